@@ -1,0 +1,66 @@
+# Shared build rules of the project.
+#
+# The program folder: every program and every shipped data file lands in
+# ${PMV_PROGRAM_DIR}, laid out as it is shipped.
+set(PMV_PROGRAM_DIR ${CMAKE_BINARY_DIR}/program CACHE INTERNAL "program folder")
+file(MAKE_DIRECTORY ${PMV_PROGRAM_DIR})
+
+set(PMV_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion)
+set(PMV_SANITIZER_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+
+# Warnings and sanitizers for every target of the project.
+function(pmv_common_options target)
+  target_compile_options(${target} PRIVATE ${PMV_WARNINGS})
+  if(PMV_SANITIZE)
+    target_compile_options(${target} PRIVATE ${PMV_SANITIZER_FLAGS})
+    target_link_options(${target} PRIVATE ${PMV_SANITIZER_FLAGS})
+  endif()
+endfunction()
+
+# The system's text is code page 932 in memory: string literals of every
+# target except the Qt view are compiled to CP932 bytes.
+function(pmv_target target)
+  pmv_common_options(${target})
+  target_compile_options(${target} PRIVATE -fexec-charset=CP932)
+endfunction()
+
+# A target whose literals stay UTF-8 (the Qt view only).
+function(pmv_target_utf8 target)
+  pmv_common_options(${target})
+endfunction()
+
+# pmv_library(name SOURCES ... LIBS ...): a library of the project.
+function(pmv_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  pmv_target(${name})
+endfunction()
+
+# pmv_program(NAME name SOURCES ... LIBS ...): a program of the program folder,
+# built under its system name (EPRESS, NEIRE, ...).
+function(pmv_program)
+  cmake_parse_arguments(ARG "" "NAME" "SOURCES;LIBS" ${ARGN})
+  add_executable(${ARG_NAME} ${ARG_SOURCES})
+  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBS})
+  set_target_properties(${ARG_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PMV_PROGRAM_DIR})
+  pmv_target(${ARG_NAME})
+endfunction()
+
+# pmv_test(name SOURCES ... LIBS ...): a GoogleTest executable run by CTest.
+# Tests see the program folder in PMV_PROGRAM_DIR.
+function(pmv_test name)
+  cmake_parse_arguments(ARG "UTF8" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE PMV_PROGRAM_DIR="${PMV_PROGRAM_DIR}"
+                                             PMV_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  if(ARG_UTF8)
+    pmv_target_utf8(${name})
+  else()
+    pmv_target(${name})
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+                       PROPERTIES ENVIRONMENT "PMV_SCRIPT=;QT_QPA_PLATFORM=offscreen")
+endfunction()

@@ -1,0 +1,81 @@
+#pragma once
+// Earth-pressure formulas of the port design standard shared by the earth-
+// pressure engine and the anchorage engine: collapse angles of sandy and
+// cohesive soil, Mononobe-Okabe coefficients, the intensities of sandy and
+// cohesive layers and the blending of cohesive seismic pressures in the 10 m
+// below the reference level.
+//
+// Angles are radians, lengths metres, unit weights kN/m3, pressures kN/m2.
+// The questions these routines ask end the program (ProgramExit, code 1) when
+// answered No.
+
+namespace engine {
+
+// Side of the wall a collapse angle belongs to.
+enum class WallSide { Active = 0, Passive = 1 };
+
+// Form of the cohesive seismic collapse angle.
+enum class ClayAngleForm { Standard = 0, Okabe = 1 };
+
+// Point of a layer.
+enum class LayerPoint { Top = 0, Bottom = 1 };
+
+// Marker of a cohesive pressure candidate that was not formed.
+inline constexpr double kNoCandidate = -99999.9;
+
+// Collapse angle of a sandy layer (beta ground slope, phi internal friction,
+// delta wall friction, psi wall angle, theta seismic angle). A negative root
+// asks whether to go on with 0.
+double sand_collapse_angle(double beta, double phi, double delta, double psi, double theta,
+                           WallSide side);
+
+// Horizontal Mononobe-Okabe coefficients, rounded to 4 decimals.
+double active_pressure_coefficient(double beta, double phi, double delta, double psi,
+                                   double theta);
+double passive_pressure_coefficient(double beta, double phi, double delta, double psi,
+                                    double theta);
+
+// K (overburden + w cos psi / cos(psi - beta)), rounded to 3 decimals.
+double sand_pressure_intensity(double k, double overburden, double surcharge, double delta,
+                               double psi, double beta);
+
+// Seismic collapse angle of a cohesive layer, or a negative value when none
+// results (-1 without cohesion). formula_switch 3 takes the default angle
+// (degrees) in the standard form. show_notice_box 1 shows the negative-root
+// notice.
+double clay_seismic_collapse_angle(int show_notice_box, double level, double overburden,
+                                   double surcharge, double cohesion, double theta,
+                                   ClayAngleForm form, int formula_switch,
+                                   double default_angle_deg);
+
+// Switches of the cohesive active intensity.
+struct ClayPressureSwitches {
+  int ordinary_method = 0;               // 0 max(F, L), 1 F, other L
+  double consolidation_coefficient = 0;  // k: lower bound L = k (overburden + w)
+  int seismic_formula = 1;               // 1 max(F, L), 2 F, other L
+  int seismic_method = 2;                // 1..4: handling of the 10 m band
+};
+
+// Active intensity of a cohesive point, rounded to 3 decimals; the formula
+// value and the lower bound go to formula_value and lower_bound (each rounded,
+// kNoCandidate when not formed). depth is the point's depth below the
+// reference level; cohesion_factor 1 keeps the cohesion term, 0 drops it. A
+// seismic point that needs the formula with a collapse angle below 0.0001 is
+// fatal.
+double clay_pressure_intensity(int seismic_switch, double depth, double overburden,
+                               double surcharge, double cohesion, double collapse_angle,
+                               double theta, LayerPoint point,
+                               const ClayPressureSwitches& switches, double cohesion_factor,
+                               double& formula_value, double& lower_bound);
+
+// Adjusts the top and bottom intensities of a cohesive layer in the seismic
+// case near and below the reference level (nothing in the ordinary case).
+void blend_pressure_near_level(int seismic_switch, double top_level, double thickness,
+                               double& pressure_top, double& pressure_bottom,
+                               double reference_pressure, double reference_level,
+                               int seismic_method, int upper_comparison, int lower_comparison);
+
+// Passive intensity of a cohesive point: overburden + w + 2c, 3 decimals.
+double clay_passive_pressure(double overburden, double surcharge, double cohesion);
+
+}  // namespace engine

@@ -1,0 +1,133 @@
+#include "engines/common/readers.h"
+
+#include <cstdlib>
+
+#include "engines/common/shell.h"
+#include "platform/text.h"
+
+namespace engine {
+
+namespace {
+
+// Reads up to kLinePartBytes bytes, through the line end when it comes first.
+// False when nothing could be read (end of file).
+bool read_line_part(std::FILE* file, std::string& part) {
+  char buffer[kLinePartBytes + 1];
+  if (std::fgets(buffer, sizeof buffer, file) == nullptr) return false;
+  part.assign(buffer);
+  return true;
+}
+
+}  // namespace
+
+void read_data_line(std::FILE* file, std::string& line) {
+  std::string part;
+  while (read_line_part(file, part)) {
+    line = part;
+    if (line.empty() || line[0] != '$') return;
+  }
+}
+
+void strip_newlines(std::string& line) {
+  const auto end = line.find_first_of("\r\n");
+  if (end != std::string::npos) line.erase(end);
+}
+
+bool token_is_prefix(std::string_view text, std::string_view other) {
+  return other.substr(0, text.size()) == text;
+}
+
+std::string next_token(std::string& line) {
+  std::size_t pos = line.find_first_not_of(' ');
+  if (pos == std::string::npos) pos = line.size();
+  std::size_t end = pos;
+  if (pos < line.size() && line[pos] == '\'') {
+    end = line.find_first_of("'\n\r", pos + 1);
+    if (end == std::string::npos || line[end] != '\'') {
+      fatal_error("(ERROR)-対応する ' が検索できません.");
+    }
+    ++end;
+  } else {
+    end = line.find_first_of(" \n\r", pos);
+    if (end == std::string::npos) end = line.size();
+  }
+  std::string token = line.substr(pos, end - pos);
+  if (token == "-") {
+    line.erase(0, pos);  // the "-" stays at the head of the line
+  } else {
+    line.erase(0, end);
+  }
+  return token;
+}
+
+double to_real(std::string_view text) { return std::atof(std::string(text).c_str()); }
+
+int to_int(std::string_view text) { return std::atoi(std::string(text).c_str()); }
+
+double next_real(std::string& line) { return to_real(next_token(line)); }
+
+int next_int(std::string& line) { return to_int(next_token(line)); }
+
+CsvRead read_csv_row(std::FILE* file, CsvRow& row) {
+  std::string line;
+  if (!read_line_part(file, line)) return CsvRead::End;
+  strip_newlines(line);
+  if (!line.empty() && line[0] == '#') return CsvRead::Comment;
+
+  for (auto& cell : row.numeric) cell.clear();
+  for (auto& cell : row.text) cell.clear();
+  std::size_t numeric_cell = 0;
+  std::size_t text_cell = 0;
+  bool in_quotes = false;
+  bool after_text = false;  // the field just closed was a quoted text
+
+  auto append_numeric = [&](char c) {
+    if (numeric_cell < row.numeric.size() && row.numeric[numeric_cell].size() < CsvRow::kNumericCellChars)
+      row.numeric[numeric_cell].push_back(c);
+  };
+  auto append_text = [&](std::string_view bytes) {
+    if (text_cell < row.text.size() && row.text[text_cell].size() + bytes.size() <= CsvRow::kTextCellBytes)
+      row.text[text_cell].append(bytes);
+  };
+
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (in_quotes) {
+      if (c == '"') {
+        if (i + 1 < line.size() && line[i + 1] == '"') {
+          append_text("\"");
+          ++i;
+        } else {
+          in_quotes = false;
+          ++text_cell;
+        }
+      } else if (platform::is_cp932_lead_byte(static_cast<unsigned char>(c)) && i + 1 < line.size()) {
+        append_text(std::string_view(line).substr(i, 2));
+        ++i;
+      } else {
+        append_text(std::string_view(&line[i], 1));
+      }
+      continue;
+    }
+    if (c == ',') {
+      // A comma right after a quoted text closes that text's field: the text
+      // takes no numeric cell.
+      if (!after_text) ++numeric_cell;
+      after_text = false;
+      continue;
+    }
+    if (c == '"') {
+      in_quotes = true;
+      after_text = true;
+      if (text_cell < row.text.size()) row.text[text_cell].clear();
+      continue;
+    }
+    append_numeric(c);
+  }
+  if (in_quotes) ++text_cell;  // an unclosed text runs to the line end
+  row.numeric_count = after_text ? numeric_cell : numeric_cell + 1;
+  row.text_count = text_cell;
+  return CsvRead::Data;
+}
+
+}  // namespace engine

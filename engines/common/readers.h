@@ -1,0 +1,66 @@
+#pragma once
+// Readers of the two kinds of text file the batch programs read: labelled
+// data files ('$' label lines, blank-separated values) and comma-separated
+// catalog rows (double-quoted texts, '#' comments). Both are CP932 bytes.
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// A line is read in parts of at most this many bytes.
+inline constexpr std::size_t kLinePartBytes = 255;
+
+// Reads lines until one does not begin with '$' and leaves it (with its line
+// end) in `line`. At the end of the file `line` keeps the last line read.
+void read_data_line(std::FILE* file, std::string& line);
+
+// Cuts `line` at its first line end (LF or CR).
+void strip_newlines(std::string& line);
+
+// Cuts the next blank-separated value off the head of `line`. A value in single
+// quotes keeps its quotes and inner blanks; an unmatched quote is fatal. A lone
+// "-" stays at the head of the line, so it and every later value read as "-".
+// An exhausted line gives "".
+std::string next_token(std::string& line);
+
+// True when `text` is a prefix of (or equal to) `other`.
+bool token_is_prefix(std::string_view text, std::string_view other);
+
+// Conversions as the C library does them: leading blanks skipped, conversion
+// stops at the first character that does not fit, "" and "-" give 0.
+double to_real(std::string_view text);
+int to_int(std::string_view text);
+
+// The next value of a data line, converted.
+double next_real(std::string& line);
+int next_int(std::string& line);
+
+// One catalog row: numeric cells numbered among the unquoted fields, text
+// cells among the quoted ones.
+struct CsvRow {
+  static constexpr std::size_t kNumericCellChars = 10;
+  static constexpr std::size_t kTextCellBytes = 64;
+
+  CsvRow(std::size_t numeric_cells, std::size_t text_cells)
+      : numeric(numeric_cells), text(text_cells) {}
+
+  double real(std::size_t cell) const { return cell < numeric.size() ? to_real(numeric[cell]) : 0.0; }
+  int integer(std::size_t cell) const { return cell < numeric.size() ? to_int(numeric[cell]) : 0; }
+
+  std::vector<std::string> numeric;
+  std::vector<std::string> text;
+  std::size_t numeric_count = 0;  // numeric cells the last data row reached
+  std::size_t text_count = 0;     // text cells the last data row reached
+};
+
+enum class CsvRead { End = -1, Data = 0, Comment = 1 };
+
+// Reads one catalog row. Every cell is emptied at the start of a data row, so
+// a short row never shows the cells of the row before it. A value longer than
+// its cell, and fields beyond the row's cells, are cut off.
+CsvRead read_csv_row(std::FILE* file, CsvRow& row);
+
+}  // namespace engine

@@ -1,0 +1,132 @@
+#include "engines/common/readers.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engines/common/shell.h"
+#include "platform/boxes.h"
+
+using namespace engine;
+
+namespace {
+
+using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+File file_with(const std::string& bytes) {
+  std::FILE* file = std::tmpfile();
+  std::fwrite(bytes.data(), 1, bytes.size(), file);
+  std::rewind(file);
+  return File(file, &std::fclose);
+}
+
+}  // namespace
+
+TEST(DataLines, LabelsAreSkippedAndValuesReadInOrder) {
+  auto file = file_with("$title\r\n$section\r\n12.5 3 $label\r\n");
+  std::string line;
+  read_data_line(file.get(), line);
+  EXPECT_EQ(next_token(line), "12.5");
+  EXPECT_EQ(next_token(line), "3");
+  EXPECT_EQ(next_token(line), "$label");
+  EXPECT_EQ(next_token(line), "");
+  EXPECT_EQ(next_real(line), 0.0);
+  // At the end of the file the line stays as it was.
+  std::string last = "unchanged";
+  read_data_line(file.get(), last);
+  EXPECT_EQ(last, "unchanged");
+}
+
+TEST(DataLines, ALoneMinusReadsAsZeroForTheRestOfTheLine) {
+  std::string line = "1.0 - 2.0\n";
+  EXPECT_DOUBLE_EQ(next_real(line), 1.0);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(next_token(line), "-");
+  }
+  std::string negative = "-5.0 6\n";
+  EXPECT_DOUBLE_EQ(next_real(negative), -5.0);
+  EXPECT_DOUBLE_EQ(next_real(negative), 6.0);
+}
+
+TEST(DataLines, QuotedValuesKeepQuotesAndBlanks) {
+  std::string line = "  'a b' 5\r\n";
+  EXPECT_EQ(next_token(line), "'a b'");
+  EXPECT_EQ(next_int(line), 5);
+}
+
+TEST(DataLines, AnUnmatchedQuoteIsFatal) {
+  std::string text;
+  platform::boxes::set_handler([&](const platform::boxes::Box& box) {
+    text = box.text;
+    return platform::boxes::Answer::Ok;
+  });
+  const int code = run_program("test", [] {
+    std::string line = "'open 5\n";
+    next_token(line);
+  });
+  platform::boxes::set_handler({});
+  EXPECT_EQ(code, 1);
+  EXPECT_EQ(text, "(ERROR)-対応する ' が検索できません.");
+}
+
+TEST(DataLines, LongLinesAreReadInPartsOf255Bytes) {
+  auto file = file_with(std::string(300, '7') + "\n");
+  std::string line;
+  read_data_line(file.get(), line);
+  EXPECT_EQ(line.size(), 255U);
+  read_data_line(file.get(), line);
+  EXPECT_EQ(line, std::string(45, '7') + "\n");
+}
+
+TEST(CsvRows, NumericAndTextCellsAreCountedApart) {
+  auto file = file_with(
+      "# comment\r\n"
+      "12,\"SP-II\",0.4,\"a \"\"b\"\"\"\r\n"
+      "\"鋼矢板ＩＩ型\",1,2\r\n"
+      "3,,5\r\n"
+      "7\r\n"
+      "8,\"unterminated");
+  CsvRow row(4, 2);
+  EXPECT_EQ(read_csv_row(file.get(), row), CsvRead::Comment);
+
+  ASSERT_EQ(read_csv_row(file.get(), row), CsvRead::Data);
+  EXPECT_EQ(row.numeric[0], "12");
+  EXPECT_EQ(row.numeric[1], "0.4");
+  EXPECT_EQ(row.text[0], "SP-II");
+  EXPECT_EQ(row.text[1], "a \"b\"");
+  EXPECT_EQ(row.numeric_count, 2U);
+  EXPECT_EQ(row.text_count, 2U);
+
+  ASSERT_EQ(read_csv_row(file.get(), row), CsvRead::Data);
+  EXPECT_EQ(row.text[0], "鋼矢板ＩＩ型");
+  EXPECT_EQ(row.integer(0), 1);
+  EXPECT_EQ(row.integer(1), 2);
+
+  ASSERT_EQ(read_csv_row(file.get(), row), CsvRead::Data);
+  EXPECT_EQ(row.numeric[1], "");
+  EXPECT_DOUBLE_EQ(row.real(1), 0.0);
+  EXPECT_EQ(row.integer(2), 5);
+
+  // A shorter row shows none of the cells of the row before it.
+  ASSERT_EQ(read_csv_row(file.get(), row), CsvRead::Data);
+  EXPECT_EQ(row.integer(0), 7);
+  EXPECT_EQ(row.numeric[2], "");
+  EXPECT_EQ(row.text[0], "");
+  EXPECT_EQ(row.numeric_count, 1U);
+
+  // A last row without a line end is still read, then the end comes.
+  ASSERT_EQ(read_csv_row(file.get(), row), CsvRead::Data);
+  EXPECT_EQ(row.text[0], "unterminated");
+  EXPECT_EQ(read_csv_row(file.get(), row), CsvRead::End);
+}
+
+TEST(CsvRows, OverlongValuesAndSurplusFieldsAreCutNotOverrun) {
+  auto file = file_with("12345678901234,2,3,4,5\r\n\"" + std::string(40, '\x88') + std::string(40, '\x9F') + "\"\r\n");
+  CsvRow row(2, 1);
+  ASSERT_EQ(read_csv_row(file.get(), row), CsvRead::Data);
+  EXPECT_EQ(row.numeric[0], "1234567890");
+  EXPECT_EQ(row.numeric[1], "2");
+  ASSERT_EQ(read_csv_row(file.get(), row), CsvRead::Data);
+  EXPECT_LE(row.text[0].size(), CsvRow::kTextCellBytes);
+  EXPECT_EQ(row.text[0].size() % 2, 0U);  // double-byte characters stay whole
+}

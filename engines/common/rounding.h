@@ -1,0 +1,43 @@
+#pragma once
+// Rounding by the run's rule and the small numeric helpers the engines share.
+
+namespace engine {
+
+inline constexpr double kPi = 3.141592653589793;
+
+// 0 selects rule A (a half goes to the even neighbour), anything else rule B
+// (a half rounds away from zero). Set from the engine input file.
+extern int rounding_switch;
+
+// The reference level of depths (the tie level in NEIRE and HIKAE), metres.
+extern double reference_level;
+
+// `value` rounded to `decimals` decimals (negative: to tens, hundreds, ...).
+double round_to_decimals(double value, int decimals);
+
+// An angle in radians rounded on the degree scale: decimals 0 to whole
+// seconds of arc, otherwise to that many decimals of a degree.
+double round_angle(double radians, int decimals);
+
+// base to a whole-number power (negative: the reciprocal).
+double int_power(double base, int exponent);
+
+// result = y1 + (x - x1)(y2 - y1)/(x2 - x1). A zero-length interval shows the
+// error box, leaves result unchanged and the run goes on.
+int interpolate_linear(double x1, double y1, double x2, double y2, double x, double& result);
+
+// reference_level - depth.
+double level_from_depth(double depth);
+double sik_level_from_depth(double depth);
+
+// (x2 - x1)(y4 - y3) - (y2 - y1)(x4 - x3).
+double cross_product_2d(double x1, double y1, double x2, double y2, double x3, double y3,
+                        double x4, double y4);
+
+// Intersection of the lines through P1P2 and P3P4. -1 when parallel (x, y
+// = 0); else 0 within both segments, 1 outside the first only, 2 outside the
+// second only, 3 outside both.
+int intersect_segments(double x1, double y1, double x2, double y2, double x3, double y3,
+                       double x4, double y4, double& x, double& y);
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#include "engines/common/shell.h"
+
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <string>
+
+#include "platform/boxes.h"
+
+namespace engine {
+
+namespace {
+
+std::string& current_caption() {
+  static std::string caption;
+  return caption;
+}
+
+}  // namespace
+
+int run_program(std::string_view caption, const std::function<void()>& main_routine) {
+  current_caption() = std::string(caption);
+  try {
+    main_routine();
+    return 0;
+  } catch (const ProgramExit& exit) {
+    return exit.code;
+  } catch (const std::exception& error) {
+    show_error_box(std::string("(ERROR)-") + error.what());
+    return 1;
+  }
+}
+
+std::string_view program_caption() { return current_caption(); }
+
+void end_program(int code) { throw ProgramExit{code}; }
+
+int show_error_box(std::string_view text) {
+  platform::boxes::show(platform::boxes::Kind::Error, "error", text);
+  return 0;
+}
+
+void fatal_error(std::string_view text) {
+  show_error_box(text);
+  end_program(1);
+}
+
+bool ask_yes_no(std::string_view text) {
+  return platform::boxes::show(platform::boxes::Kind::Question, "waring", text) ==
+         platform::boxes::Answer::Yes;
+}
+
+void ask_or_end(std::string_view text) {
+  if (!ask_yes_no(text)) end_program(1);
+}
+
+void show_notice(std::string_view caption, std::string_view text) {
+  platform::boxes::show(platform::boxes::Kind::Notice, caption, text);
+}
+
+bool ask_ok_cancel(std::string_view caption, std::string_view text) {
+  return platform::boxes::show(platform::boxes::Kind::OkCancel, caption, text) ==
+         platform::boxes::Answer::Ok;
+}
+
+void check_table_size(std::size_t bytes) {
+  if (bytes <= kMaxTableBytes) return;
+  fatal_error("(ERROR)-配列の０クリアーで　" + std::to_string(bytes) + "  が大きすぎます.");
+}
+
+void* zero_clear(void* table, std::size_t bytes) {
+  check_table_size(bytes);
+  std::memset(table, 0, bytes);
+  return table;
+}
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#include "platform/script.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <vector>
+
+#include "platform/text.h"
+
+namespace platform::script {
+
+namespace {
+
+std::string trimmed(const std::string& text) {
+  const auto first = text.find_first_not_of(" \t\r");
+  if (first == std::string::npos) return {};
+  const auto last = text.find_last_not_of(" \t\r");
+  return text.substr(first, last - first + 1);
+}
+
+const char* script_path() {
+  const char* path = std::getenv("PMV_SCRIPT");
+  return (path != nullptr && *path != '\0') ? path : nullptr;
+}
+
+}  // namespace
+
+bool is_scripted() { return script_path() != nullptr; }
+
+std::optional<std::string> next_answer() {
+  const char* path = script_path();
+  if (path == nullptr) return std::nullopt;
+  auto lines = read_lines(path);
+  if (!lines) return std::nullopt;
+  std::optional<std::string> answer;
+  std::vector<std::string> rest;
+  for (const auto& line : *lines) {
+    const std::string text = trimmed(line);
+    if (!answer && !text.empty() && text[0] != '#') {
+      answer = text;
+      continue;
+    }
+    if (answer) rest.push_back(line);
+  }
+  if (answer) write_lines(path, rest, LineEnd::Lf);
+  return answer;
+}
+
+}  // namespace platform::script

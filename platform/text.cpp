@@ -1,0 +1,160 @@
+#include "platform/text.h"
+
+#include <iconv.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <system_error>
+
+namespace platform {
+
+bool is_cp932_lead_byte(unsigned char byte) {
+  return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+std::size_t cp932_prefix_length(std::string_view text, std::size_t max_bytes) {
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    const std::size_t width =
+        is_cp932_lead_byte(static_cast<unsigned char>(text[pos])) && pos + 1 < text.size() ? 2 : 1;
+    if (pos + width > max_bytes) break;
+    pos += width;
+  }
+  return pos;
+}
+
+std::string cut_at_char_boundary(std::string_view text, std::size_t max_bytes) {
+  return std::string(text.substr(0, cp932_prefix_length(text, max_bytes)));
+}
+
+namespace {
+
+std::string convert(std::string_view input, const char* to, const char* from) {
+  iconv_t cd = iconv_open(to, from);
+  if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(input);
+  std::string out;
+  std::string in(input);
+  char* in_ptr = in.data();
+  std::size_t in_left = in.size();
+  char buffer[256];
+  while (in_left > 0) {
+    char* out_ptr = buffer;
+    std::size_t out_left = sizeof buffer;
+    const std::size_t rc = iconv(cd, &in_ptr, &in_left, &out_ptr, &out_left);
+    out.append(buffer, static_cast<std::size_t>(out_ptr - buffer));
+    if (rc == static_cast<std::size_t>(-1) && errno != E2BIG) {
+      // An invalid or truncated sequence: mark it and go on after one byte.
+      out.push_back('?');
+      ++in_ptr;
+      --in_left;
+    }
+  }
+  iconv_close(cd);
+  return out;
+}
+
+}  // namespace
+
+std::string cp932_to_utf8(std::string_view cp932) { return convert(cp932, "UTF-8", "CP932"); }
+std::string utf8_to_cp932(std::string_view utf8) { return convert(utf8, "CP932", "UTF-8"); }
+
+std::optional<std::vector<std::string>> read_lines(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::vector<std::string> lines;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  if (in.bad()) return std::nullopt;
+  return lines;
+}
+
+LineWriter::LineWriter(std::filesystem::path path, LineEnd line_end)
+    : path_(std::move(path)), line_end_(line_end) {
+  temp_path_ = path_;
+  temp_path_ += ".tmp" + std::to_string(::getpid());
+  file_ = std::fopen(temp_path_.c_str(), "wb");
+  failed_ = file_ == nullptr;
+}
+
+LineWriter::~LineWriter() {
+  if (file_ != nullptr) {
+    std::fclose(file_);
+    std::error_code ignored;
+    std::filesystem::remove(temp_path_, ignored);
+  }
+}
+
+void LineWriter::raw(std::string_view bytes) {
+  if (failed_) return;
+  if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) failed_ = true;
+}
+
+void LineWriter::line(std::string_view text) {
+  raw(text);
+  raw(line_end_ == LineEnd::CrLf ? std::string_view("\r\n") : std::string_view("\n"));
+}
+
+bool LineWriter::commit() {
+  if (file_ == nullptr) return false;
+  const bool flushed = std::fflush(file_) == 0;
+  const bool closed = std::fclose(file_) == 0;
+  file_ = nullptr;
+  std::error_code error;
+  if (failed_ || !flushed || !closed) {
+    std::filesystem::remove(temp_path_, error);
+    return false;
+  }
+  std::filesystem::rename(temp_path_, path_, error);
+  if (error) {
+    std::filesystem::remove(temp_path_, error);
+    return false;
+  }
+  return true;
+}
+
+bool write_lines(const std::filesystem::path& path, const std::vector<std::string>& lines,
+                 LineEnd line_end) {
+  LineWriter writer(path, line_end);
+  for (const auto& text : lines) writer.line(text);
+  return writer.commit();
+}
+
+namespace {
+
+bool equal_ignoring_ascii_case(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::filesystem::path find_file_ci(const std::filesystem::path& folder, std::string_view name) {
+  std::error_code error;
+  const auto exact = folder / std::string(name);
+  if (std::filesystem::exists(exact, error)) return exact;
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+       it.increment(error)) {
+    if (equal_ignoring_ascii_case(it->path().filename().string(), name)) return it->path();
+  }
+  return exact;
+}
+
+std::filesystem::path find_file_ci(std::string_view name) { return find_file_ci(".", name); }
+
+std::filesystem::path executable_folder() {
+  std::error_code error;
+  auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return std::filesystem::current_path();
+  return exe.parent_path();
+}
+
+}  // namespace platform
