@@ -1,9 +1,12 @@
 #include "platform/process.h"
 
+#include <poll.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <sstream>
@@ -57,6 +60,23 @@ std::optional<Outcome> Child::poll() {
   }
   reap(status);
   return outcome_;
+}
+
+std::optional<Outcome> Child::wait_for(int timeout_ms) {
+  if (auto outcome = poll()) return outcome;
+#ifdef SYS_pidfd_open
+  // A pid file descriptor becomes readable when the program ends, so the wait
+  // costs nothing and returns at once.
+  const int fd = static_cast<int>(::syscall(SYS_pidfd_open, pid_, 0));
+  if (fd >= 0) {
+    pollfd entry{fd, POLLIN, 0};
+    ::poll(&entry, 1, timeout_ms);
+    ::close(fd);
+    return poll();
+  }
+#endif
+  ::usleep(static_cast<useconds_t>(std::min(timeout_ms, 1) * 1000));
+  return poll();
 }
 
 Outcome Child::wait() {

@@ -36,6 +36,9 @@ public:
   bool running() const { return pid_ > 0 && !outcome_; }
   // The outcome once the program has ended; nullopt while it still runs.
   std::optional<Outcome> poll();
+  // Waits at most `timeout_ms` milliseconds for the program to end (without spinning);
+  // nullopt when it still runs.
+  std::optional<Outcome> wait_for(int timeout_ms);
   Outcome wait();
 
 private:

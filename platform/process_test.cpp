@@ -48,3 +48,12 @@ TEST(Process, RunsInTheGivenFolderAndCanBePolled) {
   while (!(outcome = child.poll())) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   EXPECT_TRUE(outcome->succeeded());
 }
+
+TEST(Process, WaitForReturnsWhenTheProgramEndsAndNotBefore) {
+  auto child = platform::process::start("/bin/sh", {"-c", "sleep 0.3; exit 4"}, "/tmp");
+  EXPECT_FALSE(child.wait_for(10).has_value());
+  std::optional<Outcome> outcome;
+  for (int i = 0; i < 100 && !outcome; ++i) outcome = child.wait_for(50);
+  ASSERT_TRUE(outcome);
+  EXPECT_EQ(outcome->exit_code, 4);
+}
