@@ -61,6 +61,8 @@ function(pmv_test name)
   else()
     pmv_target(${name})
   endif()
+  # Tests never show a window nor take a scripted answer meant for someone else.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-                       PROPERTIES ENVIRONMENT "PMV_SCRIPT=;QT_QPA_PLATFORM=offscreen")
+                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+                                  ENVIRONMENT_MODIFICATION "PMV_SCRIPT=unset:")
 endfunction()

@@ -1,0 +1,72 @@
+#pragma once
+// What the main program asks of the desktop: message boxes, the open/save
+// file dialog, modal and modeless forms, pending events, the help file and a
+// web address. The Qt view implements it on the screen; tests use the
+// scripted implementations of app/ui/scripted_desktop.h; an unattended run
+// (PMV_SCRIPT set) answers from the shared script.
+//
+// Texts are CP932, as everywhere in the system.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace ui {
+
+class Form;
+
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class Icon { None, Critical, Question, Exclamation, Information };
+enum class Answer { Ok, Cancel, Yes, No };
+
+struct MessageBox {
+  std::string text;
+  std::string title;
+  Buttons buttons = Buttons::Ok;
+  Icon icon = Icon::None;
+  int default_button = 0;  // 0 the first button, 1 the second, 2 the third
+};
+
+// The answer that stops safely when nobody can answer: Cancel where the box
+// has it, else No, else OK.
+Answer safe_answer(Buttons buttons);
+// Whether `answer` is one of the box's buttons.
+bool answer_fits(Buttons buttons, Answer answer);
+
+struct FileDialogRequest {
+  enum class Mode { Open, Save };
+  Mode mode = Mode::Open;
+  std::string title;
+  std::string folder;     // initial folder; empty: the current folder
+  std::string file_name;  // initial file name
+  // "Label (*.zd2)|*.zd2|All (*.*)|*.*": pairs of label and patterns.
+  std::string filter;
+  bool file_must_exist = false;
+  bool keep_current_folder = true;
+  bool hide_read_only = true;
+};
+
+class Desktop {
+public:
+  virtual ~Desktop() = default;
+
+  virtual Answer show_box(const MessageBox& box) = 0;
+  // The chosen full path, or nullopt when the user cancelled.
+  virtual std::optional<std::string> choose_file(const FileDialogRequest& request) = 0;
+
+  // Loads the form and shows it; returns when the form is closed.
+  virtual void show_modal(Form& form) = 0;
+  // Loads the form and shows it without waiting, painted at once.
+  virtual void show_modeless(Form& form) = 0;
+  // Closes a form shown modeless.
+  virtual void close_form(Form& form) = 0;
+  // Handles the events that are waiting (the long runs poll with it).
+  virtual void process_events() = 0;
+
+  // Opens the help file at a topic; failures are not reported.
+  virtual void open_help(const std::filesystem::path& file, const std::string& topic) = 0;
+  // Opens a web address in the user's browser; failures are not reported.
+  virtual void open_url(const std::string& url) = 0;
+};
+
+}  // namespace ui

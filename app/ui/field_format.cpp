@@ -1,0 +1,159 @@
+#include "app/ui/field_format.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <vector>
+
+#include "app/ui/form.h"
+#include "app/ui/format.h"
+
+namespace ui {
+
+namespace {
+
+struct PatternRow {
+  const char* group;
+  const char* pattern;
+  std::vector<int> indexes;
+};
+
+// Every field with a number pattern; a field not listed keeps its text.
+const std::vector<PatternRow>& pattern_rows() {
+  static const std::vector<PatternRow> rows = {
+      {"txt_gm1", "###0.00", {1, 2, 17, 3, 18}},
+      {"txt_gm1", "###0.0", {4, 5, 6, 7, 11, 10, 9, 8, 16, 15, 14, 13}},
+      {"txt_gm1", "###0.000", {19}},
+      {"txt_gm2", "###0.00", {0, 1, 2, 7, 21, 9, 10, 3, 4, 5, 6, 20, 11, 12, 13, 16, 15, 14, 17, 18}},
+      {"txt_gm2", "###0.0", {8}},
+      {"txt_gm2", "###0.000", {19}},
+      {"txt_gm3", "###0.00", {1, 2, 3}},
+      {"txt_gm4", "###0.0", {0, 1, 2, 4, 6, 9, 10, 11, 12}},
+      {"txt_gm4", "###0", {3}},
+      {"txt_gm4", "###0.00", {5}},
+      {"txt_gm4", "###0.000", {7, 8}},
+      {"txt_gm8", "###0.000", {0, 1, 12}},
+      {"txt_gm8", "###0", {11}},
+      {"txt_gm8", "###0.0", {2, 4, 8, 5, 9, 13, 14, 7, 6, 15}},
+      {"txt_gm8", "###0.00", {3, 10}},
+      {"txt_gm9", "###0.0", {0, 1, 26, 2, 8, 9, 23, 34, 13, 11, 17, 19}},
+      {"txt_gm9", "###0", {3, 29, 30}},
+      {"txt_gm9", "###0.000", {4, 5, 6, 14, 28, 24, 15, 16}},
+      {"txt_gm9", "###0.00", {20, 21, 27, 12, 18, 22, 31, 32, 33}},
+      {"txt_gm9", "#####0.0", {7, 25, 10}},
+      {"txt_gm14", "###0.00", {0}},
+      {"txt_gm14", "###0", {1, 4, 8, 13, 15, 12, 5, 9, 10}},
+      {"txt_gm14", "###0.000", {2, 3, 7, 6, 14, 11}},
+      {"txt_gm14", "###0.0", {16, 17, 18, 21, 19, 20}},
+      {"txt_gm16", "###0.0", {0}},
+      {"txt_gm18", "###0.00", {0, 1, 2}},
+      {"txt_gm18", "###0.0", {3}},
+      {"txt_gm20", "###0.0", {0, 1, 36, 3, 4, 5, 6, 9, 10, 11, 12}},
+      {"txt_gm20", "###0.00", {2, 7, 8, 37, 30, 31, 38, 32, 33, 39, 34, 35, 40, 13, 14, 15, 16,
+                              17, 18, 19, 41, 42, 43, 20, 21, 22, 23, 24, 25, 26, 27, 28}},
+      {"txt_gm20", "###0.0000", {29}},
+      {"txt_gm21", "###0.0", {0, 1, 3, 4, 5, 6, 8, 13, 9, 10, 11}},
+      {"txt_gm21", "###0.000", {7}},
+      {"txt_gm21", "###0", {2, 12}},
+      {"txt_gm22", "0.00", {2, 12, 4, 14}},
+      {"txt_gm22", "0.0", {0, 10, 1, 11, 3, 13, 5, 15, 6, 16, 7, 17, 8, 18, 9}},
+  };
+  return rows;
+}
+
+// What entering and leaving a field does to the hint panel.
+enum class EnterHint { Untouched, HintIfAny, HintOrEmpty, OnlyIndex10 };
+
+struct GroupBehaviour {
+  const char* group;
+  EnterHint enter;
+  bool empties_on_leave;
+  bool text_rule;  // txt_gm22: only a text that is a number as a whole is re-written
+};
+
+const std::vector<GroupBehaviour>& group_behaviours() {
+  static const std::vector<GroupBehaviour> groups = {
+      {"txt_gm1", EnterHint::Untouched, false, false},
+      {"txt_gm2", EnterHint::Untouched, false, false},
+      {"txt_gm3", EnterHint::Untouched, false, false},
+      {"txt_gm18", EnterHint::Untouched, false, false},
+      {"txt_gm22", EnterHint::Untouched, false, true},
+      {"txt_gm4", EnterHint::HintIfAny, true, false},
+      {"txt_gm14", EnterHint::OnlyIndex10, true, false},
+      {"txt_gm8", EnterHint::HintOrEmpty, true, false},
+      {"txt_gm9", EnterHint::HintOrEmpty, true, false},
+      {"txt_gm16", EnterHint::HintOrEmpty, true, false},
+      {"txt_gm21", EnterHint::HintOrEmpty, true, false},
+      {"txt_gm20", EnterHint::HintOrEmpty, false, false},
+  };
+  return groups;
+}
+
+constexpr int kHintPanel = 1;
+
+void enter_field(const GroupBehaviour& behaviour, Control& field, Control& status_bar, const HintSource& hints) {
+  field.select_all();
+  const auto hint = [&]() -> std::optional<std::string> {
+    return hints ? hints(field.form(), field.name(), field.index()) : std::nullopt;
+  };
+  switch (behaviour.enter) {
+    case EnterHint::Untouched:
+      break;
+    case EnterHint::HintIfAny:
+      if (auto text = hint()) status_bar.set_panel_text(kHintPanel, *text);
+      break;
+    case EnterHint::HintOrEmpty:
+      status_bar.set_panel_text(kHintPanel, hint().value_or(std::string()));
+      break;
+    case EnterHint::OnlyIndex10:
+      if (field.index() == 10) status_bar.set_panel_text(kHintPanel, hint().value_or(std::string()));
+      break;
+  }
+}
+
+void leave_field(const GroupBehaviour& behaviour, Control& field, Control& status_bar) {
+  if (const auto pattern = field_pattern(field.form(), field.name(), field.index())) {
+    if (!behaviour.text_rule) {
+      field.set_text(format_number(val(field.text()), *pattern));
+    } else if (const auto number = parse_number(field.text())) {
+      field.set_text(format_number(*number, *pattern));
+    }
+  }
+  if (behaviour.empties_on_leave) status_bar.set_panel_text(kHintPanel, std::string());
+}
+
+}  // namespace
+
+std::optional<std::string> field_pattern(const Form& form, std::string_view group, int index) {
+  if (group == "txt_gm3" && (index == 0 || index == 4)) {
+    const Control* digits = form.find("cbo_gm3", 3);
+    const int choice = digits ? digits->list_index() : -1;
+    if (choice == 0) return std::string("###0.00");
+    if (choice == 1) return std::string("###0.000");
+    return std::nullopt;
+  }
+  for (const PatternRow& row : pattern_rows()) {
+    if (group == row.group && std::find(row.indexes.begin(), row.indexes.end(), index) != row.indexes.end()) {
+      return std::string(row.pattern);
+    }
+  }
+  return std::nullopt;
+}
+
+void install_field_behaviour(Form& form, Control& status_bar, HintSource hints) {
+  for (const GroupBehaviour& behaviour : group_behaviours()) {
+    form.on(Event::GotFocus, behaviour.group,
+            [&status_bar, behaviour, hints](Control& field) { enter_field(behaviour, field, status_bar, hints); });
+    form.on(Event::LostFocus, behaviour.group,
+            [&status_bar, behaviour](Control& field) { leave_field(behaviour, field, status_bar); });
+  }
+  form.on(Event::GotFocus, "opt_gm14", [&status_bar, hints](Control& option) {
+    if (option.index() != 0 && option.index() != 1) return;
+    if (auto text = hints ? hints(option.form(), option.name(), option.index()) : std::nullopt) {
+      status_bar.set_panel_text(kHintPanel, *text);
+    }
+  });
+  form.on(Event::LostFocus, "opt_gm14",
+          [&status_bar](Control&) { status_bar.set_panel_text(kHintPanel, std::string()); });
+}
+
+}  // namespace ui

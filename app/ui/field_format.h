@@ -1,0 +1,33 @@
+#pragma once
+// Focus behaviour of the numeric input fields of the main window: entering a
+// field selects its whole text and, for some groups, shows the field's hint in
+// the first panel of the status bar; leaving it re-writes its text in the
+// field's number pattern and, for some groups, empties the hint panel.
+//
+// The handlers hang on the control arrays by name, so fields that the pages
+// add later behave the same. Writing a field's text from code raises nothing.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ui {
+
+class Form;
+class Control;
+
+// The number pattern a field is written back in when it is left, or nullopt
+// for a field that keeps its text as typed. txt_gm3(0) and txt_gm3(4) follow
+// the combo cbo_gm3(3) of the form at the moment of asking.
+std::optional<std::string> field_pattern(const Form& form, std::string_view group, int index);
+
+// The hint of a field (or of an option button of opt_gm14); nullopt when the
+// field has none. The texts belong to the pages that own the fields.
+using HintSource = std::function<std::optional<std::string>(const Form& form, std::string_view group, int index)>;
+
+// Hangs the GotFocus and LostFocus handlers of every group with focus
+// behaviour on `form`; `status_bar` is the bar whose panel 1 shows the hints.
+void install_field_behaviour(Form& form, Control& status_bar, HintSource hints);
+
+}  // namespace ui

@@ -1,0 +1,52 @@
+#pragma once
+// Number patterns and the lenient number reading of the input fields.
+//
+// A field shows its value in a fixed pattern ("###0.00", "#0.000", "0.0", ...):
+// no digit grouping, at least one digit before the point, "." as the point
+// whatever the locale, exactly as many decimals as the pattern has zeros after
+// its point, the value rounded half away from zero on its decimal form.
+// Typed text is read back by the leading-number rule of `val`.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ui {
+
+// The number of decimals a number pattern writes, or nullopt when the pattern
+// is not a number pattern (the empty pattern of a text column, for example).
+std::optional<int> pattern_decimals(std::string_view pattern);
+
+// `value` written with `decimals` decimals (halves away from zero on the
+// shortest decimal form of the double, so 1.005 gives "1.01"; a value that
+// rounds to zero has no minus sign). Non-finite values are written as 0.
+std::string format_decimals(double value, int decimals);
+
+// `value` written in a number pattern; a pattern that is not a number pattern
+// writes the value with no decimals.
+std::string format_number(double value, std::string_view pattern);
+
+// The leading-number rule: blanks, tabs and line ends anywhere are ignored; the
+// longest leading part that forms a number (sign, digits with at most one ".",
+// exponent "E" or "D" with an integer) is taken; "&H" and "&O" read the digits
+// that follow in base 16 and base 8. No leading number reads as 0.
+double val(std::string_view text);
+
+// The number that the whole text forms (surrounding blanks allowed), or
+// nullopt when the text is anything else.
+std::optional<double> parse_number(std::string_view text);
+
+// An Integer field: rounded to the nearest whole number, a half going to the
+// even neighbour, clamped to the range of a 16-bit integer (NaN gives 0).
+std::int16_t cint(double value);
+
+// A fixed-length text of `chars` characters (a double-byte character counts
+// as one): cut after that many characters, padded with blanks at the end.
+std::string fixed_length_text(std::string_view text, std::size_t chars);
+
+// `text` without leading and trailing blanks.
+std::string trim_blanks(std::string_view text);
+
+}  // namespace ui

@@ -1,0 +1,272 @@
+#include "app/ui/grid.h"
+
+#include <algorithm>
+
+#include "app/ui/format.h"
+
+namespace ui {
+
+namespace {
+
+const std::string kEmpty;
+
+bool is_blank_text(const std::string& text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t'; });
+}
+
+}  // namespace
+
+GridModel::GridModel() = default;
+
+void GridModel::set_redraw(bool redraw) {
+  redraw_ = redraw;
+  if (redraw_) changed();
+}
+
+void GridModel::clear() {
+  cancel_edit();
+  for (auto& row : cells_) std::fill(row.begin(), row.end(), std::string());
+  lock_rules_.clear();
+  changed();
+}
+
+void GridModel::set_rows(int rows) {
+  cancel_edit();
+  rows_ = std::max(rows, 0);
+  cells_.resize(static_cast<std::size_t>(rows_), std::vector<std::string>(static_cast<std::size_t>(cols_)));
+  row_heights_.resize(static_cast<std::size_t>(rows_), 0);
+  changed();
+}
+
+void GridModel::set_cols(int cols) {
+  cancel_edit();
+  cols_ = std::max(cols, 0);
+  for (auto& row : cells_) row.resize(static_cast<std::size_t>(cols_));
+  columns_.resize(static_cast<std::size_t>(cols_));
+  changed();
+}
+
+void GridModel::set_fixed_rows(int rows) {
+  fixed_rows_ = std::max(rows, 0);
+  changed();
+}
+
+void GridModel::set_fixed_cols(int cols) {
+  fixed_cols_ = std::max(cols, 0);
+  changed();
+}
+
+void GridModel::set_rows_fixed(bool fixed) { rows_fixed_ = fixed; }
+
+void GridModel::set_row_height(int row, int twips) {
+  if (row < 0 || row >= rows_) return;
+  row_heights_[static_cast<std::size_t>(row)] = twips;
+  changed();
+}
+
+int GridModel::row_height(int row) const {
+  return row >= 0 && row < rows_ ? row_heights_[static_cast<std::size_t>(row)] : 0;
+}
+
+GridModel::Column* GridModel::column(int col) {
+  return col >= 0 && col < cols_ ? &columns_[static_cast<std::size_t>(col)] : nullptr;
+}
+
+const GridModel::Column* GridModel::column(int col) const {
+  return col >= 0 && col < cols_ ? &columns_[static_cast<std::size_t>(col)] : nullptr;
+}
+
+void GridModel::set_col_width(int col, int twips) {
+  if (Column* c = column(col)) c->width = twips;
+  changed();
+}
+
+int GridModel::col_width(int col) const {
+  const Column* c = column(col);
+  return c ? c->width : 0;
+}
+
+void GridModel::set_col_format(int col, std::string format) {
+  if (Column* c = column(col)) c->format = std::move(format);
+}
+
+const std::string& GridModel::col_format(int col) const {
+  const Column* c = column(col);
+  return c ? c->format : kEmpty;
+}
+
+void GridModel::set_col_align(int col, int align) {
+  if (Column* c = column(col)) c->align = align;
+  changed();
+}
+
+int GridModel::col_align(int col) const {
+  const Column* c = column(col);
+  return c ? c->align : 0;
+}
+
+void GridModel::set_header_align(int align) {
+  header_align_ = align;
+  changed();
+}
+
+void GridModel::set_col_kind(int col, int kind) {
+  if (Column* c = column(col)) c->kind = kind;
+}
+
+int GridModel::col_kind(int col) const {
+  const Column* c = column(col);
+  return c ? c->kind : 0;
+}
+
+void GridModel::set_col_choices(int col, std::string_view joined) {
+  Column* c = column(col);
+  if (!c) return;
+  c->choices.clear();
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t bar = joined.find('|', start);
+    c->choices.emplace_back(joined.substr(start, bar == std::string_view::npos ? bar : bar - start));
+    if (bar == std::string_view::npos) break;
+    start = bar + 1;
+  }
+}
+
+std::vector<std::string> GridModel::col_choices(int col) const {
+  const Column* c = column(col);
+  return c ? c->choices : std::vector<std::string>{};
+}
+
+void GridModel::add_lock_rule(int col, int key_col, std::string key_text) {
+  lock_rules_.push_back({col, key_col, std::move(key_text)});
+}
+
+void GridModel::set_number_col(bool enable, int col) {
+  number_col_enabled_ = enable;
+  number_col_ = col;
+}
+
+void GridModel::set_grid_name(std::string name) { grid_name_ = std::move(name); }
+
+bool GridModel::in_range(int row, int col) const { return row >= 0 && row < rows_ && col >= 0 && col < cols_; }
+
+std::string GridModel::cell_text(int row, int col) const {
+  return in_range(row, col) ? cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] : std::string();
+}
+
+void GridModel::set_cell_text(int row, int col, std::string text) {
+  if (!in_range(row, col)) return;
+  cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = std::move(text);
+  changed();
+}
+
+void GridModel::set_row_text(int row, std::string_view text) {
+  if (row < 0 || row >= rows_) return;
+  int col = 0;
+  std::size_t start = 0;
+  while (col < cols_) {
+    const std::size_t tab = text.find('\t', start);
+    cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] =
+        std::string(text.substr(start, tab == std::string_view::npos ? tab : tab - start));
+    ++col;
+    if (tab == std::string_view::npos) break;
+    start = tab + 1;
+  }
+  changed();
+}
+
+int GridModel::last_data_row() const {
+  for (int row = rows_ - 1; row >= fixed_rows_; --row) {
+    for (int col = fixed_cols_; col < cols_; ++col) {
+      if (number_col_enabled_ && col == number_col_) continue;
+      if (!is_blank_text(cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)])) return row;
+    }
+  }
+  return fixed_rows_ - 1;
+}
+
+void GridModel::set_input_enabled(bool enabled) {
+  if (!enabled) cancel_edit();
+  input_enabled_ = enabled;
+  changed();
+}
+
+bool GridModel::is_fixed(int row, int col) const { return row < fixed_rows_ || col < fixed_cols_; }
+
+bool GridModel::is_locked(int row, int col) const {
+  return std::any_of(lock_rules_.begin(), lock_rules_.end(), [&](const LockRule& rule) {
+    return rule.col == col && cell_text(row, rule.key_col) == rule.key_text;
+  });
+}
+
+bool GridModel::can_edit(int row, int col) const {
+  return input_enabled_ && in_range(row, col) && !is_fixed(row, col) && !is_locked(row, col);
+}
+
+bool GridModel::begin_edit(int row, int col) {
+  if (editing_) end_edit();
+  if (!can_edit(row, col)) return false;
+  editing_ = true;
+  edit_row_ = row;
+  edit_col_ = col;
+  edit_text_ = cell_text(row, col);
+  return true;
+}
+
+bool GridModel::type_text(std::string text) {
+  if (!editing_ || is_choice_col(edit_col_)) return false;
+  edit_text_ = std::move(text);
+  return true;
+}
+
+bool GridModel::choose(std::string_view choice) {
+  if (!editing_ || !is_choice_col(edit_col_)) return false;
+  const auto choices = col_choices(edit_col_);
+  if (std::find(choices.begin(), choices.end(), choice) == choices.end()) return false;
+  edit_text_ = std::string(choice);
+  return true;
+}
+
+void GridModel::end_edit() {
+  if (!editing_) return;
+  editing_ = false;
+  std::string text = std::move(edit_text_);
+  if (!is_choice_col(edit_col_) && pattern_decimals(col_format(edit_col_))) {
+    if (const auto number = parse_number(text)) text = format_number(*number, col_format(edit_col_));
+  }
+  cells_[static_cast<std::size_t>(edit_row_)][static_cast<std::size_t>(edit_col_)] = std::move(text);
+  renumber();
+  changed();
+}
+
+void GridModel::cancel_edit() {
+  editing_ = false;
+  edit_text_.clear();
+}
+
+bool GridModel::user_edit(int row, int col, std::string text) {
+  if (!begin_edit(row, col)) return false;
+  const bool taken = is_choice_col(col) ? choose(text) : type_text(std::move(text));
+  if (!taken) {
+    cancel_edit();
+    return false;
+  }
+  end_edit();
+  return true;
+}
+
+// A row the user fills below the numbered rows gets its running number.
+void GridModel::renumber() {
+  if (!number_col_enabled_ || number_col_ < 0 || number_col_ >= cols_) return;
+  const int last = last_data_row();
+  for (int row = fixed_rows_; row <= last; ++row) {
+    auto& cell = cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(number_col_)];
+    if (is_blank_text(cell)) cell = std::to_string(row - fixed_rows_ + 1);
+  }
+}
+
+void GridModel::changed() {
+  if (redraw_ && listener_) listener_();
+}
+
+}  // namespace ui

@@ -1,0 +1,541 @@
+#include "app/ui/main_window.h"
+
+#include <system_error>
+#include <vector>
+
+#include "platform/text.h"
+
+namespace ui {
+
+namespace {
+
+constexpr char kProgramTitle[] = "Velmora２";
+constexpr char kHelpFileName[] = "QZRN.html";
+constexpr char kHelpTopic[] = "はじめに.htm";
+constexpr char kVersionFileName[] = "SYSVER.DAT";
+constexpr char kVersionPrefix[] = "ﾊﾞｰｼﾞｮﾝ ";
+constexpr char kWebAddress[] = "https://www.example.com/";
+
+constexpr int kToolbarHeight = 420;
+constexpr Rect kPageRect{120, 1020, 11655, 6915};
+constexpr int kTabStripHeight = 360;
+constexpr int kAnchorPlatePage = 9;
+constexpr int kAnchorPlateButton = 6;
+
+struct PageLayout {
+  const char* frames;  // name of the sub-tab frame array, nullptr for none
+  std::vector<const char*> tabs;
+};
+
+const std::array<PageLayout, kPageCount>& page_layouts() {
+  static const std::array<PageLayout, kPageCount> layouts = {{
+      {"fra_sgm1", {"設計条件", "高さ条件1", "高さ条件2"}},
+      {"fra_sgm5", {"地震時１", "地震時２"}},
+      {"fra_sgm2", {"前面矢板", "矢板任意", "鋼管指定", "ＰＣ矢板任意"}},
+      {"fra_sgm8", {"タイ材", "腹おこし材"}},
+      {"fra_sgm3", {"条件１", "条件２", "矢板任意", "鋼管杭指定", "ＰＣ矢板任意", "Ｈ形鋼指定"}},
+      {nullptr, {"腐食"}},
+      {"fra_sgm4", {"陸側", "海側", "裏込め形状", "置換え土層"}},
+      {nullptr, {"その他外力"}},
+      {nullptr, {"模式図"}},
+      {"fra_sgm9", {"条件", "安全係数"}},
+      {"fra_sgm10", {"条件", "杭条件", "支持力条件"}},
+      {"fra_sgm11", {"陸側土層", "海側土層", "置換え土層", "控え版-主働側", "控え版-受働側"}},
+      {nullptr, {"TEMP"}},
+  }};
+  return layouts;
+}
+
+const std::array<const char*, kItemCount> kPageMenuCaptions = {
+    "基本条件", "地震時", "前面矢板", "ﾀｲ・腹材", "控え工", "腐食", "土層", "任意土圧", "他外力", "模式図"};
+const std::array<const char*, kItemCount> kInputMenuCaptions = {
+    "基本条件(&A)", "地震時(&B)", "前面矢板(&C)", "タイ材(&D)", "控え工(&E)",
+    "腐食(&F)",     "土層(&G)",   "任意土圧(&N)", "他外力(&H)", "模式図(&I)"};
+
+struct ToolbarButton {
+  int number;
+  const char* tooltip;  // nullptr for a separator
+  int image;
+};
+const std::array<ToolbarButton, 9> kToolbarButtons = {{
+    {1, "新規", 1},
+    {2, "開く", 2},
+    {3, "上書き保存", 3},
+    {4, nullptr, 0},
+    {5, "計算実行", 4},
+    {6, "控え版断面計算", 7},
+    {7, "印刷", 5},
+    {8, nullptr, 0},
+    {9, "ヘルプ", 6},
+}};
+
+// The anchor-plate inputs that start-up shows (the page adds them).
+struct NamedControl {
+  const char* name;
+  int index;
+};
+const std::array<NamedControl, 12> kAnchorPlateInputs = {{
+    {"lbl_gm20", 2}, {"txt_gm20", 2}, {"fra_gm20", 2}, {"fra_gm20", 3}, {"fra_gm20", 8}, {"fra_gm20", 9},
+    {"fra_gm20", 10}, {"fra_gm20", 11}, {"fra_gm20", 12}, {"fra_gm20", 13}, {"lbl_gm20", 33}, {"txt_gm20", 29},
+}};
+
+Control& add_menu_item(Form& form, Control& menu, const char* name, int index, const char* caption) {
+  Control& item = form.add(Kind::MenuItem, name, index, &menu);
+  item.set_caption(caption);
+  return item;
+}
+
+void add_menu_separator(Form& form, Control& menu, int& separator_count) {
+  form.add(Kind::MenuItem, "mnuSep", separator_count++, &menu).set_separator(true);
+}
+
+// The first comma-separated item of a line: a quoted text without its quotes,
+// else everything up to the first comma; leading blanks skipped.
+std::string first_item(const std::string& line) {
+  std::size_t pos = line.find_first_not_of(" \t");
+  if (pos == std::string::npos) return std::string();
+  if (line[pos] == '"') {
+    const std::size_t close = line.find('"', pos + 1);
+    return line.substr(pos + 1, close == std::string::npos ? std::string::npos : close - pos - 1);
+  }
+  return line.substr(pos, line.find(',', pos) - pos);
+}
+
+}  // namespace
+
+std::string read_version_text(const std::filesystem::path& folder) {
+  const auto lines = platform::read_lines(platform::find_file_ci(folder, kVersionFileName));
+  if (!lines) return std::string();
+  for (const std::string& line : *lines) {
+    if (line.find_first_not_of(" \t") != std::string::npos) return first_item(line);
+  }
+  return std::string();
+}
+
+int page_of_item(int item, int anchorage_type) {
+  switch (item) {
+    case 4: return anchorage_type == 1 ? 9 : anchorage_type == 2 ? 10 : 4;
+    case 7: return 11;
+    case 8: return 7;
+    case 9: return 8;
+    default: return item;
+  }
+}
+
+int item_of_page(int page) {
+  switch (page) {
+    case 9:
+    case 10: return 4;
+    case 11: return 7;
+    case 7: return 8;
+    case 8: return 9;
+    default: return page;
+  }
+}
+
+MainWindow::MainWindow(Desktop& desktop, Commands& commands, MainWindowOptions options)
+    : desktop_(desktop), commands_(&commands), options_(std::move(options)), form_("Form1") {
+  form_.set_caption(kProgramTitle);
+  build_menus();
+  build_toolbar();
+  build_page_menu();
+  build_pages();
+  Control& status = form_.add(Kind::StatusBar, "stv_gm");
+  status.set_panel_count(1);
+  hook_events();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::build_menus() {
+  int separators = 0;
+  Control& file = form_.add(Kind::MenuItem, "mnuFile");
+  file.set_caption("ﾌｧｲﾙ(&F)");
+  add_menu_item(form_, file, "file_new", kNoIndex, "新規作成(&N)");
+  add_menu_item(form_, file, "file_open", kNoIndex, "開く(&O)");
+  add_menu_item(form_, file, "file_save", kNoIndex, "上書き保存(&S)");
+  add_menu_item(form_, file, "file_add", kNoIndex, "名前を付けて保存(&A)");
+  add_menu_separator(form_, file, separators);
+  add_menu_item(form_, file, "file_print", kNoIndex, "印刷(&P)");
+  Control& recent_separator = add_menu_item(form_, file, "mnuRecentFile", 0, "-");
+  recent_separator.set_separator(true);
+  recent_separator.set_visible(false);
+  for (int n = 1; n <= 5; ++n) {
+    add_menu_item(form_, file, "mnuRecentFile", n, ("RecentFile" + std::to_string(n)).c_str()).set_visible(false);
+  }
+  add_menu_separator(form_, file, separators);
+  add_menu_item(form_, file, "file_end", kNoIndex, "Velmoraの終了(&X)");
+
+  Control& options = form_.add(Kind::MenuItem, "mnuOption");
+  options.set_caption("ｵﾌﾟｼｮﾝ(&O)");
+  add_menu_item(form_, options, "edit_kyit", kNoIndex, "鋼矢板データの追加");
+  add_menu_item(form_, options, "edit_pyit", kNoIndex, "PC矢板データの追加");
+  add_menu_item(form_, options, "edit_hroks", kNoIndex, "腹起しデータの追加");
+  add_menu_separator(form_, options, separators);
+  add_menu_item(form_, options, "mode_menu", 0, "港湾・漁港");
+  add_menu_item(form_, options, "mode_menu", 1, "河川");
+
+  Control& input = form_.add(Kind::MenuItem, "mnuInput");
+  input.set_caption("ﾃﾞｰﾀ入力(&I)");
+  for (int k = 0; k < kItemCount; ++k) add_menu_item(form_, input, "inp_menu", k, kInputMenuCaptions[k]);
+
+  Control& calc = form_.add(Kind::MenuItem, "mnuCalc");
+  calc.set_caption("計算(&C)");
+  add_menu_item(form_, calc, "mnuCal", kNoIndex, "実行").set_shortcut("F5");
+  Control& plate = add_menu_item(form_, calc, "mnuCalHkeBan", kNoIndex, "控え版断面計算");
+  plate.set_shortcut("F6");
+  plate.set_visible(false);
+
+  Control& help = form_.add(Kind::MenuItem, "mnuHelp");
+  help.set_caption("ﾍﾙﾌﾟ(&H)");
+  add_menu_item(form_, help, "help_pmv", kNoIndex, "Velmoraのﾍﾙﾌﾟ(&J)");
+  add_menu_separator(form_, help, separators);
+  add_menu_item(form_, help, "help_ver", kNoIndex, "ﾊﾞｰｼﾞｮﾝ情報(&A)");
+}
+
+void MainWindow::build_toolbar() {
+  for (const ToolbarButton& spec : kToolbarButtons) {
+    Control& button = form_.add(Kind::ToolbarButton, "Toolbar1", spec.number);
+    button.set_geometry({0, 0, 24 * kTwipsPerPixel, 22 * kTwipsPerPixel});
+    if (spec.tooltip == nullptr) {
+      button.set_separator(true);
+      continue;
+    }
+    button.set_tooltip(spec.tooltip);
+    button.set_image(spec.image);
+  }
+  form_.get("Toolbar1", kAnchorPlateButton).set_visible(false);
+}
+
+void MainWindow::build_page_menu() {
+  Control& frame = form_.add(Kind::Frame, "frm_menu");
+  frame.set_caption("menu");
+  frame.set_geometry({120, kToolbarHeight, 11775, 570});
+  Style frameless;
+  frameless.border = false;
+  frame.set_style(frameless);
+  for (int k = 0; k < kItemCount; ++k) {
+    Control& button = form_.add(Kind::OptionButton, "opt_menu", k, &frame);
+    button.set_caption(kPageMenuCaptions[k]);
+    button.set_image(k + 1);
+    button.set_geometry({k < 9 ? 840 * k : 7570, 0, 855, 555});
+  }
+  Control& shape = form_.add(Kind::Frame, "Shape1", kNoIndex, &frame);
+  shape.set_geometry({10560, 60, 1095, 435});
+  Control& mode = form_.add(Kind::Label, "Label1", kNoIndex, &frame);
+  mode.set_geometry({10680, 180, 915, 255});
+  Style centred;
+  centred.align = Align::Centre;
+  mode.set_style(centred);
+  mode.set_caption("港湾・漁港");
+}
+
+void MainWindow::build_pages() {
+  Style frameless;
+  frameless.border = false;
+  for (int p = 0; p < kPageCount; ++p) {
+    const PageLayout& layout = page_layouts()[static_cast<std::size_t>(p)];
+    Control& page = form_.add(Kind::TabControl, "tab_gm", p);
+    page.set_geometry(kPageRect);
+    for (const char* caption : layout.tabs) page.add_tab(caption);
+    page.set_visible(false);
+    page.set_enabled(false);
+    if (layout.frames == nullptr) continue;
+    for (int s = 0; s < page.tab_count(); ++s) {
+      Control& frame = form_.add(Kind::Frame, layout.frames, s, &page);
+      frame.set_tab_slot(s);
+      frame.set_geometry({60, kTabStripHeight + 60, kPageRect.width - 120, kPageRect.height - kTabStripHeight - 120});
+      frame.set_style(frameless);
+      frame.set_enabled(false);
+    }
+  }
+  page(kAnchorPlatePage).set_tab_visible(1, false);
+}
+
+void MainWindow::hook_events() {
+  const auto command = [this](const char* name, void (Commands::*member)()) {
+    form_.on(Event::Click, name, [this, member](Control&) { (commands_->*member)(); });
+  };
+  command("file_new", &Commands::file_new);
+  command("file_open", &Commands::file_open);
+  command("file_save", &Commands::file_save);
+  command("file_add", &Commands::file_save_as);
+  command("file_print", &Commands::print);
+  command("edit_kyit", &Commands::add_steel_sheet_piles);
+  command("edit_pyit", &Commands::add_pc_sheet_piles);
+  command("edit_hroks", &Commands::add_wales);
+  command("mnuCal", &Commands::run);
+  command("mnuCalHkeBan", &Commands::anchor_plate_check);
+  form_.on(Event::Click, "mnuRecentFile", [this](Control& item) {
+    if (item.index() >= 1) commands_->recent_file(item.index());
+  });
+  form_.on(Event::Click, "mode_menu", [this](Control& item) { commands_->change_mode(item.index()); });
+  form_.on(Event::Click, "file_end", [this](Control&) { form_.close(); });
+  form_.on(Event::Click, "help_pmv", [this](Control&) { open_help(); });
+  form_.on(Event::Click, "help_ver", [this](Control&) { show_about(); });
+  form_.on(Event::Click, "inp_menu", [this](Control& item) { select_item(item.index()); });
+  form_.on(Event::Click, "opt_menu", [this](Control& button) { navigate(button.index()); });
+  form_.on(Event::Click, "tab_gm", [this](Control& page_control) { sub_tab_changed(page_control.index()); });
+  form_.on(Event::Click, "Toolbar1", [this](Control& button) {
+    switch (button.index()) {
+      case 1: commands_->file_new(); break;
+      case 2: commands_->file_open(); break;
+      case 3: commands_->file_save(); break;
+      case 5: commands_->run(); break;
+      case 6: commands_->anchor_plate_check(); break;
+      case 7: commands_->print(); break;
+      case 9: open_help(); break;
+      default: break;
+    }
+  });
+  form_.on_load([this] { start_up(); });
+  form_.on_query_unload([this] {
+    if (another_instance_) return false;
+    std::error_code ignored;
+    std::filesystem::current_path(program_folder_, ignored);
+    return !commands_->query_close();
+  });
+  form_.on_unload([this] {
+    if (!another_instance_) commands_->unload();
+  });
+}
+
+void MainWindow::start_up() {
+  instance_lock_ = std::make_unique<InstanceLock>(options_.lock_file.empty() ? InstanceLock::default_path()
+                                                                             : options_.lock_file);
+  if (!instance_lock_->acquired()) {
+    another_instance_ = true;
+    desktop_.show_box({"このアプリケーションは既に起動しています。", "ロードエラー", Buttons::Ok, Icon::Critical, 0});
+    form_.close();
+    return;
+  }
+  program_folder_ = options_.program_folder.empty() ? platform::executable_folder() : options_.program_folder;
+  std::error_code ignored;
+  std::filesystem::current_path(program_folder_, ignored);
+  version_text_ = read_version_text(program_folder_);
+
+  const auto splash = make_splash_form(version_text_);
+  desktop_.show_modeless(*splash);
+  desktop_.process_events();
+  desktop_.close_form(*splash);
+
+  form_.set_size(800 * kTwipsPerPixel, 600 * kTwipsPerPixel);
+  form_.set_centred(true);
+
+  tabs_ = kLastInputPage;
+  for (int p = 0; p <= tabs_; ++p) {
+    page(p).move(kPageRect.left, kPageRect.top);
+    page(p).set_visible(false);
+    page(p).set_enabled(false);
+  }
+  form_.get("Toolbar1", kAnchorPlateButton).set_visible(true);
+  form_.get("mnuCalHkeBan").set_visible(true);
+  page(kAnchorPlatePage).set_tab_visible(1, true);
+  for (const NamedControl& input : kAnchorPlateInputs) {
+    if (Control* control = form_.find(input.name, input.index)) control->set_visible(true);
+  }
+  commands_->start_up();
+}
+
+void MainWindow::bind_page(int page_number, std::function<void()> set, std::function<void()> put) {
+  if (page_number < 0 || page_number >= kPageCount) return;
+  pages_[static_cast<std::size_t>(page_number)] = {std::move(set), std::move(put)};
+}
+
+void MainWindow::set_anchorage_type_source(std::function<int()> source) { anchorage_type_ = std::move(source); }
+
+void MainWindow::run_put(int page_number) {
+  if (page_number < 0 || page_number > kLastInputPage) return;
+  if (const auto& put = pages_[static_cast<std::size_t>(page_number)].put) put();
+}
+
+void MainWindow::run_set(int page_number) {
+  if (page_number < 0 || page_number > kLastInputPage) return;
+  if (const auto& set = pages_[static_cast<std::size_t>(page_number)].set) set();
+}
+
+void MainWindow::disable_all_frames() {
+  for (const PageLayout& layout : page_layouts()) {
+    if (layout.frames == nullptr) continue;
+    for (Control* frame : form_.members(layout.frames)) frame->set_enabled(false);
+  }
+}
+
+void MainWindow::enable_current_frame(int page_number) {
+  const PageLayout& layout = page_layouts()[static_cast<std::size_t>(page_number)];
+  if (layout.frames == nullptr) return;
+  if (Control* frame = form_.find(layout.frames, page(page_number).current_tab())) frame->set_enabled(true);
+}
+
+void MainWindow::navigate(int item) {
+  Control& shown = page(tab_no_);
+  if (shown.visible()) run_put(tab_no_);
+  shown.set_visible(false);
+  shown.set_enabled(false);
+  disable_all_frames();
+  const int target = page_of_item(item, anchorage_type_ ? anchorage_type_() : 0);
+  if (target < 0 || target >= kPageCount) return;
+  Control& entered = page(target);
+  entered.set_enabled(true);
+  run_set(target);
+  enable_current_frame(target);
+  entered.set_visible(true);
+  tab_no_ = target;
+}
+
+void MainWindow::sub_tab_changed(int page_number) {
+  if (page_number < 0 || page_number >= kPageCount) return;
+  disable_all_frames();
+  page(page_number).set_enabled(true);
+  enable_current_frame(page_number);
+}
+
+void MainWindow::select_item(int item) {
+  if (Control* button = form_.find("opt_menu", item)) button->set_value(1);
+}
+
+void MainWindow::set_item_enabled(int item, bool enabled) {
+  if (Control* button = form_.find("opt_menu", item)) button->set_enabled(enabled);
+  if (Control* entry = form_.find("inp_menu", item)) entry->set_enabled(enabled);
+}
+
+void MainWindow::hide_shown_page() {
+  page(tab_no_).set_visible(false);
+  page(tab_no_).set_enabled(false);
+  tab_no_ = 0;
+}
+
+void MainWindow::show_page(int page_number) {
+  if (page_number < 0 || page_number >= kPageCount) return;
+  disable_all_frames();
+  page(page_number).set_enabled(true);
+  enable_current_frame(page_number);
+  page(page_number).set_visible(true);
+  tab_no_ = page_number;
+}
+
+void MainWindow::commit_all_pages() {
+  for (int p : {0, 1, 2, 3, 4, 9, 10, 5, 6, 7, 11}) run_put(p);
+}
+
+void MainWindow::commit_shown_page() { run_put(tab_no_); }
+
+void MainWindow::set_all_pages() {
+  for (int p : {0, 1, 2, 3, 4, 9, 10, 5, 6, 7, 11}) run_set(p);
+}
+
+void MainWindow::open_help() {
+  std::filesystem::path path = program_folder_ / kHelpFileName;
+  std::error_code ignored;
+  if (program_folder_.empty() || !std::filesystem::exists(path, ignored)) path = kHelpFileName;
+  desktop_.open_help(path, kHelpTopic);
+}
+
+void MainWindow::show_about() {
+  const auto about = make_about_form(version_text_, desktop_);
+  desktop_.show_modal(*about);
+}
+
+std::unique_ptr<Form> make_splash_form(const std::string& version_text) {
+  auto splash = std::make_unique<Form>("frmSplash");
+  splash->set_size(4800, 3000);
+  splash->set_centred(true);
+  splash->set_borderless(true);
+  splash->set_back_colour(0x1F3A68);
+  Style title;
+  title.font_points = 18;
+  title.bold = true;
+  title.italic = true;
+  title.colour = 0xFFFFFF;
+  title.has_colour = true;
+  title.align = Align::Centre;
+  Style version = title;
+  version.font_points = 12;
+  version.italic = false;
+  Style notice = version;
+  notice.font_points = 9;
+  notice.bold = false;
+  Control& product = splash->add(Kind::Label, "lblProductName");
+  product.set_geometry({0, 900, 4800, 500});
+  product.set_style(title);
+  Control& version_label = splash->add(Kind::Label, "lblVersion");
+  version_label.set_geometry({0, 1500, 4800, 330});
+  version_label.set_style(version);
+  Control& rights = splash->add(Kind::Label, "Label1");
+  rights.set_geometry({240, 2400, 4320, 420});
+  rights.set_style(notice);
+  rights.set_caption("この製品は著作権法により保護されています。");
+  Form* form = splash.get();
+  splash->on_load([form, version_text] {
+    form->get("lblVersion").set_caption(kVersionPrefix + version_text);
+    form->get("lblProductName").set_caption(kProgramTitle);
+  });
+  splash->on_key_press([form](char) { form->close(); });
+  return splash;
+}
+
+std::unique_ptr<Form> make_about_form(const std::string& version_text, Desktop& desktop) {
+  auto about = std::make_unique<Form>("frmAbout");
+  about->set_size(4815, 3810);
+  about->set_centred(true);
+  Form& form = *about;
+  const auto label = [&form](const char* name, int index, Rect where, const char* caption) -> Control& {
+    Control& control = form.add(Kind::Label, name, index);
+    control.set_geometry(where);
+    control.set_caption(caption);
+    return control;
+  };
+  Style read_only;
+  read_only.read_only = true;
+  read_only.border = false;
+  const auto field = [&form, &read_only](const char* name, Rect where, const char* text) -> Control& {
+    Control& control = form.add(Kind::TextBox, name);
+    control.set_geometry(where);
+    control.set_style(read_only);
+    control.set_text(text);
+    return control;
+  };
+  form.add(Kind::Picture, "picIcon").set_geometry({240, 240, 480, 480});
+  Style title_style;
+  title_style.font_points = 12;
+  title_style.bold = true;
+  label("lblTitle", 0, {960, 200, 3600, 330}, kProgramTitle).set_style(title_style);
+  label("lblTitle", 1, {960, 540, 3600, 300}, "控え工式矢板岸壁の設計");
+  label("lblVersion", kNoIndex, {960, 900, 3600, 255}, "");
+  label("Label1", kNoIndex, {240, 1320, 900, 255}, "TEL：");
+  label("Label2", kNoIndex, {240, 1620, 900, 255}, "FAX：");
+  label("Label3", kNoIndex, {240, 1920, 900, 255}, "E-Mail：");
+  label("Label4", kNoIndex, {240, 2220, 900, 255}, "URL：");
+  field("Text2", {1200, 1320, 3300, 255}, "000-0000-0000");
+  field("Text3", {1200, 1620, 3300, 255}, "000-0000-0001");
+  field("Text4", {1200, 1920, 3300, 255}, "support@example.com");
+  Control& link = field("Text5", {1200, 2220, 3300, 255}, kWebAddress);
+  Style link_style = read_only;
+  link_style.colour = 0x0000FF;
+  link_style.has_colour = true;
+  link_style.underline = true;
+  link.set_style(link_style);
+  field("Text1", {240, 2580, 4300, 420}, "この製品は著作権法により保護されています。");
+  Control& ok = form.add(Kind::CommandButton, "cmdOK");
+  ok.set_caption("OK");
+  ok.set_geometry({3480, 3120, 1095, 375});
+  Style ok_style;
+  ok_style.default_button = true;
+  ok_style.cancel_button = true;
+  ok.set_style(ok_style);
+
+  form.on_load([&form, version_text] {
+    form.set_caption(std::string(kProgramTitle) + "のﾊﾞｰｼﾞｮﾝ情報");
+    form.get("lblVersion").set_caption(kVersionPrefix + version_text);
+  });
+  form.on(Event::Click, "cmdOK", [&form](Control&) { form.close(); });
+  form.on(Event::Click, "Text5", [&desktop](Control& text) {
+    Style visited = text.style();
+    visited.colour = 0x800080;
+    text.set_style(visited);
+    desktop.open_url(kWebAddress);
+  });
+  return about;
+}
+
+}  // namespace ui

@@ -1,0 +1,134 @@
+#pragma once
+// The main window Form1 as a form model: its menus, toolbar, page menu, the
+// thirteen input pages with their sub-tab frames, the status bar with its hint
+// panel; the page navigator and the sub-tab rule; start-up, close, Help and the
+// splash and version boxes.
+//
+// The pages add their fields into the sub-tab frames (fra_sgm1(0), ...) and
+// bind their set and put procedures with bind_page; the document commands,
+// Run and Print are reached through the Commands interface.
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/ui/commands.h"
+#include "app/ui/desktop.h"
+#include "app/ui/form.h"
+#include "app/ui/single_instance.h"
+
+namespace ui {
+
+inline constexpr int kPageCount = 13;    // tab_gm(0) to tab_gm(12)
+inline constexpr int kLastInputPage = 11;  // Form1.tabs
+inline constexpr int kItemCount = 10;    // opt_menu(0..9), inp_menu(0..9)
+inline constexpr int kSchematicPage = 8;
+
+// The version text: the first item of SYSVER.DAT in `folder` (a text in double
+// quotes without its quotes, else up to the first comma); "" when the file is
+// missing or empty.
+std::string read_version_text(const std::filesystem::path& folder);
+
+// The page an item of the page menu leads to, by the anchorage type.
+int page_of_item(int item, int anchorage_type);
+// The item that shows a page.
+int item_of_page(int page);
+
+struct MainWindowOptions {
+  std::filesystem::path program_folder;  // empty: the folder of the executable
+  std::filesystem::path lock_file;       // empty: InstanceLock::default_path()
+};
+
+class MainWindow {
+public:
+  MainWindow(Desktop& desktop, Commands& commands, MainWindowOptions options = {});
+  ~MainWindow();
+
+  // Replaces the commands the menus start (a program wires its own after
+  // building the window, since its commands need the window).
+  void set_commands(Commands& commands) { commands_ = &commands; }
+
+  Form& form() { return form_; }
+  Desktop& desktop() { return desktop_; }
+  Control& status_bar() { return form_.get("stv_gm"); }
+  // The page control tab_gm(p).
+  Control& page(int p) { return form_.get("tab_gm", p); }
+
+  // The set and put procedures of page p (either may be empty; the schematic
+  // page has no put).
+  void bind_page(int page, std::function<void()> set, std::function<void()> put);
+  // Where the navigator reads the anchorage type (0 when unset).
+  void set_anchorage_type_source(std::function<int()> source);
+
+  // The navigator (opt_menu Click with item k).
+  void navigate(int item);
+  // The sub-tab rule (tab_gm Click of page p).
+  void sub_tab_changed(int page);
+  // Selects page-menu button k as inp_menu Click does: the navigator runs
+  // when the selection changes.
+  void select_item(int item);
+  // Enables or disables item k: its page-menu button and its Input-menu entry.
+  void set_item_enabled(int item, bool enabled);
+  // Hides and disables the page shown and makes tab_no 0 (New and Open,
+  // before they load every page).
+  void hide_shown_page();
+  // Enables page p with its current sub-tab frame, shows it and makes it
+  // tab_no, without loading it (New and Open after loading every page).
+  void show_page(int page);
+
+  int tab_no() const { return tab_no_; }
+  int tabs() const { return tabs_; }
+
+  // The commits and loads that the commands use.
+  void commit_all_pages();
+  void commit_shown_page();
+  void set_all_pages();
+
+  // Start-up data.
+  const std::filesystem::path& program_folder() const { return program_folder_; }
+  const std::string& version_text() const { return version_text_; }
+  bool another_instance() const { return another_instance_; }
+
+  // Help > contents and Help > version.
+  void open_help();
+  void show_about();
+
+private:
+  struct PageProcedures {
+    std::function<void()> set;
+    std::function<void()> put;
+  };
+
+  void build_menus();
+  void build_toolbar();
+  void build_page_menu();
+  void build_pages();
+  void hook_events();
+  void start_up();
+  void disable_all_frames();
+  void enable_current_frame(int page);
+  void run_put(int page);
+  void run_set(int page);
+
+  Desktop& desktop_;
+  Commands* commands_;
+  MainWindowOptions options_;
+  Form form_;
+  std::array<PageProcedures, kPageCount> pages_;
+  std::function<int()> anchorage_type_;
+  int tab_no_ = 0;
+  int tabs_ = 0;
+  std::filesystem::path program_folder_;
+  std::string version_text_;
+  bool another_instance_ = false;
+  std::unique_ptr<InstanceLock> instance_lock_;
+};
+
+// The splash box frmSplash and the version box frmAbout.
+std::unique_ptr<Form> make_splash_form(const std::string& version_text);
+std::unique_ptr<Form> make_about_form(const std::string& version_text, Desktop& desktop);
+
+}  // namespace ui

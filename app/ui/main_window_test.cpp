@@ -1,0 +1,294 @@
+#include "app/ui/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/ui/scripted_desktop.h"
+
+namespace ui {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Records every command the shell starts.
+class RecordingCommands : public Commands {
+public:
+  std::vector<std::string> calls;
+  bool allow_close = true;
+  void start_up() override { calls.push_back("start_up"); }
+  void file_new() override { calls.push_back("new"); }
+  void file_open() override { calls.push_back("open"); }
+  void recent_file(int n) override { calls.push_back("recent " + std::to_string(n)); }
+  void file_save() override { calls.push_back("save"); }
+  void file_save_as() override { calls.push_back("save_as"); }
+  void print() override { calls.push_back("print"); }
+  void run() override { calls.push_back("run"); }
+  void anchor_plate_check() override { calls.push_back("plate"); }
+  void add_steel_sheet_piles() override { calls.push_back("kyit"); }
+  void change_mode(int mode) override { calls.push_back("mode " + std::to_string(mode)); }
+  bool query_close() override {
+    calls.push_back("query_close");
+    return allow_close;
+  }
+  void unload() override { calls.push_back("unload"); }
+};
+
+// A program folder with SYSVER.DAT, a private lock file, and pages bound to
+// procedures that log their calls.
+class MainWindowTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    saved_folder = fs::current_path();
+    folder = fs::temp_directory_path() /
+             ("main_window_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(folder);
+    std::ofstream(folder / "SYSVER.DAT") << "\"1.2.0\",x\r\n";
+    window = std::make_unique<MainWindow>(desktop, commands, MainWindowOptions{folder, folder / "lock"});
+    for (int p = 0; p < kPageCount; ++p) {
+      window->bind_page(
+          p, [this, p] { pages.push_back("set " + std::to_string(p)); },
+          p == kSchematicPage ? std::function<void()>() : [this, p] { pages.push_back("put " + std::to_string(p)); });
+    }
+    window->set_anchorage_type_source([this] { return anchorage_type; });
+  }
+
+  void TearDown() override {
+    window.reset();
+    fs::current_path(saved_folder);
+    fs::remove_all(folder);
+  }
+
+  Form& form() { return window->form(); }
+  void click(const char* name, int index = kNoIndex) { ASSERT_TRUE(form().user_click(form()(name, index))); }
+
+  // Asserts the invariant of the navigator: only page tab_no shown and
+  // enabled, only its current sub-tab frame enabled.
+  void expect_only_page_shown(int p) {
+    for (int q = 0; q < kPageCount; ++q) {
+      EXPECT_EQ(window->page(q).visible(), q == p) << q;
+      EXPECT_EQ(window->page(q).enabled(), q == p) << q;
+    }
+    int enabled_frames = 0;
+    for (Control* control : form().controls()) {
+      if (control->name().rfind("fra_sgm", 0) == 0 && control->enabled()) {
+        ++enabled_frames;
+        EXPECT_EQ(control->parent(), &window->page(p));
+        EXPECT_EQ(control->tab_slot(), window->page(p).current_tab());
+      }
+    }
+    EXPECT_EQ(enabled_frames, p == 5 || p == 7 || p == 8 ? 0 : 1);
+    EXPECT_EQ(window->tab_no(), p);
+  }
+
+  fs::path saved_folder;
+  fs::path folder;
+  ScriptedDesktop desktop;
+  RecordingCommands commands;
+  std::unique_ptr<MainWindow> window;
+  std::vector<std::string> pages;
+  int anchorage_type = 0;
+};
+
+TEST_F(MainWindowTest, WindowCarriesItsMenusToolbarAndPages) {
+  EXPECT_EQ(form().caption(), "Velmora２");
+  EXPECT_EQ(form()("file_end").caption(), "Velmoraの終了(&X)");
+  EXPECT_EQ(form()("file_end").parent()->caption(), "ﾌｧｲﾙ(&F)");
+  EXPECT_EQ(form()("mnuCal").shortcut(), "F5");
+  EXPECT_EQ(form()("mnuCalHkeBan").shortcut(), "F6");
+  EXPECT_EQ(form()("inp_menu", 7).caption(), "任意土圧(&N)");
+  EXPECT_EQ(form()("opt_menu", 3).caption(), "ﾀｲ・腹材");
+  EXPECT_EQ(form()("opt_menu", 9).geometry().left, 7570);
+  EXPECT_EQ(form()("Toolbar1", 5).tooltip(), "計算実行");
+  EXPECT_TRUE(form()("Toolbar1", 4).separator());
+  EXPECT_FALSE(form()("mnuRecentFile", 1).visible());
+  int frames = 0;
+  for (Control* control : form().controls()) frames += control->name().rfind("fra_sgm", 0) == 0 ? 1 : 0;
+  EXPECT_EQ(frames, 31);
+  EXPECT_EQ(window->page(4).tab_caption(5), "Ｈ形鋼指定");
+  EXPECT_EQ(window->page(12).tab_caption(0), "TEMP");
+}
+
+TEST_F(MainWindowTest, StartUpSizesTheWindowReadsTheVersionAndCallsTheCommands) {
+  form().load();
+  EXPECT_FALSE(form().closed());
+  EXPECT_EQ(window->version_text(), "1.2.0");
+  EXPECT_EQ(fs::current_path(), folder);
+  EXPECT_EQ(form().width(), 12000);
+  EXPECT_EQ(form().height(), 9000);
+  EXPECT_TRUE(form().centred());
+  EXPECT_EQ(desktop.modeless_forms, std::vector<std::string>{"frmSplash"});
+  EXPECT_EQ(desktop.closed_forms, std::vector<std::string>{"frmSplash"});
+  EXPECT_TRUE(form()("Toolbar1", 6).visible());
+  EXPECT_TRUE(form()("mnuCalHkeBan").visible());
+  EXPECT_TRUE(window->page(9).tab_visible(1));
+  EXPECT_EQ(window->tabs(), 11);
+  EXPECT_EQ(commands.calls, std::vector<std::string>{"start_up"});
+}
+
+TEST_F(MainWindowTest, SecondInstanceReportsAndEndsWithoutTouchingTheProject) {
+  InstanceLock first(folder / "lock");
+  ASSERT_TRUE(first.acquired());
+  form().load();
+  ASSERT_EQ(desktop.boxes_shown.size(), 1u);
+  EXPECT_EQ(desktop.boxes_shown[0].text, "このアプリケーションは既に起動しています。");
+  EXPECT_EQ(desktop.boxes_shown[0].title, "ロードエラー");
+  EXPECT_EQ(desktop.boxes_shown[0].icon, Icon::Critical);
+  EXPECT_TRUE(form().closed());
+  EXPECT_TRUE(commands.calls.empty());
+}
+
+TEST_F(MainWindowTest, CloseAsksTheCommandsAndCanBeRefused) {
+  form().load();
+  commands.allow_close = false;
+  click("file_end");
+  EXPECT_FALSE(form().closed());
+  commands.allow_close = true;
+  EXPECT_TRUE(form().close());
+  EXPECT_EQ(commands.calls,
+            (std::vector<std::string>{"start_up", "query_close", "query_close", "unload"}));
+}
+
+TEST_F(MainWindowTest, MenusAndToolbarStartTheirCommands) {
+  form().load();
+  commands.calls.clear();
+  click("file_new");
+  click("file_add");
+  click("Toolbar1", 3);
+  EXPECT_FALSE(form().user_click(form()("Toolbar1", 4))) << "a separator does nothing";
+  click("Toolbar1", 5);
+  click("Toolbar1", 6);
+  click("mode_menu", 1);
+  click("edit_kyit");
+  form()("mnuRecentFile", 2).set_visible(true);
+  click("mnuRecentFile", 2);
+  EXPECT_EQ(commands.calls,
+            (std::vector<std::string>{"new", "save_as", "save", "run", "plate", "mode 1", "kyit", "recent 2"}));
+  click("Toolbar1", 9);
+  EXPECT_EQ(desktop.help_opened.size(), 1u);
+  EXPECT_EQ(desktop.help_opened[0], "QZRN.html#はじめに.htm") << "the bare name when the file is missing";
+}
+
+TEST_F(MainWindowTest, HelpFallsBackToTheBareNameAndFindsTheShippedFile) {
+  form().load();
+  window->open_help();
+  EXPECT_EQ(desktop.help_opened.back(), "QZRN.html#はじめに.htm");
+  std::ofstream(folder / "QZRN.html") << "<html></html>";
+  window->open_help();
+  EXPECT_EQ(desktop.help_opened.back(), (folder / "QZRN.html").string() + "#はじめに.htm");
+}
+
+TEST_F(MainWindowTest, NavigatorCommitsTheShownPageAndLoadsTheNext) {
+  form().load();
+  window->select_item(0);
+  expect_only_page_shown(0);
+  EXPECT_EQ(pages, std::vector<std::string>{"set 0"}) << "no page shown before: nothing committed";
+  pages.clear();
+  anchorage_type = 1;
+  click("opt_menu", 4);
+  EXPECT_EQ(pages, (std::vector<std::string>{"put 0", "set 9"}));
+  expect_only_page_shown(9);
+  pages.clear();
+  click("inp_menu", 9);
+  EXPECT_EQ(pages, (std::vector<std::string>{"put 9", "set 8"}));
+  expect_only_page_shown(8);
+  pages.clear();
+  click("inp_menu", 8);
+  EXPECT_EQ(pages, (std::vector<std::string>{"set 7"})) << "leaving the schematic page commits nothing";
+  expect_only_page_shown(7);
+  window->navigate(7);
+  expect_only_page_shown(11);
+  anchorage_type = 2;
+  window->navigate(4);
+  expect_only_page_shown(10);
+}
+
+TEST_F(MainWindowTest, NavigatorKeepsTheSubTabOfAPage) {
+  form().load();
+  window->navigate(2);
+  ASSERT_TRUE(form().user_select_tab(window->page(2), 3));
+  expect_only_page_shown(2);
+  EXPECT_TRUE(form()("fra_sgm2", 3).enabled());
+  window->navigate(6);
+  window->navigate(2);
+  EXPECT_EQ(window->page(2).current_tab(), 3);
+  expect_only_page_shown(2);
+}
+
+TEST_F(MainWindowTest, DisabledItemCannotStartTheNavigator) {
+  form().load();
+  window->navigate(0);
+  window->set_item_enabled(1, false);
+  EXPECT_FALSE(form().user_click(form()("opt_menu", 1)));
+  EXPECT_FALSE(form().user_click(form()("inp_menu", 1)));
+  expect_only_page_shown(0);
+}
+
+TEST_F(MainWindowTest, CommitsRunInTheFixedOrder) {
+  window->commit_all_pages();
+  EXPECT_EQ(pages, (std::vector<std::string>{"put 0", "put 1", "put 2", "put 3", "put 4", "put 9", "put 10",
+                                             "put 5", "put 6", "put 7", "put 11"}));
+  pages.clear();
+  window->navigate(9);
+  pages.clear();
+  window->commit_shown_page();
+  EXPECT_TRUE(pages.empty()) << "the schematic page has no put";
+}
+
+TEST_F(MainWindowTest, NewShowsThePageItselfWithoutCommittingOverTheReadData) {
+  form().load();
+  window->navigate(2);
+  pages.clear();
+  window->hide_shown_page();
+  window->set_all_pages();
+  window->select_item(0);
+  window->show_page(0);
+  EXPECT_EQ(pages.front(), "set 0");
+  EXPECT_EQ(std::count(pages.begin(), pages.end(), "put 2"), 0);
+  expect_only_page_shown(0);
+}
+
+TEST_F(MainWindowTest, AboutBoxShowsTheVersionAndOpensTheLink) {
+  form().load();
+  desktop.on_modal = [](Form& about) {
+    EXPECT_EQ(about.caption(), "Velmora２のﾊﾞｰｼﾞｮﾝ情報");
+    EXPECT_EQ(about("lblVersion").caption(), "ﾊﾞｰｼﾞｮﾝ 1.2.0");
+    about.user_click(about("Text5"));
+    EXPECT_EQ(about("Text5").style().colour, 0x800080u);
+    about.user_click(about("cmdOK"));
+    EXPECT_TRUE(about.closed());
+  };
+  click("help_ver");
+  EXPECT_EQ(desktop.modal_forms, std::vector<std::string>{"frmAbout"});
+  EXPECT_EQ(desktop.urls_opened.size(), 1u);
+}
+
+TEST(VersionText, ReadsTheFirstItemOrNothing) {
+  const fs::path folder = fs::temp_directory_path() / "version_text_test";
+  fs::create_directories(folder);
+  EXPECT_EQ(read_version_text(folder), "");
+  std::ofstream(folder / "sysver.dat") << "  2.0.1 , other\r\n";
+  EXPECT_EQ(read_version_text(folder), "2.0.1 ");
+  fs::remove_all(folder);
+}
+
+TEST(Splash, AnyKeyClosesIt) {
+  const auto splash = make_splash_form("1.0");
+  splash->load();
+  EXPECT_EQ(splash->get("lblVersion").caption(), "ﾊﾞｰｼﾞｮﾝ 1.0");
+  splash->user_key_press('x');
+  EXPECT_TRUE(splash->closed());
+}
+
+TEST(ItemsAndPages, MapBothWays) {
+  for (int item = 0; item < kItemCount; ++item) {
+    for (int type : {0, 1, 2}) EXPECT_EQ(item_of_page(page_of_item(item, type)), item);
+  }
+  EXPECT_EQ(page_of_item(4, 5), 4);
+}
+
+}  // namespace
+}  // namespace ui

@@ -1,0 +1,28 @@
+#pragma once
+// XQW_WIN on the screen: the Qt application, the main window model and its
+// view, the desktop, and the hooks by which the program's parts attach to the
+// window before it starts.
+
+#include <functional>
+#include <memory>
+
+#include "app/ui/commands.h"
+#include "app/ui/desktop.h"
+#include "app/ui/field_format.h"
+#include "app/ui/main_window.h"
+
+namespace view {
+
+struct MainProgramParts {
+  // Runs after the window model is built and before it is rendered and
+  // loaded: adds the pages' controls, binds the pages, and returns the
+  // commands the menus start (nullptr keeps the commands that do nothing).
+  std::function<std::unique_ptr<ui::Commands>(ui::MainWindow&, ui::Desktop&)> attach;
+  // The hints of the input fields (none when empty).
+  ui::HintSource hints;
+};
+
+// Runs the main program's window until it is closed; the exit code.
+int run_main_program(int argc, char** argv, MainProgramParts parts);
+
+}  // namespace view

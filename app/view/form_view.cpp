@@ -1,0 +1,340 @@
+#include "app/view/form_view.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QTabBar>
+#include <QToolButton>
+#include <vector>
+
+#include "app/ui/control.h"
+#include "app/view/grid_view.h"
+#include "app/view/qt_text.h"
+
+namespace view {
+
+int pixels(int twips) { return twips / ui::kTwipsPerPixel; }
+
+// A tab control: a tab bar over a stack of pages, one page per sub-tab. The
+// stack follows the model's current sub-tab only, so that disabling the
+// current sub-tab never moves it.
+class TabControlWidget : public QWidget {
+public:
+  explicit TabControlWidget(QWidget* parent) : QWidget(parent), bar_(new QTabBar(this)), stack_(new QStackedWidget(this)) {
+    bar_->setDrawBase(true);
+    bar_->setExpanding(false);
+  }
+
+  QTabBar* bar() { return bar_; }
+  QWidget* page(int tab) { return tab >= 0 && tab < stack_->count() ? stack_->widget(tab) : nullptr; }
+
+  void show_state(const ui::Control& control) {
+    const QSignalBlocker blocker(bar_);
+    while (bar_->count() < control.tab_count()) {
+      bar_->addTab(QString());
+      auto* page_widget = new QWidget(stack_);
+      stack_->addWidget(page_widget);
+    }
+    for (int tab = 0; tab < control.tab_count(); ++tab) {
+      bar_->setTabText(tab, qt_text(control.tab_caption(tab)));
+      bar_->setTabEnabled(tab, control.tab_enabled(tab));
+      bar_->setTabVisible(tab, control.tab_visible(tab));
+    }
+    bar_->setCurrentIndex(control.current_tab());
+    stack_->setCurrentIndex(control.current_tab());
+    layout_children();
+  }
+
+protected:
+  void resizeEvent(QResizeEvent*) override { layout_children(); }
+
+private:
+  // Controls on a sub-tab are placed relative to the whole tab control, as
+  // the page lies under the tab strip.
+  void layout_children() {
+    bar_->setGeometry(0, 0, width(), bar_->sizeHint().height());
+    stack_->setGeometry(0, 0, width(), height());
+    bar_->raise();
+  }
+
+  QTabBar* bar_;
+  QStackedWidget* stack_;
+};
+
+namespace {
+
+QStyle::StandardPixmap page_button_icon(int image) {
+  static const QStyle::StandardPixmap icons[] = {
+      QStyle::SP_FileDialogDetailedView, QStyle::SP_MessageBoxWarning, QStyle::SP_ArrowDown,
+      QStyle::SP_ArrowRight,             QStyle::SP_DirHomeIcon,       QStyle::SP_BrowserStop,
+      QStyle::SP_DriveHDIcon,            QStyle::SP_FileDialogListView, QStyle::SP_ArrowForward,
+      QStyle::SP_FileDialogContentsView};
+  return icons[(image - 1) % 10];
+}
+
+QFont styled_font(const ui::Style& style, const QFont& base) {
+  QFont font = base;
+  if (style.font_points > 0) font.setPointSize(style.font_points);
+  font.setBold(style.bold);
+  font.setItalic(style.italic);
+  font.setUnderline(style.underline);
+  return font;
+}
+
+Qt::Alignment alignment(ui::Align align) {
+  switch (align) {
+    case ui::Align::Right: return Qt::AlignRight | Qt::AlignVCenter;
+    case ui::Align::Centre: return Qt::AlignCenter;
+    case ui::Align::Left: break;
+  }
+  return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+bool has_widget(ui::Kind kind) {
+  return kind != ui::Kind::MenuItem && kind != ui::Kind::ToolbarButton && kind != ui::Kind::StatusBar;
+}
+
+}  // namespace
+
+FormView::FormView(ui::Form& form, QWidget* parent) : QWidget(parent), form_(form) {
+  for (ui::Control* control : form_.controls()) {
+    if (!has_widget(control->kind())) continue;
+    QWidget* parent_widget = control->parent() ? container_of(*control->parent()) : this;
+    if (control->parent() && control->tab_slot() >= 0) {
+      if (auto* tabs = dynamic_cast<TabControlWidget*>(widget_of(*control->parent()))) {
+        parent_widget = tabs->page(control->tab_slot());
+      }
+    }
+    if (parent_widget == nullptr) parent_widget = this;
+    QWidget* widget = create_widget(*control, parent_widget);
+    widgets_[control] = widget;
+    controls_[widget] = control;
+    connect_user_actions(*control, widget);
+    push(*control);
+  }
+  for (ui::Control* control : form_.controls()) {
+    if (auto* tabs = dynamic_cast<TabControlWidget*>(widget_of(*control))) tabs->bar()->raise();
+  }
+  form_.set_observer(this);
+}
+
+FormView::~FormView() {
+  if (form_.observer() == this) form_.set_observer(nullptr);
+}
+
+QWidget* FormView::widget_of(const ui::Control& control) const {
+  const auto found = widgets_.find(&control);
+  return found == widgets_.end() ? nullptr : found->second;
+}
+
+QWidget* FormView::container_of(const ui::Control& control) { return widget_of(control); }
+
+QWidget* FormView::create_widget(ui::Control& control, QWidget* parent) {
+  switch (control.kind()) {
+    case ui::Kind::TextBox: return new QLineEdit(parent);
+    case ui::Kind::Label: return new QLabel(parent);
+    case ui::Kind::Frame:
+      if (!control.style().border) return new QWidget(parent);
+      return new QGroupBox(parent);
+    case ui::Kind::OptionButton:
+      if (control.image() > 0) {
+        auto* button = new QToolButton(parent);
+        button->setCheckable(true);
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setIcon(button->style()->standardIcon(page_button_icon(control.image())));
+        button->setIconSize(QSize(16, 16));
+        return button;
+      } else {
+        auto* button = new QRadioButton(parent);
+        button->setAutoExclusive(false);
+        return button;
+      }
+    case ui::Kind::CheckBox: {
+      auto* box = new QCheckBox(parent);
+      box->setTristate(true);
+      return box;
+    }
+    case ui::Kind::ComboBox: return new QComboBox(parent);
+    case ui::Kind::ListBox: return new QListWidget(parent);
+    case ui::Kind::CommandButton: return new QPushButton(parent);
+    case ui::Kind::Picture: {
+      auto* picture = new QLabel(parent);
+      picture->setFrameShape(QFrame::Box);
+      picture->setMouseTracking(true);
+      return picture;
+    }
+    case ui::Kind::TabControl: return new TabControlWidget(parent);
+    case ui::Kind::Grid: return new GridView(control.grid(), parent);
+    default: return new QWidget(parent);
+  }
+}
+
+void FormView::connect_user_actions(ui::Control& control, QWidget* widget) {
+  ui::Control* c = &control;
+  widget->installEventFilter(this);
+  if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+    QObject::connect(edit, &QLineEdit::textEdited, this, [this, c](const QString& text) {
+      const QSignalBlocker blocker(widget_of(*c));
+      form_.user_type(*c, model_text(text));
+    });
+  } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+    QObject::connect(button, &QAbstractButton::clicked, this, [this, c] {
+      form_.user_click(*c);
+      push(*c);
+    });
+  } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+    QObject::connect(combo, &QComboBox::activated, this, [this, c](int item) {
+      form_.user_select_item(*c, item);
+      push(*c);
+    });
+  } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
+    QObject::connect(list, &QListWidget::itemPressed, this, [this, c, list](QListWidgetItem* item) {
+      form_.user_select_item(*c, list->row(item));
+      push(*c);
+    });
+  } else if (auto* tabs = dynamic_cast<TabControlWidget*>(widget)) {
+    QObject::connect(tabs->bar(), &QTabBar::currentChanged, this, [this, c](int tab) {
+      form_.user_select_tab(*c, tab);
+      push(*c);
+    });
+  }
+}
+
+bool FormView::eventFilter(QObject* watched, QEvent* event) {
+  const auto found = controls_.find(watched);
+  if (found != controls_.end()) {
+    ui::Control& control = *found->second;
+    if (event->type() == QEvent::FocusIn) {
+      const auto reason = static_cast<QFocusEvent*>(event)->reason();
+      if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) form_.user_focus(control);
+    } else if (event->type() == QEvent::MouseMove) {
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      const QPoint at = mouse->position().toPoint();
+      ui::MouseArgs args;
+      args.button = (mouse->buttons() & Qt::LeftButton ? 1 : 0) | (mouse->buttons() & Qt::RightButton ? 2 : 0) |
+                    (mouse->buttons() & Qt::MiddleButton ? 4 : 0);
+      args.shift = (mouse->modifiers() & Qt::ShiftModifier ? 1 : 0) |
+                   (mouse->modifiers() & Qt::ControlModifier ? 2 : 0) | (mouse->modifiers() & Qt::AltModifier ? 4 : 0);
+      args.x = at.x() * ui::kTwipsPerPixel;
+      args.y = at.y() * ui::kTwipsPerPixel;
+      form_.user_mouse_move(control, args);
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void FormView::control_changed(ui::Control& control) {
+  if (widget_of(control)) {
+    push(control);
+  } else if (other_change_handler_) {
+    other_change_handler_(control);
+  }
+}
+
+void FormView::focus_changed(ui::Control* focused) {
+  if (focused == nullptr) return;
+  QWidget* widget = widget_of(*focused);
+  if (widget && !widget->hasFocus()) widget->setFocus(Qt::OtherFocusReason);
+}
+
+void FormView::form_changed() {
+  if (form_changed_handler_) form_changed_handler_();
+}
+
+void FormView::push(ui::Control& control) {
+  QWidget* widget = widget_of(control);
+  if (widget == nullptr) return;
+  const QSignalBlocker blocker(widget);
+  push_state(control, widget);
+}
+
+void FormView::push_state(ui::Control& control, QWidget* widget) {
+  const ui::Rect& r = control.geometry();
+  if (r.width > 0 && r.height > 0) {
+    widget->setGeometry(pixels(r.left), pixels(r.top), pixels(r.width), pixels(r.height));
+  } else {
+    widget->move(pixels(r.left), pixels(r.top));
+    widget->adjustSize();
+  }
+  widget->setEnabled(control.enabled());
+  widget->setVisible(control.visible());
+  const ui::Style& style = control.style();
+  widget->setFont(styled_font(style, font()));
+  if (style.has_colour) {
+    QPalette palette = widget->palette();
+    const QColor colour(QRgb(0xFF000000u | style.colour));
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    widget->setPalette(palette);
+  }
+  const QString caption = qt_text(control.caption());
+
+  if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+    const QString text = qt_text(control.text());
+    if (edit->text() != text) edit->setText(text);
+    edit->setReadOnly(style.read_only);
+    edit->setFrame(style.border);
+    edit->setAlignment(alignment(style.align));
+    if (control.selection_length() > 0) {
+      const QString before = qt_text(control.text().substr(0, static_cast<std::size_t>(control.selection_start())));
+      const QString chosen = qt_text(control.text().substr(static_cast<std::size_t>(control.selection_start()),
+                                                           static_cast<std::size_t>(control.selection_length())));
+      edit->setSelection(static_cast<int>(before.size()), static_cast<int>(chosen.size()));
+    }
+  } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+    if (control.kind() == ui::Kind::Label) {
+      label->setText(caption);
+      label->setAlignment(alignment(style.align));
+    }
+  } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+    group->setTitle(caption);
+  } else if (auto* tool = qobject_cast<QToolButton*>(widget)) {
+    tool->setText(caption);
+    tool->setChecked(control.value() == 1);
+  } else if (auto* check = qobject_cast<QCheckBox*>(widget)) {
+    check->setText(caption);
+    check->setCheckState(control.value() == 1 ? Qt::Checked : control.value() == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+  } else if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
+    radio->setText(caption);
+    radio->setChecked(control.value() == 1);
+  } else if (auto* push_button = qobject_cast<QPushButton*>(widget)) {
+    push_button->setText(caption);
+    push_button->setDefault(style.default_button);
+  } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+    combo->clear();
+    for (const std::string& item : control.items()) combo->addItem(qt_text(item));
+    combo->setCurrentIndex(control.list_index());
+  } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
+    list->setSelectionMode(control.multi_select() ? QAbstractItemView::MultiSelection
+                                                  : QAbstractItemView::SingleSelection);
+    if (list->count() != control.item_count()) {
+      list->clear();
+      for (const std::string& item : control.items()) list->addItem(qt_text(item));
+    } else {
+      for (int i = 0; i < control.item_count(); ++i) list->item(i)->setText(qt_text(control.items()[static_cast<std::size_t>(i)]));
+    }
+    for (int i = 0; i < control.item_count(); ++i) list->item(i)->setSelected(control.item_selected(i));
+    if (control.list_index() >= 0) list->setCurrentRow(control.list_index(), QItemSelectionModel::NoUpdate);
+  } else if (auto* tabs = dynamic_cast<TabControlWidget*>(widget)) {
+    tabs->show_state(control);
+  } else if (auto* grid = dynamic_cast<GridView*>(widget)) {
+    grid->refresh();
+    grid->setEditTriggers(control.grid().input_enabled()
+                              ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                    QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked
+                              : QAbstractItemView::NoEditTriggers);
+  }
+}
+
+}  // namespace view

@@ -1,0 +1,119 @@
+#include "app/view/grid_view.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QPalette>
+
+#include "app/ui/control.h"
+#include "app/ui/format.h"
+#include "app/view/qt_text.h"
+
+namespace view {
+
+namespace {
+constexpr int kCentred = 4;
+}
+
+GridTableModel::GridTableModel(ui::GridModel& grid, QObject* parent) : QAbstractTableModel(parent), grid_(grid) {
+  shown_rows_ = grid_.rows();
+  shown_cols_ = grid_.cols();
+}
+
+int GridTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : shown_rows_; }
+
+int GridTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : shown_cols_; }
+
+QVariant GridTableModel::data(const QModelIndex& index, int role) const {
+  const int row = index.row();
+  const int col = index.column();
+  switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+      return qt_text(grid_.cell_text(row, col));
+    case Qt::TextAlignmentRole: {
+      const bool header = grid_.is_fixed(row, col);
+      const int align = header && row < grid_.fixed_rows() ? grid_.header_align() : grid_.col_align(col);
+      if (align == kCentred) return int(Qt::AlignCenter);
+      if (ui::pattern_decimals(grid_.col_format(col))) return int(Qt::AlignRight | Qt::AlignVCenter);
+      return int(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    case Qt::BackgroundRole:
+      if (grid_.is_fixed(row, col)) return QPalette().button();
+      if (!grid_.can_edit(row, col)) return QPalette().window();
+      return QVariant();
+    default:
+      return QVariant();
+  }
+}
+
+bool GridTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if (role != Qt::EditRole) return false;
+  return grid_.user_edit(index.row(), index.column(), model_text(value.toString()));
+}
+
+Qt::ItemFlags GridTableModel::flags(const QModelIndex& index) const {
+  Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+  if (grid_.can_edit(index.row(), index.column())) flags |= Qt::ItemIsEditable;
+  return flags;
+}
+
+void GridTableModel::refresh() {
+  if (shown_rows_ != grid_.rows() || shown_cols_ != grid_.cols()) {
+    beginResetModel();
+    shown_rows_ = grid_.rows();
+    shown_cols_ = grid_.cols();
+    endResetModel();
+    return;
+  }
+  if (shown_rows_ > 0 && shown_cols_ > 0) emit dataChanged(index(0, 0), index(shown_rows_ - 1, shown_cols_ - 1));
+}
+
+ChoiceDelegate::ChoiceDelegate(ui::GridModel& grid, QObject* parent) : QStyledItemDelegate(parent), grid_(grid) {}
+
+QWidget* ChoiceDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                      const QModelIndex& index) const {
+  if (!grid_.is_choice_col(index.column())) return QStyledItemDelegate::createEditor(parent, option, index);
+  auto* combo = new QComboBox(parent);
+  for (const std::string& choice : grid_.col_choices(index.column())) combo->addItem(qt_text(choice));
+  return combo;
+}
+
+void ChoiceDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+  if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+    combo->setCurrentIndex(combo->findText(index.data(Qt::EditRole).toString()));
+    return;
+  }
+  QStyledItemDelegate::setEditorData(editor, index);
+}
+
+void ChoiceDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
+  if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+    if (combo->currentIndex() >= 0) model->setData(index, combo->currentText(), Qt::EditRole);
+    return;
+  }
+  QStyledItemDelegate::setModelData(editor, model, index);
+}
+
+GridView::GridView(ui::GridModel& grid, QWidget* parent) : QTableView(parent), model_(new GridTableModel(grid, this)) {
+  setModel(model_);
+  setItemDelegate(new ChoiceDelegate(grid, this));
+  horizontalHeader()->hide();
+  verticalHeader()->hide();
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                  QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+  refresh();
+}
+
+void GridView::refresh() {
+  model_->refresh();
+  ui::GridModel& grid = model_->grid();
+  for (int col = 0; col < grid.cols(); ++col) {
+    if (grid.col_width(col) > 0) setColumnWidth(col, grid.col_width(col) / ui::kTwipsPerPixel);
+  }
+  for (int row = 0; row < grid.rows(); ++row) {
+    if (grid.row_height(row) > 0) setRowHeight(row, grid.row_height(row) / ui::kTwipsPerPixel);
+  }
+}
+
+}  // namespace view

@@ -1,0 +1,4 @@
+// XQW_WIN: the windowed main program.
+#include "app/view/application.h"
+
+int main(int argc, char** argv) { return view::run_main_program(argc, argv, {}); }

@@ -1,0 +1,147 @@
+#include "app/view/main_window_view.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QResizeEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+
+#include "app/view/qt_text.h"
+
+namespace view {
+
+namespace {
+
+constexpr int kToolbarHeightPixels = 28;
+
+QStyle::StandardPixmap toolbar_icon(int image) {
+  switch (image) {
+    case 1: return QStyle::SP_FileIcon;
+    case 2: return QStyle::SP_DialogOpenButton;
+    case 3: return QStyle::SP_DialogSaveButton;
+    case 4: return QStyle::SP_MediaPlay;
+    case 5: return QStyle::SP_FileDialogDetailedView;
+    case 6: return QStyle::SP_DialogHelpButton;
+    case 7: return QStyle::SP_DialogApplyButton;
+    default: return QStyle::SP_CustomBase;
+  }
+}
+
+}  // namespace
+
+void centre_on_screen(QWidget& window) {
+  const QScreen* screen = window.screen();
+  if (screen == nullptr) return;
+  const QRect available = screen->availableGeometry();
+  window.move(available.center() - window.rect().center());
+}
+
+MainWindowView::MainWindowView(ui::Form& form, QWidget* parent)
+    : QMainWindow(parent), form_(form), form_view_(new FormView(form, this)) {
+  setCentralWidget(form_view_);
+  build_menus();
+  build_toolbar();
+  status_bar_ = form_.find("stv_gm");
+  hint_panel_ = new QLabel(this);
+  statusBar()->addWidget(hint_panel_, 1);
+  form_view_->set_other_change_handler([this](ui::Control& control) { push_control(control); });
+  form_view_->set_form_changed_handler([this] { push_form(); });
+  for (ui::Control* control : form_.controls()) push_control(*control);
+  push_form();
+}
+
+void MainWindowView::build_menus() {
+  for (ui::Control* control : form_.controls()) {
+    if (control->kind() != ui::Kind::MenuItem) continue;
+    if (control->parent() == nullptr) {
+      QMenu* menu = menuBar()->addMenu(qt_text(control->caption()));
+      actions_[control] = menu->menuAction();
+      continue;
+    }
+    QAction* parent_action = action_of(*control->parent());
+    if (parent_action == nullptr || parent_action->menu() == nullptr) continue;
+    QMenu* menu = parent_action->menu();
+    QAction* action = control->separator() ? menu->addSeparator() : menu->addAction(QString());
+    actions_[control] = action;
+    if (control->separator()) continue;
+    QObject::connect(action, &QAction::triggered, this, [this, control] {
+      form_.user_click(*control);
+      push_control(*control);
+    });
+  }
+}
+
+void MainWindowView::build_toolbar() {
+  toolbar_ = new QToolBar(form_view_);
+  toolbar_->setMovable(false);
+  toolbar_->setIconSize(QSize(16, 16));
+  toolbar_->setGeometry(0, 0, 800, kToolbarHeightPixels);
+  for (ui::Control* control : form_.controls()) {
+    if (control->kind() != ui::Kind::ToolbarButton) continue;
+    QAction* action = control->separator() ? toolbar_->addSeparator() : toolbar_->addAction(QString());
+    actions_[control] = action;
+    if (control->separator()) continue;
+    action->setIcon(style()->standardIcon(toolbar_icon(control->image())));
+    QObject::connect(action, &QAction::triggered, this, [this, control] {
+      form_.user_click(*control);
+      push_control(*control);
+    });
+  }
+}
+
+QAction* MainWindowView::action_of(const ui::Control& control) const {
+  const auto found = actions_.find(&control);
+  return found == actions_.end() ? nullptr : found->second;
+}
+
+void MainWindowView::push_control(ui::Control& control) {
+  if (&control == status_bar_) {
+    hint_panel_->setText(qt_text(control.panel_text(1)));
+    return;
+  }
+  QAction* action = action_of(control);
+  if (action == nullptr) return;
+  action->setVisible(control.visible());
+  action->setEnabled(control.enabled());
+  if (control.separator()) return;
+  if (control.kind() == ui::Kind::ToolbarButton) {
+    action->setToolTip(qt_text(control.tooltip()));
+    action->setText(qt_text(control.tooltip()));
+    return;
+  }
+  action->setText(qt_text(control.caption()));
+  if (!control.shortcut().empty()) action->setShortcut(QKeySequence(qt_text(control.shortcut())));
+  if (control.checked()) action->setCheckable(true);
+  action->setChecked(control.checked());
+}
+
+void MainWindowView::push_form() {
+  setWindowTitle(qt_text(form_.caption()));
+  const QSize size(form_.width() / ui::kTwipsPerPixel, form_.height() / ui::kTwipsPerPixel);
+  if (!size.isEmpty() && size != applied_size_) {
+    applied_size_ = size;
+    resize(size);
+    if (form_.centred()) centre_on_screen(*this);
+  }
+  if (form_.closed() && isVisible()) close();
+}
+
+void MainWindowView::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  toolbar_->setGeometry(0, 0, width(), kToolbarHeightPixels);
+}
+
+void MainWindowView::closeEvent(QCloseEvent* event) {
+  if (form_.closed() || form_.close()) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+}  // namespace view

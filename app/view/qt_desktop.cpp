@@ -1,0 +1,204 @@
+#include "app/view/qt_desktop.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "app/ui/form.h"
+#include "app/view/form_view.h"
+#include "app/view/main_window_view.h"
+#include "app/view/qt_text.h"
+#include "platform/script.h"
+
+namespace view {
+
+namespace {
+
+// A form shown as a modal dialog: closing the dialog asks the form.
+class FormDialog : public QDialog {
+public:
+  FormDialog(ui::Form& form, QWidget* owner) : QDialog(owner), form_(form), view_(new FormView(form, this)) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view_);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
+    view_->set_form_changed_handler([this] { follow_form(); });
+    follow_form();
+  }
+
+  void reject() override {
+    for (ui::Control* control : form_.controls()) {
+      if (control->style().cancel_button && control->kind() == ui::Kind::CommandButton) {
+        form_.user_click(*control);
+        return;
+      }
+    }
+    if (form_.close()) QDialog::reject();
+  }
+
+protected:
+  void closeEvent(QCloseEvent* event) override {
+    if (form_.closed() || form_.close()) {
+      event->accept();
+    } else {
+      event->ignore();
+    }
+  }
+
+private:
+  void follow_form() {
+    setWindowTitle(qt_text(form_.caption()));
+    setFixedSize(form_.width() / ui::kTwipsPerPixel, form_.height() / ui::kTwipsPerPixel);
+    if (form_.closed()) done(QDialog::Accepted);
+  }
+
+  ui::Form& form_;
+  FormView* view_;
+};
+
+// A form shown without waiting (the splash box); a key goes to the form.
+class FormWindow : public QWidget {
+public:
+  explicit FormWindow(ui::Form& form) : form_(form), view_(new FormView(form, this)) {
+    Qt::WindowFlags flags = Qt::Window;
+    if (form.borderless()) flags = Qt::SplashScreen | Qt::FramelessWindowHint;
+    setWindowFlags(flags);
+    setWindowTitle(qt_text(form.caption()));
+    const QSize size(form.width() / ui::kTwipsPerPixel, form.height() / ui::kTwipsPerPixel);
+    resize(size);
+    view_->setGeometry(0, 0, size.width(), size.height());
+    if (form.has_back_colour()) {
+      QPalette palette = this->palette();
+      palette.setColor(QPalette::Window, QColor(QRgb(0xFF000000u | form.back_colour())));
+      setPalette(palette);
+      setAutoFillBackground(true);
+    }
+    view_->set_form_changed_handler([this] {
+      if (form_.closed()) hide();
+    });
+  }
+
+protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    const QString text = event->text();
+    form_.user_key_press(text.isEmpty() ? '\0' : static_cast<char>(text.at(0).toLatin1()));
+  }
+
+private:
+  ui::Form& form_;
+  FormView* view_;
+};
+
+QMessageBox::Icon qt_icon(ui::Icon icon) {
+  switch (icon) {
+    case ui::Icon::Critical: return QMessageBox::Critical;
+    case ui::Icon::Question: return QMessageBox::Question;
+    case ui::Icon::Exclamation: return QMessageBox::Warning;
+    case ui::Icon::Information: return QMessageBox::Information;
+    case ui::Icon::None: break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+std::vector<std::pair<QMessageBox::StandardButton, ui::Answer>> box_buttons(ui::Buttons buttons) {
+  switch (buttons) {
+    case ui::Buttons::Ok: return {{QMessageBox::Ok, ui::Answer::Ok}};
+    case ui::Buttons::OkCancel: return {{QMessageBox::Ok, ui::Answer::Ok}, {QMessageBox::Cancel, ui::Answer::Cancel}};
+    case ui::Buttons::YesNo: return {{QMessageBox::Yes, ui::Answer::Yes}, {QMessageBox::No, ui::Answer::No}};
+    case ui::Buttons::YesNoCancel:
+      return {{QMessageBox::Yes, ui::Answer::Yes}, {QMessageBox::No, ui::Answer::No}, {QMessageBox::Cancel, ui::Answer::Cancel}};
+  }
+  return {{QMessageBox::Ok, ui::Answer::Ok}};
+}
+
+}  // namespace
+
+QString qt_filter(const std::string& filter) {
+  const QStringList parts = qt_text(filter).split(QLatin1Char('|'));
+  QStringList filters;
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
+    const QString patterns = QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '));
+    filters << parts[i] + QStringLiteral(" (") + patterns + QStringLiteral(")");
+  }
+  return filters.join(QStringLiteral(";;"));
+}
+
+QtDesktop::QtDesktop() = default;
+QtDesktop::~QtDesktop() = default;
+
+ui::Answer QtDesktop::show_box(const ui::MessageBox& box) {
+  if (platform::script::is_scripted()) return unattended_.show_box(box);
+  QMessageBox dialog(qt_icon(box.icon), qt_text(box.title), qt_text(box.text), QMessageBox::NoButton, owner_);
+  const auto buttons = box_buttons(box.buttons);
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    QPushButton* button = dialog.addButton(buttons[i].first);
+    if (static_cast<int>(i) == box.default_button) dialog.setDefaultButton(button);
+  }
+  const auto clicked = static_cast<QMessageBox::StandardButton>(dialog.exec());
+  for (const auto& [button, answer] : buttons) {
+    if (button == clicked) return answer;
+  }
+  return ui::safe_answer(box.buttons);
+}
+
+std::optional<std::string> QtDesktop::choose_file(const ui::FileDialogRequest& request) {
+  if (platform::script::is_scripted()) return unattended_.choose_file(request);
+  QString start = qt_text(request.folder);
+  if (!request.file_name.empty()) start = start.isEmpty() ? qt_text(request.file_name) : start + QLatin1Char('/') + qt_text(request.file_name);
+  const QString title = qt_text(request.title);
+  const QString chosen = request.mode == ui::FileDialogRequest::Mode::Open
+                             ? QFileDialog::getOpenFileName(owner_, title, start, qt_filter(request.filter))
+                             : QFileDialog::getSaveFileName(owner_, title, start, qt_filter(request.filter));
+  if (chosen.isEmpty()) return std::nullopt;
+  return model_text(chosen);
+}
+
+void QtDesktop::show_modal(ui::Form& form) {
+  form.load();
+  if (form.closed()) return;
+  FormDialog dialog(form, owner_);
+  dialog.exec();
+  if (!form.closed()) form.close();
+}
+
+void QtDesktop::show_modeless(ui::Form& form) {
+  form.load();
+  if (form.closed()) return;
+  auto window = std::make_unique<FormWindow>(form);
+  centre_on_screen(*window);
+  window->show();
+  window->repaint();
+  QApplication::processEvents();
+  modeless_[&form] = std::move(window);
+}
+
+void QtDesktop::close_form(ui::Form& form) {
+  form.close();
+  modeless_.erase(&form);
+}
+
+void QtDesktop::process_events() { QApplication::processEvents(); }
+
+void QtDesktop::open_help(const std::filesystem::path& file, const std::string& topic) {
+  if (platform::script::is_scripted()) return;
+  QUrl url = QUrl::fromLocalFile(QString::fromStdString(std::filesystem::absolute(file).string()));
+  QString anchor = qt_text(topic);
+  anchor.chop(anchor.endsWith(QStringLiteral(".htm")) ? 4 : 0);
+  url.setFragment(anchor);
+  QDesktopServices::openUrl(url);
+}
+
+void QtDesktop::open_url(const std::string& url) {
+  if (platform::script::is_scripted()) return;
+  QDesktopServices::openUrl(QUrl(qt_text(url)));
+}
+
+}  // namespace view

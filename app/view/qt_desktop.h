@@ -1,0 +1,43 @@
+#pragma once
+// The desktop of the main program on the screen: Qt message boxes and file
+// dialogs, forms shown as dialogs or plain windows, the help file and web
+// addresses through the desktop's browser. In an unattended session
+// (PMV_SCRIPT set) boxes and file dialogs are answered from the script and
+// never shown.
+
+#include <QWidget>
+#include <map>
+#include <memory>
+
+#include "app/ui/desktop.h"
+#include "app/ui/scripted_desktop.h"
+
+namespace view {
+
+class QtDesktop : public ui::Desktop {
+public:
+  QtDesktop();
+  ~QtDesktop() override;
+
+  // The window that owns boxes and modal forms.
+  void set_owner(QWidget* owner) { owner_ = owner; }
+
+  ui::Answer show_box(const ui::MessageBox& box) override;
+  std::optional<std::string> choose_file(const ui::FileDialogRequest& request) override;
+  void show_modal(ui::Form& form) override;
+  void show_modeless(ui::Form& form) override;
+  void close_form(ui::Form& form) override;
+  void process_events() override;
+  void open_help(const std::filesystem::path& file, const std::string& topic) override;
+  void open_url(const std::string& url) override;
+
+private:
+  QWidget* owner_ = nullptr;
+  ui::ScriptDesktop unattended_;
+  std::map<ui::Form*, std::unique_ptr<QWidget>> modeless_;
+};
+
+// "Label|*.zd2|All|*.*" as a Qt file-dialog filter ("Label (*.zd2);;All (*.*)").
+QString qt_filter(const std::string& filter);
+
+}  // namespace view

@@ -1,0 +1,214 @@
+// The main window rendered by Qt's offscreen platform.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <clocale>
+#include <cstdlib>
+#include <cstdio>
+#include <filesystem>
+
+#include "app/ui/field_format.h"
+#include "app/ui/grid.h"
+#include "app/ui/main_window.h"
+#include "app/ui/scripted_desktop.h"
+#include "app/view/grid_view.h"
+#include "app/view/main_window_view.h"
+#include "app/view/qt_desktop.h"
+#include "app/view/qt_text.h"
+#include "platform/text.h"
+
+// Fontconfig keeps its caches until the process ends; the leak checker of the
+// sanitizer build is told so.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+
+namespace view {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string cp932(const char* utf8) { return platform::utf8_to_cp932(utf8); }
+
+// Start-up shows the first page, as New does.
+class FirstPageCommands : public ui::Commands {
+public:
+  ui::MainWindow* window = nullptr;
+  void start_up() override { window->select_item(0); }
+};
+
+// The main window with one numeric field on page 0 and a grid on page 6.
+class ViewTest : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    static int argc = 1;
+    static char name[] = "app_view_test";
+    static char* argv[] = {name, nullptr};
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);  // no screen in the test run
+    application = new QApplication(argc, argv);
+    keep_c_numeric_locale();
+    QApplication::setFont(japanese_fixed_font());
+  }
+
+  static void TearDownTestSuite() {
+    delete application;
+    application = nullptr;
+  }
+
+  void SetUp() override {
+    saved_folder = fs::current_path();
+    folder = fs::temp_directory_path() / ("app_view_test_" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    window = std::make_unique<ui::MainWindow>(desktop, commands, ui::MainWindowOptions{folder, folder / "lock"});
+    commands.window = window.get();
+    ui::Form& form = window->form();
+    ui::Control& field = form.add(ui::Kind::TextBox, "txt_gm1", 1, &form("fra_sgm1", 0));
+    field.set_geometry({1200, 600, 1200, 300});
+    form.add(ui::Kind::TextBox, "txt_gm1", 12, &form("fra_sgm1", 0)).set_geometry({1200, 1000, 1200, 300});
+    ui::Control& grid = form.add(ui::Kind::Grid, "qveflg_gm15", ui::kNoIndex, &form("fra_sgm4", 0));
+    grid.set_geometry({120, 120, 6000, 3000});
+    set_up_grid(grid.grid());
+    ui::install_field_behaviour(form, window->status_bar(), {});
+    view = std::make_unique<MainWindowView>(form);
+    form.load();
+    view->show();
+    view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+  }
+
+  void TearDown() override {
+    view.reset();
+    window.reset();
+    fs::current_path(saved_folder);
+    fs::remove_all(folder);
+  }
+
+  static void set_up_grid(ui::GridModel& grid) {
+    grid.set_redraw(false);
+    grid.clear();
+    grid.set_rows(4);
+    grid.set_cols(3);
+    grid.set_fixed_rows(1);
+    grid.set_fixed_cols(1);
+    grid.set_col_format(1, "#0.00");
+    grid.set_col_kind(2, 1);
+    grid.set_col_choices(2, cp932("砂質土|粘性土"));
+    grid.set_row_text(0, cp932("No\tγ\t土質"));
+    grid.set_row_text(1, cp932("1\t18.00\t砂質土"));
+    grid.set_redraw(true);
+  }
+
+  QWidget* widget(const char* name, int index = ui::kNoIndex) {
+    return view->form_view().widget_of(window->form()(name, index));
+  }
+
+  static QApplication* application;
+  fs::path saved_folder;
+  fs::path folder;
+  ui::ScriptedDesktop desktop;
+  FirstPageCommands commands;
+  std::unique_ptr<ui::MainWindow> window;
+  std::unique_ptr<MainWindowView> view;
+};
+
+QApplication* ViewTest::application = nullptr;
+
+TEST_F(ViewTest, WindowOpensWithItsMenusAndToolbar) {
+  EXPECT_TRUE(view->isVisible());
+  EXPECT_EQ(view->windowTitle(), QString::fromUtf8("Velmora２"));
+  EXPECT_EQ(view->size(), QSize(800, 600));
+  QStringList menus;
+  for (QAction* action : view->menuBar()->actions()) menus << action->text();
+  EXPECT_EQ(menus, QStringList({QString::fromUtf8("ﾌｧｲﾙ(&F)"), QString::fromUtf8("ｵﾌﾟｼｮﾝ(&O)"),
+                                QString::fromUtf8("ﾃﾞｰﾀ入力(&I)"), QString::fromUtf8("計算(&C)"),
+                                QString::fromUtf8("ﾍﾙﾌﾟ(&H)")}));
+  QAction* run = view->action_of(window->form()("mnuCal"));
+  ASSERT_NE(run, nullptr);
+  EXPECT_EQ(run->shortcut(), QKeySequence(Qt::Key_F5));
+  EXPECT_EQ(view->toolbar()->actions().size(), 9);
+  EXPECT_EQ(view->action_of(window->form()("Toolbar1", 7))->toolTip(), QString::fromUtf8("印刷"));
+  EXPECT_TRUE(view->action_of(window->form()("Toolbar1", 6))->isVisible());
+}
+
+TEST_F(ViewTest, PageMenuClickShowsItsPage) {
+  ASSERT_TRUE(widget("tab_gm", 0)->isVisible());
+  auto* button = qobject_cast<QToolButton*>(widget("opt_menu", 6));
+  ASSERT_NE(button, nullptr);
+  QTest::mouseClick(button, Qt::LeftButton);
+  EXPECT_EQ(window->tab_no(), 6);
+  EXPECT_TRUE(widget("tab_gm", 6)->isVisible());
+  EXPECT_FALSE(widget("tab_gm", 0)->isVisible());
+  EXPECT_TRUE(button->isChecked());
+  EXPECT_FALSE(qobject_cast<QToolButton*>(widget("opt_menu", 0))->isChecked());
+}
+
+TEST_F(ViewTest, InputMenuShowsItsPage) {
+  view->action_of(window->form()("inp_menu", 7))->trigger();
+  EXPECT_EQ(window->tab_no(), 11);
+  EXPECT_TRUE(widget("tab_gm", 11)->isVisible());
+}
+
+TEST_F(ViewTest, TypedValueIsFormattedOnLeavingItsField) {
+  auto* edit = qobject_cast<QLineEdit*>(widget("txt_gm1", 1));
+  ASSERT_NE(edit, nullptr);
+  ASSERT_TRUE(edit->isVisible());
+  QTest::mouseClick(edit, Qt::LeftButton);
+  ASSERT_TRUE(edit->hasFocus());
+  QTest::keyClicks(edit, "1.5");
+  EXPECT_EQ(window->form()("txt_gm1", 1).text(), "1.5");
+  QTest::mouseClick(widget("txt_gm1", 12), Qt::LeftButton);
+  EXPECT_EQ(edit->text(), QStringLiteral("1.50"));
+  EXPECT_EQ(window->form()("txt_gm1", 1).text(), "1.50");
+}
+
+TEST_F(ViewTest, DisabledSubTabNeverMovesTheCurrentOne) {
+  ui::Control& page = window->page(0);
+  page.set_current_tab(2);
+  page.set_tab_enabled(2, false);
+  auto* bar = widget("tab_gm", 0)->findChild<QTabBar*>();
+  auto* stack = widget("tab_gm", 0)->findChild<QStackedWidget*>();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->currentIndex(), 2);
+  EXPECT_EQ(stack->currentIndex(), 2);
+  EXPECT_EQ(page.current_tab(), 2);
+}
+
+TEST_F(ViewTest, GridCellsEditThroughTheGridModel) {
+  ui::GridModel& grid = window->form()("qveflg_gm15").grid();
+  auto* table = qobject_cast<QTableView*>(widget("qveflg_gm15"));
+  ASSERT_NE(table, nullptr);
+  QAbstractItemModel* model = table->model();
+  EXPECT_EQ(model->data(model->index(1, 2)).toString(), QString::fromUtf8("砂質土"));
+  EXPECT_FALSE(model->flags(model->index(0, 1)) & Qt::ItemIsEditable);
+  EXPECT_TRUE(model->setData(model->index(2, 1), QStringLiteral("2.5")));
+  EXPECT_EQ(grid.cell_text(2, 1), "2.50");
+  EXPECT_FALSE(model->setData(model->index(1, 2), QStringLiteral("gravel")));
+  std::unique_ptr<QWidget> editor(table->itemDelegate()->createEditor(table->viewport(), {}, model->index(1, 2)));
+  EXPECT_NE(qobject_cast<QComboBox*>(editor.get()), nullptr);
+  grid.set_input_enabled(false);
+  EXPECT_FALSE(model->flags(model->index(2, 1)) & Qt::ItemIsEditable);
+}
+
+TEST_F(ViewTest, NumberFormatsStayInTheCLocale) {
+  EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "%.2f", 1.5);
+  EXPECT_STREQ(buffer, "1.50");
+}
+
+TEST_F(ViewTest, CodePage932TextReachesTheWidgetsIntact) {
+  const std::string title = cp932("控え工");
+  EXPECT_EQ(qt_text(title), QString::fromUtf8("控え工"));
+  EXPECT_EQ(model_text(QString::fromUtf8("控え工")), title);
+  EXPECT_EQ(qt_filter(cp932("計算データ (*.zd2)|*.zd2;*.xqw|全て|*.*")),
+            QString::fromUtf8("計算データ (*.zd2) (*.zd2 *.xqw);;全て (*.*)"));
+}
+
+}  // namespace
+}  // namespace view
