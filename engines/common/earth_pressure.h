@@ -69,10 +69,12 @@ double clay_pressure_intensity(int seismic_switch, double depth, double overburd
                                double& formula_value, double& lower_bound);
 
 // Adjusts the top and bottom intensities of a cohesive layer in the seismic
-// case near and below the reference level (nothing in the ordinary case).
+// case near and below the reference level datum_level (the design sea bottom
+// in the earth-pressure engine); reference_pressure is the upper comparison
+// value. Nothing happens in the ordinary case.
 void blend_pressure_near_level(int seismic_switch, double top_level, double thickness,
                                double& pressure_top, double& pressure_bottom,
-                               double reference_pressure, double reference_level,
+                               double reference_pressure, double datum_level,
                                int seismic_method, int upper_comparison, int lower_comparison);
 
 // Passive intensity of a cohesive point: overburden + w + 2c, 3 decimals.

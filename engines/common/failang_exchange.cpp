@@ -1,0 +1,88 @@
+#include "engines/common/failang_exchange.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engines/common/readers.h"
+#include "engines/common/shell.h"
+#include "platform/process.h"
+#include "platform/text.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kExchangeFile = "FAILANG.DAT";
+constexpr const char* kProgramName = "FAILANG";
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+void write_exchange_file(int side_code, int case_code, double top_level, double bottom_level,
+                         double angle_top_deg, double angle_bottom_deg) {
+  File file(std::fopen(kExchangeFile, "w"));
+  bool written = file != nullptr;
+  if (written) {
+    written = std::fprintf(file.get(), "%d %d 1 1\n", side_code, case_code) > 0 &&
+              std::fprintf(file.get(), "%lf %lf %lf %lf\n", top_level, bottom_level, angle_top_deg,
+                           angle_bottom_deg) > 0;
+    written = std::fclose(file.release()) == 0 && written;
+  }
+  if (!written) fatal_error("(ERROR)-崩壊角データファイル(FAILANG.DAT)が作成できません.");
+}
+
+// The next data line, or false at the end of the file.
+bool next_data_line(std::FILE* file, std::string& line) {
+  line.clear();
+  read_data_line(file, line);
+  return !line.empty() && line[0] != '$';
+}
+
+void read_exchange_file(double& angle_top_deg, double& angle_bottom_deg) {
+  const std::filesystem::path path = platform::find_file_ci(kExchangeFile);
+  File file(std::fopen(path.c_str(), "r"));
+  std::string line;
+  if (file == nullptr || !next_data_line(file.get(), line) || !next_data_line(file.get(), line)) {
+    fatal_error("(ERROR)-崩壊角データファイル(FAILANG.DAT)が読み込めません.");
+  }
+  next_token(line);
+  next_token(line);
+  const std::string top = next_token(line);
+  const std::string bottom = next_token(line);
+  if (top.empty() || bottom.empty()) {
+    fatal_error("(ERROR)-崩壊角データファイル(FAILANG.DAT)が読み込めません.");
+  }
+  angle_top_deg = to_real(top);
+  angle_bottom_deg = to_real(bottom);
+}
+
+// Starts FAILANG of the program folder and waits for it; how it ended does not
+// matter, the file tells.
+void run_collapse_angle_program() {
+  const std::filesystem::path program = platform::find_file_ci(kProgramName);
+  platform::process::run(std::filesystem::absolute(program), {},
+                         std::filesystem::current_path());
+}
+
+}  // namespace
+
+void exchange_collapse_angles(int side_code, int case_code, double top_level,
+                              double bottom_level, double& angle_top_deg,
+                              double& angle_bottom_deg) {
+  for (int asked = 0;; ++asked) {
+    write_exchange_file(side_code, case_code, top_level, bottom_level, angle_top_deg,
+                        angle_bottom_deg);
+    run_collapse_angle_program();
+    read_exchange_file(angle_top_deg, angle_bottom_deg);
+    if (angle_top_deg >= 0 && angle_bottom_deg >= 0) return;
+    if (asked >= kMaxCollapseAngleRetries) end_program(1);
+    // The batch window is hidden, so the box comes up on its own, topmost.
+    if (ask_ok_cancel("ﾒｯｾｰｼﾞ", "計算を終了します.")) end_program(1);
+  }
+}
+
+}  // namespace engine

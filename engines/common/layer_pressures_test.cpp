@@ -1,0 +1,345 @@
+#include "engines/common/layer_pressures.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engines/common/failang_exchange.h"
+#include "engines/common/rounding.h"
+#include "engines/common/shell.h"
+#include "platform/boxes.h"
+
+using namespace engine;
+using platform::boxes::Answer;
+using platform::boxes::Box;
+namespace fs = std::filesystem;
+
+namespace {
+
+double rad(double degrees) { return degrees * kPi / 180.0; }
+double deg(double radians) { return radians * 180.0 / kPi; }
+
+std::string read_file(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Runs in a fresh folder (the program folder of the exchange) and answers
+// boxes from a queue (the safe answer once it is empty).
+class LayerTables : public ::testing::Test {
+protected:
+  void SetUp() override {
+    rounding_switch = 1;
+    folder_ = fs::temp_directory_path() /
+              ("layer_pressures_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+               "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    previous_ = fs::current_path();
+    fs::current_path(folder_);
+    platform::boxes::set_handler([this](const Box& box) {
+      boxes_.push_back(box);
+      if (answers_.empty()) return box.kind == platform::boxes::Kind::Question ? Answer::No : Answer::Ok;
+      const Answer next = answers_.front();
+      answers_.pop_front();
+      return next;
+    });
+  }
+  void TearDown() override {
+    platform::boxes::set_handler({});
+    fs::current_path(previous_);
+    fs::remove_all(folder_);
+    rounding_switch = 0;
+  }
+  int exit_code_of(const std::function<void()>& routine) { return run_program("test", routine); }
+
+  // A stand-in FAILANG: a shell script that keeps what it was given in
+  // FAILANG.LOG and then runs `body`.
+  void install_failang(const std::string& body) {
+    std::ofstream script(folder_ / "FAILANG");
+    script << "#!/bin/sh\ncat FAILANG.DAT >> FAILANG.LOG\n" << body << "\n";
+    script.close();
+    fs::permissions(folder_ / "FAILANG", fs::perms::owner_all);
+  }
+
+  fs::path folder_, previous_;
+  std::deque<Answer> answers_;
+  std::vector<Box> boxes_;
+};
+
+active_layer_row active_row(double top, double thickness, int kind, double phi_deg) {
+  active_layer_row row;
+  row.top_level = top;
+  row.thickness = thickness;
+  row.soil_kind = kind;
+  row.phi = rad(phi_deg);
+  return row;
+}
+
+}  // namespace
+
+TEST_F(LayerTables, SandyActiveLayerInTheOrdinaryCase) {
+  std::vector<active_layer_row> rows = {active_row(2, 4, 0, 30), active_row(-2, 0, 0, 0)};
+  rows[0].overburden[0] = 0;
+  rows[0].overburden[1] = 72;
+  rows[0].surcharge[0] = rows[0].surcharge[1] = 10.004;  // used rounded to 2 decimals
+  std::vector<active_strength_row> out(2);
+  out[0].first[0] = out[0].second[1] = 99;
+  compute_active_pressures({}, 0, {rows, out, 0, 2});
+  for (int p = 0; p < 2; ++p) {
+    EXPECT_NEAR(deg(rows[0].collapse_angle[p]), 60.0, 1e-9);
+    EXPECT_DOUBLE_EQ(out[0].k[p], 0.3333);
+    EXPECT_EQ(out[0].first[p], 0);
+    EXPECT_EQ(out[0].second[p], 0);
+  }
+  EXPECT_DOUBLE_EQ(out[0].pressure[0], 3.333);
+  EXPECT_DOUBLE_EQ(out[0].pressure[1], round_to_decimals(0.3333 * 82, 3));
+  EXPECT_EQ(out[1].pressure[0], 0);  // the closing row is not computed
+}
+
+TEST_F(LayerTables, CohesiveActiveLayerTakesTheDefaultOrdinaryAngle) {
+  std::vector<active_layer_row> rows = {active_row(0, 5, 1, 0), active_row(-5, 0, 0, 0)};
+  rows[0].overburden[1] = 40;
+  rows[0].cohesion[0] = rows[0].cohesion[1] = 30;
+  std::vector<active_strength_row> out(2);
+  ActivePressureSettings settings;
+  settings.default_ordinary_angle_deg = 47.26;
+  settings.consolidation_coefficient = 0.5;
+  compute_active_pressures(settings, 0, {rows, out, 0, 2});
+  EXPECT_DOUBLE_EQ(rows[0].collapse_angle[0], rad(47.3));
+  EXPECT_DOUBLE_EQ(rows[0].collapse_angle[1], rad(47.3));
+  EXPECT_DOUBLE_EQ(out[0].pressure[0], 0);  // max(-60, 0)
+  EXPECT_DOUBLE_EQ(out[0].pressure[1], 20);  // max(-20, 20)
+  EXPECT_DOUBLE_EQ(out[0].first[1], -20);
+  EXPECT_TRUE(boxes_.empty());
+}
+
+TEST_F(LayerTables, SeismicNegativeRootWithoutCohesionTermGivesTheVerticalLoad) {
+  std::vector<active_layer_row> rows = {active_row(0, 4, 1, 0), active_row(-4, 0, 0, 0)};
+  rows[0].overburden[0] = 40;
+  rows[0].overburden[1] = 60;
+  rows[0].surcharge[0] = rows[0].surcharge[1] = 10;
+  rows[0].cohesion[0] = rows[0].cohesion[1] = 5;
+  rows[0].theta[0] = rows[0].theta[1] = std::atan(0.2);
+  std::vector<active_strength_row> out(2);
+  ActivePressureSettings settings;
+  settings.reference_level = 0;
+  settings.negative_root_method = 3;
+  settings.seismic_formula = 2;
+  settings.seismic_method = 2;
+  compute_active_pressures(settings, 1, {rows, out, 0, 2});
+  EXPECT_DOUBLE_EQ(rows[0].collapse_angle[0], kPi / 4);
+  EXPECT_DOUBLE_EQ(out[0].pressure[0], 50);
+  EXPECT_DOUBLE_EQ(out[0].pressure[1], 70);
+  ASSERT_EQ(boxes_.size(), 2U);  // one notice per point
+  EXPECT_EQ(boxes_[0].caption, "（地震時）粘性土崩壊角計算");
+}
+
+TEST_F(LayerTables, CohesiveBottomInTheBandUsesTheBandValues) {
+  // Method 1: the bottom value is taken 10 m below the reference level and
+  // the pressure runs linearly from the layer top down to there.
+  std::vector<active_layer_row> rows = {active_row(0, 4, 1, 0), active_row(-4, 0, 0, 0)};
+  rows[0].overburden[0] = 20;
+  rows[0].overburden[1] = 52;
+  rows[0].band_overburden[1] = 100;
+  rows[0].cohesion[0] = rows[0].cohesion[1] = rows[0].band_cohesion[1] = 10;
+  std::vector<active_strength_row> out(2);
+  ActivePressureSettings settings;
+  settings.seismic_method = 1;
+  settings.seismic_formula = 2;
+  settings.default_seismic_angle_deg = 45;
+  settings.negative_root_method = 0;
+  compute_active_pressures(settings, 1, {rows, out, 0, 2});
+  EXPECT_EQ(rows[0].band_marker, 1);
+  // Top: S - 2c... the seismic formula at depth 0 with theta 0 and 45 degrees.
+  const double top = round_to_decimals(20 - 10 / (std::cos(kPi / 4) * std::sin(kPi / 4)), 3);
+  EXPECT_NEAR(out[0].pressure[0], top, 1e-9);
+  // Bottom at D - 10: S - 2c = 80; then linear to the layer bottom.
+  EXPECT_NEAR(out[0].pressure[1], round_to_decimals(top + (80 - top) * 4 / 10, 3), 1e-9);
+}
+
+TEST_F(LayerTables, ModifiedOkabeWithoutCohesionIsRankine) {
+  std::vector<active_layer_row> rows = {active_row(0, 3, 2, 30), active_row(-3, 0, 0, 0)};
+  rows[0].overburden[1] = 54;
+  std::vector<active_strength_row> out(2);
+  compute_active_pressures({}, 0, {rows, out, 0, 2});
+  EXPECT_NEAR(deg(rows[0].collapse_angle[0]), 60.0, 1e-9);
+  EXPECT_DOUBLE_EQ(out[0].pressure[0], 0);
+  EXPECT_DOUBLE_EQ(out[0].pressure[1], 18);
+  EXPECT_DOUBLE_EQ(out[0].first[1], 18);
+}
+
+TEST_F(LayerTables, ModifiedOkabeCohesionLowersThePressureAndSteepensTheWedge) {
+  active_layer_row row = active_row(0, 3, 2, 20);
+  row.overburden[0] = 60;
+  row.cohesion[0] = 10;
+  const double mu = modified_okabe_mu(row, 0, LayerPoint::Top);
+  // For a vertical wall, level ground, no friction and no seismic angle the
+  // c-phi wedge is the Rankine plane 45 + phi / 2 as well.
+  EXPECT_NEAR(deg(mu), 55.0, 1e-9);
+  row.collapse_angle[0] = mu;
+  active_strength_row out;
+  modified_okabe_pressure(row, out, 0, LayerPoint::Top);
+  const double ka = std::pow(std::tan(rad(35)), 2);
+  EXPECT_NEAR(out.pressure[0], 60 * ka - 2 * 10 * std::sqrt(ka), 0.002);
+}
+
+TEST_F(LayerTables, PassiveSandyAndClayLayers) {
+  std::vector<passive_layer_row> rows(3);
+  rows[0].top_level = -10;
+  rows[0].thickness = 2;
+  rows[0].phi = rad(30);
+  rows[0].overburden[1] = 20;
+  rows[1].top_level = -12;
+  rows[1].thickness = 3;
+  rows[1].soil_kind = 1;
+  rows[1].overburden[0] = 20;
+  rows[1].overburden[1] = 44;
+  rows[1].cohesion[0] = 15;
+  rows[1].cohesion[1] = 18;
+  rows[2].top_level = -15;
+  std::vector<passive_strength_row> out(3);
+  out[1].kp[0] = 7;  // left as it was for a cohesive layer
+  compute_passive_pressures(40.04, 35, 1, 0, {rows, out, 0, 3});
+  EXPECT_DOUBLE_EQ(out[0].kp[0], 3.0);
+  EXPECT_DOUBLE_EQ(out[0].pressure[1], 60);
+  EXPECT_NEAR(deg(rows[0].collapse_angle[0]), 30.0, 1e-9);
+  EXPECT_DOUBLE_EQ(rows[1].collapse_angle[0], rad(40.0));
+  EXPECT_DOUBLE_EQ(out[1].pressure[0], 50);
+  EXPECT_DOUBLE_EQ(out[1].pressure[1], 80);
+  EXPECT_EQ(out[1].kp[0], 7);
+}
+
+TEST_F(LayerTables, SeismicPassiveClayWithoutCohesionAsksFailang) {
+  install_failang("printf '$ angles\\n0 1 1 1\\n-10.0 -13.0 41.26 38.0\\n' > FAILANG.DAT");
+  std::vector<passive_layer_row> rows(2);
+  rows[0].top_level = -10;
+  rows[0].thickness = 3;
+  rows[0].soil_kind = 1;
+  rows[1].top_level = -13;
+  std::vector<passive_strength_row> out(2);
+  compute_passive_pressures(40, 35, 1, 1, {rows, out, 0, 2});
+  EXPECT_DOUBLE_EQ(rows[0].collapse_angle[0], rad(41.3));
+  EXPECT_DOUBLE_EQ(rows[0].collapse_angle[1], rad(38.0));
+  EXPECT_EQ(read_file(folder_ / "FAILANG.LOG"),
+            "0 1 1 1\n-10.000000 -13.000000 -1.000000 -1.000000\n");
+  EXPECT_TRUE(boxes_.empty());
+}
+
+TEST_F(LayerTables, FailangLeavingNoAngleOffersEndOrRetry) {
+  install_failang("sed -i 's/-1.000000 -1.000000/25.0 -1.0/' FAILANG.DAT");
+  answers_ = {Answer::Cancel, Answer::Ok};
+  double top = -1, bottom = -1;
+  EXPECT_EQ(exit_code_of([&] { exchange_collapse_angles(1, 2, 3.5, 6.0, top, bottom); }), 1);
+  ASSERT_EQ(boxes_.size(), 2U);
+  EXPECT_EQ(boxes_[0].kind, platform::boxes::Kind::OkCancel);
+  EXPECT_EQ(boxes_[0].caption, "ﾒｯｾｰｼﾞ");
+  EXPECT_EQ(boxes_[0].text, "計算を終了します.");
+  // The second run sees what the first one left.
+  EXPECT_EQ(read_file(folder_ / "FAILANG.LOG"),
+            "1 2 1 1\n3.500000 6.000000 -1.000000 -1.000000\n"
+            "1 2 1 1\n3.500000 6.000000 25.000000 -1.000000\n");
+}
+
+TEST_F(LayerTables, MissingFailangEndsAfterTheBoxAndRetriesAreBounded) {
+  double top = -1, bottom = 20;
+  EXPECT_EQ(exit_code_of([&] { exchange_collapse_angles(0, 1, 0, -2, top, bottom); }), 1);
+  EXPECT_EQ(boxes_.size(), 1U);  // unattended: OK ends
+  boxes_.clear();
+  answers_.assign(100, Answer::Cancel);
+  EXPECT_EQ(exit_code_of([&] { exchange_collapse_angles(0, 1, 0, -2, top, bottom); }), 1);
+  EXPECT_EQ(boxes_.size(), static_cast<std::size_t>(kMaxCollapseAngleRetries));
+}
+
+TEST_F(LayerTables, AnExchangeFileThatCannotBeWrittenOrReadBackIsFatal) {
+  fs::create_directory(folder_ / "FAILANG.DAT");
+  double top = -1, bottom = -1;
+  EXPECT_EQ(exit_code_of([&] { exchange_collapse_angles(0, 1, 0, -2, top, bottom); }), 1);
+  ASSERT_EQ(boxes_.size(), 1U);
+  EXPECT_EQ(boxes_[0].text, "(ERROR)-崩壊角データファイル(FAILANG.DAT)が作成できません.");
+  fs::remove(folder_ / "FAILANG.DAT");
+
+  install_failang("printf '0 1 1 1\\n' > FAILANG.DAT");
+  EXPECT_EQ(exit_code_of([&] { exchange_collapse_angles(0, 1, 0, -2, top, bottom); }), 1);
+  EXPECT_EQ(boxes_.back().text, "(ERROR)-崩壊角データファイル(FAILANG.DAT)が読み込めません.");
+}
+
+namespace {
+
+std::vector<active_layer_row> rows_at(std::initializer_list<double> levels) {
+  std::vector<active_layer_row> rows;
+  for (double level : levels) rows.push_back(active_row(level, 0, 0, 0));
+  for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
+    rows[i].thickness = rows[i].top_level - rows[i + 1].top_level;
+  }
+  return rows;
+}
+
+}  // namespace
+
+TEST_F(LayerTables, ArbitraryEntrySpanningThreeRows) {
+  const auto rows = rows_at({999.99, 3, 1, 0, -4, -8});
+  std::vector<active_strength_row> out(rows.size());
+  arbitrary_pressure_table given;
+  given.count = 2;
+  given.entries[0] = {3, -4, 10, 45};
+  given.entries[1] = {-4, -8, 50, 60};
+  merge_arbitrary_active(1, static_cast<int>(rows.size()), rows, out, given);
+  EXPECT_DOUBLE_EQ(out[1].pressure[0], 10);
+  EXPECT_DOUBLE_EQ(out[1].pressure[1], 20);
+  EXPECT_DOUBLE_EQ(out[2].pressure[0], 20);
+  EXPECT_DOUBLE_EQ(out[2].pressure[1], 25);
+  EXPECT_DOUBLE_EQ(out[3].pressure[0], 25);
+  EXPECT_DOUBLE_EQ(out[3].pressure[1], 45);
+  EXPECT_DOUBLE_EQ(out[4].pressure[0], 50);
+  EXPECT_DOUBLE_EQ(out[4].pressure[1], 60);
+  EXPECT_EQ(out[0].pressure[0], 0);
+}
+
+TEST_F(LayerTables, ArbitraryLevelOffARowEndsTheRun) {
+  const auto rows = rows_at({3, 0, -5});
+  std::vector<active_strength_row> out(rows.size());
+  arbitrary_pressure_table given;
+  given.count = 1;
+  given.entries[0] = {3.0001, -5, 10, 20};
+  EXPECT_EQ(exit_code_of([&] { merge_arbitrary_active(0, 3, rows, out, given); }), 1);
+  ASSERT_EQ(boxes_.size(), 1U);
+  EXPECT_EQ(boxes_[0].text,
+            "(ERROR)-任意土圧土層が、通常の土層データに存在しません.\n\n"
+            "任意土圧を入力する場合、その高さは必ず通常の土層データに必要です.");
+  // More entries than rows: the run ends instead of reading past the table.
+  given.count = 2;
+  given.entries[0] = {3, -5, 10, 20};
+  given.entries[1] = {-5, -9, 10, 20};
+  EXPECT_EQ(exit_code_of([&] { merge_arbitrary_active(0, 3, rows, out, given); }), 1);
+}
+
+TEST_F(LayerTables, PassiveMergeStartsAtTheFirstRowAndReachesTheDeepestBottom) {
+  std::vector<passive_layer_row> rows(4);
+  const double levels[4] = {-8, -10, -12, -16};
+  for (int i = 0; i < 4; ++i) rows[i].top_level = levels[i];
+  for (int i = 0; i < 3; ++i) rows[i].thickness = levels[i] - levels[i + 1];
+  std::vector<passive_strength_row> out(4);
+  arbitrary_pressure_table given;
+  given.count = 2;
+  given.entries[0] = {-8, -10, 0, 10};
+  given.entries[1] = {-10, -16, 10, 70};
+  merge_arbitrary_passive(2, 4, rows, out, given);
+  EXPECT_DOUBLE_EQ(out[0].pressure[1], 10);
+  EXPECT_DOUBLE_EQ(out[1].pressure[1], 30);
+  EXPECT_DOUBLE_EQ(out[2].pressure[0], 30);
+  EXPECT_DOUBLE_EQ(out[2].pressure[1], 70);
+}
+
+TEST_F(LayerTables, StripForce) {
+  EXPECT_DOUBLE_EQ(strip_force(1, 2.5, 4.0), 10.0);
+  EXPECT_DOUBLE_EQ(strip_force(0, 2.5, 4.0), 5.0);
+  EXPECT_DOUBLE_EQ(strip_force(2, 1.0, 0.0015), 0.001);
+}

@@ -1,0 +1,199 @@
+#include "engines/epress/cal_dat_reader.h"
+
+#include <cstdio>
+#include <string>
+
+#include "engines/common/readers.h"
+#include "engines/common/shell.h"
+#include "platform/text.h"
+
+namespace epress {
+
+namespace {
+
+// Reads the values of the file in order. A file that ends early keeps giving
+// the values of the last line read.
+class ValueReader {
+ public:
+  explicit ValueReader(std::FILE* file) : file_(file) {}
+
+  int integer() { return engine::to_int(first_token()); }
+  double real() { return engine::to_real(first_token()); }
+
+  // The whole next data line, without its line end and from its last blank on.
+  std::string name() {
+    std::string line = next_line();
+    engine::strip_newlines(line);
+    cut_at_last_blank(line);
+    return platform::cut_at_char_boundary(line, kOtherLoadNameBytes);
+  }
+
+  // A count of rows, within 0..capacity; otherwise the run ends.
+  int count(int capacity, const char* what) {
+    const int value = integer();
+    if (value < 0 || value > capacity) {
+      engine::fatal_error(std::string("(ERROR)-") + what + "が正しくありません(0～" +
+                          std::to_string(capacity) + ").");
+    }
+    return value;
+  }
+
+ private:
+  std::string next_line() {
+    engine::read_data_line(file_, last_line_);
+    return last_line_;
+  }
+  std::string first_token() {
+    std::string line = next_line();
+    return engine::next_token(line);
+  }
+
+  std::FILE* file_;
+  std::string last_line_;
+};
+
+void read_layer_table(ValueReader& in, layer_input_table& table, const char* what) {
+  table.count = in.count(kMaxLayers, what);
+  for (int i = 0; i < table.count; ++i) {
+    layer_input_row& row = table.rows[i];
+    row.top_level = in.real();
+    row.wet_unit_weight = in.real();
+    row.effective_unit_weight = in.real();
+    row.saturated_unit_weight = in.real();
+    row.soil_kind = in.integer();
+    row.phi = in.real();
+    row.cohesion_c0 = in.real();
+    row.cohesion_gradient = in.real();
+    row.k_switch = in.integer();
+    row.n_value = in.real();
+    row.k_value = in.real();
+  }
+}
+
+void read_other_loads(ValueReader& in, other_loads_input& table, const char* what) {
+  table.count = in.count(kMaxOtherLoads, what);
+  for (int i = 0; i < table.count; ++i) {
+    other_load_input_row& row = table.rows[i];
+    row.name = in.name();
+    row.horizontal_force = in.real();
+    row.acting_level = in.real();
+  }
+}
+
+void read_arbitrary(ValueReader& in, arbitrary_pressure_input& table, const char* what) {
+  table.count = in.count(kMaxArbitraryRows, what);
+  for (int i = 0; i < table.count; ++i) {
+    engine::arbitrary_pressure_entry& row = table.entries[i];
+    row.top_level = in.real();
+    row.bottom_level = in.real();
+    row.pressure_top = in.real();
+    row.pressure_bottom = in.real();
+  }
+}
+
+void read_values(ValueReader& in, cal_dat_settings& s, layer_input_table& land,
+                 layer_input_table& sea) {
+  s.program_number = in.integer();
+  s.calculation_mode = in.integer();
+  s.rounding_switch = in.integer();
+  s.embedment_method_code = in.integer();
+  s.case_mode = in.integer();
+  s.arbitrary_pressure_flag = in.integer();
+  s.ground_surface_shape = in.integer();
+  s.load_switch = in.integer();
+  s.rwl_seismic_handling = in.integer();
+  s.lwl_seismic_handling = in.integer();
+  s.seismic_clay_formula = in.integer();
+  s.negative_root_method = in.integer();
+  s.seismic_passive_angle_method = in.integer();
+  s.seismic_clay_method = in.integer();
+  s.seismic_clay_comparison_upper = in.integer();
+  s.seismic_clay_comparison_lower = in.integer();
+  s.moment_range_start = in.integer();
+  s.moment_range_end = in.integer();
+  s.ordinary_clay_active_method = in.integer();
+  s.virtual_bottom_method = in.integer();
+  s.virtual_bottom_level[0] = in.real();
+  s.virtual_bottom_level[1] = in.real();
+  s.lwl = in.real();
+  s.rwl = in.real();
+  s.ground_top = in.real();
+  s.superstructure_top = in.real();
+  s.tie_level = in.real();
+  s.design_sea_bottom[0] = in.real();
+  s.design_sea_bottom[1] = in.real();
+  s.cohesion_reference_level = in.real();
+  s.last_layer_bottom = in.real();
+  s.ground_slope = in.real();
+  s.sea_bottom_slope = in.real();
+  s.water_unit_weight = in.real();
+  s.active_surcharge[0] = in.real();
+  s.active_surcharge[1] = in.real();
+  s.passive_surcharge[0] = in.real();
+  s.passive_surcharge[1] = in.real();
+  s.seismic_digits = in.integer();
+  s.design_kh = in.real();
+  s.apparent_seismic_switch = in.integer();
+  s.apparent_kh = in.real();
+  s.dynamic_water_switch = in.integer();
+  read_layer_table(in, land, "主働側の土層数");
+  read_layer_table(in, sea, "受働側の土層数");
+  read_other_loads(in, s.other_loads[0], "その他外力数[常時]");
+  read_other_loads(in, s.other_loads[1], "その他外力数[地震時]");
+  s.active_wall_friction[0] = in.real();
+  s.passive_wall_friction[0] = in.real();
+  s.active_wall_friction[1] = in.real();
+  s.passive_wall_friction[1] = in.real();
+  s.wall_angle = in.real();
+  s.active_clay_collapse_angle[0] = in.real();
+  s.passive_clay_collapse_angle[0] = in.real();
+  s.active_clay_collapse_angle[1] = in.real();
+  s.passive_clay_collapse_angle[1] = in.real();
+  s.top_seismic_switch = in.integer();
+  s.active_hw_switch = in.integer();
+  s.passive_hw_switch = in.integer();
+  s.ground_shape_length = in.real();
+  s.consolidation_coefficient = in.real();
+  s.apparent_kh_rounding = in.integer();
+  s.design_kh_rounding = in.integer();
+  read_arbitrary(in, s.arbitrary_active[0], "任意土圧データ数[主働側･常時]");
+  read_arbitrary(in, s.arbitrary_active[1], "任意土圧データ数[主働側･地震時]");
+  read_arbitrary(in, s.arbitrary_passive[0], "任意土圧データ数[受働側･常時]");
+  read_arbitrary(in, s.arbitrary_passive[1], "任意土圧データ数[受働側･地震時]");
+}
+
+// Closes the file however the reading ends.
+struct FileCloser {
+  std::FILE* file;
+  ~FileCloser() { std::fclose(file); }
+};
+
+}  // namespace
+
+void cut_at_last_blank(std::string& line) {
+  const auto blank = line.rfind(' ');
+  if (blank != std::string::npos) line.erase(blank);
+}
+
+int read_cal_dat(const std::filesystem::path& path, cal_dat_settings& settings,
+                 layer_input_table& land, layer_input_table& sea) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return 1;
+  FileCloser closer{file};
+  ValueReader in(file);
+  read_values(in, settings, land, sea);
+  return 0;
+}
+
+void check_run_settings(const cal_dat_settings& settings) {
+  if (settings.case_mode != 1 && settings.case_mode != 3) {
+    engine::fatal_error("(ERROR)-検討SWの値(" + std::to_string(settings.case_mode) +
+                        ")には対応していません.");
+  }
+  if (settings.case_mode == 3 && settings.seismic_digits < 1) {
+    engine::fatal_error("(ERROR)-震度の桁数(" + std::to_string(settings.seismic_digits) +
+                        ")が正しくありません.");
+  }
+}
+
+}  // namespace epress

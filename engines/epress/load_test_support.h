@@ -1,0 +1,81 @@
+#pragma once
+// Small case states for the tests of the load stages: layer rows given by
+// their levels and intensities, the rest of the state as the layer build
+// leaves it.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engines/common/shell.h"
+#include "engines/epress/epress_main.h"
+#include "engines/epress/epress_state.h"
+#include "engines/epress/load_tables.h"
+#include "platform/boxes.h"
+
+namespace epress::testing {
+
+struct LayerPoint {
+  double level;
+  double pressure_top;
+  double pressure_bottom;
+};
+
+// A state with both sides' rows: each point a layer from its level down to the
+// next one; `closing` the bottom level of the last layer.
+inline std::unique_ptr<EpressState> make_state(const std::vector<LayerPoint>& land,
+                                               const std::vector<LayerPoint>& sea,
+                                               double closing) {
+  auto state = std::make_unique<EpressState>();
+  allocate_run_records(*state);
+  state->settings.program_number = 2;
+  state->active_row_count = static_cast<int>(land.size()) + 1;
+  state->passive_row_count = static_cast<int>(sea.size()) + 1;
+  for (std::size_t i = 0; i < land.size(); ++i) {
+    state->active_rows[i].top_level = land[i].level;
+    state->active_strengths[i].pressure[0] = land[i].pressure_top;
+    state->active_strengths[i].pressure[1] = land[i].pressure_bottom;
+  }
+  state->active_rows[land.size()].top_level = closing;
+  for (std::size_t i = 0; i + 1 < land.size() + 1; ++i) {
+    state->active_rows[i].thickness = state->active_rows[i].top_level - state->active_rows[i + 1].top_level;
+  }
+  for (std::size_t j = 0; j < sea.size(); ++j) {
+    state->passive_rows[j].top_level = sea[j].level;
+    state->passive_strengths[j].pressure[0] = sea[j].pressure_top;
+    state->passive_strengths[j].pressure[1] = sea[j].pressure_bottom;
+  }
+  state->passive_rows[sea.size()].top_level = closing;
+  state->rows.land_superstructure_top = 0;
+  state->rows.land_ground_top = 0;
+  state->rows.sea_sea_bottom = 0;
+  return state;
+}
+
+// Records the error boxes of a test and answers them; fatal paths unwind with
+// engine::ProgramExit.
+class BoxRecorder {
+public:
+  BoxRecorder() {
+    platform::boxes::set_handler([this](const platform::boxes::Box& box) {
+      texts.push_back(box.text);
+      return platform::boxes::Answer::Ok;
+    });
+  }
+  ~BoxRecorder() { platform::boxes::set_handler({}); }
+  std::vector<std::string> texts;
+};
+
+template <typename Action>
+int exit_code_of(Action action) {
+  try {
+    action();
+  } catch (const engine::ProgramExit& exit) {
+    return exit.code;
+  }
+  return 0;
+}
+
+}  // namespace epress::testing

@@ -1,0 +1,7 @@
+// CANDPICK: the stand-in for the outside candidate chooser, started by the
+// engines without arguments in the program folder.
+#include <filesystem>
+
+#include "outside/candpick_standin.h"
+
+int main() { return outside::answer_candidate_request(std::filesystem::current_path()); }

@@ -1,0 +1,32 @@
+#pragma once
+// The stand-in for the outside candidate chooser CANDPICK: it reads the
+// candidates that an engine left in CANDPICK.DAT and answers in place with
+// the chosen index (from 0) on the file's first line.
+//
+// The choice comes from the scripted answer source (platform/script.h) and is
+// written as given, so that a script can play any user; with no scripted
+// answer the first candidate (0) is chosen.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace outside {
+
+struct CandidateRequest {
+  int case_number = 0;
+  int kind = 0;
+  std::vector<std::string> candidates;  // the candidate lines as written
+};
+
+// The request in the lines of CANDPICK.DAT; nullopt when it has no case and
+// kind lines.
+std::optional<CandidateRequest> parse_candidate_request(const std::vector<std::string>& lines);
+
+// Answers CANDPICK.DAT in `folder`. Returns the program's exit code: 0 after
+// answering, 1 when the file cannot be read or rewritten (it is then left as
+// it was, and the engine sees no answer).
+int answer_candidate_request(const std::filesystem::path& folder);
+
+}  // namespace outside

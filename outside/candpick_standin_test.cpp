@@ -1,0 +1,84 @@
+#include "outside/candpick_standin.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engines/common/candpick_exchange.h"
+#include "engines/common/shell.h"
+#include "platform/boxes.h"
+#include "platform/script.h"
+#include "platform/text.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+
+// A program folder holding the built CANDPICK, as the engines find it.
+class CandpickStandinTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() /
+              ("pmv_candpick_standin_" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+               std::to_string(::getpid()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    fs::create_symlink(fs::path(PMV_PROGRAM_DIR) / "CANDPICK", folder_ / "CANDPICK");
+    old_ = fs::current_path();
+    fs::current_path(folder_);
+    platform::boxes::set_handler([](const platform::boxes::Box&) { return platform::boxes::Answer::Ok; });
+  }
+  void TearDown() override {
+    ::unsetenv("PMV_SCRIPT");
+    platform::boxes::set_handler({});
+    fs::current_path(old_);
+    fs::remove_all(folder_);
+  }
+
+  void script(const std::vector<std::string>& answers) {
+    platform::write_lines(folder_ / "SCRIPT.TXT", answers, platform::LineEnd::Lf);
+    ::setenv("PMV_SCRIPT", (folder_ / "SCRIPT.TXT").c_str(), 1);
+  }
+
+  fs::path folder_, old_;
+};
+
+TEST_F(CandpickStandinTest, UnattendedItAnswersTheFirstCandidate) {
+  const double levels[] = {-12.5, -14.25, -15.0};
+  EXPECT_EQ(engine::choose_candidate_level(0, engine::CandidateKind::VirtualBottom, levels), 0);
+  EXPECT_THAT(*platform::read_lines(folder_ / "CANDPICK.DAT"), ElementsAre("0"));
+}
+
+TEST_F(CandpickStandinTest, TheScriptedAnswerIsTheChoice) {
+  script({"2"});
+  const engine::CandidateEntry candidates[] = {{-1.0, 10.0}, {-2.0, 20.0}, {-3.0, 30.0}};
+  EXPECT_EQ(engine::choose_candidate(1, engine::CandidateKind::MaximumMoment, candidates), 2);
+}
+
+TEST_F(CandpickStandinTest, AScriptedAnswerOutsideTheCandidatesIsAskedAgain) {
+  script({"7", "1"});
+  const double levels[] = {-1.0, -2.0};
+  EXPECT_EQ(engine::choose_candidate_level(0, engine::CandidateKind::BalanceLevel, levels), 1);
+  EXPECT_FALSE(platform::script::next_answer().has_value());
+}
+
+TEST_F(CandpickStandinTest, AMissingRequestIsLeftUnanswered) {
+  EXPECT_EQ(outside::answer_candidate_request(folder_), 1);
+  EXPECT_FALSE(fs::exists(folder_ / "CANDPICK.DAT"));
+}
+
+TEST(CandidateRequest, CaseKindAndCandidateLinesAreRead) {
+  const auto request = outside::parse_candidate_request({"1", "2", " -12.500", " -14.250"});
+  ASSERT_TRUE(request);
+  EXPECT_EQ(request->case_number, 1);
+  EXPECT_EQ(request->kind, 2);
+  EXPECT_THAT(request->candidates, ElementsAre(" -12.500", " -14.250"));
+  EXPECT_FALSE(outside::parse_candidate_request({"0"}));
+}
+
+}  // namespace

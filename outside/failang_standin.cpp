@@ -1,0 +1,111 @@
+#include "outside/failang_standin.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+#include "platform/process.h"
+#include "platform/script.h"
+#include "platform/text.h"
+
+namespace outside {
+
+namespace {
+
+bool has_display() {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = std::getenv(name);
+    if (value != nullptr && *value != '\0') return true;
+  }
+  return false;
+}
+
+// Asks the user on the display; nullopt when no dialog can be shown or the
+// user cancels.
+std::optional<std::string> ask_on_display(const CollapseAngleRequest& request) {
+  if (platform::script::is_scripted() || !has_display()) return std::nullopt;
+  const auto zenity = platform::process::find_in_path("zenity");
+  if (!zenity) return std::nullopt;
+  char text[256];
+  std::snprintf(text, sizeof text,
+                "Layer %.3f m to %.3f m: collapse angles at top and bottom (degrees)", request.top_level,
+                request.bottom_level);
+  const auto answer_file = std::filesystem::temp_directory_path() / "failang_answer.txt";
+  const auto outcome = platform::process::run(
+      "/bin/sh",
+      {"-c", "\"$0\" --entry --title=FAILANG --text=\"$1\" > \"$2\"", zenity->string(), text,
+       answer_file.string()},
+      {});
+  const auto lines = platform::read_lines(answer_file);
+  std::error_code ignored;
+  std::filesystem::remove(answer_file, ignored);
+  if (!outcome.succeeded() || !lines || lines->empty()) return std::nullopt;
+  return lines->front();
+}
+
+std::vector<std::size_t> data_line_indexes(const std::vector<std::string>& lines) {
+  std::vector<std::size_t> indexes;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (!lines[i].empty() && lines[i][0] != '$') indexes.push_back(i);
+  }
+  return indexes;
+}
+
+}  // namespace
+
+std::optional<CollapseAngleRequest> parse_collapse_angle_request(
+    const std::vector<std::string>& lines) {
+  const auto data = data_line_indexes(lines);
+  if (data.size() < 2) return std::nullopt;
+  CollapseAngleRequest request;
+  std::istringstream first(lines[data[0]]);
+  std::istringstream second(lines[data[1]]);
+  if (!(first >> request.side >> request.case_number)) return std::nullopt;
+  if (!(second >> request.top_level >> request.bottom_level >> request.angle_top >>
+        request.angle_bottom)) {
+    return std::nullopt;
+  }
+  return request;
+}
+
+std::optional<std::pair<double, double>> parse_collapse_angle_answer(const std::string& answer) {
+  std::string text = answer;
+  for (char& c : text) {
+    if (c == ',') c = ' ';
+  }
+  std::istringstream in(text);
+  double top = 0, bottom = 0;
+  if (!(in >> top)) return std::nullopt;
+  if (!(in >> bottom)) bottom = top;
+  std::string rest;
+  if (in >> rest) return std::nullopt;
+  if (top < 0 || bottom < 0) return std::nullopt;
+  return std::make_pair(top, bottom);
+}
+
+int answer_collapse_angle_request(const std::filesystem::path& folder) {
+  const auto file = platform::find_file_ci(folder, "FAILANG.DAT");
+  auto lines = platform::read_lines(file);
+  if (!lines) return 1;
+  auto request = parse_collapse_angle_request(*lines);
+  if (!request) return 1;
+  if (request->angle_top >= 0 && request->angle_bottom >= 0) return 0;
+
+  auto answer = platform::script::next_answer();
+  if (!answer) answer = ask_on_display(*request);
+  const auto angles = answer ? parse_collapse_angle_answer(*answer) : std::nullopt;
+  std::fprintf(stderr, "[FAILANG] side %d case %d, layer %.3f to %.3f -> %s\n", request->side,
+               request->case_number, request->top_level, request->bottom_level,
+               angles ? answer->c_str() : "(no angles)");
+  if (!angles) return 0;
+
+  if (request->angle_top < 0) request->angle_top = angles->first;
+  if (request->angle_bottom < 0) request->angle_bottom = angles->second;
+  char line[160];
+  std::snprintf(line, sizeof line, "%lf %lf %lf %lf", request->top_level, request->bottom_level,
+                request->angle_top, request->angle_bottom);
+  (*lines)[data_line_indexes(*lines)[1]] = line;
+  return platform::write_lines(file, *lines, platform::LineEnd::Lf) ? 0 : 1;
+}
+
+}  // namespace outside

@@ -1,0 +1,120 @@
+#include "outside/failang_standin.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "engines/common/failang_exchange.h"
+#include "engines/common/shell.h"
+#include "platform/boxes.h"
+#include "platform/script.h"
+#include "platform/text.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::boxes::Answer;
+
+// A program folder holding the built FAILANG, as the engines find it.
+class FailangStandinTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() /
+              ("pmv_failang_standin_" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+               std::to_string(::getpid()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    fs::create_symlink(fs::path(FAILANG_PATH), folder_ / "FAILANG");
+    old_ = fs::current_path();
+    fs::current_path(folder_);
+    answer_boxes(Answer::Ok);
+  }
+  void TearDown() override {
+    ::unsetenv("PMV_SCRIPT");
+    platform::boxes::set_handler({});
+    fs::current_path(old_);
+    fs::remove_all(folder_);
+  }
+
+  void answer_boxes(Answer answer) {
+    platform::boxes::set_handler([this, answer](const platform::boxes::Box&) {
+      ++boxes_;
+      return answer;
+    });
+  }
+  void script(const std::vector<std::string>& answers) {
+    platform::write_lines(folder_ / "SCRIPT.TXT", answers, platform::LineEnd::Lf);
+    ::setenv("PMV_SCRIPT", (folder_ / "SCRIPT.TXT").c_str(), 1);
+  }
+  int exit_code_of(const std::function<void()>& routine) { return engine::run_program("t", routine); }
+
+  fs::path folder_, old_;
+  int boxes_ = 0;
+};
+
+TEST_F(FailangStandinTest, TheScriptedAnglesComeBackToTheEngine) {
+  script({"35.5 40"});
+  double top = -1, bottom = -0.25;
+  engine::exchange_collapse_angles(0, 1, -10, -13.5, top, bottom);
+  EXPECT_DOUBLE_EQ(top, 35.5);
+  EXPECT_DOUBLE_EQ(bottom, 40);
+  EXPECT_EQ(boxes_, 0);
+}
+
+TEST_F(FailangStandinTest, AnAngleTheEngineFoundIsKept) {
+  script({"20"});
+  double top = 33.25, bottom = -1;
+  engine::exchange_collapse_angles(1, 2, 1.5, 4.0, top, bottom);
+  EXPECT_DOUBLE_EQ(top, 33.25);
+  EXPECT_DOUBLE_EQ(bottom, 20);
+}
+
+TEST_F(FailangStandinTest, UnattendedWithoutAnswerTheEngineEnds) {
+  script({});
+  double top = -1, bottom = -1;
+  EXPECT_EQ(exit_code_of([&] { engine::exchange_collapse_angles(0, 1, -10, -12, top, bottom); }), 1);
+  EXPECT_EQ(boxes_, 1);
+}
+
+TEST_F(FailangStandinTest, CancelRunsFailangAgainUntilItAnswers) {
+  answer_boxes(Answer::Cancel);
+  script({"not an angle", "-5", "30,31"});
+  double top = -1, bottom = -1;
+  engine::exchange_collapse_angles(0, 1, -10, -12, top, bottom);
+  EXPECT_DOUBLE_EQ(top, 30);
+  EXPECT_DOUBLE_EQ(bottom, 31);
+  EXPECT_EQ(boxes_, 2);
+}
+
+TEST_F(FailangStandinTest, AMissingOrBrokenRequestIsLeftAlone) {
+  EXPECT_EQ(outside::answer_collapse_angle_request(folder_), 1);
+  platform::write_lines(folder_ / "FAILANG.DAT", {"0 1 1 1"}, platform::LineEnd::Lf);
+  EXPECT_EQ(outside::answer_collapse_angle_request(folder_), 1);
+  EXPECT_EQ(platform::read_lines(folder_ / "FAILANG.DAT")->size(), 1U);
+}
+
+TEST(CollapseAngleRequest, LabelLinesAreSkipped) {
+  const auto request = outside::parse_collapse_angle_request(
+      {"$ side case", "1 2 1 1", "$ layer", "3.500000 6.000000 -1.000000 28.000000"});
+  ASSERT_TRUE(request);
+  EXPECT_EQ(request->side, 1);
+  EXPECT_EQ(request->case_number, 2);
+  EXPECT_DOUBLE_EQ(request->bottom_level, 6.0);
+  EXPECT_DOUBLE_EQ(request->angle_top, -1.0);
+  EXPECT_DOUBLE_EQ(request->angle_bottom, 28.0);
+}
+
+TEST(CollapseAngleAnswer, OneOrTwoAnglesOfZeroOrMore) {
+  EXPECT_EQ(outside::parse_collapse_angle_answer("35"), std::make_pair(35.0, 35.0));
+  EXPECT_EQ(outside::parse_collapse_angle_answer(" 35 , 40.5 "), std::make_pair(35.0, 40.5));
+  EXPECT_FALSE(outside::parse_collapse_angle_answer(""));
+  EXPECT_FALSE(outside::parse_collapse_angle_answer("-1 30"));
+  EXPECT_FALSE(outside::parse_collapse_angle_answer("30 40 50"));
+  EXPECT_FALSE(outside::parse_collapse_angle_answer("cancel"));
+}
+
+}  // namespace
