@@ -41,7 +41,8 @@ FileResult open_added_file(const fs::path& path, AddedFile& file) {
   file.path = path;
   std::error_code error;
   if (!fs::exists(path, error)) return {};
-  if (!fs::is_regular_file(path, error)) return section_file_failure(path, "ファイルではありません。");
+  if (!fs::is_regular_file(path, error))
+    return section_file_failure(path, "ファイルではありません。");
   file.lines = platform::read_lines(path);
   if (!file.lines) return section_file_failure(path, "ファイルが読めません。");
   if (file.lines->empty()) return section_file_failure(path, "ファイルが空です。");
@@ -76,7 +77,7 @@ FileResult check_count_line(const AddedFile& file) {
 // fit behind its rows.
 template <typename Row, typename Table, typename ReadRow>
 FileResult append_rows(const AddedFile& file, std::size_t first_row, std::size_t items,
-                             Table& table, int first_slot, int slots, ReadRow read_row) {
+                       Table& table, int first_slot, int slots, ReadRow read_row) {
   const auto& lines = *file.lines;
   std::vector<Row> rows;
   for (std::size_t i = first_row; i < lines.size(); ++i) {
@@ -111,8 +112,8 @@ std::string name_item(std::string_view name) { return quote_text(trim_blanks(nam
 
 // Writes the tag, the count and one line per row that `keep` accepts.
 template <typename Row, typename Keep, typename RowItems>
-FileResult write_rows(const fs::path& path, std::string_view tag, const Row* first,
-                            const Row* last, Keep keep, RowItems row_items) {
+FileResult write_rows(const fs::path& path, std::string_view tag, const Row* first, const Row* last,
+                      Keep keep, RowItems row_items) {
   std::vector<std::string> lines{quote_text(tag)};
   std::size_t count = 0;
   lines.emplace_back();
@@ -125,14 +126,13 @@ FileResult write_rows(const fs::path& path, std::string_view tag, const Row* fir
   }
   lines[1] = format_integer(static_cast<std::int64_t>(count));
   if (!platform::write_lines(path, lines, platform::LineEnd::CrLf)) {
-    return section_file_failure(path, "ファイルを書き込めません。");
+    return {false, "ファイル「" + platform::utf8_to_cp932(path.string()) + "」を保存できません。"};
   }
   return {};
 }
 
 // The companion file <folder><base><extension>.
-fs::path companion_path(const fs::path& folder, const fs::path& base,
-                        std::string_view extension) {
+fs::path companion_path(const fs::path& folder, const fs::path& base, std::string_view extension) {
   const std::string joined = (folder / base).string() + std::string(extension);
   const std::string_view name = trim_blanks(joined);
   const fs::path path(name);
@@ -151,19 +151,18 @@ FileResult ReadAddedSteelFile(const std::filesystem::path& path, KouYaitaTable& 
   if (tagged) {
     if (auto result = check_count_line(file); !result) return result;
   }
-  return append_rows<KouYaitaRow>(
-      file, tagged ? 2 : 1, tagged ? kSteelItems : kSteelItemsOld, table, 0, kSheetPileRowsMax,
-      [tagged](RecordItems& items) {
-        KouYaitaRow row;
-        row.section_number = items.integer();
-        row.section_name = fixed_text(items.text(), kSectionNameChars);
-        row.second_moment = items.real();
-        row.section_modulus = items.real();
-        items.skip(1);  // always 0
-        row.pile_width = items.real();
-        if (tagged) row.section_area = items.real();
-        return row;
-      });
+  return append_rows<KouYaitaRow>(file, tagged ? 2 : 1, tagged ? kSteelItems : kSteelItemsOld,
+                                  table, 0, kSheetPileRowsMax, [tagged](RecordItems& items) {
+                                    KouYaitaRow row;
+                                    row.section_number = items.integer();
+                                    row.section_name = fixed_text(items.text(), kSectionNameChars);
+                                    row.second_moment = items.real();
+                                    row.section_modulus = items.real();
+                                    items.skip(1);  // always 0
+                                    row.pile_width = items.real();
+                                    if (tagged) row.section_area = items.real();
+                                    return row;
+                                  });
 }
 
 FileResult ReadAddedPcFile(const std::filesystem::path& path, PcYaitaTable& table) {
@@ -176,24 +175,23 @@ FileResult ReadAddedPcFile(const std::filesystem::path& path, PcYaitaTable& tabl
     if (auto result = check_count_line(file); !result) return result;
   }
   const std::size_t items = has_area ? kPcItems : has_kind ? kPcItemsKind : kPcItemsOld;
-  return append_rows<PcYaitaRow>(
-      file, has_kind ? 2 : 1, items, table, 0, kSheetPileRowsMax,
-      [has_kind, has_area](RecordItems& record) {
-        PcYaitaRow row;
-        row.section_number = record.integer();
-        row.section_name = fixed_text(record.text(), kSectionNameChars);
-        row.second_moment = record.real();
-        row.section_modulus = record.real();
-        row.cracking_moment = record.real();
-        row.pile_width = record.real();
-        if (has_kind) {
-          row.pile_kind = record.integer();
-          row.capacity_service = record.real();
-          row.capacity_ultimate = record.real();
-        }
-        if (has_area) row.section_area = record.real();
-        return row;
-      });
+  return append_rows<PcYaitaRow>(file, has_kind ? 2 : 1, items, table, 0, kSheetPileRowsMax,
+                                 [has_kind, has_area](RecordItems& record) {
+                                   PcYaitaRow row;
+                                   row.section_number = record.integer();
+                                   row.section_name = fixed_text(record.text(), kSectionNameChars);
+                                   row.second_moment = record.real();
+                                   row.section_modulus = record.real();
+                                   row.cracking_moment = record.real();
+                                   row.pile_width = record.real();
+                                   if (has_kind) {
+                                     row.pile_kind = record.integer();
+                                     row.capacity_service = record.real();
+                                     row.capacity_ultimate = record.real();
+                                   }
+                                   if (has_area) row.section_area = record.real();
+                                   return row;
+                                 });
 }
 
 FileResult ReadAddedWaleFile(const std::filesystem::path& path, HroksTable& table) {
@@ -212,18 +210,18 @@ FileResult ReadAddedWaleFile(const std::filesystem::path& path, HroksTable& tabl
                                });
 }
 
-FileResult ReadKytFile(const std::filesystem::path& folder,
-                             const std::filesystem::path& base, KouYaitaTable& table) {
+FileResult ReadKytFile(const std::filesystem::path& folder, const std::filesystem::path& base,
+                       KouYaitaTable& table) {
   return ReadAddedSteelFile(companion_path(folder, base, ".KYT"), table);
 }
 
-FileResult ReadPcyFile(const std::filesystem::path& folder,
-                             const std::filesystem::path& base, PcYaitaTable& table) {
+FileResult ReadPcyFile(const std::filesystem::path& folder, const std::filesystem::path& base,
+                       PcYaitaTable& table) {
   return ReadAddedPcFile(companion_path(folder, base, ".PCY"), table);
 }
 
-FileResult ReadHksFile(const std::filesystem::path& folder,
-                             const std::filesystem::path& base, HroksTable& table) {
+FileResult ReadHksFile(const std::filesystem::path& folder, const std::filesystem::path& base,
+                       HroksTable& table) {
   return ReadAddedWaleFile(companion_path(folder, base, ".HKS"), table);
 }
 

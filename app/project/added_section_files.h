@@ -28,12 +28,12 @@ namespace app {
 
 // Appends the rows of <folder><base>.KYT, .PCY or .HKS; blanks at either end
 // of the joined name are dropped.
-FileResult ReadKytFile(const std::filesystem::path& folder,
-                             const std::filesystem::path& base, KouYaitaTable& table);
-FileResult ReadPcyFile(const std::filesystem::path& folder,
-                             const std::filesystem::path& base, PcYaitaTable& table);
-FileResult ReadHksFile(const std::filesystem::path& folder,
-                             const std::filesystem::path& base, HroksTable& table);
+FileResult ReadKytFile(const std::filesystem::path& folder, const std::filesystem::path& base,
+                       KouYaitaTable& table);
+FileResult ReadPcyFile(const std::filesystem::path& folder, const std::filesystem::path& base,
+                       PcYaitaTable& table);
+FileResult ReadHksFile(const std::filesystem::path& folder, const std::filesystem::path& base,
+                       HroksTable& table);
 
 // The same for a file given by its path (the import of the section-table
 // dialogs, which may pick a companion file or an .APD file).

@@ -25,7 +25,8 @@ KouYaitaTable steel_catalog(int count) {
 class AddedSteel : public SectionFolder {};
 
 TEST_F(AddedSteel, UntaggedFileIsTheOldFormWithoutArea) {
-  write("Q.KYT", "3\r\n1,\"U1\",100,10,0,400\r\n2,\"U2\",200,20,0,500\r\n3,\"U3\",300,30,0,600\r\n");
+  write("Q.KYT",
+        "3\r\n1,\"U1\",100,10,0,400\r\n2,\"U2\",200,20,0,500\r\n3,\"U3\",300,30,0,600\r\n");
   KouYaitaTable table = steel_catalog(2);
   ASSERT_TRUE(ReadKytFile(folder_, "Q", table));
   ASSERT_EQ(table.row_count, 5);
@@ -96,15 +97,19 @@ TEST_P(DamagedSteelFile, AddsNothingAndNamesTheFile) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedSteelFile,
     ::testing::Values(
-        DamagedFile{"more rows than free slots",
-                    "\"<2.00>\"\r\n6\r\n1,\"U\",1,2,0,4,5\r\n2,\"U\",1,2,0,4,5\r\n3,\"U\",1,2,0,4,5\r\n"
-                    "4,\"U\",1,2,0,4,5\r\n5,\"U\",1,2,0,4,5\r\n6,\"U\",1,2,0,4,5\r\n",
-                    "Q.KYT"},
-        DamagedFile{"row lacking items", "\"<2.00>\"\r\n1\r\n1,\"U\",1,2,0,4\r\n", "Q.KYT 3 行目"},
-        DamagedFile{"row with extra items", "\"<2.00>\"\r\n1\r\n1,\"U\",1,2,0,4,5,6\r\n", "Q.KYT 3 行目"},
+        DamagedFile{
+            "more rows than free slots",
+            "\"<2.00>\"\r\n6\r\n1,\"U\",1,2,0,4,5\r\n2,\"U\",1,2,0,4,5\r\n3,\"U\",1,2,0,4,5\r\n"
+            "4,\"U\",1,2,0,4,5\r\n5,\"U\",1,2,0,4,5\r\n6,\"U\",1,2,0,4,5\r\n",
+            "Q.KYT"},
+        DamagedFile{"row lacking items", "\"<2.00>\"\r\n1\r\n1,\"U\",1,2,0,4\r\n",
+                    "Q.KYT」を読み込めません。\n3 行目"},
+        DamagedFile{"row with extra items", "\"<2.00>\"\r\n1\r\n1,\"U\",1,2,0,4,5,6\r\n",
+                    "Q.KYT」を読み込めません。\n3 行目"},
         DamagedFile{"blank line at the end", "\"<2.00>\"\r\n1\r\n1,\"U\",1,2,0,4,5\r\n\r\n",
-                    "Q.KYT 4 行目"},
-        DamagedFile{"count line not a number", "\"<2.00>\"\r\nx\r\n", "Q.KYT 2 行目"},
+                    "Q.KYT」を読み込めません。\n4 行目"},
+        DamagedFile{"count line not a number", "\"<2.00>\"\r\nx\r\n",
+                    "Q.KYT」を読み込めません。\n2 行目"},
         DamagedFile{"empty file", "", "Q.KYT"}));
 
 TEST_F(AddedSteel, WritesOnlyUserRowsNumberedAboveZeroAndCountsThem) {
@@ -129,7 +134,8 @@ TEST_F(AddedSteel, ALongNameIsCutOnReadingAndWrittenBackCut) {
   KouYaitaTable table;
   ASSERT_TRUE(ReadKytFile(folder_, "Q", table));
   ASSERT_TRUE(WriteKytFile(path("OUT.KYT"), table));
-  EXPECT_EQ(read("OUT.KYT"), "\"<2.00>\"\r\n1\r\n1,\"ABCDEFGHIJKLMNOPQRSTUVWXYZ012345\",1,2,0,400,5\r\n");
+  EXPECT_EQ(read("OUT.KYT"),
+            "\"<2.00>\"\r\n1\r\n1,\"ABCDEFGHIJKLMNOPQRSTUVWXYZ012345\",1,2,0,400,5\r\n");
 }
 
 TEST_F(AddedSteel, AFileThatCannotBeCreatedIsReported) {
@@ -162,7 +168,8 @@ TEST_F(AddedPc, EachTagAddsItsItems) {
 class AddedWales : public SectionFolder {};
 
 TEST_F(AddedWales, RowsJoinBehindTheCatalogWalesUnselected) {
-  write("Q.HKS", "\"<1.00>\"\r\n1\r\n3,\"H-400x200 合成腹起し、長い名前を持つ補強材その一\",23700,1190\r\n");
+  write("Q.HKS",
+        "\"<1.00>\"\r\n1\r\n3,\"H-400x200 合成腹起し、長い名前を持つ補強材その一\",23700,1190\r\n");
   HroksTable table;
   table.row_count = 2;
   table.rows[3].selected = 1;
@@ -231,20 +238,23 @@ TEST_P(AddedRoundTrip, WritesBackTheSameBytes) {
 INSTANTIATE_TEST_SUITE_P(
     Files, AddedRoundTrip,
     ::testing::Values(
-        RoundTrip{"A.KYT",
-                  "\"<2.00>\"\r\n3\r\n1,\"NS-SP-J 改\",39600,2270,0,600,242.5\r\n"
-                  "2,\"ハット形 25H\",24400,1610,0,900,173.2\r\n3,\"U\",0.001,12345678.125,0,400,0\r\n"},
+        RoundTrip{
+            "A.KYT",
+            "\"<2.00>\"\r\n3\r\n1,\"NS-SP-J 改\",39600,2270,0,600,242.5\r\n"
+            "2,\"ハット形 25H\",24400,1610,0,900,173.2\r\n3,\"U\",0.001,12345678.125,0,400,0\r\n"},
         RoundTrip{"A.PCY",
                   "\"<3.00>\"\r\n2\r\n1,\"JIS-PC 500\",112000,4480,318.5,996,0,0,0,2200\r\n"
                   "2,\"港湾PC 600\",190000,6330,0,996,1,410.5,655,2510.25\r\n"},
-        RoundTrip{"A.HKS", "\"<1.00>\"\r\n2\r\n1,\"2[ 400x100x11.5x18 補強\",34000,1700\r\n"
-                           "2,\"H-350x350x12x19\",40300,2300\r\n"},
+        RoundTrip{"A.HKS",
+                  "\"<1.00>\"\r\n2\r\n1,\"2[ 400x100x11.5x18 補強\",34000,1700\r\n"
+                  "2,\"H-350x350x12x19\",40300,2300\r\n"},
         RoundTrip{"E.HKS", "\"<1.00>\"\r\n0\r\n"}));
 
 // The list item a user picks leads to the section of that line, also when a
 // user row numbered 0 stands before it.
 TEST_F(AddedSteel, TheChosenListItemIsTheSectionTheUserPicked) {
-  write("Q.KYT", "\"<2.00>\"\r\n3\r\n5,\"A\",1,2,0,400,1\r\n0,\"B\",1,2,0,400,1\r\n7,\"C\",1,2,0,400,1\r\n");
+  write("Q.KYT",
+        "\"<2.00>\"\r\n3\r\n5,\"A\",1,2,0,400,1\r\n0,\"B\",1,2,0,400,1\r\n7,\"C\",1,2,0,400,1\r\n");
   KouYaitaTable table = steel_catalog(3);
   ASSERT_TRUE(ReadKytFile(folder_, "Q", table));
   const auto lines = FillKouYaitaList(table);

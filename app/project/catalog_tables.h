@@ -50,15 +50,15 @@ inline constexpr std::int16_t kPcPortPile = 1;  // "港湾矢板"
 // One PC sheet pile (values per metre of wall).
 struct PcYaitaRow {
   std::int16_t section_number = 0;
-  std::string section_name;          // 32 characters, blank-padded
-  double section_modulus = 0.0;      // Z, cm3/m
-  double second_moment = 0.0;        // I, cm4/m
-  std::int16_t pile_kind = 0;        // kPcJisPile in every catalog row
-  double cracking_moment = 0.0;      // kN.m/m, kind 0
-  double capacity_service = 0.0;     // kN.m/m, kind 1
-  double capacity_ultimate = 0.0;    // kN.m/m, kind 1
-  double pile_width = 0.0;           // mm
-  double section_area = 0.0;         // A, cm2/m
+  std::string section_name;        // 32 characters, blank-padded
+  double section_modulus = 0.0;    // Z, cm3/m
+  double second_moment = 0.0;      // I, cm4/m
+  std::int16_t pile_kind = 0;      // kPcJisPile in every catalog row
+  double cracking_moment = 0.0;    // kN.m/m, kind 0
+  double capacity_service = 0.0;   // kN.m/m, kind 1
+  double capacity_ultimate = 0.0;  // kN.m/m, kind 1
+  double pile_width = 0.0;         // mm
+  double section_area = 0.0;       // A, cm2/m
   std::int16_t user_added = 0;
 
   friend bool operator==(const PcYaitaRow&, const PcYaitaRow&) = default;

@@ -10,9 +10,9 @@ namespace app {
 namespace {
 
 // Gravitational to SI units.
-constexpr double kGravity = 9.81;            // water unit weight and surcharges (tf to kN)
-constexpr double kGravityFine = 9.807;       // kgf/cm2 to N/mm2 (x / 100), replacement surcharge
-constexpr double kGravityCoarse = 9.8;       // sand unit weights, subgrade constants
+constexpr double kGravity = 9.81;             // water unit weight and surcharges (tf to kN)
+constexpr double kGravityFine = 9.807;        // kgf/cm2 to N/mm2 (x / 100), replacement surcharge
+constexpr double kGravityCoarse = 9.8;        // sand unit weights, subgrade constants
 constexpr double kGravityStandard = 9.80665;  // clay unit weights, cohesions, other forces
 
 // Hydrodynamic pressure code "does not act".
@@ -82,7 +82,9 @@ void convert_soil_rows(std::array<SoilLayerRow, 16>& layers) {
 }
 
 // Slots 0 (select all) to row_count of a table's flags.
-int last_flag_slot(std::int16_t row_count) { return std::clamp<int>(row_count, 0, kCatalogRowsMax); }
+int last_flag_slot(std::int16_t row_count) {
+  return std::clamp<int>(row_count, 0, kCatalogRowsMax);
+}
 
 }  // namespace
 

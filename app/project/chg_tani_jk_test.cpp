@@ -48,8 +48,10 @@ void PrintTo(const StressCase& stress, std::ostream* out) { *out << stress.old_v
 class OldAllowableStress : public OldUnits, public ::testing::WithParamInterface<StressCase> {};
 
 TEST_P(OldAllowableStress, MapsToTheSiValue) {
-  project_.front_sheet_pile.front_allowable_stress = {GetParam().old_value, GetParam().old_value, 7.0};
-  project_.anchorage.anchorage_allowable_stress = {GetParam().old_value, GetParam().old_value, 7.0, 0};
+  project_.front_sheet_pile.front_allowable_stress = {GetParam().old_value, GetParam().old_value,
+                                                      7.0};
+  project_.anchorage.anchorage_allowable_stress = {GetParam().old_value, GetParam().old_value, 7.0,
+                                                   0};
   convert();
   EXPECT_DOUBLE_EQ(project_.front_sheet_pile.front_allowable_stress[0], GetParam().new_value);
   EXPECT_DOUBLE_EQ(project_.front_sheet_pile.front_allowable_stress[1], GetParam().new_value);
@@ -73,7 +75,8 @@ TEST_F(OldUnits, WaterAndSurcharges) {
   convert();
   EXPECT_DOUBLE_EQ(project_.basic_conditions.water_unit_weight, 10.1);
   EXPECT_DOUBLE_EQ(project_.basic_conditions.surcharge_active[0], 9.81);
-  EXPECT_DOUBLE_EQ(project_.basic_conditions.surcharge_active[1], 4.90);  // 4.905, a tie under rule A
+  EXPECT_DOUBLE_EQ(project_.basic_conditions.surcharge_active[1],
+                   4.90);  // 4.905, a tie under rule A
   EXPECT_EQ(project_.basic_conditions.surcharge_active[2], 3.0);
   EXPECT_DOUBLE_EQ(project_.soil_layers.replacement_surcharge[0], 19.614);
   EXPECT_DOUBLE_EQ(project_.soil_layers.replacement_surcharge[1], 9.807);

@@ -75,7 +75,9 @@ FileResult read_catalog(const fs::path& folder, std::string_view name, CatalogFi
 
 bool is_comment(const std::string& line) { return !line.empty() && line.front() == '#'; }
 
-bool is_blank(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
+bool is_blank(std::string_view line) {
+  return line.find_first_not_of(" \t") == std::string_view::npos;
+}
 
 // Characters `first` (counted from 1) to `first + count - 1` of a code page
 // 932 text; fewer when the text ends before.
@@ -180,14 +182,14 @@ std::vector<int> sheet_pile_list_rows(const Table& table) {
 }
 
 FileResult too_many_rows(const fs::path& file, int limit) {
-  return section_file_failure(file, "断面の数が多すぎます（" + std::to_string(limit) +
-                                        " 件まで）。");
+  return section_file_failure(file,
+                              "断面の数が多すぎます（" + std::to_string(limit) + " 件まで）。");
 }
 
 // A counted catalog (wales, tie members): label lines, the count line, one
 // more label line, then exactly that many rows, each read as one text item.
 FileResult read_counted_rows(const CatalogFile& catalog, std::size_t labels_before_count,
-                                   std::vector<std::string>& rows) {
+                             std::vector<std::string>& rows) {
   const std::size_t count_line = labels_before_count;
   if (catalog.lines.size() <= count_line) {
     return section_file_failure(catalog.path, "件数の行がありません。");
@@ -229,13 +231,13 @@ std::string tie_member_name(std::int16_t kind, std::string_view row) {
 }  // namespace
 
 FileResult section_file_failure(const std::filesystem::path& file, std::string_view what) {
-  return {false, platform::utf8_to_cp932(file.string()) + ": " + std::string(what)};
+  return {false, "ファイル「" + platform::utf8_to_cp932(file.string()) + "」を読み込めません。\n" +
+                     std::string(what)};
 }
 
 FileResult section_line_failure(const std::filesystem::path& file, std::size_t line,
                                 std::string_view what) {
-  return {false, platform::utf8_to_cp932(file.string()) + " " + std::to_string(line) +
-                     " 行目: " + std::string(what)};
+  return section_file_failure(file, std::to_string(line) + " 行目: " + std::string(what));
 }
 
 FileResult LoadKouYaitaCatalog(const std::filesystem::path& folder, KouYaitaTable& table) {
@@ -247,7 +249,8 @@ FileResult LoadKouYaitaCatalog(const std::filesystem::path& folder, KouYaitaTabl
       const std::string& line = catalog.lines[i];
       if (is_comment(line)) continue;
       if (is_blank(line)) return section_line_failure(catalog.path, i + 1, "空の行があります。");
-      if (loaded.row_count >= kSheetPileRowsMax) return too_many_rows(catalog.path, kSheetPileRowsMax);
+      if (loaded.row_count >= kSheetPileRowsMax)
+        return too_many_rows(catalog.path, kSheetPileRowsMax);
       KouYaitaRow& row = loaded.rows[loaded.row_count];
       try {
         RecordItems items(line, kSteelRecordItems);
@@ -287,7 +290,8 @@ FileResult LoadPcYaitaCatalog(const std::filesystem::path& folder, PcYaitaTable&
           return section_line_failure(catalog.path, k + 1, "空の行があります。");
         }
       }
-      if (loaded.row_count >= kSheetPileRowsMax) return too_many_rows(catalog.path, kSheetPileRowsMax);
+      if (loaded.row_count >= kSheetPileRowsMax)
+        return too_many_rows(catalog.path, kSheetPileRowsMax);
       PcYaitaRow& row = loaded.rows[loaded.row_count];
       try {
         RecordItems items(line, kPcRecordItems);
@@ -320,7 +324,8 @@ FileResult LoadHroksCatalog(const std::filesystem::path& app_path, HroksTable& t
   CatalogFile catalog;
   if (auto result = read_catalog(app_path, kWaleCatalog, catalog); !result) return result;
   std::vector<std::string> rows;
-  if (auto result = read_counted_rows(catalog, kWaleLabelsBeforeCount, rows); !result) return result;
+  if (auto result = read_counted_rows(catalog, kWaleLabelsBeforeCount, rows); !result)
+    return result;
 
   HroksTable loaded = table;
   loaded.row_count = static_cast<std::int16_t>(rows.size());
@@ -343,13 +348,14 @@ FileResult LoadHroksCatalog(const std::filesystem::path& app_path, HroksTable& t
 }
 
 FileResult LoadTaiZaiCatalog(const std::filesystem::path& app_path, std::int16_t kind,
-                                   TaiZaiTable& table, std::vector<std::string>& list_lines) {
+                             TaiZaiTable& table, std::vector<std::string>& list_lines) {
   if (kind < kTieRod || kind > kTieRope) return {};
   const TieCatalog& source = kTieCatalogs[static_cast<std::size_t>(kind - 1)];
   CatalogFile catalog;
   if (auto result = read_catalog(app_path, source.file, catalog); !result) return result;
   std::vector<std::string> rows;
-  if (auto result = read_counted_rows(catalog, source.labels_before_count, rows); !result) return result;
+  if (auto result = read_counted_rows(catalog, source.labels_before_count, rows); !result)
+    return result;
 
   TaiZaiKind& record = table.kinds[static_cast<std::size_t>(kind - 1)];
   record.row_count = static_cast<std::int16_t>(rows.size());
@@ -366,11 +372,17 @@ std::vector<std::string> TaiZaiListLines(const TaiZaiKind& kind) {
   return lines;
 }
 
-std::vector<std::string> FillKouYaitaList(const KouYaitaTable& table) { return sheet_pile_list(table); }
+std::vector<std::string> FillKouYaitaList(const KouYaitaTable& table) {
+  return sheet_pile_list(table);
+}
 
-std::vector<std::string> FillPcYaitaList(const PcYaitaTable& table) { return sheet_pile_list(table); }
+std::vector<std::string> FillPcYaitaList(const PcYaitaTable& table) {
+  return sheet_pile_list(table);
+}
 
-std::vector<int> KouYaitaListRows(const KouYaitaTable& table) { return sheet_pile_list_rows(table); }
+std::vector<int> KouYaitaListRows(const KouYaitaTable& table) {
+  return sheet_pile_list_rows(table);
+}
 
 std::vector<int> PcYaitaListRows(const PcYaitaTable& table) { return sheet_pile_list_rows(table); }
 

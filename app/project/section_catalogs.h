@@ -47,7 +47,7 @@ inline constexpr std::int16_t kTieRope = 4;   // TIROP.DAT "タイロープ"
 // Reloads tie kind `kind` (1 to 4) from its catalog in `app_path` and replaces
 // `list_lines` by the kind's list. Any other kind changes nothing.
 FileResult LoadTaiZaiCatalog(const std::filesystem::path& app_path, std::int16_t kind,
-                                   TaiZaiTable& table, std::vector<std::string>& list_lines);
+                             TaiZaiTable& table, std::vector<std::string>& list_lines);
 
 // The list of one tie kind: the select-all line, then one line per row.
 std::vector<std::string> TaiZaiListLines(const TaiZaiKind& kind);
@@ -67,10 +67,10 @@ std::vector<int> PcYaitaListRows(const PcYaitaTable& table);
 // row_count (item k shows row k).
 std::vector<std::string> FillHroksList(const HroksTable& table);
 
-// A failure whose message names the file: "<file>: <what>".
+// A failed read, its message naming the file and saying what is wrong.
 FileResult section_file_failure(const std::filesystem::path& file, std::string_view what);
 
-// The same for one line of a file: "<file> <line> 行目: <what>".
+// The same for one line of the file.
 FileResult section_line_failure(const std::filesystem::path& file, std::size_t line,
                                 std::string_view what);
 

@@ -20,14 +20,16 @@ std::string steel_record(int number, const std::string& name, double z, double i
 
 std::string steel_records(int first, int count) {
   std::string text;
-  for (int n = first; n < first + count; ++n) text += steel_record(n, "SP-" + std::to_string(n), 100.0 * n, 1000.0 * n);
+  for (int n = first; n < first + count; ++n)
+    text += steel_record(n, "SP-" + std::to_string(n), 100.0 * n, 1000.0 * n);
   return text;
 }
 
 class SteelCatalog : public SectionFolder {
 protected:
   void write_catalogs(const std::string& d01, const std::string& d02 = "# none\r\n",
-                      const std::string& d03 = "# none\r\n", const std::string& d04 = "# none\r\n") {
+                      const std::string& d03 = "# none\r\n",
+                      const std::string& d04 = "# none\r\n") {
     write("YAITA.D01", d01);
     write("YAITA.D02", d02);
     write("YAITA.D03", d03);
@@ -108,14 +110,16 @@ TEST_P(DamagedSteelCatalog, ReportsTheFileAndKeepsTheTable) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedSteelCatalog,
-    ::testing::Values(
-        DamagedSteel{"102 records", steel_records(1, 60), steel_records(61, 42), "YAITA.D02"},
-        DamagedSteel{"blank line", steel_record(1, "A", 1, 1) + "\r\n", "# none\r\n", "YAITA.D01 2 行目"},
-        DamagedSteel{"13 items", "1,\"A\",1,2,3,4,5,6,7,8,9,10,11\r\n", "# none\r\n", "YAITA.D01 1 行目"},
-        DamagedSteel{"15 items", "# c\r\n1,\"A\",1,2,3,4,5,6,7,8,9,10,11,12,13\r\n", "# none\r\n",
-                     "YAITA.D01 2 行目"},
-        DamagedSteel{"text for a number", "1,\"A\",x,2,3,4,5,6,7,8,9,10,11,12\r\n", "# none\r\n",
-                     "YAITA.D01 1 行目"}));
+    ::testing::Values(DamagedSteel{"102 records", steel_records(1, 60), steel_records(61, 42),
+                                   "YAITA.D02"},
+                      DamagedSteel{"blank line", steel_record(1, "A", 1, 1) + "\r\n", "# none\r\n",
+                                   "YAITA.D01」を読み込めません。\n2 行目"},
+                      DamagedSteel{"13 items", "1,\"A\",1,2,3,4,5,6,7,8,9,10,11\r\n", "# none\r\n",
+                                   "YAITA.D01」を読み込めません。\n1 行目"},
+                      DamagedSteel{"15 items", "# c\r\n1,\"A\",1,2,3,4,5,6,7,8,9,10,11,12,13\r\n",
+                                   "# none\r\n", "YAITA.D01」を読み込めません。\n2 行目"},
+                      DamagedSteel{"text for a number", "1,\"A\",x,2,3,4,5,6,7,8,9,10,11,12\r\n",
+                                   "# none\r\n", "YAITA.D01」を読み込めません。\n1 行目"}));
 
 TEST_F(SteelCatalog, MissingFileIsReportedByName) {
   write("YAITA.D01", steel_record(1, "A", 1, 1));
@@ -148,7 +152,8 @@ TEST_F(SteelCatalog, ANameHoldingACommaInItsQuotesIsOneItem) {
 
 // A PC record: first line number, name, Z, cracking moment, -, width, A, -, I;
 // two more lines that only the batch programs read.
-std::string pc_record(int number, const std::string& name, const std::string& second_line = "0,0,0") {
+std::string pc_record(int number, const std::string& name,
+                      const std::string& second_line = "0,0,0") {
   return std::to_string(number) + ",\"" + name + "\",1430,110.5,0,996,1450,0,25000\r\n" +
          second_line + "\r\n1,2,3\r\n";
 }
@@ -182,7 +187,8 @@ TEST_F(PcCatalog, ARecordCutShortIsReported) {
   PcYaitaTable table;
   const FileResult result = LoadPcYaitaCatalog(folder_, table);
   EXPECT_FALSE(result);
-  EXPECT_NE(result.message.find("YAITA.C01 4 行目"), std::string::npos) << result.message;
+  EXPECT_NE(result.message.find("YAITA.C01」を読み込めません。\n4 行目"), std::string::npos)
+      << result.message;
   EXPECT_EQ(table.row_count, 0);
 }
 
@@ -196,7 +202,12 @@ TEST_F(WaleCatalog, CutsTheSixNumbersFromFixedColumnsAndKeepsTheFlags) {
   HroksTable table;
   table.rows[0].selected = 1;
   table.rows[2].selected = 1;
+  table.rows[3] = {7, "USER", 0, 0, 0, 0, 1, 1, 1, 1};  // the previous project's wale
+  table.row_count = 3;
   ASSERT_TRUE(LoadHroksCatalog(folder_, table));
+  EXPECT_EQ(table.rows[3].user_added, 0);
+  EXPECT_EQ(table.rows[3].section_name, "");
+  EXPECT_EQ(table.rows[3].selected, 1);
   ASSERT_EQ(table.row_count, 2);
   const HroksRow& row = table.rows[1];
   EXPECT_DOUBLE_EQ(row.depth_h, 200.0);
@@ -220,8 +231,7 @@ TEST_F(WaleCatalog, ListsEachRowAsSixColumnsOfTenBytes) {
   const auto lines = FillHroksList(table);
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0], "                           全 選 択");
-  const std::string expected =
-      "     200.0      80.0       7.5      11.0    1950.0     195.0";
+  const std::string expected = "     200.0      80.0       7.5      11.0    1950.0     195.0";
   EXPECT_EQ(lines[1], expected);
   EXPECT_EQ(lines[2], expected);
 }
@@ -230,7 +240,8 @@ TEST_F(WaleCatalog, ListsUserAddedWalesByName) {
   HroksTable table;
   table.row_count = 2;
   table.rows[1] = {5, "H-300x300 補強", 0, 0, 0, 0, 20400, 1360, 0, 1};
-  table.rows[2] = {6, std::string(22, '\x88') + "AB", 0, 0, 0, 0, 1, 2, 0, 1};  // 44 bytes of 0x88..
+  table.rows[2] = {6, std::string(22, '\x88') + "AB", 0, 0, 0, 0, 1, 2, 0,
+                   1};  // 44 bytes of 0x88..
   const auto lines = FillHroksList(table);
   EXPECT_EQ(lines[1], "H-300x300 補強" + std::string(26, ' ') + "   20400.0    1360.0");
   EXPECT_EQ(lines[2].size(), 60u);
@@ -261,10 +272,13 @@ TEST_P(DamagedWaleCatalog, ReportsAndKeepsTheTable) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedWaleCatalog,
-    ::testing::Values(DamagedCounted{"fewer rows than counted", "$\r\n3\r\n$\r\n200 80\r\n", "HROKS.DAT"},
+    ::testing::Values(DamagedCounted{"fewer rows than counted", "$\r\n3\r\n$\r\n200 80\r\n",
+                                     "HROKS.DAT"},
                       DamagedCounted{"more than 100", "$\r\n101\r\n$\r\n", "HROKS.DAT"},
-                      DamagedCounted{"count not a number", "$\r\nabc\r\n$\r\n", "HROKS.DAT 2 行目"},
-                      DamagedCounted{"blank row", "$\r\n2\r\n$\r\n200 80\r\n\r\n", "HROKS.DAT 5 行目"},
+                      DamagedCounted{"count not a number", "$\r\nabc\r\n$\r\n",
+                                     "HROKS.DAT」を読み込めません。\n2 行目"},
+                      DamagedCounted{"blank row", "$\r\n2\r\n$\r\n200 80\r\n\r\n",
+                                     "HROKS.DAT」を読み込めません。\n5 行目"},
                       DamagedCounted{"no count line", "$ only a label\r\n", "HROKS.DAT"}));
 
 class TieCatalog : public SectionFolder {};
@@ -322,7 +336,8 @@ TEST(SheetPileList, LinesAre53BytesOfNameIAndZ) {
   table.rows[0] = {3, "SP-III" + std::string(26, ' '), 1340, 16800, 400, 191, 0};
   const auto lines = FillKouYaitaList(table);
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(lines[0], "SP-III" + std::string(19, ' ') + "     16800" + std::string(14, ' ') + "1340");
+  EXPECT_EQ(lines[0],
+            "SP-III" + std::string(19, ' ') + "     16800" + std::string(14, ' ') + "1340");
 }
 
 TEST(SheetPileList, NumbersTakeTheGeneralFormWithoutTrailingZeros) {
