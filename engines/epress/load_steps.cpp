@@ -20,7 +20,7 @@ constexpr int kCohesive = 1;
 // the design sea bottom itself.
 bool takes_design_sea_bottom(const cal_dat_settings& s) {
   return s.embedment_method_code == kDeflectionCurveCode ||
-         (s.embedment_method_code == 6 && s.moment_range_end == 2);
+         (s.embedment_method_code == kFreeEarthSupportCode && s.moment_range_end == 2);
 }
 
 void choose_case_virtual_bottom(const EpressState& state, CaseLoads& loads) {

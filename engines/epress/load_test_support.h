@@ -3,8 +3,6 @@
 // their levels and intensities, the rest of the state as the layer build
 // leaves it.
 
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>

@@ -26,28 +26,19 @@ double r3(double value) { return engine::round_to_decimals(value, 3); }
 
 bool same_level(double a, double b) { return std::fabs(a - b) < kLevelTolerance; }
 
-// Active value of the virtual-bottom search: earth plus residual water pressure.
-double active_top(const active_pressure_diagram& d, int i) {
-  return d.rows[i].earth[0] + d.rows[i].residual[0];
-}
-double active_bottom(const active_pressure_diagram& d, int i) {
-  return d.rows[i].earth[1] + d.rows[i].residual[1];
-}
-double passive_top(const passive_pressure_diagram& d, int j) { return d.rows[j].passive[0]; }
-double passive_bottom(const passive_pressure_diagram& d, int j) { return d.rows[j].passive[1]; }
-
 // A diagram as the lookups below see it: levels and top and bottom values.
 struct DiagramView {
   int count;
   std::vector<double> level, top, bottom;
 };
 
+// The active side: earth plus residual water pressure.
 DiagramView active_view(const active_pressure_diagram& d) {
   DiagramView view{d.count, {}, {}, {}};
   for (int i = 0; i < d.count; ++i) {
     view.level.push_back(d.rows[i].level);
-    view.top.push_back(active_top(d, i));
-    view.bottom.push_back(active_bottom(d, i));
+    view.top.push_back(d.rows[i].earth[0] + d.rows[i].residual[0]);
+    view.bottom.push_back(d.rows[i].earth[1] + d.rows[i].residual[1]);
   }
   return view;
 }
@@ -56,8 +47,8 @@ DiagramView passive_view(const passive_pressure_diagram& d) {
   DiagramView view{d.count, {}, {}, {}};
   for (int j = 0; j < d.count; ++j) {
     view.level.push_back(d.rows[j].level);
-    view.top.push_back(passive_top(d, j));
-    view.bottom.push_back(passive_bottom(d, j));
+    view.top.push_back(d.rows[j].passive[0]);
+    view.bottom.push_back(d.rows[j].passive[1]);
   }
   return view;
 }
@@ -97,6 +88,7 @@ struct Bracket {
 
 // The diagram levels and values around an adopted level.
 Bracket bracket_level(const DiagramView& view, double level) {
+  if (view.count == 0) return {level, level, 0.0, 0.0};
   int i = first_row_at_or_below(view, level);
   if (i < 0) i = view.count - 1;
   if (i <= 0 || same_level(view.level[i], level)) {
@@ -175,8 +167,8 @@ int crossing_in_interval(double top_level, double height, double a0, double a1, 
 }
 
 void find_virtual_bottom(CaseLoads& loads, int method) {
-  const active_pressure_diagram& a = loads.active_diagram;
-  const passive_pressure_diagram& p = loads.passive_diagram;
+  const DiagramView a = active_view(loads.active_diagram);
+  const DiagramView p = passive_view(loads.passive_diagram);
   virtual_bottom_candidates& list = loads.candidates;
   list.count = 0;
   const auto compare = [&](double x, double h, double a0, double a1, double p0, double p1) {
@@ -184,22 +176,21 @@ void find_virtual_bottom(CaseLoads& loads, int method) {
     if (crossing_in_interval(x, h, a0, a1, p0, p1, found) == 0) add_candidate(list, list.count, found);
   };
 
-  const int s = a.dsb_row;
+  // From the step at the sea bottom down, strip and step in turn; the step at
+  // the closing row of either diagram is not compared.
+  const int s = loads.active_diagram.dsb_row;
   const int last_active = a.count - 1;
   const int last_passive = p.count - 1;
   if (s >= 0 && s < last_active && last_passive > 0) {
-    compare(a.rows[s].level, 0.0, s > 0 ? active_bottom(a, s - 1) : 0.0, active_top(a, s), 0.0,
-            passive_top(p, 0));
+    compare(a.level[s], 0.0, s > 0 ? a.bottom[s - 1] : 0.0, a.top[s], 0.0, p.top[0]);
     int i = s;
     int j = 0;
     while (i < last_active && j < last_passive) {
-      compare(a.rows[i].level, a.rows[i].level - a.rows[i + 1].level, active_top(a, i),
-              active_bottom(a, i), passive_top(p, j), passive_bottom(p, j));
+      compare(a.level[i], a.level[i] - a.level[i + 1], a.top[i], a.bottom[i], p.top[j], p.bottom[j]);
       ++i;
       ++j;
       if (i >= last_active || j >= last_passive) break;
-      compare(a.rows[i].level, 0.0, active_bottom(a, i - 1), active_top(a, i),
-              passive_bottom(p, j - 1), passive_top(p, j));
+      compare(a.level[i], 0.0, a.bottom[i - 1], a.top[i], p.bottom[j - 1], p.top[j]);
     }
   }
   if (list.count == 0 && method == kBalanceOfStrengths) engine::fatal_error(kNotDetected);
