@@ -1,0 +1,553 @@
+#include "app/commands/main_program.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+
+#include "app/commands/scripted_ports.h"
+#include "app/run/chain.h"
+#include "platform/text.h"
+
+namespace fs = std::filesystem;
+using commands::Answer;
+
+namespace {
+
+std::string read_all(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void write_all(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
+
+// A stand-in for the project's files. A project file holds the tag "FAKE",
+// the title, the mode, the anchorage type and the data version; an added-
+// section file the number of user rows. Catalogs give two rows each.
+class FakeStore : public commands::ProjectStore {
+public:
+  std::set<std::string> failing_writes;  // file names whose writes fail
+  std::vector<std::string> log;          // "write:<name>", "read:<name>", "convert"
+
+  app::FileResult read_project(const fs::path& file, commands::Project& project) override {
+    log.push_back("read:" + file.filename().string());
+    const auto lines = platform::read_lines(file);
+    if (!lines || lines->size() < 5 || (*lines)[0] != "FAKE") return {false, file.string() + " unreadable"};
+    project.data.job_title = (*lines)[1];
+    project.data.cal_mode = static_cast<std::int16_t>(std::stoi((*lines)[2]));
+    project.data.basic_conditions.anchorage_type = static_cast<std::int16_t>(std::stoi((*lines)[3]));
+    project.data.data_version = static_cast<std::int16_t>(std::stoi((*lines)[4]));
+    project.data.data_modified = 0;
+    return {};
+  }
+  app::FileResult write_project(const fs::path& file, commands::Project& project) override {
+    const auto& d = project.data;
+    return write(file, {"FAKE", d.job_title, std::to_string(d.cal_mode),
+                        std::to_string(d.basic_conditions.anchorage_type), "9"});
+  }
+  app::FileResult write_added(commands::AddedKind kind, const fs::path& file,
+                              const commands::Project& project) override {
+    const int rows = kind == commands::AddedKind::SteelSheetPiles ? project.steel_sheet_piles.row_count
+                     : kind == commands::AddedKind::PcSheetPiles  ? project.pc_sheet_piles.row_count
+                                                                  : project.wales.row_count;
+    return write(file, {std::to_string(rows - kCatalogRows)});
+  }
+  app::FileResult load_wales(const fs::path&, const std::optional<commands::Companions>& companions,
+                             commands::Project& project) override {
+    project.wales.row_count = static_cast<std::int16_t>(kCatalogRows + added(companions, ".HKS"));
+    return {};
+  }
+  app::FileResult load_sheet_piles(const fs::path&, const std::optional<commands::Companions>& companions,
+                                   commands::Project& project) override {
+    project.steel_sheet_piles.row_count = static_cast<std::int16_t>(kCatalogRows + added(companions, ".KYT"));
+    project.pc_sheet_piles.row_count = static_cast<std::int16_t>(kCatalogRows + added(companions, ".PCY"));
+    return {};
+  }
+  app::FileResult load_ties(const fs::path&, commands::Project&) override { return {}; }
+  void convert_old_units(commands::Project& project) override {
+    log.emplace_back("convert");
+    project.data.job_title += " SI";
+  }
+  app::FileResult write_engine_inputs(const fs::path& folder, commands::Project& project) override {
+    for (const char* name : {"CAL_DAT.DAT", "CAL_NIR.DAT", "CAL_HKE.DAT"}) {
+      if (auto result = write(folder / name, {project.data.job_title}); !result) return result;
+    }
+    return {};
+  }
+  app::FileResult write_job_header(const fs::path& folder, const commands::Project& project) override {
+    return write(folder / "CAL_FILE.INF", {project.data.file_path.string()});
+  }
+
+  static constexpr int kCatalogRows = 2;
+
+private:
+  app::FileResult write(const fs::path& file, const std::vector<std::string>& lines) {
+    log.push_back("write:" + file.filename().string());
+    if (failing_writes.count(file.filename().string()) != 0) return {false, file.string() + " not written"};
+    platform::write_lines(file, lines, platform::LineEnd::CrLf);
+    return {};
+  }
+  static int added(const std::optional<commands::Companions>& companions, const char* extension) {
+    if (!companions) return 0;
+    const auto lines = platform::read_lines(companions->file(extension));
+    return lines && !lines->empty() ? std::stoi((*lines)[0]) : 0;
+  }
+};
+
+std::string fake_project(const std::string& title, int mode = 0, int anchorage = 0, int version = 9) {
+  return "FAKE\r\n" + title + "\r\n" + std::to_string(mode) + "\r\n" + std::to_string(anchorage) + "\r\n" +
+         std::to_string(version) + "\r\n";
+}
+
+constexpr const char* kChain[] = {"VERILIST", "RQDX1SEK", "EPRESS", "PRESREP", "NEIRE",
+                                  "EMBREP",   "HIKAE",    "ANCREP", "RQDX1TRL"};
+
+// A program folder with the template, stub batch programs (each logs its
+// start to CHAIN.LOG and exits with the code in <NAME>.CODE, or is killed
+// when that file says "kill") and a stub viewer that logs its arguments.
+class Commands : public ::testing::Test {
+protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() / ("pmv_commands_" + std::to_string(::getpid()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_ / "work");
+    write_all(folder_ / platform::cp932_to_utf8(commands::kTemplateName), fake_project("TEMPLATE"));
+    for (const char* name : kChain) {
+      write_stub(name, std::string("echo ") + name + " >> CHAIN.LOG\n"
+                       "code=$(cat " + name + ".CODE 2>/dev/null || echo 0)\n"
+                       "[ \"$code\" = kill ] && kill -KILL $$\n"
+                       "exit $code\n");
+    }
+    write_stub("VIEWQVE2", "echo \"$@\" >> VIEWER.LOG\n");
+    pages_.on_put = [this](commands::PageProcedure page) {
+      if (page == commands::PageProcedure::Sekkei && !typed_title_.empty()) project_.data.job_title = typed_title_;
+    };
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  void write_stub(const std::string& name, const std::string& body) {
+    write_all(folder_ / name, "#!/bin/sh\n" + body);
+    ::chmod((folder_ / name).c_str(), 0755);
+  }
+  void start() { ASSERT_EQ(program_.start(folder_), commands::StartResult::Started); }
+  // The user types a new title on the first page.
+  void edit_title(const std::string& title) { typed_title_ = title; }
+  std::string chain_log() { return read_all(folder_ / "CHAIN.LOG"); }
+  bool exists(const std::string& name) { return fs::exists(folder_ / name); }
+  std::string last_message() { return ui_.messages.empty() ? "" : ui_.messages.back().text; }
+
+  fs::path folder_;
+  commands::Project project_;
+  commands::ScriptedUi ui_;
+  commands::RecordingPages pages_{&project_};
+  FakeStore store_;
+  commands::MemorySettings settings_;
+  commands::MainProgram program_{project_, ui_, pages_, store_, settings_};
+  std::string typed_title_;
+};
+
+}  // namespace
+
+// ---- Start-up and close -----------------------------------------------------
+
+TEST_F(Commands, StartUpOpensTheTemplateWithoutAQuestionAndClearsOldWorkFiles) {
+  write_all(folder_ / "SYSVER.DAT", "\"2.1.0\",x\r\n");
+  for (const char* name : {"CAL_PMV.DAT", "ORG_PMV.DAT", "CAL_NIR.DAT", "HIKAEBAN.DAT", "ORG_KYT.DAT"})
+    write_all(folder_ / name, "old\r\n");
+  start();
+  EXPECT_TRUE(ui_.messages.empty());
+  EXPECT_EQ(project_.data.sys_version, "2.1.0");
+  EXPECT_EQ(project_.data.job_title, "TEMPLATE");
+  EXPECT_FALSE(exists("CAL_PMV.DAT"));
+  EXPECT_FALSE(exists("CAL_NIR.DAT"));
+  EXPECT_FALSE(exists("HIKAEBAN.DAT"));
+  EXPECT_EQ(read_all(folder_ / "ORG_PMV.DAT"), fake_project("TEMPLATE"));  // written again by New
+  EXPECT_EQ(ui_.captions.back(), "Velmora２ - 無題");
+  EXPECT_EQ(program_.save_target(), commands::MainProgram::untitled());
+  EXPECT_EQ(project_.data.file_dir, fs::path());
+  EXPECT_EQ(pages_.tab_no(), 0);
+  EXPECT_FALSE(program_.project_changed());
+}
+
+TEST_F(Commands, TheOpenDialogStartsInTheFolderOfTheNewestRecentFile) {
+  settings_.set("Recent Files", "RecentFile1", "/d/work/quay.zd2");
+  start();
+  EXPECT_EQ(project_.data.file_dir, fs::path("/d/work/"));
+  EXPECT_TRUE(program_.recent_files().items()[1].visible);
+  program_.file_open();
+  ASSERT_EQ(ui_.dialogs.size(), 1U);
+  EXPECT_EQ(ui_.dialogs[0].folder, fs::path("/d/work/"));
+  EXPECT_EQ(ui_.dialogs[0].file_name, commands::MainProgram::untitled().string());
+}
+
+TEST_F(Commands, TheStoredModeIsAppliedByNewAndStoredAgainAtTheEnd) {
+  settings_.set("Settings", "CalMode", "1");
+  start();
+  EXPECT_EQ(project_.data.cal_mode, 1);
+  EXPECT_NE(std::find(pages_.calls.begin(), pages_.calls.end(), "mode:1"), pages_.calls.end());
+  EXPECT_FALSE(program_.project_changed());  // the snapshot was taken after the switch
+  pages_.mode_menu(0);
+  program_.unload();
+  EXPECT_EQ(settings_.get("Settings", "CalMode"), "0");
+}
+
+TEST_F(Commands, ASecondInstanceIsRefusedAndLeavesTheSettingsAlone) {
+  start();
+  commands::Project other_project;
+  commands::ScriptedUi other_ui;
+  commands::RecordingPages other_pages;
+  FakeStore other_store;
+  commands::MainProgram other(other_project, other_ui, other_pages, other_store, settings_);
+  settings_.set("Settings", "CalMode", "1");
+  EXPECT_EQ(other.start(folder_), commands::StartResult::SecondInstance);
+  ASSERT_EQ(other_ui.messages.size(), 1U);
+  EXPECT_EQ(other_ui.messages[0].text, "このアプリケーションは既に起動しています。");
+  EXPECT_EQ(other_ui.messages[0].caption, "ロードエラー");
+  EXPECT_TRUE(other.query_unload());
+  other.unload();
+  EXPECT_EQ(settings_.get("Settings", "CalMode"), "1");
+  EXPECT_TRUE(other_store.log.empty());
+}
+
+TEST_F(Commands, AnUnreadableTemplateEndsStartUpWithAMessageNamingIt) {
+  write_all(folder_ / platform::cp932_to_utf8(commands::kTemplateName), "garbage\r\n");
+  EXPECT_EQ(program_.start(folder_), commands::StartResult::Failed);
+  ASSERT_EQ(ui_.messages.size(), 1U);
+  EXPECT_NE(ui_.messages[0].text.find(platform::cp932_to_utf8(commands::kTemplateName)), std::string::npos);
+}
+
+TEST_F(Commands, ClosingAsksOnlyWhenChangedAndCancelKeepsTheWindow) {
+  start();
+  EXPECT_TRUE(program_.query_unload());
+  EXPECT_TRUE(ui_.messages.empty());
+
+  edit_title("EDITED");
+  ui_.answers = {Answer::Cancel};
+  EXPECT_FALSE(program_.query_unload());
+  EXPECT_EQ(last_message(), "検討条件が更新されています。保存しますか？");
+  EXPECT_EQ(ui_.messages.back().caption, "保存確認");
+  EXPECT_EQ(ui_.messages.back().default_button, 1);
+
+  ui_.answers = {Answer::No};
+  EXPECT_TRUE(program_.query_unload());
+}
+
+TEST_F(Commands, YesWhoseSaveAsIsCancelledKeepsTheWindowOpen) {
+  start();
+  edit_title("EDITED");
+  ui_.answers = {Answer::Yes};
+  ui_.files = {std::nullopt};
+  EXPECT_FALSE(program_.query_unload());
+  EXPECT_EQ(ui_.dialogs.back().mode, commands::FileDialog::Mode::Save);
+
+  const auto file = folder_ / "work" / "plan.zd2";
+  ui_.answers = {Answer::Yes};
+  ui_.files = {file};
+  EXPECT_TRUE(program_.query_unload());
+  EXPECT_EQ(read_all(file), fake_project("EDITED"));
+}
+
+// ---- New, Open, a recent file -------------------------------------------------
+
+TEST_F(Commands, NewAndOpenAskBeforeReplacingAChangedProject) {
+  start();
+  edit_title("EDITED");
+  ui_.answers = {Answer::Cancel};
+  EXPECT_FALSE(program_.file_new());
+  EXPECT_EQ(last_message(), "現在開いているデータが保存されていません。保存しますか？");
+  EXPECT_EQ(project_.data.job_title, "EDITED");
+
+  // Yes, then a cancelled Save As: the edits stay.
+  ui_.answers = {Answer::Yes};
+  ui_.files = {std::nullopt};
+  program_.file_open();
+  EXPECT_EQ(ui_.dialogs.size(), 1U);  // only the Save As dialog
+  EXPECT_EQ(project_.data.job_title, "EDITED");
+
+  ui_.answers = {Answer::No};
+  typed_title_.clear();
+  EXPECT_TRUE(program_.file_new());
+  EXPECT_EQ(project_.data.job_title, "TEMPLATE");
+}
+
+TEST_F(Commands, OpenReadsTheProjectAndItsCompanionsAndDeletesTheLastRunsOutput) {
+  start();
+  const auto file = folder_ / "work" / "Quay.ZD2";
+  write_all(file, fake_project("QUAY", 1, 2));
+  write_all(folder_ / "work" / "Quay.KYT", "3\r\n");
+  write_all(folder_ / "work" / "Quay.HKS", "1\r\n");
+  for (const char* name : {"RQDX1001.PDT", "VERILIST.PDT", "KEKKA1.DAT", "HIKAEBAN.DAT", "KEKKA.DAT"})
+    write_all(folder_ / name, "x\r\n");
+  ui_.files = {file};
+  program_.file_open();
+
+  EXPECT_EQ(ui_.dialogs[0].filter, "Velmora２ (*.zd2)|*.zd2|Velmora (*.xqw)|*.xqw");
+  EXPECT_EQ(project_.data.job_title, "QUAY");
+  EXPECT_EQ(project_.steel_sheet_piles.row_count, FakeStore::kCatalogRows + 3);
+  EXPECT_EQ(project_.wales.row_count, FakeStore::kCatalogRows + 1);
+  EXPECT_EQ(project_.pc_sheet_piles.row_count, FakeStore::kCatalogRows);
+  EXPECT_EQ(project_.data.file_dir, fs::path((folder_ / "work").string() + "/"));
+  EXPECT_EQ(project_.data.file_base, fs::path("Quay"));
+  EXPECT_EQ(ui_.captions.back(), "Velmora２ - Quay");
+  EXPECT_EQ(program_.save_target(), file);
+  EXPECT_EQ(program_.recent_files().items()[1].caption, file.string());
+  EXPECT_FALSE(exists("RQDX1001.PDT"));
+  EXPECT_FALSE(exists("VERILIST.PDT"));
+  EXPECT_FALSE(exists("KEKKA1.DAT"));
+  EXPECT_FALSE(exists("HIKAEBAN.DAT"));
+  EXPECT_TRUE(exists("KEKKA.DAT"));
+  EXPECT_EQ(pages_.tab_no(), 0);
+  EXPECT_FALSE(program_.project_changed());
+}
+
+TEST_F(Commands, OpenIgnoresOtherExtensionsAndKeepsTheProjectWhenTheFileIsUnreadable) {
+  start();
+  write_all(folder_ / "work" / "plan.zd2.bak", fake_project("BAK"));
+  write_all(folder_ / "work" / "broken.zd2", "not a project\r\n");
+  ui_.files = {folder_ / "work" / "plan.zd2.bak", folder_ / "work" / "broken.zd2"};
+  program_.file_open();
+  EXPECT_TRUE(ui_.messages.empty());
+  program_.file_open();
+  EXPECT_EQ(project_.data.job_title, "TEMPLATE");
+  EXPECT_EQ(program_.save_target(), commands::MainProgram::untitled());
+  ASSERT_EQ(ui_.messages.size(), 1U);
+  EXPECT_NE(last_message().find("broken.zd2"), std::string::npos);
+  EXPECT_FALSE(program_.recent_files().items()[1].visible);
+}
+
+TEST_F(Commands, AnOldFileIsConvertedCountsAsChangedAndIsNeverOverwrittenSilently) {
+  start();
+  const auto old_file = folder_ / "work" / "plan.xqw";
+  const auto new_file = folder_ / "work" / "plan.zd2";
+  write_all(old_file, fake_project("OLD", 0, 0, 2));
+  write_all(new_file, fake_project("OTHER"));
+  ui_.files = {old_file};
+  program_.file_open();
+  EXPECT_EQ(store_.log.back(), "convert");
+  EXPECT_EQ(project_.data.job_title, "OLD SI");
+  EXPECT_EQ(program_.save_target(), new_file);
+  EXPECT_EQ(program_.recent_files().items()[1].caption, old_file.string());
+  EXPECT_TRUE(program_.project_changed());
+
+  // Save goes through Save As, which proposes plan in the old file's folder
+  // and asks before overwriting the existing plan.zd2.
+  ui_.files = {new_file};
+  ui_.answers = {Answer::Cancel};
+  EXPECT_FALSE(program_.file_save());
+  EXPECT_EQ(ui_.dialogs.back().folder, fs::path((folder_ / "work").string() + "/"));
+  EXPECT_EQ(ui_.dialogs.back().file_name, "plan");
+  EXPECT_EQ(last_message(), "既存の plan.zd2 に上書きしますか？");
+  EXPECT_EQ(read_all(new_file), fake_project("OTHER"));
+
+  ui_.files = {new_file};
+  ui_.answers = {Answer::Yes};
+  EXPECT_TRUE(program_.file_save());
+  EXPECT_EQ(read_all(new_file), fake_project("OLD SI"));
+  EXPECT_FALSE(program_.project_changed());
+}
+
+TEST_F(Commands, ARecentFileOpensWithoutTheDialog) {
+  const auto file = folder_ / "work" / "a.zd2";
+  write_all(file, fake_project("A"));
+  settings_.set("Recent Files", "RecentFile1", file.string());
+  settings_.set("Recent Files", "RecentFile2", (folder_ / "work" / "b.dat").string());
+  start();
+  program_.open_recent_file(2);
+  EXPECT_EQ(project_.data.job_title, "TEMPLATE");
+  program_.open_recent_file(1);
+  EXPECT_TRUE(ui_.dialogs.empty());
+  EXPECT_EQ(project_.data.job_title, "A");
+  EXPECT_EQ(project_.data.file_path, file);
+}
+
+// ---- Save and Save As ---------------------------------------------------------
+
+TEST_F(Commands, SaveWritesTheProjectItsCompanionsAndANewSnapshot) {
+  start();
+  const auto file = folder_ / "work" / "plan.zd2";
+  ui_.files = {file};
+  EXPECT_TRUE(program_.file_save());  // untitled: runs Save As
+  EXPECT_EQ(project_.data.file_path, file);
+  EXPECT_EQ(program_.recent_files().items()[1].caption, file.string());
+  for (const char* name : {"plan.KYT", "plan.PCY", "plan.HKS"}) EXPECT_TRUE(fs::exists(folder_ / "work" / name));
+
+  edit_title("EDITED");
+  pages_.calls.clear();
+  project_.data.data_modified = 1;
+  EXPECT_TRUE(program_.file_save());
+  EXPECT_EQ(pages_.calls, std::vector<std::string>{"put:0"});  // the visible page only
+  EXPECT_EQ(ui_.dialogs.size(), 1U);
+  EXPECT_EQ(read_all(file), fake_project("EDITED"));
+  EXPECT_EQ(project_.data.data_modified, 0);
+  EXPECT_FALSE(program_.project_changed());
+}
+
+TEST_F(Commands, SaveAsAsksBeforeOverwritingAndNoShowsTheDialogAgain) {
+  start();
+  const auto taken = folder_ / "work" / "plan.zd2";
+  write_all(taken, fake_project("OTHER"));
+  const auto fresh = folder_ / "work" / "plan2.zd2";
+  ui_.files = {taken, fresh};
+  ui_.answers = {Answer::No};
+  EXPECT_TRUE(program_.file_save_as());
+  ASSERT_EQ(ui_.dialogs.size(), 2U);
+  EXPECT_EQ(ui_.dialogs[1].folder, fs::path((folder_ / "work").string() + "/"));
+  EXPECT_EQ(ui_.dialogs[1].file_name, "plan.zd2");
+  EXPECT_EQ(ui_.messages[0].caption, "名前を付けて保存");
+  EXPECT_EQ(read_all(taken), fake_project("OTHER"));
+  EXPECT_EQ(read_all(fresh), fake_project("TEMPLATE"));
+  EXPECT_EQ(ui_.captions.back(), "Velmora２ - plan2");
+}
+
+TEST_F(Commands, AFailedSaveIsReportedAndTheProjectStaysChanged) {
+  start();
+  edit_title("EDITED");
+  store_.failing_writes = {"plan.zd2"};
+  ui_.files = {folder_ / "work" / "plan.zd2"};
+  EXPECT_FALSE(program_.file_save_as());
+  ASSERT_EQ(ui_.messages.size(), 1U);
+  EXPECT_NE(last_message().find("plan.zd2"), std::string::npos);
+  EXPECT_EQ(program_.save_target(), commands::MainProgram::untitled());
+  EXPECT_TRUE(program_.project_changed());
+}
+
+// ---- Run ----------------------------------------------------------------------
+
+TEST_F(Commands, RunWritesTheInputsStartsTheNineProgramsInOrderAndShowsTheResults) {
+  start();
+  write_all(folder_ / "RQDX1001.PDT", "old\r\n");
+  write_all(folder_ / "HIKAEBAN.DAT", "old\r\n");
+  write_all(folder_ / "KEKKA1.DAT", "old\r\n");
+  std::string log_when_results_shown;
+  ui_.on_results = [&] { log_when_results_shown = chain_log(); };
+  const auto outcome = program_.run();
+
+  EXPECT_EQ(outcome.stage, commands::RunOutcome::Stage::Completed);
+  EXPECT_EQ(log_when_results_shown,
+            "VERILIST\nRQDX1SEK\nEPRESS\nPRESREP\nNEIRE\nEMBREP\nHIKAE\nANCREP\nRQDX1TRL\n");
+  for (const char* name : {"CAL_PMV.DAT", "KOUYAITA.APD", "PCYAITA.APD", "HROKS.APD", "CAL_DAT.DAT",
+                           "CAL_NIR.DAT", "CAL_HKE.DAT", "CAL_FILE.INF", "KEKKA1.DAT"})
+    EXPECT_TRUE(exists(name)) << name;
+  EXPECT_FALSE(exists("RQDX1001.PDT"));
+  EXPECT_FALSE(exists("HIKAEBAN.DAT"));
+  EXPECT_EQ(ui_.window_enabled, (std::vector<bool>{false, true}));
+  EXPECT_TRUE(ui_.messages.empty());  // unchanged input: no question
+  EXPECT_EQ(ui_.anchor_plate_checks, 0);
+}
+
+TEST_F(Commands, CancelAtTheSaveQuestionWritesNoInputFile) {
+  start();
+  edit_title("EDITED");
+  ui_.answers = {Answer::Cancel};
+  const auto outcome = program_.run();
+  EXPECT_EQ(outcome.stage, commands::RunOutcome::Stage::Cancelled);
+  EXPECT_EQ(last_message(), "検討条件が更新されています。保存しますか？");
+  for (const char* name : {"CAL_PMV.DAT", "KOUYAITA.APD", "CAL_DAT.DAT", "CAL_NIR.DAT", "CAL_HKE.DAT",
+                           "CAL_FILE.INF", "CHAIN.LOG"})
+    EXPECT_FALSE(exists(name)) << name;
+  EXPECT_TRUE(ui_.window_enabled.empty());
+}
+
+TEST_F(Commands, NoAtTheSaveQuestionRunsTheUnsavedInput) {
+  start();
+  edit_title("EDITED");
+  ui_.answers = {Answer::No};
+  EXPECT_EQ(program_.run().stage, commands::RunOutcome::Stage::Completed);
+  EXPECT_EQ(read_all(folder_ / "CAL_DAT.DAT"), "EDITED\r\n");
+  EXPECT_EQ(read_all(folder_ / "CAL_FILE.INF"), commands::MainProgram::untitled().string() + "\r\n");
+}
+
+TEST_F(Commands, AFailedProgramStopsTheChainAndTheWindowComesBack) {
+  struct Case {
+    const char* program;
+    const char* code;  // exit code, "kill", or nullptr for a missing program
+    const char* last_started;
+    bool reshown;
+    const char* message_part;  // nullptr: no message of the main program
+  };
+  const Case cases[] = {
+      {"EPRESS", "1", "EPRESS", true, nullptr},
+      {"PRESREP", "1", "PRESREP", false, nullptr},
+      {"HIKAE", "3", "HIKAE", true, "HIKAE"},
+      {"NEIRE", nullptr, "PRESREP", false, "NEIRE"},
+      {"ANCREP", "kill", "ANCREP", false, "ANCREP"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.program);
+    TearDown();
+    SetUp();
+    commands::Project project;
+    commands::ScriptedUi ui;
+    commands::RecordingPages pages(&project);
+    FakeStore store;
+    commands::MainProgram program(project, ui, pages, store, settings_);
+    ASSERT_EQ(program.start(folder_), commands::StartResult::Started);
+    if (c.code) {
+      write_all(folder_ / (std::string(c.program) + ".CODE"), c.code);
+    } else {
+      fs::remove(folder_ / c.program);
+    }
+    pages.select_side_menu(8);  // the other-forces page (7) is visible
+    pages.calls.clear();
+
+    const auto outcome = program.run();
+    EXPECT_EQ(outcome.stage, commands::RunOutcome::Stage::ChainStopped);
+    EXPECT_EQ(outcome.chain.failed_program, c.program);
+    const std::string log = read_all(folder_ / "CHAIN.LOG");
+    EXPECT_TRUE(log.ends_with(std::string(c.last_started) + "\n")) << log;
+    EXPECT_EQ(ui.results_shown, 0);
+    EXPECT_EQ(ui.window_enabled, (std::vector<bool>{false, true}));
+    const bool reshown = std::find(pages.calls.begin(), pages.calls.end(), "menu:8") != pages.calls.end();
+    EXPECT_EQ(reshown, c.reshown);
+    if (c.message_part) {
+      ASSERT_EQ(ui.messages.size(), 1U);
+      EXPECT_NE(ui.messages[0].text.find(c.message_part), std::string::npos);
+    } else {
+      EXPECT_TRUE(ui.messages.empty());
+    }
+  }
+}
+
+TEST_F(Commands, AnAnchorPlateRunOffersTheSectionCheck) {
+  write_all(folder_ / platform::cp932_to_utf8(commands::kTemplateName), fake_project("PLATE", 0, 1));
+  start();
+  int flag_during_check = -1;
+  ui_.on_anchor_plate_check = [&] { flag_during_check = project_.data.hkeban_from_run; };
+  ui_.answers = {Answer::Yes};
+  EXPECT_EQ(program_.run().stage, commands::RunOutcome::Stage::Completed);
+  EXPECT_EQ(last_message(), "引き続き、控え版の断面計算を行いますか？");
+  EXPECT_EQ(flag_during_check, 1);
+  EXPECT_EQ(project_.data.hkeban_from_run, 0);
+  EXPECT_EQ(ui_.window_enabled.back(), true);
+}
+
+// ---- Print --------------------------------------------------------------------
+
+TEST_F(Commands, PrintNeedsACalculationAndWarnsWhenTheInputChanged) {
+  start();
+  program_.print();
+  EXPECT_EQ(last_message(), "未計算の為、印刷する帳票はありません。");
+  EXPECT_FALSE(exists("VIEWER.LOG"));
+
+  program_.run();
+  ui_.messages.clear();
+  program_.print();
+  EXPECT_TRUE(ui_.messages.empty());
+  EXPECT_EQ(read_all(folder_ / "VIEWER.LOG"), "/PDTOPEN\n");
+
+  edit_title("EDITED");
+  program_.print();
+  EXPECT_EQ(last_message(), "前回の計算よりデータが更新されています。\r\n前回の計算結果の印刷を行います。");
+  EXPECT_EQ(read_all(folder_ / "VIEWER.LOG"), "/PDTOPEN\n/PDTOPEN\n");
+  EXPECT_EQ(ui_.window_enabled.back(), true);
+
+  // A viewer that cannot be started is reported and the window comes back.
+  fs::remove(folder_ / "VIEWQVE2");
+  ui_.window_enabled.clear();
+  program_.print();
+  EXPECT_NE(last_message().find("VIEWQVE2"), std::string::npos);
+  EXPECT_EQ(ui_.window_enabled, (std::vector<bool>{false, true}));
+}

@@ -1,0 +1,237 @@
+// New, Open, a recent file, Save and Save As, and the change test they share.
+
+#include <memory>
+
+#include "app/commands/change_test.h"
+#include "app/commands/main_program.h"
+#include "app/commands/page_groups.h"
+#include "app/commands/project_path.h"
+#include "app/project/chg_tani_jk.h"
+#include "platform/text.h"
+
+namespace commands {
+
+namespace {
+
+constexpr const char* kOpenFilter = "Velmora２ (*.zd2)|*.zd2|Velmora (*.xqw)|*.xqw";
+constexpr const char* kSaveFilter = "Velmora２ (*.zd2)|*.zd2";
+constexpr const char* kSaveCaption = "保存確認";
+
+std::string native_to_cp932(const std::filesystem::path& path) { return platform::utf8_to_cp932(path.string()); }
+
+}  // namespace
+
+std::filesystem::path MainProgram::untitled() { return platform::cp932_to_utf8("無題"); }
+
+bool MainProgram::project_changed() {
+  commit_all_pages(pages_);
+  const auto& folder = project_.data.app_path;
+  // EDT_ files that could not be written prove nothing: the project counts as changed.
+  if (!write_snapshot(store_, folder, kEditedSnapshot, project_)) return true;
+  return snapshots_differ(folder, kEditedSnapshot, kOriginalSnapshot, project_.data.data_modified);
+}
+
+bool MainProgram::offer_to_save(SaveQuestion question, bool stop_when_not_saved) {
+  if (!project_changed()) return true;
+  Message message;
+  message.text = question == SaveQuestion::OpenOrNew ? "現在開いているデータが保存されていません。保存しますか？"
+                                                     : "検討条件が更新されています。保存しますか？";
+  message.caption = kSaveCaption;
+  message.buttons = Buttons::YesNoCancel;
+  message.icon = Icon::Information;
+  message.default_button = 1;
+  switch (ui_.show_message(message)) {
+    case Answer::Yes:
+      // A save that did not happen must not lead on to losing the edits.
+      return save_answer() || !stop_when_not_saved;
+    case Answer::No:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool MainProgram::save_answer() { return dialog_file_name_ == untitled() ? file_save_as() : file_save(); }
+
+bool MainProgram::file_new() {
+  if (std::filesystem::exists(in_program_folder(kOriginalSnapshot.project)) &&
+      !offer_to_save(SaveQuestion::OpenOrNew, true))
+    return false;
+
+  const auto& folder = project_.data.app_path;
+  auto fresh = std::make_unique<Project>(project_);
+  const auto template_file = platform::find_file_ci(folder, platform::cp932_to_utf8(kTemplateName));
+  if (!report(store_.load_wales(folder, std::nullopt, *fresh)) ||
+      !report(store_.read_project(template_file, *fresh)) ||
+      !report(store_.load_sheet_piles(folder, std::nullopt, *fresh)))
+    return false;
+
+  ui_.set_caption(std::string(kProgramTitle) + " - 無題");
+  delete_run_output(true);
+  project_ = *fresh;
+  pages_.fill_section_lists();
+  if (project_.data.cal_mode_default != project_.data.cal_mode) {
+    project_.data.cal_mode = project_.data.cal_mode_default;
+    pages_.mode_menu(project_.data.cal_mode_default);
+  }
+  write_original_snapshot();
+  show_first_page();
+  dialog_file_name_ = untitled();
+  project_.data.file_path = untitled();
+  opened_old_format_ = false;
+  return true;
+}
+
+void MainProgram::file_open() {
+  if (!offer_to_save(SaveQuestion::OpenOrNew, true)) return;
+  FileDialog dialog;
+  dialog.mode = FileDialog::Mode::Open;
+  dialog.folder = project_.data.file_dir;
+  dialog.file_name = project_.data.file_base.string();
+  dialog.filter = kOpenFilter;
+  const auto chosen = ui_.choose_file(dialog);
+  if (!chosen || !has_project_extension(chosen->string())) return;
+  open_project_file(*chosen);
+}
+
+void MainProgram::open_recent_file(int index) {
+  if (index < 1 || index >= kRecentMenuItems) return;
+  if (!offer_to_save(SaveQuestion::OpenOrNew, true)) return;
+  const std::string name = recent_files_.items()[static_cast<std::size_t>(index)].caption;
+  if (!has_project_extension(name)) return;
+  open_project_file(trim_blanks(name));
+}
+
+bool MainProgram::open_project_file(const std::filesystem::path& file) {
+  const auto& folder = project_.data.app_path;
+  const SplitPath split = split_project_path(file.string());
+  const Companions companions{split.folder, split.base};
+
+  // The project is read into a copy and replaces the open one only when the
+  // file, its companions and the catalogs were all read.
+  auto fresh = std::make_unique<Project>(project_);
+  if (!report(store_.load_wales(folder, companions, *fresh)) || !report(store_.read_project(file, *fresh)) ||
+      !report(store_.load_sheet_piles(folder, companions, *fresh)))
+    return false;
+  project_ = *fresh;
+  take_path(file);
+  pages_.fill_section_lists();
+  write_original_snapshot();
+  // Old units are converted after the snapshot, so the converted project
+  // counts as changed and the user is asked to save it.
+  if (app::needs_old_unit_conversion(project_.data.data_version)) store_.convert_old_units(project_);
+  delete_run_output(true);
+  show_first_page();
+  recent_files_.UpdateFileMenu(file.string());
+  ui_.recent_files_changed();
+
+  opened_old_format_ = has_old_format_extension(file.string());
+  // An old file is saved in the current format beside it.
+  dialog_file_name_ = opened_old_format_ ? std::filesystem::path(split.folder + split.base + ".zd2") : file;
+  return true;
+}
+
+bool MainProgram::file_save() {
+  commit_visible_page(pages_);
+  // An old-format project is saved under a new name, through the dialog that
+  // asks before it overwrites a file of that name.
+  if (dialog_file_name_ == untitled() || !std::filesystem::exists(dialog_file_name_) || opened_old_format_)
+    return file_save_as();
+  const SplitPath split = split_project_path(dialog_file_name_.string());
+  if (!report(store_.write_project(dialog_file_name_, project_))) return false;
+  const Companions companions{split.folder, split.base};
+  if (!report(store_.write_added(AddedKind::SteelSheetPiles, companions.file(".KYT"), project_)) ||
+      !report(store_.write_added(AddedKind::PcSheetPiles, companions.file(".PCY"), project_)) ||
+      !report(store_.write_added(AddedKind::Wales, companions.file(".HKS"), project_)))
+    return false;
+  project_.data.file_path = dialog_file_name_;
+  if (!write_original_snapshot()) return false;
+  project_.data.data_modified = 0;
+  return true;
+}
+
+bool MainProgram::file_save_as() {
+  commit_visible_page(pages_);
+  FileDialog dialog;
+  dialog.mode = FileDialog::Mode::Save;
+  dialog.folder = project_.data.file_dir;
+  dialog.file_name = project_.data.file_base.string();
+  dialog.filter = kSaveFilter;
+  dialog.file_must_exist = false;
+
+  std::filesystem::path chosen;
+  for (;;) {
+    const auto answer = ui_.choose_file(dialog);
+    if (!answer) {
+      save_as_cancelled();
+      return false;
+    }
+    chosen = *answer;
+    if (!std::filesystem::exists(chosen)) break;
+    const SplitPath split = split_project_path(chosen.string());
+    const std::string name = chosen.filename().string();
+    Message question;
+    question.text = "既存の " + platform::utf8_to_cp932(name) + " に上書きしますか？";
+    question.caption = "名前を付けて保存";
+    question.buttons = Buttons::YesNoCancel;
+    question.icon = Icon::Exclamation;
+    const Answer overwrite = ui_.show_message(question);
+    if (overwrite == Answer::Yes) break;
+    if (overwrite != Answer::No) {
+      save_as_cancelled();
+      return false;
+    }
+    dialog.folder = split.folder;
+    dialog.file_name = name;
+  }
+
+  if (!report(store_.write_project(chosen, project_))) {
+    save_as_cancelled();
+    return false;
+  }
+  take_path(chosen);
+  dialog_file_name_ = chosen;
+  opened_old_format_ = false;
+  const SplitPath split = split_project_path(chosen.string());
+  const Companions companions{split.folder, split.base};
+  if (!report(store_.write_added(AddedKind::SteelSheetPiles, companions.file(".KYT"), project_)) ||
+      !report(store_.write_added(AddedKind::PcSheetPiles, companions.file(".PCY"), project_)) ||
+      !report(store_.write_added(AddedKind::Wales, companions.file(".HKS"), project_)) ||
+      !write_original_snapshot())
+    return false;
+  recent_files_.UpdateFileMenu(chosen.string());
+  ui_.recent_files_changed();
+  project_.data.data_modified = 0;
+  return true;
+}
+
+void MainProgram::save_as_cancelled() {
+  if (project_.data.file_path == untitled()) {
+    dialog_file_name_ = untitled();
+    return;
+  }
+  // Keeps an old-format project's proposal of a new .zd2 beside the old file.
+  dialog_file_name_ = project_.data.file_dir.string() + project_.data.file_base.string() + ".zd2";
+}
+
+void MainProgram::take_path(const std::filesystem::path& file) {
+  const SplitPath split = split_project_path(file.string());
+  project_.data.file_path = file;
+  project_.data.file_dir = split.folder;
+  project_.data.file_base = split.base;
+  ui_.set_caption(std::string(kProgramTitle) + " - " + native_to_cp932(split.base));
+}
+
+void MainProgram::show_first_page() {
+  pages_.hide_visible_page();
+  pages_.set_tab_no(0);
+  fill_all_pages(pages_);
+  pages_.select_side_menu(0);
+  pages_.show_visible_page();
+}
+
+bool MainProgram::write_original_snapshot() {
+  return report(write_snapshot(store_, project_.data.app_path, kOriginalSnapshot, project_));
+}
+
+}  // namespace commands

@@ -1,0 +1,135 @@
+// Start-up and close of the main window, and the file chores the commands share.
+
+#include <cctype>
+
+#include "app/commands/change_test.h"
+#include "app/commands/main_program.h"
+#include "app/commands/page_groups.h"
+#include "app/commands/project_path.h"
+#include "app/project/item_file.h"
+#include "platform/text.h"
+
+namespace commands {
+
+namespace {
+
+constexpr const char* kSettingsSection = "Settings";
+constexpr const char* kCalModeValue = "CalMode";
+
+// Work files of an earlier session, deleted at start-up.
+constexpr std::string_view kLeftoverWorkFiles[] = {
+    "CAL_PMV.DAT", "EDT_PMV.DAT", "ORG_PMV.DAT", "CAL_DAT.DAT", "CAL_NIR.DAT", "CAL_HKE.DAT", "HIKAEBAN.DAT",
+};
+
+std::string upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// The version text: the first item of SYSVER.DAT; empty when there is none.
+std::string read_version(const std::filesystem::path& folder) {
+  auto reader = app::ItemReader::open(platform::find_file_ci(folder, "SYSVER.DAT"));
+  if (!reader || reader->at_end()) return {};
+  return reader->next_text();
+}
+
+// The mode stored in the settings: "1" river, anything else port.
+std::int16_t stored_mode(const platform::SettingsStore& settings) {
+  return settings.get(kSettingsSection, kCalModeValue, "0") == "1" ? 1 : 0;
+}
+
+}  // namespace
+
+std::filesystem::path Companions::file(std::string_view extension) const {
+  return folder / (base + std::string(extension));
+}
+
+MainProgram::MainProgram(Project& project, Ui& ui, Pages& pages, ProjectStore& store,
+                         platform::SettingsStore& settings)
+    : project_(project), ui_(ui), pages_(pages), store_(store), settings_(settings),
+      recent_files_(settings), dialog_file_name_(untitled()) {}
+
+StartResult MainProgram::start(const std::filesystem::path& program_folder) {
+  if (!instance_.acquire(program_folder)) {
+    second_instance_ = true;
+    Message message;
+    message.text = "このアプリケーションは既に起動しています。";
+    message.caption = "ロードエラー";
+    message.icon = Icon::Critical;
+    ui_.show_message(message);
+    return StartResult::SecondInstance;
+  }
+  auto& data = project_.data;
+  data.app_path = program_folder;
+  data.sys_version = read_version(program_folder);
+
+  recent_files_.GetRecentFiles();
+  ui_.recent_files_changed();
+  const auto& newest = recent_files_.items()[1];
+  data.file_dir = newest.visible ? split_project_path(newest.caption).folder : std::string();
+  data.file_base = untitled();
+
+  if (!report(store_.load_ties(program_folder, project_))) return StartResult::Failed;
+  pages_.fill_tie_lists();
+
+  data.cal_mode = stored_mode(settings_);
+  data.cal_mode_default = data.cal_mode;
+  delete_leftover_work_files();
+  if (!file_new()) return StartResult::Failed;
+  data.hkeban_from_run = 0;
+  return StartResult::Started;
+}
+
+bool MainProgram::query_unload() {
+  if (second_instance_) return true;
+  return offer_to_save(SaveQuestion::Update, true);
+}
+
+void MainProgram::unload() {
+  // A second instance never read the settings; it leaves them alone.
+  if (second_instance_) return;
+  recent_files_.GetRecentFiles();
+  ui_.recent_files_changed();
+  settings_.set(kSettingsSection, kCalModeValue, project_.data.cal_mode == 1 ? "1" : "0");
+}
+
+std::filesystem::path MainProgram::help_file() const {
+  const auto file = project_.data.app_path / "QZRN.chm";
+  return std::filesystem::exists(file) ? file : std::filesystem::path("QZRN.chm");
+}
+
+std::filesystem::path MainProgram::in_program_folder(std::string_view name) const {
+  return platform::find_file_ci(project_.data.app_path, name);
+}
+
+void MainProgram::delete_leftover_work_files() const {
+  std::error_code ignored;
+  for (auto name : kLeftoverWorkFiles) std::filesystem::remove(in_program_folder(name), ignored);
+}
+
+void MainProgram::delete_run_output(bool with_summaries) const {
+  std::error_code error;
+  std::vector<std::filesystem::path> doomed;
+  for (const auto& entry : std::filesystem::directory_iterator(project_.data.app_path, error)) {
+    const std::string name = upper(entry.path().filename().string());
+    const bool chapter = name.size() > 4 && name.ends_with(".PDT");
+    const bool summary = with_summaries && name.size() == 10 && name.starts_with("KEKKA") && name.ends_with(".DAT");
+    if (chapter || summary || name == "HIKAEBAN.DAT") doomed.push_back(entry.path());
+  }
+  for (const auto& file : doomed) std::filesystem::remove(file, error);
+}
+
+bool MainProgram::report(const app::FileResult& result) {
+  if (!result) show_error(result.message, "エラー");
+  return result.ok;
+}
+
+void MainProgram::show_error(const std::string& text, const std::string& caption) {
+  Message message;
+  message.text = text;
+  message.caption = caption;
+  message.icon = Icon::Critical;
+  ui_.show_message(message);
+}
+
+}  // namespace commands

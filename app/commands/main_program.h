@@ -1,0 +1,127 @@
+#pragma once
+// The commands of the main window, without the window: start-up and close,
+// New, Open, a recent file, Save, Save As, Run and Print.
+//
+// The window owns one MainProgram and calls it from its events:
+//   Form_Load            start(program folder)    (end the program unless Started)
+//   Form_QueryUnload     query_unload()           (false: keep the window open)
+//   Form_Unload          unload()
+//   file_new / toolbar 1 file_new()
+//   file_open / toolbar 2 file_open()
+//   file_save / toolbar 3 file_save()
+//   file_add             file_save_as()
+//   mnuRecentFile(n)     open_recent_file(n)
+//   mnuCal / F5 / toolbar 5 run()
+//   file_print / toolbar 7 print()
+//   help_pmv             help_file() names the help file to open
+// The page procedures, boxes and window state come through the ports
+// (ports.h); the project data the pages edit is the Project given here. The
+// window passes ProjectFiles as the store and
+// platform::FileSettings(FileSettings::default_file(kSettingsApplication)) as
+// the settings; after every command it may read recent_files().items() (or
+// wait for Ui::recent_files_changed) to mirror the recent-files menu.
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/commands/ports.h"
+#include "app/commands/recent_files.h"
+#include "app/commands/single_instance.h"
+#include "app/run/chain.h"
+#include "platform/settings.h"
+
+namespace commands {
+
+// The program title and the captions of its windows.
+inline constexpr const char* kProgramTitle = "Velmora２";
+// The shipped template of a new project, in the program folder.
+inline constexpr const char* kTemplateName = "新規.zd2";
+inline constexpr const char* kSettingsApplication = "Pmv_win2";
+
+enum class StartResult {
+  Started,
+  SecondInstance,  // another instance runs in this program folder; end the program
+  Failed,          // a shipped file could not be read; the user was told; end the program
+};
+
+// How Run ended.
+struct RunOutcome {
+  enum class Stage {
+    Cancelled,     // Cancel at the save question: nothing was written
+    WriteFailed,   // an input file could not be written; the user was told
+    ChainStopped,  // a batch program failed or is missing (see chain)
+    Completed,     // all nine programs ended with 0; the results were shown
+  };
+  Stage stage = Stage::Cancelled;
+  run::ChainResult chain;
+};
+
+class MainProgram {
+public:
+  MainProgram(Project& project, Ui& ui, Pages& pages, ProjectStore& store,
+              platform::SettingsStore& settings);
+
+  // Start-up of the main window in `program_folder`.
+  StartResult start(const std::filesystem::path& program_folder);
+  // The close of the main window: true when it may close.
+  bool query_unload();
+  void unload();
+
+  // New; false when it was cancelled or the template could not be read.
+  bool file_new();
+  void file_open();
+  void open_recent_file(int index);  // mnuRecentFile(index), 1 to 5
+  // Save and Save As; true when the project was written.
+  bool file_save();
+  bool file_save_as();
+  RunOutcome run();
+  void print();
+
+  // The help file: QZRN.chm in the program folder, or the bare name when
+  // it is not there. Its topic is kHelpTopic.
+  std::filesystem::path help_file() const;
+  static constexpr const char* kHelpTopic = "はじめに.htm";
+
+  const RecentFiles& recent_files() const { return recent_files_; }
+  // The file that Save writes; kUntitled (native) while the project has none.
+  const std::filesystem::path& save_target() const { return dialog_file_name_; }
+  static std::filesystem::path untitled();
+  // The change test: commits every page, writes the EDT_ files and compares
+  // them with the ORG_ snapshots.
+  bool project_changed();
+
+private:
+  enum class SaveQuestion { OpenOrNew, Update };
+  // Asks whether to save a changed project; false when the command must stop.
+  bool offer_to_save(SaveQuestion question, bool stop_when_not_saved);
+  bool save_answer();
+  bool open_project_file(const std::filesystem::path& file);
+  void show_first_page();
+  // Deletes the chapters (*.PDT) and HIKAEBAN.DAT of the last run, and with
+  // `with_summaries` also KEKKA?.DAT.
+  void delete_run_output(bool with_summaries) const;
+  void delete_leftover_work_files() const;
+  void take_path(const std::filesystem::path& file);
+  bool report(const app::FileResult& result);
+  void show_error(const std::string& text, const std::string& caption);
+  std::filesystem::path in_program_folder(std::string_view name) const;
+  bool write_original_snapshot();
+  void save_as_cancelled();
+
+  Project& project_;
+  Ui& ui_;
+  Pages& pages_;
+  ProjectStore& store_;
+  platform::SettingsStore& settings_;
+  RecentFiles recent_files_;
+  SingleInstance instance_;
+  bool second_instance_ = false;
+  // The file dialog's file name: the identity of the project for Save.
+  std::filesystem::path dialog_file_name_;
+  // The project came from an old .xqw file and has not been saved since.
+  bool opened_old_format_ = false;
+};
+
+}  // namespace commands

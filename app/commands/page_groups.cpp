@@ -1,0 +1,61 @@
+#include "app/commands/page_groups.h"
+
+#include <array>
+#include <optional>
+
+namespace commands {
+
+namespace {
+
+constexpr std::array kAllPages = {
+    PageProcedure::Sekkei,  PageProcedure::Jisin,     PageProcedure::Yaita,
+    PageProcedure::Tai,     PageProcedure::Hikae,     PageProcedure::Hikaeban,
+    PageProcedure::Hikaekumi, PageProcedure::Fusyoku, PageProcedure::Dosou,
+    PageProcedure::Gairyoku, PageProcedure::Ndats,
+};
+
+// The put procedure of page `tab_no` (tab_gm index), if the page has one.
+std::optional<PageProcedure> procedure_of_page(int tab_no) {
+  switch (tab_no) {
+    case 0: return PageProcedure::Sekkei;
+    case 1: return PageProcedure::Jisin;
+    case 2: return PageProcedure::Yaita;
+    case 3: return PageProcedure::Tai;
+    case 4: return PageProcedure::Hikae;
+    case 5: return PageProcedure::Fusyoku;
+    case 6: return PageProcedure::Dosou;
+    case 7: return PageProcedure::Gairyoku;
+    case 9: return PageProcedure::Hikaeban;
+    case 10: return PageProcedure::Hikaekumi;
+    case 11: return PageProcedure::Ndats;
+    default: return std::nullopt;  // 8: the schematic figure has no inputs
+  }
+}
+
+}  // namespace
+
+void commit_all_pages(Pages& pages) {
+  for (PageProcedure page : kAllPages) pages.put(page);
+}
+
+void commit_visible_page(Pages& pages) {
+  if (auto page = procedure_of_page(pages.tab_no())) pages.put(*page);
+}
+
+void fill_all_pages(Pages& pages) {
+  for (PageProcedure page : kAllPages) pages.set(page);
+}
+
+int side_menu_entry_of_page(int page) {
+  switch (page) {
+    case 4:
+    case 9:
+    case 10: return 4;
+    case 11: return 7;
+    case 7: return 8;
+    case 8: return 9;
+    default: return page;
+  }
+}
+
+}  // namespace commands

@@ -1,0 +1,89 @@
+// Run: the input files, the chain of the nine batch programs and the results;
+// Print: the report viewer over the chapters of the last run.
+
+#include "app/commands/change_test.h"
+#include "app/commands/main_program.h"
+#include "app/commands/page_groups.h"
+#include "platform/process.h"
+#include "platform/text.h"
+
+namespace commands {
+
+namespace {
+
+constexpr const char* kRunCaption = "計算実行";
+constexpr const char* kPrintCaption = "帳票印刷";
+constexpr int kViewerPollMs = 10;
+
+}  // namespace
+
+RunOutcome MainProgram::run() {
+  RunOutcome outcome;
+  const auto& folder = project_.data.app_path;
+  if (!offer_to_save(SaveQuestion::Update, false)) return outcome;  // Cancelled
+
+  outcome.stage = RunOutcome::Stage::WriteFailed;
+  if (!report(write_snapshot(store_, folder, kCalculatedSnapshot, project_)) ||
+      !report(store_.write_engine_inputs(folder, project_)))
+    return outcome;
+  delete_run_output(false);
+  if (!report(store_.write_job_header(folder, project_))) return outcome;
+
+  ui_.enable_main_window(false);
+  outcome.chain = run::run_chain(folder, [this] { ui_.pump_events(); });
+  if (!outcome.chain.completed()) {
+    outcome.stage = RunOutcome::Stage::ChainStopped;
+    ui_.enable_main_window(true);
+    // A program that ended with 1 has told the user itself; anything else is told here.
+    if (const std::string why = run::describe_failure(outcome.chain); !why.empty()) show_error(why, kRunCaption);
+    if (outcome.chain.reshow_page()) pages_.select_side_menu(side_menu_entry_of_page(pages_.tab_no()));
+    return outcome;
+  }
+
+  outcome.stage = RunOutcome::Stage::Completed;
+  ui_.show_results();
+  if (project_.data.basic_conditions.anchorage_type == 1) {
+    Message question;
+    question.text = "引き続き、控え版の断面計算を行いますか？";
+    question.caption = kRunCaption;
+    question.buttons = Buttons::YesNo;
+    question.icon = Icon::Information;
+    if (ui_.show_message(question) == Answer::Yes) {
+      project_.data.hkeban_from_run = 1;
+      ui_.run_anchor_plate_check();
+      project_.data.hkeban_from_run = 0;
+    }
+  }
+  ui_.enable_main_window(true);
+  return outcome;
+}
+
+void MainProgram::print() {
+  const auto& folder = project_.data.app_path;
+  commit_all_pages(pages_);
+  const bool edited_written = static_cast<bool>(write_snapshot(store_, folder, kEditedSnapshot, project_));
+
+  Message notice;
+  notice.caption = kPrintCaption;
+  notice.icon = Icon::Information;
+  if (!std::filesystem::exists(in_program_folder(kCalculatedSnapshot.project))) {
+    notice.text = "未計算の為、印刷する帳票はありません。";
+    ui_.show_message(notice);
+    return;
+  }
+  if (!edited_written ||
+      snapshots_differ(folder, kCalculatedSnapshot, kEditedSnapshot, project_.data.data_modified)) {
+    notice.text = "前回の計算よりデータが更新されています。\r\n前回の計算結果の印刷を行います。";
+    ui_.show_message(notice);
+  }
+
+  ui_.enable_main_window(false);
+  auto viewer = platform::process::start(in_program_folder("VIEWQVE2"), {"/PDTOPEN"}, folder);
+  ui_.pump_events();
+  std::optional<platform::process::Outcome> ended;
+  while (!(ended = viewer.wait_for(kViewerPollMs))) ui_.pump_events();
+  ui_.enable_main_window(true);
+  if (!ended->started) show_error("VIEWQVE2 を起動できません。", kPrintCaption);
+}
+
+}  // namespace commands

@@ -1,0 +1,111 @@
+#include "app/commands/scripted_ports.h"
+
+#include <algorithm>
+
+namespace commands {
+
+namespace {
+
+// The page numbers of the page procedures, for the record.
+int page_number(PageProcedure page) {
+  constexpr int kPageOf[] = {0, 1, 2, 3, 4, 9, 10, 5, 6, 7, 11};
+  return kPageOf[static_cast<int>(page)];
+}
+
+// The page that a side-menu entry shows (the anchorage entry by its type).
+int page_of_entry(int entry, const Project* project) {
+  switch (entry) {
+    case 4: {
+      const int type = project ? project->data.basic_conditions.anchorage_type : 0;
+      return type == 1 ? 9 : type == 2 ? 10 : 4;
+    }
+    case 7: return 11;
+    case 8: return 7;
+    case 9: return 8;
+    default: return entry;
+  }
+}
+
+}  // namespace
+
+Answer ScriptedUi::show_message(const Message& message) {
+  messages.push_back(message);
+  if (!answers.empty()) {
+    const Answer answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+  switch (message.buttons) {
+    case Buttons::Ok: return Answer::Ok;
+    case Buttons::YesNo: return Answer::No;
+    case Buttons::YesNoCancel: return Answer::Cancel;
+  }
+  return Answer::Cancel;
+}
+
+std::optional<std::filesystem::path> ScriptedUi::choose_file(const FileDialog& dialog) {
+  dialogs.push_back(dialog);
+  if (files.empty()) return std::nullopt;
+  auto file = files.front();
+  files.pop_front();
+  return file;
+}
+
+void ScriptedUi::show_results() {
+  ++results_shown;
+  if (on_results) on_results();
+}
+
+void ScriptedUi::run_anchor_plate_check() {
+  ++anchor_plate_checks;
+  if (on_anchor_plate_check) on_anchor_plate_check();
+}
+
+void RecordingPages::put(PageProcedure page) {
+  calls.push_back("put:" + std::to_string(page_number(page)));
+  if (on_put) on_put(page);
+}
+
+void RecordingPages::set(PageProcedure page) { calls.push_back("set:" + std::to_string(page_number(page))); }
+
+void RecordingPages::hide_visible_page() { calls.push_back("hide:" + std::to_string(tab_no_)); }
+
+void RecordingPages::show_visible_page() { calls.push_back("show:" + std::to_string(tab_no_)); }
+
+void RecordingPages::select_side_menu(int entry) {
+  calls.push_back("menu:" + std::to_string(entry));
+  tab_no_ = page_of_entry(entry, project_);
+}
+
+void RecordingPages::mode_menu(int index) {
+  calls.push_back("mode:" + std::to_string(index));
+  if (project_) project_->data.cal_mode = static_cast<std::int16_t>(index);
+}
+
+std::string MemorySettings::get(const std::string& section, const std::string& name,
+                                const std::string& fallback) const {
+  const auto found = sections_.find(section);
+  if (found == sections_.end()) return fallback;
+  for (const auto& [key, value] : found->second) {
+    if (key == name) return value;
+  }
+  return fallback;
+}
+
+bool MemorySettings::set(const std::string& section, const std::string& name, const std::string& value) {
+  auto& values = sections_[section];
+  const auto existing = std::find_if(values.begin(), values.end(), [&](const auto& pair) { return pair.first == name; });
+  if (existing != values.end()) {
+    existing->second = value;
+  } else {
+    values.emplace_back(name, value);
+  }
+  return true;
+}
+
+std::vector<std::pair<std::string, std::string>> MemorySettings::all(const std::string& section) const {
+  const auto found = sections_.find(section);
+  return found == sections_.end() ? std::vector<std::pair<std::string, std::string>>{} : found->second;
+}
+
+}  // namespace commands

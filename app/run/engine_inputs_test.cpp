@@ -1,0 +1,907 @@
+// The engine input writers: each branch of the three files, the growth of the
+// files with their tables, the check that refuses what cannot be written, the
+// all-or-none write, and the order in which the engines consume the values.
+
+#include "app/run/engine_inputs.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "app/project/project_file.h"
+#include "app/project/rounding.h"
+#include "app/project/section_catalogs.h"
+#include "app/run/test_projects.h"
+
+namespace fs = std::filesystem;
+using run::testing::minimal_project;
+using run::testing::sample_project;
+using run::testing::sample_selections;
+using Lines = std::vector<std::string>;
+using Codes = std::vector<std::int16_t>;
+
+namespace {
+
+// True when `expected` stands in `lines` as consecutive lines.
+bool has_run(const Lines& lines, const Lines& expected) {
+  return std::search(lines.begin(), lines.end(), expected.begin(), expected.end()) != lines.end();
+}
+
+// The lines that end with `label`, in file order.
+Lines with_label(const Lines& lines, std::string_view label) {
+  Lines found;
+  for (const auto& line : lines) {
+    if (line.size() >= label.size() && line.compare(line.size() - label.size(), label.size(), label) == 0) {
+      found.push_back(line);
+    }
+  }
+  return found;
+}
+
+std::string with(const Lines& lines, std::string_view label) {
+  const Lines found = with_label(lines, label);
+  return found.empty() ? std::string("(none)") : found.front();
+}
+
+Lines hke(const app::ProjectData& p) {
+  const auto s = sample_selections();
+  return run::cal_hke_lines(p, s.ties, s.wales);
+}
+
+Lines hke(const app::ProjectData& p, const app::TaiZaiTable& ties, const app::HroksTable& wales) {
+  return run::cal_hke_lines(p, ties, wales);
+}
+
+class Writers : public ::testing::Test {
+protected:
+  void SetUp() override { app::rounding_switch = 0; }
+  void TearDown() override { app::rounding_switch = 0; }
+};
+
+// ---------------------------------------------------------------- headers
+
+TEST_F(Writers, EveryFileOpensWithTheCommonHeader) {
+  auto p = minimal_project();
+  p.cal_mode = 1;
+  p.basic_conditions.rounding_rule = 1;
+  const Lines tail = {"2", "$各種SWデータテーブル", " 1 $計算モードフラグ", " 1 $丸め方法"};
+  for (const Lines& lines : {run::cal_dat_lines(p), run::cal_nir_lines(p), hke(p)}) {
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_EQ(Lines(lines.begin() + 1, lines.begin() + 5), tail);
+  }
+  EXPECT_EQ(run::cal_dat_lines(p)[0], "$プログラム名:Traskel");
+  EXPECT_EQ(hke(p)[0], "$プログラム名:Traskel");
+  EXPECT_EQ(run::cal_nir_lines(p)[0], std::string("$プログラム名:Traskel") + '\\' + 'n');
+}
+
+// ---------------------------------------------------------------- CAL_DAT.DAT
+
+TEST_F(Writers, EarthPressureMethodAndCaseCodes) {
+  struct Case {
+    std::int16_t method;
+    const char* line;
+  };
+  for (const Case c : {Case{0, " 6 $根入れ部の計算方法"}, Case{1, " 7 $根入れ部の計算方法"},
+                       Case{2, " 6 $根入れ部の計算方法(フリーアースサポート法[ロウの方法])"}}) {
+    auto p = minimal_project();
+    p.basic_conditions.embedment_method = c.method;
+    EXPECT_EQ(run::cal_dat_lines(p)[5], c.line);
+  }
+  for (const std::int16_t seismic : Codes{0, 1, 5}) {
+    auto p = minimal_project();
+    p.basic_conditions.case_seismic = seismic;
+    EXPECT_EQ(run::cal_dat_lines(p)[6], seismic != 0 ? "3 $検討SW" : "1 $検討SW");
+    EXPECT_EQ(run::cal_nir_lines(p)[6], seismic != 0 ? "2 $検討SW" : "1 $検討SW");
+    EXPECT_EQ(with(hke(p), "$検討SW"), seismic != 0 ? "2 $検討SW" : "1 $検討SW");
+  }
+}
+
+TEST_F(Writers, ResidualWaterLevelByRule) {
+  struct Case {
+    std::int16_t rule;
+    double high, low, given;
+    std::int16_t rounding;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0, 3.0, 0.0, 9.0, 0, "2.00 $残留水位"},  {1, 3.0, 0.0, 9.0, 0, "3.00 $残留水位"},
+      {2, 3.0, 0.0, 1.234, 0, "1.23 $残留水位"}, {0, 2.0, 0.0, 0.0, 0, "1.33 $残留水位"},
+      {0, 2.0, 0.0, 0.0, 1, "1.33 $残留水位"},   {0, 2.0, 0.1, 0.0, 0, "1.37 $残留水位"},
+  };
+  for (const auto& c : cases) {
+    auto p = minimal_project();
+    p.basic_conditions.residual_water_method = c.rule;
+    p.basic_conditions.design_water_level = {c.high, c.low, c.given};
+    app::rounding_switch = c.rounding;
+    EXPECT_EQ(with(run::cal_dat_lines(p), "$残留水位"), c.text) << c.rule;
+    EXPECT_EQ(with(hke(p), "$残留水位"), c.text) << c.rule;
+  }
+}
+
+TEST_F(Writers, DesignSeismicCoefficientFromFactorsOrAsEntered) {
+  struct Case {
+    std::int16_t method, digits, kh_rounding, rounding_rule;
+    double factors[3];
+    double entered;
+    const char* text;
+  };
+  const Case cases[] = {
+      {1, 2, 1, 0, {0.15, 1.0, 1.1}, 0.0, "0.15 $設計震度"},
+      {1, 2, 0, 0, {0.15, 1.0, 1.1}, 0.0, "0.16 $設計震度"},
+      {1, 2, 0, 1, {0.15, 1.0, 1.1}, 0.0, "0.17 $設計震度"},
+      {1, 2, 1, 0, {0.13, 1.0, 1.0}, 0.0, "0.15 $設計震度"},
+      {1, 2, 1, 0, {0.12, 1.0, 1.0}, 0.0, "0.10 $設計震度"},
+      {1, 3, 1, 0, {0.123, 1.0, 1.0}, 0.0, "0.125 $設計震度"},
+      {0, 2, 0, 0, {0.15, 1.0, 1.1}, 0.125, "0.13 $設計震度"},
+      {0, 3, 1, 0, {0.15, 1.0, 1.1}, 0.2, "0.200 $設計震度"},
+  };
+  for (const auto& c : cases) {
+    auto p = minimal_project();
+    auto& s = p.seismic_conditions;
+    s.seismic_kh_method = c.method;
+    s.kh_digits = c.digits;
+    s.kh_rounding = c.kh_rounding;
+    s.regional_kh_factors = {c.factors[0], c.factors[1], c.factors[2]};
+    s.design_kh = c.entered;
+    s.apparent_kh = 0.2;
+    app::rounding_switch = c.rounding_rule;
+    const std::string apparent = c.digits == 3 ? "0.200 $みかけの震度" : "0.20 $みかけの震度";
+    for (const Lines& lines : {run::cal_dat_lines(p), hke(p)}) {
+      EXPECT_EQ(with(lines, "$設計震度"), c.text) << c.text;
+      EXPECT_EQ(with(lines, "$みかけの震度"), apparent);
+    }
+  }
+}
+
+TEST_F(Writers, EffectiveUnitWeightByMode) {
+  for (const std::int16_t mode : Codes{0, 1}) {
+    auto p = minimal_project();
+    p.cal_mode = mode;
+    p.soil_layers.active_layers[0] = {1.0, {18.0, 20.0}, 0, {30.0}};
+    p.soil_layers.passive_layers[0] = {-5.0, {18.0, 20.0}, 0, {30.0}};
+    p.soil_layers.replacement_layers[0] = {1.0, {18.0, 20.0}, 0, {30.0}};
+    const std::string expected = mode == 0 ? "10.000 $土の単重[有効]" : "9.000 $土の単重[有効]";
+    EXPECT_EQ(with_label(run::cal_dat_lines(p), "$土の単重[有効]"), Lines(2, expected));
+    EXPECT_EQ(with_label(hke(p), "$土の単重[有効]"), Lines(2, expected));
+  }
+}
+
+TEST_F(Writers, SoilRowsWithoutBothUnitWeightsAreLeftOutWhereverTheyStand) {
+  auto p = minimal_project();
+  auto& layers = p.soil_layers.active_layers;
+  layers[0] = {4.0, {0.0, 20.0}, 0, {30.0}};  // wet weight missing: not a layer
+  layers[1] = {1.0, {18.0, 20.0}, 0, {30.0}};
+  layers[2] = {-1.0, {18.0, 0.0}, 0, {30.0}};
+  layers[3] = {-3.0, {17.0, 19.0}, 1, {0.0, 20.0, 1.0}};
+  layers[15] = {-9.0, {17.0, 19.0}, 1, {0.0, 20.0, 1.0}};  // the sixteenth row is never written
+  const Lines dat = run::cal_dat_lines(p);
+  EXPECT_TRUE(has_run(dat, {"$土質常数データテーブル[主働側]", " 2 $土層数", "1.00 $土層上限の標高"}));
+  EXPECT_EQ(with_label(dat, "$土層上限の標高").size(), 2u + 4u * 0);
+  // The ground surface is row 0's top level even when row 0 is not a layer.
+  EXPECT_EQ(with(dat, "$地表面天端高"), "4.00 $地表面天端高");
+  EXPECT_EQ(with(run::cal_nir_lines(p), "$地表面天端高"), "4.00 $地表面天端高");
+  const Lines anchorage = hke(p);
+  EXPECT_TRUE(has_run(anchorage, {"$土質常数データテーブル[主働側]", " 2 $土層数", "1.00 $土層上限の標高"}));
+  EXPECT_TRUE(has_run(anchorage, {" 2 $土性", "0.0 $内部摩擦角", "20.000 $基準粘着力", "1.000 $粘着勾配"}));
+}
+
+TEST_F(Writers, StrengthsBySideAndSoilKind) {
+  auto p = minimal_project();
+  p.soil_layers.active_layers[0] = {1.0, {18.0, 20.0}, 2, {28.0, 12.0, 0.5}};
+  p.soil_layers.passive_layers[0] = {-5.0, {18.0, 20.0}, 2, {28.0, 12.0, 0.5}};
+  p.soil_layers.passive_layers[1] = {-9.0, {18.0, 20.0}, 0, {33.0, 12.0, 0.5}};
+  const Lines dat = run::cal_dat_lines(p);
+  EXPECT_EQ(with_label(dat, "$内部摩擦角"), (Lines{"28.0 $内部摩擦角", "0.0 $内部摩擦角", "33.0 $内部摩擦角"}));
+  EXPECT_EQ(with_label(dat, "$基準粘着力"), (Lines{"12.000 $基準粘着力", "12.000 $基準粘着力", "0.000 $基準粘着力"}));
+  EXPECT_EQ(with_label(dat, "$粘着勾配"), (Lines{"0.500 $粘着勾配", "0.500 $粘着勾配", "0.000 $粘着勾配"}));
+}
+
+TEST_F(Writers, OnlyActingForcesAreWrittenWithTrimmedNames) {
+  auto p = minimal_project();
+  p.other_forces.normal_forces[0] = {"", 0, 1.0, 2.0};
+  p.other_forces.normal_forces[1] = {"ignored", 0, -3.0, 2.0};
+  p.other_forces.normal_forces[2] = {" 牽引 力 ", 0, 0.5, -1.0};
+  p.other_forces.normal_forces[3] = {"spare", 0, 9.0, 9.0};  // the spare top row is not a force
+  const Lines dat = run::cal_dat_lines(p);
+  EXPECT_TRUE(has_run(dat, {"$その他外力データテーブル[常  時]", " 2 $外力数", " $名称", "1.000 $水平外力",
+                            "2.000 $作用位置", "牽引 力 $名称", "0.500 $水平外力", "-1.000 $作用位置",
+                            "$その他外力データテーブル[地震時]", " 0 $外力数"}));
+}
+
+TEST_F(Writers, BothSidesPressureTablesAreWrittenWhateverTheFlag) {
+  auto p = minimal_project();
+  p.basic_conditions.arbitrary_pressure_flag = 0;
+  auto& t = p.arbitrary_pressure.arbitrary_tables[1][0];
+  t.row_count = 2;
+  t.levels[0] = {-5.0, -6.0};
+  t.pressures[0] = {1.0, 2.0};
+  t.levels[1] = {-6.0, -7.0};
+  t.pressures[1] = {2.0, 3.0};
+  const Lines dat = run::cal_dat_lines(p);
+  EXPECT_TRUE(has_run(dat, {" 0 $設計震度丸め方法", " 0 $土層数", " 0 $土層数", " 2 $土層数", "-5.00 $土層上限の標高",
+                            "-6.00 $土層下限の標高", "1.000 $土層上限の土圧強度", "2.000 $土層上限の土圧強度",
+                            "-6.00 $土層上限の標高", "-7.00 $土層下限の標高", "2.000 $土層上限の土圧強度",
+                            "3.000 $土層上限の土圧強度", " 0 $土層数"}));
+  EXPECT_EQ(dat.back(), " 0 $土層数");
+}
+
+// ---------------------------------------------------------------- CAL_NIR.DAT
+
+TEST_F(Writers, EmbedmentMethodAndRoweSwitch) {
+  struct Case {
+    std::int16_t method;
+    Lines lines;
+  };
+  const Case cases[] = {
+      {0, {" 1 $矢板計算SW", " 0 $ロウの方法で照査しない"}},
+      {1, {" 2 $矢板計算SW", " 0 $ロウの方法で照査しない"}},
+      {2, {" 1 $矢板計算SW", " 1 $ロウの方法で照査する"}},
+  };
+  for (const auto& c : cases) {
+    auto p = minimal_project();
+    p.basic_conditions.embedment_method = c.method;
+    const Lines nir = run::cal_nir_lines(p);
+    EXPECT_EQ(Lines(nir.begin() + 8, nir.begin() + 10), c.lines);
+    EXPECT_EQ(with(hke(p), "$矢板計算SW"), c.method == 1 ? " 2 $矢板計算SW" : " 1 $矢板計算SW");
+  }
+}
+
+TEST_F(Writers, ChosenSectionListsFollowTheDesignation) {
+  auto p = sample_project();
+  auto& f = p.front_sheet_pile;
+  f.front_pc_selection.count = 4;
+  f.front_pc_selection.entries = {3, 4, 8, 9};
+  f.front_added_pc_selection.count = 0;
+  f.front_pile_designation = 6;
+  EXPECT_TRUE(has_run(run::cal_nir_lines(p), {" 7 $矢板の指定方法"}));
+  EXPECT_TRUE(has_run(run::cal_nir_lines(p),
+                      {" 0 $仮想海底面計算方法", " 4 $任意矢板指定数", " 3 $任意矢板指定番号", " 4 $任意矢板指定番号",
+                       " 8 $任意矢板指定番号", " 9 $任意矢板指定番号", " 0 $任意追加矢板指定数", " 2 $鋼管矢板数"}));
+  for (const std::int16_t designation : Codes{0, 2, 3, 4, 5}) {
+    f.front_pile_designation = designation;
+    EXPECT_TRUE(has_run(run::cal_nir_lines(p), {" 2 $任意矢板指定数", " 12 $任意矢板指定番号", " 15 $任意矢板指定番号",
+                                                " 1 $任意追加矢板指定数", " 1 $任意追加矢板指定番号"}));
+  }
+}
+
+TEST_F(Writers, SteelPipeSheetPilesNeedDiameterAndThickness) {
+  auto p = minimal_project();
+  auto& rows = p.front_sheet_pile.pipe_sheet_piles;
+  rows[0] = {800.0, 0.0, 0, 0.0, 1.0, 1.0, 1.0};
+  rows[4] = {1200.0, 16.0, 0, 15.25, 700000.0, 11000.0, 580.0};
+  rows[5] = {500.0, 9.0, 4, 7.0, 45000.0, 1800.0, 140.0};
+  rows[6] = {600.0, 9.0, 0, 7.0, 45000.0, 1800.0, 140.0};  // the spare top row
+  EXPECT_TRUE(has_run(run::cal_nir_lines(p),
+                      {" 2 $鋼管矢板数", "1200.0 $鋼管矢板外形", "16.0 $鋼管矢板厚さ", "15.3 $継手有効間隔",
+                       "700000 $鋼管矢板 I", "11000 $鋼管矢板 Z", "580.0 $鋼管矢板 A", "500.0 $鋼管矢板外形",
+                       "9.0 $鋼管矢板厚さ", " 4 $継手有効間隔", "45000 $鋼管矢板 I", "1800 $鋼管矢板 Z",
+                       "140.0 $鋼管矢板 A", "0.0 $円弧データ作成用ｋｈ"}));
+}
+
+TEST_F(Writers, WithoutMomentLevelsTheEmbedmentFileEndsWithTheCount) {
+  const Lines nir = run::cal_nir_lines(minimal_project());
+  EXPECT_EQ(nir.back(), " 0 $任意位置曲げモーメント算出個数");
+  const Lines anchorage = hke(minimal_project());
+  EXPECT_EQ(anchorage.back(), " 0 $任意位置曲げモーメント算出個数");
+}
+
+// ---------------------------------------------------------------- CAL_HKE.DAT: conditions
+
+TEST_F(Writers, TowingFlagIsAnIntegerAndTheCaseSwitchAConstantText) {
+  auto p = sample_project();
+  p.basic_conditions.case_towing = 0;
+  p.basic_conditions.case_seismic = 0;
+  const Lines lines = hke(p);
+  EXPECT_TRUE(has_run(lines, {" 1 $設計基準", "1 $検討SW", " 0 $けん引時フラグ"}));
+  p.basic_conditions.design_standard = 1;
+  EXPECT_EQ(with(hke(p), "$設計基準"), " 2 $設計基準");
+  EXPECT_EQ(with(run::cal_nir_lines(p), "$設計基準"), " 2 $設計基準");
+}
+
+TEST_F(Writers, TieAndWaleSelections) {
+  auto p = sample_project();
+  auto s = sample_selections();
+  s.ties.kinds[0].selected[0] = 1;  // select all wins over single rows
+  EXPECT_TRUE(has_run(hke(p, s.ties, s.wales), {" 0 $矢板間距離(m)", "-1 $選択タイ材数(全選択)", " 1 $腹おこし材の有無(前面矢板)"}));
+
+  p.tie_and_wale.tie_kind = 1;  // the tie bars have their own selection
+  p.tie_and_wale.tie_material = 3;
+  const Lines bars = hke(p, s.ties, s.wales);
+  EXPECT_TRUE(has_run(bars, {" 2 $タイ材種類", " 4 $タイ材材質"}));
+  EXPECT_TRUE(has_run(bars, {" 0 $矢板間距離(m)", " 1 $選択タイ材数", " 2 $タイ材指定番号", " 1 $腹おこし材の有無(前面矢板)"}));
+
+  s.ties.kinds[1].selected = {};
+  s.wales.rows[0].selected = 1;
+  const Lines none = hke(p, s.ties, s.wales);
+  EXPECT_TRUE(has_run(none, {" 0 $矢板間距離(m)", " 0 $選択タイ材数", " 1 $腹おこし材の有無(前面矢板)"}));
+  EXPECT_TRUE(has_run(none, {"-1 $選択腹おこし材数(全選択)", " 1 $控え矢板計算SW"}));
+
+  // A flag beyond the kind's row count is not a row of its catalog.
+  s.ties.kinds[1].selected[9] = 1;
+  EXPECT_TRUE(has_run(hke(p, s.ties, s.wales), {" 0 $選択タイ材数", " 1 $腹おこし材の有無(前面矢板)"}));
+}
+
+// ---------------------------------------------------------------- CAL_HKE.DAT: anchorage block
+
+TEST_F(Writers, AnchorageTypeChoosesWhoseValuesTheSharedLinesCarry) {
+  auto p = sample_project();
+  p.anchorage.failure_plane_crossing = 0;
+  p.anchor_pile_group.group_failure_plane_crossing = 0;
+  p.anchor_pile_group.group_rise_position = 0;
+  p.anchor_pile_group.group_rise_deeper = 0;
+
+  p.basic_conditions.anchorage_type = 1;
+  const Lines plate = hke(p);
+  EXPECT_TRUE(has_run(plate, {" 1 $控え矢板計算SW", "2 $崩壊角立ち上げ位置SW", " 0 $たわみ曲線法の場合のフラグ",
+                              " 1 $上載荷重考慮フラグ(主働土圧)", " 0 $上載荷重考慮フラグ(受働土圧)",
+                              " 0 $上載荷重考慮フラグ(主働崩壊角)", " 1 $上載荷重考慮フラグ(受働崩壊角)",
+                              " 1 $崩壊面交点位置SW"}));
+  EXPECT_EQ(with(plate, "$ヤング係数[実数部]"), " 0 $ヤング係数[実数部]");
+  EXPECT_EQ(with(plate, "$突出長(常時)"), "0.800 $突出長(常時)");
+  EXPECT_TRUE(has_run(plate, {"0.400 $控え工の有効幅", " 3 $kh計算SW", " 0 $地盤反力係数", "12.0 $Ｎ値",
+                              " 0 $(道路橋)矢板壁の場合の換算載荷幅(ダミー)", "4 $(道路橋)常時のα",
+                              "8 $(道路橋)地震時のα", " 0 $Ｋ値の低減SW"}));
+
+  p.basic_conditions.anchorage_type = 2;
+  p.anchor_pile_group.group_rise_position = 1;
+  p.anchor_pile_group.group_failure_plane_crossing = 1;
+  const Lines group = hke(p);
+  EXPECT_TRUE(has_run(group, {"2 $崩壊角立ち上げ位置SW", " 0 $たわみ曲線法の場合のフラグ",
+                              "1 $上載荷重考慮フラグ(主働土圧)", "1 $上載荷重考慮フラグ(受働土圧)",
+                              "1 $上載荷重考慮フラグ(主働崩壊角)", "1 $上載荷重考慮フラグ(受働崩壊角)",
+                              " 1 $崩壊面交点位置SW"}));
+  EXPECT_EQ(with(group, "$ヤング係数[実数部]"), "200.0 $ヤング係数[実数部]");
+  EXPECT_TRUE(has_run(group, {"0.100 $突出長(常時)", "0.200 $突出長(地震時)", "0.300 $突出長(けん引時)"}));
+
+  // Every type writes the same number of lines.
+  p.basic_conditions.anchorage_type = 0;
+  EXPECT_EQ(hke(p).size(), plate.size());
+  EXPECT_EQ(group.size(), plate.size());
+}
+
+TEST_F(Writers, ChangSubgradeLinesByMethod) {
+  struct Case {
+    std::int16_t method;
+    Lines lines;
+  };
+  const Case cases[] = {
+      {0, {" 1 $kh,ks,kc計算SW", "30000.0 $地盤反力係数･横抵抗定数SW", " 0 $Ｎ値･Ｎ値増加率"}},
+      {1, {" 2 $kh,ks,kc計算SW", " 0 $地盤反力係数･横抵抗定数SW", "11.0 $Ｎ値･Ｎ値増加率"}},
+      {2, {" 3 $kh,ks,kc計算SW", " 0 $地盤反力係数･横抵抗定数SW", "12.0 $Ｎ値･Ｎ値増加率"}},
+      {3, {" 4 $kh,ks,kc計算SW", " 0 $地盤反力係数･横抵抗定数SW", "13.0 $Ｎ値･Ｎ値増加率"}},
+      {4, {" 5 $kh,ks,kc計算SW", " 0 $地盤反力係数･横抵抗定数SW", "50.000 $粘着力"}},
+      {5, {" 6 $kh,ks,kc計算SW", " 0 $地盤反力係数･横抵抗定数SW", "28000.0 $E0"}},
+      {6, {" 7 $kh,ks,kc計算SW", " 0 $地盤反力係数･横抵抗定数SW", "16.0 $Ｎ値･Ｎ値増加率"}},
+  };
+  for (const auto& c : cases) {
+    auto p = sample_project();
+    auto& a = p.anchorage;
+    a.anchorage_embedment_method = 2;
+    a.anchorage_kh_method = c.method;
+    a.kh_n_yokoyama = 11.0;
+    a.kh_n_1500 = 12.0;
+    a.kh_n_road_bridge = 13.0;
+    a.kh_e0 = 28000.0;
+    a.kh_n_fukuoka = 16.0;
+    Lines expected = c.lines;
+    expected.insert(expected.begin(), {" 3 $控え矢板計算SW"});
+    expected.insert(expected.end(), {"5.0 $(道路橋)矢板壁の場合の換算載荷幅", "1 $(道路橋)常時のα",
+                                     "2 $(道路橋)地震時のα", " 1 $Ｋ値の低減SW"});
+    const Lines lines = hke(p);
+    EXPECT_TRUE(has_run(lines, Lines(expected.begin() + 1, expected.end()))) << c.method;
+    EXPECT_EQ(with(lines, "$控え矢板計算SW"), expected.front());
+    EXPECT_EQ(lines.size(), hke(sample_project()).size());
+  }
+}
+
+TEST_F(Writers, PortInstituteSubgradeLines) {
+  auto p = sample_project();
+  auto& a = p.anchorage;
+  a.anchorage_embedment_method = 1;  // S-type ground: the N-value gradient
+  EXPECT_TRUE(has_run(hke(p), {" 2 $控え矢板計算SW"}));
+  EXPECT_TRUE(has_run(hke(p), {"2 $kh,ks,kc計算SW", " 0 $地盤反力係数･横抵抗定数SW", "0.75 $Ｎ値･Ｎ値増加率"}));
+  a.lateral_constant_method = 0;  // constant entered directly
+  EXPECT_TRUE(has_run(hke(p), {"1 $kh,ks,kc計算SW", "1500.0 $地盤反力係数･横抵抗定数SW", " 0 $Ｎ値･Ｎ値増加率",
+                               " 0 $(道路橋)矢板壁の場合の換算載荷幅(ダミー)"}));
+}
+
+TEST_F(Writers, EmbedmentFactorAndJointEfficiencies) {
+  auto p = sample_project();
+  p.anchorage.anchorage_embedment_factor = 2.5;
+  EXPECT_EQ(with(hke(p), "$根入れ長係数"), "2.50 $根入れ長係数");
+  p.anchorage.anchorage_embedment_factor = -1.0;
+  EXPECT_EQ(with(hke(p), "$根入れ長係数"), "3.00 $根入れ長係数");
+  p.anchorage.joint_efficiency_flag = 0;
+  EXPECT_TRUE(has_run(hke(p), {"1.00 $矢板の低減率[根入れ長(I)]", "1.00 $矢板の低減率[矢板断面(I)]",
+                               "1.00 $矢板の低減率[矢板断面(Z)]"}));
+}
+
+TEST_F(Writers, AnchorSectionsPipeAndHPiles) {
+  auto p = sample_project();
+  auto& a = p.anchorage;
+  a.anchorage_designation = 6;
+  a.anchorage_pc_selection.count = 3;
+  a.anchorage_pc_selection.entries[0] = 12;
+  a.anchorage_pc_selection.entries[1] = 15;
+  a.anchorage_pc_selection.entries[2] = 40;
+  a.anchorage_added_pc_selection.count = 1;
+  a.anchorage_added_pc_selection.entries[0] = 2;
+  a.anchorage_steel_selection.count = 1;
+  a.anchorage_steel_selection.entries[0] = 99;
+  a.anchor_pipe_piles[0] = {0.0, 0.0, 5.0, 5.0, 0.0};  // not in use though I and Z are set
+  a.anchor_pipe_piles[1] = {812.8, 0.0, 0.0, 0.0, 0.0};  // in use: a diameter is enough
+  a.anchor_h_piles[0].flange_thickness = 0.0;         // not in use
+  a.anchor_h_piles[2] = {400.0, 400.0, 13.0, 21.0, 66600, 3330, 0.0};
+  EXPECT_TRUE(has_run(hke(p), {"5.000 $上載荷重[地震時]", " 3 $任意矢板指定数", " 12 $任意矢板指定番号",
+                               " 15 $任意矢板指定番号", " 40 $任意矢板指定番号", " 1 $任意追加矢板指定数",
+                               " 2 $任意追加矢板指定番号", " 1 $鋼管杭数", "812.8 $鋼管杭外形", "0.0 $鋼管杭厚さ",
+                               "0 $鋼管杭 I", "0 $鋼管杭 Z", "9.0 $鋼管杭の場合9.0", " 1 $Ｈ形鋼数",
+                               "400.0 $Ｈ形鋼 H", "400.0 $Ｈ形鋼 B", "13.0 $Ｈ形鋼 t1", "21.0 $Ｈ形鋼 t2",
+                               "66600 $Ｈ形鋼 I", "3330 $Ｈ形鋼 Z", "1.00 $控え版天端高"}));
+  EXPECT_EQ(with(hke(p), "$控え矢板の指定方法"), " 7 $控え矢板の指定方法");
+}
+
+// ---------------------------------------------------------------- CAL_HKE.DAT: closing tables
+
+TEST_F(Writers, PileBearingLineByInstallationMethod) {
+  struct Case {
+    std::int16_t driving, tip;
+    Lines lines;
+  };
+  const Case cases[] = {
+      {1, 0, {" 1 ", " 30  28  25  22 "}},
+      {2, 1, {" 2 ", " 1  1.5  31  2.5  26  1 "}},
+      {2, 2, {" 2 ", " 2  30  0  25  0  1 "}},
+      {2, 3, {" 2 ", " 3  40  0  35  0  1 "}},
+      {2, 4, {" 2 ", " 4  0  0  0  0  1 "}},
+      {2, 5, {" 2 ", " 5  300  0  250  0  1 "}},
+      {2, 6, {" 2 ", " 6  0  0  0  0  1 "}},
+      {2, 9, {" 2 ", " 9  0  0  0  0  1 "}},
+      {3, 0, {" 3 ", " 1  20  0.8  18 "}},
+      {4, 0, {" 4 ", " 1 $土層数"}},
+      {0, 0, {" 0 ", " 1 $土層数"}},
+  };
+  for (const auto& c : cases) {
+    auto p = sample_project();
+    auto& g = p.anchor_pile_group;
+    g.driving_method = c.driving;
+    g.bored_tip_method = c.tip;
+    g.skin_friction_code = 1;
+    g.bored_ratio = {1.5, 2.5};
+    g.bearing_n_values[2] = {31.0, 26.0};
+    g.bearing_n_values[3] = {30.0, 25.0};
+    g.bearing_n_values[4] = {40.0, 35.0};
+    g.bearing_n_values[5] = {20.0, 18.0};
+    g.bearing_qu[0] = {300.0, 250.0};
+    g.embedded_eta = {1.0, 0.8};
+    Lines expected = {"1.5 $裏込め土勾配"};
+    expected.insert(expected.end(), c.lines.begin(), c.lines.end());
+    EXPECT_TRUE(has_run(hke(p), expected)) << c.driving << "/" << c.tip;
+  }
+}
+
+TEST_F(Writers, SixClosingBlocksFollowOneAnotherForAnEmptyDesign) {
+  auto p = minimal_project();
+  p.basic_conditions.last_layer_bottom_level = -25.0;
+  p.anchor_pile_group.driving_method = 4;
+  const Lines lines = hke(p);
+  const Lines expected = {
+      "0.0 $qu=N/X 計算時の分母の値（Ｘ）　通常 40.0～80.0",
+      "$土質常数データテーブル[主働側]",
+      " 0 $土層数",
+      "-25.00 $土層上限の標高",
+      "0.0 $壁面摩擦角[常　時-主働]",
+      "0.0 $壁面摩擦角[常　時-受働]",
+      "0.0 $壁面摩擦角[地震時-主働]",
+      "0.0 $壁面摩擦角[地震時-受働]",
+      "0.0 $地表面傾斜角",
+      "$土質定数データテーブル[置換え土層]",
+      " 0 $土層数",
+      "-25.00 $土層上限の標高",
+      "0.0 $控え工側壁面摩擦角[常　時-主働]",
+      "0.0 $控え工側壁面摩擦角[常　時-受働]",
+      "0.0 $控え工側壁面摩擦角[地震時-主働]",
+      "0.0 $控え工側壁面摩擦角[地震時-受働]",
+      "0.0 $地表面傾斜角",
+      "0.00 $裏込め土天端高",
+      "0.00 $裏込め土下端高",
+      "0.00 $裏込め土天端幅",
+      "0.0 $裏込め土勾配",
+      " 4 ",
+      " 0 $土層数",
+      " 0 $土層数",
+      " 0 $土層数",
+      " 0 $土層数",
+      " 0 $土層数",
+      " 0 $土層数",
+      " 0 $土層数",
+      " 0 $土層数",
+      " 0 $任意位置曲げモーメント算出個数",
+  };
+  ASSERT_GE(lines.size(), expected.size());
+  EXPECT_EQ(Lines(lines.end() - static_cast<std::ptrdiff_t>(expected.size()), lines.end()), expected);
+}
+
+// ---------------------------------------------------------------- growth of the files
+
+TEST_F(Writers, MinimalFilesHaveTheLengthsOfTheirLayouts) {
+  const auto p = minimal_project();
+  EXPECT_EQ(run::cal_dat_lines(p).size(), 76u);
+  EXPECT_EQ(run::cal_nir_lines(p).size(), 51u);
+  // 5 + 73 + 1 + 1 conditions, 105 anchorage block, 30 closing tables.
+  EXPECT_EQ(hke(p, {}, {}).size(), 215u);
+}
+
+TEST_F(Writers, FilesGrowWithLayersForcesRowsAndLevels) {
+  auto p = minimal_project();
+  auto& soil = p.soil_layers;
+  const int land = 4, sea = 3, replacement = 2;
+  for (int r = 0; r < land; ++r) soil.active_layers[static_cast<std::size_t>(r)] = {-r * 1.0, {18.0, 20.0}, 0, {30.0}};
+  for (int r = 0; r < sea; ++r) soil.passive_layers[static_cast<std::size_t>(r)] = {-r * 1.0, {18.0, 20.0}, 1, {0.0, 9.0}};
+  for (int r = 0; r < replacement; ++r) {
+    soil.replacement_layers[static_cast<std::size_t>(r)] = {-r * 1.0, {18.0, 20.0}, 2, {30.0, 1.0}};
+  }
+  p.other_forces.normal_forces[0] = {"a", 0, 1.0, 0.0};
+  p.other_forces.normal_forces[2] = {"b", 0, 1.0, 0.0};
+  p.other_forces.seismic_forces[1] = {"c", 0, 1.0, 0.0};
+  auto& tables = p.arbitrary_pressure.arbitrary_tables;
+  tables[0][0].row_count = 3;   // both files
+  tables[1][1].row_count = 2;   // earth-pressure input only
+  tables[2][0].row_count = 16;  // anchorage input only
+  tables[4][1].row_count = 1;
+  auto& f = p.front_sheet_pile;
+  f.front_steel_selection.count = 5;
+  f.front_added_steel_selection.count = 2;
+  f.pipe_sheet_piles[1] = {800.0, 10.0, 0, 1.0, 1.0, 1.0, 1.0};
+  f.front_moment_level_count = 101;
+  auto& a = p.anchorage;
+  a.anchorage_steel_selection.count = 7;
+  a.anchorage_added_steel_selection.count = 1;
+  a.anchor_pipe_piles[3] = {600.0, 9.0, 1.0, 1.0, 0.0};
+  a.anchor_pipe_piles[5] = {700.0, 0.0, 1.0, 1.0, 0.0};
+  a.anchor_h_piles[1] = {300.0, 300.0, 10.0, 15.0, 1, 1, 0.0};
+  a.anchorage_moment_level_count = 4;
+  p.anchor_pile_group.driving_method = 2;
+  auto s = sample_selections();  // 2 tie rows, 1 wale row
+
+  EXPECT_EQ(run::cal_dat_lines(p).size(), 76u + 11u * (land + sea) + 3u * 3u + 4u * (3u + 2u));
+  EXPECT_EQ(run::cal_nir_lines(p).size(), 51u + 5u + 2u + 6u * 1u + 101u);
+  const std::size_t conditions = 5 + 73 + (2 + 1) + (1 + 1);
+  const std::size_t anchorage_block = 105 + 7 + 1 + 5 * 2 + 6 * 1;
+  const std::size_t closing = 30 + 12 * (land + replacement) + 1 + 4 * (3 + 16 + 1) + 4;
+  EXPECT_EQ(hke(p, s.ties, s.wales).size(), conditions + anchorage_block + closing);
+}
+
+// ---------------------------------------------------------------- the check before writing
+
+struct Refusal {
+  const char* what;
+  std::function<void(app::ProjectData&, app::TaiZaiTable&, app::HroksTable&)> change;
+  const char* item;  // the input item the message names
+};
+
+const Refusal kRefusals[] = {
+    {"kh digits 4", [](auto& p, auto&, auto&) { p.seismic_conditions.kh_digits = 4; }, "震度の桁数"},
+    {"kh digits 0", [](auto& p, auto&, auto&) { p.seismic_conditions.kh_digits = 0; }, "震度の桁数"},
+    {"residual rule 3", [](auto& p, auto&, auto&) { p.basic_conditions.residual_water_method = 3; },
+     "残留水位の計算方法"},
+    {"residual rule -1", [](auto& p, auto&, auto&) { p.basic_conditions.residual_water_method = -1; },
+     "残留水位の計算方法"},
+    {"tie kind 4", [](auto& p, auto&, auto&) { p.tie_and_wale.tie_kind = 4; }, "タイ材種類"},
+    {"anchor pile method 3", [](auto& p, auto&, auto&) { p.anchorage.anchorage_embedment_method = 3; },
+     "控え矢板の計算方法"},
+    {"Chang kh method 7",
+     [](auto& p, auto&, auto&) {
+       p.anchorage.anchorage_embedment_method = 2;
+       p.anchorage.anchorage_kh_method = 7;
+     },
+     "控え矢板の kh 計算方法"},
+    {"group kh method -1",
+     [](auto& p, auto&, auto&) {
+       p.basic_conditions.anchorage_type = 1;
+       p.anchor_pile_group.group_kh_method = -1;
+     },
+     "控え組杭の kh 計算方法"},
+    {"front list 102", [](auto& p, auto&, auto&) { p.front_sheet_pile.front_pc_selection.count = 102; },
+     "前面矢板の任意ＰＣ矢板指定数"},
+    {"anchor list 200",
+     [](auto& p, auto&, auto&) { p.anchorage.anchorage_added_steel_selection.count = 200; },
+     "控え矢板の任意追加矢板指定数"},
+    {"front moment levels 102", [](auto& p, auto&, auto&) { p.front_sheet_pile.front_moment_level_count = 102; },
+     "前面矢板の任意位置曲げモーメント算出個数"},
+    {"anchorage moment levels 150", [](auto& p, auto&, auto&) { p.anchorage.anchorage_moment_level_count = 150; },
+     "控え工の任意位置曲げモーメント算出個数"},
+    {"pressure rows 17",
+     [](auto& p, auto&, auto&) { p.arbitrary_pressure.arbitrary_tables[4][1].row_count = 17; },
+     "任意土圧の土層数"},
+    {"tie catalog rows 101", [](auto&, auto& ties, auto&) { ties.kinds[2].row_count = 101; }, "タイ材カタログの行数"},
+    {"wale rows 101", [](auto&, auto&, auto& wales) { wales.row_count = 101; }, "腹おこし材の行数"},
+    {"force name with $",
+     [](auto& p, auto&, auto&) { p.other_forces.seismic_forces[2] = {" $X", 0, 1.0, 1.0}; },
+     "その他外力の名称"},
+};
+
+class EngineInputFolder : public ::testing::Test {
+protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() /
+              ("pmv_inputs_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  bool exists(const char* name) const { return fs::exists(folder_ / name); }
+  fs::path folder_;
+};
+
+TEST_F(EngineInputFolder, RefusedProjectsWriteNoFileAndTheMessageNamesTheItem) {
+  for (const auto& refusal : kRefusals) {
+    auto p = sample_project();
+    auto s = sample_selections();
+    ASSERT_EQ(run::check_engine_inputs(p, s.ties, s.wales), std::nullopt);
+    refusal.change(p, s.ties, s.wales);
+    const auto message = run::write_engine_inputs(folder_, p, s.ties, s.wales);
+    ASSERT_TRUE(message.has_value()) << refusal.what;
+    EXPECT_NE(message->find(refusal.item), std::string::npos) << refusal.what;
+    EXPECT_FALSE(exists("CAL_DAT.DAT") || exists("CAL_NIR.DAT") || exists("CAL_HKE.DAT")) << refusal.what;
+  }
+}
+
+TEST_F(EngineInputFolder, CodesOutsideTheirBlockAreNotRefused) {
+  auto p = sample_project();
+  auto s = sample_selections();
+  p.anchor_pile_group.group_kh_method = 9;         // type 0 writes the anchorage page's method
+  p.anchorage.anchorage_kh_method = 9;             // the C-type method does not use it
+  p.other_forces.normal_forces[2] = {"$", 0, 0.0, 0.0};  // not an acting force
+  p.front_sheet_pile.front_moment_level_count = -1;      // writes the count line alone
+  EXPECT_EQ(run::check_engine_inputs(p, s.ties, s.wales), std::nullopt);
+  EXPECT_EQ(run::cal_nir_lines(p).back(), "-1 $任意位置曲げモーメント算出個数");
+}
+
+TEST_F(EngineInputFolder, AllThreeFilesAreWrittenAndReplaceOlderOnes) {
+  std::ofstream(folder_ / "CAL_NIR.DAT") << std::string(100000, 'x');
+  const auto s = sample_selections();
+  ASSERT_EQ(run::write_engine_inputs(folder_, sample_project(), s.ties, s.wales), std::nullopt);
+  EXPECT_TRUE(exists("CAL_DAT.DAT") && exists("CAL_NIR.DAT") && exists("CAL_HKE.DAT"));
+  std::ifstream in(folder_ / "CAL_NIR.DAT", std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string expected;
+  for (const auto& line : run::cal_nir_lines(sample_project())) expected += line + "\r\n";
+  EXPECT_EQ(text, expected);
+}
+
+TEST_F(EngineInputFolder, AFailedWriteLeavesNoneOfTheThree) {
+  // A folder where the anchorage input should go: the last file cannot be written.
+  fs::create_directories(folder_ / "CAL_HKE.DAT" / "inside");
+  const auto s = sample_selections();
+  const auto message = run::write_engine_inputs(folder_, sample_project(), s.ties, s.wales);
+  ASSERT_TRUE(message.has_value());
+  EXPECT_FALSE(exists("CAL_DAT.DAT"));
+  EXPECT_FALSE(exists("CAL_NIR.DAT"));
+  EXPECT_TRUE(fs::is_directory(folder_ / "CAL_HKE.DAT"));
+
+  const auto missing = run::write_engine_inputs(folder_ / "no such folder", sample_project(), s.ties, s.wales);
+  EXPECT_TRUE(missing.has_value());
+}
+
+// ---------------------------------------------------------------- the engines' reading order
+
+// Takes the value lines of a file (those that do not begin with '$') in order,
+// the way the engines' readers do.
+class ValueWalk {
+public:
+  explicit ValueWalk(const Lines& lines) {
+    for (const auto& line : lines) {
+      if (line.empty() || line[0] != '$') values_.push_back(line);
+    }
+  }
+  double real() { return std::strtod(next().c_str(), nullptr); }
+  long integer() { return std::strtol(next().c_str(), nullptr, 10); }
+  std::string line() { return next(); }
+  void skip(long count) {
+    for (long i = 0; i < count; ++i) next();
+  }
+  // A count line followed by `per_row` value lines per counted row.
+  long table(long per_row) {
+    const long count = integer();
+    skip(std::max(count, 0L) * per_row);
+    return count;
+  }
+  bool finished() const { return position_ == values_.size(); }
+  bool overran() const { return overran_; }
+
+private:
+  std::string next() {
+    if (position_ >= values_.size()) {
+      overran_ = true;
+      return "";
+    }
+    return values_[position_++];
+  }
+  Lines values_;
+  std::size_t position_ = 0;
+  bool overran_ = false;
+};
+
+// The engines' reading order over a whole file, counts taken from the file.
+ValueWalk walk_cal_dat(const Lines& lines) {
+  ValueWalk walk(lines);
+  walk.skip(43);
+  walk.table(11);
+  walk.table(11);
+  walk.table(3);
+  walk.table(3);
+  walk.skip(16);
+  for (int t = 0; t < 4; ++t) walk.table(4);
+  return walk;
+}
+
+ValueWalk walk_cal_nir(const Lines& lines) {
+  ValueWalk walk(lines);
+  walk.skip(44);
+  walk.table(1);
+  walk.table(1);
+  walk.table(6);
+  walk.skip(1);
+  walk.table(1);
+  return walk;
+}
+
+ValueWalk walk_cal_hke(const Lines& lines) {
+  ValueWalk walk(lines);
+  walk.skip(64);
+  walk.table(1);  // ties: -1 takes no rows
+  walk.skip(12);
+  walk.table(1);  // wales
+  walk.skip(53);
+  walk.table(1);
+  walk.table(1);
+  walk.table(5);
+  walk.table(6);
+  walk.skip(15 + 2 * 7 + 2 * 9 + 1);
+  for (int side = 0; side < 2; ++side) {
+    walk.table(12);
+    walk.skip(1 + 4 + 1);
+  }
+  walk.skip(4);
+  const long method = walk.integer();
+  if (method >= 1 && method <= 3) walk.skip(1);
+  for (int t = 0; t < 8; ++t) walk.table(4);
+  walk.table(1);
+  return walk;
+}
+
+TEST_F(Writers, TheShippedSampleProjectIsWrittenInTheEnginesReadingOrder) {
+  const fs::path data = fs::path(PMV_SOURCE_DIR) / "data";
+  app::TaiZaiTable ties;
+  app::HroksTable wales;
+  std::vector<std::string> list;
+  for (std::int16_t kind = app::kTieRod; kind <= app::kTieRope; ++kind) {
+    ASSERT_TRUE(app::LoadTaiZaiCatalog(data, kind, ties, list));
+  }
+  ASSERT_TRUE(app::LoadHroksCatalog(data, wales));
+  app::ProjectData p;
+  ASSERT_TRUE(app::openfile(data / "SAMPLE.zd2", p, ties, wales));
+
+  ASSERT_EQ(run::check_engine_inputs(p, ties, wales), std::nullopt);
+  for (const ValueWalk& walk : {walk_cal_dat(run::cal_dat_lines(p)), walk_cal_nir(run::cal_nir_lines(p)),
+                                walk_cal_hke(hke(p, ties, wales))}) {
+    EXPECT_TRUE(walk.finished());
+    EXPECT_FALSE(walk.overran());
+  }
+}
+
+TEST_F(Writers, EveryBranchIsWrittenInTheEnginesReadingOrder) {
+  for (const std::int16_t type : Codes{0, 1, 2}) {
+    for (const std::int16_t method : Codes{0, 1, 2}) {
+      for (const std::int16_t driving : Codes{1, 2, 3, 4}) {
+        auto p = sample_project();
+        p.basic_conditions.anchorage_type = type;
+        p.anchorage.anchorage_embedment_method = method;
+        p.anchor_pile_group.driving_method = driving;
+        p.basic_conditions.embedment_method = method;
+        const auto s = sample_selections();
+        for (const ValueWalk& walk : {walk_cal_dat(run::cal_dat_lines(p)), walk_cal_nir(run::cal_nir_lines(p)),
+                                      walk_cal_hke(hke(p, s.ties, s.wales))}) {
+          EXPECT_TRUE(walk.finished()) << type << method << driving;
+          EXPECT_FALSE(walk.overran());
+        }
+      }
+    }
+  }
+}
+
+TEST_F(Writers, EarthPressureEngineFindsEveryValueInItsPlace) {
+  const auto p = sample_project();
+  ValueWalk walk(run::cal_dat_lines(p));
+  EXPECT_EQ(walk.integer(), 2);
+  walk.skip(2);
+  EXPECT_EQ(walk.integer(), 6);   // 4 embedment method
+  EXPECT_EQ(walk.integer(), 3);   // 5 cases
+  walk.skip(15);                  // 6 to 20
+  EXPECT_DOUBLE_EQ(walk.real(), -8.25);  // 21
+  walk.skip(2);
+  EXPECT_DOUBLE_EQ(walk.real(), 1.37);   // 24 R.W.L.
+  walk.skip(14);                         // 25 to 38
+  EXPECT_EQ(walk.integer(), 2);          // 39 decimals of kh
+  EXPECT_DOUBLE_EQ(walk.real(), 0.18);   // 40 kh
+  walk.skip(3);
+  EXPECT_EQ(walk.table(11), 3);          // 44 land layers
+  EXPECT_EQ(walk.table(11), 2);          // 45 sea layers
+  EXPECT_EQ(walk.table(3), 1);           // 46 normal forces
+  EXPECT_EQ(walk.table(3), 1);           // 47 seismic forces
+  EXPECT_DOUBLE_EQ(walk.real(), 15.0);   // 48 wall friction
+  walk.skip(12);                         // 49 to 60
+  EXPECT_DOUBLE_EQ(walk.real(), 0.5);    // 61 consolidation
+  EXPECT_EQ(walk.integer(), 1);          // 62
+  EXPECT_EQ(walk.integer(), 0);          // 63
+  for (const long rows : {1L, 0L, 0L, 1L}) EXPECT_EQ(walk.table(4), rows);  // 64 to 67
+  EXPECT_TRUE(walk.finished());
+  EXPECT_FALSE(walk.overran());
+}
+
+TEST_F(Writers, EmbedmentEngineFindsEveryValueInItsPlace) {
+  const auto p = sample_project();
+  ValueWalk walk(run::cal_nir_lines(p));
+  walk.skip(9);
+  EXPECT_DOUBLE_EQ(walk.real(), 1.5);    // 10 safety factor
+  walk.skip(10);
+  EXPECT_EQ(walk.integer(), 1);          // 21 designation
+  walk.skip(13);
+  EXPECT_DOUBLE_EQ(walk.real(), 0.9);    // 35 protection rate
+  walk.skip(5);
+  EXPECT_DOUBLE_EQ(walk.real(), -20.5);  // 41 given depth
+  walk.skip(3);
+  EXPECT_EQ(walk.table(1), 2);           // 45
+  EXPECT_EQ(walk.table(1), 1);           // 46
+  EXPECT_EQ(walk.table(6), 2);           // 47
+  EXPECT_DOUBLE_EQ(walk.real(), 0.2);    // 48
+  EXPECT_EQ(walk.table(1), 2);           // 49
+  EXPECT_TRUE(walk.finished());
+  EXPECT_FALSE(walk.overran());
+}
+
+TEST_F(Writers, AnchorageEngineFindsEveryValueInItsPlace) {
+  for (const std::int16_t type : Codes{0, 1, 2}) {
+    auto p = sample_project();
+    p.basic_conditions.anchorage_type = type;
+    const auto s = sample_selections();
+    ValueWalk walk(hke(p, s.ties, s.wales));
+    walk.skip(9);
+    EXPECT_EQ(walk.integer(), type);       // 10 anchorage type
+    walk.skip(31);                         // 11 to 41
+    EXPECT_DOUBLE_EQ(walk.real(), 2.0);    // 42 tie level
+    walk.skip(21);                         // 43 to 63
+    EXPECT_DOUBLE_EQ(walk.real(), 0.0);    // 64 distance
+    EXPECT_EQ(walk.table(1), 2);           // 65, 66 ties
+    walk.skip(12);                         // 67 to 78
+    EXPECT_EQ(walk.table(1), 1);           // 79, 80 wales
+    EXPECT_EQ(walk.integer(), 1);          // 81
+    walk.skip(52);                         // 82 to 133
+    EXPECT_EQ(walk.table(1), 0);           // 134
+    EXPECT_EQ(walk.table(1), 0);           // 135
+    EXPECT_EQ(walk.table(5), 0);           // 136
+    EXPECT_EQ(walk.table(6), 1);           // 137
+    EXPECT_DOUBLE_EQ(walk.real(), 1.0);    // 138 plate top
+    walk.skip(14 + 2 * 7 + 2 * 9);         // 139 to 152, then both group piles twice
+    EXPECT_DOUBLE_EQ(walk.real(), 50.0);   // 167 qu divisor
+    EXPECT_EQ(walk.table(12), 3);          // land-side layers
+    walk.skip(1 + 4 + 1);                  // bottom, wall friction, slope
+    EXPECT_EQ(walk.table(12), 1);          // replacement layers
+    walk.skip(1 + 4 + 1);
+    walk.skip(4);                          // 168 to 171
+    EXPECT_EQ(walk.integer(), 1);          // 172 driving method
+    EXPECT_EQ(walk.line(), " 30  28  25  22 ");  // 173
+    for (const long rows : {1L, 0L, 0L, 0L, 1L, 0L, 0L, 1L}) EXPECT_EQ(walk.table(4), rows);
+    EXPECT_EQ(walk.table(1), 1);           // moment levels
+    EXPECT_TRUE(walk.finished()) << type;
+    EXPECT_FALSE(walk.overran()) << type;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+#include "app/run/engine_values.h"
+
+#include <algorithm>
+
+#include "app/project/rounding.h"
+
+namespace run {
+
+double residual_water_level(const app::ProjectData& project) {
+  const auto& basic = project.basic_conditions;
+  const double high = basic.design_water_level[0];
+  const double low = basic.design_water_level[1];
+  switch (basic.residual_water_method) {
+    case 0: {
+      const double two_thirds = 2.0 / 3.0;
+      return app::RoundToDecimals(two_thirds * (high - low) + low, 2);
+    }
+    case 1:
+      return (high - low) + low;
+    case 2:
+      return basic.design_water_level[2];
+    default:
+      return 0.0;
+  }
+}
+
+int kh_decimals(const app::ProjectData& project) {
+  return project.seismic_conditions.kh_digits == 3 ? 3 : 2;
+}
+
+double design_seismic_coefficient(const app::ProjectData& project) {
+  const auto& seismic = project.seismic_conditions;
+  if (seismic.seismic_kh_method != 1) return seismic.design_kh;
+  const double k =
+      seismic.regional_kh_factors[0] * seismic.regional_kh_factors[1] * seismic.regional_kh_factors[2];
+  const int digits = kh_decimals(project);
+  if (seismic.kh_rounding == 0) return app::RoundToDecimals(k, digits);
+  // Half units of the last decimal: the last digit ends in 0 or 5.
+  return app::RoundToDecimals(k + k, digits - 1) * 0.5;
+}
+
+double effective_unit_weight(std::int16_t cal_mode, const app::SoilLayerRow& row) {
+  return cal_mode == 0 ? row.unit_weight[1] - 10.0 : row.unit_weight[0] - 9.0;
+}
+
+std::vector<int> used_soil_rows(const std::array<app::SoilLayerRow, 16>& layers) {
+  std::vector<int> rows;
+  for (int r = 0; r < app::kSoilRowsStored; ++r) {
+    if (app::soil_row_used(layers[static_cast<std::size_t>(r)])) rows.push_back(r);
+  }
+  return rows;
+}
+
+std::size_t list_length(std::int64_t count, std::size_t capacity) {
+  if (count <= 0) return 0;
+  return std::min(static_cast<std::size_t>(count), capacity);
+}
+
+std::size_t table_rows(const app::ArbitraryPressureTable& table) {
+  return list_length(table.row_count, table.levels.size());
+}
+
+}  // namespace run

@@ -1,0 +1,132 @@
+// quaywall-bench: what the chain of nine batch programs costs against nine
+// starts of an empty program.
+//
+//   quaywall-bench PROJECT.zd2 [--program-folder DIR] [--runs N]
+//
+// Copies the program folder (default ../program beside this tool) into a
+// temporary folder, opens the project there and runs the calculation N times
+// (default 5); in the same run it starts the empty program nine times in a
+// row, N times. Prints the median of each and their ratio. The goal: the
+// chain costs at most three times the nine empty starts.
+
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/commands/console_session.h"
+#include "app/run/chain.h"
+#include "platform/process.h"
+#include "platform/text.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double kGoalRatio = 3.0;
+constexpr int kPollIntervalMs = 10;
+
+double now_ms() {
+  timespec now{};
+  ::clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1.0e6;
+}
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t mid = values.size() / 2;
+  return values.size() % 2 == 1 ? values[mid] : (values[mid - 1] + values[mid]) / 2.0;
+}
+
+// Nine starts of the empty program, one after the other, each waited for as
+// the chain waits for its programs.
+bool start_empty_nine_times(const fs::path& program, const fs::path& folder) {
+  for (int i = 0; i < 9; ++i) {
+    auto child = platform::process::start(program, {}, folder);
+    std::optional<platform::process::Outcome> outcome;
+    while (!(outcome = child.wait_for(kPollIntervalMs))) {
+    }
+    if (!outcome->succeeded()) return false;
+  }
+  return true;
+}
+
+int usage() {
+  std::fprintf(stderr, "usage: quaywall-bench PROJECT.zd2 [--program-folder DIR] [--runs N]\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  fs::path project_file;
+  fs::path program_folder = platform::executable_folder().parent_path() / "program";
+  int runs = 5;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--program-folder") == 0 && i + 1 < argc) {
+      program_folder = argv[++i];
+    } else if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc) {
+      runs = std::max(1, std::atoi(argv[++i]));
+    } else if (argv[i][0] == '-' || !project_file.empty()) {
+      return usage();
+    } else {
+      project_file = argv[i];
+    }
+  }
+  if (project_file.empty()) return usage();
+  const fs::path empty_program = platform::executable_folder() / "bench_empty";
+
+  const fs::path folder = fs::temp_directory_path() / ("quaywall-bench-" + std::to_string(::getpid()));
+  std::error_code error;
+  fs::copy(program_folder, folder, fs::copy_options::recursive, error);
+  if (error) {
+    std::fprintf(stderr, "%s: cannot copy the program folder: %s\n", program_folder.c_str(),
+                 error.message().c_str());
+    return 2;
+  }
+
+  int status = 0;
+  {
+    commands::ConsoleSession session;
+    if (!session.open(folder, fs::absolute(project_file))) {
+      status = 2;
+    } else {
+      std::vector<double> chain_ms;
+      std::vector<double> empty_ms;
+      commands::RunOutcome last;
+      for (int r = 0; r < runs && status == 0; ++r) {
+        const double chain_start = now_ms();
+        last = session.program.run();
+        chain_ms.push_back(now_ms() - chain_start);
+        const double empty_start = now_ms();
+        if (!start_empty_nine_times(empty_program, folder)) {
+          std::fprintf(stderr, "%s: cannot be started\n", empty_program.c_str());
+          status = 2;
+        }
+        empty_ms.push_back(now_ms() - empty_start);
+      }
+      if (status == 0) {
+        const double chain = median(chain_ms);
+        const double empty = median(empty_ms);
+        const double ratio = chain / empty;
+        std::printf("runs: %d\n", runs);
+        std::printf("chain of nine programs, median: %.1f ms\n", chain);
+        std::printf("nine starts of an empty program, median: %.1f ms\n", empty);
+        std::printf("ratio: %.2f (goal: at most %.1f)\n", ratio, kGoalRatio);
+        if (last.stage != commands::RunOutcome::Stage::Completed) {
+          std::printf("note: the chain did not complete (stopped at %s, step %d of 9); the ratio covers only "
+                      "the programs that ran.\n",
+                      last.chain.failed_program.c_str(), last.chain.failed_step + 1);
+        }
+      }
+    }
+  }
+  fs::remove_all(folder, error);
+  return status;
+}

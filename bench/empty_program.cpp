@@ -1,0 +1,3 @@
+// A program that does nothing: the cost of starting one program, for the
+// benchmark of the chain.
+int main() { return 0; }

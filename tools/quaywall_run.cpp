@@ -1,0 +1,123 @@
+// quaywall-run: opens a project file and runs the calculation on it without a
+// window, then prints the adopted results from the trial-result files.
+//
+//   quaywall-run PROJECT.zd2 [--program-folder DIR]
+//
+// Nothing is asked and nothing is saved. The program folder defaults to
+// ../program beside this tool (the build's program folder). Exit code 0 when
+// the chain completed, or stopped only because one of its programs is not
+// built yet; 1 when a program failed or an input file could not be written;
+// 2 for a wrong call or a project that could not be opened.
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/commands/console_session.h"
+#include "platform/text.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The trial-result files of the program folder: those the result summary
+// reads first, then any other, each only when the run has written it.
+std::vector<fs::path> trial_result_files(const fs::path& folder, fs::file_time_type written_since) {
+  std::vector<fs::path> files;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(folder, error)) {
+    std::string name = entry.path().filename().string();
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
+    if (name.ends_with(".TRL") && entry.last_write_time(error) >= written_since) files.push_back(entry.path());
+  }
+  const auto rank = [](const fs::path& file) {
+    std::string name = file.filename().string();
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
+    const char* order[] = {"NEIRE.TRL", "HIKAE.TRL", "TAIHARA.TRL"};
+    for (int i = 0; i < 3; ++i) {
+      if (name == order[i]) return i;
+    }
+    return 3;
+  };
+  std::sort(files.begin(), files.end(), [&](const fs::path& a, const fs::path& b) {
+    return rank(a) != rank(b) ? rank(a) < rank(b) : a.filename() < b.filename();
+  });
+  return files;
+}
+
+void print_trial_results(const fs::path& folder, fs::file_time_type written_since) {
+  const auto files = trial_result_files(folder, written_since);
+  if (files.empty()) std::printf("No trial-result file was written.\n");
+  for (const auto& file : files) {
+    std::printf("== %s\n", file.filename().c_str());
+    const auto lines = platform::read_lines(file);
+    if (!lines) continue;
+    // Each line: a five-character key, then its values.
+    for (const auto& line : *lines) std::printf("%s\n", platform::cp932_to_utf8(line).c_str());
+  }
+}
+
+// Why the chain stopped, in UTF-8.
+std::string why_stopped(const run::ChainResult& chain) {
+  if (chain.failure == run::ChainFailure::Missing)
+    return "the program is not in the program folder (not built yet)";
+  const std::string told = run::describe_failure(chain);
+  if (told.empty()) return "it ended with exit code 1 (its own message says why)";
+  return platform::cp932_to_utf8(told);
+}
+
+int usage() {
+  std::fprintf(stderr, "usage: quaywall-run PROJECT.zd2 [--program-folder DIR]\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  fs::path project_file;
+  fs::path program_folder = platform::executable_folder().parent_path() / "program";
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--program-folder") == 0 && i + 1 < argc) {
+      program_folder = argv[++i];
+    } else if (argv[i][0] == '-' || !project_file.empty()) {
+      return usage();
+    } else {
+      project_file = argv[i];
+    }
+  }
+  if (project_file.empty()) return usage();
+  program_folder = fs::absolute(program_folder);
+
+  commands::ConsoleSession session;
+  if (!session.open(program_folder, project_file)) return 2;
+  std::printf("Project %s, program folder %s\n", session.project.data.file_path.c_str(), program_folder.c_str());
+
+  const auto run_started = fs::file_time_type::clock::now();
+  session.ui.on_results = [&] { print_trial_results(program_folder, run_started); };
+  const auto outcome = session.program.run();
+  switch (outcome.stage) {
+    case commands::RunOutcome::Stage::Completed:
+      std::printf("The chain of nine programs completed.\n");
+      return 0;
+    case commands::RunOutcome::Stage::Cancelled:
+      std::printf("The run was cancelled.\n");
+      return 1;
+    case commands::RunOutcome::Stage::WriteFailed:
+      std::printf("The input files could not be written; nothing was run.\n");
+      return 1;
+    case commands::RunOutcome::Stage::ChainStopped:
+      break;
+  }
+  const auto& chain = outcome.chain;
+  std::printf("The chain stopped at %s (step %d of 9): %s\n", chain.failed_program.c_str(), chain.failed_step + 1,
+              why_stopped(chain).c_str());
+  print_trial_results(program_folder, run_started);
+  if (chain.failure == run::ChainFailure::Missing) {
+    std::printf("Exit code 0: the chain stopped only because a program is missing.\n");
+    return 0;
+  }
+  return 1;
+}
