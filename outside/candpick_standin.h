@@ -4,8 +4,10 @@
 // the chosen index (from 0) on the file's first line.
 //
 // The choice comes from the scripted answer source (platform/script.h) and is
-// written as given, so that a script can play any user; with no scripted
-// answer the first candidate (0) is chosen.
+// written as given, so that a script can play any user. Without a script the
+// user picks from a list on the desktop; a user who cancels leaves the file
+// unanswered (the engine asks again, then ends). Unattended, with neither a
+// script answer nor a desktop, the first candidate (0) is chosen.
 
 #include <filesystem>
 #include <optional>
@@ -23,6 +25,10 @@ struct CandidateRequest {
 // The request in the lines of CANDPICK.DAT; nullopt when it has no case and
 // kind lines.
 std::optional<CandidateRequest> parse_candidate_request(const std::vector<std::string>& lines);
+
+// The zenity arguments of the list the user picks from: one row per
+// candidate, its index in the first column (what zenity prints back).
+std::vector<std::string> candidate_list_arguments(const CandidateRequest& request);
 
 // Answers CANDPICK.DAT in `folder`. Returns the program's exit code: 0 after
 // answering, 1 when the file cannot be read or rewritten (it is then left as

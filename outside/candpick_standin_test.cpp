@@ -9,6 +9,7 @@
 
 #include "engines/common/candpick_exchange.h"
 #include "engines/common/shell.h"
+#include "outside/fake_desktop.h"
 #include "platform/boxes.h"
 #include "platform/script.h"
 #include "platform/text.h"
@@ -31,6 +32,7 @@ protected:
     fs::create_symlink(fs::path(PMV_PROGRAM_DIR) / "CANDPICK", folder_ / "CANDPICK");
     old_ = fs::current_path();
     fs::current_path(folder_);
+    outside::testing::FakeDesktop::leave_desktop();
     platform::boxes::set_handler([](const platform::boxes::Box&) { return platform::boxes::Answer::Ok; });
   }
   void TearDown() override {
@@ -65,6 +67,30 @@ TEST_F(CandpickStandinTest, AScriptedAnswerOutsideTheCandidatesIsAskedAgain) {
   const double levels[] = {-1.0, -2.0};
   EXPECT_EQ(engine::choose_candidate_level(0, engine::CandidateKind::BalanceLevel, levels), 1);
   EXPECT_FALSE(platform::script::next_answer().has_value());
+}
+
+TEST_F(CandpickStandinTest, OnADesktopTheUserPicksFromTheListOfCandidates) {
+  const outside::testing::FakeDesktop desktop(
+      folder_, "printf '%s\\n' \"$@\" > " + (folder_ / "ZENITY.ARGS").string() + "; echo 1");
+  const double levels[] = {-12.5, -14.25};
+  EXPECT_EQ(engine::choose_candidate_level(1, engine::CandidateKind::VirtualBottom, levels), 1);
+  const auto arguments = platform::read_lines(folder_ / "ZENITY.ARGS");
+  ASSERT_TRUE(arguments);
+  ASSERT_GE(arguments->size(), 4U);
+  EXPECT_EQ(arguments->front(), "--list");
+  EXPECT_THAT(std::vector<std::string>(arguments->end() - 4, arguments->end()),
+              ElementsAre("0", " -12.500", "1", " -14.250"));
+}
+
+TEST_F(CandpickStandinTest, ADesktopUserWhoCancelsEndsTheRun) {
+  const outside::testing::FakeDesktop desktop(folder_, "exit 1");
+  const double levels[] = {-12.5, -14.25};
+  EXPECT_EQ(engine::run_program("t", [&] {
+              engine::choose_candidate_level(0, engine::CandidateKind::VirtualBottom, levels);
+            }),
+            1);
+  EXPECT_THAT(*platform::read_lines(folder_ / "CANDPICK.DAT"),
+              ElementsAre("0", "0", " -12.500", " -14.250"));
 }
 
 TEST_F(CandpickStandinTest, AMissingRequestIsLeftUnanswered) {

@@ -1,10 +1,9 @@
 #include "outside/failang_standin.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <sstream>
 
-#include "platform/process.h"
+#include "outside/desktop_dialog.h"
 #include "platform/script.h"
 #include "platform/text.h"
 
@@ -12,35 +11,14 @@ namespace outside {
 
 namespace {
 
-bool has_display() {
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
-    const char* value = std::getenv(name);
-    if (value != nullptr && *value != '\0') return true;
-  }
-  return false;
-}
-
-// Asks the user on the display; nullopt when no dialog can be shown or the
+// Asks the user on the desktop; nullopt when no dialog can be shown or the
 // user cancels.
 std::optional<std::string> ask_on_display(const CollapseAngleRequest& request) {
-  if (platform::script::is_scripted() || !has_display()) return std::nullopt;
-  const auto zenity = platform::process::find_in_path("zenity");
-  if (!zenity) return std::nullopt;
   char text[256];
   std::snprintf(text, sizeof text,
                 "Layer %.3f m to %.3f m: collapse angles at top and bottom (degrees)", request.top_level,
                 request.bottom_level);
-  const auto answer_file = std::filesystem::temp_directory_path() / "failang_answer.txt";
-  const auto outcome = platform::process::run(
-      "/bin/sh",
-      {"-c", "\"$0\" --entry --title=FAILANG --text=\"$1\" > \"$2\"", zenity->string(), text,
-       answer_file.string()},
-      {});
-  const auto lines = platform::read_lines(answer_file);
-  std::error_code ignored;
-  std::filesystem::remove(answer_file, ignored);
-  if (!outcome.succeeded() || !lines || lines->empty()) return std::nullopt;
-  return lines->front();
+  return ask_on_desktop({"--entry", "--title=FAILANG", std::string("--text=") + text});
 }
 
 std::vector<std::size_t> data_line_indexes(const std::vector<std::string>& lines) {

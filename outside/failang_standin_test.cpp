@@ -9,6 +9,7 @@
 
 #include "engines/common/failang_exchange.h"
 #include "engines/common/shell.h"
+#include "outside/fake_desktop.h"
 #include "platform/boxes.h"
 #include "platform/script.h"
 #include "platform/text.h"
@@ -31,6 +32,7 @@ protected:
     fs::create_symlink(fs::path(FAILANG_PATH), folder_ / "FAILANG");
     old_ = fs::current_path();
     fs::current_path(folder_);
+    outside::testing::FakeDesktop::leave_desktop();
     answer_boxes(Answer::Ok);
   }
   void TearDown() override {
@@ -88,6 +90,17 @@ TEST_F(FailangStandinTest, CancelRunsFailangAgainUntilItAnswers) {
   EXPECT_DOUBLE_EQ(top, 30);
   EXPECT_DOUBLE_EQ(bottom, 31);
   EXPECT_EQ(boxes_, 2);
+}
+
+TEST_F(FailangStandinTest, OnADesktopTheUserEntersTheAngles) {
+  const outside::testing::FakeDesktop desktop(
+      folder_, "printf '%s\\n' \"$@\" > " + (folder_ / "ZENITY.ARGS").string() + "; echo '27.5 29'");
+  double top = -1, bottom = -1;
+  engine::exchange_collapse_angles(0, 1, -10, -12, top, bottom);
+  EXPECT_DOUBLE_EQ(top, 27.5);
+  EXPECT_DOUBLE_EQ(bottom, 29);
+  EXPECT_EQ(platform::read_lines(folder_ / "ZENITY.ARGS")->front(), "--entry");
+  EXPECT_EQ(boxes_, 0);
 }
 
 TEST_F(FailangStandinTest, AMissingOrBrokenRequestIsLeftAlone) {

@@ -83,11 +83,20 @@ void zone_values(section_entry& entry, int zone, double z, double z_unrounded, d
   entry.a_corroded[zone] = a;
 }
 
+// The area of a pipe member computed from its dimensions without corrosion
+// (per metre of wall or per pile), whatever area the candidate holds by now.
+double computed_pipe_area(int per_pile, const pipe_member& pipe) {
+  double z = 0, i = 0, ei = 0, pitch = 0, ratio = 0, a = 0;
+  corroded_pipe_section(per_pile, 0, 1, pipe.diameter, pipe.thickness, 0, 0, pipe.joint, z, i, ei,
+                        pitch, ratio, a);
+  return a;
+}
+
 int corrode_pipe(SectionCandidates& candidates, int index, int per_pile, double e_modulus,
                  const double t1[2], const double t2[2], double ratio_out[2]) {
   section_entry& entry = candidates.rows[index];
   const pipe_member& pipe = candidates.extras[index].pipe;
-  const double computed_a = entry.a;
+  const double computed_a = computed_pipe_area(per_pile, pipe);
   int exhausted = 0;
   for (int zone = 0; zone < 2; ++zone) {
     double z = entry.z, i = entry.i, ei = 0, pitch = 0, a = 0;

@@ -273,6 +273,12 @@ TEST_F(Corrosion, PipeSheetPileZonesScaleTheGivenArea) {
   EXPECT_DOUBLE_EQ(e.a, 300.0);
   EXPECT_DOUBLE_EQ(ratio[0], 0.5);
   EXPECT_DOUBLE_EQ(e.z_ratio_corroded[1], 1.0);
+  // Corroding the same candidate again (the next case) still scales from the
+  // computed area, not from the given one it now holds.
+  const double scaled = e.a_corroded[0];
+  EXPECT_EQ(apply_corrosion_to_section(table, 0, settings, 200, t1, t2, ratio), 0);
+  EXPECT_DOUBLE_EQ(e.a_corroded[0], scaled);
+  EXPECT_DOUBLE_EQ(e.a, 300.0);
 }
 
 TEST_F(Corrosion, HSections) {

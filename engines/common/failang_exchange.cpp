@@ -22,9 +22,13 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
+// The exchange file of the current folder under whatever case its name has, so
+// that writing, FAILANG and reading back all meet the same file.
+std::filesystem::path exchange_file() { return platform::find_file_ci(kExchangeFile); }
+
 void write_exchange_file(int side_code, int case_code, double top_level, double bottom_level,
                          double angle_top_deg, double angle_bottom_deg) {
-  File file(std::fopen(kExchangeFile, "w"));
+  File file(std::fopen(exchange_file().c_str(), "w"));
   bool written = file != nullptr;
   if (written) {
     written = std::fprintf(file.get(), "%d %d 1 1\n", side_code, case_code) > 0 &&
@@ -43,8 +47,7 @@ bool next_data_line(std::FILE* file, std::string& line) {
 }
 
 void read_exchange_file(double& angle_top_deg, double& angle_bottom_deg) {
-  const std::filesystem::path path = platform::find_file_ci(kExchangeFile);
-  File file(std::fopen(path.c_str(), "r"));
+  File file(std::fopen(exchange_file().c_str(), "r"));
   std::string line;
   if (file == nullptr || !next_data_line(file.get(), line) || !next_data_line(file.get(), line)) {
     fatal_error("(ERROR)-崩壊角データファイル(FAILANG.DAT)が読み込めません.");

@@ -271,6 +271,17 @@ TEST_F(LayerTables, AnExchangeFileThatCannotBeWrittenOrReadBackIsFatal) {
   EXPECT_EQ(boxes_.back().text, "(ERROR)-崩壊角データファイル(FAILANG.DAT)が読み込めません.");
 }
 
+TEST_F(LayerTables, AnExchangeFileSpelledInLowerCaseIsTheOneWrittenAndReadBack) {
+  // Angles left from an earlier run must not come back as this layer's.
+  std::ofstream(folder_ / "failang.dat") << "0 1 1 1\n0.000000 -2.000000 10.000000 10.000000\n";
+  double top = -1, bottom = -1;
+  EXPECT_EQ(exit_code_of([&] { exchange_collapse_angles(0, 1, 3, -2, top, bottom); }), 1);
+  ASSERT_EQ(boxes_.size(), 1U);
+  EXPECT_EQ(boxes_[0].text, "計算を終了します.");
+  EXPECT_EQ(read_file(folder_ / "failang.dat"), "0 1 1 1\n3.000000 -2.000000 -1.000000 -1.000000\n");
+  EXPECT_FALSE(fs::exists(folder_ / "FAILANG.DAT"));
+}
+
 namespace {
 
 std::vector<active_layer_row> rows_at(std::initializer_list<double> levels) {

@@ -12,6 +12,9 @@ double reference_level = 0.0;
 
 double round_to_decimals(double value, int decimals) {
   if (value == 0.0) return 0.0;
+  // A value that is not finite has no decimals to round (and no logarithm to
+  // take); it is passed on as it is.
+  if (!std::isfinite(value)) return value;
   const double scale = int_power(10.0, decimals);
   const double v = std::fabs(value) * scale;
   // k: the integer part of log10(v), cut toward zero.

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "platform/boxes.h"
 
 using namespace engine;
@@ -50,6 +53,14 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundingCase{1.005, 2, 1.0, 1.01},
                       // Large scaled values keep their parity without integer overflow.
                       RoundingCase{9007199254740.5, 0, 9007199254740.0, 9007199254741.0}));
+
+TEST(Rounding, ValuesThatAreNotFiniteArePassedOn) {
+  const double infinity = std::numeric_limits<double>::infinity();
+  EXPECT_EQ(round_to_decimals(infinity, 3), infinity);
+  EXPECT_EQ(round_to_decimals(-infinity, 0), -infinity);
+  EXPECT_TRUE(std::isnan(round_to_decimals(std::nan(""), 3)));
+  EXPECT_TRUE(std::isnan(round_angle(std::nan(""), 1)));
+}
 
 TEST(RoundAngle, RoundsOnTheDegreeScale) {
   EXPECT_NEAR(round_angle(kPi / 6 + 1e-5, 1), kPi / 6, 1e-15);
