@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engines/common/rounding.h"
+#include "engines/epress/layer_tables.h"
 #include "engines/epress/strip_heights.h"
 
 namespace epress {
@@ -69,12 +70,14 @@ void load_strip_resultant(CaseLoads& loads) {
     const double top = net.rows[r].level;
     double bottom = net.rows[r + 1].level;
     double p_bottom = net.rows[r].value[1];
-    if (bottom_limit > bottom) {
+    // The virtual sea bottom is a rounded level: one within the row tolerance
+    // of the strip's bottom is that bottom, not a cut just above it.
+    if (bottom < bottom_limit - kLevelTolerance) {
       bottom = bottom_limit;
       p_bottom = 0.0;
     }
     split_strip_triangles(r, top, bottom, net.rows[r].value[0], p_bottom, loads);
-    if (bottom <= bottom_limit) break;
+    if (bottom <= bottom_limit + kLevelTolerance) break;
   }
   sums.total_force = sums.other_force + sums.triangle_force;
   sums.total_moment = sums.other_moment + sums.triangle_moment;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engines/common/rounding.h"
 #include "engines/epress/strip_heights.h"
 
 namespace epress {
@@ -49,6 +50,21 @@ TEST(LoadStripResultant, AStripCutByTheVirtualBottomKeepsItsTopTriangle) {
   EXPECT_DOUBLE_EQ(t.force, 10.0);
   EXPECT_DOUBLE_EQ(t.centroid_level, -0.667);
   EXPECT_DOUBLE_EQ(t.moment, 6.67);
+}
+
+TEST(LoadStripResultant, AVirtualBottomRoundedOntoARowLevelCutsNoStrip) {
+  // DSB - 10 computed from -14.99 is not the double nearest to -24.99, which
+  // is what the virtual bottom rounded to 3 decimals becomes.
+  const double row_level = -14.99 - 10.0;
+  const double virtual_bottom = engine::round_to_decimals(row_level, 3);
+  ASSERT_GT(virtual_bottom, row_level);
+  CaseLoads loads = net_loads({{-22.99, {10.0, 20.0}}, {row_level, {0.0, 0.0}}, {-30.0, {}}},
+                              virtual_bottom, 0.0);
+  load_strip_resultant(loads);
+  ASSERT_EQ(loads.triangles.count, 2);
+  EXPECT_EQ(loads.triangles.entries[1].slot, 1);
+  EXPECT_DOUBLE_EQ(loads.triangles.entries[1].force, 20.0);
+  EXPECT_DOUBLE_EQ(loads.sums.triangle_force, 30.0);
 }
 
 TEST(LoadStripResultant, ValuesThatRoundToZeroGiveNoTriangle) {
