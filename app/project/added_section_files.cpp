@@ -1,5 +1,7 @@
 #include "app/project/added_section_files.h"
 
+#include <array>
+#include <charconv>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -106,7 +108,19 @@ FileResult append_rows(const AddedFile& file, std::size_t first_row, std::size_t
   return {};
 }
 
-std::string number_item(double value) { return format_double(value).value_or("0"); }
+// Significant digits of a number in these files.
+constexpr int kSignificantDigits = 15;
+
+// A number rounded to 15 significant digits, in plain decimal without
+// trailing zeros (400.0 is written 400, 0 is written 0).
+std::string number_item(double value) {
+  std::array<char, 32> digits{};
+  const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value,
+                                     std::chars_format::scientific, kSignificantDigits - 1);
+  double rounded = value;
+  if (written.ec == std::errc()) std::from_chars(digits.data(), written.ptr, rounded);
+  return format_double(rounded).value_or("0");
+}
 
 std::string name_item(std::string_view name) { return quote_text(trim_blanks(name)); }
 

@@ -124,6 +124,32 @@ TEST_F(AddedSteel, WritesOnlyUserRowsNumberedAboveZeroAndCountsThem) {
             "6,\"USER-B\",11000,1000.25,0,500,160\r\n");
 }
 
+// Numbers are written rounded to 15 significant digits, in plain decimal.
+TEST_F(AddedSteel, NumbersAreWrittenToFifteenSignificantDigits) {
+  struct Case {
+    double value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0.1 + 0.2, "0.3"},
+      {1234.5678901234567, "1234.56789012346"},
+      {2.0 / 3.0, "0.666666666666667"},
+      {400.0, "400"},
+      {0.0, "0"},
+      {-12.5, "-12.5"},
+      {0.000012345678901234567, "0.0000123456789012346"},
+      {123456789012345678.0, "123456789012346000"},
+  };
+  for (const Case& c : cases) {
+    KouYaitaTable table;
+    table.rows[0] = {1, "A", 1, c.value, 400, 0, 1};
+    table.row_count = 1;
+    ASSERT_TRUE(WriteKytFile(path("OUT.KYT"), table));
+    EXPECT_EQ(read("OUT.KYT"), "\"<2.00>\"\r\n1\r\n1,\"A\"," + std::string(c.text) + ",1,0,400,0\r\n")
+        << c.text;
+  }
+}
+
 TEST_F(AddedSteel, ATableWithoutUserRowsGivesTheTagAndZero) {
   ASSERT_TRUE(WriteKytFile(path("EDT_KYT.DAT"), steel_catalog(3)));
   EXPECT_EQ(read("EDT_KYT.DAT"), "\"<2.00>\"\r\n0\r\n");

@@ -105,12 +105,15 @@ void set_standard_choices(ProjectData& project) {
   plate.bar_cover = {7.0, 7.0, 0.0};
   plate.bar_pitch = {250.0, 250.0, 0.0};
   plate.concrete_strength = 24.0;
-  plate.gamma_c = {1.0, 1.3, 0.0};
+  // Limit-state factors. gamma_c and gamma_s: [0] ultimate, [1] serviceability;
+  // the others: [0] ultimate normal case, [1] ultimate seismic case, [2]
+  // serviceability, where every factor is 1.0.
+  plate.gamma_c = {1.3, 1.0, 0.0};
   plate.gamma_s = {1.0, 1.0, 0.0};
-  plate.gamma_f = {{{1.0, 1.0, 1.0, 0.0}, {1.0, 1.0, 1.0, 0.0}, {0.0, 0.0, 0.0, 0.0}}};
-  plate.gamma_b_bending = {1.0, 1.1, 1.1, 0.0};
-  plate.gamma_b_shear = {1.0, 1.3, 1.3, 0.0};
-  plate.gamma_i = {1.0, 1.1, 1.1, 0.0};
+  plate.gamma_f = {{{1.1, 1.0, 1.0, 0.0}, {1.1, 1.0, 1.0, 0.0}, {0.0, 0.0, 0.0, 0.0}}};
+  plate.gamma_b_bending = {1.15, 1.0, 1.0, 0.0};
+  plate.gamma_b_shear = {1.3, 1.15, 1.0, 0.0};
+  plate.gamma_i = {1.1, 1.0, 1.0, 0.0};
   plate.crack_width_coefficient = 0.0035;  // corrosive environment: 0.0035c
   plate.crack_check_code = 1;
   plate.plate_surcharge_pressure = {1, 0, 0};

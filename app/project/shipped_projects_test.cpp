@@ -82,6 +82,30 @@ TEST_F(ShippedProjects, SwitchesHoldCodesThePagesOffer) {
   }
 }
 
+// The anchor plate's limit-state factors stand in the columns of the page's
+// frame: gamma_c and gamma_s ultimate then serviceability, the others ultimate
+// normal, ultimate seismic, serviceability (all 1.0 at serviceability).
+TEST_F(ShippedProjects, TemplateLimitStateFactorsStandInTheirColumns) {
+  ProjectData project;
+  open_shipped(kTemplateFileName, project);
+  const AnchorPlate& plate = project.anchor_plate;
+  EXPECT_EQ(plate.gamma_c[0], 1.3);
+  EXPECT_EQ(plate.gamma_c[1], 1.0);
+  EXPECT_EQ(plate.gamma_s[0], 1.0);
+  EXPECT_EQ(plate.gamma_s[1], 1.0);
+  for (int load = 0; load < 2; ++load) {
+    EXPECT_EQ(plate.gamma_f[load][0], 1.1) << load;
+    EXPECT_EQ(plate.gamma_f[load][2], 1.0) << load;
+  }
+  EXPECT_EQ(plate.gamma_b_bending[0], 1.15);
+  EXPECT_EQ(plate.gamma_b_shear[0], 1.3);
+  EXPECT_EQ(plate.gamma_b_shear[1], 1.15);
+  EXPECT_EQ(plate.gamma_i[0], 1.1);
+  for (const auto* serviceability : {&plate.gamma_b_bending, &plate.gamma_b_shear, &plate.gamma_i}) {
+    EXPECT_EQ((*serviceability)[2], 1.0);
+  }
+}
+
 TEST_F(ShippedProjects, SampleIsAQuayWallOfMinusSevenPointFive) {
   ProjectData project;
   open_shipped(kSampleFileName, project);
