@@ -11,9 +11,11 @@ class Commands {
 public:
   virtual ~Commands() = default;
 
-  // Start-up after the window is sized and its pages placed: the recent-files
-  // menu and the Open dialog's folder, the tie-member lists, the mode setting,
-  // the leftover work files, and the first New.
+  // Start-up after the window is sized and its pages placed: the check for a
+  // second instance, the recent-files menu and the Open dialog's folder, the
+  // tie-member lists, the mode setting, the leftover work files, and the first
+  // New. When the program must end (a second instance, a shipped file that
+  // could not be read) it closes the window.
   virtual void start_up() {}
 
   virtual void file_new() {}

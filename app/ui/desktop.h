@@ -62,6 +62,9 @@ public:
   virtual void close_form(Form& form) = 0;
   // Handles the events that are waiting (the long runs poll with it).
   virtual void process_events() = 0;
+  // Disables the main window while a long run works, or enables it again and
+  // gives it the focus.
+  virtual void enable_main_window(bool enabled) = 0;
 
   // Opens the help file at a topic; failures are not reported.
   virtual void open_help(const std::filesystem::path& file, const std::string& topic) = 0;

@@ -290,25 +290,16 @@ void MainWindow::hook_events() {
   });
   form_.on_load([this] { start_up(); });
   form_.on_query_unload([this] {
-    if (another_instance_) return false;
     std::error_code ignored;
     std::filesystem::current_path(program_folder_, ignored);
     return !commands_->query_close();
   });
-  form_.on_unload([this] {
-    if (!another_instance_) commands_->unload();
-  });
+  form_.on_unload([this] { commands_->unload(); });
 }
 
+// The check for a second instance and the project's part of start-up are
+// the commands' (start_up, last); a second instance closes the window there.
 void MainWindow::start_up() {
-  instance_lock_ = std::make_unique<InstanceLock>(options_.lock_file.empty() ? InstanceLock::default_path()
-                                                                             : options_.lock_file);
-  if (!instance_lock_->acquired()) {
-    another_instance_ = true;
-    desktop_.show_box({"このアプリケーションは既に起動しています。", "ロードエラー", Buttons::Ok, Icon::Critical, 0});
-    form_.close();
-    return;
-  }
   program_folder_ = options_.program_folder.empty() ? platform::executable_folder() : options_.program_folder;
   std::error_code ignored;
   std::filesystem::current_path(program_folder_, ignored);

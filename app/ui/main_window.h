@@ -18,7 +18,6 @@
 #include "app/ui/commands.h"
 #include "app/ui/desktop.h"
 #include "app/ui/form.h"
-#include "app/ui/single_instance.h"
 
 namespace ui {
 
@@ -39,7 +38,6 @@ int item_of_page(int page);
 
 struct MainWindowOptions {
   std::filesystem::path program_folder;  // empty: the folder of the executable
-  std::filesystem::path lock_file;       // empty: InstanceLock::default_path()
 };
 
 class MainWindow {
@@ -80,17 +78,22 @@ public:
   void show_page(int page);
 
   int tab_no() const { return tab_no_; }
+  // Makes page p the page shown, without showing or loading it.
+  void set_tab_no(int page) { tab_no_ = page; }
   int tabs() const { return tabs_; }
 
   // The commits and loads that the commands use.
   void commit_all_pages();
   void commit_shown_page();
   void set_all_pages();
+  // The put (set) procedure of input page p alone; nothing for a page
+  // without one.
+  void run_put(int page);
+  void run_set(int page);
 
   // Start-up data.
   const std::filesystem::path& program_folder() const { return program_folder_; }
   const std::string& version_text() const { return version_text_; }
-  bool another_instance() const { return another_instance_; }
 
   // Help > contents and Help > version.
   void open_help();
@@ -110,8 +113,6 @@ private:
   void start_up();
   void disable_all_frames();
   void enable_current_frame(int page);
-  void run_put(int page);
-  void run_set(int page);
 
   Desktop& desktop_;
   Commands* commands_;
@@ -123,8 +124,6 @@ private:
   int tabs_ = 0;
   std::filesystem::path program_folder_;
   std::string version_text_;
-  bool another_instance_ = false;
-  std::unique_ptr<InstanceLock> instance_lock_;
 };
 
 // The splash box frmSplash and the version box frmAbout.

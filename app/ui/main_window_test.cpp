@@ -36,7 +36,7 @@ public:
   void unload() override { calls.push_back("unload"); }
 };
 
-// A program folder with SYSVER.DAT, a private lock file, and pages bound to
+// A program folder with SYSVER.DAT, and pages bound to
 // procedures that log their calls.
 class MainWindowTest : public ::testing::Test {
 protected:
@@ -47,7 +47,7 @@ protected:
               ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(folder);
     std::ofstream(folder / "SYSVER.DAT") << "\"1.2.0\",x\r\n";
-    window = std::make_unique<MainWindow>(desktop, commands, MainWindowOptions{folder, folder / "lock"});
+    window = std::make_unique<MainWindow>(desktop, commands, MainWindowOptions{folder});
     for (int p = 0; p < kPageCount; ++p) {
       window->bind_page(
           p, [this, p] { pages.push_back("set " + std::to_string(p)); },
@@ -127,18 +127,6 @@ TEST_F(MainWindowTest, StartUpSizesTheWindowReadsTheVersionAndCallsTheCommands) 
   EXPECT_TRUE(window->page(9).tab_visible(1));
   EXPECT_EQ(window->tabs(), 11);
   EXPECT_EQ(commands.calls, std::vector<std::string>{"start_up"});
-}
-
-TEST_F(MainWindowTest, SecondInstanceReportsAndEndsWithoutTouchingTheProject) {
-  InstanceLock first(folder / "lock");
-  ASSERT_TRUE(first.acquired());
-  form().load();
-  ASSERT_EQ(desktop.boxes_shown.size(), 1u);
-  EXPECT_EQ(desktop.boxes_shown[0].text, "このアプリケーションは既に起動しています。");
-  EXPECT_EQ(desktop.boxes_shown[0].title, "ロードエラー");
-  EXPECT_EQ(desktop.boxes_shown[0].icon, Icon::Critical);
-  EXPECT_TRUE(form().closed());
-  EXPECT_TRUE(commands.calls.empty());
 }
 
 TEST_F(MainWindowTest, CloseAsksTheCommandsAndCanBeRefused) {

@@ -33,6 +33,7 @@ public:
   std::vector<std::string> help_opened;     // "path#topic"
   std::vector<std::string> urls_opened;
   int events_processed = 0;
+  std::vector<bool> main_window_enabled;  // every disable (false) and enable (true)
 
   Answer show_box(const MessageBox& box) override;
   std::optional<std::string> choose_file(const FileDialogRequest& request) override;
@@ -40,6 +41,7 @@ public:
   void show_modeless(Form& form) override;
   void close_form(Form& form) override;
   void process_events() override { ++events_processed; }
+  void enable_main_window(bool enabled) override { main_window_enabled.push_back(enabled); }
   void open_help(const std::filesystem::path& file, const std::string& topic) override;
   void open_url(const std::string& url) override;
 };
@@ -53,6 +55,7 @@ public:
   void show_modeless(Form& form) override;
   void close_form(Form& form) override;
   void process_events() override {}
+  void enable_main_window(bool) override {}
   void open_help(const std::filesystem::path&, const std::string&) override {}
   void open_url(const std::string&) override {}
 };

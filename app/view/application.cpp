@@ -2,29 +2,35 @@
 
 #include <QApplication>
 
-#include "app/view/main_window_view.h"
-#include "app/view/qt_desktop.h"
 #include "app/view/qt_text.h"
 
 namespace view {
+
+MainProgramWindow::MainProgramWindow(MainProgramParts parts, ui::MainWindowOptions options)
+    : window_(desktop_, no_commands_, std::move(options)) {
+  ui::install_field_behaviour(window_.form(), window_.status_bar(), parts.hints);
+  if (parts.attach) commands_ = parts.attach(window_, desktop_);
+  if (commands_) window_.set_commands(*commands_);
+  view_ = std::make_unique<MainWindowView>(window_.form());
+  desktop_.set_owner(view_.get());
+}
+
+MainProgramWindow::~MainProgramWindow() { desktop_.set_owner(nullptr); }
+
+bool MainProgramWindow::open() {
+  window_.form().load();
+  if (window_.form().closed()) return false;
+  view_->show();
+  return true;
+}
 
 int run_main_program(int argc, char** argv, MainProgramParts parts) {
   QApplication application(argc, argv);
   keep_c_numeric_locale();
   QApplication::setFont(japanese_fixed_font());
 
-  QtDesktop desktop;
-  ui::Commands no_commands;
-  ui::MainWindow window(desktop, no_commands);
-  ui::install_field_behaviour(window.form(), window.status_bar(), parts.hints);
-  std::unique_ptr<ui::Commands> commands = parts.attach ? parts.attach(window, desktop) : nullptr;
-  if (commands) window.set_commands(*commands);
-
-  MainWindowView view(window.form());
-  desktop.set_owner(&view);
-  window.form().load();
-  if (window.form().closed()) return 0;
-  view.show();
+  MainProgramWindow program(std::move(parts));
+  if (!program.open()) return 0;
   return application.exec();
 }
 

@@ -10,6 +10,8 @@
 #include "app/ui/desktop.h"
 #include "app/ui/field_format.h"
 #include "app/ui/main_window.h"
+#include "app/view/main_window_view.h"
+#include "app/view/qt_desktop.h"
 
 namespace view {
 
@@ -20,6 +22,30 @@ struct MainProgramParts {
   std::function<std::unique_ptr<ui::Commands>(ui::MainWindow&, ui::Desktop&)> attach;
   // The hints of the input fields (none when empty).
   ui::HintSource hints;
+};
+
+// The main window with its parts attached and its view, inside a running
+// QApplication.
+class MainProgramWindow {
+public:
+  explicit MainProgramWindow(MainProgramParts parts, ui::MainWindowOptions options = {});
+  ~MainProgramWindow();
+  MainProgramWindow(const MainProgramWindow&) = delete;
+  MainProgramWindow& operator=(const MainProgramWindow&) = delete;
+
+  // Start-up, then the window on the screen; false when start-up ended the
+  // program instead.
+  bool open();
+
+  ui::MainWindow& window() { return window_; }
+  MainWindowView& view() { return *view_; }
+
+private:
+  QtDesktop desktop_;
+  ui::Commands no_commands_;
+  ui::MainWindow window_;
+  std::unique_ptr<ui::Commands> commands_;
+  std::unique_ptr<MainWindowView> view_;
 };
 
 // Runs the main program's window until it is closed; the exit code.

@@ -1,4 +1,5 @@
 // XQW_WIN: the windowed main program.
+#include "app/shell/attach.h"
 #include "app/view/application.h"
 
-int main(int argc, char** argv) { return view::run_main_program(argc, argv, {}); }
+int main(int argc, char** argv) { return view::run_main_program(argc, argv, {shell::attach_main_program, {}}); }

@@ -187,6 +187,12 @@ void QtDesktop::close_form(ui::Form& form) {
 
 void QtDesktop::process_events() { QApplication::processEvents(); }
 
+void QtDesktop::enable_main_window(bool enabled) {
+  if (owner_ == nullptr) return;
+  owner_->setEnabled(enabled);
+  if (enabled) owner_->activateWindow();
+}
+
 void QtDesktop::open_help(const std::filesystem::path& file, const std::string& topic) {
   if (platform::script::is_scripted()) return;
   QUrl url = QUrl::fromLocalFile(QString::fromStdString(std::filesystem::absolute(file).string()));

@@ -28,6 +28,7 @@ public:
   void show_modeless(ui::Form& form) override;
   void close_form(ui::Form& form) override;
   void process_events() override;
+  void enable_main_window(bool enabled) override;
   void open_help(const std::filesystem::path& file, const std::string& topic) override;
   void open_url(const std::string& url) override;
 

@@ -24,7 +24,6 @@ int main(int argc, char** argv) {
   const std::filesystem::path output = argv[1];
   ui::MainWindowOptions options;
   if (argc > 2) options.program_folder = argv[2];
-  options.lock_file = std::filesystem::temp_directory_path() / "xqw_snapshot.lock";
   ui::ScriptedDesktop desktop;
   ui::Commands commands;
   ui::MainWindow window(desktop, commands, options);

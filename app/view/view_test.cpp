@@ -65,7 +65,7 @@ protected:
     saved_folder = fs::current_path();
     folder = fs::temp_directory_path() / ("app_view_test_" + std::to_string(::getpid()));
     fs::create_directories(folder);
-    window = std::make_unique<ui::MainWindow>(desktop, commands, ui::MainWindowOptions{folder, folder / "lock"});
+    window = std::make_unique<ui::MainWindow>(desktop, commands, ui::MainWindowOptions{folder});
     commands.window = window.get();
     ui::Form& form = window->form();
     ui::Control& field = form.add(ui::Kind::TextBox, "txt_gm1", 1, &form("fra_sgm1", 0));

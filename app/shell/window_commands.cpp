@@ -1,0 +1,37 @@
+#include "app/shell/window_commands.h"
+
+#include "app/shell/attach.h"
+
+namespace shell {
+
+WindowCommands::WindowCommands(ui::MainWindow& window, ui::Desktop& desktop,
+                               std::unique_ptr<platform::SettingsStore> settings)
+    : window_(window), settings_(std::move(settings)), ui_(window, desktop), pages_(window),
+      program_(project_, ui_, pages_, store_, *settings_) {
+  ui_.follow_recent_files(program_.recent_files());
+  window_.set_anchorage_type_source([this] { return int{project_.data.basic_conditions.anchorage_type}; });
+}
+
+void WindowCommands::start_up() {
+  started_ = program_.start(window_.program_folder()) == commands::StartResult::Started;
+  if (!started_) window_.form().close();
+}
+
+void WindowCommands::change_mode(int mode) {
+  if (mode == 0 || mode == 1) project_.data.cal_mode = static_cast<std::int16_t>(mode);
+}
+
+bool WindowCommands::query_close() { return !started_ || program_.query_unload(); }
+
+void WindowCommands::unload() {
+  // A start that failed read neither the settings nor a project: it stores nothing.
+  if (started_) program_.unload();
+}
+
+std::unique_ptr<ui::Commands> attach_main_program(ui::MainWindow& window, ui::Desktop& desktop) {
+  auto settings = std::make_unique<platform::FileSettings>(
+      platform::FileSettings::default_file(commands::kSettingsApplication));
+  return std::make_unique<WindowCommands>(window, desktop, std::move(settings));
+}
+
+}  // namespace shell

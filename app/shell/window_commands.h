@@ -1,0 +1,53 @@
+#pragma once
+// The main window's menus and toolbar wired to the main program's commands:
+// start-up and close, New, Open, a recent file, Save, Save As, Run and Print,
+// over the project that the window's pages edit.
+
+#include <memory>
+
+#include "app/commands/main_program.h"
+#include "app/commands/project_files.h"
+#include "app/shell/window_ports.h"
+#include "app/ui/commands.h"
+#include "platform/settings.h"
+
+namespace shell {
+
+class WindowCommands : public ui::Commands {
+public:
+  WindowCommands(ui::MainWindow& window, ui::Desktop& desktop, std::unique_ptr<platform::SettingsStore> settings);
+
+  // Starts the program in the window's program folder; closes the window
+  // when the program must end.
+  void start_up() override;
+  void file_new() override { program_.file_new(); }
+  void file_open() override { program_.file_open(); }
+  void recent_file(int n) override { program_.open_recent_file(n); }
+  void file_save() override { program_.file_save(); }
+  void file_save_as() override { program_.file_save_as(); }
+  void print() override { program_.print(); }
+  // A stopped chain has been reported by the commands already.
+  void run() override { program_.run(); }
+  // The mode menu keeps the mode in the project data; the pages hang the
+  // switch of their captions and inputs on the same menu.
+  void change_mode(int mode) override;
+  bool query_close() override;
+  void unload() override;
+
+  commands::Project& project() { return project_; }
+  const commands::MainProgram& program() const { return program_; }
+
+private:
+  ui::MainWindow& window_;
+  std::unique_ptr<platform::SettingsStore> settings_;
+  commands::Project project_;
+  WindowUi ui_;
+  WindowPages pages_;
+  commands::ProjectFiles store_;
+  commands::MainProgram program_;
+  // Start-up ended with the project shown; until then closing the window
+  // neither asks nor stores anything.
+  bool started_ = false;
+};
+
+}  // namespace shell

@@ -1,0 +1,121 @@
+#include "app/shell/window_ports.h"
+
+#include "platform/text.h"
+
+namespace shell {
+
+namespace {
+
+ui::Buttons box_buttons(commands::Buttons buttons) {
+  switch (buttons) {
+    case commands::Buttons::Ok: return ui::Buttons::Ok;
+    case commands::Buttons::YesNo: return ui::Buttons::YesNo;
+    case commands::Buttons::YesNoCancel: return ui::Buttons::YesNoCancel;
+  }
+  return ui::Buttons::Ok;
+}
+
+ui::Icon box_icon(commands::Icon icon) {
+  switch (icon) {
+    case commands::Icon::Information: return ui::Icon::Information;
+    case commands::Icon::Exclamation: return ui::Icon::Exclamation;
+    case commands::Icon::Critical: return ui::Icon::Critical;
+  }
+  return ui::Icon::None;
+}
+
+commands::Answer answer_of(ui::Answer answer) {
+  switch (answer) {
+    case ui::Answer::Ok: return commands::Answer::Ok;
+    case ui::Answer::Cancel: return commands::Answer::Cancel;
+    case ui::Answer::Yes: return commands::Answer::Yes;
+    case ui::Answer::No: return commands::Answer::No;
+  }
+  return commands::Answer::Cancel;
+}
+
+std::string to_cp932(const std::filesystem::path& native) { return platform::utf8_to_cp932(native.string()); }
+
+}  // namespace
+
+commands::Answer WindowUi::show_message(const commands::Message& message) {
+  ui::MessageBox box;
+  box.text = message.text;
+  box.title = message.caption;
+  box.buttons = box_buttons(message.buttons);
+  box.icon = box_icon(message.icon);
+  box.default_button = message.default_button;
+  return answer_of(desktop_.show_box(box));
+}
+
+std::optional<std::filesystem::path> WindowUi::choose_file(const commands::FileDialog& dialog) {
+  ui::FileDialogRequest request;
+  request.mode = dialog.mode == commands::FileDialog::Mode::Open ? ui::FileDialogRequest::Mode::Open
+                                                                 : ui::FileDialogRequest::Mode::Save;
+  request.folder = to_cp932(dialog.folder);
+  request.file_name = to_cp932(dialog.file_name);
+  request.filter = dialog.filter;
+  request.file_must_exist = dialog.file_must_exist;
+  request.keep_current_folder = dialog.keep_current_folder;
+  request.hide_read_only = dialog.hide_read_only;
+  const auto chosen = desktop_.choose_file(request);
+  if (!chosen) return std::nullopt;
+  return std::filesystem::path(platform::cp932_to_utf8(*chosen));
+}
+
+void WindowUi::set_caption(const std::string& caption) { window_.form().set_caption(caption); }
+
+void WindowUi::recent_files_changed() {
+  if (recent_files_ == nullptr) return;
+  const auto& items = recent_files_->items();
+  for (int n = 0; n < commands::kRecentMenuItems; ++n) {
+    const commands::RecentMenuItem& item = items[static_cast<std::size_t>(n)];
+    ui::Control& menu_item = window_.form()("mnuRecentFile", n);
+    // Item 0 is the separator: only its visibility follows.
+    if (n > 0) menu_item.set_caption(to_cp932(item.caption));
+    menu_item.set_visible(item.visible);
+  }
+}
+
+int page_of_procedure(commands::PageProcedure page) {
+  switch (page) {
+    case commands::PageProcedure::Sekkei: return 0;
+    case commands::PageProcedure::Jisin: return 1;
+    case commands::PageProcedure::Yaita: return 2;
+    case commands::PageProcedure::Tai: return 3;
+    case commands::PageProcedure::Hikae: return 4;
+    case commands::PageProcedure::Hikaeban: return 9;
+    case commands::PageProcedure::Hikaekumi: return 10;
+    case commands::PageProcedure::Fusyoku: return 5;
+    case commands::PageProcedure::Dosou: return 6;
+    case commands::PageProcedure::Gairyoku: return 7;
+    case commands::PageProcedure::Ndats: return 11;
+  }
+  return -1;
+}
+
+void WindowPages::put(commands::PageProcedure page) { window_.run_put(page_of_procedure(page)); }
+
+void WindowPages::set(commands::PageProcedure page) { window_.run_set(page_of_procedure(page)); }
+
+void WindowPages::hide_visible_page() {
+  ui::Control& shown = window_.page(window_.tab_no());
+  shown.set_visible(false);
+  shown.set_enabled(false);
+}
+
+void WindowPages::select_side_menu(int entry) {
+  ui::Control* button = window_.form().find("opt_menu", entry);
+  if (button == nullptr) return;
+  if (button->value() == 1) {
+    window_.navigate(entry);
+  } else {
+    window_.select_item(entry);
+  }
+}
+
+void WindowPages::mode_menu(int index) {
+  if (ui::Control* entry = window_.form().find("mode_menu", index)) window_.form().raise(ui::Event::Click, *entry);
+}
+
+}  // namespace shell
