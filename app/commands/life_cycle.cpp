@@ -93,10 +93,6 @@ void MainProgram::unload() {
   settings_.set(kSettingsSection, kCalModeValue, project_.data.cal_mode == 1 ? "1" : "0");
 }
 
-std::filesystem::path MainProgram::help_file() const {
-  const auto file = project_.data.app_path / "QZRN.chm";
-  return std::filesystem::exists(file) ? file : std::filesystem::path("QZRN.chm");
-}
 
 std::filesystem::path MainProgram::in_program_folder(std::string_view name) const {
   return platform::find_file_ci(project_.data.app_path, name);

@@ -13,7 +13,6 @@
 //   mnuRecentFile(n)     open_recent_file(n)
 //   mnuCal / F5 / toolbar 5 run()
 //   file_print / toolbar 7 print()
-//   help_pmv             help_file() names the help file to open
 // The page procedures, boxes and window state come through the ports
 // (ports.h); the project data the pages edit is the Project given here. The
 // window passes ProjectFiles as the store and
@@ -78,11 +77,6 @@ public:
   bool file_save_as();
   RunOutcome run();
   void print();
-
-  // The help file: QZRN.chm in the program folder, or the bare name when
-  // it is not there. Its topic is kHelpTopic.
-  std::filesystem::path help_file() const;
-  static constexpr const char* kHelpTopic = "はじめに.htm";
 
   const RecentFiles& recent_files() const { return recent_files_; }
   // The file that Save writes; kUntitled (native) while the project has none.
