@@ -88,13 +88,7 @@ void write_strengths(EngineLines& out, Side side, const app::SoilLayerRow& row) 
   } else {
     out.value("0.0 ", "$内部摩擦角");
   }
-  if (row.soil_kind == kSand) {
-    out.value("0.000 ", "$基準粘着力");
-    out.value("0.000 ", "$粘着勾配");
-  } else {
-    out.fixed(row.strength[1], 3, "$基準粘着力");
-    out.fixed(row.strength[2], 3, "$粘着勾配");
-  }
+  write_cohesions(out, row);
 }
 
 void write_soil_layers(EngineLines& out, Side side, const app::ProjectData& p) {
@@ -158,16 +152,7 @@ void write_customisation(EngineLines& out, const app::ProjectData& p) {
 void write_pressure_tables(EngineLines& out, const app::ProjectData& p) {
   const auto& tables = p.arbitrary_pressure.arbitrary_tables;
   for (const std::size_t table : {0u, 1u}) {
-    for (const std::size_t case_index : {0u, 1u}) {
-      const app::ArbitraryPressureTable& t = tables[table][case_index];
-      out.integer(t.row_count, "$土層数");
-      for (std::size_t row = 0; row < table_rows(t); ++row) {
-        out.fixed(t.levels[row][0], 2, "$土層上限の標高");
-        out.fixed(t.levels[row][1], 2, "$土層下限の標高");
-        out.fixed(t.pressures[row][0], 3, "$土層上限の土圧強度");
-        out.fixed(t.pressures[row][1], 3, "$土層上限の土圧強度");
-      }
-    }
+    for (const std::size_t case_index : {0u, 1u}) write_pressure_table(out, tables[table][case_index]);
   }
 }
 

@@ -4,13 +4,13 @@
 // and the levels at which the anchorage's bending moment is reported.
 
 #include "app/run/cal_hke_parts.h"
+#include "app/run/engine_blocks.h"
 #include "app/run/engine_values.h"
 
 namespace run {
 
 namespace {
 
-constexpr std::int16_t kSand = 0;
 constexpr std::int16_t kClay = 1;
 
 void write_soil_row(EngineLines& out, std::int16_t cal_mode, const app::SoilLayerRow& row,
@@ -25,13 +25,7 @@ void write_soil_row(EngineLines& out, std::int16_t cal_mode, const app::SoilLaye
   } else {
     out.fixed(row.strength[0], 1, "$内部摩擦角");
   }
-  if (row.soil_kind == kSand) {
-    out.value("0.000 ", "$基準粘着力");
-    out.value("0.000 ", "$粘着勾配");
-  } else {
-    out.fixed(row.strength[1], 3, "$基準粘着力");
-    out.fixed(row.strength[2], 3, "$粘着勾配");
-  }
+  write_cohesions(out, row);
   out.value("0.0 ", "$壁面が鉛直となす角");
   out.fixed(pile.mean_n, 1, "$土層の平均N値");
   out.integer(pile.negative_friction[0], "$押し込み杭の負の周面摩擦フラグ");
@@ -130,16 +124,6 @@ void write_angle_table(EngineLines& out, const app::ArbitraryPressureTable& t) {
   }
 }
 
-void write_plate_pressure_table(EngineLines& out, const app::ArbitraryPressureTable& t) {
-  out.integer(t.row_count, "$土層数");
-  for (std::size_t r = 0; r < table_rows(t); ++r) {
-    out.fixed(t.levels[r][0], 2, "$土層上限の標高");
-    out.fixed(t.levels[r][1], 2, "$土層下限の標高");
-    out.fixed(t.pressures[r][0], 3, "$土層上限の土圧強度");
-    out.fixed(t.pressures[r][1], 3, "$土層上限の土圧強度");
-  }
-}
-
 // Tables 1 (land side) and 3 (replacement soil) pass their collapse angles,
 // tables 4 and 5 (anchor plate, active and passive side) their pressures;
 // each normal then seismic case. Table 2, the sea side, is not written here.
@@ -150,8 +134,8 @@ void write_pressure_tables(EngineLines& out, const app::ArbitraryPressure& press
     write_angle_table(out, tables[table][1]);
   }
   for (const std::size_t table : {3u, 4u}) {
-    write_plate_pressure_table(out, tables[table][0]);
-    write_plate_pressure_table(out, tables[table][1]);
+    write_pressure_table(out, tables[table][0]);
+    write_pressure_table(out, tables[table][1]);
   }
 }
 

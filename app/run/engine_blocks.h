@@ -17,6 +17,16 @@ inline constexpr std::string_view kProgramTitleNir = "$プログラム名:Traske
 // calculation mode and the rounding rule.
 void write_engine_header(EngineLines& out, std::string_view program_title, const app::ProjectData& project);
 
+// The two cohesion lines of a soil layer: "0.000 " twice for sand, whatever
+// its strength fields hold; otherwise the cohesion at the reference level and
+// its gradient.
+void write_cohesions(EngineLines& out, const app::SoilLayerRow& row);
+
+// A user-given earth-pressure table: its row count, then per row the top and
+// bottom levels and the pressures at the top and the bottom (both pressure
+// lines carry the label of the top).
+void write_pressure_table(EngineLines& out, const app::ArbitraryPressureTable& table);
+
 // A count line and one line per chosen section number (entries 0 to
 // count - 1; a count of 0 or less gives the count line alone).
 void write_section_selection(EngineLines& out, const app::SectionSelectionTable& table,
