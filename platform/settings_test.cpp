@@ -1,11 +1,12 @@
 #include "platform/settings.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 TEST(FileSettings, KeepsValuesAcrossInstancesInTheOrderOfCreation) {
-  const auto file = fs::temp_directory_path() / "pmv_settings_test" / "Pmv_win2.conf";
+  const auto file = fs::temp_directory_path() / ("pmv_settings_test_" + std::to_string(::getpid())) / "Pmv_win2.conf";
   fs::remove_all(file.parent_path());
   {
     platform::FileSettings settings(file);

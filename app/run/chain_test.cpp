@@ -1,6 +1,7 @@
 #include "app/run/chain.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <sys/stat.h>
 
 #include <fstream>
@@ -17,7 +18,7 @@ class StubChain : public ::testing::Test {
 protected:
   void SetUp() override {
     folder_ = fs::temp_directory_path() /
-              ("pmv_chain_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("pmv_chain_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" + std::to_string(::getpid()));
     fs::remove_all(folder_);
     fs::create_directories(folder_);
     for (const auto& step : run::kChain) stub(step.program, "exit 0");

@@ -3,6 +3,7 @@
 // compiler turns these literals into code page 932, as the files hold them.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
@@ -545,7 +546,7 @@ class SampleFiles : public ::testing::Test {
 protected:
   void SetUp() override {
     folder_ = fs::temp_directory_path() /
-              ("pmv_golden_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("pmv_golden_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" + std::to_string(::getpid()));
     fs::remove_all(folder_);
     fs::create_directories(folder_);
     app::rounding_switch = 0;

@@ -5,6 +5,7 @@
 #include "app/run/engine_inputs.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -629,7 +630,7 @@ class EngineInputFolder : public ::testing::Test {
 protected:
   void SetUp() override {
     folder_ = fs::temp_directory_path() /
-              ("pmv_inputs_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("pmv_inputs_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" + std::to_string(::getpid()));
     fs::remove_all(folder_);
     fs::create_directories(folder_);
   }

@@ -78,7 +78,7 @@ class JobHeaderFolder : public ::testing::Test {
 protected:
   void SetUp() override {
     folder_ = fs::temp_directory_path() /
-              ("pmv_jobheader_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("pmv_jobheader_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" + std::to_string(::getpid()));
     fs::remove_all(folder_);
     fs::create_directories(folder_);
   }

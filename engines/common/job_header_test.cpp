@@ -1,6 +1,7 @@
 #include "engines/common/job_header.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,7 +13,8 @@ namespace {
 class JobHeaderFile : public ::testing::Test {
 protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() / "pmv_job_header";
+    folder_ = fs::temp_directory_path() / ("pmv_job_header_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder_);
     fs::create_directories(folder_);
     old_ = fs::current_path();

@@ -1,6 +1,7 @@
 #include "engines/common/shell.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -62,7 +63,7 @@ TEST_F(Shell, AnUnexpectedExceptionEndsWithCodeOneAndABox) {
 
 // The probe program runs the shell with the behaviour named in PROBE.TXT.
 TEST(ShellProgram, ArgumentsChangeNothingAndCodesReachTheParent) {
-  const auto folder = std::filesystem::temp_directory_path() / "pmv_shell_probe";
+  const auto folder = std::filesystem::temp_directory_path() / ("pmv_shell_probe_" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   struct Case { const char* behaviour; int code; };
   for (const Case c : {Case{"normal", 0}, Case{"fatal", 1}, Case{"question", 1}}) {
