@@ -68,6 +68,69 @@ double next_real(std::string& line) { return to_real(next_token(line)); }
 
 int next_int(std::string& line) { return to_int(next_token(line)); }
 
+bool is_number_token(std::string_view token) {
+  if (token == "-") return true;
+  std::size_t pos = 0;
+  if (pos < token.size() && (token[pos] == '+' || token[pos] == '-')) ++pos;
+  std::size_t digits = 0;
+  bool point = false;
+  for (; pos < token.size(); ++pos) {
+    const char c = token[pos];
+    if (c >= '0' && c <= '9') {
+      ++digits;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  if (digits == 0) return false;
+  if (pos < token.size() && (token[pos] == 'e' || token[pos] == 'E')) {
+    ++pos;
+    if (pos < token.size() && (token[pos] == '+' || token[pos] == '-')) ++pos;
+    std::size_t exponent_digits = 0;
+    for (; pos < token.size() && token[pos] >= '0' && token[pos] <= '9'; ++pos) ++exponent_digits;
+    if (exponent_digits == 0) return false;
+  }
+  return pos == token.size();
+}
+
+std::string ValueReader::line() {
+  std::string part;
+  while (read_line_part(file_, part)) {
+    if (at_line_start_) ++line_number_;
+    at_line_start_ = !part.empty() && part.back() == '\n';
+    if (part.empty() || part[0] != '$') {
+      strip_newlines(part);
+      return part;
+    }
+  }
+  fatal_error("(ERROR)-入力データファイル(" + file_name_ + ")のデータが不足しています(" +
+              std::to_string(line_number_) + "行目で終わっています).");
+}
+
+std::string ValueReader::number_token() {
+  std::string value_line = line();
+  std::string token = next_token(value_line);
+  if (!is_number_token(token)) {
+    fatal_error("(ERROR)-入力データファイル(" + file_name_ + ")の" + std::to_string(line_number_) +
+                "行目の値(" + platform::cut_at_char_boundary(token, 32) + ")が数値ではありません.");
+  }
+  return token;
+}
+
+double ValueReader::real() { return to_real(number_token()); }
+
+int ValueReader::integer() { return to_int(number_token()); }
+
+int ValueReader::count(int capacity, std::string_view what) {
+  const int value = integer();
+  if (value < 0 || value > capacity) {
+    fatal_error("(ERROR)-" + std::string(what) + "が正しくありません(0～" + std::to_string(capacity) + ").");
+  }
+  return value;
+}
+
 CsvRead read_csv_row(std::FILE* file, CsvRow& row) {
   std::string line;
   if (!read_line_part(file, line)) return CsvRead::End;

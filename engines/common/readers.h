@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -37,6 +38,37 @@ int to_int(std::string_view text);
 // The next value of a data line, converted.
 double next_real(std::string& line);
 int next_int(std::string& line);
+
+// Reads the values of a labelled data file in order: each value stands at the
+// head of its own value line. A file that ends before the values a reader
+// expects, or a value that is not a number, ends the program with the error
+// box naming the file and the line, instead of running on the values of the
+// last line read.
+class ValueReader {
+public:
+  ValueReader(std::FILE* file, std::string file_name) : file_(file), file_name_(std::move(file_name)) {}
+
+  // The next value line, without its line end.
+  std::string line();
+  // The first value of the next value line ("-" reads as 0).
+  double real();
+  int integer();
+  // A count of rows within 0..capacity; anything else is fatal, naming `what`.
+  int count(int capacity, std::string_view what);
+
+private:
+  std::string number_token();
+
+  std::FILE* file_;
+  std::string file_name_;
+  int line_number_ = 0;
+  bool at_line_start_ = true;
+};
+
+// True for a value that the conversions read as a number: an optional sign,
+// digits with at most one decimal point, an optional exponent; a lone "-"
+// (which reads as 0) counts too.
+bool is_number_token(std::string_view token);
 
 // One catalog row: numeric cells numbered among the unquoted fields, text
 // cells among the quoted ones.

@@ -130,3 +130,32 @@ TEST(CsvRows, OverlongValuesAndSurplusFieldsAreCutNotOverrun) {
   EXPECT_LE(row.text[0].size(), CsvRow::kTextCellBytes);
   EXPECT_EQ(row.text[0].size() % 2, 0U);  // double-byte characters stay whole
 }
+
+TEST(NumberTokens, AcceptWhatTheWritersWriteAndNothingElse) {
+  for (const char* token : {"0", "12.5", "-5.0", "+3", ".5", "1.", "-", "1E+16", "2.5e-3", "-0.000"}) {
+    EXPECT_TRUE(is_number_token(token)) << token;
+  }
+  for (const char* token : {"", "abc", "1.2.3", "--1", "1E", "12a", "'x'", "$label", "."}) {
+    EXPECT_FALSE(is_number_token(token)) << token;
+  }
+}
+
+TEST(ValueReaders, ReadValuesInOrderAndStopAtTheEndOfTheFile) {
+  auto file = file_with("$title\r\n 12.5 $a\r\n$section\r\n- $b\r\nname with blanks $c\r\n3\r\n");
+  std::string box;
+  platform::boxes::set_handler([&](const platform::boxes::Box& shown) {
+    box = shown.text;
+    return platform::boxes::Answer::Ok;
+  });
+  const int code = run_program("test", [&] {
+    ValueReader in(file.get(), "X.DAT");
+    EXPECT_DOUBLE_EQ(in.real(), 12.5);
+    EXPECT_DOUBLE_EQ(in.real(), 0.0);  // a lone "-" reads as 0
+    EXPECT_EQ(in.line(), "name with blanks $c");
+    EXPECT_EQ(in.count(5, "件数"), 3);
+    in.integer();
+  });
+  platform::boxes::set_handler({});
+  EXPECT_EQ(code, 1);
+  EXPECT_EQ(box, "(ERROR)-入力データファイル(X.DAT)のデータが不足しています(6行目で終わっています).");
+}

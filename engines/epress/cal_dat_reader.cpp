@@ -11,48 +11,15 @@ namespace epress {
 
 namespace {
 
-// Reads the values of the file in order. A file that ends early keeps giving
-// the values of the last line read.
-class ValueReader {
- public:
-  explicit ValueReader(std::FILE* file) : file_(file) {}
+// The other-load names stand alone on their lines, each followed by a blank
+// and its label.
+std::string other_load_name(engine::ValueReader& in) {
+  std::string line = in.line();
+  cut_at_last_blank(line);
+  return platform::cut_at_char_boundary(line, kOtherLoadNameBytes);
+}
 
-  int integer() { return engine::to_int(first_token()); }
-  double real() { return engine::to_real(first_token()); }
-
-  // The whole next data line, without its line end and from its last blank on.
-  std::string name() {
-    std::string line = next_line();
-    engine::strip_newlines(line);
-    cut_at_last_blank(line);
-    return platform::cut_at_char_boundary(line, kOtherLoadNameBytes);
-  }
-
-  // A count of rows, within 0..capacity; otherwise the run ends.
-  int count(int capacity, const char* what) {
-    const int value = integer();
-    if (value < 0 || value > capacity) {
-      engine::fatal_error(std::string("(ERROR)-") + what + "が正しくありません(0～" +
-                          std::to_string(capacity) + ").");
-    }
-    return value;
-  }
-
- private:
-  std::string next_line() {
-    engine::read_data_line(file_, last_line_);
-    return last_line_;
-  }
-  std::string first_token() {
-    std::string line = next_line();
-    return engine::next_token(line);
-  }
-
-  std::FILE* file_;
-  std::string last_line_;
-};
-
-void read_layer_table(ValueReader& in, layer_input_table& table, const char* what) {
+void read_layer_table(engine::ValueReader& in, layer_input_table& table, const char* what) {
   table.count = in.count(kMaxLayers, what);
   for (int i = 0; i < table.count; ++i) {
     layer_input_row& row = table.rows[i];
@@ -70,17 +37,17 @@ void read_layer_table(ValueReader& in, layer_input_table& table, const char* wha
   }
 }
 
-void read_other_loads(ValueReader& in, other_loads_input& table, const char* what) {
+void read_other_loads(engine::ValueReader& in, other_loads_input& table, const char* what) {
   table.count = in.count(kMaxOtherLoads, what);
   for (int i = 0; i < table.count; ++i) {
     other_load_input_row& row = table.rows[i];
-    row.name = in.name();
+    row.name = other_load_name(in);
     row.horizontal_force = in.real();
     row.acting_level = in.real();
   }
 }
 
-void read_arbitrary(ValueReader& in, arbitrary_pressure_input& table, const char* what) {
+void read_arbitrary(engine::ValueReader& in, arbitrary_pressure_input& table, const char* what) {
   table.count = in.count(kMaxArbitraryRows, what);
   for (int i = 0; i < table.count; ++i) {
     engine::arbitrary_pressure_entry& row = table.entries[i];
@@ -91,7 +58,7 @@ void read_arbitrary(ValueReader& in, arbitrary_pressure_input& table, const char
   }
 }
 
-void read_values(ValueReader& in, cal_dat_settings& s, layer_input_table& land,
+void read_values(engine::ValueReader& in, cal_dat_settings& s, layer_input_table& land,
                  layer_input_table& sea) {
   s.program_number = in.integer();
   s.calculation_mode = in.integer();
@@ -180,7 +147,7 @@ int read_cal_dat(const std::filesystem::path& path, cal_dat_settings& settings,
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (file == nullptr) return 1;
   FileCloser closer{file};
-  ValueReader in(file);
+  engine::ValueReader in(file, "CAL_DAT.DAT");
   read_values(in, settings, land, sea);
   return 0;
 }

@@ -243,17 +243,29 @@ TEST(CalDatReader, MissingFileReadsNothing) {
   EXPECT_EQ(land.count, 0);
 }
 
-TEST(CalDatReader, FileThatEndsEarlyRepeatsItsLastLine) {
-  ScratchFolder folder;
-  testing::write_lines_crlf("CAL_DAT.DAT", {"$プログラム名:Traskel", "2", "$各種SWデータテーブル",
-                                            " 1 $計算モードフラグ"});
-  cal_dat_settings s;
-  layer_input_table land;
-  layer_input_table sea;
-  ASSERT_EQ(read_cal_dat("CAL_DAT.DAT", s, land, sea), 0);
-  EXPECT_EQ(s.calculation_mode, 1);
-  EXPECT_EQ(s.rounding_switch, 1);
-  EXPECT_EQ(land.count, 1);  // the count of a table comes from the same line
+TEST(CalDatReader, AFileThatEndsEarlyOrHoldsANonNumberEndsTheRun) {
+  struct Case {
+    std::vector<std::string> lines;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"$プログラム名:Traskel", "2", "$各種SWデータテーブル", " 1 $計算モードフラグ"},
+       "(ERROR)-入力データファイル(CAL_DAT.DAT)のデータが不足しています(4行目で終わっています)."},
+      {{"$プログラム名:Traskel", "2", "$各種SWデータテーブル", "abc $計算モードフラグ"},
+       "(ERROR)-入力データファイル(CAL_DAT.DAT)の4行目の値(abc)が数値ではありません."},
+      {{"$プログラム名:Traskel", "2", "", "1 $x"},
+       "(ERROR)-入力データファイル(CAL_DAT.DAT)の3行目の値()が数値ではありません."},
+  };
+  for (const Case& c : cases) {
+    ScratchFolder folder;
+    testing::write_lines_crlf("CAL_DAT.DAT", c.lines);
+    BoxRecorder boxes;
+    cal_dat_settings s;
+    layer_input_table land;
+    layer_input_table sea;
+    EXPECT_EQ(exit_code_of([&] { read_cal_dat("CAL_DAT.DAT", s, land, sea); }), 1);
+    EXPECT_EQ(boxes.last_text(), c.message);
+  }
 }
 
 TEST(CutAtLastBlank, KeepsTheTextBeforeTheLastBlank) {
