@@ -50,6 +50,7 @@ TEST(FixedText, CountsCharactersNotBytes) {
   // Three double-byte characters are three characters (six bytes).
   EXPECT_EQ(fixed_text("岸壁Ａ", 5), "岸壁Ａ  ");
   EXPECT_EQ(fixed_text("岸壁Ａ工区", 3), "岸壁Ａ");
+  EXPECT_EQ(fixed_text("岸a", 3), "岸a ");
   EXPECT_EQ(character_count(fixed_text("岸壁Ａ工区", 36)), 36u);
   EXPECT_EQ(fixed_text("", 3), "   ");
 }

@@ -66,6 +66,7 @@ struct Style {
   bool border = true;      // text boxes and frames
   bool default_button = false;  // command button pressed by Enter
   bool cancel_button = false;   // command button pressed by Esc
+  bool link_pointer = false;    // a mouse pointer of its own over a link
   bool operator==(const Style&) const = default;
 };
 

@@ -13,7 +13,9 @@ namespace {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-bool is_ignored_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+// A carriage return is not among them: it ends the number like any other
+// character that is not part of one.
+bool is_ignored_blank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 
 // The decimal digits of |value| and the position of the decimal point in them:
 // |value| = 0.<digits> x 10^point, digits without leading zeros.
@@ -188,6 +190,20 @@ double val(std::string_view text) {
   return leading_number(compact, used);
 }
 
+namespace {
+
+// `text` without leading and trailing blanks, tabs and line ends.
+std::string trim_blanks(std::string_view text) {
+  const auto is_blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  std::size_t begin = 0;
+  std::size_t end = text.size();
+  while (begin < end && is_blank(text[begin])) ++begin;
+  while (end > begin && is_blank(text[end - 1])) --end;
+  return std::string(text.substr(begin, end - begin));
+}
+
+}  // namespace
+
 std::optional<double> parse_number(std::string_view text) {
   const std::string trimmed = trim_blanks(text);
   if (trimmed.empty()) return std::nullopt;
@@ -201,29 +217,6 @@ std::int16_t cint(double value) {
   if (std::isnan(value)) return 0;
   const double rounded = std::nearbyint(value);  // the default rounding mode: half to even
   return static_cast<std::int16_t>(std::clamp(rounded, -32768.0, 32767.0));
-}
-
-std::string fixed_length_text(std::string_view text, std::size_t chars) {
-  std::size_t pos = 0;
-  std::size_t count = 0;
-  while (pos < text.size() && count < chars) {
-    const bool double_byte =
-        platform::is_cp932_lead_byte(static_cast<unsigned char>(text[pos])) && pos + 1 < text.size();
-    pos += double_byte ? 2 : 1;
-    ++count;
-  }
-  std::string result(text.substr(0, pos));
-  result.append(chars - count, ' ');
-  return result;
-}
-
-std::string trim_blanks(std::string_view text) {
-  const auto is_blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-  std::size_t begin = 0;
-  std::size_t end = text.size();
-  while (begin < end && is_blank(text[begin])) ++begin;
-  while (end > begin && is_blank(text[end - 1])) --end;
-  return std::string(text.substr(begin, end - begin));
 }
 
 }  // namespace ui

@@ -28,7 +28,7 @@ std::string format_decimals(double value, int decimals);
 // writes the value with no decimals.
 std::string format_number(double value, std::string_view pattern);
 
-// The leading-number rule: blanks, tabs and line ends anywhere are ignored; the
+// The leading-number rule: blanks, tabs and line feeds anywhere are ignored; the
 // longest leading part that forms a number (sign, digits with at most one ".",
 // exponent "E" or "D" with an integer) is taken; "&H" and "&O" read the digits
 // that follow in base 16 and base 8. No leading number reads as 0.
@@ -41,12 +41,5 @@ std::optional<double> parse_number(std::string_view text);
 // An Integer field: rounded to the nearest whole number, a half going to the
 // even neighbour, clamped to the range of a 16-bit integer (NaN gives 0).
 std::int16_t cint(double value);
-
-// A fixed-length text of `chars` characters (a double-byte character counts
-// as one): cut after that many characters, padded with blanks at the end.
-std::string fixed_length_text(std::string_view text, std::size_t chars);
-
-// `text` without leading and trailing blanks.
-std::string trim_blanks(std::string_view text);
 
 }  // namespace ui

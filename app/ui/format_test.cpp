@@ -45,7 +45,8 @@ TEST(Val, TakesTheLeadingNumber) {
       {"", 0.0},        {"abc", 0.0},      {"1,234", 1.0},     {" 1 2.5 ", 12.5}, {"12.5m", 12.5},
       {"-3.5", -3.5},   {"+2", 2.0},       {"1.2.3", 1.2},     {"1E3", 1000.0},   {"2e-2x", 0.02},
       {"5E", 5.0},      {"&H1F", 31.0},    {"&O17", 15.0},     {"\t4\n2", 42.0},  {".5", 0.5},
-      {"-", 0.0},       {"1D2", 100.0},    {"12,5", 12.0},
+      {"-", 0.0},       {"1D2", 100.0},    {"12,5", 12.0},     {"1\r2", 1.0},
+      {"- 1.5", -1.5},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(val(c.text), c.expected) << c.text;
 }
@@ -69,13 +70,6 @@ TEST(CInt, RoundsHalfToEvenAndClampsTo16Bits) {
   EXPECT_EQ(cint(val("1e300")), 32767);
 }
 
-TEST(FixedLengthText, CountsDoubleByteCharactersAsOne) {
-  EXPECT_EQ(fixed_length_text("ab", 4), "ab  ");
-  EXPECT_EQ(fixed_length_text("abcdef", 4), "abcd");
-  EXPECT_EQ(fixed_length_text("岸壁設計", 3), "岸壁設");
-  EXPECT_EQ(fixed_length_text("岸a", 3), "岸a ");
-  EXPECT_EQ(trim_blanks("  x y  "), "x y");
-}
 
 }  // namespace
 }  // namespace ui

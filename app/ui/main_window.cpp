@@ -505,6 +505,7 @@ std::unique_ptr<Form> make_about_form(const std::string& version_text, Desktop& 
   link_style.colour = 0x0000FF;
   link_style.has_colour = true;
   link_style.underline = true;
+  link_style.link_pointer = true;
   link.set_style(link_style);
   field("Text1", {240, 2580, 4300, 420}, "この製品は著作権法により保護されています。");
   Control& ok = form.add(Kind::CommandButton, "cmdOK");

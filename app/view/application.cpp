@@ -1,7 +1,5 @@
 #include "app/view/application.h"
 
-#include <QApplication>
-
 #include "app/view/qt_text.h"
 
 namespace view {
@@ -24,14 +22,18 @@ bool MainProgramWindow::open() {
   return true;
 }
 
-int run_main_program(int argc, char** argv, MainProgramParts parts) {
-  QApplication application(argc, argv);
+std::unique_ptr<QApplication> start_application(int& argc, char** argv) {
+  auto application = std::make_unique<QApplication>(argc, argv);
   keep_c_numeric_locale();
   QApplication::setFont(japanese_fixed_font());
+  return application;
+}
 
+int run_main_program(int argc, char** argv, MainProgramParts parts) {
+  const auto application = start_application(argc, argv);
   MainProgramWindow program(std::move(parts));
   if (!program.open()) return 0;
-  return application.exec();
+  return QApplication::exec();
 }
 
 }  // namespace view

@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 
+#include <QApplication>
+
 #include "app/ui/commands.h"
 #include "app/ui/desktop.h"
 #include "app/ui/field_format.h"
@@ -47,6 +49,12 @@ private:
   std::unique_ptr<ui::Commands> commands_;
   std::unique_ptr<MainWindowView> view_;
 };
+
+// The QApplication of a program that shows the system's windows. Qt sets the
+// user's locale when it starts; the number formats are put back to the C
+// locale, so that every number is written and read with "." whatever the
+// user's regional settings. `argc` must outlive the application.
+std::unique_ptr<QApplication> start_application(int& argc, char** argv);
 
 // Runs the main program's window until it is closed; the exit code.
 int run_main_program(int argc, char** argv, MainProgramParts parts);

@@ -101,6 +101,12 @@ Qt::Alignment alignment(ui::Align align) {
   return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
+// Widgets without a click signal of their own (text boxes, labels, pictures):
+// a left-button release over them is the control's Click.
+bool is_clicked_by_release(QObject* widget) {
+  return qobject_cast<QLineEdit*>(widget) != nullptr || qobject_cast<QLabel*>(widget) != nullptr;
+}
+
 bool has_widget(ui::Kind kind) {
   return kind != ui::Kind::MenuItem && kind != ui::Kind::ToolbarButton && kind != ui::Kind::StatusBar;
 }
@@ -218,6 +224,8 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
       const auto reason = static_cast<QFocusEvent*>(event)->reason();
       if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) form_.user_focus(control);
+    } else if (event->type() == QEvent::MouseButtonRelease && is_clicked_by_release(watched)) {
+      if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) form_.user_click(control);
     } else if (event->type() == QEvent::MouseMove) {
       const auto* mouse = static_cast<QMouseEvent*>(event);
       const QPoint at = mouse->position().toPoint();
@@ -335,6 +343,8 @@ void FormView::push_state(ui::Control& control, QWidget* widget) {
                                     QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked
                               : QAbstractItemView::NoEditTriggers);
   }
+  // Last: a text box sets its own pointer with its read-only state.
+  if (style.link_pointer) widget->setCursor(Qt::PointingHandCursor);
 }
 
 }  // namespace view

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPalette>
 
 #include "app/ui/control.h"
@@ -68,17 +69,36 @@ void GridTableModel::refresh() {
   if (shown_rows_ > 0 && shown_cols_ > 0) emit dataChanged(index(0, 0), index(shown_rows_ - 1, shown_cols_ - 1));
 }
 
-ChoiceDelegate::ChoiceDelegate(ui::GridModel& grid, QObject* parent) : QStyledItemDelegate(parent), grid_(grid) {}
+CellEditDelegate::CellEditDelegate(ui::GridModel& grid, QObject* parent) : QStyledItemDelegate(parent), grid_(grid) {}
 
-QWidget* ChoiceDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                                      const QModelIndex& index) const {
-  if (!grid_.is_choice_col(index.column())) return QStyledItemDelegate::createEditor(parent, option, index);
-  auto* combo = new QComboBox(parent);
-  for (const std::string& choice : grid_.col_choices(index.column())) combo->addItem(qt_text(choice));
-  return combo;
+bool CellEditDelegate::is_edit_cell(const QModelIndex& index) const {
+  return grid_.editing() && grid_.edit_row() == index.row() && grid_.edit_col() == index.column();
 }
 
-void ChoiceDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+QWidget* CellEditDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                        const QModelIndex& index) const {
+  if (!grid_.begin_edit(index.row(), index.column())) return nullptr;
+  QWidget* editor = nullptr;
+  if (grid_.is_choice_col(index.column())) {
+    auto* combo = new QComboBox(parent);
+    for (const std::string& choice : grid_.col_choices(index.column())) combo->addItem(qt_text(choice));
+    // Only the user's choice is taken: filling the list and showing the
+    // cell's text choose nothing.
+    QObject::connect(combo, &QComboBox::activated, combo,
+                     [this, combo](int item) { grid_.choose(model_text(combo->itemText(item))); });
+    editor = combo;
+  } else {
+    editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+      QObject::connect(line, &QLineEdit::textEdited, line,
+                       [this](const QString& text) { grid_.type_text(model_text(text)); });
+    }
+  }
+  open_editor_ = editor;
+  return editor;
+}
+
+void CellEditDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
   if (auto* combo = qobject_cast<QComboBox*>(editor)) {
     combo->setCurrentIndex(combo->findText(index.data(Qt::EditRole).toString()));
     return;
@@ -86,17 +106,34 @@ void ChoiceDelegate::setEditorData(QWidget* editor, const QModelIndex& index) co
   QStyledItemDelegate::setEditorData(editor, index);
 }
 
-void ChoiceDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
+void CellEditDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const {
+  // An edit the program has ended or cancelled already is not taken twice.
+  if (!is_edit_cell(index)) return;
+  committing_ = true;
   if (auto* combo = qobject_cast<QComboBox*>(editor)) {
-    if (combo->currentIndex() >= 0) model->setData(index, combo->currentText(), Qt::EditRole);
-    return;
+    if (combo->currentIndex() >= 0) grid_.choose(model_text(combo->currentText()));
+  } else if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+    grid_.type_text(model_text(line->text()));
   }
-  QStyledItemDelegate::setModelData(editor, model, index);
+  grid_.end_edit();
+  committing_ = false;
 }
 
-GridView::GridView(ui::GridModel& grid, QWidget* parent) : QTableView(parent), model_(new GridTableModel(grid, this)) {
+void CellEditDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const {
+  if (editor == open_editor_) open_editor_ = nullptr;
+  // Closed without a commit (Esc): the edit is dropped.
+  if (is_edit_cell(index)) grid_.cancel_edit();
+  QStyledItemDelegate::destroyEditor(editor, index);
+}
+
+QWidget* CellEditDelegate::stale_editor() const {
+  return open_editor_ && !committing_ && !grid_.editing() ? open_editor_.data() : nullptr;
+}
+
+GridView::GridView(ui::GridModel& grid, QWidget* parent)
+    : QTableView(parent), model_(new GridTableModel(grid, this)), delegate_(new CellEditDelegate(grid, this)) {
   setModel(model_);
-  setItemDelegate(new ChoiceDelegate(grid, this));
+  setItemDelegate(delegate_);
   horizontalHeader()->hide();
   verticalHeader()->hide();
   setSelectionMode(QAbstractItemView::SingleSelection);
@@ -106,6 +143,7 @@ GridView::GridView(ui::GridModel& grid, QWidget* parent) : QTableView(parent), m
 }
 
 void GridView::refresh() {
+  if (QWidget* editor = delegate_->stale_editor()) closeEditor(editor, QAbstractItemDelegate::NoHint);
   model_->refresh();
   ui::GridModel& grid = model_->grid();
   for (int col = 0; col < grid.cols(); ++col) {

@@ -2,8 +2,16 @@
 // A grid control on the screen: a table view over the grid model, every cell
 // (the fixed header cells included) drawn by the table, choice cells edited
 // with a combo box, locked and fixed cells not editable.
+//
+// A cell editor on the screen is the grid model's edit in progress: opening it
+// begins the edit, every keystroke or choice reaches the model at once, and
+// committing or cancelling it ends or cancels the edit. So when the program
+// ends the edit itself (EndEdit before a read-back, started from a menu or a
+// shortcut that takes no focus), the model already holds what the user typed,
+// and the view only closes its editor.
 
 #include <QAbstractTableModel>
+#include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTableView>
 
@@ -31,15 +39,24 @@ private:
   int shown_cols_ = 0;
 };
 
-class ChoiceDelegate : public QStyledItemDelegate {
+class CellEditDelegate : public QStyledItemDelegate {
 public:
-  ChoiceDelegate(ui::GridModel& grid, QObject* parent);
+  CellEditDelegate(ui::GridModel& grid, QObject* parent);
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
   void setEditorData(QWidget* editor, const QModelIndex& index) const override;
   void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+  void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
+
+  // The editor on the screen whose edit the model no longer runs (ended or
+  // cancelled by the program); nullptr when there is none to close.
+  QWidget* stale_editor() const;
 
 private:
+  bool is_edit_cell(const QModelIndex& index) const;
+
   ui::GridModel& grid_;
+  mutable QPointer<QWidget> open_editor_;
+  mutable bool committing_ = false;
 };
 
 class GridView : public QTableView {
@@ -50,6 +67,7 @@ public:
 
 private:
   GridTableModel* model_;
+  CellEditDelegate* delegate_;
 };
 
 }  // namespace view

@@ -10,7 +10,6 @@
 
 #include "app/shell/attach.h"
 #include "app/view/application.h"
-#include "app/view/qt_text.h"
 #include "platform/settings.h"
 
 // Fontconfig keeps its caches until the process ends; the leak checker of the
@@ -42,8 +41,7 @@ TEST(MainProgramWindow, ComesUpWithTheTemplateAsAnUntitledProject) {
   int argc = 1;
   char name[] = "app_view_main_program_test";
   char* argv[] = {name, nullptr};
-  QApplication application(argc, argv);
-  keep_c_numeric_locale();
+  const auto application = start_application(argc, argv);
   {
     MainProgramWindow program({shell::attach_main_program, {}}, ui::MainWindowOptions{program_folder});
     ASSERT_TRUE(program.open());

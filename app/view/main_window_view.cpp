@@ -46,7 +46,9 @@ MainWindowView::MainWindowView(ui::Form& form, QWidget* parent)
   setCentralWidget(form_view_);
   build_menus();
   build_toolbar();
-  status_bar_ = form_.find("stv_gm");
+  for (ui::Control* control : form_.controls()) {
+    if (control->kind() == ui::Kind::StatusBar) status_bar_ = control;
+  }
   hint_panel_ = new QLabel(this);
   statusBar()->addWidget(hint_panel_, 1);
   form_view_->set_other_change_handler([this](ui::Control& control) { push_control(control); });

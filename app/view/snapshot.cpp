@@ -9,17 +9,15 @@
 #include "app/ui/field_format.h"
 #include "app/ui/main_window.h"
 #include "app/ui/scripted_desktop.h"
+#include "app/view/application.h"
 #include "app/view/main_window_view.h"
-#include "app/view/qt_text.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) {
     std::fprintf(stderr, "usage: xqw_snapshot OUTPUT_FOLDER [PROGRAM_FOLDER]\n");
     return 1;
   }
-  QApplication application(argc, argv);
-  view::keep_c_numeric_locale();
-  QApplication::setFont(view::japanese_fixed_font());
+  const auto application = view::start_application(argc, argv);
 
   const std::filesystem::path output = argv[1];
   ui::MainWindowOptions options;

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTest>
@@ -19,6 +20,8 @@
 #include "app/ui/grid.h"
 #include "app/ui/main_window.h"
 #include "app/ui/scripted_desktop.h"
+#include "app/view/application.h"
+#include "app/view/form_view.h"
 #include "app/view/grid_view.h"
 #include "app/view/main_window_view.h"
 #include "app/view/qt_desktop.h"
@@ -51,9 +54,9 @@ protected:
     static char name[] = "app_view_test";
     static char* argv[] = {name, nullptr};
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);  // no screen in the test run
-    application = new QApplication(argc, argv);
-    keep_c_numeric_locale();
-    QApplication::setFont(japanese_fixed_font());
+    // A user's locale other than "C", which Qt takes on when it starts.
+    ::setenv("LC_ALL", "C.UTF-8", 1);
+    application = start_application(argc, argv).release();
   }
 
   static void TearDownTestSuite() {
@@ -189,13 +192,74 @@ TEST_F(ViewTest, GridCellsEditThroughTheGridModel) {
   EXPECT_TRUE(model->setData(model->index(2, 1), QStringLiteral("2.5")));
   EXPECT_EQ(grid.cell_text(2, 1), "2.50");
   EXPECT_FALSE(model->setData(model->index(1, 2), QStringLiteral("gravel")));
-  std::unique_ptr<QWidget> editor(table->itemDelegate()->createEditor(table->viewport(), {}, model->index(1, 2)));
-  EXPECT_NE(qobject_cast<QComboBox*>(editor.get()), nullptr);
+  table->edit(model->index(1, 2));
+  EXPECT_NE(table->viewport()->findChild<QComboBox*>(), nullptr) << "a choice cell is edited with a combo";
+  EXPECT_TRUE(grid.editing());
   grid.set_input_enabled(false);
+  EXPECT_FALSE(grid.editing());
   EXPECT_FALSE(model->flags(model->index(2, 1)) & Qt::ItemIsEditable);
 }
 
-TEST_F(ViewTest, NumberFormatsStayInTheCLocale) {
+// Run (F5) or a menu command reads the grid back without taking the focus
+// from a cell editor: EndEdit must still take what the user typed.
+TEST_F(ViewTest, EndEditTakesTheCellEditorStillOpen) {
+  ASSERT_TRUE(window->form().user_click(window->form()("opt_menu", 6)));
+  ui::GridModel& grid = window->form()("qveflg_gm15").grid();
+  auto* table = qobject_cast<QTableView*>(widget("qveflg_gm15"));
+  ASSERT_NE(table, nullptr);
+  ASSERT_TRUE(table->isVisible());
+  const QModelIndex cell = table->model()->index(2, 1);
+  const auto open_editor = [&]() -> QLineEdit* {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    table->setCurrentIndex(cell);
+    table->edit(cell);
+    return table->viewport()->findChild<QLineEdit*>();
+  };
+
+  QPointer<QLineEdit> editor = open_editor();
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClicks(editor, "3.255");
+  grid.end_edit();
+  EXPECT_EQ(grid.cell_text(2, 1), "3.26");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(editor.isNull()) << "the view closes its editor";
+
+  editor = open_editor();
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClicks(editor, "9");
+  QTest::keyClick(editor, Qt::Key_Escape);
+  EXPECT_FALSE(grid.editing());
+  EXPECT_EQ(grid.cell_text(2, 1), "3.26") << "Esc drops the edit";
+
+  editor = open_editor();
+  ASSERT_NE(editor, nullptr);
+  editor->selectAll();
+  QTest::keyClicks(editor, "4");
+  QTest::keyClick(editor, Qt::Key_Return);
+  QApplication::processEvents();  // the delegate commits after the key is handled
+  EXPECT_EQ(grid.cell_text(2, 1), "4.00") << "Enter commits through the model";
+
+  table->edit(table->model()->index(2, 2));
+  ASSERT_TRUE(grid.editing());
+  grid.end_edit();
+  EXPECT_EQ(grid.cell_text(2, 2), "") << "opening the choice list of an empty cell chooses nothing";
+}
+
+TEST_F(ViewTest, ClickOnTheAboutBoxLinkOpensTheWebAddress) {
+  const auto about = ui::make_about_form("1.0", desktop);
+  about->load();
+  FormView about_view(*about);
+  about_view.resize(321, 254);
+  about_view.show();
+  QWidget* link = about_view.widget_of((*about)("Text5"));
+  ASSERT_NE(link, nullptr);
+  EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
+  QTest::mouseClick(link, Qt::LeftButton);
+  EXPECT_EQ(desktop.urls_opened.size(), 1u);
+  EXPECT_EQ((*about)("Text5").style().colour, 0x800080u) << "a visited link turns purple";
+}
+
+TEST_F(ViewTest, NumberFormatsStayInTheCLocaleAfterQtStarts) {
   EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
   char buffer[16];
   std::snprintf(buffer, sizeof buffer, "%.2f", 1.5);
