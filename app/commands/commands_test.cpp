@@ -363,6 +363,27 @@ TEST_F(Commands, ARecentFileOpensWithoutTheDialog) {
   EXPECT_EQ(project_.data.file_path, file);
 }
 
+TEST_F(Commands, ARecentFileChosenBeforeASaveAsAtTheQuestionIsTheOneOpened) {
+  const auto a = folder_ / "work" / "a.zd2";
+  const auto b = folder_ / "work" / "b.zd2";
+  write_all(a, fake_project("A"));
+  write_all(b, fake_project("B"));
+  settings_.set("Recent Files", "RecentFile1", a.string());
+  settings_.set("Recent Files", "RecentFile2", b.string());
+  start();
+  edit_title("EDITED");
+  // Yes saves the untitled project under a new name, which becomes item 1.
+  const auto saved = folder_ / "work" / "c.zd2";
+  ui_.answers = {Answer::Yes};
+  ui_.files = {saved};
+  program_.open_recent_file(2);
+  EXPECT_EQ(read_all(saved), fake_project("EDITED"));
+  EXPECT_EQ(project_.data.file_path, b);
+  EXPECT_EQ(project_.data.job_title, "B");
+  EXPECT_EQ(program_.recent_files().items()[1].caption, b.string());
+  EXPECT_EQ(program_.recent_files().items()[2].caption, saved.string());
+}
+
 // ---- Save and Save As ---------------------------------------------------------
 
 TEST_F(Commands, SaveWritesTheProjectItsCompanionsAndANewSnapshot) {
@@ -456,6 +477,17 @@ TEST_F(Commands, NoAtTheSaveQuestionRunsTheUnsavedInput) {
   edit_title("EDITED");
   ui_.answers = {Answer::No};
   EXPECT_EQ(program_.run().stage, commands::RunOutcome::Stage::Completed);
+  EXPECT_EQ(read_all(folder_ / "CAL_DAT.DAT"), "EDITED\r\n");
+  EXPECT_EQ(read_all(folder_ / "CAL_FILE.INF"), commands::MainProgram::untitled().string() + "\r\n");
+}
+
+TEST_F(Commands, YesWhoseSaveAsIsCancelledStillRunsTheUnsavedInput) {
+  start();
+  edit_title("EDITED");
+  ui_.answers = {Answer::Yes};
+  ui_.files = {std::nullopt};
+  EXPECT_EQ(program_.run().stage, commands::RunOutcome::Stage::Completed);
+  EXPECT_EQ(ui_.dialogs.size(), 1U);
   EXPECT_EQ(read_all(folder_ / "CAL_DAT.DAT"), "EDITED\r\n");
   EXPECT_EQ(read_all(folder_ / "CAL_FILE.INF"), commands::MainProgram::untitled().string() + "\r\n");
 }

@@ -53,6 +53,24 @@ bool MainProgram::offer_to_save(SaveQuestion question, bool stop_when_not_saved)
 
 bool MainProgram::save_answer() { return dialog_file_name_ == untitled() ? file_save_as() : file_save(); }
 
+bool MainProgram::read_into(Project& fresh, const std::filesystem::path& file,
+                            const std::optional<Companions>& companions) {
+  // The wales come first: the project file holds their selection flags. The
+  // project file comes last, so that nothing fails after it has set the
+  // rounding rule of the project it read.
+  const auto& folder = project_.data.app_path;
+  return report(store_.load_wales(folder, companions, fresh)) &&
+         report(store_.load_sheet_piles(folder, companions, fresh)) && report(store_.read_project(file, fresh));
+}
+
+bool MainProgram::write_companions(const std::filesystem::path& project_file) {
+  const SplitPath split = split_project_path(project_file.string());
+  const Companions companions{split.folder, split.base};
+  return report(store_.write_added(AddedKind::SteelSheetPiles, companions.file(".KYT"), project_)) &&
+         report(store_.write_added(AddedKind::PcSheetPiles, companions.file(".PCY"), project_)) &&
+         report(store_.write_added(AddedKind::Wales, companions.file(".HKS"), project_));
+}
+
 bool MainProgram::file_new() {
   if (std::filesystem::exists(in_program_folder(kOriginalSnapshot.project)) &&
       !offer_to_save(SaveQuestion::OpenOrNew, true))
@@ -61,10 +79,7 @@ bool MainProgram::file_new() {
   const auto& folder = project_.data.app_path;
   auto fresh = std::make_unique<Project>(project_);
   const auto template_file = platform::find_file_ci(folder, platform::cp932_to_utf8(kTemplateName));
-  if (!report(store_.load_wales(folder, std::nullopt, *fresh)) ||
-      !report(store_.read_project(template_file, *fresh)) ||
-      !report(store_.load_sheet_piles(folder, std::nullopt, *fresh)))
-    return false;
+  if (!read_into(*fresh, template_file, std::nullopt)) return false;
 
   ui_.set_caption(std::string(kProgramTitle) + " - 無題");
   delete_run_output(true);
@@ -96,23 +111,21 @@ void MainProgram::file_open() {
 
 void MainProgram::open_recent_file(int index) {
   if (index < 1 || index >= kRecentMenuItems) return;
-  if (!offer_to_save(SaveQuestion::OpenOrNew, true)) return;
+  // The file the user chose: a Save As at the save question moves the items.
   const std::string name = recent_files_.items()[static_cast<std::size_t>(index)].caption;
+  if (!offer_to_save(SaveQuestion::OpenOrNew, true)) return;
   if (!has_project_extension(name)) return;
   open_project_file(trim_blanks(name));
 }
 
 bool MainProgram::open_project_file(const std::filesystem::path& file) {
-  const auto& folder = project_.data.app_path;
   const SplitPath split = split_project_path(file.string());
   const Companions companions{split.folder, split.base};
 
   // The project is read into a copy and replaces the open one only when the
   // file, its companions and the catalogs were all read.
   auto fresh = std::make_unique<Project>(project_);
-  if (!report(store_.load_wales(folder, companions, *fresh)) || !report(store_.read_project(file, *fresh)) ||
-      !report(store_.load_sheet_piles(folder, companions, *fresh)))
-    return false;
+  if (!read_into(*fresh, file, companions)) return false;
   project_ = *fresh;
   take_path(file);
   pages_.fill_section_lists();
@@ -137,12 +150,7 @@ bool MainProgram::file_save() {
   // asks before it overwrites a file of that name.
   if (dialog_file_name_ == untitled() || !std::filesystem::exists(dialog_file_name_) || opened_old_format_)
     return file_save_as();
-  const SplitPath split = split_project_path(dialog_file_name_.string());
-  if (!report(store_.write_project(dialog_file_name_, project_))) return false;
-  const Companions companions{split.folder, split.base};
-  if (!report(store_.write_added(AddedKind::SteelSheetPiles, companions.file(".KYT"), project_)) ||
-      !report(store_.write_added(AddedKind::PcSheetPiles, companions.file(".PCY"), project_)) ||
-      !report(store_.write_added(AddedKind::Wales, companions.file(".HKS"), project_)))
+  if (!report(store_.write_project(dialog_file_name_, project_)) || !write_companions(dialog_file_name_))
     return false;
   project_.data.file_path = dialog_file_name_;
   if (!write_original_snapshot()) return false;
@@ -192,13 +200,7 @@ bool MainProgram::file_save_as() {
   take_path(chosen);
   dialog_file_name_ = chosen;
   opened_old_format_ = false;
-  const SplitPath split = split_project_path(chosen.string());
-  const Companions companions{split.folder, split.base};
-  if (!report(store_.write_added(AddedKind::SteelSheetPiles, companions.file(".KYT"), project_)) ||
-      !report(store_.write_added(AddedKind::PcSheetPiles, companions.file(".PCY"), project_)) ||
-      !report(store_.write_added(AddedKind::Wales, companions.file(".HKS"), project_)) ||
-      !write_original_snapshot())
-    return false;
+  if (!write_companions(chosen) || !write_original_snapshot()) return false;
   recent_files_.UpdateFileMenu(chosen.string());
   ui_.recent_files_changed();
   project_.data.data_modified = 0;

@@ -92,6 +92,11 @@ private:
   bool offer_to_save(SaveQuestion question, bool stop_when_not_saved);
   bool save_answer();
   bool open_project_file(const std::filesystem::path& file);
+  // Loads the section tables (with the companions' rows when given) and reads
+  // the project file into `fresh`; false (reported) at the first failure.
+  bool read_into(Project& fresh, const std::filesystem::path& file, const std::optional<Companions>& companions);
+  // Writes <folder><base>.KYT, .PCY and .HKS beside the project file.
+  bool write_companions(const std::filesystem::path& project_file);
   void show_first_page();
   // Deletes the chapters (*.PDT) and HIKAEBAN.DAT of the last run, and with
   // `with_summaries` also KEKKA?.DAT.

@@ -46,6 +46,23 @@ void fill_all_pages(Pages& pages) {
   for (PageProcedure page : kAllPages) pages.set(page);
 }
 
+int page_of_procedure(PageProcedure page) {
+  switch (page) {
+    case PageProcedure::Sekkei: return 0;
+    case PageProcedure::Jisin: return 1;
+    case PageProcedure::Yaita: return 2;
+    case PageProcedure::Tai: return 3;
+    case PageProcedure::Hikae: return 4;
+    case PageProcedure::Hikaeban: return 9;
+    case PageProcedure::Hikaekumi: return 10;
+    case PageProcedure::Fusyoku: return 5;
+    case PageProcedure::Dosou: return 6;
+    case PageProcedure::Gairyoku: return 7;
+    case PageProcedure::Ndats: return 11;
+  }
+  return -1;
+}
+
 int side_menu_entry_of_page(int page) {
   switch (page) {
     case 4:

@@ -15,6 +15,9 @@ void commit_visible_page(Pages& pages);
 // The eleven set procedures in their order.
 void fill_all_pages(Pages& pages);
 
+// The input page (tab_gm index) whose controls a page procedure copies.
+int page_of_procedure(PageProcedure page);
+
 // The side-menu entry that shows `page`: 4 for the anchorage pages 4, 9 and
 // 10, 7 for page 11, 8 for page 7, 9 for page 8, the page's own number for
 // pages 0 to 3, 5 and 6.

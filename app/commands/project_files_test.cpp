@@ -12,6 +12,7 @@
 #include "app/commands/main_program.h"
 #include "app/commands/scripted_ports.h"
 #include "app/project/byte_text.h"
+#include "app/project/rounding.h"
 #include "app/run/test_projects.h"
 #include "platform/text.h"
 
@@ -82,4 +83,19 @@ TEST_F(RealFiles, AnOpenedProjectIsUnchangedUntilEditedAndRunsWithItsJobName) {
   EXPECT_TRUE(program_.file_save());
   EXPECT_FALSE(program_.project_changed());
   for (const char* name : {"quay.KYT", "quay.PCY", "quay.HKS"}) EXPECT_TRUE(fs::exists(folder_ / "work" / name));
+}
+
+TEST_F(RealFiles, AProjectThatCannotBeOpenedLeavesTheRoundingRuleOfTheOpenOne) {
+  ASSERT_EQ(program_.start(folder_), commands::StartResult::Started);
+  const std::int16_t open_rule = project_.data.basic_conditions.rounding_rule;
+  commands::Project other = project_;
+  other.data.basic_conditions.rounding_rule = static_cast<std::int16_t>(1 - open_rule);
+  ASSERT_TRUE(store_.write_project(folder_ / "work" / "other.zd2", other));
+  // The steel sheet-pile catalog has gone: the open fails and is reported.
+  fs::remove(folder_ / "YAITA.D01");
+  ui_.files = {folder_ / "work" / "other.zd2"};
+  program_.file_open();
+  ASSERT_EQ(ui_.messages.size(), 1U);
+  EXPECT_EQ(project_.data.basic_conditions.rounding_rule, open_rule);
+  EXPECT_EQ(app::rounding_switch, open_rule);
 }

@@ -2,15 +2,11 @@
 
 #include <algorithm>
 
+#include "app/commands/page_groups.h"
+
 namespace commands {
 
 namespace {
-
-// The page numbers of the page procedures, for the record.
-int page_number(PageProcedure page) {
-  constexpr int kPageOf[] = {0, 1, 2, 3, 4, 9, 10, 5, 6, 7, 11};
-  return kPageOf[static_cast<int>(page)];
-}
 
 // The page that a side-menu entry shows (the anchorage entry by its type).
 int page_of_entry(int entry, const Project* project) {
@@ -62,11 +58,11 @@ void ScriptedUi::run_anchor_plate_check() {
 }
 
 void RecordingPages::put(PageProcedure page) {
-  calls.push_back("put:" + std::to_string(page_number(page)));
+  calls.push_back("put:" + std::to_string(page_of_procedure(page)));
   if (on_put) on_put(page);
 }
 
-void RecordingPages::set(PageProcedure page) { calls.push_back("set:" + std::to_string(page_number(page))); }
+void RecordingPages::set(PageProcedure page) { calls.push_back("set:" + std::to_string(page_of_procedure(page))); }
 
 void RecordingPages::hide_visible_page() { calls.push_back("hide:" + std::to_string(tab_no_)); }
 

@@ -1,5 +1,6 @@
 #include "app/shell/window_ports.h"
 
+#include "app/commands/page_groups.h"
 #include "platform/text.h"
 
 namespace shell {
@@ -77,26 +78,9 @@ void WindowUi::recent_files_changed() {
   }
 }
 
-int page_of_procedure(commands::PageProcedure page) {
-  switch (page) {
-    case commands::PageProcedure::Sekkei: return 0;
-    case commands::PageProcedure::Jisin: return 1;
-    case commands::PageProcedure::Yaita: return 2;
-    case commands::PageProcedure::Tai: return 3;
-    case commands::PageProcedure::Hikae: return 4;
-    case commands::PageProcedure::Hikaeban: return 9;
-    case commands::PageProcedure::Hikaekumi: return 10;
-    case commands::PageProcedure::Fusyoku: return 5;
-    case commands::PageProcedure::Dosou: return 6;
-    case commands::PageProcedure::Gairyoku: return 7;
-    case commands::PageProcedure::Ndats: return 11;
-  }
-  return -1;
-}
+void WindowPages::put(commands::PageProcedure page) { window_.run_put(commands::page_of_procedure(page)); }
 
-void WindowPages::put(commands::PageProcedure page) { window_.run_put(page_of_procedure(page)); }
-
-void WindowPages::set(commands::PageProcedure page) { window_.run_set(page_of_procedure(page)); }
+void WindowPages::set(commands::PageProcedure page) { window_.run_set(commands::page_of_procedure(page)); }
 
 void WindowPages::hide_visible_page() {
   ui::Control& shown = window_.page(window_.tab_no());

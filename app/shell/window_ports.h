@@ -65,7 +65,4 @@ private:
   ui::MainWindow& window_;
 };
 
-// The input page whose put and set procedures a page procedure names.
-int page_of_procedure(commands::PageProcedure page);
-
 }  // namespace shell
