@@ -26,12 +26,6 @@ std::string upper(std::string text) {
   return text;
 }
 
-// The version text: the first item of SYSVER.DAT; empty when there is none.
-std::string read_version(const std::filesystem::path& folder) {
-  auto reader = app::ItemReader::open(platform::find_file_ci(folder, "SYSVER.DAT"));
-  if (!reader || reader->at_end()) return {};
-  return reader->next_text();
-}
 
 // The mode stored in the settings: "1" river, anything else port.
 std::int16_t stored_mode(const platform::SettingsStore& settings) {
@@ -49,7 +43,14 @@ MainProgram::MainProgram(Project& project, Ui& ui, Pages& pages, ProjectStore& s
     : project_(project), ui_(ui), pages_(pages), store_(store), settings_(settings),
       recent_files_(settings), dialog_file_name_(untitled()) {}
 
-StartResult MainProgram::start(const std::filesystem::path& program_folder) {
+std::string MainProgram::version_text(const std::filesystem::path& program_folder) {
+  auto reader = app::ItemReader::open(platform::find_file_ci(program_folder, "SYSVER.DAT"));
+  if (!reader || reader->at_end()) return {};
+  return reader->next_text();
+}
+
+bool MainProgram::claim_instance(const std::filesystem::path& program_folder) {
+  if (instance_claimed_) return true;
   if (!instance_.acquire(program_folder)) {
     second_instance_ = true;
     Message message;
@@ -57,11 +58,17 @@ StartResult MainProgram::start(const std::filesystem::path& program_folder) {
     message.caption = "ロードエラー";
     message.icon = Icon::Critical;
     ui_.show_message(message);
-    return StartResult::SecondInstance;
+    return false;
   }
+  instance_claimed_ = true;
+  return true;
+}
+
+StartResult MainProgram::start(const std::filesystem::path& program_folder) {
+  if (!claim_instance(program_folder)) return StartResult::SecondInstance;
   auto& data = project_.data;
   data.app_path = program_folder;
-  data.sys_version = read_version(program_folder);
+  data.sys_version = version_text(program_folder);
 
   recent_files_.GetRecentFiles();
   ui_.recent_files_changed();

@@ -62,7 +62,14 @@ public:
   MainProgram(Project& project, Ui& ui, Pages& pages, ProjectStore& store,
               platform::SettingsStore& settings);
 
-  // Start-up of the main window in `program_folder`.
+  // The first step of start-up: true for the only instance; a second instance
+  // is told so and gets false.
+  bool claim_instance(const std::filesystem::path& program_folder);
+  // The version text: the first item of SYSVER.DAT in the program folder;
+  // empty when there is none.
+  static std::string version_text(const std::filesystem::path& program_folder);
+  // Start-up of the main window in `program_folder` (claims the instance
+  // first unless that is done).
   StartResult start(const std::filesystem::path& program_folder);
   // The close of the main window: true when it may close.
   bool query_unload();
@@ -117,6 +124,7 @@ private:
   RecentFiles recent_files_;
   SingleInstance instance_;
   bool second_instance_ = false;
+  bool instance_claimed_ = false;
   // The file dialog's file name: the identity of the project for Save.
   std::filesystem::path dialog_file_name_;
   // The project came from an old .xqw file and has not been saved since.

@@ -17,6 +17,8 @@ class WindowCommands : public ui::Commands {
 public:
   WindowCommands(ui::MainWindow& window, ui::Desktop& desktop, std::unique_ptr<platform::SettingsStore> settings);
 
+  bool claim_instance() override { return program_.claim_instance(window_.program_folder()); }
+  std::string version_text() override { return commands::MainProgram::version_text(window_.program_folder()); }
   // Starts the program in the window's program folder; closes the window
   // when the program must end.
   void start_up() override;

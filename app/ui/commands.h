@@ -5,17 +5,24 @@
 // parts of start-up and close that belong to the project. The shell calls
 // them; each default does nothing, so the window runs before they are wired.
 
+#include <string>
+
 namespace ui {
 
 class Commands {
 public:
   virtual ~Commands() = default;
 
-  // Start-up after the window is sized and its pages placed: the check for a
-  // second instance, the recent-files menu and the Open dialog's folder, the
-  // tie-member lists, the mode setting, the leftover work files, and the first
-  // New. When the program must end (a second instance, a shipped file that
-  // could not be read) it closes the window.
+  // The first step of start-up, before anything is shown: false when another
+  // instance runs (the user has been told, and the window closes).
+  virtual bool claim_instance() { return true; }
+  // The version text that the splash and version boxes show.
+  virtual std::string version_text() { return {}; }
+
+  // Start-up after the window is sized and its pages placed: the recent-files
+  // menu and the Open dialog's folder, the tie-member lists, the mode setting,
+  // the leftover work files, and the first New. When the program must end (a
+  // shipped file that could not be read) it closes the window.
   virtual void start_up() {}
 
   virtual void file_new() {}

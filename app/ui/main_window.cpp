@@ -12,7 +12,6 @@ namespace {
 constexpr char kProgramTitle[] = "Velmora２";
 constexpr char kHelpFileName[] = "QZRN.html";
 constexpr char kHelpTopic[] = "はじめに.htm";
-constexpr char kVersionFileName[] = "SYSVER.DAT";
 constexpr char kVersionPrefix[] = "ﾊﾞｰｼﾞｮﾝ ";
 constexpr char kWebAddress[] = "https://www.example.com/";
 
@@ -89,28 +88,7 @@ void add_menu_separator(Form& form, Control& menu, int& separator_count) {
   form.add(Kind::MenuItem, "mnuSep", separator_count++, &menu).set_separator(true);
 }
 
-// The first comma-separated item of a line: a quoted text without its quotes,
-// else everything up to the first comma; leading blanks skipped.
-std::string first_item(const std::string& line) {
-  std::size_t pos = line.find_first_not_of(" \t");
-  if (pos == std::string::npos) return std::string();
-  if (line[pos] == '"') {
-    const std::size_t close = line.find('"', pos + 1);
-    return line.substr(pos + 1, close == std::string::npos ? std::string::npos : close - pos - 1);
-  }
-  return line.substr(pos, line.find(',', pos) - pos);
-}
-
 }  // namespace
-
-std::string read_version_text(const std::filesystem::path& folder) {
-  const auto lines = platform::read_lines(platform::find_file_ci(folder, kVersionFileName));
-  if (!lines) return std::string();
-  for (const std::string& line : *lines) {
-    if (line.find_first_not_of(" \t") != std::string::npos) return first_item(line);
-  }
-  return std::string();
-}
 
 int page_of_item(int item, int anchorage_type) {
   switch (item) {
@@ -297,13 +275,17 @@ void MainWindow::hook_events() {
   form_.on_unload([this] { commands_->unload(); });
 }
 
-// The check for a second instance and the project's part of start-up are
-// the commands' (start_up, last); a second instance closes the window there.
+// The check for a second instance comes first, before anything is shown;
+// the project's part of start-up is the commands' (start_up, last).
 void MainWindow::start_up() {
   program_folder_ = options_.program_folder.empty() ? platform::executable_folder() : options_.program_folder;
+  if (!commands_->claim_instance()) {
+    form_.close();
+    return;
+  }
   std::error_code ignored;
   std::filesystem::current_path(program_folder_, ignored);
-  version_text_ = read_version_text(program_folder_);
+  version_text_ = commands_->version_text();
 
   const auto splash = make_splash_form(version_text_);
   desktop_.show_modeless(*splash);

@@ -26,11 +26,6 @@ inline constexpr int kLastInputPage = 11;  // Form1.tabs
 inline constexpr int kItemCount = 10;    // opt_menu(0..9), inp_menu(0..9)
 inline constexpr int kSchematicPage = 8;
 
-// The version text: the first item of SYSVER.DAT in `folder` (a text in double
-// quotes without its quotes, else up to the first comma); "" when the file is
-// missing or empty.
-std::string read_version_text(const std::filesystem::path& folder);
-
 // The page an item of the page menu leads to, by the anchorage type.
 int page_of_item(int item, int anchorage_type);
 // The item that shows a page.

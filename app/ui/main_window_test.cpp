@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -18,6 +19,12 @@ class RecordingCommands : public Commands {
 public:
   std::vector<std::string> calls;
   bool allow_close = true;
+  bool only_instance = true;
+  bool claim_instance() override {
+    calls.push_back("claim_instance");
+    return only_instance;
+  }
+  std::string version_text() override { return "1.2.0"; }
   void start_up() override { calls.push_back("start_up"); }
   void file_new() override { calls.push_back("new"); }
   void file_open() override { calls.push_back("open"); }
@@ -36,8 +43,7 @@ public:
   void unload() override { calls.push_back("unload"); }
 };
 
-// A program folder with SYSVER.DAT, and pages bound to
-// procedures that log their calls.
+// A program folder, and pages bound to procedures that log their calls.
 class MainWindowTest : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -46,7 +52,6 @@ protected:
              ("main_window_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
               ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(folder);
-    std::ofstream(folder / "SYSVER.DAT") << "\"1.2.0\",x\r\n";
     window = std::make_unique<MainWindow>(desktop, commands, MainWindowOptions{folder});
     for (int p = 0; p < kPageCount; ++p) {
       window->bind_page(
@@ -126,7 +131,16 @@ TEST_F(MainWindowTest, StartUpSizesTheWindowReadsTheVersionAndCallsTheCommands) 
   EXPECT_TRUE(form()("mnuCalHkeBan").visible());
   EXPECT_TRUE(window->page(9).tab_visible(1));
   EXPECT_EQ(window->tabs(), 11);
-  EXPECT_EQ(commands.calls, std::vector<std::string>{"start_up"});
+  EXPECT_EQ(commands.calls, (std::vector<std::string>{"claim_instance", "start_up"}));
+}
+
+TEST_F(MainWindowTest, ASecondInstanceShowsNothingAndCloses) {
+  commands.only_instance = false;
+  form().load();
+  EXPECT_TRUE(form().closed());
+  EXPECT_TRUE(desktop.modeless_forms.empty());  // no splash box
+  EXPECT_EQ(commands.calls.front(), "claim_instance");
+  EXPECT_EQ(std::count(commands.calls.begin(), commands.calls.end(), "start_up"), 0);
 }
 
 TEST_F(MainWindowTest, CloseAsksTheCommandsAndCanBeRefused) {
@@ -137,7 +151,7 @@ TEST_F(MainWindowTest, CloseAsksTheCommandsAndCanBeRefused) {
   commands.allow_close = true;
   EXPECT_TRUE(form().close());
   EXPECT_EQ(commands.calls,
-            (std::vector<std::string>{"start_up", "query_close", "query_close", "unload"}));
+            (std::vector<std::string>{"claim_instance", "start_up", "query_close", "query_close", "unload"}));
 }
 
 TEST_F(MainWindowTest, MenusAndToolbarStartTheirCommands) {
@@ -252,15 +266,6 @@ TEST_F(MainWindowTest, AboutBoxShowsTheVersionAndOpensTheLink) {
   click("help_ver");
   EXPECT_EQ(desktop.modal_forms, std::vector<std::string>{"frmAbout"});
   EXPECT_EQ(desktop.urls_opened.size(), 1u);
-}
-
-TEST(VersionText, ReadsTheFirstItemOrNothing) {
-  const fs::path folder = fs::temp_directory_path() / "version_text_test";
-  fs::create_directories(folder);
-  EXPECT_EQ(read_version_text(folder), "");
-  std::ofstream(folder / "sysver.dat") << "  2.0.1 , other\r\n";
-  EXPECT_EQ(read_version_text(folder), "2.0.1 ");
-  fs::remove_all(folder);
 }
 
 TEST(Splash, AnyKeyClosesIt) {
