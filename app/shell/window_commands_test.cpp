@@ -109,12 +109,12 @@ TEST_F(WindowCommandsTest, SaveAsWritesTheChosenFileAndTheRecentFilesMenuShowsIt
   const fs::path folder = root_ / "work" / platform::cp932_to_utf8("設計");
   fs::create_directories(folder);
   const fs::path file = folder / platform::cp932_to_utf8("岸壁.zd2");
-  desktop_.file_answers = {cp932(file)};
+  desktop_.file_answers = {file};
   click("file_add");
 
   ASSERT_EQ(desktop_.file_requests.size(), 1U);
   EXPECT_EQ(desktop_.file_requests[0].mode, ui::FileDialogRequest::Mode::Save);
-  EXPECT_EQ(desktop_.file_requests[0].file_name, "無題");
+  EXPECT_EQ(desktop_.file_requests[0].file_name, fs::path(platform::cp932_to_utf8("無題")));
   EXPECT_EQ(desktop_.file_requests[0].filter, "Velmora２ (*.zd2)|*.zd2");
   EXPECT_TRUE(fs::exists(file));
   EXPECT_EQ(form().caption(), "Velmora２ - 岸壁");
@@ -127,15 +127,26 @@ TEST_F(WindowCommandsTest, SaveAsWritesTheChosenFileAndTheRecentFilesMenuShowsIt
   // The next Open dialog starts where the file was saved.
   click("file_open");
   ASSERT_EQ(desktop_.file_requests.size(), 2U);
-  EXPECT_EQ(desktop_.file_requests[1].folder, cp932(folder) + "/");
-  EXPECT_EQ(desktop_.file_requests[1].file_name, "岸壁");
+  EXPECT_EQ(desktop_.file_requests[1].folder, fs::path(folder.string() + "/"));
+  EXPECT_EQ(desktop_.file_requests[1].file_name, fs::path(platform::cp932_to_utf8("岸壁")));
+}
+
+TEST_F(WindowCommandsTest, SaveAsKeepsANameThatCodePage932CannotHold) {
+  start();
+  // "Café" and "Ångström": letters code page 932 has no form for.
+  const fs::path file = root_ / "Caf\xC3\xA9" / "\xC3\x85ngstr\xC3\xB6m.zd2";
+  fs::create_directories(file.parent_path());
+  desktop_.file_answers = {file};
+  click("file_add");
+  EXPECT_TRUE(fs::exists(file));
+  EXPECT_EQ(settings_->get("Recent Files", "RecentFile1"), file.string());
 }
 
 TEST_F(WindowCommandsTest, TheRecentFilesMenuOpensItsFile) {
   start();
   const fs::path file = root_ / "work" / "quay.zd2";
   typed_title_ = "QUAY";
-  desktop_.file_answers = {cp932(file)};
+  desktop_.file_answers = {file};
   click("Toolbar1", 3);  // Save of the untitled project asks for a name
   click("file_new");
   EXPECT_EQ(form().caption(), "Velmora２ - 無題");

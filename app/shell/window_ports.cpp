@@ -53,15 +53,13 @@ std::optional<std::filesystem::path> WindowUi::choose_file(const commands::FileD
   ui::FileDialogRequest request;
   request.mode = dialog.mode == commands::FileDialog::Mode::Open ? ui::FileDialogRequest::Mode::Open
                                                                  : ui::FileDialogRequest::Mode::Save;
-  request.folder = to_cp932(dialog.folder);
-  request.file_name = to_cp932(dialog.file_name);
+  request.folder = dialog.folder;
+  request.file_name = dialog.file_name;
   request.filter = dialog.filter;
   request.file_must_exist = dialog.file_must_exist;
   request.keep_current_folder = dialog.keep_current_folder;
   request.hide_read_only = dialog.hide_read_only;
-  const auto chosen = desktop_.choose_file(request);
-  if (!chosen) return std::nullopt;
-  return std::filesystem::path(platform::cp932_to_utf8(*chosen));
+  return desktop_.choose_file(request);
 }
 
 void WindowUi::set_caption(const std::string& caption) { window_.form().set_caption(caption); }

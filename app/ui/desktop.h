@@ -37,8 +37,10 @@ struct FileDialogRequest {
   enum class Mode { Open, Save };
   Mode mode = Mode::Open;
   std::string title;
-  std::string folder;     // initial folder; empty: the current folder
-  std::string file_name;  // initial file name
+  // Paths are native file-system paths, never converted to code page 932,
+  // so a name that code page 932 cannot hold still reaches the file system.
+  std::filesystem::path folder;     // initial folder; empty: the current folder
+  std::filesystem::path file_name;  // initial file name
   // "Label (*.zd2)|*.zd2|All (*.*)|*.*": pairs of label and patterns.
   std::string filter;
   bool file_must_exist = false;
@@ -52,7 +54,7 @@ public:
 
   virtual Answer show_box(const MessageBox& box) = 0;
   // The chosen full path, or nullopt when the user cancelled.
-  virtual std::optional<std::string> choose_file(const FileDialogRequest& request) = 0;
+  virtual std::optional<std::filesystem::path> choose_file(const FileDialogRequest& request) = 0;
 
   // Loads the form and shows it; returns when the form is closed.
   virtual void show_modal(Form& form) = 0;

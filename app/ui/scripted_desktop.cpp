@@ -18,7 +18,7 @@ Answer ScriptedDesktop::show_box(const MessageBox& box) {
   return answer_fits(box.buttons, answer) ? answer : safe_answer(box.buttons);
 }
 
-std::optional<std::string> ScriptedDesktop::choose_file(const FileDialogRequest& request) {
+std::optional<std::filesystem::path> ScriptedDesktop::choose_file(const FileDialogRequest& request) {
   file_requests.push_back(request);
   if (file_answers.empty()) return std::nullopt;
   auto answer = file_answers.front();
@@ -79,10 +79,10 @@ Answer ScriptDesktop::show_box(const MessageBox& box) {
   return answer;
 }
 
-std::optional<std::string> ScriptDesktop::choose_file(const FileDialogRequest&) {
+std::optional<std::filesystem::path> ScriptDesktop::choose_file(const FileDialogRequest&) {
   const auto line = platform::script::next_answer();
   if (!line || lower(*line) == "cancel") return std::nullopt;
-  return *line;
+  return std::filesystem::path(*line);
 }
 
 void ScriptDesktop::show_modal(Form& form) {

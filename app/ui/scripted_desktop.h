@@ -20,7 +20,7 @@ namespace ui {
 class ScriptedDesktop : public Desktop {
 public:
   std::deque<Answer> box_answers;
-  std::deque<std::optional<std::string>> file_answers;
+  std::deque<std::optional<std::filesystem::path>> file_answers;
   // Runs while a modal form is shown; the form is closed afterwards unless
   // the callback closed it.
   std::function<void(Form&)> on_modal;
@@ -36,7 +36,7 @@ public:
   std::vector<bool> main_window_enabled;  // every disable (false) and enable (true)
 
   Answer show_box(const MessageBox& box) override;
-  std::optional<std::string> choose_file(const FileDialogRequest& request) override;
+  std::optional<std::filesystem::path> choose_file(const FileDialogRequest& request) override;
   void show_modal(Form& form) override;
   void show_modeless(Form& form) override;
   void close_form(Form& form) override;
@@ -50,7 +50,7 @@ public:
 class ScriptDesktop : public Desktop {
 public:
   Answer show_box(const MessageBox& box) override;
-  std::optional<std::string> choose_file(const FileDialogRequest& request) override;
+  std::optional<std::filesystem::path> choose_file(const FileDialogRequest& request) override;
   void show_modal(Form& form) override;
   void show_modeless(Form& form) override;
   void close_form(Form& form) override;

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QFile>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -149,16 +150,17 @@ ui::Answer QtDesktop::show_box(const ui::MessageBox& box) {
   return ui::safe_answer(box.buttons);
 }
 
-std::optional<std::string> QtDesktop::choose_file(const ui::FileDialogRequest& request) {
+std::optional<std::filesystem::path> QtDesktop::choose_file(const ui::FileDialogRequest& request) {
   if (platform::script::is_scripted()) return unattended_.choose_file(request);
-  QString start = qt_text(request.folder);
-  if (!request.file_name.empty()) start = start.isEmpty() ? qt_text(request.file_name) : start + QLatin1Char('/') + qt_text(request.file_name);
+  const std::filesystem::path start_path =
+      request.folder.empty() ? request.file_name : request.folder / request.file_name;
+  const QString start = QFile::decodeName(QByteArray::fromStdString(start_path.string()));
   const QString title = qt_text(request.title);
   const QString chosen = request.mode == ui::FileDialogRequest::Mode::Open
                              ? QFileDialog::getOpenFileName(owner_, title, start, qt_filter(request.filter))
                              : QFileDialog::getSaveFileName(owner_, title, start, qt_filter(request.filter));
   if (chosen.isEmpty()) return std::nullopt;
-  return model_text(chosen);
+  return std::filesystem::path(QFile::encodeName(chosen).toStdString());
 }
 
 void QtDesktop::show_modal(ui::Form& form) {

@@ -23,7 +23,7 @@ public:
   void set_owner(QWidget* owner) { owner_ = owner; }
 
   ui::Answer show_box(const ui::MessageBox& box) override;
-  std::optional<std::string> choose_file(const ui::FileDialogRequest& request) override;
+  std::optional<std::filesystem::path> choose_file(const ui::FileDialogRequest& request) override;
   void show_modal(ui::Form& form) override;
   void show_modeless(ui::Form& form) override;
   void close_form(ui::Form& form) override;
