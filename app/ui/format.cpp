@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "app/project/number_text.h"
 #include "platform/text.h"
 
 namespace ui {
@@ -16,43 +17,6 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 // A carriage return is not among them: it ends the number like any other
 // character that is not part of one.
 bool is_ignored_blank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
-
-// The decimal digits of |value| and the position of the decimal point in them:
-// |value| = 0.<digits> x 10^point, digits without leading zeros.
-struct DecimalForm {
-  std::string digits;
-  int point = 0;
-};
-
-DecimalForm shortest_decimal(double magnitude) {
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                    std::chars_format::scientific);
-  const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
-  const std::size_t e = text.find('e');
-  DecimalForm form;
-  for (char c : text.substr(0, e)) {
-    if (is_digit(c)) form.digits.push_back(c);
-  }
-  int exponent = 0;
-  std::string_view exp_text = text.substr(e + 1);
-  if (!exp_text.empty() && exp_text.front() == '+') exp_text.remove_prefix(1);
-  std::from_chars(exp_text.data(), exp_text.data() + exp_text.size(), exponent);
-  form.point = exponent + 1;
-  return form;
-}
-
-// Adds one to a string of decimal digits.
-void increment_digits(std::string& digits) {
-  for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-    if (*it != '9') {
-      ++*it;
-      return;
-    }
-    *it = '0';
-  }
-  digits.insert(digits.begin(), '1');
-}
 
 std::optional<double> to_double(std::string_view mantissa, std::string_view exponent) {
   std::string text(mantissa);
@@ -149,31 +113,7 @@ std::optional<int> pattern_decimals(std::string_view pattern) {
 }
 
 std::string format_decimals(double value, int decimals) {
-  if (!std::isfinite(value)) value = 0.0;
-  decimals = std::clamp(decimals, 0, 15);
-  std::string scaled;  // round(|value| x 10^decimals) as decimal digits
-  if (value != 0.0) {
-    const DecimalForm form = shortest_decimal(std::fabs(value));
-    const int keep = form.point + decimals;
-    bool round_up = false;
-    if (keep < 0) {
-      round_up = false;
-    } else if (keep < static_cast<int>(form.digits.size())) {
-      scaled = form.digits.substr(0, static_cast<std::size_t>(keep));
-      round_up = form.digits[static_cast<std::size_t>(keep)] >= '5';
-    } else {
-      scaled = form.digits + std::string(static_cast<std::size_t>(keep) - form.digits.size(), '0');
-    }
-    if (round_up) increment_digits(scaled);
-  }
-  const std::size_t first_nonzero = scaled.find_first_not_of('0');
-  const bool is_zero = first_nonzero == std::string::npos;
-  scaled = is_zero ? std::string() : scaled.substr(first_nonzero);
-  const std::size_t min_digits = static_cast<std::size_t>(decimals) + 1;
-  if (scaled.size() < min_digits) scaled.insert(0, min_digits - scaled.size(), '0');
-  if (decimals > 0) scaled.insert(scaled.size() - static_cast<std::size_t>(decimals), 1, '.');
-  if (value < 0.0 && !is_zero) scaled.insert(0, 1, '-');
-  return scaled;
+  return app::fixed_decimals(std::isfinite(value) ? value : 0.0, decimals);
 }
 
 std::string format_number(double value, std::string_view pattern) {

@@ -19,9 +19,10 @@ namespace ui {
 // is not a number pattern (the empty pattern of a text column, for example).
 std::optional<int> pattern_decimals(std::string_view pattern);
 
-// `value` written with `decimals` decimals (halves away from zero on the
-// shortest decimal form of the double, so 1.005 gives "1.01"; a value that
-// rounds to zero has no minus sign). Non-finite values are written as 0.
+// `value` written with `decimals` decimals (app::fixed_decimals: halves away
+// from zero on the value's 15 significant digits, so 1.005 gives "1.01"; a
+// value that rounds to zero has no minus sign). Non-finite values are written
+// as 0.
 std::string format_decimals(double value, int decimals);
 
 // `value` written in a number pattern; a pattern that is not a number pattern
