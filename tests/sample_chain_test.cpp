@@ -1,0 +1,90 @@
+// Run on the shipped sample project, end to end: the main program writes the
+// engine input files, and the chain starts the real EPRESS between stand-ins
+// for the programs that are not built yet.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/commands/console_session.h"
+#include "app/run/chain.h"
+#include "platform/text.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class SampleChain : public ::testing::Test {
+protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() / ("pmv_sample_chain_" + std::to_string(::getpid()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    for (const auto& entry : fs::directory_iterator(fs::path(PMV_SOURCE_DIR) / "data")) {
+      const std::string name = entry.path().filename().string();
+      if (name != "CMakeLists.txt" && name != "README.md") fs::copy_file(entry.path(), folder_ / name);
+    }
+    for (const char* program : {"EPRESS", "CANDPICK", "FAILANG"}) {
+      fs::copy_file(fs::path(PMV_PROGRAM_DIR) / program, folder_ / program);
+    }
+    for (const auto& step : run::kChain) {
+      if (!fs::exists(folder_ / std::string(step.program))) stand_in(step.program);
+    }
+    // Unattended: every question of the engines takes the answer that stops safely.
+    std::ofstream(folder_ / "ANSWERS.TXT");
+    ::setenv("PMV_SCRIPT", (folder_ / "ANSWERS.TXT").c_str(), 1);
+  }
+  void TearDown() override {
+    ::unsetenv("PMV_SCRIPT");
+    fs::remove_all(folder_);
+  }
+
+  // A program not built yet: it logs its start and ends normally.
+  void stand_in(std::string_view name) {
+    const auto path = folder_ / std::string(name);
+    std::ofstream(path) << "#!/bin/sh\necho " << name << " >> STARTED.LOG\n";
+    ::chmod(path.c_str(), 0755);
+  }
+
+  std::string read(const char* name) const {
+    std::ifstream in(folder_ / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+
+  fs::path folder_;
+};
+
+}  // namespace
+
+TEST_F(SampleChain, RunWritesTheInputsAndEpressComputesBothCases) {
+  commands::ConsoleSession session;
+  ASSERT_TRUE(session.open(folder_, folder_ / "SAMPLE.zd2"));
+  const auto outcome = session.program.run();
+  ASSERT_EQ(outcome.stage, commands::RunOutcome::Stage::Completed)
+      << outcome.chain.failed_program << " " << run::describe_failure(outcome.chain);
+
+  // Every stand-in ran, in the order of the chain around EPRESS.
+  EXPECT_EQ(platform::read_lines(folder_ / "STARTED.LOG").value_or(std::vector<std::string>{}),
+            (std::vector<std::string>{"VERILIST", "RQDX1SEK", "PRESREP", "NEIRE", "EMBREP", "HIKAE", "ANCREP",
+                                      "RQDX1TRL"}));
+
+  // The loads for the embedment engine: the leading "0", then both cases.
+  const auto loads = platform::read_lines(folder_ / "GAIRYOK.DAT");
+  ASSERT_TRUE(loads);
+  ASSERT_FALSE(loads->empty());
+  EXPECT_EQ(loads->front(), "0");
+
+  // The earth-pressure results hold the active and passive blocks of both cases.
+  const std::string results = read("DOATSU.SIK");
+  for (const char* block : {"$ 土圧データ[常  時][主働側]", "$ 土圧データ[常  時][受働側]",
+                            "$ 土圧データ[地震時][主働側]", "$ 土圧データ[地震時][受働側]"}) {
+    EXPECT_NE(results.find(block), std::string::npos) << platform::cp932_to_utf8(block);
+  }
+  // EPRESS cleans up its temporary files.
+  for (const auto& entry : fs::directory_iterator(folder_)) {
+    EXPECT_NE(entry.path().extension(), ".TMP") << entry.path();
+  }
+}
