@@ -39,6 +39,25 @@ int to_int(std::string_view text);
 double next_real(std::string& line);
 int next_int(std::string& line);
 
+// The values of the next value line of a labelled data file, taken from the
+// front: read_data_line() and next_token() as the result-file readers use
+// them (a used-up line gives 0, a lone "-" gives 0 for the rest of its line).
+class DataLine {
+public:
+  explicit DataLine(std::FILE* file) { read_data_line(file, line_); }
+  int integer() { return next_int(line_); }
+  double real() { return next_real(line_); }
+  // What is left of the line, without its line end.
+  std::string rest() const {
+    std::string text = line_;
+    strip_newlines(text);
+    return text;
+  }
+
+private:
+  std::string line_;
+};
+
 // Reads the values of a labelled data file in order: each value stands at the
 // head of its own value line. A file that ends before the values a reader
 // expects, or a value that is not a number, ends the program with the error

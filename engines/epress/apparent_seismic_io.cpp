@@ -33,19 +33,8 @@ void write_apparent_seismic(std::FILE* file, const apparent_seismic_table& t) {
 
 namespace {
 
-// The values of one data line, taken in order.
-class LineValues {
- public:
-  explicit LineValues(std::FILE* file) { engine::read_data_line(file, line_); }
-  int integer() { return engine::next_int(line_); }
-  double real() { return engine::next_real(line_); }
-
- private:
-  std::string line_;
-};
-
 void read_layer(std::FILE* file, apparent_seismic_row& r) {
-  LineValues l1(file);
+  engine::DataLine l1(file);
   r.soil_kind = l1.integer();
   r.level[0] = l1.real();
   r.level[1] = l1.real();
@@ -53,7 +42,7 @@ void read_layer(std::FILE* file, apparent_seismic_row& r) {
   r.band_thickness = l1.real();
   r.saturated_unit_weight = l1.real();
   r.unit_weight = l1.real();
-  LineValues l2(file);
+  engine::DataLine l2(file);
   r.overburden[0] = l2.real();
   r.overburden[1] = l2.real();
   r.band_overburden[0] = l2.real();
@@ -64,18 +53,18 @@ void read_layer(std::FILE* file, apparent_seismic_row& r) {
   r.water_depth[1] = l2.real();
   r.band_water_depth[0] = l2.real();
   r.band_water_depth[1] = l2.real();
-  LineValues l3(file);
+  engine::DataLine l3(file);
   r.sum_a = l3.real();
   r.sum_b = l3.real();
   r.sum_c = l3.real();
-  LineValues l4(file);
+  engine::DataLine l4(file);
   r.k[0] = l4.real();
   r.k[1] = l4.real();
   r.formula_code[0] = l4.integer();
   r.formula_code[1] = l4.integer();
   r.theta[0] = l4.real();
   r.theta[1] = l4.real();
-  LineValues l5(file);
+  engine::DataLine l5(file);
   r.band_k[0] = l5.real();
   r.band_k[1] = l5.real();
   r.band_theta[0] = l5.real();
@@ -87,7 +76,7 @@ void read_layer(std::FILE* file, apparent_seismic_row& r) {
 }  // namespace
 
 int read_apparent_seismic(std::FILE* file, apparent_seismic_table& t) {
-  LineValues head(file);
+  engine::DataLine head(file);
   t.side = head.integer();
   t.layer_count = head.integer();
   t.surface_layer = head.integer();
@@ -95,7 +84,7 @@ int read_apparent_seismic(std::FILE* file, apparent_seismic_table& t) {
   t.water_layer_handling = head.integer();
   t.band_method = head.integer();
   t.top_switch = head.integer();
-  LineValues values(file);
+  engine::DataLine values(file);
   t.design_kh = values.real();
   t.given_coefficient = values.real();
   t.apparent_switch = values.integer();

@@ -15,20 +15,7 @@
 namespace epress::testing {
 
 // The values of one data line ('$' lines skipped), taken in order.
-class DataLine {
-public:
-  explicit DataLine(std::FILE* file) { engine::read_data_line(file, line_); }
-  int integer() { return engine::next_int(line_); }
-  double real() { return engine::next_real(line_); }
-  std::string whole() {
-    std::string text = line_;
-    engine::strip_newlines(text);
-    return text;
-  }
-
-private:
-  std::string line_;
-};
+using engine::DataLine;
 
 using FilePtr = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
@@ -88,7 +75,7 @@ inline GairyokCase read_gairyok_case(std::FILE* file, bool free_earth_support) {
     load.arm = values.real();
     load.force = values.real();
     load.moment = values.real();
-    load.name = DataLine(file).whole().substr(0, 20);
+    load.name = DataLine(file).rest().substr(0, 20);
   }
   c.active = read_pressure_table(file);
   c.passive = read_pressure_table(file);
@@ -243,7 +230,7 @@ inline std::vector<OtherLoad> read_other_loads(std::FILE* file, double (&totals)
     load.arm = values.real();
     load.force = values.real();
     load.moment = values.real();
-    load.name = DataLine(file).whole().substr(0, 20);
+    load.name = DataLine(file).rest().substr(0, 20);
   }
   if (!loads.empty()) {
     DataLine line(file);
