@@ -62,6 +62,10 @@ public:
   void count(std::int16_t& field, int max) {
     const int line = items_.line();
     item(field);
+    if (field < 0) {
+      throw ItemError(std::to_string(line) + " 行目: 件数 " + std::to_string(field) +
+                      " が負の値です。");
+    }
     if (field > max) {
       throw ItemError(std::to_string(line) + " 行目: 件数 " + std::to_string(field) +
                       " が表の行数 " + std::to_string(max) + " を超えています。");

@@ -49,7 +49,7 @@ std::optional<std::int16_t> data_version_of_tag(std::string_view tag);
 // Fails, leaving everything unchanged, when the file cannot be read, holds an
 // item that is not a number where one is expected or that does not fit its
 // field, ends before its optional records or inside one of its blocks, holds
-// an unknown version tag, or counts more rows than a table has.
+// an unknown version tag, or counts fewer than 0 or more rows than a table has.
 FileResult openfile(const std::filesystem::path& path, ProjectData& project, TaiZaiTable& ties,
                     HroksTable& wales);
 

@@ -701,6 +701,8 @@ TEST_F(ProjectFileTest, DamagedFileLeavesTheProjectAsItWas) {
       {"tag.zd2", full_text_with("\"<9>\"", "\"<10>\""), "<10>"},
       {"rows.zd2", full_text_with("1\r\n2\r\n3,0,10", "1\r\n17\r\n3,0,10"), "17"},
       {"levels.zd2", full_text_with("2\r\n1.5\r\n3\r\n0", "102\r\n1.5\r\n3\r\n0"), "102"},
+      {"negative_rows.zd2", full_text_with("1\r\n2\r\n3,0,10", "1\r\n-2\r\n3,0,10"), "-2"},
+      {"negative_levels.zd2", full_text_with("2\r\n1.5\r\n3\r\n0", "-2\r\n1.5\r\n3\r\n0"), "-2"},
       {"empty.zd2", "", "終わって"},
   };
   open(write("good.zd2", full_file(8)));

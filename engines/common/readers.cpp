@@ -1,6 +1,8 @@
 #include "engines/common/readers.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 #include "engines/common/shell.h"
 #include "platform/text.h"
@@ -62,7 +64,12 @@ std::string next_token(std::string& line) {
 
 double to_real(std::string_view text) { return std::atof(std::string(text).c_str()); }
 
-int to_int(std::string_view text) { return std::atoi(std::string(text).c_str()); }
+// As atoi, but a value beyond the range of int is held at the end of the
+// range instead of wrapping, so an absurd count can never pass a range check.
+int to_int(std::string_view text) {
+  const long value = std::strtol(std::string(text).c_str(), nullptr, 10);
+  return static_cast<int>(std::clamp<long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 double next_real(std::string& line) { return to_real(next_token(line)); }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 #include "engines/common/shell.h"
@@ -129,6 +130,13 @@ TEST(CsvRows, OverlongValuesAndSurplusFieldsAreCutNotOverrun) {
   ASSERT_EQ(read_csv_row(file.get(), row), CsvRead::Data);
   EXPECT_LE(row.text[0].size(), CsvRow::kTextCellBytes);
   EXPECT_EQ(row.text[0].size() % 2, 0U);  // double-byte characters stay whole
+}
+
+TEST(NumberTokens, WholeNumbersBeyondTheRangeOfIntAreHeldAtItsEnds) {
+  EXPECT_EQ(to_int("4294967297"), std::numeric_limits<int>::max());
+  EXPECT_EQ(to_int("-99999999999"), std::numeric_limits<int>::min());
+  EXPECT_EQ(to_int(" 12abc"), 12);
+  EXPECT_EQ(to_int(""), 0);
 }
 
 TEST(NumberTokens, AcceptWhatTheWritersWriteAndNothingElse) {

@@ -17,6 +17,11 @@ double round_to_decimals(double value, int decimals) {
   if (!std::isfinite(value)) return value;
   const double scale = int_power(10.0, decimals);
   const double v = std::fabs(value) * scale;
+  // Scaled beyond the range of a double, the value has no digits left to
+  // round; scaled to nothing, it lies far below the rounding unit. Neither has
+  // a logarithm to take.
+  if (!std::isfinite(v)) return value;
+  if (v == 0.0) return 0.0;
   // k: the integer part of log10(v), cut toward zero.
   const int k = static_cast<int>(std::trunc(std::log10(v)));
   const double e = 1.0 / int_power(10.0, 14 - k);

@@ -62,6 +62,14 @@ TEST(Rounding, ValuesThatAreNotFiniteArePassedOn) {
   EXPECT_TRUE(std::isnan(round_angle(std::nan(""), 1)));
 }
 
+TEST(Rounding, ValuesScaledOutOfRangeAreNotBroken) {
+  // A cohesion of -1e308 rounded to 3 decimals scales past the largest double.
+  EXPECT_EQ(round_to_decimals(-1e308, 3), -1e308);
+  EXPECT_EQ(round_to_decimals(1e300, 400), 1e300);
+  // A rounding unit of 1e400 takes any double to 0.
+  EXPECT_EQ(round_to_decimals(1e300, -400), 0.0);
+}
+
 TEST(RoundAngle, RoundsOnTheDegreeScale) {
   EXPECT_NEAR(round_angle(kPi / 6 + 1e-5, 1), kPi / 6, 1e-15);
   // Whole seconds: 30 deg 0' 0.4" goes to 30 degrees.
