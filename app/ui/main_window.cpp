@@ -100,17 +100,6 @@ int page_of_item(int item, int anchorage_type) {
   }
 }
 
-int item_of_page(int page) {
-  switch (page) {
-    case 9:
-    case 10: return 4;
-    case 11: return 7;
-    case 7: return 8;
-    case 8: return 9;
-    default: return page;
-  }
-}
-
 MainWindow::MainWindow(Desktop& desktop, Commands& commands, MainWindowOptions options)
     : desktop_(desktop), commands_(&commands), options_(std::move(options)), form_("Form1") {
   form_.set_caption(kProgramTitle);

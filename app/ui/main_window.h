@@ -28,8 +28,6 @@ inline constexpr int kSchematicPage = 8;
 
 // The page an item of the page menu leads to, by the anchorage type.
 int page_of_item(int item, int anchorage_type);
-// The item that shows a page.
-int item_of_page(int page);
 
 struct MainWindowOptions {
   std::filesystem::path program_folder;  // empty: the folder of the executable

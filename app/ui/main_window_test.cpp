@@ -276,9 +276,14 @@ TEST(Splash, AnyKeyClosesIt) {
   EXPECT_TRUE(splash->closed());
 }
 
-TEST(ItemsAndPages, MapBothWays) {
-  for (int item = 0; item < kItemCount; ++item) {
-    for (int type : {0, 1, 2}) EXPECT_EQ(item_of_page(page_of_item(item, type)), item);
+TEST(ItemsAndPages, EachItemLeadsToItsPage) {
+  // Pages by item, for the anchor sheet pile (0), the anchor plate (1) and the
+  // anchor pile group (2): only item 4 depends on the anchorage type.
+  const int page_by_type[3][kItemCount] = {{0, 1, 2, 3, 4, 5, 6, 11, 7, 8},
+                                           {0, 1, 2, 3, 9, 5, 6, 11, 7, 8},
+                                           {0, 1, 2, 3, 10, 5, 6, 11, 7, 8}};
+  for (int type : {0, 1, 2}) {
+    for (int item = 0; item < kItemCount; ++item) EXPECT_EQ(page_of_item(item, type), page_by_type[type][item]);
   }
   EXPECT_EQ(page_of_item(4, 5), 4);
 }

@@ -9,17 +9,7 @@
 
 namespace engine {
 
-namespace {
-
-std::string& current_caption() {
-  static std::string caption;
-  return caption;
-}
-
-}  // namespace
-
-int run_program(std::string_view caption, const std::function<void()>& main_routine) {
-  current_caption() = std::string(caption);
+int run_program(std::string_view /*caption*/, const std::function<void()>& main_routine) {
   try {
     main_routine();
     return 0;
@@ -30,8 +20,6 @@ int run_program(std::string_view caption, const std::function<void()>& main_rout
     return 1;
   }
 }
-
-std::string_view program_caption() { return current_caption(); }
 
 void end_program(int code) { throw ProgramExit{code}; }
 

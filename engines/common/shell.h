@@ -24,11 +24,9 @@ inline constexpr std::size_t kMaxTableBytes = 65000;
 
 // Runs a program's main routine: arguments are never read, a normal return
 // gives 0, ProgramExit gives its code, anything else thrown gives the error
-// box and 1. `caption` is the program's window caption.
+// box and 1. `caption` is the program's window caption, which names the
+// program; this system shows no hidden window, so nothing displays it.
 int run_program(std::string_view caption, const std::function<void()>& main_routine);
-
-// The caption of the running program ("" outside run_program()).
-std::string_view program_caption();
 
 // Ends the program with `code` (unwinds to run_program()).
 [[noreturn]] void end_program(int code);
