@@ -2,7 +2,9 @@
 # Installs the Debian packages the build, the tests and the window need.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ libgtest-dev libgmock-dev qt6-base-dev fonts-noto-cjk xvfb xauth)
+# qt6-translations-l10n: Qt's own texts (box buttons, file dialogs, context
+# menus) in the user's language.
+packages=(cmake ninja-build g++ libgtest-dev libgmock-dev qt6-base-dev qt6-translations-l10n fonts-noto-cjk xvfb xauth)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")

@@ -16,8 +16,23 @@ namespace {
 constexpr const char* kOpenFilter = "Velmora２ (*.zd2)|*.zd2|Velmora (*.xqw)|*.xqw";
 constexpr const char* kSaveFilter = "Velmora２ (*.zd2)|*.zd2";
 constexpr const char* kSaveCaption = "保存確認";
+// The extension the dialog adds to a name typed without one.
+constexpr const char* kProjectExtension = "zd2";
 
 std::string native_to_cp932(const std::filesystem::path& path) { return platform::utf8_to_cp932(path.string()); }
+
+// The file dialog of Open and Save As, in the folder and on the name of the
+// open project.
+FileDialog project_file_dialog(FileDialog::Mode mode, const char* filter, const app::ProjectData& data) {
+  FileDialog dialog;
+  dialog.mode = mode;
+  dialog.folder = data.file_dir;
+  dialog.file_name = data.file_base.string();
+  dialog.filter = filter;
+  dialog.default_extension = kProjectExtension;
+  dialog.file_must_exist = mode == FileDialog::Mode::Open;
+  return dialog;
+}
 
 }  // namespace
 
@@ -99,12 +114,7 @@ bool MainProgram::file_new() {
 
 void MainProgram::file_open() {
   if (!offer_to_save(SaveQuestion::OpenOrNew, true)) return;
-  FileDialog dialog;
-  dialog.mode = FileDialog::Mode::Open;
-  dialog.folder = project_.data.file_dir;
-  dialog.file_name = project_.data.file_base.string();
-  dialog.filter = kOpenFilter;
-  const auto chosen = ui_.choose_file(dialog);
+  const auto chosen = ui_.choose_file(project_file_dialog(FileDialog::Mode::Open, kOpenFilter, project_.data));
   if (!chosen || !has_project_extension(chosen->string())) return;
   open_project_file(*chosen);
 }
@@ -160,12 +170,7 @@ bool MainProgram::file_save() {
 
 bool MainProgram::file_save_as() {
   commit_visible_page(pages_);
-  FileDialog dialog;
-  dialog.mode = FileDialog::Mode::Save;
-  dialog.folder = project_.data.file_dir;
-  dialog.file_name = project_.data.file_base.string();
-  dialog.filter = kSaveFilter;
-  dialog.file_must_exist = false;
+  FileDialog dialog = project_file_dialog(FileDialog::Mode::Save, kSaveFilter, project_.data);
 
   std::filesystem::path chosen;
   for (;;) {

@@ -50,22 +50,23 @@ std::string MainProgram::version_text(const std::filesystem::path& program_folde
 }
 
 bool MainProgram::claim_instance(const std::filesystem::path& program_folder) {
-  if (instance_claimed_) return true;
-  if (!instance_.acquire(program_folder)) {
-    second_instance_ = true;
-    Message message;
-    message.text = "このアプリケーションは既に起動しています。";
-    message.caption = "ロードエラー";
-    message.icon = Icon::Critical;
-    ui_.show_message(message);
-    return false;
-  }
-  instance_claimed_ = true;
-  return true;
+  if (claim_ == InstanceClaim::Acquired) return true;
+  claim_ = instance_.acquire(program_folder);
+  if (claim_ == InstanceClaim::Acquired) return true;
+  Message message;
+  message.text = *claim_ == InstanceClaim::HeldElsewhere
+                     ? std::string("このアプリケーションは既に起動しています。")
+                     : "プログラムのフォルダに書き込めないため、起動できません。\r\n" +
+                           platform::utf8_to_cp932(program_folder.string());
+  message.caption = "ロードエラー";
+  message.icon = Icon::Critical;
+  ui_.show_message(message);
+  return false;
 }
 
 StartResult MainProgram::start(const std::filesystem::path& program_folder) {
-  if (!claim_instance(program_folder)) return StartResult::SecondInstance;
+  if (!claim_instance(program_folder))
+    return claim_ == InstanceClaim::HeldElsewhere ? StartResult::SecondInstance : StartResult::Failed;
   auto& data = project_.data;
   data.app_path = program_folder;
   data.sys_version = version_text(program_folder);
@@ -88,13 +89,13 @@ StartResult MainProgram::start(const std::filesystem::path& program_folder) {
 }
 
 bool MainProgram::query_unload() {
-  if (second_instance_) return true;
+  if (instance_refused()) return true;
   return offer_to_save(SaveQuestion::Update, true);
 }
 
 void MainProgram::unload() {
-  // A second instance never read the settings; it leaves them alone.
-  if (second_instance_) return;
+  // A refused instance never read the settings; it leaves them alone.
+  if (instance_refused()) return;
   recent_files_.GetRecentFiles();
   ui_.recent_files_changed();
   settings_.set(kSettingsSection, kCalModeValue, project_.data.cal_mode == 1 ? "1" : "0");

@@ -42,7 +42,8 @@ inline constexpr const char* kSettingsApplication = "Pmv_win2";
 enum class StartResult {
   Started,
   SecondInstance,  // another instance runs in this program folder; end the program
-  Failed,          // a shipped file could not be read; the user was told; end the program
+  Failed,          // the program folder cannot be written or a shipped file could not
+                   // be read; the user was told; end the program
 };
 
 // How Run ended.
@@ -62,8 +63,9 @@ public:
   MainProgram(Project& project, Ui& ui, Pages& pages, ProjectStore& store,
               platform::SettingsStore& settings);
 
-  // The first step of start-up: true for the only instance; a second instance
-  // is told so and gets false.
+  // The first step of start-up: true for the only instance; a second
+  // instance, or one whose program folder cannot be written, is told so and
+  // gets false.
   bool claim_instance(const std::filesystem::path& program_folder);
   // The version text: the first item of SYSVER.DAT in the program folder;
   // empty when there is none.
@@ -123,8 +125,9 @@ private:
   platform::SettingsStore& settings_;
   RecentFiles recent_files_;
   SingleInstance instance_;
-  bool second_instance_ = false;
-  bool instance_claimed_ = false;
+  // How the claim of the program folder ended; none before start-up.
+  std::optional<InstanceClaim> claim_;
+  bool instance_refused() const { return claim_.has_value() && *claim_ != InstanceClaim::Acquired; }
   // The file dialog's file name: the identity of the project for Save.
   std::filesystem::path dialog_file_name_;
   // The project came from an old .xqw file and has not been saved since.

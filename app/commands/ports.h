@@ -45,6 +45,8 @@ struct FileDialog {
   std::filesystem::path folder;  // initial folder; empty: the current folder
   std::string file_name;         // initial name, native encoding
   std::string filter;            // CP932: "label|pattern|label|pattern"
+  // Added by the dialog to a name typed without an extension (no dot).
+  std::string default_extension;
   // The open dialog takes only an existing file; the save dialog any name.
   bool file_must_exist = true;
   bool keep_current_folder = true;

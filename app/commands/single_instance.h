@@ -9,6 +9,12 @@ namespace commands {
 
 inline constexpr const char* kInstanceLockName = "XQW_WIN.LCK";
 
+enum class InstanceClaim {
+  Acquired,
+  HeldElsewhere,      // another instance runs in the folder
+  FolderNotWritable,  // nothing can be written in the folder (not even the lock)
+};
+
 class SingleInstance {
 public:
   SingleInstance() = default;
@@ -16,9 +22,8 @@ public:
   SingleInstance& operator=(const SingleInstance&) = delete;
   ~SingleInstance();
 
-  // Takes the lock of `folder`; false when another instance holds it (or
-  // the lock file cannot be created).
-  bool acquire(const std::filesystem::path& folder);
+  // Takes the lock of `folder`.
+  InstanceClaim acquire(const std::filesystem::path& folder);
 
 private:
   int fd_ = -1;

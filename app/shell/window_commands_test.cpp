@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,7 @@ TEST_F(WindowCommandsTest, SaveAsWritesTheChosenFileAndTheRecentFilesMenuShowsIt
   EXPECT_EQ(desktop_.file_requests[0].mode, ui::FileDialogRequest::Mode::Save);
   EXPECT_EQ(desktop_.file_requests[0].file_name, fs::path(platform::cp932_to_utf8("無題")));
   EXPECT_EQ(desktop_.file_requests[0].filter, "Velmora２ (*.zd2)|*.zd2");
+  EXPECT_EQ(desktop_.file_requests[0].default_extension, "zd2") << "a bare name gets the project extension";
   EXPECT_TRUE(fs::exists(file));
   EXPECT_EQ(form().caption(), "Velmora２ - 岸壁");
   EXPECT_TRUE(recent_item(0).visible());
@@ -129,6 +131,9 @@ TEST_F(WindowCommandsTest, SaveAsWritesTheChosenFileAndTheRecentFilesMenuShowsIt
   ASSERT_EQ(desktop_.file_requests.size(), 2U);
   EXPECT_EQ(desktop_.file_requests[1].folder, fs::path(folder.string() + "/"));
   EXPECT_EQ(desktop_.file_requests[1].file_name, fs::path(platform::cp932_to_utf8("岸壁")));
+  EXPECT_EQ(desktop_.file_requests[1].mode, ui::FileDialogRequest::Mode::Open);
+  EXPECT_TRUE(desktop_.file_requests[1].file_must_exist);
+  EXPECT_EQ(desktop_.file_requests[1].default_extension, "zd2");
 }
 
 TEST_F(WindowCommandsTest, SaveAsKeepsANameThatCodePage932CannotHold) {
@@ -199,7 +204,7 @@ TEST_F(WindowCommandsTest, TheModeChosenIsStoredWhenTheWindowCloses) {
 
 TEST_F(WindowCommandsTest, ASecondInstanceIsToldAndEndsWithoutTouchingAnything) {
   commands::SingleInstance first;
-  ASSERT_TRUE(first.acquire(program_folder()));
+  ASSERT_EQ(first.acquire(program_folder()), commands::InstanceClaim::Acquired);
   form().load();
   ASSERT_EQ(desktop_.boxes_shown.size(), 1U);
   EXPECT_EQ(desktop_.boxes_shown[0].text, "このアプリケーションは既に起動しています。");
@@ -210,6 +215,69 @@ TEST_F(WindowCommandsTest, ASecondInstanceIsToldAndEndsWithoutTouchingAnything) 
   EXPECT_FALSE(fs::exists(program_folder() / "ORG_PMV.DAT"));
   EXPECT_FALSE(fs::exists(program_folder() / "EDT_PMV.DAT"));
   EXPECT_TRUE(settings_->all("Settings").empty());
+}
+
+// A folder the program cannot write in is no second instance: the user is
+// told what is wrong, and nothing is touched.
+TEST_F(WindowCommandsTest, AProgramFolderThatCannotBeWrittenIsSaidSo) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> spoil;
+    bool needs_permissions;  // root writes in a read-only folder all the same
+  };
+  const std::vector<Case> cases = {
+      {"a lock file that cannot be opened", [](const fs::path& folder) { fs::create_directory(folder / "XQW_WIN.LCK"); },
+       false},
+      {"a read-only folder with a lock file of an earlier session",
+       [](const fs::path& folder) {
+         std::ofstream(folder / "XQW_WIN.LCK").close();
+         fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.needs_permissions && ::geteuid() == 0) continue;
+    TearDown();
+    SetUp();
+    c.spoil(program_folder());
+    form().load();
+    fs::permissions(program_folder(), fs::perms::owner_all);
+    EXPECT_TRUE(form().closed());
+    ASSERT_EQ(desktop_.boxes_shown.size(), 1U);
+    EXPECT_EQ(desktop_.boxes_shown[0].text,
+              "プログラムのフォルダに書き込めないため、起動できません。\r\n" + cp932(program_folder()));
+    EXPECT_EQ(desktop_.boxes_shown[0].title, "ロードエラー");
+    EXPECT_EQ(desktop_.boxes_shown[0].icon, ui::Icon::Critical);
+    EXPECT_FALSE(fs::exists(program_folder() / "ORG_PMV.DAT"));
+    EXPECT_TRUE(settings_->all("Settings").empty());
+  }
+}
+
+// The anchor-plate check follows the anchorage type of the project loaded;
+// chosen, it says that it is not built yet.
+TEST_F(WindowCommandsTest, TheAnchorPlateCheckIsOfferedOnlyForAnAnchorPlate) {
+  start();
+  EXPECT_FALSE(form()("mnuCalHkeBan").enabled()) << "the template's anchorage is a sheet pile";
+  EXPECT_FALSE(form()("Toolbar1", 6).enabled());
+  EXPECT_FALSE(form().user_click(form()("Toolbar1", 6)));
+
+  const fs::path plate_project = root_ / "work" / "plate.zd2";
+  commands_->project().data.basic_conditions.anchorage_type = 1;
+  desktop_.file_answers = {plate_project};
+  click("file_add");
+  click("file_new");
+  EXPECT_FALSE(form()("mnuCalHkeBan").enabled());
+  click("mnuRecentFile", 1);
+  ASSERT_EQ(commands_->project().data.basic_conditions.anchorage_type, 1);
+  EXPECT_TRUE(form()("mnuCalHkeBan").enabled());
+  EXPECT_TRUE(form()("Toolbar1", 6).enabled());
+
+  desktop_.boxes_shown.clear();
+  click("mnuCalHkeBan");
+  ASSERT_EQ(desktop_.boxes_shown.size(), 1U);
+  EXPECT_EQ(desktop_.boxes_shown[0].text, "控え版の断面計算は、このバージョンではまだ使用できません。");
+  EXPECT_EQ(desktop_.boxes_shown[0].buttons, ui::Buttons::Ok);
 }
 
 TEST_F(WindowCommandsTest, AMissingTemplateEndsTheProgramWithOneMessage) {

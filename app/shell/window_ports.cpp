@@ -56,10 +56,19 @@ std::optional<std::filesystem::path> WindowUi::choose_file(const commands::FileD
   request.folder = dialog.folder;
   request.file_name = dialog.file_name;
   request.filter = dialog.filter;
+  request.default_extension = dialog.default_extension;
   request.file_must_exist = dialog.file_must_exist;
   request.keep_current_folder = dialog.keep_current_folder;
   request.hide_read_only = dialog.hide_read_only;
   return desktop_.choose_file(request);
+}
+
+void WindowUi::run_anchor_plate_check() {
+  commands::Message notice;
+  notice.text = "控え版の断面計算は、このバージョンではまだ使用できません。";
+  notice.caption = "控え版断面計算";
+  notice.icon = commands::Icon::Information;
+  show_message(notice);
 }
 
 void WindowUi::set_caption(const std::string& caption) { window_.form().set_caption(caption); }

@@ -43,11 +43,16 @@ struct FileDialogRequest {
   std::filesystem::path file_name;  // initial file name
   // "Label (*.zd2)|*.zd2|All (*.*)|*.*": pairs of label and patterns.
   std::string filter;
+  // Added to a name chosen without an extension ("zd2", without the dot);
+  // empty: none.
+  std::string default_extension;
   bool file_must_exist = false;
   bool keep_current_folder = true;
   bool hide_read_only = true;
 };
 
+// The file dialog never asks about an existing file itself: the commands ask
+// their own question after it.
 class Desktop {
 public:
   virtual ~Desktop() = default;

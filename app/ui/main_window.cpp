@@ -18,8 +18,15 @@ constexpr char kWebAddress[] = "https://www.example.com/";
 constexpr int kToolbarHeight = 420;
 constexpr Rect kPageRect{120, 1020, 11655, 6915};
 constexpr int kTabStripHeight = 360;
+constexpr int kBasicConditionsPage = 0;
 constexpr int kAnchorPlatePage = 9;
 constexpr int kAnchorPlateButton = 6;
+// The anchorage-type options opt_gm1(12) to (14) of the basic-conditions page
+// and the type that is the anchor plate.
+constexpr int kFirstAnchorageOption = 12;
+constexpr int kLastAnchorageOption = 14;
+constexpr int kAnchorPlateOption = 13;
+constexpr int kAnchorPlateType = 1;
 
 struct PageLayout {
   const char* frames;  // name of the sub-tab frame array, nullptr for none
@@ -152,6 +159,7 @@ void MainWindow::build_menus() {
   Control& plate = add_menu_item(form_, calc, "mnuCalHkeBan", kNoIndex, "控え版断面計算");
   plate.set_shortcut("F6");
   plate.set_visible(false);
+  plate.set_enabled(false);
 
   Control& help = form_.add(Kind::MenuItem, "mnuHelp");
   help.set_caption("ﾍﾙﾌﾟ(&H)");
@@ -171,7 +179,9 @@ void MainWindow::build_toolbar() {
     button.set_tooltip(spec.tooltip);
     button.set_image(spec.image);
   }
-  form_.get("Toolbar1", kAnchorPlateButton).set_visible(false);
+  Control& plate = form_.get("Toolbar1", kAnchorPlateButton);
+  plate.set_visible(false);
+  plate.set_enabled(false);
 }
 
 void MainWindow::build_page_menu() {
@@ -243,6 +253,10 @@ void MainWindow::hook_events() {
   form_.on(Event::Click, "inp_menu", [this](Control& item) { select_item(item.index()); });
   form_.on(Event::Click, "opt_menu", [this](Control& button) { navigate(button.index()); });
   form_.on(Event::Click, "tab_gm", [this](Control& page_control) { sub_tab_changed(page_control.index()); });
+  form_.on(Event::Click, "opt_gm1", [this](Control& option) {
+    if (option.index() >= kFirstAnchorageOption && option.index() <= kLastAnchorageOption)
+      enable_anchor_plate_check(option.index() == kAnchorPlateOption);
+  });
   form_.on(Event::Click, "Toolbar1", [this](Control& button) {
     switch (button.index()) {
       case 1: commands_->file_new(); break;
@@ -314,6 +328,16 @@ void MainWindow::run_put(int page_number) {
 void MainWindow::run_set(int page_number) {
   if (page_number < 0 || page_number > kLastInputPage) return;
   if (const auto& set = pages_[static_cast<std::size_t>(page_number)].set) set();
+  // The loaded anchorage type decides, also when its option was selected
+  // already and raised no Click.
+  if (page_number == kBasicConditionsPage) enable_anchor_plate_check(anchorage_type() == kAnchorPlateType);
+}
+
+int MainWindow::anchorage_type() const { return anchorage_type_ ? anchorage_type_() : 0; }
+
+void MainWindow::enable_anchor_plate_check(bool enabled) {
+  form_.get("Toolbar1", kAnchorPlateButton).set_enabled(enabled);
+  form_.get("mnuCalHkeBan").set_enabled(enabled);
 }
 
 void MainWindow::disable_all_frames() {
@@ -335,7 +359,7 @@ void MainWindow::navigate(int item) {
   shown.set_visible(false);
   shown.set_enabled(false);
   disable_all_frames();
-  const int target = page_of_item(item, anchorage_type_ ? anchorage_type_() : 0);
+  const int target = page_of_item(item, anchorage_type());
   if (target < 0 || target >= kPageCount) return;
   Control& entered = page(target);
   entered.set_enabled(true);

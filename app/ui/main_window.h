@@ -1,7 +1,8 @@
 #pragma once
 // The main window Form1 as a form model: its menus, toolbar, page menu, the
 // thirteen input pages with their sub-tab frames, the status bar with its hint
-// panel; the page navigator and the sub-tab rule; start-up, close, Help and the
+// panel; the page navigator and the sub-tab rule; the enabling of the
+// anchor-plate check by the anchorage type; start-up, close, Help and the
 // splash and version boxes.
 //
 // The pages add their fields into the sub-tab frames (fra_sgm1(0), ...) and
@@ -51,7 +52,8 @@ public:
   // The set and put procedures of page p (either may be empty; the schematic
   // page has no put).
   void bind_page(int page, std::function<void()> set, std::function<void()> put);
-  // Where the navigator reads the anchorage type (0 when unset).
+  // Where the navigator reads the project's anchorage type (0 when unset);
+  // loading page 0 enables the anchor-plate check by it too.
   void set_anchorage_type_source(std::function<int()> source);
 
   // The navigator (opt_menu Click with item k).
@@ -106,6 +108,10 @@ private:
   void start_up();
   void disable_all_frames();
   void enable_current_frame(int page);
+  int anchorage_type() const;
+  // The anchor-plate check (menu item and toolbar button 6) can be chosen
+  // only while the anchorage is an anchor plate.
+  void enable_anchor_plate_check(bool enabled);
 
   Desktop& desktop_;
   Commands* commands_;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -156,6 +157,8 @@ TEST_F(MainWindowTest, CloseAsksTheCommandsAndCanBeRefused) {
 
 TEST_F(MainWindowTest, MenusAndToolbarStartTheirCommands) {
   form().load();
+  anchorage_type = 1;
+  window->run_set(0);
   commands.calls.clear();
   click("file_new");
   click("file_add");
@@ -172,6 +175,44 @@ TEST_F(MainWindowTest, MenusAndToolbarStartTheirCommands) {
   click("Toolbar1", 9);
   EXPECT_EQ(desktop.help_opened.size(), 1u);
   EXPECT_EQ(desktop.help_opened[0], "QZRN.html#はじめに.htm") << "the bare name when the file is missing";
+}
+
+// The menu item, its F6 and toolbar button 6 are one command, offered only
+// while the anchorage is an anchor plate: by the option the user selects on
+// page 0, and by the type of the project page 0 is loaded from.
+TEST_F(MainWindowTest, TheAnchorPlateCheckIsEnabledOnlyForAnAnchorPlate) {
+  for (int option = 12; option <= 14; ++option) form().add(Kind::OptionButton, "opt_gm1", option, &form()("fra_sgm1", 0));
+  form().add(Kind::OptionButton, "opt_gm1", 0, &form()("fra_sgm1", 0));
+  form().load();
+  window->select_item(0);
+  const auto command_enabled = [this] {
+    const bool menu = form()("mnuCalHkeBan").enabled();
+    EXPECT_EQ(form()("Toolbar1", 6).enabled(), menu) << "menu item and button go together";
+    return menu;
+  };
+  EXPECT_FALSE(command_enabled()) << "a project with an anchor sheet pile";
+
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    bool enabled;
+  };
+  const std::vector<Step> steps = {
+      {"a project with an anchor plate loaded", [&] { anchorage_type = 1; window->run_set(0); }, true},
+      {"another option of the page", [&] { form()("opt_gm1", 0).set_value(1); }, true},
+      {"the anchor sheet pile chosen", [&] { click("opt_gm1", 12); }, false},
+      {"the anchor plate chosen", [&] { click("opt_gm1", 13); }, true},
+      {"the pile group chosen", [&] { click("opt_gm1", 14); }, false},
+      {"the anchor plate's project loaded again", [&] { window->run_set(0); }, true},
+      {"a project with a pile group loaded", [&] { anchorage_type = 2; window->run_set(0); }, false},
+  };
+  for (const Step& step : steps) {
+    step.act();
+    EXPECT_EQ(command_enabled(), step.enabled) << step.what;
+  }
+  EXPECT_FALSE(form().user_click(form()("Toolbar1", 6)));
+  EXPECT_FALSE(form().user_click(form()("mnuCalHkeBan")));
+  EXPECT_TRUE(std::find(commands.calls.begin(), commands.calls.end(), "plate") == commands.calls.end());
 }
 
 TEST_F(MainWindowTest, HelpFallsBackToTheBareNameAndFindsTheShippedFile) {

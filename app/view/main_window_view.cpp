@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QMoveEvent>
 #include <QResizeEvent>
 #include <QLabel>
 #include <QMenu>
@@ -37,8 +38,9 @@ QStyle::StandardPixmap toolbar_icon(int image) {
 void centre_on_screen(QWidget& window) {
   const QScreen* screen = window.screen();
   if (screen == nullptr) return;
-  const QRect available = screen->availableGeometry();
-  window.move(available.center() - window.rect().center());
+  QRect whole = window.frameGeometry();
+  whole.moveCenter(screen->availableGeometry().center());
+  window.move(whole.topLeft());
 }
 
 MainWindowView::MainWindowView(ui::Form& form, QWidget* parent)
@@ -125,12 +127,27 @@ void MainWindowView::push_control(ui::Control& control) {
 void MainWindowView::push_form() {
   setWindowTitle(qt_text(form_.caption()));
   const QSize size(form_.width() / ui::kTwipsPerPixel, form_.height() / ui::kTwipsPerPixel);
-  if (!size.isEmpty() && size != applied_size_) {
+  if (!size.isEmpty() && (size != applied_size_ || form_.centred() != applied_centred_)) {
     applied_size_ = size;
-    resize(size);
-    if (form_.centred()) centre_on_screen(*this);
+    applied_centred_ = form_.centred();
+    place();
   }
   if (form_.closed() && isVisible()) close();
+}
+
+// The form's size is that of the whole window, its frame included.
+void MainWindowView::place() {
+  applied_frame_ = frameGeometry().size() - size();
+  resize(applied_size_ - applied_frame_);
+  if (applied_centred_) centre_on_screen(*this);
+}
+
+void MainWindowView::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  // A window manager frames the window only once it is shown: the window is
+  // placed again, once, for the frame it got.
+  const bool first_frame = applied_frame_.isEmpty() && !(frameGeometry().size() - size()).isEmpty();
+  if (!applied_size_.isEmpty() && first_frame) place();
 }
 
 void MainWindowView::resizeEvent(QResizeEvent* event) {

@@ -27,12 +27,14 @@ public:
 protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
 
 private:
   void build_menus();
   void build_toolbar();
   void push_control(ui::Control& control);
   void push_form();
+  void place();
 
   ui::Form& form_;
   FormView* form_view_;
@@ -40,10 +42,14 @@ private:
   QLabel* hint_panel_ = nullptr;
   ui::Control* status_bar_ = nullptr;
   std::map<const ui::Control*, QAction*> actions_;
+  // The form's size and placement as last applied, and the frame the window
+  // had then.
   QSize applied_size_;
+  bool applied_centred_ = false;
+  QSize applied_frame_;
 };
 
-// Centres a window on its screen.
+// Centres a window, its frame included, on its screen.
 void centre_on_screen(QWidget& window);
 
 }  // namespace view

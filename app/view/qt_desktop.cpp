@@ -98,6 +98,10 @@ private:
   FormView* view_;
 };
 
+QString native_qt_path(const std::filesystem::path& path) {
+  return QFile::decodeName(QByteArray::fromStdString(path.string()));
+}
+
 QMessageBox::Icon qt_icon(ui::Icon icon) {
   switch (icon) {
     case ui::Icon::Critical: return QMessageBox::Critical;
@@ -126,10 +130,26 @@ QString qt_filter(const std::string& filter) {
   const QStringList parts = qt_text(filter).split(QLatin1Char('|'));
   QStringList filters;
   for (int i = 0; i + 1 < parts.size(); i += 2) {
-    const QString patterns = QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '));
-    filters << parts[i] + QStringLiteral(" (") + patterns + QStringLiteral(")");
+    const QString shown = QStringLiteral("(") + QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')) +
+                          QStringLiteral(")");
+    // Qt reads the patterns from the label's last brackets; a label that
+    // shows them already is taken as it stands.
+    filters << (parts[i].endsWith(shown) ? parts[i] : parts[i] + QLatin1Char(' ') + shown);
   }
   return filters.join(QStringLiteral(";;"));
+}
+
+std::unique_ptr<QFileDialog> make_file_dialog(const ui::FileDialogRequest& request, QWidget* owner) {
+  const bool open = request.mode == ui::FileDialogRequest::Mode::Open;
+  auto dialog = std::make_unique<QFileDialog>(owner, qt_text(request.title));
+  dialog->setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+  dialog->setFileMode(open && request.file_must_exist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  dialog->setOption(QFileDialog::DontConfirmOverwrite);
+  dialog->setNameFilters(qt_filter(request.filter).split(QStringLiteral(";;")));
+  dialog->setDefaultSuffix(QString::fromStdString(request.default_extension));
+  if (!request.folder.empty()) dialog->setDirectory(native_qt_path(request.folder));
+  dialog->selectFile(native_qt_path(request.file_name));
+  return dialog;
 }
 
 QtDesktop::QtDesktop() = default;
@@ -152,15 +172,9 @@ ui::Answer QtDesktop::show_box(const ui::MessageBox& box) {
 
 std::optional<std::filesystem::path> QtDesktop::choose_file(const ui::FileDialogRequest& request) {
   if (platform::script::is_scripted()) return unattended_.choose_file(request);
-  const std::filesystem::path start_path =
-      request.folder.empty() ? request.file_name : request.folder / request.file_name;
-  const QString start = QFile::decodeName(QByteArray::fromStdString(start_path.string()));
-  const QString title = qt_text(request.title);
-  const QString chosen = request.mode == ui::FileDialogRequest::Mode::Open
-                             ? QFileDialog::getOpenFileName(owner_, title, start, qt_filter(request.filter))
-                             : QFileDialog::getSaveFileName(owner_, title, start, qt_filter(request.filter));
-  if (chosen.isEmpty()) return std::nullopt;
-  return std::filesystem::path(QFile::encodeName(chosen).toStdString());
+  const auto dialog = make_file_dialog(request, owner_);
+  if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
+  return std::filesystem::path(QFile::encodeName(dialog->selectedFiles().first()).toStdString());
 }
 
 void QtDesktop::show_modal(ui::Form& form) {

@@ -5,6 +5,7 @@
 // (PMV_SCRIPT set) boxes and file dialogs are answered from the script and
 // never shown.
 
+#include <QFileDialog>
 #include <QWidget>
 #include <map>
 #include <memory>
@@ -38,7 +39,12 @@ private:
   std::map<ui::Form*, std::unique_ptr<QWidget>> modeless_;
 };
 
-// "Label|*.zd2|All|*.*" as a Qt file-dialog filter ("Label (*.zd2);;All (*.*)").
+// "Label|*.zd2|All|*.*" as a Qt file-dialog filter ("Label (*.zd2);;All (*.*)");
+// a label that ends with its patterns in brackets keeps them once.
 QString qt_filter(const std::string& filter);
+
+// The Qt file dialog of a request, not yet shown: it adds the default
+// extension and never asks about an existing file.
+std::unique_ptr<QFileDialog> make_file_dialog(const ui::FileDialogRequest& request, QWidget* owner);
 
 }  // namespace view

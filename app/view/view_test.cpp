@@ -5,6 +5,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -15,6 +18,7 @@
 #include <cstdlib>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 
 #include "app/ui/field_format.h"
 #include "app/ui/grid.h"
@@ -125,7 +129,8 @@ QApplication* ViewTest::application = nullptr;
 TEST_F(ViewTest, WindowOpensWithItsMenusAndToolbar) {
   EXPECT_TRUE(view->isVisible());
   EXPECT_EQ(view->windowTitle(), QString::fromUtf8("Velmora２"));
-  EXPECT_EQ(view->size(), QSize(800, 600));
+  EXPECT_EQ(view->frameGeometry().size(), QSize(800, 600)) << "the whole window, frame included";
+  EXPECT_EQ(view->frameGeometry().center(), view->screen()->availableGeometry().center());
   QStringList menus;
   for (QAction* action : view->menuBar()->actions()) menus << action->text();
   EXPECT_EQ(menus, QStringList({QString::fromUtf8("ﾌｧｲﾙ(&F)"), QString::fromUtf8("ｵﾌﾟｼｮﾝ(&O)"),
@@ -270,8 +275,81 @@ TEST_F(ViewTest, CodePage932TextReachesTheWidgetsIntact) {
   const std::string title = cp932("控え工");
   EXPECT_EQ(qt_text(title), QString::fromUtf8("控え工"));
   EXPECT_EQ(model_text(QString::fromUtf8("控え工")), title);
-  EXPECT_EQ(qt_filter(cp932("計算データ (*.zd2)|*.zd2;*.xqw|全て|*.*")),
-            QString::fromUtf8("計算データ (*.zd2) (*.zd2 *.xqw);;全て (*.*)"));
+}
+
+// A label shows its patterns once: Qt reads them from its last brackets.
+TEST(QtFilter, ShowsEachLabelsPatternsOnce) {
+  const struct {
+    const char* filter;
+    const char* shown;
+  } cases[] = {
+      {"Velmora２ (*.zd2)|*.zd2", "Velmora２ (*.zd2)"},
+      {"Velmora２ (*.zd2)|*.zd2|Velmora (*.xqw)|*.xqw", "Velmora２ (*.zd2);;Velmora (*.xqw)"},
+      {"計算データ (*.zd2)|*.zd2;*.xqw|全て|*.*", "計算データ (*.zd2) (*.zd2 *.xqw);;全て (*.*)"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(qt_filter(cp932(c.filter)), QString::fromUtf8(c.shown)) << c.filter;
+}
+
+// The OK of a file dialog, with the checks Qt's dialog makes on the name.
+void accept(QDialog& dialog) { dialog.accept(); }
+
+// Save As through Qt's own file dialog: a bare name gets the project
+// extension, and an existing file is taken without a question of Qt's (the
+// program asks its own).
+TEST_F(ViewTest, SaveDialogAddsTheExtensionAndLeavesTheOverwriteQuestionToTheProgram) {
+  std::ofstream(folder / "plan.zd2") << "existing";
+  ui::FileDialogRequest request;
+  request.mode = ui::FileDialogRequest::Mode::Save;
+  request.folder = folder;
+  request.filter = cp932("Velmora２ (*.zd2)|*.zd2");
+  request.default_extension = "zd2";
+  const struct {
+    const char* typed;
+    const char* chosen;
+  } cases[] = {{"plan", "plan.zd2"}, {"fresh", "fresh.zd2"}, {"plan.dat", "plan.dat"}};
+  for (const auto& c : cases) {
+    request.file_name = c.typed;
+    const auto dialog = make_file_dialog(request, view.get());
+    EXPECT_EQ(dialog->nameFilters(), QStringList{QString::fromUtf8("Velmora２ (*.zd2)")});
+    ASSERT_TRUE(dialog->testOption(QFileDialog::DontConfirmOverwrite)) << "Qt would ask before the program does";
+    accept(*dialog);
+    EXPECT_EQ(dialog->result(), QDialog::Accepted) << c.typed;
+    EXPECT_EQ(dialog->selectedFiles(), QStringList{QString::fromStdString((folder / c.chosen).string())}) << c.typed;
+  }
+}
+
+TEST_F(ViewTest, OpenDialogListsBothFormatsAndFindsABareName) {
+  std::ofstream(folder / "plan.zd2") << "existing";
+  ui::FileDialogRequest request;
+  request.mode = ui::FileDialogRequest::Mode::Open;
+  request.folder = folder;
+  request.filter = cp932("Velmora２ (*.zd2)|*.zd2|Velmora (*.xqw)|*.xqw");
+  request.default_extension = "zd2";
+  request.file_must_exist = true;
+  request.file_name = "plan";
+  const auto dialog = make_file_dialog(request, view.get());
+  EXPECT_EQ(dialog->nameFilters(), (QStringList{QString::fromUtf8("Velmora２ (*.zd2)"), QStringLiteral("Velmora (*.xqw)")}));
+  EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
+  accept(*dialog);
+  EXPECT_EQ(dialog->result(), QDialog::Accepted);
+  EXPECT_EQ(dialog->selectedFiles(), QStringList{QString::fromStdString((folder / "plan.zd2").string())});
+}
+
+// Qt's own texts follow the user's language: a Japanese user gets Japanese
+// buttons and dialogs; without the translation they stay English.
+TEST_F(ViewTest, QtsOwnTextsSpeakTheUsersLanguage) {
+  QMessageBox english;
+  english.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+  EXPECT_EQ(english.button(QMessageBox::Yes)->text(), QStringLiteral("&Yes"));
+
+  const auto translation = install_qt_translation(QLocale(QLocale::Japanese, QLocale::Japan));
+  ASSERT_NE(translation, nullptr) << "Debian's qt6-translations-l10n is installed by the set-up";
+  QMessageBox japanese;
+  japanese.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+  EXPECT_EQ(japanese.button(QMessageBox::Yes)->text(), QString::fromUtf8("はい(&Y)"));
+  ui::FileDialogRequest request;
+  request.mode = ui::FileDialogRequest::Mode::Save;
+  EXPECT_EQ(make_file_dialog(request, view.get())->windowTitle(), QString::fromUtf8("名前を付けて保存"));
 }
 
 }  // namespace
