@@ -1,5 +1,7 @@
 #include "reports/common/result_readers.h"
 
+#include <algorithm>
+
 #include "engines/common/readers.h"
 #include "engines/common/shell.h"
 #include "platform/text.h"
@@ -95,8 +97,11 @@ int ResultFile::count(int value, int capacity, std::string_view what) const {
 void read_earth_pressure_block(ResultFile& file, earth_pressure_block& block) {
   ResultLine header = file.line();
   block.layer_count = file.count(header.integer(), kMaxLayers, "層数");
-  block.ground_top_layer = header.integer();
-  block.superstructure_top_layer = header.integer();
+  // The ground-top index starts the printed layers (the count when none is
+  // printed); the superstructure-top index names a layer.
+  block.ground_top_layer = file.count(header.integer(), block.layer_count, "地表面の層");
+  block.superstructure_top_layer =
+      file.count(header.integer(), std::max(0, block.layer_count - 1), "上部工天端の層");
   block.wall_friction_angle = header.real();
   block.surface_slope_angle = header.real();
   for (int i = 0; i < block.layer_count; ++i) read_layer(file, block, i);

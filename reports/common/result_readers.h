@@ -46,6 +46,7 @@ public:
   // `value` when it lies within 0..capacity, else the error box naming `what`.
   int count(int value, int capacity, std::string_view what) const;
   const std::string& name() const { return name_; }
+  std::FILE* get() const { return file_; }
 
 private:
   std::FILE* file_;

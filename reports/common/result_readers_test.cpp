@@ -127,6 +127,8 @@ TEST(BrokenResultFiles, EndTheProgramWithTheErrorBox) {
   const Case cases[] = {
       {"26 layers", "26 0 0 0 0\r\n" + layer_lines(0), block},
       {"a negative layer count", "-1 0 0 0 0\r\n", block},
+      {"a ground-top layer past the layers", "1 2 0 0 0\r\n" + layer_lines(0), block},
+      {"a superstructure-top layer of -1", "1 0 -1 0 0\r\n" + layer_lines(0), block},
       {"a block that ends inside a layer", "2 0 0 0 0\r\n" + layer_lines(0) + "1 2 3\r\n", block},
       {"a block that ends in labels", "1 0 0 0 0\r\n$ a\r\n$ b\r\n", block},
       {"149 moment points", "149 0 0\r\n", moments},

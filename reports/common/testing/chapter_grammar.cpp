@@ -92,12 +92,14 @@ private:
   }
 
   void check_body_line(std::size_t number, const std::string& line) {
-    if (number == 3 && !is_heading(line)) problem(number, "the first line after the header is no heading");
+    if (number == 3 && !is_heading(line) && line.rfind("$R  ", 0) != 0) {
+      problem(number, "the first line after the header is no heading");
+    }
     const Previous before = previous_;
     previous_ = Previous::Other;
     if (before == Previous::EndOfTableH && line != "$F") problem(number, "\"$H\" is not followed by \"$F\"");
-    if (before == Previous::BlockSize && !is_placement(line)) {
-      problem(number, "a block size is not followed by a placement");
+    if (before == Previous::BlockSize && !is_placement(line) && !is_heading(line)) {
+      problem(number, "a block size is not followed by a placement or a heading");
     }
 
     if (is_heading(line)) {

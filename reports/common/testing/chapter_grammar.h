@@ -5,10 +5,11 @@
 //
 // Checked: CR LF after every line and code page 932 text; line 1 a title,
 // line 2 the job header line; then only headings ("$M0 " .. "$M2 ", "$N0 "),
-// the first of them on line 3; placements ("$0  NAME", with a figure from
-// column 21, or a figure alone); table headers ("$H  NAME") closed by "$H" and
-// "$F"; block sizes ("$R  n") standing right before a placement; field lines
-// ("NN  value") after a template, whose markup ($S, $U ... $Z) is closed.
+// the first of them on line 3 (or right after a block size there);
+// placements ("$0  NAME", with a figure from column 21, or a figure alone);
+// table headers ("$H  NAME") closed by "$H" and "$F"; block sizes ("$R  n")
+// standing right before a placement or a heading; field lines ("NN  value")
+// after a template, whose markup ($S, $U ... $Z) is closed.
 
 #include <filesystem>
 #include <string>

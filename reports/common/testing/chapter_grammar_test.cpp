@@ -36,7 +36,7 @@ TEST(ChapterGrammar, EachBrokenRuleIsFoundOnItsLine) {
       {"T\r\n   7   4   2  10  15   3        QUAY1\r\n$0  A.PFM\r\n", "line 3: the first line after"},
       {kHead + "99  value\r\n", "line 4: a field line with no template"},
       {kHead + "$1                  FIG.PZK\r\n01  x\r\n", "line 5: a field line with no template"},
-      {kHead + "$R  4\r\n00  x\r\n", "line 5: a block size is not followed by a placement"},
+      {kHead + "$R  4\r\n00  x\r\n", "line 5: a block size is not followed by a placement or a heading"},
       {kHead + "$R  x\r\n$0  A.PFM\r\n", "line 4: a block size that is not a whole number"},
       {kHead + "$0  A.PFM\r\n1  x\r\n", "line 5: neither a control line nor a field line"},
       {kHead + "$0  LONGTEMPLATE.PFM\r\n", "line 4: \"LONGTEMPLATE.PFM\" is no 8.3 file name"},
