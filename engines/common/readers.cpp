@@ -155,9 +155,16 @@ CsvRead read_csv_row(std::FILE* file, CsvRow& row) {
     if (numeric_cell < row.numeric.size() && row.numeric[numeric_cell].size() < CsvRow::kNumericCellChars)
       row.numeric[numeric_cell].push_back(c);
   };
+  // A text is cut at the first character that does not fit: nothing after it
+  // is kept, so a cut name ends at a character boundary.
+  bool text_cut = false;
   auto append_text = [&](std::string_view bytes) {
-    if (text_cell < row.text.size() && row.text[text_cell].size() + bytes.size() <= CsvRow::kTextCellBytes)
-      row.text[text_cell].append(bytes);
+    if (text_cut || text_cell >= row.text.size()) return;
+    if (row.text[text_cell].size() + bytes.size() > CsvRow::kTextCellBytes) {
+      text_cut = true;
+      return;
+    }
+    row.text[text_cell].append(bytes);
   };
 
   for (std::size_t i = 0; i < line.size(); ++i) {
@@ -189,6 +196,7 @@ CsvRead read_csv_row(std::FILE* file, CsvRow& row) {
     if (c == '"') {
       in_quotes = true;
       after_text = true;
+      text_cut = false;
       if (text_cell < row.text.size()) row.text[text_cell].clear();
       continue;
     }

@@ -132,6 +132,16 @@ TEST(CsvRows, OverlongValuesAndSurplusFieldsAreCutNotOverrun) {
   EXPECT_EQ(row.text[0].size() % 2, 0U);  // double-byte characters stay whole
 }
 
+TEST(CsvRows, ATextIsCutAtTheFirstCharacterThatDoesNotFit) {
+  // 63 bytes, then a double-byte character that does not fit, then "AB": the
+  // text ends before the character and the later bytes are not slipped in.
+  auto file = file_with("1,\"" + std::string(63, 'N') + "岸AB\",\"next\"\r\n");
+  CsvRow row(2, 2);
+  ASSERT_EQ(read_csv_row(file.get(), row), CsvRead::Data);
+  EXPECT_EQ(row.text[0], std::string(63, 'N'));
+  EXPECT_EQ(row.text[1], "next");
+}
+
 TEST(NumberTokens, WholeNumbersBeyondTheRangeOfIntAreHeldAtItsEnds) {
   EXPECT_EQ(to_int("4294967297"), std::numeric_limits<int>::max());
   EXPECT_EQ(to_int("-99999999999"), std::numeric_limits<int>::min());

@@ -1,0 +1,165 @@
+#include "reports/common/chapter_file.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "engines/common/shell.h"
+
+namespace report {
+
+namespace {
+
+// Template names take columns 5 to 20 of a placement; a figure starts in 21.
+constexpr int kTemplateColumns = 16;
+// "$0" and the blanks up to column 21.
+constexpr std::string_view kFigureOnlyGap = "                  ";
+
+constexpr std::string_view kFillerCharacter = "─";
+
+std::string vformat(const char* format, std::va_list args) {
+  std::va_list copy;
+  va_copy(copy, args);
+  const int length = std::vsnprintf(nullptr, 0, format, copy);
+  va_end(copy);
+  if (length <= 0) return {};
+  std::string text(static_cast<std::size_t>(length) + 1, '\0');
+  std::vsnprintf(text.data(), text.size(), format, args);
+  text.resize(static_cast<std::size_t>(length));
+  return text;
+}
+
+std::string field_number(int number) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d  ", number);
+  return text;
+}
+
+std::string_view relation_text(bool ok, Limit kind) {
+  if (kind == Limit::AtMost) return ok ? " ≦ " : " ＞ ";
+  return ok ? " ≧ " : " ＜ ";
+}
+
+std::string_view verdict_text(bool ok) { return ok ? "OK " : "OUT"; }
+
+}  // namespace
+
+std::string job_header_line(const engine::JobHeader& header) {
+  char numbers[128];
+  std::snprintf(numbers, sizeof numbers, "%4d%4d%4d%4d%4d%4d        ", header.year, header.month,
+                header.day, header.hour, header.minute, header.second);
+  return numbers + header.name;
+}
+
+bool passes(double value, double limit, Limit kind) {
+  return kind == Limit::AtMost ? value <= limit : value >= limit;
+}
+
+std::string format_number(const char* format, double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, format, value);
+  return text;
+}
+
+int format_width(const char* format) {
+  const char* percent = std::strchr(format, '%');
+  return percent == nullptr ? 0 : std::atoi(percent + 1);
+}
+
+ChapterFile::ChapterFile(std::string_view file_name, std::string_view title, const engine::JobHeader& header)
+    : file_name_(file_name), writer_(platform::find_file_ci(file_name), platform::LineEnd::CrLf) {
+  line(title);
+  line(job_header_line(header));
+}
+
+void ChapterFile::line(std::string_view text) { writer_.line(text); }
+
+std::string ChapterFile::code_text(Placement code) {
+  switch (code) {
+    case Placement::Code0: return "$0";
+    case Placement::Code1: return "$1";
+    case Placement::Code2: return "$2";
+  }
+  return "$0";
+}
+
+void ChapterFile::heading(int level, std::string_view text) {
+  line("$M" + std::to_string(level) + " " + std::string(text));
+}
+
+void ChapterFile::summary_heading(std::string_view text) { line("$N0 " + std::string(text)); }
+
+void ChapterFile::place(Placement code, std::string_view template_name) {
+  line(code_text(code) + "  " + std::string(template_name));
+}
+
+void ChapterFile::place_with_figure(Placement code, std::string_view template_name,
+                                    std::string_view figure_name) {
+  std::string name(template_name);
+  if (name.size() < kTemplateColumns) name.resize(kTemplateColumns, ' ');
+  line(code_text(code) + "  " + name + std::string(figure_name));
+}
+
+void ChapterFile::place_figure(Placement code, std::string_view figure_name) {
+  line(code_text(code) + std::string(kFigureOnlyGap) + std::string(figure_name));
+}
+
+void ChapterFile::spacer(Placement code) { place(code, kSpacerTemplate); }
+
+void ChapterFile::table_header(std::string_view template_name) { line("$H  " + std::string(template_name)); }
+
+void ChapterFile::end_table() {
+  line("$H");
+  line("$F");
+}
+
+void ChapterFile::block_size(int lines) { line("$R  " + std::to_string(lines)); }
+
+void ChapterFile::field(int number, std::string_view text) { line(field_number(number) + std::string(text)); }
+
+void ChapterFile::number(int number, const char* format, double value) {
+  field(number, format_number(format, value));
+}
+
+void ChapterFile::number(int number, const char* format, std::optional<double> value) {
+  if (value) {
+    this->number(number, format, *value);
+  } else {
+    filler(number, format);
+  }
+}
+
+void ChapterFile::filler(int number, const char* format) { filler_run(number, format_width(format) / 2); }
+
+void ChapterFile::filler_run(int number, int characters) {
+  std::string run;
+  for (int i = 0; i < characters; ++i) run += kFillerCharacter;
+  field(number, run);
+}
+
+void ChapterFile::fieldf(int number, const char* format, ...) {
+  std::va_list args;
+  va_start(args, format);
+  const std::string text = vformat(format, args);
+  va_end(args);
+  field(number, text);
+}
+
+void ChapterFile::judgement(int relation_field, int verdict_field, double value, double limit, Limit kind) {
+  const bool ok = passes(value, limit, kind);
+  field(relation_field, relation_text(ok, kind));
+  field(verdict_field, verdict_text(ok));
+}
+
+void ChapterFile::judgement_line(int number, const char* value_format, double value, const char* limit_format,
+                                 double limit, Limit kind) {
+  const bool ok = passes(value, limit, kind);
+  field(number, format_number(value_format, value) + std::string(relation_text(ok, kind)) +
+                    format_number(limit_format, limit) + " " + std::string(verdict_text(ok)));
+}
+
+void ChapterFile::close() {
+  if (!writer_.commit()) engine::fatal_error("(ERROR)-帳票ファイル(" + file_name_ + ")が作成できません.");
+}
+
+}  // namespace report

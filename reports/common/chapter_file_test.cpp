@@ -1,0 +1,144 @@
+#include "reports/common/chapter_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "reports/common/testing/chapter_grammar.h"
+#include "reports/common/testing/report_test_support.h"
+
+namespace report {
+namespace {
+
+using testing::BoxRecorder;
+using testing::exit_code_of;
+using testing::read_crlf_lines;
+using testing::ScratchFolder;
+using testing::write_file;
+
+engine::JobHeader header_from(const std::string& cal_file_inf) {
+  write_file("CAL_FILE.INF", cal_file_inf);
+  engine::JobHeader header;
+  engine::read_job_header(header);
+  return header;
+}
+
+TEST(JobHeaderLine, CarriesTheRunDateTimeAndTheJobName) {
+  ScratchFolder folder;
+  EXPECT_EQ(job_header_line(header_from("QUAY1\r\n岸壁の設計\r\n7\r\n4\r\n2\r\n10\r\n15\r\n3\r\n")),
+            "   7   4   2  10  15   3        QUAY1");
+  // Before VERILIST stamps the file the main program writes zeros.
+  EXPECT_EQ(job_header_line(header_from("QUAY1\r\n岸壁の設計\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n")),
+            "   0   0   0   0   0   0        QUAY1");
+}
+
+TEST(JobHeaderLine, ALongNameIsCutAtACharacterBoundary) {
+  ScratchFolder folder;
+  // "A" and 16 double-byte characters: 33 bytes, one more than the name holds.
+  std::string name = "A";
+  for (int i = 0; i < 16; ++i) name += "港";
+  const std::string line = job_header_line(header_from(name + "\r\nT\r\n7\r\n4\r\n2\r\n10\r\n15\r\n3\r\n"));
+  EXPECT_EQ(line, "   7   4   2  10  15   3        " + name.substr(0, 31));
+}
+
+TEST(JobHeaderLine, AMissingJobHeaderFileGivesZerosAndNoName) {
+  ScratchFolder folder;
+  engine::JobHeader header;
+  engine::read_job_header(header);
+  EXPECT_EQ(job_header_line(header), "   0   0   0   0   0   0        ");
+}
+
+TEST(ChapterFile, WritesEveryKindOfLineInTheChapterGrammar) {
+  ScratchFolder folder;
+  const engine::JobHeader header = header_from("QUAY1\r\nT\r\n7\r\n4\r\n2\r\n10\r\n15\r\n3\r\n");
+  ChapterFile chapter("RQDX9999.PDT", "試験の章", header);
+  chapter.heading(0, "矢板の検討");
+  chapter.spacer(Placement::Code1);
+  chapter.place_with_figure(Placement::Code1, "CH_SYM00.PFM", "CH_SYM00.PZK");
+  chapter.place_with_figure(Placement::Code0, "CYAN1.PFM", "CYAN1.PZK");
+  chapter.place_figure(Placement::Code1, "SJOKEN0.PZK");
+  chapter.block_size(9);
+  chapter.place(Placement::Code0, "JO_DTT1.PFM");
+  chapter.field(99, "kN/m$U2$Z");
+  chapter.table_header("JO_DTT1.PFM");
+  chapter.field(99, "kN/m$U2$Z");
+  chapter.place(Placement::Code2, "JO_DTT2.PFM");
+  chapter.number(0, "%8.3lf", 12.5);
+  chapter.number(1, "%6.1lf", std::optional<double>());
+  chapter.filler(2, "%14.3lf");
+  chapter.fieldf(3, "径:%1.0lf mm", 42.0);
+  chapter.spacer();
+  chapter.end_table();
+  chapter.close();
+
+  EXPECT_EQ(read_crlf_lines("RQDX9999.PDT"),
+            (std::vector<std::string>{"試験の章", "   7   4   2  10  15   3        QUAY1", "$M0 矢板の検討",
+                                      "$1  1行.PFM", "$1  CH_SYM00.PFM    CH_SYM00.PZK",
+                                      "$0  CYAN1.PFM       CYAN1.PZK", "$1                  SJOKEN0.PZK",
+                                      "$R  9", "$0  JO_DTT1.PFM", "99  kN/m$U2$Z", "$H  JO_DTT1.PFM",
+                                      "99  kN/m$U2$Z", "$2  JO_DTT2.PFM", "00    12.500", "01  ───",
+                                      "02  ───────", "03  径:42 mm", "$0  1行.PFM", "$H", "$F"}));
+  EXPECT_TRUE(testing::follows_chapter_grammar("RQDX9999.PDT"));
+}
+
+TEST(ChapterFile, JudgementsPassAtEqualityInBothDirections) {
+  struct Case {
+    double value, limit;
+    Limit kind;
+    const char* relation;
+    const char* verdict;
+    const char* one_line;
+  };
+  const Case cases[] = {
+      {170.0, 170.0, Limit::AtMost, "20   ≦ ", "21  OK ", "05   170.000 ≦  170.0 OK "},
+      {170.05, 170.0, Limit::AtMost, "20   ＞ ", "21  OUT", "05   170.050 ＞  170.0 OUT"},
+      {1.2, 1.2, Limit::AtLeast, "20   ≧ ", "21  OK ", "05     1.200 ≧    1.2 OK "},
+      {1.19, 1.2, Limit::AtLeast, "20   ＜ ", "21  OUT", "05     1.190 ＜    1.2 OUT"},
+  };
+  for (const Case& c : cases) {
+    ScratchFolder folder;
+    ChapterFile chapter("RQDX9999.PDT", "T", engine::JobHeader{});
+    chapter.heading(1, "H");
+    chapter.place(Placement::Code0, "X.PFM");
+    chapter.judgement(20, 21, c.value, c.limit, c.kind);
+    chapter.judgement_line(5, "%8.3lf", c.value, "%6.1lf", c.limit, c.kind);
+    chapter.close();
+    const auto lines = read_crlf_lines("RQDX9999.PDT");
+    ASSERT_EQ(lines.size(), 7U);
+    EXPECT_EQ(lines[4], c.relation) << c.value;
+    EXPECT_EQ(lines[5], c.verdict) << c.value;
+    EXPECT_EQ(lines[6], c.one_line) << c.value;
+  }
+}
+
+TEST(ChapterFile, FillerRunsFollowTheWidthOfTheNumberFormat) {
+  const std::pair<const char*, std::size_t> widths[] = {
+      {"%6.1lf", 3}, {"%8.3lf", 4}, {"%8.4lf", 4}, {"%10.3lf", 5}, {"%14.3lf", 7}};
+  for (const auto& [format, characters] : widths) {
+    ScratchFolder folder;
+    ChapterFile chapter("RQDX9999.PDT", "T", engine::JobHeader{});
+    chapter.filler(4, format);
+    chapter.close();
+    std::string run;
+    for (std::size_t i = 0; i < characters; ++i) run += "─";
+    EXPECT_EQ(read_crlf_lines("RQDX9999.PDT").back(), "04  " + run) << format;
+  }
+}
+
+TEST(ChapterFile, AChapterThatCannotBeWrittenEndsTheProgramAndLeavesNoHalfFile) {
+  ScratchFolder folder;
+  BoxRecorder boxes;
+  std::filesystem::create_directory("RQDX0001.PDT");  // the name is taken by a folder
+  const int code = exit_code_of([] {
+    ChapterFile chapter("RQDX0001.PDT", "トライアル結果", engine::JobHeader{});
+    chapter.summary_heading("トライアル結果");
+    chapter.close();
+  });
+  EXPECT_EQ(code, 1);
+  ASSERT_EQ(boxes.boxes.size(), 1U);
+  EXPECT_NE(boxes.boxes[0].text.find("RQDX0001.PDT"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::is_directory("RQDX0001.PDT"));
+}
+
+}  // namespace
+}  // namespace report

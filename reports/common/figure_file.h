@@ -1,0 +1,87 @@
+#pragma once
+// A report figure (*.PZK): code page 932 text with CR LF line ends, read later
+// by the report viewer. Line 1 is the file's own name, a run of blanks and the
+// title; line 2 the size line ("46 65"); then one drawing record per line in
+// figure units, x to the right and y downward.
+//
+// Coordinates are computed as reals and truncated toward zero when a record is
+// written. Every record of every figure is written through this class.
+
+#include <string>
+#include <string_view>
+
+#include "platform/text.h"
+
+namespace report {
+
+// The figure state every primitive reads (one per program): the frame and
+// title strip of the figure being drawn, the page rotation and offset, the
+// data-to-figure stage of the figure writers, the size of value labels and the
+// box of the last value label placed. Each figure's set-up fills the fields
+// its figure uses; a field it does not set keeps the earlier figure's value.
+struct figure_setup {
+  int frame_x1 = 0, frame_x2 = 0;
+  int frame_y1 = 0, frame_y2 = 0;  // y1 is the top for a horizontal strip, the bottom for a vertical one
+  int strip_x = 0;                 // right edge of a vertical title strip
+  int strip_y = 0;                 // lower edge of a horizontal title strip
+  double figure_angle = 0;         // degrees, written in every value label
+  double rot_cos = 1, rot_sin = 0;
+  double page_offset_x = 0, page_offset_y = 0;
+  double axis_cos = 1, axis_sin = 0;
+  double area_centre_x = 0, area_centre_y = 0;
+  double area_x1 = 0, area_x2 = 0, area_y1 = 0, area_y2 = 0;
+  int text_height = 60, text_width = 60;
+  // The last value label: left, right, lower and upper edge.
+  double label_box[4] = {};
+};
+
+// Sets figure_angle and the page rotation that goes with it.
+void set_figure_angle(figure_setup& setup, double degrees);
+
+// Zeroes the last label box before a series of labels.
+void reset_label_box(figure_setup& setup);
+
+// The integer a coordinate is written as: truncated toward zero (and held
+// within the range of int).
+int figure_coordinate(double value);
+
+// How the angle of a text record is written: right-aligned in four columns,
+// or bare (the title box).
+enum class AngleField { Padded, Bare };
+
+class FigureFile {
+public:
+  // Creates `name` in the current folder and writes the name line (the name,
+  // `blanks` blanks, the title) and the size line.
+  FigureFile(std::string_view name, int blanks, std::string_view title, std::string_view size_line,
+             figure_setup& setup);
+  FigureFile(const FigureFile&) = delete;
+  FigureFile& operator=(const FigureFile&) = delete;
+
+  figure_setup& setup() { return setup_; }
+
+  // "L x1 y1 x2 y2 style pen".
+  void line(double x1, double y1, double x2, double y2, int style, int pen);
+  // "K x y height width angle pen" and the text on the next line.
+  void text(double x, double y, int height, int width, int angle, int pen, std::string_view text,
+            AngleField angle_field = AngleField::Padded);
+  // "Q x1 y1 x2 y2 0 3".
+  void box(double x1, double y1, double x2, double y2);
+  // "P x1 y1 x2 y2 x3 y3 1".
+  void triangle(double x1, double y1, double x2, double y2, double x3, double y3);
+  // "Y x1 y1 x2 y2 30 20 heads": heads 1 at the second point, 2 at both.
+  void arrow(double x1, double y1, double x2, double y2, int heads);
+  // "#   text".
+  void legend(std::string_view text);
+
+  // Puts the complete figure in place; a figure that cannot be written ends
+  // the program with the error box.
+  void close();
+
+private:
+  std::string name_;
+  figure_setup& setup_;
+  platform::LineWriter writer_;
+};
+
+}  // namespace report

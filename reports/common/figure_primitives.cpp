@@ -1,0 +1,183 @@
+#include "reports/common/figure_primitives.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace report {
+
+namespace {
+
+constexpr int kLinePen = 2;
+constexpr int kFramePen = 3;
+constexpr int kContinuous = 0;
+
+constexpr int kTitleTextSize = 150;
+constexpr int kTitleInsetX = 100;
+constexpr int kHorizontalTitleRise = 75;    // 150 * 0.5
+constexpr int kVerticalTitleInsetX = 225;   // 150 * 1.5
+constexpr int kVerticalTitleRise = 100;
+
+constexpr int kMaxCentringBlanks = 19;
+
+// The label box's edges in figure_setup::label_box.
+enum LabelEdge { kLeft = 0, kRight = 1, kLower = 2, kUpper = 3 };
+
+void page_line(FigureFile& file, Point from, Point to) {
+  const Point a = page_point(file.setup(), from);
+  const Point b = page_point(file.setup(), to);
+  file.line(a.x, a.y, b.x, b.y, kContinuous, kLinePen);
+}
+
+void label_text(FigureFile& file, Point at, std::string_view text) {
+  const figure_setup& setup = file.setup();
+  const Point page = page_point(setup, at);
+  file.text(page.x, page.y, setup.text_height, setup.text_width, figure_coordinate(setup.figure_angle),
+            kLinePen, text);
+}
+
+bool within(double value, double low, double high) { return value >= low && value <= high; }
+
+}  // namespace
+
+Point transform_point(Point point, Point origin, double c, double s, double k, Point offset) {
+  return transform_point_xy(point, origin, c, s, k, k, offset);
+}
+
+Point transform_point_xy(Point point, Point origin, double c, double s, double kx, double ky, Point offset) {
+  const double dx = point.x - origin.x;
+  const double dy = point.y - origin.y;
+  return {(dx * c + dy * s) * kx + offset.x, (dy * c - dx * s) * ky + offset.y};
+}
+
+Point page_point(const figure_setup& setup, Point point) {
+  return transform_point(point, {0.0, 0.0}, setup.rot_cos, setup.rot_sin, 1.0,
+                         {setup.page_offset_x, setup.page_offset_y});
+}
+
+void draw_line_segment(FigureFile& file, std::array<int, 2> x, std::array<int, 2> y) {
+  page_line(file, {static_cast<double>(x[0]), static_cast<double>(y[0])},
+            {static_cast<double>(x[1]), static_cast<double>(y[1])});
+}
+
+void draw_title_box(FigureFile& file, std::string_view title, TitleStrip strip) {
+  const figure_setup& s = file.setup();
+  file.box(s.frame_x1, s.frame_y1, s.frame_x2, s.frame_y2);
+  if (strip == TitleStrip::Horizontal) {
+    file.line(s.frame_x1, s.strip_y, s.frame_x2, s.strip_y, kContinuous, kFramePen);
+    file.text(s.frame_x1 + kTitleInsetX, s.strip_y - kHorizontalTitleRise, kTitleTextSize, kTitleTextSize, 0,
+              kFramePen, title, AngleField::Bare);
+  } else {
+    file.line(s.strip_x, s.frame_y1, s.strip_x, s.frame_y2, kContinuous, kFramePen);
+    file.text(s.frame_x1 + kVerticalTitleInsetX, s.frame_y1 - kVerticalTitleRise, kTitleTextSize,
+              kTitleTextSize, 90, kFramePen, title, AngleField::Bare);
+  }
+}
+
+int label_width(std::string_view text) {
+  int marks = 0;
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] == '\\' && (text[i + 1] == 'U' || text[i + 1] == 'D')) {
+      ++marks;
+      ++i;
+    }
+  }
+  return static_cast<int>(text.size()) - 2 * marks;
+}
+
+void place_value_label(FigureFile& file, std::string_view text1, std::string_view text2, Point point,
+                       Point label_position, int width, LabelSide side) {
+  const figure_setup& s = file.setup();
+  const double height = s.text_height;
+  const double char_width = s.text_width;
+  Point position = label_position;
+  if (label_position.x == point.x && label_position.y == point.y) {
+    position.x = side == LabelSide::Right ? point.x + 1.5 * char_width
+                                          : point.x - 1.5 * char_width - width * char_width / 2.0;
+    position.y = point.y;
+  }
+  const bool two_lines = text1 != text2;
+  const Point box = fit_label_box(file.setup(), position, width, two_lines);
+  label_text(file, {box.x, box.y - height * 0.25}, text1);
+  draw_label_leader(file, point, box, width, side);
+  if (two_lines) label_text(file, {box.x, box.y + height * 0.25 + height}, text2);
+}
+
+Point fit_label_box(figure_setup& setup, Point position, int width, bool two_lines) {
+  const double height = setup.text_height;
+  const double box_width = width * setup.text_width / 2.0;
+  double* last = setup.label_box;
+  const double left = position.x;
+  const double right = position.x + box_width;
+  const double upper = position.y - 1.5 * height;
+
+  const bool overlaps_across = within(left, last[kLeft], last[kRight]) || within(right, last[kLeft], last[kRight]);
+  const bool overlaps_down = upper <= last[kLower];
+  Point box = position;
+  if (overlaps_across && overlaps_down) box.y = position.y + (last[kLower] - upper);
+
+  last[kLeft] = box.x;
+  last[kRight] = box.x + box_width;
+  last[kLower] = two_lines ? box.y + 1.5 * height : box.y;
+  last[kUpper] = box.y - 1.5 * height;
+  return box;
+}
+
+void draw_label_leader(FigureFile& file, Point point, Point box, int width, LabelSide side) {
+  const double char_width = file.setup().text_width;
+  const double box_width = width * char_width / 2.0;
+  if (side == LabelSide::Right) {
+    page_line(file, box, {box.x + box_width, box.y});
+    page_line(file, {point.x + char_width / 2.0, point.y}, {box.x - char_width / 2.0, box.y});
+    page_line(file, {box.x - char_width / 2.0, box.y}, box);
+  } else {
+    page_line(file, {box.x + box_width, box.y}, box);
+    page_line(file, {point.x - char_width / 2.0, point.y}, {box.x + box_width + char_width / 2.0, box.y});
+    page_line(file, {box.x + box_width + char_width / 2.0, box.y}, {box.x + box_width, box.y});
+  }
+}
+
+void draw_ground_hatch(FigureFile& file, int x, int y, double slope) {
+  const Point origin{static_cast<double>(x), static_cast<double>(y)};
+  const double c = std::cos(slope);
+  const double s = std::sin(slope);
+  auto stroke = [&](Point from, Point to) {
+    page_line(file, transform_point(from, origin, c, s, 1.0, origin), transform_point(to, origin, c, s, 1.0, origin));
+  };
+  for (int g = 0; g < 3; ++g) {
+    for (int k = 0; k < 3; ++k) {
+      const double start = x + 100 * g + 20 * k;
+      stroke({start, origin.y}, {start - 20, origin.y + 50});
+    }
+  }
+  const double beta = std::atan(0.4);
+  const double d = 60 * std::sin(beta);
+  for (int g = 0; g < 2; ++g) {
+    for (int k = 0; k < 3; ++k) {
+      const double along = 10.0 * k;
+      const Point from{std::trunc(x + 100 * g + 40 - along * std::sin(beta)), std::trunc(y + along * std::cos(beta))};
+      const Point to{std::trunc(x + 100 * g + 100 - (along + d) * std::sin(beta)),
+                     std::trunc(y + (along + d) * std::cos(beta))};
+      stroke(from, to);
+    }
+  }
+}
+
+void draw_water_level_mark(FigureFile& file, int x, int y) {
+  const double px = x;
+  const double py = y;
+  page_line(file, {px, py}, {px - 25, py - 50});
+  page_line(file, {px - 25, py - 50}, {px + 25, py - 50});
+  page_line(file, {px + 25, py - 50}, {px, py});
+  page_line(file, {px - 75, py + 10}, {px + 75, py + 10});
+  page_line(file, {px - 50, py + 20}, {px + 50, py + 20});
+  page_line(file, {px - 25, py + 30}, {px + 25, py + 30});
+}
+
+std::string center_text(std::string_view text, int width) {
+  const int pad = width - static_cast<int>(text.size());
+  if (pad <= 0) return std::string(text);
+  const int blanks = std::min((pad + 1) / 2, kMaxCentringBlanks);
+  return std::string(static_cast<std::size_t>(blanks), ' ') + std::string(text);
+}
+
+}  // namespace report

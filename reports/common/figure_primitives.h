@@ -1,0 +1,67 @@
+#pragma once
+// The drawing primitives the figure writers share: the two coordinate
+// transforms, a plain line, the frame with its title strip, value labels with
+// their leaders and the rule that keeps labels from covering each other, the
+// ground-surface hatch, the water-level mark and centred text.
+//
+// Every primitive that draws puts its points through the page transform of
+// the file's figure_setup (rotation rot_cos/rot_sin, offset page_offset_x/y),
+// except the title box, which is drawn in page coordinates.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "reports/common/figure_file.h"
+
+namespace report {
+
+struct Point {
+  double x = 0;
+  double y = 0;
+};
+
+// x' = ((x - ox)c + (y - oy)s)k + px;  y' = ((y - oy)c - (x - ox)s)k + py.
+Point transform_point(Point point, Point origin, double c, double s, double k, Point offset);
+// As transform_point with the scale kx for x' and ky for y'.
+Point transform_point_xy(Point point, Point origin, double c, double s, double kx, double ky, Point offset);
+// The page transform of the figure being drawn.
+Point page_point(const figure_setup& setup, Point point);
+
+// "L x1 y1 x2 y2 0 2" from (x[0], y[0]) to (x[1], y[1]) through the page transform.
+void draw_line_segment(FigureFile& file, std::array<int, 2> x, std::array<int, 2> y);
+
+enum class TitleStrip { Horizontal = 0, Vertical = 1 };
+// The frame, the title strip line and the title, from the frame fields.
+void draw_title_box(FigureFile& file, std::string_view title, TitleStrip strip);
+
+enum class LabelSide { Right = 0, Left = 1 };
+
+// The width of a label in half-width cells: the byte length less two bytes per
+// "\U" or "\D" mark.
+int label_width(std::string_view text);
+
+// One value label beside `point`: text 1 alone when both texts are equal,
+// otherwise text 1 above the underline and text 2 below it. A label position
+// equal to the point places the label 1.5 character widths to the side.
+void place_value_label(FigureFile& file, std::string_view text1, std::string_view text2, Point point,
+                       Point label_position, int width, LabelSide side);
+
+// The position of a label box at `position`: moved down below the last label
+// when the two would overlap. Records the new box as the last one.
+Point fit_label_box(figure_setup& setup, Point position, int width, bool two_lines);
+
+// The underline of a label at `box` and its leader from `point`.
+void draw_label_leader(FigureFile& file, Point point, Point box, int width, LabelSide side);
+
+// The ground-surface hatch at (x, y), turned by the slope (radians).
+void draw_ground_hatch(FigureFile& file, int x, int y, double slope);
+
+// The water-level mark whose tip is (x, y).
+void draw_water_level_mark(FigureFile& file, int x, int y);
+
+// `text` centred in a field of `width` bytes (at most 19 leading blanks); a
+// text as wide as the field or wider is returned unchanged.
+std::string center_text(std::string_view text, int width);
+
+}  // namespace report

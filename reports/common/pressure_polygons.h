@@ -1,0 +1,89 @@
+#pragma once
+// The earth-pressure diagram's drawers: the active and passive pressure
+// polygons beside the wall axis, the value labels at their corners, the level
+// labels along the depth axis and the residual water polygon. They draw from
+// integer figure points that the figure writer computed beforehand.
+
+#include <vector>
+
+#include "reports/common/figure_primitives.h"
+#include "reports/common/result_readers.h"
+
+namespace report {
+
+inline constexpr int kMaxFigureLayers = 50;
+inline constexpr int kWaterPoints = 6;
+
+// Integer figure coordinates of one diagram; pairs are (top, bottom) of a layer.
+struct load_figure_points {
+  int axis_x[2], axis_y[2];  // the wall axis at the top and the bottom
+  int active_x[kMaxFigureLayers][2], active_y[kMaxFigureLayers][2];
+  int passive_x[kMaxFigureLayers][2], passive_y[kMaxFigureLayers][2];
+  int load_x[kMaxFigureLayers][2], load_y[kMaxFigureLayers][2];  // a reference polygon of the dashed mode
+  int water_x[kWaterPoints], water_y[kWaterPoints];             // P0 .. P5
+};
+
+// The scale of one diagram.
+struct figure_scale {
+  double value_mid;
+  double level_mid;
+  double level_scale;  // figure units per metre
+  double value_scale;  // figure units per kN/m2
+};
+
+// Mode 1 draws solid lines; any other mode dashed ones, and only the edges
+// that differ from the reference polygon.
+inline constexpr int kSolidMode = 1;
+
+// The active polygon of layers first to end - 1, captioned "（主働土圧図）"
+// in mode 1, "（主働土圧＋残留水圧図）" otherwise.
+void draw_active_pressure_polygon_plain(FigureFile& file, int first, int end, const load_figure_points& points,
+                                        int mode);
+// The passive polygon, captioned "（受働土圧図）".
+void draw_passive_pressure_polygon(FigureFile& file, int first, int end, const load_figure_points& points, int mode);
+
+// Labels of the pressures at the polygon corners: one per layer boundary,
+// two lines where the values above and below it differ.
+void label_active_pressures(FigureFile& file, int first, int end, const earth_pressure_block& block,
+                            const load_figure_points& points, int mode);
+void label_passive_pressures(FigureFile& file, int first, int end, const earth_pressure_block& block,
+                             const load_figure_points& points, int mode);
+
+// A level pair (top, bottom) of the level labels.
+struct LevelPair {
+  double top, bottom;
+};
+
+// Where the level labels stand: the level at the centre of the diagram, the
+// scale and the figure y of that centre.
+struct LevelAxis {
+  double level_mid;
+  double level_scale;
+  double centre_y;
+};
+
+// The levels of both sides merged from the top down, the low water level
+// inserted where it lies strictly between two of them, each labelled at the
+// left edge of the diagram. A side may end higher than the other: the rest
+// of the longer side is listed as it stands.
+void draw_pressure_level_labels(FigureFile& file, int active_first, int passive_first,
+                                const std::vector<LevelPair>& active_levels,
+                                const std::vector<LevelPair>& passive_levels, double low_water_level,
+                                const LevelAxis& axis);
+
+// The merged list of draw_pressure_level_labels, for its tests.
+std::vector<double> merged_levels(int active_first, int passive_first, const std::vector<LevelPair>& active_levels,
+                                  const std::vector<LevelPair>& passive_levels, double low_water_level);
+
+// The residual water polygon through P0 .. P5 and its labels.
+struct WaterLevels {
+  double superstructure_top_level;
+  double residual_water_level;
+  double low_water_level;
+  double residual_water_pressure;
+  double top_water_pressure;  // at the top of the superstructure-top layer
+};
+void draw_residual_water_polygon(FigureFile& file, const WaterLevels& levels, const load_figure_points& points);
+void label_residual_water(FigureFile& file, const WaterLevels& levels, const load_figure_points& points);
+
+}  // namespace report

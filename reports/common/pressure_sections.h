@@ -1,0 +1,104 @@
+#pragma once
+// The earth-pressure sections of the report chapters, shared by the
+// earth-pressure report and the anchorage report: the method explanations,
+// the per-layer tables of soil constants and of coefficients and strengths of
+// both sides, the check of cohesive layers near the sea bottom, the residual
+// water pressure, user-given pressure tables, the seismic coefficients per
+// layer, the apparent seismic coefficients and the divided dynamic water
+// pressure.
+//
+// Each writer appends its lines to an open chapter and only prints: the run's
+// settings come in a pressure_section_settings filled by the calling program
+// from its own report header (a setting its header lacks stays 0).
+
+#include "engines/epress/apparent_seismic_table.h"
+#include "reports/common/chapter_file.h"
+#include "reports/common/result_readers.h"
+
+namespace report {
+
+inline constexpr int kMaxDynamicWaterRows = 50;
+
+// The settings the sections read, by their names in the report headers.
+struct pressure_section_settings {
+  int cal_mode = 0;                   // 0 port mode, otherwise river mode
+  int clay_active_method = 0;         // ordinary cohesive active pressure: 0 compare, 1 first formula, 2 Kc
+  double consolidation_coefficient = 0;
+  int seismic_clay_formula = 0;       // 1 compare, 2 (式－1) only, 3 (式－2) only
+  int negative_root_method = 0;
+  double seismic_active_collapse_angle = 0;
+  int seismic_clay_method = 0;        // cohesive layers in the sea-bottom band, 1 to 4
+  int seismic_clay_compare_upper = 0;
+  int seismic_clay_compare_lower = 0;
+  double seabed_level[2] = {};          // ordinary, seismic
+  double seabed_level_minus10[2] = {};  // the same less 10 m
+  double residual_water_level = 0;
+  double low_water_level = 0;
+  double water_unit_weight = 0;
+  double residual_water_pressure = 0;
+  int seismic_digits = 0;             // decimals of the seismic coefficients
+  int towing_flag = 0;
+  int seismic_passive_angle_method = 0;
+  int apparent_seismic_method = 0;
+  double apparent_seismic_coefficient = 0;
+  double design_seismic_coefficient = 0;
+};
+
+// The running item numbers of the ordinary and the seismic chapters.
+struct item_counters {
+  int normal_item_counter = 0;
+  int seismic_item_counter = 0;
+};
+
+// The divided dynamic water pressure of the seismic case.
+struct dynamic_water_record {
+  int row_count;
+  double depth_step;
+  double depth_range;
+  double depth[kMaxDynamicWaterRows];
+  double pressure[kMaxDynamicWaterRows];
+};
+
+// Where a per-layer table stands: 0 with its preface template, 1 right after
+// another table, 2 with its own headings.
+enum class TableLayout { Preface = 0, Following = 1, Headed = 2 };
+
+// --- active side and residual water ---
+void print_active_pressure_method(ChapterFile& file, const pressure_section_settings& s, int seismic);
+void print_active_pressure_table(ChapterFile& file, const pressure_section_settings& s, int case_index,
+                                 const earth_pressure_block& block, bool show_all_coefficients, TableLayout layout);
+void print_active_pressure_coefficients(ChapterFile& file, const pressure_section_settings& s, int case_index,
+                                        const earth_pressure_block& block);
+void print_seabed_pressure_check(ChapterFile& file, const pressure_section_settings& s, int band_count,
+                                 const earth_pressure_block& block, int variant);
+void print_residual_water_pressure(ChapterFile& file, const pressure_section_settings& s,
+                                   const item_counters& counters, int case_index);
+
+// --- passive side, user-given pressures, seismic coefficients ---
+void print_passive_pressure_method(ChapterFile& file, const pressure_section_settings& s, int case_index);
+void print_passive_pressure_table(ChapterFile& file, const pressure_section_settings& s, int case_index,
+                                  const earth_pressure_block& block, TableLayout layout);
+void print_passive_pressure_coefficients(ChapterFile& file, const earth_pressure_block& block);
+void print_arbitrary_pressure_table(ChapterFile& file, int case_index, const earth_pressure_block& block, int side);
+void print_seismic_coefficient_method(ChapterFile& file, const pressure_section_settings& s);
+void print_apparent_seismic_active(ChapterFile& file, const pressure_section_settings& s,
+                                   const epress::apparent_seismic_table& table);
+void print_apparent_seismic_passive(ChapterFile& file, const pressure_section_settings& s,
+                                    const epress::apparent_seismic_table& table);
+void print_interpolation_rows(ChapterFile& file, const pressure_section_settings& s, int count,
+                              const epress::apparent_seismic_table& table);
+void print_hydrodynamic_pressure(ChapterFile& file, const pressure_section_settings& s, int case_index,
+                                 const dynamic_water_record& record);
+
+// The sea-bottom band tests of a layer of an apparent-seismic table.
+bool layer_top_in_seabed_band(int i, const epress::apparent_seismic_table& table);
+bool layer_bottom_in_seabed_band(int i, const epress::apparent_seismic_table& table);
+
+// The number of cohesive layers of the block's printed range that lie in the
+// sea-bottom band of case `case_index` (any value but 0 is the seismic case).
+int seabed_band_count(const pressure_section_settings& s, int case_index, const earth_pressure_block& block);
+
+// "77  海底面" in port mode, "77  河床面" in river mode.
+void terrain_word(ChapterFile& file, const pressure_section_settings& s);
+
+}  // namespace report

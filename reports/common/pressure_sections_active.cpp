@@ -1,0 +1,407 @@
+// The active-side earth-pressure sections and the residual water pressure.
+#include <algorithm>
+
+#include "engines/common/rounding.h"
+#include "reports/common/pressure_sections.h"
+
+namespace report {
+
+namespace {
+
+constexpr int kSeismic = 1;
+constexpr int kSandy = 1;
+
+bool seismic(int case_index) { return case_index != 0; }
+int case_slot(int case_index) { return seismic(case_index) ? 1 : 0; }
+
+// A seismic coefficient: "%6.*lf" with the run's decimals.
+void coefficient(ChapterFile& file, const pressure_section_settings& s, int field, double value) {
+  file.fieldf(field, "%6.*lf", s.seismic_digits, value);
+}
+
+void spacer_and_heading(ChapterFile& file, int level, std::string_view text) {
+  file.heading(level, text);
+  file.spacer();
+}
+
+void close_table(ChapterFile& file) {
+  file.spacer();
+  file.end_table();
+}
+
+// The two angle fields of a table head, written on the head and its repeat.
+void table_head(ChapterFile& file, std::string_view name, double field99, double field98) {
+  file.place(Placement::Code0, name);
+  file.fieldf(99, "%5.1lf", field99);
+  file.fieldf(98, "%5.1lf", field98);
+  file.table_header(name);
+  file.fieldf(99, "%5.1lf", field99);
+  file.fieldf(98, "%5.1lf", field98);
+}
+
+// Fields 00 to 07 of a soil-constant row, the same on both sides.
+void soil_constants(ChapterFile& file, const earth_pressure_block& b, int i) {
+  file.number(0, "%6.2lf", b.level_top[i]);
+  file.number(1, "%6.2lf", b.level_bottom[i]);
+  file.number(2, "%6.2lf", b.thickness[i]);
+  const bool sandy = b.soil_kind[i] == kSandy;
+  file.number(3, "%6.1lf", sandy ? std::optional<double>(b.friction_angle[i]) : std::nullopt);
+  file.number(4, "%8.3lf", sandy ? std::nullopt : std::optional<double>(b.cohesion_top[i]));
+  file.number(5, "%8.3lf", sandy ? std::nullopt : std::optional<double>(b.cohesion_bottom[i]));
+  file.number(6, "%8.3lf", b.unit_weight[i]);
+  file.number(7, "%8.3lf", engine::round_to_decimals(b.unit_weight[i] * b.thickness[i], 3));
+}
+
+// Whether the active table dashes the seismic bottom values of layer i, and
+// whether it marks the row with "※".
+struct BottomRule {
+  bool applies = false;
+  bool dashed = false;
+};
+
+BottomRule bottom_rule(const pressure_section_settings& s, const earth_pressure_block& b, int i) {
+  const double bottom = b.level_bottom[i];
+  const double band_top = s.seabed_level[kSeismic];
+  const double band_bottom = s.seabed_level_minus10[kSeismic];
+  BottomRule rule;
+  rule.applies = bottom < s.residual_water_level && (s.seismic_clay_method == 1 || s.seismic_clay_method == 4) &&
+                 b.soil_kind[i] == 2 && band_bottom <= bottom && bottom < band_top;
+  rule.dashed = rule.applies && bottom > band_bottom;
+  return rule;
+}
+
+// Cohesive-soil strengths of the ordinary coefficient table (fields 08 to 11).
+void ordinary_clay_strengths(ChapterFile& file, const pressure_section_settings& s, const earth_pressure_block& b,
+                             int i) {
+  const bool first = s.clay_active_method == 0 || s.clay_active_method == 1;
+  const bool second = s.clay_active_method != 1;
+  auto value = [](bool shown, double v) { return shown ? std::optional<double>(v) : std::nullopt; };
+  file.number(8, "%8.3lf", value(first, b.clay_strength_a_top[i]));
+  file.number(9, "%8.3lf", value(first, b.clay_strength_a_bottom[i]));
+  file.number(10, "%8.3lf", value(second, b.clay_strength_b_top[i]));
+  file.number(11, "%8.3lf", value(second, b.clay_strength_b_bottom[i]));
+}
+
+// The two seismic cohesive strengths of one side of a layer (a then b field),
+// by the seismic formula.
+void seismic_clay_pair(ChapterFile& file, const pressure_section_settings& s, int field_a, int field_b,
+                       double a, double b) {
+  file.number(field_a, "%8.3lf", s.seismic_clay_formula == 3 ? std::nullopt : std::optional<double>(a));
+  file.number(field_b, "%8.3lf", s.seismic_clay_formula == 2 ? std::nullopt : std::optional<double>(b));
+}
+
+void seismic_coefficient_row(ChapterFile& file, const pressure_section_settings& s, int case_index,
+                             const earth_pressure_block& b, int i) {
+  file.number(0, "%6.2lf", b.level_top[i]);
+  file.number(1, "%6.2lf", b.level_bottom[i]);
+  file.number(2, "%8.3lf", b.overburden_top[i]);
+  file.number(3, "%8.3lf", b.overburden_bottom[i]);
+  file.number(4, "%8.3lf", b.surcharge_top[i]);
+  file.number(5, "%8.3lf", b.surcharge_bottom[i]);
+  const int c = case_slot(case_index);
+  if (b.soil_kind[i] == kSandy) {
+    file.number(6, "%6.1lf", b.collapse_angle_top[i]);
+    file.number(7, "%6.1lf", b.collapse_angle_bottom[i]);
+    file.number(8, "%8.4lf", b.pressure_coef_top[i]);
+    file.number(9, "%8.4lf", b.pressure_coef_bottom[i]);
+    for (int field = 10; field <= 13; ++field) file.filler(field, "%8.3lf");
+  } else {
+    file.number(6, "%6.1lf", b.collapse_angle_top[i]);
+    file.filler(8, "%8.4lf");
+    const double top = b.level_top[i];
+    if (s.seismic_clay_method == 4 && s.seabed_level_minus10[c] < top && top <= s.seabed_level[c]) {
+      file.filler(10, "%8.3lf");
+      file.filler(12, "%8.3lf");
+      file.field(98, "※");
+    } else {
+      seismic_clay_pair(file, s, 10, 12, b.clay_strength_a_top[i], b.clay_strength_b_top[i]);
+    }
+    file.number(7, "%6.1lf", b.collapse_angle_bottom[i]);
+    file.filler(9, "%8.4lf");
+    const double bottom = b.level_bottom[i];
+    if ((s.seismic_clay_method == 1 || s.seismic_clay_method == 4) && s.seabed_level_minus10[c] <= bottom &&
+        bottom < s.seabed_level[c]) {
+      file.filler(11, "%8.3lf");
+      file.filler(13, "%8.3lf");
+      file.field(99, "※");
+    } else {
+      seismic_clay_pair(file, s, 11, 13, b.clay_strength_a_bottom[i], b.clay_strength_b_bottom[i]);
+    }
+  }
+  file.number(14, "%8.3lf", b.pressure_top[i]);
+  file.number(15, "%8.3lf", b.pressure_bottom[i]);
+}
+
+void ordinary_coefficient_row(ChapterFile& file, const pressure_section_settings& s, const earth_pressure_block& b,
+                              int i) {
+  file.number(0, "%6.2lf", b.level_top[i]);
+  file.number(1, "%6.2lf", b.level_bottom[i]);
+  file.number(2, "%8.3lf", b.overburden_top[i]);
+  file.number(3, "%8.3lf", b.overburden_bottom[i]);
+  file.number(4, "%8.3lf", b.surcharge_top[i]);
+  file.number(5, "%8.3lf", b.surcharge_bottom[i]);
+  file.number(14, "%6.1lf", b.collapse_angle_top[i]);
+  file.number(15, "%6.1lf", b.collapse_angle_bottom[i]);
+  if (b.soil_kind[i] == kSandy) {
+    file.number(6, "%8.4lf", b.pressure_coef_top[i]);
+    file.number(7, "%8.4lf", b.pressure_coef_bottom[i]);
+    for (int field = 8; field <= 11; ++field) file.filler(field, "%8.3lf");
+  } else {
+    file.filler(6, "%8.4lf");
+    file.filler(7, "%8.4lf");
+    ordinary_clay_strengths(file, s, b, i);
+  }
+  file.number(12, "%8.3lf", b.pressure_top[i]);
+  file.number(13, "%8.3lf", b.pressure_bottom[i]);
+}
+
+// Layers whose strength changes sign, with the level where it does.
+void sign_change_table(ChapterFile& file, const earth_pressure_block& b) {
+  int count = 0;
+  for (int i = b.ground_top_layer; i < b.layer_count; ++i) count += b.sign_change_flag[i] == 1;
+  if (count == 0) return;
+  file.block_size(count + 3);
+  file.place(Placement::Code0, "FU_DAT1.PFM");
+  for (int i = b.ground_top_layer; i < b.layer_count; ++i) {
+    if (b.sign_change_flag[i] != 1) continue;
+    file.place(Placement::Code0, "FU_DAT2.PFM");
+    file.number(0, "%7.2lf", b.level_top[i]);
+    file.number(1, "%7.2lf", b.level_bottom[i]);
+    file.number(2, "%7.2lf", b.sign_change_level[i]);
+  }
+  file.spacer();
+}
+
+int printed_layers(const earth_pressure_block& b) { return std::max(0, b.layer_count - b.ground_top_layer); }
+
+void coefficients_head(ChapterFile& file, int block_size, std::string_view name) {
+  file.block_size(block_size);
+  file.place(Placement::Code0, "ETCMDS.PFM");
+  file.field(99, "  2) 土圧係数及び、土圧強度の算定");
+  file.place(Placement::Code0, name);
+  file.table_header(name);
+}
+
+// One point (top or bottom) of a layer in the sea-bottom check: the level,
+// the surcharge and the four values G1/G2 .. G7/G8.
+struct CheckPoint {
+  double level, surcharge, g1, g3, g5, g7;
+};
+
+CheckPoint check_point(const earth_pressure_block& b, int i, bool bottom) {
+  const int k = bottom ? 1 : 0;
+  return {bottom ? b.level_bottom[i] : b.level_top[i], bottom ? b.surcharge_bottom[i] : b.surcharge_top[i],
+          b.seabed_check[0 + k][i], b.seabed_check[2 + k][i], b.seabed_check[4 + k][i], b.seabed_check[6 + k][i]};
+}
+
+void check_fields(ChapterFile& file, const pressure_section_settings& s, int first_field, const CheckPoint& p) {
+  file.number(first_field, "%6.2lf", p.level);
+  file.number(first_field + 1, "%8.3lf", p.g1);
+  file.number(first_field + 2, "%8.3lf", p.surcharge);
+  file.number(first_field + 3, "%8.3lf", p.g3);
+  const bool formula1 = s.seismic_clay_formula == 1 || s.seismic_clay_formula == 2;
+  const bool formula2 = s.seismic_clay_formula == 1 || s.seismic_clay_formula == 3;
+  file.number(first_field + 4, "%8.3lf", formula1 ? std::optional<double>(p.g5) : std::nullopt);
+  file.number(first_field + 5, "%8.3lf", formula2 ? std::optional<double>(p.g7) : std::nullopt);
+  file.number(first_field + 6, "%8.3lf", p.g5 > p.g7 ? p.g5 : p.g7);
+}
+
+bool in_seismic_band(const pressure_section_settings& s, const earth_pressure_block& b, int i, int slot) {
+  return b.soil_kind[i] != kSandy && b.level_bottom[i] < s.seabed_level[slot] &&
+         b.level_top[i] > s.seabed_level_minus10[slot];
+}
+
+}  // namespace
+
+void terrain_word(ChapterFile& file, const pressure_section_settings& s) {
+  file.field(77, s.cal_mode == 0 ? "海底面" : "河床面");
+}
+
+int seabed_band_count(const pressure_section_settings& s, int case_index, const earth_pressure_block& block) {
+  int count = 0;
+  for (int i = block.ground_top_layer; i < block.layer_count; ++i) {
+    count += in_seismic_band(s, block, i, case_slot(case_index));
+  }
+  return count;
+}
+
+void print_active_pressure_method(ChapterFile& file, const pressure_section_settings& s, int seismic_case) {
+  if (seismic_case == 0) {
+    spacer_and_heading(file, 1, "常時");
+    spacer_and_heading(file, 2, "主働土圧の算定");
+    file.place_with_figure(Placement::Code0, "JO_DTS1.PFM", "JO_DTS1.PZK");
+    if (s.clay_active_method == 1) {
+      file.place(Placement::Code0, "JO_DTS3.PFM");
+    } else {
+      file.place(Placement::Code0, s.clay_active_method == 0 ? "JO_DTS2.PFM" : "JO_DTS4.PFM");
+      file.fieldf(98, "%4.1lf", s.consolidation_coefficient);
+    }
+    return;
+  }
+  file.heading(2, "主働土圧の算定");
+  file.spacer(Placement::Code1);
+  file.place_with_figure(Placement::Code0, "JS_DTS1.PFM", "JS_DTS1.PZK");
+  if (s.seismic_clay_formula == 1) {
+    file.place_with_figure(Placement::Code0, "JS_DTS2.PFM", "JS_DTS2.PZK");
+  } else if (s.seismic_clay_formula == 2) {
+    file.place_with_figure(Placement::Code0, "JS_DTS3.PFM", "JS_DTS3.PZK");
+  } else {
+    file.place(Placement::Code0, "JS_DTS30.PFM");
+  }
+  if (s.seismic_clay_formula != 3) {
+    if (s.negative_root_method == 0) {
+      file.place(Placement::Code0, "JS_DTS10.PFM");
+      file.fieldf(99, "%5.1lf", s.seismic_active_collapse_angle);
+    } else if (s.negative_root_method == 1) {
+      file.place_with_figure(Placement::Code0, "JS_DTS11.PFM", "JS_DTS11.PZK");
+    } else {
+      file.place(Placement::Code0, "JS_DTS12.PFM");
+      if (s.negative_root_method == 2) file.field(99, "-２ｃ");
+    }
+  }
+  const bool upper = s.seismic_clay_compare_upper == 1;
+  switch (s.seismic_clay_method) {
+    case 1: file.place(Placement::Code0, upper ? "JS_DTS5.PFM" : "JS_DTS18.PFM"); break;
+    case 2: file.place(Placement::Code0, upper ? "JS_DTS4.PFM" : "JS_DTS17.PFM"); break;
+    case 3: file.place(Placement::Code0, upper ? "JS_DTS13.PFM" : "JS_DTS19.PFM"); break;
+    default: file.place(Placement::Code0, upper ? "JS_DTS14.PFM" : "JS_DTS20.PFM"); break;
+  }
+  terrain_word(file, s);
+  file.place(Placement::Code0, s.seismic_clay_compare_lower == 1 ? "JS_DTS15.PFM" : "JS_DTS16.PFM");
+  terrain_word(file, s);
+  const std::string_view angle_note = s.negative_root_method == 1 ? "α,ζ$Sa$Z：土層の崩壊面が水平となす角(度)"
+                                                                  : "   ζ$Sa$Z：土層の崩壊面が水平となす角(度)";
+  if (s.seismic_clay_formula == 2) {
+    file.place(Placement::Code0, "JS_DTS8.PFM");
+    file.place(Placement::Code0, "JS_DTS9.PFM");
+    file.field(99, angle_note);
+    return;
+  }
+  file.place(Placement::Code0, s.seismic_clay_formula == 1 ? "JS_DTS7.PFM" : "JS_DTS31.PFM");
+  file.place(Placement::Code0, "JS_DTS6.PFM");
+  file.field(99, angle_note);
+  file.fieldf(98, "%4.1lf", s.consolidation_coefficient);
+}
+
+void print_active_pressure_table(ChapterFile& file, const pressure_section_settings& s, int case_index,
+                                 const earth_pressure_block& block, bool show_all_coefficients, TableLayout layout) {
+  const bool seismic_form = case_index == kSeismic;
+  const int n = printed_layers(block);
+  const bool band_note = seismic_form && layout == TableLayout::Preface && !show_all_coefficients &&
+                         s.seismic_clay_method == 4 && seabed_band_count(s, kSeismic, block) > 0;
+  int size = 3 * n + 6;
+  if (layout == TableLayout::Following) size = 3 * n + 4;
+  if (layout == TableLayout::Headed) size = 3 * n + (seismic_form ? 8 : 10);
+  file.block_size(size + (band_note ? 2 : 0));
+  if (layout == TableLayout::Headed) {
+    if (!seismic_form) spacer_and_heading(file, 1, s.towing_flag == 1 ? "常時・けん引力作用時" : "常時");
+    spacer_and_heading(file, 2, "主働土圧の算定");
+  }
+  if (layout != TableLayout::Following) file.place(Placement::Code0, "JJ_DTTT.PFM");
+  table_head(file, seismic_form ? "JS_DTT1.PFM" : "JO_DTT1.PFM", block.surface_slope_angle, block.wall_friction_angle);
+  for (int i = block.ground_top_layer; i < block.layer_count; ++i) {
+    file.place(Placement::Code0, seismic_form ? "JS_DTT2.PFM" : "JO_DTT2.PFM");
+    soil_constants(file, block, i);
+    if (!seismic_form) continue;
+    coefficient(file, s, 8, block.seismic_coef_top[i]);
+    file.number(10, "%6.1lf", block.seismic_angle_top[i]);
+    const BottomRule rule = show_all_coefficients ? BottomRule{} : bottom_rule(s, block, i);
+    if (rule.dashed) {
+      file.filler(9, "%6.1lf");
+      file.filler(11, "%6.1lf");
+    } else {
+      coefficient(file, s, 9, block.seismic_coef_bottom[i]);
+      file.number(11, "%6.1lf", block.seismic_angle_bottom[i]);
+    }
+    if (rule.applies && s.seismic_clay_method == 4) file.field(99, "※");
+  }
+  close_table(file);
+  if (band_note) {
+    file.place(Placement::Code0, "JS_DLMSG.PFM");
+    terrain_word(file, s);
+  }
+}
+
+void print_active_pressure_coefficients(ChapterFile& file, const pressure_section_settings& s, int case_index,
+                                        const earth_pressure_block& block) {
+  const int n = printed_layers(block);
+  if (!seismic(case_index)) {
+    coefficients_head(file, 2 * n + 5, "JO_DTK1.PFM");
+    for (int i = block.ground_top_layer; i < block.layer_count; ++i) {
+      file.place(Placement::Code0, "JO_DTK2.PFM");
+      ordinary_coefficient_row(file, s, block, i);
+    }
+    close_table(file);
+    sign_change_table(file, block);
+    return;
+  }
+  const int band = s.seismic_clay_method != 2 ? seabed_band_count(s, case_index, block) : 0;
+  const bool extra = (s.seismic_clay_method == 1 || s.seismic_clay_method == 4) && band > 0;
+  coefficients_head(file, 2 * n + 5 + (extra ? 2 : 0), "JS_DTK1.PFM");
+  for (int i = block.ground_top_layer; i < block.layer_count; ++i) {
+    file.place(Placement::Code0, "JS_DTK2.PFM");
+    seismic_coefficient_row(file, s, case_index, block, i);
+  }
+  close_table(file);
+  if (s.seismic_clay_method != 2 && band > 0) {
+    if (s.seismic_clay_method == 1) {
+      file.place(Placement::Code0, "JS_10MSG.PFM");
+      print_seabed_pressure_check(file, s, band, block, 1);
+    } else if (s.seismic_clay_method == 3) {
+      if (s.seismic_clay_compare_upper == 1) print_seabed_pressure_check(file, s, band, block, 0);
+    } else {
+      file.place(Placement::Code0, "JS_HKMSG.PFM");
+      print_seabed_pressure_check(file, s, band, block, 2);
+    }
+  }
+  sign_change_table(file, block);
+}
+
+void print_seabed_pressure_check(ChapterFile& file, const pressure_section_settings& s, int band_count,
+                                 const earth_pressure_block& block, int variant) {
+  const bool river = s.cal_mode != 0;
+  if (s.seismic_clay_method == 1 || s.seismic_clay_method == 3) {
+    file.block_size(band_count + 4);
+    file.place(Placement::Code0, "JS_TOK1.PFM");
+    if (variant == 0) {
+      file.field(99, river ? "(河床面位置での土圧強度)" : "(海底面位置での土圧強度)");
+    } else {
+      file.field(99, river ? "(河床面下－１０ｍ位置での土圧強度)" : "(海底面下－１０ｍ位置での土圧強度)");
+    }
+    for (int i = block.ground_top_layer; i < block.layer_count; ++i) {
+      if (!in_seismic_band(s, block, i, kSeismic)) continue;
+      file.place(Placement::Code0, "JS_TOK2.PFM");
+      check_fields(file, s, 0, check_point(block, i, variant != 0));
+    }
+    file.spacer();
+    return;
+  }
+  file.block_size(2 * band_count + 4);
+  file.place(Placement::Code0, "JS_TOK4.PFM");
+  terrain_word(file, s);
+  for (int i = block.ground_top_layer; i < block.layer_count; ++i) {
+    if (!in_seismic_band(s, block, i, kSeismic)) continue;
+    file.place(Placement::Code0, "JS_TOK5.PFM");
+    check_fields(file, s, 0, check_point(block, i, false));
+    check_fields(file, s, 7, check_point(block, i, true));
+  }
+  file.spacer();
+}
+
+void print_residual_water_pressure(ChapterFile& file, const pressure_section_settings& s,
+                                   const item_counters& counters, int case_index) {
+  const int item = seismic(case_index) ? counters.seismic_item_counter : counters.normal_item_counter;
+  file.heading(2, "残留水圧強度");
+  if (s.residual_water_pressure > 0) {
+    file.place(Placement::Code0, "RWL_KYO1.PFM");
+    file.fieldf(99, "(%d)", item);
+    file.number(0, "%7.3lf", s.water_unit_weight);
+    file.number(1, "%7.3lf", s.residual_water_level - s.low_water_level);
+    file.number(2, "%7.3lf", s.residual_water_pressure);
+  } else {
+    file.place(Placement::Code0, "RWL_KYO2.PFM");
+    file.fieldf(99, "(%d)", item);
+  }
+}
+
+}  // namespace report

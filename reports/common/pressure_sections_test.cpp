@@ -1,0 +1,166 @@
+#include "reports/common/pressure_sections.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "reports/common/testing/chapter_grammar.h"
+#include "reports/common/testing/report_test_support.h"
+
+namespace report {
+namespace {
+
+using testing::read_crlf_lines;
+using testing::ScratchFolder;
+using Lines = std::vector<std::string>;
+
+// The lines a section writes after a chapter's title, header line and a
+// heading; the chapter must follow the grammar.
+Lines section_lines(const std::function<void(ChapterFile&)>& write) {
+  ScratchFolder folder;
+  {
+    ChapterFile chapter("RQDX9999.PDT", "T", engine::JobHeader{});
+    chapter.heading(1, "試験");
+    write(chapter);
+    chapter.close();
+  }
+  EXPECT_TRUE(testing::follows_chapter_grammar("RQDX9999.PDT"));
+  Lines lines = read_crlf_lines("RQDX9999.PDT");
+  lines.erase(lines.begin(), lines.begin() + 3);
+  return lines;
+}
+
+// A sandy layer over a cohesive one; layer 0 lies above the ground top.
+earth_pressure_block two_layers() {
+  earth_pressure_block b{};
+  b.layer_count = 3;
+  b.ground_top_layer = 1;
+  b.wall_friction_angle = 15.0;
+  b.surface_slope_angle = 5.0;
+  const double tops[] = {4.0, 3.0, -2.0};
+  const double bottoms[] = {3.0, -2.0, -12.0};
+  for (int i = 0; i < 3; ++i) {
+    b.soil_kind[i] = i == 2 ? 2 : 1;
+    b.level_top[i] = tops[i];
+    b.level_bottom[i] = bottoms[i];
+    b.thickness[i] = tops[i] - bottoms[i];
+    b.unit_weight[i] = 18.0;
+    b.friction_angle[i] = 30.0;
+    b.cohesion_top[i] = 20.0;
+    b.cohesion_bottom[i] = 35.0;
+    b.pressure_coef_top[i] = 0.2973;
+    b.pressure_coef_bottom[i] = 0.2973;
+    b.clay_strength_a_top[i] = 11.0;
+    b.clay_strength_a_bottom[i] = 12.0;
+    b.clay_strength_b_top[i] = 13.0;
+    b.clay_strength_b_bottom[i] = 14.0;
+    b.pressure_top[i] = 10.0 * i;
+    b.pressure_bottom[i] = 10.0 * i + 5.0;
+  }
+  return b;
+}
+
+TEST(ResidualWaterSection, PrintsTheItemNumberAndThePressureBetweenTheWaterLevels) {
+  pressure_section_settings s;
+  s.water_unit_weight = 10.1;
+  s.residual_water_level = 1.0;
+  s.low_water_level = 0.0;
+  s.residual_water_pressure = 10.1;
+  item_counters counters;
+  counters.normal_item_counter = 2;
+  counters.seismic_item_counter = 4;
+  EXPECT_EQ(section_lines([&](ChapterFile& f) { print_residual_water_pressure(f, s, counters, 0); }),
+            (Lines{"$M2 残留水圧強度", "$0  RWL_KYO1.PFM", "99  (2)", "00   10.100", "01    1.000", "02   10.100"}));
+  s.residual_water_pressure = 0.0;
+  EXPECT_EQ(section_lines([&](ChapterFile& f) { print_residual_water_pressure(f, s, counters, 1); }),
+            (Lines{"$M2 残留水圧強度", "$0  RWL_KYO2.PFM", "99  (4)"}));
+}
+
+TEST(ActivePressureSections, TableRowsDashWhatTheSoilKindLacks) {
+  pressure_section_settings s;
+  const earth_pressure_block b = two_layers();
+  EXPECT_EQ(section_lines([&](ChapterFile& f) { print_active_pressure_table(f, s, 0, b, false, TableLayout::Preface); }),
+            (Lines{"$R  12", "$0  JJ_DTTT.PFM", "$0  JO_DTT1.PFM", "99    5.0", "98   15.0", "$H  JO_DTT1.PFM",
+                   "99    5.0", "98   15.0",
+                   "$0  JO_DTT2.PFM", "00    3.00", "01   -2.00", "02    5.00", "03    30.0", "04  ────", "05  ────",
+                   "06    18.000", "07    90.000",
+                   "$0  JO_DTT2.PFM", "00   -2.00", "01  -12.00", "02   10.00", "03  ───", "04    20.000",
+                   "05    35.000", "06    18.000", "07   180.000",
+                   "$0  1行.PFM", "$H", "$F"}));
+}
+
+TEST(ActivePressureSections, AnEmptyRangePrintsTheHeadAndTheClosingLines) {
+  pressure_section_settings s;
+  earth_pressure_block b = two_layers();
+  b.ground_top_layer = b.layer_count;
+  const Lines lines =
+      section_lines([&](ChapterFile& f) { print_active_pressure_table(f, s, 0, b, false, TableLayout::Preface); });
+  EXPECT_EQ(lines.front(), "$R  6");
+  EXPECT_EQ(lines.size(), 11U);
+}
+
+TEST(ActivePressureSections, FirstFormulaOnlyShowsItsStrengthsAndNoConsolidationCoefficient) {
+  pressure_section_settings s;
+  s.clay_active_method = 1;
+  const earth_pressure_block b = two_layers();
+  const Lines coefficients =
+      section_lines([&](ChapterFile& f) { print_active_pressure_coefficients(f, s, 0, b); });
+  const Lines cohesive_row{"$0  JO_DTK2.PFM", "00   -2.00", "01  -12.00", "02     0.000", "03     0.000",
+                           "04     0.000", "05     0.000", "14     0.0", "15     0.0", "06  ────", "07  ────",
+                           "08    11.000", "09    12.000", "10  ────", "11  ────", "12    20.000", "13    25.000"};
+  EXPECT_NE(std::search(coefficients.begin(), coefficients.end(), cohesive_row.begin(), cohesive_row.end()),
+            coefficients.end());
+  EXPECT_EQ(section_lines([&](ChapterFile& f) { print_active_pressure_method(f, s, 0); }),
+            (Lines{"$M1 常時", "$0  1行.PFM", "$M2 主働土圧の算定", "$0  1行.PFM", "$0  JO_DTS1.PFM     JO_DTS1.PZK",
+                   "$0  JO_DTS3.PFM"}));
+}
+
+TEST(PassivePressureSections, TheSlopeIsPrintedWithItsSignReversed) {
+  pressure_section_settings s;
+  const Lines lines =
+      section_lines([&](ChapterFile& f) { print_passive_pressure_table(f, s, 0, two_layers(), TableLayout::Preface); });
+  EXPECT_EQ(lines[3], "99   -5.0");
+  EXPECT_EQ(lines[6], "99   -5.0");
+}
+
+TEST(ArbitraryPressureTables, OnlyTheActiveSideOpensTheCase) {
+  const earth_pressure_block b = two_layers();
+  const Lines active = section_lines([&](ChapterFile& f) { print_arbitrary_pressure_table(f, 1, b, 0); });
+  EXPECT_EQ((Lines{active.begin(), active.begin() + 4}), (Lines{"$R  13", "$M1 地震時", "$0  1行.PFM", "$M2 主働土圧"}));
+  const Lines passive = section_lines([&](ChapterFile& f) { print_arbitrary_pressure_table(f, 1, b, 1); });
+  EXPECT_EQ((Lines{passive.begin(), passive.begin() + 3}), (Lines{"$R  11", "$M2 受働土圧", "$0  1行.PFM"}));
+}
+
+TEST(HydrodynamicPressure, NoRowsStillPrintTheHead) {
+  pressure_section_settings s;
+  dynamic_water_record record{};
+  EXPECT_EQ(section_lines([&](ChapterFile& f) { print_hydrodynamic_pressure(f, s, 1, record); }),
+            (Lines{"$M2 分割後の動水圧の算定", "$0  1行.PFM", "$R  14", "$0  DOSUI_BT.PFM    DOSUI_B1.PZK",
+                   "$0  DOSUI_B1.PFM", "$0  1行.PFM"}));
+}
+
+TEST(SeabedBand, TopAndBottomTests) {
+  epress::apparent_seismic_table t{};
+  t.band_method = 4;
+  t.design_sea_bottom = -10.0;
+  t.layer_count = 1;
+  t.rows[0].soil_kind = 1;
+  const std::pair<double, bool> tops[] = {{-9.9995, true}, {-10.0, true}, {-9.9, false}, {-20.0, false}, {-15.0, true}};
+  for (const auto& [top, inside] : tops) {
+    t.rows[0].level[0] = top;
+    EXPECT_EQ(layer_top_in_seabed_band(0, t), inside) << top;
+  }
+  const std::pair<double, bool> bottoms[] = {{-20.0, false}, {-15.0, true}, {-10.0, false}};
+  for (const auto& [bottom, inside] : bottoms) {
+    t.rows[0].level[1] = bottom;
+    EXPECT_EQ(layer_bottom_in_seabed_band(0, t), inside) << bottom;
+  }
+  t.band_method = 2;
+  t.rows[0].level[0] = -12.0;
+  t.rows[0].level[1] = -15.0;
+  EXPECT_FALSE(layer_top_in_seabed_band(0, t));
+  EXPECT_FALSE(layer_bottom_in_seabed_band(0, t));
+}
+
+}  // namespace
+}  // namespace report

@@ -1,0 +1,115 @@
+#pragma once
+// The records that several report programs read from the engines' result
+// files (DOATSU.SIK, NEIRE.SIK, HIKAE.SIK), and their readers.
+//
+// Result files are read strictly by position: label lines ("$...") are
+// skipped and each reader takes the values of its section in order. A line
+// with fewer values than the reader takes gives 0 for the rest. A file that
+// ends before a reader has its lines, and a count beyond a record's capacity,
+// end the program with the error box naming the file (exit code 1).
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "reports/common/fixed_text.h"
+
+namespace report {
+
+inline constexpr int kMaxLayers = 25;
+inline constexpr int kMaxMomentRows = 150;
+inline constexpr int kMaxOtherLoads = 5;
+inline constexpr int kSeabedCheckValues = 8;
+inline constexpr std::size_t kLoadNameBytes = 20;
+
+// One data line of a result file, taken value by value from the front.
+class ResultLine {
+public:
+  explicit ResultLine(std::string text) : text_(std::move(text)) {}
+  int integer();
+  double real();
+  // What is left of the line (all of it before any value is taken).
+  const std::string& text() const { return text_; }
+
+private:
+  std::string text_;
+};
+
+// An open result file and its name, for the messages.
+class ResultFile {
+public:
+  ResultFile(std::FILE* file, std::string name) : file_(file), name_(std::move(name)) {}
+
+  // The next data line. At the end of the file the program ends with the
+  // error box: a section never runs on the last line read.
+  ResultLine line();
+  // `value` when it lies within 0..capacity, else the error box naming `what`.
+  int count(int value, int capacity, std::string_view what) const;
+  const std::string& name() const { return name_; }
+  std::FILE* get() const { return file_; }
+
+private:
+  std::FILE* file_;
+  std::string name_;
+};
+
+// One side (active or passive) of one case: the earth-pressure strengths of
+// up to 25 layers. Index 0 is the first layer of the section.
+struct earth_pressure_block {
+  int layer_count;
+  int superstructure_top_layer;
+  int ground_top_layer;
+  double wall_friction_angle;
+  double surface_slope_angle;
+  int soil_kind[kMaxLayers];
+  double seismic_coef_top[kMaxLayers], seismic_coef_bottom[kMaxLayers];
+  double level_top[kMaxLayers], level_bottom[kMaxLayers];
+  double thickness[kMaxLayers];
+  double surcharge_top[kMaxLayers], surcharge_bottom[kMaxLayers];
+  double overburden_top[kMaxLayers], overburden_bottom[kMaxLayers];
+  double saturated_unit_weight[kMaxLayers];
+  double reserved_c4[kMaxLayers], reserved_c5[kMaxLayers];
+  double unit_weight[kMaxLayers];
+  double friction_angle[kMaxLayers];
+  double wall_angle[kMaxLayers];
+  double reserved_d3[kMaxLayers], reserved_d4[kMaxLayers];
+  double cohesion_top[kMaxLayers], cohesion_bottom[kMaxLayers];
+  double pressure_coef_top[kMaxLayers], pressure_coef_bottom[kMaxLayers];
+  double seismic_angle_top[kMaxLayers], seismic_angle_bottom[kMaxLayers];
+  double clay_strength_a_top[kMaxLayers], clay_strength_a_bottom[kMaxLayers];
+  double clay_strength_b_top[kMaxLayers], clay_strength_b_bottom[kMaxLayers];
+  double pressure_top[kMaxLayers], pressure_bottom[kMaxLayers];
+  double water_pressure_top[kMaxLayers], water_pressure_bottom[kMaxLayers];
+  double collapse_angle_top[kMaxLayers], collapse_angle_bottom[kMaxLayers];
+  double seabed_check[kSeabedCheckValues][kMaxLayers];
+  int sign_change_flag[kMaxLayers];
+  double sign_change_level[kMaxLayers];
+};
+
+// A bending-moment section: point_count points and two closing rows.
+struct moment_table {
+  int point_count;
+  double position[kMaxMomentRows];
+  double shear[kMaxMomentRows];
+  double moment[kMaxMomentRows];
+  int max_row;
+  int second_row;
+};
+
+// The other external loads of one case.
+struct other_loads_table {
+  int load_count;
+  double load_level[kMaxOtherLoads];
+  double load_arm[kMaxOtherLoads];
+  double load_force[kMaxOtherLoads];
+  double load_moment[kMaxOtherLoads];
+  FixedText<kLoadNameBytes> load_name[kMaxOtherLoads];
+};
+
+// Each reader takes one section from the current position of `file` into a
+// record that the caller has allocated and zero-filled.
+void read_earth_pressure_block(ResultFile& file, earth_pressure_block& block);
+void read_moment_section(ResultFile& file, moment_table& table);
+void read_other_loads(ResultFile& file, other_loads_table& table);
+
+}  // namespace report

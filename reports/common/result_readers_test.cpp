@@ -1,0 +1,164 @@
+#include "reports/common/result_readers.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "reports/common/testing/report_test_support.h"
+#include "reports/common/zero_fill.h"
+
+namespace report {
+namespace {
+
+using testing::BoxRecorder;
+using testing::exit_code_of;
+
+using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+File file_with(const std::string& bytes) {
+  std::FILE* file = std::tmpfile();
+  std::fwrite(bytes.data(), 1, bytes.size(), file);
+  std::rewind(file);
+  return File(file, &std::fclose);
+}
+
+// The eight lines of one layer, values numbered from `base` so that each
+// lands in a field of its own.
+std::string layer_lines(int base) {
+  std::string text;
+  const int counts[] = {5, 3, 6, 6, 6, 8, 8, 2};
+  int value = base;
+  for (int count : counts) {
+    for (int i = 0; i < count; ++i) text += std::to_string(value++) + (i + 1 < count ? " " : "");
+    text += "\r\n";
+  }
+  return text;
+}
+
+TEST(EarthPressureBlocks, HeaderValuesGoToTheFieldsOfTheirMeaning) {
+  std::string text = "$ 主働側土圧強度\r\n12 3 1 15.000000 0.000000\r\n";
+  for (int i = 0; i < 12; ++i) text += layer_lines(100 * i);
+  auto file = file_with(text);
+  ResultFile result(file.get(), "DOATSU.SIK");
+  auto block = allocate_record<earth_pressure_block>("x");
+  read_earth_pressure_block(result, *block);
+  EXPECT_EQ(block->layer_count, 12);
+  EXPECT_EQ(block->ground_top_layer, 3);
+  EXPECT_EQ(block->superstructure_top_layer, 1);
+  EXPECT_DOUBLE_EQ(block->wall_friction_angle, 15.0);
+  EXPECT_DOUBLE_EQ(block->surface_slope_angle, 0.0);
+  // Layer 11: lines A to H hold the values 1100 to 1143 in order.
+  EXPECT_EQ(block->soil_kind[11], 1100);
+  EXPECT_DOUBLE_EQ(block->level_bottom[11], 1104);
+  EXPECT_DOUBLE_EQ(block->surcharge_bottom[11], 1107);
+  EXPECT_DOUBLE_EQ(block->unit_weight[11], 1113);
+  EXPECT_DOUBLE_EQ(block->cohesion_bottom[11], 1119);
+  EXPECT_DOUBLE_EQ(block->clay_strength_a_bottom[11], 1125);
+  EXPECT_DOUBLE_EQ(block->pressure_top[11], 1128);
+  EXPECT_DOUBLE_EQ(block->collapse_angle_bottom[11], 1133);
+  EXPECT_DOUBLE_EQ(block->seabed_check[0][11], 1134);
+  EXPECT_DOUBLE_EQ(block->seabed_check[7][11], 1141);
+  EXPECT_EQ(block->sign_change_flag[11], 1142);
+  EXPECT_DOUBLE_EQ(block->sign_change_level[11], 1143);
+}
+
+TEST(EarthPressureBlocks, ALoneMinusReadsAsZeroForTheRestOfItsLine) {
+  std::string layer = layer_lines(1);
+  layer.replace(0, layer.find("\r\n"), "2 0.1 0.1 -");
+  auto file = file_with("1 0 0 15.0 0.0\r\n" + layer);
+  ResultFile result(file.get(), "HIKAE.SIK");
+  auto block = allocate_record<earth_pressure_block>("x");
+  read_earth_pressure_block(result, *block);
+  EXPECT_EQ(block->soil_kind[0], 2);
+  EXPECT_DOUBLE_EQ(block->seismic_coef_bottom[0], 0.1);
+  EXPECT_DOUBLE_EQ(block->level_top[0], 0.0);
+  EXPECT_DOUBLE_EQ(block->level_bottom[0], 0.0);
+  EXPECT_DOUBLE_EQ(block->thickness[0], 6.0);  // the next line reads normally
+}
+
+TEST(MomentSections, HoldTheirPointsAndTwoClosingRows) {
+  auto file = file_with("$ heading\r\n3  2  4\r\n1 10 100\r\n2 20 200\r\n$ x\r\n3 30 300\r\n4 40 400\r\n5 50 500\r\n6\r\n");
+  ResultFile result(file.get(), "NEIRE.SIK");
+  auto table = allocate_record<moment_table>("x");
+  read_moment_section(result, *table);
+  EXPECT_EQ(table->point_count, 3);
+  EXPECT_EQ(table->max_row, 2);
+  EXPECT_EQ(table->second_row, 4);
+  EXPECT_DOUBLE_EQ(table->position[4], 5.0);
+  EXPECT_DOUBLE_EQ(table->shear[2], 30.0);
+  EXPECT_DOUBLE_EQ(table->moment[4], 500.0);
+  EXPECT_EQ(result.line().integer(), 6);  // the file stands right after the section
+}
+
+TEST(OtherLoads, NamesAreCutAtTwentyBytesOnACharacterBoundary) {
+  // "A" and ten double-byte characters: 21 bytes.
+  auto file = file_with("2\r\n3.5 1.0 20.0 20.0\r\n係船柱\r\n-1.0 2.0 5.0 10.0\r\nA防舷材防舷材防舷材防\r\n25.0 30.0\r\n9\r\n");
+  ResultFile result(file.get(), "DOATSU.SIK");
+  auto loads = allocate_record<other_loads_table>("x");
+  read_other_loads(result, *loads);
+  EXPECT_EQ(loads->load_count, 2);
+  EXPECT_DOUBLE_EQ(loads->load_level[1], -1.0);
+  EXPECT_DOUBLE_EQ(loads->load_moment[1], 10.0);
+  EXPECT_EQ(loads->load_name[0].view(), "係船柱");
+  EXPECT_EQ(loads->load_name[1].view(), "A防舷材防舷材防舷材");
+  EXPECT_EQ(result.line().integer(), 9);  // the totals were read past
+}
+
+TEST(OtherLoads, NoLoadsHaveNoTotalsLine) {
+  auto file = file_with("0\r\n7\r\n");
+  ResultFile result(file.get(), "NEIRE.SIK");
+  auto loads = allocate_record<other_loads_table>("x");
+  read_other_loads(result, *loads);
+  EXPECT_EQ(loads->load_count, 0);
+  EXPECT_EQ(result.line().integer(), 7);
+}
+
+// Broken result files end the program with the error box instead of reading
+// past a record or re-using the last line of the file.
+TEST(BrokenResultFiles, EndTheProgramWithTheErrorBox) {
+  struct Case {
+    const char* what;
+    std::string text;
+    std::function<void(ResultFile&)> read;
+  };
+  auto block = [](ResultFile& f) { read_earth_pressure_block(f, *allocate_record<earth_pressure_block>("x")); };
+  auto moments = [](ResultFile& f) { read_moment_section(f, *allocate_record<moment_table>("x")); };
+  auto loads = [](ResultFile& f) { read_other_loads(f, *allocate_record<other_loads_table>("x")); };
+  const Case cases[] = {
+      {"26 layers", "26 0 0 0 0\r\n" + layer_lines(0), block},
+      {"a negative layer count", "-1 0 0 0 0\r\n", block},
+      {"a ground-top layer past the layers", "1 2 0 0 0\r\n" + layer_lines(0), block},
+      {"a superstructure-top layer of -1", "1 0 -1 0 0\r\n" + layer_lines(0), block},
+      {"a block that ends inside a layer", "2 0 0 0 0\r\n" + layer_lines(0) + "1 2 3\r\n", block},
+      {"a block that ends in labels", "1 0 0 0 0\r\n$ a\r\n$ b\r\n", block},
+      {"149 moment points", "149 0 0\r\n", moments},
+      {"a maximum row past the section", "3 5 0\r\n", moments},
+      {"a second row of -1", "3 0 -1\r\n", moments},
+      {"moment rows missing", "3 0 0\r\n1 1 1\r\n", moments},
+      {"6 loads", "6\r\n", loads},
+      {"a load without its name", "1\r\n1 2 3 4\r\n", loads},
+      {"an empty file", "", loads},
+  };
+  for (const Case& c : cases) {
+    BoxRecorder boxes;
+    auto file = file_with(c.text);
+    ResultFile result(file.get(), "NEIRE.SIK");
+    EXPECT_EQ(exit_code_of([&] { c.read(result); }), 1) << c.what;
+    ASSERT_EQ(boxes.boxes.size(), 1U) << c.what;
+    EXPECT_NE(boxes.boxes[0].text.find("NEIRE.SIK"), std::string::npos) << c.what;
+  }
+}
+
+TEST(ZeroFill, ClearsUpTo65000BytesAndRefusesMore) {
+  std::vector<unsigned char> record(65001, 0xAB);
+  zero_fill(record.data(), 65000);
+  EXPECT_EQ(record[64999], 0);
+  EXPECT_EQ(record[65000], 0xAB);
+  BoxRecorder boxes;
+  EXPECT_EQ(exit_code_of([&] { zero_fill(record.data(), 65001); }), 1);
+  ASSERT_EQ(boxes.boxes.size(), 1U);
+  EXPECT_EQ(boxes.boxes[0].text, "(ERROR)-配列の０クリアーで　65001  が大きすぎます.");
+}
+
+}  // namespace
+}  // namespace report

@@ -1,0 +1,104 @@
+#include "reports/presrep/doatsu_sections.h"
+
+#include "engines/common/shell.h"
+#include "engines/epress/apparent_seismic_io.h"
+
+namespace presrep {
+
+using report::ResultFile;
+using report::ResultLine;
+
+void read_pressure_report_header(ResultFile& file, pressure_report_header& h) {
+  ResultLine switches = file.line();
+  for (int* field : {&h.cal_mode, &h.rounding_switch, &h.case_count, &h.arbitrary_pressure_flag,
+                     &h.apparent_seismic_method, &h.seismic_clay_formula, &h.seismic_clay_method,
+                     &h.rwl_seismic_handling, &h.lwl_seismic_handling, &h.clay_active_method,
+                     &h.negative_root_method, &h.seismic_passive_angle_method, &h.seismic_clay_compare_upper,
+                     &h.seismic_clay_compare_lower}) {
+    *field = switches.integer();
+  }
+  ResultLine values = file.line();
+  for (double& angle : h.wall_friction_angles) angle = values.real();
+  for (double* field : {&h.design_seismic_coefficient, &h.apparent_seismic_coefficient,
+                        &h.consolidation_coefficient, &h.seabed_slope_angle, &h.seabed_level[0], &h.seabed_level[1],
+                        &h.seabed_level_minus10[0], &h.seabed_level_minus10[1]}) {
+    *field = values.real();
+  }
+  ResultLine levels = file.line();
+  for (double* field : {&h.water_unit_weight, &h.ground_top_level, &h.superstructure_top_level, &h.low_water_level,
+                        &h.residual_water_level, &h.residual_water_pressure, &h.seismic_active_collapse_angle}) {
+    *field = levels.real();
+  }
+  h.seismic_digits = file.line().integer();
+}
+
+void read_dynamic_water_section(ResultFile& file, report::dynamic_water_record& record) {
+  ResultLine head = file.line();
+  record.row_count = file.count(head.integer(), report::kMaxDynamicWaterRows, "動水圧の行数");
+  record.depth_step = head.real();
+  record.depth_range = head.real();
+  for (int i = 0; i < record.row_count; ++i) {
+    ResultLine row = file.line();
+    record.depth[i] = row.real();
+    record.pressure[i] = row.real();
+  }
+}
+
+void read_load_section(ResultFile& file, load_table& table) {
+  table.row_count = file.count(file.line().integer(), kMaxLoadRows, "荷重の行数");
+  for (int i = 0; i < table.row_count; ++i) {
+    ResultLine row = file.line();
+    table.level_top[i] = row.real();
+    table.level_bottom[i] = row.real();
+    table.earth_top[i] = row.real();
+    table.earth_bottom[i] = row.real();
+    table.water_top[i] = row.real();
+    table.water_bottom[i] = row.real();
+    table.dynamic_top[i] = row.real();
+    table.dynamic_bottom[i] = row.real();
+  }
+}
+
+void read_apparent_section(ResultFile& file, epress::apparent_seismic_table& table) {
+  std::FILE* stream = file.get();
+  const long start = std::ftell(stream);
+  ResultLine head = file.line();
+  head.integer();  // the side
+  file.count(head.integer(), epress::kMaxSeismicLayers, "見かけの震度の層数");
+  std::fseek(stream, start, SEEK_SET);
+  epress::read_apparent_seismic(stream, table);
+  // The engine's reader runs on at the end of the file; the seismic blocks
+  // always follow this section, so reaching the end means it was cut short.
+  if (std::feof(stream)) {
+    engine::fatal_error("(ERROR)-結果ファイル(" + file.name() + ")のデータが途中で終わっています.");
+  }
+}
+
+report::pressure_section_settings section_settings(const pressure_report_header& h) {
+  report::pressure_section_settings s;
+  s.cal_mode = h.cal_mode;
+  s.clay_active_method = h.clay_active_method;
+  s.consolidation_coefficient = h.consolidation_coefficient;
+  s.seismic_clay_formula = h.seismic_clay_formula;
+  s.negative_root_method = h.negative_root_method;
+  s.seismic_active_collapse_angle = h.seismic_active_collapse_angle;
+  s.seismic_clay_method = h.seismic_clay_method;
+  s.seismic_clay_compare_upper = h.seismic_clay_compare_upper;
+  s.seismic_clay_compare_lower = h.seismic_clay_compare_lower;
+  for (int c = 0; c < 2; ++c) {
+    s.seabed_level[c] = h.seabed_level[c];
+    s.seabed_level_minus10[c] = h.seabed_level_minus10[c];
+  }
+  s.residual_water_level = h.residual_water_level;
+  s.low_water_level = h.low_water_level;
+  s.water_unit_weight = h.water_unit_weight;
+  s.residual_water_pressure = h.residual_water_pressure;
+  s.seismic_digits = h.seismic_digits;
+  s.seismic_passive_angle_method = h.seismic_passive_angle_method;
+  s.apparent_seismic_method = h.apparent_seismic_method;
+  s.apparent_seismic_coefficient = h.apparent_seismic_coefficient;
+  s.design_seismic_coefficient = h.design_seismic_coefficient;
+  return s;
+}
+
+}  // namespace presrep

@@ -1,0 +1,49 @@
+#pragma once
+// PRESREP, the earth-pressure report: the chapters RQDX1001.PDT and
+// RQDX1002.PDT of the ordinary case, RQDX2001.PDT and RQDX2002.PDT of the
+// seismic case when it was computed, the diagrams DOATU_Z0.PZK (DOATU_Z1.PZK)
+// and the item numbers PRT_NO.TMP for the embedment report, all from
+// DOATSU.SIK.
+
+#include "engines/common/job_header.h"
+#include "engines/epress/apparent_seismic_table.h"
+#include "reports/common/chapter_file.h"
+#include "reports/common/figure_file.h"
+#include "reports/common/pressure_sections.h"
+#include "reports/presrep/doatsu_sections.h"
+
+namespace presrep {
+
+// What one run keeps from start to end.
+struct PresrepRun {
+  engine::JobHeader job_header;
+  pressure_report_header header;
+  report::pressure_section_settings settings;
+  report::item_counters counters;
+  bool dynamic_water_printed = false;
+  report::figure_setup figure;
+};
+
+// The whole run in the current (program) folder.
+void earth_pressure_report_main();
+
+// RQDX1001.PDT and RQDX2001.PDT.
+void write_pressure_chapter_normal(PresrepRun& run, const report::earth_pressure_block& active,
+                                   const report::earth_pressure_block& passive);
+void write_pressure_chapter_seismic(PresrepRun& run, const epress::apparent_seismic_table& active_table,
+                                    const epress::apparent_seismic_table& passive_table,
+                                    const report::earth_pressure_block& active,
+                                    const report::earth_pressure_block& passive,
+                                    const report::dynamic_water_record& dynamic_water);
+
+// The load summary of a case, and its other external loads; print_other_loads
+// returns false when there is none (nothing printed).
+void print_load_summary(report::ChapterFile& file, const PresrepRun& run, int case_index, const load_table& active,
+                        const load_table& passive);
+bool print_other_loads(report::ChapterFile& file, const report::other_loads_table& table);
+
+// DOATU_Z<case>.PZK and its placement line in `file`.
+void write_pressure_diagram(report::ChapterFile& file, PresrepRun& run, int case_index,
+                            const report::earth_pressure_block& active, const report::earth_pressure_block& passive);
+
+}  // namespace presrep

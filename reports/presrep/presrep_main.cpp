@@ -1,0 +1,121 @@
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include "engines/common/shell.h"
+#include "platform/text.h"
+#include "reports/common/zero_fill.h"
+#include "reports/presrep/presrep.h"
+
+namespace presrep {
+
+namespace {
+
+using report::allocate_record;
+using report::ChapterFile;
+using report::earth_pressure_block;
+using report::ResultFile;
+
+constexpr int kNormal = 0;
+constexpr int kSeismic = 1;
+constexpr int kTwoCases = 2;
+
+const char* const kActiveBlockMemory = "(ERROR)-主働側土圧強度用のメモリーが確保できません.";
+const char* const kPassiveBlockMemory = "(ERROR)-受働側土圧強度用のメモリーが確保できません.";
+
+struct Blocks {
+  std::unique_ptr<earth_pressure_block> active, passive;
+};
+
+Blocks read_blocks(ResultFile& file) {
+  Blocks blocks{allocate_record<earth_pressure_block>(kActiveBlockMemory), nullptr};
+  report::read_earth_pressure_block(file, *blocks.active);
+  blocks.passive = allocate_record<earth_pressure_block>(kPassiveBlockMemory);
+  report::read_earth_pressure_block(file, *blocks.passive);
+  return blocks;
+}
+
+void seismic_pressure_chapter(PresrepRun& run, ResultFile& file) {
+  run.counters.seismic_item_counter = 1;
+  const auto active_table =
+      allocate_record<epress::apparent_seismic_table>("(ERROR)-主働側見かけの震度算出用データ領域が確保できません.");
+  read_apparent_section(file, *active_table);
+  const auto passive_table =
+      allocate_record<epress::apparent_seismic_table>("(ERROR)-受働側見かけの震度算出用データ領域が確保できません.");
+  read_apparent_section(file, *passive_table);
+  const Blocks blocks = read_blocks(file);
+  const auto dynamic_water = allocate_record<report::dynamic_water_record>("(ERROR)-動水圧用のメモリーが確保できません.");
+  read_dynamic_water_section(file, *dynamic_water);
+  write_pressure_chapter_seismic(run, *active_table, *passive_table, *blocks.active, *blocks.passive, *dynamic_water);
+}
+
+void add_load_summary(PresrepRun& run, ChapterFile& chapter, ResultFile& file, int case_index, int& counter) {
+  const auto active = allocate_record<load_table>("(ERROR)-主働側荷重用のメモリーが確保できません.");
+  read_load_section(file, *active);
+  const auto passive = allocate_record<load_table>("(ERROR)-受働側荷重用のメモリーが確保できません.");
+  read_load_section(file, *passive);
+  print_load_summary(chapter, run, case_index, *active, *passive);
+  ++counter;
+}
+
+void add_other_loads(ChapterFile& chapter, ResultFile& file, int& counter) {
+  const auto loads = allocate_record<report::other_loads_table>("(ERROR)-その他外力用のメモリーが確保できません.");
+  report::read_other_loads(file, *loads);
+  if (print_other_loads(chapter, *loads)) ++counter;
+}
+
+// PRT_NO.TMP: the next item numbers of both cases, for the embedment report.
+void write_item_numbers(const report::item_counters& counters) {
+  const std::vector<std::string> lines{std::to_string(counters.normal_item_counter),
+                                       std::to_string(counters.seismic_item_counter)};
+  if (!platform::write_lines(platform::find_file_ci("PRT_NO.TMP"), lines, platform::LineEnd::CrLf)) {
+    engine::fatal_error("(ERROR)-ファイル(PRT_NO.TMP)が作成できません.");
+  }
+}
+
+// Without the seismic case no seismic chapter or diagram of an earlier run
+// may stay in the folder to be printed with this one.
+void remove_seismic_outputs() {
+  for (const char* name : {"RQDX2001.PDT", "RQDX2002.PDT", "DOATU_Z1.PZK"}) {
+    std::error_code ignored;
+    std::filesystem::remove(platform::find_file_ci(name), ignored);
+  }
+}
+
+}  // namespace
+
+void earth_pressure_report_main() {
+  const auto run = std::make_unique<PresrepRun>();
+  engine::read_job_header(run->job_header);  // a missing file leaves zeros and no name
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(platform::find_file_ci("DOATSU.SIK").c_str(), "rb"),
+                                                          &std::fclose);
+  if (!stream) engine::fatal_error("(ERROR)-報告書データファイル(DOATSU.SIK)がオープンできません.");
+  ResultFile file(stream.get(), "DOATSU.SIK");
+  read_pressure_report_header(file, run->header);
+  run->settings = section_settings(run->header);
+  run->counters.normal_item_counter = 1;
+  const bool two_cases = run->header.case_count == kTwoCases;
+  if (!two_cases) remove_seismic_outputs();
+
+  {
+    const Blocks blocks = read_blocks(file);
+    write_pressure_chapter_normal(*run, *blocks.active, *blocks.passive);
+  }
+  if (two_cases) seismic_pressure_chapter(*run, file);
+
+  ChapterFile normal_loads("RQDX1002.PDT", "[常  時]荷重のまとめ", run->job_header);
+  add_load_summary(*run, normal_loads, file, kNormal, run->counters.normal_item_counter);
+  std::unique_ptr<ChapterFile> seismic_loads;
+  if (two_cases) {
+    seismic_loads = std::make_unique<ChapterFile>("RQDX2002.PDT", "[地震時]荷重のまとめ", run->job_header);
+    add_load_summary(*run, *seismic_loads, file, kSeismic, run->counters.seismic_item_counter);
+  }
+  add_other_loads(normal_loads, file, run->counters.normal_item_counter);
+  if (two_cases) add_other_loads(*seismic_loads, file, run->counters.seismic_item_counter);
+  normal_loads.close();
+  if (seismic_loads) seismic_loads->close();
+  write_item_numbers(run->counters);
+}
+
+}  // namespace presrep

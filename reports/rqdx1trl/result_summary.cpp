@@ -1,0 +1,306 @@
+// RQDX0000.PDT: the adopted section of each member (its last trial) with its
+// checks per printed case, and for coupled anchor piles the bearing and
+// negative-friction checks. A member with no trial prints its block with the
+// not-applicable filler in place of its values and no verdict.
+#include <optional>
+#include <string>
+
+#include "reports/common/chapter_file.h"
+#include "reports/rqdx1trl/trial_chapters.h"
+
+namespace rqdx1trl {
+
+namespace {
+
+using report::ChapterFile;
+using report::Limit;
+using report::Placement;
+
+constexpr std::string_view kTitle = "計算結果";
+constexpr int kNameField = 99;
+constexpr int kUnitField = 98;
+constexpr int kDecidedField = 60;
+constexpr int kCaptionBase = 80;
+constexpr int kResultBlock = 8;
+constexpr int kShortResultBlock = 5;
+constexpr int kBearingFillerCharacters = 11;
+
+// The field of column `column` of the case printed at position k.
+int case_field(int k, int column) { return 10 * k + column; }
+
+// The last trial of a member, if it has one.
+std::optional<int> last_trial(int count) {
+  if (count <= 0) return std::nullopt;
+  return count - 1;
+}
+
+// `value(L)` for the adopted trial, or nothing when there is none.
+template <typename Value>
+std::optional<double> adopted(std::optional<int> last, Value value) {
+  if (!last) return std::nullopt;
+  return value(*last);
+}
+
+// A value and its limit: printed as numbers with their check, or as fillers.
+struct CheckedPair {
+  const char* value_format;
+  std::optional<double> value;
+  const char* limit_format;
+  std::optional<double> limit;
+  Limit kind = Limit::AtMost;
+};
+
+// The value and its limit as fields `value_field` and `value_field` + 1.
+void pair_values(ChapterFile& chapter, int value_field, const CheckedPair& pair) {
+  chapter.number(value_field, pair.value_format, pair.value);
+  chapter.number(value_field + 1, pair.limit_format, pair.limit);
+}
+
+// The check of the pair as fields `relation_field` and `relation_field` + 1;
+// nothing is judged without a value.
+void pair_check(ChapterFile& chapter, int relation_field, const CheckedPair& pair) {
+  if (pair.value && pair.limit) {
+    chapter.judgement(relation_field, relation_field + 1, *pair.value, *pair.limit, pair.kind);
+  }
+}
+
+// Values and check written one after the other.
+void checked_pair(ChapterFile& chapter, int value_field, int relation_field, const CheckedPair& pair) {
+  pair_values(chapter, value_field, pair);
+  pair_check(chapter, relation_field, pair);
+}
+
+void caption(ChapterFile& chapter, int k, int j, bool limit_states = false) {
+  chapter.field(kCaptionBase + k, case_caption(j, limit_states));
+}
+
+void block_head(ChapterFile& chapter, int block) {
+  chapter.block_size(block);
+  chapter.spacer();
+}
+
+std::string with_name(std::string_view label, std::optional<int> last, const TrialText* names) {
+  return std::string(label) + (last ? std::string(names[*last].view()) : std::string());
+}
+
+// A sheet-pile member's stress (or, for kinds 2 and 4, moment) pair.
+CheckedPair sheet_pile_pair(bool by_moment, std::optional<double> moment, std::optional<double> stress,
+                            std::optional<double> allowable) {
+  if (by_moment) return {"%8.3lf", moment, "%8.3lf", allowable};
+  return {"%8.1lf", stress, "%6.1lf", allowable};
+}
+
+void front_wall(ChapterFile& chapter, const trial_results& r) {
+  const auto last = last_trial(r.wall_trial_count);
+  const int kind = last ? r.wall_kind[*last] : 0;
+  const bool by_moment = judged_by_moment(kind);
+  block_head(chapter, kResultBlock);
+  chapter.field(kNameField, with_name("前面矢板：", last, r.wall_name));
+  if (r.case_count == 2) {
+    chapter.place(Placement::Code0, by_moment ? "YKEKKA21.PFM" : "YKEKKA11.PFM");
+  } else {
+    chapter.place(Placement::Code0, by_moment ? "YKEKKA22.PFM" : "YKEKKA12.PFM");
+  }
+  if (by_moment) chapter.field(kUnitField, "/m)");
+  for (int j : wall_cases(r)) {
+    caption(chapter, j, j, uses_limit_state_captions(kind));
+    const CheckedPair pair =
+        sheet_pile_pair(by_moment, adopted(last, [&](int l) { return r.wall_moment[l][j]; }),
+                        adopted(last, [&](int l) { return r.wall_stress[l][j]; }),
+                        adopted(last, [&](int l) { return r.wall_allowable[l][j]; }));
+    pair_values(chapter, case_field(j, 0), pair);
+    chapter.number(case_field(j, 2), "%8.3lf", r.wall_embedment[j]);
+    pair_check(chapter, case_field(j, 30), pair);
+  }
+  chapter.number(kDecidedField, "%8.3lf", r.wall_embedment[2]);
+  chapter.spacer();
+}
+
+void tie_member(ChapterFile& chapter, const trial_results& r) {
+  const auto last = last_trial(r.tie_trial_count);
+  const bool rod = r.tie_kind == kTieRod;
+  const auto cases = member_cases(r);
+  block_head(chapter, kResultBlock);
+  const std::string material(r.tie_material_name.view());
+  if (rod && last) {
+    chapter.fieldf(kNameField, "タイロッド:%s 径：%1.0lf mm", material.c_str(), r.tie_diameter[*last]);
+  } else if (rod) {
+    chapter.field(kNameField, "タイロッド:" + material);
+  } else {
+    chapter.field(kNameField, with_name(material + ":", last, r.tie_name));
+  }
+  chapter.place(Placement::Code0, rod ? by_case_count(cases.size(), "TKEKKA10.PFM", "TKEKKA11.PFM", "TKEKKA12.PFM")
+                                      : by_case_count(cases.size(), "TKEKKA20.PFM", "TKEKKA21.PFM", "TKEKKA22.PFM"));
+  for (std::size_t k = 0; k < cases.size(); ++k) {
+    const int j = cases[k];
+    const int position = static_cast<int>(k);
+    caption(chapter, position, j);
+    const auto allowable = adopted(last, [&](int l) { return r.tie_allowable[l][j]; });
+    const CheckedPair pair =
+        rod ? CheckedPair{"%8.1lf", adopted(last, [&](int l) { return r.tie_stress[l][j]; }), "%6.1lf", allowable}
+            : CheckedPair{"%8.3lf", adopted(last, [&](int l) { return r.tie_tension[l][j]; }), "%8.3lf", allowable};
+    pair_values(chapter, case_field(position, 0), pair);
+    chapter.number(case_field(position, 2), "%8.3lf", r.tie_length[j]);
+    pair_check(chapter, case_field(position, 30), pair);
+  }
+  chapter.number(kDecidedField, "%8.3lf", r.tie_length[3]);
+  chapter.spacer();
+}
+
+void wales(ChapterFile& chapter, const trial_results& r) {
+  constexpr std::string_view kSideLabels[kWaleSides] = {"腹起こし（前面矢板側）:", "腹起こし（ 控え工側 ）:"};
+  const auto cases = member_cases(r);
+  for (int s = 0; s < kWaleSides; ++s) {
+    if (r.wale_check_flag[s] != 1) continue;
+    const auto last = last_trial(r.wale_trial_count[s]);
+    block_head(chapter, kShortResultBlock);
+    chapter.field(kNameField, with_name(kSideLabels[s], last, r.wale_name[s]));
+    chapter.place(Placement::Code0, by_case_count(cases.size(), "HKEKKA10.PFM", "HKEKKA11.PFM", "HKEKKA12.PFM"));
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+      const int j = cases[k];
+      const int position = static_cast<int>(k);
+      caption(chapter, position, j);
+      checked_pair(chapter, case_field(position, 0), case_field(position, 30),
+                   {"%8.1lf", adopted(last, [&](int l) { return r.wale_stress[s][l][j]; }), "%6.1lf",
+                    adopted(last, [&](int l) { return r.wale_allowable[s][l][j]; })});
+    }
+    chapter.spacer();
+  }
+}
+
+std::string_view anchor_pile_template(std::size_t cases, bool by_moment, bool displacement) {
+  if (by_moment && displacement) return by_case_count(cases, "YKEKKA40.PFM", "YKEKKA41.PFM", "YKEKKA42.PFM");
+  if (by_moment) return by_case_count(cases, "YKEKKA20.PFM", "YKEKKA21.PFM", "YKEKKA22.PFM");
+  if (displacement) return by_case_count(cases, "YKEKKA30.PFM", "YKEKKA31.PFM", "YKEKKA32.PFM");
+  return by_case_count(cases, "YKEKKA10.PFM", "YKEKKA11.PFM", "YKEKKA12.PFM");
+}
+
+void anchor_pile(ChapterFile& chapter, const trial_results& r) {
+  const auto last = last_trial(r.anchor_trial_count);
+  const int kind = last ? r.anchor_kind[*last] : 0;
+  const bool by_moment = judged_by_moment(kind);
+  const bool displacement = r.allowable_displacement_switch == 1;
+  const auto cases = member_cases(r);
+  block_head(chapter, displacement ? kResultBlock + 2 : kResultBlock);
+  chapter.field(kNameField, with_name("控 え 工：", last, r.anchor_name));
+  chapter.place(Placement::Code0, anchor_pile_template(cases.size(), by_moment, displacement));
+  if (by_moment) chapter.field(kUnitField, ")  ");
+  for (std::size_t k = 0; k < cases.size(); ++k) {
+    const int j = cases[k];
+    const int position = static_cast<int>(k);
+    caption(chapter, position, j, uses_limit_state_captions(kind));
+    const CheckedPair pair =
+        sheet_pile_pair(by_moment, adopted(last, [&](int l) { return r.anchor_moment[l][j]; }),
+                        adopted(last, [&](int l) { return r.anchor_stress[l][j]; }),
+                        adopted(last, [&](int l) { return r.anchor_allowable[l][j]; }));
+    pair_values(chapter, case_field(position, 0), pair);
+    chapter.number(case_field(position, 2), "%8.3lf", r.anchor_embedment[j]);
+    pair_check(chapter, case_field(position, 30), pair);
+    if (displacement) {
+      checked_pair(chapter, case_field(position, 3), case_field(position, 32),
+                   {"%8.3lf", adopted(last, [&](int l) { return r.anchor_displacement[l][j]; }), "%8.3lf",
+                    adopted(last, [&](int l) { return r.anchor_displacement_limit[l][j]; })});
+    }
+  }
+  chapter.number(kDecidedField, "%8.3lf", r.anchor_embedment[3]);
+  chapter.spacer();
+}
+
+void anchor_plate(ChapterFile& chapter, const trial_results& r) {
+  const auto cases = member_cases(r);
+  block_head(chapter, kShortResultBlock);
+  chapter.field(kNameField, "控え版");
+  chapter.place(Placement::Code0, by_case_count(cases.size(), "FKEKKA10.PFM", "FKEKKA11.PFM", "FKEKKA12.PFM"));
+  for (std::size_t k = 0; k < cases.size(); ++k) {
+    const int j = cases[k];
+    const int position = static_cast<int>(k);
+    caption(chapter, position, j);
+    checked_pair(chapter, case_field(position, 0), case_field(position, 30),
+                 {"%8.2lf", r.anchor_stress[0][j], "%6.2lf", r.anchor_allowable[0][j], Limit::AtLeast});
+  }
+  chapter.spacer();
+}
+
+// The bearing rows of one pile: a one-line check per printed case, or the
+// filler when the pile is not checked.
+void bearing_rows(ChapterFile& chapter, const trial_results& r, const std::vector<int>& cases, int pile,
+                  bool checked) {
+  const int first_field = pile * static_cast<int>(kCases);
+  for (std::size_t k = 0; k < cases.size(); ++k) {
+    const int j = cases[k];
+    const int position = static_cast<int>(k);
+    caption(chapter, position, j);
+    if (checked) {
+      chapter.judgement_line(first_field + position, "%8.3lf", r.bearing_value[j][pile], "%6.1lf",
+                             r.bearing_limit[j][pile], Limit::AtMost);
+    } else {
+      chapter.filler_run(first_field + position, kBearingFillerCharacters);
+    }
+  }
+}
+
+void coupled_piles(ChapterFile& chapter, const trial_results& r) {
+  const bool displacement = r.allowable_displacement_switch == 1;
+  const auto cases = member_cases(r);
+  for (int i = 0; i < r.anchor_trial_count; ++i) {
+    block_head(chapter, displacement ? 9 : 7);
+    chapter.field(kNameField, (i == 0 ? "控 え 工(押込み杭):" : "控 え 工(引抜き杭):") +
+                                  std::string(r.anchor_name[i].view()));
+    chapter.place(Placement::Code0,
+                  displacement ? by_case_count(cases.size(), "KKEKKA30.PFM", "KKEKKA31.PFM", "KKEKKA32.PFM")
+                               : by_case_count(cases.size(), "KKEKKA10.PFM", "KKEKKA11.PFM", "KKEKKA12.PFM"));
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+      const int j = cases[k];
+      const int position = static_cast<int>(k);
+      caption(chapter, position, j);
+      checked_pair(chapter, case_field(position, 0), case_field(position, 30),
+                   {"%8.1lf", r.anchor_stress[i][j], "%6.1lf", r.anchor_allowable[i][j]});
+      if (displacement) {
+        chapter.number(case_field(position, 3), "%8.3lf", r.anchor_displacement[i][j]);
+        chapter.number(case_field(position, 2), "%8.3lf", r.anchor_displacement_limit[i][j]);
+      }
+    }
+    chapter.number(kDecidedField, "%8.3lf", r.anchor_embedment[i]);
+    chapter.spacer();
+  }
+  if (r.bearing_push_flag == 1 || r.bearing_pull_flag == 1) {
+    chapter.block_size(kShortResultBlock);
+    chapter.place(Placement::Code0, by_case_count(cases.size(), "KKEKKA13.PFM", "KKEKKA23.PFM", "KKEKKA33.PFM"));
+    bearing_rows(chapter, r, cases, 0, r.bearing_push_flag == 1);
+    bearing_rows(chapter, r, cases, 1, r.bearing_pull_flag == 1);
+    chapter.spacer();
+  }
+  if (r.negative_friction_flag == 1) {
+    const double* f = r.negative_friction;
+    chapter.block_size(4);
+    chapter.place(Placement::Code0, "KKEKKA24.PFM");
+    chapter.number(0, "%6.1lf", f[0]);
+    chapter.number(1, "%6.1lf", f[1]);
+    chapter.judgement(2, 3, f[0], f[1], Limit::AtMost);
+    chapter.number(4, "%6.1lf", f[2]);
+    chapter.number(5, "%6.1lf", f[3]);
+    chapter.judgement(6, 7, f[2], f[3], Limit::AtMost);
+    chapter.spacer();
+  }
+}
+
+}  // namespace
+
+void write_result_summary(const trial_results& results, const engine::JobHeader& header) {
+  ChapterFile chapter("RQDX0000.PDT", kTitle, header);
+  chapter.summary_heading(kTitle);
+  chapter.place(Placement::Code1, "KEK_TITL.PFM");
+  front_wall(chapter, results);
+  tie_member(chapter, results);
+  wales(chapter, results);
+  if (results.anchorage_type == kAnchorPile) {
+    anchor_pile(chapter, results);
+  } else if (results.anchorage_type == kAnchorPlate) {
+    anchor_plate(chapter, results);
+  } else {
+    coupled_piles(chapter, results);
+  }
+  chapter.close();
+}
+
+}  // namespace rqdx1trl

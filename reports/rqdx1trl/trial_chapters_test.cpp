@@ -1,0 +1,226 @@
+#include "reports/rqdx1trl/trial_chapters.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "reports/common/testing/chapter_grammar.h"
+#include "reports/common/testing/report_test_support.h"
+#include "reports/rqdx1trl/rqdx1trl_main.h"
+#include "reports/rqdx1trl/trial_fixtures.h"
+
+namespace rqdx1trl {
+namespace {
+
+using report::testing::exit_code_of;
+using report::testing::follows_chapter_grammar;
+using report::testing::read_crlf_lines;
+using report::testing::ScratchFolder;
+using Lines = std::vector<std::string>;
+
+const std::string kHeaderLine = "   7   4   2  10  15   3        QUAY1";
+
+// Runs the program on the three files; both chapters must follow the grammar.
+void run_report(const std::string& neire, const std::string& hikae, const std::string& taihara) {
+  testing::write_trial_files(neire, hikae, taihara);
+  ASSERT_EQ(exit_code_of(trial_results_report_main), 0);
+  EXPECT_TRUE(follows_chapter_grammar("RQDX0001.PDT"));
+  EXPECT_TRUE(follows_chapter_grammar("RQDX0000.PDT"));
+}
+
+// True when `part` stands in `lines` as one unbroken run.
+::testing::AssertionResult holds_run(const Lines& lines, const Lines& part) {
+  if (std::search(lines.begin(), lines.end(), part.begin(), part.end()) != lines.end()) {
+    return ::testing::AssertionSuccess();
+  }
+  auto failure = ::testing::AssertionFailure() << "the lines do not hold the run starting \"" << part.front() << "\"";
+  return failure;
+}
+
+TEST(TrialResultsReport, OneCaseWithAnAnchorSheetPileAndATieRod) {
+  ScratchFolder folder;
+  run_report(testing::kNeireOneCase, testing::kHikaeSheetPileOneCase, testing::kTaiharaRodOneCase);
+  EXPECT_EQ(read_crlf_lines("RQDX0001.PDT"),
+            (Lines{"トライアル結果", kHeaderLine, "$N0 トライアル結果",
+                   "$1  TRI_TITL.PFM", "99  ＜前面矢板計算トライアル結果表＞",
+                   "$R  4", "$0  ZTRIAL10.PFM", "99  SP-III", "98  /m)",
+                   "$0  ZTRIAL11.PFM", "98  常    時", "00        1340", "01         180.500", "02     160.2",
+                   "03   155.0", "20   ＞ ", "21  OUT", "$0  1行.PFM",
+                   "$R  4", "$0  ZTRIAL10.PFM", "99  SP-IV", "98  /m)",
+                   "$0  ZTRIAL11.PFM", "98  常    時", "00        2270", "01         180.500", "02      79.5",
+                   "03    79.5", "20   ≦ ", "21  OK ", "$0  1行.PFM",
+                   "$1  TRI_TITL.PFM", "99  ＜タイ材計算トライアル結果表＞", "$0  TRI_TIZI.PFM", "99  タイロッド:SS400",
+                   "$R  4", "$0  TTRIAL10.PFM", "99  径:38 mm",
+                   "$0  TTRIAL11.PFM", "98  常    時", "00     1134.11", "01     150.000", "02     132.3",
+                   "03   120.0", "20   ＞ ", "21  OUT", "$0  1行.PFM",
+                   // Over 40 mm the rod is judged by the allowable stress of the thicker rods.
+                   "$R  4", "$0  TTRIAL10.PFM", "99  径:42 mm",
+                   "$0  TTRIAL11.PFM", "98  常    時", "00     1385.44", "01     150.000", "02     108.3",
+                   "03   108.3", "20   ≦ ", "21  OK ", "$0  1行.PFM",
+                   "$1  TRI_TITL.PFM", "99  ＜腹起こし（前面矢板側）計算トライアル結果表＞",
+                   "$R  4", "$0  ZTRIAL10.PFM", "99  2[150×75×6.5×10.0", "98  )  ",
+                   "$0  ZTRIAL11.PFM", "98  常    時", "00       150.0", "01          25.000", "02     166.7",
+                   "03   180.0", "20   ≦ ", "21  OK ", "$0  1行.PFM",
+                   "$1  TRI_TITL.PFM", "99  ＜腹起こし（ 控え工側 ）計算トライアル結果表＞",
+                   "$R  4", "$0  ZTRIAL10.PFM", "99  2[200×80×7.5×11.0", "98  )  ",
+                   "$0  ZTRIAL11.PFM", "98  常    時", "00       200.0", "01          30.000", "02     150.0",
+                   "03   150.0", "20   ≦ ", "21  OK ", "$0  1行.PFM",
+                   "$1  TRI_TITL.PFM", "99  ＜控え工計算トライアル結果表＞",
+                   "$R  4", "$0  ZTRIAL10.PFM", "99  SP-II", "98  )  ",
+                   "$0  ZTRIAL11.PFM", "98  常    時", "00        1520", "01          50.250", "02      33.1",
+                   "03   180.0", "20   ≦ ", "21  OK ", "$0  1行.PFM"}));
+  EXPECT_EQ(read_crlf_lines("RQDX0000.PDT"),
+            (Lines{"計算結果", kHeaderLine, "$N0 計算結果", "$1  KEK_TITL.PFM",
+                   "$R  8", "$0  1行.PFM", "99  前面矢板：SP-IV", "$0  YKEKKA12.PFM",
+                   "80  常    時", "00      79.5", "01    79.5", "02   -12.345", "30   ≦ ", "31  OK ",
+                   "60   -15.000", "$0  1行.PFM",
+                   "$R  8", "$0  1行.PFM", "99  タイロッド:SS400 径：42 mm", "$0  TKEKKA12.PFM",
+                   "80  常    時", "00     108.3", "01   108.3", "02    14.500", "30   ≦ ", "31  OK ",
+                   "60    15.000", "$0  1行.PFM",
+                   "$R  5", "$0  1行.PFM", "99  腹起こし（前面矢板側）:2[150×75×6.5×10.0", "$0  HKEKKA12.PFM",
+                   "80  常    時", "00     166.7", "01   180.0", "30   ≦ ", "31  OK ", "$0  1行.PFM",
+                   "$R  5", "$0  1行.PFM", "99  腹起こし（ 控え工側 ）:2[200×80×7.5×11.0", "$0  HKEKKA12.PFM",
+                   "80  常    時", "00     150.0", "01   150.0", "30   ≦ ", "31  OK ", "$0  1行.PFM",
+                   "$R  8", "$0  1行.PFM", "99  控 え 工：SP-II", "$0  YKEKKA12.PFM",
+                   "80  常    時", "00      33.1", "01   180.0", "02    -3.210", "30   ≦ ", "31  OK ",
+                   "60    -4.000", "$0  1行.PFM"}));
+}
+
+TEST(TrialResultsReport, TwoCasesAndTowingWithPcSheetPilesAndTheDisplacementCheck) {
+  ScratchFolder folder;
+  run_report(testing::kNeireTwoCases, testing::kHikaeKind4TwoCasesTowing, testing::kTaiharaMemberTwoCasesTowing);
+  const Lines trials = read_crlf_lines("RQDX0001.PDT");
+  // The front wall prints its two cases; kind 4 is judged by moment under the limit-state captions.
+  EXPECT_TRUE(holds_run(trials, {"$R  5", "$0  ZTRIAL30.PFM", "99  PC-B", "98  /m)",
+                                 "$0  ZTRIAL31.PFM", "98  使用限界状態(常    時)", "00        4100", "01     250.000",
+                                 "03   300.000", "20   ≦ ", "21  OK ",
+                                 "$0  ZTRIAL31.PFM", "98  終局限界状態(地 震 時)", "00        4100", "01     310.000",
+                                 "03   310.000", "20   ≦ ", "21  OK ", "$0  1行.PFM"}));
+  EXPECT_TRUE(holds_run(trials, {"$0  TRI_TIZI.PFM", "99  タイブル", "$R  6", "$0  TTRIAL20.PFM", "99  TB-100",
+                                 "$0  TTRIAL21.PFM", "98  常    時", "01     200.000", "03   300.000", "20   ≦ ",
+                                 "21  OK ", "$0  TTRIAL21.PFM", "98  地 震 時", "01     300.000", "03   300.000",
+                                 "20   ≦ ", "21  OK ", "$0  TTRIAL21.PFM", "98  けん引時"}));
+  // Only the front-wall side's wale is reported.
+  EXPECT_EQ(std::count(trials.begin(), trials.end(), "99  ＜腹起こし（ 控え工側 ）計算トライアル結果表＞"), 0);
+  EXPECT_TRUE(holds_run(trials, {"$R  11", "$0  ZTRIAL30.PFM", "99  PC-C", "98  )  ",
+                                 "$0  ZTRIAL31.PFM", "98  使用限界状態(常    時)", "00         900", "01    80.000",
+                                 "03    90.000", "20   ≦ ", "21  OK "}));
+  EXPECT_TRUE(holds_run(trials, {"$0  1行.PFM", "$0  HTRIAL10.PFM",
+                                 "$0  HTRIAL11.PFM", "98  常    時", "01     2.000", "03     5.000", "20   ≦ ", "21  OK ",
+                                 "$0  HTRIAL11.PFM", "98  地 震 時", "01     5.000", "03     5.000", "20   ≦ ", "21  OK ",
+                                 "$0  HTRIAL11.PFM", "98  けん引時", "01     1.500", "03     5.000", "20   ≦ ", "21  OK ",
+                                 "$0  1行.PFM"}));
+
+  EXPECT_EQ(read_crlf_lines("RQDX0000.PDT"),
+            (Lines{"計算結果", kHeaderLine, "$N0 計算結果", "$1  KEK_TITL.PFM",
+                   "$R  8", "$0  1行.PFM", "99  前面矢板：PC-B", "$0  YKEKKA21.PFM", "98  /m)",
+                   "80  使用限界状態(常    時)", "00   250.000", "01   300.000", "02   -11.000", "30   ≦ ", "31  OK ",
+                   "81  終局限界状態(地 震 時)", "10   310.000", "11   310.000", "12   -12.500", "40   ≦ ", "41  OK ",
+                   "60   -16.000", "$0  1行.PFM",
+                   "$R  8", "$0  1行.PFM", "99  タイブル:TB-100", "$0  TKEKKA20.PFM",
+                   "80  常    時", "00   200.000", "01   300.000", "02    14.500", "30   ≦ ", "31  OK ",
+                   "81  地 震 時", "10   300.000", "11   300.000", "12    16.200", "40   ≦ ", "41  OK ",
+                   "82  けん引時", "20   150.000", "21   300.000", "22    13.000", "50   ≦ ", "51  OK ",
+                   "60    16.500", "$0  1行.PFM",
+                   "$R  5", "$0  1行.PFM", "99  腹起こし（前面矢板側）:W-300", "$0  HKEKKA10.PFM",
+                   "80  常    時", "00     133.3", "01   180.0", "30   ≦ ", "31  OK ",
+                   "81  地 震 時", "10     200.0", "11   270.0", "40   ≦ ", "41  OK ",
+                   "82  けん引時", "20     100.0", "21   180.0", "50   ≦ ", "51  OK ", "$0  1行.PFM",
+                   "$R  10", "$0  1行.PFM", "99  控 え 工：PC-C", "$0  YKEKKA40.PFM", "98  )  ",
+                   "80  使用限界状態(常    時)", "00    80.000", "01    90.000", "02    -3.000", "30   ≦ ", "31  OK ",
+                   "03     2.000", "04     5.000", "32   ≦ ", "33  OK ",
+                   "81  終局限界状態(地 震 時)", "10    95.000", "11    95.000", "12    -4.500", "40   ≦ ", "41  OK ",
+                   "13     5.000", "14     5.000", "42   ≦ ", "43  OK ",
+                   "82  使用限界状態(けん引時)", "20    60.000", "21    90.000", "22    -2.500", "50   ≦ ", "51  OK ",
+                   "23     1.500", "24     5.000", "52   ≦ ", "53  OK ",
+                   "60    -5.000", "$0  1行.PFM"}));
+}
+
+TEST(TrialResultsReport, AnAnchorPlateIsJudgedBySafetyFactorsAtLeastTheRequiredOnes) {
+  ScratchFolder folder;
+  run_report(testing::kNeireTwoCases, testing::kHikaePlateTwoCases, testing::kTaiharaRodTwoCases);
+  EXPECT_TRUE(holds_run(read_crlf_lines("RQDX0001.PDT"),
+                        {"99  ＜控え工計算トライアル結果表＞", "$R  5", "$0  FTRIAL10.PFM",
+                         "$0  FTRIAL11.PFM", "98  常    時", "01      2.75", "03      2.50", "20   ≧ ", "21  OK ",
+                         "$0  FTRIAL11.PFM", "98  地 震 時", "01      1.20", "03      1.20", "20   ≧ ", "21  OK ",
+                         "$0  1行.PFM"}));
+  const Lines summary = read_crlf_lines("RQDX0000.PDT");
+  EXPECT_TRUE(holds_run(summary, {"$R  5", "$0  1行.PFM", "99  控え版", "$0  FKEKKA11.PFM",
+                                  "80  常    時", "00      2.75", "01    2.50", "30   ≧ ", "31  OK ",
+                                  "81  地 震 時", "10      1.20", "11    1.20", "40   ≧ ", "41  OK ", "$0  1行.PFM"}));
+  // A high-tensile rod is judged by its allowable stress whatever its diameter.
+  EXPECT_TRUE(holds_run(summary, {"99  タイロッド:高張力鋼590 径：50 mm", "$0  TKEKKA11.PFM",
+                                  "80  常    時", "00     105.3", "01   250.0", "02    14.500", "30   ≦ ", "31  OK "}));
+}
+
+TEST(TrialResultsReport, CoupledPilesWithBearingAndNegativeFrictionChecks) {
+  ScratchFolder folder;
+  run_report(testing::kNeireTwoCases, testing::kHikaeCoupledPiles, testing::kTaiharaMemberTwoCasesTowing);
+  EXPECT_TRUE(holds_run(read_crlf_lines("RQDX0001.PDT"),
+                        {"$R  6", "$0  KTRIAL10.PFM", "99  引抜き杭:φ600×12", "$0  KTRIAL11.PFM", "98  常    時",
+                         "00       120.5", "01        -600.000", "02      49.8", "03   140.0", "20   ≦ ", "21  OK "}));
+  const Lines summary = read_crlf_lines("RQDX0000.PDT");
+  EXPECT_TRUE(holds_run(summary, {"$R  7", "$0  1行.PFM", "99  控 え 工(押込み杭):φ600×12", "$0  KKEKKA10.PFM",
+                                  "80  常    時", "00      66.4", "01   140.0", "30   ≦ ", "31  OK ",
+                                  "81  地 震 時", "10      74.7", "11   210.0", "40   ≦ ", "41  OK ",
+                                  "82  けん引時", "20      58.1", "21   140.0", "50   ≦ ", "51  OK ",
+                                  "60   -20.000", "$0  1行.PFM",
+                                  "$R  7", "$0  1行.PFM", "99  控 え 工(引抜き杭):φ600×12"}));
+  EXPECT_TRUE(holds_run(summary, {"60   -22.500", "$0  1行.PFM",
+                                  "$R  5", "$0  KKEKKA13.PFM",
+                                  "80  常    時", "00  ───────────", "81  地 震 時", "01  ───────────",
+                                  "82  けん引時", "02  ───────────",
+                                  "80  常    時", "03   600.000 ≦  650.0 OK ", "81  地 震 時", "04   700.000 ≦  700.0 OK ",
+                                  "82  けん引時", "05   500.000 ≦  650.0 OK ", "$0  1行.PFM",
+                                  "$R  4", "$0  KKEKKA24.PFM", "00  1200.0", "01  1100.0", "02   ＞ ", "03  OUT",
+                                  "04  1200.0", "05  1500.0", "06   ≦ ", "07  OK ", "$0  1行.PFM"}));
+}
+
+TEST(TrialResultsReport, AMemberWithoutTrialsPrintsADashBlock) {
+  ScratchFolder folder;
+  run_report("TRLSW,1\nZNEIR,-12.345,999.900,-15.000\n", testing::kHikaeSheetPileOneCase,
+             "TIZAI,1,1,0,\"SS400\"\nHROKS,0,150.0,\"W\",1\nRSGM1,0,25.000,166.7,180.0\n");
+  const Lines trials = read_crlf_lines("RQDX0001.PDT");
+  EXPECT_TRUE(holds_run(trials, {"99  ＜前面矢板計算トライアル結果表＞", "$1  TRI_TITL.PFM",
+                                 "99  ＜タイ材計算トライアル結果表＞", "$0  TRI_TIZI.PFM", "99  タイロッド:SS400",
+                                 "$1  TRI_TITL.PFM"}));
+  const Lines summary = read_crlf_lines("RQDX0000.PDT");
+  EXPECT_TRUE(holds_run(summary, {"$R  8", "$0  1行.PFM", "99  前面矢板：", "$0  YKEKKA12.PFM", "80  常    時",
+                                  "00  ────", "01  ───", "02   -12.345", "60   -15.000", "$0  1行.PFM",
+                                  "$R  8", "$0  1行.PFM", "99  タイロッド:SS400", "$0  TKEKKA12.PFM", "80  常    時",
+                                  "00  ────", "01  ───", "02    14.500", "60    15.000", "$0  1行.PFM"}));
+}
+
+TEST(TrialResultsReport, NoReportedWaleSideLeavesNoWaleTableOrBlock) {
+  ScratchFolder folder;
+  run_report(testing::kNeireOneCase, testing::kHikaeSheetPileOneCase,
+             "TIZAI,1,1,0,\"SS400\"\nT_ELM,42,1385.44\nT_TA1,150.000,108.3,108.3,120.0,108.3\n"
+             "HROKS,0,150.0,\"W\",0\nRSGM1,0,25.000,166.7,180.0\n");
+  for (const char* chapter : {"RQDX0001.PDT", "RQDX0000.PDT"}) {
+    for (const std::string& line : read_crlf_lines(chapter)) {
+      EXPECT_EQ(line.find("腹起こし"), std::string::npos) << chapter << ": " << line;
+    }
+  }
+}
+
+TEST(TieRodLimits, GradesOneAndTwoTakeTheAllowableOfTheirDiameter) {
+  struct Case {
+    int grade;
+    double diameter;
+    const char* limit;
+  };
+  // Cells 3, 4 and 5: the allowable used, up to 40 mm, over 40 mm.
+  const Case cases[] = {{1, 40.0, "03   120.0"}, {2, 40.5, "03   108.3"}, {3, 40.0, "03   250.0"}};
+  for (const Case& c : cases) {
+    ScratchFolder folder;
+    char taihara[256];
+    std::snprintf(taihara, sizeof taihara, "TIZAI,1,%d,0,\"S\"\nT_ELM,%.1f,1000.00\nT_TA1,150.000,100.0,250.0,120.0,108.3\n",
+                  c.grade, c.diameter);
+    run_report(testing::kNeireOneCase, testing::kHikaeSheetPileOneCase, taihara);
+    EXPECT_TRUE(holds_run(read_crlf_lines("RQDX0001.PDT"), {"02     100.0", c.limit, "20   ≦ ", "21  OK "}))
+        << c.grade << " " << c.diameter;
+  }
+}
+
+}  // namespace
+}  // namespace rqdx1trl

@@ -1,0 +1,105 @@
+// PRESREP after EPRESS on the shipped sample project, as the chain runs them:
+// both built programs in a temporary program folder.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "platform/process.h"
+#include "reports/common/chapter_file.h"
+#include "reports/common/testing/chapter_grammar.h"
+#include "reports/common/testing/report_test_support.h"
+#include "reports/common/zero_fill.h"
+#include "reports/presrep/doatsu_sections.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using report::testing::read_crlf_lines;
+using report::testing::ScratchFolder;
+using Lines = std::vector<std::string>;
+
+// The values of field `field` of every placement of `row_template`, in order.
+Lines field_values(const Lines& chapter, const std::string& row_template, const std::string& field) {
+  Lines values;
+  bool in_row = false;
+  for (const std::string& line : chapter) {
+    if (line.rfind("$", 0) == 0) in_row = line == "$0  " + row_template;
+    if (in_row && line.rfind(field + "  ", 0) == 0) values.push_back(line.substr(4));
+  }
+  return values;
+}
+
+Lines printed(const report::earth_pressure_block& b, bool top) {
+  Lines values;
+  for (int i = b.ground_top_layer; i < b.layer_count; ++i) {
+    values.push_back(report::format_number("%8.3lf", top ? b.pressure_top[i] : b.pressure_bottom[i]));
+  }
+  return values;
+}
+
+class SamplePressureReport : public ::testing::Test {
+protected:
+  void SetUp() override {
+    for (const auto& entry : fs::directory_iterator(fs::path(PMV_SOURCE_DIR) / "tests" / "fixtures" / "sample")) {
+      fs::copy_file(entry.path(), folder_.path() / entry.path().filename());
+    }
+    for (const char* program : {"EPRESS", "CANDPICK", "FAILANG", "PRESREP"}) {
+      fs::copy_file(fs::path(PMV_PROGRAM_DIR) / program, folder_.path() / program);
+    }
+    // Unattended: every question takes the answer that stops safely.
+    report::testing::write_file(folder_.path() / "ANSWERS.TXT", "");
+    ::setenv("PMV_SCRIPT", (folder_.path() / "ANSWERS.TXT").c_str(), 1);
+  }
+  void TearDown() override { ::unsetenv("PMV_SCRIPT"); }
+
+  bool run(const char* program) {
+    return platform::process::run(folder_.path() / program, {}, folder_.path()).succeeded();
+  }
+
+  ScratchFolder folder_;
+};
+
+TEST_F(SamplePressureReport, EveryChapterIsSoundAndPrintsThePressuresOfTheResultFile) {
+  ASSERT_TRUE(run("EPRESS"));
+  ASSERT_TRUE(run("PRESREP"));
+  for (const char* chapter : {"RQDX1001.PDT", "RQDX1002.PDT", "RQDX2001.PDT", "RQDX2002.PDT"}) {
+    EXPECT_TRUE(report::testing::follows_chapter_grammar(chapter));
+  }
+  EXPECT_TRUE(fs::exists("DOATU_Z0.PZK"));
+  EXPECT_TRUE(fs::exists("DOATU_Z1.PZK"));
+
+  // The earth-pressure blocks of both cases as DOATSU.SIK holds them.
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen("DOATSU.SIK", "rb"), &std::fclose);
+  ASSERT_TRUE(stream);
+  report::ResultFile file(stream.get(), "DOATSU.SIK");
+  auto header = report::allocate_record<presrep::pressure_report_header>("x");
+  presrep::read_pressure_report_header(file, *header);
+  ASSERT_EQ(header->case_count, 2);
+  auto blocks = std::vector<std::unique_ptr<report::earth_pressure_block>>();
+  for (int i = 0; i < 4; ++i) blocks.push_back(report::allocate_record<report::earth_pressure_block>("x"));
+  report::read_earth_pressure_block(file, *blocks[0]);
+  report::read_earth_pressure_block(file, *blocks[1]);
+  for (int side = 0; side < 2; ++side) {
+    auto table = report::allocate_record<epress::apparent_seismic_table>("x");
+    presrep::read_apparent_section(file, *table);
+  }
+  report::read_earth_pressure_block(file, *blocks[2]);
+  report::read_earth_pressure_block(file, *blocks[3]);
+
+  const Lines normal = read_crlf_lines("RQDX1001.PDT");
+  EXPECT_EQ(field_values(normal, "JO_DTK2.PFM", "12"), printed(*blocks[0], true));
+  EXPECT_EQ(field_values(normal, "JO_DTK2.PFM", "13"), printed(*blocks[0], false));
+  EXPECT_EQ(field_values(normal, "JU_DTP2.PFM", "06"), printed(*blocks[1], true));
+  EXPECT_EQ(field_values(normal, "JU_DTP2.PFM", "07"), printed(*blocks[1], false));
+  const Lines seismic = read_crlf_lines("RQDX2001.PDT");
+  EXPECT_EQ(field_values(seismic, "JS_DTK2.PFM", "14"), printed(*blocks[2], true));
+  EXPECT_EQ(field_values(seismic, "JS_DTK2.PFM", "15"), printed(*blocks[2], false));
+  EXPECT_EQ(field_values(seismic, "JU_DTP2.PFM", "06"), printed(*blocks[3], true));
+  EXPECT_FALSE(field_values(normal, "JO_DTK2.PFM", "12").empty());
+}
+
+}  // namespace
