@@ -128,13 +128,18 @@ void other_loads_of_case(WorkFile& out, const char* heading,
   out.text("\n");
 }
 
+// The number of rows of a table that it lists: its count, within its rows.
+int listed_rows(const listing::ArbitraryPressureTable& table) {
+  return std::clamp(table.count, 0, listing::kArbitraryRows);
+}
+
 // Kind 0: the land-side layers, one table per case with its own rows.
 void land_side_pressures(WorkFile& out, const listing::ArbitraryPressureTable& table,
                          const char* case_word) {
   out.printf(" [%6s]                     土圧強度         崩壊角\n", case_word);
   out.text(" NO    層上限    層下限    層上限    層下限  主 働  受 働\n");
   out.text("         (m)       (m)    (kN/m$U2$Z)   (kN/m$U2$Z)   (度)   (度)\n");
-  for (int j = 0; j < std::min(table.count, listing::kArbitraryRows); ++j) {
+  for (int j = 0; j < listed_rows(table); ++j) {
     const listing::ArbitraryPressureRow& row = table.rows[j];
     out.printf(" %2d  %8.2lf  %8.2lf  %8.3lf  %8.3lf  %5.1lf  %5.1lf\n", j + 1, row.level_top,
                row.level_bottom, row.pressure_top, row.pressure_bottom, row.angle_active,
@@ -142,39 +147,65 @@ void land_side_pressures(WorkFile& out, const listing::ArbitraryPressureTable& t
   }
 }
 
+// The side-by-side tables of kinds 1 to 4 list as many lines as the longer of
+// the two cases (the seismic case only when considered); each case fills the
+// lines of its own rows and leaves dash fields below them.
+struct SideBySide {
+  const listing::ArbitraryPressureTable& normal;
+  const listing::ArbitraryPressureTable& seismic;
+  bool with_seismic;
+
+  int lines() const {
+    return with_seismic ? std::max(listed_rows(normal), listed_rows(seismic)) : listed_rows(normal);
+  }
+  bool normal_row(int j) const { return j < listed_rows(normal); }
+  bool seismic_row(int j) const { return with_seismic && j < listed_rows(seismic); }
+  // The layer limits of line j: those of the normal case, below its rows those
+  // of the seismic case.
+  const listing::ArbitraryPressureRow& layer(int j) const {
+    return normal_row(j) ? normal.rows[j] : seismic.rows[j];
+  }
+};
+
 // Kind 2: the collapse angles of both cases side by side.
-void replacement_angles(WorkFile& out, const listing::ArbitraryPressureTable& normal,
-                        const listing::ArbitraryPressureTable& seismic, bool with_seismic) {
+void replacement_angles(WorkFile& out, const SideBySide& table) {
+  constexpr char kNoAngle[] = "   ──";
   out.text("                          常時崩壊角   地震時崩壊角\n");
   out.text(" NO    層上限    層下限  主 働  受 働  主 働  受 働\n");
   out.text("         (m)       (m)    (度)   (度)   (度)   (度)\n");
-  for (int j = 0; j < std::min(normal.count, listing::kArbitraryRows); ++j) {
-    const listing::ArbitraryPressureRow& row = normal.rows[j];
-    out.printf(" %2d  %8.2lf  %8.2lf  %5.1lf  %5.1lf", j + 1, row.level_top, row.level_bottom,
-               row.angle_active, row.angle_passive);
-    if (with_seismic) {
-      out.printf("  %5.1lf  %5.1lf\n", seismic.rows[j].angle_active, seismic.rows[j].angle_passive);
-    } else {
-      out.text("   ──   ──\n");
+  for (int j = 0; j < table.lines(); ++j) {
+    const listing::ArbitraryPressureRow& layer = table.layer(j);
+    out.printf(" %2d  %8.2lf  %8.2lf", j + 1, layer.level_top, layer.level_bottom);
+    for (const auto& [listed, row] : {std::pair{table.normal_row(j), &table.normal.rows[j]},
+                                      std::pair{table.seismic_row(j), &table.seismic.rows[j]}}) {
+      if (listed) {
+        out.printf("  %5.1lf  %5.1lf", row->angle_active, row->angle_passive);
+      } else {
+        out.printf("%s%s", kNoAngle, kNoAngle);
+      }
     }
+    out.text("\n");
   }
 }
 
 // Kinds 1, 3 and 4: the earth-pressure strengths of both cases side by side.
-void pressures_side_by_side(WorkFile& out, const listing::ArbitraryPressureTable& normal,
-                            const listing::ArbitraryPressureTable& seismic, bool with_seismic) {
+void pressures_side_by_side(WorkFile& out, const SideBySide& table) {
+  constexpr char kNoPressure[] = "  ────";
   out.text("                             常時土圧強度       地震時土圧強度\n");
   out.text(" NO    層上限    層下限    層上限    層下限    層上限    層下限\n");
   out.text("         (m)       (m)    (kN/m$U2$Z)   (kN/m$U2$Z)   (kN/m$U2$Z)   (kN/m$U2$Z)\n");
-  for (int j = 0; j < std::min(normal.count, listing::kArbitraryRows); ++j) {
-    const listing::ArbitraryPressureRow& row = normal.rows[j];
-    out.printf(" %2d  %8.2lf  %8.2lf  %8.3lf  %8.3lf", j + 1, row.level_top, row.level_bottom,
-               row.pressure_top, row.pressure_bottom);
-    if (with_seismic) {
-      out.printf("  %8.3lf  %8.3lf\n", seismic.rows[j].pressure_top, seismic.rows[j].pressure_bottom);
-    } else {
-      out.text("  ────  ────\n");
+  for (int j = 0; j < table.lines(); ++j) {
+    const listing::ArbitraryPressureRow& layer = table.layer(j);
+    out.printf(" %2d  %8.2lf  %8.2lf", j + 1, layer.level_top, layer.level_bottom);
+    for (const auto& [listed, row] : {std::pair{table.normal_row(j), &table.normal.rows[j]},
+                                      std::pair{table.seismic_row(j), &table.seismic.rows[j]}}) {
+      if (listed) {
+        out.printf("  %8.3lf  %8.3lf", row->pressure_top, row->pressure_bottom);
+      } else {
+        out.printf("%s%s", kNoPressure, kNoPressure);
+      }
     }
+    out.text("\n");
   }
 }
 
@@ -242,9 +273,9 @@ int list_arbitrary_pressure(WorkFile& out, std::string_view marker, std::string_
       land_side_pressures(out, seismic, "地震時");
     }
   } else if (kind == 2) {
-    replacement_angles(out, normal, seismic, with_seismic);
+    replacement_angles(out, {normal, seismic, with_seismic});
   } else {
-    pressures_side_by_side(out, normal, seismic, with_seismic);
+    pressures_side_by_side(out, {normal, seismic, with_seismic});
   }
   out.text("\n");
   return 0;
