@@ -8,7 +8,6 @@ namespace verilist {
 
 namespace {
 
-using listing::ArbitraryTable;
 
 constexpr char kTitle[] = "入力データチェックリスト";
 constexpr char kTemplatePrefix[] = "VERLST";
