@@ -8,7 +8,6 @@ namespace verilist {
 
 namespace {
 
-
 constexpr char kTitle[] = "入力データチェックリスト";
 constexpr char kTemplatePrefix[] = "VERLST";
 
