@@ -103,6 +103,15 @@ TEST_F(CheckList, AMissingHeaderIsCreatedAndTheListWritten) {
   EXPECT_EQ(lines_of("VERILIST.PDT").at(1), "   7   3   1   9   5   3        ");
 }
 
+// A run never ends normally with a chapter file that names a missing template.
+TEST_F(CheckList, ATemplateThatCannotBeCreatedEndsTheRunWithoutAChapterFile) {
+  std::filesystem::create_directory("VERLST2.PFM");
+  EXPECT_EQ(run_check_list(), 1);
+  ASSERT_EQ(boxes_.size(), 1U);
+  EXPECT_NE(boxes_[0].find("VERLST2.PFM"), std::string::npos) << boxes_[0];
+  EXPECT_FALSE(exists("VERILIST.PDT"));
+}
+
 // A tie catalog is needed only when rows of it are chosen.
 TEST_F(CheckList, AMissingTieCatalogEndsTheRunOnlyWhenRowsAreChosen) {
   std::filesystem::remove("TIRDD.DAT");
