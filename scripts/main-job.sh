@@ -23,4 +23,4 @@ for engine in EPRESS NEIRE HIKAE; do
   (cd "$program" && "./$engine")
 done
 echo "== Results in $program"
-(cd "$program" && ls -l --time-style=+ GAIRYOK.DAT DOATSU.SIK NEIRE.* HIKAE.* *.TRL 2>/dev/null || true)
+(cd "$program" && ls -l --time-style=+ VERILIST.PDT GAIRYOK.DAT DOATSU.SIK NEIRE.* HIKAE.* *.TRL 2>/dev/null || true)

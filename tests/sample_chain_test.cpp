@@ -1,6 +1,6 @@
 // Run on the shipped sample project, end to end: the main program writes the
-// engine input files, and the chain starts the real EPRESS between stand-ins
-// for the programs that are not built yet.
+// engine input files, and the chain starts the real VERILIST and EPRESS between
+// stand-ins for the programs that are not built yet.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -27,7 +27,7 @@ protected:
       const std::string name = entry.path().filename().string();
       if (name != "CMakeLists.txt" && name != "README.md") fs::copy_file(entry.path(), folder_ / name);
     }
-    for (const char* program : {"EPRESS", "CANDPICK", "FAILANG"}) {
+    for (const char* program : {"VERILIST", "EPRESS", "CANDPICK", "FAILANG"}) {
       fs::copy_file(fs::path(PMV_PROGRAM_DIR) / program, folder_ / program);
     }
     for (const auto& step : run::kChain) {
@@ -59,7 +59,7 @@ protected:
 
 }  // namespace
 
-TEST_F(SampleChain, RunWritesTheInputsAndEpressComputesBothCases) {
+TEST_F(SampleChain, RunWritesTheInputsVerilistListsThemAndEpressComputesBothCases) {
   commands::ConsoleSession session;
   ASSERT_TRUE(session.open(folder_, folder_ / "SAMPLE.zd2"));
   const auto outcome = session.program.run();
@@ -68,8 +68,24 @@ TEST_F(SampleChain, RunWritesTheInputsAndEpressComputesBothCases) {
 
   // Every stand-in ran, in the order of the chain around EPRESS.
   EXPECT_EQ(platform::read_lines(folder_ / "STARTED.LOG").value_or(std::vector<std::string>{}),
-            (std::vector<std::string>{"VERILIST", "RQDX1SEK", "PRESREP", "NEIRE", "EMBREP", "HIKAE", "ANCREP",
-                                      "RQDX1TRL"}));
+            (std::vector<std::string>{"RQDX1SEK", "PRESREP", "NEIRE", "EMBREP", "HIKAE", "ANCREP", "RQDX1TRL"}));
+
+  // VERILIST stamped the run's date and time and wrote the check list, one
+  // generated template per chapter.
+  const auto header = platform::read_lines(folder_ / "CAL_FILE.INF");
+  ASSERT_TRUE(header);
+  ASSERT_EQ(header->size(), 8U);
+  EXPECT_EQ(header->front(), "SAMPLE");
+  EXPECT_NE(header->at(3), "0");  // the month of the run
+  const auto chapter = platform::read_lines(folder_ / "VERILIST.PDT");
+  ASSERT_TRUE(chapter);
+  ASSERT_GT(chapter->size(), 3U);
+  EXPECT_EQ(chapter->front(), "入力データチェックリスト");
+  for (std::size_t line = 3; line < chapter->size(); ++line) {
+    const std::string name = "VERLST" + std::to_string(line - 3) + ".PFM";
+    EXPECT_EQ(chapter->at(line), "$0  " + name);
+    EXPECT_TRUE(fs::exists(folder_ / name)) << name;
+  }
 
   // The loads for the embedment engine: the leading "0", then both cases.
   const auto loads = platform::read_lines(folder_ / "GAIRYOK.DAT");
@@ -83,8 +99,10 @@ TEST_F(SampleChain, RunWritesTheInputsAndEpressComputesBothCases) {
                             "$ 土圧データ[地震時][主働側]", "$ 土圧データ[地震時][受働側]"}) {
     EXPECT_NE(results.find(block), std::string::npos) << platform::cp932_to_utf8(block);
   }
-  // EPRESS cleans up its temporary files.
+  // EPRESS cleans up its temporary files; the listing's work files stay.
   for (const auto& entry : fs::directory_iterator(folder_)) {
+    const std::string name = entry.path().filename().string();
+    if (name == "PFMTEMP.TMP" || name == "PFMCNT.TMP") continue;
     EXPECT_NE(entry.path().extension(), ".TMP") << entry.path();
   }
 }

@@ -1,0 +1,593 @@
+#include "reports/listing/design_conditions_reader.h"
+
+#include <map>
+
+#include "app/project/project_file.h"
+#include "app/project/project_layout.h"
+#include "engines/common/rounding.h"
+#include "platform/text.h"
+#include "reports/listing/listing_test_folder.h"
+
+namespace {
+
+using ReadDesignConditions = listing::testing::ListingFolder;
+
+// Gives every item of the project file a value of its own, in file order,
+// and the counts and selections chosen by the test.
+class DistinctValues {
+public:
+  static constexpr bool kReading = true;
+
+  DistinctValues(std::vector<std::int16_t> counts, std::vector<std::vector<int>> selections)
+      : counts_(std::move(counts)), selections_(std::move(selections)) {}
+
+  int version() const { return 9; }
+  void item(std::int16_t& field) { field = static_cast<std::int16_t>(next_++); }
+  void item(std::int32_t& field) { field = next_++; }
+  void item(double& field) { field = next_++ + 0.25; }
+  void text(std::string& field, std::size_t /*chars*/) { field = "N" + std::to_string(next_++); }
+  void zero_in_place_of(std::int16_t& field) { field = 0; }
+  void end_line() {}
+  bool block_present() { return true; }
+  void count(std::int16_t& field, int /*max*/) { field = counts_.at(count_index_++); }
+  // {-1}: every row; otherwise the rows chosen, counted from 1.
+  template <class FlagAt>
+  void selection_list(std::int16_t /*row_count*/, FlagAt flag_at) {
+    const std::vector<int>& rows = selections_.at(selection_index_++);
+    if (rows == std::vector<int>{-1}) {
+      flag_at(0) = 1;
+      return;
+    }
+    for (int row : rows) flag_at(row) = 1;
+  }
+
+private:
+  int next_ = 100;
+  std::vector<std::int16_t> counts_;
+  std::size_t count_index_ = 0;
+  std::vector<std::vector<int>> selections_;
+  std::size_t selection_index_ = 0;
+};
+
+// The ten arbitrary tables, then the two lists of moment levels.
+const std::vector<std::int16_t> kCounts = {3, -1, 0, 2, 1, 0, 0, 0, 0, 3, 2, 0};
+// The four tie kinds, then the wales.
+const std::vector<std::vector<int>> kSelections = {{-1}, {}, {2, 5, 7}, {4}, {1, 3, 9}};
+
+// Writes a snapshot with our project-file writer from a model whose every
+// item differs from all others.
+void write_snapshot(const std::filesystem::path& path) {
+  app::ProjectData project;
+  app::TaiZaiTable ties;
+  app::HroksTable wales;
+  DistinctValues values(kCounts, kSelections);
+  app::layout::transfer_project(values, project, ties, wales);
+  project.job_title = "岸壁設計";
+  for (auto& kind : ties.kinds) kind.row_count = app::kCatalogRowsMax;
+  wales.row_count = app::kCatalogRowsMax;
+  ASSERT_TRUE(app::savefile(path, project, ties, wales));
+}
+
+// The cells of a snapshot line as the listings number them: numeric cells
+// among the unquoted items, text cells among the quoted ones.
+struct Cells {
+  std::vector<std::string> numeric;
+  std::vector<std::string> text;
+};
+
+Cells cells_of(const std::string& line) {
+  Cells cells;
+  std::size_t start = 0;
+  while (start <= line.size()) {
+    std::size_t end = line.find(',', start);
+    if (end == std::string::npos) end = line.size();
+    const std::string item = line.substr(start, end - start);
+    if (!item.empty() && item.front() == '"') {
+      cells.text.push_back(item.substr(1, item.size() - 2));
+    } else {
+      cells.numeric.push_back(item);
+    }
+    start = end + 1;
+  }
+  return cells;
+}
+
+// The first line of each record of the snapshot, numbered as the listings
+// number the records, for the counts and selections above.
+std::map<int, int> record_lines() {
+  std::map<int, int> first;
+  int line = 0;
+  auto add = [&](int record, int lines) {
+    first[record] = line;
+    line += lines;
+  };
+  const std::map<int, int> table_lines = {{8, 10},  {9, 10},  {10, 6},  {11, 10}, {12, 10},
+                                          {16, 10}, {17, 10}, {18, 6},  {19, 10}, {20, 10},
+                                          {21, 6},  {23, 15}, {24, 15}, {25, 3},  {26, 3},
+                                          {56, 15}, {59, 15}, {60, 15}, {102, 2}};
+  for (int record = 1; record <= 127; ++record) {
+    if (record == 33) {  // the four tie kinds: a count line and the chosen rows
+      add(33, 4 + 3 + 1);
+    } else if (record == 35) {  // the wales
+      add(35, 1 + 3);
+    } else if (record == 34 || record == 36) {
+      continue;
+    } else if (record >= 81 && record <= 100) {  // a count line, then its rows
+      const int table = (record - 81) / 2;
+      const int rows = std::max<int>(kCounts[table], 0);
+      add(record, record % 2 == 1 ? 1 : rows);
+    } else if (record == 117 || record == 119) {
+      add(record, 1 + std::max<int>(kCounts[10 + (record - 117) / 2], 0));
+    } else if (record == 118 || record == 120) {
+      continue;
+    } else {
+      const auto fixed = table_lines.find(record);
+      add(record, fixed == table_lines.end() ? 1 : fixed->second);
+    }
+  }
+  first[128] = line;
+  return first;
+}
+
+class Snapshot {
+public:
+  explicit Snapshot(const std::vector<std::string>& lines) : lines_(lines), first_(record_lines()) {}
+
+  // Cell `cell` of line `offset` of record `record`, as a number.
+  double number(int record, int offset, int cell) const {
+    const Cells cells = cells_of(line(record, offset));
+    return std::stod(cells.numeric.at(static_cast<std::size_t>(cell)));
+  }
+  std::string text(int record, int offset, int cell) const {
+    return cells_of(line(record, offset)).text.at(static_cast<std::size_t>(cell));
+  }
+  std::size_t line_count() const { return lines_.size(); }
+  int end_line() const { return first_.at(128); }
+
+private:
+  const std::string& line(int record, int offset) const {
+    return lines_.at(static_cast<std::size_t>(first_.at(record) + offset));
+  }
+  const std::vector<std::string>& lines_;
+  std::map<int, int> first_;
+};
+
+TEST_F(ReadDesignConditions, EveryFieldComesFromItsOwnCellOfTheSnapshot) {
+  write_snapshot(folder_ / "CAL_PMV.DAT");
+  const auto lines = platform::read_lines(folder_ / "CAL_PMV.DAT");
+  ASSERT_TRUE(lines);
+  const Snapshot file(*lines);
+  ASSERT_EQ(static_cast<int>(file.line_count()), file.end_line());
+
+  listing::design_conditions dc;
+  engine::rounding_switch = 0;
+  listing::read_design_conditions(dc);
+
+  // `record`, line `offset` of the record, numeric cell `cell`.
+  auto at = [&](int record, int offset, int cell, double value, const char* field) {
+    EXPECT_EQ(value, file.number(record, offset, cell)) << field;
+  };
+  EXPECT_EQ(dc.job_title, file.text(2, 0, 0));
+  at(3, 0, 0, dc.cal_mode, "cal_mode");
+  // Record 4.
+  at(4, 0, 0, dc.design_standard, "design_standard");
+  at(4, 0, 1, dc.embedment_method, "embedment_method");
+  at(4, 0, 2, dc.anchor_pile_method, "anchor_pile_method");
+  at(4, 0, 3, dc.case_normal, "case_normal");
+  at(4, 0, 4, dc.case_seismic, "case_seismic");
+  at(4, 0, 5, dc.water_unit_weight, "water_unit_weight");
+  at(4, 0, 6, dc.surcharge_active_normal, "surcharge_active_normal");
+  at(4, 0, 7, dc.surcharge_active_seismic, "surcharge_active_seismic");
+  at(4, 0, 8, dc.clay_angle_active_normal, "clay_angle_active_normal");
+  at(4, 0, 9, dc.clay_angle_passive_normal, "clay_angle_passive_normal");
+  at(4, 0, 10, dc.clay_angle_active_seismic, "clay_angle_active_seismic");
+  at(4, 0, 11, dc.clay_angle_passive_seismic, "clay_angle_passive_seismic");
+  // Record 5.
+  at(5, 0, 0, dc.hwl, "hwl");
+  at(5, 0, 1, dc.lwl, "lwl");
+  at(5, 0, 2, dc.residual_water_level, "residual_water_level");
+  at(5, 0, 3, dc.residual_water_rule, "residual_water_rule");
+  at(5, 0, 4, dc.cap_top_level, "cap_top_level");
+  at(5, 0, 5, dc.pile_top_level, "pile_top_level");
+  at(5, 0, 6, dc.tie_level, "tie_level");
+  at(5, 0, 7, dc.anchor_to_tie_length, "anchor_to_tie_length");
+  at(5, 0, 8, dc.seabed_level_normal, "seabed_level_normal");
+  at(5, 0, 9, dc.seabed_level_seismic, "seabed_level_seismic");
+  at(5, 0, 10, dc.seabed_slope, "seabed_slope");
+  at(5, 0, 11, dc.cohesion_reference_level, "cohesion_reference_level");
+  at(5, 0, 12, dc.calc_range_bottom, "calc_range_bottom");
+  // Record 6.
+  at(6, 0, 0, dc.kh_method, "kh_method");
+  at(6, 0, 1, dc.kh_design, "kh_design");
+  at(6, 0, 2, dc.kh_regional, "kh_regional");
+  at(6, 0, 3, dc.kh_ground_factor, "kh_ground_factor");
+  at(6, 0, 4, dc.kh_importance_factor, "kh_importance_factor");
+  at(6, 0, 5, dc.apparent_kh_method, "apparent_kh_method");
+  at(6, 0, 6, dc.apparent_kh, "apparent_kh");
+  at(6, 0, 7, dc.apparent_kh_rounding, "apparent_kh_rounding");
+  at(6, 0, 8, dc.rwl_kh_rule, "rwl_kh_rule");
+  at(6, 0, 9, dc.lwl_kh_rule, "lwl_kh_rule");
+  at(6, 0, 10, dc.clay_seismic_formula, "clay_seismic_formula");
+  at(6, 0, 11, dc.pressure_interpolation, "pressure_interpolation");
+  // Record 7.
+  at(7, 0, 0, dc.wall_form, "wall_form");
+  at(7, 0, 1, dc.wall_u_type, "wall_u_type");
+  at(7, 0, 2, dc.wall_grade, "wall_grade");
+  at(7, 0, 3, dc.wall_young_modulus, "wall_young_modulus");
+  at(7, 0, 5, dc.wall_allowable_normal, "wall_allowable_normal");
+  at(7, 0, 6, dc.wall_allowable_seismic, "wall_allowable_seismic");
+  at(7, 0, 7, dc.fes_soil_kind, "fes_soil_kind");
+  at(7, 0, 8, dc.moment_range_bottom, "moment_range_bottom");
+  // The 10 x 10 tables of chosen sections.
+  const std::pair<int, const listing::SectionSelectionTable*> tables[] = {
+      {8, &dc.wall_sections},    {9, &dc.wall_added_sections},      {11, &dc.wall_pc_sections},
+      {12, &dc.wall_pc_added_sections}, {16, &dc.anchor_sections},  {17, &dc.anchor_added_sections},
+      {19, &dc.anchor_pc_sections}, {20, &dc.anchor_pc_added_sections}};
+  for (const auto& [record, table] : tables) {
+    for (int i = 0; i < 10; ++i) {
+      for (int j = 0; j < 10; ++j) at(record, i, j, table->entry[i][j], "section table");
+    }
+  }
+  // Record 10: the steel-pipe sheet piles.
+  for (int r = 0; r < 6; ++r) {
+    const auto& row = dc.wall_pipe_rows[r];
+    const double values[] = {row.diameter, row.thickness, static_cast<double>(row.joint),
+                             row.joint_value, row.i, row.z, row.a};
+    for (int c = 0; c < 7; ++c) at(10, r, c, values[c], "wall_pipe_rows");
+  }
+  // Record 13.
+  at(13, 0, 0, dc.tie_kind, "tie_kind");
+  at(13, 0, 1, dc.tie_rod_grade, "tie_rod_grade");
+  at(13, 0, 2, dc.tie_load_width, "tie_load_width");
+  at(13, 0, 3, dc.tie_angle_section, "tie_angle_section");
+  // Record 14.
+  at(14, 0, 0, dc.anchor_form, "anchor_form");
+  at(14, 0, 1, dc.anchor_u_type, "anchor_u_type");
+  at(14, 0, 2, dc.anchor_grade, "anchor_grade");
+  at(14, 0, 3, dc.anchor_young_modulus, "anchor_young_modulus");
+  at(14, 0, 5, dc.anchor_allowable_normal, "anchor_allowable_normal");
+  at(14, 0, 6, dc.anchor_allowable_seismic, "anchor_allowable_seismic");
+  at(14, 0, 7, dc.anchor_allowable_towing, "anchor_allowable_towing");
+  at(14, 0, 8, dc.effective_width_ground, "effective_width_ground");
+  at(14, 0, 9, dc.effective_width_anchor, "effective_width_anchor");
+  at(14, 0, 11, dc.anchor_rise_position, "anchor_rise_position");
+  at(14, 0, 12, dc.anchor_subgrade_method, "anchor_subgrade_method");
+  // Record 15.
+  at(15, 0, 0, dc.anchor_subgrade_value, "anchor_subgrade_value");
+  at(15, 0, 1, dc.anchor_n_yokoyama, "anchor_n_yokoyama");
+  at(15, 0, 2, dc.anchor_n_1500, "anchor_n_1500");
+  at(15, 0, 3, dc.lateral_constant_method, "lateral_constant_method");
+  at(15, 0, 4, dc.lateral_constant_value, "lateral_constant_value");
+  at(15, 0, 5, dc.lateral_mean_n, "lateral_mean_n");
+  at(15, 0, 6, dc.lateral_n_rate, "lateral_n_rate");
+  at(15, 0, 7, dc.replacement_soil, "replacement_soil");
+  // Records 18 and 21: the given piles of the anchorage.
+  for (int r = 0; r < 6; ++r) {
+    const auto& pipe = dc.anchor_pipe_rows[r];
+    const double pipe_values[] = {pipe.diameter, pipe.thickness, pipe.i, pipe.z};
+    for (int c = 0; c < 4; ++c) at(18, r, c, pipe_values[c], "anchor_pipe_rows");
+    const auto& h = dc.anchor_h_rows[r];
+    const double h_values[] = {h.h, h.b, h.t1, h.t2, static_cast<double>(h.i),
+                               static_cast<double>(h.z)};
+    for (int c = 0; c < 6; ++c) at(21, r, c, h_values[c], "anchor_h_rows");
+  }
+  // Record 22.
+  at(22, 0, 0, dc.cathodic_protection, "cathodic_protection");
+  at(22, 0, 1, dc.cathodic_rate, "cathodic_rate");
+  at(22, 0, 2, dc.cathodic_years, "cathodic_years");
+  at(22, 0, 3, dc.wall_corrosion_sea, "wall_corrosion_sea");
+  at(22, 0, 4, dc.wall_corrosion_land, "wall_corrosion_land");
+  at(22, 0, 5, dc.wall_service_life, "wall_service_life");
+  at(22, 0, 6, dc.wall_reduction_rate, "wall_reduction_rate");
+  at(22, 0, 7, dc.tie_corrosion_rate, "tie_corrosion_rate");
+  at(22, 0, 8, dc.anchor_corrosion_rate, "anchor_corrosion_rate");
+  at(22, 0, 9, dc.anchor_service_life, "anchor_service_life");
+  at(22, 0, 10, dc.anchor_reduction_rate, "anchor_reduction_rate");
+  at(22, 0, 11, dc.corroded_section_rule, "corroded_section_rule");
+  at(22, 0, 12, dc.steel_pile_digits, "steel_pile_digits");
+  // Records 23, 24 and 56: the soil tables.
+  const std::pair<int, const std::array<listing::SoilLayerRow, 15>*> soils[] = {
+      {23, &dc.soil_land}, {24, &dc.soil_sea}, {56, &dc.soil_replacement}};
+  for (const auto& [record, rows] : soils) {
+    for (int r = 0; r < 15; ++r) {
+      const auto& row = (*rows)[r];
+      const double values[] = {row.level, row.wet_unit_weight, row.saturated_unit_weight,
+                               static_cast<double>(row.kind), row.friction_angle, row.cohesion,
+                               row.cohesion_gradient};
+      for (int c = 0; c < 7; ++c) at(record, r, c, values[c], "soil row");
+    }
+  }
+  // Records 25 and 26: the other loads.
+  const std::pair<int, const std::array<listing::other_load_row, 3>*> loads[] = {
+      {25, &dc.other_loads_normal}, {26, &dc.other_loads_seismic}};
+  for (const auto& [record, rows] : loads) {
+    for (int r = 0; r < 3; ++r) {
+      const auto& row = (*rows)[r];
+      EXPECT_EQ(row.name, file.text(record, r, 0));
+      at(record, r, 0, row.flag, "flag");
+      at(record, r, 1, row.force, "force");
+      at(record, r, 2, row.height, "height");
+    }
+  }
+  // Records 27 to 32.
+  at(27, 0, 0, dc.anchor_wale_corrosion_rate, "anchor_wale_corrosion_rate");
+  at(27, 0, 1, dc.tie_service_life, "tie_service_life");
+  at(27, 0, 2, dc.anchor_wale_service_life, "anchor_wale_service_life");
+  at(28, 0, 0, dc.distance_rounding, "distance_rounding");
+  at(29, 0, 0, dc.front_wale_corrosion_rate, "front_wale_corrosion_rate");
+  at(29, 0, 1, dc.front_wale_service_life, "front_wale_service_life");
+  at(30, 0, 0, dc.anchor_embedment_factor, "anchor_embedment_factor");
+  at(31, 0, 0, dc.wall_embedment_rounding, "wall_embedment_rounding");
+  at(31, 0, 1, dc.anchor_embedment_rounding, "anchor_embedment_rounding");
+  at(31, 0, 2, dc.displacement_check, "displacement_check");
+  at(31, 0, 3, dc.anchor_displacement_normal, "anchor_displacement_normal");
+  at(31, 0, 4, dc.anchor_displacement_seismic, "anchor_displacement_seismic");
+  at(31, 0, 5, dc.anchor_displacement_towing, "anchor_displacement_towing");
+  at(32, 0, 0, dc.dynamic_water_pressure, "dynamic_water_pressure");
+  at(32, 0, 1, dc.rowe_subgrade, "rowe_subgrade");
+  at(32, 0, 2, dc.wall_depth_given, "wall_depth_given");
+  at(32, 0, 3, dc.wall_depth, "wall_depth");
+  at(32, 0, 4, dc.rowe_section, "rowe_section");
+  at(32, 0, 5, dc.kh_rounding, "kh_rounding");
+  // Records 33 to 36: every row (-1), none, three rows, one row; three wales.
+  EXPECT_EQ(dc.tie_selection_count, (std::array<int, 4>{-1, 0, 3, 1}));
+  EXPECT_EQ((std::vector<int>(dc.tie_selection[2].begin(), dc.tie_selection[2].begin() + 3)),
+            (std::vector<int>{1, 4, 6}));
+  EXPECT_EQ(dc.tie_selection[3][0], 3);
+  EXPECT_EQ(dc.wale_selection_count, 3);
+  EXPECT_EQ((std::vector<int>(dc.wale_selection.begin(), dc.wale_selection.begin() + 3)),
+            (std::vector<int>{0, 2, 8}));
+  // Records 37 to 47.
+  at(37, 0, 0, dc.clay_active_formula, "clay_active_formula");
+  at(38, 0, 0, dc.negative_root_rule, "negative_root_rule");
+  at(38, 0, 1, dc.passive_angle_okabe, "passive_angle_okabe");
+  at(39, 0, 0, dc.distance_given, "distance_given");
+  at(39, 0, 1, dc.wall_anchor_distance, "wall_anchor_distance");
+  at(39, 0, 2, dc.anchor_depth_given, "anchor_depth_given");
+  at(39, 0, 3, dc.anchor_depth, "anchor_depth");
+  at(40, 0, 0, dc.moment_range_top, "moment_range_top");
+  at(41, 0, 0, dc.tie_allowable[0][0], "tie_allowable");
+  at(41, 0, 1, dc.tie_allowable[1][0], "tie_allowable");
+  at(41, 0, 2, dc.tie_allowable[2][0], "tie_allowable");
+  at(41, 0, 3, dc.tie_allowable[0][1], "tie_allowable");
+  at(41, 0, 4, dc.tie_allowable[1][1], "tie_allowable");
+  at(41, 0, 5, dc.tie_allowable[2][1], "tie_allowable");
+  at(42, 0, 0, dc.wale_allowable_normal, "wale_allowable_normal");
+  at(42, 0, 1, dc.wale_allowable_seismic, "wale_allowable_seismic");
+  at(42, 0, 2, dc.wale_allowable_towing, "wale_allowable_towing");
+  at(43, 0, 0, dc.tie_tension_rule_normal, "tie_tension_rule_normal");
+  at(43, 0, 1, dc.tie_tension_rule_seismic, "tie_tension_rule_seismic");
+  at(43, 0, 2, dc.tie_tension_rule_towing, "tie_tension_rule_towing");
+  at(44, 0, 0, dc.wall_friction_active_normal, "wall_friction_active_normal");
+  at(44, 0, 1, dc.wall_friction_passive_normal, "wall_friction_passive_normal");
+  at(44, 0, 2, dc.wall_friction_active_seismic, "wall_friction_active_seismic");
+  at(44, 0, 3, dc.wall_friction_passive_seismic, "wall_friction_passive_seismic");
+  at(45, 0, 0, dc.virtual_bottom_rule, "virtual_bottom_rule");
+  at(45, 0, 1, dc.virtual_bottom_normal, "virtual_bottom_normal");
+  at(45, 0, 2, dc.virtual_bottom_seismic, "virtual_bottom_seismic");
+  at(45, 0, 3, dc.consolidation_factor, "consolidation_factor");
+  at(46, 0, 0, dc.wale_moment_denominator, "wale_moment_denominator");
+  at(46, 0, 1, dc.k_three_quarters, "k_three_quarters");
+  at(46, 0, 2, dc.anchor_n_road_bridge, "anchor_n_road_bridge");
+  at(46, 0, 3, dc.anchor_c, "anchor_c");
+  at(46, 0, 4, dc.anchor_e0, "anchor_e0");
+  at(46, 0, 5, dc.tie_width_rule, "tie_width_rule");
+  at(46, 0, 6, dc.tie_pile_count, "tie_pile_count");
+  at(47, 0, 0, dc.anchorage_type, "anchorage_type");
+  // Records 48 to 58.
+  at(48, 0, 0, dc.plate_top_level, "plate_top_level");
+  at(48, 0, 1, dc.plate_bottom_level, "plate_bottom_level");
+  at(48, 0, 2, dc.plate_tie_level, "plate_tie_level");
+  at(48, 0, 3, dc.plate_safety_normal, "plate_safety_normal");
+  at(48, 0, 4, dc.plate_safety_seismic, "plate_safety_seismic");
+  at(48, 0, 5, dc.plate_safety_towing, "plate_safety_towing");
+  at(48, 0, 6, dc.plate_rise_position, "plate_rise_position");
+  at(49, 0, 0, dc.group_cap_top_level, "group_cap_top_level");
+  at(49, 0, 1, dc.group_cap_bottom_level, "group_cap_bottom_level");
+  at(49, 0, 2, dc.group_cap_width, "group_cap_width");
+  at(49, 0, 3, dc.group_tie_level, "group_tie_level");
+  at(49, 0, 4, dc.group_anchor_to_tie_length, "group_anchor_to_tie_length");
+  at(50, 0, 0, dc.group_method, "group_method");
+  at(50, 0, 1, dc.group_rise_position, "group_rise_position");
+  at(50, 0, 2, dc.concrete_unit_weight, "concrete_unit_weight");
+  at(50, 0, 3, dc.group_young_modulus, "group_young_modulus");
+  at(50, 0, 4, dc.group_crossing_position, "group_crossing_position");
+  at(50, 0, 6, dc.pile_head_spring, "pile_head_spring");
+  at(51, 0, 0, dc.group_subgrade_method, "group_subgrade_method");
+  at(51, 0, 1, dc.group_subgrade_value, "group_subgrade_value");
+  at(51, 0, 2, dc.group_n_yokoyama, "group_n_yokoyama");
+  at(51, 0, 3, dc.group_n_1500, "group_n_1500");
+  at(51, 0, 4, dc.group_n_road_bridge, "group_n_road_bridge");
+  at(51, 0, 5, dc.group_c, "group_c");
+  at(51, 0, 6, dc.group_e0, "group_e0");
+  for (int p = 0; p < 2; ++p) {
+    at(52 + p, 0, 0, dc.group_pipe_bottom[p], "group_pipe_bottom");
+    at(52 + p, 0, 1, dc.group_pipe_diameter[p], "group_pipe_diameter");
+    at(52 + p, 0, 2, dc.group_pipe_thickness[p], "group_pipe_thickness");
+    at(52 + p, 0, 3, dc.group_pipe_grade[p], "group_pipe_grade");
+    at(52 + p, 0, 4, dc.group_pipe_angle[p], "group_pipe_angle");
+    at(52 + p, 0, 5, dc.group_pipe_i[p], "group_pipe_i");
+    at(52 + p, 0, 6, dc.group_pipe_z[p], "group_pipe_z");
+  }
+  at(54, 0, 0, dc.clay_qu_denominator, "clay_qu_denominator");
+  at(55, 0, 0, dc.backfill_top_level, "backfill_top_level");
+  at(55, 0, 1, dc.backfill_bottom_level, "backfill_bottom_level");
+  at(55, 0, 2, dc.backfill_top_width, "backfill_top_width");
+  at(55, 0, 3, dc.backfill_slope, "backfill_slope");
+  at(57, 0, 0, dc.anchor_friction_active_normal, "anchor_friction_active_normal");
+  at(57, 0, 1, dc.anchor_friction_passive_normal, "anchor_friction_passive_normal");
+  at(57, 0, 2, dc.anchor_friction_active_seismic, "anchor_friction_active_seismic");
+  at(57, 0, 3, dc.anchor_friction_passive_seismic, "anchor_friction_passive_seismic");
+  at(58, 0, 0, dc.crossing_position, "crossing_position");
+  // Records 61 to 67: bearing capacity.
+  at(61, 0, 0, dc.install_method, "install_method");
+  at(61, 0, 1, dc.bored_tip_method, "bored_tip_method");
+  at(61, 0, 2, dc.cast_tip_layer, "cast_tip_layer");
+  at(61, 0, 3, dc.bored_embedment_ratio, "bored_embedment_ratio");
+  at(61, 0, 5, dc.closure_efficiency, "closure_efficiency");
+  for (int k = 0; k < 5; ++k) {
+    at(62, 0, k, dc.bearing_n[k][0], "bearing_n");
+    at(63, 0, k, dc.bearing_n2[k][0], "bearing_n2");
+    at(64, 0, k, dc.bearing_n[k][1], "bearing_n");
+    at(65, 0, k, dc.bearing_n2[k][1], "bearing_n2");
+    at(66, 0, k, dc.bearing_qu[k][0], "bearing_qu");
+    at(67, 0, k, dc.bearing_qu[k][1], "bearing_qu");
+  }
+  // Records 68 to 78: the anchor-plate section.
+  at(68, 0, 0, dc.plate_design_method, "plate_design_method");
+  at(68, 0, 1, dc.plate_thickness, "plate_thickness");
+  at(69, 0, 0, dc.cover_horizontal, "cover_horizontal");
+  at(69, 0, 1, dc.cover_vertical, "cover_vertical");
+  at(69, 0, 2, dc.pitch_horizontal, "pitch_horizontal");
+  at(69, 0, 3, dc.pitch_vertical, "pitch_vertical");
+  at(70, 0, 0, dc.rebar_grade, "rebar_grade");
+  at(70, 0, 1, dc.rebar_yield_strength, "rebar_yield_strength");
+  at(70, 0, 2, dc.rebar_allowable_normal, "rebar_allowable_normal");
+  at(70, 0, 3, dc.rebar_allowable_seismic, "rebar_allowable_seismic");
+  at(70, 0, 4, dc.rebar_allowable_towing, "rebar_allowable_towing");
+  at(70, 0, 5, dc.rebar_size_horizontal, "rebar_size_horizontal");
+  at(70, 0, 6, dc.rebar_size_vertical, "rebar_size_vertical");
+  at(71, 0, 0, dc.concrete_strength, "concrete_strength");
+  at(71, 0, 1, dc.concrete_compression_normal, "concrete_compression_normal");
+  at(71, 0, 2, dc.concrete_compression_seismic, "concrete_compression_seismic");
+  at(71, 0, 3, dc.concrete_compression_towing, "concrete_compression_towing");
+  at(71, 0, 4, dc.concrete_shear_normal, "concrete_shear_normal");
+  at(71, 0, 5, dc.concrete_shear_seismic, "concrete_shear_seismic");
+  at(71, 0, 6, dc.concrete_shear_towing, "concrete_shear_towing");
+  at(71, 0, 7, dc.concrete_bond_normal, "concrete_bond_normal");
+  at(71, 0, 8, dc.concrete_bond_seismic, "concrete_bond_seismic");
+  at(71, 0, 9, dc.concrete_bond_towing, "concrete_bond_towing");
+  at(72, 0, 0, dc.concrete_young_modulus, "concrete_young_modulus");
+  at(72, 0, 1, dc.rebar_young_modulus, "rebar_young_modulus");
+  at(72, 0, 2, dc.crack_width_factor, "crack_width_factor");
+  at(73, 0, 0, dc.material_factor_concrete_ultimate, "material_factor_concrete_ultimate");
+  at(73, 0, 1, dc.material_factor_concrete_service, "material_factor_concrete_service");
+  at(73, 0, 2, dc.material_factor_rebar_ultimate, "material_factor_rebar_ultimate");
+  at(73, 0, 3, dc.material_factor_rebar_service, "material_factor_rebar_service");
+  at(74, 0, 0, dc.load_factor_normal, "load_factor_normal");
+  at(74, 0, 1, dc.load_factor_seismic, "load_factor_seismic");
+  at(74, 0, 2, dc.load_factor_service, "load_factor_service");
+  at(74, 0, 3, dc.towing_load_factor_normal, "towing_load_factor_normal");
+  at(74, 0, 5, dc.towing_load_factor_service, "towing_load_factor_service");
+  at(75, 0, 0, dc.member_factor_bending_normal, "member_factor_bending_normal");
+  at(75, 0, 1, dc.member_factor_bending_seismic, "member_factor_bending_seismic");
+  at(75, 0, 2, dc.member_factor_bending_service, "member_factor_bending_service");
+  at(76, 0, 0, dc.member_factor_shear_normal, "member_factor_shear_normal");
+  at(76, 0, 1, dc.member_factor_shear_seismic, "member_factor_shear_seismic");
+  at(76, 0, 2, dc.member_factor_shear_service, "member_factor_shear_service");
+  at(77, 0, 0, dc.structure_factor_normal, "structure_factor_normal");
+  at(77, 0, 1, dc.structure_factor_seismic, "structure_factor_seismic");
+  at(78, 0, 0, dc.tie_angle_plan, "tie_angle_plan");
+  // Records 79 to 100: passive surcharges and the arbitrary tables.
+  at(79, 0, 0, dc.surcharge_passive_normal, "surcharge_passive_normal");
+  at(79, 0, 1, dc.surcharge_passive_seismic, "surcharge_passive_seismic");
+  at(80, 0, 0, dc.arbitrary_pressure_flag, "arbitrary_pressure_flag");
+  for (int t = 0; t < 10; ++t) {
+    SCOPED_TRACE(t);
+    const listing::ArbitraryPressureTable& table = dc.arbitrary[t];
+    EXPECT_EQ(table.count, kCounts[t]);
+    at(81 + 2 * t, 0, 0, table.count, "count");
+    for (int r = 0; r < table.count; ++r) {
+      const auto& row = table.rows[r];
+      const double values[] = {row.level_top,       row.level_bottom, row.pressure_top,
+                               row.pressure_bottom, row.angle_active, row.angle_passive};
+      for (int c = 0; c < 6; ++c) at(82 + 2 * t, r, c, values[c], "arbitrary row");
+    }
+  }
+  // Records 101 to 127.
+  at(101, 0, 0, dc.group_pile_kind, "group_pile_kind");
+  for (int p = 0; p < 2; ++p) {
+    for (int k = 0; k < 7; ++k) at(102, p, k, dc.group_h[k][p], "group_h");
+    at(102, p, 7, dc.group_h_grade[p], "group_h_grade");
+    at(102, p, 8, dc.group_h_angle[p], "group_h_angle");
+  }
+  at(103, 0, 0, dc.front_wale, "front_wale");
+  at(103, 0, 1, dc.anchor_wale, "anchor_wale");
+  at(104, 0, 0, dc.fes_safety_normal, "fes_safety_normal");
+  at(104, 0, 1, dc.fes_safety_seismic, "fes_safety_seismic");
+  at(104, 0, 2, dc.deflection_safety_normal, "deflection_safety_normal");
+  at(104, 0, 3, dc.deflection_safety_seismic, "deflection_safety_seismic");
+  at(105, 0, 0, dc.converted_load_width, "converted_load_width");
+  at(106, 0, 0, dc.anchor_moment_zero_rule, "anchor_moment_zero_rule");
+  at(106, 0, 1, dc.plate_moment_zero_rule, "plate_moment_zero_rule");
+  at(106, 0, 2, dc.group_moment_zero_rule, "group_moment_zero_rule");
+  at(107, 0, 0, dc.skin_friction_rule, "skin_friction_rule");
+  at(108, 0, 0, dc.rounding_rule, "rounding_rule");
+  at(109, 0, 0, dc.compare_near_seabed, "compare_near_seabed");
+  at(109, 0, 1, dc.compare_below_seabed, "compare_below_seabed");
+  at(110, 0, 0, dc.crack_check_code, "crack_check_code");
+  at(111, 0, 0, dc.tie_fix_rule, "tie_fix_rule");
+  at(111, 0, 1, dc.anchor_tie_level, "anchor_tie_level");
+  at(112, 0, 0, dc.kh_digits, "kh_digits");
+  at(113, 0, 0, dc.pile_projection_normal, "pile_projection_normal");
+  at(113, 0, 1, dc.pile_projection_seismic, "pile_projection_seismic");
+  at(113, 0, 2, dc.pile_projection_towing, "pile_projection_towing");
+  at(115, 0, 0, dc.sea_subgrade_value, "sea_subgrade_value");
+  at(116, 0, 0, dc.case_towing, "case_towing");
+  at(116, 0, 1, dc.towing_force, "towing_force");
+  at(116, 0, 2, dc.towing_pile_count, "towing_pile_count");
+  at(121, 0, 0, dc.anchor_alpha_normal, "anchor_alpha_normal");
+  at(121, 0, 1, dc.anchor_alpha_seismic, "anchor_alpha_seismic");
+  at(121, 0, 2, dc.group_alpha_normal, "group_alpha_normal");
+  at(121, 0, 3, dc.group_alpha_seismic, "group_alpha_seismic");
+  at(122, 0, 0, dc.joint_efficiency_on, "joint_efficiency_on");
+  at(122, 0, 1, dc.joint_efficiency_embedment_i, "joint_efficiency_embedment_i");
+  at(122, 0, 2, dc.joint_efficiency_section_i, "joint_efficiency_section_i");
+  at(122, 0, 3, dc.joint_efficiency_section_z, "joint_efficiency_section_z");
+  at(123, 0, 0, dc.wall_allowance_water, "wall_allowance_water");
+  at(123, 0, 1, dc.wall_allowance_land, "wall_allowance_land");
+  at(124, 0, 0, dc.tie_allowance, "tie_allowance");
+  at(124, 0, 1, dc.anchor_allowance, "anchor_allowance");
+  at(124, 0, 2, dc.anchor_wale_allowance, "anchor_wale_allowance");
+  at(124, 0, 3, dc.front_wale_allowance, "front_wale_allowance");
+  at(125, 0, 0, dc.anchor_n_fukuoka, "anchor_n_fukuoka");
+  at(125, 0, 1, dc.group_n_fukuoka, "group_n_fukuoka");
+  at(126, 0, 0, dc.plate_surcharge_pressure_active, "plate_surcharge_pressure_active");
+  at(126, 0, 1, dc.plate_surcharge_pressure_passive, "plate_surcharge_pressure_passive");
+  at(126, 0, 2, dc.plate_surcharge_angle_active, "plate_surcharge_angle_active");
+  at(126, 0, 3, dc.plate_surcharge_angle_passive, "plate_surcharge_angle_passive");
+  at(127, 0, 0, dc.lm_reference, "lm_reference");
+
+  // The reader takes the design's rounding rule for every later rounding.
+  EXPECT_EQ(engine::rounding_switch, dc.rounding_rule);
+  engine::rounding_switch = 0;
+}
+
+TEST_F(ReadDesignConditions, AMissingSnapshotEndsTheProgramWithItsErrorBox) {
+  listing::design_conditions dc;
+  EXPECT_EQ(exit_code_of([&dc] { listing::read_design_conditions(dc); }), 1);
+  EXPECT_EQ(boxes_, (std::vector<std::string>{"(ERROR)-設計条件ﾌｧｲﾙ(CAL_PMV.DAT)がｵｰﾌﾟﾝできません."}));
+}
+
+// A damaged snapshot never lets a count run past its table or the file.
+TEST_F(ReadDesignConditions, ADamagedSnapshotEndsTheProgramNamingTheLine) {
+  write_snapshot(folder_ / "CAL_PMV.DAT");
+  auto lines = *platform::read_lines(folder_ / "CAL_PMV.DAT");
+  const std::map<int, int> first = record_lines();
+  struct Case {
+    const char* what;
+    std::function<void(std::vector<std::string>&)> damage;
+  };
+  const std::vector<Case> cases = {
+      {"an arbitrary table of 17 rows",
+       [&](std::vector<std::string>& l) { l[static_cast<std::size_t>(first.at(81))] = "17"; }},
+      {"a file that ends inside a table",
+       [&](std::vector<std::string>& l) { l.resize(static_cast<std::size_t>(first.at(82)) + 1); }},
+      {"a word where a number belongs",
+       [&](std::vector<std::string>& l) { l[static_cast<std::size_t>(first.at(47))] = "x"; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> damaged = lines;
+    c.damage(damaged);
+    ASSERT_TRUE(platform::write_lines(folder_ / "CAL_PMV.DAT", damaged, platform::LineEnd::CrLf));
+    boxes_.clear();
+    listing::design_conditions dc;
+    EXPECT_EQ(exit_code_of([&dc] { listing::read_design_conditions(dc); }), 1);
+    ASSERT_EQ(boxes_.size(), 1U);
+    EXPECT_EQ(boxes_[0].rfind("(ERROR)-設計条件ﾌｧｲﾙ(CAL_PMV.DAT)が読み込めません.", 0), 0U) << boxes_[0];
+    EXPECT_NE(boxes_[0].find("行目"), std::string::npos) << boxes_[0];
+  }
+}
+
+}  // namespace

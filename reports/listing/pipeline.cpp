@@ -1,0 +1,130 @@
+#include "reports/listing/pipeline.h"
+
+#include <algorithm>
+#include <cstdarg>
+
+#include "engines/common/readers.h"
+#include "engines/common/shell.h"
+#include "platform/text.h"
+
+namespace listing {
+
+namespace {
+
+constexpr char kMarkerMark = '@';
+constexpr char kTemplateExtension[] = ".PFM";
+
+[[noreturn]] void cannot_create(std::string_view name) {
+  engine::fatal_error("(ERROR)-ファイル(" + std::string(name) + ")が作成できません.");
+}
+
+std::vector<std::string> read_work_lines(std::string_view name) {
+  auto lines = platform::read_lines(platform::find_file_ci(name));
+  if (!lines) engine::fatal_error("(ERROR)-ファイル(" + std::string(name) + ")がｵｰﾌﾟﾝできません.");
+  return std::move(*lines);
+}
+
+void write_file(std::string_view name, const std::vector<std::string>& lines) {
+  if (!platform::write_lines(platform::find_file_ci(name), lines, platform::LineEnd::CrLf)) {
+    cannot_create(name);
+  }
+}
+
+bool is_marker(const std::string& line) { return !line.empty() && line.front() == kMarkerMark; }
+
+std::string vformat(const char* format, std::va_list args) {
+  std::va_list copy;
+  va_copy(copy, args);
+  const int size = std::vsnprintf(nullptr, 0, format, copy);
+  va_end(copy);
+  std::string text(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
+  if (size > 0) std::vsnprintf(text.data(), text.size() + 1, format, args);
+  return text;
+}
+
+}  // namespace
+
+std::string format(const char* format, ...) {
+  std::va_list args;
+  va_start(args, format);
+  std::string text = vformat(format, args);
+  va_end(args);
+  return text;
+}
+
+WorkFile::WorkFile() {
+  file_ = std::fopen(platform::find_file_ci(kWorkFileName).c_str(), "wb");
+  if (file_ == nullptr) cannot_create(kWorkFileName);
+}
+
+WorkFile::~WorkFile() {
+  if (file_ != nullptr) std::fclose(file_);
+}
+
+void WorkFile::printf(const char* format, ...) {
+  std::va_list args;
+  va_start(args, format);
+  const std::string formatted = vformat(format, args);
+  va_end(args);
+  text(formatted);
+}
+
+void WorkFile::text(std::string_view text) {
+  for (const char c : text) {
+    if (c == '\n') std::fputc('\r', file_);
+    std::fputc(c, file_);
+  }
+}
+
+void WorkFile::close() {
+  const bool failed = std::ferror(file_) != 0;
+  const bool closed = std::fclose(file_) == 0;
+  file_ = nullptr;
+  if (failed || !closed) cannot_create(kWorkFileName);
+}
+
+void count_chapters() {
+  std::vector<std::string> counts;
+  bool marker_seen = false;
+  int counter = 0;
+  for (const std::string& line : read_work_lines(kWorkFileName)) {
+    if (!is_marker(line)) {
+      ++counter;
+      continue;
+    }
+    if (marker_seen) counts.push_back(std::to_string(counter));
+    marker_seen = true;
+    counter = 0;
+  }
+  counts.push_back(std::to_string(counter));  // the last chapter ends with the file
+  write_file(kCountFileName, counts);
+}
+
+std::vector<std::string> split_chapters(std::string_view prefix) {
+  const std::vector<std::string> work = read_work_lines(kWorkFileName);
+  std::vector<std::string> names;
+  std::size_t next = 0;
+  for (const std::string& count_line : read_work_lines(kCountFileName)) {
+    const int count = std::max(engine::to_int(count_line), 0);
+    const std::string name = std::string(prefix) + std::to_string(names.size()) + kTemplateExtension;
+    std::vector<std::string> lines{name, std::to_string(count)};
+    ++next;  // the chapter's marker line
+    for (int n = 0; n < count && next < work.size(); ++n) lines.push_back(work[next++]);
+    write_file(name, lines);
+    names.push_back(name);
+  }
+  return names;
+}
+
+void write_list_chapter(std::string_view file_name, std::string_view title,
+                        const job_header& header, const std::vector<std::string>& templates) {
+  std::vector<std::string> lines{std::string(title),
+                                 format("%4d%4d%4d%4d%4d%4d        %s", header.year, header.month,
+                                        header.day, header.hour, header.minute, header.second,
+                                        header.name.c_str()),
+                                 "$N0 " + std::string(title)};
+  for (const std::string& name : templates) lines.push_back("$0  " + name);
+  write_file(file_name, lines);
+}
+
+}  // namespace listing

@@ -1,0 +1,268 @@
+// Chapters of an anchor plate and of an anchor pile group.
+#include "reports/listing/line_layout.h"
+#include "reports/verilist/chapters.h"
+#include "reports/verilist/rising_point.h"
+
+namespace verilist {
+
+namespace {
+
+using listing::word_for;
+
+constexpr int kAllowableStresses = 0;
+constexpr int kPipePileGroup = 0;
+
+const char* considered_word(int flag) { return flag == 1 ? "考慮する" : "考慮しない"; }
+
+// Lines listed for the normal case always, for the seismic and the towing case
+// when they are considered.
+void seismic_line(WorkFile& out, const design_conditions& dc, const char* format, double value) {
+  if (dc.case_seismic == 1) out.printf(format, value);
+}
+
+void towing_line(WorkFile& out, const design_conditions& dc, const char* format, double value) {
+  if (dc.case_towing == 1) out.printf(format, value);
+}
+
+const char* bar_size_word(int code) {
+  return word_for(code, {"最小鉄筋", "D6", "D10", "D13", "D16", "D19", "D22", "D25", "D29", "D32",
+                         "D35", "D38", "D41", "D51"});
+}
+
+void rebar(WorkFile& out, const design_conditions& dc) {
+  out.text(" ◎ 鉄筋\n");
+  out.printf("  ◇ かぶり(cm)  水平筋       %16.1lf\n", dc.cover_horizontal);
+  out.printf("                 鉛直筋       %16.1lf\n", dc.cover_vertical);
+  out.printf("  ◇ ピッチ(mm)  水平筋       %16.1lf\n", dc.pitch_horizontal);
+  out.printf("                 鉛直筋       %16.1lf\n", dc.pitch_vertical);
+  out.printf("  ◇ 鉄筋の種類               %s\n",
+             word_for(dc.rebar_grade, {"SR235", "SR295", "SD295A", "SD295B", "SD345", "SD390"}));
+  if (dc.plate_design_method == kAllowableStresses) {
+    out.printf("  ◇ 許容引張応力度(N/mm$U2$Z)  常　時%12.2lf\n", dc.rebar_allowable_normal);
+    seismic_line(out, dc, "  ◇                        地震時%12.2lf\n", dc.rebar_allowable_seismic);
+    towing_line(out, dc, "  ◇                      けん引時%12.2lf\n", dc.rebar_allowable_towing);
+  } else {
+    out.printf("  ◇ 引張降伏点強度(N/mm$U2$Z)    %16.1lf\n", dc.rebar_yield_strength);
+  }
+  out.printf("  ◇ 使用鉄筋径  水平筋       %s\n", bar_size_word(dc.rebar_size_horizontal));
+  out.printf("  ◇             鉛直筋       %s\n", bar_size_word(dc.rebar_size_vertical));
+}
+
+void concrete(WorkFile& out, const design_conditions& dc) {
+  out.text(" ◎ 鉄筋コンクリート\n");
+  out.printf("  ◇ 設計基準強度(N/mm$U2$Z)      %16.1lf\n", dc.concrete_strength);
+  if (dc.plate_design_method != kAllowableStresses) return;
+  out.printf("  ◇ 許容圧縮応力度(N/mm$U2$Z)    常　時%10.2lf\n", dc.concrete_compression_normal);
+  seismic_line(out, dc, "  ◇                          地震時%10.2lf\n", dc.concrete_compression_seismic);
+  towing_line(out, dc, "  ◇                        けん引時%10.2lf\n", dc.concrete_compression_towing);
+  out.printf("  ◇ 許容せん断応力度(N/mm$U2$Z)  常　時%10.2lf\n", dc.concrete_shear_normal);
+  seismic_line(out, dc, "  ◇                          地震時%10.2lf\n", dc.concrete_shear_seismic);
+  towing_line(out, dc, "  ◇                        けん引時%10.2lf\n", dc.concrete_shear_towing);
+  out.printf("  ◇ 許容付着応力度(N/mm$U2$Z)    常　時%10.2lf\n", dc.concrete_bond_normal);
+  seismic_line(out, dc, "  ◇                          地震時%10.2lf\n", dc.concrete_bond_seismic);
+  towing_line(out, dc, "  ◇                        けん引時%10.2lf\n", dc.concrete_bond_towing);
+}
+
+// The ultimate values and, under 使用限界, the serviceability value of a factor.
+void member_factors(WorkFile& out, const char* normal_caption, double normal,
+                    const design_conditions& dc, double seismic, double service) {
+  out.printf("%s%16.2lf\n", normal_caption, normal);
+  seismic_line(out, dc, "  ◇                  地震時  %16.2lf\n", seismic);
+  out.printf("  ◇                                          %16.2lf\n", service);
+}
+
+void subgrade_reaction(WorkFile& out, const design_conditions& dc) {
+  const int method = dc.group_subgrade_method;
+  out.text(" ◎ 地盤反力係数\n");
+  out.printf("  ◇ 計算SW                   %s\n",
+             word_for(method, {"直接入力", "Ｎ値より計算(横山の図)", "Ｎ値より計算(kh=1500N)",
+                               "Ｎ値より計算(道路橋)", "Ｃより計算(道路土工[仮設])", "E$S0$Zより計算",
+                               "Ｎ値より計算(福岡・宇都の図)"}));
+  switch (method) {
+    case 0: out.printf("  ◇ 地盤反力係数             %16.1lf\n", dc.group_subgrade_value); return;
+    case 1: out.printf("  ◇ Ｎ値                     %16.1lf\n", dc.group_n_yokoyama); return;
+    case 2: out.printf("  ◇ Ｎ値                     %16.1lf\n", dc.group_n_1500); return;
+    case 3: out.printf("  ◇ Ｎ値                     %16.1lf\n", dc.group_n_road_bridge); break;
+    case 4: out.printf("  ◇ Ｃ(kN/m$U2$Z)                %16.3lf\n", dc.group_c); break;
+    case 5: out.printf("  ◇ E$S0$Z(kN/m$U2$Z)                %16.1lf\n", dc.group_e0); break;
+    default: out.printf("  ◇ Ｎ値                     %16.1lf\n", dc.group_n_fukuoka); return;
+  }
+  if (dc.case_normal == 1) {
+    out.printf("  ◇ α:khの推定に用いる係数[常  時]%10.0lf\n", dc.group_alpha_normal);
+  }
+  if (dc.case_seismic == 1) {
+    out.printf("  ◇ α:khの推定に用いる係数[地震時]%10.0lf\n", dc.group_alpha_seismic);
+  }
+}
+
+const char* pile_caption(int pile) { return pile == 0 ? " 押込み杭" : " 引抜き杭"; }
+
+void inner_excavation_pile(WorkFile& out, const design_conditions& dc) {
+  switch (dc.bored_tip_method) {
+    case 1:
+      out.text("(最終打撃方式)\n");
+      out.printf("  ◇ a:換算根入れ/杭径        %16.2lf\n", dc.bored_embedment_ratio);
+      out.printf("  ◇ N:先端地盤平均N値        %16.2lf\n", dc.bearing_n[2][0]);
+      break;
+    case 2:
+      out.text("(ｾﾒﾝﾄﾐﾙｸ噴出攪拌方式[先端砂層])\n");
+      out.printf("  ◇ N:杭先端位置でのN値      %16.2lf\n", dc.bearing_n[3][0]);
+      break;
+    case 3:
+      out.text("(ｾﾒﾝﾄﾐﾙｸ噴出攪拌方式[先端砂礫砂層])\n");
+      out.printf("  ◇ N:杭先端位置でのN値      %16.2lf\n", dc.bearing_n[4][0]);
+      break;
+    case 4:
+      out.text("(ｺﾝｸﾘｰﾄ打設方式[砂礫層及び砂層])\n");
+      break;
+    case 5:
+      out.text("(ｺﾝｸﾘｰﾄ打設方式[硬質粘土層])\n");
+      out.printf("  ◇ qu:一軸圧縮強度          %16.2lf\n", dc.bearing_qu[0][0]);
+      break;
+    case 6:
+      out.text("(ｺﾝｸﾘｰﾄ打設方式[良質な砂礫層])\n");
+      break;
+    default:
+      out.text("\n");  // no tip method to name: the installation line ends here
+      break;
+  }
+  out.text(" ◎ 杭周面に働くfiの推定      \n");
+  out.text(dc.skin_friction_rule == 0 ? "  ◇ (H8)  砂質土　N≦50，粘性土　0.5c（≦100）\n"
+                                      : "  ◇ (H14) 砂質土　2N（≦100），粘性土　0.8c（≦100）\n");
+}
+
+}  // namespace
+
+int list_plate_conditions(WorkFile& out, const design_conditions& dc) {
+  out.text("@-9\n【控え工条件】\n\n");
+  out.text(" ◎ 控え版安全率\n");
+  out.printf("  ◇ 常　時                   %16.1lf\n", dc.plate_safety_normal);
+  seismic_line(out, dc, "  ◇ 地震時                   %16.1lf\n", dc.plate_safety_seismic);
+  towing_line(out, dc, "  ◇ けん引時                 %16.1lf\n", dc.plate_safety_towing);
+  out.printf(" ◎ 主働崩壊面の立ち上げ位置  %s\n",
+             rising_point_word(dc.cal_mode, dc.plate_rise_position, dc.plate_moment_zero_rule));
+  out.text(" ◎ 上載荷重の考慮\n");
+  out.printf("  ◇ 土圧        主働         %s\n", considered_word(dc.plate_surcharge_pressure_active));
+  out.printf("                 受働         %s\n", considered_word(dc.plate_surcharge_pressure_passive));
+  out.printf("  ◇ 崩壊角      主働         %s\n", considered_word(dc.plate_surcharge_angle_active));
+  out.printf("                 受働         %s\n", considered_word(dc.plate_surcharge_angle_passive));
+  out.printf(" ◎ 断面の検討方法            %s\n",
+             dc.plate_design_method == kAllowableStresses ? "許容応力度法" : "限界状態設計法");
+  out.printf(" ◎ 控え版の厚さ(m)           %16.2lf\n", dc.plate_thickness);
+  rebar(out, dc);
+  concrete(out, dc);
+  out.text("\n");
+  return 0;
+}
+
+int list_plate_safety_factors(WorkFile& out, const design_conditions& dc) {
+  out.text("@-9A\n【安全係数】\n\n");
+  out.text(" ◎ ヤング係数\n");
+  out.printf("  ◇ コンクリート             %16.1lf\n", dc.concrete_young_modulus);
+  out.printf("  ◇ 鉄筋                     %16.1lf\n", dc.rebar_young_modulus);
+  out.text(" ◎ 材料係数(γm)                     終局限界        使用限界\n");
+  out.printf("  ◇ コンクリート             %16.2lf%16.2lf\n", dc.material_factor_concrete_ultimate,
+             dc.material_factor_concrete_service);
+  out.printf("  ◇ 鉄筋                     %16.2lf%16.2lf\n", dc.material_factor_rebar_ultimate,
+             dc.material_factor_rebar_service);
+  out.text(" ◎ 荷重係数(γf)[けん引力以外]       終局限界        使用限界\n");
+  out.printf("  ◇ 常時　　　　             %16.2lf\n", dc.load_factor_normal);
+  seismic_line(out, dc, "  ◇ 地震時                   %16.2lf\n", dc.load_factor_seismic);
+  out.printf("  ◇                                          %16.2lf\n", dc.load_factor_service);
+  if (dc.case_towing == 1) {
+    out.text(" ◎ 荷重係数(γf)[けん引力]           終局限界        使用限界\n");
+    out.printf("  ◇ 常時　　　　             %16.2lf\n", dc.towing_load_factor_normal);
+    out.printf("  ◇                                          %16.2lf\n", dc.towing_load_factor_service);
+  }
+  out.text(" ◎ 部材係数(γb)                     終局限界        使用限界\n");
+  member_factors(out, "  ◇ 曲げ･軸方向耐力  常時    ", dc.member_factor_bending_normal, dc,
+                 dc.member_factor_bending_seismic, dc.member_factor_bending_service);
+  out.text("\n");
+  member_factors(out, "  ◇ せん断耐力       常時    ", dc.member_factor_shear_normal, dc,
+                 dc.member_factor_shear_seismic, dc.member_factor_shear_service);
+  out.text(" ◎ 構造物係数(γi)                   終局限界\n");
+  out.printf("  ◇ 常時　　　　             %16.2lf\n", dc.structure_factor_normal);
+  seismic_line(out, dc, "  ◇ 地震時                   %16.2lf\n", dc.structure_factor_seismic);
+  out.printf(" ◎ 許容ひび割れ幅係数        %16.4lf\n", dc.crack_width_factor);
+  out.printf(" ◎ 曲げひび割れの検討方法    %s\n",
+             dc.crack_check_code == 0 ? "平成8年制定示方書" : "2002年制定示方書");
+  out.text("\n");
+  return 0;
+}
+
+int list_pile_group_conditions(WorkFile& out, const design_conditions& dc) {
+  out.text("@-9\n【控え工条件】\n\n");
+  out.printf(" ◎ 組杭の種類                %s\n", dc.group_pile_kind == kPipePileGroup ? "鋼管杭" : "Ｈ形鋼杭");
+  out.printf(" ◎ 組杭の計算方法            %s\n",
+             dc.group_method == 0 ? "軸方向支持力" : "軸方向・軸直角方向抵抗");
+  out.printf(" ◎ 主働崩壊面の立ち上げ位置  %s\n",
+             rising_point_word(dc.cal_mode, dc.group_rise_position, dc.group_moment_zero_rule));
+  out.printf(" ◎ ｺﾝｸﾘｰﾄ単位体積重量(kN/m$U3$Z) %16.1lf\n", dc.concrete_unit_weight);
+  out.printf(" ◎ ヤング係数(kN/mm$U2$Z)        %16.1lf\n", dc.group_young_modulus);
+  out.printf(" ◎ 崩壊面の交差位置          %s\n",
+             dc.group_crossing_position == 0 ? "ﾀｲ材位置" : "地表面位置");
+  subgrade_reaction(out, dc);
+  out.printf(" ◎ 杭頭軸方向ばね係数        %s\n",
+             word_for(dc.pile_head_spring, {"支持杭", "摩擦杭（粘性土）", "摩擦杭（砂質土）"}));
+  out.printf(" ◎ 粘性土 qu=N/X の分母値(X) %16.1lf\n", dc.clay_qu_denominator);
+  out.text("\n");
+  return 0;
+}
+
+int list_pile_conditions(WorkFile& out, const design_conditions& dc) {
+  out.text("@-9A\n【杭条件】\n\n");
+  if (dc.group_pile_kind == kPipePileGroup) {
+    out.text("           下端高(m)   外径(mm)   厚さ(mm)    Ｉ(cm$U4$Z)     Ｚ(cm$U3$Z)   材質   傾斜角(度)\n");
+    for (int p = 0; p < 2; ++p) {
+      out.printf("%s   %7.2lf    %7.1lf    %7.1lf  %10.0lf  %10.0lf%s    %7.1lf\n", pile_caption(p),
+                 dc.group_pipe_bottom[p], dc.group_pipe_diameter[p], dc.group_pipe_thickness[p],
+                 dc.group_pipe_i[p], dc.group_pipe_z[p],
+                 dc.group_pipe_grade[p] == 0 ? "   SKK400" : "   SKK490", dc.group_pipe_angle[p]);
+    }
+  } else {
+    out.text("        下端高(m)      H×B×t1×t2(mm)        Ｉ(cm$U4$Z)    Ｚ(cm$U3$Z)    材質   傾斜角(度)\n");
+    for (int p = 0; p < 2; ++p) {
+      const std::string size = listing::format("%6.1lf×%6.1lf×%4.1lf×%4.1lf", dc.group_h[1][p],
+                                               dc.group_h[2][p], dc.group_h[3][p], dc.group_h[4][p]);
+      out.printf("%s%7.2lf %s %10.1lf %10.1lf%s    %7.1lf\n", pile_caption(p), dc.group_h[0][p],
+                 size.c_str(), dc.group_h[5][p], dc.group_h[6][p],
+                 dc.group_h_grade[p] == 0 ? "   SHK400" : "   SHK490", dc.group_h_angle[p]);
+    }
+  }
+  out.text("\n");
+  return 0;
+}
+
+int list_bearing_conditions(WorkFile& out, const design_conditions& dc) {
+  out.text("@-9B\n【支持力条件】\n\n");
+  out.text(" ◎ 打設工法                  ");
+  switch (dc.install_method) {
+    case 1:
+      out.text("打ち込み杭\n");
+      out.printf("  ◇ 杭先端位置でのN値        %16.2lf\n", dc.bearing_n[0][0]);
+      out.printf("  ◇ 杭先端から4BまでのN値    %16.2lf\n", dc.bearing_n[1][0]);
+      break;
+    case 2:
+      out.text("中堀り杭[道路橋]");
+      inner_excavation_pile(out, dc);
+      break;
+    case 3:
+      out.text("埋込み杭[漁港]\n");
+      out.printf("  ◇ η:開端杭の閉塞効力      %16.2lf\n", dc.closure_efficiency);
+      out.printf("  ◇  N:先端抵抗N値           %16.2lf\n", dc.bearing_n2[0][0]);
+      break;
+    default:
+      out.text("場所打ち杭");
+      if (dc.cast_tip_layer == 4) {
+        out.text("(砂礫層及び砂層[N≧30])\n");
+      } else {
+        out.text("(硬質粘土層)\n");
+        out.printf("  ◇ qu:一軸圧縮強度          %16.2lf\n", dc.bearing_qu[1][0]);
+      }
+      break;
+  }
+  out.text("\n");
+  return 0;
+}
+
+}  // namespace verilist

@@ -1,0 +1,294 @@
+// Chapters of the corrosion, the soil layers, the backfill, the arbitrary
+// earth pressures and the other external loads.
+#include <algorithm>
+
+#include "reports/verilist/chapters.h"
+
+namespace verilist {
+
+namespace {
+
+constexpr int kPort = 0;
+constexpr int kPickedSteel = 2;
+constexpr int kTieRod = 0;
+constexpr double kNoUnitWeight = 0.001;
+constexpr double kNoForce = 0.01;
+
+// PC sheet piles (forms 4 to 6) do not corrode.
+bool pc_form(int form) { return form >= 4 && form <= 6; }
+
+void rate_and_life(WorkFile& out, double rate, int life) {
+  out.printf("  ◇ 腐食速度(mm/年)          %16.3lf\n", rate);
+  out.printf("  ◇ 耐用年数(年)             %16d\n", life);
+}
+
+void allowance(WorkFile& out, double value) {
+  out.printf("  ◇ 腐食しろ(mm)             %16.1lf\n", value);
+}
+
+void reduction_rate(WorkFile& out, int rate) {
+  out.printf(" ◎ 矢板の低減率(%%)           %16d\n", rate);
+}
+
+void port_corrosion(WorkFile& out, const design_conditions& dc) {
+  if (!pc_form(dc.wall_form)) {
+    out.text(" ◎ 前面矢板\n");
+    out.printf("  ◇ 腐食速度(mm/年) [海側]   %16.3lf\n", dc.wall_corrosion_sea);
+    out.printf("  ◇ 腐食速度(mm/年) [陸側]   %16.3lf\n", dc.wall_corrosion_land);
+    out.printf("  ◇ 耐用年数(年)             %16d\n", dc.wall_service_life);
+    out.text("  ◇ 電気防食スイッチ         ");
+    if (dc.cathodic_protection == 0) {
+      out.text("電気防食しない\n");
+    } else {
+      out.text("電気防食する\n");
+      out.printf("  ◇ 電気防食率               %16.2lf\n", dc.cathodic_rate);
+      out.printf("  ◇ 電気防食有効年数(年)     %16d\n", dc.cathodic_years);
+    }
+    if (dc.wall_form == kPickedSteel) reduction_rate(out, dc.wall_reduction_rate);
+  }
+  if (dc.tie_kind == kTieRod) {
+    out.text(" ◎ タイロッド\n");
+    rate_and_life(out, dc.tie_corrosion_rate, dc.tie_service_life);
+  }
+  out.text(" ◎ 腹おこし[前面矢板側]\n");
+  rate_and_life(out, dc.front_wale_corrosion_rate, dc.front_wale_service_life);
+  out.text(" ◎ 腹おこし[控え工側]\n");
+  rate_and_life(out, dc.anchor_wale_corrosion_rate, dc.anchor_wale_service_life);
+  if (!pc_form(dc.anchor_form)) {
+    out.text(" ◎ 控え工\n");
+    rate_and_life(out, dc.anchor_corrosion_rate, dc.anchor_service_life);
+  }
+  if (dc.anchor_form == kPickedSteel) reduction_rate(out, dc.anchor_reduction_rate);
+}
+
+void river_corrosion(WorkFile& out, const design_conditions& dc) {
+  if (!pc_form(dc.wall_form)) {
+    out.text(" ◎ 前面矢板\n");
+    out.printf("  ◇ 腐食しろ(mm) [水側]      %16.1lf\n", dc.wall_allowance_water);
+    out.printf("  ◇ 腐食しろ(mm) [陸側]      %16.1lf\n", dc.wall_allowance_land);
+    if (dc.wall_form == kPickedSteel) reduction_rate(out, dc.wall_reduction_rate);
+  }
+  if (dc.tie_kind == kTieRod) {
+    out.text(" ◎ タイロッド\n");
+    allowance(out, dc.tie_allowance);
+  }
+  out.text(" ◎ 腹おこし[前面矢板側]\n");
+  allowance(out, dc.front_wale_allowance);
+  out.text(" ◎ 腹おこし[控え工側]\n");
+  allowance(out, dc.anchor_wale_allowance);
+  if (!pc_form(dc.anchor_form)) {
+    out.text(" ◎ 控え工\n");
+    allowance(out, dc.anchor_allowance);
+  }
+  if (dc.anchor_form == kPickedSteel) reduction_rate(out, dc.anchor_reduction_rate);
+}
+
+// A soil table: its heading, then the rows up to the first one without both
+// unit weights.
+void soil_table(WorkFile& out, const char* marker_and_title,
+                const std::array<listing::SoilLayerRow, listing::kSoilRows>& rows) {
+  out.text(marker_and_title);
+  out.text(" NO  標  高    γ      γt    φ　　  C0         K\n");
+  out.text("       (m)  (kN/m$U3$Z) (kN/m$U3$Z)  (度)  (kN/m$U2$Z)\n");
+  for (int r = 0; r < listing::kSoilRows; ++r) {
+    const listing::SoilLayerRow& row = rows[r];
+    if (row.wet_unit_weight < kNoUnitWeight || row.saturated_unit_weight < kNoUnitWeight) break;
+    out.printf(" %2d  %6.2lf  %6.3lf  %6.3lf  ", r + 1, row.level, row.wet_unit_weight,
+               row.saturated_unit_weight);
+    if (row.kind == 0) {
+      out.printf("%4.1lf  ────  ────  ", row.friction_angle);
+    } else {
+      out.printf("───%8.3lf  %8.3lf  ", row.cohesion, row.cohesion_gradient);
+    }
+    out.text("\n");
+  }
+  out.text("\n");
+}
+
+// The rows of one case whose force is listed: the leading rows with a force of
+// at least 0.01.
+int listed_loads(const std::array<listing::other_load_row, listing::kOtherLoadRows>& rows) {
+  int count = 0;
+  while (count < listing::kOtherLoadRows && rows[count].force >= kNoForce) ++count;
+  return count;
+}
+
+void other_loads_of_case(WorkFile& out, const char* heading,
+                         std::array<listing::other_load_row, listing::kOtherLoadRows>& rows,
+                         int count) {
+  if (count == 0) return;
+  out.printf("%s\n\n", heading);
+  out.text("  NO        外力名称        水平力   作用高さ\n");
+  out.text("                            (kN/m)      (m)\n");
+  for (int i = 0; i < count; ++i) {
+    listing::other_load_row& row = rows[i];
+    if (row.flag == 1) row.force = -row.force;
+    out.printf("  %2d  %-20s  %7.3lf  %7.3lf\n", i + 1, row.name.c_str(), row.force, row.height);
+  }
+  out.text("\n");
+}
+
+// The number of rows of a table that it lists: its count, within its rows.
+int listed_rows(const listing::ArbitraryPressureTable& table) {
+  return std::clamp(table.count, 0, listing::kArbitraryRows);
+}
+
+// Kind 0: the land-side layers, one table per case with its own rows.
+void land_side_pressures(WorkFile& out, const listing::ArbitraryPressureTable& table,
+                         const char* case_word) {
+  out.printf(" [%6s]                     土圧強度         崩壊角\n", case_word);
+  out.text(" NO    層上限    層下限    層上限    層下限  主 働  受 働\n");
+  out.text("         (m)       (m)    (kN/m$U2$Z)   (kN/m$U2$Z)   (度)   (度)\n");
+  for (int j = 0; j < listed_rows(table); ++j) {
+    const listing::ArbitraryPressureRow& row = table.rows[j];
+    out.printf(" %2d  %8.2lf  %8.2lf  %8.3lf  %8.3lf  %5.1lf  %5.1lf\n", j + 1, row.level_top,
+               row.level_bottom, row.pressure_top, row.pressure_bottom, row.angle_active,
+               row.angle_passive);
+  }
+}
+
+// The side-by-side tables of kinds 1 to 4 list as many lines as the longer of
+// the two cases (the seismic case only when considered); each case fills the
+// lines of its own rows and leaves dash fields below them.
+struct SideBySide {
+  const listing::ArbitraryPressureTable& normal;
+  const listing::ArbitraryPressureTable& seismic;
+  bool with_seismic;
+
+  int lines() const {
+    return with_seismic ? std::max(listed_rows(normal), listed_rows(seismic)) : listed_rows(normal);
+  }
+  bool normal_row(int j) const { return j < listed_rows(normal); }
+  bool seismic_row(int j) const { return with_seismic && j < listed_rows(seismic); }
+  // The layer limits of line j: those of the normal case, below its rows those
+  // of the seismic case.
+  const listing::ArbitraryPressureRow& layer(int j) const {
+    return normal_row(j) ? normal.rows[j] : seismic.rows[j];
+  }
+};
+
+// Kind 2: the collapse angles of both cases side by side.
+void replacement_angles(WorkFile& out, const SideBySide& table) {
+  constexpr char kNoAngle[] = "   ──";
+  out.text("                          常時崩壊角   地震時崩壊角\n");
+  out.text(" NO    層上限    層下限  主 働  受 働  主 働  受 働\n");
+  out.text("         (m)       (m)    (度)   (度)   (度)   (度)\n");
+  for (int j = 0; j < table.lines(); ++j) {
+    const listing::ArbitraryPressureRow& layer = table.layer(j);
+    out.printf(" %2d  %8.2lf  %8.2lf", j + 1, layer.level_top, layer.level_bottom);
+    for (const auto& [listed, row] : {std::pair{table.normal_row(j), &table.normal.rows[j]},
+                                      std::pair{table.seismic_row(j), &table.seismic.rows[j]}}) {
+      if (listed) {
+        out.printf("  %5.1lf  %5.1lf", row->angle_active, row->angle_passive);
+      } else {
+        out.printf("%s%s", kNoAngle, kNoAngle);
+      }
+    }
+    out.text("\n");
+  }
+}
+
+// Kinds 1, 3 and 4: the earth-pressure strengths of both cases side by side.
+void pressures_side_by_side(WorkFile& out, const SideBySide& table) {
+  constexpr char kNoPressure[] = "  ────";
+  out.text("                             常時土圧強度       地震時土圧強度\n");
+  out.text(" NO    層上限    層下限    層上限    層下限    層上限    層下限\n");
+  out.text("         (m)       (m)    (kN/m$U2$Z)   (kN/m$U2$Z)   (kN/m$U2$Z)   (kN/m$U2$Z)\n");
+  for (int j = 0; j < table.lines(); ++j) {
+    const listing::ArbitraryPressureRow& layer = table.layer(j);
+    out.printf(" %2d  %8.2lf  %8.2lf", j + 1, layer.level_top, layer.level_bottom);
+    for (const auto& [listed, row] : {std::pair{table.normal_row(j), &table.normal.rows[j]},
+                                      std::pair{table.seismic_row(j), &table.seismic.rows[j]}}) {
+      if (listed) {
+        out.printf("  %8.3lf  %8.3lf", row->pressure_top, row->pressure_bottom);
+      } else {
+        out.printf("%s%s", kNoPressure, kNoPressure);
+      }
+    }
+    out.text("\n");
+  }
+}
+
+}  // namespace
+
+int list_corrosion_conditions(WorkFile& out, const design_conditions& dc) {
+  const bool port = dc.cal_mode == kPort;
+  out.text("@-14\n【腐食条件】\n\n");
+  if (port) {
+    port_corrosion(out, dc);
+    out.printf(" ◎ 鋼矢板腐食後断面性能SW    %s\n",
+               dc.corroded_section_rule == 0 ? "断面係数から断面二次ﾓｰﾒﾝﾄを算出"
+                                             : "残存断面性能から断面係数･断面二次ﾓｰﾒﾝﾄを算出");
+  } else {
+    river_corrosion(out, dc);
+  }
+  out.text(" ◎ 鋼矢板の有効桁数          ");
+  if (dc.steel_pile_digits == 0) {
+    out.text("小数点以下１桁目を四捨五入\n");
+  } else {
+    out.printf("%d 桁\n", dc.steel_pile_digits);
+  }
+  out.text("\n");
+  return 0;
+}
+
+int list_soil_land(WorkFile& out, const design_conditions& dc) {
+  soil_table(out, "@-15\n【土質定数(陸側)】\n\n", dc.soil_land);
+  out.printf(" ◎ 置換え土                  %s\n\n", dc.replacement_soil == 0 ? "置換え土なし" : "置換え土あり");
+  return 0;
+}
+
+int list_soil_sea(WorkFile& out, const design_conditions& dc) {
+  soil_table(out, "@-16\n【土質定数(海側)】\n\n", dc.soil_sea);
+  out.printf(" ◎ 地盤反力係数(kN/m$U3$Z)       %16.1lf\n\n", dc.sea_subgrade_value);
+  return 0;
+}
+
+int list_backfill_shape(WorkFile& out, const design_conditions& dc) {
+  out.text("@-17\n【裏込形状】\n\n");
+  out.printf(" ◎ 裏込め天端高(m)            %16.2lf\n", dc.backfill_top_level);
+  out.printf(" ◎ 裏込め下端高(m)            %16.2lf\n", dc.backfill_bottom_level);
+  out.printf(" ◎ 裏込め天端幅(m)            %16.2lf\n", dc.backfill_top_width);
+  out.printf(" ◎ 裏込め勾配(m)          １：%16.2lf\n", dc.backfill_slope);
+  out.text("\n");
+  return 0;
+}
+
+int list_soil_replacement(WorkFile& out, const design_conditions& dc) {
+  soil_table(out, "@-18\n【土質定数(置換え土)】\n\n", dc.soil_replacement);
+  return 0;
+}
+
+int list_arbitrary_pressure(WorkFile& out, std::string_view marker, std::string_view name,
+                            const design_conditions& dc, listing::ArbitraryTable table, int kind) {
+  const listing::ArbitraryPressureTable& normal = dc.arbitrary[table];
+  const listing::ArbitraryPressureTable& seismic = dc.arbitrary[table + 1];
+  const bool with_seismic = dc.case_seismic != 0;
+  out.printf("%.*s\n", static_cast<int>(marker.size()), marker.data());
+  out.printf("【任意土圧(%.*s)】\n\n", static_cast<int>(name.size()), name.data());
+  if (kind == 0) {
+    land_side_pressures(out, normal, "常  時");
+    if (with_seismic) {
+      out.text("\n");
+      land_side_pressures(out, seismic, "地震時");
+    }
+  } else if (kind == 2) {
+    replacement_angles(out, {normal, seismic, with_seismic});
+  } else {
+    pressures_side_by_side(out, {normal, seismic, with_seismic});
+  }
+  out.text("\n");
+  return 0;
+}
+
+int list_other_loads(WorkFile& out, design_conditions& dc) {
+  const int normal = listed_loads(dc.other_loads_normal);
+  const int seismic = listed_loads(dc.other_loads_seismic);
+  if (normal == 0 && seismic == 0) return 0;
+  out.text("@-19\n【その他外力】\n\n");
+  other_loads_of_case(out, " ◎ 常　時", dc.other_loads_normal, normal);
+  other_loads_of_case(out, " ◎ 地震時", dc.other_loads_seismic, seismic);
+  return 0;
+}
+
+}  // namespace verilist

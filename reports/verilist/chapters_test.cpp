@@ -1,0 +1,175 @@
+#include "reports/verilist/chapters.h"
+
+#include "engines/common/rounding.h"
+#include "reports/verilist/verilist_test_folder.h"
+
+namespace {
+
+using listing::design_conditions;
+
+class Chapters : public verilist::testing::VerilistFolder {
+protected:
+  // The lines one writer appends to an empty work file.
+  std::vector<std::string> written(const std::function<void(listing::WorkFile&)>& writer) {
+    listing::WorkFile out;
+    writer(out);
+    out.close();
+    return lines_of("PFMTEMP.TMP");
+  }
+
+  static bool contains(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  }
+};
+
+TEST_F(Chapters, TheResidualWaterLevelIsWorkedOutPrintedAndStored) {
+  design_conditions dc;
+  dc.hwl = 1.90;
+  dc.residual_water_rule = 0;
+  dc.residual_water_level = 9.99;
+  const auto lines = written([&](auto& out) { verilist::list_levels(out, dc); });
+  EXPECT_TRUE(contains(lines, "  ◇ 残留水位(m)                          1.27"));
+  EXPECT_DOUBLE_EQ(dc.residual_water_level, 1.27);
+}
+
+TEST_F(Chapters, ARiverDesignListsTheSeismicCoefficientAsGivenWhateverItsMethod) {
+  design_conditions dc;
+  dc.case_seismic = 1;
+  dc.cal_mode = 1;
+  dc.kh_method = 1;
+  dc.kh_digits = 3;
+  dc.kh_design = 0.1234;
+  const auto lines = written([&](auto& out) { verilist::list_seismic_conditions(out, dc); });
+  EXPECT_TRUE(contains(lines, "  ◇ 計算SW                   直接入力"));
+  EXPECT_TRUE(contains(lines, "  ◇ 設計震度                            0.123"));
+  EXPECT_TRUE(contains(lines, "  ◇ 土圧採用値(河床面～-10ｍ)土層上限や河床面での土圧強度と比較しない"));
+}
+
+TEST_F(Chapters, OtherLoadsListTheLeadingRowsAndTurnFlaggedForces) {
+  design_conditions dc;
+  dc.other_loads_normal[0] = {"係船柱", 1, 5.0, 2.0};
+  dc.other_loads_normal[1] = {"", 0, 0.0, 0.0};
+  dc.other_loads_normal[2] = {"防舷材", 0, 3.0, 1.0};
+  dc.other_loads_seismic[0] = {"X", 0, -2.0, 1.0};  // a negative first force lists none
+  const auto lines = written([&](auto& out) { verilist::list_other_loads(out, dc); });
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       "@-19", "【その他外力】", "", " ◎ 常　時", "",
+                       "  NO        外力名称        水平力   作用高さ",
+                       "                            (kN/m)      (m)",
+                       "   1  係船柱                 -5.000    2.000", ""}));
+  EXPECT_DOUBLE_EQ(dc.other_loads_normal[0].force, -5.0);
+
+  design_conditions none;
+  EXPECT_TRUE(written([&](auto& out) { verilist::list_other_loads(out, none); }).empty());
+}
+
+// The paired tables of one layer group list each case by its own row count.
+TEST_F(Chapters, ArbitraryPressuresListEachCaseByItsOwnRows) {
+  design_conditions dc;
+  dc.case_seismic = 1;
+  auto& sea = dc.arbitrary[listing::arb_sea];
+  auto& sea_seismic = dc.arbitrary[listing::arb_sea_seismic];
+  sea.count = 1;
+  sea.rows[0] = {-7.5, -12.0, 10.0, 20.0, 0, 0};
+  sea_seismic.count = 2;
+  sea_seismic.rows[0] = {-7.5, -12.0, 15.0, 25.0, 0, 0};
+  sea_seismic.rows[1] = {-12.0, -20.0, 30.0, 40.0, 0, 0};
+  auto lines = written([&](auto& out) {
+    verilist::list_arbitrary_pressure(out, "@-20B", "海側土層", dc, listing::arb_sea, 1);
+  });
+  ASSERT_EQ(lines.size(), 9U);
+  EXPECT_EQ(lines[1], "【任意土圧(海側土層)】");
+  EXPECT_EQ(lines[6], "  1     -7.50    -12.00    10.000    20.000    15.000    25.000");
+  EXPECT_EQ(lines[7], "  2    -12.00    -20.00  ────  ────    30.000    40.000");
+
+  dc.case_seismic = 0;
+  lines = written([&](auto& out) {
+    verilist::list_arbitrary_pressure(out, "@-20B", "海側土層", dc, listing::arb_sea, 1);
+  });
+  ASSERT_EQ(lines.size(), 8U);
+  EXPECT_EQ(lines[6], "  1     -7.50    -12.00    10.000    20.000  ────  ────");
+
+  // The land side lists one table per case, each with its rows.
+  dc.case_seismic = 1;
+  dc.arbitrary[listing::arb_land] = sea;
+  dc.arbitrary[listing::arb_land_seismic] = sea_seismic;
+  lines = written([&](auto& out) {
+    verilist::list_arbitrary_pressure(out, "@-20A", "陸側土層", dc, listing::arb_land, 0);
+  });
+  EXPECT_EQ(lines.size(), 3U + (3U + 1U) + 1U + (3U + 2U) + 1U);
+  EXPECT_EQ(lines[3], " [常  時]                     土圧強度         崩壊角");
+  EXPECT_EQ(lines[8], " [地震時]                     土圧強度         崩壊角");
+}
+
+TEST_F(Chapters, ASoilTableEndsAtTheFirstLayerWithoutUnitWeights) {
+  design_conditions dc;
+  dc.soil_sea[0] = {-7.5, 18.0, 19.0, 0, 30.0, 0, 0};
+  dc.soil_sea[1] = {-12.0, 16.0, 16.0, 1, 0, 40.0, 2.0};
+  dc.soil_sea[3] = {-20.0, 18.0, 19.0, 0, 35.0, 0, 0};  // after an empty layer: not listed
+  const auto lines = written([&](auto& out) { verilist::list_soil_sea(out, dc); });
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       "@-16", "【土質定数(海側)】", "",
+                       " NO  標  高    γ      γt    φ　　  C0         K",
+                       "       (m)  (kN/m$U3$Z) (kN/m$U3$Z)  (度)  (kN/m$U2$Z)",
+                       "  1   -7.50  18.000  19.000  30.0  ────  ────  ",
+                       "  2  -12.00  16.000  16.000  ───  40.000     2.000  ", "",
+                       " ◎ 地盤反力係数(kN/m$U3$Z)                    0.0", ""}));
+}
+
+TEST_F(Chapters, ChosenTieMembersAndWalesAreNamedFromTheCatalogs) {
+  // A user-added wale whose name is wider than its column.
+  std::string long_name;
+  for (int i = 0; i < 25; ++i) long_name += "腹";
+  write("HROKS.APD", "\"<1.00>\"\r\n1\r\n1,\"" + long_name + "\",1234.5,67.8\r\n");
+  design_conditions dc;
+  dc.tie_kind = 0;
+  dc.tie_selection_count[0] = 3;
+  dc.tie_selection[0][0] = 0;
+  dc.tie_selection[0][1] = 2;
+  dc.tie_selection[0][2] = 99;  // beyond the catalog: not listed
+  dc.front_wale = 1;
+  dc.wale_selection_count = 2;
+  dc.wale_selection[0] = 0;
+  dc.wale_selection[1] = 14;  // the first row after the 14 catalog wales
+  const auto lines = written([&](auto& out) { verilist::list_tie_conditions(out, dc); });
+  const auto heading = std::find(lines.begin(), lines.end(), " ◎ タイロッド選択              径");
+  ASSERT_NE(heading, lines.end());
+  EXPECT_EQ(*(heading + 1), "                              φ 25");
+  EXPECT_EQ(*(heading + 2), "                              φ 32");
+  EXPECT_EQ(*(heading + 3), " ◎ 腹おこしの有無");
+  EXPECT_TRUE(contains(lines, "                     150.0      75.0       6.5      10.0       861.0      115.0"));
+  EXPECT_TRUE(contains(lines, "                  " + long_name.substr(0, 40) + "    1234.5       67.8"));
+}
+
+TEST_F(Chapters, AnchorGroupAndPlateWordsEndTheirLines) {
+  design_conditions dc;
+  dc.install_method = 2;
+  dc.bored_tip_method = 1;
+  auto lines = written([&](auto& out) { verilist::list_bearing_conditions(out, dc); });
+  EXPECT_EQ(lines.at(3), " ◎ 打設工法                  中堀り杭[道路橋](最終打撃方式)");
+  dc.bored_tip_method = 9;  // no tip method to name
+  lines = written([&](auto& out) { verilist::list_bearing_conditions(out, dc); });
+  EXPECT_EQ(lines.at(3), " ◎ 打設工法                  中堀り杭[道路橋]");
+  EXPECT_EQ(lines.at(4), " ◎ 杭周面に働くfiの推定      ");
+
+  dc.crack_check_code = 1;
+  lines = written([&](auto& out) { verilist::list_plate_safety_factors(out, dc); });
+  EXPECT_TRUE(contains(lines, " ◎ 曲げひび割れの検討方法    2002年制定示方書"));
+}
+
+TEST_F(Chapters, ARiverDesignListsCorrosionAllowancesInsteadOfRates) {
+  design_conditions dc;
+  dc.cal_mode = 1;
+  dc.wall_allowance_water = 2.0;
+  dc.wall_allowance_land = 1.0;
+  dc.steel_pile_digits = 2;
+  const auto lines = written([&](auto& out) { verilist::list_corrosion_conditions(out, dc); });
+  EXPECT_TRUE(contains(lines, "  ◇ 腐食しろ(mm) [水側]                   2.0"));
+  EXPECT_TRUE(contains(lines, " ◎ 鋼矢板の有効桁数          2 桁"));
+  for (const std::string& line : lines) {
+    EXPECT_EQ(line.find("腐食速度"), std::string::npos) << line;
+    EXPECT_EQ(line.find("鋼矢板腐食後断面性能SW"), std::string::npos) << line;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+#include "reports/verilist/check_list.h"
+
+#include "reports/listing/design_conditions_reader.h"
+#include "reports/listing/pipeline.h"
+#include "reports/verilist/chapters.h"
+
+namespace verilist {
+
+namespace {
+
+constexpr char kTitle[] = "入力データチェックリスト";
+constexpr char kTemplatePrefix[] = "VERLST";
+
+enum AnchorageType { kAnchorPile = 0, kAnchorPlate = 1 };
+constexpr int kLimitStates = 1;
+
+void list_anchorage(WorkFile& out, const design_conditions& dc) {
+  if (dc.anchorage_type == kAnchorPile) {
+    list_anchorage_conditions(out, dc);
+    list_anchorage_conditions_2(out, dc);
+    list_chosen_anchor_sections(out, dc);
+  } else if (dc.anchorage_type == kAnchorPlate) {
+    list_plate_conditions(out, dc);
+    if (dc.plate_design_method == kLimitStates) list_plate_safety_factors(out, dc);
+  } else {
+    list_pile_group_conditions(out, dc);
+    list_pile_conditions(out, dc);
+    list_bearing_conditions(out, dc);
+  }
+}
+
+void list_arbitrary_pressures(WorkFile& out, const design_conditions& dc) {
+  if (dc.arbitrary_pressure_flag != 1) return;
+  list_arbitrary_pressure(out, "@-20A", "陸側土層", dc, listing::arb_land, 0);
+  list_arbitrary_pressure(out, "@-20B", "海側土層", dc, listing::arb_sea, 1);
+  if (dc.replacement_soil == 1) {
+    list_arbitrary_pressure(out, "@-20C", "置換え土層", dc, listing::arb_replacement, 2);
+  }
+  if (dc.anchorage_type == kAnchorPlate) {
+    list_arbitrary_pressure(out, "@-20D", "控え版-主働側", dc, listing::arb_plate_active, 3);
+    list_arbitrary_pressure(out, "@-20E", "控え版-受働側", dc, listing::arb_plate_passive, 4);
+  }
+}
+
+// Every chapter of the list, in the order of the list.
+void write_chapters(WorkFile& out, design_conditions& dc) {
+  list_design_basis(out, dc);
+  list_levels(out, dc);
+  if (dc.anchorage_type == kAnchorPile) {
+    list_levels_sheet_pile(out, dc);
+  } else if (dc.anchorage_type == kAnchorPlate) {
+    list_levels_plate(out, dc);
+  } else {
+    list_levels_pile_group(out, dc);
+  }
+  list_seismic_conditions(out, dc);
+  list_front_wall_conditions(out, dc);
+  list_chosen_wall_sections(out, dc);
+  list_tie_conditions(out, dc);
+  list_anchorage(out, dc);
+  list_corrosion_conditions(out, dc);
+  list_soil_land(out, dc);
+  list_soil_sea(out, dc);
+  if (dc.replacement_soil == 1) {
+    list_backfill_shape(out, dc);
+    list_soil_replacement(out, dc);
+  }
+  list_arbitrary_pressures(out, dc);
+  list_other_loads(out, dc);
+}
+
+}  // namespace
+
+void check_list_main(const listing::LocalTime& now) {
+  listing::job_header header;
+  listing::load_job_header(header);
+  listing::stamp_job_header(header, now);
+
+  design_conditions dc;
+  listing::read_design_conditions(dc);
+
+  WorkFile out;
+  write_chapters(out, dc);
+  out.close();
+  listing::count_chapters();
+  const auto templates = listing::split_chapters(kTemplatePrefix);
+  listing::write_list_chapter(kChapterName, kTitle, header, templates);
+}
+
+}  // namespace verilist

@@ -1,0 +1,15 @@
+#pragma once
+// VERILIST, the input-data check list: stamps the run's date and time into the
+// job header, reads the design as calculated and writes the check list as one
+// chapter VERILIST.PDT with a generated template VERLST<j>.PFM per section.
+
+#include "reports/listing/job_header.h"
+
+namespace verilist {
+
+inline constexpr char kChapterName[] = "VERILIST.PDT";
+
+// The main routine, with the date and time to stamp.
+void check_list_main(const listing::LocalTime& now);
+
+}  // namespace verilist

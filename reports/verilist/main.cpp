@@ -1,0 +1,8 @@
+// VERILIST: the input-data check list.
+#include "engines/common/shell.h"
+#include "reports/verilist/check_list.h"
+
+int main() {
+  return engine::run_program("帳票作成",
+                             [] { verilist::check_list_main(listing::local_time_now()); });
+}
