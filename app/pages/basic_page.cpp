@@ -35,9 +35,9 @@ const std::vector<ControlSpec>& design_tab() {
   using enum ui::Kind;
   static const std::vector<ControlSpec> specs = {
       {Label, "lbl_gm1", 0, "fra_sgm1", 0, 8, 9, 54, 18, "業務名称"},
-      {TextBox, "txt_gm1", 0, "fra_sgm1", 0, 64, 8, 228, 20},
-      {Label, "lbl_gm1", 1, "fra_sgm1", 0, 316, 9, 156, 18, "水の単位体積重量（kN/m3）"},
-      {TextBox, "txt_gm1", 1, "fra_sgm1", 0, 474, 8, 64, 20},
+      {TextBox, "txt_gm1", 0, "fra_sgm1", 0, 64, 8, 440, 20},
+      {Label, "lbl_gm1", 1, "fra_sgm1", 0, 524, 9, 156, 18, "水の単位体積重量（kN/m3）"},
+      {TextBox, "txt_gm1", 1, "fra_sgm1", 0, 682, 8, 64, 20},
 
       {Frame, "fra_gm1", 0, "fra_sgm1", 0, 8, 34, 176, 42, "設計基準"},
       {OptionButton, "opt_gm1", 0, "fra_gm1", 0, 8, 18, 74, 18, "港湾基準"},
@@ -160,7 +160,7 @@ const std::vector<ControlSpec>& anchorage_levels_tab() {
       {Frame, "fra_gm2", 7, "fra_gm2", 4, 8, 16, 328, 30},
       {OptionButton, "opt_gm2", 3, "fra_gm2", 7, 6, 8, 132, 18, "タイ材傾斜角を固定"},
       {OptionButton, "opt_gm2", 4, "fra_gm2", 7, 144, 8, 156, 18, "タイ材取り付け位置固定"},
-      {Label, "lbl_gm2", 5, "fra_gm2", 4, 8, 53, 222, 34, "ｄ：控え工の天端からタイ材までの長さ(m)"},
+      {Label, "lbl_gm2", 5, "fra_gm2", 4, 8, 59, 250, 18, "ｄ：控え工の天端からタイ材までの長さ(m)"},
       {TextBox, "txt_gm2", 6, "fra_gm2", 4, 262, 58, 70, 20},
       {Label, "lbl_gm2", 18, "fra_gm2", 4, 8, 89, 250, 34, "ｅ：タイ材の傾斜角度（度）    ［横断面で見た角度］"},
       {TextBox, "txt_gm2", 19, "fra_gm2", 4, 262, 94, 70, 20},
@@ -184,8 +184,8 @@ const std::vector<ControlSpec>& anchorage_levels_tab() {
       {TextBox, "txt_gm2", 14, "fra_gm2", 6, 262, 62, 70, 20},
       {Label, "lbl_gm2", 16, "fra_gm2", 6, 8, 85, 222, 18, "g：ﾀｲ材取付け高(m)"},
       {TextBox, "txt_gm2", 17, "fra_gm2", 6, 262, 84, 70, 20},
-      {Label, "lbl_gm2", 17, "fra_gm2", 6, 8, 104, 222, 34, "h：控え工の天端からタイ材までの長さ(m)"},
-      {TextBox, "txt_gm2", 18, "fra_gm2", 6, 262, 110, 70, 20},
+      {Label, "lbl_gm2", 17, "fra_gm2", 6, 8, 107, 250, 18, "h：控え工の天端からタイ材までの長さ(m)"},
+      {TextBox, "txt_gm2", 18, "fra_gm2", 6, 262, 106, 70, 20},
 
       {Picture, "img_gm1", 0, "fra_sgm1", 2, 372, 20, kSketchWidth, kSketchHeight},
       {Picture, "img_gm1", 1, "fra_sgm1", 2, 372, 20, kSketchWidth, kSketchHeight},

@@ -16,7 +16,7 @@ constexpr double kCrownY = 60;      // a: top of the superstructure
 constexpr double kPileTopY = 96;    // b: top of the sheet pile
 constexpr double kTieY = 120;       // c: the tie at the wall
 constexpr double kGroundY = 70;     // the ground behind the wall
-constexpr double kWaterY = 110;     // the water level in front
+constexpr double kWaterY = 160;     // the water level in front
 constexpr double kSeabedY = 240;
 constexpr double kWallToeY = 292;
 constexpr double kLetterX = 8;
@@ -45,8 +45,8 @@ void front_wall(Canvas& canvas) {
   canvas.rectangle(kWallX - 12, kCrownY, kWallX + 12, kPileTopY + 12, ui::kBlack);
   canvas.line(kWallX, kPileTopY, kWallX, kWallToeY, ui::kBlack);
   canvas.line(kWallX + 12, kGroundY, 365, kGroundY, ui::kGreen);
-  canvas.line(10, kWaterY, kWallX - 12, kWaterY, ui::kBlue, Pen::Dotted);
-  canvas.text(14, kWaterY - 16, "▽", ui::kBlue);
+  canvas.line(10, kWaterY, kWallX, kWaterY, ui::kBlue, Pen::Dotted);
+  canvas.text(30, kWaterY - 16, "▽", ui::kBlue);
   canvas.line(10, kSeabedY, kWallX, kSeabedY, ui::kGreen);
   wall_level(canvas, kCrownY, "ａ");
   wall_level(canvas, kPileTopY, "ｂ");
