@@ -144,6 +144,14 @@ bool Form::set_focus(Control& control) {
   return true;
 }
 
+void Form::clear_focus() {
+  Control* old = focused_;
+  if (old == nullptr) return;
+  focused_ = nullptr;
+  if (observer_) observer_->focus_changed(nullptr);
+  raise(Event::LostFocus, *old);
+}
+
 bool Form::user_click(Control& control) {
   if (!control.effective_enabled() || !control.effective_visible() || control.separator()) return false;
   if (control.can_focus()) set_focus(control);

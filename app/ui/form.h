@@ -112,6 +112,9 @@ public:
   // that cannot take the focus (disabled, hidden, a label...) refuses it.
   Control* focused() const { return focused_; }
   bool set_focus(Control& control);
+  // Takes the focus away from every control (LostFocus of the one that had
+  // it), as a click outside the form's controls does.
+  void clear_focus();
 
   // The user's actions. Each is refused (false) where the user could not do
   // it: a control that is disabled or hidden, a disabled sub-tab, an item
