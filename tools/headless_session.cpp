@@ -57,10 +57,9 @@ bool HeadlessSession::start() {
 }
 
 bool HeadlessSession::open(const std::filesystem::path& project_file) {
-  const auto file = std::filesystem::absolute(project_file);
-  desktop.files.push_back(file);
+  desktop.files.push_back(project_file);
   form().user_click(form()("file_open"));
-  return commands_->project().data.file_path == file;
+  return commands_->project().data.file_path == project_file;
 }
 
 }  // namespace tools

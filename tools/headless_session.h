@@ -46,8 +46,9 @@ public:
   // The window's start-up (which opens a new project); false when it ended
   // the program instead.
   bool start();
-  // File > Open with `project_file` chosen; true when it is the open project
-  // afterwards.
+  // File > Open with `project_file` (an absolute path, since start-up makes
+  // the program folder the current folder) chosen; true when it is the open
+  // project afterwards.
   bool open(const std::filesystem::path& project_file);
 
   HeadlessDesktop desktop;

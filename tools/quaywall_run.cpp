@@ -93,6 +93,8 @@ int main(int argc, char** argv) {
   }
   if (project_file.empty()) return usage();
   program_folder = fs::absolute(program_folder);
+  // Start-up makes the program folder the current folder.
+  project_file = fs::absolute(project_file);
 
   tools::HeadlessSession session(program_folder);
   session.desktop.on_box = [](const ui::MessageBox& box) {
@@ -101,7 +103,7 @@ int main(int argc, char** argv) {
   };
   if (!session.start()) return 2;
   if (!session.open(project_file)) {
-    std::fprintf(stderr, "%s: the project was not opened\n", fs::absolute(project_file).c_str());
+    std::fprintf(stderr, "%s: the project was not opened\n", project_file.c_str());
     return 2;
   }
   const auto& project = session.commands().project().data;
