@@ -12,10 +12,12 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <clocale>
+#include <cmath>
 #include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 
+#include "app/ui/canvas.h"
 #include "app/ui/field_format.h"
 #include "app/ui/grid.h"
 #include "app/ui/main_window.h"
@@ -272,6 +274,39 @@ TEST_F(ViewTest, CodePage932TextReachesTheWidgetsIntact) {
   EXPECT_EQ(model_text(QString::fromUtf8("控え工")), title);
   EXPECT_EQ(qt_filter(cp932("計算データ (*.zd2)|*.zd2;*.xqw|全て|*.*")),
             QString::fromUtf8("計算データ (*.zd2) (*.zd2 *.xqw);;全て (*.*)"));
+}
+
+}  // namespace
+}  // namespace view
+
+namespace view {
+namespace {
+
+bool near(const QColor& a, const QColor& b) {
+  return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 12;
+}
+
+// A picture shows what its Paint handler draws, scaled from the picture's
+// user scale, and is painted again when the control is invalidated.
+TEST_F(ViewTest, PictureReplaysItsDrawingInItsUserScale) {
+  ui::Form form("frmPicture");
+  ui::Control& picture = form.add(ui::Kind::Picture, "img_test");
+  picture.set_geometry({0, 0, 200 * ui::kTwipsPerPixel, 100 * ui::kTwipsPerPixel});
+  picture.set_scale(20, 10);
+  int colour = ui::kRed;
+  form.on_paint("img_test", [&colour](ui::Control&, ui::Canvas& canvas) {
+    for (double y = 4.5; y <= 5.5; y += 0.05) canvas.line(0, y, 20, y, colour);
+  });
+  FormView form_view(form);
+  form_view.resize(200, 100);
+  QWidget* shown = form_view.widget_of(picture);
+  ASSERT_NE(shown, nullptr);
+  const auto centre_colour = [shown] { return shown->grab().toImage().pixelColor(100, 50); };
+  EXPECT_TRUE(near(centre_colour(), QColor(0x80, 0, 0))) << "the middle of 10 units lies at 50 pixels";
+  EXPECT_TRUE(near(shown->grab().toImage().pixelColor(100, 20), QColor(Qt::white)));
+  colour = ui::kBlue;
+  picture.invalidate();
+  EXPECT_TRUE(near(centre_colour(), QColor(0, 0, 0x80)));
 }
 
 }  // namespace
