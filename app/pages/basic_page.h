@@ -16,12 +16,11 @@ public:
   void set() override;  // set_sekkei_jk
   void put() override;  // put_sekkei_jk
 
+private:
   // The handlers (opt_gm1, chk_gm1 and opt_gm2 Click).
   void option_clicked(int index);
   void case_clicked(int index);
   void water_or_tie_clicked();
-
-private:
   void show_anchorage(int frame_index, int sketch_index);
   void enable_seismic_inputs_by_case();
 };

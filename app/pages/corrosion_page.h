@@ -15,10 +15,9 @@ public:
   void set() override;  // set_fusyoku_jk
   void put() override;  // put_fusyoku_jk
 
+private:
   // The handler (opt_gm14 Click).
   void option_clicked(int index);
-
-private:
   void enable_by_front_wall();
   void enable_by_anchorage();
 };

@@ -3,8 +3,6 @@
 // its controls into the window's form and binds its set and put procedures to
 // the window, which the navigator and the commands run.
 
-#include <memory>
-
 #include "app/pages/basic_page.h"
 #include "app/pages/corrosion_page.h"
 #include "app/pages/seismic_page.h"
@@ -14,10 +12,6 @@ namespace pages {
 class InputPages {
 public:
   InputPages(ui::MainWindow& window, app::ProjectData& data);
-
-  BasicPage& basic() { return basic_; }
-  SeismicPage& seismic() { return seismic_; }
-  CorrosionPage& corrosion() { return corrosion_; }
 
 private:
   BasicPage basic_;

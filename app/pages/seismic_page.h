@@ -19,14 +19,11 @@ public:
   void set() override;  // set_jisin_jk
   void put() override;  // put_jisin_jk
 
+private:
   // The handlers (opt_gm3 Click, cbo_gm3 Click, fra_gm3 MouseMove).
   void option_clicked(int index);
   void combo_clicked(int index);
   void frame_entered(int index);
-
-  SeismicPicture picture() const { return picture_; }
-
-private:
   void show_coefficients();
   void enable_by_stored_methods();
 

@@ -42,7 +42,6 @@ public:
   // For the tools that drive the window without a screen and report how
   // Run ended.
   commands::MainProgram& program() { return program_; }
-  pages::InputPages& input_pages() { return input_pages_; }
 
 private:
   ui::MainWindow& window_;
