@@ -1,9 +1,12 @@
 // quaywall-run: opens a project file and runs the calculation on it without a
-// window, then prints the adopted results from the trial-result files.
+// screen, through the main window's own input pages and commands (the pages
+// are filled from the project and committed by Run as in the window), then
+// prints the adopted results from the trial-result files.
 //
 //   quaywall-run PROJECT.zd2 [--program-folder DIR]
 //
-// Nothing is asked and nothing is saved. The program folder defaults to
+// Nothing is asked and nothing is saved: every question is answered No and
+// written to standard error. The program folder defaults to
 // ../program beside this tool (the build's program folder). Exit code 0 when
 // the chain completed, or stopped only because one of its programs is not
 // built yet; 1 when a program failed or an input file could not be written;
@@ -16,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "app/commands/console_session.h"
 #include "platform/text.h"
+#include "tools/headless_session.h"
 
 namespace fs = std::filesystem;
 
@@ -90,17 +93,28 @@ int main(int argc, char** argv) {
   }
   if (project_file.empty()) return usage();
   program_folder = fs::absolute(program_folder);
+  // Start-up makes the program folder the current folder.
+  project_file = fs::absolute(project_file);
 
-  commands::ConsoleSession session;
-  if (!session.open(program_folder, project_file)) return 2;
-  std::printf("Project %s, program folder %s\n", session.project.data.file_path.c_str(), program_folder.c_str());
+  tools::HeadlessSession session(program_folder);
+  session.desktop.on_box = [](const ui::MessageBox& box) {
+    std::fprintf(stderr, "[%s] %s\n", platform::cp932_to_utf8(box.title).c_str(),
+                 platform::cp932_to_utf8(box.text).c_str());
+  };
+  if (!session.start()) return 2;
+  if (!session.open(project_file)) {
+    std::fprintf(stderr, "%s: the project was not opened\n", project_file.c_str());
+    return 2;
+  }
+  const auto& project = session.commands().project().data;
+  std::printf("Project %s, program folder %s\n", project.file_path.c_str(), program_folder.c_str());
 
   const auto run_started = fs::file_time_type::clock::now();
-  session.ui.on_results = [&] { print_trial_results(program_folder, run_started); };
-  const auto outcome = session.program.run();
+  const auto outcome = session.commands().program().run();
   switch (outcome.stage) {
     case commands::RunOutcome::Stage::Completed:
       std::printf("The chain of nine programs completed.\n");
+      print_trial_results(program_folder, run_started);
       return 0;
     case commands::RunOutcome::Stage::Cancelled:
       std::printf("The run was cancelled.\n");

@@ -6,7 +6,8 @@ namespace shell {
 
 WindowCommands::WindowCommands(ui::MainWindow& window, ui::Desktop& desktop,
                                std::unique_ptr<platform::SettingsStore> settings)
-    : window_(window), settings_(std::move(settings)), ui_(window, desktop), pages_(window),
+    : window_(window), settings_(std::move(settings)), input_pages_(window, project_.data), ui_(window, desktop),
+      pages_(window),
       program_(project_, ui_, pages_, store_, *settings_) {
   ui_.follow_recent_files(program_.recent_files());
   window_.set_anchorage_type_source([this] { return int{project_.data.basic_conditions.anchorage_type}; });

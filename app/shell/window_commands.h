@@ -1,12 +1,13 @@
 #pragma once
 // The main window's menus and toolbar wired to the main program's commands:
 // start-up and close, New, Open, a recent file, Save, Save As, Run and Print,
-// over the project that the window's pages edit.
+// over the project that the window's input pages edit.
 
 #include <memory>
 
 #include "app/commands/main_program.h"
 #include "app/commands/project_files.h"
+#include "app/pages/input_pages.h"
 #include "app/shell/window_ports.h"
 #include "app/ui/commands.h"
 #include "platform/settings.h"
@@ -39,11 +40,15 @@ public:
 
   commands::Project& project() { return project_; }
   const commands::MainProgram& program() const { return program_; }
+  // For the tools that drive the window without a screen and report how
+  // Run ended.
+  commands::MainProgram& program() { return program_; }
 
 private:
   ui::MainWindow& window_;
   std::unique_ptr<platform::SettingsStore> settings_;
   commands::Project project_;
+  pages::InputPages input_pages_;
   WindowUi ui_;
   WindowPages pages_;
   commands::ProjectFiles store_;

@@ -272,6 +272,12 @@ void Control::set_panel_text(int panel, std::string text) {
   changed();
 }
 
+void Control::set_scale(int width, int height) {
+  scale_width_ = width;
+  scale_height_ = height;
+  changed();
+}
+
 GridModel& Control::grid() {
   if (!grid_) throw std::logic_error(id() + " is not a grid");
   return *grid_;

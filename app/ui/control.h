@@ -176,6 +176,14 @@ public:
   const std::string& panel_text(int panel) const;
   void set_panel_text(int panel, std::string text);
 
+  // Picture: the user scale, the width and height of its drawing area in
+  // the units its Paint handlers draw in (0: twips of the control's size).
+  int scale_width() const { return scale_width_; }
+  int scale_height() const { return scale_height_; }
+  void set_scale(int width, int height);
+  // Asks the view to show the control again (a picture is repainted).
+  void invalidate() { changed(); }
+
   // The grid model of a grid control.
   GridModel& grid();
   const GridModel& grid() const;
@@ -223,6 +231,8 @@ private:
   std::string tooltip_;
   int image_ = 0;
   std::vector<std::string> panels_;
+  int scale_width_ = 0;
+  int scale_height_ = 0;
   std::unique_ptr<GridModel> grid_;
 };
 

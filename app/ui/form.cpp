@@ -78,6 +78,16 @@ void Form::on_mouse_move(std::string name, MouseHandler handler) {
   mouse_handlers_[std::move(name)].push_back(std::move(handler));
 }
 
+void Form::on_paint(std::string name, PaintHandler handler) {
+  paint_handlers_[std::move(name)].push_back(std::move(handler));
+}
+
+void Form::paint(Control& picture, Canvas& canvas) const {
+  const auto found = paint_handlers_.find(picture.name());
+  if (found == paint_handlers_.end()) return;
+  for (const auto& handler : found->second) handler(picture, canvas);
+}
+
 void Form::on_load(std::function<void()> handler) { load_handlers_.push_back(std::move(handler)); }
 
 void Form::on_query_unload(std::function<bool()> handler) {
@@ -134,12 +144,26 @@ bool Form::set_focus(Control& control) {
   return true;
 }
 
+void Form::clear_focus() {
+  Control* old = focused_;
+  if (old == nullptr) return;
+  focused_ = nullptr;
+  if (observer_) observer_->focus_changed(nullptr);
+  raise(Event::LostFocus, *old);
+}
+
 bool Form::user_click(Control& control) {
   if (!control.effective_enabled() || !control.effective_visible() || control.separator()) return false;
   if (control.can_focus()) set_focus(control);
   switch (control.kind()) {
     case Kind::OptionButton:
-      control.set_value(1);
+      // A click on the option already selected runs its Click all the same;
+      // only a selection made by code raises nothing when nothing changes.
+      if (control.value() == 1) {
+        raise(Event::Click, control);
+      } else {
+        control.set_value(1);
+      }
       return true;
     case Kind::CheckBox:
       control.set_value(control.value() == 0 ? 1 : 0);

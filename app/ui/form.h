@@ -34,6 +34,9 @@ struct MouseArgs {
 
 using Handler = std::function<void(Control&)>;
 using MouseHandler = std::function<void(Control&, const MouseArgs&)>;
+class Canvas;
+// Draws a picture control in its user scale.
+using PaintHandler = std::function<void(Control&, Canvas&)>;
 
 // Receives every change a user would see; the view is one.
 class FormObserver {
@@ -82,6 +85,10 @@ public:
   // Handlers.
   void on(Event event, std::string name, Handler handler);
   void on_mouse_move(std::string name, MouseHandler handler);
+  // The Paint handlers of a picture array; paint runs them (the view calls it
+  // whenever the picture is shown again).
+  void on_paint(std::string name, PaintHandler handler);
+  void paint(Control& picture, Canvas& canvas) const;
   void on_load(std::function<void()> handler);
   // A QueryUnload handler returns true to cancel the close.
   void on_query_unload(std::function<bool()> handler);
@@ -105,12 +112,15 @@ public:
   // that cannot take the focus (disabled, hidden, a label...) refuses it.
   Control* focused() const { return focused_; }
   bool set_focus(Control& control);
+  // Takes the focus away from every control (LostFocus of the one that had
+  // it), as a click outside the form's controls does.
+  void clear_focus();
 
   // The user's actions. Each is refused (false) where the user could not do
   // it: a control that is disabled or hidden, a disabled sub-tab, an item
   // out of range.
   // A click: the control takes the focus if it can, then an option button is
-  // selected (Click when it was not), a check box turns 0 -> 1, 1 -> 0,
+  // selected (Click, also when it was selected already), a check box turns 0 -> 1, 1 -> 0,
   // 2 -> 0 (Click), anything else raises Click.
   bool user_click(Control& control);
   // Typing: the text box takes the focus and its text becomes `text`.
@@ -144,6 +154,7 @@ private:
   std::map<std::string, std::map<int, Control*>, std::less<>> by_name_;
   std::map<std::pair<Event, std::string>, std::vector<Handler>> handlers_;
   std::map<std::string, std::vector<MouseHandler>, std::less<>> mouse_handlers_;
+  std::map<std::string, std::vector<PaintHandler>, std::less<>> paint_handlers_;
   std::vector<std::function<void()>> load_handlers_;
   std::vector<std::function<bool()>> query_unload_handlers_;
   std::vector<std::function<void()>> unload_handlers_;

@@ -111,7 +111,11 @@ TEST_F(FormTest, DisabledContainerRefusesFocusAndClicks) {
 TEST_F(FormTest, UserClicksBehaveAsTheUsers) {
   form.user_click(form("opt_gm1", 0));
   form.user_click(form("opt_gm1", 0));
-  EXPECT_EQ(log, (std::vector<std::string>{"GotFocus opt_gm1(0)", "Click opt_gm1(0)"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"GotFocus opt_gm1(0)", "Click opt_gm1(0)", "Click opt_gm1(0)"}))
+      << "a click on the option already selected runs its Click again";
+  log.clear();
+  form("opt_gm1", 0).set_value(1);
+  EXPECT_TRUE(log.empty()) << "selecting it again from code changes nothing and raises nothing";
   Control& check = form("chk_gm1", 0);
   check.set_value(2);
   log.clear();

@@ -20,6 +20,7 @@
 
 #include "app/ui/control.h"
 #include "app/view/grid_view.h"
+#include "app/view/picture_view.h"
 #include "app/view/qt_text.h"
 
 namespace view {
@@ -104,7 +105,8 @@ Qt::Alignment alignment(ui::Align align) {
 // Widgets without a click signal of their own (text boxes, labels, pictures):
 // a left-button release over them is the control's Click.
 bool is_clicked_by_release(QObject* widget) {
-  return qobject_cast<QLineEdit*>(widget) != nullptr || qobject_cast<QLabel*>(widget) != nullptr;
+  return qobject_cast<QLineEdit*>(widget) != nullptr || qobject_cast<QLabel*>(widget) != nullptr ||
+         dynamic_cast<PictureView*>(widget) != nullptr;
 }
 
 bool has_widget(ui::Kind kind) {
@@ -150,9 +152,12 @@ QWidget* FormView::create_widget(ui::Control& control, QWidget* parent) {
   switch (control.kind()) {
     case ui::Kind::TextBox: return new QLineEdit(parent);
     case ui::Kind::Label: return new QLabel(parent);
-    case ui::Kind::Frame:
+    case ui::Kind::Frame: {
       if (!control.style().border) return new QWidget(parent);
-      return new QGroupBox(parent);
+      auto* frame = new QGroupBox(parent);
+      frame->setMouseTracking(true);  // frames have a MouseMove of their own
+      return frame;
+    }
     case ui::Kind::OptionButton:
       if (control.image() > 0) {
         auto* button = new QToolButton(parent);
@@ -174,12 +179,7 @@ QWidget* FormView::create_widget(ui::Control& control, QWidget* parent) {
     case ui::Kind::ComboBox: return new QComboBox(parent);
     case ui::Kind::ListBox: return new QListWidget(parent);
     case ui::Kind::CommandButton: return new QPushButton(parent);
-    case ui::Kind::Picture: {
-      auto* picture = new QLabel(parent);
-      picture->setFrameShape(QFrame::Box);
-      picture->setMouseTracking(true);
-      return picture;
-    }
+    case ui::Kind::Picture: return new PictureView(control, parent);
     case ui::Kind::TabControl: return new TabControlWidget(parent);
     case ui::Kind::Grid: return new GridView(control.grid(), parent);
     default: return new QWidget(parent);
@@ -290,7 +290,11 @@ void FormView::push_state(ui::Control& control, QWidget* widget) {
 
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
     const QString text = qt_text(control.text());
-    if (edit->text() != text) edit->setText(text);
+    if (edit->text() != text) {
+      edit->setText(text);
+      // A text set by the program is shown from its start.
+      if (!edit->hasFocus()) edit->setCursorPosition(0);
+    }
     edit->setReadOnly(style.read_only);
     edit->setFrame(style.border);
     edit->setAlignment(alignment(style.align));
@@ -304,6 +308,8 @@ void FormView::push_state(ui::Control& control, QWidget* widget) {
     if (control.kind() == ui::Kind::Label) {
       label->setText(caption);
       label->setAlignment(alignment(style.align));
+      // A label as high as two lines or more wraps its caption.
+      label->setWordWrap(pixels(r.height) >= 2 * label->fontMetrics().height());
     }
   } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
     group->setTitle(caption);
@@ -336,6 +342,8 @@ void FormView::push_state(ui::Control& control, QWidget* widget) {
     if (control.list_index() >= 0) list->setCurrentRow(control.list_index(), QItemSelectionModel::NoUpdate);
   } else if (auto* tabs = dynamic_cast<TabControlWidget*>(widget)) {
     tabs->show_state(control);
+  } else if (auto* picture = dynamic_cast<PictureView*>(widget)) {
+    picture->update();
   } else if (auto* grid = dynamic_cast<GridView*>(widget)) {
     grid->refresh();
     grid->setEditTriggers(control.grid().input_enabled()

@@ -1,40 +1,69 @@
 // Renders XQW_WIN's main window without a screen and saves it as PNG files:
-// the first page and the soil-layer page. Usage: xqw_snapshot OUTPUT_FOLDER
-// [PROGRAM_FOLDER].
+// the window as it starts (xqw_win.png), then every sub-tab of the input
+// pages with the shipped sample project open (page<p>_<s>.png), and the
+// soil-layer page (xqw_win_soil.png).
+// Usage: xqw_snapshot OUTPUT_FOLDER PROGRAM_FOLDER
 #include <QApplication>
 #include <QPixmap>
 #include <cstdio>
 #include <filesystem>
+#include <string>
 
+#include "app/commands/scripted_ports.h"
+#include "app/pages/hints.h"
+#include "app/shell/window_commands.h"
 #include "app/ui/field_format.h"
-#include "app/ui/main_window.h"
 #include "app/ui/scripted_desktop.h"
 #include "app/view/application.h"
 #include "app/view/main_window_view.h"
 
+namespace {
+
+constexpr int kSeismicPage = 1;
+constexpr int kResidualWaterFrame = 3;  // fra_gm3(3): its picture is shown on the second sub-tab
+
+bool save(QWidget& view, const std::filesystem::path& file) {
+  QApplication::processEvents();
+  return view.grab().save(QString::fromStdString(file.string()));
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: xqw_snapshot OUTPUT_FOLDER [PROGRAM_FOLDER]\n");
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: xqw_snapshot OUTPUT_FOLDER PROGRAM_FOLDER\n");
     return 1;
   }
   const auto application = view::start_application(argc, argv);
-
   const std::filesystem::path output = argv[1];
-  ui::MainWindowOptions options;
-  if (argc > 2) options.program_folder = argv[2];
-  ui::ScriptedDesktop desktop;
-  ui::Commands commands;
-  ui::MainWindow window(desktop, commands, options);
-  ui::install_field_behaviour(window.form(), window.status_bar(), {});
-  view::MainWindowView view(window.form());
-  window.form().load();
-  window.select_item(0);
-  view.show();
-  QApplication::processEvents();
+  const std::filesystem::path program_folder = std::filesystem::absolute(argv[2]);
 
-  bool saved = view.grab().save(QString::fromStdString((output / "xqw_win.png").string()));
-  window.form().user_click(window.form()("opt_menu", 6));
-  QApplication::processEvents();
-  saved = view.grab().save(QString::fromStdString((output / "xqw_win_soil.png").string())) && saved;
+  ui::ScriptedDesktop desktop;
+  ui::Commands no_commands;
+  ui::MainWindow window(desktop, no_commands, {program_folder});
+  shell::WindowCommands commands(window, desktop, std::make_unique<commands::MemorySettings>());
+  window.set_commands(commands);
+  ui::install_field_behaviour(window.form(), window.status_bar(), pages::field_hint);
+  view::MainWindowView view(window.form());
+  ui::Form& form = window.form();
+  form.load();
+  if (form.closed()) return 1;
+  view.show();
+  bool saved = save(view, output / "xqw_win.png");
+
+  desktop.file_answers = {program_folder / "SAMPLE.zd2"};
+  form.user_click(form("file_open"));
+  for (int p : {0, 1, 5}) {
+    form.user_click(form("opt_menu", p));
+    ui::Control& page = window.page(p);
+    for (int tab = 0; tab < page.tab_count(); ++tab) {
+      form.user_select_tab(page, tab);
+      if (p == kSeismicPage) form.user_mouse_move(form("fra_gm3", kResidualWaterFrame), {});
+      const std::string name = "page" + std::to_string(p) + "_" + std::to_string(tab) + ".png";
+      saved = save(view, output / name) && saved;
+    }
+  }
+  form.user_click(form("opt_menu", 6));
+  saved = save(view, output / "xqw_win_soil.png") && saved;
   return saved ? 0 : 1;
 }

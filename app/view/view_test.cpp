@@ -15,11 +15,13 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <clocale>
+#include <cmath>
 #include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 
+#include "app/ui/canvas.h"
 #include "app/ui/field_format.h"
 #include "app/ui/grid.h"
 #include "app/ui/main_window.h"
@@ -350,6 +352,39 @@ TEST_F(ViewTest, QtsOwnTextsSpeakTheUsersLanguage) {
   ui::FileDialogRequest request;
   request.mode = ui::FileDialogRequest::Mode::Save;
   EXPECT_EQ(make_file_dialog(request, view.get())->windowTitle(), QString::fromUtf8("名前を付けて保存"));
+}
+
+}  // namespace
+}  // namespace view
+
+namespace view {
+namespace {
+
+bool near(const QColor& a, const QColor& b) {
+  return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 12;
+}
+
+// A picture shows what its Paint handler draws, scaled from the picture's
+// user scale, and is painted again when the control is invalidated.
+TEST_F(ViewTest, PictureReplaysItsDrawingInItsUserScale) {
+  ui::Form form("frmPicture");
+  ui::Control& picture = form.add(ui::Kind::Picture, "img_test");
+  picture.set_geometry({0, 0, 200 * ui::kTwipsPerPixel, 100 * ui::kTwipsPerPixel});
+  picture.set_scale(20, 10);
+  int colour = ui::kRed;
+  form.on_paint("img_test", [&colour](ui::Control&, ui::Canvas& canvas) {
+    for (double y = 4.5; y <= 5.5; y += 0.05) canvas.line(0, y, 20, y, colour);
+  });
+  FormView form_view(form);
+  form_view.resize(200, 100);
+  QWidget* shown = form_view.widget_of(picture);
+  ASSERT_NE(shown, nullptr);
+  const auto centre_colour = [shown] { return shown->grab().toImage().pixelColor(100, 50); };
+  EXPECT_TRUE(near(centre_colour(), QColor(0x80, 0, 0))) << "the middle of 10 units lies at 50 pixels";
+  EXPECT_TRUE(near(shown->grab().toImage().pixelColor(100, 20), QColor(Qt::white)));
+  colour = ui::kBlue;
+  picture.invalidate();
+  EXPECT_TRUE(near(centre_colour(), QColor(0, 0, 0x80)));
 }
 
 }  // namespace

@@ -1,0 +1,24 @@
+#include "app/pages/input_pages.h"
+
+namespace pages {
+
+namespace {
+
+constexpr int kBasicPage = 0;
+constexpr int kSeismicPage = 1;
+constexpr int kCorrosionPage = 5;
+
+void bind(ui::MainWindow& window, int page_number, Page& page) {
+  window.bind_page(page_number, [&page] { page.set(); }, [&page] { page.put(); });
+}
+
+}  // namespace
+
+InputPages::InputPages(ui::MainWindow& window, app::ProjectData& data)
+    : basic_(window, data), seismic_(window, data), corrosion_(window, data) {
+  bind(window, kBasicPage, basic_);
+  bind(window, kSeismicPage, seismic_);
+  bind(window, kCorrosionPage, corrosion_);
+}
+
+}  // namespace pages

@@ -1,0 +1,22 @@
+#pragma once
+// The input pages of the main window over the project data: each page builds
+// its controls into the window's form and binds its set and put procedures to
+// the window, which the navigator and the commands run.
+
+#include "app/pages/basic_page.h"
+#include "app/pages/corrosion_page.h"
+#include "app/pages/seismic_page.h"
+
+namespace pages {
+
+class InputPages {
+public:
+  InputPages(ui::MainWindow& window, app::ProjectData& data);
+
+private:
+  BasicPage basic_;
+  SeismicPage seismic_;
+  CorrosionPage corrosion_;
+};
+
+}  // namespace pages

@@ -1,0 +1,18 @@
+#pragma once
+// The pictures of the pages, drawn by the program: the three anchorage
+// sketches of page 0 (375 x 304 units) and the three explanatory pictures of
+// page 1 (390 x 190 units).
+
+#include "app/ui/canvas.h"
+
+namespace pages {
+
+// Sketch 0 an anchor pile, 1 an anchor plate, 2 a pile cap on two batter
+// piles; each with the front wall and the lettered levels of its frame.
+void draw_anchorage_sketch(int sketch, ui::Canvas& canvas);
+
+// Picture 1 the coefficient at the residual water level, 2 at the low water
+// level, 3 the two earth-pressure formulas of clay; 0 draws nothing.
+void draw_seismic_picture(int picture, ui::Canvas& canvas);
+
+}  // namespace pages

@@ -1,0 +1,108 @@
+// Page scripts run against the real window, pages and commands over a
+// program folder of the shipped data files.
+#include "tools/page_script.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace tools {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PageScriptTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    saved_folder_ = fs::current_path();
+    root_ = fs::temp_directory_path() / ("headless_tools_test_" + std::to_string(::getpid()) + "_" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root_);
+    fs::create_directories(root_ / "program");
+    for (const auto& entry : fs::directory_iterator(fs::path(PMV_SOURCE_DIR) / "data")) {
+      const std::string name = entry.path().filename().string();
+      if (entry.is_regular_file() && name != "CMakeLists.txt" && name != "README.md")
+        fs::copy_file(entry.path(), root_ / "program" / name);
+    }
+  }
+  void TearDown() override {
+    fs::current_path(saved_folder_);
+    fs::remove_all(root_);
+  }
+
+  // Runs the script's lines in a fresh session; the exit code.
+  int run(const std::vector<std::string>& lines) {
+    HeadlessSession session(root_ / "program");
+    PageScript script(session, root_, out_, errors_);
+    if (!session.start()) return -1;
+    return script.run(lines);
+  }
+  std::string out() const { return out_.str(); }
+
+  fs::path saved_folder_;
+  fs::path root_;
+  std::ostringstream out_;
+  std::ostringstream errors_;
+};
+
+TEST_F(PageScriptTest, ShowsControlsAndFieldsOfTheOpenedSample) {
+  EXPECT_EQ(run({"# the shipped sample", "open program/SAMPLE.zd2", "show txt_gm1(1)", "show opt_gm1(12)",
+                 "show cbo_gm3(3)", "field basic_conditions.water_unit_weight", "show tab_gm(0)"}),
+            kScriptDone)
+      << errors_.str();
+  EXPECT_EQ(out(),
+            "txt_gm1(1) text=\"10.10\" value=0 enabled=1 visible=1 caption=\"\"\n"
+            "opt_gm1(12) text=\"\" value=1 enabled=1 visible=1 caption=\"控え矢板・直杭\"\n"
+            "cbo_gm3(3) text=\"小数点以下2桁\" value=0 enabled=1 visible=1 caption=\"\" "
+            "items=[\"小数点以下2桁\",\"小数点以下3桁\"] selected=[0]\n"
+            "basic_conditions.water_unit_weight=10.1\n"
+            "tab_gm(0) text=\"\" value=0 enabled=1 visible=1 caption=\"設計条件\"\n");
+}
+
+TEST_F(PageScriptTest, TypedValuesAreReformattedAndCommitted) {
+  EXPECT_EQ(run({"open program/SAMPLE.zd2", "type txt_gm1(1) 9.876", "show txt_gm1(1)", "commit",
+                 "field basic_conditions.water_unit_weight", "page 5", "click opt_gm14(1)", "show txt_gm14(0)",
+                 "type txt_gm14(4) 50.5", "page 0", "field corrosion.front_service_life"}),
+            kScriptDone)
+      << errors_.str();
+  EXPECT_EQ(out(),
+            "txt_gm1(1) text=\"9.88\" value=0 enabled=1 visible=1 caption=\"\"\n"
+            "basic_conditions.water_unit_weight=9.88\n"
+            "txt_gm14(0) text=\"90.00\" value=0 enabled=1 visible=1 caption=\"\"\n"
+            "corrosion.front_service_life=51\n")
+      << "leaving the box wrote 50.5 as a whole number, the half away from zero";
+}
+
+TEST_F(PageScriptTest, ADialogStaysOpenForQueriesUntilItsButtonIsClicked) {
+  EXPECT_EQ(run({"menu help_ver", "show frmAbout.lblTitle(1)", "click frmAbout.cmdOK", "show frmAbout.cmdOK"}),
+            kScriptStopped);
+  EXPECT_EQ(out(), "frmAbout.lblTitle(1) text=\"\" value=0 enabled=1 visible=1 caption=\"控え工式矢板岸壁の設計\"\n");
+  EXPECT_NE(errors_.str().find("line 4"), std::string::npos) << "the closed dialog is gone";
+}
+
+TEST_F(PageScriptTest, BoxesArePrintedAndAnsweredFromTheQueue) {
+  std::ofstream(root_ / "plan.zd2") << "old";
+  EXPECT_EQ(run({"save plan.zd2", "type txt_gm1(0) changed", "answer cancel", "new", "field job_title"}), kScriptDone)
+      << errors_.str();
+  EXPECT_EQ(out().find("box 名前を付けて保存: 既存の plan.zd2 に上書きしますか？\n"), 0U) << out();
+  EXPECT_NE(out().find("保存しますか"), std::string::npos) << "New asks about the change";
+  EXPECT_NE(out().find("job_title=\"changed"), std::string::npos) << "Cancel kept the project";
+}
+
+TEST_F(PageScriptTest, StopsAtWhatItDoesNotKnow) {
+  for (const std::string line : {"jump 3", "show txt_gm1(99)", "field basic_conditions.nothing", "click frmX.cmdOk",
+                                 "page x", "answer maybe"}) {
+    out_.str("");
+    errors_.str("");
+    EXPECT_EQ(run({"show txt_gm1(1)", line, "show txt_gm1(1)"}), kScriptStopped) << line;
+    EXPECT_NE(errors_.str().find("line 2"), std::string::npos) << line;
+    const std::string printed = out();
+    EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << line;
+  }
+}
+
+}  // namespace
+}  // namespace tools
