@@ -330,6 +330,29 @@ TEST(CollapseAngles, APassiveClayAngleThatNoFormulaGivesIsAskedOfFailang) {
   EXPECT_DOUBLE_EQ(t.collapse_angle[1].bottom, 34.5);
 }
 
+// The collapse-angle stand-in of the program folder answers the anchorage
+// side in every case: a cohesive layer without a default passive angle asks
+// for one.
+class PassiveAnglesFromTheStandIn : public ::testing::TestWithParam<int> {};
+
+TEST_P(PassiveAnglesFromTheStandIn, AnswerEveryCase) {
+  ScratchFolder folder;
+  std::filesystem::create_symlink(std::filesystem::path(PMV_PROGRAM_DIR) / "FAILANG", "FAILANG");
+  testing::write_crlf("SCRIPT.TXT", {"31.5 32.5"});
+  ::setenv("PMV_SCRIPT", (folder.path() / "SCRIPT.TXT").c_str(), 1);
+  anchor_soil_table t = sand_over_clay();
+  hikae_input input = seismic_input();
+  input.default_angle_normal[1] = -1.0;
+  input.default_angle_seismic[1] = -1.0;
+  anchor_passive_collapse_angles(t, GetParam(), input);
+  ::unsetenv("PMV_SCRIPT");
+  EXPECT_DOUBLE_EQ(t.collapse_angle[1].top, 31.5);
+  EXPECT_DOUBLE_EQ(t.collapse_angle[1].bottom, 32.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PassiveAnglesFromTheStandIn,
+                         ::testing::Values(kOrdinaryCase, kSeismicCase, kTowingCase));
+
 TEST(CollapseAngles, PassiveClayTakesItsDefaultsWithoutFailang) {
   anchor_soil_table t = sand_over_clay();
   anchor_passive_collapse_angles(t, kTowingCase, seismic_input());

@@ -211,6 +211,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TieMember, TheFirstEntryStrongerInEveryCaseIsChosen) {
   TieFolder folder;
+  // The catalog is found whatever the case of its name.
+  std::filesystem::rename("TIBL.DAT", "tibl.dat");
   hikae_input input = port_rod_input();
   input.tie_kind = kTieBar;
   input.tie_spacing = 1.5;
