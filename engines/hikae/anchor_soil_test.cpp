@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 
 #include "engines/common/rounding.h"
 #include "engines/hikae/test_support.h"
@@ -14,6 +13,7 @@ namespace {
 using testing::BoxRecorder;
 using testing::exit_code_of;
 using testing::ScratchFolder;
+using testing::file_text;
 
 // All doubles: g++ 12 dropped an int member of these rows when they were
 // built in a braced list.
@@ -308,13 +308,6 @@ void install_failang(const std::string& angles) {
          << "printf '1 1 1 1\\n4.000000 10.000000 " << angles << "\\n' > FAILANG.DAT\n";
   script.close();
   std::filesystem::permissions("FAILANG", std::filesystem::perms::owner_all);
-}
-
-std::string file_text(const std::filesystem::path& path) {
-  std::ifstream file(path);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
 }
 
 TEST(CollapseAngles, APassiveClayAngleThatNoFormulaGivesIsAskedOfFailang) {

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 
 #include "engines/hikae/test_support.h"
 #include "engines/hikae/trial_lines.h"
@@ -14,15 +12,9 @@ namespace {
 using testing::BoxRecorder;
 using testing::exit_code_of;
 using testing::ScratchFolder;
+using testing::file_text;
 
 const std::filesystem::path kDataFolder = std::filesystem::path(PMV_SOURCE_DIR) / "data";
-
-std::string file_text(const char* name) {
-  std::ifstream file(name, std::ios::binary);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
 
 std::size_t occurrences(const std::string& text, const std::string& part) {
   std::size_t count = 0;

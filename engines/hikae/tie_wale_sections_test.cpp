@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
+#include <functional>
 
 #include "engines/hikae/test_support.h"
 
@@ -17,10 +16,7 @@ std::string written(const std::function<void(ResultFile&)>& write) {
     write(sik);
     sik.close();
   }
-  std::ifstream file("HIKAE.SIK", std::ios::binary);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
+  return testing::file_text("HIKAE.SIK");
 }
 
 tie_loads loads() {

@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "engines/common/readers.h"
 #include "engines/hikae/hikae_input.h"
@@ -14,13 +12,7 @@ namespace hikae {
 namespace {
 
 using testing::ScratchFolder;
-
-std::string file_text(const char* name) {
-  std::ifstream file(name, std::ios::binary);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
+using testing::file_text;
 
 TEST(TrialLines, HikaeTrlLinesFollowTheirFormats) {
   ScratchFolder folder;

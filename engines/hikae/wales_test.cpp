@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 
 #include "engines/hikae/test_support.h"
 
@@ -13,13 +11,7 @@ namespace {
 using testing::BoxRecorder;
 using testing::exit_code_of;
 using testing::ScratchFolder;
-
-std::string file_text(const char* name) {
-  std::ifstream file(name, std::ios::binary);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
+using testing::file_text;
 
 // A scratch program folder with the shipped wale catalog.
 class WaleFolder : public ScratchFolder {
