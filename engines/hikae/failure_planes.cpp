@@ -26,14 +26,6 @@ double rounded(PlaneMode mode, double value, int decimals) {
   return mode == PlaneMode::Final ? engine::round_to_decimals(value, decimals) : value;
 }
 
-// The collapse angle of a layer: the mean of its two angles.
-double layer_angle(PlaneMode mode, const anchor_soil_table& t, int i) {
-  return rounded(mode, (t.collapse_angle[i].top + t.collapse_angle[i].bottom) / 2.0, 1);
-}
-
-double horizontal_extent(PlaneMode mode, double height, double angle) {
-  return rounded(mode, height / std::tan(radians(angle)), 3);
-}
 
 // A segment of the plane, stored with its extent; returns the extent.
 double add_segment(PlaneMode mode, tie_length_record& r, double lower_depth, double height, double angle) {
@@ -54,14 +46,6 @@ int rising_start_layer(const anchor_soil_table& t, double z, double bottom_toler
   return 0;
 }
 
-// The layer of a descending plane that holds depth z: from the top, the first
-// whose top lies at or above z and whose bottom lies below it; -1 when none.
-int descending_start_layer(const anchor_soil_table& t, double z) {
-  for (int i = 0; i < t.count; ++i) {
-    if ((within(t.depth[i].top, z, kDepthTolerance) || t.depth[i].top < z) && t.depth[i].bottom > z) return i;
-  }
-  return -1;
-}
 
 struct Crossing {
   double depth = 0;
@@ -80,7 +64,7 @@ Crossing rise_in_land(PlaneMode mode, const plane_settings& s, double projection
   double current = z;
   double y = 0;
   for (int i = rising_start_layer(la, z, 0.0); i >= 0; --i) {
-    const double angle = layer_angle(mode, la, i);
+    const double angle = layer_collapse_angle(mode, la, i);
     const double top = la.depth[i].top;
     double zb = 0, yb = 0, zc = 0, yc = 0;
     const bool boundary = backfill_boundary_crossing(mode, 0, top, r, current, y, angle, zb, yb);
@@ -111,7 +95,7 @@ Crossing rise_in_replacement(PlaneMode mode, const plane_settings& s, double pro
   double y = r.active_reach;
   bool first = true;
   for (int i = rising_start_layer(ra, from.depth, kDepthTolerance); i >= 0; --i) {
-    const double angle = layer_angle(mode, ra, i);
+    const double angle = layer_collapse_angle(mode, ra, i);
     const double top = ra.depth[i].top;
     const double lower = first ? from.depth : ra.depth[i].bottom;
     double zc = 0, yc = 0;
@@ -199,11 +183,11 @@ enum class DescentEnd { Risen, IntoReplacement };
 // outside.
 DescentEnd descend(const PassiveContext& c, const anchor_soil_table& table, bool zone_tests, const char* no_layer,
                    Descent& d, tie_length_record& r) {
-  const int start = descending_start_layer(table, d.depth);
+  const int start = layer_holding_depth(table, d.depth);
   if (start < 0) engine::fatal_error(no_layer);
   bool stored_in_table = false;
   for (int i = start; i < table.count; ++i) {
-    const double angle = layer_angle(c.mode, table, i);
+    const double angle = layer_collapse_angle(c.mode, table, i);
     double end = table.depth[i].bottom;
     double end_distance = 0;
     bool crossed = false;
@@ -249,6 +233,21 @@ double sum_of_extents(PlaneMode mode, const tie_length_record& r) {
 }
 
 }  // namespace
+
+double layer_collapse_angle(PlaneMode mode, const anchor_soil_table& t, int i) {
+  return rounded(mode, (t.collapse_angle[i].top + t.collapse_angle[i].bottom) / 2.0, 1);
+}
+
+double horizontal_extent(PlaneMode mode, double height, double angle) {
+  return rounded(mode, height / std::tan(radians(angle)), 3);
+}
+
+int layer_holding_depth(const anchor_soil_table& t, double z) {
+  for (int i = 0; i < t.count; ++i) {
+    if ((std::fabs(t.depth[i].top - z) < kDepthTolerance || t.depth[i].top < z) && t.depth[i].bottom > z) return i;
+  }
+  return -1;
+}
 
 plane_settings plane_settings_of(const hikae_input& input, int ground_below_tie) {
   plane_settings s;

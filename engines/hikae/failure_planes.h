@@ -109,6 +109,17 @@ void failure_planes(PlaneMode mode, const plane_settings& settings, double proje
 void fixed_tie_position_distance(PlaneMode mode, plane_settings& settings, double projection,
                                  const plane_tables& tables, double z, double l, tie_length_record& record);
 
+// The collapse angle of layer i: the mean of its two angles (rounded to a
+// tenth of a degree in the final mode).
+double layer_collapse_angle(PlaneMode mode, const anchor_soil_table& table, int i);
+
+// height / tan(angle), rounded to millimetres in the final mode.
+double horizontal_extent(PlaneMode mode, double height, double angle);
+
+// The first layer from the top whose top lies at or above depth z (within a
+// millimetre) and whose bottom lies below it; -1 when none.
+int layer_holding_depth(const anchor_soil_table& table, double z);
+
 // A distance rounded up to a multiple of `unit`; the distance is first
 // rounded to millimetres, so that a sum of millimetre terms that lands on a
 // multiple stays there.
