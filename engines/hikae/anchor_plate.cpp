@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engines/common/layer_pressures.h"
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
 
@@ -14,7 +15,7 @@ constexpr double kWindingTolerance = 0.001;
 constexpr double kNoLowestVertex = 999999.9;
 
 void add_strip(pressure_strip_table& table, int kind, double width, double height) {
-  const double force = strip_force(kind, width, height);
+  const double force = engine::strip_force(kind, width, height);
   table.strips.push_back({kind, width, height, force});
   table.total += force;
 }
@@ -38,10 +39,6 @@ bool on_segment(double px, double py, double ax, double ay, double bx, double by
 }
 
 }  // namespace
-
-double strip_force(int kind, double width, double height) {
-  return engine::round_to_decimals(width * height * (kind == kRectangleStrip ? 1.0 : 0.5), 3);
-}
 
 void split_pressure_strip(pressure_strip_table& table, const std::array<double, 4>& x,
                           const std::array<double, 4>& y) {

@@ -58,9 +58,6 @@ struct plate_safety_record {
   std::array<plate_case_result, kCaseCount> cases{};
 };
 
-// width x height, halved for a triangle, rounded to 3 decimals.
-double strip_force(int kind, double width, double height);
-
 // Adds the strips of one slice with corner intensities x (0, top, 0, bottom)
 // at the depths y (top, top, bottom, bottom): nothing for a slice without
 // pressure, one rectangle for a constant one, else a triangle on each edge
