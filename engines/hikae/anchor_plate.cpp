@@ -20,12 +20,6 @@ void add_strip(pressure_strip_table& table, int kind, double width, double heigh
   table.total += force;
 }
 
-bool computed(const hikae_input& input, int load_case) {
-  if (load_case == kSeismicCase) return input.case_switch == 2;
-  if (load_case == kTowingCase) return input.towing_flag == 1;
-  return true;
-}
-
 double angle_in_full_turn(double angle) { return angle < 0 ? angle + 2.0 * engine::kPi : angle; }
 
 // True when (px, py) lies on the segment from a to b. The winding sum alone
@@ -68,7 +62,7 @@ void plate_safety_factors(const hikae_input& input, std::array<pressure_strip_ta
   for (int c = 0; c < kCaseCount; ++c) {
     plate_case_result& result = safety.cases[c];
     result = {};
-    if (!computed(input, c)) continue;
+    if (!case_computed(input, c)) continue;
     pressure_diagram_resultants(active[c]);
     pressure_diagram_resultants(passive[c]);
     result.active = active[c].total;

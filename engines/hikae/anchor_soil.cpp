@@ -6,6 +6,7 @@
 #include "engines/common/earth_pressure.h"
 #include "engines/common/failang_exchange.h"
 #include "engines/common/rounding.h"
+#include "engines/hikae/angles.h"
 #include "engines/common/shell.h"
 
 namespace hikae {
@@ -27,8 +28,6 @@ constexpr int kWaterLevelUsesDesignK = 2;
 constexpr int kNegativeRootDefault = 0, kNegativeRootOkabe = 1;
 constexpr int kStandardForm = 0, kOkabeForm = 1;
 
-double radians(double degrees) { return degrees * engine::kPi / 180.0; }
-double degrees(double radians_value) { return radians_value * 180.0 / engine::kPi; }
 
 const char* case_name(int load_case) {
   switch (load_case) {

@@ -506,7 +506,7 @@ void check_input_values(const hikae_input& v) {
 }
 
 void read_cal_hke(const std::filesystem::path& path, hikae_tables& tables) {
-  FilePtr file(std::fopen(path.c_str(), "rb"));
+  FilePtr file = open_for_reading(path);
   if (file == nullptr) {
     engine::fatal_error("(ERROR)-入力データファイル(" + std::string(kCalHkeFileName) + ")がオープンできません.");
   }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engines/common/rounding.h"
+#include "engines/hikae/angles.h"
 #include "engines/common/shell.h"
 
 namespace hikae {
@@ -19,8 +20,6 @@ constexpr double kDegenerate = 1e-12;
 
 constexpr const char* kNoRisingPoint = "(ERROR)-控え工崩壊面立ち上げ位置(lm1/3.0)が計算できません.";
 
-double radians(double degrees) { return degrees * engine::kPi / 180.0; }
-double degrees(double radians_value) { return radians_value * 180.0 / engine::kPi; }
 
 double rounded(PlaneMode mode, double value, int decimals) {
   return mode == PlaneMode::Final ? engine::round_to_decimals(value, decimals) : value;

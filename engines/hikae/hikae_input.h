@@ -250,6 +250,17 @@ struct hikae_input {
   std::vector<double> moment_levels;  // "$標高", elevations
 };
 
+// True for a case the run computes: the ordinary case always, the seismic
+// case with the case switch 2, the towing case with the towing flag.
+inline bool case_computed(int case_switch, int towing_flag, int load_case) {
+  if (load_case == kSeismicCase) return case_switch == 2;
+  if (load_case == kTowingCase) return towing_flag == 1;
+  return true;
+}
+inline bool case_computed(const hikae_input& input, int load_case) {
+  return case_computed(input.case_switch, input.towing_flag, load_case);
+}
+
 // Everything read from CAL_HKE.DAT.
 struct hikae_tables {
   hikae_input input;

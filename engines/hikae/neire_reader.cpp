@@ -93,7 +93,7 @@ void read_neire_virtual_bottom(engine::ValueReader& in, virtual_bottom_record& r
 }
 
 FilePtr open_reaction_file(const std::filesystem::path& path) {
-  FilePtr file(std::fopen(path.c_str(), "rb"));
+  FilePtr file = open_for_reading(path);
   if (file == nullptr) engine::fatal_error("(ERROR)-根入れデータファイル(NEIRE.DAT)がオープンできません.");
   return file;
 }

@@ -9,12 +9,11 @@
 // embedment report.
 
 #include <array>
-#include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <string_view>
 
 #include "engines/common/readers.h"
+#include "engines/hikae/value_lines.h"
 #include "engines/hikae/hikae_input.h"
 
 namespace hikae {
@@ -75,11 +74,6 @@ void read_neire_moments(engine::ValueReader& in, moment_table& table);
 
 // One virtual-sea-bottom section; levels are held as depths.
 void read_neire_virtual_bottom(engine::ValueReader& in, virtual_bottom_record& record);
-
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
 // Opens the reaction file at `path` for reading; a missing file is fatal.
 FilePtr open_reaction_file(const std::filesystem::path& path);

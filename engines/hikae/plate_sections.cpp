@@ -10,9 +10,7 @@ namespace hikae {
 void write_plate_resultants(ResultFile& trl, const hikae_input& input, const plate_safety_record& safety) {
   write_hkesw(trl, kAnchorPlate);
   for (int c = 0; c < kCaseCount; ++c) {
-    const bool computed = c == kOrdinaryCase || (c == kSeismicCase && input.case_switch == 2) ||
-                          (c == kTowingCase && input.towing_flag == 1);
-    if (computed) write_hbnf(trl, c, safety.cases[c].safety_factor, safety.cases[c].required);
+    if (case_computed(input, c)) write_hbnf(trl, c, safety.cases[c].safety_factor, safety.cases[c].required);
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "engines/common/layer_pressures.h"
 #include "engines/common/rounding.h"
+#include "engines/hikae/angles.h"
 #include "engines/common/shell.h"
 #include "engines/hikae/anchor_soil.h"
 #include "engines/hikae/plate_wedge.h"
@@ -17,14 +18,6 @@ namespace {
 constexpr double kCutTolerance = 0.0001;
 constexpr double kSliceTolerance = 0.001;
 
-double radians(double degrees) { return degrees * engine::kPi / 180.0; }
-double degrees(double radians_value) { return radians_value * 180.0 / engine::kPi; }
-
-bool computed(const hikae_input& input, int load_case) {
-  if (load_case == kSeismicCase) return input.case_switch == 2;
-  if (load_case == kTowingCase) return input.towing_flag == 1;
-  return true;
-}
 
 // The input's table of the case's two by-case tables (towing as ordinary).
 int table_case(int load_case) { return load_case == kSeismicCase ? kSeismicCase : kOrdinaryCase; }
@@ -177,7 +170,7 @@ void plate_pressures(const hikae_tables& tables, const std::array<double, kCaseC
   result.safety.plate_tie_level = input.plate_tie_level;
   const anchor_soil_table& source = input.replacement_switch == 2 ? tables.replacement : tables.land;
   for (int c = 0; c < kCaseCount; ++c) {
-    if (!computed(input, c)) continue;
+    if (!case_computed(input, c)) continue;
     const double z = rising_depth[static_cast<std::size_t>(c)];
     const anchor_soil_table base = profile_above(source, z);
     anchor_soil_table a = side_table(base, input, c, WedgeSide::Active);

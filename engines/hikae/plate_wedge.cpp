@@ -6,14 +6,13 @@
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
 #include "engines/hikae/anchor_plate.h"
+#include "engines/hikae/angles.h"
 
 namespace hikae {
 
 namespace {
 
 constexpr double kSamePoint = 0.0001;
-
-double tan_degrees(double angle) { return std::tan(angle * engine::kPi / 180.0); }
 
 struct Point {
   double depth = 0;
@@ -60,7 +59,7 @@ void rise_in_land(const anchor_soil_table& lp, std::vector<plane_segment>& trace
 }
 
 // The upper end of a segment.
-double upper_depth(const plane_segment& s) { return s.lower_depth - tan_degrees(s.angle) * s.extent; }
+double upper_depth(const plane_segment& s) { return s.lower_depth - std::tan(radians(s.angle)) * s.extent; }
 
 // The first crossing of the active plane (walked down from its top) with the
 // plate's passive plane (walked down from the ground surface).

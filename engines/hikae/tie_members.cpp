@@ -72,10 +72,8 @@ struct CatalogRow {
   bool flagged = false;
 };
 
-using FileHandle = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
-
-FileHandle open_catalog(const char* file_name, const char* missing) {
-  FileHandle file(std::fopen(platform::find_file_ci(file_name).c_str(), "rb"), &std::fclose);
+FilePtr open_catalog(const char* file_name, const char* missing) {
+  FilePtr file = open_for_reading(platform::find_file_ci(file_name));
   if (file == nullptr) engine::fatal_error(missing);
   return file;
 }
@@ -88,7 +86,7 @@ std::string number_token(engine::ValueReader& in, std::string& line) {
 
 // The tie-rod catalog: a count, then per row a designation and the diameter.
 std::vector<CatalogRow> read_rod_catalog() {
-  const FileHandle file = open_catalog("TIRDD.DAT", "(ERROR)-タイロッド標準寸法ファイル(TIRDD.DAT)が見つかりません.");
+  const FilePtr file = open_catalog("TIRDD.DAT", "(ERROR)-タイロッド標準寸法ファイル(TIRDD.DAT)が見つかりません.");
   engine::ValueReader in(file.get(), "TIRDD.DAT");
   std::vector<CatalogRow> rows(static_cast<std::size_t>(read_row_count(in, kMaxTieCatalogRows, "件数")));
   for (CatalogRow& row : rows) {
@@ -103,7 +101,7 @@ std::vector<CatalogRow> read_rod_catalog() {
 
 // A strand catalog: a count, then per row a name and two allowable tensions.
 std::vector<CatalogRow> read_strand_catalog(const StrandKind& kind) {
-  const FileHandle file = open_catalog(kind.file, kind.missing);
+  const FilePtr file = open_catalog(kind.file, kind.missing);
   engine::ValueReader in(file.get(), kind.file);
   std::vector<CatalogRow> rows(static_cast<std::size_t>(read_row_count(in, kMaxTieCatalogRows, "件数")));
   for (CatalogRow& row : rows) {
@@ -144,12 +142,6 @@ std::array<double, kCaseCount> tie_tensions(const tie_loads& loads, double spaci
   return t;
 }
 
-bool computed(const tie_loads& loads, int load_case) {
-  if (load_case == kSeismicCase) return loads.case_switch == 2;
-  if (load_case == kTowingCase) return loads.towing_flag == 1;
-  return true;
-}
-
 // --- tie rods ---
 
 double corroded_area(double diameter, double loss) {
@@ -166,7 +158,7 @@ void set_rod_stresses(tie_rod_record& r) {
 void required_diameters(tie_rod_record& r) {
   for (int c = 0; c < kCaseCount; ++c) {
     r.required_diameter[c] = 0.0;
-    if (!computed(r.loads, c)) continue;
+    if (!case_computed(r.loads.case_switch, r.loads.towing_flag, c)) continue;
     const double d = 2.0 * std::sqrt(1000.0 * std::fabs(r.tension[c]) / (engine::kPi * r.allowable[c]));
     r.required_diameter[c] = engine::round_to_decimals(d + r.corrosion_loss, 2);
   }
@@ -192,7 +184,7 @@ double try_rods(ResultFile& trl, tie_rod_record& r, const std::vector<CatalogRow
     set_rod_stresses(r);
     write_t_elm_rod(trl, r.diameter, r.area);
     for (int c = 0; c < kCaseCount; ++c) {
-      if (computed(r.loads, c)) {
+      if (case_computed(r.loads.case_switch, r.loads.towing_flag, c)) {
         write_t_ta_rod(trl, c, r.tension[c], r.stress[c], r.allowable[c], r.allowable_up_to_40[c],
                        r.allowable_over_40[c]);
       }
@@ -293,7 +285,7 @@ void design_tie_member(ResultFile& trl, tie_member_record& r, const hikae_input&
     }
     write_t_elm_member(trl, r.name);
     for (int c = 0; c < kCaseCount; ++c) {
-      if (computed(r.loads, c)) write_t_ta_member(trl, c, r.tension[c], r.allowable_tension[c]);
+      if (case_computed(r.loads.case_switch, r.loads.towing_flag, c)) write_t_ta_member(trl, c, r.tension[c], r.allowable_tension[c]);
     }
     if (strong_enough) return;
   }

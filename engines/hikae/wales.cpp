@@ -33,8 +33,6 @@ struct WaleRow {
   double effective_modulus() const { return user_added ? z : 2.0 * z; }
 };
 
-using FileHandle = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
-
 void check_table_room(std::size_t rows) {
   if (rows > static_cast<std::size_t>(kMaxWaleRows)) {
     engine::fatal_error("(ERROR)-腹おこし材の数が" + std::to_string(kMaxWaleRows) + "を超えています.");
@@ -42,7 +40,7 @@ void check_table_room(std::size_t rows) {
 }
 
 std::vector<WaleRow> read_wale_catalog() {
-  FileHandle file(std::fopen(platform::find_file_ci("HROKS.DAT").c_str(), "rb"), &std::fclose);
+  const FilePtr file = open_for_reading(platform::find_file_ci("HROKS.DAT"));
   if (file == nullptr) engine::fatal_error("(ERROR)-腹起こしデータファイル(HROKS.DAT)が見つかりません.");
   engine::ValueReader in(file.get(), "HROKS.DAT");
   std::vector<WaleRow> rows(static_cast<std::size_t>(read_row_count(in, kMaxWaleRows, "件数")));
@@ -63,8 +61,7 @@ std::vector<WaleRow> read_wale_catalog() {
 // The user-added wales, each inserted before the first row of a larger
 // modulus, numbered after the catalog rows.
 void add_user_wales(std::vector<WaleRow>& rows) {
-  const std::filesystem::path path = platform::find_file_ci("HROKS.APD");
-  FileHandle file(std::fopen(path.c_str(), "rb"), &std::fclose);
+  const FilePtr file = open_for_reading(platform::find_file_ci("HROKS.APD"));
   if (file == nullptr) return;
   engine::CsvRow cells(3, 1);
   auto next_row = [&] {
@@ -127,12 +124,6 @@ std::string channel_pair_name(const WaleRow& row) {
   char text[96];
   std::snprintf(text, sizeof text, "2[%1.0lf×%1.0lf×%1.1lf×%1.1lf", row.h, row.b, row.t1, row.t2);
   return text;
-}
-
-bool computed(const tie_loads& loads, int load_case) {
-  if (load_case == kSeismicCase) return loads.case_switch == 2;
-  if (load_case == kTowingCase) return loads.towing_flag == 1;
-  return true;
 }
 
 // Moments and allowables per case, and the governing pair: the case that
@@ -210,7 +201,7 @@ void select_wale(ResultFile& trl, wale_record& r, int side, const hikae_input& i
     r.chosen = static_cast<int>(position) + 1;
     write_hroks(trl, side, modulus, r.name, r.present);
     for (int c = 0; c < kCaseCount; ++c) {
-      if (computed(r.loads, c)) write_rsgm(trl, c, side, r.moment[c], r.stress[c], r.allowable[c]);
+      if (case_computed(r.loads.case_switch, r.loads.towing_flag, c)) write_rsgm(trl, c, side, r.moment[c], r.stress[c], r.allowable[c]);
     }
     if (bending_stress(r.governing_moment, modulus, !row.user_added) < r.governing_allowable) return;
   }
