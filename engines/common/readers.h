@@ -75,6 +75,10 @@ public:
   // A count of rows within 0..capacity; anything else is fatal, naming `what`.
   int count(int capacity, std::string_view what);
 
+  // The file as named in messages, and the number of the line read last.
+  const std::string& file_name() const { return file_name_; }
+  int line_number() const { return line_number_; }
+
 private:
   std::string number_token();
 

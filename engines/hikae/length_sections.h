@@ -1,0 +1,22 @@
+#pragma once
+// HIKAE.SIK sections of the soil tables and of the failure planes, for the
+// anchorage report: the soil-layer sections (laid out like the earth-pressure
+// blocks of the earth-pressure result file, so one reader serves both), the
+// seismic-coefficient sections and the tie-length section. Levels are
+// written as elevations, turned back from depths below the tie level.
+
+#include <string_view>
+
+#include "engines/hikae/anchor_soil_table.h"
+#include "engines/hikae/failure_planes.h"
+#include "engines/hikae/result_file.h"
+
+namespace hikae {
+
+inline constexpr std::string_view kTieLengthHeading = "$ タイ材長さ用データ";
+
+void write_soil_layer_section(ResultFile& sik, const anchor_soil_table& table, std::string_view heading);
+void write_seismic_coefficient_section(ResultFile& sik, const seismic_work_table& table, std::string_view heading);
+void write_tie_length_section(ResultFile& sik, const tie_length_record& record, std::string_view heading);
+
+}  // namespace hikae

@@ -1,0 +1,143 @@
+#include "engines/hikae/neire_reader.h"
+
+#include "engines/common/rounding.h"
+#include "engines/common/shell.h"
+#include "engines/hikae/value_lines.h"
+
+namespace hikae {
+
+namespace {
+
+constexpr const char* kReactionLine = "矢板反力データ";
+constexpr const char* kMomentLine = "曲げモーメントデータ";
+constexpr const char* kVirtualBottomLine = "仮想海底面データ";
+
+constexpr int kFreeEarthSupport = 1;
+constexpr int kRiseAtSeaBottom = 1;
+constexpr int kMillimetresPerMetre = 1000;
+
+void read_strip_edge(engine::ValueReader& in, double& level, double& intensity, double& force, double& lever,
+                     double& moment) {
+  ValueLine line(in, kReactionLine);
+  level = line.real();
+  intensity = line.real();
+  force = line.real();
+  lever = line.real();
+  moment = line.real();
+}
+
+void check_row_index(const engine::ValueReader& in, int index, int rows, std::string_view what) {
+  if (index < 0 || index >= rows) refuse_line(in, std::string(what) + "(" + std::to_string(index) + ")");
+}
+
+}  // namespace
+
+void read_neire_reactions(engine::ValueReader& in, load_strip_table& table) {
+  ValueLine header(in, kReactionLine);
+  table.count = header.integer();
+  table.tie_reaction = header.real();
+  table.bottom_reaction = header.real();
+  table.load_top_height = header.real();
+  if (table.count < 0 || table.count > kMaxLoadStrips) {
+    refuse_line(in, "荷重分割数(" + std::to_string(table.count) + ")");
+  }
+  ValueLine totals(in, kReactionLine);
+  for (double& total : table.totals) total = totals.real();
+  table.extra_rows = totals.integer();
+  if (table.extra_rows < 0 || table.count + table.extra_rows > kMaxLoadStrips) {
+    refuse_line(in, "荷重分割数(" + std::to_string(table.count) + "+" + std::to_string(table.extra_rows) + ")");
+  }
+  for (int k = 0; k < table.count + table.extra_rows; ++k) {
+    load_strip_row& strip = table.strips[k];
+    ValueLine kind(in, kReactionLine);
+    strip.kind = kind.integer();
+    strip.concentrated_force = kind.real();
+    strip.concentrated_moment = kind.real();
+    read_strip_edge(in, strip.top_level, strip.intensity_top, strip.force_top, strip.lever_top, strip.moment_top);
+    if (k == table.count) continue;  // the extra row has its top line only
+    read_strip_edge(in, strip.bottom_level, strip.intensity_bottom, strip.force_bottom, strip.lever_bottom,
+                    strip.moment_bottom);
+  }
+}
+
+void read_neire_moments(engine::ValueReader& in, moment_table& table) {
+  ValueLine header(in, kMomentLine);
+  table.count = header.integer();
+  table.max_row = header.integer();
+  table.zero_moment_row = header.integer();
+  if (table.count < 0 || table.count + 2 > kMaxMomentRows) {
+    refuse_line(in, "曲げモーメント算出数(" + std::to_string(table.count) + ")");
+  }
+  const int rows = table.count + 2;
+  check_row_index(in, table.max_row, rows, "最大曲げモーメント位置");
+  check_row_index(in, table.zero_moment_row, rows, "曲げモーメント０点位置");
+  for (int r = 0; r < rows; ++r) {
+    ValueLine line(in, kMomentLine);
+    table.position[r] = engine::level_from_depth(line.real());
+    table.shear[r] = line.real();
+    table.moment[r] = line.real();
+  }
+}
+
+void read_neire_virtual_bottom(engine::ValueReader& in, virtual_bottom_record& record) {
+  ValueLine first(in, kVirtualBottomLine);
+  record.flag = first.integer();
+  record.depth = engine::level_from_depth(first.real());
+  ValueLine second(in, kVirtualBottomLine);
+  record.upper_depth = engine::level_from_depth(second.real());
+  record.lower_depth = engine::level_from_depth(second.real());
+  record.active_above = second.real();
+  record.active_below = second.real();
+  record.passive_above = second.real();
+  record.passive_below = second.real();
+}
+
+FilePtr open_reaction_file(const std::filesystem::path& path) {
+  FilePtr file = open_for_reading(path);
+  if (file == nullptr) engine::fatal_error("(ERROR)-根入れデータファイル(NEIRE.DAT)がオープンできません.");
+  return file;
+}
+
+void read_wall_width(engine::ValueReader& in, hikae_input& input, neire_results& results) {
+  ValueLine line(in, "決定矢板幅");
+  results.wall_width = line.real();
+  if (input.tie_spacing_flag != 1) return;
+  input.tie_spacing =
+      engine::round_to_decimals(input.tie_spacing_piles * results.wall_width / kMillimetresPerMetre, 3);
+  if (!(input.tie_spacing > 0.0)) {
+    engine::fatal_error("(ERROR)-根入れデータファイル(NEIRE.DAT)の決定矢板幅(" + std::to_string(results.wall_width) +
+                        ")からタイ材負担幅が計算できません.");
+  }
+}
+
+double rising_depth_free_earth(const hikae_input& input, int load_case, const virtual_bottom_record& record) {
+  if (input.rising_switch == kRiseAtSeaBottom) return input.design_sea_bottom[load_case];
+  return record.depth;
+}
+
+double rising_depth_deflection(const hikae_input& input, int load_case, const moment_table& table) {
+  const double sea_bottom = input.design_sea_bottom[load_case];
+  if (input.rising_switch == kRiseAtSeaBottom) return sea_bottom;
+  const double zero_moment = table.position[table.zero_moment_row];
+  if (input.deflection_flag == 1 && zero_moment < sea_bottom) return sea_bottom;
+  return zero_moment;
+}
+
+void read_reactions_and_rising_depths(engine::ValueReader& in, const hikae_input& input,
+                                      neire_results& results) {
+  const int cases = input.case_switch == 2 ? 2 : 1;
+  for (int c = 0; c < cases; ++c) read_neire_reactions(in, results.reactions[c]);
+  if (input.program_mode == 1) return;
+  for (int c = 0; c < cases; ++c) {
+    if (input.embedment_method == kFreeEarthSupport) {
+      read_neire_virtual_bottom(in, results.virtual_bottoms[c]);
+      results.rising_depth[c] = rising_depth_free_earth(input, c, results.virtual_bottoms[c]);
+    } else {
+      read_neire_moments(in, results.moments[c]);
+      results.rising_depth[c] = rising_depth_deflection(input, c, results.moments[c]);
+    }
+  }
+  results.rising_depth[kTowingCase] = results.rising_depth[kOrdinaryCase];
+}
+
+}  // namespace hikae

@@ -1,0 +1,295 @@
+#include "engines/hikae/tie_members.h"
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engines/common/readers.h"
+#include "engines/common/rounding.h"
+#include "engines/common/shell.h"
+#include "engines/hikae/trial_lines.h"
+#include "engines/hikae/value_lines.h"
+#include "platform/text.h"
+
+namespace hikae {
+
+namespace {
+
+constexpr double kLargeRodDiameter = 40.0;  // mm; heavier rods of steels 1 and 2 have lower allowables
+constexpr int kRiverMode = 1;
+constexpr int kExtraordinary = 1;
+
+struct SteelGrade {
+  const char* name;
+  std::array<double, kCaseCount> up_to_40;
+  std::array<double, kCaseCount> over_40;  // zeros: one set for every diameter
+  bool has_large_set;
+};
+
+constexpr std::array<SteelGrade, 6> kSteelGrades = {{
+    {"SS400", {94, 141, 141}, {86, 129, 129}, true},
+    {"SS490", {110, 165, 165}, {102, 153, 153}, true},
+    {"高張力鋼490", {130, 195, 195}, {}, false},
+    {"高張力鋼590", {156, 234, 234}, {}, false},
+    {"高張力鋼690", {176, 264, 264}, {}, false},
+    {"高張力鋼740", {216, 324, 324}, {}, false},
+}};
+
+struct StrandKind {
+  const char* file;
+  const char* name;
+  const char* missing;
+};
+
+const StrandKind* strand_kind(int tie_kind) {
+  static const StrandKind kBar{"TIBL.DAT", "タイブル", "(ERROR)-タイブル寸法ファイル[TIBL.DAT]が開けません."};
+  static const StrandKind kCable{"TIKBL.DAT", "タイケーブル",
+                                 "(ERROR)-タイケーブル寸法ファイル[TIKBL.DAT]が開けません."};
+  static const StrandKind kRope{"TIROP.DAT", "タイロープ", "(ERROR)-タイロープ寸法ファイル[TIROP.DAT]が開けません."};
+  switch (tie_kind) {
+    case kTieBar:
+      return &kBar;
+    case kTieCable:
+      return &kCable;
+    case kTieRope:
+      return &kRope;
+    default:
+      return nullptr;
+  }
+}
+
+// --- catalogs ---
+
+// One catalog row: the rod diameter (tie rods), or the name and the allowable
+// tensions for ordinary and extraordinary treatment (the other kinds).
+struct CatalogRow {
+  double diameter = 0;
+  std::string name;
+  double ordinary = 0;
+  double extraordinary = 0;
+  bool flagged = false;
+};
+
+FilePtr open_catalog(const char* file_name, const char* missing) {
+  FilePtr file = open_for_reading(platform::find_file_ci(file_name));
+  if (file == nullptr) engine::fatal_error(missing);
+  return file;
+}
+
+std::string number_token(engine::ValueReader& in, std::string& line) {
+  std::string token = engine::next_token(line);
+  if (!engine::is_number_token(token) || token.empty()) refuse_line(in, "タイ材データ");
+  return token;
+}
+
+// The tie-rod catalog: a count, then per row a designation and the diameter.
+std::vector<CatalogRow> read_rod_catalog() {
+  const FilePtr file = open_catalog("TIRDD.DAT", "(ERROR)-タイロッド標準寸法ファイル(TIRDD.DAT)が見つかりません.");
+  engine::ValueReader in(file.get(), "TIRDD.DAT");
+  std::vector<CatalogRow> rows(static_cast<std::size_t>(read_row_count(in, kMaxTieCatalogRows, "件数")));
+  for (CatalogRow& row : rows) {
+    std::string line = in.line();
+    engine::next_token(line);
+    const std::string diameter = number_token(in, line);
+    if (diameter.size() > kRodDiameterTextBytes) refuse_line(in, "タイ材データ");
+    row.diameter = engine::to_real(diameter);
+  }
+  return rows;
+}
+
+// A strand catalog: a count, then per row a name and two allowable tensions.
+std::vector<CatalogRow> read_strand_catalog(const StrandKind& kind) {
+  const FilePtr file = open_catalog(kind.file, kind.missing);
+  engine::ValueReader in(file.get(), kind.file);
+  std::vector<CatalogRow> rows(static_cast<std::size_t>(read_row_count(in, kMaxTieCatalogRows, "件数")));
+  for (CatalogRow& row : rows) {
+    std::string line = in.line();
+    row.name = engine::next_token(line);
+    if (row.name.empty() || row.name.size() > kTieMemberNameBytes) refuse_line(in, "タイ材の名称");
+    row.ordinary = engine::to_real(number_token(in, line));
+    row.extraordinary = engine::to_real(number_token(in, line));
+  }
+  return rows;
+}
+
+// Flags every row for a selection of all, else the listed rows (a row number
+// beyond the catalog flags nothing). A selection that flags nothing is fatal.
+void flag_rows(std::vector<CatalogRow>& rows, const catalog_selection& selection, const char* file_name) {
+  for (std::size_t i = 0; i < rows.size(); ++i) rows[i].flagged = selection.all;
+  for (const int index : selection.rows) {
+    if (index >= 0 && static_cast<std::size_t>(index) < rows.size()) rows[static_cast<std::size_t>(index)].flagged = true;
+  }
+  for (const CatalogRow& row : rows) {
+    if (row.flagged) return;
+  }
+  engine::fatal_error(std::string("(ERROR)-選択されたタイ材がタイ材テーブル(") + file_name + ")にありません.");
+}
+
+// --- tensions ---
+
+std::array<double, kCaseCount> tie_tensions(const tie_loads& loads, double spacing, double angle_section,
+                                            double angle_plan) {
+  const double cosines = std::cos(angle_section * engine::kPi / 180.0) * std::cos(angle_plan * engine::kPi / 180.0);
+  std::array<double, kCaseCount> t{};
+  t[kOrdinaryCase] = engine::round_to_decimals(spacing * loads.reaction[kOrdinaryCase] / cosines, 3);
+  t[kSeismicCase] = engine::round_to_decimals(spacing * loads.reaction[kSeismicCase] / cosines, 3);
+  if (loads.towing_flag == 1) {
+    const double per_tie = loads.towing_force / loads.tie_count + spacing * loads.reaction[kTowingCase];
+    t[kTowingCase] = engine::round_to_decimals(per_tie / cosines, 3);
+  }
+  return t;
+}
+
+// --- tie rods ---
+
+double corroded_area(double diameter, double loss) {
+  const double d = diameter - loss;
+  return engine::round_to_decimals(engine::kPi / 4.0 * d * d, 2);
+}
+
+void set_rod_stresses(tie_rod_record& r) {
+  r.area = corroded_area(r.diameter, r.corrosion_loss);
+  for (int c = 0; c < kCaseCount; ++c) r.stress[c] = engine::round_to_decimals(1000.0 * r.tension[c] / r.area, 1);
+}
+
+// The required diameters per case and the governing one.
+void required_diameters(tie_rod_record& r) {
+  for (int c = 0; c < kCaseCount; ++c) {
+    r.required_diameter[c] = 0.0;
+    if (!case_computed(r.loads.case_switch, r.loads.towing_flag, c)) continue;
+    const double d = 2.0 * std::sqrt(1000.0 * std::fabs(r.tension[c]) / (engine::kPi * r.allowable[c]));
+    r.required_diameter[c] = engine::round_to_decimals(d + r.corrosion_loss, 2);
+  }
+  const auto& d = r.required_diameter;
+  r.diameter = d[kOrdinaryCase] <= d[kSeismicCase] ? d[kSeismicCase] : d[kOrdinaryCase];
+  if (r.loads.towing_flag == 1 && r.diameter < d[kTowingCase]) r.diameter = d[kTowingCase];
+}
+
+void write_rod_header(ResultFile& trl, const tie_rod_record& r, const hikae_input& input) {
+  write_tizai(trl, input.tie_kind, input.tie_steel, r.loads.towing_flag, tie_rod_steel_name(input.tie_steel));
+}
+
+// Tries the flagged rows in catalog order; returns the chosen diameter (the
+// first one above the governing requirement), or after a Yes to the question
+// the last row tried.
+double try_rods(ResultFile& trl, tie_rod_record& r, const std::vector<CatalogRow>& rows) {
+  const double required = r.diameter;
+  double last_tried = 0;
+  for (const CatalogRow& row : rows) {
+    // A rod no thicker than its corrosion loss has no section left.
+    if (!row.flagged || row.diameter <= r.corrosion_loss) continue;
+    r.diameter = row.diameter;
+    set_rod_stresses(r);
+    write_t_elm_rod(trl, r.diameter, r.area);
+    for (int c = 0; c < kCaseCount; ++c) {
+      if (case_computed(r.loads.case_switch, r.loads.towing_flag, c)) {
+        write_t_ta_rod(trl, c, r.tension[c], r.stress[c], r.allowable[c], r.allowable_up_to_40[c],
+                       r.allowable_over_40[c]);
+      }
+    }
+    last_tried = row.diameter;
+    if (row.diameter > required) return row.diameter;
+  }
+  if (last_tried == 0) engine::fatal_error("(ERROR)-選択されたタイロッドが腐食しろより細いものだけです.");
+  engine::ask_or_end("計算したタイロッド径が指定したタイロッド径を超えました.\n計算を続行しますか？");
+  return last_tried;
+}
+
+void use_user_allowables(std::array<double, kCaseCount>& in_use, std::array<double, kCaseCount>& set,
+                         const hikae_input& input, int diameter_class) {
+  for (int c = 0; c < kCaseCount; ++c) {
+    const double user = input.tie_rod_allowable[c][diameter_class];
+    if (user > 0.0) in_use[c] = set[c] = user;
+  }
+}
+
+}  // namespace
+
+tie_loads tie_loads_of(const hikae_input& input, double ordinary_reaction, double seismic_reaction) {
+  tie_loads loads;
+  loads.case_switch = input.case_switch;
+  loads.towing_flag = input.towing_flag;
+  loads.reaction = {ordinary_reaction, input.case_switch == 2 ? seismic_reaction : 0.0, ordinary_reaction};
+  loads.towing_force = input.towing_force;
+  loads.tie_count = input.towing_tie_count;
+  return loads;
+}
+
+std::string_view tie_rod_steel_name(int steel) {
+  if (steel < 1 || steel > static_cast<int>(kSteelGrades.size())) return "";
+  return kSteelGrades[static_cast<std::size_t>(steel - 1)].name;
+}
+
+void design_tie_rod(ResultFile& trl, tie_rod_record& r, const hikae_input& input) {
+  std::vector<CatalogRow> rows = read_rod_catalog();
+  flag_rows(rows, input.ties, "TIRDD.DAT");
+  if (input.tie_steel < 1 || input.tie_steel > static_cast<int>(kSteelGrades.size())) {
+    engine::fatal_error("(ERROR)-タイロッドの材質の指定が間違っています.");
+  }
+  const SteelGrade& steel = kSteelGrades[static_cast<std::size_t>(input.tie_steel - 1)];
+  r.allowable = steel.up_to_40;
+  r.allowable_up_to_40 = steel.has_large_set ? steel.up_to_40 : std::array<double, kCaseCount>{};
+  r.allowable_over_40 = {};
+  use_user_allowables(r.allowable, r.allowable_up_to_40, input, 0);
+
+  if (input.calculation_mode == kRiverMode) {
+    r.life = 0;
+    r.corrosion_rate = 0;
+    r.corrosion_loss = 2.0 * input.tie_corrosion_allowance;
+  } else {
+    r.life = input.tie_life;
+    r.corrosion_rate = input.tie_corrosion_rate;
+    r.corrosion_loss = 2.0 * input.tie_life * input.tie_corrosion_rate;
+  }
+  r.spacing = input.tie_spacing;
+  r.angle_section = input.tie_angle_section;
+  r.angle_plan = input.tie_angle_plan;
+  r.tension = tie_tensions(r.loads, r.spacing, r.angle_section, r.angle_plan);
+
+  write_rod_header(trl, r, input);
+  required_diameters(r);
+  r.diameter = try_rods(trl, r, rows);
+  if (steel.has_large_set && r.diameter > kLargeRodDiameter) {
+    // Rods over 40 mm of these steels are tried again with their own
+    // allowables; only this trial stays in the file.
+    r.allowable = r.allowable_over_40 = steel.over_40;
+    use_user_allowables(r.allowable, r.allowable_over_40, input, 1);
+    trl.recreate();
+    write_rod_header(trl, r, input);
+    required_diameters(r);
+    r.diameter = try_rods(trl, r, rows);
+  }
+  set_rod_stresses(r);
+}
+
+void design_tie_member(ResultFile& trl, tie_member_record& r, const hikae_input& input) {
+  const StrandKind* kind = strand_kind(input.tie_kind);
+  if (kind == nullptr) engine::fatal_error("(ERROR)-指定したタイ材の種類は、システムに定義されていません.");
+  r.spacing = input.tie_spacing;
+  r.angle_section = input.tie_angle_section;
+  r.angle_plan = input.tie_angle_plan;
+  r.tension = tie_tensions(r.loads, r.spacing, r.angle_section, r.angle_plan);
+  std::vector<CatalogRow> rows = read_strand_catalog(*kind);
+  flag_rows(rows, input.ties, kind->file);
+  write_tizai(trl, input.tie_kind, input.tie_steel, r.loads.towing_flag, kind->name);
+
+  for (const CatalogRow& row : rows) {
+    if (!row.flagged) continue;
+    r.name = row.name;
+    bool strong_enough = true;
+    for (int c = 0; c < kCaseCount; ++c) {
+      r.allowable_tension[c] = input.tie_tension_handling[c] == kExtraordinary ? row.extraordinary : row.ordinary;
+      strong_enough = strong_enough && r.tension[c] < r.allowable_tension[c];
+    }
+    write_t_elm_member(trl, r.name);
+    for (int c = 0; c < kCaseCount; ++c) {
+      if (case_computed(r.loads.case_switch, r.loads.towing_flag, c)) write_t_ta_member(trl, c, r.tension[c], r.allowable_tension[c]);
+    }
+    if (strong_enough) return;
+  }
+  engine::ask_or_end(std::string("指定した最大の") + kind->name + "でも応力が入りません.\n計算を続行しますか？");
+}
+
+}  // namespace hikae

@@ -1,0 +1,74 @@
+#pragma once
+// Tie members: a tie rod sized by allowable stress and taken from the tie-rod
+// catalog TIRDD.DAT, or a bar, cable or rope taken from its catalog (TIBL.DAT,
+// TIKBL.DAT, TIROP.DAT) by allowable tension. Each tried catalog row goes into
+// TAIHARA.TRL; the result stays in a record that HIKAE.SIK receives.
+//
+// Forces kN, reactions kN/m, stresses N/mm2, diameters mm, areas mm2, angles
+// degrees.
+
+#include <array>
+#include <string>
+
+#include "engines/hikae/hikae_input.h"
+#include "engines/hikae/result_file.h"
+
+namespace hikae {
+
+// The loads every tie-member and wale design starts from.
+struct tie_loads {
+  int case_switch = 0;   // 2 when the seismic case is computed
+  int towing_flag = 0;
+  std::array<double, kCaseCount> reaction{};  // per metre of wall; towing takes the ordinary one
+  double towing_force = 0;
+  int tie_count = 0;     // ties sharing the towing force
+};
+
+// The loads of a run from its input and the tie reactions of NEIRE.DAT.
+tie_loads tie_loads_of(const hikae_input& input, double ordinary_reaction, double seismic_reaction);
+
+struct tie_rod_record {
+  tie_loads loads;
+  int life = 0;                 // years (0 in river mode)
+  double corrosion_rate = 0;    // mm/year (0 in river mode)
+  double corrosion_loss = 0;    // on the diameter, mm
+  double spacing = 0;           // m
+  double angle_section = 0;
+  double angle_plan = 0;
+  std::array<double, kCaseCount> tension{};
+  std::array<double, kCaseCount> allowable{};           // in use
+  std::array<double, kCaseCount> allowable_up_to_40{};  // steels 1 and 2, or the user's
+  std::array<double, kCaseCount> allowable_over_40{};
+  std::array<double, kCaseCount> required_diameter{};
+  double diameter = 0;          // the governing requirement, then the chosen rod
+  double area = 0;              // after corrosion
+  std::array<double, kCaseCount> stress{};
+};
+
+struct tie_member_record {
+  tie_loads loads;
+  double spacing = 0;
+  double angle_section = 0;
+  double angle_plan = 0;
+  std::array<double, kCaseCount> tension{};
+  double reserved = 0;
+  std::array<double, kCaseCount> allowable_tension{};
+  std::string name;
+};
+
+// Longest texts the catalogs may hold.
+inline constexpr std::size_t kRodDiameterTextBytes = 32;
+inline constexpr std::size_t kTieMemberNameBytes = 23;
+inline constexpr int kMaxTieCatalogRows = 100;
+
+// Designs a tie rod. May create TAIHARA.TRL again for the second trial of a
+// rod over 40 mm, so that only the last trial stays in the file.
+void design_tie_rod(ResultFile& trl, tie_rod_record& record, const hikae_input& input);
+
+// Designs a tie bar, cable or rope.
+void design_tie_member(ResultFile& trl, tie_member_record& record, const hikae_input& input);
+
+// The steel-grade name of a tie rod (1 to 6), or "" for another value.
+std::string_view tie_rod_steel_name(int steel);
+
+}  // namespace hikae

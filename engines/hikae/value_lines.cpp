@@ -1,0 +1,32 @@
+#include "engines/hikae/value_lines.h"
+
+#include "engines/common/shell.h"
+
+namespace hikae {
+
+void refuse_line(const engine::ValueReader& in, std::string_view what) {
+  engine::fatal_error("(ERROR)-入力データファイル(" + in.file_name() + ")の" +
+                      std::to_string(in.line_number()) + "行目の" + std::string(what) + "が正しくありません.");
+}
+
+int read_row_count(engine::ValueReader& in, int capacity, std::string_view what) {
+  const int count = in.integer();
+  if (count < 0 || count > capacity) {
+    refuse_line(in, std::string(what) + "(" + std::to_string(count) + ")");
+  }
+  return count;
+}
+
+ValueLine::ValueLine(engine::ValueReader& in, std::string_view what) : in_(in), what_(what), line_(in.line()) {}
+
+double ValueLine::real() { return engine::to_real(token()); }
+
+int ValueLine::integer() { return engine::to_int(token()); }
+
+std::string ValueLine::token() {
+  std::string value = engine::next_token(line_);
+  if (value.empty() || !engine::is_number_token(value)) refuse_line(in_, what_);
+  return value;
+}
+
+}  // namespace hikae

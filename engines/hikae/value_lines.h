@@ -1,0 +1,48 @@
+#pragma once
+// Helpers over engine::ValueReader for the anchorage engine's input files:
+// counts checked against their tables and lines that carry several values,
+// every failure naming the file and the line.
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engines/common/readers.h"
+
+namespace hikae {
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+
+// Opens a file for reading; null when it cannot be opened.
+inline FilePtr open_for_reading(const std::filesystem::path& path) { return FilePtr(std::fopen(path.c_str(), "rb")); }
+
+// Ends the program with the error box "(ERROR)-入力データファイル(<file>)の
+// <line>行目の<what>が正しくありません."
+[[noreturn]] void refuse_line(const engine::ValueReader& in, std::string_view what);
+
+// A count of rows within 0..capacity, read from the next value line; anything
+// else is refused, naming `what` and the value.
+int read_row_count(engine::ValueReader& in, int capacity, std::string_view what);
+
+// The values of the next value line, taken from the front. A missing value or
+// one that is not a number is refused, naming `what`.
+class ValueLine {
+public:
+  ValueLine(engine::ValueReader& in, std::string_view what);
+  double real();
+  int integer();
+
+private:
+  std::string token();
+
+  engine::ValueReader& in_;
+  std::string what_;
+  std::string line_;
+};
+
+}  // namespace hikae

@@ -1,0 +1,213 @@
+#include "engines/hikae/wales.h"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "engines/common/readers.h"
+#include "engines/common/rounding.h"
+#include "engines/common/shell.h"
+#include "engines/hikae/trial_lines.h"
+#include "engines/hikae/value_lines.h"
+#include "platform/text.h"
+
+namespace hikae {
+
+namespace {
+
+constexpr std::array<double, kCaseCount> kDefaultAllowable = {140.0, 210.0, 210.0};
+constexpr int kRiverMode = 1;
+constexpr double kNoCorrosion = 0.0001;  // cm
+constexpr std::size_t kWaleNameBytes = 64;
+
+// One candidate: a channel pair of the catalog or a user-added wale.
+struct WaleRow {
+  int number = 0;
+  double h = 0, b = 0, t1 = 0, t2 = 0, i = 0, z = 0;
+  std::string name;
+  bool user_added = false;
+  bool flagged = false;
+
+  double effective_modulus() const { return user_added ? z : 2.0 * z; }
+};
+
+void check_table_room(std::size_t rows) {
+  if (rows > static_cast<std::size_t>(kMaxWaleRows)) {
+    engine::fatal_error("(ERROR)-腹おこし材の数が" + std::to_string(kMaxWaleRows) + "を超えています.");
+  }
+}
+
+std::vector<WaleRow> read_wale_catalog() {
+  const FilePtr file = open_for_reading(platform::find_file_ci("HROKS.DAT"));
+  if (file == nullptr) engine::fatal_error("(ERROR)-腹起こしデータファイル(HROKS.DAT)が見つかりません.");
+  engine::ValueReader in(file.get(), "HROKS.DAT");
+  std::vector<WaleRow> rows(static_cast<std::size_t>(read_row_count(in, kMaxWaleRows, "件数")));
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    WaleRow& row = rows[r];
+    ValueLine line(in, "腹おこし材データ");
+    row.number = static_cast<int>(r);
+    row.h = line.real();
+    row.b = line.real();
+    row.t1 = line.real();
+    row.t2 = line.real();
+    row.i = line.real();
+    row.z = line.real();
+  }
+  return rows;
+}
+
+// The user-added wales, each inserted before the first row of a larger
+// modulus, numbered after the catalog rows.
+void add_user_wales(std::vector<WaleRow>& rows) {
+  const FilePtr file = open_for_reading(platform::find_file_ci("HROKS.APD"));
+  if (file == nullptr) return;
+  engine::CsvRow cells(3, 1);
+  auto next_row = [&] {
+    engine::CsvRead read;
+    while ((read = engine::read_csv_row(file.get(), cells)) == engine::CsvRead::Comment) {
+    }
+    if (read == engine::CsvRead::End) engine::fatal_error("(ERROR)-追加腹起こしファイル(HROKS.APD)のデータが不足しています.");
+  };
+  next_row();  // the version tag
+  next_row();
+  const int count = cells.integer(0);
+  const int catalog_count = static_cast<int>(rows.size());
+  for (int k = 0; k < count; ++k) {
+    next_row();
+    WaleRow row;
+    row.number = catalog_count + k;
+    row.name = platform::cut_at_char_boundary(cells.text[0], kWaleNameBytes);
+    row.i = cells.real(1);
+    row.z = cells.real(2);
+    row.user_added = true;
+    auto place = rows.begin();
+    while (place != rows.end() && !(place->effective_modulus() > row.z)) ++place;
+    rows.insert(place, row);
+    check_table_room(rows.size());
+  }
+}
+
+void flag_wales(std::vector<WaleRow>& rows, const catalog_selection& selection) {
+  for (WaleRow& row : rows) row.flagged = selection.all;
+  for (const int number : selection.rows) {
+    for (WaleRow& row : rows) {
+      if (row.number == number) {
+        row.flagged = true;
+        break;
+      }
+    }
+  }
+  for (const WaleRow& row : rows) {
+    if (row.flagged) return;
+  }
+  engine::fatal_error("(ERROR)-選択された腹おこし材が腹おこし材テーブルにありません.");
+}
+
+// The corroded section modulus of one channel (cm3), rounded to 1 decimal;
+// `loss` is the allowance on every face in cm.
+double corroded_channel_modulus(const WaleRow& row, double loss) {
+  const double h = row.h / 10.0 - loss;
+  const double b = row.b / 10.0 - loss;
+  const double t1 = row.t1 / 10.0 - loss;
+  const double t2 = row.t2 / 10.0 - loss;
+  const double inner = h - 2.0 * t2;
+  return engine::round_to_decimals((h * h * h * b - inner * inner * inner * (b - t1)) / 6.0 / h, 1);
+}
+
+double bending_stress(double moment, double modulus, bool pair) {
+  return engine::round_to_decimals(moment * 1.0e6 / modulus / 1000.0 / (pair ? 2.0 : 1.0), 1);
+}
+
+std::string channel_pair_name(const WaleRow& row) {
+  char text[96];
+  std::snprintf(text, sizeof text, "2[%1.0lf×%1.0lf×%1.1lf×%1.1lf", row.h, row.b, row.t1, row.t2);
+  return text;
+}
+
+// Moments and allowables per case, and the governing pair: the case that
+// needs the largest section modulus.
+void governing_case(wale_record& r, const hikae_input& input) {
+  std::array<double, kCaseCount> required{};
+  for (int c = 0; c < kCaseCount; ++c) {
+    r.allowable[c] = input.wale_allowable[c] > 0.0 ? input.wale_allowable[c] : kDefaultAllowable[c];
+    r.moment[c] = engine::round_to_decimals(r.spacing * r.tie_force[c] / r.moment_divisor, 3);
+    required[c] = r.moment[c] * 100000.0 / 2.0 / r.allowable[c] / 100.0;
+  }
+  int governing = required[kOrdinaryCase] <= required[kSeismicCase] ? kSeismicCase : kOrdinaryCase;
+  if (r.loads.towing_flag == 1 && required[governing] < required[kTowingCase]) governing = kTowingCase;
+  r.governing_moment = r.moment[governing];
+  r.governing_allowable = r.allowable[governing];
+}
+
+void take_row(wale_record& r, const WaleRow& row, double corroded_modulus) {
+  r.h = row.h;
+  r.b = row.b;
+  r.t1 = row.t1;
+  r.t2 = row.t2;
+  r.section_modulus = row.z;
+  r.corroded_modulus = corroded_modulus;
+  r.user_added = row.user_added ? 1 : 0;
+  r.name = row.user_added ? row.name : channel_pair_name(row);
+  for (int c = 0; c < kCaseCount; ++c) r.stress[c] = bending_stress(r.moment[c], corroded_modulus, !row.user_added);
+}
+
+}  // namespace
+
+wale_record wale_record_of(const hikae_input& input, const tie_loads& loads, int side) {
+  wale_record r;
+  r.loads = loads;
+  r.present = input.wale_present[static_cast<std::size_t>(side)];
+  const double spacing = input.tie_spacing;
+  r.tie_force[kOrdinaryCase] = engine::round_to_decimals(spacing * loads.reaction[kOrdinaryCase], 3);
+  r.tie_force[kSeismicCase] = engine::round_to_decimals(spacing * loads.reaction[kSeismicCase], 3);
+  if (loads.towing_flag == 1) {
+    r.tie_force[kTowingCase] = engine::round_to_decimals(
+        spacing * loads.reaction[kTowingCase] + loads.towing_force / loads.tie_count, 3);
+  }
+  return r;
+}
+
+void select_wale(ResultFile& trl, wale_record& r, int side, const hikae_input& input) {
+  const std::size_t s = static_cast<std::size_t>(side);
+  if (input.calculation_mode == kRiverMode) {
+    r.life = 0;
+    r.corrosion_rate = 0;
+    r.corrosion_loss = 2.0 * input.wale_corrosion_allowance[s];
+  } else {
+    r.life = input.wale_life[s];
+    r.corrosion_rate = input.wale_corrosion_rate[s];
+    r.corrosion_loss = 2.0 * input.wale_life[s] * input.wale_corrosion_rate[s];
+  }
+  const double loss_cm = r.corrosion_loss / 10.0;
+  r.spacing = input.tie_spacing;
+  r.moment_divisor = input.wale_moment_divisor;
+  governing_case(r, input);
+
+  std::vector<WaleRow> rows = read_wale_catalog();
+  add_user_wales(rows);
+  flag_wales(rows, input.wales);
+
+  r.chosen = 0;
+  for (std::size_t position = 0; position < rows.size(); ++position) {
+    const WaleRow& row = rows[position];
+    if (!row.flagged) continue;
+    const double modulus = !row.user_added && loss_cm >= kNoCorrosion ? corroded_channel_modulus(row, loss_cm) : row.z;
+    // A section corroded away, or listed without a modulus, has no stress to
+    // check.
+    if (!(modulus > 0.0)) continue;
+    take_row(r, row, modulus);
+    r.chosen = static_cast<int>(position) + 1;
+    write_hroks(trl, side, modulus, r.name, r.present);
+    for (int c = 0; c < kCaseCount; ++c) {
+      if (case_computed(r.loads.case_switch, r.loads.towing_flag, c)) write_rsgm(trl, c, side, r.moment[c], r.stress[c], r.allowable[c]);
+    }
+    if (bending_stress(r.governing_moment, modulus, !row.user_added) < r.governing_allowable) return;
+  }
+  if (r.present != 1) return;
+  if (r.chosen == 0) engine::fatal_error("(ERROR)-選択された腹おこし材に断面性能のあるものがありません.");
+  engine::ask_or_end("指定した最大の腹起こし材でも応力が入りません.\n計算を続行しますか？");
+}
+
+}  // namespace hikae
