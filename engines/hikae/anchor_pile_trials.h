@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engines/hikae/chang.h"
+#include "engines/hikae/group_bearing.h"
 
 namespace hikae {
 
@@ -30,5 +31,10 @@ void write_group_pile_trial(std::FILE* file, const anchor_pile_inputs& in, doubl
                             const double stress[kCaseCount], const double allowable[kCaseCount],
                             const double vertical_displacement[kCaseCount],
                             const double horizontal_displacement[kCaseCount]);
+
+// The bearing lines of the pile group: HSJSW with the checks made, one HSIJ
+// line per bearing case with the design loads and allowable capacities of
+// the checked piles, and HNEGA with the decisive negative skin friction.
+void write_bearing_trial_lines(std::FILE* file, const bearing_settings& s, const bearing_results& r);
 
 }  // namespace hikae
