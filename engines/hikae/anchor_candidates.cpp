@@ -8,9 +8,18 @@ namespace hikae {
 namespace {
 
 constexpr int kRiverStandard = 3;  // given allowances instead of rates
-constexpr int kMudZone = 1;        // the anchor pile is checked in the mud zone
+constexpr int kMudZone = kAnchorCorrosionZone;
 
-engine::corrosion_inputs corrosion_of(const anchor_candidate_settings& s, const engine::section_entry& entry) {
+double pile_diameter(int member_kind, const engine::section_extra& extra) {
+  if (member_kind == engine::kPipePiles) return extra.pipe.diameter;
+  if (member_kind == engine::kHPiles) return extra.h_pile.b;
+  return 0.0;
+}
+
+}  // namespace
+
+engine::corrosion_inputs anchor_corrosion_inputs(const anchor_candidate_settings& s,
+                                                 const engine::section_entry& entry) {
   engine::corrosion_inputs c;
   c.corrosion_switch = engine::is_pc_member(s.member_kind) ? 1 : 0;
   c.user_added = entry.user_added;
@@ -22,19 +31,11 @@ engine::corrosion_inputs corrosion_of(const anchor_candidate_settings& s, const 
   return c;
 }
 
-double pile_diameter(int member_kind, const engine::section_extra& extra) {
-  if (member_kind == engine::kPipePiles) return extra.pipe.diameter;
-  if (member_kind == engine::kHPiles) return extra.h_pile.b;
-  return 0.0;
-}
-
-}  // namespace
-
 bool prepare_anchor_candidate(const anchor_pile_inputs& in, const anchor_candidate_settings& settings,
                               engine::SectionCandidates& candidates, int index, prepared_candidate& out) {
   const engine::section_entry& entry = candidates.rows[index];
   const engine::section_extra& extra = candidates.extras[index];
-  engine::corrosion_inputs c = corrosion_of(settings, entry);
+  engine::corrosion_inputs c = anchor_corrosion_inputs(settings, entry);
   engine::corrosion_allowances(c);
   out.catalog_flag = entry.user_added;
   out.same_both_sides = c.result;

@@ -27,6 +27,14 @@ struct anchor_candidate_settings {
   engine::AllowableStressSettings allowables;
 };
 
+// The corrosion inputs of the anchor pile for a candidate: its own life,
+// rate and allowance on every face and zone, checked in the mud zone.
+engine::corrosion_inputs anchor_corrosion_inputs(const anchor_candidate_settings& settings,
+                                                 const engine::section_entry& entry);
+
+// The zone whose corroded values the anchorage engine uses.
+inline constexpr int kAnchorCorrosionZone = 1;
+
 struct prepared_candidate {
   anchor_section_values section;
   int category = 0;
