@@ -80,5 +80,26 @@ TEST_F(CandidateLoopFixture, NoPassingCandidateAsksAndNoEndsTheRun) {
   EXPECT_NE(text.find("HSGM1"), std::string::npos);
 }
 
+TEST_F(CandidateLoopFixture, PortResearchInstituteMethodOverTheCandidates) {
+  in.ground_constant_switch = 1;
+  in.given_coefficient = 2000;
+  in.projection[0] = 1.5;
+  phri_record p;
+  p.young_modulus = settings.e_modulus;
+  phri_lateral_constant(in, 2, p);
+  p.anchor_force[0] = 300;
+  phri_bracket_record brackets[kCaseCount];
+  phri_curve_results results[kCaseCount];
+  ASSERT_EQ(phri_anchor_pile(0, trials, in, settings, candidates, p, brackets, results,
+                             std::string(PMV_SOURCE_DIR) + "/data/"),
+            0);
+  // The projection came from the input and the curves served it.
+  EXPECT_DOUBLE_EQ(p.projection[0], 1.5);
+  EXPECT_DOUBLE_EQ(p.total_length[0], 1.5 + p.embedment[0]);
+  EXPECT_GT(brackets[0].log_ts[2], brackets[0].rows[2].lower[0]);
+  const std::string text = read_back(trials);
+  EXPECT_EQ(text.rfind("HKESW,0\nHTTRL,1\nHDNMN,1,", 0), 0u) << text;
+}
+
 }  // namespace
 }  // namespace hikae
