@@ -14,7 +14,6 @@ using engine::round_to_decimals;
 namespace {
 
 constexpr double kWidthTolerance = 0.0001;
-constexpr double kNoProjection = 0.0001;   // a projection below this counts as none
 constexpr double kDiagramStep = 0.5;       // m between the rows of a moment diagram
 constexpr double kStepRemainder = 1e-5;
 constexpr int kMaxSubgradePasses = 20;
@@ -65,6 +64,8 @@ double chang_moment_below_ground(double t, double beta, double h0, double x) {
 }
 
 }  // namespace
+
+double pile_beta(double kh, double width, double ei) { return round_to_decimals(fourth_root(kh * width / (4 * ei)), 3); }
 
 bool case_active(const anchor_pile_inputs& in, int k) {
   if (k == 1) return in.case_switch == 2;
@@ -153,16 +154,18 @@ double subgrade_reaction_kh(int member_kind, int form, int source, double value,
   return round_to_decimals(k, 1);
 }
 
-void chang_subgrade_coefficients(const anchor_pile_inputs& in, int member_kind, const anchor_section_values& s,
-                                 chang_record& r) {
-  double* kh = r.kh_computed;
-  r.ground_constant_switch = in.ground_constant_switch;
-  r.ground_value = in.n_value;
-  const auto all = [kh](double value) {
-    for (int j = 0; j < 2 * kCaseCount; ++j) kh[j] = value;
+subgrade_values subgrade_coefficients(const anchor_pile_inputs& in, int member_kind, const double pile_width[2],
+                                      double ei, double ei_corroded) {
+  subgrade_values v;
+  const auto all = [&v](double value) {
+    for (double& k : v.kh) k = value;
   };
+  v.ground_value = in.n_value;
   switch (in.ground_constant_switch) {
-    case 1: all(in.given_coefficient); break;
+    case 1:
+      all(in.given_coefficient);
+      v.ground_value = 0.0;
+      break;
     case 2: all(lateral_resistance_constants(1, in.n_value)); break;
     case 3: all(round_to_decimals(1500 * in.n_value, 2)); break;
     case 4:
@@ -170,24 +173,35 @@ void chang_subgrade_coefficients(const anchor_pile_inputs& in, int member_kind, 
     case 6: {
       const int source = in.ground_constant_switch - 3;
       const double value = source == 1 ? in.n_value : source == 2 ? in.cohesion : in.e0;
-      const double* width = r.widths.pile;
-      double e0_unused = 0;
-      kh[0] = subgrade_reaction_kh(member_kind, 0, source, value, width[0], s.ei, 0.0, in.loading_width,
-                                   in.alpha[0], r.e0[0]);
-      kh[1] = subgrade_reaction_kh(member_kind, 0, source, value, width[1], s.ei_corroded, 0.0,
-                                   in.loading_width, in.alpha[0], e0_unused);
-      kh[2] = subgrade_reaction_kh(member_kind, 1, source, value, width[0], s.ei, kh[0], in.loading_width,
-                                   in.alpha[1], r.e0[1]);
-      kh[3] = subgrade_reaction_kh(member_kind, 1, source, value, width[1], s.ei_corroded, kh[1],
-                                   in.loading_width, in.alpha[1], e0_unused);
-      kh[4] = kh[0];
-      kh[5] = kh[1];
-      r.ground_value = value;
+      const double bh = in.loading_width;
+      double unused = 0;
+      v.kh[0] = subgrade_reaction_kh(member_kind, 0, source, value, pile_width[0], ei, 0.0, bh, in.alpha[0], v.e0[0]);
+      v.kh[1] = subgrade_reaction_kh(member_kind, 0, source, value, pile_width[1], ei_corroded, 0.0, bh, in.alpha[0],
+                                     unused);
+      v.kh[2] = subgrade_reaction_kh(member_kind, 1, source, value, pile_width[0], ei, v.kh[0], bh, in.alpha[1],
+                                     v.e0[1]);
+      v.kh[3] = subgrade_reaction_kh(member_kind, 1, source, value, pile_width[1], ei_corroded, v.kh[1], bh,
+                                     in.alpha[1], unused);
+      v.kh[4] = v.kh[0];
+      v.kh[5] = v.kh[1];
+      v.ground_value = value;
       break;
     }
     case 7: all(lateral_resistance_constants(4, in.n_value)); break;
     default: engine::fatal_error("(ERROR)-指定されたスイッチでは、横方向地盤反力係数(Kh)が計算できません.");
   }
+  return v;
+}
+
+void chang_subgrade_coefficients(const anchor_pile_inputs& in, int member_kind, const anchor_section_values& s,
+                                 chang_record& r) {
+  const subgrade_values v = subgrade_coefficients(in, member_kind, r.widths.pile, s.ei, s.ei_corroded);
+  const double* kh = v.kh;
+  for (int j = 0; j < 2 * kCaseCount; ++j) r.kh_computed[j] = kh[j];
+  r.e0[0] = v.e0[0];
+  r.e0[1] = v.e0[1];
+  r.ground_constant_switch = in.ground_constant_switch;
+  r.ground_value = v.ground_value;
   for (int j = 0; j < 2 * kCaseCount; ++j)
     r.kh_used[j] = in.k_reduction_switch == 1 ? round_to_decimals(0.75 * kh[j], 1) : kh[j];
   // A zero coefficient has no β: the pile would be endless.
@@ -243,8 +257,8 @@ void chang_case_values(int k, int rounding_flag, chang_record& r, pile_moment_ta
   const double t = r.anchor_force[k];
   const double h0 = r.projection[k];
   const double n = r.embedment_factor_used;
-  const double beta1 = round_to_decimals(fourth_root(r.kh_used[2 * k] * r.widths.ground[0] / (4 * r.ei1)), 3);
-  const double beta2 = round_to_decimals(fourth_root(r.kh_used[2 * k + 1] * r.widths.ground[1] / (4 * r.ei2)), 3);
+  const double beta1 = pile_beta(r.kh_used[2 * k], r.widths.ground[0], r.ei1);
+  const double beta2 = pile_beta(r.kh_used[2 * k + 1], r.widths.ground[1], r.ei2);
   r.beta1[k] = beta1;
   r.beta2[k] = beta2;
   const auto zero_depth = [rounding_flag](double l1) { return rounding_flag == 1 ? l1 : round_to_decimals(l1, 3); };

@@ -47,6 +47,12 @@ struct anchor_pile_inputs {
 
 bool case_active(const anchor_pile_inputs& in, int k);
 
+// A projection below this counts as none (m).
+inline constexpr double kNoProjection = 0.0001;
+
+// β = ⁴√(kh·B/(4·EI)), rounded to 3 decimals (1/m).
+double pile_beta(double kh, double width, double ei);
+
 // Member category of a candidate: 0 steel sheet pile (kinds 1-3), 1 steel
 // pipe pile (9), 2 PC sheet pile (5-7; 4 when user-added), 3 H pile (other).
 int member_kind_category(int member_kind, int user_added);
@@ -87,6 +93,19 @@ double lateral_resistance_constants(int curve_type, double n_value);
 // ordinary, 1 seismic; source 1 N, 2 cohesion, 3 E0. e0_out receives E0.
 double subgrade_reaction_kh(int member_kind, int form, int source, double value, double width, double ei,
                             double previous, double loading_width, double alpha, double& e0_out);
+
+// The six subgrade coefficients (ordinary A, B, seismic A, B, towing A, B;
+// A uncorroded, B corroded) by the ground-constant switch, with the E0 of
+// the ordinary and the seismic form and the soil value used (0 for a given
+// coefficient). Pile widths and EI of the two sections; a switch outside 1
+// to 7 is fatal.
+struct subgrade_values {
+  double kh[2 * kCaseCount] = {};
+  double e0[2] = {};
+  double ground_value = 0;
+};
+subgrade_values subgrade_coefficients(const anchor_pile_inputs& in, int member_kind, const double pile_width[2],
+                                      double ei, double ei_corroded);
 
 // A moment diagram: position (m), shear, moment; after the diagram rows one
 // more row holds the depth of the maximum moment and −Mmax.

@@ -90,10 +90,8 @@ void prepare_bearing_layers(std::vector<bearing_layer>& layers, const bearing_se
     }
     if (l.kind == kSandy && l.n < kNoN) sand_without_n = true;
     if (l.kind == kCohesive && l.n < kNoN) {
-      if (s.qu_divisor < 0.001) engine::fatal_error("(ERROR)-qu=N/Xの分母値が0.0のため粘着力からＮ値が計算できません.");
       const double mid = (l.top + l.bottom) / 2;
-      const double c = l.c0 + l.gradient * (mid - s.cohesion_reference);
-      l.n = round_to_decimals(0.001 * s.qu_divisor * 2 * c, 3);
+      l.n = round_to_decimals(bearing_n_from_cohesion(s, bearing_cohesion_at(s, l.c0, l.gradient, mid)), 3);
     }
   }
   if ((supporting[0] == 1 || supporting[1] == 1) && sand_without_n) {

@@ -12,7 +12,6 @@ using engine::round_to_decimals;
 
 namespace {
 
-constexpr double kNoProjection = 0.0001;
 constexpr int kProjectionAttempts = 10;
 constexpr double kEmbedmentOverZero = 1.5;  // Le = 1.5·lm1
 

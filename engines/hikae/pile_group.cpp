@@ -19,7 +19,6 @@ constexpr double kHPileMember = 8;
 constexpr double kParallelPiles = 1e-9;  // |sin(θ0 + θ1)| below this: no force polygon
 
 double radians(double degrees) { return degrees * kPi / 180.0; }
-double fourth_root(double x) { return std::sqrt(std::sqrt(x)); }
 
 double pipe_area(double d_mm, double t_mm) {
   const double d = d_mm / 1000, t = t_mm / 1000;
@@ -135,42 +134,14 @@ void group_pile_section(pile_group_record& r, int p, double c, double c1) {
 
 void group_pile_subgrade_values(const anchor_pile_inputs& in, pile_group_record& r, int p) {
   group_pile& g = r.pile[p];
-  double* kh = g.kh_computed;
-  const auto all = [kh](double value) {
-    for (int j = 0; j < 2 * kCaseCount; ++j) kh[j] = value;
-  };
-  r.ground_constant_switch = in.ground_constant_switch;
-  r.ground_value = in.n_value;
   const int member_kind = static_cast<int>(r.pile_kind == 0 ? kSteelPipeMember : kHPileMember);
-  switch (in.ground_constant_switch) {
-    case 1:
-      all(in.given_coefficient);
-      r.ground_value = 0.0;
-      break;
-    case 2: all(lateral_resistance_constants(1, in.n_value)); break;
-    case 3: all(round_to_decimals(1500 * in.n_value, 2)); break;
-    case 4:
-    case 5:
-    case 6: {
-      const int source = in.ground_constant_switch - 3;
-      const double value = source == 1 ? in.n_value : source == 2 ? in.cohesion : in.e0;
-      double unused = 0;
-      kh[0] = subgrade_reaction_kh(member_kind, 0, source, value, g.width[0], g.ei, 0.0, in.loading_width,
-                                   in.alpha[0], g.e0[0]);
-      kh[1] = subgrade_reaction_kh(member_kind, 0, source, value, g.width[1], g.ei_corroded, 0.0,
-                                   in.loading_width, in.alpha[0], unused);
-      kh[2] = subgrade_reaction_kh(member_kind, 1, source, value, g.width[0], g.ei, kh[0], in.loading_width,
-                                   in.alpha[1], g.e0[1]);
-      kh[3] = subgrade_reaction_kh(member_kind, 1, source, value, g.width[1], g.ei_corroded, kh[1],
-                                   in.loading_width, in.alpha[1], unused);
-      kh[4] = kh[0];
-      kh[5] = kh[1];
-      r.ground_value = value;
-      break;
-    }
-    case 7: all(lateral_resistance_constants(4, in.n_value)); break;
-    default: engine::fatal_error("(ERROR)-指定されたスイッチでは、横方向地盤反力係数(Kh)が計算できません.");
-  }
+  const subgrade_values v = subgrade_coefficients(in, member_kind, g.width, g.ei, g.ei_corroded);
+  const double* kh = v.kh;
+  for (int j = 0; j < 2 * kCaseCount; ++j) g.kh_computed[j] = kh[j];
+  g.e0[0] = v.e0[0];
+  g.e0[1] = v.e0[1];
+  r.ground_constant_switch = in.ground_constant_switch;
+  r.ground_value = v.ground_value;
   const double angle = p == kPushInPile ? g.batter_angle : -g.batter_angle;
   for (int j = 0; j < 4; ++j) g.kh_used[j] = batter_correction(angle, kh[j]);
   g.kh_used[4] = g.kh_used[0];
@@ -181,8 +152,11 @@ void pile_group_springs(pile_group_record& r, int p) {
   group_pile& g = r.pile[p];
   for (int k = 0; k < 2; ++k) {
     if (!group_case_active(r, k)) continue;
-    g.beta[2 * k] = round_to_decimals(fourth_root(g.kh_used[2 * k] * g.width[0] / (4 * g.ei)), 3);
-    g.beta[2 * k + 1] = round_to_decimals(fourth_root(g.kh_used[2 * k + 1] * g.width[1] / (4 * g.ei_corroded)), 3);
+    // β = 0 would leave the lateral spring without a finite value.
+    if (!(g.kh_used[2 * k] > 0) || !(g.kh_used[2 * k + 1] > 0))
+      engine::fatal_error("(ERROR)-横方向地盤反力係数(Kh)が0.0となっています.");
+    g.beta[2 * k] = pile_beta(g.kh_used[2 * k], g.width[0], g.ei);
+    g.beta[2 * k + 1] = pile_beta(g.kh_used[2 * k + 1], g.width[1], g.ei_corroded);
     g.kh_spring[k] = round_to_decimals(g.kh_used[2 * k] * g.width[0] / (2 * g.beta[2 * k]), 3);
   }
   const bool towing = r.towing_flag == 1;
