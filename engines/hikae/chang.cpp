@@ -355,7 +355,8 @@ void moment_at_depth_chang(const anchor_pile_inputs& in, int k, int count, const
   const double h0 = r.projection[k];
   const double beta = r.beta2[k];
   table.count = 0;
-  for (int j = 0; j < count && j < kDiagramCapacity; ++j) {
+  if (count > kDiagramCapacity) engine::fatal_error("(ERROR)-任意位置曲げモーメントの算出個数が多すぎます.");
+  for (int j = 0; j < count; ++j) {
     if (depths[j] < 0) engine::fatal_error("(ERROR)-任意位置の曲げモーメントの算出で指定した位置が範囲を越えています.");
     const double x = depths[j] - h0;
     double m = 0;

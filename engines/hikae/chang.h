@@ -208,7 +208,7 @@ case_check_result anchor_pile_checks(const anchor_pile_inputs& in, const double 
                                      const double allowable[kCaseCount], const double displacement[kCaseCount]);
 
 // Moments at the user's depths below the anchorage's tie point, for case k.
-// A negative depth is fatal.
+// A negative depth, and more depths than the table holds, are fatal.
 void moment_at_depth_chang(const anchor_pile_inputs& in, int k, int count, const double depths[],
                            const chang_record& r, pile_moment_table& table);
 

@@ -157,6 +157,8 @@ TEST_F(ChangFixture, MomentsAtTheUsersDepthsBelowTheTiePoint) {
   EXPECT_DOUBLE_EQ(at.moment[1], -150.0);  // the ground surface
   const double below[] = {-0.5};
   EXPECT_THROW(moment_at_depth_chang(in, 0, 1, below, r, at), engine::ProgramExit);
+  const double many[kMomentRows] = {};
+  EXPECT_THROW(moment_at_depth_chang(in, 0, kMomentRows, many, r, at), engine::ProgramExit);
 }
 
 TEST(LateralResistanceConstantsTest, ChartsThroughTheirTwoPoints) {
