@@ -1,0 +1,159 @@
+#include "engines/hikae/anchor_candidates.h"
+
+#include "engines/common/shell.h"
+#include "engines/hikae/anchor_pile_trials.h"
+
+namespace hikae {
+
+namespace {
+
+constexpr int kRiverStandard = 3;  // given allowances instead of rates
+constexpr int kMudZone = kAnchorCorrosionZone;
+
+double pile_diameter(int member_kind, const engine::section_extra& extra) {
+  if (member_kind == engine::kPipePiles) return extra.pipe.diameter;
+  if (member_kind == engine::kHPiles) return extra.h_pile.b;
+  return 0.0;
+}
+
+}  // namespace
+
+engine::corrosion_inputs anchor_corrosion_inputs(const anchor_candidate_settings& s,
+                                                 const engine::section_entry& entry) {
+  engine::corrosion_inputs c;
+  c.corrosion_switch = engine::is_pc_member(s.member_kind) ? 1 : 0;
+  c.user_added = entry.user_added;
+  c.mode = s.calc_mode == 1 ? kRiverStandard : s.design_standard;
+  c.mud_only = 1;
+  for (double& rate : c.rates) rate = s.corrosion_rate;
+  c.life = s.service_life;
+  c.given[0] = c.given[1] = s.corrosion_allowance;
+  return c;
+}
+
+bool prepare_anchor_candidate(const anchor_pile_inputs& in, const anchor_candidate_settings& settings,
+                              engine::SectionCandidates& candidates, int index, prepared_candidate& out) {
+  const engine::section_entry& entry = candidates.rows[index];
+  const engine::section_extra& extra = candidates.extras[index];
+  engine::corrosion_inputs c = anchor_corrosion_inputs(settings, entry);
+  engine::corrosion_allowances(c);
+  out.catalog_flag = entry.user_added;
+  out.same_both_sides = c.result;
+  out.corrosion_rate = settings.corrosion_rate;
+  out.service_life = settings.service_life;
+  out.corrosion_loss = c.allowances[kMudZone] + c.allowances[2 + kMudZone];
+  out.t1 = c.allowances[kMudZone];
+  out.category = member_kind_category(settings.member_kind, entry.user_added);
+  out.widths = effective_widths(in, out.category, pile_diameter(settings.member_kind, extra), out.corrosion_loss);
+  double second[kCaseCount] = {};
+  engine::section_allowable_stresses(engine::is_pc_member(settings.member_kind) ? 1 : 0, entry,
+                                     settings.allowables, out.allowable, second, 1.0);
+
+  const double t1[2] = {c.allowances[0], c.allowances[1]};
+  const double t2[2] = {c.allowances[2], c.allowances[3]};
+  double ratio[2] = {};
+  if (engine::apply_corrosion_to_section(candidates, index, settings.corrosion, settings.e_modulus, t1, t2,
+                                         ratio) != 0)
+    return false;
+
+  anchor_section_values& s = out.section;
+  s.number = entry.number;
+  s.name = entry.name;
+  s.z = entry.z;
+  s.i = entry.i;
+  s.ei = entry.ei;
+  s.z_corroded = entry.z_corroded[kMudZone];
+  s.i_corroded = entry.i_corroded[kMudZone];
+  s.ei_corroded = entry.ei_corroded[kMudZone];
+  s.further_value = entry.a;
+  s.corroded_ratio = entry.z_ratio_corroded[kMudZone];
+  s.pile_diameter = pile_diameter(settings.member_kind, extra);
+  for (int j = 0; j < 5; ++j) s.corrosion_columns[j] = extra.corrosion_coefficients[j];
+  return true;
+}
+
+void warn_adopted_candidate(const anchor_candidate_settings& settings, const engine::SectionCandidates& candidates,
+                            int index, const prepared_candidate& candidate) {
+  const engine::section_entry& entry = candidates.rows[index];
+  engine::warn_corrosion_range(settings.member_kind, entry.largest_tabulated_allowance, entry.smallest_tabulated_z,
+                               candidate.same_both_sides, entry.user_added, candidate.t1,
+                               entry.z_corroded[kMudZone], entry.name);
+}
+
+void ask_on_no_passing_candidate() {
+  engine::ask_or_end("指定した最大の控え矢板でも応力度または変位量が許容値に入りません.\n計算を続行しますか？");
+}
+
+bool candidate_passes(const anchor_pile_inputs& in, const case_check_result& checks) {
+  return !checks.stress_failed && (in.allowable_displacement_switch != 1 || !checks.displacement_failed);
+}
+
+namespace {
+
+// What both methods' records take from a prepared candidate.
+template <typename Record>
+void fill_candidate_items(const anchor_pile_inputs& in, const prepared_candidate& c, Record& r) {
+  r.same_both_sides = c.same_both_sides;
+  r.member_category = c.category;
+  r.catalog_flag = c.catalog_flag;
+  r.corrosion_rate = c.corrosion_rate;
+  r.service_life = c.service_life;
+  r.corrosion_loss = c.corrosion_loss;
+  r.tie_spacing = in.tie_spacing;
+  r.widths = c.widths;
+  for (int k = 0; k < kCaseCount; ++k) {
+    r.projection[k] = in.projection[k];
+    r.allowable[k] = c.allowable[k];
+  }
+}
+
+// The candidate loop of both methods: `compute` runs the method on a prepared
+// candidate and returns its checks.
+template <typename Record, typename Compute>
+int try_candidates(std::FILE* trials, const anchor_pile_inputs& in, const anchor_candidate_settings& settings,
+                   engine::SectionCandidates& candidates, Record& r, Compute compute) {
+  write_anchorage_trial_header(trials, 0, in.allowable_displacement_switch);
+  int corrosion_failed = 0;
+  for (int i = 0; i < candidates.count; ++i) {
+    prepared_candidate c;
+    if (!prepare_anchor_candidate(in, settings, candidates, i, c)) {
+      corrosion_failed = 1;
+      continue;
+    }
+    corrosion_failed = 0;
+    fill_candidate_items(in, c, r);
+    const case_check_result checks = compute(c);
+    write_anchor_section_trial(trials, in, r.member_category, r.section.design_z, r.candidate_name, r.max_moment,
+                               r.stress, r.allowable, r.displacement);
+    if (candidate_passes(in, checks)) {
+      warn_adopted_candidate(settings, candidates, i, c);
+      return 0;
+    }
+  }
+  if (corrosion_failed == 0) ask_on_no_passing_candidate();
+  return corrosion_failed;
+}
+
+}  // namespace
+
+int chang_anchor_pile(int rounding_flag, std::FILE* trials, const anchor_pile_inputs& in,
+                      const anchor_candidate_settings& settings, engine::SectionCandidates& candidates,
+                      chang_record& r, pile_moment_table tables[kCaseCount]) {
+  return try_candidates(trials, in, settings, candidates, r, [&](const prepared_candidate& c) {
+    chang_subgrade_coefficients(in, settings.member_kind, c.section, r);
+    chang_section_setup(in, c.section, r);
+    return chang_cases_and_checks(in, rounding_flag, r, tables);
+  });
+}
+
+int phri_anchor_pile(int rounding_flag, std::FILE* trials, anchor_pile_inputs& in,
+                     const anchor_candidate_settings& settings, engine::SectionCandidates& candidates,
+                     phri_record& r, phri_bracket_record brackets[kCaseCount],
+                     phri_curve_results results[kCaseCount], const std::string& curve_folder) {
+  return try_candidates(trials, in, settings, candidates, r, [&](const prepared_candidate& c) {
+    phri_section_setup(in, c.section, r);
+    return phri_cases_with_projection_question(in, rounding_flag, r, brackets, results, curve_folder);
+  });
+}
+
+}  // namespace hikae

@@ -1,0 +1,105 @@
+#include "engines/hikae/anchor_candidates.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include "engines/common/rounding.h"
+#include "engines/common/shell.h"
+
+namespace hikae {
+namespace {
+
+std::string read_back(std::FILE* file) {
+  std::rewind(file);
+  std::string text;
+  for (int c; (c = std::fgetc(file)) != EOF;) text.push_back(static_cast<char>(c));
+  return text;
+}
+
+// Two steel pipe piles of the input, light first, by Chang's method.
+struct CandidateLoopFixture : ::testing::Test {
+  void SetUp() override {
+    engine::rounding_switch = 1;
+    in.ground_constant_switch = 1;
+    in.given_coefficient = 20000;
+    in.pile_length_unit = 0.5;
+    in.allowable_displacement_switch = 1;
+    in.allowable_displacement[0] = 5.0;
+    settings.member_kind = engine::kPipePiles;
+    settings.design_standard = 1;
+    settings.service_life = 50;
+    settings.corrosion_rate = 0.02;
+    settings.e_modulus = 200;
+    settings.corrosion.member_kind = engine::kPipePiles;
+    settings.allowables.member_kind = engine::kPipePiles;
+    settings.allowables.allowable_switch = 1;
+    engine::SectionRequest request;
+    request.member_kind = engine::kPipePiles;
+    request.pipes = {{318.5, 6.9, 0, 0, 0, 0}, {1000.0, 12.0, 0, 0, 0, 0}};
+    engine::build_section_candidates(settings.e_modulus, request, candidates);
+    trials = std::tmpfile();
+  }
+  void TearDown() override { std::fclose(trials); }
+
+  anchor_pile_inputs in;
+  anchor_candidate_settings settings;
+  engine::SectionCandidates candidates;
+  chang_record r;
+  pile_moment_table tables[kCaseCount];
+  std::FILE* trials = nullptr;
+};
+
+TEST_F(CandidateLoopFixture, FirstPassingCandidateIsAdoptedAfterTheLightOneFails) {
+  r.anchor_force[0] = 300;
+  ASSERT_EQ(chang_anchor_pile(0, trials, in, settings, candidates, r, tables), 0);
+  const std::string text = read_back(trials);
+  EXPECT_EQ(text.rfind("HKESW,0\nHTTRL,1\nHDNMN,1,", 0), 0u) << text;
+  // Both pipes tried, the heavy one last and adopted.
+  const std::size_t second = text.find("HDNMN", text.find("HDNMN") + 1);
+  ASSERT_NE(second, std::string::npos);
+  EXPECT_EQ(text.find("HDNMN", second + 1), std::string::npos);
+  EXPECT_EQ(r.candidate_name, candidates.rows[1].name);
+  // A pile: ground widths from its corroded diameter, 50 years at 0.02 mm.
+  EXPECT_DOUBLE_EQ(r.corrosion_loss, 2.0);
+  EXPECT_DOUBLE_EQ(r.widths.ground[0], 1.0);
+  EXPECT_DOUBLE_EQ(r.widths.ground[1], 0.998);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 6);
+}
+
+TEST_F(CandidateLoopFixture, NoPassingCandidateAsksAndNoEndsTheRun) {
+  r.anchor_force[0] = 100000;
+  EXPECT_THROW(chang_anchor_pile(0, trials, in, settings, candidates, r, tables), engine::ProgramExit);
+  const std::string text = read_back(trials);
+  EXPECT_NE(text.find("HSGM1"), std::string::npos);
+}
+
+TEST_F(CandidateLoopFixture, PortResearchInstituteMethodOverTheCandidates) {
+  in.ground_constant_switch = 1;
+  in.given_coefficient = 2000;
+  in.projection[0] = 1.5;
+  phri_record p;
+  p.young_modulus = settings.e_modulus;
+  phri_lateral_constant(in, 2, p);
+  p.anchor_force[0] = 300;
+  phri_bracket_record brackets[kCaseCount];
+  phri_curve_results results[kCaseCount];
+  ASSERT_EQ(phri_anchor_pile(0, trials, in, settings, candidates, p, brackets, results,
+                             std::string(PMV_SOURCE_DIR) + "/data/"),
+            0);
+  // The projection came from the input and the curves served it.
+  EXPECT_DOUBLE_EQ(p.projection[0], 1.5);
+  EXPECT_DOUBLE_EQ(p.total_length[0], 1.5 + p.embedment[0]);
+  EXPECT_GT(brackets[0].log_ts[2], brackets[0].rows[2].lower[0]);
+  const std::string text = read_back(trials);
+  EXPECT_EQ(text.rfind("HKESW,0\nHTTRL,1\nHDNMN,1,", 0), 0u) << text;
+}
+
+}  // namespace
+}  // namespace hikae

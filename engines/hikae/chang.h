@@ -1,0 +1,215 @@
+#pragma once
+// Anchor sheet pile or vertical pile by Chang's method: a pile on an elastic
+// foundation of subgrade coefficient kh, loaded at its head by the anchor
+// force T at the height h0 above the ground. Per case it gives β, the maximum
+// bending moment and its depth, the depth l1 of the first zero of the moment,
+// the embedment length n/β, the head displacement and slope, and the moment
+// diagram. Also the pieces the port-research-institute method shares: the
+// anchor-pile inputs, the member category, the effective widths and the
+// lateral-resistance constants from N.
+//
+// Units: m, kN, kN·m, kh kN/m3, EI kN·m2, stresses N/mm2, displacements cm.
+
+#include <string>
+
+namespace hikae {
+
+inline constexpr int kCaseCount = 3;  // ordinary, seismic, towing
+inline constexpr int kMomentRows = 150;
+
+// The anchorage engine's input values the anchor-pile methods read
+// (CAL_HKE.DAT; names after its labels).
+struct anchor_pile_inputs {
+  int case_switch = 1;                        // "$検討SW": 1 ordinary only, 2 with seismic
+  int towing_flag = 0;                        // "$けん引時フラグ"
+  int allowable_displacement_switch = 0;      // "$許容変位量SW"
+  double allowable_displacement[kCaseCount] = {};  // "$許容変位量(常時)" .. "(けん引時)", cm
+  int ground_constant_switch = 0;             // "$kh,ks,kc計算SW", 1 to 7
+  double given_coefficient = 0;               // "$地盤反力係数" (kN/m3)
+  double n_value = 0;                         // "$Ｎ値"
+  double cohesion = 0;                        // "$粘着力" (kN/m2)
+  double e0 = 0;                              // "$E0" (kN/m2)
+  double loading_width = 0;                   // "$(道路橋)矢板壁の場合の換算載荷幅" BH
+  double alpha[2] = {};                       // "$(道路橋)常時のα", "$(道路橋)地震時のα"
+  int k_reduction_switch = 0;                 // "$Ｋ値の低減SW"
+  double length_top_to_tie = 0;               // "$控え工天端からの長さ"
+  double embedment_factor = 3.0;              // "$根入れ長係数"
+  double pile_length_unit = 0;                // "$根入れ長丸め単位"
+  double reduction_embedment_i = 1.0;         // "$矢板の低減率[根入れ長(I)]" rL
+  double reduction_section_i = 1.0;           // "$矢板の低減率[矢板断面(I)]" rI
+  double reduction_section_z = 1.0;           // "$矢板の低減率[矢板断面(Z)]" rZ
+  double ground_effective_width = 0;          // "$地盤の有効幅"
+  double anchorage_effective_width = 0;       // "$控え工の有効幅"
+  double tie_spacing = 0;                     // L
+  int width_flag = 0;                         // 1: both widths are 1.0 (main routine)
+  double projection[kCaseCount] = {};         // "$突出長(常時)" .. "(けん引時)" h0
+};
+
+bool case_active(const anchor_pile_inputs& in, int k);
+
+// A projection below this counts as none (m).
+inline constexpr double kNoProjection = 0.0001;
+
+// β = ⁴√(kh·B/(4·EI)), rounded to 3 decimals (1/m).
+double pile_beta(double kh, double width, double ei);
+
+// Member category of a candidate: 0 steel sheet pile (kinds 1-3), 1 steel
+// pipe pile (9), 2 PC sheet pile (5-7; 4 when user-added), 3 H pile (other).
+int member_kind_category(int member_kind, int user_added);
+bool category_is_pc(int category);
+
+// The values of one candidate section that the methods take (per metre of
+// wall for sheet piles, per pile for piles): Z cm3, I cm4, EI kN·m2, before
+// and after corrosion.
+struct anchor_section_values {
+  int number = 0;
+  std::string name;
+  double z = 0, i = 0, ei = 0;
+  double z_corroded = 0, i_corroded = 0, ei_corroded = 0;
+  double further_value = 0;     // the further catalog value the report carries
+  double corroded_ratio = 0;
+  double pile_diameter = 0;     // mm: outer diameter (pipe) or flange width (H pile)
+  double corrosion_columns[5] = {};
+  double candidate_allowables[4] = {};
+};
+
+// Widths of `effective_widths`: ground widths Bg, Bg2, anchorage widths Ba,
+// Ba', pile widths (m).
+struct anchor_widths {
+  double ground[2] = {};
+  double anchorage[2] = {};
+  double pile[2] = {};
+};
+anchor_widths effective_widths(const anchor_pile_inputs& in, int category, double pile_diameter,
+                               double corrosion_loss);
+
+// Lateral-resistance constant from N along a straight line in log-log scale:
+// curve 1 Yokoyama's chart (kh), 2 Ks of S-type ground, 3 Kc of C-type
+// ground, 4 the Fukuoka-Uto chart. Rounded to 1 decimal; 0 for N < 0.0001 or
+// another curve.
+double lateral_resistance_constants(int curve_type, double n_value);
+
+// Coefficient of subgrade reaction by the road-bridge formula. form 0
+// ordinary, 1 seismic; source 1 N, 2 cohesion, 3 E0. e0_out receives E0.
+double subgrade_reaction_kh(int member_kind, int form, int source, double value, double width, double ei,
+                            double previous, double loading_width, double alpha, double& e0_out);
+
+// The six subgrade coefficients (ordinary A, B, seismic A, B, towing A, B;
+// A uncorroded, B corroded) by the ground-constant switch, with the E0 of
+// the ordinary and the seismic form and the soil value used (0 for a given
+// coefficient). Pile widths and EI of the two sections; a switch outside 1
+// to 7 is fatal.
+struct subgrade_values {
+  double kh[2 * kCaseCount] = {};
+  double e0[2] = {};
+  double ground_value = 0;
+};
+subgrade_values subgrade_coefficients(const anchor_pile_inputs& in, int member_kind, const double pile_width[2],
+                                      double ei, double ei_corroded);
+
+// A moment diagram: position (m), shear, moment; after the diagram rows one
+// more row holds the depth of the maximum moment and −Mmax.
+struct pile_moment_table {
+  int count = 0;
+  double position[kMomentRows] = {};
+  double shear[kMomentRows] = {};
+  double moment[kMomentRows] = {};
+  int max_row = 0;
+  int second_row = 0;
+};
+
+// The section values both methods derive from a candidate: products with the
+// anchorage widths rounded to whole numbers, and their reductions.
+struct anchor_section_products {
+  double z = 0, zb = 0, i = 0, ib = 0;      // as catalogued, and times Ba
+  double zc = 0, zcb = 0, ic = 0, icb = 0;  // after corrosion, and times Ba'
+  double reduced[6] = {};                   // rZ·ZB, rI·IB, rL·IB, rZ·Z'B, rI·I'B, rL·I'B
+  double further_value = 0, further_value_b = 0;
+  double corroded_ratio = 0;
+  double design_z = 0;                      // rZ·Z'·Ba'
+};
+anchor_section_products section_products(const anchor_pile_inputs& in, const anchor_section_values& s,
+                                         const anchor_widths& widths);
+
+struct chang_record {
+  int same_both_sides = 0;
+  int member_category = 0;
+  int catalog_flag = 0;
+  double projection[kCaseCount] = {};
+  double kh_computed[2 * kCaseCount] = {};  // ordinary A, B, seismic A, B, towing A, B
+  double kh_used[2 * kCaseCount] = {};
+  int ground_constant_switch = 0;
+  double ground_value = 0;                  // N, cohesion or E0
+  double e0[2] = {};
+  double corrosion_rate = 0;
+  int service_life = 0;
+  double corrosion_loss = 0;                // mm
+  double tie_spacing = 0;
+  double anchor_force[kCaseCount] = {};
+  int candidate_number = 0;
+  std::string candidate_name;
+  anchor_section_products section;
+  double ei1 = 0, ei2 = 0;                  // EI·Ba·rL, EI'·Ba'·rI
+  double beta1[kCaseCount] = {}, beta2[kCaseCount] = {};
+  double max_moment[kCaseCount] = {};
+  double max_moment_depth[kCaseCount] = {};
+  double stress[kCaseCount] = {};
+  double allowable[kCaseCount] = {};
+  double corrosion_columns[5] = {};
+  double zero_depth[kCaseCount] = {};       // l1
+  double embedment[kCaseCount] = {};        // Le
+  double total_length[kCaseCount] = {};     // h0 + Le
+  double largest_total = 0;
+  double top_to_tie = 0;
+  double pile_length = 0;
+  double pile_length_rounded = 0;
+  double displacement[kCaseCount] = {};     // cm
+  double slope[kCaseCount] = {};
+  anchor_widths widths;
+  double candidate_allowables[4] = {};
+  double embedment_factor_used = 3.0;       // n of Le = n/β
+  // Set by the main routine once the tie length is known.
+  double top_elevation = 0;
+  double tie_elevation = 0;
+  double pile_length_field = 0;
+};
+
+// The subgrade coefficients of every case (items 5 to 9 of the record) by
+// the ground-constant switch, with the optional 3/4 reduction. A switch
+// outside 1 to 7 and a coefficient of zero in an active case are fatal.
+void chang_subgrade_coefficients(const anchor_pile_inputs& in, int member_kind, const anchor_section_values& s,
+                                 chang_record& r);
+
+// Section products, design section modulus and stiffnesses of the candidate.
+void chang_section_setup(const anchor_pile_inputs& in, const anchor_section_values& s, chang_record& r);
+
+// One case: β, Mmax, l1, Le, y, slope and the moment diagram. rounding_flag 1
+// leaves l1 unrounded. check receives the stress (steel) or Mmax (PC).
+void chang_case_values(int k, int rounding_flag, chang_record& r, pile_moment_table& table, double& check,
+                       double& displacement);
+
+struct case_check_result {
+  bool stress_failed = false;
+  bool displacement_failed = false;
+};
+
+// Every active case, the pile length and the two checks.
+case_check_result chang_cases_and_checks(const anchor_pile_inputs& in, int rounding_flag, chang_record& r,
+                                         pile_moment_table tables[kCaseCount]);
+
+// The pile length from the largest total length (shared with the
+// port-research-institute method): largest, top-to-tie + largest, and that
+// rounded up to the unit (a unit of zero or less leaves it unrounded).
+void anchor_pile_length(const anchor_pile_inputs& in, const double total_length[kCaseCount], double& largest,
+                        double& pile_length, double& rounded);
+
+// The two checks of every active case against the allowables.
+case_check_result anchor_pile_checks(const anchor_pile_inputs& in, const double check[kCaseCount],
+                                     const double allowable[kCaseCount], const double displacement[kCaseCount]);
+
+// Moments at the user's depths below the anchorage's tie point, for case k.
+// A negative depth, and more depths than the table holds, are fatal.
+void moment_at_depth_chang(const anchor_pile_inputs& in, int k, int count, const double depths[],
+                           const chang_record& r, pile_moment_table& table);
+
+}  // namespace hikae

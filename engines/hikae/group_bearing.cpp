@@ -1,0 +1,163 @@
+#include "engines/hikae/group_bearing.h"
+
+#include <cmath>
+
+#include "engines/common/rounding.h"
+#include "engines/common/shell.h"
+
+namespace hikae {
+
+using engine::round_to_decimals;
+
+namespace {
+
+constexpr int kSandy = 1;
+constexpr int kCohesive = 2;
+constexpr int kSupportingLayer = 2;
+constexpr int kNegativeFriction = 1;
+constexpr double kNoN = 0.001;
+
+pile_soil_rows soil_rows_of(const pile_group_record& group, int p, const std::vector<bearing_layer>& layers,
+                            double& support_top, double& support_bottom, bool& negative) {
+  pile_soil_rows rows;
+  negative = false;
+  for (const bearing_layer& l : layers) {
+    if (l.top < group.tie_depth) continue;
+    if (rows.count == kSoilRows) engine::fatal_error("(ERROR)-杭の土質情報領域が確保できません.");
+    const int j = rows.count++;
+    rows.top[j] = l.top;
+    rows.top[j + 1] = l.bottom;
+    rows.thickness[j] = l.bottom - l.top;
+    rows.c0[j] = l.c0;
+    rows.gradient[j] = l.gradient;
+    rows.friction_flag[j] = l.friction_flag[p];
+    rows.n[j] = l.n;
+    if (l.friction_flag[p] == kSupportingLayer && rows.supporting_row < 0) {
+      rows.supporting_row = j;
+      support_top = l.top;
+      support_bottom = l.bottom;
+    }
+    if (l.friction_flag[p] == kNegativeFriction) negative = true;
+  }
+  return rows;
+}
+
+void check_pile(const pile_group_record& group, int p, bool supported, bool negative, double top, double bottom) {
+  if (negative && !supported) {
+    engine::fatal_error(p == kPushInPile
+                            ? "(ERROR)-押込み杭の支持層がセットされていない場合、負の周面摩擦は検討できません。"
+                            : "(ERROR)-引抜き杭の支持層がセットされていない場合、負の周面摩擦は検討できません。");
+  }
+  const double tip = group.pile[p].tip_depth;
+  if (supported && (tip < top || tip > bottom)) engine::fatal_error("(ERROR)-杭の先端が支持層内に存在しません.");
+}
+
+bearing_entry bearing_of(int k, int p, const pile_group_record& group, const bearing_settings& s,
+                         const pile_soil_rows& rows) {
+  const group_pile& g = group.pile[p];
+  bearing_entry e;
+  e.pile = p;
+  pile_placement placement;
+  placement.length = g.length;
+  placement.batter_angle = p == kPushInPile ? -g.batter_angle : g.batter_angle;
+  if (s.installation_method == kDriven) {
+    driven_bearing_record& d = e.driven;
+    d.pile_kind = group.pile_kind;
+    d.d = g.d / 1000;
+    d.t = g.t / 1000;
+    d.h = g.h / 1000;
+    d.b = g.b / 1000;
+    d.t1 = g.t1 / 1000;
+    d.t2 = g.t2 / 1000;
+    skin_friction_segments(s, placement, rows, d.segments);
+    driven_pile_bearing(k, p, s, g.allowable[k], g.axial_force[k], g.length, d, e.negative);
+  } else {
+    skin_friction_segments(s, placement, rows, e.excavated.segments);
+    stnkbrra(k, p, s, g.d / 1000, g.t / 1000, g.allowable[k], g.axial_force[k], g.length, e.excavated, e.negative);
+  }
+  return e;
+}
+
+}  // namespace
+
+void prepare_bearing_layers(std::vector<bearing_layer>& layers, const bearing_settings& s, bool replacement_soil,
+                            int supporting[2]) {
+  supporting[0] = supporting[1] = 0;
+  bool sand_without_n = false;
+  for (bearing_layer& l : layers) {
+    for (int p = 0; p < 2; ++p) {
+      if (l.friction_flag[p] == kSupportingLayer) supporting[p] = 1;
+    }
+    if (l.kind == kSandy && l.n < kNoN) sand_without_n = true;
+    if (l.kind == kCohesive && l.n < kNoN) {
+      const double mid = (l.top + l.bottom) / 2;
+      l.n = round_to_decimals(bearing_n_from_cohesion(s, bearing_cohesion_at(s, l.c0, l.gradient, mid)), 3);
+    }
+  }
+  if ((supporting[0] == 1 || supporting[1] == 1) && sand_without_n) {
+    engine::fatal_error(replacement_soil ? "(ERROR)-置換え土層で砂層のN値が0.0になっています。"
+                                         : "(ERROR)-陸側土層で砂層のN値が0.0になっています。");
+  }
+}
+
+void pile_group_bearing(pile_group_record& group, const bearing_settings& s, const std::vector<bearing_layer>& layers,
+                        bearing_results& out) {
+  group.bearing_cases = 0;
+  for (int k = 0; k < kCaseCount; ++k) {
+    if (!group_case_active(group, k)) continue;
+    ++group.bearing_cases;
+    out.cases[k].clear();
+    for (int p = 0; p < 2; ++p) {
+      double top = 0, bottom = 0;
+      bool negative = false;
+      const pile_soil_rows rows = soil_rows_of(group, p, layers, top, bottom, negative);
+      const bool supported = rows.supporting_row >= 0;
+      check_pile(group, p, supported, negative, top, bottom);
+      group.pile[p].supporting_layer = supported ? 1 : 0;
+      out.checked[p] = supported ? 1 : 0;
+      if (!supported) continue;
+      if (negative) out.negative_switch = 1;
+      out.cases[k].push_back(bearing_of(k, p, group, s, rows));
+    }
+    group.bearing_piles = static_cast<int>(out.cases[k].size());
+  }
+  out.bearing_flag[0] = 1;
+  out.bearing_flag[1] = group.case_switch != 1 ? 1 : 0;
+  out.bearing_flag[2] = group.towing_flag;
+  out.negative_flag[0] = out.negative_switch;
+  out.negative_flag[1] = 0;
+  out.negative_flag[2] = group.towing_flag == 1 ? out.negative_switch : 0;
+}
+
+int entry_tension(const bearing_settings& s, const bearing_entry& e) {
+  return s.installation_method == kDriven ? e.driven.tension : e.excavated.tension;
+}
+
+double entry_design_load(const bearing_settings& s, const bearing_entry& e) {
+  const bool driven = s.installation_method == kDriven;
+  const double n = driven ? e.driven.axial_force : e.excavated.axial_force;
+  const double w = driven ? e.driven.weight : e.excavated.weight;
+  return round_to_decimals(entry_tension(s, e) == 1 ? std::fabs(n) : n + w, 3);
+}
+
+double entry_allowable_capacity(const bearing_settings& s, const bearing_entry& e) {
+  return s.installation_method == kDriven ? e.driven.ra : e.excavated.ra;
+}
+
+entry_position decisive_negative_friction_entry(const bearing_results& r) {
+  entry_position decisive;
+  double largest = 0.0;
+  for (int k = 0; k < kCaseCount; ++k) {
+    if (r.negative_flag[k] != 1 || r.cases[k].empty()) continue;
+    const negative_friction_record& nf = r.cases[k].front().negative;
+    for (double left : {nf.bearing_left, nf.body_left}) {
+      if (left > 0 && nf.ra / left > largest) {
+        largest = nf.ra / left;
+        decisive = {k, 0};
+      }
+    }
+  }
+  return decisive;
+}
+
+}  // namespace hikae

@@ -1,0 +1,130 @@
+#include "engines/hikae/group_bearing.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "engines/common/rounding.h"
+#include "engines/common/shell.h"
+#include "engines/hikae/anchor_pile_trials.h"
+
+namespace hikae {
+namespace {
+
+std::string trial_lines(const bearing_settings& s, const bearing_results& r) {
+  std::FILE* file = std::tmpfile();
+  write_bearing_trial_lines(file, s, r);
+  std::rewind(file);
+  std::string text;
+  for (int c; (c = std::fgetc(file)) != EOF;) text.push_back(static_cast<char>(c));
+  std::fclose(file);
+  return text;
+}
+
+// Two driven steel pipe piles at 10 degrees from the group's tie depth 2.0
+// to 14.0, in sand, clay and a bearing sand from 10.0.
+struct GroupBearingFixture : ::testing::Test {
+  void SetUp() override {
+    engine::rounding_switch = 1;
+    s.installation_method = kDriven;
+    s.first[0] = s.first[1] = 40;
+    s.second[0] = s.second[1] = 38;
+    s.water_weight = 10;
+    s.cohesion_reference = 6.0;
+    s.qu_divisor = 60;
+    group.tie_depth = 2.0;
+    for (int p = 0; p < 2; ++p) {
+      group_pile& g = group.pile[p];
+      g.d = 600;
+      g.t = 12;
+      g.batter_angle = 10;
+      g.tip_depth = 14.0;
+      g.length = group_pile_length(group, p);
+      g.allowable[0] = 140;
+    }
+    group.pile[0].axial_force[0] = 500;
+    group.pile[1].axial_force[0] = -300;
+    layers = {{1, 2, 6, 0, 0, {0, 0}, 10}, {2, 6, 10, 30, 2, {0, 0}, 5}, {1, 10, 20, 0, 0, {2, 2}, 40}};
+  }
+
+  bearing_settings s;
+  pile_group_record group;
+  std::vector<bearing_layer> layers;
+  bearing_results r;
+};
+
+TEST_F(GroupBearingFixture, BothPilesCheckedInTheOrdinaryCase) {
+  pile_group_bearing(group, s, layers, r);
+  ASSERT_EQ(r.cases[0].size(), 2u);
+  EXPECT_EQ(r.cases[0][0].pile, kPushInPile);
+  EXPECT_EQ(r.cases[0][1].driven.tension, 1);
+  EXPECT_EQ(group.bearing_cases, 1);
+  EXPECT_EQ(group.bearing_piles, 2);
+  // The pile runs 12.185 m along its axis; the bearing sand takes 4/cos 10°.
+  EXPECT_NEAR(r.cases[0][0].driven.segments.length[2], 12.185 - 8 / std::cos(10 * engine::kPi / 180), 1e-3);
+  const std::string text = trial_lines(s, r);
+  const bearing_entry& push = r.cases[0][0];
+  // The push-in pile's design load is N + W, the pull-out pile's |N|.
+  char expected[256];
+  std::snprintf(expected, sizeof expected, "HSJSW,1,1,0\nHSIJ1,%f,%f,300.000000,%f\n",
+                engine::round_to_decimals(500 + push.driven.weight, 3), push.driven.ra, r.cases[0][1].driven.ra);
+  EXPECT_EQ(text, expected);
+}
+
+TEST_F(GroupBearingFixture, OnlyThePullOutPileCheckedLeadsWithZeros) {
+  layers[2].friction_flag[0] = 0;
+  pile_group_bearing(group, s, layers, r);
+  ASSERT_EQ(r.cases[0].size(), 1u);
+  const std::string text = trial_lines(s, r);
+  EXPECT_EQ(text.rfind("HSJSW,0,1,0\nHSIJ1,0.0,0.0,300.000000,", 0), 0u) << text;
+}
+
+TEST_F(GroupBearingFixture, NegativeFrictionWithoutSupportIsRefused) {
+  layers[2].friction_flag[0] = 0;
+  layers[0].friction_flag[0] = 1;
+  EXPECT_THROW(pile_group_bearing(group, s, layers, r), engine::ProgramExit);
+}
+
+TEST_F(GroupBearingFixture, TipOutsideTheSupportingLayerIsRefused) {
+  group.pile[1].tip_depth = 9.0;
+  EXPECT_THROW(pile_group_bearing(group, s, layers, r), engine::ProgramExit);
+}
+
+TEST_F(GroupBearingFixture, NegativeFrictionGivesTheDecisiveEntry) {
+  layers[0].friction_flag[0] = layers[0].friction_flag[1] = 1;
+  pile_group_bearing(group, s, layers, r);
+  EXPECT_EQ(r.negative_switch, 1);
+  EXPECT_EQ(r.negative_flag[0], 1);
+  const entry_position at = decisive_negative_friction_entry(r);
+  EXPECT_EQ(at.bearing_case, 0);
+  EXPECT_EQ(at.index, 0);
+  const std::string text = trial_lines(s, r);
+  EXPECT_NE(text.find("HSJSW,1,1,1\n"), std::string::npos);
+  EXPECT_NE(text.find("\nHNEGA,"), std::string::npos);
+}
+
+TEST_F(GroupBearingFixture, NoSupportingLayerMakesNoRecords) {
+  layers[2].friction_flag[0] = layers[2].friction_flag[1] = 0;
+  pile_group_bearing(group, s, layers, r);
+  EXPECT_TRUE(r.cases[0].empty());
+  EXPECT_EQ(trial_lines(s, r), "HSJSW,0,0,0\n");
+}
+
+TEST_F(GroupBearingFixture, LayerNValues) {
+  // Cohesive without N: from c at mid-depth, c = 30 + 2·(8 − 6) = 34, X = 60.
+  layers[1].n = 0;
+  int supporting[2] = {};
+  prepare_bearing_layers(layers, s, false, supporting);
+  EXPECT_DOUBLE_EQ(layers[1].n, 4.08);
+  EXPECT_EQ(supporting[0], 1);
+  // A sand without N stops the run only when a supporting layer is set.
+  layers[0].n = 0;
+  EXPECT_THROW(prepare_bearing_layers(layers, s, true, supporting), engine::ProgramExit);
+  layers[2].friction_flag[0] = layers[2].friction_flag[1] = 0;
+  EXPECT_NO_THROW(prepare_bearing_layers(layers, s, true, supporting));
+}
+
+}  // namespace
+}  // namespace hikae

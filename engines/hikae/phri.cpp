@@ -1,0 +1,208 @@
+#include "engines/hikae/phri.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engines/common/rounding.h"
+#include "engines/common/shell.h"
+
+namespace hikae {
+
+using engine::round_to_decimals;
+
+namespace {
+
+constexpr int kProjectionAttempts = 10;
+constexpr double kEmbedmentOverZero = 1.5;  // Le = 1.5·lm1
+
+// Closed forms without projection, per ground type: log X = (a·log T + b·log
+// EI + c·log KB)/d + e.
+struct ClosedForm {
+  double t, ei, kb, divisor, constant;
+  double operator()(double log_t, double log_ei, double log_kb) const {
+    return (t * log_t + ei * log_ei + kb * log_kb) / divisor + constant;
+  }
+};
+struct GroundForms {
+  ClosedForm moment, zero, displacement, slope;
+};
+constexpr GroundForms kCType = {{6, 1, -2, 5, -0.28846}, {1, 1, -2, 5, 0.55205},
+                                {8, -2, -6, 5, 0.11328}, {7, -3, -4, 5, -0.00634}};
+constexpr GroundForms kSType = {{8, 1, -2, 7, -0.05825}, {1, 1, -2, 7, 0.53473},
+                                {10, -4, -6, 7, 0.38958}, {9, -5, -4, 7, 0.22539}};
+
+const GroundForms& ground_forms(int method) {
+  if (method == 1) return kCType;
+  if (method != 2) engine::fatal_error("(ERROR)-港研方式該当する計算式がありません.");
+  return kSType;
+}
+
+// Powers of h in the scale terms u1, u2, u3, u4.
+struct HeightPowers {
+  int a1, a2, a3, a4;
+};
+HeightPowers height_powers(int method) {
+  if (method == 1) return {5, 6, 7, 8};
+  if (method != 2) engine::fatal_error("(ERROR)-港研方式該当する計算式がありません.");
+  return {7, 8, 9, 10};
+}
+
+double stiffness(double e_modulus, double product) {
+  return round_to_decimals(e_modulus * 1e6 * product * 1e-8 / 1e4, 3) * 1e4;
+}
+
+double zero_depth_value(int rounding_flag, double value) {
+  return rounding_flag == 1 ? value : round_to_decimals(value, 3);
+}
+
+void case_without_projection(int k, int rounding_flag, phri_record& r) {
+  const GroundForms& f = ground_forms(r.method);
+  const double log_t = std::log10(r.anchor_force[k]);
+  const double log_kb = std::log10(r.kb[0]);
+  const double log_kb2 = std::log10(r.kb[1]);
+  const double log_eim = std::log10(r.ei_m);
+  r.max_moment[k] = round_to_decimals(std::pow(10.0, f.moment(log_t, log_eim, log_kb2)), 3);
+  r.zero_depth[k] = zero_depth_value(rounding_flag, std::pow(10.0, f.zero(log_t, std::log10(r.ei_l), log_kb)));
+  r.displacement[k] = round_to_decimals(std::pow(10.0, f.displacement(log_t, log_eim, log_kb2)), 5) * 100;
+  r.slope[k] = std::pow(10.0, f.slope(log_t, log_eim, log_kb2));
+}
+
+}  // namespace
+
+void phri_lateral_constant(const anchor_pile_inputs& in, int method, phri_record& r) {
+  r.method = method;
+  if (in.ground_constant_switch == 1)
+    r.k_computed = in.given_coefficient;
+  else if (in.ground_constant_switch == 2)
+    r.k_computed = lateral_resistance_constants(method == 1 ? 3 : 2, in.n_value);
+  else
+    engine::fatal_error("(ERROR)-横抵抗定数(Kc,Ks)が計算できません.");
+  if (r.k_computed < 0.0001) engine::fatal_error("(ERROR)-横抵抗定数(Kc,Ks)が0.0となっています.");
+  r.k_used = in.k_reduction_switch == 1 ? round_to_decimals(3 * r.k_computed / 4, 1) : r.k_computed;
+}
+
+void phri_section_setup(const anchor_pile_inputs& in, const anchor_section_values& s, phri_record& r) {
+  r.candidate_number = s.number;
+  r.candidate_name = s.name;
+  r.section = section_products(in, s, r.widths);
+  r.ei_ri = stiffness(r.young_modulus, r.section.reduced[1]);
+  r.ei_l = stiffness(r.young_modulus, r.section.reduced[2]);
+  r.ei_m = stiffness(r.young_modulus, r.section.reduced[4]);
+  r.ei_rl_corroded = stiffness(r.young_modulus, r.section.reduced[5]);
+  for (int j = 0; j < 5; ++j) r.corrosion_columns[j] = s.corrosion_columns[j];
+  for (int j = 0; j < 4; ++j) r.candidate_allowables[j] = s.candidate_allowables[j];
+}
+
+int phri_curve_values(int rounding_flag, int k, phri_record& r, phri_bracket_record& bracket,
+                      phri_curve_results& c, const std::string& folder) {
+  const HeightPowers a = height_powers(r.method);
+  const double stiffnesses[kCombinations] = {r.ei_ri, r.ei_l, r.ei_m, r.ei_rl_corroded};
+  const double log_t = std::log10(r.anchor_force[k]);
+  c.h = round_to_decimals(r.projection[k] / 1.0, 3);
+  c.log_h = round_to_decimals(std::log10(c.h), 3);
+  for (int i = 0; i < 2; ++i) {
+    r.kb[i] = round_to_decimals(r.k_used * r.widths.ground[i], 3);
+    c.kbr[i] = round_to_decimals(r.kb[i] / 1000, 3);
+    c.log_kbr[i] = round_to_decimals(std::log10(c.kbr[i]), 3);
+  }
+  const std::string file = folder + standard_curve_file_name(r.method);
+  for (int n = 0; n < kCombinations; ++n) {
+    const double log_kbr = c.log_kbr[n / 2];
+    c.eir[n] = round_to_decimals(stiffnesses[n] * 0.0001, 3);
+    c.log_eir[n] = round_to_decimals(std::log10(c.eir[n]), 3);
+    c.u1[n] = phri_log_term(a.a1 * c.log_h, c.log_eir[n], log_kbr);
+    c.u2[n] = phri_log_term(a.a2 * c.log_h, c.log_eir[n], log_kbr);
+    c.u3[n] = phri_log_term(a.a3 * c.log_h, 2 * c.log_eir[n], log_kbr);
+    c.u4[n] = phri_log_term(a.a4 * c.log_h, 2 * c.log_eir[n], log_kbr);
+    const double log_ts = round_to_decimals(log_t - c.u1[n], 3);
+    bracket.log_ts[n] = log_ts;
+    curve_bracket& rows = bracket.rows[n];
+    if (read_standard_curve_file(file, log_ts, rows) != 0) return 1;
+    for (int col = 1; col < kCurveColumns; ++col) {
+      c.column[col][n] = phri_interpolate(rows.lower[col], log_ts, rows.lower[0], rows.upper[col] - rows.lower[col],
+                                          rows.upper[0] - rows.lower[0]);
+    }
+    c.log_moment[n] = c.column[2][n] + c.u2[n];
+    c.log_zero[n] = c.column[3][n] + c.log_h;
+    c.log_y5[n] = c.column[4][n] + c.u4[n];
+    c.log_slope[n] = c.column[6][n] + c.u3[n];
+    c.log_y2[n] = c.column[1][n] + c.u4[n];
+    c.moment[n] = round_to_decimals(std::pow(10.0, c.log_moment[n]), 3);
+    c.zero_depth[n] = zero_depth_value(rounding_flag, std::pow(10.0, c.log_zero[n]));
+    c.y5[n] = round_to_decimals(std::pow(10.0, c.log_y5[n]) * 100, 3);
+    c.slope[n] = round_to_decimals(std::pow(10.0, c.log_slope[n]) * 1000, 3) / 1000;
+    c.y2[n] = round_to_decimals(std::pow(10.0, c.log_y2[n]) * 100, 3);
+  }
+  return 0;
+}
+
+int phri_case_values(int k, int rounding_flag, phri_record& r, phri_bracket_record& bracket,
+                     phri_curve_results& results, double& check, double& displacement, const std::string& folder) {
+  const double h0 = r.projection[k];
+  if (h0 < kNoProjection) {
+    r.kb[0] = round_to_decimals(r.k_used * r.widths.ground[0], 3);
+    r.kb[1] = round_to_decimals(r.k_used * r.widths.ground[1], 3);
+    case_without_projection(k, rounding_flag, r);
+  } else {
+    if (phri_curve_values(rounding_flag, k, r, bracket, results, folder) != 0) return 1;
+    r.max_moment[k] = results.moment[2];
+    r.zero_depth[k] = results.zero_depth[1];
+    r.displacement[k] = results.y2[2];
+    r.slope[k] = 0.0;
+  }
+  r.embedment[k] = round_to_decimals(kEmbedmentOverZero * r.zero_depth[k], 3);
+  r.total_length[k] = (h0 < kNoProjection ? 0.0 : h0) + r.embedment[k];
+  if (category_is_pc(r.member_category)) {
+    check = r.max_moment[k];
+  } else {
+    r.stress[k] = round_to_decimals(r.max_moment[k] * 1e6 / r.section.design_z / 1000, 1);
+    check = r.stress[k];
+  }
+  displacement = r.displacement[k];
+  return 0;
+}
+
+case_check_result phri_cases_and_checks(const anchor_pile_inputs& in, int rounding_flag, phri_record& r,
+                                        phri_bracket_record brackets[kCaseCount],
+                                        phri_curve_results results[kCaseCount], int& uncovered_case,
+                                        const std::string& folder) {
+  double check[kCaseCount] = {};
+  double displacement[kCaseCount] = {};
+  uncovered_case = 0;
+  for (int k = 0; k < kCaseCount; ++k) {
+    if (!case_active(in, k)) continue;
+    if (phri_case_values(k, rounding_flag, r, brackets[k], results[k], check[k], displacement[k], folder) != 0) {
+      uncovered_case = k + 1;
+      return {};
+    }
+  }
+  r.top_to_tie = in.length_top_to_tie;
+  anchor_pile_length(in, r.total_length, r.largest_total, r.pile_length, r.pile_length_rounded);
+  return anchor_pile_checks(in, check, r.allowable, displacement);
+}
+
+case_check_result phri_cases_with_projection_question(anchor_pile_inputs& in, int rounding_flag, phri_record& r,
+                                                      phri_bracket_record brackets[kCaseCount],
+                                                      phri_curve_results results[kCaseCount],
+                                                      const std::string& folder) {
+  for (int attempt = 1;; ++attempt) {
+    int uncovered = 0;
+    const case_check_result result =
+        phri_cases_and_checks(in, rounding_flag, r, brackets, results, uncovered, folder);
+    if (uncovered == 0) return result;
+    const int k = uncovered - 1;
+    char text[512];
+    std::snprintf(text, sizeof text,
+                  "指定した logＴs が基準曲線表内に収まっていません.\n\n突出長が短すぎる可能性があります。\n"
+                  "突出長を0.0として計算を続行しますか？\n\n突出長=%1.3lfm",
+                  r.projection[k]);
+    engine::ask_or_end(text);
+    if (attempt == kProjectionAttempts)
+      engine::fatal_error("(ERROR)-突出長を変更して再計算しても次のエラーは解決しませんでした.(指定した logＴs "
+                          "が基準曲線表内に収まっていません.)");
+    r.projection[k] = 0.0;
+    in.projection[k] = 0.0;
+  }
+}
+
+}  // namespace hikae

@@ -1,0 +1,118 @@
+#pragma once
+// Anchor sheet pile or vertical pile by the port-research-institute method
+// (港研方式): a pile in ground whose reaction grows with the square root of
+// the deflection, on C-type ground (method 1, constant Kc) or S-type ground
+// (method 2, constant Ks). Without a projection closed forms give Mmax, lm1,
+// the head displacement and slope; with a projection the standard curves
+// (standard_curves.h) give them through the load parameter log Ts.
+//
+// Units as Chang's method: T kN, m, K kN/m2.5 or kN/m3.5, EI kN·m2, cm.
+
+#include <string>
+
+#include "engines/hikae/chang.h"
+#include "engines/hikae/standard_curves.h"
+
+namespace hikae {
+
+// Combinations (i, j) of the curves: i the ground width (Bg, Bg2), j the
+// stiffness of that width, in the order (0,0), (0,1), (1,0), (1,1).
+inline constexpr int kCombinations = 4;
+
+struct phri_record {
+  int method = 0;  // 1 C-type ground, 2 S-type ground
+  int same_both_sides = 0;
+  int member_category = 0;
+  int catalog_flag = 0;
+  double projection[kCaseCount] = {};
+  double k_computed = 0;  // lateral-resistance constant K as computed
+  double k_used = 0;      // and as used (after the optional 3/4 reduction)
+  double corrosion_rate = 0;
+  int service_life = 0;
+  double corrosion_loss = 0;
+  double tie_spacing = 0;
+  double anchor_force[kCaseCount] = {};
+  int candidate_number = 0;
+  std::string candidate_name;
+  anchor_section_products section;
+  // E·P stiffnesses of the reduced products: EIrI (rI·IB), EIL (rL·IB),
+  // EIm (rI·I'B), EIrL' (rL·I'B), kN·m2.
+  double ei_ri = 0, ei_l = 0, ei_m = 0, ei_rl_corroded = 0;
+  double kb[2] = {};  // K·Bg, K·Bg2
+  double max_moment[kCaseCount] = {};
+  double stress[kCaseCount] = {};
+  double allowable[kCaseCount] = {};
+  double corrosion_columns[5] = {};
+  double zero_depth[kCaseCount] = {};  // lm1
+  double embedment[kCaseCount] = {};
+  double total_length[kCaseCount] = {};
+  double largest_total = 0;
+  double top_to_tie = 0;
+  double pile_length = 0;
+  double pile_length_rounded = 0;
+  double displacement[kCaseCount] = {};
+  double slope[kCaseCount] = {};
+  double young_modulus = 0;  // kN/mm2
+  anchor_widths widths;
+  double candidate_allowables[4] = {};
+  // Set by the main routine once the tie length is known.
+  double top_elevation = 0;
+  double tie_elevation = 0;
+  double pile_length_field = 0;
+};
+
+// The two rows that bracket log Ts, per combination.
+struct phri_bracket_record {
+  double log_ts[kCombinations] = {};
+  curve_bracket rows[kCombinations];
+};
+
+// The working values of the curves of one case, per combination.
+struct phri_curve_results {
+  double h = 0, log_h = 0;
+  double eir[kCombinations] = {}, log_eir[kCombinations] = {};
+  double kbr[2] = {}, log_kbr[2] = {};
+  double u1[kCombinations] = {}, u2[kCombinations] = {}, u4[kCombinations] = {}, u3[kCombinations] = {};
+  // Curve columns 2 to 7 interpolated at log Ts (index = column - 1).
+  double column[kCurveColumns][kCombinations] = {};
+  double log_moment[kCombinations] = {}, log_zero[kCombinations] = {}, log_y5[kCombinations] = {};
+  double log_slope[kCombinations] = {}, log_y2[kCombinations] = {};
+  double moment[kCombinations] = {}, zero_depth[kCombinations] = {}, y5[kCombinations] = {};
+  double slope[kCombinations] = {}, y2[kCombinations] = {};
+};
+
+// The lateral-resistance constant of the main routine: kh switch 1 the given
+// value, 2 from N (curve 3 for C-type, 2 for S-type ground); the used value
+// after the optional reduction. Zero and other switches are fatal.
+void phri_lateral_constant(const anchor_pile_inputs& in, int method, phri_record& r);
+
+// Section products and the four stiffnesses.
+void phri_section_setup(const anchor_pile_inputs& in, const anchor_section_values& s, phri_record& r);
+
+// The curve values of case k; 1 when the curves do not cover log Ts.
+int phri_curve_values(int rounding_flag, int k, phri_record& r, phri_bracket_record& bracket,
+                      phri_curve_results& results, const std::string& folder = "");
+
+// One case; 1 when the curves do not cover log Ts.
+int phri_case_values(int k, int rounding_flag, phri_record& r, phri_bracket_record& bracket,
+                     phri_curve_results& results, double& check, double& displacement,
+                     const std::string& folder = "");
+
+// Every active case, the pile length and the checks; `uncovered_case`
+// receives 1, 2 or 3 for the first case whose log Ts lies outside the
+// curves (0 when all are covered; the checks are then valid).
+case_check_result phri_cases_and_checks(const anchor_pile_inputs& in, int rounding_flag, phri_record& r,
+                                        phri_bracket_record brackets[kCaseCount],
+                                        phri_curve_results results[kCaseCount], int& uncovered_case,
+                                        const std::string& folder = "");
+
+// phri_cases_and_checks with the question of the method when log Ts lies
+// outside the curves: Yes drops that case's projection to 0.0 (in the record
+// and in the inputs, for the rest of the run) and tries again, No ends the
+// program; after ten tries the run stops.
+case_check_result phri_cases_with_projection_question(anchor_pile_inputs& in, int rounding_flag, phri_record& r,
+                                                      phri_bracket_record brackets[kCaseCount],
+                                                      phri_curve_results results[kCaseCount],
+                                                      const std::string& folder = "");
+
+}  // namespace hikae

@@ -1,0 +1,97 @@
+#include "engines/hikae/pile_group_stage.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "engines/common/rounding.h"
+#include "engines/common/shell.h"
+
+namespace hikae {
+namespace {
+
+std::string read_back(std::FILE* file) {
+  std::rewind(file);
+  std::string text;
+  for (int c; (c = std::fgetc(file)) != EOF;) text.push_back(static_cast<char>(c));
+  return text;
+}
+
+// Two steel pipe piles 600 × 12 at 15 degrees under a cap 2 m high and 4 m
+// wide, ties every 2 m, no corrosion.
+struct PileGroupStageFixture : ::testing::Test {
+  void SetUp() override {
+    engine::rounding_switch = 1;
+    in.tie_spacing = 2.0;
+    in.ground_constant_switch = 1;
+    in.given_coefficient = 20000;
+    gi.concrete_weight = 24;
+    gi.cap_top = 0.0;
+    gi.cap_bottom = 2.0;
+    gi.cap_width = 4.0;
+    gi.tie_depth = 1.0;
+    gi.water_depth = 5.0;
+    gi.water_weight = 10;
+    for (auto& p : gi.piles) {
+      p.tip_depth = 21.0;
+      p.d = 600;
+      p.t = 12;
+      p.batter_angle = 15;
+    }
+    settings.design_standard = 1;
+    settings.corrosion.corrosion_switch = 0;
+    trials = std::tmpfile();
+  }
+  void TearDown() override { std::fclose(trials); }
+
+  pile_group_inputs gi;
+  anchor_pile_inputs in;
+  anchor_candidate_settings settings;
+  pile_group_record r;
+  std::FILE* trials = nullptr;
+};
+
+TEST_F(PileGroupStageFixture, ForcePolygonAndTheTrialLinesOfBothPiles) {
+  pile_group_stage(trials, gi, in, settings, {}, 50.0, 0.0, r);
+  // V = B·L·γc·h = 4·2·48, H = R·L.
+  EXPECT_DOUBLE_EQ(r.vertical_load[0], 384.0);
+  EXPECT_DOUBLE_EQ(r.horizontal_load[0], 100.0);
+  const double s = std::sin(30 * engine::kPi / 180);
+  const double a = 15 * engine::kPi / 180;
+  EXPECT_NEAR(r.pile[0].axial_force[0], (384 * std::sin(a) + 100 * std::cos(a)) / s, 1e-3);
+  EXPECT_NEAR(r.pile[1].axial_force[0], (384 * std::sin(a) - 100 * std::cos(a)) / s, 1e-3);
+  EXPECT_DOUBLE_EQ(r.pile[0].length, engine::round_to_decimals(20 / std::cos(a), 3));
+  EXPECT_DOUBLE_EQ(r.pile[0].allowable[0], 140.0);  // material 0 + 1: the first allowable switch
+  const std::string text = read_back(trials);
+  char expected[512];
+  std::snprintf(expected, sizeof expected,
+                "HKESW,2\nHTTRL,0\nHDNMN,1,%1.1lf,\"%s\"\nHSGM1,%1.3lf,%1.1lf,140.0,0.000,0.000\n", r.pile[0].area_corroded * 1e4,
+                r.pile[0].name.c_str(), r.pile[0].axial_force[0], r.pile[0].stress[0]);
+  EXPECT_EQ(text.substr(0, std::string(expected).size()), expected);
+}
+
+TEST_F(PileGroupStageFixture, SpringMethodGivesTheCapsDisplacements) {
+  gi.method = 1;
+  pile_group_stage(trials, gi, in, settings, {}, 50.0, 0.0, r);
+  EXPECT_GT(r.pile[0].kv, 0.0);
+  EXPECT_GT(r.pile[0].kh_spring[0], 0.0);
+  // The batter correction: the pushed pile's coefficient is reduced, the pulled pile's raised.
+  EXPECT_DOUBLE_EQ(r.pile[0].kh_used[0], batter_correction(15, 20000));
+  EXPECT_DOUBLE_EQ(r.pile[1].kh_used[0], batter_correction(-15, 20000));
+  EXPECT_NE(r.determinant[0], 0.0);
+  EXPECT_GT(r.horizontal_displacement[0], 0.0);
+  const std::string text = read_back(trials);
+  EXPECT_EQ(text.rfind("HKESW,2\nHTTRL,1\n", 0), 0u);
+}
+
+TEST_F(PileGroupStageFixture, OverstressedPileAsksAndNoEndsTheRun) {
+  EXPECT_THROW(pile_group_stage(trials, gi, in, settings, {}, 5000.0, 0.0, r), engine::ProgramExit);
+  // The lines of both piles were written before the question.
+  const std::string text = read_back(trials);
+  EXPECT_NE(text.find("HDNMN", text.find("HDNMN") + 1), std::string::npos);
+}
+
+}  // namespace
+}  // namespace hikae

@@ -1,0 +1,53 @@
+// The anchorage engine reading the shipped curves agrees with a direct
+// numerical solution of the same pile.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engines/common/rounding.h"
+#include "engines/hikae/phri.h"
+#include "tools/phri_curves/pile_solver.h"
+
+namespace phri_curves {
+namespace {
+
+struct Pile {
+  Ground ground;
+  double t, ei, k, b, h;
+};
+
+class EngineAgreementTest : public ::testing::TestWithParam<Pile> {};
+
+TEST_P(EngineAgreementTest, CurvesGiveTheSolutionOfThePile) {
+  const Pile p = GetParam();
+  engine::rounding_switch = 1;
+  hikae::phri_record r;
+  r.method = p.ground == Ground::C ? 1 : 2;
+  r.k_used = p.k;
+  r.widths.ground[0] = r.widths.ground[1] = p.b;
+  r.ei_ri = r.ei_l = r.ei_m = r.ei_rl_corroded = p.ei;
+  r.anchor_force[0] = p.t;
+  r.projection[0] = p.h;
+  r.section.design_z = 1000;
+  hikae::phri_bracket_record bracket;
+  hikae::phri_curve_results curves;
+  double check = 0, y = 0;
+  ASSERT_EQ(hikae::phri_case_values(0, 0, r, bracket, curves, check, y, std::string(PMV_SOURCE_DIR) + "/data/"), 0);
+
+  const PileResponse direct = solve_pile(p.ground, p.t, p.ei, p.k * p.b, p.h);
+  // The engine rounds its logarithms to three decimals: about 0.25 % each.
+  EXPECT_NEAR(r.max_moment[0] / direct.max_moment, 1.0, 0.01);
+  EXPECT_NEAR(r.zero_depth[0] / direct.first_zero_depth, 1.0, 0.01);
+  EXPECT_NEAR(r.displacement[0] / (direct.head_displacement * 100), 1.0, 0.01);
+  EXPECT_NEAR(curves.y5[2] / (direct.ground_displacement * 100), 1.0, 0.01);
+  EXPECT_NEAR(curves.slope[2] / direct.head_slope, 1.0, 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(Piles, EngineAgreementTest,
+                         ::testing::Values(Pile{Ground::C, 150, 50000, 1000, 1.0, 1.0},
+                                           Pile{Ground::C, 800, 2e6, 3000, 0.8, 5.0},
+                                           Pile{Ground::S, 300, 1e5, 2000, 1.2, 0.5},
+                                           Pile{Ground::S, 50, 8000, 10000, 0.5, 12.0}));
+
+}  // namespace
+}  // namespace phri_curves
