@@ -12,6 +12,7 @@
 
 #include "engines/common/readers.h"
 #include "engines/common/test_support.h"
+#include "engines/neire/sik_reader_for_test.h"
 #include "platform/process.h"
 #include "platform/text.h"
 
@@ -138,6 +139,32 @@ TEST_F(NeireProgram, SampleProjectRunsAfterEpressAndLeavesItsFiles) {
   EXPECT_GT(dat.tie[0], 0.0);
   ASSERT_EQ(dat.rising_level.size(), 2u);
   EXPECT_LT(dat.rising_level[0], -7.5);  // the virtual sea bottom below the design sea bottom
+
+  // NEIRE.SIK to its end, as the embedment report reads it.
+  std::FILE* file = std::fopen("NEIRE.SIK", "rb");
+  ASSERT_NE(file, nullptr);
+  testing::SikReader sik(file);
+  sik.header();
+  for (int c = 0; c < 2; ++c) {
+    sik.raw_flag();
+    for (int k = 0; k < 2; ++k) sik.load_strips();
+    sik.embedment();
+    sik.other_loads();
+    sik.virtual_bottom();
+    for (int k = 0; k < 2; ++k) sik.load_strips();
+    sik.shear_zero();
+    sik.load_strips();
+    sik.other_loads();
+    sik.moments();
+  }
+  const auto section = sik.section_properties();
+  sik.rowe();
+  EXPECT_TRUE(sik.at_end());
+  std::fclose(file);
+  EXPECT_FALSE(section.name.empty());
+  EXPECT_NEAR(std::stod(trl.back().substr(trl.back().rfind(',') + 1)), section.tip_level, 0.0005);
+  EXPECT_GT(section.safety_factor[0], 1.0);
+  EXPECT_GT(section.safety_factor[1], 1.0);
 
   EXPECT_TRUE(fs::exists("EXP_ENK0.DAT"));
   EXPECT_TRUE(fs::exists("EXP_ENK1.DAT"));

@@ -129,6 +129,33 @@ public:
     }
     return m;
   }
+  // The decided section: its name, and the decided tip level.
+  struct Section {
+    std::string name;
+    double tip_level = 0;
+    double safety_factor[2] = {};
+  };
+  Section section_properties() {
+    Section out;
+    values(6, "section 1");
+    values(6, "section 2");
+    values(5, "section 3");
+    out.tip_level = values(5, "section 4")[2];
+    values(9, "section 5");
+    values(1, "section number");
+    out.name = whole_line();
+    values(8, "section 8");
+    values(8, "section 9");
+    values(5, "section 10");
+    values(3, "section 11");
+    out.safety_factor[0] = values(4, "section 12")[3];
+    out.safety_factor[1] = values(4, "section 13")[3];
+    return out;
+  }
+  void rowe() {
+    const std::size_t per_line[] = {6, 5, 4, 4, 4, 6, 9};
+    for (std::size_t n : per_line) values(n, "rowe");
+  }
   int deflection() {
     const int rows = static_cast<int>(values(1, "deflection")[0]);
     for (int k = 0; k <= rows; ++k) values(4, "deflection row");
