@@ -135,8 +135,6 @@ struct embedment_length_record {
   double length = 0;
   double rounded_length = 0;
   double tip_level = 0;
-  // At the decided tip.
-  double tip_active_moment = 0, tip_passive_moment = 0, tip_depth = 0, tip_safety_factor = 0;
 };
 
 // The zero-shear search of one case.
