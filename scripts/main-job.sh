@@ -3,7 +3,8 @@
 # and runs Run on the sample design: the engine input files are written and the
 # chain of nine batch programs is started. Batch programs that are not built yet
 # are reported as missing; the calculation engines that exist are then run on the
-# sample's input files so that their results land in the program folder.
+# sample's input files (EPRESS, then NEIRE) so that their results land in the
+# program folder.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"

@@ -1,5 +1,5 @@
 // Run on the shipped sample project, end to end: the main program writes the
-// engine input files, and the chain starts the real VERILIST and EPRESS between
+// engine input files, and the chain starts the real VERILIST, EPRESS and NEIRE between
 // stand-ins for the programs that are not built yet.
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -27,7 +27,7 @@ protected:
       const std::string name = entry.path().filename().string();
       if (name != "CMakeLists.txt" && name != "README.md") fs::copy_file(entry.path(), folder_ / name);
     }
-    for (const char* program : {"VERILIST", "EPRESS", "CANDPICK", "FAILANG"}) {
+    for (const char* program : {"VERILIST", "EPRESS", "NEIRE", "CANDPICK", "FAILANG"}) {
       fs::copy_file(fs::path(PMV_PROGRAM_DIR) / program, folder_ / program);
     }
     for (const auto& step : run::kChain) {
@@ -59,16 +59,16 @@ protected:
 
 }  // namespace
 
-TEST_F(SampleChain, RunWritesTheInputsVerilistListsThemAndEpressComputesBothCases) {
+TEST_F(SampleChain, RunWritesTheInputsVerilistListsThemAndTheEnginesComputeBothCases) {
   commands::ConsoleSession session;
   ASSERT_TRUE(session.open(folder_, folder_ / "SAMPLE.zd2"));
   const auto outcome = session.program.run();
   ASSERT_EQ(outcome.stage, commands::RunOutcome::Stage::Completed)
       << outcome.chain.failed_program << " " << run::describe_failure(outcome.chain);
 
-  // Every stand-in ran, in the order of the chain around EPRESS.
+  // Every stand-in ran, in the order of the chain around EPRESS and NEIRE.
   EXPECT_EQ(platform::read_lines(folder_ / "STARTED.LOG").value_or(std::vector<std::string>{}),
-            (std::vector<std::string>{"RQDX1SEK", "PRESREP", "NEIRE", "EMBREP", "HIKAE", "ANCREP", "RQDX1TRL"}));
+            (std::vector<std::string>{"RQDX1SEK", "PRESREP", "EMBREP", "HIKAE", "ANCREP", "RQDX1TRL"}));
 
   // VERILIST stamped the run's date and time and wrote the check list, one
   // generated template per chapter.
@@ -99,6 +99,20 @@ TEST_F(SampleChain, RunWritesTheInputsVerilistListsThemAndEpressComputesBothCase
                             "$ 土圧データ[地震時][主働側]", "$ 土圧データ[地震時][受働側]"}) {
     EXPECT_NE(results.find(block), std::string::npos) << platform::cp932_to_utf8(block);
   }
+  // The embedment results of both cases, the trials and the reactions.
+  const std::string embedment = read("NEIRE.SIK");
+  for (const char* section : {"$ 根入れ長データ[常  時]", "$ 根入れ長データ[地震時]", "$ 矢板の断面性能データ",
+                              "$ ロウの方法データ"}) {
+    EXPECT_NE(embedment.find(section), std::string::npos) << platform::cp932_to_utf8(section);
+  }
+  const auto trials = platform::read_lines(folder_ / "NEIRE.TRL");
+  ASSERT_TRUE(trials);
+  EXPECT_EQ(trials->front(), "TRLSW,2");
+  EXPECT_EQ(trials->back().rfind("ZNEIR,", 0), 0u);
+  EXPECT_TRUE(fs::exists(folder_ / "NEIRE.DAT"));
+  EXPECT_TRUE(fs::exists(folder_ / "EXP_ENK0.DAT"));
+  EXPECT_TRUE(fs::exists(folder_ / "EXP_ENK1.DAT"));
+
   // EPRESS cleans up its temporary files; the listing's work files stay.
   for (const auto& entry : fs::directory_iterator(folder_)) {
     const std::string name = entry.path().filename().string();

@@ -1,4 +1,4 @@
-#include "engines/epress/output_file.h"
+#include "engines/common/output_file.h"
 
 #include <cctype>
 #include <cstdarg>
@@ -6,7 +6,7 @@
 #include "engines/common/shell.h"
 #include "platform/text.h"
 
-namespace epress {
+namespace engine {
 
 std::string lower_case_name(std::string_view name) {
   std::string lower(name);
@@ -17,7 +17,7 @@ std::string lower_case_name(std::string_view name) {
 OutputFile::OutputFile(std::string_view name) : name_(name) {
   file_ = std::fopen(platform::find_file_ci(name).c_str(), "wb");
   if (file_ == nullptr) {
-    engine::fatal_error("(ERROR)-ファイル(" + lower_case_name(name) + ")が作成できません.");
+    fatal_error("(ERROR)-ファイル(" + lower_case_name(name) + ")が作成できません.");
   }
 }
 
@@ -38,8 +38,8 @@ void OutputFile::close() {
   const bool closed = std::fclose(file_) == 0;
   file_ = nullptr;
   if (failed || !closed) {
-    engine::fatal_error("(ERROR)-ファイル(" + lower_case_name(name_) + ")に書き込めません.");
+    fatal_error("(ERROR)-ファイル(" + lower_case_name(name_) + ")に書き込めません.");
   }
 }
 
-}  // namespace epress
+}  // namespace engine

@@ -1,0 +1,186 @@
+#include "engines/neire/case_run.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "engines/common/rounding.h"
+#include "engines/common/test_support.h"
+#include "engines/neire/sik_reader_for_test.h"
+#include "engines/neire/sik_sections.h"
+#include "platform/process.h"
+
+namespace neire {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::testing::ScratchFolder;
+
+// The shipped sample's loads: EPRESS run on the sample's CAL_DAT.DAT.
+class SampleCases : public ::testing::Test {
+protected:
+  void SetUp() override { prepare(false); }
+
+  // With `deflection` both input files ask for the deflection-curve method.
+  void prepare(bool deflection) {
+    const fs::path sample = fs::path(PMV_SOURCE_DIR) / "tests/fixtures/sample";
+    for (const char* name : {"CAL_DAT.DAT", "CAL_NIR.DAT", "CAL_FILE.INF"}) {
+      fs::copy_file(sample / name, name, fs::copy_options::overwrite_existing);
+    }
+    if (deflection) {
+      replace_in("CAL_DAT.DAT", " 6 $根入れ部の計算方法", " 7 $根入れ部の計算方法");
+      replace_in("CAL_NIR.DAT", " 1 $矢板計算SW", " 2 $矢板計算SW");
+    }
+    for (const char* program : {"EPRESS", "CANDPICK", "FAILANG"}) {
+      fs::copy_file(fs::path(PMV_PROGRAM_DIR) / program, program, fs::copy_options::overwrite_existing);
+    }
+    std::ofstream("ANSWERS.TXT");
+    ::setenv("PMV_SCRIPT", (folder_.path() / "ANSWERS.TXT").c_str(), 1);
+    const auto outcome = platform::process::run(folder_.path() / "EPRESS", {}, folder_.path());
+    ASSERT_TRUE(outcome.succeeded());
+    read_cal_nir("CAL_NIR.DAT", settings_);
+    engine::reference_level = settings_.tie_level;
+    engine::rounding_switch = settings_.rounding_switch;
+  }
+  void TearDown() override { ::unsetenv("PMV_SCRIPT"); }
+
+  static void replace_in(const char* name, const std::string& from, const std::string& to) {
+    std::ifstream in(name, std::ios::binary);
+    std::string text{std::istreambuf_iterator<char>(in), {}};
+    const auto at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+    std::ofstream(name, std::ios::binary) << text;
+  }
+
+  // Runs every case into NEIRE.SIK.
+  void run_cases() {
+    std::FILE* loads = std::fopen("GAIRYOK.DAT", "rb");
+    std::FILE* sik = std::fopen(kNeireSikFileName, "wb");
+    GairyokReader in(loads);
+    EXPECT_EQ(read_stage_flag(in), 0);
+    write_neire_sik_header(sik, settings_);
+    for (int c = 0; c < settings_.case_count; ++c) {
+      results_.push_back(allocate_case_results());
+      run_case(c, settings_, in, sik, *results_.back());
+    }
+    std::fclose(sik);
+    std::fclose(loads);
+  }
+
+  ScratchFolder folder_;
+  embedment_settings settings_;
+  std::vector<std::unique_ptr<CaseResults>> results_;
+};
+
+TEST_F(SampleCases, FreeEarthSupportSectionsReadBackAsTheReportReadsThem) {
+  settings_.user_positions = {0.0, 5.0};
+  run_cases();
+  std::FILE* file = std::fopen(kNeireSikFileName, "rb");
+  testing::SikReader sik(file);
+  const auto header = sik.header();
+  ASSERT_EQ(header.case_count, 2);
+  ASSERT_EQ(header.method, 1);
+  EXPECT_EQ(header.positions, 2);
+  for (int c = 0; c < 2; ++c) {
+    SCOPED_TRACE(c);
+    const CaseResults& r = *results_[c];
+    sik.raw_flag();
+    const auto active = sik.load_strips();
+    EXPECT_DOUBLE_EQ(active.top_levels[0], 999.9);
+    sik.load_strips();
+    sik.embedment();
+    sik.other_loads();
+    sik.virtual_bottom();
+    const auto reaction = sik.load_strips();
+    EXPECT_NEAR(reaction.tie, r.reaction.header[kTieReaction], 1e-6);
+    EXPECT_GT(reaction.tie, 0.0);
+    sik.load_strips();
+    const double zero_level = sik.shear_zero();
+    const auto max_strips = sik.load_strips();
+    EXPECT_NEAR(max_strips.top_levels.back(), zero_level, 1e-6);
+    sik.other_loads();
+    const auto diagram = sik.moments();
+    EXPECT_EQ(diagram.max_row, diagram.count);
+    EXPECT_NEAR(diagram.moment[diagram.max_row], r.max_moment, 1e-6);
+    EXPECT_NEAR(diagram.level[diagram.max_row], zero_level, 1e-6);
+    EXPECT_DOUBLE_EQ(diagram.moment[diagram.count - 1], 0.0);
+    // The maximum moment is the largest of the diagram.
+    for (int k = 0; k < diagram.count; ++k) EXPECT_LE(diagram.moment[k], r.max_moment + 0.01) << k;
+    const auto user = sik.moments();
+    EXPECT_EQ(user.count, 2);
+    EXPECT_NEAR(user.moment[0], diagram.moment[0], 1e-3);
+    // The balance lies below the sea bottom and the tip below the balance.
+    EXPECT_GT(r.embedment.required_depth, 0.0);
+    EXPECT_LT(r.embedment.tip_level, settings_.design_sea_bottom[c] - r.embedment.required_depth + 1e-9);
+  }
+  EXPECT_TRUE(sik.at_end());
+  std::fclose(file);
+}
+
+TEST_F(SampleCases, HeadingsInTheirOrder) {
+  run_cases();
+  std::ifstream in(kNeireSikFileName, std::ios::binary);
+  std::vector<std::string> headings;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line[0] == '$') headings.push_back(line);
+  }
+  std::vector<std::string> expected;
+  for (int c = 0; c < 2; ++c) {
+    for (const char* title : {"主働側根入れ計算用荷重データ", "受働側根入れ計算用荷重データ", "根入れ長データ",
+                              "その他外力データ", "仮想海底面データ", "矢板反力データ",
+                              "せん断力０点計算用荷重データ", "せん断力０点用データ", "最大曲げモーメント用データ",
+                              "せん断力０点に関するその他の荷重データ",
+                              "フリーアースサポート法曲げモーメントデータ"}) {
+      expected.push_back(case_heading(title, c));
+    }
+  }
+  EXPECT_EQ(headings, expected);
+}
+
+TEST_F(SampleCases, DeflectionCurveSectionsReadBackAsTheReportReadsThem) {
+  prepare(true);
+  ASSERT_EQ(settings_.method, 2);
+  settings_.user_positions = {1.0};
+  engine::testing::BoxRecorder boxes(platform::boxes::Answer::Yes);
+  run_cases();
+  std::FILE* file = std::fopen(kNeireSikFileName, "rb");
+  testing::SikReader sik(file);
+  const auto header = sik.header();
+  ASSERT_EQ(header.method, 2);
+  std::size_t shorter = 0;
+  for (int c = 0; c < header.case_count; ++c) {
+    SCOPED_TRACE(c);
+    const CaseResults& r = *results_[c];
+    sik.raw_flag();
+    sik.load_strips();
+    sik.load_strips();
+    sik.embedment();
+    sik.other_loads();
+    const int rows = sik.deflection();
+    EXPECT_EQ(rows, r.angles.count);
+    EXPECT_GE(rows, 2);
+    const auto step = sik.load_strips();
+    EXPECT_NEAR(step.bottom_levels.back(), engine::level_from_depth(r.angles.rows[rows].depth), 0.001);
+    const auto moments = sik.moments();
+    EXPECT_NEAR(moments.moment[moments.max_row], r.max_moment, 1e-6);
+    EXPECT_EQ(moments.second_row, moments.max_row + 1);
+    EXPECT_DOUBLE_EQ(moments.moment[moments.second_row], 0.0);
+    EXPECT_LT(moments.level[moments.second_row], moments.level[moments.max_row]);
+    EXPECT_EQ(sik.moments().count, 1);
+    // The zero angle lies below the sea bottom. A deflection tip above the
+    // free-earth-support tip is asked about before the run goes on.
+    EXPECT_LT(r.angles.zero_angle_level, settings_.design_sea_bottom[c]);
+    if (r.angles.tip_level > r.embedment.tip_level) ++shorter;
+  }
+  EXPECT_TRUE(sik.at_end());
+  std::fclose(file);
+  EXPECT_EQ(shorter, 1u);  // the sample's ordinary case
+  EXPECT_EQ(boxes.boxes.size(), shorter);
+}
+
+}  // namespace
+}  // namespace neire

@@ -1,0 +1,79 @@
+#include "engines/neire/decision.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engines/common/rounding.h"
+
+namespace neire {
+namespace {
+
+class Decision : public ::testing::Test {
+protected:
+  void SetUp() override {
+    engine::rounding_switch = 1;
+    engine::reference_level = 1.5;
+    settings_.method = 2;  // deflection curve: no balance to recompute at the tip
+    settings_.case_count = 2;
+    settings_.pile_top_level = 2.0;
+    settings_.rounding_unit = 0.5;
+    add_case(-7.5, 5.0);
+    add_case(-6.0, 6.0);  // the larger depth below a higher sea bottom
+  }
+  void add_case(double sea_bottom, double depth) {
+    auto r = allocate_case_results();
+    deflection_angle_table& a = r->angles;
+    a.sea_bottom_level = sea_bottom;
+    a.zero_angle_level = sea_bottom - depth / 1.2;
+    a.required_depth = depth;
+    a.pile_top_level = settings_.pile_top_level;
+    a.length = settings_.pile_top_level - (sea_bottom - depth);
+    a.rounded_length = std::ceil(a.length / 0.5) * 0.5;
+    a.tip_level = settings_.pile_top_level - a.rounded_length;
+    cases_.push_back(std::move(r));
+  }
+
+  embedment_settings settings_;
+  std::vector<std::unique_ptr<CaseResults>> cases_;
+  section_check_record record_;
+  rowe_record rowe_;
+};
+
+TEST_F(Decision, TheGoverningCaseAsksForTheDeeperTip) {
+  decide_embedment(settings_, cases_, record_, rowe_, true);
+  // Ordinary: tip -12.5; seismic: -12.0, although its depth is larger.
+  EXPECT_DOUBLE_EQ(record_.required_depth[0], 5.0);
+  EXPECT_DOUBLE_EQ(record_.required_depth[1], 6.0);
+  EXPECT_DOUBLE_EQ(record_.required_depth[2], 5.0);
+  EXPECT_DOUBLE_EQ(record_.gov_sea_bottom_level, -7.5);
+  EXPECT_DOUBLE_EQ(record_.tip_level, -12.5);
+  EXPECT_DOUBLE_EQ(record_.rounded_length, 14.5);
+  EXPECT_DOUBLE_EQ(record_.required_tip_level[1], -6.0 - 6.0 / 1.2);
+
+  cases_[1]->angles.required_depth = 7.0;  // now -13.0: the seismic case governs
+  cases_[1]->angles.tip_level = -13.0;
+  decide_embedment(settings_, cases_, record_, rowe_, true);
+  EXPECT_DOUBLE_EQ(record_.required_depth[2], 7.0);
+  EXPECT_DOUBLE_EQ(record_.tip_level, -13.0);
+}
+
+TEST_F(Decision, AGivenEmbedmentDepthLiesBelowTheGoverningSeaBottom) {
+  settings_.depth_input_switch = 1;
+  settings_.given_depth = 4.0;
+  decide_embedment(settings_, cases_, record_, rowe_, true);
+  EXPECT_DOUBLE_EQ(record_.tip_level, -11.5);
+  EXPECT_DOUBLE_EQ(record_.rounded_length, 13.5);
+}
+
+TEST_F(Decision, WithoutASeismicCaseItsFieldsHoldTheSentinel) {
+  settings_.case_count = 1;
+  decide_embedment(settings_, cases_, record_, rowe_, true);
+  EXPECT_DOUBLE_EQ(record_.sea_bottom_level[1], 999.9);
+  EXPECT_DOUBLE_EQ(record_.required_tip_level[1], 999.9);
+  EXPECT_DOUBLE_EQ(record_.case_depth[1], 999.9);
+  EXPECT_DOUBLE_EQ(record_.required_depth[1], 0.0);
+}
+
+}  // namespace
+}  // namespace neire

@@ -1,0 +1,140 @@
+#include "engines/neire/gairyok_reader.h"
+
+#include <cmath>
+
+#include "engines/common/shell.h"
+#include "engines/neire/strip_tables.h"
+#include "platform/text.h"
+
+namespace neire {
+
+namespace {
+
+constexpr std::size_t kFlagLineBytes = 80;
+constexpr std::size_t kTokenBytesShown = 32;
+constexpr double kLargestInteger = 1e9;
+
+void read_pressure_table(GairyokReader& in, pressure_load_table& table) {
+  table = pressure_load_table{};
+  table.count = in.count(kMaxPressureRows, "外力データの行数");
+  for (int r = 0; r < table.count; ++r) {
+    std::string line = in.line();
+    pressure_load_row& row = table.rows[r];
+    row.top = depth_of_level(in.real(line));
+    row.bottom = depth_of_level(in.real(line));
+    row.intensity[0] = in.real(line);
+    row.intensity[1] = in.real(line);
+    row.second_intensity[0] = in.real(line);
+    row.second_intensity[1] = in.real(line);
+  }
+}
+
+void read_other_loads(GairyokReader& in, other_loads_table& others) {
+  others = other_loads_table{};
+  others.count = in.count(kMaxOtherLoads, "その他外力の数");
+  for (int k = 0; k < others.count; ++k) {
+    std::string line = in.line();
+    other_load_row& load = others.rows[k];
+    load.depth = depth_of_level(in.real(line));
+    load.arm = in.real(line);
+    load.force = in.real(line);
+    load.moment = in.real(line);
+    load.name = platform::cut_at_char_boundary(in.line(), kOtherLoadNameBytes);
+  }
+}
+
+// One strip line: top level, bottom level, intensity at top and bottom.
+void read_strip_line(GairyokReader& in, load_strip_table& strips) {
+  std::string line = in.line();
+  const double top = depth_of_level(in.real(line));
+  const double bottom = depth_of_level(in.real(line));
+  const double p_top = in.real(line);
+  const double p_bottom = in.real(line);
+  append_strip(strips, top, bottom, p_top, p_bottom);
+}
+
+void read_triangle_line(GairyokReader& in, load_strip_table& strips, int i) {
+  std::string line = in.line();
+  strips.kind[i] = in.integer(line);
+  strips.force_top[i] = in.real(line);
+  strips.force_bottom[i] = in.real(line);
+  strips.lever_top[i] = in.real(line);
+  strips.lever_bottom[i] = in.real(line);
+  strips.moment_top[i] = in.real(line);
+  strips.moment_bottom[i] = in.real(line);
+}
+
+void read_virtual_bottom(GairyokReader& in, virtual_bottom_record& bottom) {
+  std::string line = in.line();
+  bottom = virtual_bottom_record{};
+  bottom.flag = in.integer(line);
+  bottom.upper = depth_of_level(in.real(line));
+  bottom.lower = depth_of_level(in.real(line));
+  bottom.active_upper = in.real(line);
+  bottom.active_lower = in.real(line);
+  bottom.passive_upper = in.real(line);
+  bottom.passive_lower = in.real(line);
+  bottom.depth = depth_of_level(in.real(line));
+}
+
+}  // namespace
+
+double GairyokReader::real(std::string& line) {
+  const std::string token = engine::next_token(line);
+  if (token.empty()) return 0.0;  // a short line: the missing values read as 0
+  const double value = engine::to_real(token);
+  if (!engine::is_number_token(token) || !std::isfinite(value)) {
+    engine::fatal_error(std::string("(ERROR)-外力データファイル(") + kGairyokFileName + ")の値(" +
+                        platform::cut_at_char_boundary(token, kTokenBytesShown) + ")が数値ではありません.");
+  }
+  return value;
+}
+
+int GairyokReader::integer(std::string& line) {
+  const double value = real(line);
+  if (std::fabs(value) > kLargestInteger) {
+    engine::fatal_error(std::string("(ERROR)-外力データファイル(") + kGairyokFileName + ")の整数値が大きすぎます.");
+  }
+  return static_cast<int>(value);
+}
+
+int read_stage_flag(GairyokReader& in) {
+  return engine::to_int(platform::cut_at_char_boundary(in.line(), kFlagLineBytes));
+}
+
+int read_gairyok_loads(GairyokReader& in, pressure_load_table& active, pressure_load_table& passive,
+                       other_loads_table& others) {
+  std::string flag_line = in.line();
+  const int dynamic_water = in.integer(flag_line);
+  read_other_loads(in, others);
+  read_pressure_table(in, active);
+  read_pressure_table(in, passive);
+  return dynamic_water;
+}
+
+void read_gairyok_reaction(GairyokReader& in, pressure_load_table& active, pressure_load_table& passive,
+                           load_strip_table& strips, virtual_bottom_record& bottom) {
+  read_pressure_table(in, active);
+  read_pressure_table(in, passive);
+  strips = load_strip_table{};
+  const int count = in.count(kMaxStripCount, "地盤反力計算用曲げモーメントデータの行数");
+  for (int i = 0; i < count; ++i) {
+    read_strip_line(in, strips);
+    read_triangle_line(in, strips, i);
+  }
+  std::string totals = in.line();
+  strips.totals[kTotalDistributedForce] = in.real(totals);
+  strips.totals[kTotalForce] = in.real(totals);
+  strips.totals[kTotalDistributedMoment] = in.real(totals);
+  strips.totals[kTotalMoment] = in.real(totals);
+  read_virtual_bottom(in, bottom);
+}
+
+void read_gairyok_deflection(GairyokReader& in, load_strip_table& loads, const other_loads_table& others) {
+  loads = load_strip_table{};
+  const int count = in.count(kMaxStripCount, "たわみ曲線法荷重強度データの行数");
+  for (int i = 0; i < count; ++i) read_strip_line(in, loads);
+  for (int k = 0; k < others.count; ++k) split_strip_at(loads, others.rows[k].depth);
+}
+
+}  // namespace neire

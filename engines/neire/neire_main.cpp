@@ -1,0 +1,149 @@
+#include "engines/neire/neire_main.h"
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "engines/common/corrosion.h"
+#include "engines/common/job_header.h"
+#include "engines/common/output_file.h"
+#include "engines/common/rounding.h"
+#include "engines/common/sections.h"
+#include "engines/common/shell.h"
+#include "engines/neire/case_run.h"
+#include "engines/neire/decision.h"
+#include "engines/neire/run_files.h"
+#include "engines/neire/section_trial.h"
+#include "engines/neire/sik_sections.h"
+#include "engines/neire/strip_tables.h"
+#include "platform/text.h"
+
+namespace neire {
+
+namespace {
+
+// Young's modulus exponents beyond this are no modulus of a wall.
+constexpr double kLargestExponent = 30.0;
+
+struct FileCloser {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+using Cases = std::vector<std::unique_ptr<CaseResults>>;
+
+std::unique_ptr<std::FILE, FileCloser> open_loads() {
+  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(platform::find_file_ci(kGairyokFileName).c_str(), "rb"));
+  if (!file) engine::fatal_error("(ERROR)-外力データファイル(GAIRYOK.DAT)がオープンできません.");
+  return file;
+}
+
+// Young's modulus into the record: E, its mantissa and its exponent.
+void set_young_modulus(const embedment_settings& s, bool pc, section_check_record& r) {
+  if (!(std::fabs(s.e_exponent) <= kLargestExponent)) {
+    engine::fatal_error("(ERROR)-ヤング係数[指数部]の値が正しくありません.");
+  }
+  double mantissa = s.e_mantissa;
+  int exponent = static_cast<int>(s.e_exponent);
+  engine::young_modulus(pc, mantissa, exponent, r.e);
+  r.e_mantissa = mantissa;
+  r.e_exponent = exponent;
+}
+
+engine::SectionRequest section_request(const embedment_settings& s) {
+  engine::SectionRequest request;
+  request.member_kind = s.designation_method;
+  request.u_type = s.u_type;
+  request.catalog_picks = s.section_picks;
+  request.added_picks = s.added_picks;
+  request.pipes = s.pipes;
+  return request;
+}
+
+TrialVerdict try_sections(const embedment_settings& s, int stage_flag, const Cases& cases, section_check_record& r,
+                          rowe_record& rowe, std::FILE* trl) {
+  const bool pc = !(s.designation_method >= engine::kSteelCatalog && s.designation_method <= engine::kPipeSheetPiles);
+  TrialContext context{s, stage_flag, pc, 0.0, {}, {}, {}};
+  for (int c = 0; c < s.case_count; ++c) {
+    r.max_moment[c] = cases[c]->max_moment;
+    context.max_moment[c] = cases[c]->max_moment;
+    context.tie_reaction[c] = cases[c]->reaction.header[kTieReaction];
+    context.sea_bottom_depth[c] = depth_of_level(s.design_sea_bottom[c]);
+  }
+  engine::AllowableStressSettings allowables{s.designation_method, s.allowable_switch,
+                                             {s.allowable[0], s.allowable[1], s.allowable[2]}, stage_flag == 1};
+  double second[3];
+  engine::section_allowable_stresses(0, engine::section_entry{}, allowables, r.allowable, second, 1.0);
+  set_young_modulus(s, pc, r);
+  context.e = r.e;
+  engine::SectionCandidates candidates;
+  engine::build_section_candidates(r.e, section_request(s), candidates);
+  return run_section_trial(context, candidates, r, rowe, trl);
+}
+
+// A decided section that does not pass, or no section at all, is said
+// before the run goes on to write the files the reports need.
+void tell_verdict(TrialVerdict verdict) {
+  if (verdict == TrialVerdict::NonePassed) {
+    engine::show_notice("ﾒｯｾｰｼﾞ",
+                        "(ERROR)-応力度の照査を満足する矢板の断面がありません.\n最後に照査した断面の結果を出力します.");
+  } else if (verdict == TrialVerdict::NoCandidate) {
+    engine::show_notice("ﾒｯｾｰｼﾞ", "(ERROR)-照査する矢板の断面がありません.\n断面性能を0として結果を出力します.");
+  }
+}
+
+void write_reaction_and_arc_files(const embedment_settings& s, Cases& cases, const section_check_record& r,
+                                  const rowe_record& rowe) {
+  engine::OutputFile dat(kNeireDatFileName);
+  write_neire_dat(dat.get(), s, cases, r, rowe);
+  dat.close();
+  for (int c = 0; c < s.case_count; ++c) {
+    const std::string name = "EXP_ENK" + std::to_string(c) + ".DAT";
+    engine::OutputFile arc(name);
+    write_exp_enk(arc.get(), s, *cases[c], r);
+    arc.close();
+  }
+}
+
+}  // namespace
+
+void neire_main() {
+  engine::JobHeader job;
+  engine::read_job_header(job);
+  auto settings = std::make_unique<embedment_settings>();
+  read_cal_nir(platform::find_file_ci(kCalNirFileName).string(), *settings);
+  const embedment_settings& s = *settings;
+  engine::reference_level = s.tie_level;
+  engine::rounding_switch = s.rounding_switch;
+
+  auto loads_file = open_loads();
+  GairyokReader loads(loads_file.get());
+  const int stage_flag = read_stage_flag(loads);
+
+  engine::OutputFile sik(kNeireSikFileName);
+  write_neire_sik_header(sik.get(), s);
+  Cases cases;
+  for (int c = 0; c < s.case_count; ++c) {
+    cases.push_back(allocate_case_results());
+    run_case(c, s, loads, sik.get(), *cases.back());
+  }
+
+  auto record = std::make_unique<section_check_record>();
+  auto rowe = std::make_unique<rowe_record>();
+  engine::OutputFile trl(kNeireTrlFileName);
+  std::fprintf(trl.get(), "TRLSW,%d\n", s.case_count);
+  const TrialVerdict verdict = try_sections(s, stage_flag, cases, *record, *rowe, trl.get());
+  tell_verdict(verdict);
+  decide_embedment(s, cases, *record, *rowe, verdict == TrialVerdict::Passed);
+  write_section_properties(sik.get(), *record, "$ 矢板の断面性能データ");
+  write_rowe_data(sik.get(), *rowe, "$ ロウの方法データ");
+  write_trial_verdict(trl.get(), verdict);
+  write_trial_embedment(trl.get(), s, *record);
+  trl.close();
+  sik.close();
+  loads_file.reset();
+
+  write_reaction_and_arc_files(s, cases, *record, *rowe);
+}
+
+}  // namespace neire

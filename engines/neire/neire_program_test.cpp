@@ -1,0 +1,216 @@
+// NEIRE as a program in a program folder: the sample project's EPRESS loads,
+// the files it leaves for the reports and the anchorage engine, its failures.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engines/common/readers.h"
+#include "engines/common/test_support.h"
+#include "engines/neire/sik_reader_for_test.h"
+#include "platform/process.h"
+#include "platform/text.h"
+
+namespace neire {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::testing::ScratchFolder;
+
+// NEIRE.DAT as the anchorage engine reads it: the width, the tie reaction of
+// each case's strip table, then per case the virtual sea bottom (free earth
+// support) or the moment table's zero-moment row (deflection curve).
+struct Reactions {
+  double width = 0;
+  std::vector<double> tie;
+  std::vector<double> rising_level;
+};
+
+double first_real(std::string& line) { return engine::next_real(line); }
+
+void skip_strip_table(std::FILE* f, Reactions& out) {
+  std::string line;
+  engine::read_data_line(f, line);
+  const int n = engine::next_int(line);
+  out.tie.push_back(first_real(line));
+  engine::read_data_line(f, line);
+  for (int k = 0; k < 5; ++k) engine::next_real(line);
+  const int m = engine::next_int(line);
+  for (int k = 0; k < n + m; ++k) {
+    engine::read_data_line(f, line);
+    engine::read_data_line(f, line);
+    if (k < n) engine::read_data_line(f, line);
+  }
+}
+
+Reactions read_neire_dat(bool free_earth, int cases) {
+  Reactions out;
+  std::FILE* f = std::fopen("NEIRE.DAT", "rb");
+  EXPECT_NE(f, nullptr);
+  if (f == nullptr) return out;
+  std::string line;
+  engine::read_data_line(f, line);
+  out.width = first_real(line);
+  for (int c = 0; c < cases; ++c) skip_strip_table(f, out);
+  for (int c = 0; c < cases; ++c) {
+    engine::read_data_line(f, line);
+    if (free_earth) {
+      engine::next_int(line);
+      out.rising_level.push_back(first_real(line));
+      engine::read_data_line(f, line);
+      continue;
+    }
+    const int n = engine::next_int(line);
+    engine::next_int(line);
+    const int second = engine::next_int(line);
+    for (int r = 0; r < n + 2; ++r) {
+      engine::read_data_line(f, line);
+      if (r == second) out.rising_level.push_back(first_real(line));
+    }
+  }
+  std::fclose(f);
+  return out;
+}
+
+class NeireProgram : public ::testing::Test {
+protected:
+  void SetUp() override {
+    for (const auto& entry : fs::directory_iterator(fs::path(PMV_SOURCE_DIR) / "data")) {
+      const std::string name = entry.path().filename().string();
+      if (name != "CMakeLists.txt" && name != "README.md") fs::copy_file(entry.path(), name);
+    }
+    const fs::path sample = fs::path(PMV_SOURCE_DIR) / "tests/fixtures/sample";
+    for (const char* name : {"CAL_DAT.DAT", "CAL_NIR.DAT", "CAL_FILE.INF"}) fs::copy_file(sample / name, name);
+    for (const char* program : {"EPRESS", "NEIRE", "CANDPICK", "FAILANG"}) {
+      fs::copy_file(fs::path(PMV_PROGRAM_DIR) / program, program);
+    }
+    answers("");
+  }
+  void TearDown() override { ::unsetenv("PMV_SCRIPT"); }
+
+  void answers(const std::string& lines) {
+    std::ofstream("ANSWERS.TXT") << lines;
+    ::setenv("PMV_SCRIPT", (folder_.path() / "ANSWERS.TXT").c_str(), 1);
+  }
+  int run(const char* program) {
+    const auto outcome = platform::process::run(folder_.path() / program, {}, folder_.path());
+    EXPECT_TRUE(outcome.started && outcome.exited);
+    return outcome.exit_code;
+  }
+  static void replace_in(const char* name, const std::string& from, const std::string& to) {
+    std::ifstream in(name, std::ios::binary);
+    std::string text{std::istreambuf_iterator<char>(in), {}};
+    const auto at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+    std::ofstream(name, std::ios::binary) << text;
+  }
+  static std::vector<std::string> lines(const char* name) {
+    return platform::read_lines(name).value_or(std::vector<std::string>{});
+  }
+
+  ScratchFolder folder_;
+};
+
+TEST_F(NeireProgram, SampleProjectRunsAfterEpressAndLeavesItsFiles) {
+  ASSERT_EQ(run("EPRESS"), 0);
+  ASSERT_EQ(run("NEIRE"), 0);
+  const auto trl = lines("NEIRE.TRL");
+  ASSERT_GE(trl.size(), 5u);
+  EXPECT_EQ(trl.front(), "TRLSW,2");
+  EXPECT_EQ(trl.back().rfind("ZNEIR,", 0), 0u);
+  // Every trial: ZDNMN, ZSGM1, ZSGM2.
+  for (std::size_t k = 1; k + 2 < trl.size(); k += 3) {
+    EXPECT_EQ(trl[k].rfind("ZDNMN,", 0), 0u) << trl[k];
+    EXPECT_EQ(trl[k + 1].rfind("ZSGM1,", 0), 0u);
+    EXPECT_EQ(trl[k + 2].rfind("ZSGM2,", 0), 0u);
+  }
+  // The sample's front wall fails its stress check: said in the trial file.
+  EXPECT_EQ(trl[trl.size() - 2], "ZKEKA,1");
+
+  const Reactions dat = read_neire_dat(true, 2);
+  EXPECT_GT(dat.width, 0.0);
+  ASSERT_EQ(dat.tie.size(), 2u);
+  EXPECT_GT(dat.tie[0], 0.0);
+  ASSERT_EQ(dat.rising_level.size(), 2u);
+  EXPECT_LT(dat.rising_level[0], -7.5);  // the virtual sea bottom below the design sea bottom
+
+  // NEIRE.SIK to its end, as the embedment report reads it.
+  std::FILE* file = std::fopen("NEIRE.SIK", "rb");
+  ASSERT_NE(file, nullptr);
+  testing::SikReader sik(file);
+  sik.header();
+  for (int c = 0; c < 2; ++c) {
+    sik.raw_flag();
+    for (int k = 0; k < 2; ++k) sik.load_strips();
+    sik.embedment();
+    sik.other_loads();
+    sik.virtual_bottom();
+    for (int k = 0; k < 2; ++k) sik.load_strips();
+    sik.shear_zero();
+    sik.load_strips();
+    sik.other_loads();
+    sik.moments();
+  }
+  const auto section = sik.section_properties();
+  sik.rowe();
+  EXPECT_TRUE(sik.at_end());
+  std::fclose(file);
+  EXPECT_FALSE(section.name.empty());
+  EXPECT_NEAR(std::stod(trl.back().substr(trl.back().rfind(',') + 1)), section.tip_level, 0.0005);
+  EXPECT_GT(section.safety_factor[0], 1.0);
+  EXPECT_GT(section.safety_factor[1], 1.0);
+
+  EXPECT_TRUE(fs::exists("EXP_ENK0.DAT"));
+  EXPECT_TRUE(fs::exists("EXP_ENK1.DAT"));
+  const auto arc = lines("EXP_ENK0.DAT");
+  ASSERT_GE(arc.size(), 6u);
+  EXPECT_EQ(arc[0], "2.000000");  // the pile-top level
+}
+
+TEST_F(NeireProgram, DeflectionCurveTakesTheChoicesOfTheScriptedAnswers) {
+  replace_in("CAL_DAT.DAT", " 6 $根入れ部の計算方法", " 7 $根入れ部の計算方法");
+  replace_in("CAL_NIR.DAT", " 1 $矢板計算SW", " 2 $矢板計算SW");
+  // NEIRE: go on with the ordinary case's deflection tip above its
+  // free-earth-support tip, then one of the two maximum moments per case.
+  answers("yes\n1\n0\n");
+  ASSERT_EQ(run("EPRESS"), 0);
+  ASSERT_EQ(run("NEIRE"), 0);
+  const Reactions dat = read_neire_dat(false, 2);
+  ASSERT_EQ(dat.rising_level.size(), 2u);
+  EXPECT_LT(dat.rising_level[0], -7.5);
+  const auto trl = lines("NEIRE.TRL");
+  ASSERT_FALSE(trl.empty());
+  EXPECT_EQ(trl.back().rfind("ZNEIR,", 0), 0u);
+}
+
+TEST_F(NeireProgram, OrdinaryCaseOnly) {
+  replace_in("CAL_DAT.DAT", "3 $検討SW", "1 $検討SW");
+  replace_in("CAL_NIR.DAT", "2 $検討SW", "1 $検討SW");
+  ASSERT_EQ(run("EPRESS"), 0);
+  ASSERT_EQ(run("NEIRE"), 0);
+  const auto trl = lines("NEIRE.TRL");
+  ASSERT_FALSE(trl.empty());
+  EXPECT_EQ(trl.front(), "TRLSW,1");
+  for (const std::string& line : trl) EXPECT_NE(line.rfind("ZSGM2", 0), 0u);
+  EXPECT_NE(trl.back().find(",999.900,"), std::string::npos) << trl.back();
+  EXPECT_FALSE(fs::exists("EXP_ENK1.DAT"));
+  EXPECT_EQ(read_neire_dat(true, 1).tie.size(), 1u);
+}
+
+TEST_F(NeireProgram, MissingInputsEndWithCodeOne) {
+  ASSERT_EQ(run("EPRESS"), 0);
+  fs::rename("GAIRYOK.DAT", "GAIRYOK.BAK");
+  EXPECT_EQ(run("NEIRE"), 1);
+  fs::rename("GAIRYOK.BAK", "GAIRYOK.DAT");
+  fs::remove("CAL_NIR.DAT");
+  EXPECT_EQ(run("NEIRE"), 1);
+}
+
+}  // namespace
+}  // namespace neire

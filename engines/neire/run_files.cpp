@@ -1,0 +1,70 @@
+#include "engines/neire/run_files.h"
+
+#include <cmath>
+
+#include "engines/common/rounding.h"
+#include "engines/neire/sik_sections.h"
+
+namespace neire {
+
+namespace {
+
+constexpr double kPiOverThree = 1.0471975511965976;
+
+double level(double depth) { return engine::level_from_depth(depth); }
+
+}  // namespace
+
+void write_trial_verdict(std::FILE* trl, TrialVerdict verdict) {
+  std::fprintf(trl, "ZKEKA,%d\n", static_cast<int>(verdict));
+}
+
+void write_trial_embedment(std::FILE* trl, const embedment_settings& s, const section_check_record& r) {
+  double value[kMaxCases] = {kTopSentinelLevel, kTopSentinelLevel};
+  for (int c = 0; c < s.case_count; ++c) {
+    value[c] = s.method == kFreeEarthSupport ? r.required_tip_level[c] : r.sea_bottom_level[c] - r.case_depth[c];
+  }
+  std::fprintf(trl, "ZNEIR,%1.3lf,%1.3lf,%1.3lf\n", value[0], value[1], r.tip_level);
+}
+
+void write_neire_dat(std::FILE* file, const embedment_settings& s, std::vector<std::unique_ptr<CaseResults>>& cases,
+                     const section_check_record& r, const rowe_record& rowe) {
+  std::fprintf(file, "$ 決定矢板幅\n%f\n", r.width);
+  if (s.method == kFreeEarthSupport) {
+    for (int c = 0; c < s.case_count; ++c) {
+      load_strip_table& reaction = cases[c]->reaction;
+      if (s.rowe_switch == 1) reaction.header[kTieReaction] = rowe.reduced_tie[c];
+      write_load_strips(file, reaction, 1, case_heading("フリーアースサポート法矢板反力データ", c));
+    }
+    for (int c = 0; c < s.case_count; ++c) {
+      write_virtual_bottom(file, cases[c]->virtual_bottom, case_heading("仮想海底面データ", c));
+    }
+    return;
+  }
+  for (int c = 0; c < s.case_count; ++c) {
+    write_load_strips(file, cases[c]->step, 1, case_heading("たわみ曲線法矢板反力データ", c));
+  }
+  for (int c = 0; c < s.case_count; ++c) {
+    write_moment_table(file, cases[c]->diagram, case_heading("たわみ曲線法最大曲げモーメントデータ", c));
+  }
+}
+
+double arc_length_term(double kh, double ei) {
+  if (!(ei > 0) || !(kh > 0)) return 0.0;
+  const double beta = engine::round_to_decimals(std::sqrt(std::sqrt(kh * 1.0 / 4.0 / ei)), 3);
+  return beta > 0 && std::isfinite(beta) ? kPiOverThree / beta : 0.0;
+}
+
+void write_exp_enk(std::FILE* file, const embedment_settings& s, const CaseResults& cr, const section_check_record& r) {
+  std::fprintf(file, "%lf\n", r.gov_pile_top_level);
+  std::fprintf(file, "%lf\n", r.tip_level);
+  std::fprintf(file, "%lf\n", r.a_corroded);
+  std::fprintf(file, "%lf\n", arc_length_term(s.arc_kh, r.ei_corroded));
+  for (int k = 0; k < cr.passive.count; ++k) {
+    const pressure_load_row& row = cr.passive.rows[k];
+    std::fprintf(file, "%lf,%lf\n", level(row.top), row.intensity[0]);
+    std::fprintf(file, "%lf,%lf\n", level(row.bottom), row.intensity[1]);
+  }
+}
+
+}  // namespace neire

@@ -1,0 +1,40 @@
+#pragma once
+// The files NEIRE writes after the cases: the closing lines of NEIRE.TRL,
+// the reaction file NEIRE.DAT for the anchorage engine and the circular-arc
+// data files EXP_ENK<c>.DAT.
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "engines/neire/case_run.h"
+#include "engines/neire/neire_records.h"
+#include "engines/neire/section_trial.h"
+
+namespace neire {
+
+inline constexpr const char* kNeireTrlFileName = "NEIRE.TRL";
+inline constexpr const char* kNeireDatFileName = "NEIRE.DAT";
+
+// "ZKEKA,<n>": 0 the decided section passes its check, 1 no candidate passed
+// (the last one tried is reported), 2 there was no candidate section.
+void write_trial_verdict(std::FILE* trl, TrialVerdict verdict);
+
+// "ZNEIR": both cases' required levels and the decided tip level. Without a
+// seismic case its value is 999.9 for both methods.
+void write_trial_embedment(std::FILE* trl, const embedment_settings& settings, const section_check_record& record);
+
+// NEIRE.DAT; with Rowe's method the reaction tables carry the reduced tie force.
+void write_neire_dat(std::FILE* file, const embedment_settings& settings,
+                     std::vector<std::unique_ptr<CaseResults>>& cases, const section_check_record& record,
+                     const rowe_record& rowe);
+
+// (pi/3)/beta with beta = (kh / 4 / EI)^(1/4) to 3 decimals; 0 when beta is
+// not a positive number (kh or EI not above 0).
+double arc_length_term(double kh, double ei);
+
+// EXP_ENK<c>.DAT of one case.
+void write_exp_enk(std::FILE* file, const embedment_settings& settings, const CaseResults& results,
+                   const section_check_record& record);
+
+}  // namespace neire

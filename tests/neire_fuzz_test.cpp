@@ -1,0 +1,158 @@
+// NEIRE on damaged inputs: CAL_NIR.DAT and GAIRYOK.DAT of the sample project,
+// cut short, with lines dropped or doubled and values replaced by extreme or
+// malformed ones. Whatever the damage, NEIRE ends by itself with exit code 0
+// or 1: no crash, no sanitizer report, no hang.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/process.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kMutationsPerInput = 60;
+
+const char* const kValues[] = {"-1", "0", "1e308", "-1e308", "1e999", "nan", "inf", "99999", "abc", "-",
+                               "1e-300", "51", "50", "49", "2", "3", "0.0001", "-999.9", "'x"};
+
+std::string read_file(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::vector<std::string> split_lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find('\n', start);
+    lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end + 1 - start));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return lines;
+}
+
+// One damaged copy of `text`.
+std::string mutate(const std::string& text, std::mt19937& random) {
+  std::vector<std::string> lines = split_lines(text);
+  auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
+  switch (pick(4)) {
+    case 0:
+      return text.substr(0, pick(text.size()));
+    case 1:
+      lines.erase(lines.begin() + static_cast<long>(pick(lines.size())));
+      break;
+    case 2: {
+      const std::size_t k = pick(lines.size());
+      lines.insert(lines.begin() + static_cast<long>(k), lines[k]);
+      break;
+    }
+    default: {
+      // Replace one value: the first token of a value line, or any later one.
+      std::string& line = lines[pick(lines.size())];
+      if (!line.empty() && line[0] == '$') break;
+      std::vector<std::size_t> starts;
+      for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] != ' ' && line[i] != '\r' && line[i] != '\n' && (i == 0 || line[i - 1] == ' ')) starts.push_back(i);
+      }
+      if (starts.empty()) break;
+      const std::size_t at = starts[pick(starts.size())];
+      std::size_t end = line.find_first_of(" \r\n", at);
+      if (end == std::string::npos) end = line.size();
+      line.replace(at, end - at, kValues[pick(std::size(kValues))]);
+      break;
+    }
+  }
+  std::string out;
+  for (const std::string& line : lines) out += line;
+  return out;
+}
+
+class NeireFuzz : public ::testing::Test {
+protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() / ("pmv_neire_fuzz_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    for (const auto& entry : fs::directory_iterator(fs::path(PMV_SOURCE_DIR) / "data")) {
+      const std::string name = entry.path().filename().string();
+      if (name != "CMakeLists.txt" && name != "README.md") fs::copy_file(entry.path(), folder_ / name);
+    }
+    const fs::path sample = fs::path(PMV_SOURCE_DIR) / "tests/fixtures/sample";
+    for (const char* name : {"CAL_DAT.DAT", "CAL_NIR.DAT", "CAL_FILE.INF"}) fs::copy_file(sample / name, folder_ / name);
+    for (const char* program : {"EPRESS", "NEIRE", "CANDPICK", "FAILANG"}) {
+      fs::copy_file(fs::path(PMV_PROGRAM_DIR) / program, folder_ / program);
+    }
+    // Unattended: every question takes the answer that stops safely.
+    std::ofstream(folder_ / "ANSWERS.TXT");
+    ::setenv("PMV_SCRIPT", (folder_ / "ANSWERS.TXT").c_str(), 1);
+  }
+  void TearDown() override {
+    ::unsetenv("PMV_SCRIPT");
+    fs::remove_all(folder_);
+  }
+
+  void replace_in(const char* name, const std::string& from, const std::string& to) {
+    std::string text = read_file(folder_ / name);
+    const auto at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+    std::ofstream(folder_ / name, std::ios::binary) << text;
+  }
+
+  platform::process::Outcome run(const char* program) {
+    return platform::process::run(folder_ / program, {}, folder_);
+  }
+
+  // NEIRE on damaged copies of one input file, the other one intact.
+  void damage(const char* name, unsigned seed) {
+    ASSERT_TRUE(run("EPRESS").succeeded());
+    ASSERT_EQ(run("NEIRE").exit_code, 0) << "the intact inputs";
+    const std::string intact = read_file(folder_ / name);
+    std::mt19937 random(seed);
+    for (int k = 0; k < kMutationsPerInput; ++k) {
+      const std::string damaged = mutate(intact, random);
+      std::ofstream(folder_ / name, std::ios::binary) << damaged;
+      const platform::process::Outcome outcome = run("NEIRE");
+      ASSERT_TRUE(outcome.started);
+      ASSERT_TRUE(outcome.exited) << "signal " << outcome.signal << " on:\n" << damaged;
+      ASSERT_TRUE(outcome.exit_code == 0 || outcome.exit_code == 1) << outcome.exit_code << " on:\n" << damaged;
+    }
+    std::ofstream(folder_ / name, std::ios::binary) << intact;
+  }
+
+  void use_deflection_curve() {
+    replace_in("CAL_DAT.DAT", " 6 $根入れ部の計算方法", " 7 $根入れ部の計算方法");
+    replace_in("CAL_NIR.DAT", " 1 $矢板計算SW", " 2 $矢板計算SW");
+    // A deflection tip below the free-earth-support tip: no question to answer.
+    replace_in("CAL_NIR.DAT", " 0 $たわみ曲線法根入れ安全率（常時）", " 2.0 $たわみ曲線法根入れ安全率（常時）");
+  }
+
+  fs::path folder_;
+};
+
+TEST_F(NeireFuzz, DamagedEngineInputOfTheFreeEarthSupport) { damage("CAL_NIR.DAT", 1301); }
+
+TEST_F(NeireFuzz, DamagedLoadsOfTheFreeEarthSupport) { damage("GAIRYOK.DAT", 1402); }
+
+TEST_F(NeireFuzz, DamagedEngineInputOfTheDeflectionCurve) {
+  use_deflection_curve();
+  damage("CAL_NIR.DAT", 1503);
+}
+
+TEST_F(NeireFuzz, DamagedLoadsOfTheDeflectionCurve) {
+  use_deflection_curve();
+  damage("GAIRYOK.DAT", 1604);
+}
+
+}  // namespace
