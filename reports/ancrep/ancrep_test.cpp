@@ -1,0 +1,404 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engines/hikae/length_sections.h"
+#include "engines/hikae/tie_wale_sections.h"
+#include "reports/ancrep/distance.h"
+#include "reports/ancrep/tie_wale.h"
+#include "reports/common/testing/chapter_grammar.h"
+#include "reports/common/testing/report_test_support.h"
+#include "reports/common/zero_fill.h"
+
+namespace ancrep {
+namespace {
+
+using report::testing::BoxRecorder;
+using report::testing::exit_code_of;
+using report::testing::follows_chapter_grammar;
+using report::testing::read_crlf_lines;
+using report::testing::ScratchFolder;
+using report::testing::write_file;
+using Lines = std::vector<std::string>;
+
+constexpr const char* kSik = "HIKAE.SIK";
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+
+bool holds_run(const Lines& lines, const Lines& part) {
+  return std::search(lines.begin(), lines.end(), part.begin(), part.end()) != lines.end();
+}
+
+// Reads `kSik` with `reader` into a fresh record.
+template <typename Record, typename Reader>
+std::unique_ptr<Record> read_back(Reader reader) {
+  auto record = report::allocate_record<Record>("test");
+  FilePtr file(std::fopen(kSik, "rb"));
+  report::ResultFile sik(file.get(), kSik);
+  reader(sik, *record);
+  return record;
+}
+
+anchorage_report_header header_with(int case_count, int towing_flag, int tie_kind = 1) {
+  anchorage_report_header header{};
+  header.case_count = case_count;
+  header.towing_flag = towing_flag;
+  header.tie_kind = tie_kind;
+  header.tie_material = 2;
+  return header;
+}
+
+// The name of a case in a table of cases.
+template <typename Case>
+std::string case_name(const ::testing::TestParamInfo<Case>& param_info) {
+  return param_info.param.name;
+}
+
+// --- The engine's sections read back --------------------------------------
+
+TEST(EngineSections, TieRodReadsBackAsWritten) {
+  ScratchFolder folder;
+  hikae::tie_rod_record written;
+  written.loads = {2, 1, {120.0, 150.0, 120.0}, 300.0, 2};
+  written.life = 50;
+  written.corrosion_rate = 0.03;
+  written.corrosion_loss = 3.0;
+  written.spacing = 1.6;
+  written.angle_section = 10.0;
+  written.angle_plan = 5.0;
+  written.tension = {190.0, 240.0, 340.0};
+  written.allowable = {100.0, 150.0, 150.0};
+  written.required_diameter = {49.0, 45.0, 54.0};
+  written.diameter = 55.0;
+  written.area = 1963.5;
+  written.stress = {96.8, 122.2, 173.2};
+  {
+    hikae::ResultFile sik(kSik);
+    hikae::write_tie_rod_stress_section(sik, written, hikae::kTieRodHeading);
+    sik.close();
+  }
+  const auto r = read_back<tie_rod_record>(read_tie_rod_section);
+  EXPECT_EQ(r->towing_flag, 1);
+  EXPECT_EQ(r->service_years, 50);
+  EXPECT_DOUBLE_EQ(r->corrosion_allowance, 3.0);
+  EXPECT_DOUBLE_EQ(r->reaction[1], 150.0);
+  EXPECT_DOUBLE_EQ(r->load_width, 1.6);
+  EXPECT_DOUBLE_EQ(r->towing_force, 300.0);
+  EXPECT_EQ(r->sharing_count, 2);
+  EXPECT_DOUBLE_EQ(r->allowable_stress[2], 150.0);
+  EXPECT_DOUBLE_EQ(r->diameter, 55.0);
+  EXPECT_DOUBLE_EQ(r->section_area, 1963.5);
+  EXPECT_DOUBLE_EQ(r->stress[2], 173.2);
+}
+
+TEST(EngineSections, TieMemberAndBothWalesStayInStep) {
+  ScratchFolder folder;
+  hikae::tie_member_record member;
+  member.loads = {1, 0, {100.0, 0.0, 100.0}, 0.0, 0};
+  member.spacing = 2.0;
+  member.tension = {205.0, 0.0, 0.0};
+  member.allowable_tension = {300.0, 0.0, 0.0};
+  member.name = "HB-35";
+  hikae::wale_record front;
+  front.loads = member.loads;
+  front.tie_force = {205.0, 0.0, 0.0};
+  front.present = 1;
+  front.spacing = 2.0;
+  front.moment = {41.0, 0.0, 0.0};
+  front.allowable = {140.0, 0.0, 0.0};
+  front.section_modulus = 500.0;
+  front.corroded_modulus = 460.0;
+  front.stress = {89.1, 0.0, 0.0};
+  front.name = "[-300x90x9x13 2本";
+  front.moment_divisor = 10.0;
+  hikae::wale_record anchorage = front;
+  anchorage.present = 0;
+  anchorage.user_added = 1;
+  anchorage.name = "利用者の腹起こし";
+  {
+    hikae::ResultFile sik(kSik);
+    hikae::write_tie_member_stress_section(sik, member, hikae::kTieMemberHeading);
+    hikae::write_wale_stress_section(sik, front, hikae::wale_heading(hikae::kFrontWallSide));
+    hikae::write_wale_stress_section(sik, anchorage, hikae::wale_heading(1));
+    sik.close();
+  }
+  FilePtr file(std::fopen(kSik, "rb"));
+  report::ResultFile sik(file.get(), kSik);
+  auto m = report::allocate_record<tie_member_record>("test");
+  auto f = report::allocate_record<wale_record>("test");
+  auto a = report::allocate_record<wale_record>("test");
+  read_tie_member_section(sik, *m);
+  read_wale_section(sik, *f);
+  read_wale_section(sik, *a);
+  EXPECT_EQ(m->member_name.view(), "HB-35");
+  EXPECT_DOUBLE_EQ(m->capacity[0], 300.0);
+  EXPECT_DOUBLE_EQ(m->tension[0], 205.0);
+  EXPECT_DOUBLE_EQ(f->tension[0], 205.0);
+  EXPECT_DOUBLE_EQ(f->section_modulus, 460.0);  // the corroded modulus is the one checked
+  EXPECT_DOUBLE_EQ(f->moment_denominator, 10.0);
+  EXPECT_EQ(f->check_flag, 1);
+  EXPECT_EQ(f->section_name.view(), "[-300x90x9x13 2本");
+  EXPECT_EQ(a->check_flag, 0);
+  EXPECT_EQ(a->wale_kind, 1);
+  EXPECT_EQ(a->section_name.view(), "利用者の腹起こし");
+}
+
+TEST(EngineSections, TieLengthReadsBackWithItsRows) {
+  ScratchFolder folder;
+  hikae::tie_length_record written;
+  written.segments = {{}, {}, {}};
+  written.segments[0].height = 2.0;
+  written.segments[2].angle = 60.0;
+  written.active_count = 2;
+  written.distance = 17.25;
+  written.backfill_kind = hikae::kBackfillZone;
+  written.reduction_flag = 1;
+  written.crossing_depth = 4.5;
+  written.crossing_distance = 9.5;
+  written.group_head_offset = 3.25;
+  {
+    hikae::ResultFile sik(kSik);
+    hikae::write_tie_length_section(sik, written, hikae::kTieLengthHeading);
+    sik.close();
+  }
+  const auto r = read_back<tie_length_record>(read_tie_length_section);
+  EXPECT_EQ(r->row_count, 3);
+  EXPECT_EQ(r->first_active_row, 0);
+  EXPECT_EQ(r->first_passive_row, 2);
+  EXPECT_DOUBLE_EQ(r->required_distance, 17.25);
+  EXPECT_DOUBLE_EQ(r->row_thickness[0], 2.0);
+  EXPECT_DOUBLE_EQ(r->row_angle[2], 60.0);
+  EXPECT_EQ(r->replacement_switch, 2);
+  EXPECT_EQ(r->plate_layout_flag, 1);
+  EXPECT_DOUBLE_EQ(r->plate_value_b, 4.5);
+  EXPECT_DOUBLE_EQ(r->plate_value_a, 9.5);
+  EXPECT_DOUBLE_EQ(r->group_length, 3.25);
+}
+
+// --- Sections that end early or hold counts beyond their room ---------------
+
+struct BadSection {
+  const char* name;
+  std::string text;
+};
+
+class BadTieLength : public ::testing::TestWithParam<BadSection> {};
+
+TEST_P(BadTieLength, EndsTheRunWithExitCode1) {
+  ScratchFolder folder;
+  BoxRecorder boxes;
+  write_file(kSik, GetParam().text);
+  EXPECT_EQ(exit_code_of([] { read_back<tie_length_record>(read_tie_length_section); }), 1);
+  EXPECT_EQ(boxes.boxes.size(), 1u);
+}
+
+const std::string kRows = "1 0 1\n5.0 6.0 11.0 2.0 1.5\n0.0 3.0 60.0 1.732\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadTieLength,
+    ::testing::Values(BadSection{"CutAfterItsRows", "$ タイ材長さ用データ\n" + kRows},
+                      BadSection{"CutBeforeTheGroupLine", kRows + "0 0 0 0 0 0\n0 0 0 0 0 0\n"},
+                      BadSection{"TooManyRows", "19 0 1\n"},
+                      BadSection{"PassiveRowBeyondTheRows", "1 0 2\n"},
+                      BadSection{"ActiveRowsAfterThePassiveOnes", "2 2 1\n"}),
+    case_name<BadSection>);
+
+TEST(EarlyEnd, AWaleSectionCutBeforeItsNameEndsTheRun) {
+  ScratchFolder folder;
+  BoxRecorder boxes;
+  write_file(kSik, "0 0 0 0 0 0\n0 0 0 0 0\n0 0 0 0\n0 0 0 0\n0 0 0 0 0 0 0 0 0\n10.0 1\n0\n$ 次の見出し\n");
+  EXPECT_EQ(exit_code_of([] { read_back<wale_record>(read_wale_section); }), 1);
+}
+
+// --- Chapters ----------------------------------------------------------------
+
+TEST(TieRodChapter, AStressOverItsAllowableEndsOut) {
+  ScratchFolder folder;
+  const anchorage_report_header header = header_with(1, 0);
+  tie_rod_record rod{};
+  rod.tension[0] = 190.0;
+  rod.allowable_stress[0] = 100.0;
+  rod.diameter = 48.0;
+  rod.section_area = 1809.6;
+  rod.stress[0] = 105.0;
+  write_tie_rod_chapter(engine::JobHeader{}, header, rod);
+  const Lines lines = read_crlf_lines("RQDX3010.PDT");
+  EXPECT_EQ(lines.front(), "タイロッドの検討");
+  EXPECT_TRUE(holds_run(lines, {"$0  TAIROD6.PFM", "99  (常  時)", "02   1809.60", "03   190.000", "04     105.0",
+                                "06   100.0", "05   ＞ ", "07  OUT"}));
+  EXPECT_TRUE(holds_run(lines, {"$0  TAIROD1.PFM", "00  SS490"}));
+  EXPECT_TRUE(follows_chapter_grammar("RQDX3010.PDT"));
+}
+
+TEST(TieMemberChapter, AKindWithoutItsOwnWordIsNamedAsARope) {
+  ScratchFolder folder;
+  const anchorage_report_header header = header_with(1, 0, 7);
+  tie_member_record member{};
+  member.member_name.assign("R-40");
+  write_tie_member_chapter(engine::JobHeader{}, header, member);
+  const Lines lines = read_crlf_lines("RQDX3010.PDT");
+  EXPECT_EQ(lines.front(), "タイロープの検討");
+  EXPECT_TRUE(holds_run(lines, {"$M1 耐力のチェック", "$0  TAIZAI3.PFM", "00  タイロープは、次のものを用いる。"}));
+  EXPECT_TRUE(follows_chapter_grammar("RQDX3010.PDT"));
+}
+
+TEST(TieTension, SeismicCaseOffWithTowingListsOrdinaryAndTowingRows) {
+  ScratchFolder folder;
+  const anchorage_report_header header = header_with(1, 0);
+  tie_rod_record rod{};
+  rod.towing_flag = 1;
+  write_tie_rod_chapter(engine::JobHeader{}, header, rod);
+  const Lines lines = read_crlf_lines("RQDX3010.PDT");
+  EXPECT_TRUE(holds_run(lines, {"$R  17", "$M1 タイロッドの張力"}));
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "99  (地震時)"), 0);
+  EXPECT_TRUE(holds_run(lines, {"$0  TAIZAI2A.PFM", "99  (けん引力作用時)"}));
+}
+
+TEST(WaleChapter, OnlyTheAnchorageSideChecked) {
+  ScratchFolder folder;
+  const anchorage_report_header header = header_with(2, 0);
+  wale_record front{};
+  wale_record anchorage{};
+  anchorage.check_flag = 1;
+  anchorage.moment_denominator = 10.0;
+  anchorage.moment[0] = 41.0;
+  anchorage.stress[0] = 140.0;
+  anchorage.allowable_stress[0] = 140.0;
+  write_wale_chapter(engine::JobHeader{}, header, front, anchorage);
+  const Lines lines = read_crlf_lines("RQDX3020.PDT");
+  EXPECT_TRUE(holds_run(lines, {"$M1 最大曲げモーメント", "$0  HROKS1.PFM"}));
+  EXPECT_TRUE(holds_run(lines, {"02    41.000"}));
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "$M1 前面矢板側の応力度"), 0);
+  EXPECT_TRUE(holds_run(lines, {"$M1 控え工側の応力度", "$0  HROKSMDS.PFM"}));
+  EXPECT_TRUE(holds_run(lines, {"07   ≦ ", "08  OK "}));
+  EXPECT_TRUE(follows_chapter_grammar("RQDX3020.PDT"));
+}
+
+TEST(WaleChapter, NoWaleCheckedLeavesTheNoteOnly) {
+  ScratchFolder folder;
+  wale_record none{};
+  write_wale_chapter(engine::JobHeader{}, header_with(1, 0), none, none);
+  const Lines lines = read_crlf_lines("RQDX3020.PDT");
+  EXPECT_EQ((Lines{lines.begin() + 2, lines.end()}),
+            (Lines{"$M0 腹起こしの検討", "$0  1行.PFM", "$0  ETCMDS.PFM", "99    腹おこし材の検討は行わない。"}));
+}
+
+struct DecisionCase {
+  const char* name;
+  int case_count;
+  int towing_flag;
+  double towing_distance;
+  Lines expected;
+};
+
+class DecisionChapter : public ::testing::TestWithParam<DecisionCase> {};
+
+TEST_P(DecisionChapter, ListsTheCasesToDecideFrom) {
+  ScratchFolder folder;
+  const DecisionCase& p = GetParam();
+  const decided_distances distances{{12.5, 14.25, p.towing_distance, 14.25, 14.5}};
+  write_distance_decision_chapter(engine::JobHeader{}, header_with(p.case_count, p.towing_flag), distances);
+  const Lines lines = read_crlf_lines("RQDX3070.PDT");
+  EXPECT_EQ(lines.front(), "前面矢板-控え工間距離の決定");
+  EXPECT_EQ((Lines{lines.begin() + 2, lines.end()}), p.expected);
+  EXPECT_TRUE(follows_chapter_grammar("RQDX3070.PDT"));
+}
+
+const Lines kBothCases{"$M1 前面矢板-控え工間距離の決定", "$1  TAI_LEN1.PFM", "$2  TAI_LEN3.PFM", "99  常  時",
+                       "00    12.500", "$2  TAI_LEN3.PFM", "99  地震時", "00    14.250"};
+
+Lines with_end(Lines lines, const Lines& more) {
+  lines.insert(lines.end(), more.begin(), more.end());
+  return lines;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DecisionChapter,
+    ::testing::Values(
+        DecisionCase{"OrdinaryOnly", 1, 0, 0.0,
+                     {"$M1 前面矢板-控え工間距離の決定", "$1  TAI_LEN2.PFM", "03    14.250", "04    14.500"}},
+        DecisionCase{"WithTowingRow", 2, 1, 12.6001,
+                     with_end(kBothCases, {"$2  TAI_LEN3.PFM", "99  けん引力作用時", "00    12.600",
+                                           "$2  TAI_LEN4.PFM", "03    14.250", "04    14.500"})},
+        DecisionCase{"TowingExactlyOneTenThousandthAway", 2, 1, 12.5001,
+                     with_end(kBothCases, {"$2  TAI_LEN3.PFM", "99  けん引力作用時", "00    12.500",
+                                           "$2  TAI_LEN4.PFM", "03    14.250", "04    14.500"})},
+        DecisionCase{"TowingEqualToOrdinary", 2, 1, 12.50009,
+                     with_end(kBothCases, {"$2  TAI_LEN4.PFM", "03    14.250", "04    14.500"})}),
+    case_name<DecisionCase>);
+
+TEST(DistanceComputation, TwoActiveRowsAndOnePassiveRow) {
+  ScratchFolder folder;
+  anchorage_report_header header = header_with(1, 0);
+  tie_length_record r{};
+  r.row_count = 3;
+  r.first_passive_row = 2;
+  const double rows[3][4] = {{-2.0, 3.0, 60.0, 1.732}, {1.0, 2.0, 45.0, 2.0}, {-4.0, 4.0, 30.0, 6.928}};
+  for (int k = 0; k < 3; ++k) {
+    r.row_level[k] = rows[k][0];
+    r.row_thickness[k] = rows[k][1];
+    r.row_angle[k] = rows[k][2];
+    r.row_length[k] = rows[k][3];
+  }
+  r.active_length = 3.732;
+  r.passive_length = 6.928;
+  r.required_distance = 10.66;
+  {
+    report::ChapterFile file("RQDX3040.PDT", "t", engine::JobHeader{});
+    print_distance_computation(file, header, distance_settings{}, r);
+    file.close();
+  }
+  const Lines lines = read_crlf_lines("RQDX3040.PDT");
+  EXPECT_EQ((Lines{lines.begin() + 2, lines.end()}),
+            (Lines{"$R  10",          "$M2 前面矢板-控え工間距離の算出",
+                   "$0  1行.PFM",     "$0  ETCMDS.PFM",
+                   "99    1) 主働側の算定", "$0  TLEN1.PFM",
+                   "$0  TLEN2.PFM",   "00    1",
+                   "03    -2.000",    "01     3.000",
+                   "02      60.0",    "04     1.732",
+                   "$0  TLEN2.PFM",   "00    2",
+                   "03     1.000",    "01     2.000",
+                   "02      45.0",    "04     2.000",
+                   "$0  TLEN3.PFM",   "00     3.732",
+                   "$0  1行.PFM",     "$R  7",
+                   "$0  ETCMDS.PFM",  "99    2) 受働側の算定",
+                   "$0  TLEN1.PFM",   "$0  TLEN2.PFM",
+                   "00    1",         "03    -4.000",
+                   "01     4.000",    "02      30.0",
+                   "04     6.928",    "$0  TLEN3.PFM",
+                   "00     6.928",    "$0  1行.PFM",
+                   "$0  TIZICAL.PFM", "00     3.732",
+                   "01     6.928",    "02    10.660"}));
+}
+
+TEST(DistanceComputation, CoupledPilesWithoutLateralCheckStopAfterTheActiveSide) {
+  ScratchFolder folder;
+  anchorage_report_header header = header_with(1, 0);
+  header.anchorage_type = 2;
+  tie_length_record r{};
+  {
+    report::ChapterFile file("RQDX3040.PDT", "t", engine::JobHeader{});
+    print_distance_computation(file, header, distance_settings{}, r);
+    file.close();
+  }
+  const Lines lines = read_crlf_lines("RQDX3040.PDT");
+  EXPECT_EQ(lines.back(), "$0  1行.PFM");
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "$0  TIZICAL2.PFM"), 0);
+}
+
+TEST(Differs, OneTenThousandthInTheFileCountsAsDifferent) {
+  EXPECT_TRUE(differs(12.5001, 12.5));
+  EXPECT_TRUE(differs(-0.0001, 0.0));
+  EXPECT_FALSE(differs(12.50009, 12.5));
+  EXPECT_FALSE(differs(3.0, 3.0));
+}
+
+}  // namespace
+}  // namespace ancrep

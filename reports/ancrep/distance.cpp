@@ -1,0 +1,216 @@
+#include "reports/ancrep/distance.h"
+
+#include <array>
+
+namespace ancrep {
+
+namespace {
+
+using report::ChapterFile;
+using report::Placement;
+using report::ResultLine;
+
+constexpr int kSheetPileOrPile = 0;
+constexpr int kAnchorPlate = 1;
+constexpr int kCoupledPiles = 2;
+constexpr int kPlateLayoutVariant = 1;
+constexpr std::array<const char*, kCaseSlots> kCaseWords{"常  時", "地震時", "けん引力作用時"};
+
+void row_lines(ChapterFile& file, const tie_length_record& r, int row, int number) {
+  file.place(Placement::Code0, "TLEN2.PFM");
+  file.fieldf(0, "%3d", number);
+  file.number(3, "%8.3lf", r.row_level[row]);
+  file.number(1, "%8.3lf", r.row_thickness[row]);
+  file.number(2, "%8.1lf", r.row_angle[row]);
+  file.number(4, "%8.3lf", r.row_length[row]);
+}
+
+void side_total(ChapterFile& file, double length) {
+  file.place(Placement::Code0, "TLEN3.PFM");
+  file.number(0, "%8.3lf", length);
+  file.spacer();
+}
+
+void side_title(ChapterFile& file, const char* title) {
+  file.place(Placement::Code0, "ETCMDS.PFM");
+  file.field(99, title);
+  file.place(Placement::Code0, "TLEN1.PFM");
+}
+
+const char* result_template(const anchorage_report_header& header, const tie_length_record& r) {
+  if (header.anchorage_type == kCoupledPiles) return "TIZICAL2.PFM";
+  if (header.anchorage_type == kAnchorPlate && r.plate_layout_flag == kPlateLayoutVariant) return "TIZICAL3.PFM";
+  return "TIZICAL.PFM";
+}
+
+// The cases the decision lists: the computed ones, the towing case only
+// when its distance differs from the ordinary one.
+bool decision_lists(const anchorage_report_header& header, const decided_distances& d, int c) {
+  if (!case_computed(header, c)) return false;
+  return c != kTowing || differs(d.values[kTowing], d.values[kOrdinary]);
+}
+
+}  // namespace
+
+void read_tie_length_section(report::ResultFile& file, tie_length_record& r) {
+  ResultLine counts = file.line();
+  r.row_count = file.count(counts.integer(), kMaxPlaneRows, "タイ材長さの行数");
+  const int first_active = counts.integer();
+  r.first_passive_row = file.count(counts.integer(), r.row_count, "受働側の最初の行");
+  r.first_active_row = file.count(first_active, r.first_passive_row, "主働側の最初の行");
+
+  ResultLine lengths = file.line();
+  r.active_length = lengths.real();
+  r.passive_length = lengths.real();
+  r.required_distance = lengths.real();
+  r.front_start_level = lengths.real();
+  r.anchor_start_length = lengths.real();
+
+  for (int k = 0; k < r.row_count; ++k) {
+    ResultLine row = file.line();
+    r.row_level[k] = row.real();
+    r.row_thickness[k] = row.real();
+    r.row_angle[k] = row.real();
+    r.row_length[k] = row.real();
+  }
+
+  ResultLine zone = file.line();
+  r.replacement_switch = zone.integer();
+  for (double& value : r.figure_values) value = zone.real();
+
+  ResultLine plate = file.line();
+  r.plate_top_level = plate.real();
+  r.plate_bottom_level = plate.real();
+  r.plate_tie_level = plate.real();
+  r.plate_layout_flag = plate.integer();
+  r.plate_value_b = plate.real();
+  r.plate_value_a = plate.real();
+
+  r.group_length = file.line().real();
+}
+
+void read_layer_seismic_section(report::ResultFile& file, layer_seismic_record& r) {
+  ResultLine counts = file.line();
+  r.layer_count = file.count(counts.integer(), kMaxPlaneRows, "震度の層数");
+  r.first_layer = file.count(counts.integer(), r.layer_count, "震度の最初の層");
+  for (int i = 0; i < r.layer_count; ++i) {
+    ResultLine a = file.line();
+    r.apparent_coef_top[i] = a.real();
+    r.apparent_coef_bottom[i] = a.real();
+    r.level_top[i] = a.real();
+    r.level_bottom[i] = a.real();
+    ResultLine b = file.line();
+    r.thickness[i] = b.real();
+    r.factor_d_top[i] = b.real();
+    r.factor_d_bottom[i] = b.real();
+    r.factor_e_top[i] = b.real();
+    r.factor_e_bottom[i] = b.real();
+    ResultLine c = file.line();
+    r.factor_f_top[i] = c.real();
+    r.factor_f_bottom[i] = c.real();
+    r.value_g[i] = c.real();
+    r.value_h[i] = c.real();
+    ResultLine d = file.line();
+    r.seismic_angle_top[i] = d.real();
+    r.seismic_angle_bottom[i] = d.real();
+    ResultLine e = file.line();
+    r.value_j[i] = e.real();
+    r.value_k[i] = e.real();
+    r.value_l[i] = e.real();
+  }
+}
+
+void read_decided_distances(report::ResultFile& file, decided_distances& d) {
+  ResultLine line = file.line();
+  for (double& value : d.values) value = line.real();
+}
+
+void print_distance_conditions(ChapterFile& file, const anchorage_report_header& header,
+                               const distance_settings& settings, const tie_length_record& r, int case_index) {
+  file.heading(1, kCaseWords[case_index]);
+  file.spacer();
+  file.heading(2, "条 件");
+  switch (header.anchorage_type) {
+    case kSheetPileOrPile: {
+      file.place(Placement::Code0, "TAILNJKN.PFM");
+      file.number(0, "%7.3lf", r.front_start_level);
+      const double projection = header.virtual_projection_flag != 0 ? settings.projection_length[case_index] : 0.0;
+      file.number(1, "%7.3lf", r.anchor_start_length + projection);
+      file.number(2, "%7.3lf", header.tie_level);
+      if (header.anchorage_position_flag == 0) {
+        file.field(98, "タイ材取付角        ");
+        file.field(3, report::format_number("%7.1lf", header.tie_angle) + " ゜");
+      } else {
+        file.field(98, "控え工側タイ材取付高");
+        file.field(3, report::format_number("%7.3lf", header.anchor_tie_level) + " m");
+      }
+      break;
+    }
+    case kAnchorPlate:
+      file.place(Placement::Code0, "TAILNHBN.PFM");
+      file.number(0, "%7.3lf", r.front_start_level);
+      file.number(1, "%7.3lf", r.plate_top_level);
+      file.number(2, "%7.3lf", r.plate_bottom_level);
+      file.number(3, "%7.3lf", r.plate_tie_level);
+      break;
+    case kCoupledPiles:
+      if (settings.group_lateral_flag == 1) {
+        file.place(Placement::Code0, "TAILNKM1.PFM");
+        file.number(1, "%7.3lf", r.anchor_start_length);
+      } else {
+        file.place(Placement::Code0, "TAILNKM2.PFM");
+      }
+      file.number(0, "%7.3lf", r.front_start_level);
+      file.number(2, "%7.3lf", header.tie_level);
+      break;
+    default:
+      break;
+  }
+}
+
+void print_distance_computation(ChapterFile& file, const anchorage_report_header& header,
+                                const distance_settings& settings, const tie_length_record& r) {
+  file.block_size(r.first_passive_row - r.first_active_row + 8);
+  file.heading(2, "前面矢板-控え工間距離の算出");
+  file.spacer();
+  side_title(file, "  1) 主働側の算定");
+  for (int row = r.first_active_row, k = 1; row < r.first_passive_row; ++row, ++k) row_lines(file, r, row, k);
+  side_total(file, r.active_length);
+  if (header.anchorage_type == kCoupledPiles && settings.group_lateral_flag == 0) return;
+
+  file.block_size(r.row_count - r.first_passive_row + 6);
+  side_title(file, "  2) 受働側の算定");
+  for (int row = r.row_count - 1, k = 1; row >= r.first_passive_row; --row, ++k) row_lines(file, r, row, k);
+  side_total(file, r.passive_length);
+
+  file.place(Placement::Code0, result_template(header, r));
+  file.number(0, "%8.3lf", r.active_length);
+  file.number(1, "%8.3lf", r.passive_length);
+  file.number(2, "%8.3lf", r.required_distance);
+  if (header.anchorage_type == kCoupledPiles) file.number(3, "%8.3lf", r.group_length);
+}
+
+void write_distance_decision_chapter(const engine::JobHeader& job, const anchorage_report_header& header,
+                                     const decided_distances& d) {
+  ChapterFile file("RQDX3070.PDT", "前面矢板-控え工間距離の決定", job);
+  int listed = 0;
+  for (int c = 0; c < kCaseSlots; ++c) listed += decision_lists(header, d, c) ? 1 : 0;
+  file.heading(1, "前面矢板-控え工間距離の決定");
+  if (listed == 1) {
+    file.place(Placement::Code1, "TAI_LEN2.PFM");
+  } else {
+    file.place(Placement::Code1, "TAI_LEN1.PFM");
+    for (int c = 0; c < kCaseSlots; ++c) {
+      if (!decision_lists(header, d, c)) continue;
+      file.place(Placement::Code2, "TAI_LEN3.PFM");
+      file.field(99, kCaseWords[c]);
+      file.number(0, "%8.3lf", d.values[c]);
+    }
+    file.place(Placement::Code2, "TAI_LEN4.PFM");
+  }
+  file.number(3, "%8.3lf", d.values[3]);
+  file.number(4, "%8.3lf", d.values[4]);
+  file.close();
+}
+
+}  // namespace ancrep

@@ -1,0 +1,356 @@
+#include "reports/ancrep/tie_wale.h"
+
+#include <array>
+#include <string>
+
+#include "engines/common/readers.h"
+
+namespace ancrep {
+
+namespace {
+
+using report::ChapterFile;
+using report::Limit;
+using report::Placement;
+using report::ResultLine;
+
+constexpr std::array<const char*, 5> kMemberWords{"", "タイロッド", "タイブル", "タイケーブル", "タイロープ"};
+constexpr int kRopeKind = 4;
+constexpr int kTieRodKind = 1;
+constexpr std::array<const char*, 7> kRodSteels{"",           "SS400",      "SS490",     "高張力鋼490",
+                                                "高張力鋼590", "高張力鋼690", "高張力鋼740"};
+constexpr std::array<const char*, kCaseSlots> kCaseRows{"(常  時)", "(地震時)", "(けん引力作用時)"};
+constexpr int kPortMode = 0;
+constexpr int kSteelWale = 0;
+
+template <typename T>
+void read_three(ResultLine& line, T (&values)[kCaseSlots]) {
+  for (T& value : values) value = line.real();
+}
+
+// The case rows a tie or wale section lists: ordinary always, seismic when
+// computed, towing when the record's own flag says so.
+bool lists_case(const anchorage_report_header& header, int towing_flag, int c) {
+  if (c == kSeismic) return header.case_count != 1;
+  if (c == kTowing) return towing_flag == 1;
+  return true;
+}
+
+// The keep-together height: `base`, plus `per_case` for each of the seismic
+// and the towing rows listed.
+int block_height(const anchorage_report_header& header, int towing_flag, int base, int per_case) {
+  int lines = base;
+  if (lists_case(header, towing_flag, kSeismic)) lines += per_case;
+  if (lists_case(header, towing_flag, kTowing)) lines += per_case;
+  return lines;
+}
+
+void case_row(ChapterFile& file, int c) { file.field(99, kCaseRows[c]); }
+
+void tension_row(ChapterFile& file, const tie_tension_values& v, int c) {
+  file.place(Placement::Code0, c == kTowing ? "TAIZAI2A.PFM" : "TAIZAI2.PFM");
+  case_row(file, c);
+  file.number(0, "%8.3lf", v.reaction[c]);
+  file.number(2, "%6.3lf", v.load_width);
+  file.number(3, "%6.3lf", v.angle_cross);
+  file.number(4, "%8.3lf", v.tension[c]);
+  file.number(6, "%6.3lf", v.angle_plan);
+  if (c == kTowing) {
+    file.number(1, "%8.3lf", v.towing_force);
+    file.fieldf(5, "%3d", v.sharing_count);
+  }
+}
+
+// The corrosion rows of a tie rod or a wale: rate and years in port mode,
+// the given allowance in river mode.
+struct corrosion_rows {
+  Placement code;
+  const char* by_rate;
+  const char* given;
+};
+
+void print_corrosion(ChapterFile& file, const anchorage_report_header& header, const corrosion_rows& rows,
+                     int service_years, double rate, double allowance, double given_allowance) {
+  if (allowance <= 0) return;
+  if (header.cal_mode == kPortMode) {
+    file.place(rows.code, rows.by_rate);
+    file.number(3, "%5.3lf", rate);
+    file.fieldf(4, "%3d", service_years);
+  } else {
+    file.place(rows.code, rows.given);
+    file.number(3, "%5.2lf", given_allowance);
+  }
+  file.number(5, "%5.2lf", allowance);
+}
+
+// The tension values of either tie record.
+template <typename Record>
+tie_tension_values tension_values_of(const Record& r) {
+  return {r.towing_flag, r.reaction,   r.load_width,  r.angle_cross, r.angle_plan,
+          r.tension,     r.towing_force, r.sharing_count};
+}
+
+}  // namespace
+
+void read_tie_rod_section(report::ResultFile& file, tie_rod_record& r) {
+  ResultLine l1 = file.line();
+  l1.integer();  // not used
+  r.towing_flag = l1.integer();
+  r.service_years = l1.integer();
+  r.corrosion_rate = l1.real();
+  r.corrosion_allowance = l1.real();
+
+  ResultLine l2 = file.line();
+  read_three(l2, r.reaction);
+  r.load_width = l2.real();
+
+  ResultLine l3 = file.line();
+  r.angle_cross = l3.real();
+  r.angle_plan = l3.real();
+  r.towing_force = l3.real();
+  r.sharing_count = l3.integer();
+
+  ResultLine l4 = file.line();
+  read_three(l4, r.tension);
+  read_three(l4, r.allowable_stress);
+
+  ResultLine l5 = file.line();
+  read_three(l5, r.required_diameter);
+  r.diameter = l5.real();
+  r.section_area = l5.real();
+  read_three(l5, r.stress);
+}
+
+void read_tie_member_section(report::ResultFile& file, tie_member_record& r) {
+  ResultLine l1 = file.line();
+  l1.integer();  // not used
+  r.towing_flag = l1.integer();
+  read_three(l1, r.reaction);
+  r.load_width = l1.real();
+
+  ResultLine l2 = file.line();
+  r.angle_cross = l2.real();
+  r.angle_plan = l2.real();
+  r.towing_force = l2.real();
+  r.sharing_count = l2.integer();
+  read_three(l2, r.tension);
+
+  ResultLine l3 = file.line();
+  l3.real();  // not used
+  read_three(l3, r.capacity);
+  std::string rest = l3.text();
+  r.member_name.assign(engine::next_token(rest));
+}
+
+void read_wale_section(report::ResultFile& file, wale_record& r) {
+  ResultLine l1 = file.line();
+  l1.integer();  // not used
+  r.towing_flag = l1.integer();
+  r.service_years = l1.integer();
+  r.tie_spacing = l1.real();
+  r.corrosion_rate = l1.real();
+  r.corrosion_allowance = l1.real();
+
+  ResultLine l2 = file.line();
+  l2.real();     // not used
+  l2.integer();  // not used
+  read_three(l2, r.tension);
+
+  ResultLine l3 = file.line();
+  read_three(l3, r.moment);
+
+  ResultLine l4 = file.line();
+  read_three(l4, r.allowable_stress);
+
+  ResultLine l5 = file.line();
+  constexpr int kUnusedSectionValues = 5;  // the dimensions and the listed modulus
+  for (int k = 0; k < kUnusedSectionValues; ++k) l5.real();
+  r.section_modulus = l5.real();
+  read_three(l5, r.stress);
+
+  ResultLine l6 = file.line();
+  r.moment_denominator = l6.real();
+  r.check_flag = l6.integer();
+
+  r.wale_kind = file.line().integer();
+  r.section_name.assign(file.line().text());
+}
+
+const char* member_word(int tie_kind) {
+  return tie_kind >= kTieRodKind && tie_kind <= kRopeKind ? kMemberWords[tie_kind] : kMemberWords[kRopeKind];
+}
+
+void print_tie_heading(ChapterFile& file, const anchorage_report_header& header) {
+  file.heading(0, std::string(member_word(header.tie_kind)) + "の検討");
+  file.spacer();
+}
+
+void print_tie_rod_conditions(ChapterFile& file, const anchorage_report_header& header, const tie_rod_record& r) {
+  file.place(Placement::Code0, "TAIROD1.PFM");
+  const bool known_steel = header.tie_material > 0 && header.tie_material < static_cast<int>(kRodSteels.size());
+  file.field(0, known_steel ? kRodSteels[header.tie_material] : "");
+  for (int c = 0; c < kCaseSlots; ++c) {
+    if (!lists_case(header, r.towing_flag, c)) continue;
+    file.place(Placement::Code0, "TAIROD2.PFM");
+    case_row(file, c);
+    file.number(1, "%6.1lf", r.allowable_stress[c]);
+  }
+  print_corrosion(file, header, {Placement::Code0, "TAIRODFS.PFM", "TAIRODFK.PFM"}, r.service_years,
+                  r.corrosion_rate, r.corrosion_allowance, header.tie_corrosion_allowance);
+}
+
+void print_tie_tension(ChapterFile& file, const anchorage_report_header& header, const tie_tension_values& v) {
+  const std::string word = member_word(header.tie_kind);
+  file.block_size(block_height(header, v.towing_flag, 14, 3));
+  file.heading(1, word + "の張力");
+  file.place(Placement::Code0, "TAIZAI1.PFM");
+  file.field(98, word + "の張力(kN/本)");
+  file.field(97, word + "位置の矢板の反力(kN/m)");
+  file.field(96, word + "1本あたりの負担幅(m/本)");
+  file.field(95, word + "の傾斜角(度)[横断面]");
+  file.field(94, word + "の傾斜角(度)[平面]");
+  for (int c = 0; c < kCaseSlots; ++c) {
+    if (lists_case(header, v.towing_flag, c)) tension_row(file, v, c);
+  }
+}
+
+void print_tie_rod_required_diameter(ChapterFile& file, const anchorage_report_header& header,
+                                     const tie_rod_record& r) {
+  file.block_size(block_height(header, r.towing_flag, 14, 6));
+  file.heading(1, "タイロッドの必要径");
+  file.place_with_figure(Placement::Code0, "TAIROD3.PFM", "TAIROD3.PZK");
+  for (int c = 0; c < kCaseSlots; ++c) {
+    if (!lists_case(header, r.towing_flag, c)) continue;
+    file.place_with_figure(Placement::Code0, "TAIROD4.PFM", "TAIROD4.PZK");
+    case_row(file, c);
+    file.number(0, "%8.3lf", r.tension[c]);
+    file.number(1, "%6.1lf", r.allowable_stress[c]);
+    file.number(2, "%5.2lf", r.corrosion_allowance);
+    file.number(3, "%6.2lf", r.required_diameter[c]);
+  }
+  file.place(Placement::Code0, "TAIROD4A.PFM");
+  file.number(7, "%3.0lf", r.diameter);
+}
+
+void print_tie_rod_stress(ChapterFile& file, const anchorage_report_header& header, const tie_rod_record& r) {
+  file.block_size(block_height(header, r.towing_flag, 11, 5));
+  file.heading(1, "タイロッドの応力度");
+  file.place(Placement::Code0, "TAIROD5.PFM");
+  file.number(0, "%6.2lf", r.diameter);
+  file.number(1, "%6.2lf", r.corrosion_allowance);
+  file.number(2, "%8.2lf", r.section_area);
+  for (int c = 0; c < kCaseSlots; ++c) {
+    if (!lists_case(header, r.towing_flag, c)) continue;
+    file.place(Placement::Code0, "TAIROD6.PFM");
+    case_row(file, c);
+    file.number(2, "%8.2lf", r.section_area);
+    file.number(3, "%8.3lf", r.tension[c]);
+    file.number(4, "%8.1lf", r.stress[c]);
+    file.number(6, "%6.1lf", r.allowable_stress[c]);
+    file.judgement(5, 7, r.stress[c], r.allowable_stress[c], Limit::AtMost);
+  }
+}
+
+void print_tie_member_capacity(ChapterFile& file, const anchorage_report_header& header,
+                               const tie_member_record& r) {
+  file.block_size(block_height(header, r.towing_flag, 9, 3));
+  file.heading(1, "耐力のチェック");
+  file.place(Placement::Code0, "TAIZAI3.PFM");
+  file.field(0, std::string(member_word(header.tie_kind)) + "は、次のものを用いる。");
+  file.fieldf(1, "%-20s", std::string(r.member_name.view()).c_str());
+  for (int c = 0; c < kCaseSlots; ++c) {
+    if (!lists_case(header, r.towing_flag, c)) continue;
+    file.place(Placement::Code0, "TAIZAI4.PFM");
+    case_row(file, c);
+    file.number(7, "%8.3lf", r.tension[c]);
+    file.number(5, "%8.3lf", r.capacity[c]);
+    file.judgement(6, 8, r.tension[c], r.capacity[c], Limit::AtMost);
+  }
+}
+
+void print_wale_max_moment(ChapterFile& file, const anchorage_report_header& header, const wale_record& front,
+                           const wale_record& anchorage) {
+  if (front.check_flag != 1 && anchorage.check_flag != 1) {
+    file.place(Placement::Code0, "ETCMDS.PFM");
+    file.field(99, "  腹おこし材の検討は行わない。");
+    return;
+  }
+  const wale_record& r = front.check_flag == 1 ? front : anchorage;
+  const std::string word = member_word(header.tie_kind);
+  file.heading(1, "最大曲げモーメント");
+  file.place(Placement::Code0, "HROKS1.PFM");
+  file.field(99, word + "1本に作用する張力(kN)");
+  file.field(98, word + "の取付間隔(m)");
+  file.number(97, "%4.1lf", r.moment_denominator);
+  for (int c = 0; c < kCaseSlots; ++c) {
+    if (!lists_case(header, r.towing_flag, c)) continue;
+    file.place(Placement::Code0, "HROKS2.PFM");
+    case_row(file, c);
+    file.number(97, "%4.1lf", r.moment_denominator);
+    file.number(0, "%8.3lf", r.tension[c]);
+    file.number(1, "%6.3lf", r.tie_spacing);
+    file.number(2, "%8.3lf", r.moment[c]);
+  }
+}
+
+void print_wale_stress(ChapterFile& file, const anchorage_report_header& header, const wale_record& r, int side) {
+  file.heading(1, side == kFrontWallSide ? "前面矢板側の応力度" : "控え工側の応力度");
+  const bool steel = r.wale_kind == kSteelWale;
+  const std::string name(r.section_name.view());
+  if (steel) {
+    file.place(Placement::Code0, "HROKSMDS.PFM");
+    file.field(0, name);
+    file.field(1, "SS400");
+    print_corrosion(file, header, {Placement::Code2, "HROKSFSK.PFM", "HROKSFS1.PFM"}, r.service_years,
+                    r.corrosion_rate, r.corrosion_allowance, header.wale_corrosion_allowance[side]);
+  } else {
+    file.place(Placement::Code0, "HROKSMDT.PFM");
+    file.field(0, name);
+  }
+  file.place(Placement::Code2, steel ? "HROKS3.PFM" : "HROKS5.PFM");
+  file.number(2, "%6.1lf", r.section_modulus);
+  for (int c = 0; c < kCaseSlots; ++c) {
+    const bool listed = c == kSeismic ? header.case_count == 2 : lists_case(header, r.towing_flag, c);
+    if (!listed) continue;
+    file.place(Placement::Code2, steel ? "HROKS4.PFM" : "HROKS6.PFM");
+    case_row(file, c);
+    file.number(2, "%6.1lf", r.section_modulus);
+    file.number(3, "%8.3lf", r.moment[c]);
+    file.number(5, "%6.1lf", r.stress[c]);
+    file.number(6, "%5.1lf", r.allowable_stress[c]);
+    file.judgement(7, 8, r.stress[c], r.allowable_stress[c], Limit::AtMost);
+  }
+}
+
+void write_tie_rod_chapter(const engine::JobHeader& job, const anchorage_report_header& header,
+                           const tie_rod_record& record) {
+  ChapterFile file("RQDX3010.PDT", "タイロッドの検討", job);
+  print_tie_heading(file, header);
+  print_tie_rod_conditions(file, header, record);
+  print_tie_tension(file, header, tension_values_of(record));
+  print_tie_rod_required_diameter(file, header, record);
+  print_tie_rod_stress(file, header, record);
+  file.close();
+}
+
+void write_tie_member_chapter(const engine::JobHeader& job, const anchorage_report_header& header,
+                              const tie_member_record& r) {
+  ChapterFile file("RQDX3010.PDT", std::string(member_word(header.tie_kind)) + "の検討", job);
+  print_tie_heading(file, header);
+  print_tie_tension(file, header, tension_values_of(r));
+  print_tie_member_capacity(file, header, r);
+  file.close();
+}
+
+void write_wale_chapter(const engine::JobHeader& job, const anchorage_report_header& header, const wale_record& front,
+                        const wale_record& anchorage) {
+  ChapterFile file("RQDX3020.PDT", "腹起こしの検討", job);
+  file.heading(0, "腹起こしの検討");
+  file.spacer();
+  print_wale_max_moment(file, header, front, anchorage);
+  if (front.check_flag == 1) print_wale_stress(file, header, front, kFrontWallSide);
+  if (anchorage.check_flag == 1) print_wale_stress(file, header, anchorage, kAnchorageSide);
+  file.close();
+}
+
+}  // namespace ancrep
