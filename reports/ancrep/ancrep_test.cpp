@@ -182,6 +182,60 @@ TEST(EngineSections, TieLengthReadsBackWithItsRows) {
   EXPECT_DOUBLE_EQ(r->group_length, 3.25);
 }
 
+TEST(EngineSections, SeismicCoefficientsOfTwoLayersStayInStep) {
+  ScratchFolder folder;
+  hikae::seismic_work_table written;
+  written.count = 2;
+  written.layer_index = 1;
+  written.thickness[1] = 4.0;
+  written.surcharge = 10.0;
+  written.seismic_angle[1].bottom = 12.5;
+  written.sum_in_use[1] = 77.0;
+  {
+    hikae::ResultFile sik(kSik);
+    hikae::write_seismic_coefficient_section(sik, written, "$ 震度データ");
+    hikae::write_seismic_coefficient_section(sik, written, "$ 震度データ");
+    sik.close();
+  }
+  FilePtr file(std::fopen(kSik, "rb"));
+  report::ResultFile sik(file.get(), kSik);
+  auto first = report::allocate_record<layer_seismic_record>("test");
+  auto second = report::allocate_record<layer_seismic_record>("test");
+  read_layer_seismic_section(sik, *first);
+  read_layer_seismic_section(sik, *second);
+  EXPECT_EQ(second->layer_count, 2);
+  EXPECT_EQ(second->first_layer, 1);
+  EXPECT_DOUBLE_EQ(second->thickness[1], 4.0);
+  EXPECT_DOUBLE_EQ(second->factor_d_bottom[1], 10.0);
+  EXPECT_DOUBLE_EQ(second->seismic_angle_bottom[1], 12.5);
+  EXPECT_DOUBLE_EQ(second->value_l[1], 77.0);
+}
+
+TEST(Header, SeventeenLinesOfTheirOwnLengths) {
+  ScratchFolder folder;
+  write_file(kSik,
+             "$ ヘッダー\n1 0 2 1 0 2 1 3 4 2\n2 2 1 0 1 1 0 0\n3 5.0 2.5\n1.5 20.0\n30 15 25 10\n"
+             "0.5 0.15 0.2 1.0 0.0 0.0 0.0 0.0 0.0\n1 1.0 1.5 2.0\n3.0 1.0 1 1.2 1.1\n2.0 0 0\n1\n"
+             "2 3 2 1\n2\n1\n100.0 2\n0.8 0.7 0.6\n1.0 2.0 3.0 4.0\n1\n");
+  const auto h = read_back<anchorage_report_header>(read_anchorage_report_header);
+  EXPECT_EQ(h->tie_kind, 3);
+  EXPECT_EQ(h->apparent_seismic_method, 2);
+  EXPECT_EQ(h->seismic_passive_angle_method, 1);
+  EXPECT_DOUBLE_EQ(h->tie_angle, 20.0);
+  EXPECT_DOUBLE_EQ(h->default_collapse_angles[3], 10.0);
+  EXPECT_DOUBLE_EQ(h->allowable_displacement[2], 2.0);
+  EXPECT_EQ(h->anchorage_position_flag, 1);
+  EXPECT_DOUBLE_EQ(h->group_tie_level, 1.1);
+  EXPECT_EQ(h->group_pile_kind, 2);
+  EXPECT_EQ(h->seismic_digits, 2);
+  EXPECT_EQ(h->sharing_count, 2);
+  EXPECT_DOUBLE_EQ(h->wale_corrosion_allowance[1], 3.0);
+  EXPECT_DOUBLE_EQ(h->anchor_pile_corrosion_allowance, 4.0);
+  EXPECT_EQ(h->virtual_projection_flag, 1);
+  EXPECT_TRUE(case_computed(*h, kSeismic));
+  EXPECT_TRUE(case_computed(*h, kTowing));
+}
+
 // --- Sections that end early or hold counts beyond their room ---------------
 
 struct BadSection {
