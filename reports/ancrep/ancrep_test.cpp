@@ -447,6 +447,63 @@ TEST(DistanceComputation, CoupledPilesWithoutLateralCheckStopAfterTheActiveSide)
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "$0  TIZICAL2.PFM"), 0);
 }
 
+// The lines a section writes into a fresh chapter, after its two head lines.
+template <typename Section>
+Lines section_lines(Section section) {
+  {
+    report::ChapterFile file("RQDX3040.PDT", "t", engine::JobHeader{});
+    section(file);
+    file.close();
+  }
+  const Lines lines = read_crlf_lines("RQDX3040.PDT");
+  return Lines{lines.begin() + 2, lines.end()};
+}
+
+TEST(CollapseAngles, OrdinaryTableOfOnePrintedLayer) {
+  ScratchFolder folder;
+  auto block = report::allocate_record<report::earth_pressure_block>("test");
+  block->layer_count = 2;
+  block->ground_top_layer = 1;
+  block->level_top[1] = 2.0;
+  block->level_bottom[1] = -3.0;
+  block->overburden_bottom[1] = 90.0;
+  block->collapse_angle_top[1] = 56.0;
+  block->collapse_angle_bottom[1] = 57.1;
+  EXPECT_EQ(section_lines([&](report::ChapterFile& file) { print_collapse_angle_table(file, *block, kOrdinary, 0); }),
+            (Lines{"$R  8", "$0  JJ_ZITAT.PFM", "$0  JO_ZITA1.PFM", "$H  JO_ZITA1.PFM", "$0  JO_ZITA2.PFM",
+                   "00    2.00", "01   -3.00", "02     0.000", "03    90.000", "04     0.000", "05     0.000",
+                   "06    56.6", "$0  1行.PFM", "$H", "$F"}));
+}
+
+struct MethodCase {
+  const char* name;
+  int formula;
+  int negative_root_method;
+  Lines expected;
+};
+
+class SeismicActiveMethod : public ::testing::TestWithParam<MethodCase> {};
+
+TEST_P(SeismicActiveMethod, FollowsTheFormulaAndTheNegativeRootMethod) {
+  ScratchFolder folder;
+  anchorage_report_header header{};
+  header.seismic_clay_formula = GetParam().formula;
+  header.negative_root_method = GetParam().negative_root_method;
+  header.default_collapse_angles[2] = 25.0;
+  EXPECT_EQ(section_lines([&](report::ChapterFile& file) { print_collapse_angle_method(file, header, kSeismic, 0); }),
+            GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SeismicActiveMethod,
+    ::testing::Values(
+        MethodCase{"DefaultAngle", 1, 0,
+                   {"$M2 主働崩壊角", "$0  ZITA_TT3.PFM    ZITA_TT3.PZK", "$2  ZITA_TT5.PFM", "99   25.0"}},
+        MethodCase{"Figure", 2, 1, {"$M2 主働崩壊角", "$0  ZITA_TT3.PFM    ZITA_TT3.PZK", "$2  ZITA_TT6.PFM    ZITA_TT6.PZK"}},
+        MethodCase{"OtherRoot", 1, 2, {"$M2 主働崩壊角", "$0  ZITA_TT3.PFM    ZITA_TT3.PZK", "$2  ZITA_TT9.PFM"}},
+        MethodCase{"OtherFormula", 3, 0, {"$M2 主働崩壊角", "$0  ZITA_TTA.PFM    ZITA_TTA.PZK", "99   25.0"}}),
+    case_name<MethodCase>);
+
 TEST(Differs, OneTenThousandthInTheFileCountsAsDifferent) {
   EXPECT_TRUE(differs(12.5001, 12.5));
   EXPECT_TRUE(differs(-0.0001, 0.0));

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engines/common/rounding.h"
+
 namespace ancrep {
 
 namespace {
@@ -50,7 +52,132 @@ bool decision_lists(const anchorage_report_header& header, const decided_distanc
   return c != kTowing || differs(d.values[kTowing], d.values[kOrdinary]);
 }
 
+constexpr int kActiveSide = 0;
+constexpr int kMainSoil = 0;
+constexpr int kDefaultActive[kCaseSlots] = {0, 2, 0};   // default angle of each case, active side
+constexpr int kDefaultPassive[kCaseSlots] = {1, 3, 1};  // and passive side
+
+void default_angle(ChapterFile& file, const anchorage_report_header& header, int index) {
+  file.number(99, "%5.1lf", header.default_collapse_angles[index]);
+}
+
+void method_head(ChapterFile& file, int side, const char* template_name, const char* figure_name) {
+  file.heading(2, side == kActiveSide ? "主働崩壊角" : "受働崩壊角");
+  file.place_with_figure(Placement::Code0, template_name, figure_name);
+}
+
+void seismic_active_method(ChapterFile& file, const anchorage_report_header& header) {
+  if (header.seismic_clay_formula != 1 && header.seismic_clay_formula != 2) {
+    method_head(file, kActiveSide, "ZITA_TTA.PFM", "ZITA_TTA.PZK");
+    default_angle(file, header, kDefaultActive[kSeismic]);
+    return;
+  }
+  method_head(file, kActiveSide, "ZITA_TT3.PFM", "ZITA_TT3.PZK");
+  switch (header.negative_root_method) {
+    case 0:
+      file.place(Placement::Code2, "ZITA_TT5.PFM");
+      default_angle(file, header, kDefaultActive[kSeismic]);
+      break;
+    case 1: file.place_with_figure(Placement::Code2, "ZITA_TT6.PFM", "ZITA_TT6.PZK"); break;
+    default: file.place(Placement::Code2, "ZITA_TT9.PFM"); break;
+  }
+}
+
+void seismic_passive_method(ChapterFile& file, const anchorage_report_header& header) {
+  method_head(file, 1, "ZITA_TT4.PFM", "ZITA_TT4.PZK");
+  if (header.seismic_passive_angle_method == 0) {
+    file.place(Placement::Code2, "ZITA_TT7.PFM");
+    default_angle(file, header, kDefaultPassive[kSeismic]);
+  } else {
+    file.place_with_figure(Placement::Code2, "ZITA_TT8.PFM", "ZITA_TT8.PZK");
+  }
+}
+
+// The layer's collapse angle: the mean of top and bottom, to one decimal.
+double mean_angle(const report::earth_pressure_block& b, int i) {
+  return engine::round_to_decimals((b.collapse_angle_top[i] + b.collapse_angle_bottom[i]) / 2.0, 1);
+}
+
+int collapse_table_height(const report::earth_pressure_block& b, int part) {
+  return 3 * (b.layer_count - b.ground_top_layer) + (part == kMainSoil ? 5 : 3);
+}
+
+void collapse_row(ChapterFile& file, const report::earth_pressure_block& b, int i, bool seismic) {
+  file.place(Placement::Code0, seismic ? "JS_ZITA2.PFM" : "JO_ZITA2.PFM");
+  file.number(0, "%6.2lf", b.level_top[i]);
+  file.number(1, "%6.2lf", b.level_bottom[i]);
+  file.number(2, "%8.3lf", b.overburden_top[i]);
+  file.number(3, "%8.3lf", b.overburden_bottom[i]);
+  file.number(4, "%8.3lf", b.surcharge_top[i]);
+  file.number(5, "%8.3lf", b.surcharge_bottom[i]);
+  if (seismic) {
+    file.number(6, "%6.1lf", b.collapse_angle_top[i]);
+    file.number(7, "%6.1lf", b.collapse_angle_bottom[i]);
+    file.number(8, "%6.1lf", mean_angle(b, i));
+  } else {
+    file.number(6, "%6.1lf", mean_angle(b, i));
+  }
+}
+
+void table_end(ChapterFile& file) {
+  file.spacer();
+  file.end_table();
+}
+
 }  // namespace
+
+void print_collapse_angle_method(ChapterFile& file, const anchorage_report_header& header, int case_index,
+                                 int side) {
+  if (case_index == kSeismic) {
+    if (side == kActiveSide) {
+      seismic_active_method(file, header);
+    } else {
+      seismic_passive_method(file, header);
+    }
+    return;
+  }
+  if (side == kActiveSide) {
+    method_head(file, side, "ZITA_TT1.PFM", "ZITA_TT1.PZK");
+    default_angle(file, header, kDefaultActive[kOrdinary]);
+  } else {
+    method_head(file, side, "ZITA_TT2.PFM", "ZITA_TT2.PZK");
+    default_angle(file, header, kDefaultPassive[kOrdinary]);
+  }
+}
+
+void print_collapse_angle_table(ChapterFile& file, const report::earth_pressure_block& b, int case_index,
+                                int part) {
+  file.block_size(collapse_table_height(b, part));
+  if (part == kMainSoil) file.place(Placement::Code0, "JJ_ZITAT.PFM");
+  const bool seismic = case_index == kSeismic;
+  const char* head = seismic ? "JS_ZITA1.PFM" : "JO_ZITA1.PFM";
+  file.place(Placement::Code0, head);
+  file.table_header(head);
+  for (int i = b.ground_top_layer; i < b.layer_count; ++i) collapse_row(file, b, i, seismic);
+  table_end(file);
+}
+
+void print_given_collapse_angle_table(ChapterFile& file, const report::earth_pressure_block& b, int part,
+                                      int side) {
+  file.block_size(collapse_table_height(b, part));
+  if (part == kMainSoil) {
+    file.heading(2, side == kActiveSide ? "主働崩壊角" : "受働崩壊角");
+    file.spacer();
+  }
+  const char* caption = side == kActiveSide ? "ζ$Sa$Z" : "ζ$Sp$Z";
+  file.place(Placement::Code0, "NZETAS1.PFM");
+  file.field(98, caption);
+  file.table_header("NZETAS1.PFM");
+  file.field(98, caption);
+  for (int i = b.ground_top_layer; i < b.layer_count; ++i) {
+    file.place(Placement::Code0, "NZETAS2.PFM");
+    file.number(0, "%6.2lf", b.level_top[i]);
+    file.number(1, "%6.2lf", b.level_bottom[i]);
+    file.number(2, "%6.2lf", b.thickness[i]);
+    file.number(3, "%8.1lf", mean_angle(b, i));
+  }
+  table_end(file);
+}
 
 void read_tie_length_section(report::ResultFile& file, tie_length_record& r) {
   ResultLine counts = file.line();

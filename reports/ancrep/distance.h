@@ -74,6 +74,14 @@ struct distance_settings {
 
 void print_distance_conditions(report::ChapterFile& file, const anchorage_report_header& header,
                                const distance_settings& settings, const tie_length_record& record, int case_index);
+// The collapse-angle parts: side 0 active, 1 passive; part 0 the main soil,
+// 1 the replacement soil.
+void print_collapse_angle_method(report::ChapterFile& file, const anchorage_report_header& header, int case_index,
+                                 int side);
+void print_collapse_angle_table(report::ChapterFile& file, const report::earth_pressure_block& block,
+                                int case_index, int part);
+void print_given_collapse_angle_table(report::ChapterFile& file, const report::earth_pressure_block& block,
+                                      int part, int side);
 void print_distance_computation(report::ChapterFile& file, const anchorage_report_header& header,
                                 const distance_settings& settings, const tie_length_record& record);
 
