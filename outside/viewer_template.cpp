@@ -5,6 +5,7 @@
 #include <charconv>
 #include <optional>
 
+#include "outside/viewer_markup.h"
 #include "platform/text.h"
 
 namespace viewer {
@@ -27,7 +28,9 @@ TemplateLine parse_layout_line(const std::string& text) {
   std::size_t pos = 0;
   while (pos < line.text.size()) {
     if (is_slot_at(line.text, pos)) {
-      line.field_slots.push_back({(line.text[pos + 1] - '0') * 10 + (line.text[pos + 2] - '0'), static_cast<int>(pos)});
+      // Markup before the slot takes no column on the page.
+      const int column = display_columns(std::string_view(line.text).substr(0, pos));
+      line.field_slots.push_back({(line.text[pos + 1] - '0') * 10 + (line.text[pos + 2] - '0'), column});
       line.text.replace(pos, kSlotWidth, kSlotWidth, ' ');
       pos += kSlotWidth;
       continue;

@@ -5,6 +5,8 @@
 //   is the signature "#LAYOUT"; later lines that begin with "#" are notes;
 //   every other line is a text line of the chapter, on the grid of byte
 //   columns, in which "{NN}" marks where the value of field NN begins.
+//   Markup ("$U2$Z") takes no column, so a slot after it lies in the column
+//   where it is seen on the page.
 // - Generated: what the listing programs write. Line 1 is the template's own
 //   name, line 2 the number of text lines that follow; the lines are shown as
 //   they stand.
