@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the tests and the window need.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ libgtest-dev libgmock-dev qt6-base-dev fonts-noto-cjk xvfb xauth)
+packages=(cmake ninja-build g++ libgtest-dev libgmock-dev qt6-base-dev fonts-noto-cjk xvfb xauth poppler-utils)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
