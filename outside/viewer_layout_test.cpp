@@ -8,6 +8,7 @@
 #include <random>
 
 #include "outside/viewer_layout.h"
+#include "outside/viewer_markup.h"
 #include "platform/text.h"
 
 namespace {
@@ -204,6 +205,31 @@ TEST_F(ViewerLayoutTest, FiguresTakeThePlaceTheirSizeLineReserves) {
   EXPECT_EQ(missing.figure_name, "MISSING.PZK");
   EXPECT_FALSE(broken.figure);
   EXPECT_EQ(broken.height, missing.height);
+}
+
+TEST(ViewerShippedTemplatesTest, AreOurLayoutsAndFitThePage) {
+  constexpr int kNarrowestValue = 3;  // "OK " and "OUT"
+  int templates = 0;
+  for (const auto& entry : fs::directory_iterator(fs::path(PMV_SOURCE_DIR) / "data" / "templates")) {
+    const auto lines = platform::read_lines(entry.path());
+    ASSERT_TRUE(lines);
+    const auto layout = viewer::parse_template(*lines);
+    const std::string name = entry.path().filename().string();
+    EXPECT_EQ(layout.kind, viewer::TemplateKind::Authored) << name;
+    for (const auto& line : layout.lines) {
+      EXPECT_LE(viewer::display_columns(line.text), viewer::kColumns) << name;
+      for (const auto& slot : line.field_slots) EXPECT_LE(slot.column + kNarrowestValue, viewer::kColumns) << name;
+    }
+    ++templates;
+  }
+  EXPECT_GT(templates, 0);
+}
+
+TEST_F(ViewerLayoutTest, TheShippedSpacerShowsALabelWhenGivenOne) {
+  fs::copy_file(fs::path(PMV_SOURCE_DIR) / "data" / "templates" / platform::cp932_to_utf8("1行.PFM"),
+                folder_ / platform::cp932_to_utf8("1行.PFM"), fs::copy_options::overwrite_existing);
+  const auto report = lay_out({"$0  1行.PFM", "99  前面矢板：SP-III", "$0  1行.PFM"});
+  EXPECT_EQ(page_texts(report.pages[0]), (Lines{"  前面矢板：SP-III", ""}));
 }
 
 // Damaged input of every kind: the layout ends, whatever it shows.

@@ -32,9 +32,12 @@ ViewerWindow::ViewerWindow(Report report) : report_(std::move(report)), chapter_
   resize(kWindowWidth, kWindowHeight);
 
   chapter_list_ = new QListWidget;
+  chapter_list_->setObjectName(QStringLiteral("chapters"));
   for (const auto& chapter : report_.chapters) chapter_list_->addItem(qt_text(chapter.title));
   page_view_ = new QLabel;
+  page_view_->setObjectName(QStringLiteral("page"));
   page_view_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  page_view_->setStyleSheet(QStringLiteral("background-color: gray;"));  // the white page stands out
   auto* scroll = new QScrollArea;
   scroll->setWidget(page_view_);
   scroll->setWidgetResizable(true);
@@ -51,6 +54,7 @@ ViewerWindow::ViewerWindow(Report report) : report_(std::move(report)), chapter_
   tools->addAction(QString::fromUtf8("前のページ"), QKeySequence::MoveToPreviousPage, this, [this] { show_page(page_ - 1); });
   tools->addAction(QString::fromUtf8("次のページ"), QKeySequence::MoveToNextPage, this, [this] { show_page(page_ + 1); });
   page_number_ = new QLabel;
+  page_number_->setObjectName(QStringLiteral("page_number"));
   tools->addWidget(page_number_);
 
   connect(chapter_list_, &QListWidget::currentRowChanged, this, [this](int row) {

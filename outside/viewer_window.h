@@ -1,6 +1,6 @@
 #pragma once
-// The viewer's window: the chapter list, the page on view, Print and Save as
-// PDF.
+// The viewer's window: the chapter list ("chapters"), the page on view
+// ("page", its number in "page_number"), Print and Save as PDF.
 
 #include <QMainWindow>
 
