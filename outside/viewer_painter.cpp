@@ -37,6 +37,7 @@ constexpr double kHeadingScale[] = {1.1, 1.0, 1.0};
 constexpr double kPenWidthMm[] = {0.2, 0.1, 0.2, 0.4};  // pen 0 (unknown), 1, 2, 3
 constexpr double kFigureFill = 0.98;      // of the reserved box
 constexpr int kMaxFontPixels = 4000;
+constexpr double kMinFigureExtent = 100;  // figure units: a figure of one point is not blown up
 const QColor kVerdictColor(200, 0, 0);
 const char* const kFont = "Noto Sans Mono CJK JP";
 
@@ -126,8 +127,8 @@ struct FigureFit {
 };
 
 FigureFit fit_figure(const Extent& extent, const QRectF& box) {
-  const double width = std::max(extent.right - extent.left, 1.0);
-  const double height = std::max(extent.bottom - extent.top, 1.0);
+  const double width = std::max(extent.right - extent.left, kMinFigureExtent);
+  const double height = std::max(extent.bottom - extent.top, kMinFigureExtent);
   FigureFit fit;
   fit.scale = kFigureFill * std::min(box.width() / width, box.height() / height);
   fit.dx = box.center().x() - (extent.left + width / 2) * fit.scale;

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "outside/viewer_layout.h"
@@ -315,6 +316,27 @@ TEST_F(ViewerPainterTest, AFailedJudgementStandsOut) {
   EXPECT_EQ(red_pixels(page_with(" ≦ ", "OK ")), 0);
   EXPECT_GT(red_pixels(page_with(" ＞ ", "OUT")), 10);
   EXPECT_GT(red_pixels(page_with(" ＞ ", platform::utf8_to_cp932("ＯＵＴ"))), 10);
+}
+
+// Figures and chapters damaged in every way are painted without a crash.
+TEST_F(ViewerPainterTest, PaintsDamagedFiguresAndChapters) {
+  write_run();
+  std::mt19937 random(7);
+  const Lines damage = {"L 0 0 1000000 -1000000 9 -4", "K 0 0 1000000 1 7200 2", "K 5 5 1 1000000 -90 0",
+                        "P 0 0 0 0 0 0 1", "Y 0 0 0 0 -30 1000000 5", "Q 1 1 1 1 0 3", "46 999999999",
+                        "K 0 0 60 60 0 2", "#", "$U\\U\\D", "L 1 2 3 4 0"};
+  for (int round = 0; round < 60; ++round) {
+    Lines figure = kFigure;
+    for (int step = 0; step < 3; ++step) {
+      figure[random() % figure.size()] = damage[random() % damage.size()];
+    }
+    if (round % 5 == 0) figure.resize(random() % figure.size());
+    write_cp932(folder_ / "DOATU_Z0.PZK", figure);
+    const auto report = viewer::lay_out_folder(folder_);
+    for (int page = 0; page < static_cast<int>(report.pages.size()); ++page) {
+      EXPECT_FALSE(viewer::render_page(report, page, 200).isNull());
+    }
+  }
 }
 
 }  // namespace
