@@ -146,10 +146,11 @@ protected:
     write_cp932(folder_ / "BROKEN.PZK", {"BROKEN.PZK  壊れた図"});
   }
 
-  // Runs VIEWQVE2 in the folder; its exit code.
-  int run_viewer(const std::string& arguments) {
-    const std::string command = "cd '" + folder_.string() + "' && '" VIEWQVE2_PATH "' " + arguments +
-                                " > viewer.out 2> viewer.err";
+  // Runs VIEWQVE2 in the folder, after `environment` (assignments for env);
+  // its exit code.
+  int run_viewer(const std::string& arguments, const std::string& environment = "") {
+    const std::string command = "cd '" + folder_.string() + "' && env " + environment + " '" VIEWQVE2_PATH "' " +
+                                arguments + " > viewer.out 2> viewer.err";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
@@ -291,6 +292,8 @@ TEST_F(ViewerPainterTest, RefusesWhatItCannotDo) {
   EXPECT_EQ(run_viewer(""), 1);                           // not started by Print
   EXPECT_EQ(run_viewer("/PDTOPEN /PDF"), 1);              // no file named
   EXPECT_EQ(run_viewer("/PDTOPEN"), 1);                   // no display to show the window on
+  // An unattended session never gets a window that nobody would close.
+  EXPECT_EQ(run_viewer("/PDTOPEN", "-u QT_QPA_PLATFORM DISPLAY=:99 PMV_SCRIPT=/dev/null"), 1);
   EXPECT_EQ(run_viewer("/PDTOPEN /PDF no/such/dir/x.pdf"), 1);
 }
 

@@ -16,12 +16,13 @@
 #include "outside/viewer_layout.h"
 #include "outside/viewer_painter.h"
 #include "outside/viewer_window.h"
+#include "platform/script.h"
 
 namespace {
 
 constexpr int kOk = 0;
 constexpr int kFailed = 1;
-const char* const kNoChapters = "印刷する帳票はありません。";  // UTF-8
+const char* const kNoChapters = "印刷する帳票はありません。";
 
 struct Options {
   bool open = false;
@@ -44,8 +45,10 @@ std::optional<Options> parse_options(int argc, char** argv) {
   return options;
 }
 
-// A window can be shown: a display, and no Qt platform that draws nowhere.
-bool has_display() {
+// A window can be shown: an attended session (no scripted answers), a
+// display, and no Qt platform that draws nowhere.
+bool can_show_window() {
+  if (platform::script::is_scripted()) return false;
   const char* platform_name = std::getenv("QT_QPA_PLATFORM");
   if (platform_name != nullptr && (std::string(platform_name) == "offscreen" || std::string(platform_name) == "minimal")) {
     return false;
@@ -92,18 +95,13 @@ int main(int argc, char** argv) {
     return kFailed;
   }
   viewer::Report report = viewer::lay_out_folder(".");
-  if (options->pdf) {
-    if (report.chapters.empty()) {
-      say(kNoChapters);
-      return kOk;
-    }
-    return write_report_pdf(argc, argv, report, *options->pdf);
+  const bool window = !options->pdf && can_show_window();
+  if (report.chapters.empty() && !window) {
+    say(kNoChapters);
+    return kOk;
   }
-  if (!has_display()) {
-    if (report.chapters.empty()) {
-      say(kNoChapters);
-      return kOk;
-    }
+  if (options->pdf) return write_report_pdf(argc, argv, report, *options->pdf);
+  if (!window) {
     std::fprintf(stderr, "VIEWQVE2: no display to show the report on; /PDTOPEN /PDF <file> writes it as PDF\n");
     return kFailed;
   }
