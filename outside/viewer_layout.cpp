@@ -210,7 +210,7 @@ private:
     item.figure = known->second;
     const int lines = item.figure ? item.figure->height_lines : kMissingFigureLines;
     const int columns = item.figure ? item.figure->width_cells * 2 : kColumns;
-    item.height = std::clamp(lines, 1, kBodyLines);
+    item.height = std::clamp(lines, 1, kMaxFigureLines);
     item.figure_columns = std::clamp(columns, 1, kColumns);
     return item;
   }

@@ -14,8 +14,9 @@
 //   page, the block starts on the next one.
 // - Between "$H  name" and the bare "$H" or "$F", every page the table runs
 //   onto begins with that header again.
-// - A figure takes the lines and cells its size line reserves, at most one
-//   page; a missing or damaged one keeps its place as a marked empty box.
+// - A figure takes the lines and cells its size line reserves, at most
+//   kMaxFigureLines; a missing or damaged one keeps its place as a marked
+//   empty box.
 // - A blank line that would open a continued page is dropped.
 
 #include <filesystem>
@@ -31,6 +32,8 @@ namespace viewer {
 
 inline constexpr int kColumns = 92;
 inline constexpr int kBodyLines = 64;
+// A full-page figure leaves room for a heading and a spacer above it.
+inline constexpr int kMaxFigureLines = kBodyLines - 2;
 
 // Text that begins at a column; CP932 with chapter markup.
 struct Run {

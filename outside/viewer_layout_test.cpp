@@ -175,6 +175,13 @@ TEST_F(ViewerLayoutTest, ABlankLineDoesNotOpenAContinuedPage) {
   EXPECT_EQ(page_texts(report.pages[1]), Lines{"  next"});
 }
 
+TEST_F(ViewerLayoutTest, AHeadingStaysWithTheFullPageFigureUnderIt) {
+  write("FULL.PZK", {"FULL.PZK    モーメント図", "46  64", "L 100 300 4000 6200 0 3"});
+  const auto report = lay_out({"$M1 矢板の決定", "$M2 モーメント図", "$1                  FULL.PZK"});
+  ASSERT_EQ(report.pages.size(), 1u);
+  EXPECT_EQ(page_texts(report.pages[0]), (Lines{"  矢板の決定", "    モーメント図", "[figure]"}));
+}
+
 TEST_F(ViewerLayoutTest, HeadingsAndOpeningPlacementsStayWithWhatFollows) {
   write("FILL.PFM", generated_template("FILL.PFM", kBodyLines - 2));
   write("TITLE.PFM", {viewer::kLayoutSignature, "{99}"});
@@ -198,7 +205,7 @@ TEST_F(ViewerLayoutTest, FiguresTakeThePlaceTheirSizeLineReserves) {
   EXPECT_EQ(small.height, 23);
   EXPECT_EQ(small.figure_columns, 40);
   ASSERT_TRUE(small.figure);
-  EXPECT_EQ(report.pages[1].items[0].item.height, kBodyLines);
+  EXPECT_EQ(report.pages[1].items[0].item.height, viewer::kMaxFigureLines);
   const auto& missing = report.pages[2].items[0].item;
   const auto& broken = report.pages[2].items[1].item;
   EXPECT_FALSE(missing.figure);
