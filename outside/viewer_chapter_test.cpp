@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <ostream>
 
 #include "outside/viewer_chapter.h"
 #include "outside/viewer_markup.h"
@@ -88,11 +89,15 @@ TEST(ViewerChapterTest, FindsTheCheckListFirstThenChaptersByNumber) {
 }
 
 struct MarkupCase {
+  const char* label;
   const char* text;
   bool figure;
   std::vector<viewer::Segment> segments;
   int columns;
 };
+
+// Names the case in test lists by its label.
+void PrintTo(const MarkupCase& c, std::ostream* out) { *out << c.label; }
 
 class ViewerMarkupTest : public ::testing::TestWithParam<MarkupCase> {};
 
@@ -110,15 +115,15 @@ TEST_P(ViewerMarkupTest, SplitsIntoScriptsThatTakeTheirVisibleColumns) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ViewerMarkupTest,
     ::testing::Values(
-        MarkupCase{"kN/m$U2$Z", false, {{"kN/m", Shift::None}, {"2", Shift::Super}}, 5},
-        MarkupCase{"Ｍ$Sa$Z(kN)", false, {{"Ｍ", Shift::None}, {"a", Shift::Sub}, {"(kN)", Shift::None}}, 7},
-        MarkupCase{"10$U-8$Z", false, {{"10", Shift::None}, {"-8", Shift::Super}}, 4},
-        MarkupCase{"$ 5", false, {{"$ 5", Shift::None}}, 3},
-        MarkupCase{"x$U2", false, {{"x", Shift::None}, {"2", Shift::Super}}, 2},
-        MarkupCase{"kN/m\\U3\\U.\\U5", true, {{"kN/m", Shift::None}, {"3.5", Shift::Super}}, 7},
-        MarkupCase{"ｔ\\D1( mm )", true, {{"ｔ", Shift::None}, {"1", Shift::Sub}, {"( mm )", Shift::None}}, 9},
-        MarkupCase{"\\Dα", true, {{"α", Shift::Sub}}, 2},
-        MarkupCase{"end\\U", true, {{"end\\U", Shift::None}}, 5}));
+        MarkupCase{"superscript", "kN/m$U2$Z", false, {{"kN/m", Shift::None}, {"2", Shift::Super}}, 5},
+        MarkupCase{"subscript after a full-width character", "Ｍ$Sa$Z(kN)", false, {{"Ｍ", Shift::None}, {"a", Shift::Sub}, {"(kN)", Shift::None}}, 7},
+        MarkupCase{"power of ten", "10$U-8$Z", false, {{"10", Shift::None}, {"-8", Shift::Super}}, 4},
+        MarkupCase{"lone dollar", "$ 5", false, {{"$ 5", Shift::None}}, 3},
+        MarkupCase{"script left open", "x$U2", false, {{"x", Shift::None}, {"2", Shift::Super}}, 2},
+        MarkupCase{"figure superscripts", "kN/m\\U3\\U.\\U5", true, {{"kN/m", Shift::None}, {"3.5", Shift::Super}}, 7},
+        MarkupCase{"figure subscript", "ｔ\\D1( mm )", true, {{"ｔ", Shift::None}, {"1", Shift::Sub}, {"( mm )", Shift::None}}, 9},
+        MarkupCase{"figure full-width subscript", "\\Dα", true, {{"α", Shift::Sub}}, 2},
+        MarkupCase{"figure mark at the end", "end\\U", true, {{"end\\U", Shift::None}}, 5}));
 
 TEST(ViewerTemplateTest, AuthoredTemplatesMarkWhereEachFieldBegins) {
   const auto layout = viewer::parse_template({viewer::kLayoutSignature, "# a note", "  {99}  断面 {00} m$U2$Z", ""});
