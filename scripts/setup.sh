@@ -4,7 +4,7 @@ set -euo pipefail
 
 # qt6-translations-l10n: Qt's own texts (box buttons, file dialogs, context
 # menus) in the user's language.
-packages=(cmake ninja-build g++ libgtest-dev libgmock-dev qt6-base-dev qt6-translations-l10n fonts-noto-cjk xvfb xauth)
+packages=(cmake ninja-build g++ libgtest-dev libgmock-dev qt6-base-dev qt6-translations-l10n fonts-noto-cjk xvfb xauth poppler-utils)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")

@@ -25,7 +25,7 @@ protected:
     fs::create_directories(folder_);
     for (const auto& entry : fs::directory_iterator(fs::path(PMV_SOURCE_DIR) / "data")) {
       const std::string name = entry.path().filename().string();
-      if (name != "CMakeLists.txt" && name != "README.md") fs::copy_file(entry.path(), folder_ / name);
+      if (entry.is_regular_file() && name != "CMakeLists.txt" && name != "README.md") fs::copy_file(entry.path(), folder_ / name);
     }
     for (const char* program : {"VERILIST", "EPRESS", "NEIRE", "CANDPICK", "FAILANG"}) {
       fs::copy_file(fs::path(PMV_PROGRAM_DIR) / program, folder_ / program);

@@ -1,0 +1,321 @@
+#include "outside/viewer_layout.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+#include "outside/viewer_markup.h"
+#include "platform/text.h"
+
+namespace viewer {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kFirstCaptionField = 90;
+constexpr int kGenericIndent = 2;
+constexpr int kGenericGap = 2;
+constexpr int kHeadingIndentPerLevel = 2;
+constexpr int kMissingFigureLines = 10;
+
+// One item of a chapter's flow with what the page breaker must respect.
+struct FlowItem {
+  Item item;
+  bool keep_with_next = false;
+  int block_lines = 0;  // "$R": lines to keep together from here
+  std::shared_ptr<const std::vector<Item>> table_header;
+};
+
+Item text_item(std::vector<Run> runs) {
+  Item item;
+  item.runs = std::move(runs);
+  return item;
+}
+
+// Where each field of a generic table goes: its line within the row and its
+// column.
+struct GenericColumn {
+  int field = 0;
+  int line = 0;
+  int column = 0;
+};
+
+// Captions first, highest field first; then the values in field order.
+bool generic_before(int a, int b) {
+  const bool caption_a = a >= kFirstCaptionField;
+  const bool caption_b = b >= kFirstCaptionField;
+  if (caption_a != caption_b) return caption_a;
+  return caption_a ? a > b : a < b;
+}
+
+std::vector<GenericColumn> plan_generic_columns(const std::vector<const Element*>& rows) {
+  std::map<int, int> widths;
+  for (const Element* row : rows) {
+    for (const auto& [field, value] : row->fields) {
+      widths[field] = std::max(widths[field], display_columns(value));
+    }
+  }
+  std::vector<int> order;
+  for (const auto& entry : widths) order.push_back(entry.first);
+  std::sort(order.begin(), order.end(), generic_before);
+  std::vector<GenericColumn> plan;
+  int line = 0;
+  int column = kGenericIndent;
+  for (int field : order) {
+    const int width = widths[field];
+    if (column > kGenericIndent && column + width > kColumns) {
+      ++line;
+      column = kGenericIndent;
+    }
+    plan.push_back({field, line, column});
+    column += width + kGenericGap;
+  }
+  return plan;
+}
+
+std::vector<Item> generic_row(const Element& row, const std::vector<GenericColumn>& plan) {
+  const int lines = plan.empty() ? 1 : plan.back().line + 1;
+  std::vector<Item> items(static_cast<std::size_t>(lines));
+  for (const auto& column : plan) {
+    const auto value = row.fields.find(column.field);
+    if (value == row.fields.end()) continue;
+    items[static_cast<std::size_t>(column.line)].runs.push_back({column.column, value->second, true});
+  }
+  return items;
+}
+
+std::vector<Item> authored_items(const PrintTemplate& layout, const Element& placement) {
+  std::vector<Item> items;
+  for (const auto& line : layout.lines) {
+    std::vector<Run> runs;
+    if (line.text.find_first_not_of(' ') != std::string::npos) runs.push_back({0, line.text, false});
+    for (const auto& slot : line.field_slots) {
+      const auto value = placement.fields.find(slot.field);
+      if (value != placement.fields.end()) runs.push_back({slot.column, value->second, true});
+    }
+    items.push_back(text_item(std::move(runs)));
+  }
+  return items;
+}
+
+std::vector<Item> generated_items(const PrintTemplate& generated) {
+  std::vector<Item> items;
+  for (const auto& line : generated.lines) items.push_back(text_item({Run{0, line.text, false}}));
+  return items;
+}
+
+class ChapterComposer {
+public:
+  ChapterComposer(const fs::path& folder, TemplateShelf& templates) : folder_(folder), templates_(templates) {}
+
+  std::vector<FlowItem> compose(const Chapter& chapter) {
+    flow_.clear();
+    pending_block_ = 0;
+    table_header_.reset();
+    const auto& elements = chapter.elements;
+    for (std::size_t i = 0; i < elements.size();) {
+      const Element& element = elements[i];
+      switch (element.kind) {
+        case ElementKind::Heading:
+          add_heading(element);
+          break;
+        case ElementKind::BlockSize:
+          pending_block_ = element.block_lines;
+          break;
+        case ElementKind::TableHeader:
+          table_header_ = std::make_shared<const std::vector<Item>>(placement_items(element));
+          break;
+        case ElementKind::TableEnd:
+          table_header_.reset();
+          break;
+        case ElementKind::Placement:
+          if (is_generic_table_row(element)) {
+            i = add_generic_table(elements, i);
+            continue;
+          }
+          add(placement_items(element), keeps_together(element), element.level != 0);
+          break;
+      }
+      ++i;
+    }
+    return std::move(flow_);
+  }
+
+private:
+  bool keeps_together(const Element& placement) {
+    return templates_.find(placement.template_name).kind != TemplateKind::Generated;
+  }
+
+  bool is_generic_table_row(const Element& placement) {
+    return !placement.template_name.empty() && placement.figure_name.empty() &&
+           templates_.find(placement.template_name).kind == TemplateKind::Generic;
+  }
+
+  void add_heading(const Element& heading) {
+    Item item;
+    item.kind = ItemKind::Heading;
+    item.heading_level = heading.level;
+    item.runs.push_back({heading.level * kHeadingIndentPerLevel, heading.text, false});
+    add({item}, true, true);
+  }
+
+  // Consecutive placements of one generic template, from `first`: one table.
+  std::size_t add_generic_table(const std::vector<Element>& elements, std::size_t first) {
+    std::vector<const Element*> rows;
+    std::size_t end = first;
+    while (end < elements.size() && elements[end].kind == ElementKind::Placement &&
+           elements[end].template_name == elements[first].template_name && elements[end].figure_name.empty()) {
+      rows.push_back(&elements[end++]);
+    }
+    const auto plan = plan_generic_columns(rows);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      add(generic_row(*rows[r], plan), true, r + 1 == rows.size() && rows[r]->level != 0);
+    }
+    return end;
+  }
+
+  std::vector<Item> placement_items(const Element& placement) {
+    std::vector<Item> items;
+    if (!placement.template_name.empty()) {
+      const PrintTemplate& layout = templates_.find(placement.template_name);
+      switch (layout.kind) {
+        case TemplateKind::Authored:
+          items = authored_items(layout, placement);
+          break;
+        case TemplateKind::Generated:
+          items = generated_items(layout);
+          break;
+        case TemplateKind::Generic:
+          items = generic_row(placement, plan_generic_columns({&placement}));
+          break;
+      }
+    }
+    if (!placement.figure_name.empty()) items.push_back(figure_item(placement.figure_name));
+    return items;
+  }
+
+  Item figure_item(const std::string& name) {
+    auto known = figures_.find(name);
+    if (known == figures_.end()) {
+      std::shared_ptr<const Figure> figure;
+      if (auto read = read_figure(platform::find_file_ci(folder_, platform::cp932_to_utf8(name)))) {
+        figure = std::make_shared<const Figure>(std::move(*read));
+      }
+      known = figures_.emplace(name, std::move(figure)).first;
+    }
+    Item item;
+    item.kind = ItemKind::Figure;
+    item.figure_name = name;
+    item.figure = known->second;
+    const int lines = item.figure ? item.figure->height_lines : kMissingFigureLines;
+    const int columns = item.figure ? item.figure->width_cells * 2 : kColumns;
+    item.height = std::clamp(lines, 1, kMaxFigureLines);
+    item.figure_columns = std::clamp(columns, 1, kColumns);
+    return item;
+  }
+
+  // Appends items; `together` keeps them on one page, `with_next` keeps the
+  // last one with what follows.
+  void add(std::vector<Item> items, bool together, bool with_next) {
+    for (std::size_t k = 0; k < items.size(); ++k) {
+      FlowItem flow;
+      flow.item = std::move(items[k]);
+      flow.keep_with_next = k + 1 < items.size() ? together : with_next;
+      flow.block_lines = k == 0 ? std::exchange(pending_block_, 0) : 0;
+      flow.table_header = table_header_;
+      flow_.push_back(std::move(flow));
+    }
+  }
+
+  const fs::path& folder_;
+  TemplateShelf& templates_;
+  std::map<std::string, std::shared_ptr<const Figure>> figures_;
+  std::vector<FlowItem> flow_;
+  int pending_block_ = 0;
+  std::shared_ptr<const std::vector<Item>> table_header_;
+};
+
+class PageBreaker {
+public:
+  PageBreaker(std::vector<Page>& pages, int chapter) : pages_(pages), chapter_(chapter) { open_page(false); }
+
+  void lay_out(const std::vector<FlowItem>& flow) {
+    for (std::size_t first = 0; first < flow.size();) {
+      std::size_t last = first;
+      while (last + 1 < flow.size() && flow[last].keep_with_next) ++last;
+      int together = std::max(flow[first].block_lines, 0);
+      int unit = 0;
+      for (std::size_t k = first; k <= last; ++k) unit += flow[k].item.height;
+      together = std::min(std::max(together, unit), kBodyLines);
+      if (used_ > 0 && used_ + together > kBodyLines) open_page(true);
+      for (std::size_t k = first; k <= last; ++k) place(flow[k]);
+      first = last + 1;
+    }
+  }
+
+private:
+  void open_page(bool continued) {
+    pages_.push_back(Page{chapter_, {}});
+    used_ = 0;
+    continued_ = continued;
+  }
+
+  void place(const FlowItem& flow) {
+    if (used_ > 0 && used_ + flow.item.height > kBodyLines) open_page(true);
+    if (used_ == 0 && continued_) {
+      if (flow.item.blank()) return;
+      if (flow.table_header) {
+        for (const auto& header : *flow.table_header) put(header);
+        if (used_ + flow.item.height > kBodyLines) open_page(true);
+      }
+    }
+    put(flow.item);
+  }
+
+  void put(const Item& item) {
+    pages_.back().items.push_back({used_, item});
+    used_ += item.height;
+  }
+
+  std::vector<Page>& pages_;
+  int chapter_;
+  int used_ = 0;
+  bool continued_ = false;
+};
+
+}  // namespace
+
+bool Item::blank() const {
+  if (kind != ItemKind::Text) return false;
+  return std::all_of(runs.begin(), runs.end(),
+                     [](const Run& run) { return run.text.find_first_not_of(' ') == std::string::npos; });
+}
+
+std::vector<int> Report::chapter_pages() const {
+  std::vector<int> first(chapters.size(), -1);
+  for (int p = static_cast<int>(pages.size()) - 1; p >= 0; --p) first[pages[p].chapter] = p;
+  return first;
+}
+
+Report lay_out(std::vector<Chapter> chapters, const fs::path& folder) {
+  Report report;
+  report.chapters = std::move(chapters);
+  TemplateShelf templates(folder);
+  ChapterComposer composer(folder, templates);
+  for (std::size_t c = 0; c < report.chapters.size(); ++c) {
+    PageBreaker breaker(report.pages, static_cast<int>(c));
+    breaker.lay_out(composer.compose(report.chapters[c]));
+  }
+  return report;
+}
+
+Report lay_out_folder(const fs::path& folder) {
+  std::vector<Chapter> chapters;
+  for (const auto& path : find_chapters(folder)) {
+    if (auto chapter = read_chapter(path)) chapters.push_back(std::move(*chapter));
+  }
+  return lay_out(std::move(chapters), folder);
+}
+
+}  // namespace viewer

@@ -1,0 +1,84 @@
+#pragma once
+// Lays the chapters of a run out on pages of a fixed grid: kColumns byte
+// columns (a full-width character takes two) by kBodyLines lines.
+//
+// - Every chapter begins on a new page; headings stay with what follows them.
+// - An authored template sets each field's value where its slot begins; a
+//   generated template is shown line by line as it stands; any other
+//   template is laid out from its fields: captions (fields 90 and up, highest
+//   first) and then the values in field order, and consecutive placements of
+//   one such template form a table whose columns line up.
+// - Placements with the codes 1 and 2 stay with what follows (they open a
+//   title, a figure or a table); code 0 flows.
+// - "$R  n" keeps the next n lines together: when fewer are left on the
+//   page, the block starts on the next one.
+// - Between "$H  name" and the bare "$H" or "$F", every page the table runs
+//   onto begins with that header again.
+// - A figure takes the lines and cells its size line reserves, at most
+//   kMaxFigureLines; a missing or damaged one keeps its place as a marked
+//   empty box.
+// - A blank line that would open a continued page is dropped.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "outside/viewer_chapter.h"
+#include "outside/viewer_figure.h"
+#include "outside/viewer_template.h"
+
+namespace viewer {
+
+inline constexpr int kColumns = 92;
+inline constexpr int kBodyLines = 64;
+// A full-page figure leaves room for a heading and a spacer above it.
+inline constexpr int kMaxFigureLines = kBodyLines - 2;
+
+// Text that begins at a column; CP932 with chapter markup.
+struct Run {
+  int column = 0;
+  std::string text;
+  bool field = false;  // a value from the chapter (judgement words stand out)
+};
+
+enum class ItemKind { Text, Heading, Figure };
+
+struct Item {
+  ItemKind kind = ItemKind::Text;
+  int height = 1;               // lines
+  std::vector<Run> runs;        // Text and Heading
+  int heading_level = 0;        // Heading
+  std::string figure_name;      // Figure (CP932)
+  std::shared_ptr<const Figure> figure;  // Figure; null when missing or damaged
+  int figure_columns = 0;       // Figure
+
+  bool blank() const;
+};
+
+struct PlacedItem {
+  int line = 0;
+  Item item;
+};
+
+struct Page {
+  int chapter = 0;  // index into Report::chapters
+  std::vector<PlacedItem> items;
+};
+
+struct Report {
+  std::vector<Chapter> chapters;
+  std::vector<Page> pages;
+
+  // The first page of each chapter.
+  std::vector<int> chapter_pages() const;
+};
+
+// Reads the chapters of `folder` (with their templates and figures there)
+// and lays them out. Chapter files that cannot be read are left out.
+Report lay_out_folder(const std::filesystem::path& folder);
+
+// Lays out chapters already read, with templates and figures from `folder`.
+Report lay_out(std::vector<Chapter> chapters, const std::filesystem::path& folder);
+
+}  // namespace viewer

@@ -1,0 +1,278 @@
+// Laying chapters out on pages: templates of the three kinds, tables, block
+// sizes, repeated table headers, headings and figures; and damaged files.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <random>
+
+#include "outside/viewer_layout.h"
+#include "outside/viewer_markup.h"
+#include "platform/text.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using viewer::ItemKind;
+using viewer::kBodyLines;
+using Lines = std::vector<std::string>;
+
+// The text of an item as it stands on the grid, values put in their columns.
+std::string grid_text(const viewer::Item& item) {
+  std::string text;
+  for (const auto& run : item.runs) {
+    const auto column = static_cast<std::size_t>(run.column);
+    if (text.size() < column) text.resize(column, ' ');
+    text.replace(column, std::min(run.text.size(), text.size() - column), run.text);
+  }
+  return text;
+}
+
+// The items of one page as grid texts ("[figure]" for a figure).
+Lines page_texts(const viewer::Page& page) {
+  Lines texts;
+  for (const auto& placed : page.items) {
+    texts.push_back(placed.item.kind == ItemKind::Figure ? "[figure]" : grid_text(placed.item));
+  }
+  return texts;
+}
+
+Lines generated_template(const std::string& name, int lines) {
+  Lines text = {name, std::to_string(lines)};
+  for (int i = 0; i < lines; ++i) text.push_back("line " + std::to_string(i));
+  return text;
+}
+
+class ViewerLayoutTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() /
+              ("pmv_viewer_layout_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+               "_" + std::to_string(::getpid()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    write(platform::cp932_to_utf8("1行.PFM"), {viewer::kLayoutSignature, ""});
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  void write(const std::string& name, const Lines& lines) {
+    ASSERT_TRUE(platform::write_lines(folder_ / name, lines, platform::LineEnd::CrLf));
+  }
+
+  // One chapter of the given body lines under a fixed title and header.
+  viewer::Report lay_out(const Lines& body) { return lay_out_chapters({body}); }
+
+  viewer::Report lay_out_chapters(const std::vector<Lines>& bodies) {
+    std::vector<viewer::Chapter> chapters;
+    for (const auto& body : bodies) {
+      Lines lines = {"表題", "   7   4   2  10  15   3        JOB"};
+      lines.insert(lines.end(), body.begin(), body.end());
+      chapters.push_back(viewer::parse_chapter(lines, "RQDX0000.PDT"));
+    }
+    return viewer::lay_out(std::move(chapters), folder_);
+  }
+
+  fs::path folder_;
+};
+
+TEST_F(ViewerLayoutTest, ChaptersBeginOnNewPagesInTheirOrder) {
+  write("LONG.PFM", generated_template("LONG.PFM", kBodyLines + 10));
+  const auto report = lay_out_chapters({{"$M0 一"}, {"$M0 二", "$0  LONG.PFM"}, {"$M0 三"}});
+  ASSERT_EQ(report.pages.size(), 4u);
+  EXPECT_THAT(report.chapter_pages(), ElementsAre(0, 1, 3));
+  EXPECT_EQ(report.pages[2].chapter, 1);
+  EXPECT_EQ(page_texts(report.pages[2]).front(), "line 63");
+  EXPECT_EQ(page_texts(report.pages[3]), Lines{"三"});
+}
+
+TEST_F(ViewerLayoutTest, ChapterFilesOfTheFolderAreReadInOrder) {
+  write("RQDX3000.PDT", {"矢板の決定", "", "$M1 矢板の決定"});
+  write("VERILIST.PDT", {"入力データチェックリスト", ""});
+  write("RQDX0000.PDT", {"計算結果", ""});
+  const auto report = viewer::lay_out_folder(folder_);
+  ASSERT_EQ(report.chapters.size(), 3u);
+  EXPECT_EQ(report.chapters[0].title, "入力データチェックリスト");
+  EXPECT_EQ(report.chapters[1].title, "計算結果");
+  EXPECT_EQ(report.chapters[2].title, "矢板の決定");
+  EXPECT_EQ(report.pages.size(), 3u);
+}
+
+TEST_F(ViewerLayoutTest, AuthoredTemplateSetsEachValueWhereItsSlotBegins) {
+  write("ZTEST.PFM", {viewer::kLayoutSignature, "# 98 case, 00 stress, 21 verdict", "  {98}      {00}     N/mm {21}",
+                      "  ────"});
+  const auto report = lay_out({"$0  ztest.pfm", "98  常    時", "00   123.4", "21  OUT", "$0  ZTEST.PFM"});
+  ASSERT_EQ(report.pages.size(), 1u);
+  EXPECT_EQ(page_texts(report.pages[0]),
+            (Lines{"  常    時   123.4   N/mm OUT ", "  ────", "                     N/mm     ", "  ────"}));
+  const auto& first = report.pages[0].items[0].item;
+  ASSERT_EQ(first.runs.size(), 4u);
+  EXPECT_FALSE(first.runs[0].field);
+  EXPECT_TRUE(first.runs[3].field);
+  EXPECT_EQ(first.runs[3].column, 26);
+  EXPECT_EQ(first.runs[3].text, "OUT");
+}
+
+TEST_F(ViewerLayoutTest, GeneratedTemplateIsShownAsItStands) {
+  write("VERLST0.PFM", {"VERLST0.PFM", "3", "【設計条件】", "", " ◎ 上載荷重 (kN/m$U2$Z)       10.000"});
+  const auto report = lay_out({"$N0 入力データチェックリスト", "$0  VERLST0.PFM"});
+  EXPECT_EQ(page_texts(report.pages[0]),
+            (Lines{"入力データチェックリスト", "【設計条件】", "", " ◎ 上載荷重 (kN/m$U2$Z)       10.000"}));
+}
+
+TEST_F(ViewerLayoutTest, OtherTemplatesFormTablesFromTheirFields) {
+  const auto report = lay_out({"$0  ROW.PFM", "99  SP-III", "00     1.5", "01  OK ", "$0  ROW.PFM", "99  SP-IIIw",
+                               "00   123.25", "01  OUT", "$0  ROW.PFM", "00  ─", "98  常時", "$0  1行.PFM",
+                               "$0  ROW.PFM", "00  9"});
+  // Captions first, highest first, then the values; one column per field.
+  EXPECT_EQ(page_texts(report.pages[0]), (Lines{"  SP-III            1.5   OK ",
+                                                "  SP-IIIw         123.25  OUT",
+                                                "           常時  ─",
+                                                "",
+                                                "  9"}));
+}
+
+TEST_F(ViewerLayoutTest, AGenericRowWiderThanThePageGoesOnOnTheNextLine) {
+  const std::string wide(60, 'x');
+  const auto report = lay_out({"$0  NONE.PFM", "00  " + wide, "01  " + wide, "$0  NONE.PFM", "00  a", "01  b"});
+  EXPECT_EQ(page_texts(report.pages[0]), (Lines{"  " + wide, "  " + wide, "  a", "  b"}));
+}
+
+TEST_F(ViewerLayoutTest, BlockSizeStartsABlockOnTheNextPageWhenTooFewLinesAreLeft) {
+  write("FILL.PFM", generated_template("FILL.PFM", kBodyLines - 4));
+  write("BLOCK.PFM", {viewer::kLayoutSignature, "{00}", "{01}"});
+  for (const int block : {3, 6}) {
+    const auto report = lay_out({"$0  FILL.PFM", "$R  " + std::to_string(block), "$0  BLOCK.PFM", "00  a", "01  b"});
+    const std::size_t pages = block <= 4 ? 1 : 2;
+    ASSERT_EQ(report.pages.size(), pages) << block;
+    EXPECT_EQ(page_texts(report.pages.back()).back(), "b");
+    if (pages == 2) {
+      EXPECT_EQ(report.pages[1].items.front().line, 0);
+    }
+  }
+}
+
+TEST_F(ViewerLayoutTest, TableHeaderIsRepeatedOnEveryPageTheTableRunsOnto) {
+  write("HEAD.PFM", {viewer::kLayoutSignature, "  {99}", "  ----"});
+  write("ROW.PFM", {viewer::kLayoutSignature, "  {00}"});
+  Lines body = {"$R  10", "$0  HEAD.PFM", "99  標高", "$H  HEAD.PFM", "99  標高"};
+  for (int row = 0; row < kBodyLines + 10; ++row) body.insert(body.end(), {"$0  ROW.PFM", "00  r" + std::to_string(row)});
+  body.insert(body.end(), {"$0  1行.PFM", "$H", "$F"});
+  for (int row = 0; row < kBodyLines; ++row) body.insert(body.end(), {"$0  ROW.PFM", "00  after" + std::to_string(row)});
+  const auto report = lay_out(body);
+  ASSERT_EQ(report.pages.size(), 3u);
+  const auto second = page_texts(report.pages[1]);
+  EXPECT_THAT(Lines(second.begin(), second.begin() + 3), ElementsAre("  標高", "  ----", "  r62"));
+  // Rows after the table's end get no header.
+  EXPECT_EQ(page_texts(report.pages[2]).front(), "  after49");
+}
+
+TEST_F(ViewerLayoutTest, ABlankLineDoesNotOpenAContinuedPage) {
+  write("FILL.PFM", generated_template("FILL.PFM", kBodyLines));
+  const auto report = lay_out({"$0  FILL.PFM", "$0  1行.PFM", "$0  NONE.PFM", "00  next"});
+  ASSERT_EQ(report.pages.size(), 2u);
+  EXPECT_EQ(page_texts(report.pages[1]), Lines{"  next"});
+}
+
+TEST_F(ViewerLayoutTest, AHeadingStaysWithTheFullPageFigureUnderIt) {
+  write("FULL.PZK", {"FULL.PZK    モーメント図", "46  64", "L 100 300 4000 6200 0 3"});
+  const auto report = lay_out({"$M1 矢板の決定", "$M2 モーメント図", "$1                  FULL.PZK"});
+  ASSERT_EQ(report.pages.size(), 1u);
+  EXPECT_EQ(page_texts(report.pages[0]), (Lines{"  矢板の決定", "    モーメント図", "[figure]"}));
+}
+
+TEST_F(ViewerLayoutTest, HeadingsAndOpeningPlacementsStayWithWhatFollows) {
+  write("FILL.PFM", generated_template("FILL.PFM", kBodyLines - 2));
+  write("TITLE.PFM", {viewer::kLayoutSignature, "{99}"});
+  const auto report = lay_out({"$0  FILL.PFM", "$M1 見出し", "$1  TITLE.PFM", "99  表の題", "$0  1行.PFM"});
+  ASSERT_EQ(report.pages.size(), 2u);
+  EXPECT_EQ(page_texts(report.pages[1]), (Lines{"  見出し", "表の題", ""}));
+  EXPECT_EQ(report.pages[1].items[0].item.kind, ItemKind::Heading);
+  EXPECT_EQ(report.pages[1].items[0].item.heading_level, 1);
+}
+
+TEST_F(ViewerLayoutTest, FiguresTakeThePlaceTheirSizeLineReserves) {
+  write("SMALL.PZK", {"SMALL.PZK  小さい図", "20 23", "L 0 0 100 100 0 2"});
+  write("TALL.PZK", {"TALL.PZK  高い図", "46 200", "L 0 0 100 100 0 2"});
+  write("BROKEN.PZK", {"BROKEN.PZK  壊れた図", "forty-six"});
+  write("CAPTION.PFM", {viewer::kLayoutSignature, "{99}"});
+  const auto report = lay_out({"$0  CAPTION.PFM     SMALL.PZK", "99  図の題", "$1                  TALL.PZK",
+                               "$0                  MISSING.PZK", "$0                  BROKEN.PZK"});
+  ASSERT_EQ(report.pages.size(), 3u);
+  EXPECT_EQ(page_texts(report.pages[0]), (Lines{"図の題", "[figure]"}));
+  const auto& small = report.pages[0].items[1].item;
+  EXPECT_EQ(small.height, 23);
+  EXPECT_EQ(small.figure_columns, 40);
+  ASSERT_TRUE(small.figure);
+  EXPECT_EQ(report.pages[1].items[0].item.height, viewer::kMaxFigureLines);
+  const auto& missing = report.pages[2].items[0].item;
+  const auto& broken = report.pages[2].items[1].item;
+  EXPECT_FALSE(missing.figure);
+  EXPECT_EQ(missing.figure_name, "MISSING.PZK");
+  EXPECT_FALSE(broken.figure);
+  EXPECT_EQ(broken.height, missing.height);
+}
+
+TEST(ViewerShippedTemplatesTest, AreOurLayoutsAndFitThePage) {
+  constexpr int kNarrowestValue = 3;  // "OK " and "OUT"
+  int templates = 0;
+  for (const auto& entry : fs::directory_iterator(fs::path(PMV_SOURCE_DIR) / "data" / "templates")) {
+    const auto lines = platform::read_lines(entry.path());
+    ASSERT_TRUE(lines);
+    const auto layout = viewer::parse_template(*lines);
+    const std::string name = entry.path().filename().string();
+    EXPECT_EQ(layout.kind, viewer::TemplateKind::Authored) << name;
+    for (const auto& line : layout.lines) {
+      EXPECT_LE(viewer::display_columns(line.text), viewer::kColumns) << name;
+      for (const auto& slot : line.field_slots) EXPECT_LE(slot.column + kNarrowestValue, viewer::kColumns) << name;
+    }
+    ++templates;
+  }
+  EXPECT_GT(templates, 0);
+}
+
+TEST_F(ViewerLayoutTest, TheShippedSpacerShowsALabelWhenGivenOne) {
+  fs::copy_file(fs::path(PMV_SOURCE_DIR) / "data" / "templates" / platform::cp932_to_utf8("1行.PFM"),
+                folder_ / platform::cp932_to_utf8("1行.PFM"), fs::copy_options::overwrite_existing);
+  const auto report = lay_out({"$0  1行.PFM", "99  前面矢板：SP-III", "$0  1行.PFM"});
+  EXPECT_EQ(page_texts(report.pages[0]), (Lines{"  前面矢板：SP-III", ""}));
+}
+
+// Damaged input of every kind: the layout ends, whatever it shows.
+TEST_F(ViewerLayoutTest, SurvivesDamagedAndHugeFiles) {
+  const Lines chapter = {"計算結果", "   7   4   2  10  15   3        SAMPLE", "$N0 計算結果", "$R  8",
+                         "$0  ROW.PFM     FIG.PZK", "99  前面矢板：SP-III", "00   123.456", "01  OUT",
+                         "$H  ROW.PFM", "$0  GEN.PFM", "$M1 kN/m$U2", "$H", "$F"};
+  const Lines figure = {"FIG.PZK  図", "46 30", "L 0 0 3900 5900 0 3", "K 100 200 60 60 90 2", "kN/m\\U2",
+                        "P 1 2 3 4 5 6 1", "Y 1 2 3 4 30 20 2", "#   ﾓｰﾒﾝﾄ", "Q 0 0 10 10 0 3"};
+  write("ROW.PFM", {viewer::kLayoutSignature, "{99} {00} {01}"});
+  write("GEN.PFM", generated_template("GEN.PFM", 3));
+  std::mt19937 random(20);
+  const auto mutate = [&](Lines lines) {
+    std::uniform_int_distribution<int> kind(0, 5);
+    for (int step = 0; step < 4 && !lines.empty(); ++step) {
+      auto& line = lines[random() % lines.size()];
+      switch (kind(random)) {
+        case 0: lines.resize(random() % lines.size()); break;                      // truncated
+        case 1: line = "$R  2147483647"; break;                                      // huge count
+        case 2: line = "46 " + std::to_string(random()); break;                      // huge size
+        case 3: if (!line.empty()) line[random() % line.size()] = static_cast<char>(random()); break;  // any byte
+        case 4: line = platform::cp932_to_utf8(line); break;                         // wrong encoding
+        default: line += " 1e999 -x $U\\U"; break;                                   // bad numbers
+      }
+    }
+    return lines;
+  };
+  for (int round = 0; round < 300; ++round) {
+    write("RQDX0000.PDT", mutate(chapter));
+    write("FIG.PZK", mutate(figure));
+    write("GEN.PFM", mutate(generated_template("GEN.PFM", 1 + round % 5)));
+    const auto report = viewer::lay_out_folder(folder_);
+    for (const auto& page : report.pages) {
+      for (const auto& placed : page.items) EXPECT_LE(placed.line + placed.item.height, kBodyLines);
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+#include "outside/viewer_markup.h"
+
+#include "platform/text.h"
+
+namespace viewer {
+
+namespace {
+
+void append(std::vector<Segment>& segments, std::string_view text, Shift shift) {
+  if (text.empty()) return;
+  if (!segments.empty() && segments.back().shift == shift) {
+    segments.back().text += text;
+  } else {
+    segments.push_back({std::string(text), shift});
+  }
+}
+
+// Bytes of the character that begins at `pos`: two for a lead byte with a
+// trail byte behind it.
+std::size_t char_length(std::string_view text, std::size_t pos) {
+  const bool lead = platform::is_cp932_lead_byte(static_cast<unsigned char>(text[pos]));
+  return lead && pos + 1 < text.size() ? 2 : 1;
+}
+
+}  // namespace
+
+std::vector<Segment> split_chapter_markup(std::string_view text) {
+  std::vector<Segment> segments;
+  Shift shift = Shift::None;
+  std::size_t start = 0;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    if (text[pos] == '$' && pos + 1 < text.size()) {
+      const char code = text[pos + 1];
+      const Shift next = code == 'S' ? Shift::Sub : code == 'U' ? Shift::Super : Shift::None;
+      if (code == 'S' || code == 'U' || code == 'Z') {
+        append(segments, text.substr(start, pos - start), shift);
+        shift = next;
+        pos += 2;
+        start = pos;
+        continue;
+      }
+    }
+    pos += char_length(text, pos);
+  }
+  append(segments, text.substr(start), shift);
+  return segments;
+}
+
+std::vector<Segment> split_figure_markup(std::string_view text) {
+  std::vector<Segment> segments;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    const bool mark = text[pos] == '\\' && pos + 2 < text.size() &&
+                      (text[pos + 1] == 'U' || text[pos + 1] == 'D');
+    if (mark) {
+      const Shift shift = text[pos + 1] == 'U' ? Shift::Super : Shift::Sub;
+      pos += 2;
+      const std::size_t length = char_length(text, pos);
+      append(segments, text.substr(pos, length), shift);
+      pos += length;
+      continue;
+    }
+    const std::size_t length = char_length(text, pos);
+    append(segments, text.substr(pos, length), Shift::None);
+    pos += length;
+  }
+  return segments;
+}
+
+int display_columns(const std::vector<Segment>& segments) {
+  std::size_t columns = 0;
+  for (const auto& segment : segments) columns += segment.text.size();
+  return static_cast<int>(columns);
+}
+
+int display_columns(std::string_view chapter_text) {
+  return display_columns(split_chapter_markup(chapter_text));
+}
+
+}  // namespace viewer

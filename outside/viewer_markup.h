@@ -1,0 +1,30 @@
+#pragma once
+// The two kinds of sub- and superscript markup the viewer sets as real
+// scripts, split into plain segments.
+//
+// Chapter text: "$S" starts a subscript, "$U" a superscript and "$Z" ends
+// either ("kN/m$U2$Z"). Figure text: "\U" raises and "\D" lowers the one
+// character that follows ("kN/m\U3"). Markup takes no column: a segment's
+// width is its byte count, a full-width character taking two columns.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace viewer {
+
+enum class Shift { None, Sub, Super };
+
+struct Segment {
+  std::string text;  // CP932 bytes
+  Shift shift = Shift::None;
+};
+
+std::vector<Segment> split_chapter_markup(std::string_view text);
+std::vector<Segment> split_figure_markup(std::string_view text);
+
+// Columns that a text takes once its markup is set.
+int display_columns(const std::vector<Segment>& segments);
+int display_columns(std::string_view chapter_text);
+
+}  // namespace viewer

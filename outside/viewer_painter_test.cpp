@@ -1,0 +1,345 @@
+// The report as a person sees it: PDF pages written by VIEWQVE2 and read back
+// with poppler-utils (pdftotext, pdftoppm), and pages painted in memory.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "outside/viewer_layout.h"
+#include "outside/viewer_painter.h"
+#include "platform/text.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Lines = std::vector<std::string>;
+
+// Qt's PDF text layer names a shared glyph by its lowest code point, so
+// pdftotext reads 入 as the Kangxi radical ⼊: fold the radicals back.
+const std::u32string kKangxiRadicals = [] {
+  std::u32string radicals;
+  for (char32_t c = 0x2F00; c <= 0x2FD5; ++c) radicals += c;
+  return radicals;
+}();
+const std::u32string kRadicalIdeographs =
+    U"一丨丶丿乙亅二亠人儿入八冂冖冫几凵刀力勹匕匚匸十卜卩厂厶又口囗土士夂夊夕大女子宀寸小尢尸屮山巛工己巾干幺广廴廾弋弓"
+    U"彐彡彳心戈戶手支攴文斗斤方无日曰月木欠止歹殳毋比毛氏气水火爪父爻爿片牙牛犬玄玉瓜瓦甘生用田疋疒癶白皮皿目矛矢石示禸禾"
+    U"穴立竹米糸缶网羊羽老而耒耳聿肉臣自至臼舌舛舟艮色艸虍虫血行衣襾見角言谷豆豕豸貝赤走足身車辛辰辵邑酉釆里金長門阜隶隹"
+    U"雨靑非面革韋韭音頁風飛食首香馬骨高髟鬥鬯鬲鬼魚鳥鹵鹿麥麻黃黍黑黹黽鼎鼓鼠鼻齊齒龍龜龠";
+
+std::u32string fold_radicals(const std::string& utf8) {
+  std::u32string folded = QString::fromStdString(utf8).toStdU32String();
+  for (auto& c : folded) {
+    if (c >= 0x2F00 && c <= 0x2FD5) c = kRadicalIdeographs[c - 0x2F00];
+  }
+  return folded;
+}
+
+// Text as pdftotext gives it, radicals folded and runs of blanks made one, one
+// UTF-32 string per line.
+std::vector<std::u32string> fold_lines(const std::string& utf8) {
+  std::vector<std::u32string> lines;
+  std::istringstream stream(utf8);
+  std::string line;
+  while (std::getline(stream, line)) {
+    std::u32string squeezed;
+    for (char32_t c : fold_radicals(line)) {
+      if (c != U' ' || squeezed.empty() || squeezed.back() != U' ') squeezed += c;
+    }
+    lines.push_back(squeezed);
+  }
+  return lines;
+}
+
+// A word of a PDF page and where it stands, in points.
+struct Word {
+  std::u32string text;
+  double left = 0;
+  double right = 0;
+  double top = 0;
+};
+
+double attribute(const std::string& line, const std::string& name) {
+  const auto start = line.find(name + "=\"");
+  return start == std::string::npos ? -1 : std::stod(line.substr(start + name.size() + 2));
+}
+
+std::vector<Word> parse_words(const std::string& bbox_html) {
+  std::vector<Word> words;
+  std::istringstream stream(bbox_html);
+  std::string line;
+  while (std::getline(stream, line)) {
+    const auto open = line.find("<word ");
+    if (open == std::string::npos) continue;
+    const auto text = line.find('>', open) + 1;
+    words.push_back({fold_radicals(line.substr(text, line.find("</word>") - text)), attribute(line, "xMin"),
+                     attribute(line, "xMax"), attribute(line, "yMin")});
+  }
+  return words;
+}
+
+std::u32string u32(const std::string& utf8) { return QString::fromStdString(utf8).toStdU32String(); }
+
+std::string read_file(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Writes a file of the system's text from UTF-8 literals.
+void write_cp932(const fs::path& path, const Lines& utf8_lines) {
+  Lines lines;
+  for (const auto& line : utf8_lines) lines.push_back(platform::utf8_to_cp932(line));
+  ASSERT_TRUE(platform::write_lines(path, lines, platform::LineEnd::CrLf));
+}
+
+// A figure that uses every record kind, the line styles and pens, rotated
+// text, scripts and a legend.
+const Lines kFigure = {
+    "DOATU_Z0.PZK  土圧・残留水圧図[常  時]", "46 30", "Q    0    0 3900 2700 0 3", "L    0  300 3900  300 0 3",
+    "K  100  225  150  150 0 3", "土圧・残留水圧図[常  時]", "L  400  600  400 2500 0 3", "L  400  800 3400  800 0 2",
+    "L  400 1100 3400 1100 1 2", "L  400 1400 3400 1400 2 2", "L  400 1700 3400 1700 3 1",
+    "P 1800 2500 2100 2500 1950 2200 1", "Y 2400 2400 3400 2000 30 20 2", "Y 2400 2550 3400 2550 30 20 1",
+    "K 3600 2500  100  100   90 2", "p\\Da = 12.3 kN/m\\U2", "#   ﾓｰﾒﾝﾄ Ｍ", "L  400 2400 1500 1900 0 3"};
+
+class ViewerPainterTest : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    static int argc = 1;
+    static char name[] = "viewer_painter_test";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication application(argc, argv);
+  }
+
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() /
+              ("pmv_viewer_painter_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+               "_" + std::to_string(::getpid()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  // The chapters of a small run: the check list with its generated template,
+  // a result table of a template that is not authored, a figure chapter and
+  // a chapter with a damaged figure.
+  void write_run() {
+    const std::string header = "   7   4   2  10  15   3        SAMPLE";
+    write_cp932(folder_ / "VERILIST.PDT",
+                {"入力データチェックリスト", header, "$N0 入力データチェックリスト", "$0  VERLST0.PFM"});
+    write_cp932(folder_ / "VERLST0.PFM", {"VERLST0.PFM", "3", "【設計条件】", "",
+                                          " ◎ 上載荷重 (kN/m$U2$Z)                       10.000"});
+    write_cp932(folder_ / "RQDX0000.PDT",
+                {"計算結果", header, "$N0 計算結果", "$0  GENERIC.PFM", "99  SP-III", "00     123.456", "01  OK ",
+                 "$0  GENERIC.PFM", "99  SP-IV", "00         7.5", "01  OUT"});
+    write_cp932(folder_ / "RQDX1001.PDT", {"[常  時]土圧及び残留水圧", header, "$M0 土圧", "$1                  DOATU_Z0.PZK"});
+    write_cp932(folder_ / "DOATU_Z0.PZK", kFigure);
+    write_cp932(folder_ / "RQDX3000.PDT", {"矢板の決定", header, "$M1 矢板の決定", "$0                  BROKEN.PZK"});
+    write_cp932(folder_ / "BROKEN.PZK", {"BROKEN.PZK  壊れた図"});
+  }
+
+  // Runs VIEWQVE2 in the folder, after `environment` (assignments for env);
+  // its exit code.
+  int run_viewer(const std::string& arguments, const std::string& environment = "") {
+    const std::string command = "cd '" + folder_.string() + "' && env " + environment + " '" VIEWQVE2_PATH "' " +
+                                arguments + " > viewer.out 2> viewer.err";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  // The output of a poppler tool for one page of a PDF.
+  std::string poppler(const std::string& tool, const fs::path& pdf, int page) {
+    const fs::path out = folder_ / "poppler.out";
+    const std::string command = tool + " -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" +
+                                pdf.string() + "' '" + out.string() + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    return read_file(out);
+  }
+
+  std::vector<std::u32string> page_text(const fs::path& pdf, int page) {
+    return fold_lines(poppler("pdftotext -layout", pdf, page));
+  }
+
+  std::vector<Word> page_words(const fs::path& pdf, int page) { return parse_words(poppler("pdftotext -bbox", pdf, page)); }
+
+  int page_count(const fs::path& pdf) {
+    const std::string command = "pdfinfo '" + pdf.string() + "' > '" + (folder_ / "info.txt").string() + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    const std::string info = read_file(folder_ / "info.txt");
+    const auto pages = info.find("Pages:");
+    return pages == std::string::npos ? 0 : std::stoi(info.substr(pages + 6));
+  }
+
+  fs::path folder_;
+};
+
+bool contains(const std::vector<std::u32string>& lines, const std::string& utf8) {
+  const auto wanted = fold_lines(utf8).front();
+  for (const auto& line : lines) {
+    if (line.find(wanted) != std::u32string::npos) return true;
+  }
+  return false;
+}
+
+// The line that holds `utf8` and the column where it begins.
+std::pair<int, std::size_t> find_text(const std::vector<std::u32string>& lines, const std::string& utf8) {
+  const auto wanted = fold_lines(utf8).front();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const auto column = lines[i].find(wanted);
+    if (column != std::u32string::npos) return {static_cast<int>(i), column};
+  }
+  return {-1, 0};
+}
+
+TEST_F(ViewerPainterTest, WritesEveryChapterInOrderWithItsHeaderIntoThePdf) {
+  write_run();
+  ASSERT_EQ(run_viewer("/PDTOPEN /PDF report.pdf"), 0) << read_file(folder_ / "viewer.err");
+  const fs::path pdf = folder_ / "report.pdf";
+  ASSERT_TRUE(fs::exists(pdf));
+  EXPECT_THAT(read_file(folder_ / "viewer.out"), ::testing::HasSubstr("4 pages written to report.pdf"));
+  ASSERT_EQ(page_count(pdf), 4);
+
+  const Lines titles = {"入力データチェックリスト", "計算結果", "[常  時]土圧及び残留水圧", "矢板の決定"};
+  for (int page = 1; page <= 4; ++page) {
+    const auto text = page_text(pdf, page);
+    ASSERT_FALSE(text.empty());
+    const std::string& title = titles[static_cast<std::size_t>(page - 1)];
+    EXPECT_EQ(find_text(text, title).first, 0) << "page " << page << " header: " << title;
+    EXPECT_TRUE(contains({text[0]}, "SAMPLE")) << page;
+    EXPECT_TRUE(contains({text[0]}, "2007/04/02 10:15:03")) << page;
+    EXPECT_TRUE(contains(text, std::to_string(page) + " / 4")) << page;
+  }
+  EXPECT_TRUE(contains(page_text(pdf, 1), "上載荷重 (kN/m2)"));  // markup is set, not shown
+  EXPECT_TRUE(contains(page_text(pdf, 4), "図 BROKEN.PZK を表示できません"));
+}
+
+TEST_F(ViewerPainterTest, ValuesOfAGenericTableStandInTheirColumns) {
+  write_run();
+  ASSERT_EQ(run_viewer("/PDTOPEN /PDF report.pdf"), 0);
+  const auto words = page_words(folder_ / "report.pdf", 2);
+  const auto word = [&](const std::string& text) {
+    for (const auto& w : words) {
+      if (w.text == u32(text)) return w;
+    }
+    ADD_FAILURE() << "no word " << text;
+    return Word{};
+  };
+  constexpr double kSame = 0.01;  // points
+  // One row below the other; names and verdicts begin in one column, the
+  // numbers end in one.
+  EXPECT_GT(word("SP-IV").top, word("SP-III").top);
+  EXPECT_NEAR(word("SP-IV").left, word("SP-III").left, kSame);
+  EXPECT_NEAR(word("7.5").right, word("123.456").right, kSame);
+  EXPECT_NEAR(word("OUT").left, word("OK").left, kSame);
+  EXPECT_GT(word("OK").left, word("123.456").right);
+  EXPECT_NEAR(word("7.5").top, word("SP-IV").top, kSame);
+}
+
+TEST_F(ViewerPainterTest, FigurePageLooksLikeItsReferenceImage) {
+  write_run();
+  ASSERT_EQ(run_viewer("/PDTOPEN /PDF report.pdf"), 0);
+  // pdftoppm -f 3 -l 3 -r 24 -gray: the reference was made the same way,
+  // looked at, and kept.
+  const std::string command = "pdftoppm -f 3 -l 3 -r 24 -gray -png '" + (folder_ / "report.pdf").string() + "' '" +
+                              (folder_ / "figure").string() + "'";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  QImage page;
+  for (const auto& entry : fs::directory_iterator(folder_)) {
+    if (entry.path().filename().string().rfind("figure", 0) == 0) page.load(QString::fromStdString(entry.path().string()));
+  }
+  const QImage reference(QStringLiteral(PMV_SOURCE_DIR "/outside/testdata/viewer_figure_page.png"));
+  ASSERT_FALSE(reference.isNull());
+  ASSERT_EQ(page.size(), reference.size());
+  // Compared in blocks of 6 x 6 pixels: a serif font in place of ours changes
+  // 3 blocks, two lines left out of the figure 40.
+  constexpr int kBlock = 6;
+  constexpr int kTolerance = 20;  // mean grey level difference of a block
+  constexpr int kMostDifferingBlocks = 10;
+  int differing_blocks = 0;
+  for (int by = 0; by + kBlock <= page.height(); by += kBlock) {
+    for (int bx = 0; bx + kBlock <= page.width(); bx += kBlock) {
+      int sum_page = 0;
+      int sum_reference = 0;
+      for (int y = by; y < by + kBlock; ++y) {
+        for (int x = bx; x < bx + kBlock; ++x) {
+          sum_page += qGray(page.pixel(x, y));
+          sum_reference += qGray(reference.pixel(x, y));
+        }
+      }
+      if (std::abs(sum_page - sum_reference) > kTolerance * kBlock * kBlock) ++differing_blocks;
+    }
+  }
+  EXPECT_LE(differing_blocks, kMostDifferingBlocks);
+}
+
+TEST_F(ViewerPainterTest, WithoutChaptersItSaysSoAndEndsNormally) {
+  ASSERT_EQ(run_viewer("/PDTOPEN /PDF report.pdf"), 0);
+  EXPECT_THAT(read_file(folder_ / "viewer.out"), ::testing::HasSubstr("印刷する帳票はありません。"));
+  EXPECT_FALSE(fs::exists(folder_ / "report.pdf"));
+  EXPECT_EQ(run_viewer("/PDTOPEN"), 0);
+}
+
+TEST_F(ViewerPainterTest, RefusesWhatItCannotDo) {
+  write_run();
+  EXPECT_EQ(run_viewer(""), 1);                           // not started by Print
+  EXPECT_EQ(run_viewer("/PDTOPEN /PDF"), 1);              // no file named
+  EXPECT_EQ(run_viewer("/PDTOPEN"), 1);                   // no display to show the window on
+  // An unattended session never gets a window that nobody would close.
+  EXPECT_EQ(run_viewer("/PDTOPEN", "-u QT_QPA_PLATFORM DISPLAY=:99 PMV_SCRIPT=/dev/null"), 1);
+  EXPECT_EQ(run_viewer("/PDTOPEN /PDF no/such/dir/x.pdf"), 1);
+}
+
+// Fraction of strongly red pixels of a painted page.
+int red_pixels(const QImage& image) {
+  int red = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (c.red() > 150 && c.green() < 100 && c.blue() < 100) ++red;
+    }
+  }
+  return red;
+}
+
+TEST_F(ViewerPainterTest, AFailedJudgementStandsOut) {
+  write_cp932(folder_ / "ROW.PFM", {viewer::kLayoutSignature, "  {20}{21}"});
+  const auto page_with = [&](const std::string& relation, const std::string& verdict) {
+    const auto chapter = viewer::parse_chapter(
+        {"t", "", "$0  ROW.PFM", platform::utf8_to_cp932("20  " + relation), "21  " + verdict}, "RQDX0001.PDT");
+    return viewer::render_page(viewer::lay_out({chapter}, folder_), 0, 600);
+  };
+  EXPECT_EQ(red_pixels(page_with(" ≦ ", "OK ")), 0);
+  EXPECT_GT(red_pixels(page_with(" ＞ ", "OUT")), 10);
+  EXPECT_GT(red_pixels(page_with(" ＞ ", platform::utf8_to_cp932("ＯＵＴ"))), 10);
+}
+
+// Figures and chapters damaged in every way are painted without a crash.
+TEST_F(ViewerPainterTest, PaintsDamagedFiguresAndChapters) {
+  write_run();
+  std::mt19937 random(7);
+  const Lines damage = {"L 0 0 1000000 -1000000 9 -4", "K 0 0 1000000 1 7200 2", "K 5 5 1 1000000 -90 0",
+                        "P 0 0 0 0 0 0 1", "Y 0 0 0 0 -30 1000000 5", "Q 1 1 1 1 0 3", "46 999999999",
+                        "K 0 0 60 60 0 2", "#", "$U\\U\\D", "L 1 2 3 4 0"};
+  for (int round = 0; round < 60; ++round) {
+    Lines figure = kFigure;
+    for (int step = 0; step < 3; ++step) {
+      figure[random() % figure.size()] = damage[random() % damage.size()];
+    }
+    if (round % 5 == 0) figure.resize(random() % figure.size());
+    write_cp932(folder_ / "DOATU_Z0.PZK", figure);
+    const auto report = viewer::lay_out_folder(folder_);
+    for (int page = 0; page < static_cast<int>(report.pages.size()); ++page) {
+      EXPECT_FALSE(viewer::render_page(report, page, 200).isNull());
+    }
+  }
+}
+
+}  // namespace
