@@ -126,7 +126,7 @@ const std::vector<ControlSpec>& wall_tab() {
 const std::vector<ControlSpec>& pipe_pile_tab() {
   using enum ui::Kind;
   static const std::vector<ControlSpec> specs = {
-      {Grid, "qveflg_kokan_yaita", ui::kNoIndex, "fra_sgm2", kPipePileTab, 8, 8, 720, 180},
+      {Grid, "qveflg_kokan_yaita", ui::kNoIndex, "fra_sgm2", kPipePileTab, 8, 8, 720, 250},
   };
   return specs;
 }

@@ -18,8 +18,8 @@ constexpr int kListTop = 46;
 constexpr int kListWidth = 360;
 constexpr int kListHeight = 370;
 constexpr int kTextLeft = kListLeft + 4;
-constexpr int kNameEnd = kTextLeft + 25 * kCharPixels;
-constexpr int kInertiaEnd = kNameEnd + 10 * kCharPixels;
+constexpr int kNameHeadingLeft = kTextLeft + 28;  // beside "選択"
+constexpr int kInertiaEnd = kTextLeft + (25 + 10) * kCharPixels;
 constexpr int kModulusEnd = kInertiaEnd + 18 * kCharPixels;
 constexpr int kUpperHeading = 8;
 constexpr int kLowerHeading = 26;
@@ -42,7 +42,7 @@ std::vector<ControlSpec> section_list_controls(const char* labels, const char* l
   };
   return {
       heading(0, kListLeft + 26, kLowerHeading, 26, "選択"),
-      heading(1, kTextLeft + 104, kLowerHeading, 48, "矢板名称"),
+      heading(1, kNameHeadingLeft + 48, kLowerHeading, 48, "矢板名称"),
       heading(2, kInertiaEnd, kUpperHeading, 80, "断面二次ﾓｰﾒﾝﾄ"),
       heading(3, kInertiaEnd, kLowerHeading, 66, "Ｉ（cm4/m）"),
       heading(4, kModulusEnd, kUpperHeading, 48, "断面係数"),
