@@ -6,6 +6,7 @@ namespace {
 
 constexpr int kBasicPage = 0;
 constexpr int kSeismicPage = 1;
+constexpr int kFrontSheetPilePage = 2;
 constexpr int kCorrosionPage = 5;
 
 void bind(ui::MainWindow& window, int page_number, Page& page) {
@@ -14,10 +15,11 @@ void bind(ui::MainWindow& window, int page_number, Page& page) {
 
 }  // namespace
 
-InputPages::InputPages(ui::MainWindow& window, app::ProjectData& data)
-    : basic_(window, data), seismic_(window, data), corrosion_(window, data) {
+InputPages::InputPages(ui::MainWindow& window, app::ProjectData& data, const SectionTables& tables)
+    : basic_(window, data), seismic_(window, data), front_sheet_pile_(window, data, tables), corrosion_(window, data) {
   bind(window, kBasicPage, basic_);
   bind(window, kSeismicPage, seismic_);
+  bind(window, kFrontSheetPilePage, front_sheet_pile_);
   bind(window, kCorrosionPage, corrosion_);
 }
 

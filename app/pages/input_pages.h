@@ -5,17 +5,19 @@
 
 #include "app/pages/basic_page.h"
 #include "app/pages/corrosion_page.h"
+#include "app/pages/front_sheet_pile_page.h"
 #include "app/pages/seismic_page.h"
 
 namespace pages {
 
 class InputPages {
 public:
-  InputPages(ui::MainWindow& window, app::ProjectData& data);
+  InputPages(ui::MainWindow& window, app::ProjectData& data, const SectionTables& tables);
 
 private:
   BasicPage basic_;
   SeismicPage seismic_;
+  FrontSheetPilePage front_sheet_pile_;
   CorrosionPage corrosion_;
 };
 

@@ -1,19 +1,36 @@
 #pragma once
 // The main window with the input pages over a project, without a screen, for
-// the page tests: the pages are loaded as New loads them and page 0 is shown.
+// the page tests: the pages list the shipped sheet-pile catalogs, and are
+// loaded as New loads them with page 0 shown.
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "app/pages/hints.h"
 #include "app/pages/input_pages.h"
+#include "app/project/section_catalogs.h"
 #include "app/project/shipped_projects.h"
 #include "app/ui/canvas.h"
 #include "app/ui/field_format.h"
 #include "app/ui/scripted_desktop.h"
 
 namespace pages::testing {
+
+inline const std::filesystem::path kShippedData = std::filesystem::path(PMV_SOURCE_DIR) / "data";
+
+inline app::KouYaitaTable shipped_steel_sheet_piles() {
+  app::KouYaitaTable table;
+  EXPECT_TRUE(app::LoadKouYaitaCatalog(kShippedData, table));
+  return table;
+}
+
+inline app::PcYaitaTable shipped_pc_sheet_piles() {
+  app::PcYaitaTable table;
+  EXPECT_TRUE(app::LoadPcYaitaCatalog(kShippedData, table));
+  return table;
+}
 
 class PageWindow {
 public:
@@ -49,10 +66,12 @@ public:
   bool item_enabled(int item) { return form()("opt_menu", item).enabled() && form()("inp_menu", item).enabled(); }
 
   app::ProjectData data;
+  app::KouYaitaTable steel_sheet_piles = shipped_steel_sheet_piles();
+  app::PcYaitaTable pc_sheet_piles = shipped_pc_sheet_piles();
   ui::ScriptedDesktop desktop;
   ui::Commands commands;
   ui::MainWindow window{desktop, commands};
-  InputPages pages{window, data};
+  InputPages pages{window, data, {steel_sheet_piles, pc_sheet_piles}};
 };
 
 }  // namespace pages::testing

@@ -1,6 +1,10 @@
 // Loading a project into the pages and committing them again leaves it as it
 // was, for the shipped projects and the fixture project of the engine input
 // tests, whose values lie within their fields' patterns.
+//
+// Two things the pages do by design are part of the expectation: a
+// steel-pipe record without a section reads back cleared (joint code 1), and
+// the sections a project chooses are those the lists show.
 #include <gtest/gtest.h>
 
 #include "app/pages/page_test_window.h"
@@ -12,13 +16,35 @@ namespace {
 
 using testing::PageWindow;
 
-void expect_round_trip(const app::ProjectData& project) {
-  PageWindow w(project);
+constexpr std::int16_t kClearedJoint = 1;
+
+void add_steel_section(app::KouYaitaTable& table, std::int16_t number, std::int16_t user_added) {
+  app::KouYaitaRow& row = table.rows[static_cast<std::size_t>(table.row_count++)];
+  row.section_number = number;
+  row.section_name = app::fixed_text("SP-" + std::to_string(number), app::kSectionNameChars);
+  row.user_added = user_added;
+}
+
+app::ProjectData as_pages_store(app::ProjectData project) {
+  auto& rows = project.front_sheet_pile.pipe_sheet_piles;
+  for (std::size_t k = 0; k + 1 < rows.size(); ++k) {  // the last record is not on the page
+    if (rows[k].outer_diameter < 0.001 || rows[k].thickness < 0.001) rows[k] = {0, 0, kClearedJoint, 0, 0, 0, 0};
+  }
+  return project;
+}
+
+void expect_round_trip(const app::ProjectData& original) {
+  PageWindow w(original);
+  // The fixture of the engine input tests chooses these two beside shipped ones.
+  add_steel_section(w.steel_sheet_piles, 12, 0);
+  add_steel_section(w.steel_sheet_piles, 1, 1);
+  const app::ProjectData project = as_pages_store(original);
   w.load();
-  for (int item : {0, 1, 5, 0}) w.window.navigate(item);  // commits and loads on the way
+  for (int item : {0, 1, 2, 5, 0}) w.window.navigate(item);  // commits and loads on the way
   w.window.commit_all_pages();
   EXPECT_TRUE(w.data.basic_conditions == project.basic_conditions);
   EXPECT_TRUE(w.data.seismic_conditions == project.seismic_conditions);
+  EXPECT_TRUE(w.data.front_sheet_pile == project.front_sheet_pile);
   EXPECT_TRUE(w.data.corrosion == project.corrosion);
   EXPECT_TRUE(w.data == project);
 }
@@ -31,6 +57,16 @@ TEST(RoundTrip, TheEngineInputFixture) {
   app::ProjectData project = run::testing::sample_project();
   // The page shows the title at its full width.
   project.job_title = app::fixed_text(project.job_title, app::kJobTitleChars);
+  // The front wall's steel-pipe rows packed and its values in their patterns.
+  auto& front = project.front_sheet_pile;
+  front.rowe_subgrade_coefficient = 0.0;
+  front.pipe_sheet_piles[0] = {800.0, 12.0, 0, 20.5, 150000.0, 3751.0, 300.2};
+  front.pipe_sheet_piles[1] = front.pipe_sheet_piles[2];
+  front.pipe_sheet_piles[2] = {};
+  // Its chosen steel sections in list order: the shipped 15, then 12 (added
+  // to the table after the shipped rows).
+  front.front_steel_selection.entries[0] = 15;
+  front.front_steel_selection.entries[1] = 12;
   expect_round_trip(project);
 }
 

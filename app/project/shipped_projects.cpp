@@ -76,6 +76,9 @@ void set_standard_choices(ProjectData& project) {
   front.correction_section_state = kAfterCorrosion;
   front.front_embedment_rounding = 0.5;
   front.virtual_seabed_method = 0;
+  // The steel-pipe records the page shows are empty, as the page stores an
+  // empty record (joint code 1); the last record is not on the page.
+  for (std::size_t r = 0; r + 1 < front.pipe_sheet_piles.size(); ++r) front.pipe_sheet_piles[r].joint_code = 1;
 
   TieAndWale& tie = project.tie_and_wale;
   tie.tie_kind = kTieRodKind;

@@ -6,7 +6,10 @@ namespace shell {
 
 WindowCommands::WindowCommands(ui::MainWindow& window, ui::Desktop& desktop,
                                std::unique_ptr<platform::SettingsStore> settings)
-    : window_(window), settings_(std::move(settings)), input_pages_(window, project_.data), ui_(window, desktop),
+    : window_(window),
+      settings_(std::move(settings)),
+      input_pages_(window, project_.data, {project_.steel_sheet_piles, project_.pc_sheet_piles}),
+      ui_(window, desktop),
       pages_(window),
       program_(project_, ui_, pages_, store_, *settings_) {
   ui_.follow_recent_files(program_.recent_files());

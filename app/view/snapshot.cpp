@@ -53,11 +53,15 @@ int main(int argc, char** argv) {
 
   desktop.file_answers = {program_folder / "SAMPLE.zd2"};
   form.user_click(form("file_open"));
-  for (int p : {0, 1, 5}) {
+  for (int p : {0, 1, 2, 5}) {
     form.user_click(form("opt_menu", p));
     ui::Control& page = window.page(p);
     for (int tab = 0; tab < page.tab_count(); ++tab) {
-      form.user_select_tab(page, tab);
+      // A sub-tab the sample does not use is shown all the same, for its layout.
+      if (!form.user_select_tab(page, tab)) {
+        page.set_current_tab(tab);
+        window.sub_tab_changed(p);
+      }
       if (p == kSeismicPage) form.user_mouse_move(form("fra_gm3", kResidualWaterFrame), {});
       const std::string name = "page" + std::to_string(p) + "_" + std::to_string(tab) + ".png";
       saved = save(view, output / name) && saved;

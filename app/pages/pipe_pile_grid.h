@@ -1,0 +1,23 @@
+#pragma once
+// The grid KokanYaita of the front wall's candidate steel-pipe sheet piles:
+// up to six rows of diameter, thickness, joint, joint spacing and the section
+// values per metre of wall. The joint is chosen from six texts, each stored
+// as its code; the spacing can be typed only for "継手有効間隔入力".
+//
+// A row counts when its diameter and its thickness are both at least 0.001;
+// the rows are packed to the front of the record table when stored.
+
+#include <array>
+
+#include "app/project/project_data.h"
+#include "app/ui/grid.h"
+
+namespace pages {
+
+// Records 0 to 5 are shown and stored; the last one is never touched.
+using PipeSheetPileRows = std::array<app::PipeSheetPileRow, 7>;
+
+void set_kokanyaita_grid(ui::GridModel& grid, const PipeSheetPileRows& rows);
+void put_kokanyaita_grid(ui::GridModel& grid, PipeSheetPileRows& rows);
+
+}  // namespace pages
