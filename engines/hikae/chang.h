@@ -12,9 +12,10 @@
 
 #include <string>
 
+#include "engines/hikae/hikae_input.h"
+
 namespace hikae {
 
-inline constexpr int kCaseCount = 3;  // ordinary, seismic, towing
 inline constexpr int kMomentRows = 150;
 
 // The anchorage engine's input values the anchor-pile methods read

@@ -4,6 +4,7 @@
 
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
+#include "engines/hikae/anchor_soil.h"
 
 namespace hikae {
 
@@ -91,7 +92,7 @@ void prepare_bearing_layers(std::vector<bearing_layer>& layers, const bearing_se
     if (l.kind == kSandy && l.n < kNoN) sand_without_n = true;
     if (l.kind == kCohesive && l.n < kNoN) {
       const double mid = (l.top + l.bottom) / 2;
-      l.n = round_to_decimals(bearing_n_from_cohesion(s, bearing_cohesion_at(s, l.c0, l.gradient, mid)), 3);
+      l.n = round_to_decimals(n_value_from_cohesion(cohesion_at_depth(l.c0, l.gradient, mid, s.cohesion_reference), s.qu_divisor), 3);
     }
   }
   if ((supporting[0] == 1 || supporting[1] == 1) && sand_without_n) {

@@ -6,6 +6,7 @@
 
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
+#include "engines/hikae/anchor_soil.h"
 
 namespace hikae {
 
@@ -62,15 +63,6 @@ double pipe_steel_area(double d, double t) { return round_to_decimals(kPi / 4 * 
 
 }  // namespace
 
-double bearing_cohesion_at(const bearing_settings& s, double c0, double gradient, double depth) {
-  return c0 + gradient * (depth - s.cohesion_reference);
-}
-
-double bearing_n_from_cohesion(const bearing_settings& s, double cohesion) {
-  if (s.qu_divisor < 0.001) engine::fatal_error("(ERROR)-qu=N/Xの分母値が0.0のため粘着力からＮ値が計算できません.");
-  return 0.001 * s.qu_divisor * 2 * cohesion;
-}
-
 void check_bearing_input(const bearing_settings& s, bool any_supporting_layer) {
   if (any_supporting_layer && s.installation_method == kCastInPlace)
     engine::fatal_error("(ERROR)-場所打ち杭の支持力は計算できません.支持層を設定しないか、杭の打ち込み方法を変更してください.");
@@ -99,13 +91,13 @@ void skin_friction_segments(const bearing_settings& s, const pile_placement& pil
   // Depths of the pile axis are measured from the top of the first row.
   const double head = rows.top[0];
   const auto mean_cohesion = [&](int j, double from, double to) {
-    return (bearing_cohesion_at(s, rows.c0[j], rows.gradient[j], head + c * from) +
-            bearing_cohesion_at(s, rows.c0[j], rows.gradient[j], head + c * to)) / 2;
+    return (cohesion_at_depth(rows.c0[j], rows.gradient[j], head + c * from, s.cohesion_reference) +
+            cohesion_at_depth(rows.c0[j], rows.gradient[j], head + c * to, s.cohesion_reference)) / 2;
   };
   const auto cohesive_value = [&](int j, double from, double to) {
     const double m = mean_cohesion(j, from, to);
     if (s.installation_method != kEmbedded) return m;
-    return rows.n[j] != 0 ? rows.n[j] : round_to_decimals(bearing_n_from_cohesion(s, m), 3);
+    return rows.n[j] != 0 ? rows.n[j] : round_to_decimals(n_value_from_cohesion(m, s.qu_divisor), 3);
   };
 
   double t = 0;

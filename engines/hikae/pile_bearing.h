@@ -32,11 +32,6 @@ struct bearing_settings {
 // a missing tip N under the final-blow tip treatment.
 void check_bearing_input(const bearing_settings& s, bool any_supporting_layer);
 
-// Cohesion at a depth below the tie level, from the cohesion reference level.
-double bearing_cohesion_at(const bearing_settings& s, double c0, double gradient, double depth);
-
-// N = X·qu/1000 with qu = 2c; a divisor X below 0.001 is fatal.
-double bearing_n_from_cohesion(const bearing_settings& s, double cohesion);
 
 // A pile's subgrade coefficient corrected for its batter: angle ≥ 0 the
 // pushed pile, < 0 the pulled pile; |angle| above 30 degrees is fatal.

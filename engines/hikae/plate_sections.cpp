@@ -8,9 +8,9 @@
 namespace hikae {
 
 void write_plate_resultants(ResultFile& trl, const hikae_input& input, const plate_safety_record& safety) {
-  write_hkesw(trl, kAnchorPlate);
+  write_hkesw(trl.get(), kAnchorPlate);
   for (int c = 0; c < kCaseCount; ++c) {
-    if (case_computed(input, c)) write_hbnf(trl, c, safety.cases[c].safety_factor, safety.cases[c].required);
+    if (case_computed(input, c)) write_hbnf(trl.get(), c, safety.cases[c].safety_factor, safety.cases[c].required);
   }
 }
 

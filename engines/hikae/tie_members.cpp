@@ -168,7 +168,7 @@ void required_diameters(tie_rod_record& r) {
 }
 
 void write_rod_header(ResultFile& trl, const tie_rod_record& r, const hikae_input& input) {
-  write_tizai(trl, input.tie_kind, input.tie_steel, r.loads.towing_flag, tie_rod_steel_name(input.tie_steel));
+  write_tizai(trl.get(), input.tie_kind, input.tie_steel, r.loads.towing_flag, tie_rod_steel_name(input.tie_steel));
 }
 
 // Tries the flagged rows in catalog order; returns the chosen diameter (the
@@ -182,10 +182,10 @@ double try_rods(ResultFile& trl, tie_rod_record& r, const std::vector<CatalogRow
     if (!row.flagged || row.diameter <= r.corrosion_loss) continue;
     r.diameter = row.diameter;
     set_rod_stresses(r);
-    write_t_elm_rod(trl, r.diameter, r.area);
+    write_t_elm_rod(trl.get(), r.diameter, r.area);
     for (int c = 0; c < kCaseCount; ++c) {
       if (case_computed(r.loads.case_switch, r.loads.towing_flag, c)) {
-        write_t_ta_rod(trl, c, r.tension[c], r.stress[c], r.allowable[c], r.allowable_up_to_40[c],
+        write_t_ta_rod(trl.get(), c, r.tension[c], r.stress[c], r.allowable[c], r.allowable_up_to_40[c],
                        r.allowable_over_40[c]);
       }
     }
@@ -273,7 +273,7 @@ void design_tie_member(ResultFile& trl, tie_member_record& r, const hikae_input&
   r.tension = tie_tensions(r.loads, r.spacing, r.angle_section, r.angle_plan);
   std::vector<CatalogRow> rows = read_strand_catalog(*kind);
   flag_rows(rows, input.ties, kind->file);
-  write_tizai(trl, input.tie_kind, input.tie_steel, r.loads.towing_flag, kind->name);
+  write_tizai(trl.get(), input.tie_kind, input.tie_steel, r.loads.towing_flag, kind->name);
 
   for (const CatalogRow& row : rows) {
     if (!row.flagged) continue;
@@ -283,9 +283,9 @@ void design_tie_member(ResultFile& trl, tie_member_record& r, const hikae_input&
       r.allowable_tension[c] = input.tie_tension_handling[c] == kExtraordinary ? row.extraordinary : row.ordinary;
       strong_enough = strong_enough && r.tension[c] < r.allowable_tension[c];
     }
-    write_t_elm_member(trl, r.name);
+    write_t_elm_member(trl.get(), r.name);
     for (int c = 0; c < kCaseCount; ++c) {
-      if (case_computed(r.loads.case_switch, r.loads.towing_flag, c)) write_t_ta_member(trl, c, r.tension[c], r.allowable_tension[c]);
+      if (case_computed(r.loads.case_switch, r.loads.towing_flag, c)) write_t_ta_member(trl.get(), c, r.tension[c], r.allowable_tension[c]);
     }
     if (strong_enough) return;
   }

@@ -11,9 +11,9 @@
 // (ordinary), 2 (seismic) or 3 (towing); the writer of a trial writes a case
 // line only for a case it computes.
 
+#include <cstdio>
+#include <string>
 #include <string_view>
-
-#include "engines/hikae/result_file.h"
 
 namespace hikae {
 
@@ -22,12 +22,12 @@ inline constexpr std::string_view kTaiharaTrlFileName = "TAIHARA.TRL";
 
 // --- HIKAE.TRL ---
 
-void write_hkesw(ResultFile& trl, int anchorage_type);
-void write_httrl(ResultFile& trl, int value);
+void write_hkesw(std::FILE* trl, int anchorage_type);
+void write_httrl(std::FILE* trl, int value);
 // A tried anchor-pile section: section kind, corroded and reduced Z (cm3), name.
-void write_hdnmn_anchor_pile(ResultFile& trl, int section_kind, double section_modulus, std::string_view name);
+void write_hdnmn_anchor_pile(std::FILE* trl, int section_kind, double section_modulus, std::string_view name);
 // A pile of a pile group: corroded area (cm2), name.
-void write_hdnmn_group_pile(ResultFile& trl, double area_cm2, std::string_view name);
+void write_hdnmn_group_pile(std::FILE* trl, double area_cm2, std::string_view name);
 
 // One case of a trial: moment or axial force, stress, the limit (a stress, or
 // a moment for sections judged by moment), displacement, allowable
@@ -39,13 +39,13 @@ struct section_case_line {
   double displacement = 0;
   double allowable_displacement = 0;
 };
-void write_hsgm(ResultFile& trl, int load_case, const section_case_line& line, bool limit_is_moment);
+void write_hsgm(std::FILE* trl, int load_case, const section_case_line& line, bool limit_is_moment);
 
-void write_hbnf(ResultFile& trl, int load_case, double safety_factor, double required);
-void write_t_len(ResultFile& trl, double ordinary, double seismic, double towing, double tie_length);
-void write_hneir_anchor_pile(ResultFile& trl, double ordinary, double seismic, double towing, double pile);
-void write_hneir_group(ResultFile& trl, double push_in_tip, double pull_out_tip);
-void write_hsjsw(ResultFile& trl, int push_in_checked, int pull_out_checked, int negative_friction_checked);
+void write_hbnf(std::FILE* trl, int load_case, double safety_factor, double required);
+void write_t_len(std::FILE* trl, double ordinary, double seismic, double towing, double tie_length);
+void write_hneir_anchor_pile(std::FILE* trl, double ordinary, double seismic, double towing, double pile);
+void write_hneir_group(std::FILE* trl, double push_in_tip, double pull_out_tip);
+void write_hsjsw(std::FILE* trl, int push_in_checked, int pull_out_checked, int negative_friction_checked);
 
 // A bearing case (1-based): the load and capacity of each checked pile. With
 // neither pile checked nothing is written.
@@ -55,20 +55,20 @@ struct bearing_case_line {
   double push_in_load = 0, push_in_capacity = 0;
   double pull_out_load = 0, pull_out_capacity = 0;
 };
-void write_hsij(ResultFile& trl, int bearing_case, const bearing_case_line& line);
+void write_hsij(std::FILE* trl, int bearing_case, const bearing_case_line& line);
 
-void write_hnega(ResultFile& trl, double ra, double bearing_left, double ra_again, double body_left);
+void write_hnega(std::FILE* trl, double ra, double bearing_left, double ra_again, double body_left);
 
 // --- TAIHARA.TRL ---
 
-void write_tizai(ResultFile& trl, int tie_kind, int steel, int towing, std::string_view name);
-void write_t_elm_rod(ResultFile& trl, double diameter, double area);
-void write_t_elm_member(ResultFile& trl, std::string_view name);
-void write_t_ta_rod(ResultFile& trl, int load_case, double tension, double stress, double allowable,
+void write_tizai(std::FILE* trl, int tie_kind, int steel, int towing, std::string_view name);
+void write_t_elm_rod(std::FILE* trl, double diameter, double area);
+void write_t_elm_member(std::FILE* trl, std::string_view name);
+void write_t_ta_rod(std::FILE* trl, int load_case, double tension, double stress, double allowable,
                     double allowable_up_to_40, double allowable_over_40);
-void write_t_ta_member(ResultFile& trl, int load_case, double tension, double allowable_tension);
-void write_hroks(ResultFile& trl, int side, double section_modulus, std::string_view name, int present);
-void write_rsgm(ResultFile& trl, int load_case, int side, double moment, double stress, double allowable);
+void write_t_ta_member(std::FILE* trl, int load_case, double tension, double allowable_tension);
+void write_hroks(std::FILE* trl, int side, double section_modulus, std::string_view name, int present);
+void write_rsgm(std::FILE* trl, int load_case, int side, double moment, double stress, double allowable);
 
 // A text in double quotes, inner double quotes doubled.
 std::string quoted(std::string_view text);

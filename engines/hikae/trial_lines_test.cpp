@@ -6,6 +6,7 @@
 
 #include "engines/common/readers.h"
 #include "engines/hikae/hikae_input.h"
+#include "engines/hikae/result_file.h"
 #include "engines/hikae/test_support.h"
 
 namespace hikae {
@@ -18,22 +19,22 @@ TEST(TrialLines, HikaeTrlLinesFollowTheirFormats) {
   ScratchFolder folder;
   {
     ResultFile trl("HIKAE.TRL");
-    write_hkesw(trl, 0);
-    write_httrl(trl, 1);
-    write_hdnmn_anchor_pile(trl, 3, 1340.6, "SP-III");
-    write_hsgm(trl, kOrdinaryCase, {512.34567, 150.26, 180.0, 2.5, 5.0}, false);
-    write_hsgm(trl, kTowingCase, {512.3, 150.2, 431.25, 0.0, 0.0}, true);
-    write_hdnmn_group_pile(trl, 238.75, "pipe 600");
-    write_hbnf(trl, kSeismicCase, 2.456, 2.0);
-    write_t_len(trl, 21.3, 0.0, 0.0, 22.0);
-    write_hneir_anchor_pile(trl, -5.25, -6.5, 0.0, -7.0);
-    write_hneir_group(trl, -20.0, -22.5);
-    write_hsjsw(trl, 1, 0, 1);
-    write_hsij(trl, 1, {true, true, 100.5, 200.25, 50.0, 60.0});
-    write_hsij(trl, 2, {true, false, 100.5, 200.25, 0, 0});
-    write_hsij(trl, 3, {false, true, 0, 0, 50.0, 60.0});
-    write_hsij(trl, 3, {false, false, 1, 2, 3, 4});
-    write_hnega(trl, 1.0, 2.0, 1.0, 3.0);
+    write_hkesw(trl.get(), 0);
+    write_httrl(trl.get(), 1);
+    write_hdnmn_anchor_pile(trl.get(), 3, 1340.6, "SP-III");
+    write_hsgm(trl.get(), kOrdinaryCase, {512.34567, 150.26, 180.0, 2.5, 5.0}, false);
+    write_hsgm(trl.get(), kTowingCase, {512.3, 150.2, 431.25, 0.0, 0.0}, true);
+    write_hdnmn_group_pile(trl.get(), 238.75, "pipe 600");
+    write_hbnf(trl.get(), kSeismicCase, 2.456, 2.0);
+    write_t_len(trl.get(), 21.3, 0.0, 0.0, 22.0);
+    write_hneir_anchor_pile(trl.get(), -5.25, -6.5, 0.0, -7.0);
+    write_hneir_group(trl.get(), -20.0, -22.5);
+    write_hsjsw(trl.get(), 1, 0, 1);
+    write_hsij(trl.get(), 1, {true, true, 100.5, 200.25, 50.0, 60.0});
+    write_hsij(trl.get(), 2, {true, false, 100.5, 200.25, 0, 0});
+    write_hsij(trl.get(), 3, {false, true, 0, 0, 50.0, 60.0});
+    write_hsij(trl.get(), 3, {false, false, 1, 2, 3, 4});
+    write_hnega(trl.get(), 1.0, 2.0, 1.0, 3.0);
     trl.close();
   }
   EXPECT_EQ(file_text("HIKAE.TRL"),
@@ -58,14 +59,14 @@ TEST(TrialLines, TaiharaTrlLinesFollowTheirFormats) {
   ScratchFolder folder;
   {
     ResultFile trl("TAIHARA.TRL");
-    write_tizai(trl, 1, 1, 0, "SS400");
-    write_t_elm_rod(trl, 65.0, 3019.0705);
-    write_t_ta_rod(trl, kOrdinaryCase, 240.0, 79.5, 86.0, 94.0, 86.0);
-    write_tizai(trl, 2, 5, 1, "タイブル");
-    write_t_elm_member(trl, "TB26");
-    write_t_ta_member(trl, kTowingCase, 300.0, 344.0);
-    write_hroks(trl, 1, 89.08, "2[150×75×6.5×10.0", 0);
-    write_rsgm(trl, kSeismicCase, 1, 51.2, 222.6, 210.0);
+    write_tizai(trl.get(), 1, 1, 0, "SS400");
+    write_t_elm_rod(trl.get(), 65.0, 3019.0705);
+    write_t_ta_rod(trl.get(), kOrdinaryCase, 240.0, 79.5, 86.0, 94.0, 86.0);
+    write_tizai(trl.get(), 2, 5, 1, "タイブル");
+    write_t_elm_member(trl.get(), "TB26");
+    write_t_ta_member(trl.get(), kTowingCase, 300.0, 344.0);
+    write_hroks(trl.get(), 1, 89.08, "2[150×75×6.5×10.0", 0);
+    write_rsgm(trl.get(), kSeismicCase, 1, 51.2, 222.6, 210.0);
     trl.close();
   }
   EXPECT_EQ(file_text("TAIHARA.TRL"),
@@ -83,7 +84,7 @@ TEST(TrialLines, ANameHoldingADoubleQuoteStaysOneTextOfItsLine) {
   ScratchFolder folder;
   {
     ResultFile trl("TAIHARA.TRL");
-    write_hroks(trl, 0, 280.0, "H-400 \"special\", site", 1);
+    write_hroks(trl.get(), 0, 280.0, "H-400 \"special\", site", 1);
     trl.close();
   }
   const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen("TAIHARA.TRL", "rb"), &std::fclose);

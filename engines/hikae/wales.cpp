@@ -199,9 +199,9 @@ void select_wale(ResultFile& trl, wale_record& r, int side, const hikae_input& i
     if (!(modulus > 0.0)) continue;
     take_row(r, row, modulus);
     r.chosen = static_cast<int>(position) + 1;
-    write_hroks(trl, side, modulus, r.name, r.present);
+    write_hroks(trl.get(), side, modulus, r.name, r.present);
     for (int c = 0; c < kCaseCount; ++c) {
-      if (case_computed(r.loads.case_switch, r.loads.towing_flag, c)) write_rsgm(trl, c, side, r.moment[c], r.stress[c], r.allowable[c]);
+      if (case_computed(r.loads.case_switch, r.loads.towing_flag, c)) write_rsgm(trl.get(), c, side, r.moment[c], r.stress[c], r.allowable[c]);
     }
     if (bending_stress(r.governing_moment, modulus, !row.user_added) < r.governing_allowable) return;
   }
