@@ -1,6 +1,6 @@
 // Run on the shipped sample project, end to end: the main program writes the
-// engine input files, and the chain starts the real VERILIST, EPRESS and NEIRE between
-// stand-ins for the programs that are not built yet.
+// engine input files, and the chain starts the real VERILIST, RQDX1SEK, EPRESS and
+// NEIRE between stand-ins for the programs that are not built yet.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -12,6 +12,7 @@
 #include "app/commands/console_session.h"
 #include "app/run/chain.h"
 #include "platform/text.h"
+#include "reports/common/testing/chapter_grammar.h"
 
 namespace fs = std::filesystem;
 
@@ -27,7 +28,7 @@ protected:
       const std::string name = entry.path().filename().string();
       if (entry.is_regular_file() && name != "CMakeLists.txt" && name != "README.md") fs::copy_file(entry.path(), folder_ / name);
     }
-    for (const char* program : {"VERILIST", "EPRESS", "NEIRE", "CANDPICK", "FAILANG"}) {
+    for (const char* program : {"VERILIST", "RQDX1SEK", "EPRESS", "NEIRE", "CANDPICK", "FAILANG"}) {
       fs::copy_file(fs::path(PMV_PROGRAM_DIR) / program, folder_ / program);
     }
     for (const auto& step : run::kChain) {
@@ -59,16 +60,16 @@ protected:
 
 }  // namespace
 
-TEST_F(SampleChain, RunWritesTheInputsVerilistListsThemAndTheEnginesComputeBothCases) {
+TEST_F(SampleChain, RunWritesTheInputsTheListingsListThemAndTheEnginesComputeBothCases) {
   commands::ConsoleSession session;
   ASSERT_TRUE(session.open(folder_, folder_ / "SAMPLE.zd2"));
   const auto outcome = session.program.run();
   ASSERT_EQ(outcome.stage, commands::RunOutcome::Stage::Completed)
       << outcome.chain.failed_program << " " << run::describe_failure(outcome.chain);
 
-  // Every stand-in ran, in the order of the chain around EPRESS and NEIRE.
+  // Every stand-in ran, in the order of the chain around the programs built.
   EXPECT_EQ(platform::read_lines(folder_ / "STARTED.LOG").value_or(std::vector<std::string>{}),
-            (std::vector<std::string>{"RQDX1SEK", "PRESREP", "EMBREP", "HIKAE", "ANCREP", "RQDX1TRL"}));
+            (std::vector<std::string>{"PRESREP", "EMBREP", "HIKAE", "ANCREP", "RQDX1TRL"}));
 
   // VERILIST stamped the run's date and time and wrote the check list, one
   // generated template per chapter.
@@ -86,6 +87,12 @@ TEST_F(SampleChain, RunWritesTheInputsVerilistListsThemAndTheEnginesComputeBothC
     EXPECT_EQ(chapter->at(line), "$0  " + name);
     EXPECT_TRUE(fs::exists(folder_ / name)) << name;
   }
+
+  // RQDX1SEK listed the design conditions and drew the figures of both cases.
+  EXPECT_TRUE(report::testing::follows_chapter_grammar(folder_ / "VERILIST.PDT"));
+  EXPECT_TRUE(report::testing::follows_chapter_grammar(folder_ / "RQDX1000.PDT"));
+  EXPECT_TRUE(fs::exists(folder_ / "SJOKEN0.PZK"));
+  EXPECT_TRUE(fs::exists(folder_ / "SJOKEN1.PZK"));
 
   // The loads for the embedment engine: the leading "0", then both cases.
   const auto loads = platform::read_lines(folder_ / "GAIRYOK.DAT");
@@ -116,7 +123,7 @@ TEST_F(SampleChain, RunWritesTheInputsVerilistListsThemAndTheEnginesComputeBothC
   // EPRESS cleans up its temporary files; the listing's work files stay.
   for (const auto& entry : fs::directory_iterator(folder_)) {
     const std::string name = entry.path().filename().string();
-    if (name == "PFMTEMP.TMP" || name == "PFMCNT.TMP") continue;
+    if (name == "PFMTEMP.TMP" || name == "PFMCNT.TMP" || name == "PFMTITLE.TMP") continue;
     EXPECT_NE(entry.path().extension(), ".TMP") << entry.path();
   }
 }

@@ -11,6 +11,10 @@ constexpr int kResidualWhole = 1;
 constexpr int kLevelDecimals = 2;
 constexpr int kAllowanceDecimals = 2;
 constexpr int kRoundToDigits = 0;  // kh_rounding: plain rounding to the last digit
+constexpr int kPort = 0;
+constexpr int kPortStandard = 0;
+constexpr int kKhGiven = 0;
+constexpr double kNoUnitWeight = 0.001;
 
 }  // namespace
 
@@ -29,6 +33,25 @@ SeismicCoefficient design_seismic_coefficient(const design_conditions& dc) {
                       ? engine::round_to_decimals(coefficient.k, dc.kh_digits)
                       : engine::round_to_decimals(2.0 * coefficient.k, dc.kh_digits - 1) * 0.5;
   return coefficient;
+}
+
+bool kh_from_factors(const design_conditions& dc) {
+  return dc.cal_mode == kPort && dc.design_standard == kPortStandard && dc.kh_method != kKhGiven;
+}
+
+bool soil_row_listed(const SoilLayerRow& row) {
+  return row.wet_unit_weight >= kNoUnitWeight && row.saturated_unit_weight >= kNoUnitWeight;
+}
+
+bool soil_row_drawn(const SoilLayerRow& row) {
+  return row.wet_unit_weight >= kNoUnitWeight || row.saturated_unit_weight >= kNoUnitWeight;
+}
+
+int soil_rows_in_use(const std::array<SoilLayerRow, kSoilRows>& rows,
+                     bool (*in_use)(const SoilLayerRow&)) {
+  int count = 0;
+  while (count < kSoilRows && in_use(rows[count])) ++count;
+  return count;
 }
 
 double sea_side_years(const design_conditions& dc) {

@@ -20,6 +20,19 @@ struct SeismicCoefficient {
   double r = 0;
 };
 SeismicCoefficient design_seismic_coefficient(const design_conditions& dc);
+// Whether the design seismic coefficient is worked out from its factors: a
+// port design under the port standard with the factors chosen.
+bool kh_from_factors(const design_conditions& dc);
+
+// A soil row the lists print: both unit weights given. The first row that is
+// not ends the table.
+bool soil_row_listed(const SoilLayerRow& row);
+// A soil row the design-conditions figure draws: either unit weight given.
+// The first row that is not ends the table.
+bool soil_row_drawn(const SoilLayerRow& row);
+// The number of rows of `rows` before the first one that `in_use` rejects.
+int soil_rows_in_use(const std::array<SoilLayerRow, kSoilRows>& rows,
+                     bool (*in_use)(const SoilLayerRow&));
 
 // Port mode: the years the front wall corrodes on its sea side (protected
 // years count by their unprotected fraction), and the allowance of a rate

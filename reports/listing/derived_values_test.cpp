@@ -102,4 +102,37 @@ TEST_F(DerivedValues, RiverCorrosionAllowancesDoubleTheAllowanceOfOneFace) {
   EXPECT_DOUBLE_EQ(listing::both_faces_allowance(0.5025), 1.0);   // and to the even neighbour
 }
 
+TEST_F(DerivedValues, SoilRowsInUseByTheListsAndByTheFigure) {
+  // Rows 0 and 1 complete, row 2 with its wet unit weight only, row 3 empty
+  // (a hole), row 4 complete again.
+  std::array<listing::SoilLayerRow, listing::kSoilRows> rows{};
+  rows[0] = {2.0, 18.0, 20.0, 0, 30.0, 0, 0};
+  rows[1] = {-5.0, 17.0, 19.0, 0, 30.0, 0, 0};
+  rows[2] = {-9.0, 16.0, 0.0, 1, 0, 20.0, 0};
+  rows[4] = {-20.0, 18.0, 20.0, 0, 35.0, 0, 0};
+  EXPECT_EQ(listing::soil_rows_in_use(rows, listing::soil_row_listed), 2);
+  EXPECT_EQ(listing::soil_rows_in_use(rows, listing::soil_row_drawn), 3);
+  rows[2].wet_unit_weight = 0;
+  rows[2].saturated_unit_weight = 0.001;
+  EXPECT_EQ(listing::soil_rows_in_use(rows, listing::soil_row_drawn), 3);
+  // Every row in use.
+  for (auto& row : rows) row = rows[0];
+  EXPECT_EQ(listing::soil_rows_in_use(rows, listing::soil_row_listed), listing::kSoilRows);
+}
+
+TEST_F(DerivedValues, SeismicCoefficientFromFactorsOnlyForAPortDesignUnderThePortStandard) {
+  struct Case {
+    int cal_mode, design_standard, kh_method;
+    bool expected;
+  };
+  const Case cases[] = {{0, 0, 1, true}, {0, 0, 0, false}, {0, 1, 1, false}, {1, 0, 1, false}};
+  for (const Case& c : cases) {
+    listing::design_conditions dc;
+    dc.cal_mode = c.cal_mode;
+    dc.design_standard = c.design_standard;
+    dc.kh_method = c.kh_method;
+    EXPECT_EQ(listing::kh_from_factors(dc), c.expected) << c.cal_mode << c.design_standard << c.kh_method;
+  }
+}
+
 }  // namespace

@@ -24,11 +24,7 @@ std::vector<std::string> read_work_lines(std::string_view name) {
   return std::move(*lines);
 }
 
-void write_file(std::string_view name, const std::vector<std::string>& lines) {
-  if (!platform::write_lines(platform::find_file_ci(name), lines, platform::LineEnd::CrLf)) {
-    cannot_create(name);
-  }
-}
+constexpr std::size_t kTitleBytes = 255;
 
 bool is_marker(const std::string& line) { return !line.empty() && line.front() == kMarkerMark; }
 
@@ -97,7 +93,20 @@ void count_chapters() {
     counter = 0;
   }
   counts.push_back(std::to_string(counter));  // the last chapter ends with the file
-  write_file(kCountFileName, counts);
+  write_list_file(kCountFileName, counts);
+}
+
+std::vector<std::string> write_chapter_titles() {
+  std::vector<std::string> titles;
+  for (const std::string& line : read_work_lines(kWorkFileName)) {
+    if (!is_marker(line)) continue;
+    char marker[kTitleBytes + 1] = {};
+    char title[kTitleBytes + 1] = {};
+    std::sscanf(line.c_str(), "%255s %255s", marker, title);
+    titles.emplace_back(title);
+  }
+  write_list_file(kTitleFileName, titles);
+  return titles;
 }
 
 std::vector<std::string> split_chapters(std::string_view prefix) {
@@ -110,21 +119,29 @@ std::vector<std::string> split_chapters(std::string_view prefix) {
     std::vector<std::string> lines{name, std::to_string(count)};
     ++next;  // the chapter's marker line
     for (int n = 0; n < count && next < work.size(); ++n) lines.push_back(work[next++]);
-    write_file(name, lines);
+    write_list_file(name, lines);
     names.push_back(name);
   }
   return names;
 }
 
+void write_list_file(std::string_view name, const std::vector<std::string>& lines) {
+  if (!platform::write_lines(platform::find_file_ci(name), lines, platform::LineEnd::CrLf)) {
+    cannot_create(name);
+  }
+}
+
+std::string list_header_line(const job_header& header) {
+  return format("%4d%4d%4d%4d%4d%4d        %s", header.year, header.month, header.day, header.hour,
+                header.minute, header.second, header.name.c_str());
+}
+
 void write_list_chapter(std::string_view file_name, std::string_view title,
                         const job_header& header, const std::vector<std::string>& templates) {
-  std::vector<std::string> lines{std::string(title),
-                                 format("%4d%4d%4d%4d%4d%4d        %s", header.year, header.month,
-                                        header.day, header.hour, header.minute, header.second,
-                                        header.name.c_str()),
+  std::vector<std::string> lines{std::string(title), list_header_line(header),
                                  "$N0 " + std::string(title)};
   for (const std::string& name : templates) lines.push_back("$0  " + name);
-  write_file(file_name, lines);
+  write_list_file(file_name, lines);
 }
 
 }  // namespace listing

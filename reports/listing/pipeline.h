@@ -22,6 +22,7 @@ namespace listing {
 
 inline constexpr char kWorkFileName[] = "PFMTEMP.TMP";
 inline constexpr char kCountFileName[] = "PFMCNT.TMP";
+inline constexpr char kTitleFileName[] = "PFMTITLE.TMP";
 
 // The work file, created anew in the current folder. Text is appended as
 // printf output; each "\n" ends a line.
@@ -45,6 +46,11 @@ private:
 // The counting pass: writes PFMCNT.TMP from PFMTEMP.TMP.
 void count_chapters();
 
+// The titles of the chapters, for a list whose marker lines carry a title
+// after the marker word and one blank: writes them one per line to
+// PFMTITLE.TMP, in work-file order, and returns them.
+std::vector<std::string> write_chapter_titles();
+
 // The split pass: one template "<prefix><j>.PFM" per line of PFMCNT.TMP, j
 // from 0. Returns the template names in order.
 std::vector<std::string> split_chapters(std::string_view prefix);
@@ -53,6 +59,13 @@ std::vector<std::string> split_chapters(std::string_view prefix);
 // and time and the job name, the heading, and one placement line per template.
 void write_list_chapter(std::string_view file_name, std::string_view title,
                         const job_header& header, const std::vector<std::string>& templates);
+
+// The header line of a list's chapter file: the run's date and time and the
+// job name.
+std::string list_header_line(const job_header& header);
+
+// Writes a file of the listing (CR LF line ends); failure is fatal.
+void write_list_file(std::string_view name, const std::vector<std::string>& lines);
 
 // printf into a string.
 std::string format(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -10,7 +10,6 @@ namespace {
 using listing::word_for;
 
 constexpr int kPort = 0;
-constexpr int kPortStandard = 0;
 
 const char* considered(int flag) { return flag == 0 ? "検討しない" : "検討する"; }
 
@@ -58,12 +57,6 @@ void wall_levels(WorkFile& out, const char* marker, const design_conditions& dc)
   out.printf("  ◇ 矢板天端高(m)            %16.2lf\n", dc.pile_top_level);
   out.printf("  ◇ ﾀｲ材取付高(m)            %16.2lf\n", dc.tie_level);
   out.text(" ◎ 控え工\n");
-}
-
-// The design seismic coefficient is worked out from its factors only for a
-// port design under the port standard.
-bool kh_from_factors(const design_conditions& dc) {
-  return dc.cal_mode == kPort && dc.design_standard == kPortStandard && dc.kh_method != 0;
 }
 
 }  // namespace
@@ -179,7 +172,7 @@ int list_seismic_conditions(WorkFile& out, const design_conditions& dc) {
   out.text("@-3\n【地震時条件】\n\n");
   out.printf(" ◎ 震度の桁数                %s\n", dc.kh_digits == 2 ? "小数点以下2桁" : "小数点以下3桁");
   out.text(" ◎ 設計震度\n");
-  if (kh_from_factors(dc)) {
+  if (listing::kh_from_factors(dc)) {
     out.text("  ◇ 計算SW                   設計震度を係数から計算\n");
     out.printf("  ◇ 地域別震度               %16.2lf\n", dc.kh_regional);
     out.printf("  ◇ 地盤種別係数             %16.2lf\n", dc.kh_ground_factor);

@@ -2,6 +2,7 @@
 // earth pressures and the other external loads.
 #include <algorithm>
 
+#include "reports/listing/derived_values.h"
 #include "reports/verilist/chapters.h"
 
 namespace verilist {
@@ -11,7 +12,6 @@ namespace {
 constexpr int kPort = 0;
 constexpr int kPickedSteel = 2;
 constexpr int kTieRod = 0;
-constexpr double kNoUnitWeight = 0.001;
 constexpr double kNoForce = 0.01;
 
 // PC sheet piles (forms 4 to 6) do not corrode.
@@ -92,7 +92,7 @@ void soil_table(WorkFile& out, const char* marker_and_title,
   out.text("       (m)  (kN/m$U3$Z) (kN/m$U3$Z)  (度)  (kN/m$U2$Z)\n");
   for (int r = 0; r < listing::kSoilRows; ++r) {
     const listing::SoilLayerRow& row = rows[r];
-    if (row.wet_unit_weight < kNoUnitWeight || row.saturated_unit_weight < kNoUnitWeight) break;
+    if (!listing::soil_row_listed(row)) break;
     out.printf(" %2d  %6.2lf  %6.3lf  %6.3lf  ", r + 1, row.level, row.wet_unit_weight,
                row.saturated_unit_weight);
     if (row.kind == 0) {

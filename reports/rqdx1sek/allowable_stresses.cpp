@@ -1,0 +1,187 @@
+// The section of the allowable stresses: front wall, wale, tie member and
+// anchorage. Every member has a default for the normal case from its table;
+// the seismic and towing defaults follow from it, and a user value greater
+// than 0 takes the place of the default of its own case.
+#include <array>
+
+#include "engines/common/rounding.h"
+#include "reports/rqdx1sek/sections.h"
+
+namespace rqdx1sek {
+
+namespace {
+
+enum Case { kNormal, kSeismic, kTowing, kCases };
+using CaseValues = std::array<double, kCases>;
+
+constexpr double kSeismicIncrease = 1.5;
+constexpr double kNoStress = 0;  // a member listed by its label alone
+
+// A stress table row: the member's label and its normal-case default.
+struct Member {
+  const char* label;
+  double normal;
+};
+
+constexpr char kPcLabel[] = " PC 矢 板             ";
+constexpr Member kWallPipe[] = {{" 鋼管矢板 (SKY400)    ", 140.0}, {" 鋼管矢板 (SKY490)    ", 185.0}};
+constexpr Member kWallSheet[] = {{" 鋼 矢 板 (SY295)     ", 180.0}, {" 鋼 矢 板 (SY390)     ", 235.0}};
+constexpr Member kWale = {" 一般鋼材 (SS400)     ", 140.0};
+constexpr Member kAnchorPipePile[] = {{" 控 え 工 (SKK400)    ", 140.0}, {" 控 え 工 (SKK490)    ", 185.0}};
+constexpr Member kAnchorHPile[] = {{" 控 え 工 (SHK400)    ", 140.0}, {" 控 え 工 (SHK490)    ", 185.0}};
+constexpr Member kAnchorSheet[] = {{" 控え矢板 (SY295)     ", 180.0}, {" 控え矢板 (SY390)     ", 235.0}};
+constexpr Member kGroupPipe[2][2] = {{{" 控え工1  (SKK400)    ", 140.0}, {" 控え工1  (SKK490)    ", 185.0}},
+                                     {{" 控え工2  (SKK400)    ", 140.0}, {" 控え工2  (SKK490)    ", 185.0}}};
+constexpr Member kGroupH[2][2] = {{{" 控え工1  (SHK400)    ", 140.0}, {" 控え工1  (SHK490)    ", 185.0}},
+                                  {{" 控え工2  (SHK400)    ", 140.0}, {" 控え工2  (SHK490)    ", 185.0}}};
+
+// Tie rods by grade: the label of the first diameter class and the normal
+// defaults of both classes (φ ≦ 40 mm, 40 mm ＜ φ; 0 where the grade has one).
+struct TieRodGrade {
+  const char* label;
+  double normal[2];
+};
+constexpr TieRodGrade kTieRods[] = {
+    {"タイロッド(SS400)     [φ≦40mm]", {94.0, 86.0}},
+    {"タイロッド(SS490)     [φ≦40mm]", {110.0, 102.0}},
+    {"タイロッド(高張力鋼490)         ", {130.0, kNoStress}},
+    {"タイロッド(高張力鋼590)         ", {156.0, kNoStress}},
+    {"タイロッド(高張力鋼690)         ", {176.0, kNoStress}},
+    {"タイロッド(高張力鋼740)         ", {216.0, kNoStress}},
+};
+constexpr char kTieRodClass2Label[] = "                      [40mm＜φ]";
+constexpr const char* kTieLabels[] = {"タイブル                        ", "タイケーブル                    ",
+                                      "タイロープ                      "};
+
+constexpr int kAnchorPile = 0;
+constexpr int kPileGroup = 2;
+constexpr int kSteelPipePiles = 0;  // group_pile_kind
+
+bool pc_form(int form) { return form == 4 || form == 5 || form == 6; }
+
+// Table entry 0 for grade 0, entry 1 for any other grade.
+int grade_entry(int grade) { return grade == 0 ? 0 : 1; }
+
+// The user value where one is given, else the default.
+double user_or(double user, double fallback) { return user > 0 ? user : fallback; }
+
+CaseValues with_users(CaseValues defaults, const CaseValues& users) {
+  for (int c = 0; c < kCases; ++c) defaults[c] = user_or(users[c], defaults[c]);
+  return defaults;
+}
+
+// Seismic and towing defaults of 1.5 times the normal default.
+CaseValues increased_defaults(double normal) {
+  return {normal, kSeismicIncrease * normal, kSeismicIncrease * normal};
+}
+
+class StressRows {
+public:
+  StressRows(WorkFile& out, const design_conditions& dc) : out_(out), dc_(dc) {}
+
+  // Rows with a 22-column label; `towing` says whether the member has a towing row.
+  void narrow(const char* label, const CaseValues& values, bool towing = true) {
+    static constexpr const char* kFormats[] = {"    %22s                 [常    時] %6.1lf N/mm$U2$Z\n",
+                                               "    %22s                 [地 震 時] %6.1lf N/mm$U2$Z\n",
+                                               "    %22s                 [けん引時] %6.1lf N/mm$U2$Z\n"};
+    rows(kFormats, label, values, towing);
+  }
+  // Rows with a 32-column label (tie members).
+  void wide(const char* label, const CaseValues& values) {
+    static constexpr const char* kFormats[] = {"    %32s       [常    時] %6.1lf N/mm$U2$Z\n",
+                                               "    %32s       [地 震 時] %6.1lf N/mm$U2$Z\n",
+                                               "    %32s       [けん引時] %6.1lf N/mm$U2$Z\n"};
+    rows(kFormats, label, values, true);
+  }
+  void narrow_label(const char* label) { out_.printf("    %22s\n", label); }
+  void wide_label(const char* label) { out_.printf("     %32s\n", label); }
+
+private:
+  void rows(const char* const (&formats)[kCases], const char* label, const CaseValues& values, bool towing) {
+    out_.printf(formats[kNormal], label, values[kNormal]);
+    if (dc_.case_seismic == 1) out_.printf(formats[kSeismic], "", values[kSeismic]);
+    if (towing && dc_.case_towing == 1) out_.printf(formats[kTowing], "", values[kTowing]);
+  }
+
+  WorkFile& out_;
+  const design_conditions& dc_;
+};
+
+void front_wall(StressRows& rows, const design_conditions& dc) {
+  if (pc_form(dc.wall_form)) {
+    rows.narrow_label(kPcLabel);
+    return;
+  }
+  const Member& member = (dc.wall_form == 3 ? kWallPipe : kWallSheet)[grade_entry(dc.wall_grade)];
+  const CaseValues users{dc.wall_allowable_normal, dc.wall_allowable_seismic, 0};
+  rows.narrow(member.label, with_users(increased_defaults(member.normal), users), false);
+}
+
+void wale(StressRows& rows, const design_conditions& dc) {
+  const CaseValues users{dc.wale_allowable_normal, dc.wale_allowable_seismic, dc.wale_allowable_towing};
+  rows.narrow(kWale.label, with_users(increased_defaults(kWale.normal), users));
+}
+
+void tie_member(StressRows& rows, const design_conditions& dc) {
+  if (dc.tie_kind >= 1 && dc.tie_kind <= 3) {
+    rows.wide_label(kTieLabels[dc.tie_kind - 1]);
+    return;
+  }
+  const int last = static_cast<int>(std::size(kTieRods)) - 1;
+  const TieRodGrade& grade = kTieRods[dc.tie_rod_grade >= 0 && dc.tie_rod_grade < last ? dc.tie_rod_grade : last];
+  for (int diameter_class = 0; diameter_class < 2; ++diameter_class) {
+    const double normal = grade.normal[diameter_class];
+    if (normal == kNoStress) break;
+    const double increased = engine::round_to_decimals(kSeismicIncrease * normal, 0);
+    const CaseValues users{dc.tie_allowable[kNormal][diameter_class], dc.tie_allowable[kSeismic][diameter_class],
+                           dc.tie_allowable[kTowing][diameter_class]};
+    rows.wide(diameter_class == 0 ? grade.label : kTieRodClass2Label,
+              with_users({normal, increased, increased}, users));
+  }
+}
+
+// The anchorage of an anchor sheet pile or pile, by its form and grade. A
+// steel-pipe sheet pile takes the front wall's labels and defaults.
+const Member* anchor_member(const design_conditions& dc) {
+  const int entry = grade_entry(dc.anchor_grade);
+  switch (dc.anchor_form) {
+    case 3: return &kWallPipe[entry];
+    case 7: return &kAnchorHPile[entry];
+    case 8: return &kAnchorPipePile[entry];
+    default: return &kAnchorSheet[entry];
+  }
+}
+
+void anchorage(StressRows& rows, const design_conditions& dc) {
+  if (dc.anchorage_type == kAnchorPile) {
+    if (pc_form(dc.anchor_form)) {
+      rows.narrow_label(kPcLabel);
+      return;
+    }
+    const Member& member = *anchor_member(dc);
+    const CaseValues users{dc.anchor_allowable_normal, dc.anchor_allowable_seismic, dc.anchor_allowable_towing};
+    rows.narrow(member.label, with_users(increased_defaults(member.normal), users));
+  } else if (dc.anchorage_type == kPileGroup) {
+    for (int pile = 0; pile < 2; ++pile) {
+      const bool pipes = dc.group_pile_kind == kSteelPipePiles;
+      const Member& member = pipes ? kGroupPipe[pile][grade_entry(dc.group_pipe_grade[pile])]
+                                   : kGroupH[pile][grade_entry(dc.group_h_grade[pile])];
+      rows.narrow(member.label, increased_defaults(member.normal));
+    }
+  }
+}
+
+}  // namespace
+
+int list_allowable_stresses(WorkFile& out, const design_conditions& dc) {
+  out.text("@-9 許容応力度\n");
+  StressRows rows(out, dc);
+  front_wall(rows, dc);
+  wale(rows, dc);
+  tie_member(rows, dc);
+  anchorage(rows, dc);
+  out.text("\n");
+  return 0;
+}
+
+}  // namespace rqdx1sek

@@ -1,0 +1,334 @@
+#include "reports/rqdx1sek/conditions_figure.h"
+
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <string_view>
+
+#include "reports/common/figure_file.h"
+#include "reports/common/figure_primitives.h"
+#include "reports/common/zero_fill.h"
+#include "reports/listing/derived_values.h"
+#include "reports/listing/pipeline.h"
+
+namespace rqdx1sek {
+
+namespace {
+
+using listing::format;
+using report::FigureFile;
+
+// The page and its parts, in figure units.
+constexpr int kFrameRight = 3900;
+constexpr int kFrameBottom = 5900;
+constexpr int kStripBottom = 300;
+constexpr int kAreaLeft = 100;
+constexpr int kAreaRight = 3800;
+constexpr int kWallX = 1950;
+constexpr double kLevelSpan = 5000;     // the drawing area's height 5200 less the reserve
+constexpr double kLevelShift = 200;     // the levels sit this far below the area's centre
+constexpr double kCentreY = 3100;       // the drawing area's centre (y 500 to 5700)
+constexpr double kEqualLevelsSpan = 1;  // metres, when every level is the same
+constexpr int kTextHeight = 70;
+constexpr int kTextWidth = 75;
+constexpr double kByteWidth = kTextWidth / 2.0;
+constexpr int kLabelInset = 150;
+constexpr int kHatchLength = 320;
+constexpr int kArrowHeight = 200;
+constexpr int kArrowPitch = 100;
+constexpr int kPen = 2;
+constexpr int kThinPen = 1;
+constexpr int kSolid = 0;
+constexpr int kSeaLabelX = kAreaLeft + kLabelInset;
+constexpr double kNoSurcharge = 0.001;
+constexpr double kFlatSlope = 0.0001;  // radians
+constexpr int kPort = 0;
+constexpr int kCohesiveSoil = 1;
+constexpr double kPortBuoyancy = 10.0;
+constexpr double kRiverBuoyancy = 9.0;
+constexpr int kLabelledSeaRows = listing::kSoilRows - 1;  // the last sea-side layer gets no constants
+
+enum class Side { Land = 1, Sea = 2 };
+
+// The element coordinates of one figure.
+struct ConditionsElements {
+  int cap_top_y, bottom_y, ground_y, rwl_y, seabed_y, hwl_y, lwl_y, tie_y;
+  int land_rows, sea_rows;
+  int land_y[listing::kSoilRows];
+  int sea_y[listing::kSoilRows];
+  int cap_leader_x, tie_leader_x;
+};
+
+int truncated(double value) { return report::figure_coordinate(value); }
+
+int bytes(const std::string& text) { return static_cast<int>(text.size()); }
+
+std::string level_label(double level) { return format("%+1.2lf", level); }
+
+// The x of a label right-aligned on the line end `end_x`.
+int right_aligned_x(int end_x, const std::string& label) {
+  return end_x - kLabelInset - (bytes(label) * kTextWidth) / 2;
+}
+
+double seabed_level(const design_conditions& dc, FigureCase figure_case) {
+  return figure_case == FigureCase::Normal ? dc.seabed_level_normal : dc.seabed_level_seismic;
+}
+
+double slope_radians(const design_conditions& dc) { return dc.seabed_slope * std::numbers::pi / 180.0; }
+
+void label(FigureFile& file, double x, double y, std::string_view text, int angle = 0) {
+  file.text(truncated(x), truncated(y), kTextHeight, kTextWidth, angle, kPen, text);
+}
+
+void line(FigureFile& file, double x1, double y1, double x2, double y2, int pen = kPen) {
+  file.line(x1, y1, x2, y2, kSolid, pen);
+}
+
+void init_conditions_figure(report::figure_setup& setup) {
+  setup.frame_x1 = 0;
+  setup.frame_x2 = kFrameRight;
+  setup.frame_y1 = 0;
+  setup.frame_y2 = kFrameBottom;
+  setup.strip_y = kStripBottom;
+  report::set_figure_angle(setup, 0);
+  setup.page_offset_x = 0;
+  setup.page_offset_y = 0;
+  setup.text_height = kTextHeight;
+  setup.text_width = kTextWidth;
+}
+
+// The leader's left end at the wall for a label whose value is printed with
+// three decimals.
+int leader_x(const std::string& text) { return truncated(kWallX - (bytes(text) + 2) * kByteWidth); }
+
+void place_conditions_elements(const design_conditions& dc, const FigureScale& s, ConditionsElements& e,
+                               FigureCase figure_case) {
+  e.cap_top_y = level_y(s, dc.cap_top_level);
+  e.bottom_y = level_y(s, dc.calc_range_bottom);
+  e.ground_y = level_y(s, dc.soil_land[0].level);
+  e.rwl_y = level_y(s, dc.residual_water_level);
+  e.seabed_y = level_y(s, seabed_level(dc, figure_case));
+  e.hwl_y = level_y(s, dc.hwl);
+  e.lwl_y = level_y(s, dc.lwl);
+  e.tie_y = level_y(s, dc.tie_level);
+  e.land_rows = listing::soil_rows_in_use(dc.soil_land, listing::soil_row_drawn);
+  e.sea_rows = listing::soil_rows_in_use(dc.soil_sea, listing::soil_row_drawn);
+  for (int i = 0; i < e.land_rows; ++i) e.land_y[i] = level_y(s, dc.soil_land[i].level);
+  for (int i = 0; i < e.sea_rows; ++i) e.sea_y[i] = level_y(s, dc.soil_sea[i].level);
+  e.cap_leader_x = leader_x(format("%+1.3lf", dc.cap_top_level));
+  e.tie_leader_x = leader_x(format("ﾀｲ材取付高 %+1.3lf", dc.tie_level));
+}
+
+void draw_ground_surface(FigureFile& file, const design_conditions& dc, const ConditionsElements& e) {
+  line(file, kWallX, e.ground_y, kAreaRight, e.ground_y);
+  report::draw_ground_hatch(file, kAreaRight - kLabelInset - kHatchLength, e.ground_y, 0);
+  const std::string text = level_label(dc.soil_land[0].level);
+  label(file, right_aligned_x(kAreaRight, text), e.ground_y, text);
+}
+
+// The sea bed's y at its outer end.
+double seabed_outer_y(const design_conditions& dc, const ConditionsElements& e) {
+  return e.seabed_y + std::tan(slope_radians(dc)) * (kWallX - kAreaLeft);
+}
+
+void draw_seabed_line(FigureFile& file, const design_conditions& dc, const ConditionsElements& e,
+                      FigureCase figure_case) {
+  const double s = slope_radians(dc);
+  const double outer_y = seabed_outer_y(dc, e);
+  line(file, kWallX, e.seabed_y, kAreaLeft, outer_y);
+  report::draw_ground_hatch(file, truncated(kAreaLeft + kLabelInset * std::cos(s)),
+                            truncated(outer_y - kLabelInset * std::sin(s)), s);
+  const std::string text = format("D.L. %+1.2lf", seabed_level(dc, figure_case));
+  label(file, kAreaLeft + kByteWidth, e.seabed_y, text);
+  if (std::fabs(s) >= kFlatSlope) {
+    line(file, kAreaLeft + kLabelInset + (bytes(text) * kTextWidth) / 2, e.seabed_y, kAreaLeft, e.seabed_y);
+  }
+}
+
+void label_soil_layer(FigureFile& file, const design_conditions& dc, Side side, int row, int upper_y,
+                      int lower_y) {
+  const listing::SoilLayerRow& r = (side == Side::Land ? dc.soil_land : dc.soil_sea)[row];
+  const double x = side == Side::Land ? kWallX + 2.5 * kTextWidth : kAreaLeft + 5 * kTextWidth;
+  const double y = (upper_y + lower_y) / 2.0;
+  const double submerged = dc.cal_mode == kPort ? r.saturated_unit_weight - kPortBuoyancy
+                                                : r.wet_unit_weight - kRiverBuoyancy;
+  if (r.kind == kCohesiveSoil) {
+    label(file, x, y - kTextHeight / 4.0, format("γ =%8.3lf,γ'=%8.3lf", r.wet_unit_weight, submerged));
+    label(file, x, y + 1.25 * kTextHeight, format("ｃ =%8.3lf・Ｚ+%8.3lf", r.cohesion_gradient, r.cohesion));
+  } else {
+    label(file, x, y + kTextHeight / 2.0,
+          format("γ =%8.3lf,γ'=%8.3lf,φ =%4.1lfﾟ", r.wet_unit_weight, submerged, r.friction_angle));
+  }
+}
+
+void draw_land_layers(FigureFile& file, const design_conditions& dc, const ConditionsElements& e) {
+  for (int i = 1; i < e.land_rows; ++i) {
+    line(file, kWallX, e.land_y[i], kAreaRight, e.land_y[i]);
+    const std::string text = level_label(dc.soil_land[i].level);
+    label(file, right_aligned_x(kAreaRight, text), e.land_y[i], text);
+  }
+  line(file, kWallX, e.bottom_y, kAreaRight, e.bottom_y);
+  const std::string bottom = level_label(dc.calc_range_bottom);
+  label(file, right_aligned_x(kAreaRight, bottom), e.bottom_y, bottom);
+  for (int i = 0; i < e.land_rows; ++i) {
+    label_soil_layer(file, dc, Side::Land, i, e.land_y[i], i + 1 < e.land_rows ? e.land_y[i + 1] : e.bottom_y);
+  }
+}
+
+void draw_sea_layers(FigureFile& file, const design_conditions& dc, const ConditionsElements& e,
+                     FigureCase figure_case) {
+  const double seabed = seabed_level(dc, figure_case);
+  for (int i = 1; i < e.sea_rows; ++i) {
+    if (dc.soil_sea[i].level >= seabed) continue;
+    line(file, kWallX, e.sea_y[i], kAreaLeft, e.sea_y[i]);
+    label(file, kSeaLabelX, e.sea_y[i], level_label(dc.soil_sea[i].level));
+  }
+  line(file, kWallX, e.bottom_y, kAreaLeft, e.bottom_y);
+  label(file, kSeaLabelX, e.bottom_y, level_label(dc.calc_range_bottom));
+  for (int i = 0; i < e.sea_rows && i < kLabelledSeaRows; ++i) {
+    const bool last = i + 1 >= e.sea_rows;
+    const double next_level = last ? dc.calc_range_bottom : dc.soil_sea[i + 1].level;
+    if (dc.soil_sea[i].level > seabed && next_level >= seabed) continue;
+    label_soil_layer(file, dc, Side::Sea, i, e.sea_y[i], last ? e.bottom_y : e.sea_y[i + 1]);
+  }
+}
+
+void draw_rwl_mark(FigureFile& file, const design_conditions& dc, const ConditionsElements& e) {
+  line(file, kWallX, e.rwl_y, kAreaRight, e.rwl_y);
+  const std::string text = format("R.W.L. %+1.2lf", dc.residual_water_level);
+  const int x = right_aligned_x(kAreaRight, text);
+  label(file, x, e.rwl_y, text);
+  report::draw_water_level_mark(file, truncated(x - 1.5 * kTextWidth), e.rwl_y);
+}
+
+// H.W.L. and L.W.L. on the sea side.
+void draw_sea_water_level(FigureFile& file, int y, const char* format_text, double level) {
+  line(file, kWallX, y, kAreaLeft, y);
+  report::draw_water_level_mark(file, kSeaLabelX, y);
+  label(file, kSeaLabelX + 1.5 * kTextWidth, y, format(format_text, level));
+}
+
+void draw_hwl_mark(FigureFile& file, const design_conditions& dc, const ConditionsElements& e) {
+  draw_sea_water_level(file, e.hwl_y, "H.W.L. %+1.2lf", dc.hwl);
+}
+
+void draw_lwl_mark(FigureFile& file, const design_conditions& dc, const ConditionsElements& e) {
+  draw_sea_water_level(file, e.lwl_y, "L.W.L. %+1.2lf", dc.lwl);
+}
+
+// A level at the wall with its leader and label.
+void draw_wall_level(FigureFile& file, int y, int leader_left, const std::string& text) {
+  line(file, kWallX, y, leader_left, y);
+  label(file, leader_left + kByteWidth, y, text);
+}
+
+void draw_superstructure_top(FigureFile& file, const design_conditions& dc, const ConditionsElements& e) {
+  draw_wall_level(file, e.cap_top_y, e.cap_leader_x, level_label(dc.cap_top_level));
+}
+
+void draw_tie_level(FigureFile& file, const design_conditions& dc, const ConditionsElements& e) {
+  draw_wall_level(file, e.tie_y, e.tie_leader_x, format("ﾀｲ材取付高 %+1.2lf", dc.tie_level));
+}
+
+std::string surcharge_label(double load, FigureCase figure_case) {
+  return format(figure_case == FigureCase::Normal ? "ｗ =%8.3lf kN/m\\U2" : "ｗ'=%8.3lf kN/m\\U2", load);
+}
+
+int draw_surcharge_arrows(FigureFile& file, const design_conditions& dc, const ConditionsElements& e,
+                          FigureCase figure_case) {
+  const bool normal = figure_case == FigureCase::Normal;
+  const double active = normal ? dc.surcharge_active_normal : dc.surcharge_active_seismic;
+  const double passive = normal ? dc.surcharge_passive_normal : dc.surcharge_passive_seismic;
+  if (active < kNoSurcharge && passive < kNoSurcharge) return 1;
+  if (active > 0) {
+    const int top = e.ground_y - kArrowHeight;
+    file.arrow(kWallX, top, kWallX, e.ground_y, 1);
+    line(file, kWallX, top, kAreaRight, top, kThinPen);
+    for (int k = 1; k <= (kAreaRight - kWallX) / kArrowPitch; ++k) {
+      file.arrow(kWallX + kArrowPitch * k, top, kWallX + kArrowPitch * k, e.ground_y, 1);
+    }
+    label(file, kWallX, top, surcharge_label(active, figure_case));
+  }
+  if (passive > 0) {
+    const double s = slope_radians(dc);
+    const double outer_y = seabed_outer_y(dc, e);
+    file.arrow(kWallX, e.seabed_y - kArrowHeight, kWallX, e.seabed_y, 1);
+    line(file, kWallX, e.seabed_y - kArrowHeight, kAreaLeft, outer_y - kArrowHeight, kThinPen);
+    const int arrows = truncated((kWallX - kAreaLeft) * std::cos(s) / kArrowPitch);
+    for (int k = 1; k <= arrows; ++k) {
+      const double x = kWallX - kArrowPitch * k;
+      const double y = e.seabed_y + kArrowPitch * k * std::tan(s);
+      file.arrow(x, y - kArrowHeight, x, y, 1);
+    }
+    label(file, kAreaLeft, outer_y - kArrowHeight, surcharge_label(passive, figure_case),
+          static_cast<int>(dc.seabed_slope));
+  }
+  return 0;
+}
+
+void widen(double level, double& top, double& bottom) {
+  if (level > top) top = level;
+  if (level < bottom) bottom = level;
+}
+
+}  // namespace
+
+bool case_considered(const design_conditions& dc, FigureCase figure_case) {
+  return (figure_case == FigureCase::Normal ? dc.case_normal : dc.case_seismic) == 1;
+}
+
+std::string conditions_figure_name(FigureCase figure_case) {
+  return format("SJOKEN%d.PZK", static_cast<int>(figure_case));
+}
+
+FigureScale scale_conditions_figure(const design_conditions& dc) {
+  double top = -999999.9;
+  double bottom = 999999.9;
+  const int land_rows = listing::soil_rows_in_use(dc.soil_land, listing::soil_row_drawn);
+  const int sea_rows = listing::soil_rows_in_use(dc.soil_sea, listing::soil_row_drawn);
+  for (int i = 0; i < land_rows; ++i) widen(dc.soil_land[i].level, top, bottom);
+  for (int i = 0; i < sea_rows; ++i) widen(dc.soil_sea[i].level, top, bottom);
+  for (const double level : {dc.calc_range_bottom, dc.residual_water_level, dc.hwl, dc.cap_top_level}) {
+    widen(level, top, bottom);
+  }
+  const double span = top > bottom ? top - bottom : kEqualLevelsSpan;
+  FigureScale scale;
+  scale.scale = kLevelSpan / span;
+  scale.centre_level = (top + bottom) / 2 + kLevelShift / scale.scale;
+  return scale;
+}
+
+int level_y(const FigureScale& scale, double level) {
+  return truncated((scale.centre_level - level) * scale.scale + kCentreY);
+}
+
+void write_conditions_figure(const design_conditions& dc, FigureCase figure_case) {
+  const auto scale = report::allocate_record<FigureScale>("(ERROR)-印字条件用のメモリーが確保できません.");
+  const auto elements =
+      report::allocate_record<ConditionsElements>("(ERROR)-印字座標用のメモリーが確保できません.");
+  report::figure_setup setup;
+  init_conditions_figure(setup);
+  *scale = scale_conditions_figure(dc);
+  place_conditions_elements(dc, *scale, *elements, figure_case);
+  const ConditionsElements& e = *elements;
+
+  const bool normal = figure_case == FigureCase::Normal;
+  FigureFile file(conditions_figure_name(figure_case), 2, normal ? "設計条件図[常時]" : "設計条件図[地震時]",
+                  "46 65", setup);
+  report::draw_title_box(file, normal ? "（設計条件図）［常　時］" : "（設計条件図）［地震時］",
+                         report::TitleStrip::Horizontal);
+  report::draw_line_segment(file, {kWallX, kWallX}, {e.cap_top_y, e.bottom_y});
+  draw_ground_surface(file, dc, e);
+  draw_seabed_line(file, dc, e, figure_case);
+  draw_land_layers(file, dc, e);
+  draw_sea_layers(file, dc, e, figure_case);
+  draw_rwl_mark(file, dc, e);
+  draw_hwl_mark(file, dc, e);
+  draw_lwl_mark(file, dc, e);
+  draw_superstructure_top(file, dc, e);
+  draw_tie_level(file, dc, e);
+  draw_surcharge_arrows(file, dc, e, figure_case);
+  file.close();
+}
+
+}  // namespace rqdx1sek

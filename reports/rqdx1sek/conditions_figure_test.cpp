@@ -1,0 +1,152 @@
+#include "reports/rqdx1sek/conditions_figure.h"
+
+#include <algorithm>
+
+#include "platform/text.h"
+#include "reports/listing/pipeline.h"
+#include "reports/listing/listing_test_folder.h"
+
+namespace {
+
+using rqdx1sek::design_conditions;
+using rqdx1sek::FigureCase;
+using Lines = std::vector<std::string>;
+
+// Three land-side layers from +2.00 down to the bottom -27.00 below a
+// superstructure at +3.00; one sea-side layer below the sea bed at -10.00.
+design_conditions three_layers() {
+  design_conditions dc;
+  dc.case_normal = 1;
+  dc.case_seismic = 1;
+  dc.cap_top_level = 3.0;
+  dc.tie_level = 1.0;
+  dc.hwl = 1.5;
+  dc.lwl = 0.0;
+  dc.residual_water_level = 1.0;
+  dc.seabed_level_normal = -10.0;
+  dc.seabed_level_seismic = -11.0;
+  dc.calc_range_bottom = -27.0;
+  dc.surcharge_active_normal = 10.0;
+  dc.surcharge_active_seismic = 5.0;
+  dc.soil_land[0] = {2.0, 18.0, 20.0, 0, 30.0, 0, 0};
+  dc.soil_land[1] = {-7.5, 16.0, 17.0, 1, 0, 20.0, 2.0};
+  dc.soil_land[2] = {-15.0, 18.0, 20.0, 0, 35.0, 0, 0};
+  dc.soil_sea[0] = {-10.0, 18.0, 20.0, 0, 30.0, 0, 0};
+  return dc;
+}
+
+class ConditionsFigure : public listing::testing::ListingFolder {
+protected:
+  Lines figure(const design_conditions& dc, FigureCase figure_case) {
+    rqdx1sek::write_conditions_figure(dc, figure_case);
+    return platform::read_lines(folder_ / rqdx1sek::conditions_figure_name(figure_case))
+        .value_or(Lines{});
+  }
+
+  // Whether `expected` stands in `lines` as consecutive lines.
+  static bool holds(const Lines& lines, const Lines& expected) {
+    return std::search(lines.begin(), lines.end(), expected.begin(), expected.end()) != lines.end();
+  }
+
+  static int count_of(const Lines& lines, const std::function<bool(const std::string&)>& match) {
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(), match));
+  }
+};
+
+TEST_F(ConditionsFigure, ScaleFitsTheLevelsIntoTheBand) {
+  const auto scale = rqdx1sek::scale_conditions_figure(three_layers());
+  EXPECT_NEAR(scale.scale, 166.667, 0.001);
+  for (const auto& [level, y] : {std::pair{3.0, 800}, {0.0, 1300}, {-7.5, 2550}, {-27.0, 5800}}) {
+    EXPECT_EQ(rqdx1sek::level_y(scale, level), y) << level;
+  }
+}
+
+TEST_F(ConditionsFigure, EqualLevelsTakeAOneMetreSpan) {
+  const auto scale = rqdx1sek::scale_conditions_figure(design_conditions{});
+  EXPECT_DOUBLE_EQ(scale.scale, 5000.0);
+  EXPECT_EQ(rqdx1sek::level_y(scale, 0.0), 3300);
+  EXPECT_FALSE(figure(design_conditions{}, FigureCase::Normal).empty());
+}
+
+TEST_F(ConditionsFigure, NormalCaseRecordsOfThreeLayers) {
+  const Lines lines = figure(three_layers(), FigureCase::Normal);
+  ASSERT_GT(lines.size(), 8U);
+  EXPECT_EQ(Lines(lines.begin(), lines.begin() + 8),
+            (Lines{"SJOKEN0.PZK  設計条件図[常時]", "46 65", "Q    0    0 3900 5900 0 3", "L    0  300 3900  300 0 3",
+                   "K  100  225  150  150 0 3", "（設計条件図）［常　時］", "L 1950  800 1950 5800 0 2",
+                   "L 1950  966 3800  966 0 2"}));
+  const std::vector<std::pair<const char*, Lines>> records = {
+      {"ground level label", {"K 3463  966   70   75    0 2", "+2.00"}},
+      {"land boundary at -7.50", {"L 1950 2550 3800 2550 0 2", "K 3463 2550   70   75    0 2", "-7.50"}},
+      {"land bottom", {"L 1950 5800 3800 5800 0 2", "K 3425 5800   70   75    0 2", "-27.00"}},
+      {"cohesive layer constants",
+       {"K 2137 3157   70   75    0 2", "γ =  16.000,γ'=   7.000", "K 2137 3262   70   75    0 2",
+        "ｃ =   2.000・Ｚ+  20.000"}},
+      {"sandy layer constants", {"K 2137 1793   70   75    0 2", "γ =  18.000,γ'=  10.000,φ =30.0ﾟ"}},
+      {"sea bed, flat", {"L 1950 2966  100 2966 0 2"}},
+      {"sea-bed label", {"K  137 2966   70   75    0 2", "D.L. -10.00"}},
+      {"sea bottom", {"L 1950 5800  100 5800 0 2", "K  250 5800   70   75    0 2", "-27.00"}},
+      {"L.W.L.", {"L 1950 1300  100 1300 0 2"}},
+      {"L.W.L. label", {"K  362 1300   70   75    0 2", "L.W.L. +0.00"}},
+      {"superstructure top", {"L 1950  800 1650  800 0 2", "K 1687  800   70   75    0 2", "+3.00"}},
+      {"active surcharge", {"Y 1950  766 1950  966 30 20 1", "L 1950  766 3800  766 0 1"}},
+      {"active surcharge label", {"K 1950  766   70   75    0 2", "ｗ =  10.000 kN/m\\U2"}},
+  };
+  for (const auto& [what, expected] : records) EXPECT_TRUE(holds(lines, expected)) << what;
+  // One arrow at the wall and 18 more on the land side; no passive surcharge.
+  EXPECT_EQ(count_of(lines, [](const std::string& l) { return l.rfind("Y ", 0) == 0; }), 19);
+  EXPECT_FALSE(holds(lines, {"L  662 2966  100 2966 0 2"}));  // no line under a flat sea bed's label
+}
+
+TEST_F(ConditionsFigure, SeismicCaseTakesItsSeaBedAndSurcharges) {
+  design_conditions dc = three_layers();
+  dc.surcharge_passive_seismic = 4.0;
+  dc.seabed_slope = 30.0;
+  const Lines lines = figure(dc, FigureCase::Seismic);
+  ASSERT_GT(lines.size(), 6U);
+  EXPECT_EQ(lines[0], "SJOKEN1.PZK  設計条件図[地震時]");
+  EXPECT_EQ(lines[5], "（設計条件図）［地震時］");
+  EXPECT_TRUE(holds(lines, {"K  137 3133   70   75    0 2", "D.L. -11.00"}));
+  EXPECT_TRUE(holds(lines, {"ｗ'=   5.000 kN/m\\U2"}));
+  EXPECT_TRUE(holds(lines, {"ｗ'=   4.000 kN/m\\U2"}));
+  // The sea bed falls by tan 30° x 1850 toward the outer end, with a level
+  // line under its label; 16 passive arrows follow the slope.
+  EXPECT_TRUE(holds(lines, {"L 1950 3133  100 4201 0 2"}));
+  EXPECT_TRUE(holds(lines, {"L  662 3133  100 3133 0 2"}));
+  EXPECT_EQ(count_of(lines, [](const std::string& l) { return l.rfind("Y ", 0) == 0 && l.substr(2, 4) != "1950"; }),
+            18 + 16);
+  EXPECT_TRUE(holds(lines, {"K  100 4001   70   75   30 2"}));
+}
+
+TEST_F(ConditionsFigure, SeaLayersAboveTheSeaBed) {
+  design_conditions dc = three_layers();
+  dc.soil_sea[0] = {-5.0, 15.0, 16.0, 0, 25.0, 0, 0};
+  dc.soil_sea[1] = {-8.0, 17.0, 19.0, 0, 28.0, 0, 0};
+  dc.soil_sea[2] = {-12.0, 19.0, 21.0, 0, 36.0, 0, 0};
+  const auto scale = rqdx1sek::scale_conditions_figure(dc);
+  const Lines lines = figure(dc, FigureCase::Normal);
+  const auto y = [&](double level) { return rqdx1sek::level_y(scale, level); };
+  const auto boundary = [&](double level) {
+    return listing::format("L 1950 %4d  100 %4d 0 2", y(level), y(level));
+  };
+  // The layer from -8.00 straddles the sea bed: no boundary, but its constants.
+  EXPECT_FALSE(holds(lines, {boundary(-8.0)}));
+  EXPECT_TRUE(holds(lines, {boundary(-12.0)}));
+  // The layer from -5.00 lies wholly above it: neither.
+  EXPECT_FALSE(holds(lines, {"γ =  15.000,γ'=   6.000,φ =25.0ﾟ"}));
+  EXPECT_TRUE(holds(lines, {"γ =  17.000,γ'=   9.000,φ =28.0ﾟ"}));
+  EXPECT_TRUE(holds(lines, {"γ =  19.000,γ'=  11.000,φ =36.0ﾟ"}));
+}
+
+TEST_F(ConditionsFigure, ARowWithOneUnitWeightIsDrawnAndRiverModeTakesTheWetWeight) {
+  design_conditions dc = three_layers();
+  dc.cal_mode = 1;
+  dc.soil_land[2].saturated_unit_weight = 0;  // listed by neither list, drawn here
+  const Lines lines = figure(dc, FigureCase::Normal);
+  EXPECT_TRUE(holds(lines, {"L 1950 3800 3800 3800 0 2"}));
+  EXPECT_TRUE(holds(lines, {"γ =  18.000,γ'=   9.000,φ =35.0ﾟ"}));
+  dc.soil_land[2].wet_unit_weight = 0;
+  EXPECT_FALSE(holds(figure(dc, FigureCase::Normal), {"L 1950 3800 3800 3800 0 2"}));
+}
+
+}  // namespace

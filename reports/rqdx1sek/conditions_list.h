@@ -1,0 +1,13 @@
+#pragma once
+// RQDX1SEK, the design-conditions list: reads the design as calculated and the
+// job header that the check list stamped, and writes one chapter RQDX1000.PDT
+// with a generated template SEKLST<j>.PFM per section, followed by the
+// cross-section figure of each considered case.
+
+namespace rqdx1sek {
+
+inline constexpr char kChapterName[] = "RQDX1000.PDT";
+
+void design_conditions_list_main();
+
+}  // namespace rqdx1sek

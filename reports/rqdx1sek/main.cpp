@@ -1,0 +1,5 @@
+// RQDX1SEK: the design-conditions list.
+#include "engines/common/shell.h"
+#include "reports/rqdx1sek/conditions_list.h"
+
+int main() { return engine::run_program("帳票作成", [] { rqdx1sek::design_conditions_list_main(); }); }
