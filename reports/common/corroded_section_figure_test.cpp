@@ -123,8 +123,21 @@ TEST(CorrodedSectionFigure, RefusesAMissingTableOrSection) {
   }
 }
 
+// Every drawn line of a figure lies in the chart, or on the percent scale left
+// of it.
+void expect_lines_inside_the_chart(const std::vector<std::string>& lines, int section) {
+  for (const std::string& line : lines) {
+    if (line[0] != 'L') continue;
+    int x1, y1, x2, y2;
+    ASSERT_EQ(std::sscanf(line.c_str(), "L %d %d %d %d", &x1, &y1, &x2, &y2), 4) << line;
+    for (int x : {x1, x2}) EXPECT_TRUE(x >= 200 && x <= 3800) << section << ": " << line;
+    for (int y : {y1, y2}) EXPECT_TRUE(y >= 300 && y <= 2500) << section << ": " << line;
+  }
+}
+
 // The shipped table holds a usable row for every steel sheet pile of the
-// shipped catalogs, under the catalog's section number.
+// shipped catalogs, under the catalog's section number, and the lines of
+// alpha stay inside its chart.
 TEST(CorrodedSectionFigure, ShippedTableCoversEverySteelCatalogSection) {
   const fs::path data = fs::path(PMV_SOURCE_DIR) / "data";
   for (const char* catalog : {"YAITA.D01", "YAITA.D02", "YAITA.D03", "YAITA.D04", "YAITA.D05"}) {
@@ -139,11 +152,14 @@ TEST(CorrodedSectionFigure, ShippedTableCoversEverySteelCatalogSection) {
       corroded_section s = steel(row.integer(0));
       s.z_before = row.real(1);
       for (int k = 0; k < kCorrosionCoefficients; ++k) s.slopes[k] = row.real(2 + k);
+      s.allowance = row.real(10) / 2;  // half the catalog's largest allowance
+      s.z_design = s.z_before - s.slopes[2] * s.allowance;
       figure_setup setup;
       bool written = false;
       EXPECT_EQ(testing::exit_code_of([&] { written = write_corroded_section_figure(s, CorrodedFigure::FrontWall, setup); }), 0)
           << catalog << " " << row.integer(0);
       EXPECT_TRUE(written);
+      expect_lines_inside_the_chart(testing::read_crlf_lines("FYAITA.PZK"), row.integer(0));
     }
     std::fclose(file);
   }
