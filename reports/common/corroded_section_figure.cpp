@@ -1,0 +1,208 @@
+#include "reports/common/corroded_section_figure.h"
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <numbers>
+#include <string>
+
+#include "engines/common/readers.h"
+#include "engines/common/shell.h"
+#include "platform/text.h"
+#include "reports/common/figure_file.h"
+#include "reports/common/figure_primitives.h"
+
+namespace report {
+
+namespace {
+
+constexpr const char* kTableFileName = "YAITA.FDM";
+
+// The chart area in figure units: t1 from x 500 to 3800, Z from y 2500 up to 300.
+constexpr double kChartLeft = 500, kChartRight = 3800;
+constexpr double kChartBottom = 2500, kChartTop = 300;
+constexpr int kLabelSize = 60;
+constexpr int kTitleSize = 70;
+constexpr int kCaptionSize = 80;
+constexpr int kThinPen = 2;
+constexpr int kThickPen = 3;
+constexpr double kPercentAxisX = 250;
+constexpr double kPercentTickX = 200;
+constexpr int kPercentStep = 10;
+
+// The YAITA.FDM row of one section.
+struct chart_row {
+  int z_bottom = 0, z_top = 0, z_step = 0, z_subdivisions = 0;
+  int t_left = 0, t_right = 0, t_step = 0, t_subdivisions = 0;
+  double line_end[kCorrosionCoefficients] = {};
+  std::string name;
+};
+
+bool usable(const chart_row& row) {
+  return row.z_top > row.z_bottom && row.t_right > row.t_left && row.z_step > 0 && row.z_subdivisions > 0 &&
+         row.t_step > 0 && row.t_subdivisions > 0;
+}
+
+std::string printed(const char* format, double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, format, value);
+  return text;
+}
+
+chart_row read_chart_row(int section_number) {
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
+      std::fopen(platform::find_file_ci(kTableFileName).c_str(), "r"), std::fclose);
+  if (!file) engine::fatal_error("(ERROR)-鋼矢板の腐食の表ﾃﾞｰﾀﾌｧｲﾙ(YAITA.FDM)がｵｰﾌﾟﾝできません.");
+  engine::CsvRow cells(14, 1);
+  for (engine::CsvRead read = engine::read_csv_row(file.get(), cells); read != engine::CsvRead::End;
+       read = engine::read_csv_row(file.get(), cells)) {
+    if (read != engine::CsvRead::Data || cells.integer(0) != section_number) continue;
+    chart_row row{cells.integer(1), cells.integer(2), cells.integer(3), cells.integer(4),
+                  cells.integer(5), cells.integer(6), cells.integer(7), cells.integer(8), {}, cells.text[0]};
+    for (int k = 0; k < kCorrosionCoefficients; ++k) row.line_end[k] = cells.real(9 + k);
+    if (usable(row)) return row;
+    break;
+  }
+  char text[160];
+  std::snprintf(text, sizeof text, "(ERROR)-鋼矢板の腐食の表ﾃﾞｰﾀﾌｧｲﾙ(YAITA.FDM)に断面番号%dの正しい行がありません.",
+                section_number);
+  engine::fatal_error(text);
+}
+
+// Data (t1, Z) to figure coordinates.
+class Chart {
+public:
+  explicit Chart(const chart_row& row)
+      : origin_{static_cast<double>(row.t_left), static_cast<double>(row.z_bottom)},
+        kx_((kChartRight - kChartLeft) / (row.t_right - row.t_left)),
+        ky_((kChartTop - kChartBottom) / (row.z_top - row.z_bottom)) {}
+  Point at(double t, double z) const {
+    return transform_point_xy({t, z}, origin_, 1.0, 0.0, kx_, ky_, {kChartLeft, kChartBottom});
+  }
+
+private:
+  Point origin_;
+  double kx_, ky_;
+};
+
+void line(FigureFile& figure, Point from, Point to, int pen) { figure.line(from.x, from.y, to.x, to.y, 0, pen); }
+
+void label(FigureFile& figure, double x, double y, int size, const std::string& text, int angle = 0) {
+  figure.text(x, y, size, size, angle, kThinPen, text);
+}
+
+int bytes(const std::string& text) { return static_cast<int>(text.size()); }
+
+void draw_t1_grid(FigureFile& figure, const chart_row& row, const Chart& chart) {
+  const int steps = (row.t_right - row.t_left) / row.t_step * row.t_subdivisions;
+  const double dt = static_cast<double>(row.t_step) / row.t_subdivisions;
+  double t = row.t_left;
+  for (int u = 0; u <= steps; ++u, t += dt) {
+    const Point bottom = chart.at(t, row.z_bottom);
+    if (u > 0 && u < steps) line(figure, bottom, chart.at(t, row.z_top), kThinPen);
+    if (u % row.t_subdivisions == 0) {
+      const std::string text = printed("%1.0lf", t);
+      label(figure, bottom.x - 15 * bytes(text), kChartBottom + kLabelSize + 15, kLabelSize, text);
+    }
+  }
+}
+
+void draw_z_grid(FigureFile& figure, const chart_row& row, const Chart& chart) {
+  const int steps = (row.z_top - row.z_bottom) / row.z_step * row.z_subdivisions;
+  const double dz = static_cast<double>(row.z_step) / row.z_subdivisions;
+  double z = row.z_bottom;
+  for (int u = 0; u <= steps; ++u, z += dz) {
+    const Point left = chart.at(row.t_left, z);
+    if (u > 0 && u < steps) line(figure, left, chart.at(row.t_right, z), kThinPen);
+    if (u % row.z_subdivisions == 0) {
+      const std::string text = printed("%1.0lf", z);
+      label(figure, kChartLeft - 30 * bytes(text) - 15, left.y + 30, kLabelSize, text);
+    }
+  }
+}
+
+std::string caption(int section_number, const std::string& s) {
+  const char* n = s.c_str();
+  char text[400];
+  if (section_number == 2) std::snprintf(text, sizeof text, "Ｆ%s  ＮＫ%s  ＳＫ%s", n, n, n);
+  else if (section_number == 3) std::snprintf(text, sizeof text, "Ｋ%s", n);
+  else if (section_number >= 11 && section_number <= 14) std::snprintf(text, sizeof text, "Ｆ%s  ＮＫ%s  Ｋ%s", n, n, n);
+  else if (section_number >= 15 && section_number <= 17)
+    std::snprintf(text, sizeof text, "Ｎ%s  ＮＫ%s  Ｋ%s  ＳＫ%s", n, n, n, n);
+  else if (section_number == 18 || section_number == 19) std::snprintf(text, sizeof text, "%s", n);
+  else std::snprintf(text, sizeof text, "Ｆ%s  ＮＫ%s  Ｋ%s  ＳＫ%s", n, n, n, n);
+  return text;
+}
+
+void draw_percent_scale(FigureFile& figure, const chart_row& row, const Chart& chart, double z_before) {
+  const double top_y = chart.at(row.t_left, z_before).y;
+  figure.line(kPercentAxisX, top_y, kPercentAxisX, kChartBottom, 0, kThickPen);
+  for (int u = 100; u >= 0 && u * z_before / 100 >= row.z_bottom; u -= kPercentStep) {
+    const double y = chart.at(row.t_left, u * z_before / 100).y;
+    figure.line(kPercentTickX, y, kPercentAxisX, y, 0, kThickPen);
+    const std::string text = std::to_string(u);
+    label(figure, 185 - 30 * bytes(text), y + 30, kLabelSize, text);
+  }
+  label(figure, 100, top_y - 140, kTitleSize, "Ｚ/Ｚ\\D0");
+  label(figure, 100, top_y - 35, kTitleSize, "(％)");
+}
+
+void draw_coefficient_lines(FigureFile& figure, const chart_row& row, const Chart& chart,
+                            const corroded_section& section) {
+  const Point start = chart.at(row.t_left, section.z_before);
+  for (int k = 0; k < kCorrosionCoefficients; ++k) {
+    const double end_t = row.line_end[k];
+    const Point end = chart.at(end_t, section.z_before - section.slopes[k] * end_t);
+    line(figure, start, end, kThickPen);
+    const std::string text = printed(k % 2 == 0 ? "α=%1.1lf" : "α=%1.2lf", 0.25 * k);
+    const double theta = std::atan2(end.y - start.y, end.x - start.x);
+    const double half = bytes(text) * kLabelSize / 2;
+    const double lift = kLabelSize / 4.0;
+    label(figure, end.x - half * std::cos(theta) + lift * std::sin(theta),
+          end.y - half * std::sin(theta) - lift * std::cos(theta), kLabelSize, text,
+          static_cast<int>(std::trunc(-theta * 180.0 / std::numbers::pi)));
+  }
+}
+
+void draw_design_point(FigureFile& figure, const chart_row& row, const Chart& chart, const corroded_section& s) {
+  const Point design = chart.at(s.allowance, s.z_design);
+  line(figure, chart.at(s.allowance, row.z_bottom), design, kThickPen);
+  line(figure, chart.at(row.t_left, s.z_design), design, kThickPen);
+  char text[64];
+  std::snprintf(text, sizeof text, "(%1.1lf,%1.0lf)", s.allowance, s.z_after);
+  label(figure, design.x, design.y, kLabelSize, text);
+}
+
+}  // namespace
+
+bool write_corroded_section_figure(const corroded_section& section, CorrodedFigure kind, figure_setup& setup) {
+  if (section.pile_kind != 0 || section.user_added == 1 || section.corrosion_index < 0) return false;
+  const chart_row row = read_chart_row(section.section_number);
+  const Chart chart(row);
+
+  setup.axis_cos = 1;
+  setup.axis_sin = 0;
+  setup.area_centre_x = kChartLeft;
+  setup.area_centre_y = kChartBottom;
+  setup.text_width = kLabelSize;
+  setup.text_height = kLabelSize;
+  const bool front = kind == CorrodedFigure::FrontWall;
+  FigureFile figure(front ? "FYAITA.PZK" : "FHKE.PZK", front ? 2 : 4,
+                    front ? "腐食後矢板の断面表" : "腐食後控え矢板の断面表", "46 29", setup);
+  const Point low = chart.at(row.t_left, row.z_bottom), high = chart.at(row.t_right, row.z_top);
+  figure.box(low.x, low.y, high.x, high.y);
+  draw_t1_grid(figure, row, chart);
+  draw_z_grid(figure, row, chart);
+  const std::string title = caption(section.section_number, row.name);
+  label(figure, (kChartLeft + kChartRight) / 2 - kCaptionSize * bytes(title) / 4, kChartTop - kCaptionSize,
+        kCaptionSize, title);
+  label(figure, 2150 - 3 * kTitleSize, kChartBottom + 100 + kTitleSize, kTitleSize, "ｔ\\D1( mm )");
+  label(figure, kChartLeft - 200, kChartTop - 100, kTitleSize, "Ｚ(cm\\U3/m)");
+  draw_percent_scale(figure, row, chart, section.z_before);
+  draw_coefficient_lines(figure, row, chart, section);
+  draw_design_point(figure, row, chart, section);
+  figure.close();
+  return true;
+}
+
+}  // namespace report

@@ -1,0 +1,169 @@
+#include "reports/common/corroded_section_figure.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engines/common/readers.h"
+#include "reports/common/testing/report_test_support.h"
+
+namespace report {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ScratchFolder;
+
+// A steel sheet pile checked with corrosion.
+corroded_section steel(int section_number) {
+  corroded_section s;
+  s.pile_kind = 0;
+  s.corrosion_index = 1;
+  s.section_number = section_number;
+  s.z_before = 1000;
+  s.z_after = 850;
+  s.z_design = 850;
+  s.slopes = {50, 62.5, 75, 87.5, 100};
+  s.allowance = 2.0;
+  return s;
+}
+
+// t1 from 0 to 10 by 2 with 2 subdivisions, Z from 700 to 1100 by 100.
+const char* kTable =
+    "# comment\r\n"
+    "12,\"25H\",700,1100,100,2,0,10,2,2,6,4.8,4,3.4,3\r\n"
+    "13,\"45H\",700,1100,100,2,0,10,2,2,6,4.8,4,3.4,3\r\n"
+    "18,\"Z13\",700,1100,100,2,0,10,2,2,6,4.8,4,3.4,3\r\n";
+
+std::vector<std::string> texts_of(const std::vector<std::string>& lines) {
+  std::vector<std::string> texts;
+  for (std::size_t i = 2; i + 1 < lines.size(); ++i) {
+    if (lines[i][0] == 'K') texts.push_back(lines[++i]);
+  }
+  return texts;
+}
+
+bool holds(const std::vector<std::string>& texts, const std::string& text) {
+  return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+TEST(CorrodedSectionFigure, IsLeftOutForSectionsWithoutACatalogSteelRow) {
+  ScratchFolder folder;  // no YAITA.FDM: it must not be opened
+  corroded_section pipe = steel(12), user_added = steel(12), no_corrosion = steel(12);
+  pipe.pile_kind = 1;
+  user_added.user_added = 1;
+  no_corrosion.corrosion_index = -1;
+  for (const corroded_section& s : {pipe, user_added, no_corrosion}) {
+    figure_setup setup;
+    bool written = true;
+    EXPECT_EQ(testing::exit_code_of([&] { written = write_corroded_section_figure(s, CorrodedFigure::FrontWall, setup); }), 0);
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(fs::exists("FYAITA.PZK"));
+  }
+}
+
+TEST(CorrodedSectionFigure, DrawsTheGridThePercentScaleAndTheDesignPoint) {
+  ScratchFolder folder;
+  testing::write_file("YAITA.FDM", kTable);
+  figure_setup setup;
+  ASSERT_TRUE(write_corroded_section_figure(steel(13), CorrodedFigure::FrontWall, setup));
+  const auto lines = testing::read_crlf_lines("FYAITA.PZK");
+  ASSERT_GT(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "FYAITA.PZK  腐食後矢板の断面表");
+  EXPECT_EQ(lines[1], "46 29");
+  EXPECT_EQ(lines[2], "Q  500 2500 3800  300 0 3");
+  // Grid lines every 1 mm of t1 inside the frame (x = 500 + 330 t1).
+  for (int t = 1; t <= 9; ++t) {
+    char grid[40];
+    std::snprintf(grid, sizeof grid, "L %4d 2500 %4d  300 0 2", 500 + 330 * t, 500 + 330 * t);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), grid), lines.end()) << t;
+  }
+  const auto texts = texts_of(lines);
+  for (const char* label : {"0", "2", "4", "6", "8", "10", "700", "900", "1100", "100", "90", "80", "70"})
+    EXPECT_TRUE(holds(texts, label)) << label;
+  EXPECT_FALSE(holds(texts, "60"));  // Z 600 lies below the chart
+  EXPECT_TRUE(holds(texts, "Ｆ45H  ＮＫ45H  Ｋ45H"));
+  EXPECT_TRUE(holds(texts, "α=0.25"));
+  EXPECT_TRUE(holds(texts, "(2.0,850)"));
+  // The design point: Z 850 at t1 2 mm.
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "L 1160 2500 1160 1675 0 3"), lines.end());
+}
+
+TEST(CorrodedSectionFigure, CaptionsTheZSectionsByTheirNameAlone) {
+  ScratchFolder folder;
+  testing::write_file("YAITA.FDM", kTable);
+  figure_setup setup;
+  ASSERT_TRUE(write_corroded_section_figure(steel(18), CorrodedFigure::AnchorPile, setup));
+  const auto lines = testing::read_crlf_lines("FHKE.PZK");
+  EXPECT_EQ(lines[0], "FHKE.PZK    腐食後控え矢板の断面表");
+  EXPECT_TRUE(holds(texts_of(lines), "Z13"));
+}
+
+TEST(CorrodedSectionFigure, RefusesAMissingTableOrSection) {
+  struct Case {
+    const char* table;  // nullptr: no YAITA.FDM
+    int section;
+  };
+  const Case cases[] = {
+      {nullptr, 12},
+      {kTable, 14},                                        // not in the table
+      {"14,\"bad\",700,700,100,2,0,10,2,2,6,5,4,3,3\r\n", 14},  // no Z range
+  };
+  for (const Case& c : cases) {
+    ScratchFolder folder;
+    if (c.table) testing::write_file("YAITA.FDM", c.table);
+    testing::BoxRecorder boxes;
+    figure_setup setup;
+    EXPECT_EQ(testing::exit_code_of([&] { write_corroded_section_figure(steel(c.section), CorrodedFigure::FrontWall, setup); }), 1)
+        << c.section;
+    EXPECT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_FALSE(fs::exists("FYAITA.PZK"));
+  }
+}
+
+// Every drawn line of a figure lies in the chart, or on the percent scale left
+// of it.
+void expect_lines_inside_the_chart(const std::vector<std::string>& lines, int section) {
+  for (const std::string& line : lines) {
+    if (line[0] != 'L') continue;
+    int x1, y1, x2, y2;
+    ASSERT_EQ(std::sscanf(line.c_str(), "L %d %d %d %d", &x1, &y1, &x2, &y2), 4) << line;
+    for (int x : {x1, x2}) EXPECT_TRUE(x >= 200 && x <= 3800) << section << ": " << line;
+    for (int y : {y1, y2}) EXPECT_TRUE(y >= 300 && y <= 2500) << section << ": " << line;
+  }
+}
+
+// The shipped table holds a usable row for every steel sheet pile of the
+// shipped catalogs, under the catalog's section number, and the lines of
+// alpha stay inside its chart.
+TEST(CorrodedSectionFigure, ShippedTableCoversEverySteelCatalogSection) {
+  const fs::path data = fs::path(PMV_SOURCE_DIR) / "data";
+  for (const char* catalog : {"YAITA.D01", "YAITA.D02", "YAITA.D03", "YAITA.D04", "YAITA.D05"}) {
+    std::FILE* file = std::fopen((data / catalog).c_str(), "rb");
+    ASSERT_NE(file, nullptr) << catalog;
+    engine::CsvRow row(14, 1);
+    for (engine::CsvRead read = engine::read_csv_row(file, row); read != engine::CsvRead::End;
+         read = engine::read_csv_row(file, row)) {
+      if (read != engine::CsvRead::Data) continue;
+      ScratchFolder folder;
+      fs::copy_file(data / "YAITA.FDM", "YAITA.FDM");
+      corroded_section s = steel(row.integer(0));
+      s.z_before = row.real(1);
+      for (int k = 0; k < kCorrosionCoefficients; ++k) s.slopes[k] = row.real(2 + k);
+      s.allowance = row.real(10) / 2;  // half the catalog's largest allowance
+      s.z_design = s.z_before - s.slopes[2] * s.allowance;
+      figure_setup setup;
+      bool written = false;
+      EXPECT_EQ(testing::exit_code_of([&] { written = write_corroded_section_figure(s, CorrodedFigure::FrontWall, setup); }), 0)
+          << catalog << " " << row.integer(0);
+      EXPECT_TRUE(written);
+      expect_lines_inside_the_chart(testing::read_crlf_lines("FYAITA.PZK"), row.integer(0));
+    }
+    std::fclose(file);
+  }
+}
+
+}  // namespace
+}  // namespace report

@@ -1,0 +1,224 @@
+#include "reports/common/moment_diagram.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "reports/common/figure_file.h"
+
+namespace report {
+
+namespace {
+
+constexpr int kLabelSize = 60;
+constexpr int kCaptionSize = 120;
+constexpr int kTickPen = 2;
+constexpr int kLinePen = 3;
+
+// The moment axis runs from x 250 (+range) through the zero line at 2050 to
+// 3850 (-range) at y 850; the curve from y 1000 (first point) to 6000.
+constexpr int kMomentLeft = 250;
+constexpr int kMomentAxisY = 850;
+constexpr int kTickTop = 830;
+constexpr int kZeroLineX = 2050;
+constexpr int kCurveTop = 1000;
+constexpr int kCurveBottom = 6000;
+
+constexpr double kLevelLabelStep = 0.5;  // m
+constexpr double kChordStep = 0.05;      // m
+constexpr double kShortestChord = 0.00001;
+constexpr int kMaxLeaderLength = 690;    // (23 x 60) / 2
+constexpr int kLeaderTextLeft = 660;     // (22 x 60) / 2
+constexpr int kLeaderTextRight = 60;
+constexpr int kTextLift = 12;            // 60 x 0.2
+
+const char* case_word(int case_index) {
+  switch (case_index) {
+    case 0: return "[常  時]";
+    case 1: return "[地震時]";
+    default: return "[けん引時]";
+  }
+}
+
+std::string printed(const char* format, double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, format, value);
+  return text;
+}
+
+int byte_count(const std::string& text) { return static_cast<int>(text.size()); }
+
+void draw_moment_frame(FigureFile& figure, int case_index) {
+  figure.line(100, 300, 4000, 300, 0, kLinePen);
+  figure.line(4000, 300, 4000, 6200, 0, kLinePen);
+  figure.line(4000, 6200, 100, 6200, 0, kLinePen);
+  figure.line(100, 6200, 100, 300, 0, kLinePen);
+  figure.line(100, 500, 4000, 500, 0, kLinePen);
+  figure.text(200, 460, kCaptionSize, kCaptionSize, 0, kTickPen,
+              std::string("(モーメント図) ") + case_word(case_index));
+  figure.line(kMomentLeft, kMomentAxisY, 3850, kMomentAxisY, 0, kLinePen);
+  figure.line(kZeroLineX, kCurveTop, kZeroLineX, kCurveBottom, 0, kLinePen);
+}
+
+// A point of the curve: the moment and the depth below the table's first point.
+struct CurvePoint {
+  int x, y;
+};
+CurvePoint place(const moment_diagram_state& state, double moment, double depth) {
+  return {kMomentLeft + figure_coordinate((state.moment_range - moment) * state.moment_scale),
+          kCurveTop + figure_coordinate(depth * state.depth_scale)};
+}
+
+void draw_level_label(FigureFile& figure, double level, double depth, const moment_diagram_state& state) {
+  const std::string label = printed("%1.3f", level);
+  const int n = byte_count(label);
+  const int y = kCurveTop + figure_coordinate(depth * state.depth_scale);
+  figure.text(kZeroLineX - (n * kLabelSize) / 2 - kLabelSize, y, kLabelSize, kLabelSize, 0, kTickPen, label);
+  figure.line(kZeroLineX - 30 * n - 90, y, kZeroLineX - 30, y, 0, kTickPen);
+}
+
+void draw_moment_axes(FigureFile& figure, const moment_table& table, const moment_diagram_state& state) {
+  for (int i = 0; i <= 2 * state.step_count; ++i) {
+    const double value = state.moment_range - i * state.moment_step;
+    const int x = kMomentLeft + figure_coordinate((state.moment_range - value) * state.moment_scale);
+    figure.line(x, kMomentAxisY, x, kTickTop, 0, kTickPen);
+    const std::string label = printed("%1.2f", value);
+    figure.text(x - byte_count(label) * kLabelSize / 4, kMomentAxisY - 20 - kTextLift, kLabelSize, kLabelSize, 0,
+                kTickPen, label);
+  }
+  const double span = std::fabs(state.top_position - state.bottom_position);
+  for (int i = 0; i * kLevelLabelStep < span; ++i) {
+    const double depth = i * kLevelLabelStep;
+    draw_level_label(figure, state.top_position - depth, depth, state);
+  }
+  draw_level_label(figure, table.position[table.point_count - 1], span, state);
+}
+
+// The points of one stretch of the curve: levels and moments, top down.
+struct Stretch {
+  std::vector<double> level;
+  std::vector<double> moment;
+};
+
+// Four points of the stretch recomputed from the loads, evenly spaced below
+// its first point down to its last.
+Stretch recompute(const moment_table& table, int first, int last, const moment_diagram_loads& loads) {
+  Stretch stretch{{table.position[first]}, {table.moment[first]}};
+  const double step = std::fabs(table.position[first] - table.position[last]) / 4.0;
+  double depth = loads.reference_level - table.position[first];
+  int strip_count = loads.strip_count;
+  const IntegrationOptions options{IntegrationMode::WithOtherForces, false, false};
+  for (int b = 1; b <= 4; ++b) {
+    depth += step;
+    const IntegrationResult result = integrate_load_to_depth(options, strip_count, loads.columns,
+                                                             loads.tie_reaction, loads.origin_offset, depth);
+    stretch.level.push_back(loads.reference_level - depth);
+    stretch.moment.push_back(result.moment);
+  }
+  return stretch;
+}
+
+Stretch copy_rows(const moment_table& table, int first, int last) {
+  Stretch stretch;
+  for (int k = first; k <= last; ++k) {
+    stretch.level.push_back(table.position[k]);
+    stretch.moment.push_back(table.moment[k]);
+  }
+  return stretch;
+}
+
+// The chords of interval p of the stretch, 0.05 m each, the last one shorter.
+void draw_interval(FigureFile& figure, const Stretch& stretch, std::size_t p, const moment_diagram_state& state) {
+  const std::size_t intervals = stretch.level.size() - 1;
+  const double span = std::fabs(stretch.level[p] - stretch.level[p + 1]);
+  int chords = static_cast<int>(std::floor(span / kChordStep));
+  const double rest = span - kChordStep * chords;
+  const bool short_last = rest > kShortestChord;
+  if (short_last) ++chords;
+
+  const std::size_t base = p == 0 ? std::size_t{0} : (p + 1 >= intervals ? p - 2 : p - 1);
+  double depths[4], moments[4];
+  for (std::size_t u = 0; u < 4; ++u) {
+    depths[u] = state.top_position - stretch.level[base + u];
+    moments[u] = stretch.moment[base + u];
+  }
+  const double start = state.top_position - stretch.level[p];
+  CurvePoint from = place(state, stretch.moment[p], start);
+  for (int c = 1; c <= chords; ++c) {
+    const double t = (c == chords && short_last) ? start + kChordStep * (c - 1) + rest : start + kChordStep * c;
+    const CurvePoint to = place(state, interpolate_lagrange4(depths, moments, t), t);
+    figure.line(from.x, from.y, to.x, to.y, 0, kLinePen);
+    from = to;
+  }
+}
+
+void draw_stretch(FigureFile& figure, const Stretch& stretch, const moment_diagram_state& state) {
+  for (std::size_t p = 0; p + 1 < stretch.level.size(); ++p) draw_interval(figure, stretch, p, state);
+}
+
+void draw_max_moment(FigureFile& figure, const moment_table& table, const moment_diagram_state& state) {
+  const double moment = table.moment[table.max_row];
+  const CurvePoint at = place(state, moment, state.top_position - table.position[table.max_row]);
+  const bool left = moment < 0;
+  figure.line(at.x, at.y, left ? at.x - kMaxLeaderLength : at.x + kMaxLeaderLength, at.y, 0, kTickPen);
+  figure.text(left ? at.x - kLeaderTextLeft : at.x + kLeaderTextRight, at.y - kTextLift, kLabelSize, kLabelSize, 0,
+              kTickPen, printed("Mmax=%10.3f(kN･m)", moment));
+}
+
+void draw_moment_curve(FigureFile& figure, const moment_table& table, std::span<const double> boundaries,
+                       const moment_diagram_loads& loads, const moment_diagram_state& state) {
+  figure.legend("ﾓｰﾒﾝﾄ Ｍ");
+  int first = 0;
+  for (std::size_t i = 0; i <= boundaries.size(); ++i) {
+    int end = table.point_count;
+    if (i < boundaries.size()) {
+      end = first;
+      while (end < table.point_count && table.position[end] >= boundaries[i]) ++end;
+    }
+    const int rows = end - first;
+    if (rows < 2) continue;  // no interval of the table in this stretch
+    const int last = end - 1;
+    draw_stretch(figure, rows >= 4 ? copy_rows(table, first, last) : recompute(table, first, last, loads), state);
+    first = last;
+  }
+  draw_max_moment(figure, table, state);
+}
+
+}  // namespace
+
+double interpolate_lagrange4(const double (&x)[4], const double (&y)[4], double t) {
+  double sum = 0;
+  for (int i = 0; i < 4; ++i) {
+    double term = y[i];
+    for (int j = 0; j < 4; ++j) {
+      if (j != i) term *= (t - x[j]) / (x[i] - x[j]);
+    }
+    sum += term;
+  }
+  return sum;
+}
+
+void write_moment_diagram(ChapterFile& chapter, int case_index, const moment_table& table,
+                          std::span<const double> boundaries, const moment_diagram_loads& loads) {
+  char name[16];
+  std::snprintf(name, sizeof name, "ZM_ZMT%02d.PZK", case_index);
+  chapter.place_figure(Placement::Code1, name);
+
+  figure_setup setup;
+  FigureFile figure(name, 4, "モーメント図", "46  64", setup);
+  draw_moment_frame(figure, case_index);
+  // A table without two points at different levels has no scale: the frame
+  // stands alone.
+  const bool drawable = table.point_count >= 2 && table.position[0] != table.position[table.point_count - 1];
+  if (drawable) {
+    moment_diagram_state state{};
+    state.label_size = kLabelSize;
+    scale_moment_diagram(table, state);
+    draw_moment_axes(figure, table, state);
+    draw_moment_curve(figure, table, boundaries, loads, state);
+  }
+  figure.close();
+}
+
+}  // namespace report

@@ -1,0 +1,232 @@
+#include "reports/common/moment_diagram.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "reports/common/testing/report_test_support.h"
+
+namespace report {
+namespace {
+
+using testing::ScratchFolder;
+
+struct Record {
+  char kind;
+  int v[4];
+  int pen;
+  std::string text;  // the text line of a "K" record
+};
+
+std::vector<Record> records_of(const std::string& name) {
+  const std::vector<std::string> lines = testing::read_crlf_lines(name);
+  std::vector<Record> records;
+  for (std::size_t i = 2; i < lines.size(); ++i) {
+    Record r{lines[i][0], {}, 0, {}};
+    int style = 0;
+    if (r.kind == 'L' || r.kind == 'K')
+      std::sscanf(lines[i].c_str() + 1, "%d %d %d %d %d %d", &r.v[0], &r.v[1], &r.v[2], &r.v[3], &style, &r.pen);
+    if (r.kind == 'K') r.text = lines[++i];
+    records.push_back(r);
+  }
+  return records;
+}
+
+// A table of `levels` and `moments`, the maximum at `max_row`.
+moment_table table_of(const std::vector<double>& levels, const std::vector<double>& moments, int max_row) {
+  moment_table table{};
+  table.point_count = static_cast<int>(levels.size());
+  for (std::size_t k = 0; k < levels.size(); ++k) {
+    table.position[k] = levels[k];
+    table.moment[k] = moments[k];
+  }
+  table.max_row = max_row;
+  return table;
+}
+
+// A load table with no strips: only the tie reaction at depth 0 acts.
+struct TieOnly {
+  std::vector<double> c[11] = {std::vector<double>(4), std::vector<double>(4), std::vector<double>(4),
+                               std::vector<double>(4), std::vector<double>(4), std::vector<double>(4),
+                               std::vector<double>(4), std::vector<double>(4), std::vector<double>(4),
+                               std::vector<double>(4), std::vector<double>(4)};
+  moment_diagram_loads loads(double reference_level, double tie_reaction) {
+    return {reference_level, 0,
+            LoadColumns{c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9], c[10]},
+            tie_reaction, 0.0};
+  }
+};
+
+std::vector<Record> draw(const moment_table& table, const std::vector<double>& boundaries,
+                         const moment_diagram_loads& loads, int case_index = 0) {
+  engine::JobHeader header{};
+  ChapterFile chapter("RQDX1004.PDT", "title", header);
+  write_moment_diagram(chapter, case_index, table, boundaries, loads);
+  chapter.close();
+  return records_of(case_index == 0 ? "ZM_ZMT00.PZK" : "ZM_ZMT01.PZK");
+}
+
+// The chords of the curve: the pen-3 lines after the legend.
+std::vector<Record> chords_of(const std::vector<Record>& records) {
+  std::vector<Record> chords;
+  bool in_curve = false;
+  for (const Record& r : records) {
+    if (r.kind == '#') in_curve = true;
+    else if (in_curve && r.kind == 'L' && r.pen == 3) chords.push_back(r);
+  }
+  return chords;
+}
+
+TEST(MomentDiagram, WritesTheChapterLineTheHeadFrameAndMomentAxis) {
+  ScratchFolder folder;
+  TieOnly tie;
+  engine::JobHeader header{};
+  {
+    ChapterFile chapter("RQDX2004.PDT", "title", header);
+    write_moment_diagram(chapter, 1, table_of({5.0, 4.0, 3.0, 2.0}, {0, -57.3, -20, 0}, 1), {},
+                         tie.loads(5.0, 0));
+    chapter.close();
+  }
+  const auto chapter = testing::read_crlf_lines("RQDX2004.PDT");
+  EXPECT_EQ(chapter.back(), "$1                  ZM_ZMT01.PZK");
+  const auto lines = testing::read_crlf_lines("ZM_ZMT01.PZK");
+  ASSERT_GT(lines.size(), 32u);
+  EXPECT_EQ(lines[0], "ZM_ZMT01.PZK    モーメント図");
+  EXPECT_EQ(lines[1], "46  64");
+  EXPECT_EQ(lines[2], "L  100  300 4000  300 0 3");
+  EXPECT_EQ(lines[7], "K  200  460  120  120    0 2");
+  EXPECT_EQ(lines[8], "(モーメント図) [地震時]");
+  EXPECT_EQ(lines[9], "L  250  850 3850  850 0 3");
+  EXPECT_EQ(lines[10], "L 2050 1000 2050 6000 0 3");
+
+  // |M| 57.3: +60 to -60 in steps of 20, labels centred on their ticks.
+  const std::vector<std::string> labels = {"60.00", "40.00", "20.00", "0.00", "-20.00", "-40.00", "-60.00"};
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    const int x = 250 + 600 * static_cast<int>(i);
+    const int n = static_cast<int>(labels[i].size());
+    char tick[40], text[40];
+    std::snprintf(tick, sizeof tick, "L %4d  850 %4d  830 0 2", x, x);
+    std::snprintf(text, sizeof text, "K %4d  818   60   60    0 2", x - 15 * n);
+    EXPECT_EQ(lines[11 + 3 * i], tick);
+    EXPECT_EQ(lines[12 + 3 * i], text);
+    EXPECT_EQ(lines[13 + 3 * i], labels[i]);
+  }
+}
+
+TEST(MomentDiagram, LabelsTheLevelsEveryHalfMetreAndTheBottomOnce) {
+  struct Case {
+    double bottom;
+    std::vector<std::string> expected;  // first labels and the last two
+  };
+  const Case cases[] = {
+      {-12.3, {"0.000", "-0.500", "-12.000", "-12.300"}},
+      {-12.0, {"0.000", "-0.500", "-11.500", "-12.000"}},
+  };
+  for (const Case& c : cases) {
+    ScratchFolder folder;
+    TieOnly tie;
+    const auto records = draw(table_of({0.0, -4.0, -8.0, c.bottom}, {0, 10, -5, 0}, 1), {}, tie.loads(0.0, 0));
+    std::vector<std::string> levels;
+    for (const Record& r : records) {
+      if (r.kind == 'K' && r.text.find('.') != std::string::npos && r.text.size() - r.text.find('.') == 4)
+        levels.push_back(r.text);
+    }
+    ASSERT_GE(levels.size(), 4u) << c.bottom;
+    EXPECT_EQ(levels[0], c.expected[0]);
+    EXPECT_EQ(levels[1], c.expected[1]);
+    EXPECT_EQ(levels[levels.size() - 2], c.expected[2]);
+    EXPECT_EQ(levels.back(), c.expected[3]);
+    const std::size_t half_metres = c.bottom == -12.3 ? 25 : 24;
+    EXPECT_EQ(levels.size(), half_metres + 1) << c.bottom;
+  }
+}
+
+TEST(MomentDiagram, DrawsChordsOf5CentimetresAndAShorterLastOne) {
+  ScratchFolder folder;
+  TieOnly tie;
+  // Four points 0.12 m apart, moments linear in depth.
+  const auto records =
+      draw(table_of({10.0, 9.88, 9.76, 9.64}, {0, 12, 24, 36}, 3), {}, tie.loads(10.0, 0));
+  const auto chords = chords_of(records);
+  ASSERT_EQ(chords.size(), 9u);  // three per interval
+  const double depth_scale = 5000.0 / 0.36;
+  const double ends[] = {0.05, 0.10, 0.12};
+  for (int c = 0; c < 3; ++c) EXPECT_NEAR(chords[c].v[3], 1000 + depth_scale * ends[c], 1.0) << c;
+  EXPECT_EQ(chords[0].v[0], 2050);  // M 0 on the zero line
+  EXPECT_EQ(chords[0].v[1], 1000);
+  EXPECT_NEAR(chords.back().v[3], 6000, 1);
+  // M 36 of a range of 40: x = 250 + 4 x 45
+  EXPECT_NEAR(chords.back().v[2], 250 + 4 * 45, 1);
+}
+
+TEST(MomentDiagram, RecomputesAStretchOfThreePointsFromTheLoads) {
+  ScratchFolder folder;
+  TieOnly tie;
+  // The table says 0 between the boundary at 8.0 and the bottom; the loads
+  // (only a tie reaction) say otherwise, so the stretch is recomputed.
+  const moment_table table = table_of({10.0, 9.5, 9.0, 8.5, 8.0, 6.0, 4.0}, {0, -1, -2, -3, -4, 0, 0}, 4);
+  const std::vector<double> boundaries = {8.0};
+  const auto recomputed = chords_of(draw(table, boundaries, tie.loads(10.0, 2.0)));
+  bool off_zero_line_below_boundary = false;
+  for (const Record& r : recomputed) {
+    if (r.v[3] > 1000 + 2500 && r.v[2] != 2050) off_zero_line_below_boundary = true;
+  }
+  EXPECT_TRUE(off_zero_line_below_boundary);
+
+  // Without the boundary the stretch holds seven table points and follows them.
+  const auto from_table = chords_of(draw(table, {}, tie.loads(10.0, 2.0)));
+  EXPECT_EQ(from_table.back().v[2], 2050);
+}
+
+TEST(MomentDiagram, SkipsStretchesWithoutAnInterval) {
+  ScratchFolder folder;
+  TieOnly tie;
+  // A boundary above the first point and two boundaries on one point leave
+  // stretches with no interval; the curve still runs from top to bottom once.
+  const moment_table table = table_of({10.0, 9.0, 8.0, 7.0, 6.0}, {0, 5, 8, 5, 0}, 2);
+  const auto chords = chords_of(draw(table, {12.0, 8.0, 8.0}, tie.loads(10.0, 0)));
+  ASSERT_FALSE(chords.empty());
+  EXPECT_EQ(chords.front().v[1], 1000);
+  for (std::size_t k = 1; k < chords.size(); ++k) {
+    EXPECT_NEAR(chords[k].v[1], chords[k - 1].v[3], 1) << "chords continue down";
+    EXPECT_GT(chords[k].v[3], chords[k].v[1]);
+  }
+  EXPECT_NEAR(chords.back().v[3], 6000, 1);
+}
+
+TEST(MomentDiagram, PutsTheMaximumMomentTextOnTheLeaderTowardTheZeroLine) {
+  struct Case {
+    double moment;
+    int leader_dx;
+    int text_dx;
+  };
+  const Case cases[] = {{-30.0, -690, -660}, {30.0, 690, 60}};
+  for (const Case& c : cases) {
+    ScratchFolder folder;
+    TieOnly tie;
+    const auto records =
+        draw(table_of({0.0, -1.0, -2.0, -3.0}, {0, c.moment, c.moment / 2, 0}, 1), {}, tie.loads(0.0, 0));
+    ASSERT_GE(records.size(), 2u);
+    const Record& leader = records[records.size() - 2];
+    const Record& text = records.back();
+    EXPECT_EQ(leader.v[2] - leader.v[0], c.leader_dx) << c.moment;
+    EXPECT_EQ(text.v[0] - leader.v[0], c.text_dx) << c.moment;
+    EXPECT_EQ(text.v[1], leader.v[1] - 12);
+    char expected[40];
+    std::snprintf(expected, sizeof expected, "Mmax=%10.3f(kN･m)", c.moment);
+    EXPECT_EQ(text.text, expected);
+  }
+}
+
+TEST(LagrangeInterpolation, ReproducesACubic) {
+  const double x[4] = {0, 1, 2.5, 4};
+  double y[4];
+  const auto cubic = [](double t) { return 2 * t * t * t - t * t + 3 * t - 7; };
+  for (int i = 0; i < 4; ++i) y[i] = cubic(x[i]);
+  for (double t : {-1.0, 0.3, 1.7, 3.9, 6.0}) EXPECT_NEAR(interpolate_lagrange4(x, y, t), cubic(t), 1e-9) << t;
+}
+
+}  // namespace
+}  // namespace report
