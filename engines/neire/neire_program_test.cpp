@@ -82,7 +82,7 @@ protected:
   void SetUp() override {
     for (const auto& entry : fs::directory_iterator(fs::path(PMV_SOURCE_DIR) / "data")) {
       const std::string name = entry.path().filename().string();
-      if (name != "CMakeLists.txt" && name != "README.md") fs::copy_file(entry.path(), name);
+      if (entry.is_regular_file() && name != "CMakeLists.txt" && name != "README.md") fs::copy_file(entry.path(), name);
     }
     const fs::path sample = fs::path(PMV_SOURCE_DIR) / "tests/fixtures/sample";
     for (const char* name : {"CAL_DAT.DAT", "CAL_NIR.DAT", "CAL_FILE.INF"}) fs::copy_file(sample / name, name);
