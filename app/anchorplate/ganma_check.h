@@ -51,7 +51,7 @@ public:
   PerLimitState Gnmc{};         // material factor of the concrete γc
   PerLimitState Gnms{};         // material factor of the bars γs
   double Wlimk = 0.0;           // allowable crack width = Wlimk x cover
-  // Crack-width formula: 0 the 1996 specification, other the 2002 one.
+  // Crack-width formula: 0 the 1996 edition of the concrete standard, other the 2002 edition.
   std::int16_t WlimFlag = 0;
 
   // Derives the material values from bar grade inTksyu (0 to 5), Ec inEc and

@@ -1,31 +1,18 @@
 #pragma once
-// Helpers for the tests of the report programs: a scratch program folder,
-// files written byte for byte, the boxes a routine shows and the exit code it
-// ends with.
+// Helpers for the tests of the report programs: the engines' scratch folder,
+// box recorder and exit code, and files written and read byte for byte.
 
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "platform/boxes.h"
+#include "engines/common/test_support.h"
 
 namespace report::testing {
 
-// A fresh folder that is the current folder while the object lives.
-class ScratchFolder {
-public:
-  ScratchFolder();
-  ~ScratchFolder();
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-  const std::filesystem::path& path() const { return path_; }
-
-private:
-  std::filesystem::path path_;
-  std::filesystem::path previous_;
-};
+using engine::testing::BoxRecorder;
+using engine::testing::exit_code_of;
+using engine::testing::ScratchFolder;
 
 // Writes `bytes` to `path` as they stand.
 void write_file(const std::filesystem::path& path, const std::string& bytes);
@@ -33,19 +20,5 @@ void write_file(const std::filesystem::path& path, const std::string& bytes);
 std::string read_file(const std::filesystem::path& path);
 // The lines of a CR LF file without their line ends.
 std::vector<std::string> read_crlf_lines(const std::filesystem::path& path);
-
-// Answers every box with OK and keeps the boxes shown (CP932 texts).
-class BoxRecorder {
-public:
-  BoxRecorder();
-  ~BoxRecorder();
-  BoxRecorder(const BoxRecorder&) = delete;
-  BoxRecorder& operator=(const BoxRecorder&) = delete;
-
-  std::vector<platform::boxes::Box> boxes;
-};
-
-// The exit code a routine ends the program with: 0 when it returns.
-int exit_code_of(const std::function<void()>& routine);
 
 }  // namespace report::testing
