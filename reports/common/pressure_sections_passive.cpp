@@ -178,11 +178,14 @@ void print_apparent_seismic(ChapterFile& file, const pressure_section_settings& 
 }
 
 void passive_table_head(ChapterFile& file, std::string_view name, const earth_pressure_block& b) {
+  // The passive side counts the sea-bottom slope the other way round; a level
+  // bottom must print 0.0, not the -0.0 of a negated zero.
+  const double slope = 0.0 - b.surface_slope_angle;
   file.place(Placement::Code0, name);
-  file.fieldf(99, "%5.1lf", -b.surface_slope_angle);
+  file.fieldf(99, "%5.1lf", slope);
   file.fieldf(98, "%5.1lf", b.wall_friction_angle);
   file.table_header(name);
-  file.fieldf(99, "%5.1lf", -b.surface_slope_angle);
+  file.fieldf(99, "%5.1lf", slope);
   file.fieldf(98, "%5.1lf", b.wall_friction_angle);
 }
 

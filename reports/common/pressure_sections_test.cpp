@@ -121,6 +121,12 @@ TEST(PassivePressureSections, TheSlopeIsPrintedWithItsSignReversed) {
       section_lines([&](ChapterFile& f) { print_passive_pressure_table(f, s, 0, two_layers(), TableLayout::Preface); });
   EXPECT_EQ(lines[3], "99   -5.0");
   EXPECT_EQ(lines[6], "99   -5.0");
+  earth_pressure_block level_bottom = two_layers();
+  level_bottom.surface_slope_angle = 0.0;
+  const Lines level =
+      section_lines([&](ChapterFile& f) { print_passive_pressure_table(f, s, 0, level_bottom, TableLayout::Preface); });
+  EXPECT_EQ(level[3], "99    0.0");
+  EXPECT_EQ(level[6], "99    0.0");
 }
 
 TEST(ArbitraryPressureTables, OnlyTheActiveSideOpensTheCase) {
