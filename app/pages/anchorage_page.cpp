@@ -118,10 +118,10 @@ const std::vector<ControlSpec>& first_tab() {
       {Label, "lbl_gm9", 19, "fra_gm9", 3, 8, 63, 50, 18, "けん引時"},
       {TextBox, "txt_gm9", 26, "fra_gm9", 3, 70, 62, 64, 20},
       {Frame, "fra_gm9", 4, "fra_sgm3", kFirstTab, 252, 92, 250, 46, "ヤング係数（kN/mm2）"},
-      {Label, "lbl_gm9", 2, "fra_gm9", 4, 8, 19, 60, 18, "Ａ×１０＾Ｂ"},
-      {TextBox, "txt_gm9", 2, "fra_gm9", 4, 70, 18, 64, 20},
-      {Label, "lbl_gm9", 3, "fra_gm9", 4, 140, 19, 50, 18, "指数：Ｂ"},
-      {TextBox, "txt_gm9", 3, "fra_gm9", 4, 194, 18, 48, 20},
+      {Label, "lbl_gm9", 2, "fra_gm9", 4, 8, 19, 72, 18, "Ａ×１０＾Ｂ"},
+      {TextBox, "txt_gm9", 2, "fra_gm9", 4, 82, 18, 60, 20},
+      {Label, "lbl_gm9", 3, "fra_gm9", 4, 148, 19, 50, 18, "指数：Ｂ"},
+      {TextBox, "txt_gm9", 3, "fra_gm9", 4, 200, 18, 42, 20},
       {Frame, "fra_gm9", 5, "fra_sgm3", kFirstTab, 252, 140, 250, 46, "有効幅 Ｂ（m）"},
       {Label, "lbl_gm9", 6, "fra_gm9", 5, 8, 19, 26, 18, "地盤"},
       {TextBox, "txt_gm9", 4, "fra_gm9", 5, 38, 18, 64, 20},
@@ -217,8 +217,8 @@ const std::vector<ControlSpec>& second_tab() {
 const std::vector<ControlSpec>& pile_tabs() {
   using enum ui::Kind;
   static const std::vector<ControlSpec> specs = {
-      {Grid, "qveflg_kokan_kui", ui::kNoIndex, "fra_sgm3", kPipePileTab, 8, 8, 380, 220},
-      {Grid, "qveflg_H_kui", ui::kNoIndex, "fra_sgm3", kHPileTab, 8, 8, 470, 220},
+      {Grid, "qveflg_kokan_kui", ui::kNoIndex, "fra_sgm3", kPipePileTab, 8, 8, 380, 250},
+      {Grid, "qveflg_H_kui", ui::kNoIndex, "fra_sgm3", kHPileTab, 8, 8, 470, 250},
   };
   return specs;
 }

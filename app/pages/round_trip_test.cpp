@@ -40,7 +40,7 @@ void expect_round_trip(const app::ProjectData& original) {
   add_steel_section(w.steel_sheet_piles, 1, 1);
   const app::ProjectData project = as_pages_store(original);
   w.load();
-  for (int item : {0, 1, 2, 5, 0}) w.window.navigate(item);  // commits and loads on the way
+  for (int item : {0, 1, 2, 3, 4, 5, 0}) w.window.navigate(item);  // commits and loads on the way
   w.window.commit_all_pages();
   EXPECT_TRUE(w.data.basic_conditions == project.basic_conditions);
   EXPECT_TRUE(w.data.seismic_conditions == project.seismic_conditions);
