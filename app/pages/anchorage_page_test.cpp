@@ -276,5 +276,19 @@ TEST(AnchoragePage, TheListsAndGridsKeepTheChosenSectionsAndPiles) {
   EXPECT_EQ(w.data.anchorage.anchorage_moment_levels[0], 2.5);
 }
 
+TEST(AnchoragePage, EnteringAFieldShowsTheDefaultItsZeroStandsFor) {
+  PageWindow w(anchorage_project());
+  w.load();
+  w.page(kPage);
+  ASSERT_TRUE(w.form().set_focus(w("txt_gm9", 3)));
+  EXPECT_EQ(w.window.status_bar().panel_text(1),
+            "0.0を指定すれば､指定した矢板のヤング係数を使用します｡ （鋼矢板/鋼管矢板 E=200.0 kN/mm2 PC矢板 E=35.0 kN/mm2）");
+  ASSERT_TRUE(w.form().set_focus(w("txt_gm9", 28)));
+  EXPECT_EQ(w.window.status_bar().panel_text(1), "0又は負の値の場合、杭の突出はなしとします。");
+  w.sub_tab(kPage, 1);
+  w.type("txt_gm9", 9, "12345.67");
+  EXPECT_EQ(w("txt_gm9", 9).text(), "12345.7");
+}
+
 }  // namespace
 }  // namespace pages

@@ -250,5 +250,18 @@ TEST(TieWalePage, TheLoadWidthAndTheGivenDistanceOpenTheirBoxes) {
   EXPECT_EQ(w.data.tie_and_wale.tie_load_width_mode, 0);
 }
 
+TEST(TieWalePage, EnteringAStressShowsItsDefaultAndAFieldWithoutAHintEmptiesThePanel) {
+  PageWindow w(tie_project(0, 0));
+  w.load();
+  w.page(kPage);
+  ASSERT_TRUE(w.form().set_focus(w("txt_gm8", 13)));
+  EXPECT_EQ(w.window.status_bar().panel_text(1), "0.0を指定すれば､指定した材質の許容応力度を1.5倍した値を使用します｡");
+  ASSERT_TRUE(w.form().set_focus(w("txt_gm8", 2)));
+  EXPECT_EQ(w.window.status_bar().panel_text(1), "");
+  w.sub_tab(kPage, 1);
+  ASSERT_TRUE(w.form().set_focus(w("txt_gm8", 7)));
+  EXPECT_EQ(w.window.status_bar().panel_text(1), "0.0を指定すれば､SS400の許容応力度を使用します｡");
+}
+
 }  // namespace
 }  // namespace pages
