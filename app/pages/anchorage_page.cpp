@@ -217,8 +217,8 @@ const std::vector<ControlSpec>& second_tab() {
 const std::vector<ControlSpec>& pile_tabs() {
   using enum ui::Kind;
   static const std::vector<ControlSpec> specs = {
-      {Grid, "qveflg_kokan_kui", ui::kNoIndex, "fra_sgm3", kPipePileTab, 8, 8, 380, 250},
-      {Grid, "qveflg_H_kui", ui::kNoIndex, "fra_sgm3", kHPileTab, 8, 8, 470, 250},
+      {Grid, "qveflg_kokan_kui", ui::kNoIndex, "fra_sgm3", kPipePileTab, 8, 8, 350, 250},
+      {Grid, "qveflg_H_kui", ui::kNoIndex, "fra_sgm3", kHPileTab, 8, 8, 452, 250},
   };
   return specs;
 }
