@@ -88,7 +88,11 @@ std::vector<double> pipe_values(const app::PipePileRow& row) {
 }
 
 std::vector<double> h_values(const app::HPileRow& row) {
-  return {row.height,          row.width, row.web_thickness, row.flange_thickness, static_cast<double>(row.second_moment),
+  return {row.height,
+          row.width,
+          row.web_thickness,
+          row.flange_thickness,
+          static_cast<double>(row.second_moment),
           static_cast<double>(row.section_modulus)};
 }
 

@@ -310,7 +310,14 @@ const OptionGroup kMethod{
     [](ProjectData& p) -> std::int16_t& { return anchorage(p).anchorage_embedment_method; }};
 const OptionGroup kDesignation{
     "opt_gm9",
-    {{0, 0}, {1, 1}, {2, 2}, {kPipePileCode, kPipePileOption}, {4, 4}, {5, 5}, {6, 6}, {kHPileCode, kHPileOption, false}},
+    {{0, 0},
+     {1, 1},
+     {2, 2},
+     {kPipePileCode, kPipePileOption},
+     {4, 4},
+     {5, 5},
+     {6, 6},
+     {kHPileCode, kHPileOption, false}},
     kNoButton,
     kHPileCode,
     [](ProjectData& p) -> std::int16_t& { return anchorage(p).anchorage_designation; }};
