@@ -7,6 +7,8 @@ namespace {
 constexpr int kBasicPage = 0;
 constexpr int kSeismicPage = 1;
 constexpr int kFrontSheetPilePage = 2;
+constexpr int kTieWalePage = 3;
+constexpr int kAnchoragePage = 4;
 constexpr int kCorrosionPage = 5;
 
 void bind(ui::MainWindow& window, int page_number, Page& page) {
@@ -16,10 +18,15 @@ void bind(ui::MainWindow& window, int page_number, Page& page) {
 }  // namespace
 
 InputPages::InputPages(ui::MainWindow& window, app::ProjectData& data, const SectionTables& tables)
-    : basic_(window, data), seismic_(window, data), front_sheet_pile_(window, data, tables), corrosion_(window, data) {
+    : basic_(window, data), seismic_(window, data), front_sheet_pile_(window, data, tables),
+      tie_wale_(window, data, tables),
+      anchorage_(window, data, tables),
+      corrosion_(window, data) {
   bind(window, kBasicPage, basic_);
   bind(window, kSeismicPage, seismic_);
   bind(window, kFrontSheetPilePage, front_sheet_pile_);
+  bind(window, kTieWalePage, tie_wale_);
+  bind(window, kAnchoragePage, anchorage_);
   bind(window, kCorrosionPage, corrosion_);
 }
 

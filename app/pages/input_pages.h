@@ -3,10 +3,12 @@
 // its controls into the window's form and binds its set and put procedures to
 // the window, which the navigator and the commands run.
 
+#include "app/pages/anchorage_page.h"
 #include "app/pages/basic_page.h"
 #include "app/pages/corrosion_page.h"
 #include "app/pages/front_sheet_pile_page.h"
 #include "app/pages/seismic_page.h"
+#include "app/pages/tie_wale_page.h"
 
 namespace pages {
 
@@ -18,6 +20,8 @@ private:
   BasicPage basic_;
   SeismicPage seismic_;
   FrontSheetPilePage front_sheet_pile_;
+  TieWalePage tie_wale_;
+  AnchoragePage anchorage_;
   CorrosionPage corrosion_;
 };
 

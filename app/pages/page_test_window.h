@@ -32,6 +32,21 @@ inline app::PcYaitaTable shipped_pc_sheet_piles() {
   return table;
 }
 
+inline app::HroksTable shipped_wales() {
+  app::HroksTable table;
+  EXPECT_TRUE(app::LoadHroksCatalog(kShippedData, table));
+  return table;
+}
+
+inline app::TaiZaiTable shipped_ties() {
+  app::TaiZaiTable table;
+  for (std::int16_t kind = app::kTieRod; kind <= app::kTieRope; ++kind) {
+    std::vector<std::string> lines;
+    EXPECT_TRUE(app::LoadTaiZaiCatalog(kShippedData, kind, table, lines));
+  }
+  return table;
+}
+
 class PageWindow {
 public:
   explicit PageWindow(app::ProjectData project = app::template_project()) : data(std::move(project)) {
@@ -71,7 +86,9 @@ public:
   ui::ScriptedDesktop desktop;
   ui::Commands commands;
   ui::MainWindow window{desktop, commands};
-  InputPages pages{window, data, {steel_sheet_piles, pc_sheet_piles}};
+  app::HroksTable wales = shipped_wales();
+  app::TaiZaiTable ties = shipped_ties();
+  InputPages pages{window, data, {steel_sheet_piles, pc_sheet_piles, wales, ties}};
 };
 
 }  // namespace pages::testing

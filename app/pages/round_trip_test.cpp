@@ -33,20 +33,38 @@ app::ProjectData as_pages_store(app::ProjectData project) {
   return project;
 }
 
+// The tie members and wales a project chooses, as a project file gives them:
+// every row of a kind chosen as a whole (row 0 with them), or single rows.
+void choose_ties_and_wales(app::TaiZaiTable& ties, app::HroksTable& wales) {
+  auto& rods = ties.kinds[0];
+  for (int i = 0; i <= rods.row_count; ++i) rods.selected[static_cast<std::size_t>(i)] = 1;
+  ties.kinds[2].selected[2] = 1;
+  ties.kinds[2].selected[3] = 1;
+  wales.rows[1].selected = 1;
+  wales.rows[5].selected = 1;
+}
+
 void expect_round_trip(const app::ProjectData& original) {
   PageWindow w(original);
   // The fixture of the engine input tests chooses these two beside shipped ones.
   add_steel_section(w.steel_sheet_piles, 12, 0);
   add_steel_section(w.steel_sheet_piles, 1, 1);
+  choose_ties_and_wales(w.ties, w.wales);
+  const app::TaiZaiTable ties = w.ties;
+  const app::HroksTable wales = w.wales;
   const app::ProjectData project = as_pages_store(original);
   w.load();
-  for (int item : {0, 1, 2, 5, 0}) w.window.navigate(item);  // commits and loads on the way
+  for (int item : {0, 1, 2, 3, 4, 5, 0}) w.window.navigate(item);  // commits and loads on the way
   w.window.commit_all_pages();
   EXPECT_TRUE(w.data.basic_conditions == project.basic_conditions);
   EXPECT_TRUE(w.data.seismic_conditions == project.seismic_conditions);
   EXPECT_TRUE(w.data.front_sheet_pile == project.front_sheet_pile);
+  EXPECT_TRUE(w.data.tie_and_wale == project.tie_and_wale);
+  EXPECT_TRUE(w.data.anchorage == project.anchorage);
   EXPECT_TRUE(w.data.corrosion == project.corrosion);
   EXPECT_TRUE(w.data == project);
+  EXPECT_TRUE(w.ties == ties);
+  EXPECT_TRUE(w.wales == wales);
 }
 
 TEST(RoundTrip, TheNewProjectTemplate) { expect_round_trip(app::template_project()); }

@@ -19,10 +19,12 @@
 namespace pages {
 
 // The catalog tables whose rows the input pages list, as the open project
-// holds them.
+// holds them; the wale and tie-member tables also keep the project's choices.
 struct SectionTables {
   app::KouYaitaTable& steel_sheet_piles;
   app::PcYaitaTable& pc_sheet_piles;
+  app::HroksTable& wales;
+  app::TaiZaiTable& ties;
 };
 
 // A list `list` with its column headings `labels`(0) to `labels`(5), on the

@@ -8,7 +8,8 @@ WindowCommands::WindowCommands(ui::MainWindow& window, ui::Desktop& desktop,
                                std::unique_ptr<platform::SettingsStore> settings)
     : window_(window),
       settings_(std::move(settings)),
-      input_pages_(window, project_.data, {project_.steel_sheet_piles, project_.pc_sheet_piles}),
+      input_pages_(window, project_.data,
+                   {project_.steel_sheet_piles, project_.pc_sheet_piles, project_.wales, project_.ties}),
       ui_(window, desktop),
       pages_(window),
       program_(project_, ui_, pages_, store_, *settings_) {

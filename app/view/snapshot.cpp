@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
 
   desktop.file_answers = {program_folder / "SAMPLE.zd2"};
   form.user_click(form("file_open"));
-  for (int p : {0, 1, 2, 5}) {
+  for (int p : {0, 1, 2, 3, 4, 5}) {
     form.user_click(form("opt_menu", p));
     ui::Control& page = window.page(p);
     for (int tab = 0; tab < page.tab_count(); ++tab) {
