@@ -8,6 +8,8 @@ constexpr int kBasicPage = 0;
 constexpr int kSeismicPage = 1;
 constexpr int kFrontSheetPilePage = 2;
 constexpr int kCorrosionPage = 5;
+constexpr int kAnchorPlatePage = 9;
+constexpr int kPileGroupPage = 10;
 
 void bind(ui::MainWindow& window, int page_number, Page& page) {
   window.bind_page(page_number, [&page] { page.set(); }, [&page] { page.put(); });
@@ -16,11 +18,15 @@ void bind(ui::MainWindow& window, int page_number, Page& page) {
 }  // namespace
 
 InputPages::InputPages(ui::MainWindow& window, app::ProjectData& data, const SectionTables& tables)
-    : basic_(window, data), seismic_(window, data), front_sheet_pile_(window, data, tables), corrosion_(window, data) {
+    : basic_(window, data), seismic_(window, data), front_sheet_pile_(window, data, tables), corrosion_(window, data),
+      anchor_plate_(window, data),
+      pile_group_(window, data) {
   bind(window, kBasicPage, basic_);
   bind(window, kSeismicPage, seismic_);
   bind(window, kFrontSheetPilePage, front_sheet_pile_);
   bind(window, kCorrosionPage, corrosion_);
+  bind(window, kAnchorPlatePage, anchor_plate_);
+  bind(window, kPileGroupPage, pile_group_);
 }
 
 }  // namespace pages

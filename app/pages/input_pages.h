@@ -3,9 +3,11 @@
 // its controls into the window's form and binds its set and put procedures to
 // the window, which the navigator and the commands run.
 
+#include "app/pages/anchor_plate_page.h"
 #include "app/pages/basic_page.h"
 #include "app/pages/corrosion_page.h"
 #include "app/pages/front_sheet_pile_page.h"
+#include "app/pages/pile_group_page.h"
 #include "app/pages/seismic_page.h"
 
 namespace pages {
@@ -19,6 +21,8 @@ private:
   SeismicPage seismic_;
   FrontSheetPilePage front_sheet_pile_;
   CorrosionPage corrosion_;
+  AnchorPlatePage anchor_plate_;
+  PileGroupPage pile_group_;
 };
 
 }  // namespace pages
