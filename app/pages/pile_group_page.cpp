@@ -109,9 +109,9 @@ const std::vector<ControlSpec>& piles_tab() {
   using enum ui::Kind;
   static const std::vector<ControlSpec> specs = {
       {Grid, "qveflg_gm21", 0, "fra_sgm10", kPilesTab, kPipeGridLeft / ui::kTwipsPerPixel,
-       kGridTop / ui::kTwipsPerPixel, 560, 124},
+       kGridTop / ui::kTwipsPerPixel, 548, 118},
       {Grid, "qveflg_km_hkui", ui::kNoIndex, "fra_sgm10", kPilesTab, kHGridLeft / ui::kTwipsPerPixel,
-       kGridTop / ui::kTwipsPerPixel, 620, 124},
+       kGridTop / ui::kTwipsPerPixel, 608, 118},
   };
   return specs;
 }
@@ -136,9 +136,13 @@ std::vector<ControlSpec> column_heads(int frame, int first_label, int left, int 
   };
 }
 
+// The driven pile's frame stands beside the installation methods, wide
+// enough for its second caption to break before "平均値"; the cast-in-place
+// frame, never shown, shares the place of the inner-excavation frame.
 std::vector<ControlSpec> bearing_tab() {
   using enum ui::Kind;
-  constexpr int kLeftBoxes = 152;
+  constexpr int kDrivenBoxes = 256;
+  constexpr int kEmbeddedBoxes = 152;
   constexpr int kTipBoxes = 232;
   std::vector<ControlSpec> specs = {
       {Frame, "fra_gm22", 0, "fra_sgm10", kBearingTab, 8, 8, 272, 100, "打設工法"},
@@ -146,10 +150,10 @@ std::vector<ControlSpec> bearing_tab() {
       {OptionButton, "opt_gm22", 3, "fra_gm22", 0, 130, 16, 110, 18, "場所打ち杭"},
       {OptionButton, "opt_gm22", 1, "fra_gm22", 0, 8, 34, 150, 18, "中掘り杭(道路橋)"},
       {OptionButton, "opt_gm22", 2, "fra_gm22", 0, 8, 52, 110, 18, "埋込み杭"},
-      {Label, "lbl_gm22", 10, "fra_gm22", 0, 8, 76, 256, 18, "（漁港構造物設計ガイド平成6年度版）"},
-      {Frame, "fra_gm22", 1, "fra_sgm10", kBearingTab, 8, 112, 272, 116, "打ち込み杭"},
-      {Frame, "fra_gm22", 2, "fra_sgm10", kBearingTab, 8, 232, 272, 118, "埋込み杭"},
-      {Frame, "fra_gm22", 3, "fra_sgm10", kBearingTab, 286, 8, 476, 330, "中掘り杭：道路橋示方書"},
+      {Label, "lbl_gm22", 10, "fra_gm22", 0, 8, 74, 256, 18, "（漁港構造物設計ガイド平成6年度版）"},
+      {Frame, "fra_gm22", 1, "fra_sgm10", kBearingTab, 286, 8, 476, 100, "打ち込み杭"},
+      {Frame, "fra_gm22", 2, "fra_sgm10", kBearingTab, 8, 112, 272, 122, "埋込み杭"},
+      {Frame, "fra_gm22", 3, "fra_sgm10", kBearingTab, 286, 112, 476, 314, "中掘り杭：道路橋示方書"},
       {OptionButton, "opt_gm22", 4, "fra_gm22", 3, 8, 16, 460, 18, "最終打撃方式    [qd=300/5･N･a]"},
       {OptionButton, "opt_gm22", 5, "fra_gm22", 3, 8, 34, 460, 18,
        "ｾﾒﾝﾄﾐﾙｸ噴出攪拌方式                    (先端砂層)      [qd=150･N]"},
@@ -161,10 +165,10 @@ std::vector<ControlSpec> bearing_tab() {
        "ｺﾝｸﾘｰﾄ打設方式                        (硬質粘土層)           [qd=3･qu]"},
       {OptionButton, "opt_gm22", 11, "fra_gm22", 3, 8, 106, 460, 18,
        "ｺﾝｸﾘｰﾄ打設方式                     (良質な砂礫層)          [qd=5000]"},
-      {Frame, "fra_gm22", 7, "fra_gm22", 3, 8, 272, 460, 56, "杭周面に働く最大周面摩擦力度の推定"},
+      {Frame, "fra_gm22", 7, "fra_gm22", 3, 8, 256, 460, 54, "杭周面に働く最大周面摩擦力度の推定"},
       {OptionButton, "opt_gm22", 14, "fra_gm22", 7, 8, 16, 340, 18, "(H8)  砂質土　N≦50，粘性土　0.5c（≦100）"},
       {OptionButton, "opt_gm22", 15, "fra_gm22", 7, 8, 34, 340, 18, "(H14) 砂質土　2N（≦100），粘性土　0.8c（≦100）"},
-      {Frame, "fra_gm22", 4, "fra_sgm10", kBearingTab, 286, 342, 476, 80, "場所打ち杭"},
+      {Frame, "fra_gm22", 4, "fra_sgm10", kBearingTab, 286, 112, 476, 80, "場所打ち杭"},
       {OptionButton, "opt_gm22", 9, "fra_gm22", 4, 8, 16, 400, 18,
        "砂礫層及び砂層(N≧30)                        [qd=3000]"},
       {OptionButton, "opt_gm22", 10, "fra_gm22", 4, 8, 34, 400, 18,
@@ -173,18 +177,18 @@ std::vector<ControlSpec> bearing_tab() {
       {TextBox, "txt_gm22", 9, "fra_gm22", 4, 160, 56, 60, 20},
   };
   const auto add = [&specs](const std::vector<ControlSpec>& more) { specs.insert(specs.end(), more.begin(), more.end()); };
-  add(column_heads(1, 11, kLeftBoxes, 14));
-  add(bearing_row(1, 0, 34, 140, kLeftBoxes, 18, "Ｎ1：杭先端位置でのＮ値"));
-  add(bearing_row(1, 1, 58, 140, kLeftBoxes, 52, "Ｎ2：杭先端から上方へ杭径の４倍までの       平均値"));
-  add(column_heads(2, 13, kLeftBoxes, 14));
-  add(bearing_row(2, 2, 34, 140, kLeftBoxes, 52, "η：開端くいの閉塞効力                       (閉端くいでは η=1)"));
-  add(bearing_row(2, 3, 90, 140, kLeftBoxes, 18, "Ｎ：先端抵抗Ｎ値"));
-  add(column_heads(3, 15, kTipBoxes, 130));
-  add(bearing_row(3, 4, 150, 216, kTipBoxes, 18, "ａ：支持層への換算根入れ／杭径"));
-  add(bearing_row(3, 5, 174, 216, kTipBoxes, 18, "Ｎ：先端地盤平均Ｎ値"));
-  add(bearing_row(3, 6, 198, 216, kTipBoxes, 18, "Ｎ：杭先端位置のＮ値"));
-  add(bearing_row(3, 7, 222, 216, kTipBoxes, 18, "Ｎ：杭先端位置のＮ値"));
-  add(bearing_row(3, 8, 246, 216, kTipBoxes, 18, "qu：一軸圧縮強度(kN/m2)"));
+  add(column_heads(1, 11, kDrivenBoxes, 18));
+  add(bearing_row(1, 0, 36, 240, kDrivenBoxes, 18, "Ｎ1：杭先端位置でのＮ値"));
+  add(bearing_row(1, 1, 60, 240, kDrivenBoxes, 36, "Ｎ2：杭先端から上方へ杭径の４倍までの       平均値"));
+  add(column_heads(2, 13, kEmbeddedBoxes, 18));
+  add(bearing_row(2, 2, 38, 140, kEmbeddedBoxes, 52, "η：開端くいの閉塞効力                       (閉端くいでは η=1)"));
+  add(bearing_row(2, 3, 94, 140, kEmbeddedBoxes, 18, "Ｎ：先端抵抗Ｎ値"));
+  add(column_heads(3, 15, kTipBoxes, 126));
+  add(bearing_row(3, 4, 144, 216, kTipBoxes, 18, "ａ：支持層への換算根入れ／杭径"));
+  add(bearing_row(3, 5, 166, 216, kTipBoxes, 18, "Ｎ：先端地盤平均Ｎ値"));
+  add(bearing_row(3, 6, 188, 216, kTipBoxes, 18, "Ｎ：杭先端位置のＮ値"));
+  add(bearing_row(3, 7, 210, 216, kTipBoxes, 18, "Ｎ：杭先端位置のＮ値"));
+  add(bearing_row(3, 8, 232, 216, kTipBoxes, 18, "qu：一軸圧縮強度(kN/m2)"));
   return specs;
 }
 
