@@ -57,7 +57,8 @@ std::vector<ControlSpec> conditions_tab() {
       {OptionButton, "opt_gm20", 0, "fra_gm20", 1, 8, 16, 334, 18, "設計海底面"},
       {OptionButton, "opt_gm20", 1, "fra_gm20", 1, 8, 34, 334, 18, "仮想海底面"},
       {OptionButton, "opt_gm20", 2, "fra_gm20", 1, 8, 52, 334, 18, "曲げﾓｰﾒﾝﾄ第一０点"},
-      {OptionButton, "opt_gm20", 5, "fra_gm20", 1, 8, 70, 334, 18, "曲げﾓｰﾒﾝﾄ第一０点もしくは、設計海底面のうち深いほう"},
+      {OptionButton, "opt_gm20", 5, "fra_gm20", 1, 8, 70, 334, 18,
+       "曲げﾓｰﾒﾝﾄ第一０点もしくは、設計海底面のうち深いほう"},
       {Frame, "fra_gm20", 4, "fra_sgm9", 0, 8, 154, 350, 62, "上載荷重の考慮（考慮するものにチェック）"},
       {CheckBox, "chk_gm20", 0, "fra_gm20", 4, 8, 18, 110, 18, "主働土圧"},
       {CheckBox, "chk_gm20", 1, "fra_gm20", 4, 130, 18, 110, 18, "受働土圧"},
@@ -91,7 +92,9 @@ std::vector<ControlSpec> conditions_tab() {
       {TextBox, "txt_gm20", 9, "fra_gm20", 3, 134, 144, 56, 20},
   };
   specs.insert(specs.end(), rest.begin(), rest.end());
-  const auto add = [&specs](const std::vector<ControlSpec>& more) { specs.insert(specs.end(), more.begin(), more.end()); };
+  const auto add = [&specs](const std::vector<ControlSpec>& more) {
+    specs.insert(specs.end(), more.begin(), more.end());
+  };
   add(by_case_in("fra_gm20", 3, 6, 166, "許容引張応力度(N/mm2)", {7, 8, 42}, {7, 8, 37}));
   add({
       {Frame, "fra_gm20", 8, "fra_sgm9", 0, 366, 226, 396, 196, "鉄筋コンクリート"},
@@ -128,7 +131,9 @@ std::vector<ControlSpec> factor_row(int frame, int top, int label, const char* c
       {TextBox, "txt_gm20", boxes[1], "fra_gm20", frame, 196, top, 56, 20},
       {TextBox, "txt_gm20", boxes[2], "fra_gm20", frame, 266, top, 56, 20},
   };
-  if (label >= 0) specs.insert(specs.begin(), ControlSpec{Label, "lbl_gm20", label, "fra_gm20", frame, 8, top + 1, 112, 18, caption});
+  if (label >= 0) {
+    specs.insert(specs.begin(), ControlSpec{Label, "lbl_gm20", label, "fra_gm20", frame, 8, top + 1, 112, 18, caption});
+  }
   return specs;
 }
 
@@ -161,7 +166,9 @@ std::vector<ControlSpec> factors_tab() {
       {Frame, "fra_gm20", 12, "fra_sgm9", 1, 316, 116, 340, 104, "部材係数(γb)"},
       {Frame, "fra_gm20", 13, "fra_sgm9", 1, 316, 224, 340, 80, "構造物係数(γi)"},
   };
-  const auto add = [&specs](const std::vector<ControlSpec>& more) { specs.insert(specs.end(), more.begin(), more.end()); };
+  const auto add = [&specs](const std::vector<ControlSpec>& more) {
+    specs.insert(specs.end(), more.begin(), more.end());
+  };
   add(factor_heads(11, {21, 25, 24, 22}));
   add(factor_row(11, 54, 26, "けん引力以外の荷重", {17, 18, 19}));
   add(factor_row(11, 78, 47, "けん引力", {41, 42, 43}));
@@ -280,13 +287,17 @@ void store_keeping(const ui::Form& form, const ListField& list, ProjectData& dat
 
 // ---- Groups of controls that the rules switch ---------------------------
 
-const std::vector<ControlRef> kStressFrames = {{"fra_gm20", 6}, {"fra_gm20", 14}, {"fra_gm20", 15}, {"fra_gm20", 16}};
-const std::vector<ControlRef> kNormalStresses = {{"lbl_gm20", 7},  {"txt_gm20", 7},  {"lbl_gm20", 34}, {"txt_gm20", 30},
-                                                 {"lbl_gm20", 37}, {"txt_gm20", 32}, {"lbl_gm20", 38}, {"txt_gm20", 34}};
-const std::vector<ControlRef> kSeismicStresses = {{"lbl_gm20", 8},  {"txt_gm20", 8},  {"lbl_gm20", 35}, {"txt_gm20", 31},
-                                                  {"lbl_gm20", 36}, {"txt_gm20", 33}, {"lbl_gm20", 39}, {"txt_gm20", 35}};
-const std::vector<ControlRef> kTowingStresses = {{"lbl_gm20", 42}, {"txt_gm20", 37}, {"lbl_gm20", 43}, {"txt_gm20", 38},
-                                                 {"lbl_gm20", 44}, {"txt_gm20", 39}, {"lbl_gm20", 45}, {"txt_gm20", 40}};
+const std::vector<ControlRef> kStressFrames = {
+    {"fra_gm20", 6}, {"fra_gm20", 14}, {"fra_gm20", 15}, {"fra_gm20", 16}};
+const std::vector<ControlRef> kNormalStresses = {{"lbl_gm20", 7},  {"txt_gm20", 7},  {"lbl_gm20", 34},
+                                                 {"txt_gm20", 30}, {"lbl_gm20", 37}, {"txt_gm20", 32},
+                                                 {"lbl_gm20", 38}, {"txt_gm20", 34}};
+const std::vector<ControlRef> kSeismicStresses = {{"lbl_gm20", 8},  {"txt_gm20", 8},  {"lbl_gm20", 35},
+                                                  {"txt_gm20", 31}, {"lbl_gm20", 36}, {"txt_gm20", 33},
+                                                  {"lbl_gm20", 39}, {"txt_gm20", 35}};
+const std::vector<ControlRef> kTowingStresses = {{"lbl_gm20", 42}, {"txt_gm20", 37}, {"lbl_gm20", 43},
+                                                 {"txt_gm20", 38}, {"lbl_gm20", 44}, {"txt_gm20", 39},
+                                                 {"lbl_gm20", 45}, {"txt_gm20", 40}};
 const std::vector<ControlRef> kYieldStrength = {{"lbl_gm20", 9}, {"txt_gm20", 9}};
 
 const std::vector<ControlRef> kNormalSafety = {{"lbl_gm20", 0}, {"txt_gm20", 0}};

@@ -77,7 +77,8 @@ TEST_P(PileGroupGrid, GradesOtherThanZeroShowTheStrongerGradeAndUnknownTextsKeep
   grid.set_cell_text(2, kind.grade_col, "");
   (group.*kind.grade)[1] = 5;
   kind.put(grid, group);
-  EXPECT_EQ((group.*kind.grade), (app::Int16s<3>{1, 5, 7})) << "an emptied grade keeps its code; element 2 is untouched";
+  EXPECT_EQ((group.*kind.grade), (app::Int16s<3>{1, 5, 7}))
+      << "an emptied grade keeps its code; element 2 is untouched";
 }
 
 TEST_P(PileGroupGrid, ReadingBackClearsTheSpareValuesOfBothPilesOnly) {

@@ -60,7 +60,8 @@ std::vector<ControlSpec> conditions_tab() {
       {OptionButton, "opt_gm21", 2, "fra_gm21", 1, 8, 16, 334, 18, "設計海底面"},
       {OptionButton, "opt_gm21", 3, "fra_gm21", 1, 8, 34, 334, 18, "仮想海底面"},
       {OptionButton, "opt_gm21", 4, "fra_gm21", 1, 8, 52, 334, 18, "曲げﾓｰﾒﾝﾄ第一０点"},
-      {OptionButton, "opt_gm21", 18, "fra_gm21", 1, 8, 70, 334, 18, "曲げﾓｰﾒﾝﾄ第一０点もしくは、設計海底面のうち深いほう"},
+      {OptionButton, "opt_gm21", 18, "fra_gm21", 1, 8, 70, 334, 18,
+       "曲げﾓｰﾒﾝﾄ第一０点もしくは、設計海底面のうち深いほう"},
       {Frame, "fra_gm21", 3, "fra_sgm10", 0, 8, 214, 350, 42, "崩壊面の交差位置"},
       {OptionButton, "opt_gm21", 5, "fra_gm21", 3, 8, 18, 100, 18, "ﾀｲ材位置"},
       {OptionButton, "opt_gm21", 6, "fra_gm21", 3, 120, 18, 100, 18, "地表面"},
@@ -176,12 +177,15 @@ std::vector<ControlSpec> bearing_tab() {
       {Label, "lbl_gm22", 9, "fra_gm22", 4, 8, 57, 150, 18, "qu：一軸圧縮強度(kN/m2)"},
       {TextBox, "txt_gm22", 9, "fra_gm22", 4, 160, 56, 60, 20},
   };
-  const auto add = [&specs](const std::vector<ControlSpec>& more) { specs.insert(specs.end(), more.begin(), more.end()); };
+  const auto add = [&specs](const std::vector<ControlSpec>& more) {
+    specs.insert(specs.end(), more.begin(), more.end());
+  };
   add(column_heads(1, 11, kDrivenBoxes, 18));
   add(bearing_row(1, 0, 36, 240, kDrivenBoxes, 18, "Ｎ1：杭先端位置でのＮ値"));
   add(bearing_row(1, 1, 60, 240, kDrivenBoxes, 36, "Ｎ2：杭先端から上方へ杭径の４倍までの       平均値"));
   add(column_heads(2, 13, kEmbeddedBoxes, 18));
-  add(bearing_row(2, 2, 38, 140, kEmbeddedBoxes, 52, "η：開端くいの閉塞効力                       (閉端くいでは η=1)"));
+  add(bearing_row(2, 2, 38, 140, kEmbeddedBoxes, 52,
+                  "η：開端くいの閉塞効力                       (閉端くいでは η=1)"));
   add(bearing_row(2, 3, 94, 140, kEmbeddedBoxes, 18, "Ｎ：先端抵抗Ｎ値"));
   add(column_heads(3, 15, kTipBoxes, 126));
   add(bearing_row(3, 4, 144, 216, kTipBoxes, 18, "ａ：支持層への換算根入れ／杭径"));
@@ -426,7 +430,7 @@ void PileGroupPage::put() {
   store(form_, kCrossing, data_);
   store(form_, kKhMethod, data_);
   store_all(form_, kh_numbers(), data_);
-  // The 3/4 reduction of kh is no longer offered: it is never applied.
+  // The 3/4 reduction of kh cannot be chosen on the page: a commit clears it.
   record.group_kh_reduction = 0;
   store_all(form_, alpha_numbers(), data_);
   store(form_, kHeadSpring, data_);
