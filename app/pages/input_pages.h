@@ -4,9 +4,11 @@
 // the window, which the navigator and the commands run.
 
 #include "app/pages/anchorage_page.h"
+#include "app/pages/anchor_plate_page.h"
 #include "app/pages/basic_page.h"
 #include "app/pages/corrosion_page.h"
 #include "app/pages/front_sheet_pile_page.h"
+#include "app/pages/pile_group_page.h"
 #include "app/pages/seismic_page.h"
 #include "app/pages/tie_wale_page.h"
 
@@ -23,6 +25,8 @@ private:
   TieWalePage tie_wale_;
   AnchoragePage anchorage_;
   CorrosionPage corrosion_;
+  AnchorPlatePage anchor_plate_;
+  PileGroupPage pile_group_;
 };
 
 }  // namespace pages

@@ -62,6 +62,8 @@ void expect_round_trip(const app::ProjectData& original) {
   EXPECT_TRUE(w.data.tie_and_wale == project.tie_and_wale);
   EXPECT_TRUE(w.data.anchorage == project.anchorage);
   EXPECT_TRUE(w.data.corrosion == project.corrosion);
+  EXPECT_TRUE(w.data.anchor_plate == project.anchor_plate);
+  EXPECT_TRUE(w.data.anchor_pile_group == project.anchor_pile_group);
   EXPECT_TRUE(w.data == project);
   EXPECT_TRUE(w.ties == ties);
   EXPECT_TRUE(w.wales == wales);
@@ -85,6 +87,12 @@ TEST(RoundTrip, TheEngineInputFixture) {
   // to the table after the shipped rows).
   front.front_steel_selection.entries[0] = 15;
   front.front_steel_selection.entries[1] = 12;
+  // The surcharge always counts in the anchor plate's active collapse angle;
+  // the piles' I is a whole number; a tip method of 0 shows (and stores) the
+  // first one.
+  project.anchor_plate.plate_surcharge_angle[0] = 1;
+  project.anchor_pile_group.group_pipe_second_moment[1] = 78000.0;
+  project.anchor_pile_group.bored_tip_method = 1;
   expect_round_trip(project);
 }
 

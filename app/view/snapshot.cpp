@@ -1,7 +1,8 @@
 // Renders XQW_WIN's main window without a screen and saves it as PNG files:
 // the window as it starts (xqw_win.png), then every sub-tab of the input
-// pages with the shipped sample project open (page<p>_<s>.png), and the
-// soil-layer page (xqw_win_soil.png).
+// pages with the shipped sample project open (page<p>_<s>.png; the anchor
+// plate and the pile group with the sample's anchorage changed to theirs),
+// and the soil-layer page (xqw_win_soil.png).
 // Usage: xqw_snapshot OUTPUT_FOLDER PROGRAM_FOLDER
 #include <QApplication>
 #include <QPixmap>
@@ -21,6 +22,9 @@ namespace {
 
 constexpr int kSeismicPage = 1;
 constexpr int kResidualWaterFrame = 3;  // fra_gm3(3): its picture is shown on the second sub-tab
+constexpr int kAnchorageItem = 4;
+constexpr int kAnchorPlateOption = 13;  // opt_gm1(13), (14): the anchorage types of pages 9 and 10
+constexpr int kPileGroupOption = 14;
 
 bool save(QWidget& view, const std::filesystem::path& file) {
   QApplication::processEvents();
@@ -53,8 +57,7 @@ int main(int argc, char** argv) {
 
   desktop.file_answers = {program_folder / "SAMPLE.zd2"};
   form.user_click(form("file_open"));
-  for (int p : {0, 1, 2, 3, 4, 5}) {
-    form.user_click(form("opt_menu", p));
+  const auto save_sub_tabs = [&](int p) {
     ui::Control& page = window.page(p);
     for (int tab = 0; tab < page.tab_count(); ++tab) {
       // A sub-tab the sample does not use is shown all the same, for its layout.
@@ -66,6 +69,18 @@ int main(int argc, char** argv) {
       const std::string name = "page" + std::to_string(p) + "_" + std::to_string(tab) + ".png";
       saved = save(view, output / name) && saved;
     }
+  };
+  for (int p : {0, 1, 2, 3, 4, 5}) {
+    form.user_click(form("opt_menu", p));
+    save_sub_tabs(p);
+  }
+  // The pages of the other anchorages, reached by choosing the anchorage
+  // type on page 0.
+  for (const auto& [option, p] : {std::pair{kAnchorPlateOption, 9}, std::pair{kPileGroupOption, 10}}) {
+    form.user_click(form("opt_menu", 0));
+    form("opt_gm1", option).set_value(1);
+    form.user_click(form("opt_menu", kAnchorageItem));
+    save_sub_tabs(p);
   }
   form.user_click(form("opt_menu", 6));
   saved = save(view, output / "xqw_win_soil.png") && saved;

@@ -1,0 +1,23 @@
+#pragma once
+// The grids of the two coupled batter piles, the push-in pile (row 1) and
+// the pull-out pile (row 2): KumiKui for steel pipe piles (outer diameter,
+// wall thickness, I, Z, grade SKK400 or SKK490) and HKumiKui for H-section
+// piles (H, B, t1, t2, I, Z, grade SHK400 or SHK490), each with the pile's
+// bottom level and batter angle.
+//
+// Both grids always hold exactly the two rows: nothing is skipped, packed or
+// cleared. The values are the per-pile arrays of the pile-group record,
+// element 0 the push-in pile and 1 the pull-out pile; element 2 is never
+// touched. Reading a grid back sets the spare value of both piles to 0.
+
+#include "app/project/project_data.h"
+#include "app/ui/grid.h"
+
+namespace pages {
+
+void set_kumikui_grid(ui::GridModel& grid, const app::AnchorPileGroup& group);
+void put_kumikui_grid(ui::GridModel& grid, app::AnchorPileGroup& group);
+void set_hkumikui_grid(ui::GridModel& grid, const app::AnchorPileGroup& group);
+void put_hkumikui_grid(ui::GridModel& grid, app::AnchorPileGroup& group);
+
+}  // namespace pages
