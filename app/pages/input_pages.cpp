@@ -8,6 +8,9 @@ constexpr int kBasicPage = 0;
 constexpr int kSeismicPage = 1;
 constexpr int kFrontSheetPilePage = 2;
 constexpr int kCorrosionPage = 5;
+constexpr int kSoilLayerPage = 6;
+constexpr int kOtherForcesPage = 7;
+constexpr int kArbitraryPressurePage = 11;
 
 void bind(ui::MainWindow& window, int page_number, Page& page) {
   window.bind_page(page_number, [&page] { page.set(); }, [&page] { page.put(); });
@@ -16,11 +19,17 @@ void bind(ui::MainWindow& window, int page_number, Page& page) {
 }  // namespace
 
 InputPages::InputPages(ui::MainWindow& window, app::ProjectData& data, const SectionTables& tables)
-    : basic_(window, data), seismic_(window, data), front_sheet_pile_(window, data, tables), corrosion_(window, data) {
+    : basic_(window, data), seismic_(window, data), front_sheet_pile_(window, data, tables), corrosion_(window, data),
+      soil_layers_(window, data),
+      other_forces_(window, data),
+      arbitrary_pressure_(window, data) {
   bind(window, kBasicPage, basic_);
   bind(window, kSeismicPage, seismic_);
   bind(window, kFrontSheetPilePage, front_sheet_pile_);
   bind(window, kCorrosionPage, corrosion_);
+  bind(window, kSoilLayerPage, soil_layers_);
+  bind(window, kOtherForcesPage, other_forces_);
+  bind(window, kArbitraryPressurePage, arbitrary_pressure_);
 }
 
 }  // namespace pages

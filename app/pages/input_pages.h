@@ -4,9 +4,12 @@
 // the window, which the navigator and the commands run.
 
 #include "app/pages/basic_page.h"
+#include "app/pages/arbitrary_pressure_page.h"
 #include "app/pages/corrosion_page.h"
 #include "app/pages/front_sheet_pile_page.h"
+#include "app/pages/other_forces_page.h"
 #include "app/pages/seismic_page.h"
+#include "app/pages/soil_layer_page.h"
 
 namespace pages {
 
@@ -19,6 +22,9 @@ private:
   SeismicPage seismic_;
   FrontSheetPilePage front_sheet_pile_;
   CorrosionPage corrosion_;
+  SoilLayerPage soil_layers_;
+  OtherForcesPage other_forces_;
+  ArbitraryPressurePage arbitrary_pressure_;
 };
 
 }  // namespace pages

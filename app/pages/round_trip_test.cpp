@@ -2,13 +2,15 @@
 // was, for the shipped projects and the fixture project of the engine input
 // tests, whose values lie within their fields' patterns.
 //
-// Two things the pages do by design are part of the expectation: a
-// steel-pipe record without a section reads back cleared (joint code 1), and
-// the sections a project chooses are those the lists show.
+// Three things the pages do by design are part of the expectation: a
+// steel-pipe record without a section reads back cleared (joint code 1), the
+// sections a project chooses are those the lists show, and the names of the
+// other forces are held at their fixed width, as a project file holds them.
 #include <gtest/gtest.h>
 
 #include "app/pages/page_test_window.h"
 #include "app/project/byte_text.h"
+#include "app/project/project_data.h"
 #include "app/run/test_projects.h"
 
 namespace pages {
@@ -30,6 +32,11 @@ app::ProjectData as_pages_store(app::ProjectData project) {
   for (std::size_t k = 0; k + 1 < rows.size(); ++k) {  // the last record is not on the page
     if (rows[k].outer_diameter < 0.001 || rows[k].thickness < 0.001) rows[k] = {0, 0, kClearedJoint, 0, 0, 0, 0};
   }
+  for (auto* forces : {&project.other_forces.normal_forces, &project.other_forces.seismic_forces}) {
+    for (std::size_t k = 0; k < 3; ++k) {  // the fourth row is not on the page
+      (*forces)[k].force_name = app::fixed_text((*forces)[k].force_name, app::kForceNameChars);
+    }
+  }
   return project;
 }
 
@@ -40,12 +47,15 @@ void expect_round_trip(const app::ProjectData& original) {
   add_steel_section(w.steel_sheet_piles, 1, 1);
   const app::ProjectData project = as_pages_store(original);
   w.load();
-  for (int item : {0, 1, 2, 5, 0}) w.window.navigate(item);  // commits and loads on the way
+  for (int item : {0, 1, 2, 5, 6, 7, 8, 0}) w.window.navigate(item);  // commits and loads on the way
   w.window.commit_all_pages();
   EXPECT_TRUE(w.data.basic_conditions == project.basic_conditions);
   EXPECT_TRUE(w.data.seismic_conditions == project.seismic_conditions);
   EXPECT_TRUE(w.data.front_sheet_pile == project.front_sheet_pile);
   EXPECT_TRUE(w.data.corrosion == project.corrosion);
+  EXPECT_TRUE(w.data.soil_layers == project.soil_layers);
+  EXPECT_TRUE(w.data.other_forces == project.other_forces);
+  EXPECT_TRUE(w.data.arbitrary_pressure == project.arbitrary_pressure);
   EXPECT_TRUE(w.data == project);
 }
 
@@ -67,6 +77,29 @@ TEST(RoundTrip, TheEngineInputFixture) {
   // to the table after the shipped rows).
   front.front_steel_selection.entries[0] = 15;
   front.front_steel_selection.entries[1] = 12;
+  // Each soil layer with the strengths of its kind, the layers closed up.
+  auto& land = project.soil_layers.active_layers;
+  land[0].strength = {30.0, 0.0, 0.0};
+  land[1].strength = {0.0, 25.5, 1.25};
+  land[2] = land[3];
+  land[3] = {};
+  project.soil_layers.slip_circle_kh = 15000.0;  // kN/m3, one decimal on the page
+  // The other forces with a force, closed up.
+  auto& forces = project.other_forces;
+  forces.normal_forces[1] = {};
+  forces.seismic_forces[0] = forces.seismic_forces[1];
+  forces.seismic_forces[1] = {};
+  // Each table pair as its grid shows it: the normal record's rows and
+  // levels for both cases, the pressures in their pattern, and nothing of a
+  // pair whose normal record has no row.
+  auto& tables = project.arbitrary_pressure.arbitrary_tables;
+  tables[0][1].row_count = 1;
+  tables[0][1].levels[0] = tables[0][0].levels[0];
+  tables[1][1] = {};
+  tables[3][0].pressures[0] = {3.333, 6.667};
+  tables[3][1].row_count = 1;
+  tables[3][1].levels[0] = tables[3][0].levels[0];
+  tables[4][1] = {};
   expect_round_trip(project);
 }
 

@@ -53,8 +53,11 @@ int main(int argc, char** argv) {
 
   desktop.file_answers = {program_folder / "SAMPLE.zd2"};
   form.user_click(form("file_open"));
-  for (int p : {0, 1, 2, 5}) {
-    form.user_click(form("opt_menu", p));
+  constexpr int kSampleAnchorageType = 0;  // an anchor sheet pile
+  // By side-menu item; a page the sample does not use is shown all the same.
+  for (int item : {0, 1, 2, 5, 6, 8, 7}) {
+    if (!form.user_click(form("opt_menu", item))) window.navigate(item);
+    const int p = ui::page_of_item(item, kSampleAnchorageType);
     ui::Control& page = window.page(p);
     for (int tab = 0; tab < page.tab_count(); ++tab) {
       // A sub-tab the sample does not use is shown all the same, for its layout.
