@@ -120,11 +120,11 @@ void read_pile(const ui::GridModel& grid, int row, app::PileSoilRow& pile) {
   pile.negative_friction[1] = grid.cell_text(row, kPullOut) == kBearingLayer ? kBearingCode : 0;
 }
 
-}  // namespace
-
 bool has_pile_columns(SoilSide side, int anchorage_type) {
   return side != SoilSide::Sea && anchorage_type == kAnchorPileGroup;
 }
+
+}  // namespace
 
 void set_dosou_grid(ui::GridModel& grid, SoilSide side, int anchorage_type, const SoilLayerTable& layers,
                     const PileSoilTable& pile_rows) {
@@ -155,10 +155,9 @@ void set_dosou_grid(ui::GridModel& grid, SoilSide side, int anchorage_type, cons
   grid.set_redraw(true);
 }
 
-int put_dosou_grid(ui::GridModel& grid, SoilSide side, int anchorage_type, int count, SoilLayerTable& layers,
-                   PileSoilTable& pile_rows) {
+int put_dosou_grid(ui::GridModel& grid, int count, SoilLayerTable& layers, PileSoilTable& pile_rows) {
   grid.end_edit();
-  const bool pile_columns = has_pile_columns(side, anchorage_type);
+  const bool pile_columns = grid.cols() > kN;
   const int rows = std::min(count, kLayerRows);
   int taken = 0;
   for (int r = 0; r < kLayerRows; ++r) {

@@ -22,18 +22,16 @@ using PileSoilTable = std::array<app::PileSoilRow, 16>;
 
 enum class SoilSide { Land = 0, Sea = 1, Replacement = 2 };
 
-// The N-value and negative-friction columns: the land side and the
+// With the N-value and negative-friction columns for the land side and the
 // replacement soil of an anchor pile group.
-bool has_pile_columns(SoilSide side, int anchorage_type);
-
 void set_dosou_grid(ui::GridModel& grid, SoilSide side, int anchorage_type, const SoilLayerTable& layers,
                     const PileSoilTable& pile_rows);
 
 // Reads the first `count` data rows back and returns the number of layers
-// taken. Without the pile columns the pile table is left as it is: its N
-// values and friction settings wait for the anchorage to be a pile group
-// again instead of being cleared.
-int put_dosou_grid(ui::GridModel& grid, SoilSide side, int anchorage_type, int count, SoilLayerTable& layers,
-                   PileSoilTable& pile_rows);
+// taken. The pile table is read when the grid has the pile columns (as it was
+// last set up, whatever the anchorage is now); without them it is left as it
+// is: its N values and friction settings wait for the anchorage to be a pile
+// group again instead of being cleared.
+int put_dosou_grid(ui::GridModel& grid, int count, SoilLayerTable& layers, PileSoilTable& pile_rows);
 
 }  // namespace pages

@@ -109,22 +109,19 @@ void SoilLayerPage::set() {
 
 void SoilLayerPage::put() {
   app::SoilLayers& s = soil(data_);
-  const int anchorage = data_.basic_conditions.anchorage_type;
   const auto rows_of = [this](const char* grid) {
     const ui::GridModel& g = form_(grid).grid();
     return g.last_data_row() - g.fixed_rows() + 1;
   };
-  s.soil_layer_count[0] = static_cast<std::int16_t>(put_dosou_grid(
-      form_("qveflg_gm15").grid(), SoilSide::Land, anchorage, rows_of("qveflg_gm15"), s.active_layers,
-      s.active_pile_soil));
+  s.soil_layer_count[0] = static_cast<std::int16_t>(
+      put_dosou_grid(form_("qveflg_gm15").grid(), rows_of("qveflg_gm15"), s.active_layers, s.active_pile_soil));
   store(form_, kReplacementSoil, data_);
   store_all(form_, surcharge_and_backfill(), data_);
   s.soil_layer_count[2] = static_cast<std::int16_t>(put_dosou_grid(
-      form_("qveflg_gm19").grid(), SoilSide::Replacement, anchorage, rows_of("qveflg_gm19"), s.replacement_layers,
-      s.replacement_pile_soil));
+      form_("qveflg_gm19").grid(), rows_of("qveflg_gm19"), s.replacement_layers, s.replacement_pile_soil));
   PileSoilTable scratch = scratch_pile_table();
-  s.soil_layer_count[1] = static_cast<std::int16_t>(put_dosou_grid(
-      form_("qveflg_gm16").grid(), SoilSide::Sea, anchorage, rows_of("qveflg_gm16"), s.passive_layers, scratch));
+  s.soil_layer_count[1] = static_cast<std::int16_t>(
+      put_dosou_grid(form_("qveflg_gm16").grid(), rows_of("qveflg_gm16"), s.passive_layers, scratch));
   store(form_, kSubgradeKh, data_);
 }
 

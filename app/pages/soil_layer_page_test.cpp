@@ -139,6 +139,11 @@ TEST(SoilLayerGrid, ACommitWithoutPileColumnsKeepsTheNValues) {
   w.load();
   w.window.run_put(kPage);
   EXPECT_EQ(w.data.soil_layers.active_pile_soil, project.soil_layers.active_pile_soil);
+  // The anchorage turned into a pile group while the grid still has no pile
+  // columns: the grid, not the anchorage, says what it holds.
+  w.data.basic_conditions.anchorage_type = 2;
+  w.window.run_put(kPage);
+  EXPECT_EQ(w.data.soil_layers.active_pile_soil, project.soil_layers.active_pile_soil);
 }
 
 struct SwitchCase {
