@@ -67,6 +67,9 @@ struct Style {
   bool default_button = false;  // command button pressed by Enter
   bool cancel_button = false;   // command button pressed by Esc
   bool link_pointer = false;    // a mouse pointer of its own over a link
+  bool boxed = false;           // labels: a single rule around the label
+  std::uint32_t back_colour = 0;  // 0xRRGGBB; used when has_back_colour
+  bool has_back_colour = false;
   bool operator==(const Style&) const = default;
 };
 

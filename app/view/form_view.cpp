@@ -286,6 +286,12 @@ void FormView::push_state(ui::Control& control, QWidget* widget) {
     palette.setColor(QPalette::Text, colour);
     widget->setPalette(palette);
   }
+  if (style.has_back_colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, QColor(QRgb(0xFF000000u | style.back_colour)));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+  }
   const QString caption = qt_text(control.caption());
 
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
@@ -308,6 +314,7 @@ void FormView::push_state(ui::Control& control, QWidget* widget) {
     if (control.kind() == ui::Kind::Label) {
       label->setText(caption);
       label->setAlignment(alignment(style.align));
+      label->setFrameShape(style.boxed ? QFrame::Box : QFrame::NoFrame);
       // A label as high as two lines or more wraps its caption.
       label->setWordWrap(pixels(r.height) >= 2 * label->fontMetrics().height());
     }

@@ -1,7 +1,8 @@
 // Renders XQW_WIN's main window without a screen and saves it as PNG files:
 // the window as it starts (xqw_win.png), then every sub-tab of the input
-// pages with the shipped sample project open (page<p>_<s>.png), and the
-// soil-layer page (xqw_win_soil.png).
+// pages with the shipped sample project open (page<p>_<s>.png), the
+// soil-layer page (xqw_win_soil.png) and each page of the result summary
+// window over the trial-result files in the program folder (summary_<t>.png).
 // Usage: xqw_snapshot OUTPUT_FOLDER PROGRAM_FOLDER
 #include <QApplication>
 #include <QPixmap>
@@ -11,10 +12,12 @@
 
 #include "app/commands/scripted_ports.h"
 #include "app/pages/hints.h"
+#include "app/results/result_window.h"
 #include "app/shell/window_commands.h"
 #include "app/ui/field_format.h"
 #include "app/ui/scripted_desktop.h"
 #include "app/view/application.h"
+#include "app/view/form_view.h"
 #include "app/view/main_window_view.h"
 
 namespace {
@@ -72,5 +75,16 @@ int main(int argc, char** argv) {
   }
   form.user_click(form("opt_menu", 6));
   saved = save(view, output / "xqw_win_soil.png") && saved;
+
+  const auto summary = results::make_result_window(program_folder, desktop);
+  summary->load();
+  view::FormView summary_view(*summary);
+  summary_view.show();
+  ui::Control& tabs = summary->get("tabKekka");
+  for (int tab = 0; tab < tabs.tab_count(); ++tab) {
+    if (!tabs.tab_visible(tab)) continue;
+    tabs.set_current_tab(tab);
+    saved = save(summary_view, output / ("summary_" + std::to_string(tab) + ".png")) && saved;
+  }
   return saved ? 0 : 1;
 }
