@@ -10,6 +10,7 @@ constexpr int kFrontSheetPilePage = 2;
 constexpr int kCorrosionPage = 5;
 constexpr int kSoilLayerPage = 6;
 constexpr int kOtherForcesPage = 7;
+constexpr int kSchematicPage = 8;
 constexpr int kArbitraryPressurePage = 11;
 
 void bind(ui::MainWindow& window, int page_number, Page& page) {
@@ -22,7 +23,8 @@ InputPages::InputPages(ui::MainWindow& window, app::ProjectData& data, const Sec
     : basic_(window, data), seismic_(window, data), front_sheet_pile_(window, data, tables), corrosion_(window, data),
       soil_layers_(window, data),
       other_forces_(window, data),
-      arbitrary_pressure_(window, data) {
+      arbitrary_pressure_(window, data),
+      schematic_(window, data) {
   bind(window, kBasicPage, basic_);
   bind(window, kSeismicPage, seismic_);
   bind(window, kFrontSheetPilePage, front_sheet_pile_);
@@ -30,6 +32,7 @@ InputPages::InputPages(ui::MainWindow& window, app::ProjectData& data, const Sec
   bind(window, kSoilLayerPage, soil_layers_);
   bind(window, kOtherForcesPage, other_forces_);
   bind(window, kArbitraryPressurePage, arbitrary_pressure_);
+  bind(window, kSchematicPage, schematic_);
 }
 
 }  // namespace pages

@@ -8,6 +8,7 @@
 #include "app/pages/corrosion_page.h"
 #include "app/pages/front_sheet_pile_page.h"
 #include "app/pages/other_forces_page.h"
+#include "app/pages/schematic_page.h"
 #include "app/pages/seismic_page.h"
 #include "app/pages/soil_layer_page.h"
 
@@ -17,6 +18,8 @@ class InputPages {
 public:
   InputPages(ui::MainWindow& window, app::ProjectData& data, const SectionTables& tables);
 
+  const SchematicPage& schematic() const { return schematic_; }
+
 private:
   BasicPage basic_;
   SeismicPage seismic_;
@@ -25,6 +28,7 @@ private:
   SoilLayerPage soil_layers_;
   OtherForcesPage other_forces_;
   ArbitraryPressurePage arbitrary_pressure_;
+  SchematicPage schematic_;
 };
 
 }  // namespace pages

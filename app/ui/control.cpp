@@ -272,9 +272,17 @@ void Control::set_panel_text(int panel, std::string text) {
   changed();
 }
 
-void Control::set_scale(int width, int height) {
-  scale_width_ = width;
-  scale_height_ = height;
+void Control::set_scale(int width, int height) { set_scale(Scale{0.0, 0.0, double(width), double(height)}); }
+
+void Control::set_scale(const Scale& scale) {
+  if (scale_ == scale) return;
+  scale_ = scale;
+  changed();
+}
+
+void Control::set_scroll_range(int min, int max) {
+  scroll_min_ = min;
+  scroll_max_ = max;
   changed();
 }
 

@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QStyle>
@@ -182,6 +183,10 @@ QWidget* FormView::create_widget(ui::Control& control, QWidget* parent) {
     case ui::Kind::Picture: return new PictureView(control, parent);
     case ui::Kind::TabControl: return new TabControlWidget(parent);
     case ui::Kind::Grid: return new GridView(control.grid(), parent);
+    case ui::Kind::ScrollBar: {
+      const ui::Rect& r = control.geometry();
+      return new QScrollBar(r.width > r.height ? Qt::Horizontal : Qt::Vertical, parent);
+    }
     default: return new QWidget(parent);
   }
 }
@@ -214,6 +219,8 @@ void FormView::connect_user_actions(ui::Control& control, QWidget* widget) {
       form_.user_select_tab(*c, tab);
       push(*c);
     });
+  } else if (auto* bar = qobject_cast<QScrollBar*>(widget)) {
+    QObject::connect(bar, &QScrollBar::valueChanged, this, [this, c](int value) { form_.user_scroll(*c, value); });
   }
 }
 
@@ -229,13 +236,14 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
     } else if (event->type() == QEvent::MouseMove) {
       const auto* mouse = static_cast<QMouseEvent*>(event);
       const QPoint at = mouse->position().toPoint();
-      ui::MouseArgs args;
-      args.button = (mouse->buttons() & Qt::LeftButton ? 1 : 0) | (mouse->buttons() & Qt::RightButton ? 2 : 0) |
-                    (mouse->buttons() & Qt::MiddleButton ? 4 : 0);
-      args.shift = (mouse->modifiers() & Qt::ShiftModifier ? 1 : 0) |
-                   (mouse->modifiers() & Qt::ControlModifier ? 2 : 0) | (mouse->modifiers() & Qt::AltModifier ? 4 : 0);
+      ui::MouseArgs args = mouse_args(mouse->buttons(), mouse->modifiers());
       args.x = at.x() * ui::kTwipsPerPixel;
       args.y = at.y() * ui::kTwipsPerPixel;
+      if (const auto* picture = dynamic_cast<PictureView*>(watched)) {
+        const QPointF scaled = picture->to_scale(mouse->position());
+        args.scale_x = scaled.x();
+        args.scale_y = scaled.y();
+      }
       form_.user_mouse_move(control, args);
     }
   }
@@ -320,6 +328,11 @@ void FormView::push_state(ui::Control& control, QWidget* widget) {
     }
   } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
     group->setTitle(caption);
+  } else if (auto* bar = qobject_cast<QScrollBar*>(widget)) {
+    bar->setRange(control.scroll_min(), control.scroll_max());
+    bar->setValue(control.value());
+  } else if (auto* picture = dynamic_cast<PictureView*>(widget)) {
+    picture->update();  // the scale or what it draws changed
   } else if (auto* tool = qobject_cast<QToolButton*>(widget)) {
     tool->setText(caption);
     tool->setChecked(control.value() == 1);

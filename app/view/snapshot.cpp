@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
   form.user_click(form("file_open"));
   constexpr int kSampleAnchorageType = 0;  // an anchor sheet pile
   // By side-menu item; a page the sample does not use is shown all the same.
-  for (int item : {0, 1, 2, 5, 6, 8, 7}) {
+  for (int item : {0, 1, 2, 5, 6, 8, 7, 9}) {
     if (!form.user_click(form("opt_menu", item))) window.navigate(item);
     const int p = ui::page_of_item(item, kSampleAnchorageType);
     ui::Control& page = window.page(p);
