@@ -220,9 +220,18 @@ bool Control::tab_visible(int tab) const {
   return tab >= 0 && tab < tab_count() && tabs_[static_cast<std::size_t>(tab)].visible;
 }
 
+// Hiding the sub-tab in front brings the first visible one to the front.
 void Control::set_tab_visible(int tab, bool visible) {
   if (tab < 0 || tab >= tab_count()) return;
   tabs_[static_cast<std::size_t>(tab)].visible = visible;
+  if (!visible && current_tab_ == tab) {
+    for (int other = 0; other < tab_count(); ++other) {
+      if (tabs_[static_cast<std::size_t>(other)].visible) {
+        current_tab_ = other;
+        break;
+      }
+    }
+  }
   changed();
 }
 
