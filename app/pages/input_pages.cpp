@@ -10,8 +10,12 @@ constexpr int kFrontSheetPilePage = 2;
 constexpr int kTieWalePage = 3;
 constexpr int kAnchoragePage = 4;
 constexpr int kCorrosionPage = 5;
+constexpr int kSoilLayerPage = 6;
+constexpr int kOtherForcesPage = 7;
+constexpr int kSchematicPage = 8;
 constexpr int kAnchorPlatePage = 9;
 constexpr int kPileGroupPage = 10;
+constexpr int kArbitraryPressurePage = 11;
 
 void bind(ui::MainWindow& window, int page_number, Page& page) {
   window.bind_page(page_number, [&page] { page.set(); }, [&page] { page.put(); });
@@ -24,16 +28,24 @@ InputPages::InputPages(ui::MainWindow& window, app::ProjectData& data, const Sec
       tie_wale_(window, data, tables),
       anchorage_(window, data, tables),
       corrosion_(window, data),
+      soil_layers_(window, data),
+      other_forces_(window, data),
+      schematic_(window, data),
       anchor_plate_(window, data),
-      pile_group_(window, data) {
+      pile_group_(window, data),
+      arbitrary_pressure_(window, data) {
   bind(window, kBasicPage, basic_);
   bind(window, kSeismicPage, seismic_);
   bind(window, kFrontSheetPilePage, front_sheet_pile_);
   bind(window, kTieWalePage, tie_wale_);
   bind(window, kAnchoragePage, anchorage_);
   bind(window, kCorrosionPage, corrosion_);
-  bind(window, kAnchorPlatePage, anchor_plate_);
-  bind(window, kPileGroupPage, pile_group_);
+constexpr int kSoilLayerPage = 6;
+constexpr int kOtherForcesPage = 7;
+constexpr int kSchematicPage = 8;
+constexpr int kAnchorPlatePage = 9;
+constexpr int kPileGroupPage = 10;
+constexpr int kArbitraryPressurePage = 11;
 }
 
 }  // namespace pages

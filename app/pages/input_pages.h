@@ -6,10 +6,14 @@
 #include "app/pages/anchorage_page.h"
 #include "app/pages/anchor_plate_page.h"
 #include "app/pages/basic_page.h"
+#include "app/pages/arbitrary_pressure_page.h"
 #include "app/pages/corrosion_page.h"
 #include "app/pages/front_sheet_pile_page.h"
+#include "app/pages/other_forces_page.h"
 #include "app/pages/pile_group_page.h"
+#include "app/pages/schematic_page.h"
 #include "app/pages/seismic_page.h"
+#include "app/pages/soil_layer_page.h"
 #include "app/pages/tie_wale_page.h"
 
 namespace pages {
@@ -18,6 +22,8 @@ class InputPages {
 public:
   InputPages(ui::MainWindow& window, app::ProjectData& data, const SectionTables& tables);
 
+  const SchematicPage& schematic() const { return schematic_; }
+
 private:
   BasicPage basic_;
   SeismicPage seismic_;
@@ -25,8 +31,12 @@ private:
   TieWalePage tie_wale_;
   AnchoragePage anchorage_;
   CorrosionPage corrosion_;
+  SoilLayerPage soil_layers_;
+  OtherForcesPage other_forces_;
+  SchematicPage schematic_;
   AnchorPlatePage anchor_plate_;
   PileGroupPage pile_group_;
+  ArbitraryPressurePage arbitrary_pressure_;
 };
 
 }  // namespace pages

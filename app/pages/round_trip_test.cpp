@@ -2,13 +2,15 @@
 // was, for the shipped projects and the fixture project of the engine input
 // tests, whose values lie within their fields' patterns.
 //
-// Two things the pages do by design are part of the expectation: a
-// steel-pipe record without a section reads back cleared (joint code 1), and
-// the sections a project chooses are those the lists show.
+// Three things the pages do by design are part of the expectation: a
+// steel-pipe record without a section reads back cleared (joint code 1), the
+// sections a project chooses are those the lists show, and the names of the
+// other forces are held at their fixed width, as a project file holds them.
 #include <gtest/gtest.h>
 
 #include "app/pages/page_test_window.h"
 #include "app/project/byte_text.h"
+#include "app/project/project_data.h"
 #include "app/run/test_projects.h"
 
 namespace pages {
@@ -29,6 +31,11 @@ app::ProjectData as_pages_store(app::ProjectData project) {
   auto& rows = project.front_sheet_pile.pipe_sheet_piles;
   for (std::size_t k = 0; k + 1 < rows.size(); ++k) {  // the last record is not on the page
     if (rows[k].outer_diameter < 0.001 || rows[k].thickness < 0.001) rows[k] = {0, 0, kClearedJoint, 0, 0, 0, 0};
+  }
+  for (auto* forces : {&project.other_forces.normal_forces, &project.other_forces.seismic_forces}) {
+    for (std::size_t k = 0; k < 3; ++k) {  // the fourth row is not on the page
+      (*forces)[k].force_name = app::fixed_text((*forces)[k].force_name, app::kForceNameChars);
+    }
   }
   return project;
 }
@@ -54,7 +61,7 @@ void expect_round_trip(const app::ProjectData& original) {
   const app::HroksTable wales = w.wales;
   const app::ProjectData project = as_pages_store(original);
   w.load();
-  for (int item : {0, 1, 2, 3, 4, 5, 0}) w.window.navigate(item);  // commits and loads on the way
+  for (int item : {0, 1, 2, 3, 4, 5, 6, 7, 8, 0}) w.window.navigate(item);  // commits and loads on the way
   w.window.commit_all_pages();
   EXPECT_TRUE(w.data.basic_conditions == project.basic_conditions);
   EXPECT_TRUE(w.data.seismic_conditions == project.seismic_conditions);
@@ -64,6 +71,9 @@ void expect_round_trip(const app::ProjectData& original) {
   EXPECT_TRUE(w.data.corrosion == project.corrosion);
   EXPECT_TRUE(w.data.anchor_plate == project.anchor_plate);
   EXPECT_TRUE(w.data.anchor_pile_group == project.anchor_pile_group);
+  EXPECT_TRUE(w.data.soil_layers == project.soil_layers);
+  EXPECT_TRUE(w.data.other_forces == project.other_forces);
+  EXPECT_TRUE(w.data.arbitrary_pressure == project.arbitrary_pressure);
   EXPECT_TRUE(w.data == project);
   EXPECT_TRUE(w.ties == ties);
   EXPECT_TRUE(w.wales == wales);
@@ -93,6 +103,29 @@ TEST(RoundTrip, TheEngineInputFixture) {
   project.anchor_plate.plate_surcharge_angle[0] = 1;
   project.anchor_pile_group.group_pipe_second_moment[1] = 78000.0;
   project.anchor_pile_group.bored_tip_method = 1;
+  // Each soil layer with the strengths of its kind, the layers closed up.
+  auto& land = project.soil_layers.active_layers;
+  land[0].strength = {30.0, 0.0, 0.0};
+  land[1].strength = {0.0, 25.5, 1.25};
+  land[2] = land[3];
+  land[3] = {};
+  project.soil_layers.slip_circle_kh = 15000.0;  // kN/m3, one decimal on the page
+  // The other forces with a force, closed up.
+  auto& forces = project.other_forces;
+  forces.normal_forces[1] = {};
+  forces.seismic_forces[0] = forces.seismic_forces[1];
+  forces.seismic_forces[1] = {};
+  // Each table pair as its grid shows it: the normal record's rows and
+  // levels for both cases, the pressures in their pattern, and nothing of a
+  // pair whose normal record has no row.
+  auto& tables = project.arbitrary_pressure.arbitrary_tables;
+  tables[0][1].row_count = 1;
+  tables[0][1].levels[0] = tables[0][0].levels[0];
+  tables[1][1] = {};
+  tables[3][0].pressures[0] = {3.333, 6.667};
+  tables[3][1].row_count = 1;
+  tables[3][1].levels[0] = tables[3][0].levels[0];
+  tables[4][1] = {};
   expect_round_trip(project);
 }
 

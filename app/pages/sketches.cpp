@@ -127,6 +127,40 @@ void clay_formulas_picture(Canvas& canvas) {
   canvas.text(20, 140, "P = Kc(Σγh + w)");
 }
 
+// ---- Backfill shape (390 x 260) -----------------------------------------
+
+constexpr double kBackfillWallX = 70;
+constexpr double kBackfillTopY = 70;      // a
+constexpr double kBackfillBottomY = 200;  // b
+constexpr double kBackfillTopRightX = 190;
+constexpr double kBackfillToeX = 320;
+
+void backfill_shape(Canvas& canvas) {
+  canvas.line(kBackfillWallX, 30, kBackfillWallX, 245, ui::kBlack);
+  canvas.line(kBackfillWallX, 50, 380, 50, ui::kGreen);
+  canvas.line(10, 120, kBackfillWallX, 120, ui::kBlue, Pen::Dotted);
+  canvas.text(26, 104, "▽", ui::kBlue);
+  canvas.line(kBackfillWallX, kBackfillTopY, kBackfillTopRightX, kBackfillTopY, ui::kMagenta);
+  canvas.line(kBackfillTopRightX, kBackfillTopY, kBackfillToeX, kBackfillBottomY, ui::kMagenta);
+  canvas.line(kBackfillToeX, kBackfillBottomY, kBackfillWallX, kBackfillBottomY, ui::kMagenta);
+  canvas.text(110, 130, "置き換え土", ui::kMagenta);
+}
+
+void backfill_values(Canvas& canvas) {
+  wall_level(canvas, kBackfillTopY, "ａ");
+  wall_level(canvas, kBackfillBottomY, "b");
+  canvas.line(kBackfillWallX, 60, kBackfillTopRightX, 60, ui::kRed);
+  canvas.line(kBackfillWallX, 56, kBackfillWallX, 64, ui::kRed);
+  canvas.line(kBackfillTopRightX, 56, kBackfillTopRightX, 64, ui::kRed);
+  canvas.text((kBackfillWallX + kBackfillTopRightX) / 2 - 3, 40, "c", ui::kRed);
+  // The slope triangle: one down, d across.
+  constexpr double x = 255, y = 135, across = 40, down = 40;  // on the slope, drawn 1 : 1
+  canvas.line(x, y, x + across, y, ui::kRed);
+  canvas.line(x + across, y, x + across, y + down, ui::kRed);
+  canvas.text(x + across + 6, y + down / 2 - 7, "1", ui::kRed);
+  canvas.text(x + across / 2 - 3, y - 18, "d", ui::kRed);
+}
+
 }  // namespace
 
 void draw_anchorage_sketch(int sketch, Canvas& canvas) {
@@ -146,6 +180,11 @@ void draw_seismic_picture(int picture, Canvas& canvas) {
     case 3: clay_formulas_picture(canvas); break;
     default: break;
   }
+}
+
+void draw_backfill_picture(Canvas& canvas) {
+  backfill_shape(canvas);
+  backfill_values(canvas);
 }
 
 }  // namespace pages

@@ -1,6 +1,7 @@
 #include "app/shell/window_ports.h"
 
 #include "app/commands/page_groups.h"
+#include "app/results/result_window.h"
 #include "platform/text.h"
 
 namespace shell {
@@ -72,6 +73,11 @@ void WindowUi::run_anchor_plate_check() {
 }
 
 void WindowUi::set_caption(const std::string& caption) { window_.form().set_caption(caption); }
+
+void WindowUi::show_results() {
+  const auto summary = results::make_result_window(window_.program_folder(), desktop_);
+  desktop_.show_modal(*summary);
+}
 
 void WindowUi::recent_files_changed() {
   if (recent_files_ == nullptr) return;

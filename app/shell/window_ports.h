@@ -26,9 +26,8 @@ public:
   void set_caption(const std::string& caption) override;
   void enable_main_window(bool enabled) override { desktop_.enable_main_window(enabled); }
   void pump_events() override { desktop_.process_events(); }
-  // The result summary is a window of its own, not built yet: nothing is
-  // shown.
-  void show_results() override {}
+  // The result summary window over the trial-result files of the run.
+  void show_results() override;
   // The anchor-plate check is not built yet: the user is told so plainly.
   void run_anchor_plate_check() override;
   void recent_files_changed() override;

@@ -13,15 +13,15 @@ std::uint32_t palette_rgb(int colour) {
 }
 
 void RecordingCanvas::line(double x1, double y1, double x2, double y2, int colour, Pen pen) {
-  shapes.push_back({Shape::Kind::Line, x1, y1, x2, y2, colour, pen, {}});
+  shapes.push_back({Shape::Kind::Line, x1, y1, x2, y2, colour, pen, {}, exclusive_or_});
 }
 
 void RecordingCanvas::rectangle(double x1, double y1, double x2, double y2, int colour, Pen pen) {
-  shapes.push_back({Shape::Kind::Rectangle, x1, y1, x2, y2, colour, pen, {}});
+  shapes.push_back({Shape::Kind::Rectangle, x1, y1, x2, y2, colour, pen, {}, exclusive_or_});
 }
 
 void RecordingCanvas::text(double x, double y, const std::string& text, int colour) {
-  shapes.push_back({Shape::Kind::Text, x, y, x, y, colour, Pen::Solid, text});
+  shapes.push_back({Shape::Kind::Text, x, y, x, y, colour, Pen::Solid, text, exclusive_or_});
 }
 
 std::vector<std::string> RecordingCanvas::texts() const {

@@ -43,6 +43,8 @@ public:
   virtual void rectangle(double x1, double y1, double x2, double y2, int colour, Pen pen = Pen::Solid) = 0;
   // Text (code page 932) with its top left corner at (x, y).
   virtual void text(double x, double y, const std::string& text, int colour = kBlack) = 0;
+  // Exclusive-or drawing: what is drawn twice leaves the surface as it was.
+  virtual void set_exclusive_or(bool on) = 0;
 };
 
 // One drawing operation as a test reads it.
@@ -53,6 +55,7 @@ struct Shape {
   int colour = kBlack;
   Pen pen = Pen::Solid;
   std::string text;
+  bool exclusive_or = false;
 };
 
 class RecordingCanvas : public Canvas {
@@ -62,9 +65,13 @@ public:
   void line(double x1, double y1, double x2, double y2, int colour, Pen pen = Pen::Solid) override;
   void rectangle(double x1, double y1, double x2, double y2, int colour, Pen pen = Pen::Solid) override;
   void text(double x, double y, const std::string& text, int colour = kBlack) override;
+  void set_exclusive_or(bool on) override { exclusive_or_ = on; }
 
   // The texts drawn, in order.
   std::vector<std::string> texts() const;
+
+private:
+  bool exclusive_or_ = false;
 };
 
 }  // namespace ui

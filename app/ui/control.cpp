@@ -220,9 +220,18 @@ bool Control::tab_visible(int tab) const {
   return tab >= 0 && tab < tab_count() && tabs_[static_cast<std::size_t>(tab)].visible;
 }
 
+// Hiding the sub-tab in front brings the first visible one to the front.
 void Control::set_tab_visible(int tab, bool visible) {
   if (tab < 0 || tab >= tab_count()) return;
   tabs_[static_cast<std::size_t>(tab)].visible = visible;
+  if (!visible && current_tab_ == tab) {
+    for (int other = 0; other < tab_count(); ++other) {
+      if (tabs_[static_cast<std::size_t>(other)].visible) {
+        current_tab_ = other;
+        break;
+      }
+    }
+  }
   changed();
 }
 
@@ -272,9 +281,17 @@ void Control::set_panel_text(int panel, std::string text) {
   changed();
 }
 
-void Control::set_scale(int width, int height) {
-  scale_width_ = width;
-  scale_height_ = height;
+void Control::set_scale(int width, int height) { set_scale(Scale{0.0, 0.0, double(width), double(height)}); }
+
+void Control::set_scale(const Scale& scale) {
+  if (scale_ == scale) return;
+  scale_ = scale;
+  changed();
+}
+
+void Control::set_scroll_range(int min, int max) {
+  scroll_min_ = min;
+  scroll_max_ = max;
   changed();
 }
 

@@ -34,6 +34,7 @@ enum class Kind {
   ToolbarButton,
   StatusBar,
   Grid,
+  ScrollBar,  // horizontal when wider than high
 };
 
 // The index of a control that is not a member of a control array.
@@ -67,6 +68,9 @@ struct Style {
   bool default_button = false;  // command button pressed by Enter
   bool cancel_button = false;   // command button pressed by Esc
   bool link_pointer = false;    // a mouse pointer of its own over a link
+  bool boxed = false;           // labels: a single rule around the label
+  std::uint32_t back_colour = 0;  // 0xRRGGBB; used when has_back_colour
+  bool has_back_colour = false;
   bool operator==(const Style&) const = default;
 };
 
@@ -177,10 +181,26 @@ public:
   void set_panel_text(int panel, std::string text);
 
   // Picture: the user scale, the width and height of its drawing area in
-  // the units its Paint handlers draw in (0: twips of the control's size).
-  int scale_width() const { return scale_width_; }
-  int scale_height() const { return scale_height_; }
+  // the units its Paint handlers draw in (0: twips of the control's size),
+  // with the point at its top left corner. A negative height makes y grow
+  // upward.
+  struct Scale {
+    double left = 0.0;
+    double top = 0.0;
+    double width = 0.0;
+    double height = 0.0;
+    bool operator==(const Scale&) const = default;
+  };
+  const Scale& scale() const { return scale_; }
+  int scale_width() const { return static_cast<int>(scale_.width); }
+  int scale_height() const { return static_cast<int>(scale_.height); }
   void set_scale(int width, int height);
+  void set_scale(const Scale& scale);
+
+  // Scroll bar: its value (value()) moves within this range.
+  int scroll_min() const { return scroll_min_; }
+  int scroll_max() const { return scroll_max_; }
+  void set_scroll_range(int min, int max);
   // Asks the view to show the control again (a picture is repainted).
   void invalidate() { changed(); }
 
@@ -231,8 +251,9 @@ private:
   std::string tooltip_;
   int image_ = 0;
   std::vector<std::string> panels_;
-  int scale_width_ = 0;
-  int scale_height_ = 0;
+  Scale scale_;
+  int scroll_min_ = 0;
+  int scroll_max_ = 100;
   std::unique_ptr<GridModel> grid_;
 };
 

@@ -1,5 +1,6 @@
 #include "app/ui/form.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace ui {
@@ -76,6 +77,10 @@ void Form::on(Event event, std::string name, Handler handler) {
 
 void Form::on_mouse_move(std::string name, MouseHandler handler) {
   mouse_handlers_[std::move(name)].push_back(std::move(handler));
+}
+
+void Form::on_mouse_down(std::string name, MouseHandler handler) {
+  mouse_down_handlers_[std::move(name)].push_back(std::move(handler));
 }
 
 void Form::on_paint(std::string name, PaintHandler handler) {
@@ -203,12 +208,33 @@ bool Form::user_select_tab(Control& control, int tab) {
   return true;
 }
 
-bool Form::user_mouse_move(Control& control, const MouseArgs& args) {
+namespace {
+
+bool run_mouse_handlers(const std::map<std::string, std::vector<MouseHandler>, std::less<>>& table, Control& control,
+                        const MouseArgs& args) {
   if (!control.effective_enabled() || !control.effective_visible()) return false;
-  const auto found = mouse_handlers_.find(control.name());
-  if (found == mouse_handlers_.end()) return true;
+  const auto found = table.find(control.name());
+  if (found == table.end()) return true;
   const std::vector<MouseHandler> handlers = found->second;
   for (const auto& handler : handlers) handler(control, args);
+  return true;
+}
+
+}  // namespace
+
+bool Form::user_mouse_move(Control& control, const MouseArgs& args) {
+  return run_mouse_handlers(mouse_handlers_, control, args);
+}
+
+bool Form::user_mouse_down(Control& control, const MouseArgs& args) {
+  return run_mouse_handlers(mouse_down_handlers_, control, args);
+}
+
+bool Form::user_scroll(Control& control, int value) {
+  if (control.kind() != Kind::ScrollBar) return false;
+  if (!control.effective_enabled() || !control.effective_visible()) return false;
+  control.set_value(std::clamp(value, control.scroll_min(), control.scroll_max()));
+  raise(Event::Change, control);
   return true;
 }
 

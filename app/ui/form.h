@@ -22,14 +22,17 @@
 
 namespace ui {
 
-enum class Event { Click, GotFocus, LostFocus, MouseMove };
+enum class Event { Click, GotFocus, LostFocus, MouseMove, Change };
 
-// Mouse state of a MouseMove event, the position in twips in the control.
+// Mouse state of a MouseMove or MouseDown event, the position in twips in the
+// control and, for a picture, in its user scale.
 struct MouseArgs {
   int button = 0;  // 1 left, 2 right, 4 middle, added
   int shift = 0;   // 1 Shift, 2 Ctrl, 4 Alt, added
   int x = 0;
   int y = 0;
+  double scale_x = 0.0;
+  double scale_y = 0.0;
 };
 
 using Handler = std::function<void(Control&)>;
@@ -85,6 +88,7 @@ public:
   // Handlers.
   void on(Event event, std::string name, Handler handler);
   void on_mouse_move(std::string name, MouseHandler handler);
+  void on_mouse_down(std::string name, MouseHandler handler);
   // The Paint handlers of a picture array; paint runs them (the view calls it
   // whenever the picture is shown again).
   void on_paint(std::string name, PaintHandler handler);
@@ -132,6 +136,10 @@ public:
   bool user_select_tab(Control& control, int tab);
   bool user_focus(Control& control) { return set_focus(control); }
   bool user_mouse_move(Control& control, const MouseArgs& args);
+  // A mouse button pressed over the control (`args.button` the one pressed).
+  bool user_mouse_down(Control& control, const MouseArgs& args);
+  // The user moves a scroll bar to `value` (kept within its range): Change.
+  bool user_scroll(Control& control, int value);
   // A key typed while the form is active.
   void user_key_press(char key);
 
@@ -154,6 +162,7 @@ private:
   std::map<std::string, std::map<int, Control*>, std::less<>> by_name_;
   std::map<std::pair<Event, std::string>, std::vector<Handler>> handlers_;
   std::map<std::string, std::vector<MouseHandler>, std::less<>> mouse_handlers_;
+  std::map<std::string, std::vector<MouseHandler>, std::less<>> mouse_down_handlers_;
   std::map<std::string, std::vector<PaintHandler>, std::less<>> paint_handlers_;
   std::vector<std::function<void()>> load_handlers_;
   std::vector<std::function<bool()>> query_unload_handlers_;

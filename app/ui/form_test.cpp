@@ -158,6 +158,48 @@ TEST(FormTabs, DisabledSubTabsAreRefusedAndHideTheirControls) {
   EXPECT_TRUE(text.effective_visible());
 }
 
+TEST(FormTabs, HidingTheTabInFrontBringsTheFirstVisibleOne) {
+  Form form("frmKekka");
+  Control& tabs = form.add(Kind::TabControl, "tabKekka");
+  for (const char* caption : {"a", "b", "c", "d"}) tabs.add_tab(caption);
+  tabs.set_current_tab(0);
+  tabs.set_tab_visible(0, false);
+  EXPECT_EQ(tabs.current_tab(), 1);
+  tabs.set_current_tab(3);
+  tabs.set_tab_visible(2, false);
+  EXPECT_EQ(tabs.current_tab(), 3) << "hiding another tab changes nothing";
+}
+
+TEST(FormEvents, AScrollBarKeepsItsRangeAndRaisesChange) {
+  Form form("Form1");
+  Control& bar = form.add(Kind::ScrollBar, "hsb_gm18");
+  bar.set_scroll_range(0, 100);
+  std::vector<int> values;
+  form.on(Event::Change, "hsb_gm18", [&](Control& c) { values.push_back(c.value()); });
+  EXPECT_TRUE(form.user_scroll(bar, 30));
+  EXPECT_TRUE(form.user_scroll(bar, 250));
+  EXPECT_EQ(values, (std::vector<int>{30, 100}));
+  EXPECT_FALSE(form.user_scroll(form.add(Kind::TextBox, "txt_gm1", 0), 5));
+  bar.set_enabled(false);
+  EXPECT_FALSE(form.user_scroll(bar, 10));
+}
+
+TEST(FormEvents, MouseDownReachesItsHandlerInThePictureScale) {
+  Form form("Form1");
+  Control& picture = form.add(Kind::Picture, "pic_gm18");
+  picture.set_scale(Control::Scale{-10.0, 5.0, 20.0, -20.0});
+  MouseArgs seen;
+  form.on_mouse_down("pic_gm18", [&](Control&, const MouseArgs& args) { seen = args; });
+  MouseArgs args;
+  args.button = 2;
+  args.scale_x = -1.5;
+  args.scale_y = -3.25;
+  EXPECT_TRUE(form.user_mouse_down(picture, args));
+  EXPECT_EQ(seen.button, 2);
+  EXPECT_EQ(seen.scale_y, -3.25);
+  EXPECT_EQ(picture.scale().height, -20.0);
+}
+
 TEST(FormLifecycle, QueryUnloadCanCancelTheClose) {
   Form form("Form1");
   bool cancel = true;

@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QStyle>
@@ -182,6 +183,10 @@ QWidget* FormView::create_widget(ui::Control& control, QWidget* parent) {
     case ui::Kind::Picture: return new PictureView(control, parent);
     case ui::Kind::TabControl: return new TabControlWidget(parent);
     case ui::Kind::Grid: return new GridView(control.grid(), parent);
+    case ui::Kind::ScrollBar: {
+      const ui::Rect& r = control.geometry();
+      return new QScrollBar(r.width > r.height ? Qt::Horizontal : Qt::Vertical, parent);
+    }
     default: return new QWidget(parent);
   }
 }
@@ -214,6 +219,8 @@ void FormView::connect_user_actions(ui::Control& control, QWidget* widget) {
       form_.user_select_tab(*c, tab);
       push(*c);
     });
+  } else if (auto* bar = qobject_cast<QScrollBar*>(widget)) {
+    QObject::connect(bar, &QScrollBar::valueChanged, this, [this, c](int value) { form_.user_scroll(*c, value); });
   }
 }
 
@@ -229,13 +236,14 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
     } else if (event->type() == QEvent::MouseMove) {
       const auto* mouse = static_cast<QMouseEvent*>(event);
       const QPoint at = mouse->position().toPoint();
-      ui::MouseArgs args;
-      args.button = (mouse->buttons() & Qt::LeftButton ? 1 : 0) | (mouse->buttons() & Qt::RightButton ? 2 : 0) |
-                    (mouse->buttons() & Qt::MiddleButton ? 4 : 0);
-      args.shift = (mouse->modifiers() & Qt::ShiftModifier ? 1 : 0) |
-                   (mouse->modifiers() & Qt::ControlModifier ? 2 : 0) | (mouse->modifiers() & Qt::AltModifier ? 4 : 0);
+      ui::MouseArgs args = mouse_args(mouse->buttons(), mouse->modifiers());
       args.x = at.x() * ui::kTwipsPerPixel;
       args.y = at.y() * ui::kTwipsPerPixel;
+      if (const auto* picture = dynamic_cast<PictureView*>(watched)) {
+        const QPointF scaled = picture->to_scale(mouse->position());
+        args.scale_x = scaled.x();
+        args.scale_y = scaled.y();
+      }
       form_.user_mouse_move(control, args);
     }
   }
@@ -286,6 +294,12 @@ void FormView::push_state(ui::Control& control, QWidget* widget) {
     palette.setColor(QPalette::Text, colour);
     widget->setPalette(palette);
   }
+  if (style.has_back_colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, QColor(QRgb(0xFF000000u | style.back_colour)));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+  }
   const QString caption = qt_text(control.caption());
 
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
@@ -308,11 +322,17 @@ void FormView::push_state(ui::Control& control, QWidget* widget) {
     if (control.kind() == ui::Kind::Label) {
       label->setText(caption);
       label->setAlignment(alignment(style.align));
+      label->setFrameShape(style.boxed ? QFrame::Box : QFrame::NoFrame);
       // A label as high as two lines or more wraps its caption.
       label->setWordWrap(pixels(r.height) >= 2 * label->fontMetrics().height());
     }
   } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
     group->setTitle(caption);
+  } else if (auto* bar = qobject_cast<QScrollBar*>(widget)) {
+    bar->setRange(control.scroll_min(), control.scroll_max());
+    bar->setValue(control.value());
+  } else if (auto* picture = dynamic_cast<PictureView*>(widget)) {
+    picture->update();  // the scale or what it draws changed
   } else if (auto* tool = qobject_cast<QToolButton*>(widget)) {
     tool->setText(caption);
     tool->setChecked(control.value() == 1);

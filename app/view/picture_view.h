@@ -1,8 +1,10 @@
 #pragma once
 // A picture control on the screen: it replays what the control's Paint
-// handlers draw, mapped from the picture's user scale onto the widget.
+// handlers draw, mapped from the picture's user scale onto the widget. Lines
+// are mapped point by point, texts keep the window's font size.
 
 #include <QFrame>
+#include <QTransform>
 
 #include "app/ui/canvas.h"
 #include "app/ui/form.h"
@@ -15,24 +17,37 @@ class PictureView : public QFrame {
 public:
   PictureView(ui::Control& control, QWidget* parent);
 
+  // A point of the widget in the picture's user scale.
+  QPointF to_scale(QPointF widget_point) const;
+
 protected:
   void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
 
 private:
+  // From the user scale to the widget.
+  QTransform scale_transform() const;
   ui::Control& control_;
 };
 
-// Draws the canvas operations with a painter.
+// Draws the canvas operations with a painter, through a transform from the
+// user scale to the widget.
 class PainterCanvas : public ui::Canvas {
 public:
-  explicit PainterCanvas(QPainter& painter) : painter_(painter) {}
+  PainterCanvas(QPainter& painter, QTransform map) : painter_(painter), map_(map) {}
   void line(double x1, double y1, double x2, double y2, int colour, ui::Pen pen) override;
   void rectangle(double x1, double y1, double x2, double y2, int colour, ui::Pen pen) override;
   void text(double x, double y, const std::string& text, int colour) override;
+  void set_exclusive_or(bool on) override;
 
 private:
   void use_pen(int colour, ui::Pen pen);
   QPainter& painter_;
+  QTransform map_;
 };
+
+// The mouse buttons and the Shift, Ctrl and Alt keys of an event as the form
+// model counts them.
+ui::MouseArgs mouse_args(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
 
 }  // namespace view

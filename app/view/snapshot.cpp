@@ -2,7 +2,8 @@
 // the window as it starts (xqw_win.png), then every sub-tab of the input
 // pages with the shipped sample project open (page<p>_<s>.png; the anchor
 // plate and the pile group with the sample's anchorage changed to theirs),
-// and the soil-layer page (xqw_win_soil.png).
+// the soil-layer page (xqw_win_soil.png) and each page of the result summary
+// window over the trial-result files in the program folder (summary_<t>.png).
 // Usage: xqw_snapshot OUTPUT_FOLDER PROGRAM_FOLDER
 #include <QApplication>
 #include <QPixmap>
@@ -12,10 +13,12 @@
 
 #include "app/commands/scripted_ports.h"
 #include "app/pages/hints.h"
+#include "app/results/result_window.h"
 #include "app/shell/window_commands.h"
 #include "app/ui/field_format.h"
 #include "app/ui/scripted_desktop.h"
 #include "app/view/application.h"
+#include "app/view/form_view.h"
 #include "app/view/main_window_view.h"
 
 namespace {
@@ -70,9 +73,11 @@ int main(int argc, char** argv) {
       saved = save(view, output / name) && saved;
     }
   };
-  for (int p : {0, 1, 2, 3, 4, 5}) {
-    form.user_click(form("opt_menu", p));
-    save_sub_tabs(p);
+  constexpr int kSampleAnchorageType = 0;  // an anchor sheet pile
+  // By side-menu item; a page the sample does not use is shown all the same.
+  for (int item : {0, 1, 2, 3, 4, 5, 6, 8, 7, 9}) {
+    if (!form.user_click(form("opt_menu", item))) window.navigate(item);
+    save_sub_tabs(ui::page_of_item(item, kSampleAnchorageType));
   }
   // The pages of the other anchorages, reached by choosing the anchorage
   // type on page 0.
@@ -84,5 +89,16 @@ int main(int argc, char** argv) {
   }
   form.user_click(form("opt_menu", 6));
   saved = save(view, output / "xqw_win_soil.png") && saved;
+
+  const auto summary = results::make_result_window(program_folder, desktop);
+  summary->load();
+  view::FormView summary_view(*summary);
+  summary_view.show();
+  ui::Control& tabs = summary->get("tabKekka");
+  for (int tab = 0; tab < tabs.tab_count(); ++tab) {
+    if (!tabs.tab_visible(tab)) continue;
+    tabs.set_current_tab(tab);
+    saved = save(summary_view, output / ("summary_" + std::to_string(tab) + ".png")) && saved;
+  }
   return saved ? 0 : 1;
 }

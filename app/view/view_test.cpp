@@ -387,5 +387,30 @@ TEST_F(ViewTest, PictureReplaysItsDrawingInItsUserScale) {
   EXPECT_TRUE(near(centre_colour(), QColor(0, 0, 0x80)));
 }
 
+// A figure scale with its origin elsewhere and y growing upward: a press is
+// told in the scale's units.
+TEST_F(ViewTest, PictureScaleWithUpwardYMapsDrawingAndPresses) {
+  ui::Form form("frmPicture");
+  ui::Control& picture = form.add(ui::Kind::Picture, "pic_test");
+  picture.set_geometry({0, 0, 200 * ui::kTwipsPerPixel, 200 * ui::kTwipsPerPixel});
+  picture.set_scale(ui::Control::Scale{-10.0, 10.0, 20.0, -20.0});
+  form.on_paint("pic_test", [](ui::Control&, ui::Canvas& canvas) {
+    for (double y = 4.5; y <= 5.5; y += 0.05) canvas.line(-10, y, 10, y, ui::kRed);
+  });
+  ui::MouseArgs pressed;
+  form.on_mouse_down("pic_test", [&pressed](ui::Control&, const ui::MouseArgs& args) { pressed = args; });
+  FormView form_view(form);
+  form_view.resize(200, 200);
+  QWidget* shown = form_view.widget_of(picture);
+  ASSERT_NE(shown, nullptr);
+  const QImage image = shown->grab().toImage();
+  EXPECT_TRUE(near(image.pixelColor(100, 50), QColor(0x80, 0, 0))) << "y = 5 lies a quarter down";
+  EXPECT_TRUE(near(image.pixelColor(100, 150), QColor(Qt::white)));
+  QTest::mouseClick(shown, Qt::RightButton, Qt::NoModifier, QPoint(150, 150));
+  EXPECT_EQ(pressed.button, 2);
+  EXPECT_NEAR(pressed.scale_x, 5.0, 0.2);
+  EXPECT_NEAR(pressed.scale_y, -5.0, 0.2);
+}
+
 }  // namespace
 }  // namespace view

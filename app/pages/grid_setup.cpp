@@ -1,0 +1,35 @@
+#include "app/pages/grid_setup.h"
+
+namespace pages {
+
+void set_up_grid(ui::GridModel& grid, int rows, const std::vector<GridColumn>& columns, int header_height,
+                 const char* name) {
+  const int cols = static_cast<int>(columns.size());
+  grid.set_redraw(false);
+  grid.clear();
+  grid.set_rows(rows);
+  grid.set_cols(cols);
+  grid.set_fixed_rows(1);
+  grid.set_fixed_cols(1);
+  grid.set_row_height(0, header_height);
+  for (int col = 0; col < cols; ++col) grid.set_col_width(col, columns[col].width);
+  for (int col = 0; col < cols; ++col) grid.set_cell_text(0, col, columns[col].header);
+  for (int col = 1; col < cols; ++col) {
+    if (columns[col].pattern != nullptr) grid.set_col_format(col, columns[col].pattern);
+  }
+  grid.set_header_align(kGridCentred);
+  grid.set_col_align(0, kGridCentred);
+  grid.set_number_col(true, 0);
+  grid.set_grid_name(name);
+}
+
+std::string tab_joined(const std::vector<std::string>& cells) {
+  std::string text;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (i > 0) text += '\t';
+    text += cells[i];
+  }
+  return text;
+}
+
+}  // namespace pages

@@ -1,0 +1,509 @@
+#include "app/results/result_window.h"
+
+#include <string>
+#include <vector>
+
+#include "app/ui/format.h"
+
+namespace results {
+
+namespace {
+
+using ui::Control;
+using ui::Form;
+using ui::Kind;
+
+constexpr const char* kCaption = "計算結果";
+constexpr int kWidth = 8160;  // twips
+constexpr int kHeight = 5325;
+constexpr std::uint32_t kInfoTipBack = 0xFFFFE1;
+
+constexpr const char* kPass = "○";
+constexpr const char* kFail = "×";
+constexpr const char* kNone = "─";
+
+constexpr int kWallTab = 0;
+constexpr int kTieTab = 1;
+constexpr int kWaleTab = 2;
+constexpr int kAnchorTab = 3;
+constexpr int kPileGroupTab = 4;
+constexpr int kBearingTab = 5;
+
+constexpr int kNormal = 0;
+constexpr int kSeismic = 1;
+constexpr int kTowing = 2;
+
+constexpr int kTieRod = 1;
+constexpr int kAnchorPile = 0;
+
+// Table geometry in twips.
+constexpr int kRowHeight = 330;
+constexpr int kCaptionWidth = 2500;
+constexpr int kValueWidth = 1100;
+constexpr int kMarkWidth = 330;
+constexpr int kCaseWidth = kValueWidth + kMarkWidth;
+
+const char* mark(double value, double limit) { return value > limit ? kFail : kPass; }
+std::string number(double value, const char* pattern) { return ui::format_number(value, pattern); }
+
+// ---- Building --------------------------------------------------------------
+
+class Builder {
+public:
+  explicit Builder(Form& form) : form_(form) {}
+
+  Control& label(Control& parent, int tab, const char* name, int index, ui::Rect where, ui::Align align,
+                 const char* caption = "") {
+    Control& l = form_.add(Kind::Label, name, index, &parent);
+    if (tab >= 0) l.set_tab_slot(tab);
+    l.set_geometry(where);
+    l.set_caption(caption);
+    ui::Style style;
+    style.align = align;
+    style.boxed = true;
+    style.back_colour = kInfoTipBack;
+    style.has_back_colour = true;
+    l.set_style(style);
+    return l;
+  }
+
+  Control& title(Control& parent, int tab, int index, ui::Rect where, const char* caption) {
+    return label(parent, tab, "lblTitle", index, where, ui::Align::Centre, caption);
+  }
+
+  // A table of cases: the column heads, then rows of cells below them.
+  struct Table {
+    Control* parent;
+    int tab;
+    int left;
+    int top;
+  };
+
+  void case_heads(const Table& t, const std::vector<int>& heads) {
+    static const char* const kHeads[] = {"常時", "地震時", "けん引時"};
+    for (std::size_t c = 0; c < heads.size(); ++c) {
+      title(*t.parent, t.tab, heads[c], {t.left + kCaptionWidth + static_cast<int>(c) * kCaseWidth, t.top, kCaseWidth,
+                                         kRowHeight},
+            kHeads[c]);
+    }
+  }
+
+  void row_caption(const Table& t, int row, int index, const char* caption) {
+    title(*t.parent, t.tab, index, {t.left, row_top(t, row), kCaptionWidth, kRowHeight}, caption);
+  }
+
+  // A value and its mark in case column c.
+  void value_and_mark(const Table& t, int row, int c, const char* name, int value, int mark_index) {
+    const int left = t.left + kCaptionWidth + c * kCaseWidth;
+    label(*t.parent, t.tab, name, value, {left, row_top(t, row), kValueWidth, kRowHeight}, ui::Align::Right);
+    label(*t.parent, t.tab, name, mark_index, {left + kValueWidth, row_top(t, row), kMarkWidth, kRowHeight},
+          ui::Align::Left);
+  }
+
+  // A value across `columns` case columns from column c.
+  void value_across(const Table& t, int row, int c, int columns, const char* name, int index) {
+    label(*t.parent, t.tab, name, index,
+          {t.left + kCaptionWidth + c * kCaseWidth, row_top(t, row), columns * kCaseWidth, kRowHeight},
+          ui::Align::Right);
+  }
+
+private:
+  static int row_top(const Table& t, int row) { return t.top + (row + 1) * kRowHeight; }
+  Form& form_;
+};
+
+void build_wall_tab(Builder& b, Control& tabs) {
+  b.label(tabs, kWallTab, "lblZen", 0, {360, 600, 5000, kRowHeight}, ui::Align::Left);
+  const Builder::Table t{&tabs, kWallTab, 360, 1140};
+  b.case_heads(t, {0, 1});
+  b.row_caption(t, 0, 2, "");
+  b.row_caption(t, 1, 3, "所要根入れ下端高(m)");
+  b.row_caption(t, 2, 4, "施工根入れ下端高(m)");
+  for (int c = 0; c < 2; ++c) {
+    b.value_and_mark(t, 0, c, "lblZen", 3 * c + 1, 3 * c + 2);
+    b.value_across(t, 1, c, 1, "lblZen", 3 * c + 3);
+  }
+  b.value_across(t, 2, 0, 2, "lblZen", 7);
+}
+
+void build_tie_tab(Builder& b, Control& tabs) {
+  b.label(tabs, kTieTab, "lblTai", 0, {360, 600, 6000, kRowHeight}, ui::Align::Left);
+  const Builder::Table t{&tabs, kTieTab, 360, 1140};
+  b.case_heads(t, {9, 8, 36});
+  b.row_caption(t, 0, 7, "");
+  b.row_caption(t, 1, 6, "タイ材長さ(m)");
+  b.row_caption(t, 2, 5, "施工タイ材長さ(m)");
+  for (int c = 0; c < 3; ++c) {
+    b.value_and_mark(t, 0, c, "lblTai", 3 * c + 1, 3 * c + 2);
+    b.value_across(t, 1, c, 1, "lblTai", 3 * c + 3);
+  }
+  b.value_across(t, 2, 0, 3, "lblTai", 10);
+}
+
+void build_wale_tab(Form& form, Builder& b, Control& tabs) {
+  struct Side {
+    const char* frame;
+    const char* caption;
+    std::vector<int> heads;
+    int row_caption;
+  };
+  const Side sides[] = {{"Frame1", "前面矢板側", {10, 11, 41}, 12}, {"Frame2", "控え工側", {13, 14, 44}, 15}};
+  for (int s = 0; s < 2; ++s) {
+    Control& frame = form.add(Kind::Frame, sides[s].frame, ui::kNoIndex, &tabs);
+    frame.set_tab_slot(kWaleTab);
+    frame.set_geometry({240, 480 + s * 1800, 7440, 1680});
+    frame.set_caption(sides[s].caption);
+    const int base = 7 * s;
+    b.label(frame, -1, "lblHra", base, {120, 300, 6000, kRowHeight}, ui::Align::Left);
+    const Builder::Table t{&frame, -1, 120, 780};
+    b.case_heads(t, sides[s].heads);
+    b.row_caption(t, 0, sides[s].row_caption, "発生応力(N/mm2)");
+    for (int c = 0; c < 3; ++c) b.value_and_mark(t, 0, c, "lblHra", base + 2 * c + 1, base + 2 * c + 2);
+  }
+}
+
+void build_anchor_tab(Builder& b, Control& tabs) {
+  b.label(tabs, kAnchorTab, "lblHke", 0, {360, 600, 6000, kRowHeight}, ui::Align::Left);
+  const Builder::Table t{&tabs, kAnchorTab, 360, 1140};
+  b.case_heads(t, {20, 19, 45});
+  b.row_caption(t, 0, 18, "");
+  b.row_caption(t, 1, 21, "変位量(cm)");
+  b.row_caption(t, 2, 17, "所要根入れ下端高(m)");
+  b.row_caption(t, 3, 16, "施工根入れ下端高(m)");
+  for (int c = 0; c < 3; ++c) {
+    b.value_and_mark(t, 0, c, "lblHke", 5 * c + 1, 5 * c + 2);
+    b.value_and_mark(t, 1, c, "lblHke", 5 * c + 3, 5 * c + 4);
+    b.value_across(t, 2, c, 1, "lblHke", 5 * c + 5);
+  }
+  b.value_across(t, 3, 0, 3, "lblHke", 16);
+}
+
+void build_pile_group_tab(Builder& b, Control& tabs) {
+  struct Pile {
+    int name_title;
+    const char* name_caption;
+    std::vector<int> heads;
+    int rows[4];
+  };
+  const Pile piles[] = {{34, "押込み杭：", {23, 24, 46}, {25, 22, 26, 27}},
+                        {35, "引抜き杭：", {29, 30, 47}, {31, 28, 32, 33}}};
+  static const char* const kRows[] = {"発生応力(N/mm2)", "鉛直変位量(cm)", "水平変位量(cm)", "施工根入れ下端高(m)"};
+  for (int p = 0; p < 2; ++p) {
+    const int top = 480 + p * 2160;
+    const int base = 14 * p;
+    b.title(tabs, kPileGroupTab, piles[p].name_title, {360, top, 1200, kRowHeight}, piles[p].name_caption);
+    b.label(tabs, kPileGroupTab, "lblHkm", base, {1560, top, 5000, kRowHeight}, ui::Align::Left);
+    const Builder::Table t{&tabs, kPileGroupTab, 360, top + 420};
+    b.case_heads(t, piles[p].heads);
+    for (int r = 0; r < 4; ++r) b.row_caption(t, r, piles[p].rows[r], kRows[r]);
+    for (int c = 0; c < 3; ++c) {
+      b.value_and_mark(t, 0, c, "lblHkm", base + 4 * c + 1, base + 4 * c + 2);
+      b.value_across(t, 1, c, 1, "lblHkm", base + 4 * c + 3);
+      b.value_across(t, 2, c, 1, "lblHkm", base + 4 * c + 4);
+    }
+    b.value_across(t, 3, 0, 3, "lblHkm", base + 13);
+  }
+}
+
+void build_bearing_tab(Form& form, Builder& b, Control& tabs) {
+  Control& bearing = form.add(Kind::Frame, "Frame3", ui::kNoIndex, &tabs);
+  bearing.set_tab_slot(kBearingTab);
+  bearing.set_geometry({240, 480, 7440, 1500});
+  bearing.set_caption("支持力(kN/本)");
+  constexpr int kCell = 460;  // allowable value, acting force and mark share a case column
+  const Builder::Table t{&bearing, -1, 120, 300};
+  b.case_heads(t, {40, 39, 48});
+  b.row_caption(t, 0, 38, "押込み杭");
+  b.row_caption(t, 1, 37, "引抜き杭");
+  for (int c = 0; c < 3; ++c) {
+    for (int pile = 0; pile < 2; ++pile) {
+      const int left = 120 + kCaptionWidth + c * kCaseWidth;
+      const int top = 300 + (pile + 1) * kRowHeight;
+      const int first = 6 * c + 3 * pile;
+      b.label(bearing, -1, "lblSiji", first, {left, top, kCell + 40, kRowHeight}, ui::Align::Right);
+      b.label(bearing, -1, "lblSiji", first + 1, {left + kCell + 40, top, kCell + 140, kRowHeight}, ui::Align::Right);
+      b.label(bearing, -1, "lblSiji", first + 2, {left + 2 * kCell + 180, top, kCaseWidth - 2 * kCell - 180, kRowHeight},
+              ui::Align::Left);
+    }
+  }
+  Control& friction = form.add(Kind::Frame, "Frame4", ui::kNoIndex, &tabs);
+  friction.set_tab_slot(kBearingTab);
+  friction.set_geometry({240, 2100, 7440, 1200});
+  friction.set_caption("負の周面摩擦力(kN)");
+  const Builder::Table f{&friction, -1, 120, 0};
+  b.row_caption(f, 0, 42, "Ra≦Rp/1.2-Rnf,max");
+  b.row_caption(f, 1, 43, "Ra≦σf･Ae-Rnf,max");
+  b.value_and_mark(f, 0, 0, "lblSiji", 18, 19);
+  b.value_and_mark(f, 1, 0, "lblSiji", 20, 21);
+}
+
+void build(Form& form) {
+  form.set_size(kWidth, kHeight);
+  form.set_centred(true);
+  Control& tabs = form.add(Kind::TabControl, "tabKekka");
+  tabs.set_geometry({120, 120, 7920, 4440});
+  for (const char* caption : {"前面矢板", "タイ材", "腹おこし材", "控え工", "控え工", "支持力"}) tabs.add_tab(caption);
+  Builder b(form);
+  build_wall_tab(b, tabs);
+  build_tie_tab(b, tabs);
+  build_wale_tab(form, b, tabs);
+  build_anchor_tab(b, tabs);
+  build_pile_group_tab(b, tabs);
+  build_bearing_tab(form, b, tabs);
+  Control& ok = form.add(Kind::CommandButton, "cmdOK");
+  ok.set_caption("OK");
+  ok.set_geometry({(kWidth - 1095) / 2, 4680, 1095, 375});
+  ui::Style ok_style;
+  ok_style.default_button = true;
+  ok.set_style(ok_style);
+}
+
+// ---- Filling ---------------------------------------------------------------
+
+class Filler {
+public:
+  Filler(Form& form, const ResultSummary& s) : form_(form), s_(s) {}
+
+  void all() {
+    wall();
+    tie();
+    wales();
+    Control& tabs = form_("tabKekka");
+    const bool pile_group = s_.anchorage_kind != kAnchorPile && s_.anchorage_kind != kAnchorPlateKind;
+    tabs.set_tab_visible(kAnchorTab, !pile_group);
+    tabs.set_tab_visible(kPileGroupTab, pile_group);
+    tabs.set_tab_visible(kBearingTab, pile_group);
+    if (s_.anchorage_kind == kAnchorPile) anchor_pile();
+    if (s_.anchorage_kind == kAnchorPlateKind) anchor_plate();
+    if (pile_group) {
+      pile_group_piles();
+      bearing();
+      negative_friction();
+    }
+  }
+
+private:
+  void set(const char* name, int index, const std::string& text) { form_(name, index).set_caption(text); }
+  void none(const char* name, std::initializer_list<int> indexes) {
+    for (int i : indexes) set(name, i, kNone);
+  }
+  void none(std::initializer_list<int> anchor_cells) { none("lblHke", anchor_cells); }
+  void none_range(const char* name, int first, int last) {
+    for (int i = first; i <= last; ++i) set(name, i, kNone);
+  }
+
+  bool seismic() const { return s_.cases_computed == 2; }
+  bool towing() const { return s_.towing_computed == 1; }
+  // The cases of the tie member, the wales and the anchorage.
+  std::vector<int> member_cases() const {
+    std::vector<int> cases = {kNormal};
+    if (seismic()) cases.push_back(kSeismic);
+    if (towing()) cases.push_back(kTowing);
+    return cases;
+  }
+
+  // A member with no trial shows "─" in its name cell and keeps its values
+  // empty of numbers.
+  template <class Trial>
+  const Trial* last(const std::vector<Trial>& trials) const {
+    return trials.empty() ? nullptr : &trials.back();
+  }
+
+  static bool judged_by_moment(int kind) { return kind == 2 || kind == 4; }
+
+  void wall() {
+    const WallTrial* t = last(s_.wall_trials);
+    const bool moment = t != nullptr && judged_by_moment(t->kind);
+    set("lblTitle", 2, moment ? "最大曲げモーメント(kN･m/m)" : "発生応力(N/mm2)");
+    if (t == nullptr) return none_range("lblZen", 0, 7);
+    set("lblZen", 0, t->name);
+    if (!seismic()) none("lblZen", {4, 5, 6});
+    for (int i = 0; i < (seismic() ? 2 : 1); ++i) {
+      const auto& c = t->cases[static_cast<std::size_t>(i)];
+      const double v = moment ? c[0] : c[1];
+      set("lblZen", 3 * i + 1, number(v, moment ? "###0.000" : "#####0.0"));
+      set("lblZen", 3 * i + 3, number(s_.wall_depths[static_cast<std::size_t>(i)], "###0.000"));
+      set("lblZen", 3 * i + 2, mark(v, c[2]));
+    }
+    set("lblZen", 7, number(s_.wall_depths[2], "###0.000"));
+  }
+
+  void tie() {
+    const TieTrial* t = last(s_.tie_trials);
+    const bool rod = s_.tie_member_kind == kTieRod;
+    set("lblTitle", 7, rod ? "発生応力(N/mm2)" : "引張荷重(kN)");
+    if (t == nullptr) return none_range("lblTai", 0, 10);
+    const std::string steel{trimmed(s_.tie_steel_text)};
+    set("lblTai", 0, rod ? "タイロッド：" + steel + " 径：" + number(t->diameter, "##0") + " mm" : steel + "：" + t->name);
+    if (!seismic()) none("lblTai", {4, 5, 6});
+    if (!towing()) none("lblTai", {7, 8, 9});
+    for (int i : member_cases()) {
+      const auto& c = t->cases[static_cast<std::size_t>(i)];
+      const double v = rod ? c[1] : c[0];
+      set("lblTai", 3 * i + 1, number(v, rod ? "#####0.0" : "###0.000"));
+      set("lblTai", 3 * i + 3, number(s_.tie_lengths[static_cast<std::size_t>(i)], "###0.000"));
+      set("lblTai", 3 * i + 2, mark(v, c[2]));
+    }
+    set("lblTai", 10, number(s_.tie_lengths[3], "###0.000"));
+  }
+
+  void wales() {
+    for (int side = 0; side < 2; ++side) {
+      const WaleSide& w = s_.wale_sides[static_cast<std::size_t>(side)];
+      const int b = 7 * side;
+      const WaleTrial* t = last(w.trials);
+      if (w.wale_used != 1 || t == nullptr) {
+        none_range("lblHra", b, b + 6);
+        continue;
+      }
+      set("lblHra", b, t->name);
+      if (!seismic()) none("lblHra", {b + 3, b + 4});
+      if (!towing()) none("lblHra", {b + 5, b + 6});
+      for (int i : member_cases()) {
+        const auto& c = t->cases[static_cast<std::size_t>(i)];
+        set("lblHra", b + 2 * i + 1, number(c[1], "#####0.0"));
+        set("lblHra", b + 2 * i + 2, mark(c[1], c[2]));
+      }
+    }
+  }
+
+  void anchor_pile() {
+    const AnchorTrial* t = last(s_.anchor_trials);
+    const bool moment = t != nullptr && judged_by_moment(t->kind);
+    set("lblTitle", 18, moment ? "最大曲げモーメント(kN･m)" : "発生応力(N/mm2)");
+    if (t == nullptr) return none_range("lblHke", 0, 16);
+    set("lblHke", 0, t->name);
+    if (!seismic()) none_range("lblHke", 6, 10);
+    if (!towing()) none_range("lblHke", 11, 15);
+    for (int i : member_cases()) {
+      const auto& c = t->cases[static_cast<std::size_t>(i)];
+      const double v = moment ? c[0] : c[1];
+      set("lblHke", 5 * i + 1, number(v, moment ? "###0.000" : "#####0.0"));
+      set("lblHke", 5 * i + 2, mark(v, c[2]));
+      if (s_.displacement_checked == 1) {
+        set("lblHke", 5 * i + 3, number(c[3], "###0.000"));
+        set("lblHke", 5 * i + 4, mark(c[3], c[4]));
+      } else {
+        none("lblHke", {5 * i + 3, 5 * i + 4});
+      }
+      set("lblHke", 5 * i + 5, number(s_.anchor_depths[static_cast<std::size_t>(i)], "###0.000"));
+    }
+    set("lblHke", 16, number(s_.anchor_depths[3], "###0.000"));
+  }
+
+  // Only the safety-factor row stays; a factor below the required one fails.
+  void anchor_plate() {
+    for (int i : {21, 17, 16}) form_("lblTitle", i).set_visible(false);
+    for (int i : {3, 4, 5, 8, 9, 10, 13, 14, 15, 16}) form_("lblHke", i).set_visible(false);
+    set("lblHke", 0, "控え版");
+    set("lblTitle", 18, "安全率");
+    if (!seismic()) none("lblHke", {6, 7});
+    if (!towing()) none("lblHke", {11, 12});
+    const AnchorTrial* t = last(s_.anchor_trials);
+    if (t == nullptr) return none({1, 2, 6, 7, 11, 12});
+    for (int i : member_cases()) {
+      const auto& c = t->cases[static_cast<std::size_t>(i)];
+      set("lblHke", 5 * i + 1, number(c[1], "####0.00"));
+      set("lblHke", 5 * i + 2, c[1] < c[2] ? kFail : kPass);
+    }
+  }
+
+  void pile_group_piles() {
+    if (!seismic()) {
+      none_range("lblHkm", 5, 8);
+      none_range("lblHkm", 19, 22);
+    }
+    if (!towing()) {
+      none_range("lblHkm", 9, 12);
+      none_range("lblHkm", 23, 26);
+    }
+    for (int p = 0; p < 2; ++p) {
+      const int b = 14 * p;
+      if (static_cast<std::size_t>(p) >= s_.anchor_trials.size()) {
+        none_range("lblHkm", b, b + 13);
+        continue;
+      }
+      const AnchorTrial& t = s_.anchor_trials[static_cast<std::size_t>(p)];
+      set("lblHkm", b, t.name);
+      for (int i : member_cases()) {
+        const auto& c = t.cases[static_cast<std::size_t>(i)];
+        set("lblHkm", b + 4 * i + 1, number(c[1], "#####0.0"));
+        set("lblHkm", b + 4 * i + 2, mark(c[1], c[2]));
+        if (s_.displacement_checked == 1) {
+          set("lblHkm", b + 4 * i + 3, number(c[3], "###0.000"));
+          set("lblHkm", b + 4 * i + 4, number(c[4], "###0.000"));
+        } else {
+          none("lblHkm", {b + 4 * i + 3, b + 4 * i + 4});
+        }
+      }
+      set("lblHkm", b + 13, number(s_.anchor_depths[static_cast<std::size_t>(p)], "###0.000"));
+    }
+  }
+
+  void bearing() {
+    const bool push_in = s_.bearing_checks[0] == 1;
+    const bool pull_out = s_.bearing_checks[1] == 1;
+    if (!push_in && !pull_out) return none_range("lblSiji", 0, 17);
+    if (!seismic()) none_range("lblSiji", 6, 11);
+    if (!towing()) none_range("lblSiji", 12, 17);
+    for (int i : member_cases()) {
+      for (int pile = 0; pile < 2; ++pile) {
+        const int first = 6 * i + 3 * pile;
+        if (!(pile == 0 ? push_in : pull_out)) {
+          none("lblSiji", {first, first + 1, first + 2});
+          continue;
+        }
+        const PileBearing& v = s_.bearing_values[static_cast<std::size_t>(i)][static_cast<std::size_t>(pile)];
+        set("lblSiji", first, number(v.allowable, "#####0.0"));
+        set("lblSiji", first + 1, number(v.acting, "###0.000"));
+        set("lblSiji", first + 2, mark(v.acting, v.allowable));
+      }
+    }
+  }
+
+  void negative_friction() {
+    if (s_.bearing_checks[2] != 1) return none_range("lblSiji", 18, 21);
+    const auto& n = s_.negative_friction;
+    set("lblSiji", 18, number(n[1], "######0.0"));
+    set("lblSiji", 19, mark(n[0], n[1]));
+    set("lblSiji", 20, number(n[3], "######0.0"));
+    set("lblSiji", 21, mark(n[2], n[3]));
+  }
+
+  static std::string_view trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+  }
+
+  Form& form_;
+  const ResultSummary& s_;
+};
+
+std::string problems_text(const std::vector<std::string>& problems) {
+  std::string text = "計算結果ファイルを読み込めませんでした。読み込めた値だけを表示します。";
+  for (const std::string& p : problems) text += "\n" + p;
+  return text;
+}
+
+}  // namespace
+
+void fill_result_window(Form& window, const ResultSummary& summary) { Filler(window, summary).all(); }
+
+std::unique_ptr<Form> make_result_window(const std::filesystem::path& program_folder, ui::Desktop& desktop) {
+  auto window = std::make_unique<Form>("frmKekka");
+  Form& form = *window;
+  build(form);
+  form.on_load([&form, program_folder, &desktop] {
+    form.set_caption(kCaption);
+    const SummaryRead read = read_result_summary(program_folder);
+    fill_result_window(form, read.summary);
+    if (!read.problems.empty()) {
+      desktop.show_box({problems_text(read.problems), kCaption, ui::Buttons::Ok, ui::Icon::Exclamation});
+    }
+  });
+  form.on(ui::Event::Click, "cmdOK", [&form](Control&) { form.close(); });
+  return window;
+}
+
+}  // namespace results

@@ -1,0 +1,213 @@
+// The result summary window filled from summaries built in memory.
+#include "app/results/result_window.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "app/ui/scripted_desktop.h"
+#include "engines/common/test_support.h"
+
+namespace results {
+namespace {
+
+WallTrial wall(const char* name, int kind, std::array<double, 3> normal, std::array<double, 3> seismic) {
+  WallTrial t;
+  t.kind = kind;
+  t.name = name;
+  t.cases = {normal, seismic};
+  return t;
+}
+
+AnchorTrial anchor(const char* name, int kind, std::array<std::array<double, 5>, kCases> cases) {
+  AnchorTrial t;
+  t.kind = kind;
+  t.name = name;
+  t.cases = cases;
+  return t;
+}
+
+ResultSummary base(int cases, int towing) {
+  ResultSummary s;
+  s.cases_computed = cases;
+  s.towing_computed = towing;
+  s.wall_trials = {wall("SP-III", 0, {1, 200.0, 180.0}, {1, 250.0, 270.0}),
+                   wall("SP-IV", 0, {1, 180.0, 180.0}, {1, 270.05, 270.0})};
+  s.wall_depths = {-14.25, -16.5, -17.0};
+  s.tie_member_kind = 1;
+  s.tie_steel_text = "  SS400 ";
+  TieTrial tie;
+  tie.diameter = 42.0;
+  tie.cases = {{{90.0, 120.5, 140.0, 0, 0}, {95.0, 150.0, 210.0, 0, 0}, {99.0, 211.0, 210.0, 0, 0}}};
+  s.tie_trials = {tie};
+  s.tie_lengths = {10.0, 11.0, 12.0, 12.5};
+  WaleTrial wale;
+  wale.name = "[-200x80";
+  wale.cases = {{{1, 100.0, 140.0}, {1, 150.0, 210.0}, {1, 220.0, 210.0}}};
+  s.wale_sides[0].wale_used = 1;
+  s.wale_sides[0].trials = {wale};
+  s.wale_sides[1].wale_used = 0;
+  s.wale_sides[1].trials = {wale};
+  s.anchor_trials = {anchor("SP-II", 0, {{{1, 100, 180, 1.5, 2.0}, {1, 150, 270, 2.5, 2.0}, {1, 190, 270, 0, 0}}})};
+  s.anchor_depths = {-8.0, -9.0, -9.5, -10.0};
+  return s;
+}
+
+struct Window {
+  explicit Window(const ResultSummary& s) : form(make_result_window("/nonexistent", desktop)) {
+    fill_result_window(*form, s);
+  }
+  std::string operator()(const char* name, int index) const { return form->get(name, index).caption(); }
+  ui::ScriptedDesktop desktop;
+  std::unique_ptr<ui::Form> form;
+};
+
+TEST(ResultWindow, TheLastTrialOfEachMemberWithItsCasesAndMarks) {
+  struct Case {
+    int cases;
+    int towing;
+    std::vector<std::pair<int, const char*>> wall;  // lblZen
+    std::vector<std::pair<int, const char*>> tie;   // lblTai
+    std::vector<std::pair<int, const char*>> wale;  // lblHra
+  };
+  const Case cases[] = {
+      {1, 0, {{0, "SP-IV"}, {1, "180.0"}, {2, "○"}, {3, "-14.250"}, {4, "─"}, {6, "─"}, {7, "-17.000"}},
+       {{0, "タイロッド：SS400 径：42 mm"}, {1, "120.5"}, {2, "○"}, {4, "─"}, {9, "─"}, {10, "12.500"}},
+       {{0, "[-200x80"}, {1, "100.0"}, {3, "─"}, {5, "─"}, {7, "─"}, {13, "─"}}},
+      {2, 1, {{4, "270.1"}, {5, "×"}, {6, "-16.500"}},
+       {{4, "150.0"}, {5, "○"}, {7, "211.0"}, {8, "×"}, {9, "12.000"}},
+       {{3, "150.0"}, {4, "○"}, {5, "220.0"}, {6, "×"}}},
+      {1, 1, {{4, "─"}}, {{4, "─"}, {6, "─"}, {7, "211.0"}}, {{3, "─"}, {5, "220.0"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.cases << "/" << c.towing);
+    const Window w(base(c.cases, c.towing));
+    for (const auto& [i, text] : c.wall) EXPECT_EQ(w("lblZen", i), text) << "lblZen " << i;
+    for (const auto& [i, text] : c.tie) EXPECT_EQ(w("lblTai", i), text) << "lblTai " << i;
+    for (const auto& [i, text] : c.wale) EXPECT_EQ(w("lblHra", i), text) << "lblHra " << i;
+    EXPECT_EQ(w("lblTitle", 2), "発生応力(N/mm2)");
+  }
+}
+
+TEST(ResultWindow, SectionsJudgedByMomentAndOtherTieMembers) {
+  ResultSummary s = base(1, 0);
+  s.wall_trials.back() = wall("PC-600", 2, {250.125, 0, 250.125}, {});
+  s.tie_member_kind = 3;
+  s.tie_steel_text = "タイケーブル";
+  s.tie_trials[0].name = "F70TA";
+  s.anchor_trials[0].kind = 4;
+  const Window w(s);
+  EXPECT_EQ(w("lblTitle", 2), "最大曲げモーメント(kN･m/m)");
+  EXPECT_EQ(w("lblZen", 1), "250.125");
+  EXPECT_EQ(w("lblZen", 2), "○") << "equal to its limit passes";
+  EXPECT_EQ(w("lblTitle", 7), "引張荷重(kN)");
+  EXPECT_EQ(w("lblTai", 0), "タイケーブル：F70TA");
+  EXPECT_EQ(w("lblTai", 1), "90.000");
+  EXPECT_EQ(w("lblTitle", 18), "最大曲げモーメント(kN･m)");
+  EXPECT_EQ(w("lblHke", 1), "1.000");
+}
+
+TEST(ResultWindow, AnchorPilesShowDisplacementsOnlyWhenChecked) {
+  for (int checked : {0, 1}) {
+    ResultSummary s = base(2, 0);
+    s.displacement_checked = checked;
+    const Window w(s);
+    EXPECT_EQ(w("lblHke", 0), "SP-II");
+    EXPECT_EQ(w("lblHke", 1), "100.0");
+    EXPECT_EQ(w("lblHke", 3), checked ? "1.500" : "─");
+    EXPECT_EQ(w("lblHke", 9), checked ? "×" : "─");
+    EXPECT_EQ(w("lblHke", 10), "-9.000");
+    EXPECT_EQ(w("lblHke", 11), "─");
+    EXPECT_EQ(w("lblHke", 16), "-10.000");
+  }
+}
+
+TEST(ResultWindow, TheAnchorageKindChoosesThePages) {
+  struct Case {
+    int kind;
+    bool anchor_tab;
+    bool group_tabs;
+  };
+  for (const Case& c : {Case{0, true, false}, Case{1, true, false}, Case{2, false, true}, Case{7, false, true}}) {
+    ResultSummary s = base(1, 0);
+    s.anchorage_kind = c.kind;
+    const Window w(s);
+    const ui::Control& tabs = w.form->get("tabKekka");
+    for (int tab = 0; tab < 3; ++tab) EXPECT_TRUE(tabs.tab_visible(tab));
+    EXPECT_EQ(tabs.tab_visible(3), c.anchor_tab) << c.kind;
+    EXPECT_EQ(tabs.tab_visible(4), c.group_tabs) << c.kind;
+    EXPECT_EQ(tabs.tab_visible(5), c.group_tabs) << c.kind;
+  }
+}
+
+TEST(ResultWindow, TheAnchorPlateKeepsOnlyItsSafetyFactors) {
+  ResultSummary s = base(2, 1);
+  s.anchorage_kind = 1;
+  s.anchor_trials = {anchor("", 0, {{{0, 1.5, 1.5, 0, 0}, {0, 1.19, 1.2, 0, 0}, {0, 2.0, 1.2, 0, 0}}})};
+  const Window w(s);
+  EXPECT_EQ(w("lblHke", 0), "控え版");
+  EXPECT_EQ(w("lblTitle", 18), "安全率");
+  EXPECT_EQ(w("lblHke", 1), "1.50");
+  EXPECT_EQ(w("lblHke", 2), "○");
+  EXPECT_EQ(w("lblHke", 6), "1.19");
+  EXPECT_EQ(w("lblHke", 7), "×") << "a factor below the required one fails";
+  EXPECT_EQ(w("lblHke", 12), "○");
+  EXPECT_FALSE(w.form->get("lblTitle", 21).visible());
+  EXPECT_FALSE(w.form->get("lblHke", 16).visible());
+  EXPECT_TRUE(w.form->get("lblHke", 11).visible());
+}
+
+TEST(ResultWindow, APileGroupShowsBothPilesTheirBearingAndNegativeFriction) {
+  ResultSummary s = base(1, 0);
+  s.anchorage_kind = 2;
+  s.displacement_checked = 1;
+  s.anchor_trials = {anchor("φ600", 0, {{{0, 150, 140, 1.25, 2.5}}}), anchor("φ500", 0, {{{0, 120, 140, 0.5, 1.5}}})};
+  s.anchor_depths = {-20.0, -18.0, 0, 0};
+  s.bearing_checks = {1, 0, 1};
+  s.bearing_values[0] = {PileBearing{900.0, 1000.0}, PileBearing{300.0, 200.0}};
+  s.negative_friction = {500.0, 450.0, 100.0, 300.0};
+  const Window w(s);
+  EXPECT_EQ(w("lblHkm", 0), "φ600");
+  EXPECT_EQ(w("lblHkm", 1), "150.0");
+  EXPECT_EQ(w("lblHkm", 2), "×");
+  EXPECT_EQ(w("lblHkm", 3), "1.250");
+  EXPECT_EQ(w("lblHkm", 4), "2.500") << "displacements carry no mark";
+  EXPECT_EQ(w("lblHkm", 5), "─");
+  EXPECT_EQ(w("lblHkm", 13), "-20.000");
+  EXPECT_EQ(w("lblHkm", 14), "φ500");
+  EXPECT_EQ(w("lblHkm", 27), "-18.000");
+  EXPECT_EQ(w("lblSiji", 0), "1000.0");
+  EXPECT_EQ(w("lblSiji", 1), "900.000");
+  EXPECT_EQ(w("lblSiji", 2), "○");
+  EXPECT_EQ(w("lblSiji", 3), "─") << "the pull-out pile was not checked";
+  EXPECT_EQ(w("lblSiji", 6), "─");
+  EXPECT_EQ(w("lblSiji", 18), "450.0");
+  EXPECT_EQ(w("lblSiji", 19), "×");
+  EXPECT_EQ(w("lblSiji", 21), "○");
+}
+
+TEST(ResultWindow, AMemberWithNoTrialShowsDashes) {
+  ResultSummary s = base(2, 1);
+  s.wall_trials.clear();
+  s.tie_trials.clear();
+  const Window w(s);
+  for (int i = 0; i <= 7; ++i) EXPECT_EQ(w("lblZen", i), "─") << i;
+  for (int i = 0; i <= 10; ++i) EXPECT_EQ(w("lblTai", i), "─") << i;
+}
+
+TEST(ResultWindow, LoadingTellsOfMissingFilesAndOkCloses) {
+  engine::testing::ScratchFolder folder;
+  std::ofstream("NEIRE.TRL") << "TRLSW,1\nZDNMN,0,1,\"SP-II\"\nZSGM1,1,100,180\nZNEIR,-1,-2,-3\n";
+  ui::ScriptedDesktop desktop;
+  const auto form = make_result_window(folder.path(), desktop);
+  desktop.show_modeless(*form);
+  ASSERT_EQ(desktop.boxes_shown.size(), 1U);
+  EXPECT_NE(desktop.boxes_shown[0].text.find("HIKAE.TRL がありません."), std::string::npos);
+  EXPECT_EQ(form->caption(), "計算結果");
+  EXPECT_EQ(form->get("lblZen", 0).caption(), "SP-II");
+  EXPECT_TRUE(form->user_click(form->get("cmdOK")));
+  EXPECT_TRUE(form->closed());
+}
+
+}  // namespace
+}  // namespace results
