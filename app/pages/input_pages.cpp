@@ -40,12 +40,12 @@ InputPages::InputPages(ui::MainWindow& window, app::ProjectData& data, const Sec
   bind(window, kTieWalePage, tie_wale_);
   bind(window, kAnchoragePage, anchorage_);
   bind(window, kCorrosionPage, corrosion_);
-constexpr int kSoilLayerPage = 6;
-constexpr int kOtherForcesPage = 7;
-constexpr int kSchematicPage = 8;
-constexpr int kAnchorPlatePage = 9;
-constexpr int kPileGroupPage = 10;
-constexpr int kArbitraryPressurePage = 11;
+  bind(window, kSoilLayerPage, soil_layers_);
+  bind(window, kOtherForcesPage, other_forces_);
+  bind(window, kSchematicPage, schematic_);
+  bind(window, kAnchorPlatePage, anchor_plate_);
+  bind(window, kPileGroupPage, pile_group_);
+  bind(window, kArbitraryPressurePage, arbitrary_pressure_);
 }
 
 }  // namespace pages
