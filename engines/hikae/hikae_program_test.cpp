@@ -437,5 +437,120 @@ TEST_F(HikaeProgram, AReactionFileOfOtherCasesOrAnotherMethodIsRefused) {
   EXPECT_TRUE(fs::exists("HIKAEBAN.DAT"));
 }
 
+// The values of a line, as reals.
+std::vector<double> reals_of(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<double> values;
+  for (double v = 0; in >> v;) values.push_back(v);
+  return values;
+}
+
+std::string trl_line(const char* key) {
+  for (const std::string& line : platform::read_lines("HIKAE.TRL").value_or(std::vector<std::string>{})) {
+    if (line.rfind(key, 0) == 0) return line;
+  }
+  return "";
+}
+
+// The values after the key of a HIKAE.TRL line.
+std::vector<double> trl_values(const char* key) {
+  std::string line = trl_line(key);
+  std::replace(line.begin(), line.end(), ',', ' ');
+  return line.empty() ? std::vector<double>{} : reals_of(line.substr(5));
+}
+
+const Section& section(const SikFile& sik, const std::string& heading, int nth = 0) {
+  for (const Section& s : sik.sections) {
+    if (s.heading == heading && nth-- == 0) return s;
+  }
+  static const Section none;
+  ADD_FAILURE() << "no section " << platform::cp932_to_utf8(heading);
+  return none;
+}
+
+TEST_F(HikaeProgram, AGivenDistanceIsMetByAProjectionOfTheAnchorPile) {
+  // Without a projection the seismic case needs 16.100 m (Chang) and
+  // 14.781 m (port-research-institute method).
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::size_t, std::string>> method;
+    const char* distance;
+  };
+  const Case cases[] = {{"Chang's method", {}, "15.95"}, {"port-research-institute method", {{81, "1"}, {102, "2"}}, "14.75"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    input_ = testing::read_crlf(fs::path(PMV_SOURCE_DIR) / "tests/fixtures/sample/CAL_HKE.DAT");
+    for (const auto& [line, value] : c.method) set(line, value);
+    set(65, "1");
+    set(66, c.distance);
+    ASSERT_EQ(run(neire_dat(true, 2)), 0);
+    const double given = std::stod(c.distance);
+    const std::vector<double> t_len = trl_values("T_LEN");
+    ASSERT_EQ(t_len.size(), 4u);
+    EXPECT_DOUBLE_EQ(t_len[3], given);
+    EXPECT_LE(t_len[1], given + 0.002) << "the seismic case meets the given distance";
+    EXPECT_EQ(trl_keys().front(), "HKESW") << "HIKAE.TRL holds the last run of the method only";
+    const SikFile sik = read_sik();
+    const std::vector<double> levels = reals_of(sik.sections.front().lines.at(1));
+    ASSERT_GE(levels.size(), 5u);
+    EXPECT_GT(levels[3], 0.0) << "the seismic projection";
+  }
+  // A distance no projection can meet.
+  set(66, "12.0");
+  EXPECT_EQ(run(neire_dat(true, 2)), 1);
+}
+
+TEST_F(HikaeProgram, APlateCloserThanRequiredHasItsPassiveResistanceReduced) {
+  set(12, "1");
+  set(141, "2.80");
+  set(142, "1.20");
+  set(143, "2.00");
+  ASSERT_EQ(run(neire_dat(true, 2)), 0);
+  const std::vector<double> full = trl_values("HBNF2");
+  const double required = trl_values("T_LEN").at(1);
+  ASSERT_GT(required, 14.0);
+  set(65, "1");
+  set(66, "14.0");
+  ASSERT_EQ(run(neire_dat(true, 2)), 0);
+  EXPECT_LT(trl_values("HBNF2").at(0), full.at(0));
+  EXPECT_DOUBLE_EQ(trl_values("T_LEN").at(3), 14.0);
+  // The passive forces of the seismic case carry the reduction.
+  const SikFile sik = read_sik();
+  const std::vector<double> head = reals_of(section(sik, "$ 控え版計算用受働側水平力データ", 1).lines.at(1));
+  ASSERT_EQ(head.size(), 6u);
+  EXPECT_GT(head[3], 0.0) << "reduction depth";
+  EXPECT_GT(head[4], 0.0) << "reduction force";
+  EXPECT_EQ(head[5], 1.0) << "reduced";
+}
+
+TEST_F(HikaeProgram, AGroundBelowTheTieGivesTheAnchorPileItsActualProjection) {
+  set(42, "0.50");  // the ground 1.0 m below the tie level +1.5
+  set(88, "1");     // the crossing point on the ground
+  std::string yes;
+  for (int i = 0; i < 200; ++i) yes += "yes\n";
+  answers(yes);  // go on with the heaviest section, however often asked
+  ASSERT_EQ(run(neire_dat(true, 2)), 0);
+  const SikFile sik = read_sik();
+  EXPECT_EQ(sik.header.at(12), "1") << "the ground lies below the tie";
+  const std::vector<double> levels = reals_of(sik.sections.front().lines.at(1));
+  ASSERT_GE(levels.size(), 5u);
+  EXPECT_GT(levels[2], 0.0);
+  EXPECT_GT(levels[3], 0.0);
+  EXPECT_DOUBLE_EQ(levels[2], std::ceil(levels[2] * 1000) / 1000) << "rounded up to the millimetre";
+}
+
+TEST_F(HikaeProgram, APileGroupBySpringsFindsItsTieAngle) {
+  pile_group();
+  set(152, "1");      // springs
+  set(102, "1");      // the subgrade coefficient given
+  set(103, "20000");
+  ASSERT_EQ(run(neire_dat(true, 2)), 0);
+  EXPECT_EQ(trl_line("HTTRL"), "HTTRL,1");
+  const SikFile sik = read_sik();
+  const Section& length = section(sik, "$ タイ材長さ用データ");
+  ASSERT_FALSE(length.lines.empty());
+  EXPECT_GT(reals_of(length.lines.back()).at(0), 0.0) << "the offset of the group's head";
+}
+
 }  // namespace
 }  // namespace hikae

@@ -268,24 +268,26 @@ bool no_given_projection(const hikae_input& in) {
   return true;
 }
 
-// The first adjustment that applies; false when none does.
-bool adjust_anchorage(tie_length_context& ctx, tie_length_result& result) {
+enum class Adjustment { None, ProjectionSearch, ProjectionAboveGround, PlateReduction };
+
+// The first adjustment that applies.
+Adjustment adjust_anchorage(tie_length_context& ctx, tie_length_result& result) {
   const hikae_input& in = input_of(ctx);
   const bool given = in.distance_input == kGivenDistance && in.distance > 0.0;
   if (in.anchorage_type == kAnchorPile && in.crossing_switch == 0 && no_given_projection(in) && given) {
     search_projection(ctx, result);
     rerun_anchor_pile(ctx, result);
-    return true;
+    return Adjustment::ProjectionSearch;
   }
   if (ctx.ground_below_tie == 1 && in.anchorage_position_flag == 0) {
     projection_above_ground(ctx, result);
-    return true;
+    return Adjustment::ProjectionAboveGround;
   }
   if (in.anchorage_type == kAnchorPlate && in.distance_input == kGivenDistance) {
     reduce_plate_resistance(ctx, result);
-    return true;
+    return Adjustment::PlateReduction;
   }
-  return false;
+  return Adjustment::None;
 }
 
 template <typename Table>
@@ -324,8 +326,9 @@ bool anchorage_tie_depth(const hikae_input& in, double& depth) {
   }
 }
 
-// A given distance shorter than the required one that no adjustment met is
-// put to the user, never taken silently.
+// A given distance shorter than the required one that no adjustment met (the
+// projection search meets it, the reduced passive resistance of a plate
+// accounts for it) is put to the user, never taken silently.
 void ask_on_short_distance(const hikae_input& in, double decisive) {
   if (in.distance_input != kGivenDistance || decisive - in.distance < kShorterTolerance) return;
   char text[256];
@@ -382,7 +385,7 @@ void tie_length_stage(tie_length_context& ctx, tie_length_result& result) {
     first_distance(ctx, c, k);
     result.distance[static_cast<std::size_t>(k)] = c.record.distance;
   }
-  const bool adjusted = adjust_anchorage(ctx, result);
+  const Adjustment adjustment = adjust_anchorage(ctx, result);
   cut_output_tables(ctx, result);
 
   result.decisive = result.distance[kOrdinaryCase];
@@ -390,7 +393,9 @@ void tie_length_stage(tie_length_context& ctx, tie_length_result& result) {
     const double d = result.distance[static_cast<std::size_t>(k)];
     if (case_computed(in, k) && d >= result.decisive) result.decisive = d;
   }
-  if (!adjusted) ask_on_short_distance(in, result.decisive);
+  if (adjustment == Adjustment::None || adjustment == Adjustment::ProjectionAboveGround) {
+    ask_on_short_distance(in, result.decisive);
+  }
   double tie_depth = 0.0;
   if (anchorage_tie_depth(in, tie_depth)) {
     in.tie_angle_section = round_to_decimals(degrees(std::atan2(tie_depth - in.tie_level, result.decisive)), 3);
