@@ -122,7 +122,9 @@ protected:
   void damage(const char* engine, const char* name, unsigned seed) {
     ASSERT_TRUE(run("EPRESS").succeeded());
     ASSERT_EQ(run("NEIRE").exit_code, 0) << "the intact inputs";
-    if (std::string(engine) == "HIKAE") ASSERT_EQ(run("HIKAE").exit_code, 0) << "the intact inputs";
+    if (std::string(engine) == "HIKAE") {
+      ASSERT_EQ(run("HIKAE").exit_code, 0) << "the intact inputs";
+    }
     const std::string intact = read_file(folder_ / name);
     std::mt19937 random(seed);
     for (int k = 0; k < kMutationsPerInput; ++k) {

@@ -18,6 +18,21 @@ double pile_diameter(int member_kind, const engine::section_extra& extra) {
 
 }  // namespace
 
+anchor_candidate_settings anchor_candidate_settings_of(const hikae_input& in) {
+  anchor_candidate_settings s;
+  s.member_kind = in.anchor_designation;
+  s.design_standard = in.design_standard;
+  s.calc_mode = in.calculation_mode;
+  s.service_life = in.anchor_life;
+  s.corrosion_rate = in.anchor_corrosion_rate;
+  s.corrosion_allowance = in.anchor_corrosion_allowance;
+  s.corrosion = {in.anchor_designation, in.corrosion_switch, in.significant_digits,
+                 {in.reduction_rate, in.reduction_rate}};
+  s.allowables = {in.anchor_designation, in.allowable_switch,
+                  {in.anchor_allowable[0], in.anchor_allowable[1], in.anchor_allowable[2]}, false};
+  return s;
+}
+
 engine::corrosion_inputs anchor_corrosion_inputs(const anchor_candidate_settings& s,
                                                  const engine::section_entry& entry) {
   engine::corrosion_inputs c;

@@ -27,6 +27,11 @@ struct anchor_candidate_settings {
   engine::AllowableStressSettings allowables;
 };
 
+// The settings of the input: the anchor member kind, the anchor pile's
+// corrosion inputs and the allowable-stress switches (Young's modulus is the
+// caller's).
+anchor_candidate_settings anchor_candidate_settings_of(const hikae_input& in);
+
 // The corrosion inputs of the anchor pile for a candidate: its own life,
 // rate and allowance on every face and zone, checked in the mud zone.
 engine::corrosion_inputs anchor_corrosion_inputs(const anchor_candidate_settings& settings,

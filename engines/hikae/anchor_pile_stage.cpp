@@ -70,22 +70,13 @@ void prepare_anchor_pile_stage(hikae_input& in, int ground_below_tie, const neir
   if (ground_below_tie == 1 && in.anchorage_position_flag == 1 && raised > 0) in.projection = {raised, raised, raised};
 
   stage.chang = in.anchor_pile_method == kChangMethod;
+  stage.settings = anchor_candidate_settings_of(in);
   anchor_candidate_settings& s = stage.settings;
-  s.member_kind = in.anchor_designation;
-  s.design_standard = in.design_standard;
-  s.calc_mode = in.calculation_mode;
-  s.service_life = in.anchor_life;
-  s.corrosion_rate = in.anchor_corrosion_rate;
-  s.corrosion_allowance = in.anchor_corrosion_allowance;
   const bool pc = engine::is_pc_member(in.anchor_designation);
   double mantissa = in.young_mantissa;
   int exponent = static_cast<int>(in.young_exponent);
   engine::young_modulus(pc, mantissa, exponent, s.e_modulus);
   stage.modulus = {s.e_modulus, mantissa, exponent};
-  s.corrosion = {in.anchor_designation, in.corrosion_switch, in.significant_digits,
-                 {in.reduction_rate, in.reduction_rate}};
-  s.allowables = {in.anchor_designation, in.allowable_switch,
-                  {in.anchor_allowable[0], in.anchor_allowable[1], in.anchor_allowable[2]}, false};
   engine::build_section_candidates(s.e_modulus, anchor_sections(in), stage.candidates);
 
   const std::array<double, kCaseCount> forces = anchor_forces(in, reactions);

@@ -46,26 +46,11 @@ void plate_anchorage(const hikae_tables& tables, const neire_results& neire, Res
   write_plate_resultants(trials, tables.input, plate.safety);
 }
 
-// The anchor candidate settings the pile group takes over: the anchor pile's
-// corrosion inputs and the input's allowable-stress switches.
-anchor_candidate_settings group_candidate_settings(const hikae_input& in) {
-  anchor_candidate_settings s;
-  s.design_standard = in.design_standard;
-  s.calc_mode = in.calculation_mode;
-  s.service_life = in.anchor_life;
-  s.corrosion_rate = in.anchor_corrosion_rate;
-  s.corrosion_allowance = in.anchor_corrosion_allowance;
-  s.corrosion = {0, in.corrosion_switch, in.significant_digits, {in.reduction_rate, in.reduction_rate}};
-  s.allowables = {0, in.allowable_switch, {in.anchor_allowable[0], in.anchor_allowable[1], in.anchor_allowable[2]},
-                  false};
-  return s;
-}
-
 void group_anchorage(const hikae_tables& tables, const neire_results& neire, ResultFile& trials,
                      anchorage_state& state) {
   const hikae_input& in = tables.input;
   const pile_group_inputs gi = pile_group_inputs_of(in);
-  pile_group_stage(trials.get(), gi, in, group_candidate_settings(in), overburden_of(tables),
+  pile_group_stage(trials.get(), gi, in, anchor_candidate_settings_of(in), overburden_of(tables),
                    neire.tie_reaction(kOrdinaryCase), neire.tie_reaction(kSeismicCase), state.group);
   state.group.driving_method = in.installation_method;
   double mantissa = gi.young_mantissa;

@@ -40,8 +40,12 @@ TEST(CheckGroundTop, AGroundBelowTheTieOnlyForAnAnchorPileWithTheCrossingOnTheGr
     int result = -1;
     EXPECT_EQ(testing::exit_code_of([&] { result = check_ground_top(input); }), c.exit_code);
     EXPECT_EQ(boxes.boxes.size(), c.exit_code == 1 ? 1u : 0u);
-    if (c.exit_code == 0) EXPECT_EQ(result, c.result);
-    if (c.result == 1) EXPECT_EQ(input.projection, (std::array<double, kCaseCount>{}));
+    if (c.exit_code == 0) {
+      EXPECT_EQ(result, c.result);
+    }
+    if (c.result == 1) {
+      EXPECT_EQ(input.projection, (std::array<double, kCaseCount>{}));
+    }
   }
 }
 

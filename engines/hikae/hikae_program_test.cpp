@@ -99,7 +99,8 @@ void expect_counts(const std::vector<std::string>& lines, std::size_t from, cons
                    const std::string& what) {
   ASSERT_GE(lines.size(), from + counts.size()) << what;
   for (std::size_t i = 0; i < counts.size(); ++i) {
-    if (counts[i] >= 0) EXPECT_EQ(value_count(lines[from + i]), static_cast<std::size_t>(counts[i])) << what << " line " << i + 1;
+    if (counts[i] < 0) continue;
+    EXPECT_EQ(value_count(lines[from + i]), static_cast<std::size_t>(counts[i])) << what << " line " << i + 1;
   }
 }
 
@@ -238,15 +239,18 @@ void expect_trl_order(const Run& run) {
       ++trials;
       for (const std::string& key : per_case) EXPECT_EQ(keys.at(at++), key);
     }
-    EXPECT_EQ(trials >= 1, true);
-    if (run.type == kAnchorPileGroup) EXPECT_EQ(trials, 2);
+    EXPECT_TRUE(run.type == kAnchorPileGroup ? trials == 2 : trials >= 1) << trials << " trials";
   }
   EXPECT_EQ(keys.at(at++), "T_LEN");
-  if (run.type != kAnchorPlate) EXPECT_EQ(keys.at(at++), "HNEIR");
+  if (run.type != kAnchorPlate) {
+    EXPECT_EQ(keys.at(at++), "HNEIR");
+  }
   if (run.type == kAnchorPileGroup) {
     EXPECT_EQ(keys.at(at++), "HSJSW");
     while (at < keys.size() && keys[at].rfind("HSIJ", 0) == 0) ++at;
-    if (at < keys.size()) EXPECT_EQ(keys.at(at++), "HNEGA");
+    if (at < keys.size()) {
+      EXPECT_EQ(keys.at(at++), "HNEGA");
+    }
   }
   EXPECT_EQ(at, keys.size());
 }
