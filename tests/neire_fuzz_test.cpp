@@ -167,6 +167,19 @@ TEST_F(NeireFuzz, DamagedAnchorageInputOfTheFreeEarthSupport) { damage("HIKAE", 
 
 TEST_F(NeireFuzz, DamagedReactionsOfTheFreeEarthSupport) { damage("HIKAE", "NEIRE.DAT", 1806); }
 
+TEST_F(NeireFuzz, DamagedReactionsOfAGivenDistanceTheProjectionMeets) {
+  replace_in("CAL_HKE.DAT", " 0 $矢板間距離入力SW", " 1 $矢板間距離入力SW");
+  replace_in("CAL_HKE.DAT", " 0 $矢板間距離(m)", " 15.95 $矢板間距離(m)");
+  damage("HIKAE", "NEIRE.DAT", 2109);
+}
+
+TEST_F(NeireFuzz, DamagedAnchorageInputOfAnAnchorPlate) {
+  replace_in("CAL_HKE.DAT", " 0 $控え工形式", " 1 $控え工形式");
+  replace_in("CAL_HKE.DAT", "0.00 $控え版天端高", "2.50 $控え版天端高");
+  replace_in("CAL_HKE.DAT", "0.00 $控え版下端高", "-0.50 $控え版下端高");
+  damage("HIKAE", "CAL_HKE.DAT", 2210);
+}
+
 TEST_F(NeireFuzz, DamagedAnchorageInputOfTheDeflectionCurve) {
   use_deflection_curve();
   damage("HIKAE", "CAL_HKE.DAT", 1907);

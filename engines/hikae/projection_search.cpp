@@ -11,6 +11,9 @@ namespace hikae {
 namespace {
 
 constexpr double kStepTolerance = 1e-9;
+// No anchor pile projects further above its virtual ground (m): a longer scan
+// comes from levels no design holds.
+constexpr double kLongestScan = 100.0;
 constexpr double kStartStep = 0.001;
 constexpr int kStartTries = 100;
 
@@ -53,6 +56,9 @@ struct case_search {
   bool scan(double start, double bound) {
     if (bound < start) {
       engine::fatal_error("(ERROR)-崩壊面の立ち上がり位置が交点の基準位置より上にあるため、突出長が検索できません.");
+    }
+    if (!(bound - start <= kLongestScan)) {
+      engine::fatal_error("(ERROR)-突出長の検索範囲が大きすぎるため、突出長が検索できません.");
     }
     const std::vector<double> tries = coarse_projections(start, bound);
     double previous = start;
