@@ -6,6 +6,8 @@
 // found projections go into the input; the caller rounds them, writes
 // HIKAE.TRL again and runs the method with them.
 
+#include <vector>
+
 #include "engines/hikae/tie_length_stage.h"
 
 namespace hikae {
