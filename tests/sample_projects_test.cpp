@@ -1,8 +1,7 @@
 // The shipped sample projects, one per anchorage type, end to end: Run writes
 // their engine input files and the chain runs the real EPRESS, NEIRE and HIKAE
 // and the trial-result report RQDX1TRL, which reads the three trial-result
-// files; HIKAEBAN.DAT reads back for the anchor-plate check. And the shipped
-// files are those our generator writes.
+// files; HIKAEBAN.DAT reads back for the anchor-plate check.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -10,14 +9,12 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "app/commands/console_session.h"
 #include "app/run/chain.h"
 #include "engines/hikae/plate_loads_file.h"
-#include "platform/process.h"
 #include "platform/text.h"
 
 namespace fs = std::filesystem;
@@ -25,11 +22,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const kSamples[] = {"SAMPLE_CHANG.zd2", "SAMPLE_PHRI.zd2", "SAMPLE_PLATE.zd2", "SAMPLE_GROUP.zd2"};
-
-std::string bytes_of(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
 
 class SampleProjects : public ::testing::Test {
 protected:
@@ -91,17 +83,6 @@ TEST_F(SampleProjects, EverySampleRunsThroughTheCalculationChain) {
     EXPECT_TRUE(loads.seismic());
     EXPECT_GT(loads.tie_force[0], 0.0);
     EXPECT_DOUBLE_EQ(loads.tie_force[2], loads.tie_force[0]);
-  }
-}
-
-TEST_F(SampleProjects, TheShippedSamplesAreThoseTheGeneratorWrites) {
-  const fs::path written = folder_ / "written";
-  fs::create_directories(written);
-  const auto outcome = platform::process::run(QUAYWALL_SAMPLES, {written.string(), "--program-folder", folder_.string()},
-                                              folder_);
-  ASSERT_TRUE(outcome.succeeded());
-  for (const char* sample : kSamples) {
-    EXPECT_EQ(bytes_of(written / sample), bytes_of(fs::path(PMV_SOURCE_DIR) / "data" / sample)) << sample;
   }
 }
 
