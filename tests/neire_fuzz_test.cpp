@@ -1,7 +1,8 @@
-// NEIRE on damaged inputs: CAL_NIR.DAT and GAIRYOK.DAT of the sample project,
-// cut short, with lines dropped or doubled and values replaced by extreme or
-// malformed ones. Whatever the damage, NEIRE ends by itself with exit code 0
-// or 1: no crash, no sanitizer report, no hang.
+// NEIRE and HIKAE on damaged inputs: CAL_NIR.DAT and GAIRYOK.DAT, CAL_HKE.DAT
+// and NEIRE.DAT of the sample project, cut short, with lines dropped or
+// doubled and values replaced by extreme or malformed ones. Whatever the
+// damage, the engine ends by itself with exit code 0 or 1: no crash, no
+// sanitizer report, no hang.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -89,8 +90,10 @@ protected:
       if (entry.is_regular_file() && name != "CMakeLists.txt" && name != "README.md") fs::copy_file(entry.path(), folder_ / name);
     }
     const fs::path sample = fs::path(PMV_SOURCE_DIR) / "tests/fixtures/sample";
-    for (const char* name : {"CAL_DAT.DAT", "CAL_NIR.DAT", "CAL_FILE.INF"}) fs::copy_file(sample / name, folder_ / name);
-    for (const char* program : {"EPRESS", "NEIRE", "CANDPICK", "FAILANG"}) {
+    for (const char* name : {"CAL_DAT.DAT", "CAL_NIR.DAT", "CAL_HKE.DAT", "CAL_FILE.INF"}) {
+      fs::copy_file(sample / name, folder_ / name);
+    }
+    for (const char* program : {"EPRESS", "NEIRE", "HIKAE", "CANDPICK", "FAILANG"}) {
       fs::copy_file(fs::path(PMV_PROGRAM_DIR) / program, folder_ / program);
     }
     // Unattended: every question takes the answer that stops safely.
@@ -114,16 +117,20 @@ protected:
     return platform::process::run(folder_ / program, {}, folder_);
   }
 
-  // NEIRE on damaged copies of one input file, the other one intact.
-  void damage(const char* name, unsigned seed) {
+  // `engine` (NEIRE or HIKAE) on damaged copies of one of its input files,
+  // the others intact.
+  void damage(const char* engine, const char* name, unsigned seed) {
     ASSERT_TRUE(run("EPRESS").succeeded());
     ASSERT_EQ(run("NEIRE").exit_code, 0) << "the intact inputs";
+    if (std::string(engine) == "HIKAE") {
+      ASSERT_EQ(run("HIKAE").exit_code, 0) << "the intact inputs";
+    }
     const std::string intact = read_file(folder_ / name);
     std::mt19937 random(seed);
     for (int k = 0; k < kMutationsPerInput; ++k) {
       const std::string damaged = mutate(intact, random);
       std::ofstream(folder_ / name, std::ios::binary) << damaged;
-      const platform::process::Outcome outcome = run("NEIRE");
+      const platform::process::Outcome outcome = run(engine);
       ASSERT_TRUE(outcome.started);
       ASSERT_TRUE(outcome.exited) << "signal " << outcome.signal << " on:\n" << damaged;
       ASSERT_TRUE(outcome.exit_code == 0 || outcome.exit_code == 1) << outcome.exit_code << " on:\n" << damaged;
@@ -136,23 +143,51 @@ protected:
     replace_in("CAL_NIR.DAT", " 1 $矢板計算SW", " 2 $矢板計算SW");
     // A deflection tip below the free-earth-support tip: no question to answer.
     replace_in("CAL_NIR.DAT", " 0 $たわみ曲線法根入れ安全率（常時）", " 2.0 $たわみ曲線法根入れ安全率（常時）");
+    replace_in("CAL_HKE.DAT", " 1 $矢板計算SW", " 2 $矢板計算SW");
   }
 
   fs::path folder_;
 };
 
-TEST_F(NeireFuzz, DamagedEngineInputOfTheFreeEarthSupport) { damage("CAL_NIR.DAT", 1301); }
+TEST_F(NeireFuzz, DamagedEngineInputOfTheFreeEarthSupport) { damage("NEIRE", "CAL_NIR.DAT", 1301); }
 
-TEST_F(NeireFuzz, DamagedLoadsOfTheFreeEarthSupport) { damage("GAIRYOK.DAT", 1402); }
+TEST_F(NeireFuzz, DamagedLoadsOfTheFreeEarthSupport) { damage("NEIRE", "GAIRYOK.DAT", 1402); }
 
 TEST_F(NeireFuzz, DamagedEngineInputOfTheDeflectionCurve) {
   use_deflection_curve();
-  damage("CAL_NIR.DAT", 1503);
+  damage("NEIRE", "CAL_NIR.DAT", 1503);
 }
 
 TEST_F(NeireFuzz, DamagedLoadsOfTheDeflectionCurve) {
   use_deflection_curve();
-  damage("GAIRYOK.DAT", 1604);
+  damage("NEIRE", "GAIRYOK.DAT", 1604);
+}
+
+TEST_F(NeireFuzz, DamagedAnchorageInputOfTheFreeEarthSupport) { damage("HIKAE", "CAL_HKE.DAT", 1705); }
+
+TEST_F(NeireFuzz, DamagedReactionsOfTheFreeEarthSupport) { damage("HIKAE", "NEIRE.DAT", 1806); }
+
+TEST_F(NeireFuzz, DamagedReactionsOfAGivenDistanceTheProjectionMeets) {
+  replace_in("CAL_HKE.DAT", " 0 $矢板間距離入力SW", " 1 $矢板間距離入力SW");
+  replace_in("CAL_HKE.DAT", " 0 $矢板間距離(m)", " 15.95 $矢板間距離(m)");
+  damage("HIKAE", "NEIRE.DAT", 2109);
+}
+
+TEST_F(NeireFuzz, DamagedAnchorageInputOfAnAnchorPlate) {
+  replace_in("CAL_HKE.DAT", " 0 $控え工形式", " 1 $控え工形式");
+  replace_in("CAL_HKE.DAT", "0.00 $控え版天端高", "2.50 $控え版天端高");
+  replace_in("CAL_HKE.DAT", "0.00 $控え版下端高", "-0.50 $控え版下端高");
+  damage("HIKAE", "CAL_HKE.DAT", 2210);
+}
+
+TEST_F(NeireFuzz, DamagedAnchorageInputOfTheDeflectionCurve) {
+  use_deflection_curve();
+  damage("HIKAE", "CAL_HKE.DAT", 1907);
+}
+
+TEST_F(NeireFuzz, DamagedReactionsOfTheDeflectionCurve) {
+  use_deflection_curve();
+  damage("HIKAE", "NEIRE.DAT", 2008);
 }
 
 }  // namespace

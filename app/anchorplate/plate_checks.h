@@ -16,11 +16,15 @@
 #include <variant>
 
 #include "app/anchorplate/ganma_check.h"
-#include "app/anchorplate/plate_loads_file.h"
 #include "app/anchorplate/sigma_check.h"
 #include "app/project/project_data.h"
+#include "engines/hikae/plate_loads_file.h"
 
 namespace anchorplate {
+
+// The anchor-plate loads as the anchorage engine writes them.
+using hikae::PlateLoads;
+using hikae::read_plate_loads;
 
 inline constexpr std::int16_t kAllowableStresses = 0;
 inline constexpr std::int16_t kLimitStates = 1;

@@ -31,6 +31,15 @@ constexpr std::int16_t kFinalBlow = 1;
 constexpr std::int16_t kSkinFrictionH14 = 1;
 constexpr std::int16_t kSand = 0;
 constexpr std::int16_t kClay = 1;
+constexpr std::int16_t kAnchorPlate = 1;
+constexpr std::int16_t kAnchorPileGroup = 2;
+constexpr std::int16_t kCTypeGround = 0;
+constexpr std::int16_t kLateralConstantFromN = 1;
+constexpr std::int16_t kPipeSheetPiles = 3;
+constexpr std::int16_t kPipeJointPT = 2;
+constexpr std::int16_t kProtected = 1;
+constexpr std::int16_t kPipePiles = 0;
+constexpr std::int16_t kBearingLayer = 2;
 
 // The standard values every new project starts from.
 void set_standard_choices(ProjectData& project) {
@@ -201,6 +210,86 @@ ProjectData sample_project() {
   return project;
 }
 
+namespace {
+
+// Steel pipe sheet piles of 1100 mm and 1200 mm with P-T joints, and cathodic
+// protection of efficiency 0.9 over the whole service life.
+ProjectData protected_pipe_wall() {
+  ProjectData project = sample_project();
+  FrontSheetPile& wall = project.front_sheet_pile;
+  wall.front_pile_designation = kPipeSheetPiles;
+  wall.pipe_sheet_piles[0] = {1100.0, 16.0, kPipeJointPT, 0.0, 0.0, 0.0, 0.0};
+  wall.pipe_sheet_piles[1] = {1200.0, 19.0, kPipeJointPT, 0.0, 0.0, 0.0, 0.0};
+  Corrosion& corrosion = project.corrosion;
+  corrosion.cathodic_protection = kProtected;
+  corrosion.cathodic_protection_rate = 0.9;
+  corrosion.cathodic_protection_years = corrosion.front_service_life;
+  return project;
+}
+
+ProjectData chang_sample() {
+  ProjectData project = protected_pipe_wall();
+  project.anchorage.anchorage_embedment_method = kChangsMethod;
+  return project;
+}
+
+// C-type ground, the lateral-resistance constant from a mean N of 10.
+ProjectData phri_sample() {
+  ProjectData project = protected_pipe_wall();
+  Anchorage& anchorage = project.anchorage;
+  anchorage.anchorage_embedment_method = kCTypeGround;
+  anchorage.lateral_constant_method = kLateralConstantFromN;
+  anchorage.lateral_mean_n = 10.0;
+  return project;
+}
+
+// A plate 6.0 m high, from +2.5 m down to -3.5 m, the tie at +1.5 m.
+ProjectData plate_sample() {
+  ProjectData project = protected_pipe_wall();
+  project.basic_conditions.anchorage_type = kAnchorPlate;
+  AnchorPlate& plate = project.anchor_plate;
+  plate.plate_top_level = 2.5;
+  plate.plate_bottom_level = -3.5;
+  plate.plate_tie_level = 1.5;
+  return project;
+}
+
+// Two driven steel pipe piles 600 x 12 at 15 degrees under a cap 2 m high and
+// 3 m wide, their tips at -29.0 m in the sand below -18.0 m, which bears both.
+ProjectData group_sample() {
+  ProjectData project = protected_pipe_wall();
+  project.basic_conditions.anchorage_type = kAnchorPileGroup;
+  AnchorPileGroup& group = project.anchor_pile_group;
+  group.cap_top_level = 3.0;
+  group.cap_bottom_level = 1.0;
+  group.cap_width = 3.0;
+  group.group_tie_level = 2.0;
+  group.group_pile_kind = kPipePiles;
+  for (std::size_t pile = 0; pile < 2; ++pile) {
+    group.group_pipe_bottom_level[pile] = -29.0;
+    group.group_pipe_diameter[pile] = 600.0;
+    group.group_pipe_thickness[pile] = 12.0;
+    group.group_pipe_batter[pile] = 15.0;
+    group.bearing_n_values[0][pile] = 30.0;
+    group.bearing_n_values[1][pile] = 30.0;
+  }
+  const double mean_n[] = {10.0, 15.0, 0.0, 30.0};
+  for (std::size_t layer = 0; layer < std::size(mean_n); ++layer) {
+    project.soil_layers.active_pile_soil[layer].mean_n = mean_n[layer];
+  }
+  project.soil_layers.active_pile_soil[3].negative_friction = {kBearingLayer, kBearingLayer, 0};
+  return project;
+}
+
+}  // namespace
+
+std::vector<ShippedSample> anchorage_samples() {
+  return {{"SAMPLE_CHANG.zd2", chang_sample()},
+          {"SAMPLE_PHRI.zd2", phri_sample()},
+          {"SAMPLE_PLATE.zd2", plate_sample()},
+          {"SAMPLE_GROUP.zd2", group_sample()}};
+}
+
 void choose_every_tie_and_wale(TaiZaiTable& ties, HroksTable& wales) {
   for (TaiZaiKind& kind : ties.kinds) kind.selected[0] = 1;
   wales.rows[0].selected = 1;
@@ -215,7 +304,13 @@ FileResult write_shipped_projects(const std::filesystem::path& folder) {
     return result;
   }
   project = sample_project();
-  return savefile(folder / kSampleFileName, project, ties, wales);
+  if (FileResult result = savefile(folder / kSampleFileName, project, ties, wales); !result) return result;
+  for (ShippedSample& sample : anchorage_samples()) {
+    if (FileResult result = savefile(folder / sample.file_name, sample.project, ties, wales); !result) {
+      return result;
+    }
+  }
+  return {};
 }
 
 }  // namespace app

@@ -18,6 +18,13 @@ const fs::path kDataFolder = fs::path(PMV_SOURCE_DIR) / "data";
 
 class ShippedProjects : public testing::SectionFolder {
 protected:
+  // Every shipped project file.
+  static std::vector<fs::path> shipped_names() {
+    std::vector<fs::path> names = {kTemplateFileName, kSampleFileName};
+    for (const ShippedSample& sample : anchorage_samples()) names.push_back(sample.file_name);
+    return names;
+  }
+
   std::string bytes_of(const fs::path& path) const {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -43,7 +50,7 @@ protected:
 // or of the project file layout run make_shipped_projects data.
 TEST_F(ShippedProjects, DataFolderHoldsWhatTheBuildersWrite) {
   ASSERT_TRUE(write_shipped_projects(folder_));
-  for (const fs::path& name : {kTemplateFileName, kSampleFileName}) {
+  for (const fs::path& name : shipped_names()) {
     EXPECT_EQ(bytes_of(kDataFolder / name), bytes_of(folder_ / name)) << name;
   }
 }
@@ -61,7 +68,7 @@ TEST_F(ShippedProjects, TemplateReadsAsACompleteCurrentProjectChoosingEverything
 
 // The codes that have no zero choice hold one the pages offer.
 TEST_F(ShippedProjects, SwitchesHoldCodesThePagesOffer) {
-  for (const fs::path& name : {kTemplateFileName, kSampleFileName}) {
+  for (const fs::path& name : shipped_names()) {
     SCOPED_TRACE(name);
     ProjectData project;
     open_shipped(name, project);
@@ -129,6 +136,24 @@ TEST_F(ShippedProjects, SampleIsAQuayWallOfMinusSevenPointFive) {
     ASSERT_LT(row, steel.row_count) << chosen.entries[k];
     EXPECT_GT(row, previous_row);
     previous_row = row;
+  }
+}
+
+TEST_F(ShippedProjects, AnchorageSamplesAreTheSampleWithAnotherAnchorageAndAProtectedWall) {
+  ProjectData sample;
+  open_shipped(kSampleFileName, sample);
+  const std::int16_t types[] = {0, 0, 1, 2};  // sheet pile (two methods), plate, pile group
+  const std::vector<ShippedSample> samples = anchorage_samples();
+  ASSERT_EQ(samples.size(), std::size(types));
+  for (std::size_t k = 0; k < samples.size(); ++k) {
+    SCOPED_TRACE(samples[k].file_name);
+    ProjectData project;
+    open_shipped(samples[k].file_name, project);
+    EXPECT_EQ(project.basic_conditions.anchorage_type, types[k]);
+    EXPECT_EQ(project.soil_layers.active_layers, sample.soil_layers.active_layers);
+    EXPECT_EQ(project.basic_conditions.design_seabed_level, sample.basic_conditions.design_seabed_level);
+    EXPECT_EQ(project.corrosion.cathodic_protection, 1);
+    EXPECT_EQ(project.corrosion.cathodic_protection_years, project.corrosion.front_service_life);
   }
 }
 

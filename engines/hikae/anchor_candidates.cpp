@@ -18,6 +18,21 @@ double pile_diameter(int member_kind, const engine::section_extra& extra) {
 
 }  // namespace
 
+anchor_candidate_settings anchor_candidate_settings_of(const hikae_input& in) {
+  anchor_candidate_settings s;
+  s.member_kind = in.anchor_designation;
+  s.design_standard = in.design_standard;
+  s.calc_mode = in.calculation_mode;
+  s.service_life = in.anchor_life;
+  s.corrosion_rate = in.anchor_corrosion_rate;
+  s.corrosion_allowance = in.anchor_corrosion_allowance;
+  s.corrosion = {in.anchor_designation, in.corrosion_switch, in.significant_digits,
+                 {in.reduction_rate, in.reduction_rate}};
+  s.allowables = {in.anchor_designation, in.allowable_switch,
+                  {in.anchor_allowable[0], in.anchor_allowable[1], in.anchor_allowable[2]}, false};
+  return s;
+}
+
 engine::corrosion_inputs anchor_corrosion_inputs(const anchor_candidate_settings& s,
                                                  const engine::section_entry& entry) {
   engine::corrosion_inputs c;
@@ -31,7 +46,7 @@ engine::corrosion_inputs anchor_corrosion_inputs(const anchor_candidate_settings
   return c;
 }
 
-bool prepare_anchor_candidate(const anchor_pile_inputs& in, const anchor_candidate_settings& settings,
+bool prepare_anchor_candidate(const hikae_input& in, const anchor_candidate_settings& settings,
                               engine::SectionCandidates& candidates, int index, prepared_candidate& out) {
   const engine::section_entry& entry = candidates.rows[index];
   const engine::section_extra& extra = candidates.extras[index];
@@ -84,15 +99,15 @@ void ask_on_no_passing_candidate() {
   engine::ask_or_end("指定した最大の控え矢板でも応力度または変位量が許容値に入りません.\n計算を続行しますか？");
 }
 
-bool candidate_passes(const anchor_pile_inputs& in, const case_check_result& checks) {
-  return !checks.stress_failed && (in.allowable_displacement_switch != 1 || !checks.displacement_failed);
+bool candidate_passes(const hikae_input& in, const case_check_result& checks) {
+  return !checks.stress_failed && (in.displacement_switch != 1 || !checks.displacement_failed);
 }
 
 namespace {
 
 // What both methods' records take from a prepared candidate.
 template <typename Record>
-void fill_candidate_items(const anchor_pile_inputs& in, const prepared_candidate& c, Record& r) {
+void fill_candidate_items(const hikae_input& in, const prepared_candidate& c, Record& r) {
   r.same_both_sides = c.same_both_sides;
   r.member_category = c.category;
   r.catalog_flag = c.catalog_flag;
@@ -107,22 +122,22 @@ void fill_candidate_items(const anchor_pile_inputs& in, const prepared_candidate
   }
 }
 
-// The candidate loop of both methods: `compute` runs the method on a prepared
-// candidate and returns its checks.
-template <typename Record, typename Compute>
-int try_candidates(std::FILE* trials, const anchor_pile_inputs& in, const anchor_candidate_settings& settings,
-                   engine::SectionCandidates& candidates, Record& r, Compute compute) {
-  write_anchorage_trial_header(trials, 0, in.allowable_displacement_switch);
+// The candidate loop of both methods: `set_up` prepares candidate i in the
+// record (false: skipped for its corrosion), `compute` runs the method on it
+// and returns its checks.
+template <typename Record, typename SetUp, typename Compute>
+int try_candidates(std::FILE* trials, const hikae_input& in, const anchor_candidate_settings& settings,
+                   engine::SectionCandidates& candidates, Record& r, SetUp set_up, Compute compute) {
+  write_anchorage_trial_header(trials, 0, in.displacement_switch);
   int corrosion_failed = 0;
   for (int i = 0; i < candidates.count; ++i) {
     prepared_candidate c;
-    if (!prepare_anchor_candidate(in, settings, candidates, i, c)) {
+    if (!set_up(i, c)) {
       corrosion_failed = 1;
       continue;
     }
     corrosion_failed = 0;
-    fill_candidate_items(in, c, r);
-    const case_check_result checks = compute(c);
+    const case_check_result checks = compute();
     write_anchor_section_trial(trials, in, r.member_category, r.section.design_z, r.candidate_name, r.max_moment,
                                r.stress, r.allowable, r.displacement);
     if (candidate_passes(in, checks)) {
@@ -136,24 +151,41 @@ int try_candidates(std::FILE* trials, const anchor_pile_inputs& in, const anchor
 
 }  // namespace
 
-int chang_anchor_pile(int rounding_flag, std::FILE* trials, const anchor_pile_inputs& in,
-                      const anchor_candidate_settings& settings, engine::SectionCandidates& candidates,
-                      chang_record& r, pile_moment_table tables[kCaseCount]) {
-  return try_candidates(trials, in, settings, candidates, r, [&](const prepared_candidate& c) {
-    chang_subgrade_coefficients(in, settings.member_kind, c.section, r);
-    chang_section_setup(in, c.section, r);
-    return chang_cases_and_checks(in, rounding_flag, r, tables);
-  });
+bool set_up_chang_candidate(const hikae_input& in, const anchor_candidate_settings& settings,
+                            engine::SectionCandidates& candidates, int index, chang_record& r,
+                            prepared_candidate& c) {
+  if (!prepare_anchor_candidate(in, settings, candidates, index, c)) return false;
+  fill_candidate_items(in, c, r);
+  chang_subgrade_coefficients(in, settings.member_kind, c.section, r);
+  chang_section_setup(in, c.section, r);
+  return true;
 }
 
-int phri_anchor_pile(int rounding_flag, std::FILE* trials, anchor_pile_inputs& in,
+bool set_up_phri_candidate(const hikae_input& in, const anchor_candidate_settings& settings,
+                           engine::SectionCandidates& candidates, int index, phri_record& r, prepared_candidate& c) {
+  if (!prepare_anchor_candidate(in, settings, candidates, index, c)) return false;
+  fill_candidate_items(in, c, r);
+  phri_section_setup(in, c.section, r);
+  return true;
+}
+
+int chang_anchor_pile(int rounding_flag, std::FILE* trials, const hikae_input& in,
+                      const anchor_candidate_settings& settings, engine::SectionCandidates& candidates,
+                      chang_record& r, pile_moment_table tables[kCaseCount]) {
+  return try_candidates(
+      trials, in, settings, candidates, r,
+      [&](int i, prepared_candidate& c) { return set_up_chang_candidate(in, settings, candidates, i, r, c); },
+      [&] { return chang_cases_and_checks(in, rounding_flag, r, tables); });
+}
+
+int phri_anchor_pile(int rounding_flag, std::FILE* trials, hikae_input& in,
                      const anchor_candidate_settings& settings, engine::SectionCandidates& candidates,
                      phri_record& r, phri_bracket_record brackets[kCaseCount],
                      phri_curve_results results[kCaseCount], const std::string& curve_folder) {
-  return try_candidates(trials, in, settings, candidates, r, [&](const prepared_candidate& c) {
-    phri_section_setup(in, c.section, r);
-    return phri_cases_with_projection_question(in, rounding_flag, r, brackets, results, curve_folder);
-  });
+  return try_candidates(
+      trials, in, settings, candidates, r,
+      [&](int i, prepared_candidate& c) { return set_up_phri_candidate(in, settings, candidates, i, r, c); },
+      [&] { return phri_cases_with_projection_question(in, rounding_flag, r, brackets, results, curve_folder); });
 }
 
 }  // namespace hikae

@@ -27,6 +27,11 @@ struct anchor_candidate_settings {
   engine::AllowableStressSettings allowables;
 };
 
+// The settings of the input: the anchor member kind, the anchor pile's
+// corrosion inputs and the allowable-stress switches (Young's modulus is the
+// caller's).
+anchor_candidate_settings anchor_candidate_settings_of(const hikae_input& in);
+
 // The corrosion inputs of the anchor pile for a candidate: its own life,
 // rate and allowance on every face and zone, checked in the mud zone.
 engine::corrosion_inputs anchor_corrosion_inputs(const anchor_candidate_settings& settings,
@@ -50,8 +55,17 @@ struct prepared_candidate {
 
 // false when corrosion leaves the candidate without strength: the method
 // skips it.
-bool prepare_anchor_candidate(const anchor_pile_inputs& in, const anchor_candidate_settings& settings,
+bool prepare_anchor_candidate(const hikae_input& in, const anchor_candidate_settings& settings,
                               engine::SectionCandidates& candidates, int index, prepared_candidate& out);
+
+// A prepared candidate set up in the method's record as the candidate loop
+// does before its case calculation: false when corrosion leaves it without
+// strength. The record's projections are those of the input.
+bool set_up_chang_candidate(const hikae_input& in, const anchor_candidate_settings& settings,
+                            engine::SectionCandidates& candidates, int index, chang_record& r,
+                            prepared_candidate& c);
+bool set_up_phri_candidate(const hikae_input& in, const anchor_candidate_settings& settings,
+                           engine::SectionCandidates& candidates, int index, phri_record& r, prepared_candidate& c);
 
 // The questions on the corrosion table's range for the adopted candidate.
 void warn_adopted_candidate(const anchor_candidate_settings& settings, const engine::SectionCandidates& candidates,
@@ -63,18 +77,18 @@ void ask_on_no_passing_candidate();
 
 // The adoption rule: the stress check passed and, when the allowable
 // displacement is checked, the displacement check too.
-bool candidate_passes(const anchor_pile_inputs& in, const case_check_result& checks);
+bool candidate_passes(const hikae_input& in, const case_check_result& checks);
 
 // Chang's method over the candidates, writing their trial lines. Returns 1
 // when the last candidate tried had to be skipped for its corrosion, else 0.
-int chang_anchor_pile(int rounding_flag, std::FILE* trials, const anchor_pile_inputs& in,
+int chang_anchor_pile(int rounding_flag, std::FILE* trials, const hikae_input& in,
                       const anchor_candidate_settings& settings, engine::SectionCandidates& candidates,
                       chang_record& r, pile_moment_table tables[kCaseCount]);
 
 // The port-research-institute method over the candidates (K and E already in
 // the record). A projection dropped after the method's question stays
 // dropped in `in`.
-int phri_anchor_pile(int rounding_flag, std::FILE* trials, anchor_pile_inputs& in,
+int phri_anchor_pile(int rounding_flag, std::FILE* trials, hikae_input& in,
                      const anchor_candidate_settings& settings, engine::SectionCandidates& candidates,
                      phri_record& r, phri_bracket_record brackets[kCaseCount],
                      phri_curve_results results[kCaseCount], const std::string& curve_folder = "");

@@ -12,6 +12,7 @@
 
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
+#include "engines/hikae/test_support.h"
 
 namespace hikae {
 namespace {
@@ -27,10 +28,10 @@ std::string read_back(std::FILE* file) {
 struct CandidateLoopFixture : ::testing::Test {
   void SetUp() override {
     engine::rounding_switch = 1;
-    in.ground_constant_switch = 1;
-    in.given_coefficient = 20000;
-    in.pile_length_unit = 0.5;
-    in.allowable_displacement_switch = 1;
+    in.kh_switch = 1;
+    in.subgrade_coefficient = 20000;
+    in.pile_length_rounding = 0.5;
+    in.displacement_switch = 1;
     in.allowable_displacement[0] = 5.0;
     settings.member_kind = engine::kPipePiles;
     settings.design_standard = 1;
@@ -48,7 +49,7 @@ struct CandidateLoopFixture : ::testing::Test {
   }
   void TearDown() override { std::fclose(trials); }
 
-  anchor_pile_inputs in;
+  hikae_input in = testing::anchor_pile_input();
   anchor_candidate_settings settings;
   engine::SectionCandidates candidates;
   chang_record r;
@@ -81,8 +82,8 @@ TEST_F(CandidateLoopFixture, NoPassingCandidateAsksAndNoEndsTheRun) {
 }
 
 TEST_F(CandidateLoopFixture, PortResearchInstituteMethodOverTheCandidates) {
-  in.ground_constant_switch = 1;
-  in.given_coefficient = 2000;
+  in.kh_switch = 1;
+  in.subgrade_coefficient = 2000;
   in.projection[0] = 1.5;
   phri_record p;
   p.young_modulus = settings.e_modulus;

@@ -102,12 +102,12 @@ void write_phri_section(std::FILE* file, const phri_record& r, const modulus_val
   widths_and_allowables(file, r.widths, r.candidate_allowables);
 }
 
-void write_phri_projection_section(std::FILE* file, const anchor_pile_inputs& in,
+void write_phri_projection_section(std::FILE* file, const hikae_input& in,
                                    const phri_bracket_record brackets[kCaseCount],
                                    const phri_curve_results results[kCaseCount], const char* heading) {
   std::fprintf(file, "%s\n", heading);
   for (int k = 0; k < kCaseCount; ++k) {
-    if (!case_active(in, k)) continue;
+    if (!case_computed(in, k)) continue;
     const phri_bracket_record& b = brackets[k];
     const phri_curve_results& c = results[k];
     for (int j = 0; j < 2; ++j) {

@@ -26,7 +26,7 @@ void write_chang_section(std::FILE* file, const chang_record& r, const modulus_v
 
 void write_phri_section(std::FILE* file, const phri_record& r, const modulus_values& e, const char* heading);
 
-void write_phri_projection_section(std::FILE* file, const anchor_pile_inputs& in,
+void write_phri_projection_section(std::FILE* file, const hikae_input& in,
                                    const phri_bracket_record brackets[kCaseCount],
                                    const phri_curve_results results[kCaseCount], const char* heading);
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engines/common/rounding.h"
+#include "engines/hikae/test_support.h"
 
 namespace hikae {
 namespace {
@@ -64,7 +65,7 @@ TEST(ChangSectionTest, OrdinaryOnlyRunFillsTheOtherCasesWithZeros) {
 }
 
 TEST(PhriProjectionSectionTest, OrdinaryOnlyHoldsOneCase) {
-  anchor_pile_inputs in;
+  hikae_input in = testing::anchor_pile_input();
   phri_bracket_record brackets[kCaseCount];
   phri_curve_results results[kCaseCount];
   brackets[0].log_ts[0] = 2.5;

@@ -17,26 +17,26 @@ void write_anchorage_trial_header(std::FILE* file, int anchorage_type, int httrl
   write_httrl(file, httrl);
 }
 
-void write_anchor_section_trial(std::FILE* file, const anchor_pile_inputs& in, int category, double design_z,
+void write_anchor_section_trial(std::FILE* file, const hikae_input& in, int category, double design_z,
                                 const std::string& name, const double max_moment[kCaseCount],
                                 const double stress[kCaseCount], const double allowable[kCaseCount],
                                 const double displacement[kCaseCount]) {
   write_hdnmn_anchor_pile(file, category, design_z, name);
   for (int k = 0; k < kCaseCount; ++k) {
-    if (!case_active(in, k)) continue;
+    if (!case_computed(in, k)) continue;
     write_hsgm(file, k, {max_moment[k], stress[k], allowable[k], displacement[k], in.allowable_displacement[k]},
                category_is_pc(category));
   }
 }
 
-void write_group_pile_trial(std::FILE* file, const anchor_pile_inputs& in, double corroded_area,
+void write_group_pile_trial(std::FILE* file, const hikae_input& in, double corroded_area,
                             const std::string& name, const double axial_force[kCaseCount],
                             const double stress[kCaseCount], const double allowable[kCaseCount],
                             const double vertical_displacement[kCaseCount],
                             const double horizontal_displacement[kCaseCount]) {
   write_hdnmn_group_pile(file, corroded_area * kCm2PerM2, name);
   for (int k = 0; k < kCaseCount; ++k) {
-    if (!case_active(in, k)) continue;
+    if (!case_computed(in, k)) continue;
     write_hsgm(file, k,
                {axial_force[k], stress[k], allowable[k], vertical_displacement[k] * kCmPerM,
                 horizontal_displacement[k] * kCmPerM},

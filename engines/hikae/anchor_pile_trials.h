@@ -18,7 +18,7 @@ void write_anchorage_trial_header(std::FILE* file, int anchorage_type, int httrl
 // (cm3) and its name, then per computed case Mmax, σ, the allowable value,
 // the displacement and its allowable (PC categories give the allowable
 // moment three decimals).
-void write_anchor_section_trial(std::FILE* file, const anchor_pile_inputs& in, int category, double design_z,
+void write_anchor_section_trial(std::FILE* file, const hikae_input& in, int category, double design_z,
                                 const std::string& name, const double max_moment[kCaseCount],
                                 const double stress[kCaseCount], const double allowable[kCaseCount],
                                 const double displacement[kCaseCount]);
@@ -26,7 +26,7 @@ void write_anchor_section_trial(std::FILE* file, const anchor_pile_inputs& in, i
 // A pile of the pile group: its corroded area A' (m2, written in cm2) and
 // name, then per computed case N, σ, the allowable stress and the cap's
 // displacements δv and δh (m, written in cm).
-void write_group_pile_trial(std::FILE* file, const anchor_pile_inputs& in, double corroded_area,
+void write_group_pile_trial(std::FILE* file, const hikae_input& in, double corroded_area,
                             const std::string& name, const double axial_force[kCaseCount],
                             const double stress[kCaseCount], const double allowable[kCaseCount],
                             const double vertical_displacement[kCaseCount],

@@ -67,12 +67,6 @@ double chang_moment_below_ground(double t, double beta, double h0, double x) {
 
 double pile_beta(double kh, double width, double ei) { return round_to_decimals(fourth_root(kh * width / (4 * ei)), 3); }
 
-bool case_active(const anchor_pile_inputs& in, int k) {
-  if (k == 1) return in.case_switch == 2;
-  if (k == 2) return in.towing_flag == 1;
-  return k == 0;
-}
-
 int member_kind_category(int member_kind, int user_added) {
   switch (member_kind) {
     case 1:
@@ -88,7 +82,13 @@ int member_kind_category(int member_kind, int user_added) {
 
 bool category_is_pc(int category) { return category == 2 || category == 4; }
 
-anchor_widths effective_widths(const anchor_pile_inputs& in, int category, double pile_diameter,
+double stress_or_moment(int category, double max_moment, double design_z, double& stress) {
+  if (category_is_pc(category)) return max_moment;
+  stress = round_to_decimals(max_moment * 1e6 / design_z / 1000, 1);
+  return stress;
+}
+
+anchor_widths effective_widths(const hikae_input& in, int category, double pile_diameter,
                                double corrosion_loss) {
   anchor_widths w;
   if (category == 1 || category == 3) {
@@ -99,7 +99,7 @@ anchor_widths effective_widths(const anchor_pile_inputs& in, int category, doubl
   }
   const auto or_spacing = [&in](double width) { return width < kWidthTolerance ? in.tie_spacing : width; };
   w.ground[0] = w.ground[1] = or_spacing(in.ground_effective_width);
-  w.anchorage[0] = w.anchorage[1] = or_spacing(in.anchorage_effective_width);
+  w.anchorage[0] = w.anchorage[1] = or_spacing(in.anchor_effective_width);
   if (in.width_flag == 1) {
     w.ground[0] = w.ground[1] = w.anchorage[0] = w.anchorage[1] = 1.0;
   }
@@ -154,59 +154,59 @@ double subgrade_reaction_kh(int member_kind, int form, int source, double value,
   return round_to_decimals(k, 1);
 }
 
-subgrade_values subgrade_coefficients(const anchor_pile_inputs& in, int member_kind, const double pile_width[2],
+subgrade_values subgrade_coefficients(const hikae_input& in, int member_kind, const double pile_width[2],
                                       double ei, double ei_corroded) {
   subgrade_values v;
   const auto all = [&v](double value) {
     for (double& k : v.kh) k = value;
   };
-  v.ground_value = in.n_value;
-  switch (in.ground_constant_switch) {
+  v.ground_value = in.kh_n_value;
+  switch (in.kh_switch) {
     case 1:
-      all(in.given_coefficient);
+      all(in.subgrade_coefficient);
       v.ground_value = 0.0;
       break;
-    case 2: all(lateral_resistance_constants(1, in.n_value)); break;
-    case 3: all(round_to_decimals(1500 * in.n_value, 2)); break;
+    case 2: all(lateral_resistance_constants(1, in.kh_n_value)); break;
+    case 3: all(round_to_decimals(1500 * in.kh_n_value, 2)); break;
     case 4:
     case 5:
     case 6: {
-      const int source = in.ground_constant_switch - 3;
-      const double value = source == 1 ? in.n_value : source == 2 ? in.cohesion : in.e0;
-      const double bh = in.loading_width;
+      const int source = in.kh_switch - 3;
+      const double value = source == 1 ? in.kh_n_value : source == 2 ? in.kh_cohesion : in.kh_e0;
+      const double bh = in.road_loading_width;
       double unused = 0;
-      v.kh[0] = subgrade_reaction_kh(member_kind, 0, source, value, pile_width[0], ei, 0.0, bh, in.alpha[0], v.e0[0]);
-      v.kh[1] = subgrade_reaction_kh(member_kind, 0, source, value, pile_width[1], ei_corroded, 0.0, bh, in.alpha[0],
+      v.kh[0] = subgrade_reaction_kh(member_kind, 0, source, value, pile_width[0], ei, 0.0, bh, in.road_alpha[0], v.e0[0]);
+      v.kh[1] = subgrade_reaction_kh(member_kind, 0, source, value, pile_width[1], ei_corroded, 0.0, bh, in.road_alpha[0],
                                      unused);
-      v.kh[2] = subgrade_reaction_kh(member_kind, 1, source, value, pile_width[0], ei, v.kh[0], bh, in.alpha[1],
+      v.kh[2] = subgrade_reaction_kh(member_kind, 1, source, value, pile_width[0], ei, v.kh[0], bh, in.road_alpha[1],
                                      v.e0[1]);
       v.kh[3] = subgrade_reaction_kh(member_kind, 1, source, value, pile_width[1], ei_corroded, v.kh[1], bh,
-                                     in.alpha[1], unused);
+                                     in.road_alpha[1], unused);
       v.kh[4] = v.kh[0];
       v.kh[5] = v.kh[1];
       v.ground_value = value;
       break;
     }
-    case 7: all(lateral_resistance_constants(4, in.n_value)); break;
+    case 7: all(lateral_resistance_constants(4, in.kh_n_value)); break;
     default: engine::fatal_error("(ERROR)-指定されたスイッチでは、横方向地盤反力係数(Kh)が計算できません.");
   }
   return v;
 }
 
-void chang_subgrade_coefficients(const anchor_pile_inputs& in, int member_kind, const anchor_section_values& s,
+void chang_subgrade_coefficients(const hikae_input& in, int member_kind, const anchor_section_values& s,
                                  chang_record& r) {
   const subgrade_values v = subgrade_coefficients(in, member_kind, r.widths.pile, s.ei, s.ei_corroded);
   const double* kh = v.kh;
   for (int j = 0; j < 2 * kCaseCount; ++j) r.kh_computed[j] = kh[j];
   r.e0[0] = v.e0[0];
   r.e0[1] = v.e0[1];
-  r.ground_constant_switch = in.ground_constant_switch;
+  r.ground_constant_switch = in.kh_switch;
   r.ground_value = v.ground_value;
   for (int j = 0; j < 2 * kCaseCount; ++j)
-    r.kh_used[j] = in.k_reduction_switch == 1 ? round_to_decimals(0.75 * kh[j], 1) : kh[j];
+    r.kh_used[j] = in.k_reduction == 1 ? round_to_decimals(0.75 * kh[j], 1) : kh[j];
   // A zero coefficient has no β: the pile would be endless.
   for (int k = 0; k < kCaseCount; ++k) {
-    if (!case_active(in, k)) continue;
+    if (!case_computed(in, k)) continue;
     for (int j = 2 * k; j < 2 * k + 2; ++j) {
       if (!(r.kh_used[j] > 0) || !std::isfinite(r.kh_used[j]))
         engine::fatal_error("(ERROR)-横方向地盤反力係数(Kh)が0.0となっています.");
@@ -214,7 +214,7 @@ void chang_subgrade_coefficients(const anchor_pile_inputs& in, int member_kind, 
   }
 }
 
-anchor_section_products section_products(const anchor_pile_inputs& in, const anchor_section_values& s,
+anchor_section_products section_products(const hikae_input& in, const anchor_section_values& s,
                                          const anchor_widths& widths) {
   const double ba = widths.anchorage[0];
   const double ba_corroded = widths.anchorage[1];
@@ -227,12 +227,12 @@ anchor_section_products section_products(const anchor_pile_inputs& in, const anc
   p.ib = round_to_decimals(s.i * ba, 0);
   p.zcb = round_to_decimals(s.z_corroded * ba_corroded, 0);
   p.icb = round_to_decimals(s.i_corroded * ba_corroded, 0);
-  p.reduced[0] = in.reduction_section_z * p.zb;
-  p.reduced[1] = in.reduction_section_i * p.ib;
-  p.reduced[2] = in.reduction_embedment_i * p.ib;
-  p.reduced[3] = in.reduction_section_z * p.zcb;
-  p.reduced[4] = in.reduction_section_i * p.icb;
-  p.reduced[5] = in.reduction_embedment_i * p.icb;
+  p.reduced[0] = in.joint_reduction[2] * p.zb;
+  p.reduced[1] = in.joint_reduction[1] * p.ib;
+  p.reduced[2] = in.joint_reduction[0] * p.ib;
+  p.reduced[3] = in.joint_reduction[2] * p.zcb;
+  p.reduced[4] = in.joint_reduction[1] * p.icb;
+  p.reduced[5] = in.joint_reduction[0] * p.icb;
   p.further_value = s.further_value;
   p.further_value_b = s.further_value * ba_corroded;
   p.corroded_ratio = s.corroded_ratio;
@@ -240,14 +240,14 @@ anchor_section_products section_products(const anchor_pile_inputs& in, const anc
   return p;
 }
 
-void chang_section_setup(const anchor_pile_inputs& in, const anchor_section_values& s, chang_record& r) {
+void chang_section_setup(const hikae_input& in, const anchor_section_values& s, chang_record& r) {
   const double ba = r.widths.anchorage[0];
   const double ba_corroded = r.widths.anchorage[1];
   r.candidate_number = s.number;
   r.candidate_name = s.name;
   r.section = section_products(in, s, r.widths);
-  r.ei1 = s.ei * ba * in.reduction_embedment_i;
-  r.ei2 = s.ei_corroded * ba_corroded * in.reduction_section_i;
+  r.ei1 = s.ei * ba * in.joint_reduction[0];
+  r.ei2 = s.ei_corroded * ba_corroded * in.joint_reduction[1];
   for (int j = 0; j < 5; ++j) r.corrosion_columns[j] = s.corrosion_columns[j];
   for (int j = 0; j < 4; ++j) r.candidate_allowables[j] = s.candidate_allowables[j];
 }
@@ -306,51 +306,46 @@ void chang_case_values(int k, int rounding_flag, chang_record& r, pile_moment_ta
   r.embedment[k] = le;
   finish_diagram(table, r.max_moment_depth[k], r.max_moment[k]);
 
-  if (category_is_pc(r.member_category)) {
-    check = r.max_moment[k];
-  } else {
-    r.stress[k] = round_to_decimals(r.max_moment[k] * 1e6 / r.section.design_z / 1000, 1);
-    check = r.stress[k];
-  }
+  check = stress_or_moment(r.member_category, r.max_moment[k], r.section.design_z, r.stress[k]);
   displacement = r.displacement[k];
 }
 
-void anchor_pile_length(const anchor_pile_inputs& in, const double total_length[kCaseCount], double& largest,
+void anchor_pile_length(const hikae_input& in, const double total_length[kCaseCount], double& largest,
                         double& pile_length, double& rounded) {
-  largest = std::max(total_length[0], case_active(in, 1) ? total_length[1] : 0.0);
-  if (case_active(in, 2)) largest = std::max(largest, total_length[2]);
-  pile_length = in.length_top_to_tie + largest;
-  rounded = in.pile_length_unit > 0 ? std::ceil(pile_length / in.pile_length_unit) * in.pile_length_unit
+  largest = std::max(total_length[0], case_computed(in, 1) ? total_length[1] : 0.0);
+  if (case_computed(in, 2)) largest = std::max(largest, total_length[2]);
+  pile_length = in.anchorage_top_offset + largest;
+  rounded = in.pile_length_rounding > 0 ? std::ceil(pile_length / in.pile_length_rounding) * in.pile_length_rounding
                                     : pile_length;
 }
 
-case_check_result anchor_pile_checks(const anchor_pile_inputs& in, const double check[kCaseCount],
+case_check_result anchor_pile_checks(const hikae_input& in, const double check[kCaseCount],
                                      const double allowable[kCaseCount], const double displacement[kCaseCount]) {
   case_check_result result;
   for (int k = 0; k < kCaseCount; ++k) {
-    if (!case_active(in, k)) continue;
+    if (!case_computed(in, k)) continue;
     if (check[k] > allowable[k]) result.stress_failed = true;
     if (displacement[k] > in.allowable_displacement[k]) result.displacement_failed = true;
   }
   return result;
 }
 
-case_check_result chang_cases_and_checks(const anchor_pile_inputs& in, int rounding_flag, chang_record& r,
+case_check_result chang_cases_and_checks(const hikae_input& in, int rounding_flag, chang_record& r,
                                          pile_moment_table tables[kCaseCount]) {
   double check[kCaseCount] = {};
   double displacement[kCaseCount] = {};
   r.embedment_factor_used = in.embedment_factor;
   for (int k = 0; k < kCaseCount; ++k) {
-    if (case_active(in, k)) chang_case_values(k, rounding_flag, r, tables[k], check[k], displacement[k]);
+    if (case_computed(in, k)) chang_case_values(k, rounding_flag, r, tables[k], check[k], displacement[k]);
   }
-  r.top_to_tie = in.length_top_to_tie;
+  r.top_to_tie = in.anchorage_top_offset;
   anchor_pile_length(in, r.total_length, r.largest_total, r.pile_length, r.pile_length_rounded);
   return anchor_pile_checks(in, check, r.allowable, displacement);
 }
 
-void moment_at_depth_chang(const anchor_pile_inputs& in, int k, int count, const double depths[],
+void moment_at_depth_chang(const hikae_input& in, int k, int count, const double depths[],
                            const chang_record& r, pile_moment_table& table) {
-  if (!case_active(in, k)) return;
+  if (!case_computed(in, k)) return;
   const double t = r.anchor_force[k];
   const double h0 = r.projection[k];
   const double beta = r.beta2[k];

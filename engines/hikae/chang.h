@@ -5,8 +5,8 @@
 // bending moment and its depth, the depth l1 of the first zero of the moment,
 // the embedment length n/β, the head displacement and slope, and the moment
 // diagram. Also the pieces the port-research-institute method shares: the
-// anchor-pile inputs, the member category, the effective widths and the
-// lateral-resistance constants from N.
+// member category, the effective widths, the lateral-resistance constants
+// from N and the stress-or-moment check.
 //
 // Units: m, kN, kN·m, kh kN/m3, EI kN·m2, stresses N/mm2, displacements cm.
 
@@ -18,36 +18,6 @@ namespace hikae {
 
 inline constexpr int kMomentRows = 150;
 
-// The anchorage engine's input values the anchor-pile methods read
-// (CAL_HKE.DAT; names after its labels).
-struct anchor_pile_inputs {
-  int case_switch = 1;                        // "$検討SW": 1 ordinary only, 2 with seismic
-  int towing_flag = 0;                        // "$けん引時フラグ"
-  int allowable_displacement_switch = 0;      // "$許容変位量SW"
-  double allowable_displacement[kCaseCount] = {};  // "$許容変位量(常時)" .. "(けん引時)", cm
-  int ground_constant_switch = 0;             // "$kh,ks,kc計算SW", 1 to 7
-  double given_coefficient = 0;               // "$地盤反力係数" (kN/m3)
-  double n_value = 0;                         // "$Ｎ値"
-  double cohesion = 0;                        // "$粘着力" (kN/m2)
-  double e0 = 0;                              // "$E0" (kN/m2)
-  double loading_width = 0;                   // "$(道路橋)矢板壁の場合の換算載荷幅" BH
-  double alpha[2] = {};                       // "$(道路橋)常時のα", "$(道路橋)地震時のα"
-  int k_reduction_switch = 0;                 // "$Ｋ値の低減SW"
-  double length_top_to_tie = 0;               // "$控え工天端からの長さ"
-  double embedment_factor = 3.0;              // "$根入れ長係数"
-  double pile_length_unit = 0;                // "$根入れ長丸め単位"
-  double reduction_embedment_i = 1.0;         // "$矢板の低減率[根入れ長(I)]" rL
-  double reduction_section_i = 1.0;           // "$矢板の低減率[矢板断面(I)]" rI
-  double reduction_section_z = 1.0;           // "$矢板の低減率[矢板断面(Z)]" rZ
-  double ground_effective_width = 0;          // "$地盤の有効幅"
-  double anchorage_effective_width = 0;       // "$控え工の有効幅"
-  double tie_spacing = 0;                     // L
-  int width_flag = 0;                         // 1: both widths are 1.0 (main routine)
-  double projection[kCaseCount] = {};         // "$突出長(常時)" .. "(けん引時)" h0
-};
-
-bool case_active(const anchor_pile_inputs& in, int k);
-
 // A projection below this counts as none (m).
 inline constexpr double kNoProjection = 0.0001;
 
@@ -58,6 +28,11 @@ double pile_beta(double kh, double width, double ei);
 // pipe pile (9), 2 PC sheet pile (5-7; 4 when user-added), 3 H pile (other).
 int member_kind_category(int member_kind, int user_added);
 bool category_is_pc(int category);
+
+// The value a case is judged by: a PC section by its maximum moment (kN·m),
+// any other by its bending stress Mmax·10^6/Z/1000 (N/mm2, 1 decimal), which
+// `stress` receives; Z is the design section modulus (cm3).
+double stress_or_moment(int category, double max_moment, double design_z, double& stress);
 
 // The values of one candidate section that the methods take (per metre of
 // wall for sheet piles, per pile for piles): Z cm3, I cm4, EI kN·m2, before
@@ -81,7 +56,7 @@ struct anchor_widths {
   double anchorage[2] = {};
   double pile[2] = {};
 };
-anchor_widths effective_widths(const anchor_pile_inputs& in, int category, double pile_diameter,
+anchor_widths effective_widths(const hikae_input& in, int category, double pile_diameter,
                                double corrosion_loss);
 
 // Lateral-resistance constant from N along a straight line in log-log scale:
@@ -105,7 +80,7 @@ struct subgrade_values {
   double e0[2] = {};
   double ground_value = 0;
 };
-subgrade_values subgrade_coefficients(const anchor_pile_inputs& in, int member_kind, const double pile_width[2],
+subgrade_values subgrade_coefficients(const hikae_input& in, int member_kind, const double pile_width[2],
                                       double ei, double ei_corroded);
 
 // A moment diagram: position (m), shear, moment; after the diagram rows one
@@ -129,7 +104,7 @@ struct anchor_section_products {
   double corroded_ratio = 0;
   double design_z = 0;                      // rZ·Z'·Ba'
 };
-anchor_section_products section_products(const anchor_pile_inputs& in, const anchor_section_values& s,
+anchor_section_products section_products(const hikae_input& in, const anchor_section_values& s,
                                          const anchor_widths& widths);
 
 struct chang_record {
@@ -178,11 +153,11 @@ struct chang_record {
 // The subgrade coefficients of every case (items 5 to 9 of the record) by
 // the ground-constant switch, with the optional 3/4 reduction. A switch
 // outside 1 to 7 and a coefficient of zero in an active case are fatal.
-void chang_subgrade_coefficients(const anchor_pile_inputs& in, int member_kind, const anchor_section_values& s,
+void chang_subgrade_coefficients(const hikae_input& in, int member_kind, const anchor_section_values& s,
                                  chang_record& r);
 
 // Section products, design section modulus and stiffnesses of the candidate.
-void chang_section_setup(const anchor_pile_inputs& in, const anchor_section_values& s, chang_record& r);
+void chang_section_setup(const hikae_input& in, const anchor_section_values& s, chang_record& r);
 
 // One case: β, Mmax, l1, Le, y, slope and the moment diagram. rounding_flag 1
 // leaves l1 unrounded. check receives the stress (steel) or Mmax (PC).
@@ -195,22 +170,22 @@ struct case_check_result {
 };
 
 // Every active case, the pile length and the two checks.
-case_check_result chang_cases_and_checks(const anchor_pile_inputs& in, int rounding_flag, chang_record& r,
+case_check_result chang_cases_and_checks(const hikae_input& in, int rounding_flag, chang_record& r,
                                          pile_moment_table tables[kCaseCount]);
 
 // The pile length from the largest total length (shared with the
 // port-research-institute method): largest, top-to-tie + largest, and that
 // rounded up to the unit (a unit of zero or less leaves it unrounded).
-void anchor_pile_length(const anchor_pile_inputs& in, const double total_length[kCaseCount], double& largest,
+void anchor_pile_length(const hikae_input& in, const double total_length[kCaseCount], double& largest,
                         double& pile_length, double& rounded);
 
 // The two checks of every active case against the allowables.
-case_check_result anchor_pile_checks(const anchor_pile_inputs& in, const double check[kCaseCount],
+case_check_result anchor_pile_checks(const hikae_input& in, const double check[kCaseCount],
                                      const double allowable[kCaseCount], const double displacement[kCaseCount]);
 
 // Moments at the user's depths below the anchorage's tie point, for case k.
 // A negative depth, and more depths than the table holds, are fatal.
-void moment_at_depth_chang(const anchor_pile_inputs& in, int k, int count, const double depths[],
+void moment_at_depth_chang(const hikae_input& in, int k, int count, const double depths[],
                            const chang_record& r, pile_moment_table& table);
 
 }  // namespace hikae

@@ -6,6 +6,7 @@
 
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
+#include "engines/hikae/test_support.h"
 
 namespace hikae {
 namespace {
@@ -15,12 +16,12 @@ namespace {
 struct ChangFixture : ::testing::Test {
   void SetUp() override {
     engine::rounding_switch = 1;
-    in.ground_constant_switch = 1;
-    in.given_coefficient = 20000;
+    in.kh_switch = 1;
+    in.subgrade_coefficient = 20000;
     in.width_flag = 1;
     in.tie_spacing = 1.6;
-    in.pile_length_unit = 0.5;
-    in.length_top_to_tie = 0.5;
+    in.pile_length_rounding = 0.5;
+    in.anchorage_top_offset = 0.5;
     in.allowable_displacement[0] = 5.0;
     section.name = "TEST";
     section.z = section.z_corroded = 1000;
@@ -40,7 +41,7 @@ struct ChangFixture : ::testing::Test {
     return chang_cases_and_checks(in, 0, r, tables);
   }
 
-  anchor_pile_inputs in;
+  hikae_input in = testing::anchor_pile_input();
   anchor_section_values section;
   chang_record r;
   pile_moment_table tables[kCaseCount];
@@ -88,7 +89,7 @@ TEST_F(ChangFixture, ProjectionFollowsTheClosedFormWithOnePlusTwoBetaH) {
 
 TEST_F(ChangFixture, DiagramRowsEndWithTheRemainderStep) {
   // β = 0.5: k·B/(4·EI) = 1/16 with EI = 50000.
-  in.given_coefficient = 12500;
+  in.subgrade_coefficient = 12500;
   run(100, 0.0);
   EXPECT_DOUBLE_EQ(r.max_moment[0], 64.48);
   EXPECT_DOUBLE_EQ(r.embedment[0], 6.0);
@@ -104,7 +105,7 @@ TEST_F(ChangFixture, DiagramRowsEndWithTheRemainderStep) {
 
 TEST_F(ChangFixture, LongDiagramIsSizedToItsTable) {
   // A very soft ground makes Le = 3/β far longer than 150 rows of 0.5 m.
-  in.given_coefficient = 0.5;
+  in.subgrade_coefficient = 0.5;
   run(100, 2.0);
   const pile_moment_table& d = tables[0];
   EXPECT_LE(d.count + 2, kMomentRows);
@@ -113,21 +114,21 @@ TEST_F(ChangFixture, LongDiagramIsSizedToItsTable) {
 }
 
 TEST_F(ChangFixture, ZeroSubgradeCoefficientIsRefused) {
-  in.given_coefficient = 0.0;
+  in.subgrade_coefficient = 0.0;
   EXPECT_THROW(run(100, 0.0), engine::ProgramExit);
-  in.ground_constant_switch = 2;  // from N, with N = 0
-  in.n_value = 0.0;
+  in.kh_switch = 2;  // from N, with N = 0
+  in.kh_n_value = 0.0;
   EXPECT_THROW(run(100, 0.0), engine::ProgramExit);
 }
 
 TEST_F(ChangFixture, UnknownGroundConstantSwitchIsRefused) {
-  in.ground_constant_switch = 8;
+  in.kh_switch = 8;
   EXPECT_THROW(run(100, 0.0), engine::ProgramExit);
 }
 
 TEST_F(ChangFixture, ReductionSwitchUsesThreeQuarters) {
-  in.given_coefficient = 10000;
-  in.k_reduction_switch = 1;
+  in.subgrade_coefficient = 10000;
+  in.k_reduction = 1;
   run(100, 0.0);
   EXPECT_DOUBLE_EQ(r.kh_computed[0], 10000.0);
   EXPECT_DOUBLE_EQ(r.kh_used[0], 7500.0);
@@ -197,9 +198,9 @@ TEST(MemberKindCategoryTest, KindsAndUserAddedPc) {
 
 TEST(EffectiveWidthsTest, PilesTakeTheirDiameterSheetPilesTheirWidths) {
   engine::rounding_switch = 1;
-  anchor_pile_inputs in;
+  hikae_input in = testing::anchor_pile_input();
   in.tie_spacing = 2.0;
-  in.anchorage_effective_width = 1.5;
+  in.anchor_effective_width = 1.5;
   const anchor_widths pipe = effective_widths(in, 1, 500, 2);
   EXPECT_DOUBLE_EQ(pipe.ground[0], 0.5);
   EXPECT_DOUBLE_EQ(pipe.ground[1], 0.498);

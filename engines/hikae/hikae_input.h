@@ -248,6 +248,11 @@ struct hikae_input {
   pile_bearing_values bearing;
 
   std::vector<double> moment_levels;  // "$標高", elevations
+
+  // Set by the main routine for the anchor sheet pile or vertical pile: 1 when
+  // the ground's and the anchorage's effective widths are both 1 m (given as
+  // none, or as the tie spacing).
+  int width_flag = 0;
 };
 
 // True for a case the run computes: the ordinary case always, the seismic

@@ -2,6 +2,7 @@
 
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
+#include "platform/text.h"
 #include "engines/hikae/value_lines.h"
 
 namespace hikae {
@@ -32,64 +33,62 @@ void check_row_index(const engine::ValueReader& in, int index, int rows, std::st
 
 }  // namespace
 
-void read_neire_reactions(engine::ValueReader& in, load_strip_table& table) {
+void read_neire_reactions(engine::ValueReader& in, neire::load_strip_table& table) {
   ValueLine header(in, kReactionLine);
   table.count = header.integer();
-  table.tie_reaction = header.real();
-  table.bottom_reaction = header.real();
-  table.load_top_height = header.real();
-  if (table.count < 0 || table.count > kMaxLoadStrips) {
+  for (double& value : table.header) value = header.real();
+  if (table.count < 0 || table.count > neire::kMaxStrips) {
     refuse_line(in, "荷重分割数(" + std::to_string(table.count) + ")");
   }
   ValueLine totals(in, kReactionLine);
   for (double& total : table.totals) total = totals.real();
-  table.extra_rows = totals.integer();
-  if (table.extra_rows < 0 || table.count + table.extra_rows > kMaxLoadStrips) {
-    refuse_line(in, "荷重分割数(" + std::to_string(table.count) + "+" + std::to_string(table.extra_rows) + ")");
+  const int extra_rows = totals.integer();
+  if (extra_rows < 0 || table.count + extra_rows > neire::kMaxStrips) {
+    refuse_line(in, "荷重分割数(" + std::to_string(table.count) + "+" + std::to_string(extra_rows) + ")");
   }
-  for (int k = 0; k < table.count + table.extra_rows; ++k) {
-    load_strip_row& strip = table.strips[k];
+  for (int k = 0; k < table.count + extra_rows; ++k) {
     ValueLine kind(in, kReactionLine);
-    strip.kind = kind.integer();
-    strip.concentrated_force = kind.real();
-    strip.concentrated_moment = kind.real();
-    read_strip_edge(in, strip.top_level, strip.intensity_top, strip.force_top, strip.lever_top, strip.moment_top);
+    table.kind[k] = kind.integer();
+    table.concentrated_force[k] = kind.real();
+    table.concentrated_moment[k] = kind.real();
+    read_strip_edge(in, table.top[k], table.intensity_top[k], table.force_top[k], table.lever_top[k],
+                    table.moment_top[k]);
     if (k == table.count) continue;  // the extra row has its top line only
-    read_strip_edge(in, strip.bottom_level, strip.intensity_bottom, strip.force_bottom, strip.lever_bottom,
-                    strip.moment_bottom);
+    read_strip_edge(in, table.bottom[k], table.intensity_bottom[k], table.force_bottom[k], table.lever_bottom[k],
+                    table.moment_bottom[k]);
   }
 }
 
-void read_neire_moments(engine::ValueReader& in, moment_table& table) {
+void read_neire_moments(engine::ValueReader& in, neire::moment_table& table) {
   ValueLine header(in, kMomentLine);
   table.count = header.integer();
   table.max_row = header.integer();
-  table.zero_moment_row = header.integer();
-  if (table.count < 0 || table.count + 2 > kMaxMomentRows) {
+  table.second_row = header.integer();
+  if (table.count < 0 || table.count + 2 > neire::kMaxMomentRows) {
     refuse_line(in, "曲げモーメント算出数(" + std::to_string(table.count) + ")");
   }
   const int rows = table.count + 2;
   check_row_index(in, table.max_row, rows, "最大曲げモーメント位置");
-  check_row_index(in, table.zero_moment_row, rows, "曲げモーメント０点位置");
+  check_row_index(in, table.second_row, rows, "曲げモーメント０点位置");
   for (int r = 0; r < rows; ++r) {
     ValueLine line(in, kMomentLine);
-    table.position[r] = engine::level_from_depth(line.real());
+    table.depth[r] = engine::level_from_depth(line.real());
     table.shear[r] = line.real();
     table.moment[r] = line.real();
   }
 }
 
-void read_neire_virtual_bottom(engine::ValueReader& in, virtual_bottom_record& record) {
+void read_neire_virtual_bottom(engine::ValueReader& in, neire::virtual_bottom_record& record) {
   ValueLine first(in, kVirtualBottomLine);
   record.flag = first.integer();
   record.depth = engine::level_from_depth(first.real());
   ValueLine second(in, kVirtualBottomLine);
-  record.upper_depth = engine::level_from_depth(second.real());
-  record.lower_depth = engine::level_from_depth(second.real());
-  record.active_above = second.real();
-  record.active_below = second.real();
-  record.passive_above = second.real();
-  record.passive_below = second.real();
+  record.upper = engine::level_from_depth(second.real());
+  record.lower = engine::level_from_depth(second.real());
+  record.active_upper = second.real();
+  record.active_lower = second.real();
+  record.passive_upper = second.real();
+  record.passive_lower = second.real();
 }
 
 FilePtr open_reaction_file(const std::filesystem::path& path) {
@@ -110,15 +109,36 @@ void read_wall_width(engine::ValueReader& in, hikae_input& input, neire_results&
   }
 }
 
-double rising_depth_free_earth(const hikae_input& input, int load_case, const virtual_bottom_record& record) {
+void check_reaction_sections(const std::filesystem::path& path, const hikae_input& input) {
+  const std::string free_earth = std::string("$ ") + neire::kFreeEarthReactionTitle;
+  const std::string deflection = std::string("$ ") + neire::kDeflectionReactionTitle;
+  int free_earth_sections = 0;
+  int deflection_sections = 0;
+  if (const auto lines = platform::read_lines(path)) {
+    for (const std::string& line : *lines) {
+      if (line.rfind(free_earth, 0) == 0) ++free_earth_sections;
+      if (line.rfind(deflection, 0) == 0) ++deflection_sections;
+    }
+  }
+  const int cases = input.case_switch == 2 ? 2 : 1;
+  const bool free_earth_method = input.embedment_method == kFreeEarthSupport;
+  const int expected_free_earth = free_earth_method ? cases : 0;
+  const int expected_deflection = free_earth_method ? 0 : cases;
+  if (free_earth_sections != expected_free_earth || deflection_sections != expected_deflection) {
+    engine::fatal_error(
+        "(ERROR)-根入れデータファイル(NEIRE.DAT)の検討ケースまたは矢板計算方法が入力データファイル(CAL_HKE.DAT)と一致しません.");
+  }
+}
+
+double rising_depth_free_earth(const hikae_input& input, int load_case, const neire::virtual_bottom_record& record) {
   if (input.rising_switch == kRiseAtSeaBottom) return input.design_sea_bottom[load_case];
   return record.depth;
 }
 
-double rising_depth_deflection(const hikae_input& input, int load_case, const moment_table& table) {
+double rising_depth_deflection(const hikae_input& input, int load_case, const neire::moment_table& table) {
   const double sea_bottom = input.design_sea_bottom[load_case];
   if (input.rising_switch == kRiseAtSeaBottom) return sea_bottom;
-  const double zero_moment = table.position[table.zero_moment_row];
+  const double zero_moment = table.depth[table.second_row];
   if (input.deflection_flag == 1 && zero_moment < sea_bottom) return sea_bottom;
   return zero_moment;
 }

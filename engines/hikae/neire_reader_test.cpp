@@ -103,20 +103,20 @@ TEST(NeireReader, FreeEarthSupportGivesReactionsAndVirtualSeaBottomsOfBothCases)
   EXPECT_DOUBLE_EQ(r.tie_reaction(kSeismicCase), 200.0);
   EXPECT_DOUBLE_EQ(r.tie_reaction(kTowingCase), 150.0);
   // The strips are kept as written, the extra row with its top line only.
-  const load_strip_table& normal = r.reactions[kOrdinaryCase];
+  const neire::load_strip_table& normal = r.reactions[kOrdinaryCase];
   EXPECT_EQ(normal.count, 2);
-  EXPECT_EQ(normal.extra_rows, 1);
+  EXPECT_DOUBLE_EQ(normal.header[neire::kBottomReaction], 80.0);
   EXPECT_DOUBLE_EQ(normal.totals[4], 40.0);
-  EXPECT_EQ(normal.strips[1].kind, 2);
-  EXPECT_DOUBLE_EQ(normal.strips[1].concentrated_moment, 17.5);
-  EXPECT_DOUBLE_EQ(normal.strips[1].bottom_level, -9.0);
-  EXPECT_DOUBLE_EQ(normal.strips[1].moment_bottom, 1143.333333);
-  EXPECT_DOUBLE_EQ(normal.strips[2].force_top, 150.0);
-  EXPECT_DOUBLE_EQ(normal.strips[2].bottom_level, 0.0);
+  EXPECT_EQ(normal.kind[1], 2);
+  EXPECT_DOUBLE_EQ(normal.concentrated_moment[1], 17.5);
+  EXPECT_DOUBLE_EQ(normal.bottom[1], -9.0);
+  EXPECT_DOUBLE_EQ(normal.moment_bottom[1], 1143.333333);
+  EXPECT_DOUBLE_EQ(normal.force_top[2], 150.0);
+  EXPECT_DOUBLE_EQ(normal.bottom[2], 0.0);
   // Virtual sea bottoms at -9.5 and -10.0 m, as depths below the tie at +1.5.
   EXPECT_DOUBLE_EQ(r.virtual_bottoms[kSeismicCase].depth, 11.5);
-  EXPECT_DOUBLE_EQ(r.virtual_bottoms[kOrdinaryCase].upper_depth, 10.5);
-  EXPECT_DOUBLE_EQ(r.virtual_bottoms[kOrdinaryCase].passive_below, 14.0);
+  EXPECT_DOUBLE_EQ(r.virtual_bottoms[kOrdinaryCase].upper, 10.5);
+  EXPECT_DOUBLE_EQ(r.virtual_bottoms[kOrdinaryCase].passive_lower, 14.0);
   EXPECT_DOUBLE_EQ(r.rising_depth[kOrdinaryCase], 11.0);
   EXPECT_DOUBLE_EQ(r.rising_depth[kSeismicCase], 11.5);
   EXPECT_DOUBLE_EQ(r.rising_depth[kTowingCase], 11.0);
@@ -159,7 +159,8 @@ TEST(NeireReader, ATableWithoutExtraRowsHasTwoEdgeLinesPerStrip) {
   read_neire(joined({kWidth, reaction_section("$ 反力[常  時]", 150.0, 0),
                      virtual_bottom_section("$ 仮想海底面データ[常  時]", "-9.500000")}),
              run);
-  EXPECT_EQ(run.results->reactions[0].extra_rows, 0);
+  // The virtual sea bottom follows the second strip's bottom line directly.
+  EXPECT_DOUBLE_EQ(run.results->reactions[0].moment_bottom[1], 1143.333333);
   EXPECT_DOUBLE_EQ(run.results->virtual_bottoms[0].depth, 11.0);
 }
 
@@ -178,10 +179,10 @@ TEST(NeireReader, DeflectionCurveRisesAtTheZeroMomentPoint) {
   run.input.case_switch = 1;
   run.input.embedment_method = 2;
   read_neire(deflection_file("-12.000000"), run);
-  const moment_table& moments = run.results->moments[kOrdinaryCase];
+  const neire::moment_table& moments = run.results->moments[kOrdinaryCase];
   EXPECT_EQ(moments.count, 2);
   EXPECT_EQ(moments.max_row, 2);
-  EXPECT_DOUBLE_EQ(moments.position[1], 4.5);
+  EXPECT_DOUBLE_EQ(moments.depth[1], 4.5);
   EXPECT_DOUBLE_EQ(moments.moment[2], 330.0);
   EXPECT_DOUBLE_EQ(run.results->rising_depth[kOrdinaryCase], 13.5);
   EXPECT_DOUBLE_EQ(run.results->rising_depth[kTowingCase], 13.5);
@@ -201,9 +202,9 @@ TEST_P(DeflectionRise, FollowsTheSwitchAndTheFlag) {
   hikae_input input = two_case_input();
   input.rising_switch = GetParam().rising_switch;
   input.deflection_flag = GetParam().deflection_flag;
-  moment_table table;
-  table.zero_moment_row = 3;
-  table.position[3] = GetParam().zero_moment_depth;
+  neire::moment_table table;
+  table.second_row = 3;
+  table.depth[3] = GetParam().zero_moment_depth;
   EXPECT_DOUBLE_EQ(rising_depth_deflection(input, kOrdinaryCase, table), GetParam().expected);
 }
 

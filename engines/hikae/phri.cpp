@@ -69,19 +69,19 @@ void case_without_projection(int k, int rounding_flag, phri_record& r) {
 
 }  // namespace
 
-void phri_lateral_constant(const anchor_pile_inputs& in, int method, phri_record& r) {
+void phri_lateral_constant(const hikae_input& in, int method, phri_record& r) {
   r.method = method;
-  if (in.ground_constant_switch == 1)
-    r.k_computed = in.given_coefficient;
-  else if (in.ground_constant_switch == 2)
-    r.k_computed = lateral_resistance_constants(method == 1 ? 3 : 2, in.n_value);
+  if (in.kh_switch == 1)
+    r.k_computed = in.subgrade_coefficient;
+  else if (in.kh_switch == 2)
+    r.k_computed = lateral_resistance_constants(method == 1 ? 3 : 2, in.kh_n_value);
   else
     engine::fatal_error("(ERROR)-横抵抗定数(Kc,Ks)が計算できません.");
   if (r.k_computed < 0.0001) engine::fatal_error("(ERROR)-横抵抗定数(Kc,Ks)が0.0となっています.");
-  r.k_used = in.k_reduction_switch == 1 ? round_to_decimals(3 * r.k_computed / 4, 1) : r.k_computed;
+  r.k_used = in.k_reduction == 1 ? round_to_decimals(3 * r.k_computed / 4, 1) : r.k_computed;
 }
 
-void phri_section_setup(const anchor_pile_inputs& in, const anchor_section_values& s, phri_record& r) {
+void phri_section_setup(const hikae_input& in, const anchor_section_values& s, phri_record& r) {
   r.candidate_number = s.number;
   r.candidate_name = s.name;
   r.section = section_products(in, s, r.widths);
@@ -152,17 +152,12 @@ int phri_case_values(int k, int rounding_flag, phri_record& r, phri_bracket_reco
   }
   r.embedment[k] = round_to_decimals(kEmbedmentOverZero * r.zero_depth[k], 3);
   r.total_length[k] = (h0 < kNoProjection ? 0.0 : h0) + r.embedment[k];
-  if (category_is_pc(r.member_category)) {
-    check = r.max_moment[k];
-  } else {
-    r.stress[k] = round_to_decimals(r.max_moment[k] * 1e6 / r.section.design_z / 1000, 1);
-    check = r.stress[k];
-  }
+  check = stress_or_moment(r.member_category, r.max_moment[k], r.section.design_z, r.stress[k]);
   displacement = r.displacement[k];
   return 0;
 }
 
-case_check_result phri_cases_and_checks(const anchor_pile_inputs& in, int rounding_flag, phri_record& r,
+case_check_result phri_cases_and_checks(const hikae_input& in, int rounding_flag, phri_record& r,
                                         phri_bracket_record brackets[kCaseCount],
                                         phri_curve_results results[kCaseCount], int& uncovered_case,
                                         const std::string& folder) {
@@ -170,18 +165,18 @@ case_check_result phri_cases_and_checks(const anchor_pile_inputs& in, int roundi
   double displacement[kCaseCount] = {};
   uncovered_case = 0;
   for (int k = 0; k < kCaseCount; ++k) {
-    if (!case_active(in, k)) continue;
+    if (!case_computed(in, k)) continue;
     if (phri_case_values(k, rounding_flag, r, brackets[k], results[k], check[k], displacement[k], folder) != 0) {
       uncovered_case = k + 1;
       return {};
     }
   }
-  r.top_to_tie = in.length_top_to_tie;
+  r.top_to_tie = in.anchorage_top_offset;
   anchor_pile_length(in, r.total_length, r.largest_total, r.pile_length, r.pile_length_rounded);
   return anchor_pile_checks(in, check, r.allowable, displacement);
 }
 
-case_check_result phri_cases_with_projection_question(anchor_pile_inputs& in, int rounding_flag, phri_record& r,
+case_check_result phri_cases_with_projection_question(hikae_input& in, int rounding_flag, phri_record& r,
                                                       phri_bracket_record brackets[kCaseCount],
                                                       phri_curve_results results[kCaseCount],
                                                       const std::string& folder) {

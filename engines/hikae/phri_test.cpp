@@ -11,6 +11,7 @@
 
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
+#include "engines/hikae/test_support.h"
 
 namespace hikae {
 namespace {
@@ -21,11 +22,11 @@ const std::string kCurves = std::string(PMV_SOURCE_DIR) + "/data/";
 struct PhriFixture : ::testing::Test {
   void SetUp() override {
     engine::rounding_switch = 1;
-    in.ground_constant_switch = 1;
-    in.given_coefficient = 1000;
+    in.kh_switch = 1;
+    in.subgrade_coefficient = 1000;
     in.width_flag = 1;
     in.tie_spacing = 1.0;
-    in.pile_length_unit = 0.5;
+    in.pile_length_rounding = 0.5;
     in.allowable_displacement[0] = 5.0;
     section.name = "TEST";
     section.z = section.z_corroded = 2000;
@@ -41,7 +42,7 @@ struct PhriFixture : ::testing::Test {
     r.allowable[0] = 180;
   }
 
-  anchor_pile_inputs in;
+  hikae_input in = testing::anchor_pile_input();
   anchor_section_values section;
   phri_record r;
   phri_bracket_record brackets[kCaseCount];
@@ -121,13 +122,13 @@ TEST_F(PhriFixture, UnknownGroundTypeIsFatal) {
 }
 
 TEST_F(PhriFixture, LateralConstantIsRefusedWhenZeroOrNotComputable) {
-  in.given_coefficient = 0.0;
+  in.subgrade_coefficient = 0.0;
   EXPECT_THROW(phri_lateral_constant(in, 1, r), engine::ProgramExit);
-  in.ground_constant_switch = 3;
+  in.kh_switch = 3;
   EXPECT_THROW(phri_lateral_constant(in, 1, r), engine::ProgramExit);
-  in.ground_constant_switch = 2;
-  in.n_value = 100;
-  in.k_reduction_switch = 1;
+  in.kh_switch = 2;
+  in.kh_n_value = 100;
+  in.k_reduction = 1;
   phri_lateral_constant(in, 1, r);
   EXPECT_DOUBLE_EQ(r.k_computed, 8400.0);  // Kc of C-type ground
   EXPECT_DOUBLE_EQ(r.k_used, 6300.0);

@@ -132,7 +132,7 @@ void group_pile_section(pile_group_record& r, int p, double c, double c1) {
   g.length = group_pile_length(r, p);
 }
 
-void group_pile_subgrade_values(const anchor_pile_inputs& in, pile_group_record& r, int p) {
+void group_pile_subgrade_values(const hikae_input& in, pile_group_record& r, int p) {
   group_pile& g = r.pile[p];
   const int member_kind = static_cast<int>(r.pile_kind == 0 ? kSteelPipeMember : kHPileMember);
   const subgrade_values v = subgrade_coefficients(in, member_kind, g.width, g.ei, g.ei_corroded);
@@ -140,7 +140,7 @@ void group_pile_subgrade_values(const anchor_pile_inputs& in, pile_group_record&
   for (int j = 0; j < 2 * kCaseCount; ++j) g.kh_computed[j] = kh[j];
   g.e0[0] = v.e0[0];
   g.e0[1] = v.e0[1];
-  r.ground_constant_switch = in.ground_constant_switch;
+  r.ground_constant_switch = in.kh_switch;
   r.ground_value = v.ground_value;
   const double angle = p == kPushInPile ? g.batter_angle : -g.batter_angle;
   for (int j = 0; j < 4; ++j) g.kh_used[j] = batter_correction(angle, kh[j]);

@@ -110,7 +110,7 @@ void group_pile_section(pile_group_record& r, int p, double c, double c1);
 
 // The subgrade-reaction values of pile p by the ground-constant switch,
 // corrected for its batter (pushed pile +angle, pulled pile −angle).
-void group_pile_subgrade_values(const anchor_pile_inputs& in, pile_group_record& r, int p);
+void group_pile_subgrade_values(const hikae_input& in, pile_group_record& r, int p);
 
 // β, Kv and KH of pile p (method 1).
 void pile_group_springs(pile_group_record& r, int p);

@@ -1,6 +1,9 @@
 #include "engines/hikae/pile_group_stage.h"
 
+#include <cmath>
+
 #include "engines/common/shell.h"
+#include "engines/hikae/anchor_soil.h"
 #include "engines/hikae/anchor_pile_trials.h"
 
 namespace hikae {
@@ -10,7 +13,7 @@ namespace {
 constexpr int kGroupAnchorage = 2;
 constexpr double kPipePileKindValue = 9.0;
 
-void fill_record(const pile_group_inputs& gi, const anchor_pile_inputs& in,
+void fill_record(const pile_group_inputs& gi, const hikae_input& in,
                  const std::vector<overburden_layer>& overburden, pile_group_record& r) {
   r.case_switch = in.case_switch;
   r.towing_flag = in.towing_flag;
@@ -65,7 +68,7 @@ engine::SectionRequest pile_sections(const pile_group_inputs& gi) {
 }
 
 // Corrosion, the corroded section and the section values of pile p.
-void pile_section(const anchor_candidate_settings& settings, const anchor_pile_inputs& in,
+void pile_section(const anchor_candidate_settings& settings, const hikae_input& in,
                   engine::SectionCandidates& candidates, pile_group_record& r, int p) {
   const engine::section_entry& entry = candidates.rows[static_cast<std::size_t>(p)];
   engine::corrosion_inputs c = anchor_corrosion_inputs(settings, entry);
@@ -96,9 +99,142 @@ void pile_section(const anchor_candidate_settings& settings, const anchor_pile_i
   g.ei_corroded = entry.ei_corroded[zone];
 }
 
+constexpr double kLayerTolerance = 0.0001;
+
+// The soil profile the group stands in.
+const anchor_soil_table& group_soil(const hikae_tables& tables) {
+  return tables.input.replacement_switch == 2 ? tables.replacement : tables.land;
+}
+
+anchor_soil_table split_twice(const anchor_soil_table& base, double water, double depth) {
+  anchor_soil_table at_water;
+  anchor_soil_table both;
+  int above = 0;
+  split_layers_at_level(kSetUnitWeights, base, at_water, water, above);
+  split_layers_at_level(kKeepUnitWeights, at_water, both, depth, above);
+  return both;
+}
+
 }  // namespace
 
-void pile_group_stage(std::FILE* trials, const pile_group_inputs& gi, const anchor_pile_inputs& in,
+pile_group_inputs pile_group_inputs_of(const hikae_input& in) {
+  pile_group_inputs gi;
+  gi.method = in.group_method;
+  gi.concrete_weight = in.concrete_unit_weight;
+  gi.head_spring_flag = in.pile_head_spring;
+  gi.pile_kind = in.group_pile_kind;
+  gi.cap_top = in.cap_top;
+  gi.cap_bottom = in.cap_bottom;
+  gi.cap_width = in.cap_width;
+  gi.tie_depth = in.group_tie_level;
+  gi.towing_force = in.towing_force;
+  gi.tie_count = in.towing_tie_count;
+  gi.water_depth = in.residual_water;
+  gi.water_weight = in.water_unit_weight;
+  gi.seismic_coefficient = in.design_kh;
+  gi.surcharge[0] = in.surcharge[0];
+  gi.surcharge[1] = in.surcharge[1];
+  gi.plan_angle = in.tie_angle_plan;
+  for (int p = 0; p < 2; ++p) {
+    pile_group_inputs::pile& pile = gi.piles[p];
+    if (in.group_pile_kind == 0) {
+      const group_pipe_pile& pipe = in.group_pipes[static_cast<std::size_t>(p)];
+      pile.tip_depth = pipe.tip;
+      pile.d = pipe.diameter;
+      pile.t = pipe.thickness;
+      pile.i = pipe.i;
+      pile.z = pipe.z;
+      pile.material = pipe.material;
+      pile.batter_angle = pipe.batter;
+    } else {
+      const group_h_pile& h = in.group_h_piles[static_cast<std::size_t>(p)];
+      pile.tip_depth = h.tip;
+      pile.h = h.h;
+      pile.b = h.b;
+      pile.t1 = h.web;
+      pile.t2 = h.flange;
+      pile.i = h.i;
+      pile.z = h.z;
+      pile.material = h.material;
+      pile.batter_angle = h.batter;
+    }
+  }
+  gi.young_mantissa = in.young_mantissa;
+  gi.young_exponent = static_cast<int>(in.young_exponent);
+  return gi;
+}
+
+std::vector<overburden_layer> overburden_of(const hikae_tables& tables) {
+  const hikae_input& in = tables.input;
+  const anchor_soil_table& source = group_soil(tables);
+  anchor_soil_table base;
+  base.wall_friction = source.wall_friction;
+  base.ground_slope = source.ground_slope;
+  base.surcharge = source.surcharge;
+  for (int i = 0; i < source.count && source.depth[i].top < in.cap_top - kLayerTolerance; ++i) {
+    copy_layer_row(source, i, base, base.count++);
+  }
+  const anchor_soil_table split = split_twice(base, in.residual_water, in.cap_top);
+  std::vector<overburden_layer> layers;
+  for (int i = 0; i < split.count && split.depth[i].top < in.cap_top - kLayerTolerance; ++i) {
+    overburden_layer l;
+    l.top = split.depth[i].top;
+    l.bottom = split.depth[i].bottom;
+    l.unit_weight = split.unit_weight[i];
+    const bool submerged = std::fabs(split.unit_weight[i] - split.effective_unit_weight[i]) < kLayerTolerance;
+    l.second_unit_weight = submerged ? split.saturated_unit_weight[i] : split.unit_weight[i];
+    layers.push_back(l);
+  }
+  return layers;
+}
+
+bearing_settings bearing_settings_of(const hikae_input& in) {
+  bearing_settings s;
+  s.installation_method = in.installation_method;
+  s.tip_treatment = in.bearing.tip_treatment;
+  s.friction_option = in.bearing.skin_friction_option;
+  for (int p = 0; p < 2; ++p) {
+    s.first[p] = in.bearing.values[static_cast<std::size_t>(p)][0];
+    s.second[p] = in.bearing.values[static_cast<std::size_t>(p)][1];
+  }
+  s.water_weight = in.water_unit_weight;
+  s.water_depth = in.residual_water;
+  s.cohesion_reference = in.cohesion_reference;
+  s.qu_divisor = in.qu_divisor;
+  return s;
+}
+
+namespace {
+
+std::vector<bearing_layer> bearing_rows(const anchor_soil_table& t) {
+  std::vector<bearing_layer> layers;
+  for (int i = 0; i < t.count; ++i) {
+    bearing_layer l;
+    l.kind = t.soil_kind[i];
+    l.top = t.depth[i].top;
+    l.bottom = t.depth[i].bottom;
+    l.c0 = t.cohesion_c0[i];
+    l.gradient = t.cohesion_gradient[i];
+    l.friction_flag[kPushInPile] = t.push_in_friction[i];
+    l.friction_flag[kPullOutPile] = t.pull_out_friction[i];
+    l.n = t.mean_n[i];
+    layers.push_back(l);
+  }
+  return layers;
+}
+
+}  // namespace
+
+std::vector<bearing_layer> bearing_layers_of(const hikae_tables& tables, const bearing_settings& s,
+                                             int supporting[2]) {
+  anchor_soil_table base = group_soil(tables);
+  std::vector<bearing_layer> layers = bearing_rows(base);
+  prepare_bearing_layers(layers, s, tables.input.replacement_switch == 2, supporting);
+  for (int i = 0; i < base.count; ++i) base.mean_n[i] = layers[static_cast<std::size_t>(i)].n;
+  return bearing_rows(split_twice(base, tables.input.residual_water, tables.input.group_tie_level));
+}
+
+void pile_group_stage(std::FILE* trials, const pile_group_inputs& gi, const hikae_input& in,
                       const anchor_candidate_settings& settings, const std::vector<overburden_layer>& overburden,
                       double r0, double r1, pile_group_record& r) {
   write_anchorage_trial_header(trials, kGroupAnchorage, gi.method == 1 ? 1 : 0);

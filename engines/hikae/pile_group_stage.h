@@ -40,12 +40,29 @@ struct pile_group_inputs {
   int young_exponent = 0;      // "$ヤング係数[指数部]"
 };
 
+// The pile-group values of the input.
+pile_group_inputs pile_group_inputs_of(const hikae_input& input);
+
+// The layers over the cap top (replacement soil where a zone exists, else the
+// land side), split at the residual water level and at the cap top.
+std::vector<overburden_layer> overburden_of(const hikae_tables& tables);
+
+// The bearing inputs of the run.
+bearing_settings bearing_settings_of(const hikae_input& input);
+
+// The bearing soil profile: every layer of the replacement soil or the land
+// side, N of cohesive layers from their cohesion, split at the residual water
+// level and at the group's tie depth. A sandy layer without N where a pile has
+// a supporting layer is fatal. `supporting` receives the piles' flags.
+std::vector<bearing_layer> bearing_layers_of(const hikae_tables& tables, const bearing_settings& s,
+                                             int supporting[2]);
+
 // Steps up to the trial lines of the two piles: `overburden` are the layers
 // above the cap top (depth, unit weight in use and the saturated one for a
 // submerged layer), r0 and r1 the tie reactions per metre of wall. `in`
 // carries the ground constants and the case switches; `settings` the anchor
 // pile's corrosion inputs.
-void pile_group_stage(std::FILE* trials, const pile_group_inputs& gi, const anchor_pile_inputs& in,
+void pile_group_stage(std::FILE* trials, const pile_group_inputs& gi, const hikae_input& in,
                       const anchor_candidate_settings& settings, const std::vector<overburden_layer>& overburden,
                       double r0, double r1, pile_group_record& r);
 

@@ -8,6 +8,7 @@
 
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
+#include "engines/hikae/test_support.h"
 
 namespace hikae {
 namespace {
@@ -25,8 +26,8 @@ struct PileGroupStageFixture : ::testing::Test {
   void SetUp() override {
     engine::rounding_switch = 1;
     in.tie_spacing = 2.0;
-    in.ground_constant_switch = 1;
-    in.given_coefficient = 20000;
+    in.kh_switch = 1;
+    in.subgrade_coefficient = 20000;
     gi.concrete_weight = 24;
     gi.cap_top = 0.0;
     gi.cap_bottom = 2.0;
@@ -47,7 +48,7 @@ struct PileGroupStageFixture : ::testing::Test {
   void TearDown() override { std::fclose(trials); }
 
   pile_group_inputs gi;
-  anchor_pile_inputs in;
+  hikae_input in = testing::anchor_pile_input();
   anchor_candidate_settings settings;
   pile_group_record r;
   std::FILE* trials = nullptr;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engines/common/test_support.h"
+#include "engines/hikae/hikae_input.h"
 
 namespace hikae::testing {
 
@@ -38,6 +39,17 @@ inline std::vector<std::string> read_crlf(const std::filesystem::path& path) {
     lines.push_back(line);
   }
   return lines;
+}
+
+// The anchor-pile values of an input as the main program writes them when no
+// option is set: embedment-length factor 3, reduction rates 1, the ordinary
+// case only.
+inline hikae_input anchor_pile_input() {
+  hikae_input in;
+  in.case_switch = 1;
+  in.embedment_factor = 3.0;
+  in.joint_reduction = {1.0, 1.0, 1.0};
+  return in;
 }
 
 }  // namespace hikae::testing

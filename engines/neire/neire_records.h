@@ -19,6 +19,11 @@ inline constexpr int kMaxCases = 2;
 // seismic fields of an ordinary-only run).
 inline constexpr double kTopSentinelLevel = 999.9;
 
+// Titles of the reaction sections of NEIRE.DAT, one per case: the method
+// that computed the reactions is read from them.
+inline constexpr const char* kFreeEarthReactionTitle = "フリーアースサポート法矢板反力データ";
+inline constexpr const char* kDeflectionReactionTitle = "たわみ曲線法矢板反力データ";
+
 // Rows of a strip table. The row after the last strip (the extra row) must
 // fit too, so a table holds at most kMaxStrips - 1 strips.
 inline constexpr int kMaxStrips = 50;

@@ -34,7 +34,7 @@ void write_neire_dat(std::FILE* file, const embedment_settings& s, std::vector<s
     for (int c = 0; c < s.case_count; ++c) {
       load_strip_table& reaction = cases[c]->reaction;
       if (s.rowe_switch == 1) reaction.header[kTieReaction] = rowe.reduced_tie[c];
-      write_load_strips(file, reaction, 1, case_heading("フリーアースサポート法矢板反力データ", c));
+      write_load_strips(file, reaction, 1, case_heading(kFreeEarthReactionTitle, c));
     }
     for (int c = 0; c < s.case_count; ++c) {
       write_virtual_bottom(file, cases[c]->virtual_bottom, case_heading("仮想海底面データ", c));
@@ -42,7 +42,7 @@ void write_neire_dat(std::FILE* file, const embedment_settings& s, std::vector<s
     return;
   }
   for (int c = 0; c < s.case_count; ++c) {
-    write_load_strips(file, cases[c]->step, 1, case_heading("たわみ曲線法矢板反力データ", c));
+    write_load_strips(file, cases[c]->step, 1, case_heading(kDeflectionReactionTitle, c));
   }
   for (int c = 0; c < s.case_count; ++c) {
     write_moment_table(file, cases[c]->diagram, case_heading("たわみ曲線法最大曲げモーメントデータ", c));

@@ -1,7 +1,8 @@
-#include "app/anchorplate/plate_loads_file.h"
+#include "engines/hikae/plate_loads_file.h"
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <optional>
 #include <string>
@@ -10,7 +11,7 @@
 
 #include "platform/text.h"
 
-namespace anchorplate {
+namespace hikae {
 
 namespace {
 
@@ -46,13 +47,13 @@ std::optional<double> whole_line_double(std::string_view line) {
   return value;
 }
 
-app::FileResult failure(const std::filesystem::path& file, const std::string& what) {
+PlateLoadsResult failure(const std::filesystem::path& file, const std::string& what) {
   return {false, platform::utf8_to_cp932(file.filename().string()) + what};
 }
 
 }  // namespace
 
-app::FileResult read_plate_loads(const std::filesystem::path& file, PlateLoads& loads) {
+PlateLoadsResult read_plate_loads(const std::filesystem::path& file, PlateLoads& loads) {
   const auto lines = platform::read_lines(file);
   if (!lines) return failure(file, " が読めません。");
   if (lines->size() < kLineCount) return failure(file, " の値が足りません。");
@@ -80,4 +81,10 @@ app::FileResult read_plate_loads(const std::filesystem::path& file, PlateLoads& 
   return {};
 }
 
-}  // namespace anchorplate
+void write_plate_loads(std::FILE* file, const PlateLoads& loads) {
+  std::fprintf(file, "%d\n%d\n%f\n", loads.case_set, loads.towing_flag, loads.tie_spacing);
+  for (double force : loads.tie_force) std::fprintf(file, "%f\n", force);
+  std::fprintf(file, "%f\n%d\n", loads.towing_force, loads.tie_count);
+}
+
+}  // namespace hikae

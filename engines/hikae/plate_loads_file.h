@@ -1,6 +1,7 @@
 #pragma once
-// HIKAEBAN.DAT as the anchor-plate check reads it: the tie forces that the
-// anchorage engine leaves at the end of every run, one value per line.
+// HIKAEBAN.DAT, the anchor-plate load file: the tie forces that the anchorage
+// engine leaves at the end of every run for the anchor-plate section check,
+// one value per line. Written by the engine and read by the check, both here.
 //
 //   1  case set: 1 normal only, 2 normal and seismic
 //   2  towing flag: 1 the ship-towing case is present
@@ -13,11 +14,11 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
+#include <string>
 
-#include "app/project/project_file.h"
-
-namespace anchorplate {
+namespace hikae {
 
 inline constexpr const char* kPlateLoadsFileName = "HIKAEBAN.DAT";
 
@@ -33,10 +34,20 @@ struct PlateLoads {
   bool towing() const { return towing_flag == 1; }
 };
 
+// The outcome of a read: true, or false with a message in code page 932.
+struct PlateLoadsResult {
+  bool ok = true;
+  std::string message;
+  explicit operator bool() const { return ok; }
+};
+
 // Reads the file into `loads`. A file that cannot be read, that ends early,
 // holds a line that is not its one number, or names a case set other than 1
-// or 2 is refused with a message (code page 932, naming the file and the
-// line); `loads` is then left as it was.
-app::FileResult read_plate_loads(const std::filesystem::path& file, PlateLoads& loads);
+// or 2 is refused with a message (naming the file and the line); `loads` is
+// then left as it was.
+PlateLoadsResult read_plate_loads(const std::filesystem::path& file, PlateLoads& loads);
 
-}  // namespace anchorplate
+// Writes the eight lines: integers "%d", reals "%f" (six decimals, unrounded).
+void write_plate_loads(std::FILE* file, const PlateLoads& loads);
+
+}  // namespace hikae

@@ -1,13 +1,21 @@
-#include "app/anchorplate/plate_loads_file.h"
+#include "engines/hikae/plate_loads_file.h"
 
 #include <gtest/gtest.h>
 
-#include "app/project/section_test_folder.h"
+#include <fstream>
 
-namespace anchorplate {
+#include "engines/hikae/test_support.h"
+
+namespace hikae {
 namespace {
 
-using PlateLoadsFile = app::testing::SectionFolder;
+struct PlateLoadsFile : ::testing::Test {
+  std::filesystem::path path(const char* name) const { return folder.path() / name; }
+  void write(const char* name, const std::string& bytes) const {
+    std::ofstream(path(name), std::ios::binary) << bytes;
+  }
+  testing::ScratchFolder folder;
+};
 
 // As the anchorage engine writes it: normal and seismic cases with towing,
 // ties 2.5 m apart, 300 kN and 360 kN per tie, 100 kN shared by 3 ties.
@@ -62,19 +70,38 @@ TEST_F(PlateLoadsFile, AFileThatDoesNotHoldItsValuesIsRefusedAndNamesTheLine) {
     write("HIKAEBAN.DAT", c.text);
     PlateLoads loads;
     loads.tie_count = 7;
-    const app::FileResult result = read_plate_loads(path("HIKAEBAN.DAT"), loads);
+    const PlateLoadsResult result = read_plate_loads(path("HIKAEBAN.DAT"), loads);
     EXPECT_FALSE(result);
     EXPECT_EQ(result.message, c.message);
     EXPECT_EQ(loads.tie_count, 7) << "the loads are left as they were";
   }
 }
 
+TEST_F(PlateLoadsFile, TheWriterGivesTheEngineLinesAndTheReaderTakesThemBack) {
+  PlateLoads loads;
+  loads.case_set = 2;
+  loads.towing_flag = 1;
+  loads.tie_spacing = 2.5;
+  loads.tie_force = {300.0, 360.0, 300.0};
+  loads.towing_force = 100.0;
+  loads.tie_count = 3;
+  std::FILE* file = std::fopen(path("HIKAEBAN.DAT").c_str(), "wb");
+  ASSERT_NE(file, nullptr);
+  write_plate_loads(file, loads);
+  std::fclose(file);
+  EXPECT_EQ(testing::file_text(path("HIKAEBAN.DAT")), file_text("\n"));
+  PlateLoads back;
+  ASSERT_TRUE(read_plate_loads(path("HIKAEBAN.DAT"), back));
+  EXPECT_EQ(back.tie_force, loads.tie_force);
+  EXPECT_EQ(back.tie_count, 3);
+}
+
 TEST_F(PlateLoadsFile, AMissingFileIsRefused) {
   PlateLoads loads;
-  const app::FileResult result = read_plate_loads(path("HIKAEBAN.DAT"), loads);
+  const PlateLoadsResult result = read_plate_loads(path("HIKAEBAN.DAT"), loads);
   EXPECT_FALSE(result);
   EXPECT_EQ(result.message, "HIKAEBAN.DAT が読めません。");
 }
 
 }  // namespace
-}  // namespace anchorplate
+}  // namespace hikae

@@ -1,0 +1,158 @@
+#include "engines/hikae/anchor_pile_stage.h"
+
+#include <cmath>
+#include <vector>
+
+#include "engines/common/rounding.h"
+#include "engines/common/shell.h"
+#include "engines/hikae/anchor_pile_trials.h"
+#include "engines/hikae/angles.h"
+#include "engines/hikae/trial_lines.h"
+
+namespace hikae {
+
+using engine::round_to_decimals;
+
+namespace {
+
+constexpr double kWidthTolerance = 0.0001;
+
+bool is_pile_kind(int kind) { return kind == engine::kHPiles || kind == engine::kPipePiles; }
+
+// 1 when both effective widths are none, or both are the tie spacing: the
+// method then works per metre of wall.
+int width_flag_of(const hikae_input& in) {
+  const int kind = in.anchor_designation;
+  if (kind == engine::kPipeSheetPiles || is_pile_kind(kind)) return 0;
+  const bool none = in.ground_effective_width < kWidthTolerance && in.anchor_effective_width < kWidthTolerance;
+  const bool spacing = std::fabs(in.ground_effective_width - in.tie_spacing) < kWidthTolerance &&
+                       std::fabs(in.anchor_effective_width - in.tie_spacing) < kWidthTolerance;
+  return none || spacing ? 1 : 0;
+}
+
+// The anchor force of each case from the tie reactions per metre of wall.
+std::array<double, kCaseCount> anchor_forces(const hikae_input& in, const neire_results& reactions) {
+  const double r0 = reactions.tie_reaction(kOrdinaryCase);
+  const double r1 = reactions.tie_reaction(kSeismicCase);
+  const double l = in.tie_spacing;
+  const bool towing = in.towing_flag == 1;
+  const double per_tie = towing ? in.towing_force / in.towing_tie_count : 0.0;
+  std::array<double, kCaseCount> t{};
+  if (in.width_flag == 1) {
+    t = {r0, r1, towing ? per_tie / l + r0 : 0.0};
+  } else if (is_pile_kind(in.anchor_designation)) {
+    const double cos_plan = std::cos(radians(in.tie_angle_plan));
+    t = {l * r0 / cos_plan, l * r1 / cos_plan, towing ? (l * r0 + per_tie) / cos_plan : 0.0};
+  } else {
+    t = {l * r0, l * r1, towing ? l * r0 + per_tie : 0.0};
+  }
+  for (double& force : t) force = round_to_decimals(force, 3);
+  return t;
+}
+
+engine::SectionRequest anchor_sections(const hikae_input& in) {
+  engine::SectionRequest request;
+  request.member_kind = in.anchor_designation;
+  request.u_type = in.u_pile_designation;
+  request.catalog_picks = in.anchor_sections;
+  request.added_picks = in.anchor_added_sections;
+  request.pipes = in.pipe_piles;
+  request.h_piles = in.h_piles;
+  return request;
+}
+
+}  // namespace
+
+void prepare_anchor_pile_stage(hikae_input& in, int ground_below_tie, const neire_results& reactions,
+                               anchor_pile_stage& stage) {
+  in.width_flag = width_flag_of(in);
+  const double raised = in.ground_top - in.anchor_tie_level;
+  if (ground_below_tie == 1 && in.anchorage_position_flag == 1 && raised > 0) in.projection = {raised, raised, raised};
+
+  stage.chang = in.anchor_pile_method == kChangMethod;
+  stage.settings = anchor_candidate_settings_of(in);
+  anchor_candidate_settings& s = stage.settings;
+  const bool pc = engine::is_pc_member(in.anchor_designation);
+  double mantissa = in.young_mantissa;
+  int exponent = static_cast<int>(in.young_exponent);
+  engine::young_modulus(pc, mantissa, exponent, s.e_modulus);
+  stage.modulus = {s.e_modulus, mantissa, exponent};
+  engine::build_section_candidates(s.e_modulus, anchor_sections(in), stage.candidates);
+
+  const std::array<double, kCaseCount> forces = anchor_forces(in, reactions);
+  for (int k = 0; k < kCaseCount; ++k) {
+    stage.chang_result.anchor_force[k] = forces[static_cast<std::size_t>(k)];
+    stage.phri_result.anchor_force[k] = forces[static_cast<std::size_t>(k)];
+  }
+  if (stage.chang) return;
+  stage.phri_result.young_modulus = s.e_modulus;
+  phri_lateral_constant(in, in.anchor_pile_method, stage.phri_result);
+}
+
+void run_anchor_pile_method(int rounding_flag, std::FILE* trials, hikae_input& in, anchor_pile_stage& stage) {
+  const int corroded = stage.chang ? chang_anchor_pile(rounding_flag, trials, in, stage.settings, stage.candidates,
+                                                       stage.chang_result, stage.diagrams)
+                                   : phri_anchor_pile(rounding_flag, trials, in, stage.settings, stage.candidates,
+                                                      stage.phri_result, stage.brackets, stage.curves);
+  if (corroded == 1) engine::fatal_error("(ERROR)-腐食が大きすぎて腐食後の矢板の断面性能が計算できません.");
+}
+
+namespace {
+
+template <typename Record>
+void set_levels(const hikae_input& in, double top_depth, Record& r) {
+  r.top_elevation = engine::sik_level_from_depth(top_depth);
+  r.tie_elevation = r.top_elevation - in.anchorage_top_offset;
+  const double tip = in.embedment_depth_input == 1 ? r.top_elevation - in.embedment_depth
+                                                   : r.top_elevation - r.pile_length_rounded;
+  r.pile_length_field = r.top_elevation - tip;
+}
+
+template <typename Record>
+void write_length_line(std::FILE* trials, const hikae_input& in, const Record& r) {
+  double tips[kCaseCount] = {};
+  for (int k = 0; k < kCaseCount; ++k) {
+    if (case_computed(in, k)) tips[k] = r.top_elevation - (in.anchorage_top_offset + r.total_length[k]);
+  }
+  write_hneir_anchor_pile(trials, tips[0], tips[1], tips[2], r.top_elevation - r.pile_length_field);
+}
+
+}  // namespace
+
+void set_anchor_pile_levels(const hikae_input& in, double tie_length, anchor_pile_stage& stage) {
+  const double top_depth =
+      in.anchorage_position_flag == 1
+          ? in.anchor_tie_level - in.anchorage_top_offset
+          : in.tie_level + tie_length * std::tan(radians(in.tie_angle_section)) - in.anchorage_top_offset;
+  if (stage.chang)
+    set_levels(in, top_depth, stage.chang_result);
+  else
+    set_levels(in, top_depth, stage.phri_result);
+}
+
+void write_anchor_pile_length_line(std::FILE* trials, const hikae_input& in, const anchor_pile_stage& stage) {
+  if (stage.chang)
+    write_length_line(trials, in, stage.chang_result);
+  else
+    write_length_line(trials, in, stage.phri_result);
+}
+
+void write_anchor_pile_sections(std::FILE* sik, const hikae_input& in, anchor_pile_stage& stage) {
+  if (!stage.chang) {
+    write_phri_section(sik, stage.phri_result, stage.modulus, "$ 控え工（港研方式）データ");
+    write_phri_projection_section(sik, in, stage.brackets, stage.curves, "$ 控え工（港研方式）データ[突出あり]");
+    return;
+  }
+  // The user's levels as depths below the anchorage's tie point.
+  std::vector<double> depths;
+  for (double level : in.moment_levels) depths.push_back(stage.chang_result.tie_elevation - level);
+  for (int k = 0; k < kCaseCount; ++k) {
+    stage.at_depths[k] = {};
+    moment_at_depth_chang(in, k, static_cast<int>(depths.size()), depths.data(), stage.chang_result,
+                          stage.at_depths[k]);
+  }
+  write_chang_section(sik, stage.chang_result, stage.modulus, stage.diagrams, stage.at_depths,
+                      "$ 控え工（チャンの方式）データ");
+}
+
+}  // namespace hikae

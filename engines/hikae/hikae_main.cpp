@@ -1,0 +1,209 @@
+#include "engines/hikae/hikae_main.h"
+
+#include <memory>
+
+#include "engines/common/corrosion.h"
+#include "engines/common/job_header.h"
+#include "engines/common/rounding.h"
+#include "engines/common/shell.h"
+#include "engines/hikae/anchor_pile_stage.h"
+#include "engines/hikae/anchor_pile_trials.h"
+#include "engines/hikae/cal_hke_reader.h"
+#include "engines/hikae/length_sections.h"
+#include "engines/hikae/neire_reader.h"
+#include "engines/hikae/pile_group_stage.h"
+#include "engines/hikae/plate_loads_file.h"
+#include "engines/hikae/plate_sections.h"
+#include "engines/hikae/plate_stage.h"
+#include "engines/hikae/sik_header.h"
+#include "engines/hikae/tie_length_stage.h"
+#include "engines/hikae/tie_wale_sections.h"
+#include "engines/hikae/trial_lines.h"
+#include "platform/text.h"
+
+namespace hikae {
+
+namespace {
+
+constexpr double kGroundTolerance = 0.001;
+constexpr int kTieMembersOnly = 1;
+
+// The anchorage of the run, by its type, and what the output needs of it.
+struct anchorage_state {
+  anchor_pile_stage pile;
+  plate_stage_result plate;
+  pile_group_record group;
+  bearing_settings bearing;
+  bearing_results bearings;
+  modulus_values group_modulus;
+};
+
+void plate_anchorage(const hikae_tables& tables, const neire_results& neire, ResultFile& trials,
+                     plate_stage_result& plate) {
+  plate_pressures(tables, neire.rising_depth, plate);
+  plate_safety_factors(tables.input, plate.active_strips, plate.passive_strips, neire.tie_reaction(kOrdinaryCase),
+                       neire.tie_reaction(kSeismicCase), plate.safety);
+  write_plate_resultants(trials, tables.input, plate.safety);
+}
+
+void group_anchorage(const hikae_tables& tables, const neire_results& neire, ResultFile& trials,
+                     anchorage_state& state) {
+  const hikae_input& in = tables.input;
+  const pile_group_inputs gi = pile_group_inputs_of(in);
+  pile_group_stage(trials.get(), gi, in, anchor_candidate_settings_of(in), overburden_of(tables),
+                   neire.tie_reaction(kOrdinaryCase), neire.tie_reaction(kSeismicCase), state.group);
+  state.group.driving_method = in.installation_method;
+  double mantissa = gi.young_mantissa;
+  int exponent = gi.young_exponent;
+  double e = 0.0;
+  engine::young_modulus(false, mantissa, exponent, e);
+  state.group_modulus = {e, mantissa, exponent};
+
+  state.bearing = bearing_settings_of(in);
+  int supporting[2] = {};
+  const std::vector<bearing_layer> layers = bearing_layers_of(tables, state.bearing, supporting);
+  check_bearing_input(state.bearing, supporting[0] == 1 || supporting[1] == 1);
+  pile_group_bearing(state.group, state.bearing, layers, state.bearings);
+}
+
+void write_plate_output(ResultFile& sik, const hikae_input& in, const plate_stage_result& plate) {
+  for (int k = 0; k < kCaseCount; ++k) {
+    if (!case_computed(in, k)) continue;
+    const std::size_t kk = static_cast<std::size_t>(k);
+    write_soil_layer_section(sik, plate.active_layers[kk], "$ 控え版計算用主働側土層データ");
+    write_soil_layer_section(sik, plate.passive_layers[kk], "$ 控え版計算用受働側土層データ");
+    write_horizontal_force_section(sik, plate.active_strips[kk], kPlateActiveForceHeading);
+    write_horizontal_force_section(sik, plate.passive_strips[kk], kPlatePassiveForceHeading);
+  }
+  write_seismic_coefficient_section(sik, plate.seismic[0], "$ 控え版計算用主働側震度データ");
+  write_seismic_coefficient_section(sik, plate.seismic[1], "$ 控え版計算用受働側震度データ");
+  write_plate_safety_section(sik, plate.safety, kPlateSafetyHeading);
+}
+
+void write_group_output(ResultFile& sik, ResultFile& trials, const anchorage_state& state) {
+  write_pile_group_section(sik.get(), state.group, state.group_modulus, "$ 控え組杭データ");
+  write_bearing_capacity_sections(sik.get(), state.bearing, state.bearings, "$  支持力に対する検討");
+  write_hneir_group(trials.get(), engine::sik_level_from_depth(state.group.pile[kPushInPile].tip_depth),
+                    engine::sik_level_from_depth(state.group.pile[kPullOutPile].tip_depth));
+  write_bearing_trial_lines(trials.get(), state.bearing, state.bearings);
+}
+
+// The anchorage of the input's type, the tie length, and their output.
+void anchorage_and_tie_length(hikae_tables& tables, const neire_results& neire, int ground_below_tie,
+                              ResultFile& sik) {
+  hikae_input& in = tables.input;
+  ResultFile trials(kHikaeTrlFileName);
+  auto state = std::make_unique<anchorage_state>();
+  tie_length_context context{tables, neire, ground_below_tie, trials};
+  switch (in.anchorage_type) {
+    case kAnchorPlate:
+      plate_anchorage(tables, neire, trials, state->plate);
+      context.plate = &state->plate;
+      break;
+    case kAnchorPileGroup:
+      group_anchorage(tables, neire, trials, *state);
+      context.group = &state->group;
+      break;
+    default:
+      prepare_anchor_pile_stage(in, ground_below_tie, neire, state->pile);
+      run_anchor_pile_method(0, trials.get(), in, state->pile);
+      context.pile = &state->pile;
+      break;
+  }
+  auto tie_length = std::make_unique<tie_length_result>();
+  tie_length_stage(context, *tie_length);
+
+  switch (in.anchorage_type) {
+    case kAnchorPlate: write_plate_output(sik, in, state->plate); break;
+    case kAnchorPileGroup: write_group_output(sik, trials, *state); break;
+    default:
+      set_anchor_pile_levels(in, tie_length->tie_length, state->pile);
+      write_anchor_pile_length_line(trials.get(), in, state->pile);
+      write_anchor_pile_sections(sik.get(), in, state->pile);
+      break;
+  }
+  trials.close();
+  write_tie_length_output(sik, in, *tie_length);
+}
+
+void tie_members_and_wales(const hikae_input& in, const neire_results& neire, ResultFile& sik) {
+  ResultFile trials(kTaiharaTrlFileName);
+  const tie_loads loads =
+      tie_loads_of(in, neire.tie_reaction(kOrdinaryCase), neire.tie_reaction(kSeismicCase));
+  if (in.tie_kind == kTieRod) {
+    tie_rod_record rod;
+    rod.loads = loads;
+    design_tie_rod(trials, rod, in);
+    write_tie_rod_stress_section(sik, rod, kTieRodHeading);
+  } else {
+    tie_member_record member;
+    member.loads = loads;
+    design_tie_member(trials, member, in);
+    write_tie_member_stress_section(sik, member, kTieMemberHeading);
+  }
+  for (int side : {kFrontWallSide, kAnchorageSide}) {
+    wale_record wale = wale_record_of(in, loads, side);
+    select_wale(trials, wale, side, in);
+    write_wale_stress_section(sik, wale, wale_heading(side));
+  }
+  trials.close();
+}
+
+// The tie forces per tie for the anchor-plate section check.
+void write_plate_loads_file(const hikae_input& in, const neire_results& neire) {
+  PlateLoads loads;
+  loads.case_set = static_cast<std::int16_t>(in.case_switch);
+  loads.towing_flag = static_cast<std::int16_t>(in.towing_flag);
+  loads.tie_spacing = in.tie_spacing;
+  const double ordinary = in.tie_spacing * neire.tie_reaction(kOrdinaryCase);
+  const double seismic = in.case_switch == 2 ? in.tie_spacing * neire.tie_reaction(kSeismicCase) : 0.0;
+  loads.tie_force = {ordinary, seismic, ordinary};
+  loads.towing_force = in.towing_force;
+  loads.tie_count = static_cast<std::int16_t>(in.towing_tie_count);
+  ResultFile file(kPlateLoadsFileName);
+  write_plate_loads(file.get(), loads);
+  file.close();
+}
+
+}  // namespace
+
+int check_ground_top(hikae_input& in) {
+  if (in.ground_top - in.tie_level < kGroundTolerance) return 0;
+  if (in.anchorage_type != kAnchorPile) {
+    engine::fatal_error(
+        "(ERROR)-現在のところ、指定されている控え工では前面矢板タイ材取付位置よりも地表面天端が低い場合について計算することができません.");
+  }
+  if (in.crossing_switch == 0) {
+    engine::fatal_error(
+        "(ERROR)-前面矢板タイ材取付位置よりも地表面天端が低い場合､崩壊面の交点位置は地表面に設定してください.");
+  }
+  in.projection = {};
+  return 1;
+}
+
+void hikae_main() {
+  engine::JobHeader header;
+  engine::read_job_header(header);
+  auto tables = std::make_unique<hikae_tables>();
+  read_cal_hke(platform::find_file_ci(kCalHkeFileName), *tables);
+  hikae_input& in = tables->input;
+  const int ground_below_tie = check_ground_top(in);
+  if (in.anchorage_type == kAnchorPile && ground_below_tie == 1) in.virtual_projection_flag = 0;
+
+  const std::filesystem::path neire_path = platform::find_file_ci(kNeireDatFileName);
+  const FilePtr neire_file = open_reaction_file(neire_path);
+  check_reaction_sections(neire_path, in);
+  engine::ValueReader reader(neire_file.get(), std::string(kNeireDatFileName));
+  auto neire = std::make_unique<neire_results>();
+  read_wall_width(reader, in, *neire);
+
+  ResultFile sik(kHikaeSikFileName);
+  write_hikae_sik_header(sik, in, ground_below_tie);
+  read_reactions_and_rising_depths(reader, in, *neire);
+  if (in.program_mode != kTieMembersOnly) anchorage_and_tie_length(*tables, *neire, ground_below_tie, sik);
+  tie_members_and_wales(in, *neire, sik);
+  sik.close();
+  write_plate_loads_file(in, *neire);
+}
+
+}  // namespace hikae

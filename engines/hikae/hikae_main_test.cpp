@@ -1,0 +1,73 @@
+#include "engines/hikae/hikae_main.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engines/hikae/projection_search.h"
+#include "engines/hikae/test_support.h"
+
+namespace hikae {
+namespace {
+
+struct GroundCase {
+  const char* what;
+  int anchorage_type;
+  int crossing_switch;
+  double ground_top;  // depth below the tie level
+  int exit_code;
+  int result;
+};
+
+TEST(CheckGroundTop, AGroundBelowTheTieOnlyForAnAnchorPileWithTheCrossingOnTheGround) {
+  const GroundCase cases[] = {
+      {"above the tie", kAnchorPlate, 0, -1.5, 0, 0},
+      {"0.0005 m below counts as level", kAnchorPlate, 0, 0.0005, 0, 0},
+      {"below, anchor plate", kAnchorPlate, 1, 0.5, 1, 0},
+      {"below, pile group", kAnchorPileGroup, 1, 0.5, 1, 0},
+      {"below, crossing on the tie line", kAnchorPile, 0, 0.5, 1, 0},
+      {"below, crossing on the ground", kAnchorPile, 1, 0.5, 0, 1},
+  };
+  for (const GroundCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    hikae_input input;
+    input.anchorage_type = c.anchorage_type;
+    input.crossing_switch = c.crossing_switch;
+    input.ground_top = c.ground_top;
+    input.projection = {1.0, 1.0, 1.0};
+    testing::BoxRecorder boxes;
+    int result = -1;
+    EXPECT_EQ(testing::exit_code_of([&] { result = check_ground_top(input); }), c.exit_code);
+    EXPECT_EQ(boxes.boxes.size(), c.exit_code == 1 ? 1u : 0u);
+    if (c.exit_code == 0) {
+      EXPECT_EQ(result, c.result);
+    }
+    if (c.result == 1) {
+      EXPECT_EQ(input.projection, (std::array<double, kCaseCount>{}));
+    }
+  }
+}
+
+struct ScanCase {
+  double start, bound;
+  std::vector<double> tries;
+};
+
+TEST(CoarseProjections, StepsOfATenthWithTheRemainderLastSoThatTheBoundIsTried) {
+  const ScanCase cases[] = {
+      {0.0, 0.25, {0.0, 0.1, 0.2, 0.25}},
+      {0.0, 0.2, {0.0, 0.1, 0.2}},
+      {0.0, 0.0, {0.0}},
+      {0.003, 0.3, {0.003, 0.103, 0.203, 0.3}},
+  };
+  for (const ScanCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.start) + " to " + std::to_string(c.bound));
+    const std::vector<double> tries = coarse_projections(c.start, c.bound);
+    ASSERT_EQ(tries.size(), c.tries.size());
+    for (std::size_t i = 0; i < tries.size(); ++i) EXPECT_NEAR(tries[i], c.tries[i], 1e-12);
+  }
+}
+
+}  // namespace
+}  // namespace hikae
