@@ -1,7 +1,8 @@
 // quaywall-run: opens a project file and runs the calculation on it without a
 // screen, through the main window's own input pages and commands (the pages
-// are filled from the project and committed by Run as in the window), then
-// prints the adopted results from the trial-result files.
+// are filled from the project and committed by Run as in the window), and
+// prints the adopted results as the result summary window shows them after a
+// complete run.
 //
 //   quaywall-run PROJECT.zd2 [--program-folder DIR]
 //
@@ -12,7 +13,6 @@
 // built yet; 1 when a program failed or an input file could not be written;
 // 2 for a wrong call or a project that could not be opened.
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -26,40 +26,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The trial-result files of the program folder: those the result summary
-// reads first, then any other, each only when the run has written it.
-std::vector<fs::path> trial_result_files(const fs::path& folder, fs::file_time_type written_since) {
-  std::vector<fs::path> files;
-  std::error_code error;
-  for (const auto& entry : fs::directory_iterator(folder, error)) {
-    std::string name = entry.path().filename().string();
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
-    if (name.ends_with(".TRL") && entry.last_write_time(error) >= written_since) files.push_back(entry.path());
-  }
-  const auto rank = [](const fs::path& file) {
-    std::string name = file.filename().string();
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
-    const char* order[] = {"NEIRE.TRL", "HIKAE.TRL", "TAIHARA.TRL"};
-    for (int i = 0; i < 3; ++i) {
-      if (name == order[i]) return i;
+// The result summary window as Run shows it: each visible page with the
+// texts of its labels, "NAME(I)=TEXT", in the window's order.
+void print_result_summary(ui::Form& summary) {
+  ui::Control& tabs = summary.get("tabKekka");
+  for (int tab = 0; tab < tabs.tab_count(); ++tab) {
+    if (!tabs.tab_visible(tab)) continue;
+    tabs.set_current_tab(tab);
+    std::printf("== %s\n", platform::cp932_to_utf8(tabs.tab_caption(tab)).c_str());
+    for (const ui::Control* control : summary.controls()) {
+      if (control->kind() != ui::Kind::Label || !control->effective_visible()) continue;
+      std::printf("%s=%s\n", control->id().c_str(), platform::cp932_to_utf8(control->caption()).c_str());
     }
-    return 3;
-  };
-  std::sort(files.begin(), files.end(), [&](const fs::path& a, const fs::path& b) {
-    return rank(a) != rank(b) ? rank(a) < rank(b) : a.filename() < b.filename();
-  });
-  return files;
-}
-
-void print_trial_results(const fs::path& folder, fs::file_time_type written_since) {
-  const auto files = trial_result_files(folder, written_since);
-  if (files.empty()) std::printf("No trial-result file was written.\n");
-  for (const auto& file : files) {
-    std::printf("== %s\n", file.filename().c_str());
-    const auto lines = platform::read_lines(file);
-    if (!lines) continue;
-    // Each line: a five-character key, then its values.
-    for (const auto& line : *lines) std::printf("%s\n", platform::cp932_to_utf8(line).c_str());
   }
 }
 
@@ -101,6 +79,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "[%s] %s\n", platform::cp932_to_utf8(box.title).c_str(),
                  platform::cp932_to_utf8(box.text).c_str());
   };
+  session.desktop.on_modal = [](ui::Form& form) {
+    if (form.name() == "frmKekka") print_result_summary(form);
+  };
   if (!session.start()) return 2;
   if (!session.open(project_file)) {
     std::fprintf(stderr, "%s: the project was not opened\n", project_file.c_str());
@@ -109,12 +90,10 @@ int main(int argc, char** argv) {
   const auto& project = session.commands().project().data;
   std::printf("Project %s, program folder %s\n", project.file_path.c_str(), program_folder.c_str());
 
-  const auto run_started = fs::file_time_type::clock::now();
   const auto outcome = session.commands().program().run();
   switch (outcome.stage) {
     case commands::RunOutcome::Stage::Completed:
       std::printf("The chain of nine programs completed.\n");
-      print_trial_results(program_folder, run_started);
       return 0;
     case commands::RunOutcome::Stage::Cancelled:
       std::printf("The run was cancelled.\n");
@@ -128,7 +107,6 @@ int main(int argc, char** argv) {
   const auto& chain = outcome.chain;
   std::printf("The chain stopped at %s (step %d of 9): %s\n", chain.failed_program.c_str(), chain.failed_step + 1,
               why_stopped(chain).c_str());
-  print_trial_results(program_folder, run_started);
   if (chain.failure == run::ChainFailure::Missing) {
     std::printf("Exit code 0: the chain stopped only because a program is missing.\n");
     return 0;
