@@ -36,11 +36,11 @@ constexpr int kSeismicCaseSet = 2;
 
 // Geometry in twips, inside the tab control.
 constexpr int kRowHeight = 330;
-constexpr int kLeft = 240;
+constexpr int kLeft = 180;
 constexpr int kBarTop = 540;
 constexpr int kTableTop = 1080;
 constexpr int kCaptionWidth = 2400;
-constexpr int kColumnWidth = 1700;
+constexpr int kColumnWidth = 1640;
 constexpr int kMarkWidth = 330;
 constexpr int kValueWidth = kColumnWidth - kMarkWidth;
 
@@ -94,8 +94,8 @@ public:
 
   static int column_left(int column) { return kLeft + kCaptionWidth + column * kColumnWidth; }
   // A value filling its column, or a value with its mark to the right.
-  void value_row(int tab, int top, int column, int index) {
-    cell(tab, index, {column_left(column), top, kColumnWidth, kRowHeight});
+  void value_row(int tab, int top, int column, int index, int height = kRowHeight) {
+    cell(tab, index, {column_left(column), top, kColumnWidth, height});
   }
   void check_row(int tab, int top, int column, int index) {
     cell(tab, index, {column_left(column), top, kValueWidth, kRowHeight});
@@ -165,12 +165,10 @@ void build_gamma_tab(Builder& b, int direction) {
     b.title(tab, titles + 4 + r, {kLeft, top, kCaptionWidth, row.height}, row.caption);
     for (int column = 0; column <= kServiceColumn; ++column) {
       const int index = cells + (column < kServiceColumn ? 6 * column + ultimate_offset[r] : service_cell[r]);
-      // A two-line row keeps its value on the lower line, beside the unit.
-      const int value_top = top + row.height - kRowHeight;
       if (row.with_mark) {
-        b.check_row(tab, value_top, column, index);
+        b.check_row(tab, top, column, index);
       } else {
-        b.value_row(tab, value_top, column, index);
+        b.value_row(tab, top, column, index, row.height);
       }
     }
     top += row.height;
