@@ -45,6 +45,8 @@ void MainProgram::anchor_plate_check() {
     ui_.enable_main_window(false);
   }
 
+  // A save through the file dialog may have left another folder current.
+  std::filesystem::current_path(folder, ignored);
   const anchorplate::PlateCheckOutcome outcome = anchorplate::check_anchor_plate(project_.data);
   if (outcome.refusal) {
     show_error(outcome.refusal->text, outcome.refusal->caption);
