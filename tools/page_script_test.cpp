@@ -9,6 +9,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/anchorplate/plate_fixture.h"
+#include "app/project/shipped_projects.h"
+
 namespace tools {
 namespace {
 
@@ -90,6 +93,38 @@ TEST_F(PageScriptTest, BoxesArePrintedAndAnsweredFromTheQueue) {
   EXPECT_EQ(out().find("box 名前を付けて保存: 既存の plan.zd2 に上書きしますか？\n"), 0U) << out();
   EXPECT_NE(out().find("保存しますか"), std::string::npos) << "New asks about the change";
   EXPECT_NE(out().find("job_title=\"changed"), std::string::npos) << "Cancel kept the project";
+}
+
+TEST_F(PageScriptTest, TheAnchorPlateCheckShowsItsResultWindowToQueries) {
+  // An anchor-plate design and the loads its last run left.
+  app::ProjectData project = app::sample_project();
+  project.basic_conditions.anchorage_type = 1;
+  project.anchor_plate = anchorplate::fixture::plate(anchorplate::kAllowableStresses);
+  app::TaiZaiTable ties;
+  app::HroksTable wales;
+  app::choose_every_tie_and_wale(ties, wales);
+  ASSERT_TRUE(app::savefile(root_ / "PLATE.zd2", project, ties, wales));
+  const anchorplate::PlateLoads loads = anchorplate::fixture::loads(1, 0);
+  const auto checked = anchorplate::check_plate_sections(loads, project.anchor_plate, 0);
+  ASSERT_TRUE(std::holds_alternative<anchorplate::PlateChecks>(checked));
+  const std::string bar = std::get<anchorplate::PlateChecks>(checked).sigma_checks[0][0]->results().TekKei;
+
+  HeadlessSession session(root_ / "program");
+  PageScript script(session, root_, out_, errors_);
+  ASSERT_TRUE(session.start());
+  ASSERT_EQ(script.run({"open PLATE.zd2"}), kScriptDone) << errors_.str();
+  // Opening a project deletes the loads of an earlier run: these are the loads of a run on it.
+  std::ofstream(root_ / "program" / "HIKAEBAN.DAT") << anchorplate::fixture::loads_file(loads);
+  EXPECT_EQ(script.run({"menu mnuCalHkeBan", "show frmHkBanKekka.lblKekka(0)", "show frmHkBanKekka.lblKekka(1)",
+                        "show frmHkBanKekka.lblKekka(12)", "click frmHkBanKekka.cmdOK"}),
+            kScriptDone)
+      << errors_.str();
+  EXPECT_EQ(out(),
+            "box 断面計算: 前回の計算よりデータが更新されています。\r\n控え版の断面計算は前回の計算のタイ張力で行います。\n"
+            "frmHkBanKekka.lblKekka(0) text=\"\" value=0 enabled=1 visible=1 caption=\"" + bar + "\"\n"
+            "frmHkBanKekka.lblKekka(1) text=\"\" value=0 enabled=1 visible=1 caption=\"200\"\n"
+            "frmHkBanKekka.lblKekka(12) text=\"\" value=0 enabled=1 visible=1 caption=\"─\"\n");
+  EXPECT_TRUE(fs::exists(root_ / "program" / "RQDX3031.PDT"));
 }
 
 TEST_F(PageScriptTest, StopsAtWhatItDoesNotKnow) {

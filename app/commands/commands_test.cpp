@@ -8,6 +8,7 @@
 #include <fstream>
 #include <set>
 
+#include "app/anchorplate/plate_fixture.h"
 #include "app/commands/scripted_ports.h"
 #include "app/run/chain.h"
 #include "platform/text.h"
@@ -23,6 +24,13 @@ std::string read_all(const fs::path& file) {
 }
 
 void write_all(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
+
+std::vector<std::string> read_crlf(const fs::path& file) { return platform::read_lines(file).value_or(std::vector<std::string>{}); }
+
+// HIKAEBAN.DAT of a run on the hand-checked plate.
+std::string plate_loads(std::int16_t case_set, std::int16_t towing) {
+  return anchorplate::fixture::loads_file(anchorplate::fixture::loads(case_set, towing));
+}
 
 // A stand-in for the project's files. A project file holds the tag "FAKE",
 // the title, the mode, the anchorage type and the data version; an added-
@@ -111,6 +119,7 @@ constexpr const char* kChain[] = {"VERILIST", "RQDX1SEK", "EPRESS", "PRESREP", "
 class Commands : public ::testing::Test {
 protected:
   void SetUp() override {
+    saved_folder_ = fs::current_path();
     folder_ = fs::temp_directory_path() / ("pmv_commands_" + std::to_string(::getpid()));
     fs::remove_all(folder_);
     fs::create_directories(folder_ / "work");
@@ -126,7 +135,11 @@ protected:
       if (page == commands::PageProcedure::Sekkei && !typed_title_.empty()) project_.data.job_title = typed_title_;
     };
   }
-  void TearDown() override { fs::remove_all(folder_); }
+  // The anchor-plate check makes the program folder the current folder.
+  void TearDown() override {
+    fs::current_path(saved_folder_);
+    fs::remove_all(folder_);
+  }
 
   void write_stub(const std::string& name, const std::string& body) {
     write_all(folder_ / name, "#!/bin/sh\n" + body);
@@ -139,6 +152,7 @@ protected:
   bool exists(const std::string& name) { return fs::exists(folder_ / name); }
   std::string last_message() { return ui_.messages.empty() ? "" : ui_.messages.back().text; }
 
+  fs::path saved_folder_;
   fs::path folder_;
   commands::Project project_;
   commands::ScriptedUi ui_;
@@ -456,7 +470,7 @@ TEST_F(Commands, RunWritesTheInputsStartsTheNineProgramsInOrderAndShowsTheResult
   EXPECT_FALSE(exists("HIKAEBAN.DAT"));
   EXPECT_EQ(ui_.window_enabled, (std::vector<bool>{false, true}));
   EXPECT_TRUE(ui_.messages.empty());  // unchanged input: no question
-  EXPECT_EQ(ui_.anchor_plate_checks, 0);
+  EXPECT_EQ(ui_.plate_results_shown, 0);
 }
 
 TEST_F(Commands, CancelAtTheSaveQuestionWritesNoInputFile) {
@@ -546,14 +560,143 @@ TEST_F(Commands, AFailedProgramStopsTheChainAndTheWindowComesBack) {
 TEST_F(Commands, AnAnchorPlateRunOffersTheSectionCheck) {
   write_all(folder_ / platform::cp932_to_utf8(commands::kTemplateName), fake_project("PLATE", 0, 1));
   start();
+  project_.data.anchor_plate = anchorplate::fixture::plate(anchorplate::kAllowableStresses);
+  // The anchorage engine leaves the plate's loads at the end of the chain.
+  ui_.on_results = [&] { write_all(folder_ / "HIKAEBAN.DAT", plate_loads(1, 0)); };
   int flag_during_check = -1;
-  ui_.on_anchor_plate_check = [&] { flag_during_check = project_.data.hkeban_from_run; };
+  ui_.on_plate_results = [&](const anchorplate::PlateResults&) { flag_during_check = project_.data.hkeban_from_run; };
   ui_.answers = {Answer::Yes};
   EXPECT_EQ(program_.run().stage, commands::RunOutcome::Stage::Completed);
   EXPECT_EQ(last_message(), "引き続き、控え版の断面計算を行いますか？");
   EXPECT_EQ(flag_during_check, 1);
   EXPECT_EQ(project_.data.hkeban_from_run, 0);
-  EXPECT_EQ(ui_.window_enabled.back(), true);
+  EXPECT_TRUE(exists("RQDX3031.PDT"));
+  // Run disabled the window; the check enables it after its window, Run once more.
+  EXPECT_EQ(ui_.window_enabled, (std::vector<bool>{false, true, true}));
+}
+
+TEST_F(Commands, NoAtTheAnchorPlateQuestionEndsTheRun) {
+  write_all(folder_ / platform::cp932_to_utf8(commands::kTemplateName), fake_project("PLATE", 0, 1));
+  start();
+  ui_.on_results = [&] { write_all(folder_ / "HIKAEBAN.DAT", plate_loads(1, 0)); };
+  ui_.answers = {Answer::No};
+  program_.run();
+  EXPECT_EQ(ui_.plate_results_shown, 0);
+  EXPECT_FALSE(exists("RQDX3031.PDT"));
+}
+
+// ---- The anchor-plate check --------------------------------------------------
+
+class PlateCheck : public Commands {
+protected:
+  void SetUp() override {
+    Commands::SetUp();
+    write_all(folder_ / platform::cp932_to_utf8(commands::kTemplateName), fake_project("PLATE", 0, 1));
+    start();
+    project_.data.anchor_plate = anchorplate::fixture::plate(anchorplate::kAllowableStresses);
+    write_all(folder_ / "HIKAEBAN.DAT", plate_loads(2, 1));
+    ui_.on_plate_results = [this](const anchorplate::PlateResults& results) { shown_ = results; };
+    pages_.calls.clear();
+  }
+  std::size_t puts() const {
+    return static_cast<std::size_t>(std::count_if(pages_.calls.begin(), pages_.calls.end(),
+                                                  [](const std::string& c) { return c.starts_with("put:"); }));
+  }
+
+  anchorplate::PlateResults shown_;
+};
+
+TEST_F(PlateCheck, WithoutTheLoadsOfARunNothingHappensButTheMessage) {
+  fs::remove(folder_ / "HIKAEBAN.DAT");
+  for (std::int16_t from_run : {0, 1}) {
+    ui_.messages.clear();
+    project_.data.hkeban_from_run = from_run;
+    program_.anchor_plate_check();
+    ASSERT_EQ(ui_.messages.size(), 1U);
+    EXPECT_EQ(ui_.messages[0].text,
+              "矢板の計算が実行されていません。控え版の断面計算の前に矢板の計算を行ってください。");
+    EXPECT_EQ(ui_.messages[0].caption, "断面計算");
+  }
+  EXPECT_EQ(puts(), 0U);
+  EXPECT_TRUE(ui_.window_enabled.empty());
+  for (const char* name : {"CAL_PMV.DAT", "CAL_DAT.DAT", "RQDX3031.PDT"}) EXPECT_FALSE(exists(name)) << name;
+}
+
+TEST_F(PlateCheck, StartedByTheUserItWritesTheInputFilesChecksAndShowsTheResults) {
+  program_.anchor_plate_check();
+  EXPECT_EQ(puts(), 11U) << "every page is committed";
+  for (const char* name : {"CAL_PMV.DAT", "KOUYAITA.APD", "PCYAITA.APD", "HROKS.APD", "CAL_DAT.DAT", "CAL_NIR.DAT",
+                           "CAL_HKE.DAT", "RQDX3031.PDT"})
+    EXPECT_TRUE(exists(name)) << name;
+  EXPECT_FALSE(exists("CAL_FILE.INF")) << "the header of the last run is only read";
+  EXPECT_EQ(ui_.plate_results_shown, 1);
+  ASSERT_TRUE(shown_.checks);
+  EXPECT_EQ(shown_.case_set, 2);
+  EXPECT_EQ(shown_.towing_flag, 1);
+  EXPECT_TRUE(shown_.checks->sigma_checks[1][2].has_value());
+  EXPECT_EQ(ui_.window_enabled, (std::vector<bool>{false, true}));
+  // No run since New: the check says its forces are those of the last run.
+  ASSERT_EQ(ui_.messages.size(), 1U);
+  EXPECT_EQ(ui_.messages[0].text,
+            "前回の計算よりデータが更新されています。\r\n控え版の断面計算は前回の計算のタイ張力で行います。");
+  EXPECT_EQ(read_crlf(folder_ / "RQDX3031.PDT").at(0), "控え版断面検討");
+}
+
+TEST_F(PlateCheck, AChangedDesignIsOfferedForSavingAndCancelStopsBeforeAnyFile) {
+  edit_title("EDITED");
+  ui_.answers = {Answer::Cancel};
+  program_.anchor_plate_check();
+  EXPECT_EQ(last_message(), "検討条件が更新されています。保存しますか？");
+  for (const char* name : {"CAL_PMV.DAT", "CAL_DAT.DAT", "RQDX3031.PDT"}) EXPECT_FALSE(exists(name)) << name;
+  EXPECT_TRUE(ui_.window_enabled.empty());
+  EXPECT_EQ(ui_.plate_results_shown, 0);
+}
+
+TEST_F(PlateCheck, TheSameDesignAsTheLastRunIsCheckedWithoutAWord) {
+  program_.anchor_plate_check();  // writes CAL_PMV.DAT of the design as it stands
+  ui_.messages.clear();
+  program_.anchor_plate_check();
+  EXPECT_TRUE(ui_.messages.empty());
+  EXPECT_EQ(ui_.plate_results_shown, 2);
+}
+
+TEST_F(PlateCheck, StartedByRunItAsksNothingAndWritesOnlyItsChapter) {
+  edit_title("EDITED");
+  project_.data.hkeban_from_run = 1;
+  program_.anchor_plate_check();
+  EXPECT_TRUE(ui_.messages.empty());
+  EXPECT_EQ(puts(), 0U);
+  for (const char* name : {"CAL_PMV.DAT", "CAL_DAT.DAT"}) EXPECT_FALSE(exists(name)) << name;
+  EXPECT_TRUE(exists("RQDX3031.PDT"));
+  EXPECT_EQ(ui_.window_enabled, (std::vector<bool>{true}));
+}
+
+TEST_F(PlateCheck, AConcreteStrengthOutsideTheTablesStopsTheCheckAndGivesTheWindowBack) {
+  project_.data.anchor_plate.concrete_strength = 23.0;
+  write_all(folder_ / "RQDX3031.PDT", "last\r\n");
+  program_.anchor_plate_check();
+  EXPECT_EQ(last_message(), "該当する設計基準強度が検索できません。");
+  EXPECT_EQ(ui_.messages.back().caption, "エラー");
+  EXPECT_EQ(ui_.plate_results_shown, 0);
+  EXPECT_EQ(read_all(folder_ / "RQDX3031.PDT"), "last\r\n");
+  EXPECT_EQ(ui_.window_enabled, (std::vector<bool>{false, true}));
+}
+
+TEST_F(PlateCheck, AChapterThatCannotBeWrittenIsToldAndTheResultsAreStillShown) {
+  fs::create_directories(folder_ / "RQDX3031.PDT");  // a folder in the chapter's place
+  project_.data.hkeban_from_run = 1;
+  program_.anchor_plate_check();
+  ASSERT_EQ(ui_.messages.size(), 1U);
+  EXPECT_EQ(ui_.messages[0].text, "帳票ファイル(RQDX3031.PDT)が作成できません。");
+  EXPECT_EQ(ui_.plate_results_shown, 1);
+}
+
+TEST_F(PlateCheck, ADamagedLoadsFileIsRefusedWithItsLine) {
+  write_all(folder_ / "HIKAEBAN.DAT", "2\r\n1\r\nx\r\n");
+  program_.anchor_plate_check();
+  EXPECT_NE(last_message().find("HIKAEBAN.DAT"), std::string::npos);
+  EXPECT_EQ(ui_.plate_results_shown, 0);
+  EXPECT_EQ(ui_.window_enabled, (std::vector<bool>{false, true}));
 }
 
 // ---- Print --------------------------------------------------------------------

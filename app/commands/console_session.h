@@ -27,7 +27,7 @@ public:
   void enable_main_window(bool) override {}
   void pump_events() override {}
   void show_results() override;
-  void run_anchor_plate_check() override {}
+  void show_plate_results(const anchorplate::PlateResults&) override {}
   void recent_files_changed() override {}
 };
 

@@ -12,6 +12,7 @@
 //   file_add             file_save_as()
 //   mnuRecentFile(n)     open_recent_file(n)
 //   mnuCal / F5 / toolbar 5 run()
+//   mnuCalHkeBan / F6 / toolbar 6 anchor_plate_check()
 //   file_print / toolbar 7 print()
 // The page procedures, boxes and window state come through the ports
 // (ports.h); the project data the pages edit is the Project given here. The
@@ -86,6 +87,11 @@ public:
   bool file_save_as();
   RunOutcome run();
   void print();
+  // The anchor-plate section check on the tie forces of the last run. Started
+  // by the user (hkeban_from_run 0) it first commits the pages, asks to save
+  // a changed design and writes the calculation files as Run does; Run calls
+  // it with hkeban_from_run 1 after its results.
+  void anchor_plate_check();
 
   const RecentFiles& recent_files() const { return recent_files_; }
   // The file that Save writes; kUntitled (native) while the project has none.

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "app/anchorplate/plate_section_check.h"
 #include "app/project/catalog_tables.h"
 #include "app/project/project_data.h"
 #include "app/project/project_file.h"
@@ -67,9 +68,9 @@ public:
   virtual void pump_events() = 0;
   // The result summary "計算結果", modal; returns when the user has closed it.
   virtual void show_results() = 0;
-  // The anchor-plate section check (its menu command), with hkeban_from_run
-  // already set by the caller.
-  virtual void run_anchor_plate_check() = 0;
+  // The anchor-plate result window "控え版断面計算結果", modal; returns when
+  // the user has closed it.
+  virtual void show_plate_results(const anchorplate::PlateResults& results) = 0;
   // The recent-files menu state changed (RecentFiles::items()).
   virtual void recent_files_changed() = 0;
 };

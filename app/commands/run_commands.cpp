@@ -50,7 +50,7 @@ RunOutcome MainProgram::run() {
     question.icon = Icon::Information;
     if (ui_.show_message(question) == Answer::Yes) {
       project_.data.hkeban_from_run = 1;
-      ui_.run_anchor_plate_check();
+      anchor_plate_check();
       project_.data.hkeban_from_run = 0;
     }
   }

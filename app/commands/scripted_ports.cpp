@@ -52,9 +52,9 @@ void ScriptedUi::show_results() {
   if (on_results) on_results();
 }
 
-void ScriptedUi::run_anchor_plate_check() {
-  ++anchor_plate_checks;
-  if (on_anchor_plate_check) on_anchor_plate_check();
+void ScriptedUi::show_plate_results(const anchorplate::PlateResults& results) {
+  ++plate_results_shown;
+  if (on_plate_results) on_plate_results(results);
 }
 
 void RecordingPages::put(PageProcedure page) {

@@ -21,7 +21,8 @@ public:
   std::deque<Answer> answers;
   std::deque<std::optional<std::filesystem::path>> files;
   std::function<void()> on_results;              // runs as the result summary
-  std::function<void()> on_anchor_plate_check;
+  // Runs as the anchor-plate result window.
+  std::function<void(const anchorplate::PlateResults&)> on_plate_results;
 
   std::vector<Message> messages;
   std::vector<FileDialog> dialogs;
@@ -29,7 +30,7 @@ public:
   std::vector<bool> window_enabled;  // every enable (true) and disable (false)
   int events_pumped = 0;
   int results_shown = 0;
-  int anchor_plate_checks = 0;
+  int plate_results_shown = 0;
 
   Answer show_message(const Message& message) override;
   std::optional<std::filesystem::path> choose_file(const FileDialog& dialog) override;
@@ -37,7 +38,7 @@ public:
   void enable_main_window(bool enabled) override { window_enabled.push_back(enabled); }
   void pump_events() override { ++events_pumped; }
   void show_results() override;
-  void run_anchor_plate_check() override;
+  void show_plate_results(const anchorplate::PlateResults& results) override;
   void recent_files_changed() override {}
 };
 

@@ -31,7 +31,7 @@ public:
   void print() override { program_.print(); }
   // A stopped chain has been reported by the commands already.
   void run() override { program_.run(); }
-  void anchor_plate_check() override { ui_.run_anchor_plate_check(); }
+  void anchor_plate_check() override { program_.anchor_plate_check(); }
   // The mode menu keeps the mode in the project data; the pages hang the
   // switch of their captions and inputs on the same menu.
   void change_mode(int mode) override;

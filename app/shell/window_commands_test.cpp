@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/anchorplate/plate_fixture.h"
 #include "app/commands/scripted_ports.h"
 #include "app/commands/single_instance.h"
 #include "app/run/chain.h"
@@ -255,7 +256,7 @@ TEST_F(WindowCommandsTest, AProgramFolderThatCannotBeWrittenIsSaidSo) {
 }
 
 // The anchor-plate check follows the anchorage type of the project loaded;
-// chosen, it says that it is not built yet.
+// chosen, it checks the plate on the loads of the last run.
 TEST_F(WindowCommandsTest, TheAnchorPlateCheckIsOfferedOnlyForAnAnchorPlate) {
   start();
   EXPECT_FALSE(form()("mnuCalHkeBan").enabled()) << "the template's anchorage is a sheet pile";
@@ -273,11 +274,23 @@ TEST_F(WindowCommandsTest, TheAnchorPlateCheckIsOfferedOnlyForAnAnchorPlate) {
   EXPECT_TRUE(form()("mnuCalHkeBan").enabled());
   EXPECT_TRUE(form()("Toolbar1", 6).enabled());
 
+  // Opening the project deleted the loads of any earlier run.
   desktop_.boxes_shown.clear();
   click("mnuCalHkeBan");
   ASSERT_EQ(desktop_.boxes_shown.size(), 1U);
-  EXPECT_EQ(desktop_.boxes_shown[0].text, "控え版の断面計算は、このバージョンではまだ使用できません。");
+  EXPECT_EQ(desktop_.boxes_shown[0].text,
+            "矢板の計算が実行されていません。控え版の断面計算の前に矢板の計算を行ってください。");
   EXPECT_EQ(desktop_.boxes_shown[0].buttons, ui::Buttons::Ok);
+  EXPECT_TRUE(desktop_.modal_forms.empty());
+
+  // With the loads of a run the check writes its chapter and shows its window.
+  commands_->project().data.anchor_plate = anchorplate::fixture::plate(anchorplate::kAllowableStresses);
+  std::ofstream(program_folder() / "HIKAEBAN.DAT") << anchorplate::fixture::loads_file(anchorplate::fixture::loads(1, 0));
+  desktop_.box_answers = {ui::Answer::No};  // the plate's data changed: not saved
+  click("Toolbar1", 6);
+  EXPECT_EQ(desktop_.modal_forms, std::vector<std::string>{"frmHkBanKekka"});
+  EXPECT_TRUE(fs::exists(program_folder() / "RQDX3031.PDT"));
+  EXPECT_EQ(desktop_.main_window_enabled.back(), true);
 }
 
 TEST_F(WindowCommandsTest, AMissingTemplateEndsTheProgramWithOneMessage) {

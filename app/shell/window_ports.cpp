@@ -1,5 +1,6 @@
 #include "app/shell/window_ports.h"
 
+#include "app/anchorplate/plate_result_window.h"
 #include "app/commands/page_groups.h"
 #include "app/results/result_window.h"
 #include "platform/text.h"
@@ -64,12 +65,9 @@ std::optional<std::filesystem::path> WindowUi::choose_file(const commands::FileD
   return desktop_.choose_file(request);
 }
 
-void WindowUi::run_anchor_plate_check() {
-  commands::Message notice;
-  notice.text = "控え版の断面計算は、このバージョンではまだ使用できません。";
-  notice.caption = "控え版断面計算";
-  notice.icon = commands::Icon::Information;
-  show_message(notice);
+void WindowUi::show_plate_results(const anchorplate::PlateResults& results) {
+  const auto window = anchorplate::make_plate_result_window(anchorplate::window_inputs(results));
+  desktop_.show_modal(*window);
 }
 
 void WindowUi::set_caption(const std::string& caption) { window_.form().set_caption(caption); }

@@ -28,8 +28,8 @@ public:
   void pump_events() override { desktop_.process_events(); }
   // The result summary window over the trial-result files of the run.
   void show_results() override;
-  // The anchor-plate check is not built yet: the user is told so plainly.
-  void run_anchor_plate_check() override;
+  // The anchor-plate result window over the checks of the plate.
+  void show_plate_results(const anchorplate::PlateResults& results) override;
   void recent_files_changed() override;
 
 private:

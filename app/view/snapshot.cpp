@@ -2,8 +2,10 @@
 // the window as it starts (xqw_win.png), then every sub-tab of the input
 // pages with the shipped sample project open (page<p>_<s>.png; the anchor
 // plate and the pile group with the sample's anchorage changed to theirs),
-// the soil-layer page (xqw_win_soil.png) and each page of the result summary
-// window over the trial-result files in the program folder (summary_<t>.png).
+// the soil-layer page (xqw_win_soil.png), each page of the result summary
+// window over the trial-result files in the program folder (summary_<t>.png)
+// and of the anchor-plate result window of both design methods on a plate
+// with every load case (plate<method>_<t>.png).
 // Usage: xqw_snapshot OUTPUT_FOLDER PROGRAM_FOLDER
 #include <QApplication>
 #include <QPixmap>
@@ -11,6 +13,8 @@
 #include <filesystem>
 #include <string>
 
+#include "app/anchorplate/plate_fixture.h"
+#include "app/anchorplate/plate_result_window.h"
 #include "app/commands/scripted_ports.h"
 #include "app/pages/hints.h"
 #include "app/results/result_window.h"
@@ -32,6 +36,33 @@ constexpr int kPileGroupOption = 14;
 bool save(QWidget& view, const std::filesystem::path& file) {
   QApplication::processEvents();
   return view.grab().save(QString::fromStdString(file.string()));
+}
+
+// Every visible tab of a form's tab control, as <prefix><tab>.png.
+bool save_tabs(ui::Form& form, const char* tab_control, const std::filesystem::path& output, const std::string& prefix) {
+  view::FormView form_view(form);
+  form_view.show();
+  ui::Control& tabs = form.get(tab_control);
+  bool saved = true;
+  for (int tab = 0; tab < tabs.tab_count(); ++tab) {
+    if (!tabs.tab_visible(tab)) continue;
+    tabs.set_current_tab(tab);
+    saved = save(form_view, output / (prefix + std::to_string(tab) + ".png")) && saved;
+  }
+  return saved;
+}
+
+// The anchor-plate result window of one design method, on the plate of the
+// tests with the seismic and the towing case.
+bool save_plate_window(std::int16_t method, const std::filesystem::path& output) {
+  const anchorplate::PlateLoads loads = anchorplate::fixture::loads(2, 1);
+  auto checked = anchorplate::check_plate_sections(loads, anchorplate::fixture::plate(method), 0);
+  if (!std::holds_alternative<anchorplate::PlateChecks>(checked)) return false;
+  auto checks = std::make_shared<const anchorplate::PlateChecks>(std::get<anchorplate::PlateChecks>(checked));
+  const auto window =
+      anchorplate::make_plate_result_window(anchorplate::window_inputs({checks, loads.case_set, loads.towing_flag}));
+  window->load();
+  return save_tabs(*window, "tabHkeBanKekka", output, "plate" + std::to_string(method) + "_");
 }
 
 }  // namespace
@@ -92,13 +123,8 @@ int main(int argc, char** argv) {
 
   const auto summary = results::make_result_window(program_folder, desktop);
   summary->load();
-  view::FormView summary_view(*summary);
-  summary_view.show();
-  ui::Control& tabs = summary->get("tabKekka");
-  for (int tab = 0; tab < tabs.tab_count(); ++tab) {
-    if (!tabs.tab_visible(tab)) continue;
-    tabs.set_current_tab(tab);
-    saved = save(summary_view, output / ("summary_" + std::to_string(tab) + ".png")) && saved;
-  }
+  saved = save_tabs(*summary, "tabKekka", output, "summary_") && saved;
+  for (std::int16_t method : {anchorplate::kAllowableStresses, anchorplate::kLimitStates})
+    saved = save_plate_window(method, output) && saved;
   return saved ? 0 : 1;
 }

@@ -158,8 +158,10 @@ void ChapterFile::judgement_line(int number, const char* value_format, double va
                     format_number(limit_format, limit) + " " + std::string(verdict_text(ok)));
 }
 
+bool ChapterFile::commit() { return writer_.commit(); }
+
 void ChapterFile::close() {
-  if (!writer_.commit()) engine::fatal_error("(ERROR)-帳票ファイル(" + file_name_ + ")が作成できません.");
+  if (!commit()) engine::fatal_error("(ERROR)-帳票ファイル(" + file_name_ + ")が作成できません.");
 }
 
 }  // namespace report

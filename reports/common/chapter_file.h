@@ -88,6 +88,9 @@ public:
   // Puts the complete chapter in place; a chapter that cannot be written ends
   // the program with the error box.
   void close();
+  // Puts the complete chapter in place; false, and no box, when it could not
+  // be written (the main program tells its user in its own window).
+  bool commit();
 
 private:
   void line(std::string_view text);

@@ -1,0 +1,334 @@
+#include "app/anchorplate/plate_result_window.h"
+
+#include <charconv>
+#include <string>
+
+#include "app/ui/format.h"
+
+namespace anchorplate {
+
+namespace {
+
+using ui::Control;
+using ui::Form;
+using ui::Kind;
+
+constexpr const char* kFormName = "frmHkBanKekka";
+constexpr const char* kCaption = "控え版断面計算結果";
+constexpr int kWidth = 8160;  // twips
+constexpr int kHeight = 5325;
+constexpr std::uint32_t kInfoTipBack = 0xFFFFE1;
+
+constexpr const char* kPass = "○";
+constexpr const char* kFail = "×";
+constexpr const char* kNone = "─";
+
+constexpr int kSigmaTab = 0;  // tabs 0 and 1, by direction
+constexpr int kGammaTab = 2;  // tabs 2 and 3, by direction
+constexpr int kSigmaCells = 32;  // lblKekka per allowable-stress tab
+constexpr int kGammaCells = 20;  // lblKekka per limit-state tab
+constexpr int kGammaFirstCell = kSigmaCells * kDirectionCount;
+constexpr int kSigmaTitles = 9;  // lblTitle per allowable-stress tab
+constexpr int kGammaTitles = 8;
+constexpr int kGammaFirstTitle = kSigmaTitles * kDirectionCount;
+constexpr int kSeismic = 1;
+constexpr int kSeismicCaseSet = 2;
+
+// Geometry in twips, inside the tab control.
+constexpr int kRowHeight = 330;
+constexpr int kLeft = 180;
+constexpr int kBarTop = 540;
+constexpr int kTableTop = 1080;
+constexpr int kCaptionWidth = 2400;
+constexpr int kColumnWidth = 1640;
+constexpr int kMarkWidth = 330;
+constexpr int kValueWidth = kColumnWidth - kMarkWidth;
+
+int cell_base(int tab) { return tab < kGammaTab ? kSigmaCells * tab : kGammaFirstCell + kGammaCells * (tab - kGammaTab); }
+
+const char* mark(double value, double limit) { return value > limit ? kFail : kPass; }
+std::string number(double value, const char* pattern) { return ui::format_number(value, pattern); }
+
+// The number as its shortest text: 250 gives "250", 125.5 "125.5".
+std::string plain_number(double value) {
+  char text[32];
+  const auto [end, error] = std::to_chars(text, text + sizeof text, value);
+  return error == std::errc() ? std::string(text, end) : std::string();
+}
+
+// ---- Building --------------------------------------------------------------
+
+class Builder {
+public:
+  Builder(Form& form, Control& tabs) : form_(form), tabs_(tabs) {}
+
+  Control& label(int tab, const char* name, int index, ui::Rect where, ui::Align align, const char* caption,
+                 bool boxed = true) {
+    Control& l = form_.add(Kind::Label, name, index, &tabs_);
+    l.set_tab_slot(tab);
+    l.set_geometry(where);
+    l.set_caption(caption);
+    ui::Style style;
+    style.align = align;
+    style.boxed = boxed;
+    style.back_colour = kInfoTipBack;
+    style.has_back_colour = boxed;
+    l.set_style(style);
+    return l;
+  }
+  void title(int tab, int index, ui::Rect where, const char* caption) {
+    label(tab, "lblTitle", index, where, ui::Align::Centre, caption);
+  }
+  void cell(int tab, int index, ui::Rect where, const char* placeholder = "9999999999") {
+    label(tab, "lblKekka", index, where, ui::Align::Right, placeholder);
+  }
+  void mark_cell(int tab, int index, ui::Rect where) { label(tab, "lblKekka", index, where, ui::Align::Centre, kPass); }
+
+  // The bar and its pitch, "ctc" between them.
+  void bar_boxes(int tab) {
+    const int b = cell_base(tab);
+    label(tab, "lblKekka", b, {kLeft, kBarTop, 1000, kRowHeight}, ui::Align::Centre, "D16");
+    label(tab, "Label1", tab, {kLeft + 1000, kBarTop, 480, kRowHeight}, ui::Align::Centre, "ctc", false);
+    cell(tab, b + 1, {kLeft + 1480, kBarTop, 800, kRowHeight}, "250");
+  }
+
+  static int column_left(int column) { return kLeft + kCaptionWidth + column * kColumnWidth; }
+  // A value filling its column, or a value with its mark to the right.
+  void value_row(int tab, int top, int column, int index, int height = kRowHeight) {
+    cell(tab, index, {column_left(column), top, kColumnWidth, height});
+  }
+  void check_row(int tab, int top, int column, int index) {
+    cell(tab, index, {column_left(column), top, kValueWidth, kRowHeight});
+    mark_cell(tab, index + 1, {column_left(column) + kValueWidth, top, kMarkWidth, kRowHeight});
+  }
+
+private:
+  Form& form_;
+  Control& tabs_;
+};
+
+void build_sigma_tab(Builder& b, int direction) {
+  const int tab = kSigmaTab + direction;
+  const int cells = cell_base(tab);
+  const int titles = kSigmaTitles * direction;
+  b.bar_boxes(tab);
+  static const char* const kHeads[] = {"常時", "地震時", "けん引時"};
+  for (int c = 0; c < kCaseSlots; ++c)
+    b.title(tab, titles + c, {Builder::column_left(c), kTableTop, kColumnWidth, kRowHeight}, kHeads[c]);
+  static const char* const kRows[] = {"曲げモーメント(kN･m)",   "せん断力(kN)",           "許容引張応力度(N/mm2)",
+                                      "許容圧縮応力度(N/mm2)", "許容せん断応力度(N/mm2)", "許容付着応力度(N/mm2)"};
+  for (int r = 0; r < 6; ++r) {
+    const int top = kTableTop + (r + 1) * kRowHeight;
+    b.title(tab, titles + 3 + r, {kLeft, top, kCaptionWidth, kRowHeight}, kRows[r]);
+    for (int c = 0; c < kCaseSlots; ++c) {
+      const int x = cells + 10 * c;
+      if (r < 2) {
+        b.value_row(tab, top, c, x + 2 + r);
+      } else {
+        b.check_row(tab, top, c, x + 4 + 2 * (r - 2));
+      }
+    }
+  }
+}
+
+// The moment row's caption takes two lines: the blanks push the unit onto
+// the second.
+constexpr const char* kDesignMomentCaption =
+    "曲げﾓｰﾒﾝﾄの設計用値　　　　　　　　　　　　　　　　　(kN･m)";
+
+void build_gamma_tab(Builder& b, int direction) {
+  const int tab = kGammaTab + direction;
+  const int cells = cell_base(tab);
+  const int titles = kGammaFirstTitle + kGammaTitles * direction;
+  b.bar_boxes(tab);
+  constexpr int kServiceColumn = 2;
+  b.title(tab, titles, {Builder::column_left(0), kTableTop, 2 * kColumnWidth, kRowHeight}, "終局限界状態");
+  b.title(tab, titles + 1, {Builder::column_left(0), kTableTop + kRowHeight, kColumnWidth, kRowHeight}, "常時");
+  b.title(tab, titles + 2, {Builder::column_left(1), kTableTop + kRowHeight, kColumnWidth, kRowHeight}, "地震時");
+  b.title(tab, titles + 3, {Builder::column_left(kServiceColumn), kTableTop, kColumnWidth, 2 * kRowHeight},
+          "使用限界状態");
+  struct Row {
+    const char* caption;
+    int height;
+    bool with_mark;
+  };
+  const Row rows[] = {{kDesignMomentCaption, 2 * kRowHeight, false},
+                      {"せん断力の設計用値(kN)", kRowHeight, false},
+                      {"曲げに対する照査", kRowHeight, true},
+                      {"せん断に対する照査", kRowHeight, true}};
+  // The ultimate cells of a row in case column c, and the serviceability cells.
+  const int ultimate_offset[] = {2, 3, 4, 6};
+  const int service_cell[] = {14, 15, 16, 18};
+  int top = kTableTop + 2 * kRowHeight;
+  for (int r = 0; r < 4; ++r) {
+    const Row& row = rows[r];
+    b.title(tab, titles + 4 + r, {kLeft, top, kCaptionWidth, row.height}, row.caption);
+    for (int column = 0; column <= kServiceColumn; ++column) {
+      const int index = cells + (column < kServiceColumn ? 6 * column + ultimate_offset[r] : service_cell[r]);
+      if (row.with_mark) {
+        b.check_row(tab, top, column, index);
+      } else {
+        b.value_row(tab, top, column, index, row.height);
+      }
+    }
+    top += row.height;
+  }
+}
+
+void build(Form& form) {
+  form.set_size(kWidth, kHeight);
+  form.set_centred(true);
+  form.set_caption(kCaption);
+  Control& tabs = form.add(Kind::TabControl, "tabHkeBanKekka");
+  tabs.set_geometry({90, 60, 7965, 4455});
+  for (const char* caption : {"水平筋", "鉛直筋", "水平筋", "鉛直筋"}) tabs.add_tab(caption);
+  Builder b(form, tabs);
+  for (int direction = 0; direction < kDirectionCount; ++direction) {
+    build_sigma_tab(b, direction);
+    build_gamma_tab(b, direction);
+  }
+  Control& ok = form.add(Kind::CommandButton, "cmdOK");
+  ok.set_caption("OK");
+  ok.set_geometry({3090, 4654, 1995, 495});
+  ui::Style ok_style;
+  ok_style.default_button = true;
+  ok.set_style(ok_style);
+}
+
+// ---- Filling ---------------------------------------------------------------
+
+class Filler {
+public:
+  Filler(Form& form, const PlateWindowInputs& in) : form_(form), in_(in) {}
+
+  void all() {
+    const bool limit_states = in_.KentoKijyun != kAllowableStresses;
+    Control& tabs = form_("tabHkeBanKekka");
+    for (int direction = 0; direction < kDirectionCount; ++direction) {
+      tabs.set_tab_visible(kSigmaTab + direction, !limit_states);
+      tabs.set_tab_visible(kGammaTab + direction, limit_states);
+    }
+    tabs.set_current_tab(limit_states ? kGammaTab : kSigmaTab);
+    const int directions = std::min(in_.PatternCount, kDirectionCount);
+    for (int direction = 0; direction < directions; ++direction) {
+      if (limit_states) {
+        gamma_tab(direction);
+      } else {
+        sigma_tab(direction);
+      }
+    }
+  }
+
+private:
+  void set(int index, const std::string& text) { form_("lblKekka", index).set_caption(text); }
+  void none(int first, int last) {
+    for (int i = first; i <= last; ++i) set(i, kNone);
+  }
+
+  template <typename Check>
+  static const Check* object(const std::array<std::array<std::optional<Check>, kCaseSlots>, kDirectionCount>& table,
+                             int direction, int load_case) {
+    if (load_case < 0 || load_case >= kCaseSlots) return nullptr;
+    const auto& slot = table[static_cast<std::size_t>(direction)][static_cast<std::size_t>(load_case)];
+    return slot ? &*slot : nullptr;
+  }
+
+  bool sigma_case_shown(int load_case) const {
+    if (load_case == kSeismic) return in_.Jyo_Jsn_Flag == kSeismicCaseSet;
+    if (load_case == kTowingCase) return in_.KenFlag == 1;
+    return true;
+  }
+
+  void sigma_tab(int direction) {
+    const int b = cell_base(kSigmaTab + direction);
+    for (int c = 0; c < kCaseSlots; ++c) {
+      if (!sigma_case_shown(c)) none(b + 10 * c + 2, b + 10 * c + 11);
+    }
+    const CCalBanSigma* normal = object(in_.checks->sigma_checks, direction, 0);
+    if (normal == nullptr) return none(b, b + kSigmaCells - 1);
+    set(b, normal->results().TekKei);
+    set(b + 1, plain_number(normal->Pit));
+    for (int c = 0; c < std::min(in_.CaseCount, kCaseSlots); ++c) {
+      const CCalBanSigma* o = object(in_.checks->sigma_checks, direction, c);
+      if (!sigma_case_shown(c)) continue;
+      const int x = b + 10 * c;
+      if (o == nullptr) {
+        none(x + 2, x + 11);
+        continue;
+      }
+      const auto& r = o->results();
+      set(x + 2, number(r.M, "#####0.000"));
+      set(x + 3, number(r.S, "#####0.000"));
+      set(x + 4, number(r.Sigmas, "######0.00"));
+      set(x + 5, mark(r.Sigmas, o->Sigmasa));
+      set(x + 6, number(r.Sigmac, "######0.00"));
+      set(x + 7, mark(r.Sigmac, o->Sigmaca));
+      set(x + 8, number(r.Tau, "######0.00"));
+      set(x + 9, mark(r.Tau, o->Taua));
+      set(x + 10, number(r.Tauzero, "######0.00"));
+      set(x + 11, mark(r.Tauzero, o->Tauzeroa));
+    }
+  }
+
+  void gamma_tab(int direction) {
+    const int b = cell_base(kGammaTab + direction);
+    if (in_.CaseCount == 1) none(b + 8, b + 13);
+    const CCalBanGanma* normal = object(in_.checks->gamma_checks, direction, 0);
+    if (normal == nullptr) return none(b, b + kGammaCells - 1);
+    set(b, normal->results().TekKei);
+    set(b + 1, plain_number(normal->Pit));
+    for (int c = 0; c < std::min(in_.CaseCount, 2); ++c) {
+      const CCalBanGanma* g = object(in_.checks->gamma_checks, direction, c);
+      const int x = b + 6 * c;
+      if (g == nullptr) {
+        none(x + 2, x + 7);
+        continue;
+      }
+      const auto& r = g->results();
+      set(x + 2, number(r.Md[kUltimate], "#####0.000"));
+      set(x + 3, number(r.Vd[kUltimate], "#####0.000"));
+      set(x + 4, number(r.ans[0], "######0.00"));
+      set(x + 5, mark(r.ans[0], 1.0));
+      set(x + 6, number(r.ans[1], "######0.00"));
+      set(x + 7, mark(r.ans[1], 1.0));
+    }
+    const auto& r = normal->results();
+    set(b + 14, number(r.Md[kServiceability], "#####0.000"));
+    set(b + 15, number(r.Vd[kServiceability], "#####0.000"));
+    set(b + 16, number(r.ans[2], "##0.000000"));
+    set(b + 17, mark(r.ans[2], r.Wlim));
+    set(b + 18, number(r.ans[3], "######0.00"));
+    set(b + 19, mark(r.ans[3], 1.0));
+  }
+
+  Form& form_;
+  const PlateWindowInputs& in_;
+};
+
+}  // namespace
+
+PlateWindowInputs window_inputs(const PlateResults& results) {
+  PlateWindowInputs in;
+  in.CaseCount = results.checks->case_count;
+  in.PatternCount = kDirectionCount;
+  in.KentoKijyun = results.checks->method;
+  if (results.checks->method == kAllowableStresses) {
+    in.Jyo_Jsn_Flag = results.case_set;
+    in.KenFlag = results.towing_flag;
+  }
+  in.checks = results.checks;
+  return in;
+}
+
+std::unique_ptr<Form> make_plate_result_window(PlateWindowInputs inputs) {
+  auto window = std::make_unique<Form>(kFormName);
+  Form& form = *window;
+  build(form);
+  form.on_load([&form, in = std::move(inputs)] {
+    if (in.checks) Filler(form, in).all();
+  });
+  form.on(ui::Event::Click, "cmdOK", [&form](Control&) { form.close(); });
+  return window;
+}
+
+}  // namespace anchorplate

@@ -1,0 +1,39 @@
+#include "app/anchorplate/plate_section_check.h"
+
+#include "app/anchorplate/plate_chapter.h"
+#include "engines/common/job_header.h"
+#include "platform/text.h"
+
+namespace anchorplate {
+
+namespace {
+
+constexpr const char* kCheckCaption = "断面計算";
+
+}  // namespace
+
+PlateCheckOutcome check_anchor_plate(const app::ProjectData& data) {
+  PlateCheckOutcome outcome;
+  PlateLoads loads;
+  if (const auto read = read_plate_loads(platform::find_file_ci(kPlateLoadsFileName), loads); !read) {
+    outcome.refusal = Refusal{read.message, kCheckCaption};
+    return outcome;
+  }
+  auto checked = check_plate_sections(loads, data.anchor_plate, data.basic_conditions.rounding_rule);
+  if (auto* refused = std::get_if<Refusal>(&checked)) {
+    outcome.refusal = std::move(*refused);
+    return outcome;
+  }
+  auto checks = std::make_shared<const PlateChecks>(std::move(std::get<PlateChecks>(checked)));
+
+  engine::JobHeader header;
+  engine::read_job_header(header);
+  if (!write_plate_chapter(header, *checks, loads, data.anchor_plate)) {
+    outcome.chapter_problem =
+        Refusal{std::string("帳票ファイル(") + kPlateChapterName + ")が作成できません。", kCheckCaption};
+  }
+  outcome.results = {std::move(checks), loads.case_set, loads.towing_flag};
+  return outcome;
+}
+
+}  // namespace anchorplate
