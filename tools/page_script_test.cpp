@@ -119,7 +119,10 @@ TEST_F(PageScriptTest, TheAnchorPlateCheckShowsItsResultWindowToQueries) {
                         "show frmHkBanKekka.lblKekka(12)", "click frmHkBanKekka.cmdOK"}),
             kScriptDone)
       << errors_.str();
+  // The pages store this hand-made project as they show it, so committing
+  // them changes it and the command asks to save it first.
   EXPECT_EQ(out(),
+            "box 保存確認: 検討条件が更新されています。保存しますか？\n"
             "box 断面計算: 前回の計算よりデータが更新されています。\r\n控え版の断面計算は前回の計算のタイ張力で行います。\n"
             "frmHkBanKekka.lblKekka(0) text=\"\" value=0 enabled=1 visible=1 caption=\"" + bar + "\"\n"
             "frmHkBanKekka.lblKekka(1) text=\"\" value=0 enabled=1 visible=1 caption=\"200\"\n"

@@ -24,6 +24,7 @@ namespace anchorplate {
 
 // The anchor-plate loads as the anchorage engine writes them.
 using hikae::PlateLoads;
+using hikae::kPlateLoadsFileName;
 using hikae::read_plate_loads;
 
 inline constexpr std::int16_t kAllowableStresses = 0;
