@@ -23,8 +23,14 @@ constexpr std::string_view kSteelTag = "<2.00>";
 constexpr std::string_view kPcTagKind = "<2.00>";  // adds the kind and the capacities
 constexpr std::string_view kPcTagArea = "<3.00>";  // adds the area
 constexpr std::string_view kWaleTag = "<1.00>";
+// The forms of the sheet-pile files before the tags: the oldest, whose first
+// line is a header holding a comma, and the untagged one, whose first line is
+// the count. Either may also come tagged.
+constexpr std::string_view kSheetPileOldest = "<0.00>";
+constexpr std::string_view kSheetPileOld = "<1.00>";
 
 // Items of a row by form.
+constexpr std::size_t kSheetPileItemsOldest = 5;
 constexpr std::size_t kSteelItemsOld = 6;
 constexpr std::size_t kSteelItems = 7;
 constexpr std::size_t kPcItemsOld = 6;
@@ -59,6 +65,25 @@ std::string version_tag(const std::vector<std::string>& lines) {
   } catch (const RecordError&) {
     return {};
   }
+}
+
+// The form of a sheet-pile file by its first line, which is never a row: a
+// line holding a comma is the oldest form's header; a line holding "<" gives
+// the tag from its first "<" to its last ">" (quotes or not) and is followed
+// by a count line; any other line is the count of an untagged file.
+struct SheetPileForm {
+  std::string version;
+  bool has_count_line = false;
+};
+
+SheetPileForm sheet_pile_form(std::string_view first_line) {
+  if (first_line.find(',') != std::string_view::npos) return {std::string(kSheetPileOldest), false};
+  const std::size_t open = first_line.find('<');
+  if (open == std::string_view::npos) return {std::string(kSheetPileOld), false};
+  const std::size_t close = first_line.rfind('>');
+  const std::string_view tag =
+      close != std::string_view::npos && close > open ? first_line.substr(open, close - open + 1) : first_line.substr(open);
+  return {std::string(tag), true};
 }
 
 // Checks the count line of a tagged file; its value is not used, the rows
@@ -161,20 +186,25 @@ bool saved_user_row(const auto& row) { return row.user_added == 1 && row.section
 FileResult ReadAddedSteelFile(const std::filesystem::path& path, KouYaitaTable& table) {
   AddedFile file;
   if (auto result = open_added_file(path, file); !result || !file.lines) return result;
-  const bool tagged = version_tag(*file.lines) == kSteelTag;
-  if (tagged) {
+  const SheetPileForm form = sheet_pile_form(file.lines->front());
+  std::size_t items = 0;
+  if (form.version == kSheetPileOldest) items = kSheetPileItemsOldest;
+  if (form.version == kSheetPileOld) items = kSteelItemsOld;
+  if (form.version == kSteelTag) items = kSteelItems;
+  if (items == 0) return section_line_failure(path, 1, "この版のデータは読めません。");
+  if (form.has_count_line) {
     if (auto result = check_count_line(file); !result) return result;
   }
-  return append_rows<KouYaitaRow>(file, tagged ? 2 : 1, tagged ? kSteelItems : kSteelItemsOld,
-                                  table, 0, kSheetPileRowsMax, [tagged](RecordItems& items) {
+  return append_rows<KouYaitaRow>(file, form.has_count_line ? 2 : 1, items, table, 0, kSheetPileRowsMax,
+                                  [items](RecordItems& record) {
                                     KouYaitaRow row;
-                                    row.section_number = items.integer();
-                                    row.section_name = fixed_text(items.text(), kSectionNameChars);
-                                    row.second_moment = items.real();
-                                    row.section_modulus = items.real();
-                                    items.skip(1);  // always 0
-                                    row.pile_width = items.real();
-                                    if (tagged) row.section_area = items.real();
+                                    row.section_number = record.integer();
+                                    row.section_name = fixed_text(record.text(), kSectionNameChars);
+                                    row.second_moment = record.real();
+                                    row.section_modulus = record.real();
+                                    record.skip(1);  // a value no step reads; 0 as we write it
+                                    if (items >= kSteelItemsOld) row.pile_width = record.real();
+                                    if (items >= kSteelItems) row.section_area = record.real();
                                     return row;
                                   });
 }
@@ -182,28 +212,31 @@ FileResult ReadAddedSteelFile(const std::filesystem::path& path, KouYaitaTable& 
 FileResult ReadAddedPcFile(const std::filesystem::path& path, PcYaitaTable& table) {
   AddedFile file;
   if (auto result = open_added_file(path, file); !result || !file.lines) return result;
-  const std::string tag = version_tag(*file.lines);
-  const bool has_kind = tag == kPcTagKind || tag == kPcTagArea;
-  const bool has_area = tag == kPcTagArea;
-  if (has_kind) {
+  const SheetPileForm form = sheet_pile_form(file.lines->front());
+  std::size_t items = 0;
+  if (form.version == kSheetPileOldest) items = kSheetPileItemsOldest;
+  if (form.version == kSheetPileOld) items = kPcItemsOld;
+  if (form.version == kPcTagKind) items = kPcItemsKind;
+  if (form.version == kPcTagArea) items = kPcItems;
+  if (items == 0) return section_line_failure(path, 1, "この版のデータは読めません。");
+  if (form.has_count_line) {
     if (auto result = check_count_line(file); !result) return result;
   }
-  const std::size_t items = has_area ? kPcItems : has_kind ? kPcItemsKind : kPcItemsOld;
-  return append_rows<PcYaitaRow>(file, has_kind ? 2 : 1, items, table, 0, kSheetPileRowsMax,
-                                 [has_kind, has_area](RecordItems& record) {
+  return append_rows<PcYaitaRow>(file, form.has_count_line ? 2 : 1, items, table, 0, kSheetPileRowsMax,
+                                 [items](RecordItems& record) {
                                    PcYaitaRow row;
                                    row.section_number = record.integer();
                                    row.section_name = fixed_text(record.text(), kSectionNameChars);
                                    row.second_moment = record.real();
                                    row.section_modulus = record.real();
                                    row.cracking_moment = record.real();
-                                   row.pile_width = record.real();
-                                   if (has_kind) {
+                                   if (items >= kPcItemsOld) row.pile_width = record.real();
+                                   if (items >= kPcItemsKind) {
                                      row.pile_kind = record.integer();
                                      row.capacity_service = record.real();
                                      row.capacity_ultimate = record.real();
                                    }
-                                   if (has_area) row.section_area = record.real();
+                                   if (items >= kPcItems) row.section_area = record.real();
                                    return row;
                                  });
 }

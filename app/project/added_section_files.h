@@ -9,9 +9,11 @@
 //   line 1  the version tag: "<2.00>" steel, "<3.00>" PC, "<1.00>" wales
 //   line 2  the number of rows
 //   then    one row per section
-// Readers also take the older forms: an untagged steel or PC file whose first
-// line is the count (six items per row, no area), and a PC file "<2.00>"
-// (nine items per row, no area).
+// Readers also take the older forms of the sheet-pile files: the oldest, whose
+// first line is a header holding a comma (five items per row: no width, no
+// area), an untagged file whose first line is the count (six items per row,
+// no area; tagged "<1.00>" it has a count line), and a PC file "<2.00>" (nine
+// items per row, no area). Any other tag is refused with a message.
 //
 // A reader appends the file's rows to its table behind the rows already
 // there. A missing file is no error and adds nothing, as is a wale file

@@ -191,6 +191,55 @@ TEST_F(AddedPc, EachTagAddsItsItems) {
   for (int r = 0; r < 3; ++r) EXPECT_EQ(table.rows[r].user_added, 1);
 }
 
+TEST_F(AddedPc, TheOldestFormHasAHeaderLineAndFiveItemsPerRow) {
+  write("OLD.APD", "No,Name,I,Z,Mc\r\n3,\"P1\",100,10,55.5\r\n");
+  PcYaitaTable table;
+  ASSERT_TRUE(ReadAddedPcFile(path("OLD.APD"), table));
+  ASSERT_EQ(table.row_count, 1);
+  EXPECT_EQ(table.rows[0].section_number, 3);
+  EXPECT_DOUBLE_EQ(table.rows[0].cracking_moment, 55.5);
+  EXPECT_EQ(table.rows[0].pile_width, 0.0);
+}
+
+struct SteelForm {
+  const char* what;
+  const char* content;
+  double width;
+  double area;
+};
+
+class SteelFileForms : public SectionFolder, public ::testing::WithParamInterface<SteelForm> {};
+
+TEST_P(SteelFileForms, EachFormReadsItsItemsAndZeroesTheRest) {
+  write("F.APD", GetParam().content);
+  KouYaitaTable table;
+  ASSERT_TRUE(ReadAddedSteelFile(path("F.APD"), table)) << GetParam().what;
+  ASSERT_EQ(table.row_count, 2) << GetParam().what;
+  EXPECT_EQ(table.rows[1].section_number, 8);
+  EXPECT_DOUBLE_EQ(table.rows[1].second_moment, 100.0);
+  EXPECT_DOUBLE_EQ(table.rows[1].pile_width, GetParam().width);
+  EXPECT_DOUBLE_EQ(table.rows[1].section_area, GetParam().area);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, SteelFileForms,
+    ::testing::Values(SteelForm{"oldest, header with a comma", "a,b\r\n7,\"S\",100,10,0\r\n8,\"T\",100,10,0\r\n", 0, 0},
+                      SteelForm{"untagged count", "2\r\n7,\"S\",100,10,0,400\r\n8,\"T\",100,10,0,400\r\n", 400, 0},
+                      SteelForm{"tagged <1.00>",
+                                "\"<1.00>\"\r\n2\r\n7,\"S\",100,10,0,400\r\n8,\"T\",100,10,0,400\r\n", 400, 0},
+                      SteelForm{"tagged <2.00>, count ignored",
+                                "\"<2.00>\"\r\n1\r\n7,\"S\",100,10,0,400,9\r\n8,\"T\",100,10,0,400,9\r\n", 400,
+                                9}));
+
+TEST_F(AddedSteel, AnUnknownVersionIsRefusedAndAddsNothing) {
+  write("U.KYT", "\"<9.99>\"\r\n1\r\n1,\"U\",1,2,0,4,5\r\n");
+  KouYaitaTable table;
+  const FileResult result = ReadAddedSteelFile(path("U.KYT"), table);
+  EXPECT_FALSE(result);
+  EXPECT_NE(result.message.find("U.KYT"), std::string::npos);
+  EXPECT_EQ(table.row_count, 0);
+}
+
 class AddedWales : public SectionFolder {};
 
 TEST_F(AddedWales, RowsJoinBehindTheCatalogWalesUnselected) {

@@ -12,7 +12,8 @@ WindowCommands::WindowCommands(ui::MainWindow& window, ui::Desktop& desktop,
                    {project_.steel_sheet_piles, project_.pc_sheet_piles, project_.wales, project_.ties}),
       ui_(window, desktop),
       pages_(window),
-      program_(project_, ui_, pages_, store_, *settings_) {
+      program_(project_, ui_, pages_, store_, *settings_),
+      section_tables_(window, {project_.steel_sheet_piles, project_.pc_sheet_piles, project_.wales, project_.ties}) {
   ui_.follow_recent_files(program_.recent_files());
   window_.set_anchorage_type_source([this] { return int{project_.data.basic_conditions.anchorage_type}; });
 }

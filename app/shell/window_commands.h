@@ -7,6 +7,7 @@
 
 #include "app/commands/main_program.h"
 #include "app/commands/project_files.h"
+#include "app/dialogs/section_table_commands.h"
 #include "app/pages/input_pages.h"
 #include "app/shell/window_ports.h"
 #include "app/ui/commands.h"
@@ -32,6 +33,9 @@ public:
   // A stopped chain has been reported by the commands already.
   void run() override { program_.run(); }
   void anchor_plate_check() override { program_.anchor_plate_check(); }
+  void add_steel_sheet_piles() override { section_tables_.add_steel_sheet_piles(); }
+  void add_pc_sheet_piles() override { section_tables_.add_pc_sheet_piles(); }
+  void add_wales() override { section_tables_.add_wales(); }
   // The mode menu keeps the mode in the project data; the pages hang the
   // switch of their captions and inputs on the same menu.
   void change_mode(int mode) override;
@@ -53,6 +57,7 @@ private:
   WindowPages pages_;
   commands::ProjectFiles store_;
   commands::MainProgram program_;
+  dialogs::SectionTableCommands section_tables_;
   // Start-up ended with the project shown; until then closing the window
   // neither asks nor stores anything.
   bool started_ = false;

@@ -3,9 +3,10 @@
 // pages with the shipped sample project open (page<p>_<s>.png; the anchor
 // plate and the pile group with the sample's anchorage changed to theirs),
 // the soil-layer page (xqw_win_soil.png), each page of the result summary
-// window over the trial-result files in the program folder (summary_<t>.png)
-// and of the anchor-plate result window of both design methods on a plate
-// with every load case (plate<method>_<t>.png).
+// window over the trial-result files in the program folder (summary_<t>.png),
+// of the anchor-plate result window of both design methods on a plate with
+// every load case (plate<method>_<t>.png) and the three section-table dialogs
+// with two rows typed in (dialog_<form>.png).
 // Usage: xqw_snapshot OUTPUT_FOLDER PROGRAM_FOLDER
 #include <QApplication>
 #include <QPixmap>
@@ -16,14 +17,17 @@
 #include "app/anchorplate/plate_fixture.h"
 #include "app/anchorplate/plate_result_window.h"
 #include "app/commands/scripted_ports.h"
+#include "app/dialogs/section_dialogs.h"
 #include "app/pages/hints.h"
 #include "app/results/result_window.h"
 #include "app/shell/window_commands.h"
 #include "app/ui/field_format.h"
+#include "app/ui/grid.h"
 #include "app/ui/scripted_desktop.h"
 #include "app/view/application.h"
 #include "app/view/form_view.h"
 #include "app/view/main_window_view.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -126,5 +130,30 @@ int main(int argc, char** argv) {
   saved = save_tabs(*summary, "tabKekka", output, "summary_") && saved;
   for (std::int16_t method : {anchorplate::kAllowableStresses, anchorplate::kLimitStates})
     saved = save_plate_window(method, output) && saved;
+
+  using Rows = std::vector<std::vector<const char*>>;
+  const Rows typed_rows = {{"USER-1", "8740", "874", "400", "153.0"}, {"USER-2", "16800", "1340", "400", "191.0"}};
+  const Rows typed_pc_rows = {{"PC-USER-1", "8740", "874", "JIS矢板", "12.5", "", "", "500", "153.0"},
+                              {"PC-USER-2", "16800", "1340", "港湾矢板", "", "410.5", "520.0", "1000", "191.0"}};
+  desktop.on_modal = [&](ui::Form& dialog) {
+    ui::GridModel& grid = dialog.get("qveflg").grid();
+    const Rows& rows = dialog.name() == "frmAPDPCYaita" ? typed_pc_rows : typed_rows;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      for (std::size_t c = 0; c < rows[r].size() && static_cast<int>(c) + 1 < grid.cols(); ++c) {
+        // This program's literals are UTF-8; the form model holds code page 932.
+        grid.user_edit(static_cast<int>(r) + 1, static_cast<int>(c) + 1, platform::utf8_to_cp932(rows[r][c]));
+      }
+    }
+    view::FormView dialog_view(dialog);
+    dialog_view.show();
+    saved = save(dialog_view, output / ("dialog_" + dialog.name() + ".png")) && saved;
+  };
+  commands::Project& project = commands.project();
+  for (const auto& dialog : {dialogs::make_steel_sheet_pile_dialog(desktop, project.steel_sheet_piles),
+                             dialogs::make_pc_sheet_pile_dialog(desktop, project.pc_sheet_piles),
+                             dialogs::make_wale_dialog(desktop, project.wales)}) {
+    dialog->SetPath(program_folder);
+    dialog->show();
+  }
   return saved ? 0 : 1;
 }
