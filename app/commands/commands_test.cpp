@@ -208,6 +208,25 @@ TEST_F(Commands, TheStoredModeIsAppliedByNewAndStoredAgainAtTheEnd) {
   EXPECT_EQ(settings_.get("Settings", "CalMode"), "0");
 }
 
+TEST_F(Commands, OpenAndNewTurnTheWindowToTheModeOfTheirProject) {
+  start();
+  const auto file = folder_ / "work" / "River.zd2";
+  write_all(file, fake_project("RIVER", 1));
+  ui_.files = {file};
+  pages_.calls.clear();
+  program_.file_open();
+  EXPECT_EQ(project_.data.cal_mode, 1);
+  EXPECT_NE(std::find(pages_.calls.begin(), pages_.calls.end(), "mode:1"), pages_.calls.end());
+  EXPECT_FALSE(program_.project_changed());
+
+  // New with the port mode of the settings and of the template turns the
+  // window back from the river project.
+  pages_.calls.clear();
+  program_.file_new();
+  EXPECT_EQ(project_.data.cal_mode, 0);
+  EXPECT_NE(std::find(pages_.calls.begin(), pages_.calls.end(), "mode:0"), pages_.calls.end());
+}
+
 TEST_F(Commands, ASecondInstanceIsRefusedAndLeavesTheSettingsAlone) {
   start();
   commands::Project other_project;

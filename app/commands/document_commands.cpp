@@ -100,10 +100,10 @@ bool MainProgram::file_new() {
   delete_run_output(true);
   project_ = *fresh;
   pages_.fill_section_lists();
-  if (project_.data.cal_mode_default != project_.data.cal_mode) {
-    project_.data.cal_mode = project_.data.cal_mode_default;
-    pages_.mode_menu(project_.data.cal_mode_default);
-  }
+  // The window is switched even when the template gives the default mode:
+  // it may still show the mode of the project open before.
+  project_.data.cal_mode = project_.data.cal_mode_default;
+  pages_.mode_menu(project_.data.cal_mode_default);
   write_original_snapshot();
   show_first_page();
   dialog_file_name_ = untitled();
@@ -139,6 +139,7 @@ bool MainProgram::open_project_file(const std::filesystem::path& file) {
   project_ = *fresh;
   take_path(file);
   pages_.fill_section_lists();
+  pages_.mode_menu(project_.data.cal_mode);
   write_original_snapshot();
   // Old units are converted after the snapshot, so the converted project
   // counts as changed and the user is asked to save it.

@@ -2,7 +2,8 @@
 // the window as it starts (xqw_win.png), then every sub-tab of the input
 // pages with the shipped sample project open (page<p>_<s>.png; the anchor
 // plate and the pile group with the sample's anchorage changed to theirs),
-// the soil-layer page (xqw_win_soil.png), each page of the result summary
+// the soil-layer page (xqw_win_soil.png), the pages that river mode changes
+// in river mode (river_page<p>_<s>.png), each page of the result summary
 // window over the trial-result files in the program folder (summary_<t>.png),
 // of the anchor-plate result window of both design methods on a plate with
 // every load case (plate<method>_<t>.png) and the three section-table dialogs
@@ -36,6 +37,9 @@ constexpr int kResidualWaterFrame = 3;  // fra_gm3(3): its picture is shown on t
 constexpr int kAnchorageItem = 4;
 constexpr int kAnchorPlateOption = 13;  // opt_gm1(13), (14): the anchorage types of pages 9 and 10
 constexpr int kPileGroupOption = 14;
+constexpr int kPortMode = 0;  // mode_menu(0), (1)
+constexpr int kRiverMode = 1;
+constexpr int kRiverModeItems[] = {0, 1, 2, 5};  // basic conditions, seismic, front wall, corrosion
 
 bool save(QWidget& view, const std::filesystem::path& file) {
   QApplication::processEvents();
@@ -95,7 +99,7 @@ int main(int argc, char** argv) {
 
   desktop.file_answers = {program_folder / "SAMPLE.zd2"};
   form.user_click(form("file_open"));
-  const auto save_sub_tabs = [&](int p) {
+  const auto save_sub_tabs = [&](int p, const std::string& prefix) {
     ui::Control& page = window.page(p);
     for (int tab = 0; tab < page.tab_count(); ++tab) {
       // A sub-tab the sample does not use is shown all the same, for its layout.
@@ -104,7 +108,7 @@ int main(int argc, char** argv) {
         window.sub_tab_changed(p);
       }
       if (p == kSeismicPage) form.user_mouse_move(form("fra_gm3", kResidualWaterFrame), {});
-      const std::string name = "page" + std::to_string(p) + "_" + std::to_string(tab) + ".png";
+      const std::string name = prefix + std::to_string(p) + "_" + std::to_string(tab) + ".png";
       saved = save(view, output / name) && saved;
     }
   };
@@ -112,7 +116,7 @@ int main(int argc, char** argv) {
   // By side-menu item; a page the sample does not use is shown all the same.
   for (int item : {0, 1, 2, 3, 4, 5, 6, 8, 7, 9}) {
     if (!form.user_click(form("opt_menu", item))) window.navigate(item);
-    save_sub_tabs(ui::page_of_item(item, kSampleAnchorageType));
+    save_sub_tabs(ui::page_of_item(item, kSampleAnchorageType), "page");
   }
   // The pages of the other anchorages, reached by choosing the anchorage
   // type on page 0.
@@ -120,10 +124,18 @@ int main(int argc, char** argv) {
     form.user_click(form("opt_menu", 0));
     form("opt_gm1", option).set_value(1);
     form.user_click(form("opt_menu", kAnchorageItem));
-    save_sub_tabs(p);
+    save_sub_tabs(p, "page");
   }
   form.user_click(form("opt_menu", 6));
   saved = save(view, output / "xqw_win_soil.png") && saved;
+
+  // The pages the river mode renames or thins out, in river mode.
+  form.user_click(form("mode_menu", kRiverMode));
+  for (int item : kRiverModeItems) {
+    if (!form.user_click(form("opt_menu", item))) window.navigate(item);
+    save_sub_tabs(ui::page_of_item(item, kSampleAnchorageType), "river_page");
+  }
+  form.user_click(form("mode_menu", kPortMode));
 
   const auto summary = results::make_result_window(program_folder, desktop);
   summary->load();
