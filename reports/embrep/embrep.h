@@ -58,6 +58,10 @@ struct deflection_sections {
 // The whole run in the current (program) folder.
 void embedment_report_main();
 
+// The sections of a free-earth-support case after its embedment chapter, in
+// file order (the given-depth moments only when the run has given depths).
+free_earth_sections read_free_earth_sections(report::ResultFile& file, const embedment_report_header& header);
+
 // --- rules shared by the chapters of both methods ---
 
 // The embedment safety factor of free earth support: the given one when it is
@@ -87,12 +91,18 @@ void write_case_moment_diagram(report::ChapterFile& chapter, const EmbrepRun& ru
                                const report::moment_table& moments, const report::other_loads_table& other_loads,
                                load_strip_section& loads);
 
+// Field 77 or 78: "海底面" in port mode, "河床面" in river mode.
+void terrain_word(report::ChapterFile& file, const embedment_report_header& header, int field);
+// "NN   -" for a negative value, else "NN   +"; the reversed line the other way.
+void sign_line(report::ChapterFile& file, int field, double value);
+void reversed_sign_line(report::ChapterFile& file, int field, double value);
+
 // --- deflection-curve chapters ---
 
 // RQDX1003.PDT / RQDX2003.PDT.
 void write_deflection_embedment(const EmbrepRun& run, int case_index, const neire::deflection_angle_table& table);
 // RQDX1004.PDT / RQDX2004.PDT.
-void write_deflection_moment(const EmbrepRun& run, int case_index, const deflection_sections& sections,
+void write_deflection_moment(const EmbrepRun& run, int case_index, deflection_sections& sections,
                              const report::other_loads_table& other_loads);
 
 void print_deflection_embedment(report::ChapterFile& file, const EmbrepRun& run, int case_index,
