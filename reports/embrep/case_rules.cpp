@@ -15,8 +15,11 @@ constexpr double kSmallestGivenFactor = 0.001;
 constexpr double kDefaultFactor = 1.2;
 constexpr double kSandyOrdinaryFactor = 1.5;
 constexpr int kSandyGroundSwitch = 1;
-// A load this close to the tie level acts at the tie.
+// A load this close to the tie level acts at the tie. Levels carry six
+// decimals in the file; the margin keeps a difference of exactly 0.0001 there
+// on the "away" side despite the binary representation of the values.
 constexpr double kTieLevelTolerance = 0.0001;
+constexpr double kComparisonMargin = 1e-9;
 
 constexpr int kLoadsAwayFromTie = 1;
 constexpr int kNoLoads = 2;
@@ -39,7 +42,8 @@ double deflection_required_safety_factor(const embedment_report_header& header, 
 int classify_other_loads(const report::other_loads_table& loads, double tie_level) {
   int result = kNoLoads;
   for (int k = 0; k < loads.load_count; ++k) {
-    result = std::fabs(loads.load_level[k] - tie_level) >= kTieLevelTolerance ? kLoadsAwayFromTie : kLoadsAtTie;
+    const bool away = std::fabs(loads.load_level[k] - tie_level) >= kTieLevelTolerance - kComparisonMargin;
+    result = away ? kLoadsAwayFromTie : kLoadsAtTie;
   }
   return result;
 }
