@@ -86,7 +86,7 @@ std::string case_title(int case_index, std::string_view text) {
 
 void write_case_moment_diagram(report::ChapterFile& chapter, const EmbrepRun& run, int case_index,
                                const report::moment_table& moments, const report::other_loads_table& other_loads,
-                               load_strip_section& loads) {
+                               strip_section& loads) {
   const std::vector<double> levels = moment_diagram_levels(other_loads, run.header.tie_level);
   neire::load_strip_table& table = loads.table;
   const report::moment_diagram_loads diagram_loads{run.header.tie_level, table.count, table.columns(),

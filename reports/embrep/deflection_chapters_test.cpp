@@ -123,7 +123,7 @@ TEST_F(DeflectionChapters, MaximumMomentTableAndTheMomentsAtGivenDepths) {
 
 TEST_F(DeflectionChapters, MomentChapterPlacesTheDiagramAndLeavesOutGivenDepthsWithoutThem) {
   deflection_sections sections;
-  sections.diagram_loads = std::make_unique<load_strip_section>();
+  sections.diagram_loads = std::make_unique<strip_section>();
   sections.diagram_loads->table = testing::sample_strips(1.0);
   sections.moments = std::make_unique<report::moment_table>(small_moments());
   sections.given_depth_moments = std::make_unique<report::moment_table>();

@@ -33,7 +33,7 @@ struct EmbrepRun {
 
 // The sections of one case that both methods read.
 struct case_sections {
-  std::unique_ptr<load_strip_section> active_loads, passive_loads;
+  std::unique_ptr<strip_section> active_loads, passive_loads;
   std::unique_ptr<neire::embedment_length_record> embedment_length;
   std::unique_ptr<report::other_loads_table> other_loads;
 };
@@ -41,9 +41,9 @@ struct case_sections {
 // The further sections of a case by the free-earth-support method.
 struct free_earth_sections {
   std::unique_ptr<neire::virtual_bottom_record> virtual_bottom;
-  std::unique_ptr<load_strip_section> reaction_loads, zero_shear_loads;
+  std::unique_ptr<strip_section> reaction_loads, zero_shear_loads;
   std::unique_ptr<neire::shear_zero_record> shear_zero;
-  std::unique_ptr<load_strip_section> max_moment_loads;
+  std::unique_ptr<strip_section> max_moment_loads;
   std::unique_ptr<report::other_loads_table> zero_shear_other_loads;
   std::unique_ptr<report::moment_table> moments, given_depth_moments;  // no given depths: point_count 0
 };
@@ -51,7 +51,7 @@ struct free_earth_sections {
 // The further sections of a case by the deflection-curve method.
 struct deflection_sections {
   std::unique_ptr<neire::deflection_angle_table> embedment;
-  std::unique_ptr<load_strip_section> diagram_loads;
+  std::unique_ptr<strip_section> diagram_loads;
   std::unique_ptr<report::moment_table> moments, given_depth_moments;  // no given depths: point_count 0
 };
 
@@ -89,7 +89,7 @@ std::string case_title(int case_index, std::string_view text);
 // with stretches of few points recomputed from `loads`.
 void write_case_moment_diagram(report::ChapterFile& chapter, const EmbrepRun& run, int case_index,
                                const report::moment_table& moments, const report::other_loads_table& other_loads,
-                               load_strip_section& loads);
+                               strip_section& loads);
 
 // Field 77 or 78: "海底面" in port mode, "河床面" in river mode.
 void terrain_word(report::ChapterFile& file, const embedment_report_header& header, int field);

@@ -32,8 +32,8 @@ std::unique_ptr<T> new_record(std::string_view failure_text) {
   return record;
 }
 
-std::unique_ptr<load_strip_section> read_strips(ResultFile& file, std::string_view failure_text) {
-  auto section = new_record<load_strip_section>(failure_text);
+std::unique_ptr<strip_section> read_strips(ResultFile& file, std::string_view failure_text) {
+  auto section = new_record<strip_section>(failure_text);
   read_load_strips(file, *section);
   return section;
 }

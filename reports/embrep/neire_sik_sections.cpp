@@ -16,6 +16,8 @@ using report::ResultLine;
 
 // A plain line of the file is read in parts of at most this many bytes.
 constexpr int kFlagLineBytes = 80;
+// Rows after the strips of a load-strip section: the extra row or none.
+constexpr int kMaxExtraRows = 1;
 // The decided section's name line.
 constexpr std::size_t kSectionNameBytes = 67;
 // The deflection chapter prints the last two trial rows.
@@ -95,7 +97,7 @@ int read_dynamic_water_flag(ResultFile& file) {
   return engine::to_int(text);
 }
 
-void read_load_strips(ResultFile& file, load_strip_section& section) {
+void read_load_strips(ResultFile& file, strip_section& section) {
   neire::load_strip_table& t = section.table;
   ResultLine head = file.line();
   t.count = file.count(head.integer(), neire::kMaxStrips, "荷重分割数");
@@ -104,10 +106,10 @@ void read_load_strips(ResultFile& file, load_strip_section& section) {
   t.header[neire::kLoadTopHeight] = head.real();
   ResultLine totals = file.line();
   for (double& total : t.totals) total = totals.real();
-  section.has_extra_row = totals.integer() != 0;
-  if (section.has_extra_row) file.count(t.count + 1, neire::kMaxStrips, "荷重分割数");
+  section.extra_rows = file.count(totals.integer(), kMaxExtraRows, "荷重分割の追加行");
+  file.count(t.count + section.extra_rows, neire::kMaxStrips, "荷重分割数");
   for (int k = 0; k < t.count; ++k) read_strip(file, t, k, true);
-  if (section.has_extra_row) read_strip(file, t, t.count, false);
+  if (section.extra_rows > 0) read_strip(file, t, t.count, false);
 }
 
 void read_embedment_length(ResultFile& file, neire::embedment_length_record& r) {

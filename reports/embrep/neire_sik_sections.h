@@ -47,18 +47,18 @@ struct embedment_report_header {
   int given_depth_count;  // above 0: each case carries the moments at given depths
 };
 
-// A load-strip section: the engine's table (depths) and whether the file held
-// the extra row after the strips (its strip line and top line only), which
-// stays at index `table.count`.
-struct load_strip_section {
+// A load-strip section: the engine's table (depths) and the number of rows
+// the file held after the strips: 0, or 1 for the extra row (its strip line
+// and top line only), which stays at index `table.count`.
+struct strip_section {
   neire::load_strip_table table;
-  bool has_extra_row;
+  int extra_rows;
 };
 
 void read_embedment_report_header(report::ResultFile& file, embedment_report_header& header);
 // The flag line at the head of each case, read as a plain line.
 int read_dynamic_water_flag(report::ResultFile& file);
-void read_load_strips(report::ResultFile& file, load_strip_section& section);
+void read_load_strips(report::ResultFile& file, strip_section& section);
 void read_embedment_length(report::ResultFile& file, neire::embedment_length_record& record);
 void read_virtual_bottom_section(report::ResultFile& file, neire::virtual_bottom_record& record);
 void read_shear_zero_section(report::ResultFile& file, neire::shear_zero_record& record);

@@ -86,11 +86,11 @@ TEST_F(NeireSikReaders, LoadStripsComeBackAsDepthsWithTheirExtraRow) {
   engine::reference_level = 1.0;
   const neire::load_strip_table expected = testing::sample_strips(2.0);
   auto& file = written([&](std::FILE* f) { neire::write_load_strips(f, expected, 1, "$ 荷重"); });
-  load_strip_section section{};
+  strip_section section{};
   read_load_strips(file, section);
   const neire::load_strip_table& t = section.table;
   ASSERT_EQ(t.count, 3);
-  EXPECT_TRUE(section.has_extra_row);
+  EXPECT_EQ(section.extra_rows, 1);
   for (int k = 0; k < 3; ++k) {
     EXPECT_EQ(t.kind[k], expected.kind[k]);
     EXPECT_NEAR(t.top[k], expected.top[k], kWritten);
@@ -281,11 +281,13 @@ struct DamagedCase {
 
 const DamagedCase kDamaged[] = {
     {"strips end early", "2 1 2 3\n1 2 3 4 5 0\n0 0 0\n1 2 3 4 5\n",
-     [](report::ResultFile& f) { load_strip_section s{}; read_load_strips(f, s); }, "途中で終わっています"},
+     [](report::ResultFile& f) { strip_section s{}; read_load_strips(f, s); }, "途中で終わっています"},
     {"strip count beyond the table", "51 1 2 3\n1 2 3 4 5 0\n",
-     [](report::ResultFile& f) { load_strip_section s{}; read_load_strips(f, s); }, "荷重分割数"},
+     [](report::ResultFile& f) { strip_section s{}; read_load_strips(f, s); }, "荷重分割数"},
     {"extra row beyond the table", "50 1 2 3\n1 2 3 4 5 1\n",
-     [](report::ResultFile& f) { load_strip_section s{}; read_load_strips(f, s); }, "荷重分割数"},
+     [](report::ResultFile& f) { strip_section s{}; read_load_strips(f, s); }, "荷重分割数"},
+    {"two extra rows", "2 1 2 3\n1 2 3 4 5 2\n",
+     [](report::ResultFile& f) { strip_section s{}; read_load_strips(f, s); }, "追加行"},
     {"shear rows beyond the table", "31 0\n",
      [](report::ResultFile& f) { neire::shear_zero_record r; read_shear_zero_section(f, r); }, "せん断力０点の行数"},
     {"deflection rows beyond the table", "50\n",
