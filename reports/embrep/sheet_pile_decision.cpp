@@ -441,12 +441,16 @@ void write_sheet_pile_decision(EmbrepRun& run, const neire::section_check_record
   file.spacer();
   // The figure is written first so that the chapter names it only when this
   // run has drawn it.
-  const report::corroded_section section{s.kind,        s.corrosion_result, s.user_added, s.section_number, s.z,
-                                         s.z_corroded,  s.z_corroded_unrounded,
-                                         {s.corrosion_coefficients[0], s.corrosion_coefficients[1],
-                                          s.corrosion_coefficients[2], s.corrosion_coefficients[3],
-                                          s.corrosion_coefficients[4]},
-                                         allowance_a(s)};
+  const double* slopes = s.corrosion_coefficients;
+  const report::corroded_section section{.pile_kind = s.kind,
+                                         .corrosion_index = s.corrosion_result,
+                                         .user_added = s.user_added,
+                                         .section_number = s.section_number,
+                                         .z_before = s.z,
+                                         .z_after = s.z_corroded,
+                                         .z_design = s.z_corroded_unrounded,
+                                         .slopes = {slopes[0], slopes[1], slopes[2], slopes[3], slopes[4]},
+                                         .allowance = allowance_a(s)};
   const bool figure_written =
       report::write_corroded_section_figure(section, report::CorrodedFigure::FrontWall, run.figure);
   print_wall_section_properties(file, header, s, figure_written);
