@@ -1,5 +1,5 @@
-// The rules the chapters of both methods share: required safety factors, the
-// class of the other external loads, chapter names and the moment diagram.
+// The rules the chapters of both methods share: required safety factors,
+// chapter names, field words and the moment diagram.
 #include <cmath>
 #include <string>
 
@@ -15,15 +15,6 @@ constexpr double kSmallestGivenFactor = 0.001;
 constexpr double kDefaultFactor = 1.2;
 constexpr double kSandyOrdinaryFactor = 1.5;
 constexpr int kSandyGroundSwitch = 1;
-// A load this close to the tie level acts at the tie. Levels carry six
-// decimals in the file; the margin keeps a difference of exactly 0.0001 there
-// on the "away" side despite the binary representation of the values.
-constexpr double kTieLevelTolerance = 0.0001;
-constexpr double kComparisonMargin = 1e-9;
-
-constexpr int kLoadsAwayFromTie = 1;
-constexpr int kNoLoads = 2;
-constexpr int kLoadsAtTie = 3;
 
 }  // namespace
 
@@ -37,15 +28,6 @@ double free_earth_required_safety_factor(const embedment_report_header& header, 
 double deflection_required_safety_factor(const embedment_report_header& header, int case_index) {
   const double given = header.deflection_safety_factor[case_index];
   return given >= kSmallestGivenFactor ? given : kDefaultFactor;
-}
-
-int classify_other_loads(const report::other_loads_table& loads, double tie_level) {
-  int result = kNoLoads;
-  for (int k = 0; k < loads.load_count; ++k) {
-    const bool away = std::fabs(loads.load_level[k] - tie_level) >= kTieLevelTolerance - kComparisonMargin;
-    result = away ? kLoadsAwayFromTie : kLoadsAtTie;
-  }
-  return result;
 }
 
 std::vector<double> moment_diagram_levels(const report::other_loads_table& loads, double tie_level) {

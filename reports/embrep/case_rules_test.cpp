@@ -47,14 +47,6 @@ report::other_loads_table loads(const std::vector<double>& levels) {
   return t;
 }
 
-TEST(OtherLoads, TheLastLoadDecidesTheClass) {
-  constexpr double kTie = 1.0;
-  EXPECT_EQ(classify_other_loads(loads({}), kTie), 2);
-  EXPECT_EQ(classify_other_loads(loads({-2.0, 1.00005}), kTie), 3);
-  EXPECT_EQ(classify_other_loads(loads({1.0, -2.0}), kTie), 1);
-  EXPECT_EQ(classify_other_loads(loads({1.0001}), kTie), 1);
-}
-
 TEST(MomentDiagramLevels, TheTieLevelGoesBeforeTheFirstLoadBelowIt) {
   EXPECT_EQ(moment_diagram_levels(loads({}), 0.0), (std::vector<double>{0.0}));
   EXPECT_EQ(moment_diagram_levels(loads({2.0, -1.0}), 0.0), (std::vector<double>{2.0, 0.0, -1.0}));

@@ -25,7 +25,6 @@ struct EmbrepRun {
   report::figure_setup figure;
   // Per case.
   int dynamic_water_flag[kMaxCases] = {};
-  int other_load_class[kMaxCases] = {};
   double required_safety_factor[kMaxCases] = {};
   // The free-earth-support factors of both cases, for the decision chapter.
   double fes_required_safety_factor[kMaxCases] = {};
@@ -60,7 +59,7 @@ void embedment_report_main();
 
 // The sections of a free-earth-support case after its embedment chapter, in
 // file order (the given-depth moments only when the run has given depths).
-free_earth_sections read_free_earth_sections(report::ResultFile& file, const embedment_report_header& header);
+free_earth_sections read_free_earth_sections(report::ResultFile& file, int given_depth_count);
 
 // --- rules shared by the chapters of both methods ---
 
@@ -70,10 +69,6 @@ free_earth_sections read_free_earth_sections(report::ResultFile& file, const emb
 double free_earth_required_safety_factor(const embedment_report_header& header, int case_index);
 // The same for the deflection-curve method: the given one, else 1.2.
 double deflection_required_safety_factor(const embedment_report_header& header, int case_index);
-
-// 2 without loads; else 1 when the last load acts away from the tie level, 3
-// when it acts at it.
-int classify_other_loads(const report::other_loads_table& loads, double tie_level);
 
 // The boundary levels of the moment diagram: the loads' levels in table order
 // with the tie level put just before the first one below it (or last).

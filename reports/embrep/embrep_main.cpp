@@ -51,9 +51,9 @@ std::unique_ptr<report::moment_table> read_moments(ResultFile& file, std::string
 }
 
 // The moments at the given depths, when the run has any; else an empty table.
-std::unique_ptr<report::moment_table> read_given_depth_moments(ResultFile& file, const embedment_report_header& h,
+std::unique_ptr<report::moment_table> read_given_depth_moments(ResultFile& file, int given_depth_count,
                                                                std::string_view failure_text) {
-  if (h.given_depth_count > 0) return read_moments(file, failure_text);
+  if (given_depth_count > 0) return read_moments(file, failure_text);
   return new_record<report::moment_table>(failure_text);
 }
 
@@ -85,8 +85,8 @@ deflection_sections read_deflection_tail(ResultFile& file, const embedment_repor
   deflection_sections sections;
   sections.diagram_loads = read_strips(file, "(ERROR)-(たわみ曲線法)モーメント図作図用のメモリーが確保できません.");
   sections.moments = read_moments(file, "(ERROR)-(たわみ曲線法)曲げモーメント用のメモリーが確保できません.");
-  sections.given_depth_moments =
-      read_given_depth_moments(file, h, "(ERROR)-(たわみ曲線法)任意曲げモーメント用のメモリーが確保できません.");
+  sections.given_depth_moments = read_given_depth_moments(
+      file, h.given_depth_count, "(ERROR)-(たわみ曲線法)任意曲げモーメント用のメモリーが確保できません.");
   return sections;
 }
 
@@ -111,7 +111,6 @@ void report_case(EmbrepRun& run, ResultFile& file, int case_index) {
   run.required_safety_factor[case_index] = free_earth_factor;
   run.fes_required_safety_factor[case_index] = free_earth_factor;
   case_sections common = read_case_sections(file);
-  run.other_load_class[case_index] = classify_other_loads(*common.other_loads, run.header.tie_level);
   if (run.header.embedment_method == kFreeEarthSupport) {
     report_free_earth_case(run, file, case_index, common);
   } else {
@@ -130,7 +129,7 @@ void report_decision(EmbrepRun& run, ResultFile& file) {
 
 }  // namespace
 
-free_earth_sections read_free_earth_sections(ResultFile& file, const embedment_report_header& h) {
+free_earth_sections read_free_earth_sections(ResultFile& file, int given_depth_count) {
   free_earth_sections sections;
   sections.virtual_bottom =
       new_record<neire::virtual_bottom_record>("(ERROR)-(ﾌﾘｰｱｰｽｻﾎﾟｰﾄ法)仮想海底面用のメモリーが確保できません.");
@@ -144,7 +143,7 @@ free_earth_sections read_free_earth_sections(ResultFile& file, const embedment_r
   sections.zero_shear_other_loads = read_other_loads(file);
   sections.moments = read_moments(file, "(ERROR)-(フリーアースサポート法)曲げモーメント用のメモリーが確保できません.");
   sections.given_depth_moments = read_given_depth_moments(
-      file, h, "(ERROR)-(フリーアースサポート法)任意曲げモーメント用のメモリーが確保できません.");
+      file, given_depth_count, "(ERROR)-(フリーアースサポート法)任意曲げモーメント用のメモリーが確保できません.");
   return sections;
 }
 
