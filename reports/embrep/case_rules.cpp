@@ -1,6 +1,5 @@
 // The rules the chapters of both methods share: required safety factors,
 // chapter names, field words and the moment diagram.
-#include <cmath>
 #include <string>
 
 #include "reports/common/moment_diagram.h"
