@@ -36,6 +36,9 @@ struct free_earth_settings {
   double low_water_level = 0;
 };
 
+// The level of a depth below the tie.
+inline double level_of(const free_earth_settings& settings, double depth) { return settings.tie_level - depth; }
+
 // One case of the run as the chapters print it.
 struct free_earth_case {
   int case_index = 0;                 // 0 ordinary, 1 seismic
