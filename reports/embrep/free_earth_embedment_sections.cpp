@@ -212,6 +212,7 @@ std::array<double, kEmbeddingValues> embedment_values(const free_earth_settings&
     for (double value : {side->p1, side->p2, side->h, side->s, side->q}) v[k++] = value;
   }
   v[27] = a.t, v[28] = p.t;
+  k = 29;
   for (const auto* side : {&a, &p}) {
     for (double value : {side->e3, side->e2, side->e1}) v[k++] = value;
   }
