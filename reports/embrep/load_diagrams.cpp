@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,9 @@ const char* case_title(const free_earth_case& c) {
 }
 
 double top_level(const free_earth_settings& s, const load_strip_table& t, int i) { return level_of(s, t.top[i]); }
+// The last strip; a table without strips gives nothing to draw (its zeros
+// make an empty range, which the scale refuses).
+int last_strip(const load_strip_table& t) { return std::max(t.count - 1, 0); }
 double bottom_level(const free_earth_settings& s, const load_strip_table& t, int i) {
   return level_of(s, t.bottom[i]);
 }
@@ -142,8 +146,8 @@ void to_figure(const figure_setup& f, const figure_scale& scale, double value, d
 void scale_embedment_load_figure(const figure_setup& f, const free_earth_settings& s, const load_strip_table& active,
                                  const load_strip_table& passive, figure_scale& scale) {
   const double top = top_level(s, active, 1);
-  double bottom = bottom_level(s, active, active.count - 1);
-  bottom = std::min(bottom, bottom_level(s, passive, passive.count - 1));
+  double bottom = bottom_level(s, active, last_strip(active));
+  bottom = std::min(bottom, bottom_level(s, passive, last_strip(passive)));
   value_range range;
   for (int i = 1; i < passive.count; ++i) {
     range.take(-passive.intensity_top[i]);
@@ -171,7 +175,8 @@ void axis_to_figure(const figure_setup& f, const figure_scale& scale, double top
 
 void embedment_loads_to_figure(const figure_setup& f, const free_earth_settings& s, const load_strip_table& active,
                                const load_strip_table& passive, const figure_scale& scale, load_figure_points& p) {
-  const double bottom = std::min(bottom_level(s, active, active.count - 1), bottom_level(s, passive, passive.count - 1));
+  const double bottom =
+      std::min(bottom_level(s, active, last_strip(active)), bottom_level(s, passive, last_strip(passive)));
   axis_to_figure(f, scale, top_level(s, active, 1), bottom, p);
   for (int i = 1; i < active.count; ++i) side_to_figure(f, scale, s, active, i, 1.0, p.active_x, p.active_y, i);
   for (int i = 1; i < passive.count; ++i) side_to_figure(f, scale, s, passive, i, -1.0, p.passive_x, p.passive_y, i);
@@ -187,7 +192,7 @@ struct cut_level {
 
 cut_level cut_of(const free_earth_settings& s, const load_strip_table& active, const load_strip_table& passive,
                  const load_strip_table& loads) {
-  const double z = bottom_level(s, loads, loads.count - 1);
+  const double z = bottom_level(s, loads, last_strip(loads));
   return {z, value_at_level(active, z, s.tie_level), value_at_level(passive, z, s.tie_level)};
 }
 

@@ -127,6 +127,8 @@ TEST_F(LoadDiagrams, AnEmptyRangeStopsBeforeTheFigureIsCreated) {
   } cases[] = {
       {"no load", strips({{-5, 0, 0, 0}, {0, 10, 0, 0}}), strips({{-5, 10, 0, 0}, {10, 20, 0, 0}}),
        "(ERROR)-スケールの計算中にＸ方向の座標値が 0.0 になりました."},
+      {"no strips", neire::load_strip_table{}, neire::load_strip_table{},
+       "(ERROR)-スケールの計算中にＸ方向の座標値が 0.0 になりました."},
       {"no height", strips({{-5, 0, 0, 0}, {0, 0, 10, 10}}), strips({{-5, 0, 0, 0}, {0, 0, 0, 20}}),
        "(ERROR)-スケールの計算中にＹ方向の座標値が 0.0 になりました."},
   };
