@@ -296,11 +296,10 @@ void print_shear_zero_point(ChapterFile& file, const free_earth_settings& settin
   print_shear_zero_search(file, settings, zero);
 }
 
-void print_free_earth_max_moment(ChapterFile& file, const free_earth_settings& settings,
-                                 const strip_section& max_moment_loads, int number) {
-  const load_strip_table& m = max_moment_loads.table;
+void print_free_earth_max_moment(ChapterFile& file, const free_earth_settings& settings, const load_strip_table& m,
+                                 int extra_rows, int number) {
   const int point = m.count;  // the extra row: the point of the maximum moment
-  if (max_moment_loads.extra_rows < 1) {
+  if (extra_rows < 1 || point >= neire::kMaxStrips) {
     engine::fatal_error("(ERROR)-最大曲げモーメント用データに最大曲げモーメントの点がありません.");
   }
   file.place(Placement::Code0, "FRE_NMO4.PFM");

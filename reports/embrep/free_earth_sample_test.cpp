@@ -14,7 +14,7 @@
 #include "engines/common/rounding.h"
 #include "platform/process.h"
 #include "reports/common/testing/chapter_grammar.h"
-#include "reports/embrep/free_earth_readers.h"
+#include "reports/embrep/free_earth_sik_for_test.h"
 #include "reports/embrep/free_earth_support.h"
 #include "reports/embrep/free_earth_test_support.h"
 
@@ -133,16 +133,16 @@ TEST_F(FreeEarthSample, ChaptersOfBothCasesFollowTheGrammarAndFiguresStayInTheir
     auto passive = std::make_unique<neire::load_strip_table>();
     auto embedment = std::make_unique<neire::embedment_length_record>();
     auto others = std::make_unique<report::other_loads_table>();
-    read_load_strips(file, *active, tie);
-    read_load_strips(file, *passive, tie);
-    read_embedment_length(file, *embedment, tie);
+    testing::read_load_strips(file, *active, tie);
+    testing::read_load_strips(file, *passive, tie);
+    testing::read_embedment_length(file, *embedment, tie);
     report::read_other_loads(file, *others);
     const free_earth_case this_case{c, required_factor(h, c), std::atoi(flag_line)};
     factors.push_back(this_case.required_safety_factor);
     write_free_earth_embedment_chapter(job, h.settings, figure, this_case, *active, *passive, *embedment, *others);
-    const free_earth_moment_tables tables = read_free_earth_moment_tables(file, tie, h.given_depth_count);
-    write_free_earth_moment_chapter(job, h.settings, figure, this_case, *active, *passive, *others, tables,
-                                    diagram_levels(*others, tie));
+    const auto sections = testing::read_moment_sections(file, tie, h.given_depth_count);
+    write_free_earth_moment_chapter(job, h.settings, figure, this_case, *active, *passive, *others,
+                                    sections->records(), diagram_levels(*others, tie));
   }
   std::fclose(sik);
 

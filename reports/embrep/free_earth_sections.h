@@ -73,7 +73,7 @@ void print_shear_zero_point(report::ChapterFile& file, const free_earth_settings
 // The maximum moment at the extra row of the maximum-moment loads; a table
 // without that row ends the program with the error box.
 void print_free_earth_max_moment(report::ChapterFile& file, const free_earth_settings& settings,
-                                 const strip_section& max_moment_loads, int number);
+                                 const neire::load_strip_table& max_moment_loads, int extra_rows, int number);
 void print_moments_at_depths(report::ChapterFile& file, const report::moment_table& given, int number);
 
 }  // namespace embrep

@@ -5,7 +5,6 @@
 #include "reports/common/chapter_file.h"
 #include "reports/common/moment_diagram.h"
 #include "reports/common/zero_fill.h"
-#include "reports/embrep/free_earth_readers.h"
 #include "reports/embrep/free_earth_sections.h"
 #include "reports/embrep/load_diagrams.h"
 
@@ -29,18 +28,12 @@ const char* moment_title(int case_index) {
   return case_index == 0 ? "[常  時]最大曲げモーメント" : "[地震時]最大曲げモーメント";
 }
 
-std::unique_ptr<strip_section> read_strip_section(report::ResultFile& file, double tie_level) {
-  auto section = report::allocate_record<strip_section>(kNoStripMemory);
-  section->extra_rows = read_load_strips(file, section->table, tie_level);
-  return section;
-}
-
 // The load table that the moment diagram recomputes short stretches from;
 // the integration rewrites its triangles, so it works on a copy.
 struct diagram_loads {
-  explicit diagram_loads(const free_earth_settings& s, const strip_section& zero_shear)
+  diagram_loads(const free_earth_settings& s, const neire::load_strip_table& zero_shear)
       : table(report::allocate_record<neire::load_strip_table>(kNoStripMemory)) {
-    *table = zero_shear.table;
+    *table = zero_shear;
     loads.reference_level = s.tie_level;
     loads.strip_count = table->count;
     loads.columns = table->columns();
@@ -53,12 +46,12 @@ struct diagram_loads {
 
 }  // namespace
 
-other_load_class classify_other_loads(const report::other_loads_table& others, double tie_level) {
-  if (others.load_count == 0) return other_load_class::none;
+other_loads_kind free_earth_other_loads(const report::other_loads_table& others, double tie_level) {
+  if (others.load_count == 0) return other_loads_kind::none;
   for (int k = 0; k < others.load_count; ++k) {
-    if (std::fabs(others.load_level[k] - tie_level) >= kAtTie) return other_load_class::away_from_tie;
+    if (std::fabs(others.load_level[k] - tie_level) >= kAtTie) return other_loads_kind::away_from_tie;
   }
-  return other_load_class::at_tie;
+  return other_loads_kind::at_tie;
 }
 
 void write_free_earth_embedment_chapter(const engine::JobHeader& job, const free_earth_settings& settings,
@@ -73,7 +66,7 @@ void write_free_earth_embedment_chapter(const engine::JobHeader& job, const free
   file.number(98, "%4.1lf", c.required_safety_factor);
 
   section_numbers numbers;
-  if (classify_other_loads(others, settings.tie_level) == other_load_class::away_from_tie) {
+  if (free_earth_other_loads(others, settings.tie_level) == other_loads_kind::away_from_tie) {
     // Every other load that acts about the tie enters the balance.
     print_tie_point_moments_loads(file, settings, active, load_side::active, numbers.take());
     print_tie_point_moments_loads(file, settings, passive, load_side::passive, numbers.take());
@@ -90,68 +83,40 @@ void write_free_earth_embedment_chapter(const engine::JobHeader& job, const free
   file.close();
 }
 
-free_earth_moment_tables read_free_earth_moment_tables(report::ResultFile& file, double tie_level,
-                                                       int given_depth_count) {
-  free_earth_moment_tables t;
-  t.virtual_bottom = report::allocate_record<neire::virtual_bottom_record>(
-      "(ERROR)-(ﾌﾘｰｱｰｽｻﾎﾟｰﾄ法)仮想海底面用のメモリーが確保できません.");
-  read_virtual_bottom(file, *t.virtual_bottom, tie_level);
-  t.reaction_loads = read_strip_section(file, tie_level);
-  t.zero_shear_loads = read_strip_section(file, tie_level);
-  t.shear_zero = report::allocate_record<neire::shear_zero_record>(
-      "(ERROR)-(ﾌﾘｰｱｰｽｻﾎﾟｰﾄ法)せん断力０点用のメモリーが確保できません.");
-  read_shear_zero(file, *t.shear_zero, tie_level);
-  t.max_moment_loads = read_strip_section(file, tie_level);
-  t.zero_shear_others = report::allocate_record<report::other_loads_table>("(ERROR)-その他外力用のメモリーが確保できません.");
-  report::read_other_loads(file, *t.zero_shear_others);
-  t.moments = report::allocate_record<report::moment_table>(
-      "(ERROR)-(フリーアースサポート法)曲げモーメント用のメモリーが確保できません.");
-  report::read_moment_section(file, *t.moments);
-  t.given_depth_moments = report::allocate_record<report::moment_table>(
-      "(ERROR)-(フリーアースサポート法)任意曲げモーメント用のメモリーが確保できません.");
-  if (given_depth_count > 0) report::read_moment_section(file, *t.given_depth_moments);
-  return t;
-}
-
 void write_free_earth_moment_chapter(const engine::JobHeader& job, const free_earth_settings& settings,
                                      report::figure_setup& figure, const free_earth_case& c,
                                      const neire::load_strip_table& active, const neire::load_strip_table& passive,
                                      const report::other_loads_table& others,
-                                     const free_earth_moment_tables& tables,
+                                     const free_earth_moment_records& r,
                                      std::span<const double> diagram_levels) {
   ChapterFile file(moment_file(c.case_index), moment_title(c.case_index), job);
   file.heading(2, "最大曲げモーメントの算出");
   file.spacer();
 
-  const neire::load_strip_table& reaction = tables.reaction_loads->table;
-  const neire::load_strip_table& max_loads = tables.max_moment_loads->table;
   section_numbers numbers;
   print_acting_forces(file, settings, active, passive, numbers.take());
   numbers.take();  // the virtual sea bottom's number stands in its templates
-  print_virtual_bottom(file, settings, *tables.virtual_bottom, c.case_index);
-  print_free_earth_moment_terms(file, reaction, moment_part::reaction, numbers.take());
+  print_virtual_bottom(file, settings, r.virtual_bottom, c.case_index);
+  print_free_earth_moment_terms(file, r.reaction_loads, moment_part::reaction, numbers.take());
   if (others.load_count > 0) {
-    print_total_external_moments(file, reaction, others, moment_part::reaction, numbers.take());
+    print_total_external_moments(file, r.reaction_loads, others, moment_part::reaction, numbers.take());
   }
-  print_support_reaction(file, settings, reaction, level_of(settings, tables.virtual_bottom->depth),
+  print_support_reaction(file, settings, r.reaction_loads, level_of(settings, r.virtual_bottom.depth),
                          numbers.take());
-  write_reaction_load_diagram(file, figure, settings, c, active, passive, reaction);
+  write_reaction_load_diagram(file, figure, settings, c, active, passive, r.reaction_loads);
 
-  print_shear_zero_point(file, settings, tables.zero_shear_loads->table, *tables.shear_zero, others.load_count > 0,
-                         numbers.take());
-  print_free_earth_moment_terms(file, max_loads, moment_part::max_moment, numbers.take());
-  if (tables.zero_shear_others->load_count > 0) {
-    print_total_external_moments(file, max_loads, *tables.zero_shear_others, moment_part::max_moment,
+  print_shear_zero_point(file, settings, r.zero_shear_loads, r.shear_zero, others.load_count > 0, numbers.take());
+  print_free_earth_moment_terms(file, r.max_moment_loads, moment_part::max_moment, numbers.take());
+  if (r.zero_shear_others.load_count > 0) {
+    print_total_external_moments(file, r.max_moment_loads, r.zero_shear_others, moment_part::max_moment,
                                  numbers.take());
   }
-  print_free_earth_max_moment(file, settings, *tables.max_moment_loads, numbers.take());
-  if (tables.given_depth_moments->point_count > 0) {
-    print_moments_at_depths(file, *tables.given_depth_moments, numbers.take());
-  }
-  write_moment_load_diagram(file, figure, settings, c, active, passive, max_loads);
+  print_free_earth_max_moment(file, settings, r.max_moment_loads, r.max_moment_extra_rows, numbers.take());
+  if (r.given_depth_moments.point_count > 0) print_moments_at_depths(file, r.given_depth_moments, numbers.take());
+  write_moment_load_diagram(file, figure, settings, c, active, passive, r.max_moment_loads);
 
-  const diagram_loads loads(settings, *tables.zero_shear_loads);
-  report::write_moment_diagram(file, c.case_index, *tables.moments, diagram_levels, loads.loads);
+  const diagram_loads loads(settings, r.zero_shear_loads);
+  report::write_moment_diagram(file, c.case_index, r.moments, diagram_levels, loads.loads);
   file.close();
 }
 

@@ -7,15 +7,13 @@
 // and the moments at the given depths, each with its load diagrams.
 //
 // The main routine reads the tables every case carries (the active and
-// passive loads, the embedment length, the other loads; free_earth_readers.h
-// has their readers), writes the embedment chapter, then reads the rest of
-// the case with read_free_earth_moment_tables() and writes the bending-moment
-// chapter from them.
+// passive loads, the embedment length, the other loads) and writes the
+// embedment chapter, then reads the rest of the case and writes the
+// bending-moment chapter from it.
 //
 // The records are those of the embedment engine that writes NEIRE.SIK: depths
 // below the tie, which the file carries as levels (tie level - depth).
 
-#include <memory>
 #include <span>
 
 #include "engines/common/job_header.h"
@@ -46,13 +44,15 @@ struct free_earth_case {
   int dynamic_water_flag = 0;         // non-zero: dynamic water pressure acts
 };
 
-// The other loads of a case as the chapters treat them.
-enum class other_load_class {
-  away_from_tie = 1,  // some load lies off the tie level: the balance prints every load
+// The other loads of a case as the chapters treat them. A load off the tie
+// level has a moment about the tie: then the balance prints every load, with
+// the moments of both sides side by side.
+enum class other_loads_kind {
+  away_from_tie = 1,  // some load lies off the tie level
   none = 2,
-  at_tie = 3,         // every load lies at the tie level (no moment about the tie)
+  at_tie = 3,         // every load lies at the tie level
 };
-other_load_class classify_other_loads(const report::other_loads_table& others, double tie_level);
+other_loads_kind free_earth_other_loads(const report::other_loads_table& others, double tie_level);
 
 // RQDX1003.PDT (case 0) or RQDX2003.PDT (case 1), with the sketch FRE_NEI.PZK
 // and the load diagram FRE_NMZ<case>.PZK.
@@ -63,30 +63,19 @@ void write_free_earth_embedment_chapter(const engine::JobHeader& job, const free
                                         const neire::embedment_length_record& embedment,
                                         const report::other_loads_table& others);
 
-// A strip table and the number of rows after its strips that the section
-// carried (the maximum-moment table's extra row is the point of the maximum).
-struct strip_section {
-  neire::load_strip_table table;
-  int extra_rows;
+// The sections of a free-earth-support case after its other loads, as read
+// from NEIRE.SIK.
+struct free_earth_moment_records {
+  const neire::virtual_bottom_record& virtual_bottom;
+  const neire::load_strip_table& reaction_loads;
+  const neire::load_strip_table& zero_shear_loads;
+  const neire::shear_zero_record& shear_zero;
+  const neire::load_strip_table& max_moment_loads;
+  int max_moment_extra_rows;  // rows after its strips: 1 when the point of the maximum is there
+  const report::other_loads_table& zero_shear_others;
+  const report::moment_table& moments;
+  const report::moment_table& given_depth_moments;  // point_count 0 without given depths
 };
-
-// The sections of a free-earth-support case after its other loads, in the
-// order of the file. Each record is allocated on its own and zero-filled.
-struct free_earth_moment_tables {
-  std::unique_ptr<neire::virtual_bottom_record> virtual_bottom;
-  std::unique_ptr<strip_section> reaction_loads;
-  std::unique_ptr<strip_section> zero_shear_loads;
-  std::unique_ptr<neire::shear_zero_record> shear_zero;
-  std::unique_ptr<strip_section> max_moment_loads;
-  std::unique_ptr<report::other_loads_table> zero_shear_others;
-  std::unique_ptr<report::moment_table> moments;
-  std::unique_ptr<report::moment_table> given_depth_moments;  // point_count 0 without given depths
-};
-
-// Reads those sections from the current position of NEIRE.SIK; the given-depth
-// moments only when `given_depth_count` is above 0.
-free_earth_moment_tables read_free_earth_moment_tables(report::ResultFile& file, double tie_level,
-                                                       int given_depth_count);
 
 // RQDX1004.PDT (case 0) or RQDX2004.PDT (case 1), with the load diagrams
 // FRE_HNR<case>.PZK and FRE_MO<case>.PZK and the moment diagram ZM_ZMT0<case>.PZK,
@@ -95,7 +84,7 @@ void write_free_earth_moment_chapter(const engine::JobHeader& job, const free_ea
                                      report::figure_setup& figure, const free_earth_case& c,
                                      const neire::load_strip_table& active, const neire::load_strip_table& passive,
                                      const report::other_loads_table& others,
-                                     const free_earth_moment_tables& tables,
+                                     const free_earth_moment_records& records,
                                      std::span<const double> diagram_levels);
 
 }  // namespace embrep

@@ -16,8 +16,8 @@
 #include "engines/neire/free_earth.h"
 #include "engines/neire/sik_sections.h"
 #include "reports/common/testing/chapter_grammar.h"
-#include "reports/embrep/free_earth_readers.h"
 #include "reports/embrep/free_earth_sections.h"
+#include "reports/embrep/free_earth_sik_for_test.h"
 #include "reports/embrep/free_earth_test_support.h"
 
 namespace embrep {
@@ -225,17 +225,17 @@ TEST_F(FreeEarthChapters, OtherLoadsOffTheTieAreAllPrintedWhateverTheLastLoad) {
   loads.load_level[1] = kTieLevel;
   const struct {
     int count;
-    other_load_class expected;
-  } cases[] = {{0, other_load_class::none}, {1, other_load_class::away_from_tie}, {2, other_load_class::away_from_tie}};
+    other_loads_kind expected;
+  } cases[] = {{0, other_loads_kind::none}, {1, other_loads_kind::away_from_tie}, {2, other_loads_kind::away_from_tie}};
   for (const auto& c : cases) {
     loads.load_count = c.count;
-    EXPECT_EQ(classify_other_loads(loads, kTieLevel), c.expected) << c.count;
+    EXPECT_EQ(free_earth_other_loads(loads, kTieLevel), c.expected) << c.count;
   }
   std::swap(loads.load_level[0], loads.load_level[1]);
   loads.load_count = 1;
-  EXPECT_EQ(classify_other_loads(loads, kTieLevel), other_load_class::at_tie);
+  EXPECT_EQ(free_earth_other_loads(loads, kTieLevel), other_loads_kind::at_tie);
   loads.load_count = 2;
-  EXPECT_EQ(classify_other_loads(loads, kTieLevel), other_load_class::away_from_tie);
+  EXPECT_EQ(free_earth_other_loads(loads, kTieLevel), other_loads_kind::away_from_tie);
 
   // In the chapter: the loads' sections and the summary, the embedment fifth.
   neire::pressure_load_table active{}, passive{};
@@ -317,10 +317,11 @@ protected:
     std::FILE* sik = std::fopen("NEIRE.SIK", "rb");
     ASSERT_NE(sik, nullptr);
     report::ResultFile file(sik, "NEIRE.SIK");
-    const free_earth_moment_tables tables = read_free_earth_moment_tables(file, kTieLevel, given_depth_count);
+    const auto sections = testing::read_moment_sections(file, kTieLevel, given_depth_count);
     std::fclose(sik);
     const double levels[] = {kTieLevel};
-    write_free_earth_moment_chapter(job_, settings_, figure_, {0, 1.2, 0}, active_, passive_, others, tables, levels);
+    write_free_earth_moment_chapter(job_, settings_, figure_, {0, 1.2, 0}, active_, passive_, others,
+                                    sections->records(), levels);
   }
 
   neire::load_strip_table active_, passive_;
@@ -400,38 +401,6 @@ TEST_F(FreeEarthMomentChapter, MaximumMomentNeedsThePointOfTheMaximum) {
   EXPECT_EQ(exit_code_of([&] { write_chapter({}, 0); }), 1);
   EXPECT_EQ(boxes.last_text(), "(ERROR)-最大曲げモーメント用データに最大曲げモーメントの点がありません.");
   EXPECT_FALSE(fs::exists("RQDX1004.PDT"));
-}
-
-TEST_F(FreeEarthMomentChapter, ReadersTakeTheSectionsAsTheEngineWritesThem) {
-  write_case({}, 1, false);
-  std::FILE* sik = std::fopen("NEIRE.SIK", "rb");
-  ASSERT_NE(sik, nullptr);
-  report::ResultFile file(sik, "NEIRE.SIK");
-  const free_earth_moment_tables t = read_free_earth_moment_tables(file, kTieLevel, 0);
-  EXPECT_EQ(std::fgetc(sik), EOF);  // nothing left unread
-  std::fclose(sik);
-  // The virtual sea bottom: depths back from levels, the active strengths first.
-  EXPECT_NEAR(t.virtual_bottom->depth, 15.0, 1e-9);
-  EXPECT_NEAR(t.virtual_bottom->upper, 14.0, 1e-9);
-  EXPECT_EQ(t.virtual_bottom->active_upper, 120.0);
-  EXPECT_EQ(t.virtual_bottom->passive_lower, 60.0);
-  EXPECT_EQ(t.reaction_loads->table.count, 2);
-  EXPECT_NEAR(t.reaction_loads->table.bottom[1], 15.0, 1e-9);
-  EXPECT_EQ(t.max_moment_loads->extra_rows, 1);
-  EXPECT_GT(t.shear_zero->row_count, 0);
-  EXPECT_GT(t.moments->point_count, 0);
-  EXPECT_EQ(t.given_depth_moments->point_count, 0);
-}
-
-TEST_F(FreeEarthMomentChapter, AStripTableBeyondItsCapacityIsRefused) {
-  report::testing::write_file("NEIRE.SIK", "$ 荷重\n51 0 0 0\n0 0 0 0 0 1\n");
-  std::FILE* sik = std::fopen("NEIRE.SIK", "rb");
-  report::ResultFile file(sik, "NEIRE.SIK");
-  neire::load_strip_table table{};
-  BoxRecorder boxes;
-  EXPECT_EQ(exit_code_of([&] { read_load_strips(file, table, kTieLevel); }), 1);
-  std::fclose(sik);
-  EXPECT_NE(boxes.last_text().find("NEIRE.SIK"), std::string::npos);
 }
 
 // --- single sections ---
