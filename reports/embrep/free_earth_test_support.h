@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <optional>
-#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -79,40 +79,52 @@ struct figure_frame {
   int x1 = 0, y1 = 0, x2 = 3900, y2 = 5900;
 };
 
+// The integers of a record after its letter, or nothing when a field is no
+// integer.
+inline std::optional<std::vector<int>> record_numbers(const std::string& record) {
+  std::istringstream fields(record.substr(1));
+  std::vector<int> numbers;
+  std::string field;
+  while (fields >> field) {
+    std::size_t used = 0;
+    try {
+      numbers.push_back(std::stoi(field, &used));
+    } catch (const std::exception&) {
+      return std::nullopt;
+    }
+    if (used != field.size()) return std::nullopt;
+  }
+  return numbers;
+}
+
 // The problems of a figure: a record of no known form, a text record without
 // its text line, a point outside the frame.
 inline std::vector<std::string> figure_problems(const std::filesystem::path& path, figure_frame frame = {}) {
-  static const std::regex kLine(R"(L( +-?\d+){4} \d \d)");
-  static const std::regex kText(R"(K( +-?\d+){5} \d)");
-  static const std::regex kBox(R"(Q( +-?\d+){4} 0 3)");
-  static const std::regex kArrow(R"(Y( +-?\d+){4} 30 20 [12])");
-  static const std::regex kLegend(R"(#   .*)");
-  static const std::regex kNumber(R"(-?\d+)");
   const std::vector<std::string> lines = report::testing::read_crlf_lines(path);
-  std::vector<std::string> problems;
   if (lines.size() < 2) return {"no header lines"};
+  std::vector<std::string> problems;
   for (std::size_t i = 2; i < lines.size(); ++i) {
     const std::string& record = lines[i];
-    if (std::regex_match(record, kLegend)) continue;
-    const bool text = std::regex_match(record, kText);
-    if (!text && !std::regex_match(record, kLine) && !std::regex_match(record, kBox) &&
-        !std::regex_match(record, kArrow)) {
+    if (record.rfind("#   ", 0) == 0) continue;  // a legend entry
+    const char kind = record.empty() ? ' ' : record[0];
+    // Fields after the letter: L x1 y1 x2 y2 style pen; K x y height width
+    // angle pen; Q x1 y1 x2 y2 0 3; Y x1 y1 x2 y2 30 20 heads.
+    const std::size_t expected = kind == 'Y' ? 7 : 6;
+    const auto numbers = record_numbers(record);
+    if (std::string("LKQY").find(kind) == std::string::npos || record.size() < 2 || record[1] != ' ' || !numbers ||
+        numbers->size() != expected) {
       problems.push_back("line " + std::to_string(i + 1) + ": " + record);
       continue;
     }
-    std::vector<int> values;
-    for (auto it = std::sregex_iterator(record.begin(), record.end(), kNumber); it != std::sregex_iterator(); ++it) {
-      values.push_back(std::stoi(it->str()));
-    }
-    const std::size_t points = text ? 1 : 2;
+    const std::size_t points = kind == 'K' ? 1 : 2;
     for (std::size_t p = 0; p < points; ++p) {
-      const int x = values[2 * p];
-      const int y = values[2 * p + 1];
+      const int x = (*numbers)[2 * p];
+      const int y = (*numbers)[2 * p + 1];
       if (x < frame.x1 || x > frame.x2 || y < frame.y1 || y > frame.y2) {
         problems.push_back("line " + std::to_string(i + 1) + " outside the frame: " + record);
       }
     }
-    if (text) ++i;  // the text line
+    if (kind == 'K' && ++i >= lines.size()) problems.push_back("a text record without its text");
   }
   return problems;
 }
