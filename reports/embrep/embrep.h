@@ -12,6 +12,7 @@
 #include "reports/common/chapter_file.h"
 #include "reports/common/figure_file.h"
 #include "reports/common/result_readers.h"
+#include "reports/embrep/free_earth_support.h"
 #include "reports/embrep/neire_sik_sections.h"
 
 namespace embrep {
@@ -58,8 +59,10 @@ struct deflection_sections {
 void embedment_report_main();
 
 // The sections of a free-earth-support case after its embedment chapter, in
-// file order (the given-depth moments only when the run has given depths).
+// file order (the given-depth moments only when the run has given depths),
+// and the view of them the bending-moment chapter takes.
 free_earth_sections read_free_earth_sections(report::ResultFile& file, int given_depth_count);
+free_earth_moment_records moment_records(const free_earth_sections& sections);
 
 // --- rules shared by the chapters of both methods ---
 

@@ -77,8 +77,24 @@ case_sections read_case_sections(ResultFile& file) {
   return sections;
 }
 
-void report_free_earth_case(EmbrepRun&, ResultFile&, int, case_sections&) {
-  engine::fatal_error("(ERROR)-フリーアースサポート法の報告書はまだ作成できません.");
+free_earth_settings chapter_settings(const embedment_report_header& h) {
+  return {h.cal_mode, h.virtual_bottom_switch, h.virtual_bottom_method, {h.seabed_level[0], h.seabed_level[1]},
+          h.tie_level, h.low_water_level};
+}
+
+// The embedment chapter is written before the rest of the case is read.
+void report_free_earth_case(EmbrepRun& run, ResultFile& file, int case_index, case_sections& common) {
+  const free_earth_settings settings = chapter_settings(run.header);
+  const free_earth_case chapter_case{case_index, run.required_safety_factor[case_index],
+                                     run.dynamic_water_flag[case_index]};
+  const neire::load_strip_table& active = common.active_loads->table;
+  const neire::load_strip_table& passive = common.passive_loads->table;
+  write_free_earth_embedment_chapter(run.job_header, settings, run.figure, chapter_case, active, passive,
+                                     *common.embedment_length, *common.other_loads);
+  const free_earth_sections sections = read_free_earth_sections(file, run.header.given_depth_count);
+  const std::vector<double> levels = moment_diagram_levels(*common.other_loads, run.header.tie_level);
+  write_free_earth_moment_chapter(run.job_header, settings, run.figure, chapter_case, active, passive,
+                                  *common.other_loads, moment_records(sections), levels);
 }
 
 deflection_sections read_deflection_tail(ResultFile& file, const embedment_report_header& h) {
@@ -145,6 +161,12 @@ free_earth_sections read_free_earth_sections(ResultFile& file, int given_depth_c
   sections.given_depth_moments = read_given_depth_moments(
       file, given_depth_count, "(ERROR)-(フリーアースサポート法)任意曲げモーメント用のメモリーが確保できません.");
   return sections;
+}
+
+free_earth_moment_records moment_records(const free_earth_sections& s) {
+  return {*s.virtual_bottom, s.reaction_loads->table, s.zero_shear_loads->table, *s.shear_zero,
+          s.max_moment_loads->table, s.max_moment_loads->extra_rows, *s.zero_shear_other_loads, *s.moments,
+          *s.given_depth_moments};
 }
 
 void embedment_report_main() {

@@ -100,6 +100,26 @@ TEST_F(EmbedmentReportMain, TwoCasesWithGivenDepthsWriteTheSeismicChaptersToo) {
   EXPECT_TRUE(holds_line(read_crlf_lines("RQDX3000.PDT"), "$0  Y_ORYK3.PFM"));
 }
 
+TEST_F(EmbedmentReportMain, FreeEarthSupportWritesItsChaptersAndTheSafetyFactorsOfBothCases) {
+  neire::embedment_settings s = testing::sample_settings();
+  s.method = kFreeEarthSupport;
+  s.case_count = 2;
+  s.user_positions = {1.0};
+  testing::write_sample_sik(s);
+  ASSERT_EQ(run(), 0) << boxes_.last_text();
+  for (const char* chapter : {"RQDX1003.PDT", "RQDX1004.PDT", "RQDX2003.PDT", "RQDX2004.PDT", "RQDX3000.PDT"}) {
+    EXPECT_TRUE(report::testing::follows_chapter_grammar(chapter)) << chapter;
+  }
+  EXPECT_EQ(read_crlf_lines("RQDX1004.PDT").front(), "[常  時]最大曲げモーメント");
+  EXPECT_TRUE(fs::exists("ZM_ZMT01.PZK"));
+  // Not given: 1.5 for the ordinary case of sandy ground, 1.2 for the seismic.
+  EXPECT_TRUE(holds_line(read_crlf_lines("RQDX1003.PDT"), "98   1.5"));
+  EXPECT_TRUE(holds_line(read_crlf_lines("RQDX2003.PDT"), "98   1.2"));
+  const Lines decision = read_crlf_lines("RQDX3000.PDT");
+  EXPECT_TRUE(holds_line(decision, "04    1.5"));
+  EXPECT_TRUE(holds_line(decision, "04    1.2"));
+}
+
 TEST_F(EmbedmentReportMain, MissingInputFilesEndTheRunWithTheirMessages) {
   testing::write_sample_sik(testing::sample_settings());
   fs::remove("PRT_NO.TMP");
