@@ -5,6 +5,7 @@
 #include "reports/common/chapter_file.h"
 #include "reports/common/moment_diagram.h"
 #include "reports/common/zero_fill.h"
+#include "reports/embrep/embrep.h"
 #include "reports/embrep/free_earth_sections.h"
 #include "reports/embrep/load_diagrams.h"
 
@@ -18,15 +19,6 @@ constexpr double kAtTie = 0.0001;
 constexpr double kPassiveFactor = 1.0;
 
 constexpr const char* kNoStripMemory = "(ERROR)-(ﾌﾘｰｱｰｽｻﾎﾟｰﾄ法)根入れモーメント用のメモリーが確保できません.";
-
-const char* embedment_file(int case_index) { return case_index == 0 ? "RQDX1003.PDT" : "RQDX2003.PDT"; }
-const char* embedment_title(int case_index) {
-  return case_index == 0 ? "[常  時]根入れの計算" : "[地震時]根入れの計算";
-}
-const char* moment_file(int case_index) { return case_index == 0 ? "RQDX1004.PDT" : "RQDX2004.PDT"; }
-const char* moment_title(int case_index) {
-  return case_index == 0 ? "[常  時]最大曲げモーメント" : "[地震時]最大曲げモーメント";
-}
 
 // The load table that the moment diagram recomputes short stretches from;
 // the integration rewrites its triangles, so it works on a copy.
@@ -60,7 +52,7 @@ void write_free_earth_embedment_chapter(const engine::JobHeader& job, const free
                                         const neire::load_strip_table& passive,
                                         const neire::embedment_length_record& embedment,
                                         const report::other_loads_table& others) {
-  ChapterFile file(embedment_file(c.case_index), embedment_title(c.case_index), job);
+  ChapterFile file(embedment_chapter_name(c.case_index), case_title(c.case_index, "根入れの計算"), job);
   file.heading(2, "根入れの計算");
   file.place(report::Placement::Code1, "FRE_NEI.PFM");
   file.number(98, "%4.1lf", c.required_safety_factor);
@@ -89,7 +81,7 @@ void write_free_earth_moment_chapter(const engine::JobHeader& job, const free_ea
                                      const report::other_loads_table& others,
                                      const free_earth_moment_records& r,
                                      std::span<const double> diagram_levels) {
-  ChapterFile file(moment_file(c.case_index), moment_title(c.case_index), job);
+  ChapterFile file(moment_chapter_name(c.case_index), case_title(c.case_index, "最大曲げモーメント"), job);
   file.heading(2, "最大曲げモーメントの算出");
   file.spacer();
 
