@@ -1,6 +1,6 @@
 // Run on the shipped sample project, end to end: the main program writes the
-// engine input files, and the chain starts the real VERILIST, RQDX1SEK, EPRESS and
-// NEIRE between stand-ins for the programs that are not built yet.
+// engine input files, and the chain starts the real VERILIST, RQDX1SEK, EPRESS,
+// PRESREP, NEIRE and EMBREP, then stand-ins for the programs that are not built yet.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -28,7 +28,8 @@ protected:
       const std::string name = entry.path().filename().string();
       if (entry.is_regular_file() && name != "CMakeLists.txt" && name != "README.md") fs::copy_file(entry.path(), folder_ / name);
     }
-    for (const char* program : {"VERILIST", "RQDX1SEK", "EPRESS", "NEIRE", "CANDPICK", "FAILANG"}) {
+    for (const char* program :
+         {"VERILIST", "RQDX1SEK", "EPRESS", "PRESREP", "NEIRE", "EMBREP", "CANDPICK", "FAILANG"}) {
       fs::copy_file(fs::path(PMV_PROGRAM_DIR) / program, folder_ / program);
     }
     for (const auto& step : run::kChain) {
@@ -69,7 +70,7 @@ TEST_F(SampleChain, RunWritesTheInputsTheListingsListThemAndTheEnginesComputeBot
 
   // Every stand-in ran, in the order of the chain around the programs built.
   EXPECT_EQ(platform::read_lines(folder_ / "STARTED.LOG").value_or(std::vector<std::string>{}),
-            (std::vector<std::string>{"PRESREP", "EMBREP", "HIKAE", "ANCREP", "RQDX1TRL"}));
+            (std::vector<std::string>{"HIKAE", "ANCREP", "RQDX1TRL"}));
 
   // VERILIST stamped the run's date and time and wrote the check list, one
   // generated template per chapter.
@@ -120,10 +121,20 @@ TEST_F(SampleChain, RunWritesTheInputsTheListingsListThemAndTheEnginesComputeBot
   EXPECT_TRUE(fs::exists(folder_ / "EXP_ENK0.DAT"));
   EXPECT_TRUE(fs::exists(folder_ / "EXP_ENK1.DAT"));
 
-  // EPRESS cleans up its temporary files; the listing's work files stay.
+  // The pressure and embedment chapters of both cases and the decision.
+  for (const char* chapter : {"RQDX1001.PDT", "RQDX1002.PDT", "RQDX2001.PDT", "RQDX2002.PDT", "RQDX1003.PDT",
+                              "RQDX1004.PDT", "RQDX2003.PDT", "RQDX2004.PDT", "RQDX3000.PDT"}) {
+    EXPECT_TRUE(report::testing::follows_chapter_grammar(folder_ / chapter)) << chapter;
+  }
+  for (const char* figure : {"ZM_ZMT00.PZK", "ZM_ZMT01.PZK", "FYAITA.PZK"}) {
+    EXPECT_TRUE(fs::exists(folder_ / figure)) << figure;
+  }
+
+  // EPRESS cleans up its temporary files; the listing's work files and the
+  // item numbers PRESREP hands to EMBREP stay.
   for (const auto& entry : fs::directory_iterator(folder_)) {
     const std::string name = entry.path().filename().string();
-    if (name == "PFMTEMP.TMP" || name == "PFMCNT.TMP" || name == "PFMTITLE.TMP") continue;
+    if (name == "PFMTEMP.TMP" || name == "PFMCNT.TMP" || name == "PFMTITLE.TMP" || name == "PRT_NO.TMP") continue;
     EXPECT_NE(entry.path().extension(), ".TMP") << entry.path();
   }
 }

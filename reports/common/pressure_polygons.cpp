@@ -63,8 +63,8 @@ double draw_polygon(FigureFile& file, int first, int end, const load_figure_poin
 }
 
 // One label per layer boundary, from the top of the first layer down.
-void label_pressures(FigureFile& file, int first, int end, const earth_pressure_block& block, Corners corners,
-                     int mode, bool active) {
+void label_pressures(FigureFile& file, int first, int end, std::span<const double> top,
+                     std::span<const double> bottom, Corners corners, int mode, bool active) {
   reset_label_box(file.setup());
   if (first >= end) return;
   const char* format = mode != kSolidMode ? " %8.3lfkN/m\\U2 " : active ? " pa=%8.3lfkN/m\\U2 " : " pp=%8.3lfkN/m\\U2 ";
@@ -77,13 +77,13 @@ void label_pressures(FigureFile& file, int first, int end, const earth_pressure_
   auto label = [&](const std::string& text1, const std::string& text2, Point at) {
     place_value_label(file, text1, text2, at, at, static_cast<int>(text1.size()) - 2, side);
   };
-  double previous = block.pressure_top[first];
+  double previous = top[first];
   Point previous_corner = point_of(corners.x[first][0], corners.y[first][0]);
   for (int i = first; i < end; ++i) {
-    const double current = block.pressure_top[i];
+    const double current = top[i];
     const Point current_corner = point_of(corners.x[i][0], corners.y[i][0]);
     label(text_of(previous), text_of(current), previous < current ? current_corner : previous_corner);
-    previous = block.pressure_bottom[i];
+    previous = bottom[i];
     previous_corner = point_of(corners.x[i][1], corners.y[i][1]);
   }
   label(text_of(previous), text_of(previous), previous_corner);
@@ -98,15 +98,26 @@ std::vector<double> side_levels(int first, const std::vector<LevelPair>& pairs) 
   return levels;
 }
 
+void draw_active_polygon(FigureFile& file, int first, int end, const load_figure_points& points, int mode,
+                         std::string_view dashed_caption) {
+  const double largest = draw_polygon(file, first, end, points, {points.active_x, points.active_y}, mode, true, true);
+  if (first >= end) return;
+  const std::string_view text = mode == kSolidMode ? "（主働土圧図）" : dashed_caption;
+  const double x = (points.axis_x[0] + largest) / 2.0 - static_cast<double>(text.size()) * kCaptionSize / 4.0;
+  caption(file, x, points.active_y[end - 1][1] + kCaptionDrop, text);
+}
+
 }  // namespace
 
 void draw_active_pressure_polygon_plain(FigureFile& file, int first, int end, const load_figure_points& points,
                                         int mode) {
-  const double largest = draw_polygon(file, first, end, points, {points.active_x, points.active_y}, mode, true, true);
-  if (first >= end) return;
-  const std::string_view text = mode == kSolidMode ? "（主働土圧図）" : "（主働土圧＋残留水圧図）";
-  const double x = (points.axis_x[0] + largest) / 2.0 - static_cast<double>(text.size()) * kCaptionSize / 4.0;
-  caption(file, x, points.active_y[end - 1][1] + kCaptionDrop, text);
+  draw_active_polygon(file, first, end, points, mode, "（主働土圧＋残留水圧図）");
+}
+
+void draw_active_pressure_polygon(FigureFile& file, int first, int end, const load_figure_points& points, int mode,
+                                  int dynamic_water_flag) {
+  draw_active_polygon(file, first, end, points, mode,
+                      dynamic_water_flag == 0 ? "（主働土圧＋残留水圧図）" : "（主働土圧＋残留水圧＋動水圧図）");
 }
 
 void draw_passive_pressure_polygon(FigureFile& file, int first, int end, const load_figure_points& points, int mode) {
@@ -119,12 +130,24 @@ void draw_passive_pressure_polygon(FigureFile& file, int first, int end, const l
 
 void label_active_pressures(FigureFile& file, int first, int end, const earth_pressure_block& block,
                             const load_figure_points& points, int mode) {
-  label_pressures(file, first, end, block, {points.active_x, points.active_y}, mode, true);
+  label_pressures(file, first, end, block.pressure_top, block.pressure_bottom, {points.active_x, points.active_y},
+                  mode, true);
 }
 
 void label_passive_pressures(FigureFile& file, int first, int end, const earth_pressure_block& block,
                              const load_figure_points& points, int mode) {
-  label_pressures(file, first, end, block, {points.passive_x, points.passive_y}, mode, false);
+  label_pressures(file, first, end, block.pressure_top, block.pressure_bottom, {points.passive_x, points.passive_y},
+                  mode, false);
+}
+
+void label_active_values(FigureFile& file, int first, int end, std::span<const double> top,
+                         std::span<const double> bottom, const load_figure_points& points, int mode) {
+  label_pressures(file, first, end, top, bottom, {points.active_x, points.active_y}, mode, true);
+}
+
+void label_passive_values(FigureFile& file, int first, int end, std::span<const double> top,
+                          std::span<const double> bottom, const load_figure_points& points, int mode) {
+  label_pressures(file, first, end, top, bottom, {points.passive_x, points.passive_y}, mode, false);
 }
 
 std::vector<double> merged_levels(int active_first, int passive_first, const std::vector<LevelPair>& active_levels,

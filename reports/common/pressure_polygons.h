@@ -4,6 +4,7 @@
 // labels along the depth axis and the residual water polygon. They draw from
 // integer figure points that the figure writer computed beforehand.
 
+#include <span>
 #include <vector>
 
 #include "reports/common/figure_primitives.h"
@@ -39,6 +40,10 @@ inline constexpr int kSolidMode = 1;
 // in mode 1, "（主働土圧＋残留水圧図）" otherwise.
 void draw_active_pressure_polygon_plain(FigureFile& file, int first, int end, const load_figure_points& points,
                                         int mode);
+// The same polygon of the embedment load diagrams, whose caption in the
+// dashed mode names the dynamic water pressure when it acts.
+void draw_active_pressure_polygon(FigureFile& file, int first, int end, const load_figure_points& points, int mode,
+                                  int dynamic_water_flag);
 // The passive polygon, captioned "（受働土圧図）".
 void draw_passive_pressure_polygon(FigureFile& file, int first, int end, const load_figure_points& points, int mode);
 
@@ -48,6 +53,11 @@ void label_active_pressures(FigureFile& file, int first, int end, const earth_pr
                             const load_figure_points& points, int mode);
 void label_passive_pressures(FigureFile& file, int first, int end, const earth_pressure_block& block,
                              const load_figure_points& points, int mode);
+// The same labels of any (top, bottom) values per layer or strip.
+void label_active_values(FigureFile& file, int first, int end, std::span<const double> top,
+                         std::span<const double> bottom, const load_figure_points& points, int mode);
+void label_passive_values(FigureFile& file, int first, int end, std::span<const double> top,
+                          std::span<const double> bottom, const load_figure_points& points, int mode);
 
 // A level pair (top, bottom) of the level labels.
 struct LevelPair {

@@ -1,0 +1,79 @@
+// The rules the chapters of both methods share: required safety factors,
+// chapter names, field words and the moment diagram.
+#include <string>
+
+#include "reports/common/moment_diagram.h"
+#include "reports/embrep/embrep.h"
+
+namespace embrep {
+
+namespace {
+
+// A given safety factor below this counts as not given.
+constexpr double kSmallestGivenFactor = 0.001;
+constexpr double kDefaultFactor = 1.2;
+constexpr double kSandyOrdinaryFactor = 1.5;
+constexpr int kSandyGroundSwitch = 1;
+
+}  // namespace
+
+double free_earth_required_safety_factor(const embedment_report_header& header, int case_index) {
+  const double given = header.fes_safety_factor[case_index];
+  if (given >= kSmallestGivenFactor) return given;
+  const bool sandy_ordinary = header.safety_factor_switch == kSandyGroundSwitch && case_index == kOrdinaryCase;
+  return sandy_ordinary ? kSandyOrdinaryFactor : kDefaultFactor;
+}
+
+double deflection_required_safety_factor(const embedment_report_header& header, int case_index) {
+  const double given = header.deflection_safety_factor[case_index];
+  return given >= kSmallestGivenFactor ? given : kDefaultFactor;
+}
+
+std::vector<double> moment_diagram_levels(const report::other_loads_table& loads, double tie_level) {
+  std::vector<double> levels;
+  bool tie_placed = false;
+  for (int k = 0; k < loads.load_count; ++k) {
+    if (!tie_placed && tie_level > loads.load_level[k]) {
+      levels.push_back(tie_level);
+      tie_placed = true;
+    }
+    levels.push_back(loads.load_level[k]);
+  }
+  if (!tie_placed) levels.push_back(tie_level);
+  return levels;
+}
+
+void terrain_word(report::ChapterFile& file, const embedment_report_header& header, int field) {
+  file.field(field, header.cal_mode == 0 ? "海底面" : "河床面");
+}
+
+void sign_line(report::ChapterFile& file, int field, double value) { file.field(field, value < 0 ? " -" : " +"); }
+
+void reversed_sign_line(report::ChapterFile& file, int field, double value) {
+  file.field(field, value < 0 ? " +" : " -");
+}
+
+std::string embedment_chapter_name(int case_index) {
+  return case_index == kSeismicCase ? "RQDX2003.PDT" : "RQDX1003.PDT";
+}
+
+std::string moment_chapter_name(int case_index) {
+  return case_index == kSeismicCase ? "RQDX2004.PDT" : "RQDX1004.PDT";
+}
+
+std::string case_title(int case_index, std::string_view text) {
+  return std::string(case_index == kSeismicCase ? "[地震時]" : "[常  時]") + std::string(text);
+}
+
+void write_case_moment_diagram(report::ChapterFile& chapter, const EmbrepRun& run, int case_index,
+                               const report::moment_table& moments, const report::other_loads_table& other_loads,
+                               strip_section& loads) {
+  const std::vector<double> levels = moment_diagram_levels(other_loads, run.header.tie_level);
+  neire::load_strip_table& table = loads.table;
+  const report::moment_diagram_loads diagram_loads{run.header.tie_level, table.count, table.columns(),
+                                                   table.header[neire::kTieReaction],
+                                                   table.header[neire::kLoadTopHeight]};
+  report::write_moment_diagram(chapter, case_index, moments, levels, diagram_loads);
+}
+
+}  // namespace embrep

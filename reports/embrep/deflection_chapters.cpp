@@ -1,0 +1,116 @@
+// The chapters of a case by the deflection-curve method: the embedment from
+// the deflection angles of the trial depths, and the bending moments.
+#include <cmath>
+
+#include "engines/common/rounding.h"
+#include "reports/embrep/embrep.h"
+
+namespace embrep {
+
+namespace {
+
+using report::ChapterFile;
+using report::Placement;
+
+// The four columns of a row of the deflection table: the level of the trial
+// depth and the angle terms there.
+void deflection_row(ChapterFile& file, const neire::deflection_angle_table::angle_row& row) {
+  file.number(0, "%10.3lf", engine::level_from_depth(row.depth));
+  file.number(1, "%10.3lf", row.angle);
+  file.number(2, "%10.3lf", row.tie);
+  file.number(3, "%10.3lf", row.bottom);
+}
+
+}  // namespace
+
+void print_deflection_embedment(ChapterFile& file, const EmbrepRun& run, int case_index,
+                                const neire::deflection_angle_table& table) {
+  const double factor = run.required_safety_factor[case_index];
+  file.heading(2, "根入れの計算");
+  file.place(Placement::Code1, "TYM_NEIT.PFM");
+  file.number(98, "%7.3lf", run.header.seabed_level[case_index]);
+  file.number(97, "%3.1lf", factor);
+  terrain_word(file, run.header, 77);
+
+  // The trial rows run over pages under their header.
+  file.place(Placement::Code0, "TYM_NEI1.PFM");
+  file.table_header("TYM_NEI1.PFM");
+  for (int k = 0; k < table.count; ++k) {
+    file.place(Placement::Code0, "TYM_NEI2.PFM");
+    deflection_row(file, table.rows[k]);
+  }
+  file.end_table();
+
+  // The angle changes sign between the last two trial depths; the row after
+  // them is the depth of zero angle.
+  file.place(Placement::Code0, "TYM_NEI3.PFM");
+  file.number(99, "%7.3lf", engine::level_from_depth(table.rows[table.count - 2].depth));
+  file.number(98, "%7.3lf", engine::level_from_depth(table.rows[table.count - 1].depth));
+  file.place(Placement::Code0, "TYM_NEI4.PFM");
+  deflection_row(file, table.rows[table.count]);
+
+  file.place(Placement::Code0, "TYM_NEI5.PFM");
+  file.number(99, "%3.1lf", factor);
+  file.number(0, "%7.3lf", table.sea_bottom_level);
+  reversed_sign_line(file, 3, table.zero_angle_level);
+  file.number(1, "%7.3lf", std::fabs(table.zero_angle_level));
+  file.number(2, "%7.3lf", table.required_depth);
+  file.field(4, case_index == kSeismicCase ? "地震時" : "常  時");
+  file.number(5, "%7.3lf", table.sea_bottom_level - table.required_depth);
+
+  file.place(Placement::Code0, "TYM_NEI6.PFM");
+  file.number(0, "%8.3lf", table.rows[table.count].tie);
+}
+
+void print_deflection_max_moment(ChapterFile& file, const report::moment_table& table) {
+  constexpr int kLinesAroundPoints = 11;
+  file.block_size(table.point_count + kLinesAroundPoints);
+  file.heading(2, "最大曲げモーメントの算出");
+  file.spacer();
+  file.place(Placement::Code0, "TYM_MO1.PFM");
+  file.table_header("TYM_MO1.PFM");
+  for (int k = 0; k < table.point_count; ++k) {
+    file.place(Placement::Code0, "TYM_MO2.PFM");
+    file.number(0, "%8.3lf", table.position[k]);
+    file.number(1, "%14.3lf", table.moment[k]);
+    file.number(2, "%10.3lf", table.shear[k]);
+  }
+  file.end_table();
+  file.place(Placement::Code0, "TYM_MO4.PFM");
+  file.number(0, "%10.3lf", table.moment[table.max_row]);
+  file.number(1, "%10.3lf", table.position[table.max_row]);
+  file.number(2, "%10.3lf", table.position[table.second_row]);
+}
+
+void print_deflection_moments_at_depths(ChapterFile& file, const report::moment_table& table) {
+  constexpr int kLinesPerPoint = 2;
+  constexpr int kHeadLines = 2;
+  file.block_size(kLinesPerPoint * table.point_count + kHeadLines);
+  file.heading(2, "任意位置の曲げモーメント");
+  file.spacer();
+  for (int k = 0; k < table.point_count; ++k) {
+    file.place(Placement::Code0, "OPT_MO.PFM");
+    file.number(0, "%8.2lf", table.position[k]);
+    file.number(1, "%10.3lf", table.moment[k]);
+  }
+}
+
+void write_deflection_embedment(const EmbrepRun& run, int case_index, const neire::deflection_angle_table& table) {
+  ChapterFile file(embedment_chapter_name(case_index), case_title(case_index, "根入れの計算"), run.job_header);
+  print_deflection_embedment(file, run, case_index, table);
+  file.close();
+}
+
+void write_deflection_moment(const EmbrepRun& run, int case_index, deflection_sections& sections,
+                             const report::other_loads_table& other_loads) {
+  ChapterFile file(moment_chapter_name(case_index), case_title(case_index, "各深度の曲げモーメント"),
+                   run.job_header);
+  print_deflection_max_moment(file, *sections.moments);
+  if (sections.given_depth_moments->point_count > 0) {
+    print_deflection_moments_at_depths(file, *sections.given_depth_moments);
+  }
+  write_case_moment_diagram(file, run, case_index, *sections.moments, other_loads, *sections.diagram_loads);
+  file.close();
+}
+
+}  // namespace embrep

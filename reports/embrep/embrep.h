@@ -1,0 +1,116 @@
+#pragma once
+// EMBREP, the embedment report: from NEIRE.SIK the chapters of each design
+// case (RQDX1003.PDT and RQDX1004.PDT, with the seismic case RQDX2003.PDT and
+// RQDX2004.PDT) by the free-earth-support or the deflection-curve method, then
+// the decision of the sheet pile RQDX3000.PDT, with their figures.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engines/common/job_header.h"
+#include "reports/common/chapter_file.h"
+#include "reports/common/figure_file.h"
+#include "reports/common/result_readers.h"
+#include "reports/embrep/free_earth_support.h"
+#include "reports/embrep/neire_sik_sections.h"
+
+namespace embrep {
+
+// What one run keeps from start to end.
+struct EmbrepRun {
+  engine::JobHeader job_header;
+  embedment_report_header header{};
+  int normal_item_counter = 0;   // handed on by PRESREP, printed by no chapter
+  int seismic_item_counter = 0;
+  report::figure_setup figure;
+  // Per case.
+  int dynamic_water_flag[kMaxCases] = {};
+  double required_safety_factor[kMaxCases] = {};
+  // The free-earth-support factors of both cases, for the decision chapter.
+  double fes_required_safety_factor[kMaxCases] = {};
+};
+
+// The sections of one case that both methods read.
+struct case_sections {
+  std::unique_ptr<strip_section> active_loads, passive_loads;
+  std::unique_ptr<neire::embedment_length_record> embedment_length;
+  std::unique_ptr<report::other_loads_table> other_loads;
+};
+
+// The further sections of a case by the free-earth-support method.
+struct free_earth_sections {
+  std::unique_ptr<neire::virtual_bottom_record> virtual_bottom;
+  std::unique_ptr<strip_section> reaction_loads, zero_shear_loads;
+  std::unique_ptr<neire::shear_zero_record> shear_zero;
+  std::unique_ptr<strip_section> max_moment_loads;
+  std::unique_ptr<report::other_loads_table> zero_shear_other_loads;
+  std::unique_ptr<report::moment_table> moments, given_depth_moments;  // no given depths: point_count 0
+};
+
+// The further sections of a case by the deflection-curve method.
+struct deflection_sections {
+  std::unique_ptr<neire::deflection_angle_table> embedment;
+  std::unique_ptr<strip_section> diagram_loads;
+  std::unique_ptr<report::moment_table> moments, given_depth_moments;  // no given depths: point_count 0
+};
+
+// The whole run in the current (program) folder.
+void embedment_report_main();
+
+// The sections of a free-earth-support case after its embedment chapter, in
+// file order (the given-depth moments only when the run has given depths),
+// and the view of them the bending-moment chapter takes.
+free_earth_sections read_free_earth_sections(report::ResultFile& file, int given_depth_count);
+free_earth_moment_records moment_records(const free_earth_sections& sections);
+
+// --- rules shared by the chapters of both methods ---
+
+// The embedment safety factor of free earth support: the given one when it is
+// at least 0.001, else the default of the ground (1.5 ordinary case with
+// switch 1, otherwise 1.2).
+double free_earth_required_safety_factor(const embedment_report_header& header, int case_index);
+// The same for the deflection-curve method: the given one, else 1.2.
+double deflection_required_safety_factor(const embedment_report_header& header, int case_index);
+
+// The boundary levels of the moment diagram: the loads' levels in table order
+// with the tie level put just before the first one below it (or last).
+std::vector<double> moment_diagram_levels(const report::other_loads_table& loads, double tie_level);
+
+// "RQDX1003.PDT" / "RQDX2003.PDT" and "RQDX1004.PDT" / "RQDX2004.PDT".
+std::string embedment_chapter_name(int case_index);
+std::string moment_chapter_name(int case_index);
+// "[常  時]" or "[地震時]" followed by `text`.
+std::string case_title(int case_index, std::string_view text);
+
+// The moment diagram ZM_ZMT<case>.PZK of `moments`, placed in `chapter`,
+// with stretches of few points recomputed from `loads`.
+void write_case_moment_diagram(report::ChapterFile& chapter, const EmbrepRun& run, int case_index,
+                               const report::moment_table& moments, const report::other_loads_table& other_loads,
+                               strip_section& loads);
+
+// Field 77 or 78: "海底面" in port mode, "河床面" in river mode.
+void terrain_word(report::ChapterFile& file, const embedment_report_header& header, int field);
+// "NN   -" for a negative value, else "NN   +"; the reversed line the other way.
+void sign_line(report::ChapterFile& file, int field, double value);
+void reversed_sign_line(report::ChapterFile& file, int field, double value);
+
+// --- deflection-curve chapters ---
+
+// RQDX1003.PDT / RQDX2003.PDT.
+void write_deflection_embedment(const EmbrepRun& run, int case_index, const neire::deflection_angle_table& table);
+// RQDX1004.PDT / RQDX2004.PDT.
+void write_deflection_moment(const EmbrepRun& run, int case_index, deflection_sections& sections,
+                             const report::other_loads_table& other_loads);
+
+void print_deflection_embedment(report::ChapterFile& file, const EmbrepRun& run, int case_index,
+                                const neire::deflection_angle_table& table);
+void print_deflection_max_moment(report::ChapterFile& file, const report::moment_table& table);
+void print_deflection_moments_at_depths(report::ChapterFile& file, const report::moment_table& table);
+
+// --- the decision of the sheet pile (RQDX3000.PDT) ---
+
+void write_sheet_pile_decision(EmbrepRun& run, const neire::section_check_record& section,
+                               const neire::rowe_record& rowe);
+
+}  // namespace embrep

@@ -1,0 +1,141 @@
+#pragma once
+// Helpers of the free-earth-support tests: strip tables built from depths and
+// intensities, the field lines of a chapter's blocks, and a strict reader of
+// figure records that checks each record's form and that it lies in the frame.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <initializer_list>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engines/neire/neire_records.h"
+#include "engines/neire/strip_tables.h"
+#include "reports/common/testing/report_test_support.h"
+
+namespace embrep::testing {
+
+// One strip: top and bottom depth below the tie, intensity at both.
+struct strip_spec {
+  double top, bottom, intensity_top, intensity_bottom;
+};
+
+// A strip table of the given strips with their load triangles about the tie.
+inline neire::load_strip_table strips(std::initializer_list<strip_spec> specs) {
+  neire::load_strip_table table{};
+  for (const strip_spec& s : specs) neire::append_strip(table, s.top, s.bottom, s.intensity_top, s.intensity_bottom);
+  neire::strip_forces(true, table);
+  return table;
+}
+
+// The lines of a chapter.
+inline std::vector<std::string> chapter_lines(const std::filesystem::path& path) {
+  return report::testing::read_crlf_lines(path);
+}
+
+// The field lines that follow the `occurrence`-th line equal to `placement`,
+// up to the next control line.
+inline std::vector<std::string> block_after(const std::vector<std::string>& lines, const std::string& placement,
+                                            int occurrence = 0) {
+  std::vector<std::string> block;
+  int seen = -1;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i] != placement || ++seen != occurrence) continue;
+    for (std::size_t k = i + 1; k < lines.size() && lines[k].rfind('$', 0) != 0; ++k) block.push_back(lines[k]);
+    break;
+  }
+  return block;
+}
+
+// The text of field `number` in a block, if it is there.
+inline std::optional<std::string> field_of(const std::vector<std::string>& block, int number) {
+  char prefix[8];
+  std::snprintf(prefix, sizeof prefix, "%02d  ", number);
+  for (const std::string& line : block) {
+    if (line.rfind(prefix, 0) == 0) return line.substr(4);
+  }
+  return std::nullopt;
+}
+
+inline double number_of(const std::vector<std::string>& block, int number) {
+  const std::optional<std::string> text = field_of(block, number);
+  EXPECT_TRUE(text.has_value()) << "field " << number;
+  return text ? std::stod(*text) : 0.0;
+}
+
+// How many lines equal `text`.
+inline int count_of(const std::vector<std::string>& lines, const std::string& text) {
+  int n = 0;
+  for (const std::string& line : lines) n += line == text;
+  return n;
+}
+
+// The frame a figure's points must lie in.
+struct figure_frame {
+  int x1 = 0, y1 = 0, x2 = 3900, y2 = 5900;
+};
+
+// The integers of a record after its letter, or nothing when a field is no
+// integer.
+inline std::optional<std::vector<int>> record_numbers(const std::string& record) {
+  std::istringstream fields(record.substr(1));
+  std::vector<int> numbers;
+  std::string field;
+  while (fields >> field) {
+    std::size_t used = 0;
+    try {
+      numbers.push_back(std::stoi(field, &used));
+    } catch (const std::exception&) {
+      return std::nullopt;
+    }
+    if (used != field.size()) return std::nullopt;
+  }
+  return numbers;
+}
+
+// The problems of a figure: a record of no known form, a text record without
+// its text line, a point outside the frame.
+inline std::vector<std::string> figure_problems(const std::filesystem::path& path, figure_frame frame = {}) {
+  const std::vector<std::string> lines = report::testing::read_crlf_lines(path);
+  if (lines.size() < 2) return {"no header lines"};
+  std::vector<std::string> problems;
+  for (std::size_t i = 2; i < lines.size(); ++i) {
+    const std::string& record = lines[i];
+    if (record.rfind("#   ", 0) == 0) continue;  // a legend entry
+    const char kind = record.empty() ? ' ' : record[0];
+    // Fields after the letter: L x1 y1 x2 y2 style pen; K x y height width
+    // angle pen; Q x1 y1 x2 y2 0 3; Y x1 y1 x2 y2 30 20 heads.
+    const std::size_t expected = kind == 'Y' ? 7 : 6;
+    const auto numbers = record_numbers(record);
+    if (std::string("LKQY").find(kind) == std::string::npos || record.size() < 2 || record[1] != ' ' || !numbers ||
+        numbers->size() != expected) {
+      problems.push_back("line " + std::to_string(i + 1) + ": " + record);
+      continue;
+    }
+    const std::size_t points = kind == 'K' ? 1 : 2;
+    for (std::size_t p = 0; p < points; ++p) {
+      const int x = (*numbers)[2 * p];
+      const int y = (*numbers)[2 * p + 1];
+      if (x < frame.x1 || x > frame.x2 || y < frame.y1 || y > frame.y2) {
+        problems.push_back("line " + std::to_string(i + 1) + " outside the frame: " + record);
+      }
+    }
+    if (kind == 'K' && ++i >= lines.size()) problems.push_back("a text record without its text");
+  }
+  return problems;
+}
+
+inline ::testing::AssertionResult figure_is_sound(const std::filesystem::path& path, figure_frame frame = {}) {
+  if (!std::filesystem::exists(path)) return ::testing::AssertionFailure() << path << " missing";
+  const std::vector<std::string> problems = figure_problems(path, frame);
+  if (problems.empty()) return ::testing::AssertionSuccess();
+  auto failure = ::testing::AssertionFailure() << path.string();
+  for (const std::string& p : problems) failure << "\n  " << p;
+  return failure;
+}
+
+}  // namespace embrep::testing

@@ -1,0 +1,557 @@
+#include "reports/embrep/load_diagrams.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engines/common/rounding.h"
+#include "engines/common/shell.h"
+#include "engines/epress/strip_heights.h"
+#include "reports/common/figure_primitives.h"
+#include "reports/common/pressure_polygons.h"
+#include "reports/common/zero_fill.h"
+
+namespace embrep {
+
+namespace {
+
+using neire::load_strip_table;
+using report::ChapterFile;
+using report::figure_scale;
+using report::figure_setup;
+using report::FigureFile;
+using report::load_figure_points;
+using report::Point;
+
+constexpr double kEmptyLargest = -999999.9;
+constexpr double kEmptySmallest = 999999.9;
+constexpr double kZeroRange = 0.0001;
+constexpr double kSameLevel = 0.001;
+constexpr int kDashedMode = 2;
+constexpr int kCaptionSize = 100;
+constexpr int kCaptionDrop = 150;
+constexpr double kPassiveCaptionShift = 350;
+constexpr double kCaptionShiftPerByte = 25;
+constexpr int kLinePen = 2;
+constexpr int kSolid = 0;
+constexpr int kDashed = 1;
+constexpr const char* kSizeLine = "46 65";
+
+const char* case_name(const free_earth_case& c) { return c.case_index == 0 ? "常  時" : "地震時"; }
+const char* case_title(const free_earth_case& c) {
+  return c.case_index == 0 ? "（荷重図）［常　時］" : "（荷重図）［地震時］";
+}
+
+double top_level(const free_earth_settings& s, const load_strip_table& t, int i) { return level_of(s, t.top[i]); }
+// The last strip; a table without strips gives nothing to draw (its zeros
+// make an empty range, which the scale refuses).
+int last_strip(const load_strip_table& t) { return std::max(t.count - 1, 0); }
+double bottom_level(const free_earth_settings& s, const load_strip_table& t, int i) {
+  return level_of(s, t.bottom[i]);
+}
+
+// The records of one diagram, allocated and zero-filled for it.
+struct diagram_records {
+  std::unique_ptr<figure_scale> scale = report::allocate_record<figure_scale>("(ERROR)-印字条件用のメモリーが確保できません.");
+  std::unique_ptr<load_figure_points> points =
+      report::allocate_record<load_figure_points>("(ERROR)-印字座標用のメモリーが確保できません.");
+};
+
+void init_embedment_load_figure(figure_setup& f) {
+  f.frame_x1 = 0;
+  f.frame_x2 = 3900;
+  f.frame_y1 = 5900;
+  f.frame_y2 = 0;
+  f.strip_x = 300;
+  f.area_x1 = f.frame_x1 + 100 + 540;
+  f.area_x2 = f.frame_y1 - 100 - 900;
+  f.area_y1 = f.frame_y2 + 500;
+  f.area_y2 = f.frame_x2 - 300;
+  f.area_centre_x = f.area_x1 + (f.area_x2 - f.area_x1) * 0.5;
+  f.area_centre_y = f.area_y1 + (f.area_y2 - f.area_y1) * 0.5;
+  f.axis_cos = 1.0;
+  f.axis_sin = 0.0;
+  report::set_figure_angle(f, 90.0);
+  f.page_offset_x = 0.0;
+  f.page_offset_y = 5900.0;
+  f.text_width = 60;
+  f.text_height = 60;
+}
+
+// A passive load at the bottom of the diagram needs room on the left.
+void init_moment_load_figure(figure_setup& f, double passive_at_bottom) {
+  f.frame_x1 = 0;
+  f.frame_x2 = 3900;
+  f.frame_y1 = 0;
+  f.frame_y2 = 5900;
+  f.strip_y = 300;
+  f.area_x1 = passive_at_bottom > 0.0 ? 100 : 1600;
+  f.area_x2 = 3260;
+  f.area_y1 = 1000;
+  f.area_y2 = 5000;
+  f.area_centre_x = f.area_x1 + (f.area_x2 - f.area_x1) * 0.5;
+  f.area_centre_y = f.area_y1 + (f.area_y2 - f.area_y1) * 0.5;
+  f.axis_cos = 1.0;
+  f.axis_sin = 0.0;
+  report::set_figure_angle(f, 0.0);
+  f.page_offset_x = 0.0;
+  f.page_offset_y = 0.0;
+  f.text_width = 60;
+  f.text_height = 60;
+}
+
+// The plotted range of intensities.
+class value_range {
+public:
+  void take(double value) {
+    largest_ = std::max(largest_, value);
+    smallest_ = std::min(smallest_, value);
+    taken_ = true;
+  }
+  // Ends the program when the range or the level span is empty.
+  void check(double top, double bottom) const {
+    if (!taken_ || std::fabs(largest_ - smallest_) < kZeroRange) {
+      engine::fatal_error("(ERROR)-スケールの計算中にＸ方向の座標値が 0.0 になりました.");
+    }
+    if (std::fabs(top - bottom) < kZeroRange) {
+      engine::fatal_error("(ERROR)-スケールの計算中にＹ方向の座標値が 0.0 になりました.");
+    }
+  }
+  void set_scale(const figure_setup& f, double top, double bottom, figure_scale& scale) const {
+    check(top, bottom);
+    scale.value_scale = (f.area_x2 - f.area_x1) / std::fabs(largest_ - smallest_);
+    scale.level_scale = (f.area_y2 - f.area_y1) / std::fabs(top - bottom);
+    scale.value_mid = (largest_ + smallest_) / 2.0;
+    scale.level_mid = (top + bottom) / 2.0;
+  }
+
+private:
+  double largest_ = kEmptyLargest;
+  double smallest_ = kEmptySmallest;
+  bool taken_ = false;
+};
+
+// The figure point of an intensity at a level; higher levels lie higher.
+void to_figure(const figure_setup& f, const figure_scale& scale, double value, double level, int& x, int& y) {
+  const Point p = report::transform_point_xy({value, -level}, {scale.value_mid, -scale.level_mid}, f.axis_cos,
+                                             f.axis_sin, scale.value_scale, scale.level_scale,
+                                             {f.area_centre_x, f.area_centre_y});
+  x = report::figure_coordinate(p.x);
+  y = report::figure_coordinate(p.y);
+}
+
+void scale_embedment_load_figure(const figure_setup& f, const free_earth_settings& s, const load_strip_table& active,
+                                 const load_strip_table& passive, figure_scale& scale) {
+  const double top = top_level(s, active, 1);
+  double bottom = bottom_level(s, active, last_strip(active));
+  bottom = std::min(bottom, bottom_level(s, passive, last_strip(passive)));
+  value_range range;
+  for (int i = 1; i < passive.count; ++i) {
+    range.take(-passive.intensity_top[i]);
+    range.take(-passive.intensity_bottom[i]);
+  }
+  for (int i = 1; i < active.count; ++i) {
+    range.take(active.intensity_top[i]);
+    range.take(active.intensity_bottom[i]);
+  }
+  range.set_scale(f, top, bottom, scale);
+}
+
+// Both corners of strip i of a side (passive intensities negated).
+void side_to_figure(const figure_setup& f, const figure_scale& scale, const free_earth_settings& s,
+                    const load_strip_table& t, int i, double sign, int (*x)[2], int (*y)[2], int index) {
+  to_figure(f, scale, sign * t.intensity_top[i], top_level(s, t, i), x[index][0], y[index][0]);
+  to_figure(f, scale, sign * t.intensity_bottom[i], bottom_level(s, t, i), x[index][1], y[index][1]);
+}
+
+void axis_to_figure(const figure_setup& f, const figure_scale& scale, double top, double bottom,
+                    load_figure_points& p) {
+  to_figure(f, scale, 0.0, top, p.axis_x[0], p.axis_y[0]);
+  to_figure(f, scale, 0.0, bottom, p.axis_x[1], p.axis_y[1]);
+}
+
+void embedment_loads_to_figure(const figure_setup& f, const free_earth_settings& s, const load_strip_table& active,
+                               const load_strip_table& passive, const figure_scale& scale, load_figure_points& p) {
+  const double bottom =
+      std::min(bottom_level(s, active, last_strip(active)), bottom_level(s, passive, last_strip(passive)));
+  axis_to_figure(f, scale, top_level(s, active, 1), bottom, p);
+  for (int i = 1; i < active.count; ++i) side_to_figure(f, scale, s, active, i, 1.0, p.active_x, p.active_y, i);
+  for (int i = 1; i < passive.count; ++i) side_to_figure(f, scale, s, passive, i, -1.0, p.passive_x, p.passive_y, i);
+}
+
+// Where the moment diagrams are cut: the bottom of their load table, and the
+// active and passive intensities there.
+struct cut_level {
+  double level;
+  double active;
+  double passive;
+};
+
+cut_level cut_of(const free_earth_settings& s, const load_strip_table& active, const load_strip_table& passive,
+                 const load_strip_table& loads) {
+  const double z = bottom_level(s, loads, last_strip(loads));
+  return {z, value_at_level(active, z, s.tie_level), value_at_level(passive, z, s.tie_level)};
+}
+
+// The strips of one side from strip 1 down to the cut; `visit` gets each
+// kept strip's top and bottom intensity and level (the last one ends at the
+// cut). Returns the number of strips kept.
+template <typename Visit>
+int walk_to_cut(const free_earth_settings& s, const load_strip_table& t, const cut_level& cut, double at_cut,
+                Visit visit) {
+  int kept = 0;
+  for (int i = 1; i < t.count; ++i) {
+    if (cut.level >= top_level(s, t, i)) break;
+    if (cut.level > bottom_level(s, t, i)) {
+      visit(kept++, t.intensity_top[i], top_level(s, t, i), at_cut, cut.level);
+      break;
+    }
+    visit(kept++, t.intensity_top[i], top_level(s, t, i), t.intensity_bottom[i], bottom_level(s, t, i));
+  }
+  return kept;
+}
+
+void scale_moment_load_figure(const figure_setup& f, const free_earth_settings& s, const load_strip_table& active,
+                              const load_strip_table& passive, const cut_level& cut, figure_scale& scale) {
+  value_range range;
+  auto take_with = [&](double sign) {
+    return [&range, sign](int, double top_value, double, double bottom_value, double) {
+      range.take(sign * top_value);
+      range.take(sign * bottom_value);
+    };
+  };
+  walk_to_cut(s, passive, cut, cut.passive, take_with(-1.0));
+  range.take(-cut.passive);
+  walk_to_cut(s, active, cut, cut.active, take_with(1.0));
+  range.take(cut.active);
+  range.set_scale(f, top_level(s, active, 1), cut.level, scale);
+}
+
+struct kept_counts {
+  int active;
+  int passive;
+};
+
+kept_counts moment_loads_to_figure(const figure_setup& f, const free_earth_settings& s, const load_strip_table& active,
+                                   const load_strip_table& passive, const load_strip_table& loads,
+                                   const cut_level& cut, const figure_scale& scale, load_figure_points& p) {
+  axis_to_figure(f, scale, top_level(s, active, 1), cut.level, p);
+  auto store_in = [&](int (*x)[2], int (*y)[2], double sign) {
+    return [&f, &scale, x, y, sign](int n, double top_value, double top, double bottom_value, double bottom) {
+      to_figure(f, scale, sign * top_value, top, x[n][0], y[n][0]);
+      to_figure(f, scale, sign * bottom_value, bottom, x[n][1], y[n][1]);
+    };
+  };
+  kept_counts kept{};
+  kept.active = walk_to_cut(s, active, cut, cut.active, store_in(p.active_x, p.active_y, 1.0));
+  kept.passive = walk_to_cut(s, passive, cut, cut.passive, store_in(p.passive_x, p.passive_y, -1.0));
+  for (int i = 0; i < loads.count; ++i) side_to_figure(f, scale, s, loads, i, 1.0, p.load_x, p.load_y, i);
+  return kept;
+}
+
+// --- drawing ---
+
+void page_line(FigureFile& file, Point from, Point to, int style) {
+  const Point a = report::page_point(file.setup(), from);
+  const Point b = report::page_point(file.setup(), to);
+  file.line(a.x, a.y, b.x, b.y, style, kLinePen);
+}
+
+void page_text(FigureFile& file, Point at, int size, std::string_view text) {
+  const Point page = report::page_point(file.setup(), at);
+  file.text(page.x, page.y, size, size, report::figure_coordinate(file.setup().figure_angle), kLinePen, text);
+}
+
+Point point_of(int x, int y) { return {static_cast<double>(x), static_cast<double>(y)}; }
+
+// The corner pairs of one polygon.
+struct corners {
+  const int (*x)[2];
+  const int (*y)[2];
+};
+
+// The edges of strips first to end - 1, each trapezoid split by a dashed
+// diagonal into its two load triangles. Returns the corner x farthest from
+// the axis on the side of `largest`.
+double draw_load_strips(FigureFile& file, int first, int end, double axis, corners c, bool largest) {
+  double extreme = largest ? -99999.0 : 99999.0;
+  for (int i = first; i < end; ++i) {
+    const Point top = point_of(c.x[i][0], c.y[i][0]);
+    const Point bottom = point_of(c.x[i][1], c.y[i][1]);
+    const bool top_off = top.x != axis;
+    const bool bottom_off = bottom.x != axis;
+    if (top_off) page_line(file, {axis, top.y}, top, kSolid);
+    if (bottom_off) page_line(file, {axis, bottom.y}, bottom, kSolid);
+    if (top_off || bottom_off) page_line(file, top, bottom, kSolid);
+    if (bottom_off) page_line(file, top, {axis, bottom.y}, kDashed);
+    for (const Point& corner : {top, bottom}) {
+      extreme = largest ? std::max(extreme, corner.x) : std::min(extreme, corner.x);
+    }
+  }
+  return extreme;
+}
+
+void draw_active_load_polygon(FigureFile& file, int first, int end, const load_figure_points& p,
+                              int dynamic_water_flag) {
+  const double axis = p.axis_x[0];
+  const double largest = draw_load_strips(file, first, end, axis, {p.active_x, p.active_y}, true);
+  if (first >= end) return;
+  const std::string_view text =
+      dynamic_water_flag == 0 ? "（主働土圧＋残留水圧図）" : "（主働土圧＋残留水圧＋動水圧図）";
+  page_text(file,
+            {(axis + largest) * 0.5 - kCaptionShiftPerByte * static_cast<double>(text.size()),
+             static_cast<double>(p.active_y[end - 1][1] + kCaptionDrop)},
+            kCaptionSize, text);
+}
+
+void draw_passive_load_polygon(FigureFile& file, int first, int end, const load_figure_points& p) {
+  const double axis = p.axis_x[0];
+  const double smallest = draw_load_strips(file, first, end, axis, {p.passive_x, p.passive_y}, false);
+  if (first >= end) return;
+  page_text(file,
+            {(axis + smallest) * 0.5 - kPassiveCaptionShift, static_cast<double>(p.passive_y[end - 1][1] + kCaptionDrop)},
+            kCaptionSize, "（受働土圧図）");
+}
+
+// Numbers the load triangles of strips first to end - 1 at their centroids,
+// from 1; a triangle whose base lies on the axis has no load and no number.
+void label_load_centroids(FigureFile& file, int first, int end, double axis, corners c) {
+  const figure_setup& f = file.setup();
+  int number = 1;
+  auto label = [&](const double (&x)[3], const double (&y)[3]) {
+    double cx = 0.0;
+    double cy = 0.0;
+    epress::strip_acting_heights(x, y, cx, cy);
+    const std::string text = std::to_string(number++);
+    const double n = static_cast<double>(text.size());
+    page_text(file,
+              {std::trunc(cx) - n * f.text_height * 0.25, std::trunc(cy) + f.text_height * 0.5}, f.text_height,
+              text);
+  };
+  for (int i = first; i < end; ++i) {
+    const double xt = c.x[i][0], yt = c.y[i][0];
+    const double xb = c.x[i][1], yb = c.y[i][1];
+    if (xt != axis) label({axis, xt, axis}, {yt, yt, yb});
+    if (xb != axis) label({xt, xb, axis}, {yt, yb, yb});
+  }
+}
+
+std::string level_text(double level) {
+  char text[32];
+  std::snprintf(text, sizeof text, " %+7.3lf ", level);
+  return text;
+}
+
+std::string intensity_text(double value) {
+  char text[48];
+  std::snprintf(text, sizeof text, " %8.3lfkN/m\\U2 ", value);
+  return text;
+}
+
+// The levels of the load table's strips first to end - 1, left of the axis.
+void draw_load_level_labels(FigureFile& file, int first, int end, const free_earth_settings& s,
+                            const load_strip_table& t, const load_figure_points& p) {
+  figure_setup& f = file.setup();
+  report::reset_label_box(f);
+  auto label = [&](double level, Point anchor) {
+    const std::string text = level_text(level);
+    const int n = static_cast<int>(text.size());
+    const Point box{anchor.x - std::trunc(1.5 * f.text_height) - std::trunc(n * f.text_height * 0.5), anchor.y};
+    report::place_value_label(file, text, text, anchor, box, n, report::LabelSide::Left);
+  };
+  if (first >= end) return;
+  for (int i = first; i < end; ++i) label(top_level(s, t, i), point_of(p.axis_x[0], p.load_y[i][0]));
+  label(bottom_level(s, t, end - 1), point_of(p.axis_x[1], p.load_y[end - 1][1]));
+}
+
+// The intensities of the load table at its strip boundaries, at the right of
+// the frame: two lines where the values above and below a boundary differ.
+void label_load_values(FigureFile& file, int first, int end, const load_strip_table& t, const load_figure_points& p) {
+  figure_setup& f = file.setup();
+  report::reset_label_box(f);
+  if (first >= end) return;
+  auto label = [&](double upper, double lower, Point anchor) {
+    const std::string text1 = intensity_text(upper);
+    const std::string text2 = intensity_text(lower);
+    const int n = static_cast<int>(text1.size()) - 2;
+    const Point box{std::trunc(f.frame_x2 - 100 - n * f.text_height * 0.5), anchor.y};
+    report::place_value_label(file, text1, text2, anchor, box, n, report::LabelSide::Right);
+  };
+  double previous = t.intensity_top[first];
+  Point previous_corner = point_of(p.load_x[first][0], p.load_y[first][0]);
+  for (int i = first; i < end; ++i) {
+    const double current = t.intensity_top[i];
+    const Point current_corner = point_of(p.load_x[i][0], p.load_y[i][0]);
+    label(previous, current, previous < current ? current_corner : previous_corner);
+    previous = t.intensity_bottom[i];
+    previous_corner = point_of(p.load_x[i][1], p.load_y[i][1]);
+  }
+  label(previous, previous, previous_corner);
+}
+
+// The levels (top, bottom) of strips 1 to count - 1.
+std::vector<report::LevelPair> level_pairs(const free_earth_settings& s, const load_strip_table& t) {
+  std::vector<report::LevelPair> pairs;
+  for (int i = 1; i < t.count; ++i) pairs.push_back({top_level(s, t, i), bottom_level(s, t, i)});
+  return pairs;
+}
+
+std::string figure_name(const char* stem, const free_earth_case& c) {
+  return stem + std::to_string(c.case_index) + ".PZK";
+}
+
+// FRE_HNR and FRE_MO: the earth pressures cut at the bottom of `loads`, and
+// `loads` drawn from `first_strip`.
+void write_cut_load_diagram(ChapterFile& chapter, figure_setup& figure, const free_earth_settings& s,
+                            const free_earth_case& c, const load_strip_table& active, const load_strip_table& passive,
+                            const load_strip_table& loads, const char* stem, int first_strip) {
+  diagram_records records;
+  figure_scale& scale = *records.scale;
+  load_figure_points& p = *records.points;
+  const cut_level cut = cut_of(s, active, passive, loads);
+  init_moment_load_figure(figure, cut.passive);
+  scale_moment_load_figure(figure, s, active, passive, cut, scale);
+  const kept_counts kept = moment_loads_to_figure(figure, s, active, passive, loads, cut, scale, p);
+
+  const std::string name = figure_name(stem, c);
+  FigureFile file(name, 2, std::string("荷重図[") + case_name(c) + "]", kSizeLine, figure);
+  report::draw_title_box(file, case_title(c), report::TitleStrip::Horizontal);
+  report::draw_line_segment(file, {p.axis_x[0], p.axis_x[1]}, {p.axis_y[0], p.axis_y[1]});
+  report::draw_active_pressure_polygon(file, 0, kept.active, p, kDashedMode, c.dynamic_water_flag);
+  report::draw_passive_pressure_polygon(file, 0, kept.passive, p, kDashedMode);
+  draw_load_strips(file, first_strip, loads.count, p.axis_x[0], {p.load_x, p.load_y}, true);
+  label_load_centroids(file, first_strip, loads.count, p.axis_x[0], {p.load_x, p.load_y});
+  draw_load_level_labels(file, first_strip, loads.count, s, loads, p);
+  label_load_values(file, first_strip, loads.count, loads, p);
+  file.close();
+  chapter.place_figure(report::Placement::Code1, name);
+}
+
+}  // namespace
+
+double value_at_level(const load_strip_table& t, double z, double tie_level) {
+  for (int i = 0; i < t.count; ++i) {
+    const double top = tie_level - t.top[i];
+    const double bottom = tie_level - t.bottom[i];
+    if (!(bottom <= z && z <= top)) continue;
+    // At the top of the first strip there is no value above it: its own.
+    if (std::fabs(z - top) < kSameLevel) return i > 0 ? t.intensity_bottom[i - 1] : t.intensity_top[i];
+    if (std::fabs(z - bottom) < kSameLevel) return t.intensity_bottom[i];
+    const double a = t.intensity_top[i];
+    const double b = t.intensity_bottom[i];
+    return engine::round_to_decimals(a + (b - a) * (top - z) / (top - bottom), 3);
+  }
+  return 0.0;
+}
+
+void write_embedment_load_diagram(ChapterFile& chapter, figure_setup& figure, const free_earth_settings& s,
+                                  const free_earth_case& c, const load_strip_table& active,
+                                  const load_strip_table& passive) {
+  diagram_records records;
+  figure_scale& scale = *records.scale;
+  load_figure_points& p = *records.points;
+  init_embedment_load_figure(figure);
+  scale_embedment_load_figure(figure, s, active, passive, scale);
+  embedment_loads_to_figure(figure, s, active, passive, scale, p);
+
+  const std::string name = figure_name("FRE_NMZ", c);
+  FigureFile file(name, 2, std::string("荷重図[") + case_name(c) + "]", kSizeLine, figure);
+  report::draw_title_box(file, case_title(c), report::TitleStrip::Vertical);
+  report::draw_line_segment(file, {p.axis_x[0], p.axis_x[1]}, {p.axis_y[0], p.axis_y[1]});
+  draw_active_load_polygon(file, 1, active.count, p, c.dynamic_water_flag);
+  label_load_centroids(file, 1, active.count, p.axis_x[0], {p.active_x, p.active_y});
+  draw_passive_load_polygon(file, 1, passive.count, p);
+  label_load_centroids(file, 1, passive.count, p.axis_x[0], {p.passive_x, p.passive_y});
+  report::draw_pressure_level_labels(file, 0, 0, level_pairs(s, active), level_pairs(s, passive), s.low_water_level,
+                                     {scale.level_mid, scale.level_scale, figure.area_centre_y});
+  report::label_active_values(file, 1, active.count, active.intensity_top, active.intensity_bottom, p, kDashedMode);
+  report::label_passive_values(file, 1, passive.count, passive.intensity_top, passive.intensity_bottom, p,
+                               kDashedMode);
+  file.close();
+  chapter.place_figure(report::Placement::Code1, name);
+}
+
+void write_reaction_load_diagram(ChapterFile& chapter, figure_setup& figure, const free_earth_settings& settings,
+                                 const free_earth_case& c, const load_strip_table& active,
+                                 const load_strip_table& passive, const load_strip_table& reaction) {
+  write_cut_load_diagram(chapter, figure, settings, c, active, passive, reaction, "FRE_HNR", 0);
+}
+
+void write_moment_load_diagram(ChapterFile& chapter, figure_setup& figure, const free_earth_settings& settings,
+                               const free_earth_case& c, const load_strip_table& active,
+                               const load_strip_table& passive, const load_strip_table& max_moment) {
+  write_cut_load_diagram(chapter, figure, settings, c, active, passive, max_moment, "FRE_MO", 1);
+}
+
+namespace {
+
+// The records of the sketch, in drawing order.
+struct sketch_line {
+  int x1, y1, x2, y2, style, pen;
+};
+struct sketch_text {
+  int x, y;
+  const char* text;
+};
+struct sketch_arrow {
+  int x1, y1, x2, y2, heads;
+};
+
+}  // namespace
+
+void write_free_earth_sketch(figure_setup& figure) {
+  FigureFile file("FRE_NEI.PZK", 2, "説明図", "46 23", figure);
+  auto line = [&](sketch_line l) { file.line(l.x1, l.y1, l.x2, l.y2, l.style, l.pen); };
+  auto text = [&](sketch_text t) { file.text(t.x, t.y, 60, 60, 0, kLinePen, t.text); };
+  auto arrow = [&](sketch_arrow a) { file.arrow(a.x1, a.y1, a.x2, a.y2, a.heads); };
+  // The wall and the tie point.
+  line({2000, 300, 2000, 2200, 0, 3});
+  line({2000, 300, 2600, 300, 0, 3});
+  text({2000, 300, "タイ材取付け位置"});
+  // The pressures at the design level and at the bottom, their slopes.
+  line({1500, 1200, 2700, 1200, 0, 3});
+  text({1690, 1170, "Ｐp1"});
+  text({2290, 1170, "Ｐa1"});
+  line({2700, 1200, 3000, 2200, 0, 3});
+  line({3000, 2200, 700, 2200, 0, 3});
+  text({1290, 2170, "Ｐp2"});
+  text({2440, 2170, "Ｐa2"});
+  line({700, 2200, 1500, 1200, 0, 3});
+  // The balance level.
+  line({700, 1600, 3150, 1600, 3, 3});
+  text({700, 1570, "つり合い位置"});
+  text({700, 1660, "Ｍp＝Ｆ･Ｍa"});
+  line({1500, 1200, 2000, 1600, 2, 3});
+  line({2700, 1200, 2000, 1600, 2, 3});
+  // Extension lines and dimensions.
+  line({2750, 1200, 3450, 1200, 0, 2});
+  line({3050, 2200, 3450, 2200, 0, 2});
+  arrow({3100, 1200, 3100, 1600, 2});
+  text({3100, 1430, "Ｘ"});
+  arrow({3400, 1200, 3400, 2200, 2});
+  text({3400, 1730, "ｈ"});
+  line({1400, 300, 1950, 300, 0, 2});
+  // The lever arms and the resultants.
+  arrow({1450, 300, 1450, 1450, 2});
+  text({1450, 905, "Ｌp2"});
+  arrow({1350, 1450, 1550, 1450, 1});
+  text({1390, 1510, "Ｓp2"});
+  arrow({1850, 300, 1850, 1350, 2});
+  text({1850, 855, "Ｌp1"});
+  arrow({1750, 1350, 1950, 1350, 1});
+  text({1790, 1410, "Ｓp1"});
+  arrow({2250, 300, 2250, 1350, 2});
+  text({2250, 855, "Ｌa1"});
+  arrow({2350, 1350, 2150, 1350, 1});
+  text({2190, 1410, "Ｓa1"});
+  arrow({2550, 300, 2550, 1450, 2});
+  text({2550, 905, "Ｌa2"});
+  arrow({2650, 1450, 2450, 1450, 1});
+  text({2490, 1510, "Ｓa2"});
+  file.close();
+}
+
+}  // namespace embrep

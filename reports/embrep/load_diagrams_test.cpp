@@ -1,0 +1,218 @@
+// The load diagrams of the free-earth-support chapters and the sketch of the
+// method: what they draw, where, and when they refuse to draw.
+#include "reports/embrep/load_diagrams.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engines/common/rounding.h"
+#include "reports/embrep/free_earth_test_support.h"
+
+namespace embrep {
+namespace {
+
+namespace fs = std::filesystem;
+using report::testing::BoxRecorder;
+using report::testing::exit_code_of;
+using report::testing::read_crlf_lines;
+using report::testing::ScratchFolder;
+using testing::count_of;
+using testing::figure_is_sound;
+using testing::strips;
+
+constexpr double kTieLevel = 2.0;
+
+class LoadDiagrams : public ::testing::Test {
+protected:
+  void SetUp() override {
+    engine::rounding_switch = 0;
+    settings_.tie_level = kTieLevel;
+    settings_.low_water_level = 0.5;
+    // The balance tables: a zero-load strip above the loads, the active load
+    // from the tie down to 20 m, the passive one from the sea bottom at 10 m.
+    active_ = strips({{-5, 0, 0, 0}, {0, 10, 0, 100}, {10, 20, 100, 200}});
+    passive_ = strips({{-5, 10, 0, 0}, {10, 20, 0, 400}});
+  }
+
+  // Runs `write` with a chapter open and returns the chapter's lines.
+  std::vector<std::string> with_chapter(const std::function<void(report::ChapterFile&)>& write) {
+    {
+      report::ChapterFile chapter("RQDX9999.PDT", "試験", engine::JobHeader{});
+      write(chapter);
+      chapter.close();
+    }
+    return read_crlf_lines("RQDX9999.PDT");
+  }
+
+  // The records of a figure that are lines of the given style.
+  static int lines_of_style(const std::vector<std::string>& figure, char style) {
+    int n = 0;
+    for (const std::string& record : figure) {
+      n += record.rfind("L ", 0) == 0 && record.size() > 3 && record[record.size() - 3] == style;
+    }
+    return n;
+  }
+
+  ScratchFolder folder_;
+  free_earth_settings settings_;
+  report::figure_setup figure_;
+  neire::load_strip_table active_, passive_;
+};
+
+TEST_F(LoadDiagrams, IntensityAtALevelTakesTheValueJustAboveABoundary) {
+  // Levels: strip 0 from +2 to -8, strip 1 from -8 to -13 (a step at -8).
+  const neire::load_strip_table table = strips({{0, 10, 0, 100}, {10, 15, 60, 40}});
+  const struct {
+    double level, expected;
+  } cases[] = {
+      {2.0, 0.0},         // the top of the first strip: its own top value
+      {-8.0, 100.0},      // a boundary: the bottom value of the strip above
+      {-8.0005, 100.0},   // within a millimetre of it
+      {-3.0, 50.0},       // inside a strip: interpolated
+      {-10.5, 50.0},
+      {-1.3333, 33.333},  // rounded to 3 decimals
+      {-13.0, 40.0},      // the last bottom
+      {-20.0, 0.0},       // below the table
+      {5.0, 0.0},         // above it
+  };
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(value_at_level(table, c.level, kTieLevel), c.expected) << c.level;
+}
+
+TEST_F(LoadDiagrams, EmbedmentDiagramNumbersEveryLoadedTriangle) {
+  const auto chapter =
+      with_chapter([&](report::ChapterFile& file) {
+        write_embedment_load_diagram(file, figure_, settings_, {0, 1.2, 0}, active_, passive_);
+      });
+  EXPECT_EQ(chapter.back(), "$1                  FRE_NMZ0.PZK");
+  ASSERT_TRUE(figure_is_sound("FRE_NMZ0.PZK"));
+  const auto figure = read_crlf_lines("FRE_NMZ0.PZK");
+  EXPECT_EQ(figure[0], "FRE_NMZ0.PZK  荷重図[常  時]");
+  EXPECT_EQ(figure[1], "46 65");
+  EXPECT_EQ(figure[2], "Q    0 5900 3900    0 0 3");
+  EXPECT_EQ(figure[3], "L  300 5900  300    0 0 3");
+  EXPECT_EQ(figure[4], "K  225 5800  150  150 90 3");
+  EXPECT_EQ(figure[5], "（荷重図）［常　時］");
+  // Active: the first strip has no load at its top (one triangle), the second
+  // two; passive: one. Each loaded lower triangle has a dashed diagonal.
+  EXPECT_EQ(count_of(figure, "1"), 2);
+  EXPECT_EQ(count_of(figure, "2"), 1);
+  EXPECT_EQ(count_of(figure, "3"), 1);
+  EXPECT_EQ(lines_of_style(figure, '1'), 3);
+  EXPECT_EQ(count_of(figure, "（主働土圧＋残留水圧図）"), 1);
+  EXPECT_EQ(count_of(figure, "（受働土圧図）"), 1);
+  // Levels down the wall, the low water level among them.
+  for (const char* level : {"  +2.000 ", "  +0.500 ", "  -8.000 ", " -18.000 "}) {
+    EXPECT_EQ(count_of(figure, std::string(level)), 1) << level;
+  }
+}
+
+TEST_F(LoadDiagrams, DynamicWaterNamesItselfInTheActiveCaption) {
+  with_chapter([&](report::ChapterFile& file) {
+    write_embedment_load_diagram(file, figure_, settings_, {1, 1.2, 1}, active_, passive_);
+  });
+  const auto figure = read_crlf_lines("FRE_NMZ1.PZK");
+  EXPECT_EQ(figure[0], "FRE_NMZ1.PZK  荷重図[地震時]");
+  EXPECT_EQ(count_of(figure, "（主働土圧＋残留水圧＋動水圧図）"), 1);
+}
+
+TEST_F(LoadDiagrams, AnEmptyRangeStopsBeforeTheFigureIsCreated) {
+  const struct {
+    const char* name;
+    neire::load_strip_table active, passive;
+    const char* message;
+  } cases[] = {
+      {"no load", strips({{-5, 0, 0, 0}, {0, 10, 0, 0}}), strips({{-5, 10, 0, 0}, {10, 20, 0, 0}}),
+       "(ERROR)-スケールの計算中にＸ方向の座標値が 0.0 になりました."},
+      {"no strips", neire::load_strip_table{}, neire::load_strip_table{},
+       "(ERROR)-スケールの計算中にＸ方向の座標値が 0.0 になりました."},
+      {"no height", strips({{-5, 0, 0, 0}, {0, 0, 10, 10}}), strips({{-5, 0, 0, 0}, {0, 0, 0, 20}}),
+       "(ERROR)-スケールの計算中にＹ方向の座標値が 0.0 になりました."},
+  };
+  for (const auto& c : cases) {
+    BoxRecorder boxes;
+    EXPECT_EQ(exit_code_of([&] {
+                report::ChapterFile chapter("RQDX9999.PDT", "試験", engine::JobHeader{});
+                write_embedment_load_diagram(chapter, figure_, settings_, {0, 1.2, 0}, c.active, c.passive);
+              }),
+              1)
+        << c.name;
+    EXPECT_EQ(boxes.last_text(), c.message) << c.name;
+    EXPECT_FALSE(fs::exists("FRE_NMZ0.PZK")) << c.name;
+  }
+}
+
+struct cut_case {
+  const char* name;
+  double reaction_bottom;  // depth
+  const char* axis_line;
+};
+
+class CutDiagram : public LoadDiagrams, public ::testing::WithParamInterface<cut_case> {};
+
+TEST_P(CutDiagram, PassiveLoadAtTheCutDecidesTheDrawingArea) {
+  const cut_case& c = GetParam();
+  const double b = c.reaction_bottom;
+  const neire::load_strip_table reaction = strips({{0, 5, 0, 50}, {5, b, 50, 10 * b}});
+  const auto chapter = with_chapter([&](report::ChapterFile& file) {
+    write_reaction_load_diagram(file, figure_, settings_, {0, 1.2, 0}, active_, passive_, reaction);
+  });
+  EXPECT_EQ(chapter.back(), "$1                  FRE_HNR0.PZK");
+  ASSERT_TRUE(figure_is_sound("FRE_HNR0.PZK"));
+  const auto figure = read_crlf_lines("FRE_HNR0.PZK");
+  EXPECT_EQ(figure[2], "Q    0    0 3900 5900 0 3");
+  EXPECT_EQ(figure[3], "L    0  300 3900  300 0 3");
+  EXPECT_EQ(figure[4], "K  100  225  150  150 0 3");
+  EXPECT_EQ(figure[6].substr(0, 6), c.axis_line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , CutDiagram,
+    // Above the sea bottom no passive load acts at the cut: the area starts at
+    // 1600 and the axis (intensity 0, the smallest drawn) lies on that edge.
+    // Below it the passive polygon needs the room on the left.
+    ::testing::Values(cut_case{"AboveThePassiveLoads", 8.0, "L 1600"},
+                      cut_case{"InsideThePassiveLoads", 15.0, "L 1905"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(LoadDiagrams, ReactionDiagramStartsAtStripZeroMomentDiagramAtStripOne) {
+  // A zero-load strip from the level +7 down to the tie, then the loads.
+  const neire::load_strip_table loads = strips({{-5, 0, 20, 20}, {0, 6, 20, 80}});
+  with_chapter([&](report::ChapterFile& file) {
+    write_reaction_load_diagram(file, figure_, settings_, {0, 1.2, 0}, active_, passive_, loads);
+    write_moment_load_diagram(file, figure_, settings_, {0, 1.2, 0}, active_, passive_, loads);
+  });
+  const auto reaction = read_crlf_lines("FRE_HNR0.PZK");
+  const auto moment = read_crlf_lines("FRE_MO0.PZK");
+  EXPECT_TRUE(figure_is_sound("FRE_MO0.PZK"));
+  EXPECT_EQ(count_of(reaction, "  +7.000 "), 1);
+  EXPECT_EQ(count_of(moment, "  +7.000 "), 0);
+  EXPECT_EQ(count_of(moment, "  +2.000 "), 1);
+  EXPECT_EQ(count_of(reaction, "4"), 1);  // two strips of two triangles
+  EXPECT_EQ(count_of(moment, "3"), 0);
+  // Where the intensity runs on across a boundary its label has one line.
+  EXPECT_EQ(count_of(reaction, "   20.000kN/m\\U2 "), 2);
+}
+
+TEST_F(LoadDiagrams, SketchIsTheFixedFigure) {
+  write_free_earth_sketch(figure_);
+  ASSERT_TRUE(figure_is_sound("FRE_NEI.PZK"));
+  const auto sketch = read_crlf_lines("FRE_NEI.PZK");
+  ASSERT_EQ(sketch.size(), 2u + 39u + 17u);  // 39 records, 17 of them texts
+  EXPECT_EQ(sketch[0], "FRE_NEI.PZK  説明図");
+  EXPECT_EQ(sketch[1], "46 23");
+  EXPECT_EQ(sketch[2], "L 2000  300 2000 2200 0 3");
+  EXPECT_EQ(sketch[4], "K 2000  300   60   60    0 2");
+  EXPECT_EQ(sketch[5], "タイ材取付け位置");
+  EXPECT_EQ(count_of(sketch, "L  700 1600 3150 1600 3 3"), 1);
+  EXPECT_EQ(count_of(sketch, "Y 3100 1200 3100 1600 30 20 2"), 1);
+  EXPECT_EQ(count_of(sketch, "Ｍp＝Ｆ･Ｍa"), 1);
+  EXPECT_EQ(sketch[sketch.size() - 2], "K 2490 1510   60   60    0 2");
+  EXPECT_EQ(sketch.back(), "Ｓa2");
+}
+
+}  // namespace
+}  // namespace embrep

@@ -1,0 +1,338 @@
+#include "reports/embrep/neire_sik_sections.h"
+
+#include <cstdio>
+#include <string>
+
+#include "engines/common/readers.h"
+#include "engines/common/rounding.h"
+#include "engines/common/shell.h"
+
+namespace embrep {
+
+namespace {
+
+using report::ResultFile;
+using report::ResultLine;
+
+// A plain line of the file is read in parts of at most this many bytes.
+constexpr int kFlagLineBytes = 80;
+// Rows after the strips of a load-strip section: the extra row or none.
+constexpr int kMaxExtraRows = 1;
+// The decided section's name line.
+constexpr std::size_t kSectionNameBytes = 67;
+// The deflection chapter prints the last two trial rows.
+constexpr int kFewestDeflectionRows = 2;
+
+// The depth below the tie of a level of the file.
+double depth(double level) { return engine::reference_level - level; }
+
+[[noreturn]] void refuse(const ResultFile& file, std::string_view what) {
+  engine::fatal_error("(ERROR)-結果ファイル(" + file.name() + ")の" + std::string(what) + "が正しくありません.");
+}
+
+void read_strip(ResultFile& file, neire::load_strip_table& t, int k, bool with_bottom) {
+  ResultLine strip = file.line();
+  t.kind[k] = strip.integer();
+  t.concentrated_force[k] = strip.real();
+  t.concentrated_moment[k] = strip.real();
+  ResultLine top = file.line();
+  t.top[k] = depth(top.real());
+  t.intensity_top[k] = top.real();
+  t.force_top[k] = top.real();
+  t.lever_top[k] = top.real();
+  t.moment_top[k] = top.real();
+  if (!with_bottom) return;
+  ResultLine bottom = file.line();
+  t.bottom[k] = depth(bottom.real());
+  t.intensity_bottom[k] = bottom.real();
+  t.force_bottom[k] = bottom.real();
+  t.lever_bottom[k] = bottom.real();
+  t.moment_bottom[k] = bottom.real();
+}
+
+}  // namespace
+
+void read_embedment_report_header(ResultFile& file, embedment_report_header& h) {
+  ResultLine l1 = file.line();
+  h.cal_mode = l1.integer();
+  h.rounding_switch = l1.integer();
+  h.case_count = l1.integer();
+  h.embedment_method = l1.integer();
+  h.safety_factor_switch = l1.integer();
+  h.fes_safety_factor[0] = l1.real();
+  h.fes_safety_factor[1] = l1.real();
+  h.deflection_safety_factor[0] = l1.real();
+  h.deflection_safety_factor[1] = l1.real();
+  h.virtual_bottom_switch = l1.integer();
+  h.corrosion_switch = l1.integer();
+  h.virtual_bottom_method = l1.integer();
+  if (h.case_count != 1 && h.case_count != kMaxCases) refuse(file, "検討ケース数");
+
+  ResultLine l2 = file.line();
+  h.seabed_level[0] = l2.real();
+  h.seabed_level[1] = l2.real();
+  h.ground_top_level = l2.real();
+  h.tie_level = l2.real();
+  h.low_water_level = l2.real();
+
+  ResultLine l3 = file.line();
+  h.cathodic_switch = l3.integer();
+  h.cathodic_rate = l3.real();
+  h.cathodic_years = l3.integer();
+
+  ResultLine l4 = file.line();
+  h.rowe_switch = l4.integer();
+  h.embedment_depth_switch = l4.integer();
+
+  h.given_depth_count = file.line().integer();
+}
+
+int read_dynamic_water_flag(ResultFile& file) {
+  char line[kFlagLineBytes + 2] = {};
+  if (std::fgets(line, sizeof line, file.get()) == nullptr) {
+    engine::fatal_error("(ERROR)-結果ファイル(" + file.name() + ")のデータが途中で終わっています.");
+  }
+  std::string text(line);
+  engine::strip_newlines(text);
+  return engine::to_int(text);
+}
+
+void read_load_strips(ResultFile& file, strip_section& section) {
+  neire::load_strip_table& t = section.table;
+  ResultLine head = file.line();
+  t.count = file.count(head.integer(), neire::kMaxStrips, "荷重分割数");
+  t.header[neire::kTieReaction] = head.real();
+  t.header[neire::kBottomReaction] = head.real();
+  t.header[neire::kLoadTopHeight] = head.real();
+  ResultLine totals = file.line();
+  for (double& total : t.totals) total = totals.real();
+  section.extra_rows = file.count(totals.integer(), kMaxExtraRows, "荷重分割の追加行");
+  file.count(t.count + section.extra_rows, neire::kMaxStrips, "荷重分割数");
+  for (int k = 0; k < t.count; ++k) read_strip(file, t, k, true);
+  if (section.extra_rows > 0) read_strip(file, t, t.count, false);
+}
+
+void read_embedment_length(ResultFile& file, neire::embedment_length_record& r) {
+  auto& a = r.side[0];
+  auto& p = r.side[1];
+  ResultLine l1 = file.line();
+  r.safety_factor = l1.real();
+  r.balance_depth = l1.real();
+  for (int k = 0; k < 2; ++k) {
+    ResultLine bracket = file.line();
+    r.bracket_depth[k] = depth(bracket.real());
+    r.bracket_factored_active[k] = bracket.real();
+    r.bracket_passive[k] = bracket.real();
+  }
+  ResultLine l4 = file.line();
+  a.p1 = l4.real();
+  a.q = l4.real();
+  p.p1 = l4.real();
+  p.q = l4.real();
+  ResultLine l5 = file.line();
+  a.t = l5.real();
+  p.t = l5.real();
+  ResultLine l6 = file.line();
+  a.u2 = l6.real();
+  a.u1 = l6.real();
+  p.u2 = l6.real();
+  p.u1 = l6.real();
+  for (auto* side : {&a, &p}) {
+    ResultLine terms = file.line();
+    side->p1 = terms.real();
+    side->p2 = terms.real();
+    side->h = terms.real();
+    side->s = terms.real();
+    side->q = terms.real();
+  }
+  ResultLine l9 = file.line();
+  a.t = l9.real();
+  p.t = l9.real();
+  ResultLine l10 = file.line();
+  for (auto* side : {&a, &p}) {
+    side->e3 = l10.real();
+    side->e2 = l10.real();
+    side->e1 = l10.real();
+  }
+  ResultLine l11 = file.line();
+  for (auto* side : {&a, &p}) {
+    for (double& c : side->c) c = l11.real();
+  }
+  ResultLine l12 = file.line();
+  for (double& b : r.balance) b = l12.real();
+  ResultLine l13 = file.line();
+  r.sea_bottom_level = l13.real();
+  r.strip_top_level = l13.real();
+  r.balance_depth = l13.real();
+  r.required_depth = l13.real();
+}
+
+void read_virtual_bottom_section(ResultFile& file, neire::virtual_bottom_record& r) {
+  ResultLine l1 = file.line();
+  r.flag = l1.integer();
+  r.depth = depth(l1.real());
+  // The engine writes the active strengths before the passive ones.
+  ResultLine l2 = file.line();
+  r.upper = depth(l2.real());
+  r.lower = depth(l2.real());
+  r.active_upper = l2.real();
+  r.active_lower = l2.real();
+  r.passive_upper = l2.real();
+  r.passive_lower = l2.real();
+}
+
+void read_shear_zero_section(ResultFile& file, neire::shear_zero_record& r) {
+  ResultLine head = file.line();
+  r.row_count = file.count(head.integer(), neire::kMaxShearRows, "せん断力０点の行数");
+  r.tie_reaction = head.real();
+  for (int k = 0; k < r.row_count; ++k) {
+    ResultLine row = file.line();
+    auto& out = r.rows[k];
+    out.depth = depth(row.real());
+    out.load = row.real();
+    out.cumulative = row.real();
+    out.shear = row.real();
+  }
+  ResultLine top = file.line();
+  r.top_shear = top.real();
+  r.top_intensity = top.real();
+  top.real();  // the intensity once more
+  r.slope = top.real();
+  ResultLine quadratic = file.line();
+  for (double& term : r.quadratic) term = quadratic.real();
+  ResultLine zero = file.line();
+  r.distance = zero.real();
+  r.depth = depth(zero.real());
+  r.intensity = zero.real();
+}
+
+void read_deflection_embedment(ResultFile& file, neire::deflection_angle_table& t) {
+  // The trial rows and the zero-angle row after them.
+  t.count = file.count(file.line().integer(), neire::kMaxDeflectionRows - 1, "たわみ角の行数");
+  if (t.count < kFewestDeflectionRows) refuse(file, "たわみ角の行数");
+  for (int k = 0; k <= t.count; ++k) {
+    ResultLine line = file.line();
+    auto& row = t.rows[k];
+    row.depth = depth(line.real());
+    row.angle = line.real();
+    row.tie = line.real();
+    row.bottom = line.real();
+  }
+  ResultLine result = file.line();
+  t.sea_bottom_level = result.real();
+  t.zero_angle_level = result.real();
+  t.required_depth = result.real();
+}
+
+void read_section_properties(ResultFile& file, neire::section_check_record& r) {
+  ResultLine l1 = file.line();
+  r.corrosion_result = l1.integer();
+  r.kind = l1.integer();
+  r.user_added = l1.integer();
+  for (double& d : r.required_depth) d = l1.real();
+
+  ResultLine l2 = file.line();
+  for (int c = 0; c < kMaxCases; ++c) {
+    r.sea_bottom_level[c] = l2.real();
+    r.required_tip_level[c] = l2.real();
+    r.case_depth[c] = l2.real();
+  }
+  ResultLine l3 = file.line();
+  r.gov_pile_top_level = l3.real();
+  r.gov_sea_bottom_level = l3.real();
+  r.gov_depth = l3.real();
+  r.gov_length = l3.real();
+  r.gov_rounded_length = l3.real();
+  ResultLine l4 = file.line();
+  r.pile_top_level = l4.real();
+  r.rounded_length = l4.real();
+  r.tip_level = l4.real();
+  r.max_moment[0] = l4.real();
+  r.max_moment[1] = l4.real();
+
+  ResultLine l5 = file.line();
+  r.corrosion_rate[0] = l5.real();
+  r.corrosion_rate[1] = l5.real();
+  r.service_life = l5.integer();
+  r.swapped[0] = l5.integer();
+  r.swapped[1] = l5.integer();
+  for (double& allowance : r.allowances) allowance = l5.real();
+
+  r.section_number = file.line().integer();
+  r.name = file.line().text();
+  if (r.name.size() > kSectionNameBytes) refuse(file, "矢板の断面名");
+
+  ResultLine l8 = file.line();
+  for (double* value : {&r.pitch, &r.pile_i, &r.pile_z, &r.i, &r.z, &r.i_corroded, &r.z_corroded,
+                        &r.z_corroded_unrounded}) {
+    *value = l8.real();
+  }
+  ResultLine l9 = file.line();
+  for (double* pair : {r.z_ratio, r.stress, r.allowable, r.ratio}) {
+    pair[0] = l9.real();
+    pair[1] = l9.real();
+  }
+  ResultLine l10 = file.line();
+  for (double& c : r.corrosion_coefficients) c = l10.real();
+  ResultLine l11 = file.line();
+  r.e = l11.real();
+  r.e_mantissa = l11.real();
+  r.e_exponent = l11.real();
+  for (int c = 0; c < kMaxCases; ++c) {
+    ResultLine tip = file.line();
+    r.tip_active_moment[c] = tip.real();
+    r.tip_passive_moment[c] = tip.real();
+    r.tip_level_case[c] = tip.real();
+    r.tip_safety_factor[c] = tip.real();
+  }
+}
+
+void read_rowe_section(ResultFile& file, neire::rowe_record& r) {
+  ResultLine l1 = file.line();
+  r.e = l1.real();
+  r.i[0] = l1.real();
+  r.i[1] = l1.real();
+  r.k = l1.real();
+  r.h[0] = l1.real();
+  r.h[1] = l1.real();
+  ResultLine l2 = file.line();
+  r.section_switch = l2.integer();
+  for (double* pair : {r.rho, r.omega}) {
+    pair[0] = l2.real();
+    pair[1] = l2.real();
+  }
+  ResultLine l3 = file.line();
+  for (double* pair : {r.tie_factor, r.moment_factor}) {
+    pair[0] = l3.real();
+    pair[1] = l3.real();
+  }
+  ResultLine l4 = file.line();
+  for (double* pair : {r.reduced_moment, r.reduced_tie}) {
+    pair[0] = l4.real();
+    pair[1] = l4.real();
+  }
+  ResultLine l5 = file.line();
+  for (double* pair : {r.max_moment, r.tie_reaction}) {
+    pair[0] = l5.real();
+    pair[1] = l5.real();
+  }
+  ResultLine l6 = file.line();
+  r.check[0] = l6.integer();
+  r.check[1] = l6.integer();
+  for (double* pair : {r.rho_before, r.omega_before}) {
+    pair[0] = l6.real();
+    pair[1] = l6.real();
+  }
+  ResultLine l7 = file.line();
+  for (double* pair : {r.required_ratio, r.actual_ratio}) {
+    pair[0] = l7.real();
+    pair[1] = l7.real();
+  }
+  r.governing_case = l7.integer();
+  for (double* pair : {r.fes_depth, r.adopted_depth}) {
+    pair[0] = l7.real();
+    pair[1] = l7.real();
+  }
+}
+
+}  // namespace embrep

@@ -1,0 +1,265 @@
+// The sheet-pile decision chapter RQDX3000.PDT: golden lines of its sections
+// for the kinds of wall, the methods and the modes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "reports/common/testing/chapter_grammar.h"
+#include "reports/common/testing/report_test_support.h"
+#include "reports/embrep/embrep.h"
+#include "reports/embrep/neire_sik_fixture_for_test.h"
+#include "reports/embrep/sheet_pile_decision.h"
+
+namespace embrep {
+namespace {
+
+namespace fs = std::filesystem;
+using report::testing::BoxRecorder;
+using report::testing::exit_code_of;
+using report::testing::read_crlf_lines;
+using report::testing::ScratchFolder;
+using Lines = std::vector<std::string>;
+
+// Whether `block` stands in `lines` as consecutive lines.
+::testing::AssertionResult holds_block(const Lines& lines, const Lines& block) {
+  if (std::search(lines.begin(), lines.end(), block.begin(), block.end()) != lines.end()) {
+    return ::testing::AssertionSuccess();
+  }
+  std::string text;
+  for (const std::string& line : block) text += platform::cp932_to_utf8(line) + "\n";
+  return ::testing::AssertionFailure() << "block not found:\n" << text;
+}
+
+bool holds_line(const Lines& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+class SheetPileDecision : public ::testing::Test {
+protected:
+  void SetUp() override {
+    fs::copy_file(fs::path(PMV_SOURCE_DIR) / "data" / "YAITA.FDM", "YAITA.FDM");
+    run_.header.cal_mode = 0;
+    run_.header.case_count = 2;
+    run_.header.embedment_method = 2;
+    run_.fes_required_safety_factor[0] = 1.5;
+    run_.fes_required_safety_factor[1] = 1.2;
+  }
+
+  Lines decision() {
+    write_sheet_pile_decision(run_, section_, rowe_);
+    EXPECT_TRUE(report::testing::follows_chapter_grammar("RQDX3000.PDT"));
+    return read_crlf_lines("RQDX3000.PDT");
+  }
+  // One section writer's lines alone.
+  template <typename Print>
+  Lines printed(Print print) {
+    {
+      report::ChapterFile file("TEST.PDT", "test", run_.job_header);
+      print(file);
+      file.close();
+    }
+    Lines lines = read_crlf_lines("TEST.PDT");
+    lines.erase(lines.begin(), lines.begin() + 2);
+    return lines;
+  }
+
+  ScratchFolder folder_;
+  EmbrepRun run_;
+  neire::section_check_record section_ = testing::sample_section();
+  neire::rowe_record rowe_ = testing::sample_rowe();
+};
+
+TEST_F(SheetPileDecision, DeflectionCurveTwoCasesSteelSheetPileWithCorrosion) {
+  const Lines lines = decision();
+  const Lines expected = {
+      "矢板の決定", lines.at(1),
+      "$M1 矢板の決定", "$0  1行.PFM", "$M2 矢板の断面性能", "$0  1行.PFM",
+      "$0  YAITA.PFM", "00  ＩＩＩ型", "04    200000.0", "01       16800", "02        1340", "03  /m",
+      "$0  YAITA_FS.PFM", "00   50", "01  0.300", "02  0.020", "03  0.020", "04  0.300", "05  16.50", "06   1.25",
+      "07  0.76", "08       11760", "09         938",
+      "$0                  FYAITA.PZK",
+      "$R  14", "$M2 矢板の根入れ長", "$0  1行.PFM", "$0  YIT_NET1.PFM", "77  海底面", "02    3.125", "06    4.250",
+      "$0  YIT_NEI2.PFM", "77  海底面", "00    3.125", "01    4.250", "02   ＜ ", "03    4.250",
+      "$0  YIT_NEI3.PFM", "00    2.000", "01   -7.500", "02    4.250", "03   13.750", "04   14.000",
+      "$0  YIT_NEI4.PFM", "00    2.000", "01   14.000", "02  -12.000",
+      "$R  14", "$M2 矢板の応力度", "$0  1行.PFM",
+      "$0  Y_ORYK2.PFM", "99  常  時", "00     151.234", "01         938", "02    161.2", "03   180.0", "04   ≦ ",
+      "05  OK",
+      "$0  Y_ORYK3.PFM", "99  地震時", "00     201.500", "01         938", "02    214.8", "03   214.8", "04   ≦ ",
+      "05  OK"};
+  EXPECT_EQ(lines, expected);
+  EXPECT_TRUE(fs::exists("FYAITA.PZK"));
+}
+
+TEST_F(SheetPileDecision, FreeEarthSupportOneCaseWithRowe) {
+  run_.header.case_count = 1;
+  run_.header.embedment_method = kFreeEarthSupport;
+  run_.header.rowe_switch = 1;
+  section_.tip_safety_factor[0] = 1.5;  // exactly the required factor
+  const Lines lines = decision();
+  EXPECT_TRUE(holds_block(lines, {"$M2 矢板の根入れ長", "$1  1行.PFM", "$0  YIT_NEF2.PFM", "77  海底面", "00   -7.500",
+                                  "01   10.625", "03   +", "02    3.125"}));
+  // The length check uses the section before corrosion; one case has no
+  // caption and no comparison of Rowe's lengths.
+  EXPECT_TRUE(holds_block(lines, {"$0  ROW_NE1.PFM", "78  海底面", "99  4.9510", "98  0.2486", "97  5.0916",
+                                  "96  0.2591", "$R  16", "$0  ROW_NE3.PFM", "99  4.9510", "98  0.2486",
+                                  "00     20.0", "01    3.125", "02   12.500", "03  200000.0", "04       16800",
+                                  "05     5.086", "06   101.720", "07    0.2500", "08    0.2345", "09   ≧ ",
+                                  "10  OK", "11  でも根入れ長は満足する。", "$0  YIT_NEI3.PFM"}));
+  EXPECT_TRUE(holds_block(lines, {"$R  24", "$M2 根入れ安全率の算定", "$0  Y_FRE_F1.PFM", "$0  Y_FRE_F2.PFM",
+                                  "00  -10.63", "01      1500.500", "02      2251.000", "$0  Y_FRE_F3.PFM",
+                                  "01      1500.500", "02      2251.000", "03    1.50", "04    1.5", "05   ≧ ",
+                                  "06  OK"}));
+  // The reductions print the moment of inertia they were computed with.
+  EXPECT_TRUE(holds_block(lines, {"$R  35", "$M2 ロウの方法による最大曲げモーメントの修正", "$0  ROW_MF1.PFM",
+                                  "78  海底面", "99  3.8625", "98  0.2255", "96  4.5647", "95  0.1329",
+                                  "$0  ROW_MF2.PFM", "99  3.8625", "98  0.2255", "00     20.0", "01     151.234",
+                                  "02   12.500", "03  200000.0", "04       11760", "05     7.265", "06   145.300",
+                                  "08    0.8123", "09     122.850"}));
+  EXPECT_TRUE(holds_block(lines, {"$R  33", "$M2 ロウの方法によるタイ材取付点反力の修正", "$0  ROW_TF1.PFM",
+                                  "78  海底面", "99  1.8259", "98  0.6232", "96  2.3174", "95  0.5514",
+                                  "$0  ROW_TF2.PFM", "99  1.8259", "98  0.6232", "00     20.0", "01    55.500",
+                                  "02   12.500", "03  200000.0", "04       11760", "05     7.265", "06   145.300",
+                                  "08    0.9123", "09    50.600"}));
+  EXPECT_TRUE(holds_block(lines, {"$R  8", "$M2 矢板の応力度", "$0  1行.PFM", "$0  Y_ORYK2.PFM"}));
+  EXPECT_FALSE(holds_line(lines, "$0  Y_ORYK3.PFM"));
+  EXPECT_FALSE(holds_line(lines, "$0  YIT_NEI2.PFM"));
+}
+
+TEST_F(SheetPileDecision, FreeEarthSupportTwoCasesWithRoweComparesRowesLengths) {
+  run_.header.embedment_method = kFreeEarthSupport;
+  run_.header.rowe_switch = 1;
+  const Lines lines = decision();
+  EXPECT_TRUE(holds_block(lines, {"$R  9", "$M2 矢板の根入れ長", "$1  1行.PFM", "$0  YIT_NEF1.PFM", "77  海底面",
+                                  "00   -7.500", "01   10.625", "03   +", "04   -7.500", "05   11.750", "07   +",
+                                  "02    3.125", "06    4.250", "$0  ROW_NE1.PFM"}));
+  // The seismic case is short: Rowe's length follows, then the comparison.
+  EXPECT_TRUE(holds_block(lines, {"$R  21", "$0  ROW_NE3.PFM", "99  5.0916", "98  0.2591", "97  (地震時)"}));
+  EXPECT_TRUE(holds_block(lines, {"09   ＜ ", "10  OUT", "11  では根入れ長は満足しない。", "$0  ROW_NE2.PFM",
+                                  "00    0.3456", "01   13.000", "02    4.493", "$0  YIT_NEI2.PFM", "77  海底面",
+                                  "00    3.125", "01    4.493", "02   ＜ ", "03    4.493"}));
+  EXPECT_TRUE(holds_block(lines, {"$R  33", "$M2 根入れ安全率の算定", "$0  Y_FRE_F1.PFM", "$0  Y_FRE_F2.PFM",
+                                  "99  (常  時)"}));
+  EXPECT_TRUE(holds_block(lines, {"$0  Y_FRE_F2.PFM", "99  (地震時)", "00  -11.75"}));
+  EXPECT_TRUE(holds_block(lines, {"03    1.11", "04    1.2", "05   ＜ ", "06  OUT"}));
+  EXPECT_TRUE(holds_line(lines, "$R  49"));  // 14 x 2 + 21
+  EXPECT_TRUE(holds_line(lines, "$R  47"));  // 14 x 2 + 19
+}
+
+TEST_F(SheetPileDecision, FreeEarthSupportTwoCasesWithoutRoweComparesTheLengths) {
+  run_.header.embedment_method = kFreeEarthSupport;
+  const Lines lines = decision();
+  EXPECT_TRUE(holds_block(lines, {"$R  15", "$M2 矢板の根入れ長", "$1  1行.PFM", "$0  YIT_NEF1.PFM"}));
+  EXPECT_TRUE(holds_block(lines, {"06    4.250", "$0  YIT_NEI2.PFM"}));
+  EXPECT_FALSE(holds_line(lines, "$0  ROW_NE1.PFM"));
+  EXPECT_FALSE(holds_line(lines, "$0  ROW_MF1.PFM"));
+}
+
+TEST_F(SheetPileDecision, EmbedmentComparisonInRiverMode) {
+  run_.header.cal_mode = 1;
+  const auto comparison = [&](double a, double b) {
+    return printed([&](report::ChapterFile& f) { print_embedment_comparison(f, run_.header, a, b); });
+  };
+  EXPECT_EQ(comparison(3.125, 4.25),
+            (Lines{"$0  YIT_NEI2.PFM", "77  河床面", "00    3.125", "01    4.250", "02   ＜ ", "03    4.250"}));
+  EXPECT_EQ(comparison(4.25, 4.25),
+            (Lines{"$0  YIT_NEI2.PFM", "77  河床面", "00    4.250", "01    4.250", "02   ＞ ", "03    4.250"}));
+  EXPECT_EQ(comparison(5.5, 4.25),
+            (Lines{"$0  YIT_NEI2.PFM", "77  河床面", "00    5.500", "01    4.250", "02   ＞ ", "03    5.500"}));
+}
+
+TEST_F(SheetPileDecision, ConcretePilesCheckTheirMomentsAndNeverNameAnOldSteelFigure) {
+  report::testing::write_file("FYAITA.PZK", "an earlier run's figure\r\n");
+  section_.kind = 2;
+  section_.allowable[1] = 201.5;  // the seismic moment exactly at the failure moment
+  Lines lines = decision();
+  EXPECT_FALSE(holds_line(lines, "$0                  FYAITA.PZK"));
+  EXPECT_TRUE(holds_block(lines, {"$0  Y_MMAX2.PFM", "99  常  時", "00  ひび割れモーメント Ｍγ =  180.000 kN･m/m",
+                                  "01  Ｍγ", "02   180.000", "03     151.234", "04   ≦ ", "05  OK "}));
+  EXPECT_TRUE(holds_block(lines, {"$0  Y_MMAX2.PFM", "99  地震時",
+                                  "00  破壊規定モーメント Ｍγ'= 2･Ｍγ =  201.500 kN･m/m", "01  Ｍγ'", "02   201.500",
+                                  "03     201.500", "04   ≦ ", "05  OK "}));
+
+  section_.kind = 4;
+  section_.allowable[0] = 150.0;
+  lines = decision();
+  EXPECT_TRUE(holds_block(lines, {"$R  14", "$M2 矢板の応力度", "$0  1行.PFM", "$0  Y_MMAX3.PFM",
+                                  "99  使用限界状態(常  時)", "00  曲げによる断面耐力 γ$Si$ZＭ$Su$Z =  150.000 kN･m/m",
+                                  "02   150.000", "03     151.234", "04   ＞ ", "05  OUT"}));
+  EXPECT_TRUE(holds_block(lines, {"$0  Y_MMAX3.PFM", "99  終局限界状態(地震時)"}));
+  EXPECT_FALSE(holds_line(lines, "$0  Y_ORYK2.PFM"));
+}
+
+TEST_F(SheetPileDecision, SteelPipeSheetPileTakesThePipeTemplates) {
+  section_.kind = 1;
+  run_.header.cathodic_switch = 1;
+  run_.header.cathodic_years = 30;
+  run_.header.cathodic_rate = 0.9;
+  const Lines lines = decision();
+  EXPECT_TRUE(holds_block(lines, {"$0  YAITA.PFM", "00  ＩＩＩ型", "04    200000.0", "01        8740", "02         874",
+                                  "$0  KOKAN_FM.PFM", "07     0.400", "08       16800", "09        1340",
+                                  "$0  KOKAN_EH.PFM", "96   30", "95  0.90", "00   50", "01  0.300", "02  0.020",
+                                  "03  0.020", "04  0.300", "05  16.50", "06   1.25", "07     0.400",
+                                  "08       11760", "09         938", "$R  14"}));
+  EXPECT_FALSE(fs::exists("FYAITA.PZK"));
+}
+
+TEST_F(SheetPileDecision, UserAddedSheetPileInBothModes) {
+  section_.user_added = 1;
+  Lines lines = decision();
+  EXPECT_TRUE(holds_block(lines, {"03  /m", "$0  YAITA_FT.PFM", "98   70", "97  0.70", "08       11760",
+                                  "09         938", "10       16800", "11        1340", "$R  14"}));
+  EXPECT_FALSE(fs::exists("FYAITA.PZK"));
+
+  run_.header.cal_mode = 1;
+  lines = decision();
+  EXPECT_TRUE(holds_block(lines, {"03  /m", "$0  YAITA_KT.PFM", "98   70", "97  0.70", "10       16800",
+                                  "11        1340", "06       11760", "07         938", "$R  14"}));
+}
+
+TEST_F(SheetPileDecision, RiverModeCatalogSheetPileWithTheCorrosionRate) {
+  run_.header.cal_mode = 1;
+  run_.header.corrosion_switch = 1;
+  const Lines lines = decision();
+  EXPECT_TRUE(holds_block(lines, {"$0  YAITA_KZ.PFM", "03  16.50", "04   1.25", "05  0.76", "98   70", "97  0.70",
+                                  "10       16800", "11        1340", "06       11760", "07         938",
+                                  "$0                  FYAITA.PZK"}));
+}
+
+TEST_F(SheetPileDecision, PortTemplatesFollowCorrosionCathodicProtectionAndSwappedRates) {
+  struct Case {
+    int corrosion_switch, cathodic_switch, swapped;
+    const char* line;
+  };
+  const Case cases[] = {{0, 0, 1, "$0  YAITA_FS.PFM"}, {0, 1, 0, "$0  YAITA_ES.PFM"}, {0, 1, 1, "$0  YAITA_EH.PFM"},
+                        {1, 0, 0, "$0  YAITA_FZ.PFM"}, {1, 1, 0, "$0  YAITA_EZ.PFM"}, {1, 1, 1, "$0  YAITA_EY.PFM"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    run_.header.corrosion_switch = c.corrosion_switch;
+    run_.header.cathodic_switch = c.cathodic_switch;
+    section_.swapped[1] = c.swapped;
+    const Lines lines =
+        printed([&](report::ChapterFile& f) { print_sheet_pile_corrosion(f, run_.header, section_); });
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), c.line);
+    EXPECT_EQ(holds_line(lines, "96    0"), c.cathodic_switch > 0);
+    EXPECT_EQ(holds_line(lines, "98   70"), c.corrosion_switch == 1);
+    EXPECT_EQ(holds_line(lines, "03  0.020"), c.swapped == 1);
+  }
+}
+
+TEST_F(SheetPileDecision, RowesChoiceOfSectionOutsideTheTableIsRefused) {
+  run_.header.embedment_method = kFreeEarthSupport;
+  run_.header.rowe_switch = 1;
+  rowe_.section_switch = 2;
+  BoxRecorder boxes;
+  EXPECT_EQ(exit_code_of([&] { write_sheet_pile_decision(run_, section_, rowe_); }), 1);
+  EXPECT_NE(boxes.last_text().find("ロウの方法"), std::string::npos);
+  EXPECT_FALSE(fs::exists("RQDX3000.PDT"));
+}
+
+}  // namespace
+}  // namespace embrep

@@ -1,0 +1,144 @@
+// EMBREP after EPRESS, PRESREP and NEIRE on the shipped sample project in the
+// deflection-curve method, as the chain runs them: the built programs in a
+// temporary program folder.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engines/neire/sik_reader_for_test.h"
+#include "platform/process.h"
+#include "reports/common/chapter_file.h"
+#include "reports/common/testing/chapter_grammar.h"
+#include "reports/common/testing/report_test_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using report::testing::read_crlf_lines;
+using report::testing::read_file;
+using report::testing::ScratchFolder;
+using report::testing::write_file;
+using Lines = std::vector<std::string>;
+
+// The values of field `field` of every placement of `row_template`, in order.
+Lines field_values(const Lines& chapter, const std::string& row_template, const std::string& field) {
+  Lines values;
+  bool in_row = false;
+  for (const std::string& line : chapter) {
+    if (line.rfind("$", 0) == 0) in_row = line == "$0  " + row_template;
+    if (in_row && line.rfind(field + "  ", 0) == 0) values.push_back(line.substr(4));
+  }
+  return values;
+}
+
+void replace_in(const char* name, const std::string& from, const std::string& to) {
+  std::string text = read_file(name);
+  const auto at = text.find(from);
+  ASSERT_NE(at, std::string::npos) << from;
+  text.replace(at, from.size(), to);
+  write_file(name, text);
+}
+
+// The diagram moments of each case of NEIRE.SIK, read by the engine's own
+// test reader.
+std::vector<neire::testing::SikReader::Moments> sik_moments() {
+  std::vector<neire::testing::SikReader::Moments> out;
+  std::FILE* file = std::fopen("NEIRE.SIK", "rb");
+  EXPECT_NE(file, nullptr);
+  if (file == nullptr) return out;
+  neire::testing::SikReader sik(file);
+  const auto header = sik.header();
+  for (int c = 0; c < header.case_count; ++c) {
+    sik.raw_flag();
+    for (int k = 0; k < 2; ++k) sik.load_strips();
+    sik.embedment();
+    sik.other_loads();
+    sik.deflection();
+    sik.load_strips();
+    out.push_back(sik.moments());
+    if (header.positions > 0) sik.moments();
+  }
+  std::fclose(file);
+  return out;
+}
+
+class SampleEmbedmentReport : public ::testing::Test {
+protected:
+  void SetUp() override {
+    for (const auto& entry : fs::directory_iterator(fs::path(PMV_SOURCE_DIR) / "data")) {
+      const std::string name = entry.path().filename().string();
+      if (entry.is_regular_file() && name != "CMakeLists.txt" && name != "README.md") fs::copy_file(entry.path(), name);
+    }
+    const fs::path sample = fs::path(PMV_SOURCE_DIR) / "tests" / "fixtures" / "sample";
+    for (const char* name : {"CAL_DAT.DAT", "CAL_NIR.DAT", "CAL_FILE.INF"}) fs::copy_file(sample / name, name);
+    for (const char* program : {"EPRESS", "CANDPICK", "FAILANG", "PRESREP", "NEIRE", "EMBREP"}) {
+      fs::copy_file(fs::path(PMV_PROGRAM_DIR) / program, program);
+    }
+  }
+  void TearDown() override { ::unsetenv("PMV_SCRIPT"); }
+
+  void answers(const std::string& lines) {
+    write_file("ANSWERS.TXT", lines);
+    ::setenv("PMV_SCRIPT", (folder_.path() / "ANSWERS.TXT").c_str(), 1);
+  }
+  int run(const char* program) {
+    const auto outcome = platform::process::run(folder_.path() / program, {}, folder_.path());
+    EXPECT_TRUE(outcome.started && outcome.exited) << program;
+    return outcome.exit_code;
+  }
+
+  ScratchFolder folder_;
+};
+
+TEST_F(SampleEmbedmentReport, DeflectionCurveChaptersAreSoundAndPrintTheMomentsOfNeireSik) {
+  replace_in("CAL_DAT.DAT", " 6 $根入れ部の計算方法", " 7 $根入れ部の計算方法");
+  replace_in("CAL_NIR.DAT", " 1 $矢板計算SW", " 2 $矢板計算SW");
+  // NEIRE: go on with the ordinary case's deflection tip above its
+  // free-earth-support tip, then one of the two maximum moments per case.
+  answers("yes\n1\n0\n");
+  for (const char* program : {"EPRESS", "PRESREP", "NEIRE", "EMBREP"}) ASSERT_EQ(run(program), 0) << program;
+
+  for (const char* chapter : {"RQDX1003.PDT", "RQDX1004.PDT", "RQDX2003.PDT", "RQDX2004.PDT", "RQDX3000.PDT"}) {
+    EXPECT_TRUE(report::testing::follows_chapter_grammar(chapter)) << chapter;
+  }
+  EXPECT_TRUE(fs::exists("ZM_ZMT00.PZK"));
+  EXPECT_TRUE(fs::exists("ZM_ZMT01.PZK"));
+
+  const auto moments = sik_moments();
+  ASSERT_EQ(moments.size(), 2u);
+  const char* const chapters[] = {"RQDX1004.PDT", "RQDX2004.PDT"};
+  for (std::size_t c = 0; c < moments.size(); ++c) {
+    Lines printed_moments, printed_levels;
+    for (int k = 0; k < moments[c].count; ++k) {
+      printed_moments.push_back(report::format_number("%14.3lf", moments[c].moment[k]));
+      printed_levels.push_back(report::format_number("%8.3lf", moments[c].level[k]));
+    }
+    const Lines chapter = read_crlf_lines(chapters[c]);
+    EXPECT_FALSE(printed_moments.empty());
+    EXPECT_EQ(field_values(chapter, "TYM_MO2.PFM", "01"), printed_moments) << chapters[c];
+    EXPECT_EQ(field_values(chapter, "TYM_MO2.PFM", "00"), printed_levels) << chapters[c];
+    const int max_row = moments[c].max_row;
+    EXPECT_EQ(field_values(chapter, "TYM_MO4.PFM", "00"),
+              Lines{report::format_number("%10.3lf", moments[c].moment[max_row])});
+  }
+  // The sample's catalog steel sheet pile with corrosion: its figure is named.
+  EXPECT_TRUE(fs::exists("FYAITA.PZK"));
+  const Lines decision = read_crlf_lines("RQDX3000.PDT");
+  EXPECT_NE(std::find(decision.begin(), decision.end(), "$0                  FYAITA.PZK"), decision.end());
+}
+
+TEST_F(SampleEmbedmentReport, WithoutThePressureReportsItemNumbersEmbrepStops) {
+  replace_in("CAL_DAT.DAT", " 6 $根入れ部の計算方法", " 7 $根入れ部の計算方法");
+  replace_in("CAL_NIR.DAT", " 1 $矢板計算SW", " 2 $矢板計算SW");
+  answers("yes\n1\n0\n");
+  for (const char* program : {"EPRESS", "NEIRE"}) ASSERT_EQ(run(program), 0) << program;
+  EXPECT_EQ(run("EMBREP"), 1);
+  EXPECT_FALSE(fs::exists("RQDX1003.PDT"));
+}
+
+}  // namespace
