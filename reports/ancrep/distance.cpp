@@ -52,8 +52,6 @@ bool decision_lists(const anchorage_report_header& header, const decided_distanc
   return c != kTowing || differs(d.values[kTowing], d.values[kOrdinary]);
 }
 
-constexpr int kActiveSide = 0;
-constexpr int kMainSoil = 0;
 constexpr int kDefaultActive[kCaseSlots] = {0, 2, 0};   // default angle of each case, active side
 constexpr int kDefaultPassive[kCaseSlots] = {1, 3, 1};  // and passive side
 
@@ -84,7 +82,7 @@ void seismic_active_method(ChapterFile& file, const anchorage_report_header& hea
 }
 
 void seismic_passive_method(ChapterFile& file, const anchorage_report_header& header) {
-  method_head(file, 1, "ZITA_TT4.PFM", "ZITA_TT4.PZK");
+  method_head(file, kPassiveSide, "ZITA_TT4.PFM", "ZITA_TT4.PZK");
   if (header.seismic_passive_angle_method == 0) {
     file.place(Placement::Code2, "ZITA_TT7.PFM");
     default_angle(file, header, kDefaultPassive[kSeismic]);
