@@ -17,8 +17,6 @@ struct AncrepRun {
   engine::JobHeader job_header;
   anchorage_report_header header;
   distance_settings distance;
-  int item_counter;                    // the next item number after the anchorage chapters
-  int negative_friction_chapter_flag;  // coupled piles: the negative-friction section follows
 };
 
 // The whole run in the current (program) folder.

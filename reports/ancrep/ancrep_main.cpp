@@ -27,7 +27,6 @@ constexpr int kCoupledPiles = 2;
 constexpr int kPhriOnCGround = 1;
 constexpr int kPhriOnSGround = 2;
 constexpr int kTieRod = 1;
-constexpr int kFirstItemAfterAnchorage = 5;
 
 struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
@@ -50,7 +49,6 @@ void anchorage_part(ResultFile& /*file*/, AncrepRun& run) {
     case kCoupledPiles: not_readable("控え組杭データ");
     default: break;
   }
-  run.item_counter = kFirstItemAfterAnchorage;
 }
 
 // The four soil-layer blocks (and, for the seismic case, the four

@@ -66,12 +66,11 @@ void read_tie_length_section(report::ResultFile& file, tie_length_record& record
 void read_layer_seismic_section(report::ResultFile& file, layer_seismic_record& record);
 void read_decided_distances(report::ResultFile& file, decided_distances& record);
 
-// What the distance sections and the collapse-angle figure take from the
-// anchorage part of the run besides the header.
+// What the distance sections take from the anchorage part of the run
+// besides the header.
 struct distance_settings {
   double projection_length[kCaseSlots];  // of the anchor pile, per case
   int group_lateral_flag;                // coupled piles checked for lateral forces
-  double group_batter_angles[2];         // degrees: push-in pile, pull-out pile
 };
 
 void print_distance_conditions(report::ChapterFile& file, const anchorage_report_header& header,
