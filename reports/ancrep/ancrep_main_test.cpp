@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "reports/ancrep/ancrep.h"
+#include "reports/ancrep/hikae_fixtures.h"
 #include "reports/common/testing/chapter_grammar.h"
 #include "reports/common/testing/report_test_support.h"
 
@@ -22,148 +23,12 @@ using report::testing::read_crlf_lines;
 using report::testing::ScratchFolder;
 using report::testing::write_file;
 using Lines = std::vector<std::string>;
-
-// One section of the file: its name for the messages and its text.
-struct Section {
-  std::string name;
-  std::string text;
-};
-using Sections = std::vector<Section>;
-
-// The settings of a run that decide which sections the file holds.
-struct RunShape {
-  int anchorage_type = 0;
-  int anchorage_method = 3;
-  int case_count = 1;
-  int towing_flag = 0;
-  int tie_kind = 1;
-};
-
-std::string header_text(const RunShape& s) {
-  return "$ ヘッダー\n0 0 " + std::to_string(s.case_count) + " " + std::to_string(s.towing_flag) + " 0 " +
-         std::to_string(s.anchorage_type) + " 0 " + std::to_string(s.tie_kind) +
-         " 1 1\n"
-         "1 2 1 0 0 0 0 0\n" +
-         std::to_string(s.anchorage_method) +
-         " 0.000000 2.500000\n"
-         "1.500000 0.000000\n"
-         "30.000000 15.000000 25.000000 10.000000\n"
-         "0.500000 0.150000 0.000000 1.000000 0.000000 0.000000 0.000000 0.000000 0.000000\n"
-         "0 0.000000 0.000000 0.000000\n"
-         "3.000000 1.000000 0 1.500000 1.500000\n"
-         "0.000000 0.000000 0.000000\n"
-         "0\n"
-         "1 1 1 0\n"
-         "2\n"
-         "0\n"
-         "0.000000 0\n"
-         "1.000000 1.000000 1.000000\n"
-         "0.000000 0.000000 0.000000 0.000000\n"
-         "0\n";
-}
-
-// A soil-layer section of one layer, laid out as the engine writes it.
-std::string soil_layer_section(const std::string& heading) {
-  return "$ " + heading +
-         "\n1 0 0 15.000000 0.000000\n"
-         "1 0.150000 0.150000 3.000000 -5.000000\n"
-         "8.000000 10.000000 10.000000\n"
-         "0.000000 144.000000 20.000000 18.000000 10.000000 18.000000\n"
-         "30.000000 15.000000 0.000000 0.000000 0.000000 0.000000\n"
-         "0.300000 0.300000 0.000000 0.000000 0.000000 0.000000\n"
-         "0.000000 0.000000 3.000000 43.200000 -9999.9 -9999.9 60.000000 60.000000\n"
-         "-9999.9 -9999.9 -9999.9 -9999.9 -9999.9 -9999.9 -9999.9 -9999.9\n"
-         "-999 -9999.9\n";
-}
-
-std::string layer_seismic_section(const std::string& heading) {
-  return "$ " + heading +
-         "\n1 0\n"
-         "0.150000 0.200000 3.000000 -5.000000\n"
-         "8.000000 10.000000 10.000000 0.000000 50.000000\n"
-         "0.000000 144.000000 20.000000 18.000000\n"
-         "8.500000 10.200000\n"
-         "1.000000 2.000000 3.000000\n";
-}
-
-// One active plane row; the required distance of the case.
-std::string tie_length_section(double distance) {
-  return "$ タイ材長さ用データ\n1 0 1\n"
-         "4.619000 0.000000 " +
-         report::format_number("%f", distance) +
-         " 3.000000 0.000000\n"
-         "-5.000000 8.000000 60.000000 4.619000\n"
-         "0 0.000000 0.000000 0.000000 0.000000 0.000000\n"
-         "0.000000 0.000000 0.000000 0 0.000000 0.000000\n"
-         "0.000000\n";
-}
-
-const char* const kCaseTags[kCaseSlots] = {"[常  時]", "[地震時]", "[けん引時]"};
-
-// The distance sections of every computed case, then the decided distances.
-Sections distance_sections(const RunShape& s, const double distances[kCaseSlots]) {
-  Sections sections;
-  for (int c = 0; c < kCaseSlots; ++c) {
-    if (c == kSeismic && s.case_count != 2) continue;
-    if (c == kTowing && s.towing_flag != 1) continue;
-    const std::string tag = kCaseTags[c];
-    sections.push_back({tag + "主働側土層", soil_layer_section("タイ材長さ用主働側土層データ")});
-    sections.push_back({tag + "受働側土層", soil_layer_section("タイ材長さ用受働側土層データ")});
-    if (c == kSeismic) {
-      sections.push_back({tag + "主働側震度", layer_seismic_section("タイ材長さ用主働側震度データ")});
-      sections.push_back({tag + "受働側震度", layer_seismic_section("タイ材長さ用受働側震度データ")});
-    }
-    sections.push_back({tag + "主働側置換え土層", soil_layer_section("タイ材長さ用主働側置換え土層データ")});
-    sections.push_back({tag + "受働側置換え土層", soil_layer_section("タイ材長さ用受働側置換え土層データ")});
-    if (c == kSeismic) {
-      sections.push_back({tag + "置換え土層主働側震度", layer_seismic_section("タイ材長さ用主働側置換え土層震度データ")});
-      sections.push_back({tag + "置換え土層受働側震度", layer_seismic_section("タイ材長さ用受働側置換え土層震度データ")});
-    }
-    sections.push_back({tag + "タイ材長さ", tie_length_section(distances[c])});
-  }
-  std::string decided = "$ 決定タイ材長さデータ\n";
-  for (int c = 0; c < kCaseSlots; ++c) decided += report::format_number("%f ", distances[c]);
-  sections.push_back({"決定タイ材長さ", decided + "14.250000 20.000000\n"});
-  return sections;
-}
-
-std::string wale_section(const std::string& heading, int checked, const std::string& name) {
-  return "$ " + heading +
-         "\n1 0 50 2.000000 0.030000 3.000000\n"
-         "0.000000 0 205.000000 0.000000 0.000000\n"
-         "41.000000 0.000000 0.000000 41.000000\n"
-         "140.000000 0.000000 0.000000 140.000000\n"
-         "300.000000 90.000000 9.000000 13.000000 500.000000 460.000000 89.100000 0.000000 0.000000\n"
-         "10.000000 " +
-         std::to_string(checked) + "\n1\n" + name + "\n";
-}
-
-// The tie member and the two wales; only the anchorage-side wale is checked.
-Sections tie_and_wale_sections(const RunShape& s) {
-  Sections sections;
-  if (s.tie_kind == 1) {
-    sections.push_back({"タイロッド",
-                        "$ タイロッド許容応力データ\n1 0 50 0.030000 3.000000\n"
-                        "120.000000 0.000000 120.000000 1.600000\n"
-                        "10.000000 0.000000 0.000000 0\n"
-                        "190.000000 0.000000 0.000000 100.000000 0.000000 0.000000\n"
-                        "49.000000 0.000000 0.000000 55.000000 1963.500000 96.800000 0.000000 0.000000\n"});
-  } else {
-    sections.push_back({"タイ材",
-                        "$ タイロッド以外許容応力データ\n1 0 100.000000 0.000000 100.000000 2.000000\n"
-                        "0.000000 0.000000 0.000000 0 205.000000 0.000000 0.000000\n"
-                        "0.000000  300.000000  0.000000  0.000000  HB-35\n"});
-  }
-  sections.push_back({"前面矢板側腹起こし", wale_section("腹起こし許容応力データ[前面矢板側]", 0, "[-300x90x9x13 2本")});
-  sections.push_back({"控え工側腹起こし", wale_section("腹起こし許容応力データ[控え矢板側]", 1, "控え側腹起こし")});
-  return sections;
-}
-
-std::string joined(const Sections& sections, std::size_t count) {
-  std::string text;
-  for (std::size_t k = 0; k < count; ++k) text += sections[k].text;
-  return text;
-}
+using fixtures::distance_sections;
+using fixtures::header_text;
+using fixtures::joined;
+using fixtures::RunShape;
+using fixtures::Sections;
+using fixtures::tie_and_wale_sections;
 
 int run_on(const std::string& text) {
   write_file("HIKAE.SIK", text);
