@@ -97,7 +97,7 @@ double mean_angle(const report::earth_pressure_block& b, int i) {
 }
 
 int collapse_table_height(const report::earth_pressure_block& b, int part) {
-  return 3 * (b.layer_count - b.ground_top_layer) + (part == kMainSoil ? 5 : 3);
+  return 3 * (b.layer_count - b.ground_top_layer) + (part == kMainSoilPart ? 5 : 3);
 }
 
 void collapse_row(ChapterFile& file, const report::earth_pressure_block& b, int i, bool seismic) {
@@ -146,7 +146,7 @@ void print_collapse_angle_method(ChapterFile& file, const anchorage_report_heade
 void print_collapse_angle_table(ChapterFile& file, const report::earth_pressure_block& b, int case_index,
                                 int part) {
   file.block_size(collapse_table_height(b, part));
-  if (part == kMainSoil) file.place(Placement::Code0, "JJ_ZITAT.PFM");
+  if (part == kMainSoilPart) file.place(Placement::Code0, "JJ_ZITAT.PFM");
   const bool seismic = case_index == kSeismic;
   const char* head = seismic ? "JS_ZITA1.PFM" : "JO_ZITA1.PFM";
   file.place(Placement::Code0, head);
@@ -158,7 +158,7 @@ void print_collapse_angle_table(ChapterFile& file, const report::earth_pressure_
 void print_given_collapse_angle_table(ChapterFile& file, const report::earth_pressure_block& b, int part,
                                       int side) {
   file.block_size(collapse_table_height(b, part));
-  if (part == kMainSoil) {
+  if (part == kMainSoilPart) {
     file.heading(2, side == kActiveSide ? "主働崩壊角" : "受働崩壊角");
     file.spacer();
   }

@@ -78,9 +78,9 @@ void print_distance_conditions(report::ChapterFile& file, const anchorage_report
 // Sides and parts of the collapse-angle and seismic-coefficient tables.
 inline constexpr int kActiveSide = 0;
 inline constexpr int kPassiveSide = 1;
-inline constexpr int kMainSoil = 0;
-inline constexpr int kReplacementSoil = 1;
-inline constexpr int kPlateChapter = 2;  // the seismic table of the anchor-plate chapter
+inline constexpr int kMainSoilPart = 0;
+inline constexpr int kReplacementSoilPart = 1;
+inline constexpr int kPlateChapterPart = 2;  // the seismic table of the anchor-plate chapter
 
 // The collapse-angle parts: side 0 active, 1 passive; part 0 the main soil,
 // 1 the replacement soil.

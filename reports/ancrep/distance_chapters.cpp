@@ -33,11 +33,11 @@ void seismic_tables(ChapterFile& file, const AncrepRun& run, const distance_seis
                     bool replacement) {
   const anchorage_report_header& h = run.header;
   print_layer_seismic_method(file, h);
-  print_layer_seismic_table(file, h, seismic.active, kActiveSide, kMainSoil);
-  if (replacement) print_layer_seismic_table(file, h, seismic.replacement_active, kActiveSide, kReplacementSoil);
+  print_layer_seismic_table(file, h, seismic.active, kActiveSide, kMainSoilPart);
+  if (replacement) print_layer_seismic_table(file, h, seismic.replacement_active, kActiveSide, kReplacementSoilPart);
   if (!passive_side_applies(run)) return;
-  print_layer_seismic_table(file, h, seismic.passive, kPassiveSide, kMainSoil);
-  if (replacement) print_layer_seismic_table(file, h, seismic.replacement_passive, kPassiveSide, kReplacementSoil);
+  print_layer_seismic_table(file, h, seismic.passive, kPassiveSide, kMainSoilPart);
+  if (replacement) print_layer_seismic_table(file, h, seismic.replacement_passive, kPassiveSide, kReplacementSoilPart);
 }
 
 // The collapse angles with the earth-pressure tables they were found from.
@@ -50,24 +50,24 @@ void computed_collapse_angles(ChapterFile& file, const AncrepRun& run, int c, co
   if (replacement) {
     print_active_pressure_table(file, s, c, r.replacement_active, kAllCoefficients, TableLayout::Following);
   }
-  print_collapse_angle_table(file, r.active, c, kMainSoil);
-  if (replacement) print_collapse_angle_table(file, r.replacement_active, c, kReplacementSoil);
+  print_collapse_angle_table(file, r.active, c, kMainSoilPart);
+  if (replacement) print_collapse_angle_table(file, r.replacement_active, c, kReplacementSoilPart);
   if (!passive_side_applies(run)) return;
   print_collapse_angle_method(file, run.header, c, kPassiveSide);
   print_passive_pressure_table(file, s, c, r.passive, TableLayout::Preface);
   if (replacement) print_passive_pressure_table(file, s, c, r.replacement_passive, TableLayout::Following);
-  print_collapse_angle_table(file, r.passive, c, kMainSoil);
-  if (replacement) print_collapse_angle_table(file, r.replacement_passive, c, kReplacementSoil);
+  print_collapse_angle_table(file, r.passive, c, kMainSoilPart);
+  if (replacement) print_collapse_angle_table(file, r.replacement_passive, c, kReplacementSoilPart);
 }
 
 // The collapse angles of user-given earth pressures.
 void given_collapse_angles(ChapterFile& file, const AncrepRun& run, const distance_case_records& r,
                            bool replacement) {
-  print_given_collapse_angle_table(file, r.active, kMainSoil, kActiveSide);
-  if (replacement) print_given_collapse_angle_table(file, r.replacement_active, kReplacementSoil, kActiveSide);
+  print_given_collapse_angle_table(file, r.active, kMainSoilPart, kActiveSide);
+  if (replacement) print_given_collapse_angle_table(file, r.replacement_active, kReplacementSoilPart, kActiveSide);
   if (!passive_side_applies(run)) return;
-  print_given_collapse_angle_table(file, r.passive, kMainSoil, kPassiveSide);
-  if (replacement) print_given_collapse_angle_table(file, r.replacement_passive, kReplacementSoil, kPassiveSide);
+  print_given_collapse_angle_table(file, r.passive, kMainSoilPart, kPassiveSide);
+  if (replacement) print_given_collapse_angle_table(file, r.replacement_passive, kReplacementSoilPart, kPassiveSide);
 }
 
 void write_distance_chapter(const AncrepRun& run, int c, const distance_case_records& r,

@@ -79,7 +79,7 @@ TEST(LayerSeismicTable, GeneralFormulaOfOneLayerBelowTheWater) {
   ScratchFolder folder;
   const anchorage_report_header h = seismic_header(1);
   const auto r = one_layer(0.0, -5.0);
-  EXPECT_EQ(section_lines([&](report::ChapterFile& f) { print_layer_seismic_table(f, h, *r, kActiveSide, kMainSoil); }),
+  EXPECT_EQ(section_lines([&](report::ChapterFile& f) { print_layer_seismic_table(f, h, *r, kActiveSide, kMainSoilPart); }),
             (Lines{"$R  9", "$0  ETCMDS.PFM", "99    1) 主働側", "$0  HYOJN1.PFM", "98    0.15", "$H  HYOJN1.PFM",
                    "98    0.15", "$0  HYOJN2.PFM", "00    0.00", "01   -5.00", "02    5.00", "03    12.345",
                    "04    0.25", "05    0.26", "06    14.0", "07    14.6", "$0  1行.PFM", "$H", "$F"}));
@@ -104,7 +104,7 @@ TEST_P(CoefficientsAtTheWater, AreDashedWhereTheLayerIsNotBelowIt) {
   h.rwl_seismic_handling = p.rwl_handling;
   const auto r = one_layer(p.top, p.bottom);
   const Lines lines =
-      section_lines([&](report::ChapterFile& f) { print_layer_seismic_table(f, h, *r, kPassiveSide, kMainSoil); });
+      section_lines([&](report::ChapterFile& f) { print_layer_seismic_table(f, h, *r, kPassiveSide, kMainSoilPart); });
   EXPECT_TRUE(in_order(lines, {"$0  HYOJN2.PFM", p.top_field, p.bottom_field})) << p.name;
 }
 
@@ -125,7 +125,7 @@ TEST(LayerSeismicTable, ArayokoFormulaOfTheReplacementSoilAboveTheWater) {
   r->value_h[0] = 1.5;
   r->factor_d_bottom[0] = 9.25;
   EXPECT_EQ(
-      section_lines([&](report::ChapterFile& f) { print_layer_seismic_table(f, h, *r, kActiveSide, kReplacementSoil); }),
+      section_lines([&](report::ChapterFile& f) { print_layer_seismic_table(f, h, *r, kActiveSide, kReplacementSoilPart); }),
       (Lines{"$R  8", "$0  ARAYOKO1.PFM", "98    0.15", "97     7.500", "$H  ARAYOKO1.PFM", "98    0.15",
              "97     7.500", "$0  ARAYOKO2.PFM", "00    3.00", "01    2.00", "02    1.00", "03    12.345", "04     1.500",
              "05  ────", "06  ────", "07     9.250", "08  ───", "09  ───", "10    14.0", "11    14.6", "$0  ARAYOKO3.PFM",
@@ -139,7 +139,7 @@ TEST(LayerSeismicTable, NikenFormulaInTheAnchorPlateChapterHeadsTheSeismicCase) 
   r->factor_e_top[0] = 4.0;
   r->factor_e_bottom[0] = 5.0;
   const Lines lines =
-      section_lines([&](report::ChapterFile& f) { print_layer_seismic_table(f, h, *r, kActiveSide, kPlateChapter); });
+      section_lines([&](report::ChapterFile& f) { print_layer_seismic_table(f, h, *r, kActiveSide, kPlateChapterPart); });
   EXPECT_EQ((Lines{lines.begin(), lines.begin() + 7}),
             (Lines{"$R  13", "$M1 地震時", "$0  1行.PFM", "$M2 各土層毎の震度及び、地震合成角", "$0  1行.PFM",
                    "$0  ETCMDS.PFM", "99    1) 主働側"}));

@@ -48,8 +48,8 @@ const char* row_template(TableKind kind) {
 
 int table_height(const anchorage_report_header& header, const layer_seismic_record& r, int side, int part) {
   int extra = 6;
-  if (part == kReplacementSoil) extra = 4;
-  if (part == kPlateChapter) extra = side == kActiveSide ? 10 : 6;
+  if (part == kReplacementSoilPart) extra = 4;
+  if (part == kPlateChapterPart) extra = side == kActiveSide ? 10 : 6;
   if (header.apparent_seismic_method == kArayokoFormula) ++extra;
   return 3 * (r.layer_count - r.first_layer) + extra;
 }
@@ -152,13 +152,13 @@ void arayoko_row(ChapterFile& file, const anchorage_report_header& header, const
 
 void table_head(ChapterFile& file, const anchorage_report_header& header, const layer_seismic_record& r, int side,
                 int part, TableKind kind) {
-  if (part == kPlateChapter && side == kActiveSide) {
+  if (part == kPlateChapterPart && side == kActiveSide) {
     file.heading(1, "地震時");
     file.spacer();
     file.heading(2, "各土層毎の震度及び、地震合成角");
     file.spacer();
   }
-  if (part != kReplacementSoil) {
+  if (part != kReplacementSoilPart) {
     file.place(Placement::Code0, "ETCMDS.PFM");
     file.field(99, side == kActiveSide ? "  1) 主働側" : "  2) 受働側");
   }
