@@ -220,7 +220,8 @@ const chart_spec& kh_chart(int chart_kind) {
   static const chart_spec kYokoyama{
       0.3, 50, 1000, 200000, 3000,
       0.3, n_grid(7, 5), {{7, "%1.0lf"}, {16, "%1.0lf"}, {20, "%1.0lf"}},
-      1000, {{9, 1000}, {9, 10000}, {2, 100000}}, {{0, kPowerLabel}, {9, kPowerLabel}, {18, kPowerLabel}}, YLabels::Power,
+      1000, {{9, 1000}, {9, 10000}, {2, 100000}}, {{0, kPowerLabel}, {9, kPowerLabel}, {18, kPowerLabel}},
+      YLabels::Power,
       false, 70, kKhCaption, {},
       {{0.5, 1000, 50, 100000, kSolid}, {0.5, 2000, 50, 200000, kDashed}, {1, 1000, 50, 50000, kDashed}},
       "(%1.1lf,%1.1lf)"};

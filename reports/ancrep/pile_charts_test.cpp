@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,8 @@ std::vector<Record> chart_records() {
 
 std::vector<Record> of_kind(const std::vector<Record>& records, char kind) {
   std::vector<Record> found;
-  std::copy_if(records.begin(), records.end(), std::back_inserter(found), [kind](const Record& r) { return r.kind == kind; });
+  std::copy_if(records.begin(), records.end(), std::back_inserter(found),
+               [kind](const Record& r) { return r.kind == kind; });
   return found;
 }
 
