@@ -818,6 +818,56 @@ TEST(PhriStresses, PcSheetPileTowingWithoutThePrime) {
       {"06  破壊規定モーメント Mγ'= 2･Mγ = 180.000kN･m/m", "99  /m"}));
 }
 
+// Each scaling value holds its own index and each curve value its place, so
+// a line shows which element it printed.
+struct NumberedRecords {
+  NumberedRecords() {
+    for (int k = 0; k < kScalingValues; ++k) scaling->v[k] = k;
+    for (int k = 0; k < kCurveColumns; ++k) {
+      for (int s = 0; s < kCorrosionStates; ++s) {
+        for (int e = 0; e < kEfficiencySets; ++e) {
+          curve->curve_rows[k][s][e][0] = 100.0 * k + 10.0 * s + e + 0.5;
+          curve->curve_rows[k][s][e][1] = 100.0 * k + 10.0 * s + e;
+        }
+        curve->log_ts[s][0] = s + 0.25;
+        curve->log_ts[s][1] = s + 0.75;
+      }
+    }
+  }
+  std::unique_ptr<phri_scaling_record> scaling = report::allocate_record<phri_scaling_record>("test");
+  std::unique_ptr<phri_curve_record> curve = report::allocate_record<phri_curve_record>("test");
+};
+
+TEST(PhriStandardPile, CorrodedStateWithDifferentSetsPrintsTheSecondSetsElements) {
+  ScratchFolder folder;
+  anchorage_report_header header = header_with(1, 0, 1);
+  header.joint_efficiency_embedment_i = 0.7;
+  const NumberedRecords n;
+  const auto r = phri_sheet_pile();
+  const Lines interpolation = section_lines([&](report::ChapterFile& file) {
+    print_phri_curve_interpolation(file, header, *r, *n.curve, *n.scaling, 1, kOrdinary);
+  });
+  EXPECT_TRUE(holds_run(interpolation, {"$0  KOKEN6A.PFM", "99  腐食後", "00   100.000", "01    16.000", "02   1.250",
+                                        "22    17.000", "23   1.750", "$0  KOKEN6C.PFM", "03   10.5", "04  110.5000",
+                                        "24   11.5", "05  211.5000", "06  510.5000", "07  610.5000"}));
+  // Row 0 less row 1 of the columns shown: 0.5 each.
+  EXPECT_TRUE(holds_run(interpolation, {"13    0.5", "14    0.5000", "15    0.5000", "16    0.5000",
+                                        "17    0.5000", "26    0.5"}));
+  EXPECT_TRUE(holds_run(interpolation, {"18  32.000", "19  37.000", "20  48.000", "21  52.000"}));
+  EXPECT_EQ(section_lines([&](report::ChapterFile& file) {
+              print_phri_prototype_conversion(file, header, *n.scaling, 1);
+            }),
+            (Lines{"$2  KOKEN8.PFM", "99  腐食後", "00  32.000", "98   + ", "01  20.000", "02  56.000", "03    76.000",
+                   "04  37.000", "97   + ", "05   1.000", "06  61.000", "07    81.000", "08  48.000", "96   + ",
+                   "09  24.000", "10  72.000", "11    92.000"}));
+  EXPECT_EQ(section_lines([&](report::ChapterFile& file) {
+              print_phri_pile_ratios(file, header, *n.scaling, 1, kCTypeGroundKind);
+            }),
+            (Lines{"$2  KOKEN4A.PFM", "99  腐食後", "00    5", "01    6", "02    7", "03    8", "04     1.000",
+                   "05     8.000", "06    13.000", "07    16.000", "08    20.000", "09    28.000", "10    24.000",
+                   "11     9.000", "12    17.000"}));
+}
+
 // --- End to end: HIKAE.SIK as the engine writes it -------------------------
 
 const char* const kHeaderLines =
