@@ -12,6 +12,9 @@
 
 namespace ancrep {
 
+inline constexpr int kPushInPile = 0;
+inline constexpr int kPullOutPile = 1;
+
 // The batter angles of the coupled anchor piles in degrees: push-in pile,
 // pull-out pile (zero for the other anchorage types).
 struct group_batter_angles {

@@ -18,9 +18,7 @@
 namespace ancrep {
 
 inline constexpr int kMaxCoverRows = 18;
-inline constexpr int kGroupPiles = 2;  // 0 push-in, 1 pull-out
-inline constexpr int kPushInPile = 0;
-inline constexpr int kPullOutPile = 1;
+inline constexpr int kGroupPiles = 2;  // kPushInPile, kPullOutPile
 inline constexpr int kCorrosionStates = 2;  // 0 before, 1 after corrosion
 inline constexpr std::size_t kGroupPileNameBytes = 64;
 
@@ -38,7 +36,6 @@ struct group_pile_values {
   int steel_grade;     // 1 the 400 grade, otherwise the 490 grade
   double inclination;  // batter angle, degrees
   double pile_z[kCorrosionStates], pile_i[kCorrosionStates];
-  double stiffness[kCorrosionStates];
   double pile_stress[kCaseSlots], pile_allowable[kCaseSlots];
   double effective_width[kCorrosionStates], ground_width[kCorrosionStates];
   double pile_area[kCorrosionStates];  // m2
