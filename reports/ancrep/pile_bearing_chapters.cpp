@@ -33,6 +33,7 @@ Style style_of(int pile_bearing_method) {
 constexpr int kPortStandard = 1;
 constexpr int kSteelPipe = 1;
 constexpr int kHPile = 2;
+constexpr int kThirdPileKind = 3;  // known to the negative-friction check only
 constexpr double kPresence = 0.0001;  // an N value or a strength below this is not shown
 // The constants of the formula templates.
 constexpr double kTipFactor = 300.0;
@@ -779,7 +780,7 @@ void negative_friction_judgement(const chapter_context& ctx, const negative_fric
   file.number(4, "%4.0f", r.check_line[0]);
   file.number(5, "%4.0f", r.check_line[1]);
   file.number(6, "%7.0f", r.check_line[2]);
-  if (kind != kHPile) {
+  if (kind == kSteelPipe || kind == kThirdPileKind) {
     file.number(7, "%6.3f", r.section_line[0]);
     if (kind == kSteelPipe) file.number(8, "%6.3f", r.section_line[1]);
   } else {

@@ -745,6 +745,15 @@ TEST(NegativeFrictionChapter, OtherPileKindsShowTheHPileValues) {
   EXPECT_TRUE(holds_run(lines, {"$1  CH_SYM00.PFM    CH_SYM00.PZK", "98  300", "97     2", "00  Ｕ"}));
   EXPECT_TRUE(holds_run(lines, {"$0  CH_SYM24.PFM"}));
   EXPECT_TRUE(holds_run(lines, {"99   0.200", "98   0.400", "97   0.013", "96   0.300", "95   0.013"}));
+
+  f.header.group_pile_kind = 3;
+  r.section_line[0] = 0.8;
+  r.section_line[1] = 0.7;
+  f.write();
+  const Lines third = read_crlf_lines(kFrictionChapter);
+  EXPECT_TRUE(holds_run(third, {"06        0", "07   0.800", "09    0.000"}));
+  EXPECT_TRUE(holds(third, "$0  CC_SYM24.PFM"));
+  EXPECT_FALSE(holds(third, "98   0.400"));
 }
 
 TEST(NegativeFrictionChapter, EveryLayoutFollowsTheChapterGrammar) {
