@@ -35,12 +35,12 @@ constexpr int kSteelPipe = 1;
 constexpr int kHPile = 2;
 constexpr int kThirdPileKind = 3;  // known to the negative-friction check only
 constexpr double kPresence = 0.0001;  // an N value or a strength below this is not shown
-// The constants of the formula templates.
-constexpr double kTipFactor = 300.0;
-constexpr double kTwo = 2.0;
+// The two constants the formula templates print, each in its own format.
+constexpr double kFormula300 = 300.0;
+constexpr double kFormula2 = 2.0;
 
-void tip_factor(ChapterFile& file, int number) { file.number(number, "%3.0lf", kTipFactor); }
-void two(ChapterFile& file, int number) { file.number(number, "%4.0lf", kTwo); }
+void formula_300(ChapterFile& file, int number) { file.number(number, "%3.0lf", kFormula300); }
+void formula_2(ChapterFile& file, int number) { file.number(number, "%4.0lf", kFormula2); }
 
 // The settings a chapter reads, and its own item counter.
 struct chapter_context {
@@ -150,11 +150,11 @@ void bearing_chapter_head(chapter_context& ctx) {
       } else {
         file.place_with_figure(Placement::Code0, "CW_SIJ00.PFM", "CW_SIJ00.PZK");
       }
-      tip_factor(file, 97);
-      two(file, 96);
+      formula_300(file, 97);
+      formula_2(file, 96);
       file.heading(1, "軸方向引き抜き支持力");
       file.place(Placement::Code0, ctx.h_pile() ? "CH_SIJ01.PFM" : "CW_SIJ01.PFM");
-      two(file, 96);
+      formula_2(file, 96);
       break;
     case Style::InnerExcavation:
       file.place(Placement::Code0, ctx.option() ? "CW_SIJ70.PFM" : "CW_SIJ11.PFM");
@@ -236,11 +236,11 @@ void driven_formula_head(const chapter_context& ctx, const bearing_record& r, co
   const char* figure = h ? h_figure : w_figure;
   if (figure != nullptr) {
     file.place_with_figure(Placement::Code0, h ? h_template : w_template, figure);
-    tip_factor(file, 99);
+    formula_300(file, 99);
   } else {
     file.place(Placement::Code0, h ? h_template : w_template);
   }
-  two(file, 98);
+  formula_2(file, 98);
   if (h) {
     file.number(97, "%6.3f", r.result_line[6]);
     file.number(96, "%6.3f", r.result_line[7]);
@@ -476,7 +476,7 @@ void print_bearing_pile(const chapter_context& ctx, const bearing_record& r, int
   file.field(0, kPileNames[pulled(r) ? 1 : 0]);
   if (style == Style::Driven) {
     file.field(1, bearing_title_with_support(r));
-    two(file, 99);
+    formula_2(file, 99);
   } else {
     file.field(1, bearing_title(r));
   }
@@ -547,7 +547,7 @@ void negative_layers(const chapter_context& ctx, const negative_friction_record&
   } else {
     ctx.file.place(Placement::Code0, tip_template);
   }
-  if (ctx.style() == Style::Driven) two(ctx.file, 97);
+  if (ctx.style() == Style::Driven) formula_2(ctx.file, 97);
   layer_fields(ctx, l, kTipRow, r.layer_count + 1);
 }
 
@@ -570,16 +570,16 @@ void negative_friction_driven(const chapter_context& ctx, const negative_frictio
   } else {
     file.place_with_figure(Placement::Code1, "CW_SYM00.PFM", "CW_SYM00.PZK");
   }
-  tip_factor(file, 98);
-  two(file, 97);
+  formula_300(file, 98);
+  formula_2(file, 97);
   file.field(0, symbol);
   file.place(Placement::Code2, "CW_SYM01.PFM");
   file.place_with_figure(Placement::Code1, "CW_SYM05.PFM", "CW_SYM05.PZK");
   file.field(0, symbol);
   file.field(1, "押込み杭");
-  two(file, 97);
+  formula_2(file, 97);
   file.place(Placement::Code0, "CW_SYM0A.PFM");
-  two(file, 97);
+  formula_2(file, 97);
   negative_layers(ctx, r, "CW_SYM0B.PFM");
 
   if (h) {
@@ -603,8 +603,8 @@ void negative_friction_driven(const chapter_context& ctx, const negative_frictio
     file.number(sandy ? 4 : 1, "%6.3f", r.section_line[0]);
   }
   if (sandy) {
-    tip_factor(file, 98);
-    two(file, 97);
+    formula_300(file, 98);
+    formula_2(file, 97);
     file.field(0, symbol);
     file.number(1, "%4.1f", r.tip_line[0]);
     file.number(2, "%4.1f", r.tip_line[1]);

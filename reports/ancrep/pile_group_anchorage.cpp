@@ -1,8 +1,10 @@
 #include "reports/ancrep/pile_group_anchorage.h"
 
 #include <array>
+#include <cstdio>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "reports/ancrep/pile_bearing_chapters.h"
 #include "reports/common/chapter_file.h"
@@ -22,7 +24,6 @@ constexpr int kSteelPipePiles = 0;
 constexpr int kGrade400 = 1;
 constexpr int kPortMode = 0;
 constexpr int kSeismicCases = 2;  // a case count with the seismic case
-constexpr int kSuperParts = 3;    // part 1, part 2, the seismic value
 constexpr int kSeismicSuper = 2;
 constexpr double kSquareMetresToCm2 = 10000.0;
 constexpr double kMetresToCm = 100.0;
