@@ -37,7 +37,7 @@ constexpr int kKhRoadBridge = 4;
 constexpr int kKhFromCohesion = 5;
 constexpr int kKhFromE0 = 6;
 constexpr int kKhFukuokaChart = 7;
-constexpr int kNoChart = -1;
+constexpr int kWithoutChart = -1;
 
 constexpr std::array<std::string_view, kCaseSlots> kCaseCaptions{"(常  時)", "(地震時)", "(けん引力作用時)"};
 constexpr std::array<std::string_view, kGroupPiles> kPileNames{"押込み杭", "引抜き杭"};
@@ -78,7 +78,7 @@ void read_group_pile(report::ResultFile& file, group_pile_values& g) {
   g.inclination = grade.real();
 
   ResultLine section = file.line();
-  for (int s = 0; s < kCorrosionStates; ++s) {
+  for (int s = 0; s < kGroupCorrosionStates; ++s) {
     g.pile_z[s] = section.real();
     g.pile_i[s] = section.real();
   }  // two stiffness values follow, not printed
@@ -300,7 +300,7 @@ void print_group_lateral_constant(ChapterFile& file, const anchorage_report_head
       break;
     }
     case kKhGiven:
-    case kKhFromN: print_group_kh_chart_section(file, r, kNoChart); break;
+    case kKhFromN: print_group_kh_chart_section(file, r, kWithoutChart); break;
     default: print_group_kh_formula_section(file, header, r); break;
   }
   print_group_beta(file, r);

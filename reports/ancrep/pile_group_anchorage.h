@@ -19,28 +19,28 @@ namespace ancrep {
 
 inline constexpr int kMaxCoverRows = 18;
 inline constexpr int kGroupPiles = 2;  // kPushInPile, kPullOutPile
-inline constexpr int kCorrosionStates = 2;  // 0 before, 1 after corrosion
+inline constexpr int kGroupCorrosionStates = 2;  // 0 before, 1 after corrosion
 inline constexpr std::size_t kGroupPileNameBytes = 64;
 
 // One pile of the group. Index c is the case, s the corrosion state.
 struct group_pile_values {
-  double kh[kCaseSlots][kCorrosionStates];
-  double kh_used[kCaseSlots][kCorrosionStates];
+  double kh[kCaseSlots][kGroupCorrosionStates];
+  double kh_used[kCaseSlots][kGroupCorrosionStates];
   double e0[2];  // ordinary, seismic
-  double pile_width[kCorrosionStates];
+  double pile_width[kGroupCorrosionStates];
   report::FixedText<kGroupPileNameBytes> pile_name;
   double pile_value;
-  double pipe_diameter[kCorrosionStates], pipe_thickness[kCorrosionStates];
-  double h_height[kCorrosionStates], h_width[kCorrosionStates];
-  double h_web[kCorrosionStates], h_flange[kCorrosionStates];
+  double pipe_diameter[kGroupCorrosionStates], pipe_thickness[kGroupCorrosionStates];
+  double h_height[kGroupCorrosionStates], h_width[kGroupCorrosionStates];
+  double h_web[kGroupCorrosionStates], h_flange[kGroupCorrosionStates];
   int steel_grade;     // 1 the 400 grade, otherwise the 490 grade
   double inclination;  // batter angle, degrees
-  double pile_z[kCorrosionStates], pile_i[kCorrosionStates];
+  double pile_z[kGroupCorrosionStates], pile_i[kGroupCorrosionStates];
   double pile_stress[kCaseSlots], pile_allowable[kCaseSlots];
-  double effective_width[kCorrosionStates], ground_width[kCorrosionStates];
-  double pile_area[kCorrosionStates];  // m2
+  double effective_width[kGroupCorrosionStates], ground_width[kGroupCorrosionStates];
+  double pile_area[kGroupCorrosionStates];  // m2
   double spring_length;
-  double beta[kCaseSlots][kCorrosionStates];
+  double beta[kCaseSlots][kGroupCorrosionStates];
   double axial_spring;
   double lateral_spring[kCaseSlots];
   double axial_force[kCaseSlots];

@@ -17,8 +17,8 @@ using report::TableLayout;
 
 constexpr int kTriangularPart = 0;
 constexpr int kReducedPassive = 1;
-constexpr int kActiveSide = 0;
-constexpr int kPassiveSide = 1;
+constexpr int kActive = 0;
+constexpr int kPassive = 1;
 // Keep-together lines of the resultant section besides its parts.
 constexpr int kResultantBlockLines = 10;
 
@@ -57,13 +57,13 @@ void print_plate_earth_pressures(ChapterFile& file, const anchorage_report_heade
   const report::earth_pressure_block& active = *plate.active_blocks[c];
   const report::earth_pressure_block& passive = *plate.passive_blocks[c];
   if (header.arbitrary_pressure_flag != 0) {
-    report::print_arbitrary_pressure_table(file, c, active, kActiveSide);
-    report::print_arbitrary_pressure_table(file, c, passive, kPassiveSide);
+    report::print_arbitrary_pressure_table(file, c, active, kActive);
+    report::print_arbitrary_pressure_table(file, c, passive, kPassive);
     return;
   }
   if (c == kSeismic) {
-    seismic_table(file, *plate.active_seismic, kActiveSide);
-    seismic_table(file, *plate.passive_seismic, kPassiveSide);
+    seismic_table(file, *plate.active_seismic, kActive);
+    seismic_table(file, *plate.passive_seismic, kPassive);
   }
   report::print_active_pressure_table(file, pressure, c, active, true, TableLayout::Headed);
   report::print_active_pressure_coefficients(file, pressure, c, active);
@@ -195,19 +195,19 @@ plate_anchorage read_plate_anchorage(report::ResultFile& file, const anchorage_r
   plate_anchorage plate;
   for (int c = 0; c < kCaseSlots; ++c) {
     if (!case_computed(header, c)) continue;
-    plate.active_blocks[c] = read_record<report::earth_pressure_block>(file, kBlockFailures[kActiveSide],
+    plate.active_blocks[c] = read_record<report::earth_pressure_block>(file, kBlockFailures[kActive],
                                                                        report::read_earth_pressure_block);
-    plate.passive_blocks[c] = read_record<report::earth_pressure_block>(file, kBlockFailures[kPassiveSide],
+    plate.passive_blocks[c] = read_record<report::earth_pressure_block>(file, kBlockFailures[kPassive],
                                                                         report::read_earth_pressure_block);
     plate.active_forces[c] =
-        read_record<horizontal_force_record>(file, kForceFailures[kActiveSide], read_horizontal_forces);
+        read_record<horizontal_force_record>(file, kForceFailures[kActive], read_horizontal_forces);
     plate.passive_forces[c] =
-        read_record<horizontal_force_record>(file, kForceFailures[kPassiveSide], read_horizontal_forces);
+        read_record<horizontal_force_record>(file, kForceFailures[kPassive], read_horizontal_forces);
   }
   plate.active_seismic =
-      read_record<layer_seismic_record>(file, kSeismicFailures[kActiveSide], read_layer_seismic_section);
+      read_record<layer_seismic_record>(file, kSeismicFailures[kActive], read_layer_seismic_section);
   plate.passive_seismic =
-      read_record<layer_seismic_record>(file, kSeismicFailures[kPassiveSide], read_layer_seismic_section);
+      read_record<layer_seismic_record>(file, kSeismicFailures[kPassive], read_layer_seismic_section);
   plate.safety = read_record<plate_safety_record>(file, kSafetyFailure, read_plate_safety_factors);
   return plate;
 }
