@@ -333,5 +333,17 @@ TEST(CollapseAngleFigure, ALayerBelowTheFigureBottomDrawsNoRow) {
   EXPECT_TRUE(holds(lines, "  +2.000 "));
 }
 
+TEST(CollapseAngleFigure, TheGroundHatchNeedsAGroundSurface) {
+  ScratchFolder folder;
+  FigureCase f(kPlate);
+  // The hatch stands 250 units left of the line ends, on the ground surface.
+  EXPECT_GT(count_prefix(f.write(), "L 3350 1706 "), 0);
+
+  f.active->layer_count = 0;
+  const Lines lines = f.write();
+  EXPECT_EQ(count_prefix(lines, "L 3350 "), 0);
+  EXPECT_EQ(level_labels(lines), 2);  // the tie level and the front start
+}
+
 }  // namespace
 }  // namespace ancrep

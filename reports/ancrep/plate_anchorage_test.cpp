@@ -127,6 +127,14 @@ TEST(PlateSections, EveryComputedCaseReadsBackInStep) {
   EXPECT_DOUBLE_EQ(plate.safety->passive_resultant[2], 30.0);
   EXPECT_DOUBLE_EQ(plate.safety->plate_safety_factor[2], 2.0);
   EXPECT_DOUBLE_EQ(plate.safety->required_safety_factor[2], 1.5);
+
+  // The chapter of what was read, its layers in the shared pressure tables.
+  const plate_seismic_table_printer no_table = [](report::ChapterFile&, const layer_seismic_record&, int) {};
+  write_plate_anchorage_chapter(engine::JobHeader{}, header_with(2, 1), report::pressure_section_settings{}, plate,
+                                no_table);
+  EXPECT_TRUE(follows_chapter_grammar(kChapter));
+  const Lines lines = read_crlf_lines(kChapter);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "$2  HBNF2.PFM"), 3);
 }
 
 TEST(PlateSections, OnlyTheComputedCasesAreRead) {
