@@ -2,7 +2,8 @@
 // The bearing-capacity chapter RQDX3031.PDT and the negative-skin-friction
 // chapter RQDX3032.PDT of the coupled anchor piles, each in the style of the
 // piles' installation method (driven, inner excavation, embedded,
-// cast-in-place).
+// cast-in-place). The readers of their sections (pile_group_anchorage.h)
+// live beside them.
 
 #include <memory>
 #include <vector>
