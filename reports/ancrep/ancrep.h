@@ -7,7 +7,9 @@
 
 #include "engines/common/job_header.h"
 #include "reports/ancrep/anchorage_header.h"
+#include "reports/ancrep/collapse_angle_figure.h"
 #include "reports/ancrep/distance.h"
+#include "reports/common/figure_file.h"
 #include "reports/common/pressure_sections.h"
 
 namespace ancrep {
@@ -17,6 +19,8 @@ struct AncrepRun {
   engine::JobHeader job_header;
   anchorage_report_header header;
   distance_settings distance;
+  group_batter_angles batter;   // of the coupled piles, for the collapse-angle figure
+  report::figure_setup figure;  // the figure primitives' state, carried from figure to figure
 };
 
 // The whole run in the current (program) folder.

@@ -3,6 +3,8 @@
 // order in which the anchorage engine writes them, and every section of the
 // run's anchorage type is read, whether its chapter is written or not,
 // before the distance sections that follow.
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <memory>
 
@@ -10,6 +12,10 @@
 #include "engines/common/shell.h"
 #include "platform/text.h"
 #include "reports/ancrep/ancrep.h"
+#include "reports/ancrep/pile_anchorage.h"
+#include "reports/ancrep/pile_charts.h"
+#include "reports/ancrep/pile_group_anchorage.h"
+#include "reports/ancrep/plate_anchorage.h"
 #include "reports/ancrep/tie_wale.h"
 #include "reports/common/zero_fill.h"
 
@@ -24,29 +30,49 @@ using report::ResultFile;
 constexpr int kSheetPileOrPile = 0;
 constexpr int kAnchorPlate = 1;
 constexpr int kCoupledPiles = 2;
-constexpr int kPhriOnCGround = 1;
-constexpr int kPhriOnSGround = 2;
 constexpr int kTieRod = 1;
 
 struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
-// An anchorage part whose sections this program does not read yet: the run
-// stops before it could take them for the distance sections.
-[[noreturn]] void not_readable(const char* part) {
-  engine::fatal_error(std::string("(ERROR)-結果ファイル(HIKAE.SIK)の") + part + "は読み込めません.");
+void pile_anchorage_part(ResultFile& file, AncrepRun& run) {
+  const pile_anchorage pile = read_pile_anchorage(file, run.header);
+  write_pile_anchorage_chapters(run.job_header, run.header, pile, run.figure);
+  const std::array<double, kCaseSlots> lengths = projection_lengths(run.header, pile);
+  std::copy(lengths.begin(), lengths.end(), run.distance.projection_length);
 }
 
-void anchorage_part(ResultFile& /*file*/, AncrepRun& run) {
+void plate_anchorage_part(ResultFile& file, const AncrepRun& run) {
+  const plate_anchorage plate = read_plate_anchorage(file, run.header);
+  const anchorage_report_header& header = run.header;
+  write_plate_anchorage_chapter(
+      run.job_header, header, pressure_settings(header), plate,
+      [&header](report::ChapterFile& chapter, const layer_seismic_record& record, int side) {
+        print_layer_seismic_table(chapter, header, record, side, kPlateChapterPart);
+      });
+}
+
+// The last item number of the report before the bearing and
+// negative-friction chapters, which number theirs on from it.
+constexpr int kItemsBeforeBearing = 5;
+
+void pile_group_anchorage_part(ResultFile& file, AncrepRun& run) {
+  const pile_group_anchorage group = read_pile_group_anchorage(file, run.header);
+  write_pile_group_chapters(run.job_header, run.header, group,
+                            [&run](double k, int chart_kind) {
+                              write_kh_chart(k, run.header.ground_n_value, chart_kind, run.figure);
+                            },
+                            kItemsBeforeBearing);
+  run.distance.group_lateral_flag = group.group->lateral_flag;
+  run.batter = batter_angles_of(*group.group);
+}
+
+void anchorage_part(ResultFile& file, AncrepRun& run) {
   switch (run.header.anchorage_type) {
-    case kSheetPileOrPile:
-      if (run.header.anchorage_method == kPhriOnCGround || run.header.anchorage_method == kPhriOnSGround) {
-        not_readable("控え工（港研方式）データ");
-      }
-      not_readable("控え工（チャンの方式）データ");
-    case kAnchorPlate: not_readable("控え版データ");
-    case kCoupledPiles: not_readable("控え組杭データ");
+    case kSheetPileOrPile: pile_anchorage_part(file, run); break;
+    case kAnchorPlate: plate_anchorage_part(file, run); break;
+    case kCoupledPiles: pile_group_anchorage_part(file, run); break;
     default: break;
   }
 }

@@ -86,6 +86,8 @@ void write_distance_chapter(const AncrepRun& run, int c, const distance_case_rec
     given_collapse_angles(file, run, r, replacement);
   }
   print_distance_computation(file, run.header, run.distance, r.tie_length);
+  write_collapse_angle_figure(file, run.header, run.distance, run.batter, c, r.active, r.replacement_active,
+                              r.tie_length);
   file.close();
 }
 

@@ -169,6 +169,7 @@ struct CaseRecords {
     tie_length->row_count = 2;
     tie_length->first_passive_row = 1;
     tie_length->replacement_switch = 2;
+    tie_length->required_distance = 10.0;  // the figure closing the chapter draws it
   }
   distance_case_records records() const {
     return {*active, *passive, *replacement_active, *replacement_passive, *tie_length};
@@ -241,7 +242,7 @@ TEST(DistanceChapter, CoupledPilesWithoutLateralCheckAndGivenPressuresShowTheAct
   EXPECT_EQ(count_of(lines, "$0  NZETAS1.PFM"), 1);
   EXPECT_EQ(count_of(lines, "$M2 受働崩壊角"), 0);
   EXPECT_EQ(count_of(lines, "$0  JO_DTT1.PFM"), 0);
-  EXPECT_EQ(lines.back(), "$0  1行.PFM");  // the computation ends after the active side
+  EXPECT_EQ(count_of(lines, "99    2) 受働側の算定"), 0);  // the computation ends after the active side
   EXPECT_TRUE(follows_chapter_grammar("RQDX3060.PDT"));
 }
 

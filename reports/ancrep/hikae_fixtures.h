@@ -4,6 +4,7 @@
 // one plane row per tie-length section, reals with six decimals. Each section
 // keeps its name, so a test can cut the file after any of them.
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,111 @@ inline std::string joined(const Sections& sections, std::size_t count) {
   std::string text;
   for (std::size_t k = 0; k < count; ++k) text += sections[k].text;
   return text;
+}
+
+// The anchorage sections of each type. A section of a case the run does not
+// compute is left out as the engine leaves it out.
+// "n" values `value`, blank-separated, as one line.
+inline std::string values(int n, const char* value) {
+  std::string line;
+  for (int k = 0; k < n; ++k) line += (k == 0 ? "" : " ") + std::string(value);
+  return line + "\n";
+}
+
+inline std::string lines_of(std::initializer_list<int> counts, const char* value) {
+  std::string text;
+  for (int n : counts) text += values(n, value);
+  return text;
+}
+
+inline std::string moment_table_section(const std::string& heading) {
+  return "$ " + heading + "\n1 1 1\n0.000000 0.000000 0.000000\n1.000000 10.000000 5.000000\n"
+         "2.000000 0.000000 0.000000\n";
+}
+
+inline Sections chang_sections(const RunShape&) {
+  Sections sections{{"チャンの方式",
+                     "$ 控え工（チャンの方式）データ\n-1 12 0 0\n3.000000 1.500000 0.000000 0.000000 0.000000\n" +
+                         lines_of({6, 6}, "20000.000000") + "4 0.000000 0.000000 0.000000 0.500000 0.500000\n" +
+                         "0.030000 50 1.500000 2.000000 100.000000 0.000000 100.000000\nSP-III\n" +
+                         lines_of({10, 6, 10, 7, 5, 3, 3, 4, 4, 6, 6, 8}, "1.000000")}};
+  for (int set = 0; set < 2; ++set) {
+    for (int c = 0; c < kCaseSlots; ++c) {
+      const std::string name = std::string(set == 0 ? "モーメント図" : "深さ毎のモーメント") + kCaseTags[c];
+      sections.push_back({name, moment_table_section(name)});
+    }
+  }
+  return sections;
+}
+
+inline Sections phri_sections(const RunShape& s) {
+  Sections sections{{"港研方式", "$ 控え工（港研方式）データ\n-1 12 0 0\n" +
+                                     values(7, "1.000000") +
+                                     "0.030000 50 1.500000 2.000000 100.000000 0.000000 100.000000\nSP-III\n" +
+                                     lines_of({10, 6, 6, 6, 6, 4, 3, 3, 4, 4, 6, 6, 8}, "1.000000")}};
+  for (int c = 0; c < kCaseSlots; ++c) {
+    if ((c == kSeismic && s.case_count != 2) || (c == kTowing && s.towing_flag != 1)) continue;
+    for (int e = 0; e < 2; ++e) {
+      const std::string name = std::string("突出あり") + kCaseTags[c] + std::to_string(e);
+      sections.push_back({name, "$ " + name + "\n" + lines_of({2, 8, 8, 8, 4, 6, 8, 8, 8, 8, 2, 8, 2}, "1.000000")});
+    }
+  }
+  return sections;
+}
+
+inline std::string horizontal_force_section(const std::string& heading) {
+  return "$ " + heading + "\n1\n0 0.000000 0.000000 0.000000 0.000000 0\n1.000000 3.000000 0.000000 10.000000\n"
+         "1 15.000000\n0 10.000000 2.000000 10.000000\n";
+}
+
+inline Sections plate_sections(const RunShape& s) {
+  Sections sections;
+  for (int c = 0; c < kCaseSlots; ++c) {
+    if ((c == kSeismic && s.case_count != 2) || (c == kTowing && s.towing_flag != 1)) continue;
+    const std::string tag = kCaseTags[c];
+    sections.push_back({tag + "控え版主働側土層", soil_layer_section("控え版計算用主働側土層データ")});
+    sections.push_back({tag + "控え版受働側土層", soil_layer_section("控え版計算用受働側土層データ")});
+    sections.push_back({tag + "控え版主働側水平力", horizontal_force_section("控え版計算用主働側水平力データ")});
+    sections.push_back({tag + "控え版受働側水平力", horizontal_force_section("控え版計算用受働側水平力データ")});
+  }
+  sections.push_back({"控え版主働側震度", layer_seismic_section("控え版計算用主働側震度データ")});
+  sections.push_back({"控え版受働側震度", layer_seismic_section("控え版計算用受働側震度データ")});
+  sections.push_back({"控え版安全率", "$ 控え版安全率データ\n2.000000 -1.000000 1.000000\n" +
+                                           lines_of({5, 5, 5}, "2.000000")});
+  return sections;
+}
+
+// One pile of the group: its name, sections, forces and springs.
+inline std::string group_pile_lines(const std::string& name) {
+  return name + "\n" + lines_of({1, 4, 8}, "1.000000") + "1 20.000000\n" +
+         lines_of({6, 6, 4, 3, 6, 4, 6}, "1.000000") + "0\n";
+}
+
+// The group (one cover row), the bearing capacity of one pile in one case,
+// the negative-friction flag line and that section.
+inline Sections pile_group_sections(const RunShape& s) {
+  const std::string group =
+      "$ 控え組杭データ\n" + std::to_string(s.case_count) + " " + std::to_string(s.towing_flag) +
+      " 0.000000 1 0 0 1\n" + lines_of({5, 3}, "1.000000") + "1 10.000000 0.000000\n" +
+      "3.000000 1.000000 18.000000 36.000000 18.000000 36.000000\n0 " + values(9, "1.000000") +
+      "4 0.000000\n" + lines_of({6, 6, 4, 6, 6, 4}, "1.000000") + "-1 0.000000 0 0.000000\n" +
+      lines_of({5, 6, 3}, "1.000000") + "0\n" + group_pile_lines("押込み杭 SKK400") +
+      group_pile_lines("引抜き杭 SKK400") + lines_of({3, 3, 3}, "1.000000") + "1 1\n";
+  return {{"控え組杭", group},
+          {"支持力", "$  支持力に対する検討\n0 0 1 0\n" + lines_of({5, 2, 5, 6, 8}, "1.000000")},
+          {"負の周面摩擦の有無", "1\n"},
+          {"負の周面摩擦", "$ 負の周面摩擦\n1 0 0 1\n" + lines_of({5, 5, 2, 4, 5, 3, 4, 2, 4}, "1.000000")}};
+}
+
+// The header, the anchorage sections, the distance sections with the
+// distance of each case, the tie member and the wales.
+inline Sections whole_file(const RunShape& shape, Sections (*anchorage)(const RunShape&),
+                           const double distances[kCaseSlots]) {
+  Sections sections{{"ヘッダー", header_text(shape)}};
+  for (const Sections& part : {anchorage(shape), distance_sections(shape, distances), tie_and_wale_sections(shape)}) {
+    sections.insert(sections.end(), part.begin(), part.end());
+  }
+  return sections;
 }
 
 }  // namespace ancrep::fixtures
