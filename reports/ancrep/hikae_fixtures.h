@@ -155,15 +155,14 @@ inline std::string joined(const Sections& sections, std::size_t count) {
   return text;
 }
 
-// The anchorage sections of each type. A section of a case the run does not
-// compute is left out as the engine leaves it out.
-// "n" values `value`, blank-separated, as one line.
+// `n` values `value`, blank-separated, as one line.
 inline std::string values(int n, const char* value) {
   std::string line;
   for (int k = 0; k < n; ++k) line += (k == 0 ? "" : " ") + std::string(value);
   return line + "\n";
 }
 
+// One line of `n` values for each count.
 inline std::string lines_of(std::initializer_list<int> counts, const char* value) {
   std::string text;
   for (int n : counts) text += values(n, value);
@@ -175,6 +174,8 @@ inline std::string moment_table_section(const std::string& heading) {
          "2.000000 0.000000 0.000000\n";
 }
 
+// The anchorage sections of each type. A section of a case the run does not
+// compute is left out as the engine leaves it out.
 inline Sections chang_sections(const RunShape&) {
   Sections sections{{"チャンの方式",
                      "$ 控え工（チャンの方式）データ\n-1 12 0 0\n3.000000 1.500000 0.000000 0.000000 0.000000\n" +
