@@ -52,8 +52,6 @@ bool decision_lists(const anchorage_report_header& header, const decided_distanc
   return c != kTowing || differs(d.values[kTowing], d.values[kOrdinary]);
 }
 
-constexpr int kActiveSide = 0;
-constexpr int kMainSoil = 0;
 constexpr int kDefaultActive[kCaseSlots] = {0, 2, 0};   // default angle of each case, active side
 constexpr int kDefaultPassive[kCaseSlots] = {1, 3, 1};  // and passive side
 
@@ -84,7 +82,7 @@ void seismic_active_method(ChapterFile& file, const anchorage_report_header& hea
 }
 
 void seismic_passive_method(ChapterFile& file, const anchorage_report_header& header) {
-  method_head(file, 1, "ZITA_TT4.PFM", "ZITA_TT4.PZK");
+  method_head(file, kPassiveSide, "ZITA_TT4.PFM", "ZITA_TT4.PZK");
   if (header.seismic_passive_angle_method == 0) {
     file.place(Placement::Code2, "ZITA_TT7.PFM");
     default_angle(file, header, kDefaultPassive[kSeismic]);
@@ -99,7 +97,7 @@ double mean_angle(const report::earth_pressure_block& b, int i) {
 }
 
 int collapse_table_height(const report::earth_pressure_block& b, int part) {
-  return 3 * (b.layer_count - b.ground_top_layer) + (part == kMainSoil ? 5 : 3);
+  return 3 * (b.layer_count - b.ground_top_layer) + (part == kMainSoilPart ? 5 : 3);
 }
 
 void collapse_row(ChapterFile& file, const report::earth_pressure_block& b, int i, bool seismic) {
@@ -148,7 +146,7 @@ void print_collapse_angle_method(ChapterFile& file, const anchorage_report_heade
 void print_collapse_angle_table(ChapterFile& file, const report::earth_pressure_block& b, int case_index,
                                 int part) {
   file.block_size(collapse_table_height(b, part));
-  if (part == kMainSoil) file.place(Placement::Code0, "JJ_ZITAT.PFM");
+  if (part == kMainSoilPart) file.place(Placement::Code0, "JJ_ZITAT.PFM");
   const bool seismic = case_index == kSeismic;
   const char* head = seismic ? "JS_ZITA1.PFM" : "JO_ZITA1.PFM";
   file.place(Placement::Code0, head);
@@ -160,7 +158,7 @@ void print_collapse_angle_table(ChapterFile& file, const report::earth_pressure_
 void print_given_collapse_angle_table(ChapterFile& file, const report::earth_pressure_block& b, int part,
                                       int side) {
   file.block_size(collapse_table_height(b, part));
-  if (part == kMainSoil) {
+  if (part == kMainSoilPart) {
     file.heading(2, side == kActiveSide ? "主働崩壊角" : "受働崩壊角");
     file.spacer();
   }

@@ -66,14 +66,22 @@ void read_tie_length_section(report::ResultFile& file, tie_length_record& record
 void read_layer_seismic_section(report::ResultFile& file, layer_seismic_record& record);
 void read_decided_distances(report::ResultFile& file, decided_distances& record);
 
-// What the distance sections take from the run besides the header.
+// What the distance sections take from the anchorage part of the run
+// besides the header.
 struct distance_settings {
-  double projection_length[kCaseSlots];
-  int group_lateral_flag;
+  double projection_length[kCaseSlots];  // of the anchor pile, per case
+  int group_lateral_flag;                // coupled piles checked for lateral forces
 };
 
 void print_distance_conditions(report::ChapterFile& file, const anchorage_report_header& header,
                                const distance_settings& settings, const tie_length_record& record, int case_index);
+// Sides and parts of the collapse-angle and seismic-coefficient tables.
+inline constexpr int kActiveSide = 0;
+inline constexpr int kPassiveSide = 1;
+inline constexpr int kMainSoilPart = 0;
+inline constexpr int kReplacementSoilPart = 1;
+inline constexpr int kPlateChapterPart = 2;  // the seismic table of the anchor-plate chapter
+
 // The collapse-angle parts: side 0 active, 1 passive; part 0 the main soil,
 // 1 the replacement soil.
 void print_collapse_angle_method(report::ChapterFile& file, const anchorage_report_header& header, int case_index,
@@ -84,6 +92,14 @@ void print_given_collapse_angle_table(report::ChapterFile& file, const report::e
                                       int part, int side);
 void print_distance_computation(report::ChapterFile& file, const anchorage_report_header& header,
                                 const distance_settings& settings, const tie_length_record& record);
+
+// The seismic coefficient and composite seismic angle of every layer: how
+// they were found, then the table of one side (0 active, 1 passive). Part 0
+// is the main soil and part 1 the replacement soil of a distance chapter,
+// part 2 the anchor-plate chapter.
+void print_layer_seismic_method(report::ChapterFile& file, const anchorage_report_header& header);
+void print_layer_seismic_table(report::ChapterFile& file, const anchorage_report_header& header,
+                               const layer_seismic_record& record, int side, int part);
 
 // RQDX3070.PDT.
 void write_distance_decision_chapter(const engine::JobHeader& job, const anchorage_report_header& header,

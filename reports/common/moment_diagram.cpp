@@ -25,6 +25,7 @@ constexpr int kZeroLineX = 2050;
 constexpr int kCurveTop = 1000;
 constexpr int kCurveBottom = 6000;
 
+constexpr int kInterpolationPoints = 4;
 constexpr double kLevelLabelStep = 0.5;  // m
 constexpr double kChordStep = 0.05;      // m
 constexpr double kShortestChord = 0.00001;
@@ -32,6 +33,14 @@ constexpr int kMaxLeaderLength = 690;    // (23 x 60) / 2
 constexpr int kLeaderTextLeft = 660;     // (22 x 60) / 2
 constexpr int kLeaderTextRight = 60;
 constexpr int kTextLift = 12;            // 60 x 0.2
+
+// How a table gives the positions of its points.
+enum class Positions { Levels, Depths };
+
+// The depth of `position` below the table's first point.
+double depth_below_top(const moment_diagram_state& state, Positions kind, double position) {
+  return kind == Positions::Levels ? state.top_position - position : position - state.top_position;
+}
 
 const char* case_word(int case_index) {
   switch (case_index) {
@@ -78,7 +87,8 @@ void draw_level_label(FigureFile& figure, double level, double depth, const mome
   figure.line(kZeroLineX - 30 * n - 90, y, kZeroLineX - 30, y, 0, kTickPen);
 }
 
-void draw_moment_axes(FigureFile& figure, const moment_table& table, const moment_diagram_state& state) {
+void draw_moment_axes(FigureFile& figure, const moment_table& table, const moment_diagram_state& state,
+                      Positions kind) {
   for (int i = 0; i <= 2 * state.step_count; ++i) {
     const double value = state.moment_range - i * state.moment_step;
     const int x = kMomentLeft + figure_coordinate((state.moment_range - value) * state.moment_scale);
@@ -90,21 +100,24 @@ void draw_moment_axes(FigureFile& figure, const moment_table& table, const momen
   const double span = std::fabs(state.top_position - state.bottom_position);
   for (int i = 0; i * kLevelLabelStep < span; ++i) {
     const double depth = i * kLevelLabelStep;
-    draw_level_label(figure, state.top_position - depth, depth, state);
+    const double label = kind == Positions::Levels ? state.top_position - depth : state.top_position + depth;
+    draw_level_label(figure, label, depth, state);
   }
   draw_level_label(figure, table.position[table.point_count - 1], span, state);
 }
 
-// The points of one stretch of the curve: levels and moments, top down.
+// The points of one stretch of the curve: positions (levels or depths) and
+// moments, top down.
 struct Stretch {
   std::vector<double> level;
   std::vector<double> moment;
+  Positions kind = Positions::Levels;
 };
 
 // Four points of the stretch recomputed from the loads, evenly spaced below
 // its first point down to its last.
 Stretch recompute(const moment_table& table, int first, int last, const moment_diagram_loads& loads) {
-  Stretch stretch{{table.position[first]}, {table.moment[first]}};
+  Stretch stretch{{table.position[first]}, {table.moment[first]}, Positions::Levels};
   const double step = std::fabs(table.position[first] - table.position[last]) / 4.0;
   double depth = loads.reference_level - table.position[first];
   int strip_count = loads.strip_count;
@@ -119,8 +132,9 @@ Stretch recompute(const moment_table& table, int first, int last, const moment_d
   return stretch;
 }
 
-Stretch copy_rows(const moment_table& table, int first, int last) {
+Stretch copy_rows(const moment_table& table, int first, int last, Positions kind) {
   Stretch stretch;
+  stretch.kind = kind;
   for (int k = first; k <= last; ++k) {
     stretch.level.push_back(table.position[k]);
     stretch.moment.push_back(table.moment[k]);
@@ -140,10 +154,10 @@ void draw_interval(FigureFile& figure, const Stretch& stretch, std::size_t p, co
   const std::size_t base = p == 0 ? std::size_t{0} : (p + 1 >= intervals ? p - 2 : p - 1);
   double depths[4], moments[4];
   for (std::size_t u = 0; u < 4; ++u) {
-    depths[u] = state.top_position - stretch.level[base + u];
+    depths[u] = depth_below_top(state, stretch.kind, stretch.level[base + u]);
     moments[u] = stretch.moment[base + u];
   }
-  const double start = state.top_position - stretch.level[p];
+  const double start = depth_below_top(state, stretch.kind, stretch.level[p]);
   CurvePoint from = place(state, stretch.moment[p], start);
   for (int c = 1; c <= chords; ++c) {
     const double t = (c == chords && short_last) ? start + kChordStep * (c - 1) + rest : start + kChordStep * c;
@@ -157,9 +171,10 @@ void draw_stretch(FigureFile& figure, const Stretch& stretch, const moment_diagr
   for (std::size_t p = 0; p + 1 < stretch.level.size(); ++p) draw_interval(figure, stretch, p, state);
 }
 
-void draw_max_moment(FigureFile& figure, const moment_table& table, const moment_diagram_state& state) {
+void draw_max_moment(FigureFile& figure, const moment_table& table, const moment_diagram_state& state,
+                     Positions kind) {
   const double moment = table.moment[table.max_row];
-  const CurvePoint at = place(state, moment, state.top_position - table.position[table.max_row]);
+  const CurvePoint at = place(state, moment, depth_below_top(state, kind, table.position[table.max_row]));
   const bool left = moment < 0;
   figure.line(at.x, at.y, left ? at.x - kMaxLeaderLength : at.x + kMaxLeaderLength, at.y, 0, kTickPen);
   figure.text(left ? at.x - kLeaderTextLeft : at.x + kLeaderTextRight, at.y - kTextLift, kLabelSize, kLabelSize, 0,
@@ -179,10 +194,37 @@ void draw_moment_curve(FigureFile& figure, const moment_table& table, std::span<
     const int rows = end - first;
     if (rows < 2) continue;  // no interval of the table in this stretch
     const int last = end - 1;
-    draw_stretch(figure, rows >= 4 ? copy_rows(table, first, last) : recompute(table, first, last, loads), state);
+    draw_stretch(figure,
+                 rows >= 4 ? copy_rows(table, first, last, Positions::Levels) : recompute(table, first, last, loads),
+                 state);
     first = last;
   }
-  draw_max_moment(figure, table, state);
+  draw_max_moment(figure, table, state, Positions::Levels);
+}
+
+// The curve through the table's own points, positions being depths.
+void draw_moment_curve_points(FigureFile& figure, const moment_table& table, const moment_diagram_state& state) {
+  figure.legend("ﾓｰﾒﾝﾄ Ｍ");
+  draw_stretch(figure, copy_rows(table, 0, table.point_count - 1, Positions::Depths), state);
+  draw_max_moment(figure, table, state, Positions::Depths);
+}
+
+// A table without two points at different positions has no scale.
+bool drawable(const moment_table& table) {
+  return table.point_count >= 2 && table.position[0] != table.position[table.point_count - 1];
+}
+
+std::string figure_name(const char* name_format, int case_index) {
+  char text[16];
+  std::snprintf(text, sizeof text, name_format, case_index);
+  return text;
+}
+
+moment_diagram_state scaled(const moment_table& table) {
+  moment_diagram_state state{};
+  state.label_size = kLabelSize;
+  scale_moment_diagram(table, state);
+  return state;
 }
 
 }  // namespace
@@ -201,8 +243,7 @@ double interpolate_lagrange4(const double (&x)[4], const double (&y)[4], double 
 
 void write_moment_diagram(ChapterFile& chapter, int case_index, const moment_table& table,
                           std::span<const double> boundaries, const moment_diagram_loads& loads) {
-  char name[16];
-  std::snprintf(name, sizeof name, "ZM_ZMT%02d.PZK", case_index);
+  const std::string name = figure_name("ZM_ZMT%02d.PZK", case_index);
   chapter.place_figure(Placement::Code1, name);
 
   figure_setup setup;
@@ -210,13 +251,26 @@ void write_moment_diagram(ChapterFile& chapter, int case_index, const moment_tab
   draw_moment_frame(figure, case_index);
   // A table without two points at different levels has no scale: the frame
   // stands alone.
-  const bool drawable = table.point_count >= 2 && table.position[0] != table.position[table.point_count - 1];
-  if (drawable) {
-    moment_diagram_state state{};
-    state.label_size = kLabelSize;
-    scale_moment_diagram(table, state);
-    draw_moment_axes(figure, table, state);
+  if (drawable(table)) {
+    const moment_diagram_state state = scaled(table);
+    draw_moment_axes(figure, table, state, Positions::Levels);
     draw_moment_curve(figure, table, boundaries, loads, state);
+  }
+  figure.close();
+}
+
+void write_moment_diagram_chang(ChapterFile& chapter, int case_index, const moment_table& table) {
+  const std::string name = figure_name("ZM_CMT%02d.PZK", case_index);
+  chapter.place_figure(Placement::Code1, name);
+
+  figure_setup setup;
+  FigureFile figure(name, 4, "モーメント図", "46  64", setup);
+  draw_moment_frame(figure, case_index);
+  if (drawable(table)) {
+    const moment_diagram_state state = scaled(table);
+    draw_moment_axes(figure, table, state, Positions::Depths);
+    // The curve interpolates through four points at a time.
+    if (table.point_count >= kInterpolationPoints) draw_moment_curve_points(figure, table, state);
   }
   figure.close();
 }

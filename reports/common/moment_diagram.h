@@ -1,6 +1,7 @@
 #pragma once
-// The bending-moment diagram of the embedment chapters (ZM_ZMT<case>.PZK): the
-// moment of the front wall against its level, in a fixed frame with a moment
+// The bending-moment diagrams: the embedment chapters' (ZM_ZMT<case>.PZK), the
+// moment of the front wall against its level, and the anchor pile's by
+// Chang's method (ZM_CMT<case>.PZK) against its depth; a fixed frame with a moment
 // axis, a level axis labelled every 0.5 m, the curve drawn as short chords
 // through four-point Lagrange interpolation, and a leader with the maximum
 // moment.
@@ -34,6 +35,11 @@ struct moment_diagram_loads {
 // load table are rewritten by the integration.
 void write_moment_diagram(ChapterFile& chapter, int case_index, const moment_table& table,
                           std::span<const double> boundaries, const moment_diagram_loads& loads);
+
+// Writes "$1" and the figure name into `chapter`, then the figure
+// ZM_CMT<case>.PZK of `table`, whose positions are depths (from the top down),
+// drawn through the table's own points.
+void write_moment_diagram_chang(ChapterFile& chapter, int case_index, const moment_table& table);
 
 // The cubic through four points with distinct abscissas, at t.
 double interpolate_lagrange4(const double (&x)[4], const double (&y)[4], double t);

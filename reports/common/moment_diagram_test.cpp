@@ -220,6 +220,47 @@ TEST(MomentDiagram, PutsTheMaximumMomentTextOnTheLeaderTowardTheZeroLine) {
   }
 }
 
+TEST(ChangMomentDiagram, LabelsDepthsDownwardAndDrawsThroughTheTablePoints) {
+  ScratchFolder folder;
+  engine::JobHeader header{};
+  // Depths below the pile head from 0.5 m to 2.0 m, the maximum at 1.5 m.
+  const moment_table table = table_of({0.5, 1.0, 1.5, 2.0}, {0, 30.0, 40.0, -10.0}, 2);
+  {
+    ChapterFile chapter("RQDX3033.PDT", "title", header);
+    write_moment_diagram_chang(chapter, 2, table);
+    chapter.close();
+  }
+  EXPECT_EQ(testing::read_crlf_lines("RQDX3033.PDT").back(), "$1                  ZM_CMT02.PZK");
+  const auto lines = testing::read_crlf_lines("ZM_CMT02.PZK");
+  ASSERT_GT(lines.size(), 9u);
+  EXPECT_EQ(lines[0], "ZM_CMT02.PZK    モーメント図");
+  EXPECT_EQ(lines[8], "(モーメント図) [けん引時]");
+  const std::vector<Record> records = records_of("ZM_CMT02.PZK");
+  std::vector<std::string> depth_labels;
+  for (const Record& r : records) {
+    if (r.kind == 'K' && r.v[1] >= 1000 && r.text.rfind("Mmax", 0) != 0) depth_labels.push_back(r.text);
+  }
+  EXPECT_EQ(depth_labels, (std::vector<std::string>{"0.500", "1.000", "1.500", "2.000"}));
+  // 1.5 m in chords of 5 cm, from the first point at y 1000 to the last at 6000.
+  const std::vector<Record> chords = chords_of(records);
+  ASSERT_EQ(chords.size(), 30u);
+  EXPECT_EQ(chords.front().v[1], 1000);
+  EXPECT_EQ(chords.front().v[0], 2050);  // moment 0 on the zero line
+  EXPECT_EQ(chords.back().v[3], 6000);
+  const Record& leader_text = records.back();
+  EXPECT_EQ(leader_text.text, "Mmax=    40.000(kN･m)");
+  EXPECT_EQ(leader_text.v[1], 1000 + 3333 - 12);  // at the depth of 1.5 m
+}
+
+TEST(ChangMomentDiagram, ATableOfTooFewPointsKeepsTheFrameOnly) {
+  ScratchFolder folder;
+  engine::JobHeader header{};
+  ChapterFile chapter("RQDX3031.PDT", "title", header);
+  write_moment_diagram_chang(chapter, 0, table_of({0.0, 1.0}, {0, 5.0}, 1));
+  chapter.close();
+  for (const Record& r : records_of("ZM_CMT00.PZK")) EXPECT_NE(r.kind, '#');
+}
+
 TEST(LagrangeInterpolation, ReproducesACubic) {
   const double x[4] = {0, 1, 2.5, 4};
   double y[4];

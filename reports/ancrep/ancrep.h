@@ -1,0 +1,56 @@
+#pragma once
+// ANCREP, the anchorage report: from HIKAE.SIK, read once from top to bottom,
+// the anchorage chapters of the run's anchorage type (RQDX3030.PDT to
+// RQDX3034.PDT), the front-wall-to-anchorage distance chapters RQDX3040.PDT,
+// RQDX3050.PDT and RQDX3060.PDT, the decision RQDX3070.PDT, the tie member
+// RQDX3010.PDT and the wales RQDX3020.PDT.
+
+#include "engines/common/job_header.h"
+#include "reports/ancrep/anchorage_header.h"
+#include "reports/ancrep/collapse_angle_figure.h"
+#include "reports/ancrep/distance.h"
+#include "reports/common/figure_file.h"
+#include "reports/common/pressure_sections.h"
+
+namespace ancrep {
+
+// What one run keeps from start to end.
+struct AncrepRun {
+  engine::JobHeader job_header;
+  anchorage_report_header header;
+  distance_settings distance;
+  group_batter_angles batter;   // of the coupled piles, for the collapse-angle figure
+  report::figure_setup figure;  // the figure primitives' state, carried from figure to figure
+};
+
+// The whole run in the current (program) folder.
+void anchorage_report_main();
+
+// The records of one case that a distance chapter prints.
+struct distance_case_records {
+  const report::earth_pressure_block& active;
+  const report::earth_pressure_block& passive;
+  const report::earth_pressure_block& replacement_active;
+  const report::earth_pressure_block& replacement_passive;
+  const tie_length_record& tie_length;
+};
+
+// The seismic coefficients per layer of the seismic case.
+struct distance_seismic_records {
+  const layer_seismic_record& active;
+  const layer_seismic_record& passive;
+  const layer_seismic_record& replacement_active;
+  const layer_seismic_record& replacement_passive;
+};
+
+// RQDX3040.PDT, RQDX3050.PDT and RQDX3060.PDT.
+void write_distance_chapter_normal(const AncrepRun& run, const distance_case_records& records);
+void write_distance_chapter_seismic(const AncrepRun& run, const distance_case_records& records,
+                                    const distance_seismic_records& seismic);
+void write_distance_chapter_towing(const AncrepRun& run, const distance_case_records& records);
+
+// The settings of the shared earth-pressure sections, from the header (a
+// setting the header does not carry stays 0).
+report::pressure_section_settings pressure_settings(const anchorage_report_header& header);
+
+}  // namespace ancrep

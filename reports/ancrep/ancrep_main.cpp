@@ -1,0 +1,179 @@
+// The pass over HIKAE.SIK. The file names none of its sections to the
+// reader: each is taken by its place, so the order of the calls below is the
+// order in which the anchorage engine writes them, and every section of the
+// run's anchorage type is read, whether its chapter is written or not,
+// before the distance sections that follow.
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <memory>
+
+#include "engines/common/rounding.h"
+#include "engines/common/shell.h"
+#include "platform/text.h"
+#include "reports/ancrep/ancrep.h"
+#include "reports/ancrep/pile_anchorage.h"
+#include "reports/ancrep/pile_charts.h"
+#include "reports/ancrep/pile_group_anchorage.h"
+#include "reports/ancrep/plate_anchorage.h"
+#include "reports/ancrep/tie_wale.h"
+#include "reports/common/zero_fill.h"
+
+namespace ancrep {
+
+namespace {
+
+using report::allocate_record;
+using report::earth_pressure_block;
+using report::ResultFile;
+
+constexpr int kSheetPileOrPile = 0;
+constexpr int kAnchorPlate = 1;
+constexpr int kCoupledPiles = 2;
+constexpr int kTieRod = 1;
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+void pile_anchorage_part(ResultFile& file, AncrepRun& run) {
+  const pile_anchorage pile = read_pile_anchorage(file, run.header);
+  write_pile_anchorage_chapters(run.job_header, run.header, pile, run.figure);
+  const std::array<double, kCaseSlots> lengths = projection_lengths(run.header, pile);
+  std::copy(lengths.begin(), lengths.end(), run.distance.projection_length);
+}
+
+void plate_anchorage_part(ResultFile& file, const AncrepRun& run) {
+  const plate_anchorage plate = read_plate_anchorage(file, run.header);
+  const anchorage_report_header& header = run.header;
+  write_plate_anchorage_chapter(
+      run.job_header, header, pressure_settings(header), plate,
+      [&header](report::ChapterFile& chapter, const layer_seismic_record& record, int side) {
+        print_layer_seismic_table(chapter, header, record, side, kPlateChapterPart);
+      });
+}
+
+// The last item number of the report before the bearing and
+// negative-friction chapters, which number theirs on from it.
+constexpr int kItemsBeforeBearing = 5;
+
+void pile_group_anchorage_part(ResultFile& file, AncrepRun& run) {
+  const pile_group_anchorage group = read_pile_group_anchorage(file, run.header);
+  write_pile_group_chapters(run.job_header, run.header, group,
+                            [&run](double k, int chart_kind) {
+                              write_kh_chart(k, run.header.ground_n_value, chart_kind, run.figure);
+                            },
+                            kItemsBeforeBearing);
+  run.distance.group_lateral_flag = group.group->lateral_flag;
+  run.batter = batter_angles_of(*group.group);
+}
+
+void anchorage_part(ResultFile& file, AncrepRun& run) {
+  switch (run.header.anchorage_type) {
+    case kSheetPileOrPile: pile_anchorage_part(file, run); break;
+    case kAnchorPlate: plate_anchorage_part(file, run); break;
+    case kCoupledPiles: pile_group_anchorage_part(file, run); break;
+    default: break;
+  }
+}
+
+// The four soil-layer blocks (and, for the seismic case, the four
+// seismic-coefficient sections) and the tie-length section of case `c`, then
+// its chapter; the towing case has its chapter only when its distance differs
+// from the ordinary one. Returns the case's required distance.
+double distance_case(ResultFile& file, const AncrepRun& run, int c, double ordinary_distance) {
+  const auto active = allocate_record<earth_pressure_block>("(ERROR)-主働側崩壊角用のメモリーが確保できません.");
+  report::read_earth_pressure_block(file, *active);
+  const auto passive = allocate_record<earth_pressure_block>("(ERROR)-受働側崩壊角用のメモリーが確保できません.");
+  report::read_earth_pressure_block(file, *passive);
+  std::unique_ptr<layer_seismic_record> seismic_active, seismic_passive;
+  if (c == kSeismic) {
+    seismic_active = allocate_record<layer_seismic_record>("(ERROR)-矢板距離計算用主働側震度のメモリーが確保できません.");
+    read_layer_seismic_section(file, *seismic_active);
+    seismic_passive = allocate_record<layer_seismic_record>("(ERROR)-矢板距離計算用受働側震度のメモリーが確保できません.");
+    read_layer_seismic_section(file, *seismic_passive);
+  }
+  const auto replacement_active =
+      allocate_record<earth_pressure_block>("(ERROR)-主働側置換え土層崩壊角用のメモリーが確保できません.");
+  report::read_earth_pressure_block(file, *replacement_active);
+  const auto replacement_passive =
+      allocate_record<earth_pressure_block>("(ERROR)-受働側置換え土層崩壊角用のメモリーが確保できません.");
+  report::read_earth_pressure_block(file, *replacement_passive);
+  std::unique_ptr<layer_seismic_record> seismic_replacement_active, seismic_replacement_passive;
+  if (c == kSeismic) {
+    seismic_replacement_active =
+        allocate_record<layer_seismic_record>("(ERROR)-矢板距離計算用置換土主働側震度のメモリーが確保できません.");
+    read_layer_seismic_section(file, *seismic_replacement_active);
+    seismic_replacement_passive =
+        allocate_record<layer_seismic_record>("(ERROR)-矢板距離計算用置換土受働側震度のメモリーが確保できません.");
+    read_layer_seismic_section(file, *seismic_replacement_passive);
+  }
+  const auto tie_length = allocate_record<tie_length_record>("(ERROR)-タイ材長さ用のメモリーが確保できません.");
+  read_tie_length_section(file, *tie_length);
+
+  const distance_case_records records{*active, *passive, *replacement_active, *replacement_passive, *tie_length};
+  switch (c) {
+    case kOrdinary: write_distance_chapter_normal(run, records); break;
+    case kSeismic:
+      write_distance_chapter_seismic(run, records,
+                                     {*seismic_active, *seismic_passive, *seismic_replacement_active,
+                                      *seismic_replacement_passive});
+      break;
+    default:
+      if (differs(tie_length->required_distance, ordinary_distance)) write_distance_chapter_towing(run, records);
+      break;
+  }
+  return tie_length->required_distance;
+}
+
+void distance_part(ResultFile& file, const AncrepRun& run) {
+  const double ordinary_distance = distance_case(file, run, kOrdinary, 0.0);
+  for (int c = kSeismic; c < kCaseSlots; ++c) {
+    if (case_computed(run.header, c)) distance_case(file, run, c, ordinary_distance);
+  }
+  decided_distances decided{};
+  read_decided_distances(file, decided);
+  write_distance_decision_chapter(run.job_header, run.header, decided);
+}
+
+void tie_member_part(ResultFile& file, const AncrepRun& run) {
+  constexpr const char* kNoMemory = "(ERROR)-タイ材用のメモリーが確保できません.";
+  if (run.header.tie_kind == kTieRod) {
+    const auto rod = allocate_record<tie_rod_record>(kNoMemory);
+    read_tie_rod_section(file, *rod);
+    write_tie_rod_chapter(run.job_header, run.header, *rod);
+  } else {
+    const auto member = allocate_record<tie_member_record>(kNoMemory);
+    read_tie_member_section(file, *member);
+    write_tie_member_chapter(run.job_header, run.header, *member);
+  }
+}
+
+void wale_part(ResultFile& file, const AncrepRun& run) {
+  constexpr const char* kNoMemory = "(ERROR)-腹起こしの応力用のメモリーが確保できません.";
+  const auto front = allocate_record<wale_record>(kNoMemory);
+  read_wale_section(file, *front);
+  const auto anchorage = allocate_record<wale_record>(kNoMemory);
+  read_wale_section(file, *anchorage);
+  write_wale_chapter(run.job_header, run.header, *front, *anchorage);
+}
+
+}  // namespace
+
+void anchorage_report_main() {
+  const auto run = std::make_unique<AncrepRun>();
+  engine::read_job_header(run->job_header);  // a missing file leaves zeros and no name
+  const std::unique_ptr<std::FILE, FileCloser> stream(std::fopen(platform::find_file_ci("HIKAE.SIK").c_str(), "rb"));
+  if (!stream) engine::fatal_error("(ERROR)-報告書データファイル(HIKAE.SIK)がオープンできません.");
+  ResultFile file(stream.get(), "HIKAE.SIK");
+  read_anchorage_report_header(file, run->header);
+  file.count(run->header.anchorage_type, kCoupledPiles, "控え工の種類");
+  engine::rounding_switch = run->header.rounding_switch;
+
+  anchorage_part(file, *run);
+  distance_part(file, *run);
+  tie_member_part(file, *run);
+  wale_part(file, *run);
+}
+
+}  // namespace ancrep

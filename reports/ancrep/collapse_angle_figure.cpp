@@ -1,0 +1,538 @@
+#include "reports/ancrep/collapse_angle_figure.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "engines/common/shell.h"
+#include "reports/common/figure_file.h"
+#include "reports/common/figure_primitives.h"
+#include "reports/common/zero_fill.h"
+
+namespace ancrep {
+
+namespace {
+
+using report::figure_coordinate;
+using report::figure_setup;
+using report::FigureFile;
+using report::LabelSide;
+using report::Point;
+
+constexpr int kSheetPileOrPile = 0;
+constexpr int kAnchorPlate = 1;
+constexpr int kCoupledPiles = 2;
+constexpr int kReplacementSoil = 2;
+constexpr int kActivePlane = 0;
+constexpr int kPassivePlane = 1;
+constexpr double kDegree = 0.017453292519943295;
+
+// The frame, the title strip and the drawing area in figure units.
+constexpr int kFrameRight = 3900;
+constexpr int kFrameBottom = 3700;
+constexpr int kStripBottom = 300;
+constexpr double kAreaLeft = 450, kAreaRight = 3600, kAreaTop = 600, kAreaBottom = 3600;
+constexpr int kTextSize = 60;
+// Levels below the lowest point of interest that the figure still shows, m.
+constexpr double kFigureMargin = 1.0;
+
+constexpr int kContinuous = 0;
+constexpr int kDashed = 2;
+constexpr int kThinPen = 1;
+constexpr int kLinePen = 2;
+constexpr int kBothHeads = 2;
+constexpr int kUpright = 90;
+constexpr int kDimensionRise = 40;  // the distance dimension above the wall top
+constexpr int kTickHalf = 20;
+constexpr int kTickBack = 100;      // the ticks of the anchorage dimensions reach back toward the anchorage
+constexpr int kDimensionGap = 120;  // the anchorage dimensions stand off the anchorage
+constexpr int kTextLift = 20;
+constexpr int kHatchInset = 250;
+// Wedges and angle labels keep 1.5 character widths from their point.
+constexpr double kMarkRadius = 1.5 * kTextSize;
+
+constexpr std::array<std::string_view, kCaseSlots> kCaseWords{"常  時", "地震時", "けん引時"};
+constexpr std::array<std::string_view, kCaseSlots> kTitles{"（崩壊角図）［常　時］", "（崩壊角図）［地震時］",
+                                                           "（崩壊角図）［けん引時］"};
+
+constexpr int kMaxLevelRows = 2 * report::kMaxLayers;
+
+// Centre of the figure (m) and the common scale (units per metre).
+struct collapse_figure_scale {
+  double centre_x;
+  double centre_level;
+  double scale_y;
+  double scale_x;
+};
+
+// A line in figure units: x and y of its first and second end.
+struct figure_pair {
+  int x[2];
+  int y[2];
+};
+
+struct level_row {
+  double top;
+  double bottom;
+  int from_zone_boundary;  // the row's line starts at the replacement-zone boundary
+};
+
+struct plane_segment {
+  figure_pair line;  // from the start point (the lower end) to the end point
+  double angle;      // degrees
+};
+
+struct figure_points {
+  figure_pair wall;
+  figure_pair anchor;
+  figure_pair tie;
+  figure_pair level_y[kMaxLevelRows];  // y only: the top and the bottom of each drawn row
+  int front_start_x, front_start_y;
+  figure_pair zone;  // the replacement-zone boundary, top end first
+  figure_pair plate_dim;
+  level_row rows[kMaxLevelRows];
+  int row_count;
+  int drawn_count;
+  bool has_ground_top;  // a row's top lies above the figure bottom
+  plane_segment active[kMaxPlaneRows];
+  int active_count;
+  plane_segment passive[kMaxPlaneRows];
+  int passive_count;
+};
+
+// What one figure is drawn from.
+struct figure_inputs {
+  const anchorage_report_header& header;
+  const distance_settings& settings;
+  const group_batter_angles& batter;
+  int c;
+  const report::earth_pressure_block& active;
+  const report::earth_pressure_block& replacement;
+  const tie_length_record& r;
+};
+
+double tan_degrees(double degrees) { return std::tan(degrees * kDegree); }
+
+figure_setup collapse_figure_setup() {
+  figure_setup s;
+  s.frame_x1 = 0;
+  s.frame_x2 = kFrameRight;
+  s.frame_y1 = 0;
+  s.strip_y = kStripBottom;
+  s.frame_y2 = kFrameBottom;
+  s.area_x1 = kAreaLeft;
+  s.area_x2 = kAreaRight;
+  s.area_y1 = kAreaTop;
+  s.area_y2 = kAreaBottom;
+  s.area_centre_x = (s.area_x2 - s.area_x1) * 0.5 + s.area_x1;
+  s.area_centre_y = (s.area_y2 - s.area_y1) * 0.5 + s.area_y1;
+  s.axis_cos = 1;
+  s.axis_sin = 0;
+  s.text_height = kTextSize;
+  s.text_width = kTextSize;
+  s.page_offset_x = 0;
+  s.page_offset_y = 0;
+  report::set_figure_angle(s, 0);
+  return s;
+}
+
+// The tie's level at the anchorage of an anchor sheet pile or pile.
+double anchor_tie_level(const figure_inputs& in) {
+  const anchorage_report_header& h = in.header;
+  if (h.anchorage_position_flag != 0) return h.anchor_tie_level;
+  return h.tie_level - tan_degrees(h.tie_angle) * in.r.required_distance;
+}
+
+double figure_bottom_level(const figure_inputs& in) {
+  const anchorage_report_header& h = in.header;
+  const tie_length_record& r = in.r;
+  const double below_wall = r.front_start_level - kFigureMargin;
+  double below_anchorage = below_wall;
+  switch (h.anchorage_type) {
+    case kSheetPileOrPile:
+      below_anchorage =
+          anchor_tie_level(in) - in.settings.projection_length[in.c] - r.anchor_start_length - kFigureMargin;
+      break;
+    case kAnchorPlate: below_anchorage = r.plate_bottom_level - kFigureMargin; break;
+    case kCoupledPiles:
+      below_anchorage = in.settings.group_lateral_flag == 0
+                            ? h.tie_level
+                            : h.group_tie_level - r.anchor_start_length - kFigureMargin;
+      break;
+    default: break;
+  }
+  return below_anchorage < below_wall ? below_anchorage : below_wall;
+}
+
+// The right edge of the figure: the anchorage, the foot of the pull-out pile
+// of coupled piles, or the replacement zone's foot when that lies further.
+double figure_right_edge(const figure_inputs& in) {
+  const tie_length_record& r = in.r;
+  double right = r.required_distance;
+  if (in.header.anchorage_type == kCoupledPiles) {
+    right += tan_degrees(in.batter.degrees[kPullOutPile]) * (r.plate_tie_level - (r.front_start_level - kFigureMargin));
+  }
+  if (r.replacement_switch == kReplacementSoil && right < r.figure_values[3]) right = r.figure_values[3];
+  return right;
+}
+
+// Fills the scale; a zero extent ends the program before anything is drawn.
+void scale_collapse_angle_figure(const figure_inputs& in, const figure_setup& setup, double bottom,
+                                 collapse_figure_scale& scale) {
+  const double top = in.header.superstructure_top_level;
+  const double right = figure_right_edge(in);
+  if (!differs(right, 0.0)) engine::fatal_error("(ERROR)-スケールの計算中にＸ方向の座標値が 0.0 になりました.");
+  if (!differs(top, bottom)) engine::fatal_error("(ERROR)-スケールの計算中にＹ方向の座標値が 0.0 になりました.");
+  scale.scale_x = (setup.area_x2 - setup.area_x1) / std::fabs(right);
+  scale.scale_y = (setup.area_y2 - setup.area_y1) / std::fabs(top - bottom);
+  const double k = std::min(scale.scale_x, scale.scale_y);
+  scale.scale_x = k;
+  scale.scale_y = k;
+  scale.centre_x = right * 0.5;
+  scale.centre_level = (top + bottom) * 0.5;
+}
+
+// A point (x m from the front wall, level) in figure units.
+struct figure_transform {
+  const collapse_figure_scale& scale;
+  const figure_setup& setup;
+
+  Point at(double x, double level) const {
+    return report::transform_point_xy({x, -level}, {scale.centre_x, -scale.centre_level}, setup.axis_cos,
+                                      setup.axis_sin, scale.scale_x, scale.scale_y,
+                                      {setup.area_centre_x, setup.area_centre_y});
+  }
+  int x(double x_m, double level) const { return figure_coordinate(at(x_m, level).x); }
+  int y(double x_m, double level) const { return figure_coordinate(at(x_m, level).y); }
+  figure_pair pair(double x1, double level1, double x2, double level2) const {
+    return {{x(x1, level1), x(x2, level2)}, {y(x1, level1), y(x2, level2)}};
+  }
+};
+
+void collect_level_rows(const report::earth_pressure_block& active, figure_points& p) {
+  p.row_count = 0;
+  for (int i = active.ground_top_layer; i < active.layer_count; ++i) {
+    p.rows[p.row_count++] = {active.level_top[i], active.level_bottom[i], 0};
+  }
+}
+
+bool inside_zone(double level, const tie_length_record& r) {
+  const double zone_top = r.figure_values[0];
+  const double zone_bottom = r.figure_values[2];
+  return differs(level, zone_top) && level <= zone_top && differs(level, zone_bottom) && level >= zone_bottom;
+}
+
+// Splits the level row that holds a replacement-layer boundary inside the
+// zone; the lower part's line starts at the zone boundary.
+void split_at_replacement_layers(const report::earth_pressure_block& replacement, const tie_length_record& r,
+                                 figure_points& p) {
+  for (int i = replacement.ground_top_layer; i < replacement.layer_count; ++i) {
+    const double h = replacement.level_bottom[i];
+    if (!inside_zone(h, r) || p.row_count >= kMaxLevelRows) continue;
+    for (int row = 0; row < p.row_count; ++row) {
+      if (!(p.rows[row].bottom < h && h < p.rows[row].top)) continue;
+      std::copy_backward(p.rows + row + 1, p.rows + p.row_count, p.rows + p.row_count + 1);
+      p.rows[row + 1] = {h, p.rows[row].bottom, 1};
+      p.rows[row].bottom = h;
+      ++p.row_count;
+      break;
+    }
+  }
+}
+
+// The rows that lie wholly above the figure bottom; a row reaching below it
+// shows only as the bottom line of the row above.
+void place_drawn_rows(const figure_transform& t, double bottom, figure_points& p) {
+  p.drawn_count = 0;
+  p.has_ground_top = false;
+  for (int row = 0; row < p.row_count && p.rows[row].top > bottom; ++row) {
+    p.level_y[p.drawn_count].y[0] = t.y(0, p.rows[row].top);
+    p.has_ground_top = true;
+    if (p.rows[row].bottom < bottom) break;
+    p.level_y[p.drawn_count].y[1] = t.y(0, p.rows[row].bottom);
+    ++p.drawn_count;
+  }
+}
+
+void place_active_plane(const figure_transform& t, const tie_length_record& r, figure_points& p) {
+  double x = 0;
+  p.active_count = 0;
+  for (int e = r.first_active_row; e < r.first_passive_row; ++e) {
+    const double start_level = r.row_level[e];
+    const double start_x = x;
+    x += r.row_length[e];
+    const bool last = e == r.first_passive_row - 1;
+    const double end_level = last ? start_level + tan_degrees(r.row_angle[e]) * r.row_length[e] : r.row_level[e + 1];
+    p.active[p.active_count++] = {t.pair(start_x, start_level, x, end_level), r.row_angle[e]};
+  }
+}
+
+void place_passive_plane(const figure_transform& t, const tie_length_record& r, figure_points& p) {
+  double x = r.required_distance - r.group_length;
+  p.passive_count = 0;
+  for (int e = r.row_count - 1; e >= r.first_passive_row; --e) {
+    const double start_level = r.row_level[e];
+    const double start_x = x;
+    x -= r.row_length[e];
+    const bool last = e == r.first_passive_row;
+    const double end_level = last ? start_level + tan_degrees(r.row_angle[e]) * r.row_length[e] : r.row_level[e - 1];
+    p.passive[p.passive_count++] = {t.pair(start_x, start_level, x, end_level), r.row_angle[e]};
+  }
+}
+
+void place_collapse_angle_elements(const figure_inputs& in, const figure_transform& t, double top, double bottom,
+                                   figure_points& p) {
+  const anchorage_report_header& h = in.header;
+  const tie_length_record& r = in.r;
+  const double distance = r.required_distance;
+  p.wall = t.pair(0, top, 0, bottom);
+  double anchor_tie = r.plate_tie_level;
+  switch (h.anchorage_type) {
+    case kSheetPileOrPile:
+      anchor_tie = anchor_tie_level(in);
+      p.anchor = t.pair(distance, anchor_tie + h.anchorage_top_length, distance, bottom);
+      break;
+    case kAnchorPlate: p.anchor = t.pair(distance, r.plate_top_level, distance, r.plate_bottom_level); break;
+    default: p.anchor = t.pair(distance, r.plate_tie_level, distance, bottom); break;
+  }
+  collect_level_rows(in.active, p);
+  if (r.replacement_switch == kReplacementSoil) split_at_replacement_layers(in.replacement, r, p);
+  place_drawn_rows(t, bottom, p);
+  p.zone = t.pair(r.figure_values[1], r.figure_values[0], r.figure_values[3], r.figure_values[2]);
+  p.tie = t.pair(0, h.tie_level, distance, anchor_tie);
+  p.front_start_x = t.x(0, r.front_start_level);
+  p.front_start_y = t.y(0, r.front_start_level);
+  place_active_plane(t, r, p);
+  place_passive_plane(t, r, p);
+  if (h.anchorage_type == kAnchorPlate && r.plate_layout_flag == 1) {
+    const double ground = p.rows[0].top;
+    p.plate_dim = t.pair(r.plate_value_a, ground, r.plate_value_a, ground - r.plate_value_b);
+  }
+}
+
+// --- drawing ----------------------------------------------------------------
+
+std::string format_text(const char* format, double value) { return report::format_number(format, value); }
+
+int text_bytes(const std::string& text) { return static_cast<int>(text.size()); }
+
+void draw_pair(FigureFile& file, const figure_pair& pair) {
+  report::draw_line_segment(file, {pair.x[0], pair.x[1]}, {pair.y[0], pair.y[1]});
+}
+
+// A level label to the left of the wall.
+void level_label(FigureFile& file, double level, Point at) {
+  const std::string text = format_text(" %+7.3lf ", level);
+  report::place_value_label(file, text, text, at, at, text_bytes(text), LabelSide::Left);
+}
+
+void dimension_text(FigureFile& file, double x, double y, int angle, const std::string& text) {
+  file.text(x, y, kTextSize, kTextSize, angle, kLinePen, text);
+}
+
+// The vertical dimension of the anchorage from (s, v) down to (s, y).
+void vertical_dimension(FigureFile& file, int s, int v, int y, double length) {
+  file.arrow(s, v, s, y, kBothHeads);
+  file.line(s - kTickBack, v, s + kTickHalf, v, kContinuous, kThinPen);
+  file.line(s - kTickBack, y, s + kTickHalf, y, kContinuous, kThinPen);
+  const std::string text = format_text("%1.3lfm", length);
+  dimension_text(file, s - kTextLift, (v + y) / 2 + text_bytes(text) * kTextSize / 4, kUpright, text);
+}
+
+void draw_level_lines(FigureFile& file, int wall_x, int end_x, const figure_points& p) {
+  report::reset_label_box(file.setup());
+  const figure_pair& zone = p.zone;
+  for (int row = 0; row < p.drawn_count; ++row) {
+    const int y = p.level_y[row].y[0];
+    int start_x = wall_x;
+    if (p.rows[row].from_zone_boundary != 0 && zone.y[1] != zone.y[0]) {
+      start_x = zone.x[0] + (zone.x[1] - zone.x[0]) * (y - zone.y[0]) / (zone.y[1] - zone.y[0]);
+    }
+    file.line(start_x, y, end_x, y, row == 0 ? kContinuous : kDashed, kLinePen);
+    level_label(file, p.rows[row].top, {static_cast<double>(wall_x), static_cast<double>(y)});
+  }
+  if (p.drawn_count == 0) return;
+  const int last = p.drawn_count - 1;
+  const int y = p.level_y[last].y[1];
+  file.line(wall_x, y, end_x, y, kDashed, kLinePen);
+  level_label(file, p.rows[last].bottom, {static_cast<double>(wall_x), static_cast<double>(y)});
+}
+
+void draw_angle_wedge(FigureFile& file, int x, int y, double radians, int side) {
+  const double r = kMarkRadius;
+  if (side == kActivePlane) {
+    file.triangle(x + r, y, x, y, x + r * std::cos(radians), y - r * std::sin(radians));
+  } else {
+    file.triangle(x - r * std::cos(radians), y - r * std::sin(radians), x, y, x - r, y);
+  }
+}
+
+void label_collapse_angles(FigureFile& file, int x, int y, double degrees, int side) {
+  const std::string text = format_text(side == kActivePlane ? "ζa=%4.1lf°" : "ζp=%4.1lf°", degrees);
+  const double width = text_bytes(text) * kTextSize / 2.0;
+  const double text_x = side == kActivePlane ? x + kMarkRadius : x - kMarkRadius - width;
+  const double leader_end = side == kActivePlane ? x + kMarkRadius + width : x - kMarkRadius - width;
+  file.text(text_x, y, kTextSize, kTextSize, figure_coordinate(file.setup().figure_angle), kLinePen, text);
+  file.line(x, y, leader_end, y, kContinuous, kLinePen);
+}
+
+void draw_collapse_angle_marks(FigureFile& file, const plane_segment* segments, int count, int side) {
+  for (int i = 0; i < count; ++i) {
+    const figure_pair& l = segments[i].line;
+    file.line(l.x[0], l.y[0], l.x[1], l.y[1], kContinuous, kThinPen);
+    if (std::abs(l.y[0] - l.y[1]) > kMarkRadius) draw_angle_wedge(file, l.x[0], l.y[0], segments[i].angle * kDegree, side);
+    label_collapse_angles(file, l.x[0], l.y[0], segments[i].angle, side);
+  }
+}
+
+void draw_anchorage(FigureFile& file, const figure_inputs& in, const figure_points& p) {
+  if (in.header.anchorage_type != kCoupledPiles) {
+    draw_pair(file, p.anchor);
+    return;
+  }
+  const int ax = p.anchor.x[0];
+  const int ay1 = p.anchor.y[0];
+  const int ay2 = p.anchor.y[1];
+  const double d = ay2 - ay1;
+  // The push-in pile leans toward the wall, the pull-out pile away from it.
+  file.line(ax, ay1, std::trunc(ax - tan_degrees(in.batter.degrees[kPushInPile]) * d), ay2, kContinuous, kLinePen);
+  file.line(ax, ay1, std::trunc(ax + tan_degrees(in.batter.degrees[kPullOutPile]) * d), ay2, kContinuous, kLinePen);
+}
+
+void draw_distance_dimension(FigureFile& file, const figure_inputs& in, const figure_points& p) {
+  const int wx = p.wall.x[0];
+  const int ax = p.anchor.x[0];
+  const int y = p.wall.y[0] - kDimensionRise;
+  file.arrow(wx, y, ax, y, kBothHeads);
+  file.line(wx, y - kTickHalf, wx, y + kTickHalf, kContinuous, kThinPen);
+  file.line(ax, y - kTickHalf, ax, y + kTickHalf, kContinuous, kThinPen);
+  const std::string text = format_text("%1.3lfm", in.r.required_distance);
+  dimension_text(file, (wx + ax) / 2 - text_bytes(text) * kTextSize / 4, y - kTickHalf,
+                 figure_coordinate(file.setup().figure_angle), text);
+}
+
+void draw_zone_outline(FigureFile& file, int wall_x, const figure_pair& zone) {
+  file.line(wall_x, zone.y[0], zone.x[0], zone.y[0], kDashed, kLinePen);
+  file.line(zone.x[0], zone.y[0], zone.x[1], zone.y[1], kDashed, kLinePen);
+  file.line(zone.x[1], zone.y[1], wall_x, zone.y[1], kDashed, kLinePen);
+}
+
+// The tie level, unless a drawn row's top already carries it.
+void draw_tie_level(FigureFile& file, const figure_inputs& in, const figure_points& p) {
+  const double tie_level = in.header.tie_level;
+  for (int row = 0; row < p.drawn_count; ++row) {
+    if (!differs(p.rows[row].top, tie_level)) return;
+  }
+  report::reset_label_box(file.setup());
+  level_label(file, tie_level, {static_cast<double>(p.tie.x[0]), static_cast<double>(p.tie.y[0])});
+}
+
+void draw_sheet_pile_dimensions(FigureFile& file, const figure_inputs& in, const figure_points& p, double k) {
+  int s = p.tie.x[1] + kDimensionGap;
+  int v = p.tie.y[1];
+  const double projection = in.settings.projection_length[in.c];
+  if (projection > 0) {
+    const int drop = figure_coordinate(projection * k);
+    const figure_pair lowered{{p.tie.x[0], p.tie.x[1]}, {p.tie.y[0] + drop, p.tie.y[1] + drop}};
+    if (in.header.ground_below_tie_flag == 0) draw_pair(file, lowered);
+    vertical_dimension(file, s, v, lowered.y[1], projection);
+    v = lowered.y[1];
+  }
+  vertical_dimension(file, s, v, v + figure_coordinate(in.r.anchor_start_length * k), in.r.anchor_start_length);
+}
+
+void draw_plate_dimensions(FigureFile& file, const figure_inputs& in, const figure_points& p) {
+  const tie_length_record& r = in.r;
+  vertical_dimension(file, p.anchor.x[0] + kDimensionGap, p.anchor.y[0], p.anchor.y[1],
+                     r.plate_top_level - r.plate_bottom_level);
+  if (r.plate_layout_flag != 1) return;
+  const figure_pair& d = p.plate_dim;
+  file.arrow(d.x[0], d.y[0], d.x[1], d.y[1], kBothHeads);
+  const std::string text = format_text("%1.3lfm", r.plate_value_b);
+  dimension_text(file, d.x[0] - kTextLift, (d.y[0] + d.y[1]) * 0.5 + text_bytes(text) * kTextSize / 4, kUpright,
+                 text);
+}
+
+// The length along the push-in pile from the tie down to the passive plane.
+void draw_group_dimensions(FigureFile& file, const figure_inputs& in, const figure_points& p, double k) {
+  const double alpha_degrees = in.batter.degrees[kPushInPile];
+  const double ca = std::cos(alpha_degrees * kDegree);
+  const double sa = std::sin(alpha_degrees * kDegree);
+  const double length = in.r.anchor_start_length;
+  const int s = p.tie.x[1] - figure_coordinate(ca * kDimensionGap);
+  const int v = p.tie.y[1] - figure_coordinate(sa * kDimensionGap);
+  const int x = s - figure_coordinate(sa * length * k);
+  const int y = v + figure_coordinate(ca * length * k);
+  file.arrow(s, v, x, y, kBothHeads);
+  file.line(s + kTickBack * ca, v + kTickBack * sa, s - kTickHalf * ca, v - kTickHalf * sa, kContinuous, kThinPen);
+  file.line(x + kTickBack * ca, y + kTickBack * sa, x - kTickHalf * ca, y - kTickHalf * sa, kContinuous, kThinPen);
+  const std::string text = format_text("%1.3lfm", length);
+  const double shift = text_bytes(text) * kTextSize / 4.0;
+  dimension_text(file, (s + x) / 2 - sa * shift, (v + y) / 2 + ca * shift,
+                 kUpright - figure_coordinate(alpha_degrees), text);
+}
+
+void draw_anchorage_dimensions(FigureFile& file, const figure_inputs& in, const figure_points& p, double k) {
+  switch (in.header.anchorage_type) {
+    case kSheetPileOrPile: draw_sheet_pile_dimensions(file, in, p, k); break;
+    case kAnchorPlate: draw_plate_dimensions(file, in, p); break;
+    case kCoupledPiles:
+      if (in.settings.group_lateral_flag == 1) draw_group_dimensions(file, in, p, k);
+      break;
+    default: break;
+  }
+}
+
+bool shows_passive_plane(const figure_inputs& in) {
+  return in.header.anchorage_type != kCoupledPiles || in.settings.group_lateral_flag == 1;
+}
+
+void draw_figure(FigureFile& file, const figure_inputs& in, const figure_points& p, double k) {
+  report::draw_title_box(file, kTitles[in.c], report::TitleStrip::Horizontal);
+  draw_pair(file, p.wall);
+  draw_anchorage(file, in, p);
+  draw_distance_dimension(file, in, p);
+  const bool replacement = in.r.replacement_switch == kReplacementSoil;
+  const int wall_x = p.wall.x[0];
+  const int end_x = replacement ? std::max(p.anchor.x[0], p.zone.x[1]) : p.anchor.x[0];
+  draw_level_lines(file, wall_x, end_x, p);
+  if (replacement) draw_zone_outline(file, wall_x, p.zone);
+  if (p.has_ground_top) report::draw_ground_hatch(file, end_x - kHatchInset, p.level_y[0].y[0], 0);
+  draw_pair(file, p.tie);
+  draw_tie_level(file, in, p);
+  draw_anchorage_dimensions(file, in, p, k);
+  report::reset_label_box(file.setup());
+  level_label(file, in.r.front_start_level,
+              {static_cast<double>(p.front_start_x), static_cast<double>(p.front_start_y)});
+  draw_collapse_angle_marks(file, p.active, p.active_count, kActivePlane);
+  if (shows_passive_plane(in)) draw_collapse_angle_marks(file, p.passive, p.passive_count, kPassivePlane);
+}
+
+}  // namespace
+
+void write_collapse_angle_figure(report::ChapterFile& chapter, const anchorage_report_header& header,
+                                 const distance_settings& settings, const group_batter_angles& batter, int case_index,
+                                 const report::earth_pressure_block& active,
+                                 const report::earth_pressure_block& replacement_active,
+                                 const tie_length_record& record) {
+  const figure_inputs in{header, settings, batter, case_index, active, replacement_active, record};
+  auto scale = report::allocate_record<collapse_figure_scale>("(ERROR)-印字条件用のメモリーが確保できません.");
+  auto points = report::allocate_record<figure_points>("(ERROR)-印字座標用のメモリーが確保できません.");
+  figure_setup setup = collapse_figure_setup();
+  const double bottom = figure_bottom_level(in);
+  scale_collapse_angle_figure(in, setup, bottom, *scale);
+  const figure_transform transform{*scale, setup};
+  place_collapse_angle_elements(in, transform, header.superstructure_top_level, bottom, *points);
+
+  char name[16];
+  std::snprintf(name, sizeof name, "TAI_ZIT%1d.PZK", case_index);
+  FigureFile file(name, 2, "崩壊角図[" + std::string(kCaseWords[case_index]) + "]", "46 38", setup);
+  draw_figure(file, in, *points, scale->scale_x);
+  file.close();
+  chapter.place_figure(report::Placement::Code0, name);
+}
+
+}  // namespace ancrep

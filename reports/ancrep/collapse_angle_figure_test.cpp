@@ -1,0 +1,349 @@
+#include "reports/ancrep/collapse_angle_figure.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engines/common/rounding.h"
+#include "outside/viewer_figure.h"
+#include "reports/common/testing/chapter_grammar.h"
+#include "reports/common/testing/report_test_support.h"
+#include "reports/common/zero_fill.h"
+
+namespace ancrep {
+namespace {
+
+using report::testing::BoxRecorder;
+using report::testing::exit_code_of;
+using report::testing::follows_chapter_grammar;
+using report::testing::read_crlf_lines;
+using report::testing::ScratchFolder;
+using Lines = std::vector<std::string>;
+
+// The name of a case in a table of cases.
+template <typename Case>
+std::string case_name(const ::testing::TestParamInfo<Case>& param_info) {
+  return param_info.param.name;
+}
+
+bool holds(const Lines& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+bool holds_run(const Lines& lines, const Lines& part) {
+  return std::search(lines.begin(), lines.end(), part.begin(), part.end()) != lines.end();
+}
+
+int count_prefix(const Lines& lines, const std::string& prefix) {
+  return static_cast<int>(
+      std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
+}
+
+// Every drawing record of the figure is one the viewer reads.
+::testing::AssertionResult every_record_parses(const std::filesystem::path& path) {
+  const Lines lines = read_crlf_lines(path);
+  const auto figure = viewer::read_figure(path);
+  if (!figure) return ::testing::AssertionFailure() << path << " has no readable size line";
+  std::size_t records = 0;
+  for (std::size_t i = 2; i < lines.size(); ++i) {
+    ++records;
+    if (lines[i].rfind("K ", 0) == 0) ++i;  // the text line of the record
+  }
+  if (figure->records.size() != records) {
+    return ::testing::AssertionFailure() << figure->records.size() << " of " << records << " records read";
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// The level labels " %+7.3lf ".
+int level_labels(const Lines& lines) {
+  return static_cast<int>(std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
+    return l.size() == 9 && l.front() == ' ' && l.back() == ' ' && l.find_first_of("+-") != std::string::npos &&
+           l.find('.') != std::string::npos;
+  }));
+}
+
+constexpr int kPlate = 1;
+
+// One layer from the tie level down to -1.0 m; the wall top at 3.0 m, the
+// distance 10 m; the active plane leaves the wall at 0.0 m and the passive
+// plane the anchorage at -0.5 m. For the anchor plate (top 1.5 m, bottom
+// -0.5 m) the figure reaches down to -1.5 m, so one metre is 315 units and
+// a point (x, level) lies at ((x - 5) * 315 + 2025, (0.75 - level) * 315 + 2100).
+struct FigureCase {
+  anchorage_report_header header{};
+  distance_settings settings{};
+  group_batter_angles batter{};
+  std::unique_ptr<report::earth_pressure_block> active = report::allocate_record<report::earth_pressure_block>("t");
+  std::unique_ptr<report::earth_pressure_block> replacement =
+      report::allocate_record<report::earth_pressure_block>("t");
+  std::unique_ptr<tie_length_record> r = report::allocate_record<tie_length_record>("t");
+
+  explicit FigureCase(int anchorage_type) {
+    header.anchorage_type = anchorage_type;
+    header.superstructure_top_level = 3.0;
+    header.tie_level = 2.0;
+    header.anchorage_top_length = 0.5;
+    active->layer_count = 1;
+    active->level_top[0] = 2.0;
+    active->level_bottom[0] = -1.0;
+    r->row_count = 2;
+    r->first_active_row = 0;
+    r->first_passive_row = 1;
+    r->required_distance = 10.0;
+    r->front_start_level = 0.0;
+    r->anchor_start_length = 2.5;
+    r->row_level[0] = 0.0;
+    r->row_angle[0] = 45.25;
+    r->row_length[0] = 2.0;
+    r->row_level[1] = -0.5;
+    r->row_angle[1] = 10.0;
+    r->row_length[1] = 1.0;
+    r->plate_top_level = 1.5;
+    r->plate_bottom_level = -0.5;
+    r->plate_tie_level = 1.0;
+  }
+
+  // Writes the figure of case `c` into a chapter; the figure's lines.
+  Lines write(int c = 0) const {
+    {
+      report::ChapterFile chapter("RQDX3040.PDT", "[常  時]前面矢板-控え工間距離の検討", engine::JobHeader{});
+      chapter.heading(0, "前面矢板-控え工間距離の検討");
+      write_collapse_angle_figure(chapter, header, settings, batter, c, *active, *replacement, *r);
+      chapter.close();
+    }
+    EXPECT_TRUE(follows_chapter_grammar("RQDX3040.PDT"));
+    const std::string name = "TAI_ZIT" + std::to_string(c) + ".PZK";
+    EXPECT_EQ(read_crlf_lines("RQDX3040.PDT").back(), "$0                  " + name);
+    EXPECT_TRUE(every_record_parses(name));
+    return read_crlf_lines(name);
+  }
+};
+
+TEST(CollapseAngleFigure, PlateFigureInTheFrameOfItsCase) {
+  ScratchFolder folder;
+  const Lines lines = FigureCase(kPlate).write(1);
+  EXPECT_EQ(lines[0], "TAI_ZIT1.PZK  崩壊角図[地震時]");
+  EXPECT_EQ(lines[1], "46 38");
+  EXPECT_TRUE(holds_run(lines, {"Q    0    0 3900 3700 0 3", "L    0  300 3900  300 0 3", "K  100  225  150  150 0 3",
+                                "（崩壊角図）［地震時］"}));
+}
+
+TEST(CollapseAngleFigure, PlateFigureMapsLevelsAndDistances) {
+  ScratchFolder folder;
+  const Lines lines = FigureCase(kPlate).write();
+  EXPECT_TRUE(holds(lines, "L  450 1391  450 2808 0 2"));  // the wall, 3.0 m down to -1.5 m
+  EXPECT_TRUE(holds(lines, "L 3600 1863 3600 2493 0 2"));  // the plate, 1.5 m to -0.5 m
+  EXPECT_TRUE(holds(lines, "L  450 1706 3600 2021 0 2"));  // the tie, 2.0 m to 1.0 m
+  // The distance above the wall top, its ticks and its length.
+  EXPECT_TRUE(holds_run(lines, {"Y  450 1351 3600 1351 30 20 2", "L  450 1331  450 1371 0 1",
+                                "L 3600 1331 3600 1371 0 1", "K 1920 1331   60   60    0 2", "10.000m"}));
+  // The plate's height beside it, read upward.
+  EXPECT_TRUE(holds_run(lines, {"Y 3720 1863 3720 2493 30 20 2", "L 3620 1863 3740 1863 0 1",
+                                "L 3620 2493 3740 2493 0 1", "K 3700 2268   60   60   90 2", "2.000m"}));
+  // The layer from the wall to the anchorage, its closing line at -1.0 m.
+  EXPECT_TRUE(holds(lines, "L  450 1706 3600 1706 0 2"));
+  EXPECT_TRUE(holds(lines, "L  450 2651 3600 2651 2 2"));
+}
+
+TEST(CollapseAngleFigure, WedgesMarkOnlySegmentsHigherThanNinetyUnits) {
+  ScratchFolder folder;
+  const Lines lines = FigureCase(kPlate).write();
+  // Active: from (0, 0.0) up to (2, 2.0175), 636 units high: line, wedge, label.
+  EXPECT_TRUE(holds_run(lines, {"L  450 2336 1080 1700 0 1", "P  540 2336  450 2336  513 2272 1",
+                                "K  540 2336   60   60    0 2", "ζa=45.2°", "L  450 2336  840 2336 0 2"}));
+  // Passive: from (10, -0.5) to (9, -0.324), 55 units high: no wedge.
+  EXPECT_TRUE(holds_run(lines, {"L 3600 2493 3285 2438 0 1", "K 3210 2493   60   60    0 2", "ζp=10.0°",
+                                "L 3600 2493 3210 2493 0 2"}));
+  EXPECT_EQ(count_prefix(lines, "P "), 1);
+}
+
+TEST(CollapseAngleFigure, TieLevelOnADrawnLayerTopHasNoLabelOfItsOwn) {
+  ScratchFolder folder;
+  FigureCase f(kPlate);
+  const std::string tie_label = "  +2.000 ";
+  Lines lines = f.write();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), tie_label), 1);  // the layer's own label
+
+  f.header.tie_level = 2.0 + 0.00009;  // still on the layer top
+  lines = f.write();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), tie_label), 1);
+
+  f.header.tie_level = 1.75;
+  lines = f.write();
+  EXPECT_TRUE(holds(lines, tie_label));
+  EXPECT_TRUE(holds(lines, "  +1.750 "));
+}
+
+TEST(CollapseAngleFigure, AReplacementBoundaryInsideTheZoneSplitsItsLayer) {
+  ScratchFolder folder;
+  FigureCase f(kPlate);
+  f.r->replacement_switch = 2;
+  f.r->figure_values[0] = 1.5;  // zone top at 4 m from the wall
+  f.r->figure_values[1] = 4.0;
+  f.r->figure_values[2] = -0.5;  // zone bottom at 6 m
+  f.r->figure_values[3] = 6.0;
+  f.replacement->layer_count = 1;
+  f.replacement->level_bottom[0] = 0.5;
+  const Lines lines = f.write();
+  // The lower part starts at the zone boundary, its label stays at the wall.
+  EXPECT_TRUE(holds(lines, "L 2025 2178 3600 2178 2 2"));
+  EXPECT_TRUE(holds(lines, "  +0.500 "));
+  // The zone's outline, dashed.
+  EXPECT_TRUE(holds_run(lines, {"L  450 1863 1710 1863 2 2", "L 1710 1863 2340 2493 2 2", "L 2340 2493  450 2493 2 2"}));
+
+  EXPECT_EQ(level_labels(lines), 4);  // two rows, the closing line, the front start
+
+  f.replacement->level_bottom[0] = 1.5 + 0.00005;  // on the zone top: nothing splits
+  EXPECT_EQ(level_labels(f.write()), 3);
+  f.replacement->level_bottom[0] = -0.5 - 0.00005;  // on the zone bottom
+  EXPECT_EQ(level_labels(f.write()), 3);
+}
+
+TEST(CollapseAngleFigure, MeanAngleOfTheLayerFollowsTheRoundingSwitch) {
+  ScratchFolder folder;
+  FigureCase f(kPlate);
+  f.active->collapse_angle_top[0] = 45.0;
+  f.active->collapse_angle_bottom[0] = 45.5;
+  for (const auto& [rule, mean] : {std::pair{0, "06    45.2"}, std::pair{1, "06    45.3"}}) {
+    engine::rounding_switch = rule;
+    {
+      report::ChapterFile chapter("RQDX3040.PDT", "t", engine::JobHeader{});
+      print_collapse_angle_table(chapter, *f.active, kOrdinary, 0);
+      chapter.close();
+    }
+    EXPECT_TRUE(holds(read_crlf_lines("RQDX3040.PDT"), mean)) << rule;
+  }
+  engine::rounding_switch = 0;
+}
+
+TEST(CollapseAngleFigure, SheetPileShowsItsLengthBelowTheTie) {
+  ScratchFolder folder;
+  FigureCase f(0);
+  f.r->row_angle[0] = 30.0;
+  const Lines lines = f.write();
+  // Figure bottom 2.0 - 2.5 - 1 = -1.5 m as for the plate.
+  EXPECT_TRUE(holds(lines, "L 3600 1548 3600 2808 0 2"));  // from 2.5 m down to the bottom
+  EXPECT_TRUE(holds_run(lines, {"Y 3720 1706 3720 2493 30 20 2", "L 3620 1706 3740 1706 0 1",
+                                "L 3620 2493 3740 2493 0 1", "K 3700 2189   60   60   90 2", "2.500m"}));
+  // ζa=30.0° is 10 bytes: its leader is 1.5 * 60 + 10 * 30 = 390 long.
+  EXPECT_TRUE(holds_run(lines, {"ζa=30.0°", "L  450 2336  840 2336 0 2"}));
+  EXPECT_EQ(count_prefix(lines, "Y "), 2);
+}
+
+TEST(CollapseAngleFigure, ProjectionOverAGroundBelowTheTieIsMeasuredNotDrawn) {
+  ScratchFolder folder;
+  FigureCase f(0);
+  f.settings.projection_length[0] = 1.0;  // the bottom becomes -2.5 m
+  f.header.ground_below_tie_flag = 1;
+  Lines lines = f.write();
+  EXPECT_EQ(count_prefix(lines, "Y "), 3);
+  EXPECT_TRUE(holds(lines, "1.000m"));
+  const int ties_not_drawn = count_prefix(lines, "L  450 ");
+  f.header.ground_below_tie_flag = 0;
+  lines = f.write();
+  EXPECT_EQ(count_prefix(lines, "L  450 "), ties_not_drawn + 1);  // the lowered tie
+}
+
+TEST(CollapseAngleFigure, CoupledPilesWithoutLateralCheckShowTheActivePlaneOnly) {
+  ScratchFolder folder;
+  FigureCase f(2);
+  f.batter = {{10.0, 20.0}};
+  const Lines lines = f.write();
+  EXPECT_EQ(count_prefix(lines, "Y "), 1);  // the distance only
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "ζp=10.0°"), 0);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "ζa=45.2°"), 1);
+
+  f.settings.group_lateral_flag = 1;
+  const Lines lateral = f.write();
+  EXPECT_EQ(count_prefix(lateral, "Y "), 2);
+  EXPECT_EQ(std::count(lateral.begin(), lateral.end(), "ζp=10.0°"), 1);
+}
+
+TEST(CollapseAngleFigure, CoupledPilesLeanApartFromTheirHead) {
+  ScratchFolder folder;
+  FigureCase f(2);
+  f.batter = {{30.0, 30.0}};
+  f.write();
+  const auto figure = viewer::read_figure("TAI_ZIT0.PZK");
+  ASSERT_TRUE(figure);
+  std::vector<viewer::LineRecord> lines;
+  for (const auto& record : figure->records) {
+    if (const auto* line = std::get_if<viewer::LineRecord>(&record)) lines.push_back(*line);
+  }
+  const viewer::LineRecord& wall = lines.at(1);  // after the title strip's line
+  // Two piles from one head down to the wall's foot, one to each side, alike.
+  bool found = false;
+  for (const auto& push : lines) {
+    for (const auto& pull : lines) {
+      if (push.from.x != pull.from.x || push.from.y != pull.from.y || push.to.y != wall.to.y ||
+          pull.to.y != wall.to.y || push.to.x >= push.from.x || pull.to.x <= pull.from.x) {
+        continue;
+      }
+      EXPECT_NEAR(push.from.x - push.to.x, pull.to.x - pull.from.x, 1);
+      found = true;
+    }
+  }
+  EXPECT_TRUE(found);
+}
+
+struct ZeroExtent {
+  const char* name;
+  double top;
+  double distance;
+  const char* message;
+};
+
+class CollapseAngleFigureExtent : public ::testing::TestWithParam<ZeroExtent> {};
+
+TEST_P(CollapseAngleFigureExtent, EndsTheRunBeforeTheFigureIsCreated) {
+  ScratchFolder folder;
+  BoxRecorder boxes;
+  FigureCase f(kPlate);
+  f.header.superstructure_top_level = GetParam().top;
+  f.r->required_distance = GetParam().distance;
+  report::ChapterFile chapter("RQDX3040.PDT", "t", engine::JobHeader{});
+  EXPECT_EQ(exit_code_of([&] {
+              write_collapse_angle_figure(chapter, f.header, f.settings, f.batter, 0, *f.active, *f.replacement,
+                                          *f.r);
+            }),
+            1);
+  EXPECT_EQ(boxes.last_text(), GetParam().message);
+  EXPECT_FALSE(std::filesystem::exists("TAI_ZIT0.PZK"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CollapseAngleFigureExtent,
+    ::testing::Values(ZeroExtent{"ZeroDistance", 3.0, 0.00005, "(ERROR)-スケールの計算中にＸ方向の座標値が 0.0 になりました."},
+                      ZeroExtent{"ZeroHeight", -1.5, 10.0, "(ERROR)-スケールの計算中にＹ方向の座標値が 0.0 になりました."}),
+    case_name<ZeroExtent>);
+
+TEST(CollapseAngleFigure, ALayerBelowTheFigureBottomDrawsNoRow) {
+  ScratchFolder folder;
+  FigureCase f(kPlate);
+  f.active->level_bottom[0] = -3.0;
+  const Lines lines = f.write();
+  EXPECT_FALSE(holds(lines, "L  450 1706 3600 1706 0 2"));  // no row line, no closing line
+  EXPECT_FALSE(holds(lines, "  -3.000 "));
+  // The tie level is labelled, as no drawn layer carries it; and the front start.
+  EXPECT_EQ(level_labels(lines), 2);
+  EXPECT_TRUE(holds(lines, "  +2.000 "));
+}
+
+TEST(CollapseAngleFigure, TheGroundHatchNeedsAGroundSurface) {
+  ScratchFolder folder;
+  FigureCase f(kPlate);
+  // The hatch stands 250 units left of the line ends, on the ground surface.
+  EXPECT_GT(count_prefix(f.write(), "L 3350 1706 "), 0);
+
+  f.active->layer_count = 0;
+  const Lines lines = f.write();
+  EXPECT_EQ(count_prefix(lines, "L 3350 "), 0);
+  EXPECT_EQ(level_labels(lines), 2);  // the tie level and the front start
+}
+
+}  // namespace
+}  // namespace ancrep

@@ -1,0 +1,133 @@
+// The front-wall-to-anchorage distance chapters of the three cases: the
+// conditions, the collapse angles with the earth pressures they come from
+// (and the seismic coefficients per layer of the seismic case), and the
+// addition of the failure planes' horizontal lengths.
+#include <array>
+
+#include "reports/ancrep/ancrep.h"
+#include "reports/common/chapter_file.h"
+
+namespace ancrep {
+
+namespace {
+
+using report::ChapterFile;
+using report::TableLayout;
+
+constexpr int kSheetPileOrPile = 0;
+constexpr int kAnchorPlate = 1;
+constexpr int kReplacementPresent = 2;
+constexpr std::array<const char*, kCaseSlots> kFiles{"RQDX3040.PDT", "RQDX3050.PDT", "RQDX3060.PDT"};
+constexpr std::array<const char*, kCaseSlots> kTitles{"[常  時]前面矢板-控え工間距離の検討",
+                                                      "[地震時]前面矢板-控え工間距離の検討",
+                                                      "[けん引時]前面矢板-控え工間距離の検討"};
+
+// The anchorage has a passive failure plane of its own: always but for
+// coupled piles that are not checked for lateral forces.
+bool passive_side_applies(const AncrepRun& run) {
+  const int type = run.header.anchorage_type;
+  return type == kSheetPileOrPile || type == kAnchorPlate || run.distance.group_lateral_flag == 1;
+}
+
+void seismic_tables(ChapterFile& file, const AncrepRun& run, const distance_seismic_records& seismic,
+                    bool replacement) {
+  const anchorage_report_header& h = run.header;
+  print_layer_seismic_method(file, h);
+  print_layer_seismic_table(file, h, seismic.active, kActiveSide, kMainSoilPart);
+  if (replacement) print_layer_seismic_table(file, h, seismic.replacement_active, kActiveSide, kReplacementSoilPart);
+  if (!passive_side_applies(run)) return;
+  print_layer_seismic_table(file, h, seismic.passive, kPassiveSide, kMainSoilPart);
+  if (replacement) print_layer_seismic_table(file, h, seismic.replacement_passive, kPassiveSide, kReplacementSoilPart);
+}
+
+// The collapse angles with the earth-pressure tables they were found from.
+void computed_collapse_angles(ChapterFile& file, const AncrepRun& run, int c, const distance_case_records& r,
+                              bool replacement) {
+  const report::pressure_section_settings s = pressure_settings(run.header);
+  constexpr bool kAllCoefficients = true;
+  print_collapse_angle_method(file, run.header, c, kActiveSide);
+  print_active_pressure_table(file, s, c, r.active, kAllCoefficients, TableLayout::Preface);
+  if (replacement) {
+    print_active_pressure_table(file, s, c, r.replacement_active, kAllCoefficients, TableLayout::Following);
+  }
+  print_collapse_angle_table(file, r.active, c, kMainSoilPart);
+  if (replacement) print_collapse_angle_table(file, r.replacement_active, c, kReplacementSoilPart);
+  if (!passive_side_applies(run)) return;
+  print_collapse_angle_method(file, run.header, c, kPassiveSide);
+  print_passive_pressure_table(file, s, c, r.passive, TableLayout::Preface);
+  if (replacement) print_passive_pressure_table(file, s, c, r.replacement_passive, TableLayout::Following);
+  print_collapse_angle_table(file, r.passive, c, kMainSoilPart);
+  if (replacement) print_collapse_angle_table(file, r.replacement_passive, c, kReplacementSoilPart);
+}
+
+// The collapse angles of user-given earth pressures.
+void given_collapse_angles(ChapterFile& file, const AncrepRun& run, const distance_case_records& r,
+                           bool replacement) {
+  print_given_collapse_angle_table(file, r.active, kMainSoilPart, kActiveSide);
+  if (replacement) print_given_collapse_angle_table(file, r.replacement_active, kReplacementSoilPart, kActiveSide);
+  if (!passive_side_applies(run)) return;
+  print_given_collapse_angle_table(file, r.passive, kMainSoilPart, kPassiveSide);
+  if (replacement) print_given_collapse_angle_table(file, r.replacement_passive, kReplacementSoilPart, kPassiveSide);
+}
+
+void write_distance_chapter(const AncrepRun& run, int c, const distance_case_records& r,
+                            const distance_seismic_records* seismic) {
+  ChapterFile file(kFiles[c], kTitles[c], run.job_header);
+  if (c == kOrdinary) {
+    file.heading(0, "前面矢板-控え工間距離の検討");
+    file.spacer();
+  }
+  print_distance_conditions(file, run.header, run.distance, r.tie_length, c);
+  const bool replacement = r.tie_length.replacement_switch == kReplacementPresent;
+  if (run.header.arbitrary_pressure_flag == 0) {
+    if (seismic != nullptr) seismic_tables(file, run, *seismic, replacement);
+    computed_collapse_angles(file, run, c, r, replacement);
+  } else {
+    given_collapse_angles(file, run, r, replacement);
+  }
+  print_distance_computation(file, run.header, run.distance, r.tie_length);
+  write_collapse_angle_figure(file, run.header, run.distance, run.batter, c, r.active, r.replacement_active,
+                              r.tie_length);
+  file.close();
+}
+
+}  // namespace
+
+report::pressure_section_settings pressure_settings(const anchorage_report_header& h) {
+  report::pressure_section_settings s;
+  s.cal_mode = h.cal_mode;
+  s.clay_active_method = h.clay_active_method;
+  s.consolidation_coefficient = h.consolidation_coefficient;
+  s.seismic_clay_formula = h.seismic_clay_formula;
+  s.negative_root_method = h.negative_root_method;
+  s.seismic_clay_method = h.seismic_clay_method;
+  s.seismic_clay_compare_upper = h.seismic_clay_compare_upper;
+  s.seismic_clay_compare_lower = h.seismic_clay_compare_lower;
+  for (int c = 0; c < 2; ++c) {
+    s.seabed_level[c] = h.seabed_level[c];
+    s.seabed_level_minus10[c] = h.seabed_level_minus10[c];
+  }
+  s.residual_water_level = h.residual_water_level;
+  s.seismic_digits = h.seismic_digits;
+  s.towing_flag = h.towing_flag;
+  s.seismic_passive_angle_method = h.seismic_passive_angle_method;
+  s.apparent_seismic_method = h.apparent_seismic_method;
+  s.apparent_seismic_coefficient = h.apparent_seismic_coefficient;
+  s.design_seismic_coefficient = h.design_seismic_coefficient;
+  return s;
+}
+
+void write_distance_chapter_normal(const AncrepRun& run, const distance_case_records& records) {
+  write_distance_chapter(run, kOrdinary, records, nullptr);
+}
+
+void write_distance_chapter_seismic(const AncrepRun& run, const distance_case_records& records,
+                                    const distance_seismic_records& seismic) {
+  write_distance_chapter(run, kSeismic, records, &seismic);
+}
+
+void write_distance_chapter_towing(const AncrepRun& run, const distance_case_records& records) {
+  write_distance_chapter(run, kTowing, records, nullptr);
+}
+
+}  // namespace ancrep

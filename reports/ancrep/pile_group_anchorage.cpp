@@ -1,0 +1,671 @@
+#include "reports/ancrep/pile_group_anchorage.h"
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "reports/ancrep/pile_bearing_chapters.h"
+#include "reports/common/chapter_file.h"
+#include "reports/common/zero_fill.h"
+
+namespace ancrep {
+
+namespace {
+
+using report::ChapterFile;
+using report::Limit;
+using report::Placement;
+using report::ResultLine;
+
+constexpr int kDrivenPiles = 1;
+constexpr int kSteelPipePiles = 0;
+constexpr int kGrade400 = 1;
+constexpr int kPortMode = 0;
+constexpr int kSeismicCases = 2;  // a case count with the seismic case
+constexpr int kSeismicSuper = 2;
+constexpr double kSquareMetresToCm2 = 10000.0;
+constexpr double kMetresToCm = 100.0;
+constexpr double kMetresToMm = 1000.0;
+
+// The kh methods (the codes of the anchorage engine).
+constexpr int kKhGiven = 1;
+constexpr int kKhYokoyamaChart = 2;
+constexpr int kKhFromN = 3;
+constexpr int kKhRoadBridge = 4;
+constexpr int kKhFromCohesion = 5;
+constexpr int kKhFromE0 = 6;
+constexpr int kKhFukuokaChart = 7;
+constexpr int kWithoutChart = -1;
+
+constexpr std::array<std::string_view, kCaseSlots> kCaseCaptions{"(常  時)", "(地震時)", "(けん引力作用時)"};
+constexpr std::array<std::string_view, kGroupPiles> kPileNames{"押込み杭", "引抜き杭"};
+constexpr std::array<std::string_view, kGroupPiles> kHPileNames{"押込", "引抜"};
+
+template <typename T, std::size_t N>
+void read_values(ResultLine& line, T (&values)[N]) {
+  for (T& value : values) {
+    if constexpr (std::is_same_v<T, int>) {
+      value = line.integer();
+    } else {
+      value = line.real();
+    }
+  }
+}
+
+template <std::size_t N, std::size_t M>
+void read_table(ResultLine& line, double (&values)[N][M]) {
+  for (auto& row : values) read_values(line, row);
+}
+
+void read_group_pile(report::ResultFile& file, group_pile_values& g) {
+  g.pile_name.assign(file.line().text());
+  g.pile_value = file.line().real();
+
+  ResultLine pipe = file.line();
+  read_values(pipe, g.pipe_diameter);
+  read_values(pipe, g.pipe_thickness);
+
+  ResultLine h = file.line();
+  read_values(h, g.h_height);
+  read_values(h, g.h_width);
+  read_values(h, g.h_web);
+  read_values(h, g.h_flange);
+
+  ResultLine grade = file.line();
+  g.steel_grade = grade.integer();
+  g.inclination = grade.real();
+
+  ResultLine section = file.line();
+  for (int s = 0; s < kGroupCorrosionStates; ++s) {
+    g.pile_z[s] = section.real();
+    g.pile_i[s] = section.real();
+  }  // two stiffness values follow, not printed
+
+  ResultLine stress = file.line();
+  read_values(stress, g.pile_stress);
+  read_values(stress, g.pile_allowable);
+
+  ResultLine widths = file.line();
+  read_values(widths, g.effective_width);
+  read_values(widths, g.ground_width);
+
+  ResultLine areas = file.line();
+  read_values(areas, g.pile_area);
+  g.spring_length = areas.real();
+
+  ResultLine beta = file.line();
+  read_table(beta, g.beta);
+
+  ResultLine springs = file.line();
+  g.axial_spring = springs.real();
+  read_values(springs, g.lateral_spring);
+
+  ResultLine forces = file.line();
+  read_values(forces, g.axial_force);
+  read_values(forces, g.transverse_force);
+
+  g.pile_flag = file.line().integer();
+}
+
+// --- sections of RQDX3030.PDT -----------------------------------------------
+
+bool prints_case(const pile_group_record& r, int c) {
+  if (c == kSeismic) return r.case_count == kSeismicCases;
+  if (c == kTowing) return r.towing_flag == 1;
+  return true;
+}
+
+bool corroded(const pile_group_record& r) { return r.corrosion_index >= 0; }
+
+void print_pile_group_conditions(ChapterFile& file, const anchorage_report_header& header, const pile_group_record& r) {
+  file.heading(2, "条 件");
+  file.place(Placement::Code0, r.case_count == kSeismicCases ? "HKMJKN1.PFM" : "HKMJKN2.PFM");
+  file.field(0, r.installation_method == kDrivenPiles ? "打込" : "中堀");
+  for (int k = 0; k < 4; ++k) file.number(1 + k, "%7.2lf", r.group_conditions[k]);
+  file.number(5, "%7.3lf", r.group_factor);
+  file.number(6, "%7.1lf", r.young_modulus);
+  file.number(7, "%7.3lf", r.group_condition_6);
+  file.number(8, "%7.2lf", r.vertical_extra[0]);
+  if (r.case_count == kSeismicCases) file.number(9, "%7.2lf", r.vertical_extra[1]);
+  if (!corroded(r)) return;
+  if (header.cal_mode == kPortMode) {
+    file.place(Placement::Code2, "KU_FSK.PFM");
+    file.fieldf(0, "%3d", r.service_years);
+    file.number(1, "%5.3lf", r.corrosion_rate);
+  } else {
+    file.place(Placement::Code2, "KU_FSK1.PFM");
+    file.number(1, "%5.2lf", header.anchor_pile_corrosion_allowance);
+  }
+  file.number(2, "%5.2lf", r.corrosion_total);
+}
+
+void print_pile_section_table(ChapterFile& file, const pile_group_record& r, int s) {
+  const bool pipes = r.pile_kind == kSteelPipePiles;
+  file.place(Placement::Code0, pipes ? "KU_DMN1.PFM" : "KU_DMN4.PFM");
+  file.field(0, s == 0 ? "(腐食前)" : "(腐食後)");
+  for (int p = 0; p < kGroupPiles; ++p) {
+    const group_pile_values& g = r.piles[p];
+    if (pipes) {
+      file.place(Placement::Code0, "KU_DMN2.PFM");
+      file.field(0, kPileNames[p]);
+      file.number(1, "%8.1lf", g.pipe_diameter[s]);
+      file.number(2, "%6.1lf", g.pipe_thickness[s]);
+    } else {
+      file.place(Placement::Code0, "KU_DMN5.PFM");
+      file.field(0, kHPileNames[p]);
+      file.fieldf(1, "%6.1lf×%6.1lf×%4.1lf×%4.1lf", g.h_height[s], g.h_width[s], g.h_web[s], g.h_flange[s]);
+    }
+    file.number(3, "%8.1lf", g.pile_area[s] * kSquareMetresToCm2);
+    file.number(4, "%10.0lf", g.pile_i[s]);
+    file.number(5, "%8.0lf", g.pile_z[s]);
+    const bool grade400 = g.steel_grade == kGrade400;
+    file.field(6, pipes ? (grade400 ? "SKK400" : "SKK490") : (grade400 ? "SHK400" : "SHK490"));
+    file.number(7, "%6.1lf", g.inclination);
+  }
+  file.spacer();
+}
+
+void print_pile_sections(ChapterFile& file, const pile_group_record& r) {
+  file.block_size(corroded(r) ? 14 : 8);
+  file.heading(2, "杭の断面性能");
+  file.spacer();
+  print_pile_section_table(file, r, 0);
+  if (corroded(r)) print_pile_section_table(file, r, 1);
+}
+
+// The case caption of the kh and beta tables: the towing case shares the
+// ordinary row.
+std::string_view kh_case_caption(const pile_group_record& r, int c) {
+  if (c == kSeismic) return "(地震時)";
+  return r.towing_flag != 0 ? "(常時・けん引力作用時)" : "(常  時)";
+}
+
+double alpha_of(const anchorage_report_header& header, const pile_group_record& r, int c) {
+  if (header.alpha_factor[c] > 0) return header.alpha_factor[c];
+  return r.kh_method == kKhRoadBridge ? c + 1 : 4 * (c + 1);
+}
+
+void print_group_kh_chart_section(ChapterFile& file, const pile_group_record& r, int chart_kind) {
+  const bool chart = chart_kind >= 0;
+  file.block_size(chart ? 34 : 5);
+  file.heading(2, "横方向地盤反力係数の算出(kh)");
+  file.spacer();
+  if (chart) file.place_figure(Placement::Code0, "KHKSKC.PZK");
+  file.place(Placement::Code0, "KHKSKC3.PFM");
+  for (int p = 0; p < kGroupPiles; ++p) {
+    const int n = 3 * p;
+    if (r.kh_method == kKhGiven) {
+      file.filler_run(n, 4);
+    } else {
+      file.number(n, "%8.1lf", r.kh_source);
+    }
+    file.number(n + 1, "%12.1lf", r.piles[p].kh[kOrdinary][0]);
+    file.number(n + 2, "%12.1lf", r.piles[p].kh_used[kOrdinary][0]);
+  }
+}
+
+// The E0 formula of the kh methods that compute E0.
+void print_kh_formula_lines(ChapterFile& file, const anchorage_report_header& header, const pile_group_record& r) {
+  const double* e0 = r.piles[kPushInPile].e0;
+  switch (r.kh_method) {
+    case kKhRoadBridge:
+      file.place(Placement::Code2, "CYANKH3.PFM");
+      file.fieldf(99, "2800N = 2800･%5.1lf = %10.1lf kN/m$U2$Z", r.kh_source, e0[0]);
+      break;
+    case kKhFromCohesion:
+      for (int c = 0; c < (r.case_count != 1 ? 2 : 1); ++c) {
+        file.place(Placement::Code2, "CYANKH3.PFM");
+        if (header.alpha_factor[c] > 0) {
+          file.fieldf(99, "210･c/α = 210･%10.3lf/%1.0lf = %10.1lf kN/m$U2$Z", r.kh_source, header.alpha_factor[c],
+                      e0[c]);
+        } else {
+          file.fieldf(99, "210･c/α = 210･%10.3lf/%d = %10.1lf kN/m$U2$Z", r.kh_source, 4 * (c + 1), e0[c]);
+        }
+      }
+      break;
+    case kKhFromE0:
+      file.place(Placement::Code2, "CYANKH3.PFM");
+      file.fieldf(99, "%10.1lf kN/m$U2$Z", e0[0]);
+      break;
+    default: break;
+  }
+}
+
+void print_group_kh_formula_section(ChapterFile& file, const anchorage_report_header& header,
+                                    const pile_group_record& r) {
+  file.heading(2, "横方向地盤反力係数の算出(kh)");
+  file.place_with_figure(Placement::Code0, "CYANKH1.PFM", "CYANKH1.PZK");
+  print_kh_formula_lines(file, header, r);
+  const int cases = r.case_count;
+  file.block_size(5 * cases);
+  for (int c = 0; c < cases; ++c) {
+    file.place(Placement::Code0, r.kh_method == kKhFromE0 ? "CYANKH6B.PFM" : "CYANKH4B.PFM");
+    file.field(99, kh_case_caption(r, c));
+    if (r.kh_method == kKhRoadBridge) {
+      file.field(98, "   Ｎ値$U $Z");
+      file.number(0, "%10.1lf", r.kh_source);
+    } else if (r.kh_method != kKhFromE0) {
+      file.field(98, "c (kN/m$U2$Z)");
+      file.number(0, "%10.3lf", r.kh_source);
+    }
+    file.number(1, "%10.1lf", r.piles[kPushInPile].e0[c]);
+    file.number(2, "%4.0lf", alpha_of(header, r, c));
+    for (int p = 0; p < kGroupPiles; ++p) {
+      const group_pile_values& g = r.piles[p];
+      file.number(3 + 3 * p, "%10.3lf", g.pile_width[0] * kMetresToMm);
+      file.number(4 + 3 * p, "%10.1lf", g.kh[c][0]);
+      file.number(5 + 3 * p, "%10.1lf", g.kh_used[c][0]);
+    }
+    file.spacer();
+  }
+}
+
+void print_group_beta(ChapterFile& file, const pile_group_record& r) {
+  file.heading(1, "地盤の特性値(β)の算出");
+  file.place_with_figure(Placement::Code1, "CYAN1.PFM", "CYAN1.PZK");
+  const bool per_case = r.kh_method == kKhRoadBridge || r.kh_method == kKhFromCohesion || r.kh_method == kKhFromE0;
+  const int rows = per_case ? r.case_count : 1;
+  for (int c = 0; c < rows; ++c) {
+    for (int p = 0; p < kGroupPiles; ++p) {
+      const group_pile_values& g = r.piles[p];
+      file.place_with_figure(Placement::Code2, "CYAN2.PFM", "CYAN2.PZK");
+      const std::string pile(kPileNames[p]);
+      if (c == kOrdinary && rows != 2) {
+        file.field(99, pile);
+      } else {
+        file.field(99, std::string(kh_case_caption(r, c)) + "－" + pile);
+      }
+      file.number(98, "%6.1lf", r.young_modulus);
+      file.field(97, "10$U6$Z");
+      file.number(96, "%5.3lf", g.effective_width[0]);
+      file.field(95, "10$U-8$Z");
+      file.number(0, "%8.1lf", g.kh_used[c][0]);
+      file.number(1, "%10.0lf", g.pile_i[0]);
+      file.number(2, "%6.3lf", g.beta[c][0]);
+    }
+  }
+}
+
+// The lateral constant of the piles and, with a chart, KHKSKC.PZK.
+void print_group_lateral_constant(ChapterFile& file, const anchorage_report_header& header,
+                                  const pile_group_record& r, const kh_chart_writer& kh_chart) {
+  switch (r.kh_method) {
+    case kKhYokoyamaChart:
+    case kKhFukuokaChart: {
+      const int chart_kind = r.kh_method == kKhYokoyamaChart ? 0 : 1;
+      print_group_kh_chart_section(file, r, chart_kind);
+      kh_chart(r.piles[kPushInPile].kh[kOrdinary][0], chart_kind);
+      break;
+    }
+    case kKhGiven:
+    case kKhFromN: print_group_kh_chart_section(file, r, kWithoutChart); break;
+    default: print_group_kh_formula_section(file, header, r); break;
+  }
+  print_group_beta(file, r);
+}
+
+void print_weight_row(ChapterFile& file, std::string_view name, double unit_weight, double height, double weight) {
+  file.place(Placement::Code0, "HKMV3.PFM");
+  file.field(0, name);
+  file.number(1, "%13.3lf", unit_weight);
+  file.field(2, "× " + report::format_number("%10.2lf", height));
+  file.number(3, "%9.3lf", weight);
+}
+
+// The cover rows with the weights of the vertical force or of the seismic
+// inertia; returns the sum of the printed weights.
+double print_cover_rows(ChapterFile& file, const pile_group_record& r, bool seismic) {
+  double sum = 0;
+  for (int i = 0; i < r.cover_count; ++i) {
+    const double unit_weight = seismic ? r.cover_unit_weight_seismic[i] : r.cover_unit_weight[i];
+    const double weight = seismic ? r.cover_weight_seismic[i] : r.cover_weight[i];
+    char name[32];
+    std::snprintf(name, sizeof name, "土被り%2d", i + 1);
+    print_weight_row(file, name, unit_weight, r.cover_levels[i][0] - r.cover_levels[i][1], weight);
+    sum += weight;
+  }
+  return sum;
+}
+
+void print_weight_sum(ChapterFile& file, double sum) {
+  file.place(Placement::Code0, "HKMV4.PFM");
+  file.number(0, "%9.3lf", sum);
+}
+
+void print_vertical_case(ChapterFile& file, const pile_group_record& r, std::string_view caption, double weight,
+                         int c) {
+  file.place(Placement::Code0, "HKMV5.PFM");
+  file.field(99, caption);
+  file.field(98, "V =");
+  file.number(0, "%7.2lf", r.group_conditions[2]);
+  file.number(1, "%7.3lf", r.group_factor);
+  file.number(2, "%8.3lf", weight);
+  file.number(3, "%8.3lf", r.vertical_extra[c]);
+  file.number(4, "%8.3lf", r.vertical_force[c]);
+}
+
+void print_pile_group_vertical_forces(ChapterFile& file, const pile_group_record& r) {
+  file.heading(1, "作用外力の計算");
+  file.spacer(Placement::Code1);
+  const bool second_part = r.second_super_flag != 0;
+  file.block_size(11 + r.cover_count + (second_part ? 2 : 1) + (r.case_count == 1 ? 3 : 6));
+  file.heading(2, "鉛直力");
+  file.place(Placement::Code0, "HKMV1.PFM");
+  file.place(Placement::Code0, "HKMV2.PFM");
+  double weight = print_cover_rows(file, r, false);
+  print_weight_row(file, "上部工 1", r.super_unit_weight[0], r.super_height[0], r.super_weight[0]);
+  weight += r.super_weight[0];
+  if (r.second_super_flag == 1) {
+    print_weight_row(file, "上部工 2", r.super_unit_weight[1], r.super_height[1], r.super_weight[1]);
+    weight += r.super_weight[1];
+  }
+  print_weight_sum(file, weight);
+  file.spacer();
+  print_vertical_case(file, r, r.towing_flag != 0 ? "(常時・けん引力作用時)" : "(常  時)", weight, kOrdinary);
+  if (r.case_count == kSeismicCases) print_vertical_case(file, r, "(地震時)", weight, kSeismic);
+}
+
+void print_horizontal_head(ChapterFile& file, const pile_group_record& r, const char* template_name,
+                           std::string_view caption, int c) {
+  file.place(Placement::Code0, template_name);
+  file.field(99, caption);
+  file.field(98, "H =");
+  file.number(0, "%8.3lf", r.horizontal_component[c]);
+  file.number(1, "%7.3lf", r.group_factor);
+}
+
+void print_pile_group_horizontal_forces(ChapterFile& file, const anchorage_report_header& header,
+                                        const pile_group_record& r) {
+  const bool towing = r.towing_flag == 1;
+  const bool seismic = r.case_count == kSeismicCases;
+  file.block_size(7 + (towing ? 3 : 0) + (seismic ? r.cover_count + 9 : 0));
+  file.heading(2, "水平力");
+  file.place(Placement::Code0, "HKMH1.PFM");
+  print_horizontal_head(file, r, "HKMH2.PFM", "(常  時)", kOrdinary);
+  file.number(2, "%8.3lf", r.horizontal_force[kOrdinary]);
+  file.number(3, "%7.2lf", r.horizontal_factor);
+  if (towing) {
+    print_horizontal_head(file, r, "HKMH4.PFM", "(けん引力作用時)", kTowing);
+    file.number(2, "%8.3lf", r.horizontal_force[kTowing]);
+    file.number(3, "%7.2lf", r.horizontal_factor);
+    file.number(4, "%8.3lf", r.towing_force);
+    file.fieldf(5, "%3d", r.sharing_count);
+  }
+  if (!seismic) return;
+  file.place(Placement::Code0, "HKMV2.PFM");
+  double weight = print_cover_rows(file, r, true);
+  print_weight_row(file, "上部工  ", r.super_unit_weight[kSeismicSuper], r.super_height[kSeismicSuper],
+                   r.super_weight[kSeismicSuper]);
+  weight += r.super_weight[kSeismicSuper];
+  print_weight_sum(file, weight);
+  file.spacer();
+  print_horizontal_head(file, r, "HKMH3.PFM", "(地震時)", kSeismic);
+  file.number(2, "%7.2lf", r.group_conditions[2]);
+  file.number(3, "%8.3lf", weight);
+  file.number(4, "%8.3lf", r.vertical_extra[kSeismic]);
+  file.fieldf(5, "%5.*lf", header.seismic_digits, r.seismic_coefficient);
+  file.number(6, "%8.3lf", r.horizontal_force[kSeismic]);
+  file.number(7, "%7.2lf", r.horizontal_factor);
+}
+
+void print_pile_axial_forces(ChapterFile& file, const pile_group_record& r) {
+  file.heading(1, "各杭の軸方向力の計算");
+  file.place(Placement::Code0, "HKMVC1.PFM");
+  for (int c = 0; c < kCaseSlots; ++c) {
+    if (!prints_case(r, c)) continue;
+    file.place(Placement::Code2, "HKMVC2.PFM");
+    file.field(97, kCaseCaptions[c]);
+    file.number(0, "%8.3lf", r.vertical_force[c]);
+    file.number(1, "%8.3lf", r.horizontal_force[c]);
+    file.number(2, "%6.1lf", r.piles[kPushInPile].inclination);
+    file.number(3, "%6.1lf", r.piles[kPullOutPile].inclination);
+    file.number(4, "%10.3lf", r.piles[kPushInPile].axial_force[c]);
+    file.number(5, "%10.3lf", r.piles[kPullOutPile].axial_force[c]);
+  }
+}
+
+const char* by_spring_method(const pile_group_record& r, const char* method0, const char* method1,
+                             const char* other) {
+  if (r.spring_method == 0) return method0;
+  return r.spring_method == 1 ? method1 : other;
+}
+
+void print_perpendicular_springs(ChapterFile& file, const pile_group_record& r) {
+  file.heading(2, "軸直角方向ばね係数");
+  file.spacer();
+  const bool per_case = r.kh_method == kKhRoadBridge || r.kh_method == kKhFromCohesion || r.kh_method == kKhFromE0;
+  const int rows = per_case ? r.case_count : 1;
+  for (int c = 0; c < rows; ++c) {
+    file.place(Placement::Code2, "HKMHVC9.PFM");
+    if (c > 0) {
+      file.field(97, "(地震時)");
+    } else if (rows == 2) {
+      file.field(97, kh_case_caption(r, c));
+    }
+    for (int p = 0; p < kGroupPiles; ++p) {
+      const group_pile_values& g = r.piles[p];
+      file.number(p == 0 ? 99 : 98, "%8.1lf", g.kh_used[c][0]);
+      file.number(3 * p, "%8.3lf", g.pile_width[0]);
+      file.number(3 * p + 1, "%8.3lf", g.beta[c][0]);
+      file.number(3 * p + 2, "%12.3lf", g.lateral_spring[c]);
+    }
+  }
+}
+
+void print_pile_axial_and_lateral_forces(ChapterFile& file, const pile_group_record& r) {
+  file.heading(1, "各杭の軸方向力と軸直角方向力の計算");
+  file.place(Placement::Code0, "HKMHVC1.PFM");
+  file.place(Placement::Code2, by_spring_method(r, "HKMHVC2.PFM", "HKMHVC3.PFM", "HKMHVC4.PFM"));
+  file.place(Placement::Code0, "HKMHVC5.PFM");
+
+  file.heading(2, "軸方向ばね係数");
+  file.place(Placement::Code0, by_spring_method(r, "HKMHVC6.PFM", "HKMHVC7.PFM", "HKMHVC8.PFM"));
+  file.number(99, "%6.1lf", r.young_modulus);
+  for (int p = 0; p < kGroupPiles; ++p) {
+    const group_pile_values& g = r.piles[p];
+    file.number(3 * p, "%8.1lf", g.pile_area[0] * kSquareMetresToCm2);
+    file.number(3 * p + 1, "%8.3lf", g.spring_length);
+    file.number(3 * p + 2, "%12.3lf", g.axial_spring);
+  }
+
+  print_perpendicular_springs(file, r);
+
+  // The engine gives each pile's force along its axis and across it.
+  file.heading(2, "各杭に作用する軸方向力と軸直角方向力");
+  file.spacer();
+  for (int c = 0; c < kCaseSlots; ++c) {
+    if (!prints_case(r, c)) continue;
+    file.place(Placement::Code2, "HKMHVC10.PFM");
+    file.field(97, kCaseCaptions[c]);
+    file.number(0, "%16.3lf", r.group_axial_value[c]);
+    file.number(1, "%16.3lf", r.piles[kPushInPile].axial_force[c]);
+    file.number(3, "%16.3lf", r.piles[kPullOutPile].axial_force[c]);
+    file.number(2, "%16.3lf", r.piles[kPushInPile].transverse_force[c]);
+    file.number(4, "%16.3lf", r.piles[kPullOutPile].transverse_force[c]);
+  }
+
+  file.heading(2, "杭頭の鉛直変位及び水平変位");
+  file.spacer();
+  for (int c = 0; c < kCaseSlots; ++c) {
+    if (!prints_case(r, c)) continue;
+    file.place(Placement::Code2, "HKMHVC11.PFM");
+    file.field(97, kCaseCaptions[c]);
+    file.number(0, "%8.4lf", r.vertical_displacement[c]);
+    file.number(1, "%8.2lf", r.vertical_displacement[c] * kMetresToCm);
+    file.number(2, "%8.4lf", r.horizontal_displacement[c]);
+    file.number(3, "%8.2lf", r.horizontal_displacement[c] * kMetresToCm);
+  }
+}
+
+void print_pile_stresses(ChapterFile& file, const pile_group_record& r) {
+  file.block_size(16 + (r.case_count == kSeismicCases ? 14 : 0) + (r.towing_flag == 1 ? 14 : 0));
+  file.heading(1, "応力度の計算");
+  file.spacer();
+  constexpr std::array<std::string_view, kCaseSlots> kHeadings{"常  時", "地震時", "けん引力作用時"};
+  for (int c = 0; c < kCaseSlots; ++c) {
+    if (!prints_case(r, c)) continue;
+    file.heading(2, kHeadings[c]);
+    file.spacer();
+    for (int p = 0; p < kGroupPiles; ++p) {
+      const group_pile_values& g = r.piles[p];
+      file.place(Placement::Code2, "HKMORYK1.PFM");
+      file.field(99, kPileNames[p]);
+      file.number(0, "%9.3lf", g.axial_force[c]);
+      file.number(1, "%9.1lf", g.pile_area[1] * kSquareMetresToCm2);
+      file.number(2, "%7.1lf", g.pile_stress[c]);
+      file.number(3, "%6.1lf", g.pile_allowable[c]);
+      const bool ok = report::passes(g.pile_stress[c], g.pile_allowable[c], Limit::AtMost);
+      file.field(4, ok ? " ≦ " : " ＞ ");
+      file.field(5, ok ? "OK" : "OUT");
+    }
+  }
+}
+
+void write_pile_group_chapter(const engine::JobHeader& job, const anchorage_report_header& header,
+                              const pile_group_record& r, const kh_chart_writer& kh_chart) {
+  ChapterFile file("RQDX3030.PDT", "控え工(控え組杭)の検討", job);
+  file.heading(0, "控え工（控え組杭）の検討");
+  file.spacer(Placement::Code1);
+  file.heading(1, "検討条件");
+  file.spacer();
+  print_pile_group_conditions(file, header, r);
+  print_pile_sections(file, r);
+  if (r.lateral_flag == 1) print_group_lateral_constant(file, header, r, kh_chart);
+  print_pile_group_vertical_forces(file, r);
+  print_pile_group_horizontal_forces(file, header, r);
+  if (r.lateral_flag == 0) {
+    print_pile_axial_forces(file, r);
+  } else {
+    print_pile_axial_and_lateral_forces(file, r);
+  }
+  print_pile_stresses(file, r);
+  file.close();
+}
+
+}  // namespace
+
+void read_pile_group_section(report::ResultFile& file, pile_group_record& r) {
+  ResultLine l1 = file.line();
+  r.case_count = l1.integer();
+  r.towing_flag = l1.integer();
+  r.towing_force = l1.real();
+  r.sharing_count = l1.integer();
+  r.lateral_flag = l1.integer();
+  r.spring_method = l1.integer();
+  r.installation_method = l1.integer();
+  file.count(r.case_count, kSeismicCases, "控え組杭のケース数");
+
+  ResultLine conditions = file.line();
+  read_values(conditions, r.group_conditions);
+
+  ResultLine seismic = file.line();
+  r.seismic_coefficient = seismic.real();
+  r.group_condition_6 = seismic.real();
+
+  ResultLine cover = file.line();
+  r.cover_count = file.count(cover.integer(), kMaxCoverRows, "土被りの層数");
+  read_values(cover, r.vertical_extra);
+  // Each cover row: the levels, the unit weights of the vertical force and of
+  // the seismic inertia, then the two weights in the same order.
+  for (int i = 0; i < r.cover_count; ++i) {
+    ResultLine row = file.line();
+    read_values(row, r.cover_levels[i]);
+    r.cover_unit_weight[i] = row.real();
+    r.cover_unit_weight_seismic[i] = row.real();
+    r.cover_weight[i] = row.real();
+    r.cover_weight_seismic[i] = row.real();
+  }
+
+  ResultLine super = file.line();
+  r.second_super_flag = super.integer();
+  read_values(super, r.super_unit_weight);
+  read_values(super, r.super_height);
+  read_values(super, r.super_weight);
+
+  ResultLine kh = file.line();
+  r.kh_method = kh.integer();
+  r.kh_source = kh.real();
+
+  for (group_pile_values& g : r.piles) {
+    ResultLine computed = file.line();
+    read_table(computed, g.kh);
+    ResultLine used = file.line();
+    read_table(used, g.kh_used);
+    ResultLine widths = file.line();
+    read_values(widths, g.e0);
+    read_values(widths, g.pile_width);
+  }
+
+  ResultLine corrosion = file.line();
+  r.corrosion_index = corrosion.integer();
+  r.corrosion_rate = corrosion.real();
+  r.service_years = corrosion.integer();
+  r.corrosion_total = corrosion.real();
+
+  ResultLine factors = file.line();
+  r.group_factor = factors.real();
+  r.horizontal_factor = factors.real();
+  read_values(factors, r.horizontal_component);
+
+  ResultLine forces = file.line();
+  read_values(forces, r.horizontal_force);
+  read_values(forces, r.vertical_force);
+
+  r.young_modulus = file.line().real();  // mantissa and exponent follow, not printed
+  r.pile_kind = file.line().integer();
+  for (group_pile_values& g : r.piles) read_group_pile(file, g);
+
+  ResultLine axial = file.line();
+  read_values(axial, r.group_axial_value);
+  ResultLine vertical = file.line();
+  read_values(vertical, r.vertical_displacement);
+  ResultLine horizontal = file.line();
+  read_values(horizontal, r.horizontal_displacement);
+
+  ResultLine bearing = file.line();
+  r.bearing_case_count = file.count(bearing.integer(), kCaseSlots, "支持力のケース数");
+  r.bearing_pile_count = file.count(bearing.integer(), kGroupPiles, "支持力の杭数");
+}
+
+pile_group_anchorage read_pile_group_anchorage(report::ResultFile& file, const anchorage_report_header&) {
+  pile_group_anchorage group;
+  group.group = report::allocate_record<pile_group_record>("(ERROR)-控え組杭用のデータ領域が確保できません.");
+  read_pile_group_section(file, *group.group);
+  const pile_group_record& r = *group.group;
+  if (r.bearing_pile_count > 0) {
+    for (int k = 0; k < r.bearing_case_count * r.bearing_pile_count; ++k) {
+      group.bearing.push_back(
+          report::allocate_record<bearing_record>("(ERROR)-杭の支持力用のメモリーが確保できません."));
+      read_bearing_section(file, *group.bearing.back());
+    }
+  }
+  group.negative_friction_flag = file.line().integer();
+  if (group.negative_friction_flag == 1) {
+    group.negative_friction =
+        report::allocate_record<negative_friction_record>("(ERROR)-負の周面摩擦用のメモリーが確保できません.");
+    read_negative_friction(file, *group.negative_friction);
+  }
+  return group;
+}
+
+group_batter_angles batter_angles_of(const pile_group_record& record) {
+  return {{record.piles[kPushInPile].inclination, record.piles[kPullOutPile].inclination}};
+}
+
+int write_pile_group_chapters(const engine::JobHeader& job, const anchorage_report_header& header,
+                              const pile_group_anchorage& group, const kh_chart_writer& kh_chart, int item_counter) {
+  const pile_group_record& r = *group.group;
+  write_pile_group_chapter(job, header, r, kh_chart);
+  const bearing_chapter_settings settings{header, r.case_count, r.bearing_case_count, r.bearing_pile_count};
+  if (r.bearing_pile_count > 0 && r.bearing_case_count > 0) {
+    item_counter = write_bearing_capacity_chapter(job, settings, group.bearing, item_counter);
+  }
+  if (group.negative_friction_flag == 1) {
+    item_counter = write_negative_friction_chapter(job, settings, *group.negative_friction, item_counter);
+  }
+  return item_counter;
+}
+
+}  // namespace ancrep

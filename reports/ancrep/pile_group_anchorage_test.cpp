@@ -1,0 +1,795 @@
+#include "reports/ancrep/pile_group_anchorage.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engines/hikae/anchor_pile_sections.h"
+#include "engines/hikae/result_file.h"
+#include "reports/common/testing/chapter_grammar.h"
+#include "reports/common/testing/report_test_support.h"
+#include "reports/common/zero_fill.h"
+
+namespace ancrep {
+namespace {
+
+using report::testing::BoxRecorder;
+using report::testing::exit_code_of;
+using report::testing::read_crlf_lines;
+using report::testing::read_file;
+using report::testing::ScratchFolder;
+using report::testing::write_file;
+using Lines = std::vector<std::string>;
+
+constexpr const char* kSik = "HIKAE.SIK";
+constexpr const char* kGroupChapter = "RQDX3030.PDT";
+constexpr const char* kBearingChapter = "RQDX3031.PDT";
+constexpr const char* kFrictionChapter = "RQDX3032.PDT";
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+
+bool holds_run(const Lines& lines, const Lines& part) {
+  return std::search(lines.begin(), lines.end(), part.begin(), part.end()) != lines.end();
+}
+
+bool holds(const Lines& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+int count_of(const Lines& lines, const std::string& line) {
+  return static_cast<int>(std::count(lines.begin(), lines.end(), line));
+}
+
+// --- the engine's sections read back ----------------------------------------
+
+hikae::pile_group_record engine_group() {
+  hikae::pile_group_record g;
+  g.case_switch = 2;
+  g.towing_flag = 1;
+  g.towing_force = 300.0;
+  g.tie_count = 2;
+  g.method = 1;
+  g.driving_method = 1;
+  g.cap_width = 4.0;
+  g.seismic_coefficient = 0.15;
+  g.concrete_weight = 24.5;
+  g.layer_count = 2;
+  g.layers[1] = {1.0, 2.0, 18.0, 20.0, 18.5, 20.5};
+  g.surcharge[1] = 5.0;
+  g.w2 = 12.0;
+  g.ground_constant_switch = 4;
+  g.ground_value = 12.0;
+  g.same_both_sides = 0;
+  g.corrosion_loss = 2.0;
+  g.tie_spacing = 1.6;
+  g.reaction[2] = 150.0;
+  g.horizontal_load[1] = 250.0;
+  g.vertical_load[2] = 90.0;
+  g.pile_kind = 1;
+  g.pile[0].name = "H-400x400x13x21";
+  g.pile[1].name = "H-350x350x12x19";
+  g.pile[1].h_corroded = 348.0;
+  g.pile[1].t2_corroded = 18.0;
+  g.pile[1].material = 2;
+  g.pile[1].batter_angle = 20.0;
+  g.pile[1].i_corroded = 40000.0;
+  g.pile[1].allowable[2] = 210.0;
+  g.pile[1].width[1] = 0.346;
+  g.pile[1].area_corroded = 0.0165;
+  g.pile[1].length = 25.0;
+  g.pile[1].beta[5] = 0.35;
+  g.pile[1].kh_spring[2] = 5000.0;
+  g.pile[1].axial_force[2] = -420.0;
+  g.pile[1].transverse_force[1] = 33.0;
+  g.pile[1].supporting_layer = 1;
+  g.determinant[2] = 7.0;
+  g.horizontal_displacement[1] = 0.012;
+  g.bearing_cases = 1;
+  g.bearing_piles = 2;
+  return g;
+}
+
+hikae::bearing_entry driven_entry(int tension, double axial_force) {
+  hikae::bearing_entry e;
+  hikae::driven_bearing_record& d = e.driven;
+  d.tension = tension;
+  d.segments.count = 3;
+  d.segments.length[2] = 4.0;
+  d.segments.n[2] = 30.0;
+  d.segments.flag[0] = 1;
+  d.sand_sum = 120.0;
+  d.ra = 1500.0;
+  d.axial_force = axial_force;
+  d.d = 0.6;
+  d.perimeter = 1.885;
+  d.weight = 35.0;
+  d.pile_kind = 1;
+  d.h = 0.4;
+  d.b = 0.4;
+  d.t1 = 0.013;
+  d.t2 = 0.021;
+  e.negative.ra = 800.0;
+  e.negative.ru_support = 2400.0;
+  e.negative.bearing_left = 1000.0;
+  e.negative.body_left = 900.0;
+  e.negative.allowable = 185.0;
+  return e;
+}
+
+void write_group_sections() {
+  hikae::ResultFile sik(kSik);
+  hikae::write_pile_group_section(sik.get(), engine_group(), {200.0, 2.0, 8}, "$ 控え組杭データ");
+  hikae::bearing_settings s;
+  s.installation_method = hikae::kDriven;
+  s.first[0] = 20.0;
+  s.second[0] = 40.0;
+  hikae::bearing_results r;
+  r.bearing_flag[0] = 1;
+  r.negative_flag[0] = 1;
+  r.negative_switch = 1;
+  r.cases[0] = {driven_entry(0, 400.0), driven_entry(1, -420.0)};
+  hikae::write_bearing_capacity_sections(sik.get(), s, r, "$  支持力に対する検討");
+  sik.write("$ 次の見出し\n77\n");
+  sik.close();
+}
+
+TEST(PileGroupSections, GroupBearingAndNegativeFrictionReadBackInStep) {
+  ScratchFolder folder;
+  write_group_sections();
+  FilePtr file(std::fopen(kSik, "rb"));
+  report::ResultFile sik(file.get(), kSik);
+  const pile_group_anchorage group = read_pile_group_anchorage(sik, anchorage_report_header{});
+  EXPECT_EQ(sik.line().integer(), 77);
+
+  const pile_group_record& g = *group.group;
+  EXPECT_EQ(g.case_count, 2);
+  EXPECT_EQ(g.towing_flag, 1);
+  EXPECT_DOUBLE_EQ(g.towing_force, 300.0);
+  EXPECT_EQ(g.sharing_count, 2);
+  EXPECT_EQ(g.lateral_flag, 1);
+  EXPECT_EQ(g.installation_method, 1);
+  EXPECT_DOUBLE_EQ(g.group_conditions[2], 4.0);
+  EXPECT_DOUBLE_EQ(g.seismic_coefficient, 0.15);
+  EXPECT_DOUBLE_EQ(g.group_condition_6, 24.5);
+  EXPECT_EQ(g.cover_count, 2);
+  EXPECT_DOUBLE_EQ(g.vertical_extra[1], 5.0);
+  // The cover row as the engine writes it: unit weights, then weights.
+  EXPECT_DOUBLE_EQ(g.cover_unit_weight[1], 18.0);
+  EXPECT_DOUBLE_EQ(g.cover_unit_weight_seismic[1], 20.0);
+  EXPECT_DOUBLE_EQ(g.cover_weight[1], 18.5);
+  EXPECT_DOUBLE_EQ(g.cover_weight_seismic[1], 20.5);
+  EXPECT_DOUBLE_EQ(g.super_weight[1], 12.0);
+  EXPECT_EQ(g.kh_method, 4);
+  EXPECT_DOUBLE_EQ(g.kh_source, 12.0);
+  EXPECT_DOUBLE_EQ(g.corrosion_total, 2.0);
+  EXPECT_DOUBLE_EQ(g.group_factor, 1.6);
+  EXPECT_DOUBLE_EQ(g.horizontal_component[2], 150.0);
+  EXPECT_DOUBLE_EQ(g.horizontal_force[1], 250.0);
+  EXPECT_DOUBLE_EQ(g.vertical_force[2], 90.0);
+  EXPECT_DOUBLE_EQ(g.young_modulus, 200.0);
+  EXPECT_EQ(g.pile_kind, 1);
+
+  const group_pile_values& pull = g.piles[kPullOutPile];
+  EXPECT_EQ(g.piles[kPushInPile].pile_name.view(), "H-400x400x13x21");
+  EXPECT_EQ(pull.pile_name.view(), "H-350x350x12x19");
+  EXPECT_DOUBLE_EQ(pull.h_height[1], 348.0);
+  EXPECT_DOUBLE_EQ(pull.h_flange[1], 18.0);
+  EXPECT_EQ(pull.steel_grade, 2);
+  EXPECT_DOUBLE_EQ(pull.inclination, 20.0);
+  EXPECT_DOUBLE_EQ(pull.pile_i[1], 40000.0);
+  EXPECT_DOUBLE_EQ(pull.pile_allowable[2], 210.0);
+  EXPECT_DOUBLE_EQ(pull.effective_width[1], 0.346);
+  EXPECT_DOUBLE_EQ(pull.ground_width[1], 1.0);
+  EXPECT_DOUBLE_EQ(pull.pile_area[1], 0.0165);
+  EXPECT_DOUBLE_EQ(pull.spring_length, 25.0);
+  EXPECT_DOUBLE_EQ(pull.beta[2][1], 0.35);
+  EXPECT_DOUBLE_EQ(pull.lateral_spring[2], 5000.0);
+  EXPECT_DOUBLE_EQ(pull.axial_force[2], -420.0);
+  EXPECT_DOUBLE_EQ(pull.transverse_force[1], 33.0);
+  EXPECT_EQ(pull.pile_flag, 1);
+  EXPECT_DOUBLE_EQ(g.group_axial_value[2], 7.0);
+  EXPECT_DOUBLE_EQ(g.horizontal_displacement[1], 0.012);
+  EXPECT_EQ(g.bearing_case_count, 1);
+  EXPECT_EQ(g.bearing_pile_count, 2);
+
+  ASSERT_EQ(group.bearing.size(), 2u);
+  const bearing_record& pulled = *group.bearing[1];
+  EXPECT_EQ(pulled.pile_direction, 1);
+  EXPECT_EQ(pulled.layer_count, 3);
+  EXPECT_DOUBLE_EQ(pulled.layer_n_value[2], 30.0);
+  EXPECT_DOUBLE_EQ(pulled.totals_line[0], 120.0);
+  EXPECT_DOUBLE_EQ(pulled.pile_weight, 35.0);
+  EXPECT_DOUBLE_EQ(pulled.result_line[4], 1500.0);
+  EXPECT_DOUBLE_EQ(pulled.result_line[5], -420.0);
+  EXPECT_DOUBLE_EQ(pulled.result_line[6], 0.4);  // H and B of an H pile
+
+  ASSERT_EQ(group.negative_friction_flag, 1);
+  const negative_friction_record& nf = *group.negative_friction;
+  EXPECT_EQ(nf.pile_number, 1);
+  EXPECT_EQ(nf.layer_count, 2);
+  EXPECT_DOUBLE_EQ(nf.layer_length[kTipRow], 4.0);
+  EXPECT_DOUBLE_EQ(nf.layer_sand_friction[kTipRow], 240.0);  // 2 N L of the tip segment
+  EXPECT_DOUBLE_EQ(nf.tip_line[2], 30.0);                     // (N1 + N2) / 2
+  EXPECT_DOUBLE_EQ(nf.force_line[1], 2400.0);
+  EXPECT_DOUBLE_EQ(nf.force_line[2], 800.0);
+  EXPECT_DOUBLE_EQ(nf.check_line[0], 185.0);
+  EXPECT_DOUBLE_EQ(nf.limit_line[1], 900.0);
+  EXPECT_DOUBLE_EQ(nf.h_pile_line[3], 0.021);
+}
+
+TEST(PileGroupSections, WithoutExaminedPilesOnlyTheFlagLineFollows) {
+  ScratchFolder folder;
+  hikae::pile_group_record g = engine_group();
+  g.bearing_piles = 0;
+  {
+    hikae::ResultFile sik(kSik);
+    hikae::write_pile_group_section(sik.get(), g, {}, "$ 控え組杭データ");
+    sik.write("$ 負の周辺摩擦の検討\n0\n$ 次の見出し\n77\n");
+    sik.close();
+  }
+  FilePtr file(std::fopen(kSik, "rb"));
+  report::ResultFile sik(file.get(), kSik);
+  const pile_group_anchorage group = read_pile_group_anchorage(sik, anchorage_report_header{});
+  EXPECT_EQ(sik.line().integer(), 77);
+  EXPECT_TRUE(group.bearing.empty());
+  EXPECT_EQ(group.negative_friction_flag, 0);
+  EXPECT_FALSE(group.negative_friction);
+}
+
+struct BadCount {
+  const char* name;
+  bool negative_friction;  // else a bearing section
+  std::string text;
+};
+
+template <typename Case>
+std::string case_name(const ::testing::TestParamInfo<Case>& param_info) {
+  return param_info.param.name;
+}
+
+class BadBearingSection : public ::testing::TestWithParam<BadCount> {};
+
+TEST_P(BadBearingSection, EndsTheRunWithExitCode1) {
+  ScratchFolder folder;
+  BoxRecorder boxes;
+  write_file(kSik, GetParam().text);
+  FilePtr file(std::fopen(kSik, "rb"));
+  report::ResultFile sik(file.get(), kSik);
+  auto bearing = report::allocate_record<bearing_record>("test");
+  auto nf = report::allocate_record<negative_friction_record>("test");
+  EXPECT_EQ(exit_code_of([&] {
+              if (GetParam().negative_friction) {
+                read_negative_friction(sik, *nf);
+              } else {
+                read_bearing_section(sik, *bearing);
+              }
+            }),
+            1);
+  EXPECT_EQ(boxes.boxes.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadBearingSection,
+    ::testing::Values(BadCount{"TooManyLayers", false, "0 0 21 0\n"},
+                      BadCount{"CutBeforeItsResults", false, "0 0 0 0\n1 2\n1 2 3 4 5\n1 2 3 4 5 6\n$ 次\n"},
+                      BadCount{"NegativeFrictionOfNoLayers", true, "1 0 0 -1\n"},
+                      BadCount{"NegativeFrictionWithoutItsTipRow", true, "1 0 0 0\n$ 次\n"}),
+    case_name<BadCount>);
+
+// --- the chapters -------------------------------------------------------------
+
+// The chapter's breaches of the chapter grammar. The cast-in-place chapters
+// open with their numbered template, which stands in for the heading.
+Lines grammar_problems(const char* chapter, bool opens_with_template) {
+  Lines problems = report::testing::chapter_grammar_problems(chapter);
+  if (opens_with_template) {
+    std::erase(problems, std::string("line 3: the first line after the header is no heading"));
+  }
+  return problems;
+}
+
+// A group of steel pipe piles with the ordinary case only, built in memory.
+struct GroupFixture {
+  anchorage_report_header header{};
+  pile_group_anchorage group;
+  std::vector<std::pair<double, int>> charts;  // the charts asked for: k and kind
+
+  GroupFixture() {
+    header.anchorage_type = 2;
+    header.standard_code = 1;
+    header.pile_bearing_method = 1;
+    header.group_pile_kind = 1;
+    group.group = report::allocate_record<pile_group_record>("test");
+    pile_group_record& g = *group.group;
+    g.case_count = 1;
+    g.installation_method = 1;
+    g.corrosion_index = -1;
+    g.cover_count = 2;
+  }
+
+  pile_group_record& g() { return *group.group; }
+
+  bool cast_in_place() const {
+    const int m = header.pile_bearing_method;
+    return m < 1 || m > 7 || m == 4;
+  }
+
+  bearing_record& add_bearing(int direction) {
+    group.bearing.push_back(report::allocate_record<bearing_record>("test"));
+    bearing_record& r = *group.bearing.back();
+    r.pile_direction = direction;
+    r.layer_count = 1;
+    r.layer_length[0] = 5.0;
+    r.layer_n_value[0] = 10.0;
+    r.layer_sand_friction[0] = 100.0;
+    r.result_line[4] = 1000.0;
+    r.result_line[5] = direction == 0 ? 400.0 : -300.0;
+    r.pile_weight = 20.0;
+    return r;
+  }
+
+  negative_friction_record& add_negative_friction() {
+    group.negative_friction_flag = 1;
+    group.negative_friction = report::allocate_record<negative_friction_record>("test");
+    negative_friction_record& r = *group.negative_friction;
+    r.pile_number = 1;
+    r.layer_count = 1;
+    r.layer_length[0] = 5.0;
+    r.layer_clay_strength[0] = 30.0;
+    r.layer_clay_friction[0] = 150.0;
+    r.layer_length[kTipRow] = 2.0;
+    r.force_line[2] = 500.0;
+    r.limit_line[0] = 500.0;
+    r.limit_line[1] = 450.0;
+    return r;
+  }
+
+  // Writes the chapters and returns the item counter after them.
+  int write(int item_counter = 5) {
+    const kh_chart_writer chart = [this](double k, int kind) { charts.emplace_back(k, kind); };
+    const int counter = write_pile_group_chapters(engine::JobHeader{}, header, group, chart, item_counter);
+    for (const char* chapter : {kGroupChapter, kBearingChapter, kFrictionChapter}) {
+      if (std::filesystem::exists(chapter)) {
+        EXPECT_EQ(grammar_problems(chapter, chapter != kGroupChapter && cast_in_place()), Lines{}) << chapter;
+      }
+    }
+    return counter;
+  }
+};
+
+TEST(PileGroupChapter, PileSectionsShowTheCorrodedTableOnlyWithCorrosion) {
+  ScratchFolder folder;
+  GroupFixture f;
+  f.g().piles[0].pile_area[0] = 0.02;
+  f.g().piles[0].pile_area[1] = 0.018;
+  f.write();
+  Lines lines = read_crlf_lines(kGroupChapter);
+  EXPECT_EQ(lines.front(), "控え工(控え組杭)の検討");
+  EXPECT_TRUE(holds_run(lines, {"$R  8", "$M2 杭の断面性能", "$0  1行.PFM", "$0  KU_DMN1.PFM", "00  (腐食前)",
+                                "$0  KU_DMN2.PFM", "00  押込み杭", "01       0.0", "02     0.0", "03     200.0"}));
+  EXPECT_FALSE(holds(lines, "00  (腐食後)"));
+  // The stresses take the area after corrosion whether or not corrosion is considered.
+  EXPECT_TRUE(holds_run(lines, {"$2  HKMORYK1.PFM", "99  押込み杭", "00      0.000", "01      180.0"}));
+
+  f.g().corrosion_index = 0;
+  f.write();
+  lines = read_crlf_lines(kGroupChapter);
+  EXPECT_TRUE(holds(lines, "$R  14"));
+  EXPECT_TRUE(holds(lines, "00  (腐食後)"));
+  EXPECT_TRUE(holds_run(lines, {"$2  KU_FSK.PFM", "00    0", "01  0.000", "02   0.00"}));
+}
+
+TEST(PileGroupChapter, HPilesShowTheirDimensionsAndGrade) {
+  ScratchFolder folder;
+  GroupFixture f;
+  f.g().pile_kind = 1;
+  group_pile_values& pull = f.g().piles[kPullOutPile];
+  pull.h_height[0] = 350.0;
+  pull.h_width[0] = 350.0;
+  pull.h_web[0] = 12.0;
+  pull.h_flange[0] = 19.0;
+  pull.steel_grade = 1;
+  f.write();
+  EXPECT_TRUE(holds_run(read_crlf_lines(kGroupChapter),
+                        {"$0  KU_DMN5.PFM", "00  引抜", "01   350.0× 350.0×12.0×19.0", "03       0.0",
+                         "04           0", "05         0", "06  SHK400"}));
+}
+
+TEST(PileGroupChapter, VerticalForceBlockCountsItsRows) {
+  ScratchFolder folder;
+  GroupFixture f;
+  f.g().cover_unit_weight[0] = 18.0;
+  f.g().cover_levels[0][0] = 3.0;
+  f.g().cover_levels[0][1] = 1.0;
+  f.g().cover_weight[0] = 36.0;
+  f.g().super_weight[0] = 10.0;
+  f.g().super_weight[1] = 99.0;  // the second part is not there
+  f.write();
+  const Lines lines = read_crlf_lines(kGroupChapter);
+  EXPECT_TRUE(holds_run(lines, {"$R  17", "$M2 鉛直力", "$0  HKMV1.PFM", "$0  HKMV2.PFM", "$0  HKMV3.PFM",
+                                "00  土被り 1", "01         18.000", "02  ×       2.00", "03     36.000"}));
+  EXPECT_TRUE(holds_run(lines, {"$0  HKMV4.PFM", "00     46.000"}));
+  EXPECT_FALSE(holds(lines, "00  上部工 2"));
+}
+
+TEST(PileGroupChapter, HorizontalForcesOfEveryCase) {
+  ScratchFolder folder;
+  GroupFixture f;
+  f.header.seismic_digits = 2;
+  pile_group_record& g = f.g();
+  g.case_count = 2;
+  g.towing_flag = 1;
+  g.sharing_count = 2;
+  g.seismic_coefficient = 0.15;
+  g.cover_weight_seismic[0] = 5.0;
+  g.super_weight[2] = 7.0;
+  f.write();
+  const Lines lines = read_crlf_lines(kGroupChapter);
+  EXPECT_TRUE(holds_run(lines, {"$R  21", "$M2 水平力"}));  // 7 + 3 + 2 cover rows + 9
+  EXPECT_TRUE(holds_run(lines, {"$0  HKMH4.PFM", "99  (けん引力作用時)"}));
+  EXPECT_TRUE(holds(lines, "05    2"));
+  EXPECT_TRUE(holds_run(lines, {"$0  HKMV4.PFM", "00     12.000"}));
+  EXPECT_TRUE(holds(lines, "05   0.15"));  // with the header's two decimals
+  EXPECT_TRUE(holds(lines, "99  (常時・けん引力作用時)"));  // the ordinary vertical force
+}
+
+TEST(PileGroupChapter, ChartOfTheLateralConstantWithOneSpringRow) {
+  ScratchFolder folder;
+  GroupFixture f;
+  pile_group_record& g = f.g();
+  g.lateral_flag = 1;
+  g.case_count = 2;
+  g.kh_method = 2;
+  g.kh_source = 8.0;
+  g.piles[kPushInPile].kh[kOrdinary][0] = 16000.0;
+  g.piles[kPushInPile].kh_used[kOrdinary][0] = 12000.0;
+  f.write();
+  const Lines lines = read_crlf_lines(kGroupChapter);
+  ASSERT_EQ(f.charts.size(), 1u);
+  EXPECT_DOUBLE_EQ(f.charts[0].first, 16000.0);
+  EXPECT_EQ(f.charts[0].second, 0);
+  EXPECT_TRUE(holds_run(lines, {"$R  34", "$M2 横方向地盤反力係数の算出(kh)", "$0  1行.PFM",
+                                "$0                  KHKSKC.PZK", "$0  KHKSKC3.PFM", "00       8.0",
+                                "01       16000.0", "02       12000.0", "03       8.0"}));
+  // The method of the chart gives one spring row, without a caption.
+  EXPECT_EQ(count_of(lines, "$2  HKMHVC9.PFM"), 1);
+  EXPECT_TRUE(holds_run(lines, {"$2  HKMHVC9.PFM", "99   12000.0"}));
+  EXPECT_EQ(count_of(lines, "$2  CYAN2.PFM       CYAN2.PZK"), 2);
+  EXPECT_TRUE(holds(lines, "99  押込み杭"));
+}
+
+TEST(PileGroupChapter, AGivenConstantShowsNoChart) {
+  ScratchFolder folder;
+  GroupFixture f;
+  f.g().lateral_flag = 1;
+  f.g().kh_method = 1;
+  f.write();
+  const Lines lines = read_crlf_lines(kGroupChapter);
+  EXPECT_TRUE(f.charts.empty());
+  EXPECT_TRUE(holds_run(lines, {"$R  5", "$M2 横方向地盤反力係数の算出(kh)", "$0  1行.PFM", "$0  KHKSKC3.PFM",
+                                "00  ────"}));
+  EXPECT_FALSE(holds(lines, "$0                  KHKSKC.PZK"));
+}
+
+TEST(PileGroupChapter, ConstantFromCohesionShowsTheFormulaPerCase) {
+  ScratchFolder folder;
+  GroupFixture f;
+  pile_group_record& g = f.g();
+  g.lateral_flag = 1;
+  g.case_count = 2;
+  g.kh_method = 5;
+  g.kh_source = 50.0;
+  g.piles[kPushInPile].e0[0] = 2625.0;
+  g.piles[kPushInPile].e0[1] = 1312.5;
+  f.write();
+  const Lines lines = read_crlf_lines(kGroupChapter);
+  EXPECT_TRUE(holds_run(lines, {"$2  CYANKH3.PFM", "99  210･c/α = 210･    50.000/4 =     2625.0 kN/m$U2$Z",
+                                "$2  CYANKH3.PFM", "99  210･c/α = 210･    50.000/8 =     1312.5 kN/m$U2$Z", "$R  10"}));
+  EXPECT_TRUE(holds_run(lines, {"$0  CYANKH4B.PFM", "99  (地震時)", "98  c (kN/m$U2$Z)", "00      50.000",
+                                "01      1312.5", "02     8"}));
+  EXPECT_EQ(count_of(lines, "$2  HKMHVC9.PFM"), 2);
+  EXPECT_TRUE(holds(lines, "99  (地震時)－引抜き杭"));
+}
+
+TEST(PileGroupChapter, LateralAnalysisShowsEachPilesTransverseForce) {
+  ScratchFolder folder;
+  GroupFixture f;
+  pile_group_record& g = f.g();
+  g.lateral_flag = 1;
+  g.kh_method = 3;
+  g.piles[kPushInPile].axial_force[0] = 400.0;
+  g.piles[kPushInPile].transverse_force[0] = 12.5;
+  g.piles[kPullOutPile].transverse_force[0] = -8.25;
+  g.horizontal_displacement[0] = 0.0125;
+  f.write();
+  const Lines lines = read_crlf_lines(kGroupChapter);
+  EXPECT_TRUE(holds_run(lines, {"$M2 各杭に作用する軸方向力と軸直角方向力", "$0  1行.PFM", "$2  HKMHVC10.PFM",
+                                "97  (常  時)", "00             0.000", "01           400.000",
+                                "03             0.000", "02            12.500", "04            -8.250"}));
+  EXPECT_TRUE(holds_run(lines, {"$2  HKMHVC11.PFM", "97  (常  時)", "00    0.0000", "01      0.00", "02    0.0125",
+                                "03      1.25"}));
+  EXPECT_FALSE(holds(lines, "$M1 各杭の軸方向力の計算"));
+}
+
+TEST(PileGroupChapter, StressEqualToItsAllowablePasses) {
+  ScratchFolder folder;
+  GroupFixture f;
+  f.g().piles[kPushInPile].pile_stress[0] = 140.0;
+  f.g().piles[kPushInPile].pile_allowable[0] = 140.0;
+  f.g().piles[kPullOutPile].pile_stress[0] = 140.1;
+  f.g().piles[kPullOutPile].pile_allowable[0] = 140.0;
+  f.write();
+  const Lines lines = read_crlf_lines(kGroupChapter);
+  EXPECT_TRUE(holds_run(lines, {"02    140.0", "03   140.0", "04   ≦ ", "05  OK"}));
+  EXPECT_TRUE(holds_run(lines, {"02    140.1", "03   140.0", "04   ＞ ", "05  OUT"}));
+  EXPECT_TRUE(holds_run(lines, {"$R  16", "$M1 応力度の計算"}));
+}
+
+TEST(PileGroupChapter, WithoutExaminedPilesOnlyTheGroupChapterIsWritten) {
+  ScratchFolder folder;
+  GroupFixture f;
+  EXPECT_EQ(f.write(), 5);
+  EXPECT_TRUE(std::filesystem::exists(kGroupChapter));
+  EXPECT_FALSE(std::filesystem::exists(kBearingChapter));
+  EXPECT_FALSE(std::filesystem::exists(kFrictionChapter));
+}
+
+TEST(PileGroupChapter, ABearingChapterWithNoCaseIsNotWritten) {
+  ScratchFolder folder;
+  GroupFixture f;
+  f.g().bearing_pile_count = 2;
+  f.add_negative_friction();
+  EXPECT_EQ(f.write(), 6);
+  EXPECT_FALSE(std::filesystem::exists(kBearingChapter));
+  EXPECT_TRUE(std::filesystem::exists(kFrictionChapter));
+}
+
+// --- the bearing chapter --------------------------------------------------------
+
+struct BearingStyle {
+  const char* name;
+  int method;
+  int pile_kind;
+  int standard;
+  int direction;
+  int support;
+  Lines pile_lines;   // from the pile template on
+  Lines judgement;    // the judgement block
+};
+
+class BearingChapterStyle : public ::testing::TestWithParam<BearingStyle> {};
+
+TEST_P(BearingChapterStyle, PrintsItsBlocksAndJudgement) {
+  ScratchFolder folder;
+  const BearingStyle& c = GetParam();
+  GroupFixture f;
+  f.header.pile_bearing_method = c.method;
+  f.header.group_pile_kind = c.pile_kind;
+  f.header.standard_code = c.standard;
+  f.g().bearing_case_count = 1;
+  f.g().bearing_pile_count = 1;
+  f.add_bearing(c.direction).support_code = c.support;
+  f.write();
+  const Lines lines = read_crlf_lines(kBearingChapter);
+  EXPECT_EQ(lines.front(), "支持力の検討");
+  EXPECT_TRUE(holds_run(lines, c.pile_lines));
+  EXPECT_TRUE(holds_run(lines, c.judgement));
+}
+
+const Lines kPushJudgement{"$0  CW_SIJ24.PFM", "00   1000.0", "01   400.000", "02    20.000", "03   420.000",
+                           "04  ≧ ", "05  ＯＫ  "};
+const Lines kPushJudgedWithoutWeight{"$0  CW_SIJ10.PFM", "00   1000.0", "01   400.000", "02  ≧ ", "03  ＯＫ  "};
+const Lines kPullJudgement{"$0  CW_SIJ10.PFM", "00   1000.0", "01   300.000", "02  ≧ ", "03  ＯＫ  "};
+
+INSTANTIATE_TEST_SUITE_P(
+    Styles, BearingChapterStyle,
+    ::testing::Values(
+        BearingStyle{"DrivenPushSandy", 1, 1, 1, 0, 0,
+                     {"$0  CW_SIJ04.PFM", "00  押込み杭", "01  軸方向押し込み支持力 （支持層：砂質土）", "99     2",
+                      "$0  CW_SIJ05.PFM", "00    1", "01    5.000", "02    10.0", "03     100.0", "04   ───",
+                      "05  ────", "$0  CW_SIJ06.PFM"},
+                     kPushJudgement},
+        BearingStyle{"DrivenHPilePushCohesive", 5, 2, 1, 0, 1,
+                     {"01  軸方向押し込み支持力 （支持層：粘性土）", "99     2"},
+                     {"$0  CH_SIJ08.PFM", "98     2", "97   0.000", "96   0.000", "01    0.000"}},
+        BearingStyle{"DrivenPull", 1, 1, 1, 1, 0,
+                     {"$0  CW_SIJ09.PFM", "98     2", "00   0.000"},
+                     {"$0  CW_SIJ52.PFM", "04      0.0", "10   20.000", "11  0.0", "12  1000.0", "$0  CW_SIJ10.PFM",
+                      "00   1000.0", "01   300.000", "02  ≧ ", "03  ＯＫ  "}},
+        BearingStyle{"InnerExcavationPushTreatment2", 2, 1, 1, 0, 2,
+                     {"$0  CW_SIJ19.PFM", "00  押込み杭", "01  軸方向押し込み支持力"},
+                     {"$0  CW_SIJ15.PFM", "00  （先端砂層）", "01  150"}},
+        BearingStyle{"InnerExcavationPull", 6, 1, 1, 1, 0, {"$0  CW_SIJ18.PFM"}, kPullJudgement},
+        BearingStyle{"EmbeddedPushWithoutItsWeight", 3, 1, 1, 0, 0,
+                     {"$0  CW_SIJ21.PFM    CW_SIJ21.PZK"}, kPushJudgedWithoutWeight},
+        BearingStyle{"EmbeddedPull", 7, 1, 1, 1, 0, {"$0  CW_SIJ22.PFM"}, {"$0  CW_SIJ54.PFM"}},
+        BearingStyle{"CastInPlacePortPushCohesive", 4, 1, 1, 0, 1,
+                     {"$1  CW_SIJ30.PFM", "99  6.支持力の検討", "98  6-1.軸方向押し込み支持力",
+                      "97  6-2.軸方向引き抜き支持力", "$1  CW_SIJ02.PFM", "99  6-3.各杭毎の支持力の検討",
+                      "$0  CW_SIJ03.PFM", "99  (1) 常  時", "$0  CW_SIJ31.PFM", "00  押込み杭",
+                      "01  軸方向押し込み支持力 （支持層：粘性土）", "$0  CW_SIJ05.PFM", "00    1", "01    5.000",
+                      "02      10"},
+                     kPushJudgement},
+        BearingStyle{"CastInPlaceOtherPush", 0, 1, 2, 0, 0,
+                     {"$1  CW_SIJ40.PFM    CW_SIJ40.PZK", "99  6.支持力の検討"}, kPushJudgedWithoutWeight},
+        BearingStyle{"CastInPlaceOtherPull", 8, 1, 2, 1, 0,
+                     {"$0  CW_SIJ41.PFM    CW_SIJ04.PZK", "00  引抜き杭", "01  軸方向引き抜き支持力"},
+                     kPullJudgement}),
+    case_name<BearingStyle>);
+
+TEST(BearingChapter, MethodsFiveToSevenWriteWhatOneToThreeWrite) {
+  ScratchFolder folder;
+  for (int method : {1, 2, 3}) {
+    std::string chapters[2];
+    for (int k = 0; k < 2; ++k) {
+      GroupFixture f;
+      f.header.pile_bearing_method = method + 4 * k;
+      f.g().bearing_case_count = 2;
+      f.g().bearing_pile_count = 2;
+      for (int n = 0; n < 4; ++n) f.add_bearing(n % 2);
+      f.write();
+      chapters[k] = read_file(kBearingChapter);
+    }
+    EXPECT_EQ(chapters[0], chapters[1]) << method;
+  }
+}
+
+TEST(BearingChapter, CasesAreCaptionedByTheGroupsCases) {
+  ScratchFolder folder;
+  for (const auto& [group_cases, second] : {std::pair{1, "$M2 けん引力作用時"}, std::pair{2, "$M2 地震時"}}) {
+    GroupFixture f;
+    f.g().case_count = group_cases;
+    f.g().bearing_case_count = 2;
+    f.g().bearing_pile_count = 1;
+    f.add_bearing(0);
+    f.add_bearing(0);
+    f.write();
+    const Lines lines = read_crlf_lines(kBearingChapter);
+    EXPECT_TRUE(holds(lines, "$M2 常  時"));
+    EXPECT_TRUE(holds(lines, second));
+  }
+  GroupFixture f;
+  f.g().case_count = 2;
+  f.g().bearing_case_count = 3;
+  f.g().bearing_pile_count = 1;
+  for (int n = 0; n < 3; ++n) f.add_bearing(0);
+  f.write();
+  EXPECT_TRUE(holds(read_crlf_lines(kBearingChapter), "$M2 けん引力作用時"));
+}
+
+TEST(BearingChapter, TheFirstPileOfACaseKeepsTwoMoreLinesTogether) {
+  ScratchFolder folder;
+  GroupFixture f;
+  f.g().bearing_case_count = 1;
+  f.g().bearing_pile_count = 2;
+  f.add_bearing(0);
+  f.add_bearing(0);
+  f.write();
+  const Lines lines = read_crlf_lines(kBearingChapter);
+  // 1 layer + 4, + 2 for the first pile, + 21 driven sandy push pile, + 3 + 6.
+  EXPECT_TRUE(holds_run(lines, {"$R  37", "$M2 常  時"}));
+  EXPECT_TRUE(holds_run(lines, {"$R  35", "$0  CW_SIJ04.PFM"}));
+
+  f.header.pile_bearing_method = 4;
+  f.write();
+  for (const std::string& line : read_crlf_lines(kBearingChapter)) EXPECT_NE(line.rfind("$R", 0), 0u) << line;
+}
+
+TEST(BearingChapter, LayersWithoutAnNValueOrAStrengthShowFillers) {
+  ScratchFolder folder;
+  GroupFixture f;
+  f.g().bearing_case_count = 1;
+  f.g().bearing_pile_count = 1;
+  bearing_record& r = f.add_bearing(0);
+  r.layer_n_value[0] = 0.00009;
+  r.layer_sand_friction[0] = 50.0;
+  f.write();
+  EXPECT_TRUE(holds_run(read_crlf_lines(kBearingChapter),
+                        {"$0  CW_SIJ05.PFM", "00    1", "01    5.000", "02  ───", "03  ────", "04   ───", "05  ────"}));
+}
+
+TEST(BearingChapter, ANegativeAxialForceIsJudgedByItsMagnitude) {
+  ScratchFolder folder;
+  GroupFixture f;
+  f.g().bearing_case_count = 1;
+  f.g().bearing_pile_count = 1;
+  bearing_record& r = f.add_bearing(1);
+  r.result_line[5] = -1000.5;
+  f.write();
+  EXPECT_TRUE(holds_run(read_crlf_lines(kBearingChapter),
+                        {"$0  CW_SIJ10.PFM", "00   1000.0", "01  1000.500", "02  ＜ ", "03  ＯＵＴ"}));
+}
+
+// --- the negative-friction chapter ---------------------------------------------
+
+TEST(NegativeFrictionChapter, DrivenPipeLayoutWithItsJudgement) {
+  ScratchFolder folder;
+  GroupFixture f;
+  negative_friction_record& r = f.add_negative_friction();
+  r.section_line[0] = 0.6;
+  EXPECT_EQ(f.write(), 6);
+  const Lines lines = read_crlf_lines(kFrictionChapter);
+  EXPECT_EQ(lines.front(), "負の周面摩擦の検討");
+  EXPECT_TRUE(holds_run(lines, {"$M0 負の周面摩擦の検討", "$1  CW_SYM00.PFM    CW_SYM00.PZK", "98  300", "97     2",
+                                "00  ψ", "$2  CW_SYM01.PFM"}));
+  EXPECT_TRUE(holds_run(lines, {"$0  CW_SYM08.PFM", "00    1", "01    5.000", "02  ───", "03  ────",
+                                "04   30.000", "05     150.0", "$0  CW_SYM09.PFM"}));
+  EXPECT_TRUE(holds_run(lines, {"$0  CW_SYM0B.PFM", "97     2", "00    2", "01    2.000"}));
+  // The force equals the first limit and exceeds the second.
+  EXPECT_TRUE(holds_run(lines, {"$0  CW_SYM24.PFM", "00   500.0", "01     0.0", "02     0.0", "03    500.0"}));
+  EXPECT_TRUE(holds_run(lines, {"07   0.600", "08   0.000", "09    0.000", "10    450.0", "11  ≦ ", "12  OK ",
+                                "13  ＞ ", "14  OUT"}));
+}
+
+TEST(NegativeFrictionChapter, OtherPileKindsShowTheHPileValues) {
+  ScratchFolder folder;
+  GroupFixture f;
+  f.header.group_pile_kind = 2;
+  f.header.standard_code = 2;
+  negative_friction_record& r = f.add_negative_friction();
+  r.h_pile_line[0] = 0.4;
+  r.h_pile_line[1] = 0.3;
+  r.h_pile_line[2] = 0.2;
+  r.h_pile_line[3] = 0.013;
+  f.write();
+  const Lines lines = read_crlf_lines(kFrictionChapter);
+  EXPECT_TRUE(holds_run(lines, {"$1  CH_SYM00.PFM    CH_SYM00.PZK", "98  300", "97     2", "00  Ｕ"}));
+  EXPECT_TRUE(holds_run(lines, {"$0  CH_SYM24.PFM"}));
+  EXPECT_TRUE(holds_run(lines, {"99   0.200", "98   0.400", "97   0.013", "96   0.300", "95   0.013"}));
+
+  f.header.group_pile_kind = 3;
+  r.section_line[0] = 0.8;
+  r.section_line[1] = 0.7;
+  f.write();
+  const Lines third = read_crlf_lines(kFrictionChapter);
+  EXPECT_TRUE(holds_run(third, {"06        0", "07   0.800", "09    0.000"}));
+  EXPECT_TRUE(holds(third, "$0  CC_SYM24.PFM"));
+  EXPECT_FALSE(holds(third, "98   0.400"));
+}
+
+TEST(NegativeFrictionChapter, EveryLayoutFollowsTheChapterGrammar) {
+  ScratchFolder folder;
+  for (int method : {1, 2, 3, 4}) {
+    for (int standard : {1, 2}) {
+      for (int tip : {0, 1}) {
+        for (int option : {0, 1}) {
+          GroupFixture f;
+          f.header.pile_bearing_method = method;
+          f.header.standard_code = standard;
+          f.header.bearing_option_flag = option;
+          f.g().bearing_case_count = 1;
+          f.g().bearing_pile_count = 2;
+          f.add_bearing(0).support_code = method;
+          f.add_bearing(1);
+          f.add_negative_friction().tip_soil_flag = tip;
+          f.group.negative_friction->tip_method = method + option;
+          EXPECT_EQ(f.write(), 7);
+        }
+      }
+    }
+  }
+}
+
+TEST(NegativeFrictionChapter, CastInPlaceLayoutNumbersItsItem) {
+  ScratchFolder folder;
+  GroupFixture f;
+  f.header.pile_bearing_method = 4;
+  f.header.standard_code = 2;
+  f.add_negative_friction();
+  f.write(5);
+  EXPECT_TRUE(holds_run(read_crlf_lines(kFrictionChapter),
+                        {"$1  CW_SYM40.PFM    CW_SYM40.PZK", "99  6.負の周面摩擦の検討", "$0  CW_SYM02.PFM",
+                         "$1  CW_SYM41.PFM    CW_SYM41.PZK", "00  押込み杭"}));
+}
+
+}  // namespace
+}  // namespace ancrep

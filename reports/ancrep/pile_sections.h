@@ -1,0 +1,109 @@
+#pragma once
+// The sections of the pile-anchorage chapters: those both methods print
+// (conditions, section properties with the corrosion table, effective width,
+// reduction rates, the lateral constant against its chart) and those of
+// Chang's method (kh by formula, the characteristic value beta, maximum
+// moment, moments at given depths, embedment length, head displacement).
+//
+// Each family section exists for the record of either method; the two print
+// the same lines and differ only where a template is placed with "$2"
+// instead of "$0".
+
+#include "reports/ancrep/anchorage_header.h"
+#include "reports/ancrep/pile_anchorage.h"
+#include "reports/common/chapter_file.h"
+#include "reports/common/result_readers.h"
+
+namespace ancrep {
+
+// What the effective-width section reports to the reduction rates after it.
+inline constexpr int kWidthTableOmitted = 3;
+inline constexpr int kWidthTablePrinted = 4;
+
+// The chart a lateral constant is read from: none, Yokoyama's or the
+// Fukuoka-Uto chart.
+inline constexpr int kNoChart = -1;
+inline constexpr int kYokoyamaChart = 0;
+inline constexpr int kFukuokaUtoChart = 1;
+
+inline constexpr int kPcSheetPileKind = 2;
+
+// Whether a pile projects above the ground: a projection length of 0.0001 m
+// or more.
+bool has_projection(double projection_length);
+
+// The sections both methods print.
+void print_anchor_conditions(report::ChapterFile& file, const chang_record& record, int case_count, int towing_flag);
+void print_phri_conditions(report::ChapterFile& file, const phri_record& record, int case_count, int towing_flag);
+void print_anchor_section_properties(report::ChapterFile& file, const anchorage_report_header& header,
+                                     const chang_record& record);
+void print_phri_section_properties(report::ChapterFile& file, const anchorage_report_header& header,
+                                   const phri_record& record);
+void print_anchor_corrosion(report::ChapterFile& file, const anchorage_report_header& header,
+                            const chang_record& record);
+void print_phri_corrosion(report::ChapterFile& file, const anchorage_report_header& header, const phri_record& record);
+// Return kWidthTableOmitted or kWidthTablePrinted.
+int print_anchor_effective_width(report::ChapterFile& file, const chang_record& record);
+int print_phri_effective_width(report::ChapterFile& file, const phri_record& record);
+void print_anchor_reduction_rates(report::ChapterFile& file, const anchorage_report_header& header,
+                                  const chang_record& record, int width_result);
+void print_phri_reduction_rates(report::ChapterFile& file, const anchorage_report_header& header,
+                                const phri_record& record, int width_result);
+
+// kc, ks or kh by the header's anchorage method, against its chart.
+void print_lateral_constant_chart_section(report::ChapterFile& file, const anchorage_report_header& header,
+                                          double k, double k_used, int chart_kind);
+
+// Chang's method.
+void print_kh_formula_section(report::ChapterFile& file, const anchorage_report_header& header,
+                              const chang_record& record, int case_count, int towing_flag);
+void print_chang_beta(report::ChapterFile& file, const chang_record& record, int case_count, int towing_flag);
+void print_chang_max_moment(report::ChapterFile& file, const chang_record& record, int case_index);
+void print_chang_max_moment_projected(report::ChapterFile& file, const chang_record& record, int case_index);
+void print_anchor_moments_at_depths(report::ChapterFile& file, const report::moment_table& table);
+void print_chang_embedment(report::ChapterFile& file, const anchorage_report_header& header,
+                           const chang_record& record, int case_index);
+void print_chang_head_displacement(report::ChapterFile& file, const anchorage_report_header& header,
+                                   const chang_record& record, int case_index);
+void print_chang_head_displacement_projected(report::ChapterFile& file, const anchorage_report_header& header,
+                                             const chang_record& record, int case_index);
+
+// Pieces the port-research-institute sections share with Chang's.
+
+// "$M1" heading of case c, in the limit-state form for pile kind 4.
+void print_case_heading(report::ChapterFile& file, int pile_kind, int case_index);
+
+// The templates of the check of the maximum moment against its limit.
+struct moment_check_templates {
+  const char* steel;      // the stress of a steel pile
+  const char* width;      // the effective width of a PC sheet pile
+  const char* crack;      // a PC sheet pile against its crack or breaking moment
+  const char* resistance; // a PC sheet pile by limit states against its design resistance
+  bool primed_towing;     // case 2 per metre prints "Mγ'"
+};
+template <typename Record>
+void print_moment_check(report::ChapterFile& file, const Record& record, int case_index,
+                        const moment_check_templates& templates);
+
+// The lines of a PC sheet pile's limit moment: field 06, then the per-metre
+// mark in `per_metre_field` when the values are per metre.
+template <typename Record>
+void print_pc_limit_moment(report::ChapterFile& file, const Record& record, int case_index, int per_metre_field,
+                           bool primed_towing);
+
+// Whether a PC sheet pile's values are per metre of wall.
+template <typename Record>
+bool per_metre(const Record& record);
+
+// Whether the record is of a PC sheet pile (kinds 2 and 4).
+bool is_pc_sheet_pile(int pile_kind);
+
+// "95" line of a head displacement against its allowable value, when the
+// header asks for the check.
+void print_allowable_displacement(report::ChapterFile& file, const anchorage_report_header& header,
+                                  double displacement, int case_index);
+
+// The judgement of a value against its limit: relation and verdict fields.
+void print_judgement(report::ChapterFile& file, int relation_field, int verdict_field, double value, double limit);
+
+}  // namespace ancrep

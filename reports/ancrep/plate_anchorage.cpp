@@ -1,0 +1,232 @@
+#include "reports/ancrep/plate_anchorage.h"
+
+#include <array>
+#include <string_view>
+
+#include "reports/common/zero_fill.h"
+
+namespace ancrep {
+
+namespace {
+
+using report::ChapterFile;
+using report::Limit;
+using report::Placement;
+using report::ResultLine;
+using report::TableLayout;
+
+constexpr int kTriangularPart = 0;
+constexpr int kReducedPassive = 1;
+constexpr int kActive = 0;
+constexpr int kPassive = 1;
+// Keep-together lines of the resultant section besides its parts.
+constexpr int kResultantBlockLines = 10;
+
+constexpr std::array<std::string_view, kCaseSlots> kStabilityCaptions{"(常  時)", "(地震時)", "(けん引力作用時)"};
+
+// The failure texts of the plate's records, per side.
+constexpr std::array<std::string_view, 2> kBlockFailures{"(ERROR)-控え版計算用主働土圧のメモリーが確保できません.",
+                                                         "(ERROR)-控え版計算用受働土圧のメモリーが確保できません."};
+constexpr std::array<std::string_view, 2> kForceFailures{"(ERROR)-主働側水平力用のデータ領域が確保できません.",
+                                                         "(ERROR)-受働側水平力用のデータ領域が確保できません."};
+constexpr std::array<std::string_view, 2> kSeismicFailures{
+    "(ERROR)-控え版計算用主働側震度のメモリーが確保できません.",
+    "(ERROR)-控え版計算用受働側震度のメモリーが確保できません."};
+constexpr std::string_view kSafetyFailure = "(ERROR)-控え版安全率用のデータ領域が確保できません.";
+
+template <typename Record, typename Reader>
+std::unique_ptr<Record> read_record(report::ResultFile& file, std::string_view failure, Reader reader) {
+  std::unique_ptr<Record> record = report::allocate_record<Record>(failure);
+  reader(file, *record);
+  return record;
+}
+
+// --- sections ---------------------------------------------------------------
+
+void print_plate_conditions(ChapterFile& file, const plate_safety_record& r) {
+  file.heading(2, "条 件");
+  file.place(Placement::Code0, "HBNJKN.PFM");
+  file.number(0, "%7.2lf", r.plate_top_level);
+  file.number(1, "%7.2lf", r.plate_bottom_level);
+  file.number(2, "%7.2lf", r.plate_tie_level);
+}
+
+void print_plate_earth_pressures(ChapterFile& file, const anchorage_report_header& header,
+                                 const report::pressure_section_settings& pressure, const plate_anchorage& plate,
+                                 const plate_seismic_table_printer& seismic_table, int c) {
+  const report::earth_pressure_block& active = *plate.active_blocks[c];
+  const report::earth_pressure_block& passive = *plate.passive_blocks[c];
+  if (header.arbitrary_pressure_flag != 0) {
+    report::print_arbitrary_pressure_table(file, c, active, kActive);
+    report::print_arbitrary_pressure_table(file, c, passive, kPassive);
+    return;
+  }
+  if (c == kSeismic) {
+    seismic_table(file, *plate.active_seismic, kActive);
+    seismic_table(file, *plate.passive_seismic, kPassive);
+  }
+  report::print_active_pressure_table(file, pressure, c, active, true, TableLayout::Headed);
+  report::print_active_pressure_coefficients(file, pressure, c, active);
+  report::print_passive_pressure_table(file, pressure, c, passive, TableLayout::Headed);
+  report::print_passive_pressure_coefficients(file, passive);
+}
+
+struct side_words {
+  std::string_view name;
+  std::string_view force;
+  std::string_view pressure;
+};
+
+void print_resultant_side(ChapterFile& file, const horizontal_force_record& r, const side_words& words) {
+  file.place(Placement::Code0, "HBNPH1.PFM");
+  file.field(99, words.name);
+  file.field(98, words.force);
+  file.field(97, words.pressure);
+  for (int i = 0; i < r.part_count; ++i) {
+    file.place(Placement::Code0, "HBNPH2.PFM");
+    file.fieldf(0, "%4d", i + 1);
+    if (r.part_shape[i] == kTriangularPart) file.field(1, " 1/2x");
+    file.field(2, "   x" + report::format_number("%9.3lf", r.part_pressure[i]));
+    file.field(3, "   x" + report::format_number("%9.3lf", r.part_height[i]));
+    file.number(4, "%9.3lf", r.part_force[i]);
+  }
+  file.place(Placement::Code0, "HBNPH3.PFM");
+  file.number(0, "%9.3lf", r.total_force);
+}
+
+void print_plate_resultants(ChapterFile& file, const horizontal_force_record& active,
+                            const horizontal_force_record& passive) {
+  file.block_size(active.part_count + passive.part_count + kResultantBlockLines);
+  file.heading(2, "土圧の水平成分合力の算定");
+  file.spacer();
+  print_resultant_side(file, active, {"主働土圧", "Ｅ$Sa$Z", "Ｐ$Sa$Z"});
+  print_resultant_side(file, passive, {"受働土圧", "Ｅ$Sp$Z", "Ｐ$Sp$Z"});
+  file.spacer();
+}
+
+void print_passive_reduction(ChapterFile& file, const horizontal_force_record& r) {
+  file.heading(2, "受働土圧の低減");
+  file.place(Placement::Code0, "HBNDEP.PFM");
+  file.number(0, "%8.4lf", r.reduction_coefficient);
+  file.number(1, "%8.3lf", r.reduction_unit_weight);
+  file.number(2, "%8.3lf", r.reduction_depth);
+  file.number(3, "%8.3lf", r.reduction_force);
+  file.number(4, "%8.3lf", r.total_force);
+  file.number(5, "%8.3lf", r.total_force - r.reduction_force);
+}
+
+void print_plate_stability(ChapterFile& file, const anchorage_report_header& header, const plate_safety_record& r) {
+  file.heading(1, "安定検討");
+  file.place(Placement::Code0, "HBNF1.PFM");
+  for (int c = 0; c < kCaseSlots; ++c) {
+    if (!case_computed(header, c)) continue;
+    file.place(Placement::Code2, "HBNF2.PFM");
+    file.field(99, kStabilityCaptions[c]);
+    file.number(0, "%8.3lf", r.passive_resultant[c]);
+    file.number(1, "%8.3lf", r.plate_tie_force[c]);
+    file.number(2, "%8.3lf", r.active_resultant[c]);
+    file.number(3, "%5.2lf", r.plate_safety_factor[c]);
+    file.number(4, "%5.2lf", r.required_safety_factor[c]);
+    const bool ok = report::passes(r.plate_safety_factor[c], r.required_safety_factor[c], Limit::AtLeast);
+    file.field(5, ok ? " ≧ " : " ＜ ");
+    file.field(6, ok ? "OK" : "OUT");
+  }
+}
+
+// The earth pressures, resultants and reduction of one case.
+void print_plate_case(ChapterFile& file, const anchorage_report_header& header,
+                      const report::pressure_section_settings& pressure, const plate_anchorage& plate,
+                      const plate_seismic_table_printer& seismic_table, int c) {
+  print_plate_earth_pressures(file, header, pressure, plate, seismic_table, c);
+  const horizontal_force_record& passive = *plate.passive_forces[c];
+  print_plate_resultants(file, *plate.active_forces[c], passive);
+  if (passive.reduction_flag == kReducedPassive) print_passive_reduction(file, passive);
+}
+
+}  // namespace
+
+void read_horizontal_forces(report::ResultFile& file, horizontal_force_record& r) {
+  r.layer_count = file.count(file.line().integer(), kMaxForceLayers, "水平力の層数");
+
+  ResultLine reduction = file.line();
+  r.side_code = reduction.integer();
+  r.reduction_coefficient = reduction.real();
+  r.reduction_unit_weight = reduction.real();
+  r.reduction_depth = reduction.real();
+  r.reduction_force = reduction.real();
+  r.reduction_flag = reduction.integer();
+
+  for (int i = 0; i < r.layer_count; ++i) {
+    ResultLine layer = file.line();
+    r.layer_levels[i][0] = layer.real();
+    r.layer_levels[i][1] = layer.real();
+    r.layer_pressures[i][0] = layer.real();
+    r.layer_pressures[i][1] = layer.real();
+  }
+
+  ResultLine parts = file.line();
+  r.part_count = file.count(parts.integer(), kMaxForceParts, "水平力の分割数");
+  r.total_force = parts.real();
+  for (int i = 0; i < r.part_count; ++i) {
+    ResultLine part = file.line();
+    r.part_shape[i] = part.integer();
+    r.part_pressure[i] = part.real();
+    r.part_height[i] = part.real();
+    r.part_force[i] = part.real();
+  }
+}
+
+void read_plate_safety_factors(report::ResultFile& file, plate_safety_record& r) {
+  ResultLine levels = file.line();
+  r.plate_top_level = levels.real();
+  r.plate_bottom_level = levels.real();
+  r.plate_tie_level = levels.real();
+  for (int c = 0; c < kCaseSlots; ++c) {
+    ResultLine values = file.line();
+    r.active_resultant[c] = values.real();
+    r.passive_resultant[c] = values.real();
+    r.plate_tie_force[c] = values.real();
+    r.plate_safety_factor[c] = values.real();
+    r.required_safety_factor[c] = values.real();
+  }
+}
+
+plate_anchorage read_plate_anchorage(report::ResultFile& file, const anchorage_report_header& header) {
+  plate_anchorage plate;
+  for (int c = 0; c < kCaseSlots; ++c) {
+    if (!case_computed(header, c)) continue;
+    plate.active_blocks[c] = read_record<report::earth_pressure_block>(file, kBlockFailures[kActive],
+                                                                       report::read_earth_pressure_block);
+    plate.passive_blocks[c] = read_record<report::earth_pressure_block>(file, kBlockFailures[kPassive],
+                                                                        report::read_earth_pressure_block);
+    plate.active_forces[c] =
+        read_record<horizontal_force_record>(file, kForceFailures[kActive], read_horizontal_forces);
+    plate.passive_forces[c] =
+        read_record<horizontal_force_record>(file, kForceFailures[kPassive], read_horizontal_forces);
+  }
+  plate.active_seismic =
+      read_record<layer_seismic_record>(file, kSeismicFailures[kActive], read_layer_seismic_section);
+  plate.passive_seismic =
+      read_record<layer_seismic_record>(file, kSeismicFailures[kPassive], read_layer_seismic_section);
+  plate.safety = read_record<plate_safety_record>(file, kSafetyFailure, read_plate_safety_factors);
+  return plate;
+}
+
+void write_plate_anchorage_chapter(const engine::JobHeader& job, const anchorage_report_header& header,
+                                   const report::pressure_section_settings& pressure, const plate_anchorage& plate,
+                                   const plate_seismic_table_printer& seismic_table) {
+  ChapterFile file("RQDX3030.PDT", "控え工(控え版)の検討", job);
+  file.heading(0, "控え工（控え版）の検討");
+  file.spacer(Placement::Code1);
+  file.heading(1, "検討条件");
+  file.spacer();
+  print_plate_conditions(file, *plate.safety);
+  // The towing case shows only in the stability check.
+  for (int c : {kOrdinary, kSeismic}) {
+    if (case_computed(header, c)) print_plate_case(file, header, pressure, plate, seismic_table, c);
+  }
+  print_plate_stability(file, header, *plate.safety);
+  file.close();
+}
+
+}  // namespace ancrep

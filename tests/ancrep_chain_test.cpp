@@ -1,0 +1,96 @@
+// ANCREP after the engines on the shipped sample's input files: EPRESS, NEIRE
+// and HIKAE write the result files as a run does, ANCREP reads HIKAE.SIK and
+// every chapter it writes is sound.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/process.h"
+#include "platform/text.h"
+#include "reports/common/testing/chapter_grammar.h"
+#include "reports/common/testing/report_test_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using report::testing::ScratchFolder;
+
+class SampleAnchorageReport : public ::testing::Test {
+protected:
+  void SetUp() override {
+    for (const auto& entry : fs::directory_iterator(fs::path(PMV_SOURCE_DIR) / "data")) {
+      if (entry.is_regular_file()) fs::copy_file(entry.path(), folder_.path() / entry.path().filename());
+    }
+    for (const auto& entry : fs::directory_iterator(fs::path(PMV_SOURCE_DIR) / "tests" / "fixtures" / "sample")) {
+      fs::copy_file(entry.path(), folder_.path() / entry.path().filename(), fs::copy_options::overwrite_existing);
+    }
+    for (const char* program : {"EPRESS", "NEIRE", "HIKAE", "ANCREP", "CANDPICK", "FAILANG"}) {
+      fs::copy_file(fs::path(PMV_PROGRAM_DIR) / program, folder_.path() / program);
+    }
+    // Unattended: every question takes the answer that stops safely.
+    report::testing::write_file(folder_.path() / "ANSWERS.TXT", "");
+    ::setenv("PMV_SCRIPT", (folder_.path() / "ANSWERS.TXT").c_str(), 1);
+  }
+  void TearDown() override { ::unsetenv("PMV_SCRIPT"); }
+
+  // Sets the value of the CAL_HKE.DAT line labelled `label`.
+  void set_anchorage_input(const std::string& label, const std::string& value) {
+    auto lines = platform::read_lines(folder_.path() / "CAL_HKE.DAT");
+    ASSERT_TRUE(lines);
+    for (std::string& line : *lines) {
+      if (line.size() > label.size() && line.compare(line.size() - label.size(), label.size(), label) == 0) {
+        line = value + " " + label;
+      }
+    }
+    ASSERT_TRUE(platform::write_lines(folder_.path() / "CAL_HKE.DAT", *lines, platform::LineEnd::CrLf));
+  }
+
+  bool run(const char* program) {
+    return platform::process::run(folder_.path() / program, {}, folder_.path()).succeeded();
+  }
+
+  // Runs the engines and ANCREP; the chapters ANCREP wrote, all sound.
+  std::vector<std::string> chapters_of_the_run() {
+    for (const char* program : {"EPRESS", "NEIRE", "HIKAE", "ANCREP"}) {
+      EXPECT_TRUE(run(program)) << program;
+    }
+    std::vector<std::string> chapters;
+    for (const auto& entry : fs::directory_iterator(folder_.path())) {
+      if (entry.path().extension() != ".PDT") continue;
+      chapters.push_back(entry.path().filename().string());
+      EXPECT_TRUE(report::testing::follows_chapter_grammar(entry.path())) << chapters.back();
+    }
+    return chapters;
+  }
+
+  ScratchFolder folder_;
+};
+
+bool holds(const std::vector<std::string>& chapters, const char* name) {
+  return std::find(chapters.begin(), chapters.end(), name) != chapters.end();
+}
+
+TEST_F(SampleAnchorageReport, AnchorSheetPileByChangsMethod) {
+  const auto chapters = chapters_of_the_run();
+  for (const char* name : {"RQDX3030.PDT", "RQDX3031.PDT", "RQDX3032.PDT", "RQDX3034.PDT", "RQDX3040.PDT",
+                           "RQDX3050.PDT", "RQDX3070.PDT", "RQDX3010.PDT", "RQDX3020.PDT"}) {
+    EXPECT_TRUE(holds(chapters, name)) << name;
+  }
+}
+
+TEST_F(SampleAnchorageReport, AnchorPlate) {
+  set_anchorage_input("$控え工形式", " 1");
+  const auto chapters = chapters_of_the_run();
+  for (const char* name : {"RQDX3030.PDT", "RQDX3040.PDT", "RQDX3050.PDT", "RQDX3070.PDT", "RQDX3010.PDT",
+                           "RQDX3020.PDT"}) {
+    EXPECT_TRUE(holds(chapters, name)) << name;
+  }
+  EXPECT_FALSE(holds(chapters, "RQDX3031.PDT"));
+}
+
+}  // namespace
