@@ -321,7 +321,7 @@ TEST(EngineSections, PhriSectionsHoldOnlyTheComputedCases) {
   r.corrosion_columns[0] = 11.0;
   r.slope[2] = 0.003;
   r.widths.anchorage[1] = 1.2;
-  hikae::anchor_pile_inputs in;
+  hikae::hikae_input in;
   in.case_switch = 1;  // ordinary and towing cases
   in.towing_flag = 1;
   hikae::phri_bracket_record brackets[hikae::kCaseCount];
@@ -925,7 +925,7 @@ TEST(EndToEnd, PhriMethodOnCTypeGround) {
   r.corrosion_columns[4] = 260.0;
   r.service_life = 50;
   r.corrosion_rate = 0.03;
-  hikae::anchor_pile_inputs in;
+  hikae::hikae_input in;
   in.case_switch = 2;
   in.towing_flag = 1;
   hikae::phri_bracket_record brackets[hikae::kCaseCount];
