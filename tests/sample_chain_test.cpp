@@ -3,7 +3,6 @@
 // PRESREP, NEIRE and EMBREP, then stand-ins for the programs that are not built yet.
 #include <gtest/gtest.h>
 #include <stdlib.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -28,12 +27,11 @@ protected:
       const std::string name = entry.path().filename().string();
       if (entry.is_regular_file() && name != "CMakeLists.txt" && name != "README.md") fs::copy_file(entry.path(), folder_ / name);
     }
-    for (const char* program :
-         {"VERILIST", "RQDX1SEK", "EPRESS", "PRESREP", "NEIRE", "EMBREP", "CANDPICK", "FAILANG"}) {
-      fs::copy_file(fs::path(PMV_PROGRAM_DIR) / program, folder_ / program);
-    }
     for (const auto& step : run::kChain) {
-      if (!fs::exists(folder_ / std::string(step.program))) stand_in(step.program);
+      fs::copy_file(fs::path(PMV_PROGRAM_DIR) / std::string(step.program), folder_ / std::string(step.program));
+    }
+    for (const char* program : {"CANDPICK", "FAILANG"}) {
+      fs::copy_file(fs::path(PMV_PROGRAM_DIR) / program, folder_ / program);
     }
     // Unattended: every question of the engines takes the answer that stops safely.
     std::ofstream(folder_ / "ANSWERS.TXT");
@@ -42,13 +40,6 @@ protected:
   void TearDown() override {
     ::unsetenv("PMV_SCRIPT");
     fs::remove_all(folder_);
-  }
-
-  // A program not built yet: it logs its start and ends normally.
-  void stand_in(std::string_view name) {
-    const auto path = folder_ / std::string(name);
-    std::ofstream(path) << "#!/bin/sh\necho " << name << " >> STARTED.LOG\n";
-    ::chmod(path.c_str(), 0755);
   }
 
   std::string read(const char* name) const {
@@ -68,9 +59,17 @@ TEST_F(SampleChain, RunWritesTheInputsTheListingsListThemAndTheEnginesComputeBot
   ASSERT_EQ(outcome.stage, commands::RunOutcome::Stage::Completed)
       << outcome.chain.failed_program << " " << run::describe_failure(outcome.chain);
 
-  // Every stand-in ran, in the order of the chain around the programs built.
-  EXPECT_EQ(platform::read_lines(folder_ / "STARTED.LOG").value_or(std::vector<std::string>{}),
-            (std::vector<std::string>{"HIKAE", "ANCREP", "RQDX1TRL"}));
+  // Every chapter of the run follows the chapter grammar.
+  int chapters = 0;
+  for (const auto& entry : fs::directory_iterator(folder_)) {
+    if (entry.path().extension() != ".PDT") continue;
+    ++chapters;
+    EXPECT_TRUE(report::testing::follows_chapter_grammar(entry.path())) << entry.path().filename();
+  }
+  EXPECT_GT(chapters, 10);
+  for (const char* chapter : {"RQDX0000.PDT", "RQDX0001.PDT", "RQDX3000.PDT", "RQDX3010.PDT", "RQDX3070.PDT"}) {
+    EXPECT_TRUE(fs::exists(folder_ / chapter)) << chapter;
+  }
 
   // VERILIST stamped the run's date and time and wrote the check list, one
   // generated template per chapter.

@@ -1,10 +1,9 @@
 // The shipped sample projects, one per anchorage type, end to end: Run writes
-// their engine input files and the chain runs the real EPRESS, NEIRE and HIKAE
-// and the trial-result report RQDX1TRL, which reads the three trial-result
-// files; HIKAEBAN.DAT reads back for the anchor-plate check.
+// their engine input files and the chain runs the nine programs; every chapter
+// follows the chapter grammar and HIKAEBAN.DAT reads back for the anchor-plate
+// check.
 #include <gtest/gtest.h>
 #include <stdlib.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -16,6 +15,7 @@
 #include "app/run/chain.h"
 #include "engines/hikae/plate_loads_file.h"
 #include "platform/text.h"
+#include "reports/common/testing/chapter_grammar.h"
 
 namespace fs = std::filesystem;
 
@@ -42,17 +42,9 @@ protected:
     fs::remove_all(folder_);
   }
 
-  // The programs built so far, and stand-ins that end normally for the others.
   void lay_out_programs() {
     for (const auto& step : run::kChain) {
-      const fs::path built = fs::path(PMV_PROGRAM_DIR) / std::string(step.program);
-      const fs::path path = folder_ / std::string(step.program);
-      if (fs::exists(built)) {
-        fs::copy_file(built, path);
-      } else {
-        std::ofstream(path) << "#!/bin/sh\n";
-        ::chmod(path.c_str(), 0755);
-      }
+      fs::copy_file(fs::path(PMV_PROGRAM_DIR) / std::string(step.program), folder_ / std::string(step.program));
     }
     for (const char* program : {"CANDPICK", "FAILANG"}) {
       fs::copy_file(fs::path(PMV_PROGRAM_DIR) / program, folder_ / program);
@@ -83,6 +75,11 @@ TEST_F(SampleProjects, EverySampleRunsThroughTheCalculationChain) {
     EXPECT_TRUE(loads.seismic());
     EXPECT_GT(loads.tie_force[0], 0.0);
     EXPECT_DOUBLE_EQ(loads.tie_force[2], loads.tie_force[0]);
+    for (const auto& entry : fs::directory_iterator(folder_)) {
+      if (entry.path().extension() != ".PDT") continue;
+      EXPECT_TRUE(report::testing::follows_chapter_grammar(entry.path())) << entry.path().filename();
+    }
+    EXPECT_TRUE(fs::exists(folder_ / "RQDX3070.PDT")) << "ANCREP's distance decision";
   }
 }
 
