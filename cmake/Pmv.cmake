@@ -45,6 +45,11 @@ function(pmv_program)
   add_executable(${ARG_NAME} ${ARG_SOURCES})
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBS})
   set_target_properties(${ARG_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PMV_PROGRAM_DIR})
+  # Run starts nine of these one after another: linking the C++ runtime in
+  # saves each start the loading of its shared library.
+  if(NOT PMV_SANITIZE)
+    target_link_options(${ARG_NAME} PRIVATE -static-libstdc++ -static-libgcc)
+  endif()
   pmv_target(${ARG_NAME})
 endfunction()
 
