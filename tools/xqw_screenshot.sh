@@ -9,4 +9,4 @@ out=${2:-.}
 mkdir -p "$out"
 QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0} \
   "$build/app/view/xqw_snapshot" "$out" "$build/program"
-echo "written: $out/xqw_win.png $out/page*.png $out/xqw_win_soil.png $out/river_page*.png"
+echo "written: $out/xqw_win.png $out/page*.png $out/river_page*.png $out/xqw_win_soil.png $out/summary_*.png $out/plate*.png $out/dialog_*.png"
