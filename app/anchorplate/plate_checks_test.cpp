@@ -1,4 +1,5 @@
 #include "app/anchorplate/plate_checks.h"
+#include "app/anchorplate/plate_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -9,31 +10,7 @@
 namespace anchorplate {
 namespace {
 
-// The hand-checked plate: SD345, f'ck 24, 0.40 m thick, 2.0 m high, 8 cm
-// cover and bars at 200 mm both ways, bars chosen automatically; limit-state
-// factors as commonly used.
-app::AnchorPlate hand_plate(std::int16_t method) {
-  app::AnchorPlate plate;
-  plate.plate_check_method = method;
-  plate.plate_top_level = 1.0;
-  plate.plate_bottom_level = -1.0;
-  plate.plate_thickness = 0.40;
-  plate.bar_cover = {8.0, 8.0, 0.0};
-  plate.bar_pitch = {200.0, 200.0, 0.0};
-  plate.bar_grade = 4;
-  plate.bar_size = {0, 0, 0};
-  plate.concrete_strength = 24.0;
-  plate.gamma_c = {1.3, 1.0, 0.0};
-  plate.gamma_s = {1.0, 1.0, 0.0};
-  plate.gamma_f[0] = {1.1, 1.0, 1.0, 0.0};
-  plate.gamma_f[1] = {1.2, 1.0, 1.0, 0.0};
-  plate.gamma_b_bending = {1.1, 1.0, 1.0, 0.0};
-  plate.gamma_b_shear = {1.3, 1.0, 1.0, 0.0};
-  plate.gamma_i = {1.0, 1.0, 1.0, 0.0};
-  plate.crack_width_coefficient = 0.005;
-  plate.crack_check_code = 1;
-  return plate;
-}
+using fixture::plate;
 
 // The normal case only: 200 kN per tie over 2.0 m.
 PlateLoads normal_loads() {
@@ -51,7 +28,7 @@ PlateChecks checked(const PlateLoads& loads, const app::AnchorPlate& plate) {
 }
 
 TEST(PlateChecks, AllowableStressesCheckOnlyThePresentCases) {
-  const PlateChecks normal = checked(normal_loads(), hand_plate(kAllowableStresses));
+  const PlateChecks normal = checked(normal_loads(), plate(kAllowableStresses));
   EXPECT_EQ(normal.case_count, 3);
   for (int direction : {0, 1}) {
     EXPECT_TRUE(normal.sigma_checks[direction][0].has_value());
@@ -67,7 +44,7 @@ TEST(PlateChecks, AllowableStressesCheckOnlyThePresentCases) {
   towing.towing_force = 100.0;
   towing.tie_count = 3;
   towing.tie_force[2] = 250.0;
-  const PlateChecks with_towing = checked(towing, hand_plate(kAllowableStresses));
+  const PlateChecks with_towing = checked(towing, plate(kAllowableStresses));
   ASSERT_TRUE(with_towing.sigma_checks[0][2].has_value());
   EXPECT_DOUBLE_EQ(with_towing.sigma_checks[0][2]->Ten, 283.333) << "100 / 3 per tie, on top of 250";
   EXPECT_DOUBLE_EQ(with_towing.sigma_checks[0][2]->Sigmasa, 294) << "the towing case's allowables";
@@ -81,7 +58,7 @@ TEST(PlateChecks, LimitStatesFoldTheTowingShareIntoTheNormalCase) {
   loads.towing_flag = 1;
   loads.towing_force = 100.0;
   loads.tie_count = 3;
-  const PlateChecks checks = checked(loads, hand_plate(kLimitStates));
+  const PlateChecks checks = checked(loads, plate(kLimitStates));
   EXPECT_EQ(checks.case_count, 2);
   for (int direction : {0, 1}) {
     ASSERT_TRUE(checks.gamma_checks[direction][0] && checks.gamma_checks[direction][1]);
@@ -103,9 +80,9 @@ TEST(PlateChecks, TowingDataAreIgnoredWhereNoCaseUsesThem) {
   PlateLoads loads = normal_loads();
   loads.tie_count = 0;
   loads.towing_force = 100.0;
-  EXPECT_FALSE(refuse_plate_input(loads, hand_plate(kAllowableStresses)));
-  EXPECT_FALSE(refuse_plate_input(loads, hand_plate(kLimitStates)));
-  const PlateChecks checks = checked(loads, hand_plate(kLimitStates));
+  EXPECT_FALSE(refuse_plate_input(loads, plate(kAllowableStresses)));
+  EXPECT_FALSE(refuse_plate_input(loads, plate(kLimitStates)));
+  const PlateChecks checks = checked(loads, plate(kLimitStates));
   EXPECT_EQ(checks.gamma_checks[0][0]->Ten[kTowingLoad], (PerLimitState{0.0, 0.0}));
 }
 
@@ -115,7 +92,7 @@ TEST(PlateChecks, AutomaticBarsTakeTheLargestAnyCaseOfTheDirectionNeeded) {
   PlateLoads loads = normal_loads();
   loads.case_set = 2;
   loads.tie_force = {180.0, 300.0, 180.0};
-  app::AnchorPlate plate = hand_plate(kAllowableStresses);
+  app::AnchorPlate plate = fixture::plate(kAllowableStresses);
   plate.bar_size = {4, 0, 0};  // horizontal bars D16 alone
   const PlateChecks fixed = checked(loads, plate);
   EXPECT_EQ(fixed.sigma_checks[0][0]->results().TekKei, "D16");
@@ -172,7 +149,7 @@ TEST(PlateChecks, InputTheFormulasCannotComputeIsRefusedBeforeAnyCheck) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     PlateLoads loads = normal_loads();
-    app::AnchorPlate plate = hand_plate(c.method);
+    app::AnchorPlate plate = fixture::plate(c.method);
     c.spoil(loads, plate);
     const auto result = check_plate_sections(loads, plate, 0);
     const auto* refusal = std::get_if<Refusal>(&result);
@@ -183,7 +160,7 @@ TEST(PlateChecks, InputTheFormulasCannotComputeIsRefusedBeforeAnyCheck) {
 }
 
 TEST(PlateChecks, FactorsOfACaseNotComputedAreNotLookedAt) {
-  app::AnchorPlate plate = hand_plate(kLimitStates);
+  app::AnchorPlate plate = fixture::plate(kLimitStates);
   plate.gamma_b_bending[1] = 0.0;
   plate.gamma_b_shear[1] = 0.0;
   plate.gamma_b_bending[2] = 0.0;  // no formula divides by it
@@ -206,7 +183,7 @@ TEST(PlateChecks, AStrengthOutsideTheTablesGivesNoResult) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    app::AnchorPlate plate = hand_plate(c.method);
+    app::AnchorPlate plate = fixture::plate(c.method);
     plate.concrete_strength = c.fdck;
     plate.concrete_young_modulus = c.Ec;
     const auto result = check_plate_sections(normal_loads(), plate, 0);
@@ -225,7 +202,7 @@ TEST_F(PlateChecksFromFile, TheEnginesLoadsCheckTheHandCheckedPlate) {
   write("HIKAEBAN.DAT", "1\r\n0\r\n2.000000\r\n200.000000\r\n0.000000\r\n200.000000\r\n0.000000\r\n0\r\n");
   PlateLoads loads;
   ASSERT_TRUE(read_plate_loads(path("HIKAEBAN.DAT"), loads));
-  const PlateChecks checks = checked(loads, hand_plate(kAllowableStresses));
+  const PlateChecks checks = checked(loads, plate(kAllowableStresses));
   const CCalBanSigma& horizontal = *checks.sigma_checks[0][0];
   EXPECT_EQ(horizontal.results().TekKei, "D19");
   EXPECT_DOUBLE_EQ(horizontal.results().Sigmas, 101.19);
