@@ -14,6 +14,7 @@
 #include "reports/common/chapter_file.h"
 #include "reports/common/testing/chapter_grammar.h"
 #include "reports/common/testing/report_test_support.h"
+#include "tests/support/shipped_data.h"
 
 namespace fs = std::filesystem;
 
@@ -70,10 +71,7 @@ std::vector<neire::testing::SikReader::Moments> sik_moments() {
 class SampleEmbedmentReport : public ::testing::Test {
 protected:
   void SetUp() override {
-    for (const auto& entry : fs::directory_iterator(fs::path(PMV_SOURCE_DIR) / "data")) {
-      const std::string name = entry.path().filename().string();
-      if (entry.is_regular_file() && name != "CMakeLists.txt" && name != "README.md") fs::copy_file(entry.path(), name);
-    }
+    test_support::copy_shipped_data(".");
     const fs::path sample = fs::path(PMV_SOURCE_DIR) / "tests" / "fixtures" / "sample";
     for (const char* name : {"CAL_DAT.DAT", "CAL_NIR.DAT", "CAL_FILE.INF"}) fs::copy_file(sample / name, name);
     for (const char* program : {"EPRESS", "CANDPICK", "FAILANG", "PRESREP", "NEIRE", "EMBREP"}) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/process.h"
+#include "tests/support/shipped_data.h"
 
 namespace fs = std::filesystem;
 
@@ -85,10 +86,7 @@ protected:
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder_);
     fs::create_directories(folder_);
-    for (const auto& entry : fs::directory_iterator(fs::path(PMV_SOURCE_DIR) / "data")) {
-      const std::string name = entry.path().filename().string();
-      if (entry.is_regular_file() && name != "CMakeLists.txt" && name != "README.md") fs::copy_file(entry.path(), folder_ / name);
-    }
+    test_support::copy_shipped_data(folder_);
     const fs::path sample = fs::path(PMV_SOURCE_DIR) / "tests/fixtures/sample";
     for (const char* name : {"CAL_DAT.DAT", "CAL_NIR.DAT", "CAL_HKE.DAT", "CAL_FILE.INF"}) {
       fs::copy_file(sample / name, folder_ / name);

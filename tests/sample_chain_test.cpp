@@ -12,6 +12,7 @@
 #include "app/run/chain.h"
 #include "platform/text.h"
 #include "reports/common/testing/chapter_grammar.h"
+#include "tests/support/shipped_data.h"
 
 namespace fs = std::filesystem;
 
@@ -23,10 +24,7 @@ protected:
     folder_ = fs::temp_directory_path() / ("pmv_sample_chain_" + std::to_string(::getpid()));
     fs::remove_all(folder_);
     fs::create_directories(folder_);
-    for (const auto& entry : fs::directory_iterator(fs::path(PMV_SOURCE_DIR) / "data")) {
-      const std::string name = entry.path().filename().string();
-      if (entry.is_regular_file() && name != "CMakeLists.txt" && name != "README.md") fs::copy_file(entry.path(), folder_ / name);
-    }
+    test_support::copy_shipped_data(folder_);
     for (const auto& step : run::kChain) {
       fs::copy_file(fs::path(PMV_PROGRAM_DIR) / std::string(step.program), folder_ / std::string(step.program));
     }

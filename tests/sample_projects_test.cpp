@@ -16,6 +16,7 @@
 #include "engines/hikae/plate_loads_file.h"
 #include "platform/text.h"
 #include "reports/common/testing/chapter_grammar.h"
+#include "tests/support/shipped_data.h"
 
 namespace fs = std::filesystem;
 
@@ -30,10 +31,7 @@ protected:
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder_);
     fs::create_directories(folder_);
-    for (const auto& entry : fs::directory_iterator(fs::path(PMV_SOURCE_DIR) / "data")) {
-      const std::string name = entry.path().filename().string();
-      if (entry.is_regular_file() && name != "CMakeLists.txt" && name != "README.md") fs::copy_file(entry.path(), folder_ / name);
-    }
+    test_support::copy_shipped_data(folder_);
     std::ofstream(folder_ / "ANSWERS.TXT");
     ::setenv("PMV_SCRIPT", (folder_ / "ANSWERS.TXT").c_str(), 1);
   }

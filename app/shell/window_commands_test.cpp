@@ -17,6 +17,7 @@
 #include "app/run/chain.h"
 #include "app/ui/scripted_desktop.h"
 #include "platform/text.h"
+#include "tests/support/shipped_data.h"
 
 namespace shell {
 namespace {
@@ -36,11 +37,7 @@ protected:
     fs::remove_all(root_);
     fs::create_directories(program_folder());
     fs::create_directories(root_ / "work");
-    for (const auto& entry : fs::directory_iterator(fs::path(PMV_SOURCE_DIR) / "data")) {
-      const std::string name = entry.path().filename().string();
-      if (entry.is_regular_file() && name != "CMakeLists.txt" && name != "README.md")
-        fs::copy_file(entry.path(), program_folder() / name);
-    }
+    test_support::copy_shipped_data(program_folder());
     auto settings = std::make_unique<commands::MemorySettings>();
     settings_ = settings.get();
     window_ = std::make_unique<ui::MainWindow>(desktop_, no_commands_, ui::MainWindowOptions{program_folder()});

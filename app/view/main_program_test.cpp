@@ -11,6 +11,7 @@
 #include "app/shell/attach.h"
 #include "app/view/application.h"
 #include "platform/settings.h"
+#include "tests/support/shipped_data.h"
 
 // Fontconfig keeps its caches until the process ends; the leak checker of the
 // sanitizer build is told so.
@@ -26,11 +27,7 @@ TEST(MainProgramWindow, ComesUpWithTheTemplateAsAnUntitledProject) {
   fs::remove_all(root);
   const fs::path program_folder = root / "program";
   fs::create_directories(program_folder);
-  for (const auto& entry : fs::directory_iterator(fs::path(PMV_SOURCE_DIR) / "data")) {
-    const std::string name = entry.path().filename().string();
-    if (entry.is_regular_file() && name != "CMakeLists.txt" && name != "README.md")
-      fs::copy_file(entry.path(), program_folder / name);
-  }
+  test_support::copy_shipped_data(program_folder);
   // The user's settings live in the test's folder, and any box is answered
   // from an empty script rather than shown.
   ::setenv("XDG_CONFIG_HOME", root.c_str(), 1);

@@ -20,6 +20,7 @@
 #include "engines/hikae/test_support.h"
 #include "platform/process.h"
 #include "platform/text.h"
+#include "tests/support/shipped_data.h"
 
 namespace hikae {
 namespace {
@@ -260,10 +261,7 @@ void expect_trl_order(const Run& run) {
 class HikaeProgram : public ::testing::Test {
 public:
   void SetUp() override {
-    for (const auto& entry : fs::directory_iterator(fs::path(PMV_SOURCE_DIR) / "data")) {
-      const std::string name = entry.path().filename().string();
-      if (entry.is_regular_file() && name != "CMakeLists.txt" && name != "README.md") fs::copy_file(entry.path(), name);
-    }
+    test_support::copy_shipped_data(".");
     input_ = testing::read_crlf(fs::path(PMV_SOURCE_DIR) / "tests/fixtures/sample/CAL_HKE.DAT");
     for (const char* program : {"HIKAE", "FAILANG"}) fs::copy_file(fs::path(PMV_PROGRAM_DIR) / program, program);
     answers("");

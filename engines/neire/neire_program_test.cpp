@@ -15,6 +15,7 @@
 #include "engines/neire/sik_reader_for_test.h"
 #include "platform/process.h"
 #include "platform/text.h"
+#include "tests/support/shipped_data.h"
 
 namespace neire {
 namespace {
@@ -80,10 +81,7 @@ Reactions read_neire_dat(bool free_earth, int cases) {
 class NeireProgram : public ::testing::Test {
 protected:
   void SetUp() override {
-    for (const auto& entry : fs::directory_iterator(fs::path(PMV_SOURCE_DIR) / "data")) {
-      const std::string name = entry.path().filename().string();
-      if (entry.is_regular_file() && name != "CMakeLists.txt" && name != "README.md") fs::copy_file(entry.path(), name);
-    }
+    test_support::copy_shipped_data(".");
     const fs::path sample = fs::path(PMV_SOURCE_DIR) / "tests/fixtures/sample";
     for (const char* name : {"CAL_DAT.DAT", "CAL_NIR.DAT", "CAL_FILE.INF"}) fs::copy_file(sample / name, name);
     for (const char* program : {"EPRESS", "NEIRE", "CANDPICK", "FAILANG"}) {

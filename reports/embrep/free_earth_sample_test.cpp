@@ -18,6 +18,7 @@
 #include "reports/embrep/embrep.h"
 #include "reports/embrep/free_earth_support.h"
 #include "reports/embrep/free_earth_test_support.h"
+#include "tests/support/shipped_data.h"
 
 namespace embrep {
 namespace {
@@ -35,10 +36,7 @@ using testing::number_of;
 class FreeEarthSample : public ::testing::Test {
 protected:
   void SetUp() override {
-    for (const auto& entry : fs::directory_iterator(fs::path(PMV_SOURCE_DIR) / "data")) {
-      const std::string name = entry.path().filename().string();
-      if (entry.is_regular_file() && name != "CMakeLists.txt" && name != "README.md") fs::copy_file(entry.path(), name);
-    }
+    test_support::copy_shipped_data(".");
     const fs::path sample = fs::path(PMV_SOURCE_DIR) / "tests/fixtures/sample";
     for (const char* name : {"CAL_DAT.DAT", "CAL_NIR.DAT", "CAL_FILE.INF"}) fs::copy_file(sample / name, name);
     for (const char* program : {"EPRESS", "NEIRE", "CANDPICK", "FAILANG"}) {

@@ -1,0 +1,21 @@
+#pragma once
+// The files a program folder ships with, copied from data/ into a test's
+// program folder: every file of data/ but its own CMakeLists.txt and
+// README.md (the templates folder is the viewer's, not copied here).
+
+#include <filesystem>
+#include <string>
+
+namespace test_support {
+
+inline void copy_shipped_data(const std::filesystem::path& into) {
+  namespace fs = std::filesystem;
+  for (const auto& entry : fs::directory_iterator(fs::path(PMV_SOURCE_DIR) / "data")) {
+    const std::string name = entry.path().filename().string();
+    if (entry.is_regular_file() && name != "CMakeLists.txt" && name != "README.md") {
+      fs::copy_file(entry.path(), into / name);
+    }
+  }
+}
+
+}  // namespace test_support
