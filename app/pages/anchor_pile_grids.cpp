@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/pages/grid_setup.h"
 #include "app/ui/format.h"
 
 namespace pages {
@@ -16,19 +17,11 @@ namespace {
 constexpr int kGridRows = 7;  // the header row and six sections
 constexpr int kDataRows = 6;
 constexpr int kHeaderHeight = 800;  // twips
-constexpr int kCentred = 4;
-constexpr int kNumberCol = 0;
 constexpr double kLeastSize = 0.001;  // mm; a smaller dimension is no section
 constexpr const char* kSizePattern = "#0.0";
 constexpr const char* kWholePattern = "#0";
 
-struct Column {
-  const char* header;
-  int width;  // twips
-  const char* pattern;
-};
-
-const std::vector<Column> kPipeColumns = {
+const std::vector<GridColumn> kPipeColumns = {
     {"No", 500, nullptr},
     {"外径 (mm)", 900, kSizePattern},
     {"厚さ (mm)", 900, kSizePattern},
@@ -37,7 +30,7 @@ const std::vector<Column> kPipeColumns = {
 };
 constexpr int kPipeKeyCols = 2;  // diameter and thickness
 
-const std::vector<Column> kHColumns = {
+const std::vector<GridColumn> kHColumns = {
     {"No", 500, nullptr},
     {"高さＨ (mm)", 900, kSizePattern},
     {"幅Ｂ (mm)", 900, kSizePattern},
@@ -48,24 +41,6 @@ const std::vector<Column> kHColumns = {
 };
 constexpr int kHKeyCols = 4;  // H, B, t1, t2
 
-void build(ui::GridModel& grid, const std::vector<Column>& columns, const char* name) {
-  const int cols = static_cast<int>(columns.size());
-  grid.set_redraw(false);
-  grid.clear();
-  grid.set_rows(kGridRows);
-  grid.set_cols(cols);
-  grid.set_fixed_rows(1);
-  grid.set_fixed_cols(1);
-  grid.set_row_height(0, kHeaderHeight);
-  for (int col = 0; col < cols; ++col) grid.set_col_width(col, columns[col].width);
-  for (int col = 0; col < cols; ++col) grid.set_cell_text(0, col, columns[col].header);
-  for (int col = 1; col < cols; ++col) grid.set_col_format(col, columns[col].pattern);
-  grid.set_header_align(kCentred);
-  grid.set_col_align(kNumberCol, kCentred);
-  grid.set_number_col(true, kNumberCol);
-  grid.set_grid_name(name);
-}
-
 bool all_sizes(std::span<const double> keys) {
   for (double key : keys) {
     if (key < kLeastSize) return false;
@@ -74,7 +49,7 @@ bool all_sizes(std::span<const double> keys) {
 }
 
 // The running number, then each value in its column's pattern.
-std::string row_text(int number, const std::vector<Column>& columns, const std::vector<double>& values) {
+std::string row_text(int number, const std::vector<GridColumn>& columns, const std::vector<double>& values) {
   std::string text = std::to_string(number);
   for (std::size_t k = 0; k < values.size(); ++k) {
     text += '\t';
@@ -118,7 +93,7 @@ std::int32_t whole_number(double value) {
 // Shows the records whose keys pass, packed, and stores the grid back the
 // same way; `values` gives a record's cells and `keys` how many lead them.
 template <class Row, class Values>
-void fill(ui::GridModel& grid, const std::array<Row, 7>& rows, const std::vector<Column>& columns, int keys,
+void fill(ui::GridModel& grid, const std::array<Row, 7>& rows, const std::vector<GridColumn>& columns, int keys,
           Values values) {
   int shown = 0;
   for (int k = 0; k < kDataRows; ++k) {
@@ -131,7 +106,7 @@ void fill(ui::GridModel& grid, const std::array<Row, 7>& rows, const std::vector
 }
 
 template <class Row, class Store>
-void read_back(ui::GridModel& grid, std::array<Row, 7>& rows, const std::vector<Column>& columns, int keys,
+void read_back(ui::GridModel& grid, std::array<Row, 7>& rows, const std::vector<GridColumn>& columns, int keys,
                Store store) {
   grid.end_edit();
   std::size_t kept = 0;
@@ -146,7 +121,7 @@ void read_back(ui::GridModel& grid, std::array<Row, 7>& rows, const std::vector<
 }  // namespace
 
 void set_kokankui_grid(ui::GridModel& grid, const AnchorPipePileRows& rows) {
-  build(grid, kPipeColumns, "KokanKui");
+  set_up_grid(grid, kGridRows, kPipeColumns, kHeaderHeight, "KokanKui");
   fill(grid, rows, kPipeColumns, kPipeKeyCols, pipe_values);
 }
 
@@ -160,7 +135,7 @@ void put_kokankui_grid(ui::GridModel& grid, AnchorPipePileRows& rows) {
 }
 
 void set_hkui_grid(ui::GridModel& grid, const AnchorHPileRows& rows) {
-  build(grid, kHColumns, "HKui");
+  set_up_grid(grid, kGridRows, kHColumns, kHeaderHeight, "HKui");
   fill(grid, rows, kHColumns, kHKeyCols, h_values);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/pages/grid_setup.h"
 #include "app/ui/format.h"
 
 namespace pages {
@@ -12,19 +13,11 @@ namespace {
 constexpr int kGridRows = 7;  // the header row and six sections
 constexpr int kDataRows = 6;
 constexpr int kHeaderHeight = 800;  // twips
-constexpr int kCentred = 4;
-constexpr int kChoiceKind = 1;
 constexpr double kLeastSize = 0.001;  // mm; a smaller diameter or thickness is no section
 
 enum Col { kNumber, kDiameter, kThickness, kJoint, kSpacing, kInertia, kModulus, kArea, kColCount };
 
-struct Column {
-  const char* header;
-  int width;  // twips
-  const char* pattern;  // nullptr: no number pattern
-};
-
-const std::array<Column, kColCount> kColumns = {{
+const std::vector<GridColumn> kColumns = {
     {"No", 500, nullptr},
     {"外径 (mm)", 900, "#0.0"},
     {"厚さ (mm)", 900, "#0.0"},
@@ -33,7 +26,7 @@ const std::array<Column, kColCount> kColumns = {{
     {"断面二次ﾓｰﾒﾝﾄ(cm4/m)", 1400, "#0"},
     {"断面係数(cm3/m)", 1400, "#0"},
     {"断面積(cm2/m)", 1400, "#0.0"},
-}};
+};
 
 constexpr std::int16_t kGivenSpacing = 0;
 constexpr std::int16_t kClearedJoint = 1;
@@ -77,28 +70,13 @@ std::int16_t joint_code(const std::string& text) {
 bool is_section(double diameter, double thickness) { return diameter >= kLeastSize && thickness >= kLeastSize; }
 
 void build(ui::GridModel& grid) {
-  grid.set_redraw(false);
-  grid.clear();
-  grid.set_rows(kGridRows);
-  grid.set_cols(kColCount);
-  grid.set_fixed_rows(1);
-  grid.set_fixed_cols(1);
-  grid.set_row_height(0, kHeaderHeight);
-  for (int col = 0; col < kColCount; ++col) grid.set_col_width(col, kColumns[col].width);
-  for (int col = 0; col < kColCount; ++col) grid.set_cell_text(0, col, kColumns[col].header);
-  for (int col = 0; col < kColCount; ++col) {
-    if (kColumns[col].pattern != nullptr) grid.set_col_format(col, kColumns[col].pattern);
-  }
-  grid.set_header_align(kCentred);
-  grid.set_col_align(kNumber, kCentred);
-  grid.set_col_align(kJoint, kCentred);
-  grid.set_number_col(true, kNumber);
-  grid.set_col_kind(kJoint, kChoiceKind);
+  set_up_grid(grid, kGridRows, kColumns, kHeaderHeight, "KokanYaita");
+  grid.set_col_align(kJoint, kGridCentred);
+  grid.set_col_kind(kJoint, kGridChoiceKind);
   grid.set_col_choices(kJoint, joint_choices());
   for (std::int16_t code : kChoiceOrder) {
     if (code != kGivenSpacing) grid.add_lock_rule(kSpacing, kJoint, kJointTexts[static_cast<std::size_t>(code)]);
   }
-  grid.set_grid_name("KokanYaita");
 }
 
 std::string cell(double value, Col col) { return ui::format_number(value, kColumns[col].pattern); }
@@ -109,12 +87,7 @@ std::string row_text(int number, const app::PipeSheetPileRow& row) {
       joint_text(row.joint_code),       cell(row.joint_spacing, kSpacing),   cell(row.second_moment, kInertia),
       cell(row.section_modulus, kModulus), cell(row.section_area, kArea),
   };
-  std::string text;
-  for (const std::string& c : cells) {
-    if (!text.empty()) text += '\t';
-    text += c;
-  }
-  return text;
+  return tab_joined(cells);
 }
 
 app::PipeSheetPileRow cleared_row() {

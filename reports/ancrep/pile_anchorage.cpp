@@ -353,7 +353,7 @@ void write_phri_anchorage_chapter(const engine::JobHeader& job, const anchorage_
   } else {
     write_ks_chart(r.k_value, header.ground_n_value, setup);
   }
-  print_phri_specifications(file, header, r, ground_kind);
+  print_phri_pile_data(file, header, r, ground_kind);
   file.close();
 }
 

@@ -78,7 +78,7 @@ const ground_texts& texts_of(int ground_kind) {
 }
 
 // The stiffness EI in units of 10^4, as the comparison and the
-// specifications print it.
+// pile data print it.
 double rounded_stiffness(double ei) { return engine::round_to_decimals(ei / kStiffnessUnit, kStiffnessDecimals); }
 
 int corrosion_states(const phri_record& r) { return r.corrosion_index >= 0 ? kCorrosionStates : 1; }
@@ -111,7 +111,7 @@ bool efficiency_sets_differ(const anchorage_report_header& header) {
   return differs(header.joint_efficiency_section_i, header.joint_efficiency_embedment_i);
 }
 
-void print_phri_specifications(ChapterFile& file, const anchorage_report_header& header, const phri_record& r,
+void print_phri_pile_data(ChapterFile& file, const anchorage_report_header& header, const phri_record& r,
                                int ground_kind) {
   file.heading(1, "控え工の諸元");
   file.spacer(Placement::Code1);

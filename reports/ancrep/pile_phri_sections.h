@@ -23,7 +23,7 @@ int ground_kind_of(const anchorage_report_header& header);
 // length differ (by 0.0001 or more).
 bool efficiency_sets_differ(const anchorage_report_header& header);
 
-void print_phri_specifications(report::ChapterFile& file, const anchorage_report_header& header,
+void print_phri_pile_data(report::ChapterFile& file, const anchorage_report_header& header,
                                const phri_record& record, int ground_kind);
 
 // Without projection.
