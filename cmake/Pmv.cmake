@@ -7,12 +7,16 @@ file(MAKE_DIRECTORY ${PMV_PROGRAM_DIR})
 
 set(PMV_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion)
 set(PMV_SANITIZER_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+# The sanitizer build is the test build: -O1 keeps the sanitizers' reports
+# exact and compiles in little more than half the time of -O2; line tables
+# (-g1) are all a report's stack trace needs.
+set(PMV_SANITIZER_BUILD_FLAGS -O1 -g1)
 
 # Warnings and sanitizers for every target of the project.
 function(pmv_common_options target)
   target_compile_options(${target} PRIVATE ${PMV_WARNINGS})
   if(PMV_SANITIZE)
-    target_compile_options(${target} PRIVATE ${PMV_SANITIZER_FLAGS})
+    target_compile_options(${target} PRIVATE ${PMV_SANITIZER_FLAGS} ${PMV_SANITIZER_BUILD_FLAGS})
     target_link_options(${target} PRIVATE ${PMV_SANITIZER_FLAGS})
   endif()
 endfunction()
@@ -54,13 +58,11 @@ function(pmv_program)
 endfunction()
 
 # pmv_test(name SOURCES ... LIBS ...): a GoogleTest executable run by CTest.
-# Tests see the program folder in PMV_PROGRAM_DIR.
+# Tests find the program folder and the source tree through tests/support/test_paths.h.
 function(pmv_test name)
   cmake_parse_arguments(ARG "UTF8" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
-  target_compile_definitions(${name} PRIVATE PMV_PROGRAM_DIR="${PMV_PROGRAM_DIR}"
-                                             PMV_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} test_paths GTest::gtest GTest::gmock GTest::gtest_main)
   if(ARG_UTF8)
     pmv_target_utf8(${name})
   else()

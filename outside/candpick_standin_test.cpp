@@ -13,6 +13,7 @@
 #include "platform/boxes.h"
 #include "platform/script.h"
 #include "platform/text.h"
+#include "tests/support/test_paths.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ protected:
                std::to_string(::getpid()));
     fs::remove_all(folder_);
     fs::create_directories(folder_);
-    fs::create_symlink(fs::path(PMV_PROGRAM_DIR) / "CANDPICK", folder_ / "CANDPICK");
+    fs::create_symlink(test_support::program_folder() / "CANDPICK", folder_ / "CANDPICK");
     old_ = fs::current_path();
     fs::current_path(folder_);
     outside::testing::FakeDesktop::leave_desktop();

@@ -10,6 +10,7 @@
 #include "outside/viewer_layout.h"
 #include "outside/viewer_markup.h"
 #include "platform/text.h"
+#include "tests/support/test_paths.h"
 
 namespace {
 
@@ -217,7 +218,7 @@ TEST_F(ViewerLayoutTest, FiguresTakeThePlaceTheirSizeLineReserves) {
 TEST(ViewerShippedTemplatesTest, AreOurLayoutsAndFitThePage) {
   constexpr int kNarrowestValue = 3;  // "OK " and "OUT"
   int templates = 0;
-  for (const auto& entry : fs::directory_iterator(fs::path(PMV_SOURCE_DIR) / "data" / "templates")) {
+  for (const auto& entry : fs::directory_iterator(test_support::source_folder() / "data" / "templates")) {
     const auto lines = platform::read_lines(entry.path());
     ASSERT_TRUE(lines);
     const auto layout = viewer::parse_template(*lines);
@@ -233,7 +234,7 @@ TEST(ViewerShippedTemplatesTest, AreOurLayoutsAndFitThePage) {
 }
 
 TEST_F(ViewerLayoutTest, TheShippedSpacerShowsALabelWhenGivenOne) {
-  fs::copy_file(fs::path(PMV_SOURCE_DIR) / "data" / "templates" / platform::cp932_to_utf8("1行.PFM"),
+  fs::copy_file(test_support::source_folder() / "data" / "templates" / platform::cp932_to_utf8("1行.PFM"),
                 folder_ / platform::cp932_to_utf8("1行.PFM"), fs::copy_options::overwrite_existing);
   const auto report = lay_out({"$0  1行.PFM", "99  前面矢板：SP-III", "$0  1行.PFM"});
   EXPECT_EQ(page_texts(report.pages[0]), (Lines{"  前面矢板：SP-III", ""}));

@@ -15,6 +15,7 @@
 #include "outside/viewer_layout.h"
 #include "outside/viewer_painter.h"
 #include "platform/text.h"
+#include "tests/support/test_paths.h"
 
 namespace {
 
@@ -255,7 +256,7 @@ TEST_F(ViewerPainterTest, FigurePageLooksLikeItsReferenceImage) {
   for (const auto& entry : fs::directory_iterator(folder_)) {
     if (entry.path().filename().string().rfind("figure", 0) == 0) page.load(QString::fromStdString(entry.path().string()));
   }
-  const QImage reference(QStringLiteral(PMV_SOURCE_DIR "/outside/testdata/viewer_figure_page.png"));
+  const QImage reference(QString::fromStdString((test_support::source_folder() / "outside/testdata/viewer_figure_page.png").string()));
   ASSERT_FALSE(reference.isNull());
   ASSERT_EQ(page.size(), reference.size());
   // Compared in blocks of 6 x 6 pixels: a serif font in place of ours changes

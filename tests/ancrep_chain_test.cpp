@@ -13,6 +13,7 @@
 #include "platform/text.h"
 #include "reports/common/testing/chapter_grammar.h"
 #include "reports/common/testing/report_test_support.h"
+#include "tests/support/test_paths.h"
 
 namespace fs = std::filesystem;
 
@@ -23,14 +24,14 @@ using report::testing::ScratchFolder;
 class SampleAnchorageReport : public ::testing::Test {
 protected:
   void SetUp() override {
-    for (const auto& entry : fs::directory_iterator(fs::path(PMV_SOURCE_DIR) / "data")) {
+    for (const auto& entry : fs::directory_iterator(test_support::source_folder() / "data")) {
       if (entry.is_regular_file()) fs::copy_file(entry.path(), folder_.path() / entry.path().filename());
     }
-    for (const auto& entry : fs::directory_iterator(fs::path(PMV_SOURCE_DIR) / "tests" / "fixtures" / "sample")) {
+    for (const auto& entry : fs::directory_iterator(test_support::source_folder() / "tests" / "fixtures" / "sample")) {
       fs::copy_file(entry.path(), folder_.path() / entry.path().filename(), fs::copy_options::overwrite_existing);
     }
     for (const char* program : {"EPRESS", "NEIRE", "HIKAE", "ANCREP", "CANDPICK", "FAILANG"}) {
-      fs::copy_file(fs::path(PMV_PROGRAM_DIR) / program, folder_.path() / program);
+      fs::copy_file(test_support::program_folder() / program, folder_.path() / program);
     }
     // Unattended: every question takes the answer that stops safely.
     report::testing::write_file(folder_.path() / "ANSWERS.TXT", "");

@@ -9,6 +9,7 @@
 #include "reports/ancrep/hikae_fixtures.h"
 #include "reports/common/testing/chapter_grammar.h"
 #include "reports/common/testing/report_test_support.h"
+#include "tests/support/test_paths.h"
 
 namespace fs = std::filesystem;
 
@@ -19,7 +20,7 @@ using report::testing::ScratchFolder;
 using report::testing::write_file;
 
 platform::process::Outcome run_ancrep(const ScratchFolder& folder) {
-  fs::copy_file(fs::path(PMV_PROGRAM_DIR) / "ANCREP", folder.path() / "ANCREP");
+  fs::copy_file(test_support::program_folder() / "ANCREP", folder.path() / "ANCREP");
   return platform::process::run(folder.path() / "ANCREP", {}, folder.path());
 }
 

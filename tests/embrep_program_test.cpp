@@ -15,6 +15,7 @@
 #include "reports/common/testing/chapter_grammar.h"
 #include "reports/common/testing/report_test_support.h"
 #include "tests/support/shipped_data.h"
+#include "tests/support/test_paths.h"
 
 namespace fs = std::filesystem;
 
@@ -72,10 +73,10 @@ class SampleEmbedmentReport : public ::testing::Test {
 protected:
   void SetUp() override {
     test_support::copy_shipped_data(".");
-    const fs::path sample = fs::path(PMV_SOURCE_DIR) / "tests" / "fixtures" / "sample";
+    const fs::path sample = test_support::source_folder() / "tests" / "fixtures" / "sample";
     for (const char* name : {"CAL_DAT.DAT", "CAL_NIR.DAT", "CAL_FILE.INF"}) fs::copy_file(sample / name, name);
     for (const char* program : {"EPRESS", "CANDPICK", "FAILANG", "PRESREP", "NEIRE", "EMBREP"}) {
-      fs::copy_file(fs::path(PMV_PROGRAM_DIR) / program, program);
+      fs::copy_file(test_support::program_folder() / program, program);
     }
   }
   void TearDown() override { ::unsetenv("PMV_SCRIPT"); }

@@ -16,6 +16,7 @@
 
 #include "platform/process.h"
 #include "tests/support/shipped_data.h"
+#include "tests/support/test_paths.h"
 
 namespace fs = std::filesystem;
 
@@ -87,12 +88,12 @@ protected:
     fs::remove_all(folder_);
     fs::create_directories(folder_);
     test_support::copy_shipped_data(folder_);
-    const fs::path sample = fs::path(PMV_SOURCE_DIR) / "tests/fixtures/sample";
+    const fs::path sample = test_support::source_folder() / "tests/fixtures/sample";
     for (const char* name : {"CAL_DAT.DAT", "CAL_NIR.DAT", "CAL_HKE.DAT", "CAL_FILE.INF"}) {
       fs::copy_file(sample / name, folder_ / name);
     }
     for (const char* program : {"EPRESS", "NEIRE", "HIKAE", "CANDPICK", "FAILANG"}) {
-      fs::copy_file(fs::path(PMV_PROGRAM_DIR) / program, folder_ / program);
+      fs::copy_file(test_support::program_folder() / program, folder_ / program);
     }
     // Unattended: every question takes the answer that stops safely.
     std::ofstream(folder_ / "ANSWERS.TXT");

@@ -13,6 +13,7 @@
 #include "reports/common/testing/report_test_support.h"
 #include "reports/common/zero_fill.h"
 #include "reports/presrep/doatsu_sections.h"
+#include "tests/support/test_paths.h"
 
 namespace fs = std::filesystem;
 
@@ -44,11 +45,11 @@ Lines printed(const report::earth_pressure_block& b, bool top) {
 class SamplePressureReport : public ::testing::Test {
 protected:
   void SetUp() override {
-    for (const auto& entry : fs::directory_iterator(fs::path(PMV_SOURCE_DIR) / "tests" / "fixtures" / "sample")) {
+    for (const auto& entry : fs::directory_iterator(test_support::source_folder() / "tests" / "fixtures" / "sample")) {
       fs::copy_file(entry.path(), folder_.path() / entry.path().filename());
     }
     for (const char* program : {"EPRESS", "CANDPICK", "FAILANG", "PRESREP"}) {
-      fs::copy_file(fs::path(PMV_PROGRAM_DIR) / program, folder_.path() / program);
+      fs::copy_file(test_support::program_folder() / program, folder_.path() / program);
     }
     // Unattended: every question takes the answer that stops safely.
     report::testing::write_file(folder_.path() / "ANSWERS.TXT", "");

@@ -9,6 +9,7 @@
 #include "reports/common/testing/chapter_grammar.h"
 #include "reports/common/testing/report_test_support.h"
 #include "reports/rqdx1trl/trial_fixtures.h"
+#include "tests/support/test_paths.h"
 
 namespace fs = std::filesystem;
 
@@ -17,7 +18,7 @@ namespace {
 using report::testing::ScratchFolder;
 
 platform::process::Outcome run_rqdx1trl(const ScratchFolder& folder) {
-  fs::copy_file(fs::path(PMV_PROGRAM_DIR) / "RQDX1TRL", folder.path() / "RQDX1TRL");
+  fs::copy_file(test_support::program_folder() / "RQDX1TRL", folder.path() / "RQDX1TRL");
   return platform::process::run(folder.path() / "RQDX1TRL", {}, folder.path());
 }
 

@@ -13,6 +13,7 @@
 #include "platform/text.h"
 #include "reports/common/testing/chapter_grammar.h"
 #include "tests/support/shipped_data.h"
+#include "tests/support/test_paths.h"
 
 namespace fs = std::filesystem;
 
@@ -26,10 +27,10 @@ protected:
     fs::create_directories(folder_);
     test_support::copy_shipped_data(folder_);
     for (const auto& step : run::kChain) {
-      fs::copy_file(fs::path(PMV_PROGRAM_DIR) / std::string(step.program), folder_ / std::string(step.program));
+      fs::copy_file(test_support::program_folder() / std::string(step.program), folder_ / std::string(step.program));
     }
     for (const char* program : {"CANDPICK", "FAILANG"}) {
-      fs::copy_file(fs::path(PMV_PROGRAM_DIR) / program, folder_ / program);
+      fs::copy_file(test_support::program_folder() / program, folder_ / program);
     }
     // Unattended: every question of the engines takes the answer that stops safely.
     std::ofstream(folder_ / "ANSWERS.TXT");

@@ -17,6 +17,7 @@
 #include "platform/text.h"
 #include "reports/common/testing/chapter_grammar.h"
 #include "tests/support/shipped_data.h"
+#include "tests/support/test_paths.h"
 
 namespace fs = std::filesystem;
 
@@ -42,10 +43,10 @@ protected:
 
   void lay_out_programs() {
     for (const auto& step : run::kChain) {
-      fs::copy_file(fs::path(PMV_PROGRAM_DIR) / std::string(step.program), folder_ / std::string(step.program));
+      fs::copy_file(test_support::program_folder() / std::string(step.program), folder_ / std::string(step.program));
     }
     for (const char* program : {"CANDPICK", "FAILANG"}) {
-      fs::copy_file(fs::path(PMV_PROGRAM_DIR) / program, folder_ / program);
+      fs::copy_file(test_support::program_folder() / program, folder_ / program);
     }
   }
 

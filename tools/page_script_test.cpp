@@ -11,6 +11,7 @@
 
 #include "app/anchorplate/plate_fixture.h"
 #include "app/project/shipped_projects.h"
+#include "tests/support/test_paths.h"
 
 namespace tools {
 namespace {
@@ -25,7 +26,7 @@ protected:
                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(root_);
     fs::create_directories(root_ / "program");
-    for (const auto& entry : fs::directory_iterator(fs::path(PMV_SOURCE_DIR) / "data")) {
+    for (const auto& entry : fs::directory_iterator(test_support::source_folder() / "data")) {
       const std::string name = entry.path().filename().string();
       if (entry.is_regular_file() && name != "CMakeLists.txt" && name != "README.md")
         fs::copy_file(entry.path(), root_ / "program" / name);

@@ -15,6 +15,7 @@
 #include "app/project/rounding.h"
 #include "app/run/test_projects.h"
 #include "platform/text.h"
+#include "tests/support/test_paths.h"
 
 namespace fs = std::filesystem;
 
@@ -33,7 +34,7 @@ protected:
     fs::create_directories(folder_ / "work");
     for (const char* name : {"HROKS.DAT", "TIRDD.DAT", "TIBL.DAT", "TIKBL.DAT", "TIROP.DAT", "YAITA.D01",
                              "YAITA.D02", "YAITA.D03", "YAITA.D04", "YAITA.C01", "YAITA.C02", "SYSVER.DAT"})
-      fs::copy_file(fs::path(PMV_SOURCE_DIR) / "data" / name, folder_ / name);
+      fs::copy_file(test_support::source_folder() / "data" / name, folder_ / name);
     // The template and a sample project, written by the program's own writer.
     commands::Project sample;
     ASSERT_TRUE(store_.load_ties(folder_, sample));

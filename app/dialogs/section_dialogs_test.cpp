@@ -13,13 +13,14 @@
 #include "app/ui/form.h"
 #include "app/ui/grid.h"
 #include "app/ui/scripted_desktop.h"
+#include "tests/support/test_paths.h"
 
 namespace dialogs {
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kCatalogFolder = fs::path(PMV_SOURCE_DIR) / "data";
+const fs::path kCatalogFolder = test_support::source_folder() / "data";
 
 app::KouYaitaRow steel(std::int16_t number, const std::string& name, double i = 1000.0) {
   app::KouYaitaRow row;

@@ -10,6 +10,7 @@
 #include "app/ui/grid.h"
 #include "app/ui/scripted_desktop.h"
 #include "platform/text.h"
+#include "tests/support/test_paths.h"
 
 namespace dialogs {
 namespace {
@@ -17,7 +18,7 @@ namespace {
 // Records the page procedures and the dialogs in the order they run.
 class SectionTableCommandsTest : public ::testing::Test {
 protected:
-  SectionTableCommandsTest() : window_(desktop_, no_commands_, {std::filesystem::path(PMV_SOURCE_DIR) / "data"}) {
+  SectionTableCommandsTest() : window_(desktop_, no_commands_, {test_support::source_folder() / "data"}) {
     for (int page = 0; page <= ui::kLastInputPage; ++page) {
       window_.bind_page(
           page, [this, page] { steps_.push_back("set:" + std::to_string(page)); },

@@ -15,10 +15,11 @@
 #include "app/ui/canvas.h"
 #include "app/ui/field_format.h"
 #include "app/ui/scripted_desktop.h"
+#include "tests/support/test_paths.h"
 
 namespace pages::testing {
 
-inline const std::filesystem::path kShippedData = std::filesystem::path(PMV_SOURCE_DIR) / "data";
+inline const std::filesystem::path kShippedData = test_support::source_folder() / "data";
 
 inline app::KouYaitaTable shipped_steel_sheet_piles() {
   app::KouYaitaTable table;

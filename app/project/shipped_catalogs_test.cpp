@@ -20,13 +20,14 @@
 #include "engines/common/readers.h"
 #include "engines/common/sections.h"
 #include "platform/text.h"
+#include "tests/support/test_paths.h"
 
 namespace app {
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kDataFolder = fs::path(PMV_SOURCE_DIR) / "data";
+const fs::path kDataFolder = test_support::source_folder() / "data";
 
 // Runs the engines' readers, which open their files in the current folder.
 class InDataFolder {

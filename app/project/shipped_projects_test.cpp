@@ -8,13 +8,14 @@
 #include "app/project/section_catalogs.h"
 #include "app/project/section_test_folder.h"
 #include "platform/text.h"
+#include "tests/support/test_paths.h"
 
 namespace app {
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kDataFolder = fs::path(PMV_SOURCE_DIR) / "data";
+const fs::path kDataFolder = test_support::source_folder() / "data";
 
 class ShippedProjects : public testing::SectionFolder {
 protected:

@@ -17,6 +17,7 @@
 #include "app/project/rounding.h"
 #include "app/project/section_catalogs.h"
 #include "app/run/test_projects.h"
+#include "tests/support/test_paths.h"
 
 namespace fs = std::filesystem;
 using run::testing::minimal_project;
@@ -778,7 +779,7 @@ ValueWalk walk_cal_hke(const Lines& lines) {
 }
 
 TEST_F(Writers, TheShippedSampleProjectIsWrittenInTheEnginesReadingOrder) {
-  const fs::path data = fs::path(PMV_SOURCE_DIR) / "data";
+  const fs::path data = test_support::source_folder() / "data";
   app::TaiZaiTable ties;
   app::HroksTable wales;
   std::vector<std::string> list;

@@ -20,6 +20,7 @@
 #include "app/run/engine_inputs.h"
 #include "app/run/job_header_file.h"
 #include "platform/text.h"
+#include "tests/support/test_paths.h"
 
 namespace fs = std::filesystem;
 
@@ -81,7 +82,7 @@ protected:
     fs::remove_all(folder_);
     fs::create_directories(folder_);
 
-    const fs::path data = fs::path(PMV_SOURCE_DIR) / "data";
+    const fs::path data = test_support::source_folder() / "data";
     app::TaiZaiTable ties;
     app::HroksTable wales;
     std::vector<std::string> unused_list;
@@ -100,7 +101,7 @@ protected:
   void TearDown() override { fs::remove_all(folder_); }
 
   void expect_as_fixture(const char* name) const {
-    const fs::path fixture = fs::path(PMV_SOURCE_DIR) / "tests" / "fixtures" / "sample" / name;
+    const fs::path fixture = test_support::source_folder() / "tests" / "fixtures" / "sample" / name;
     ASSERT_TRUE(fs::exists(fixture)) << fixture;
     ASSERT_TRUE(fs::exists(folder_ / name)) << name;
     const std::string difference = first_difference(read_bytes(fixture), read_bytes(folder_ / name));

@@ -19,6 +19,7 @@
 #include "engines/common/shell.h"
 #include "platform/boxes.h"
 #include "platform/text.h"
+#include "tests/support/test_paths.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -94,7 +95,7 @@ protected:
     fs::remove_all(folder_);
     rounding_switch = 0;
   }
-  static fs::path shipped(const char* name) { return fs::path(PMV_SOURCE_DIR) / "data" / name; }
+  static fs::path shipped(const char* name) { return test_support::source_folder() / "data" / name; }
   void copy_shipped(const char* name) { fs::copy_file(shipped(name), folder_ / name); }
   void write(const char* name, const std::vector<std::string>& lines) {
     platform::write_lines(folder_ / name, lines, platform::LineEnd::CrLf);

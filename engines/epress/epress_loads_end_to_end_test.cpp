@@ -16,6 +16,7 @@
 #include "engines/epress/test_fixtures.h"
 #include "platform/process.h"
 #include "platform/text.h"
+#include "tests/support/test_paths.h"
 
 namespace epress {
 namespace {
@@ -176,7 +177,7 @@ protected:
   int run(const CalDatFixture& fixture) {
     testing::write_cal_dat(folder_ / "CAL_DAT.DAT", fixture);
     const auto outcome =
-        platform::process::run(fs::path(PMV_PROGRAM_DIR) / "EPRESS", {}, folder_);
+        platform::process::run(test_support::program_folder() / "EPRESS", {}, folder_);
     return outcome.exited ? outcome.exit_code : -1;
   }
 

@@ -5,6 +5,7 @@
 #include "engines/common/shell.h"
 #include "engines/epress/test_fixtures.h"
 #include "platform/process.h"
+#include "tests/support/test_paths.h"
 
 namespace epress {
 namespace {
@@ -76,7 +77,7 @@ TEST(EpressMain, LayerErrorOfTheSeismicCaseStopsTheRun) {
 TEST(EpressProgram, EndsWithCodeOneWithoutItsInput) {
   ScratchFolder folder;
   const platform::process::Outcome outcome =
-      platform::process::run(std::filesystem::path(PMV_PROGRAM_DIR) / "EPRESS", {}, folder.path());
+      platform::process::run(test_support::program_folder() / "EPRESS", {}, folder.path());
   ASSERT_TRUE(outcome.started);
   EXPECT_TRUE(outcome.exited);
   EXPECT_EQ(outcome.exit_code, 1);

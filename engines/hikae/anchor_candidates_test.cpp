@@ -13,6 +13,7 @@
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
 #include "engines/hikae/test_support.h"
+#include "tests/support/test_paths.h"
 
 namespace hikae {
 namespace {
@@ -92,7 +93,7 @@ TEST_F(CandidateLoopFixture, PortResearchInstituteMethodOverTheCandidates) {
   phri_bracket_record brackets[kCaseCount];
   phri_curve_results results[kCaseCount];
   ASSERT_EQ(phri_anchor_pile(0, trials, in, settings, candidates, p, brackets, results,
-                             std::string(PMV_SOURCE_DIR) + "/data/"),
+                             test_support::source_folder().string() + "/data/"),
             0);
   // The projection came from the input and the curves served it.
   EXPECT_DOUBLE_EQ(p.projection[0], 1.5);

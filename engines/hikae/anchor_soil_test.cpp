@@ -6,6 +6,7 @@
 
 #include "engines/common/rounding.h"
 #include "engines/hikae/test_support.h"
+#include "tests/support/test_paths.h"
 
 namespace hikae {
 namespace {
@@ -330,7 +331,7 @@ class PassiveAnglesFromTheStandIn : public ::testing::TestWithParam<int> {};
 
 TEST_P(PassiveAnglesFromTheStandIn, AnswerEveryCase) {
   ScratchFolder folder;
-  std::filesystem::create_symlink(std::filesystem::path(PMV_PROGRAM_DIR) / "FAILANG", "FAILANG");
+  std::filesystem::create_symlink(test_support::program_folder() / "FAILANG", "FAILANG");
   testing::write_crlf("SCRIPT.TXT", {"31.5 32.5"});
   ::setenv("PMV_SCRIPT", (folder.path() / "SCRIPT.TXT").c_str(), 1);
   anchor_soil_table t = sand_over_clay();

@@ -9,6 +9,7 @@
 #include "engines/common/rounding.h"
 #include "engines/hikae/test_support.h"
 #include "platform/text.h"
+#include "tests/support/test_paths.h"
 
 namespace hikae {
 namespace {
@@ -17,7 +18,7 @@ using testing::BoxRecorder;
 using testing::exit_code_of;
 using testing::ScratchFolder;
 
-const std::filesystem::path kGoldenFile = std::filesystem::path(PMV_SOURCE_DIR) / "tests/fixtures/sample/CAL_HKE.DAT";
+const std::filesystem::path kGoldenFile = test_support::source_folder() / "tests/fixtures/sample/CAL_HKE.DAT";
 
 // The golden file of the shipped sample, its lines numbered from 1 as in an
 // editor, to be changed line by line.

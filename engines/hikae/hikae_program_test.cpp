@@ -21,6 +21,7 @@
 #include "platform/process.h"
 #include "platform/text.h"
 #include "tests/support/shipped_data.h"
+#include "tests/support/test_paths.h"
 
 namespace hikae {
 namespace {
@@ -262,8 +263,8 @@ class HikaeProgram : public ::testing::Test {
 public:
   void SetUp() override {
     test_support::copy_shipped_data(".");
-    input_ = testing::read_crlf(fs::path(PMV_SOURCE_DIR) / "tests/fixtures/sample/CAL_HKE.DAT");
-    for (const char* program : {"HIKAE", "FAILANG"}) fs::copy_file(fs::path(PMV_PROGRAM_DIR) / program, program);
+    input_ = testing::read_crlf(test_support::source_folder() / "tests/fixtures/sample/CAL_HKE.DAT");
+    for (const char* program : {"HIKAE", "FAILANG"}) fs::copy_file(test_support::program_folder() / program, program);
     answers("");
   }
   void TearDown() override { ::unsetenv("PMV_SCRIPT"); }
@@ -354,7 +355,7 @@ TEST_F(HikaeProgram, EveryAnchorageTypeWritesTheSectionsInTheOrderTheReportReads
   };
   for (const LayoutCase& c : cases) {
     SCOPED_TRACE(c.what);
-    input_ = testing::read_crlf(fs::path(PMV_SOURCE_DIR) / "tests/fixtures/sample/CAL_HKE.DAT");
+    input_ = testing::read_crlf(test_support::source_folder() / "tests/fixtures/sample/CAL_HKE.DAT");
     c.change(*this);
     ASSERT_EQ(run(neire_dat(c.free_earth, c.run.cases.back() == 0 ? 1 : 2)), 0);
     expect_sik_layout(c.run);
@@ -481,7 +482,7 @@ TEST_F(HikaeProgram, AGivenDistanceIsMetByAProjectionOfTheAnchorPile) {
   const Case cases[] = {{"Chang's method", {}, "15.95"}, {"port-research-institute method", {{81, "1"}, {102, "2"}}, "14.75"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    input_ = testing::read_crlf(fs::path(PMV_SOURCE_DIR) / "tests/fixtures/sample/CAL_HKE.DAT");
+    input_ = testing::read_crlf(test_support::source_folder() / "tests/fixtures/sample/CAL_HKE.DAT");
     for (const auto& [line, value] : c.method) set(line, value);
     set(65, "1");
     set(66, c.distance);

@@ -12,12 +12,13 @@
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
 #include "engines/hikae/test_support.h"
+#include "tests/support/test_paths.h"
 
 namespace hikae {
 namespace {
 
 // The curves as shipped in the program folder.
-const std::string kCurves = std::string(PMV_SOURCE_DIR) + "/data/";
+const std::string kCurves = test_support::source_folder().string() + "/data/";
 
 struct PhriFixture : ::testing::Test {
   void SetUp() override {

@@ -5,6 +5,7 @@
 
 #include "engines/hikae/test_support.h"
 #include "engines/hikae/trial_lines.h"
+#include "tests/support/test_paths.h"
 
 namespace hikae {
 namespace {
@@ -14,7 +15,7 @@ using testing::exit_code_of;
 using testing::ScratchFolder;
 using testing::file_text;
 
-const std::filesystem::path kDataFolder = std::filesystem::path(PMV_SOURCE_DIR) / "data";
+const std::filesystem::path kDataFolder = test_support::source_folder() / "data";
 
 std::size_t occurrences(const std::string& text, const std::string& part) {
   std::size_t count = 0;

@@ -4,6 +4,7 @@
 
 
 #include "engines/hikae/test_support.h"
+#include "tests/support/test_paths.h"
 
 namespace hikae {
 namespace {
@@ -17,7 +18,7 @@ using testing::file_text;
 class WaleFolder : public ScratchFolder {
 public:
   WaleFolder() {
-    std::filesystem::copy_file(std::filesystem::path(PMV_SOURCE_DIR) / "data/HROKS.DAT", path() / "HROKS.DAT");
+    std::filesystem::copy_file(test_support::source_folder() / "data/HROKS.DAT", path() / "HROKS.DAT");
   }
 };
 

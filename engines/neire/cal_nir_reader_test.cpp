@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engines/common/test_support.h"
+#include "tests/support/test_paths.h"
 
 namespace neire {
 namespace {
@@ -16,7 +17,7 @@ using engine::testing::BoxRecorder;
 using engine::testing::exit_code_of;
 using engine::testing::ScratchFolder;
 
-const std::filesystem::path kSample = std::filesystem::path(PMV_SOURCE_DIR) / "tests/fixtures/sample/CAL_NIR.DAT";
+const std::filesystem::path kSample = test_support::source_folder() / "tests/fixtures/sample/CAL_NIR.DAT";
 
 std::string sample_text() {
   std::ifstream in(kSample, std::ios::binary);

@@ -12,6 +12,7 @@
 #include "engines/neire/sik_reader_for_test.h"
 #include "engines/neire/sik_sections.h"
 #include "platform/process.h"
+#include "tests/support/test_paths.h"
 
 namespace neire {
 namespace {
@@ -26,7 +27,7 @@ protected:
 
   // With `deflection` both input files ask for the deflection-curve method.
   void prepare(bool deflection) {
-    const fs::path sample = fs::path(PMV_SOURCE_DIR) / "tests/fixtures/sample";
+    const fs::path sample = test_support::source_folder() / "tests/fixtures/sample";
     for (const char* name : {"CAL_DAT.DAT", "CAL_NIR.DAT", "CAL_FILE.INF"}) {
       fs::copy_file(sample / name, name, fs::copy_options::overwrite_existing);
     }
@@ -35,7 +36,7 @@ protected:
       replace_in("CAL_NIR.DAT", " 1 $矢板計算SW", " 2 $矢板計算SW");
     }
     for (const char* program : {"EPRESS", "CANDPICK", "FAILANG"}) {
-      fs::copy_file(fs::path(PMV_PROGRAM_DIR) / program, program, fs::copy_options::overwrite_existing);
+      fs::copy_file(test_support::program_folder() / program, program, fs::copy_options::overwrite_existing);
     }
     std::ofstream("ANSWERS.TXT");
     ::setenv("PMV_SCRIPT", (folder_.path() / "ANSWERS.TXT").c_str(), 1);

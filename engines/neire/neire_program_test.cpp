@@ -16,6 +16,7 @@
 #include "platform/process.h"
 #include "platform/text.h"
 #include "tests/support/shipped_data.h"
+#include "tests/support/test_paths.h"
 
 namespace neire {
 namespace {
@@ -82,10 +83,10 @@ class NeireProgram : public ::testing::Test {
 protected:
   void SetUp() override {
     test_support::copy_shipped_data(".");
-    const fs::path sample = fs::path(PMV_SOURCE_DIR) / "tests/fixtures/sample";
+    const fs::path sample = test_support::source_folder() / "tests/fixtures/sample";
     for (const char* name : {"CAL_DAT.DAT", "CAL_NIR.DAT", "CAL_FILE.INF"}) fs::copy_file(sample / name, name);
     for (const char* program : {"EPRESS", "NEIRE", "CANDPICK", "FAILANG"}) {
-      fs::copy_file(fs::path(PMV_PROGRAM_DIR) / program, program);
+      fs::copy_file(test_support::program_folder() / program, program);
     }
     answers("");
   }

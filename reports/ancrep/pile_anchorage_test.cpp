@@ -16,6 +16,7 @@
 #include "reports/common/testing/chapter_grammar.h"
 #include "reports/common/testing/report_test_support.h"
 #include "reports/common/zero_fill.h"
+#include "tests/support/test_paths.h"
 
 namespace ancrep {
 namespace {
@@ -63,7 +64,7 @@ Lines section_lines(Section section) {
 // A scratch program folder holding the shipped table of corroded sections.
 class ProgramFolder : public ScratchFolder {
 public:
-  ProgramFolder() { fs::copy_file(fs::path(PMV_SOURCE_DIR) / "data" / "YAITA.FDM", "YAITA.FDM"); }
+  ProgramFolder() { fs::copy_file(test_support::source_folder() / "data" / "YAITA.FDM", "YAITA.FDM"); }
 };
 
 template <typename Case>

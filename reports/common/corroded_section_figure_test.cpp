@@ -9,6 +9,7 @@
 
 #include "engines/common/readers.h"
 #include "reports/common/testing/report_test_support.h"
+#include "tests/support/test_paths.h"
 
 namespace report {
 namespace {
@@ -139,7 +140,7 @@ void expect_lines_inside_the_chart(const std::vector<std::string>& lines, int se
 // shipped catalogs, under the catalog's section number, and the lines of
 // alpha stay inside its chart.
 TEST(CorrodedSectionFigure, ShippedTableCoversEverySteelCatalogSection) {
-  const fs::path data = fs::path(PMV_SOURCE_DIR) / "data";
+  const fs::path data = test_support::source_folder() / "data";
   for (const char* catalog : {"YAITA.D01", "YAITA.D02", "YAITA.D03", "YAITA.D04", "YAITA.D05"}) {
     std::FILE* file = std::fopen((data / catalog).c_str(), "rb");
     ASSERT_NE(file, nullptr) << catalog;

@@ -12,6 +12,7 @@
 #include "reports/common/testing/report_test_support.h"
 #include "reports/embrep/embrep.h"
 #include "reports/embrep/neire_sik_fixture_for_test.h"
+#include "tests/support/test_paths.h"
 
 namespace embrep {
 namespace {
@@ -43,7 +44,7 @@ bool holds_line(const Lines& lines, const std::string& line) {
 class EmbedmentReportMain : public ::testing::Test {
 protected:
   void SetUp() override {
-    fs::copy_file(fs::path(PMV_SOURCE_DIR) / "data" / "YAITA.FDM", "YAITA.FDM");
+    fs::copy_file(test_support::source_folder() / "data" / "YAITA.FDM", "YAITA.FDM");
     write_file("PRT_NO.TMP", "4\r\n3\r\n");
   }
   int run() { return exit_code_of(embedment_report_main); }

@@ -19,6 +19,7 @@
 #include "reports/embrep/free_earth_support.h"
 #include "reports/embrep/free_earth_test_support.h"
 #include "tests/support/shipped_data.h"
+#include "tests/support/test_paths.h"
 
 namespace embrep {
 namespace {
@@ -37,10 +38,10 @@ class FreeEarthSample : public ::testing::Test {
 protected:
   void SetUp() override {
     test_support::copy_shipped_data(".");
-    const fs::path sample = fs::path(PMV_SOURCE_DIR) / "tests/fixtures/sample";
+    const fs::path sample = test_support::source_folder() / "tests/fixtures/sample";
     for (const char* name : {"CAL_DAT.DAT", "CAL_NIR.DAT", "CAL_FILE.INF"}) fs::copy_file(sample / name, name);
     for (const char* program : {"EPRESS", "NEIRE", "CANDPICK", "FAILANG"}) {
-      fs::copy_file(fs::path(PMV_PROGRAM_DIR) / program, program);
+      fs::copy_file(test_support::program_folder() / program, program);
     }
     std::ofstream("ANSWERS.TXT") << "";
     ::setenv("PMV_SCRIPT", (folder_.path() / "ANSWERS.TXT").c_str(), 1);

@@ -12,6 +12,7 @@
 #include "reports/embrep/embrep.h"
 #include "reports/embrep/neire_sik_fixture_for_test.h"
 #include "reports/embrep/sheet_pile_decision.h"
+#include "tests/support/test_paths.h"
 
 namespace embrep {
 namespace {
@@ -40,7 +41,7 @@ bool holds_line(const Lines& lines, const std::string& line) {
 class SheetPileDecision : public ::testing::Test {
 protected:
   void SetUp() override {
-    fs::copy_file(fs::path(PMV_SOURCE_DIR) / "data" / "YAITA.FDM", "YAITA.FDM");
+    fs::copy_file(test_support::source_folder() / "data" / "YAITA.FDM", "YAITA.FDM");
     run_.header.cal_mode = 0;
     run_.header.case_count = 2;
     run_.header.embedment_method = 2;

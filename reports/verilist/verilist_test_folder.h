@@ -10,6 +10,7 @@
 #include "platform/text.h"
 #include "reports/listing/listing_test_folder.h"
 #include "reports/verilist/check_list.h"
+#include "tests/support/test_paths.h"
 
 namespace verilist::testing {
 
@@ -19,7 +20,7 @@ class VerilistFolder : public listing::testing::ListingFolder {
 protected:
   void SetUp() override {
     ListingFolder::SetUp();
-    const std::filesystem::path data = std::filesystem::path(PMV_SOURCE_DIR) / "data";
+    const std::filesystem::path data = test_support::source_folder() / "data";
     for (const char* name : {"TIRDD.DAT", "TIBL.DAT", "TIKBL.DAT", "TIROP.DAT", "HROKS.DAT",
                              "YAITA.D01", "YAITA.D02", "YAITA.D03", "YAITA.D04", "YAITA.D05",
                              "YAITA.C01", "YAITA.C02"}) {

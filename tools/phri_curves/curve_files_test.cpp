@@ -9,12 +9,13 @@
 
 #include "engines/common/readers.h"
 #include "tools/phri_curves/curve_table.h"
+#include "tests/support/test_paths.h"
 
 namespace phri_curves {
 namespace {
 
 std::vector<CurveRow> read_shipped(Ground ground) {
-  const std::string path = std::string(PMV_SOURCE_DIR) + "/data/" + curve_file_name(ground);
+  const std::string path = test_support::source_folder().string() + "/data/" + curve_file_name(ground);
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
   EXPECT_NE(file, nullptr) << path;
   std::vector<CurveRow> rows;

@@ -7,6 +7,7 @@
 #include "engines/common/rounding.h"
 #include "engines/hikae/phri.h"
 #include "tools/phri_curves/pile_solver.h"
+#include "tests/support/test_paths.h"
 
 namespace phri_curves {
 namespace {
@@ -32,7 +33,7 @@ TEST_P(EngineAgreementTest, CurvesGiveTheSolutionOfThePile) {
   hikae::phri_bracket_record bracket;
   hikae::phri_curve_results curves;
   double check = 0, y = 0;
-  ASSERT_EQ(hikae::phri_case_values(0, 0, r, bracket, curves, check, y, std::string(PMV_SOURCE_DIR) + "/data/"), 0);
+  ASSERT_EQ(hikae::phri_case_values(0, 0, r, bracket, curves, check, y, test_support::source_folder().string() + "/data/"), 0);
 
   const PileResponse direct = solve_pile(p.ground, p.t, p.ei, p.k * p.b, p.h);
   // The engine rounds its logarithms to three decimals: about 0.25 % each.
