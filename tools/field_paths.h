@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/project/project_data.h"
+#include "project/project_data.h"
 
 namespace tools {
 

@@ -10,8 +10,8 @@
 #include <sstream>
 
 #include "app/anchorplate/plate_fixture.h"
-#include "app/project/shipped_projects.h"
 #include "tests/support/test_paths.h"
+#include "tools/shipped_projects/shipped_projects.h"
 
 namespace tools {
 namespace {

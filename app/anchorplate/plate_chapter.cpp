@@ -1,7 +1,7 @@
 #include "app/anchorplate/plate_chapter.h"
 
-#include "app/project/byte_text.h"
-#include "app/project/number_text.h"
+#include "project/byte_text.h"
+#include "project/number_text.h"
 #include "reports/common/chapter_file.h"
 
 namespace anchorplate {

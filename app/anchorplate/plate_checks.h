@@ -17,8 +17,8 @@
 
 #include "app/anchorplate/ganma_check.h"
 #include "app/anchorplate/sigma_check.h"
-#include "app/project/project_data.h"
 #include "engines/hikae/plate_loads_file.h"
+#include "project/project_data.h"
 
 namespace anchorplate {
 

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "app/project/section_test_folder.h"
+#include "project/section_test_folder.h"
 
 namespace anchorplate {
 namespace {

@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "app/anchorplate/plate_checks.h"
-#include "app/project/project_data.h"
+#include "project/project_data.h"
 
 namespace anchorplate {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/project/rounding.h"
+#include "project/rounding.h"
 
 namespace anchorplate {
 

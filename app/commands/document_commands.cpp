@@ -6,8 +6,8 @@
 #include "app/commands/main_program.h"
 #include "app/commands/page_groups.h"
 #include "app/commands/project_path.h"
-#include "app/project/chg_tani_jk.h"
 #include "platform/text.h"
+#include "project/chg_tani_jk.h"
 
 namespace commands {
 

@@ -6,8 +6,8 @@
 #include "app/commands/main_program.h"
 #include "app/commands/page_groups.h"
 #include "app/commands/project_path.h"
-#include "app/project/item_file.h"
 #include "platform/text.h"
+#include "project/item_file.h"
 
 namespace commands {
 

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "app/anchorplate/plate_section_check.h"
-#include "app/project/catalog_tables.h"
-#include "app/project/project_data.h"
-#include "app/project/project_file.h"
+#include "project/catalog_tables.h"
+#include "project/project_data.h"
+#include "project/project_file.h"
 
 namespace commands {
 

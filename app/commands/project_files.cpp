@@ -1,11 +1,11 @@
 #include "app/commands/project_files.h"
 
-#include "app/project/added_section_files.h"
-#include "app/project/chg_tani_jk.h"
-#include "app/project/section_catalogs.h"
 #include "app/run/engine_inputs.h"
 #include "app/run/job_header_file.h"
 #include "platform/text.h"
+#include "project/added_section_files.h"
+#include "project/chg_tani_jk.h"
+#include "project/section_catalogs.h"
 
 namespace commands {
 

@@ -11,10 +11,10 @@
 
 #include "app/commands/main_program.h"
 #include "app/commands/scripted_ports.h"
-#include "app/project/byte_text.h"
-#include "app/project/rounding.h"
 #include "app/run/test_projects.h"
 #include "platform/text.h"
+#include "project/byte_text.h"
+#include "project/rounding.h"
 #include "tests/support/test_paths.h"
 
 namespace fs = std::filesystem;

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "app/project/added_section_files.h"
-#include "app/project/byte_text.h"
-#include "app/project/section_catalogs.h"
 #include "app/ui/form.h"
 #include "app/ui/format.h"
 #include "app/ui/grid.h"
+#include "project/added_section_files.h"
+#include "project/byte_text.h"
+#include "project/section_catalogs.h"
 
 namespace dialogs {
 namespace {

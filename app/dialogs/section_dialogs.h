@@ -18,8 +18,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/project/catalog_tables.h"
 #include "app/ui/desktop.h"
+#include "project/catalog_tables.h"
 
 namespace dialogs {
 

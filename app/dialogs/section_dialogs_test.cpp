@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "app/project/added_section_files.h"
-#include "app/project/byte_text.h"
-#include "app/project/section_catalogs.h"
-#include "app/project/section_test_folder.h"
 #include "app/ui/form.h"
 #include "app/ui/grid.h"
 #include "app/ui/scripted_desktop.h"
+#include "project/added_section_files.h"
+#include "project/byte_text.h"
+#include "project/section_catalogs.h"
+#include "project/section_test_folder.h"
 #include "tests/support/test_paths.h"
 
 namespace dialogs {

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "app/pages/page_test_window.h"
-#include "app/project/byte_text.h"
 #include "app/ui/grid.h"
 #include "app/ui/scripted_desktop.h"
 #include "platform/text.h"
+#include "project/byte_text.h"
 #include "tests/support/test_paths.h"
 
 namespace dialogs {

@@ -9,8 +9,8 @@
 
 #include <array>
 
-#include "app/project/project_data.h"
 #include "app/ui/grid.h"
+#include "project/project_data.h"
 
 namespace pages {
 

@@ -3,8 +3,8 @@
 #include "app/pages/binding.h"
 #include "app/pages/layout.h"
 #include "app/pages/sketches.h"
-#include "app/project/byte_text.h"
-#include "app/project/rounding.h"
+#include "project/byte_text.h"
+#include "project/rounding.h"
 
 namespace pages {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/pages/page_test_window.h"
-#include "app/project/rounding.h"
+#include "project/rounding.h"
 
 namespace pages {
 namespace {

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "app/project/project_data.h"
 #include "app/ui/form.h"
+#include "project/project_data.h"
 
 namespace pages {
 

@@ -8,8 +8,8 @@
 // place, and forces the three options river design allows. The switch
 // commits and loads no page.
 
-#include "app/project/project_data.h"
 #include "app/ui/form.h"
+#include "project/project_data.h"
 
 namespace pages {
 

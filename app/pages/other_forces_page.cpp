@@ -5,8 +5,8 @@
 
 #include "app/pages/grid_setup.h"
 #include "app/pages/layout.h"
-#include "app/project/byte_text.h"
 #include "app/ui/format.h"
+#include "project/byte_text.h"
 
 namespace pages {
 

@@ -3,7 +3,7 @@
 
 #include "app/pages/other_forces_page.h"
 #include "app/pages/page_test_window.h"
-#include "app/project/byte_text.h"
+#include "project/byte_text.h"
 
 namespace pages {
 namespace {

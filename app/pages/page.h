@@ -4,8 +4,8 @@
 // rules on the events of its controls, and stores them back (its put
 // procedure).
 
-#include "app/project/project_data.h"
 #include "app/ui/main_window.h"
+#include "project/project_data.h"
 
 namespace pages {
 

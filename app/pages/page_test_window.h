@@ -10,12 +10,12 @@
 
 #include "app/pages/hints.h"
 #include "app/pages/input_pages.h"
-#include "app/project/section_catalogs.h"
-#include "app/project/shipped_projects.h"
 #include "app/ui/canvas.h"
 #include "app/ui/field_format.h"
 #include "app/ui/scripted_desktop.h"
+#include "project/section_catalogs.h"
 #include "tests/support/test_paths.h"
+#include "tools/shipped_projects/shipped_projects.h"
 
 namespace pages::testing {
 

@@ -10,8 +10,8 @@
 // element 0 the push-in pile and 1 the pull-out pile; element 2 is never
 // touched. Reading a grid back sets the spare value of both piles to 0.
 
-#include "app/project/project_data.h"
 #include "app/ui/grid.h"
+#include "project/project_data.h"
 
 namespace pages {
 

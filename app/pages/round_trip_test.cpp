@@ -9,9 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "app/pages/page_test_window.h"
-#include "app/project/byte_text.h"
-#include "app/project/project_data.h"
 #include "app/run/test_projects.h"
+#include "project/byte_text.h"
+#include "project/project_data.h"
 
 namespace pages {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/project/project_data.h"
+#include "project/project_data.h"
 
 namespace pages {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/project/section_catalogs.h"
+#include "project/section_catalogs.h"
 
 namespace pages {
 

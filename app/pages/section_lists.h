@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "app/pages/layout.h"
-#include "app/project/catalog_tables.h"
-#include "app/project/project_data.h"
 #include "app/ui/form.h"
+#include "project/catalog_tables.h"
+#include "project/project_data.h"
 
 namespace pages {
 

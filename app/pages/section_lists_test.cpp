@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/project/byte_text.h"
+#include "project/byte_text.h"
 
 namespace pages {
 namespace {

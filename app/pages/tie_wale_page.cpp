@@ -4,7 +4,7 @@
 
 #include "app/pages/binding.h"
 #include "app/pages/layout.h"
-#include "app/project/section_catalogs.h"
+#include "project/section_catalogs.h"
 
 namespace pages {
 

@@ -4,9 +4,9 @@
 // anchorage block, and the soil, backfill, pile-bearing, earth-pressure and
 // moment-level tables.
 
-#include "app/project/catalog_tables.h"
-#include "app/project/project_data.h"
 #include "app/run/engine_text.h"
+#include "project/catalog_tables.h"
+#include "project/project_data.h"
 
 namespace run {
 

@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "app/project/project_data.h"
 #include "app/run/engine_text.h"
+#include "project/project_data.h"
 
 namespace run {
 

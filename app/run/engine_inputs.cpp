@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <system_error>
 
-#include "app/project/byte_text.h"
 #include "platform/text.h"
+#include "project/byte_text.h"
 
 namespace run {
 

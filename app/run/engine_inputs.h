@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "app/project/catalog_tables.h"
-#include "app/project/project_data.h"
+#include "project/catalog_tables.h"
+#include "project/project_data.h"
 
 namespace run {
 

@@ -8,9 +8,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/project/rounding.h"
 #include "app/run/engine_inputs.h"
 #include "app/run/test_projects.h"
+#include "project/rounding.h"
 
 namespace fs = std::filesystem;
 

@@ -13,10 +13,10 @@
 #include <functional>
 #include <sstream>
 
-#include "app/project/project_file.h"
-#include "app/project/rounding.h"
-#include "app/project/section_catalogs.h"
 #include "app/run/test_projects.h"
+#include "project/project_file.h"
+#include "project/rounding.h"
+#include "project/section_catalogs.h"
 #include "tests/support/test_paths.h"
 
 namespace fs = std::filesystem;

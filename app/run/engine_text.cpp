@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/project/byte_text.h"
-#include "app/project/number_text.h"
+#include "project/byte_text.h"
+#include "project/number_text.h"
 
 namespace run {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/project/rounding.h"
+#include "project/rounding.h"
 
 namespace run {
 

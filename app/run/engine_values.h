@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "app/project/project_data.h"
+#include "project/project_data.h"
 
 namespace run {
 

@@ -1,7 +1,7 @@
 #include "app/run/job_header_file.h"
 
-#include "app/project/byte_text.h"
 #include "platform/text.h"
+#include "project/byte_text.h"
 
 namespace run {
 

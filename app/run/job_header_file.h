@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/project/project_data.h"
+#include "project/project_data.h"
 
 namespace run {
 

@@ -3,8 +3,8 @@
 // passes the check, and a realistic port-mode design of an anchored sheet-pile
 // quay wall with every table in use.
 
-#include "app/project/catalog_tables.h"
-#include "app/project/project_data.h"
+#include "project/catalog_tables.h"
+#include "project/project_data.h"
 
 namespace run::testing {
 

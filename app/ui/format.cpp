@@ -5,8 +5,8 @@
 #include <cmath>
 #include <limits>
 
-#include "app/project/number_text.h"
 #include "platform/text.h"
+#include "project/number_text.h"
 
 namespace ui {
 

@@ -47,8 +47,8 @@ struct Moment {
 };
 
 Moment moment_at(load_strip_table& work, const load_strip_table& step, double z) {
-  const report::IntegrationResult r = report::integrate_load_to_depth(
-      {report::IntegrationMode::WithOtherForces, false, false}, work.count, work.columns(),
+  const engine::IntegrationResult r = engine::integrate_load_to_depth(
+      {engine::IntegrationMode::WithOtherForces, false, false}, work.count, work.columns(),
       step.header[kTieReaction], step.header[kLoadTopHeight], z);
   return {r.moment, r.force};
 }

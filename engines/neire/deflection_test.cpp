@@ -126,8 +126,8 @@ TEST_F(Deflection, ZeroMomentBelowTheMaximumBySignChange) {
   EXPECT_GT(zero_depth, table.depth[table.max_row]);
   EXPECT_LT(zero_depth, angles.rows[angles.count].depth);
   load_strip_table work = step;
-  const report::IntegrationResult at = report::integrate_load_to_depth(
-      {report::IntegrationMode::WithOtherForces, false, false}, work.count, work.columns(),
+  const engine::IntegrationResult at = engine::integrate_load_to_depth(
+      {engine::IntegrationMode::WithOtherForces, false, false}, work.count, work.columns(),
       step.header[kTieReaction], 0.0, zero_depth);
   EXPECT_NEAR(at.moment, 0.0, 1e-4);
 

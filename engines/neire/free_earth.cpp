@@ -328,8 +328,8 @@ double shear_zero_point(const load_strip_table& shear_loads, const other_loads_t
   }
 
   const double z = record.depth;
-  const report::IntegrationResult at_zero = report::integrate_load_to_depth(
-      {report::IntegrationMode::LoadsOnly, true, true}, max_strips.count, max_strips.columns(), tie,
+  const engine::IntegrationResult at_zero = engine::integrate_load_to_depth(
+      {engine::IntegrationMode::LoadsOnly, true, true}, max_strips.count, max_strips.columns(), tie,
       max_strips.header[kLoadTopHeight], z);
   const int extra = max_strips.count;
   max_strips.top[extra] = z;
@@ -377,7 +377,7 @@ void moment_diagram_rows(load_strip_table& loads, moment_table& table, bool roun
     if (thickness - kDiagramStep * steps > kPointTolerance) points.push_back(loads.bottom[k]);
   }
   const double end = loads.bottom[loads.count - 1];
-  const report::IntegrationOptions options{report::IntegrationMode::WithOtherForces, false, rounding};
+  const engine::IntegrationOptions options{engine::IntegrationMode::WithOtherForces, false, rounding};
   load_strip_table work = loads;
   for (double z : points) {
     if (table.count >= kMaxMomentRows - 2) too_many_points();
@@ -388,7 +388,7 @@ void moment_diagram_rows(load_strip_table& loads, moment_table& table, bool roun
       table.moment[r] = 0;
       return;
     }
-    const report::IntegrationResult at = report::integrate_load_to_depth(
+    const engine::IntegrationResult at = engine::integrate_load_to_depth(
         options, work.count, work.columns(), loads.header[kTieReaction], loads.header[kLoadTopHeight], z);
     table.depth[r] = z;
     table.shear[r] = at.force;
@@ -415,7 +415,7 @@ void user_moments(std::span<const double> positions, const load_strip_table& loa
   const double top = loads.bottom[0];
   const double reach = loads.bottom[loads.count - 1] - top;
   load_strip_table work = loads;
-  const report::IntegrationOptions options{report::IntegrationMode::WithOtherForces, false, rounding};
+  const engine::IntegrationOptions options{engine::IntegrationMode::WithOtherForces, false, rounding};
   for (double g : positions) {
     if (g < 0) {
       engine::fatal_error("(ERROR)-任意位置の曲げモーメントの算出で指定した位置が範囲を越えています.");
@@ -423,7 +423,7 @@ void user_moments(std::span<const double> positions, const load_strip_table& loa
     const int r = table.count++;
     table.depth[r] = top + g;
     if (g > reach) continue;
-    const report::IntegrationResult at = report::integrate_load_to_depth(
+    const engine::IntegrationResult at = engine::integrate_load_to_depth(
         options, work.count, work.columns(), loads.header[kTieReaction], loads.header[kLoadTopHeight], top + g);
     table.shear[r] = at.force;
     table.moment[r] = at.moment;

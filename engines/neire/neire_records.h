@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "reports/common/load_integration.h"
+#include "engines/common/load_integration.h"
 
 namespace neire {
 
@@ -66,7 +66,7 @@ struct load_strip_table {
   // tie reaction T, bottom reaction R, height of the top of the loads above the tie
   double header[3] = {};
 
-  report::LoadColumns columns() {
+  engine::LoadColumns columns() {
     return {top, bottom, intensity_top, intensity_bottom, concentrated_force,
             force_top, force_bottom, lever_top, lever_bottom, moment_top, moment_bottom};
   }

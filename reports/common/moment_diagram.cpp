@@ -121,11 +121,11 @@ Stretch recompute(const moment_table& table, int first, int last, const moment_d
   const double step = std::fabs(table.position[first] - table.position[last]) / 4.0;
   double depth = loads.reference_level - table.position[first];
   int strip_count = loads.strip_count;
-  const IntegrationOptions options{IntegrationMode::WithOtherForces, false, false};
+  const engine::IntegrationOptions options{engine::IntegrationMode::WithOtherForces, false, false};
   for (int b = 1; b <= 4; ++b) {
     depth += step;
-    const IntegrationResult result = integrate_load_to_depth(options, strip_count, loads.columns,
-                                                             loads.tie_reaction, loads.origin_offset, depth);
+    const engine::IntegrationResult result = engine::integrate_load_to_depth(
+        options, strip_count, loads.columns, loads.tie_reaction, loads.origin_offset, depth);
     stretch.level.push_back(loads.reference_level - depth);
     stretch.moment.push_back(result.moment);
   }

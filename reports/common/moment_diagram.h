@@ -12,8 +12,8 @@
 
 #include <span>
 
+#include "engines/common/load_integration.h"
 #include "reports/common/chapter_file.h"
-#include "reports/common/load_integration.h"
 #include "reports/common/moment_scale.h"
 #include "reports/common/result_readers.h"
 
@@ -23,7 +23,7 @@ namespace report {
 struct moment_diagram_loads {
   double reference_level = 0;  // the level of depth 0 (the tie)
   int strip_count = 0;
-  LoadColumns columns;         // depths below reference_level
+  engine::LoadColumns columns;  // depths below reference_level
   double tie_reaction = 0;
   double origin_offset = 0;
 };

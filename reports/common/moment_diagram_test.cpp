@@ -54,7 +54,7 @@ struct TieOnly {
                                std::vector<double>(4), std::vector<double>(4)};
   moment_diagram_loads loads(double reference_level, double tie_reaction) {
     return {reference_level, 0,
-            LoadColumns{c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9], c[10]},
+            engine::LoadColumns{c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9], c[10]},
             tie_reaction, 0.0};
   }
 };

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "app/project/item_file.h"
-#include "app/project/project_layout.h"
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
 #include "platform/text.h"
+#include "project/item_file.h"
+#include "project/project_layout.h"
 
 namespace listing {
 

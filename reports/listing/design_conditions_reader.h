@@ -1,12 +1,12 @@
 #pragma once
 // Reads the calculation snapshot CAL_PMV.DAT into the listing programs'
 // record. The snapshot is a project file, so it is read through the project
-// file's own record layout (app/project/project_layout.h); only the counts
+// file's own record layout (project/project_layout.h); only the counts
 // are taken as the listings need them: a negative count of an arbitrary table
 // lists no row, and a tie or wale selection of -1 means every row.
 
-#include "app/project/catalog_tables.h"
-#include "app/project/project_data.h"
+#include "project/catalog_tables.h"
+#include "project/project_data.h"
 #include "reports/listing/design_conditions.h"
 
 namespace listing {

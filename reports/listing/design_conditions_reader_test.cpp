@@ -2,10 +2,10 @@
 
 #include <map>
 
-#include "app/project/project_file.h"
-#include "app/project/project_layout.h"
 #include "engines/common/rounding.h"
 #include "platform/text.h"
+#include "project/project_file.h"
+#include "project/project_layout.h"
 #include "reports/listing/listing_test_folder.h"
 
 namespace {

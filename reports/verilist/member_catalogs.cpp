@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/project/added_section_files.h"
 #include "engines/common/readers.h"
 #include "engines/common/shell.h"
 #include "platform/text.h"
+#include "project/added_section_files.h"
 #include "reports/listing/pipeline.h"
 
 namespace verilist {

@@ -6,8 +6,8 @@
 
 #include <array>
 
-#include "app/project/project_file.h"
 #include "platform/text.h"
+#include "project/project_file.h"
 #include "reports/listing/listing_test_folder.h"
 #include "reports/verilist/check_list.h"
 #include "tests/support/test_paths.h"

@@ -1,0 +1,147 @@
+#include "project/item_file.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <limits>
+
+#include "project/byte_text.h"
+
+namespace app {
+
+ItemReader::ItemReader(std::string content) : content_(std::move(content)) {}
+
+std::optional<ItemReader> ItemReader::open(const std::filesystem::path& path) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return ItemReader(std::move(content));
+}
+
+bool ItemReader::at_end() const {
+  return content_.find_first_not_of(" \t\r\n", pos_) == std::string::npos;
+}
+
+void ItemReader::skip_blanks() {
+  while (pos_ < content_.size() && (content_[pos_] == ' ' || content_[pos_] == '\t')) ++pos_;
+}
+
+void ItemReader::consume_line_end() {
+  if (content_[pos_] == '\r') ++pos_;
+  if (pos_ < content_.size() && content_[pos_] == '\n') ++pos_;
+  ++line_;
+}
+
+void ItemReader::fail(std::string_view what, std::string_view item) const {
+  std::string message = std::to_string(item_line_) + " 行目: " + std::string(what);
+  if (!item.empty()) message += "「" + std::string(item) + "」";
+  throw ItemError(message);
+}
+
+std::string ItemReader::next_text() {
+  skip_blanks();
+  item_line_ = line_;
+  if (pos_ >= content_.size()) fail("ファイルが途中で終わっています。", {});
+  std::string item;
+  if (content_[pos_] == '"') {
+    // A quote byte is never the second byte of a double-byte character.
+    const std::size_t close = content_.find('"', pos_ + 1);
+    if (close == std::string::npos) fail("引用符が閉じていません。", {});
+    item = content_.substr(pos_ + 1, close - pos_ - 1);
+    for (char c : item) {
+      if (c == '\n') ++line_;
+    }
+    pos_ = close + 1;
+    skip_blanks();
+  } else {
+    const std::size_t end = std::min(content_.find_first_of(",\r\n", pos_), content_.size());
+    item = std::string(trim_blanks(std::string_view(content_).substr(pos_, end - pos_)));
+    pos_ = end;
+  }
+  if (pos_ >= content_.size()) return item;
+  if (content_[pos_] == ',') {
+    ++pos_;
+  } else if (content_[pos_] == '\r' || content_[pos_] == '\n') {
+    consume_line_end();
+  } else {
+    fail("引用符の後に余分な文字があります。", item);
+  }
+  return item;
+}
+
+double ItemReader::to_double(const std::string& item) const {
+  std::string_view digits = item;
+  if (digits.empty()) return 0.0;
+  if (digits.front() == '+') digits.remove_prefix(1);
+  double value = 0.0;
+  const auto [end, error] =
+      std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (error != std::errc() || end != digits.data() + digits.size() || !std::isfinite(value)) {
+    fail("数値として読めない項目があります。", item);
+  }
+  return value;
+}
+
+double ItemReader::next_double() { return to_double(next_text()); }
+
+double ItemReader::next_whole(double low, double high) {
+  const std::string item = next_text();
+  const double value = std::nearbyint(to_double(item));
+  if (value < low || value > high) fail("数値が範囲を超えています。", item);
+  return value;
+}
+
+std::int16_t ItemReader::next_int16() {
+  return static_cast<std::int16_t>(next_whole(std::numeric_limits<std::int16_t>::min(),
+                                              std::numeric_limits<std::int16_t>::max()));
+}
+
+std::int32_t ItemReader::next_int32() {
+  return static_cast<std::int32_t>(next_whole(std::numeric_limits<std::int32_t>::min(),
+                                              std::numeric_limits<std::int32_t>::max()));
+}
+
+std::string format_integer(std::int64_t value) { return std::to_string(value); }
+
+std::optional<std::string> format_double(double value) {
+  if (!std::isfinite(value)) return std::nullopt;
+  if (value == 0.0) return std::string("0");
+  // Fixed notation of the largest double takes 309 digits.
+  std::array<char, 400> buffer{};
+  const auto result =
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
+  return std::string(buffer.data(), result.ptr);
+}
+
+std::string quote_text(std::string_view text) {
+  std::string quoted = "\"";
+  for (char c : text) {
+    if (c == '"') {
+      quoted += "”";  // full-width closing quote, two bytes
+    } else if (c == '\r' || c == '\n') {
+      quoted += ' ';
+    } else {
+      quoted += c;
+    }
+  }
+  quoted += '"';
+  return quoted;
+}
+
+void ItemLine::add(std::string_view item_text) {
+  if (count_ > 0) text_ += ',';
+  text_ += item_text;
+  ++count_;
+}
+
+void ItemLine::clear() {
+  text_.clear();
+  count_ = 0;
+}
+
+}  // namespace app

@@ -1,0 +1,409 @@
+#include "project/section_catalogs.h"
+
+#include <array>
+#include <charconv>
+#include <cstdio>
+#include <string_view>
+#include <system_error>
+
+#include "platform/text.h"
+#include "project/byte_text.h"
+#include "project/section_records.h"
+
+namespace app {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::array<const char*, 4> kSteelCatalogs = {"YAITA.D01", "YAITA.D02", "YAITA.D03",
+                                                       "YAITA.D04"};
+constexpr std::array<const char*, 2> kPcCatalogs = {"YAITA.C01", "YAITA.C02"};
+constexpr const char* kWaleCatalog = "HROKS.DAT";
+
+// Items of a catalog record as the main program reads them.
+constexpr std::size_t kSteelRecordItems = 14;
+constexpr std::size_t kPcRecordItems = 9;
+constexpr std::size_t kPcRecordLines = 3;
+
+// A tie catalog: its file, the label lines before the count line (one more
+// label line follows the count line).
+struct TieCatalog {
+  const char* file;
+  std::size_t labels_before_count;
+};
+constexpr std::array<TieCatalog, kTieKindCount> kTieCatalogs = {{
+    {"TIRDD.DAT", 3},
+    {"TIBL.DAT", 1},
+    {"TIKBL.DAT", 3},
+    {"TIROP.DAT", 1},
+}};
+
+// Label lines of the wale catalog: one before the count line, one after it.
+constexpr std::size_t kWaleLabelsBeforeCount = 1;
+
+// Widths of the list lines, in bytes.
+constexpr std::int16_t kPileNameWidth = 25;
+constexpr std::int16_t kPileIWidth = 10;
+constexpr std::int16_t kPileZWidth = 18;
+constexpr std::int16_t kWaleColumnWidth = 10;
+constexpr std::int16_t kWaleNameWidth = 40;
+constexpr std::size_t kWaleRowChars = 256;
+
+constexpr std::string_view kTieSelectAll = "    全選択";
+constexpr std::string_view kWaleSelectAll = "                           全 選 択";
+constexpr std::string_view kTieRodPrefix = "    φ";
+constexpr std::string_view kTieMemberPrefix = "    ";
+
+// The lines of a catalog, or the message that it cannot be read.
+struct CatalogFile {
+  fs::path path;
+  std::vector<std::string> lines;
+};
+
+FileResult read_catalog(const fs::path& folder, std::string_view name, CatalogFile& catalog) {
+  catalog.path = platform::find_file_ci(folder, name);
+  std::error_code error;
+  if (!fs::is_regular_file(catalog.path, error)) {
+    return section_file_failure(catalog.path, "ファイルが見つかりません。");
+  }
+  auto lines = platform::read_lines(catalog.path);
+  if (!lines) return section_file_failure(catalog.path, "ファイルが読めません。");
+  catalog.lines = std::move(*lines);
+  return {};
+}
+
+bool is_comment(const std::string& line) { return !line.empty() && line.front() == '#'; }
+
+bool is_blank(std::string_view line) {
+  return line.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+// Characters `first` (counted from 1) to `first + count - 1` of a code page
+// 932 text; fewer when the text ends before.
+std::string mid_chars(std::string_view text, std::size_t first, std::size_t count) {
+  std::size_t pos = 0;
+  std::size_t index = 1;
+  auto char_end = [&](std::size_t at) {
+    const bool double_byte =
+        platform::is_cp932_lead_byte(static_cast<unsigned char>(text[at])) && at + 1 < text.size();
+    return at + (double_byte ? 2 : 1);
+  };
+  while (pos < text.size() && index < first) {
+    pos = char_end(pos);
+    ++index;
+  }
+  std::size_t end = pos;
+  for (std::size_t taken = 0; end < text.size() && taken < count; ++taken) end = char_end(end);
+  return std::string(text.substr(pos, end - pos));
+}
+
+// A number cut from fixed columns: blanks inside are ignored, the number ends
+// at the first character that cannot continue it, a column without digits
+// gives 0.
+double column_value(std::string_view column) {
+  std::string compact;
+  for (char c : column) {
+    if (c != ' ' && c != '\t') compact += c;
+  }
+  std::size_t pos = 0;
+  bool negative = false;
+  if (pos < compact.size() && (compact[pos] == '+' || compact[pos] == '-')) {
+    negative = compact[pos] == '-';
+    ++pos;
+  }
+  const std::size_t start = pos;
+  auto skip_digits = [&] {
+    while (pos < compact.size() && compact[pos] >= '0' && compact[pos] <= '9') ++pos;
+  };
+  skip_digits();
+  if (pos < compact.size() && compact[pos] == '.') {
+    ++pos;
+    skip_digits();
+  }
+  if (pos == start || compact.substr(start, pos - start) == ".") return 0.0;
+  if (pos < compact.size() && (compact[pos] == 'E' || compact[pos] == 'e')) {
+    std::size_t exponent = pos + 1;
+    if (exponent < compact.size() && (compact[exponent] == '+' || compact[exponent] == '-')) {
+      ++exponent;
+    }
+    const std::size_t digits = exponent;
+    while (exponent < compact.size() && compact[exponent] >= '0' && compact[exponent] <= '9') {
+      ++exponent;
+    }
+    if (exponent > digits) pos = exponent;
+  }
+  double value = 0.0;
+  std::from_chars(compact.data() + start, compact.data() + pos, value);
+  return negative ? -value : value;
+}
+
+// Value in general number form: up to 15 significant digits, no trailing
+// zeros, a decimal point only when a fraction remains.
+std::string general_number(double value) {
+  std::array<char, 40> text{};
+  std::snprintf(text.data(), text.size(), "%.15g", value);
+  return text.data();
+}
+
+// Value with one decimal ("0.0").
+std::string one_decimal(double value) {
+  std::array<char, 40> text{};
+  std::snprintf(text.data(), text.size(), "%.1f", value);
+  return text.data();
+}
+
+// A text trimmed and cut at a character boundary to `width` bytes, so that it
+// fits its column rather than being blanked out.
+std::string fitted(std::string_view text, std::int16_t width) {
+  return platform::cut_at_char_boundary(trim_blanks(text), static_cast<std::size_t>(width));
+}
+
+template <typename Table>
+std::vector<std::string> sheet_pile_list(const Table& table) {
+  std::vector<std::string> lines;
+  for (int r = 0; r < table.row_count; ++r) {
+    const auto& row = table.rows[r];
+    if (row.section_number <= 0) continue;
+    lines.push_back(AddSpace(fitted(row.section_name, kPileNameWidth), kPileNameWidth, 1) +
+                    AddSpace(general_number(row.second_moment), kPileIWidth, 2) +
+                    AddSpace(general_number(row.section_modulus), kPileZWidth, 2));
+  }
+  return lines;
+}
+
+template <typename Table>
+std::vector<int> sheet_pile_list_rows(const Table& table) {
+  std::vector<int> rows;
+  for (int r = 0; r < table.row_count; ++r) {
+    if (table.rows[r].section_number > 0) rows.push_back(r);
+  }
+  return rows;
+}
+
+FileResult too_many_rows(const fs::path& file, int limit) {
+  return section_file_failure(file,
+                              "断面の数が多すぎます（" + std::to_string(limit) + " 件まで）。");
+}
+
+// A counted catalog (wales, tie members): label lines, the count line, one
+// more label line, then exactly that many rows, each read as one text item.
+FileResult read_counted_rows(const CatalogFile& catalog, std::size_t labels_before_count,
+                             std::vector<std::string>& rows) {
+  const std::size_t count_line = labels_before_count;
+  if (catalog.lines.size() <= count_line) {
+    return section_file_failure(catalog.path, "件数の行がありません。");
+  }
+  std::int16_t count = 0;
+  try {
+    count = RecordItems(catalog.lines[count_line], 1).integer();
+  } catch (const RecordError& error) {
+    return section_line_failure(catalog.path, count_line + 1, error.what());
+  }
+  if (count < 0) return section_line_failure(catalog.path, count_line + 1, "件数が負です。");
+  if (count > kCatalogRowsMax) return too_many_rows(catalog.path, kCatalogRowsMax);
+  const std::size_t first_row = count_line + 2;
+  if (catalog.lines.size() < first_row + static_cast<std::size_t>(count)) {
+    return section_file_failure(catalog.path, "件数の行が示すより行が少なくなっています。");
+  }
+  rows.clear();
+  for (std::size_t i = first_row; i < first_row + static_cast<std::size_t>(count); ++i) {
+    std::string row;
+    try {
+      row = RecordItems(catalog.lines[i], 1).text();
+    } catch (const RecordError& error) {
+      return section_line_failure(catalog.path, i + 1, error.what());
+    }
+    if (is_blank(row)) return section_line_failure(catalog.path, i + 1, "空の行があります。");
+    rows.push_back(std::move(row));
+  }
+  return {};
+}
+
+std::string tie_member_name(std::int16_t kind, std::string_view row) {
+  const std::string row_text = fixed_text(row, kTieNameChars);
+  const std::string name = kind == kTieRod
+                               ? std::string(kTieRodPrefix) + mid_chars(row_text, 14, 19)
+                               : std::string(kTieMemberPrefix) + mid_chars(row_text, 1, 7);
+  return fixed_text(name, kTieNameChars);
+}
+
+}  // namespace
+
+FileResult section_file_failure(const std::filesystem::path& file, std::string_view what) {
+  return {false, "ファイル「" + platform::utf8_to_cp932(file.string()) + "」を読み込めません。\n" +
+                     std::string(what)};
+}
+
+FileResult section_line_failure(const std::filesystem::path& file, std::size_t line,
+                                std::string_view what) {
+  return section_file_failure(file, std::to_string(line) + " 行目: " + std::string(what));
+}
+
+FileResult LoadKouYaitaCatalog(const std::filesystem::path& folder, KouYaitaTable& table) {
+  KouYaitaTable loaded;
+  for (const char* name : kSteelCatalogs) {
+    CatalogFile catalog;
+    if (auto result = read_catalog(folder, name, catalog); !result) return result;
+    for (std::size_t i = 0; i < catalog.lines.size(); ++i) {
+      const std::string& line = catalog.lines[i];
+      if (is_comment(line)) continue;
+      if (is_blank(line)) return section_line_failure(catalog.path, i + 1, "空の行があります。");
+      if (loaded.row_count >= kSheetPileRowsMax)
+        return too_many_rows(catalog.path, kSheetPileRowsMax);
+      KouYaitaRow& row = loaded.rows[loaded.row_count];
+      try {
+        RecordItems items(line, kSteelRecordItems);
+        row.section_number = items.integer();
+        row.section_name = fixed_text(items.text(), kSectionNameChars);
+        row.section_modulus = items.real();
+        items.skip(6);  // corrosion coefficients and the depth for the corroded I
+        row.second_moment = items.real();
+        items.skip(2);  // range of the corrosion table
+        row.pile_width = items.real();
+        row.section_area = items.real();
+        items.finish();
+      } catch (const RecordError& error) {
+        return section_line_failure(catalog.path, i + 1, error.what());
+      }
+      row.user_added = 0;
+      ++loaded.row_count;
+    }
+  }
+  table = std::move(loaded);
+  return {};
+}
+
+FileResult LoadPcYaitaCatalog(const std::filesystem::path& folder, PcYaitaTable& table) {
+  PcYaitaTable loaded;
+  for (const char* name : kPcCatalogs) {
+    CatalogFile catalog;
+    if (auto result = read_catalog(folder, name, catalog); !result) return result;
+    for (std::size_t i = 0; i < catalog.lines.size(); ++i) {
+      const std::string& line = catalog.lines[i];
+      if (is_comment(line)) continue;
+      for (std::size_t k = i; k < i + kPcRecordLines; ++k) {
+        if (k >= catalog.lines.size()) {
+          return section_line_failure(catalog.path, i + 1, "断面の記録が 3 行そろっていません。");
+        }
+        if (is_blank(catalog.lines[k])) {
+          return section_line_failure(catalog.path, k + 1, "空の行があります。");
+        }
+      }
+      if (loaded.row_count >= kSheetPileRowsMax)
+        return too_many_rows(catalog.path, kSheetPileRowsMax);
+      PcYaitaRow& row = loaded.rows[loaded.row_count];
+      try {
+        RecordItems items(line, kPcRecordItems);
+        row.section_number = items.integer();
+        row.section_name = fixed_text(items.text(), kSectionNameChars);
+        row.section_modulus = items.real();
+        row.cracking_moment = items.real();
+        items.skip(1);
+        row.pile_width = items.real();
+        row.section_area = items.real();
+        items.skip(1);
+        row.second_moment = items.real();
+        items.finish();
+      } catch (const RecordError& error) {
+        return section_line_failure(catalog.path, i + 1, error.what());
+      }
+      row.pile_kind = kPcJisPile;
+      row.capacity_service = 0.0;
+      row.capacity_ultimate = 0.0;
+      row.user_added = 0;
+      ++loaded.row_count;
+      i += kPcRecordLines - 1;  // the record's other two lines belong to the engines
+    }
+  }
+  table = std::move(loaded);
+  return {};
+}
+
+FileResult LoadHroksCatalog(const std::filesystem::path& app_path, HroksTable& table) {
+  CatalogFile catalog;
+  if (auto result = read_catalog(app_path, kWaleCatalog, catalog); !result) return result;
+  std::vector<std::string> rows;
+  if (auto result = read_counted_rows(catalog, kWaleLabelsBeforeCount, rows); !result)
+    return result;
+
+  HroksTable loaded = table;
+  loaded.row_count = static_cast<std::int16_t>(rows.size());
+  for (int i = 1; i <= kCatalogRowsMax; ++i) {
+    HroksRow& row = loaded.rows[i];
+    const std::int16_t selected = row.selected;
+    row = HroksRow{};
+    row.selected = selected;
+    if (i > loaded.row_count) continue;
+    const std::string text = fixed_text(rows[i - 1], kWaleRowChars);
+    row.depth_h = column_value(mid_chars(text, 1, 7));
+    row.width_b = column_value(mid_chars(text, 8, 7));
+    row.thickness_t1 = column_value(mid_chars(text, 15, 7));
+    row.thickness_t2 = column_value(mid_chars(text, 22, 7));
+    row.second_moment = column_value(mid_chars(text, 29, 7));
+    row.section_modulus = column_value(mid_chars(text, 36, kWaleRowChars));
+  }
+  table = std::move(loaded);
+  return {};
+}
+
+FileResult LoadTaiZaiCatalog(const std::filesystem::path& app_path, std::int16_t kind,
+                             TaiZaiTable& table, std::vector<std::string>& list_lines) {
+  if (kind < kTieRod || kind > kTieRope) return {};
+  const TieCatalog& source = kTieCatalogs[static_cast<std::size_t>(kind - 1)];
+  CatalogFile catalog;
+  if (auto result = read_catalog(app_path, source.file, catalog); !result) return result;
+  std::vector<std::string> rows;
+  if (auto result = read_counted_rows(catalog, source.labels_before_count, rows); !result)
+    return result;
+
+  TaiZaiKind& record = table.kinds[static_cast<std::size_t>(kind - 1)];
+  record.row_count = static_cast<std::int16_t>(rows.size());
+  for (std::size_t i = 1; i < record.member_name.size(); ++i) {
+    record.member_name[i] = i <= rows.size() ? tie_member_name(kind, rows[i - 1]) : std::string();
+  }
+  list_lines = TaiZaiListLines(record);
+  return {};
+}
+
+std::vector<std::string> TaiZaiListLines(const TaiZaiKind& kind) {
+  std::vector<std::string> lines{std::string(kTieSelectAll)};
+  for (int i = 1; i <= kind.row_count; ++i) lines.push_back(kind.member_name[i]);
+  return lines;
+}
+
+std::vector<std::string> FillKouYaitaList(const KouYaitaTable& table) {
+  return sheet_pile_list(table);
+}
+
+std::vector<std::string> FillPcYaitaList(const PcYaitaTable& table) {
+  return sheet_pile_list(table);
+}
+
+std::vector<int> KouYaitaListRows(const KouYaitaTable& table) {
+  return sheet_pile_list_rows(table);
+}
+
+std::vector<int> PcYaitaListRows(const PcYaitaTable& table) { return sheet_pile_list_rows(table); }
+
+std::vector<std::string> FillHroksList(const HroksTable& table) {
+  std::vector<std::string> lines{std::string(kWaleSelectAll)};
+  for (int i = 1; i <= table.row_count; ++i) {
+    const HroksRow& row = table.rows[i];
+    std::string line;
+    if (row.user_added == 0) {
+      for (double value : {row.depth_h, row.width_b, row.thickness_t1, row.thickness_t2,
+                           row.second_moment, row.section_modulus}) {
+        line += AddSpace(one_decimal(value), kWaleColumnWidth, 2);
+      }
+    } else {
+      line = AddSpace(fitted(row.section_name, kWaleNameWidth), kWaleNameWidth, 1) +
+             AddSpace(one_decimal(row.second_moment), kWaleColumnWidth, 2) +
+             AddSpace(one_decimal(row.section_modulus), kWaleColumnWidth, 2);
+    }
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+}  // namespace app
