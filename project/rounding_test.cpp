@@ -16,7 +16,7 @@ struct RoundingCase {
 
 // Includes the values whose scaled double lies a few units below or above
 // one half (2.345, 1.005) and the ones below 1 after scaling (0.005).
-constexpr RoundingCase kCases[] = {
+constexpr RoundingCase kCaseCount[] = {
     {2.345, 2, 2.34, 2.35},        {2.355, 2, 2.36, 2.36},   {1.005, 2, 1.0, 1.01},
     {0.125, 2, 0.12, 0.13},        {0.135, 2, 0.14, 0.14},   {2.3449, 2, 2.34, 2.34},
     {2.3450009, 2, 2.34, 2.35},    {2.34501, 2, 2.35, 2.35}, {-2.345, 2, -2.34, -2.35},
@@ -26,7 +26,7 @@ constexpr RoundingCase kCases[] = {
 };
 
 TEST(RoundToDecimals, FollowsRuleAAndRuleB) {
-  for (const RoundingCase& c : kCases) {
+  for (const RoundingCase& c : kCaseCount) {
     EXPECT_DOUBLE_EQ(RoundToDecimals(c.value, c.digits, 0), c.rule_a) << c.value;
     EXPECT_DOUBLE_EQ(RoundToDecimals(c.value, c.digits, 1), c.rule_b) << c.value;
   }

@@ -103,7 +103,7 @@ void write_span(Fields& out, const PlateFigures& f, double tlen, double Be) {
 // ---- Allowable stresses ------------------------------------------------------
 
 constexpr std::array<const char*, kDirectionCount> kSigmaCaseTemplates = {"BANSGM02.PFM", "BANSGM04.PFM"};
-constexpr std::array<const char*, kCaseSlots> kSigmaCaseCaptions = {"(常  時)", "(地震時)", "(けん引力作用時)"};
+constexpr std::array<const char*, kCaseCount> kSigmaCaseCaptions = {"(常  時)", "(地震時)", "(けん引力作用時)"};
 
 void write_sigma_case(ChapterFile& chapter, const PlateFigures& f, int load_case, const CCalBanSigma& check) {
   const auto& r = check.results();
@@ -141,7 +141,7 @@ void write_allowable_stress_sections(ChapterFile& chapter, const PlateChecks& ch
     const PlateFigures f{plate, direction};
     const auto& r = cases[0]->results();
     write_section(chapter, f, {r.TekKei, r.TAs, r.U, r.p, r.k, r.j, kModularRatio});
-    for (int load_case = 0; load_case < kCaseSlots; ++load_case) {
+    for (int load_case = 0; load_case < kCaseCount; ++load_case) {
       if (const auto& check = cases[static_cast<std::size_t>(load_case)]) write_sigma_case(chapter, f, load_case, *check);
     }
   }

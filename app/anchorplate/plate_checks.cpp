@@ -19,7 +19,7 @@ Refusal refusal(const std::string& what) { return {what + "ため、控え版の
 Refusal strength_not_in_table() { return {"該当する設計基準強度が検索できません。", "エラー"}; }
 
 // The cases that get a check object, by method.
-std::array<bool, kCaseSlots> present_cases(const PlateLoads& loads, std::int16_t method) {
+std::array<bool, kCaseCount> present_cases(const PlateLoads& loads, std::int16_t method) {
   if (method == kLimitStates) return {true, loads.seismic(), false};
   return {true, loads.seismic(), loads.towing()};
 }
@@ -109,7 +109,7 @@ std::optional<CCalBanGanma> gamma_check(const PlateLoads& loads, const app::Anch
 // choice (a negative index) then computes every case again with the
 // largest bar that any case needed.
 template <typename Check, typename Compute>
-void design_direction(std::array<std::optional<Check>, kCaseSlots>& cases, int direction, int bar_index,
+void design_direction(std::array<std::optional<Check>, kCaseCount>& cases, int direction, int bar_index,
                       Compute compute) {
   int largest = kSearchBars;
   for (auto& check : cases) {
@@ -145,13 +145,13 @@ std::variant<PlateChecks, Refusal> check_plate_sections(const PlateLoads& loads,
   if (auto refused = refuse_plate_input(loads, plate)) return *refused;
   PlateChecks checks;
   checks.method = method_of(plate);
-  checks.case_count = checks.method == kLimitStates ? loads.case_set : kCaseSlots;
+  checks.case_count = checks.method == kLimitStates ? loads.case_set : kCaseCount;
   const auto present = present_cases(loads, checks.method);
   const double towing_share = loads.towing() ? towing_per_tie(loads, rounding_rule) : 0.0;
 
   for (int direction = 0; direction < kDirectionCount; ++direction) {
     const auto i = static_cast<std::size_t>(direction);
-    for (int load_case = 0; load_case < kCaseSlots; ++load_case) {
+    for (int load_case = 0; load_case < kCaseCount; ++load_case) {
       if (!present[static_cast<std::size_t>(load_case)]) continue;
       const auto k = static_cast<std::size_t>(load_case);
       if (checks.method == kLimitStates) {

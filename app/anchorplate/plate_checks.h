@@ -17,6 +17,7 @@
 
 #include "app/anchorplate/ganma_check.h"
 #include "app/anchorplate/sigma_check.h"
+#include "engines/common/load_cases.h"
 #include "engines/hikae/plate_loads_file.h"
 #include "project/project_data.h"
 
@@ -30,8 +31,8 @@ using hikae::read_plate_loads;
 inline constexpr std::int16_t kAllowableStresses = 0;
 inline constexpr std::int16_t kLimitStates = 1;
 inline constexpr int kDirectionCount = 2;
-inline constexpr int kCaseSlots = 3;
-inline constexpr int kTowingCase = 2;
+using engine::kCaseCount;
+using engine::kTowingCase;
 
 // The checks of one plate, by direction and case; an absent case holds no
 // object.
@@ -39,8 +40,8 @@ struct PlateChecks {
   std::int16_t method = kAllowableStresses;
   // 3 for allowable stresses, the case set for limit states.
   int case_count = 0;
-  std::array<std::array<std::optional<CCalBanSigma>, kCaseSlots>, kDirectionCount> sigma_checks;
-  std::array<std::array<std::optional<CCalBanGanma>, kCaseSlots>, kDirectionCount> gamma_checks;
+  std::array<std::array<std::optional<CCalBanSigma>, kCaseCount>, kDirectionCount> sigma_checks;
+  std::array<std::array<std::optional<CCalBanGanma>, kCaseCount>, kDirectionCount> gamma_checks;
 };
 
 // Why the plate was not checked: a message box's text and caption (code

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/ui/format.h"
+#include "engines/common/load_cases.h"
 
 namespace anchorplate {
 
@@ -31,7 +32,7 @@ constexpr int kGammaFirstCell = kSigmaCells * kDirectionCount;
 constexpr int kSigmaTitles = 9;  // lblTitle per allowable-stress tab
 constexpr int kGammaTitles = 8;
 constexpr int kGammaFirstTitle = kSigmaTitles * kDirectionCount;
-constexpr int kSeismic = 1;
+using engine::kSeismicCase;
 constexpr int kSeismicCaseSet = 2;
 
 // Geometry in twips, inside the tab control.
@@ -113,14 +114,14 @@ void build_sigma_tab(Builder& b, int direction) {
   const int titles = kSigmaTitles * direction;
   b.bar_boxes(tab);
   static const char* const kHeads[] = {"常時", "地震時", "けん引時"};
-  for (int c = 0; c < kCaseSlots; ++c)
+  for (int c = 0; c < kCaseCount; ++c)
     b.title(tab, titles + c, {Builder::column_left(c), kTableTop, kColumnWidth, kRowHeight}, kHeads[c]);
   static const char* const kRows[] = {"曲げモーメント(kN･m)",   "せん断力(kN)",           "許容引張応力度(N/mm2)",
                                       "許容圧縮応力度(N/mm2)", "許容せん断応力度(N/mm2)", "許容付着応力度(N/mm2)"};
   for (int r = 0; r < 6; ++r) {
     const int top = kTableTop + (r + 1) * kRowHeight;
     b.title(tab, titles + 3 + r, {kLeft, top, kCaptionWidth, kRowHeight}, kRows[r]);
-    for (int c = 0; c < kCaseSlots; ++c) {
+    for (int c = 0; c < kCaseCount; ++c) {
       const int x = cells + 10 * c;
       if (r < 2) {
         b.value_row(tab, top, c, x + 2 + r);
@@ -226,29 +227,29 @@ private:
   }
 
   template <typename Check>
-  static const Check* object(const std::array<std::array<std::optional<Check>, kCaseSlots>, kDirectionCount>& table,
+  static const Check* object(const std::array<std::array<std::optional<Check>, kCaseCount>, kDirectionCount>& table,
                              int direction, int load_case) {
-    if (load_case < 0 || load_case >= kCaseSlots) return nullptr;
+    if (load_case < 0 || load_case >= kCaseCount) return nullptr;
     const auto& slot = table[static_cast<std::size_t>(direction)][static_cast<std::size_t>(load_case)];
     return slot ? &*slot : nullptr;
   }
 
   bool sigma_case_shown(int load_case) const {
-    if (load_case == kSeismic) return in_.Jyo_Jsn_Flag == kSeismicCaseSet;
+    if (load_case == kSeismicCase) return in_.Jyo_Jsn_Flag == kSeismicCaseSet;
     if (load_case == kTowingCase) return in_.KenFlag == 1;
     return true;
   }
 
   void sigma_tab(int direction) {
     const int b = cell_base(kSigmaTab + direction);
-    for (int c = 0; c < kCaseSlots; ++c) {
+    for (int c = 0; c < kCaseCount; ++c) {
       if (!sigma_case_shown(c)) none(b + 10 * c + 2, b + 10 * c + 11);
     }
     const CCalBanSigma* normal = object(in_.checks->sigma_checks, direction, 0);
     if (normal == nullptr) return none(b, b + kSigmaCells - 1);
     set(b, normal->results().TekKei);
     set(b + 1, plain_number(normal->Pit));
-    for (int c = 0; c < std::min(in_.CaseCount, kCaseSlots); ++c) {
+    for (int c = 0; c < std::min(in_.CaseCount, kCaseCount); ++c) {
       const CCalBanSigma* o = object(in_.checks->sigma_checks, direction, c);
       if (!sigma_case_shown(c)) continue;
       const int x = b + 10 * c;

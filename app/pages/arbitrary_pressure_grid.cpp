@@ -7,6 +7,7 @@
 
 #include "app/pages/grid_setup.h"
 #include "app/ui/format.h"
+#include "engines/common/load_cases.h"
 
 namespace pages {
 
@@ -19,8 +20,8 @@ constexpr int kHeaderHeight = 800;  // twips
 constexpr double kLeastThickness = 0.001;  // m; thinner rows are no layer
 constexpr int kLandSideKind = 1;
 constexpr int kReplacementKind = 3;
-constexpr int kNormal = 0;
-constexpr int kSeismic = 1;
+using engine::kOrdinaryCase;
+using engine::kSeismicCase;
 constexpr const char* kLevelPattern = "#0.00";
 constexpr const char* kPressurePattern = "#0.000";
 constexpr const char* kAnglePattern = "#0.0";
@@ -34,22 +35,22 @@ struct ValueColumn {
   const char* header;
   int width;
   const char* pattern;
-  int table;  // kNormal or kSeismic
+  int table;  // kOrdinaryCase or kSeismicCase
   Value value;
 };
 
-const ValueColumn kNormalPressureTop{"   [常  時]   層上限の土圧強度(kN/m2)", kPressureWidth, kPressurePattern, kNormal,
+const ValueColumn kNormalPressureTop{"   [常  時]   層上限の土圧強度(kN/m2)", kPressureWidth, kPressurePattern, kOrdinaryCase,
                                      Value::PressureTop};
 const ValueColumn kNormalPressureBottom{"   [常  時]   層下限の土圧強度(kN/m2)", kPressureWidth, kPressurePattern,
-                                        kNormal, Value::PressureBottom};
-const ValueColumn kNormalActive{"[常  時] 主働崩壊角(度)", kAngleWidth, kAnglePattern, kNormal, Value::ActiveAngle};
-const ValueColumn kNormalPassive{"[常  時] 受働崩壊角(度)", kAngleWidth, kAnglePattern, kNormal, Value::PassiveAngle};
+                                        kOrdinaryCase, Value::PressureBottom};
+const ValueColumn kNormalActive{"[常  時] 主働崩壊角(度)", kAngleWidth, kAnglePattern, kOrdinaryCase, Value::ActiveAngle};
+const ValueColumn kNormalPassive{"[常  時] 受働崩壊角(度)", kAngleWidth, kAnglePattern, kOrdinaryCase, Value::PassiveAngle};
 const ValueColumn kSeismicPressureTop{"   [地震時]   層上限の土圧強度(kN/m2)", kPressureWidth, kPressurePattern,
-                                      kSeismic, Value::PressureTop};
+                                      kSeismicCase, Value::PressureTop};
 const ValueColumn kSeismicPressureBottom{"   [地震時]   層下限の土圧強度(kN/m2)", kPressureWidth, kPressurePattern,
-                                         kSeismic, Value::PressureBottom};
-const ValueColumn kSeismicActive{"[地震時] 主働崩壊角(度)", kAngleWidth, kAnglePattern, kSeismic, Value::ActiveAngle};
-const ValueColumn kSeismicPassive{"[地震時] 受働崩壊角(度)", kAngleWidth, kAnglePattern, kSeismic,
+                                         kSeismicCase, Value::PressureBottom};
+const ValueColumn kSeismicActive{"[地震時] 主働崩壊角(度)", kAngleWidth, kAnglePattern, kSeismicCase, Value::ActiveAngle};
+const ValueColumn kSeismicPassive{"[地震時] 受働崩壊角(度)", kAngleWidth, kAnglePattern, kSeismicCase,
                                   Value::PassiveAngle};
 
 // The columns after the two levels, by the table's kind.
@@ -98,7 +99,7 @@ void clear_row(app::ArbitraryPressureTable& t, int r) {
 }
 
 std::string row_text(int r, const PressureTablePair& tables, int kind) {
-  const app::ArbitraryPressureTable& normal = tables[kNormal];
+  const app::ArbitraryPressureTable& normal = tables[kOrdinaryCase];
   const auto row = static_cast<std::size_t>(r);
   std::vector<std::string> cells = {std::to_string(r + 1), ui::format_number(normal.levels[row][0], kLevelPattern),
                                     ui::format_number(normal.levels[row][1], kLevelPattern)};
@@ -109,7 +110,7 @@ std::string row_text(int r, const PressureTablePair& tables, int kind) {
 }
 
 void set_levels(PressureTablePair& tables, int r, double top, double bottom) {
-  for (int t : {kNormal, kSeismic}) {
+  for (int t : {kOrdinaryCase, kSeismicCase}) {
     auto& levels = tables[static_cast<std::size_t>(t)].levels[static_cast<std::size_t>(r)];
     levels[0] = top;
     levels[1] = bottom;
@@ -120,7 +121,7 @@ void set_levels(PressureTablePair& tables, int r, double top, double bottom) {
 
 void set_inpdat_grid(ui::GridModel& grid, const PressureTablePair& tables, int kind) {
   set_up_grid(grid, kGridRows, grid_columns(kind), kHeaderHeight, "InpDat");
-  const int rows = std::clamp<int>(tables[kNormal].row_count, 0, kDataRows);
+  const int rows = std::clamp<int>(tables[kOrdinaryCase].row_count, 0, kDataRows);
   for (int r = 0; r < rows; ++r) grid.set_row_text(grid.fixed_rows() + r, row_text(r, tables, kind));
   grid.set_redraw(true);
 }
@@ -129,8 +130,8 @@ int put_inpdat_grid(ui::GridModel& grid, PressureTablePair& tables, int count, i
   grid.end_edit();
   int taken = 0;
   for (int r = 0; r < kTableRows; ++r) {
-    clear_row(tables[kNormal], r);
-    clear_row(tables[kSeismic], r);
+    clear_row(tables[kOrdinaryCase], r);
+    clear_row(tables[kSeismicCase], r);
     if (r >= std::min(count, kDataRows)) continue;
     const int row = grid.fixed_rows() + r;
     const double top = ui::val(grid.cell_text(row, 1));
@@ -154,7 +155,7 @@ void set_ndat_height(const std::array<app::SoilLayerRow, 16>& layers, int layer_
     const double bottom = r + 1 < rows ? layers[static_cast<std::size_t>(r + 1)].top_level : bottom_level;
     set_levels(tables, r, top, bottom);
   }
-  for (int t : {kNormal, kSeismic}) tables[static_cast<std::size_t>(t)].row_count = static_cast<std::int16_t>(rows);
+  for (int t : {kOrdinaryCase, kSeismicCase}) tables[static_cast<std::size_t>(t)].row_count = static_cast<std::int16_t>(rows);
 }
 
 }  // namespace pages

@@ -1,14 +1,15 @@
 #include "app/pages/schematic_page.h"
 
 #include "app/pages/layout.h"
+#include "engines/common/load_cases.h"
 
 namespace pages {
 
 namespace {
 
 constexpr int kPage = 8;
-constexpr int kNormalCase = 0;
-constexpr int kSeismicCase = 1;
+using engine::kOrdinaryCase;
+using engine::kSeismicCase;
 constexpr int kZoomIn = 0;
 constexpr int kZoomOut = 1;
 constexpr int kLeftButton = 1;
@@ -24,7 +25,7 @@ const std::vector<ControlSpec>& page_controls() {
       {ScrollBar, "vsb_gm18", ui::kNoIndex, "tab_gm", kPage, 395, 30, 17, 387},
       {ScrollBar, "hsb_gm18", ui::kNoIndex, "tab_gm", kPage, 8, 417, 387, 17},
       {Frame, "fra_gm18", 0, "tab_gm", kPage, 430, 30, 200, 48, "検討種別"},
-      {OptionButton, "opt_gm18", kNormalCase, "fra_gm18", 0, 10, 20, 80, 18, "常時"},
+      {OptionButton, "opt_gm18", kOrdinaryCase, "fra_gm18", 0, 10, 20, 80, 18, "常時"},
       {OptionButton, "opt_gm18", kSeismicCase, "fra_gm18", 0, 100, 20, 80, 18, "地震時"},
       {CommandButton, "cmd_gm18", ui::kNoIndex, "tab_gm", kPage, 430, 90, 100, 26, "全表示"},
       {Frame, "fra_gm18", 1, "tab_gm", kPage, 430, 126, 200, 30},
@@ -49,7 +50,7 @@ SchematicPage::SchematicPage(ui::MainWindow& window, app::ProjectData& data) : P
   dark.back_colour = kDarkBack;
   dark.has_back_colour = true;
   picture.set_style(dark);
-  form_("opt_gm18", kNormalCase).set_value(1);  // the page opens on the normal case
+  form_("opt_gm18", kOrdinaryCase).set_value(1);  // the page opens on the normal case
   // The pan takes only the direction of a scroll: the bars start in the
   // middle so that the view can move either way.
   for (const char* bar : {"hsb_gm18", "vsb_gm18"}) {
@@ -79,14 +80,14 @@ SchematicPage::SchematicPage(ui::MainWindow& window, app::ProjectData& data) : P
 void SchematicPage::set() {
   prompt("");
   for (int option : {kZoomIn, kZoomOut}) form_("opt_dgm18", option).set_value(0);
-  ui::Control& normal = form_("opt_gm18", kNormalCase);
+  ui::Control& normal = form_("opt_gm18", kOrdinaryCase);
   ui::Control& seismic = form_("opt_gm18", kSeismicCase);
   normal.set_enabled(data_.basic_conditions.case_normal != 0);
   seismic.set_enabled(data_.basic_conditions.case_seismic != 0);
   const int horizontal = form_("hsb_gm18").value();
   const int vertical = form_("vsb_gm18").value();
   SchematicFigure figure;
-  if (normal.value() == 1 && normal.enabled()) figure = build_schematic_figure(data_, kNormalCase);
+  if (normal.value() == 1 && normal.enabled()) figure = build_schematic_figure(data_, kOrdinaryCase);
   if (seismic.value() == 1 && seismic.enabled()) figure = build_schematic_figure(data_, kSeismicCase);
   view_.show(std::move(figure), horizontal, vertical);
   show_view();

@@ -8,11 +8,13 @@
 #include <optional>
 #include <string_view>
 
+#include "engines/common/load_cases.h"
+
 namespace results {
 
 namespace {
 
-constexpr int kWallCases = 2;
+using engine::kWallCaseCount;
 constexpr int kTieRod = 1;
 
 // One line split at the commas outside double quotes; a quoted field loses

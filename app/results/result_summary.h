@@ -12,9 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "engines/common/load_cases.h"
+
 namespace results {
 
-inline constexpr int kCases = 3;  // 0 normal, 1 seismic, 2 ship towing
+using engine::kCaseCount;
 
 struct WallTrial {
   int kind = 0;
@@ -29,14 +31,14 @@ struct TieTrial {
   double area = 0.0;
   std::string name;  // other tie members
   // Per case: tensile force, stress, limit and two values not shown.
-  std::array<std::array<double, 5>, kCases> cases{};
+  std::array<std::array<double, 5>, kCaseCount> cases{};
 };
 
 struct WaleTrial {
   double value = 0.0;
   std::string name;
   // Per case: bending moment, stress, allowable stress.
-  std::array<std::array<double, 3>, kCases> cases{};
+  std::array<std::array<double, 3>, kCaseCount> cases{};
 };
 
 struct AnchorTrial {
@@ -45,7 +47,7 @@ struct AnchorTrial {
   std::string name;
   // Per case the five values of the trial line; what they are depends on the
   // anchorage kind (see the window's anchorage pages).
-  std::array<std::array<double, 5>, kCases> cases{};
+  std::array<std::array<double, 5>, kCaseCount> cases{};
 };
 
 struct WaleSide {
@@ -77,7 +79,7 @@ struct ResultSummary {
   std::vector<AnchorTrial> anchor_trials;
   std::array<double, 4> anchor_depths{};  // tip levels
   std::array<int, 3> bearing_checks{};    // push-in pile, pull-out pile, negative skin friction
-  std::array<std::array<PileBearing, 2>, kCases> bearing_values{};  // [case][push-in, pull-out]
+  std::array<std::array<PileBearing, 2>, kCaseCount> bearing_values{};  // [case][push-in, pull-out]
   std::array<double, 4> negative_friction{};
 };
 

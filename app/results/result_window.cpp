@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/ui/format.h"
+#include "engines/common/load_cases.h"
 
 namespace results {
 
@@ -29,9 +30,9 @@ constexpr int kAnchorTab = 3;
 constexpr int kPileGroupTab = 4;
 constexpr int kBearingTab = 5;
 
-constexpr int kNormal = 0;
-constexpr int kSeismic = 1;
-constexpr int kTowing = 2;
+using engine::kOrdinaryCase;
+using engine::kSeismicCase;
+using engine::kTowingCase;
 
 constexpr int kTieRod = 1;
 constexpr int kAnchorPile = 0;
@@ -296,9 +297,9 @@ private:
   bool towing() const { return s_.towing_computed == 1; }
   // The cases of the tie member, the wales and the anchorage.
   std::vector<int> member_cases() const {
-    std::vector<int> cases = {kNormal};
-    if (seismic()) cases.push_back(kSeismic);
-    if (towing()) cases.push_back(kTowing);
+    std::vector<int> cases = {kOrdinaryCase};
+    if (seismic()) cases.push_back(kSeismicCase);
+    if (towing()) cases.push_back(kTowingCase);
     return cases;
   }
 

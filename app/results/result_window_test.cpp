@@ -19,7 +19,7 @@ WallTrial wall(const char* name, int kind, std::array<double, 3> normal, std::ar
   return t;
 }
 
-AnchorTrial anchor(const char* name, int kind, std::array<std::array<double, 5>, kCases> cases) {
+AnchorTrial anchor(const char* name, int kind, std::array<std::array<double, 5>, kCaseCount> cases) {
   AnchorTrial t;
   t.kind = kind;
   t.name = name;

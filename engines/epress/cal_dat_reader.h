@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "engines/common/layer_pressures.h"
+#include "engines/common/load_cases.h"
 
 namespace epress {
 
@@ -23,8 +24,8 @@ inline constexpr int kMaxArbitraryRows = engine::arbitrary_pressure_table::kMaxE
 inline constexpr std::size_t kOtherLoadNameBytes = 32;
 
 // Case numbers.
-inline constexpr int kOrdinaryCase = 0;
-inline constexpr int kSeismicCase = 1;
+using engine::kOrdinaryCase;
+using engine::kSeismicCase;
 
 // One soil layer as read. Its layer reaches down to the next row's top level.
 struct layer_input_row {

@@ -10,16 +10,17 @@
 #include <array>
 #include <vector>
 
+#include "engines/common/load_cases.h"
 #include "engines/common/sections.h"
 #include "engines/hikae/anchor_soil_table.h"
 
 namespace hikae {
 
 // Load cases: 0 ordinary, 1 seismic, 2 ship towing.
-inline constexpr int kOrdinaryCase = 0;
-inline constexpr int kSeismicCase = 1;
-inline constexpr int kTowingCase = 2;
-inline constexpr int kCaseCount = 3;
+using engine::kOrdinaryCase;
+using engine::kSeismicCase;
+using engine::kTowingCase;
+using engine::kCaseCount;
 
 // Capacities of the input's lists and tables.
 inline constexpr int kMaxArbitraryRows = 25;

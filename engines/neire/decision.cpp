@@ -38,7 +38,7 @@ void length_from_depth(const embedment_settings& s, double sea_bottom_level, dou
 void decide_embedment(const embedment_settings& s, const std::vector<std::unique_ptr<CaseResults>>& cases,
                       section_check_record& r, rowe_record& rowe, bool section_passed) {
   const bool with_rowe = s.method == kFreeEarthSupport && s.rowe_switch == 1;
-  CaseDepth depth[kMaxCases];
+  CaseDepth depth[kWallCaseCount];
   for (int c = 0; c < s.case_count; ++c) {
     depth[c] = case_depth(s, *cases[c]);
     r.sea_bottom_level[c] = depth[c].sea_bottom_level;

@@ -7,13 +7,14 @@
 #include <array>
 #include <string>
 
+#include "engines/common/load_cases.h"
 #include "engines/common/load_integration.h"
 
 namespace neire {
 
-inline constexpr int kOrdinaryCase = 0;
-inline constexpr int kSeismicCase = 1;
-inline constexpr int kMaxCases = 2;
+using engine::kOrdinaryCase;
+using engine::kSeismicCase;
+using engine::kWallCaseCount;
 
 // The level that stands for "above everything" (leading zero-load strips,
 // seismic fields of an ordinary-only run).

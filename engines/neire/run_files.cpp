@@ -20,7 +20,7 @@ void write_trial_verdict(std::FILE* trl, TrialVerdict verdict) {
 }
 
 void write_trial_embedment(std::FILE* trl, const embedment_settings& s, const section_check_record& r) {
-  double value[kMaxCases] = {kTopSentinelLevel, kTopSentinelLevel};
+  double value[kWallCaseCount] = {kTopSentinelLevel, kTopSentinelLevel};
   for (int c = 0; c < s.case_count; ++c) {
     value[c] = s.method == kFreeEarthSupport ? r.required_tip_level[c] : r.sea_bottom_level[c] - r.case_depth[c];
   }

@@ -90,7 +90,7 @@ void fill_section_check(const engine::SectionCandidates& candidates, int index, 
 }
 
 int check_section_stress(section_check_record& r, int case_count, bool rowe, bool pc) {
-  double value[kMaxCases] = {};
+  double value[kWallCaseCount] = {};
   for (int c = 0; c < case_count; ++c) {
     const double moment = std::fabs(checked_moment(r, c, rowe));
     if (pc) {

@@ -20,9 +20,9 @@ struct TrialContext {
   int stage_flag = 0;
   bool pc = false;  // PC sheet piles: checked by moment
   double e = 0;     // Young's modulus, kN/mm2
-  double max_moment[kMaxCases] = {};
-  double tie_reaction[kMaxCases] = {};    // free earth support, for Rowe's reduction
-  double sea_bottom_depth[kMaxCases] = {};
+  double max_moment[kWallCaseCount] = {};
+  double tie_reaction[kWallCaseCount] = {};    // free earth support, for Rowe's reduction
+  double sea_bottom_depth[kWallCaseCount] = {};
 };
 
 enum class TrialVerdict {

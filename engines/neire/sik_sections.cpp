@@ -143,7 +143,7 @@ void write_section_properties(std::FILE* file, const section_check_record& r, st
   const double* c = r.corrosion_coefficients;
   std::fprintf(file, "%f %f %f %f %f\n", c[0], c[1], c[2], c[3], c[4]);
   std::fprintf(file, "%f %f %f\n", r.e, r.e_mantissa, r.e_exponent);
-  for (int k = 0; k < kMaxCases; ++k) {
+  for (int k = 0; k < kWallCaseCount; ++k) {
     std::fprintf(file, "%f %f %f %f\n", r.tip_active_moment[k], r.tip_passive_moment[k], r.tip_level_case[k],
                  r.tip_safety_factor[k]);
   }

@@ -100,9 +100,9 @@ void read_anchorage_report_header(report::ResultFile& file, anchorage_report_hea
 
 bool case_computed(const anchorage_report_header& header, int c) {
   switch (c) {
-    case kOrdinary: return true;
-    case kSeismic: return header.case_count == 2;
-    case kTowing: return header.towing_flag == 1;
+    case kOrdinaryCase: return true;
+    case kSeismicCase: return header.case_count == 2;
+    case kTowingCase: return header.towing_flag == 1;
     default: return false;
   }
 }

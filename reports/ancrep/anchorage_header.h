@@ -2,14 +2,15 @@
 // The head of HIKAE.SIK: the anchorage run's settings, read once and used by
 // every chapter of the anchorage report.
 
+#include "engines/common/load_cases.h"
 #include "reports/common/result_readers.h"
 
 namespace ancrep {
 
-inline constexpr int kCaseSlots = 3;  // ordinary, seismic, towing
-inline constexpr int kOrdinary = 0;
-inline constexpr int kSeismic = 1;
-inline constexpr int kTowing = 2;
+using engine::kCaseCount;
+using engine::kOrdinaryCase;
+using engine::kSeismicCase;
+using engine::kTowingCase;
 
 struct anchorage_report_header {
   int cal_mode;
@@ -43,7 +44,7 @@ struct anchorage_report_header {
   double seabed_level[2];
   double seabed_level_minus10[2];
   int allowable_displacement_switch;
-  double allowable_displacement[kCaseSlots];
+  double allowable_displacement[kCaseCount];
   double superstructure_top_level;
   double anchorage_top_length;
   int anchorage_position_flag;

@@ -39,7 +39,7 @@ struct FileCloser {
 void pile_anchorage_part(ResultFile& file, AncrepRun& run) {
   const pile_anchorage pile = read_pile_anchorage(file, run.header);
   write_pile_anchorage_chapters(run.job_header, run.header, pile, run.figure);
-  const std::array<double, kCaseSlots> lengths = projection_lengths(run.header, pile);
+  const std::array<double, kCaseCount> lengths = projection_lengths(run.header, pile);
   std::copy(lengths.begin(), lengths.end(), run.distance.projection_length);
 }
 
@@ -87,7 +87,7 @@ double distance_case(ResultFile& file, const AncrepRun& run, int c, double ordin
   const auto passive = allocate_record<earth_pressure_block>("(ERROR)-受働側崩壊角用のメモリーが確保できません.");
   report::read_earth_pressure_block(file, *passive);
   std::unique_ptr<layer_seismic_record> seismic_active, seismic_passive;
-  if (c == kSeismic) {
+  if (c == kSeismicCase) {
     seismic_active = allocate_record<layer_seismic_record>("(ERROR)-矢板距離計算用主働側震度のメモリーが確保できません.");
     read_layer_seismic_section(file, *seismic_active);
     seismic_passive = allocate_record<layer_seismic_record>("(ERROR)-矢板距離計算用受働側震度のメモリーが確保できません.");
@@ -100,7 +100,7 @@ double distance_case(ResultFile& file, const AncrepRun& run, int c, double ordin
       allocate_record<earth_pressure_block>("(ERROR)-受働側置換え土層崩壊角用のメモリーが確保できません.");
   report::read_earth_pressure_block(file, *replacement_passive);
   std::unique_ptr<layer_seismic_record> seismic_replacement_active, seismic_replacement_passive;
-  if (c == kSeismic) {
+  if (c == kSeismicCase) {
     seismic_replacement_active =
         allocate_record<layer_seismic_record>("(ERROR)-矢板距離計算用置換土主働側震度のメモリーが確保できません.");
     read_layer_seismic_section(file, *seismic_replacement_active);
@@ -113,8 +113,8 @@ double distance_case(ResultFile& file, const AncrepRun& run, int c, double ordin
 
   const distance_case_records records{*active, *passive, *replacement_active, *replacement_passive, *tie_length};
   switch (c) {
-    case kOrdinary: write_distance_chapter_normal(run, records); break;
-    case kSeismic:
+    case kOrdinaryCase: write_distance_chapter_normal(run, records); break;
+    case kSeismicCase:
       write_distance_chapter_seismic(run, records,
                                      {*seismic_active, *seismic_passive, *seismic_replacement_active,
                                       *seismic_replacement_passive});
@@ -127,8 +127,8 @@ double distance_case(ResultFile& file, const AncrepRun& run, int c, double ordin
 }
 
 void distance_part(ResultFile& file, const AncrepRun& run) {
-  const double ordinary_distance = distance_case(file, run, kOrdinary, 0.0);
-  for (int c = kSeismic; c < kCaseSlots; ++c) {
+  const double ordinary_distance = distance_case(file, run, kOrdinaryCase, 0.0);
+  for (int c = kSeismicCase; c < kCaseCount; ++c) {
     if (case_computed(run.header, c)) distance_case(file, run, c, ordinary_distance);
   }
   decided_distances decided{};

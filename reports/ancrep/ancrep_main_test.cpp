@@ -45,7 +45,7 @@ struct TypeFixture {
   const char* name;
   RunShape shape;
   Sections (*anchorage)(const RunShape&);
-  double distances[kCaseSlots];
+  double distances[kCaseCount];
   Lines chapters;  // every chapter the run writes
 };
 

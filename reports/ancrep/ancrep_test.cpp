@@ -232,8 +232,8 @@ TEST(Header, SeventeenLinesOfTheirOwnLengths) {
   EXPECT_DOUBLE_EQ(h->wale_corrosion_allowance[1], 3.0);
   EXPECT_DOUBLE_EQ(h->anchor_pile_corrosion_allowance, 4.0);
   EXPECT_EQ(h->virtual_projection_flag, 1);
-  EXPECT_TRUE(case_computed(*h, kSeismic));
-  EXPECT_TRUE(case_computed(*h, kTowing));
+  EXPECT_TRUE(case_computed(*h, kSeismicCase));
+  EXPECT_TRUE(case_computed(*h, kTowingCase));
 }
 
 // --- Sections that end early or hold counts beyond their room ---------------
@@ -469,7 +469,7 @@ TEST(CollapseAngles, OrdinaryTableOfOnePrintedLayer) {
   block->overburden_bottom[1] = 90.0;
   block->collapse_angle_top[1] = 56.0;
   block->collapse_angle_bottom[1] = 57.1;
-  EXPECT_EQ(section_lines([&](report::ChapterFile& file) { print_collapse_angle_table(file, *block, kOrdinary, 0); }),
+  EXPECT_EQ(section_lines([&](report::ChapterFile& file) { print_collapse_angle_table(file, *block, kOrdinaryCase, 0); }),
             (Lines{"$R  8", "$0  JJ_ZITAT.PFM", "$0  JO_ZITA1.PFM", "$H  JO_ZITA1.PFM", "$0  JO_ZITA2.PFM",
                    "00    2.00", "01   -3.00", "02     0.000", "03    90.000", "04     0.000", "05     0.000",
                    "06    56.6", "$0  1行.PFM", "$H", "$F"}));
@@ -490,7 +490,7 @@ TEST_P(SeismicActiveMethod, FollowsTheFormulaAndTheNegativeRootMethod) {
   header.seismic_clay_formula = GetParam().formula;
   header.negative_root_method = GetParam().negative_root_method;
   header.default_collapse_angles[2] = 25.0;
-  EXPECT_EQ(section_lines([&](report::ChapterFile& file) { print_collapse_angle_method(file, header, kSeismic, 0); }),
+  EXPECT_EQ(section_lines([&](report::ChapterFile& file) { print_collapse_angle_method(file, header, kSeismicCase, 0); }),
             GetParam().expected);
 }
 

@@ -54,8 +54,8 @@ constexpr int kHatchInset = 250;
 // Wedges and angle labels keep 1.5 character widths from their point.
 constexpr double kMarkRadius = 1.5 * kTextSize;
 
-constexpr std::array<std::string_view, kCaseSlots> kCaseWords{"常  時", "地震時", "けん引時"};
-constexpr std::array<std::string_view, kCaseSlots> kTitles{"（崩壊角図）［常　時］", "（崩壊角図）［地震時］",
+constexpr std::array<std::string_view, kCaseCount> kCaseWords{"常  時", "地震時", "けん引時"};
+constexpr std::array<std::string_view, kCaseCount> kTitles{"（崩壊角図）［常　時］", "（崩壊角図）［地震時］",
                                                            "（崩壊角図）［けん引時］"};
 
 constexpr int kMaxLevelRows = 2 * report::kMaxLayers;

@@ -212,7 +212,7 @@ TEST(CollapseAngleFigure, MeanAngleOfTheLayerFollowsTheRoundingSwitch) {
     engine::rounding_switch = rule;
     {
       report::ChapterFile chapter("RQDX3040.PDT", "t", engine::JobHeader{});
-      print_collapse_angle_table(chapter, *f.active, kOrdinary, 0);
+      print_collapse_angle_table(chapter, *f.active, kOrdinaryCase, 0);
       chapter.close();
     }
     EXPECT_TRUE(holds(read_crlf_lines("RQDX3040.PDT"), mean)) << rule;

@@ -16,7 +16,7 @@ constexpr int kSheetPileOrPile = 0;
 constexpr int kAnchorPlate = 1;
 constexpr int kCoupledPiles = 2;
 constexpr int kPlateLayoutVariant = 1;
-constexpr std::array<const char*, kCaseSlots> kCaseWords{"常  時", "地震時", "けん引力作用時"};
+constexpr std::array<const char*, kCaseCount> kCaseWords{"常  時", "地震時", "けん引力作用時"};
 
 void row_lines(ChapterFile& file, const tie_length_record& r, int row, int number) {
   file.place(Placement::Code0, "TLEN2.PFM");
@@ -49,11 +49,11 @@ const char* result_template(const anchorage_report_header& header, const tie_len
 // when its distance differs from the ordinary one.
 bool decision_lists(const anchorage_report_header& header, const decided_distances& d, int c) {
   if (!case_computed(header, c)) return false;
-  return c != kTowing || differs(d.values[kTowing], d.values[kOrdinary]);
+  return c != kTowingCase || differs(d.values[kTowingCase], d.values[kOrdinaryCase]);
 }
 
-constexpr int kDefaultActive[kCaseSlots] = {0, 2, 0};   // default angle of each case, active side
-constexpr int kDefaultPassive[kCaseSlots] = {1, 3, 1};  // and passive side
+constexpr int kDefaultActive[kCaseCount] = {0, 2, 0};   // default angle of each case, active side
+constexpr int kDefaultPassive[kCaseCount] = {1, 3, 1};  // and passive side
 
 void default_angle(ChapterFile& file, const anchorage_report_header& header, int index) {
   file.number(99, "%5.1lf", header.default_collapse_angles[index]);
@@ -67,14 +67,14 @@ void method_head(ChapterFile& file, int side, const char* template_name, const c
 void seismic_active_method(ChapterFile& file, const anchorage_report_header& header) {
   if (header.seismic_clay_formula != 1 && header.seismic_clay_formula != 2) {
     method_head(file, kActiveSide, "ZITA_TTA.PFM", "ZITA_TTA.PZK");
-    default_angle(file, header, kDefaultActive[kSeismic]);
+    default_angle(file, header, kDefaultActive[kSeismicCase]);
     return;
   }
   method_head(file, kActiveSide, "ZITA_TT3.PFM", "ZITA_TT3.PZK");
   switch (header.negative_root_method) {
     case 0:
       file.place(Placement::Code2, "ZITA_TT5.PFM");
-      default_angle(file, header, kDefaultActive[kSeismic]);
+      default_angle(file, header, kDefaultActive[kSeismicCase]);
       break;
     case 1: file.place_with_figure(Placement::Code2, "ZITA_TT6.PFM", "ZITA_TT6.PZK"); break;
     default: file.place(Placement::Code2, "ZITA_TT9.PFM"); break;
@@ -85,7 +85,7 @@ void seismic_passive_method(ChapterFile& file, const anchorage_report_header& he
   method_head(file, kPassiveSide, "ZITA_TT4.PFM", "ZITA_TT4.PZK");
   if (header.seismic_passive_angle_method == 0) {
     file.place(Placement::Code2, "ZITA_TT7.PFM");
-    default_angle(file, header, kDefaultPassive[kSeismic]);
+    default_angle(file, header, kDefaultPassive[kSeismicCase]);
   } else {
     file.place_with_figure(Placement::Code2, "ZITA_TT8.PFM", "ZITA_TT8.PZK");
   }
@@ -126,7 +126,7 @@ void table_end(ChapterFile& file) {
 
 void print_collapse_angle_method(ChapterFile& file, const anchorage_report_header& header, int case_index,
                                  int side) {
-  if (case_index == kSeismic) {
+  if (case_index == kSeismicCase) {
     if (side == kActiveSide) {
       seismic_active_method(file, header);
     } else {
@@ -136,10 +136,10 @@ void print_collapse_angle_method(ChapterFile& file, const anchorage_report_heade
   }
   if (side == kActiveSide) {
     method_head(file, side, "ZITA_TT1.PFM", "ZITA_TT1.PZK");
-    default_angle(file, header, kDefaultActive[kOrdinary]);
+    default_angle(file, header, kDefaultActive[kOrdinaryCase]);
   } else {
     method_head(file, side, "ZITA_TT2.PFM", "ZITA_TT2.PZK");
-    default_angle(file, header, kDefaultPassive[kOrdinary]);
+    default_angle(file, header, kDefaultPassive[kOrdinaryCase]);
   }
 }
 
@@ -147,7 +147,7 @@ void print_collapse_angle_table(ChapterFile& file, const report::earth_pressure_
                                 int part) {
   file.block_size(collapse_table_height(b, part));
   if (part == kMainSoilPart) file.place(Placement::Code0, "JJ_ZITAT.PFM");
-  const bool seismic = case_index == kSeismic;
+  const bool seismic = case_index == kSeismicCase;
   const char* head = seismic ? "JS_ZITA1.PFM" : "JO_ZITA1.PFM";
   file.place(Placement::Code0, head);
   file.table_header(head);
@@ -319,13 +319,13 @@ void write_distance_decision_chapter(const engine::JobHeader& job, const anchora
                                      const decided_distances& d) {
   ChapterFile file("RQDX3070.PDT", "前面矢板-控え工間距離の決定", job);
   int listed = 0;
-  for (int c = 0; c < kCaseSlots; ++c) listed += decision_lists(header, d, c) ? 1 : 0;
+  for (int c = 0; c < kCaseCount; ++c) listed += decision_lists(header, d, c) ? 1 : 0;
   file.heading(1, "前面矢板-控え工間距離の決定");
   if (listed == 1) {
     file.place(Placement::Code1, "TAI_LEN2.PFM");
   } else {
     file.place(Placement::Code1, "TAI_LEN1.PFM");
-    for (int c = 0; c < kCaseSlots; ++c) {
+    for (int c = 0; c < kCaseCount; ++c) {
       if (!decision_lists(header, d, c)) continue;
       file.place(Placement::Code2, "TAI_LEN3.PFM");
       file.field(99, kCaseWords[c]);

@@ -69,7 +69,7 @@ void read_decided_distances(report::ResultFile& file, decided_distances& record)
 // What the distance sections take from the anchorage part of the run
 // besides the header.
 struct distance_settings {
-  double projection_length[kCaseSlots];  // of the anchor pile, per case
+  double projection_length[kCaseCount];  // of the anchor pile, per case
   int group_lateral_flag;                // coupled piles checked for lateral forces
 };
 

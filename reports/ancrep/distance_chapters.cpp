@@ -17,8 +17,8 @@ using report::TableLayout;
 constexpr int kSheetPileOrPile = 0;
 constexpr int kAnchorPlate = 1;
 constexpr int kReplacementPresent = 2;
-constexpr std::array<const char*, kCaseSlots> kFiles{"RQDX3040.PDT", "RQDX3050.PDT", "RQDX3060.PDT"};
-constexpr std::array<const char*, kCaseSlots> kTitles{"[常  時]前面矢板-控え工間距離の検討",
+constexpr std::array<const char*, kCaseCount> kFiles{"RQDX3040.PDT", "RQDX3050.PDT", "RQDX3060.PDT"};
+constexpr std::array<const char*, kCaseCount> kTitles{"[常  時]前面矢板-控え工間距離の検討",
                                                       "[地震時]前面矢板-控え工間距離の検討",
                                                       "[けん引時]前面矢板-控え工間距離の検討"};
 
@@ -73,7 +73,7 @@ void given_collapse_angles(ChapterFile& file, const AncrepRun& run, const distan
 void write_distance_chapter(const AncrepRun& run, int c, const distance_case_records& r,
                             const distance_seismic_records* seismic) {
   ChapterFile file(kFiles[c], kTitles[c], run.job_header);
-  if (c == kOrdinary) {
+  if (c == kOrdinaryCase) {
     file.heading(0, "前面矢板-控え工間距離の検討");
     file.spacer();
   }
@@ -118,16 +118,16 @@ report::pressure_section_settings pressure_settings(const anchorage_report_heade
 }
 
 void write_distance_chapter_normal(const AncrepRun& run, const distance_case_records& records) {
-  write_distance_chapter(run, kOrdinary, records, nullptr);
+  write_distance_chapter(run, kOrdinaryCase, records, nullptr);
 }
 
 void write_distance_chapter_seismic(const AncrepRun& run, const distance_case_records& records,
                                     const distance_seismic_records& seismic) {
-  write_distance_chapter(run, kSeismic, records, &seismic);
+  write_distance_chapter(run, kSeismicCase, records, &seismic);
 }
 
 void write_distance_chapter_towing(const AncrepRun& run, const distance_case_records& records) {
-  write_distance_chapter(run, kTowing, records, nullptr);
+  write_distance_chapter(run, kTowingCase, records, nullptr);
 }
 
 }  // namespace ancrep

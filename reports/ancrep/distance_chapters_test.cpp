@@ -210,7 +210,7 @@ TEST(DistanceChapter, OrdinaryCaseWithoutReplacementHasItsChapterHeading) {
   ScratchFolder folder;
   AncrepRun run{};
   run.header.virtual_projection_flag = 1;
-  run.distance.projection_length[kOrdinary] = 1.25;
+  run.distance.projection_length[kOrdinaryCase] = 1.25;
   CaseRecords c;
   c.tie_length->replacement_switch = 0;
   c.tie_length->anchor_start_length = 2.0;

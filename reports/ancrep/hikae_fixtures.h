@@ -88,31 +88,31 @@ inline std::string tie_length_section(double distance) {
          "0.000000\n";
 }
 
-inline const char* const kCaseTags[kCaseSlots] = {"[常  時]", "[地震時]", "[けん引時]"};
+inline const char* const kCaseTags[kCaseCount] = {"[常  時]", "[地震時]", "[けん引時]"};
 
 // The distance sections of every computed case, then the decided distances.
-inline Sections distance_sections(const RunShape& s, const double distances[kCaseSlots]) {
+inline Sections distance_sections(const RunShape& s, const double distances[kCaseCount]) {
   Sections sections;
-  for (int c = 0; c < kCaseSlots; ++c) {
-    if (c == kSeismic && s.case_count != 2) continue;
-    if (c == kTowing && s.towing_flag != 1) continue;
+  for (int c = 0; c < kCaseCount; ++c) {
+    if (c == kSeismicCase && s.case_count != 2) continue;
+    if (c == kTowingCase && s.towing_flag != 1) continue;
     const std::string tag = kCaseTags[c];
     sections.push_back({tag + "主働側土層", soil_layer_section("タイ材長さ用主働側土層データ")});
     sections.push_back({tag + "受働側土層", soil_layer_section("タイ材長さ用受働側土層データ")});
-    if (c == kSeismic) {
+    if (c == kSeismicCase) {
       sections.push_back({tag + "主働側震度", layer_seismic_section("タイ材長さ用主働側震度データ")});
       sections.push_back({tag + "受働側震度", layer_seismic_section("タイ材長さ用受働側震度データ")});
     }
     sections.push_back({tag + "主働側置換え土層", soil_layer_section("タイ材長さ用主働側置換え土層データ")});
     sections.push_back({tag + "受働側置換え土層", soil_layer_section("タイ材長さ用受働側置換え土層データ")});
-    if (c == kSeismic) {
+    if (c == kSeismicCase) {
       sections.push_back({tag + "置換え土層主働側震度", layer_seismic_section("タイ材長さ用主働側置換え土層震度データ")});
       sections.push_back({tag + "置換え土層受働側震度", layer_seismic_section("タイ材長さ用受働側置換え土層震度データ")});
     }
     sections.push_back({tag + "タイ材長さ", tie_length_section(distances[c])});
   }
   std::string decided = "$ 決定タイ材長さデータ\n";
-  for (int c = 0; c < kCaseSlots; ++c) decided += report::format_number("%f ", distances[c]);
+  for (int c = 0; c < kCaseCount; ++c) decided += report::format_number("%f ", distances[c]);
   sections.push_back({"決定タイ材長さ", decided + "14.250000 20.000000\n"});
   return sections;
 }
@@ -183,7 +183,7 @@ inline Sections chang_sections(const RunShape&) {
                          "0.030000 50 1.500000 2.000000 100.000000 0.000000 100.000000\nSP-III\n" +
                          lines_of({10, 6, 10, 7, 5, 3, 3, 4, 4, 6, 6, 8}, "1.000000")}};
   for (int set = 0; set < 2; ++set) {
-    for (int c = 0; c < kCaseSlots; ++c) {
+    for (int c = 0; c < kCaseCount; ++c) {
       const std::string name = std::string(set == 0 ? "モーメント図" : "深さ毎のモーメント") + kCaseTags[c];
       sections.push_back({name, moment_table_section(name)});
     }
@@ -196,8 +196,8 @@ inline Sections phri_sections(const RunShape& s) {
                                      values(7, "1.000000") +
                                      "0.030000 50 1.500000 2.000000 100.000000 0.000000 100.000000\nSP-III\n" +
                                      lines_of({10, 6, 6, 6, 6, 4, 3, 3, 4, 4, 6, 6, 8}, "1.000000")}};
-  for (int c = 0; c < kCaseSlots; ++c) {
-    if ((c == kSeismic && s.case_count != 2) || (c == kTowing && s.towing_flag != 1)) continue;
+  for (int c = 0; c < kCaseCount; ++c) {
+    if ((c == kSeismicCase && s.case_count != 2) || (c == kTowingCase && s.towing_flag != 1)) continue;
     for (int e = 0; e < 2; ++e) {
       const std::string name = std::string("突出あり") + kCaseTags[c] + std::to_string(e);
       sections.push_back({name, "$ " + name + "\n" + lines_of({2, 8, 8, 8, 4, 6, 8, 8, 8, 8, 2, 8, 2}, "1.000000")});
@@ -213,8 +213,8 @@ inline std::string horizontal_force_section(const std::string& heading) {
 
 inline Sections plate_sections(const RunShape& s) {
   Sections sections;
-  for (int c = 0; c < kCaseSlots; ++c) {
-    if ((c == kSeismic && s.case_count != 2) || (c == kTowing && s.towing_flag != 1)) continue;
+  for (int c = 0; c < kCaseCount; ++c) {
+    if ((c == kSeismicCase && s.case_count != 2) || (c == kTowingCase && s.towing_flag != 1)) continue;
     const std::string tag = kCaseTags[c];
     sections.push_back({tag + "控え版主働側土層", soil_layer_section("控え版計算用主働側土層データ")});
     sections.push_back({tag + "控え版受働側土層", soil_layer_section("控え版計算用受働側土層データ")});
@@ -253,7 +253,7 @@ inline Sections pile_group_sections(const RunShape& s) {
 // The header, the anchorage sections, the distance sections with the
 // distance of each case, the tie member and the wales.
 inline Sections whole_file(const RunShape& shape, Sections (*anchorage)(const RunShape&),
-                           const double distances[kCaseSlots]) {
+                           const double distances[kCaseCount]) {
   Sections sections{{"ヘッダー", header_text(shape)}};
   for (const Sections& part : {anchorage(shape), distance_sections(shape, distances), tie_and_wale_sections(shape)}) {
     sections.insert(sections.end(), part.begin(), part.end());

@@ -26,17 +26,17 @@ constexpr int kKhFromYokoyamaChart = 2;
 constexpr int kKhFromN = 3;
 constexpr int kKhFromFukuokaUtoChart = 7;
 
-constexpr const char* kCaseFiles[kCaseSlots] = {"RQDX3031.PDT", "RQDX3032.PDT", "RQDX3033.PDT"};
-constexpr const char* kChangCaseTitles[kCaseSlots] = {"[常  時]控え工(チャンの方式)", "[地震時]控え工(チャンの方式)",
+constexpr const char* kCaseFiles[kCaseCount] = {"RQDX3031.PDT", "RQDX3032.PDT", "RQDX3033.PDT"};
+constexpr const char* kChangCaseTitles[kCaseCount] = {"[常  時]控え工(チャンの方式)", "[地震時]控え工(チャンの方式)",
                                                       "[けん引時]控え工(チャンの方式)"};
-constexpr const char* kPhriCaseTitles[kCaseSlots] = {"[常  時]控え工(港研方式)", "[地震時]控え工(港研方式)",
+constexpr const char* kPhriCaseTitles[kCaseCount] = {"[常  時]控え工(港研方式)", "[地震時]控え工(港研方式)",
                                                      "[けん引時]控え工(港研方式)"};
-constexpr const char* kCaseWords[kCaseSlots] = {"常  時", "地震時", "けん引力作用時"};
-constexpr const char* kCurveFailures[kCaseSlots] = {
+constexpr const char* kCaseWords[kCaseCount] = {"常  時", "地震時", "けん引力作用時"};
+constexpr const char* kCurveFailures[kCaseCount] = {
     "(ERROR)-控え工[港研方式]検討用の領域2[常  時]が確保できません.",
     "(ERROR)-控え工[港研方式]検討用の領域2[地震時]が確保できません.",
     "(ERROR)-控え工[港研方式]検討用の領域2[けん引時]が確保できません."};
-constexpr const char* kScalingFailures[kCaseSlots] = {
+constexpr const char* kScalingFailures[kCaseCount] = {
     "(ERROR)-控え工[港研方式]検討用の領域3[常  時]が確保できません.",
     "(ERROR)-控え工[港研方式]検討用の領域3[地震時]が確保できません.",
     "(ERROR)-控え工[港研方式]検討用の領域3[けん引時]が確保できません."};
@@ -91,7 +91,7 @@ void read_section_lines(ResultFile& file, Record& r) {
 // The seven closing lines: lengths, displacements, the modulus, widths and
 // the PC limits. `kept` takes the three values before the modulus.
 template <typename Record>
-void read_closing_lines(ResultFile& file, Record& r, double (&kept)[kCaseSlots]) {
+void read_closing_lines(ResultFile& file, Record& r, double (&kept)[kCaseCount]) {
   ResultLine zero = file.line();
   read_values(zero, r.first_zero_depth);
   ResultLine embedment = file.line();
@@ -230,12 +230,12 @@ void read_chang_part(ResultFile& file, pile_anchorage& a) {
 
 void read_phri_part(ResultFile& file, const anchorage_report_header& header, pile_anchorage& a) {
   a.phri = report::allocate_record<phri_record>("(ERROR)-(控え工)港研方式用のメモリーが確保できません.");
-  for (int c = 0; c < kCaseSlots; ++c) {
+  for (int c = 0; c < kCaseCount; ++c) {
     a.curves[c] = report::allocate_record<phri_curve_record>(kCurveFailures[c]);
     a.scalings[c] = report::allocate_record<phri_scaling_record>(kScalingFailures[c]);
   }
   read_phri_section(file, *a.phri);
-  for (int c = 0; c < kCaseSlots; ++c) {
+  for (int c = 0; c < kCaseCount; ++c) {
     if (!case_computed(header, c)) continue;
     for (int e = 0; e < kEfficiencySets; ++e) {
       read_curve_block(file, *a.curves[c], e);
@@ -302,8 +302,8 @@ void write_chang_anchorage_chapter(const engine::JobHeader& job, const anchorage
   ChapterFile file("RQDX3030.PDT", "控え工(チャンの方式)の検討", job);
   anchorage_chapter_head(file, "控え工（チャンの方式）の検討");
   section_part(file, header, r, setup, chang_family{});
-  const double kh = r.kh[kOrdinary][0];
-  const double kh_used = r.kh_used[kOrdinary][0];
+  const double kh = r.kh[kOrdinaryCase][0];
+  const double kh_used = r.kh_used[kOrdinaryCase][0];
   switch (r.kh_method) {
     case kKhFromYokoyamaChart:
       print_lateral_constant_chart_section(file, header, kh, kh_used, kYokoyamaChart);
@@ -379,11 +379,11 @@ void write_phri_case_chapter(const engine::JobHeader& job, const anchorage_repor
 template <typename Record>
 void write_embedment_chapter(const engine::JobHeader& job, const anchorage_report_header& header, const Record& r) {
   ChapterFile file("RQDX3034.PDT", "控え工根入れ長の計算", job);
-  bool listed[kCaseSlots] = {};
+  bool listed[kCaseCount] = {};
   int count = 0;
-  for (int c = 0; c < kCaseSlots; ++c) {
+  for (int c = 0; c < kCaseCount; ++c) {
     listed[c] = case_computed(header, c) &&
-                (c != kTowing || differs(r.required_length[kTowing], r.required_length[kOrdinary]));
+                (c != kTowingCase || differs(r.required_length[kTowingCase], r.required_length[kOrdinaryCase]));
     if (listed[c]) ++count;
   }
   file.heading(1, "根入れ長の算出");
@@ -391,7 +391,7 @@ void write_embedment_chapter(const engine::JobHeader& job, const anchorage_repor
   if (count == 1) {
     file.place(Placement::Code2, "HKETLN2.PFM");
   } else {
-    for (int c = 0; c < kCaseSlots; ++c) {
+    for (int c = 0; c < kCaseCount; ++c) {
       if (!listed[c]) continue;
       file.place(Placement::Code2, "HKETLN1.PFM");
       file.field(99, kCaseWords[c]);
@@ -428,23 +428,23 @@ void write_pile_anchorage_chapters(const engine::JobHeader& job, const anchorage
   if (anchorage.phri) {
     const int ground_kind = ground_kind_of(header);
     write_phri_anchorage_chapter(job, header, *anchorage.phri, ground_kind, setup);
-    for (int c = 0; c < kCaseSlots; ++c) {
+    for (int c = 0; c < kCaseCount; ++c) {
       if (case_computed(header, c)) write_phri_case_chapter(job, header, anchorage, ground_kind, c);
     }
     write_embedment_chapter(job, header, *anchorage.phri);
   } else if (anchorage.chang) {
     write_chang_anchorage_chapter(job, header, *anchorage.chang, setup);
-    for (int c = 0; c < kCaseSlots; ++c) {
+    for (int c = 0; c < kCaseCount; ++c) {
       if (case_computed(header, c)) write_chang_case_chapter(job, header, anchorage, c);
     }
     write_embedment_chapter(job, header, *anchorage.chang);
   }
 }
 
-std::array<double, kCaseSlots> projection_lengths(const anchorage_report_header& header,
+std::array<double, kCaseCount> projection_lengths(const anchorage_report_header& header,
                                                   const pile_anchorage& anchorage) {
-  std::array<double, kCaseSlots> lengths{};
-  for (int c = 0; c < kCaseSlots; ++c) {
+  std::array<double, kCaseCount> lengths{};
+  for (int c = 0; c < kCaseCount; ++c) {
     if (!case_computed(header, c)) continue;
     if (anchorage.phri) lengths[c] = anchorage.phri->projection_length[c];
     if (anchorage.chang) lengths[c] = anchorage.chang->projection_length[c];

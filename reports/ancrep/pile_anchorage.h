@@ -32,9 +32,9 @@ struct chang_record {
   int user_added_section;
   double top_level;
   double tie_level;
-  double projection_length[kCaseSlots];
-  double kh[kCaseSlots][kCorrosionStates];
-  double kh_used[kCaseSlots][kCorrosionStates];
+  double projection_length[kCaseCount];
+  double kh[kCaseCount][kCorrosionStates];
+  double kh_used[kCaseCount][kCorrosionStates];
   int kh_method;
   double kh_source;
   double e0[2];
@@ -43,33 +43,33 @@ struct chang_record {
   int service_years;
   double corrosion_total;
   double anchor_spacing;
-  double tie_force[kCaseSlots];
+  double tie_force[kCaseCount];
   int section_number;
   report::FixedText<kSectionNameBytes> section_name;
   double z[kCorrosionStates], z_width[kCorrosionStates], i[kCorrosionStates], i_width[kCorrosionStates];
   double z_reduced[kCorrosionStates], i_reduced_section[kCorrosionStates], i_reduced_embedment[kCorrosionStates];
   double figure_value[kCorrosionStates];
   double reduction_ratio;
-  double beta[kCorrosionStates][kCaseSlots];
-  double max_moment[kCaseSlots];
-  double stress[kCaseSlots];
-  double resisting[kCaseSlots];
+  double beta[kCorrosionStates][kCaseCount];
+  double max_moment[kCaseCount];
+  double stress[kCaseCount];
+  double resisting[kCaseCount];
   double corrosion_factor;
   double corrosion_table[kCorrosionColumns];
-  double first_zero_depth[kCaseSlots];
-  double embedment_length[kCaseSlots];
-  double required_length[kCaseSlots];
+  double first_zero_depth[kCaseCount];
+  double embedment_length[kCaseCount];
+  double required_length[kCaseCount];
   double decided_length;
   double embedment_summary[4];
   double embedment_levels[3];
-  double head_displacement[kCaseSlots];
-  double head_rotation[kCaseSlots];
+  double head_displacement[kCaseCount];
+  double head_rotation[kCaseCount];
   double young_modulus;
   double reserved[2];
   double ground_width[kCorrosionStates];
   double anchor_width[kCorrosionStates];
   double crack_moment;
-  double design_resistance[kCaseSlots];
+  double design_resistance[kCaseCount];
 };
 
 // The port-research-institute method.
@@ -79,14 +79,14 @@ struct phri_record {
   int user_added_section;
   double top_level;
   double tie_level;
-  double projection_length[kCaseSlots];
+  double projection_length[kCaseCount];
   double k_value;
   double k_used;
   double corrosion_rate;
   int service_years;
   double corrosion_total;
   double anchor_spacing;
-  double tie_force[kCaseSlots];
+  double tie_force[kCaseCount];
   int section_number;
   report::FixedText<kSectionNameBytes> section_name;
   double z[kCorrosionStates], z_width[kCorrosionStates], i[kCorrosionStates], i_width[kCorrosionStates];
@@ -95,25 +95,25 @@ struct phri_record {
   double reduction_ratio;
   double ei[kCorrosionStates][kEfficiencySets];
   double bk[kCorrosionStates];
-  double max_moment[kCaseSlots];
-  double stress[kCaseSlots];
-  double resisting[kCaseSlots];
+  double max_moment[kCaseCount];
+  double stress[kCaseCount];
+  double resisting[kCaseCount];
   double corrosion_factor;
   double corrosion_table[kCorrosionColumns];
-  double first_zero_depth[kCaseSlots];
-  double embedment_length[kCaseSlots];
-  double required_length[kCaseSlots];
+  double first_zero_depth[kCaseCount];
+  double embedment_length[kCaseCount];
+  double required_length[kCaseCount];
   double decided_length;
   double embedment_summary[4];
   double embedment_levels[3];
-  double head_displacement[kCaseSlots];
+  double head_displacement[kCaseCount];
   double kept_values[3];
   double young_modulus;
   double reserved[2];
   double ground_width[kCorrosionStates];
   double anchor_width[kCorrosionStates];
   double crack_moment;
-  double design_resistance[kCaseSlots];
+  double design_resistance[kCaseCount];
 };
 
 // The standard pile's load and the two rows of the standard-curve table that
@@ -134,11 +134,11 @@ struct phri_scaling_record {
 // per-case records (those of a case not computed stay zero).
 struct pile_anchorage {
   std::unique_ptr<chang_record> chang;
-  std::array<std::unique_ptr<report::moment_table>, kCaseSlots> diagram_tables;  // the moment diagrams
-  std::array<std::unique_ptr<report::moment_table>, kCaseSlots> depth_tables;    // moments at given depths
+  std::array<std::unique_ptr<report::moment_table>, kCaseCount> diagram_tables;  // the moment diagrams
+  std::array<std::unique_ptr<report::moment_table>, kCaseCount> depth_tables;    // moments at given depths
   std::unique_ptr<phri_record> phri;
-  std::array<std::unique_ptr<phri_curve_record>, kCaseSlots> curves;
-  std::array<std::unique_ptr<phri_scaling_record>, kCaseSlots> scalings;
+  std::array<std::unique_ptr<phri_curve_record>, kCaseCount> curves;
+  std::array<std::unique_ptr<phri_scaling_record>, kCaseCount> scalings;
 };
 
 // Whether the run's anchor pile is designed by the port-research-institute
@@ -157,7 +157,7 @@ void write_pile_anchorage_chapters(const engine::JobHeader& job, const anchorage
 
 // The projection length of the anchor pile per case, as the distance chapters
 // take it: the record's value for a computed case, 0 for the others.
-std::array<double, kCaseSlots> projection_lengths(const anchorage_report_header& header,
+std::array<double, kCaseCount> projection_lengths(const anchorage_report_header& header,
                                                   const pile_anchorage& anchorage);
 
 }  // namespace ancrep

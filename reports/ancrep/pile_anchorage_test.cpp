@@ -94,7 +94,7 @@ std::unique_ptr<chang_record> chang_sheet_pile() {
   r->kh_method = 1;
   r->young_modulus = 200.0;
   r->anchor_width[0] = r->anchor_width[1] = 1.0;
-  for (int c = 0; c < kCaseSlots; ++c) {
+  for (int c = 0; c < kCaseCount; ++c) {
     r->tie_force[c] = 100.0 + c;
     r->max_moment[c] = 150.0;
     r->stress[c] = 120.0;
@@ -124,7 +124,7 @@ std::unique_ptr<phri_record> phri_sheet_pile() {
   r->k_value = 1200.0;
   r->k_used = 900.0;
   r->anchor_width[0] = r->anchor_width[1] = 1.0;
-  for (int c = 0; c < kCaseSlots; ++c) {
+  for (int c = 0; c < kCaseCount; ++c) {
     r->tie_force[c] = 100.0;
     r->resisting[c] = 180.0;
   }
@@ -363,8 +363,8 @@ TEST(EngineSections, PhriSectionsHoldOnlyTheComputedCases) {
   EXPECT_DOUBLE_EQ(p.kept_values[2], 0.003);
   EXPECT_DOUBLE_EQ(p.anchor_width[1], 1.2);
   // Case 2 holds its values by corrosion state s (the ground width) and set e.
-  const phri_curve_record& curve = *a.curves[kTowing];
-  const double* v = a.scalings[kTowing]->v;
+  const phri_curve_record& curve = *a.curves[kTowingCase];
+  const double* v = a.scalings[kTowingCase]->v;
   EXPECT_DOUBLE_EQ(curve.log_ts[0][1], 2.25);
   EXPECT_DOUBLE_EQ(curve.log_ts[1][0], 2.5);
   EXPECT_DOUBLE_EQ(curve.curve_rows[6][1][0][1], 0.625);
@@ -377,8 +377,8 @@ TEST(EngineSections, PhriSectionsHoldOnlyTheComputedCases) {
   EXPECT_DOUBLE_EQ(v[70 + 1], -0.5);  // log y2 of s 0, e 1
   EXPECT_DOUBLE_EQ(v[92 + 1], 1.75);  // y2 of s 1, e 1
   // The ordinary case was read; the seismic case is not in the file.
-  EXPECT_DOUBLE_EQ(a.scalings[kOrdinary]->v[0], 9.0);
-  EXPECT_DOUBLE_EQ(a.scalings[kSeismic]->v[0], 0.0);
+  EXPECT_DOUBLE_EQ(a.scalings[kOrdinaryCase]->v[0], 9.0);
+  EXPECT_DOUBLE_EQ(a.scalings[kSeismicCase]->v[0], 0.0);
 }
 
 // --- Chapters of records built in memory ------------------------------------
@@ -394,7 +394,7 @@ class ChangProjection : public ::testing::TestWithParam<ProjectionCase> {};
 TEST_P(ChangProjection, ChoosesTheProjectedFormsFromOneTenThousandthOfAMetre) {
   ProgramFolder folder;
   auto record = chang_sheet_pile();
-  record->projection_length[kOrdinary] = GetParam().projection;
+  record->projection_length[kOrdinaryCase] = GetParam().projection;
   const pile_anchorage a = chang_anchorage(std::move(record));
   report::figure_setup setup;
   write_pile_anchorage_chapters(engine::JobHeader{}, header_with(1, 0, 3), a, setup);
@@ -569,17 +569,17 @@ TEST_P(ChangMomentCheck, ChecksTheKindsLimit) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ChangMomentCheck,
     ::testing::Values(
-        CheckCase{"SteelStressEqualToItsAllowable", 0, 1.0, kOrdinary, 150.0,
+        CheckCase{"SteelStressEqualToItsAllowable", 0, 1.0, kOrdinaryCase, 150.0,
                   {"$2  CYANMO51.PFM", "04     150.000", "06        1250", "07    180.0", "08   180.0", "09   ≦ ",
                    "10  OK"}},
-        CheckCase{"PcPerMetreCrackMoment", 2, 1.0, kOrdinary, -200.0,
+        CheckCase{"PcPerMetreCrackMoment", 2, 1.0, kOrdinaryCase, -200.0,
                   {"$2  CYANMO61.PFM", "04  -200.000", "06  ひび割れモーメント Mγ = 180.000kN･m/m", "99  /m",
                    "07  Mγ", "08   180.000", "09   ＞ ", "10  OUT"}},
-        CheckCase{"PcOverItsWidthBreakingMoment", 2, 1.25, kSeismic, 150.0,
+        CheckCase{"PcOverItsWidthBreakingMoment", 2, 1.25, kSeismicCase, 150.0,
                   {"$2  CYANMO7.PFM", "05  1.25", "$2  CYANMO61.PFM", "04   150.000",
                    "06  破壊規定モーメント Mγ =2×  60.000kN･m/m × 1.25m= 180.000kN･m", "07  Mγ", "08   180.000",
                    "09   ≦ ", "10  OK"}},
-        CheckCase{"PcByLimitStatesTowing", 4, 1.0, kTowing, 150.0,
+        CheckCase{"PcByLimitStatesTowing", 4, 1.0, kTowingCase, 150.0,
                   {"$2  CYANMO8.PFM", "04   150.000", "06  曲げによる断面耐力 γ$Si$ZM$Su$Z = 180.000kN･m/m",
                    "99  /m", "08   180.000", "09   ≦ ", "10  OK"}}),
     case_name<CheckCase>);
@@ -588,19 +588,19 @@ TEST(ChangCaseHeading, LimitStatesKindNamesItsLimitStates) {
   ScratchFolder folder;
   auto r = chang_sheet_pile();
   r->pile_kind = 4;
-  const Lines lines = section_lines([&](report::ChapterFile& file) { print_chang_max_moment(file, *r, kSeismic); });
+  const Lines lines = section_lines([&](report::ChapterFile& file) { print_chang_max_moment(file, *r, kSeismicCase); });
   EXPECT_EQ(lines.front(), "$M1 終局限界状態[地震時]の検討");
 }
 
 TEST(ChangHeadDisplacement, AllowableValueOfTheCase) {
   ScratchFolder folder;
   auto r = chang_sheet_pile();
-  r->head_displacement[kSeismic] = 2.5;
+  r->head_displacement[kSeismicCase] = 2.5;
   anchorage_report_header header = header_with(2, 0, 3);
   header.allowable_displacement_switch = 1;
-  header.allowable_displacement[kSeismic] = 2.0;
+  header.allowable_displacement[kSeismicCase] = 2.0;
   const Lines lines = section_lines(
-      [&](report::ChapterFile& file) { print_chang_head_displacement(file, header, *r, kSeismic); });
+      [&](report::ChapterFile& file) { print_chang_head_displacement(file, header, *r, kSeismicCase); });
   EXPECT_EQ(lines.back(), "95   ＞    2.000 cm ･･･ OUT");
 }
 
@@ -679,7 +679,7 @@ TEST(ChangAnchorageChapter, KhFromAChartDrawsThatChart) {
 TEST(EmbedmentChapter, TowingCaseEqualToTheOrdinaryOneIsNotListed) {
   ProgramFolder folder;
   auto record = chang_sheet_pile();
-  record->required_length[kTowing] = 7.50009;
+  record->required_length[kTowingCase] = 7.50009;
   record->decided_length = 7.5;
   record->embedment_summary[3] = 9.0;
   record->embedment_levels[2] = -6.5;
@@ -698,9 +698,9 @@ TEST(EmbedmentChapter, TowingCaseEqualToTheOrdinaryOneIsNotListed) {
 TEST(EmbedmentChapter, ListsEachCaseWhoseLengthDiffers) {
   ProgramFolder folder;
   auto record = phri_sheet_pile();
-  record->required_length[kOrdinary] = 7.5;
-  record->required_length[kSeismic] = 8.25;
-  record->required_length[kTowing] = 7.5001;
+  record->required_length[kOrdinaryCase] = 7.5;
+  record->required_length[kSeismicCase] = 8.25;
+  record->required_length[kTowingCase] = 7.5001;
   const pile_anchorage a = phri_anchorage(std::move(record));
   report::figure_setup setup;
   write_pile_anchorage_chapters(engine::JobHeader{}, header_with(2, 1, 1), a, setup);
@@ -772,9 +772,9 @@ TEST_P(PhriEfficiencySets, ShowTheSecondSetOnlyWhenTheyDiffer) {
   header.joint_efficiency_embedment_i = p.embedment_i;
   auto record = phri_sheet_pile();
   record->corrosion_index = p.corrosion_index;
-  record->projection_length[kOrdinary] = 1.5;
+  record->projection_length[kOrdinaryCase] = 1.5;
   pile_anchorage a = phri_anchorage(std::move(record));
-  a.scalings[kOrdinary]->v[1] = -0.25;
+  a.scalings[kOrdinaryCase]->v[1] = -0.25;
   report::figure_setup setup;
   write_pile_anchorage_chapters(engine::JobHeader{}, header, a, setup);
   const Lines spec = body_of("RQDX3030.PDT");
@@ -809,13 +809,13 @@ TEST(PhriStresses, PcSheetPileTowingWithoutThePrime) {
   ScratchFolder folder;
   auto r = phri_sheet_pile();
   r->pile_kind = 2;
-  r->max_moment[kTowing] = -190.0;
-  EXPECT_EQ(section_lines([&](report::ChapterFile& file) { print_phri_stresses(file, *r, kTowing); }),
+  r->max_moment[kTowingCase] = -190.0;
+  EXPECT_EQ(section_lines([&](report::ChapterFile& file) { print_phri_stresses(file, *r, kTowingCase); }),
             (Lines{"$M2 応力度", "$0  1行.PFM", "$2  K_MMAX2.PFM", "00  -190.000",
                    "06  破壊規定モーメント Mγ = 2･Mγ = 180.000kN･m/m", "98  /m", "01  Mγ", "03   180.000",
                    "04   ＞ ", "05  OUT"}));
   EXPECT_TRUE(holds_run(
-      section_lines([&](report::ChapterFile& file) { print_phri_max_moment(file, *r, kCTypeGroundKind, kTowing); }),
+      section_lines([&](report::ChapterFile& file) { print_phri_max_moment(file, *r, kCTypeGroundKind, kTowingCase); }),
       {"06  破壊規定モーメント Mγ'= 2･Mγ = 180.000kN･m/m", "99  /m"}));
 }
 
@@ -846,7 +846,7 @@ TEST(PhriStandardPile, CorrodedStateWithDifferentSetsPrintsTheSecondSetsElements
   const NumberedRecords n;
   const auto r = phri_sheet_pile();
   const Lines interpolation = section_lines([&](report::ChapterFile& file) {
-    print_phri_curve_interpolation(file, header, *r, *n.curve, *n.scaling, 1, kOrdinary);
+    print_phri_curve_interpolation(file, header, *r, *n.curve, *n.scaling, 1, kOrdinaryCase);
   });
   EXPECT_TRUE(holds_run(interpolation, {"$0  KOKEN6A.PFM", "99  腐食後", "00   100.000", "01    16.000", "02   1.250",
                                         "22    17.000", "23   1.750", "$0  KOKEN6C.PFM", "03   10.5", "04  110.5000",
@@ -946,11 +946,11 @@ TEST(EndToEnd, PhriMethodOnCTypeGround) {
 
 TEST(ProjectionLengths, OnlyTheComputedCasesHandTheirsOn) {
   auto record = chang_sheet_pile();
-  record->projection_length[kOrdinary] = 0.5;
-  record->projection_length[kSeismic] = 0.75;
-  record->projection_length[kTowing] = 1.0;
+  record->projection_length[kOrdinaryCase] = 0.5;
+  record->projection_length[kSeismicCase] = 0.75;
+  record->projection_length[kTowingCase] = 1.0;
   const pile_anchorage a = chang_anchorage(std::move(record));
-  EXPECT_EQ(projection_lengths(header_with(1, 1, 3), a), (std::array<double, kCaseSlots>{0.5, 0.0, 1.0}));
+  EXPECT_EQ(projection_lengths(header_with(1, 1, 3), a), (std::array<double, kCaseCount>{0.5, 0.0, 1.0}));
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ constexpr int kKhFromE0 = 6;
 constexpr int kKhFukuokaChart = 7;
 constexpr int kWithoutChart = -1;
 
-constexpr std::array<std::string_view, kCaseSlots> kCaseCaptions{"(常  時)", "(地震時)", "(けん引力作用時)"};
+constexpr std::array<std::string_view, kCaseCount> kCaseCaptions{"(常  時)", "(地震時)", "(けん引力作用時)"};
 constexpr std::array<std::string_view, kGroupPiles> kPileNames{"押込み杭", "引抜き杭"};
 constexpr std::array<std::string_view, kGroupPiles> kHPileNames{"押込", "引抜"};
 
@@ -112,8 +112,8 @@ void read_group_pile(report::ResultFile& file, group_pile_values& g) {
 // --- sections of RQDX3030.PDT -----------------------------------------------
 
 bool prints_case(const pile_group_record& r, int c) {
-  if (c == kSeismic) return r.case_count == kSeismicCases;
-  if (c == kTowing) return r.towing_flag == 1;
+  if (c == kSeismicCase) return r.case_count == kSeismicCases;
+  if (c == kTowingCase) return r.towing_flag == 1;
   return true;
 }
 
@@ -178,7 +178,7 @@ void print_pile_sections(ChapterFile& file, const pile_group_record& r) {
 // The case caption of the kh and beta tables: the towing case shares the
 // ordinary row.
 std::string_view kh_case_caption(const pile_group_record& r, int c) {
-  if (c == kSeismic) return "(地震時)";
+  if (c == kSeismicCase) return "(地震時)";
   return r.towing_flag != 0 ? "(常時・けん引力作用時)" : "(常  時)";
 }
 
@@ -201,8 +201,8 @@ void print_group_kh_chart_section(ChapterFile& file, const pile_group_record& r,
     } else {
       file.number(n, "%8.1lf", r.kh_source);
     }
-    file.number(n + 1, "%12.1lf", r.piles[p].kh[kOrdinary][0]);
-    file.number(n + 2, "%12.1lf", r.piles[p].kh_used[kOrdinary][0]);
+    file.number(n + 1, "%12.1lf", r.piles[p].kh[kOrdinaryCase][0]);
+    file.number(n + 2, "%12.1lf", r.piles[p].kh_used[kOrdinaryCase][0]);
   }
 }
 
@@ -272,7 +272,7 @@ void print_group_beta(ChapterFile& file, const pile_group_record& r) {
       const group_pile_values& g = r.piles[p];
       file.place_with_figure(Placement::Code2, "CYAN2.PFM", "CYAN2.PZK");
       const std::string pile(kPileNames[p]);
-      if (c == kOrdinary && rows != 2) {
+      if (c == kOrdinaryCase && rows != 2) {
         file.field(99, pile);
       } else {
         file.field(99, std::string(kh_case_caption(r, c)) + "－" + pile);
@@ -296,7 +296,7 @@ void print_group_lateral_constant(ChapterFile& file, const anchorage_report_head
     case kKhFukuokaChart: {
       const int chart_kind = r.kh_method == kKhYokoyamaChart ? 0 : 1;
       print_group_kh_chart_section(file, r, chart_kind);
-      kh_chart(r.piles[kPushInPile].kh[kOrdinary][0], chart_kind);
+      kh_chart(r.piles[kPushInPile].kh[kOrdinaryCase][0], chart_kind);
       break;
     }
     case kKhGiven:
@@ -363,8 +363,8 @@ void print_pile_group_vertical_forces(ChapterFile& file, const pile_group_record
   }
   print_weight_sum(file, weight);
   file.spacer();
-  print_vertical_case(file, r, r.towing_flag != 0 ? "(常時・けん引力作用時)" : "(常  時)", weight, kOrdinary);
-  if (r.case_count == kSeismicCases) print_vertical_case(file, r, "(地震時)", weight, kSeismic);
+  print_vertical_case(file, r, r.towing_flag != 0 ? "(常時・けん引力作用時)" : "(常  時)", weight, kOrdinaryCase);
+  if (r.case_count == kSeismicCases) print_vertical_case(file, r, "(地震時)", weight, kSeismicCase);
 }
 
 void print_horizontal_head(ChapterFile& file, const pile_group_record& r, const char* template_name,
@@ -383,12 +383,12 @@ void print_pile_group_horizontal_forces(ChapterFile& file, const anchorage_repor
   file.block_size(7 + (towing ? 3 : 0) + (seismic ? r.cover_count + 9 : 0));
   file.heading(2, "水平力");
   file.place(Placement::Code0, "HKMH1.PFM");
-  print_horizontal_head(file, r, "HKMH2.PFM", "(常  時)", kOrdinary);
-  file.number(2, "%8.3lf", r.horizontal_force[kOrdinary]);
+  print_horizontal_head(file, r, "HKMH2.PFM", "(常  時)", kOrdinaryCase);
+  file.number(2, "%8.3lf", r.horizontal_force[kOrdinaryCase]);
   file.number(3, "%7.2lf", r.horizontal_factor);
   if (towing) {
-    print_horizontal_head(file, r, "HKMH4.PFM", "(けん引力作用時)", kTowing);
-    file.number(2, "%8.3lf", r.horizontal_force[kTowing]);
+    print_horizontal_head(file, r, "HKMH4.PFM", "(けん引力作用時)", kTowingCase);
+    file.number(2, "%8.3lf", r.horizontal_force[kTowingCase]);
     file.number(3, "%7.2lf", r.horizontal_factor);
     file.number(4, "%8.3lf", r.towing_force);
     file.fieldf(5, "%3d", r.sharing_count);
@@ -401,19 +401,19 @@ void print_pile_group_horizontal_forces(ChapterFile& file, const anchorage_repor
   weight += r.super_weight[kSeismicSuper];
   print_weight_sum(file, weight);
   file.spacer();
-  print_horizontal_head(file, r, "HKMH3.PFM", "(地震時)", kSeismic);
+  print_horizontal_head(file, r, "HKMH3.PFM", "(地震時)", kSeismicCase);
   file.number(2, "%7.2lf", r.group_conditions[2]);
   file.number(3, "%8.3lf", weight);
-  file.number(4, "%8.3lf", r.vertical_extra[kSeismic]);
+  file.number(4, "%8.3lf", r.vertical_extra[kSeismicCase]);
   file.fieldf(5, "%5.*lf", header.seismic_digits, r.seismic_coefficient);
-  file.number(6, "%8.3lf", r.horizontal_force[kSeismic]);
+  file.number(6, "%8.3lf", r.horizontal_force[kSeismicCase]);
   file.number(7, "%7.2lf", r.horizontal_factor);
 }
 
 void print_pile_axial_forces(ChapterFile& file, const pile_group_record& r) {
   file.heading(1, "各杭の軸方向力の計算");
   file.place(Placement::Code0, "HKMVC1.PFM");
-  for (int c = 0; c < kCaseSlots; ++c) {
+  for (int c = 0; c < kCaseCount; ++c) {
     if (!prints_case(r, c)) continue;
     file.place(Placement::Code2, "HKMVC2.PFM");
     file.field(97, kCaseCaptions[c]);
@@ -475,7 +475,7 @@ void print_pile_axial_and_lateral_forces(ChapterFile& file, const pile_group_rec
   // The engine gives each pile's force along its axis and across it.
   file.heading(2, "各杭に作用する軸方向力と軸直角方向力");
   file.spacer();
-  for (int c = 0; c < kCaseSlots; ++c) {
+  for (int c = 0; c < kCaseCount; ++c) {
     if (!prints_case(r, c)) continue;
     file.place(Placement::Code2, "HKMHVC10.PFM");
     file.field(97, kCaseCaptions[c]);
@@ -488,7 +488,7 @@ void print_pile_axial_and_lateral_forces(ChapterFile& file, const pile_group_rec
 
   file.heading(2, "杭頭の鉛直変位及び水平変位");
   file.spacer();
-  for (int c = 0; c < kCaseSlots; ++c) {
+  for (int c = 0; c < kCaseCount; ++c) {
     if (!prints_case(r, c)) continue;
     file.place(Placement::Code2, "HKMHVC11.PFM");
     file.field(97, kCaseCaptions[c]);
@@ -503,8 +503,8 @@ void print_pile_stresses(ChapterFile& file, const pile_group_record& r) {
   file.block_size(16 + (r.case_count == kSeismicCases ? 14 : 0) + (r.towing_flag == 1 ? 14 : 0));
   file.heading(1, "応力度の計算");
   file.spacer();
-  constexpr std::array<std::string_view, kCaseSlots> kHeadings{"常  時", "地震時", "けん引力作用時"};
-  for (int c = 0; c < kCaseSlots; ++c) {
+  constexpr std::array<std::string_view, kCaseCount> kHeadings{"常  時", "地震時", "けん引力作用時"};
+  for (int c = 0; c < kCaseCount; ++c) {
     if (!prints_case(r, c)) continue;
     file.heading(2, kHeadings[c]);
     file.spacer();
@@ -625,7 +625,7 @@ void read_pile_group_section(report::ResultFile& file, pile_group_record& r) {
   read_values(horizontal, r.horizontal_displacement);
 
   ResultLine bearing = file.line();
-  r.bearing_case_count = file.count(bearing.integer(), kCaseSlots, "支持力のケース数");
+  r.bearing_case_count = file.count(bearing.integer(), kCaseCount, "支持力のケース数");
   r.bearing_pile_count = file.count(bearing.integer(), kGroupPiles, "支持力の杭数");
 }
 

@@ -24,8 +24,8 @@ inline constexpr std::size_t kGroupPileNameBytes = 64;
 
 // One pile of the group. Index c is the case, s the corrosion state.
 struct group_pile_values {
-  double kh[kCaseSlots][kGroupCorrosionStates];
-  double kh_used[kCaseSlots][kGroupCorrosionStates];
+  double kh[kCaseCount][kGroupCorrosionStates];
+  double kh_used[kCaseCount][kGroupCorrosionStates];
   double e0[2];  // ordinary, seismic
   double pile_width[kGroupCorrosionStates];
   report::FixedText<kGroupPileNameBytes> pile_name;
@@ -36,16 +36,16 @@ struct group_pile_values {
   int steel_grade;     // 1 the 400 grade, otherwise the 490 grade
   double inclination;  // batter angle, degrees
   double pile_z[kGroupCorrosionStates], pile_i[kGroupCorrosionStates];
-  double pile_stress[kCaseSlots], pile_allowable[kCaseSlots];
+  double pile_stress[kCaseCount], pile_allowable[kCaseCount];
   double effective_width[kGroupCorrosionStates], ground_width[kGroupCorrosionStates];
   double pile_area[kGroupCorrosionStates];  // m2
   double spring_length;
-  double beta[kCaseSlots][kGroupCorrosionStates];
+  double beta[kCaseCount][kGroupCorrosionStates];
   double axial_spring;
-  double lateral_spring[kCaseSlots];
-  double axial_force[kCaseSlots];
+  double lateral_spring[kCaseCount];
+  double axial_force[kCaseCount];
   // The force perpendicular to the pile's axis per case.
-  double transverse_force[kCaseSlots];
+  double transverse_force[kCaseCount];
   int pile_flag;
 };
 
@@ -75,15 +75,15 @@ struct pile_group_record {
   double corrosion_total;
   double group_factor;
   double horizontal_factor;
-  double horizontal_component[kCaseSlots];
-  double horizontal_force[kCaseSlots];
-  double vertical_force[kCaseSlots];
+  double horizontal_component[kCaseCount];
+  double horizontal_force[kCaseCount];
+  double vertical_force[kCaseCount];
   double young_modulus;
   int pile_kind;  // 0 steel pipe piles, otherwise H-shaped steel piles
   group_pile_values piles[kGroupPiles];
-  double group_axial_value[kCaseSlots];
-  double vertical_displacement[kCaseSlots];
-  double horizontal_displacement[kCaseSlots];
+  double group_axial_value[kCaseCount];
+  double vertical_displacement[kCaseCount];
+  double horizontal_displacement[kCaseCount];
   int bearing_case_count;
   int bearing_pile_count;
 };

@@ -450,8 +450,8 @@ TEST(PileGroupChapter, ChartOfTheLateralConstantWithOneSpringRow) {
   g.case_count = 2;
   g.kh_method = 2;
   g.kh_source = 8.0;
-  g.piles[kPushInPile].kh[kOrdinary][0] = 16000.0;
-  g.piles[kPushInPile].kh_used[kOrdinary][0] = 12000.0;
+  g.piles[kPushInPile].kh[kOrdinaryCase][0] = 16000.0;
+  g.piles[kPushInPile].kh_used[kOrdinaryCase][0] = 12000.0;
   f.write();
   const Lines lines = read_crlf_lines(kGroupChapter);
   ASSERT_EQ(f.charts.size(), 1u);

@@ -57,7 +57,7 @@ bool width_is_per_metre(const Record& r) {
 
 // The caption of the ordinary or seismic row of the kh and beta tables.
 std::string case_caption(int case_index, int towing_flag) {
-  if (case_index == kOrdinary) return towing_flag != 0 ? "(常時・けん引力作用時)" : "(常  時)";
+  if (case_index == kOrdinaryCase) return towing_flag != 0 ? "(常時・けん引力作用時)" : "(常  時)";
   return "(地震時)";
 }
 
@@ -78,10 +78,10 @@ void conditions(ChapterFile& file, const Record& r, int case_count, int towing_f
   file.place(Placement::Code0, "HKEJKN.PFM");
   file.number(0, "%7.2lf", r.top_level);
   file.number(1, "%7.2lf", r.tie_level);
-  file.fieldf(2, "突出長[常  時]         h = %7.3lf m", r.projection_length[kOrdinary]);
-  if (case_count == 2) file.fieldf(3, "突出長[地震時]         h = %7.3lf m", r.projection_length[kSeismic]);
+  file.fieldf(2, "突出長[常  時]         h = %7.3lf m", r.projection_length[kOrdinaryCase]);
+  if (case_count == 2) file.fieldf(3, "突出長[地震時]         h = %7.3lf m", r.projection_length[kSeismicCase]);
   if (towing_flag == 1) {
-    file.fieldf(case_count == 1 ? 3 : 4, "突出長[けん引力作用時] h = %7.3lf m", r.projection_length[kTowing]);
+    file.fieldf(case_count == 1 ? 3 : 4, "突出長[けん引力作用時] h = %7.3lf m", r.projection_length[kTowingCase]);
   }
 }
 
@@ -231,7 +231,7 @@ void kh_formula(ChapterFile& file, const anchorage_report_header& header, const 
         if (header.alpha_factor[c] > 0) {
           file.fieldf(99, "210･c/α = 210･%10.3lf/%1.0lf = %10.1lf kN/m$U2$Z", r.kh_source, header.alpha_factor[c],
                       r.e0[c]);
-        } else if (c == kOrdinary) {
+        } else if (c == kOrdinaryCase) {
           file.fieldf(99, "210･c/α = 210･%10.3lf/4 = %10.1lf kN/m$U2$Z", r.kh_source, r.e0[c]);
         } else {
           file.fieldf(99, "210･c/α = 210･%10.3lf/8 = %10.1lf kN/m$U2$Z", r.kh_source, r.e0[c]);
@@ -293,7 +293,7 @@ void kh_row(ChapterFile& file, const anchorage_report_header& header, const chan
 
 // The caption of a beta block: the case, then the corrosion state.
 std::string beta_caption(int c, int rows, int towing_flag, int s) {
-  if (c == kOrdinary && rows != 2) return kStateWords[s];
+  if (c == kOrdinaryCase && rows != 2) return kStateWords[s];
   return case_caption(c, towing_flag) + "－" + kStateWords[s];
 }
 
@@ -450,11 +450,11 @@ void print_chang_beta(ChapterFile& file, const chang_record& r, int case_count, 
 }
 
 void print_case_heading(ChapterFile& file, int pile_kind, int case_index) {
-  static constexpr std::array<const char*, kCaseSlots> kLimitStates{
+  static constexpr std::array<const char*, kCaseCount> kLimitStates{
       "使用限界状態[常  時]の検討", "終局限界状態[地震時]の検討", "使用限界状態[けん引力作用時]の検討"};
-  static constexpr std::array<const char*, kCaseSlots> kCases{"常  時の検討", "地震時の検討",
+  static constexpr std::array<const char*, kCaseCount> kCaseCount{"常  時の検討", "地震時の検討",
                                                               "けん引力作用時の検討"};
-  file.heading(1, pile_kind == kPcLimitStates ? kLimitStates[case_index] : kCases[case_index]);
+  file.heading(1, pile_kind == kPcLimitStates ? kLimitStates[case_index] : kCaseCount[case_index]);
 }
 
 template <typename Record>
@@ -471,7 +471,7 @@ void print_pc_limit_moment(ChapterFile& file, const Record& r, int c, int per_me
     }
     return;
   }
-  if (c == kOrdinary) {
+  if (c == kOrdinaryCase) {
     if (unit) {
       file.fieldf(6, "ひび割れモーメント Mγ =%8.3lfkN･m/m", r.resisting[c]);
       file.field(per_metre_field, "/m");
@@ -482,7 +482,7 @@ void print_pc_limit_moment(ChapterFile& file, const Record& r, int c, int per_me
     return;
   }
   if (unit) {
-    if (primed_towing && c == kTowing) {
+    if (primed_towing && c == kTowingCase) {
       file.fieldf(6, "破壊規定モーメント Mγ'= 2･Mγ =%8.3lfkN･m/m", r.resisting[c]);
     } else {
       file.fieldf(6, "破壊規定モーメント Mγ = 2･Mγ =%8.3lfkN･m/m", r.resisting[c]);

@@ -22,7 +22,7 @@ constexpr int kPassive = 1;
 // Keep-together lines of the resultant section besides its parts.
 constexpr int kResultantBlockLines = 10;
 
-constexpr std::array<std::string_view, kCaseSlots> kStabilityCaptions{"(常  時)", "(地震時)", "(けん引力作用時)"};
+constexpr std::array<std::string_view, kCaseCount> kStabilityCaptions{"(常  時)", "(地震時)", "(けん引力作用時)"};
 
 // The failure texts of the plate's records, per side.
 constexpr std::array<std::string_view, 2> kBlockFailures{"(ERROR)-控え版計算用主働土圧のメモリーが確保できません.",
@@ -61,7 +61,7 @@ void print_plate_earth_pressures(ChapterFile& file, const anchorage_report_heade
     report::print_arbitrary_pressure_table(file, c, passive, kPassive);
     return;
   }
-  if (c == kSeismic) {
+  if (c == kSeismicCase) {
     seismic_table(file, *plate.active_seismic, kActive);
     seismic_table(file, *plate.passive_seismic, kPassive);
   }
@@ -118,7 +118,7 @@ void print_passive_reduction(ChapterFile& file, const horizontal_force_record& r
 void print_plate_stability(ChapterFile& file, const anchorage_report_header& header, const plate_safety_record& r) {
   file.heading(1, "安定検討");
   file.place(Placement::Code0, "HBNF1.PFM");
-  for (int c = 0; c < kCaseSlots; ++c) {
+  for (int c = 0; c < kCaseCount; ++c) {
     if (!case_computed(header, c)) continue;
     file.place(Placement::Code2, "HBNF2.PFM");
     file.field(99, kStabilityCaptions[c]);
@@ -181,7 +181,7 @@ void read_plate_safety_factors(report::ResultFile& file, plate_safety_record& r)
   r.plate_top_level = levels.real();
   r.plate_bottom_level = levels.real();
   r.plate_tie_level = levels.real();
-  for (int c = 0; c < kCaseSlots; ++c) {
+  for (int c = 0; c < kCaseCount; ++c) {
     ResultLine values = file.line();
     r.active_resultant[c] = values.real();
     r.passive_resultant[c] = values.real();
@@ -193,7 +193,7 @@ void read_plate_safety_factors(report::ResultFile& file, plate_safety_record& r)
 
 plate_anchorage read_plate_anchorage(report::ResultFile& file, const anchorage_report_header& header) {
   plate_anchorage plate;
-  for (int c = 0; c < kCaseSlots; ++c) {
+  for (int c = 0; c < kCaseCount; ++c) {
     if (!case_computed(header, c)) continue;
     plate.active_blocks[c] = read_record<report::earth_pressure_block>(file, kBlockFailures[kActive],
                                                                        report::read_earth_pressure_block);
@@ -222,7 +222,7 @@ void write_plate_anchorage_chapter(const engine::JobHeader& job, const anchorage
   file.spacer();
   print_plate_conditions(file, *plate.safety);
   // The towing case shows only in the stability check.
-  for (int c : {kOrdinary, kSeismic}) {
+  for (int c : {kOrdinaryCase, kSeismicCase}) {
     if (case_computed(header, c)) print_plate_case(file, header, pressure, plate, seismic_table, c);
   }
   print_plate_stability(file, header, *plate.safety);

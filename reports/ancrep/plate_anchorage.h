@@ -47,20 +47,20 @@ struct plate_safety_record {
   double plate_top_level;
   double plate_bottom_level;
   double plate_tie_level;
-  double active_resultant[kCaseSlots];
-  double passive_resultant[kCaseSlots];  // after the reduction
-  double plate_tie_force[kCaseSlots];
-  double plate_safety_factor[kCaseSlots];
-  double required_safety_factor[kCaseSlots];
+  double active_resultant[kCaseCount];
+  double passive_resultant[kCaseCount];  // after the reduction
+  double plate_tie_force[kCaseCount];
+  double plate_safety_factor[kCaseCount];
+  double required_safety_factor[kCaseCount];
 };
 
 // Everything of the plate that HIKAE.SIK carries. The per-case records exist
 // for the computed cases only.
 struct plate_anchorage {
-  std::unique_ptr<report::earth_pressure_block> active_blocks[kCaseSlots];
-  std::unique_ptr<report::earth_pressure_block> passive_blocks[kCaseSlots];
-  std::unique_ptr<horizontal_force_record> active_forces[kCaseSlots];
-  std::unique_ptr<horizontal_force_record> passive_forces[kCaseSlots];
+  std::unique_ptr<report::earth_pressure_block> active_blocks[kCaseCount];
+  std::unique_ptr<report::earth_pressure_block> passive_blocks[kCaseCount];
+  std::unique_ptr<horizontal_force_record> active_forces[kCaseCount];
+  std::unique_ptr<horizontal_force_record> passive_forces[kCaseCount];
   std::unique_ptr<layer_seismic_record> active_seismic;
   std::unique_ptr<layer_seismic_record> passive_seismic;
   std::unique_ptr<plate_safety_record> safety;

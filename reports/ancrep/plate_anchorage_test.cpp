@@ -103,7 +103,7 @@ TEST(PlateSections, EveryComputedCaseReadsBackInStep) {
   const plate_anchorage plate = read_plate_anchorage(sik, header_with(2, 1));
   EXPECT_EQ(sik.line().integer(), 77);
 
-  for (int c = 0; c < kCaseSlots; ++c) {
+  for (int c = 0; c < kCaseCount; ++c) {
     SCOPED_TRACE(c);
     ASSERT_TRUE(plate.passive_forces[c]);
     EXPECT_EQ(plate.active_blocks[c]->layer_count, 1);
@@ -144,9 +144,9 @@ TEST(PlateSections, OnlyTheComputedCasesAreRead) {
   report::ResultFile sik(file.get(), kSik);
   const plate_anchorage plate = read_plate_anchorage(sik, header_with(1, 0));
   EXPECT_EQ(sik.line().integer(), 77);
-  EXPECT_TRUE(plate.active_blocks[kOrdinary]);
-  EXPECT_FALSE(plate.active_blocks[kSeismic]);
-  EXPECT_FALSE(plate.passive_forces[kTowing]);
+  EXPECT_TRUE(plate.active_blocks[kOrdinaryCase]);
+  EXPECT_FALSE(plate.active_blocks[kSeismicCase]);
+  EXPECT_FALSE(plate.passive_forces[kTowingCase]);
 }
 
 struct BadForces {
@@ -180,7 +180,7 @@ struct PlateFixture {
   plate_anchorage plate;
 
   PlateFixture() {
-    for (int c = 0; c < kCaseSlots; ++c) {
+    for (int c = 0; c < kCaseCount; ++c) {
       plate.active_blocks[c] = report::allocate_record<report::earth_pressure_block>("test");
       plate.passive_blocks[c] = report::allocate_record<report::earth_pressure_block>("test");
       plate.active_forces[c] = report::allocate_record<horizontal_force_record>("test");
@@ -217,14 +217,14 @@ TEST(PlateChapter, OpensWithTheConditions) {
 TEST(PlateChapter, ResultantsMarkOnlyTheTriangularParts) {
   ScratchFolder folder;
   PlateFixture f;
-  horizontal_force_record& active = *f.plate.active_forces[kOrdinary];
+  horizontal_force_record& active = *f.plate.active_forces[kOrdinaryCase];
   active.part_count = 1;
   active.part_shape[0] = 1;
   active.part_pressure[0] = 10.0;
   active.part_height[0] = 2.0;
   active.part_force[0] = 20.0;
   active.total_force = 20.0;
-  horizontal_force_record& passive = *f.plate.passive_forces[kOrdinary];
+  horizontal_force_record& passive = *f.plate.passive_forces[kOrdinaryCase];
   passive.part_count = 2;
   passive.part_shape[1] = 1;
   passive.part_pressure[0] = 30.0;
@@ -243,7 +243,7 @@ TEST(PlateChapter, TheReductionShowsOnlyWhenThePassivePressureIsReduced) {
   PlateFixture f;
   EXPECT_FALSE(holds(f.write(header_with(1, 0)), "$M2 受働土圧の低減"));
 
-  horizontal_force_record& passive = *f.plate.passive_forces[kOrdinary];
+  horizontal_force_record& passive = *f.plate.passive_forces[kOrdinaryCase];
   passive.reduction_flag = 1;
   passive.reduction_coefficient = 3.12346;
   passive.reduction_force = 4.25;
@@ -257,11 +257,11 @@ TEST(PlateChapter, StabilityListsTheTowingCaseWithItsVerdict) {
   ScratchFolder folder;
   PlateFixture f;
   plate_safety_record& s = *f.plate.safety;
-  s.plate_safety_factor[kOrdinary] = 1.5;  // equal to the required factor
-  s.required_safety_factor[kOrdinary] = 1.5;
-  s.passive_resultant[kTowing] = 30.0;
-  s.plate_safety_factor[kTowing] = 1.2;
-  s.required_safety_factor[kTowing] = 1.5;
+  s.plate_safety_factor[kOrdinaryCase] = 1.5;  // equal to the required factor
+  s.required_safety_factor[kOrdinaryCase] = 1.5;
+  s.passive_resultant[kTowingCase] = 30.0;
+  s.plate_safety_factor[kTowingCase] = 1.2;
+  s.required_safety_factor[kTowingCase] = 1.5;
   const Lines lines = f.write(header_with(1, 1));
   EXPECT_TRUE(holds_run(lines, {"$M1 安定検討", "$0  HBNF1.PFM", "$2  HBNF2.PFM", "99  (常  時)", "00     0.000",
                                 "01     0.000", "02     0.000", "03   1.50", "04   1.50", "05   ≧ ", "06  OK"}));

@@ -19,20 +19,20 @@ constexpr int kRopeKind = 4;
 constexpr int kTieRodKind = 1;
 constexpr std::array<const char*, 7> kRodSteels{"",           "SS400",      "SS490",     "高張力鋼490",
                                                 "高張力鋼590", "高張力鋼690", "高張力鋼740"};
-constexpr std::array<const char*, kCaseSlots> kCaseRows{"(常  時)", "(地震時)", "(けん引力作用時)"};
+constexpr std::array<const char*, kCaseCount> kCaseRows{"(常  時)", "(地震時)", "(けん引力作用時)"};
 constexpr int kPortMode = 0;
 constexpr int kSteelWale = 0;
 
 template <typename T>
-void read_three(ResultLine& line, T (&values)[kCaseSlots]) {
+void read_three(ResultLine& line, T (&values)[kCaseCount]) {
   for (T& value : values) value = line.real();
 }
 
 // The case rows a tie or wale section lists: ordinary always, seismic when
 // computed, towing when the record's own flag says so.
 bool lists_case(const anchorage_report_header& header, int towing_flag, int c) {
-  if (c == kSeismic) return header.case_count != 1;
-  if (c == kTowing) return towing_flag == 1;
+  if (c == kSeismicCase) return header.case_count != 1;
+  if (c == kTowingCase) return towing_flag == 1;
   return true;
 }
 
@@ -40,22 +40,22 @@ bool lists_case(const anchorage_report_header& header, int towing_flag, int c) {
 // and the towing rows listed.
 int block_height(const anchorage_report_header& header, int towing_flag, int base, int per_case) {
   int lines = base;
-  if (lists_case(header, towing_flag, kSeismic)) lines += per_case;
-  if (lists_case(header, towing_flag, kTowing)) lines += per_case;
+  if (lists_case(header, towing_flag, kSeismicCase)) lines += per_case;
+  if (lists_case(header, towing_flag, kTowingCase)) lines += per_case;
   return lines;
 }
 
 void case_row(ChapterFile& file, int c) { file.field(99, kCaseRows[c]); }
 
 void tension_row(ChapterFile& file, const tie_tension_values& v, int c) {
-  file.place(Placement::Code0, c == kTowing ? "TAIZAI2A.PFM" : "TAIZAI2.PFM");
+  file.place(Placement::Code0, c == kTowingCase ? "TAIZAI2A.PFM" : "TAIZAI2.PFM");
   case_row(file, c);
   file.number(0, "%8.3lf", v.reaction[c]);
   file.number(2, "%6.3lf", v.load_width);
   file.number(3, "%6.3lf", v.angle_cross);
   file.number(4, "%8.3lf", v.tension[c]);
   file.number(6, "%6.3lf", v.angle_plan);
-  if (c == kTowing) {
+  if (c == kTowingCase) {
     file.number(1, "%8.3lf", v.towing_force);
     file.fieldf(5, "%3d", v.sharing_count);
   }
@@ -189,7 +189,7 @@ void print_tie_rod_conditions(ChapterFile& file, const anchorage_report_header& 
   file.place(Placement::Code0, "TAIROD1.PFM");
   const bool known_steel = header.tie_material > 0 && header.tie_material < static_cast<int>(kRodSteels.size());
   file.field(0, known_steel ? kRodSteels[header.tie_material] : "");
-  for (int c = 0; c < kCaseSlots; ++c) {
+  for (int c = 0; c < kCaseCount; ++c) {
     if (!lists_case(header, r.towing_flag, c)) continue;
     file.place(Placement::Code0, "TAIROD2.PFM");
     case_row(file, c);
@@ -209,7 +209,7 @@ void print_tie_tension(ChapterFile& file, const anchorage_report_header& header,
   file.field(96, word + "1本あたりの負担幅(m/本)");
   file.field(95, word + "の傾斜角(度)[横断面]");
   file.field(94, word + "の傾斜角(度)[平面]");
-  for (int c = 0; c < kCaseSlots; ++c) {
+  for (int c = 0; c < kCaseCount; ++c) {
     if (lists_case(header, v.towing_flag, c)) tension_row(file, v, c);
   }
 }
@@ -219,7 +219,7 @@ void print_tie_rod_required_diameter(ChapterFile& file, const anchorage_report_h
   file.block_size(block_height(header, r.towing_flag, 14, 6));
   file.heading(1, "タイロッドの必要径");
   file.place_with_figure(Placement::Code0, "TAIROD3.PFM", "TAIROD3.PZK");
-  for (int c = 0; c < kCaseSlots; ++c) {
+  for (int c = 0; c < kCaseCount; ++c) {
     if (!lists_case(header, r.towing_flag, c)) continue;
     file.place_with_figure(Placement::Code0, "TAIROD4.PFM", "TAIROD4.PZK");
     case_row(file, c);
@@ -239,7 +239,7 @@ void print_tie_rod_stress(ChapterFile& file, const anchorage_report_header& head
   file.number(0, "%6.2lf", r.diameter);
   file.number(1, "%6.2lf", r.corrosion_allowance);
   file.number(2, "%8.2lf", r.section_area);
-  for (int c = 0; c < kCaseSlots; ++c) {
+  for (int c = 0; c < kCaseCount; ++c) {
     if (!lists_case(header, r.towing_flag, c)) continue;
     file.place(Placement::Code0, "TAIROD6.PFM");
     case_row(file, c);
@@ -258,7 +258,7 @@ void print_tie_member_capacity(ChapterFile& file, const anchorage_report_header&
   file.place(Placement::Code0, "TAIZAI3.PFM");
   file.field(0, std::string(member_word(header.tie_kind)) + "は、次のものを用いる。");
   file.fieldf(1, "%-20s", std::string(r.member_name.view()).c_str());
-  for (int c = 0; c < kCaseSlots; ++c) {
+  for (int c = 0; c < kCaseCount; ++c) {
     if (!lists_case(header, r.towing_flag, c)) continue;
     file.place(Placement::Code0, "TAIZAI4.PFM");
     case_row(file, c);
@@ -282,7 +282,7 @@ void print_wale_max_moment(ChapterFile& file, const anchorage_report_header& hea
   file.field(99, word + "1本に作用する張力(kN)");
   file.field(98, word + "の取付間隔(m)");
   file.number(97, "%4.1lf", r.moment_denominator);
-  for (int c = 0; c < kCaseSlots; ++c) {
+  for (int c = 0; c < kCaseCount; ++c) {
     if (!lists_case(header, r.towing_flag, c)) continue;
     file.place(Placement::Code0, "HROKS2.PFM");
     case_row(file, c);
@@ -309,8 +309,8 @@ void print_wale_stress(ChapterFile& file, const anchorage_report_header& header,
   }
   file.place(Placement::Code2, steel ? "HROKS3.PFM" : "HROKS5.PFM");
   file.number(2, "%6.1lf", r.section_modulus);
-  for (int c = 0; c < kCaseSlots; ++c) {
-    const bool listed = c == kSeismic ? header.case_count == 2 : lists_case(header, r.towing_flag, c);
+  for (int c = 0; c < kCaseCount; ++c) {
+    const bool listed = c == kSeismicCase ? header.case_count == 2 : lists_case(header, r.towing_flag, c);
     if (!listed) continue;
     file.place(Placement::Code2, steel ? "HROKS4.PFM" : "HROKS6.PFM");
     case_row(file, c);

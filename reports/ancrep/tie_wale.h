@@ -20,30 +20,30 @@ struct tie_rod_record {
   int service_years;
   double corrosion_rate;
   double corrosion_allowance;
-  double reaction[kCaseSlots];
+  double reaction[kCaseCount];
   double load_width;
   double angle_cross;
   double angle_plan;
   double towing_force;
   int sharing_count;
-  double tension[kCaseSlots];
-  double allowable_stress[kCaseSlots];
-  double required_diameter[kCaseSlots];
+  double tension[kCaseCount];
+  double allowable_stress[kCaseCount];
+  double required_diameter[kCaseCount];
   double diameter;
   double section_area;
-  double stress[kCaseSlots];
+  double stress[kCaseCount];
 };
 
 struct tie_member_record {
   int towing_flag;
-  double reaction[kCaseSlots];
+  double reaction[kCaseCount];
   double load_width;
   double angle_cross;
   double angle_plan;
   double towing_force;
   int sharing_count;
-  double tension[kCaseSlots];
-  double capacity[kCaseSlots];
+  double tension[kCaseCount];
+  double capacity[kCaseCount];
   report::FixedText<kMemberNameBytes> member_name;
 };
 
@@ -53,11 +53,11 @@ struct wale_record {
   double tie_spacing;
   double corrosion_rate;
   double corrosion_allowance;
-  double tension[kCaseSlots];
-  double moment[kCaseSlots];
-  double allowable_stress[kCaseSlots];
+  double tension[kCaseCount];
+  double moment[kCaseCount];
+  double allowable_stress[kCaseCount];
   double section_modulus;
-  double stress[kCaseSlots];
+  double stress[kCaseCount];
   double moment_denominator;
   int check_flag;
   int wale_kind;

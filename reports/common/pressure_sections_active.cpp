@@ -1,6 +1,7 @@
 // The active-side earth-pressure sections and the residual water pressure.
 #include <algorithm>
 
+#include "engines/common/load_cases.h"
 #include "engines/common/rounding.h"
 #include "reports/common/pressure_sections.h"
 
@@ -8,7 +9,7 @@ namespace report {
 
 namespace {
 
-constexpr int kSeismic = 1;
+using engine::kSeismicCase;
 constexpr int kSandy = 1;
 
 bool seismic(int case_index) { return case_index != 0; }
@@ -61,8 +62,8 @@ struct BottomRule {
 
 BottomRule bottom_rule(const pressure_section_settings& s, const earth_pressure_block& b, int i) {
   const double bottom = b.level_bottom[i];
-  const double band_top = s.seabed_level[kSeismic];
-  const double band_bottom = s.seabed_level_minus10[kSeismic];
+  const double band_top = s.seabed_level[kSeismicCase];
+  const double band_bottom = s.seabed_level_minus10[kSeismicCase];
   BottomRule rule;
   rule.applies = bottom < s.residual_water_level && (s.seismic_clay_method == 1 || s.seismic_clay_method == 4) &&
                  b.soil_kind[i] == 2 && band_bottom <= bottom && bottom < band_top;
@@ -285,10 +286,10 @@ void print_active_pressure_method(ChapterFile& file, const pressure_section_sett
 
 void print_active_pressure_table(ChapterFile& file, const pressure_section_settings& s, int case_index,
                                  const earth_pressure_block& block, bool show_all_coefficients, TableLayout layout) {
-  const bool seismic_form = case_index == kSeismic;
+  const bool seismic_form = case_index == kSeismicCase;
   const int n = printed_layers(block);
   const bool band_note = seismic_form && layout == TableLayout::Preface && !show_all_coefficients &&
-                         s.seismic_clay_method == 4 && seabed_band_count(s, kSeismic, block) > 0;
+                         s.seismic_clay_method == 4 && seabed_band_count(s, kSeismicCase, block) > 0;
   int size = 3 * n + 6;
   if (layout == TableLayout::Following) size = 3 * n + 4;
   if (layout == TableLayout::Headed) size = 3 * n + (seismic_form ? 8 : 10);
@@ -369,7 +370,7 @@ void print_seabed_pressure_check(ChapterFile& file, const pressure_section_setti
       file.field(99, river ? "(河床面下－１０ｍ位置での土圧強度)" : "(海底面下－１０ｍ位置での土圧強度)");
     }
     for (int i = block.ground_top_layer; i < block.layer_count; ++i) {
-      if (!in_seismic_band(s, block, i, kSeismic)) continue;
+      if (!in_seismic_band(s, block, i, kSeismicCase)) continue;
       file.place(Placement::Code0, "JS_TOK2.PFM");
       check_fields(file, s, 0, check_point(block, i, variant != 0));
     }
@@ -380,7 +381,7 @@ void print_seabed_pressure_check(ChapterFile& file, const pressure_section_setti
   file.place(Placement::Code0, "JS_TOK4.PFM");
   terrain_word(file, s);
   for (int i = block.ground_top_layer; i < block.layer_count; ++i) {
-    if (!in_seismic_band(s, block, i, kSeismic)) continue;
+    if (!in_seismic_band(s, block, i, kSeismicCase)) continue;
     file.place(Placement::Code0, "JS_TOK5.PFM");
     check_fields(file, s, 0, check_point(block, i, false));
     check_fields(file, s, 7, check_point(block, i, true));

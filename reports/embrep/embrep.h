@@ -25,10 +25,10 @@ struct EmbrepRun {
   int seismic_item_counter = 0;
   report::figure_setup figure;
   // Per case.
-  int dynamic_water_flag[kMaxCases] = {};
-  double required_safety_factor[kMaxCases] = {};
+  int dynamic_water_flag[kWallCaseCount] = {};
+  double required_safety_factor[kWallCaseCount] = {};
   // The free-earth-support factors of both cases, for the decision chapter.
-  double fes_required_safety_factor[kMaxCases] = {};
+  double fes_required_safety_factor[kWallCaseCount] = {};
 };
 
 // The sections of one case that both methods read.

@@ -66,7 +66,7 @@ void read_embedment_report_header(ResultFile& file, embedment_report_header& h) 
   h.virtual_bottom_switch = l1.integer();
   h.corrosion_switch = l1.integer();
   h.virtual_bottom_method = l1.integer();
-  if (h.case_count != 1 && h.case_count != kMaxCases) refuse(file, "検討ケース数");
+  if (h.case_count != 1 && h.case_count != kWallCaseCount) refuse(file, "検討ケース数");
 
   ResultLine l2 = file.line();
   h.seabed_level[0] = l2.real();
@@ -232,7 +232,7 @@ void read_section_properties(ResultFile& file, neire::section_check_record& r) {
   for (double& d : r.required_depth) d = l1.real();
 
   ResultLine l2 = file.line();
-  for (int c = 0; c < kMaxCases; ++c) {
+  for (int c = 0; c < kWallCaseCount; ++c) {
     r.sea_bottom_level[c] = l2.real();
     r.required_tip_level[c] = l2.real();
     r.case_depth[c] = l2.real();
@@ -278,7 +278,7 @@ void read_section_properties(ResultFile& file, neire::section_check_record& r) {
   r.e = l11.real();
   r.e_mantissa = l11.real();
   r.e_exponent = l11.real();
-  for (int c = 0; c < kMaxCases; ++c) {
+  for (int c = 0; c < kWallCaseCount; ++c) {
     ResultLine tip = file.line();
     r.tip_active_moment[c] = tip.real();
     r.tip_passive_moment[c] = tip.real();

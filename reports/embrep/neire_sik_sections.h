@@ -11,6 +11,7 @@
 // A file that ends early, a count beyond a record's capacity and a value a
 // printed section cannot use end the program with the error box (exit 1).
 
+#include "engines/common/load_cases.h"
 #include "engines/neire/neire_records.h"
 #include "reports/common/result_readers.h"
 
@@ -18,9 +19,9 @@ namespace embrep {
 
 inline constexpr const char* kNeireSik = "NEIRE.SIK";
 
-inline constexpr int kOrdinaryCase = neire::kOrdinaryCase;
-inline constexpr int kSeismicCase = neire::kSeismicCase;
-inline constexpr int kMaxCases = neire::kMaxCases;
+using engine::kOrdinaryCase;
+using engine::kSeismicCase;
+using engine::kWallCaseCount;
 inline constexpr int kFreeEarthSupport = 1;  // any other method: deflection curve
 
 // The run settings: the five header lines of NEIRE.SIK.
@@ -30,12 +31,12 @@ struct embedment_report_header {
   int case_count;  // 1 ordinary case, 2 also the seismic case
   int embedment_method;
   int safety_factor_switch;
-  double fes_safety_factor[kMaxCases];
-  double deflection_safety_factor[kMaxCases];
+  double fes_safety_factor[kWallCaseCount];
+  double deflection_safety_factor[kWallCaseCount];
   int virtual_bottom_switch;
   int corrosion_switch;
   int virtual_bottom_method;
-  double seabed_level[kMaxCases];
+  double seabed_level[kWallCaseCount];
   double ground_top_level;
   double tie_level;
   double low_water_level;

@@ -126,23 +126,23 @@ struct RoweConstants {
   const char* b;
 };
 // The coefficients of the curves the engine used, per case.
-constexpr RoweConstants kFlexibilityCurve[kMaxCases] = {{"4.9510", "0.2486"}, {"5.0916", "0.2591"}};
-constexpr RoweConstants kMomentCurve[kMaxCases] = {{"3.8625", "0.2255"}, {"4.5647", "0.1329"}};
-constexpr RoweConstants kTieForceCurve[kMaxCases] = {{"1.8259", "0.6232"}, {"2.3174", "0.5514"}};
+constexpr RoweConstants kFlexibilityCurve[kWallCaseCount] = {{"4.9510", "0.2486"}, {"5.0916", "0.2591"}};
+constexpr RoweConstants kMomentCurve[kWallCaseCount] = {{"3.8625", "0.2255"}, {"4.5647", "0.1329"}};
+constexpr RoweConstants kTieForceCurve[kWallCaseCount] = {{"1.8259", "0.6232"}, {"2.3174", "0.5514"}};
 
-void curve_constants(ChapterFile& file, const RoweConstants (&curve)[kMaxCases], int case_index) {
+void curve_constants(ChapterFile& file, const RoweConstants (&curve)[kWallCaseCount], int case_index) {
   file.field(99, curve[case_index].a);
   file.field(98, curve[case_index].b);
 }
 
-void both_curve_constants(ChapterFile& file, const RoweConstants (&curve)[kMaxCases], int seismic_a_field) {
+void both_curve_constants(ChapterFile& file, const RoweConstants (&curve)[kWallCaseCount], int seismic_a_field) {
   curve_constants(file, curve, kOrdinaryCase);
   file.field(seismic_a_field, curve[kSeismicCase].a);
   file.field(seismic_a_field - 1, curve[kSeismicCase].b);
 }
 
 void rowe_case_caption(ChapterFile& file, const embedment_report_header& header, int case_index) {
-  if (header.case_count == kMaxCases) file.field(97, case_index == kSeismicCase ? "(地震時)" : "(常  時)");
+  if (header.case_count == kWallCaseCount) file.field(97, case_index == kSeismicCase ? "(地震時)" : "(常  時)");
 }
 
 // One family of Rowe's reductions: the maximum moment or the tie force.
@@ -151,7 +151,7 @@ struct RoweReduction {
   const char* heading;
   const char* head_template;
   const char* row_template;
-  const RoweConstants (&curve)[kMaxCases];
+  const RoweConstants (&curve)[kWallCaseCount];
   const char* design_format;
   const double* design;
   const double* factor;
@@ -310,7 +310,7 @@ void print_embedment_result(ChapterFile& file, const neire::section_check_record
 }
 
 void print_embedment_safety_factor(ChapterFile& file, const embedment_report_header& header,
-                                   const neire::section_check_record& s, const double (&required)[kMaxCases]) {
+                                   const neire::section_check_record& s, const double (&required)[kWallCaseCount]) {
   constexpr int kOneCaseBlock = 24;
   constexpr int kTwoCaseBlock = 33;
   const bool one_case = header.case_count == 1;
@@ -365,7 +365,7 @@ void print_rowe_flexibility(ChapterFile& file, const embedment_report_header& he
     file.number(1, "%7.3lf", r.h[c]);
     file.number(2, "%7.3lf", r.adopted_depth[c]);
   }
-  if (header.case_count == kMaxCases) print_embedment_comparison(file, header, r.adopted_depth[0], r.adopted_depth[1]);
+  if (header.case_count == kWallCaseCount) print_embedment_comparison(file, header, r.adopted_depth[0], r.adopted_depth[1]);
 }
 
 void print_rowe_moment_reduction(ChapterFile& file, const embedment_report_header& header,
@@ -424,7 +424,7 @@ void print_concrete_pile_moment_check(ChapterFile& file, const embedment_report_
 void check_heading(ChapterFile& file, const embedment_report_header& header) {
   constexpr int kTwoCaseBlock = 14;
   constexpr int kOneCaseBlock = 8;
-  file.block_size(header.case_count == kMaxCases ? kTwoCaseBlock : kOneCaseBlock);
+  file.block_size(header.case_count == kWallCaseCount ? kTwoCaseBlock : kOneCaseBlock);
   file.heading(2, "矢板の応力度");
   file.spacer();
 }

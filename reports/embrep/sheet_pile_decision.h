@@ -25,7 +25,7 @@ void print_embedment_comparison(report::ChapterFile& file, const embedment_repor
 void print_embedment_result(report::ChapterFile& file, const neire::section_check_record& section);
 void print_embedment_safety_factor(report::ChapterFile& file, const embedment_report_header& header,
                                    const neire::section_check_record& section,
-                                   const double (&required)[kMaxCases]);
+                                   const double (&required)[kWallCaseCount]);
 
 // Rowe's check of the embedment length and his reductions of the maximum
 // moment and of the tie force.

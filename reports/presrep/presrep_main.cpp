@@ -3,6 +3,7 @@
 #include <memory>
 #include <system_error>
 
+#include "engines/common/load_cases.h"
 #include "engines/common/shell.h"
 #include "platform/text.h"
 #include "reports/common/zero_fill.h"
@@ -17,9 +18,9 @@ using report::ChapterFile;
 using report::earth_pressure_block;
 using report::ResultFile;
 
-constexpr int kNormal = 0;
-constexpr int kSeismic = 1;
-constexpr int kTwoCases = 2;
+using engine::kOrdinaryCase;
+using engine::kSeismicCase;
+using engine::kWallCaseCount;
 
 const char* const kActiveBlockMemory = "(ERROR)-主働側土圧強度用のメモリーが確保できません.";
 const char* const kPassiveBlockMemory = "(ERROR)-受働側土圧強度用のメモリーが確保できません.";
@@ -95,7 +96,7 @@ void earth_pressure_report_main() {
   read_pressure_report_header(file, run->header);
   run->settings = section_settings(run->header);
   run->counters.normal_item_counter = 1;
-  const bool two_cases = run->header.case_count == kTwoCases;
+  const bool two_cases = run->header.case_count == kWallCaseCount;
   if (!two_cases) remove_seismic_outputs();
 
   {
@@ -105,11 +106,11 @@ void earth_pressure_report_main() {
   if (two_cases) seismic_pressure_chapter(*run, file);
 
   ChapterFile normal_loads("RQDX1002.PDT", "[常  時]荷重のまとめ", run->job_header);
-  add_load_summary(*run, normal_loads, file, kNormal, run->counters.normal_item_counter);
+  add_load_summary(*run, normal_loads, file, kOrdinaryCase, run->counters.normal_item_counter);
   std::unique_ptr<ChapterFile> seismic_loads;
   if (two_cases) {
     seismic_loads = std::make_unique<ChapterFile>("RQDX2002.PDT", "[地震時]荷重のまとめ", run->job_header);
-    add_load_summary(*run, *seismic_loads, file, kSeismic, run->counters.seismic_item_counter);
+    add_load_summary(*run, *seismic_loads, file, kSeismicCase, run->counters.seismic_item_counter);
   }
   add_other_loads(normal_loads, file, run->counters.normal_item_counter);
   if (two_cases) add_other_loads(*seismic_loads, file, run->counters.seismic_item_counter);

@@ -1,5 +1,6 @@
 // RQDX1001.PDT and RQDX2001.PDT: the earth pressures of both sides and the
 // residual water pressure of a case, each chapter ending with its diagram.
+#include "engines/common/load_cases.h"
 #include "reports/presrep/presrep.h"
 
 namespace presrep {
@@ -9,8 +10,8 @@ namespace {
 using report::ChapterFile;
 using report::TableLayout;
 
-constexpr int kNormal = 0;
-constexpr int kSeismic = 1;
+using engine::kOrdinaryCase;
+using engine::kSeismicCase;
 
 // The sections of the computed pressures; `counter` is the case's item number.
 void computed_pressures(ChapterFile& file, PresrepRun& run, int case_index, int& counter,
@@ -50,11 +51,11 @@ void write_pressure_chapter_normal(PresrepRun& run, const report::earth_pressure
   file.spacer();
   int& counter = run.counters.normal_item_counter;
   if (given(run)) {
-    given_pressures(file, run, kNormal, counter, active, passive);
+    given_pressures(file, run, kOrdinaryCase, counter, active, passive);
   } else {
-    computed_pressures(file, run, kNormal, counter, active, passive);
+    computed_pressures(file, run, kOrdinaryCase, counter, active, passive);
   }
-  write_pressure_diagram(file, run, kNormal, active, passive);
+  write_pressure_diagram(file, run, kOrdinaryCase, active, passive);
   file.close();
 }
 
@@ -66,17 +67,17 @@ void write_pressure_chapter_seismic(PresrepRun& run, const epress::apparent_seis
   ChapterFile file("RQDX2001.PDT", "[地震時]土圧及び残留水圧", run.job_header);
   int& counter = run.counters.seismic_item_counter;
   if (given(run)) {
-    given_pressures(file, run, kSeismic, counter, active, passive);
+    given_pressures(file, run, kSeismicCase, counter, active, passive);
   } else {
     report::print_seismic_coefficient_method(file, run.settings);
     ++counter;
     report::print_apparent_seismic_active(file, run.settings, active_table);
     report::print_apparent_seismic_passive(file, run.settings, passive_table);
-    computed_pressures(file, run, kSeismic, counter, active, passive);
+    computed_pressures(file, run, kSeismicCase, counter, active, passive);
   }
-  write_pressure_diagram(file, run, kSeismic, active, passive);
+  write_pressure_diagram(file, run, kSeismicCase, active, passive);
   if (dynamic_water.row_count > 0) {
-    report::print_hydrodynamic_pressure(file, run.settings, kSeismic, dynamic_water);
+    report::print_hydrodynamic_pressure(file, run.settings, kSeismicCase, dynamic_water);
     ++counter;
     run.dynamic_water_printed = true;
   }

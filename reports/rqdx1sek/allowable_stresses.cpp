@@ -4,6 +4,7 @@
 // than 0 takes the place of the default of its own case.
 #include <array>
 
+#include "engines/common/load_cases.h"
 #include "engines/common/rounding.h"
 #include "reports/rqdx1sek/sections.h"
 
@@ -11,8 +12,11 @@ namespace rqdx1sek {
 
 namespace {
 
-enum Case { kNormal, kSeismic, kTowing, kCases };
-using CaseValues = std::array<double, kCases>;
+using engine::kCaseCount;
+using engine::kOrdinaryCase;
+using engine::kSeismicCase;
+using engine::kTowingCase;
+using CaseValues = std::array<double, kCaseCount>;
 
 constexpr double kSeismicIncrease = 1.5;
 constexpr double kNoStress = 0;  // a member listed by its label alone
@@ -66,7 +70,7 @@ int grade_entry(int grade) { return grade == 0 ? 0 : 1; }
 double user_or(double user, double fallback) { return user > 0 ? user : fallback; }
 
 CaseValues with_users(CaseValues defaults, const CaseValues& users) {
-  for (int c = 0; c < kCases; ++c) defaults[c] = user_or(users[c], defaults[c]);
+  for (int c = 0; c < kCaseCount; ++c) defaults[c] = user_or(users[c], defaults[c]);
   return defaults;
 }
 
@@ -97,10 +101,10 @@ public:
   void wide_label(const char* label) { out_.printf("     %32s\n", label); }
 
 private:
-  void rows(const char* const (&formats)[kCases], const char* label, const CaseValues& values, bool towing) {
-    out_.printf(formats[kNormal], label, values[kNormal]);
-    if (dc_.case_seismic == 1) out_.printf(formats[kSeismic], "", values[kSeismic]);
-    if (towing && dc_.case_towing == 1) out_.printf(formats[kTowing], "", values[kTowing]);
+  void rows(const char* const (&formats)[kCaseCount], const char* label, const CaseValues& values, bool towing) {
+    out_.printf(formats[kOrdinaryCase], label, values[kOrdinaryCase]);
+    if (dc_.case_seismic == 1) out_.printf(formats[kSeismicCase], "", values[kSeismicCase]);
+    if (towing && dc_.case_towing == 1) out_.printf(formats[kTowingCase], "", values[kTowingCase]);
   }
 
   WorkFile& out_;
@@ -133,8 +137,8 @@ void tie_member(StressRows& rows, const design_conditions& dc) {
     const double normal = grade.normal[diameter_class];
     if (normal == kNoStress) break;
     const double increased = engine::round_to_decimals(kSeismicIncrease * normal, 0);
-    const CaseValues users{dc.tie_allowable[kNormal][diameter_class], dc.tie_allowable[kSeismic][diameter_class],
-                           dc.tie_allowable[kTowing][diameter_class]};
+    const CaseValues users{dc.tie_allowable[kOrdinaryCase][diameter_class], dc.tie_allowable[kSeismicCase][diameter_class],
+                           dc.tie_allowable[kTowingCase][diameter_class]};
     rows.wide(diameter_class == 0 ? grade.label : kTieRodClass2Label,
               with_users({normal, increased, increased}, users));
   }

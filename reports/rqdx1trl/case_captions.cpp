@@ -6,8 +6,8 @@ namespace {
 
 constexpr int kLimitStateKind = 4;
 
-constexpr std::string_view kCaptions[kCases] = {"常    時", "地 震 時", "けん引時"};
-constexpr std::string_view kLimitStateCaptions[kCases] = {"使用限界状態(常    時)", "終局限界状態(地 震 時)",
+constexpr std::string_view kCaptions[kCaseCount] = {"常    時", "地 震 時", "けん引時"};
+constexpr std::string_view kLimitStateCaptions[kCaseCount] = {"使用限界状態(常    時)", "終局限界状態(地 震 時)",
                                                           "使用限界状態(けん引時)"};
 
 }  // namespace

@@ -225,7 +225,7 @@ void anchor_plate(ChapterFile& chapter, const trial_results& r) {
 // filler when the pile is not checked.
 void bearing_rows(ChapterFile& chapter, const trial_results& r, const std::vector<int>& cases, int pile,
                   bool checked) {
-  const int first_field = pile * static_cast<int>(kCases);
+  const int first_field = pile * static_cast<int>(kCaseCount);
   for (std::size_t k = 0; k < cases.size(); ++k) {
     const int j = cases[k];
     const int position = static_cast<int>(k);

@@ -256,7 +256,7 @@ public:
 private:
   int case_count(const TrialFile& f) const {
     const int count = f.row().integer(1);
-    if (count < 1 || count > kWallCases) f.fail(": ケース数(" + std::to_string(count) + ")が正しくありません.");
+    if (count < 1 || count > kWallCaseCount) f.fail(": ケース数(" + std::to_string(count) + ")が正しくありません.");
     return count;
   }
 

@@ -19,7 +19,7 @@ std::vector<int> member_cases(const trial_results& results) {
 
 std::vector<int> wall_cases(const trial_results& results) {
   std::vector<int> cases;
-  for (int j = 0; j < results.case_count && j < kWallCases; ++j) cases.push_back(j);
+  for (int j = 0; j < results.case_count && j < kWallCaseCount; ++j) cases.push_back(j);
   return cases;
 }
 

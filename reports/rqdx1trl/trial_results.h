@@ -9,13 +9,14 @@
 
 #include <vector>
 
+#include "engines/common/load_cases.h"
 #include "reports/common/fixed_text.h"
 
 namespace rqdx1trl {
 
 inline constexpr int kMaxTrials = 30;
-inline constexpr int kWallCases = 2;
-inline constexpr int kCases = 3;
+using engine::kWallCaseCount;
+using engine::kCaseCount;
 inline constexpr int kWaleSides = 2;
 inline constexpr int kCoupledPiles = 2;  // push-in and pull-out pile
 inline constexpr int kBearingRows = 30;  // of which the bearing check fills two
@@ -35,9 +36,9 @@ struct trial_results {
   int wall_kind[kMaxTrials];
   double wall_modulus[kMaxTrials];
   TrialText wall_name[kMaxTrials];
-  double wall_moment[kMaxTrials][kWallCases];
-  double wall_stress[kMaxTrials][kWallCases];
-  double wall_allowable[kMaxTrials][kWallCases];
+  double wall_moment[kMaxTrials][kWallCaseCount];
+  double wall_stress[kMaxTrials][kWallCaseCount];
+  double wall_allowable[kMaxTrials][kWallCaseCount];
   double wall_embedment[3];
 
   int tie_trial_count;
@@ -47,19 +48,19 @@ struct trial_results {
   TrialText tie_name[kMaxTrials];
   double tie_diameter[kMaxTrials];
   double tie_area[kMaxTrials];
-  double tie_tension[kMaxTrials][kCases];
-  double tie_stress[kMaxTrials][kCases];
-  double tie_allowable[kMaxTrials][kCases];
-  double tie_allowable_by_diameter[kMaxTrials][2][kCases];  // up to 40 mm, over 40 mm
+  double tie_tension[kMaxTrials][kCaseCount];
+  double tie_stress[kMaxTrials][kCaseCount];
+  double tie_allowable[kMaxTrials][kCaseCount];
+  double tie_allowable_by_diameter[kMaxTrials][2][kCaseCount];  // up to 40 mm, over 40 mm
   double tie_length[4];
 
   int wale_check_flag[kWaleSides];
   int wale_trial_count[kWaleSides];
   double wale_modulus[kWaleSides][kMaxTrials];
   TrialText wale_name[kWaleSides][kMaxTrials];
-  double wale_moment[kWaleSides][kMaxTrials][kCases];
-  double wale_stress[kWaleSides][kMaxTrials][kCases];
-  double wale_allowable[kWaleSides][kMaxTrials][kCases];
+  double wale_moment[kWaleSides][kMaxTrials][kCaseCount];
+  double wale_stress[kWaleSides][kMaxTrials][kCaseCount];
+  double wale_allowable[kWaleSides][kMaxTrials][kCaseCount];
 
   int anchorage_type;
   int anchor_trial_count;
@@ -67,17 +68,17 @@ struct trial_results {
   int anchor_kind[kMaxTrials];
   double anchor_modulus[kMaxTrials];
   TrialText anchor_name[kMaxTrials];
-  double anchor_moment[kMaxTrials][kCases];
-  double anchor_stress[kMaxTrials][kCases];      // anchor plate: [0][case] the safety factor
-  double anchor_allowable[kMaxTrials][kCases];   // anchor plate: [0][case] the required factor
-  double anchor_displacement[kMaxTrials][kCases];
-  double anchor_displacement_limit[kMaxTrials][kCases];
+  double anchor_moment[kMaxTrials][kCaseCount];
+  double anchor_stress[kMaxTrials][kCaseCount];      // anchor plate: [0][case] the safety factor
+  double anchor_allowable[kMaxTrials][kCaseCount];   // anchor plate: [0][case] the required factor
+  double anchor_displacement[kMaxTrials][kCaseCount];
+  double anchor_displacement_limit[kMaxTrials][kCaseCount];
   double anchor_embedment[4];
 
   int bearing_push_flag;
   int bearing_pull_flag;
-  double bearing_value[kCases][kBearingRows];  // [case][0] push-in pile, [case][1] pull-out pile
-  double bearing_limit[kCases][kBearingRows];
+  double bearing_value[kCaseCount][kBearingRows];  // [case][0] push-in pile, [case][1] pull-out pile
+  double bearing_limit[kCaseCount][kBearingRows];
   int negative_friction_flag;
   double negative_friction[4];
 };
