@@ -44,7 +44,7 @@ protected:
   }
 
   void script(const std::vector<std::string>& answers) {
-    platform::write_lines(folder_ / "SCRIPT.TXT", answers, platform::LineEnd::Lf);
+    EXPECT_TRUE(platform::write_lines(folder_ / "SCRIPT.TXT", answers, platform::LineEnd::Lf));
     ::setenv("PMV_SCRIPT", (folder_ / "SCRIPT.TXT").c_str(), 1);
   }
 

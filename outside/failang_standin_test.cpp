@@ -49,7 +49,7 @@ protected:
     });
   }
   void script(const std::vector<std::string>& answers) {
-    platform::write_lines(folder_ / "SCRIPT.TXT", answers, platform::LineEnd::Lf);
+    EXPECT_TRUE(platform::write_lines(folder_ / "SCRIPT.TXT", answers, platform::LineEnd::Lf));
     ::setenv("PMV_SCRIPT", (folder_ / "SCRIPT.TXT").c_str(), 1);
   }
   int exit_code_of(const std::function<void()>& routine) { return engine::run_program("t", routine); }
@@ -105,7 +105,7 @@ TEST_F(FailangStandinTest, OnADesktopTheUserEntersTheAngles) {
 
 TEST_F(FailangStandinTest, AMissingOrBrokenRequestIsLeftAlone) {
   EXPECT_EQ(outside::answer_collapse_angle_request(folder_), 1);
-  platform::write_lines(folder_ / "FAILANG.DAT", {"0 1 1 1"}, platform::LineEnd::Lf);
+  EXPECT_TRUE(platform::write_lines(folder_ / "FAILANG.DAT", {"0 1 1 1"}, platform::LineEnd::Lf));
   EXPECT_EQ(outside::answer_collapse_angle_request(folder_), 1);
   EXPECT_EQ(platform::read_lines(folder_ / "FAILANG.DAT")->size(), 1U);
 }

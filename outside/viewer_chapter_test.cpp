@@ -78,7 +78,7 @@ TEST(ViewerChapterTest, FindsTheCheckListFirstThenChaptersByNumber) {
   fs::create_directories(folder);
   for (const char* name : {"RQDX3000.PDT", "rqdx0001.pdt", "OTHER.PDT", "RQDX1001.PDT", "verilist.PDT",
                            "RQDX0000.PDT", "RQDX1000.PFM"}) {
-    platform::write_lines(folder / name, {"t"}, platform::LineEnd::CrLf);
+    EXPECT_TRUE(platform::write_lines(folder / name, {"t"}, platform::LineEnd::CrLf));
   }
   fs::create_directory(folder / "RQDX2000.PDT");  // a folder is no chapter
   std::vector<std::string> names;

@@ -22,7 +22,7 @@ QString qt_text(const std::string& cp932);
 bool paint_pages(QPagedPaintDevice& device, const Report& report, int first, int last);
 
 // Writes the whole report as an A4 PDF. False when the file cannot be written.
-bool write_pdf(const Report& report, const QString& path);
+[[nodiscard]] bool write_pdf(const Report& report, const QString& path);
 
 // One page as an A4-shaped image `width` pixels wide, for the screen.
 QImage render_page(const Report& report, int page, int width);

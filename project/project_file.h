@@ -24,7 +24,7 @@ inline constexpr std::string_view kCurrentVersionTag = "<9>";
 
 // The outcome of a read or a write. On failure `message` (code page 932)
 // names the file and says what went wrong, ready for a message box.
-struct FileResult {
+struct [[nodiscard]] FileResult {
   bool ok = true;
   std::string message;
   explicit operator bool() const { return ok; }

@@ -27,7 +27,8 @@ PlateCheckOutcome check_anchor_plate(const app::ProjectData& data) {
   auto checks = std::make_shared<const PlateChecks>(std::move(std::get<PlateChecks>(checked)));
 
   engine::JobHeader header;
-  engine::read_job_header(header);
+  // A missing CAL_FILE.INF is no error: the header stays blank (six zeros, no name).
+  if (engine::read_job_header(header) != 0) header = engine::JobHeader{};
   if (!write_plate_chapter(header, *checks, loads, data.anchor_plate)) {
     outcome.chapter_problem =
         Refusal{std::string("帳票ファイル(") + kPlateChapterName + ")が作成できません。", kCheckCaption};

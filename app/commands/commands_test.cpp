@@ -95,7 +95,7 @@ private:
   app::FileResult write(const fs::path& file, const std::vector<std::string>& lines) {
     log.push_back("write:" + file.filename().string());
     if (failing_writes.count(file.filename().string()) != 0) return {false, file.string() + " not written"};
-    platform::write_lines(file, lines, platform::LineEnd::CrLf);
+    EXPECT_TRUE(platform::write_lines(file, lines, platform::LineEnd::CrLf));
     return {};
   }
   static int added(const std::optional<commands::Companions>& companions, const char* extension) {

@@ -30,6 +30,6 @@ std::string job_name(const std::filesystem::path& file_path);
 std::vector<std::string> job_header_lines(const app::ProjectData& project);
 
 // Writes CAL_FILE.INF in `folder`; false when it could not be written.
-bool write_job_header(const std::filesystem::path& folder, const app::ProjectData& project);
+[[nodiscard]] bool write_job_header(const std::filesystem::path& folder, const app::ProjectData& project);
 
 }  // namespace run

@@ -43,7 +43,7 @@ protected:
   }
 
   void install_chooser(const std::vector<std::string>& answers) {
-    platform::write_lines(folder_ / "ANSWERS.TXT", answers, platform::LineEnd::Lf);
+    EXPECT_TRUE(platform::write_lines(folder_ / "ANSWERS.TXT", answers, platform::LineEnd::Lf));
     std::ofstream(folder_ / "CANDPICK")
         << "#!/bin/sh\n"
            "n=$(cat COUNT 2>/dev/null || echo 0); n=$((n+1)); echo $n > COUNT\n"

@@ -16,6 +16,6 @@ struct JobHeader {
 
 // Reads CAL_FILE.INF from the current folder. Returns 1 when the file cannot
 // be opened (the header is then empty and zero), else 0.
-int read_job_header(JobHeader& header);
+[[nodiscard]] int read_job_header(JobHeader& header);
 
 }  // namespace engine

@@ -98,7 +98,7 @@ protected:
   static fs::path shipped(const char* name) { return test_support::source_folder() / "data" / name; }
   void copy_shipped(const char* name) { fs::copy_file(shipped(name), folder_ / name); }
   void write(const char* name, const std::vector<std::string>& lines) {
-    platform::write_lines(folder_ / name, lines, platform::LineEnd::CrLf);
+    EXPECT_TRUE(platform::write_lines(folder_ / name, lines, platform::LineEnd::CrLf));
   }
   int exit_code_of(const std::function<void()>& routine) { return run_program("t", routine); }
   std::string last_box() const { return boxes_.empty() ? "" : boxes_.back().text; }
@@ -373,10 +373,10 @@ TEST_F(Sections, PilesOfTheAnchorage) {
 
 TEST_F(Sections, RowCountingAndTableCapacity) {
   // Comments and heading rows are not counted, nor a last line without a line end.
-  platform::write_lines(folder_ / "YAITA.D05",
-                        {"# c", "\"L\",\"heading\"", "\"W\",1", "11,\"A\",1,2,3,4,5,6,7,8,9,10,11,12",
-                         "12,\"B\",1,2,3,4,5,6,7,8,9,10,11,12"},
-                        platform::LineEnd::CrLf);
+  EXPECT_TRUE(platform::write_lines(folder_ / "YAITA.D05",
+                                    {"# c", "\"L\",\"heading\"", "\"W\",1", "11,\"A\",1,2,3,4,5,6,7,8,9,10,11,12",
+                                     "12,\"B\",1,2,3,4,5,6,7,8,9,10,11,12"},
+                                    platform::LineEnd::CrLf));
   EXPECT_EQ(count_section_rows("YAITA.D05"), 2);
   std::ofstream(folder_ / "YAITA.D05", std::ios::app) << "13,\"C\",1,2,3,4,5,6,7,8,9,10,11,12";
   EXPECT_EQ(count_section_rows("YAITA.D05"), 2);

@@ -123,7 +123,8 @@ void epress_main() {
   allocate_run_records(*state);
   reset_input_counts(*state);
   set_epress_defaults(*state);
-  engine::read_job_header(state->job_header);
+  // A missing CAL_FILE.INF is no error: the header stays blank (six zeros, no name).
+  if (engine::read_job_header(state->job_header) != 0) state->job_header = engine::JobHeader{};
   if (read_cal_dat(platform::find_file_ci(kCalDatFileName), state->settings, *state->land_input,
                    *state->sea_input) != 0) {
     engine::fatal_error("(ERROR)-入力データファイル(CAL_DAT.DAT)がオープンできません.");

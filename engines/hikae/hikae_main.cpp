@@ -183,7 +183,8 @@ int check_ground_top(hikae_input& in) {
 
 void hikae_main() {
   engine::JobHeader header;
-  engine::read_job_header(header);
+  // A missing CAL_FILE.INF is no error: the header stays blank (six zeros, no name).
+  if (engine::read_job_header(header) != 0) header = engine::JobHeader{};
   auto tables = std::make_unique<hikae_tables>();
   read_cal_hke(platform::find_file_ci(kCalHkeFileName), *tables);
   hikae_input& in = tables->input;

@@ -109,7 +109,8 @@ void write_reaction_and_arc_files(const embedment_settings& s, Cases& cases, con
 
 void neire_main() {
   engine::JobHeader job;
-  engine::read_job_header(job);
+  // A missing CAL_FILE.INF is no error: the header stays blank (six zeros, no name).
+  if (engine::read_job_header(job) != 0) job = engine::JobHeader{};
   auto settings = std::make_unique<embedment_settings>();
   read_cal_nir(platform::find_file_ci(kCalNirFileName).string(), *settings);
   const embedment_settings& s = *settings;

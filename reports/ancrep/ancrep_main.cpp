@@ -162,7 +162,8 @@ void wale_part(ResultFile& file, const AncrepRun& run) {
 
 void anchorage_report_main() {
   const auto run = std::make_unique<AncrepRun>();
-  engine::read_job_header(run->job_header);  // a missing file leaves zeros and no name
+  // A missing CAL_FILE.INF is no error: the header stays blank (six zeros, no name).
+  if (engine::read_job_header(run->job_header) != 0) run->job_header = engine::JobHeader{};
   const std::unique_ptr<std::FILE, FileCloser> stream(std::fopen(platform::find_file_ci("HIKAE.SIK").c_str(), "rb"));
   if (!stream) engine::fatal_error("(ERROR)-報告書データファイル(HIKAE.SIK)がオープンできません.");
   ResultFile file(stream.get(), "HIKAE.SIK");

@@ -19,7 +19,7 @@ using testing::write_file;
 engine::JobHeader header_from(const std::string& cal_file_inf) {
   write_file("CAL_FILE.INF", cal_file_inf);
   engine::JobHeader header;
-  engine::read_job_header(header);
+  EXPECT_EQ(engine::read_job_header(header), 0);
   return header;
 }
 
@@ -44,7 +44,7 @@ TEST(JobHeaderLine, ALongNameIsCutAtACharacterBoundary) {
 TEST(JobHeaderLine, AMissingJobHeaderFileGivesZerosAndNoName) {
   ScratchFolder folder;
   engine::JobHeader header;
-  engine::read_job_header(header);
+  EXPECT_EQ(engine::read_job_header(header), 1);
   EXPECT_EQ(job_header_line(header), "   0   0   0   0   0   0        ");
 }
 

@@ -10,7 +10,8 @@ namespace rqdx1trl {
 void trial_results_report_main() {
   const auto results = report::allocate_record<trial_results>("(ERROR)-トライアル結果表用のメモリーが確保できません.");
   engine::JobHeader header;
-  engine::read_job_header(header);  // a missing file leaves zeros and no name
+  // A missing CAL_FILE.INF is no error: the header stays blank (six zeros, no name).
+  if (engine::read_job_header(header) != 0) header = engine::JobHeader{};
   read_trial_files(*results);
   write_trial_tables(*results, header);
   write_result_summary(*results, header);
