@@ -60,7 +60,8 @@ private:
 };
 
 // Writes `lines` to `path` through a LineWriter. False on any failure.
-[[nodiscard]] bool write_lines(const std::filesystem::path& path, const std::vector<std::string>& lines,
+[[nodiscard]]
+bool write_lines(const std::filesystem::path& path, const std::vector<std::string>& lines,
                  LineEnd line_end);
 
 // The entry of `folder` whose name equals `name` without regard to ASCII case.

@@ -29,7 +29,8 @@ std::string field_text(double value, std::string_view pattern, int width);
 // Writes the chapter into the current folder (the program folder), replacing
 // an earlier one. False when it could not be written; nothing is then left
 // half written.
-[[nodiscard]] bool write_plate_chapter(const engine::JobHeader& header, const PlateChecks& checks, const PlateLoads& loads,
+[[nodiscard]]
+bool write_plate_chapter(const engine::JobHeader& header, const PlateChecks& checks, const PlateLoads& loads,
                          const app::AnchorPlate& plate);
 
 }  // namespace anchorplate

@@ -60,7 +60,8 @@ std::optional<std::string> check_engine_inputs(const app::ProjectData& project,
 // the message to show: the check's message (nothing written), or a failed
 // write, after which none of the three files is left in the folder, so no
 // engine can start on a mix of new and old input.
-[[nodiscard]] std::optional<std::string> write_engine_inputs(const std::filesystem::path& folder,
+[[nodiscard]]
+std::optional<std::string> write_engine_inputs(const std::filesystem::path& folder,
                                                const app::ProjectData& project,
                                                const app::TaiZaiTable& ties,
                                                const app::HroksTable& wales);

@@ -7,6 +7,7 @@
 
 #include "engines/common/readers.h"
 #include "engines/common/shell.h"
+#include "platform/file.h"
 #include "platform/process.h"
 #include "platform/text.h"
 
@@ -17,18 +18,13 @@ namespace {
 constexpr const char* kExchangeFile = "FAILANG.DAT";
 constexpr const char* kProgramName = "FAILANG";
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
 // The exchange file of the current folder under whatever case its name has, so
 // that writing, FAILANG and reading back all meet the same file.
 std::filesystem::path exchange_file() { return platform::find_file_ci(kExchangeFile); }
 
 void write_exchange_file(int side_code, int case_code, double top_level, double bottom_level,
                          double angle_top_deg, double angle_bottom_deg) {
-  File file(std::fopen(exchange_file().c_str(), "w"));
+  const platform::File file = platform::open_file(exchange_file(), "w");
   bool written = file != nullptr;
   if (written) {
     written = std::fprintf(file.get(), "%d %d 1 1\n", side_code, case_code) > 0 &&
@@ -47,7 +43,7 @@ bool next_data_line(std::FILE* file, std::string& line) {
 }
 
 void read_exchange_file(double& angle_top_deg, double& angle_bottom_deg) {
-  File file(std::fopen(exchange_file().c_str(), "r"));
+  const platform::File file = platform::open_file(exchange_file(), "r");
   std::string line;
   if (file == nullptr || !next_data_line(file.get(), line) || !next_data_line(file.get(), line)) {
     fatal_error("(ERROR)-崩壊角データファイル(FAILANG.DAT)が読み込めません.");

@@ -28,28 +28,21 @@ constexpr std::size_t kAddedPcCells = 9;
 constexpr std::size_t kNumericCells = 25;
 constexpr std::size_t kTextCells = 4;
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
 std::string formatted(const char* format, std::string_view text) {
   char buffer[256];
   std::snprintf(buffer, sizeof buffer, format, std::string(text).c_str());
   return buffer;
 }
 
-File open_catalog(std::string_view name, const char* message_format) {
-  File file(std::fopen(platform::find_file_ci(name).c_str(), "r"));
-  if (file == nullptr) fatal_error(formatted(message_format, name));
-  return file;
+platform::File open_catalog(std::string_view name, const char* message_format) {
+  return open_or_fail(name, "r", formatted(message_format, name));
 }
 
-File open_steel_catalog(std::string_view name) {
+platform::File open_steel_catalog(std::string_view name) {
   return open_catalog(name, "矢板データファイル(%s)がオープンできません.");
 }
 
-File open_pc_catalog(std::string_view name) {
+platform::File open_pc_catalog(std::string_view name) {
   return open_catalog(name, "PC矢板データファイル(%s)がオープンできません.");
 }
 
@@ -97,7 +90,7 @@ SteelCatalogRow steel_row(const CsvRow& row) {
 
 // Every data row of one steel catalog.
 std::vector<SteelCatalogRow> read_steel_catalog(std::string_view name) {
-  File file = open_steel_catalog(name);
+  platform::File file = open_steel_catalog(name);
   CsvRow row(kNumericCells, kTextCells);
   std::vector<SteelCatalogRow> rows;
   while (next_catalog_row(file.get(), row)) {
@@ -109,7 +102,7 @@ std::vector<SteelCatalogRow> read_steel_catalog(std::string_view name) {
 
 // The first row of every section of one PC catalog (three rows a section).
 std::vector<section_catalog_row> read_pc_catalog(std::string_view name) {
-  File file = open_pc_catalog(name);
+  platform::File file = open_pc_catalog(name);
   CsvRow row(kNumericCells, kTextCells);
   std::vector<section_catalog_row> rows;
   while (next_catalog_row(file.get(), row)) {
@@ -328,7 +321,7 @@ bool is_pc_member(int member_kind) {
 }
 
 int count_section_rows(std::string_view file_name) {
-  File file = open_steel_catalog(file_name);
+  platform::File file = open_steel_catalog(file_name);
   int count = 0;
   char piece[128];
   while (std::fgets(piece, sizeof piece, file.get()) != nullptr) {
@@ -384,8 +377,7 @@ void load_added_sheet_piles(bool pc, const std::vector<int>& picks,
                             std::vector<section_catalog_row>& work) {
   if (picks.empty()) return;
   const char* name = pc ? "PCYAITA.APD" : "KOUYAITA.APD";
-  File file(std::fopen(platform::find_file_ci(name).c_str(), "r"));
-  if (file == nullptr) fatal_error("追加矢板ファイルがオープンできません.");
+  const platform::platform::File file = open_or_fail(name, "r", "追加矢板ファイルがオープンできません.");
 
   CsvRow row(kNumericCells, kTextCells);
   std::vector<bool> found(picks.size(), false);

@@ -33,6 +33,12 @@ void fatal_error(std::string_view text) {
   end_program(1);
 }
 
+platform::File open_or_fail(std::string_view name, const char* mode, std::string_view message) {
+  platform::File file = platform::open_file_ci(name, mode);
+  if (file == nullptr) fatal_error(message);
+  return file;
+}
+
 bool ask_yes_no(std::string_view text) {
   return platform::boxes::show(platform::boxes::Kind::Question, "waring", text) ==
          platform::boxes::Answer::Yes;

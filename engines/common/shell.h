@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file.h"
+
 namespace engine {
 
 // Thrown to end the program with `code`; caught by run_program().
@@ -36,6 +38,10 @@ int show_error_box(std::string_view text);
 
 // The error box, then exit code 1.
 [[noreturn]] void fatal_error(std::string_view text);
+
+// Opens the file `name` of the current folder (any case of its name) with
+// `mode`; when it cannot be opened, the error box `message` and exit code 1.
+platform::File open_or_fail(std::string_view name, const char* mode, std::string_view message);
 
 // The "waring" Yes/No question: Yes returns, No ends the program with code 1.
 void ask_or_end(std::string_view text);

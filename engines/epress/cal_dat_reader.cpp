@@ -5,6 +5,7 @@
 
 #include "engines/common/readers.h"
 #include "engines/common/shell.h"
+#include "platform/file.h"
 #include "platform/text.h"
 
 namespace epress {
@@ -129,12 +130,6 @@ void read_values(engine::ValueReader& in, cal_dat_settings& s, layer_input_table
   read_arbitrary(in, s.arbitrary_passive[1], "任意土圧データ数[受働側･地震時]");
 }
 
-// Closes the file however the reading ends.
-struct FileCloser {
-  std::FILE* file;
-  ~FileCloser() { std::fclose(file); }
-};
-
 }  // namespace
 
 void cut_at_last_blank(std::string& line) {
@@ -144,10 +139,9 @@ void cut_at_last_blank(std::string& line) {
 
 int read_cal_dat(const std::filesystem::path& path, cal_dat_settings& settings,
                  layer_input_table& land, layer_input_table& sea) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
+  const platform::File file = platform::open_file(path, "rb");
   if (file == nullptr) return 1;
-  FileCloser closer{file};
-  engine::ValueReader in(file, "CAL_DAT.DAT");
+  engine::ValueReader in(file.get(), "CAL_DAT.DAT");
   read_values(in, settings, land, sea);
   return 0;
 }

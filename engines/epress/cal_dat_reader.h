@@ -134,7 +134,8 @@ inline constexpr std::string_view kCalDatFileName = "CAL_DAT.DAT";
 // read), else 0.
 // A count beyond its table's capacity is fatal (error box, exit code 1); a
 // name longer than kOtherLoadNameBytes is cut at a character boundary.
-[[nodiscard]] int read_cal_dat(const std::filesystem::path& path, cal_dat_settings& settings,
+[[nodiscard]]
+int read_cal_dat(const std::filesystem::path& path, cal_dat_settings& settings,
                  layer_input_table& land, layer_input_table& sea);
 
 // The line without its last blank and everything after it; a line without a

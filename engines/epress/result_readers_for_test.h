@@ -11,17 +11,12 @@
 
 #include "engines/common/readers.h"
 #include "engines/epress/apparent_seismic_io.h"
+#include "platform/file.h"
 
 namespace epress::testing {
 
 // The values of one data line ('$' lines skipped), taken in order.
 using engine::DataLine;
-
-using FilePtr = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
-
-inline FilePtr open_for_reading(const std::string& path) {
-  return FilePtr(std::fopen(path.c_str(), "rb"), &std::fclose);
-}
 
 // ---- GAIRYOK.DAT ----
 
@@ -120,7 +115,7 @@ struct Gairyok {
 
 inline Gairyok read_gairyok(const std::string& path, int case_count, bool free_earth_support) {
   Gairyok g;
-  auto file = open_for_reading(path);
+  const platform::File file = platform::open_file(path, "rb");
   if (!file) return g;
   g.stage = DataLine(file.get()).integer();
   for (int c = 0; c < case_count; ++c) g.cases.push_back(read_gairyok_case(file.get(), free_earth_support));
@@ -242,7 +237,7 @@ inline std::vector<OtherLoad> read_other_loads(std::FILE* file, double (&totals)
 
 inline Doatsu read_doatsu(const std::string& path) {
   Doatsu d;
-  auto file = open_for_reading(path);
+  const platform::File file = platform::open_file(path, "rb");
   if (!file) return d;
   std::FILE* f = file.get();
   DataLine h1(f);

@@ -10,6 +10,7 @@
 #include "engines/common/shell.h"
 #include "engines/hikae/neire_reader.h"
 #include "engines/hikae/value_lines.h"
+#include "platform/file.h"
 
 namespace hikae {
 
@@ -506,7 +507,7 @@ void check_input_values(const hikae_input& v) {
 }
 
 void read_cal_hke(const std::filesystem::path& path, hikae_tables& tables) {
-  FilePtr file = open_for_reading(path);
+  const platform::File file = platform::open_file(path, "rb");
   if (file == nullptr) {
     engine::fatal_error("(ERROR)-入力データファイル(" + std::string(kCalHkeFileName) + ")がオープンできません.");
   }

@@ -192,7 +192,7 @@ void hikae_main() {
   if (in.anchorage_type == kAnchorPile && ground_below_tie == 1) in.virtual_projection_flag = 0;
 
   const std::filesystem::path neire_path = platform::find_file_ci(kNeireDatFileName);
-  const FilePtr neire_file = open_reaction_file(neire_path);
+  const platform::File neire_file = open_reaction_file(neire_path);
   check_reaction_sections(neire_path, in);
   engine::ValueReader reader(neire_file.get(), std::string(kNeireDatFileName));
   auto neire = std::make_unique<neire_results>();

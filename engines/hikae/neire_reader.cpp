@@ -91,8 +91,8 @@ void read_neire_virtual_bottom(engine::ValueReader& in, neire::virtual_bottom_re
   record.passive_lower = second.real();
 }
 
-FilePtr open_reaction_file(const std::filesystem::path& path) {
-  FilePtr file = open_for_reading(path);
+platform::File open_reaction_file(const std::filesystem::path& path) {
+  platform::File file = platform::open_file(path, "rb");
   if (file == nullptr) engine::fatal_error("(ERROR)-根入れデータファイル(NEIRE.DAT)がオープンできません.");
   return file;
 }

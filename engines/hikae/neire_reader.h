@@ -16,6 +16,7 @@
 #include "engines/neire/neire_records.h"
 #include "engines/hikae/value_lines.h"
 #include "engines/hikae/hikae_input.h"
+#include "platform/file.h"
 
 namespace hikae {
 
@@ -37,7 +38,7 @@ void read_neire_moments(engine::ValueReader& in, neire::moment_table& table);
 void read_neire_virtual_bottom(engine::ValueReader& in, neire::virtual_bottom_record& record);
 
 // Opens the reaction file at `path` for reading; a missing file is fatal.
-FilePtr open_reaction_file(const std::filesystem::path& path);
+platform::File open_reaction_file(const std::filesystem::path& path);
 
 // Refuses a reaction file written for other cases or another embedment method
 // than the input names: its reaction sections, counted by their headings, must

@@ -86,7 +86,7 @@ struct NeireRun {
 void read_neire(const std::vector<std::string>& lines, NeireRun& run) {
   testing::write_crlf("NEIRE.DAT", lines);
   engine::reference_level = run.input.tie_level_datum;
-  const FilePtr file = open_reaction_file("NEIRE.DAT");
+  const platform::File file = open_reaction_file("NEIRE.DAT");
   engine::ValueReader in(file.get(), "NEIRE.DAT");
   read_wall_width(in, run.input, *run.results);
   read_reactions_and_rising_depths(in, run.input, *run.results);

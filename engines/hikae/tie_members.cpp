@@ -72,10 +72,8 @@ struct CatalogRow {
   bool flagged = false;
 };
 
-FilePtr open_catalog(const char* file_name, const char* missing) {
-  FilePtr file = open_for_reading(platform::find_file_ci(file_name));
-  if (file == nullptr) engine::fatal_error(missing);
-  return file;
+platform::File open_catalog(const char* file_name, const char* missing) {
+  return engine::open_or_fail(file_name, "rb", missing);
 }
 
 std::string number_token(engine::ValueReader& in, std::string& line) {
@@ -86,7 +84,7 @@ std::string number_token(engine::ValueReader& in, std::string& line) {
 
 // The tie-rod catalog: a count, then per row a designation and the diameter.
 std::vector<CatalogRow> read_rod_catalog() {
-  const FilePtr file = open_catalog("TIRDD.DAT", "(ERROR)-タイロッド標準寸法ファイル(TIRDD.DAT)が見つかりません.");
+  const platform::File file = open_catalog("TIRDD.DAT", "(ERROR)-タイロッド標準寸法ファイル(TIRDD.DAT)が見つかりません.");
   engine::ValueReader in(file.get(), "TIRDD.DAT");
   std::vector<CatalogRow> rows(static_cast<std::size_t>(read_row_count(in, kMaxTieCatalogRows, "件数")));
   for (CatalogRow& row : rows) {
@@ -101,7 +99,7 @@ std::vector<CatalogRow> read_rod_catalog() {
 
 // A strand catalog: a count, then per row a name and two allowable tensions.
 std::vector<CatalogRow> read_strand_catalog(const StrandKind& kind) {
-  const FilePtr file = open_catalog(kind.file, kind.missing);
+  const platform::File file = open_catalog(kind.file, kind.missing);
   engine::ValueReader in(file.get(), kind.file);
   std::vector<CatalogRow> rows(static_cast<std::size_t>(read_row_count(in, kMaxTieCatalogRows, "件数")));
   for (CatalogRow& row : rows) {

@@ -13,14 +13,6 @@
 
 namespace hikae {
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
-
-// Opens a file for reading; null when it cannot be opened.
-inline FilePtr open_for_reading(const std::filesystem::path& path) { return FilePtr(std::fopen(path.c_str(), "rb")); }
-
 // Ends the program with the error box "(ERROR)-入力データファイル(<file>)の
 // <line>行目の<what>が正しくありません."
 [[noreturn]] void refuse_line(const engine::ValueReader& in, std::string_view what);

@@ -11,6 +11,7 @@
 #include "engines/common/shell.h"
 #include "engines/hikae/trial_lines.h"
 #include "engines/hikae/value_lines.h"
+#include "platform/file.h"
 #include "platform/text.h"
 
 namespace hikae {
@@ -40,8 +41,8 @@ void check_table_room(std::size_t rows) {
 }
 
 std::vector<WaleRow> read_wale_catalog() {
-  const FilePtr file = open_for_reading(platform::find_file_ci("HROKS.DAT"));
-  if (file == nullptr) engine::fatal_error("(ERROR)-腹起こしデータファイル(HROKS.DAT)が見つかりません.");
+  const platform::File file =
+      engine::open_or_fail("HROKS.DAT", "rb", "(ERROR)-腹起こしデータファイル(HROKS.DAT)が見つかりません.");
   engine::ValueReader in(file.get(), "HROKS.DAT");
   std::vector<WaleRow> rows(static_cast<std::size_t>(read_row_count(in, kMaxWaleRows, "件数")));
   for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -61,7 +62,7 @@ std::vector<WaleRow> read_wale_catalog() {
 // The user-added wales, each inserted before the first row of a larger
 // modulus, numbered after the catalog rows.
 void add_user_wales(std::vector<WaleRow>& rows) {
-  const FilePtr file = open_for_reading(platform::find_file_ci("HROKS.APD"));
+  const platform::File file = platform::open_file_ci("HROKS.APD", "rb");
   if (file == nullptr) return;
   engine::CsvRow cells(3, 1);
   auto next_row = [&] {

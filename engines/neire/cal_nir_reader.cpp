@@ -6,14 +6,11 @@
 
 #include "engines/common/readers.h"
 #include "engines/common/shell.h"
+#include "platform/file.h"
 
 namespace neire {
 
 namespace {
-
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
 
 // A real value; one beyond the range of numbers ends the run.
 double real(engine::ValueReader& in) {
@@ -98,7 +95,7 @@ void read_lists(engine::ValueReader& in, embedment_settings& s) {
 }  // namespace
 
 void read_cal_nir(const std::string& path, embedment_settings& settings) {
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+  const platform::File file = platform::open_file(path, "rb");
   if (!file) {
     engine::fatal_error(std::string("(ERROR)-入力データファイル(") + kCalNirFileName + ")がオープンできません.");
   }

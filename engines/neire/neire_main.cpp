@@ -26,16 +26,10 @@ namespace {
 // Young's modulus exponents beyond this are no modulus of a wall.
 constexpr double kLargestExponent = 30.0;
 
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
 using Cases = std::vector<std::unique_ptr<CaseResults>>;
 
-std::unique_ptr<std::FILE, FileCloser> open_loads() {
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(platform::find_file_ci(kGairyokFileName).c_str(), "rb"));
-  if (!file) engine::fatal_error("(ERROR)-外力データファイル(GAIRYOK.DAT)がオープンできません.");
-  return file;
+platform::File open_loads() {
+  return engine::open_or_fail(kGairyokFileName, "rb", "(ERROR)-外力データファイル(GAIRYOK.DAT)がオープンできません.");
 }
 
 // Young's modulus into the record: E, its mantissa and its exponent.

@@ -32,10 +32,6 @@ constexpr int kAnchorPlate = 1;
 constexpr int kCoupledPiles = 2;
 constexpr int kTieRod = 1;
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
 void pile_anchorage_part(ResultFile& file, AncrepRun& run) {
   const pile_anchorage pile = read_pile_anchorage(file, run.header);
   write_pile_anchorage_chapters(run.job_header, run.header, pile, run.figure);
@@ -164,8 +160,8 @@ void anchorage_report_main() {
   const auto run = std::make_unique<AncrepRun>();
   // A missing CAL_FILE.INF is no error: the header stays blank (six zeros, no name).
   if (engine::read_job_header(run->job_header) != 0) run->job_header = engine::JobHeader{};
-  const std::unique_ptr<std::FILE, FileCloser> stream(std::fopen(platform::find_file_ci("HIKAE.SIK").c_str(), "rb"));
-  if (!stream) engine::fatal_error("(ERROR)-報告書データファイル(HIKAE.SIK)がオープンできません.");
+  const platform::File stream =
+      engine::open_or_fail("HIKAE.SIK", "rb", "(ERROR)-報告書データファイル(HIKAE.SIK)がオープンできません.");
   ResultFile file(stream.get(), "HIKAE.SIK");
   read_anchorage_report_header(file, run->header);
   file.count(run->header.anchorage_type, kCoupledPiles, "控え工の種類");

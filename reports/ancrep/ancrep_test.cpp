@@ -8,6 +8,7 @@
 
 #include "engines/hikae/length_sections.h"
 #include "engines/hikae/tie_wale_sections.h"
+#include "platform/file.h"
 #include "reports/ancrep/distance.h"
 #include "reports/ancrep/tie_wale.h"
 #include "reports/common/testing/chapter_grammar.h"
@@ -27,11 +28,6 @@ using Lines = std::vector<std::string>;
 
 constexpr const char* kSik = "HIKAE.SIK";
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
-
 bool holds_run(const Lines& lines, const Lines& part) {
   return std::search(lines.begin(), lines.end(), part.begin(), part.end()) != lines.end();
 }
@@ -40,7 +36,7 @@ bool holds_run(const Lines& lines, const Lines& part) {
 template <typename Record, typename Reader>
 std::unique_ptr<Record> read_back(Reader reader) {
   auto record = report::allocate_record<Record>("test");
-  FilePtr file(std::fopen(kSik, "rb"));
+  platform::File file = platform::open_file(kSik, "rb");
   report::ResultFile sik(file.get(), kSik);
   reader(sik, *record);
   return record;
@@ -129,7 +125,7 @@ TEST(EngineSections, TieMemberAndBothWalesStayInStep) {
     hikae::write_wale_stress_section(sik, anchorage, hikae::wale_heading(1));
     sik.close();
   }
-  FilePtr file(std::fopen(kSik, "rb"));
+  platform::File file = platform::open_file(kSik, "rb");
   report::ResultFile sik(file.get(), kSik);
   auto m = report::allocate_record<tie_member_record>("test");
   auto f = report::allocate_record<wale_record>("test");
@@ -197,7 +193,7 @@ TEST(EngineSections, SeismicCoefficientsOfTwoLayersStayInStep) {
     hikae::write_seismic_coefficient_section(sik, written, "$ 震度データ");
     sik.close();
   }
-  FilePtr file(std::fopen(kSik, "rb"));
+  platform::File file = platform::open_file(kSik, "rb");
   report::ResultFile sik(file.get(), kSik);
   auto first = report::allocate_record<layer_seismic_record>("test");
   auto second = report::allocate_record<layer_seismic_record>("test");

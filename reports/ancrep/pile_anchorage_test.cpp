@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engines/hikae/anchor_pile_sections.h"
+#include "platform/file.h"
 #include "reports/ancrep/pile_phri_sections.h"
 #include "reports/ancrep/pile_sections.h"
 #include "reports/common/testing/chapter_grammar.h"
@@ -30,11 +31,6 @@ using Lines = std::vector<std::string>;
 
 constexpr const char* kSik = "HIKAE.SIK";
 constexpr const char* kMarker = "$ 次の見出し\n4242 1\n";
-
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
 bool holds_run(const Lines& lines, const Lines& part) {
   return std::search(lines.begin(), lines.end(), part.begin(), part.end()) != lines.end();
@@ -234,12 +230,12 @@ void write_engine_chang(const hikae::chang_record& r) {
                                                           engine_table(8, 0.0, 1.0)};
   hikae::pile_moment_table depths[hikae::kCaseCount] = {engine_table(2, 1.0, 1.0), engine_table(0, 0, 0),
                                                         engine_table(3, 2.0, 0.5)};
-  FilePtr file(std::fopen(kSik, "ab"));
+  platform::File file = platform::open_file(kSik, "ab");
   hikae::write_chang_section(file.get(), r, {205.0, 2.05, 5}, diagrams, depths, "$ 控え工（チャンの方式）データ");
 }
 
 pile_anchorage read_sections(const anchorage_report_header& header) {
-  FilePtr file(std::fopen(kSik, "rb"));
+  platform::File file = platform::open_file(kSik, "rb");
   report::ResultFile sik(file.get(), kSik);
   pile_anchorage a = read_pile_anchorage(sik, header);
   EXPECT_EQ(sik.line().integer(), 4242);  // the next section is read in step
@@ -340,7 +336,7 @@ TEST(EngineSections, PhriSectionsHoldOnlyTheComputedCases) {
   results[2].y2[3] = 1.75;
   results[0].h = 9.0;
   {
-    FilePtr file(std::fopen(kSik, "wb"));
+    platform::File file = platform::open_file(kSik, "wb");
     hikae::write_phri_section(file.get(), r, {205.0, 2.05, 5}, "$ 控え工（港研方式）データ");
     hikae::write_phri_projection_section(file.get(), in, brackets, results, "$ 控え工（港研方式）データ[突出あり]");
     std::fputs(kMarker, file.get());
@@ -885,7 +881,7 @@ void write_header(int anchorage_method) {
 // Runs the pile-anchorage part over HIKAE.SIK and checks every chapter and
 // figure it wrote.
 void run_and_check(const Lines& chapters, const Lines& figures) {
-  FilePtr file(std::fopen(kSik, "rb"));
+  platform::File file = platform::open_file(kSik, "rb");
   report::ResultFile sik(file.get(), kSik);
   anchorage_report_header header{};
   read_anchorage_report_header(sik, header);
@@ -932,7 +928,7 @@ TEST(EndToEnd, PhriMethodOnCTypeGround) {
   hikae::phri_bracket_record brackets[hikae::kCaseCount];
   hikae::phri_curve_results results[hikae::kCaseCount];
   {
-    FilePtr file(std::fopen(kSik, "ab"));
+    platform::File file = platform::open_file(kSik, "ab");
     hikae::write_phri_section(file.get(), r, {205.0, 2.05, 5}, "$ 控え工（港研方式）データ");
     hikae::write_phri_projection_section(file.get(), in, brackets, results, "$ 控え工（港研方式）データ[突出あり]");
   }

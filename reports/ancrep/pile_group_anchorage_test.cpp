@@ -12,6 +12,7 @@
 
 #include "engines/hikae/anchor_pile_sections.h"
 #include "engines/hikae/result_file.h"
+#include "platform/file.h"
 #include "reports/common/testing/chapter_grammar.h"
 #include "reports/common/testing/report_test_support.h"
 #include "reports/common/zero_fill.h"
@@ -31,11 +32,6 @@ constexpr const char* kSik = "HIKAE.SIK";
 constexpr const char* kGroupChapter = "RQDX3030.PDT";
 constexpr const char* kBearingChapter = "RQDX3031.PDT";
 constexpr const char* kFrictionChapter = "RQDX3032.PDT";
-
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
 bool holds_run(const Lines& lines, const Lines& part) {
   return std::search(lines.begin(), lines.end(), part.begin(), part.end()) != lines.end();
@@ -145,7 +141,7 @@ void write_group_sections() {
 TEST(PileGroupSections, GroupBearingAndNegativeFrictionReadBackInStep) {
   ScratchFolder folder;
   write_group_sections();
-  FilePtr file(std::fopen(kSik, "rb"));
+  platform::File file = platform::open_file(kSik, "rb");
   report::ResultFile sik(file.get(), kSik);
   const pile_group_anchorage group = read_pile_group_anchorage(sik, anchorage_report_header{});
   EXPECT_EQ(sik.line().integer(), 77);
@@ -236,7 +232,7 @@ TEST(PileGroupSections, WithoutExaminedPilesOnlyTheFlagLineFollows) {
     sik.write("$ 負の周辺摩擦の検討\n0\n$ 次の見出し\n77\n");
     sik.close();
   }
-  FilePtr file(std::fopen(kSik, "rb"));
+  platform::File file = platform::open_file(kSik, "rb");
   report::ResultFile sik(file.get(), kSik);
   const pile_group_anchorage group = read_pile_group_anchorage(sik, anchorage_report_header{});
   EXPECT_EQ(sik.line().integer(), 77);
@@ -262,7 +258,7 @@ TEST_P(BadBearingSection, EndsTheRunWithExitCode1) {
   ScratchFolder folder;
   BoxRecorder boxes;
   write_file(kSik, GetParam().text);
-  FilePtr file(std::fopen(kSik, "rb"));
+  platform::File file = platform::open_file(kSik, "rb");
   report::ResultFile sik(file.get(), kSik);
   auto bearing = report::allocate_record<bearing_record>("test");
   auto nf = report::allocate_record<negative_friction_record>("test");

@@ -10,6 +10,7 @@
 
 #include "engines/hikae/length_sections.h"
 #include "engines/hikae/plate_sections.h"
+#include "platform/file.h"
 #include "reports/common/testing/chapter_grammar.h"
 #include "reports/common/testing/report_test_support.h"
 #include "reports/common/zero_fill.h"
@@ -27,11 +28,6 @@ using Lines = std::vector<std::string>;
 
 constexpr const char* kSik = "HIKAE.SIK";
 constexpr const char* kChapter = "RQDX3030.PDT";
-
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
 bool holds_run(const Lines& lines, const Lines& part) {
   return std::search(lines.begin(), lines.end(), part.begin(), part.end()) != lines.end();
@@ -98,7 +94,7 @@ void write_plate_sections(int cases) {
 TEST(PlateSections, EveryComputedCaseReadsBackInStep) {
   ScratchFolder folder;
   write_plate_sections(3);
-  FilePtr file(std::fopen(kSik, "rb"));
+  platform::File file = platform::open_file(kSik, "rb");
   report::ResultFile sik(file.get(), kSik);
   const plate_anchorage plate = read_plate_anchorage(sik, header_with(2, 1));
   EXPECT_EQ(sik.line().integer(), 77);
@@ -140,7 +136,7 @@ TEST(PlateSections, EveryComputedCaseReadsBackInStep) {
 TEST(PlateSections, OnlyTheComputedCasesAreRead) {
   ScratchFolder folder;
   write_plate_sections(1);
-  FilePtr file(std::fopen(kSik, "rb"));
+  platform::File file = platform::open_file(kSik, "rb");
   report::ResultFile sik(file.get(), kSik);
   const plate_anchorage plate = read_plate_anchorage(sik, header_with(1, 0));
   EXPECT_EQ(sik.line().integer(), 77);
@@ -160,7 +156,7 @@ TEST_P(BadForceSection, EndsTheRunWithExitCode1) {
   ScratchFolder folder;
   BoxRecorder boxes;
   write_file(kSik, GetParam().text);
-  FilePtr file(std::fopen(kSik, "rb"));
+  platform::File file = platform::open_file(kSik, "rb");
   report::ResultFile sik(file.get(), kSik);
   auto record = report::allocate_record<horizontal_force_record>("test");
   EXPECT_EQ(exit_code_of([&] { read_horizontal_forces(sik, *record); }), 1);
