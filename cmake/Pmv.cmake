@@ -14,6 +14,7 @@ set(PMV_SANITIZER_BUILD_FLAGS -O1 -g1)
 
 # Warnings and sanitizers for every target of the project.
 function(pmv_common_options target)
+  set_property(GLOBAL APPEND PROPERTY PMV_TARGETS ${target})
   target_compile_options(${target} PRIVATE ${PMV_WARNINGS})
   if(PMV_SANITIZE)
     target_compile_options(${target} PRIVATE ${PMV_SANITIZER_FLAGS} ${PMV_SANITIZER_BUILD_FLAGS})
@@ -55,6 +56,20 @@ function(pmv_program)
     target_link_options(${ARG_NAME} PRIVATE -static-libstdc++ -static-libgcc)
   endif()
   pmv_target(${ARG_NAME})
+endfunction()
+
+# Every plain name a target links must be a target of the tree: a missing or
+# misspelt library fails the configure instead of the link.
+function(pmv_check_links)
+  get_property(targets GLOBAL PROPERTY PMV_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(libs ${target} LINK_LIBRARIES)
+    foreach(lib IN LISTS libs)
+      if(lib AND NOT lib MATCHES "::|^-|^/|^\\$<" AND NOT TARGET ${lib})
+        message(FATAL_ERROR "${target} links ${lib}, which no folder of the tree defines")
+      endif()
+    endforeach()
+  endforeach()
 endfunction()
 
 # pmv_test(name SOURCES ... LIBS ...): a GoogleTest executable run by CTest.

@@ -8,7 +8,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
-"$root/scripts/build.sh" "$root/build" -DPMV_SANITIZE=OFF -DPMV_ONLY=
+"$root/scripts/build.sh" "$root/build" -DPMV_SANITIZE=OFF
 program="$root/build/program"
 
 # Unattended: every question takes the answer that stops safely.
