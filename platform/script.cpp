@@ -41,7 +41,9 @@ std::optional<std::string> next_answer() {
     }
     if (answer) rest.push_back(line);
   }
-  if (answer) write_lines(path, rest, LineEnd::Lf);
+  // The rest goes back without the answer taken. Should that fail, the next
+  // question reads the same answer again, as it would from an unwritable file.
+  if (answer) static_cast<void>(write_lines(path, rest, LineEnd::Lf));
   return answer;
 }
 
