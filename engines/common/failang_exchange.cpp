@@ -24,7 +24,7 @@ std::filesystem::path exchange_file() { return platform::find_file_ci(kExchangeF
 
 void write_exchange_file(int side_code, int case_code, double top_level, double bottom_level,
                          double angle_top_deg, double angle_bottom_deg) {
-  const platform::File file = platform::open_file(exchange_file(), "w");
+  platform::File file = platform::open_file(exchange_file(), "w");
   bool written = file != nullptr;
   if (written) {
     written = std::fprintf(file.get(), "%d %d 1 1\n", side_code, case_code) > 0 &&

@@ -377,7 +377,7 @@ void load_added_sheet_piles(bool pc, const std::vector<int>& picks,
                             std::vector<section_catalog_row>& work) {
   if (picks.empty()) return;
   const char* name = pc ? "PCYAITA.APD" : "KOUYAITA.APD";
-  const platform::platform::File file = open_or_fail(name, "r", "追加矢板ファイルがオープンできません.");
+  const platform::File file = open_or_fail(name, "r", "追加矢板ファイルがオープンできません.");
 
   CsvRow row(kNumericCells, kTextCells);
   std::vector<bool> found(picks.size(), false);
