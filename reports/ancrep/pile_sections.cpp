@@ -452,9 +452,9 @@ void print_chang_beta(ChapterFile& file, const chang_record& r, int case_count, 
 void print_case_heading(ChapterFile& file, int pile_kind, int case_index) {
   static constexpr std::array<const char*, kCaseCount> kLimitStates{
       "使用限界状態[常  時]の検討", "終局限界状態[地震時]の検討", "使用限界状態[けん引力作用時]の検討"};
-  static constexpr std::array<const char*, kCaseCount> kCaseCount{"常  時の検討", "地震時の検討",
-                                                              "けん引力作用時の検討"};
-  file.heading(1, pile_kind == kPcLimitStates ? kLimitStates[case_index] : kCaseCount[case_index]);
+  static constexpr std::array<const char*, kCaseCount> kCaseHeadings{"常  時の検討", "地震時の検討",
+                                                                 "けん引力作用時の検討"};
+  file.heading(1, pile_kind == kPcLimitStates ? kLimitStates[case_index] : kCaseHeadings[case_index]);
 }
 
 template <typename Record>
