@@ -22,6 +22,15 @@
 
 namespace viewer {
 
+// The scale of a figure on the page: it fills the room its size line
+// reserves (all but kFigureFill of it) but is never drawn larger than its own
+// size, kFigureUnitsPerColumn figure units to a byte column, so that a small
+// figure (a formula) keeps the text size it was written with. On the A4 page
+// grid a line is about kFigureUnitsPerLine units at that size.
+inline constexpr double kFigureFill = 0.98;
+inline constexpr double kFigureUnitsPerColumn = 40;
+inline constexpr double kFigureUnitsPerLine = 87;
+
 struct Point {
   int x = 0;
   int y = 0;

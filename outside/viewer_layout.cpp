@@ -87,15 +87,7 @@ std::vector<Item> generic_row(const Element& row, const std::vector<GenericColum
 
 std::vector<Item> authored_items(const PrintTemplate& layout, const Element& placement) {
   std::vector<Item> items;
-  for (const auto& line : layout.lines) {
-    std::vector<Run> runs;
-    if (line.text.find_first_not_of(' ') != std::string::npos) runs.push_back({0, line.text, false});
-    for (const auto& slot : line.field_slots) {
-      const auto value = placement.fields.find(slot.field);
-      if (value != placement.fields.end()) runs.push_back({slot.column, value->second, true});
-    }
-    items.push_back(text_item(std::move(runs)));
-  }
+  for (auto& runs : fill_template(layout, placement.fields)) items.push_back(text_item(std::move(runs)));
   return items;
 }
 

@@ -35,13 +35,6 @@ inline constexpr int kBodyLines = 64;
 // A full-page figure leaves room for a heading and a spacer above it.
 inline constexpr int kMaxFigureLines = kBodyLines - 2;
 
-// Text that begins at a column; CP932 with chapter markup.
-struct Run {
-  int column = 0;
-  std::string text;
-  bool field = false;  // a value from the chapter (judgement words stand out)
-};
-
 enum class ItemKind { Text, Heading, Figure };
 
 struct Item {

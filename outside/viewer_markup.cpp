@@ -22,6 +22,13 @@ std::size_t char_length(std::string_view text, std::size_t pos) {
   return lead && pos + 1 < text.size() ? 2 : 1;
 }
 
+// "$S", "$U" or "$Z" at `pos`.
+bool is_chapter_mark(std::string_view text, std::size_t pos) {
+  if (text[pos] != '$' || pos + 1 >= text.size()) return false;
+  const char code = text[pos + 1];
+  return code == 'S' || code == 'U' || code == 'Z';
+}
+
 }  // namespace
 
 std::vector<Segment> split_chapter_markup(std::string_view text) {
@@ -30,16 +37,13 @@ std::vector<Segment> split_chapter_markup(std::string_view text) {
   std::size_t start = 0;
   std::size_t pos = 0;
   while (pos < text.size()) {
-    if (text[pos] == '$' && pos + 1 < text.size()) {
+    if (is_chapter_mark(text, pos)) {
       const char code = text[pos + 1];
-      const Shift next = code == 'S' ? Shift::Sub : code == 'U' ? Shift::Super : Shift::None;
-      if (code == 'S' || code == 'U' || code == 'Z') {
-        append(segments, text.substr(start, pos - start), shift);
-        shift = next;
-        pos += 2;
-        start = pos;
-        continue;
-      }
+      append(segments, text.substr(start, pos - start), shift);
+      shift = code == 'S' ? Shift::Sub : code == 'U' ? Shift::Super : Shift::None;
+      pos += 2;
+      start = pos;
+      continue;
     }
     pos += char_length(text, pos);
   }
@@ -76,6 +80,22 @@ int display_columns(const std::vector<Segment>& segments) {
 
 int display_columns(std::string_view chapter_text) {
   return display_columns(split_chapter_markup(chapter_text));
+}
+
+std::string cut_to_columns(std::string_view chapter_text, int columns) {
+  std::size_t pos = 0;
+  int used = 0;
+  while (pos < chapter_text.size()) {
+    if (is_chapter_mark(chapter_text, pos)) {
+      pos += 2;
+      continue;
+    }
+    const std::size_t length = char_length(chapter_text, pos);
+    if (used + static_cast<int>(length) > columns) break;
+    used += static_cast<int>(length);
+    pos += length;
+  }
+  return std::string(chapter_text.substr(0, pos));
 }
 
 }  // namespace viewer

@@ -27,4 +27,9 @@ std::vector<Segment> split_figure_markup(std::string_view text);
 int display_columns(const std::vector<Segment>& segments);
 int display_columns(std::string_view chapter_text);
 
+// The longest head of a chapter text that takes at most `columns` columns:
+// cut between characters (a two-byte character is never split), its markup
+// kept.
+std::string cut_to_columns(std::string_view chapter_text, int columns);
+
 }  // namespace viewer

@@ -35,7 +35,6 @@ constexpr double kSuperRise = 0.4;        // of the font size
 constexpr double kSubDrop = 0.2;
 constexpr double kHeadingScale[] = {1.1, 1.0, 1.0};
 constexpr double kPenWidthMm[] = {0.2, 0.1, 0.2, 0.4};  // pen 0 (unknown), 1, 2, 3
-constexpr double kFigureFill = 0.98;      // of the reserved box
 constexpr int kMaxFontPixels = 4000;
 constexpr double kMinFigureExtent = 100;  // figure units: a figure of one point is not blown up
 const QColor kVerdictColor(200, 0, 0);
@@ -126,11 +125,12 @@ struct FigureFit {
   QPointF map(const Point& p) const { return map(p.x, p.y); }
 };
 
-FigureFit fit_figure(const Extent& extent, const QRectF& box) {
+FigureFit fit_figure(const Extent& extent, const QRectF& box, double column) {
   const double width = std::max(extent.right - extent.left, kMinFigureExtent);
   const double height = std::max(extent.bottom - extent.top, kMinFigureExtent);
   FigureFit fit;
-  fit.scale = kFigureFill * std::min(box.width() / width, box.height() / height);
+  fit.scale = std::min(kFigureFill * std::min(box.width() / width, box.height() / height),
+                       column / kFigureUnitsPerColumn);
   fit.dx = box.center().x() - (extent.left + width / 2) * fit.scale;
   fit.dy = box.center().y() - (extent.top + height / 2) * fit.scale;
   return fit;
@@ -250,7 +250,7 @@ void paint_figure_item(QPainter& painter, const Grid& grid, int body_line, const
   }
   const auto extent = figure_extent(*item.figure);
   if (!extent) return;
-  const FigureFit fit = fit_figure(*extent, box);
+  const FigureFit fit = fit_figure(*extent, box, grid.column);
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   FigurePainter draw(painter, fit);

@@ -8,12 +8,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/commands/console_session.h"
 #include "app/run/chain.h"
 #include "engines/hikae/plate_loads_file.h"
+#include "outside/viewer_template_check.h"
 #include "platform/text.h"
 #include "reports/common/testing/chapter_grammar.h"
 #include "tests/support/shipped_data.h"
@@ -80,6 +82,34 @@ TEST_F(SampleProjects, EverySampleRunsThroughTheCalculationChain) {
     }
     EXPECT_TRUE(fs::exists(folder_ / "RQDX3070.PDT")) << "ANCREP's distance decision";
   }
+}
+
+// Our print templates against every chapter of every sample: each written
+// field has its slot and fits it, no line is wider than the page, and each
+// field a template names is written by some sample. The placements still laid
+// out generically and the figures still missing are printed for the chapters
+// to come.
+TEST_F(SampleProjects, EverySampleReportFitsItsTemplates) {
+  lay_out_programs();
+  test_support::copy_viewer_data(folder_);
+  viewer::TemplateCheck check;
+  std::vector<const char*> samples = {"SAMPLE.zd2"};
+  samples.insert(samples.end(), std::begin(kSamples), std::end(kSamples));
+  for (const char* sample : samples) {
+    SCOPED_TRACE(sample);
+    commands::ConsoleSession session;
+    ASSERT_TRUE(session.open(folder_, folder_ / sample));
+    ASSERT_EQ(session.program.run().stage, commands::RunOutcome::Stage::Completed);
+    std::vector<viewer::Chapter> chapters;
+    for (const auto& path : viewer::find_chapters(folder_)) {
+      auto chapter = viewer::read_chapter(path);
+      ASSERT_TRUE(chapter) << path;
+      chapters.push_back(std::move(*chapter));
+    }
+    check.add_run(sample, chapters, folder_);
+  }
+  for (const auto& fault : check.faults()) ADD_FAILURE() << fault;
+  std::cout << check.unfinished();
 }
 
 }  // namespace

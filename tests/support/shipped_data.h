@@ -19,4 +19,15 @@ inline void copy_shipped_data(const std::filesystem::path& into) {
   }
 }
 
+// What the report viewer ships beside the programs: our print templates
+// (data/templates) and static figures (data/figures).
+inline void copy_viewer_data(const std::filesystem::path& into) {
+  namespace fs = std::filesystem;
+  for (const char* folder : {"templates", "figures"}) {
+    for (const auto& entry : fs::directory_iterator(test_support::source_folder() / "data" / folder)) {
+      if (entry.is_regular_file()) fs::copy_file(entry.path(), into / entry.path().filename());
+    }
+  }
+}
+
 }  // namespace test_support

@@ -1,0 +1,157 @@
+#include "outside/viewer_template_check.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+#include "outside/viewer_markup.h"
+#include "platform/text.h"
+
+namespace viewer {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string upper(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return text;
+}
+
+std::string two_digits(int field) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%02d", field);
+  return text;
+}
+
+std::string utf8(const std::string& cp932) { return platform::cp932_to_utf8(cp932); }
+
+// The columns a filled line takes: the end of its farthest run.
+int line_width(const std::vector<Run>& runs) {
+  int width = 0;
+  for (const auto& run : runs) width = std::max(width, run.column + display_columns(run.text));
+  return width;
+}
+
+std::string joined(const std::set<std::string>& names) {
+  std::string text;
+  for (const auto& name : names) text += (text.empty() ? "" : ", ") + name;
+  return text;
+}
+
+std::string field_list(const std::set<int>& fields) {
+  std::string text;
+  for (int field : fields) text += (text.empty() ? "" : " ") + two_digits(field);
+  return text;
+}
+
+}  // namespace
+
+void TemplateCheck::fault(const std::string& key, const std::string& message) { faults_.emplace(key, message); }
+
+void TemplateCheck::add_run(const std::string& run, const std::vector<Chapter>& chapters, const fs::path& folder) {
+  TemplateShelf templates(folder);
+  for (const auto& chapter : chapters) {
+    const std::string where = run + " " + chapter.file_name;
+    for (const auto& element : chapter.elements) {
+      const bool placed = element.kind == ElementKind::Placement || element.kind == ElementKind::TableHeader;
+      if (!placed) continue;
+      if (!element.figure_name.empty()) note_figure(where, element.figure_name, folder);
+      if (element.template_name.empty()) continue;
+      const PrintTemplate& layout = templates.find(element.template_name);
+      const std::string name = upper(element.template_name);
+      if (layout.kind == TemplateKind::Generic) {
+        Uses& uses = generic_[name];
+        ++uses.count;
+        uses.chapters.insert(chapter.file_name);
+        for (const auto& entry : element.fields) uses.fields.insert(entry.first);
+      } else if (layout.kind == TemplateKind::Authored) {
+        authored_.emplace(name, layout);
+        check_placement(where, element, layout);
+      }
+    }
+  }
+}
+
+void TemplateCheck::check_placement(const std::string& where, const Element& placement, const PrintTemplate& layout) {
+  const std::string name = utf8(upper(placement.template_name));
+  std::set<int>& written = written_[upper(placement.template_name)];
+  const std::set<int> named = layout.named_fields();
+  for (const auto& [field, value] : placement.fields) {
+    written.insert(field);
+    if (!named.contains(field)) {
+      fault(name + two_digits(field) + "slot",
+            name + ": field " + two_digits(field) + " is written but has no slot (" + where + ")");
+    }
+  }
+  for (std::size_t l = 0; l < layout.lines.size(); ++l) {
+    for (const auto& slot : layout.lines[l].field_slots) {
+      const auto value = placement.fields.find(slot.field);
+      if (value == placement.fields.end() || slot.room == kUnboundedRoom) continue;
+      const int width = display_columns(value->second);
+      if (width <= slot.room) continue;
+      fault(name + two_digits(slot.field) + "room",
+            name + ": field " + two_digits(slot.field) + " value \"" + utf8(value->second) + "\" takes " +
+                std::to_string(width) + " columns, its slot " + std::to_string(slot.room) + " (" + where + ")");
+    }
+  }
+  const auto filled = fill_template(layout, placement.fields);
+  for (std::size_t l = 0; l < filled.size(); ++l) {
+    const int width = line_width(filled[l]);
+    if (width <= kColumns) continue;
+    fault(name + "line" + std::to_string(l),
+          name + ": line " + std::to_string(l + 1) + " is " + std::to_string(width) + " columns wide, the page " +
+              std::to_string(kColumns) + " (" + where + ")");
+  }
+}
+
+void TemplateCheck::note_figure(const std::string& where, const std::string& name, const fs::path& folder) {
+  if (read_figure(platform::find_file_ci(folder, utf8(name)))) return;
+  Uses& uses = missing_figures_[upper(name)];
+  ++uses.count;
+  uses.chapters.insert(where.substr(where.rfind(' ') + 1));
+}
+
+std::vector<std::string> TemplateCheck::faults() const {
+  std::vector<std::string> all;
+  for (const auto& entry : faults_) all.push_back(entry.second);
+  for (const auto& [name, layout] : authored_) {
+    const auto written = written_.find(name);
+    for (int field : layout.named_fields()) {
+      if (written != written_.end() && written->second.contains(field)) continue;
+      if (layout.fields_written_when.contains(field)) continue;
+      all.push_back(utf8(name) + ": field " + two_digits(field) + " is named in the template but no chapter writes it");
+    }
+  }
+  return all;
+}
+
+int TemplateCheck::generic_placements() const {
+  int count = 0;
+  for (const auto& entry : generic_) count += entry.second.count;
+  return count;
+}
+
+int TemplateCheck::missing_figures() const {
+  int count = 0;
+  for (const auto& entry : missing_figures_) count += entry.second.count;
+  return count;
+}
+
+std::string TemplateCheck::unfinished() const {
+  std::string text = "Placements laid out generically: " + std::to_string(generic_placements()) + " of " +
+                     std::to_string(generic_.size()) + " templates\n";
+  for (const auto& [name, uses] : generic_) {
+    text += "  " + utf8(name) + "  " + std::to_string(uses.count) + "x in " + joined(uses.chapters) +
+            "; fields " + field_list(uses.fields) + "\n";
+  }
+  text += "Figures that cannot be shown: " + std::to_string(missing_figures()) + " placements of " +
+          std::to_string(missing_figures_.size()) + " figures\n";
+  for (const auto& [name, uses] : missing_figures_) {
+    text += "  " + utf8(name) + "  " + std::to_string(uses.count) + "x in " + joined(uses.chapters) + "\n";
+  }
+  return text;
+}
+
+}  // namespace viewer
