@@ -1,15 +1,22 @@
-// The viewer's window, offscreen: the chapter list leads to the chapter's
-// first page.
+// The viewer's window, offscreen: it fits the screen, the chapter list and
+// the page keys lead to their pages, zoom changes the page's size and Save as
+// PDF proposes the project's folder and name and says where it wrote.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTest>
+#include <filesystem>
 
 #include "outside/viewer_window.h"
 #include "platform/text.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 viewer::Chapter chapter(const std::string& title, int pages) {
   std::vector<std::string> lines = {platform::utf8_to_cp932(title), "   7   4   2  10  15   3        SAMPLE"};
@@ -17,13 +24,44 @@ viewer::Chapter chapter(const std::string& title, int pages) {
   return viewer::parse_chapter(lines, "RQDX0000.PDT");
 }
 
-TEST(ViewerWindowTest, ChapterListShowsTheChaptersFirstPage) {
-  static int argc = 1;
-  static char name[] = "viewer_window_test";
-  static char* argv[] = {name, nullptr};
-  QApplication application(argc, argv);
-  viewer::ViewerWindow window(viewer::lay_out({chapter("計算結果", 2), chapter("矢板の決定", 1)}, "."));
-  window.show();
+viewer::Report two_chapters() { return viewer::lay_out({chapter("計算結果", 2), chapter("矢板の決定", 1)}, "."); }
+
+class ViewerWindowTest : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    static int argc = 1;
+    static char name[] = "viewer_window_test";
+    static char* argv[] = {name, nullptr};
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    application = new QApplication(argc, argv);
+  }
+  static void TearDownTestSuite() {
+    delete application;
+    application = nullptr;
+  }
+  // Shown, laid out and active, as the user meets it.
+  static void show(viewer::ViewerWindow& window) {
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QApplication::processEvents();
+  }
+  static QApplication* application;
+};
+
+QApplication* ViewerWindowTest::application = nullptr;
+
+TEST_F(ViewerWindowTest, OpensInsideTheAvailableAreaCentred) {
+  viewer::ViewerWindow window(two_chapters(), "report.pdf");
+  show(window);
+  const QRect available = window.screen()->availableGeometry();
+  EXPECT_TRUE(available.contains(window.frameGeometry())) << "the whole window lies on the screen";
+  EXPECT_LE((window.frameGeometry().center() - available.center()).manhattanLength(), 2);
+}
+
+TEST_F(ViewerWindowTest, ChapterListAndPageKeysLeadToTheirPages) {
+  viewer::ViewerWindow window(two_chapters(), "report.pdf");
+  show(window);
   auto* chapters = window.findChild<QListWidget*>(QStringLiteral("chapters"));
   auto* page = window.findChild<QLabel*>(QStringLiteral("page"));
   auto* number = window.findChild<QLabel*>(QStringLiteral("page_number"));
@@ -37,6 +75,60 @@ TEST(ViewerWindowTest, ChapterListShowsTheChaptersFirstPage) {
   EXPECT_EQ(number->text().trimmed(), QStringLiteral("3 / 3"));
   chapters->setCurrentRow(0);
   EXPECT_EQ(number->text().trimmed(), QStringLiteral("1 / 3"));
+
+  struct Key {
+    QKeyCombination key;
+    int page;  // 0-based, after the key
+  };
+  const Key keys[] = {{Qt::Key_End, 1},           {Qt::Key_Home, 0},        {Qt::CTRL | Qt::Key_End, 2},
+                      {Qt::Key_Home, 2},          {Qt::Key_PageUp, 1},      {Qt::CTRL | Qt::Key_Home, 0},
+                      {Qt::Key_PageDown, 1}};
+  for (const Key& k : keys) {
+    QTest::keyClick(&window, k.key.key(), k.key.keyboardModifiers());
+    EXPECT_EQ(window.page(), k.page) << QKeySequence(k.key).toString().toStdString();
+  }
+}
+
+TEST_F(ViewerWindowTest, ZoomFitsTheWidthOrThePageAndSteps) {
+  viewer::ViewerWindow window(two_chapters(), "report.pdf");
+  show(window);
+  auto* page = window.findChild<QLabel*>(QStringLiteral("page"));
+  const int fit_width = window.page_width();
+  EXPECT_GT(fit_width, 0);
+  EXPECT_EQ(page->pixmap().width(), fit_width);
+  window.set_zoom(viewer::ViewerWindow::Zoom::FitPage);
+  const int fit_page = window.page_width();
+  EXPECT_LT(fit_page, fit_width) << "a whole A4 page is higher than wide";
+  EXPECT_LE(page->pixmap().height(), page->height());
+  window.zoom_step(1);
+  EXPECT_GT(window.page_width(), fit_page);
+  window.zoom_step(-2);
+  EXPECT_LT(window.page_width(), fit_page);
+  window.set_zoom(viewer::ViewerWindow::Zoom::FitWidth);
+  EXPECT_EQ(window.page_width(), fit_width);
+}
+
+TEST_F(ViewerWindowTest, SaveAsPdfProposesTheProjectsFolderAndNameAndSaysWhereItWrote) {
+  const viewer::Report report = two_chapters();  // of the job "SAMPLE"
+  struct Case {
+    fs::path newest_project;
+    fs::path proposal;
+  };
+  const Case cases[] = {{"/d/work/SAMPLE.zd2", "/d/work/SAMPLE.pdf"},
+                        {"/d/work/OTHER.zd2", "/home/u/SAMPLE.pdf"},
+                        {"", "/home/u/SAMPLE.pdf"}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(viewer::pdf_proposal(report, c.newest_project, "/home/u"), c.proposal) << c.newest_project;
+  }
+
+  const fs::path folder = fs::temp_directory_path() / ("viewer_window_test_" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  viewer::ViewerWindow window(report, folder / "SAMPLE.pdf");
+  const QString path = QString::fromStdString((folder / "SAMPLE.pdf").string());
+  ASSERT_TRUE(window.write_pdf_to(path));
+  EXPECT_TRUE(fs::exists(folder / "SAMPLE.pdf"));
+  EXPECT_TRUE(window.statusBar()->currentMessage().contains(path));
+  fs::remove_all(folder);
 }
 
 }  // namespace

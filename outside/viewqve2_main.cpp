@@ -17,6 +17,7 @@
 #include "outside/viewer_painter.h"
 #include "outside/viewer_window.h"
 #include "platform/script.h"
+#include "platform/settings.h"
 
 namespace {
 
@@ -81,7 +82,12 @@ int show_report(int argc, char** argv, viewer::Report report) {
     QMessageBox::information(nullptr, QStringLiteral("VIEWQVE2"), QString::fromUtf8(kNoChapters));
     return kOk;
   }
-  viewer::ViewerWindow window(std::move(report));
+  const char* home = std::getenv("HOME");
+  const platform::FileSettings settings(platform::FileSettings::default_file(platform::kMainProgramSettings));
+  const std::filesystem::path newest_project =
+      settings.get(platform::kRecentFilesSection, platform::recent_file_entry(1));
+  const auto pdf_file = viewer::pdf_proposal(report, newest_project, home != nullptr ? home : ".");
+  viewer::ViewerWindow window(std::move(report), pdf_file);
   window.show();
   return application.exec() == 0 ? kOk : kFailed;
 }

@@ -10,6 +10,13 @@
 
 namespace platform {
 
+// The main program's settings and their list of recent project files, newest
+// first, which the report viewer reads too.
+inline constexpr const char* kMainProgramSettings = "Pmv_win2";
+inline constexpr const char* kRecentFilesSection = "Recent Files";
+// The name of the n-th recent file (from 1, the newest).
+inline std::string recent_file_entry(int n) { return "RecentFile" + std::to_string(n); }
+
 class SettingsStore {
 public:
   virtual ~SettingsStore() = default;

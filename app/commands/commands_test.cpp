@@ -197,6 +197,63 @@ TEST_F(Commands, TheOpenDialogStartsInTheFolderOfTheNewestRecentFile) {
   EXPECT_EQ(ui_.dialogs[0].file_name, commands::MainProgram::untitled().string());
 }
 
+// The dialogs never start in the program folder, where the template and the
+// samples lie: the home folder stands in for it and for no project at all.
+TEST_F(Commands, FileDialogsStartInTheLastProjectsFolderElseInTheHomeFolder) {
+  const fs::path home = folder_ / "work" / "home";
+  const std::string saved_home = std::getenv("HOME") != nullptr ? std::getenv("HOME") : "";
+  ::setenv("HOME", home.c_str(), 1);
+  struct Case {
+    const char* newest_recent_file;  // empty: none
+    fs::path dialog_folder;
+  };
+  const Case cases[] = {{"", home},
+                        {"/d/work/quay.zd2", "/d/work/"},
+                        {"program-folder", home}};
+  for (const Case& c : cases) {
+    const std::string recent = std::string(c.newest_recent_file) == "program-folder"
+                                   ? (folder_ / "SAMPLE.zd2").string()
+                                   : std::string(c.newest_recent_file);
+    commands::MemorySettings settings;
+    if (!recent.empty()) settings.set("Recent Files", "RecentFile1", recent);
+    commands::ScriptedUi ui;
+    commands::MainProgram program{project_, ui, pages_, store_, settings};
+    ASSERT_EQ(program.start(folder_), commands::StartResult::Started);
+    program.file_open();
+    program.file_save_as();
+    ASSERT_EQ(ui.dialogs.size(), 2U) << recent;
+    EXPECT_EQ(ui.dialogs[0].folder, c.dialog_folder) << "Open after " << recent;
+    EXPECT_EQ(ui.dialogs[1].folder, c.dialog_folder) << "Save As after " << recent;
+    program.unload();
+  }
+  ::setenv("HOME", saved_home.c_str(), 1);
+}
+
+TEST_F(Commands, SavingOverAFileOfTheProgramFolderIsRefusedAndAnotherNameIsAsked) {
+  start();
+  const auto sample = folder_ / "SAMPLE.zd2";
+  write_all(sample, fake_project("SAMPLE"));
+  ui_.files = {sample};
+  program_.file_open();
+  edit_title("EDITED");
+
+  // Save of the open sample: refused, then Save As, where the template is
+  // refused too before a name elsewhere is taken.
+  const auto template_file = folder_ / platform::cp932_to_utf8(commands::kTemplateName);
+  const auto mine = folder_ / "work" / "mine.zd2";
+  ui_.files = {template_file, mine};
+  ui_.messages.clear();
+  EXPECT_TRUE(program_.file_save());
+  ASSERT_EQ(ui_.messages.size(), 2U);
+  EXPECT_NE(ui_.messages[0].text.find("SAMPLE.zd2"), std::string::npos);
+  EXPECT_NE(ui_.messages[1].text.find(commands::kTemplateName), std::string::npos);
+  EXPECT_NE(ui_.messages[1].text.find("プログラムフォルダ"), std::string::npos);
+  EXPECT_EQ(read_all(sample), fake_project("SAMPLE"));
+  EXPECT_EQ(read_all(template_file), fake_project("TEMPLATE"));
+  EXPECT_EQ(read_all(mine), fake_project("EDITED"));
+  EXPECT_EQ(program_.save_target(), mine);
+}
+
 TEST_F(Commands, TheStoredModeIsAppliedByNewAndStoredAgainAtTheEnd) {
   settings_.set("Settings", "CalMode", "1");
   start();

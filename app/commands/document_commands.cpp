@@ -1,6 +1,8 @@
 // New, Open, a recent file, Save and Save As, and the change test they share.
 
+#include <cstdlib>
 #include <memory>
+#include <system_error>
 
 #include "app/commands/change_test.h"
 #include "app/commands/main_program.h"
@@ -21,12 +23,30 @@ constexpr const char* kProjectExtension = "zd2";
 
 std::string native_to_cp932(const std::filesystem::path& path) { return platform::utf8_to_cp932(path.string()); }
 
+std::filesystem::path home_folder() {
+  const char* home = std::getenv("HOME");
+  return home != nullptr && *home != '\0' ? std::filesystem::path(home) : std::filesystem::path();
+}
+
+bool same_folder(const std::filesystem::path& a, const std::filesystem::path& b) {
+  std::error_code ignored;
+  return std::filesystem::equivalent(a, b, ignored);
+}
+
+// The folder the file dialogs start in: the folder of the last project, or
+// the user's home when there is none or it is the program folder, where the
+// dialog would offer the template and the samples for overwriting.
+std::filesystem::path dialog_folder(const app::ProjectData& data) {
+  if (data.file_dir.empty() || same_folder(data.file_dir, data.app_path)) return home_folder();
+  return data.file_dir;
+}
+
 // The file dialog of Open and Save As, in the folder and on the name of the
 // open project.
 FileDialog project_file_dialog(FileDialog::Mode mode, const char* filter, const app::ProjectData& data) {
   FileDialog dialog;
   dialog.mode = mode;
-  dialog.folder = data.file_dir;
+  dialog.folder = dialog_folder(data);
   dialog.file_name = data.file_base.string();
   dialog.filter = filter;
   dialog.default_extension = kProjectExtension;
@@ -161,6 +181,10 @@ bool MainProgram::file_save() {
   // asks before it overwrites a file of that name.
   if (dialog_file_name_ == untitled() || !std::filesystem::exists(dialog_file_name_) || opened_old_format_)
     return file_save_as();
+  if (is_program_file(dialog_file_name_)) {
+    refuse_program_file(dialog_file_name_);
+    return file_save_as();
+  }
   if (!report(store_.write_project(dialog_file_name_, project_)) || !write_companions(dialog_file_name_))
     return false;
   project_.data.file_path = dialog_file_name_;
@@ -184,6 +208,12 @@ bool MainProgram::file_save_as() {
     if (!std::filesystem::exists(chosen)) break;
     const SplitPath split = split_project_path(chosen.string());
     const std::string name = chosen.filename().string();
+    if (is_program_file(chosen)) {
+      refuse_program_file(chosen);
+      dialog.folder = home_folder();
+      dialog.file_name = name;
+      continue;
+    }
     Message question;
     question.text = "既存の " + platform::utf8_to_cp932(name) + " に上書きしますか？";
     question.caption = "名前を付けて保存";
@@ -211,6 +241,20 @@ bool MainProgram::file_save_as() {
   ui_.recent_files_changed();
   project_.data.data_modified = 0;
   return true;
+}
+
+bool MainProgram::is_program_file(const std::filesystem::path& file) const {
+  return std::filesystem::exists(file) && same_folder(file.parent_path(), project_.data.app_path);
+}
+
+void MainProgram::refuse_program_file(const std::filesystem::path& file) {
+  Message refusal;
+  refusal.text = platform::utf8_to_cp932(file.filename().string()) +
+                 " はプログラムフォルダのファイルです。上書きできませんので、別の場所か別の名前で保存してください。";
+  refusal.caption = "名前を付けて保存";
+  refusal.buttons = Buttons::Ok;
+  refusal.icon = Icon::Exclamation;
+  ui_.show_message(refusal);
 }
 
 void MainProgram::save_as_cancelled() {

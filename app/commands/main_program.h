@@ -38,7 +38,7 @@ namespace commands {
 inline constexpr const char* kProgramTitle = "Velmora２";
 // The shipped template of a new project, in the program folder.
 inline constexpr const char* kTemplateName = "新規.zd2";
-inline constexpr const char* kSettingsApplication = "Pmv_win2";
+inline constexpr const char* kSettingsApplication = platform::kMainProgramSettings;
 
 enum class StartResult {
   Started,
@@ -123,6 +123,10 @@ private:
   std::filesystem::path in_program_folder(std::string_view name) const;
   bool write_original_snapshot();
   void save_as_cancelled();
+  // A file of the program folder (the template, a sample, a catalog, a
+  // work file): the program's own, never overwritten by a save.
+  bool is_program_file(const std::filesystem::path& file) const;
+  void refuse_program_file(const std::filesystem::path& file);
 
   Project& project_;
   Ui& ui_;

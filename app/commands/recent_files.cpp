@@ -6,9 +6,9 @@ namespace commands {
 
 namespace {
 
-constexpr const char* kSection = "Recent Files";
+constexpr const char* kSection = platform::kRecentFilesSection;
 
-std::string entry_name(int n) { return "RecentFile" + std::to_string(n); }
+std::string entry_name(int n) { return platform::recent_file_entry(n); }
 
 }  // namespace
 

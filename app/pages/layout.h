@@ -17,8 +17,8 @@
 
 namespace pages {
 
-inline constexpr int kCharPixels = 6;   // a half-width character
-inline constexpr int kLinePixels = 17;  // one line of text
+using ui::kCharPixels;
+using ui::kLinePixels;
 // What an option button or a check box draws before its caption.
 inline constexpr int kIndicatorPixels = 20;
 // What a frame's border takes before and after its caption.

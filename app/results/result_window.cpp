@@ -1,6 +1,7 @@
 #include "app/results/result_window.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/ui/format.h"
@@ -37,12 +38,24 @@ using engine::kTowingCase;
 constexpr int kTieRod = 1;
 constexpr int kAnchorPile = 0;
 
-// Table geometry in twips.
-constexpr int kRowHeight = 330;
+// Table geometry in twips. A number cell holds the widest text of its
+// pattern (every digit place of the pattern and a minus sign) in the windows'
+// fixed-pitch font, inside the cell's box and margins.
+constexpr int kRowHeight = 300;
+constexpr int kCellPaddingPixels = 6;
+constexpr int number_cell_width(std::string_view pattern) {
+  return (static_cast<int>(pattern.size() + 1) * ui::kCharPixels + kCellPaddingPixels) * ui::kTwipsPerPixel;
+}
 constexpr int kCaptionWidth = 2500;
-constexpr int kValueWidth = 1100;
+constexpr int kValueWidth = number_cell_width("######0.0");  // the widest pattern of the pages
 constexpr int kMarkWidth = 330;
 constexpr int kCaseWidth = kValueWidth + kMarkWidth;
+// The bearing table holds three cells in each case column: the allowable
+// value, the acting force and the mark.
+constexpr int kAllowableWidth = number_cell_width("#####0.0");
+constexpr int kActingWidth = number_cell_width("###0.000");
+constexpr int kBearingCaseWidth = kAllowableWidth + kActingWidth + kMarkWidth;
+constexpr int kBearingCaptionWidth = 900;
 
 const char* mark(double value, double limit) { return value > limit ? kFail : kPass; }
 std::string number(double value, const char* pattern) { return ui::format_number(value, pattern); }
@@ -78,24 +91,25 @@ public:
     int tab;
     int left;
     int top;
+    int caption_width = kCaptionWidth;
+    int case_width = kCaseWidth;
   };
 
   void case_heads(const Table& t, const std::vector<int>& heads) {
     static const char* const kHeads[] = {"常時", "地震時", "けん引時"};
     for (std::size_t c = 0; c < heads.size(); ++c) {
-      title(*t.parent, t.tab, heads[c], {t.left + kCaptionWidth + static_cast<int>(c) * kCaseWidth, t.top, kCaseWidth,
-                                         kRowHeight},
-            kHeads[c]);
+      title(*t.parent, t.tab, heads[c],
+            {case_left(t, static_cast<int>(c)), t.top, t.case_width, kRowHeight}, kHeads[c]);
     }
   }
 
   void row_caption(const Table& t, int row, int index, const char* caption) {
-    title(*t.parent, t.tab, index, {t.left, row_top(t, row), kCaptionWidth, kRowHeight}, caption);
+    title(*t.parent, t.tab, index, {t.left, row_top(t, row), t.caption_width, kRowHeight}, caption);
   }
 
   // A value and its mark in case column c.
   void value_and_mark(const Table& t, int row, int c, const char* name, int value, int mark_index) {
-    const int left = t.left + kCaptionWidth + c * kCaseWidth;
+    const int left = case_left(t, c);
     label(*t.parent, t.tab, name, value, {left, row_top(t, row), kValueWidth, kRowHeight}, ui::Align::Right);
     label(*t.parent, t.tab, name, mark_index, {left + kValueWidth, row_top(t, row), kMarkWidth, kRowHeight},
           ui::Align::Left);
@@ -104,12 +118,13 @@ public:
   // A value across `columns` case columns from column c.
   void value_across(const Table& t, int row, int c, int columns, const char* name, int index) {
     label(*t.parent, t.tab, name, index,
-          {t.left + kCaptionWidth + c * kCaseWidth, row_top(t, row), columns * kCaseWidth, kRowHeight},
-          ui::Align::Right);
+          {case_left(t, c), row_top(t, row), columns * t.case_width, kRowHeight}, ui::Align::Right);
   }
 
-private:
+  static int case_left(const Table& t, int c) { return t.left + t.caption_width + c * t.case_width; }
   static int row_top(const Table& t, int row) { return t.top + (row + 1) * kRowHeight; }
+
+private:
   Form& form_;
 };
 
@@ -189,12 +204,13 @@ void build_pile_group_tab(Builder& b, Control& tabs) {
   const Pile piles[] = {{34, "押込み杭：", {23, 24, 46}, {25, 22, 26, 27}},
                         {35, "引抜き杭：", {29, 30, 47}, {31, 28, 32, 33}}};
   static const char* const kRows[] = {"発生応力(N/mm2)", "鉛直変位量(cm)", "水平変位量(cm)", "施工根入れ下端高(m)"};
+  // Both piles' tables, one above the other, inside the page.
   for (int p = 0; p < 2; ++p) {
-    const int top = 480 + p * 2160;
+    const int top = 480 + p * 1950;
     const int base = 14 * p;
     b.title(tabs, kPileGroupTab, piles[p].name_title, {360, top, 1200, kRowHeight}, piles[p].name_caption);
     b.label(tabs, kPileGroupTab, "lblHkm", base, {1560, top, 5000, kRowHeight}, ui::Align::Left);
-    const Builder::Table t{&tabs, kPileGroupTab, 360, top + 420};
+    const Builder::Table t{&tabs, kPileGroupTab, 360, top + 330};
     b.case_heads(t, piles[p].heads);
     for (int r = 0; r < 4; ++r) b.row_caption(t, r, piles[p].rows[r], kRows[r]);
     for (int c = 0; c < 3; ++c) {
@@ -209,27 +225,27 @@ void build_pile_group_tab(Builder& b, Control& tabs) {
 void build_bearing_tab(Form& form, Builder& b, Control& tabs) {
   Control& bearing = form.add(Kind::Frame, "Frame3", ui::kNoIndex, &tabs);
   bearing.set_tab_slot(kBearingTab);
-  bearing.set_geometry({240, 480, 7440, 1500});
+  bearing.set_geometry({180, 480, 7560, 1500});
   bearing.set_caption("支持力(kN/本)");
-  constexpr int kCell = 460;  // allowable value, acting force and mark share a case column
-  const Builder::Table t{&bearing, -1, 120, 300};
+  const Builder::Table t{&bearing, -1, 120, 300, kBearingCaptionWidth, kBearingCaseWidth};
   b.case_heads(t, {40, 39, 48});
   b.row_caption(t, 0, 38, "押込み杭");
   b.row_caption(t, 1, 37, "引抜き杭");
   for (int c = 0; c < 3; ++c) {
     for (int pile = 0; pile < 2; ++pile) {
-      const int left = 120 + kCaptionWidth + c * kCaseWidth;
-      const int top = 300 + (pile + 1) * kRowHeight;
+      const int left = Builder::case_left(t, c);
+      const int top = Builder::row_top(t, pile);
       const int first = 6 * c + 3 * pile;
-      b.label(bearing, -1, "lblSiji", first, {left, top, kCell + 40, kRowHeight}, ui::Align::Right);
-      b.label(bearing, -1, "lblSiji", first + 1, {left + kCell + 40, top, kCell + 140, kRowHeight}, ui::Align::Right);
-      b.label(bearing, -1, "lblSiji", first + 2, {left + 2 * kCell + 180, top, kCaseWidth - 2 * kCell - 180, kRowHeight},
+      b.label(bearing, -1, "lblSiji", first, {left, top, kAllowableWidth, kRowHeight}, ui::Align::Right);
+      b.label(bearing, -1, "lblSiji", first + 1, {left + kAllowableWidth, top, kActingWidth, kRowHeight},
+              ui::Align::Right);
+      b.label(bearing, -1, "lblSiji", first + 2, {left + kAllowableWidth + kActingWidth, top, kMarkWidth, kRowHeight},
               ui::Align::Left);
     }
   }
   Control& friction = form.add(Kind::Frame, "Frame4", ui::kNoIndex, &tabs);
   friction.set_tab_slot(kBearingTab);
-  friction.set_geometry({240, 2100, 7440, 1200});
+  friction.set_geometry({180, 2100, 7560, 1200});
   friction.set_caption("負の周面摩擦力(kN)");
   const Builder::Table f{&friction, -1, 120, 0};
   b.row_caption(f, 0, 42, "Ra≦Rp/1.2-Rnf,max");

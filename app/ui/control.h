@@ -43,6 +43,11 @@ inline constexpr int kNoIndex = -1;
 // Positions and sizes are in twips (15 twips to a pixel on the screen the
 // window was laid out for), relative to the containing control.
 inline constexpr int kTwipsPerPixel = 15;
+// The windows' fixed-pitch font: a half-width character is kCharPixels wide,
+// a full-width one (two bytes of code page 932) twice as wide, and one line
+// of text kLinePixels high.
+inline constexpr int kCharPixels = 6;
+inline constexpr int kLinePixels = 17;
 
 struct Rect {
   int left = 0;

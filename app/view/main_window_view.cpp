@@ -13,25 +13,13 @@
 #include <QToolBar>
 
 #include "app/view/qt_text.h"
+#include "app/view/toolbar_icons.h"
 
 namespace view {
 
 namespace {
 
 constexpr int kToolbarHeightPixels = 28;
-
-QStyle::StandardPixmap toolbar_icon(int image) {
-  switch (image) {
-    case 1: return QStyle::SP_FileIcon;
-    case 2: return QStyle::SP_DialogOpenButton;
-    case 3: return QStyle::SP_DialogSaveButton;
-    case 4: return QStyle::SP_MediaPlay;
-    case 5: return QStyle::SP_FileDialogDetailedView;
-    case 6: return QStyle::SP_DialogHelpButton;
-    case 7: return QStyle::SP_DialogApplyButton;
-    default: return QStyle::SP_CustomBase;
-  }
-}
 
 }  // namespace
 
@@ -52,6 +40,9 @@ MainWindowView::MainWindowView(ui::Form& form, QWidget* parent)
     if (control->kind() == ui::Kind::StatusBar) status_bar_ = control;
   }
   hint_panel_ = new QLabel(this);
+  // A sunken panel of one line, seen as the hints' place even while empty.
+  hint_panel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  hint_panel_->setMinimumHeight(hint_panel_->fontMetrics().height() + 2 * hint_panel_->frameWidth());
   statusBar()->addWidget(hint_panel_, 1);
   form_view_->set_other_change_handler([this](ui::Control& control) { push_control(control); });
   form_view_->set_form_changed_handler([this] { push_form(); });
@@ -90,7 +81,7 @@ void MainWindowView::build_toolbar() {
     QAction* action = control->separator() ? toolbar_->addSeparator() : toolbar_->addAction(QString());
     actions_[control] = action;
     if (control->separator()) continue;
-    action->setIcon(style()->standardIcon(toolbar_icon(control->image())));
+    action->setIcon(toolbar_icon(control->image()));
     QObject::connect(action, &QAction::triggered, this, [this, control] {
       form_.user_click(*control);
       push_control(*control);

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "app/ui/form.h"
+#include "app/view/help_window.h"
 #include "app/view/form_view.h"
 #include "app/view/main_window_view.h"
 #include "app/view/qt_text.h"
@@ -153,7 +154,11 @@ std::unique_ptr<QFileDialog> make_file_dialog(const ui::FileDialogRequest& reque
 }
 
 QtDesktop::QtDesktop() = default;
-QtDesktop::~QtDesktop() = default;
+QtDesktop::~QtDesktop() {
+  if (help_ != nullptr && help_->parent() == nullptr) delete help_;
+}
+
+QWidget* QtDesktop::help_window() const { return help_; }
 
 ui::Answer QtDesktop::show_box(const ui::MessageBox& box) {
   if (platform::script::is_scripted()) return unattended_.show_box(box);
@@ -211,11 +216,9 @@ void QtDesktop::enable_main_window(bool enabled) {
 
 void QtDesktop::open_help(const std::filesystem::path& file, const std::string& topic) {
   if (platform::script::is_scripted()) return;
-  QUrl url = QUrl::fromLocalFile(QString::fromStdString(std::filesystem::absolute(file).string()));
-  QString anchor = qt_text(topic);
-  anchor.chop(anchor.endsWith(QStringLiteral(".htm")) ? 4 : 0);
-  url.setFragment(anchor);
-  QDesktopServices::openUrl(url);
+  // The main window owns the help window; without one the desktop does.
+  if (help_ == nullptr) help_ = new HelpWindow(owner_);
+  help_->show_topic(file, qt_text(topic));
 }
 
 void QtDesktop::open_url(const std::string& url) {

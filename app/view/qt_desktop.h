@@ -1,17 +1,19 @@
 #pragma once
 // The desktop of the main program on the screen: Qt message boxes and file
-// dialogs, forms shown as dialogs or plain windows, the help file and web
-// addresses through the desktop's browser. In an unattended session
+// dialogs, forms shown as dialogs or plain windows, the help file in a
+// window of its own and web addresses through the desktop's browser. In an unattended session
 // (PMV_SCRIPT set) boxes and file dialogs are answered from the script and
 // never shown.
 
 #include <QFileDialog>
+#include <QPointer>
 #include <QWidget>
 #include <map>
 #include <memory>
 
 #include "app/ui/desktop.h"
 #include "app/ui/scripted_desktop.h"
+#include "app/view/help_window.h"
 
 namespace view {
 
@@ -32,9 +34,12 @@ public:
   void enable_main_window(bool enabled) override;
   void open_help(const std::filesystem::path& file, const std::string& topic) override;
   void open_url(const std::string& url) override;
+  // The help window once help was opened, else null.
+  QWidget* help_window() const;
 
 private:
   QWidget* owner_ = nullptr;
+  QPointer<HelpWindow> help_;
   ui::ScriptDesktop unattended_;
   std::map<ui::Form*, std::unique_ptr<QWidget>> modeless_;
 };

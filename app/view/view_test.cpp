@@ -10,6 +10,10 @@
 #include <QScreen>
 #include <QPointer>
 #include <QStackedWidget>
+#include <QLabel>
+#include <QStatusBar>
+#include <QScrollBar>
+#include <QTextBrowser>
 #include <QTabBar>
 #include <QTest>
 #include <QToolBar>
@@ -33,6 +37,7 @@
 #include "app/view/qt_desktop.h"
 #include "app/view/qt_text.h"
 #include "platform/text.h"
+#include "tests/support/test_paths.h"
 
 // Fontconfig keeps its caches until the process ends; the leak checker of the
 // sanitizer build is told so.
@@ -144,6 +149,44 @@ TEST_F(ViewTest, WindowOpensWithItsMenusAndToolbar) {
   EXPECT_EQ(view->toolbar()->actions().size(), 9);
   EXPECT_EQ(view->action_of(window->form()("Toolbar1", 7))->toolTip(), QString::fromUtf8("印刷"));
   EXPECT_TRUE(view->action_of(window->form()("Toolbar1", 6))->isVisible());
+}
+
+TEST_F(ViewTest, TheStatusBarHoldsOneLineOfTextAtEveryWindowHeight) {
+  QStatusBar* bar = view->statusBar();
+  const int line = view->hint_panel()->fontMetrics().height();
+  for (int height : {600, 768, 400}) {
+    window->form().set_size(800 * ui::kTwipsPerPixel, height * ui::kTwipsPerPixel);
+    QApplication::processEvents();
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_GE(view->hint_panel()->contentsRect().height(), line) << "window " << height << " pixels high";
+    EXPECT_GE(bar->height(), line) << "window " << height << " pixels high";
+  }
+}
+
+TEST_F(ViewTest, EveryToolbarButtonHasAPictureOfItsOwn) {
+  std::vector<QImage> pictures;
+  for (QAction* action : view->toolbar()->actions()) {
+    if (action->isSeparator()) continue;
+    const QImage picture = action->icon().pixmap(16, 16).toImage();
+    ASSERT_FALSE(picture.isNull()) << action->toolTip().toStdString();
+    for (const QImage& other : pictures) EXPECT_NE(picture, other) << action->toolTip().toStdString();
+    pictures.push_back(picture);
+  }
+  EXPECT_EQ(pictures.size(), 7U);
+}
+
+TEST_F(ViewTest, HelpOpensTheShippedHelpInAWindowOfItsOwn) {
+  QtDesktop desktop;
+  desktop.set_owner(view.get());
+  desktop.open_help(test_support::source_folder() / "data" / "QZRN.html", cp932("操作の流れ.htm"));
+  auto* help = qobject_cast<QTextBrowser*>(desktop.help_window());
+  ASSERT_NE(help, nullptr);
+  EXPECT_TRUE(help->isVisible());
+  EXPECT_TRUE(help->toPlainText().contains(QString::fromUtf8("ステータスバー")));
+  EXPECT_GT(help->verticalScrollBar()->value(), 0) << "scrolled to the topic";
+  desktop.open_help(folder / "QZRN.html", cp932("はじめに.htm"));
+  EXPECT_EQ(desktop.help_window(), help) << "one help window";
+  EXPECT_TRUE(help->toPlainText().contains(QString::fromUtf8("見つかりません")));
 }
 
 TEST_F(ViewTest, PageMenuClickShowsItsPage) {

@@ -1,0 +1,15 @@
+#pragma once
+// The toolbar's pictures, drawn by the program: one 16 x 16 icon for each
+// image number of the toolbar buttons (1 New, 2 Open, 3 Save, 4 Run,
+// 5 Print, 6 Help, 7 anchor-plate section check).
+
+#include <QIcon>
+
+namespace view {
+
+inline constexpr int kToolbarImages = 7;
+
+// The icon of an image number; a null icon for any other number.
+QIcon toolbar_icon(int image);
+
+}  // namespace view
