@@ -1,9 +1,15 @@
 #include "engines/common/sections.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -39,8 +45,39 @@ std::string formatted(const char* format, std::string_view text) {
   return buffer;
 }
 
+// The bytes of a catalog, read from the disk once per process (a run looks
+// sections up in the same catalogs many times) and again only when the file
+// has been replaced or changed since. Null when the file cannot be read.
+const std::string* catalog_bytes(const std::filesystem::path& path) {
+  struct Cached {
+    struct stat status {};
+    std::string bytes;
+  };
+  static std::map<std::string, Cached> cache;
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) return nullptr;
+  std::error_code error;
+  Cached& cached = cache[std::filesystem::absolute(path, error).string()];
+  const auto same_time = [](const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; };
+  if (cached.status.st_ino == status.st_ino && cached.status.st_size == status.st_size &&
+      same_time(cached.status.st_mtim, status.st_mtim) && !cached.bytes.empty()) {
+    return &cached.bytes;
+  }
+  std::ifstream in(path, std::ios::binary);
+  std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  if (in.bad() || static_cast<off_t>(bytes.size()) != status.st_size) return nullptr;
+  cached = Cached{status, std::move(bytes)};
+  return &cached.bytes;
+}
+
+// A catalog opened for reading, from the bytes read once. The stream reads
+// the cached bytes: it is closed before the catalog is opened again.
 File open_catalog(std::string_view name, const char* message_format) {
-  File file(std::fopen(platform::find_file_ci(name).c_str(), "r"));
+  const std::filesystem::path path = platform::find_file_ci(name);
+  const std::string* bytes = catalog_bytes(path);
+  File file(bytes != nullptr && !bytes->empty()
+                ? ::fmemopen(const_cast<char*>(bytes->data()), bytes->size(), "r")
+                : std::fopen(path.c_str(), "r"));
   if (file == nullptr) fatal_error(formatted(message_format, name));
   return file;
 }

@@ -396,6 +396,27 @@ TEST_F(Sections, RowCountingAndTableCapacity) {
   EXPECT_EQ(last_box(), "(ERROR)-矢板データファイル(YAITA.D05)の断面番号11の行に値が足りません.");
 }
 
+TEST_F(Sections, ACatalogIsReadFromTheDiskOnceUntilTheFileChanges) {
+  const fs::path catalog = folder_ / "YAITA.D05";
+  platform::write_lines(catalog, {"11,\"A\",1,2,3,4,5,6,7,8,9,10,11,12", "12,\"B\",1,2,3,4,5,6,7,8,9,10,11,12"},
+                        platform::LineEnd::CrLf);
+  EXPECT_EQ(count_section_rows("YAITA.D05"), 2);
+  EXPECT_EQ(build(request_of(kSteelCatalog, 4)).count, 2);
+  // The first row turned into a comment behind the reader's back: same size,
+  // same file, same time. The catalog already read still holds.
+  const auto written = fs::last_write_time(catalog);
+  {
+    std::fstream file(catalog, std::ios::in | std::ios::out | std::ios::binary);
+    file.put('#');
+  }
+  fs::last_write_time(catalog, written);
+  EXPECT_EQ(count_section_rows("YAITA.D05"), 2);
+  // A file that has changed since is read again.
+  fs::last_write_time(catalog, written + std::chrono::seconds(1));
+  EXPECT_EQ(count_section_rows("YAITA.D05"), 1);
+  EXPECT_EQ(build(request_of(kSteelCatalog, 4)).count, 1);
+}
+
 TEST_F(Sections, FindSheetPileRowSearchesTheFiveCatalogsInOrder) {
   double coefficients[5] = {-1, -1, -1, -1, -1}, depth = -1, smallest = -1, largest = -1;
   EXPECT_TRUE(find_sheet_pile_row(12, coefficients, depth, smallest, largest));
