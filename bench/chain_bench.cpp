@@ -1,14 +1,17 @@
 // quaywall-bench: what the chain of nine batch programs costs against nine
 // starts of an empty program.
 //
-//   quaywall-bench PROJECT.zd2 [--program-folder DIR] [--runs N]
+//   quaywall-bench PROJECT.zd2 [--program-folder DIR] [--copy-in DIR] [--runs N]
 //
 // Copies the program folder (default ../program beside this tool) into a
-// temporary folder, opens the project there and runs the calculation N times
+// temporary folder under --copy-in (default /dev/shm when it exists, so that
+// the figure does not depend on the disk; else the system's temporary
+// folder) and says on which file system the copy lies. Opens the project there and runs the calculation N times
 // (default 5); in the same run it starts the empty program nine times in a
 // row, N times. Prints the median of each and their ratio. The goal: the
 // chain costs at most three times the nine empty starts.
 
+#include <sys/vfs.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -58,8 +61,36 @@ bool start_empty_nine_times(const fs::path& program, const fs::path& folder) {
 }
 
 int usage() {
-  std::fprintf(stderr, "usage: quaywall-bench PROJECT.zd2 [--program-folder DIR] [--runs N]\n");
+  std::fprintf(stderr, "usage: quaywall-bench PROJECT.zd2 [--program-folder DIR] [--copy-in DIR] [--runs N]\n");
   return 2;
+}
+
+// Where the copy goes unless told: memory, when the machine has /dev/shm.
+fs::path default_copy_parent() {
+  std::error_code error;
+  if (fs::is_directory("/dev/shm", error)) return "/dev/shm";
+  return fs::temp_directory_path();
+}
+
+// The name of the file system that holds `folder`, as mount(8) calls it.
+std::string file_system_type(const fs::path& folder) {
+  struct statfs info {};
+  if (::statfs(folder.c_str(), &info) != 0) return "unknown";
+  struct Known {
+    unsigned long magic;
+    const char* name;
+  };
+  static constexpr Known kKnown[] = {
+      {0x01021994, "tmpfs"}, {0xEF53, "ext4"},      {0x9123683E, "btrfs"},   {0x58465342, "xfs"},
+      {0x794C7630, "overlay"}, {0x6969, "nfs"},     {0x2FC12FC1, "zfs"},     {0x65735546, "fuse"},
+      {0x858458F6, "ramfs"},   {0x4D44, "vfat"},    {0x5346544E, "ntfs"},    {0xFF534D42, "cifs"},
+  };
+  for (const Known& known : kKnown) {
+    if (static_cast<unsigned long>(info.f_type) == known.magic) return known.name;
+  }
+  char hex[32];
+  std::snprintf(hex, sizeof hex, "type 0x%lx", static_cast<unsigned long>(info.f_type));
+  return hex;
 }
 
 }  // namespace
@@ -67,10 +98,13 @@ int usage() {
 int main(int argc, char** argv) {
   fs::path project_file;
   fs::path program_folder = platform::executable_folder().parent_path() / "program";
+  fs::path copy_parent = default_copy_parent();
   int runs = 5;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--program-folder") == 0 && i + 1 < argc) {
       program_folder = argv[++i];
+    } else if (std::strcmp(argv[i], "--copy-in") == 0 && i + 1 < argc) {
+      copy_parent = argv[++i];
     } else if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc) {
       runs = std::max(1, std::atoi(argv[++i]));
     } else if (argv[i][0] == '-' || !project_file.empty()) {
@@ -82,7 +116,7 @@ int main(int argc, char** argv) {
   if (project_file.empty()) return usage();
   const fs::path empty_program = platform::executable_folder() / "bench_empty";
 
-  const fs::path folder = fs::temp_directory_path() / ("quaywall-bench-" + std::to_string(::getpid()));
+  const fs::path folder = copy_parent / ("quaywall-bench-" + std::to_string(::getpid()));
   std::error_code error;
   fs::copy(program_folder, folder, fs::copy_options::recursive, error);
   if (error) {
@@ -115,6 +149,7 @@ int main(int argc, char** argv) {
         const double chain = median(chain_ms);
         const double empty = median(empty_ms);
         const double ratio = chain / empty;
+        std::printf("copy of the program folder: %s (%s)\n", folder.c_str(), file_system_type(folder).c_str());
         std::printf("runs: %d\n", runs);
         std::printf("chain of nine programs, median: %.1f ms\n", chain);
         std::printf("nine starts of an empty program, median: %.1f ms\n", empty);

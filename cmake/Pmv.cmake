@@ -82,6 +82,10 @@ function(pmv_test name)
     pmv_target_utf8(${name})
   else()
     pmv_target(${name})
+    # gtest, gmock and the common standard headers come precompiled
+    # (tests/support/test_pch.h): the compile options match those of test_pch.
+    target_precompile_headers(${name} REUSE_FROM test_pch)
+    target_compile_options(${name} PRIVATE -Winvalid-pch)
   endif()
   # Tests never show a window nor take a scripted answer meant for someone else.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
+#include <mutex>
 #include <system_error>
 
 namespace platform {
@@ -31,34 +32,68 @@ std::string cut_at_char_boundary(std::string_view text, std::size_t max_bytes) {
 
 namespace {
 
-std::string convert(std::string_view input, const char* to, const char* from) {
-  iconv_t cd = iconv_open(to, from);
-  if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(input);
-  std::string out;
-  std::string in(input);
-  char* in_ptr = in.data();
-  std::size_t in_left = in.size();
-  char buffer[256];
-  while (in_left > 0) {
-    char* out_ptr = buffer;
-    std::size_t out_left = sizeof buffer;
-    const std::size_t rc = iconv(cd, &in_ptr, &in_left, &out_ptr, &out_left);
-    out.append(buffer, static_cast<std::size_t>(out_ptr - buffer));
-    if (rc == static_cast<std::size_t>(-1) && errno != E2BIG) {
-      // An invalid or truncated sequence: mark it and go on after one byte.
-      out.push_back('?');
-      ++in_ptr;
-      --in_left;
-    }
+bool is_ascii(std::string_view text) {
+  for (char c : text) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
   }
-  iconv_close(cd);
-  return out;
+  return true;
 }
+
+// One iconv converter for one direction, opened on first use and kept for the
+// life of the process: a window converts thousands of short texts, and
+// opening a converter costs far more than converting one.
+class Converter {
+public:
+  Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+  ~Converter() {
+    if (is_open()) iconv_close(cd_);
+  }
+  Converter(const Converter&) = delete;
+  Converter& operator=(const Converter&) = delete;
+
+  std::string convert(std::string_view input) {
+    // Both code sets are ASCII below 0x80: most texts need no conversion.
+    if (!is_open() || is_ascii(input)) return std::string(input);
+    const std::lock_guard<std::mutex> lock(mutex_);
+    iconv(cd_, nullptr, nullptr, nullptr, nullptr);  // back to the initial state
+    std::string out;
+    std::string in(input);
+    char* in_ptr = in.data();
+    std::size_t in_left = in.size();
+    char buffer[256];
+    while (in_left > 0) {
+      char* out_ptr = buffer;
+      std::size_t out_left = sizeof buffer;
+      const std::size_t rc = iconv(cd_, &in_ptr, &in_left, &out_ptr, &out_left);
+      out.append(buffer, static_cast<std::size_t>(out_ptr - buffer));
+      if (rc == static_cast<std::size_t>(-1) && errno != E2BIG) {
+        // An invalid or truncated sequence: mark it and go on after one byte.
+        out.push_back('?');
+        ++in_ptr;
+        --in_left;
+      }
+    }
+    return out;
+  }
+
+private:
+  bool is_open() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+
+  iconv_t cd_;
+  std::mutex mutex_;
+};
 
 }  // namespace
 
-std::string cp932_to_utf8(std::string_view cp932) { return convert(cp932, "UTF-8", "CP932"); }
-std::string utf8_to_cp932(std::string_view utf8) { return convert(utf8, "CP932", "UTF-8"); }
+std::string cp932_to_utf8(std::string_view cp932) {
+  static Converter converter("UTF-8", "CP932");
+  return converter.convert(cp932);
+}
+
+std::string utf8_to_cp932(std::string_view utf8) {
+  static Converter converter("CP932", "UTF-8");
+  return converter.convert(utf8);
+}
 
 std::optional<std::vector<std::string>> read_lines(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -101,6 +136,7 @@ void LineWriter::line(std::string_view text) {
 
 bool LineWriter::commit() {
   if (file_ == nullptr) return false;
+  if (std::ferror(file_) != 0) failed_ = true;
   const bool flushed = std::fflush(file_) == 0;
   const bool closed = std::fclose(file_) == 0;
   file_ = nullptr;

@@ -5,6 +5,7 @@
 // The system keeps its text as CP932 bytes in std::string; widths counted in
 // bytes are plain string lengths. Only a display or a terminal needs UTF-8.
 
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -44,8 +45,13 @@ public:
   LineWriter(const LineWriter&) = delete;
   LineWriter& operator=(const LineWriter&) = delete;
 
+  // False when the temporary file could not be created.
+  bool is_open() const { return file_ != nullptr; }
   void line(std::string_view text);   // text and the line end
   void raw(std::string_view bytes);   // bytes as they stand
+  // The temporary file, for writers that print into it directly (null when it
+  // could not be created); a failed print is caught by commit().
+  std::FILE* stream() { return file_; }
   // Flushes, closes and renames into place. False (and the target untouched)
   // when any step failed.
   bool commit();

@@ -4,7 +4,6 @@
 #include <cstdarg>
 
 #include "engines/common/shell.h"
-#include "platform/text.h"
 
 namespace engine {
 
@@ -14,30 +13,23 @@ std::string lower_case_name(std::string_view name) {
   return lower;
 }
 
-OutputFile::OutputFile(std::string_view name) : name_(name) {
-  file_ = std::fopen(platform::find_file_ci(name).c_str(), "wb");
-  if (file_ == nullptr) {
+OutputFile::OutputFile(std::string_view name)
+    : name_(name), writer_(platform::find_file_ci(name), platform::LineEnd::Lf) {
+  if (!writer_.is_open()) {
     fatal_error("(ERROR)-ファイル(" + lower_case_name(name) + ")が作成できません.");
   }
-}
-
-OutputFile::~OutputFile() {
-  if (file_ != nullptr) std::fclose(file_);
 }
 
 void OutputFile::line(const char* format, ...) {
   std::va_list args;
   va_start(args, format);
-  std::vfprintf(file_, format, args);
+  std::vfprintf(get(), format, args);
   va_end(args);
-  std::fputc('\n', file_);
+  std::fputc('\n', get());
 }
 
 void OutputFile::close() {
-  const bool failed = std::ferror(file_) != 0;
-  const bool closed = std::fclose(file_) == 0;
-  file_ = nullptr;
-  if (failed || !closed) {
+  if (!writer_.commit()) {
     fatal_error("(ERROR)-ファイル(" + lower_case_name(name_) + ")に書き込めません.");
   }
 }

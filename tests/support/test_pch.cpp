@@ -1,0 +1,1 @@
+// Holds the test sources' precompiled header (test_pch.h); compiles nothing else.
