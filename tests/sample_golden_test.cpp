@@ -1,8 +1,8 @@
-// The shipped sample project, data/SAMPLE.zd2, opened with the shipped
-// catalogs: the four files that Run writes for it must equal, byte for byte,
-// the stored files of tests/fixtures/sample (code page 932, CR LF), which
-// were written out by hand line by line from the file layouts and the
-// sample's values.
+// The sample quay (the design every shipped sample stands on), saved and
+// opened with the shipped catalogs: the four files that Run writes for it
+// must equal, byte for byte, the stored files of tests/fixtures/sample (code
+// page 932, CR LF), which were written out by hand line by line from the file
+// layouts and the quay's values.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -90,8 +90,14 @@ protected:
       ASSERT_TRUE(app::LoadTaiZaiCatalog(data, kind, ties, unused_list));
     }
     ASSERT_TRUE(app::LoadHroksCatalog(data, wales));
+    // The sample quay through a project file, as File > Open reads it.
+    const fs::path sample = folder_ / app::kSampleFileName;
+    app::TaiZaiTable chosen_ties;
+    app::HroksTable chosen_wales;
+    app::choose_every_tie_and_wale(chosen_ties, chosen_wales);
+    app::ProjectData quay = app::sample_quay();
+    ASSERT_TRUE(app::savefile(sample, quay, chosen_ties, chosen_wales));
     app::ProjectData project;
-    const fs::path sample = data / app::kSampleFileName;
     ASSERT_TRUE(app::openfile(sample, project, ties, wales));
     project.file_path = sample;  // as File > Open leaves it
 

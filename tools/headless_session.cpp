@@ -3,6 +3,7 @@
 #include "app/commands/scripted_ports.h"
 #include "app/pages/hints.h"
 #include "app/ui/field_format.h"
+#include "app/ui/scripted_desktop.h"
 
 namespace tools {
 
@@ -22,6 +23,7 @@ ui::Answer unattended_answer(ui::Buttons buttons) {
 
 ui::Answer HeadlessDesktop::show_box(const ui::MessageBox& box) {
   if (on_box) on_box(box);
+  if (from_script) return ui::ScriptDesktop().show_box(box);
   if (answers.empty()) return unattended_answer(box.buttons);
   const ui::Answer answer = answers.front();
   answers.pop_front();

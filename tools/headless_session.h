@@ -16,10 +16,14 @@
 namespace tools {
 
 // Boxes take the queued answers; with none left a question is answered No,
-// an OK/Cancel box Cancel and a notice OK. File dialogs take the queued paths,
-// else they are cancelled. Every box is reported to on_box first.
+// an OK/Cancel box Cancel and a notice OK. With `from_script` set, boxes take
+// their answers from the shared script (PMV_SCRIPT) in turn with the batch
+// programs of a run instead, and are written to standard error. File dialogs
+// take the queued paths, else they are cancelled. Every box is reported to
+// on_box first.
 class HeadlessDesktop : public ui::Desktop {
 public:
+  bool from_script = false;
   std::deque<ui::Answer> answers;
   std::deque<std::filesystem::path> files;
   std::function<void(const ui::MessageBox&)> on_box;

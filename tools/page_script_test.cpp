@@ -98,7 +98,7 @@ TEST_F(PageScriptTest, BoxesArePrintedAndAnsweredFromTheQueue) {
 
 TEST_F(PageScriptTest, TheAnchorPlateCheckShowsItsResultWindowToQueries) {
   // An anchor-plate design and the loads its last run left.
-  app::ProjectData project = app::sample_project();
+  app::ProjectData project = app::sample_quay();
   project.basic_conditions.anchorage_type = 1;
   project.anchor_plate = anchorplate::fixture::plate(anchorplate::kAllowableStresses);
   app::TaiZaiTable ties;

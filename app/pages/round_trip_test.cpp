@@ -81,7 +81,7 @@ void expect_round_trip(const app::ProjectData& original) {
 
 TEST(RoundTrip, TheNewProjectTemplate) { expect_round_trip(app::template_project()); }
 
-TEST(RoundTrip, TheShippedSample) { expect_round_trip(app::sample_project()); }
+TEST(RoundTrip, TheShippedSample) { expect_round_trip(app::sample_quay()); }
 
 TEST(RoundTrip, TheEngineInputFixture) {
   app::ProjectData project = run::testing::sample_project();

@@ -11,7 +11,7 @@ using testing::PageWindow;
 constexpr int kPageButton = 9;
 
 struct FigurePage {
-  FigurePage() : w(app::sample_project()) {
+  FigurePage() : w(app::sample_quay()) {
     w.load();
     w.page(kPageButton);
   }

@@ -1,6 +1,7 @@
 #include "tools/shipped_projects/shipped_projects.h"
 
 #include "project/byte_text.h"
+#include "project/section_catalogs.h"
 
 namespace app {
 
@@ -40,6 +41,8 @@ constexpr std::int16_t kPipeJointPT = 2;
 constexpr std::int16_t kProtected = 1;
 constexpr std::int16_t kPipePiles = 0;
 constexpr std::int16_t kBearingLayer = 2;
+constexpr std::int16_t kSY390 = 1;
+constexpr std::int16_t kWideTypeIVCatalogNumber = 17;  // "Ⅳw型" of YAITA.D04
 
 // The standard values every new project starts from.
 void set_standard_choices(ProjectData& project) {
@@ -169,7 +172,7 @@ ProjectData template_project() {
   return project;
 }
 
-ProjectData sample_project() {
+ProjectData sample_quay() {
   ProjectData project = template_project();
   project.job_title = fixed_text("控え矢板式岸壁 (-7.5m) 設計例", kJobTitleChars);
 
@@ -212,18 +215,25 @@ ProjectData sample_project() {
 
 namespace {
 
-// Steel pipe sheet piles of 1100 mm and 1200 mm with P-T joints, and cathodic
-// protection of efficiency 0.9 over the whole service life.
-ProjectData protected_pipe_wall() {
-  ProjectData project = sample_project();
-  FrontSheetPile& wall = project.front_sheet_pile;
-  wall.front_pile_designation = kPipeSheetPiles;
-  wall.pipe_sheet_piles[0] = {1100.0, 16.0, kPipeJointPT, 0.0, 0.0, 0.0, 0.0};
-  wall.pipe_sheet_piles[1] = {1200.0, 19.0, kPipeJointPT, 0.0, 0.0, 0.0, 0.0};
+// Cathodic protection of efficiency 0.9 over the whole service life: the
+// sea-side rate of 0.3 mm a year would otherwise eat 15 mm of the front wall
+// in 50 years.
+void protect_cathodically(ProjectData& project) {
   Corrosion& corrosion = project.corrosion;
   corrosion.cathodic_protection = kProtected;
   corrosion.cathodic_protection_rate = 0.9;
   corrosion.cathodic_protection_years = corrosion.front_service_life;
+}
+
+// Steel pipe sheet piles of 1100 mm and 1200 mm with P-T joints, cathodically
+// protected.
+ProjectData protected_pipe_wall() {
+  ProjectData project = sample_quay();
+  FrontSheetPile& wall = project.front_sheet_pile;
+  wall.front_pile_designation = kPipeSheetPiles;
+  wall.pipe_sheet_piles[0] = {1100.0, 16.0, kPipeJointPT, 0.0, 0.0, 0.0, 0.0};
+  wall.pipe_sheet_piles[1] = {1200.0, 19.0, kPipeJointPT, 0.0, 0.0, 0.0, 0.0};
+  protect_cathodically(project);
   return project;
 }
 
@@ -283,6 +293,22 @@ ProjectData group_sample() {
 
 }  // namespace
 
+// A checked design: wide U-type sheet piles of type IV in SY390, cathodically
+// protected, for a design seismic coefficient of 0.10; the wall passes its
+// stress checks after 50 years.
+ProjectData sample_project() {
+  ProjectData project = sample_quay();
+  FrontSheetPile& wall = project.front_sheet_pile;
+  wall.front_pile_designation = kSteelFromLists;
+  wall.front_steel_selection.entries[0] = kWideTypeIVCatalogNumber;
+  wall.front_steel_selection.count = 1;
+  wall.front_material = kSY390;
+  project.seismic_conditions.design_kh = 0.10;
+  project.seismic_conditions.regional_kh_factors[0] = 0.10;
+  protect_cathodically(project);
+  return project;
+}
+
 std::vector<ShippedSample> anchorage_samples() {
   return {{"SAMPLE_CHANG.zd2", chang_sample()},
           {"SAMPLE_PHRI.zd2", phri_sample()},
@@ -295,6 +321,31 @@ void choose_every_tie_and_wale(TaiZaiTable& ties, HroksTable& wales) {
   wales.rows[0].selected = 1;
 }
 
+namespace {
+
+// The sample's members as a checked design: only the sections it adopts are
+// chosen, the tie rod of 48 mm and the wale 2[380x100x10.5x16 on both sides,
+// from the catalogs in `folder`.
+FileResult choose_sample_members(const std::filesystem::path& folder, TaiZaiTable& ties, HroksTable& wales) {
+  std::vector<std::string> unused_list;
+  if (FileResult result = LoadTaiZaiCatalog(folder, kTieRod, ties, unused_list); !result) return result;
+  if (FileResult result = LoadHroksCatalog(folder, wales); !result) return result;
+  TaiZaiKind& rods = ties.kinds[kTieRod - 1];
+  for (int row = 1; row <= rods.row_count; ++row) {
+    const std::string& name = rods.member_name[static_cast<std::size_t>(row)];
+    if (name.find("φ48 ") != std::string::npos) rods.selected[static_cast<std::size_t>(row)] = 1;
+  }
+  for (int row = 1; row <= wales.row_count; ++row) {
+    const HroksRow& wale = wales.rows[static_cast<std::size_t>(row)];
+    if (wale.depth_h == 380.0 && wale.width_b == 100.0 && wale.thickness_t1 == 10.5) {
+      wales.rows[static_cast<std::size_t>(row)].selected = 1;
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
 FileResult write_shipped_projects(const std::filesystem::path& folder) {
   TaiZaiTable ties;
   HroksTable wales;
@@ -303,8 +354,13 @@ FileResult write_shipped_projects(const std::filesystem::path& folder) {
   if (FileResult result = savefile(folder / kTemplateFileName, project, ties, wales); !result) {
     return result;
   }
+  TaiZaiTable sample_ties;
+  HroksTable sample_wales;
+  if (FileResult result = choose_sample_members(folder, sample_ties, sample_wales); !result) return result;
   project = sample_project();
-  if (FileResult result = savefile(folder / kSampleFileName, project, ties, wales); !result) return result;
+  if (FileResult result = savefile(folder / kSampleFileName, project, sample_ties, sample_wales); !result) {
+    return result;
+  }
   for (ShippedSample& sample : anchorage_samples()) {
     if (FileResult result = savefile(folder / sample.file_name, sample.project, ties, wales); !result) {
       return result;

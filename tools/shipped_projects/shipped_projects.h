@@ -23,13 +23,20 @@ inline const std::filesystem::path kSampleFileName = "SAMPLE.zd2";
 // layers, no seismic coefficient.
 ProjectData template_project();
 
-// A quay wall of -7.5 m with its site data, ready to run.
+// The quay every sample stands on: a wall of -7.5 m with its levels, soil
+// layers and a seismic coefficient of 0.15, a front wall of wide U-type sheet
+// piles of SY295 without corrosion protection (it fails its stress check
+// after 50 years), anchored by anchor sheet piles by Chang's method. The
+// stored engine inputs of tests/fixtures/sample are this design's.
+ProjectData sample_quay();
+
+// The sample project SAMPLE.zd2: the quay with a front wall that passes.
 ProjectData sample_project();
 
-// The sample's quay with each anchorage type: an anchor sheet pile by Chang's
-// method and by the port-research-institute method, an anchor plate, coupled
-// piles. Unlike the sample their front wall of steel pipe sheet piles has
-// cathodic protection, and a candidate passes its stress check.
+// The quay with each anchorage type: an anchor sheet pile by Chang's method
+// and by the port-research-institute method, an anchor plate, coupled piles.
+// Their front wall of steel pipe sheet piles has cathodic protection, and a
+// candidate passes its stress check.
 struct ShippedSample {
   std::filesystem::path file_name;
   ProjectData project;

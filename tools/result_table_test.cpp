@@ -1,0 +1,73 @@
+#include "tools/result_table.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using ui::Kind;
+
+// A window with two tabs; the second holds a frame with a table of one case:
+// a row caption, a right-aligned value and its mark.
+class ResultTableTest : public ::testing::Test {
+protected:
+  ResultTableTest() : window_("frmTest") {
+    ui::Control& tabs = window_.add(Kind::TabControl, "tabs");
+    tabs.set_geometry({0, 0, 8000, 4000});
+    tabs.add_tab("前面矢板");
+    tabs.add_tab("支持力");
+    label(tabs, 0, "lblA", {200, 300, 2500, 300}, ui::Align::Left, "ＳＰ－Ⅲ");
+    ui::Control& frame = window_.add(Kind::Frame, "Frame1", ui::kNoIndex, &tabs);
+    frame.set_tab_slot(1);
+    frame.set_geometry({200, 300, 7000, 1500});
+    frame.set_caption("支持力(kN/本)");
+    label(frame, -1, "lblHead", {2500, 300, 1400, 300}, ui::Align::Centre, "常時");
+    label(frame, -1, "lblRow", {0, 600, 2500, 300}, ui::Align::Left, "押込み杭");
+    value_ = &label(frame, -1, "lblValue", {2500, 600, 1100, 300}, ui::Align::Right, "2030.5");
+    mark_ = &label(frame, -1, "lblMark", {3600, 600, 300, 300}, ui::Align::Left, "○");
+  }
+
+  ui::Control& label(ui::Control& parent, int tab, const char* name, ui::Rect where, ui::Align align,
+                     const char* caption) {
+    ui::Control& l = window_.add(Kind::Label, name, ui::kNoIndex, &parent);
+    if (tab >= 0) l.set_tab_slot(tab);
+    l.set_geometry(where);
+    l.set_caption(caption);
+    ui::Style style;
+    style.align = align;
+    l.set_style(style);
+    return l;
+  }
+
+  ui::Form window_;
+  ui::Control* value_ = nullptr;
+  ui::Control* mark_ = nullptr;
+};
+
+TEST_F(ResultTableTest, EveryTabIsLaidOutInRowsWithItsCaptionsValuesAndMarks) {
+  const std::vector<std::string> expected = {
+      "== 前面矢板",
+      "  ＳＰ－Ⅲ",
+      "== 支持力",
+      "  [支持力(kN/本)]",
+      "                                常時",
+      "  押込み杭                      2030.5 ○",
+  };
+  EXPECT_EQ(tools::result_table(window_), expected);
+  EXPECT_EQ(window_.get("tabs").current_tab(), 0) << "the tab shown before is shown again";
+}
+
+TEST_F(ResultTableTest, AValueWiderThanItsCellIsPrintedWholeAndPushesTheNextCellRight) {
+  value_->set_caption("1234567890123.5");
+  const std::vector<std::string> lines = tools::result_table(window_);
+  EXPECT_EQ(lines.back(), "  押込み杭                 1234567890123.5 ○");
+}
+
+TEST_F(ResultTableTest, TheJudgementFailsWhenAnyVisibleMarkFails) {
+  EXPECT_TRUE(tools::every_check_holds(window_));
+  mark_->set_caption("×");
+  EXPECT_FALSE(tools::every_check_holds(window_));
+  mark_->set_visible(false);
+  EXPECT_TRUE(tools::every_check_holds(window_)) << "a hidden cell is no judgement";
+}
+
+}  // namespace
