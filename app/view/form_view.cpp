@@ -362,8 +362,6 @@ void FormView::push_state(ui::Control& control, QWidget* widget) {
     if (control.list_index() >= 0) list->setCurrentRow(control.list_index(), QItemSelectionModel::NoUpdate);
   } else if (auto* tabs = dynamic_cast<TabControlWidget*>(widget)) {
     tabs->show_state(control);
-  } else if (auto* picture = dynamic_cast<PictureView*>(widget)) {
-    picture->update();
   } else if (auto* grid = dynamic_cast<GridView*>(widget)) {
     grid->refresh();
     grid->setEditTriggers(control.grid().input_enabled()
