@@ -4,19 +4,9 @@
 // README.md (the templates folder is the viewer's, not copied here).
 
 #include <filesystem>
-#include <string>
-#include "tests/support/test_paths.h"
 
 namespace test_support {
 
-inline void copy_shipped_data(const std::filesystem::path& into) {
-  namespace fs = std::filesystem;
-  for (const auto& entry : fs::directory_iterator(test_support::source_folder() / "data")) {
-    const std::string name = entry.path().filename().string();
-    if (entry.is_regular_file() && name != "CMakeLists.txt" && name != "README.md") {
-      fs::copy_file(entry.path(), into / name);
-    }
-  }
-}
+void copy_shipped_data(const std::filesystem::path& into);
 
 }  // namespace test_support
