@@ -73,11 +73,12 @@ function(pmv_check_links)
 endfunction()
 
 # pmv_test(name SOURCES ... LIBS ...): a GoogleTest executable run by CTest.
-# Tests find the program folder and the source tree through tests/support/test_paths.h.
+# Every test links the test-support library of tests/support; tests find the
+# program folder and the source tree through tests/support/test_paths.h.
 function(pmv_test name)
   cmake_parse_arguments(ARG "UTF8" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} test_paths GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} test_support test_paths GTest::gtest GTest::gmock GTest::gtest_main)
   if(ARG_UTF8)
     pmv_target_utf8(${name})
   else()

@@ -13,8 +13,11 @@
 #include "platform/boxes.h"
 #include "platform/script.h"
 #include "platform/text.h"
+#include "tests/support/exit_code.h"
 
 namespace {
+
+using test_support::exit_code_of;
 
 namespace fs = std::filesystem;
 using platform::boxes::Answer;
@@ -52,7 +55,6 @@ protected:
     EXPECT_TRUE(platform::write_lines(folder_ / "SCRIPT.TXT", answers, platform::LineEnd::Lf));
     ::setenv("PMV_SCRIPT", (folder_ / "SCRIPT.TXT").c_str(), 1);
   }
-  int exit_code_of(const std::function<void()>& routine) { return engine::run_program("t", routine); }
 
   fs::path folder_, old_;
   int boxes_ = 0;

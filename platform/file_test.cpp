@@ -1,10 +1,11 @@
 #include "platform/file.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <string>
+
+#include "tests/support/scratch_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -13,17 +14,8 @@ namespace {
 // A fresh folder that is the current folder while the test runs.
 class CurrentFolder : public ::testing::Test {
 protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/pmv_file_XXXXXX";
-    folder_ = ::mkdtemp(pattern);
-    previous_ = fs::current_path();
-    fs::current_path(folder_);
-  }
-  void TearDown() override {
-    fs::current_path(previous_);
-    fs::remove_all(folder_);
-  }
-  fs::path folder_, previous_;
+  test_support::ScratchFolder scratch_;
+  const fs::path folder_ = scratch_.path();
 };
 
 std::string first_line(std::FILE* file) {

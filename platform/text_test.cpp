@@ -1,9 +1,10 @@
 #include "platform/text.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <fstream>
+
+#include "tests/support/scratch_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -11,14 +12,8 @@ namespace {
 
 class TempFolder : public ::testing::Test {
 protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("pmv_text_" + std::to_string(::getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-  fs::path folder_;
+  test_support::ScratchFolder scratch_;
+  const fs::path folder_ = scratch_.path();
 };
 
 std::string slurp(const fs::path& path) {

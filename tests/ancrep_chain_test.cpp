@@ -11,15 +11,16 @@
 
 #include "platform/process.h"
 #include "platform/text.h"
-#include "reports/common/testing/chapter_grammar.h"
-#include "reports/common/testing/report_test_support.h"
+#include "tests/support/chapter_grammar.h"
+#include "tests/support/files.h"
+#include "tests/support/scratch_folder.h"
 #include "tests/support/test_paths.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-using report::testing::ScratchFolder;
+using test_support::ScratchFolder;
 
 class SampleAnchorageReport : public ::testing::Test {
 protected:
@@ -34,7 +35,7 @@ protected:
       fs::copy_file(test_support::program_folder() / program, folder_.path() / program);
     }
     // Unattended: every question takes the answer that stops safely.
-    report::testing::write_file(folder_.path() / "ANSWERS.TXT", "");
+    test_support::write_file(folder_.path() / "ANSWERS.TXT", "");
     ::setenv("PMV_SCRIPT", (folder_.path() / "ANSWERS.TXT").c_str(), 1);
   }
   void TearDown() override { ::unsetenv("PMV_SCRIPT"); }
@@ -64,7 +65,7 @@ protected:
     for (const auto& entry : fs::directory_iterator(folder_.path())) {
       if (entry.path().extension() != ".PDT") continue;
       chapters.push_back(entry.path().filename().string());
-      EXPECT_TRUE(report::testing::follows_chapter_grammar(entry.path())) << chapters.back();
+      EXPECT_TRUE(test_support::follows_chapter_grammar(entry.path())) << chapters.back();
     }
     return chapters;
   }

@@ -7,17 +7,18 @@
 
 #include "platform/process.h"
 #include "reports/ancrep/hikae_fixtures.h"
-#include "reports/common/testing/chapter_grammar.h"
-#include "reports/common/testing/report_test_support.h"
+#include "tests/support/chapter_grammar.h"
+#include "tests/support/files.h"
+#include "tests/support/scratch_folder.h"
 #include "tests/support/test_paths.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-using report::testing::read_crlf_lines;
-using report::testing::ScratchFolder;
-using report::testing::write_file;
+using test_support::read_crlf_lines;
+using test_support::ScratchFolder;
+using test_support::write_file;
 
 platform::process::Outcome run_ancrep(const ScratchFolder& folder) {
   fs::copy_file(test_support::program_folder() / "ANCREP", folder.path() / "ANCREP");
@@ -36,7 +37,7 @@ TEST(AncrepProgram, WritesTheChaptersOfTheRunUnderItsJobHeader) {
   ASSERT_TRUE(outcome.succeeded());
   for (const char* chapter : {"RQDX3030.PDT", "RQDX3031.PDT", "RQDX3032.PDT", "RQDX3034.PDT", "RQDX3040.PDT",
                               "RQDX3050.PDT", "RQDX3070.PDT", "RQDX3010.PDT", "RQDX3020.PDT"}) {
-    EXPECT_TRUE(report::testing::follows_chapter_grammar(folder.path() / chapter)) << chapter;
+    EXPECT_TRUE(test_support::follows_chapter_grammar(folder.path() / chapter)) << chapter;
   }
   EXPECT_EQ(read_crlf_lines("RQDX3070.PDT").at(1), "  26  12  14  13   5   9        QUAY1");
 }

@@ -24,7 +24,7 @@ const std::filesystem::path kGoldenFile = test_support::source_folder() / "tests
 // editor, to be changed line by line.
 class SampleLines {
 public:
-  SampleLines() : lines_(testing::read_crlf(kGoldenFile)) {}
+  SampleLines() : lines_(test_support::read_crlf_lines(kGoldenFile)) {}
   SampleLines& set(std::size_t line, const std::string& text) {
     lines_.at(line - 1) = text;
     return *this;
@@ -39,7 +39,7 @@ public:
     lines_.pop_back();
     return *this;
   }
-  void write(const std::filesystem::path& path) const { testing::write_crlf(path, lines_); }
+  void write(const std::filesystem::path& path) const { test_support::write_crlf_lines(path, lines_); }
 
 private:
   std::vector<std::string> lines_;
@@ -161,7 +161,7 @@ TEST(CalHkeReader, WriterToReaderRoundTripKeepsListsPilesAndUserTables) {
   angles[2][1].active_angles[1] = 52.5;
   angles[2][1].passive_angles[1] = 28.0;
   const auto selections = run::testing::sample_selections();
-  testing::write_crlf("CAL_HKE.DAT", run::cal_hke_lines(p, selections.ties, selections.wales));
+  test_support::write_crlf_lines("CAL_HKE.DAT", run::cal_hke_lines(p, selections.ties, selections.wales));
 
   const auto t = read_file("CAL_HKE.DAT");
   const hikae_input& v = t->input;

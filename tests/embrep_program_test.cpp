@@ -12,8 +12,10 @@
 #include "engines/neire/sik_reader_for_test.h"
 #include "platform/process.h"
 #include "reports/common/chapter_file.h"
-#include "reports/common/testing/chapter_grammar.h"
-#include "reports/common/testing/report_test_support.h"
+#include "tests/support/chapter_fields.h"
+#include "tests/support/chapter_grammar.h"
+#include "tests/support/files.h"
+#include "tests/support/scratch_folder.h"
 #include "tests/support/shipped_data.h"
 #include "tests/support/test_paths.h"
 
@@ -21,22 +23,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using report::testing::read_crlf_lines;
-using report::testing::read_file;
-using report::testing::ScratchFolder;
-using report::testing::write_file;
+using test_support::read_crlf_lines;
+using test_support::read_file;
+using test_support::ScratchFolder;
+using test_support::write_file;
 using Lines = std::vector<std::string>;
 
-// The values of field `field` of every placement of `row_template`, in order.
-Lines field_values(const Lines& chapter, const std::string& row_template, const std::string& field) {
-  Lines values;
-  bool in_row = false;
-  for (const std::string& line : chapter) {
-    if (line.rfind("$", 0) == 0) in_row = line == "$0  " + row_template;
-    if (in_row && line.rfind(field + "  ", 0) == 0) values.push_back(line.substr(4));
-  }
-  return values;
-}
+using test_support::field_values;
 
 void replace_in(const char* name, const std::string& from, const std::string& to) {
   std::string text = read_file(name);
@@ -103,7 +96,7 @@ TEST_F(SampleEmbedmentReport, DeflectionCurveChaptersAreSoundAndPrintTheMomentsO
   for (const char* program : {"EPRESS", "PRESREP", "NEIRE", "EMBREP"}) ASSERT_EQ(run(program), 0) << program;
 
   for (const char* chapter : {"RQDX1003.PDT", "RQDX1004.PDT", "RQDX2003.PDT", "RQDX2004.PDT", "RQDX3000.PDT"}) {
-    EXPECT_TRUE(report::testing::follows_chapter_grammar(chapter)) << chapter;
+    EXPECT_TRUE(test_support::follows_chapter_grammar(chapter)) << chapter;
   }
   EXPECT_TRUE(fs::exists("ZM_ZMT00.PZK"));
   EXPECT_TRUE(fs::exists("ZM_ZMT01.PZK"));

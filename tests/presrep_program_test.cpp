@@ -9,30 +9,23 @@
 
 #include "platform/process.h"
 #include "reports/common/chapter_file.h"
-#include "reports/common/testing/chapter_grammar.h"
-#include "reports/common/testing/report_test_support.h"
 #include "reports/common/zero_fill.h"
 #include "reports/presrep/doatsu_sections.h"
+#include "tests/support/chapter_fields.h"
+#include "tests/support/chapter_grammar.h"
+#include "tests/support/files.h"
+#include "tests/support/scratch_folder.h"
 #include "tests/support/test_paths.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-using report::testing::read_crlf_lines;
-using report::testing::ScratchFolder;
+using test_support::read_crlf_lines;
+using test_support::ScratchFolder;
 using Lines = std::vector<std::string>;
 
-// The values of field `field` of every placement of `row_template`, in order.
-Lines field_values(const Lines& chapter, const std::string& row_template, const std::string& field) {
-  Lines values;
-  bool in_row = false;
-  for (const std::string& line : chapter) {
-    if (line.rfind("$", 0) == 0) in_row = line == "$0  " + row_template;
-    if (in_row && line.rfind(field + "  ", 0) == 0) values.push_back(line.substr(4));
-  }
-  return values;
-}
+using test_support::field_values;
 
 Lines printed(const report::earth_pressure_block& b, bool top) {
   Lines values;
@@ -52,7 +45,7 @@ protected:
       fs::copy_file(test_support::program_folder() / program, folder_.path() / program);
     }
     // Unattended: every question takes the answer that stops safely.
-    report::testing::write_file(folder_.path() / "ANSWERS.TXT", "");
+    test_support::write_file(folder_.path() / "ANSWERS.TXT", "");
     ::setenv("PMV_SCRIPT", (folder_.path() / "ANSWERS.TXT").c_str(), 1);
   }
   void TearDown() override { ::unsetenv("PMV_SCRIPT"); }
@@ -68,7 +61,7 @@ TEST_F(SamplePressureReport, EveryChapterIsSoundAndPrintsThePressuresOfTheResult
   ASSERT_TRUE(run("EPRESS"));
   ASSERT_TRUE(run("PRESREP"));
   for (const char* chapter : {"RQDX1001.PDT", "RQDX1002.PDT", "RQDX2001.PDT", "RQDX2002.PDT"}) {
-    EXPECT_TRUE(report::testing::follows_chapter_grammar(chapter));
+    EXPECT_TRUE(test_support::follows_chapter_grammar(chapter));
   }
   EXPECT_TRUE(fs::exists("DOATU_Z0.PZK"));
   EXPECT_TRUE(fs::exists("DOATU_Z1.PZK"));

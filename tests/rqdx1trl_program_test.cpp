@@ -6,16 +6,16 @@
 #include <filesystem>
 
 #include "platform/process.h"
-#include "reports/common/testing/chapter_grammar.h"
-#include "reports/common/testing/report_test_support.h"
 #include "reports/rqdx1trl/trial_fixtures.h"
+#include "tests/support/chapter_grammar.h"
+#include "tests/support/scratch_folder.h"
 #include "tests/support/test_paths.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-using report::testing::ScratchFolder;
+using test_support::ScratchFolder;
 
 platform::process::Outcome run_rqdx1trl(const ScratchFolder& folder) {
   fs::copy_file(test_support::program_folder() / "RQDX1TRL", folder.path() / "RQDX1TRL");
@@ -28,8 +28,8 @@ TEST(Rqdx1trlProgram, WritesBothChaptersInTheProgramFolder) {
                                        rqdx1trl::testing::kTaiharaMemberTwoCasesTowing);
   const auto outcome = run_rqdx1trl(folder);
   EXPECT_TRUE(outcome.succeeded());
-  EXPECT_TRUE(report::testing::follows_chapter_grammar(folder.path() / "RQDX0001.PDT"));
-  EXPECT_TRUE(report::testing::follows_chapter_grammar(folder.path() / "RQDX0000.PDT"));
+  EXPECT_TRUE(test_support::follows_chapter_grammar(folder.path() / "RQDX0001.PDT"));
+  EXPECT_TRUE(test_support::follows_chapter_grammar(folder.path() / "RQDX0000.PDT"));
 }
 
 TEST(Rqdx1trlProgram, AMissingTrialFileEndsWithExitCode1AndNoChapter) {

@@ -16,7 +16,7 @@
 #include "app/commands/console_session.h"
 #include "app/run/chain.h"
 #include "platform/text.h"
-#include "reports/common/testing/chapter_grammar.h"
+#include "tests/support/chapter_grammar.h"
 #include "tests/support/shipped_data.h"
 #include "tests/support/test_paths.h"
 
@@ -68,7 +68,7 @@ TEST_F(SampleChain, RunWritesTheInputsTheListingsListThemAndTheEnginesComputeBot
   for (const auto& entry : fs::directory_iterator(folder_)) {
     if (entry.path().extension() != ".PDT") continue;
     ++chapters;
-    EXPECT_TRUE(report::testing::follows_chapter_grammar(entry.path())) << entry.path().filename();
+    EXPECT_TRUE(test_support::follows_chapter_grammar(entry.path())) << entry.path().filename();
   }
   EXPECT_GT(chapters, 10);
   for (const char* chapter : {"RQDX0000.PDT", "RQDX0001.PDT", "RQDX3000.PDT", "RQDX3010.PDT", "RQDX3070.PDT"}) {
@@ -93,8 +93,8 @@ TEST_F(SampleChain, RunWritesTheInputsTheListingsListThemAndTheEnginesComputeBot
   }
 
   // RQDX1SEK listed the design conditions and drew the figures of both cases.
-  EXPECT_TRUE(report::testing::follows_chapter_grammar(folder_ / "VERILIST.PDT"));
-  EXPECT_TRUE(report::testing::follows_chapter_grammar(folder_ / "RQDX1000.PDT"));
+  EXPECT_TRUE(test_support::follows_chapter_grammar(folder_ / "VERILIST.PDT"));
+  EXPECT_TRUE(test_support::follows_chapter_grammar(folder_ / "RQDX1000.PDT"));
   EXPECT_TRUE(fs::exists(folder_ / "SJOKEN0.PZK"));
   EXPECT_TRUE(fs::exists(folder_ / "SJOKEN1.PZK"));
 
@@ -127,7 +127,7 @@ TEST_F(SampleChain, RunWritesTheInputsTheListingsListThemAndTheEnginesComputeBot
   // The pressure and embedment chapters of both cases and the decision.
   for (const char* chapter : {"RQDX1001.PDT", "RQDX1002.PDT", "RQDX2001.PDT", "RQDX2002.PDT", "RQDX1003.PDT",
                               "RQDX1004.PDT", "RQDX2003.PDT", "RQDX2004.PDT", "RQDX3000.PDT"}) {
-    EXPECT_TRUE(report::testing::follows_chapter_grammar(folder_ / chapter)) << chapter;
+    EXPECT_TRUE(test_support::follows_chapter_grammar(folder_ / chapter)) << chapter;
   }
   for (const char* figure : {"ZM_ZMT00.PZK", "ZM_ZMT01.PZK", "FYAITA.PZK"}) {
     EXPECT_TRUE(fs::exists(folder_ / figure)) << figure;

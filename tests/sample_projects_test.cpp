@@ -17,7 +17,7 @@
 #include "engines/hikae/plate_loads_file.h"
 #include "outside/viewer_template_check.h"
 #include "platform/text.h"
-#include "reports/common/testing/chapter_grammar.h"
+#include "tests/support/chapter_grammar.h"
 #include "tests/support/shipped_data.h"
 #include "tests/support/test_paths.h"
 
@@ -78,7 +78,7 @@ TEST_F(SampleProjects, EverySampleRunsThroughTheCalculationChain) {
     EXPECT_DOUBLE_EQ(loads.tie_force[2], loads.tie_force[0]);
     for (const auto& entry : fs::directory_iterator(folder_)) {
       if (entry.path().extension() != ".PDT") continue;
-      EXPECT_TRUE(report::testing::follows_chapter_grammar(entry.path())) << entry.path().filename();
+      EXPECT_TRUE(test_support::follows_chapter_grammar(entry.path())) << entry.path().filename();
     }
     EXPECT_TRUE(fs::exists(folder_ / "RQDX3070.PDT")) << "ANCREP's distance decision";
   }

@@ -5,13 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "app/anchorplate/plate_fixture.h"
-#include "reports/common/testing/chapter_grammar.h"
-#include "reports/common/testing/report_test_support.h"
+#include "tests/support/chapter_grammar.h"
+#include "tests/support/files.h"
+#include "tests/support/scratch_folder.h"
 
 namespace anchorplate {
 namespace {
 
-using report::testing::read_crlf_lines;
+using test_support::read_crlf_lines;
 using Lines = std::vector<std::string>;
 
 TEST(PlateChapter, NumbersAreWrittenInTheirPatternsAndRightAlignedToTheirFields) {
@@ -57,14 +58,14 @@ protected:
     header.minute = 49;
     header.second = 7;
     EXPECT_TRUE(write_plate_chapter(header, checks, loads, plate));
-    EXPECT_TRUE(report::testing::follows_chapter_grammar(folder_.path() / kPlateChapterName));
+    EXPECT_TRUE(test_support::follows_chapter_grammar(folder_.path() / kPlateChapterName));
     return read_crlf_lines(folder_.path() / kPlateChapterName);
   }
   Lines write(const PlateLoads& loads, const app::AnchorPlate& plate) {
     return write(checked(loads, plate), loads, plate);
   }
 
-  report::testing::ScratchFolder folder_;
+  test_support::ScratchFolder folder_;
 };
 
 // The lines with each field line cut to its field number: the order of the

@@ -5,7 +5,7 @@
 
 #include <fstream>
 
-#include "engines/common/test_support.h"
+#include "tests/support/scratch_folder.h"
 
 namespace results {
 namespace {
@@ -13,7 +13,7 @@ namespace {
 void write(const char* name, const std::string& text) { std::ofstream(name, std::ios::binary) << text; }
 
 TEST(ResultSummaryReading, TrialsFollowTheirOpeningLinesAndTheCaseCount) {
-  engine::testing::ScratchFolder folder;
+  test_support::ScratchFolder folder;
   write("NEIRE.TRL",
         "TRLSW,2\n"
         "ZDNMN,0,1520,\"SP-III\"\n"
@@ -56,7 +56,7 @@ TEST(ResultSummaryReading, TrialsFollowTheirOpeningLinesAndTheCaseCount) {
 }
 
 TEST(ResultSummaryReading, EveryTrialIsKept) {
-  engine::testing::ScratchFolder folder;
+  test_support::ScratchFolder folder;
   std::string neire = "TRLSW,1\n";
   for (int k = 0; k < 40; ++k) neire += "ZDNMN,0," + std::to_string(k) + ",\"S" + std::to_string(k) + "\"\nZSGM1,1,2,3\n";
   write("NEIRE.TRL", neire);
@@ -74,7 +74,7 @@ TEST(ResultSummaryReading, EveryTrialIsKept) {
 }
 
 TEST(ResultSummaryReading, MissingAndDamagedFilesAreToldAndTheRestIsKept) {
-  engine::testing::ScratchFolder folder;
+  test_support::ScratchFolder folder;
   write("NEIRE.TRL", "TRLSW,1\nZSGM1,1,2,3\nZDNMN,0,1,\"A\"\nZSGM1,1,x,3\nZNEIR,-1,-2,-3\n");
   write("HIKAE.TRL", "HKESW,2\nHSIJ1,10,20,30,40\nHSJSW,1,0,1\nHNEGA,1,2,3,4\n");
   const SummaryRead read = read_result_summary(folder.path());

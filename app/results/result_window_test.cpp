@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "app/ui/scripted_desktop.h"
-#include "engines/common/test_support.h"
+#include "tests/support/scratch_folder.h"
 
 namespace results {
 namespace {
@@ -196,7 +196,7 @@ TEST(ResultWindow, AMemberWithNoTrialShowsDashes) {
 }
 
 TEST(ResultWindow, LoadingTellsOfMissingFilesAndOkCloses) {
-  engine::testing::ScratchFolder folder;
+  test_support::ScratchFolder folder;
   std::ofstream("NEIRE.TRL") << "TRLSW,1\nZDNMN,0,1,\"SP-II\"\nZSGM1,1,100,180\nZNEIR,-1,-2,-3\n";
   ui::ScriptedDesktop desktop;
   const auto form = make_result_window(folder.path(), desktop);

@@ -10,9 +10,12 @@
 #include "engines/common/shell.h"
 #include "platform/boxes.h"
 #include "platform/text.h"
+#include "tests/support/exit_code.h"
 
 namespace engine {
 namespace {
+
+using test_support::exit_code_of;
 
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;
@@ -57,15 +60,6 @@ protected:
     int count = 0;
     std::ifstream(folder_ / "COUNT") >> count;
     return count;
-  }
-
-  int exit_code_of(const std::function<void()>& action) {
-    try {
-      action();
-    } catch (const ProgramExit& exit) {
-      return exit.code;
-    }
-    return 0;
   }
 
   fs::path folder_, old_;

@@ -10,11 +10,14 @@
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
 #include "platform/boxes.h"
+#include "tests/support/exit_code.h"
 
 using namespace engine;
 using platform::boxes::Answer;
 
 namespace {
+
+using test_support::exit_code_of;
 
 class Corrosion : public ::testing::Test {
 protected:
@@ -29,7 +32,6 @@ protected:
     platform::boxes::set_handler({});
     rounding_switch = 0;
   }
-  int exit_code_of(const std::function<void()>& routine) { return run_program("t", routine); }
   std::string last_box() const { return boxes_.empty() ? "" : boxes_.back().text; }
 
   std::vector<platform::boxes::Box> boxes_;

@@ -12,12 +12,15 @@
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
 #include "platform/boxes.h"
+#include "tests/support/exit_code.h"
 
 using namespace engine;
 using platform::boxes::Answer;
 using platform::boxes::Box;
 
 namespace {
+
+using test_support::exit_code_of;
 
 double rad(double degrees) { return degrees * kPi / 180.0; }
 double deg(double radians) { return radians * 180.0 / kPi; }
@@ -40,7 +43,6 @@ protected:
     rounding_switch = 0;
   }
   // Exit code of a routine run as a program (0 when it returns).
-  int exit_code_of(const std::function<void()>& routine) { return run_program("test", routine); }
 
   std::deque<Answer> answers_;
   std::vector<Box> boxes_;

@@ -15,6 +15,7 @@
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
 #include "platform/boxes.h"
+#include "tests/support/exit_code.h"
 
 using namespace engine;
 using platform::boxes::Answer;
@@ -22,6 +23,8 @@ using platform::boxes::Box;
 namespace fs = std::filesystem;
 
 namespace {
+
+using test_support::exit_code_of;
 
 double rad(double degrees) { return degrees * kPi / 180.0; }
 double deg(double radians) { return radians * 180.0 / kPi; }
@@ -58,7 +61,6 @@ protected:
     fs::remove_all(folder_);
     rounding_switch = 0;
   }
-  int exit_code_of(const std::function<void()>& routine) { return run_program("test", routine); }
 
   // A stand-in FAILANG: a shell script that keeps what it was given in
   // FAILANG.LOG and then runs `body`.

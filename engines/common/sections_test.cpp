@@ -19,12 +19,15 @@
 #include "engines/common/shell.h"
 #include "platform/boxes.h"
 #include "platform/text.h"
+#include "tests/support/exit_code.h"
 #include "tests/support/test_paths.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
 
 namespace {
+
+using test_support::exit_code_of;
 
 const char* const kSteelFiles[] = {"YAITA.D01", "YAITA.D02", "YAITA.D03", "YAITA.D04", "YAITA.D05"};
 const char* const kPcFiles[] = {"YAITA.C01", "YAITA.C02"};
@@ -100,7 +103,6 @@ protected:
   void write(const char* name, const std::vector<std::string>& lines) {
     EXPECT_TRUE(platform::write_lines(folder_ / name, lines, platform::LineEnd::CrLf));
   }
-  int exit_code_of(const std::function<void()>& routine) { return run_program("t", routine); }
   std::string last_box() const { return boxes_.empty() ? "" : boxes_.back().text; }
 
   SectionCandidates build(const SectionRequest& request) {

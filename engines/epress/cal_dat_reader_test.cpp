@@ -263,7 +263,7 @@ TEST(CalDatReader, AFileThatEndsEarlyOrHoldsANonNumberEndsTheRun) {
     cal_dat_settings s;
     layer_input_table land;
     layer_input_table sea;
-    EXPECT_EQ(exit_code_of([&] { read_cal_dat("CAL_DAT.DAT", s, land, sea); }), 1);
+    EXPECT_EQ(exit_code_of([&] { EXPECT_EQ(read_cal_dat("CAL_DAT.DAT", s, land, sea), 0); }), 1);
     EXPECT_EQ(boxes.last_text(), c.message);
   }
 }
@@ -313,7 +313,7 @@ void expect_count_refused(const std::string& label_of_count, int occurrence, con
   cal_dat_settings s;
   layer_input_table land;
   layer_input_table sea;
-  EXPECT_EQ(exit_code_of([&] { read_cal_dat("CAL_DAT.DAT", s, land, sea); }), 1);
+  EXPECT_EQ(exit_code_of([&] { EXPECT_EQ(read_cal_dat("CAL_DAT.DAT", s, land, sea), 0); }), 1);
   EXPECT_EQ(boxes.last_text(), message);
 }
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "engines/common/shell.h"
 #include "engines/epress/epress_main.h"
 #include "engines/epress/epress_state.h"
 #include "engines/epress/load_tables.h"
-#include "platform/boxes.h"
+#include "tests/support/box_recorder.h"
+#include "tests/support/exit_code.h"
 
 namespace epress::testing {
 
@@ -52,28 +52,7 @@ inline std::unique_ptr<EpressState> make_state(const std::vector<LayerPoint>& la
   return state;
 }
 
-// Records the error boxes of a test and answers them; fatal paths unwind with
-// engine::ProgramExit.
-class BoxRecorder {
-public:
-  BoxRecorder() {
-    platform::boxes::set_handler([this](const platform::boxes::Box& box) {
-      texts.push_back(box.text);
-      return platform::boxes::Answer::Ok;
-    });
-  }
-  ~BoxRecorder() { platform::boxes::set_handler({}); }
-  std::vector<std::string> texts;
-};
-
-template <typename Action>
-int exit_code_of(Action action) {
-  try {
-    action();
-  } catch (const engine::ProgramExit& exit) {
-    return exit.code;
-  }
-  return 0;
-}
+using test_support::BoxRecorder;
+using test_support::exit_code_of;
 
 }  // namespace epress::testing

@@ -65,7 +65,7 @@ TEST(InsertBreak, AFullDiagramEndsTheRun) {
   d.count = kMaxDiagramRows;
   for (int i = 0; i < d.count; ++i) d.rows[i].level = -i;
   EXPECT_EQ(testing::exit_code_of([&] { insert_active_break(d, -0.5); }), 1);
-  EXPECT_EQ(boxes.texts.size(), 1u);
+  EXPECT_EQ(boxes.texts().size(), 1u);
 }
 
 TEST(CutLongerSegment, TheDeeperSegmentIsCutAtTheOthersBottom) {

@@ -21,8 +21,10 @@
 #include "engines/common/shell.h"
 #include "engines/epress/cal_dat_reader.h"
 #include "engines/epress/epress_main.h"
-#include "engines/common/test_support.h"
 #include "platform/boxes.h"
+#include "tests/support/box_recorder.h"
+#include "tests/support/exit_code.h"
+#include "tests/support/scratch_folder.h"
 
 namespace epress::testing {
 
@@ -301,9 +303,9 @@ inline void write_cal_dat(const std::filesystem::path& path, const CalDatFixture
 
 // --- running engine code in a test ---
 
-using engine::testing::BoxRecorder;
-using engine::testing::exit_code_of;
-using engine::testing::ScratchFolder;
+using test_support::BoxRecorder;
+using test_support::exit_code_of;
+using test_support::ScratchFolder;
 
 // A run state holding the fixture's input as if read from the file, with the
 // run's rounding rule set.

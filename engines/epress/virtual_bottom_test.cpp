@@ -91,10 +91,10 @@ TEST(FindVirtualBottom, NoCrossingEndsTheRunOnlyForTheBalanceMethod) {
   CaseLoads loads = loads_with(25.0, 1.0);
   find_virtual_bottom(loads, kUserGivenLevel);
   EXPECT_EQ(loads.candidates.count, 0);
-  EXPECT_TRUE(boxes.texts.empty());
+  EXPECT_TRUE(boxes.texts().empty());
   EXPECT_EQ(testing::exit_code_of([&] { find_virtual_bottom(loads, kBalanceOfStrengths); }), 1);
-  ASSERT_EQ(boxes.texts.size(), 1u);
-  EXPECT_THAT(boxes.texts[0], HasSubstr("仮想海底面が検出できませんでした"));
+  ASSERT_EQ(boxes.texts().size(), 1u);
+  EXPECT_THAT(boxes.texts()[0], HasSubstr("仮想海底面が検出できませんでした"));
 }
 
 TEST(UserVirtualBottom, AUserLevelIsPlacedAmongTheCandidatesInLevelOrder) {
@@ -120,10 +120,10 @@ TEST(UserVirtualBottom, ALevelOutsideTheDiagramsEndsTheRun) {
   EXPECT_EQ(testing::exit_code_of([&] { user_virtual_bottom(loads, 1.0); }), 1);
   EXPECT_EQ(testing::exit_code_of([&] { user_virtual_bottom(loads, -5.0); }), 1);  // above the passive side
   EXPECT_EQ(testing::exit_code_of([&] { user_virtual_bottom(loads, -21.0); }), 1);
-  ASSERT_EQ(boxes.texts.size(), 3u);
-  EXPECT_THAT(boxes.texts[0], HasSubstr("最大の土層位置よりも高く"));
-  EXPECT_THAT(boxes.texts[1], HasSubstr("最大の土層位置よりも高く"));
-  EXPECT_THAT(boxes.texts[2], HasSubstr("検索できませんでした"));
+  ASSERT_EQ(boxes.texts().size(), 3u);
+  EXPECT_THAT(boxes.texts()[0], HasSubstr("最大の土層位置よりも高く"));
+  EXPECT_THAT(boxes.texts()[1], HasSubstr("最大の土層位置よりも高く"));
+  EXPECT_THAT(boxes.texts()[2], HasSubstr("検索できませんでした"));
 }
 
 TEST(SetVirtualBottom, TheDiagramValuesAroundTheAdoptedLevel) {

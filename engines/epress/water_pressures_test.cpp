@@ -97,7 +97,7 @@ TEST_F(DynamicWaterPointsTest, WaterDeeperThanTheTableEndsTheRun) {
   testing::BoxRecorder boxes;
   state_->dsb = -60.0;
   EXPECT_EQ(testing::exit_code_of([&] { dynamic_water_points(*state_, 3.0, table_); }), 1);
-  ASSERT_EQ(boxes.texts.size(), 1u);
+  ASSERT_EQ(boxes.texts().size(), 1u);
 }
 
 TEST(ResidualWaterPressure, GrowsFromTheResidualLevelToTheLowWaterLevel) {

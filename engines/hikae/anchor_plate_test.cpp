@@ -84,7 +84,7 @@ TEST(AnchorPlate, DrySandByHandInTheNormalAndTowingCases) {
   ResultFile trl("HIKAE.TRL");
   write_plate_resultants(trl, plate.input, plate.safety);
   trl.close();
-  EXPECT_EQ(testing::file_text("HIKAE.TRL"), "HKESW,1\nHBNF1,2.92,2.50\nHBNF3,2.18,2.00\n");
+  EXPECT_EQ(test_support::read_file("HIKAE.TRL"), "HKESW,1\nHBNF1,2.92,2.50\nHBNF3,2.18,2.00\n");
 }
 
 TEST(AnchorPlate, AReducedPassiveResistanceLowersTheFactor) {
@@ -119,7 +119,7 @@ TEST(AnchorPlate, SectionsOfTheHorizontalForcesAndTheSafetyFactors) {
   write_horizontal_force_section(sik, plate.passive[kOrdinaryCase], kPlatePassiveForceHeading);
   write_plate_safety_section(sik, plate.safety, kPlateSafetyHeading);
   sik.close();
-  EXPECT_EQ(testing::file_text("HIKAE.SIK"),
+  EXPECT_EQ(test_support::read_file("HIKAE.SIK"),
             "$ 控え版計算用受働側水平力データ\n"
             "1\n"
             "1 3.000000 18.000000 0.000000 0.000000 0\n"

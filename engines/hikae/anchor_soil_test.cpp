@@ -14,7 +14,7 @@ namespace {
 using testing::BoxRecorder;
 using testing::exit_code_of;
 using testing::ScratchFolder;
-using testing::file_text;
+using test_support::read_file;
 
 // All doubles: g++ 12 dropped an int member of these rows when they were
 // built in a braced list.
@@ -319,7 +319,7 @@ TEST(CollapseAngles, APassiveClayAngleThatNoFormulaGivesIsAskedOfFailang) {
   hikae_input input = seismic_input();
   input.seismic_passive_angle_method = 1;
   anchor_passive_collapse_angles(t, kSeismicCase, input);
-  EXPECT_EQ(file_text("FAILANG.LOG"), "1 1 1 1\n4.000000 10.000000 -1.000000 -1.000000\n");
+  EXPECT_EQ(read_file("FAILANG.LOG"), "1 1 1 1\n4.000000 10.000000 -1.000000 -1.000000\n");
   EXPECT_DOUBLE_EQ(t.collapse_angle[1].top, 33.5);
   EXPECT_DOUBLE_EQ(t.collapse_angle[1].bottom, 34.5);
 }
@@ -332,7 +332,7 @@ class PassiveAnglesFromTheStandIn : public ::testing::TestWithParam<int> {};
 TEST_P(PassiveAnglesFromTheStandIn, AnswerEveryCase) {
   ScratchFolder folder;
   std::filesystem::create_symlink(test_support::program_folder() / "FAILANG", "FAILANG");
-  testing::write_crlf("SCRIPT.TXT", {"31.5 32.5"});
+  test_support::write_crlf_lines("SCRIPT.TXT", {"31.5 32.5"});
   ::setenv("PMV_SCRIPT", (folder.path() / "SCRIPT.TXT").c_str(), 1);
   anchor_soil_table t = sand_over_clay();
   hikae_input input = seismic_input();

@@ -263,7 +263,7 @@ class HikaeProgram : public ::testing::Test {
 public:
   void SetUp() override {
     test_support::copy_shipped_data(".");
-    input_ = testing::read_crlf(test_support::source_folder() / "tests/fixtures/sample/CAL_HKE.DAT");
+    input_ = test_support::read_crlf_lines(test_support::source_folder() / "tests/fixtures/sample/CAL_HKE.DAT");
     for (const char* program : {"HIKAE", "FAILANG"}) fs::copy_file(test_support::program_folder() / program, program);
     answers("");
   }
@@ -280,7 +280,7 @@ public:
     line = value + (label == std::string::npos ? std::string() : " " + line.substr(label));
   }
   int run(const std::string& neire) {
-    testing::write_crlf("CAL_HKE.DAT", input_);
+    test_support::write_crlf_lines("CAL_HKE.DAT", input_);
     std::ofstream("NEIRE.DAT", std::ios::binary) << neire;
     const auto outcome = platform::process::run(folder_.path() / "HIKAE", {}, folder_.path());
     EXPECT_TRUE(outcome.started && outcome.exited);
@@ -355,7 +355,7 @@ TEST_F(HikaeProgram, EveryAnchorageTypeWritesTheSectionsInTheOrderTheReportReads
   };
   for (const LayoutCase& c : cases) {
     SCOPED_TRACE(c.what);
-    input_ = testing::read_crlf(test_support::source_folder() / "tests/fixtures/sample/CAL_HKE.DAT");
+    input_ = test_support::read_crlf_lines(test_support::source_folder() / "tests/fixtures/sample/CAL_HKE.DAT");
     c.change(*this);
     ASSERT_EQ(run(neire_dat(c.free_earth, c.run.cases.back() == 0 ? 1 : 2)), 0);
     expect_sik_layout(c.run);
@@ -482,7 +482,7 @@ TEST_F(HikaeProgram, AGivenDistanceIsMetByAProjectionOfTheAnchorPile) {
   const Case cases[] = {{"Chang's method", {}, "15.95"}, {"port-research-institute method", {{81, "1"}, {102, "2"}}, "14.75"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    input_ = testing::read_crlf(test_support::source_folder() / "tests/fixtures/sample/CAL_HKE.DAT");
+    input_ = test_support::read_crlf_lines(test_support::source_folder() / "tests/fixtures/sample/CAL_HKE.DAT");
     for (const auto& [line, value] : c.method) set(line, value);
     set(65, "1");
     set(66, c.distance);

@@ -19,7 +19,7 @@ std::string written(const std::function<void(ResultFile&)>& write) {
     write(sik);
     sik.close();
   }
-  return testing::file_text("HIKAE.SIK");
+  return test_support::read_file("HIKAE.SIK");
 }
 
 TEST(LengthSections, SoilLayerSectionHasTheLayoutOfAnEarthPressureBlock) {

@@ -84,7 +84,7 @@ struct NeireRun {
 };
 
 void read_neire(const std::vector<std::string>& lines, NeireRun& run) {
-  testing::write_crlf("NEIRE.DAT", lines);
+  test_support::write_crlf_lines("NEIRE.DAT", lines);
   engine::reference_level = run.input.tie_level_datum;
   const platform::File file = open_reaction_file("NEIRE.DAT");
   engine::ValueReader in(file.get(), "NEIRE.DAT");

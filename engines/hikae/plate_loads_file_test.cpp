@@ -22,7 +22,7 @@ struct PlateLoadsFile : ::testing::Test {
 constexpr const char* kEngineLines[] = {"2", "1", "2.500000", "300.000000", "360.000000", "300.000000",
                                         "100.000000", "3"};
 
-std::string file_text(const char* line_end) {
+std::string read_file(const char* line_end) {
   std::string text;
   for (const char* line : kEngineLines) text += std::string(line) + line_end;
   return text;
@@ -30,7 +30,7 @@ std::string file_text(const char* line_end) {
 
 TEST_F(PlateLoadsFile, ReadsTheEightValuesWithEitherLineEnd) {
   for (const char* line_end : {"\n", "\r\n"}) {
-    write("HIKAEBAN.DAT", file_text(line_end));
+    write("HIKAEBAN.DAT", read_file(line_end));
     PlateLoads loads;
     ASSERT_TRUE(read_plate_loads(path("HIKAEBAN.DAT"), loads)) << (line_end[0] == '\r' ? "CR LF" : "LF");
     EXPECT_EQ(loads.case_set, 2);
@@ -89,7 +89,7 @@ TEST_F(PlateLoadsFile, TheWriterGivesTheEngineLinesAndTheReaderTakesThemBack) {
   ASSERT_NE(file, nullptr);
   write_plate_loads(file, loads);
   std::fclose(file);
-  EXPECT_EQ(testing::file_text(path("HIKAEBAN.DAT")), file_text("\n"));
+  EXPECT_EQ(test_support::read_file(path("HIKAEBAN.DAT")), read_file("\n"));
   PlateLoads back;
   ASSERT_TRUE(read_plate_loads(path("HIKAEBAN.DAT"), back));
   EXPECT_EQ(back.tie_force, loads.tie_force);

@@ -13,7 +13,7 @@ namespace {
 using testing::BoxRecorder;
 using testing::exit_code_of;
 using testing::ScratchFolder;
-using testing::file_text;
+using test_support::read_file;
 
 const std::filesystem::path kDataFolder = test_support::source_folder() / "data";
 
@@ -60,7 +60,7 @@ RodRun design_rod(const hikae_input& input, double ordinary, double seismic) {
   ResultFile trl("TAIHARA.TRL");
   design_tie_rod(trl, run.record, input);
   trl.close();
-  run.trial_lines = file_text("TAIHARA.TRL");
+  run.trial_lines = read_file("TAIHARA.TRL");
   return run;
 }
 
@@ -111,7 +111,7 @@ TEST(TieRod, HighTensileSteelHasOneSeriesAndRiverModeDoublesTheGivenAllowance) {
 
 TEST(TieRod, ARodOfExactlyTheRequiredDiameterIsNotEnough) {
   TieFolder folder;
-  testing::write_crlf("TIRDD.DAT", {"$count", "3", "A 32", "B 36", "C 38"});
+  test_support::write_crlf_lines("TIRDD.DAT", {"$count", "3", "A 32", "B 36", "C 38"});
   hikae_input input = port_rod_input();
   input.tie_steel = 3;
   input.tie_life = 0;
@@ -218,7 +218,7 @@ TEST(TieMember, TheFirstEntryStrongerInEveryCaseIsChosen) {
   }
   EXPECT_EQ(record.name, "TB26");
   EXPECT_EQ(record.allowable_tension, (std::array<double, 3>{344.0, 401.4, 401.4}));
-  EXPECT_EQ(file_text("TAIHARA.TRL"),
+  EXPECT_EQ(read_file("TAIHARA.TRL"),
             "TIZAI,2,1,0,\"タイブル\"\n"
             "T_ELM,\"TB23\"\n"
             "T_TA1,300.000,0.0,269.200,0.0,0.0\n"

@@ -13,7 +13,7 @@ namespace hikae {
 namespace {
 
 using testing::ScratchFolder;
-using testing::file_text;
+using test_support::read_file;
 
 TEST(TrialLines, HikaeTrlLinesFollowTheirFormats) {
   ScratchFolder folder;
@@ -37,7 +37,7 @@ TEST(TrialLines, HikaeTrlLinesFollowTheirFormats) {
     write_hnega(trl.get(), 1.0, 2.0, 1.0, 3.0);
     trl.close();
   }
-  EXPECT_EQ(file_text("HIKAE.TRL"),
+  EXPECT_EQ(read_file("HIKAE.TRL"),
             "HKESW,0\n"
             "HTTRL,1\n"
             "HDNMN,3,1341,\"SP-III\"\n"
@@ -69,7 +69,7 @@ TEST(TrialLines, TaiharaTrlLinesFollowTheirFormats) {
     write_rsgm(trl.get(), kSeismicCase, 1, 51.2, 222.6, 210.0);
     trl.close();
   }
-  EXPECT_EQ(file_text("TAIHARA.TRL"),
+  EXPECT_EQ(read_file("TAIHARA.TRL"),
             "TIZAI,1,1,0,\"SS400\"\n"
             "T_ELM,65,3019.07\n"
             "T_TA1,240.000,79.5,86.0,94.0,86.0\n"

@@ -12,7 +12,7 @@ namespace {
 using testing::BoxRecorder;
 using testing::exit_code_of;
 using testing::ScratchFolder;
-using testing::file_text;
+using test_support::read_file;
 
 // A scratch program folder with the shipped wale catalog.
 class WaleFolder : public ScratchFolder {
@@ -45,7 +45,7 @@ WaleRun choose(const hikae_input& input, int side, double ordinary = 150.0, doub
   ResultFile trl("TAIHARA.TRL");
   select_wale(trl, run.record, side, input);
   trl.close();
-  run.trial_lines = file_text("TAIHARA.TRL");
+  run.trial_lines = read_file("TAIHARA.TRL");
   return run;
 }
 
@@ -121,7 +121,7 @@ TEST(Wale, TowingLinesAppearOnlyWhenTowingIsComputed) {
 void write_added_wales(const std::vector<std::string>& rows) {
   std::vector<std::string> lines = {"\"<1>\"", std::to_string(rows.size())};
   lines.insert(lines.end(), rows.begin(), rows.end());
-  testing::write_crlf("HROKS.APD", lines);
+  test_support::write_crlf_lines("HROKS.APD", lines);
 }
 
 TEST(Wale, AUserWaleTakesItsPlaceByModulusAndIsNotHalved) {

@@ -7,15 +7,17 @@
 #include <iterator>
 #include <string>
 
-#include "engines/common/test_support.h"
+#include "tests/support/box_recorder.h"
+#include "tests/support/exit_code.h"
+#include "tests/support/scratch_folder.h"
 #include "tests/support/test_paths.h"
 
 namespace neire {
 namespace {
 
-using engine::testing::BoxRecorder;
-using engine::testing::exit_code_of;
-using engine::testing::ScratchFolder;
+using test_support::BoxRecorder;
+using test_support::exit_code_of;
+using test_support::ScratchFolder;
 
 const std::filesystem::path kSample = test_support::source_folder() / "tests/fixtures/sample/CAL_NIR.DAT";
 

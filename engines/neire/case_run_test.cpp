@@ -8,17 +8,18 @@
 #include <iterator>
 
 #include "engines/common/rounding.h"
-#include "engines/common/test_support.h"
 #include "engines/neire/sik_reader_for_test.h"
 #include "engines/neire/sik_sections.h"
 #include "platform/process.h"
+#include "tests/support/box_recorder.h"
+#include "tests/support/scratch_folder.h"
 #include "tests/support/test_paths.h"
 
 namespace neire {
 namespace {
 
 namespace fs = std::filesystem;
-using engine::testing::ScratchFolder;
+using test_support::ScratchFolder;
 
 // The shipped sample's loads: EPRESS run on the sample's CAL_DAT.DAT.
 class SampleCases : public ::testing::Test {
@@ -146,7 +147,7 @@ TEST_F(SampleCases, DeflectionCurveSectionsReadBackAsTheReportReadsThem) {
   prepare(true);
   ASSERT_EQ(settings_.method, 2);
   settings_.user_positions = {1.0};
-  engine::testing::BoxRecorder boxes(platform::boxes::Answer::Yes);
+  test_support::BoxRecorder boxes(platform::boxes::Answer::Yes);
   run_cases();
   std::FILE* file = std::fopen(kNeireSikFileName, "rb");
   testing::SikReader sik(file);

@@ -5,17 +5,19 @@
 #include <cmath>
 
 #include "engines/common/rounding.h"
-#include "engines/common/test_support.h"
 #include "engines/neire/strip_tables.h"
 #include "engines/neire/test_tables.h"
 #include "platform/text.h"
+#include "tests/support/box_recorder.h"
+#include "tests/support/exit_code.h"
+#include "tests/support/scratch_folder.h"
 
 namespace neire {
 namespace {
 
-using engine::testing::BoxRecorder;
-using engine::testing::exit_code_of;
-using engine::testing::ScratchFolder;
+using test_support::BoxRecorder;
+using test_support::exit_code_of;
+using test_support::ScratchFolder;
 using testing::strips;
 
 class Deflection : public ::testing::Test {

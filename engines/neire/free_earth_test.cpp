@@ -5,15 +5,17 @@
 #include <cmath>
 
 #include "engines/common/rounding.h"
-#include "engines/common/test_support.h"
 #include "engines/neire/test_tables.h"
 #include "platform/text.h"
+#include "tests/support/box_recorder.h"
+#include "tests/support/exit_code.h"
+#include "tests/support/scratch_folder.h"
 
 namespace neire {
 namespace {
 
-using engine::testing::BoxRecorder;
-using engine::testing::exit_code_of;
+using test_support::BoxRecorder;
+using test_support::exit_code_of;
 using testing::pressures;
 using testing::strips;
 
@@ -203,7 +205,7 @@ TEST_F(FreeEarth, SeveralBalanceStripsAreOfferedToTheChooser) {
   const pressure_load_table active =
       pressures({{0, 6, 0, 60}, {6, 8, 60, 60}, {8, 14, 60, 60}, {14, 20, 60, 60}});
   const pressure_load_table passive = pressures({{6, 8, 0, 600}, {8, 14, 0, 0}, {14, 20, 0, 1000}});
-  engine::testing::ScratchFolder folder;
+  test_support::ScratchFolder folder;
   testing::install_chooser(1);
   load_strip_table a, p;
   embedment_length_record record;

@@ -7,14 +7,16 @@
 #include <string>
 
 #include "engines/common/rounding.h"
-#include "engines/common/test_support.h"
+#include "tests/support/box_recorder.h"
+#include "tests/support/exit_code.h"
+#include "tests/support/scratch_folder.h"
 
 namespace neire {
 namespace {
 
-using engine::testing::BoxRecorder;
-using engine::testing::exit_code_of;
-using engine::testing::ScratchFolder;
+using test_support::BoxRecorder;
+using test_support::exit_code_of;
+using test_support::ScratchFolder;
 
 // A deflection-curve case block as EPRESS writes it, tie at level 2.0.
 constexpr const char* kDeflectionBlock =

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "engines/common/readers.h"
-#include "engines/common/test_support.h"
 #include "engines/neire/sik_reader_for_test.h"
 #include "platform/process.h"
 #include "platform/text.h"
+#include "tests/support/scratch_folder.h"
 #include "tests/support/shipped_data.h"
 #include "tests/support/test_paths.h"
 
@@ -22,7 +22,7 @@ namespace neire {
 namespace {
 
 namespace fs = std::filesystem;
-using engine::testing::ScratchFolder;
+using test_support::ScratchFolder;
 
 // NEIRE.DAT as the anchorage engine reads it: the width, the tie reaction of
 // each case's strip table, then per case the virtual sea bottom (free earth

@@ -8,15 +8,16 @@
 
 #include "engines/common/corrosion.h"
 #include "engines/common/rounding.h"
-#include "engines/common/test_support.h"
 #include "engines/neire/rowe.h"
 #include "engines/neire/run_files.h"
+#include "tests/support/box_recorder.h"
+#include "tests/support/exit_code.h"
 
 namespace neire {
 namespace {
 
-using engine::testing::BoxRecorder;
-using engine::testing::exit_code_of;
+using test_support::BoxRecorder;
+using test_support::exit_code_of;
 
 TEST(Rowe, ReductionWorkedByHand) {
   rowe_record r;

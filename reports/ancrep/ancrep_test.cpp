@@ -11,19 +11,22 @@
 #include "platform/file.h"
 #include "reports/ancrep/distance.h"
 #include "reports/ancrep/tie_wale.h"
-#include "reports/common/testing/chapter_grammar.h"
-#include "reports/common/testing/report_test_support.h"
 #include "reports/common/zero_fill.h"
+#include "tests/support/box_recorder.h"
+#include "tests/support/chapter_grammar.h"
+#include "tests/support/exit_code.h"
+#include "tests/support/files.h"
+#include "tests/support/scratch_folder.h"
 
 namespace ancrep {
 namespace {
 
-using report::testing::BoxRecorder;
-using report::testing::exit_code_of;
-using report::testing::follows_chapter_grammar;
-using report::testing::read_crlf_lines;
-using report::testing::ScratchFolder;
-using report::testing::write_file;
+using test_support::BoxRecorder;
+using test_support::exit_code_of;
+using test_support::follows_chapter_grammar;
+using test_support::read_crlf_lines;
+using test_support::ScratchFolder;
+using test_support::write_file;
 using Lines = std::vector<std::string>;
 
 constexpr const char* kSik = "HIKAE.SIK";

@@ -7,16 +7,17 @@
 #include <vector>
 
 #include "reports/ancrep/ancrep.h"
-#include "reports/common/testing/chapter_grammar.h"
-#include "reports/common/testing/report_test_support.h"
 #include "reports/common/zero_fill.h"
+#include "tests/support/chapter_grammar.h"
+#include "tests/support/files.h"
+#include "tests/support/scratch_folder.h"
 
 namespace ancrep {
 namespace {
 
-using report::testing::follows_chapter_grammar;
-using report::testing::read_crlf_lines;
-using report::testing::ScratchFolder;
+using test_support::follows_chapter_grammar;
+using test_support::read_crlf_lines;
+using test_support::ScratchFolder;
 using Lines = std::vector<std::string>;
 
 constexpr const char* kChapter = "RQDX3050.PDT";

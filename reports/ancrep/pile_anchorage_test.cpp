@@ -14,19 +14,20 @@
 #include "platform/file.h"
 #include "reports/ancrep/pile_phri_sections.h"
 #include "reports/ancrep/pile_sections.h"
-#include "reports/common/testing/chapter_grammar.h"
-#include "reports/common/testing/report_test_support.h"
 #include "reports/common/zero_fill.h"
+#include "tests/support/chapter_grammar.h"
+#include "tests/support/files.h"
+#include "tests/support/scratch_folder.h"
 #include "tests/support/test_paths.h"
 
 namespace ancrep {
 namespace {
 
 namespace fs = std::filesystem;
-using report::testing::follows_chapter_grammar;
-using report::testing::read_crlf_lines;
-using report::testing::ScratchFolder;
-using report::testing::write_file;
+using test_support::follows_chapter_grammar;
+using test_support::read_crlf_lines;
+using test_support::ScratchFolder;
+using test_support::write_file;
 using Lines = std::vector<std::string>;
 
 constexpr const char* kSik = "HIKAE.SIK";

@@ -8,13 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "reports/common/testing/report_test_support.h"
+#include "tests/support/files.h"
+#include "tests/support/scratch_folder.h"
 
 namespace ancrep {
 namespace {
 
-using report::testing::read_crlf_lines;
-using report::testing::ScratchFolder;
+using test_support::read_crlf_lines;
+using test_support::ScratchFolder;
 
 struct Record {
   char kind;

@@ -13,19 +13,22 @@
 #include "engines/hikae/anchor_pile_sections.h"
 #include "engines/hikae/result_file.h"
 #include "platform/file.h"
-#include "reports/common/testing/chapter_grammar.h"
-#include "reports/common/testing/report_test_support.h"
 #include "reports/common/zero_fill.h"
+#include "tests/support/box_recorder.h"
+#include "tests/support/chapter_grammar.h"
+#include "tests/support/exit_code.h"
+#include "tests/support/files.h"
+#include "tests/support/scratch_folder.h"
 
 namespace ancrep {
 namespace {
 
-using report::testing::BoxRecorder;
-using report::testing::exit_code_of;
-using report::testing::read_crlf_lines;
-using report::testing::read_file;
-using report::testing::ScratchFolder;
-using report::testing::write_file;
+using test_support::BoxRecorder;
+using test_support::exit_code_of;
+using test_support::read_crlf_lines;
+using test_support::read_file;
+using test_support::ScratchFolder;
+using test_support::write_file;
 using Lines = std::vector<std::string>;
 
 constexpr const char* kSik = "HIKAE.SIK";
@@ -286,7 +289,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The chapter's breaches of the chapter grammar. The cast-in-place chapters
 // open with their numbered template, which stands in for the heading.
 Lines grammar_problems(const char* chapter, bool opens_with_template) {
-  Lines problems = report::testing::chapter_grammar_problems(chapter);
+  Lines problems = test_support::chapter_grammar_problems(chapter);
   if (opens_with_template) {
     std::erase(problems, std::string("line 3: the first line after the header is no heading"));
   }

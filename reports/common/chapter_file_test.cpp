@@ -4,17 +4,20 @@
 
 #include <filesystem>
 
-#include "reports/common/testing/chapter_grammar.h"
-#include "reports/common/testing/report_test_support.h"
+#include "tests/support/box_recorder.h"
+#include "tests/support/chapter_grammar.h"
+#include "tests/support/exit_code.h"
+#include "tests/support/files.h"
+#include "tests/support/scratch_folder.h"
 
 namespace report {
 namespace {
 
-using testing::BoxRecorder;
-using testing::exit_code_of;
-using testing::read_crlf_lines;
-using testing::ScratchFolder;
-using testing::write_file;
+using test_support::BoxRecorder;
+using test_support::exit_code_of;
+using test_support::read_crlf_lines;
+using test_support::ScratchFolder;
+using test_support::write_file;
 
 engine::JobHeader header_from(const std::string& cal_file_inf) {
   write_file("CAL_FILE.INF", cal_file_inf);
@@ -78,7 +81,7 @@ TEST(ChapterFile, WritesEveryKindOfLineInTheChapterGrammar) {
                                       "$R  9", "$0  JO_DTT1.PFM", "99  kN/m$U2$Z", "$H  JO_DTT1.PFM",
                                       "99  kN/m$U2$Z", "$2  JO_DTT2.PFM", "00    12.500", "01  ───",
                                       "02  ───────", "03  径:42 mm", "$0  1行.PFM", "$H", "$F"}));
-  EXPECT_TRUE(testing::follows_chapter_grammar("RQDX9999.PDT"));
+  EXPECT_TRUE(test_support::follows_chapter_grammar("RQDX9999.PDT"));
 }
 
 TEST(ChapterFile, JudgementsPassAtEqualityInBothDirections) {

@@ -8,14 +8,17 @@
 #include <vector>
 
 #include "engines/common/readers.h"
-#include "reports/common/testing/report_test_support.h"
+#include "tests/support/box_recorder.h"
+#include "tests/support/exit_code.h"
+#include "tests/support/files.h"
+#include "tests/support/scratch_folder.h"
 #include "tests/support/test_paths.h"
 
 namespace report {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::ScratchFolder;
+using test_support::ScratchFolder;
 
 // A steel sheet pile checked with corrosion.
 corroded_section steel(int section_number) {
@@ -59,7 +62,7 @@ TEST(CorrodedSectionFigure, IsLeftOutForSectionsWithoutACatalogSteelRow) {
   for (const corroded_section& s : {pipe, user_added, no_corrosion}) {
     figure_setup setup;
     bool written = true;
-    EXPECT_EQ(testing::exit_code_of([&] { written = write_corroded_section_figure(s, CorrodedFigure::FrontWall, setup); }), 0);
+    EXPECT_EQ(test_support::exit_code_of([&] { written = write_corroded_section_figure(s, CorrodedFigure::FrontWall, setup); }), 0);
     EXPECT_FALSE(written);
     EXPECT_FALSE(fs::exists("FYAITA.PZK"));
   }
@@ -67,10 +70,10 @@ TEST(CorrodedSectionFigure, IsLeftOutForSectionsWithoutACatalogSteelRow) {
 
 TEST(CorrodedSectionFigure, DrawsTheGridThePercentScaleAndTheDesignPoint) {
   ScratchFolder folder;
-  testing::write_file("YAITA.FDM", kTable);
+  test_support::write_file("YAITA.FDM", kTable);
   figure_setup setup;
   ASSERT_TRUE(write_corroded_section_figure(steel(13), CorrodedFigure::FrontWall, setup));
-  const auto lines = testing::read_crlf_lines("FYAITA.PZK");
+  const auto lines = test_support::read_crlf_lines("FYAITA.PZK");
   ASSERT_GT(lines.size(), 3u);
   EXPECT_EQ(lines[0], "FYAITA.PZK  腐食後矢板の断面表");
   EXPECT_EQ(lines[1], "46 29");
@@ -94,10 +97,10 @@ TEST(CorrodedSectionFigure, DrawsTheGridThePercentScaleAndTheDesignPoint) {
 
 TEST(CorrodedSectionFigure, CaptionsTheZSectionsByTheirNameAlone) {
   ScratchFolder folder;
-  testing::write_file("YAITA.FDM", kTable);
+  test_support::write_file("YAITA.FDM", kTable);
   figure_setup setup;
   ASSERT_TRUE(write_corroded_section_figure(steel(18), CorrodedFigure::AnchorPile, setup));
-  const auto lines = testing::read_crlf_lines("FHKE.PZK");
+  const auto lines = test_support::read_crlf_lines("FHKE.PZK");
   EXPECT_EQ(lines[0], "FHKE.PZK    腐食後控え矢板の断面表");
   EXPECT_TRUE(holds(texts_of(lines), "Z13"));
 }
@@ -114,10 +117,10 @@ TEST(CorrodedSectionFigure, RefusesAMissingTableOrSection) {
   };
   for (const Case& c : cases) {
     ScratchFolder folder;
-    if (c.table) testing::write_file("YAITA.FDM", c.table);
-    testing::BoxRecorder boxes;
+    if (c.table) test_support::write_file("YAITA.FDM", c.table);
+    test_support::BoxRecorder boxes;
     figure_setup setup;
-    EXPECT_EQ(testing::exit_code_of([&] { write_corroded_section_figure(steel(c.section), CorrodedFigure::FrontWall, setup); }), 1)
+    EXPECT_EQ(test_support::exit_code_of([&] { write_corroded_section_figure(steel(c.section), CorrodedFigure::FrontWall, setup); }), 1)
         << c.section;
     EXPECT_EQ(boxes.boxes.size(), 1u);
     EXPECT_FALSE(fs::exists("FYAITA.PZK"));
@@ -157,10 +160,10 @@ TEST(CorrodedSectionFigure, ShippedTableCoversEverySteelCatalogSection) {
       s.z_design = s.z_before - s.slopes[2] * s.allowance;
       figure_setup setup;
       bool written = false;
-      EXPECT_EQ(testing::exit_code_of([&] { written = write_corroded_section_figure(s, CorrodedFigure::FrontWall, setup); }), 0)
+      EXPECT_EQ(test_support::exit_code_of([&] { written = write_corroded_section_figure(s, CorrodedFigure::FrontWall, setup); }), 0)
           << catalog << " " << row.integer(0);
       EXPECT_TRUE(written);
-      expect_lines_inside_the_chart(testing::read_crlf_lines("FYAITA.PZK"), row.integer(0));
+      expect_lines_inside_the_chart(test_support::read_crlf_lines("FYAITA.PZK"), row.integer(0));
     }
     std::fclose(file);
   }

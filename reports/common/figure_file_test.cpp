@@ -5,13 +5,14 @@
 #include <cmath>
 #include <limits>
 
-#include "reports/common/testing/report_test_support.h"
+#include "tests/support/files.h"
+#include "tests/support/scratch_folder.h"
 
 namespace report {
 namespace {
 
-using testing::read_crlf_lines;
-using testing::ScratchFolder;
+using test_support::read_crlf_lines;
+using test_support::ScratchFolder;
 
 TEST(FigureFile, WritesTheHeadAndEveryKindOfRecord) {
   ScratchFolder folder;

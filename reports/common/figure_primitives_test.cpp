@@ -3,13 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "engines/common/rounding.h"
-#include "reports/common/testing/report_test_support.h"
+#include "tests/support/files.h"
+#include "tests/support/scratch_folder.h"
 
 namespace report {
 namespace {
 
-using testing::read_crlf_lines;
-using testing::ScratchFolder;
+using test_support::read_crlf_lines;
+using test_support::ScratchFolder;
 
 // The drawing records a figure body gets from `draw`, without the two head lines.
 std::vector<std::string> records_of(figure_setup& setup, const std::function<void(FigureFile&)>& draw) {

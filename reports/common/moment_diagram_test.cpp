@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "reports/common/testing/report_test_support.h"
+#include "tests/support/files.h"
+#include "tests/support/scratch_folder.h"
 
 namespace report {
 namespace {
 
-using testing::ScratchFolder;
+using test_support::ScratchFolder;
 
 struct Record {
   char kind;
@@ -21,7 +22,7 @@ struct Record {
 };
 
 std::vector<Record> records_of(const std::string& name) {
-  const std::vector<std::string> lines = testing::read_crlf_lines(name);
+  const std::vector<std::string> lines = test_support::read_crlf_lines(name);
   std::vector<Record> records;
   for (std::size_t i = 2; i < lines.size(); ++i) {
     Record r{lines[i][0], {}, 0, {}};
@@ -89,9 +90,9 @@ TEST(MomentDiagram, WritesTheChapterLineTheHeadFrameAndMomentAxis) {
                          tie.loads(5.0, 0));
     chapter.close();
   }
-  const auto chapter = testing::read_crlf_lines("RQDX2004.PDT");
+  const auto chapter = test_support::read_crlf_lines("RQDX2004.PDT");
   EXPECT_EQ(chapter.back(), "$1                  ZM_ZMT01.PZK");
-  const auto lines = testing::read_crlf_lines("ZM_ZMT01.PZK");
+  const auto lines = test_support::read_crlf_lines("ZM_ZMT01.PZK");
   ASSERT_GT(lines.size(), 32u);
   EXPECT_EQ(lines[0], "ZM_ZMT01.PZK    モーメント図");
   EXPECT_EQ(lines[1], "46  64");
@@ -230,8 +231,8 @@ TEST(ChangMomentDiagram, LabelsDepthsDownwardAndDrawsThroughTheTablePoints) {
     write_moment_diagram_chang(chapter, 2, table);
     chapter.close();
   }
-  EXPECT_EQ(testing::read_crlf_lines("RQDX3033.PDT").back(), "$1                  ZM_CMT02.PZK");
-  const auto lines = testing::read_crlf_lines("ZM_CMT02.PZK");
+  EXPECT_EQ(test_support::read_crlf_lines("RQDX3033.PDT").back(), "$1                  ZM_CMT02.PZK");
+  const auto lines = test_support::read_crlf_lines("ZM_CMT02.PZK");
   ASSERT_GT(lines.size(), 9u);
   EXPECT_EQ(lines[0], "ZM_CMT02.PZK    モーメント図");
   EXPECT_EQ(lines[8], "(モーメント図) [けん引時]");

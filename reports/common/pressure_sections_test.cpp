@@ -4,14 +4,15 @@
 
 #include <functional>
 
-#include "reports/common/testing/chapter_grammar.h"
-#include "reports/common/testing/report_test_support.h"
+#include "tests/support/chapter_grammar.h"
+#include "tests/support/files.h"
+#include "tests/support/scratch_folder.h"
 
 namespace report {
 namespace {
 
-using testing::read_crlf_lines;
-using testing::ScratchFolder;
+using test_support::read_crlf_lines;
+using test_support::ScratchFolder;
 using Lines = std::vector<std::string>;
 
 // The lines a section writes after a chapter's title, header line and a
@@ -24,7 +25,7 @@ Lines section_lines(const std::function<void(ChapterFile&)>& write) {
     write(chapter);
     chapter.close();
   }
-  EXPECT_TRUE(testing::follows_chapter_grammar("RQDX9999.PDT"));
+  EXPECT_TRUE(test_support::follows_chapter_grammar("RQDX9999.PDT"));
   Lines lines = read_crlf_lines("RQDX9999.PDT");
   lines.erase(lines.begin(), lines.begin() + 3);
   return lines;

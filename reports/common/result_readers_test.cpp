@@ -4,14 +4,15 @@
 
 #include <memory>
 
-#include "reports/common/testing/report_test_support.h"
 #include "reports/common/zero_fill.h"
+#include "tests/support/box_recorder.h"
+#include "tests/support/exit_code.h"
 
 namespace report {
 namespace {
 
-using testing::BoxRecorder;
-using testing::exit_code_of;
+using test_support::BoxRecorder;
+using test_support::exit_code_of;
 
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 

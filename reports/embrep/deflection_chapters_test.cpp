@@ -6,16 +6,17 @@
 #include <vector>
 
 #include "engines/common/rounding.h"
-#include "reports/common/testing/chapter_grammar.h"
-#include "reports/common/testing/report_test_support.h"
 #include "reports/embrep/embrep.h"
 #include "reports/embrep/neire_sik_fixture_for_test.h"
+#include "tests/support/chapter_grammar.h"
+#include "tests/support/files.h"
+#include "tests/support/scratch_folder.h"
 
 namespace embrep {
 namespace {
 
-using report::testing::read_crlf_lines;
-using report::testing::ScratchFolder;
+using test_support::read_crlf_lines;
+using test_support::ScratchFolder;
 using Lines = std::vector<std::string>;
 
 // The lines after the title and the job header line.
@@ -45,7 +46,7 @@ protected:
 
 TEST_F(DeflectionChapters, EmbedmentPrintsTheTrialRowsTheZeroAngleRowAndTheResult) {
   write_deflection_embedment(run_, kOrdinaryCase, testing::sample_deflection());
-  EXPECT_TRUE(report::testing::follows_chapter_grammar("RQDX1003.PDT"));
+  EXPECT_TRUE(test_support::follows_chapter_grammar("RQDX1003.PDT"));
   EXPECT_EQ(read_crlf_lines("RQDX1003.PDT").front(), "[常  時]根入れの計算");
   const Lines expected = {
       "$M2 根入れの計算", "$1  TYM_NEIT.PFM", "98   -7.500", "97  1.2", "77  海底面",
@@ -107,7 +108,7 @@ TEST_F(DeflectionChapters, MaximumMomentTableAndTheMomentsAtGivenDepths) {
   given.moment[1] = -3.0;
   print_deflection_moments_at_depths(file, given);
   file.close();
-  EXPECT_TRUE(report::testing::follows_chapter_grammar("TEST.PDT"));
+  EXPECT_TRUE(test_support::follows_chapter_grammar("TEST.PDT"));
   const Lines expected = {
       "$R  14", "$M2 最大曲げモーメントの算出", "$0  1行.PFM", "$0  TYM_MO1.PFM", "$H  TYM_MO1.PFM",
       "$0  TYM_MO2.PFM", "00     1.000", "01           0.000", "02      40.000",
@@ -129,7 +130,7 @@ TEST_F(DeflectionChapters, MomentChapterPlacesTheDiagramAndLeavesOutGivenDepthsW
   sections.given_depth_moments = std::make_unique<report::moment_table>();
   const report::other_loads_table no_loads{};
   write_deflection_moment(run_, kSeismicCase, sections, no_loads);
-  EXPECT_TRUE(report::testing::follows_chapter_grammar("RQDX2004.PDT"));
+  EXPECT_TRUE(test_support::follows_chapter_grammar("RQDX2004.PDT"));
   const Lines lines = read_crlf_lines("RQDX2004.PDT");
   EXPECT_EQ(lines.front(), "[地震時]各深度の曲げモーメント");
   EXPECT_EQ(lines.back(), "$1                  ZM_ZMT01.PZK");

@@ -8,34 +8,29 @@
 #include <vector>
 
 #include "reports/common/chapter_file.h"
-#include "reports/common/testing/chapter_grammar.h"
-#include "reports/common/testing/report_test_support.h"
 #include "reports/embrep/embrep.h"
 #include "reports/embrep/neire_sik_fixture_for_test.h"
+#include "tests/support/box_recorder.h"
+#include "tests/support/chapter_fields.h"
+#include "tests/support/chapter_grammar.h"
+#include "tests/support/exit_code.h"
+#include "tests/support/files.h"
+#include "tests/support/scratch_folder.h"
 #include "tests/support/test_paths.h"
 
 namespace embrep {
 namespace {
 
 namespace fs = std::filesystem;
-using report::testing::BoxRecorder;
-using report::testing::exit_code_of;
-using report::testing::read_crlf_lines;
-using report::testing::read_file;
-using report::testing::ScratchFolder;
-using report::testing::write_file;
+using test_support::BoxRecorder;
+using test_support::exit_code_of;
+using test_support::read_crlf_lines;
+using test_support::read_file;
+using test_support::ScratchFolder;
+using test_support::write_file;
 using Lines = std::vector<std::string>;
 
-// The values of field `field` of every placement of `row_template`, in order.
-Lines field_values(const Lines& chapter, const std::string& row_template, const std::string& field) {
-  Lines values;
-  bool in_row = false;
-  for (const std::string& line : chapter) {
-    if (line.rfind("$", 0) == 0) in_row = line == "$0  " + row_template;
-    if (in_row && line.rfind(field + "  ", 0) == 0) values.push_back(line.substr(4));
-  }
-  return values;
-}
+using test_support::field_values;
 
 bool holds_line(const Lines& lines, const std::string& line) {
   return std::find(lines.begin(), lines.end(), line) != lines.end();
@@ -57,7 +52,7 @@ TEST_F(EmbedmentReportMain, DeflectionCurveOneCaseWritesItsThreeChapters) {
   testing::write_sample_sik(testing::sample_settings());
   ASSERT_EQ(run(), 0) << boxes_.last_text();
   for (const char* chapter : {"RQDX1003.PDT", "RQDX1004.PDT", "RQDX3000.PDT"}) {
-    EXPECT_TRUE(report::testing::follows_chapter_grammar(chapter)) << chapter;
+    EXPECT_TRUE(test_support::follows_chapter_grammar(chapter)) << chapter;
   }
   EXPECT_FALSE(fs::exists("RQDX2003.PDT"));
   EXPECT_FALSE(fs::exists("RQDX2004.PDT"));
@@ -92,7 +87,7 @@ TEST_F(EmbedmentReportMain, TwoCasesWithGivenDepthsWriteTheSeismicChaptersToo) {
   testing::write_sample_sik(s);
   ASSERT_EQ(run(), 0) << boxes_.last_text();
   for (const char* chapter : {"RQDX1003.PDT", "RQDX1004.PDT", "RQDX2003.PDT", "RQDX2004.PDT", "RQDX3000.PDT"}) {
-    EXPECT_TRUE(report::testing::follows_chapter_grammar(chapter)) << chapter;
+    EXPECT_TRUE(test_support::follows_chapter_grammar(chapter)) << chapter;
   }
   EXPECT_TRUE(holds_line(read_crlf_lines("RQDX1004.PDT"), "$M2 任意位置の曲げモーメント"));
   EXPECT_TRUE(holds_line(read_crlf_lines("RQDX2004.PDT"), "$M2 任意位置の曲げモーメント"));
@@ -109,7 +104,7 @@ TEST_F(EmbedmentReportMain, FreeEarthSupportWritesItsChaptersAndTheSafetyFactors
   testing::write_sample_sik(s);
   ASSERT_EQ(run(), 0) << boxes_.last_text();
   for (const char* chapter : {"RQDX1003.PDT", "RQDX1004.PDT", "RQDX2003.PDT", "RQDX2004.PDT", "RQDX3000.PDT"}) {
-    EXPECT_TRUE(report::testing::follows_chapter_grammar(chapter)) << chapter;
+    EXPECT_TRUE(test_support::follows_chapter_grammar(chapter)) << chapter;
   }
   EXPECT_EQ(read_crlf_lines("RQDX1004.PDT").front(), "[常  時]最大曲げモーメント");
   EXPECT_TRUE(fs::exists("ZM_ZMT01.PZK"));

@@ -13,11 +13,13 @@
 
 #include "engines/common/rounding.h"
 #include "platform/process.h"
-#include "reports/common/testing/chapter_grammar.h"
-#include "reports/common/testing/report_test_support.h"
 #include "reports/embrep/embrep.h"
 #include "reports/embrep/free_earth_support.h"
 #include "reports/embrep/free_earth_test_support.h"
+#include "tests/support/chapter_grammar.h"
+#include "tests/support/exit_code.h"
+#include "tests/support/files.h"
+#include "tests/support/scratch_folder.h"
 #include "tests/support/shipped_data.h"
 #include "tests/support/test_paths.h"
 
@@ -26,9 +28,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using report::ResultFile;
-using report::testing::exit_code_of;
-using report::testing::follows_chapter_grammar;
-using report::testing::ScratchFolder;
+using test_support::exit_code_of;
+using test_support::follows_chapter_grammar;
+using test_support::ScratchFolder;
 using testing::block_after;
 using testing::chapter_lines;
 using testing::figure_is_sound;
@@ -62,7 +64,7 @@ TEST_F(FreeEarthSample, ChaptersOfBothCasesFollowTheGrammarAndFiguresStayInTheir
   ASSERT_EQ(run("NEIRE"), 0);
 
   // The report's own main routine, as EMBREP runs it.
-  report::testing::write_file("PRT_NO.TMP", "1\r\n1\r\n");
+  test_support::write_file("PRT_NO.TMP", "1\r\n1\r\n");
   ASSERT_EQ(exit_code_of(embedment_report_main), 0);
 
   std::FILE* sik = std::fopen("NEIRE.SIK", "rb");

@@ -15,19 +15,22 @@
 #include "engines/common/rounding.h"
 #include "engines/neire/free_earth.h"
 #include "engines/neire/sik_sections.h"
-#include "reports/common/testing/chapter_grammar.h"
-#include "reports/embrep/free_earth_sections.h"
 #include "reports/embrep/embrep.h"
+#include "reports/embrep/free_earth_sections.h"
 #include "reports/embrep/free_earth_test_support.h"
+#include "tests/support/box_recorder.h"
+#include "tests/support/chapter_grammar.h"
+#include "tests/support/exit_code.h"
+#include "tests/support/scratch_folder.h"
 
 namespace embrep {
 namespace {
 
 namespace fs = std::filesystem;
-using report::testing::BoxRecorder;
-using report::testing::exit_code_of;
-using report::testing::follows_chapter_grammar;
-using report::testing::ScratchFolder;
+using test_support::BoxRecorder;
+using test_support::exit_code_of;
+using test_support::follows_chapter_grammar;
+using test_support::ScratchFolder;
 using testing::block_after;
 using testing::chapter_lines;
 using testing::field_of;

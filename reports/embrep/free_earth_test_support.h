@@ -15,7 +15,8 @@
 
 #include "engines/neire/neire_records.h"
 #include "engines/neire/strip_tables.h"
-#include "reports/common/testing/report_test_support.h"
+#include "tests/support/chapter_fields.h"
+#include "tests/support/files.h"
 
 namespace embrep::testing {
 
@@ -34,32 +35,11 @@ inline neire::load_strip_table strips(std::initializer_list<strip_spec> specs) {
 
 // The lines of a chapter.
 inline std::vector<std::string> chapter_lines(const std::filesystem::path& path) {
-  return report::testing::read_crlf_lines(path);
+  return test_support::read_crlf_lines(path);
 }
 
-// The field lines that follow the `occurrence`-th line equal to `placement`,
-// up to the next control line.
-inline std::vector<std::string> block_after(const std::vector<std::string>& lines, const std::string& placement,
-                                            int occurrence = 0) {
-  std::vector<std::string> block;
-  int seen = -1;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i] != placement || ++seen != occurrence) continue;
-    for (std::size_t k = i + 1; k < lines.size() && lines[k].rfind('$', 0) != 0; ++k) block.push_back(lines[k]);
-    break;
-  }
-  return block;
-}
-
-// The text of field `number` in a block, if it is there.
-inline std::optional<std::string> field_of(const std::vector<std::string>& block, int number) {
-  char prefix[8];
-  std::snprintf(prefix, sizeof prefix, "%02d  ", number);
-  for (const std::string& line : block) {
-    if (line.rfind(prefix, 0) == 0) return line.substr(4);
-  }
-  return std::nullopt;
-}
+using test_support::block_after;
+using test_support::field_of;
 
 inline double number_of(const std::vector<std::string>& block, int number) {
   const std::optional<std::string> text = field_of(block, number);
@@ -67,12 +47,7 @@ inline double number_of(const std::vector<std::string>& block, int number) {
   return text ? std::stod(*text) : 0.0;
 }
 
-// How many lines equal `text`.
-inline int count_of(const std::vector<std::string>& lines, const std::string& text) {
-  int n = 0;
-  for (const std::string& line : lines) n += line == text;
-  return n;
-}
+using test_support::count_of;
 
 // The frame a figure's points must lie in.
 struct figure_frame {
@@ -100,7 +75,7 @@ inline std::optional<std::vector<int>> record_numbers(const std::string& record)
 // The problems of a figure: a record of no known form, a text record without
 // its text line, a point outside the frame.
 inline std::vector<std::string> figure_problems(const std::filesystem::path& path, figure_frame frame = {}) {
-  const std::vector<std::string> lines = report::testing::read_crlf_lines(path);
+  const std::vector<std::string> lines = test_support::read_crlf_lines(path);
   if (lines.size() < 2) return {"no header lines"};
   std::vector<std::string> problems;
   for (std::size_t i = 2; i < lines.size(); ++i) {

@@ -11,15 +11,18 @@
 
 #include "engines/common/rounding.h"
 #include "reports/embrep/free_earth_test_support.h"
+#include "tests/support/box_recorder.h"
+#include "tests/support/exit_code.h"
+#include "tests/support/scratch_folder.h"
 
 namespace embrep {
 namespace {
 
 namespace fs = std::filesystem;
-using report::testing::BoxRecorder;
-using report::testing::exit_code_of;
-using report::testing::read_crlf_lines;
-using report::testing::ScratchFolder;
+using test_support::BoxRecorder;
+using test_support::exit_code_of;
+using test_support::read_crlf_lines;
+using test_support::ScratchFolder;
 using testing::count_of;
 using testing::figure_is_sound;
 using testing::strips;

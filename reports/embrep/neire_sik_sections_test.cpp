@@ -8,16 +8,18 @@
 #include <string>
 
 #include "engines/common/rounding.h"
-#include "reports/common/testing/report_test_support.h"
 #include "reports/embrep/neire_sik_fixture_for_test.h"
 #include "reports/embrep/neire_sik_sections.h"
+#include "tests/support/box_recorder.h"
+#include "tests/support/exit_code.h"
+#include "tests/support/scratch_folder.h"
 
 namespace embrep {
 namespace {
 
-using report::testing::BoxRecorder;
-using report::testing::exit_code_of;
-using report::testing::ScratchFolder;
+using test_support::BoxRecorder;
+using test_support::exit_code_of;
+using test_support::ScratchFolder;
 
 // The file writes six decimals; depths come back through the tie level.
 constexpr double kWritten = 1e-6;

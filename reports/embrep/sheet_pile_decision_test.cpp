@@ -7,21 +7,24 @@
 #include <string>
 #include <vector>
 
-#include "reports/common/testing/chapter_grammar.h"
-#include "reports/common/testing/report_test_support.h"
 #include "reports/embrep/embrep.h"
 #include "reports/embrep/neire_sik_fixture_for_test.h"
 #include "reports/embrep/sheet_pile_decision.h"
+#include "tests/support/box_recorder.h"
+#include "tests/support/chapter_grammar.h"
+#include "tests/support/exit_code.h"
+#include "tests/support/files.h"
+#include "tests/support/scratch_folder.h"
 #include "tests/support/test_paths.h"
 
 namespace embrep {
 namespace {
 
 namespace fs = std::filesystem;
-using report::testing::BoxRecorder;
-using report::testing::exit_code_of;
-using report::testing::read_crlf_lines;
-using report::testing::ScratchFolder;
+using test_support::BoxRecorder;
+using test_support::exit_code_of;
+using test_support::read_crlf_lines;
+using test_support::ScratchFolder;
 using Lines = std::vector<std::string>;
 
 // Whether `block` stands in `lines` as consecutive lines.
@@ -51,7 +54,7 @@ protected:
 
   Lines decision() {
     write_sheet_pile_decision(run_, section_, rowe_);
-    EXPECT_TRUE(report::testing::follows_chapter_grammar("RQDX3000.PDT"));
+    EXPECT_TRUE(test_support::follows_chapter_grammar("RQDX3000.PDT"));
     return read_crlf_lines("RQDX3000.PDT");
   }
   // One section writer's lines alone.
@@ -173,7 +176,7 @@ TEST_F(SheetPileDecision, EmbedmentComparisonInRiverMode) {
 }
 
 TEST_F(SheetPileDecision, ConcretePilesCheckTheirMomentsAndNeverNameAnOldSteelFigure) {
-  report::testing::write_file("FYAITA.PZK", "an earlier run's figure\r\n");
+  test_support::write_file("FYAITA.PZK", "an earlier run's figure\r\n");
   section_.kind = 2;
   section_.allowable[1] = 201.5;  // the seismic moment exactly at the failure moment
   Lines lines = decision();

@@ -556,7 +556,7 @@ TEST_F(ReadDesignConditions, EveryFieldComesFromItsOwnCellOfTheSnapshot) {
 TEST_F(ReadDesignConditions, AMissingSnapshotEndsTheProgramWithItsErrorBox) {
   listing::design_conditions dc;
   EXPECT_EQ(exit_code_of([&dc] { listing::read_design_conditions(dc); }), 1);
-  EXPECT_EQ(boxes_, (std::vector<std::string>{"(ERROR)-設計条件ﾌｧｲﾙ(CAL_PMV.DAT)がｵｰﾌﾟﾝできません."}));
+  EXPECT_EQ(boxes_.texts(), (std::vector<std::string>{"(ERROR)-設計条件ﾌｧｲﾙ(CAL_PMV.DAT)がｵｰﾌﾟﾝできません."}));
 }
 
 // A damaged snapshot never lets a count run past its table or the file.
@@ -581,12 +581,12 @@ TEST_F(ReadDesignConditions, ADamagedSnapshotEndsTheProgramNamingTheLine) {
     std::vector<std::string> damaged = lines;
     c.damage(damaged);
     ASSERT_TRUE(platform::write_lines(folder_ / "CAL_PMV.DAT", damaged, platform::LineEnd::CrLf));
-    boxes_.clear();
+    boxes_.boxes.clear();
     listing::design_conditions dc;
     EXPECT_EQ(exit_code_of([&dc] { listing::read_design_conditions(dc); }), 1);
-    ASSERT_EQ(boxes_.size(), 1U);
-    EXPECT_EQ(boxes_[0].rfind("(ERROR)-設計条件ﾌｧｲﾙ(CAL_PMV.DAT)が読み込めません.", 0), 0U) << boxes_[0];
-    EXPECT_NE(boxes_[0].find("行目"), std::string::npos) << boxes_[0];
+    ASSERT_EQ(boxes_.texts().size(), 1U);
+    EXPECT_EQ(boxes_.texts()[0].rfind("(ERROR)-設計条件ﾌｧｲﾙ(CAL_PMV.DAT)が読み込めません.", 0), 0U) << boxes_.texts()[0];
+    EXPECT_NE(boxes_.texts()[0].find("行目"), std::string::npos) << boxes_.texts()[0];
   }
 }
 

@@ -85,10 +85,10 @@ TEST_F(Pipeline, AFileThatCannotBeCreatedEndsTheProgramWithExitCode1) {
     std::filesystem::create_directory(c.blocked);
     if (!exists(listing::kWorkFileName)) write(listing::kWorkFileName, "@-1\r\nA\r\n@-2\r\nB\r\n");
     if (!exists(listing::kCountFileName)) write(listing::kCountFileName, "1\r\n1\r\n");
-    boxes_.clear();
+    boxes_.boxes.clear();
     EXPECT_EQ(exit_code_of(c.step), 1);
-    ASSERT_EQ(boxes_.size(), 1U);
-    EXPECT_NE(boxes_[0].find(c.blocked), std::string::npos) << boxes_[0];
+    ASSERT_EQ(boxes_.texts().size(), 1U);
+    EXPECT_NE(boxes_.texts()[0].find(c.blocked), std::string::npos) << boxes_.texts()[0];
   }
 }
 

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "reports/common/testing/chapter_grammar.h"
 #include "reports/verilist/check_list.h"
 #include "reports/verilist/verilist_test_folder.h"
+#include "tests/support/chapter_grammar.h"
+#include "tests/support/exit_code.h"
 
 namespace {
 
@@ -54,8 +55,8 @@ TEST_F(ConditionsList, AfterTheCheckListOnOneFolder) {
   EXPECT_TRUE(exists("SJOKEN0.PZK"));
   EXPECT_TRUE(exists("SJOKEN1.PZK"));
 
-  EXPECT_TRUE(report::testing::follows_chapter_grammar(folder_ / "RQDX1000.PDT"));
-  EXPECT_TRUE(report::testing::follows_chapter_grammar(folder_ / "VERILIST.PDT"));
+  EXPECT_TRUE(test_support::follows_chapter_grammar(folder_ / "RQDX1000.PDT"));
+  EXPECT_TRUE(test_support::follows_chapter_grammar(folder_ / "VERILIST.PDT"));
 }
 
 TEST_F(ConditionsList, TheSeismicCaseAloneDrawsOnlyItsFigure) {
@@ -83,17 +84,17 @@ TEST_F(ConditionsList, WithoutTheJobHeaderTheHeaderLineCarriesZeros) {
 TEST_F(ConditionsList, FailuresEndWithTheErrorBox) {
   // No snapshot: nothing of the list is written.
   EXPECT_EQ(run_list(), 1);
-  EXPECT_EQ(boxes_.size(), 1U);
+  EXPECT_EQ(boxes_.texts().size(), 1U);
   EXPECT_FALSE(exists("PFMTEMP.TMP"));
   EXPECT_FALSE(exists("RQDX1000.PDT"));
 
   // A chapter file that cannot be created.
-  boxes_.clear();
+  boxes_.boxes.clear();
   EXPECT_TRUE(app::savefile(folder_ / "CAL_PMV.DAT", project_, ties_, wales_));
   std::filesystem::create_directory(folder_ / "RQDX1000.PDT");
   EXPECT_EQ(run_list(), 1);
-  ASSERT_EQ(boxes_.size(), 1U);
-  EXPECT_NE(boxes_[0].find("RQDX1000.PDT"), std::string::npos);
+  ASSERT_EQ(boxes_.texts().size(), 1U);
+  EXPECT_NE(boxes_.texts()[0].find("RQDX1000.PDT"), std::string::npos);
   EXPECT_FALSE(exists("SJOKEN0.PZK"));
 }
 

@@ -4,18 +4,20 @@
 
 #include <algorithm>
 
-#include "reports/common/testing/chapter_grammar.h"
-#include "reports/common/testing/report_test_support.h"
 #include "reports/rqdx1trl/rqdx1trl_main.h"
 #include "reports/rqdx1trl/trial_fixtures.h"
+#include "tests/support/chapter_grammar.h"
+#include "tests/support/exit_code.h"
+#include "tests/support/files.h"
+#include "tests/support/scratch_folder.h"
 
 namespace rqdx1trl {
 namespace {
 
-using report::testing::exit_code_of;
-using report::testing::follows_chapter_grammar;
-using report::testing::read_crlf_lines;
-using report::testing::ScratchFolder;
+using test_support::exit_code_of;
+using test_support::follows_chapter_grammar;
+using test_support::read_crlf_lines;
+using test_support::ScratchFolder;
 using Lines = std::vector<std::string>;
 
 const std::string kHeaderLine = "   7   4   2  10  15   3        QUAY1";

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "reports/common/testing/report_test_support.h"
+#include "tests/support/files.h"
 
 namespace rqdx1trl::testing {
 
@@ -110,10 +110,10 @@ inline const std::string kHikaeCoupledPiles =
 
 // Writes the job header and the three files into the current folder.
 inline void write_trial_files(const std::string& neire, const std::string& hikae, const std::string& taihara) {
-  report::testing::write_file("CAL_FILE.INF", kCalFileInf);
-  report::testing::write_file("NEIRE.TRL", neire);
-  report::testing::write_file("HIKAE.TRL", hikae);
-  report::testing::write_file("TAIHARA.TRL", taihara);
+  test_support::write_file("CAL_FILE.INF", kCalFileInf);
+  test_support::write_file("NEIRE.TRL", neire);
+  test_support::write_file("HIKAE.TRL", hikae);
+  test_support::write_file("TAIHARA.TRL", taihara);
 }
 
 }  // namespace rqdx1trl::testing

@@ -4,18 +4,21 @@
 
 #include <filesystem>
 
-#include "reports/common/testing/report_test_support.h"
 #include "reports/common/zero_fill.h"
 #include "reports/rqdx1trl/rqdx1trl_main.h"
 #include "reports/rqdx1trl/trial_fixtures.h"
+#include "tests/support/box_recorder.h"
+#include "tests/support/exit_code.h"
+#include "tests/support/files.h"
+#include "tests/support/scratch_folder.h"
 
 namespace rqdx1trl {
 namespace {
 
-using report::testing::BoxRecorder;
-using report::testing::exit_code_of;
-using report::testing::ScratchFolder;
-using report::testing::write_file;
+using test_support::BoxRecorder;
+using test_support::exit_code_of;
+using test_support::ScratchFolder;
+using test_support::write_file;
 
 std::unique_ptr<trial_results> read_files(const std::string& neire, const std::string& hikae,
                                           const std::string& taihara) {

@@ -90,7 +90,7 @@ TEST_F(CheckList, WithoutTheSeismicCaseTheTemplatesStayNumberedWithoutGaps) {
 TEST_F(CheckList, AMissingSnapshotEndsTheRunAfterTheStamp) {
   write("CAL_FILE.INF", kRunHeader);
   EXPECT_EQ(exit_code_of([] { verilist::check_list_main(verilist::testing::kRunTime); }), 1);
-  EXPECT_EQ(boxes_, (std::vector<std::string>{"(ERROR)-設計条件ﾌｧｲﾙ(CAL_PMV.DAT)がｵｰﾌﾟﾝできません."}));
+  EXPECT_EQ(boxes_.texts(), (std::vector<std::string>{"(ERROR)-設計条件ﾌｧｲﾙ(CAL_PMV.DAT)がｵｰﾌﾟﾝできません."}));
   EXPECT_EQ(lines_of("CAL_FILE.INF").at(2), "7");
   EXPECT_FALSE(exists("PFMTEMP.TMP"));
   EXPECT_FALSE(exists("VERILIST.PDT"));
@@ -107,8 +107,8 @@ TEST_F(CheckList, AMissingHeaderIsCreatedAndTheListWritten) {
 TEST_F(CheckList, ATemplateThatCannotBeCreatedEndsTheRunWithoutAChapterFile) {
   std::filesystem::create_directory("VERLST2.PFM");
   EXPECT_EQ(run_check_list(), 1);
-  ASSERT_EQ(boxes_.size(), 1U);
-  EXPECT_NE(boxes_[0].find("VERLST2.PFM"), std::string::npos) << boxes_[0];
+  ASSERT_EQ(boxes_.texts().size(), 1U);
+  EXPECT_NE(boxes_.texts()[0].find("VERLST2.PFM"), std::string::npos) << boxes_.texts()[0];
   EXPECT_FALSE(exists("VERILIST.PDT"));
 }
 
@@ -124,7 +124,7 @@ TEST_F(CheckList, AMissingTieCatalogEndsTheRunOnlyWhenRowsAreChosen) {
   ties_.kinds[0].selected[3] = 1;
   std::filesystem::remove("VERILIST.PDT");
   EXPECT_EQ(run_check_list(), 1);
-  EXPECT_EQ(boxes_, (std::vector<std::string>{
+  EXPECT_EQ(boxes_.texts(), (std::vector<std::string>{
                         "(ERROR)-タイロッド標準寸法ファイル(TIRDD.DAT)が見つかりません."}));
   EXPECT_FALSE(exists("VERILIST.PDT"));
 }

@@ -17,7 +17,7 @@
 
 #include <gtest/gtest.h>
 
-namespace report::testing {
+namespace test_support {
 
 // The problems found, each "line N: what" in UTF-8; empty for a sound chapter.
 std::vector<std::string> chapter_grammar_problems(const std::filesystem::path& chapter);
@@ -25,4 +25,4 @@ std::vector<std::string> chapter_grammar_problems(const std::filesystem::path& c
 // For EXPECT_TRUE / ASSERT_TRUE: success, or the problems as the message.
 ::testing::AssertionResult follows_chapter_grammar(const std::filesystem::path& chapter);
 
-}  // namespace report::testing
+}  // namespace test_support

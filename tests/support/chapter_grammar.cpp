@@ -1,4 +1,4 @@
-#include "reports/common/testing/chapter_grammar.h"
+#include "tests/support/chapter_grammar.h"
 
 #include <fstream>
 #include <iterator>
@@ -8,7 +8,7 @@
 
 #include "platform/text.h"
 
-namespace report::testing {
+namespace test_support {
 
 namespace {
 
@@ -222,4 +222,4 @@ std::vector<std::string> chapter_grammar_problems(const std::filesystem::path& c
   return failure;
 }
 
-}  // namespace report::testing
+}  // namespace test_support

@@ -1,10 +1,11 @@
-#include "reports/common/testing/chapter_grammar.h"
+#include "tests/support/chapter_grammar.h"
 
 #include <gtest/gtest.h>
 
-#include "reports/common/testing/report_test_support.h"
+#include "tests/support/files.h"
+#include "tests/support/scratch_folder.h"
 
-namespace report::testing {
+namespace test_support {
 namespace {
 
 const std::string kHead = "計算結果\r\n   7   4   2  10  15   3        QUAY1\r\n$N0 計算結果\r\n";
@@ -59,4 +60,4 @@ TEST(ChapterGrammar, EachBrokenRuleIsFoundOnItsLine) {
 }
 
 }  // namespace
-}  // namespace report::testing
+}  // namespace test_support

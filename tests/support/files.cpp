@@ -1,9 +1,9 @@
-#include "reports/common/testing/report_test_support.h"
+#include "tests/support/files.h"
 
 #include <fstream>
 #include <iterator>
 
-namespace report::testing {
+namespace test_support {
 
 void write_file(const std::filesystem::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
@@ -12,6 +12,12 @@ void write_file(const std::filesystem::path& path, const std::string& bytes) {
 std::string read_file(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void write_crlf_lines(const std::filesystem::path& path, const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\r\n";
+  write_file(path, bytes);
 }
 
 std::vector<std::string> read_crlf_lines(const std::filesystem::path& path) {
@@ -27,4 +33,4 @@ std::vector<std::string> read_crlf_lines(const std::filesystem::path& path) {
   return lines;
 }
 
-}  // namespace report::testing
+}  // namespace test_support

@@ -1,0 +1,28 @@
+#include "tests/support/shipped_data.h"
+
+#include <string>
+
+#include "tests/support/test_paths.h"
+
+namespace test_support {
+
+void copy_shipped_data(const std::filesystem::path& into) {
+  namespace fs = std::filesystem;
+  for (const auto& entry : fs::directory_iterator(source_folder() / "data")) {
+    const std::string name = entry.path().filename().string();
+    if (entry.is_regular_file() && name != "CMakeLists.txt" && name != "README.md") {
+      fs::copy_file(entry.path(), into / name);
+    }
+  }
+}
+
+void copy_viewer_data(const std::filesystem::path& into) {
+  namespace fs = std::filesystem;
+  for (const char* folder : {"templates", "figures"}) {
+    for (const auto& entry : fs::directory_iterator(source_folder() / "data" / folder)) {
+      if (entry.is_regular_file()) fs::copy_file(entry.path(), into / entry.path().filename());
+    }
+  }
+}
+
+}  // namespace test_support
