@@ -87,6 +87,9 @@ TEST_F(SampleAnchorageReport, AnchorSheetPileByChangsMethod) {
 
 TEST_F(SampleAnchorageReport, AnchorPlate) {
   set_anchorage_input("$控え工形式", " 1");
+  // A plate 3 m high around the tie level; the sample gives none.
+  set_anchorage_input("$控え版天端高", "2.50");
+  set_anchorage_input("$控え版下端高", "-0.50");
   const auto chapters = chapters_of_the_run();
   for (const char* name : {"RQDX3030.PDT", "RQDX3040.PDT", "RQDX3050.PDT", "RQDX3070.PDT", "RQDX3010.PDT",
                            "RQDX3020.PDT"}) {

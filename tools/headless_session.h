@@ -30,6 +30,8 @@ public:
   // Runs while a modal form is shown; the form is closed afterwards unless
   // it closed itself.
   std::function<void(ui::Form&)> on_modal;
+  // False while a long run (Run, Print) has the main window disabled.
+  bool main_window_enabled = true;
 
   ui::Answer show_box(const ui::MessageBox& box) override;
   std::optional<std::filesystem::path> choose_file(const ui::FileDialogRequest& request) override;
@@ -37,7 +39,7 @@ public:
   void show_modeless(ui::Form& form) override { form.load(); }
   void close_form(ui::Form& form) override { form.close(); }
   void process_events() override {}
-  void enable_main_window(bool) override {}
+  void enable_main_window(bool enabled) override { main_window_enabled = enabled; }
   void open_help(const std::filesystem::path&, const std::string&) override {}
   void open_url(const std::string&) override {}
 };

@@ -154,29 +154,34 @@ void PageScript::show_first_page() { session_.form().user_select_tab(session_.wi
 
 bool PageScript::document_command(const std::string& command, const std::string& rest) {
   ui::Form& form = session_.form();
-  if (command == "open" && !rest.empty()) {
+  if (command == "answer") {
+    const auto answer = answer_of(rest);
+    if (!answer) return false;
+    session_.desktop.answers.push_back(*answer);
+    return true;
+  }
+  const bool known = ((command == "open" || command == "save") && !rest.empty()) ||
+                     ((command == "new" || command == "run" || command == "commit") && rest.empty());
+  if (!known) return false;
+  if (!reachable(form)) {
+    refused(line_text());
+  } else if (command == "open") {
     session_.desktop.files.push_back(path_of(rest));
     form.user_click(form("file_open"));
     show_first_page();
-  } else if (command == "new" && rest.empty()) {
+  } else if (command == "new") {
     form.user_click(form("file_new"));
     show_first_page();
-  } else if (command == "save" && !rest.empty()) {
+  } else if (command == "save") {
     const auto file = path_of(rest);
     // Save As over an existing file: the question is answered Yes.
     if (std::filesystem::exists(file)) session_.desktop.answers.push_front(ui::Answer::Yes);
     session_.desktop.files.push_back(file);
     form.user_click(form("file_add"));
-  } else if (command == "run" && rest.empty()) {
+  } else if (command == "run") {
     form.user_click(form("mnuCal"));
-  } else if (command == "commit" && rest.empty()) {
-    session_.window().commit_all_pages();
-  } else if (command == "answer") {
-    const auto answer = answer_of(rest);
-    if (!answer) return false;
-    session_.desktop.answers.push_back(*answer);
   } else {
-    return false;
+    session_.window().commit_all_pages();
   }
   return true;
 }
@@ -189,8 +194,9 @@ bool PageScript::control_command(const std::string& command, const std::string& 
     if (command == "page") {
       ui::Control* button = main_form.find("opt_menu", number->front());
       if (button == nullptr) return false;
-      if (!main_form.user_click(*button)) refused(line_text());
-    } else if (!main_form.user_select_tab(session_.window().page(session_.window().tab_no()), number->front())) {
+      if (!reachable(main_form) || !main_form.user_click(*button)) refused(line_text());
+    } else if (!reachable(main_form) ||
+               !main_form.user_select_tab(session_.window().page(session_.window().tab_no()), number->front())) {
       refused(line_text());
     }
     return true;
@@ -199,7 +205,7 @@ bool PageScript::control_command(const std::string& command, const std::string& 
   if (command == "menu") {
     const auto target = find_control(reference);
     if (!target || target->control->kind() != ui::Kind::MenuItem || !argument.empty()) return false;
-    if (!target->form->user_click(*target->control)) refused(line_text());
+    if (!reachable(*target->form) || !target->form->user_click(*target->control)) refused(line_text());
     return true;
   }
   if (command != "click" && command != "focus" && command != "type" && command != "choose" && command != "cell") {
@@ -209,23 +215,24 @@ bool PageScript::control_command(const std::string& command, const std::string& 
   if (!target) return false;
   ui::Form& form = *target->form;
   ui::Control& control = *target->control;
+  const bool can_act = reachable(form);
   bool done = true;
   if (command == "click" && argument.empty()) {
-    done = form.user_click(control);
+    done = can_act && form.user_click(control);
   } else if (command == "focus" && argument.empty()) {
-    done = form.user_focus(control);
+    done = can_act && form.user_focus(control);
   } else if (command == "type") {
-    done = form.user_type(control, cp932(argument));
+    done = can_act && form.user_type(control, cp932(argument));
     if (done) form.clear_focus();
   } else if (command == "choose") {
     const auto item = numbers(argument, 1);
     if (!item) return false;
-    done = form.user_select_item(control, item->front());
+    done = can_act && form.user_select_item(control, item->front());
   } else if (command == "cell" && control.kind() == ui::Kind::Grid) {
     std::string text;
     const auto cell = numbers(argument, 2, &text);
     if (!cell) return false;
-    done = form.set_focus(control) && control.grid().user_edit((*cell)[0], (*cell)[1], cp932(text));
+    done = can_act && form.set_focus(control) && control.grid().user_edit((*cell)[0], (*cell)[1], cp932(text));
   } else {
     return false;
   }
@@ -283,6 +290,11 @@ std::optional<PageScript::Target> PageScript::find_control(const std::string& re
   ui::Control* control = form->find(cp932(name), index);
   if (control == nullptr) return std::nullopt;
   return Target{form, control};
+}
+
+bool PageScript::reachable(const ui::Form& form) const {
+  if (!open_forms_.empty()) return &form == open_forms_.back();
+  return &form != &session_.form() || session_.desktop.main_window_enabled;
 }
 
 void PageScript::refused(const std::string& what) {

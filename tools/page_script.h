@@ -40,6 +40,9 @@ private:
   bool query_command(const std::string& command, const std::string& rest);
   // FORM.NAME(I), NAME(I) or NAME; nullopt for a control nobody has.
   std::optional<Target> find_control(const std::string& reference) const;
+  // The window the user can act on: the innermost modal form while one is
+  // shown, else the main window while it is enabled.
+  bool reachable(const ui::Form& form) const;
   void refused(const std::string& what);
   std::string line_text() const;
   void show(const std::string& reference, const ui::Control& control);

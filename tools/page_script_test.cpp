@@ -131,6 +131,50 @@ TEST_F(PageScriptTest, TheAnchorPlateCheckShowsItsResultWindowToQueries) {
   EXPECT_TRUE(fs::exists(root_ / "program" / "RQDX3031.PDT"));
 }
 
+// While Run has the main window disabled, or a window is shown over it, the
+// user can act only on that window: the script is refused line by line, and
+// its queries are still answered.
+TEST_F(PageScriptTest, NothingActsOnAWindowTheUserCannotReach) {
+  const std::vector<std::string> actions = {"page 6",
+                                            "subtab 1",
+                                            "menu mnuCalHkeBan",
+                                            "click opt_gm1(13)",
+                                            "focus txt_gm1(0)",
+                                            "type txt_gm1(0) changed",
+                                            "choose cbo_gm3(3) 1",
+                                            "cell qveflg_gm15 1 1 5",
+                                            "run",
+                                            "commit",
+                                            "new",
+                                            "open program/SAMPLE.zd2",
+                                            "save plan.zd2"};
+  std::vector<std::string> lines = actions;
+  lines.push_back("show txt_gm1(0)");
+  {
+    HeadlessSession session(root_ / "program");
+    PageScript script(session, root_, out_, errors_);
+    ASSERT_TRUE(session.start());
+    session.desktop.enable_main_window(false);
+    EXPECT_EQ(script.run(lines), kScriptDone) << errors_.str();
+    for (std::size_t n = 1; n <= actions.size(); ++n) {
+      EXPECT_NE(errors_.str().find("line " + std::to_string(n) + ": refused"), std::string::npos) << actions[n - 1];
+    }
+    EXPECT_EQ(out().rfind("txt_gm1(0) text=", 0), 0u) << "no box was shown: " << out();
+    EXPECT_EQ(out().find("changed"), std::string::npos) << "nothing was typed";
+    EXPECT_FALSE(fs::exists(root_ / "plan.zd2"));
+  }
+  // Over the main window, the About box takes the clicks; the window
+  // behind it takes none until it is closed.
+  out_.str("");
+  errors_.str("");
+  EXPECT_EQ(run({"menu help_ver", "type txt_gm1(0) changed", "click frmAbout.cmdOK", "type txt_gm1(0) later",
+                 "show txt_gm1(0)"}),
+            kScriptDone);
+  EXPECT_NE(errors_.str().find("line 2: refused"), std::string::npos) << errors_.str();
+  EXPECT_EQ(errors_.str().find("line 4"), std::string::npos) << errors_.str();
+  EXPECT_EQ(out().find("txt_gm1(0) text=\"later\""), 0u) << out();
+}
+
 TEST_F(PageScriptTest, StopsAtWhatItDoesNotKnow) {
   for (const std::string line : {"jump 3", "show txt_gm1(99)", "field basic_conditions.nothing", "click frmX.cmdOk",
                                  "page x", "answer maybe"}) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engines/hikae/plate_heights.h"
 #include "project/rounding.h"
 
 namespace anchorplate {
@@ -127,7 +128,7 @@ std::optional<Refusal> refuse_plate_input(const PlateLoads& loads, const app::An
   if (loads.towing() && loads.tie_count <= 0) return refusal("けん引力を分担するタイの本数が 0 以下の");
   if (loads.tie_spacing <= 0.0) return refusal("タイの間隔が 0 以下の");
   if (plate.plate_thickness <= 0.0) return refusal("控え版の厚さが 0 以下の");
-  if (plate.plate_top_level <= plate.plate_bottom_level) return refusal("控え版の天端高が下端高より高くない");
+  if (plate.plate_top_level <= plate.plate_bottom_level) return Refusal{hikae::kPlateWithoutHeight, kCheckCaption};
   if (plate.bar_grade < 0 || plate.bar_grade >= kBarGradeCount) return refusal("鉄筋の種類が一覧にない");
   for (int direction = 0; direction < kDirectionCount; ++direction) {
     if (auto refused = refuse_direction(plate, direction)) return refused;

@@ -103,12 +103,16 @@ TEST(RoundTrip, TheEngineInputFixture) {
   project.anchor_plate.plate_surcharge_angle[0] = 1;
   project.anchor_pile_group.group_pipe_second_moment[1] = 78000.0;
   project.anchor_pile_group.bored_tip_method = 1;
-  // Each soil layer with the strengths of its kind, the layers closed up.
+  // Each soil layer with the strengths of its kind, the layers closed up
+  // with their pile rows.
   auto& land = project.soil_layers.active_layers;
   land[0].strength = {30.0, 0.0, 0.0};
   land[1].strength = {0.0, 25.5, 1.25};
   land[2] = land[3];
   land[3] = {};
+  auto& land_piles = project.soil_layers.active_pile_soil;
+  land_piles[2] = land_piles[3];
+  land_piles[3] = {};
   project.soil_layers.slip_circle_kh = 15000.0;  // kN/m3, one decimal on the page
   // The other forces with a force, closed up.
   auto& forces = project.other_forces;

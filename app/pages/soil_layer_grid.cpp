@@ -120,6 +120,16 @@ void read_pile(const ui::GridModel& grid, int row, app::PileSoilRow& pile) {
   pile.negative_friction[1] = grid.cell_text(row, kPullOut) == kBearingLayer ? kBearingCode : 0;
 }
 
+// Each shown row keeps the number of the table row it stands for, plus one (0
+// for a row the user typed), so that a pile row the grid does not show can
+// follow its layer when the layers close up on read-back.
+int source_mark(int table_row) { return table_row + 1; }
+
+app::PileSoilRow pile_row_of(const ui::GridModel& grid, int row, const PileSoilTable& before) {
+  const int mark = grid.row_data(row);
+  return mark > 0 && mark <= kLayerRows ? before[static_cast<std::size_t>(mark - 1)] : app::PileSoilRow{};
+}
+
 bool has_pile_columns(SoilSide side, int anchorage_type) {
   return side != SoilSide::Sea && anchorage_type == kAnchorPileGroup;
 }
@@ -150,6 +160,7 @@ void set_dosou_grid(ui::GridModel& grid, SoilSide side, int anchorage_type, cons
     if (!is_layer(layer.unit_weight[0], layer.unit_weight[1])) continue;
     grid.set_row_text(grid.fixed_rows() + shown,
                       row_text(shown + 1, layer, pile_rows[static_cast<std::size_t>(r)], pile_columns));
+    grid.set_row_data(grid.fixed_rows() + shown, source_mark(r));
     ++shown;
   }
   grid.set_redraw(true);
@@ -158,14 +169,16 @@ void set_dosou_grid(ui::GridModel& grid, SoilSide side, int anchorage_type, cons
 int put_dosou_grid(ui::GridModel& grid, int count, SoilLayerTable& layers, PileSoilTable& pile_rows) {
   grid.end_edit();
   const bool pile_columns = grid.cols() > kN;
+  const PileSoilTable before = pile_rows;
   const int rows = std::min(count, kLayerRows);
   int taken = 0;
   for (int r = 0; r < kLayerRows; ++r) {
-    app::SoilLayerRow& cleared = layers[static_cast<std::size_t>(r)];
-    clear_layer(cleared);
-    if (pile_columns) clear_pile(pile_rows[static_cast<std::size_t>(r)]);
-    if (r >= rows) continue;
+    clear_layer(layers[static_cast<std::size_t>(r)]);
+    clear_pile(pile_rows[static_cast<std::size_t>(r)]);
     const int row = grid.fixed_rows() + r;
+    const app::PileSoilRow unseen_pile = pile_row_of(grid, row, before);
+    grid.set_row_data(row, 0);
+    if (r >= rows) continue;
     const double wet = ui::val(grid.cell_text(row, kWet));
     const double saturated = ui::val(grid.cell_text(row, kSaturated));
     if (!is_layer(wet, saturated)) continue;
@@ -175,7 +188,15 @@ int put_dosou_grid(ui::GridModel& grid, int count, SoilLayerTable& layers, PileS
     layer.unit_weight[0] = wet;
     layer.unit_weight[1] = saturated;
     read_strengths(grid, row, layer);
-    if (pile_columns) read_pile(grid, row, pile_rows[static_cast<std::size_t>(taken)]);
+    app::PileSoilRow& pile = pile_rows[static_cast<std::size_t>(taken)];
+    if (pile_columns) {
+      read_pile(grid, row, pile);
+    } else {
+      pile = unseen_pile;
+    }
+    // The grid now stands for the closed-up table: a second read-back finds
+    // each pile row where this one put it.
+    grid.set_row_data(row, source_mark(taken));
     ++taken;
   }
   return taken;

@@ -29,9 +29,10 @@ void set_dosou_grid(ui::GridModel& grid, SoilSide side, int anchorage_type, cons
 
 // Reads the first `count` data rows back and returns the number of layers
 // taken. The pile table is read when the grid has the pile columns (as it was
-// last set up, whatever the anchorage is now); without them it is left as it
-// is: its N values and friction settings wait for the anchorage to be a pile
-// group again instead of being cleared.
+// last set up, whatever the anchorage is now); without them each layer taken
+// brings the pile row it was shown from (none for a layer the user typed): its
+// N values and friction settings move with it and wait for the anchorage to
+// be a pile group again instead of being cleared.
 int put_dosou_grid(ui::GridModel& grid, int count, SoilLayerTable& layers, PileSoilTable& pile_rows);
 
 }  // namespace pages

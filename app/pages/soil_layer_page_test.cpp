@@ -1,6 +1,8 @@
 // Page 6 and its grid Dosou driven as the user drives them.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/pages/page_test_window.h"
 #include "app/pages/soil_layer_grid.h"
 
@@ -132,18 +134,79 @@ TEST(SoilLayerGrid, ClayIsStoredWithoutItsFrictionAngle) {
 }
 
 // Without the pile columns nothing of the pile table is on the page; a
-// commit leaves it for the day the anchorage is a pile group again.
+// commit keeps it (closed up with the layers) for the day the anchorage is a
+// pile group again.
 TEST(SoilLayerGrid, ACommitWithoutPileColumnsKeepsTheNValues) {
   const app::ProjectData project = layered_project(0);
+  PileSoilTable closed_up = project.soil_layers.active_pile_soil;
+  closed_up[1] = closed_up[2];  // the row that is no layer closes up
+  closed_up[2] = closed_up[3];
+  closed_up[3] = {};
   PageWindow w(project);
   w.load();
   w.window.run_put(kPage);
-  EXPECT_EQ(w.data.soil_layers.active_pile_soil, project.soil_layers.active_pile_soil);
+  EXPECT_EQ(w.data.soil_layers.active_pile_soil, closed_up);
   // The anchorage turned into a pile group while the grid still has no pile
   // columns: the grid, not the anchorage, says what it holds.
   w.data.basic_conditions.anchorage_type = 2;
   w.window.run_put(kPage);
-  EXPECT_EQ(w.data.soil_layers.active_pile_soil, project.soil_layers.active_pile_soil);
+  EXPECT_EQ(w.data.soil_layers.active_pile_soil, closed_up);
+}
+
+// Without the pile columns the N values and friction settings cannot be seen,
+// but they stay with their layer: a layer that closes up, is deleted or is
+// typed anew takes its own pile row along (a new layer none), also on a
+// second commit of the same grid.
+TEST(SoilLayerGrid, PileRowsMoveWithTheirLayersWhenTheAnchorageIsNoPileGroup) {
+  const app::PileSoilRow none{};
+  const app::PileSoilRow sand{8.0, {0, 2, 0}};
+  const app::PileSoilRow clay{3.0, {1, 1, 0}};
+  const app::PileSoilRow c_phi{25.0, {7, 2, 0}};
+  struct Case {
+    const char* what;
+    std::function<void(ui::GridModel&)> edit;
+    std::vector<app::PileSoilRow> expected;  // rows 0 to 4
+  };
+  const Case cases[] = {
+      {"the hidden row closes up", [](ui::GridModel&) {}, {sand, clay, c_phi, none, none}},
+      {"clay deleted", [](ui::GridModel& g) { ASSERT_TRUE(g.user_edit(2, 3, "")); }, {sand, c_phi, none, none, none}},
+      {"sand deleted, a layer typed below",
+       [](ui::GridModel& g) {
+         ASSERT_TRUE(g.user_edit(1, 4, "0"));
+         ASSERT_TRUE(g.user_edit(5, 3, "19"));
+         ASSERT_TRUE(g.user_edit(5, 4, "21"));
+       },
+       {clay, c_phi, none, none, none}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PageWindow w(layered_project(0));
+    w.load();
+    w.page(kPage);
+    c.edit(land_grid(w));
+    for (int commit = 0; commit < 2; ++commit) {
+      w.window.run_put(kPage);
+      const auto& piles = w.data.soil_layers.active_pile_soil;
+      for (std::size_t r = 0; r < c.expected.size(); ++r) EXPECT_EQ(piles[r], c.expected[r]) << "row " << r;
+    }
+  }
+}
+
+TEST(SoilLayerGrid, AfterADeletionThePileGroupShowsEachLayerWithItsOwnNValue) {
+  PageWindow w(layered_project(0));
+  w.load();
+  w.page(kPage);
+  ASSERT_TRUE(land_grid(w).user_edit(1, 3, ""));  // sand deleted
+  w.page(0);
+  w.click("opt_gm1", 14);  // the anchorage becomes a pile group
+  w.page(kPage);
+  const ui::GridModel& g = land_grid(w);
+  EXPECT_EQ(g.cell_text(1, 2), "粘性土");
+  EXPECT_EQ(g.cell_text(1, 8), "3.0");
+  EXPECT_EQ(g.cell_text(1, 9), "作用する");
+  EXPECT_EQ(g.cell_text(2, 2), "ｃ－φ");
+  EXPECT_EQ(g.cell_text(2, 8), "25.0");
+  EXPECT_EQ(g.cell_text(2, 10), "支持層");
 }
 
 struct SwitchCase {

@@ -26,6 +26,7 @@ void GridModel::set_redraw(bool redraw) {
 void GridModel::clear() {
   cancel_edit();
   for (auto& row : cells_) std::fill(row.begin(), row.end(), std::string());
+  std::fill(row_data_.begin(), row_data_.end(), 0);
   lock_rules_.clear();
   changed();
 }
@@ -35,6 +36,7 @@ void GridModel::set_rows(int rows) {
   rows_ = std::max(rows, 0);
   cells_.resize(static_cast<std::size_t>(rows_), std::vector<std::string>(static_cast<std::size_t>(cols_)));
   row_heights_.resize(static_cast<std::size_t>(rows_), 0);
+  row_data_.resize(static_cast<std::size_t>(rows_), 0);
   changed();
 }
 
@@ -66,6 +68,14 @@ void GridModel::set_row_height(int row, int twips) {
 
 int GridModel::row_height(int row) const {
   return row >= 0 && row < rows_ ? row_heights_[static_cast<std::size_t>(row)] : 0;
+}
+
+void GridModel::set_row_data(int row, int data) {
+  if (row >= 0 && row < rows_) row_data_[static_cast<std::size_t>(row)] = data;
+}
+
+int GridModel::row_data(int row) const {
+  return row >= 0 && row < rows_ ? row_data_[static_cast<std::size_t>(row)] : 0;
 }
 
 GridModel::Column* GridModel::column(int col) {

@@ -24,8 +24,8 @@ public:
   void set_redraw(bool redraw);
   bool redraw() const { return redraw_; }
 
-  // Empties every cell and drops the lock rules (each set-up adds its own
-  // again); sizes, formats and choices stay.
+  // Empties every cell, sets every row's number back to 0 and drops the lock
+  // rules (each set-up adds its own again); sizes, formats and choices stay.
   void clear();
 
   void set_rows(int rows);
@@ -77,6 +77,10 @@ public:
   void set_row_text(int row, std::string_view text);
   // The last row that holds data in a data column; FixedRows - 1 when none.
   int last_data_row() const;
+  // A number the program keeps with a row and the user never sees (0 until
+  // set): where the row's data came from.
+  void set_row_data(int row, int data);
+  int row_data(int row) const;
 
   // False makes the grid read-only for the user.
   void set_input_enabled(bool enabled);
@@ -141,6 +145,7 @@ private:
   std::string grid_name_;
   std::vector<std::vector<std::string>> cells_;  // [row][col]
   std::vector<int> row_heights_;
+  std::vector<int> row_data_;
   std::vector<Column> columns_;
   std::vector<LockRule> lock_rules_;
   bool editing_ = false;

@@ -106,7 +106,10 @@ TEST_F(GridTest, EndEditTakesARunningEditBeforeAReadBack) {
 }
 
 TEST_F(GridTest, ClearEmptiesCellsAndLockRules) {
+  grid.set_row_data(2, 7);
+  EXPECT_EQ(grid.row_data(2), 7);
   grid.clear();
+  EXPECT_EQ(grid.row_data(2), 0) << "the rows' numbers go with their cells";
   EXPECT_EQ(grid.last_data_row(), 0);
   EXPECT_EQ(grid.last_data_row() - grid.fixed_rows() + 1, 0);
   grid.set_cell_text(1, 2, "砂質土");

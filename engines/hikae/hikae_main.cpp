@@ -12,6 +12,7 @@
 #include "engines/hikae/length_sections.h"
 #include "engines/hikae/neire_reader.h"
 #include "engines/hikae/pile_group_stage.h"
+#include "engines/hikae/plate_heights.h"
 #include "engines/hikae/plate_loads_file.h"
 #include "engines/hikae/plate_sections.h"
 #include "engines/hikae/plate_stage.h"
@@ -181,6 +182,11 @@ int check_ground_top(hikae_input& in) {
   return 1;
 }
 
+void check_plate_heights(const hikae_input& in) {
+  // Depths below the tie level: the top lies above the bottom when it is shallower.
+  if (in.anchorage_type == kAnchorPlate && in.plate_top >= in.plate_bottom) engine::fatal_error(kPlateWithoutHeight);
+}
+
 void hikae_main() {
   engine::JobHeader header;
   // A missing CAL_FILE.INF is no error: the header stays blank (six zeros, no name).
@@ -188,6 +194,7 @@ void hikae_main() {
   auto tables = std::make_unique<hikae_tables>();
   read_cal_hke(platform::find_file_ci(kCalHkeFileName), *tables);
   hikae_input& in = tables->input;
+  check_plate_heights(in);
   const int ground_below_tie = check_ground_top(in);
   if (in.anchorage_type == kAnchorPile && ground_below_tie == 1) in.virtual_projection_flag = 0;
 

@@ -17,4 +17,7 @@ void hikae_main();
 // projections then become 0.
 int check_ground_top(hikae_input& input);
 
+// Fatal for an anchor plate whose top is not above its bottom.
+void check_plate_heights(const hikae_input& input);
+
 }  // namespace hikae

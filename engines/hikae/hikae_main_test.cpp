@@ -49,6 +49,36 @@ TEST(CheckGroundTop, AGroundBelowTheTieOnlyForAnAnchorPileWithTheCrossingOnTheGr
   }
 }
 
+// Heights of the plate as depths below the tie level: a top at or below the
+// bottom leaves no plate. Only an anchor plate is checked.
+TEST(CheckPlateHeights, APlateWhoseTopIsNotAboveItsBottomIsRefusedBeforeAnyCalculation) {
+  struct Case {
+    const char* what;
+    int anchorage_type;
+    double top_depth, bottom_depth;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"top above bottom", kAnchorPlate, 0.5, 3.5, false},
+      {"all heights 0", kAnchorPlate, 0.0, 0.0, true},
+      {"top below bottom", kAnchorPlate, 3.5, 0.5, true},
+      {"an anchor pile has no plate", kAnchorPile, 0.0, 0.0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    hikae_input input;
+    input.anchorage_type = c.anchorage_type;
+    input.plate_top = c.top_depth;
+    input.plate_bottom = c.bottom_depth;
+    testing::BoxRecorder boxes;
+    EXPECT_EQ(testing::exit_code_of([&] { check_plate_heights(input); }), c.refused ? 1 : 0);
+    ASSERT_EQ(boxes.boxes.size(), c.refused ? 1u : 0u);
+    if (c.refused) {
+      EXPECT_EQ(boxes.last_text(), "控え版の天端高が下端高より高くないため、控え版の断面計算ができません。");
+    }
+  }
+}
+
 struct ScanCase {
   double start, bound;
   std::vector<double> tries;

@@ -471,6 +471,44 @@ const Section& section(const SikFile& sik, const std::string& heading, int nth =
   return none;
 }
 
+// Header line 7: the allowable displacements of the computed cases only; a
+// case not computed holds 0.000000 whatever the input gives for it.
+TEST_F(HikaeProgram, TheHeaderGivesNoAllowableDisplacementToACaseNotComputed) {
+  struct Case {
+    const char* what;
+    const char* case_switch;
+    const char* towing_flag;
+    std::vector<double> expected;
+  };
+  const Case cases[] = {{"ordinary and seismic, no towing", "2", "0", {5.0, 6.5, 0.0}},
+                        {"ordinary only, towing", "1", "1", {5.0, 0.0, 7.5}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    input_ = testing::read_crlf(test_support::source_folder() / "tests/fixtures/sample/CAL_HKE.DAT");
+    set(7, c.case_switch);
+    set(8, c.towing_flag);
+    set(9, "100.0");
+    set(95, "5.0");
+    set(96, "6.5");
+    set(97, "7.5");
+    ASSERT_EQ(run(neire_dat(true, c.case_switch[0] == '1' ? 1 : 2)), 0);
+    const SikFile sik = read_sik();
+    ASSERT_GE(sik.header.size(), 7u);
+    std::vector<double> line = reals_of(sik.header[6]);
+    ASSERT_EQ(line.size(), 4u) << sik.header[6];
+    line.erase(line.begin());
+    EXPECT_EQ(line, c.expected) << sik.header[6];
+  }
+}
+
+TEST_F(HikaeProgram, AnAnchorPlateWithoutHeightsEndsTheRunBeforeAnyResult) {
+  anchor_plate();
+  for (std::size_t line : {141u, 142u, 143u}) set(line, "0.00");
+  EXPECT_EQ(run(neire_dat(true, 2)), 1);
+  EXPECT_FALSE(fs::exists("HIKAE.SIK"));
+  EXPECT_FALSE(fs::exists("HIKAE.TRL"));
+}
+
 TEST_F(HikaeProgram, AGivenDistanceIsMetByAProjectionOfTheAnchorPile) {
   // Without a projection the seismic case needs 16.100 m (Chang) and
   // 14.781 m (port-research-institute method).

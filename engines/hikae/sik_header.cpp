@@ -20,6 +20,11 @@ double ground_n_value(const hikae_input& in) {
   }
 }
 
+// A per-case value; a case that is not computed holds 0.
+double computed_only(const hikae_input& in, const std::array<double, kCaseCount>& values, int load_case) {
+  return case_computed(in, load_case) ? values[static_cast<std::size_t>(load_case)] : 0.0;
+}
+
 }  // namespace
 
 void write_hikae_sik_header(ResultFile& sik, const hikae_input& in, int ground_below_tie) {
@@ -36,8 +41,9 @@ void write_hikae_sik_header(ResultFile& sik, const hikae_input& in, int ground_b
             in.default_angle_seismic[1]);
   sik.write("%f %f %f %f %f %f %f %f %f\n", sik_level_from_depth(in.residual_water), in.design_kh, in.apparent_kh,
             in.consolidation_coefficient, 0.0, 0.0, 0.0, 0.0, 0.0);
-  sik.write("%d %lf %lf %lf\n", in.displacement_switch, in.allowable_displacement[0], in.allowable_displacement[1],
-            in.allowable_displacement[2]);
+  sik.write("%d %lf %lf %lf\n", in.displacement_switch, computed_only(in, in.allowable_displacement, kOrdinaryCase),
+            computed_only(in, in.allowable_displacement, kSeismicCase),
+            computed_only(in, in.allowable_displacement, kTowingCase));
   sik.write("%lf %lf %d %lf %lf\n", in.superstructure_top, in.anchorage_top_offset, in.anchorage_position_flag,
             sik_level_from_depth(in.anchor_tie_level), sik_level_from_depth(in.group_tie_level));
   sik.write("%lf %lf %lf\n", in.road_loading_width, in.road_alpha[0], in.road_alpha[1]);

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "engines/common/rounding.h"
+#include "engines/neire/run_files.h"
 #include "engines/neire/sik_reader_for_test.h"
 #include "engines/neire/sik_sections.h"
 #include "platform/process.h"
@@ -182,6 +183,38 @@ TEST_F(SampleCases, DeflectionCurveSectionsReadBackAsTheReportReadsThem) {
   std::fclose(file);
   EXPECT_EQ(shorter, 1u);  // the sample's ordinary case
   EXPECT_EQ(boxes.boxes.size(), shorter);
+}
+
+// ZNEIR without a seismic case: free earth support has no seismic balance
+// point (999.900); the deflection curve writes its sea bottom minus its depth,
+// both 999.9 when the case is missing, so 0.000.
+TEST(TrialEmbedment, TheMissingSeismicCaseOfEachMethod) {
+  struct Case {
+    const char* what;
+    int method;
+    const char* expected;
+  };
+  const Case cases[] = {{"free earth support", kFreeEarthSupport, "ZNEIR,-12.500,999.900,-14.000\n"},
+                        {"deflection curve", 2, "ZNEIR,-12.500,0.000,-14.000\n"}};
+  section_check_record record;
+  record.required_tip_level[0] = -12.5;
+  record.sea_bottom_level[0] = -7.5;
+  record.case_depth[0] = 5.0;
+  record.tip_level = -14.0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    embedment_settings settings;
+    settings.case_count = 1;
+    settings.method = c.method;
+    std::FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    write_trial_embedment(file, settings, record);
+    std::rewind(file);
+    char line[128] = {};
+    ASSERT_NE(std::fgets(line, sizeof line, file), nullptr);
+    std::fclose(file);
+    EXPECT_STREQ(line, c.expected);
+  }
 }
 
 }  // namespace

@@ -20,7 +20,10 @@ void write_trial_verdict(std::FILE* trl, TrialVerdict verdict) {
 }
 
 void write_trial_embedment(std::FILE* trl, const embedment_settings& s, const section_check_record& r) {
-  double value[kWallCaseCount] = {kTopSentinelLevel, kTopSentinelLevel};
+  // A missing case: free earth support has no balance point (999.9); the
+  // deflection curve's sea bottom and depth are both 999.9, so 0.
+  const double missing = s.method == kFreeEarthSupport ? kTopSentinelLevel : 0.0;
+  double value[kWallCaseCount] = {missing, missing};
   for (int c = 0; c < s.case_count; ++c) {
     value[c] = s.method == kFreeEarthSupport ? r.required_tip_level[c] : r.sea_bottom_level[c] - r.case_depth[c];
   }

@@ -21,7 +21,8 @@ inline constexpr const char* kNeireDatFileName = "NEIRE.DAT";
 void write_trial_verdict(std::FILE* trl, TrialVerdict verdict);
 
 // "ZNEIR": both cases' required levels and the decided tip level. Without a
-// seismic case its value is 999.9 for both methods.
+// seismic case its value is 999.9 by free earth support, 0 by the deflection
+// curve.
 void write_trial_embedment(std::FILE* trl, const embedment_settings& settings, const section_check_record& record);
 
 // NEIRE.DAT; with Rowe's method the reaction tables carry the reduced tie force.

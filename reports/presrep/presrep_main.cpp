@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "engines/common/load_cases.h"
+#include "engines/common/rounding.h"
 #include "engines/common/shell.h"
 #include "platform/text.h"
 #include "reports/common/zero_fill.h"
@@ -95,6 +96,7 @@ void earth_pressure_report_main() {
   if (!stream) engine::fatal_error("(ERROR)-報告書データファイル(DOATSU.SIK)がオープンできません.");
   ResultFile file(stream.get(), "DOATSU.SIK");
   read_pressure_report_header(file, run->header);
+  engine::rounding_switch = run->header.rounding_switch;
   run->settings = section_settings(run->header);
   run->counters.normal_item_counter = 1;
   const bool two_cases = run->header.case_count == kWallCaseCount;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "engines/common/rounding.h"
 #include "reports/common/zero_fill.h"
 #include "tests/support/box_recorder.h"
 #include "tests/support/chapter_grammar.h"
@@ -138,6 +139,38 @@ TEST(LoadSummary, APassiveTableLongerThanTheActiveOneLosesNoRows) {
                                 "03  ─────────────", "04           0.000", "05          50.000", "$0  KAJYU2.PFM",
                                 "00  -10.00", "01  -15.00"}));
   EXPECT_TRUE(holds_run(lines, {"04         100.000", "05         150.000", "$0  1行.PFM"}));
+}
+
+// The passive weight of a layer 0.25 m thick at 18.002 kN/m3 is 4.5005: the
+// rounding rule of the result file's header decides its third decimal, not
+// whatever rule the program ran with before.
+TEST(Presrep, TheRoundingRuleComesFromTheResultFileHeader) {
+  struct Case {
+    int rule;
+    int rule_before;
+    const char* weight;
+  };
+  const Case cases[] = {{0, 1, "07     4.500"}, {1, 0, "07     4.501"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rule);
+    std::string doatsu = doatsu_one_case();
+    doatsu.replace(doatsu.find("0 0 1 0 1"), 3, "0 " + std::to_string(c.rule));
+    std::string thin = layer(1, -10.0, -10.25, 0.0, 200.0, 0.0, 0.0);
+    thin.replace(thin.find("18.000000"), 9, "18.002000");
+    const std::string passive = layer(1, -10.0, -15.0, 0.0, 200.0, 0.0, 0.0);
+    doatsu.replace(doatsu.find(passive), passive.size(), thin);
+    ScratchFolder folder;
+    write_inputs(doatsu);
+    engine::rounding_switch = c.rule_before;
+    ASSERT_EQ(exit_code_of(earth_pressure_report_main), 0);
+    engine::rounding_switch = 0;
+    const Lines pressures = read_crlf_lines("RQDX1001.PDT");
+    std::string weights;
+    for (const std::string& line : pressures) {
+      if (line.rfind("07", 0) == 0) weights += line + "|";
+    }
+    EXPECT_TRUE(std::find(pressures.begin(), pressures.end(), c.weight) != pressures.end()) << weights;
+  }
 }
 
 TEST(Presrep, ABrokenResultFileEndsWithTheErrorBoxAndExitCode1) {
