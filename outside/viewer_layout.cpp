@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 #include "outside/viewer_markup.h"
@@ -85,15 +87,41 @@ std::vector<Item> generic_row(const Element& row, const std::vector<GenericColum
   return items;
 }
 
+bool is_blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+
+// A template line of captions alone (a numbered caption, a member's name over
+// its results) heads what follows it.
+bool is_caption_line(const TemplateLine& line, const std::vector<Run>& runs) {
+  const bool only_captions =
+      is_blank(line.text) && !line.field_slots.empty() &&
+      std::all_of(line.field_slots.begin(), line.field_slots.end(),
+                  [](const Slot& slot) { return slot.field >= kFirstCaptionField; });
+  return only_captions && std::any_of(runs.begin(), runs.end(), [](const Run& run) { return !is_blank(run.text); });
+}
+
 std::vector<Item> authored_items(const PrintTemplate& layout, const Element& placement) {
   std::vector<Item> items;
-  for (auto& runs : fill_template(layout, placement.fields)) items.push_back(text_item(std::move(runs)));
+  for (FilledLine& line : fill_template_lines(layout, placement.fields)) {
+    const bool opens = is_caption_line(*line.source, line.runs);
+    items.push_back(text_item(std::move(line.runs)));
+    items.back().opens = opens;
+  }
   return items;
+}
+
+// The listing programs title each of their sections in lenticular brackets.
+bool is_bracketed_title(const std::string& text) {
+  constexpr std::string_view kOpeningBracket = "【";
+  const auto start = text.find_first_not_of(' ');
+  return start != std::string::npos && std::string_view(text).substr(start).starts_with(kOpeningBracket);
 }
 
 std::vector<Item> generated_items(const PrintTemplate& generated) {
   std::vector<Item> items;
-  for (const auto& line : generated.lines) items.push_back(text_item({Run{0, line.text, false}}));
+  for (const auto& line : generated.lines) {
+    items.push_back(text_item({Run{0, line.text, false}}));
+    items.back().opens = is_bracketed_title(line.text);
+  }
   return items;
 }
 
@@ -104,10 +132,12 @@ public:
   std::vector<FlowItem> compose(const Chapter& chapter) {
     flow_.clear();
     pending_block_ = 0;
+    open_block_.reset();
     table_header_.reset();
     const auto& elements = chapter.elements;
     for (std::size_t i = 0; i < elements.size();) {
       const Element& element = elements[i];
+      if (element.kind != ElementKind::Placement) close_block();
       switch (element.kind) {
         case ElementKind::Heading:
           add_heading(element);
@@ -131,6 +161,8 @@ public:
       }
       ++i;
     }
+    close_block();
+    keep_headings_with_what_follows();
     return std::move(flow_);
   }
 
@@ -144,9 +176,36 @@ private:
            templates_.find(placement.template_name).kind == TemplateKind::Generic;
   }
 
+  // A heading and the blank lines under it stay with the first line that
+  // follows them.
+  void keep_headings_with_what_follows() {
+    for (std::size_t i = 0; i < flow_.size(); ++i) {
+      if (!flow_[i].item.opens) continue;
+      flow_[i].keep_with_next = true;
+      for (std::size_t k = i + 1; k < flow_.size() && flow_[k].item.blank(); ++k) flow_[k].keep_with_next = true;
+    }
+  }
+
+  // Ends the block that the last "$R" opened: it keeps at least its items up
+  // to the blank line that closes it, whatever lines the writer counted.
+  void close_block() {
+    if (!open_block_) return;
+    const std::size_t first = *open_block_;
+    open_block_.reset();
+    int lines = 0;
+    for (std::size_t k = first + 1; k < flow_.size(); ++k) {
+      if (flow_[k].item.blank()) {
+        for (std::size_t j = first; j < k; ++j) lines += flow_[j].item.height;
+        break;
+      }
+    }
+    flow_[first].block_lines = std::max(flow_[first].block_lines, lines);
+  }
+
   void add_heading(const Element& heading) {
     Item item;
     item.kind = ItemKind::Heading;
+    item.opens = true;
     item.heading_level = heading.level;
     item.runs.push_back({heading.level * kHeadingIndentPerLevel, heading.text, false});
     add({item}, true, true);
@@ -215,6 +274,7 @@ private:
       flow.item = std::move(items[k]);
       flow.keep_with_next = k + 1 < items.size() ? together : with_next;
       flow.block_lines = k == 0 ? std::exchange(pending_block_, 0) : 0;
+      if (flow.block_lines > 0) open_block_ = flow_.size();
       flow.table_header = table_header_;
       flow_.push_back(std::move(flow));
     }
@@ -225,6 +285,7 @@ private:
   std::map<std::string, std::shared_ptr<const Figure>> figures_;
   std::vector<FlowItem> flow_;
   int pending_block_ = 0;
+  std::optional<std::size_t> open_block_;  // the item that opens the current "$R" block
   std::shared_ptr<const std::vector<Item>> table_header_;
 };
 
@@ -236,10 +297,10 @@ public:
     for (std::size_t first = 0; first < flow.size();) {
       std::size_t last = first;
       while (last + 1 < flow.size() && flow[last].keep_with_next) ++last;
-      int together = std::max(flow[first].block_lines, 0);
-      int unit = 0;
-      for (std::size_t k = first; k <= last; ++k) unit += flow[k].item.height;
-      together = std::min(std::max(together, unit), kBodyLines);
+      // Items that cannot share one page (a full-page figure and the heading
+      // under it) go on one at a time.
+      if (lines_of(flow, first, last) > kBodyLines) last = first;
+      const int together = std::min(lines_needed(flow, first, last), kBodyLines);
       if (used_ > 0 && used_ + together > kBodyLines) open_page(true);
       for (std::size_t k = first; k <= last; ++k) place(flow[k]);
       first = last + 1;
@@ -247,6 +308,24 @@ public:
   }
 
 private:
+  static int lines_of(const std::vector<FlowItem>& flow, std::size_t first, std::size_t last) {
+    int lines = 0;
+    for (std::size_t k = first; k <= last; ++k) lines += flow[k].item.height;
+    return lines;
+  }
+
+  // The lines that items kept together need: their own, and those of every
+  // block that begins among them.
+  static int lines_needed(const std::vector<FlowItem>& flow, std::size_t first, std::size_t last) {
+    int needed = 0;
+    int above = 0;
+    for (std::size_t k = first; k <= last; ++k) {
+      needed = std::max(needed, above + std::max(flow[k].block_lines, 0));
+      above += flow[k].item.height;
+    }
+    return std::max(needed, above);
+  }
+
   void open_page(bool continued) {
     pages_.push_back(Page{chapter_, {}});
     used_ = 0;
@@ -280,8 +359,7 @@ private:
 
 bool Item::blank() const {
   if (kind != ItemKind::Text) return false;
-  return std::all_of(runs.begin(), runs.end(),
-                     [](const Run& run) { return run.text.find_first_not_of(' ') == std::string::npos; });
+  return std::all_of(runs.begin(), runs.end(), [](const Run& run) { return is_blank(run.text); });
 }
 
 std::vector<int> Report::chapter_pages() const {

@@ -2,7 +2,13 @@
 // Lays the chapters of a run out on pages of a fixed grid: kColumns byte
 // columns (a full-width character takes two) by kBodyLines lines.
 //
-// - Every chapter begins on a new page; headings stay with what follows them.
+// - Every chapter begins on a new page.
+// - A heading never ends a page: it stays with the first line of what follows
+//   it, blank lines between them included. Headings are the "$M" and "$N"
+//   lines, a template line that shows nothing but captions (fields 90 and up,
+//   such as a numbered caption or a member's name over its results), and a
+//   line of a generated template that opens with a lenticular bracket
+//   ("【設計条件】").
 // - An authored template sets each field's value where its slot begins; a
 //   generated template is shown line by line as it stands; any other
 //   template is laid out from its fields: captions (fields 90 and up, highest
@@ -10,8 +16,11 @@
 //   one such template form a table whose columns line up.
 // - Placements with the codes 1 and 2 stay with what follows (they open a
 //   title, a figure or a table); code 0 flows.
-// - "$R  n" keeps the next n lines together: when fewer are left on the
-//   page, the block starts on the next one.
+// - "$R  n" keeps a block together: the next n lines, and at least the lines
+//   up to the blank line that closes the block (a writer may count fewer lines
+//   than the templates take), but never past the next "$R", heading or table
+//   header or end. When fewer lines are left on the page, the block starts on
+//   the next one.
 // - Between "$H  name" and the bare "$H" or "$F", every page the table runs
 //   onto begins with that header again.
 // - A figure takes the lines and cells its size line reserves, at most
@@ -45,6 +54,7 @@ struct Item {
   std::string figure_name;      // Figure (CP932)
   std::shared_ptr<const Figure> figure;  // Figure; null when missing or damaged
   int figure_columns = 0;       // Figure
+  bool opens = false;           // a heading or caption that belongs to what follows
 
   bool blank() const;
 };

@@ -193,6 +193,90 @@ TEST_F(ViewerLayoutTest, HeadingsAndOpeningPlacementsStayWithWhatFollows) {
   EXPECT_EQ(report.pages[1].items[0].item.heading_level, 1);
 }
 
+// The last line of a page that is not blank.
+const viewer::Item* last_shown(const viewer::Page& page) {
+  for (auto placed = page.items.rbegin(); placed != page.items.rend(); ++placed) {
+    if (!placed->item.blank()) return &placed->item;
+  }
+  return nullptr;
+}
+
+// Each kind of heading, one line short of the page's foot: it moves to the
+// next page with the blank line under it and the first line of what it heads.
+TEST_F(ViewerLayoutTest, AHeadingNeverEndsAPage) {
+  write("CAPTION.PFM", {viewer::kLayoutSignature, "# 99 a numbered caption", "  {99}"});
+  write("ROW.PFM", {viewer::kLayoutSignature, "  {00}   {01}"});
+  write("RESULT.PFM", {viewer::kLayoutSignature, "  {00}", "  ──"});
+  write("LIST.PFM", {"LIST.PFM", "4", "【土質定数(陸側)】", "", " NO    層上限", "  1      3.00"});
+  struct Case {
+    const char* what;
+    Lines heading;
+    Lines next_page;
+  };
+  const Case cases[] = {
+      {"chapter heading", {"$M2 根入れの計算", "$0  1行.PFM", "$0  ROW.PFM", "00  a"}, {"    根入れの計算", "", "  a"}},
+      {"numbered caption",
+       {"$0  CAPTION.PFM", "99  5) せん断力0点の算出", "$0  1行.PFM", "$0  ROW.PFM", "00  a"},
+       {"  5) せん断力0点の算出", "", "  a"}},
+      {"member over its results", {"$0  CAPTION.PFM", "99  前面矢板：SP-III", "$0  RESULT.PFM", "00  a"},
+       {"  前面矢板：SP-III", "  a", "  ──"}},
+      {"listing section", {"$0  LIST.PFM"}, {"【土質定数(陸側)】", "", " NO    層上限", "  1      3.00"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    write("FILL.PFM", generated_template("FILL.PFM", kBodyLines - 2));
+    Lines body = {"$0  FILL.PFM"};
+    body.insert(body.end(), c.heading.begin(), c.heading.end());
+    const auto report = lay_out(body);
+    ASSERT_EQ(report.pages.size(), 2u);
+    EXPECT_EQ(page_texts(report.pages[0]).back(), "line 61");
+    const auto second = page_texts(report.pages[1]);
+    EXPECT_EQ(Lines(second.begin(), second.begin() + std::min(second.size(), c.next_page.size())), c.next_page);
+    EXPECT_TRUE(report.pages[1].items.front().item.opens);
+    EXPECT_FALSE(last_shown(report.pages[0])->opens);
+  }
+  // A caption field among other text, or a spacer without its label, heads nothing.
+  write("FILL.PFM", generated_template("FILL.PFM", kBodyLines - 1));
+  const auto report = lay_out({"$0  FILL.PFM", "$0  ROW.PFM", "00  a", "01  b", "$0  1行.PFM", "$0  ROW.PFM", "00  c"});
+  EXPECT_EQ(page_texts(report.pages[0]).back(), "  a      b");
+  EXPECT_FALSE(report.pages[0].items.back().item.opens);
+}
+
+// A full-page figure that opens what follows it cannot share its page with
+// the caption under it: the caption goes on with its block.
+TEST_F(ViewerLayoutTest, ACaptionUnderAFullPageFigureGoesOnWithItsBlock) {
+  write("FULL.PZK", {"FULL.PZK    荷重図", "46  62", "L 100 300 4000 6200 0 3"});
+  write("CAPTION.PFM", {viewer::kLayoutSignature, "  {99}"});
+  write("ROW.PFM", {viewer::kLayoutSignature, "  {00}"});
+  const auto report = lay_out({"$1                  FULL.PZK", "$R  10", "$0  CAPTION.PFM", "99  5) せん断力０点の算出",
+                               "$0  1行.PFM", "$0  ROW.PFM", "00  a"});
+  ASSERT_EQ(report.pages.size(), 2u);
+  EXPECT_EQ(page_texts(report.pages[0]), Lines{"[figure]"});
+  EXPECT_EQ(page_texts(report.pages[1]), (Lines{"  5) せん断力０点の算出", "", "  a"}));
+}
+
+// A trial row group whose head takes more lines than its writer counted in
+// "$R": the group stays whole up to the blank line that closes it, under its
+// title, with its column heads.
+TEST_F(ViewerLayoutTest, ABlockKeepsEveryLineUpToItsClosingBlankLine) {
+  write("TITLE.PFM", {viewer::kLayoutSignature, "{99}"});
+  write("HEAD.PFM", {viewer::kLayoutSignature, "  {99}", "  ケース    応力度", "  ──────"});
+  write("ROW.PFM", {viewer::kLayoutSignature, "  {98}    {00}"});
+  write("FILL.PFM", generated_template("FILL.PFM", kBodyLines - 11));
+  Lines body = {"$0  FILL.PFM", "$1  TITLE.PFM", "99  ＜トライアル結果表＞"};
+  for (const char* name : {"SP-II", "SP-III"}) {
+    body.insert(body.end(), {"$R  3", "$0  HEAD.PFM", std::string("99  ") + name, "$0  ROW.PFM", "98  常  時",
+                             "00  100.0", "$0  ROW.PFM", "98  地震時", "00  150.0", "$0  1行.PFM"});
+  }
+  const auto report = lay_out(body);
+  ASSERT_EQ(report.pages.size(), 2u);
+  // The title and the first group take 7 of the 11 lines left; the second
+  // group counted as 3 lines takes 5, more than the 4 left.
+  EXPECT_EQ(page_texts(report.pages[0]).back(), "");
+  EXPECT_EQ(page_texts(report.pages[1]),
+            (Lines{"  SP-III", "  ケース    応力度", "  ──────", "  常  時  100.0", "  地震時  150.0", ""}));
+}
+
 TEST_F(ViewerLayoutTest, FiguresTakeThePlaceTheirSizeLineReserves) {
   write("SMALL.PZK", {"SMALL.PZK  小さい図", "20 23", "L 0 0 100 100 0 2"});
   write("TALL.PZK", {"TALL.PZK  高い図", "46 200", "L 0 0 100 100 0 2"});

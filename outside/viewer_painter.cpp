@@ -14,6 +14,7 @@
 #include <variant>
 
 #include "outside/viewer_markup.h"
+#include "outside/viewer_pdf_text.h"
 #include "platform/text.h"
 
 namespace viewer {
@@ -318,13 +319,16 @@ bool paint_pages(QPagedPaintDevice& device, const Report& report, int first, int
 }
 
 bool write_pdf(const Report& report, const QString& path) {
-  QPdfWriter writer(path);
-  writer.setResolution(kPdfResolution);
-  writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                   QMarginsF(kSideMarginMm, kTopMarginMm, kSideMarginMm, kTopMarginMm),
-                                   QPageLayout::Millimeter));
-  if (!report.chapters.empty()) writer.setTitle(qt_text(report.chapters.front().stamp.job_name));
-  return paint_pages(writer, report, 0, static_cast<int>(report.pages.size()) - 1);
+  {
+    QPdfWriter writer(path);
+    writer.setResolution(kPdfResolution);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(kSideMarginMm, kTopMarginMm, kSideMarginMm, kTopMarginMm),
+                                     QPageLayout::Millimeter));
+    if (!report.chapters.empty()) writer.setTitle(qt_text(report.chapters.front().stamp.job_name));
+    if (!paint_pages(writer, report, 0, static_cast<int>(report.pages.size()) - 1)) return false;
+  }
+  return mend_text_layer(path, QFont(QString::fromLatin1(kFont)));
 }
 
 QImage render_page(const Report& report, int page, int width) {

@@ -14,6 +14,7 @@
 
 #include "outside/viewer_layout.h"
 #include "outside/viewer_painter.h"
+#include "outside/viewer_pdf_text.h"
 #include "platform/text.h"
 #include "tests/support/test_paths.h"
 
@@ -22,36 +23,17 @@ namespace {
 namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
 
-// Qt's PDF text layer names a shared glyph by its lowest code point, so
-// pdftotext reads 入 as the Kangxi radical ⼊: fold the radicals back.
-const std::u32string kKangxiRadicals = [] {
-  std::u32string radicals;
-  for (char32_t c = 0x2F00; c <= 0x2FD5; ++c) radicals += c;
-  return radicals;
-}();
-const std::u32string kRadicalIdeographs =
-    U"一丨丶丿乙亅二亠人儿入八冂冖冫几凵刀力勹匕匚匸十卜卩厂厶又口囗土士夂夊夕大女子宀寸小尢尸屮山巛工己巾干幺广廴廾弋弓"
-    U"彐彡彳心戈戶手支攴文斗斤方无日曰月木欠止歹殳毋比毛氏气水火爪父爻爿片牙牛犬玄玉瓜瓦甘生用田疋疒癶白皮皿目矛矢石示禸禾"
-    U"穴立竹米糸缶网羊羽老而耒耳聿肉臣自至臼舌舛舟艮色艸虍虫血行衣襾見角言谷豆豕豸貝赤走足身車辛辰辵邑酉釆里金長門阜隶隹"
-    U"雨靑非面革韋韭音頁風飛食首香馬骨高髟鬥鬯鬲鬼魚鳥鹵鹿麥麻黃黍黑黹黽鼎鼓鼠鼻齊齒龍龜龠";
+std::u32string u32(const std::string& utf8) { return QString::fromStdString(utf8).toStdU32String(); }
 
-std::u32string fold_radicals(const std::string& utf8) {
-  std::u32string folded = QString::fromStdString(utf8).toStdU32String();
-  for (auto& c : folded) {
-    if (c >= 0x2F00 && c <= 0x2FD5) c = kRadicalIdeographs[c - 0x2F00];
-  }
-  return folded;
-}
-
-// Text as pdftotext gives it, radicals folded and runs of blanks made one, one
-// UTF-32 string per line.
-std::vector<std::u32string> fold_lines(const std::string& utf8) {
+// Text as pdftotext gives it, runs of blanks made one, one UTF-32 string per
+// line.
+std::vector<std::u32string> squeezed_lines(const std::string& utf8) {
   std::vector<std::u32string> lines;
   std::istringstream stream(utf8);
   std::string line;
   while (std::getline(stream, line)) {
     std::u32string squeezed;
-    for (char32_t c : fold_radicals(line)) {
+    for (char32_t c : u32(line)) {
       if (c != U' ' || squeezed.empty() || squeezed.back() != U' ') squeezed += c;
     }
     lines.push_back(squeezed);
@@ -80,13 +62,11 @@ std::vector<Word> parse_words(const std::string& bbox_html) {
     const auto open = line.find("<word ");
     if (open == std::string::npos) continue;
     const auto text = line.find('>', open) + 1;
-    words.push_back({fold_radicals(line.substr(text, line.find("</word>") - text)), attribute(line, "xMin"),
+    words.push_back({u32(line.substr(text, line.find("</word>") - text)), attribute(line, "xMin"),
                      attribute(line, "xMax"), attribute(line, "yMin")});
   }
   return words;
 }
-
-std::u32string u32(const std::string& utf8) { return QString::fromStdString(utf8).toStdU32String(); }
 
 std::string read_file(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -166,7 +146,7 @@ protected:
   }
 
   std::vector<std::u32string> page_text(const fs::path& pdf, int page) {
-    return fold_lines(poppler("pdftotext -layout", pdf, page));
+    return squeezed_lines(poppler("pdftotext -layout", pdf, page));
   }
 
   std::vector<Word> page_words(const fs::path& pdf, int page) { return parse_words(poppler("pdftotext -bbox", pdf, page)); }
@@ -183,7 +163,7 @@ protected:
 };
 
 bool contains(const std::vector<std::u32string>& lines, const std::string& utf8) {
-  const auto wanted = fold_lines(utf8).front();
+  const auto wanted = squeezed_lines(utf8).front();
   for (const auto& line : lines) {
     if (line.find(wanted) != std::u32string::npos) return true;
   }
@@ -192,7 +172,7 @@ bool contains(const std::vector<std::u32string>& lines, const std::string& utf8)
 
 // The line that holds `utf8` and the column where it begins.
 std::pair<int, std::size_t> find_text(const std::vector<std::u32string>& lines, const std::string& utf8) {
-  const auto wanted = fold_lines(utf8).front();
+  const auto wanted = squeezed_lines(utf8).front();
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const auto column = lines[i].find(wanted);
     if (column != std::u32string::npos) return {static_cast<int>(i), column};
@@ -220,6 +200,65 @@ TEST_F(ViewerPainterTest, WritesEveryChapterInOrderWithItsHeaderIntoThePdf) {
   }
   EXPECT_TRUE(contains(page_text(pdf, 1), "上載荷重 (kN/m2)"));  // markup is set, not shown
   EXPECT_TRUE(contains(page_text(pdf, 4), "図 BROKEN.PZK を表示できません"));
+}
+
+// Ideographs that Noto CJK draws with the glyph of a Kangxi radical come out
+// of the PDF as themselves, so that a search for 土圧 or 入力 finds them.
+TEST_F(ViewerPainterTest, TheTextLayerCarriesTheIdeographsNotTheRadicals) {
+  const std::string text = "入力 土圧 高さ 水位 一二人大小山 日月木火金 長門 雨風 首香 馬骨 鬼魚鳥 龍 黒 走 里 言 角";
+  write_cp932(folder_ / "RQDX1001.PDT", {"[常  時]土圧及び残留水圧", "   7   4   2  10  15   3        SAMPLE",
+                                         "$M0 " + text});
+  ASSERT_EQ(run_viewer("/PDTOPEN /PDF report.pdf"), 0) << read_file(folder_ / "viewer.err");
+  const auto lines = page_text(folder_ / "report.pdf", 1);
+  EXPECT_TRUE(contains(lines, "[常 時]土圧及び残留水圧"));
+  EXPECT_TRUE(contains(lines, text));
+  for (const auto& line : lines) {
+    for (char32_t c : line) EXPECT_FALSE(c >= 0x2E80 && c <= 0x2FDF) << std::hex << static_cast<unsigned>(c);
+  }
+}
+
+// The character map is mended in place: every code that names a radical, in
+// each form the map has, and nothing else; the stream keeps its length.
+TEST(ViewerPdfText, NamesTheIdeographWhereTheMapNamesItsRadical) {
+  const std::string map =
+      "/CIDInit /ProcSet findresource begin\n"
+      "3 beginbfchar\n<0003> <2f0a>\n<0004> <0041>\n<0005> <2F1F>\nendbfchar\n"
+      "4 beginbfrange\n<0006> <0006> <2fbc>\n<0007> <0009> [<2f54> <6c34> <2f2f>]\n"
+      "<000a> <0014> <2f00>\n<0015> <001e> <0030>\nendbfrange\n"
+      "endcmap\n";
+  const std::string mended_map =
+      "/CIDInit /ProcSet findresource begin\n"
+      "3 beginbfchar\n<0003> <5165>\n<0004> <0041>\n<0005> <571F>\nendbfchar\n"
+      "4 beginbfrange\n<0006> <0006> <9AD8>\n<0007> <0009> [<6C34> <6c34> <5DE5>]\n"
+      "<000a> <0014> <2f00>\n<0015> <001e> <0030>\nendbfrange\n"
+      "endcmap\n";
+  const auto pdf = [&](const std::string& cmap) {
+    return "%PDF-1.4\n5 0 obj\n<< /Type /Font /ToUnicode 7 0 R >>\nendobj\n"
+           "7 0 obj\n<< /Length " + std::to_string(cmap.size()) + " >>\nstream\n" + cmap +
+           "endstream\nendobj\n8 0 obj\n<< /Length 30 >>\nstream\n<0001> <2f0a> is no map of a font\n"
+           "endstream\nendobj\n";
+  };
+  const viewer::RadicalIdeographs ideographs = {
+      {0x2F00, 0x4E00}, {0x2F0A, 0x5165}, {0x2F1F, 0x571F}, {0x2F2F, 0x5DE5}, {0x2F54, 0x6C34}, {0x2FBC, 0x9AD8}};
+  EXPECT_EQ(viewer::with_ideographs_for_radicals(pdf(map), ideographs), pdf(mended_map));
+  // A damaged file is left as it is.
+  for (const std::string& damaged : {std::string("/ToUnicode 9 0 R"), std::string("/ToUnicode x"),
+                                     std::string("/ToUnicode 7 0 R\n7 0 obj\n<< /Length 99999 >>\nstream\n<2f0a>")}) {
+    EXPECT_EQ(viewer::with_ideographs_for_radicals(damaged, ideographs), damaged);
+  }
+}
+
+// The report's font draws these radicals with the glyphs of ideographs: the
+// Kangxi radicals and the supplement's 長.
+TEST_F(ViewerPainterTest, KnowsWhichRadicalsShareAGlyphWithAnIdeograph) {
+  const auto ideographs = viewer::radicals_sharing_a_glyph(QFont(QStringLiteral("Noto Sans Mono CJK JP")));
+  for (const auto& [radical, ideograph] :
+       {std::pair<char16_t, char16_t>{0x2F0A, 0x5165}, {0x2F12, 0x529B}, {0x2F1F, 0x571F}, {0x2FBC, 0x9AD8},
+        {0x2ED1, 0x9577}}) {
+    const auto found = ideographs.find(radical);
+    ASSERT_NE(found, ideographs.end()) << std::hex << static_cast<unsigned>(radical);
+    EXPECT_EQ(found->second, ideograph) << std::hex << static_cast<unsigned>(radical);
+  }
 }
 
 TEST_F(ViewerPainterTest, ValuesOfAGenericTableStandInTheirColumns) {

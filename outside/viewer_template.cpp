@@ -139,12 +139,18 @@ bool is_number_value(const std::string& value) {
   return error == std::errc() && stop == end;
 }
 
-std::vector<std::vector<Run>> fill_template(const PrintTemplate& layout, const FieldValues& fields) {
-  std::vector<std::vector<Run>> filled;
+std::vector<FilledLine> fill_template_lines(const PrintTemplate& layout, const FieldValues& fields) {
+  std::vector<FilledLine> filled;
   for (const auto& line : layout.lines) {
     if (line.shown_with != kNoField && !fields.contains(line.shown_with)) continue;
-    filled.push_back(fill_line(line, fields));
+    filled.push_back({&line, fill_line(line, fields)});
   }
+  return filled;
+}
+
+std::vector<std::vector<Run>> fill_template(const PrintTemplate& layout, const FieldValues& fields) {
+  std::vector<std::vector<Run>> filled;
+  for (FilledLine& line : fill_template_lines(layout, fields)) filled.push_back(std::move(line.runs));
   return filled;
 }
 

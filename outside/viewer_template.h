@@ -73,6 +73,13 @@ using FieldValues = std::map<int, std::string>;
 // Lines whose condition fails are left out.
 std::vector<std::vector<Run>> fill_template(const PrintTemplate& layout, const FieldValues& fields);
 
+// The same page lines, each with the template line it was filled from.
+struct FilledLine {
+  const TemplateLine* source;
+  std::vector<Run> runs;
+};
+std::vector<FilledLine> fill_template_lines(const PrintTemplate& layout, const FieldValues& fields);
+
 // A number in its printf width ("  12.345", "-3"): never cut.
 bool is_number_value(const std::string& value);
 

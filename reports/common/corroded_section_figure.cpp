@@ -1,5 +1,6 @@
 #include "reports/common/corroded_section_figure.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -29,6 +30,9 @@ constexpr int kThickPen = 3;
 constexpr double kPercentAxisX = 250;
 constexpr double kPercentTickX = 200;
 constexpr int kPercentStep = 10;
+// A widened axis keeps at most this many labelled steps, taking a coarser step.
+constexpr int kMostLabelledSteps = 10;
+constexpr int kCoarserSteps[] = {1, 2, 5, 10, 20, 50, 100};
 
 // The YAITA.FDM row of one section.
 struct chart_row {
@@ -67,6 +71,49 @@ chart_row read_chart_row(int section_number) {
   std::snprintf(text, sizeof text, "(ERROR)-鋼矢板の腐食の表ﾃﾞｰﾀﾌｧｲﾙ(YAITA.FDM)に断面番号%dの正しい行がありません.",
                 section_number);
   engine::fatal_error(text);
+}
+
+// One axis of the chart: its ends and the step between two labels, all
+// multiples of the step.
+struct axis_range {
+  int low = 0, high = 0, step = 1;
+};
+
+int floor_to(double value, int step) { return static_cast<int>(std::floor(value / step)) * step; }
+int ceil_to(double value, int step) { return static_cast<int>(std::ceil(value / step)) * step; }
+
+// Widens the axis so that it holds `lowest` to `highest`; false when it held
+// them already. A widened axis takes the first of the coarser steps that
+// keeps its labels readable.
+bool widen(axis_range& axis, double lowest, double highest) {
+  if (lowest >= axis.low && highest <= axis.high) return false;
+  const double low = std::min<double>(lowest, axis.low);
+  const double high = std::max<double>(highest, axis.high);
+  const int base = axis.step;
+  for (int factor : kCoarserSteps) {
+    axis = {floor_to(low, base * factor), ceil_to(high, base * factor), base * factor};
+    if ((axis.high - axis.low) / axis.step <= kMostLabelledSteps) break;
+  }
+  return true;
+}
+
+// The table's chart is made for the allowances of the catalog. A design with a
+// larger allowance (a long service life) or a lower Z gets a chart widened to
+// hold its design point, and its lines of alpha run on to where they leave
+// the widened chart.
+void cover_design(chart_row& row, const corroded_section& s) {
+  axis_range t{row.t_left, row.t_right, row.t_step};
+  axis_range z{row.z_bottom, row.z_top, row.z_step};
+  const bool t_widened = widen(t, row.t_left, s.allowance);
+  const bool z_widened = widen(z, std::min(s.z_design, s.z_before), std::max(s.z_design, s.z_before));
+  if (!t_widened && !z_widened) return;
+  row.t_left = t.low, row.t_right = t.high, row.t_step = t.step;
+  row.z_bottom = z.low, row.z_top = z.high, row.z_step = z.step;
+  for (int k = 0; k < kCorrosionCoefficients; ++k) {
+    const double slope = s.slopes[k];
+    const double to_bottom = slope > 0 ? (s.z_before - row.z_bottom) / slope : row.t_right;
+    row.line_end[k] = std::clamp<double>(to_bottom, row.t_left, row.t_right);
+  }
 }
 
 // Data (t1, Z) to figure coordinates.
@@ -170,14 +217,20 @@ void draw_design_point(FigureFile& figure, const chart_row& row, const Chart& ch
   line(figure, chart.at(row.t_left, s.z_design), design, kThickPen);
   char text[64];
   std::snprintf(text, sizeof text, "(%1.1lf,%1.0lf)", s.allowance, s.z_after);
-  label(figure, design.x, design.y, kLabelSize, text);
+  // The label stands right of and above the point, or where the chart has
+  // room for it: left of a point near the right edge, under one near the top.
+  const double width = bytes(text) * kLabelSize / 2.0;
+  const double x = design.x + width > kChartRight ? design.x - width - kLabelSize / 2.0 : design.x;
+  const double y = design.y - kLabelSize < kChartTop ? design.y + kLabelSize + kLabelSize / 4.0 : design.y;
+  label(figure, x, y, kLabelSize, text);
 }
 
 }  // namespace
 
 bool write_corroded_section_figure(const corroded_section& section, CorrodedFigure kind, figure_setup& setup) {
   if (section.pile_kind != 0 || section.user_added == 1 || section.corrosion_index < 0) return false;
-  const chart_row row = read_chart_row(section.section_number);
+  chart_row row = read_chart_row(section.section_number);
+  cover_design(row, section);
   const Chart chart(row);
 
   setup.axis_cos = 1;

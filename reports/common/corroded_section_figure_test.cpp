@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -136,6 +138,65 @@ void expect_lines_inside_the_chart(const std::vector<std::string>& lines, int se
     ASSERT_EQ(std::sscanf(line.c_str(), "L %d %d %d %d", &x1, &y1, &x2, &y2), 4) << line;
     for (int x : {x1, x2}) EXPECT_TRUE(x >= 200 && x <= 3800) << section << ": " << line;
     for (int y : {y1, y2}) EXPECT_TRUE(y >= 300 && y <= 2500) << section << ": " << line;
+  }
+}
+
+// The design point's label: the last text of the figure, with its place.
+struct placed_text {
+  int x = 0, y = 0;
+  std::string text;
+};
+
+placed_text last_text(const std::vector<std::string>& lines) {
+  placed_text last;
+  for (std::size_t i = 2; i + 1 < lines.size(); ++i) {
+    if (lines[i][0] != 'K') continue;
+    EXPECT_EQ(std::sscanf(lines[i].c_str(), "K %d %d", &last.x, &last.y), 2);
+    last.text = lines[++i];
+  }
+  return last;
+}
+
+// Designs that the table's chart (t1 0 to 10 mm, Z 700 to 1100) was not made
+// for: the chart is widened to hold them, and the lines and the design point
+// with its label stay inside the frame.
+TEST(CorrodedSectionFigure, ChartHoldsADesignBeyondTheTablesRange) {
+  struct Case {
+    const char* what;
+    double allowance, z_design;
+    std::array<double, kCorrosionCoefficients> slopes;
+    const char* last_t1_label;
+  };
+  const Case cases[] = {
+      {"allowance of a long service life", 15.0, 550, {10, 20, 30, 40, 50}, "16"},
+      {"design Z below the chart", 4.0, 520, {60, 80, 95, 110, 120}, "10"},
+      {"point on the right edge", 10.0, 1000 - 10 * 20, {10, 15, 20, 25, 30}, "10"},
+      {"point at the top", 0.0, 1100, {50, 62.5, 75, 87.5, 100}, "10"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchFolder folder;
+    testing::write_file("YAITA.FDM", kTable);
+    corroded_section s = steel(13);
+    s.allowance = c.allowance;
+    s.z_design = s.z_after = c.z_design;
+    s.slopes = c.slopes;
+    figure_setup setup;
+    ASSERT_TRUE(write_corroded_section_figure(s, CorrodedFigure::FrontWall, setup));
+    const auto lines = testing::read_crlf_lines("FYAITA.PZK");
+    EXPECT_EQ(lines[2], "Q  500 2500 3800  300 0 3");
+    expect_lines_inside_the_chart(lines, 13);
+    const auto texts = texts_of(lines);
+    EXPECT_TRUE(holds(texts, c.last_t1_label));
+    const placed_text design = last_text(lines);
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "(%1.1lf,%1.0lf)", c.allowance, c.z_design);
+    EXPECT_EQ(design.text, expected);
+    const int width = static_cast<int>(design.text.size()) * 30;
+    EXPECT_GE(design.x, 500);
+    EXPECT_LE(design.x + width, 3800);
+    EXPECT_GE(design.y - 60, 300);
+    EXPECT_LE(design.y, 2500);
   }
 }
 

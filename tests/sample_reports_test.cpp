@@ -1,0 +1,164 @@
+// The reports of the shipped samples as the viewer lays them out and writes
+// them: no heading ends a page, every drawing of a figure stays inside its
+// frame, and the PDF's text holds every chapter title as its chapter writes it.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "app/commands/console_session.h"
+#include "app/run/chain.h"
+#include "outside/viewer_layout.h"
+#include "platform/text.h"
+#include "tests/support/shipped_data.h"
+#include "tests/support/test_paths.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kSamples[] = {"SAMPLE_CHANG.zd2", "SAMPLE_PHRI.zd2", "SAMPLE_PLATE.zd2", "SAMPLE_GROUP.zd2",
+                                "SAMPLE.zd2"};
+
+class SampleReports : public ::testing::Test {
+protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() / ("pmv_sample_reports_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    test_support::copy_shipped_data(folder_);
+    for (const auto& entry : fs::directory_iterator(test_support::source_folder() / "data" / "templates")) {
+      fs::copy_file(entry.path(), folder_ / entry.path().filename());
+    }
+    for (const auto& step : run::kChain) {
+      fs::copy_file(test_support::program_folder() / std::string(step.program), folder_ / std::string(step.program));
+    }
+    for (const char* program : {"CANDPICK", "FAILANG", "VIEWQVE2"}) {
+      fs::copy_file(test_support::program_folder() / program, folder_ / program);
+    }
+    std::ofstream(folder_ / "ANSWERS.TXT");
+    ::setenv("PMV_SCRIPT", (folder_ / "ANSWERS.TXT").c_str(), 1);
+  }
+  void TearDown() override {
+    ::unsetenv("PMV_SCRIPT");
+    fs::remove_all(folder_);
+  }
+
+  void run(const char* sample) {
+    commands::ConsoleSession session;
+    ASSERT_TRUE(session.open(folder_, folder_ / sample));
+    const auto outcome = session.program.run();
+    ASSERT_EQ(outcome.stage, commands::RunOutcome::Stage::Completed)
+        << outcome.chain.failed_program << " " << run::describe_failure(outcome.chain);
+  }
+
+  std::string shell_output(const std::string& command) {
+    const fs::path out = folder_ / "shell.out";
+    EXPECT_EQ(std::system(("cd '" + folder_.string() + "' && " + command + " > '" + out.string() + "'").c_str()), 0)
+        << command;
+    std::ifstream in(out, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+
+  fs::path folder_;
+};
+
+std::string shown_text(const viewer::Item& item) {
+  std::string text;
+  for (const auto& run : item.runs) text += run.text;
+  return platform::cp932_to_utf8(text);
+}
+
+// A page that does not end its chapter ends with something other than a heading.
+void expect_no_heading_ends_a_page(const viewer::Report& report) {
+  for (std::size_t p = 0; p + 1 < report.pages.size(); ++p) {
+    const auto& page = report.pages[p];
+    if (report.pages[p + 1].chapter != page.chapter) continue;
+    for (auto placed = page.items.rbegin(); placed != page.items.rend(); ++placed) {
+      if (placed->item.blank()) continue;
+      EXPECT_FALSE(placed->item.opens) << "page " << p + 1 << " ends with " << shown_text(placed->item);
+      break;
+    }
+  }
+}
+
+// Every line, arrow and triangle of a figure lies inside its frame, the box
+// that the figure draws first. The corroded-section charts frame their chart
+// alone: their scales stand left of it.
+void expect_drawings_inside_the_frame(const fs::path& path) {
+  const auto figure = viewer::read_figure(path);
+  ASSERT_TRUE(figure) << path;
+  const viewer::BoxRecord* frame = nullptr;
+  for (const auto& record : figure->records) {
+    if ((frame = std::get_if<viewer::BoxRecord>(&record))) break;
+  }
+  if (!frame) return;
+  const int left = std::min(frame->corner1.x, frame->corner2.x), right = std::max(frame->corner1.x, frame->corner2.x);
+  const int top = std::min(frame->corner1.y, frame->corner2.y), bottom = std::max(frame->corner1.y, frame->corner2.y);
+  const std::string name = path.filename().string();
+  const bool chart = name == "FYAITA.PZK" || name == "FHKE.PZK";
+  constexpr int kPercentScaleLeft = 200;
+  const auto expect_inside = [&](const viewer::Point& p) {
+    EXPECT_TRUE(p.x >= (chart ? kPercentScaleLeft : left) && p.x <= right && p.y >= top && p.y <= bottom)
+        << name << ": (" << p.x << ", " << p.y << ") outside " << left << " " << top << " " << right << " " << bottom;
+  };
+  for (const auto& record : figure->records) {
+    if (const auto* line = std::get_if<viewer::LineRecord>(&record)) {
+      expect_inside(line->from);
+      expect_inside(line->to);
+    } else if (const auto* arrow = std::get_if<viewer::ArrowRecord>(&record)) {
+      expect_inside(arrow->from);
+      expect_inside(arrow->to);
+    } else if (const auto* triangle = std::get_if<viewer::TriangleRecord>(&record)) {
+      for (const auto& corner : triangle->corners) expect_inside(corner);
+    }
+  }
+}
+
+TEST_F(SampleReports, NoHeadingEndsAPageAndEveryFigureKeepsInsideItsFrame) {
+  for (const char* sample : kSamples) {
+    SCOPED_TRACE(sample);
+    run(sample);
+    expect_no_heading_ends_a_page(viewer::lay_out_folder(folder_));
+    for (const auto& entry : fs::directory_iterator(folder_)) {
+      if (entry.path().extension() == ".PZK") expect_drawings_inside_the_frame(entry.path());
+    }
+  }
+}
+
+// pdftotext gives each chapter's title as the chapter writes it (runs of
+// blanks count as one: the PDF places words, not blanks).
+TEST_F(SampleReports, ThePdfTextHoldsEveryChapterTitle) {
+  run("SAMPLE.zd2");
+  shell_output("./VIEWQVE2 /PDTOPEN /PDF report.pdf");
+  const auto squeeze = [](const std::string& text) {
+    std::string squeezed;
+    for (char c : text) {
+      if (c != ' ' || squeezed.empty() || squeezed.back() != ' ') squeezed += c;
+    }
+    return squeezed;
+  };
+  const std::string text = squeeze(shell_output("pdftotext -layout report.pdf -"));
+  int titles = 0;
+  for (const auto& entry : fs::directory_iterator(folder_)) {
+    if (entry.path().extension() != ".PDT") continue;
+    const auto lines = platform::read_lines(entry.path());
+    ASSERT_TRUE(lines && !lines->empty()) << entry.path();
+    const std::string title = squeeze(platform::cp932_to_utf8(lines->front()));
+    EXPECT_NE(text.find(title), std::string::npos) << title;
+    ++titles;
+  }
+  EXPECT_GT(titles, 0);
+  for (const char* wanted : {"土圧及び残留水圧", "入力データチェックリスト", "根入れの計算"}) {
+    EXPECT_NE(text.find(wanted), std::string::npos) << wanted;
+  }
+}
+
+}  // namespace
