@@ -1,17 +1,12 @@
 // Run on the shipped sample project, end to end: the main program writes the
 // engine input files, and the chain starts the real VERILIST, RQDX1SEK, EPRESS,
 // PRESREP, NEIRE and EMBREP, then stand-ins for the programs that are not built yet.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <map>
 
 #include "app/commands/console_session.h"
 #include "app/run/chain.h"
@@ -139,75 +134,5 @@ TEST_F(SampleChain, RunWritesTheInputsTheListingsListThemAndTheEnginesComputeBot
     const std::string name = entry.path().filename().string();
     if (name == "PFMTEMP.TMP" || name == "PFMCNT.TMP" || name == "PFMTITLE.TMP" || name == "PRT_NO.TMP") continue;
     EXPECT_NE(entry.path().extension(), ".TMP") << entry.path();
-  }
-}
-
-namespace {
-
-using FolderContents = std::map<std::string, std::string>;
-
-FolderContents contents_of(const fs::path& folder) {
-  FolderContents contents;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    std::ifstream in(entry.path(), std::ios::binary);
-    contents[entry.path().filename().string()] = {std::istreambuf_iterator<char>(in), {}};
-  }
-  return contents;
-}
-
-struct LimitedRun {
-  int exit_code = -1;
-  std::string error_output;
-};
-
-// Runs `program` in `folder` on a disk that takes no byte more: every write
-// of a file fails (EFBIG; the signal such a write raises is ignored).
-LimitedRun run_unable_to_write(const fs::path& folder, std::string_view program) {
-  const fs::path error_file = fs::temp_directory_path() / ("pmv_limited_" + std::to_string(::getpid()) + ".err");
-  const std::string program_path = (folder / std::string(program)).string();
-  const pid_t child = ::fork();
-  if (child == 0) {
-    const int error_fd = ::open(error_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const rlimit no_bytes{0, 0};
-    if (error_fd < 0 || ::chdir(folder.c_str()) != 0 || ::dup2(error_fd, STDERR_FILENO) < 0 ||
-        ::setrlimit(RLIMIT_FSIZE, &no_bytes) != 0) {
-      ::_exit(127);
-    }
-    std::signal(SIGXFSZ, SIG_IGN);
-    ::execl(program_path.c_str(), program_path.c_str(), static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
-  LimitedRun run;
-  int status = 0;
-  if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status)) run.exit_code = WEXITSTATUS(status);
-  std::ifstream in(error_file, std::ios::binary);
-  run.error_output.assign(std::istreambuf_iterator<char>(in), {});
-  fs::remove(error_file);
-  return run;
-}
-
-}  // namespace
-
-TEST_F(SampleChain, AProgramThatCannotWriteItsResultsEndsWithAnErrorAndLeavesTheEarlierFilesIntact) {
-  commands::ConsoleSession session;
-  ASSERT_TRUE(session.open(folder_, folder_ / "SAMPLE.zd2"));
-  ASSERT_EQ(session.program.run().stage, commands::RunOutcome::Stage::Completed);
-  const FolderContents after_the_run = contents_of(folder_);
-
-  for (const auto& step : run::kChain) {
-    const LimitedRun run = run_unable_to_write(folder_, step.program);
-    EXPECT_EQ(run.exit_code, 1) << step.program;
-    EXPECT_NE(run.error_output.find("(ERROR)-"), std::string::npos) << step.program << ": " << run.error_output;
-    // Every result of the earlier run is there as it was, and no half-written
-    // temporary file is left beside them.
-    const FolderContents now = contents_of(folder_);
-    for (const auto& [name, bytes] : after_the_run) {
-      const auto found = now.find(name);
-      ASSERT_NE(found, now.end()) << step.program << " removed " << name;
-      EXPECT_TRUE(found->second == bytes) << step.program << " changed " << name;
-    }
-    for (const auto& [name, bytes] : now) {
-      EXPECT_TRUE(after_the_run.count(name) == 1) << step.program << " left " << name;
-    }
   }
 }

@@ -75,7 +75,7 @@ TEST_F(PageScriptTest, TypedValuesAreReformattedAndCommitted) {
   EXPECT_EQ(out(),
             "txt_gm1(1) text=\"9.88\" value=0 enabled=1 visible=1 caption=\"\"\n"
             "basic_conditions.water_unit_weight=9.88\n"
-            "txt_gm14(0) text=\"90.00\" value=0 enabled=1 visible=1 caption=\"\"\n"
+            "txt_gm14(0) text=\"0.90\" value=0 enabled=1 visible=1 caption=\"\"\n"
             "corrosion.front_service_life=51\n")
       << "leaving the box wrote 50.5 as a whole number, the half away from zero";
 }

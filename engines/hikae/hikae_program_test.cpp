@@ -484,7 +484,7 @@ TEST_F(HikaeProgram, TheHeaderGivesNoAllowableDisplacementToACaseNotComputed) {
                         {"ordinary only, towing", "1", "1", {5.0, 0.0, 7.5}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    input_ = testing::read_crlf(test_support::source_folder() / "tests/fixtures/sample/CAL_HKE.DAT");
+    input_ = test_support::read_crlf_lines(test_support::source_folder() / "tests/fixtures/sample/CAL_HKE.DAT");
     set(7, c.case_switch);
     set(8, c.towing_flag);
     set(9, "100.0");

@@ -97,12 +97,19 @@ TEST(TrialLines, ANameHoldingADoubleQuoteStaysOneTextOfItsLine) {
   EXPECT_EQ(row.integer(3), 1);
 }
 
-TEST(ResultFiles, AFileThatCannotBeCreatedIsFatal) {
+// The file is written beside its place and renamed over it at close: a
+// folder of that name stops the rename, and the run with it.
+TEST(ResultFiles, AFileThatCannotTakeItsPlaceIsFatal) {
   ScratchFolder folder;
   std::filesystem::create_directory("HIKAE.TRL");
   testing::BoxRecorder boxes;
-  EXPECT_EQ(testing::exit_code_of([] { ResultFile trl("HIKAE.TRL"); }), 1);
-  EXPECT_EQ(boxes.last_text(), "(ERROR)-ファイル(HIKAE.TRL)が作成できません.");
+  EXPECT_EQ(testing::exit_code_of([] {
+              ResultFile trl("HIKAE.TRL");
+              trl.close();
+            }),
+            1);
+  EXPECT_EQ(boxes.last_text(), "(ERROR)-ファイル(HIKAE.TRL)に書き込めません.");
+  EXPECT_TRUE(std::filesystem::is_directory("HIKAE.TRL"));
 }
 
 }  // namespace

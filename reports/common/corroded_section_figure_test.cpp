@@ -176,14 +176,14 @@ TEST(CorrodedSectionFigure, ChartHoldsADesignBeyondTheTablesRange) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ScratchFolder folder;
-    testing::write_file("YAITA.FDM", kTable);
+    test_support::write_file("YAITA.FDM", kTable);
     corroded_section s = steel(13);
     s.allowance = c.allowance;
     s.z_design = s.z_after = c.z_design;
     s.slopes = c.slopes;
     figure_setup setup;
     ASSERT_TRUE(write_corroded_section_figure(s, CorrodedFigure::FrontWall, setup));
-    const auto lines = testing::read_crlf_lines("FYAITA.PZK");
+    const auto lines = test_support::read_crlf_lines("FYAITA.PZK");
     EXPECT_EQ(lines[2], "Q  500 2500 3800  300 0 3");
     expect_lines_inside_the_chart(lines, 13);
     const auto texts = texts_of(lines);

@@ -47,10 +47,10 @@ TEST_F(CheckList, ChaptersFollowTheAnchorageAndTheOptionsInWorkFileOrder) {
   const std::vector<Case> cases = {
       {"the sample: anchor sheet piles chosen one by one",
        [] {},
-       {"@-1", "@-2", "@-2A", "@-3", "@-4", "@-8", "@-9", "@-9A", "@-11", "@-14", "@-15", "@-16"}},
+       {"@-1", "@-2", "@-2A", "@-3", "@-4", "@-5", "@-8", "@-9", "@-9A", "@-11", "@-14", "@-15", "@-16"}},
       {"no seismic case",
        [&] { basic.case_seismic = 0; },
-       {"@-1", "@-2", "@-2A", "@-4", "@-8", "@-9", "@-9A", "@-11", "@-14", "@-15", "@-16"}},
+       {"@-1", "@-2", "@-2A", "@-4", "@-5", "@-8", "@-9", "@-9A", "@-11", "@-14", "@-15", "@-16"}},
       {"anchor plate by limit states, given pressures, replacement soil, other loads",
        [&] {
          basic.anchorage_type = 1;
@@ -59,7 +59,7 @@ TEST_F(CheckList, ChaptersFollowTheAnchorageAndTheOptionsInWorkFileOrder) {
          project_.soil_layers.replacement_soil = 1;
          project_.other_forces.seismic_forces[0].horizontal_force = 5.0;
        },
-       {"@-1", "@-2", "@-2B", "@-3", "@-4", "@-8", "@-9", "@-9A", "@-14", "@-15", "@-16", "@-17",
+       {"@-1", "@-2", "@-2B", "@-3", "@-4", "@-5", "@-8", "@-9", "@-9A", "@-14", "@-15", "@-16", "@-17",
         "@-18", "@-20A", "@-20B", "@-20C", "@-20D", "@-20E", "@-19"}},
       {"anchor pile group, front wall of steel-pipe sheet piles",
        [&] {

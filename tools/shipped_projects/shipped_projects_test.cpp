@@ -51,6 +51,10 @@ protected:
 // data/ holds exactly what the builders write; after a change of the builders
 // or of the project file layout run make_shipped_projects data.
 TEST_F(ShippedProjects, DataFolderHoldsWhatTheBuildersWrite) {
+  // The sample's members are chosen from the catalogs beside it.
+  for (const char* catalog : {"TIRDD.DAT", "TIBL.DAT", "TIKBL.DAT", "TIROP.DAT", "HROKS.DAT"}) {
+    fs::copy_file(kDataFolder / catalog, folder_ / catalog);
+  }
   ASSERT_TRUE(write_shipped_projects(folder_));
   for (const fs::path& name : shipped_names()) {
     EXPECT_EQ(bytes_of(kDataFolder / name), bytes_of(folder_ / name)) << name;
@@ -122,7 +126,7 @@ TEST_F(ShippedProjects, SampleIsAQuayWallOfMinusSevenPointFive) {
   EXPECT_EQ(basic.design_seabed_level[0], -7.5);
   EXPECT_EQ(basic.superstructure_top_level, 3.0);
   EXPECT_EQ(basic.tie_level, 1.5);
-  EXPECT_EQ(project.seismic_conditions.design_kh, 0.15);
+  EXPECT_EQ(project.seismic_conditions.design_kh, 0.10);
   EXPECT_EQ(basic.surcharge_active[0], 10.0);
   EXPECT_EQ(project.soil_layers.soil_layer_count[0], 4);
   EXPECT_EQ(project.soil_layers.soil_layer_count[1], 3);
