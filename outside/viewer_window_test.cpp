@@ -2,12 +2,18 @@
 // first page.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QListWidget>
+#include <QTimer>
+#include <stdlib.h>
 
 #include "outside/viewer_window.h"
+#include "platform/qt_japanese.h"
 #include "platform/text.h"
+#include "tests/support/qt_texts.h"
 
 namespace {
 
@@ -37,6 +43,38 @@ TEST(ViewerWindowTest, ChapterListShowsTheChaptersFirstPage) {
   EXPECT_EQ(number->text().trimmed(), QStringLiteral("3 / 3"));
   chapters->setCurrentRow(0);
   EXPECT_EQ(number->text().trimmed(), QStringLiteral("1 / 3"));
+}
+
+// On a machine whose locale is not Japanese, the viewer's real Print dialog
+// speaks Japanese.
+TEST(ViewerWindowTest, ThePrintDialogIsJapaneseOnAnyLocale) {
+  ::setenv("LC_ALL", "C.UTF-8", 1);
+  ::setenv("LANG", "C.UTF-8", 1);
+  static int argc = 1;
+  static char name[] = "viewer_window_test";
+  static char* argv[] = {name, nullptr};
+  QApplication application(argc, argv);
+  platform::qt::speak_japanese(application);
+  viewer::ViewerWindow window(viewer::lay_out({chapter("計算結果", 1)}, "."));
+  window.show();
+  QAction* print = nullptr;
+  for (QAction* action : window.findChildren<QAction*>()) {
+    if (action->shortcut() == QKeySequence(QKeySequence::Print)) print = action;
+  }
+  ASSERT_NE(print, nullptr);
+  QStringList texts;
+  QTimer::singleShot(0, [&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    texts = test_support::visible_texts(*dialog);
+    qobject_cast<QDialog*>(dialog)->reject();
+  });
+  print->trigger();
+  ASSERT_FALSE(texts.isEmpty());
+  EXPECT_EQ(texts.front(), QString::fromUtf8("印刷"));
+  // "PDF" and the paper size are names, not English words.
+  const QStringList english = test_support::english_words(texts, {"PDF", "A4"});
+  EXPECT_TRUE(english.isEmpty()) << english.join(", ").toStdString();
 }
 
 }  // namespace

@@ -45,9 +45,9 @@ void print_result_summary(ui::Form& summary) {
 std::string why_stopped(const run::ChainResult& chain) {
   if (chain.failure == run::ChainFailure::Missing)
     return "the program is not in the program folder (not built yet)";
-  const std::string told = run::describe_failure(chain);
-  if (told.empty()) return "it ended with exit code 1 (its own message says why)";
-  return platform::cp932_to_utf8(told);
+  if (chain.failure == run::ChainFailure::ExitCode && chain.exit_code == 1)
+    return "it ended with exit code 1 (its own message says why)";
+  return platform::cp932_to_utf8(run::describe_failure(chain));
 }
 
 int usage() {
