@@ -72,13 +72,16 @@ std::unique_ptr<QMessageBox> make_message_box(const QString& buttons, const QStr
                                               const QString& text) {
   auto box = std::make_unique<QMessageBox>(box_icon(icon), caption, text, box_buttons(buttons));
   box->setTextFormat(Qt::PlainText);
-  // A question's safe answer is the default; Esc gives the same where the box
-  // has no Cancel.
+  // The first button is the default, but for the OK/Cancel box, whose
+  // default is Cancel (run the collapse-angle program again); Esc answers No
+  // to a question.
   if (buttons == QLatin1String("yesno")) {
-    box->setDefaultButton(QMessageBox::No);
+    box->setDefaultButton(QMessageBox::Yes);
     box->setEscapeButton(QMessageBox::No);
   } else if (buttons == QLatin1String("okcancel")) {
     box->setDefaultButton(QMessageBox::Cancel);
+  } else {
+    box->setDefaultButton(QMessageBox::Ok);
   }
   keep_on_top(*box);
   return box;
@@ -108,7 +111,10 @@ ListDialog::ListDialog(const QString& caption, const QString& prompt, const QStr
     auto* item = new QTreeWidgetItem(list_, row);
     for (int column = 0; column < row.size(); ++column) item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
   }
-  for (int column = 0; column < headings.size(); ++column) list_->resizeColumnToContents(column);
+  // Each column as wide as its heading or its widest value, so the numbers
+  // stand right under their headings.
+  list_->header()->setStretchLastSection(false);
+  list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
   if (list_->topLevelItemCount() > 0) list_->setCurrentItem(list_->topLevelItem(0));
   // Enter on a row and a double click take the row at once.
   connect(list_, &QTreeWidget::itemActivated, this, [this] { accept(); });

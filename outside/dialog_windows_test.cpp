@@ -60,6 +60,11 @@ TEST_F(DialogWindows, BoxesShowTheirIconAndJapaneseButtons) {
     for (QAbstractButton* button : box->buttons()) texts << button->text();
     for (const QString& text : c.button_texts) EXPECT_TRUE(texts.contains(text)) << text.toStdString();
     EXPECT_EQ(texts.size(), c.button_texts.size());
+    // The first button is the default, but for OK/Cancel, whose default is Cancel.
+    const auto default_button = box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton;
+    EXPECT_EQ(default_button, c.buttons == std::string("okcancel") ? QMessageBox::Cancel
+                              : c.buttons == std::string("yesno")  ? QMessageBox::Yes
+                                                                   : QMessageBox::Ok);
   }
 }
 
