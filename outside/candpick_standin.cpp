@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "outside/desktop_dialog.h"
+#include "platform/dialog_program.h"
 #include "platform/script.h"
 #include "platform/text.h"
 
@@ -18,20 +18,51 @@ std::optional<CandidateRequest> parse_candidate_request(const std::vector<std::s
   return request;
 }
 
+namespace {
+
+// What the candidates of each kind are for, and their column headings
+// (cells separated by tabs).
+struct CandidateKindText {
+  const char* subject;
+  const char* headings;
+};
+
+CandidateKindText kind_text(int kind) {
+  switch (kind) {
+    case 0: return {"仮想海底面", "番号\t仮想海底面の標高 (m)"};
+    case 1: return {"たわみ曲線法の最大曲げモーメントの位置", "番号\t標高 (m)\t曲げモーメント (kN・m/m)"};
+    case 2: return {"フリーアースサポート法のつりあい深さ", "番号\tつりあい深さの標高 (m)"};
+    default: return {"候補", "番号\t候補"};
+  }
+}
+
+std::string trimmed(const std::string& cell) {
+  const auto first = cell.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return cell.substr(first, cell.find_last_not_of(' ') - first + 1);
+}
+
+// "  -1.000,   120.000" as the cells "-1.000" and "120.000".
+std::string candidate_cells(const std::string& line) {
+  std::string cells;
+  std::size_t start = 0;
+  for (std::size_t comma; (comma = line.find(',', start)) != std::string::npos; start = comma + 1) {
+    cells += trimmed(line.substr(start, comma - start)) + "\t";
+  }
+  return cells + trimmed(line.substr(start));
+}
+
+}  // namespace
+
 std::vector<std::string> candidate_list_arguments(const CandidateRequest& request) {
-  static const char* const kWhat[] = {"virtual sea-bottom level (m)",
-                                      "level (m), maximum bending moment (kN.m/m)",
-                                      "balance level (m)"};
-  const bool known_kind = request.kind >= 0 && request.kind <= 2;
-  const std::string what = known_kind ? kWhat[request.kind] : "candidate";
+  const CandidateKindText text = kind_text(request.kind);
+  const std::string case_name = request.case_number == 1 ? "地震時" : "常時";
   std::vector<std::string> arguments = {
-      "--list", "--title=CANDPICK",
-      std::string("--text=") + (request.case_number == 1 ? "Seismic case" : "Ordinary case") +
-          ": choose the " + what,
-      "--column=No.", "--column=" + what};
+      "list", "候補の選択",
+      "【" + case_name + "】" + text.subject + "の候補が複数あります。\n採用する候補を選んでください。",
+      text.headings};
   for (std::size_t i = 0; i < request.candidates.size(); ++i) {
-    arguments.push_back(std::to_string(i));
-    arguments.push_back(request.candidates[i]);
+    arguments.push_back(std::to_string(i + 1) + "\t" + candidate_cells(request.candidates[i]));
   }
   return arguments;
 }
@@ -45,8 +76,9 @@ int answer_candidate_request(const std::filesystem::path& folder) {
 
   std::optional<std::string> answer = platform::script::next_answer();
   if (!answer) {
-    answer = desktop_dialogs_available() ? ask_on_desktop(candidate_list_arguments(*request))
-                                         : std::optional<std::string>("0");
+    answer = platform::dialogs::available() ? platform::dialogs::ask(candidate_list_arguments(*request))
+                                            : std::optional<std::string>("0");
+    if (answer && answer->empty()) answer.reset();  // the user cancelled
   }
   std::fprintf(stderr, "[CANDPICK] case %d kind %d, %zu candidates -> %s\n", request->case_number,
                request->kind, request->candidates.size(), answer ? answer->c_str() : "(no choice)");

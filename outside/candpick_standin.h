@@ -26,8 +26,10 @@ struct CandidateRequest {
 // kind lines.
 std::optional<CandidateRequest> parse_candidate_request(const std::vector<std::string>& lines);
 
-// The zenity arguments of the list the user picks from: one row per
-// candidate, its index in the first column (what zenity prints back).
+// The dialog program's arguments (platform/dialog_program.h, CP932) of the
+// list the user picks from: what the candidates are for and in which case,
+// then one row per candidate with its number and its level in m (and its
+// bending moment for the maximum-moment candidates).
 std::vector<std::string> candidate_list_arguments(const CandidateRequest& request);
 
 // Answers CANDPICK.DAT in `folder`. Returns the program's exit code: 0 after

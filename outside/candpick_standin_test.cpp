@@ -72,19 +72,46 @@ TEST_F(CandpickStandinTest, AScriptedAnswerOutsideTheCandidatesIsAskedAgain) {
 
 TEST_F(CandpickStandinTest, OnADesktopTheUserPicksFromTheListOfCandidates) {
   const outside::testing::FakeDesktop desktop(
-      folder_, "printf '%s\\n' \"$@\" > " + (folder_ / "ZENITY.ARGS").string() + "; echo 1");
+      folder_, "out=$1; shift; printf '%s\\n' \"$@\" > " + (folder_ / "DIALOG.ARGS").string() + "; echo 1 > \"$out\"");
   const double levels[] = {-12.5, -14.25};
   EXPECT_EQ(engine::choose_candidate_level(1, engine::CandidateKind::VirtualBottom, levels), 1);
-  const auto arguments = platform::read_lines(folder_ / "ZENITY.ARGS");
+  const auto arguments = platform::read_lines(folder_ / "DIALOG.ARGS");
   ASSERT_TRUE(arguments);
   ASSERT_GE(arguments->size(), 4U);
-  EXPECT_EQ(arguments->front(), "--list");
-  EXPECT_THAT(std::vector<std::string>(arguments->end() - 4, arguments->end()),
-              ElementsAre("0", " -12.500", "1", " -14.250"));
+  EXPECT_EQ(arguments->front(), "list");
+  EXPECT_THAT(std::vector<std::string>(arguments->end() - 2, arguments->end()),
+              ElementsAre("1\t-12.500", "2\t-14.250"));
+}
+
+// The user reads what the candidates are for, in which case, and each
+// candidate's level (and moment) under its heading.
+TEST(CandidateList, SaysWhatEachCandidateIs) {
+  struct Case {
+    int case_number, kind;
+    std::vector<std::string> candidates;
+    const char* prompt_start;
+    const char* headings;
+    const char* first_row;
+  };
+  const Case cases[] = {
+      {0, 0, {" -12.500", " -14.250"}, "【常時】仮想海底面の候補", "番号\t仮想海底面の標高 (m)", "1\t-12.500"},
+      {1, 1, {"  -3.250,   412.500", "  -6.000,  -398.125"}, "【地震時】たわみ曲線法の最大曲げモーメントの位置の候補",
+       "番号\t標高 (m)\t曲げモーメント (kN・m/m)", "1\t-3.250\t412.500"},
+      {0, 2, {"  -9.125", " -11.000"}, "【常時】フリーアースサポート法のつりあい深さの候補", "番号\tつりあい深さの標高 (m)",
+       "1\t-9.125"},
+  };
+  for (const auto& c : cases) {
+    const auto arguments = outside::candidate_list_arguments({c.case_number, c.kind, c.candidates});
+    ASSERT_EQ(arguments.size(), 4 + c.candidates.size());
+    EXPECT_EQ(arguments[0], "list");
+    EXPECT_EQ(arguments[2].rfind(c.prompt_start, 0), 0U) << platform::cp932_to_utf8(arguments[2]);
+    EXPECT_EQ(arguments[3], c.headings);
+    EXPECT_EQ(arguments[4], c.first_row);
+  }
 }
 
 TEST_F(CandpickStandinTest, ADesktopUserWhoCancelsEndsTheRun) {
-  const outside::testing::FakeDesktop desktop(folder_, "exit 1");
+  const outside::testing::FakeDesktop desktop(folder_, ": > \"$1\"");
   const double levels[] = {-12.5, -14.25};
   EXPECT_EQ(engine::run_program("t", [&] {
               engine::choose_candidate_level(0, engine::CandidateKind::VirtualBottom, levels);

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <sstream>
 
-#include "outside/desktop_dialog.h"
+#include "platform/dialog_program.h"
 #include "platform/script.h"
 #include "platform/text.h"
 
@@ -11,14 +11,38 @@ namespace outside {
 
 namespace {
 
+const char* side_name(int side) { return side == 1 ? "控え工の受働側" : "矢板前面の受働側"; }
+
+const char* case_name(int side, int case_number) {
+  if (side == 1 && case_number == 0) return "常時";
+  if (side == 1 && case_number == 2) return "けん引時";
+  return "地震時";
+}
+
+// An angle the engine found, or "?" for the one the user enters.
+std::string angle_text(double angle) {
+  if (angle < 0) return "?";
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f°", angle);
+  return text;
+}
+
 // Asks the user on the desktop; nullopt when no dialog can be shown or the
 // user cancels.
 std::optional<std::string> ask_on_display(const CollapseAngleRequest& request) {
-  char text[256];
-  std::snprintf(text, sizeof text,
-                "Layer %.3f m to %.3f m: collapse angles at top and bottom (degrees)", request.top_level,
-                request.bottom_level);
-  return ask_on_desktop({"--entry", "--title=FAILANG", std::string("--text=") + text});
+  // The front wall's layers are given by their levels, the anchorage's by
+  // their depths below the tie member.
+  const char* where = request.side == 1 ? "深さ" : "標高";
+  char layer[160];
+  std::snprintf(layer, sizeof layer, "土層 %s %.3f m ～ %.3f m", where, request.top_level, request.bottom_level);
+  const std::string prompt = std::string("【") + case_name(request.side, request.case_number) + "】" +
+                             side_name(request.side) + "の崩壊角が計算できませんでした。\n" + layer +
+                             "\n崩壊角 (度): 上端 " + angle_text(request.angle_top) + "、下端 " +
+                             angle_text(request.angle_bottom) +
+                             "\n\n上端と下端の崩壊角 (度) を空白で区切って入力してください。";
+  auto answer = platform::dialogs::ask({"entry", "崩壊角の入力", prompt, ""});
+  if (answer && answer->empty()) return std::nullopt;  // the user cancelled
+  return answer;
 }
 
 std::vector<std::size_t> data_line_indexes(const std::vector<std::string>& lines) {

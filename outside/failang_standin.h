@@ -6,7 +6,7 @@
 //
 // The angles come from the scripted answer source (platform/script.h) as one
 // answer "top bottom" (a single value serves both); with a display and no
-// script the user is asked through zenity. Only the negative angles are
+// script the user is asked on the desktop. Only the negative angles are
 // replaced. With no answer, or one that is not a pair of angles of 0 or more,
 // the file is left as it was, so the engine takes its own end-or-retry path.
 

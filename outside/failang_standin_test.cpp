@@ -96,12 +96,21 @@ TEST_F(FailangStandinTest, CancelRunsFailangAgainUntilItAnswers) {
 
 TEST_F(FailangStandinTest, OnADesktopTheUserEntersTheAngles) {
   const outside::testing::FakeDesktop desktop(
-      folder_, "printf '%s\\n' \"$@\" > " + (folder_ / "ZENITY.ARGS").string() + "; echo '27.5 29'");
-  double top = -1, bottom = -1;
+      folder_, "out=$1; shift; printf '%s\\n' \"$@\" > " + (folder_ / "DIALOG.ARGS").string() +
+                   "; echo '27.5 29' > \"$out\"");
+  double top = -1, bottom = 31.5;
   engine::exchange_collapse_angles(0, 1, -10, -12, top, bottom);
   EXPECT_DOUBLE_EQ(top, 27.5);
-  EXPECT_DOUBLE_EQ(bottom, 29);
-  EXPECT_EQ(platform::read_lines(folder_ / "ZENITY.ARGS")->front(), "--entry");
+  EXPECT_DOUBLE_EQ(bottom, 31.5);
+  const auto arguments = platform::read_lines(folder_ / "DIALOG.ARGS");
+  ASSERT_TRUE(arguments);
+  EXPECT_EQ(arguments->front(), "entry");
+  // The question names the side, the case, the layer and the angle found.
+  std::string question;
+  for (const auto& line : *arguments) question += platform::utf8_to_cp932(line) + "\n";
+  for (const char* part : {"【地震時】矢板前面の受働側", "土層 標高 -10.000 m ～ -12.000 m", "上端 ?、下端 31.5°"}) {
+    EXPECT_NE(question.find(part), std::string::npos) << platform::cp932_to_utf8(part);
+  }
   EXPECT_EQ(boxes_, 0);
 }
 

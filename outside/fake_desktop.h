@@ -1,7 +1,8 @@
 #pragma once
-// Tests: a desktop whose zenity is a shell script of the test's own, found
-// first on PATH, with a display set. Restores PATH and the display when it
-// goes out of scope.
+// Tests: a desktop whose dialog program PMVDLG is a shell script of the
+// test's own in the program folder, with a display set. The script gets the
+// answer file as $1, then the dialog's arguments. Restores the display when
+// it goes out of scope.
 
 #include <stdlib.h>
 
@@ -10,22 +11,23 @@
 #include <optional>
 #include <string>
 
+#include "platform/dialog_program.h"
+
 namespace outside::testing {
 
 class FakeDesktop {
 public:
-  // `body` runs as the zenity of `folder`/bin.
+  // `body` runs as the PMVDLG of `folder`.
   FakeDesktop(const std::filesystem::path& folder, const std::string& body) {
-    const std::filesystem::path bin = folder / "bin";
-    std::filesystem::create_directories(bin);
-    std::ofstream(bin / "zenity") << "#!/bin/sh\n" << body << "\n";
-    std::filesystem::permissions(bin / "zenity", std::filesystem::perms::owner_all);
-    if (const char* path = ::getenv("PATH")) old_path_ = path;
-    ::setenv("PATH", (bin.string() + ":" + old_path_.value_or("/usr/bin:/bin")).c_str(), 1);
+    const std::filesystem::path program = folder / platform::dialogs::kDialogProgram;
+    std::ofstream(program) << "#!/bin/sh\n" << body << "\n";
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    if (const char* qpa = ::getenv("QT_QPA_PLATFORM")) old_qpa_ = qpa;
+    ::unsetenv("QT_QPA_PLATFORM");
     ::setenv("DISPLAY", ":99", 1);
   }
   ~FakeDesktop() {
-    if (old_path_) ::setenv("PATH", old_path_->c_str(), 1);
+    if (old_qpa_) ::setenv("QT_QPA_PLATFORM", old_qpa_->c_str(), 1);
     ::unsetenv("DISPLAY");
   }
   FakeDesktop(const FakeDesktop&) = delete;
@@ -38,7 +40,7 @@ public:
   }
 
 private:
-  std::optional<std::string> old_path_;
+  std::optional<std::string> old_qpa_;
 };
 
 }  // namespace outside::testing

@@ -3,16 +3,23 @@
 // PDF proposes the project's folder and name and says where it wrote.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
+#include <stdlib.h>
+
 #include <filesystem>
 
 #include "outside/viewer_window.h"
+#include "platform/qt_japanese.h"
 #include "platform/text.h"
+#include "tests/support/qt_texts.h"
 
 namespace {
 
@@ -129,6 +136,38 @@ TEST_F(ViewerWindowTest, SaveAsPdfProposesTheProjectsFolderAndNameAndSaysWhereIt
   EXPECT_TRUE(fs::exists(folder / "SAMPLE.pdf"));
   EXPECT_TRUE(window.statusBar()->currentMessage().contains(path));
   fs::remove_all(folder);
+}
+
+// On a machine whose locale is not Japanese, the viewer's real Print dialog
+// speaks Japanese.
+TEST(ViewerWindowTest, ThePrintDialogIsJapaneseOnAnyLocale) {
+  ::setenv("LC_ALL", "C.UTF-8", 1);
+  ::setenv("LANG", "C.UTF-8", 1);
+  static int argc = 1;
+  static char name[] = "viewer_window_test";
+  static char* argv[] = {name, nullptr};
+  QApplication application(argc, argv);
+  platform::qt::speak_japanese(application);
+  viewer::ViewerWindow window(viewer::lay_out({chapter("計算結果", 1)}, "."));
+  window.show();
+  QAction* print = nullptr;
+  for (QAction* action : window.findChildren<QAction*>()) {
+    if (action->shortcut() == QKeySequence(QKeySequence::Print)) print = action;
+  }
+  ASSERT_NE(print, nullptr);
+  QStringList texts;
+  QTimer::singleShot(0, [&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    texts = test_support::visible_texts(*dialog);
+    qobject_cast<QDialog*>(dialog)->reject();
+  });
+  print->trigger();
+  ASSERT_FALSE(texts.isEmpty());
+  EXPECT_EQ(texts.front(), QString::fromUtf8("印刷"));
+  // "PDF" and the paper size are names, not English words.
+  const QStringList english = test_support::english_words(texts, {"PDF", "A4"});
+  EXPECT_TRUE(english.isEmpty()) << english.join(", ").toStdString();
 }
 
 }  // namespace

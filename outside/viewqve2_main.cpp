@@ -16,6 +16,7 @@
 #include "outside/viewer_layout.h"
 #include "outside/viewer_painter.h"
 #include "outside/viewer_window.h"
+#include "platform/qt_japanese.h"
 #include "platform/script.h"
 #include "platform/settings.h"
 
@@ -77,7 +78,7 @@ int write_report_pdf(int argc, char** argv, const viewer::Report& report, const 
 
 int show_report(int argc, char** argv, viewer::Report report) {
   QApplication application(argc, argv);
-  std::setlocale(LC_NUMERIC, "C");
+  platform::qt::speak_japanese(application);
   if (report.chapters.empty()) {
     QMessageBox::information(nullptr, QStringLiteral("VIEWQVE2"), QString::fromUtf8(kNoChapters));
     return kOk;

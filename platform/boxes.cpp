@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "platform/process.h"
+#include "platform/dialog_program.h"
 #include "platform/script.h"
 #include "platform/text.h"
 
@@ -45,35 +45,31 @@ std::optional<Answer> parse_answer(Kind kind, std::string word) {
   return std::nullopt;
 }
 
-bool has_display() {
-  const char* x = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  return (x != nullptr && *x != '\0') || (wayland != nullptr && *wayland != '\0');
+const char* buttons_name(Kind kind) {
+  switch (kind) {
+    case Kind::Question: return "yesno";
+    case Kind::OkCancel: return "okcancel";
+    case Kind::Error:
+    case Kind::Notice: return "ok";
+  }
+  return "ok";
 }
 
-// A real dialog through zenity; nullopt when it cannot be shown.
-std::optional<Answer> ask_on_display(Kind kind, const std::string& caption, const std::string& text) {
-  if (!has_display()) return std::nullopt;
-  const auto zenity = process::find_in_path("zenity");
-  if (!zenity) return std::nullopt;
-  std::vector<std::string> args;
-  switch (kind) {
-    case Kind::Error: args = {"--error"}; break;
-    case Kind::Question: args = {"--question", "--ok-label=Yes", "--cancel-label=No"}; break;
-    case Kind::Notice: args = {"--info"}; break;
-    case Kind::OkCancel: args = {"--question", "--ok-label=OK", "--cancel-label=Cancel"}; break;
+const char* icon_name(Icon icon) {
+  switch (icon) {
+    case Icon::Error: return "error";
+    case Icon::Warning: return "warning";
+    case Icon::Question: return "question";
+    case Icon::Information: return "information";
   }
-  args.push_back("--title=" + cp932_to_utf8(caption));
-  args.push_back("--text=" + cp932_to_utf8(text));
-  args.push_back("--no-markup");
-  const auto outcome = process::run(*zenity, args, {});
-  if (!outcome.started || !outcome.exited) return std::nullopt;
-  const bool accepted = outcome.exit_code == 0;
-  switch (kind) {
-    case Kind::Question: return accepted ? Answer::Yes : Answer::No;
-    case Kind::OkCancel: return accepted ? Answer::Ok : Answer::Cancel;
-    default: return Answer::Ok;
-  }
+  return "information";
+}
+
+// The box on the user's display; nullopt when it cannot be shown there.
+std::optional<Answer> ask_on_display(const Box& box) {
+  const auto word = dialogs::ask(dialog_arguments(box));
+  if (!word) return std::nullopt;
+  return parse_answer(box.kind, *word);
 }
 
 Answer answer_unattended(Kind kind) {
@@ -85,14 +81,31 @@ Answer answer_unattended(Kind kind) {
 
 }  // namespace
 
+Icon default_icon(Kind kind) {
+  switch (kind) {
+    case Kind::Error: return Icon::Error;
+    case Kind::Question:
+    case Kind::OkCancel: return Icon::Warning;
+    case Kind::Notice: return Icon::Information;
+  }
+  return Icon::Information;
+}
+
+std::vector<std::string> dialog_arguments(const Box& box) {
+  return {"box", buttons_name(box.kind), icon_name(box.icon), box.caption, box.text};
+}
+
 void set_handler(Handler handler) { custom_handler() = std::move(handler); }
 
 Answer show(Kind kind, std::string_view caption, std::string_view text) {
-  Box box{kind, std::string(caption), std::string(text)};
+  return show(kind, default_icon(kind), caption, text);
+}
+
+Answer show(Kind kind, Icon icon, std::string_view caption, std::string_view text) {
+  Box box{kind, icon, std::string(caption), std::string(text)};
   if (custom_handler()) return custom_handler()(box);
 
-  std::optional<Answer> answer;
-  if (!script::is_scripted()) answer = ask_on_display(kind, box.caption, box.text);
+  std::optional<Answer> answer = ask_on_display(box);
   if (!answer) answer = answer_unattended(kind);
   std::fprintf(stderr, "[%s] %s -> %s\n", cp932_to_utf8(box.caption).c_str(),
                cp932_to_utf8(box.text).c_str(), answer_name(*answer));

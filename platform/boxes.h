@@ -6,11 +6,13 @@
 // one line to standard error (in UTF-8) and answered from the scripted source
 // (platform/script.h); with nothing to answer, the answer that stops safely is
 // taken: No for a question, OK for the OK/Cancel box (which ends the run).
-// With a display and no script, a real dialog is shown when zenity is at hand.
+// With a display and no script, the box is shown by the dialog program
+// (platform/dialog_program.h), on top of every window, until the user answers.
 
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform::boxes {
 
@@ -23,14 +25,28 @@ enum class Kind {
 
 enum class Answer { Ok, Cancel, Yes, No };
 
+enum class Icon { Error, Warning, Question, Information };
+
+// The icon a box of `kind` shows unless its caller names another: the error
+// icon for errors, the warning icon for the "waring" question and the
+// OK/Cancel box, the information icon for notices.
+Icon default_icon(Kind kind);
+
 struct Box {
   Kind kind;
+  Icon icon;
   std::string caption;  // CP932
   std::string text;     // CP932
 };
 
 // Shows a box and returns the user's answer.
 Answer show(Kind kind, std::string_view caption, std::string_view text);
+Answer show(Kind kind, Icon icon, std::string_view caption, std::string_view text);
+
+// The dialog program's arguments for a box: "box", the buttons ("ok", "yesno"
+// or "okcancel"), the icon ("error", "warning", "question" or
+// "information"), the caption and the text.
+std::vector<std::string> dialog_arguments(const Box& box);
 
 // Replaces the way boxes are answered (tests); an empty function restores the
 // default. The handler sees each box and returns its answer.

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <unistd.h>
+
 #include <fstream>
+#include <optional>
+#include <vector>
 
 #include "platform/script.h"
 #include "platform/text.h"
@@ -66,4 +70,82 @@ TEST(Boxes, ATestHandlerSeesCaptionAndText) {
   ASSERT_EQ(seen.size(), 1U);
   EXPECT_EQ(seen[0].caption, "waring");
   EXPECT_EQ(seen[0].text, "続行しますか");
+}
+
+namespace {
+
+// A program folder whose PMVDLG is a script: it records its arguments (after
+// the answer file) in ARGS and answers with `answer`.
+class DesktopBoxes : public ::testing::Test {
+protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() /
+              ("pmv_boxes_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+               std::to_string(::getpid()));
+    fs::create_directories(folder_);
+    old_folder_ = fs::current_path();
+    fs::current_path(folder_);
+    ::unsetenv("PMV_SCRIPT");
+    ::unsetenv("QT_QPA_PLATFORM");
+    ::setenv("DISPLAY", ":99", 1);
+  }
+  void TearDown() override {
+    ::unsetenv("DISPLAY");
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    fs::current_path(old_folder_);
+    fs::remove_all(folder_);
+  }
+  void dialog_program(const std::string& answer) {
+    const auto program = folder_ / "PMVDLG";
+    std::ofstream(program) << "#!/bin/sh\nout=$1; shift; printf '%s\\n' \"$@\" > ARGS\n"
+                           << "printf '%s\\n' '" << answer << "' > \"$out\"\n";
+    fs::permissions(program, fs::perms::owner_all);
+  }
+  std::vector<std::string> arguments() const { return platform::read_lines(folder_ / "ARGS").value_or(std::vector<std::string>{}); }
+  fs::path folder_, old_folder_;
+};
+
+}  // namespace
+
+// On a display the box is shown by the dialog program with its buttons, its
+// icon, and its caption and text in UTF-8; its answer comes back.
+TEST_F(DesktopBoxes, TheDialogProgramShowsTheBoxAndAnswers) {
+  struct Case {
+    Kind kind;
+    std::optional<platform::boxes::Icon> icon;
+    const char* answer;
+    std::vector<std::string> shown;
+    Answer expected;
+  };
+  const Case cases[] = {
+      {Kind::Error, {}, "ok", {"box", "ok", "error", "error", "(ERROR)-断面がありません."}, Answer::Ok},
+      {Kind::Question, {}, "yes", {"box", "yesno", "warning", "error", "(ERROR)-断面がありません."}, Answer::Yes},
+      {Kind::Question, {}, "no", {"box", "yesno", "warning", "error", "(ERROR)-断面がありません."}, Answer::No},
+      {Kind::OkCancel, {}, "cancel", {"box", "okcancel", "warning", "error", "(ERROR)-断面がありません."}, Answer::Cancel},
+      {Kind::Notice, {}, "ok", {"box", "ok", "information", "error", "(ERROR)-断面がありません."}, Answer::Ok},
+      {Kind::Notice, platform::boxes::Icon::Error, "ok", {"box", "ok", "error", "error", "(ERROR)-断面がありません."},
+       Answer::Ok},
+  };
+  for (const auto& c : cases) {
+    dialog_program(c.answer);
+    const std::string text = "(ERROR)-断面がありません.";
+    const Answer answer = c.icon ? platform::boxes::show(c.kind, *c.icon, "error", text)
+                                 : platform::boxes::show(c.kind, "error", text);
+    EXPECT_EQ(answer, c.expected) << c.answer;
+    std::vector<std::string> expected;
+    for (const auto& part : c.shown) expected.push_back(platform::cp932_to_utf8(part));
+    EXPECT_EQ(arguments(), expected);
+  }
+}
+
+// Nobody sees Qt's offscreen platform, and a program that cannot show the
+// box gives no answer: the safe answer is taken, never a wait.
+TEST_F(DesktopBoxes, WhereNobodyCanAnswerTheSafeAnswerIsTaken) {
+  dialog_program("yes");
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  EXPECT_EQ(platform::boxes::show(Kind::Question, "waring", "q"), Answer::No);
+  EXPECT_TRUE(arguments().empty());
+  ::unsetenv("QT_QPA_PLATFORM");
+  std::ofstream(folder_ / "PMVDLG") << "#!/bin/sh\nexit 3\n";
+  EXPECT_EQ(platform::boxes::show(Kind::Question, "waring", "q"), Answer::No);
 }

@@ -2,8 +2,9 @@
 # Installs the Debian packages the build, the tests and the window need.
 set -euo pipefail
 
-# qt6-translations-l10n: Qt's own texts (box buttons, file dialogs, context
-# menus) in the user's language.
+# qt6-translations-l10n: Qt's own texts (box buttons, file and print dialogs,
+# context menus) in Japanese, which every Qt program of the system loads. The
+# message boxes need nothing more: the build makes their dialog program.
 packages=(cmake ninja-build g++ libgtest-dev libgmock-dev qt6-base-dev qt6-translations-l10n fonts-noto-cjk xvfb xauth poppler-utils)
 missing=()
 for package in "${packages[@]}"; do

@@ -48,9 +48,9 @@ void print_result_window(ui::Form& window) {
 // Why the chain stopped, in UTF-8.
 std::string why_stopped(const run::ChainResult& chain) {
   if (chain.failure == run::ChainFailure::Missing) return "プログラムがプログラムフォルダにありません (未ビルド)";
-  const std::string told = run::describe_failure(chain);
-  if (told.empty()) return "終了コード 1 で終了しました (理由はそのプログラムのメッセージのとおり)";
-  return platform::cp932_to_utf8(told);
+  if (chain.failure == run::ChainFailure::ExitCode && chain.exit_code == 1)
+    return "終了コード 1 で終了しました (理由はそのプログラムのメッセージのとおり)";
+  return platform::cp932_to_utf8(run::describe_failure(chain));
 }
 
 int usage() {

@@ -588,14 +588,14 @@ TEST_F(Commands, AFailedProgramStopsTheChainAndTheWindowComesBack) {
     const char* code;  // exit code, "kill", or nullptr for a missing program
     const char* last_started;
     bool reshown;
-    const char* message_part;  // nullptr: no message of the main program
+    const char* message_start;  // the main program's box names the step
   };
   const Case cases[] = {
-      {"EPRESS", "1", "EPRESS", true, nullptr},
-      {"PRESREP", "1", "PRESREP", false, nullptr},
-      {"HIKAE", "3", "HIKAE", true, "HIKAE"},
-      {"NEIRE", nullptr, "PRESREP", false, "NEIRE"},
-      {"ANCREP", "kill", "ANCREP", false, "ANCREP"},
+      {"EPRESS", "1", "EPRESS", true, "土圧強度計算 (EPRESS) で計算を中止しました。"},
+      {"PRESREP", "1", "PRESREP", false, "土圧強度計算書作成 (PRESREP) で計算を中止しました。"},
+      {"HIKAE", "3", "HIKAE", true, "タイ材、控え工の検討 (HIKAE) が異常終了しました"},
+      {"NEIRE", nullptr, "PRESREP", false, "根入れ長の計算 (NEIRE) のプログラムが見つかりません。"},
+      {"ANCREP", "kill", "ANCREP", false, "報告書作成 (ANCREP) が異常終了しました"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.program);
@@ -624,12 +624,15 @@ TEST_F(Commands, AFailedProgramStopsTheChainAndTheWindowComesBack) {
     EXPECT_EQ(ui.window_enabled, (std::vector<bool>{false, true}));
     const bool reshown = std::find(pages.calls.begin(), pages.calls.end(), "menu:8") != pages.calls.end();
     EXPECT_EQ(reshown, c.reshown);
-    if (c.message_part) {
-      ASSERT_EQ(ui.messages.size(), 1U);
-      EXPECT_NE(ui.messages[0].text.find(c.message_part), std::string::npos);
-    } else {
-      EXPECT_TRUE(ui.messages.empty());
-    }
+    ASSERT_EQ(ui.messages.size(), 1U);
+    EXPECT_TRUE(ui.messages[0].text.starts_with(c.message_start));
+    EXPECT_EQ(ui.messages[0].caption, "計算実行");
+    EXPECT_EQ(ui.messages[0].icon, commands::Icon::Critical);
+    // The status bar said which step ran, up to the one that stopped, and is
+    // cleared when the run ends.
+    ASSERT_GE(ui.progress.size(), 2U);
+    EXPECT_NE(ui.progress[ui.progress.size() - 2].find(std::string("(") + c.program + ")"), std::string::npos);
+    EXPECT_EQ(ui.progress.back(), "");
   }
 }
 

@@ -26,6 +26,7 @@ public:
   void set_caption(const std::string&) override {}
   void enable_main_window(bool) override {}
   void pump_events() override {}
+  void show_progress(const std::string&) override {}
   void show_results() override;
   void show_plate_results(const anchorplate::PlateResults&) override {}
   void recent_files_changed() override {}

@@ -66,6 +66,8 @@ public:
   virtual void enable_main_window(bool enabled) = 0;
   // Handles the window events that are waiting.
   virtual void pump_events() = 0;
+  // Says in the status bar what a long command is doing ("" clears it).
+  virtual void show_progress(const std::string& text) = 0;  // CP932
   // The result summary "計算結果", modal; returns when the user has closed it.
   virtual void show_results() = 0;
   // The anchor-plate result window "控え版断面計算結果", modal; returns when

@@ -30,12 +30,15 @@ RunOutcome MainProgram::run() {
   if (!report(store_.write_job_header(folder, project_))) return outcome;
 
   ui_.enable_main_window(false);
-  outcome.chain = run::run_chain(folder, [this] { ui_.pump_events(); });
+  outcome.chain = run::run_chain(
+      folder, [this] { ui_.pump_events(); },
+      [this](std::size_t step) { ui_.show_progress(run::progress_text(step)); });
+  ui_.show_progress({});
   if (!outcome.chain.completed()) {
     outcome.stage = RunOutcome::Stage::ChainStopped;
     ui_.enable_main_window(true);
-    // A program that ended with 1 has told the user itself; anything else is told here.
-    if (const std::string why = run::describe_failure(outcome.chain); !why.empty()) show_error(why, kRunCaption);
+    // The program's own boxes said why; the window says where the run stopped.
+    show_error(run::describe_failure(outcome.chain), kRunCaption);
     if (outcome.chain.reshow_page()) pages_.select_side_menu(side_menu_entry_of_page(pages_.tab_no()));
     return outcome;
   }

@@ -28,6 +28,7 @@ public:
   std::vector<FileDialog> dialogs;
   std::vector<std::string> captions;
   std::vector<bool> window_enabled;  // every enable (true) and disable (false)
+  std::vector<std::string> progress;  // every status-bar text shown
   int events_pumped = 0;
   int results_shown = 0;
   int plate_results_shown = 0;
@@ -37,6 +38,7 @@ public:
   void set_caption(const std::string& caption) override { captions.push_back(caption); }
   void enable_main_window(bool enabled) override { window_enabled.push_back(enabled); }
   void pump_events() override { ++events_pumped; }
+  void show_progress(const std::string& text) override { progress.push_back(text); }
   void show_results() override;
   void show_plate_results(const anchorplate::PlateResults& results) override;
   void recent_files_changed() override {}

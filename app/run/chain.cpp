@@ -20,9 +20,15 @@ ChainResult failure_at(std::size_t step, ChainFailure failure) {
 
 }  // namespace
 
+std::string step_name(const ChainStep& step) {
+  return std::string(step.caption) + " (" + std::string(step.program) + ")";
+}
+
 ChainResult run_chain(const std::filesystem::path& program_folder,
-                      const std::function<void()>& pump_events) {
+                      const std::function<void()>& pump_events,
+                      const std::function<void(std::size_t)>& step_started) {
   for (std::size_t step = 0; step < kChain.size(); ++step) {
+    if (step_started) step_started(step);
     const auto program = platform::find_file_ci(program_folder, kChain[step].program);
     platform::process::Child child = platform::process::start(program, {}, program_folder);
     std::optional<platform::process::Outcome> outcome;
@@ -44,21 +50,37 @@ ChainResult run_chain(const std::filesystem::path& program_folder,
   return {};
 }
 
+std::string progress_text(std::size_t step) {
+  return "計算実行中 (" + std::to_string(step + 1) + "/" + std::to_string(kChain.size()) + ")：" +
+         step_name(kChain[step]);
+}
+
 std::string describe_failure(const ChainResult& result) {
+  if (result.completed()) return {};
+  const std::string step = step_name(kChain[static_cast<std::size_t>(result.failed_step)]);
+  std::string stop;
+  std::string why;
   switch (result.failure) {
     case ChainFailure::None:
       return {};
     case ChainFailure::ExitCode:
-      // Exit code 1 follows the program's own message box; any other code is
-      // a failure the program did not explain.
-      if (result.exit_code == 1) return {};
-      return result.failed_program + " が異常終了しました。(終了コード " + std::to_string(result.exit_code) + ")";
+      if (result.exit_code == 1) {
+        stop = step + " で計算を中止しました。";
+        why = "中止した理由は、先に表示されたメッセージをご確認ください。";
+      } else {
+        stop = step + " が異常終了しました (終了コード " + std::to_string(result.exit_code) + ")。計算を中止します。";
+      }
+      break;
     case ChainFailure::Signal:
-      return result.failed_program + " が異常終了しました。(シグナル " + std::to_string(result.signal) + ")";
+      stop = step + " が異常終了しました (シグナル " + std::to_string(result.signal) + ")。計算を中止します。";
+      break;
     case ChainFailure::Missing:
-      return result.failed_program + " が見つかりません。計算を中止します。";
+      stop = step + " のプログラムが見つかりません。計算を中止します。";
+      break;
   }
-  return {};
+  std::string text = stop + "\nここまでの計算結果は有効ではありません。";
+  if (!why.empty()) text += "\n" + why;
+  return text;
 }
 
 }  // namespace run

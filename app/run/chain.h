@@ -8,24 +8,30 @@
 #include <string>
 #include <string_view>
 
+#include "engines/common/program_captions.h"
+
 namespace run {
 
 struct ChainStep {
   std::string_view program;  // the program's name in the program folder
+  std::string_view caption;  // the program's caption, which names the step (CP932)
   bool reshow_page_on_failure;  // after a failure, show the visible input page again
 };
 
 inline constexpr std::array<ChainStep, 9> kChain = {{
-    {"VERILIST", false},
-    {"RQDX1SEK", false},
-    {"EPRESS", true},
-    {"PRESREP", false},
-    {"NEIRE", false},
-    {"EMBREP", false},
-    {"HIKAE", true},
-    {"ANCREP", false},
-    {"RQDX1TRL", false},
+    {"VERILIST", engine::kVerilistCaption, false},
+    {"RQDX1SEK", engine::kRqdx1sekCaption, false},
+    {"EPRESS", engine::kEpressCaption, true},
+    {"PRESREP", engine::kPresrepCaption, false},
+    {"NEIRE", engine::kNeireCaption, false},
+    {"EMBREP", engine::kEmbrepCaption, false},
+    {"HIKAE", engine::kHikaeCaption, true},
+    {"ANCREP", engine::kAncrepCaption, false},
+    {"RQDX1TRL", engine::kRqdx1trlCaption, false},
 }};
+
+// The step as the user reads it: "根入れ長の計算 (NEIRE)" (CP932).
+std::string step_name(const ChainStep& step);
 
 enum class ChainFailure {
   None,
@@ -47,14 +53,23 @@ struct ChainResult {
   }
 };
 
-// Runs the chain in `program_folder`. While a program runs, `pump_events` is
-// called between short waits (the window repaints; nothing spins). Stops at the
-// first program that is missing, crashes or ends with any code but 0.
+// Runs the chain in `program_folder`. `step_started`, when given, is told the
+// index into kChain of each program as it starts. While a program runs,
+// `pump_events` is called between short waits (the window repaints; nothing
+// spins). Stops at the first program that is missing, crashes or ends with any
+// code but 0.
 ChainResult run_chain(const std::filesystem::path& program_folder,
-                      const std::function<void()>& pump_events);
+                      const std::function<void()>& pump_events,
+                      const std::function<void(std::size_t)>& step_started = {});
 
-// A user-facing description of a failed chain, for the window to show ("" when
-// the chain completed or the program has already told the user itself).
+// What the status bar says while step `step` (index into kChain) runs:
+// "計算実行中 (5/9)：根入れ長の計算 (NEIRE)" (CP932).
+std::string progress_text(std::size_t step);
+
+// What the main window tells the user when the chain stopped (CP932; "" when
+// it completed): the step that stopped, that the results of the run are not
+// valid, and why as far as the main program knows it. A program that ended
+// with code 1 has said why in its own boxes, which the text points to.
 std::string describe_failure(const ChainResult& result);
 
 }  // namespace run

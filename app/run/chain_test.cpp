@@ -73,15 +73,48 @@ TEST_F(StubChain, AMissingProgramStopsTheChainAndIsNamed) {
   const auto result = run::run_chain(folder_, {});
   EXPECT_EQ(result.failure, run::ChainFailure::Missing);
   EXPECT_EQ(started().size(), 4U);
-  EXPECT_NE(run::describe_failure(result).find("NEIRE"), std::string::npos);
+  EXPECT_NE(run::describe_failure(result).find("根入れ長の計算 (NEIRE)"), std::string::npos);
 }
 
-TEST(ChainFailureText, ExitCodeOneIsLeftToTheProgramsOwnBox) {
-  run::ChainResult result;
-  result.failure = run::ChainFailure::ExitCode;
-  result.failed_program = "EPRESS";
-  result.exit_code = 1;
-  EXPECT_EQ(run::describe_failure(result), "");
-  result.exit_code = 2;
-  EXPECT_NE(run::describe_failure(result), "");
+TEST_F(StubChain, EachStepIsToldAsItStartsWithItsName) {
+  stub("EMBREP", "exit 1");
+  std::vector<std::size_t> steps;
+  run::run_chain(folder_, {}, [&](std::size_t step) { steps.push_back(step); });
+  EXPECT_EQ(steps, (std::vector<std::size_t>{0, 1, 2, 3, 4, 5}));
+  EXPECT_EQ(run::progress_text(4), "計算実行中 (5/9)：根入れ長の計算 (NEIRE)");
+  EXPECT_EQ(run::progress_text(6), "計算実行中 (7/9)：タイ材、控え工の検討 (HIKAE)");
+}
+
+// The window's box names the step that stopped, says the run's results are
+// not valid and, after a program's own boxes (exit code 1), points to them.
+TEST(ChainFailureText, NamesTheStepAndSaysWhy) {
+  struct Case {
+    run::ChainFailure failure;
+    int step;
+    int code;
+    const char* first_line;
+    bool points_to_earlier_boxes;
+  };
+  const Case cases[] = {
+      {run::ChainFailure::ExitCode, 4, 1, "根入れ長の計算 (NEIRE) で計算を中止しました。", true},
+      {run::ChainFailure::ExitCode, 2, 1, "土圧強度計算 (EPRESS) で計算を中止しました。", true},
+      {run::ChainFailure::ExitCode, 6, 3, "タイ材、控え工の検討 (HIKAE) が異常終了しました (終了コード 3)。計算を中止します。",
+       false},
+      {run::ChainFailure::Signal, 7, 9, "報告書作成 (ANCREP) が異常終了しました (シグナル 9)。計算を中止します。", false},
+      {run::ChainFailure::Missing, 0, 0, "帳票作成 (VERILIST) のプログラムが見つかりません。計算を中止します。", false},
+  };
+  for (const auto& c : cases) {
+    run::ChainResult result;
+    result.failure = c.failure;
+    result.failed_step = c.step;
+    result.failed_program = std::string(run::kChain[static_cast<std::size_t>(c.step)].program);
+    result.exit_code = c.code;
+    result.signal = c.code;
+    const std::string text = run::describe_failure(result);
+    SCOPED_TRACE(platform::cp932_to_utf8(text));
+    EXPECT_EQ(text.substr(0, text.find('\n')), c.first_line);
+    EXPECT_NE(text.find("\nここまでの計算結果は有効ではありません。"), std::string::npos);
+    EXPECT_EQ(text.find("先に表示されたメッセージ") != std::string::npos, c.points_to_earlier_boxes);
+  }
+  EXPECT_EQ(run::describe_failure(run::ChainResult{}), "");
 }

@@ -303,7 +303,8 @@ TEST_F(WindowCommandsTest, RunToAMissingProgramSaysSoOnceAndEnablesTheWindowAgai
   start();
   click("mnuCal");
   ASSERT_EQ(desktop_.boxes_shown.size(), 1U);
-  EXPECT_EQ(desktop_.boxes_shown[0].text, "VERILIST が見つかりません。計算を中止します。");
+  EXPECT_EQ(desktop_.boxes_shown[0].text,
+            "帳票作成 (VERILIST) のプログラムが見つかりません。計算を中止します。\nここまでの計算結果は有効ではありません。");
   EXPECT_EQ(desktop_.boxes_shown[0].title, "計算実行");
   EXPECT_EQ(desktop_.main_window_enabled, (std::vector<bool>{false, true}));
   EXPECT_TRUE(fs::exists(program_folder() / "CAL_DAT.DAT"));
@@ -317,7 +318,11 @@ TEST_F(WindowCommandsTest, RunStoppedByTheEarthPressureProgramShowsTheVisiblePag
   click("opt_menu", 6);
   page_calls_.clear();
   click("Toolbar1", 5);
-  EXPECT_TRUE(desktop_.boxes_shown.empty()) << "EPRESS has told the user itself";
+  // EPRESS has told the user why; the window says where the run stopped.
+  ASSERT_EQ(desktop_.boxes_shown.size(), 1U);
+  EXPECT_TRUE(desktop_.boxes_shown[0].text.starts_with("土圧強度計算 (EPRESS) で計算を中止しました。\n"));
+  EXPECT_EQ(desktop_.boxes_shown[0].icon, ui::Icon::Critical);
+  EXPECT_EQ(window_->status_bar().panel_text(1), "") << "the step's name goes when the run ends";
   ASSERT_GE(page_calls_.size(), 2U);
   EXPECT_EQ((std::vector<std::string>(page_calls_.end() - 2, page_calls_.end())),
             (std::vector<std::string>{"put 6", "set 6"}));

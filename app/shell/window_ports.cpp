@@ -72,6 +72,11 @@ void WindowUi::show_plate_results(const anchorplate::PlateResults& results) {
 
 void WindowUi::set_caption(const std::string& caption) { window_.form().set_caption(caption); }
 
+void WindowUi::show_progress(const std::string& text) {
+  window_.status_bar().set_panel_text(1, text);  // the hint panel
+  desktop_.process_events();
+}
+
 void WindowUi::show_results() {
   const auto summary = results::make_result_window(window_.program_folder(), desktop_);
   desktop_.show_modal(*summary);

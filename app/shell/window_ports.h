@@ -26,6 +26,8 @@ public:
   void set_caption(const std::string& caption) override;
   void enable_main_window(bool enabled) override { desktop_.enable_main_window(enabled); }
   void pump_events() override { desktop_.process_events(); }
+  // In the status bar's hint panel, which the field hints also use.
+  void show_progress(const std::string& text) override;
   // The result summary window over the trial-result files of the run.
   void show_results() override;
   // The anchor-plate result window over the checks of the plate.

@@ -1,8 +1,8 @@
 #include "app/view/application.h"
 
-#include <QLibraryInfo>
 
 #include "app/view/qt_text.h"
+#include "platform/qt_japanese.h"
 
 namespace view {
 
@@ -24,21 +24,9 @@ bool MainProgramWindow::open() {
   return true;
 }
 
-std::unique_ptr<QTranslator> install_qt_translation(const QLocale& locale) {
-  auto translator = std::make_unique<QTranslator>();
-  // "qt_" is Qt's catalogue of all its modules' texts.
-  if (!translator->load(locale, QStringLiteral("qt"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
-      !QCoreApplication::installTranslator(translator.get()))
-    return nullptr;
-  return translator;
-}
-
 std::unique_ptr<QApplication> start_application(int& argc, char** argv) {
   auto application = std::make_unique<QApplication>(argc, argv);
-  keep_c_numeric_locale();
-  // The application owns the translator and outlives every window.
-  if (auto translator = install_qt_translation(QLocale())) translator.release()->setParent(application.get());
+  platform::qt::speak_japanese(*application);
   QApplication::setFont(japanese_fixed_font());
   return application;
 }

@@ -7,8 +7,6 @@
 #include <memory>
 
 #include <QApplication>
-#include <QLocale>
-#include <QTranslator>
 
 #include "app/ui/commands.h"
 #include "app/ui/desktop.h"
@@ -52,18 +50,11 @@ private:
   std::unique_ptr<MainWindowView> view_;
 };
 
-// The QApplication of a program that shows the system's windows. Qt sets the
-// user's locale when it starts; the number formats are put back to the C
-// locale, so that every number is written and read with "." whatever the
-// user's regional settings. Qt's own texts (the buttons of boxes, the file
-// dialogs, context menus) speak the user's language where Qt has a
-// translation for it. `argc` must outlive the application.
+// The QApplication of a program that shows the system's windows, speaking
+// Japanese whatever the user's locale, with the C locale's number formats
+// (platform/qt_japanese.h) and the system's Japanese font. `argc` must
+// outlive the application.
 std::unique_ptr<QApplication> start_application(int& argc, char** argv);
-
-// Installs Qt's own translation for `locale` from Qt's translations folder;
-// the translator, or nullptr when there is none (English stays). Deleting
-// the translator removes it again.
-std::unique_ptr<QTranslator> install_qt_translation(const QLocale& locale);
 
 // Runs the main program's window until it is closed; the exit code.
 int run_main_program(int argc, char** argv, MainProgramParts parts);

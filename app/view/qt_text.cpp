@@ -1,7 +1,5 @@
 #include "app/view/qt_text.h"
 
-#include <clocale>
-
 #include "platform/text.h"
 
 namespace view {
@@ -16,7 +14,5 @@ QFont japanese_fixed_font(int points) {
   font.setFixedPitch(true);
   return font;
 }
-
-void keep_c_numeric_locale() { std::setlocale(LC_NUMERIC, "C"); }
 
 }  // namespace view

@@ -15,8 +15,4 @@ std::string model_text(const QString& text);
 // wide as a half-width one, so texts laid out by byte count line up.
 QFont japanese_fixed_font(int points = 9);
 
-// QApplication sets the user's locale on start: number formats of the system
-// stay those of the C locale.
-void keep_c_numeric_locale();
-
 }  // namespace view

@@ -16,6 +16,8 @@
 #include <QTextBrowser>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
+#include <QRegularExpression>
 #include <QToolBar>
 #include <QToolButton>
 #include <clocale>
@@ -37,6 +39,7 @@
 #include "app/view/qt_desktop.h"
 #include "app/view/qt_text.h"
 #include "platform/text.h"
+#include "tests/support/qt_texts.h"
 #include "tests/support/test_paths.h"
 
 // Fontconfig keeps its caches until the process ends; the leak checker of the
@@ -380,21 +383,46 @@ TEST_F(ViewTest, OpenDialogListsBothFormatsAndFindsABareName) {
   EXPECT_EQ(dialog->selectedFiles(), QStringList{QString::fromStdString((folder / "plan.zd2").string())});
 }
 
-// Qt's own texts follow the user's language: a Japanese user gets Japanese
-// buttons and dialogs; without the translation they stay English.
-TEST_F(ViewTest, QtsOwnTextsSpeakTheUsersLanguage) {
-  QMessageBox english;
-  english.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-  EXPECT_EQ(english.button(QMessageBox::Yes)->text(), QStringLiteral("&Yes"));
-
-  const auto translation = install_qt_translation(QLocale(QLocale::Japanese, QLocale::Japan));
-  ASSERT_NE(translation, nullptr) << "Debian's qt6-translations-l10n is installed by the set-up";
-  QMessageBox japanese;
-  japanese.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-  EXPECT_EQ(japanese.button(QMessageBox::Yes)->text(), QString::fromUtf8("はい(&Y)"));
+// Qt's own texts are Japanese whatever the machine's locale (C.UTF-8 here):
+// the real Save As dialog and the real save question show no English word.
+TEST_F(ViewTest, QtsOwnTextsAreJapaneseOnAnyLocale) {
+  ASSERT_EQ(QLocale().language(), QLocale::Japanese);
   ui::FileDialogRequest request;
   request.mode = ui::FileDialogRequest::Mode::Save;
-  EXPECT_EQ(make_file_dialog(request, view.get())->windowTitle(), QString::fromUtf8("名前を付けて保存"));
+  request.folder = folder;
+  request.filter = cp932("Velmora２ (*.zd2)|*.zd2");
+  request.file_name = "plan.zd2";
+  const auto dialog = make_file_dialog(request, view.get());
+  dialog->show();
+  EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8("名前を付けて保存"));
+  // The folder's path and the project's file type are the user's, not Qt's.
+  QStringList allowed{"Velmora", "zd"};
+  for (const auto& part : folder) allowed << QString::fromStdString(part.string()).split(QRegularExpression("[^A-Za-z]+"));
+  const QStringList english = test_support::english_words(test_support::visible_texts(*dialog), allowed);
+  EXPECT_TRUE(english.isEmpty()) << english.join(", ").toStdString();
+
+  QtDesktop screen;
+  screen.set_owner(view.get());
+  QStringList question_texts;
+  QTimer::singleShot(0, [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    ASSERT_NE(box, nullptr);
+    question_texts = test_support::visible_texts(*box);
+    auto* cancel = qobject_cast<QMessageBox*>(box)->button(QMessageBox::Cancel);
+    QTest::mouseClick(cancel, Qt::LeftButton);
+  });
+  ui::MessageBox question;
+  question.text = cp932("検討条件が更新されています。保存しますか？");
+  question.title = cp932("保存確認");
+  question.buttons = ui::Buttons::YesNoCancel;
+  question.icon = ui::Icon::Information;
+  question.default_button = 1;
+  EXPECT_EQ(screen.show_box(question), ui::Answer::Cancel);
+  for (const char* text : {"はい(&Y)", "いいえ(&N)", "キャンセル", "保存確認"}) {
+    EXPECT_TRUE(question_texts.contains(QString::fromUtf8(text))) << text;
+  }
+  EXPECT_TRUE(test_support::english_words(question_texts).isEmpty())
+      << test_support::english_words(question_texts).join(", ").toStdString();
 }
 
 }  // namespace

@@ -242,6 +242,7 @@ TEST_F(LayerTables, FailangLeavingNoAngleOffersEndOrRetry) {
   EXPECT_EQ(exit_code_of([&] { exchange_collapse_angles(1, 2, 3.5, 6.0, top, bottom); }), 1);
   ASSERT_EQ(boxes_.size(), 2U);
   EXPECT_EQ(boxes_[0].kind, platform::boxes::Kind::OkCancel);
+  EXPECT_EQ(boxes_[0].icon, platform::boxes::Icon::Warning);
   EXPECT_EQ(boxes_[0].caption, "ﾒｯｾｰｼﾞ");
   EXPECT_EQ(boxes_[0].text, "計算を終了します.");
   // The second run sees what the first one left.

@@ -48,8 +48,8 @@ void ask_or_end(std::string_view text) {
   if (!ask_yes_no(text)) end_program(1);
 }
 
-void show_notice(std::string_view caption, std::string_view text) {
-  platform::boxes::show(platform::boxes::Kind::Notice, caption, text);
+void show_notice(std::string_view caption, std::string_view text, platform::boxes::Icon icon) {
+  platform::boxes::show(platform::boxes::Kind::Notice, icon, caption, text);
 }
 
 bool ask_ok_cancel(std::string_view caption, std::string_view text) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/file.h"
+#include "platform/boxes.h"
 
 namespace engine {
 
@@ -49,8 +50,10 @@ void ask_or_end(std::string_view text);
 // The "waring" Yes/No question; true for Yes. The caller decides what No does.
 bool ask_yes_no(std::string_view text);
 
-// A notice with OK under its own caption; the run goes on.
-void show_notice(std::string_view caption, std::string_view text);
+// A notice with OK under its own caption and with the icon its subject calls
+// for; the run goes on.
+void show_notice(std::string_view caption, std::string_view text,
+                 platform::boxes::Icon icon = platform::boxes::Icon::Information);
 
 // The OK/Cancel box under its own caption; true for OK.
 bool ask_ok_cancel(std::string_view caption, std::string_view text);

@@ -1,5 +1,6 @@
 // NEIRE: the embedment engine.
+#include "engines/common/program_captions.h"
 #include "engines/common/shell.h"
 #include "engines/neire/neire_main.h"
 
-int main() { return engine::run_program("根入れ計算", neire::neire_main); }
+int main() { return engine::run_program(engine::kNeireCaption, neire::neire_main); }

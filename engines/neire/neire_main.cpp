@@ -76,13 +76,16 @@ TrialVerdict try_sections(const embedment_settings& s, int stage_flag, const Cas
 }
 
 // A decided section that does not pass, or no section at all, is said
-// before the run goes on to write the files the reports need.
+// (an error, with the error icon) before the run goes on to write the files
+// the reports need.
 void tell_verdict(TrialVerdict verdict) {
+  constexpr auto kError = platform::boxes::Icon::Error;
   if (verdict == TrialVerdict::NonePassed) {
     engine::show_notice("ﾒｯｾｰｼﾞ",
-                        "(ERROR)-応力度の照査を満足する矢板の断面がありません.\n最後に照査した断面の結果を出力します.");
+                        "(ERROR)-応力度の照査を満足する矢板の断面がありません.\n最後に照査した断面の結果を出力します.",
+                        kError);
   } else if (verdict == TrialVerdict::NoCandidate) {
-    engine::show_notice("ﾒｯｾｰｼﾞ", "(ERROR)-照査する矢板の断面がありません.\n断面性能を0として結果を出力します.");
+    engine::show_notice("ﾒｯｾｰｼﾞ", "(ERROR)-照査する矢板の断面がありません.\n断面性能を0として結果を出力します.", kError);
   }
 }
 

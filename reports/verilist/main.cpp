@@ -1,8 +1,9 @@
 // VERILIST: the input-data check list.
+#include "engines/common/program_captions.h"
 #include "engines/common/shell.h"
 #include "reports/verilist/check_list.h"
 
 int main() {
-  return engine::run_program("帳票作成",
+  return engine::run_program(engine::kVerilistCaption,
                              [] { verilist::check_list_main(listing::local_time_now()); });
 }
