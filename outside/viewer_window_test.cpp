@@ -140,7 +140,7 @@ TEST_F(ViewerWindowTest, SaveAsPdfProposesTheProjectsFolderAndNameAndSaysWhereIt
 
 // On a machine whose locale is not Japanese, the viewer's real Print dialog
 // speaks Japanese.
-TEST(ViewerWindowTest, ThePrintDialogIsJapaneseOnAnyLocale) {
+TEST(ViewerPrintDialog, IsJapaneseOnAnyLocale) {
   ::setenv("LC_ALL", "C.UTF-8", 1);
   ::setenv("LANG", "C.UTF-8", 1);
   static int argc = 1;
@@ -148,7 +148,7 @@ TEST(ViewerWindowTest, ThePrintDialogIsJapaneseOnAnyLocale) {
   static char* argv[] = {name, nullptr};
   QApplication application(argc, argv);
   platform::qt::speak_japanese(application);
-  viewer::ViewerWindow window(viewer::lay_out({chapter("計算結果", 1)}, "."));
+  viewer::ViewerWindow window(viewer::lay_out({chapter("計算結果", 1)}, "."), "report.pdf");
   window.show();
   QAction* print = nullptr;
   for (QAction* action : window.findChildren<QAction*>()) {
