@@ -50,12 +50,11 @@ void plate_anchorage(const hikae_tables& tables, const neire_results& neire, eng
 void group_anchorage(const hikae_tables& tables, const neire_results& neire, engine::OutputFile& trials,
                      anchorage_state& state) {
   const hikae_input& in = tables.input;
-  const pile_group_inputs gi = pile_group_inputs_of(in);
-  pile_group_stage(trials.get(), gi, in, anchor_candidate_settings_of(in), overburden_of(tables),
+  pile_group_stage(trials.get(), in, anchor_candidate_settings_of(in), overburden_of(tables),
                    neire.tie_reaction(kOrdinaryCase), neire.tie_reaction(kSeismicCase), state.group);
   state.group.driving_method = in.installation_method;
-  double mantissa = gi.young_mantissa;
-  int exponent = gi.young_exponent;
+  double mantissa = in.young_mantissa;
+  int exponent = static_cast<int>(in.young_exponent);
   double e = 0.0;
   engine::young_modulus(false, mantissa, exponent, e);
   state.group_modulus = {e, mantissa, exponent};
