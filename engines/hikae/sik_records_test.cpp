@@ -2,13 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <memory>
-
-#include "engines/common/rounding.h"
 #include "engines/common/output_file.h"
+#include "engines/common/rounding.h"
 #include "engines/hikae/sik_header.h"
 #include "engines/hikae/test_support.h"
+#include "platform/file.h"
 
 namespace hikae::sik {
 namespace {
@@ -17,10 +15,6 @@ using hikae::testing::BoxRecorder;
 using hikae::testing::exit_code_of;
 using hikae::testing::ScratchFolder;
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
 // The header as the engine writes it, read back by the report's reader.
 anchorage_report_header header_round_trip(const hikae_input& in, int ground_below_tie) {
   {
@@ -28,7 +22,7 @@ anchorage_report_header header_round_trip(const hikae_input& in, int ground_belo
     write_hikae_sik_header(sik, in, ground_below_tie);
     sik.close();
   }
-  std::unique_ptr<std::FILE, FileCloser> stream(std::fopen(hikae::kHikaeSikFileName, "rb"));
+  const platform::File stream = platform::open_file(hikae::kHikaeSikFileName, "rb");
   engine::ResultFile file(stream.get(), hikae::kHikaeSikFileName);
   anchorage_report_header header{};
   read_anchorage_report_header(file, header);
@@ -98,7 +92,7 @@ TEST(HikaeSikHeader, AFileThatEndsEarlyIsFatal) {
     sik.write("0 0 1 0 0 0 0 1 1 0\n$ cut short\n");
     sik.close();
   }
-  std::unique_ptr<std::FILE, FileCloser> stream(std::fopen(hikae::kHikaeSikFileName, "rb"));
+  const platform::File stream = platform::open_file(hikae::kHikaeSikFileName, "rb");
   engine::ResultFile file(stream.get(), hikae::kHikaeSikFileName);
   BoxRecorder boxes;
   EXPECT_EQ(exit_code_of([&] {
