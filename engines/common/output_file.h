@@ -6,6 +6,7 @@
 // was there before untouched, so the next program never reads half a result.
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,20 +14,34 @@
 
 namespace engine {
 
+// How the error texts name the file: in lower case (EPRESS, NEIRE) or as the
+// program spells it (HIKAE).
+enum class MessageName { LowerCase, AsGiven };
+
 class OutputFile {
 public:
-  explicit OutputFile(std::string_view name);
+  explicit OutputFile(std::string_view name, MessageName message_name = MessageName::LowerCase);
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
 
-  std::FILE* get() { return writer_.stream(); }
+  std::FILE* get() { return writer_->stream(); }
+  // printf-formatted text and a line feed.
   void line(const char* format, ...) __attribute__((format(printf, 2, 3)));
+  // printf-formatted text, written as it stands (the format carries its
+  // line ends).
+  void write(const char* format, ...) __attribute__((format(printf, 2, 3)));
+  // Drops what was written so far and starts the file again, empty.
+  void recreate();
   // Puts the file in place; a failed write, close or rename is fatal.
+  // Closing a closed file does nothing.
   void close();
 
 private:
+  void open();
+
   std::string name_;
-  platform::LineWriter writer_;
+  std::string message_name_;
+  std::optional<platform::LineWriter> writer_;
 };
 
 // The name as the error texts give it: in lower case.

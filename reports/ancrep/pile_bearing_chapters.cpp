@@ -13,7 +13,7 @@ namespace {
 
 using report::ChapterFile;
 using report::Placement;
-using report::ResultLine;
+using engine::ResultLine;
 
 // The installation methods as the bearing styles group them.
 enum class Style { Driven, InnerExcavation, Embedded, CastInPlace };
@@ -799,57 +799,7 @@ void negative_friction_judgement(const chapter_context& ctx, const negative_fric
   }
 }
 
-template <typename Record>
-void read_layer_row(ResultLine line, Record& r, int i) {
-  r.layer_length[i] = line.real();
-  r.layer_n_value[i] = line.real();
-  r.layer_sand_friction[i] = line.real();
-  r.layer_clay_strength[i] = line.real();
-  r.layer_clay_friction[i] = line.real();
-}
-
-template <std::size_t N>
-void read_line_values(report::ResultFile& file, double (&values)[N]) {
-  ResultLine line = file.line();
-  for (double& value : values) value = line.real();
-}
-
 }  // namespace
-
-void read_bearing_section(report::ResultFile& file, bearing_record& r) {
-  ResultLine head = file.line();
-  r.pile_direction = head.integer();
-  r.support_code = head.integer();
-  r.layer_count = file.count(head.integer(), kMaxBearingLayers, "支持力の層数");
-  r.second_section_flag = head.integer();
-  for (int i = 0; i < r.layer_count; ++i) read_layer_row(file.line(), r, i);
-  read_line_values(file, r.totals_line);
-  read_line_values(file, r.tip_line);
-  read_line_values(file, r.section_line);
-  r.pile_weight = r.section_line[5];
-  if (r.second_section_flag == 1) {
-    read_line_values(file, r.second_section_line);
-    r.pile_weight = file.line().real();
-  }
-  read_line_values(file, r.result_line);
-}
-
-void read_negative_friction(report::ResultFile& file, negative_friction_record& r) {
-  ResultLine head = file.line();
-  r.pile_number = head.integer();
-  r.tip_soil_flag = head.integer();
-  r.tip_method = head.integer();
-  r.layer_count = file.count(head.integer(), kMaxBearingLayers, "負の周面摩擦の層数");
-  for (int i = 0; i < r.layer_count; ++i) read_layer_row(file.line(), r, i);
-  read_layer_row(file.line(), r, kTipRow);
-  read_line_values(file, r.totals_line);
-  read_line_values(file, r.section_line);
-  read_line_values(file, r.tip_line);
-  read_line_values(file, r.force_line);
-  read_line_values(file, r.check_line);
-  read_line_values(file, r.limit_line);
-  read_line_values(file, r.h_pile_line);
-}
 
 int write_bearing_capacity_chapter(const engine::JobHeader& job, const bearing_chapter_settings& settings,
                                    const std::vector<std::unique_ptr<bearing_record>>& records, int item_counter) {

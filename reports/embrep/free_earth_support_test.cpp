@@ -319,7 +319,7 @@ protected:
   void write_chapter(const report::other_loads_table& others, int given_depth_count) {
     std::FILE* sik = std::fopen("NEIRE.SIK", "rb");
     ASSERT_NE(sik, nullptr);
-    report::ResultFile file(sik, "NEIRE.SIK");
+    engine::ResultFile file(sik, "NEIRE.SIK");
     const free_earth_sections sections = read_free_earth_sections(file, given_depth_count);
     std::fclose(sik);
     const double levels[] = {kTieLevel};

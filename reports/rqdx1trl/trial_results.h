@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engines/common/load_cases.h"
-#include "reports/common/fixed_text.h"
+#include "engines/common/fixed_text.h"
 
 namespace rqdx1trl {
 
@@ -26,7 +26,7 @@ inline constexpr int kTieRod = 1;
 inline constexpr int kAnchorPile = 0;   // anchor sheet pile or vertical pile
 inline constexpr int kAnchorPlate = 1;  // any other type: coupled anchor piles
 
-using TrialText = report::FixedText<kTextBytes>;
+using TrialText = engine::FixedText<kTextBytes>;
 
 struct trial_results {
   int case_count;  // 1 ordinary only, 2 ordinary and seismic

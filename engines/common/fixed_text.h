@@ -8,7 +8,7 @@
 
 #include "platform/text.h"
 
-namespace report {
+namespace engine {
 
 template <std::size_t N>
 struct FixedText {
@@ -24,4 +24,4 @@ struct FixedText {
   std::string_view view() const { return std::string_view(bytes, ::strnlen(bytes, N)); }
 };
 
-}  // namespace report
+}  // namespace engine
