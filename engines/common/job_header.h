@@ -44,8 +44,7 @@ LocalTime local_time_now();
 // Writes CAL_FILE.INF in `folder` as the main program does before a run: the
 // name and the title, cut at a character boundary to what the header keeps,
 // and the six numbers unstamped (" 0 " each). False when it cannot be written.
-[[nodiscard]] bool write_job_header(const std::filesystem::path& folder, std::string_view name,
-                                    std::string_view title);
+[[nodiscard]] bool write_job_header(const std::filesystem::path& folder, std::string_view name, std::string_view title);
 
 // Rewrites CAL_FILE.INF of the current folder with the name and title of
 // `header` and the date and time `now`, which replace the header's numbers
