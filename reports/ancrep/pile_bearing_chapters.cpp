@@ -129,7 +129,10 @@ void bearing_chapter_head(chapter_context& ctx) {
   ChapterFile& file = ctx.file;
   ++ctx.item_counter;
   const int n = ctx.item_counter;
+  file.heading(0, "支持力の検討");
   if (ctx.style() == Style::CastInPlace) {
+    // The numbered template under the heading carries the item numbers of
+    // this chapter's sections.
     if (ctx.port_standard()) {
       file.place(Placement::Code1, "CW_SIJ30.PFM");
     } else {
@@ -140,7 +143,6 @@ void bearing_chapter_head(chapter_context& ctx) {
     file.fieldf(97, "%d-2.軸方向引き抜き支持力", n);
     return;
   }
-  file.heading(0, "支持力の検討");
   file.spacer(Placement::Code1);
   file.heading(1, "軸方向押し込み支持力");
   switch (ctx.style()) {
@@ -709,6 +711,7 @@ void negative_friction_excavated(const chapter_context& ctx, const negative_fric
 void negative_friction_cast_in_place(const chapter_context& ctx, const negative_friction_record& r) {
   ChapterFile& file = ctx.file;
   const bool port = ctx.port_standard();
+  file.heading(0, "負の周面摩擦の検討");
   if (port) {
     file.place(Placement::Code1, "CW_SYM30.PFM");
   } else {

@@ -286,15 +286,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- the chapters -------------------------------------------------------------
 
-// The chapter's breaches of the chapter grammar. The cast-in-place chapters
-// open with their numbered template, which stands in for the heading.
-Lines grammar_problems(const char* chapter, bool opens_with_template) {
-  Lines problems = test_support::chapter_grammar_problems(chapter);
-  if (opens_with_template) {
-    std::erase(problems, std::string("line 3: the first line after the header is no heading"));
-  }
-  return problems;
-}
 
 // A group of steel pipe piles with the ordinary case only, built in memory.
 struct GroupFixture {
@@ -316,11 +307,6 @@ struct GroupFixture {
   }
 
   pile_group_record& g() { return *group.group; }
-
-  bool cast_in_place() const {
-    const int m = header.pile_bearing_method;
-    return m < 1 || m > 7 || m == 4;
-  }
 
   bearing_record& add_bearing(int direction) {
     group.bearing.push_back(report::allocate_record<bearing_record>("test"));
@@ -358,7 +344,7 @@ struct GroupFixture {
     const int counter = write_pile_group_chapters(engine::JobHeader{}, header, group, chart, item_counter);
     for (const char* chapter : {kGroupChapter, kBearingChapter, kFrictionChapter}) {
       if (std::filesystem::exists(chapter)) {
-        EXPECT_EQ(grammar_problems(chapter, chapter != kGroupChapter && cast_in_place()), Lines{}) << chapter;
+        EXPECT_EQ(test_support::chapter_grammar_problems(chapter), Lines{}) << chapter;
       }
     }
     return counter;
