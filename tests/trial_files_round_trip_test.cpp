@@ -41,7 +41,7 @@ void write_neire_trl() {
   neire::write_trial_lines(trl.get(), first, 2, false);
   neire::section_check_record pc = first;
   pc.kind = neire::kPortPcKind;
-  pc.name = "PC-A";
+  pc.name = "PC-A \"R\"";  // a quote inside a name must not break its row
   pc.reduced_moment[0] = 150.125;
   pc.reduced_moment[1] = 175.5;
   pc.allowable[0] = 300.0;
@@ -87,7 +87,7 @@ void expect_as_written(const TrialResults& r) {
   EXPECT_DOUBLE_EQ(r.wall_trials[0].value, 1340.0);
   EXPECT_EQ(r.wall_trials[0].cases[1], (std::array<double, 3>{220.25, 190.1, 270.0}));
   EXPECT_EQ(r.wall_trials[1].kind, neire::kPortPcKind);
-  EXPECT_EQ(r.wall_trials[1].name, "PC-A");
+  EXPECT_EQ(r.wall_trials[1].name, "PC-A \"R\"");
   EXPECT_DOUBLE_EQ(r.wall_trials[1].cases[0][value::kMoment], 150.125);
   EXPECT_DOUBLE_EQ(r.wall_trials[1].cases[1][value::kLimit], 310.0);
   EXPECT_EQ(r.wall_depths, (std::array<double, 3>{-12.345, -13.5, -15.0}));

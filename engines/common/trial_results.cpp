@@ -441,6 +441,15 @@ private:
 
 }  // namespace
 
+std::string quoted_trial_text(std::string_view text) {
+  std::string result = "\"";
+  for (const char c : text) {
+    result += c;
+    if (c == '"') result += '"';
+  }
+  return result + "\"";
+}
+
 TrialRead read_trial_results(const std::filesystem::path& folder, TrialReading reading) {
   TrialRead read;
   TrialReader(folder, reading, read).read_all();

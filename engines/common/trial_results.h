@@ -22,6 +22,7 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engines/common/load_cases.h"
@@ -139,6 +140,10 @@ struct TrialRead {
   TrialResults results;
   std::vector<std::string> problems;  // Tolerant only, in file order
 };
+
+// A text cell of a trial-result line: in double quotes, an inner double quote
+// doubled, so a section name can never break its line.
+std::string quoted_trial_text(std::string_view text);
 
 // Reads NEIRE.TRL, HIKAE.TRL and TAIHARA.TRL, in this order, from `folder`
 // (their names in any letter case).
