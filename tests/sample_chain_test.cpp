@@ -120,9 +120,9 @@ TEST_F(SampleChain, RunWritesTheInputsTheListingsListThemAndTheEnginesComputeBot
   EXPECT_TRUE(fs::exists(folder_ / "EXP_ENK1.DAT"));
 
   // The pressure and embedment chapters of both cases and the decision.
-  for (const char* chapter : {"RQDX1001.PDT", "RQDX1002.PDT", "RQDX2001.PDT", "RQDX2002.PDT", "RQDX1003.PDT",
-                              "RQDX1004.PDT", "RQDX2003.PDT", "RQDX2004.PDT", "RQDX3000.PDT"}) {
-    EXPECT_TRUE(test_support::follows_chapter_grammar(folder_ / chapter)) << chapter;
+  for (const char* name : {"RQDX1001.PDT", "RQDX1002.PDT", "RQDX2001.PDT", "RQDX2002.PDT", "RQDX1003.PDT",
+                           "RQDX1004.PDT", "RQDX2003.PDT", "RQDX2004.PDT", "RQDX3000.PDT"}) {
+    EXPECT_TRUE(test_support::follows_chapter_grammar(folder_ / name)) << name;
   }
   for (const char* figure : {"ZM_ZMT00.PZK", "ZM_ZMT01.PZK", "FYAITA.PZK"}) {
     EXPECT_TRUE(fs::exists(folder_ / figure)) << figure;

@@ -179,16 +179,16 @@ TEST_F(ViewTest, EveryToolbarButtonHasAPictureOfItsOwn) {
 }
 
 TEST_F(ViewTest, HelpOpensTheShippedHelpInAWindowOfItsOwn) {
-  QtDesktop desktop;
-  desktop.set_owner(view.get());
-  desktop.open_help(test_support::source_folder() / "data" / "QZRN.html", cp932("操作の流れ.htm"));
-  auto* help = qobject_cast<QTextBrowser*>(desktop.help_window());
+  QtDesktop qt_desktop;
+  qt_desktop.set_owner(view.get());
+  qt_desktop.open_help(test_support::source_folder() / "data" / "QZRN.html", cp932("操作の流れ.htm"));
+  auto* help = qobject_cast<QTextBrowser*>(qt_desktop.help_window());
   ASSERT_NE(help, nullptr);
   EXPECT_TRUE(help->isVisible());
   EXPECT_TRUE(help->toPlainText().contains(QString::fromUtf8("ステータスバー")));
   EXPECT_GT(help->verticalScrollBar()->value(), 0) << "scrolled to the topic";
-  desktop.open_help(folder / "QZRN.html", cp932("はじめに.htm"));
-  EXPECT_EQ(desktop.help_window(), help) << "one help window";
+  qt_desktop.open_help(folder / "QZRN.html", cp932("はじめに.htm"));
+  EXPECT_EQ(qt_desktop.help_window(), help) << "one help window";
   EXPECT_TRUE(help->toPlainText().contains(QString::fromUtf8("見つかりません")));
 }
 
