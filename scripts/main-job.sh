@@ -17,10 +17,12 @@ program="$root/build/program"
 run="$root/build/tools/quaywall-run"
 
 # Unattended: every question takes the answer that stops safely, except the
-# question after SAMPLE_PLATE's run, which starts the anchor-plate check.
+# question after SAMPLE_PLATE's run, which starts the anchor-plate check. The
+# answers are taken in order by every box of the run: CANDPICK's choice among
+# the candidate levels of the virtual bottom comes first and keeps the first.
 plate_answers=$(mktemp)
 trap 'rm -f "$plate_answers"' EXIT
-echo yes > "$plate_answers"
+printf '0\nyes\n' > "$plate_answers"
 
 # SAMPLE.zd2 last: the report is made of its chapters.
 for sample in SAMPLE_CHANG SAMPLE_PHRI SAMPLE_PLATE SAMPLE_GROUP SAMPLE; do

@@ -34,6 +34,11 @@ constexpr std::int16_t kSand = 0;
 constexpr std::int16_t kClay = 1;
 constexpr std::int16_t kAnchorPlate = 1;
 constexpr std::int16_t kAnchorPileGroup = 2;
+// Plate bars: the page's lists of grades and of sizes (the sizes after the
+// automatic choice).
+constexpr std::int16_t kSD345 = 4;
+constexpr std::int16_t kD22 = 6;
+constexpr std::int16_t kD25 = 7;
 constexpr std::int16_t kCTypeGround = 0;
 constexpr std::int16_t kLateralConstantFromN = 1;
 constexpr std::int16_t kPipeSheetPiles = 3;
@@ -253,7 +258,10 @@ ProjectData phri_sample() {
   return project;
 }
 
-// A plate 6.0 m high, from +2.5 m down to -3.5 m, the tie at +1.5 m.
+// A reinforced concrete plate 6.0 m high and 0.60 m thick, from +2.5 m down
+// to -3.5 m, the tie at +1.5 m, checked by allowable stresses: concrete of
+// 24 N/mm2, SD345 bars at 250 mm under 7 cm of cover, D22 horizontal and D25
+// vertical, where the moment is the larger.
 ProjectData plate_sample() {
   ProjectData project = protected_pipe_wall();
   project.basic_conditions.anchorage_type = kAnchorPlate;
@@ -261,6 +269,9 @@ ProjectData plate_sample() {
   plate.plate_top_level = 2.5;
   plate.plate_bottom_level = -3.5;
   plate.plate_tie_level = 1.5;
+  plate.plate_thickness = 0.60;
+  plate.bar_grade = kSD345;
+  plate.bar_size = {kD22, kD25, 0};
   return project;
 }
 

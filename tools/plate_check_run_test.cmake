@@ -1,0 +1,16 @@
+# Runs the anchor-plate sample headless as the README shows it: the answers
+# file takes CANDPICK's choice first, then the yes that starts the plate's
+# section check, whose results and report chapter must follow the summary.
+#   cmake -DTOOL=quaywall-run -DPROGRAM=dir -DANSWERS=file -P plate_check_run_test.cmake
+file(WRITE ${ANSWERS} "0\nyes\n")
+file(REMOVE ${PROGRAM}/RQDX3031.PDT)
+execute_process(COMMAND ${TOOL} ${PROGRAM}/SAMPLE_PLATE.zd2 --program-folder ${PROGRAM} --answers ${ANSWERS}
+                OUTPUT_VARIABLE printed ERROR_VARIABLE errors RESULT_VARIABLE code)
+if(NOT code EQUAL 0)
+  message(FATAL_ERROR "quaywall-run ended with ${code}:\n${printed}\n${errors}")
+endif()
+string(FIND "${printed}" "控え版断面計算結果" check_at)
+string(FIND "${printed}" "満足しない照査があります" failure_at)
+if(check_at EQUAL -1 OR NOT failure_at EQUAL -1 OR NOT EXISTS ${PROGRAM}/RQDX3031.PDT)
+  message(FATAL_ERROR "the plate's section check did not run or did not pass:\n${printed}\n${errors}")
+endif()
