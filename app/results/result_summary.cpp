@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -57,8 +58,16 @@ public:
     if (!value) damaged_ = true;
     return value.value_or(0.0);
   }
-  // Whole numbers are written as such; a half goes to the even neighbour.
-  int integer() { return static_cast<int>(std::nearbyint(real())); }
+  // Whole numbers are written as such; a half goes to the even neighbour. One
+  // beyond the range of int marks the line as damaged.
+  int integer() {
+    const double value = std::nearbyint(real());
+    if (std::fabs(value) > std::numeric_limits<int>::max()) {
+      damaged_ = true;
+      return 0;
+    }
+    return static_cast<int>(value);
+  }
   std::string text() {
     if (next_ >= fields_.size()) {
       damaged_ = true;

@@ -73,7 +73,9 @@ void read_layer(ResultFile& file, earth_pressure_block& b, int i) {
 
 int ResultLine::integer() { return engine::next_int(text_); }
 
-double ResultLine::real() { return engine::next_real(text_); }
+double ResultLine::real() { return engine::finite_real(engine::next_token(text_), file_name_); }
+
+int ResultLine::digits() { return engine::digits_within_bound(integer(), file_name_); }
 
 ResultLine ResultFile::line() {
   std::string text;
@@ -83,11 +85,11 @@ ResultLine ResultFile::line() {
     engine::fatal_error("(ERROR)-結果ファイル(" + name_ + ")のデータが途中で終わっています.");
   }
   engine::strip_newlines(text);
-  return ResultLine(std::move(text));
+  return ResultLine(std::move(text), name_);
 }
 
 int ResultFile::count(int value, int capacity, std::string_view what) const {
-  if (value < 0 || value > capacity) {
+  if (!engine::within(value, 0, capacity)) {
     engine::fatal_error("(ERROR)-結果ファイル(" + name_ + ")の" + std::string(what) + "(" +
                         std::to_string(value) + ")が範囲(0～" + std::to_string(capacity) + ")を超えています.");
   }

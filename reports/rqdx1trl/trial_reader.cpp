@@ -52,7 +52,7 @@ bool same_key(std::string_view cell, std::string_view key) {
 // The rows of one trial-result file, with the row at hand and its number.
 class TrialFile {
 public:
-  explicit TrialFile(std::string name) : name_(std::move(name)), row_(kNumericCells, kTextCells) {
+  explicit TrialFile(std::string name) : name_(std::move(name)), row_(kNumericCells, kTextCells, name_) {
     file_.reset(std::fopen(platform::find_file_ci(name_).c_str(), "rb"));
     if (!file_) engine::fatal_error(file_error(name_, "がｵｰﾌﾟﾝできません."));
   }
