@@ -182,7 +182,7 @@ TEST_F(DamagedInput, EachDamagedValueIsRefusedOrBoundedAndNothingNotFiniteIsWrit
       // Results that cannot be computed are never written as results.
       {"significant digits beyond a double", "HIKAE", {"CAL_HKE.DAT", "$有効桁数", 0, 0, "2147483647"}, true},
       {"a load near the end of a double", "NEIRE",
-       {"GAIRYOK.DAT", "フリーアースサポート法根入れ計算用[主働側]", 2, 2, "1e308"}, true},
+       {"GAIRYOK.DAT", "フリーアースサポート法根入れ計算用[受働側]", 4, 3, "1e308"}, true},
       {"an infinite embedment length", "RQDX1TRL", {"NEIRE.TRL", "ZNEIR", 0, 1, "inf"}, true},
   };
   for (const Case& c : cases) {
