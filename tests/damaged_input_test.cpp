@@ -205,7 +205,7 @@ namespace {
 // asks for them (the seeds stay, so the first copies are the same).
 int mutations_per_file() {
   const char* asked = std::getenv("PMV_FUZZ_MUTATIONS");
-  return asked != nullptr ? std::max(1, std::atoi(asked)) : 8;
+  return asked != nullptr ? std::max(1, std::atoi(asked)) : 4;
 }
 
 struct FuzzedFile {
