@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "platform/qt_japanese.h"
+#include "platform/runtime_folder.h"
 
 namespace dialogs {
 
@@ -133,6 +134,7 @@ int ListDialog::chosen_row() const {
 }
 
 int run_dialog_program(int argc, char** argv) {
+  platform::prepare_runtime_folder();
   QApplication application(argc, argv);
   platform::qt::speak_japanese(application);
   QStringList arguments = QApplication::arguments();

@@ -87,8 +87,6 @@ std::vector<Item> generic_row(const Element& row, const std::vector<GenericColum
   return items;
 }
 
-bool is_blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
-
 // A template line of captions alone (a numbered caption, a member's name over
 // its results) heads what follows it.
 bool is_caption_line(const TemplateLine& line, const std::vector<Run>& runs) {

@@ -87,8 +87,6 @@ PrintTemplate parse_authored(const std::vector<std::string>& lines) {
   return authored;
 }
 
-bool is_blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
-
 std::vector<Run> fill_line(const TemplateLine& line, const FieldValues& fields) {
   std::vector<Run> runs;
   if (!is_blank(line.text)) runs.push_back({0, line.text, false});
@@ -127,6 +125,8 @@ std::set<int> PrintTemplate::named_fields() const {
   }
   return named;
 }
+
+bool is_blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
 
 bool is_number_value(const std::string& value) {
   const auto first = value.find_first_not_of(' ');

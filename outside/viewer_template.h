@@ -83,6 +83,9 @@ std::vector<FilledLine> fill_template_lines(const PrintTemplate& layout, const F
 // A number in its printf width ("  12.345", "-3"): never cut.
 bool is_number_value(const std::string& value);
 
+// Text of spaces only, or none.
+bool is_blank(const std::string& text);
+
 // The templates of one program folder, each read once. Names are CP932 as the
 // chapters write them and are looked up without regard to case.
 class TemplateShelf {

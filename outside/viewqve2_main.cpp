@@ -17,6 +17,7 @@
 #include "outside/viewer_painter.h"
 #include "outside/viewer_window.h"
 #include "platform/qt_japanese.h"
+#include "platform/runtime_folder.h"
 #include "platform/script.h"
 #include "platform/settings.h"
 
@@ -66,6 +67,7 @@ void say(const char* text) { std::printf("VIEWQVE2: %s\n", text); }
 
 int write_report_pdf(int argc, char** argv, const viewer::Report& report, const std::string& path) {
   ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  platform::prepare_runtime_folder();
   QGuiApplication application(argc, argv);
   std::setlocale(LC_NUMERIC, "C");
   if (!viewer::write_pdf(report, QString::fromStdString(path))) {
@@ -77,6 +79,7 @@ int write_report_pdf(int argc, char** argv, const viewer::Report& report, const 
 }
 
 int show_report(int argc, char** argv, viewer::Report report) {
+  platform::prepare_runtime_folder();
   QApplication application(argc, argv);
   platform::qt::speak_japanese(application);
   if (report.chapters.empty()) {

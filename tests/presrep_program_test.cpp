@@ -69,7 +69,7 @@ TEST_F(SamplePressureReport, EveryChapterIsSoundAndPrintsThePressuresOfTheResult
   // The earth-pressure blocks of both cases as DOATSU.SIK holds them.
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen("DOATSU.SIK", "rb"), &std::fclose);
   ASSERT_TRUE(stream);
-  report::ResultFile file(stream.get(), "DOATSU.SIK");
+  engine::ResultFile file(stream.get(), "DOATSU.SIK");
   auto header = report::allocate_record<presrep::pressure_report_header>("x");
   presrep::read_pressure_report_header(file, *header);
   ASSERT_EQ(header->case_count, 2);

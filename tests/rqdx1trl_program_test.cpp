@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "platform/process.h"
-#include "reports/rqdx1trl/trial_fixtures.h"
+#include "engines/common/trial_fixtures.h"
 #include "tests/support/chapter_grammar.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/test_paths.h"
@@ -14,6 +14,8 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+namespace fixtures = engine::testing;
 
 using test_support::ScratchFolder;
 
@@ -24,8 +26,8 @@ platform::process::Outcome run_rqdx1trl(const ScratchFolder& folder) {
 
 TEST(Rqdx1trlProgram, WritesBothChaptersInTheProgramFolder) {
   ScratchFolder folder;
-  rqdx1trl::testing::write_trial_files(rqdx1trl::testing::kNeireTwoCases, rqdx1trl::testing::kHikaeCoupledPiles,
-                                       rqdx1trl::testing::kTaiharaMemberTwoCasesTowing);
+  fixtures::write_trial_files(fixtures::kNeireTwoCases, fixtures::kHikaeCoupledPiles,
+                              fixtures::kTaiharaMemberTwoCasesTowing);
   const auto outcome = run_rqdx1trl(folder);
   EXPECT_TRUE(outcome.succeeded());
   EXPECT_TRUE(test_support::follows_chapter_grammar(folder.path() / "RQDX0001.PDT"));
@@ -34,8 +36,8 @@ TEST(Rqdx1trlProgram, WritesBothChaptersInTheProgramFolder) {
 
 TEST(Rqdx1trlProgram, AMissingTrialFileEndsWithExitCode1AndNoChapter) {
   ScratchFolder folder;
-  rqdx1trl::testing::write_trial_files(rqdx1trl::testing::kNeireOneCase, rqdx1trl::testing::kHikaeSheetPileOneCase,
-                                       rqdx1trl::testing::kTaiharaRodOneCase);
+  fixtures::write_trial_files(fixtures::kNeireOneCase, fixtures::kHikaeSheetPileOneCase,
+                              fixtures::kTaiharaRodOneCase);
   fs::remove(folder.path() / "TAIHARA.TRL");
   const auto outcome = run_rqdx1trl(folder);
   EXPECT_TRUE(outcome.exited);

@@ -16,6 +16,7 @@
 
 #include "app/run/engine_inputs.h"
 #include "app/run/job_header_file.h"
+#include "engines/common/job_header.h"
 #include "platform/text.h"
 #include "project/project_file.h"
 #include "project/section_catalogs.h"
@@ -123,6 +124,6 @@ TEST_F(ShippedSample, EmbedmentInputIsTheStoredFile) { expect_as_fixture(run::kC
 
 TEST_F(ShippedSample, AnchorageInputIsTheStoredFile) { expect_as_fixture(run::kCalHkeName); }
 
-TEST_F(ShippedSample, JobHeaderIsTheStoredFile) { expect_as_fixture(run::kJobHeaderName); }
+TEST_F(ShippedSample, JobHeaderIsTheStoredFile) { expect_as_fixture(engine::kJobHeaderFile); }
 
 }  // namespace

@@ -84,7 +84,49 @@ TEST_F(SampleProjects, EverySampleRunsThroughTheCalculationChain) {
   }
 }
 
-// Our print templates against every chapter of every sample: each written
+// SAMPLE.zd2 changed into the designs the samples do not cover, so that the
+// template check sees the chapters they write.
+struct DesignVariant {
+  const char* name;
+  const char* sample;
+  void (*change)(app::ProjectData&);
+};
+
+const DesignVariant kDesignVariants[] = {
+    {"deflection curve, moments at given depths", "SAMPLE_CHANG.zd2",
+     [](app::ProjectData& p) {
+       p.basic_conditions.embedment_method = 1;
+       // Deeper than free earth support, which the engine would question.
+       p.front_sheet_pile.deflection_safety_factor[0] = 1.5;
+       p.front_sheet_pile.deflection_safety_factor[1] = 1.5;
+       p.front_sheet_pile.front_moment_level_count = 2;
+       p.front_sheet_pile.front_moment_levels[0] = 3.0;
+       p.front_sheet_pile.front_moment_levels[1] = 8.0;
+     }},
+    {"free earth support with Rowe's check", "SAMPLE.zd2",
+     [](app::ProjectData& p) {
+       p.basic_conditions.embedment_method = 2;
+       p.front_sheet_pile.rowe_subgrade_coefficient = 50.0;
+     }},
+    {"an other external force below the tie, moments at given depths", "SAMPLE_CHANG.zd2",
+     [](app::ProjectData& p) {
+       p.other_forces.normal_forces[0] = {"係船柱", 0, 20.0, 1.0};
+       p.other_forces.seismic_forces[0] = {"係船柱", 0, 20.0, 1.0};
+       p.front_sheet_pile.front_moment_level_count = 1;
+       p.front_sheet_pile.front_moment_levels[0] = 6.0;
+     }},
+    {"ordinary case only, a given virtual sea bottom", "SAMPLE_CHANG.zd2",
+     [](app::ProjectData& p) {
+       p.basic_conditions.case_seismic = 0;
+       p.front_sheet_pile.virtual_seabed_method = 1;
+       p.front_sheet_pile.virtual_seabed_level[0] = -9.0;
+       p.front_sheet_pile.virtual_seabed_level[1] = -9.0;
+     }},
+    {"PC sheet piles (JIS)", "SAMPLE_CHANG.zd2", [](app::ProjectData& p) { p.front_sheet_pile.front_pile_designation = 5; }},
+};
+
+// Our print templates against every chapter of every sample and of the
+// design variants: each written
 // field has its slot and fits it, no line is wider than the page, and each
 // field a template names is written by some sample. The placements still laid
 // out generically and the figures still missing are printed for the chapters
@@ -107,6 +149,23 @@ TEST_F(SampleProjects, EverySampleReportFitsItsTemplates) {
       chapters.push_back(std::move(*chapter));
     }
     check.add_run(sample, chapters, folder_);
+  }
+  for (const auto& variant : kDesignVariants) {
+    SCOPED_TRACE(variant.name);
+    for (const auto& old_chapter : viewer::find_chapters(folder_)) fs::remove(old_chapter);
+    commands::ConsoleSession session;
+    ASSERT_TRUE(session.open(folder_, folder_ / variant.sample));
+    variant.change(session.project.data);
+    const auto outcome = session.program.run();
+    ASSERT_EQ(outcome.stage, commands::RunOutcome::Stage::Completed)
+        << outcome.chain.failed_program << " " << run::describe_failure(outcome.chain);
+    std::vector<viewer::Chapter> chapters;
+    for (const auto& path : viewer::find_chapters(folder_)) {
+      auto chapter = viewer::read_chapter(path);
+      ASSERT_TRUE(chapter) << path;
+      chapters.push_back(std::move(*chapter));
+    }
+    check.add_run(variant.name, chapters, folder_);
   }
   for (const auto& fault : check.faults()) ADD_FAILURE() << fault;
   std::cout << check.unfinished();

@@ -137,7 +137,11 @@ TEST_F(SampleReports, NoHeadingEndsAPageAndEveryFigureKeepsInsideItsFrame) {
 // blanks count as one: the PDF places words, not blanks).
 TEST_F(SampleReports, ThePdfTextHoldsEveryChapterTitle) {
   run("SAMPLE.zd2");
-  shell_output("./VIEWQVE2 /PDTOPEN /PDF report.pdf");
+  // Started outside a desktop session, as the main job starts it, the viewer
+  // says nothing about its environment.
+  const std::string said = shell_output("env -u XDG_RUNTIME_DIR TMPDIR='" + folder_.string() +
+                                        "' ./VIEWQVE2 /PDTOPEN /PDF report.pdf 2>&1");
+  EXPECT_EQ(said.find("QStandardPaths"), std::string::npos) << said;
   const auto squeeze = [](const std::string& text) {
     std::string squeezed;
     for (char c : text) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <fstream>
 #include <set>
+#include <sstream>
 
 #include "app/anchorplate/plate_fixture.h"
 #include "app/commands/scripted_ports.h"
@@ -48,6 +49,14 @@ public:
     project.data.cal_mode = static_cast<std::int16_t>(std::stoi((*lines)[2]));
     project.data.basic_conditions.anchorage_type = static_cast<std::int16_t>(std::stoi((*lines)[3]));
     project.data.data_version = static_cast<std::int16_t>(std::stoi((*lines)[4]));
+    // Optional lines 6 and 7: the normal and the seismic other forces.
+    project.data.other_forces = {};
+    for (std::size_t c = 0; c < 2 && 5 + c < lines->size(); ++c) {
+      auto& rows = c == 0 ? project.data.other_forces.normal_forces : project.data.other_forces.seismic_forces;
+      std::istringstream forces((*lines)[5 + c]);
+      for (std::size_t r = 0; r < rows.size() && forces >> rows[r].horizontal_force; ++r)
+        rows[r].force_name = "外力" + std::to_string(r + 1);
+    }
     project.data.data_modified = 0;
     return {};
   }
@@ -393,6 +402,32 @@ TEST_F(Commands, OpenReadsTheProjectAndItsCompanionsAndDeletesTheLastRunsOutput)
   EXPECT_FALSE(program_.project_changed());
 }
 
+// The calculation takes only positive other forces: a project whose page
+// shows a negative one says so once on opening, naming each such row as the
+// page numbers it.
+TEST_F(Commands, OpeningAProjectWithANegativeOtherForceSaysSoOnceAndNamesTheRow) {
+  start();
+  const auto negative = folder_ / "work" / "Negative.zd2";
+  write_all(negative, fake_project("NEG") + "5 0 -2 3\r\n-1.5\r\n");
+  const auto positive = folder_ / "work" / "Positive.zd2";
+  write_all(positive, fake_project("POS") + "5 3\r\n0.0004 -0.0004\r\n");
+  ui_.files = {negative, positive};
+  program_.file_open();
+  ASSERT_EQ(ui_.messages.size(), 1U);
+  const std::string& text = ui_.messages[0].text;
+  EXPECT_EQ(ui_.messages[0].caption, "その他外力");
+  EXPECT_NE(text.find("計算では正の水平力だけを扱います"), std::string::npos) << text;
+  EXPECT_NE(text.find("常時 No.2　外力3　水平力 -2.000 kN/m"), std::string::npos) << text;
+  EXPECT_NE(text.find("地震時 No.1　外力1　水平力 -1.500 kN/m"), std::string::npos) << text;
+  EXPECT_EQ(text.find("No.3"), std::string::npos) << "positive forces are not listed";
+  EXPECT_EQ(project_.data.other_forces.normal_forces[2].horizontal_force, -2.0) << "the row stays";
+
+  ui_.messages.clear();
+  program_.file_open();
+  EXPECT_EQ(project_.data.job_title, "POS");
+  EXPECT_TRUE(ui_.messages.empty()) << "positive forces and forces too small to show";
+}
+
 TEST_F(Commands, OpenIgnoresOtherExtensionsAndKeepsTheProjectWhenTheFileIsUnreadable) {
   start();
   write_all(folder_ / "work" / "plan.zd2.bak", fake_project("BAK"));
@@ -687,7 +722,7 @@ protected:
 
 TEST_F(PlateCheck, WithoutTheLoadsOfARunNothingHappensButTheMessage) {
   fs::remove(folder_ / "HIKAEBAN.DAT");
-  for (std::int16_t from_run : {0, 1}) {
+  for (const std::int16_t from_run : {std::int16_t{0}, std::int16_t{1}}) {
     ui_.messages.clear();
     project_.data.hkeban_from_run = from_run;
     program_.anchor_plate_check();

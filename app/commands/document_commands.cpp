@@ -10,6 +10,7 @@
 #include "app/commands/project_path.h"
 #include "platform/text.h"
 #include "project/chg_tani_jk.h"
+#include "project/other_forces.h"
 
 namespace commands {
 
@@ -168,6 +169,7 @@ bool MainProgram::open_project_file(const std::filesystem::path& file) {
   show_first_page();
   recent_files_.UpdateFileMenu(file.string());
   ui_.recent_files_changed();
+  tell_unused_other_forces();
 
   opened_old_format_ = has_old_format_extension(file.string());
   // An old file is saved in the current format beside it.
@@ -255,6 +257,12 @@ void MainProgram::refuse_program_file(const std::filesystem::path& file) {
   refusal.buttons = Buttons::Ok;
   refusal.icon = Icon::Exclamation;
   ui_.show_message(refusal);
+}
+
+void MainProgram::tell_unused_other_forces() {
+  const auto notice = app::negative_forces_notice(project_.data.other_forces);
+  if (!notice) return;
+  ui_.show_message({*notice, app::other_forces_caption(), Buttons::Ok, Icon::Exclamation});
 }
 
 void MainProgram::save_as_cancelled() {

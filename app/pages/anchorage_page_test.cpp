@@ -99,7 +99,9 @@ TEST(AnchoragePage, TheStoredMemberSetsTheJointEfficiencySwitchAndItsInputs) {
     w.load();
     const std::string label = "code " + std::to_string(c.code);
     EXPECT_EQ(w.data.anchorage.joint_efficiency_flag, c.joint_switch) << label;
-    if (c.option >= 0) EXPECT_EQ(w("opt_gm9", c.option).value(), 1) << label;
+    if (c.option >= 0) {
+      EXPECT_EQ(w("opt_gm9", c.option).value(), 1) << label;
+    }
     EXPECT_EQ(w("opt_gm9", 10).enabled(), c.material) << label;
     EXPECT_EQ(w("txt_gm9", 26).enabled(), c.material) << label;
     EXPECT_EQ(w("txt_gm9", 4).enabled(), c.widths) << label;

@@ -68,7 +68,7 @@ TEST_P(PageLayout, EveryCaptionFitsItsControl) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(InputPages, PageLayout, ::testing::Values(0, 1, 2, 3, 4, 5, 9, 10));
+INSTANTIATE_TEST_SUITE_P(InputPages, PageLayout, ::testing::Values(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11));
 
 }  // namespace
 }  // namespace pages

@@ -1,12 +1,12 @@
 #include "app/pages/other_forces_page.h"
 
-#include <cmath>
 #include <string>
 
 #include "app/pages/grid_setup.h"
 #include "app/pages/layout.h"
 #include "app/ui/format.h"
 #include "project/byte_text.h"
+#include "project/other_forces.h"
 
 namespace pages {
 
@@ -16,7 +16,6 @@ constexpr int kPage = 7;
 constexpr int kGridRows = 4;  // the header row and three forces
 constexpr int kForceRows = 3;
 constexpr int kHeaderHeight = 800;  // twips
-constexpr double kLeastForce = 0.001;  // kN/m
 constexpr const char* kForcePattern = "#0.000";
 
 enum Col { kNumber, kName, kForce, kLevel };
@@ -45,8 +44,6 @@ const std::vector<ControlSpec>& page_controls() {
   return specs;
 }
 
-bool is_force(double force) { return std::fabs(force) >= kLeastForce; }
-
 app::OtherForceRow cleared_row() {
   return {app::fixed_text("", app::kForceNameChars), 0, 0.0, 0.0};
 }
@@ -58,7 +55,7 @@ void set_sonotap_grid(ui::GridModel& grid, const OtherForceRows& rows) {
   int written = 0;
   for (int i = 0; i < kForceRows; ++i) {
     const app::OtherForceRow& row = rows[static_cast<std::size_t>(i)];
-    if (!is_force(row.horizontal_force)) continue;
+    if (!app::is_shown_force(row.horizontal_force)) continue;
     grid.set_row_text(grid.fixed_rows() + written,
                       tab_joined({std::to_string(written + 1), app::fixed_text(row.force_name, app::kForceNameChars),
                                   ui::format_number(row.horizontal_force, kForcePattern),
@@ -68,9 +65,9 @@ void set_sonotap_grid(ui::GridModel& grid, const OtherForceRows& rows) {
   grid.set_redraw(true);
 }
 
-// A negative force is kept as the grid showed it, so that the page loses no
-// force it shows; the calculation's input files still take only the positive
-// forces.
+// A negative force that a project brought is kept as the grid showed it, so
+// that the page loses no force it shows; opening the project said that the
+// calculation leaves it out, and typing one is refused.
 void put_sonotap_grid(ui::GridModel& grid, OtherForceRows& rows) {
   grid.end_edit();
   int kept = 0;
@@ -78,7 +75,7 @@ void put_sonotap_grid(ui::GridModel& grid, OtherForceRows& rows) {
     rows[static_cast<std::size_t>(j)] = cleared_row();
     const int row = grid.fixed_rows() + j;
     const double force = ui::val(grid.cell_text(row, kForce));
-    if (!is_force(force)) continue;
+    if (!app::is_shown_force(force)) continue;
     app::OtherForceRow& slot = rows[static_cast<std::size_t>(kept)];
     slot.force_name = app::fixed_text(grid.cell_text(row, kName), app::kForceNameChars);
     slot.horizontal_force = force;
@@ -87,8 +84,18 @@ void put_sonotap_grid(ui::GridModel& grid, OtherForceRows& rows) {
   }
 }
 
+bool refuses_force(int col, const std::string& text) { return col == kForce && ui::val(text) < 0.0; }
+
 OtherForcesPage::OtherForcesPage(ui::MainWindow& window, app::ProjectData& data) : Page(window, data) {
   build_controls(form_, page_controls());
+  for (int grid = 0; grid < 2; ++grid) {
+    form_("qveflg_sonota_gairyoku", grid).grid().set_edit_check([this](int, int col, const std::string& text) {
+      if (!refuses_force(col, text)) return true;
+      window_.desktop().show_box(
+          {app::negative_force_refusal(), app::other_forces_caption(), ui::Buttons::Ok, ui::Icon::Exclamation});
+      return false;
+    });
+  }
 }
 
 void OtherForcesPage::set() {

@@ -2,7 +2,7 @@
 // Page 7 "他外力": up to three other horizontal external forces on the wall
 // for the normal case and three for the seismic case, each with its name,
 // its force per metre of wall and the level at which it acts, in two grids
-// SonotaP.
+// SonotaP. A negative force typed into either grid is refused with a box.
 
 #include <array>
 
@@ -18,6 +18,10 @@ using OtherForceRows = std::array<app::OtherForceRow, 4>;
 // close up to the top.
 void set_sonotap_grid(ui::GridModel& grid, const OtherForceRows& rows);
 void put_sonotap_grid(ui::GridModel& grid, OtherForceRows& rows);
+
+// Whether an edit of column `col` to `text` is refused: the calculation takes
+// only positive forces, so a negative force is refused where it is typed.
+bool refuses_force(int col, const std::string& text);
 
 class OtherForcesPage : public Page {
 public:

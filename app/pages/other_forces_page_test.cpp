@@ -63,5 +63,48 @@ TEST(OtherForcesPage, TypedRowsAreCutToTheNameWidthAndDroppedWithoutAForce) {
   EXPECT_EQ(rows[1], kCleared);
 }
 
+// The calculation takes only positive forces: a negative one is refused in
+// either grid as it is typed, with a box that says so, and the cell keeps
+// what it held; every other cell and a positive force are taken.
+TEST(OtherForcesPage, ANegativeForceIsRefusedWhereItIsTyped) {
+  struct Edit {
+    const char* what;
+    int col;
+    const char* text;
+    bool taken;
+  };
+  const Edit edits[] = {
+      {"a negative force", 2, "-2.5", false},
+      {"a negative force in other words", 2, "-0.01", false},
+      {"a positive force", 2, "3", true},
+      {"zero clears the row", 2, "0", true},
+      {"a negative level", 3, "-4.5", true},
+      {"a name with a minus", 1, "-1", true},
+  };
+  for (int grid_index : {0, 1}) {
+    for (const Edit& e : edits) {
+      SCOPED_TRACE(std::string(e.what) + (grid_index == 0 ? " (normal)" : " (seismic)"));
+      PageWindow w;
+      w.load();
+      w.page(kPageButton);
+      ui::GridModel& grid = w("qveflg_sonota_gairyoku", grid_index).grid();
+      ASSERT_TRUE(grid.user_edit(1, 2, "5"));
+      const std::string before = grid.cell_text(1, e.col);
+      EXPECT_EQ(grid.user_edit(1, e.col, e.text), e.taken);
+      if (e.taken) {
+        EXPECT_TRUE(w.desktop.boxes_shown.empty());
+        continue;
+      }
+      EXPECT_EQ(grid.cell_text(1, e.col), before);
+      ASSERT_EQ(w.desktop.boxes_shown.size(), 1u);
+      EXPECT_NE(w.desktop.boxes_shown[0].text.find("計算では正の水平力だけを扱います"), std::string::npos);
+      EXPECT_EQ(w.desktop.boxes_shown[0].icon, ui::Icon::Exclamation);
+      w.window.run_put(kPage);
+      const auto& rows = grid_index == 0 ? w.data.other_forces.normal_forces : w.data.other_forces.seismic_forces;
+      EXPECT_DOUBLE_EQ(rows[0].horizontal_force, 5.0);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace pages

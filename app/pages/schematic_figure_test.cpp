@@ -81,8 +81,12 @@ TEST(SchematicFigure, LayerBlocksAndTheSeabedCut) {
   EXPECT_EQ(texts_with_code(f, -3), (std::vector<std::string>{"Ｃ =2.000Ｚ"}));
   EXPECT_EQ(texts_with_code(f, -4), (std::vector<std::string>{"   +40.000"}));
   for (const FigureLabel& l : f.labels()) {
-    if (l.code == -1) EXPECT_DOUBLE_EQ(l.y, (-7.5 + -27.0) / 2);
-    if (l.code == 1 && l.text == "γ =18.000") EXPECT_DOUBLE_EQ(l.y, (3.0 + -4.0) / 2);
+    if (l.code == -1) {
+      EXPECT_DOUBLE_EQ(l.y, (-7.5 + -27.0) / 2);
+    }
+    if (l.code == 1 && l.text == "γ =18.000") {
+      EXPECT_DOUBLE_EQ(l.y, (3.0 + -4.0) / 2);
+    }
   }
   EXPECT_EQ(texts_with_code(f, kLeftEdgeLabel),
             (std::vector<std::string>{"H.W.L. 1.50", "L.W.L. 0.00", "D.L. -7.50", "-27.00"}));

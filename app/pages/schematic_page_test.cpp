@@ -116,6 +116,68 @@ TEST(SchematicPage, EachScrollMovesTheViewOneStepAndShowAllFitsAgain) {
   EXPECT_EQ(f.view().view(), fitted);
 }
 
+// Where a label's characters lie, in the figure's scale: from its top-left
+// corner down by its text height and across by half that height a byte
+// (leading blanks print nothing).
+struct LabelBox {
+  double left, right, bottom, top;
+  std::string text;
+  std::size_t drawn_as;  // the place of its shape in the painting
+  bool backed;
+};
+
+// The labels of a painting as boxes; a text drawn in the window's font is a
+// line of it high on the figure surface.
+std::vector<LabelBox> label_boxes(const ui::RecordingCanvas& canvas, const ui::Control& surface) {
+  const double surface_pixels = surface.geometry().height / static_cast<double>(ui::kTwipsPerPixel);
+  const double window_line = ui::kLinePixels * -surface.scale().height / surface_pixels;
+  std::vector<LabelBox> boxes;
+  for (std::size_t i = 0; i < canvas.shapes.size(); ++i) {
+    const ui::Shape& s = canvas.shapes[i];
+    if (s.kind != ui::Shape::Kind::Text) continue;
+    const double height = s.text_height > 0 ? s.text_height : window_line;
+    const std::size_t blanks = std::min(s.text.find_first_not_of(' '), s.text.size());
+    const double left = s.x1 + static_cast<double>(blanks) * height / 2;
+    const double width = static_cast<double>(s.text.size() - blanks) * height / 2;
+    boxes.push_back({left, left + width, s.y1 - height, s.y1, s.text, i, s.backing != ui::kNoBacking});
+  }
+  return boxes;
+}
+
+bool apart(double low1, double high1, double low2, double high2) {
+  constexpr double kTouch = 1e-9;
+  return high1 <= low2 + kTouch || high2 <= low1 + kTouch;
+}
+
+// Both cases of the sample, fitted: the property lines of a layer stand one
+// under the other, no label prints over another and no level line runs
+// through a label.
+TEST(SchematicPage, NoLabelPrintsOverAnotherNorIsStruckThroughByALine) {
+  for (int figure_case : {0, 1}) {
+    FigurePage f;
+    f.w.click("opt_gm18", figure_case);
+    const ui::RecordingCanvas canvas = f.paint();
+    const std::vector<LabelBox> boxes = label_boxes(canvas, f.w("pic_gm18"));
+    ASSERT_GT(boxes.size(), 10u);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      const LabelBox& a = boxes[i];
+      for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+        const LabelBox& b = boxes[j];
+        EXPECT_TRUE(apart(a.left, a.right, b.left, b.right) || apart(a.bottom, a.top, b.bottom, b.top))
+            << "case " << figure_case << ": \"" << a.text << "\" over \"" << b.text << "\"";
+      }
+      // A backed label hides the lines drawn before it.
+      for (std::size_t k = a.backed ? a.drawn_as : 0; k < canvas.shapes.size(); ++k) {
+        const ui::Shape& s = canvas.shapes[k];
+        if (s.kind != ui::Shape::Kind::Line || s.y1 != s.y2) continue;
+        const bool through = s.y1 > a.bottom && s.y1 < a.top &&
+                             !apart(std::min(s.x1, s.x2), std::max(s.x1, s.x2), a.left, a.right);
+        EXPECT_FALSE(through) << "case " << figure_case << ": the line at " << s.y1 << " strikes \"" << a.text << "\"";
+      }
+    }
+  }
+}
+
 TEST(SchematicPage, ACaseSwitchedOffDrawsNothing) {
   FigurePage f;
   f.w.click("opt_gm18", 1);

@@ -10,6 +10,10 @@ namespace {
 constexpr double kMargin = 0.1;    // of the vertical extent, above and below
 constexpr double kPanStep = 0.02;  // of the view
 constexpr int kBandColour = kFigureYellow;
+// The labels' characters are as high as the lines of a property block are
+// apart (of the view's height), so that the lines of a block stand one under
+// the other and a level label stays above its line.
+constexpr double kLabelHeight = 0.025;
 
 bool is_edge_marker(double x) { return x == kRightEdge || x == kLeftEdge; }
 
@@ -100,6 +104,8 @@ void SchematicView::paint_lines(ui::Canvas& canvas) const {
 
 void SchematicView::paint_labels(ui::Canvas& canvas) const {
   const double view_height = -view_.height;
+  canvas.set_text_height(kLabelHeight * view_height);
+  canvas.set_text_backing(ui::kBlack);  // the surface's colour: no line runs through a label
   for (const FigureLabel& label : figure_.labels()) {
     const Placement at = place(label.code, view_);
     if (!at.shown) continue;
@@ -107,6 +113,8 @@ void SchematicView::paint_labels(ui::Canvas& canvas) const {
     if (label.code == kTieLabel) canvas.line(0, label.y, 0.18 * view_.width, label.y, kFigureWhite);
     canvas.text(at.x, label.y + at.dy * view_height, label.text, label.colour);
   }
+  canvas.set_text_height(0);
+  canvas.set_text_backing(ui::kNoBacking);
 }
 
 std::string SchematicView::choose_zoom(bool in, bool out) {

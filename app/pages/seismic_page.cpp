@@ -190,7 +190,9 @@ SeismicPage::SeismicPage(ui::MainWindow& window, app::ProjectData& data) : Page(
   fill_items(form_("cbo_gm3", 1), kRoundingItems);
   fill_items(form_("cbo_gm3", 2), kNegativeRootItems);
   fill_items(form_("cbo_gm3", kDigitsCombo), kDigitItems);
+  // Without a picture the area shows nothing at all, not an empty box.
   form_("img_gm3").set_scale(kPictureWidth, kPictureHeight);
+  form_("img_gm3").set_visible(false);
   form_.on(ui::Event::Click, "opt_gm3", [this](ui::Control& option) { option_clicked(option.index()); });
   form_.on(ui::Event::Click, "cbo_gm3", [this](ui::Control& combo) { combo_clicked(combo.index()); });
   form_.on_mouse_move("fra_gm3", [this](ui::Control& frame, const ui::MouseArgs&) { frame_entered(frame.index()); });
@@ -308,6 +310,7 @@ void SeismicPage::frame_entered(int index) {
     default: return;
   }
   picture_ = shown;
+  form_("img_gm3").set_visible(true);
   form_("img_gm3").invalidate();
 }
 

@@ -130,6 +130,7 @@ TEST(SeismicPage, ThePointerOverAFrameShowsItsPictureUntilAnotherIsEntered) {
   ui::RecordingCanvas empty;
   w.form().paint(w("img_gm3"), empty);
   EXPECT_TRUE(empty.shapes.empty());
+  EXPECT_FALSE(w("img_gm3").visible()) << "no empty picture box before a picture is chosen";
   const auto texts_after_moving_over = [&w](int frame) {
     w.form().user_mouse_move(w("fra_gm3", frame), {});
     ui::RecordingCanvas canvas;
@@ -140,6 +141,7 @@ TEST(SeismicPage, ThePointerOverAFrameShowsItsPictureUntilAnotherIsEntered) {
     return std::find(texts.begin(), texts.end(), text) != texts.end();
   };
   EXPECT_TRUE(has(texts_after_moving_over(3), "R.W.L."));
+  EXPECT_TRUE(w("img_gm3").visible());
   EXPECT_TRUE(has(texts_after_moving_over(2), "R.W.L.")) << "the handling frame itself keeps the picture";
   EXPECT_TRUE(has(texts_after_moving_over(4), "L.W.L."));
   EXPECT_TRUE(has(texts_after_moving_over(6), "[式－2]"));

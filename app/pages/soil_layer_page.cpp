@@ -40,8 +40,9 @@ const std::vector<ControlSpec>& page_controls() {
       {TextBox, "txt_gm18", 1, "fra_sgm4", kBackfillTab, 170, 50, 70, 20},
       {Label, "lbl_gm18", 2, "fra_sgm4", kBackfillTab, 16, 80, 132, 18, "c：裏込め天端幅(m)"},
       {TextBox, "txt_gm18", 2, "fra_sgm4", kBackfillTab, 170, 78, 70, 20},
-      {Label, "lbl_gm18", 3, "fra_sgm4", kBackfillTab, 16, 108, 150, 18, "d：裏込め勾配          １："},
-      {TextBox, "txt_gm18", 3, "fra_sgm4", kBackfillTab, 170, 106, 70, 20},
+      // The slope is typed as "１：n": its box follows the caption's "１：".
+      {Label, "lbl_gm18", 3, "fra_sgm4", kBackfillTab, 16, 108, 162, 18, "d：裏込め勾配          １："},
+      {TextBox, "txt_gm18", 3, "fra_sgm4", kBackfillTab, 180, 106, 70, 20},
       {Picture, "img_gm18", ui::kNoIndex, "fra_sgm4", kBackfillTab, 300, 16, kPictureWidth, kPictureHeight},
 
       {Grid, "qveflg_gm19", ui::kNoIndex, "fra_sgm4", kReplacementTab, 8, 8, 748, 326},

@@ -6,6 +6,7 @@
 
 #include "app/ui/format.h"
 #include "engines/common/load_cases.h"
+#include "engines/common/trial_results.h"
 
 namespace results {
 
@@ -35,8 +36,16 @@ using engine::kOrdinaryCase;
 using engine::kSeismicCase;
 using engine::kTowingCase;
 
-constexpr int kTieRod = 1;
-constexpr int kAnchorPile = 0;
+using engine::AnchorTrial;
+using engine::kAnchorPile;
+using engine::kAnchorPlate;
+using engine::kTieRod;
+using engine::PileBearing;
+using engine::TieTrial;
+using engine::TrialResults;
+using engine::WaleSide;
+using engine::WaleTrial;
+using engine::WallTrial;
 
 // Table geometry in twips. A number cell holds the widest text of its
 // pattern (every digit place of the pattern and a minus sign) in the windows'
@@ -279,19 +288,19 @@ void build(Form& form) {
 
 class Filler {
 public:
-  Filler(Form& form, const ResultSummary& s) : form_(form), s_(s) {}
+  Filler(Form& form, const TrialResults& s) : form_(form), s_(s) {}
 
   void all() {
     wall();
     tie();
     wales();
     Control& tabs = form_("tabKekka");
-    const bool pile_group = s_.anchorage_kind != kAnchorPile && s_.anchorage_kind != kAnchorPlateKind;
+    const bool pile_group = s_.anchorage_kind != kAnchorPile && s_.anchorage_kind != kAnchorPlate;
     tabs.set_tab_visible(kAnchorTab, !pile_group);
     tabs.set_tab_visible(kPileGroupTab, pile_group);
     tabs.set_tab_visible(kBearingTab, pile_group);
     if (s_.anchorage_kind == kAnchorPile) anchor_pile();
-    if (s_.anchorage_kind == kAnchorPlateKind) anchor_plate();
+    if (s_.anchorage_kind == kAnchorPlate) anchor_plate();
     if (pile_group) {
       pile_group_piles();
       bearing();
@@ -494,7 +503,7 @@ private:
   }
 
   Form& form_;
-  const ResultSummary& s_;
+  const TrialResults& s_;
 };
 
 std::string problems_text(const std::vector<std::string>& problems) {
@@ -505,7 +514,7 @@ std::string problems_text(const std::vector<std::string>& problems) {
 
 }  // namespace
 
-void fill_result_window(Form& window, const ResultSummary& summary) { Filler(window, summary).all(); }
+void fill_result_window(Form& window, const TrialResults& summary) { Filler(window, summary).all(); }
 
 std::unique_ptr<Form> make_result_window(const std::filesystem::path& program_folder, ui::Desktop& desktop) {
   auto window = std::make_unique<Form>("frmKekka");
@@ -513,8 +522,8 @@ std::unique_ptr<Form> make_result_window(const std::filesystem::path& program_fo
   build(form);
   form.on_load([&form, program_folder, &desktop] {
     form.set_caption(kCaption);
-    const SummaryRead read = read_result_summary(program_folder);
-    fill_result_window(form, read.summary);
+    const engine::TrialRead read = engine::read_trial_results(program_folder, engine::TrialReading::Tolerant);
+    fill_result_window(form, read.results);
     if (!read.problems.empty()) {
       desktop.show_box({problems_text(read.problems), kCaption, ui::Buttons::Ok, ui::Icon::Exclamation});
     }

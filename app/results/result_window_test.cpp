@@ -11,6 +11,14 @@
 namespace results {
 namespace {
 
+using engine::AnchorTrial;
+using engine::kCaseCount;
+using engine::PileBearing;
+using engine::TieTrial;
+using engine::TrialResults;
+using engine::WaleTrial;
+using engine::WallTrial;
+
 WallTrial wall(const char* name, int kind, std::array<double, 3> normal, std::array<double, 3> seismic) {
   WallTrial t;
   t.kind = kind;
@@ -27,8 +35,8 @@ AnchorTrial anchor(const char* name, int kind, std::array<std::array<double, 5>,
   return t;
 }
 
-ResultSummary base(int cases, int towing) {
-  ResultSummary s;
+TrialResults base(int cases, int towing) {
+  TrialResults s;
   s.cases_computed = cases;
   s.towing_computed = towing;
   s.wall_trials = {wall("SP-III", 0, {1, 200.0, 180.0}, {1, 250.0, 270.0}),
@@ -54,7 +62,7 @@ ResultSummary base(int cases, int towing) {
 }
 
 struct Window {
-  explicit Window(const ResultSummary& s) : form(make_result_window("/nonexistent", desktop)) {
+  explicit Window(const TrialResults& s) : form(make_result_window("/nonexistent", desktop)) {
     fill_result_window(*form, s);
   }
   std::string operator()(const char* name, int index) const { return form->get(name, index).caption(); }
@@ -90,7 +98,7 @@ TEST(ResultWindow, TheLastTrialOfEachMemberWithItsCasesAndMarks) {
 }
 
 TEST(ResultWindow, SectionsJudgedByMomentAndOtherTieMembers) {
-  ResultSummary s = base(1, 0);
+  TrialResults s = base(1, 0);
   s.wall_trials.back() = wall("PC-600", 2, {250.125, 0, 250.125}, {});
   s.tie_member_kind = 3;
   s.tie_steel_text = "タイケーブル";
@@ -109,7 +117,7 @@ TEST(ResultWindow, SectionsJudgedByMomentAndOtherTieMembers) {
 
 TEST(ResultWindow, AnchorPilesShowDisplacementsOnlyWhenChecked) {
   for (int checked : {0, 1}) {
-    ResultSummary s = base(2, 0);
+    TrialResults s = base(2, 0);
     s.displacement_checked = checked;
     const Window w(s);
     EXPECT_EQ(w("lblHke", 0), "SP-II");
@@ -129,7 +137,7 @@ TEST(ResultWindow, TheAnchorageKindChoosesThePages) {
     bool group_tabs;
   };
   for (const Case& c : {Case{0, true, false}, Case{1, true, false}, Case{2, false, true}, Case{7, false, true}}) {
-    ResultSummary s = base(1, 0);
+    TrialResults s = base(1, 0);
     s.anchorage_kind = c.kind;
     const Window w(s);
     const ui::Control& tabs = w.form->get("tabKekka");
@@ -141,7 +149,7 @@ TEST(ResultWindow, TheAnchorageKindChoosesThePages) {
 }
 
 TEST(ResultWindow, TheAnchorPlateKeepsOnlyItsSafetyFactors) {
-  ResultSummary s = base(2, 1);
+  TrialResults s = base(2, 1);
   s.anchorage_kind = 1;
   s.anchor_trials = {anchor("", 0, {{{0, 1.5, 1.5, 0, 0}, {0, 1.19, 1.2, 0, 0}, {0, 2.0, 1.2, 0, 0}}})};
   const Window w(s);
@@ -158,7 +166,7 @@ TEST(ResultWindow, TheAnchorPlateKeepsOnlyItsSafetyFactors) {
 }
 
 TEST(ResultWindow, APileGroupShowsBothPilesTheirBearingAndNegativeFriction) {
-  ResultSummary s = base(1, 0);
+  TrialResults s = base(1, 0);
   s.anchorage_kind = 2;
   s.displacement_checked = 1;
   s.anchor_trials = {anchor("φ600", 0, {{{0, 150, 140, 1.25, 2.5}}}), anchor("φ500", 0, {{{0, 120, 140, 0.5, 1.5}}})};
@@ -187,7 +195,7 @@ TEST(ResultWindow, APileGroupShowsBothPilesTheirBearingAndNegativeFriction) {
 }
 
 TEST(ResultWindow, AMemberWithNoTrialShowsDashes) {
-  ResultSummary s = base(2, 1);
+  TrialResults s = base(2, 1);
   s.wall_trials.clear();
   s.tie_trials.clear();
   const Window w(s);

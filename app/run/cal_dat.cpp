@@ -7,6 +7,7 @@
 #include "app/run/engine_inputs.h"
 #include "app/run/engine_values.h"
 #include "platform/text.h"
+#include "project/other_forces.h"
 
 namespace run {
 
@@ -116,7 +117,7 @@ void write_other_forces(EngineLines& out, std::string_view title,
   std::vector<const app::OtherForceRow*> acting;
   for (int r = 0; r < app::kForceRowsStored; ++r) {
     const auto& row = forces[static_cast<std::size_t>(r)];
-    if (row.horizontal_force > 0.0) acting.push_back(&row);
+    if (app::acts_in_calculation(row)) acting.push_back(&row);
   }
   out.integer(static_cast<std::int64_t>(acting.size()), "$外力数");
   for (const auto* row : acting) {

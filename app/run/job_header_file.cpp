@@ -1,5 +1,6 @@
 #include "app/run/job_header_file.h"
 
+#include "engines/common/job_header.h"
 #include "platform/text.h"
 #include "project/byte_text.h"
 
@@ -56,17 +57,9 @@ std::string job_name(const std::filesystem::path& file_path) {
   return name;
 }
 
-std::vector<std::string> job_header_lines(const app::ProjectData& project) {
-  std::vector<std::string> lines;
-  lines.push_back(platform::cut_at_char_boundary(job_name(project.file_path), kJobNameBytes));
-  lines.push_back(platform::cut_at_char_boundary(app::fixed_text(project.job_title, app::kJobTitleChars),
-                                                 kJobTitleBytes));
-  for (int i = 0; i < 6; ++i) lines.emplace_back(" 0 ");
-  return lines;
-}
-
 bool write_job_header(const std::filesystem::path& folder, const app::ProjectData& project) {
-  return platform::write_lines(folder / kJobHeaderName, job_header_lines(project), platform::LineEnd::CrLf);
+  return engine::write_job_header(folder, job_name(project.file_path),
+                                  app::fixed_text(project.job_title, app::kJobTitleChars));
 }
 
 }  // namespace run

@@ -21,7 +21,7 @@ void RecordingCanvas::rectangle(double x1, double y1, double x2, double y2, int 
 }
 
 void RecordingCanvas::text(double x, double y, const std::string& text, int colour) {
-  shapes.push_back({Shape::Kind::Text, x, y, x, y, colour, Pen::Solid, text, exclusive_or_});
+  shapes.push_back({Shape::Kind::Text, x, y, x, y, colour, Pen::Solid, text, exclusive_or_, text_height_, backing_});
 }
 
 std::vector<std::string> RecordingCanvas::texts() const {

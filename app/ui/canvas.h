@@ -45,7 +45,16 @@ public:
   virtual void text(double x, double y, const std::string& text, int colour = kBlack) = 0;
   // Exclusive-or drawing: what is drawn twice leaves the surface as it was.
   virtual void set_exclusive_or(bool on) = 0;
+  // The height of the text drawn from here on, in the user scale: the size of
+  // a full-width character (a half-width one is half as wide); 0 for the
+  // window's font.
+  virtual void set_text_height(double height) = 0;
+  // The colour each text drawn from here on is backed with, hiding what was
+  // drawn under its characters; kNoBacking for none.
+  virtual void set_text_backing(int colour) = 0;
 };
+
+inline constexpr int kNoBacking = -1;
 
 // One drawing operation as a test reads it.
 struct Shape {
@@ -56,6 +65,8 @@ struct Shape {
   Pen pen = Pen::Solid;
   std::string text;
   bool exclusive_or = false;
+  double text_height = 0;  // of a text; 0 for the window's font
+  int backing = kNoBacking;  // of a text
 };
 
 class RecordingCanvas : public Canvas {
@@ -66,12 +77,16 @@ public:
   void rectangle(double x1, double y1, double x2, double y2, int colour, Pen pen = Pen::Solid) override;
   void text(double x, double y, const std::string& text, int colour = kBlack) override;
   void set_exclusive_or(bool on) override { exclusive_or_ = on; }
+  void set_text_height(double height) override { text_height_ = height; }
+  void set_text_backing(int colour) override { backing_ = colour; }
 
   // The texts drawn, in order.
   std::vector<std::string> texts() const;
 
 private:
   bool exclusive_or_ = false;
+  double text_height_ = 0;
+  int backing_ = kNoBacking;
 };
 
 }  // namespace ui

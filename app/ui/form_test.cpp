@@ -39,6 +39,7 @@ protected:
       case Event::GotFocus: return "GotFocus";
       case Event::LostFocus: return "LostFocus";
       case Event::MouseMove: return "MouseMove";
+      case Event::Change: return "Change";
     }
     return "?";
   }

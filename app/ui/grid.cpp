@@ -237,16 +237,20 @@ bool GridModel::choose(std::string_view choice) {
   return true;
 }
 
-void GridModel::end_edit() {
-  if (!editing_) return;
+bool GridModel::end_edit() {
+  if (!editing_) return true;
   editing_ = false;
   std::string text = std::move(edit_text_);
   if (!is_choice_col(edit_col_) && pattern_decimals(col_format(edit_col_))) {
     if (const auto number = parse_number(text)) text = format_number(*number, col_format(edit_col_));
   }
-  cells_[static_cast<std::size_t>(edit_row_)][static_cast<std::size_t>(edit_col_)] = std::move(text);
-  renumber();
+  const bool kept = !edit_check_ || edit_check_(edit_row_, edit_col_, text);
+  if (kept) {
+    cells_[static_cast<std::size_t>(edit_row_)][static_cast<std::size_t>(edit_col_)] = std::move(text);
+    renumber();
+  }
   changed();
+  return kept;
 }
 
 void GridModel::cancel_edit() {
@@ -261,8 +265,7 @@ bool GridModel::user_edit(int row, int col, std::string text) {
     cancel_edit();
     return false;
   }
-  end_edit();
-  return true;
+  return end_edit();
 }
 
 // A row the user fills below the numbered rows gets its running number.

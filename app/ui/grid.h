@@ -103,11 +103,19 @@ public:
   // Takes one of the column's choices; refused for anything else.
   bool choose(std::string_view choice);
   // Ends the edit in progress and keeps its text: a text that reads as a
-  // number as a whole is re-written in the column's number pattern.
-  void end_edit();
+  // number as a whole is re-written in the column's number pattern. False
+  // when the edit check refused the text: the cell keeps what it held.
+  bool end_edit();
   void cancel_edit();
-  // One whole edit as the view makes it: begin, type or choose, end.
+  // One whole edit as the view makes it: begin, type or choose, end; false
+  // when any step refused it.
   bool user_edit(int row, int col, std::string text);
+
+  // Judges the text of each edit as it ends (in the column's number
+  // pattern); false refuses it, and the check tells the user why. The page
+  // that owns the grid sets it once: `clear` keeps it.
+  using EditCheck = std::function<bool(int row, int col, const std::string& text)>;
+  void set_edit_check(EditCheck check) { edit_check_ = std::move(check); }
 
   // Called after every change the view must show (while Redraw is True).
   void set_change_listener(std::function<void()> listener) { listener_ = std::move(listener); }
@@ -153,6 +161,7 @@ private:
   int edit_col_ = -1;
   std::string edit_text_;
   std::function<void()> listener_;
+  EditCheck edit_check_;
 };
 
 }  // namespace ui

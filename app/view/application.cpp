@@ -3,6 +3,7 @@
 
 #include "app/view/qt_text.h"
 #include "platform/qt_japanese.h"
+#include "platform/runtime_folder.h"
 
 namespace view {
 
@@ -25,6 +26,7 @@ bool MainProgramWindow::open() {
 }
 
 std::unique_ptr<QApplication> start_application(int& argc, char** argv) {
+  platform::prepare_runtime_folder();
   auto application = std::make_unique<QApplication>(argc, argv);
   platform::qt::speak_japanese(*application);
   QApplication::setFont(japanese_fixed_font());

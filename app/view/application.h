@@ -52,7 +52,8 @@ private:
 
 // The QApplication of a program that shows the system's windows, speaking
 // Japanese whatever the user's locale, with the C locale's number formats
-// (platform/qt_japanese.h) and the system's Japanese font. `argc` must
+// (platform/qt_japanese.h) and the system's Japanese font, started after
+// the runtime folder is prepared (platform/runtime_folder.h). `argc` must
 // outlive the application.
 std::unique_ptr<QApplication> start_application(int& argc, char** argv);
 

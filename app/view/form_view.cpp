@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -72,6 +73,36 @@ private:
 
   QTabBar* bar_;
   QStackedWidget* stack_;
+};
+
+// A bordered frame drawn as the windows draw theirs: the caption sits on the
+// top line, which runs half a text line down. Controls placed just below the
+// caption thus lie clear of the line (styles such as Fusion put the caption
+// above the line, through the first row of controls).
+class CaptionedFrame : public QGroupBox {
+public:
+  using QGroupBox::QGroupBox;
+
+protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    const QFontMetrics metrics = fontMetrics();
+    const int line_y = title().isEmpty() ? 0 : metrics.height() / 2;
+    // An etched line: dark, with a light line inside it.
+    const QRect outline = rect().adjusted(0, line_y, -2, -2);
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(outline);
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawRect(outline.translated(1, 1));
+    if (title().isEmpty()) return;
+    const QRect caption(kCaptionInset, 0, metrics.horizontalAdvance(title()) + 2 * kCaptionPad, metrics.height());
+    painter.fillRect(caption, palette().color(QPalette::Window));
+    style()->drawItemText(&painter, caption, Qt::AlignCenter, palette(), isEnabled(), title(), QPalette::WindowText);
+  }
+
+private:
+  static constexpr int kCaptionInset = 6;
+  static constexpr int kCaptionPad = 2;
 };
 
 namespace {
@@ -155,7 +186,7 @@ QWidget* FormView::create_widget(ui::Control& control, QWidget* parent) {
     case ui::Kind::Label: return new QLabel(parent);
     case ui::Kind::Frame: {
       if (!control.style().border) return new QWidget(parent);
-      auto* frame = new QGroupBox(parent);
+      auto* frame = new CaptionedFrame(parent);
       frame->setMouseTracking(true);  // frames have a MouseMove of their own
       return frame;
     }

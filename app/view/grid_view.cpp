@@ -1,8 +1,10 @@
 #include "app/view/grid_view.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPalette>
 
 #include "app/ui/control.h"
@@ -69,7 +71,40 @@ void GridTableModel::refresh() {
   if (shown_rows_ > 0 && shown_cols_ > 0) emit dataChanged(index(0, 0), index(shown_rows_ - 1, shown_cols_ - 1));
 }
 
+int head_text_flags(Qt::Alignment alignment) { return static_cast<int>(alignment) | Qt::TextWordWrap; }
+
+QFont head_font(const QFont& font, const QString& text, QSize room) {
+  QFont smaller = font;
+  const auto fits = [&](const QFont& f) {
+    const QRect needed = QFontMetrics(f).boundingRect(QRect(QPoint(0, 0), room), head_text_flags(Qt::AlignCenter), text);
+    return needed.width() <= room.width() && needed.height() <= room.height();
+  };
+  while (!fits(smaller) && smaller.pointSize() > kLeastHeadPoints) smaller.setPointSize(smaller.pointSize() - 1);
+  return smaller;
+}
+
 CellEditDelegate::CellEditDelegate(ui::GridModel& grid, QObject* parent) : QStyledItemDelegate(parent), grid_(grid) {}
+
+void CellEditDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  if (index.row() >= grid_.fixed_rows()) {
+    QStyledItemDelegate::paint(painter, option, index);
+    return;
+  }
+  QStyleOptionViewItem head = option;
+  initStyleOption(&head, index);
+  const QString text = head.text;
+  head.text.clear();  // the cell's back and frame as the style draws them
+  const QWidget* widget = head.widget;
+  QStyle* style = widget ? widget->style() : QApplication::style();
+  style->drawControl(QStyle::CE_ItemViewItem, &head, painter, widget);
+  const QRect room = head.rect.adjusted(kHeadMargin, 0, -kHeadMargin, 0);
+  painter->save();
+  painter->setFont(head_font(head.font, text, room.size()));
+  painter->setPen(head.palette.color(head.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled,
+                                     QPalette::Text));
+  painter->drawText(room, head_text_flags(head.displayAlignment), text);
+  painter->restore();
+}
 
 bool CellEditDelegate::is_edit_cell(const QModelIndex& index) const {
   return grid_.editing() && grid_.edit_row() == index.row() && grid_.edit_col() == index.column();

@@ -39,9 +39,21 @@ private:
   int shown_cols_ = 0;
 };
 
+// The font a head cell's text is drawn in: the view's font, made smaller a
+// point at a time (to kLeastHeadPoints) until the text, wrapped at word
+// breaks, fits the cell's room whole.
+inline constexpr int kLeastHeadPoints = 7;
+inline constexpr int kHeadMargin = 2;  // pixels left and right of a head's text
+QFont head_font(const QFont& font, const QString& text, QSize room);
+// The flags a head cell's text is laid out with.
+int head_text_flags(Qt::Alignment alignment);
+
 class CellEditDelegate : public QStyledItemDelegate {
 public:
   CellEditDelegate(ui::GridModel& grid, QObject* parent);
+  // Head cells (the fixed rows) show their whole text; the others as the
+  // style draws them.
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
   void setEditorData(QWidget* editor, const QModelIndex& index) const override;
   void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;

@@ -2,12 +2,17 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 #include "app/view/qt_text.h"
 
 namespace view {
 
 namespace {
+
+// Of a character's em box, the part above the baseline.
+constexpr double kEmAscent = 0.88;
 
 QColor palette_colour(int colour) { return QColor(QRgb(0xFF000000u | ui::palette_rgb(colour))); }
 
@@ -87,9 +92,34 @@ void PainterCanvas::text(double x, double y, const std::string& text, int colour
   use_pen(colour, ui::Pen::Solid);
   const QString shown = qt_text(text);
   const QPointF at = map_.map(QPointF(x, y));
-  const QRectF room(at.x(), at.y(), painter_.fontMetrics().horizontalAdvance(shown) + 2.0,
-                    painter_.fontMetrics().height());
+  const QFontMetricsF metrics = painter_.fontMetrics();
+  if (text_pixels_ > 0) {
+    // The characters' em boxes hang from (x, y): the baseline lies at the
+    // boxes' ideographic ascent.
+    // Leading blanks print nothing and hide nothing.
+    qsizetype blanks = 0;
+    while (blanks < shown.size() && shown[blanks] == u' ') ++blanks;
+    const double blank_width = metrics.horizontalAdvance(shown.left(blanks));
+    const QRectF boxes(at.x() + blank_width, at.y(), metrics.horizontalAdvance(shown) - blank_width, text_pixels_);
+    if (backing_ != ui::kNoBacking) painter_.fillRect(boxes, palette_colour(backing_));
+    painter_.drawText(QPointF(at.x(), at.y() + kEmAscent * text_pixels_), shown);
+    return;
+  }
+  const QRectF room(at.x(), at.y(), metrics.horizontalAdvance(shown) + 2.0, metrics.height());
+  if (backing_ != ui::kNoBacking) painter_.fillRect(room, palette_colour(backing_));
   painter_.drawText(room, Qt::AlignLeft | Qt::AlignTop, shown);
+}
+
+void PainterCanvas::set_text_height(double height) {
+  text_pixels_ = std::abs(map_.m22()) * height;
+  if (text_pixels_ < 1.0) {
+    text_pixels_ = 0;
+    painter_.setFont(window_font_);
+    return;
+  }
+  QFont font = window_font_;
+  font.setPixelSize(static_cast<int>(std::lround(text_pixels_)));
+  painter_.setFont(font);
 }
 
 void PainterCanvas::set_exclusive_or(bool on) {

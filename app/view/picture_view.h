@@ -3,7 +3,9 @@
 // handlers draw, mapped from the picture's user scale onto the widget. Lines
 // are mapped point by point, texts keep the window's font size.
 
+#include <QFont>
 #include <QFrame>
+#include <QPainter>
 #include <QTransform>
 
 #include "app/ui/canvas.h"
@@ -34,16 +36,21 @@ private:
 // user scale to the widget.
 class PainterCanvas : public ui::Canvas {
 public:
-  PainterCanvas(QPainter& painter, QTransform map) : painter_(painter), map_(map) {}
+  PainterCanvas(QPainter& painter, QTransform map) : painter_(painter), map_(map), window_font_(painter.font()) {}
   void line(double x1, double y1, double x2, double y2, int colour, ui::Pen pen) override;
   void rectangle(double x1, double y1, double x2, double y2, int colour, ui::Pen pen) override;
   void text(double x, double y, const std::string& text, int colour) override;
   void set_exclusive_or(bool on) override;
+  void set_text_height(double height) override;
+  void set_text_backing(int colour) override { backing_ = colour; }
 
 private:
   void use_pen(int colour, ui::Pen pen);
   QPainter& painter_;
   QTransform map_;
+  QFont window_font_;
+  int backing_ = ui::kNoBacking;
+  double text_pixels_ = 0;  // the height of a character set by set_text_height; 0 for the window's font
 };
 
 // The mouse buttons and the Shift, Ctrl and Alt keys of an event as the form

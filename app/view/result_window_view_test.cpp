@@ -15,11 +15,11 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 namespace view {
 namespace {
 
-using results::ResultSummary;
+using engine::TrialResults;
 
 // A pile group with the seismic and the towing case and every check on.
-ResultSummary pile_group() {
-  ResultSummary s;
+TrialResults pile_group() {
+  TrialResults s;
   s.cases_computed = 2;
   s.towing_computed = 1;
   s.tie_member_kind = 1;
@@ -39,8 +39,8 @@ ResultSummary pile_group() {
 
 // The values of SAMPLE_GROUP's run where they are widest: the bearing
 // capacities and acting forces of its piles.
-ResultSummary sample_group() {
-  ResultSummary s = pile_group();
+TrialResults sample_group() {
+  TrialResults s = pile_group();
   s.bearing_values[0] = {{{760.729, 2030.5}, {1361.806, 1523.4}}};
   s.bearing_values[1] = {{{1361.806, 2030.5}, {760.729, 1523.4}}};
   s.bearing_values[2] = {{{985.512, 2030.5}, {1020.118, 1523.4}}};
@@ -51,8 +51,8 @@ ResultSummary sample_group() {
 }
 
 // Every double of the summary set to `value`.
-ResultSummary all_values(double value) {
-  ResultSummary s = pile_group();
+TrialResults all_values(double value) {
+  TrialResults s = pile_group();
   for (auto& t : s.wall_trials)
     for (auto& c : t.cases) c.fill(value);
   for (auto& t : s.tie_trials) {
@@ -88,7 +88,7 @@ protected:
   }
 
   // The cells of every page shown, each as "name(index) text".
-  static std::vector<std::string> cut_cells(const ResultSummary& summary) {
+  static std::vector<std::string> cut_cells(const TrialResults& summary) {
     ui::ScriptedDesktop desktop;
     auto window = results::make_result_window(".", desktop);
     results::fill_result_window(*window, summary);
@@ -119,12 +119,12 @@ protected:
 QApplication* ResultWindowView::application = nullptr;
 
 TEST_F(ResultWindowView, EveryNumberIsShownWholeInsideItsPage) {
-  ResultSummary six_digit_capacities = sample_group();
+  TrialResults six_digit_capacities = sample_group();
   for (auto& c : six_digit_capacities.bearing_values)
     for (auto& pile : c) pile = {-9999.999, 999999.9};
   struct Case {
     const char* what;
-    ResultSummary summary;
+    TrialResults summary;
   };
   const Case cases[] = {{"SAMPLE_GROUP", sample_group()},
                         {"four-digit values in every cell", all_values(-9999.999)},
@@ -135,7 +135,7 @@ TEST_F(ResultWindowView, EveryNumberIsShownWholeInsideItsPage) {
 }
 
 TEST_F(ResultWindowView, AnAnchorPileShowsItsValuesWhole) {
-  ResultSummary s = all_values(-9999.999);
+  TrialResults s = all_values(-9999.999);
   s.anchorage_kind = 0;
   s.anchor_trials.resize(1);
   EXPECT_EQ(cut_cells(s), std::vector<std::string>{});

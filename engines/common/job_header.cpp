@@ -1,7 +1,7 @@
 #include "engines/common/job_header.h"
 
-#include <cstdio>
-#include <memory>
+#include <ctime>
+#include <vector>
 
 #include "engines/common/readers.h"
 #include "platform/text.h"
@@ -10,37 +10,67 @@ namespace engine {
 
 namespace {
 
-// Reads one whole line of the header, however long, so that a long name or
-// title never shifts the later lines. False at the end of the file.
-bool read_header_line(std::FILE* file, std::string& line) {
-  line.clear();
-  int c = 0;
-  while ((c = std::fgetc(file)) != EOF && c != '\n') line.push_back(static_cast<char>(c));
-  if (c == EOF && line.empty()) return false;
-  strip_newlines(line);
-  return true;
+constexpr int kYearDigits = 100;  // the header keeps the last two digits of the year
+constexpr char kUnstampedNumber[] = " 0 ";
+
+std::string header_name(std::string_view name) {
+  return platform::cut_at_char_boundary(std::string(name), JobHeader::kNameBytes);
+}
+
+std::string header_title(std::string_view title) {
+  return platform::cut_at_char_boundary(std::string(title), JobHeader::kTitleBytes);
+}
+
+bool write_header_lines(const std::filesystem::path& path, std::string_view name, std::string_view title,
+                        const std::vector<std::string>& numbers) {
+  std::vector<std::string> lines{header_name(name), header_title(title)};
+  lines.insert(lines.end(), numbers.begin(), numbers.end());
+  return platform::write_lines(path, lines, platform::LineEnd::CrLf);
 }
 
 }  // namespace
 
+LocalTime local_time_now() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+}
+
 int read_job_header(JobHeader& header) {
   header = JobHeader{};
-  const auto path = platform::find_file_ci("CAL_FILE.INF");
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-  if (!file) return 1;
+  const auto lines = platform::read_lines(platform::find_file_ci(kJobHeaderFile));
+  if (!lines) return 1;
+  auto line = [&lines](std::size_t i) {
+    std::string text = i < lines->size() ? (*lines)[i] : std::string();
+    strip_newlines(text);
+    return text;
+  };
+  header.name = header_name(line(0));
+  header.title = header_title(line(1));
+  int* numbers[] = {&header.year, &header.month, &header.day, &header.hour, &header.minute, &header.second};
+  for (std::size_t i = 0; i < std::size(numbers); ++i) *numbers[i] = to_int(line(2 + i));
+  return 0;
+}
 
-  std::string line;
-  if (read_header_line(file.get(), line))
-    header.name = platform::cut_at_char_boundary(line, JobHeader::kNameBytes);
-  if (read_header_line(file.get(), line))
-    header.title = platform::cut_at_char_boundary(line, JobHeader::kTitleBytes);
-  // A missing integer line repeats the value of the line before it.
-  int value = 0;
-  for (int* field : {&header.year, &header.month, &header.day, &header.hour, &header.minute,
-                     &header.second}) {
-    if (read_header_line(file.get(), line)) value = to_int(line);
-    *field = value;
+bool write_job_header(const std::filesystem::path& folder, std::string_view name, std::string_view title) {
+  return write_header_lines(folder / kJobHeaderFile, name, title, std::vector<std::string>(6, kUnstampedNumber));
+}
+
+int stamp_job_header(JobHeader& header, const LocalTime& now) {
+  JobHeader stamped = header;
+  stamped.year = now.year % kYearDigits;
+  stamped.month = now.month;
+  stamped.day = now.day;
+  stamped.hour = now.hour;
+  stamped.minute = now.minute;
+  stamped.second = now.second;
+  std::vector<std::string> numbers;
+  for (int value : {stamped.year, stamped.month, stamped.day, stamped.hour, stamped.minute, stamped.second}) {
+    numbers.push_back(std::to_string(value));
   }
+  if (!write_header_lines(platform::find_file_ci(kJobHeaderFile), stamped.name, stamped.title, numbers)) return 1;
+  header = stamped;
   return 0;
 }
 

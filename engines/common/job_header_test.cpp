@@ -1,34 +1,33 @@
 #include "engines/common/job_header.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
+#include <string>
+#include <vector>
 
-namespace fs = std::filesystem;
+#include "tests/support/files.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
 class JobHeaderFile : public ::testing::Test {
 protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("pmv_job_header_" + std::to_string(::getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-    old_ = fs::current_path();
-    fs::current_path(folder_);
+  void write(const std::string& bytes) const { test_support::write_file("CAL_FILE.INF", bytes); }
+  static std::string read() { return test_support::read_file("CAL_FILE.INF"); }
+  static std::vector<int> numbers_of(const engine::JobHeader& header) {
+    return {header.year, header.month, header.day, header.hour, header.minute, header.second};
   }
-  void TearDown() override {
-    fs::current_path(old_);
-    fs::remove_all(folder_);
+  static std::string title_of(int characters, const std::string& character) {
+    std::string title;
+    for (int i = 0; i < characters; ++i) title += character;
+    return title;
   }
-  void write(const std::string& bytes) { std::ofstream("CAL_FILE.INF", std::ios::binary) << bytes; }
-  fs::path folder_, old_;
+
+  test_support::ScratchFolder scratch_;
 };
 
-}  // namespace
+const engine::LocalTime kFirstOfMarch2007{2007, 3, 1, 9, 5, 3};
 
 TEST_F(JobHeaderFile, ReadsNameTitleDateAndTime) {
   write("QUAY1\r\n岸壁設計\r\n26\r\n4\r\n3\r\n9\r\n5\r\n7\r\n");
@@ -36,8 +35,7 @@ TEST_F(JobHeaderFile, ReadsNameTitleDateAndTime) {
   EXPECT_EQ(engine::read_job_header(header), 0);
   EXPECT_EQ(header.name, "QUAY1");
   EXPECT_EQ(header.title, "岸壁設計");
-  EXPECT_EQ((std::vector<int>{header.year, header.month, header.day, header.hour, header.minute, header.second}),
-            (std::vector<int>{26, 4, 3, 9, 5, 7}));
+  EXPECT_EQ(numbers_of(header), (std::vector<int>{26, 4, 3, 9, 5, 7}));
 }
 
 TEST_F(JobHeaderFile, AMissingFileGivesAnEmptyHeader) {
@@ -45,20 +43,89 @@ TEST_F(JobHeaderFile, AMissingFileGivesAnEmptyHeader) {
   header.name = "stale";
   header.year = 99;
   EXPECT_EQ(engine::read_job_header(header), 1);
-  EXPECT_EQ(header.name, "");
-  EXPECT_EQ(header.year, 0);
+  EXPECT_EQ(header, engine::JobHeader{});
+}
+
+// A damaged file: numbers by their leading digits, and a line the file lacks
+// reads as 0 like a line without digits (never as the line before it).
+TEST_F(JobHeaderFile, NumbersAreReadByTheirLeadingDigitsAndMissingLinesGiveZero) {
+  struct Case {
+    std::string bytes;
+    std::vector<int> numbers;
+  };
+  const Case cases[] = {
+      {"KAI\nTITLE\n26\n4abc\nx\n", {26, 4, 0, 0, 0, 0}},
+      {"KAI\r\nTITLE\r\n 26 \r\n12\r\n", {26, 12, 0, 0, 0, 0}},
+      {"KAI\r\nTITLE\r\n26\r\n12\r\n14\r\n10\r\n20", {26, 12, 14, 10, 20, 0}},
+      {"KAI", {0, 0, 0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    write(c.bytes);
+    engine::JobHeader header;
+    ASSERT_EQ(engine::read_job_header(header), 0) << c.bytes;
+    EXPECT_EQ(header.name, "KAI") << c.bytes;
+    EXPECT_EQ(numbers_of(header), c.numbers) << c.bytes;
+  }
 }
 
 TEST_F(JobHeaderFile, LongFieldsAreCutAtACharacterBoundaryAndTheIntegersStillRead) {
-  // 40 bytes of name, and a title of 36 full-width characters (72 bytes).
-  std::string title;
-  for (int i = 0; i < 36; ++i) title += "岸";
+  // 40 bytes of name, and "A" with a title of 36 full-width characters (73 bytes).
+  const std::string title = title_of(36, "岸");
   write(std::string(40, 'N') + "\r\n" + "A" + title + "\r\n26\r\n12\r\n14\r\n10\r\n20\r\n30\r\n");
   engine::JobHeader header;
   ASSERT_EQ(engine::read_job_header(header), 0);
   EXPECT_EQ(header.name, std::string(32, 'N'));
-  EXPECT_EQ(header.title.size(), 65U);  // "A" and 32 whole characters
-  EXPECT_EQ(header.title.substr(1, 2), "岸");
-  EXPECT_EQ(header.day, 14);
-  EXPECT_EQ(header.second, 30);
+  EXPECT_EQ(header.title, "A" + title.substr(0, 64));  // "A" and 32 whole characters
+  EXPECT_EQ(numbers_of(header), (std::vector<int>{26, 12, 14, 10, 20, 30}));
 }
+
+// The file through its life in a run: the main program writes it unstamped,
+// the check list reads and stamps it, every later program reads the stamp.
+TEST_F(JobHeaderFile, WrittenStampedAndReadBack) {
+  const std::string title = "岸壁" + std::string(32, ' ');
+  ASSERT_TRUE(engine::write_job_header(scratch_.path(), "KAI.A", title));
+  EXPECT_EQ(read(), "KAI.A\r\n" + title + "\r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n");
+
+  engine::JobHeader header;
+  ASSERT_EQ(engine::read_job_header(header), 0);
+  EXPECT_EQ(header, (engine::JobHeader{"KAI.A", title}));
+
+  ASSERT_EQ(engine::stamp_job_header(header, kFirstOfMarch2007), 0);
+  EXPECT_EQ(numbers_of(header), (std::vector<int>{7, 3, 1, 9, 5, 3}));
+  EXPECT_EQ(read(), "KAI.A\r\n" + title + "\r\n7\r\n3\r\n1\r\n9\r\n5\r\n3\r\n");
+
+  engine::JobHeader stamped;
+  ASSERT_EQ(engine::read_job_header(stamped), 0);
+  EXPECT_EQ(stamped, header);
+}
+
+TEST_F(JobHeaderFile, TheWriterCutsNameAndTitleWhereTheReadersKeepThemWhole) {
+  // "A" then double-byte characters: byte 32 of the name and byte 66 of the
+  // title fall inside a character.
+  const std::string name = "A" + title_of(20, "壁");
+  const std::string title = "A" + title_of(35, "岸");
+  ASSERT_TRUE(engine::write_job_header(scratch_.path(), name, title));
+  engine::JobHeader header;
+  ASSERT_EQ(engine::read_job_header(header), 0);
+  EXPECT_EQ(header.name, name.substr(0, 31));
+  EXPECT_EQ(header.title, title.substr(0, 65));
+  EXPECT_EQ(read().substr(0, 31 + 2 + 65 + 2), name.substr(0, 31) + "\r\n" + title.substr(0, 65) + "\r\n");
+}
+
+TEST_F(JobHeaderFile, AMissingHeaderIsStampedWithEmptyNameAndTitle) {
+  engine::JobHeader header;
+  EXPECT_EQ(engine::read_job_header(header), 1);
+  ASSERT_EQ(engine::stamp_job_header(header, {2031, 12, 31, 23, 59, 58}), 0);
+  EXPECT_EQ(read(), "\r\n\r\n31\r\n12\r\n31\r\n23\r\n59\r\n58\r\n");
+}
+
+TEST_F(JobHeaderFile, AHeaderThatCannotBeRewrittenKeepsTheNumbersAsRead) {
+  std::filesystem::create_directory("CAL_FILE.INF");
+  engine::JobHeader header;
+  header.name = "KAI";
+  EXPECT_EQ(engine::stamp_job_header(header, kFirstOfMarch2007), 1);
+  EXPECT_EQ(header.name, "KAI");
+  EXPECT_EQ(numbers_of(header), (std::vector<int>{0, 0, 0, 0, 0, 0}));
+}
+
+}  // namespace

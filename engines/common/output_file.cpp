@@ -51,10 +51,9 @@ std::optional<std::string> section_of_non_finite_number(std::string_view text) {
   return std::nullopt;
 }
 
-OutputFile::OutputFile(std::string_view name) : OutputFile(name, lower_case_name(name)) {}
-
-OutputFile::OutputFile(std::string_view name, std::string name_in_messages)
-    : name_in_messages_(std::move(name_in_messages)), writer_(platform::find_file_ci(name), platform::LineEnd::Lf) {
+OutputFile::OutputFile(std::string_view name, MessageName message_name)
+    : name_in_messages_(message_name == MessageName::LowerCase ? lower_case_name(name) : std::string(name)),
+      writer_(platform::find_file_ci(name), platform::LineEnd::Lf) {
   if (!writer_.is_open()) {
     fatal_error("(ERROR)-ファイル(" + name_in_messages_ + ")が作成できません.");
   }
@@ -91,12 +90,14 @@ void OutputFile::write(const char* format, ...) {
   va_end(args);
 }
 
-void OutputFile::discard() {
+void OutputFile::recreate() {
   close_text();
   open_text();
 }
 
 void OutputFile::close() {
+  if (closed_) return;
+  closed_ = true;
   const bool printed = std::fflush(text_) == 0 && std::ferror(text_) == 0;
   const std::string_view text(buffer_, size_);
   if (const auto section = section_of_non_finite_number(text)) {

@@ -17,12 +17,13 @@
 
 namespace engine {
 
+// How the error texts name the file: in lower case (EPRESS, NEIRE) or as the
+// program spells it (HIKAE).
+enum class MessageName { LowerCase, AsGiven };
+
 class OutputFile {
 public:
-  // The messages name the file in lower case.
-  explicit OutputFile(std::string_view name);
-  // The messages name the file as `name_in_messages`.
-  OutputFile(std::string_view name, std::string name_in_messages);
+  explicit OutputFile(std::string_view name, MessageName message_name = MessageName::LowerCase);
   ~OutputFile();
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
@@ -33,9 +34,9 @@ public:
   // printf-formatted text as it stands (the format carries its line ends).
   void write(const char* format, ...) __attribute__((format(printf, 2, 3)));
   // Drops what was printed so far: the file starts again, empty.
-  void discard();
+  void recreate();
   // Puts the file in place; a number that is not finite, and a failed write,
-  // close or rename, are fatal.
+  // close or rename, are fatal. Closing a closed file does nothing.
   void close();
 
 private:
@@ -47,6 +48,7 @@ private:
   std::FILE* text_ = nullptr;
   char* buffer_ = nullptr;
   std::size_t size_ = 0;
+  bool closed_ = false;
 };
 
 // The name as the error texts give it: in lower case.

@@ -55,6 +55,10 @@ struct section_entry {
   int user_added = 0;
 };
 
+// `pc_kind` of a port-type PC sheet pile (a user-added row judged by its
+// serviceability and ultimate bending capacities); 0 is a JIS PC sheet pile.
+inline constexpr int kPortTypePc = 1;
+
 // A steel-pipe sheet pile or steel pipe pile of the input (mm, cm4, cm3, cm2;
 // I, Z, A 0 when not given).
 struct pipe_member {

@@ -58,7 +58,7 @@ bool prepare_anchor_candidate(const hikae_input& in, const anchor_candidate_sett
   out.service_life = settings.service_life;
   out.corrosion_loss = c.allowances[kMudZone] + c.allowances[2 + kMudZone];
   out.t1 = c.allowances[kMudZone];
-  out.category = member_kind_category(settings.member_kind, entry.user_added);
+  out.category = member_kind_category(settings.member_kind, entry.pc_kind);
   out.widths = effective_widths(in, out.category, pile_diameter(settings.member_kind, extra), out.corrosion_loss);
   double second[kCaseCount] = {};
   engine::section_allowable_stresses(engine::is_pc_member(settings.member_kind) ? 1 : 0, entry,
@@ -95,8 +95,10 @@ void warn_adopted_candidate(const anchor_candidate_settings& settings, const eng
                                entry.z_corroded[kMudZone], entry.name);
 }
 
-void ask_on_no_passing_candidate() {
+void no_passing_question::ask() {
+  if (answered_) return;
   engine::ask_or_end("指定した最大の控え矢板でも応力度または変位量が許容値に入りません.\n計算を続行しますか？");
+  answered_ = true;
 }
 
 bool candidate_passes(const hikae_input& in, const case_check_result& checks) {
@@ -127,7 +129,8 @@ void fill_candidate_items(const hikae_input& in, const prepared_candidate& c, Re
 // and returns its checks.
 template <typename Record, typename SetUp, typename Compute>
 int try_candidates(std::FILE* trials, const hikae_input& in, const anchor_candidate_settings& settings,
-                   engine::SectionCandidates& candidates, Record& r, SetUp set_up, Compute compute) {
+                   engine::SectionCandidates& candidates, no_passing_question& question, Record& r, SetUp set_up,
+                   Compute compute) {
   write_anchorage_trial_header(trials, 0, in.displacement_switch);
   int corrosion_failed = 0;
   for (int i = 0; i < candidates.count; ++i) {
@@ -145,7 +148,7 @@ int try_candidates(std::FILE* trials, const hikae_input& in, const anchor_candid
       return 0;
     }
   }
-  if (corrosion_failed == 0) ask_on_no_passing_candidate();
+  if (corrosion_failed == 0) question.ask();
   return corrosion_failed;
 }
 
@@ -171,19 +174,19 @@ bool set_up_phri_candidate(const hikae_input& in, const anchor_candidate_setting
 
 int chang_anchor_pile(int rounding_flag, std::FILE* trials, const hikae_input& in,
                       const anchor_candidate_settings& settings, engine::SectionCandidates& candidates,
-                      chang_record& r, pile_moment_table tables[kCaseCount]) {
+                      no_passing_question& question, chang_record& r, pile_moment_table tables[kCaseCount]) {
   return try_candidates(
-      trials, in, settings, candidates, r,
+      trials, in, settings, candidates, question, r,
       [&](int i, prepared_candidate& c) { return set_up_chang_candidate(in, settings, candidates, i, r, c); },
       [&] { return chang_cases_and_checks(in, rounding_flag, r, tables); });
 }
 
 int phri_anchor_pile(int rounding_flag, std::FILE* trials, hikae_input& in,
                      const anchor_candidate_settings& settings, engine::SectionCandidates& candidates,
-                     phri_record& r, phri_bracket_record brackets[kCaseCount],
+                     no_passing_question& question, phri_record& r, phri_bracket_record brackets[kCaseCount],
                      phri_curve_results results[kCaseCount], const std::string& curve_folder) {
   return try_candidates(
-      trials, in, settings, candidates, r,
+      trials, in, settings, candidates, question, r,
       [&](int i, prepared_candidate& c) { return set_up_phri_candidate(in, settings, candidates, i, r, c); },
       [&] { return phri_cases_with_projection_question(in, rounding_flag, r, brackets, results, curve_folder); });
 }

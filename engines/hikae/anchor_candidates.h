@@ -72,8 +72,16 @@ void warn_adopted_candidate(const anchor_candidate_settings& settings, const eng
                             int index, const prepared_candidate& candidate);
 
 // No candidate passed: the "waring" question; No ends the program, Yes goes
-// on with the last candidate computed.
-void ask_on_no_passing_candidate();
+// on with the last candidate computed. Asked once per run: the adjustment to
+// a ground below the tie runs the method again up to 50 times, and a Yes
+// holds for all of them.
+class no_passing_question {
+public:
+  void ask();
+
+private:
+  bool answered_ = false;
+};
 
 // The adoption rule: the stress check passed and, when the allowable
 // displacement is checked, the displacement check too.
@@ -83,14 +91,14 @@ bool candidate_passes(const hikae_input& in, const case_check_result& checks);
 // when the last candidate tried had to be skipped for its corrosion, else 0.
 int chang_anchor_pile(int rounding_flag, std::FILE* trials, const hikae_input& in,
                       const anchor_candidate_settings& settings, engine::SectionCandidates& candidates,
-                      chang_record& r, pile_moment_table tables[kCaseCount]);
+                      no_passing_question& question, chang_record& r, pile_moment_table tables[kCaseCount]);
 
 // The port-research-institute method over the candidates (K and E already in
 // the record). A projection dropped after the method's question stays
 // dropped in `in`.
 int phri_anchor_pile(int rounding_flag, std::FILE* trials, hikae_input& in,
                      const anchor_candidate_settings& settings, engine::SectionCandidates& candidates,
-                     phri_record& r, phri_bracket_record brackets[kCaseCount],
+                     no_passing_question& question, phri_record& r, phri_bracket_record brackets[kCaseCount],
                      phri_curve_results results[kCaseCount], const std::string& curve_folder = "");
 
 }  // namespace hikae

@@ -53,6 +53,7 @@ struct CandidateLoopFixture : ::testing::Test {
   hikae_input in = testing::anchor_pile_input();
   anchor_candidate_settings settings;
   engine::SectionCandidates candidates;
+  no_passing_question question;
   chang_record r;
   pile_moment_table tables[kCaseCount];
   std::FILE* trials = nullptr;
@@ -60,7 +61,7 @@ struct CandidateLoopFixture : ::testing::Test {
 
 TEST_F(CandidateLoopFixture, FirstPassingCandidateIsAdoptedAfterTheLightOneFails) {
   r.anchor_force[0] = 300;
-  ASSERT_EQ(chang_anchor_pile(0, trials, in, settings, candidates, r, tables), 0);
+  ASSERT_EQ(chang_anchor_pile(0, trials, in, settings, candidates, question, r, tables), 0);
   const std::string text = read_back(trials);
   EXPECT_EQ(text.rfind("HKESW,0\nHTTRL,1\nHDNMN,1,", 0), 0u) << text;
   // Both pipes tried, the heavy one last and adopted.
@@ -77,9 +78,19 @@ TEST_F(CandidateLoopFixture, FirstPassingCandidateIsAdoptedAfterTheLightOneFails
 
 TEST_F(CandidateLoopFixture, NoPassingCandidateAsksAndNoEndsTheRun) {
   r.anchor_force[0] = 100000;
-  EXPECT_THROW(chang_anchor_pile(0, trials, in, settings, candidates, r, tables), engine::ProgramExit);
+  EXPECT_THROW(chang_anchor_pile(0, trials, in, settings, candidates, question, r, tables), engine::ProgramExit);
   const std::string text = read_back(trials);
   EXPECT_NE(text.find("HSGM1"), std::string::npos);
+}
+
+// The method runs again and again while the tie length is adjusted: a Yes to
+// the question holds for the rest of the run.
+TEST_F(CandidateLoopFixture, NoPassingCandidateIsAskedAboutOncePerRun) {
+  r.anchor_force[0] = 100000;
+  testing::BoxRecorder boxes(platform::boxes::Answer::Yes);
+  for (int run = 0; run < 3; ++run) ASSERT_EQ(chang_anchor_pile(1, trials, in, settings, candidates, question, r, tables), 0);
+  ASSERT_EQ(boxes.texts().size(), 1u);
+  EXPECT_NE(boxes.texts()[0].find("計算を続行しますか"), std::string::npos);
 }
 
 TEST_F(CandidateLoopFixture, PortResearchInstituteMethodOverTheCandidates) {
@@ -92,7 +103,7 @@ TEST_F(CandidateLoopFixture, PortResearchInstituteMethodOverTheCandidates) {
   p.anchor_force[0] = 300;
   phri_bracket_record brackets[kCaseCount];
   phri_curve_results results[kCaseCount];
-  ASSERT_EQ(phri_anchor_pile(0, trials, in, settings, candidates, p, brackets, results,
+  ASSERT_EQ(phri_anchor_pile(0, trials, in, settings, candidates, question, p, brackets, results,
                              test_support::source_folder().string() + "/data/"),
             0);
   // The projection came from the input and the curves served it.
@@ -101,6 +112,51 @@ TEST_F(CandidateLoopFixture, PortResearchInstituteMethodOverTheCandidates) {
   EXPECT_GT(brackets[0].log_ts[2], brackets[0].rows[2].lower[0]);
   const std::string text = read_back(trials);
   EXPECT_EQ(text.rfind("HKESW,0\nHTTRL,1\nHDNMN,1,", 0), 0u) << text;
+}
+
+// User-added PC sheet piles picked for the anchor pile: the category the
+// trial lines and HIKAE.SIK carry names the kind the user gave each section,
+// so that the reports judge a JIS pile by its allowable moments and only a
+// port-type pile by limit states.
+TEST(AnchorCandidateCategory, AUserAddedPcSheetPileKeepsTheKindTheUserGaveIt) {
+  engine::rounding_switch = 1;
+  anchor_candidate_settings settings;
+  settings.member_kind = engine::kPickedPc;
+  settings.design_standard = 1;
+  settings.service_life = 50;
+  settings.e_modulus = 40;
+  settings.corrosion.member_kind = engine::kPickedPc;
+  settings.allowables.member_kind = engine::kPickedPc;
+  engine::SectionCandidates candidates;
+  candidates.pc = true;
+  candidates.count = 2;
+  candidates.rows.resize(3);
+  candidates.extras.resize(3);
+  for (int pc_kind : {0, engine::kPortTypePc}) {
+    engine::section_entry& row = candidates.rows[static_cast<std::size_t>(pc_kind)];
+    row.number = 1 + pc_kind;
+    row.name = pc_kind == 0 ? "JIS-USER" : "PORT-USER";
+    row.user_added = 1;
+    row.pc_kind = pc_kind;
+    row.z = 3000;
+    row.i = 60000;
+    row.ei = 40 * 1e6 * row.i * 1e-8;
+    row.z_ratio = 1.0;
+    row.width = 500;
+    row.a = 1500;
+    row.cracking_moment = pc_kind == 0 ? 150 : 0;
+    row.capacity[0] = pc_kind == 0 ? 0 : 180;
+    row.capacity[1] = pc_kind == 0 ? 0 : 260;
+  }
+  const hikae_input in = testing::anchor_pile_input();
+  const int expected_category[] = {2, 4};
+  for (int index : {0, 1}) {
+    SCOPED_TRACE(candidates.rows[static_cast<std::size_t>(index)].name);
+    prepared_candidate c;
+    ASSERT_TRUE(prepare_anchor_candidate(in, settings, candidates, index, c));
+    EXPECT_EQ(c.category, expected_category[index]);
+    EXPECT_TRUE(category_is_pc(c.category));
+  }
 }
 
 }  // namespace

@@ -309,12 +309,13 @@ void write_bearing_capacity_sections(std::FILE* file, const bearing_settings& s,
       }
     }
   }
-  std::fprintf(file, "$ 負の周辺摩擦の検討\n");
-  std::fprintf(file, "%d\n", r.negative_switch);
-  if (r.negative_switch == 0) return;
-
+  // The switch says that the listing follows: with no entry to list, the
+  // switch is 0, so that the report does not look for a listing.
   const entry_position at = decisive_negative_friction_entry(r);
-  if (r.cases[at.bearing_case].empty()) return;
+  const bool listed = r.negative_switch != 0 && !r.cases[at.bearing_case].empty();
+  std::fprintf(file, "$ 負の周辺摩擦の検討\n");
+  std::fprintf(file, "%d\n", listed ? r.negative_switch : 0);
+  if (!listed) return;
   const bearing_entry& e = r.cases[at.bearing_case][static_cast<std::size_t>(at.index)];
   const negative_friction_record& nf = e.negative;
   if (driven)

@@ -138,6 +138,20 @@ TEST_F(BearingBlockFixture, NegativeFrictionListsTheFirstEntryWhenNoCapacityIsLe
   EXPECT_EQ(lines.back(), "0.000000 0.000000 0.000000 0.000000");  // H, B, t1, t2 of a pipe
 }
 
+TEST_F(BearingBlockFixture, NegativeFrictionSwitchIsZeroWhenTheDecisiveCaseHasNoEntry) {
+  // Only the seismic case is checked; no case has its negative-friction flag,
+  // so the decisive entry falls on the ordinary case, which lists nothing.
+  r.bearing_flag[0] = 0;
+  r.cases[1] = r.cases[0];
+  r.cases[0].clear();
+  r.bearing_flag[1] = 1;
+  r.negative_switch = 1;
+  const auto lines = lines_of([&](std::FILE* f) { write_bearing_capacity_sections(f, s, r, "$  支持力に対する検討"); });
+  EXPECT_EQ(lines[1], "$ケース2");
+  EXPECT_EQ(lines[lines.size() - 2], "$ 負の周辺摩擦の検討");
+  EXPECT_EQ(lines.back(), "0");
+}
+
 TEST_F(BearingBlockFixture, PulledExcavatedPileShowsItsSteelAreaAndNoTipResistance) {
   s.installation_method = kInnerExcavation;
   s.tip_treatment = 2;

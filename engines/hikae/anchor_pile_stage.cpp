@@ -91,9 +91,10 @@ void prepare_anchor_pile_stage(hikae_input& in, int ground_below_tie, const neir
 
 void run_anchor_pile_method(int rounding_flag, std::FILE* trials, hikae_input& in, anchor_pile_stage& stage) {
   const int corroded = stage.chang ? chang_anchor_pile(rounding_flag, trials, in, stage.settings, stage.candidates,
-                                                       stage.chang_result, stage.diagrams)
+                                                       stage.no_passing, stage.chang_result, stage.diagrams)
                                    : phri_anchor_pile(rounding_flag, trials, in, stage.settings, stage.candidates,
-                                                      stage.phri_result, stage.brackets, stage.curves);
+                                                      stage.no_passing, stage.phri_result, stage.brackets,
+                                                      stage.curves);
   if (corroded == 1) engine::fatal_error("(ERROR)-腐食が大きすぎて腐食後の矢板の断面性能が計算できません.");
 }
 

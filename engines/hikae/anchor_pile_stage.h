@@ -22,6 +22,7 @@ struct anchor_pile_stage {
   bool chang = true;  // else the port-research-institute method
   anchor_candidate_settings settings;
   engine::SectionCandidates candidates;
+  no_passing_question no_passing;
   modulus_values modulus;
   chang_record chang_result;
   pile_moment_table diagrams[kCaseCount];

@@ -81,7 +81,7 @@ TEST(AnchorPlate, DrySandByHandInTheNormalAndTowingCases) {
   EXPECT_DOUBLE_EQ(plate.safety.cases[kSeismicCase].safety_factor, 0.0);
 
   testing::ScratchFolder folder;
-  ResultFile trl("HIKAE.TRL");
+  engine::OutputFile trl("HIKAE.TRL");
   write_plate_resultants(trl, plate.input, plate.safety);
   trl.close();
   EXPECT_EQ(test_support::read_file("HIKAE.TRL"), "HKESW,1\nHBNF1,2.92,2.50\nHBNF3,2.18,2.00\n");
@@ -115,7 +115,7 @@ TEST(AnchorPlate, SectionsOfTheHorizontalForcesAndTheSafetyFactors) {
   plate.safety.plate_tie_level = 2.0;
   testing::ScratchFolder folder;
   engine::reference_level = 1.5;
-  ResultFile sik("HIKAE.SIK");
+  engine::OutputFile sik("HIKAE.SIK");
   write_horizontal_force_section(sik, plate.passive[kOrdinaryCase], kPlatePassiveForceHeading);
   write_plate_safety_section(sik, plate.safety, kPlateSafetyHeading);
   sik.close();

@@ -67,7 +67,7 @@ double chang_moment_below_ground(double t, double beta, double h0, double x) {
 
 double pile_beta(double kh, double width, double ei) { return round_to_decimals(fourth_root(kh * width / (4 * ei)), 3); }
 
-int member_kind_category(int member_kind, int user_added) {
+int member_kind_category(int member_kind, int pc_kind) {
   switch (member_kind) {
     case 1:
     case 2:
@@ -75,7 +75,7 @@ int member_kind_category(int member_kind, int user_added) {
     case 9: return 1;
     case 5:
     case 6:
-    case 7: return user_added == 1 ? 4 : 2;
+    case 7: return pc_kind == engine::kPortTypePc ? 4 : 2;
     default: return 3;
   }
 }

@@ -25,8 +25,11 @@ inline constexpr double kNoProjection = 0.0001;
 double pile_beta(double kh, double width, double ei);
 
 // Member category of a candidate: 0 steel sheet pile (kinds 1-3), 1 steel
-// pipe pile (9), 2 PC sheet pile (5-7; 4 when user-added), 3 H pile (other).
-int member_kind_category(int member_kind, int user_added);
+// pipe pile (9), 2 PC sheet pile (5-7), 3 H pile (other). A PC sheet pile of
+// the port type (`pc_kind` 1, judged by its limit-state capacities) is 4, so
+// that the reports name the kind the section was given; a JIS PC sheet pile
+// stays 2, user-added or not.
+int member_kind_category(int member_kind, int pc_kind);
 bool category_is_pc(int category);
 
 // The value a case is judged by: a PC section by its maximum moment (kN·m),

@@ -190,9 +190,10 @@ TEST(SubgradeReactionTest, RoadBridgeFormula) {
   EXPECT_NEAR(kp, 1 / 0.3 * 28000 * std::pow(std::sqrt(0.5 / beta) / 0.3, -0.75), 1.0);
 }
 
-TEST(MemberKindCategoryTest, KindsAndUserAddedPc) {
+TEST(MemberKindCategoryTest, KindsAndPortTypePc) {
+  // {member kind, PC kind, category}
   const int expected[][3] = {{1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {9, 0, 1}, {5, 0, 2},
-                             {7, 1, 4}, {6, 0, 2}, {8, 0, 3}};
+                             {7, 1, 4}, {7, 0, 2}, {6, 0, 2}, {8, 0, 3}};
   for (const auto& e : expected) EXPECT_EQ(member_kind_category(e[0], e[1]), e[2]) << e[0];
 }
 

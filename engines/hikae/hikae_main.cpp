@@ -39,7 +39,7 @@ struct anchorage_state {
   modulus_values group_modulus;
 };
 
-void plate_anchorage(const hikae_tables& tables, const neire_results& neire, ResultFile& trials,
+void plate_anchorage(const hikae_tables& tables, const neire_results& neire, engine::OutputFile& trials,
                      plate_stage_result& plate) {
   plate_pressures(tables, neire.rising_depth, plate);
   plate_safety_factors(tables.input, plate.active_strips, plate.passive_strips, neire.tie_reaction(kOrdinaryCase),
@@ -47,15 +47,14 @@ void plate_anchorage(const hikae_tables& tables, const neire_results& neire, Res
   write_plate_resultants(trials, tables.input, plate.safety);
 }
 
-void group_anchorage(const hikae_tables& tables, const neire_results& neire, ResultFile& trials,
+void group_anchorage(const hikae_tables& tables, const neire_results& neire, engine::OutputFile& trials,
                      anchorage_state& state) {
   const hikae_input& in = tables.input;
-  const pile_group_inputs gi = pile_group_inputs_of(in);
-  pile_group_stage(trials.get(), gi, in, anchor_candidate_settings_of(in), overburden_of(tables),
+  pile_group_stage(trials.get(), in, anchor_candidate_settings_of(in), overburden_of(tables),
                    neire.tie_reaction(kOrdinaryCase), neire.tie_reaction(kSeismicCase), state.group);
   state.group.driving_method = in.installation_method;
-  double mantissa = gi.young_mantissa;
-  int exponent = gi.young_exponent;
+  double mantissa = in.young_mantissa;
+  int exponent = static_cast<int>(in.young_exponent);
   double e = 0.0;
   engine::young_modulus(false, mantissa, exponent, e);
   state.group_modulus = {e, mantissa, exponent};
@@ -67,7 +66,7 @@ void group_anchorage(const hikae_tables& tables, const neire_results& neire, Res
   pile_group_bearing(state.group, state.bearing, layers, state.bearings);
 }
 
-void write_plate_output(ResultFile& sik, const hikae_input& in, const plate_stage_result& plate) {
+void write_plate_output(engine::OutputFile& sik, const hikae_input& in, const plate_stage_result& plate) {
   for (int k = 0; k < kCaseCount; ++k) {
     if (!case_computed(in, k)) continue;
     const std::size_t kk = static_cast<std::size_t>(k);
@@ -81,7 +80,7 @@ void write_plate_output(ResultFile& sik, const hikae_input& in, const plate_stag
   write_plate_safety_section(sik, plate.safety, kPlateSafetyHeading);
 }
 
-void write_group_output(ResultFile& sik, ResultFile& trials, const anchorage_state& state) {
+void write_group_output(engine::OutputFile& sik, engine::OutputFile& trials, const anchorage_state& state) {
   write_pile_group_section(sik.get(), state.group, state.group_modulus, "$ 控え組杭データ");
   write_bearing_capacity_sections(sik.get(), state.bearing, state.bearings, "$  支持力に対する検討");
   write_hneir_group(trials.get(), engine::sik_level_from_depth(state.group.pile[kPushInPile].tip_depth),
@@ -91,9 +90,9 @@ void write_group_output(ResultFile& sik, ResultFile& trials, const anchorage_sta
 
 // The anchorage of the input's type, the tie length, and their output.
 void anchorage_and_tie_length(hikae_tables& tables, const neire_results& neire, int ground_below_tie,
-                              ResultFile& sik) {
+                              engine::OutputFile& sik) {
   hikae_input& in = tables.input;
-  ResultFile trials(kHikaeTrlFileName);
+  engine::OutputFile trials(kHikaeTrlFileName, engine::MessageName::AsGiven);
   auto state = std::make_unique<anchorage_state>();
   tie_length_context context{tables, neire, ground_below_tie, trials};
   switch (in.anchorage_type) {
@@ -127,8 +126,8 @@ void anchorage_and_tie_length(hikae_tables& tables, const neire_results& neire, 
   write_tie_length_output(sik, in, *tie_length);
 }
 
-void tie_members_and_wales(const hikae_input& in, const neire_results& neire, ResultFile& sik) {
-  ResultFile trials(kTaiharaTrlFileName);
+void tie_members_and_wales(const hikae_input& in, const neire_results& neire, engine::OutputFile& sik) {
+  engine::OutputFile trials(kTaiharaTrlFileName, engine::MessageName::AsGiven);
   const tie_loads loads =
       tie_loads_of(in, neire.tie_reaction(kOrdinaryCase), neire.tie_reaction(kSeismicCase));
   if (in.tie_kind == kTieRod) {
@@ -161,7 +160,7 @@ void write_plate_loads_file(const hikae_input& in, const neire_results& neire) {
   loads.tie_force = {ordinary, seismic, ordinary};
   loads.towing_force = in.towing_force;
   loads.tie_count = static_cast<std::int16_t>(in.towing_tie_count);
-  ResultFile file(kPlateLoadsFileName);
+  engine::OutputFile file(kPlateLoadsFileName, engine::MessageName::AsGiven);
   write_plate_loads(file.get(), loads);
   file.close();
 }
@@ -205,7 +204,7 @@ void hikae_main() {
   auto neire = std::make_unique<neire_results>();
   read_wall_width(reader, in, *neire);
 
-  ResultFile sik(kHikaeSikFileName);
+  engine::OutputFile sik(kHikaeSikFileName, engine::MessageName::AsGiven);
   write_hikae_sik_header(sik, in, ground_below_tie);
   read_reactions_and_rising_depths(reader, in, *neire);
   if (in.program_mode != kTieMembersOnly) anchorage_and_tie_length(*tables, *neire, ground_below_tie, sik);

@@ -580,6 +580,21 @@ TEST_F(HikaeProgram, AGroundBelowTheTieGivesTheAnchorPileItsActualProjection) {
   EXPECT_DOUBLE_EQ(levels[2], std::ceil(levels[2] * 1000) / 1000) << "rounded up to the millimetre";
 }
 
+// The adjustment to a ground below the tie runs the anchor-pile method again
+// on every pass; when no section passes, the user is asked once per run.
+TEST_F(HikaeProgram, NoPassingSectionIsAskedAboutOnceWhileTheProjectionIsAdjusted) {
+  set(42, "0.50");  // the ground 1.0 m below the tie level +1.5
+  set(88, "1");     // the crossing point on the ground
+  set(92, "1.0");   // allowable stresses no section meets
+  set(93, "1.0");
+  std::string yes;
+  for (int i = 0; i < 200; ++i) yes += "yes\n";
+  answers(yes);
+  ASSERT_EQ(run(neire_dat(true, 2)), 0);
+  const std::string left = test_support::read_file("ANSWERS.TXT");
+  EXPECT_EQ(std::count(left.begin(), left.end(), '\n'), 199) << "one question asked";
+}
+
 TEST_F(HikaeProgram, APileGroupBySpringsFindsItsTieAngle) {
   pile_group();
   set(152, "1");      // springs

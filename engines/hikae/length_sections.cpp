@@ -10,11 +10,11 @@ namespace {
 
 double elevation(double depth) { return engine::sik_level_from_depth(depth); }
 
-void heading_line(ResultFile& sik, std::string_view heading) { sik.write("%s\n", std::string(heading).c_str()); }
+void heading_line(engine::OutputFile& sik, std::string_view heading) { sik.write("%s\n", std::string(heading).c_str()); }
 
 }  // namespace
 
-void write_soil_layer_section(ResultFile& sik, const anchor_soil_table& t, std::string_view heading) {
+void write_soil_layer_section(engine::OutputFile& sik, const anchor_soil_table& t, std::string_view heading) {
   heading_line(sik, heading);
   sik.write("%d %d %d %f %f\n", t.count, t.indices[1], t.indices[0], t.wall_friction, t.ground_slope);
   for (int i = 0; i < t.count; ++i) {
@@ -36,7 +36,7 @@ void write_soil_layer_section(ResultFile& sik, const anchor_soil_table& t, std::
   }
 }
 
-void write_seismic_coefficient_section(ResultFile& sik, const seismic_work_table& w, std::string_view heading) {
+void write_seismic_coefficient_section(engine::OutputFile& sik, const seismic_work_table& w, std::string_view heading) {
   heading_line(sik, heading);
   sik.write("%d %d\n", w.count, w.layer_index);
   for (int i = 0; i < w.count; ++i) {
@@ -51,7 +51,7 @@ void write_seismic_coefficient_section(ResultFile& sik, const seismic_work_table
   }
 }
 
-void write_tie_length_section(ResultFile& sik, const tie_length_record& r, std::string_view heading) {
+void write_tie_length_section(engine::OutputFile& sik, const tie_length_record& r, std::string_view heading) {
   heading_line(sik, heading);
   sik.write("%d %d %d\n", static_cast<int>(r.segments.size()), r.reserved, r.active_count);
   sik.write("%f %f %f %f %f\n", r.active_reach, r.passive_reach, r.distance, elevation(r.rising_depth), r.offset);

@@ -9,14 +9,14 @@
 
 #include "engines/hikae/anchor_soil_table.h"
 #include "engines/hikae/failure_planes.h"
-#include "engines/hikae/result_file.h"
+#include "engines/common/output_file.h"
 
 namespace hikae {
 
 inline constexpr std::string_view kTieLengthHeading = "$ タイ材長さ用データ";
 
-void write_soil_layer_section(ResultFile& sik, const anchor_soil_table& table, std::string_view heading);
-void write_seismic_coefficient_section(ResultFile& sik, const seismic_work_table& table, std::string_view heading);
-void write_tie_length_section(ResultFile& sik, const tie_length_record& record, std::string_view heading);
+void write_soil_layer_section(engine::OutputFile& sik, const anchor_soil_table& table, std::string_view heading);
+void write_seismic_coefficient_section(engine::OutputFile& sik, const seismic_work_table& table, std::string_view heading);
+void write_tie_length_section(engine::OutputFile& sik, const tie_length_record& record, std::string_view heading);
 
 }  // namespace hikae

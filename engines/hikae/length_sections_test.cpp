@@ -11,11 +11,11 @@ namespace hikae {
 namespace {
 
 // The tie at +1.5 m.
-std::string written(const std::function<void(ResultFile&)>& write) {
+std::string written(const std::function<void(engine::OutputFile&)>& write) {
   testing::ScratchFolder folder;
   engine::reference_level = 1.5;
   {
-    ResultFile sik("HIKAE.SIK");
+    engine::OutputFile sik("HIKAE.SIK");
     write(sik);
     sik.close();
   }
@@ -42,7 +42,7 @@ TEST(LengthSections, SoilLayerSectionHasTheLayoutOfAnEarthPressureBlock) {
   t.seismic_angle[0] = {8.5, 11.3};
   t.design_intensity[0] = {3.0, 41.0};
   t.collapse_angle[0] = {56.9, 56.9};
-  EXPECT_EQ(written([&](ResultFile& sik) { write_soil_layer_section(sik, t, "$ タイ材長さ用主働側土層データ"); }),
+  EXPECT_EQ(written([&](engine::OutputFile& sik) { write_soil_layer_section(sik, t, "$ タイ材長さ用主働側土層データ"); }),
             "$ タイ材長さ用主働側土層データ\n"
             "1 2 3 15.000000 0.000000\n"
             "1 0.150000 0.200000 3.000000 -4.000000\n"
@@ -56,7 +56,7 @@ TEST(LengthSections, SoilLayerSectionHasTheLayoutOfAnEarthPressureBlock) {
 }
 
 TEST(LengthSections, AnEmptyTableWritesItsHeaderOnly) {
-  EXPECT_EQ(written([&](ResultFile& sik) {
+  EXPECT_EQ(written([&](engine::OutputFile& sik) {
               write_soil_layer_section(sik, anchor_soil_table{}, "$ タイ材長さ用主働側置換え土層データ");
               write_seismic_coefficient_section(sik, seismic_work_table{}, "$ タイ材長さ用主働側置換え土層震度データ");
             }),
@@ -78,7 +78,7 @@ TEST(LengthSections, SeismicCoefficientSection) {
   w.unit_weight[0] = 10.0;
   w.seismic_angle[0] = {8.5, 11.9};
   w.sum_above_water[0] = 36.0;
-  EXPECT_EQ(written([&](ResultFile& sik) { write_seismic_coefficient_section(sik, w, "$ タイ材長さ用主働側震度データ"); }),
+  EXPECT_EQ(written([&](engine::OutputFile& sik) { write_seismic_coefficient_section(sik, w, "$ タイ材長さ用主働側震度データ"); }),
             "$ タイ材長さ用主働側震度データ\n"
             "1 1\n"
             "0.150000 0.210000 -0.500000 -3.500000\n"
@@ -104,7 +104,7 @@ TEST(LengthSections, TieLengthSectionWritesLevelsAsElevations) {
   r.crossing_depth = 0.8;
   r.crossing_distance = 4.25;
   set_backfill_zone(kBackfillZone, 0.0, 5.0, 2.0, 0.5, r);
-  EXPECT_EQ(written([&](ResultFile& sik) { write_tie_length_section(sik, r, kTieLengthHeading); }),
+  EXPECT_EQ(written([&](engine::OutputFile& sik) { write_tie_length_section(sik, r, kTieLengthHeading); }),
             "$ タイ材長さ用データ\n"
             "2 0 1\n"
             "5.774000 5.196000 10.970000 -8.500000 3.000000\n"

@@ -13,56 +13,68 @@ namespace {
 constexpr int kGroupAnchorage = 2;
 constexpr double kPipePileKindValue = 9.0;
 
-void fill_record(const pile_group_inputs& gi, const hikae_input& in,
-                 const std::vector<overburden_layer>& overburden, pile_group_record& r) {
+void fill_pile(const group_pipe_pile& pipe, group_pile& g) {
+  g.tip_depth = pipe.tip;
+  g.d = pipe.diameter;
+  g.t = pipe.thickness;
+  g.i_input = pipe.i;
+  g.z_input = pipe.z;
+  g.material = pipe.material + 1;
+  g.batter_angle = pipe.batter;
+}
+
+void fill_pile(const group_h_pile& h, group_pile& g) {
+  g.tip_depth = h.tip;
+  g.h = h.h;
+  g.b = h.b;
+  g.t1 = h.web;
+  g.t2 = h.flange;
+  g.i_input = h.i;
+  g.z_input = h.z;
+  g.material = h.material + 1;
+  g.batter_angle = h.batter;
+}
+
+void fill_record(const hikae_input& in, const std::vector<overburden_layer>& overburden, pile_group_record& r) {
   r.case_switch = in.case_switch;
   r.towing_flag = in.towing_flag;
-  r.towing_force = gi.towing_force;
-  r.tie_count = gi.tie_count;
-  r.method = gi.method;
-  r.head_spring_flag = gi.head_spring_flag;
-  r.cap_top = gi.cap_top;
-  r.cap_bottom = gi.cap_bottom;
-  r.cap_width = gi.cap_width;
-  r.tie_depth = gi.tie_depth;
-  r.water_depth = gi.water_depth;
-  r.concrete_weight = gi.concrete_weight;
-  r.water_weight = gi.water_weight;
-  r.seismic_coefficient = gi.seismic_coefficient;
-  r.surcharge[0] = gi.surcharge[0];
-  r.surcharge[1] = gi.surcharge[1];
+  r.towing_force = in.towing_force;
+  r.tie_count = in.towing_tie_count;
+  r.method = in.group_method;
+  r.head_spring_flag = in.pile_head_spring;
+  r.cap_top = in.cap_top;
+  r.cap_bottom = in.cap_bottom;
+  r.cap_width = in.cap_width;
+  r.tie_depth = in.group_tie_level;
+  r.water_depth = in.residual_water;
+  r.concrete_weight = in.concrete_unit_weight;
+  r.water_weight = in.water_unit_weight;
+  r.seismic_coefficient = in.design_kh;
+  r.surcharge[0] = in.surcharge[0];
+  r.surcharge[1] = in.surcharge[1];
   r.tie_spacing = in.tie_spacing;
-  r.plan_angle = gi.plan_angle;
-  r.pile_kind = gi.pile_kind;
+  r.plan_angle = in.tie_angle_plan;
+  r.pile_kind = in.group_pile_kind;
   if (overburden.size() > static_cast<std::size_t>(kOverburdenLayers))
     engine::fatal_error("(ERROR)-控え組杭計算用土質定数用領域が確保できません.");
   r.layer_count = static_cast<int>(overburden.size());
   for (int i = 0; i < r.layer_count; ++i) r.layers[i] = overburden[static_cast<std::size_t>(i)];
-  for (int p = 0; p < 2; ++p) {
-    const pile_group_inputs::pile& in_pile = gi.piles[p];
-    group_pile& g = r.pile[p];
-    g.tip_depth = in_pile.tip_depth;
-    g.d = in_pile.d;
-    g.t = in_pile.t;
-    g.h = in_pile.h;
-    g.b = in_pile.b;
-    g.t1 = in_pile.t1;
-    g.t2 = in_pile.t2;
-    g.i_input = in_pile.i;
-    g.z_input = in_pile.z;
-    g.material = in_pile.material + 1;
-    g.batter_angle = in_pile.batter_angle;
+  for (std::size_t p = 0; p < 2; ++p) {
+    if (in.group_pile_kind == 0)
+      fill_pile(in.group_pipes[p], r.pile[p]);
+    else
+      fill_pile(in.group_h_piles[p], r.pile[p]);
   }
 }
 
-engine::SectionRequest pile_sections(const pile_group_inputs& gi) {
+engine::SectionRequest pile_sections(const hikae_input& in) {
   engine::SectionRequest request;
-  request.member_kind = gi.pile_kind == 0 ? engine::kPipePiles : engine::kHPiles;
-  for (const pile_group_inputs::pile& p : gi.piles) {
-    if (gi.pile_kind == 0)
-      request.pipes.push_back({p.d, p.t, kPipePileKindValue, p.i, p.z, 0});
-    else
-      request.h_piles.push_back({p.h, p.b, p.t1, p.t2, p.i, p.z, 0});
+  request.member_kind = in.group_pile_kind == 0 ? engine::kPipePiles : engine::kHPiles;
+  if (in.group_pile_kind == 0) {
+    for (const group_pipe_pile& p : in.group_pipes)
+      request.pipes.push_back({p.diameter, p.thickness, kPipePileKindValue, p.i, p.z, 0});
+  } else {
+    for (const group_h_pile& p : in.group_h_piles) request.h_piles.push_back({p.h, p.b, p.web, p.flange, p.i, p.z, 0});
   }
   return request;
 }
@@ -116,53 +128,6 @@ anchor_soil_table split_twice(const anchor_soil_table& base, double water, doubl
 }
 
 }  // namespace
-
-pile_group_inputs pile_group_inputs_of(const hikae_input& in) {
-  pile_group_inputs gi;
-  gi.method = in.group_method;
-  gi.concrete_weight = in.concrete_unit_weight;
-  gi.head_spring_flag = in.pile_head_spring;
-  gi.pile_kind = in.group_pile_kind;
-  gi.cap_top = in.cap_top;
-  gi.cap_bottom = in.cap_bottom;
-  gi.cap_width = in.cap_width;
-  gi.tie_depth = in.group_tie_level;
-  gi.towing_force = in.towing_force;
-  gi.tie_count = in.towing_tie_count;
-  gi.water_depth = in.residual_water;
-  gi.water_weight = in.water_unit_weight;
-  gi.seismic_coefficient = in.design_kh;
-  gi.surcharge[0] = in.surcharge[0];
-  gi.surcharge[1] = in.surcharge[1];
-  gi.plan_angle = in.tie_angle_plan;
-  for (int p = 0; p < 2; ++p) {
-    pile_group_inputs::pile& pile = gi.piles[p];
-    if (in.group_pile_kind == 0) {
-      const group_pipe_pile& pipe = in.group_pipes[static_cast<std::size_t>(p)];
-      pile.tip_depth = pipe.tip;
-      pile.d = pipe.diameter;
-      pile.t = pipe.thickness;
-      pile.i = pipe.i;
-      pile.z = pipe.z;
-      pile.material = pipe.material;
-      pile.batter_angle = pipe.batter;
-    } else {
-      const group_h_pile& h = in.group_h_piles[static_cast<std::size_t>(p)];
-      pile.tip_depth = h.tip;
-      pile.h = h.h;
-      pile.b = h.b;
-      pile.t1 = h.web;
-      pile.t2 = h.flange;
-      pile.i = h.i;
-      pile.z = h.z;
-      pile.material = h.material;
-      pile.batter_angle = h.batter;
-    }
-  }
-  gi.young_mantissa = in.young_mantissa;
-  gi.young_exponent = static_cast<int>(in.young_exponent);
-  return gi;
-}
 
 std::vector<overburden_layer> overburden_of(const hikae_tables& tables) {
   const hikae_input& in = tables.input;
@@ -234,22 +199,22 @@ std::vector<bearing_layer> bearing_layers_of(const hikae_tables& tables, const b
   return bearing_rows(split_twice(base, tables.input.residual_water, tables.input.group_tie_level));
 }
 
-void pile_group_stage(std::FILE* trials, const pile_group_inputs& gi, const hikae_input& in,
+void pile_group_stage(std::FILE* trials, const hikae_input& in,
                       const anchor_candidate_settings& settings, const std::vector<overburden_layer>& overburden,
                       double r0, double r1, pile_group_record& r) {
-  write_anchorage_trial_header(trials, kGroupAnchorage, gi.method == 1 ? 1 : 0);
-  fill_record(gi, in, overburden, r);
+  write_anchorage_trial_header(trials, kGroupAnchorage, in.group_method == 1 ? 1 : 0);
+  fill_record(in, overburden, r);
   pile_group_vertical_loads(r);
   pile_group_horizontal_loads(r, r0, r1);
 
-  const engine::SectionRequest request = pile_sections(gi);
+  const engine::SectionRequest request = pile_sections(in);
   anchor_candidate_settings pile_settings = settings;
   pile_settings.member_kind = request.member_kind;
   pile_settings.corrosion.member_kind = request.member_kind;
   pile_settings.allowables.member_kind = request.member_kind;
   for (double& given : pile_settings.allowables.given) given = 0.0;
-  double mantissa = gi.young_mantissa;
-  int exponent = gi.young_exponent;
+  double mantissa = in.young_mantissa;
+  int exponent = static_cast<int>(in.young_exponent);
   engine::young_modulus(false, mantissa, exponent, r.young_modulus);
   engine::SectionCandidates candidates;
   engine::build_section_candidates(r.young_modulus, request, candidates);

@@ -28,18 +28,18 @@ struct PileGroupStageFixture : ::testing::Test {
     in.tie_spacing = 2.0;
     in.kh_switch = 1;
     in.subgrade_coefficient = 20000;
-    gi.concrete_weight = 24;
-    gi.cap_top = 0.0;
-    gi.cap_bottom = 2.0;
-    gi.cap_width = 4.0;
-    gi.tie_depth = 1.0;
-    gi.water_depth = 5.0;
-    gi.water_weight = 10;
-    for (auto& p : gi.piles) {
-      p.tip_depth = 21.0;
-      p.d = 600;
-      p.t = 12;
-      p.batter_angle = 15;
+    in.concrete_unit_weight = 24;
+    in.cap_top = 0.0;
+    in.cap_bottom = 2.0;
+    in.cap_width = 4.0;
+    in.group_tie_level = 1.0;
+    in.residual_water = 5.0;
+    in.water_unit_weight = 10;
+    for (group_pipe_pile& p : in.group_pipes) {
+      p.tip = 21.0;
+      p.diameter = 600;
+      p.thickness = 12;
+      p.batter = 15;
     }
     settings.design_standard = 1;
     settings.corrosion.corrosion_switch = 0;
@@ -47,7 +47,6 @@ struct PileGroupStageFixture : ::testing::Test {
   }
   void TearDown() override { std::fclose(trials); }
 
-  pile_group_inputs gi;
   hikae_input in = testing::anchor_pile_input();
   anchor_candidate_settings settings;
   pile_group_record r;
@@ -55,7 +54,7 @@ struct PileGroupStageFixture : ::testing::Test {
 };
 
 TEST_F(PileGroupStageFixture, ForcePolygonAndTheTrialLinesOfBothPiles) {
-  pile_group_stage(trials, gi, in, settings, {}, 50.0, 0.0, r);
+  pile_group_stage(trials, in, settings, {}, 50.0, 0.0, r);
   // V = B·L·γc·h = 4·2·48, H = R·L.
   EXPECT_DOUBLE_EQ(r.vertical_load[0], 384.0);
   EXPECT_DOUBLE_EQ(r.horizontal_load[0], 100.0);
@@ -74,8 +73,8 @@ TEST_F(PileGroupStageFixture, ForcePolygonAndTheTrialLinesOfBothPiles) {
 }
 
 TEST_F(PileGroupStageFixture, SpringMethodGivesTheCapsDisplacements) {
-  gi.method = 1;
-  pile_group_stage(trials, gi, in, settings, {}, 50.0, 0.0, r);
+  in.group_method = 1;
+  pile_group_stage(trials, in, settings, {}, 50.0, 0.0, r);
   EXPECT_GT(r.pile[0].kv, 0.0);
   EXPECT_GT(r.pile[0].kh_spring[0], 0.0);
   // The batter correction: the pushed pile's coefficient is reduced, the pulled pile's raised.
@@ -88,7 +87,7 @@ TEST_F(PileGroupStageFixture, SpringMethodGivesTheCapsDisplacements) {
 }
 
 TEST_F(PileGroupStageFixture, OverstressedPileAsksAndNoEndsTheRun) {
-  EXPECT_THROW(pile_group_stage(trials, gi, in, settings, {}, 5000.0, 0.0, r), engine::ProgramExit);
+  EXPECT_THROW(pile_group_stage(trials, in, settings, {}, 5000.0, 0.0, r), engine::ProgramExit);
   // The lines of both piles were written before the question.
   const std::string text = read_back(trials);
   EXPECT_NE(text.find("HDNMN", text.find("HDNMN") + 1), std::string::npos);

@@ -7,14 +7,14 @@
 
 namespace hikae {
 
-void write_plate_resultants(ResultFile& trl, const hikae_input& input, const plate_safety_record& safety) {
+void write_plate_resultants(engine::OutputFile& trl, const hikae_input& input, const plate_safety_record& safety) {
   write_hkesw(trl.get(), kAnchorPlate);
   for (int c = 0; c < kCaseCount; ++c) {
     if (case_computed(input, c)) write_hbnf(trl.get(), c, safety.cases[c].safety_factor, safety.cases[c].required);
   }
 }
 
-void write_horizontal_force_section(ResultFile& sik, const pressure_strip_table& t, std::string_view heading) {
+void write_horizontal_force_section(engine::OutputFile& sik, const pressure_strip_table& t, std::string_view heading) {
   sik.write("%s\n", std::string(heading).c_str());
   sik.write("%d\n", static_cast<int>(t.slices.size()));
   sik.write("%d %f %f %f %f %d\n", t.top_kind, t.top_kp, t.top_unit_weight, t.reduction_depth, t.reduction_force,
@@ -26,7 +26,7 @@ void write_horizontal_force_section(ResultFile& sik, const pressure_strip_table&
   for (const pressure_strip& s : t.strips) sik.write("%d %f %f %f\n", s.kind, s.width, s.height, s.force);
 }
 
-void write_plate_safety_section(ResultFile& sik, const plate_safety_record& safety, std::string_view heading) {
+void write_plate_safety_section(engine::OutputFile& sik, const plate_safety_record& safety, std::string_view heading) {
   sik.write("%s\n", std::string(heading).c_str());
   sik.write("%f %f %f\n", engine::sik_level_from_depth(safety.plate_top), engine::sik_level_from_depth(safety.plate_bottom),
             engine::sik_level_from_depth(safety.plate_tie_level));

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engines/hikae/anchor_plate.h"
-#include "engines/hikae/result_file.h"
+#include "engines/common/output_file.h"
 
 namespace hikae {
 
@@ -14,13 +14,13 @@ inline constexpr std::string_view kPlatePassiveForceHeading = "$ 控え版計算
 inline constexpr std::string_view kPlateSafetyHeading = "$ 控え版安全率データ";
 
 // HKESW and one HBNF line per computed case.
-void write_plate_resultants(ResultFile& trl, const hikae_input& input, const plate_safety_record& safety);
+void write_plate_resultants(engine::OutputFile& trl, const hikae_input& input, const plate_safety_record& safety);
 
 // Depths are written as depths.
-void write_horizontal_force_section(ResultFile& sik, const pressure_strip_table& table, std::string_view heading);
+void write_horizontal_force_section(engine::OutputFile& sik, const pressure_strip_table& table, std::string_view heading);
 
 // The plate's levels as elevations, then per case Pa, Pp - delta Pp, T, Fs and
 // the required factor.
-void write_plate_safety_section(ResultFile& sik, const plate_safety_record& safety, std::string_view heading);
+void write_plate_safety_section(engine::OutputFile& sik, const plate_safety_record& safety, std::string_view heading);
 
 }  // namespace hikae

@@ -27,7 +27,7 @@ double computed_only(const hikae_input& in, const std::array<double, kCaseCount>
 
 }  // namespace
 
-void write_hikae_sik_header(ResultFile& sik, const hikae_input& in, int ground_below_tie) {
+void write_hikae_sik_header(engine::OutputFile& sik, const hikae_input& in, int ground_below_tie) {
   using engine::sik_level_from_depth;
   sik.write("%d %d %d %d %d %d %d %d %d %d\n", in.calculation_mode, in.rounding_switch, in.case_switch,
             in.towing_flag, in.arbitrary_flag, in.anchorage_type, in.corrosion_switch, in.tie_kind, in.tie_steel,

@@ -3,7 +3,7 @@
 // the run that the anchorage report needs before any section.
 
 #include "engines/hikae/hikae_input.h"
-#include "engines/hikae/result_file.h"
+#include "engines/common/output_file.h"
 
 namespace hikae {
 
@@ -11,6 +11,6 @@ inline constexpr const char* kHikaeSikFileName = "HIKAE.SIK";
 
 // `ground_below_tie` is the result of the ground-top check: 1 when the ground
 // lies below the front wall's tie point and the run goes on.
-void write_hikae_sik_header(ResultFile& sik, const hikae_input& input, int ground_below_tie);
+void write_hikae_sik_header(engine::OutputFile& sik, const hikae_input& input, int ground_below_tie);
 
 }  // namespace hikae

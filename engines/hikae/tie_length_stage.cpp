@@ -406,7 +406,7 @@ void tie_length_stage(tie_length_context& ctx, tie_length_result& result) {
   write_t_len(ctx.trials.get(), result.distance[0], result.distance[1], result.distance[2], result.tie_length);
 }
 
-void write_tie_length_output(ResultFile& sik, const hikae_input& in, const tie_length_result& result) {
+void write_tie_length_output(engine::OutputFile& sik, const hikae_input& in, const tie_length_result& result) {
   for (int k = 0; k < kCaseCount; ++k) {
     if (!case_computed(in, k)) continue;
     const tie_length_case& c = result.cases[static_cast<std::size_t>(k)];

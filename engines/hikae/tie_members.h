@@ -11,7 +11,7 @@
 #include <string>
 
 #include "engines/hikae/hikae_input.h"
-#include "engines/hikae/result_file.h"
+#include "engines/common/output_file.h"
 
 namespace hikae {
 
@@ -63,10 +63,10 @@ inline constexpr int kMaxTieCatalogRows = 100;
 
 // Designs a tie rod. May create TAIHARA.TRL again for the second trial of a
 // rod over 40 mm, so that only the last trial stays in the file.
-void design_tie_rod(ResultFile& trl, tie_rod_record& record, const hikae_input& input);
+void design_tie_rod(engine::OutputFile& trl, tie_rod_record& record, const hikae_input& input);
 
 // Designs a tie bar, cable or rope.
-void design_tie_member(ResultFile& trl, tie_member_record& record, const hikae_input& input);
+void design_tie_member(engine::OutputFile& trl, tie_member_record& record, const hikae_input& input);
 
 // The steel-grade name of a tie rod (1 to 6), or "" for another value.
 std::string_view tie_rod_steel_name(int steel);

@@ -6,13 +6,13 @@ namespace hikae {
 
 namespace {
 
-void heading_line(ResultFile& sik, std::string_view heading) { sik.write("%s\n", std::string(heading).c_str()); }
+void heading_line(engine::OutputFile& sik, std::string_view heading) { sik.write("%s\n", std::string(heading).c_str()); }
 
 }  // namespace
 
 std::string_view wale_heading(int side) { return side == kFrontWallSide ? kFrontWaleHeading : kAnchorageWaleHeading; }
 
-void write_tie_rod_stress_section(ResultFile& sik, const tie_rod_record& r, std::string_view heading) {
+void write_tie_rod_stress_section(engine::OutputFile& sik, const tie_rod_record& r, std::string_view heading) {
   const tie_loads& l = r.loads;
   heading_line(sik, heading);
   sik.write("%d %d %d %f %f\n", l.case_switch, l.towing_flag, r.life, r.corrosion_rate, r.corrosion_loss);
@@ -24,7 +24,7 @@ void write_tie_rod_stress_section(ResultFile& sik, const tie_rod_record& r, std:
             r.diameter, r.area, r.stress[0], r.stress[1], r.stress[2]);
 }
 
-void write_tie_member_stress_section(ResultFile& sik, const tie_member_record& r, std::string_view heading) {
+void write_tie_member_stress_section(engine::OutputFile& sik, const tie_member_record& r, std::string_view heading) {
   const tie_loads& l = r.loads;
   heading_line(sik, heading);
   sik.write("%d %d %f %f %f %f\n", l.case_switch, l.towing_flag, l.reaction[0], l.reaction[1], l.reaction[2],
@@ -35,7 +35,7 @@ void write_tie_member_stress_section(ResultFile& sik, const tie_member_record& r
             r.allowable_tension[2], r.name.c_str());
 }
 
-void write_wale_stress_section(ResultFile& sik, const wale_record& r, std::string_view heading) {
+void write_wale_stress_section(engine::OutputFile& sik, const wale_record& r, std::string_view heading) {
   const tie_loads& l = r.loads;
   heading_line(sik, heading);
   sik.write("%d %d %d %f %f %f\n", l.case_switch, l.towing_flag, r.life, r.spacing, r.corrosion_rate,

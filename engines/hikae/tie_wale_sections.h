@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "engines/hikae/result_file.h"
+#include "engines/common/output_file.h"
 #include "engines/hikae/tie_members.h"
 #include "engines/hikae/wales.h"
 
@@ -19,8 +19,8 @@ inline constexpr std::string_view kAnchorageWaleHeading = "$ 腹起こし許容�
 // The heading of a side's wale section.
 std::string_view wale_heading(int side);
 
-void write_tie_rod_stress_section(ResultFile& sik, const tie_rod_record& record, std::string_view heading);
-void write_tie_member_stress_section(ResultFile& sik, const tie_member_record& record, std::string_view heading);
-void write_wale_stress_section(ResultFile& sik, const wale_record& record, std::string_view heading);
+void write_tie_rod_stress_section(engine::OutputFile& sik, const tie_rod_record& record, std::string_view heading);
+void write_tie_member_stress_section(engine::OutputFile& sik, const tie_member_record& record, std::string_view heading);
+void write_wale_stress_section(engine::OutputFile& sik, const wale_record& record, std::string_view heading);
 
 }  // namespace hikae

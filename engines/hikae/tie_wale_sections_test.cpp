@@ -9,10 +9,10 @@
 namespace hikae {
 namespace {
 
-std::string written(const std::function<void(ResultFile&)>& write) {
+std::string written(const std::function<void(engine::OutputFile&)>& write) {
   testing::ScratchFolder folder;
   {
-    ResultFile sik("HIKAE.SIK");
+    engine::OutputFile sik("HIKAE.SIK");
     write(sik);
     sik.close();
   }
@@ -44,7 +44,7 @@ TEST(TieWaleSections, TieRodSection) {
   r.diameter = 65.0;
   r.area = 3019.07;
   r.stress = {79.5, 106.0, 108.5};
-  EXPECT_EQ(written([&](ResultFile& sik) { write_tie_rod_stress_section(sik, r, kTieRodHeading); }),
+  EXPECT_EQ(written([&](engine::OutputFile& sik) { write_tie_rod_stress_section(sik, r, kTieRodHeading); }),
             "$ タイロッド許容応力データ\n"
             "2 1 50 0.030000 3.000000\n"
             "150.000000 200.000000 150.000000 1.600000\n"
@@ -60,7 +60,7 @@ TEST(TieWaleSections, OtherTieMemberSection) {
   r.tension = {300.0, 375.0, 312.5};
   r.allowable_tension = {344.0, 401.4, 401.4};
   r.name = "TB26";
-  EXPECT_EQ(written([&](ResultFile& sik) { write_tie_member_stress_section(sik, r, kTieMemberHeading); }),
+  EXPECT_EQ(written([&](engine::OutputFile& sik) { write_tie_member_stress_section(sik, r, kTieMemberHeading); }),
             "$ タイロッド以外許容応力データ\n"
             "2 1 150.000000 200.000000 150.000000 1.500000\n"
             "0.000000 0.000000 350.000000 4 300.000000 375.000000 312.500000\n"
@@ -98,9 +98,9 @@ TEST(TieWaleSections, WaleSectionOfEachSide) {
       "10.000000 1\n"
       "0\n"
       "2[200×80×7.5×11.0\n";
-  EXPECT_EQ(written([&](ResultFile& sik) { write_wale_stress_section(sik, r, wale_heading(kFrontWallSide)); }),
+  EXPECT_EQ(written([&](engine::OutputFile& sik) { write_wale_stress_section(sik, r, wale_heading(kFrontWallSide)); }),
             "$ 腹起こし許容応力データ[前面矢板側]\n" + expected_body);
-  EXPECT_EQ(written([&](ResultFile& sik) { write_wale_stress_section(sik, r, wale_heading(kAnchorageSide)); }),
+  EXPECT_EQ(written([&](engine::OutputFile& sik) { write_wale_stress_section(sik, r, wale_heading(kAnchorageSide)); }),
             "$ 腹起こし許容応力データ[控え矢板側]\n" + expected_body);
 }
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engines/common/trial_results.h"
+
 namespace hikae {
 
 namespace {
@@ -11,25 +13,16 @@ int suffix(int load_case) { return load_case + 1; }
 
 }  // namespace
 
-std::string quoted(std::string_view text) {
-  std::string result = "\"";
-  for (const char c : text) {
-    result += c;
-    if (c == '"') result += '"';
-  }
-  return result + "\"";
-}
-
 void write_hkesw(std::FILE* trl, int anchorage_type) { std::fprintf(trl, "HKESW,%d\n", anchorage_type); }
 
 void write_httrl(std::FILE* trl, int value) { std::fprintf(trl, "HTTRL,%d\n", value); }
 
 void write_hdnmn_anchor_pile(std::FILE* trl, int section_kind, double section_modulus, std::string_view name) {
-  std::fprintf(trl, "HDNMN,%d,%1.0lf,%s\n", section_kind, section_modulus, quoted(name).c_str());
+  std::fprintf(trl, "HDNMN,%d,%1.0lf,%s\n", section_kind, section_modulus, engine::quoted_trial_text(name).c_str());
 }
 
 void write_hdnmn_group_pile(std::FILE* trl, double area_cm2, std::string_view name) {
-  std::fprintf(trl, "HDNMN,1,%1.1lf,%s\n", area_cm2, quoted(name).c_str());
+  std::fprintf(trl, "HDNMN,1,%1.1lf,%s\n", area_cm2, engine::quoted_trial_text(name).c_str());
 }
 
 void write_hsgm(std::FILE* trl, int load_case, const section_case_line& l, bool limit_is_moment) {
@@ -74,14 +67,14 @@ void write_hnega(std::FILE* trl, double ra, double bearing_left, double ra_again
 }
 
 void write_tizai(std::FILE* trl, int tie_kind, int steel, int towing, std::string_view name) {
-  std::fprintf(trl, "TIZAI,%d,%d,%d,%s\n", tie_kind, steel, towing, quoted(name).c_str());
+  std::fprintf(trl, "TIZAI,%d,%d,%d,%s\n", tie_kind, steel, towing, engine::quoted_trial_text(name).c_str());
 }
 
 void write_t_elm_rod(std::FILE* trl, double diameter, double area) {
   std::fprintf(trl, "T_ELM,%1.0lf,%1.2lf\n", diameter, area);
 }
 
-void write_t_elm_member(std::FILE* trl, std::string_view name) { std::fprintf(trl, "T_ELM,%s\n", quoted(name).c_str()); }
+void write_t_elm_member(std::FILE* trl, std::string_view name) { std::fprintf(trl, "T_ELM,%s\n", engine::quoted_trial_text(name).c_str()); }
 
 void write_t_ta_rod(std::FILE* trl, int load_case, double tension, double stress, double allowable,
                     double allowable_up_to_40, double allowable_over_40) {
@@ -94,7 +87,7 @@ void write_t_ta_member(std::FILE* trl, int load_case, double tension, double all
 }
 
 void write_hroks(std::FILE* trl, int side, double section_modulus, std::string_view name, int present) {
-  std::fprintf(trl, "HROKS,%d,%1.1lf,%s,%d\n", side, section_modulus, quoted(name).c_str(), present);
+  std::fprintf(trl, "HROKS,%d,%1.1lf,%s,%d\n", side, section_modulus, engine::quoted_trial_text(name).c_str(), present);
 }
 
 void write_rsgm(std::FILE* trl, int load_case, int side, double moment, double stress, double allowable) {

@@ -70,7 +70,4 @@ void write_t_ta_member(std::FILE* trl, int load_case, double tension, double all
 void write_hroks(std::FILE* trl, int side, double section_modulus, std::string_view name, int present);
 void write_rsgm(std::FILE* trl, int load_case, int side, double moment, double stress, double allowable);
 
-// A text in double quotes, inner double quotes doubled.
-std::string quoted(std::string_view text);
-
 }  // namespace hikae

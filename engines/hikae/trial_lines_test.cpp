@@ -6,7 +6,7 @@
 
 #include "engines/common/readers.h"
 #include "engines/hikae/hikae_input.h"
-#include "engines/hikae/result_file.h"
+#include "engines/common/output_file.h"
 #include "engines/hikae/test_support.h"
 
 namespace hikae {
@@ -18,7 +18,7 @@ using test_support::read_file;
 TEST(TrialLines, HikaeTrlLinesFollowTheirFormats) {
   ScratchFolder folder;
   {
-    ResultFile trl("HIKAE.TRL");
+    engine::OutputFile trl("HIKAE.TRL");
     write_hkesw(trl.get(), 0);
     write_httrl(trl.get(), 1);
     write_hdnmn_anchor_pile(trl.get(), 3, 1340.6, "SP-III");
@@ -58,7 +58,7 @@ TEST(TrialLines, HikaeTrlLinesFollowTheirFormats) {
 TEST(TrialLines, TaiharaTrlLinesFollowTheirFormats) {
   ScratchFolder folder;
   {
-    ResultFile trl("TAIHARA.TRL");
+    engine::OutputFile trl("TAIHARA.TRL");
     write_tizai(trl.get(), 1, 1, 0, "SS400");
     write_t_elm_rod(trl.get(), 65.0, 3019.0705);
     write_t_ta_rod(trl.get(), kOrdinaryCase, 240.0, 79.5, 86.0, 94.0, 86.0);
@@ -83,7 +83,7 @@ TEST(TrialLines, TaiharaTrlLinesFollowTheirFormats) {
 TEST(TrialLines, ANameHoldingADoubleQuoteStaysOneTextOfItsLine) {
   ScratchFolder folder;
   {
-    ResultFile trl("TAIHARA.TRL");
+    engine::OutputFile trl("TAIHARA.TRL");
     write_hroks(trl.get(), 0, 280.0, "H-400 \"special\", site", 1);
     trl.close();
   }
@@ -104,7 +104,7 @@ TEST(ResultFiles, AFileThatCannotTakeItsPlaceIsFatal) {
   std::filesystem::create_directory("HIKAE.TRL");
   testing::BoxRecorder boxes;
   EXPECT_EQ(testing::exit_code_of([] {
-              ResultFile trl("HIKAE.TRL");
+              engine::OutputFile trl("HIKAE.TRL", engine::MessageName::AsGiven);
               trl.close();
             }),
             1);

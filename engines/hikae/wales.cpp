@@ -170,7 +170,7 @@ wale_record wale_record_of(const hikae_input& input, const tie_loads& loads, int
   return r;
 }
 
-void select_wale(ResultFile& trl, wale_record& r, int side, const hikae_input& input) {
+void select_wale(engine::OutputFile& trl, wale_record& r, int side, const hikae_input& input) {
   const std::size_t s = static_cast<std::size_t>(side);
   if (input.calculation_mode == kRiverMode) {
     r.life = 0;

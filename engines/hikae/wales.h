@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engines/hikae/hikae_input.h"
-#include "engines/hikae/result_file.h"
+#include "engines/common/output_file.h"
 #include "engines/hikae/tie_members.h"
 
 namespace hikae {
@@ -47,6 +47,6 @@ struct wale_record {
 wale_record wale_record_of(const hikae_input& input, const tie_loads& loads, int side);
 
 // Chooses the wale of `side` and writes its trials into TAIHARA.TRL.
-void select_wale(ResultFile& trl, wale_record& record, int side, const hikae_input& input);
+void select_wale(engine::OutputFile& trl, wale_record& record, int side, const hikae_input& input);
 
 }  // namespace hikae

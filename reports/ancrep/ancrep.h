@@ -6,7 +6,7 @@
 // RQDX3010.PDT and the wales RQDX3020.PDT.
 
 #include "engines/common/job_header.h"
-#include "reports/ancrep/anchorage_header.h"
+#include "reports/ancrep/hikae_sik.h"
 #include "reports/ancrep/collapse_angle_figure.h"
 #include "reports/ancrep/distance.h"
 #include "reports/common/figure_file.h"

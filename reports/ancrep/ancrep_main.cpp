@@ -25,7 +25,7 @@ namespace {
 
 using report::allocate_record;
 using report::earth_pressure_block;
-using report::ResultFile;
+using engine::ResultFile;
 
 constexpr int kSheetPileOrPile = 0;
 constexpr int kAnchorPlate = 1;

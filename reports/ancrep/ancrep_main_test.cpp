@@ -146,6 +146,5 @@ TEST(AnchorageReport, AnUnknownAnchorageTypeEndsTheRun) {
   EXPECT_FALSE(fs::exists("RQDX3040.PDT"));
 }
 
-
 }  // namespace
 }  // namespace ancrep

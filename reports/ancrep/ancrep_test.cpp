@@ -40,7 +40,7 @@ template <typename Record, typename Reader>
 std::unique_ptr<Record> read_back(Reader reader) {
   auto record = report::allocate_record<Record>("test");
   platform::File file = platform::open_file(kSik, "rb");
-  report::ResultFile sik(file.get(), kSik);
+  engine::ResultFile sik(file.get(), kSik);
   reader(sik, *record);
   return record;
 }
@@ -79,7 +79,7 @@ TEST(EngineSections, TieRodReadsBackAsWritten) {
   written.area = 1963.5;
   written.stress = {96.8, 122.2, 173.2};
   {
-    hikae::ResultFile sik(kSik);
+    engine::OutputFile sik(kSik);
     hikae::write_tie_rod_stress_section(sik, written, hikae::kTieRodHeading);
     sik.close();
   }
@@ -122,14 +122,14 @@ TEST(EngineSections, TieMemberAndBothWalesStayInStep) {
   anchorage.user_added = 1;
   anchorage.name = "利用者の腹起こし";
   {
-    hikae::ResultFile sik(kSik);
+    engine::OutputFile sik(kSik);
     hikae::write_tie_member_stress_section(sik, member, hikae::kTieMemberHeading);
     hikae::write_wale_stress_section(sik, front, hikae::wale_heading(hikae::kFrontWallSide));
     hikae::write_wale_stress_section(sik, anchorage, hikae::wale_heading(1));
     sik.close();
   }
   platform::File file = platform::open_file(kSik, "rb");
-  report::ResultFile sik(file.get(), kSik);
+  engine::ResultFile sik(file.get(), kSik);
   auto m = report::allocate_record<tie_member_record>("test");
   auto f = report::allocate_record<wale_record>("test");
   auto a = report::allocate_record<wale_record>("test");
@@ -163,7 +163,7 @@ TEST(EngineSections, TieLengthReadsBackWithItsRows) {
   written.crossing_distance = 9.5;
   written.group_head_offset = 3.25;
   {
-    hikae::ResultFile sik(kSik);
+    engine::OutputFile sik(kSik);
     hikae::write_tie_length_section(sik, written, hikae::kTieLengthHeading);
     sik.close();
   }
@@ -191,13 +191,13 @@ TEST(EngineSections, SeismicCoefficientsOfTwoLayersStayInStep) {
   written.seismic_angle[1].bottom = 12.5;
   written.sum_in_use[1] = 77.0;
   {
-    hikae::ResultFile sik(kSik);
+    engine::OutputFile sik(kSik);
     hikae::write_seismic_coefficient_section(sik, written, "$ 震度データ");
     hikae::write_seismic_coefficient_section(sik, written, "$ 震度データ");
     sik.close();
   }
   platform::File file = platform::open_file(kSik, "rb");
-  report::ResultFile sik(file.get(), kSik);
+  engine::ResultFile sik(file.get(), kSik);
   auto first = report::allocate_record<layer_seismic_record>("test");
   auto second = report::allocate_record<layer_seismic_record>("test");
   read_layer_seismic_section(sik, *first);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engines/common/shell.h"
 #include "reports/common/figure_file.h"
@@ -53,6 +54,7 @@ constexpr int kTextLift = 20;
 constexpr int kHatchInset = 250;
 // Wedges and angle labels keep 1.5 character widths from their point.
 constexpr double kMarkRadius = 1.5 * kTextSize;
+constexpr double kLabelLine = 1.5 * kTextSize;  // the step between labels moved apart
 
 constexpr std::array<std::string_view, kCaseCount> kCaseWords{"常  時", "地震時", "けん引時"};
 constexpr std::array<std::string_view, kCaseCount> kTitles{"（崩壊角図）［常　時］", "（崩壊角図）［地震時］",
@@ -370,21 +372,48 @@ void draw_angle_wedge(FigureFile& file, int x, int y, double radians, int side) 
   }
 }
 
-void label_collapse_angles(FigureFile& file, int x, int y, double degrees, int side) {
+// Where a collapse-angle label's characters lie: x to the right, y down to
+// the base line its text stands on.
+struct label_box {
+  double left, right, top, bottom;
+};
+
+bool boxes_meet(const label_box& a, const label_box& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// The angle beside the plane's point, on a line from the point. A label that
+// would print over one placed before it goes down a line at a time, its
+// leader then running down to it from the point.
+void label_collapse_angles(FigureFile& file, int x, int y, double degrees, int side, std::vector<label_box>& placed) {
   const std::string text = format_text(side == kActivePlane ? "ζa=%4.1lf°" : "ζp=%4.1lf°", degrees);
   const double width = text_bytes(text) * kTextSize / 2.0;
   const double text_x = side == kActivePlane ? x + kMarkRadius : x - kMarkRadius - width;
-  const double leader_end = side == kActivePlane ? x + kMarkRadius + width : x - kMarkRadius - width;
-  file.text(text_x, y, kTextSize, kTextSize, figure_coordinate(file.setup().figure_angle), kLinePen, text);
-  file.line(x, y, leader_end, y, kContinuous, kLinePen);
+  const double near_end = side == kActivePlane ? text_x : text_x + width;
+  const double far_end = side == kActivePlane ? text_x + width : text_x;
+  const auto box_on = [&](double base) { return label_box{text_x, text_x + width, base - kTextSize, base}; };
+  const auto meets_a_placed_label = [&](double base) {
+    return std::any_of(placed.begin(), placed.end(), [&](const label_box& b) { return boxes_meet(box_on(base), b); });
+  };
+  double base = y;
+  while (meets_a_placed_label(base)) base += kLabelLine;
+  file.text(text_x, base, kTextSize, kTextSize, figure_coordinate(file.setup().figure_angle), kLinePen, text);
+  if (base == y) {
+    file.line(x, y, far_end, y, kContinuous, kLinePen);
+  } else {
+    file.line(x, y, near_end, base, kContinuous, kThinPen);
+    file.line(near_end, base, far_end, base, kContinuous, kLinePen);
+  }
+  placed.push_back(box_on(base));
 }
 
-void draw_collapse_angle_marks(FigureFile& file, const plane_segment* segments, int count, int side) {
+void draw_collapse_angle_marks(FigureFile& file, const plane_segment* segments, int count, int side,
+                               std::vector<label_box>& placed) {
   for (int i = 0; i < count; ++i) {
     const figure_pair& l = segments[i].line;
     file.line(l.x[0], l.y[0], l.x[1], l.y[1], kContinuous, kThinPen);
     if (std::abs(l.y[0] - l.y[1]) > kMarkRadius) draw_angle_wedge(file, l.x[0], l.y[0], segments[i].angle * kDegree, side);
-    label_collapse_angles(file, l.x[0], l.y[0], segments[i].angle, side);
+    label_collapse_angles(file, l.x[0], l.y[0], segments[i].angle, side, placed);
   }
 }
 
@@ -507,8 +536,9 @@ void draw_figure(FigureFile& file, const figure_inputs& in, const figure_points&
   report::reset_label_box(file.setup());
   level_label(file, in.r.front_start_level,
               {static_cast<double>(p.front_start_x), static_cast<double>(p.front_start_y)});
-  draw_collapse_angle_marks(file, p.active, p.active_count, kActivePlane);
-  if (shows_passive_plane(in)) draw_collapse_angle_marks(file, p.passive, p.passive_count, kPassivePlane);
+  std::vector<label_box> angle_labels;
+  draw_collapse_angle_marks(file, p.active, p.active_count, kActivePlane, angle_labels);
+  if (shows_passive_plane(in)) draw_collapse_angle_marks(file, p.passive, p.passive_count, kPassivePlane, angle_labels);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 // passive failure planes with the collapse angle of every segment, and the
 // distances in metres. It draws what the anchorage engine computed.
 
-#include "reports/ancrep/anchorage_header.h"
+#include "reports/ancrep/hikae_sik.h"
 #include "reports/ancrep/distance.h"
 #include "reports/common/chapter_file.h"
 #include "reports/common/result_readers.h"

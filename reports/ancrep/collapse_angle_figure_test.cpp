@@ -9,6 +9,7 @@
 
 #include "engines/common/rounding.h"
 #include "outside/viewer_figure.h"
+#include "reports/common/figure_primitives.h"
 #include "reports/common/zero_fill.h"
 #include "tests/support/box_recorder.h"
 #include "tests/support/chapter_grammar.h"
@@ -162,6 +163,58 @@ TEST(CollapseAngleFigure, WedgesMarkOnlySegmentsHigherThanNinetyUnits) {
   EXPECT_TRUE(holds_run(lines, {"L 3600 2493 3285 2438 0 1", "K 3210 2493   60   60    0 2", "ζp=10.0°",
                                 "L 3600 2493 3210 2493 0 2"}));
   EXPECT_EQ(count_prefix(lines, "P "), 1);
+}
+
+// The upright texts of a figure as boxes: x to the right, y down to the base
+// line, half the width a byte.
+struct TextBox {
+  int left, right, top, bottom;
+  std::string text;
+};
+
+std::vector<TextBox> upright_texts(const std::filesystem::path& path) {
+  std::vector<TextBox> boxes;
+  const auto figure = viewer::read_figure(path);
+  if (!figure) return boxes;
+  for (const viewer::FigureRecord& record : figure->records) {
+    const auto* t = std::get_if<viewer::TextRecord>(&record);
+    if (t == nullptr || t->angle != 0 || t->height > 100) continue;  // the title is larger
+    boxes.push_back({t->at.x, t->at.x + report::label_width(t->text) * t->width / 2, t->at.y - t->height, t->at.y,
+                     t->text});
+  }
+  return boxes;
+}
+
+// The last active segment and the passive plane start a metre apart at the
+// same level, the one's label to the right of its point and the other's to
+// the left, so they would meet: the later one goes down.
+TEST(CollapseAngleFigure, AngleLabelsOfThePlanesNeverPrintOverEachOther) {
+  ScratchFolder folder;
+  FigureCase f(kPlate);
+  f.r->row_count = 3;
+  f.r->first_passive_row = 2;
+  f.r->row_level[1] = 1.0;
+  f.r->row_angle[1] = 50.0;
+  f.r->row_length[1] = 0.5;
+  f.r->row_level[2] = 1.0;
+  f.r->row_angle[2] = 20.0;
+  f.r->row_length[2] = 1.0;
+  f.r->group_length = 7.0;  // the passive plane starts 3 m from the wall
+  const Lines lines = f.write();
+  const std::vector<TextBox> boxes = upright_texts("TAI_ZIT0.PZK");
+  int angle_labels = 0;
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    const TextBox& a = boxes[i];
+    angle_labels += a.text.rfind("ζ", 0) == 0 ? 1 : 0;
+    for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+      const TextBox& b = boxes[j];
+      EXPECT_FALSE(a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom)
+          << "\"" << a.text << "\" over \"" << b.text << "\"";
+    }
+  }
+  EXPECT_EQ(angle_labels, 3);
+  // The moved label keeps a leader from its point.
+  EXPECT_TRUE(holds(lines, "ζp=20.0°"));
 }
 
 TEST(CollapseAngleFigure, TieLevelOnADrawnLayerTopHasNoLabelOfItsOwn) {

@@ -10,7 +10,7 @@ namespace {
 
 using report::ChapterFile;
 using report::Placement;
-using report::ResultLine;
+using engine::ResultLine;
 
 constexpr int kSheetPileOrPile = 0;
 constexpr int kAnchorPlate = 1;
@@ -175,79 +175,6 @@ void print_given_collapse_angle_table(ChapterFile& file, const report::earth_pre
     file.number(3, "%8.1lf", mean_angle(b, i));
   }
   table_end(file);
-}
-
-void read_tie_length_section(report::ResultFile& file, tie_length_record& r) {
-  ResultLine counts = file.line();
-  r.row_count = file.count(counts.integer(), kMaxPlaneRows, "タイ材長さの行数");
-  const int first_active = counts.integer();
-  r.first_passive_row = file.count(counts.integer(), r.row_count, "受働側の最初の行");
-  r.first_active_row = file.count(first_active, r.first_passive_row, "主働側の最初の行");
-
-  ResultLine lengths = file.line();
-  r.active_length = lengths.real();
-  r.passive_length = lengths.real();
-  r.required_distance = lengths.real();
-  r.front_start_level = lengths.real();
-  r.anchor_start_length = lengths.real();
-
-  for (int k = 0; k < r.row_count; ++k) {
-    ResultLine row = file.line();
-    r.row_level[k] = row.real();
-    r.row_thickness[k] = row.real();
-    r.row_angle[k] = row.real();
-    r.row_length[k] = row.real();
-  }
-
-  ResultLine zone = file.line();
-  r.replacement_switch = zone.integer();
-  for (double& value : r.figure_values) value = zone.real();
-
-  ResultLine plate = file.line();
-  r.plate_top_level = plate.real();
-  r.plate_bottom_level = plate.real();
-  r.plate_tie_level = plate.real();
-  r.plate_layout_flag = plate.integer();
-  r.plate_value_b = plate.real();
-  r.plate_value_a = plate.real();
-
-  r.group_length = file.line().real();
-}
-
-void read_layer_seismic_section(report::ResultFile& file, layer_seismic_record& r) {
-  ResultLine counts = file.line();
-  r.layer_count = file.count(counts.integer(), kMaxPlaneRows, "震度の層数");
-  r.first_layer = file.count(counts.integer(), r.layer_count, "震度の最初の層");
-  for (int i = 0; i < r.layer_count; ++i) {
-    ResultLine a = file.line();
-    r.apparent_coef_top[i] = a.real();
-    r.apparent_coef_bottom[i] = a.real();
-    r.level_top[i] = a.real();
-    r.level_bottom[i] = a.real();
-    ResultLine b = file.line();
-    r.thickness[i] = b.real();
-    r.factor_d_top[i] = b.real();
-    r.factor_d_bottom[i] = b.real();
-    r.factor_e_top[i] = b.real();
-    r.factor_e_bottom[i] = b.real();
-    ResultLine c = file.line();
-    r.factor_f_top[i] = c.real();
-    r.factor_f_bottom[i] = c.real();
-    r.value_g[i] = c.real();
-    r.value_h[i] = c.real();
-    ResultLine d = file.line();
-    r.seismic_angle_top[i] = d.real();
-    r.seismic_angle_bottom[i] = d.real();
-    ResultLine e = file.line();
-    r.value_j[i] = e.real();
-    r.value_k[i] = e.real();
-    r.value_l[i] = e.real();
-  }
-}
-
-void read_decided_distances(report::ResultFile& file, decided_distances& d) {
-  ResultLine line = file.line();
-  for (double& value : d.values) value = line.real();
 }
 
 void print_distance_conditions(ChapterFile& file, const anchorage_report_header& header,

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "reports/ancrep/anchorage_header.h"
+#include "reports/ancrep/hikae_sik.h"
 #include "reports/common/chapter_file.h"
 
 namespace ancrep::fixtures {

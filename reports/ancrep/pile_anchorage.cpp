@@ -14,8 +14,8 @@ namespace {
 
 using report::ChapterFile;
 using report::Placement;
-using report::ResultFile;
-using report::ResultLine;
+using engine::ResultFile;
+using engine::ResultLine;
 
 constexpr int kPortMode = 0;
 constexpr int kSteelSheetPile = 0;
@@ -41,182 +41,6 @@ constexpr const char* kScalingFailures[kCaseCount] = {
     "(ERROR)-控え工[港研方式]検討用の領域3[地震時]が確保できません.",
     "(ERROR)-控え工[港研方式]検討用の領域3[けん引時]が確保できません."};
 constexpr const char* kMomentTableFailure = "(ERROR)-モーメント図作成用データ領域が確保できません.";
-
-template <std::size_t N>
-void read_values(ResultLine& line, double (&values)[N]) {
-  for (double& value : values) value = line.real();
-}
-
-// Line 1 of either section: the corrosion index, the catalog number, the
-// pile kind and the user-added flag.
-template <typename Record>
-void read_identity(ResultFile& file, Record& r) {
-  ResultLine line = file.line();
-  r.corrosion_index = line.integer();
-  r.section_number = line.integer();
-  r.pile_kind = line.integer();
-  r.user_added_section = line.integer();
-}
-
-// The corrosion and load line, the section name and the two lines of
-// section products.
-template <typename Record>
-void read_section_lines(ResultFile& file, Record& r) {
-  ResultLine loads = file.line();
-  r.corrosion_rate = loads.real();
-  r.service_years = loads.integer();
-  r.corrosion_total = loads.real();
-  r.anchor_spacing = loads.real();
-  read_values(loads, r.tie_force);
-
-  r.section_name.assign(file.line().text());
-
-  ResultLine products = file.line();
-  for (int s = 0; s < kCorrosionStates; ++s) {
-    r.z[s] = products.real();
-    r.z_width[s] = products.real();
-    r.i[s] = products.real();
-    r.i_width[s] = products.real();
-  }
-  read_values(products, r.figure_value);
-
-  ResultLine reduced = file.line();
-  for (int s = 0; s < kCorrosionStates; ++s) {
-    r.z_reduced[s] = reduced.real();
-    r.i_reduced_section[s] = reduced.real();
-    r.i_reduced_embedment[s] = reduced.real();
-  }
-}
-
-// The seven closing lines: lengths, displacements, the modulus, widths and
-// the PC limits. `kept` takes the three values before the modulus.
-template <typename Record>
-void read_closing_lines(ResultFile& file, Record& r, double (&kept)[kCaseCount]) {
-  ResultLine zero = file.line();
-  read_values(zero, r.first_zero_depth);
-  ResultLine embedment = file.line();
-  read_values(embedment, r.embedment_length);
-  ResultLine required = file.line();
-  read_values(required, r.required_length);
-  r.decided_length = required.real();
-  ResultLine summary = file.line();
-  read_values(summary, r.embedment_summary);
-  ResultLine levels = file.line();
-  read_values(levels, r.embedment_levels);
-  read_values(levels, r.head_displacement);
-  ResultLine modulus = file.line();
-  read_values(modulus, kept);
-  r.young_modulus = modulus.real();
-  read_values(modulus, r.reserved);
-  ResultLine widths = file.line();
-  read_values(widths, r.ground_width);
-  read_values(widths, r.anchor_width);
-  r.crack_moment = widths.real();
-  read_values(widths, r.design_resistance);
-}
-
-void read_chang_section(ResultFile& file, chang_record& r) {
-  read_identity(file, r);
-  ResultLine levels = file.line();
-  r.top_level = levels.real();
-  r.tie_level = levels.real();
-  read_values(levels, r.projection_length);
-  ResultLine kh = file.line();
-  for (auto& row : r.kh) read_values(kh, row);
-  ResultLine kh_used = file.line();
-  for (auto& row : r.kh_used) read_values(kh_used, row);
-  ResultLine method = file.line();
-  r.kh_method = method.integer();
-  r.kh_source = method.real();
-  read_values(method, r.e0);
-  read_values(method, r.pile_width);
-  read_section_lines(file, r);
-  ResultLine moments = file.line();
-  r.reduction_ratio = moments.real();
-  for (auto& row : r.beta) read_values(moments, row);
-  read_values(moments, r.max_moment);
-  ResultLine stresses = file.line();
-  read_values(stresses, r.stress);
-  read_values(stresses, r.resisting);
-  r.corrosion_factor = stresses.real();
-  ResultLine table = file.line();
-  read_values(table, r.corrosion_table);
-  read_closing_lines(file, r, r.head_rotation);
-}
-
-void read_phri_section(ResultFile& file, phri_record& r) {
-  read_identity(file, r);
-  ResultLine levels = file.line();
-  r.top_level = levels.real();
-  r.tie_level = levels.real();
-  read_values(levels, r.projection_length);
-  r.k_value = levels.real();
-  r.k_used = levels.real();
-  read_section_lines(file, r);
-  ResultLine moments = file.line();
-  r.reduction_ratio = moments.real();
-  read_values(moments, r.bk);
-  read_values(moments, r.max_moment);
-  ResultLine stresses = file.line();
-  read_values(stresses, r.stress);
-  read_values(stresses, r.resisting);
-  ResultLine table = file.line();
-  r.corrosion_factor = table.real();
-  read_values(table, r.corrosion_table);
-  ResultLine stiffness = file.line();
-  for (auto& row : r.ei) read_values(stiffness, row);
-  read_closing_lines(file, r, r.kept_values);
-}
-
-// The first five lines of efficiency set e: the standard pile's load and the
-// bracketing rows of the seven curve columns, both corrosion states.
-void read_curve_block(ResultFile& file, phri_curve_record& a, int e) {
-  ResultLine loads = file.line();
-  for (int s = 0; s < kCorrosionStates; ++s) a.log_ts[s][e] = loads.real();
-  constexpr int kColumnsPerLine = 2;
-  for (int first = 0; first < kCurveColumns - 1; first += kColumnsPerLine) {
-    ResultLine line = file.line();
-    for (int k = first; k < first + kColumnsPerLine; ++k) {
-      for (int s = 0; s < kCorrosionStates; ++s) {
-        for (int row = 0; row < kCurveRows; ++row) a.curve_rows[k][s][e][row] = line.real();
-      }
-    }
-  }
-  ResultLine last = file.line();
-  for (int s = 0; s < kCorrosionStates; ++s) {
-    for (int row = 0; row < kCurveRows; ++row) a.curve_rows[kCurveColumns - 1][s][e][row] = last.real();
-  }
-}
-
-// Reads `count` values of one efficiency set into v[first + 2i + e].
-void read_interleaved(ResultLine& line, double* v, int first, int count, int e) {
-  for (int i = 0; i < count; ++i) v[first + 2 * i + e] = line.real();
-}
-
-// The last eight lines of efficiency set e. The single values v[0], v[1]
-// and v[10..13] come with both sets; the second set's stand.
-void read_scaling_block(ResultFile& file, phri_scaling_record& scaling, int e) {
-  double* v = scaling.v;
-  ResultLine l6 = file.line();
-  v[0] = l6.real();
-  v[1] = l6.real();
-  read_interleaved(l6, v, 2, 4, e);
-  ResultLine l7 = file.line();
-  for (int k = 10; k <= 13; ++k) v[k] = l7.real();
-  read_interleaved(l7, v, 14, 4, e);
-  ResultLine l8 = file.line();
-  read_interleaved(l8, v, 22, 8, e);
-  ResultLine l9 = file.line();
-  read_interleaved(l9, v, 38, 8, e);
-  ResultLine l10 = file.line();
-  read_interleaved(l10, v, 54, 8, e);
-  ResultLine l11 = file.line();
-  read_interleaved(l11, v, 70, 2, e);
-  ResultLine l12 = file.line();
-  read_interleaved(l12, v, 74, 8, e);
-  ResultLine l13 = file.line();
-  read_interleaved(l13, v, 90, 2, e);
-}
 
 void read_chang_part(ResultFile& file, pile_anchorage& a) {
   a.chang = report::allocate_record<chang_record>("(ERROR)-(控え工)チャンの方式用のメモリーが確保できません.");
@@ -253,8 +77,7 @@ void anchorage_chapter_head(ChapterFile& file, const char* heading) {
 }
 
 // Writes FHKE.PZK when the section has one; returns whether it did.
-template <typename Record>
-bool corroded_section_figure(const anchorage_report_header& header, const Record& r, report::figure_setup& setup) {
+bool corroded_section_figure(const anchorage_report_header& header, const anchor_pile_section& r, report::figure_setup& setup) {
   report::corroded_section section;
   section.pile_kind = r.pile_kind;
   section.corrosion_index = r.corrosion_index;
@@ -271,37 +94,22 @@ bool corroded_section_figure(const anchorage_report_header& header, const Record
 
 // Conditions, section properties, the corroded-section figure, effective
 // width and reduction rates: the common part of either RQDX3030.PDT.
-template <typename Record, typename Sections>
-void section_part(ChapterFile& file, const anchorage_report_header& header, const Record& r,
-                  report::figure_setup& setup, const Sections& sections) {
-  sections.conditions(file, r, header.case_count, header.towing_flag);
-  sections.properties(file, header, r);
+void section_part(ChapterFile& file, const anchorage_report_header& header, const anchor_pile_section& r,
+                  report::figure_setup& setup, PileMethod method) {
+  print_anchor_conditions(file, r, header.case_count, header.towing_flag);
+  print_anchor_section_properties(file, header, r, method);
   // Only a figure this run has written is named in the chapter.
   const bool figure_wanted = r.pile_kind == kSteelSheetPile && r.corrosion_index >= 0 && r.user_added_section == 0;
   if (figure_wanted && corroded_section_figure(header, r, setup)) file.place_figure(Placement::Code0, "FHKE.PZK");
-  const int width_result = sections.width(file, r);
-  sections.rates(file, header, r, width_result);
+  const int width_result = print_anchor_effective_width(file, r);
+  print_anchor_reduction_rates(file, header, r, width_result, method);
 }
-
-struct chang_family {
-  decltype(&print_anchor_conditions) conditions = print_anchor_conditions;
-  decltype(&print_anchor_section_properties) properties = print_anchor_section_properties;
-  decltype(&print_anchor_effective_width) width = print_anchor_effective_width;
-  decltype(&print_anchor_reduction_rates) rates = print_anchor_reduction_rates;
-};
-
-struct phri_family {
-  decltype(&print_phri_conditions) conditions = print_phri_conditions;
-  decltype(&print_phri_section_properties) properties = print_phri_section_properties;
-  decltype(&print_phri_effective_width) width = print_phri_effective_width;
-  decltype(&print_phri_reduction_rates) rates = print_phri_reduction_rates;
-};
 
 void write_chang_anchorage_chapter(const engine::JobHeader& job, const anchorage_report_header& header,
                                    const chang_record& r, report::figure_setup& setup) {
   ChapterFile file("RQDX3030.PDT", "控え工(チャンの方式)の検討", job);
   anchorage_chapter_head(file, "控え工（チャンの方式）の検討");
-  section_part(file, header, r, setup, chang_family{});
+  section_part(file, header, r, setup, PileMethod::Chang);
   const double kh = r.kh[kOrdinaryCase][0];
   const double kh_used = r.kh_used[kOrdinaryCase][0];
   switch (r.kh_method) {
@@ -346,7 +154,7 @@ void write_phri_anchorage_chapter(const engine::JobHeader& job, const anchorage_
   ChapterFile file("RQDX3030.PDT", "控え工条件", job);
   anchorage_chapter_head(file, ground_kind == kCTypeGroundKind ? "控え工(港研方式 C型地盤)の検討"
                                                                : "控え工(港研方式 S型地盤)の検討");
-  section_part(file, header, r, setup, phri_family{});
+  section_part(file, header, r, setup, PileMethod::Phri);
   print_lateral_constant_chart_section(file, header, r.k_value, r.k_used, kNoChart);
   if (ground_kind == kCTypeGroundKind) {
     write_kc_chart(r.k_value, header.ground_n_value, setup);
@@ -376,8 +184,8 @@ void write_phri_case_chapter(const engine::JobHeader& job, const anchorage_repor
 
 // RQDX3034.PDT from either record. The towing case is listed only when its
 // required length differs from the ordinary one.
-template <typename Record>
-void write_embedment_chapter(const engine::JobHeader& job, const anchorage_report_header& header, const Record& r) {
+void write_embedment_chapter(const engine::JobHeader& job, const anchorage_report_header& header,
+                             const anchor_pile_section& r) {
   ChapterFile file("RQDX3034.PDT", "控え工根入れ長の計算", job);
   bool listed[kCaseCount] = {};
   int count = 0;

@@ -10,124 +10,11 @@
 #include <memory>
 
 #include "engines/common/job_header.h"
-#include "reports/ancrep/anchorage_header.h"
+#include "reports/ancrep/hikae_sik.h"
 #include "reports/common/figure_file.h"
-#include "reports/common/fixed_text.h"
 #include "reports/common/result_readers.h"
 
 namespace ancrep {
-
-inline constexpr int kCorrosionStates = 2;     // 0 before corrosion, 1 after
-inline constexpr int kEfficiencySets = 2;      // 0 section check, 1 embedment length
-inline constexpr int kCorrosionColumns = 5;
-inline constexpr int kCurveColumns = 7;
-inline constexpr int kCurveRows = 2;           // the two rows that bracket the load
-inline constexpr int kScalingValues = 94;
-inline constexpr std::size_t kSectionNameBytes = 67;
-
-// Chang's method.
-struct chang_record {
-  int corrosion_index;  // below 0: the corroded state is not examined
-  int pile_kind;        // 0 steel sheet pile, 1 steel pipe, 2 PC sheet pile, 3 H steel, 4 PC by limit states
-  int user_added_section;
-  double top_level;
-  double tie_level;
-  double projection_length[kCaseCount];
-  double kh[kCaseCount][kCorrosionStates];
-  double kh_used[kCaseCount][kCorrosionStates];
-  int kh_method;
-  double kh_source;
-  double e0[2];
-  double pile_width[kCorrosionStates];
-  double corrosion_rate;
-  int service_years;
-  double corrosion_total;
-  double anchor_spacing;
-  double tie_force[kCaseCount];
-  int section_number;
-  report::FixedText<kSectionNameBytes> section_name;
-  double z[kCorrosionStates], z_width[kCorrosionStates], i[kCorrosionStates], i_width[kCorrosionStates];
-  double z_reduced[kCorrosionStates], i_reduced_section[kCorrosionStates], i_reduced_embedment[kCorrosionStates];
-  double figure_value[kCorrosionStates];
-  double reduction_ratio;
-  double beta[kCorrosionStates][kCaseCount];
-  double max_moment[kCaseCount];
-  double stress[kCaseCount];
-  double resisting[kCaseCount];
-  double corrosion_factor;
-  double corrosion_table[kCorrosionColumns];
-  double first_zero_depth[kCaseCount];
-  double embedment_length[kCaseCount];
-  double required_length[kCaseCount];
-  double decided_length;
-  double embedment_summary[4];
-  double embedment_levels[3];
-  double head_displacement[kCaseCount];
-  double head_rotation[kCaseCount];
-  double young_modulus;
-  double reserved[2];
-  double ground_width[kCorrosionStates];
-  double anchor_width[kCorrosionStates];
-  double crack_moment;
-  double design_resistance[kCaseCount];
-};
-
-// The port-research-institute method.
-struct phri_record {
-  int corrosion_index;
-  int pile_kind;
-  int user_added_section;
-  double top_level;
-  double tie_level;
-  double projection_length[kCaseCount];
-  double k_value;
-  double k_used;
-  double corrosion_rate;
-  int service_years;
-  double corrosion_total;
-  double anchor_spacing;
-  double tie_force[kCaseCount];
-  int section_number;
-  report::FixedText<kSectionNameBytes> section_name;
-  double z[kCorrosionStates], z_width[kCorrosionStates], i[kCorrosionStates], i_width[kCorrosionStates];
-  double z_reduced[kCorrosionStates], i_reduced_section[kCorrosionStates], i_reduced_embedment[kCorrosionStates];
-  double figure_value[kCorrosionStates];
-  double reduction_ratio;
-  double ei[kCorrosionStates][kEfficiencySets];
-  double bk[kCorrosionStates];
-  double max_moment[kCaseCount];
-  double stress[kCaseCount];
-  double resisting[kCaseCount];
-  double corrosion_factor;
-  double corrosion_table[kCorrosionColumns];
-  double first_zero_depth[kCaseCount];
-  double embedment_length[kCaseCount];
-  double required_length[kCaseCount];
-  double decided_length;
-  double embedment_summary[4];
-  double embedment_levels[3];
-  double head_displacement[kCaseCount];
-  double kept_values[3];
-  double young_modulus;
-  double reserved[2];
-  double ground_width[kCorrosionStates];
-  double anchor_width[kCorrosionStates];
-  double crack_moment;
-  double design_resistance[kCaseCount];
-};
-
-// The standard pile's load and the two rows of the standard-curve table that
-// bracket it, per corrosion state and efficiency set.
-struct phri_curve_record {
-  double log_ts[kCorrosionStates][kEfficiencySets];
-  double curve_rows[kCurveColumns][kCorrosionStates][kEfficiencySets][kCurveRows];
-};
-
-// The quantities of the standard and the prototype pile and the conversion
-// values between them.
-struct phri_scaling_record {
-  double v[kScalingValues];
-};
 
 // Everything the pile-anchorage chapters print. Only the part of the run's
 // method is allocated: `chang` with its moment tables, or `phri` with the
@@ -148,7 +35,7 @@ bool uses_phri_method(const anchorage_report_header& header);
 
 // Reads the pile-anchorage sections that follow the header of HIKAE.SIK (the
 // run's anchorage_type is 0), in file order.
-pile_anchorage read_pile_anchorage(report::ResultFile& file, const anchorage_report_header& header);
+pile_anchorage read_pile_anchorage(engine::ResultFile& file, const anchorage_report_header& header);
 
 // Writes RQDX3030.PDT, RQDX3031..3033.PDT for the computed cases and
 // RQDX3034.PDT with their figures. `setup` is the program's figure state.

@@ -237,7 +237,7 @@ void write_engine_chang(const hikae::chang_record& r) {
 
 pile_anchorage read_sections(const anchorage_report_header& header) {
   platform::File file = platform::open_file(kSik, "rb");
-  report::ResultFile sik(file.get(), kSik);
+  engine::ResultFile sik(file.get(), kSik);
   pile_anchorage a = read_pile_anchorage(sik, header);
   EXPECT_EQ(sik.line().integer(), 4242);  // the next section is read in step
   return a;
@@ -883,7 +883,7 @@ void write_header(int anchorage_method) {
 // figure it wrote.
 void run_and_check(const Lines& chapters, const Lines& figures) {
   platform::File file = platform::open_file(kSik, "rb");
-  report::ResultFile sik(file.get(), kSik);
+  engine::ResultFile sik(file.get(), kSik);
   anchorage_report_header header{};
   read_anchorage_report_header(sik, header);
   const pile_anchorage a = read_pile_anchorage(sik, header);

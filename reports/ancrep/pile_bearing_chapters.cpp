@@ -13,7 +13,7 @@ namespace {
 
 using report::ChapterFile;
 using report::Placement;
-using report::ResultLine;
+using engine::ResultLine;
 
 // The installation methods as the bearing styles group them.
 enum class Style { Driven, InnerExcavation, Embedded, CastInPlace };
@@ -129,7 +129,10 @@ void bearing_chapter_head(chapter_context& ctx) {
   ChapterFile& file = ctx.file;
   ++ctx.item_counter;
   const int n = ctx.item_counter;
+  file.heading(0, "支持力の検討");
   if (ctx.style() == Style::CastInPlace) {
+    // The numbered template under the heading carries the item numbers of
+    // this chapter's sections.
     if (ctx.port_standard()) {
       file.place(Placement::Code1, "CW_SIJ30.PFM");
     } else {
@@ -140,7 +143,6 @@ void bearing_chapter_head(chapter_context& ctx) {
     file.fieldf(97, "%d-2.軸方向引き抜き支持力", n);
     return;
   }
-  file.heading(0, "支持力の検討");
   file.spacer(Placement::Code1);
   file.heading(1, "軸方向押し込み支持力");
   switch (ctx.style()) {
@@ -709,6 +711,7 @@ void negative_friction_excavated(const chapter_context& ctx, const negative_fric
 void negative_friction_cast_in_place(const chapter_context& ctx, const negative_friction_record& r) {
   ChapterFile& file = ctx.file;
   const bool port = ctx.port_standard();
+  file.heading(0, "負の周面摩擦の検討");
   if (port) {
     file.place(Placement::Code1, "CW_SYM30.PFM");
   } else {
@@ -799,57 +802,7 @@ void negative_friction_judgement(const chapter_context& ctx, const negative_fric
   }
 }
 
-template <typename Record>
-void read_layer_row(ResultLine line, Record& r, int i) {
-  r.layer_length[i] = line.real();
-  r.layer_n_value[i] = line.real();
-  r.layer_sand_friction[i] = line.real();
-  r.layer_clay_strength[i] = line.real();
-  r.layer_clay_friction[i] = line.real();
-}
-
-template <std::size_t N>
-void read_line_values(report::ResultFile& file, double (&values)[N]) {
-  ResultLine line = file.line();
-  for (double& value : values) value = line.real();
-}
-
 }  // namespace
-
-void read_bearing_section(report::ResultFile& file, bearing_record& r) {
-  ResultLine head = file.line();
-  r.pile_direction = head.integer();
-  r.support_code = head.integer();
-  r.layer_count = file.count(head.integer(), kMaxBearingLayers, "支持力の層数");
-  r.second_section_flag = head.integer();
-  for (int i = 0; i < r.layer_count; ++i) read_layer_row(file.line(), r, i);
-  read_line_values(file, r.totals_line);
-  read_line_values(file, r.tip_line);
-  read_line_values(file, r.section_line);
-  r.pile_weight = r.section_line[5];
-  if (r.second_section_flag == 1) {
-    read_line_values(file, r.second_section_line);
-    r.pile_weight = file.line().real();
-  }
-  read_line_values(file, r.result_line);
-}
-
-void read_negative_friction(report::ResultFile& file, negative_friction_record& r) {
-  ResultLine head = file.line();
-  r.pile_number = head.integer();
-  r.tip_soil_flag = head.integer();
-  r.tip_method = head.integer();
-  r.layer_count = file.count(head.integer(), kMaxBearingLayers, "負の周面摩擦の層数");
-  for (int i = 0; i < r.layer_count; ++i) read_layer_row(file.line(), r, i);
-  read_layer_row(file.line(), r, kTipRow);
-  read_line_values(file, r.totals_line);
-  read_line_values(file, r.section_line);
-  read_line_values(file, r.tip_line);
-  read_line_values(file, r.force_line);
-  read_line_values(file, r.check_line);
-  read_line_values(file, r.limit_line);
-  read_line_values(file, r.h_pile_line);
-}
 
 int write_bearing_capacity_chapter(const engine::JobHeader& job, const bearing_chapter_settings& settings,
                                    const std::vector<std::unique_ptr<bearing_record>>& records, int item_counter) {

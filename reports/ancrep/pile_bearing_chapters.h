@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engines/common/job_header.h"
-#include "reports/ancrep/anchorage_header.h"
+#include "reports/ancrep/hikae_sik.h"
 #include "reports/ancrep/pile_group_anchorage.h"
 
 namespace ancrep {

@@ -17,7 +17,7 @@ namespace {
 using report::ChapterFile;
 using report::Limit;
 using report::Placement;
-using report::ResultLine;
+using engine::ResultLine;
 
 constexpr int kDrivenPiles = 1;
 constexpr int kSteelPipePiles = 0;
@@ -42,72 +42,6 @@ constexpr int kWithoutChart = -1;
 constexpr std::array<std::string_view, kCaseCount> kCaseCaptions{"(常  時)", "(地震時)", "(けん引力作用時)"};
 constexpr std::array<std::string_view, kGroupPiles> kPileNames{"押込み杭", "引抜き杭"};
 constexpr std::array<std::string_view, kGroupPiles> kHPileNames{"押込", "引抜"};
-
-template <typename T, std::size_t N>
-void read_values(ResultLine& line, T (&values)[N]) {
-  for (T& value : values) {
-    if constexpr (std::is_same_v<T, int>) {
-      value = line.integer();
-    } else {
-      value = line.real();
-    }
-  }
-}
-
-template <std::size_t N, std::size_t M>
-void read_table(ResultLine& line, double (&values)[N][M]) {
-  for (auto& row : values) read_values(line, row);
-}
-
-void read_group_pile(report::ResultFile& file, group_pile_values& g) {
-  g.pile_name.assign(file.line().text());
-  g.pile_value = file.line().real();
-
-  ResultLine pipe = file.line();
-  read_values(pipe, g.pipe_diameter);
-  read_values(pipe, g.pipe_thickness);
-
-  ResultLine h = file.line();
-  read_values(h, g.h_height);
-  read_values(h, g.h_width);
-  read_values(h, g.h_web);
-  read_values(h, g.h_flange);
-
-  ResultLine grade = file.line();
-  g.steel_grade = grade.integer();
-  g.inclination = grade.real();
-
-  ResultLine section = file.line();
-  for (int s = 0; s < kGroupCorrosionStates; ++s) {
-    g.pile_z[s] = section.real();
-    g.pile_i[s] = section.real();
-  }  // two stiffness values follow, not printed
-
-  ResultLine stress = file.line();
-  read_values(stress, g.pile_stress);
-  read_values(stress, g.pile_allowable);
-
-  ResultLine widths = file.line();
-  read_values(widths, g.effective_width);
-  read_values(widths, g.ground_width);
-
-  ResultLine areas = file.line();
-  read_values(areas, g.pile_area);
-  g.spring_length = areas.real();
-
-  ResultLine beta = file.line();
-  read_table(beta, g.beta);
-
-  ResultLine springs = file.line();
-  g.axial_spring = springs.real();
-  read_values(springs, g.lateral_spring);
-
-  ResultLine forces = file.line();
-  read_values(forces, g.axial_force);
-  read_values(forces, g.transverse_force);
-
-  g.pile_flag = file.line().integer();
-}
 
 // --- sections of RQDX3030.PDT -----------------------------------------------
 
@@ -546,90 +480,7 @@ void write_pile_group_chapter(const engine::JobHeader& job, const anchorage_repo
 
 }  // namespace
 
-void read_pile_group_section(report::ResultFile& file, pile_group_record& r) {
-  ResultLine l1 = file.line();
-  r.case_count = l1.integer();
-  r.towing_flag = l1.integer();
-  r.towing_force = l1.real();
-  r.sharing_count = l1.integer();
-  r.lateral_flag = l1.integer();
-  r.spring_method = l1.integer();
-  r.installation_method = l1.integer();
-  file.count(r.case_count, kSeismicCases, "控え組杭のケース数");
-
-  ResultLine conditions = file.line();
-  read_values(conditions, r.group_conditions);
-
-  ResultLine seismic = file.line();
-  r.seismic_coefficient = seismic.real();
-  r.group_condition_6 = seismic.real();
-
-  ResultLine cover = file.line();
-  r.cover_count = file.count(cover.integer(), kMaxCoverRows, "土被りの層数");
-  read_values(cover, r.vertical_extra);
-  // Each cover row: the levels, the unit weights of the vertical force and of
-  // the seismic inertia, then the two weights in the same order.
-  for (int i = 0; i < r.cover_count; ++i) {
-    ResultLine row = file.line();
-    read_values(row, r.cover_levels[i]);
-    r.cover_unit_weight[i] = row.real();
-    r.cover_unit_weight_seismic[i] = row.real();
-    r.cover_weight[i] = row.real();
-    r.cover_weight_seismic[i] = row.real();
-  }
-
-  ResultLine super = file.line();
-  r.second_super_flag = super.integer();
-  read_values(super, r.super_unit_weight);
-  read_values(super, r.super_height);
-  read_values(super, r.super_weight);
-
-  ResultLine kh = file.line();
-  r.kh_method = kh.integer();
-  r.kh_source = kh.real();
-
-  for (group_pile_values& g : r.piles) {
-    ResultLine computed = file.line();
-    read_table(computed, g.kh);
-    ResultLine used = file.line();
-    read_table(used, g.kh_used);
-    ResultLine widths = file.line();
-    read_values(widths, g.e0);
-    read_values(widths, g.pile_width);
-  }
-
-  ResultLine corrosion = file.line();
-  r.corrosion_index = corrosion.integer();
-  r.corrosion_rate = corrosion.real();
-  r.service_years = corrosion.integer();
-  r.corrosion_total = corrosion.real();
-
-  ResultLine factors = file.line();
-  r.group_factor = factors.real();
-  r.horizontal_factor = factors.real();
-  read_values(factors, r.horizontal_component);
-
-  ResultLine forces = file.line();
-  read_values(forces, r.horizontal_force);
-  read_values(forces, r.vertical_force);
-
-  r.young_modulus = file.line().real();  // mantissa and exponent follow, not printed
-  r.pile_kind = file.line().integer();
-  for (group_pile_values& g : r.piles) read_group_pile(file, g);
-
-  ResultLine axial = file.line();
-  read_values(axial, r.group_axial_value);
-  ResultLine vertical = file.line();
-  read_values(vertical, r.vertical_displacement);
-  ResultLine horizontal = file.line();
-  read_values(horizontal, r.horizontal_displacement);
-
-  ResultLine bearing = file.line();
-  r.bearing_case_count = file.count(bearing.integer(), kCaseCount, "支持力のケース数");
-  r.bearing_pile_count = file.count(bearing.integer(), kGroupPiles, "支持力の杭数");
-}
-
-pile_group_anchorage read_pile_group_anchorage(report::ResultFile& file, const anchorage_report_header&) {
+pile_group_anchorage read_pile_group_anchorage(engine::ResultFile& file, const anchorage_report_header&) {
   pile_group_anchorage group;
   group.group = report::allocate_record<pile_group_record>("(ERROR)-控え組杭用のデータ領域が確保できません.");
   read_pile_group_section(file, *group.group);

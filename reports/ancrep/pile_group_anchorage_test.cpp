@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engines/hikae/anchor_pile_sections.h"
-#include "engines/hikae/result_file.h"
+#include "engines/common/output_file.h"
 #include "platform/file.h"
 #include "reports/common/zero_fill.h"
 #include "tests/support/box_recorder.h"
@@ -125,7 +125,7 @@ hikae::bearing_entry driven_entry(int tension, double axial_force) {
 }
 
 void write_group_sections() {
-  hikae::ResultFile sik(kSik);
+  engine::OutputFile sik(kSik);
   hikae::write_pile_group_section(sik.get(), engine_group(), {200.0, 2.0, 8}, "$ 控え組杭データ");
   hikae::bearing_settings s;
   s.installation_method = hikae::kDriven;
@@ -145,7 +145,7 @@ TEST(PileGroupSections, GroupBearingAndNegativeFrictionReadBackInStep) {
   ScratchFolder folder;
   write_group_sections();
   platform::File file = platform::open_file(kSik, "rb");
-  report::ResultFile sik(file.get(), kSik);
+  engine::ResultFile sik(file.get(), kSik);
   const pile_group_anchorage group = read_pile_group_anchorage(sik, anchorage_report_header{});
   EXPECT_EQ(sik.line().integer(), 77);
 
@@ -230,13 +230,13 @@ TEST(PileGroupSections, WithoutExaminedPilesOnlyTheFlagLineFollows) {
   hikae::pile_group_record g = engine_group();
   g.bearing_piles = 0;
   {
-    hikae::ResultFile sik(kSik);
+    engine::OutputFile sik(kSik);
     hikae::write_pile_group_section(sik.get(), g, {}, "$ 控え組杭データ");
     sik.write("$ 負の周辺摩擦の検討\n0\n$ 次の見出し\n77\n");
     sik.close();
   }
   platform::File file = platform::open_file(kSik, "rb");
-  report::ResultFile sik(file.get(), kSik);
+  engine::ResultFile sik(file.get(), kSik);
   const pile_group_anchorage group = read_pile_group_anchorage(sik, anchorage_report_header{});
   EXPECT_EQ(sik.line().integer(), 77);
   EXPECT_TRUE(group.bearing.empty());
@@ -262,7 +262,7 @@ TEST_P(BadBearingSection, EndsTheRunWithExitCode1) {
   BoxRecorder boxes;
   write_file(kSik, GetParam().text);
   platform::File file = platform::open_file(kSik, "rb");
-  report::ResultFile sik(file.get(), kSik);
+  engine::ResultFile sik(file.get(), kSik);
   auto bearing = report::allocate_record<bearing_record>("test");
   auto nf = report::allocate_record<negative_friction_record>("test");
   EXPECT_EQ(exit_code_of([&] {
@@ -286,15 +286,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- the chapters -------------------------------------------------------------
 
-// The chapter's breaches of the chapter grammar. The cast-in-place chapters
-// open with their numbered template, which stands in for the heading.
-Lines grammar_problems(const char* chapter, bool opens_with_template) {
-  Lines problems = test_support::chapter_grammar_problems(chapter);
-  if (opens_with_template) {
-    std::erase(problems, std::string("line 3: the first line after the header is no heading"));
-  }
-  return problems;
-}
 
 // A group of steel pipe piles with the ordinary case only, built in memory.
 struct GroupFixture {
@@ -316,11 +307,6 @@ struct GroupFixture {
   }
 
   pile_group_record& g() { return *group.group; }
-
-  bool cast_in_place() const {
-    const int m = header.pile_bearing_method;
-    return m < 1 || m > 7 || m == 4;
-  }
 
   bearing_record& add_bearing(int direction) {
     group.bearing.push_back(report::allocate_record<bearing_record>("test"));
@@ -358,7 +344,7 @@ struct GroupFixture {
     const int counter = write_pile_group_chapters(engine::JobHeader{}, header, group, chart, item_counter);
     for (const char* chapter : {kGroupChapter, kBearingChapter, kFrictionChapter}) {
       if (std::filesystem::exists(chapter)) {
-        EXPECT_EQ(grammar_problems(chapter, chapter != kGroupChapter && cast_in_place()), Lines{}) << chapter;
+        EXPECT_EQ(test_support::chapter_grammar_problems(chapter), Lines{}) << chapter;
       }
     }
     return counter;

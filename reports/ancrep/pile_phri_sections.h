@@ -7,7 +7,7 @@
 //
 // Ground kind g: 1 C-type ground (constant kc), 2 S-type ground (ks).
 
-#include "reports/ancrep/anchorage_header.h"
+#include "reports/ancrep/hikae_sik.h"
 #include "reports/ancrep/pile_anchorage.h"
 #include "reports/common/chapter_file.h"
 

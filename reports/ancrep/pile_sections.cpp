@@ -38,9 +38,6 @@ constexpr double kPercent = 100.0;
 
 constexpr std::array<const char*, kCorrosionStates> kStateWords{"腐食前", "腐食後"};
 
-// Which member of a family a section is.
-enum class Member { Chang, Phri };
-
 bool pipe_or_h_steel(int pile_kind) { return pile_kind == kSteelPipePile || pile_kind == kHSteel; }
 
 // The sheet-pile kinds whose values are given per metre of wall.
@@ -50,8 +47,7 @@ bool corrosion_examined(int corrosion_index) { return corrosion_index >= 0; }
 
 bool is_unit_width(double width) { return std::fabs(width - 1.0) < kWidthTolerance; }
 
-template <typename Record>
-bool width_is_per_metre(const Record& r) {
+bool width_is_per_metre(const anchor_pile_section& r) {
   return is_unit_width(r.anchor_width[0]) || is_unit_width(r.anchor_width[1]);
 }
 
@@ -72,8 +68,7 @@ double alpha_of(const anchorage_report_header& header, int kh_method, int case_i
   return kh_method == kKhFromRoadBridgeRule ? case_index + 1 : 4.0 * (case_index + 1);
 }
 
-template <typename Record>
-void conditions(ChapterFile& file, const Record& r, int case_count, int towing_flag) {
+void conditions(ChapterFile& file, const anchor_pile_section& r, int case_count, int towing_flag) {
   file.heading(2, "条 件");
   file.place(Placement::Code0, "HKEJKN.PFM");
   file.number(0, "%7.2lf", r.top_level);
@@ -95,12 +90,11 @@ const char* kind_caption(int pile_kind) {
   }
 }
 
-template <typename Record>
-void corrosion(ChapterFile& file, const anchorage_report_header& header, const Record& r, Member member) {
+void corrosion(ChapterFile& file, const anchorage_report_header& header, const anchor_pile_section& r, PileMethod method) {
   if (!corrosion_examined(r.corrosion_index)) return;
   const bool port = header.cal_mode == kPortMode;
-  // The port templates of the port-research-institute member go with "$2".
-  const Placement code = port && member == Member::Phri ? Placement::Code2 : Placement::Code0;
+  // The port templates of the port-research-institute method go with "$2".
+  const Placement code = port && method == PileMethod::Phri ? Placement::Code2 : Placement::Code0;
   const auto ratio_and_section = [&] {
     file.number(98, "%3.0lf", r.reduction_ratio * kPercent);
     file.number(97, "%4.2lf", r.reduction_ratio);
@@ -133,8 +127,7 @@ void corrosion(ChapterFile& file, const anchorage_report_header& header, const R
   file.number(7, "%4.1lf", r.corrosion_factor);
 }
 
-template <typename Record>
-void section_properties(ChapterFile& file, const anchorage_report_header& header, const Record& r, Member member) {
+void section_properties(ChapterFile& file, const anchorage_report_header& header, const anchor_pile_section& r, PileMethod method) {
   file.heading(2, "控え工の断面性能");
   file.place(Placement::Code0, "HKEKOU.PFM");
   file.field(99, kind_caption(r.pile_kind));
@@ -143,11 +136,10 @@ void section_properties(ChapterFile& file, const anchorage_report_header& header
   file.number(1, "%10.0lf", r.i[0]);
   file.number(2, "%10.0lf", r.z[0]);
   file.number(4, "%10.1lf", r.young_modulus);
-  corrosion(file, header, r, member);
+  corrosion(file, header, r, method);
 }
 
-template <typename Record>
-void width_block(ChapterFile& file, const Record& r, int s) {
+void width_block(ChapterFile& file, const anchor_pile_section& r, int s) {
   file.place(Placement::Code0, "HKE_YK.PFM");
   file.field(99, kStateWords[s]);
   file.number(98, "%5.3lf", r.anchor_width[s]);
@@ -157,8 +149,7 @@ void width_block(ChapterFile& file, const Record& r, int s) {
   file.number(6, "%10.0lf", r.z_width[s]);
 }
 
-template <typename Record>
-int effective_width(ChapterFile& file, const Record& r) {
+int effective_width(ChapterFile& file, const anchor_pile_section& r) {
   if (pipe_or_h_steel(r.pile_kind) || width_is_per_metre(r)) return kWidthTableOmitted;
   const bool corroded = corrosion_examined(r.corrosion_index);
   file.block_size(corroded ? 16 : 9);
@@ -168,9 +159,8 @@ int effective_width(ChapterFile& file, const Record& r) {
   return kWidthTablePrinted;
 }
 
-template <typename Record>
-void reduction_rates(ChapterFile& file, const anchorage_report_header& header, const Record& r, int width_result,
-                     Member member) {
+void reduction_rates(ChapterFile& file, const anchorage_report_header& header, const anchor_pile_section& r, int width_result,
+                     PileMethod method) {
   const bool corroded = corrosion_examined(r.corrosion_index);
   const auto per_metre_mark = [&] {
     if (width_result == kWidthTableOmitted) file.field(99, "/m ");
@@ -188,7 +178,7 @@ void reduction_rates(ChapterFile& file, const anchorage_report_header& header, c
     }
   }
   if (header.joint_efficiency_embedment_i < 1) {
-    file.place(member == Member::Phri ? Placement::Code2 : Placement::Code0,
+    file.place(method == PileMethod::Phri ? Placement::Code2 : Placement::Code0,
                corroded ? "YAITA_KL.PFM" : "YAITA_KN.PFM");
     per_metre_mark();
     file.number(0, "%4.2lf", header.joint_efficiency_embedment_i);
@@ -356,45 +346,22 @@ bool has_projection(double projection_length) {
 
 bool is_pc_sheet_pile(int pile_kind) { return pile_kind == kPcSheetPile || pile_kind == kPcLimitStates; }
 
-template <typename Record>
-bool per_metre(const Record& record) {
-  return width_is_per_metre(record);
-}
-template bool per_metre(const chang_record&);
-template bool per_metre(const phri_record&);
+bool per_metre(const anchor_pile_section& record) { return width_is_per_metre(record); }
 
-void print_anchor_conditions(ChapterFile& file, const chang_record& r, int case_count, int towing_flag) {
-  conditions(file, r, case_count, towing_flag);
-}
-void print_phri_conditions(ChapterFile& file, const phri_record& r, int case_count, int towing_flag) {
+void print_anchor_conditions(ChapterFile& file, const anchor_pile_section& r, int case_count, int towing_flag) {
   conditions(file, r, case_count, towing_flag);
 }
 
 void print_anchor_section_properties(ChapterFile& file, const anchorage_report_header& header,
-                                     const chang_record& r) {
-  section_properties(file, header, r, Member::Chang);
-}
-void print_phri_section_properties(ChapterFile& file, const anchorage_report_header& header, const phri_record& r) {
-  section_properties(file, header, r, Member::Phri);
+                                     const anchor_pile_section& r, PileMethod method) {
+  section_properties(file, header, r, method);
 }
 
-void print_anchor_corrosion(ChapterFile& file, const anchorage_report_header& header, const chang_record& r) {
-  corrosion(file, header, r, Member::Chang);
-}
-void print_phri_corrosion(ChapterFile& file, const anchorage_report_header& header, const phri_record& r) {
-  corrosion(file, header, r, Member::Phri);
-}
+int print_anchor_effective_width(ChapterFile& file, const anchor_pile_section& r) { return effective_width(file, r); }
 
-int print_anchor_effective_width(ChapterFile& file, const chang_record& r) { return effective_width(file, r); }
-int print_phri_effective_width(ChapterFile& file, const phri_record& r) { return effective_width(file, r); }
-
-void print_anchor_reduction_rates(ChapterFile& file, const anchorage_report_header& header, const chang_record& r,
-                                  int width_result) {
-  reduction_rates(file, header, r, width_result, Member::Chang);
-}
-void print_phri_reduction_rates(ChapterFile& file, const anchorage_report_header& header, const phri_record& r,
-                                int width_result) {
-  reduction_rates(file, header, r, width_result, Member::Phri);
+void print_anchor_reduction_rates(ChapterFile& file, const anchorage_report_header& header,
+                                  const anchor_pile_section& r, int width_result, PileMethod method) {
+  reduction_rates(file, header, r, width_result, method);
 }
 
 void print_lateral_constant_chart_section(ChapterFile& file, const anchorage_report_header& header, double k,
@@ -457,8 +424,7 @@ void print_case_heading(ChapterFile& file, int pile_kind, int case_index) {
   file.heading(1, pile_kind == kPcLimitStates ? kLimitStates[case_index] : kCaseHeadings[case_index]);
 }
 
-template <typename Record>
-void print_pc_limit_moment(ChapterFile& file, const Record& r, int c, int per_metre_field, bool primed_towing) {
+void print_pc_limit_moment(ChapterFile& file, const anchor_pile_section& r, int c, int per_metre_field, bool primed_towing) {
   const bool unit = width_is_per_metre(r);
   const double width = r.anchor_width[0];
   if (r.pile_kind == kPcLimitStates) {
@@ -493,11 +459,8 @@ void print_pc_limit_moment(ChapterFile& file, const Record& r, int c, int per_me
                 r.resisting[c]);
   }
 }
-template void print_pc_limit_moment(ChapterFile&, const chang_record&, int, int, bool);
-template void print_pc_limit_moment(ChapterFile&, const phri_record&, int, int, bool);
 
-template <typename Record>
-void print_moment_check(ChapterFile& file, const Record& r, int c, const moment_check_templates& templates) {
+void print_moment_check(ChapterFile& file, const anchor_pile_section& r, int c, const moment_check_templates& templates) {
   constexpr int kPerMetreField = 99;
   const bool pc = is_pc_sheet_pile(r.pile_kind);
   double value = r.stress[c];
@@ -520,8 +483,6 @@ void print_moment_check(ChapterFile& file, const Record& r, int c, const moment_
   file.number(8, pc ? "%8.3lf" : "%6.1lf", r.resisting[c]);
   print_judgement(file, 9, 10, value, r.resisting[c]);
 }
-template void print_moment_check(ChapterFile&, const chang_record&, int, const moment_check_templates&);
-template void print_moment_check(ChapterFile&, const phri_record&, int, const moment_check_templates&);
 
 void print_judgement(ChapterFile& file, int relation_field, int verdict_field, double value, double limit) {
   const bool over = value > limit;

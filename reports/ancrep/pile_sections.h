@@ -5,11 +5,9 @@
 // Chang's method (kh by formula, the characteristic value beta, maximum
 // moment, moments at given depths, embedment length, head displacement).
 //
-// Each family section exists for the record of either method; the two print
-// the same lines and differ only where a template is placed with "$2"
-// instead of "$0".
+// A shared section prints the part both methods' records have in common.
 
-#include "reports/ancrep/anchorage_header.h"
+#include "reports/ancrep/hikae_sik.h"
 #include "reports/ancrep/pile_anchorage.h"
 #include "reports/common/chapter_file.h"
 #include "reports/common/result_readers.h"
@@ -32,23 +30,20 @@ inline constexpr int kPcSheetPileKind = 2;
 // or more.
 bool has_projection(double projection_length);
 
+// The method whose record a shared section prints: the port templates of
+// the port-research-institute method are placed with "$2" where Chang's go
+// with "$0".
+enum class PileMethod { Chang, Phri };
+
 // The sections both methods print.
-void print_anchor_conditions(report::ChapterFile& file, const chang_record& record, int case_count, int towing_flag);
-void print_phri_conditions(report::ChapterFile& file, const phri_record& record, int case_count, int towing_flag);
+void print_anchor_conditions(report::ChapterFile& file, const anchor_pile_section& record, int case_count,
+                             int towing_flag);
 void print_anchor_section_properties(report::ChapterFile& file, const anchorage_report_header& header,
-                                     const chang_record& record);
-void print_phri_section_properties(report::ChapterFile& file, const anchorage_report_header& header,
-                                   const phri_record& record);
-void print_anchor_corrosion(report::ChapterFile& file, const anchorage_report_header& header,
-                            const chang_record& record);
-void print_phri_corrosion(report::ChapterFile& file, const anchorage_report_header& header, const phri_record& record);
-// Return kWidthTableOmitted or kWidthTablePrinted.
-int print_anchor_effective_width(report::ChapterFile& file, const chang_record& record);
-int print_phri_effective_width(report::ChapterFile& file, const phri_record& record);
+                                     const anchor_pile_section& record, PileMethod method);
+// Returns kWidthTableOmitted or kWidthTablePrinted.
+int print_anchor_effective_width(report::ChapterFile& file, const anchor_pile_section& record);
 void print_anchor_reduction_rates(report::ChapterFile& file, const anchorage_report_header& header,
-                                  const chang_record& record, int width_result);
-void print_phri_reduction_rates(report::ChapterFile& file, const anchorage_report_header& header,
-                                const phri_record& record, int width_result);
+                                  const anchor_pile_section& record, int width_result, PileMethod method);
 
 // kc, ks or kh by the header's anchorage method, against its chart.
 void print_lateral_constant_chart_section(report::ChapterFile& file, const anchorage_report_header& header,
@@ -81,19 +76,16 @@ struct moment_check_templates {
   const char* resistance; // a PC sheet pile by limit states against its design resistance
   bool primed_towing;     // case 2 per metre prints "Mγ'"
 };
-template <typename Record>
-void print_moment_check(report::ChapterFile& file, const Record& record, int case_index,
+void print_moment_check(report::ChapterFile& file, const anchor_pile_section& record, int case_index,
                         const moment_check_templates& templates);
 
 // The lines of a PC sheet pile's limit moment: field 06, then the per-metre
 // mark in `per_metre_field` when the values are per metre.
-template <typename Record>
-void print_pc_limit_moment(report::ChapterFile& file, const Record& record, int case_index, int per_metre_field,
-                           bool primed_towing);
+void print_pc_limit_moment(report::ChapterFile& file, const anchor_pile_section& record, int case_index,
+                           int per_metre_field, bool primed_towing);
 
 // Whether a PC sheet pile's values are per metre of wall.
-template <typename Record>
-bool per_metre(const Record& record);
+bool per_metre(const anchor_pile_section& record);
 
 // Whether the record is of a PC sheet pile (kinds 2 and 4).
 bool is_pc_sheet_pile(int pile_kind);

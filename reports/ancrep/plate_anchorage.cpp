@@ -12,7 +12,7 @@ namespace {
 using report::ChapterFile;
 using report::Limit;
 using report::Placement;
-using report::ResultLine;
+using engine::ResultLine;
 using report::TableLayout;
 
 constexpr int kTriangularPart = 0;
@@ -35,7 +35,7 @@ constexpr std::array<std::string_view, 2> kSeismicFailures{
 constexpr std::string_view kSafetyFailure = "(ERROR)-控え版安全率用のデータ領域が確保できません.";
 
 template <typename Record, typename Reader>
-std::unique_ptr<Record> read_record(report::ResultFile& file, std::string_view failure, Reader reader) {
+std::unique_ptr<Record> read_record(engine::ResultFile& file, std::string_view failure, Reader reader) {
   std::unique_ptr<Record> record = report::allocate_record<Record>(failure);
   reader(file, *record);
   return record;
@@ -145,53 +145,7 @@ void print_plate_case(ChapterFile& file, const anchorage_report_header& header,
 
 }  // namespace
 
-void read_horizontal_forces(report::ResultFile& file, horizontal_force_record& r) {
-  r.layer_count = file.count(file.line().integer(), kMaxForceLayers, "水平力の層数");
-
-  ResultLine reduction = file.line();
-  r.side_code = reduction.integer();
-  r.reduction_coefficient = reduction.real();
-  r.reduction_unit_weight = reduction.real();
-  r.reduction_depth = reduction.real();
-  r.reduction_force = reduction.real();
-  r.reduction_flag = reduction.integer();
-
-  for (int i = 0; i < r.layer_count; ++i) {
-    ResultLine layer = file.line();
-    r.layer_levels[i][0] = layer.real();
-    r.layer_levels[i][1] = layer.real();
-    r.layer_pressures[i][0] = layer.real();
-    r.layer_pressures[i][1] = layer.real();
-  }
-
-  ResultLine parts = file.line();
-  r.part_count = file.count(parts.integer(), kMaxForceParts, "水平力の分割数");
-  r.total_force = parts.real();
-  for (int i = 0; i < r.part_count; ++i) {
-    ResultLine part = file.line();
-    r.part_shape[i] = part.integer();
-    r.part_pressure[i] = part.real();
-    r.part_height[i] = part.real();
-    r.part_force[i] = part.real();
-  }
-}
-
-void read_plate_safety_factors(report::ResultFile& file, plate_safety_record& r) {
-  ResultLine levels = file.line();
-  r.plate_top_level = levels.real();
-  r.plate_bottom_level = levels.real();
-  r.plate_tie_level = levels.real();
-  for (int c = 0; c < kCaseCount; ++c) {
-    ResultLine values = file.line();
-    r.active_resultant[c] = values.real();
-    r.passive_resultant[c] = values.real();
-    r.plate_tie_force[c] = values.real();
-    r.plate_safety_factor[c] = values.real();
-    r.required_safety_factor[c] = values.real();
-  }
-}
-
-plate_anchorage read_plate_anchorage(report::ResultFile& file, const anchorage_report_header& header) {
+plate_anchorage read_plate_anchorage(engine::ResultFile& file, const anchorage_report_header& header) {
   plate_anchorage plate;
   for (int c = 0; c < kCaseCount; ++c) {
     if (!case_computed(header, c)) continue;

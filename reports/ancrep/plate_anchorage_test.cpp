@@ -73,7 +73,7 @@ hikae::pressure_strip_table passive_strips(double total) {
 // For each computed case the plate's soil layers and forces, then the two
 // seismic sections and the safety factors; a sentinel line follows.
 void write_plate_sections(int cases) {
-  hikae::ResultFile sik(kSik);
+  engine::OutputFile sik(kSik);
   hikae::anchor_soil_table soil;
   soil.count = 1;
   soil.depth[0] = {0.0, 3.0};
@@ -98,7 +98,7 @@ TEST(PlateSections, EveryComputedCaseReadsBackInStep) {
   ScratchFolder folder;
   write_plate_sections(3);
   platform::File file = platform::open_file(kSik, "rb");
-  report::ResultFile sik(file.get(), kSik);
+  engine::ResultFile sik(file.get(), kSik);
   const plate_anchorage plate = read_plate_anchorage(sik, header_with(2, 1));
   EXPECT_EQ(sik.line().integer(), 77);
 
@@ -140,7 +140,7 @@ TEST(PlateSections, OnlyTheComputedCasesAreRead) {
   ScratchFolder folder;
   write_plate_sections(1);
   platform::File file = platform::open_file(kSik, "rb");
-  report::ResultFile sik(file.get(), kSik);
+  engine::ResultFile sik(file.get(), kSik);
   const plate_anchorage plate = read_plate_anchorage(sik, header_with(1, 0));
   EXPECT_EQ(sik.line().integer(), 77);
   EXPECT_TRUE(plate.active_blocks[kOrdinaryCase]);
@@ -160,7 +160,7 @@ TEST_P(BadForceSection, EndsTheRunWithExitCode1) {
   BoxRecorder boxes;
   write_file(kSik, GetParam().text);
   platform::File file = platform::open_file(kSik, "rb");
-  report::ResultFile sik(file.get(), kSik);
+  engine::ResultFile sik(file.get(), kSik);
   auto record = report::allocate_record<horizontal_force_record>("test");
   EXPECT_EQ(exit_code_of([&] { read_horizontal_forces(sik, *record); }), 1);
   EXPECT_EQ(boxes.boxes.size(), 1u);

@@ -12,7 +12,7 @@ namespace {
 using report::ChapterFile;
 using report::Limit;
 using report::Placement;
-using report::ResultLine;
+using engine::ResultLine;
 
 constexpr std::array<const char*, 5> kMemberWords{"", "タイロッド", "タイブル", "タイケーブル", "タイロープ"};
 constexpr int kRopeKind = 4;
@@ -22,11 +22,6 @@ constexpr std::array<const char*, 7> kRodSteels{"",           "SS400",      "SS4
 constexpr std::array<const char*, kCaseCount> kCaseRows{"(常  時)", "(地震時)", "(けん引力作用時)"};
 constexpr int kPortMode = 0;
 constexpr int kSteelWale = 0;
-
-template <typename T>
-void read_three(ResultLine& line, T (&values)[kCaseCount]) {
-  for (T& value : values) value = line.real();
-}
 
 // The case rows a tie or wale section lists: ordinary always, seismic when
 // computed, towing when the record's own flag says so.
@@ -91,90 +86,6 @@ tie_tension_values tension_values_of(const Record& r) {
 }
 
 }  // namespace
-
-void read_tie_rod_section(report::ResultFile& file, tie_rod_record& r) {
-  ResultLine l1 = file.line();
-  l1.integer();  // not used
-  r.towing_flag = l1.integer();
-  r.service_years = l1.integer();
-  r.corrosion_rate = l1.real();
-  r.corrosion_allowance = l1.real();
-
-  ResultLine l2 = file.line();
-  read_three(l2, r.reaction);
-  r.load_width = l2.real();
-
-  ResultLine l3 = file.line();
-  r.angle_cross = l3.real();
-  r.angle_plan = l3.real();
-  r.towing_force = l3.real();
-  r.sharing_count = l3.integer();
-
-  ResultLine l4 = file.line();
-  read_three(l4, r.tension);
-  read_three(l4, r.allowable_stress);
-
-  ResultLine l5 = file.line();
-  read_three(l5, r.required_diameter);
-  r.diameter = l5.real();
-  r.section_area = l5.real();
-  read_three(l5, r.stress);
-}
-
-void read_tie_member_section(report::ResultFile& file, tie_member_record& r) {
-  ResultLine l1 = file.line();
-  l1.integer();  // not used
-  r.towing_flag = l1.integer();
-  read_three(l1, r.reaction);
-  r.load_width = l1.real();
-
-  ResultLine l2 = file.line();
-  r.angle_cross = l2.real();
-  r.angle_plan = l2.real();
-  r.towing_force = l2.real();
-  r.sharing_count = l2.integer();
-  read_three(l2, r.tension);
-
-  ResultLine l3 = file.line();
-  l3.real();  // not used
-  read_three(l3, r.capacity);
-  std::string rest = l3.text();
-  r.member_name.assign(engine::next_token(rest));
-}
-
-void read_wale_section(report::ResultFile& file, wale_record& r) {
-  ResultLine l1 = file.line();
-  l1.integer();  // not used
-  r.towing_flag = l1.integer();
-  r.service_years = l1.integer();
-  r.tie_spacing = l1.real();
-  r.corrosion_rate = l1.real();
-  r.corrosion_allowance = l1.real();
-
-  ResultLine l2 = file.line();
-  l2.real();     // not used
-  l2.integer();  // not used
-  read_three(l2, r.tension);
-
-  ResultLine l3 = file.line();
-  read_three(l3, r.moment);
-
-  ResultLine l4 = file.line();
-  read_three(l4, r.allowable_stress);
-
-  ResultLine l5 = file.line();
-  constexpr int kUnusedSectionValues = 5;  // the dimensions and the listed modulus
-  for (int k = 0; k < kUnusedSectionValues; ++k) l5.real();
-  r.section_modulus = l5.real();
-  read_three(l5, r.stress);
-
-  ResultLine l6 = file.line();
-  r.moment_denominator = l6.real();
-  r.check_flag = l6.integer();
-
-  r.wale_kind = file.line().integer();
-  r.section_name.assign(file.line().text());
-}
 
 const char* member_word(int tie_kind) {
   return tie_kind >= kTieRodKind && tie_kind <= kRopeKind ? kMemberWords[tie_kind] : kMemberWords[kRopeKind];

@@ -8,6 +8,9 @@
 
 namespace report {
 
+using engine::ResultFile;
+using engine::ResultLine;
+
 namespace {
 
 // A moment section holds its points and two closing rows.
@@ -70,31 +73,6 @@ void read_layer(ResultFile& file, earth_pressure_block& b, int i) {
 }
 
 }  // namespace
-
-int ResultLine::integer() { return engine::next_int(text_); }
-
-double ResultLine::real() { return engine::finite_real(engine::next_token(text_), file_name_); }
-
-int ResultLine::digits() { return engine::digits_within_bound(integer(), file_name_); }
-
-ResultLine ResultFile::line() {
-  std::string text;
-  engine::read_data_line(file_, text);
-  // read_data_line() leaves the last line read (a label or nothing) at the end.
-  if (text.empty() || text[0] == '$') {
-    engine::fatal_error("(ERROR)-結果ファイル(" + name_ + ")のデータが途中で終わっています.");
-  }
-  engine::strip_newlines(text);
-  return ResultLine(std::move(text), name_);
-}
-
-int ResultFile::count(int value, int capacity, std::string_view what) const {
-  if (!engine::within(value, 0, capacity)) {
-    engine::fatal_error("(ERROR)-結果ファイル(" + name_ + ")の" + std::string(what) + "(" +
-                        std::to_string(value) + ")が範囲(0～" + std::to_string(capacity) + ")を超えています.");
-  }
-  return value;
-}
 
 void read_earth_pressure_block(ResultFile& file, earth_pressure_block& block) {
   ResultLine header = file.line();

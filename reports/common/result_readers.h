@@ -2,18 +2,10 @@
 // The records that several report programs read from the engines' result
 // files (DOATSU.SIK, NEIRE.SIK, HIKAE.SIK), and their readers.
 //
-// Result files are read strictly by position: label lines ("$...") are
-// skipped and each reader takes the values of its section in order. A line
-// with fewer values than the reader takes gives 0 for the rest. A file that
-// ends before a reader has its lines, and a count beyond a record's capacity,
-// end the program with the error box naming the file (exit code 1), as does
-// a real that is not a finite number.
+// The sections are read by position through engine::ResultFile.
 
-#include <cstdio>
-#include <string>
-#include <string_view>
-
-#include "reports/common/fixed_text.h"
+#include "engines/common/fixed_text.h"
+#include "engines/common/result_reader.h"
 
 namespace report {
 
@@ -22,41 +14,6 @@ inline constexpr int kMaxMomentRows = 150;
 inline constexpr int kMaxOtherLoads = 5;
 inline constexpr int kSeabedCheckValues = 8;
 inline constexpr std::size_t kLoadNameBytes = 20;
-
-// One data line of a result file, taken value by value from the front. A
-// real that is not a finite number, and a number of decimal places beyond
-// any a value can carry, end the program with the error box naming the file.
-class ResultLine {
-public:
-  ResultLine(std::string text, std::string_view file_name) : text_(std::move(text)), file_name_(file_name) {}
-  int integer();
-  double real();
-  int digits();
-  // What is left of the line (all of it before any value is taken).
-  const std::string& text() const { return text_; }
-
-private:
-  std::string text_;
-  std::string file_name_;
-};
-
-// An open result file and its name, for the messages.
-class ResultFile {
-public:
-  ResultFile(std::FILE* file, std::string name) : file_(file), name_(std::move(name)) {}
-
-  // The next data line. At the end of the file the program ends with the
-  // error box: a section never runs on the last line read.
-  ResultLine line();
-  // `value` when it lies within 0..capacity, else the error box naming `what`.
-  int count(int value, int capacity, std::string_view what) const;
-  const std::string& name() const { return name_; }
-  std::FILE* get() const { return file_; }
-
-private:
-  std::FILE* file_;
-  std::string name_;
-};
 
 // One side (active or passive) of one case: the earth-pressure strengths of
 // up to 25 layers. Index 0 is the first layer of the section.
@@ -108,13 +65,13 @@ struct other_loads_table {
   double load_arm[kMaxOtherLoads];
   double load_force[kMaxOtherLoads];
   double load_moment[kMaxOtherLoads];
-  FixedText<kLoadNameBytes> load_name[kMaxOtherLoads];
+  engine::FixedText<kLoadNameBytes> load_name[kMaxOtherLoads];
 };
 
 // Each reader takes one section from the current position of `file` into a
 // record that the caller has allocated and zero-filled.
-void read_earth_pressure_block(ResultFile& file, earth_pressure_block& block);
-void read_moment_section(ResultFile& file, moment_table& table);
-void read_other_loads(ResultFile& file, other_loads_table& table);
+void read_earth_pressure_block(engine::ResultFile& file, earth_pressure_block& block);
+void read_moment_section(engine::ResultFile& file, moment_table& table);
+void read_other_loads(engine::ResultFile& file, other_loads_table& table);
 
 }  // namespace report

@@ -13,6 +13,7 @@ namespace {
 
 using test_support::BoxRecorder;
 using test_support::exit_code_of;
+using engine::ResultFile;
 
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 

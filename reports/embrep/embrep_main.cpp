@@ -15,7 +15,7 @@ namespace embrep {
 
 namespace {
 
-using report::ResultFile;
+using engine::ResultFile;
 
 const char* const kItemNumberFile = "PRT_NO.TMP";
 

@@ -310,7 +310,10 @@ void print_free_earth_max_moment(ChapterFile& file, const free_earth_settings& s
   file.number(3, "%8.3lf", m.header[neire::kTieReaction]);
   sign_line(file, 98, m.totals[neire::kTotalMoment]);
   file.number(4, "%8.3lf", std::fabs(m.totals[neire::kTotalMoment]));
-  file.number(5, "%8.3lf", m.moment_top[point]);
+  // The extra row holds the moment of T and the pressures; the other loads
+  // above the point add the rest of the sum printed in field 04.
+  const double other_loads_moment = m.totals[neire::kTotalMoment] - m.totals[neire::kTotalDistributedMoment];
+  file.number(5, "%8.3lf", m.moment_top[point] + other_loads_moment);
 }
 
 void print_moments_at_depths(ChapterFile& file, const report::moment_table& given, int number) {

@@ -319,7 +319,7 @@ protected:
   void write_chapter(const report::other_loads_table& others, int given_depth_count) {
     std::FILE* sik = std::fopen("NEIRE.SIK", "rb");
     ASSERT_NE(sik, nullptr);
-    report::ResultFile file(sik, "NEIRE.SIK");
+    engine::ResultFile file(sik, "NEIRE.SIK");
     const free_earth_sections sections = read_free_earth_sections(file, given_depth_count);
     std::fclose(sik);
     const double levels[] = {kTieLevel};
@@ -396,6 +396,29 @@ TEST_F(FreeEarthMomentChapter, SectionNumbersHaveNoGapWhenOnlySomeLoadTablesHave
   const auto load_row = block_after(lines, "$0  FRE_MG2.PFM", 0);
   EXPECT_EQ(field_of(load_row, 1), "防舷材              ");
   EXPECT_EQ(field_of(block_after(lines, "$0  FRE_MG2.PFM", 1), 1), "土圧・水圧");
+}
+
+TEST_F(FreeEarthMomentChapter, MaximumMomentCountsTheOtherLoadsAboveTheZeroShearPoint) {
+  // A load of 20 kN/m at depth 2 m, above the zero-shear point.
+  neire::other_loads_table others{};
+  others.count = 1;
+  others.rows[0] = {2.0, 2.0, 20.0, 40.0, "係船柱"};
+  write_case(others, 1, false);
+  report::other_loads_table printed{};
+  printed.load_count = 1;
+  printed.load_level[0] = kTieLevel - 2.0;
+  printed.load_arm[0] = 2.0;
+  printed.load_force[0] = 20.0;
+  printed.load_moment[0] = 40.0;
+  printed.load_name[0].assign("係船柱");
+  write_chapter(printed, 0);
+  const auto lines = chapter_lines("RQDX1004.PDT");
+  const auto max = block_after(lines, "$0  FRE_NMO4.PFM");
+  // Mmax = T·y + ΣM, ΣM holding the other load's moment about the point.
+  const double sum = (field_of(max, 98) == " - " ? -1 : 1) * number_of(max, 4);
+  EXPECT_NEAR(number_of(max, 5), number_of(max, 3) * number_of(max, 2) + sum, 0.002);
+  const auto total = block_after(lines, "$0  FRE_MG3.PFM", 1);
+  EXPECT_NEAR(number_of(total, 1), sum, 0.0005);
 }
 
 TEST_F(FreeEarthMomentChapter, MaximumMomentNeedsThePointOfTheMaximum) {

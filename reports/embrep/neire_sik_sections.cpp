@@ -11,8 +11,8 @@ namespace embrep {
 
 namespace {
 
-using report::ResultFile;
-using report::ResultLine;
+using engine::ResultFile;
+using engine::ResultLine;
 
 // A plain line of the file is read in parts of at most this many bytes.
 constexpr int kFlagLineBytes = 80;

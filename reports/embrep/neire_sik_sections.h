@@ -56,16 +56,16 @@ struct strip_section {
   int extra_rows;
 };
 
-void read_embedment_report_header(report::ResultFile& file, embedment_report_header& header);
+void read_embedment_report_header(engine::ResultFile& file, embedment_report_header& header);
 // The flag line at the head of each case, read as a plain line.
-int read_dynamic_water_flag(report::ResultFile& file);
-void read_load_strips(report::ResultFile& file, strip_section& section);
-void read_embedment_length(report::ResultFile& file, neire::embedment_length_record& record);
-void read_virtual_bottom_section(report::ResultFile& file, neire::virtual_bottom_record& record);
-void read_shear_zero_section(report::ResultFile& file, neire::shear_zero_record& record);
+int read_dynamic_water_flag(engine::ResultFile& file);
+void read_load_strips(engine::ResultFile& file, strip_section& section);
+void read_embedment_length(engine::ResultFile& file, neire::embedment_length_record& record);
+void read_virtual_bottom_section(engine::ResultFile& file, neire::virtual_bottom_record& record);
+void read_shear_zero_section(engine::ResultFile& file, neire::shear_zero_record& record);
 // At least two trial rows: the chapter prints the last two of them.
-void read_deflection_embedment(report::ResultFile& file, neire::deflection_angle_table& table);
-void read_section_properties(report::ResultFile& file, neire::section_check_record& record);
-void read_rowe_section(report::ResultFile& file, neire::rowe_record& record);
+void read_deflection_embedment(engine::ResultFile& file, neire::deflection_angle_table& table);
+void read_section_properties(engine::ResultFile& file, neire::section_check_record& record);
+void read_rowe_section(engine::ResultFile& file, neire::rowe_record& record);
 
 }  // namespace embrep

@@ -28,12 +28,12 @@ class NeireSikReaders : public ::testing::Test {
 protected:
   // Writes the section with `write` and opens the file for reading.
   template <typename Writer>
-  report::ResultFile& written(Writer write) {
+  engine::ResultFile& written(Writer write) {
     std::FILE* out = std::fopen("SECTION.SIK", "wb");
     write(out);
     std::fclose(out);
     stream_.reset(std::fopen("SECTION.SIK", "rb"));
-    file_ = std::make_unique<report::ResultFile>(stream_.get(), "NEIRE.SIK");
+    file_ = std::make_unique<engine::ResultFile>(stream_.get(), "NEIRE.SIK");
     return *file_;
   }
   void write_text(const std::string& text) {
@@ -43,7 +43,7 @@ protected:
 
   ScratchFolder folder_;
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream_{nullptr, &std::fclose};
-  std::unique_ptr<report::ResultFile> file_;
+  std::unique_ptr<engine::ResultFile> file_;
 };
 
 TEST_F(NeireSikReaders, HeaderReadsTheRunSettingsTheEngineWrites) {
@@ -277,32 +277,32 @@ TEST_F(NeireSikReaders, DynamicWaterFlagIsTheRawLineAfterTheLastDataLine) {
 struct DamagedCase {
   const char* name;
   const char* text;
-  void (*read)(report::ResultFile&);
+  void (*read)(engine::ResultFile&);
   const char* message_part;
 };
 
 const DamagedCase kDamaged[] = {
     {"strips end early", "2 1 2 3\n1 2 3 4 5 0\n0 0 0\n1 2 3 4 5\n",
-     [](report::ResultFile& f) { strip_section s{}; read_load_strips(f, s); }, "途中で終わっています"},
+     [](engine::ResultFile& f) { strip_section s{}; read_load_strips(f, s); }, "途中で終わっています"},
     {"strip count beyond the table", "51 1 2 3\n1 2 3 4 5 0\n",
-     [](report::ResultFile& f) { strip_section s{}; read_load_strips(f, s); }, "荷重分割数"},
+     [](engine::ResultFile& f) { strip_section s{}; read_load_strips(f, s); }, "荷重分割数"},
     {"extra row beyond the table", "50 1 2 3\n1 2 3 4 5 1\n",
-     [](report::ResultFile& f) { strip_section s{}; read_load_strips(f, s); }, "荷重分割数"},
+     [](engine::ResultFile& f) { strip_section s{}; read_load_strips(f, s); }, "荷重分割数"},
     {"two extra rows", "2 1 2 3\n1 2 3 4 5 2\n",
-     [](report::ResultFile& f) { strip_section s{}; read_load_strips(f, s); }, "追加行"},
+     [](engine::ResultFile& f) { strip_section s{}; read_load_strips(f, s); }, "追加行"},
     {"shear rows beyond the table", "31 0\n",
-     [](report::ResultFile& f) { neire::shear_zero_record r; read_shear_zero_section(f, r); }, "せん断力０点の行数"},
+     [](engine::ResultFile& f) { neire::shear_zero_record r; read_shear_zero_section(f, r); }, "せん断力０点の行数"},
     {"deflection rows beyond the table", "50\n",
-     [](report::ResultFile& f) { neire::deflection_angle_table t; read_deflection_embedment(f, t); }, "たわみ角の行数"},
+     [](engine::ResultFile& f) { neire::deflection_angle_table t; read_deflection_embedment(f, t); }, "たわみ角の行数"},
     {"one deflection row", "1\n0 0 0 0\n0 0 0 0\n0 0 0\n",
-     [](report::ResultFile& f) { neire::deflection_angle_table t; read_deflection_embedment(f, t); }, "たわみ角の行数"},
+     [](engine::ResultFile& f) { neire::deflection_angle_table t; read_deflection_embedment(f, t); }, "たわみ角の行数"},
     {"three cases", "0 0 3 2 0 0 0 0 0 0 0 0\n0 0 0 0 0\n0 0 0\n0 0\n0\n",
-     [](report::ResultFile& f) { embedment_report_header h{}; read_embedment_report_header(f, h); }, "検討ケース数"},
+     [](engine::ResultFile& f) { embedment_report_header h{}; read_embedment_report_header(f, h); }, "検討ケース数"},
     {"a section name longer than its line",
      "0 0 0 0 0 0\n0 0 0 0 0 0\n0 0 0 0 0\n0 0 0 0 0\n0 0 0 0 0 0 0 0 0\n3\n"
      "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQR\n",
-     [](report::ResultFile& f) { neire::section_check_record r; read_section_properties(f, r); }, "断面名"},
-    {"no flag line", "", [](report::ResultFile& f) { read_dynamic_water_flag(f); }, "途中で終わっています"},
+     [](engine::ResultFile& f) { neire::section_check_record r; read_section_properties(f, r); }, "断面名"},
+    {"no flag line", "", [](engine::ResultFile& f) { read_dynamic_water_flag(f); }, "途中で終わっています"},
 };
 
 TEST_F(NeireSikReaders, DamagedSectionsEndTheProgramWithTheErrorBox) {

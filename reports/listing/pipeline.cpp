@@ -6,6 +6,7 @@
 #include "engines/common/readers.h"
 #include "engines/common/shell.h"
 #include "platform/text.h"
+#include "reports/common/chapter_file.h"
 
 namespace listing {
 
@@ -125,14 +126,9 @@ void write_list_file(std::string_view name, const std::vector<std::string>& line
   }
 }
 
-std::string list_header_line(const job_header& header) {
-  return format("%4d%4d%4d%4d%4d%4d        %s", header.year, header.month, header.day, header.hour,
-                header.minute, header.second, header.name.c_str());
-}
-
 void write_list_chapter(std::string_view file_name, std::string_view title,
-                        const job_header& header, const std::vector<std::string>& templates) {
-  std::vector<std::string> lines{std::string(title), list_header_line(header),
+                        const engine::JobHeader& header, const std::vector<std::string>& templates) {
+  std::vector<std::string> lines{std::string(title), report::job_header_line(header),
                                  "$N0 " + std::string(title)};
   for (const std::string& name : templates) lines.push_back("$0  " + name);
   write_list_file(file_name, lines);

@@ -16,8 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engines/common/job_header.h"
 #include "platform/text.h"
-#include "reports/listing/job_header.h"
 
 namespace listing {
 
@@ -59,11 +59,7 @@ std::vector<std::string> split_chapters(std::string_view prefix);
 // The chapter file of a list: its title, the header line with the run's date
 // and time and the job name, the heading, and one placement line per template.
 void write_list_chapter(std::string_view file_name, std::string_view title,
-                        const job_header& header, const std::vector<std::string>& templates);
-
-// The header line of a list's chapter file: the run's date and time and the
-// job name.
-std::string list_header_line(const job_header& header);
+                        const engine::JobHeader& header, const std::vector<std::string>& templates);
 
 // Writes a file of the listing (CR LF line ends); failure is fatal.
 void write_list_file(std::string_view name, const std::vector<std::string>& lines);

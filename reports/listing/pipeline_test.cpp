@@ -46,7 +46,7 @@ TEST_F(Pipeline, TheWorkFileEndsEveryLineWithCrLf) {
 }
 
 TEST_F(Pipeline, TheChapterFileHoldsTitleHeaderHeadingAndOnePlacementPerTemplate) {
-  listing::job_header header;
+  engine::JobHeader header;
   header.name = "KAI.A";
   header.year = 7;
   header.month = 3;

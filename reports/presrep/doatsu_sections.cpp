@@ -5,8 +5,8 @@
 
 namespace presrep {
 
-using report::ResultFile;
-using report::ResultLine;
+using engine::ResultFile;
+using engine::ResultLine;
 
 void read_pressure_report_header(ResultFile& file, pressure_report_header& h) {
   ResultLine switches = file.line();

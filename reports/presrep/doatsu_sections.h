@@ -59,12 +59,12 @@ struct load_table {
   double dynamic_top[kMaxLoadRows], dynamic_bottom[kMaxLoadRows];
 };
 
-void read_pressure_report_header(report::ResultFile& file, pressure_report_header& header);
-void read_dynamic_water_section(report::ResultFile& file, report::dynamic_water_record& record);
-void read_load_section(report::ResultFile& file, load_table& table);
+void read_pressure_report_header(engine::ResultFile& file, pressure_report_header& header);
+void read_dynamic_water_section(engine::ResultFile& file, report::dynamic_water_record& record);
+void read_load_section(engine::ResultFile& file, load_table& table);
 // One apparent-seismic section, read by the engine's reader after its layer
 // count has been checked against the table.
-void read_apparent_section(report::ResultFile& file, epress::apparent_seismic_table& table);
+void read_apparent_section(engine::ResultFile& file, epress::apparent_seismic_table& table);
 
 // The settings of the shared earth-pressure sections from the header.
 report::pressure_section_settings section_settings(const pressure_report_header& header);

@@ -17,7 +17,7 @@ namespace {
 using report::allocate_record;
 using report::ChapterFile;
 using report::earth_pressure_block;
-using report::ResultFile;
+using engine::ResultFile;
 
 using engine::kOrdinaryCase;
 using engine::kSeismicCase;

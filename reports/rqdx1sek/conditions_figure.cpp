@@ -40,6 +40,8 @@ constexpr int kPen = 2;
 constexpr int kThinPen = 1;
 constexpr int kSolid = 0;
 constexpr int kSeaLabelX = kAreaLeft + kLabelInset;
+constexpr double kSeabedLabelX = kAreaLeft + kByteWidth;
+constexpr double kArrowGap = kByteWidth;  // between the surcharge arrows and a level label on their ground
 constexpr double kNoSurcharge = 0.001;
 constexpr double kFlatSlope = 0.0001;  // radians
 constexpr int kPort = 0;
@@ -119,16 +121,22 @@ void place_conditions_elements(const design_conditions& dc, const FigureScale& s
   e.tie_leader_x = leader_x(format("ﾀｲ材取付高 %+1.3lf", dc.tie_level));
 }
 
+std::string ground_text(const design_conditions& dc) { return level_label(dc.soil_land[0].level); }
+
 void draw_ground_surface(FigureFile& file, const design_conditions& dc, const ConditionsElements& e) {
   line(file, kWallX, e.ground_y, kAreaRight, e.ground_y);
   report::draw_ground_hatch(file, kAreaRight - kLabelInset - kHatchLength, e.ground_y, 0);
-  const std::string text = level_label(dc.soil_land[0].level);
+  const std::string text = ground_text(dc);
   label(file, right_aligned_x(kAreaRight, text), e.ground_y, text);
 }
 
 // The sea bed's y at its outer end.
 double seabed_outer_y(const design_conditions& dc, const ConditionsElements& e) {
   return e.seabed_y + std::tan(slope_radians(dc)) * (kWallX - kAreaLeft);
+}
+
+std::string seabed_text(const design_conditions& dc, FigureCase figure_case) {
+  return format("D.L. %+1.2lf", seabed_level(dc, figure_case));
 }
 
 void draw_seabed_line(FigureFile& file, const design_conditions& dc, const ConditionsElements& e,
@@ -138,8 +146,8 @@ void draw_seabed_line(FigureFile& file, const design_conditions& dc, const Condi
   line(file, kWallX, e.seabed_y, kAreaLeft, outer_y);
   report::draw_ground_hatch(file, truncated(kAreaLeft + kLabelInset * std::cos(s)),
                             truncated(outer_y - kLabelInset * std::sin(s)), s);
-  const std::string text = format("D.L. %+1.2lf", seabed_level(dc, figure_case));
-  label(file, kAreaLeft + kByteWidth, e.seabed_y, text);
+  const std::string text = seabed_text(dc, figure_case);
+  label(file, kSeabedLabelX, e.seabed_y, text);
   if (std::fabs(s) >= kFlatSlope) {
     line(file, kAreaLeft + kLabelInset + (bytes(text) * kTextWidth) / 2, e.seabed_y, kAreaLeft, e.seabed_y);
   }
@@ -244,8 +252,12 @@ int draw_surcharge_arrows(FigureFile& file, const design_conditions& dc, const C
     const int top = e.ground_y - kArrowHeight;
     file.arrow(kWallX, top, kWallX, e.ground_y, 1);
     line(file, kWallX, top, kAreaRight, top, kThinPen);
+    // The arrows stop short of the ground's level label.
+    const double label_left = right_aligned_x(kAreaRight, ground_text(dc));
     for (int k = 1; k <= (kAreaRight - kWallX) / kArrowPitch; ++k) {
-      file.arrow(kWallX + kArrowPitch * k, top, kWallX + kArrowPitch * k, e.ground_y, 1);
+      const int x = kWallX + kArrowPitch * k;
+      if (x > label_left - kArrowGap) break;
+      file.arrow(x, top, x, e.ground_y, 1);
     }
     label(file, kWallX, top, surcharge_label(active, figure_case));
   }
@@ -255,8 +267,11 @@ int draw_surcharge_arrows(FigureFile& file, const design_conditions& dc, const C
     file.arrow(kWallX, e.seabed_y - kArrowHeight, kWallX, e.seabed_y, 1);
     line(file, kWallX, e.seabed_y - kArrowHeight, kAreaLeft, outer_y - kArrowHeight, kThinPen);
     const int arrows = truncated((kWallX - kAreaLeft) * std::cos(s) / kArrowPitch);
+    // The arrows stop short of the sea bed's level label.
+    const double label_right = kSeabedLabelX + bytes(seabed_text(dc, figure_case)) * kByteWidth;
     for (int k = 1; k <= arrows; ++k) {
       const double x = kWallX - kArrowPitch * k;
+      if (x < label_right + kArrowGap) break;
       const double y = e.seabed_y + kArrowPitch * k * std::tan(s);
       file.arrow(x, y - kArrowHeight, x, y, 1);
     }

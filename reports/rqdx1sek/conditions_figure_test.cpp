@@ -1,8 +1,10 @@
 #include "reports/rqdx1sek/conditions_figure.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/text.h"
+#include "reports/common/figure_primitives.h"
 #include "reports/listing/pipeline.h"
 #include "reports/listing/listing_test_folder.h"
 
@@ -93,8 +95,9 @@ TEST_F(ConditionsFigure, NormalCaseRecordsOfThreeLayers) {
       {"active surcharge label", {"K 1950  766   70   75    0 2", "ｗ =  10.000 kN/m\\U2"}},
   };
   for (const auto& [what, expected] : records) EXPECT_TRUE(holds(lines, expected)) << what;
-  // One arrow at the wall and 18 more on the land side; no passive surcharge.
-  EXPECT_EQ(count_of(lines, [](const std::string& l) { return l.rfind("Y ", 0) == 0; }), 19);
+  // One arrow at the wall and 14 more on the land side, up to the ground's
+  // label; no passive surcharge.
+  EXPECT_EQ(count_of(lines, [](const std::string& l) { return l.rfind("Y ", 0) == 0; }), 15);
   EXPECT_FALSE(holds(lines, {"L  662 2966  100 2966 0 2"}));  // no line under a flat sea bed's label
 }
 
@@ -110,12 +113,57 @@ TEST_F(ConditionsFigure, SeismicCaseTakesItsSeaBedAndSurcharges) {
   EXPECT_TRUE(holds(lines, {"ｗ'=   5.000 kN/m\\U2"}));
   EXPECT_TRUE(holds(lines, {"ｗ'=   4.000 kN/m\\U2"}));
   // The sea bed falls by tan 30° x 1850 toward the outer end, with a level
-  // line under its label; 16 passive arrows follow the slope.
+  // line under its label; 13 passive arrows follow the slope up to its label.
   EXPECT_TRUE(holds(lines, {"L 1950 3133  100 4201 0 2"}));
   EXPECT_TRUE(holds(lines, {"L  662 3133  100 3133 0 2"}));
   EXPECT_EQ(count_of(lines, [](const std::string& l) { return l.rfind("Y ", 0) == 0 && l.substr(2, 4) != "1950"; }),
-            18 + 16);
+            14 + 13);
   EXPECT_TRUE(holds(lines, {"K  100 4001   70   75   30 2"}));
+}
+
+// Where the upright texts of a figure print, and its upright arrows.
+struct TextBox {
+  int left, right, top, bottom;
+  std::string text;
+};
+
+std::vector<TextBox> upright_texts(const Lines& lines) {
+  std::vector<TextBox> boxes;
+  for (std::size_t i = 2; i + 1 < lines.size(); ++i) {
+    int x, y, height, width, angle;
+    if (std::sscanf(lines[i].c_str(), "K %d %d %d %d %d", &x, &y, &height, &width, &angle) != 5) continue;
+    const std::string& text = lines[++i];
+    if (angle != 0 || x == 100) continue;  // the title strip and the sloping surcharge label
+    boxes.push_back({x, x + report::label_width(text) * width / 2, y - height, y, text});
+  }
+  return boxes;
+}
+
+// Both cases with a surcharge on either side and a flat sea bed: no arrow
+// runs through a label and no label prints over another.
+TEST_F(ConditionsFigure, LabelsNeverMeetEachOtherNorTheSurchargeArrows) {
+  design_conditions dc = three_layers();
+  dc.surcharge_passive_normal = 4.0;
+  dc.surcharge_passive_seismic = 4.0;
+  for (FigureCase figure_case : {FigureCase::Normal, FigureCase::Seismic}) {
+    const Lines lines = figure(dc, figure_case);
+    const std::vector<TextBox> boxes = upright_texts(lines);
+    ASSERT_GT(boxes.size(), 10U);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      const TextBox& a = boxes[i];
+      for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+        const TextBox& b = boxes[j];
+        EXPECT_FALSE(a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom)
+            << "\"" << a.text << "\" over \"" << b.text << "\"";
+      }
+      for (const std::string& l : lines) {
+        int x1, y1, x2, y2;
+        if (std::sscanf(l.c_str(), "Y %d %d %d %d", &x1, &y1, &x2, &y2) != 4 || x1 != x2) continue;
+        EXPECT_FALSE(x1 >= a.left && x1 <= a.right && std::min(y1, y2) < a.bottom && std::max(y1, y2) > a.top)
+            << "the arrow at x " << x1 << " runs through \"" << a.text << "\"";
+      }
+    }
+  }
 }
 
 TEST_F(ConditionsFigure, SeaLayersAboveTheSeaBed) {

@@ -1,5 +1,7 @@
 #include "reports/rqdx1sek/conditions_list.h"
 
+#include "engines/common/job_header.h"
+#include "reports/common/chapter_file.h"
 #include "reports/listing/design_conditions_reader.h"
 #include "reports/listing/pipeline.h"
 #include "reports/rqdx1sek/conditions_figure.h"
@@ -29,9 +31,9 @@ void write_sections(listing::WorkFile& out, design_conditions& dc) {
   list_embedment_factor(out, dc);
 }
 
-void write_chapter(const listing::job_header& header, const std::vector<std::string>& titles,
+void write_chapter(const engine::JobHeader& header, const std::vector<std::string>& titles,
                    const std::vector<std::string>& templates, const design_conditions& dc) {
-  std::vector<std::string> lines{kTitle, listing::list_header_line(header),
+  std::vector<std::string> lines{kTitle, report::job_header_line(header),
                                  std::string("$M0 ") + kTitle, std::string("$0  ") + kLineTemplate};
   for (std::size_t j = 0; j < templates.size(); ++j) {
     lines.push_back("$M1 " + (j < titles.size() ? titles[j] : std::string()));
@@ -48,8 +50,9 @@ void write_chapter(const listing::job_header& header, const std::vector<std::str
 }  // namespace
 
 void design_conditions_list_main() {
-  listing::job_header header;
-  listing::load_job_header(header);
+  engine::JobHeader header;
+  // Without CAL_FILE.INF the header line carries zeros and no name.
+  if (engine::read_job_header(header) != 0) header = engine::JobHeader{};
 
   design_conditions dc;
   listing::read_design_conditions(dc);

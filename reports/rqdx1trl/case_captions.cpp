@@ -4,7 +4,8 @@ namespace rqdx1trl {
 
 namespace {
 
-constexpr int kLimitStateKind = 4;
+constexpr int kPcSheetPile = 2;
+constexpr int kLimitStateKind = 4;  // PC sheet pile checked by limit states
 
 constexpr std::string_view kCaptions[kCaseCount] = {"常    時", "地 震 時", "けん引時"};
 constexpr std::string_view kLimitStateCaptions[kCaseCount] = {"使用限界状態(常    時)", "終局限界状態(地 震 時)",
@@ -17,6 +18,13 @@ std::string_view case_caption(int j, bool limit_states) {
 }
 
 bool uses_limit_state_captions(int section_kind) { return section_kind == kLimitStateKind; }
+
+bool judged_by_moment(int section_kind) { return section_kind == kPcSheetPile || section_kind == kLimitStateKind; }
+
+const std::array<std::array<double, 5>, kCaseCount>& plate_cases(const TrialResults& results) {
+  static const AnchorTrial kNone;
+  return results.anchor_trials.empty() ? kNone.cases : results.anchor_trials.front().cases;
+}
 
 std::string_view by_case_count(std::size_t cases, std::string_view three, std::string_view two,
                                std::string_view one) {

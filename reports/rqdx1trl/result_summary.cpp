@@ -24,21 +24,25 @@ constexpr int kCaptionBase = 80;
 constexpr int kResultBlock = 8;
 constexpr int kShortResultBlock = 5;
 constexpr int kBearingFillerCharacters = 11;
+// The checks of a pile group, in the order of bearing_checks.
+constexpr std::size_t kPushInCheck = 0;
+constexpr std::size_t kPullOutCheck = 1;
+constexpr std::size_t kNegativeFrictionCheck = 2;
 
 // The field of column `column` of the case printed at position k.
 int case_field(int k, int column) { return 10 * k + column; }
 
 // The last trial of a member, if it has one.
-std::optional<int> last_trial(int count) {
-  if (count <= 0) return std::nullopt;
-  return count - 1;
+template <typename Trial>
+const Trial* last_trial(const std::vector<Trial>& trials) {
+  return trials.empty() ? nullptr : &trials.back();
 }
 
-// `value(L)` for the adopted trial, or nothing when there is none.
-template <typename Value>
-std::optional<double> adopted(std::optional<int> last, Value value) {
-  if (!last) return std::nullopt;
-  return value(*last);
+// Value `value` of case j of the adopted trial, or nothing when there is none.
+template <typename Trial>
+std::optional<double> adopted(const Trial* last, int j, std::size_t value) {
+  if (last == nullptr) return std::nullopt;
+  return last->cases[static_cast<std::size_t>(j)][value];
 }
 
 // A value and its limit: printed as numbers with their check, or as fillers.
@@ -79,8 +83,9 @@ void block_head(ChapterFile& chapter, int block) {
   chapter.spacer();
 }
 
-std::string with_name(std::string_view label, std::optional<int> last, const TrialText* names) {
-  return std::string(label) + (last ? std::string(names[*last].view()) : std::string());
+template <typename Trial>
+std::string with_name(std::string_view label, const Trial* last) {
+  return std::string(label) + (last != nullptr ? last->name : std::string());
 }
 
 // A sheet-pile member's stress (or, for kinds 2 and 4, moment) pair.
@@ -90,13 +95,13 @@ CheckedPair sheet_pile_pair(bool by_moment, std::optional<double> moment, std::o
   return {"%8.1lf", stress, "%6.1lf", allowable};
 }
 
-void front_wall(ChapterFile& chapter, const trial_results& r) {
-  const auto last = last_trial(r.wall_trial_count);
-  const int kind = last ? r.wall_kind[*last] : 0;
+void front_wall(ChapterFile& chapter, const TrialResults& r) {
+  const WallTrial* last = last_trial(r.wall_trials);
+  const int kind = last != nullptr ? last->kind : 0;
   const bool by_moment = judged_by_moment(kind);
   block_head(chapter, kResultBlock);
-  chapter.field(kNameField, with_name("前面矢板：", last, r.wall_name));
-  if (r.case_count == 2) {
+  chapter.field(kNameField, with_name("前面矢板：", last));
+  if (r.cases_computed == 2) {
     chapter.place(Placement::Code0, by_moment ? "YKEKKA21.PFM" : "YKEKKA11.PFM");
   } else {
     chapter.place(Placement::Code0, by_moment ? "YKEKKA22.PFM" : "YKEKKA12.PFM");
@@ -104,30 +109,28 @@ void front_wall(ChapterFile& chapter, const trial_results& r) {
   if (by_moment) chapter.field(kUnitField, "/m)");
   for (int j : wall_cases(r)) {
     caption(chapter, j, j, uses_limit_state_captions(kind));
-    const CheckedPair pair =
-        sheet_pile_pair(by_moment, adopted(last, [&](int l) { return r.wall_moment[l][j]; }),
-                        adopted(last, [&](int l) { return r.wall_stress[l][j]; }),
-                        adopted(last, [&](int l) { return r.wall_allowable[l][j]; }));
+    const CheckedPair pair = sheet_pile_pair(by_moment, adopted(last, j, kMoment), adopted(last, j, kStress),
+                                             adopted(last, j, kLimit));
     pair_values(chapter, case_field(j, 0), pair);
-    chapter.number(case_field(j, 2), "%8.3lf", r.wall_embedment[j]);
+    chapter.number(case_field(j, 2), "%8.3lf", r.wall_depths[j]);
     pair_check(chapter, case_field(j, 30), pair);
   }
-  chapter.number(kDecidedField, "%8.3lf", r.wall_embedment[2]);
+  chapter.number(kDecidedField, "%8.3lf", r.wall_depths[2]);
   chapter.spacer();
 }
 
-void tie_member(ChapterFile& chapter, const trial_results& r) {
-  const auto last = last_trial(r.tie_trial_count);
-  const bool rod = r.tie_kind == kTieRod;
+void tie_member(ChapterFile& chapter, const TrialResults& r) {
+  const TieTrial* last = last_trial(r.tie_trials);
+  const bool rod = r.tie_member_kind == kTieRod;
   const auto cases = member_cases(r);
   block_head(chapter, kResultBlock);
-  const std::string material(r.tie_material_name.view());
-  if (rod && last) {
-    chapter.fieldf(kNameField, "タイロッド:%s 径：%1.0lf mm", material.c_str(), r.tie_diameter[*last]);
+  const std::string& material = r.tie_steel_text;
+  if (rod && last != nullptr) {
+    chapter.fieldf(kNameField, "タイロッド:%s 径：%1.0lf mm", material.c_str(), last->diameter);
   } else if (rod) {
     chapter.field(kNameField, "タイロッド:" + material);
   } else {
-    chapter.field(kNameField, with_name(material + ":", last, r.tie_name));
+    chapter.field(kNameField, with_name(material + ":", last));
   }
   chapter.place(Placement::Code0, rod ? by_case_count(cases.size(), "TKEKKA10.PFM", "TKEKKA11.PFM", "TKEKKA12.PFM")
                                       : by_case_count(cases.size(), "TKEKKA20.PFM", "TKEKKA21.PFM", "TKEKKA22.PFM"));
@@ -135,34 +138,32 @@ void tie_member(ChapterFile& chapter, const trial_results& r) {
     const int j = cases[k];
     const int position = static_cast<int>(k);
     caption(chapter, position, j);
-    const auto allowable = adopted(last, [&](int l) { return r.tie_allowable[l][j]; });
-    const CheckedPair pair =
-        rod ? CheckedPair{"%8.1lf", adopted(last, [&](int l) { return r.tie_stress[l][j]; }), "%6.1lf", allowable}
-            : CheckedPair{"%8.3lf", adopted(last, [&](int l) { return r.tie_tension[l][j]; }), "%8.3lf", allowable};
+    const auto allowable = adopted(last, j, kLimit);
+    const CheckedPair pair = rod ? CheckedPair{"%8.1lf", adopted(last, j, kStress), "%6.1lf", allowable}
+                                 : CheckedPair{"%8.3lf", adopted(last, j, kForce), "%8.3lf", allowable};
     pair_values(chapter, case_field(position, 0), pair);
-    chapter.number(case_field(position, 2), "%8.3lf", r.tie_length[j]);
+    chapter.number(case_field(position, 2), "%8.3lf", r.tie_lengths[j]);
     pair_check(chapter, case_field(position, 30), pair);
   }
-  chapter.number(kDecidedField, "%8.3lf", r.tie_length[3]);
+  chapter.number(kDecidedField, "%8.3lf", r.tie_lengths[3]);
   chapter.spacer();
 }
 
-void wales(ChapterFile& chapter, const trial_results& r) {
+void wales(ChapterFile& chapter, const TrialResults& r) {
   constexpr std::string_view kSideLabels[kWaleSides] = {"腹起こし（前面矢板側）:", "腹起こし（ 控え工側 ）:"};
   const auto cases = member_cases(r);
   for (int s = 0; s < kWaleSides; ++s) {
-    if (r.wale_check_flag[s] != 1) continue;
-    const auto last = last_trial(r.wale_trial_count[s]);
+    if (r.wale_sides[s].wale_used != 1) continue;
+    const WaleTrial* last = last_trial(r.wale_sides[s].trials);
     block_head(chapter, kShortResultBlock);
-    chapter.field(kNameField, with_name(kSideLabels[s], last, r.wale_name[s]));
+    chapter.field(kNameField, with_name(kSideLabels[s], last));
     chapter.place(Placement::Code0, by_case_count(cases.size(), "HKEKKA10.PFM", "HKEKKA11.PFM", "HKEKKA12.PFM"));
     for (std::size_t k = 0; k < cases.size(); ++k) {
       const int j = cases[k];
       const int position = static_cast<int>(k);
       caption(chapter, position, j);
       checked_pair(chapter, case_field(position, 0), case_field(position, 30),
-                   {"%8.1lf", adopted(last, [&](int l) { return r.wale_stress[s][l][j]; }), "%6.1lf",
-                    adopted(last, [&](int l) { return r.wale_allowable[s][l][j]; })});
+                   {"%8.1lf", adopted(last, j, kStress), "%6.1lf", adopted(last, j, kLimit)});
     }
     chapter.spacer();
   }
@@ -175,38 +176,35 @@ std::string_view anchor_pile_template(std::size_t cases, bool by_moment, bool di
   return by_case_count(cases, "YKEKKA10.PFM", "YKEKKA11.PFM", "YKEKKA12.PFM");
 }
 
-void anchor_pile(ChapterFile& chapter, const trial_results& r) {
-  const auto last = last_trial(r.anchor_trial_count);
-  const int kind = last ? r.anchor_kind[*last] : 0;
+void anchor_pile(ChapterFile& chapter, const TrialResults& r) {
+  const AnchorTrial* last = last_trial(r.anchor_trials);
+  const int kind = last != nullptr ? last->kind : 0;
   const bool by_moment = judged_by_moment(kind);
-  const bool displacement = r.allowable_displacement_switch == 1;
+  const bool displacement = r.displacement_checked == 1;
   const auto cases = member_cases(r);
   block_head(chapter, displacement ? kResultBlock + 2 : kResultBlock);
-  chapter.field(kNameField, with_name("控 え 工：", last, r.anchor_name));
+  chapter.field(kNameField, with_name("控 え 工：", last));
   chapter.place(Placement::Code0, anchor_pile_template(cases.size(), by_moment, displacement));
   if (by_moment) chapter.field(kUnitField, ")  ");
   for (std::size_t k = 0; k < cases.size(); ++k) {
     const int j = cases[k];
     const int position = static_cast<int>(k);
     caption(chapter, position, j, uses_limit_state_captions(kind));
-    const CheckedPair pair =
-        sheet_pile_pair(by_moment, adopted(last, [&](int l) { return r.anchor_moment[l][j]; }),
-                        adopted(last, [&](int l) { return r.anchor_stress[l][j]; }),
-                        adopted(last, [&](int l) { return r.anchor_allowable[l][j]; }));
+    const CheckedPair pair = sheet_pile_pair(by_moment, adopted(last, j, kMoment), adopted(last, j, kStress),
+                                             adopted(last, j, kLimit));
     pair_values(chapter, case_field(position, 0), pair);
-    chapter.number(case_field(position, 2), "%8.3lf", r.anchor_embedment[j]);
+    chapter.number(case_field(position, 2), "%8.3lf", r.anchor_depths[j]);
     pair_check(chapter, case_field(position, 30), pair);
     if (displacement) {
       checked_pair(chapter, case_field(position, 3), case_field(position, 32),
-                   {"%8.3lf", adopted(last, [&](int l) { return r.anchor_displacement[l][j]; }), "%8.3lf",
-                    adopted(last, [&](int l) { return r.anchor_displacement_limit[l][j]; })});
+                   {"%8.3lf", adopted(last, j, kDisplacement), "%8.3lf", adopted(last, j, kDisplacementLimit)});
     }
   }
-  chapter.number(kDecidedField, "%8.3lf", r.anchor_embedment[3]);
+  chapter.number(kDecidedField, "%8.3lf", r.anchor_depths[3]);
   chapter.spacer();
 }
 
-void anchor_plate(ChapterFile& chapter, const trial_results& r) {
+void anchor_plate(ChapterFile& chapter, const TrialResults& r) {
   const auto cases = member_cases(r);
   block_head(chapter, kShortResultBlock);
   chapter.field(kNameField, "控え版");
@@ -216,14 +214,15 @@ void anchor_plate(ChapterFile& chapter, const trial_results& r) {
     const int position = static_cast<int>(k);
     caption(chapter, position, j);
     checked_pair(chapter, case_field(position, 0), case_field(position, 30),
-                 {"%8.2lf", r.anchor_stress[0][j], "%6.2lf", r.anchor_allowable[0][j], Limit::AtLeast});
+                 {"%8.2lf", plate_cases(r)[j][kSafetyFactor], "%6.2lf", plate_cases(r)[j][kRequiredFactor],
+                  Limit::AtLeast});
   }
   chapter.spacer();
 }
 
 // The bearing rows of one pile: a one-line check per printed case, or the
 // filler when the pile is not checked.
-void bearing_rows(ChapterFile& chapter, const trial_results& r, const std::vector<int>& cases, int pile,
+void bearing_rows(ChapterFile& chapter, const TrialResults& r, const std::vector<int>& cases, int pile,
                   bool checked) {
   const int first_field = pile * static_cast<int>(kCaseCount);
   for (std::size_t k = 0; k < cases.size(); ++k) {
@@ -231,21 +230,22 @@ void bearing_rows(ChapterFile& chapter, const trial_results& r, const std::vecto
     const int position = static_cast<int>(k);
     caption(chapter, position, j);
     if (checked) {
-      chapter.judgement_line(first_field + position, "%8.3lf", r.bearing_value[j][pile], "%6.1lf",
-                             r.bearing_limit[j][pile], Limit::AtMost);
+      const engine::PileBearing& bearing = r.bearing_values[j][pile];
+      chapter.judgement_line(first_field + position, "%8.3lf", bearing.acting, "%6.1lf", bearing.allowable,
+                             Limit::AtMost);
     } else {
       chapter.filler_run(first_field + position, kBearingFillerCharacters);
     }
   }
 }
 
-void coupled_piles(ChapterFile& chapter, const trial_results& r) {
-  const bool displacement = r.allowable_displacement_switch == 1;
+void coupled_piles(ChapterFile& chapter, const TrialResults& r) {
+  const bool displacement = r.displacement_checked == 1;
   const auto cases = member_cases(r);
-  for (int i = 0; i < r.anchor_trial_count; ++i) {
+  for (std::size_t i = 0; i < r.anchor_trials.size(); ++i) {
+    const AnchorTrial& trial = r.anchor_trials[i];
     block_head(chapter, displacement ? 9 : 7);
-    chapter.field(kNameField, (i == 0 ? "控 え 工(押込み杭):" : "控 え 工(引抜き杭):") +
-                                  std::string(r.anchor_name[i].view()));
+    chapter.field(kNameField, (i == 0 ? "控 え 工(押込み杭):" : "控 え 工(引抜き杭):") + trial.name);
     chapter.place(Placement::Code0,
                   displacement ? by_case_count(cases.size(), "KKEKKA30.PFM", "KKEKKA31.PFM", "KKEKKA32.PFM")
                                : by_case_count(cases.size(), "KKEKKA10.PFM", "KKEKKA11.PFM", "KKEKKA12.PFM"));
@@ -253,25 +253,28 @@ void coupled_piles(ChapterFile& chapter, const trial_results& r) {
       const int j = cases[k];
       const int position = static_cast<int>(k);
       caption(chapter, position, j);
+      const auto& c = trial.cases[j];
       checked_pair(chapter, case_field(position, 0), case_field(position, 30),
-                   {"%8.1lf", r.anchor_stress[i][j], "%6.1lf", r.anchor_allowable[i][j]});
+                   {"%8.1lf", c[kStress], "%6.1lf", c[kLimit]});
       if (displacement) {
-        chapter.number(case_field(position, 3), "%8.3lf", r.anchor_displacement[i][j]);
-        chapter.number(case_field(position, 2), "%8.3lf", r.anchor_displacement_limit[i][j]);
+        chapter.number(case_field(position, 3), "%8.3lf", c[kDisplacement]);
+        chapter.number(case_field(position, 2), "%8.3lf", c[kDisplacementLimit]);
       }
     }
-    chapter.number(kDecidedField, "%8.3lf", r.anchor_embedment[i]);
+    chapter.number(kDecidedField, "%8.3lf", r.anchor_depths[i]);
     chapter.spacer();
   }
-  if (r.bearing_push_flag == 1 || r.bearing_pull_flag == 1) {
+  const bool push_in_checked = r.bearing_checks[kPushInCheck] == 1;
+  const bool pull_out_checked = r.bearing_checks[kPullOutCheck] == 1;
+  if (push_in_checked || pull_out_checked) {
     chapter.block_size(kShortResultBlock);
     chapter.place(Placement::Code0, by_case_count(cases.size(), "KKEKKA13.PFM", "KKEKKA23.PFM", "KKEKKA33.PFM"));
-    bearing_rows(chapter, r, cases, 0, r.bearing_push_flag == 1);
-    bearing_rows(chapter, r, cases, 1, r.bearing_pull_flag == 1);
+    bearing_rows(chapter, r, cases, 0, push_in_checked);
+    bearing_rows(chapter, r, cases, 1, pull_out_checked);
     chapter.spacer();
   }
-  if (r.negative_friction_flag == 1) {
-    const double* f = r.negative_friction;
+  if (r.bearing_checks[kNegativeFrictionCheck] == 1) {
+    const auto& f = r.negative_friction;
     chapter.block_size(4);
     chapter.place(Placement::Code0, "KKEKKA24.PFM");
     chapter.number(0, "%6.1lf", f[0]);
@@ -286,16 +289,16 @@ void coupled_piles(ChapterFile& chapter, const trial_results& r) {
 
 }  // namespace
 
-void write_result_summary(const trial_results& results, const engine::JobHeader& header) {
+void write_result_summary(const TrialResults& results, const engine::JobHeader& header) {
   ChapterFile chapter("RQDX0000.PDT", kTitle, header);
   chapter.summary_heading(kTitle);
   chapter.place(Placement::Code1, "KEK_TITL.PFM");
   front_wall(chapter, results);
   tie_member(chapter, results);
   wales(chapter, results);
-  if (results.anchorage_type == kAnchorPile) {
+  if (results.anchorage_kind == kAnchorPile) {
     anchor_pile(chapter, results);
-  } else if (results.anchorage_type == kAnchorPlate) {
+  } else if (results.anchorage_kind == kAnchorPlate) {
     anchor_plate(chapter, results);
   } else {
     coupled_piles(chapter, results);

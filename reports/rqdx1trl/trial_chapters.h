@@ -4,19 +4,42 @@
 // summary RQDX0000.PDT "計算結果" (the adopted, that is the last, trial of each
 // member with its checks).
 
+#include <array>
 #include <string_view>
 
 #include "engines/common/job_header.h"
-#include "reports/rqdx1trl/trial_results.h"
+#include "engines/common/trial_results.h"
 
 namespace rqdx1trl {
 
-void write_trial_tables(const trial_results& results, const engine::JobHeader& header);
-void write_result_summary(const trial_results& results, const engine::JobHeader& header);
+using engine::AnchorTrial;
+using engine::kAnchorPile;
+using engine::kAnchorPlate;
+using engine::kCaseCount;
+using engine::kTieRod;
+using engine::kWaleSides;
+using engine::member_cases;
+using engine::TieTrial;
+using engine::TrialResults;
+using engine::wall_cases;
+using engine::WaleSide;
+using engine::WaleTrial;
+using engine::WallTrial;
+using namespace engine::trial_value;
+
+void write_trial_tables(const TrialResults& results, const engine::JobHeader& header);
+void write_result_summary(const TrialResults& results, const engine::JobHeader& header);
 
 // The caption of case j; the limit-state captions belong to section kind 4.
 std::string_view case_caption(int j, bool limit_states);
 bool uses_limit_state_captions(int section_kind);
+
+// Kinds 2 and 4 (PC sheet piles) are judged by their bending moment, any
+// other kind by its stress.
+bool judged_by_moment(int section_kind);
+
+// The anchor plate's values per case: its trial 0.
+const std::array<std::array<double, 5>, kCaseCount>& plate_cases(const TrialResults& results);
 
 // A template of a family by the number of printed cases: three cases take
 // `three`, two `two`, one `one`.

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "reports/rqdx1trl/rqdx1trl_main.h"
-#include "reports/rqdx1trl/trial_fixtures.h"
+#include "engines/common/trial_fixtures.h"
 #include "tests/support/chapter_grammar.h"
 #include "tests/support/exit_code.h"
 #include "tests/support/files.h"
@@ -13,6 +13,8 @@
 
 namespace rqdx1trl {
 namespace {
+
+namespace fixtures = engine::testing;
 
 using test_support::exit_code_of;
 using test_support::follows_chapter_grammar;
@@ -24,7 +26,7 @@ const std::string kHeaderLine = "   7   4   2  10  15   3        QUAY1";
 
 // Runs the program on the three files; both chapters must follow the grammar.
 void run_report(const std::string& neire, const std::string& hikae, const std::string& taihara) {
-  testing::write_trial_files(neire, hikae, taihara);
+  fixtures::write_trial_files(neire, hikae, taihara);
   ASSERT_EQ(exit_code_of(trial_results_report_main), 0);
   EXPECT_TRUE(follows_chapter_grammar("RQDX0001.PDT"));
   EXPECT_TRUE(follows_chapter_grammar("RQDX0000.PDT"));
@@ -41,7 +43,7 @@ void run_report(const std::string& neire, const std::string& hikae, const std::s
 
 TEST(TrialResultsReport, OneCaseWithAnAnchorSheetPileAndATieRod) {
   ScratchFolder folder;
-  run_report(testing::kNeireOneCase, testing::kHikaeSheetPileOneCase, testing::kTaiharaRodOneCase);
+  run_report(fixtures::kNeireOneCase, fixtures::kHikaeSheetPileOneCase, fixtures::kTaiharaRodOneCase);
   EXPECT_EQ(read_crlf_lines("RQDX0001.PDT"),
             (Lines{"トライアル結果", kHeaderLine, "$N0 トライアル結果",
                    "$1  TRI_TITL.PFM", "99  ＜前面矢板計算トライアル結果表＞",
@@ -90,7 +92,7 @@ TEST(TrialResultsReport, OneCaseWithAnAnchorSheetPileAndATieRod) {
 
 TEST(TrialResultsReport, TwoCasesAndTowingWithPcSheetPilesAndTheDisplacementCheck) {
   ScratchFolder folder;
-  run_report(testing::kNeireTwoCases, testing::kHikaeKind4TwoCasesTowing, testing::kTaiharaMemberTwoCasesTowing);
+  run_report(fixtures::kNeireTwoCases, fixtures::kHikaeKind4TwoCasesTowing, fixtures::kTaiharaMemberTwoCasesTowing);
   const Lines trials = read_crlf_lines("RQDX0001.PDT");
   // The front wall prints its two cases; kind 4 is judged by moment under the limit-state captions.
   EXPECT_TRUE(holds_run(trials, {"$R  5", "$0  ZTRIAL30.PFM", "99  PC-B", "98  /m)",
@@ -140,7 +142,7 @@ TEST(TrialResultsReport, TwoCasesAndTowingWithPcSheetPilesAndTheDisplacementChec
 
 TEST(TrialResultsReport, AnAnchorPlateIsJudgedBySafetyFactorsAtLeastTheRequiredOnes) {
   ScratchFolder folder;
-  run_report(testing::kNeireTwoCases, testing::kHikaePlateTwoCases, testing::kTaiharaRodTwoCases);
+  run_report(fixtures::kNeireTwoCases, fixtures::kHikaePlateTwoCases, fixtures::kTaiharaRodTwoCases);
   EXPECT_TRUE(holds_run(read_crlf_lines("RQDX0001.PDT"),
                         {"99  ＜控え工計算トライアル結果表＞", "$R  5", "$0  FTRIAL10.PFM",
                          "$0  FTRIAL11.PFM", "98  常    時", "01      2.75", "03      2.50", "20   ≧ ", "21  OK ",
@@ -157,7 +159,7 @@ TEST(TrialResultsReport, AnAnchorPlateIsJudgedBySafetyFactorsAtLeastTheRequiredO
 
 TEST(TrialResultsReport, CoupledPilesWithBearingAndNegativeFrictionChecks) {
   ScratchFolder folder;
-  run_report(testing::kNeireTwoCases, testing::kHikaeCoupledPiles, testing::kTaiharaMemberTwoCasesTowing);
+  run_report(fixtures::kNeireTwoCases, fixtures::kHikaeCoupledPiles, fixtures::kTaiharaMemberTwoCasesTowing);
   EXPECT_TRUE(holds_run(read_crlf_lines("RQDX0001.PDT"),
                         {"$R  6", "$0  KTRIAL10.PFM", "99  引抜き杭:φ600×12", "$0  KTRIAL11.PFM", "98  常    時",
                          "00       120.5", "01        -600.000", "02      49.8", "03   140.0", "20   ≦ ", "21  OK "}));
@@ -180,7 +182,7 @@ TEST(TrialResultsReport, CoupledPilesWithBearingAndNegativeFrictionChecks) {
 
 TEST(TrialResultsReport, AMemberWithoutTrialsPrintsADashBlock) {
   ScratchFolder folder;
-  run_report("TRLSW,1\nZNEIR,-12.345,999.900,-15.000\n", testing::kHikaeSheetPileOneCase,
+  run_report("TRLSW,1\nZNEIR,-12.345,999.900,-15.000\n", fixtures::kHikaeSheetPileOneCase,
              "TIZAI,1,1,0,\"SS400\"\nHROKS,0,150.0,\"W\",1\nRSGM1,0,25.000,166.7,180.0\n");
   const Lines trials = read_crlf_lines("RQDX0001.PDT");
   EXPECT_TRUE(holds_run(trials, {"99  ＜前面矢板計算トライアル結果表＞", "$1  TRI_TITL.PFM",
@@ -195,7 +197,7 @@ TEST(TrialResultsReport, AMemberWithoutTrialsPrintsADashBlock) {
 
 TEST(TrialResultsReport, NoReportedWaleSideLeavesNoWaleTableOrBlock) {
   ScratchFolder folder;
-  run_report(testing::kNeireOneCase, testing::kHikaeSheetPileOneCase,
+  run_report(fixtures::kNeireOneCase, fixtures::kHikaeSheetPileOneCase,
              "TIZAI,1,1,0,\"SS400\"\nT_ELM,42,1385.44\nT_TA1,150.000,108.3,108.3,120.0,108.3\n"
              "HROKS,0,150.0,\"W\",0\nRSGM1,0,25.000,166.7,180.0\n");
   for (const char* chapter : {"RQDX0001.PDT", "RQDX0000.PDT"}) {
@@ -218,7 +220,7 @@ TEST(TieRodLimits, GradesOneAndTwoTakeTheAllowableOfTheirDiameter) {
     char taihara[256];
     std::snprintf(taihara, sizeof taihara, "TIZAI,1,%d,0,\"S\"\nT_ELM,%.1f,1000.00\nT_TA1,150.000,100.0,250.0,120.0,108.3\n",
                   c.grade, c.diameter);
-    run_report(testing::kNeireOneCase, testing::kHikaeSheetPileOneCase, taihara);
+    run_report(fixtures::kNeireOneCase, fixtures::kHikaeSheetPileOneCase, taihara);
     EXPECT_TRUE(holds_run(read_crlf_lines("RQDX0001.PDT"), {"02     100.0", c.limit, "20   ≦ ", "21  OK "}))
         << c.grade << " " << c.diameter;
   }

@@ -24,7 +24,7 @@ constexpr double kSmallRodDiameter = 40.0;  // mm: rods up to it have their own 
 
 // Lines of a trial block: the head, the spacer and the block lines, plus one
 // line per case beyond the first.
-int trial_block_size(const trial_results& r) { return 4 + (r.case_count == 2) + (r.towing_flag == 1); }
+int trial_block_size(const TrialResults& r) { return 4 + (r.cases_computed == 2) + (r.towing_computed == 1); }
 
 void table_title(ChapterFile& chapter, std::string_view title) {
   chapter.place(Placement::Code1, kTableTitle);
@@ -64,17 +64,17 @@ std::string_view sheet_pile_head(int kind) {
   return kind == 2 ? "ZTRIAL20.PFM" : kind == 4 ? "ZTRIAL30.PFM" : "ZTRIAL10.PFM";
 }
 
-void front_wall(ChapterFile& chapter, const trial_results& r) {
+void front_wall(ChapterFile& chapter, const TrialResults& r) {
   table_title(chapter, "＜前面矢板計算トライアル結果表＞");
-  for (int i = 0; i < r.wall_trial_count; ++i) {
-    chapter.block_size(4 + (r.case_count == 2));
-    chapter.place(Placement::Code0, sheet_pile_head(r.wall_kind[i]));
-    chapter.field(kTitleField, r.wall_name[i].view());
+  for (const WallTrial& trial : r.wall_trials) {
+    chapter.block_size(4 + (r.cases_computed == 2));
+    chapter.place(Placement::Code0, sheet_pile_head(trial.kind));
+    chapter.field(kTitleField, trial.name);
     chapter.field(kSubtitleField, "/m)");
     for (int j : wall_cases(r)) {
-      const SheetPileRow row{r.wall_kind[i], r.wall_modulus[i], r.wall_moment[i][j], r.wall_stress[i][j],
-                             r.wall_allowable[i][j], "%10.3lf"};
-      sheet_pile_row(chapter, row, case_caption(j, uses_limit_state_captions(r.wall_kind[i])));
+      const auto& c = trial.cases[j];
+      const SheetPileRow row{trial.kind, trial.value, c[kMoment], c[kStress], c[kLimit], "%10.3lf"};
+      sheet_pile_row(chapter, row, case_caption(j, uses_limit_state_captions(trial.kind)));
     }
     chapter.spacer();
   }
@@ -82,137 +82,145 @@ void front_wall(ChapterFile& chapter, const trial_results& r) {
 
 // The allowable stress a rod is judged by: for the grades 1 and 2 it depends
 // on the diameter.
-double rod_limit(const trial_results& r, int t, int j) {
-  if (r.tie_material == 1 || r.tie_material == 2) {
-    return r.tie_allowable_by_diameter[t][r.tie_diameter[t] <= kSmallRodDiameter ? 0 : 1][j];
+double rod_limit(const TrialResults& r, const TieTrial& trial, int j) {
+  const auto& c = trial.cases[j];
+  if (r.tie_steel_code == 1 || r.tie_steel_code == 2) {
+    return trial.diameter <= kSmallRodDiameter ? c[kLimitUpTo40] : c[kLimitOver40];
   }
-  return r.tie_allowable[t][j];
+  return c[kLimit];
 }
 
-void tie_member(ChapterFile& chapter, const trial_results& r) {
-  const bool rod = r.tie_kind == kTieRod;
+void tie_member(ChapterFile& chapter, const TrialResults& r) {
+  const bool rod = r.tie_member_kind == kTieRod;
   table_title(chapter, "＜タイ材計算トライアル結果表＞");
   chapter.place(Placement::Code0, "TRI_TIZI.PFM");
-  chapter.field(kTitleField, (rod ? "タイロッド:" : "") + std::string(r.tie_material_name.view()));
-  for (int t = 0; t < r.tie_trial_count; ++t) {
+  chapter.field(kTitleField, (rod ? "タイロッド:" : "") + r.tie_steel_text);
+  for (const TieTrial& trial : r.tie_trials) {
     chapter.block_size(trial_block_size(r));
     if (rod) {
       chapter.place(Placement::Code0, "TTRIAL10.PFM");
-      chapter.fieldf(kTitleField, "径:%1.0lf mm", r.tie_diameter[t]);
+      chapter.fieldf(kTitleField, "径:%1.0lf mm", trial.diameter);
     } else {
       chapter.place(Placement::Code0, "TTRIAL20.PFM");
-      chapter.field(kTitleField, r.tie_name[t].view());
+      chapter.field(kTitleField, trial.name);
     }
     for (int j : member_cases(r)) {
+      const auto& c = trial.cases[j];
       if (rod) {
         chapter.place(Placement::Code0, "TTRIAL11.PFM");
         chapter.field(kCaptionField, case_caption(j, false));
-        chapter.number(0, "%10.2lf", r.tie_area[t]);
-        chapter.number(1, "%10.3lf", r.tie_tension[t][j]);
-        chapter.number(2, "%8.1lf", r.tie_stress[t][j]);
-        chapter.number(3, "%6.1lf", rod_limit(r, t, j));
-        check(chapter, r.tie_stress[t][j], rod_limit(r, t, j));
+        chapter.number(0, "%10.2lf", trial.area);
+        chapter.number(1, "%10.3lf", c[kForce]);
+        chapter.number(2, "%8.1lf", c[kStress]);
+        chapter.number(3, "%6.1lf", rod_limit(r, trial, j));
+        check(chapter, c[kStress], rod_limit(r, trial, j));
       } else {
         chapter.place(Placement::Code0, "TTRIAL21.PFM");
         chapter.field(kCaptionField, case_caption(j, false));
-        chapter.number(1, "%10.3lf", r.tie_tension[t][j]);
-        chapter.number(3, "%8.3lf", r.tie_allowable[t][j]);
-        check(chapter, r.tie_tension[t][j], r.tie_allowable[t][j]);
+        chapter.number(1, "%10.3lf", c[kForce]);
+        chapter.number(3, "%8.3lf", c[kLimit]);
+        check(chapter, c[kForce], c[kLimit]);
       }
     }
     chapter.spacer();
   }
 }
 
-void wales(ChapterFile& chapter, const trial_results& r) {
+void wales(ChapterFile& chapter, const TrialResults& r) {
   constexpr std::string_view kSideTitles[kWaleSides] = {"＜腹起こし（前面矢板側）計算トライアル結果表＞",
                                                         "＜腹起こし（ 控え工側 ）計算トライアル結果表＞"};
   for (int s = 0; s < kWaleSides; ++s) {
-    if (r.wale_check_flag[s] != 1) continue;
+    const WaleSide& side = r.wale_sides[s];
+    if (side.wale_used != 1) continue;
     table_title(chapter, kSideTitles[s]);
-    for (int w = 0; w < r.wale_trial_count[s]; ++w) {
+    for (const WaleTrial& trial : side.trials) {
       chapter.block_size(trial_block_size(r));
       chapter.place(Placement::Code0, "ZTRIAL10.PFM");
-      chapter.field(kTitleField, r.wale_name[s][w].view());
+      chapter.field(kTitleField, trial.name);
       chapter.field(kSubtitleField, ")  ");
       for (int j : member_cases(r)) {
+        const auto& c = trial.cases[j];
         chapter.place(Placement::Code0, "ZTRIAL11.PFM");
         chapter.field(kCaptionField, case_caption(j, false));
-        chapter.number(0, "%10.1lf", r.wale_modulus[s][w]);
-        chapter.number(1, "%14.3lf", r.wale_moment[s][w][j]);
-        chapter.number(2, "%8.1lf", r.wale_stress[s][w][j]);
-        chapter.number(3, "%6.1lf", r.wale_allowable[s][w][j]);
-        check(chapter, r.wale_stress[s][w][j], r.wale_allowable[s][w][j]);
+        chapter.number(0, "%10.1lf", trial.value);
+        chapter.number(1, "%14.3lf", c[kMoment]);
+        chapter.number(2, "%8.1lf", c[kStress]);
+        chapter.number(3, "%6.1lf", c[kLimit]);
+        check(chapter, c[kStress], c[kLimit]);
       }
       chapter.spacer();
     }
   }
 }
 
-void anchor_piles(ChapterFile& chapter, const trial_results& r) {
-  const bool displacement = r.allowable_displacement_switch == 1;
-  const int extra_cases = (r.case_count == 2) + (r.towing_flag == 1);
+void anchor_piles(ChapterFile& chapter, const TrialResults& r) {
+  const bool displacement = r.displacement_checked == 1;
+  const int extra_cases = (r.cases_computed == 2) + (r.towing_computed == 1);
   const int block = 4 + extra_cases + (displacement ? 3 + extra_cases : 0);
-  for (int i = 0; i < r.anchor_trial_count; ++i) {
+  for (const AnchorTrial& trial : r.anchor_trials) {
     chapter.block_size(block);
-    chapter.place(Placement::Code0, sheet_pile_head(r.anchor_kind[i]));
-    chapter.field(kTitleField, r.anchor_name[i].view());
+    chapter.place(Placement::Code0, sheet_pile_head(trial.kind));
+    chapter.field(kTitleField, trial.name);
     chapter.field(kSubtitleField, ")  ");
     for (int j : member_cases(r)) {
-      const SheetPileRow row{r.anchor_kind[i], r.anchor_modulus[i], r.anchor_moment[i][j], r.anchor_stress[i][j],
-                             r.anchor_allowable[i][j], "%8.3lf"};
-      sheet_pile_row(chapter, row, case_caption(j, uses_limit_state_captions(r.anchor_kind[i])));
+      const auto& c = trial.cases[j];
+      const SheetPileRow row{trial.kind, trial.value, c[kMoment], c[kStress], c[kLimit], "%8.3lf"};
+      sheet_pile_row(chapter, row, case_caption(j, uses_limit_state_captions(trial.kind)));
     }
     chapter.spacer();
     if (!displacement) continue;
     chapter.place(Placement::Code0, "HTRIAL10.PFM");
     for (int j : member_cases(r)) {
+      const auto& c = trial.cases[j];
       chapter.place(Placement::Code0, "HTRIAL11.PFM");
       chapter.field(kCaptionField, case_caption(j, false));
-      chapter.number(1, "%8.3lf", r.anchor_displacement[i][j]);
-      chapter.number(3, "%8.3lf", r.anchor_displacement_limit[i][j]);
-      check(chapter, r.anchor_displacement[i][j], r.anchor_displacement_limit[i][j]);
+      chapter.number(1, "%8.3lf", c[kDisplacement]);
+      chapter.number(3, "%8.3lf", c[kDisplacementLimit]);
+      check(chapter, c[kDisplacement], c[kDisplacementLimit]);
     }
     chapter.spacer();
   }
 }
 
-void anchor_plate(ChapterFile& chapter, const trial_results& r) {
+void anchor_plate(ChapterFile& chapter, const TrialResults& r) {
   chapter.block_size(trial_block_size(r));
   chapter.place(Placement::Code0, "FTRIAL10.PFM");
   for (int j : member_cases(r)) {
+    const auto& c = plate_cases(r)[j];
     chapter.place(Placement::Code0, "FTRIAL11.PFM");
     chapter.field(kCaptionField, case_caption(j, false));
-    chapter.number(1, "%8.2lf", r.anchor_stress[0][j]);
-    chapter.number(3, "%8.2lf", r.anchor_allowable[0][j]);
-    check(chapter, r.anchor_stress[0][j], r.anchor_allowable[0][j], Limit::AtLeast);
+    chapter.number(1, "%8.2lf", c[kSafetyFactor]);
+    chapter.number(3, "%8.2lf", c[kRequiredFactor]);
+    check(chapter, c[kSafetyFactor], c[kRequiredFactor], Limit::AtLeast);
   }
   chapter.spacer();
 }
 
-void coupled_piles(ChapterFile& chapter, const trial_results& r) {
-  for (int i = 0; i < r.anchor_trial_count; ++i) {
+void coupled_piles(ChapterFile& chapter, const TrialResults& r) {
+  for (std::size_t i = 0; i < r.anchor_trials.size(); ++i) {
+    const AnchorTrial& trial = r.anchor_trials[i];
     chapter.block_size(trial_block_size(r));
     chapter.place(Placement::Code0, "KTRIAL10.PFM");
-    chapter.field(kTitleField, (i == 0 ? "押込み杭:" : "引抜き杭:") + std::string(r.anchor_name[i].view()));
+    chapter.field(kTitleField, (i == 0 ? "押込み杭:" : "引抜き杭:") + trial.name);
     for (int j : member_cases(r)) {
+      const auto& c = trial.cases[j];
       chapter.place(Placement::Code0, "KTRIAL11.PFM");
       chapter.field(kCaptionField, case_caption(j, false));
-      chapter.number(0, "%10.1lf", r.anchor_modulus[i]);
-      chapter.number(1, "%14.3lf", r.anchor_moment[i][j]);
-      chapter.number(2, "%8.1lf", r.anchor_stress[i][j]);
-      chapter.number(3, "%6.1lf", r.anchor_allowable[i][j]);
-      check(chapter, r.anchor_stress[i][j], r.anchor_allowable[i][j]);
+      chapter.number(0, "%10.1lf", trial.value);
+      chapter.number(1, "%14.3lf", c[kMoment]);
+      chapter.number(2, "%8.1lf", c[kStress]);
+      chapter.number(3, "%6.1lf", c[kLimit]);
+      check(chapter, c[kStress], c[kLimit]);
     }
     chapter.spacer();
   }
 }
 
-void anchorage(ChapterFile& chapter, const trial_results& r) {
+void anchorage(ChapterFile& chapter, const TrialResults& r) {
   table_title(chapter, "＜控え工計算トライアル結果表＞");
-  if (r.anchorage_type == kAnchorPile) {
+  if (r.anchorage_kind == kAnchorPile) {
     anchor_piles(chapter, r);
-  } else if (r.anchorage_type == kAnchorPlate) {
+  } else if (r.anchorage_kind == kAnchorPlate) {
     anchor_plate(chapter, r);
   } else {
     coupled_piles(chapter, r);
@@ -221,7 +229,7 @@ void anchorage(ChapterFile& chapter, const trial_results& r) {
 
 }  // namespace
 
-void write_trial_tables(const trial_results& results, const engine::JobHeader& header) {
+void write_trial_tables(const TrialResults& results, const engine::JobHeader& header) {
   ChapterFile chapter("RQDX0001.PDT", kTitle, header);
   chapter.summary_heading(kTitle);
   front_wall(chapter, results);

@@ -71,10 +71,13 @@ void write_chapters(WorkFile& out, design_conditions& dc) {
 
 }  // namespace
 
-void check_list_main(const listing::LocalTime& now) {
-  listing::job_header header;
-  listing::load_job_header(header);
-  listing::stamp_job_header(header, now);
+void check_list_main(const engine::LocalTime& now) {
+  engine::JobHeader header;
+  // Without CAL_FILE.INF the stamp creates it with an empty name and title.
+  if (engine::read_job_header(header) != 0) header = engine::JobHeader{};
+  // A header that cannot be rewritten is not reported: the chapter then
+  // carries the numbers as read.
+  static_cast<void>(engine::stamp_job_header(header, now));
 
   design_conditions dc;
   listing::read_design_conditions(dc);

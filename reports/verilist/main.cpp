@@ -5,5 +5,5 @@
 
 int main() {
   return engine::run_program(engine::kVerilistCaption,
-                             [] { verilist::check_list_main(listing::local_time_now()); });
+                             [] { verilist::check_list_main(engine::local_time_now()); });
 }

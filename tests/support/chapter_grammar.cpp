@@ -1,9 +1,9 @@
 #include "tests/support/chapter_grammar.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <regex>
 #include <string_view>
 
 #include "platform/text.h"
@@ -16,6 +16,17 @@ namespace {
 constexpr std::size_t kMaxFileNameBytes = 12;
 constexpr std::size_t kFigureColumn = 20;  // column 21, counted from 0
 constexpr std::size_t kTemplateColumns = 16;
+
+bool all_digits(std::string_view text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// A number right-aligned in its cell: blanks, an optional minus, digits.
+bool is_number_cell(std::string_view cell) {
+  cell.remove_prefix(std::min(cell.find_first_not_of(' '), cell.size()));
+  if (!cell.empty() && cell.front() == '-') cell.remove_prefix(1);
+  return all_digits(cell);
+}
 
 // What the line before a line was, for the rules that tie lines together.
 enum class Previous { Other, BlockSize, EndOfTableH, Template };
@@ -79,14 +90,12 @@ private:
   }
 
   void check_job_header(std::size_t number, const std::string& line) {
-    static const std::regex header("( {0,3}-?[0-9]{1,4}){6} {8}.*");
     // Each of the six numbers takes four columns.
     bool four_columns = line.size() >= 32;
     for (std::size_t i = 0; four_columns && i < 6; ++i) {
-      const std::string_view cell(line.data() + 4 * i, 4);
-      four_columns = cell.back() >= '0' && cell.back() <= '9';
+      four_columns = is_number_cell(std::string_view(line).substr(4 * i, 4));
     }
-    if (!four_columns || !std::regex_match(line, header) || line.substr(24, 8) != "        ") {
+    if (!four_columns || line.substr(24, 8) != "        ") {
       problem(number, "not a job header line \"%4d x 6, 8 blanks, name\"");
     }
   }
@@ -116,8 +125,7 @@ private:
       open_table_ = true;
       has_template_ = true;
     } else if (line.rfind("$R  ", 0) == 0) {
-      static const std::regex count("\\$R  [0-9]+");
-      if (!std::regex_match(line, count)) problem(number, "a block size that is not a whole number");
+      if (!all_digits(std::string_view(line).substr(4))) problem(number, "a block size that is not a whole number");
       previous_ = Previous::BlockSize;
     } else if (is_placement(line)) {
       check_placement(number, line);

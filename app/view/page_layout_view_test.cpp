@@ -1,0 +1,216 @@
+// Every input page of XQW_WIN as Qt draws it, with the sample project open:
+// no frame line runs through the controls of its frame, every caption fits
+// its control and every head of a grid shows its whole text.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/commands/scripted_ports.h"
+#include "app/shell/window_commands.h"
+#include "app/ui/scripted_desktop.h"
+#include "app/view/application.h"
+#include "app/view/form_view.h"
+#include "app/view/grid_view.h"
+#include "app/view/main_window_view.h"
+#include "tests/support/shipped_data.h"
+
+// Fontconfig keeps its caches until the process ends; the leak checker of the
+// sanitizer build is told so.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+
+namespace view {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kAnchorageItem = 4;
+constexpr int kAnchorPlateOption = 13;  // opt_gm1(13), (14): the anchorage types
+constexpr int kPileGroupOption = 14;
+
+std::string name_of(const QWidget* widget) {
+  if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) return button->text().toStdString();
+  if (const auto* label = qobject_cast<const QLabel*>(widget)) return label->text().toStdString();
+  if (const auto* frame = qobject_cast<const QGroupBox*>(widget)) return frame->title().toStdString();
+  return widget->metaObject()->className();
+}
+
+// The row where the frame's top line runs, as the frame paints itself (its
+// controls left out): the top of its left border line, which runs down from
+// the top line whatever the caption covers; -1 when there is none.
+int frame_line_row(QGroupBox& frame) {
+  const QColor back = frame.palette().color(QPalette::Window);
+  QImage image(frame.size(), QImage::Format_ARGB32);
+  image.fill(back);
+  frame.render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+  const auto drawn = [&](int x, int y) { return image.pixelColor(x, y) != back; };
+  const int middle = image.height() / 2;
+  for (int x = 0; x < 4 && x < image.width(); ++x) {
+    if (!drawn(x, middle)) continue;
+    int top = middle;
+    while (top > 0 && drawn(x, top - 1)) --top;
+    return top;
+  }
+  return -1;
+}
+
+// The room an option button or a check box leaves its caption, and what the
+// caption takes.
+int caption_room(QAbstractButton& button) {
+  QStyleOptionButton option;
+  option.initFrom(&button);
+  const bool radio = qobject_cast<QRadioButton*>(&button) != nullptr;
+  return button.style()
+      ->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, &button)
+      .width();
+}
+
+class PageLayoutView : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    static int argc = 1;
+    static char name[] = "app_view_page_layout_test";
+    static char* argv[] = {name, nullptr};
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    application = start_application(argc, argv).release();
+  }
+  static void TearDownTestSuite() {
+    delete application;
+    application = nullptr;
+  }
+
+  void SetUp() override {
+    folder = fs::temp_directory_path() / ("app_view_page_layout_test_" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    test_support::copy_shipped_data(folder);
+    window = std::make_unique<ui::MainWindow>(desktop, no_commands, ui::MainWindowOptions{folder});
+    commands = std::make_unique<shell::WindowCommands>(*window, desktop, std::make_unique<commands::MemorySettings>());
+    window->set_commands(*commands);
+    view = std::make_unique<MainWindowView>(window->form());
+    window->form().load();
+    view->show();
+    desktop.file_answers = {folder / "SAMPLE.zd2"};
+    window->form().user_click(window->form()("file_open"));
+  }
+
+  void TearDown() override {
+    view.reset();
+    commands.reset();
+    window.reset();
+    fs::remove_all(folder);
+  }
+
+  // Calls `check` on every sub-tab of the page of each side-menu item, the
+  // pages of the anchor plate and the pile group included, with the place
+  // it is on for the failure messages.
+  template <typename Check>
+  void for_every_page(Check check) {
+    ui::Form& form = window->form();
+    const auto each_sub_tab = [&](int item) {
+      if (!form.user_click(form("opt_menu", item))) window->navigate(item);
+      ui::Control& page = window->page(window->tab_no());
+      for (int tab = 0; tab < page.tab_count(); ++tab) {
+        if (!page.tab_visible(tab)) continue;
+        if (!form.user_select_tab(page, tab)) {
+          page.set_current_tab(tab);
+          window->sub_tab_changed(window->tab_no());
+        }
+        QApplication::processEvents();
+        check(*view->form_view().widget_of(page),
+              "page " + std::to_string(window->tab_no()) + " sub-tab " + std::to_string(tab));
+      }
+    };
+    for (int item = 0; item < 10; ++item) each_sub_tab(item);
+    for (int option : {kAnchorPlateOption, kPileGroupOption}) {
+      form.user_click(form("opt_menu", 0));
+      form("opt_gm1", option).set_value(1);
+      each_sub_tab(kAnchorageItem);
+    }
+  }
+
+  static QApplication* application;
+  fs::path folder;
+  ui::ScriptedDesktop desktop;
+  ui::Commands no_commands;
+  std::unique_ptr<ui::MainWindow> window;
+  std::unique_ptr<shell::WindowCommands> commands;
+  std::unique_ptr<MainWindowView> view;
+};
+
+QApplication* PageLayoutView::application = nullptr;
+
+TEST_F(PageLayoutView, NoFrameLineRunsThroughTheControlsOfItsFrame) {
+  int frames = 0;
+  for_every_page([&](QWidget& page, const std::string& where) {
+    for (QGroupBox* frame : page.findChildren<QGroupBox*>()) {
+      if (!frame->isVisible()) continue;
+      ++frames;
+      const int line = frame_line_row(*frame);
+      ASSERT_GE(line, 0) << where << ": frame \"" << name_of(frame) << "\" draws no top line";
+      for (QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isVisible()) continue;
+        EXPECT_GT(child->y(), line) << where << ": the top line of \"" << name_of(frame) << "\" (row " << line
+                                    << ") runs through \"" << name_of(child) << "\" at row " << child->y();
+      }
+    }
+  });
+  EXPECT_GT(frames, 50);
+}
+
+TEST_F(PageLayoutView, EveryCaptionFitsItsControl) {
+  for_every_page([&](QWidget& page, const std::string& where) {
+    for (QWidget* widget : page.findChildren<QWidget*>()) {
+      if (!widget->isVisible()) continue;
+      int needed = 0;
+      int room = widget->width();
+      if (auto* button = qobject_cast<QAbstractButton*>(widget);
+          button && (qobject_cast<QRadioButton*>(widget) || qobject_cast<QCheckBox*>(widget))) {
+        needed = button->fontMetrics().horizontalAdvance(button->text());
+        room = caption_room(*button);
+      } else if (const auto* label = qobject_cast<QLabel*>(widget); label && !label->wordWrap()) {
+        needed = label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->frameWidth();
+      } else if (const auto* frame = qobject_cast<QGroupBox*>(widget); frame && !frame->title().isEmpty()) {
+        needed = frame->fontMetrics().horizontalAdvance(frame->title()) + 16;
+      }
+      EXPECT_LE(needed, room) << where << ": \"" << name_of(widget) << "\"";
+    }
+  });
+}
+
+// The heads of the soil-layer grids, the widest with the pile columns of a
+// pile-group anchorage, at the widths their columns have.
+TEST_F(PageLayoutView, EveryGridHeadShowsItsWholeTextReadably) {
+  int heads = 0;
+  for_every_page([&](QWidget& page, const std::string& where) {
+    for (GridView* grid : page.findChildren<GridView*>()) {
+      if (!grid->isVisible()) continue;
+      QAbstractItemModel& model = *grid->model();
+      for (int col = 0; col < model.columnCount(); ++col) {
+        const QString text = model.index(0, col).data().toString();
+        if (text.isEmpty() || grid->isColumnHidden(col)) continue;
+        ++heads;
+        const QSize room(grid->columnWidth(col) - 2 * kHeadMargin - 1, grid->rowHeight(0) - 1);
+        const QFont font = head_font(grid->font(), text, room);
+        const QRect needed = QFontMetrics(font).boundingRect(QRect(QPoint(0, 0), room), head_text_flags(Qt::AlignCenter), text);
+        EXPECT_TRUE(needed.width() <= room.width() && needed.height() <= room.height())
+            << where << ": \"" << text.toStdString() << "\" needs " << needed.width() << "x" << needed.height()
+            << " in " << room.width() << "x" << room.height();
+        EXPECT_GE(font.pointSize(), kLeastHeadPoints) << text.toStdString();
+      }
+    }
+  });
+  EXPECT_GT(heads, 10);
+}
+
+}  // namespace
+}  // namespace view

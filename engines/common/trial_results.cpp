@@ -1,0 +1,488 @@
+#include "engines/common/trial_results.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <string_view>
+
+#include "engines/common/readers.h"
+#include "engines/common/shell.h"
+#include "platform/text.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kSeismicCaseCount = 2;
+
+// One row split into its key, its unquoted values and its quoted texts.
+struct TrialRow {
+  std::string key;
+  std::vector<std::string> values;
+  std::vector<std::string> texts;
+};
+
+TrialRow split_row(std::string_view line) {
+  TrialRow row;
+  std::vector<std::string> cells(1);
+  std::vector<bool> quoted_cells(1, false);
+  bool quoted = false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (quoted) {
+      if (c != '"') {
+        cells.back() += c;
+      } else if (i + 1 < line.size() && line[i + 1] == '"') {
+        cells.back() += '"';
+        ++i;
+      } else {
+        quoted = false;
+      }
+    } else if (c == '"') {
+      quoted = true;
+      quoted_cells.back() = true;
+    } else if (c == ',') {
+      cells.emplace_back();
+      quoted_cells.push_back(false);
+    } else {
+      cells.back() += c;
+    }
+  }
+  row.key = cells.front();
+  for (std::size_t i = 1; i < cells.size(); ++i) {
+    if (quoted_cells[i]) {
+      row.texts.push_back(platform::cut_at_char_boundary(cells[i], kTrialTextBytes));
+    } else {
+      row.values.push_back(cells[i]);
+    }
+  }
+  return row;
+}
+
+bool same_key(std::string_view cell, std::string_view key, TrialReading reading) {
+  if (cell.size() != key.size()) return false;
+  if (reading == TrialReading::Tolerant) return cell == key;
+  for (std::size_t i = 0; i < key.size(); ++i) {
+    if (std::toupper(static_cast<unsigned char>(cell[i])) != static_cast<unsigned char>(key[i])) return false;
+  }
+  return true;
+}
+
+// The values of one row, read in order. A value missing or not a number
+// reads as its leading number (0 without one) and marks the row as damaged.
+class RowValues {
+public:
+  RowValues(const TrialRow& row, TrialReading reading) : row_(row), reading_(reading) {}
+
+  double real() {
+    const std::string* cell = next_value_ < row_.values.size() ? &row_.values[next_value_] : nullptr;
+    ++next_value_;
+    if (cell == nullptr) {
+      damaged_ = true;
+      return 0.0;
+    }
+    if (!whole_number(*cell)) damaged_ = true;
+    const double value = to_real(*cell);
+    if (!std::isfinite(value)) not_a_number_ = true;
+    return value;
+  }
+  int integer() {
+    if (reading_ == TrialReading::Tolerant) {
+      // A whole number beyond the range of int marks the row as damaged.
+      const double value = std::nearbyint(real());
+      if (!(std::fabs(value) <= std::numeric_limits<int>::max())) {
+        damaged_ = true;
+        return 0;
+      }
+      return static_cast<int>(value);
+    }
+    const std::size_t cell = next_value_;
+    real();  // marks a damaged value
+    return cell < row_.values.size() ? to_int(row_.values[cell]) : 0;
+  }
+  std::string text() {
+    if (next_text_ >= row_.texts.size()) {
+      damaged_ = true;
+      return {};
+    }
+    return row_.texts[next_text_++];
+  }
+  template <std::size_t N>
+  void reals(std::array<double, N>& into) {
+    for (double& v : into) v = real();
+  }
+  bool damaged() const { return damaged_; }
+  // A value such as "inf" or "nan", which no reading takes as a result.
+  bool not_a_number() const { return not_a_number_; }
+
+private:
+  static bool whole_number(const std::string& cell) {
+    const char* begin = cell.c_str();
+    while (*begin == ' ') ++begin;
+    char* end = nullptr;
+    const double value = std::strtod(begin, &end);
+    if (end == begin) return false;
+    while (*end == ' ') ++end;
+    return *end == '\0' && std::isfinite(value);
+  }
+
+  const TrialRow& row_;
+  TrialReading reading_;
+  std::size_t next_value_ = 0;
+  std::size_t next_text_ = 0;
+  bool damaged_ = false;
+  bool not_a_number_ = false;
+};
+
+int case_of(std::string_view key) { return key.back() - '1'; }
+
+std::string file_error(std::string_view file, std::string_view detail) {
+  return "(ERROR)-ﾄﾗｲｱﾙ結果表用ﾌｧｲﾙ(" + std::string(file) + ")" + std::string(detail);
+}
+
+// Where a trial came from and which of its case rows were read, for the
+// strict reading's check that every printed case is there.
+struct TrialSource {
+  int row = 0;
+  unsigned cases_seen = 0;  // bit k: the row of case k was read
+};
+
+// A row that breaks the file: what the strict reading says about it.
+struct RowFault {
+  std::string detail;
+};
+
+class TrialReader {
+public:
+  TrialReader(const std::filesystem::path& folder, TrialReading reading, TrialRead& read)
+      : folder_(folder), reading_(reading), read_(read), r_(read.results) {}
+
+  void read_all() {
+    read_file("NEIRE.TRL", wall_rules());
+    close_open_wall();
+    read_file("HIKAE.TRL", anchorage_rules());
+    read_file("TAIHARA.TRL", tie_and_wale_rules());
+    if (r_.anchorage_kind == kAnchorPlate) r_.anchor_trials.resize(1);
+    if (reading_ == TrialReading::Strict) check_complete();
+  }
+
+private:
+  // A rule takes the key and the row's values; a fault when the row cannot
+  // be placed.
+  using Rule = std::function<std::optional<RowFault>(std::string_view key, RowValues&)>;
+  struct KeyRule {
+    std::string_view key;
+    Rule apply;
+  };
+
+  // A rule that only stores the row's values.
+  template <class Store>
+  static Rule storing(Store store) {
+    return [store](std::string_view key, RowValues& v) -> std::optional<RowFault> {
+      store(key, v);
+      return std::nullopt;
+    };
+  }
+
+  void read_file(const char* name, const std::vector<KeyRule>& rules) {
+    std::ifstream file(platform::find_file_ci(folder_, name), std::ios::binary);
+    if (!file) {
+      if (reading_ == TrialReading::Strict) fatal_error(file_error(name, "がｵｰﾌﾟﾝできません."));
+      read_.problems.push_back(std::string(name) + " がありません.");
+      return;
+    }
+    file_ = name;
+    std::string line;
+    row_number_ = 0;
+    while (std::getline(file, line)) {
+      ++row_number_;
+      strip_newlines(line);
+      if (line.empty() || line.front() == '#') continue;
+      const TrialRow row = split_row(line);
+      for (const KeyRule& rule : rules) {
+        if (!same_key(row.key, rule.key, reading_)) continue;
+        RowValues values(row, reading_);
+        const std::optional<RowFault> fault = rule.apply(rule.key, values);
+        if (fault) {
+          fail(row.key, fault->detail);
+        } else if (values.not_a_number()) {
+          fail(row.key, "に数値ではない値があります.");
+        } else if (values.damaged() && reading_ == TrialReading::Tolerant) {
+          fail(row.key, {});
+        }
+        break;
+      }
+    }
+  }
+
+  void fail(const std::string& key, std::string_view detail) {
+    if (reading_ == TrialReading::Strict) {
+      fatal_error(file_error(file_, "の" + std::to_string(row_number_) + "行目(" + key + ")" + std::string(detail)));
+    }
+    read_.problems.push_back(file_ + " の " + std::to_string(row_number_) + " 行目(" + key + ")が読めません.");
+  }
+
+  std::optional<RowFault> too_many(std::size_t trials) const {
+    if (reading_ == TrialReading::Strict && trials >= kMaxTrials) {
+      return RowFault{": トライアル数が" + std::to_string(kMaxTrials) + "を超えています."};
+    }
+    return std::nullopt;
+  }
+
+  static RowFault no_trial(std::string_view opening_key) {
+    return RowFault{": 前にトライアルの行(" + std::string(opening_key) + ")がありません."};
+  }
+
+  std::optional<RowFault> bad_side(int side) const {
+    if (side >= 0 && side < kWaleSides) return std::nullopt;
+    return RowFault{": 腹起こしの側(" + std::to_string(side) + ")が正しくありません."};
+  }
+
+  // NEIRE.TRL.
+  std::vector<KeyRule> wall_rules() {
+    const Rule wall_case = [this](std::string_view key, RowValues& v) -> std::optional<RowFault> {
+      if (!open_wall_) return no_trial("ZDNMN");
+      const int k = case_of(key);
+      for (double& x : open_wall_->cases[static_cast<std::size_t>(k)]) x = v.real();
+      open_wall_source_.cases_seen |= 1U << k;
+      if (k + 1 >= std::max(r_.cases_computed, 1)) close_open_wall();
+      return std::nullopt;
+    };
+    return {
+        {"TRLSW",
+         [this](std::string_view, RowValues& v) -> std::optional<RowFault> {
+           r_.cases_computed = v.integer();
+           if (reading_ == TrialReading::Strict && (r_.cases_computed < 1 || r_.cases_computed > kWallCaseCount)) {
+             return RowFault{": ケース数(" + std::to_string(r_.cases_computed) + ")が正しくありません."};
+           }
+           return std::nullopt;
+         }},
+        {"ZDNMN",
+         [this](std::string_view, RowValues& v) -> std::optional<RowFault> {
+           // The strict reading keeps a trial its case rows never completed,
+           // so that the check names it.
+           if (reading_ == TrialReading::Strict) close_open_wall();
+           if (auto fault = too_many(r_.wall_trials.size())) return fault;
+           WallTrial& t = open_wall_.emplace();
+           open_wall_source_ = TrialSource{row_number_, 0};
+           t.kind = v.integer();
+           t.value = v.real();
+           t.name = v.text();
+           return std::nullopt;
+         }},
+        {"ZSGM1", wall_case},
+        {"ZSGM2", wall_case},
+        {"ZNEIR", storing([this](std::string_view, RowValues& v) { v.reals(r_.wall_depths); })},
+    };
+  }
+
+  // The front-wall trial at hand joins the list: complete, or, in the strict
+  // reading, as far as it was read.
+  void close_open_wall() {
+    if (!open_wall_) return;
+    r_.wall_trials.push_back(*open_wall_);
+    wall_sources_.push_back(open_wall_source_);
+    open_wall_.reset();
+  }
+
+  template <class Trial>
+  std::optional<RowFault> open_trial(std::vector<Trial>& trials, std::vector<TrialSource>& sources) {
+    if (auto fault = too_many(trials.size())) return fault;
+    trials.emplace_back();
+    sources.push_back(TrialSource{row_number_, 0});
+    return std::nullopt;
+  }
+
+  template <class Trial>
+  std::optional<RowFault> case_row(std::vector<Trial>& trials, std::vector<TrialSource>& sources,
+                                   std::string_view opening_key, std::string_view key, RowValues& v) {
+    if (trials.empty()) return no_trial(opening_key);
+    const int k = case_of(key);
+    for (double& x : trials.back().cases[static_cast<std::size_t>(k)]) x = v.real();
+    sources.back().cases_seen |= 1U << k;
+    return std::nullopt;
+  }
+
+  // HIKAE.TRL.
+  std::vector<KeyRule> anchorage_rules() {
+    const Rule anchor_case = [this](std::string_view key, RowValues& v) {
+      return case_row(r_.anchor_trials, anchor_sources_, "HDNMN", key, v);
+    };
+    const Rule plate_case = storing([this](std::string_view key, RowValues& v) {
+      if (r_.anchor_trials.empty()) r_.anchor_trials.emplace_back();
+      const int k = case_of(key);
+      auto& values = r_.anchor_trials.front().cases[static_cast<std::size_t>(k)];
+      values[trial_value::kSafetyFactor] = v.real();
+      values[trial_value::kRequiredFactor] = v.real();
+      plate_cases_seen_ |= 1U << k;
+    });
+    const Rule bearing_case = storing([this](std::string_view key, RowValues& v) {
+      for (PileBearing& pile : r_.bearing_values[static_cast<std::size_t>(case_of(key))]) {
+        pile.acting = v.real();
+        pile.allowable = v.real();
+      }
+    });
+    return {
+        {"HKESW", storing([this](std::string_view, RowValues& v) { r_.anchorage_kind = v.integer(); })},
+        {"T_LEN", storing([this](std::string_view, RowValues& v) { v.reals(r_.tie_lengths); })},
+        {"HDNMN",
+         [this](std::string_view, RowValues& v) -> std::optional<RowFault> {
+           if (auto fault = open_trial(r_.anchor_trials, anchor_sources_)) return fault;
+           AnchorTrial& t = r_.anchor_trials.back();
+           t.kind = v.integer();
+           t.value = v.real();
+           t.name = v.text();
+           return std::nullopt;
+         }},
+        {"HSGM1", anchor_case},
+        {"HSGM2", anchor_case},
+        {"HSGM3", anchor_case},
+        {"HNEIR", storing([this](std::string_view, RowValues& v) { v.reals(r_.anchor_depths); })},
+        {"HTTRL", storing([this](std::string_view, RowValues& v) { r_.displacement_checked = v.integer(); })},
+        {"HBNF1", plate_case},
+        {"HBNF2", plate_case},
+        {"HBNF3", plate_case},
+        {"HSJSW", storing([this](std::string_view, RowValues& v) {
+           for (int& check : r_.bearing_checks) check = v.integer();
+         })},
+        {"HSIJ1", bearing_case},
+        {"HSIJ2", bearing_case},
+        {"HSIJ3", bearing_case},
+        {"HNEGA", storing([this](std::string_view, RowValues& v) { v.reals(r_.negative_friction); })},
+    };
+  }
+
+  // TAIHARA.TRL.
+  std::vector<KeyRule> tie_and_wale_rules() {
+    const Rule tie_case = [this](std::string_view key, RowValues& v) {
+      return case_row(r_.tie_trials, tie_sources_, "T_ELM", key, v);
+    };
+    const Rule wale_case = [this](std::string_view key, RowValues& v) -> std::optional<RowFault> {
+      const int side = v.integer();
+      if (auto fault = bad_side(side)) return fault;
+      const auto s = static_cast<std::size_t>(side);
+      return case_row(r_.wale_sides[s].trials, wale_sources_[s], "HROKS", key, v);
+    };
+    return {
+        {"TIZAI", storing([this](std::string_view, RowValues& v) {
+           r_.tie_member_kind = v.integer();
+           r_.tie_steel_code = v.integer();
+           r_.towing_computed = v.integer();
+           r_.tie_steel_text = v.text();
+         })},
+        {"T_ELM",
+         [this](std::string_view, RowValues& v) -> std::optional<RowFault> {
+           if (auto fault = open_trial(r_.tie_trials, tie_sources_)) return fault;
+           TieTrial& t = r_.tie_trials.back();
+           if (r_.tie_member_kind == kTieRod) {
+             t.diameter = v.real();
+             t.area = v.real();
+           } else {
+             t.name = v.text();
+           }
+           return std::nullopt;
+         }},
+        {"T_TA1", tie_case},
+        {"T_TA2", tie_case},
+        {"T_TA3", tie_case},
+        {"HROKS",
+         [this](std::string_view, RowValues& v) -> std::optional<RowFault> {
+           const int side = v.integer();
+           if (auto fault = bad_side(side)) return fault;
+           const auto s = static_cast<std::size_t>(side);
+           if (auto fault = open_trial(r_.wale_sides[s].trials, wale_sources_[s])) return fault;
+           WaleTrial& t = r_.wale_sides[s].trials.back();
+           t.value = v.real();
+           t.name = v.text();
+           r_.wale_sides[s].wale_used = v.integer();
+           return std::nullopt;
+         }},
+        {"RSGM1", wale_case},
+        {"RSGM2", wale_case},
+        {"RSGM3", wale_case},
+    };
+  }
+
+  // Every trial, and the anchor plate, must hold the row of each case it
+  // prints: a file cut short would otherwise print zeros as adopted values.
+  void check_complete() const {
+    const std::vector<int> wall = wall_cases(r_);
+    const std::vector<int> members = member_cases(r_);
+    for (const TrialSource& trial : wall_sources_) check_trial("NEIRE.TRL", trial, wall, "ZSGM");
+    for (const TrialSource& trial : tie_sources_) check_trial("TAIHARA.TRL", trial, members, "T_TA");
+    for (const auto& side : wale_sources_) {
+      for (const TrialSource& trial : side) check_trial("TAIHARA.TRL", trial, members, "RSGM");
+    }
+    if (r_.anchorage_kind == kAnchorPlate) {
+      check_cases("HIKAE.TRL", "に", plate_cases_seen_, members, "HBNF");
+      return;
+    }
+    if (r_.anchorage_kind != kAnchorPile && r_.anchor_trials.size() > kCoupledPiles) {
+      fatal_error(
+          file_error("HIKAE.TRL", "の控え組杭の杭(HDNMN)が" + std::to_string(kCoupledPiles) + "本を超えています."));
+    }
+    for (const TrialSource& trial : anchor_sources_) check_trial("HIKAE.TRL", trial, members, "HSGM");
+  }
+
+  static void check_trial(std::string_view file, const TrialSource& trial, const std::vector<int>& cases,
+                          std::string_view case_key) {
+    check_cases(file, "の" + std::to_string(trial.row) + "行目のトライアルに", trial.cases_seen, cases, case_key);
+  }
+
+  static void check_cases(std::string_view file, const std::string& where, unsigned seen, const std::vector<int>& cases,
+                          std::string_view case_key) {
+    for (int k : cases) {
+      if ((seen & (1U << k)) == 0) {
+        fatal_error(file_error(file, where + std::string(case_key) + std::to_string(k + 1) + "の行がありません."));
+      }
+    }
+  }
+
+  std::filesystem::path folder_;
+  TrialReading reading_;
+  TrialRead& read_;
+  TrialResults& r_;
+  std::string file_;
+  int row_number_ = 0;
+
+  std::optional<WallTrial> open_wall_;
+  TrialSource open_wall_source_;
+  std::vector<TrialSource> wall_sources_, tie_sources_, anchor_sources_;
+  std::array<std::vector<TrialSource>, kWaleSides> wale_sources_;
+  unsigned plate_cases_seen_ = 0;
+};
+
+}  // namespace
+
+std::string quoted_trial_text(std::string_view text) {
+  std::string result = "\"";
+  for (const char c : text) {
+    result += c;
+    if (c == '"') result += '"';
+  }
+  return result + "\"";
+}
+
+TrialRead read_trial_results(const std::filesystem::path& folder, TrialReading reading) {
+  TrialRead read;
+  TrialReader(folder, reading, read).read_all();
+  return read;
+}
+
+std::vector<int> member_cases(const TrialResults& results) {
+  std::vector<int> cases{kOrdinaryCase};
+  if (results.cases_computed == kSeismicCaseCount) cases.push_back(kSeismicCase);
+  if (results.towing_computed == 1) cases.push_back(kTowingCase);
+  return cases;
+}
+
+std::vector<int> wall_cases(const TrialResults& results) {
+  std::vector<int> cases;
+  for (int k = 0; k < results.cases_computed && k < kWallCaseCount; ++k) cases.push_back(k);
+  return cases;
+}
+
+}  // namespace engine

@@ -1,0 +1,159 @@
+#pragma once
+// The three trial-result files of a run, read into one record: NEIRE.TRL (the
+// front-wall sections the embedment engine tried), HIKAE.TRL (the anchorage
+// sections, tie length, anchorage depths, pile bearing) and TAIHARA.TRL (the
+// tie members and the wales) of the anchorage engine. Each member's trials
+// come in the order the engine tried them; the last one is the section
+// adopted.
+//
+// A file is a list of rows: a five-character key, then comma-separated
+// values, texts in double quotes (a doubled quote inside stands for one).
+// Numbers are counted among the unquoted values (value 1 follows the key),
+// texts among the quoted ones. Blank rows, '#' comment rows and rows with a
+// key the file does not know are skipped.
+//
+// Trials: ZDNMN fills the front-wall trial after the last complete one, which
+// the last computed case's ZSGM row completes (ZSGM1 with one case, ZSGM2 with
+// two). HDNMN, T_ELM and HROKS each start a trial of their member (of their
+// side for HROKS); the case rows that follow fill the trial started last. An
+// anchor plate has no HDNMN rows: its HBNF rows fill anchor trial 0, the only
+// one it has.
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engines/common/load_cases.h"
+
+namespace engine {
+
+inline constexpr int kMaxTrials = 30;  // of one member, as the trial-results report holds them
+inline constexpr int kWaleSides = 2;   // 0 front-wall side, 1 anchorage side
+inline constexpr std::size_t kTrialTextBytes = 64;
+
+inline constexpr int kTieRod = 1;
+inline constexpr int kAnchorPile = 0;    // anchor sheet pile or vertical pile
+inline constexpr int kAnchorPlate = 1;   // any other anchorage kind: coupled anchor piles
+inline constexpr int kCoupledPiles = 2;  // push-in and pull-out pile
+
+// The values of one case of a trial, by their place in its case row.
+namespace trial_value {
+inline constexpr std::size_t kMoment = 0;  // bending moment (axial force of a group pile)
+inline constexpr std::size_t kForce = 0;   // tensile force of a tie member
+inline constexpr std::size_t kStress = 1;
+inline constexpr std::size_t kLimit = 2;              // allowable stress, or moment for sections judged by moment
+inline constexpr std::size_t kDisplacement = 3;       // anchor trials
+inline constexpr std::size_t kDisplacementLimit = 4;  // anchor trials
+inline constexpr std::size_t kLimitUpTo40 = 3;        // a tie rod's allowable stress for diameters up to 40 mm
+inline constexpr std::size_t kLimitOver40 = 4;        // and over 40 mm
+inline constexpr std::size_t kSafetyFactor = 1;       // the anchor plate's trial 0
+inline constexpr std::size_t kRequiredFactor = 2;     // the anchor plate's trial 0
+}  // namespace trial_value
+
+struct WallTrial {
+  int kind = 0;
+  double value = 0.0;  // section modulus
+  std::string name;
+  // Per case 0 and 1: bending moment, stress, limit.
+  std::array<std::array<double, 3>, kWallCaseCount> cases{};
+};
+
+struct TieTrial {
+  double diameter = 0.0;  // tie rods, mm
+  double area = 0.0;      // tie rods
+  std::string name;       // other tie members
+  // Per case: tensile force, stress, limit, and for a rod the allowable
+  // stresses of diameters up to 40 mm and over 40 mm.
+  std::array<std::array<double, 5>, kCaseCount> cases{};
+};
+
+struct WaleTrial {
+  double value = 0.0;  // section modulus
+  std::string name;
+  // Per case: bending moment, stress, allowable stress.
+  std::array<std::array<double, 3>, kCaseCount> cases{};
+};
+
+struct AnchorTrial {
+  int kind = 0;
+  double value = 0.0;  // section modulus of a sheet pile, area of a group pile
+  std::string name;
+  // Per case: bending moment (axial force of a group pile), stress, limit,
+  // head displacement, allowable displacement. An anchor plate's trial 0
+  // holds per case its safety factor and the required one as values 1 and 2.
+  std::array<std::array<double, 5>, kCaseCount> cases{};
+};
+
+struct WaleSide {
+  int wale_used = 0;  // 1 when the side's wale is checked and reported
+  std::vector<WaleTrial> trials;
+};
+
+struct PileBearing {
+  double acting = 0.0;
+  double allowable = 0.0;
+};
+
+struct TrialResults {
+  int cases_computed = 0;  // 1 ordinary only, 2 ordinary and seismic
+  int towing_computed = 0;
+  std::vector<WallTrial> wall_trials;
+  std::array<double, 3> wall_depths{};  // embedment: ordinary, seismic, the value printed once
+
+  int tie_member_kind = 0;  // kTieRod, or a tie member named by its catalog
+  int tie_steel_code = 0;   // 1 SS400, 2 SS490, higher codes the high-tensile steels
+  std::string tie_steel_text;
+  std::vector<TieTrial> tie_trials;
+  std::array<double, 4> tie_lengths{};  // ordinary, seismic, towing, the decided length
+
+  std::array<WaleSide, kWaleSides> wale_sides{};
+
+  int anchorage_kind = 0;  // kAnchorPile, kAnchorPlate, other: coupled anchor piles
+  int displacement_checked = 0;
+  std::vector<AnchorTrial> anchor_trials;  // coupled piles: push-in pile, pull-out pile
+  std::array<double, 4> anchor_depths{};
+  std::array<int, 3> bearing_checks{};  // push-in pile, pull-out pile, negative skin friction
+  std::array<std::array<PileBearing, 2>, kCaseCount> bearing_values{};  // [case][push-in, pull-out]
+  std::array<double, 4> negative_friction{};                            // two checks, each a value and its limit
+};
+
+// How a file that does not hold what the engines write is taken.
+enum class TrialReading {
+  // The result summary window: keys match with their letter case; a missing
+  // file or an unreadable row (no trial to belong to, a value missing or not
+  // a number, a wale side other than 0 and 1) is told in `problems` and what
+  // could be read is kept; integers are read as numbers rounded to the
+  // nearest (a half to the even one).
+  Tolerant,
+  // The trial-results report: keys match in any letter case; a value missing
+  // reads as 0 and integers by their leading digits; a missing file, a case
+  // row with no trial, more than kMaxTrials trials of a member, a wale side
+  // other than 0 and 1, a case count other than 1 and 2, more than two
+  // coupled piles, and a trial (or the anchor plate) that lacks the row of a
+  // case it prints end the program with the error box.
+  Strict,
+};
+
+struct TrialRead {
+  TrialResults results;
+  std::vector<std::string> problems;  // Tolerant only, in file order
+};
+
+// A text cell of a trial-result line: in double quotes, an inner double quote
+// doubled, so a section name can never break its line.
+std::string quoted_trial_text(std::string_view text);
+
+// Reads NEIRE.TRL, HIKAE.TRL and TAIHARA.TRL, in this order, from `folder`
+// (their names in any letter case).
+TrialRead read_trial_results(const std::filesystem::path& folder, TrialReading reading);
+
+// The cases the tie member, the wales and the anchorage print, in order: 0
+// always, 1 with the seismic case, 2 with the towing case.
+std::vector<int> member_cases(const TrialResults& results);
+
+// The cases the front wall prints: 0 to cases_computed - 1.
+std::vector<int> wall_cases(const TrialResults& results);
+
+}  // namespace engine

@@ -1,0 +1,209 @@
+// Reading the three trial-result files, as the result summary window reads
+// them (tolerant) and as the trial-results report reads them (strict).
+#include "engines/common/trial_results.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engines/common/trial_fixtures.h"
+#include "tests/support/files.h"
+#include "tests/support/scratch_folder.h"
+
+namespace engine {
+namespace {
+
+void write(const char* name, const std::string& text) { test_support::write_file(name, text); }
+
+TrialRead read_tolerant(const test_support::ScratchFolder& folder) {
+  return read_trial_results(folder.path(), TrialReading::Tolerant);
+}
+
+TEST(TolerantTrialReading, TrialsFollowTheirOpeningLinesAndTheCaseCount) {
+  test_support::ScratchFolder folder;
+  write("NEIRE.TRL",
+        "TRLSW,2\n"
+        "ZDNMN,0,1520,\"SP-III\"\n"
+        "ZSGM1,100.000,190.5,180.0\n"
+        "ZSGM2,120.000,200.0,270.0\n"
+        "ZDNMN,0,2270,\"SP-IV\"\n"
+        "ZSGM1,100.000,150.5,180.0\n"
+        "ZKEKA,0\n"
+        "zsgm2,1.0,1.0,1.0\n"
+        "ZSGM2,120.000,160.0,270.0\n"
+        "ZNEIR,-14.250,-16.500,-17.000\n");
+  write("HIKAE.TRL", "HKESW,0\nHTTRL,1\nHDNMN,0,1520,\"SP-III\"\nHSGM1,1,2,3,4,5\nT_LEN,10.0,11.0,0.0,12.5\n");
+  write("TAIHARA.TRL",
+        "TIZAI,1,2,1,\" SS400 \"\n"
+        "T_ELM,42.0,13.85\n"
+        "T_TA1,100.0,120.5,140.0,0,0\n"
+        "HROKS,1,300,\"[-200x80x7.5x11\",1\n"
+        "RSGM1,1,10.0,100.5,140.0\n");
+  const TrialRead read = read_tolerant(folder);
+  EXPECT_TRUE(read.problems.empty());
+  const TrialResults& s = read.results;
+  EXPECT_EQ(s.cases_computed, 2);
+  ASSERT_EQ(s.wall_trials.size(), 2U);
+  EXPECT_EQ(s.wall_trials[1].name, "SP-IV");
+  EXPECT_EQ(s.wall_trials[1].cases[1][1], 160.0) << "the lower-case key was skipped";
+  EXPECT_EQ(s.wall_depths[2], -17.0);
+  EXPECT_EQ(s.displacement_checked, 1);
+  ASSERT_EQ(s.anchor_trials.size(), 1U);
+  EXPECT_EQ(s.anchor_trials[0].cases[0][4], 5.0);
+  EXPECT_EQ(s.tie_lengths[3], 12.5);
+  EXPECT_EQ(s.tie_steel_text, " SS400 ");
+  EXPECT_EQ(s.towing_computed, 1);
+  ASSERT_EQ(s.tie_trials.size(), 1U);
+  EXPECT_EQ(s.tie_trials[0].diameter, 42.0);
+  EXPECT_EQ(s.tie_trials[0].cases[0][1], 120.5);
+  EXPECT_TRUE(s.wale_sides[0].trials.empty());
+  EXPECT_EQ(s.wale_sides[1].wale_used, 1);
+  EXPECT_EQ(s.wale_sides[1].trials[0].name, "[-200x80x7.5x11");
+  EXPECT_EQ(s.wale_sides[1].trials[0].cases[0][2], 140.0);
+}
+
+TEST(TolerantTrialReading, EveryTrialIsKept) {
+  test_support::ScratchFolder folder;
+  std::string neire = "TRLSW,1\n";
+  for (int k = 0; k < 40; ++k)
+    neire += "ZDNMN,0," + std::to_string(k) + ",\"S" + std::to_string(k) + "\"\nZSGM1,1,2,3\n";
+  write("NEIRE.TRL", neire);
+  write("HIKAE.TRL", "HKESW,1\nHBNF1,1.80,1.50\nHBNF3,1.10,1.20\nT_LEN,1,2,3,4\n");
+  write("TAIHARA.TRL", "TIZAI,3,1,0,\"タイケーブル\"\nT_ELM,\"F70TA\"\n");
+  const TrialRead read = read_tolerant(folder);
+  const TrialResults& s = read.results;
+  ASSERT_EQ(s.wall_trials.size(), 40U);
+  EXPECT_EQ(s.wall_trials.back().name, "S39");
+  EXPECT_EQ(s.anchorage_kind, 1);
+  ASSERT_EQ(s.anchor_trials.size(), 1U) << "the plate's factors live in trial 0";
+  EXPECT_EQ(s.anchor_trials[0].cases[0][1], 1.8);
+  EXPECT_EQ(s.anchor_trials[0].cases[2][2], 1.2);
+  EXPECT_EQ(s.tie_trials[0].name, "F70TA");
+}
+
+TEST(TolerantTrialReading, MissingAndDamagedFilesAreToldAndTheRestIsKept) {
+  test_support::ScratchFolder folder;
+  write("NEIRE.TRL", "TRLSW,1\nZSGM1,1,2,3\nZDNMN,0,1,\"A\"\nZSGM1,1,x,3\nZNEIR,-1,-2,-3\n");
+  write("HIKAE.TRL", "HKESW,2\nHSIJ1,10,20,30,40\nHSJSW,1,0,1\nHNEGA,1,2,3,4\n");
+  const TrialRead read = read_tolerant(folder);
+  ASSERT_EQ(read.problems.size(), 3U);
+  EXPECT_EQ(read.problems[0], "NEIRE.TRL の 2 行目(ZSGM1)が読めません.");
+  EXPECT_EQ(read.problems[1], "NEIRE.TRL の 4 行目(ZSGM1)が読めません.");
+  EXPECT_EQ(read.problems[2], "TAIHARA.TRL がありません.");
+  EXPECT_EQ(read.results.wall_depths[2], -3.0);
+  EXPECT_EQ(read.results.bearing_values[0][1].acting, 30.0);
+  EXPECT_EQ(read.results.bearing_values[0][1].allowable, 40.0);
+  EXPECT_EQ(read.results.bearing_checks[2], 1);
+}
+
+TrialResults read_strict(const std::string& neire, const std::string& hikae, const std::string& taihara) {
+  testing::write_trial_files(neire, hikae, taihara);
+  return read_trial_results(".", TrialReading::Strict).results;
+}
+
+TEST(StrictTrialReading, FillsTheRecordFromTheThreeFiles) {
+  test_support::ScratchFolder folder;
+  const TrialResults r =
+      read_strict(testing::kNeireTwoCases, testing::kHikaeKind4TwoCasesTowing, testing::kTaiharaMemberTwoCasesTowing);
+  EXPECT_EQ(r.cases_computed, 2);
+  EXPECT_EQ(r.towing_computed, 1);
+  ASSERT_EQ(r.wall_trials.size(), 2U);
+  EXPECT_EQ(r.wall_trials[1].kind, 4);
+  EXPECT_DOUBLE_EQ(r.wall_trials[1].value, 4100);
+  EXPECT_EQ(r.wall_trials[1].name, "PC-B");
+  EXPECT_DOUBLE_EQ(r.wall_trials[1].cases[1][trial_value::kLimit], 310.0);
+  EXPECT_DOUBLE_EQ(r.wall_depths[2], -16.0);
+  ASSERT_EQ(r.anchor_trials.size(), 1U);
+  EXPECT_EQ(r.displacement_checked, 1);
+  EXPECT_DOUBLE_EQ(r.anchor_trials[0].cases[2][trial_value::kDisplacement], 1.5);
+  EXPECT_DOUBLE_EQ(r.anchor_trials[0].cases[1][trial_value::kDisplacementLimit], 5.0);
+  EXPECT_DOUBLE_EQ(r.tie_lengths[3], 16.5);
+  EXPECT_DOUBLE_EQ(r.anchor_depths[3], -5.0);
+  EXPECT_EQ(r.tie_member_kind, 2);
+  EXPECT_EQ(r.tie_steel_text, "タイブル");
+  ASSERT_EQ(r.tie_trials.size(), 1U);
+  EXPECT_EQ(r.tie_trials[0].name, "TB-100");
+  EXPECT_DOUBLE_EQ(r.tie_trials[0].cases[2][trial_value::kForce], 150.0);
+  ASSERT_EQ(r.wale_sides[0].trials.size(), 1U);
+  ASSERT_EQ(r.wale_sides[1].trials.size(), 1U);
+  EXPECT_EQ(r.wale_sides[0].wale_used, 1);
+  EXPECT_EQ(r.wale_sides[1].wale_used, 0);
+  EXPECT_DOUBLE_EQ(r.wale_sides[1].trials[0].cases[2][trial_value::kMoment], 8.0);
+  EXPECT_DOUBLE_EQ(r.wale_sides[0].trials[0].cases[1][trial_value::kLimit], 270.0);
+}
+
+TEST(StrictTrialReading, PlateAndCoupledPileRows) {
+  test_support::ScratchFolder folder;
+  const TrialResults plate =
+      read_strict(testing::kNeireTwoCases, testing::kHikaePlateTwoCases, testing::kTaiharaRodTwoCases);
+  EXPECT_EQ(plate.anchorage_kind, kAnchorPlate);
+  ASSERT_EQ(plate.anchor_trials.size(), 1U) << "the plate's factors live in trial 0";
+  EXPECT_DOUBLE_EQ(plate.anchor_trials[0].cases[1][trial_value::kSafetyFactor], 1.2);
+  EXPECT_DOUBLE_EQ(plate.anchor_trials[0].cases[0][trial_value::kRequiredFactor], 2.5);
+
+  const TrialResults piles =
+      read_strict(testing::kNeireTwoCases, testing::kHikaeCoupledPiles, testing::kTaiharaMemberTwoCasesTowing);
+  ASSERT_EQ(piles.anchor_trials.size(), 2U);
+  EXPECT_DOUBLE_EQ(piles.anchor_trials[1].cases[0][trial_value::kMoment], -600.0);
+  EXPECT_EQ(piles.bearing_checks, (std::array<int, 3>{0, 1, 1}));
+  EXPECT_DOUBLE_EQ(piles.bearing_values[1][1].acting, 700.0);
+  EXPECT_DOUBLE_EQ(piles.bearing_values[2][1].allowable, 650.0);
+  EXPECT_DOUBLE_EQ(piles.negative_friction[3], 1500.0);
+}
+
+TEST(StrictTrialReading, KeysInAnyCaseCommentsAndUnknownRows) {
+  test_support::ScratchFolder folder;
+  const TrialResults r =
+      read_strict("# written by hand\ntrlsw,1\nZdNmN,0,1340,\"SP-III\"\n\nXXXXX,9\nzsgm1,1.000,2.0,3.0\n",
+                  testing::kHikaeSheetPileOneCase, testing::kTaiharaRodOneCase);
+  EXPECT_EQ(r.cases_computed, 1);
+  ASSERT_EQ(r.wall_trials.size(), 1U);
+  EXPECT_DOUBLE_EQ(r.wall_trials[0].cases[0][trial_value::kStress], 2.0);
+}
+
+TEST(StrictTrialReading, AShortRowInheritsNothingAndALastRowWithoutLineEndIsRead) {
+  test_support::ScratchFolder folder;
+  // The seismic row is short: its missing cells read 0, not the ordinary row's.
+  const TrialResults r = read_strict(
+      "TRLSW,2\r\nZDNMN,0,1340,\"SP-III\"\r\nZSGM1,180.500,160.2,155.0\r\nZSGM2,200.0\r\nZNEIR,-1.0,-2.0,-3.0",
+      "HKESW,0\n", "TIZAI,1,1,0,\"SS400\"\n");
+  ASSERT_EQ(r.wall_trials.size(), 1U);
+  EXPECT_EQ(r.wall_trials[0].cases[1], (std::array<double, 3>{200.0, 0.0, 0.0}));
+  EXPECT_DOUBLE_EQ(r.wall_depths[2], -3.0);
+}
+
+TEST(StrictTrialReading, NamesOf64BytesFitAndLongerOnesAreCutAtACharacterBoundary) {
+  test_support::ScratchFolder folder;
+  std::string name32;
+  for (int i = 0; i < 32; ++i) name32 += "鋼";
+  const TrialResults r =
+      read_strict("TRLSW,1\nZDNMN,0,1,\"" + name32 + "\"\nZSGM1,1,1,1\nZDNMN,0,1,\"A" + name32 + "\"\nZSGM1,1,1,1\n",
+                  testing::kHikaeSheetPileOneCase, testing::kTaiharaRodOneCase);
+  ASSERT_EQ(r.wall_trials.size(), 2U);
+  EXPECT_EQ(r.wall_trials[0].name, name32);
+  EXPECT_EQ(r.wall_trials[1].name, "A" + name32.substr(0, 62));
+}
+
+TEST(StrictTrialReading, ARepeatedKeyOverwritesAndTheLastHroksFlagOfASideHolds) {
+  test_support::ScratchFolder folder;
+  const TrialResults r = read_strict("TRLSW,2\nTRLSW,1\nZNEIR,1,2,3\nZNEIR,4,5,6\n", testing::kHikaeSheetPileOneCase,
+                                     "TIZAI,1,1,0,\"SS400\"\nHROKS,1,1.0,\"A\",1\nRSGM1,1,1,1,1\n"
+                                     "HROKS,1,2.0,\"B\",0\nRSGM1,1,2,2,2\n");
+  EXPECT_EQ(r.cases_computed, 1);
+  EXPECT_DOUBLE_EQ(r.wall_depths[0], 4.0);
+  EXPECT_EQ(r.wale_sides[1].wale_used, 0);
+  ASSERT_EQ(r.wale_sides[1].trials.size(), 2U);
+  EXPECT_DOUBLE_EQ(r.wale_sides[1].trials[1].cases[0][trial_value::kMoment], 2.0);
+}
+
+// The two readings differ where the two readers of the files differ: letter
+// case of keys, and what a row that breaks the file does.
+TEST(TrialReadings, AKeyInOtherLetterCaseIsReadOnlyByTheStrictReading) {
+  test_support::ScratchFolder folder;
+  testing::write_trial_files("trlsw,2\n", "HKESW,0\n", "TIZAI,1,1,0,\"SS400\"\n");
+  EXPECT_EQ(read_trial_results(".", TrialReading::Strict).results.cases_computed, 2);
+  EXPECT_EQ(read_trial_results(".", TrialReading::Tolerant).results.cases_computed, 0);
+}
+
+}  // namespace
+}  // namespace engine

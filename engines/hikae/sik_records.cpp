@@ -1,0 +1,690 @@
+#include "engines/hikae/sik_records.h"
+
+#include <cmath>
+#include <string>
+#include <type_traits>
+
+#include "engines/common/readers.h"
+
+namespace hikae::sik {
+
+using engine::ResultFile;
+using engine::ResultLine;
+
+namespace {
+
+constexpr double kLevelTolerance = 0.0001;
+constexpr double kComparisonMargin = 1e-9;
+constexpr int kSeismicCases = 2;  // a case count with the seismic case
+
+template <typename T, std::size_t N>
+void read_values(ResultLine& line, T (&values)[N]) {
+  for (T& value : values) {
+    if constexpr (std::is_same_v<T, int>) {
+      value = line.integer();
+    } else {
+      value = line.real();
+    }
+  }
+}
+
+template <std::size_t N, std::size_t M>
+void read_table(ResultLine& line, double (&values)[N][M]) {
+  for (auto& row : values) read_values(line, row);
+}
+
+void read_group_pile(ResultFile& file, group_pile_values& g) {
+  g.pile_name.assign(file.line().text());
+  g.pile_value = file.line().real();
+
+  ResultLine pipe = file.line();
+  read_values(pipe, g.pipe_diameter);
+  read_values(pipe, g.pipe_thickness);
+
+  ResultLine h = file.line();
+  read_values(h, g.h_height);
+  read_values(h, g.h_width);
+  read_values(h, g.h_web);
+  read_values(h, g.h_flange);
+
+  ResultLine grade = file.line();
+  g.steel_grade = grade.integer();
+  g.inclination = grade.real();
+
+  ResultLine section = file.line();
+  for (int s = 0; s < kGroupCorrosionStates; ++s) {
+    g.pile_z[s] = section.real();
+    g.pile_i[s] = section.real();
+  }  // two stiffness values follow, not printed
+
+  ResultLine stress = file.line();
+  read_values(stress, g.pile_stress);
+  read_values(stress, g.pile_allowable);
+
+  ResultLine widths = file.line();
+  read_values(widths, g.effective_width);
+  read_values(widths, g.ground_width);
+
+  ResultLine areas = file.line();
+  read_values(areas, g.pile_area);
+  g.spring_length = areas.real();
+
+  ResultLine beta = file.line();
+  read_table(beta, g.beta);
+
+  ResultLine springs = file.line();
+  g.axial_spring = springs.real();
+  read_values(springs, g.lateral_spring);
+
+  ResultLine forces = file.line();
+  read_values(forces, g.axial_force);
+  read_values(forces, g.transverse_force);
+
+  g.pile_flag = file.line().integer();
+}
+
+// Line 1 of either section: the corrosion index, the catalog number, the
+// pile kind and the user-added flag.
+void read_identity(ResultFile& file, anchor_pile_section& r) {
+  ResultLine line = file.line();
+  r.corrosion_index = line.integer();
+  r.section_number = line.integer();
+  r.pile_kind = line.integer();
+  r.user_added_section = line.integer();
+}
+
+// The corrosion and load line, the section name and the two lines of
+// section products.
+void read_section_lines(ResultFile& file, anchor_pile_section& r) {
+  ResultLine loads = file.line();
+  r.corrosion_rate = loads.real();
+  r.service_years = loads.integer();
+  r.corrosion_total = loads.real();
+  r.anchor_spacing = loads.real();
+  read_values(loads, r.tie_force);
+
+  r.section_name.assign(file.line().text());
+
+  ResultLine products = file.line();
+  for (int s = 0; s < kCorrosionStates; ++s) {
+    r.z[s] = products.real();
+    r.z_width[s] = products.real();
+    r.i[s] = products.real();
+    r.i_width[s] = products.real();
+  }
+  read_values(products, r.figure_value);
+
+  ResultLine reduced = file.line();
+  for (int s = 0; s < kCorrosionStates; ++s) {
+    r.z_reduced[s] = reduced.real();
+    r.i_reduced_section[s] = reduced.real();
+    r.i_reduced_embedment[s] = reduced.real();
+  }
+}
+
+// The seven closing lines: lengths, displacements, the modulus, widths and
+// the PC limits. `kept` takes the three values before the modulus.
+void read_closing_lines(ResultFile& file, anchor_pile_section& r, double (&kept)[kCaseCount]) {
+  ResultLine zero = file.line();
+  read_values(zero, r.first_zero_depth);
+  ResultLine embedment = file.line();
+  read_values(embedment, r.embedment_length);
+  ResultLine required = file.line();
+  read_values(required, r.required_length);
+  r.decided_length = required.real();
+  ResultLine summary = file.line();
+  read_values(summary, r.embedment_summary);
+  ResultLine levels = file.line();
+  read_values(levels, r.embedment_levels);
+  read_values(levels, r.head_displacement);
+  ResultLine modulus = file.line();
+  read_values(modulus, kept);
+  r.young_modulus = modulus.real();
+  read_values(modulus, r.reserved);
+  ResultLine widths = file.line();
+  read_values(widths, r.ground_width);
+  read_values(widths, r.anchor_width);
+  r.crack_moment = widths.real();
+  read_values(widths, r.design_resistance);
+}
+
+// Reads `count` values of one efficiency set into v[first + 2i + e].
+void read_interleaved(ResultLine& line, double* v, int first, int count, int e) {
+  for (int i = 0; i < count; ++i) v[first + 2 * i + e] = line.real();
+}
+
+template <typename Record>
+void read_layer_row(ResultLine line, Record& r, int i) {
+  r.layer_length[i] = line.real();
+  r.layer_n_value[i] = line.real();
+  r.layer_sand_friction[i] = line.real();
+  r.layer_clay_strength[i] = line.real();
+  r.layer_clay_friction[i] = line.real();
+}
+
+template <std::size_t N>
+void read_line_values(ResultFile& file, double (&values)[N]) {
+  ResultLine line = file.line();
+  for (double& value : values) value = line.real();
+}
+
+}  // namespace
+
+void read_anchorage_report_header(ResultFile& file, anchorage_report_header& h) {
+  engine::ResultLine l1 = file.line();
+  h.cal_mode = l1.integer();
+  h.rounding_switch = l1.integer();
+  h.case_count = l1.integer();
+  h.towing_flag = l1.integer();
+  h.arbitrary_pressure_flag = l1.integer();
+  h.anchorage_type = l1.integer();
+  h.corrosion_switch = l1.integer();
+  h.tie_kind = l1.integer();
+  h.tie_material = l1.integer();
+  h.apparent_seismic_method = l1.integer();
+
+  engine::ResultLine l2 = file.line();
+  h.seismic_clay_formula = l2.integer();
+  h.seismic_clay_method = l2.integer();
+  h.rwl_seismic_handling = l2.integer();
+  h.clay_active_method = l2.integer();
+  h.negative_root_method = l2.integer();
+  h.seismic_passive_angle_method = l2.integer();
+  h.seismic_clay_compare_upper = l2.integer();
+  h.seismic_clay_compare_lower = l2.integer();
+
+  engine::ResultLine l3 = file.line();
+  h.anchorage_method = l3.integer();
+  h.ground_n_value = l3.real();
+  h.embedment_coefficient = l3.real();
+
+  engine::ResultLine l4 = file.line();
+  h.tie_level = l4.real();
+  h.tie_angle = l4.real();
+
+  engine::ResultLine l5 = file.line();
+  for (double& angle : h.default_collapse_angles) angle = l5.real();
+
+  engine::ResultLine l6 = file.line();
+  h.residual_water_level = l6.real();
+  h.design_seismic_coefficient = l6.real();
+  h.apparent_seismic_coefficient = l6.real();
+  h.consolidation_coefficient = l6.real();
+  l6.real();  // not used
+  for (double& level : h.seabed_level) level = l6.real();
+  for (double& level : h.seabed_level_minus10) level = l6.real();
+
+  engine::ResultLine l7 = file.line();
+  h.allowable_displacement_switch = l7.integer();
+  for (double& value : h.allowable_displacement) value = l7.real();
+
+  engine::ResultLine l8 = file.line();
+  h.superstructure_top_level = l8.real();
+  h.anchorage_top_length = l8.real();
+  h.anchorage_position_flag = l8.integer();
+  h.anchor_tie_level = l8.real();
+  h.group_tie_level = l8.real();
+
+  engine::ResultLine l9 = file.line();
+  h.equivalent_load_width = l9.real();
+  for (double& factor : h.alpha_factor) factor = l9.real();
+
+  h.k_reduction_switch = file.line().integer();
+
+  engine::ResultLine l11 = file.line();
+  h.standard_code = l11.integer();
+  h.pile_bearing_method = l11.integer();
+  h.group_pile_kind = l11.integer();
+  h.bearing_option_flag = l11.integer();
+
+  h.seismic_digits = file.line().digits();
+  h.ground_below_tie_flag = file.line().integer();
+
+  engine::ResultLine l14 = file.line();
+  h.towing_force = l14.real();
+  h.sharing_count = l14.integer();
+
+  engine::ResultLine l15 = file.line();
+  h.joint_efficiency_embedment_i = l15.real();
+  h.joint_efficiency_section_i = l15.real();
+  h.joint_efficiency_section_z = l15.real();
+
+  engine::ResultLine l16 = file.line();
+  h.tie_corrosion_allowance = l16.real();
+  for (double& allowance : h.wale_corrosion_allowance) allowance = l16.real();
+  h.anchor_pile_corrosion_allowance = l16.real();
+
+  h.virtual_projection_flag = file.line().integer();
+}
+
+bool case_computed(const anchorage_report_header& header, int c) {
+  switch (c) {
+    case kOrdinaryCase: return true;
+    case kSeismicCase: return header.case_count == 2;
+    case kTowingCase: return header.towing_flag == 1;
+    default: return false;
+  }
+}
+
+bool differs(double a, double b) { return std::fabs(a - b) >= kLevelTolerance - kComparisonMargin; }
+
+void read_tie_rod_section(ResultFile& file, tie_rod_record& r) {
+  ResultLine l1 = file.line();
+  l1.integer();  // not used
+  r.towing_flag = l1.integer();
+  r.service_years = l1.integer();
+  r.corrosion_rate = l1.real();
+  r.corrosion_allowance = l1.real();
+
+  ResultLine l2 = file.line();
+  read_values(l2, r.reaction);
+  r.load_width = l2.real();
+
+  ResultLine l3 = file.line();
+  r.angle_cross = l3.real();
+  r.angle_plan = l3.real();
+  r.towing_force = l3.real();
+  r.sharing_count = l3.integer();
+
+  ResultLine l4 = file.line();
+  read_values(l4, r.tension);
+  read_values(l4, r.allowable_stress);
+
+  ResultLine l5 = file.line();
+  read_values(l5, r.required_diameter);
+  r.diameter = l5.real();
+  r.section_area = l5.real();
+  read_values(l5, r.stress);
+}
+
+void read_tie_member_section(ResultFile& file, tie_member_record& r) {
+  ResultLine l1 = file.line();
+  l1.integer();  // not used
+  r.towing_flag = l1.integer();
+  read_values(l1, r.reaction);
+  r.load_width = l1.real();
+
+  ResultLine l2 = file.line();
+  r.angle_cross = l2.real();
+  r.angle_plan = l2.real();
+  r.towing_force = l2.real();
+  r.sharing_count = l2.integer();
+  read_values(l2, r.tension);
+
+  ResultLine l3 = file.line();
+  l3.real();  // not used
+  read_values(l3, r.capacity);
+  std::string rest = l3.text();
+  r.member_name.assign(engine::next_token(rest));
+}
+
+void read_wale_section(ResultFile& file, wale_record& r) {
+  ResultLine l1 = file.line();
+  l1.integer();  // not used
+  r.towing_flag = l1.integer();
+  r.service_years = l1.integer();
+  r.tie_spacing = l1.real();
+  r.corrosion_rate = l1.real();
+  r.corrosion_allowance = l1.real();
+
+  ResultLine l2 = file.line();
+  l2.real();     // not used
+  l2.integer();  // not used
+  read_values(l2, r.tension);
+
+  ResultLine l3 = file.line();
+  read_values(l3, r.moment);
+
+  ResultLine l4 = file.line();
+  read_values(l4, r.allowable_stress);
+
+  ResultLine l5 = file.line();
+  constexpr int kUnusedSectionValues = 5;  // the dimensions and the listed modulus
+  for (int k = 0; k < kUnusedSectionValues; ++k) l5.real();
+  r.section_modulus = l5.real();
+  read_values(l5, r.stress);
+
+  ResultLine l6 = file.line();
+  r.moment_denominator = l6.real();
+  r.check_flag = l6.integer();
+
+  r.wale_kind = file.line().integer();
+  r.section_name.assign(file.line().text());
+}
+
+void read_tie_length_section(ResultFile& file, tie_length_record& r) {
+  ResultLine counts = file.line();
+  r.row_count = file.count(counts.integer(), kMaxPlaneRows, "タイ材長さの行数");
+  const int first_active = counts.integer();
+  r.first_passive_row = file.count(counts.integer(), r.row_count, "受働側の最初の行");
+  r.first_active_row = file.count(first_active, r.first_passive_row, "主働側の最初の行");
+
+  ResultLine lengths = file.line();
+  r.active_length = lengths.real();
+  r.passive_length = lengths.real();
+  r.required_distance = lengths.real();
+  r.front_start_level = lengths.real();
+  r.anchor_start_length = lengths.real();
+
+  for (int k = 0; k < r.row_count; ++k) {
+    ResultLine row = file.line();
+    r.row_level[k] = row.real();
+    r.row_thickness[k] = row.real();
+    r.row_angle[k] = row.real();
+    r.row_length[k] = row.real();
+  }
+
+  ResultLine zone = file.line();
+  r.replacement_switch = zone.integer();
+  for (double& value : r.figure_values) value = zone.real();
+
+  ResultLine plate = file.line();
+  r.plate_top_level = plate.real();
+  r.plate_bottom_level = plate.real();
+  r.plate_tie_level = plate.real();
+  r.plate_layout_flag = plate.integer();
+  r.plate_value_b = plate.real();
+  r.plate_value_a = plate.real();
+
+  r.group_length = file.line().real();
+}
+
+void read_layer_seismic_section(ResultFile& file, layer_seismic_record& r) {
+  ResultLine counts = file.line();
+  r.layer_count = file.count(counts.integer(), kMaxPlaneRows, "震度の層数");
+  r.first_layer = file.count(counts.integer(), r.layer_count, "震度の最初の層");
+  for (int i = 0; i < r.layer_count; ++i) {
+    ResultLine a = file.line();
+    r.apparent_coef_top[i] = a.real();
+    r.apparent_coef_bottom[i] = a.real();
+    r.level_top[i] = a.real();
+    r.level_bottom[i] = a.real();
+    ResultLine b = file.line();
+    r.thickness[i] = b.real();
+    r.factor_d_top[i] = b.real();
+    r.factor_d_bottom[i] = b.real();
+    r.factor_e_top[i] = b.real();
+    r.factor_e_bottom[i] = b.real();
+    ResultLine c = file.line();
+    r.factor_f_top[i] = c.real();
+    r.factor_f_bottom[i] = c.real();
+    r.value_g[i] = c.real();
+    r.value_h[i] = c.real();
+    ResultLine d = file.line();
+    r.seismic_angle_top[i] = d.real();
+    r.seismic_angle_bottom[i] = d.real();
+    ResultLine e = file.line();
+    r.value_j[i] = e.real();
+    r.value_k[i] = e.real();
+    r.value_l[i] = e.real();
+  }
+}
+
+void read_decided_distances(ResultFile& file, decided_distances& d) {
+  ResultLine line = file.line();
+  for (double& value : d.values) value = line.real();
+}
+
+void read_horizontal_forces(ResultFile& file, horizontal_force_record& r) {
+  r.layer_count = file.count(file.line().integer(), kMaxForceLayers, "水平力の層数");
+
+  ResultLine reduction = file.line();
+  r.side_code = reduction.integer();
+  r.reduction_coefficient = reduction.real();
+  r.reduction_unit_weight = reduction.real();
+  r.reduction_depth = reduction.real();
+  r.reduction_force = reduction.real();
+  r.reduction_flag = reduction.integer();
+
+  for (int i = 0; i < r.layer_count; ++i) {
+    ResultLine layer = file.line();
+    r.layer_levels[i][0] = layer.real();
+    r.layer_levels[i][1] = layer.real();
+    r.layer_pressures[i][0] = layer.real();
+    r.layer_pressures[i][1] = layer.real();
+  }
+
+  ResultLine parts = file.line();
+  r.part_count = file.count(parts.integer(), kMaxForceParts, "水平力の分割数");
+  r.total_force = parts.real();
+  for (int i = 0; i < r.part_count; ++i) {
+    ResultLine part = file.line();
+    r.part_shape[i] = part.integer();
+    r.part_pressure[i] = part.real();
+    r.part_height[i] = part.real();
+    r.part_force[i] = part.real();
+  }
+}
+
+void read_plate_safety_factors(ResultFile& file, plate_safety_record& r) {
+  ResultLine levels = file.line();
+  r.plate_top_level = levels.real();
+  r.plate_bottom_level = levels.real();
+  r.plate_tie_level = levels.real();
+  for (int c = 0; c < kCaseCount; ++c) {
+    ResultLine values = file.line();
+    r.active_resultant[c] = values.real();
+    r.passive_resultant[c] = values.real();
+    r.plate_tie_force[c] = values.real();
+    r.plate_safety_factor[c] = values.real();
+    r.required_safety_factor[c] = values.real();
+  }
+}
+
+void read_chang_section(ResultFile& file, chang_record& r) {
+  read_identity(file, r);
+  ResultLine levels = file.line();
+  r.top_level = levels.real();
+  r.tie_level = levels.real();
+  read_values(levels, r.projection_length);
+  ResultLine kh = file.line();
+  for (auto& row : r.kh) read_values(kh, row);
+  ResultLine kh_used = file.line();
+  for (auto& row : r.kh_used) read_values(kh_used, row);
+  ResultLine method = file.line();
+  r.kh_method = method.integer();
+  r.kh_source = method.real();
+  read_values(method, r.e0);
+  read_values(method, r.pile_width);
+  read_section_lines(file, r);
+  ResultLine moments = file.line();
+  r.reduction_ratio = moments.real();
+  for (auto& row : r.beta) read_values(moments, row);
+  read_values(moments, r.max_moment);
+  ResultLine stresses = file.line();
+  read_values(stresses, r.stress);
+  read_values(stresses, r.resisting);
+  r.corrosion_factor = stresses.real();
+  ResultLine table = file.line();
+  read_values(table, r.corrosion_table);
+  read_closing_lines(file, r, r.head_rotation);
+}
+
+void read_phri_section(ResultFile& file, phri_record& r) {
+  read_identity(file, r);
+  ResultLine levels = file.line();
+  r.top_level = levels.real();
+  r.tie_level = levels.real();
+  read_values(levels, r.projection_length);
+  r.k_value = levels.real();
+  r.k_used = levels.real();
+  read_section_lines(file, r);
+  ResultLine moments = file.line();
+  r.reduction_ratio = moments.real();
+  read_values(moments, r.bk);
+  read_values(moments, r.max_moment);
+  ResultLine stresses = file.line();
+  read_values(stresses, r.stress);
+  read_values(stresses, r.resisting);
+  ResultLine table = file.line();
+  r.corrosion_factor = table.real();
+  read_values(table, r.corrosion_table);
+  ResultLine stiffness = file.line();
+  for (auto& row : r.ei) read_values(stiffness, row);
+  read_closing_lines(file, r, r.kept_values);
+}
+
+// The first five lines of efficiency set e: the standard pile's load and the
+// bracketing rows of the seven curve columns, both corrosion states.
+void read_curve_block(ResultFile& file, phri_curve_record& a, int e) {
+  ResultLine loads = file.line();
+  for (int s = 0; s < kCorrosionStates; ++s) a.log_ts[s][e] = loads.real();
+  constexpr int kColumnsPerLine = 2;
+  for (int first = 0; first < kCurveColumns - 1; first += kColumnsPerLine) {
+    ResultLine line = file.line();
+    for (int k = first; k < first + kColumnsPerLine; ++k) {
+      for (int s = 0; s < kCorrosionStates; ++s) {
+        for (int row = 0; row < kCurveRows; ++row) a.curve_rows[k][s][e][row] = line.real();
+      }
+    }
+  }
+  ResultLine last = file.line();
+  for (int s = 0; s < kCorrosionStates; ++s) {
+    for (int row = 0; row < kCurveRows; ++row) a.curve_rows[kCurveColumns - 1][s][e][row] = last.real();
+  }
+}
+
+// The last eight lines of efficiency set e. The single values v[0], v[1]
+// and v[10..13] come with both sets; the second set's stand.
+void read_scaling_block(ResultFile& file, phri_scaling_record& scaling, int e) {
+  double* v = scaling.v;
+  ResultLine l6 = file.line();
+  v[0] = l6.real();
+  v[1] = l6.real();
+  read_interleaved(l6, v, 2, 4, e);
+  ResultLine l7 = file.line();
+  for (int k = 10; k <= 13; ++k) v[k] = l7.real();
+  read_interleaved(l7, v, 14, 4, e);
+  ResultLine l8 = file.line();
+  read_interleaved(l8, v, 22, 8, e);
+  ResultLine l9 = file.line();
+  read_interleaved(l9, v, 38, 8, e);
+  ResultLine l10 = file.line();
+  read_interleaved(l10, v, 54, 8, e);
+  ResultLine l11 = file.line();
+  read_interleaved(l11, v, 70, 2, e);
+  ResultLine l12 = file.line();
+  read_interleaved(l12, v, 74, 8, e);
+  ResultLine l13 = file.line();
+  read_interleaved(l13, v, 90, 2, e);
+}
+
+void read_pile_group_section(ResultFile& file, pile_group_record& r) {
+  ResultLine l1 = file.line();
+  r.case_count = l1.integer();
+  r.towing_flag = l1.integer();
+  r.towing_force = l1.real();
+  r.sharing_count = l1.integer();
+  r.lateral_flag = l1.integer();
+  r.spring_method = l1.integer();
+  r.installation_method = l1.integer();
+  file.count(r.case_count, kSeismicCases, "控え組杭のケース数");
+
+  ResultLine conditions = file.line();
+  read_values(conditions, r.group_conditions);
+
+  ResultLine seismic = file.line();
+  r.seismic_coefficient = seismic.real();
+  r.group_condition_6 = seismic.real();
+
+  ResultLine cover = file.line();
+  r.cover_count = file.count(cover.integer(), kMaxCoverRows, "土被りの層数");
+  read_values(cover, r.vertical_extra);
+  // Each cover row: the levels, the unit weights of the vertical force and of
+  // the seismic inertia, then the two weights in the same order.
+  for (int i = 0; i < r.cover_count; ++i) {
+    ResultLine row = file.line();
+    read_values(row, r.cover_levels[i]);
+    r.cover_unit_weight[i] = row.real();
+    r.cover_unit_weight_seismic[i] = row.real();
+    r.cover_weight[i] = row.real();
+    r.cover_weight_seismic[i] = row.real();
+  }
+
+  ResultLine super = file.line();
+  r.second_super_flag = super.integer();
+  read_values(super, r.super_unit_weight);
+  read_values(super, r.super_height);
+  read_values(super, r.super_weight);
+
+  ResultLine kh = file.line();
+  r.kh_method = kh.integer();
+  r.kh_source = kh.real();
+
+  for (group_pile_values& g : r.piles) {
+    ResultLine computed = file.line();
+    read_table(computed, g.kh);
+    ResultLine used = file.line();
+    read_table(used, g.kh_used);
+    ResultLine widths = file.line();
+    read_values(widths, g.e0);
+    read_values(widths, g.pile_width);
+  }
+
+  ResultLine corrosion = file.line();
+  r.corrosion_index = corrosion.integer();
+  r.corrosion_rate = corrosion.real();
+  r.service_years = corrosion.integer();
+  r.corrosion_total = corrosion.real();
+
+  ResultLine factors = file.line();
+  r.group_factor = factors.real();
+  r.horizontal_factor = factors.real();
+  read_values(factors, r.horizontal_component);
+
+  ResultLine forces = file.line();
+  read_values(forces, r.horizontal_force);
+  read_values(forces, r.vertical_force);
+
+  r.young_modulus = file.line().real();  // mantissa and exponent follow, not printed
+  r.pile_kind = file.line().integer();
+  for (group_pile_values& g : r.piles) read_group_pile(file, g);
+
+  ResultLine axial = file.line();
+  read_values(axial, r.group_axial_value);
+  ResultLine vertical = file.line();
+  read_values(vertical, r.vertical_displacement);
+  ResultLine horizontal = file.line();
+  read_values(horizontal, r.horizontal_displacement);
+
+  ResultLine bearing = file.line();
+  r.bearing_case_count = file.count(bearing.integer(), kCaseCount, "支持力のケース数");
+  r.bearing_pile_count = file.count(bearing.integer(), kGroupPiles, "支持力の杭数");
+}
+
+void read_bearing_section(ResultFile& file, bearing_record& r) {
+  ResultLine head = file.line();
+  r.pile_direction = head.integer();
+  r.support_code = head.integer();
+  r.layer_count = file.count(head.integer(), kMaxBearingLayers, "支持力の層数");
+  r.second_section_flag = head.integer();
+  for (int i = 0; i < r.layer_count; ++i) read_layer_row(file.line(), r, i);
+  read_line_values(file, r.totals_line);
+  read_line_values(file, r.tip_line);
+  read_line_values(file, r.section_line);
+  r.pile_weight = r.section_line[5];
+  if (r.second_section_flag == 1) {
+    read_line_values(file, r.second_section_line);
+    r.pile_weight = file.line().real();
+  }
+  read_line_values(file, r.result_line);
+}
+
+void read_negative_friction(ResultFile& file, negative_friction_record& r) {
+  ResultLine head = file.line();
+  r.pile_number = head.integer();
+  r.tip_soil_flag = head.integer();
+  r.tip_method = head.integer();
+  r.layer_count = file.count(head.integer(), kMaxBearingLayers, "負の周面摩擦の層数");
+  for (int i = 0; i < r.layer_count; ++i) read_layer_row(file.line(), r, i);
+  read_layer_row(file.line(), r, kTipRow);
+  read_line_values(file, r.totals_line);
+  read_line_values(file, r.section_line);
+  read_line_values(file, r.tip_line);
+  read_line_values(file, r.force_line);
+  read_line_values(file, r.check_line);
+  read_line_values(file, r.limit_line);
+  read_line_values(file, r.h_pile_line);
+}
+
+}  // namespace hikae::sik

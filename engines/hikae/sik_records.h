@@ -1,0 +1,453 @@
+#pragma once
+// HIKAE.SIK as the anchorage report reads it: the header with the run's
+// settings and one record per section, each read back in the order the
+// engine's section writers put its values (sik_header, tie_wale_sections,
+// length_sections, plate_sections, anchor_pile_sections). The records are
+// plain data, allocated and zero-filled by the reader's caller; a section
+// that ends early or a count beyond a record's room ends the program with the
+// error box (exit code 1).
+
+#include <cstddef>
+
+#include "engines/common/fixed_text.h"
+#include "engines/common/load_cases.h"
+#include "engines/common/result_reader.h"
+#include "engines/hikae/anchor_soil_table.h"
+
+namespace hikae::sik {
+
+using engine::kCaseCount;
+using engine::kOrdinaryCase;
+using engine::kSeismicCase;
+using engine::kTowingCase;
+
+struct anchorage_report_header {
+  int cal_mode;
+  int rounding_switch;
+  int case_count;
+  int towing_flag;
+  int arbitrary_pressure_flag;
+  int anchorage_type;
+  int corrosion_switch;
+  int tie_kind;
+  int tie_material;
+  int apparent_seismic_method;
+  int seismic_clay_formula;
+  int seismic_clay_method;
+  int rwl_seismic_handling;
+  int clay_active_method;
+  int negative_root_method;
+  int seismic_passive_angle_method;
+  int seismic_clay_compare_upper;
+  int seismic_clay_compare_lower;
+  int anchorage_method;
+  double ground_n_value;
+  double embedment_coefficient;
+  double tie_level;
+  double tie_angle;
+  double default_collapse_angles[4];
+  double residual_water_level;
+  double design_seismic_coefficient;
+  double apparent_seismic_coefficient;
+  double consolidation_coefficient;
+  double seabed_level[2];
+  double seabed_level_minus10[2];
+  int allowable_displacement_switch;
+  double allowable_displacement[kCaseCount];
+  double superstructure_top_level;
+  double anchorage_top_length;
+  int anchorage_position_flag;
+  double anchor_tie_level;
+  double group_tie_level;
+  double equivalent_load_width;
+  double alpha_factor[2];
+  int k_reduction_switch;
+  int standard_code;
+  int pile_bearing_method;
+  int group_pile_kind;
+  int bearing_option_flag;
+  int seismic_digits;
+  int ground_below_tie_flag;
+  double towing_force;
+  int sharing_count;
+  double joint_efficiency_embedment_i;
+  double joint_efficiency_section_i;
+  double joint_efficiency_section_z;
+  double tie_corrosion_allowance;
+  double wale_corrosion_allowance[2];
+  double anchor_pile_corrosion_allowance;
+  int virtual_projection_flag;
+};
+
+// Reads the 17 header lines.
+void read_anchorage_report_header(engine::ResultFile& file, anchorage_report_header& header);
+
+// Whether case `c` (0 ordinary, 1 seismic, 2 towing) was computed.
+bool case_computed(const anchorage_report_header& header, int c);
+
+// Levels and lengths of HIKAE.SIK carry six decimals; two of them count as
+// different when they differ by 0.0001 or more. The margin keeps a difference
+// of exactly 0.0001 in the file on the "different" side despite the binary
+// representation of the values.
+bool differs(double a, double b);
+
+inline constexpr std::size_t kMemberNameBytes = 23;
+inline constexpr std::size_t kWaleNameBytes = 71;
+inline constexpr int kFrontWallSide = 0;
+inline constexpr int kAnchorageSide = 1;
+
+struct tie_rod_record {
+  int towing_flag;
+  int service_years;
+  double corrosion_rate;
+  double corrosion_allowance;
+  double reaction[kCaseCount];
+  double load_width;
+  double angle_cross;
+  double angle_plan;
+  double towing_force;
+  int sharing_count;
+  double tension[kCaseCount];
+  double allowable_stress[kCaseCount];
+  double required_diameter[kCaseCount];
+  double diameter;
+  double section_area;
+  double stress[kCaseCount];
+};
+
+struct tie_member_record {
+  int towing_flag;
+  double reaction[kCaseCount];
+  double load_width;
+  double angle_cross;
+  double angle_plan;
+  double towing_force;
+  int sharing_count;
+  double tension[kCaseCount];
+  double capacity[kCaseCount];
+  engine::FixedText<kMemberNameBytes> member_name;
+};
+
+struct wale_record {
+  int towing_flag;
+  int service_years;
+  double tie_spacing;
+  double corrosion_rate;
+  double corrosion_allowance;
+  double tension[kCaseCount];
+  double moment[kCaseCount];
+  double allowable_stress[kCaseCount];
+  double section_modulus;
+  double stress[kCaseCount];
+  double moment_denominator;
+  int check_flag;
+  int wale_kind;
+  engine::FixedText<kWaleNameBytes> section_name;
+};
+
+void read_tie_rod_section(engine::ResultFile& file, tie_rod_record& record);
+void read_tie_member_section(engine::ResultFile& file, tie_member_record& record);
+void read_wale_section(engine::ResultFile& file, wale_record& record);
+
+// Rows of a tie-length section and layers of a seismic-coefficient section:
+// the room of the engine's soil tables.
+inline constexpr int kMaxPlaneRows = hikae::kSoilTableLayers;
+inline constexpr int kFigureValues = 5;
+inline constexpr int kDecidedDistances = 5;
+
+struct tie_length_record {
+  int row_count;
+  int first_active_row;
+  int first_passive_row;
+  double active_length;
+  double passive_length;
+  double required_distance;
+  double front_start_level;
+  double anchor_start_length;
+  double row_level[kMaxPlaneRows];
+  double row_thickness[kMaxPlaneRows];
+  double row_angle[kMaxPlaneRows];
+  double row_length[kMaxPlaneRows];
+  int replacement_switch;
+  double figure_values[kFigureValues];
+  double plate_top_level;
+  double plate_bottom_level;
+  double plate_tie_level;
+  int plate_layout_flag;
+  double plate_value_b;
+  double plate_value_a;
+  double group_length;
+};
+
+struct layer_seismic_record {
+  int layer_count;
+  int first_layer;
+  double apparent_coef_top[kMaxPlaneRows], apparent_coef_bottom[kMaxPlaneRows];
+  double level_top[kMaxPlaneRows], level_bottom[kMaxPlaneRows];
+  double thickness[kMaxPlaneRows];
+  double factor_d_top[kMaxPlaneRows], factor_d_bottom[kMaxPlaneRows];
+  double factor_e_top[kMaxPlaneRows], factor_e_bottom[kMaxPlaneRows];
+  double factor_f_top[kMaxPlaneRows], factor_f_bottom[kMaxPlaneRows];
+  double value_g[kMaxPlaneRows], value_h[kMaxPlaneRows];
+  double seismic_angle_top[kMaxPlaneRows], seismic_angle_bottom[kMaxPlaneRows];
+  double value_j[kMaxPlaneRows], value_k[kMaxPlaneRows], value_l[kMaxPlaneRows];
+};
+
+// The distance of each case (ordinary, seismic, towing), then the two
+// decided values.
+struct decided_distances {
+  double values[kDecidedDistances];
+};
+
+void read_tie_length_section(engine::ResultFile& file, tie_length_record& record);
+void read_layer_seismic_section(engine::ResultFile& file, layer_seismic_record& record);
+void read_decided_distances(engine::ResultFile& file, decided_distances& record);
+
+inline constexpr int kMaxForceLayers = 25;
+inline constexpr int kMaxForceParts = 20;
+
+// One side of the plate in one case: the pressure over the plate's height,
+// cut into triangular and rectangular parts, and on the passive side the
+// reduction of the passive pressure.
+struct horizontal_force_record {
+  int layer_count;
+  int side_code;
+  double reduction_coefficient;
+  double reduction_unit_weight;
+  double reduction_depth;
+  double reduction_force;
+  int reduction_flag;  // 1 when the passive pressure is reduced
+  double layer_levels[kMaxForceLayers][2];
+  double layer_pressures[kMaxForceLayers][2];
+  int part_count;
+  double total_force;
+  int part_shape[kMaxForceParts];  // 0 triangle, otherwise rectangle
+  double part_pressure[kMaxForceParts];
+  double part_height[kMaxForceParts];
+  double part_force[kMaxForceParts];
+};
+
+// The plate's levels and, per case (ordinary, seismic, towing), the
+// resultants, the tie force and the safety factor with its required value.
+struct plate_safety_record {
+  double plate_top_level;
+  double plate_bottom_level;
+  double plate_tie_level;
+  double active_resultant[kCaseCount];
+  double passive_resultant[kCaseCount];  // after the reduction
+  double plate_tie_force[kCaseCount];
+  double plate_safety_factor[kCaseCount];
+  double required_safety_factor[kCaseCount];
+};
+
+void read_horizontal_forces(engine::ResultFile& file, horizontal_force_record& record);
+void read_plate_safety_factors(engine::ResultFile& file, plate_safety_record& record);
+
+inline constexpr int kCorrosionStates = 2;     // 0 before corrosion, 1 after
+inline constexpr int kEfficiencySets = 2;      // 0 section check, 1 embedment length
+inline constexpr int kCorrosionColumns = 5;
+inline constexpr int kCurveColumns = 7;
+inline constexpr int kCurveRows = 2;           // the two rows that bracket the load
+inline constexpr int kScalingValues = 94;
+inline constexpr std::size_t kSectionNameBytes = 67;
+
+// What the sections of both anchor-pile methods carry: the pile, its
+// section before and after corrosion, the check of each case and the
+// embedment length.
+struct anchor_pile_section {
+  int corrosion_index;  // below 0: the corroded state is not examined
+  int pile_kind;        // 0 steel sheet pile, 1 steel pipe, 2 PC sheet pile, 3 H steel, 4 PC by limit states
+  int user_added_section;
+  double top_level;
+  double tie_level;
+  double projection_length[kCaseCount];
+  double corrosion_rate;
+  int service_years;
+  double corrosion_total;
+  double anchor_spacing;
+  double tie_force[kCaseCount];
+  int section_number;
+  engine::FixedText<kSectionNameBytes> section_name;
+  double z[kCorrosionStates], z_width[kCorrosionStates], i[kCorrosionStates], i_width[kCorrosionStates];
+  double z_reduced[kCorrosionStates], i_reduced_section[kCorrosionStates], i_reduced_embedment[kCorrosionStates];
+  double figure_value[kCorrosionStates];
+  double reduction_ratio;
+  double max_moment[kCaseCount];
+  double stress[kCaseCount];
+  double resisting[kCaseCount];
+  double corrosion_factor;
+  double corrosion_table[kCorrosionColumns];
+  double first_zero_depth[kCaseCount];
+  double embedment_length[kCaseCount];
+  double required_length[kCaseCount];
+  double decided_length;
+  double embedment_summary[4];
+  double embedment_levels[3];
+  double head_displacement[kCaseCount];
+  double young_modulus;
+  double reserved[2];
+  double ground_width[kCorrosionStates];
+  double anchor_width[kCorrosionStates];
+  double crack_moment;
+  double design_resistance[kCaseCount];
+};
+
+// Chang's method.
+struct chang_record : anchor_pile_section {
+  double kh[kCaseCount][kCorrosionStates];
+  double kh_used[kCaseCount][kCorrosionStates];
+  int kh_method;
+  double kh_source;
+  double e0[2];
+  double pile_width[kCorrosionStates];
+  double beta[kCorrosionStates][kCaseCount];
+  double head_rotation[kCaseCount];
+};
+
+// The port-research-institute method.
+struct phri_record : anchor_pile_section {
+  double k_value;
+  double k_used;
+  double ei[kCorrosionStates][kEfficiencySets];
+  double bk[kCorrosionStates];
+  double kept_values[3];
+};
+
+// The standard pile's load and the two rows of the standard-curve table that
+// bracket it, per corrosion state and efficiency set.
+struct phri_curve_record {
+  double log_ts[kCorrosionStates][kEfficiencySets];
+  double curve_rows[kCurveColumns][kCorrosionStates][kEfficiencySets][kCurveRows];
+};
+
+// The quantities of the standard and the prototype pile and the conversion
+// values between them.
+struct phri_scaling_record {
+  double v[kScalingValues];
+};
+
+// Chang's section without its moment tables, which follow it.
+void read_chang_section(engine::ResultFile& file, chang_record& record);
+void read_phri_section(engine::ResultFile& file, phri_record& record);
+// Of one case, per efficiency set e: the curve rows, then the scaling values.
+void read_curve_block(engine::ResultFile& file, phri_curve_record& record, int e);
+void read_scaling_block(engine::ResultFile& file, phri_scaling_record& record, int e);
+
+inline constexpr int kMaxCoverRows = 18;
+inline constexpr int kGroupPiles = 2;  // kPushInPile, kPullOutPile
+inline constexpr int kGroupCorrosionStates = 2;  // 0 before, 1 after corrosion
+inline constexpr std::size_t kGroupPileNameBytes = 64;
+
+// One pile of the group. Index c is the case, s the corrosion state.
+struct group_pile_values {
+  double kh[kCaseCount][kGroupCorrosionStates];
+  double kh_used[kCaseCount][kGroupCorrosionStates];
+  double e0[2];  // ordinary, seismic
+  double pile_width[kGroupCorrosionStates];
+  engine::FixedText<kGroupPileNameBytes> pile_name;
+  double pile_value;
+  double pipe_diameter[kGroupCorrosionStates], pipe_thickness[kGroupCorrosionStates];
+  double h_height[kGroupCorrosionStates], h_width[kGroupCorrosionStates];
+  double h_web[kGroupCorrosionStates], h_flange[kGroupCorrosionStates];
+  int steel_grade;     // 1 the 400 grade, otherwise the 490 grade
+  double inclination;  // batter angle, degrees
+  double pile_z[kGroupCorrosionStates], pile_i[kGroupCorrosionStates];
+  double pile_stress[kCaseCount], pile_allowable[kCaseCount];
+  double effective_width[kGroupCorrosionStates], ground_width[kGroupCorrosionStates];
+  double pile_area[kGroupCorrosionStates];  // m2
+  double spring_length;
+  double beta[kCaseCount][kGroupCorrosionStates];
+  double axial_spring;
+  double lateral_spring[kCaseCount];
+  double axial_force[kCaseCount];
+  // The force perpendicular to the pile's axis per case.
+  double transverse_force[kCaseCount];
+  int pile_flag;
+};
+
+struct pile_group_record {
+  int case_count;
+  int towing_flag;
+  double towing_force;
+  int sharing_count;
+  int lateral_flag;  // 1 when the lateral resistance of the piles is analysed
+  int spring_method;
+  int installation_method;  // 1 driven, otherwise inner excavation
+  double group_conditions[5];
+  double seismic_coefficient;
+  double group_condition_6;
+  int cover_count;
+  double vertical_extra[2];
+  double cover_levels[kMaxCoverRows][2];
+  double cover_unit_weight[kMaxCoverRows], cover_weight[kMaxCoverRows];
+  double cover_unit_weight_seismic[kMaxCoverRows], cover_weight_seismic[kMaxCoverRows];
+  int second_super_flag;
+  double super_unit_weight[3], super_height[3], super_weight[3];  // part 1, part 2, seismic
+  int kh_method;
+  double kh_source;
+  int corrosion_index;  // below 0 when corrosion is not considered
+  double corrosion_rate;
+  int service_years;
+  double corrosion_total;
+  double group_factor;
+  double horizontal_factor;
+  double horizontal_component[kCaseCount];
+  double horizontal_force[kCaseCount];
+  double vertical_force[kCaseCount];
+  double young_modulus;
+  int pile_kind;  // 0 steel pipe piles, otherwise H-shaped steel piles
+  group_pile_values piles[kGroupPiles];
+  double group_axial_value[kCaseCount];
+  double vertical_displacement[kCaseCount];
+  double horizontal_displacement[kCaseCount];
+  int bearing_case_count;
+  int bearing_pile_count;
+};
+
+inline constexpr int kMaxBearingLayers = 20;
+
+// The bearing capacity of one pile in one case.
+struct bearing_record {
+  int pile_direction;  // 0 push, otherwise pull-out
+  int support_code;
+  int layer_count;
+  int second_section_flag;
+  double layer_length[kMaxBearingLayers];
+  double layer_n_value[kMaxBearingLayers];
+  double layer_sand_friction[kMaxBearingLayers];
+  double layer_clay_strength[kMaxBearingLayers];
+  double layer_clay_friction[kMaxBearingLayers];
+  double totals_line[2];
+  double tip_line[5];
+  double section_line[6];
+  double second_section_line[6];
+  double pile_weight;
+  double result_line[8];  // [4] allowable capacity, [5] axial force (signed)
+};
+
+// The negative skin friction of the decisive pile. Row kTipRow holds the tip.
+inline constexpr int kTipRow = kMaxBearingLayers;
+struct negative_friction_record {
+  int pile_number;
+  int tip_soil_flag;  // 0 sandy tip, otherwise cohesive
+  int tip_method;
+  int layer_count;
+  double layer_length[kMaxBearingLayers + 1];
+  double layer_n_value[kMaxBearingLayers + 1];
+  double layer_sand_friction[kMaxBearingLayers + 1];
+  double layer_clay_strength[kMaxBearingLayers + 1];
+  double layer_clay_friction[kMaxBearingLayers + 1];
+  double totals_line[2];
+  double section_line[4];
+  double tip_line[5];
+  double force_line[3];  // [2] the judged force
+  double check_line[4];
+  double limit_line[2];
+  double h_pile_line[4];
+};
+
+void read_pile_group_section(engine::ResultFile& file, pile_group_record& record);
+void read_bearing_section(engine::ResultFile& file, bearing_record& record);
+void read_negative_friction(engine::ResultFile& file, negative_friction_record& record);
+
+}  // namespace hikae::sik

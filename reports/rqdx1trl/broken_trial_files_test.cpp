@@ -1,0 +1,96 @@
+// Broken or missing trial-result files end RQDX1TRL with the error box.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engines/common/trial_fixtures.h"
+#include "engines/common/trial_results.h"
+#include "reports/rqdx1trl/rqdx1trl_main.h"
+#include "tests/support/box_recorder.h"
+#include "tests/support/exit_code.h"
+#include "tests/support/files.h"
+#include "tests/support/scratch_folder.h"
+
+namespace rqdx1trl {
+namespace {
+
+using test_support::BoxRecorder;
+using test_support::exit_code_of;
+using test_support::ScratchFolder;
+
+namespace fixtures = engine::testing;
+using engine::kMaxTrials;
+
+// Broken trial-result files end the program before any chapter is written:
+// no summary may show a wrong adopted trial.
+TEST(BrokenTrialFiles, BrokenFilesEndTheProgramWithTheErrorBox) {
+  std::string thirty_one_walls = "TRLSW,1\n";
+  for (int i = 0; i <= kMaxTrials; ++i) thirty_one_walls += "ZDNMN,0,1,\"S\"\nZSGM1,1,1,1\n";
+  struct Case {
+    const char* what;
+    std::string neire, hikae, taihara;
+    std::string message;  // a part of the error text
+  };
+  const std::string& neire = fixtures::kNeireOneCase;
+  const std::string& hikae = fixtures::kHikaeSheetPileOneCase;
+  const std::string& taihara = fixtures::kTaiharaRodOneCase;
+  const Case cases[] = {
+      {"31 front-wall trials", thirty_one_walls, hikae, taihara, "(NEIRE.TRL)の62行目(ZDNMN): トライアル数が30を超えています."},
+      {"a case row before its trial", "TRLSW,1\nZSGM1,1,1,1\n", hikae, taihara,
+       "(NEIRE.TRL)の2行目(ZSGM1): 前にトライアルの行(ZDNMN)がありません."},
+      {"an anchor case row before its trial", neire, "HKESW,0\nHSGM1,1,1,1,1,1\n", taihara,
+       "(HIKAE.TRL)の2行目(HSGM1): 前にトライアルの行(HDNMN)がありません."},
+      {"a tie case row before its trial", neire, hikae, "TIZAI,1,1,0,\"SS400\"\nT_TA1,1,1,1,1,1\n",
+       "(TAIHARA.TRL)の2行目(T_TA1): 前にトライアルの行(T_ELM)がありません."},
+      {"a wale case row before the side's trial", neire, hikae, "HROKS,0,1.0,\"A\",1\nRSGM1,0,1,1,1\nRSGM1,1,1,1,1\n",
+       "(TAIHARA.TRL)の3行目(RSGM1): 前にトライアルの行(HROKS)がありません."},
+      {"a wale side 2", neire, hikae, "HROKS,2,1.0,\"A\",1\n", "(TAIHARA.TRL)の1行目(HROKS): 腹起こしの側(2)が正しくありません."},
+      {"a case count of 3", "TRLSW,3\n", hikae, taihara, "(NEIRE.TRL)の1行目(TRLSW): ケース数(3)が正しくありません."},
+      {"a file cut after an opening row", neire + "ZDNMN,0,3000,\"SP-V\"\n", hikae, taihara,
+       "(NEIRE.TRL)の7行目のトライアルにZSGM1の行がありません."},
+      {"a seismic row missing", "TRLSW,2\nZDNMN,0,1,\"A\"\nZSGM1,1,1,1\nZDNMN,0,1,\"B\"\nZSGM1,1,1,1\nZSGM2,1,1,1\n",
+       "HKESW,1\nHBNF1,1,1\nHBNF2,1,1\n", taihara, "(NEIRE.TRL)の2行目のトライアルにZSGM2の行がありません."},
+      {"an anchor trial without its rows", neire, "HKESW,0\nHDNMN,0,1,\"A\"\n", taihara,
+       "(HIKAE.TRL)の2行目のトライアルにHSGM1の行がありません."},
+      {"a towing row missing", neire, hikae, "TIZAI,1,1,1,\"SS400\"\nT_ELM,38,1.0\nT_TA1,1,1,1,1,1\n",
+       "(TAIHARA.TRL)の2行目のトライアルにT_TA3の行がありません."},
+      {"a plate without its seismic factor", "TRLSW,2\n", "HKESW,1\nHBNF1,1,1\n", "TIZAI,1,1,0,\"SS400\"\n",
+       "(HIKAE.TRL)にHBNF2の行がありません."},
+      {"three coupled piles", neire,
+       "HKESW,2\nHDNMN,1,1,\"A\"\nHSGM1,1,1,1,1,1\nHDNMN,1,1,\"B\"\nHSGM1,1,1,1,1,1\nHDNMN,1,1,\"C\"\nHSGM1,1,1,1,1,1\n",
+       taihara, "(HIKAE.TRL)の控え組杭の杭(HDNMN)が2本を超えています."},
+  };
+  for (const Case& c : cases) {
+    ScratchFolder folder;
+    BoxRecorder boxes;
+    fixtures::write_trial_files(c.neire, c.hikae, c.taihara);
+    EXPECT_EQ(exit_code_of(trial_results_report_main), 1) << c.what;
+    ASSERT_EQ(boxes.boxes.size(), 1U) << c.what;
+    EXPECT_NE(boxes.boxes[0].text.find(c.message), std::string::npos) << c.what;
+    EXPECT_FALSE(std::filesystem::exists("RQDX0001.PDT")) << c.what;
+    EXPECT_FALSE(std::filesystem::exists("RQDX0000.PDT")) << c.what;
+  }
+}
+
+TEST(BrokenTrialFiles, AMissingFileIsNamedInTheErrorBox) {
+  for (const char* missing : {"NEIRE.TRL", "HIKAE.TRL", "TAIHARA.TRL"}) {
+    ScratchFolder folder;
+    BoxRecorder boxes;
+    fixtures::write_trial_files(fixtures::kNeireOneCase, fixtures::kHikaeSheetPileOneCase, fixtures::kTaiharaRodOneCase);
+    std::filesystem::remove(missing);
+    EXPECT_EQ(exit_code_of(trial_results_report_main), 1);
+    ASSERT_EQ(boxes.boxes.size(), 1U);
+    EXPECT_EQ(boxes.boxes[0].text, "(ERROR)-ﾄﾗｲｱﾙ結果表用ﾌｧｲﾙ(" + std::string(missing) + ")がｵｰﾌﾟﾝできません.");
+    EXPECT_FALSE(std::filesystem::exists("RQDX0001.PDT"));
+  }
+}
+
+TEST(BrokenTrialFiles, FileNamesAreMatchedWithoutRegardToCase) {
+  ScratchFolder folder;
+  fixtures::write_trial_files(fixtures::kNeireOneCase, fixtures::kHikaeSheetPileOneCase, fixtures::kTaiharaRodOneCase);
+  std::filesystem::rename("HIKAE.TRL", "hikae.trl");
+  EXPECT_EQ(exit_code_of(trial_results_report_main), 0);
+}
+
+}  // namespace
+}  // namespace rqdx1trl
