@@ -1,5 +1,7 @@
 #include "outside/viewer_painter.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -11,6 +13,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <variant>
 
 #include "outside/viewer_markup.h"
@@ -318,17 +324,44 @@ bool paint_pages(QPagedPaintDevice& device, const Report& report, int first, int
   return painter.end();
 }
 
+namespace {
+
+// The report painted into the PDF file `path`; false when it cannot be.
+bool paint_pdf(const Report& report, const QString& path) {
+  QPdfWriter writer(path);
+  writer.setResolution(kPdfResolution);
+  writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                   QMarginsF(kSideMarginMm, kTopMarginMm, kSideMarginMm, kTopMarginMm),
+                                   QPageLayout::Millimeter));
+  if (!report.chapters.empty()) writer.setTitle(qt_text(report.chapters.front().stamp.job_name));
+  return paint_pages(writer, report, 0, static_cast<int>(report.pages.size()) - 1);
+}
+
+// True when the file at `path` ends with the end-of-file marker of a PDF:
+// the writer got every byte onto the disk. (QPdfWriter reports no failed
+// write, so a full disk leaves a cut file that it calls done.)
+bool is_complete_pdf(const QString& path) {
+  std::ifstream in(QFile::encodeName(path).toStdString(), std::ios::binary);
+  const std::string pdf{std::istreambuf_iterator<char>(in), {}};
+  const std::size_t marker = pdf.rfind("%%EOF");
+  return marker != std::string::npos && pdf.find_first_not_of("\r\n", marker + 5) == std::string::npos;
+}
+
+}  // namespace
+
 bool write_pdf(const Report& report, const QString& path) {
-  {
-    QPdfWriter writer(path);
-    writer.setResolution(kPdfResolution);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(kSideMarginMm, kTopMarginMm, kSideMarginMm, kTopMarginMm),
-                                     QPageLayout::Millimeter));
-    if (!report.chapters.empty()) writer.setTitle(qt_text(report.chapters.front().stamp.job_name));
-    if (!paint_pages(writer, report, 0, static_cast<int>(report.pages.size()) - 1)) return false;
+  // The PDF is written beside its place and renamed into it only when whole:
+  // a failed write never leaves a cut PDF, nor spoils one that was there.
+  const QString temporary = path + QStringLiteral(".tmp") + QString::number(QCoreApplication::applicationPid());
+  const bool written = paint_pdf(report, temporary) &&
+                       mend_text_layer(temporary, QFont(QString::fromLatin1(kFont))) && is_complete_pdf(temporary);
+  std::error_code error;
+  if (written) {
+    std::filesystem::rename(QFile::encodeName(temporary).toStdString(), QFile::encodeName(path).toStdString(), error);
+    if (!error) return true;
   }
-  return mend_text_layer(path, QFont(QString::fromLatin1(kFont)));
+  QFile::remove(temporary);
+  return false;
 }
 
 QImage render_page(const Report& report, int page, int width) {

@@ -167,7 +167,8 @@ bool mend_text_layer(const QString& path, const QFont& font) {
   if (mended == pdf) return true;
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out.write(mended.data(), static_cast<std::streamsize>(mended.size()));
-  return static_cast<bool>(out.flush());
+  out.close();
+  return static_cast<bool>(out);
 }
 
 }  // namespace viewer

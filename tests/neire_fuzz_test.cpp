@@ -2,7 +2,7 @@
 // and NEIRE.DAT of the sample project, cut short, with lines dropped or
 // doubled and values replaced by extreme or malformed ones. Whatever the
 // damage, the engine ends by itself with exit code 0 or 1: no crash, no
-// sanitizer report, no hang.
+// sanitizer report, no hang, no number that is not finite in its results.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "platform/process.h"
+#include "tests/support/limited_run.h"
+#include "tests/support/mutations.h"
 #include "tests/support/shipped_data.h"
 #include "tests/support/test_paths.h"
 
@@ -24,60 +26,9 @@ namespace {
 
 constexpr int kMutationsPerInput = 60;
 
-const char* const kValues[] = {"-1", "0", "1e308", "-1e308", "1e999", "nan", "inf", "99999", "abc", "-",
-                               "1e-300", "51", "50", "49", "2", "3", "0.0001", "-999.9", "'x"};
-
 std::string read_file(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
-}
-
-std::vector<std::string> split_lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t end = text.find('\n', start);
-    lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end + 1 - start));
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
-  return lines;
-}
-
-// One damaged copy of `text`.
-std::string mutate(const std::string& text, std::mt19937& random) {
-  std::vector<std::string> lines = split_lines(text);
-  auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
-  switch (pick(4)) {
-    case 0:
-      return text.substr(0, pick(text.size()));
-    case 1:
-      lines.erase(lines.begin() + static_cast<long>(pick(lines.size())));
-      break;
-    case 2: {
-      const std::size_t k = pick(lines.size());
-      lines.insert(lines.begin() + static_cast<long>(k), lines[k]);
-      break;
-    }
-    default: {
-      // Replace one value: the first token of a value line, or any later one.
-      std::string& line = lines[pick(lines.size())];
-      if (!line.empty() && line[0] == '$') break;
-      std::vector<std::size_t> starts;
-      for (std::size_t i = 0; i < line.size(); ++i) {
-        if (line[i] != ' ' && line[i] != '\r' && line[i] != '\n' && (i == 0 || line[i - 1] == ' ')) starts.push_back(i);
-      }
-      if (starts.empty()) break;
-      const std::size_t at = starts[pick(starts.size())];
-      std::size_t end = line.find_first_of(" \r\n", at);
-      if (end == std::string::npos) end = line.size();
-      line.replace(at, end - at, kValues[pick(std::size(kValues))]);
-      break;
-    }
-  }
-  std::string out;
-  for (const std::string& line : lines) out += line;
-  return out;
 }
 
 class NeireFuzz : public ::testing::Test {
@@ -127,12 +78,13 @@ protected:
     const std::string intact = read_file(folder_ / name);
     std::mt19937 random(seed);
     for (int k = 0; k < kMutationsPerInput; ++k) {
-      const std::string damaged = mutate(intact, random);
+      const std::string damaged = test_support::mutate(intact, random);
       std::ofstream(folder_ / name, std::ios::binary) << damaged;
-      const platform::process::Outcome outcome = run(engine);
-      ASSERT_TRUE(outcome.started);
-      ASSERT_TRUE(outcome.exited) << "signal " << outcome.signal << " on:\n" << damaged;
-      ASSERT_TRUE(outcome.exit_code == 0 || outcome.exit_code == 1) << outcome.exit_code << " on:\n" << damaged;
+      test_support::expect_sound_end(folder_, engine, std::string(name) + ", mutation " + std::to_string(k));
+      if (::testing::Test::HasFailure()) {
+        ADD_FAILURE() << "the damaged " << name << ":\n" << damaged;
+        break;
+      }
     }
     std::ofstream(folder_ / name, std::ios::binary) << intact;
   }

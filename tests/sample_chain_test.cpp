@@ -7,11 +7,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <vector>
 
 #include "app/commands/console_session.h"
 #include "app/run/chain.h"
 #include "platform/text.h"
 #include "tests/support/chapter_grammar.h"
+#include "tests/support/limited_run.h"
 #include "tests/support/shipped_data.h"
 #include "tests/support/test_paths.h"
 
@@ -29,7 +32,7 @@ protected:
     for (const auto& step : run::kChain) {
       fs::copy_file(test_support::program_folder() / std::string(step.program), folder_ / std::string(step.program));
     }
-    for (const char* program : {"CANDPICK", "FAILANG"}) {
+    for (const char* program : {"CANDPICK", "FAILANG", "VIEWQVE2"}) {
       fs::copy_file(test_support::program_folder() / program, folder_ / program);
     }
     // Unattended: every question of the engines takes the answer that stops safely.
@@ -134,5 +137,75 @@ TEST_F(SampleChain, RunWritesTheInputsTheListingsListThemAndTheEnginesComputeBot
     const std::string name = entry.path().filename().string();
     if (name == "PFMTEMP.TMP" || name == "PFMCNT.TMP" || name == "PFMTITLE.TMP" || name == "PRT_NO.TMP") continue;
     EXPECT_NE(entry.path().extension(), ".TMP") << entry.path();
+  }
+}
+
+namespace {
+
+using FolderContents = std::map<std::string, std::string>;
+
+FolderContents contents_of(const fs::path& folder) {
+  FolderContents contents;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    contents[entry.path().filename().string()] = {std::istreambuf_iterator<char>(in), {}};
+  }
+  return contents;
+}
+
+// `program` of `folder` with `arguments`, on a disk that takes at most
+// `bytes` bytes into any file. Unlike a read-only folder, this holds for root
+// too.
+test_support::LimitedOutcome run_unable_to_write(const fs::path& folder, std::string_view program,
+                                                 const std::vector<std::string>& arguments, rlim_t bytes) {
+  test_support::RunLimits limits;
+  limits.file_bytes = bytes;
+  return test_support::run_limited(folder / std::string(program), arguments, folder, limits);
+}
+
+// Every file of `before` is in `folder` byte for byte as it was, and no file
+// was added (no temporary file is left beside them).
+void expect_unchanged(const fs::path& folder, const FolderContents& before, std::string_view program) {
+  const FolderContents now = contents_of(folder);
+  for (const auto& [name, bytes] : before) {
+    const auto found = now.find(name);
+    ASSERT_NE(found, now.end()) << program << " removed " << name;
+    EXPECT_TRUE(found->second == bytes) << program << " changed " << name;
+  }
+  for (const auto& [name, bytes] : now) {
+    EXPECT_TRUE(before.count(name) == 1) << program << " left " << name;
+  }
+}
+
+}  // namespace
+
+TEST_F(SampleChain, AProgramThatCannotWriteItsResultsEndsWithAnErrorAndLeavesTheEarlierFilesIntact) {
+  commands::ConsoleSession session;
+  ASSERT_TRUE(session.open(folder_, folder_ / "SAMPLE.zd2"));
+  ASSERT_EQ(session.program.run().stage, commands::RunOutcome::Stage::Completed);
+  const FolderContents after_the_run = contents_of(folder_);
+
+  for (const auto& step : run::kChain) {
+    const auto run = run_unable_to_write(folder_, step.program, {}, 0);
+    EXPECT_EQ(run.exit_code, 1) << step.program;
+    EXPECT_NE(run.output.find("(ERROR)-"), std::string::npos) << step.program << ": " << run.output;
+    expect_unchanged(folder_, after_the_run, step.program);
+  }
+}
+
+TEST_F(SampleChain, TheViewerThatCannotWriteAWholePdfSaysSoAndLeavesTheEarlierPdf) {
+  commands::ConsoleSession session;
+  ASSERT_TRUE(session.open(folder_, folder_ / "SAMPLE.zd2"));
+  ASSERT_EQ(session.program.run().stage, commands::RunOutcome::Stage::Completed);
+  const rlim_t unlimited = RLIM_INFINITY;
+  ASSERT_EQ(run_unable_to_write(folder_, "VIEWQVE2", {"/PDTOPEN", "/PDF", "report.pdf"}, unlimited).exit_code, 0);
+  const FolderContents before = contents_of(folder_);
+
+  // No byte at all, and a PDF cut after its first pages.
+  for (const rlim_t bytes : {rlim_t{0}, rlim_t{64 * 1024}}) {
+    const auto run = run_unable_to_write(folder_, "VIEWQVE2", {"/PDTOPEN", "/PDF", "report.pdf"}, bytes);
+    EXPECT_EQ(run.exit_code, 1) << bytes << ": " << run.output;
+    EXPECT_EQ(run.output.find("pages written"), std::string::npos) << bytes << ": " << run.output;
+    expect_unchanged(folder_, before, "VIEWQVE2");
   }
 }

@@ -23,9 +23,10 @@ double allowance_ratio(double t1, double t2) {
   return ratio;
 }
 
-// x cut to `digits` significant digits (none when digits is 0 or less).
+// x cut to `digits` significant digits (none when digits is 0 or less, and
+// none of a value that is not a finite number).
 double truncate_to_digits(double x, int digits) {
-  if (digits <= 0 || x <= 0) return x;
+  if (digits <= 0 || !(x > 0) || !std::isfinite(x)) return x;
   const int k = static_cast<int>(std::floor(std::log10(x))) + 1;
   const double unit = int_power(10.0, k - digits);
   return std::floor(x / unit) * unit;

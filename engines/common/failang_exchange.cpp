@@ -24,15 +24,12 @@ std::filesystem::path exchange_file() { return platform::find_file_ci(kExchangeF
 
 void write_exchange_file(int side_code, int case_code, double top_level, double bottom_level,
                          double angle_top_deg, double angle_bottom_deg) {
-  platform::File file = platform::open_file(exchange_file(), "w");
-  bool written = file != nullptr;
-  if (written) {
-    written = std::fprintf(file.get(), "%d %d 1 1\n", side_code, case_code) > 0 &&
-              std::fprintf(file.get(), "%lf %lf %lf %lf\n", top_level, bottom_level, angle_top_deg,
-                           angle_bottom_deg) > 0;
-    written = std::fclose(file.release()) == 0 && written;
-  }
-  if (!written) fatal_error("(ERROR)-崩壊角データファイル(FAILANG.DAT)が作成できません.");
+  char values[256];
+  std::snprintf(values, sizeof values, "%lf %lf %lf %lf", top_level, bottom_level, angle_top_deg, angle_bottom_deg);
+  platform::LineWriter file(exchange_file(), platform::LineEnd::Lf);
+  file.line(std::to_string(side_code) + " " + std::to_string(case_code) + " 1 1");
+  file.line(values);
+  if (!file.commit()) fatal_error("(ERROR)-崩壊角データファイル(FAILANG.DAT)が作成できません.");
 }
 
 // The next data line, or false at the end of the file.

@@ -1,6 +1,7 @@
 #include "engines/common/readers.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 
@@ -75,6 +76,24 @@ double next_real(std::string& line) { return to_real(next_token(line)); }
 
 int next_int(std::string& line) { return to_int(next_token(line)); }
 
+double finite_real(std::string_view token, std::string_view file_name) {
+  const double value = to_real(token);
+  if (!std::isfinite(value)) {
+    const std::string file = file_name.empty() ? "ファイル" : "ファイル(" + std::string(file_name) + ")";
+    fatal_error("(ERROR)-" + file + "の値(" +
+                platform::cut_at_char_boundary(std::string(token), 32) + ")が数値ではありません.");
+  }
+  return value;
+}
+
+int digits_within_bound(int digits, std::string_view file_name) {
+  if (!within(digits, -kMostDigits, kMostDigits)) {
+    fatal_error("(ERROR)-ファイル(" + std::string(file_name) + ")の桁数(" + std::to_string(digits) + ")が範囲(" +
+                std::to_string(-kMostDigits) + "～" + std::to_string(kMostDigits) + ")を超えています.");
+  }
+  return digits;
+}
+
 bool is_number_token(std::string_view token) {
   if (token == "-") return true;
   std::size_t pos = 0;
@@ -99,7 +118,7 @@ bool is_number_token(std::string_view token) {
     for (; pos < token.size() && token[pos] >= '0' && token[pos] <= '9'; ++pos) ++exponent_digits;
     if (exponent_digits == 0) return false;
   }
-  return pos == token.size();
+  return pos == token.size() && std::isfinite(to_real(token));
 }
 
 std::string ValueReader::line() {
@@ -132,8 +151,18 @@ int ValueReader::integer() { return to_int(number_token()); }
 
 int ValueReader::count(int capacity, std::string_view what) {
   const int value = integer();
-  if (value < 0 || value > capacity) {
+  if (!within(value, 0, capacity)) {
     fatal_error("(ERROR)-" + std::string(what) + "が正しくありません(0～" + std::to_string(capacity) + ").");
+  }
+  return value;
+}
+
+int ValueReader::digits(std::string_view what) {
+  const int value = integer();
+  if (!within(value, -kMostDigits, kMostDigits)) {
+    fatal_error("(ERROR)-入力データファイル(" + file_name_ + ")の" + std::to_string(line_number_) + "行目の" +
+                std::string(what) + "(" + std::to_string(value) + ")が範囲(" + std::to_string(-kMostDigits) + "～" +
+                std::to_string(kMostDigits) + ")を超えています.");
   }
   return value;
 }

@@ -30,6 +30,20 @@ std::string next_token(std::string& line);
 // True when `text` is a prefix of (or equal to) `other`.
 bool token_is_prefix(std::string_view text, std::string_view other);
 
+// The most decimal places or significant digits a value read from a file may
+// ask for: a double holds no more, and a printf precision beyond it only
+// pads with zeros (or, from a damaged file, asks for gigabytes).
+inline constexpr int kMostDigits = 15;
+
+// True when `value` lies within low..high.
+constexpr bool within(int value, int low, int high) { return value >= low && value <= high; }
+
+// True when `count` more rows fit beside `used` rows in a table of
+// `capacity` rows; written so that no sum of the counts can overflow.
+constexpr bool rows_fit(int used, int count, int capacity) {
+  return within(used, 0, capacity) && within(count, 0, capacity - used);
+}
+
 // Conversions as the C library does them: leading blanks skipped, conversion
 // stops at the first character that does not fit, "" and "-" give 0.
 double to_real(std::string_view text);
@@ -39,14 +53,26 @@ int to_int(std::string_view text);
 double next_real(std::string& line);
 int next_int(std::string& line);
 
+// The value of `token`; one that is not a finite number ("inf", "nan",
+// "1e999") ends the program with the error box naming `file_name` (when
+// given).
+double finite_real(std::string_view token, std::string_view file_name);
+
+// `digits` (decimal places or significant digits) when it lies within
+// -kMostDigits..kMostDigits, else the error box naming `file_name`.
+int digits_within_bound(int digits, std::string_view file_name);
+
 // The values of the next value line of a labelled data file, taken from the
 // front: read_data_line() and next_token() as the result-file readers use
 // them (a used-up line gives 0, a lone "-" gives 0 for the rest of its line).
+// A real that is not a finite number, or a number of digits beyond
+// kMostDigits, ends the program with the error box naming `file_name`.
 class DataLine {
 public:
-  explicit DataLine(std::FILE* file) { read_data_line(file, line_); }
+  explicit DataLine(std::FILE* file, std::string_view file_name = {}) : file_name_(file_name) { read_data_line(file, line_); }
   int integer() { return next_int(line_); }
-  double real() { return next_real(line_); }
+  double real() { return finite_real(next_token(line_), file_name_); }
+  int digits() { return digits_within_bound(next_int(line_), file_name_); }
   // What is left of the line, without its line end.
   std::string rest() const {
     std::string text = line_;
@@ -56,6 +82,7 @@ public:
 
 private:
   std::string line_;
+  std::string file_name_;
 };
 
 // Reads the values of a labelled data file in order: each value stands at the
@@ -74,6 +101,9 @@ public:
   int integer();
   // A count of rows within 0..capacity; anything else is fatal, naming `what`.
   int count(int capacity, std::string_view what);
+  // A number of decimal places or significant digits within
+  // -kMostDigits..kMostDigits; anything else is fatal, naming `what`.
+  int digits(std::string_view what);
 
   // The file as named in messages, and the number of the line read last.
   const std::string& file_name() const { return file_name_; }
@@ -88,9 +118,9 @@ private:
   bool at_line_start_ = true;
 };
 
-// True for a value that the conversions read as a number: an optional sign,
-// digits with at most one decimal point, an optional exponent; a lone "-"
-// (which reads as 0) counts too.
+// True for a value that the conversions read as a finite number: an optional
+// sign, digits with at most one decimal point, an optional exponent, within
+// the range of a double; a lone "-" (which reads as 0) counts too.
 bool is_number_token(std::string_view token);
 
 // One catalog row: numeric cells numbered among the unquoted fields, text
@@ -99,16 +129,19 @@ struct CsvRow {
   static constexpr std::size_t kNumericCellChars = 10;
   static constexpr std::size_t kTextCellBytes = 64;
 
-  CsvRow(std::size_t numeric_cells, std::size_t text_cells)
-      : numeric(numeric_cells), text(text_cells) {}
+  // `file_name` names the file in the message about a value that is not a
+  // finite number.
+  CsvRow(std::size_t numeric_cells, std::size_t text_cells, std::string_view name = {})
+      : numeric(numeric_cells), text(text_cells), file_name(name) {}
 
-  double real(std::size_t cell) const { return cell < numeric.size() ? to_real(numeric[cell]) : 0.0; }
+  double real(std::size_t cell) const { return cell < numeric.size() ? finite_real(numeric[cell], file_name) : 0.0; }
   int integer(std::size_t cell) const { return cell < numeric.size() ? to_int(numeric[cell]) : 0; }
 
   std::vector<std::string> numeric;
   std::vector<std::string> text;
   std::size_t numeric_count = 0;  // numeric cells the last data row reached
   std::size_t text_count = 0;     // text cells the last data row reached
+  std::string file_name;
 };
 
 enum class CsvRead { End = -1, Data = 0, Comment = 1 };

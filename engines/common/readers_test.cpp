@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <memory>
 
@@ -153,7 +154,8 @@ TEST(NumberTokens, AcceptWhatTheWritersWriteAndNothingElse) {
   for (const char* token : {"0", "12.5", "-5.0", "+3", ".5", "1.", "-", "1E+16", "2.5e-3", "-0.000"}) {
     EXPECT_TRUE(is_number_token(token)) << token;
   }
-  for (const char* token : {"", "abc", "1.2.3", "--1", "1E", "12a", "'x'", "$label", "."}) {
+  for (const char* token : {"", "abc", "1.2.3", "--1", "1E", "12a", "'x'", "$label", ".", "1e309", "-1e999",
+                            "nan", "inf", "-inf"}) {
     EXPECT_FALSE(is_number_token(token)) << token;
   }
 }
@@ -177,3 +179,58 @@ TEST(ValueReaders, ReadValuesInOrderAndStopAtTheEndOfTheFile) {
   EXPECT_EQ(code, 1);
   EXPECT_EQ(box, "(ERROR)-入力データファイル(X.DAT)のデータが不足しています(6行目で終わっています).");
 }
+
+namespace engine {
+namespace {
+
+TEST(CountChecks, HoldForCountsNearTheEndsOfInt) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  EXPECT_TRUE(rows_fit(6, 144, 150));
+  EXPECT_FALSE(rows_fit(6, 145, 150));
+  EXPECT_FALSE(rows_fit(6, kMost, 150));  // 6 + kMost would wrap to a negative sum
+  EXPECT_FALSE(rows_fit(kMost, 2, 150));
+  EXPECT_FALSE(rows_fit(-1, 2, 150));
+  EXPECT_FALSE(rows_fit(0, std::numeric_limits<int>::min(), 150));
+  EXPECT_TRUE(within(0, 0, 0));
+  EXPECT_FALSE(within(kMost, 0, 150));
+}
+
+// A value that is not a finite number, and decimals no value can carry, end
+// the program with the error box naming the file.
+TEST(ValueReaders, RefuseValuesThatAreNotFiniteAndDecimalsBeyondADouble) {
+  struct Case {
+    const char* text;
+    std::function<void(ValueReader&, std::string&)> read;
+    const char* box;
+  };
+  const Case cases[] = {
+      {"1e999 $a\r\n", [](ValueReader& in, std::string&) { in.real(); },
+       "(ERROR)-入力データファイル(X.DAT)の1行目の値(1e999)が数値ではありません."},
+      {"2000000000 $b\r\n", [](ValueReader& in, std::string&) { in.digits("震度の桁数"); },
+       "(ERROR)-入力データファイル(X.DAT)の1行目の震度の桁数(2000000000)が範囲(-15～15)を超えています."},
+      {"16 $b\r\n", [](ValueReader& in, std::string&) { in.digits("有効桁数"); },
+       "(ERROR)-入力データファイル(X.DAT)の1行目の有効桁数(16)が範囲(-15～15)を超えています."},
+      {"1.5 inf\n", [](ValueReader&, std::string& line) { finite_real(next_token(line), "Y.SIK"); },
+       "(ERROR)-ファイル(Y.SIK)の値(inf)が数値ではありません."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    auto file = file_with(c.text);
+    std::string box;
+    platform::boxes::set_handler([&](const platform::boxes::Box& shown) {
+      box = shown.text;
+      return platform::boxes::Answer::Ok;
+    });
+    const int code = run_program("test", [&] {
+      ValueReader in(file.get(), "X.DAT");
+      std::string line = "inf 1.5";
+      c.read(in, line);
+    });
+    platform::boxes::set_handler({});
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(box, c.box);
+  }
+}
+
+}  // namespace
+}  // namespace engine

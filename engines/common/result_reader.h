@@ -3,8 +3,8 @@
 // position: label lines ("$...") are skipped and each section reader takes
 // the values of its section in order. A line with fewer values than the
 // reader takes gives 0 for the rest. A file that ends before a reader has its
-// lines, and a count beyond a record's capacity, end the program with the
-// error box naming the file (exit code 1).
+// lines, a count beyond a record's capacity, and a real that is not a finite
+// number end the program with the error box naming the file (exit code 1).
 
 #include <cstdio>
 #include <string>
@@ -12,17 +12,21 @@
 
 namespace engine {
 
-// One data line of a result file, taken value by value from the front.
+// One data line of a result file, taken value by value from the front. A
+// real that is not a finite number, and a number of decimal places beyond
+// any a value can carry, end the program with the error box naming the file.
 class ResultLine {
 public:
-  explicit ResultLine(std::string text) : text_(std::move(text)) {}
+  ResultLine(std::string text, std::string_view file_name) : text_(std::move(text)), file_name_(file_name) {}
   int integer();
   double real();
+  int digits();
   // What is left of the line (all of it before any value is taken).
   const std::string& text() const { return text_; }
 
 private:
   std::string text_;
+  std::string file_name_;
 };
 
 // An open result file and its name, for the messages.

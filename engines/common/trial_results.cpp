@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -84,10 +85,20 @@ public:
       return 0.0;
     }
     if (!whole_number(*cell)) damaged_ = true;
-    return to_real(*cell);
+    const double value = to_real(*cell);
+    if (!std::isfinite(value)) not_a_number_ = true;
+    return value;
   }
   int integer() {
-    if (reading_ == TrialReading::Tolerant) return static_cast<int>(std::nearbyint(real()));
+    if (reading_ == TrialReading::Tolerant) {
+      // A whole number beyond the range of int marks the row as damaged.
+      const double value = std::nearbyint(real());
+      if (!(std::fabs(value) <= std::numeric_limits<int>::max())) {
+        damaged_ = true;
+        return 0;
+      }
+      return static_cast<int>(value);
+    }
     const std::size_t cell = next_value_;
     real();  // marks a damaged value
     return cell < row_.values.size() ? to_int(row_.values[cell]) : 0;
@@ -104,6 +115,8 @@ public:
     for (double& v : into) v = real();
   }
   bool damaged() const { return damaged_; }
+  // A value such as "inf" or "nan", which no reading takes as a result.
+  bool not_a_number() const { return not_a_number_; }
 
 private:
   static bool whole_number(const std::string& cell) {
@@ -121,6 +134,7 @@ private:
   std::size_t next_value_ = 0;
   std::size_t next_text_ = 0;
   bool damaged_ = false;
+  bool not_a_number_ = false;
 };
 
 int case_of(std::string_view key) { return key.back() - '1'; }
@@ -194,6 +208,8 @@ private:
         const std::optional<RowFault> fault = rule.apply(rule.key, values);
         if (fault) {
           fail(row.key, fault->detail);
+        } else if (values.not_a_number()) {
+          fail(row.key, "に数値ではない値があります.");
         } else if (values.damaged() && reading_ == TrialReading::Tolerant) {
           fail(row.key, {});
         }

@@ -33,8 +33,8 @@ void write_apparent_seismic(std::FILE* file, const apparent_seismic_table& t) {
 
 namespace {
 
-void read_layer(std::FILE* file, apparent_seismic_row& r) {
-  engine::DataLine l1(file);
+void read_layer(std::FILE* file, std::string_view file_name, apparent_seismic_row& r) {
+  engine::DataLine l1(file, file_name);
   r.soil_kind = l1.integer();
   r.level[0] = l1.real();
   r.level[1] = l1.real();
@@ -42,7 +42,7 @@ void read_layer(std::FILE* file, apparent_seismic_row& r) {
   r.band_thickness = l1.real();
   r.saturated_unit_weight = l1.real();
   r.unit_weight = l1.real();
-  engine::DataLine l2(file);
+  engine::DataLine l2(file, file_name);
   r.overburden[0] = l2.real();
   r.overburden[1] = l2.real();
   r.band_overburden[0] = l2.real();
@@ -53,18 +53,18 @@ void read_layer(std::FILE* file, apparent_seismic_row& r) {
   r.water_depth[1] = l2.real();
   r.band_water_depth[0] = l2.real();
   r.band_water_depth[1] = l2.real();
-  engine::DataLine l3(file);
+  engine::DataLine l3(file, file_name);
   r.sum_a = l3.real();
   r.sum_b = l3.real();
   r.sum_c = l3.real();
-  engine::DataLine l4(file);
+  engine::DataLine l4(file, file_name);
   r.k[0] = l4.real();
   r.k[1] = l4.real();
   r.formula_code[0] = l4.integer();
   r.formula_code[1] = l4.integer();
   r.theta[0] = l4.real();
   r.theta[1] = l4.real();
-  engine::DataLine l5(file);
+  engine::DataLine l5(file, file_name);
   r.band_k[0] = l5.real();
   r.band_k[1] = l5.real();
   r.band_theta[0] = l5.real();
@@ -75,8 +75,8 @@ void read_layer(std::FILE* file, apparent_seismic_row& r) {
 
 }  // namespace
 
-int read_apparent_seismic(std::FILE* file, apparent_seismic_table& t) {
-  engine::DataLine head(file);
+int read_apparent_seismic(std::FILE* file, std::string_view file_name, apparent_seismic_table& t) {
+  engine::DataLine head(file, file_name);
   t.side = head.integer();
   t.layer_count = head.integer();
   t.surface_layer = head.integer();
@@ -84,19 +84,19 @@ int read_apparent_seismic(std::FILE* file, apparent_seismic_table& t) {
   t.water_layer_handling = head.integer();
   t.band_method = head.integer();
   t.top_switch = head.integer();
-  engine::DataLine values(file);
+  engine::DataLine values(file, file_name);
   t.design_kh = values.real();
   t.given_coefficient = values.real();
   t.apparent_switch = values.integer();
   t.rounding_method = values.integer();
   t.design_sea_bottom = values.real();
   t.water_unit_weight = values.real();
-  t.digits = values.integer();
-  for (int i = 0; i < t.layer_count && i < kMaxSeismicLayers; ++i) read_layer(file, t.rows[i]);
+  t.digits = values.digits();
+  for (int i = 0; i < t.layer_count && i < kMaxSeismicLayers; ++i) read_layer(file, file_name, t.rows[i]);
   // Layers beyond the capacity are read past, up to the end of the file.
   apparent_seismic_row dropped;
   for (int i = kMaxSeismicLayers; i < t.layer_count && !std::feof(file); ++i) {
-    read_layer(file, dropped);
+    read_layer(file, file_name, dropped);
   }
   if (t.layer_count < 0) t.layer_count = 0;
   if (t.layer_count > kMaxSeismicLayers) t.layer_count = kMaxSeismicLayers;

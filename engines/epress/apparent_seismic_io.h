@@ -3,6 +3,7 @@
 // engine, read back by the earth-pressure report.
 
 #include <cstdio>
+#include <string_view>
 
 #include "engines/epress/apparent_seismic_table.h"
 
@@ -15,7 +16,8 @@ void write_apparent_seismic(std::FILE* file, const apparent_seismic_table& table
 // Reads one section from the current position of `file` (the heading and other
 // '$' lines are skipped). Returns 0. Layers beyond the table's capacity are
 // read past and dropped, so the file stays at the section's end; a negative
-// count reads no layers.
-int read_apparent_seismic(std::FILE* file, apparent_seismic_table& table);
+// count reads no layers. A value that is not a finite number, or decimals
+// beyond any a coefficient can carry, end the program naming `file_name`.
+int read_apparent_seismic(std::FILE* file, std::string_view file_name, apparent_seismic_table& table);
 
 }  // namespace epress

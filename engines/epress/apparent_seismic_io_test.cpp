@@ -119,8 +119,8 @@ TEST(ApparentSeismicSection, ReadsBackWhatWasWritten) {
   std::rewind(file.get());
   apparent_seismic_table land;
   apparent_seismic_table sea;
-  EXPECT_EQ(read_apparent_seismic(file.get(), land), 0);
-  EXPECT_EQ(read_apparent_seismic(file.get(), sea), 0);
+  EXPECT_EQ(read_apparent_seismic(file.get(), "DOATSU.SIK", land), 0);
+  EXPECT_EQ(read_apparent_seismic(file.get(), "DOATSU.SIK", sea), 0);
   expect_same(land, *state->land_seismic);
   expect_same(sea, *state->sea_seismic);
   EXPECT_EQ(land.rows[3].formula_code[0], kApparentCoefficient);
@@ -139,8 +139,8 @@ TEST(ApparentSeismicSection, LayersBeyondTheTableAreReadPast) {
   std::rewind(file.get());
   apparent_seismic_table land;
   apparent_seismic_table sea;
-  read_apparent_seismic(file.get(), land);
-  read_apparent_seismic(file.get(), sea);
+  read_apparent_seismic(file.get(), "DOATSU.SIK", land);
+  read_apparent_seismic(file.get(), "DOATSU.SIK", sea);
   EXPECT_EQ(land.layer_count, kMaxSeismicLayers);
   EXPECT_EQ(land.rows[24].level[0], -24.0);
   EXPECT_EQ(sea.side, kSeaSide);

@@ -99,7 +99,7 @@ void read_values(engine::ValueReader& in, cal_dat_settings& s, layer_input_table
   s.active_surcharge[1] = in.real();
   s.passive_surcharge[0] = in.real();
   s.passive_surcharge[1] = in.real();
-  s.seismic_digits = in.integer();
+  s.seismic_digits = in.digits("震度の桁数");
   s.design_kh = in.real();
   s.apparent_seismic_switch = in.integer();
   s.apparent_kh = in.real();

@@ -16,6 +16,10 @@ namespace hikae {
 
 namespace {
 
+// The steel grades of a pile-group pile: 0 (SKK400, SHK400) and 1 (SKK490,
+// SHK490).
+constexpr int kLastGroupPileGrade = 1;
+
 // Levels of the file become depths below the tie level.
 class DepthConverter {
 public:
@@ -59,7 +63,7 @@ void read_levels_and_seismic(engine::ValueReader& in, hikae_input& v) {
   v.design_sea_bottom[0] = in.real();
   v.design_sea_bottom[1] = in.real();
   v.water_unit_weight = in.real();
-  v.seismic_digits = in.integer();
+  v.seismic_digits = in.digits("震度の桁数");
   v.design_kh = in.real();
   v.design_kh_rounding = in.integer();
   v.apparent_kh_switch = in.integer();
@@ -192,7 +196,7 @@ void read_anchor_pile(engine::ValueReader& in, hikae_input& v) {
   v.anchor_corrosion_rate = in.real();
   v.anchor_corrosion_allowance = in.real();
   v.reduction_rate = in.real();
-  v.significant_digits = in.integer();
+  v.significant_digits = in.digits("有効桁数");
   for (double& length : v.projection) length = in.real();
   v.virtual_projection_flag = in.integer();
   v.anchorage_top_offset = in.real();
@@ -267,7 +271,7 @@ void read_plate_and_group(engine::ValueReader& in, hikae_input& v) {
     pile.thickness = in.real();
     pile.i = in.real();
     pile.z = in.real();
-    pile.material = in.integer();
+    pile.material = in.count(kLastGroupPileGrade, "鋼管杭材質");
     pile.batter = in.real();
   }
   for (group_h_pile& pile : v.group_h_piles) {
@@ -278,7 +282,7 @@ void read_plate_and_group(engine::ValueReader& in, hikae_input& v) {
     pile.flange = in.real();
     pile.i = in.real();
     pile.z = in.real();
-    pile.material = in.integer();
+    pile.material = in.count(kLastGroupPileGrade, "鋼管杭材質");
     pile.batter = in.real();
   }
   v.qu_divisor = in.real();

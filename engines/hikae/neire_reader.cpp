@@ -28,7 +28,7 @@ void read_strip_edge(engine::ValueReader& in, double& level, double& intensity, 
 }
 
 void check_row_index(const engine::ValueReader& in, int index, int rows, std::string_view what) {
-  if (index < 0 || index >= rows) refuse_line(in, std::string(what) + "(" + std::to_string(index) + ")");
+  if (!engine::within(index, 0, rows - 1)) refuse_line(in, std::string(what) + "(" + std::to_string(index) + ")");
 }
 
 }  // namespace
@@ -37,13 +37,13 @@ void read_neire_reactions(engine::ValueReader& in, neire::load_strip_table& tabl
   ValueLine header(in, kReactionLine);
   table.count = header.integer();
   for (double& value : table.header) value = header.real();
-  if (table.count < 0 || table.count > neire::kMaxStrips) {
+  if (!engine::within(table.count, 0, neire::kMaxStrips)) {
     refuse_line(in, "荷重分割数(" + std::to_string(table.count) + ")");
   }
   ValueLine totals(in, kReactionLine);
   for (double& total : table.totals) total = totals.real();
   const int extra_rows = totals.integer();
-  if (extra_rows < 0 || table.count + extra_rows > neire::kMaxStrips) {
+  if (!engine::rows_fit(table.count, extra_rows, neire::kMaxStrips)) {
     refuse_line(in, "荷重分割数(" + std::to_string(table.count) + "+" + std::to_string(extra_rows) + ")");
   }
   for (int k = 0; k < table.count + extra_rows; ++k) {
@@ -64,7 +64,7 @@ void read_neire_moments(engine::ValueReader& in, neire::moment_table& table) {
   table.count = header.integer();
   table.max_row = header.integer();
   table.second_row = header.integer();
-  if (table.count < 0 || table.count + 2 > neire::kMaxMomentRows) {
+  if (!engine::rows_fit(table.count, 2, neire::kMaxMomentRows)) {
     refuse_line(in, "曲げモーメント算出数(" + std::to_string(table.count) + ")");
   }
   const int rows = table.count + 2;

@@ -237,7 +237,7 @@ void read_anchorage_report_header(ResultFile& file, anchorage_report_header& h) 
   h.group_pile_kind = l11.integer();
   h.bearing_option_flag = l11.integer();
 
-  h.seismic_digits = file.line().integer();
+  h.seismic_digits = file.line().digits();
   h.ground_below_tie_flag = file.line().integer();
 
   engine::ResultLine l14 = file.line();

@@ -61,7 +61,7 @@ void read_corrosion_and_rowe(engine::ValueReader& in, embedment_settings& s) {
   s.protection_rate = real(in);
   s.protection_years = in.integer();
   s.reduction_rate = real(in);
-  s.significant_digits = in.integer();
+  s.significant_digits = in.digits("有効桁数");
   s.rowe_k = real(in);
   s.depth_input_switch = in.integer();
   s.given_depth = real(in);

@@ -33,6 +33,10 @@ constexpr int kMaxLeaderLength = 690;    // (23 x 60) / 2
 constexpr int kLeaderTextLeft = 660;     // (22 x 60) / 2
 constexpr int kLeaderTextRight = 60;
 constexpr int kTextLift = 12;            // 60 x 0.2
+// The depth axis is 5000 figure units long: more level labels or chords than
+// that could not stand apart on it (a table that asks for more spans
+// kilometres and is damaged).
+constexpr double kMostMarks = 5000.0;
 
 // How a table gives the positions of its points.
 enum class Positions { Levels, Depths };
@@ -70,19 +74,23 @@ void draw_moment_frame(FigureFile& figure, int case_index) {
   figure.line(kZeroLineX, kCurveTop, kZeroLineX, kCurveBottom, 0, kLinePen);
 }
 
+// `origin` moved by `units`, cut to whole figure units; added as doubles so
+// that no sum overflows (the figure's writer holds it within the range of int).
+double shifted(int origin, double units) { return origin + static_cast<double>(figure_coordinate(units)); }
+
 // A point of the curve: the moment and the depth below the table's first point.
 struct CurvePoint {
-  int x, y;
+  double x, y;
 };
 CurvePoint place(const moment_diagram_state& state, double moment, double depth) {
-  return {kMomentLeft + figure_coordinate((state.moment_range - moment) * state.moment_scale),
-          kCurveTop + figure_coordinate(depth * state.depth_scale)};
+  return {shifted(kMomentLeft, (state.moment_range - moment) * state.moment_scale),
+          shifted(kCurveTop, depth * state.depth_scale)};
 }
 
 void draw_level_label(FigureFile& figure, double level, double depth, const moment_diagram_state& state) {
   const std::string label = printed("%1.3f", level);
   const int n = byte_count(label);
-  const int y = kCurveTop + figure_coordinate(depth * state.depth_scale);
+  const double y = shifted(kCurveTop, depth * state.depth_scale);
   figure.text(kZeroLineX - (n * kLabelSize) / 2 - kLabelSize, y, kLabelSize, kLabelSize, 0, kTickPen, label);
   figure.line(kZeroLineX - 30 * n - 90, y, kZeroLineX - 30, y, 0, kTickPen);
 }
@@ -91,14 +99,15 @@ void draw_moment_axes(FigureFile& figure, const moment_table& table, const momen
                       Positions kind) {
   for (int i = 0; i <= 2 * state.step_count; ++i) {
     const double value = state.moment_range - i * state.moment_step;
-    const int x = kMomentLeft + figure_coordinate((state.moment_range - value) * state.moment_scale);
+    const double x = shifted(kMomentLeft, (state.moment_range - value) * state.moment_scale);
     figure.line(x, kMomentAxisY, x, kTickTop, 0, kTickPen);
     const std::string label = printed("%1.2f", value);
     figure.text(x - byte_count(label) * kLabelSize / 4, kMomentAxisY - 20 - kTextLift, kLabelSize, kLabelSize, 0,
                 kTickPen, label);
   }
   const double span = std::fabs(state.top_position - state.bottom_position);
-  for (int i = 0; i * kLevelLabelStep < span; ++i) {
+  const bool labels_fit = span / kLevelLabelStep <= kMostMarks;
+  for (int i = 0; labels_fit && i * kLevelLabelStep < span; ++i) {
     const double depth = i * kLevelLabelStep;
     const double label = kind == Positions::Levels ? state.top_position - depth : state.top_position + depth;
     draw_level_label(figure, label, depth, state);
@@ -146,7 +155,9 @@ Stretch copy_rows(const moment_table& table, int first, int last, Positions kind
 void draw_interval(FigureFile& figure, const Stretch& stretch, std::size_t p, const moment_diagram_state& state) {
   const std::size_t intervals = stretch.level.size() - 1;
   const double span = std::fabs(stretch.level[p] - stretch.level[p + 1]);
-  int chords = static_cast<int>(std::floor(span / kChordStep));
+  // An interval too long for chords of 0.05 m on the figure is one chord.
+  const bool chords_fit = span / kChordStep <= kMostMarks;
+  int chords = chords_fit ? static_cast<int>(std::floor(span / kChordStep)) : 0;
   const double rest = span - kChordStep * chords;
   const bool short_last = rest > kShortestChord;
   if (short_last) ++chords;

@@ -162,6 +162,24 @@ TEST(MomentDiagram, DrawsChordsOf5CentimetresAndAShorterLastOne) {
   EXPECT_NEAR(chords.back().v[2], 250 + 4 * 45, 1);
 }
 
+// A table with a point kilometres away (a damaged result file): the figure
+// ends without an overflow of its coordinates, and no interval is cut into more
+// chords, nor the levels into more labels, than the depth axis has units.
+TEST(MomentDiagram, APointFarFromTheOthersGivesABoundedFigure) {
+  const std::vector<std::vector<double>> tables = {
+      {0.0, -1e10, -8.0, -12.0},   // far below in the middle
+      {1e10, -4.0, -8.0, -12.0},   // far above at the top
+      {0.0, -4.0, -8.0, -1e300},   // far below at the bottom
+  };
+  for (const auto& levels : tables) {
+    SCOPED_TRACE(levels[1]);
+    ScratchFolder folder;
+    TieOnly tie;
+    const auto records = draw(table_of(levels, {0, 10, -5, 0}, 1), {}, tie.loads(levels[0], 0));
+    EXPECT_LT(records.size(), 25000u);
+  }
+}
+
 TEST(MomentDiagram, RecomputesAStretchOfThreePointsFromTheLoads) {
   ScratchFolder folder;
   TieOnly tie;

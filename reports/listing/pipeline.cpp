@@ -49,13 +49,8 @@ std::string format(const char* format, ...) {
   return text;
 }
 
-WorkFile::WorkFile() {
-  file_ = std::fopen(platform::find_file_ci(kWorkFileName).c_str(), "wb");
-  if (file_ == nullptr) cannot_create(kWorkFileName);
-}
-
-WorkFile::~WorkFile() {
-  if (file_ != nullptr) std::fclose(file_);
+WorkFile::WorkFile() : writer_(platform::find_file_ci(kWorkFileName), platform::LineEnd::CrLf) {
+  if (!writer_.is_open()) cannot_create(kWorkFileName);
 }
 
 void WorkFile::printf(const char* format, ...) {
@@ -67,17 +62,16 @@ void WorkFile::printf(const char* format, ...) {
 }
 
 void WorkFile::text(std::string_view text) {
-  for (const char c : text) {
-    if (c == '\n') std::fputc('\r', file_);
-    std::fputc(c, file_);
+  std::size_t start = 0;
+  for (std::size_t end = text.find('\n'); end != std::string_view::npos; end = text.find('\n', start)) {
+    writer_.line(text.substr(start, end - start));
+    start = end + 1;
   }
+  writer_.raw(text.substr(start));
 }
 
 void WorkFile::close() {
-  const bool failed = std::ferror(file_) != 0;
-  const bool closed = std::fclose(file_) == 0;
-  file_ = nullptr;
-  if (failed || !closed) cannot_create(kWorkFileName);
+  if (!writer_.commit()) cannot_create(kWorkFileName);
 }
 
 void count_chapters() {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engines/common/job_header.h"
+#include "platform/text.h"
 
 namespace listing {
 
@@ -24,23 +25,23 @@ inline constexpr char kWorkFileName[] = "PFMTEMP.TMP";
 inline constexpr char kCountFileName[] = "PFMCNT.TMP";
 inline constexpr char kTitleFileName[] = "PFMTITLE.TMP";
 
-// The work file, created anew in the current folder. Text is appended as
-// printf output; each "\n" ends a line.
+// The work file, created anew in the current folder through a temporary file
+// that close() renames into place. Text is appended as printf output; each
+// "\n" ends a line.
 class WorkFile {
 public:
   WorkFile();
-  ~WorkFile();
   WorkFile(const WorkFile&) = delete;
   WorkFile& operator=(const WorkFile&) = delete;
 
   void printf(const char* format, ...) __attribute__((format(printf, 2, 3)));
   // Text as it stands ("\n" ends a line).
   void text(std::string_view text);
-  // Closes the file; a failed write is fatal.
+  // Puts the file in place; a failed write is fatal.
   void close();
 
 private:
-  std::FILE* file_ = nullptr;
+  platform::LineWriter writer_;
 };
 
 // The counting pass: writes PFMCNT.TMP from PFMTEMP.TMP.

@@ -72,7 +72,7 @@ TEST_F(Pipeline, AFileThatCannotBeCreatedEndsTheProgramWithExitCode1) {
     std::function<void()> step;
   };
   const std::vector<Case> cases = {
-      {listing::kWorkFileName, [] { listing::WorkFile out; }},
+      {listing::kWorkFileName, [] { listing::WorkFile().close(); }},
       {listing::kCountFileName, [] { listing::count_chapters(); }},
       {"VERLST1.PFM", [] { listing::split_chapters("VERLST"); }},
       {"VERILIST.PDT", [] { listing::write_list_chapter("VERILIST.PDT", "T", {}, {}); }},

@@ -29,7 +29,7 @@ void read_pressure_report_header(ResultFile& file, pressure_report_header& h) {
                         &h.residual_water_level, &h.residual_water_pressure, &h.seismic_active_collapse_angle}) {
     *field = levels.real();
   }
-  h.seismic_digits = file.line().integer();
+  h.seismic_digits = file.line().digits();
 }
 
 void read_dynamic_water_section(ResultFile& file, report::dynamic_water_record& record) {
@@ -66,7 +66,7 @@ void read_apparent_section(ResultFile& file, epress::apparent_seismic_table& tab
   head.integer();  // the side
   file.count(head.integer(), epress::kMaxSeismicLayers, "見かけの震度の層数");
   std::fseek(stream, start, SEEK_SET);
-  epress::read_apparent_seismic(stream, table);
+  epress::read_apparent_seismic(stream, file.name(), table);
   // The engine's reader runs on at the end of the file; the seismic blocks
   // always follow this section, so reaching the end means it was cut short.
   if (std::feof(stream)) {

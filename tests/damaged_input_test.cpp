@@ -1,0 +1,247 @@
+// The programs of the chain on damaged copies of the files a run of the
+// sample project leaves: each case changes one value of one file, as a fault
+// of the disk or a hand edit would, and runs the program that reads it with
+// limits on its time, memory and file sizes. Whatever the damage, the program
+// ends by itself with its message, without a sanitizer report, and leaves no
+// number that is not finite ("nan", "inf") in any file it writes.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/commands/console_session.h"
+#include "app/run/chain.h"
+#include "tests/support/limited_run.h"
+#include "tests/support/mutations.h"
+#include "tests/support/shipped_data.h"
+#include "tests/support/test_paths.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using FolderContents = std::map<std::string, std::string>;
+
+std::string read_file(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+FolderContents contents_of(const fs::path& folder) {
+  FolderContents contents;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (entry.is_regular_file()) contents[entry.path().filename().string()] = read_file(entry.path());
+  }
+  return contents;
+}
+
+// One changed value: in `file`, the line `lines_after` value lines below the
+// first line that holds `anchor` (a line not starting with "$"; 0 is the
+// anchor's own line), or, without an anchor, value line `lines_after` of the
+// file; there the value number `value_index` (blank- or comma-separated; -1
+// the last) becomes `value`.
+struct Damage {
+  const char* file;
+  const char* anchor;
+  int lines_after;
+  int value_index;
+  const char* value;
+};
+
+struct Case {
+  const char* finding;
+  const char* program;
+  Damage damage;
+  bool refused;  // ends with exit code 1 and its error box; otherwise 0 or 1
+};
+
+// `line` with its value number `index` replaced; false when it has none.
+bool replace_value(std::string& line, int index, const std::string& value) {
+  std::vector<std::pair<std::size_t, std::size_t>> values;  // start, end
+  std::size_t at = 0;
+  while (true) {
+    at = line.find_first_not_of(" ,\r\n", at);
+    if (at == std::string::npos) break;
+    const std::size_t end = std::min(line.find_first_of(" ,\r\n", at), line.size());
+    values.emplace_back(at, end);
+    at = end;
+  }
+  if (values.empty()) return false;
+  const std::size_t k = index < 0 ? values.size() - 1 : static_cast<std::size_t>(index);
+  if (k >= values.size()) return false;
+  line.replace(values[k].first, values[k].second - values[k].first, value);
+  return true;
+}
+
+std::string damaged(const std::string& text, const Damage& damage) {
+  std::vector<std::string> lines = test_support::split_lines(text);
+  std::size_t line = 0;
+  if (damage.anchor != nullptr) {
+    while (line < lines.size() && lines[line].find(damage.anchor) == std::string::npos) ++line;
+  } else {
+    while (line < lines.size() && lines[line][0] == '$') ++line;
+  }
+  for (int k = 0; k < damage.lines_after && line < lines.size(); ++k) {
+    do {
+      ++line;
+    } while (line < lines.size() && lines[line][0] == '$');
+  }
+  EXPECT_LT(line, lines.size()) << damage.file << " has no line for the damage";
+  if (line >= lines.size()) return text;
+  EXPECT_TRUE(replace_value(lines[line], damage.value_index, damage.value)) << lines[line];
+  std::string out;
+  for (const std::string& l : lines) out += l;
+  return out;
+}
+
+class DamagedInput : public ::testing::Test {
+protected:
+  // One run of the sample project for every case: its files are put back
+  // before each one.
+  static void SetUpTestSuite() {
+    folder_ = new fs::path(fs::temp_directory_path() / ("pmv_damaged_input_" + std::to_string(::getpid())));
+    fs::remove_all(*folder_);
+    fs::create_directories(*folder_);
+    test_support::copy_shipped_data(*folder_);
+    for (const auto& step : run::kChain) {
+      fs::copy_file(test_support::program_folder() / std::string(step.program), *folder_ / std::string(step.program));
+    }
+    for (const char* program : {"CANDPICK", "FAILANG"}) {
+      fs::copy_file(test_support::program_folder() / program, *folder_ / program);
+    }
+    std::ofstream(*folder_ / "ANSWERS.TXT");
+    ::setenv("PMV_SCRIPT", (*folder_ / "ANSWERS.TXT").c_str(), 1);
+    commands::ConsoleSession session;
+    ran_ = session.open(*folder_, *folder_ / "SAMPLE.zd2") &&
+           session.program.run().stage == commands::RunOutcome::Stage::Completed;
+    intact_ = new FolderContents(contents_of(*folder_));
+  }
+  static void TearDownTestSuite() {
+    ::unsetenv("PMV_SCRIPT");
+    fs::remove_all(*folder_);
+    delete folder_;
+    delete intact_;
+  }
+
+  void SetUp() override { ASSERT_TRUE(ran_) << "the sample project's run"; }
+
+  // The folder as the run left it.
+  static void put_back() {
+    for (const auto& entry : fs::directory_iterator(*folder_)) {
+      if (intact_->count(entry.path().filename().string()) == 0) fs::remove_all(entry.path());
+    }
+    for (const auto& [name, bytes] : *intact_) std::ofstream(*folder_ / name, std::ios::binary) << bytes;
+  }
+
+  // Runs `program` on the folder and checks how it ends and what it wrote.
+  static void run_and_check(const char* program, bool refused, const std::string& what) {
+    const test_support::RunLimits limits{30, rlim_t{64} << 20, 1024};
+    const auto outcome = test_support::expect_sound_end(*folder_, program, what, limits);
+    if (refused) {
+      EXPECT_EQ(outcome.exit_code, 1) << what << "\n" << outcome.output;
+      EXPECT_NE(outcome.output.find("(ERROR)-"), std::string::npos) << what << "\n" << outcome.output;
+    }
+  }
+
+  static fs::path* folder_;
+  static FolderContents* intact_;
+  static bool ran_;
+};
+
+fs::path* DamagedInput::folder_ = nullptr;
+FolderContents* DamagedInput::intact_ = nullptr;
+bool DamagedInput::ran_ = false;
+
+TEST_F(DamagedInput, EachDamagedValueIsRefusedOrBoundedAndNothingNotFiniteIsWritten) {
+  const Case cases[] = {
+      // Decimal places read as a printf precision.
+      {"decimals of the pressure report", "PRESREP", {"DOATSU.SIK", nullptr, 3, 0, "2000000000"}, true},
+      {"decimals of the anchorage report", "ANCREP", {"HIKAE.SIK", nullptr, 11, 0, "2000000000"}, true},
+      // A moment table with one position far from the others: the figure's
+      // coordinates and its level labels stay bounded.
+      {"a far point of the moment diagram", "EMBREP",
+       {"NEIRE.SIK", "フリーアースサポート法曲げモーメントデータ", 3, 0, "-1e10"}, false},
+      {"a far top of the moment diagram", "EMBREP",
+       {"NEIRE.SIK", "フリーアースサポート法曲げモーメントデータ", 2, 0, "1e10"}, false},
+      {"a moment that is not a number", "EMBREP",
+       {"NEIRE.SIK", "フリーアースサポート法曲げモーメントデータ", 3, 2, "1e999"}, true},
+      // Out-of-range values of the anchorage engine's inputs.
+      {"a corrosion rate beyond a double", "HIKAE", {"CAL_HKE.DAT", "$控え矢板腐食速度", 0, 0, "-1e309"}, true},
+      {"an extra-row count beyond int", "HIKAE",
+       {"NEIRE.DAT", "フリーアースサポート法矢板反力データ", 2, -1, "99999999999999999999"}, true},
+      {"a pile material beyond the grades", "HIKAE", {"CAL_HKE.DAT", "$鋼管杭材質", 0, 0, "2147483647"}, true},
+      // Results that cannot be computed are never written as results.
+      {"significant digits beyond a double", "HIKAE", {"CAL_HKE.DAT", "$有効桁数", 0, 0, "2147483647"}, true},
+      {"a load near the end of a double", "NEIRE",
+       {"GAIRYOK.DAT", "フリーアースサポート法根入れ計算用[受働側]", 4, 3, "1e308"}, true},
+      {"an infinite embedment length", "RQDX1TRL", {"NEIRE.TRL", "ZNEIR", 0, 1, "inf"}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.finding);
+    put_back();
+    const fs::path file = *folder_ / c.damage.file;
+    const std::string intact = read_file(file);
+    const std::string changed = damaged(intact, c.damage);
+    ASSERT_NE(changed, intact);
+    std::ofstream(file, std::ios::binary) << changed;
+    run_and_check(c.program, c.refused, c.finding);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Damaged copies of each file: a handful in CI, more when PMV_FUZZ_MUTATIONS
+// asks for them (the seeds stay, so the first copies are the same).
+int mutations_per_file() {
+  const char* asked = std::getenv("PMV_FUZZ_MUTATIONS");
+  return asked != nullptr ? std::max(1, std::atoi(asked)) : 4;
+}
+
+struct FuzzedFile {
+  const char* program;
+  const char* file;
+  unsigned seed;
+};
+
+// Each program on seeded damaged copies of one file it reads, the others as
+// the run left them.
+TEST_F(DamagedInput, SeededDamageOfEachFileAReportProgramReadsEndsSoundly) {
+  const FuzzedFile files[] = {
+      {"PRESREP", "DOATSU.SIK", 4401},  {"PRESREP", "CAL_FILE.INF", 4402}, {"EMBREP", "NEIRE.SIK", 4403},
+      {"EMBREP", "PRT_NO.TMP", 4404},   {"ANCREP", "HIKAE.SIK", 4405},     {"RQDX1TRL", "NEIRE.TRL", 4406},
+      {"RQDX1TRL", "HIKAE.TRL", 4407},  {"RQDX1TRL", "TAIHARA.TRL", 4408}, {"VERILIST", "CAL_PMV.DAT", 4409},
+      {"RQDX1SEK", "CAL_PMV.DAT", 4410},
+  };
+  const test_support::RunLimits limits{20, rlim_t{64} << 20, 1024};
+  for (const FuzzedFile& f : files) {
+    put_back();
+    const fs::path path = *folder_ / f.file;
+    const std::string intact = read_file(path);
+    ASSERT_FALSE(intact.empty()) << f.file;
+    std::mt19937 random(f.seed);
+    for (int k = 0; k < mutations_per_file(); ++k) {
+      const std::string damaged = test_support::mutate(intact, random);
+      std::ofstream(path, std::ios::binary) << damaged;
+      const std::string input = std::string(f.file) + ", seed " + std::to_string(f.seed) + ", mutation " +
+                                std::to_string(k);
+      test_support::expect_sound_end(*folder_, f.program, input, limits);
+      if (HasFailure()) {
+        ADD_FAILURE() << "the damaged " << f.file << ":\n" << damaged;
+        return;
+      }
+    }
+  }
+}
+
+}  // namespace

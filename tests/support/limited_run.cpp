@@ -1,0 +1,126 @@
+#include "tests/support/limited_run.h"
+
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <fstream>
+#include <iterator>
+#include <map>
+
+#include "engines/common/output_file.h"
+
+namespace test_support {
+
+namespace {
+
+// Under AddressSanitizer the address space cannot be limited (the sanitizer
+// reserves terabytes of it): the sanitizer's own limits hold the memory.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
+constexpr std::size_t kMostOutputBytes = std::size_t{1} << 20;
+
+std::string sanitizer_options(const RunLimits& limits) {
+  std::string options;
+  if (const char* given = std::getenv("ASAN_OPTIONS")) options = std::string(given) + ":";
+  return options + "hard_rss_limit_mb=" + std::to_string(limits.memory_mb) +
+         ":max_allocation_size_mb=" + std::to_string(limits.memory_mb);
+}
+
+// In the child: the limits, the output into `output_fd` (a pipe, which no
+// file-size limit touches), then the program.
+[[noreturn]] void start_limited(const std::string& program, std::vector<char*>& argv, const std::filesystem::path& folder,
+                                int output_fd, const RunLimits& limits, const std::string& asan_options) {
+  const rlim_t cpu = static_cast<rlim_t>(limits.cpu_seconds);
+  const rlimit cpu_limit{cpu, cpu + 1};
+  const rlimit file_limit{limits.file_bytes, limits.file_bytes};
+  const rlim_t memory = static_cast<rlim_t>(limits.memory_mb) << 20;
+  const rlimit memory_limit{memory, memory};
+  if (::chdir(folder.c_str()) != 0 || ::dup2(output_fd, STDOUT_FILENO) < 0 || ::dup2(output_fd, STDERR_FILENO) < 0 ||
+      ::setrlimit(RLIMIT_CPU, &cpu_limit) != 0 || ::setrlimit(RLIMIT_FSIZE, &file_limit) != 0 ||
+      (!kSanitized && ::setrlimit(RLIMIT_AS, &memory_limit) != 0)) {
+    ::_exit(127);
+  }
+  std::signal(SIGXFSZ, SIG_IGN);
+  ::setenv("ASAN_OPTIONS", asan_options.c_str(), 1);
+  ::execv(program.c_str(), argv.data());
+  ::_exit(127);
+}
+
+using FolderContents = std::map<std::string, std::string>;
+
+FolderContents contents_of(const std::filesystem::path& folder) {
+  FolderContents contents;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    contents[entry.path().filename().string()] = {std::istreambuf_iterator<char>(in), {}};
+  }
+  return contents;
+}
+
+bool has_sanitizer_report(const std::string& output) {
+  return output.find("runtime error") != std::string::npos || output.find("Sanitizer") != std::string::npos;
+}
+
+}  // namespace
+
+LimitedOutcome run_limited(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+                           const std::filesystem::path& folder, const RunLimits& limits) {
+  const std::string program_path = program.string();
+  std::vector<char*> argv{const_cast<char*>(program_path.c_str())};
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  const std::string asan_options = sanitizer_options(limits);
+
+  LimitedOutcome outcome;
+  int output[2];
+  if (::pipe(output) != 0) return outcome;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(output[0]);
+    start_limited(program_path, argv, folder, output[1], limits, asan_options);
+  }
+  ::close(output[1]);
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(output[0], buffer, sizeof buffer)) != 0;) {
+    // What a runaway program prints beyond the first megabyte is dropped.
+    if (n > 0 && outcome.output.size() < kMostOutputBytes) outcome.output.append(buffer, static_cast<std::size_t>(n));
+    else if (errno != EINTR) break;
+  }
+  ::close(output[0]);
+  int status = 0;
+  if (child > 0 && ::waitpid(child, &status, 0) == child) {
+    outcome.exited = WIFEXITED(status);
+    if (outcome.exited) outcome.exit_code = WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) outcome.signal = WTERMSIG(status);
+  }
+  return outcome;
+}
+
+LimitedOutcome expect_sound_end(const std::filesystem::path& folder, std::string_view program, std::string_view input,
+                                const RunLimits& limits) {
+  const FolderContents before = contents_of(folder);
+  const LimitedOutcome outcome = run_limited(folder / std::string(program), {}, folder, limits);
+  EXPECT_TRUE(outcome.exited) << program << " on " << input << ": signal " << outcome.signal << "\n" << outcome.output;
+  EXPECT_TRUE(outcome.exit_code == 0 || outcome.exit_code == 1)
+      << program << " on " << input << ": exit code " << outcome.exit_code << "\n" << outcome.output;
+  EXPECT_FALSE(has_sanitizer_report(outcome.output)) << program << " on " << input << "\n" << outcome.output;
+  for (const auto& [name, bytes] : contents_of(folder)) {
+    const auto earlier = before.find(name);
+    if (earlier != before.end() && earlier->second == bytes) continue;
+    EXPECT_EQ(engine::section_of_non_finite_number(bytes), std::nullopt)
+        << program << " on " << input << " wrote a number that is not finite into " << name;
+  }
+  return outcome;
+}
+
+}  // namespace test_support

@@ -1,0 +1,42 @@
+#pragma once
+// Runs a program of a test's program folder with limits on its time, its
+// memory and the size of each file it writes, so that a program that would
+// hang, eat memory or fill the disk ends instead of stalling the tests.
+
+#include <sys/resource.h>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace test_support {
+
+struct RunLimits {
+  int cpu_seconds = 60;
+  rlim_t file_bytes = rlim_t{256} << 20;  // any one file
+  int memory_mb = 2048;
+};
+
+struct LimitedOutcome {
+  bool exited = false;  // false: ended by a signal (or could not start)
+  int exit_code = -1;
+  int signal = 0;
+  std::string output;  // standard output and standard error together
+};
+
+// Runs `program` with `arguments` in `folder`. A write beyond
+// `limits.file_bytes` fails (EFBIG; the signal is ignored); past
+// `limits.cpu_seconds` of processor time the program is killed; past
+// `limits.memory_mb` the sanitizer (or, without one, the kernel) stops it.
+LimitedOutcome run_limited(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+                           const std::filesystem::path& folder, const RunLimits& limits = {});
+
+// Runs `program` of `folder` (its program folder) on damaged input and
+// checks, as test failures naming `input`, what no input may cause: a signal,
+// a run killed past its time or memory, a sanitizer report, an exit code
+// other than 0 and 1, a number that is not finite in a file it wrote.
+LimitedOutcome expect_sound_end(const std::filesystem::path& folder, std::string_view program, std::string_view input,
+                                const RunLimits& limits = {});
+
+}  // namespace test_support

@@ -1,0 +1,71 @@
+#include "tests/support/mutations.h"
+
+#include <iterator>
+
+namespace test_support {
+
+namespace {
+
+const char* const kValues[] = {"-1", "0", "1e308", "-1e308", "1e999", "nan", "inf", "-inf", "99999",
+                               "2147483647", "-2147483648", "99999999999999999999", "abc", "-", "1e-300",
+                               "51", "50", "49", "2", "3", "0.0001", "-999.9", "'x", "\x82", "\x81\x7f\xfc"};
+
+}  // namespace
+
+std::vector<std::string> split_lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find('\n', start);
+    lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end + 1 - start));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return lines;
+}
+
+std::string mutate(const std::string& text, std::mt19937& random) {
+  std::vector<std::string> lines = split_lines(text);
+  if (lines.empty()) return text;
+  auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
+  switch (pick(5)) {
+    case 0:
+      return text.substr(0, pick(text.size()));
+    case 1:
+      lines.erase(lines.begin() + static_cast<long>(pick(lines.size())));
+      break;
+    case 2: {
+      const std::size_t k = pick(lines.size());
+      lines.insert(lines.begin() + static_cast<long>(k), lines[k]);
+      break;
+    }
+    case 3: {
+      // Two lines swapped.
+      std::swap(lines[pick(lines.size())], lines[pick(lines.size())]);
+      break;
+    }
+    default: {
+      // Replace one value: the first token of a value line, or any later one.
+      std::string& line = lines[pick(lines.size())];
+      if (!line.empty() && line[0] == '$') break;
+      std::vector<std::size_t> starts;
+      for (std::size_t i = 0; i < line.size(); ++i) {
+        const bool separator_before = i == 0 || line[i - 1] == ' ' || line[i - 1] == ',';
+        if (line[i] != ' ' && line[i] != ',' && line[i] != '\r' && line[i] != '\n' && separator_before) {
+          starts.push_back(i);
+        }
+      }
+      if (starts.empty()) break;
+      const std::size_t at = starts[pick(starts.size())];
+      std::size_t end = line.find_first_of(" ,\r\n", at);
+      if (end == std::string::npos) end = line.size();
+      line.replace(at, end - at, kValues[pick(std::size(kValues))]);
+      break;
+    }
+  }
+  std::string out;
+  for (const std::string& line : lines) out += line;
+  return out;
+}
+
+}  // namespace test_support

@@ -1,0 +1,19 @@
+#pragma once
+// Damaged copies of a text file for the fuzz tests: cut short, a line dropped
+// or doubled, or one value replaced by an extreme or malformed one (huge and
+// negative numbers, NaN and infinity as text, invalid Shift_JIS bytes).
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace test_support {
+
+// `text` split after each line feed (the line ends kept).
+std::vector<std::string> split_lines(const std::string& text);
+
+// One damaged copy of `text`, drawn with `random` (seed it so that a failure
+// can be repeated).
+std::string mutate(const std::string& text, std::mt19937& random);
+
+}  // namespace test_support
