@@ -53,11 +53,11 @@ TEST(OutputFiles, ANumberThatIsNotFiniteIsNeverPutInPlace) {
   }
 }
 
-TEST(OutputFiles, WhatWasDiscardedIsNotWritten) {
+TEST(OutputFiles, WhatWasPrintedBeforeARecreateIsNotWritten) {
   test_support::ScratchFolder folder;
-  OutputFile file("HIKAE.TRL", "HIKAE.TRL");
+  OutputFile file("HIKAE.TRL", MessageName::AsGiven);
   file.write("first\n");
-  file.discard();
+  file.recreate();
   file.write("%d\n", 2);
   file.close();
   EXPECT_EQ(test_support::read_file("HIKAE.TRL"), "2\n");
