@@ -1,7 +1,7 @@
 #include "tests/support/files.h"
 
 #include <fstream>
-#include <iterator>
+#include <sstream>
 
 namespace test_support {
 
@@ -11,7 +11,9 @@ void write_file(const std::filesystem::path& path, const std::string& bytes) {
 
 std::string read_file(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
 }
 
 void write_crlf_lines(const std::filesystem::path& path, const std::vector<std::string>& lines) {

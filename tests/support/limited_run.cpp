@@ -8,11 +8,11 @@
 
 #include <cerrno>
 #include <csignal>
-#include <fstream>
-#include <iterator>
+#include <cstdint>
 #include <map>
 
 #include "engines/common/output_file.h"
+#include "tests/support/files.h"
 
 namespace test_support {
 
@@ -55,16 +55,23 @@ std::string sanitizer_options(const RunLimits& limits) {
   ::_exit(127);
 }
 
-using FolderContents = std::map<std::string, std::string>;
+// The size and time of each file of a folder: a file a run left with both
+// unchanged was not written (the folder also holds the programs, too large to
+// read after every run).
+struct FileStamp {
+  std::uintmax_t size = 0;
+  std::filesystem::file_time_type time;
+  bool operator==(const FileStamp&) const = default;
+};
+using FolderStamps = std::map<std::string, FileStamp>;
 
-FolderContents contents_of(const std::filesystem::path& folder) {
-  FolderContents contents;
+FolderStamps stamps_of(const std::filesystem::path& folder) {
+  FolderStamps stamps;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     if (!entry.is_regular_file()) continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    contents[entry.path().filename().string()] = {std::istreambuf_iterator<char>(in), {}};
+    stamps[entry.path().filename().string()] = {entry.file_size(), entry.last_write_time()};
   }
-  return contents;
+  return stamps;
 }
 
 bool has_sanitizer_report(const std::string& output) {
@@ -108,16 +115,16 @@ LimitedOutcome run_limited(const std::filesystem::path& program, const std::vect
 
 LimitedOutcome expect_sound_end(const std::filesystem::path& folder, std::string_view program, std::string_view input,
                                 const RunLimits& limits) {
-  const FolderContents before = contents_of(folder);
+  const FolderStamps before = stamps_of(folder);
   const LimitedOutcome outcome = run_limited(folder / std::string(program), {}, folder, limits);
   EXPECT_TRUE(outcome.exited) << program << " on " << input << ": signal " << outcome.signal << "\n" << outcome.output;
   EXPECT_TRUE(outcome.exit_code == 0 || outcome.exit_code == 1)
       << program << " on " << input << ": exit code " << outcome.exit_code << "\n" << outcome.output;
   EXPECT_FALSE(has_sanitizer_report(outcome.output)) << program << " on " << input << "\n" << outcome.output;
-  for (const auto& [name, bytes] : contents_of(folder)) {
+  for (const auto& [name, stamp] : stamps_of(folder)) {
     const auto earlier = before.find(name);
-    if (earlier != before.end() && earlier->second == bytes) continue;
-    EXPECT_EQ(engine::section_of_non_finite_number(bytes), std::nullopt)
+    if (earlier != before.end() && earlier->second == stamp) continue;
+    EXPECT_EQ(engine::section_of_non_finite_number(read_file(folder / name)), std::nullopt)
         << program << " on " << input << " wrote a number that is not finite into " << name;
   }
   return outcome;
