@@ -12,7 +12,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <random>
 #include <string>
@@ -20,6 +19,7 @@
 
 #include "app/commands/console_session.h"
 #include "app/run/chain.h"
+#include "tests/support/files.h"
 #include "tests/support/limited_run.h"
 #include "tests/support/mutations.h"
 #include "tests/support/shipped_data.h"
@@ -31,15 +31,10 @@ namespace {
 
 using FolderContents = std::map<std::string, std::string>;
 
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
 FolderContents contents_of(const fs::path& folder) {
   FolderContents contents;
   for (const auto& entry : fs::directory_iterator(folder)) {
-    if (entry.is_regular_file()) contents[entry.path().filename().string()] = read_file(entry.path());
+    if (entry.is_regular_file()) contents[entry.path().filename().string()] = test_support::read_file(entry.path());
   }
   return contents;
 }
@@ -189,7 +184,7 @@ TEST_F(DamagedInput, EachDamagedValueIsRefusedOrBoundedAndNothingNotFiniteIsWrit
     SCOPED_TRACE(c.finding);
     put_back();
     const fs::path file = *folder_ / c.damage.file;
-    const std::string intact = read_file(file);
+    const std::string intact = test_support::read_file(file);
     const std::string changed = damaged(intact, c.damage);
     ASSERT_NE(changed, intact);
     std::ofstream(file, std::ios::binary) << changed;
@@ -227,7 +222,7 @@ TEST_F(DamagedInput, SeededDamageOfEachFileAReportProgramReadsEndsSoundly) {
   for (const FuzzedFile& f : files) {
     put_back();
     const fs::path path = *folder_ / f.file;
-    const std::string intact = read_file(path);
+    const std::string intact = test_support::read_file(path);
     ASSERT_FALSE(intact.empty()) << f.file;
     std::mt19937 random(f.seed);
     for (int k = 0; k < mutations_per_file(); ++k) {

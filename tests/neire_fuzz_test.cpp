@@ -9,12 +9,12 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "platform/process.h"
+#include "tests/support/files.h"
 #include "tests/support/limited_run.h"
 #include "tests/support/mutations.h"
 #include "tests/support/shipped_data.h"
@@ -25,11 +25,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kMutationsPerInput = 60;
-
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
 
 class NeireFuzz : public ::testing::Test {
 protected:
@@ -56,7 +51,7 @@ protected:
   }
 
   void replace_in(const char* name, const std::string& from, const std::string& to) {
-    std::string text = read_file(folder_ / name);
+    std::string text = test_support::read_file(folder_ / name);
     const auto at = text.find(from);
     ASSERT_NE(at, std::string::npos) << from;
     text.replace(at, from.size(), to);
@@ -75,7 +70,7 @@ protected:
     if (std::string(engine) == "HIKAE") {
       ASSERT_EQ(run("HIKAE").exit_code, 0) << "the intact inputs";
     }
-    const std::string intact = read_file(folder_ / name);
+    const std::string intact = test_support::read_file(folder_ / name);
     std::mt19937 random(seed);
     for (int k = 0; k < kMutationsPerInput; ++k) {
       const std::string damaged = test_support::mutate(intact, random);
