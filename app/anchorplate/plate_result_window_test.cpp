@@ -101,7 +101,7 @@ TEST(PlateResultWindow, AValueEqualToItsLimitIsMarkedAsHolding) {
 }
 
 TEST(PlateResultWindow, LimitStatesShowTheUltimateCasesAndTheServiceabilityOfTheNormalCase) {
-  for (std::int16_t case_set : {1, 2}) {
+  for (const std::int16_t case_set : {std::int16_t{1}, std::int16_t{2}}) {
     SCOPED_TRACE(case_set);
     const PlateLoads loads = fixture::loads(case_set, 1);
     const auto checks = checked(loads, fixture::plate(kLimitStates));

@@ -83,7 +83,9 @@ TEST(FigureSourceTest, ShippedFiguresAreTheGeneratorsOutput) {
     made.insert(name + ".PZK");
   }
   for (const auto& entry : fs::directory_iterator(kFigureFolder)) {
-    if (entry.is_regular_file()) EXPECT_TRUE(made.contains(entry.path().filename().string())) << entry.path();
+    if (entry.is_regular_file()) {
+      EXPECT_TRUE(made.contains(entry.path().filename().string())) << entry.path();
+    }
   }
 }
 
