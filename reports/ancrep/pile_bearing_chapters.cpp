@@ -1,5 +1,6 @@
 #include "reports/ancrep/pile_bearing_chapters.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -109,10 +110,16 @@ constexpr std::array<std::string_view, 2> kPileNames{"押込み杭", "引抜き�
 
 bool pulled(const bearing_record& r) { return r.pile_direction != 0; }
 
-std::string_view bearing_caption(const bearing_chapter_settings& s, int c) {
-  if (s.bearing_case_count == 2 && c == 1) return s.case_count == 1 ? "けん引力作用時" : "地震時";
-  if (c == 0) return "常  時";
-  return c == 1 ? "地震時" : "けん引力作用時";
+// The caption of the c-th case of the file. The engine lists the cases it
+// computed, in their order, so the c-th listed case is the c-th computed one;
+// a count beyond them is captioned by position.
+std::string_view bearing_caption(const anchorage_report_header& h, int c) {
+  constexpr std::array<std::string_view, kCaseCount> kCaptions{"常  時", "地震時", "けん引力作用時"};
+  int listed = -1;
+  for (int k = 0; k < kCaseCount; ++k) {
+    if (case_computed(h, k) && ++listed == c) return kCaptions[k];
+  }
+  return kCaptions[std::min(c, kTowingCase)];
 }
 
 // Field 01 with the support layer of a driven or port cast-in-place pile.
@@ -810,7 +817,7 @@ int write_bearing_capacity_chapter(const engine::JobHeader& job, const bearing_c
   chapter_context ctx{file, settings, item_counter};
   std::size_t next = 0;
   for (int c = 0; c < settings.bearing_case_count; ++c) {
-    const std::string_view caption = bearing_caption(settings, c);
+    const std::string_view caption = bearing_caption(settings.header, c);
     for (int p = 0; p < settings.bearing_pile_count && next < records.size(); ++p) {
       const bearing_record& r = *records[next++];
       if (c == 0 && p == 0) bearing_chapter_head(ctx);

@@ -15,8 +15,7 @@
 namespace ancrep {
 
 struct bearing_chapter_settings {
-  const anchorage_report_header& header;  // standard, installation method, pile kind, option
-  int case_count;                         // of the pile group
+  const anchorage_report_header& header;  // standard, installation method, pile kind, option, cases
   int bearing_case_count;
   int bearing_pile_count;
 };

@@ -509,7 +509,7 @@ int write_pile_group_chapters(const engine::JobHeader& job, const anchorage_repo
                               const pile_group_anchorage& group, const kh_chart_writer& kh_chart, int item_counter) {
   const pile_group_record& r = *group.group;
   write_pile_group_chapter(job, header, r, kh_chart);
-  const bearing_chapter_settings settings{header, r.case_count, r.bearing_case_count, r.bearing_pile_count};
+  const bearing_chapter_settings settings{header, r.bearing_case_count, r.bearing_pile_count};
   if (r.bearing_pile_count > 0 && r.bearing_case_count > 0) {
     item_counter = write_bearing_capacity_chapter(job, settings, group.bearing, item_counter);
   }

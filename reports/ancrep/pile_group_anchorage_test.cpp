@@ -628,27 +628,85 @@ TEST(BearingChapter, MethodsFiveToSevenWriteWhatOneToThreeWrite) {
   }
 }
 
-TEST(BearingChapter, CasesAreCaptionedByTheGroupsCases) {
-  ScratchFolder folder;
-  for (const auto& [group_cases, second] : {std::pair{1, "$M2 けん引力作用時"}, std::pair{2, "$M2 地震時"}}) {
-    GroupFixture f;
-    f.g().case_count = group_cases;
-    f.g().bearing_case_count = 2;
-    f.g().bearing_pile_count = 1;
-    f.add_bearing(0);
-    f.add_bearing(0);
-    f.write();
-    const Lines lines = read_crlf_lines(kBearingChapter);
-    EXPECT_TRUE(holds(lines, "$M2 常  時"));
-    EXPECT_TRUE(holds(lines, second));
+// The case captions of the chapter, in order.
+Lines case_captions(const Lines& lines) {
+  Lines captions;
+  for (const std::string& line : lines) {
+    if (line.rfind("$M2 ", 0) == 0) captions.push_back(line.substr(4));
   }
+  return captions;
+}
+
+struct CaseCaptions {
+  const char* name;
+  int case_switch;  // 2: the seismic case is computed
+  int towing_flag;
+  Lines captions;
+};
+
+class BearingCaseCaption : public ::testing::TestWithParam<CaseCaptions> {};
+
+// The engine lists the cases it computed; each is captioned by the case it
+// is, whatever the count of the listed cases.
+TEST_P(BearingCaseCaption, NamesTheCaseItIs) {
+  ScratchFolder folder;
+  const CaseCaptions& c = GetParam();
   GroupFixture f;
-  f.g().case_count = 2;
-  f.g().bearing_case_count = 3;
+  f.header.case_count = c.case_switch;
+  f.header.towing_flag = c.towing_flag;
+  f.g().case_count = c.case_switch;
+  f.g().towing_flag = c.towing_flag;
+  f.g().bearing_case_count = static_cast<int>(c.captions.size());
   f.g().bearing_pile_count = 1;
-  for (int n = 0; n < 3; ++n) f.add_bearing(0);
+  for (std::size_t k = 0; k < c.captions.size(); ++k) f.add_bearing(0);
   f.write();
-  EXPECT_TRUE(holds(read_crlf_lines(kBearingChapter), "$M2 けん引力作用時"));
+  EXPECT_EQ(case_captions(read_crlf_lines(kBearingChapter)), c.captions);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BearingCaseCaption,
+    ::testing::Values(CaseCaptions{"OrdinaryOnly", 1, 0, {"常  時"}},
+                      CaseCaptions{"Seismic", 2, 0, {"常  時", "地震時"}},
+                      CaseCaptions{"Towing", 1, 1, {"常  時", "けん引力作用時"}},
+                      CaseCaptions{"SeismicAndTowing", 2, 1, {"常  時", "地震時", "けん引力作用時"}},
+                      // A case switch other than 2 leaves the seismic case out.
+                      CaseCaptions{"TowingWithCaseSwitch0", 0, 1, {"常  時", "けん引力作用時"}}),
+    case_name<CaseCaptions>);
+
+// Through the engine's file: with the case switch 0 the engine heads the
+// seismic case although it computed no pile in it; the towing case that
+// follows keeps its own caption.
+TEST(BearingChapter, AnEmptyCaseOfTheEngineDoesNotShiftTheCaptions) {
+  ScratchFolder folder;
+  hikae::pile_group_record g = engine_group();
+  g.case_switch = 0;
+  g.bearing_cases = 2;
+  g.bearing_piles = 1;
+  {
+    engine::OutputFile sik(kSik);
+    hikae::write_pile_group_section(sik.get(), g, {200.0, 2.0, 8}, "$ 控え組杭データ");
+    hikae::bearing_settings s;
+    s.installation_method = hikae::kDriven;
+    hikae::bearing_results r;
+    r.bearing_flag[0] = r.bearing_flag[1] = r.bearing_flag[2] = 1;
+    r.cases[0] = {driven_entry(0, 400.0)};
+    r.cases[2] = {driven_entry(0, 450.0)};
+    hikae::write_bearing_capacity_sections(sik.get(), s, r, "$  支持力に対する検討");
+    sik.close();
+  }
+  platform::File file = platform::open_file(kSik, "rb");
+  engine::ResultFile sik(file.get(), kSik);
+  anchorage_report_header header{};
+  header.anchorage_type = 2;
+  header.standard_code = 1;
+  header.pile_bearing_method = 1;
+  header.group_pile_kind = 1;
+  header.case_count = 0;
+  header.towing_flag = 1;
+  const pile_group_anchorage group = read_pile_group_anchorage(sik, header);
+  ASSERT_EQ(group.bearing.size(), 2u);
+  write_pile_group_chapters(engine::JobHeader{}, header, group, [](double, int) {}, 5);
+  EXPECT_EQ(case_captions(read_crlf_lines(kBearingChapter)), (Lines{"常  時", "けん引力作用時"}));
 }
 
 TEST(BearingChapter, TheFirstPileOfACaseKeepsTwoMoreLinesTogether) {
