@@ -92,6 +92,49 @@ struct DesignVariant {
   void (*change)(app::ProjectData&);
 };
 
+// Changes of SAMPLE_GROUP: its layers are sand to -4.0 m and to -12.0 m, clay
+// to -18.0 m and the bearing sand below, in which both pile tips stand.
+constexpr std::size_t kClayLayer = 2;
+constexpr std::int16_t kNegativeFriction = 1;
+constexpr std::int16_t kBored = 2;
+constexpr std::int16_t kEmbedded = 3;
+constexpr std::int16_t kFinalBlow = 1;
+constexpr std::int16_t kCementMilkOnSand = 2;
+constexpr std::int16_t kConcreteOnHardClay = 5;
+
+// The settling clay drags both piles down.
+void drag_down_in_the_clay(app::ProjectData& p) {
+  p.soil_layers.active_pile_soil[kClayLayer].negative_friction = {kNegativeFriction, kNegativeFriction, 0};
+}
+
+void tow(app::ProjectData& p) {
+  p.basic_conditions.case_towing = 1;
+  p.basic_conditions.towing_force = 150.0;
+  p.basic_conditions.towing_tie_count = 2;
+}
+
+// Bored piles with the tip treatment's values for both piles.
+void bore(app::ProjectData& p, std::int16_t tip_method) {
+  auto& g = p.anchor_pile_group;
+  g.driving_method = kBored;
+  g.bored_tip_method = tip_method;
+  for (std::size_t pile = 0; pile < 2; ++pile) {
+    g.bored_ratio[pile] = 4.0;
+    g.bearing_n_values[2][pile] = 30.0;  // final blow
+    g.bearing_n_values[3][pile] = 35.0;  // cement milk on sand
+    g.bearing_qu[0][pile] = 400.0;       // concrete on hard clay
+  }
+}
+
+void embed(app::ProjectData& p) {
+  auto& g = p.anchor_pile_group;
+  g.driving_method = kEmbedded;
+  for (std::size_t pile = 0; pile < 2; ++pile) {
+    g.embedded_eta[pile] = 0.8;
+    g.bearing_n_values[5][pile] = 30.0;
+  }
+}
+
 const DesignVariant kDesignVariants[] = {
     {"deflection curve, moments at given depths", "SAMPLE_CHANG.zd2",
      [](app::ProjectData& p) {
@@ -123,6 +166,32 @@ const DesignVariant kDesignVariants[] = {
        p.front_sheet_pile.virtual_seabed_level[1] = -9.0;
      }},
     {"PC sheet piles (JIS)", "SAMPLE_CHANG.zd2", [](app::ProjectData& p) { p.front_sheet_pile.front_pile_designation = 5; }},
+    {"coupled driven piles, negative skin friction in the clay, towing", "SAMPLE_GROUP.zd2",
+     [](app::ProjectData& p) {
+       drag_down_in_the_clay(p);
+       tow(p);
+     }},
+    {"coupled bored piles, cement milk on sand, older skin friction", "SAMPLE_GROUP.zd2",
+     [](app::ProjectData& p) {
+       bore(p, kCementMilkOnSand);
+       p.anchor_pile_group.skin_friction_code = 0;
+     }},
+    {"coupled bored piles, final blow, negative skin friction", "SAMPLE_GROUP.zd2",
+     [](app::ProjectData& p) {
+       bore(p, kFinalBlow);
+       drag_down_in_the_clay(p);
+     }},
+    {"coupled bored piles, concrete on hard clay, negative skin friction", "SAMPLE_GROUP.zd2",
+     [](app::ProjectData& p) {
+       bore(p, kConcreteOnHardClay);
+       drag_down_in_the_clay(p);
+     }},
+    {"coupled embedded piles", "SAMPLE_GROUP.zd2", [](app::ProjectData& p) { embed(p); }},
+    {"coupled embedded piles, negative skin friction", "SAMPLE_GROUP.zd2",
+     [](app::ProjectData& p) {
+       embed(p);
+       drag_down_in_the_clay(p);
+     }},
 };
 
 // Our print templates against every chapter of every sample and of the
