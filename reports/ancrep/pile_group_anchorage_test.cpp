@@ -12,6 +12,7 @@
 
 #include "engines/hikae/anchor_pile_sections.h"
 #include "engines/common/output_file.h"
+#include "outside/viewer_template_check.h"
 #include "platform/file.h"
 #include "reports/common/zero_fill.h"
 #include "tests/support/box_recorder.h"
@@ -19,6 +20,7 @@
 #include "tests/support/exit_code.h"
 #include "tests/support/files.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/shipped_data.h"
 
 namespace ancrep {
 namespace {
@@ -832,6 +834,127 @@ TEST(NegativeFrictionChapter, CastInPlaceLayoutNumbersItsItem) {
   EXPECT_TRUE(holds_run(read_crlf_lines(kFrictionChapter),
                         {"$1  CW_SYM40.PFM    CW_SYM40.PZK", "99  6.負の周面摩擦の検討", "$0  CW_SYM02.PFM",
                          "$1  CW_SYM41.PFM    CW_SYM41.PZK", "00  押込み杭"}));
+}
+
+// --- the templates of the cast-in-place chapters --------------------------------
+
+// A cast-in-place pile of 1.0 m through sand, clay and the support layer,
+// with values of the sizes a design gives (tip resistances of 3000 kN/m2,
+// friction sums above 1000 kN/m).
+void fill_cast_in_place_layers(bearing_record& r) {
+  constexpr double kLength[] = {1.035, 5.176, 8.282, 6.212};
+  constexpr double kN[] = {10.0, 10.0, 0.0, 30.0};
+  constexpr double kSand[] = {51.8, 258.8, 0.0, 931.8};
+  constexpr double kClay[] = {0.0, 0.0, 46.0, 0.0};
+  constexpr double kClayFriction[] = {0.0, 0.0, 381.0, 0.0};
+  r.layer_count = 4;
+  for (int i = 0; i < r.layer_count; ++i) {
+    r.layer_length[i] = kLength[i];
+    r.layer_n_value[i] = kN[i];
+    r.layer_sand_friction[i] = kSand[i];
+    r.layer_clay_strength[i] = kClay[i];
+    r.layer_clay_friction[i] = kClayFriction[i];
+  }
+  r.totals_line[0] = 1242.4;
+  r.totals_line[1] = 381.0;
+  constexpr double kSection[] = {0.785, 24.5, 20.705, 10.1, 20.205, 238.042};
+  std::copy(std::begin(kSection), std::end(kSection), r.section_line);
+  r.pile_weight = kSection[5];
+}
+
+// Both cases (sandy support in the ordinary case, cohesive in the seismic
+// one), each with a pushed and a pulled pile.
+void add_cast_in_place_piles(GroupFixture& f) {
+  const bool port = f.header.standard_code == 1;
+  f.header.case_count = 2;
+  f.g().case_count = 2;
+  f.g().bearing_case_count = 2;
+  f.g().bearing_pile_count = 2;
+  for (int c = 0; c < 2; ++c) {
+    for (int p = 0; p < 2; ++p) {
+      bearing_record& r = f.add_bearing(p);
+      fill_cast_in_place_layers(r);
+      r.support_code = c;
+      // Port standard: Ap, qd, qu; other standards: the tip N and Ap.
+      const double port_tip[] = {0.785, c == 0 ? 3000.0 : 1200.0, c == 0 ? 0.0 : 400.0};
+      const double other_tip[] = {0.0, 30.0, 0.785};
+      std::copy(std::begin(port ? port_tip : other_tip), std::end(port ? port_tip : other_tip), r.tip_line);
+      const double pushed[] = {1.0, 3.142, c == 0 ? 2.5 : 1.5, c == 0 ? 7455.8 : 6042.8, c == 0 ? 2982.3 : 4028.5, 713.382};
+      const double pulled[] = {1.0, 3.142, c == 0 ? 3.0 : 2.5, 5100.7, 1938.2, -383.543};
+      std::copy(std::begin(p == 0 ? pushed : pulled), std::end(p == 0 ? pushed : pulled), r.result_line);
+    }
+  }
+}
+
+void add_cast_in_place_negative_friction(GroupFixture& f, int tip_soil) {
+  negative_friction_record& r = f.add_negative_friction();
+  r.tip_soil_flag = tip_soil;
+  r.layer_length[0] = 8.282;
+  r.layer_length[kTipRow] = 6.212;
+  if (tip_soil == 0) {
+    r.layer_n_value[kTipRow] = 30.0;
+    r.layer_sand_friction[kTipRow] = 931.8;
+  } else {
+    r.layer_clay_strength[kTipRow] = 133.0;
+    r.layer_clay_friction[kTipRow] = 826.2;
+  }
+  r.totals_line[1] = 381.0;
+  const double section[] = {1.0, 0.0, 3.142, 0.785};
+  std::copy(std::begin(section), std::end(section), r.section_line);
+  // Port standard: qd, then qu of a cohesive tip; other standards: the tip N.
+  if (f.header.standard_code == 1) {
+    r.tip_line[0] = tip_soil == 0 ? 3000.0 : 1200.0;
+    r.tip_line[1] = tip_soil == 0 ? 0.0 : 400.0;
+  } else {
+    r.tip_line[1] = 30.0;
+  }
+  const double forces[] = {1197.1, 5282.7, 2982.3};
+  std::copy(std::begin(forces), std::end(forces), r.force_line);
+  const double checks[] = {8.0, 12.0, 12000.0, 0.785};
+  std::copy(std::begin(checks), std::end(checks), r.check_line);
+  r.limit_line[0] = 3205.2;
+  r.limit_line[1] = 8222.9;
+}
+
+struct CastInPlaceLayout {
+  const char* name;
+  int standard;
+  int pile_kind;
+  int tip_soil;
+};
+
+// No run writes the cast-in-place chapters (the engine refuses the bearing of
+// cast-in-place piles), so their layouts are held to our templates here:
+// every field written has its slot and fits it, no line is wider than the
+// page, and every template and figure they name is ours.
+TEST(CastInPlaceChapters, FitTheirTemplates) {
+  ScratchFolder folder;
+  test_support::copy_viewer_data(std::filesystem::current_path());
+  viewer::TemplateCheck check;
+  const CastInPlaceLayout layouts[] = {{"port standard, sandy tip", 1, 1, 0},
+                                       {"port standard, cohesive tip", 1, 1, 1},
+                                       {"other standards, sandy tip, other pile kind", 2, 3, 0},
+                                       {"other standards, cohesive tip", 2, 1, 1}};
+  for (const CastInPlaceLayout& layout : layouts) {
+    SCOPED_TRACE(layout.name);
+    GroupFixture f;
+    f.header.standard_code = layout.standard;
+    f.header.pile_bearing_method = 4;
+    f.header.group_pile_kind = layout.pile_kind;
+    add_cast_in_place_piles(f);
+    add_cast_in_place_negative_friction(f, layout.tip_soil);
+    f.write();
+    std::vector<viewer::Chapter> chapters;
+    for (const char* name : {kBearingChapter, kFrictionChapter}) {
+      auto chapter = viewer::read_chapter(name);
+      ASSERT_TRUE(chapter) << name;
+      chapters.push_back(std::move(*chapter));
+    }
+    check.add_run(layout.name, chapters, std::filesystem::current_path());
+  }
+  EXPECT_EQ(check.faults(), std::vector<std::string>{});
+  EXPECT_EQ(check.generic_placements(), 0) << check.unfinished();
+  EXPECT_EQ(check.missing_figures(), 0) << check.unfinished();
 }
 
 }  // namespace
