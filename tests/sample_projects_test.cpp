@@ -96,6 +96,7 @@ struct DesignVariant {
 // to -18.0 m and the bearing sand below, in which both pile tips stand.
 constexpr std::size_t kClayLayer = 2;
 constexpr std::int16_t kNegativeFriction = 1;
+constexpr std::int16_t kHPiles = 1;
 constexpr std::int16_t kBored = 2;
 constexpr std::int16_t kEmbedded = 3;
 constexpr std::int16_t kFinalBlow = 1;
@@ -105,6 +106,21 @@ constexpr std::int16_t kConcreteOnHardClay = 5;
 // The settling clay drags both piles down.
 void drag_down_in_the_clay(app::ProjectData& p) {
   p.soil_layers.active_pile_soil[kClayLayer].negative_friction = {kNegativeFriction, kNegativeFriction, 0};
+}
+
+// H 400 x 400 x 13 x 21 in place of the steel pipes, at the same tips and batter.
+void drive_h_piles(app::ProjectData& p) {
+  auto& g = p.anchor_pile_group;
+  g.group_pile_kind = kHPiles;
+  for (std::size_t pile = 0; pile < 2; ++pile) {
+    g.group_h_bottom_level[pile] = g.group_pipe_bottom_level[pile];
+    g.group_h_batter[pile] = g.group_pipe_batter[pile];
+    g.group_h_material[pile] = g.group_pipe_material[pile];
+    g.group_h_height[pile] = 400.0;
+    g.group_h_width[pile] = 400.0;
+    g.group_h_web[pile] = 13.0;
+    g.group_h_flange[pile] = 21.0;
+  }
 }
 
 void tow(app::ProjectData& p) {
@@ -184,6 +200,11 @@ const DesignVariant kDesignVariants[] = {
     {"coupled bored piles, concrete on hard clay, negative skin friction", "SAMPLE_GROUP.zd2",
      [](app::ProjectData& p) {
        bore(p, kConcreteOnHardClay);
+       drag_down_in_the_clay(p);
+     }},
+    {"coupled driven H piles, negative skin friction", "SAMPLE_GROUP.zd2",
+     [](app::ProjectData& p) {
+       drive_h_piles(p);
        drag_down_in_the_clay(p);
      }},
     {"coupled embedded piles", "SAMPLE_GROUP.zd2", [](app::ProjectData& p) { embed(p); }},
