@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engines/common/member_catalog_values.h"
 #include "engines/common/readers.h"
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
@@ -41,9 +42,8 @@ void check_table_room(std::size_t rows) {
 }
 
 std::vector<WaleRow> read_wale_catalog() {
-  const platform::File file =
-      engine::open_or_fail("HROKS.DAT", "rb", "(ERROR)-腹起こしデータファイル(HROKS.DAT)が見つかりません.");
-  engine::ValueReader in(file.get(), "HROKS.DAT");
+  engine::ValueReader in =
+      engine::member_catalog_values(catalogs::kWaleCatalog, "(ERROR)-腹起こしデータファイル(HROKS.DAT)が見つかりません.");
   std::vector<WaleRow> rows(static_cast<std::size_t>(read_row_count(in, kMaxWaleRows, "件数")));
   for (std::size_t r = 0; r < rows.size(); ++r) {
     WaleRow& row = rows[r];
