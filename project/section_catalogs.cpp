@@ -8,7 +8,7 @@
 
 #include "platform/text.h"
 #include "project/byte_text.h"
-#include "project/member_catalogs.h"
+#include "project/catalog_files.h"
 #include "project/section_records.h"
 
 namespace app {

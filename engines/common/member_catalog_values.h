@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engines/common/readers.h"
-#include "project/member_catalogs.h"
+#include "project/catalog_files.h"
 
 namespace engine {
 

@@ -11,7 +11,7 @@
 #include "engines/common/readers.h"
 #include "engines/common/shell.h"
 #include "platform/text.h"
-#include "project/member_catalogs.h"
+#include "project/catalog_files.h"
 
 namespace engine {
 
@@ -381,16 +381,16 @@ std::vector<section_catalog_row> load_pc_sheet_piles(const std::vector<int>& pic
 void load_added_sheet_piles(bool pc, const std::vector<int>& picks,
                             std::vector<section_catalog_row>& work) {
   if (picks.empty()) return;
-  const char* name = pc ? "PCYAITA.APD" : "KOUYAITA.APD";
-  const platform::File file = open_or_fail(name, "r", "追加矢板ファイルがオープンできません.");
+  const char* name = pc ? catalogs::kAddedPcFile : catalogs::kAddedSteelFile;
+  const catalogs::AddedSectionFile file = catalogs::read_added_section_file(platform::find_file_ci(name));
+  if (file.status != catalogs::AddedSectionFile::Status::Read) fatal_error("追加矢板ファイルがオープンできません.");
 
   CsvRow row(kNumericCells, kTextCells);
   std::vector<bool> found(picks.size(), false);
   std::size_t remaining = picks.size();
   int line = 0;
-  while (remaining > 0) {
-    const CsvRead read = read_csv_row(file.get(), row);
-    if (read == CsvRead::End) break;
+  for (std::size_t next = 0; remaining > 0 && next < file.lines.size(); ++next) {
+    const CsvRead read = parse_csv_row(file.lines[next].text, row);
     if (read != CsvRead::Data || ++line <= 2) continue;  // the version and count lines
     const int number = row.integer(0);
     for (std::size_t p = 0; p < picks.size(); ++p) {

@@ -1,4 +1,4 @@
-#include "project/member_catalogs.h"
+#include "project/catalog_files.h"
 
 #include <fstream>
 #include <system_error>
@@ -62,6 +62,24 @@ SheetPileCatalog read_sheet_pile_catalog(const std::filesystem::path& folder, st
   for (std::size_t i = 0; i < lines->size(); ++i) catalog.lines.push_back({(*lines)[i], i + 1});
   catalog.last_line_ended = ends_with_line_end(catalog.path);
   return catalog;
+}
+
+AddedSectionFile read_added_section_file(const std::filesystem::path& path) {
+  AddedSectionFile file;
+  std::error_code error;
+  if (!std::filesystem::exists(path, error)) return file;
+  if (!std::filesystem::is_regular_file(path, error)) {
+    file.status = AddedSectionFile::Status::NotAFile;
+    return file;
+  }
+  const auto lines = platform::read_lines(path);
+  if (!lines) {
+    file.status = AddedSectionFile::Status::Unreadable;
+    return file;
+  }
+  file.status = AddedSectionFile::Status::Read;
+  for (std::size_t i = 0; i < lines->size(); ++i) file.lines.push_back({(*lines)[i], i + 1});
+  return file;
 }
 
 }  // namespace catalogs
