@@ -4,6 +4,9 @@
 # ${PMV_PROGRAM_DIR}, laid out as it is shipped.
 set(PMV_PROGRAM_DIR ${CMAKE_BINARY_DIR}/program CACHE INTERNAL "program folder")
 file(MAKE_DIRECTORY ${PMV_PROGRAM_DIR})
+# Helper programs that only tests start (probes), kept out of the program
+# folder so that it holds what ships.
+set(PMV_TEST_PROGRAM_DIR ${CMAKE_BINARY_DIR}/test-programs CACHE INTERNAL "test helper programs")
 
 set(PMV_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion)
 set(PMV_SANITIZER_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)

@@ -14,6 +14,7 @@
 #include "platform/script.h"
 #include "platform/text.h"
 #include "tests/support/exit_code.h"
+#include "tests/support/test_paths.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ protected:
                std::to_string(::getpid()));
     fs::remove_all(folder_);
     fs::create_directories(folder_);
-    fs::create_symlink(fs::path(FAILANG_PATH), folder_ / "FAILANG");
+    fs::create_symlink(test_support::program_folder() / "FAILANG", folder_ / "FAILANG");
     old_ = fs::current_path();
     fs::current_path(folder_);
     outside::testing::FakeDesktop::leave_desktop();

@@ -130,7 +130,8 @@ protected:
   // Runs VIEWQVE2 in the folder, after `environment` (assignments for env);
   // its exit code.
   int run_viewer(const std::string& arguments, const std::string& environment = "") {
-    const std::string command = "cd '" + folder_.string() + "' && env " + environment + " '" VIEWQVE2_PATH "' " +
+    const std::string viewer = (test_support::program_folder() / "VIEWQVE2").string();
+    const std::string command = "cd '" + folder_.string() + "' && env " + environment + " '" + viewer + "' " +
                                 arguments + " > viewer.out 2> viewer.err";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -10,6 +10,7 @@
 
 #include "platform/text.h"
 #include "project/byte_text.h"
+#include "project/catalog_files.h"
 #include "project/item_file.h"
 #include "project/section_records.h"
 
@@ -47,12 +48,19 @@ struct AddedFile {
 
 FileResult open_added_file(const fs::path& path, AddedFile& file) {
   file.path = path;
-  std::error_code error;
-  if (!fs::exists(path, error)) return {};
-  if (!fs::is_regular_file(path, error))
-    return section_file_failure(path, "ファイルではありません。");
-  file.lines = platform::read_lines(path);
-  if (!file.lines) return section_file_failure(path, "ファイルが読めません。");
+  catalogs::AddedSectionFile read = catalogs::read_added_section_file(path);
+  switch (read.status) {
+    case catalogs::AddedSectionFile::Status::Missing:
+      return {};
+    case catalogs::AddedSectionFile::Status::NotAFile:
+      return section_file_failure(path, "ファイルではありません。");
+    case catalogs::AddedSectionFile::Status::Unreadable:
+      return section_file_failure(path, "ファイルが読めません。");
+    case catalogs::AddedSectionFile::Status::Read:
+      break;
+  }
+  file.lines.emplace();
+  for (catalogs::CatalogLine& line : read.lines) file.lines->push_back(std::move(line.text));
   if (file.lines->empty()) return section_file_failure(path, "ファイルが空です。");
   return {};
 }

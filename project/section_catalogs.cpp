@@ -8,6 +8,7 @@
 
 #include "platform/text.h"
 #include "project/byte_text.h"
+#include "project/catalog_files.h"
 #include "project/section_records.h"
 
 namespace app {
@@ -16,31 +17,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::array<const char*, 4> kSteelCatalogs = {"YAITA.D01", "YAITA.D02", "YAITA.D03",
-                                                       "YAITA.D04"};
-constexpr std::array<const char*, 2> kPcCatalogs = {"YAITA.C01", "YAITA.C02"};
-constexpr const char* kWaleCatalog = "HROKS.DAT";
+// The main program lists the steel sheet piles of the first four catalogs.
+constexpr std::size_t kListedSteelCatalogs = 4;
 
 // Items of a catalog record as the main program reads them.
 constexpr std::size_t kSteelRecordItems = 14;
 constexpr std::size_t kPcRecordItems = 9;
 constexpr std::size_t kPcRecordLines = 3;
-
-// A tie catalog: its file, the label lines before the count line (one more
-// label line follows the count line).
-struct TieCatalog {
-  const char* file;
-  std::size_t labels_before_count;
-};
-constexpr std::array<TieCatalog, kTieKindCount> kTieCatalogs = {{
-    {"TIRDD.DAT", 3},
-    {"TIBL.DAT", 1},
-    {"TIKBL.DAT", 3},
-    {"TIROP.DAT", 1},
-}};
-
-// Label lines of the wale catalog: one before the count line, one after it.
-constexpr std::size_t kWaleLabelsBeforeCount = 1;
 
 // Widths of the list lines, in bytes.
 constexpr std::int16_t kPileNameWidth = 25;
@@ -55,25 +38,34 @@ constexpr std::string_view kWaleSelectAll = "                           全 選 
 constexpr std::string_view kTieRodPrefix = "    φ";
 constexpr std::string_view kTieMemberPrefix = "    ";
 
-// The lines of a catalog, or the message that it cannot be read.
+// The message for a catalog that could not be read, or none.
+FileResult read_status(const fs::path& path, catalogs::MemberCatalog::Status status) {
+  switch (status) {
+    case catalogs::MemberCatalog::Status::Missing:
+      return section_file_failure(path, "ファイルが見つかりません。");
+    case catalogs::MemberCatalog::Status::Unreadable:
+      return section_file_failure(path, "ファイルが読めません。");
+    case catalogs::MemberCatalog::Status::Read:
+      break;
+  }
+  return {};
+}
+
+// The lines of a sheet-pile catalog, or the message that it cannot be read.
 struct CatalogFile {
   fs::path path;
   std::vector<std::string> lines;
 };
 
 FileResult read_catalog(const fs::path& folder, std::string_view name, CatalogFile& catalog) {
-  catalog.path = platform::find_file_ci(folder, name);
-  std::error_code error;
-  if (!fs::is_regular_file(catalog.path, error)) {
-    return section_file_failure(catalog.path, "ファイルが見つかりません。");
-  }
-  auto lines = platform::read_lines(catalog.path);
-  if (!lines) return section_file_failure(catalog.path, "ファイルが読めません。");
-  catalog.lines = std::move(*lines);
+  catalogs::SheetPileCatalog file = catalogs::read_sheet_pile_catalog(folder, name);
+  catalog.path = file.path;
+  if (auto result = read_status(file.path, file.status); !result) return result;
+  for (catalogs::CatalogLine& line : file.lines) catalog.lines.push_back(std::move(line.text));
   return {};
 }
 
-bool is_comment(const std::string& line) { return !line.empty() && line.front() == '#'; }
+using catalogs::is_comment;
 
 bool is_blank(std::string_view line) {
   return line.find_first_not_of(" \t") == std::string_view::npos;
@@ -186,35 +178,37 @@ FileResult too_many_rows(const fs::path& file, int limit) {
                               "断面の数が多すぎます（" + std::to_string(limit) + " 件まで）。");
 }
 
-// A counted catalog (wales, tie members): label lines, the count line, one
-// more label line, then exactly that many rows, each read as one text item.
-FileResult read_counted_rows(const CatalogFile& catalog, std::size_t labels_before_count,
+// A tie-member or wale catalog as the main program reads it: its label lines
+// skipped by their place, the count line, then exactly that many rows, each
+// read as one text item.
+FileResult read_counted_rows(const fs::path& folder, const catalogs::MemberCatalogFile& file,
                              std::vector<std::string>& rows) {
-  const std::size_t count_line = labels_before_count;
-  if (catalog.lines.size() <= count_line) {
-    return section_file_failure(catalog.path, "件数の行がありません。");
-  }
+  const catalogs::MemberCatalog catalog =
+      catalogs::read_member_catalog(folder, file, catalogs::LabelLines::ByPlace);
+  if (auto result = read_status(catalog.path, catalog.status); !result) return result;
+  if (catalog.lines.empty()) return section_file_failure(catalog.path, "件数の行がありません。");
+  const catalogs::CatalogLine& count_line = catalog.lines.front();
   std::int16_t count = 0;
   try {
-    count = RecordItems(catalog.lines[count_line], 1).integer();
+    count = RecordItems(count_line.text, 1).integer();
   } catch (const RecordError& error) {
-    return section_line_failure(catalog.path, count_line + 1, error.what());
+    return section_line_failure(catalog.path, count_line.number, error.what());
   }
-  if (count < 0) return section_line_failure(catalog.path, count_line + 1, "件数が負です。");
+  if (count < 0) return section_line_failure(catalog.path, count_line.number, "件数が負です。");
   if (count > kCatalogRowsMax) return too_many_rows(catalog.path, kCatalogRowsMax);
-  const std::size_t first_row = count_line + 2;
-  if (catalog.lines.size() < first_row + static_cast<std::size_t>(count)) {
+  if (catalog.lines.size() < 1 + static_cast<std::size_t>(count)) {
     return section_file_failure(catalog.path, "件数の行が示すより行が少なくなっています。");
   }
   rows.clear();
-  for (std::size_t i = first_row; i < first_row + static_cast<std::size_t>(count); ++i) {
+  for (std::size_t i = 1; i <= static_cast<std::size_t>(count); ++i) {
+    const catalogs::CatalogLine& line = catalog.lines[i];
     std::string row;
     try {
-      row = RecordItems(catalog.lines[i], 1).text();
+      row = RecordItems(line.text, 1).text();
     } catch (const RecordError& error) {
-      return section_line_failure(catalog.path, i + 1, error.what());
+      return section_line_failure(catalog.path, line.number, error.what());
     }
-    if (is_blank(row)) return section_line_failure(catalog.path, i + 1, "空の行があります。");
+    if (is_blank(row)) return section_line_failure(catalog.path, line.number, "空の行があります。");
     rows.push_back(std::move(row));
   }
   return {};
@@ -242,7 +236,8 @@ FileResult section_line_failure(const std::filesystem::path& file, std::size_t l
 
 FileResult LoadKouYaitaCatalog(const std::filesystem::path& folder, KouYaitaTable& table) {
   KouYaitaTable loaded;
-  for (const char* name : kSteelCatalogs) {
+  for (std::size_t c = 0; c < kListedSteelCatalogs; ++c) {
+    const char* name = catalogs::kSteelSheetPileCatalogs[c];
     CatalogFile catalog;
     if (auto result = read_catalog(folder, name, catalog); !result) return result;
     for (std::size_t i = 0; i < catalog.lines.size(); ++i) {
@@ -276,7 +271,7 @@ FileResult LoadKouYaitaCatalog(const std::filesystem::path& folder, KouYaitaTabl
 
 FileResult LoadPcYaitaCatalog(const std::filesystem::path& folder, PcYaitaTable& table) {
   PcYaitaTable loaded;
-  for (const char* name : kPcCatalogs) {
+  for (const char* name : catalogs::kPcSheetPileCatalogs) {
     CatalogFile catalog;
     if (auto result = read_catalog(folder, name, catalog); !result) return result;
     for (std::size_t i = 0; i < catalog.lines.size(); ++i) {
@@ -321,11 +316,8 @@ FileResult LoadPcYaitaCatalog(const std::filesystem::path& folder, PcYaitaTable&
 }
 
 FileResult LoadHroksCatalog(const std::filesystem::path& app_path, HroksTable& table) {
-  CatalogFile catalog;
-  if (auto result = read_catalog(app_path, kWaleCatalog, catalog); !result) return result;
   std::vector<std::string> rows;
-  if (auto result = read_counted_rows(catalog, kWaleLabelsBeforeCount, rows); !result)
-    return result;
+  if (auto result = read_counted_rows(app_path, catalogs::kWaleCatalog, rows); !result) return result;
 
   HroksTable loaded = table;
   loaded.row_count = static_cast<std::int16_t>(rows.size());
@@ -350,12 +342,9 @@ FileResult LoadHroksCatalog(const std::filesystem::path& app_path, HroksTable& t
 FileResult LoadTaiZaiCatalog(const std::filesystem::path& app_path, std::int16_t kind,
                              TaiZaiTable& table, std::vector<std::string>& list_lines) {
   if (kind < kTieRod || kind > kTieRope) return {};
-  const TieCatalog& source = kTieCatalogs[static_cast<std::size_t>(kind - 1)];
-  CatalogFile catalog;
-  if (auto result = read_catalog(app_path, source.file, catalog); !result) return result;
   std::vector<std::string> rows;
-  if (auto result = read_counted_rows(catalog, source.labels_before_count, rows); !result)
-    return result;
+  const catalogs::MemberCatalogFile& file = catalogs::kTieCatalogs[static_cast<std::size_t>(kind - 1)];
+  if (auto result = read_counted_rows(app_path, file, rows); !result) return result;
 
   TaiZaiKind& record = table.kinds[static_cast<std::size_t>(kind - 1)];
   record.row_count = static_cast<std::int16_t>(rows.size());

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/common/member_catalog_values.h"
 #include "engines/common/readers.h"
 #include "engines/common/sections.h"
 #include "platform/text.h"
@@ -42,11 +43,6 @@ private:
 };
 
 using File = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
-
-File open_catalog(const char* name) {
-  const fs::path path = platform::find_file_ci(kDataFolder, name);
-  return File(std::fopen(path.c_str(), "rb"), &std::fclose);
-}
 
 // Every line of every shipped catalog ends with CR LF and fits the engines'
 // 255-byte line reads.
@@ -158,27 +154,19 @@ TEST(ShippedCatalogs, PcSheetPilesReadTheSameByTheMainProgramAndTheEngines) {
   }
 }
 
-// The labelled reading of the anchorage engine and the check list: '$' lines
-// skipped, the count as the first value of the first data line, then one data
-// line per row.
+// The tie and wale catalogs as the anchorage engine and the check list read
+// them: the count, then one value line per row.
 struct LabelledCatalog {
   int count = 0;
-  std::vector<std::string> rows;  // data lines after the count line
+  std::vector<std::string> rows;  // value lines after the count line
 };
 
-LabelledCatalog read_labelled(const char* name) {
+LabelledCatalog read_labelled(const catalogs::MemberCatalogFile& file) {
+  InDataFolder in_data;
+  engine::ValueReader in = engine::member_catalog_values(file, "missing");
   LabelledCatalog catalog;
-  File file = open_catalog(name);
-  if (!file) return catalog;
-  std::string line;
-  engine::read_data_line(file.get(), line);
-  catalog.count = engine::next_int(line);
-  for (int i = 0; i < catalog.count; ++i) {
-    engine::read_data_line(file.get(), line);
-    engine::strip_newlines(line);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    catalog.rows.push_back(line);
-  }
+  catalog.count = in.count(kCatalogRowsMax, file.name);
+  for (int i = 0; i < catalog.count; ++i) catalog.rows.push_back(in.line());
   return catalog;
 }
 
@@ -186,7 +174,7 @@ TEST(ShippedCatalogs, WalesReadTheSameByEveryReader) {
   HroksTable table;
   const FileResult loaded = LoadHroksCatalog(kDataFolder, table);
   ASSERT_TRUE(loaded) << platform::cp932_to_utf8(loaded.message);
-  const LabelledCatalog labelled = read_labelled("hroks.dat");
+  const LabelledCatalog labelled = read_labelled(catalogs::kWaleCatalog);
   ASSERT_EQ(labelled.count, table.row_count);
   ASSERT_GT(table.row_count, 0);
   ASSERT_LE(table.row_count, kCatalogRowsMax);
@@ -213,7 +201,7 @@ TEST(ShippedCatalogs, WalesReadTheSameByEveryReader) {
 
 struct TieKindCase {
   std::int16_t kind;
-  const char* file;
+  catalogs::MemberCatalogFile file;
 };
 
 class ShippedTieCatalog : public ::testing::TestWithParam<TieKindCase> {};
@@ -258,13 +246,13 @@ TEST_P(ShippedTieCatalog, ReadsTheSameByEveryReader) {
   }
 }
 
-void PrintTo(const TieKindCase& tie, std::ostream* out) { *out << tie.file; }
+void PrintTo(const TieKindCase& tie, std::ostream* out) { *out << tie.file.name; }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ShippedTieCatalog,
-                         ::testing::Values(TieKindCase{kTieRod, "TIRDD.DAT"},
-                                           TieKindCase{kTieBar, "tibl.dat"},
-                                           TieKindCase{kTieCable, "tikbl.dat"},
-                                           TieKindCase{kTieRope, "tirop.dat"}));
+                         ::testing::Values(TieKindCase{kTieRod, catalogs::kTieRodCatalog},
+                                           TieKindCase{kTieBar, catalogs::kTieBarCatalog},
+                                           TieKindCase{kTieCable, catalogs::kTieCableCatalog},
+                                           TieKindCase{kTieRope, catalogs::kTieRopeCatalog}));
 
 // The hand-over files KOUYAITA.APD, PCYAITA.APD and HROKS.APD as the writers
 // make them, read by the batch programs' readers.

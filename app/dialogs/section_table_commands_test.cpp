@@ -76,7 +76,7 @@ protected:
 
   ui::Control& list() { return window_.form()("lst_gm5"); }
 
-  app::ProjectData data_ = app::template_project();
+  app::ProjectData data_ = pages::testing::template_project();
   app::KouYaitaTable steel_ = pages::testing::shipped_steel_sheet_piles();
   const int catalog_rows_ = steel_.row_count;
   app::PcYaitaTable pc_ = pages::testing::shipped_pc_sheet_piles();

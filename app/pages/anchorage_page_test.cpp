@@ -12,7 +12,7 @@ using testing::PageWindow;
 constexpr int kPage = 4;
 
 app::ProjectData anchorage_project() {
-  app::ProjectData data = app::sample_quay();
+  app::ProjectData data = testing::sample_project();
   data.basic_conditions.anchorage_type = 0;
   data.basic_conditions.embedment_method = 0;
   data.basic_conditions.case_normal = 1;

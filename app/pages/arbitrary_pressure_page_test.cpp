@@ -119,7 +119,7 @@ TEST(ArbitraryPressureHeights, LayerTopsBecomeRowsClosedByTheLowerLimit) {
 }
 
 app::ProjectData heights_project(std::int16_t replacement_soil, std::int16_t anchorage_type) {
-  app::ProjectData data = app::sample_quay();
+  app::ProjectData data = testing::sample_project();
   data.basic_conditions.anchorage_type = anchorage_type;
   data.basic_conditions.last_layer_bottom_level = -30.0;
   data.basic_conditions.arbitrary_pressure_flag = 1;

@@ -11,7 +11,7 @@ namespace {
 using testing::PageWindow;
 
 app::ProjectData project_with(void (*edit)(app::ProjectData&)) {
-  app::ProjectData data = app::sample_quay();
+  app::ProjectData data = testing::sample_project();
   edit(data);
   return data;
 }
@@ -81,7 +81,7 @@ TEST(BasicPage, TieCountRoundsHalvesToEven) {
 }
 
 TEST(BasicPage, DisabledAndHiddenInputsAreStoredAsWell) {
-  PageWindow w(app::sample_quay());
+  PageWindow w(testing::sample_project());
   w.load();
   w.sub_tab(0, 1);
   w.click("opt_gm2", 2);
@@ -150,7 +150,7 @@ TEST(BasicPage, TowingInputsFollowTheirCase) {
 TEST(BasicPage, TheAnchorageTypeShowsItsLevelsAndSketchAndTheAnchorPlateCommand) {
   for (int type = 0; type <= 2; ++type) {
     SCOPED_TRACE(type);
-    app::ProjectData project = app::sample_quay();
+    app::ProjectData project = testing::sample_project();
     project.basic_conditions.anchorage_type = static_cast<std::int16_t>(type);
     PageWindow w(project);
     w.load();
@@ -167,7 +167,7 @@ TEST(BasicPage, TheAnchorageTypeShowsItsLevelsAndSketchAndTheAnchorPlateCommand)
 }
 
 TEST(BasicPage, TheAnchoragePageItemLeadsToTheTypeChosenOnThisPage) {
-  PageWindow w(app::sample_quay());
+  PageWindow w(testing::sample_project());
   w.load();
   w.click("opt_gm1", 13);
   w.page(4);
@@ -179,7 +179,7 @@ TEST(BasicPage, TheAnchoragePageItemLeadsToTheTypeChosenOnThisPage) {
 }
 
 TEST(BasicPage, ResidualWaterAndTieRulesHoldTogether) {
-  PageWindow w(app::sample_quay());
+  PageWindow w(testing::sample_project());
   w.load();
   w.sub_tab(0, 2);
   w.click("opt_gm2", 3);

@@ -9,7 +9,7 @@ namespace {
 using testing::PageWindow;
 
 app::ProjectData corrosion_project(int front_designation, int anchorage_type, int anchorage_designation) {
-  app::ProjectData data = app::sample_quay();
+  app::ProjectData data = testing::sample_project();
   data.front_sheet_pile.front_pile_designation = static_cast<std::int16_t>(front_designation);
   data.basic_conditions.anchorage_type = static_cast<std::int16_t>(anchorage_type);
   data.anchorage.anchorage_designation = static_cast<std::int16_t>(anchorage_designation);

@@ -11,7 +11,7 @@ using testing::PageWindow;
 constexpr int kPage = 2;
 
 app::ProjectData front_project(int embedment_method = 0) {
-  app::ProjectData data = app::sample_quay();
+  app::ProjectData data = testing::sample_project();
   data.basic_conditions.embedment_method = static_cast<std::int16_t>(embedment_method);
   data.basic_conditions.case_normal = 1;
   data.basic_conditions.case_seismic = 1;

@@ -38,7 +38,7 @@ bool seen_together(const ui::Control& a, const ui::Control& b) {
 class PageLayout : public ::testing::TestWithParam<int> {};
 
 TEST_P(PageLayout, ControlsLieInsideTheirContainersApartFromEachOther) {
-  PageWindow w(app::sample_quay());
+  PageWindow w(testing::sample_project());
   w.load();
   const int p = GetParam();
   const ui::Rect& page = w.window.page(p).geometry();
@@ -59,7 +59,7 @@ TEST_P(PageLayout, ControlsLieInsideTheirContainersApartFromEachOther) {
 }
 
 TEST_P(PageLayout, EveryCaptionFitsItsControl) {
-  PageWindow w(app::sample_quay());
+  PageWindow w(testing::sample_project());
   for (const ui::Control* control : controls_of_page(w.window, GetParam())) {
     if (control->caption().empty()) continue;
     const int width = control->geometry().width / ui::kTwipsPerPixel;

@@ -113,7 +113,7 @@ TEST(ModeSwitch, RiverModeForcesItsOptionsAndPortModeLeavesThem) {
   const PortChoices cases[] = {{1, 0}, {0, 1}};
   for (const PortChoices& c : cases) {
     SCOPED_TRACE(::testing::Message() << "standard " << c.design_standard << ", kh " << c.seismic_kh_method);
-    app::ProjectData data = app::sample_quay();
+    app::ProjectData data = testing::sample_project();
     data.basic_conditions.design_standard = c.design_standard;
     data.seismic_conditions.seismic_kh_method = c.seismic_kh_method;
     data.corrosion.corroded_section_method = 0;

@@ -1,7 +1,8 @@
 #pragma once
 // The main window with the input pages over a project, without a screen, for
 // the page tests: the pages list the shipped sheet-pile catalogs, and are
-// loaded as New loads them with page 0 shown.
+// loaded as New loads them with page 0 shown. The projects are the shipped
+// project files, read as File > Open reads them.
 
 #include <gtest/gtest.h>
 
@@ -13,9 +14,9 @@
 #include "app/ui/canvas.h"
 #include "app/ui/field_format.h"
 #include "app/ui/scripted_desktop.h"
+#include "project/project_file.h"
 #include "project/section_catalogs.h"
 #include "tests/support/test_paths.h"
-#include "tools/shipped_projects/shipped_projects.h"
 
 namespace pages::testing {
 
@@ -48,9 +49,24 @@ inline app::TaiZaiTable shipped_ties() {
   return table;
 }
 
+// A project file of data/ (its name as this file system spells it).
+inline app::ProjectData shipped_project(const std::filesystem::path& file_name) {
+  app::ProjectData project;
+  app::TaiZaiTable ties = shipped_ties();
+  app::HroksTable wales = shipped_wales();
+  EXPECT_TRUE(app::openfile(kShippedData / file_name, project, ties, wales)) << file_name;
+  return project;
+}
+
+// The new-project template that File > New starts from.
+inline app::ProjectData template_project() { return shipped_project(u8"新規.zd2"); }
+
+// The sample project: a -7.5 m quay anchored by anchor sheet piles.
+inline app::ProjectData sample_project() { return shipped_project("SAMPLE.zd2"); }
+
 class PageWindow {
 public:
-  explicit PageWindow(app::ProjectData project = app::template_project()) : data(std::move(project)) {
+  explicit PageWindow(app::ProjectData project = template_project()) : data(std::move(project)) {
     ui::install_field_behaviour(form(), window.status_bar(), field_hint);
     window.set_anchorage_type_source([this] { return int{data.basic_conditions.anchorage_type}; });
   }

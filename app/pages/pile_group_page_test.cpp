@@ -16,7 +16,7 @@ constexpr std::array<int, 7> kKhOptions = {7, 8, 9, 10, 11, 12, 19};
 constexpr std::array<int, 7> kKhBoxes = {3, 4, 5, 6, 7, 8, 13};
 
 app::ProjectData group_project(int method = 1, int kh_method = 3, int crossing = 0, int seismic = 1) {
-  app::ProjectData data = app::sample_quay();
+  app::ProjectData data = testing::sample_project();
   data.basic_conditions.anchorage_type = 2;
   data.basic_conditions.case_seismic = static_cast<std::int16_t>(seismic);
   auto& group = data.anchor_pile_group;

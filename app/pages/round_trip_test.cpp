@@ -79,9 +79,9 @@ void expect_round_trip(const app::ProjectData& original) {
   EXPECT_TRUE(w.wales == wales);
 }
 
-TEST(RoundTrip, TheNewProjectTemplate) { expect_round_trip(app::template_project()); }
+TEST(RoundTrip, TheNewProjectTemplate) { expect_round_trip(testing::template_project()); }
 
-TEST(RoundTrip, TheShippedSample) { expect_round_trip(app::sample_quay()); }
+TEST(RoundTrip, TheShippedSample) { expect_round_trip(testing::sample_project()); }
 
 TEST(RoundTrip, TheEngineInputFixture) {
   app::ProjectData project = run::testing::sample_project();

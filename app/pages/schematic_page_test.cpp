@@ -11,7 +11,7 @@ using testing::PageWindow;
 constexpr int kPageButton = 9;
 
 struct FigurePage {
-  FigurePage() : w(app::sample_quay()) {
+  FigurePage() : w(testing::sample_project()) {
     w.load();
     w.page(kPageButton);
   }

@@ -9,7 +9,7 @@ namespace {
 using testing::PageWindow;
 
 app::ProjectData seismic_project() {
-  app::ProjectData data = app::sample_quay();
+  app::ProjectData data = testing::sample_project();
   data.basic_conditions.case_seismic = 1;
   data.basic_conditions.arbitrary_pressure_flag = 0;
   return data;

@@ -29,7 +29,7 @@ app::SoilLayerRow layer(double top, std::int16_t kind, double wet, double satura
 // Sand, a row with one weight missing (kept in the table, never shown), clay
 // and a c-phi soil, with their pile rows.
 app::ProjectData layered_project(int anchorage_type) {
-  app::ProjectData data = app::sample_quay();
+  app::ProjectData data = testing::sample_project();
   data.basic_conditions.anchorage_type = static_cast<std::int16_t>(anchorage_type);
   auto& soil = data.soil_layers;
   soil.active_layers = {};
@@ -220,7 +220,7 @@ TEST(SoilLayerPage, TheReplacementSwitchOpensTheSurchargeAndTheSubTabs) {
   const SwitchCase cases[] = {{0, 1, false, false}, {1, 1, true, true}, {1, 0, true, false}, {2, 1, true, true}};
   for (const SwitchCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.stored << "/" << c.case_seismic);
-    app::ProjectData project = app::sample_quay();
+    app::ProjectData project = testing::sample_project();
     project.soil_layers.replacement_soil = c.stored;
     project.basic_conditions.case_seismic = c.case_seismic;
     PageWindow w(project);
@@ -237,7 +237,7 @@ TEST(SoilLayerPage, TheReplacementSwitchOpensTheSurchargeAndTheSubTabs) {
 }
 
 TEST(SoilLayerPage, SwitchingReplacementOffKeepsItsInputs) {
-  app::ProjectData project = app::sample_quay();
+  app::ProjectData project = testing::sample_project();
   project.soil_layers.replacement_soil = 1;
   project.soil_layers.replacement_layers[0] = layer(1.0, 0, 18.0, 20.0, 35.0, 0.0, 0.0);
   project.soil_layers.replacement_surcharge[0] = 10.0;

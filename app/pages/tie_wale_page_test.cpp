@@ -12,7 +12,7 @@ constexpr int kPage = 3;
 constexpr int kWaleList = 4;
 
 app::ProjectData tie_project(int kind, int steel) {
-  app::ProjectData data = app::sample_quay();
+  app::ProjectData data = testing::sample_project();
   data.basic_conditions.case_normal = 1;
   data.basic_conditions.case_seismic = 1;
   data.basic_conditions.case_towing = 1;

@@ -18,15 +18,11 @@
 #include "app/commands/scripted_ports.h"
 #include "app/shell/window_commands.h"
 #include "app/ui/scripted_desktop.h"
-#include "app/view/application.h"
 #include "app/view/form_view.h"
 #include "app/view/grid_view.h"
 #include "app/view/main_window_view.h"
+#include "app/view/offscreen_application_test.h"
 #include "tests/support/shipped_data.h"
-
-// Fontconfig keeps its caches until the process ends; the leak checker of the
-// sanitizer build is told so.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
 
 namespace view {
 namespace {
@@ -74,20 +70,8 @@ int caption_room(QAbstractButton& button) {
       .width();
 }
 
-class PageLayoutView : public ::testing::Test {
+class PageLayoutView : public OffscreenApplicationTest {
 protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "app_view_page_layout_test";
-    static char* argv[] = {name, nullptr};
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    application = start_application(argc, argv).release();
-  }
-  static void TearDownTestSuite() {
-    delete application;
-    application = nullptr;
-  }
-
   void SetUp() override {
     folder = fs::temp_directory_path() / ("app_view_page_layout_test_" + std::to_string(::getpid()));
     fs::remove_all(folder);
@@ -138,7 +122,6 @@ protected:
     }
   }
 
-  static QApplication* application;
   fs::path folder;
   ui::ScriptedDesktop desktop;
   ui::Commands no_commands;
@@ -146,8 +129,6 @@ protected:
   std::unique_ptr<shell::WindowCommands> commands;
   std::unique_ptr<MainWindowView> view;
 };
-
-QApplication* PageLayoutView::application = nullptr;
 
 TEST_F(PageLayoutView, NoFrameLineRunsThroughTheControlsOfItsFrame) {
   int frames = 0;

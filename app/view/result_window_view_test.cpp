@@ -7,10 +7,8 @@
 
 #include "app/results/result_window.h"
 #include "app/ui/scripted_desktop.h"
-#include "app/view/application.h"
 #include "app/view/form_view.h"
-
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+#include "app/view/offscreen_application_test.h"
 
 namespace view {
 namespace {
@@ -73,20 +71,8 @@ TrialResults all_values(double value) {
   return s;
 }
 
-class ResultWindowView : public ::testing::Test {
+class ResultWindowView : public OffscreenApplicationTest {
 protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "result_window_view_test";
-    static char* argv[] = {name, nullptr};
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    application = start_application(argc, argv).release();
-  }
-  static void TearDownTestSuite() {
-    delete application;
-    application = nullptr;
-  }
-
   // The cells of every page shown, each as "name(index) text".
   static std::vector<std::string> cut_cells(const TrialResults& summary) {
     ui::ScriptedDesktop desktop;
@@ -112,11 +98,7 @@ protected:
     }
     return cut;
   }
-
-  static QApplication* application;
 };
-
-QApplication* ResultWindowView::application = nullptr;
 
 TEST_F(ResultWindowView, EveryNumberIsShownWholeInsideItsPage) {
   TrialResults six_digit_capacities = sample_group();

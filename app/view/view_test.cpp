@@ -32,19 +32,15 @@
 #include "app/ui/grid.h"
 #include "app/ui/main_window.h"
 #include "app/ui/scripted_desktop.h"
-#include "app/view/application.h"
 #include "app/view/form_view.h"
 #include "app/view/grid_view.h"
 #include "app/view/main_window_view.h"
+#include "app/view/offscreen_application_test.h"
 #include "app/view/qt_desktop.h"
 #include "app/view/qt_text.h"
 #include "platform/text.h"
 #include "tests/support/qt_texts.h"
 #include "tests/support/test_paths.h"
-
-// Fontconfig keeps its caches until the process ends; the leak checker of the
-// sanitizer build is told so.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
 
 namespace view {
 namespace {
@@ -61,21 +57,12 @@ public:
 };
 
 // The main window with one numeric field on page 0 and a grid on page 6.
-class ViewTest : public ::testing::Test {
+class ViewTest : public OffscreenApplicationTest {
 protected:
   static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "app_view_test";
-    static char* argv[] = {name, nullptr};
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);  // no screen in the test run
     // A user's locale other than "C", which Qt takes on when it starts.
     ::setenv("LC_ALL", "C.UTF-8", 1);
-    application = start_application(argc, argv).release();
-  }
-
-  static void TearDownTestSuite() {
-    delete application;
-    application = nullptr;
+    OffscreenApplicationTest::SetUpTestSuite();
   }
 
   void SetUp() override {
@@ -125,7 +112,6 @@ protected:
     return view->form_view().widget_of(window->form()(name, index));
   }
 
-  static QApplication* application;
   fs::path saved_folder;
   fs::path folder;
   ui::ScriptedDesktop desktop;
@@ -133,8 +119,6 @@ protected:
   std::unique_ptr<ui::MainWindow> window;
   std::unique_ptr<MainWindowView> view;
 };
-
-QApplication* ViewTest::application = nullptr;
 
 TEST_F(ViewTest, WindowOpensWithItsMenusAndToolbar) {
   EXPECT_TRUE(view->isVisible());

@@ -122,6 +122,17 @@ bool is_number_token(std::string_view token) {
 }
 
 std::string ValueReader::line() {
+  if (file_ == nullptr) {
+    if (next_line_ == lines_.size()) {
+      line_number_ = line_count_;
+      ran_out();
+    }
+    const NumberedLine& next = lines_[next_line_++];
+    line_number_ = next.number;
+    std::string text = next.text;
+    strip_newlines(text);
+    return text;
+  }
   std::string part;
   while (read_line_part(file_, part)) {
     if (at_line_start_) ++line_number_;
@@ -131,6 +142,10 @@ std::string ValueReader::line() {
       return part;
     }
   }
+  ran_out();
+}
+
+void ValueReader::ran_out() const {
   fatal_error("(ERROR)-入力データファイル(" + file_name_ + ")のデータが不足しています(" +
               std::to_string(line_number_) + "行目で終わっています).");
 }
@@ -170,6 +185,10 @@ int ValueReader::digits(std::string_view what) {
 CsvRead read_csv_row(std::FILE* file, CsvRow& row) {
   std::string line;
   if (!read_line_part(file, line)) return CsvRead::End;
+  return parse_csv_row(std::move(line), row);
+}
+
+CsvRead parse_csv_row(std::string line, CsvRow& row) {
   strip_newlines(line);
   if (!line.empty() && line[0] == '#') return CsvRead::Comment;
 

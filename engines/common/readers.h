@@ -85,6 +85,12 @@ private:
   std::string file_name_;
 };
 
+// A line of a text file without its line end, and its number (from 1).
+struct NumberedLine {
+  std::string text;
+  int number = 0;
+};
+
 // Reads the values of a labelled data file in order: each value stands at the
 // head of its own value line. A file that ends before the values a reader
 // expects, or a value that is not a number, ends the program with the error
@@ -93,6 +99,10 @@ private:
 class ValueReader {
 public:
   ValueReader(std::FILE* file, std::string file_name) : file_(file), file_name_(std::move(file_name)) {}
+  // Over the value lines of a file read elsewhere (its label lines left out),
+  // each with its line number; the file ends after line `line_count`.
+  ValueReader(std::vector<NumberedLine> lines, int line_count, std::string file_name)
+      : lines_(std::move(lines)), line_count_(line_count), file_name_(std::move(file_name)) {}
 
   // The next value line, without its line end.
   std::string line();
@@ -111,8 +121,12 @@ public:
 
 private:
   std::string number_token();
+  [[noreturn]] void ran_out() const;
 
-  std::FILE* file_;
+  std::FILE* file_ = nullptr;
+  std::vector<NumberedLine> lines_;  // when read elsewhere
+  std::size_t next_line_ = 0;
+  int line_count_ = 0;
   std::string file_name_;
   int line_number_ = 0;
   bool at_line_start_ = true;
@@ -150,5 +164,8 @@ enum class CsvRead { End = -1, Data = 0, Comment = 1 };
 // a short row never shows the cells of the row before it. A value longer than
 // its cell, and fields beyond the row's cells, are cut off.
 CsvRead read_csv_row(std::FILE* file, CsvRow& row);
+
+// The same for a line already read (Comment or Data).
+CsvRead parse_csv_row(std::string line, CsvRow& row);
 
 }  // namespace engine

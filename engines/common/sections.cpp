@@ -11,14 +11,15 @@
 #include "engines/common/readers.h"
 #include "engines/common/shell.h"
 #include "platform/text.h"
+#include "project/catalog_files.h"
 
 namespace engine {
 
 namespace {
 
-constexpr std::array<const char*, 5> kSteelCatalogs = {"YAITA.D01", "YAITA.D02", "YAITA.D03",
-                                                       "YAITA.D04", "YAITA.D05"};
-constexpr std::array<const char*, 2> kPcCatalogs = {"YAITA.C01", "YAITA.C02"};
+using catalogs::kPcSheetPileCatalogs;
+using catalogs::kSteelSheetPileCatalogs;
+using catalogs::SheetPileCatalog;
 
 // Cells the readers take from each kind of row.
 constexpr std::size_t kSteelCells = 13;
@@ -34,36 +35,40 @@ std::string formatted(const char* format, std::string_view text) {
   return buffer;
 }
 
-platform::File open_catalog(std::string_view name, const char* message_format) {
-  return open_or_fail(name, "r", formatted(message_format, name));
+SheetPileCatalog open_catalog(std::string_view name, const char* message_format) {
+  SheetPileCatalog catalog = catalogs::read_sheet_pile_catalog(".", name);
+  if (catalog.status != catalogs::MemberCatalog::Status::Read) fatal_error(formatted(message_format, name));
+  return catalog;
 }
 
-platform::File open_steel_catalog(std::string_view name) {
+SheetPileCatalog open_steel_catalog(std::string_view name) {
   return open_catalog(name, "矢板データファイル(%s)がオープンできません.");
 }
 
-platform::File open_pc_catalog(std::string_view name) {
+SheetPileCatalog open_pc_catalog(std::string_view name) {
   return open_catalog(name, "PC矢板データファイル(%s)がオープンできません.");
 }
 
 // A heading row begins with the letter L or W in double quotes.
-bool heading_row_ahead(std::FILE* file) {
-  const long position = std::ftell(file);
-  const int first = std::fgetc(file);
-  const int second = std::fgetc(file);
-  std::fseek(file, position, SEEK_SET);
-  return first == '"' && (second == 'L' || second == 'W');
+bool is_heading_row(std::string_view line) {
+  return line.size() >= 2 && line[0] == '"' && (line[1] == 'L' || line[1] == 'W');
 }
+
+// The lines of a catalog taken in order.
+struct CatalogCursor {
+  const SheetPileCatalog& catalog;
+  std::size_t next = 0;
+};
 
 // The next data row of a catalog, comments and heading rows passed over;
 // false at the end of the file.
-bool next_catalog_row(std::FILE* file, CsvRow& row) {
-  for (;;) {
-    const bool heading = heading_row_ahead(file);
-    const CsvRead read = read_csv_row(file, row);
-    if (read == CsvRead::End) return false;
-    if (read == CsvRead::Data && !heading) return true;
+bool next_catalog_row(CatalogCursor& cursor, CsvRow& row) {
+  while (cursor.next < cursor.catalog.lines.size()) {
+    const std::string& line = cursor.catalog.lines[cursor.next++].text;
+    const bool heading = is_heading_row(line);
+    if (parse_csv_row(line, row) == CsvRead::Data && !heading) return true;
   }
+  return false;
 }
 
 void require_cells(const CsvRow& row, std::size_t cells, std::string_view file) {
@@ -90,10 +95,11 @@ SteelCatalogRow steel_row(const CsvRow& row) {
 
 // Every data row of one steel catalog.
 std::vector<SteelCatalogRow> read_steel_catalog(std::string_view name) {
-  platform::File file = open_steel_catalog(name);
+  const SheetPileCatalog catalog = open_steel_catalog(name);
+  CatalogCursor cursor{catalog};
   CsvRow row(kNumericCells, kTextCells);
   std::vector<SteelCatalogRow> rows;
-  while (next_catalog_row(file.get(), row)) {
+  while (next_catalog_row(cursor, row)) {
     require_cells(row, kSteelCells, name);
     rows.push_back(steel_row(row));
   }
@@ -102,10 +108,11 @@ std::vector<SteelCatalogRow> read_steel_catalog(std::string_view name) {
 
 // The first row of every section of one PC catalog (three rows a section).
 std::vector<section_catalog_row> read_pc_catalog(std::string_view name) {
-  platform::File file = open_pc_catalog(name);
+  const SheetPileCatalog catalog = open_pc_catalog(name);
+  CatalogCursor cursor{catalog};
   CsvRow row(kNumericCells, kTextCells);
   std::vector<section_catalog_row> rows;
-  while (next_catalog_row(file.get(), row)) {
+  while (next_catalog_row(cursor, row)) {
     require_cells(row, kPcCells, name);
     section_catalog_row out;
     out.number = row.integer(0);
@@ -117,9 +124,8 @@ std::vector<section_catalog_row> read_pc_catalog(std::string_view name) {
     out.i = row.real(7);
     out.valid = 1;
     rows.push_back(out);
-    CsvRow skipped(kNumericCells, kTextCells);
-    read_csv_row(file.get(), skipped);
-    read_csv_row(file.get(), skipped);
+    // The section's other two lines, whatever they hold.
+    cursor.next = std::min(cursor.next + 2, catalog.lines.size());
   }
   return rows;
 }
@@ -321,14 +327,13 @@ bool is_pc_member(int member_kind) {
 }
 
 int count_section_rows(std::string_view file_name) {
-  platform::File file = open_steel_catalog(file_name);
+  const SheetPileCatalog catalog = open_steel_catalog(file_name);
+  std::size_t counted_lines = catalog.lines.size();
+  if (!catalog.last_line_ended && counted_lines > 0) --counted_lines;  // a last line without a line end
   int count = 0;
-  char piece[128];
-  while (std::fgets(piece, sizeof piece, file.get()) != nullptr) {
-    if (std::feof(file.get())) break;  // a last line without a line end
-    const bool comment = piece[0] == '#';
-    const bool heading = piece[0] == '"' && (piece[1] == 'L' || piece[1] == 'W');
-    if (!comment && !heading) ++count;
+  for (std::size_t i = 0; i < counted_lines; ++i) {
+    const std::string& line = catalog.lines[i].text;
+    if (!catalogs::is_comment(line) && !is_heading_row(line)) ++count;
   }
   return count;
 }
@@ -343,7 +348,7 @@ SectionCandidates alloc_section_table(int count) {
 
 std::vector<section_catalog_row> load_steel_sheet_piles(const std::vector<int>& picks) {
   std::vector<SteelCatalogRow> all;
-  for (const char* name : kSteelCatalogs) {
+  for (const char* name : kSteelSheetPileCatalogs) {
     auto rows = read_steel_catalog(name);
     all.insert(all.end(), rows.begin(), rows.end());
   }
@@ -359,7 +364,7 @@ std::vector<section_catalog_row> load_steel_sheet_piles(const std::vector<int>& 
 
 std::vector<section_catalog_row> load_pc_sheet_piles(const std::vector<int>& picks) {
   std::vector<section_catalog_row> all;
-  for (const char* name : kPcCatalogs) {
+  for (const char* name : kPcSheetPileCatalogs) {
     auto rows = read_pc_catalog(name);
     all.insert(all.end(), rows.begin(), rows.end());
   }
@@ -376,16 +381,16 @@ std::vector<section_catalog_row> load_pc_sheet_piles(const std::vector<int>& pic
 void load_added_sheet_piles(bool pc, const std::vector<int>& picks,
                             std::vector<section_catalog_row>& work) {
   if (picks.empty()) return;
-  const char* name = pc ? "PCYAITA.APD" : "KOUYAITA.APD";
-  const platform::File file = open_or_fail(name, "r", "追加矢板ファイルがオープンできません.");
+  const char* name = pc ? catalogs::kAddedPcFile : catalogs::kAddedSteelFile;
+  const catalogs::AddedSectionFile file = catalogs::read_added_section_file(platform::find_file_ci(name));
+  if (file.status != catalogs::AddedSectionFile::Status::Read) fatal_error("追加矢板ファイルがオープンできません.");
 
   CsvRow row(kNumericCells, kTextCells);
   std::vector<bool> found(picks.size(), false);
   std::size_t remaining = picks.size();
   int line = 0;
-  while (remaining > 0) {
-    const CsvRead read = read_csv_row(file.get(), row);
-    if (read == CsvRead::End) break;
+  for (std::size_t next = 0; remaining > 0 && next < file.lines.size(); ++next) {
+    const CsvRead read = parse_csv_row(file.lines[next].text, row);
     if (read != CsvRead::Data || ++line <= 2) continue;  // the version and count lines
     const int number = row.integer(0);
     for (std::size_t p = 0; p < picks.size(); ++p) {
@@ -422,7 +427,7 @@ void load_added_sheet_piles(bool pc, const std::vector<int>& picks,
 
 bool find_sheet_pile_row(int number, double coefficients[5], double& depth_value,
                          double& smallest_z, double& largest_allowance) {
-  for (const char* name : kSteelCatalogs) {
+  for (const char* name : kSteelSheetPileCatalogs) {
     for (const SteelCatalogRow& row : read_steel_catalog(name)) {
       if (row.number() != number) continue;
       for (int k = 0; k < 5; ++k) coefficients[k] = row.cells[2 + k];

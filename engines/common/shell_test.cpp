@@ -8,6 +8,7 @@
 
 #include "platform/boxes.h"
 #include "platform/process.h"
+#include "tests/support/test_paths.h"
 
 using namespace engine;
 using platform::boxes::Answer;
@@ -69,7 +70,7 @@ TEST(ShellProgram, ArgumentsChangeNothingAndCodesReachTheParent) {
   for (const Case c : {Case{"normal", 0}, Case{"fatal", 1}, Case{"question", 1}}) {
     std::ofstream(folder / "PROBE.TXT") << c.behaviour;
     for (const auto& args : {std::vector<std::string>{}, std::vector<std::string>{"/x", "y"}}) {
-      const auto outcome = platform::process::run(SHELL_PROBE_PATH, args, folder);
+      const auto outcome = platform::process::run(test_support::test_program_folder() / "shell_probe", args, folder);
       ASSERT_TRUE(outcome.exited) << c.behaviour;
       EXPECT_EQ(outcome.exit_code, c.code) << c.behaviour << " with " << args.size() << " arguments";
     }

@@ -2,10 +2,10 @@
 
 #include <cmath>
 #include <cstdio>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "engines/common/member_catalog_values.h"
 #include "engines/common/readers.h"
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
@@ -38,16 +38,18 @@ constexpr std::array<SteelGrade, 6> kSteelGrades = {{
 }};
 
 struct StrandKind {
-  const char* file;
+  catalogs::MemberCatalogFile file;
   const char* name;
   const char* missing;
 };
 
 const StrandKind* strand_kind(int tie_kind) {
-  static const StrandKind kBar{"TIBL.DAT", "タイブル", "(ERROR)-タイブル寸法ファイル[TIBL.DAT]が開けません."};
-  static const StrandKind kCable{"TIKBL.DAT", "タイケーブル",
+  static const StrandKind kBar{catalogs::kTieBarCatalog, "タイブル",
+                               "(ERROR)-タイブル寸法ファイル[TIBL.DAT]が開けません."};
+  static const StrandKind kCable{catalogs::kTieCableCatalog, "タイケーブル",
                                  "(ERROR)-タイケーブル寸法ファイル[TIKBL.DAT]が開けません."};
-  static const StrandKind kRope{"TIROP.DAT", "タイロープ", "(ERROR)-タイロープ寸法ファイル[TIROP.DAT]が開けません."};
+  static const StrandKind kRope{catalogs::kTieRopeCatalog, "タイロープ",
+                                "(ERROR)-タイロープ寸法ファイル[TIROP.DAT]が開けません."};
   switch (tie_kind) {
     case kTieBar:
       return &kBar;
@@ -72,10 +74,6 @@ struct CatalogRow {
   bool flagged = false;
 };
 
-platform::File open_catalog(const char* file_name, const char* missing) {
-  return engine::open_or_fail(file_name, "rb", missing);
-}
-
 std::string number_token(engine::ValueReader& in, std::string& line) {
   std::string token = engine::next_token(line);
   if (!engine::is_number_token(token) || token.empty()) refuse_line(in, "タイ材データ");
@@ -84,8 +82,8 @@ std::string number_token(engine::ValueReader& in, std::string& line) {
 
 // The tie-rod catalog: a count, then per row a designation and the diameter.
 std::vector<CatalogRow> read_rod_catalog() {
-  const platform::File file = open_catalog("TIRDD.DAT", "(ERROR)-タイロッド標準寸法ファイル(TIRDD.DAT)が見つかりません.");
-  engine::ValueReader in(file.get(), "TIRDD.DAT");
+  engine::ValueReader in = engine::member_catalog_values(
+      catalogs::kTieRodCatalog, "(ERROR)-タイロッド標準寸法ファイル(TIRDD.DAT)が見つかりません.");
   std::vector<CatalogRow> rows(static_cast<std::size_t>(read_row_count(in, kMaxTieCatalogRows, "件数")));
   for (CatalogRow& row : rows) {
     std::string line = in.line();
@@ -99,8 +97,7 @@ std::vector<CatalogRow> read_rod_catalog() {
 
 // A strand catalog: a count, then per row a name and two allowable tensions.
 std::vector<CatalogRow> read_strand_catalog(const StrandKind& kind) {
-  const platform::File file = open_catalog(kind.file, kind.missing);
-  engine::ValueReader in(file.get(), kind.file);
+  engine::ValueReader in = engine::member_catalog_values(kind.file, kind.missing);
   std::vector<CatalogRow> rows(static_cast<std::size_t>(read_row_count(in, kMaxTieCatalogRows, "件数")));
   for (CatalogRow& row : rows) {
     std::string line = in.line();
@@ -222,7 +219,7 @@ std::string_view tie_rod_steel_name(int steel) {
 
 void design_tie_rod(engine::OutputFile& trl, tie_rod_record& r, const hikae_input& input) {
   std::vector<CatalogRow> rows = read_rod_catalog();
-  flag_rows(rows, input.ties, "TIRDD.DAT");
+  flag_rows(rows, input.ties, catalogs::kTieRodCatalog.name);
   if (input.tie_steel < 1 || input.tie_steel > static_cast<int>(kSteelGrades.size())) {
     engine::fatal_error("(ERROR)-タイロッドの材質の指定が間違っています.");
   }
@@ -270,7 +267,7 @@ void design_tie_member(engine::OutputFile& trl, tie_member_record& r, const hika
   r.angle_plan = input.tie_angle_plan;
   r.tension = tie_tensions(r.loads, r.spacing, r.angle_section, r.angle_plan);
   std::vector<CatalogRow> rows = read_strand_catalog(*kind);
-  flag_rows(rows, input.ties, kind->file);
+  flag_rows(rows, input.ties, kind->file.name);
   write_tizai(trl.get(), input.tie_kind, input.tie_steel, r.loads.towing_flag, kind->name);
 
   for (const CatalogRow& row : rows) {

@@ -6,13 +6,14 @@
 #include <memory>
 #include <vector>
 
+#include "engines/common/member_catalog_values.h"
 #include "engines/common/readers.h"
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
 #include "engines/hikae/trial_lines.h"
 #include "engines/hikae/value_lines.h"
-#include "platform/file.h"
 #include "platform/text.h"
+#include "project/catalog_files.h"
 
 namespace hikae {
 
@@ -41,9 +42,8 @@ void check_table_room(std::size_t rows) {
 }
 
 std::vector<WaleRow> read_wale_catalog() {
-  const platform::File file =
-      engine::open_or_fail("HROKS.DAT", "rb", "(ERROR)-腹起こしデータファイル(HROKS.DAT)が見つかりません.");
-  engine::ValueReader in(file.get(), "HROKS.DAT");
+  engine::ValueReader in =
+      engine::member_catalog_values(catalogs::kWaleCatalog, "(ERROR)-腹起こしデータファイル(HROKS.DAT)が見つかりません.");
   std::vector<WaleRow> rows(static_cast<std::size_t>(read_row_count(in, kMaxWaleRows, "件数")));
   for (std::size_t r = 0; r < rows.size(); ++r) {
     WaleRow& row = rows[r];
@@ -62,14 +62,16 @@ std::vector<WaleRow> read_wale_catalog() {
 // The user-added wales, each inserted before the first row of a larger
 // modulus, numbered after the catalog rows.
 void add_user_wales(std::vector<WaleRow>& rows) {
-  const platform::File file = platform::open_file_ci("HROKS.APD", "rb");
-  if (file == nullptr) return;
+  const catalogs::AddedSectionFile file =
+      catalogs::read_added_section_file(platform::find_file_ci(catalogs::kAddedWaleFile));
+  if (file.status == catalogs::AddedSectionFile::Status::Missing) return;
   engine::CsvRow cells(3, 1);
+  std::size_t next = 0;
   auto next_row = [&] {
-    engine::CsvRead read;
-    while ((read = engine::read_csv_row(file.get(), cells)) == engine::CsvRead::Comment) {
+    while (next < file.lines.size()) {
+      if (engine::parse_csv_row(file.lines[next++].text, cells) == engine::CsvRead::Data) return;
     }
-    if (read == engine::CsvRead::End) engine::fatal_error("(ERROR)-追加腹起こしファイル(HROKS.APD)のデータが不足しています.");
+    engine::fatal_error("(ERROR)-追加腹起こしファイル(HROKS.APD)のデータが不足しています.");
   };
   next_row();  // the version tag
   next_row();

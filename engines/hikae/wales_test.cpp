@@ -139,6 +139,16 @@ TEST(Wale, AUserWaleTakesItsPlaceByModulusAndIsNotHalved) {
   EXPECT_EQ(run.trial_lines, "HROKS,0,280.0,\"USER-280\",1\nRSGM1,0,38.400,137.1,140.0\nRSGM2,0,51.200,182.9,210.0\n");
 }
 
+// A count line that promises more wales than follow, with a comment line
+// among them that is no wale, ends the run.
+TEST(Wale, AUserWaleFileShorterThanItsCountIsRefused) {
+  WaleFolder folder;
+  test_support::write_crlf_lines("HROKS.APD", {"\"<1>\"", "2", "# a note", "1,\"USER-280\",5000,280"});
+  BoxRecorder boxes;
+  EXPECT_EQ(exit_code_of([&] { choose(wale_input(), kFrontWallSide); }), 1);
+  EXPECT_EQ(boxes.last_text(), "(ERROR)-追加腹起こしファイル(HROKS.APD)のデータが不足しています.");
+}
+
 TEST(Wale, NoWaleStrongEnoughAsksOnlyOnASideWithAWale) {
   WaleFolder folder;
   hikae_input input = wale_input();

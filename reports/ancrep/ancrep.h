@@ -18,6 +18,7 @@ namespace ancrep {
 struct AncrepRun {
   engine::JobHeader job_header;
   anchorage_report_header header;
+  report::pressure_section_settings pressure;  // of the shared earth-pressure sections, from the header
   distance_settings distance;
   group_batter_angles batter;   // of the coupled piles, for the collapse-angle figure
   report::figure_setup figure;  // the figure primitives' state, carried from figure to figure
@@ -27,7 +28,7 @@ struct AncrepRun {
 void anchorage_report_main();
 
 // The records of one case that a distance chapter prints.
-struct distance_case_records {
+struct DistanceCaseRecords {
   const report::earth_pressure_block& active;
   const report::earth_pressure_block& passive;
   const report::earth_pressure_block& replacement_active;
@@ -36,7 +37,7 @@ struct distance_case_records {
 };
 
 // The seismic coefficients per layer of the seismic case.
-struct distance_seismic_records {
+struct DistanceSeismicRecords {
   const layer_seismic_record& active;
   const layer_seismic_record& passive;
   const layer_seismic_record& replacement_active;
@@ -44,13 +45,14 @@ struct distance_seismic_records {
 };
 
 // RQDX3040.PDT, RQDX3050.PDT and RQDX3060.PDT.
-void write_distance_chapter_normal(const AncrepRun& run, const distance_case_records& records);
-void write_distance_chapter_seismic(const AncrepRun& run, const distance_case_records& records,
-                                    const distance_seismic_records& seismic);
-void write_distance_chapter_towing(const AncrepRun& run, const distance_case_records& records);
+void write_distance_chapter_normal(const AncrepRun& run, const DistanceCaseRecords& records);
+void write_distance_chapter_seismic(const AncrepRun& run, const DistanceCaseRecords& records,
+                                    const DistanceSeismicRecords& seismic);
+void write_distance_chapter_towing(const AncrepRun& run, const DistanceCaseRecords& records);
 
 // The settings of the shared earth-pressure sections, from the header (a
-// setting the header does not carry stays 0).
+// setting the header does not carry stays 0); built once per run, into
+// AncrepRun::pressure, when the header is read.
 report::pressure_section_settings pressure_settings(const anchorage_report_header& header);
 
 }  // namespace ancrep

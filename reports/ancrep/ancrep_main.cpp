@@ -43,7 +43,7 @@ void plate_anchorage_part(ResultFile& file, const AncrepRun& run) {
   const plate_anchorage plate = read_plate_anchorage(file, run.header);
   const anchorage_report_header& header = run.header;
   write_plate_anchorage_chapter(
-      run.job_header, header, pressure_settings(header), plate,
+      run.job_header, header, run.pressure, plate,
       [&header](report::ChapterFile& chapter, const layer_seismic_record& record, int side) {
         print_layer_seismic_table(chapter, header, record, side, kPlateChapterPart);
       });
@@ -107,7 +107,7 @@ double distance_case(ResultFile& file, const AncrepRun& run, int c, double ordin
   const auto tie_length = allocate_record<tie_length_record>("(ERROR)-タイ材長さ用のメモリーが確保できません.");
   read_tie_length_section(file, *tie_length);
 
-  const distance_case_records records{*active, *passive, *replacement_active, *replacement_passive, *tie_length};
+  const DistanceCaseRecords records{*active, *passive, *replacement_active, *replacement_passive, *tie_length};
   switch (c) {
     case kOrdinaryCase: write_distance_chapter_normal(run, records); break;
     case kSeismicCase:
@@ -164,6 +164,7 @@ void anchorage_report_main() {
       engine::open_or_fail("HIKAE.SIK", "rb", "(ERROR)-報告書データファイル(HIKAE.SIK)がオープンできません.");
   ResultFile file(stream.get(), "HIKAE.SIK");
   read_anchorage_report_header(file, run->header);
+  run->pressure = pressure_settings(run->header);
   file.count(run->header.anchorage_type, kCoupledPiles, "控え工の種類");
   engine::rounding_switch = run->header.rounding_switch;
 

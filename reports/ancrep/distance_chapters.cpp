@@ -29,7 +29,7 @@ bool passive_side_applies(const AncrepRun& run) {
   return type == kSheetPileOrPile || type == kAnchorPlate || run.distance.group_lateral_flag == 1;
 }
 
-void seismic_tables(ChapterFile& file, const AncrepRun& run, const distance_seismic_records& seismic,
+void seismic_tables(ChapterFile& file, const AncrepRun& run, const DistanceSeismicRecords& seismic,
                     bool replacement) {
   const anchorage_report_header& h = run.header;
   print_layer_seismic_method(file, h);
@@ -41,9 +41,9 @@ void seismic_tables(ChapterFile& file, const AncrepRun& run, const distance_seis
 }
 
 // The collapse angles with the earth-pressure tables they were found from.
-void computed_collapse_angles(ChapterFile& file, const AncrepRun& run, int c, const distance_case_records& r,
+void computed_collapse_angles(ChapterFile& file, const AncrepRun& run, int c, const DistanceCaseRecords& r,
                               bool replacement) {
-  const report::pressure_section_settings s = pressure_settings(run.header);
+  const report::pressure_section_settings& s = run.pressure;
   constexpr bool kAllCoefficients = true;
   print_collapse_angle_method(file, run.header, c, kActiveSide);
   print_active_pressure_table(file, s, c, r.active, kAllCoefficients, TableLayout::Preface);
@@ -61,7 +61,7 @@ void computed_collapse_angles(ChapterFile& file, const AncrepRun& run, int c, co
 }
 
 // The collapse angles of user-given earth pressures.
-void given_collapse_angles(ChapterFile& file, const AncrepRun& run, const distance_case_records& r,
+void given_collapse_angles(ChapterFile& file, const AncrepRun& run, const DistanceCaseRecords& r,
                            bool replacement) {
   print_given_collapse_angle_table(file, r.active, kMainSoilPart, kActiveSide);
   if (replacement) print_given_collapse_angle_table(file, r.replacement_active, kReplacementSoilPart, kActiveSide);
@@ -70,8 +70,8 @@ void given_collapse_angles(ChapterFile& file, const AncrepRun& run, const distan
   if (replacement) print_given_collapse_angle_table(file, r.replacement_passive, kReplacementSoilPart, kPassiveSide);
 }
 
-void write_distance_chapter(const AncrepRun& run, int c, const distance_case_records& r,
-                            const distance_seismic_records* seismic) {
+void write_distance_chapter(const AncrepRun& run, int c, const DistanceCaseRecords& r,
+                            const DistanceSeismicRecords* seismic) {
   ChapterFile file(kFiles[c], kTitles[c], run.job_header);
   if (c == kOrdinaryCase) {
     file.heading(0, "前面矢板-控え工間距離の検討");
@@ -117,16 +117,16 @@ report::pressure_section_settings pressure_settings(const anchorage_report_heade
   return s;
 }
 
-void write_distance_chapter_normal(const AncrepRun& run, const distance_case_records& records) {
+void write_distance_chapter_normal(const AncrepRun& run, const DistanceCaseRecords& records) {
   write_distance_chapter(run, kOrdinaryCase, records, nullptr);
 }
 
-void write_distance_chapter_seismic(const AncrepRun& run, const distance_case_records& records,
-                                    const distance_seismic_records& seismic) {
+void write_distance_chapter_seismic(const AncrepRun& run, const DistanceCaseRecords& records,
+                                    const DistanceSeismicRecords& seismic) {
   write_distance_chapter(run, kSeismicCase, records, &seismic);
 }
 
-void write_distance_chapter_towing(const AncrepRun& run, const distance_case_records& records) {
+void write_distance_chapter_towing(const AncrepRun& run, const DistanceCaseRecords& records) {
   write_distance_chapter(run, kTowingCase, records, nullptr);
 }
 

@@ -172,7 +172,7 @@ struct CaseRecords {
     tie_length->replacement_switch = 2;
     tie_length->required_distance = 10.0;  // the figure closing the chapter draws it
   }
-  distance_case_records records() const {
+  DistanceCaseRecords records() const {
     return {*active, *passive, *replacement_active, *replacement_passive, *tie_length};
   }
 
@@ -189,6 +189,7 @@ TEST(DistanceChapter, SeismicCaseWithReplacementSoilPrintsBothPartsOfBothSides) 
   ScratchFolder folder;
   AncrepRun run{};
   run.header = seismic_header(1);
+  run.pressure = pressure_settings(run.header);
   const CaseRecords c;
   const auto seismic = one_layer(0.0, -5.0);
   write_distance_chapter_seismic(run, c.records(), {*seismic, *seismic, *seismic, *seismic});
@@ -211,6 +212,7 @@ TEST(DistanceChapter, OrdinaryCaseWithoutReplacementHasItsChapterHeading) {
   ScratchFolder folder;
   AncrepRun run{};
   run.header.virtual_projection_flag = 1;
+  run.pressure = pressure_settings(run.header);
   run.distance.projection_length[kOrdinaryCase] = 1.25;
   CaseRecords c;
   c.tie_length->replacement_switch = 0;

@@ -1,9 +1,8 @@
 #include "reports/verilist/member_catalogs.h"
 
 #include <array>
-#include <cstdio>
-#include <memory>
 
+#include "engines/common/member_catalog_values.h"
 #include "engines/common/readers.h"
 #include "engines/common/shell.h"
 #include "platform/text.h"
@@ -21,28 +20,15 @@ constexpr std::size_t kNameBytes = 32;
 constexpr int kMaxCatalogRows = static_cast<int>(engine::kMaxTableBytes / kNameBytes);
 constexpr std::size_t kWaleNameBytes = 40;
 
-struct TieCatalog {
-  const char* file;
-  const char* missing;
+// What the check list says when a tie catalog cannot be read, by tie kind.
+constexpr std::array<const char*, 4> kMissingTieCatalog = {
+    "(ERROR)-タイロッド標準寸法ファイル(TIRDD.DAT)が見つかりません.",
+    "(ERROR)-タイブル標準寸法ファイル(TIBL.DAT)が見つかりません.",
+    "(ERROR)-タイケーブル標準寸法ファイル(TIKBL.DAT)が見つかりません.",
+    "(ERROR)-タイロープ標準寸法ファイル(TIROP.DAT)が見つかりません.",
 };
 
-constexpr std::array<TieCatalog, 4> kTieCatalogs = {{
-    {"TIRDD.DAT", "(ERROR)-タイロッド標準寸法ファイル(TIRDD.DAT)が見つかりません."},
-    {"TIBL.DAT", "(ERROR)-タイブル標準寸法ファイル(TIBL.DAT)が見つかりません."},
-    {"TIKBL.DAT", "(ERROR)-タイケーブル標準寸法ファイル(TIKBL.DAT)が見つかりません."},
-    {"TIROP.DAT", "(ERROR)-タイロープ標準寸法ファイル(TIROP.DAT)が見つかりません."},
-}};
-
-constexpr char kWaleCatalog[] = "HROKS.DAT";
 constexpr char kAddedWales[] = "HROKS.APD";
-
-using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
-
-File open_catalog(const char* name, const char* missing) {
-  File file(std::fopen(platform::find_file_ci(name).c_str(), "rb"), &std::fclose);
-  if (!file) engine::fatal_error(missing);
-  return file;
-}
 
 // The catalog name of a tie member: a tie rod by its diameter (the second
 // value of its row), any other member by its model number (the first value).
@@ -65,21 +51,21 @@ void collect_picks(const listing::SectionSelectionTable& table, std::vector<int>
 }  // namespace
 
 std::vector<std::string> tie_member_names(int tie_kind) {
-  const TieCatalog& catalog = kTieCatalogs[static_cast<std::size_t>(
-      tie_kind >= 0 && tie_kind < static_cast<int>(kTieCatalogs.size()) ? tie_kind
-                                                                       : kTieCatalogs.size() - 1)];
-  File file = open_catalog(catalog.file, catalog.missing);
-  engine::ValueReader reader(file.get(), catalog.file);
-  const int count = reader.count(kMaxCatalogRows, catalog.file);
+  const std::size_t kind = static_cast<std::size_t>(
+      tie_kind >= 0 && tie_kind < static_cast<int>(catalogs::kTieCatalogs.size()) ? tie_kind
+                                                                                 : catalogs::kTieCatalogs.size() - 1);
+  const catalogs::MemberCatalogFile& catalog = catalogs::kTieCatalogs[kind];
+  engine::ValueReader reader = engine::member_catalog_values(catalog, kMissingTieCatalog[kind]);
+  const int count = reader.count(kMaxCatalogRows, catalog.name);
   std::vector<std::string> names;
   for (int r = 0; r < count; ++r) names.push_back(tie_name(tie_kind, reader.line()));
   return names;
 }
 
 std::vector<std::string> wale_texts() {
-  File file = open_catalog(kWaleCatalog, "(ERROR)-腹おこし標準寸法ファイル(HROKS.DAT)が見つかりません.");
-  engine::ValueReader reader(file.get(), kWaleCatalog);
-  const int count = reader.count(kMaxCatalogRows, kWaleCatalog);
+  engine::ValueReader reader =
+      engine::member_catalog_values(catalogs::kWaleCatalog, "(ERROR)-腹おこし標準寸法ファイル(HROKS.DAT)が見つかりません.");
+  const int count = reader.count(kMaxCatalogRows, catalogs::kWaleCatalog.name);
   std::vector<std::string> texts;
   for (int r = 0; r < count; ++r) {
     std::string row = reader.line();

@@ -1,6 +1,7 @@
 #pragma once
-// Where a test finds the source tree (fixtures, data/) and the program folder
-// of its build. The two paths are compiled into one small library of each
+// Where a test finds the source tree (fixtures, data/), the program folder
+// of its build and the folder of the helper programs that only tests start
+// (never shipped). The paths are compiled into one small library of each
 // build, so test sources themselves carry no build-specific path.
 
 #include <filesystem>
@@ -9,5 +10,6 @@ namespace test_support {
 
 std::filesystem::path source_folder();
 std::filesystem::path program_folder();
+std::filesystem::path test_program_folder();
 
 }  // namespace test_support

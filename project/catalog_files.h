@@ -1,0 +1,110 @@
+#pragma once
+// The section catalogs that ship with the system and the user-added section
+// files, read for every program that needs them: the main program's lists and
+// tables, the batch programs' candidates, trials and check list.
+//
+// The sheet-pile catalogs YAITA.D01 to YAITA.D05 (steel) and YAITA.C01,
+// YAITA.C02 (PC) hold comma-separated records and comment lines that begin
+// with '#'. The reader gives every line; each program reads the records by its
+// own item rule.
+//
+// The tie-member and wale catalogs:
+//
+//   tie rods     TIRDD.DAT   three label lines before the count line
+//   tie bars     TIBL.DAT    one label line
+//   tie cables   TIKBL.DAT   three label lines
+//   tie ropes    TIROP.DAT   one label line
+//   wales        HROKS.DAT   one label line
+//
+// Each holds its label lines, a line holding the row count, one more label
+// line, then that many rows, blank-separated values in code page 932. Every
+// label line begins with '$'. The programs tell the label lines apart in two
+// ways: the main program skips them by their number, whatever they hold; the
+// batch programs skip every line that begins with '$', wherever it stands.
+//
+// The reader gives the lines that carry values, each with its line number, and
+// leaves the reading of the values, and what to say about a fault, to the
+// program: each states its faults in its own words.
+
+#include <array>
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace catalogs {
+
+struct MemberCatalogFile {
+  const char* name;                 // as the system spells it; found in any letter case
+  std::size_t labels_before_count;  // label lines before the count line
+};
+
+inline constexpr MemberCatalogFile kTieRodCatalog{"TIRDD.DAT", 3};
+inline constexpr MemberCatalogFile kTieBarCatalog{"TIBL.DAT", 1};
+inline constexpr MemberCatalogFile kTieCableCatalog{"TIKBL.DAT", 3};
+inline constexpr MemberCatalogFile kTieRopeCatalog{"TIROP.DAT", 1};
+inline constexpr MemberCatalogFile kWaleCatalog{"HROKS.DAT", 1};
+
+// The tie catalogs in the order of the tie kinds: rod, bar, cable, rope.
+inline constexpr std::array<MemberCatalogFile, 4> kTieCatalogs = {kTieRodCatalog, kTieBarCatalog,
+                                                                  kTieCableCatalog, kTieRopeCatalog};
+
+// How label lines are told from value lines.
+enum class LabelLines {
+  ByPlace,   // the main program: the given number before the count line, one after it
+  ByDollar,  // the batch programs: every line that begins with '$'
+};
+
+// A line that carries values, without its line end; lines count from 1.
+struct CatalogLine {
+  std::string text;
+  std::size_t number = 0;
+};
+
+struct MemberCatalog {
+  enum class Status { Read, Missing, Unreadable };
+  Status status = Status::Missing;
+  std::filesystem::path path;      // where the file was looked for
+  std::vector<CatalogLine> lines;  // the count line first, then the rows (and whatever follows them)
+  std::size_t line_count = 0;      // lines in the file, the last one without a line end included
+};
+
+// Reads `file` from `folder`.
+MemberCatalog read_member_catalog(const std::filesystem::path& folder, const MemberCatalogFile& file,
+                                  LabelLines labels);
+
+inline constexpr std::array<const char*, 5> kSteelSheetPileCatalogs = {"YAITA.D01", "YAITA.D02", "YAITA.D03",
+                                                                       "YAITA.D04", "YAITA.D05"};
+inline constexpr std::array<const char*, 2> kPcSheetPileCatalogs = {"YAITA.C01", "YAITA.C02"};
+
+struct SheetPileCatalog {
+  MemberCatalog::Status status = MemberCatalog::Status::Missing;
+  std::filesystem::path path;
+  std::vector<CatalogLine> lines;  // every line, comments included
+  bool last_line_ended = true;     // the last line has its line end
+};
+
+// Reads the sheet-pile catalog `name` from `folder`.
+SheetPileCatalog read_sheet_pile_catalog(const std::filesystem::path& folder, std::string_view name);
+
+// A comment line of a sheet-pile catalog.
+inline bool is_comment(const std::string& line) { return !line.empty() && line.front() == '#'; }
+
+// The user-added section files: the hand-over files KOUYAITA.APD,
+// PCYAITA.APD and HROKS.APD, and the project's companion files and their
+// copies in the same format (written by project/added_section_files.h).
+inline constexpr const char* kAddedSteelFile = "KOUYAITA.APD";
+inline constexpr const char* kAddedPcFile = "PCYAITA.APD";
+inline constexpr const char* kAddedWaleFile = "HROKS.APD";
+
+struct AddedSectionFile {
+  enum class Status { Read, Missing, NotAFile, Unreadable };
+  Status status = Status::Missing;
+  std::vector<CatalogLine> lines;  // every line
+};
+
+// Reads the user-added section file at `path`.
+AddedSectionFile read_added_section_file(const std::filesystem::path& path);
+
+}  // namespace catalogs
