@@ -1,5 +1,6 @@
 #include "platform/text.h"
 
+#include <dirent.h>
 #include <iconv.h>
 #include <unistd.h>
 
@@ -177,11 +178,20 @@ std::filesystem::path find_file_ci(const std::filesystem::path& folder, std::str
   std::error_code error;
   const auto exact = folder / std::string(name);
   if (std::filesystem::exists(exact, error)) return exact;
-  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
-       it.increment(error)) {
-    if (equal_ignoring_ascii_case(it->path().filename().string(), name)) return it->path();
+  // The program folder holds several hundred files and a batch program looks
+  // up each file it creates: the entries' bare names are compared, without
+  // making a path of each.
+  DIR* entries = ::opendir(folder.c_str());
+  if (entries == nullptr) return exact;
+  auto found = exact;
+  while (const dirent* entry = ::readdir(entries)) {
+    if (equal_ignoring_ascii_case(entry->d_name, name)) {
+      found = folder / entry->d_name;
+      break;
+    }
   }
-  return exact;
+  ::closedir(entries);
+  return found;
 }
 
 std::filesystem::path find_file_ci(std::string_view name) { return find_file_ci(".", name); }

@@ -1,8 +1,6 @@
 #include "reports/common/chapter_file.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
 #include "engines/common/shell.h"
 
@@ -29,10 +27,11 @@ std::string vformat(const char* format, std::va_list args) {
   return text;
 }
 
+// "%02d  ".
 std::string field_number(int number) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d  ", number);
-  return text;
+  std::string text = number >= 0 && number < 10 ? "0" : "";
+  append_integer(text, number);
+  return text + "  ";
 }
 
 std::string_view relation_text(bool ok, Limit kind) {
@@ -53,17 +52,6 @@ std::string job_header_line(const engine::JobHeader& header) {
 
 bool passes(double value, double limit, Limit kind) {
   return kind == Limit::AtMost ? value <= limit : value >= limit;
-}
-
-std::string format_number(const char* format, double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
-}
-
-int format_width(const char* format) {
-  const char* percent = std::strchr(format, '%');
-  return percent == nullptr ? 0 : std::atoi(percent + 1);
 }
 
 ChapterFile::ChapterFile(std::string_view file_name, std::string_view title, const engine::JobHeader& header)

@@ -16,6 +16,7 @@
 
 #include "engines/common/job_header.h"
 #include "platform/text.h"
+#include "reports/common/number_text.h"
 
 namespace report {
 
@@ -99,11 +100,5 @@ private:
   std::string file_name_;
   platform::LineWriter writer_;
 };
-
-// The text of `value` printed with `format`.
-std::string format_number(const char* format, double value);
-
-// The width of the first conversion of a printf format ("%8.3lf" gives 8).
-int format_width(const char* format);
 
 }  // namespace report

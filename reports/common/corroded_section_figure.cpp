@@ -12,6 +12,7 @@
 #include "platform/text.h"
 #include "reports/common/figure_file.h"
 #include "reports/common/figure_primitives.h"
+#include "reports/common/number_text.h"
 
 namespace report {
 
@@ -45,12 +46,6 @@ struct chart_row {
 bool usable(const chart_row& row) {
   return row.z_top > row.z_bottom && row.t_right > row.t_left && row.z_step > 0 && row.z_subdivisions > 0 &&
          row.t_step > 0 && row.t_subdivisions > 0;
-}
-
-std::string printed(const char* format, double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
 }
 
 chart_row read_chart_row(int section_number) {
@@ -148,7 +143,7 @@ void draw_t1_grid(FigureFile& figure, const chart_row& row, const Chart& chart) 
     const Point bottom = chart.at(t, row.z_bottom);
     if (u > 0 && u < steps) line(figure, bottom, chart.at(t, row.z_top), kThinPen);
     if (u % row.t_subdivisions == 0) {
-      const std::string text = printed("%1.0lf", t);
+      const std::string text = format_number("%1.0lf", t);
       label(figure, bottom.x - 15 * bytes(text), kChartBottom + kLabelSize + 15, kLabelSize, text);
     }
   }
@@ -162,7 +157,7 @@ void draw_z_grid(FigureFile& figure, const chart_row& row, const Chart& chart) {
     const Point left = chart.at(row.t_left, z);
     if (u > 0 && u < steps) line(figure, left, chart.at(row.t_right, z), kThinPen);
     if (u % row.z_subdivisions == 0) {
-      const std::string text = printed("%1.0lf", z);
+      const std::string text = format_number("%1.0lf", z);
       label(figure, kChartLeft - 30 * bytes(text) - 15, left.y + 30, kLabelSize, text);
     }
   }
@@ -201,7 +196,7 @@ void draw_coefficient_lines(FigureFile& figure, const chart_row& row, const Char
     const double end_t = row.line_end[k];
     const Point end = chart.at(end_t, section.z_before - section.slopes[k] * end_t);
     line(figure, start, end, kThickPen);
-    const std::string text = printed(k % 2 == 0 ? "α=%1.1lf" : "α=%1.2lf", 0.25 * k);
+    const std::string text = format_number(k % 2 == 0 ? "α=%1.1lf" : "α=%1.2lf", 0.25 * k);
     const double theta = std::atan2(end.y - start.y, end.x - start.x);
     const double half = bytes(text) * kLabelSize / 2;
     const double lift = kLabelSize / 4.0;

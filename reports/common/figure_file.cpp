@@ -1,18 +1,42 @@
 #include "reports/common/figure_file.h"
 
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
+#include "reports/common/number_text.h"
 
 namespace report {
 
 namespace {
 
-// Records have at most a few dozen characters.
-constexpr std::size_t kRecordBytes = 128;
+// Coordinates and sizes take four columns ("%4d"), other fields as many as
+// their digits ("%d"); fields are separated by one blank.
+constexpr int kPaddedColumns = 4;
+
+// One drawing record: its kind letter and its integer fields.
+class Record {
+public:
+  explicit Record(char kind) : text_(1, kind) { text_.reserve(48); }
+
+  Record& padded(int value) {
+    text_ += ' ';
+    append_integer(text_, value, kPaddedColumns);
+    return *this;
+  }
+  Record& bare(int value) {
+    text_ += ' ';
+    append_integer(text_, value);
+    return *this;
+  }
+  Record& point(double x, double y) { return padded(figure_coordinate(x)).padded(figure_coordinate(y)); }
+
+  const std::string& text() const { return text_; }
+
+private:
+  std::string text_;
+};
 
 }  // namespace
 
@@ -42,42 +66,32 @@ FigureFile::FigureFile(std::string_view name, int blanks, std::string_view title
 }
 
 void FigureFile::line(double x1, double y1, double x2, double y2, int style, int pen) {
-  char record[kRecordBytes];
-  std::snprintf(record, sizeof record, "L %4d %4d %4d %4d %d %d", figure_coordinate(x1), figure_coordinate(y1),
-                figure_coordinate(x2), figure_coordinate(y2), style, pen);
-  writer_.line(record);
+  writer_.line(Record('L').point(x1, y1).point(x2, y2).bare(style).bare(pen).text());
 }
 
 void FigureFile::text(double x, double y, int height, int width, int angle, int pen, std::string_view text,
                       AngleField angle_field) {
-  char record[kRecordBytes];
-  std::snprintf(record, sizeof record,
-                angle_field == AngleField::Padded ? "K %4d %4d %4d %4d %4d %d" : "K %4d %4d %4d %4d %d %d",
-                figure_coordinate(x), figure_coordinate(y), height, width, angle, pen);
-  writer_.line(record);
+  Record record('K');
+  record.point(x, y).padded(height).padded(width);
+  if (angle_field == AngleField::Padded) {
+    record.padded(angle);
+  } else {
+    record.bare(angle);
+  }
+  writer_.line(record.bare(pen).text());
   writer_.line(text);
 }
 
 void FigureFile::box(double x1, double y1, double x2, double y2) {
-  char record[kRecordBytes];
-  std::snprintf(record, sizeof record, "Q %4d %4d %4d %4d 0 3", figure_coordinate(x1), figure_coordinate(y1),
-                figure_coordinate(x2), figure_coordinate(y2));
-  writer_.line(record);
+  writer_.line(Record('Q').point(x1, y1).point(x2, y2).bare(0).bare(3).text());
 }
 
 void FigureFile::triangle(double x1, double y1, double x2, double y2, double x3, double y3) {
-  char record[kRecordBytes];
-  std::snprintf(record, sizeof record, "P %4d %4d %4d %4d %4d %4d 1", figure_coordinate(x1),
-                figure_coordinate(y1), figure_coordinate(x2), figure_coordinate(y2), figure_coordinate(x3),
-                figure_coordinate(y3));
-  writer_.line(record);
+  writer_.line(Record('P').point(x1, y1).point(x2, y2).point(x3, y3).bare(1).text());
 }
 
 void FigureFile::arrow(double x1, double y1, double x2, double y2, int heads) {
-  char record[kRecordBytes];
-  std::snprintf(record, sizeof record, "Y %4d %4d %4d %4d 30 20 %d", figure_coordinate(x1),
-                figure_coordinate(y1), figure_coordinate(x2), figure_coordinate(y2), heads);
-  writer_.line(record);
+  writer_.line(Record('Y').point(x1, y1).point(x2, y2).bare(30).bare(20).bare(heads).text());
 }
 
 void FigureFile::legend(std::string_view text) { writer_.line("#   " + std::string(text)); }

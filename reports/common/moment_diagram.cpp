@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "reports/common/figure_file.h"
+#include "reports/common/number_text.h"
 
 namespace report {
 
@@ -54,12 +55,6 @@ const char* case_word(int case_index) {
   }
 }
 
-std::string printed(const char* format, double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
-}
-
 int byte_count(const std::string& text) { return static_cast<int>(text.size()); }
 
 void draw_moment_frame(FigureFile& figure, int case_index) {
@@ -88,7 +83,7 @@ CurvePoint place(const moment_diagram_state& state, double moment, double depth)
 }
 
 void draw_level_label(FigureFile& figure, double level, double depth, const moment_diagram_state& state) {
-  const std::string label = printed("%1.3f", level);
+  const std::string label = format_number("%1.3f", level);
   const int n = byte_count(label);
   const double y = shifted(kCurveTop, depth * state.depth_scale);
   figure.text(kZeroLineX - (n * kLabelSize) / 2 - kLabelSize, y, kLabelSize, kLabelSize, 0, kTickPen, label);
@@ -101,7 +96,7 @@ void draw_moment_axes(FigureFile& figure, const moment_table& table, const momen
     const double value = state.moment_range - i * state.moment_step;
     const double x = shifted(kMomentLeft, (state.moment_range - value) * state.moment_scale);
     figure.line(x, kMomentAxisY, x, kTickTop, 0, kTickPen);
-    const std::string label = printed("%1.2f", value);
+    const std::string label = format_number("%1.2f", value);
     figure.text(x - byte_count(label) * kLabelSize / 4, kMomentAxisY - 20 - kTextLift, kLabelSize, kLabelSize, 0,
                 kTickPen, label);
   }
@@ -189,7 +184,7 @@ void draw_max_moment(FigureFile& figure, const moment_table& table, const moment
   const bool left = moment < 0;
   figure.line(at.x, at.y, left ? at.x - kMaxLeaderLength : at.x + kMaxLeaderLength, at.y, 0, kTickPen);
   figure.text(left ? at.x - kLeaderTextLeft : at.x + kLeaderTextRight, at.y - kTextLift, kLabelSize, kLabelSize, 0,
-              kTickPen, printed("Mmax=%10.3f(kN･m)", moment));
+              kTickPen, format_number("Mmax=%10.3f(kN･m)", moment));
 }
 
 void draw_moment_curve(FigureFile& figure, const moment_table& table, std::span<const double> boundaries,

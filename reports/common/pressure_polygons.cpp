@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include "reports/common/number_text.h"
+
 namespace report {
 
 namespace {
@@ -69,11 +71,7 @@ void label_pressures(FigureFile& file, int first, int end, std::span<const doubl
   if (first >= end) return;
   const char* format = mode != kSolidMode ? " %8.3lfkN/m\\U2 " : active ? " pa=%8.3lfkN/m\\U2 " : " pp=%8.3lfkN/m\\U2 ";
   const LabelSide side = active ? LabelSide::Right : LabelSide::Left;
-  auto text_of = [&](double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, format, value);
-    return std::string(text);
-  };
+  auto text_of = [&](double value) { return format_number(format, value); };
   auto label = [&](const std::string& text1, const std::string& text2, Point at) {
     place_value_label(file, text1, text2, at, at, static_cast<int>(text1.size()) - 2, side);
   };
