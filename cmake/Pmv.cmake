@@ -53,16 +53,10 @@ function(pmv_program)
   add_executable(${ARG_NAME} ${ARG_SOURCES})
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBS})
   set_target_properties(${ARG_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PMV_PROGRAM_DIR})
-  # Run starts nine of these one after another, and on a machine where mapping
-  # pages is dear, loading and relocating the C library and the maths library
-  # costs each start more than the program's own work: a statically linked
-  # executable at a fixed address needs neither the dynamic loader nor
-  # relocation. The message boxes' code-page converter still loads the C
-  # library's converter module when a message is shown, so the programs are
-  # rebuilt after an upgrade of the C library (as the whole program folder is).
-  # The sanitizers need the dynamic runtime: the sanitizer build stays dynamic.
+  # Run starts nine of these one after another: linking the C++ runtime in
+  # saves each start the loading of its shared library.
   if(NOT PMV_SANITIZE)
-    target_link_options(${ARG_NAME} PRIVATE -static)
+    target_link_options(${ARG_NAME} PRIVATE -static-libstdc++ -static-libgcc)
   endif()
   pmv_target(${ARG_NAME})
 endfunction()
