@@ -25,6 +25,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr int kAnchorPlate = 1;
+constexpr const char* kPlateChapter = "RQDX3031.PDT";
+
 const char* const kSamples[] = {"SAMPLE_CHANG.zd2", "SAMPLE_PHRI.zd2", "SAMPLE_PLATE.zd2", "SAMPLE_GROUP.zd2"};
 
 class SampleProjects : public ::testing::Test {
@@ -232,6 +235,13 @@ TEST_F(SampleProjects, EverySampleReportFitsItsTemplates) {
     commands::ConsoleSession session;
     ASSERT_TRUE(session.open(folder_, folder_ / sample));
     ASSERT_EQ(session.program.run().stage, commands::RunOutcome::Stage::Completed);
+    // The anchor plate's section check writes a chapter of its own, started
+    // as the user starts it from the menu after the run.
+    if (session.project.data.basic_conditions.anchorage_type == kAnchorPlate) {
+      fs::remove(folder_ / kPlateChapter);
+      session.program.anchor_plate_check();
+      ASSERT_TRUE(fs::exists(folder_ / kPlateChapter)) << "the anchor plate's section check";
+    }
     std::vector<viewer::Chapter> chapters;
     for (const auto& path : viewer::find_chapters(folder_)) {
       auto chapter = viewer::read_chapter(path);
