@@ -205,7 +205,9 @@ TEST_F(SampleChain, TheViewerThatCannotWriteAWholePdfSaysSoAndLeavesTheEarlierPd
   for (const rlim_t bytes : {rlim_t{0}, rlim_t{64 * 1024}}) {
     const auto run = run_unable_to_write(folder_, "VIEWQVE2", {"/PDTOPEN", "/PDF", "report.pdf"}, bytes);
     EXPECT_EQ(run.exit_code, 1) << bytes << ": " << run.output;
-    EXPECT_EQ(run.output.find("pages written"), std::string::npos) << bytes << ": " << run.output;
+    const std::string said = platform::utf8_to_cp932(run.output);  // the viewer speaks UTF-8
+    EXPECT_NE(said.find("VIEWQVE2: PDF を書けませんでした: report.pdf"), std::string::npos) << bytes << ": " << run.output;
+    EXPECT_EQ(said.find("PDF を保存しました"), std::string::npos) << bytes << ": " << run.output;
     expect_unchanged(folder_, before, "VIEWQVE2");
   }
 }

@@ -113,19 +113,21 @@ LimitedOutcome run_limited(const std::filesystem::path& program, const std::vect
   return outcome;
 }
 
-LimitedOutcome expect_sound_end(const std::filesystem::path& folder, std::string_view program, std::string_view input,
-                                const RunLimits& limits) {
+LimitedOutcome expect_sound_end(const std::filesystem::path& folder, const std::filesystem::path& program,
+                                std::string_view input, const RunLimits& limits,
+                                const std::vector<std::string>& arguments) {
   const FolderStamps before = stamps_of(folder);
-  const LimitedOutcome outcome = run_limited(folder / std::string(program), {}, folder, limits);
-  EXPECT_TRUE(outcome.exited) << program << " on " << input << ": signal " << outcome.signal << "\n" << outcome.output;
+  const LimitedOutcome outcome = run_limited(folder / program, arguments, folder, limits);
+  const std::string name_of_program = program.filename().string();
+  EXPECT_TRUE(outcome.exited) << name_of_program << " on " << input << ": signal " << outcome.signal << "\n" << outcome.output;
   EXPECT_TRUE(outcome.exit_code == 0 || outcome.exit_code == 1)
-      << program << " on " << input << ": exit code " << outcome.exit_code << "\n" << outcome.output;
-  EXPECT_FALSE(has_sanitizer_report(outcome.output)) << program << " on " << input << "\n" << outcome.output;
+      << name_of_program << " on " << input << ": exit code " << outcome.exit_code << "\n" << outcome.output;
+  EXPECT_FALSE(has_sanitizer_report(outcome.output)) << name_of_program << " on " << input << "\n" << outcome.output;
   for (const auto& [name, stamp] : stamps_of(folder)) {
     const auto earlier = before.find(name);
     if (earlier != before.end() && earlier->second == stamp) continue;
     EXPECT_EQ(engine::section_of_non_finite_number(read_file(folder / name)), std::nullopt)
-        << program << " on " << input << " wrote a number that is not finite into " << name;
+        << name_of_program << " on " << input << " wrote a number that is not finite into " << name;
   }
   return outcome;
 }

@@ -32,11 +32,13 @@ struct LimitedOutcome {
 LimitedOutcome run_limited(const std::filesystem::path& program, const std::vector<std::string>& arguments,
                            const std::filesystem::path& folder, const RunLimits& limits = {});
 
-// Runs `program` of `folder` (its program folder) on damaged input and
-// checks, as test failures naming `input`, what no input may cause: a signal,
-// a run killed past its time or memory, a sanitizer report, an exit code
-// other than 0 and 1, a number that is not finite in a file it wrote.
-LimitedOutcome expect_sound_end(const std::filesystem::path& folder, std::string_view program, std::string_view input,
-                                const RunLimits& limits = {});
+// Runs `program` (a name of `folder`, its program folder, or a path) with
+// `arguments` in `folder` on damaged input and checks, as test failures
+// naming `input`, what no input may cause: a signal, a run killed past its
+// time or memory, a sanitizer report, an exit code other than 0 and 1, a
+// number that is not finite in a file it wrote into `folder`.
+LimitedOutcome expect_sound_end(const std::filesystem::path& folder, const std::filesystem::path& program,
+                                std::string_view input, const RunLimits& limits = {},
+                                const std::vector<std::string>& arguments = {});
 
 }  // namespace test_support
