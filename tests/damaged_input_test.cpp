@@ -162,6 +162,10 @@ TEST_F(DamagedInput, EachDamagedValueIsRefusedOrBoundedAndNothingNotFiniteIsWrit
       // Decimal places read as a printf precision.
       {"decimals of the pressure report", "PRESREP", {"DOATSU.SIK", nullptr, 3, 0, "2000000000"}, true},
       {"decimals of the anchorage report", "ANCREP", {"HIKAE.SIK", nullptr, 11, 0, "2000000000"}, true},
+      {"decimals of the seismic coefficient in the check list", "VERILIST", {"CAL_PMV.DAT", nullptr, 266, 0, "32767"},
+       true},
+      {"decimals of the seismic coefficient in the design conditions", "RQDX1SEK",
+       {"CAL_PMV.DAT", nullptr, 266, 0, "32767"}, true},
       // A moment table with one position far from the others: the figure's
       // coordinates and its level labels stay bounded.
       {"a far point of the moment diagram", "EMBREP",
