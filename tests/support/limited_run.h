@@ -16,6 +16,9 @@ struct RunLimits {
   int cpu_seconds = 60;
   rlim_t file_bytes = rlim_t{256} << 20;  // any one file
   int memory_mb = 2048;
+  // Run by root, the program runs as the user "nobody" instead, whom the
+  // modes of files and folders bind as they bind every user.
+  bool without_root = false;
 };
 
 struct LimitedOutcome {
@@ -29,6 +32,7 @@ struct LimitedOutcome {
 // `limits.file_bytes` fails (EFBIG; the signal is ignored); past
 // `limits.cpu_seconds` of processor time the program is killed; past
 // `limits.memory_mb` the sanitizer (or, without one, the kernel) stops it.
+// A program that cannot be started this way ends with exit code 127.
 LimitedOutcome run_limited(const std::filesystem::path& program, const std::vector<std::string>& arguments,
                            const std::filesystem::path& folder, const RunLimits& limits = {});
 
