@@ -20,6 +20,7 @@
 
 #include "app/commands/console_session.h"
 #include "app/run/chain.h"
+#include "platform/text.h"
 #include "tests/support/files.h"
 #include "tests/support/limited_run.h"
 #include "tests/support/mutations.h"
@@ -55,9 +56,11 @@ struct Damage {
 
 struct Case {
   const char* finding;
-  const char* program;
+  const char* program;  // a program of the folder, or a path
   Damage damage;
-  bool refused;  // ends with exit code 1 and its error box; otherwise 0 or 1
+  bool refused;  // ends with exit code 1 and its message; otherwise 0 or 1
+  std::vector<std::string> arguments = {};
+  const char* message = "(ERROR)-";  // what the refusal says
 };
 
 // `line` with its value number `index` replaced; false when it has none.
@@ -139,12 +142,13 @@ protected:
   }
 
   // Runs `program` on the folder and checks how it ends and what it wrote.
-  static void run_and_check(const char* program, bool refused, const std::string& what) {
+  static void run_and_check(const Case& c) {
     const test_support::RunLimits limits{30, rlim_t{64} << 20, 1024};
-    const auto outcome = test_support::expect_sound_end(*folder_, program, what, limits);
-    if (refused) {
-      EXPECT_EQ(outcome.exit_code, 1) << what << "\n" << outcome.output;
-      EXPECT_NE(outcome.output.find("(ERROR)-"), std::string::npos) << what << "\n" << outcome.output;
+    const auto outcome = test_support::expect_sound_end(*folder_, c.program, c.finding, limits, c.arguments);
+    if (c.refused) {
+      EXPECT_EQ(outcome.exit_code, 1) << c.finding << "\n" << outcome.output;
+      EXPECT_NE(platform::utf8_to_cp932(outcome.output).find(c.message), std::string::npos)
+          << c.finding << "\n" << outcome.output;
     }
   }
 
@@ -184,6 +188,11 @@ TEST_F(DamagedInput, EachDamagedValueIsRefusedOrBoundedAndNothingNotFiniteIsWrit
       {"a load near the end of a double", "NEIRE",
        {"GAIRYOK.DAT", "フリーアースサポート法根入れ計算用[受働側]", 4, 3, "1e308"}, true},
       {"an infinite embedment length", "RQDX1TRL", {"NEIRE.TRL", "ZNEIR", 0, 1, "inf"}, true},
+      // The anchor-plate check of the main program, by both design methods.
+      {"a seismic tie force near the end of a double", PLATE_CHECK_RUN, {"HIKAEBAN.DAT", nullptr, 4, 0, "1e308"}, true,
+       {"1"}, "タイの張力が大きすぎるため、控え版の断面計算ができません。"},
+      {"a tie spacing near the end of a double", PLATE_CHECK_RUN, {"HIKAEBAN.DAT", nullptr, 2, 0, "1e308"}, true,
+       {"0"}, "タイの間隔が大きすぎるため、控え版の断面計算ができません。"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.finding);
@@ -193,7 +202,7 @@ TEST_F(DamagedInput, EachDamagedValueIsRefusedOrBoundedAndNothingNotFiniteIsWrit
     const std::string changed = damaged(intact, c.damage);
     ASSERT_NE(changed, intact);
     std::ofstream(file, std::ios::binary) << changed;
-    run_and_check(c.program, c.refused, c.finding);
+    run_and_check(c);
   }
 }
 
