@@ -328,7 +328,11 @@ namespace {
 
 // The report painted into the PDF file `path`; false when it cannot be.
 bool paint_pdf(const Report& report, const QString& path) {
-  QPdfWriter writer(path);
+  // Opened here: a place that cannot be written is a plain false (the
+  // painter would first warn about it on the console).
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  QPdfWriter writer(&file);
   writer.setResolution(kPdfResolution);
   writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                    QMarginsF(kSideMarginMm, kTopMarginMm, kSideMarginMm, kTopMarginMm),

@@ -24,6 +24,10 @@ bool paint_pages(QPagedPaintDevice& device, const Report& report, int first, int
 // Writes the whole report as an A4 PDF. False when the file cannot be written.
 [[nodiscard]] bool write_pdf(const Report& report, const QString& path);
 
+// What the viewer says after writing a PDF, before the file's name (UTF-8).
+inline constexpr const char* kPdfWritten = "PDF を保存しました: ";
+inline constexpr const char* kPdfNotWritten = "PDF を書けませんでした: ";
+
 // One page as an A4-shaped image `width` pixels wide, for the screen.
 QImage render_page(const Report& report, int page, int width);
 

@@ -186,7 +186,7 @@ TEST_F(ViewerPainterTest, WritesEveryChapterInOrderWithItsHeaderIntoThePdf) {
   ASSERT_EQ(run_viewer("/PDTOPEN /PDF report.pdf"), 0) << read_file(folder_ / "viewer.err");
   const fs::path pdf = folder_ / "report.pdf";
   ASSERT_TRUE(fs::exists(pdf));
-  EXPECT_THAT(read_file(folder_ / "viewer.out"), ::testing::HasSubstr("4 pages written to report.pdf"));
+  EXPECT_THAT(read_file(folder_ / "viewer.out"), ::testing::HasSubstr("PDF を保存しました: report.pdf (4 ページ)"));
   ASSERT_EQ(page_count(pdf), 4);
 
   const Lines titles = {"入力データチェックリスト", "計算結果", "[常  時]土圧及び残留水圧", "矢板の決定"};
@@ -328,14 +328,30 @@ TEST_F(ViewerPainterTest, WithoutChaptersItSaysSoAndEndsNormally) {
   EXPECT_EQ(run_viewer("/PDTOPEN"), 0);
 }
 
-TEST_F(ViewerPainterTest, RefusesWhatItCannotDo) {
+TEST_F(ViewerPainterTest, RefusesWhatItCannotDoAndSaysWhyInJapanese) {
   write_run();
-  EXPECT_EQ(run_viewer(""), 1);                           // not started by Print
-  EXPECT_EQ(run_viewer("/PDTOPEN /PDF"), 1);              // no file named
-  EXPECT_EQ(run_viewer("/PDTOPEN"), 1);                   // no display to show the window on
-  // An unattended session never gets a window that nobody would close.
-  EXPECT_EQ(run_viewer("/PDTOPEN", "-u QT_QPA_PLATFORM DISPLAY=:99 PMV_SCRIPT=/dev/null"), 1);
-  EXPECT_EQ(run_viewer("/PDTOPEN /PDF no/such/dir/x.pdf"), 1);
+  struct Refusal {
+    const char* why;
+    const char* arguments;
+    const char* environment;
+    const char* said;
+  };
+  const Refusal refusals[] = {
+      {"not started by Print", "", "", "VIEWQVE2: 起動の仕方: VIEWQVE2 /PDTOPEN [/PDF ファイル名.pdf]\n"},
+      {"no file named", "/PDTOPEN /PDF", "", "VIEWQVE2: 起動の仕方: VIEWQVE2 /PDTOPEN [/PDF ファイル名.pdf]\n"},
+      {"no display to show the window on", "/PDTOPEN", "",
+       "VIEWQVE2: 計算書を表示する画面がありません。PDF に書くには /PDTOPEN /PDF ファイル名 で起動してください。\n"},
+      // An unattended session never gets a window that nobody would close.
+      {"unattended", "/PDTOPEN", "-u QT_QPA_PLATFORM DISPLAY=:99 PMV_SCRIPT=/dev/null",
+       "VIEWQVE2: 計算書を表示する画面がありません。PDF に書くには /PDTOPEN /PDF ファイル名 で起動してください。\n"},
+      {"a folder that is not there", "/PDTOPEN /PDF no/such/dir/x.pdf", "",
+       "VIEWQVE2: PDF を書けませんでした: no/such/dir/x.pdf\n"},
+  };
+  for (const Refusal& refusal : refusals) {
+    EXPECT_EQ(run_viewer(refusal.arguments, refusal.environment), 1) << refusal.why;
+    EXPECT_EQ(read_file(folder_ / "viewer.err"), refusal.said) << refusal.why;
+    EXPECT_EQ(read_file(folder_ / "viewer.out"), "") << refusal.why;
+  }
 }
 
 // Fraction of strongly red pixels of a painted page.

@@ -218,11 +218,11 @@ void ViewerWindow::save_pdf() {
 
 bool ViewerWindow::write_pdf_to(const QString& path) {
   if (!write_pdf(report_, path)) {
-    QMessageBox::warning(this, QString::fromUtf8("PDF 保存"), QString::fromUtf8("PDF を書けませんでした: ") + path);
+    QMessageBox::warning(this, QString::fromUtf8("PDF 保存"), QString::fromUtf8(kPdfNotWritten) + path);
     return false;
   }
   pdf_file_ = std::filesystem::path(QFile::encodeName(path).toStdString());
-  statusBar()->showMessage(QString::fromUtf8("PDF を保存しました: ") + path);
+  statusBar()->showMessage(QString::fromUtf8(kPdfWritten) + path);
   return true;
 }
 

@@ -26,6 +26,9 @@ namespace {
 constexpr int kOk = 0;
 constexpr int kFailed = 1;
 const char* const kNoChapters = "印刷する帳票はありません。";
+const char* const kUsage = "起動の仕方: VIEWQVE2 /PDTOPEN [/PDF ファイル名.pdf]";
+const char* const kNoDisplay =
+    "計算書を表示する画面がありません。PDF に書くには /PDTOPEN /PDF ファイル名 で起動してください。";
 
 struct Options {
   bool open = false;
@@ -71,10 +74,10 @@ int write_report_pdf(int argc, char** argv, const viewer::Report& report, const 
   QGuiApplication application(argc, argv);
   std::setlocale(LC_NUMERIC, "C");
   if (!viewer::write_pdf(report, QString::fromStdString(path))) {
-    std::fprintf(stderr, "VIEWQVE2: cannot write %s\n", path.c_str());
+    std::fprintf(stderr, "VIEWQVE2: %s%s\n", viewer::kPdfNotWritten, path.c_str());
     return kFailed;
   }
-  std::printf("VIEWQVE2: %zu pages written to %s\n", report.pages.size(), path.c_str());
+  std::printf("VIEWQVE2: %s%s (%zu ページ)\n", viewer::kPdfWritten, path.c_str(), report.pages.size());
   return kOk;
 }
 
@@ -101,7 +104,7 @@ int show_report(int argc, char** argv, viewer::Report report) {
 int main(int argc, char** argv) {
   const auto options = parse_options(argc, argv);
   if (!options) {
-    std::fprintf(stderr, "VIEWQVE2: usage: VIEWQVE2 /PDTOPEN [/PDF file.pdf]\n");
+    std::fprintf(stderr, "VIEWQVE2: %s\n", kUsage);
     return kFailed;
   }
   viewer::Report report = viewer::lay_out_folder(".");
@@ -112,7 +115,7 @@ int main(int argc, char** argv) {
   }
   if (options->pdf) return write_report_pdf(argc, argv, report, *options->pdf);
   if (!window) {
-    std::fprintf(stderr, "VIEWQVE2: no display to show the report on; /PDTOPEN /PDF <file> writes it as PDF\n");
+    std::fprintf(stderr, "VIEWQVE2: %s\n", kNoDisplay);
     return kFailed;
   }
   return show_report(argc, argv, std::move(report));

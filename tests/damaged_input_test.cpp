@@ -1,7 +1,8 @@
-// The programs of the chain on damaged copies of the files a run of the
-// sample project leaves: each case changes one value of one file, as a fault
-// of the disk or a hand edit would, and runs the program that reads it with
-// limits on its time, memory and file sizes. Whatever the damage, the program
+// The programs of the chain, the viewer and the main program's anchor-plate
+// check on damaged copies of the files a run of the sample project leaves:
+// each case changes one value of one file, as a fault of the disk or a hand
+// edit would, and runs the program that reads it with limits on its time,
+// memory and file sizes. Whatever the damage, the program
 // ends by itself with its message, without a sanitizer report, and leaves no
 // number that is not finite ("nan", "inf") in any file it writes.
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 
 #include "app/commands/console_session.h"
 #include "app/run/chain.h"
+#include "platform/text.h"
 #include "tests/support/files.h"
 #include "tests/support/limited_run.h"
 #include "tests/support/mutations.h"
@@ -54,9 +56,11 @@ struct Damage {
 
 struct Case {
   const char* finding;
-  const char* program;
+  const char* program;  // a program of the folder, or a path
   Damage damage;
-  bool refused;  // ends with exit code 1 and its error box; otherwise 0 or 1
+  bool refused;  // ends with exit code 1 and its message; otherwise 0 or 1
+  std::vector<std::string> arguments = {};
+  const char* message = "(ERROR)-";  // what the refusal says
 };
 
 // `line` with its value number `index` replaced; false when it has none.
@@ -138,12 +142,13 @@ protected:
   }
 
   // Runs `program` on the folder and checks how it ends and what it wrote.
-  static void run_and_check(const char* program, bool refused, const std::string& what) {
+  static void run_and_check(const Case& c) {
     const test_support::RunLimits limits{30, rlim_t{64} << 20, 1024};
-    const auto outcome = test_support::expect_sound_end(*folder_, program, what, limits);
-    if (refused) {
-      EXPECT_EQ(outcome.exit_code, 1) << what << "\n" << outcome.output;
-      EXPECT_NE(outcome.output.find("(ERROR)-"), std::string::npos) << what << "\n" << outcome.output;
+    const auto outcome = test_support::expect_sound_end(*folder_, c.program, c.finding, limits, c.arguments);
+    if (c.refused) {
+      EXPECT_EQ(outcome.exit_code, 1) << c.finding << "\n" << outcome.output;
+      EXPECT_NE(platform::utf8_to_cp932(outcome.output).find(c.message), std::string::npos)
+          << c.finding << "\n" << outcome.output;
     }
   }
 
@@ -161,6 +166,10 @@ TEST_F(DamagedInput, EachDamagedValueIsRefusedOrBoundedAndNothingNotFiniteIsWrit
       // Decimal places read as a printf precision.
       {"decimals of the pressure report", "PRESREP", {"DOATSU.SIK", nullptr, 3, 0, "2000000000"}, true},
       {"decimals of the anchorage report", "ANCREP", {"HIKAE.SIK", nullptr, 11, 0, "2000000000"}, true},
+      {"decimals of the seismic coefficient in the check list", "VERILIST", {"CAL_PMV.DAT", nullptr, 266, 0, "32767"},
+       true},
+      {"decimals of the seismic coefficient in the design conditions", "RQDX1SEK",
+       {"CAL_PMV.DAT", nullptr, 266, 0, "32767"}, true},
       // A moment table with one position far from the others: the figure's
       // coordinates and its level labels stay bounded.
       {"a far point of the moment diagram", "EMBREP",
@@ -179,6 +188,11 @@ TEST_F(DamagedInput, EachDamagedValueIsRefusedOrBoundedAndNothingNotFiniteIsWrit
       {"a load near the end of a double", "NEIRE",
        {"GAIRYOK.DAT", "フリーアースサポート法根入れ計算用[受働側]", 4, 3, "1e308"}, true},
       {"an infinite embedment length", "RQDX1TRL", {"NEIRE.TRL", "ZNEIR", 0, 1, "inf"}, true},
+      // The anchor-plate check of the main program, by both design methods.
+      {"a seismic tie force near the end of a double", PLATE_CHECK_RUN, {"HIKAEBAN.DAT", nullptr, 4, 0, "1e308"}, true,
+       {"1"}, "タイの張力が大きすぎるため、控え版の断面計算ができません。"},
+      {"a tie spacing near the end of a double", PLATE_CHECK_RUN, {"HIKAEBAN.DAT", nullptr, 2, 0, "1e308"}, true,
+       {"0"}, "タイの間隔が大きすぎるため、控え版の断面計算ができません。"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.finding);
@@ -188,7 +202,7 @@ TEST_F(DamagedInput, EachDamagedValueIsRefusedOrBoundedAndNothingNotFiniteIsWrit
     const std::string changed = damaged(intact, c.damage);
     ASSERT_NE(changed, intact);
     std::ofstream(file, std::ios::binary) << changed;
-    run_and_check(c.program, c.refused, c.finding);
+    run_and_check(c);
   }
 }
 
@@ -204,39 +218,89 @@ int mutations_per_file() {
 }
 
 struct FuzzedFile {
-  const char* program;
+  const char* program;  // a program of the folder, or a path
+  std::vector<std::string> arguments;
   const char* file;
   unsigned seed;
 };
 
-// Each program on seeded damaged copies of one file it reads, the others as
-// the run left them.
-TEST_F(DamagedInput, SeededDamageOfEachFileAReportProgramReadsEndsSoundly) {
-  const FuzzedFile files[] = {
-      {"PRESREP", "DOATSU.SIK", 4401},  {"PRESREP", "CAL_FILE.INF", 4402}, {"EMBREP", "NEIRE.SIK", 4403},
-      {"EMBREP", "PRT_NO.TMP", 4404},   {"ANCREP", "HIKAE.SIK", 4405},     {"RQDX1TRL", "NEIRE.TRL", 4406},
-      {"RQDX1TRL", "HIKAE.TRL", 4407},  {"RQDX1TRL", "TAIHARA.TRL", 4408}, {"VERILIST", "CAL_PMV.DAT", 4409},
-      {"RQDX1SEK", "CAL_PMV.DAT", 4410},
-  };
+// Runs the program on seeded damaged copies of its file in `folder`, the
+// other files as they are; stops at the first copy that does not end soundly
+// and shows it. The file is left damaged.
+void fuzz(const fs::path& folder, const FuzzedFile& f) {
   const test_support::RunLimits limits{20, rlim_t{64} << 20, 1024};
-  for (const FuzzedFile& f : files) {
-    put_back();
-    const fs::path path = *folder_ / f.file;
-    const std::string intact = test_support::read_file(path);
-    ASSERT_FALSE(intact.empty()) << f.file;
-    std::mt19937 random(f.seed);
-    for (int k = 0; k < mutations_per_file(); ++k) {
-      const std::string damaged = test_support::mutate(intact, random);
-      std::ofstream(path, std::ios::binary) << damaged;
-      const std::string input = std::string(f.file) + ", seed " + std::to_string(f.seed) + ", mutation " +
-                                std::to_string(k);
-      test_support::expect_sound_end(*folder_, f.program, input, limits);
-      if (HasFailure()) {
-        ADD_FAILURE() << "the damaged " << f.file << ":\n" << damaged;
-        return;
-      }
+  const fs::path path = folder / f.file;
+  const std::string intact = test_support::read_file(path);
+  ASSERT_FALSE(intact.empty()) << f.file;
+  std::mt19937 random(f.seed);
+  for (int k = 0; k < mutations_per_file(); ++k) {
+    const std::string damaged = test_support::mutate(intact, random);
+    test_support::write_file(path, damaged);
+    const std::string input =
+        std::string(f.file) + ", seed " + std::to_string(f.seed) + ", mutation " + std::to_string(k);
+    test_support::expect_sound_end(folder, f.program, input, limits, f.arguments);
+    if (::testing::Test::HasFailure()) {
+      ADD_FAILURE() << "the damaged " << f.file << ":\n" << damaged;
+      return;
     }
   }
+}
+
+// Each program on seeded damaged copies of one file it reads, the others as
+// the run left them: the report programs on the results, the engines on the
+// job header, and the main program's anchor-plate check on the tie forces the
+// anchorage engine left for it, by both design methods.
+TEST_F(DamagedInput, SeededDamageOfEachFileAProgramReadsEndsSoundly) {
+  const FuzzedFile files[] = {
+      {"PRESREP", {}, "DOATSU.SIK", 4401},         {"PRESREP", {}, "CAL_FILE.INF", 4402},
+      {"EMBREP", {}, "NEIRE.SIK", 4403},           {"EMBREP", {}, "PRT_NO.TMP", 4404},
+      {"ANCREP", {}, "HIKAE.SIK", 4405},           {"RQDX1TRL", {}, "NEIRE.TRL", 4406},
+      {"RQDX1TRL", {}, "HIKAE.TRL", 4407},         {"RQDX1TRL", {}, "TAIHARA.TRL", 4408},
+      {"VERILIST", {}, "CAL_PMV.DAT", 4409},       {"RQDX1SEK", {}, "CAL_PMV.DAT", 4410},
+      {"EPRESS", {}, "CAL_FILE.INF", 4411},        {"NEIRE", {}, "CAL_FILE.INF", 4412},
+      {"HIKAE", {}, "CAL_FILE.INF", 4413},         {PLATE_CHECK_RUN, {"0"}, "HIKAEBAN.DAT", 4414},
+      {PLATE_CHECK_RUN, {"1"}, "HIKAEBAN.DAT", 4415},
+  };
+  for (const FuzzedFile& f : files) {
+    put_back();
+    fuzz(*folder_, f);
+    if (HasFailure()) return;
+  }
+}
+
+// The viewer on seeded damaged copies of a chapter, a figure and templates,
+// writing the report as PDF without a display. It lays out two short chapters
+// of the run (the whole report takes seconds a copy) with the templates and
+// figures that ship with it: the anchorage chapter with its moment diagram and
+// an authored template, and the design conditions with the templates their
+// program generated.
+TEST_F(DamagedInput, SeededDamageOfTheViewersFilesEndsSoundly) {
+  const fs::path viewer = folder_->string() + "_viewer";
+  const fs::path report = folder_->string() + "_report.pdf";
+  fs::remove_all(viewer);
+  fs::create_directories(viewer);
+  test_support::copy_viewer_data(viewer);
+  fs::copy_file(test_support::program_folder() / "VIEWQVE2", viewer / "VIEWQVE2");
+  for (const auto& [name, bytes] : *intact_) {
+    const std::string extension = fs::path(name).extension().string();
+    if (extension == ".PZK" || extension == ".PFM" || name == "RQDX3031.PDT" || name == "RQDX1000.PDT") {
+      test_support::write_file(viewer / name, bytes);
+    }
+  }
+  const FuzzedFile files[] = {
+      {"VIEWQVE2", {"/PDTOPEN", "/PDF", report.string()}, "RQDX3031.PDT", 4421},
+      {"VIEWQVE2", {"/PDTOPEN", "/PDF", report.string()}, "ZM_CMT00.PZK", 4422},
+      {"VIEWQVE2", {"/PDTOPEN", "/PDF", report.string()}, "CYANY021.PFM", 4423},
+      {"VIEWQVE2", {"/PDTOPEN", "/PDF", report.string()}, "SEKLST0.PFM", 4424},
+  };
+  for (const FuzzedFile& f : files) {
+    const std::string intact = test_support::read_file(viewer / f.file);
+    fuzz(viewer, f);
+    test_support::write_file(viewer / f.file, intact);
+    if (HasFailure()) break;
+  }
+  fs::remove_all(viewer);
+  fs::remove(report);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "app/run/chain.h"
 #include "platform/text.h"
 #include "tests/support/chapter_grammar.h"
+#include "tests/support/files.h"
 #include "tests/support/limited_run.h"
 #include "tests/support/shipped_data.h"
 #include "tests/support/test_paths.h"
@@ -44,10 +45,7 @@ protected:
     fs::remove_all(folder_);
   }
 
-  std::string read(const char* name) const {
-    std::ifstream in(folder_ / name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
+  std::string read(const char* name) const { return test_support::read_file(folder_ / name); }
 
   fs::path folder_;
 };
@@ -144,18 +142,23 @@ namespace {
 
 using FolderContents = std::map<std::string, std::string>;
 
+// The bytes of every file of `folder`; of a program only its size and time
+// (reading the megabytes of the programs after every run would be most of
+// these tests' time, and no program writes another).
 FolderContents contents_of(const fs::path& folder) {
   FolderContents contents;
   for (const auto& entry : fs::directory_iterator(folder)) {
-    std::ifstream in(entry.path(), std::ios::binary);
-    contents[entry.path().filename().string()] = {std::istreambuf_iterator<char>(in), {}};
+    const bool program = (entry.status().permissions() & fs::perms::owner_exec) != fs::perms::none;
+    contents[entry.path().filename().string()] =
+        program ? std::to_string(entry.file_size()) + " bytes of " +
+                      std::to_string(entry.last_write_time().time_since_epoch().count())
+                : test_support::read_file(entry.path());
   }
   return contents;
 }
 
 // `program` of `folder` with `arguments`, on a disk that takes at most
-// `bytes` bytes into any file. Unlike a read-only folder, this holds for root
-// too.
+// `bytes` bytes into any file.
 test_support::LimitedOutcome run_unable_to_write(const fs::path& folder, std::string_view program,
                                                  const std::vector<std::string>& arguments, rlim_t bytes) {
   test_support::RunLimits limits;
@@ -205,7 +208,108 @@ TEST_F(SampleChain, TheViewerThatCannotWriteAWholePdfSaysSoAndLeavesTheEarlierPd
   for (const rlim_t bytes : {rlim_t{0}, rlim_t{64 * 1024}}) {
     const auto run = run_unable_to_write(folder_, "VIEWQVE2", {"/PDTOPEN", "/PDF", "report.pdf"}, bytes);
     EXPECT_EQ(run.exit_code, 1) << bytes << ": " << run.output;
-    EXPECT_EQ(run.output.find("pages written"), std::string::npos) << bytes << ": " << run.output;
+    const std::string said = platform::utf8_to_cp932(run.output);  // the viewer speaks UTF-8
+    EXPECT_NE(said.find("VIEWQVE2: PDF を書けませんでした: report.pdf"), std::string::npos) << bytes << ": " << run.output;
+    EXPECT_EQ(said.find("PDF を保存しました"), std::string::npos) << bytes << ": " << run.output;
     expect_unchanged(folder_, before, "VIEWQVE2");
+  }
+}
+
+namespace {
+
+// The folder's mode for as long as it lives: read and enter only, for every
+// user; back to the owner's writing at its end.
+class ReadOnlyFolder {
+public:
+  explicit ReadOnlyFolder(fs::path folder) : folder_(std::move(folder)) {
+    fs::permissions(folder_, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+  }
+  ~ReadOnlyFolder() { fs::permissions(folder_, fs::perms::owner_write, fs::perm_options::add); }
+  ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+  ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+private:
+  fs::path folder_;
+};
+
+// Run in a read-only folder: by a user whom the folder's mode binds (as root,
+// the user "nobody").
+test_support::LimitedOutcome run_in_read_only(const fs::path& folder, const fs::path& program,
+                                              const std::vector<std::string>& arguments) {
+  test_support::RunLimits limits;
+  limits.without_root = true;
+  return test_support::run_limited(folder / program, arguments, folder, limits);
+}
+
+}  // namespace
+
+TEST_F(SampleChain, EveryProgramInAReadOnlyFolderEndsWithAnErrorAndLeavesTheEarlierFilesIntact) {
+  commands::ConsoleSession session;
+  ASSERT_TRUE(session.open(folder_, folder_ / "SAMPLE.zd2"));
+  ASSERT_EQ(session.program.run().stage, commands::RunOutcome::Stage::Completed);
+  const FolderContents after_the_run = contents_of(folder_);
+  const ReadOnlyFolder read_only(folder_);
+
+  // The folder must be readable and not writable for the programs' user.
+  if (run_in_read_only(folder_, "/bin/cat", {"CAL_FILE.INF"}).exit_code != 0) {
+    GTEST_SKIP() << "the programs' user cannot read the test folder here (" << folder_ << ")";
+  }
+  if (run_in_read_only(folder_, "/usr/bin/touch", {"probe"}).exit_code == 0) {
+    GTEST_SKIP() << "a folder without write permission does not stop writes here";
+  }
+
+  for (const auto& step : run::kChain) {
+    const auto run = run_in_read_only(folder_, step.program, {});
+    EXPECT_EQ(run.exit_code, 1) << step.program << ": " << run.output;
+    EXPECT_NE(run.output.find("(ERROR)-"), std::string::npos) << step.program << ": " << run.output;
+    expect_unchanged(folder_, after_the_run, step.program);
+  }
+  const auto run = run_in_read_only(folder_, "VIEWQVE2", {"/PDTOPEN", "/PDF", "report.pdf"});
+  EXPECT_EQ(run.exit_code, 1) << run.output;
+  const std::string said = platform::utf8_to_cp932(run.output);
+  EXPECT_NE(said.find("VIEWQVE2: PDF を書けませんでした: report.pdf"), std::string::npos) << run.output;
+  expect_unchanged(folder_, after_the_run, "VIEWQVE2");
+}
+
+// A program stopped by a missing catalog leaves what it wrote before it
+// needed the catalog (as a stopped chain does: VERILIST has stamped the job
+// header, EMBREP has written the chapters before its decision), but every
+// file whole: no file removed, none left half-written beside its place, each
+// chapter whole.
+TEST_F(SampleChain, AProgramWithoutACatalogItReadsEndsWithAnErrorNamingIt) {
+  commands::ConsoleSession session;
+  ASSERT_TRUE(session.open(folder_, folder_ / "SAMPLE.zd2"));
+  ASSERT_EQ(session.program.run().stage, commands::RunOutcome::Stage::Completed);
+
+  // The catalogs the sample project's run reads, by program.
+  struct Missing {
+    const char* program;
+    const char* catalog;
+  };
+  const Missing cases[] = {
+      {"VERILIST", "YAITA.D01"}, {"VERILIST", "TIRDD.DAT"}, {"VERILIST", "HROKS.DAT"}, {"NEIRE", "YAITA.D02"},
+      {"EMBREP", "YAITA.FDM"},   {"HIKAE", "YAITA.D05"},    {"HIKAE", "TIRDD.DAT"},    {"HIKAE", "HROKS.DAT"},
+      {"ANCREP", "YAITA.FDM"},
+  };
+  for (const Missing& c : cases) {
+    const std::string what = std::string(c.program) + " without " + c.catalog;
+    const fs::path catalog = folder_ / c.catalog;
+    const fs::path away = folder_.string() + "_" + c.catalog;
+    fs::rename(catalog, away);
+    const FolderContents before = contents_of(folder_);
+    const auto run = test_support::run_limited(folder_ / c.program, {}, folder_);
+    EXPECT_EQ(run.exit_code, 1) << what << ": " << run.output;
+    EXPECT_NE(platform::utf8_to_cp932(run.output).find(std::string("(") + c.catalog + ")"), std::string::npos)
+        << what << ": " << run.output;
+    const FolderContents after = contents_of(folder_);
+    for (const auto& [name, bytes] : after) EXPECT_EQ(before.count(name), 1u) << what << " left " << name;
+    for (const auto& [name, bytes] : before) {
+      EXPECT_EQ(after.count(name), 1u) << what << " removed " << name;
+      if (fs::path(name).extension() == ".PDT") {
+        EXPECT_TRUE(test_support::follows_chapter_grammar(folder_ / name)) << what << ": " << name;
+      }
+    }
+    fs::rename(away, catalog);
   }
 }

@@ -1,6 +1,7 @@
 #include "app/anchorplate/plate_checks.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engines/hikae/plate_heights.h"
 #include "project/rounding.h"
@@ -13,6 +14,9 @@ constexpr const char* kCheckCaption = "断面計算";
 constexpr int kServiceColumn = 2;  // the serviceability column of the factor tables
 constexpr int kBarSizeListCount = kBarCount + 1;  // "最小鉄筋" (automatic), then the bars
 constexpr std::int16_t kAutomaticBarSize = 0;
+// Loads (kN) and spacings (m) beyond this belong to no structure: the
+// formulas would carry them past the range of a double.
+constexpr double kLargestLoad = 1.0e9;
 constexpr std::array<const char*, kDirectionCount> kDirectionNames = {"水平筋", "鉛直筋"};
 
 Refusal refusal(const std::string& what) { return {what + "ため、控え版の断面計算ができません。", kCheckCaption}; }
@@ -125,8 +129,12 @@ void design_direction(std::array<std::optional<Check>, kCaseCount>& cases, int d
 }  // namespace
 
 std::optional<Refusal> refuse_plate_input(const PlateLoads& loads, const app::AnchorPlate& plate) {
+  const auto too_large = [](double value) { return std::fabs(value) > kLargestLoad; };
   if (loads.towing() && loads.tie_count <= 0) return refusal("けん引力を分担するタイの本数が 0 以下の");
   if (loads.tie_spacing <= 0.0) return refusal("タイの間隔が 0 以下の");
+  if (too_large(loads.tie_spacing)) return refusal("タイの間隔が大きすぎる");
+  if (std::any_of(loads.tie_force.begin(), loads.tie_force.end(), too_large)) return refusal("タイの張力が大きすぎる");
+  if (loads.towing() && too_large(loads.towing_force)) return refusal("けん引力が大きすぎる");
   if (plate.plate_thickness <= 0.0) return refusal("控え版の厚さが 0 以下の");
   if (plate.plate_top_level <= plate.plate_bottom_level) return Refusal{hikae::kPlateWithoutHeight, kCheckCaption};
   if (plate.bar_grade < 0 || plate.bar_grade >= kBarGradeCount) return refusal("鉄筋の種類が一覧にない");

@@ -53,8 +53,9 @@ struct Refusal {
 
 // Input that the section formulas cannot compute (a tie count of 0 with a
 // towing case, a pitch, spacing, thickness, effective depth or height of 0
-// or less, a material or member factor of 0 or less, a grade or bar size
-// outside the lists): the message that says which; nullopt for sound input.
+// or less, a tie force, towing force or spacing beyond any structure's, a
+// material or member factor of 0 or less, a grade or bar size outside the
+// lists): the message that says which; nullopt for sound input.
 std::optional<Refusal> refuse_plate_input(const PlateLoads& loads, const app::AnchorPlate& plate);
 
 // The tie force one tie takes of the towing force, 3 decimals.

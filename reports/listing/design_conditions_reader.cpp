@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engines/common/readers.h"
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
 #include "platform/text.h"
@@ -181,7 +182,8 @@ void copy_seismic(const app::SeismicConditions& s, design_conditions& dc) {
   dc.passive_angle_okabe = s.okabe_passive_angle;
   dc.compare_near_seabed = s.clay_compare_upper;
   dc.compare_below_seabed = s.clay_compare_deep;
-  dc.kh_digits = s.kh_digits;
+  // A printf precision and a rounding of the listings.
+  dc.kh_digits = engine::digits_within_bound(s.kh_digits, kSnapshotName);
 }
 
 void copy_front_wall(const app::FrontSheetPile& f, design_conditions& dc) {

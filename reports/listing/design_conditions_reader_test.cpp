@@ -63,6 +63,8 @@ void write_snapshot(const std::filesystem::path& path) {
   DistinctValues values(kCounts, kSelections);
   app::layout::transfer_project(values, project, ties, wales);
   project.job_title = "岸壁設計";
+  // A number of decimals, read within a double's digits; still its own value.
+  project.seismic_conditions.kh_digits = 13;
   for (auto& kind : ties.kinds) kind.row_count = app::kCatalogRowsMax;
   wales.row_count = app::kCatalogRowsMax;
   ASSERT_TRUE(app::savefile(path, project, ties, wales));

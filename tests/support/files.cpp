@@ -1,7 +1,6 @@
 #include "tests/support/files.h"
 
 #include <fstream>
-#include <sstream>
 
 namespace test_support {
 
@@ -10,10 +9,15 @@ void write_file(const std::filesystem::path& path, const std::string& bytes) {
 }
 
 std::string read_file(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
+  // In one read of the whole size: a string stream grows in small steps,
+  // copying a program of megabytes over and over.
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (!in) return {};
+  std::string bytes(static_cast<std::size_t>(in.tellg()), '\0');
+  in.seekg(0);
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  return bytes;
 }
 
 void write_crlf_lines(const std::filesystem::path& path, const std::vector<std::string>& lines) {

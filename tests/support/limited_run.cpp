@@ -1,5 +1,7 @@
 #include "tests/support/limited_run.h"
 
+#include <grp.h>
+#include <pwd.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,6 +12,7 @@
 #include <csignal>
 #include <cstdint>
 #include <map>
+#include <optional>
 
 #include "engines/common/output_file.h"
 #include "tests/support/files.h"
@@ -35,10 +38,33 @@ std::string sanitizer_options(const RunLimits& limits) {
          ":max_allocation_size_mb=" + std::to_string(limits.memory_mb);
 }
 
+// The user and group the child becomes; nullopt to stay who it is.
+struct Identity {
+  uid_t user;
+  gid_t group;
+};
+
+// "nobody" in place of root when the limits ask for it; nullopt when the
+// tests do not run as root, or when no such user is known (the child then
+// fails to start rather than run as root).
+std::optional<Identity> identity_for(const RunLimits& limits) {
+  if (!limits.without_root || ::geteuid() != 0) return std::nullopt;
+  const passwd* nobody = ::getpwnam("nobody");
+  if (nobody == nullptr) return Identity{0, 0};
+  return Identity{nobody->pw_uid, nobody->pw_gid};
+}
+
+bool become(const std::optional<Identity>& identity) {
+  if (!identity) return true;
+  if (identity->user == 0) return false;
+  return ::setgroups(0, nullptr) == 0 && ::setgid(identity->group) == 0 && ::setuid(identity->user) == 0;
+}
+
 // In the child: the limits, the output into `output_fd` (a pipe, which no
 // file-size limit touches), then the program.
 [[noreturn]] void start_limited(const std::string& program, std::vector<char*>& argv, const std::filesystem::path& folder,
-                                int output_fd, const RunLimits& limits, const std::string& asan_options) {
+                                int output_fd, const RunLimits& limits, const std::string& asan_options,
+                                const std::optional<Identity>& identity) {
   const rlim_t cpu = static_cast<rlim_t>(limits.cpu_seconds);
   const rlimit cpu_limit{cpu, cpu + 1};
   const rlimit file_limit{limits.file_bytes, limits.file_bytes};
@@ -46,7 +72,7 @@ std::string sanitizer_options(const RunLimits& limits) {
   const rlimit memory_limit{memory, memory};
   if (::chdir(folder.c_str()) != 0 || ::dup2(output_fd, STDOUT_FILENO) < 0 || ::dup2(output_fd, STDERR_FILENO) < 0 ||
       ::setrlimit(RLIMIT_CPU, &cpu_limit) != 0 || ::setrlimit(RLIMIT_FSIZE, &file_limit) != 0 ||
-      (!kSanitized && ::setrlimit(RLIMIT_AS, &memory_limit) != 0)) {
+      (!kSanitized && ::setrlimit(RLIMIT_AS, &memory_limit) != 0) || !become(identity)) {
     ::_exit(127);
   }
   std::signal(SIGXFSZ, SIG_IGN);
@@ -87,6 +113,7 @@ LimitedOutcome run_limited(const std::filesystem::path& program, const std::vect
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
   const std::string asan_options = sanitizer_options(limits);
+  const std::optional<Identity> identity = identity_for(limits);
 
   LimitedOutcome outcome;
   int output[2];
@@ -94,7 +121,7 @@ LimitedOutcome run_limited(const std::filesystem::path& program, const std::vect
   const pid_t child = ::fork();
   if (child == 0) {
     ::close(output[0]);
-    start_limited(program_path, argv, folder, output[1], limits, asan_options);
+    start_limited(program_path, argv, folder, output[1], limits, asan_options, identity);
   }
   ::close(output[1]);
   char buffer[4096];
@@ -113,19 +140,21 @@ LimitedOutcome run_limited(const std::filesystem::path& program, const std::vect
   return outcome;
 }
 
-LimitedOutcome expect_sound_end(const std::filesystem::path& folder, std::string_view program, std::string_view input,
-                                const RunLimits& limits) {
+LimitedOutcome expect_sound_end(const std::filesystem::path& folder, const std::filesystem::path& program,
+                                std::string_view input, const RunLimits& limits,
+                                const std::vector<std::string>& arguments) {
   const FolderStamps before = stamps_of(folder);
-  const LimitedOutcome outcome = run_limited(folder / std::string(program), {}, folder, limits);
-  EXPECT_TRUE(outcome.exited) << program << " on " << input << ": signal " << outcome.signal << "\n" << outcome.output;
+  const LimitedOutcome outcome = run_limited(folder / program, arguments, folder, limits);
+  const std::string name_of_program = program.filename().string();
+  EXPECT_TRUE(outcome.exited) << name_of_program << " on " << input << ": signal " << outcome.signal << "\n" << outcome.output;
   EXPECT_TRUE(outcome.exit_code == 0 || outcome.exit_code == 1)
-      << program << " on " << input << ": exit code " << outcome.exit_code << "\n" << outcome.output;
-  EXPECT_FALSE(has_sanitizer_report(outcome.output)) << program << " on " << input << "\n" << outcome.output;
+      << name_of_program << " on " << input << ": exit code " << outcome.exit_code << "\n" << outcome.output;
+  EXPECT_FALSE(has_sanitizer_report(outcome.output)) << name_of_program << " on " << input << "\n" << outcome.output;
   for (const auto& [name, stamp] : stamps_of(folder)) {
     const auto earlier = before.find(name);
     if (earlier != before.end() && earlier->second == stamp) continue;
     EXPECT_EQ(engine::section_of_non_finite_number(read_file(folder / name)), std::nullopt)
-        << program << " on " << input << " wrote a number that is not finite into " << name;
+        << name_of_program << " on " << input << " wrote a number that is not finite into " << name;
   }
   return outcome;
 }

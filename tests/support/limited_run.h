@@ -16,6 +16,9 @@ struct RunLimits {
   int cpu_seconds = 60;
   rlim_t file_bytes = rlim_t{256} << 20;  // any one file
   int memory_mb = 2048;
+  // Run by root, the program runs as the user "nobody" instead, whom the
+  // modes of files and folders bind as they bind every user.
+  bool without_root = false;
 };
 
 struct LimitedOutcome {
@@ -29,14 +32,17 @@ struct LimitedOutcome {
 // `limits.file_bytes` fails (EFBIG; the signal is ignored); past
 // `limits.cpu_seconds` of processor time the program is killed; past
 // `limits.memory_mb` the sanitizer (or, without one, the kernel) stops it.
+// A program that cannot be started this way ends with exit code 127.
 LimitedOutcome run_limited(const std::filesystem::path& program, const std::vector<std::string>& arguments,
                            const std::filesystem::path& folder, const RunLimits& limits = {});
 
-// Runs `program` of `folder` (its program folder) on damaged input and
-// checks, as test failures naming `input`, what no input may cause: a signal,
-// a run killed past its time or memory, a sanitizer report, an exit code
-// other than 0 and 1, a number that is not finite in a file it wrote.
-LimitedOutcome expect_sound_end(const std::filesystem::path& folder, std::string_view program, std::string_view input,
-                                const RunLimits& limits = {});
+// Runs `program` (a name of `folder`, its program folder, or a path) with
+// `arguments` in `folder` on damaged input and checks, as test failures
+// naming `input`, what no input may cause: a signal, a run killed past its
+// time or memory, a sanitizer report, an exit code other than 0 and 1, a
+// number that is not finite in a file it wrote into `folder`.
+LimitedOutcome expect_sound_end(const std::filesystem::path& folder, const std::filesystem::path& program,
+                                std::string_view input, const RunLimits& limits = {},
+                                const std::vector<std::string>& arguments = {});
 
 }  // namespace test_support
