@@ -14,6 +14,10 @@ set(PMV_SANITIZER_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fn
 # exact and compiles in little more than half the time of -O2; line tables
 # (-g1) are all a report's stack trace needs.
 set(PMV_SANITIZER_BUILD_FLAGS -O1 -g1)
+# Test sources are compiled without optimisation: they are mostly gtest
+# macros and fixtures, which compile in about 60 % of the time at -O0, while
+# the tests spend their time in the code under test, which keeps -O1.
+set(PMV_SANITIZER_TEST_FLAGS -O0 -g1)
 
 # Warnings and sanitizers for every target of the project.
 function(pmv_common_options target)
@@ -30,6 +34,14 @@ endfunction()
 function(pmv_target target)
   pmv_common_options(${target})
   target_compile_options(${target} PRIVATE -fexec-charset=CP932)
+endfunction()
+
+# The options of a test source: its own optimisation level in the sanitizer
+# build (the precompiled header of the tests takes the same).
+function(pmv_test_options target)
+  if(PMV_SANITIZE)
+    target_compile_options(${target} PRIVATE ${PMV_SANITIZER_TEST_FLAGS})
+  endif()
 endfunction()
 
 # A target whose literals stay UTF-8 (the Qt view only).
@@ -84,8 +96,10 @@ function(pmv_test name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} test_support test_paths GTest::gtest GTest::gmock GTest::gtest_main)
   if(ARG_UTF8)
     pmv_target_utf8(${name})
+    pmv_test_options(${name})
   else()
     pmv_target(${name})
+    pmv_test_options(${name})
     # gtest, gmock and the common standard headers come precompiled
     # (tests/support/test_pch.h): the compile options match those of test_pch.
     target_precompile_headers(${name} REUSE_FROM test_pch)
