@@ -106,7 +106,9 @@ function(pmv_test name)
     target_compile_options(${name} PRIVATE -Winvalid-pch)
   endif()
   # Tests never show a window nor take a scripted answer meant for someone else.
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+  # Listing the tests of a sanitized executable takes seconds on a small,
+  # busy machine: more than the default five.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
                                   ENVIRONMENT_MODIFICATION "PMV_SCRIPT=unset:")
 endfunction()
