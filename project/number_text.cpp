@@ -50,6 +50,9 @@ std::string scaled_digits(double magnitude, int decimals) {
 }  // namespace
 
 std::string fixed_decimals(double value, int decimals) {
+  // A value that is not a number is spelt as the C library spells it, so that
+  // whoever reads the text refuses it instead of the formatting failing here.
+  if (!std::isfinite(value)) return std::isnan(value) ? "nan" : (value < 0.0 ? "-inf" : "inf");
   decimals = std::clamp(decimals, 0, kSignificantDigits);
   std::string digits = scaled_digits(std::fabs(value), decimals);
   const std::size_t fraction = static_cast<std::size_t>(decimals);

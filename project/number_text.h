@@ -7,11 +7,12 @@
 
 namespace app {
 
-// `value` (finite) with exactly `decimals` decimals (0 to 15): rounded half
+// `value` with exactly `decimals` decimals (0 to 15): rounded half
 // away from zero on the value's 15 significant decimal digits, so 1.005 gives
 // "1.01" and 0.125 with 2 decimals "0.13"; at least one digit before the
 // point, "." as the point whatever the locale, no digit grouping; a value
-// that rounds to zero has no minus sign.
+// that rounds to zero has no minus sign. A value that is not finite gives
+// "inf", "-inf" or "nan", which no reader takes for a number.
 std::string fixed_decimals(double value, int decimals);
 
 }  // namespace app
