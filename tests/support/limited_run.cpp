@@ -34,6 +34,7 @@ constexpr std::size_t kMostOutputBytes = std::size_t{1} << 20;
 std::string sanitizer_options(const RunLimits& limits) {
   std::string options;
   if (const char* given = std::getenv("ASAN_OPTIONS")) options = std::string(given) + ":";
+  if (!limits.leak_check) options += "detect_leaks=0:";
   return options + "hard_rss_limit_mb=" + std::to_string(limits.memory_mb) +
          ":max_allocation_size_mb=" + std::to_string(limits.memory_mb);
 }
@@ -144,7 +145,9 @@ LimitedOutcome expect_sound_end(const std::filesystem::path& folder, const std::
                                 std::string_view input, const RunLimits& limits,
                                 const std::vector<std::string>& arguments) {
   const FolderStamps before = stamps_of(folder);
-  const LimitedOutcome outcome = run_limited(folder / program, arguments, folder, limits);
+  RunLimits without_leak_check = limits;
+  without_leak_check.leak_check = false;
+  const LimitedOutcome outcome = run_limited(folder / program, arguments, folder, without_leak_check);
   const std::string name_of_program = program.filename().string();
   EXPECT_TRUE(outcome.exited) << name_of_program << " on " << input << ": signal " << outcome.signal << "\n" << outcome.output;
   EXPECT_TRUE(outcome.exit_code == 0 || outcome.exit_code == 1)

@@ -19,6 +19,8 @@ struct RunLimits {
   // Run by root, the program runs as the user "nobody" instead, whom the
   // modes of files and folders bind as they bind every user.
   bool without_root = false;
+  // The sanitizer's leak check at the program's end.
+  bool leak_check = true;
 };
 
 struct LimitedOutcome {
@@ -40,7 +42,9 @@ LimitedOutcome run_limited(const std::filesystem::path& program, const std::vect
 // `arguments` in `folder` on damaged input and checks, as test failures
 // naming `input`, what no input may cause: a signal, a run killed past its
 // time or memory, a sanitizer report, an exit code other than 0 and 1, a
-// number that is not finite in a file it wrote into `folder`.
+// number that is not finite in a file it wrote into `folder`. Leaks are not
+// looked for: the leak check at each end costs more than most runs on
+// damaged input, and the sound runs of the chain tests keep it.
 LimitedOutcome expect_sound_end(const std::filesystem::path& folder, const std::filesystem::path& program,
                                 std::string_view input, const RunLimits& limits = {},
                                 const std::vector<std::string>& arguments = {});
