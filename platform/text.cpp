@@ -96,17 +96,25 @@ std::string utf8_to_cp932(std::string_view utf8) {
   return converter.convert(utf8);
 }
 
-std::optional<std::vector<std::string>> read_lines(const std::filesystem::path& path) {
+std::optional<TextLines> read_text_lines(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
-  std::vector<std::string> lines;
+  TextLines text;
   std::string line;
   while (std::getline(in, line)) {
+    // getline meets the end of the file only on a line without its line end.
+    text.last_line_ended = !in.eof();
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
+    text.lines.push_back(line);
   }
   if (in.bad()) return std::nullopt;
-  return lines;
+  return text;
+}
+
+std::optional<std::vector<std::string>> read_lines(const std::filesystem::path& path) {
+  auto text = read_text_lines(path);
+  if (!text) return std::nullopt;
+  return std::move(text->lines);
 }
 
 LineWriter::LineWriter(std::filesystem::path path, LineEnd line_end)

@@ -33,6 +33,14 @@ std::string utf8_to_cp932(std::string_view utf8);
 // cannot be opened.
 std::optional<std::vector<std::string>> read_lines(const std::filesystem::path& path);
 
+// The same lines, and whether the last one had its line end (true for an
+// empty file).
+struct TextLines {
+  std::vector<std::string> lines;
+  bool last_line_ended = true;
+};
+std::optional<TextLines> read_text_lines(const std::filesystem::path& path);
+
 enum class LineEnd { CrLf, Lf };
 
 // Writes a text file line by line. Nothing reaches `path` until commit():

@@ -25,6 +25,12 @@
 // The reader gives the lines that carry values, each with its line number, and
 // leaves the reading of the values, and what to say about a fault, to the
 // program: each states its faults in its own words.
+//
+// The sheet-pile and tie-member/wale catalogs are read once per process: their
+// lines are kept and read again only when the file changed (another file in
+// its place, another size, modification time or access rights), so the main
+// program, open for hours, still sees a catalog the user replaced. The
+// user-added section files are read on every call: a run rewrites them.
 
 #include <array>
 #include <cstddef>

@@ -1,7 +1,10 @@
 #include "project/catalog_files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -103,6 +106,68 @@ TEST_F(MemberCatalogFiles, AddedSectionFilesSayWhyTheyGiveNoLines) {
   const AddedSectionFile wales = read_added_section_file(path(kAddedWaleFile));
   EXPECT_EQ(wales.lines.back().text, "1,\"W\",2,3");
   EXPECT_EQ(wales.lines.back().number, 3U);
+}
+
+class KeptCatalogs : public SectionFolder {
+protected:
+  void set_modified(std::string_view name, timespec time) const {
+    const timespec times[2] = {time, time};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path(name).c_str(), times, 0), 0);
+  }
+  timespec modified(std::string_view name) const {
+    struct stat info {};
+    EXPECT_EQ(::stat(path(name).c_str(), &info), 0);
+    return info.st_mtim;
+  }
+  std::string first_row(std::string_view name) const {
+    const SheetPileCatalog catalog = read_sheet_pile_catalog(folder_, name);
+    return catalog.lines.size() < 2 ? "" : catalog.lines[1].text;
+  }
+  const timespec an_hour_ago_{std::time(nullptr) - 3600, 123456789};
+};
+
+// A catalog once read is kept: a row changed behind the reader's back under
+// the file's old size and time is not seen; a new time, another file put in
+// its place, or a removal is.
+TEST_F(KeptCatalogs, ACatalogIsReadAgainOnlyWhenTheFileChanged) {
+  write("YAITA.D03", "# steel\n1,\"SP-A\",2\n");
+  set_modified("YAITA.D03", an_hour_ago_);
+  EXPECT_EQ(first_row("YAITA.D03"), "1,\"SP-A\",2");
+
+  write("YAITA.D03", "# steel\n1,\"SP-B\",2\n");
+  set_modified("YAITA.D03", an_hour_ago_);
+  EXPECT_EQ(first_row("YAITA.D03"), "1,\"SP-A\",2");
+
+  set_modified("YAITA.D03", {0, UTIME_NOW});
+  EXPECT_EQ(first_row("YAITA.D03"), "1,\"SP-B\",2");
+
+  std::filesystem::remove(path("YAITA.D03"));
+  const SheetPileCatalog removed = read_sheet_pile_catalog(folder_, "YAITA.D03");
+  EXPECT_EQ(removed.status, MemberCatalog::Status::Missing);
+  EXPECT_TRUE(removed.lines.empty());
+}
+
+// The user replaces a catalog by moving a new file over it: same size, same
+// time, another file.
+TEST_F(KeptCatalogs, AnotherFileMovedIntoPlaceIsRead) {
+  write("YAITA.C01", "# pc\n1,\"PC-A\",2\n");
+  set_modified("YAITA.C01", an_hour_ago_);
+  EXPECT_EQ(first_row("YAITA.C01"), "1,\"PC-A\",2");
+  write("new", "# pc\n1,\"PC-B\",2\n");
+  set_modified("new", an_hour_ago_);
+  std::filesystem::rename(path("new"), path("YAITA.C01"));
+  EXPECT_EQ(first_row("YAITA.C01"), "1,\"PC-B\",2");
+}
+
+// A file rewritten within one tick of the file system's clock keeps its size
+// and its time: lines read while the file was that fresh are read again.
+TEST_F(KeptCatalogs, AFreshlyWrittenCatalogIsNotTrustedByItsTime) {
+  write("TIRDD.DAT", "$a\n$b\n$c\n1\n$d\nR-1 10\n");
+  const timespec written = modified("TIRDD.DAT");
+  EXPECT_EQ(read_member_catalog(folder_, kTieRodCatalog, LabelLines::ByDollar).lines.back().text, "R-1 10");
+  write("TIRDD.DAT", "$a\n$b\n$c\n1\n$d\nR-2 20\n");
+  set_modified("TIRDD.DAT", written);
+  EXPECT_EQ(read_member_catalog(folder_, kTieRodCatalog, LabelLines::ByDollar).lines.back().text, "R-2 20");
 }
 
 }  // namespace
