@@ -47,6 +47,13 @@ protected:
 
   std::string read(const char* name) const { return test_support::read_file(folder_ / name); }
 
+  // Run on the sample project, through the whole chain.
+  void run_sample() {
+    commands::ConsoleSession session;
+    ASSERT_TRUE(session.open(folder_, folder_ / "SAMPLE.zd2"));
+    ASSERT_EQ(session.program.run().stage, commands::RunOutcome::Stage::Completed);
+  }
+
   fs::path folder_;
 };
 
@@ -183,9 +190,7 @@ void expect_unchanged(const fs::path& folder, const FolderContents& before, std:
 }  // namespace
 
 TEST_F(SampleChain, AProgramThatCannotWriteItsResultsEndsWithAnErrorAndLeavesTheEarlierFilesIntact) {
-  commands::ConsoleSession session;
-  ASSERT_TRUE(session.open(folder_, folder_ / "SAMPLE.zd2"));
-  ASSERT_EQ(session.program.run().stage, commands::RunOutcome::Stage::Completed);
+  ASSERT_NO_FATAL_FAILURE(run_sample());
   const FolderContents after_the_run = contents_of(folder_);
 
   for (const auto& step : run::kChain) {
@@ -197,9 +202,7 @@ TEST_F(SampleChain, AProgramThatCannotWriteItsResultsEndsWithAnErrorAndLeavesThe
 }
 
 TEST_F(SampleChain, TheViewerThatCannotWriteAWholePdfSaysSoAndLeavesTheEarlierPdf) {
-  commands::ConsoleSession session;
-  ASSERT_TRUE(session.open(folder_, folder_ / "SAMPLE.zd2"));
-  ASSERT_EQ(session.program.run().stage, commands::RunOutcome::Stage::Completed);
+  ASSERT_NO_FATAL_FAILURE(run_sample());
   const rlim_t unlimited = RLIM_INFINITY;
   ASSERT_EQ(run_unable_to_write(folder_, "VIEWQVE2", {"/PDTOPEN", "/PDF", "report.pdf"}, unlimited).exit_code, 0);
   const FolderContents before = contents_of(folder_);
@@ -245,9 +248,7 @@ test_support::LimitedOutcome run_in_read_only(const fs::path& folder, const fs::
 }  // namespace
 
 TEST_F(SampleChain, EveryProgramInAReadOnlyFolderEndsWithAnErrorAndLeavesTheEarlierFilesIntact) {
-  commands::ConsoleSession session;
-  ASSERT_TRUE(session.open(folder_, folder_ / "SAMPLE.zd2"));
-  ASSERT_EQ(session.program.run().stage, commands::RunOutcome::Stage::Completed);
+  ASSERT_NO_FATAL_FAILURE(run_sample());
   const FolderContents after_the_run = contents_of(folder_);
   const ReadOnlyFolder read_only(folder_);
 
@@ -278,9 +279,7 @@ TEST_F(SampleChain, EveryProgramInAReadOnlyFolderEndsWithAnErrorAndLeavesTheEarl
 // file whole: no file removed, none left half-written beside its place, each
 // chapter whole.
 TEST_F(SampleChain, AProgramWithoutACatalogItReadsEndsWithAnErrorNamingIt) {
-  commands::ConsoleSession session;
-  ASSERT_TRUE(session.open(folder_, folder_ / "SAMPLE.zd2"));
-  ASSERT_EQ(session.program.run().stage, commands::RunOutcome::Stage::Completed);
+  ASSERT_NO_FATAL_FAILURE(run_sample());
 
   // The catalogs the sample project's run reads, by program.
   struct Missing {
