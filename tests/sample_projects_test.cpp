@@ -6,6 +6,8 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -17,7 +19,9 @@
 #include "engines/hikae/plate_loads_file.h"
 #include "outside/viewer_template_check.h"
 #include "platform/text.h"
+#include "project/project_file.h"
 #include "tests/support/chapter_grammar.h"
+#include "tests/support/files.h"
 #include "tests/support/shipped_data.h"
 #include "tests/support/test_paths.h"
 
@@ -85,6 +89,70 @@ TEST_F(SampleProjects, EverySampleRunsThroughTheCalculationChain) {
     }
     EXPECT_TRUE(fs::exists(folder_ / "RQDX3070.PDT")) << "ANCREP's distance decision";
   }
+}
+
+// The lines quaywall-run prints for `project`, run in `folder` as its program
+// folder, in code page 932 as this test's texts.
+std::vector<std::string> quaywall_run_lines(const fs::path& folder, const fs::path& project) {
+  const fs::path tool = test_support::program_folder().parent_path() / "tools" / "quaywall-run";
+  const std::string command =
+      "'" + tool.string() + "' '" + project.string() + "' --program-folder '" + folder.string() + "'";
+  std::vector<std::string> lines;
+  std::FILE* output = ::popen(command.c_str(), "r");
+  if (output == nullptr) return lines;
+  std::string line;
+  for (int c = std::fgetc(output); c != EOF; c = std::fgetc(output)) {
+    if (c != '\n') {
+      line += static_cast<char>(c);
+      continue;
+    }
+    lines.push_back(platform::utf8_to_cp932(line));
+    line.clear();
+  }
+  EXPECT_EQ(::pclose(output), 0) << command;
+  return lines;
+}
+
+bool holds_line_with(const std::vector<std::string>& lines, const std::string& first, const std::string& second) {
+  return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+    const auto at = line.find(first);
+    return at != std::string::npos && line.find(second, at) != std::string::npos;
+  });
+}
+
+// A river wall of steel pipe sheet piles whose embedment is given 6.0 m below
+// the design river bed, short of the balance of free earth support: the
+// decision chapter judges the safety factor at the given tip OUT, and so must
+// the result summary chapter, the result window and quaywall-run's verdict.
+TEST_F(SampleProjects, AGivenEmbedmentShortOfTheBalanceFailsInEveryVerdict) {
+  lay_out_programs();
+  const fs::path project = folder_ / "GIVEN_EMBEDMENT.zd2";
+  {
+    // One main program at a time in a program folder: this one ends before
+    // quaywall-run starts.
+    commands::ConsoleSession session;
+    ASSERT_TRUE(session.open(folder_, folder_ / "SAMPLE_CHANG.zd2"));
+    app::ProjectData& design = session.project.data;
+    design.cal_mode = 1;
+    design.front_sheet_pile.front_embedment_input = 1;
+    design.front_sheet_pile.front_embedment_depth = 6.0;
+    ASSERT_TRUE(app::savefile(project, design, session.project.ties, session.project.wales));
+  }
+
+  const std::vector<std::string> printed = quaywall_run_lines(folder_, project);
+  ASSERT_FALSE(printed.empty());
+  EXPECT_TRUE(holds_line_with(printed, "根入れ安全率", "×"));
+  EXPECT_TRUE(holds_line_with(printed, "判定: ", "満足しない照査があります"));
+
+  const auto chapter = [this](const char* name) { return test_support::read_crlf_lines(folder_ / name); };
+  const std::vector<std::string> decision = chapter("RQDX3000.PDT");
+  EXPECT_NE(std::find(decision.begin(), decision.end(), "$0  YIT_NEI5.PFM"), decision.end());
+  EXPECT_NE(std::find(decision.begin(), decision.end(), "06  OUT"), decision.end());
+  const std::vector<std::string> summary = chapter("RQDX0000.PDT");
+  const auto safety = std::find(summary.begin(), summary.end(), "$0  YKEKKAFS.PFM");
+  ASSERT_NE(safety, summary.end());
+  EXPECT_TRUE(std::find(safety, summary.end(), "35  OUT") != summary.end() ||
+              std::find(safety, summary.end(), "45  OUT") != summary.end());
 }
 
 // SAMPLE.zd2 changed into the designs the samples do not cover, so that the

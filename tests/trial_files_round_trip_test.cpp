@@ -8,6 +8,7 @@
 
 #include "engines/common/trial_results.h"
 #include "engines/hikae/trial_lines.h"
+#include "engines/neire/run_files.h"
 #include "engines/neire/section_trial.h"
 #include "platform/file.h"
 #include "tests/support/scratch_folder.h"
@@ -47,6 +48,13 @@ void write_neire_trl() {
   pc.allowable[0] = 300.0;
   pc.allowable[1] = 310.0;
   neire::write_trial_lines(trl.get(), pc, 2, true);
+  neire::embedment_settings settings;
+  settings.case_count = 2;
+  settings.method = neire::kFreeEarthSupport;
+  settings.fes_safety_factor[0] = 1.5;
+  pc.tip_safety_factor[0] = 1.523;
+  pc.tip_safety_factor[1] = 1.08;
+  neire::write_trial_safety_factors(trl.get(), settings, pc);
   std::fprintf(trl.get(), "ZNEIR,%1.3lf,%1.3lf,%1.3lf\n", -12.345, -13.5, -15.0);
 }
 
@@ -91,6 +99,13 @@ void expect_as_written(const TrialResults& r) {
   EXPECT_DOUBLE_EQ(r.wall_trials[1].cases[0][value::kMoment], 150.125);
   EXPECT_DOUBLE_EQ(r.wall_trials[1].cases[1][value::kLimit], 310.0);
   EXPECT_EQ(r.wall_depths, (std::array<double, 3>{-12.345, -13.5, -15.0}));
+  // The factor at the decided tip to two decimals; the seismic case's required
+  // factor is the default.
+  EXPECT_TRUE(r.wall_safety[0].checked && r.wall_safety[1].checked);
+  EXPECT_DOUBLE_EQ(r.wall_safety[0].factor, 1.52);
+  EXPECT_DOUBLE_EQ(r.wall_safety[0].required, 1.5);
+  EXPECT_DOUBLE_EQ(r.wall_safety[1].factor, 1.08);
+  EXPECT_DOUBLE_EQ(r.wall_safety[1].required, 1.2);
 
   EXPECT_EQ(r.anchorage_kind, engine::kAnchorPile);
   EXPECT_EQ(r.displacement_checked, 1);

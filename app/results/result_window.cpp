@@ -66,6 +66,11 @@ constexpr int kActingWidth = number_cell_width("###0.000");
 constexpr int kBearingCaseWidth = kAllowableWidth + kActingWidth + kMarkWidth;
 constexpr int kBearingCaptionWidth = 900;
 
+// The safety factor of the embedment at the decided tip: its row caption and
+// per case its value and mark cells (case c at kWallSafetyCell + 2c).
+constexpr int kWallSafetyTitle = 49;
+constexpr int kWallSafetyCell = 8;
+
 const char* mark(double value, double limit) { return value > limit ? kFail : kPass; }
 std::string number(double value, const char* pattern) { return ui::format_number(value, pattern); }
 
@@ -144,9 +149,11 @@ void build_wall_tab(Builder& b, Control& tabs) {
   b.row_caption(t, 0, 2, "");
   b.row_caption(t, 1, 3, "所要根入れ下端高(m)");
   b.row_caption(t, 2, 4, "施工根入れ下端高(m)");
+  b.row_caption(t, 3, kWallSafetyTitle, "根入れ安全率");
   for (int c = 0; c < 2; ++c) {
     b.value_and_mark(t, 0, c, "lblZen", 3 * c + 1, 3 * c + 2);
     b.value_across(t, 1, c, 1, "lblZen", 3 * c + 3);
+    b.value_and_mark(t, 3, c, "lblZen", kWallSafetyCell + 2 * c, kWallSafetyCell + 2 * c + 1);
   }
   b.value_across(t, 2, 0, 2, "lblZen", 7);
 }
@@ -341,7 +348,7 @@ private:
     const WallTrial* t = last(s_.wall_trials);
     const bool moment = t != nullptr && judged_by_moment(t->kind);
     set("lblTitle", 2, moment ? "最大曲げモーメント(kN･m/m)" : "発生応力(N/mm2)");
-    if (t == nullptr) return none_range("lblZen", 0, 7);
+    if (t == nullptr) return none_range("lblZen", 0, kWallSafetyCell + 3);
     set("lblZen", 0, t->name);
     if (!seismic()) none("lblZen", {4, 5, 6});
     for (int i = 0; i < (seismic() ? 2 : 1); ++i) {
@@ -352,6 +359,22 @@ private:
       set("lblZen", 3 * i + 2, mark(v, c[2]));
     }
     set("lblZen", 7, number(s_.wall_depths[2], "###0.000"));
+    wall_safety();
+  }
+
+  // A factor below the required one fails; "─" where it was not checked (the
+  // deflection-curve method, a case not computed).
+  void wall_safety() {
+    for (int i = 0; i < 2; ++i) {
+      const engine::SafetyFactorCheck& check = s_.wall_safety[static_cast<std::size_t>(i)];
+      const int cell = kWallSafetyCell + 2 * i;
+      if (!check.checked || (i == 1 && !seismic())) {
+        none("lblZen", {cell, cell + 1});
+        continue;
+      }
+      set("lblZen", cell, number(check.factor, "####0.00"));
+      set("lblZen", cell + 1, check.factor < check.required ? kFail : kPass);
+    }
   }
 
   void tie() {

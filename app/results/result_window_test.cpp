@@ -115,6 +115,30 @@ TEST(ResultWindow, SectionsJudgedByMomentAndOtherTieMembers) {
   EXPECT_EQ(w("lblHke", 1), "1.000");
 }
 
+TEST(ResultWindow, TheEmbedmentSafetyFactorAtTheDecidedTipIsJudged) {
+  struct Case {
+    int cases;
+    std::array<engine::SafetyFactorCheck, 2> safety;
+    std::vector<std::pair<int, const char*>> cells;  // lblZen
+  };
+  const Case cases[] = {
+      // A given embedment depth short of the balance: the seismic factor fails.
+      {2, {{{true, 1.52, 1.5}, {true, 1.08, 1.2}}}, {{8, "1.52"}, {9, "○"}, {10, "1.08"}, {11, "×"}}},
+      {2, {{{true, 1.2, 1.2}, {true, 1.2, 1.2}}}, {{9, "○"}, {11, "○"}}},
+      {1, {{{true, 1.49, 1.5}, {}}}, {{8, "1.49"}, {9, "×"}, {10, "─"}, {11, "─"}}},
+      // The deflection-curve method checks no safety factor at the tip.
+      {2, {}, {{8, "─"}, {9, "─"}, {10, "─"}, {11, "─"}}},
+  };
+  for (const Case& c : cases) {
+    TrialResults s = base(c.cases, 0);
+    s.wall_trials.back() = wall("SP-IV", 0, {1, 100.0, 180.0}, {1, 100.0, 270.0});
+    s.wall_safety = c.safety;
+    const Window w(s);
+    EXPECT_EQ(w("lblTitle", 49), "根入れ安全率");
+    for (const auto& [i, text] : c.cells) EXPECT_EQ(w("lblZen", i), text) << "lblZen " << i;
+  }
+}
+
 TEST(ResultWindow, AnchorPilesShowDisplacementsOnlyWhenChecked) {
   for (int checked : {0, 1}) {
     TrialResults s = base(2, 0);
@@ -199,7 +223,7 @@ TEST(ResultWindow, AMemberWithNoTrialShowsDashes) {
   s.wall_trials.clear();
   s.tie_trials.clear();
   const Window w(s);
-  for (int i = 0; i <= 7; ++i) EXPECT_EQ(w("lblZen", i), "─") << i;
+  for (int i = 0; i <= 11; ++i) EXPECT_EQ(w("lblZen", i), "─") << i;
   for (int i = 0; i <= 10; ++i) EXPECT_EQ(w("lblTai", i), "─") << i;
 }
 

@@ -251,6 +251,12 @@ private:
       if (k + 1 >= std::max(r_.cases_computed, 1)) close_open_wall();
       return std::nullopt;
     };
+    const Rule wall_safety = storing([this](std::string_view key, RowValues& v) {
+      SafetyFactorCheck& check = r_.wall_safety[static_cast<std::size_t>(case_of(key))];
+      check.checked = true;
+      check.factor = v.real();
+      check.required = v.real();
+    });
     return {
         {"TRLSW",
          [this](std::string_view, RowValues& v) -> std::optional<RowFault> {
@@ -276,6 +282,8 @@ private:
         {"ZSGM1", wall_case},
         {"ZSGM2", wall_case},
         {"ZNEIR", storing([this](std::string_view, RowValues& v) { v.reals(r_.wall_depths); })},
+        {"ZNEF1", wall_safety},
+        {"ZNEF2", wall_safety},
     };
   }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The three trial-result files of a run, read into one record: NEIRE.TRL (the
-// front-wall sections the embedment engine tried), HIKAE.TRL (the anchorage
+// front-wall sections the embedment engine tried, the decided embedment and
+// its safety factor), HIKAE.TRL (the anchorage
 // sections, tie length, anchorage depths, pile bearing) and TAIHARA.TRL (the
 // tie members and the wales) of the anchorage engine. Each member's trials
 // come in the order the engine tried them; the last one is the section
@@ -86,6 +87,15 @@ struct AnchorTrial {
   std::array<std::array<double, 5>, kCaseCount> cases{};
 };
 
+// The safety factor of the front wall's free-earth-support balance at the
+// decided tip, against the required one; a given embedment depth can fall
+// short of it. Not checked by the deflection-curve method.
+struct SafetyFactorCheck {
+  bool checked = false;
+  double factor = 0.0;
+  double required = 0.0;
+};
+
 struct WaleSide {
   int wale_used = 0;  // 1 when the side's wale is checked and reported
   std::vector<WaleTrial> trials;
@@ -101,6 +111,7 @@ struct TrialResults {
   int towing_computed = 0;
   std::vector<WallTrial> wall_trials;
   std::array<double, 3> wall_depths{};  // embedment: ordinary, seismic, the value printed once
+  std::array<SafetyFactorCheck, kWallCaseCount> wall_safety{};  // per case
 
   int tie_member_kind = 0;  // kTieRod, or a tie member named by its catalog
   int tie_steel_code = 0;   // 1 SS400, 2 SS490, higher codes the high-tensile steels

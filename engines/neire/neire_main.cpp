@@ -135,6 +135,7 @@ void neire_main() {
   decide_embedment(s, cases, *record, *rowe, verdict == TrialVerdict::Passed);
   write_section_properties(sik.get(), *record, "$ 矢板の断面性能データ");
   write_rowe_data(sik.get(), *rowe, "$ ロウの方法データ");
+  write_trial_safety_factors(trl.get(), s, *record);
   write_trial_verdict(trl.get(), verdict);
   write_trial_embedment(trl.get(), s, *record);
   trl.close();

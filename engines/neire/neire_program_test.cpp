@@ -123,12 +123,17 @@ TEST_F(NeireProgram, SampleProjectRunsAfterEpressAndLeavesItsFiles) {
   ASSERT_GE(trl.size(), 5u);
   EXPECT_EQ(trl.front(), "TRLSW,2");
   EXPECT_EQ(trl.back().rfind("ZNEIR,", 0), 0u);
-  // Every trial: ZDNMN, ZSGM1, ZSGM2.
-  for (std::size_t k = 1; k + 2 < trl.size(); k += 3) {
-    EXPECT_EQ(trl[k].rfind("ZDNMN,", 0), 0u) << trl[k];
+  // Every trial: ZDNMN, ZSGM1, ZSGM2; then the safety factors of free earth
+  // support at the decided tip, per case.
+  std::size_t k = 1;
+  for (; k + 2 < trl.size() && trl[k].rfind("ZDNMN,", 0) == 0; k += 3) {
     EXPECT_EQ(trl[k + 1].rfind("ZSGM1,", 0), 0u);
     EXPECT_EQ(trl[k + 2].rfind("ZSGM2,", 0), 0u);
   }
+  EXPECT_GT(k, 1u);
+  ASSERT_EQ(k + 4, trl.size());
+  EXPECT_EQ(trl[k].rfind("ZNEF1,", 0), 0u) << trl[k];
+  EXPECT_EQ(trl[k + 1].rfind("ZNEF2,", 0), 0u) << trl[k + 1];
   // The sample's front wall fails its stress check: said in the trial file.
   EXPECT_EQ(trl[trl.size() - 2], "ZKEKA,1");
 

@@ -19,6 +19,13 @@ void write_trial_verdict(std::FILE* trl, TrialVerdict verdict) {
   std::fprintf(trl, "ZKEKA,%d\n", static_cast<int>(verdict));
 }
 
+void write_trial_safety_factors(std::FILE* trl, const embedment_settings& s, const section_check_record& r) {
+  if (s.method != kFreeEarthSupport) return;
+  for (int c = 0; c < s.case_count; ++c) {
+    std::fprintf(trl, "ZNEF%d,%1.2lf,%1.2lf\n", c + 1, r.tip_safety_factor[c], fes_required_factor(s, c));
+  }
+}
+
 void write_trial_embedment(std::FILE* trl, const embedment_settings& s, const section_check_record& r) {
   // A missing case: free earth support has no balance point (999.9); the
   // deflection curve's sea bottom and depth are both 999.9, so 0.

@@ -20,6 +20,12 @@ inline constexpr const char* kNeireDatFileName = "NEIRE.DAT";
 // (the last one tried is reported), 2 there was no candidate section.
 void write_trial_verdict(std::FILE* trl, TrialVerdict verdict);
 
+// "ZNEF1" and, with the seismic case, "ZNEF2": the safety factor of the
+// free-earth-support balance at the decided tip and the required one. A
+// given embedment depth can fall short of it; the deflection curve writes
+// none.
+void write_trial_safety_factors(std::FILE* trl, const embedment_settings& settings, const section_check_record& record);
+
 // "ZNEIR": both cases' required levels and the decided tip level. Without a
 // seismic case its value is 999.9 by free earth support, 0 by the deflection
 // curve.

@@ -457,6 +457,24 @@ void print_pile_stresses(ChapterFile& file, const pile_group_record& r) {
   }
 }
 
+// A pile whose soil layers hold no supporting layer gets no bearing check and
+// no bearing chapter: the chapter names such piles and says why.
+void print_unchecked_bearing(ChapterFile& file, const pile_group_record& r) {
+  constexpr int kSupported = 1;
+  std::string piles;
+  for (int p = 0; p < kGroupPiles; ++p) {
+    if (r.piles[p].pile_flag == kSupported) continue;
+    if (!piles.empty()) piles += "、";
+    piles += kPileNames[p];
+  }
+  if (piles.empty()) return;
+  file.block_size(3);
+  file.heading(1, "支持力の検討");
+  file.spacer();
+  file.place(Placement::Code0, "KSIJI_NC.PFM");
+  file.field(0, piles);
+}
+
 void write_pile_group_chapter(const engine::JobHeader& job, const anchorage_report_header& header,
                               const pile_group_record& r, const kh_chart_writer& kh_chart) {
   ChapterFile file("RQDX3030.PDT", "控え工(控え組杭)の検討", job);
@@ -475,6 +493,7 @@ void write_pile_group_chapter(const engine::JobHeader& job, const anchorage_repo
     print_pile_axial_and_lateral_forces(file, r);
   }
   print_pile_stresses(file, r);
+  print_unchecked_bearing(file, r);
   file.close();
 }
 

@@ -375,6 +375,30 @@ TEST(PileGroupChapter, PileSectionsShowTheCorrodedTableOnlyWithCorrosion) {
   EXPECT_TRUE(holds_run(lines, {"$2  KU_FSK.PFM", "00    0", "01  0.000", "02   0.00"}));
 }
 
+// A pile none of whose soil layers is marked as the supporting layer gets no
+// bearing check: the chapter names it and says why.
+TEST(PileGroupChapter, PilesWithoutASupportingLayerAreNamedAsNotCheckedForBearing) {
+  struct Case {
+    int push_in_flag;
+    int pull_out_flag;
+    const char* named;  // nullptr: no sentence
+  };
+  const Case cases[] = {{0, 0, "00  押込み杭、引抜き杭"}, {1, 0, "00  引抜き杭"}, {1, 1, nullptr}};
+  for (const Case& c : cases) {
+    ScratchFolder folder;
+    GroupFixture f;
+    f.g().piles[0].pile_flag = c.push_in_flag;
+    f.g().piles[1].pile_flag = c.pull_out_flag;
+    f.write();
+    const Lines lines = read_crlf_lines(kGroupChapter);
+    if (c.named == nullptr) {
+      EXPECT_FALSE(holds(lines, "$0  KSIJI_NC.PFM"));
+    } else {
+      EXPECT_TRUE(holds_run(lines, {"$R  3", "$M1 支持力の検討", "$0  1行.PFM", "$0  KSIJI_NC.PFM", c.named}));
+    }
+  }
+}
+
 TEST(PileGroupChapter, HPilesShowTheirDimensionsAndGrade) {
   ScratchFolder folder;
   GroupFixture f;

@@ -299,11 +299,21 @@ void print_embedment_comparison(ChapterFile& file, const embedment_report_header
   file.number(3, "%7.3lf", second_governs ? second : first);
 }
 
-void print_embedment_result(ChapterFile& file, const neire::section_check_record& s) {
+void print_embedment_result(ChapterFile& file, const embedment_report_header& header,
+                            const neire::section_check_record& s) {
   file.place(Placement::Code0, "YIT_NEI3.PFM");
   const double governing[] = {s.gov_pile_top_level, s.gov_sea_bottom_level, s.gov_depth, s.gov_length,
                               s.gov_rounded_length};
   for (int k = 0; k < 5; ++k) file.number(k, "%7.3lf", governing[k]);
+  if (header.embedment_depth_switch == 1) {
+    // The engine takes the given depth below the governing design sea bottom.
+    file.place(Placement::Code0, "YIT_NEI5.PFM");
+    terrain_word(file, header, 77);
+    file.number(0, "%7.3lf", s.pile_top_level);
+    file.number(1, "%7.3lf", s.gov_sea_bottom_level);
+    file.number(2, "%7.3lf", s.gov_sea_bottom_level - s.tip_level);
+    file.number(3, "%7.3lf", s.rounded_length);
+  }
   file.place(Placement::Code0, "YIT_NEI4.PFM");
   const double decided[] = {s.pile_top_level, s.rounded_length, s.tip_level};
   for (int k = 0; k < 3; ++k) file.number(k, "%7.3lf", decided[k]);
@@ -456,7 +466,7 @@ void write_sheet_pile_decision(EmbrepRun& run, const neire::section_check_record
   print_wall_section_properties(file, header, s, figure_written);
   print_sheet_pile_embedment(file, header, s);
   if (rowe_checked) print_rowe_flexibility(file, header, rowe);
-  print_embedment_result(file, s);
+  print_embedment_result(file, header, s);
   if (free_earth) print_embedment_safety_factor(file, header, s, run.fes_required_safety_factor);
   if (rowe_checked) {
     print_rowe_moment_reduction(file, header, rowe);

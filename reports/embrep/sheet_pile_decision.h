@@ -22,7 +22,10 @@ void print_sheet_pile_embedment(report::ChapterFile& file, const embedment_repor
 // The governing one of two embedment lengths (equal lengths: the first).
 void print_embedment_comparison(report::ChapterFile& file, const embedment_report_header& header, double first,
                                 double second);
-void print_embedment_result(report::ChapterFile& file, const neire::section_check_record& section);
+// The governing length, rounded; a given embedment depth then replaces it;
+// the tip level of the length used.
+void print_embedment_result(report::ChapterFile& file, const embedment_report_header& header,
+                            const neire::section_check_record& section);
 void print_embedment_safety_factor(report::ChapterFile& file, const embedment_report_header& header,
                                    const neire::section_check_record& section,
                                    const double (&required)[kWallCaseCount]);

@@ -98,6 +98,22 @@ TEST_F(SheetPileDecision, DeflectionCurveTwoCasesSteelSheetPileWithCorrosion) {
   EXPECT_TRUE(fs::exists("FYAITA.PZK"));
 }
 
+// A given embedment depth (6.0 m below the governing design sea bottom)
+// replaces the computed length: the page says so and prints the length used.
+TEST_F(SheetPileDecision, AGivenEmbedmentDepthReplacesTheComputedLength) {
+  run_.header.cal_mode = 1;
+  run_.header.embedment_depth_switch = 1;
+  section_.rounded_length = 15.5;
+  section_.tip_level = -13.5;
+  const Lines lines = decision();
+  EXPECT_TRUE(
+      holds_block(lines, {"$0  YIT_NEI3.PFM", "00    2.000", "01   -7.500", "02    4.250", "03   13.750", "04   14.000",
+                          "$0  YIT_NEI5.PFM", "77  河床面", "00    2.000", "01   -7.500", "02    6.000", "03   15.500",
+                          "$0  YIT_NEI4.PFM", "00    2.000", "01   15.500", "02  -13.500"}));
+  run_.header.embedment_depth_switch = 0;
+  EXPECT_FALSE(holds_line(decision(), "$0  YIT_NEI5.PFM"));
+}
+
 TEST_F(SheetPileDecision, FreeEarthSupportOneCaseWithRowe) {
   run_.header.case_count = 1;
   run_.header.embedment_method = kFreeEarthSupport;

@@ -2,6 +2,7 @@
 // checks per printed case, and for coupled anchor piles the bearing and
 // negative-friction checks. A member with no trial prints its block with the
 // not-applicable filler in place of its values and no verdict.
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -95,11 +96,31 @@ CheckedPair sheet_pile_pair(bool by_moment, std::optional<double> moment, std::o
   return {"%8.1lf", stress, "%6.1lf", allowable};
 }
 
+bool wall_safety_checked(const TrialResults& r) {
+  return std::any_of(r.wall_safety.begin(), r.wall_safety.end(),
+                     [](const engine::SafetyFactorCheck& check) { return check.checked; });
+}
+
+// The safety factor of the embedment at the decided tip, per case, under the
+// front wall's decided tip: a given embedment depth can fall short of it.
+void front_wall_safety_factors(ChapterFile& chapter, const TrialResults& r) {
+  if (!wall_safety_checked(r)) return;
+  chapter.place(Placement::Code0, "YKEKKAFS.PFM");
+  for (int j : wall_cases(r)) {
+    const engine::SafetyFactorCheck& check = r.wall_safety[static_cast<std::size_t>(j)];
+    caption(chapter, j, j);
+    const CheckedPair pair{"%8.2lf", check.checked ? std::optional(check.factor) : std::nullopt, "%6.2lf",
+                           check.checked ? std::optional(check.required) : std::nullopt, Limit::AtLeast};
+    checked_pair(chapter, case_field(j, 5), case_field(j, 34), pair);
+  }
+}
+
 void front_wall(ChapterFile& chapter, const TrialResults& r) {
   const WallTrial* last = last_trial(r.wall_trials);
   const int kind = last != nullptr ? last->kind : 0;
   const bool by_moment = judged_by_moment(kind);
-  block_head(chapter, kResultBlock);
+  const int safety_lines = wall_safety_checked(r) ? 2 + static_cast<int>(wall_cases(r).size()) : 0;
+  block_head(chapter, kResultBlock + safety_lines);
   chapter.field(kNameField, with_name("前面矢板：", last));
   if (r.cases_computed == 2) {
     chapter.place(Placement::Code0, by_moment ? "YKEKKA21.PFM" : "YKEKKA11.PFM");
@@ -116,6 +137,7 @@ void front_wall(ChapterFile& chapter, const TrialResults& r) {
     pair_check(chapter, case_field(j, 30), pair);
   }
   chapter.number(kDecidedField, "%8.3lf", r.wall_depths[2]);
+  front_wall_safety_factors(chapter, r);
   chapter.spacer();
 }
 
@@ -239,6 +261,24 @@ void bearing_rows(ChapterFile& chapter, const TrialResults& r, const std::vector
   }
 }
 
+// The piles whose bearing was not checked, because none of their soil layers
+// is marked as the supporting layer: named, so that the fillers of the
+// bearing block or its absence do not pass for a check that holds.
+void unchecked_bearing(ChapterFile& chapter, const TrialResults& r) {
+  constexpr std::string_view kPileNames[] = {"押込み杭", "引抜き杭"};
+  std::string piles;
+  for (std::size_t pile : {kPushInCheck, kPullOutCheck}) {
+    if (r.bearing_checks[pile] == 1) continue;
+    if (!piles.empty()) piles += "、";
+    piles += kPileNames[pile];
+  }
+  if (piles.empty()) return;
+  chapter.block_size(2);
+  chapter.place(Placement::Code0, "KSIJI_NC.PFM");
+  chapter.field(0, piles);
+  chapter.spacer();
+}
+
 void coupled_piles(ChapterFile& chapter, const TrialResults& r) {
   const bool displacement = r.displacement_checked == 1;
   const auto cases = member_cases(r);
@@ -273,6 +313,7 @@ void coupled_piles(ChapterFile& chapter, const TrialResults& r) {
     bearing_rows(chapter, r, cases, 1, pull_out_checked);
     chapter.spacer();
   }
+  unchecked_bearing(chapter, r);
   if (r.bearing_checks[kNegativeFrictionCheck] == 1) {
     const auto& f = r.negative_friction;
     chapter.block_size(4);

@@ -176,8 +176,36 @@ TEST(TrialResultsReport, CoupledPilesWithBearingAndNegativeFrictionChecks) {
                                   "82  けん引時", "02  ───────────",
                                   "80  常    時", "03   600.000 ≦  650.0 OK ", "81  地 震 時", "04   700.000 ≦  700.0 OK ",
                                   "82  けん引時", "05   500.000 ≦  650.0 OK ", "$0  1行.PFM",
+                                  "$R  2", "$0  KSIJI_NC.PFM", "00  押込み杭", "$0  1行.PFM",
                                   "$R  4", "$0  KKEKKA24.PFM", "00  1200.0", "01  1100.0", "02   ＞ ", "03  OUT",
                                   "04  1200.0", "05  1500.0", "06   ≦ ", "07  OK ", "$0  1行.PFM"}));
+}
+
+TEST(TrialResultsReport, PilesWithoutASupportingLayerAreNamedAsNotCheckedForBearing) {
+  ScratchFolder folder;
+  const std::string hikae = fixtures::kHikaeCoupledPiles.substr(0, fixtures::kHikaeCoupledPiles.find("HSJSW")) +
+                            "HSJSW,0,0,0\n";
+  run_report(fixtures::kNeireTwoCases, hikae, fixtures::kTaiharaMemberTwoCasesTowing);
+  const Lines summary = read_crlf_lines("RQDX0000.PDT");
+  EXPECT_TRUE(holds_run(summary, {"60   -22.500", "$0  1行.PFM", "$R  2", "$0  KSIJI_NC.PFM",
+                                  "00  押込み杭、引抜き杭", "$0  1行.PFM"}));
+  EXPECT_EQ(std::count(summary.begin(), summary.end(), "$0  KKEKKA33.PFM"), 0);
+}
+
+// A given embedment depth can leave the balance of free earth support short of
+// its required safety factor: the summary judges it under the decided tip.
+TEST(TrialResultsReport, TheEmbedmentSafetyFactorAtTheDecidedTipIsJudged) {
+  ScratchFolder folder;
+  run_report("TRLSW,2\nZDNMN,1,2270,\"SP-IV\"\nZSGM1,180.500,79.5,180.0\nZSGM2,200.000,88.1,270.0\n"
+             "ZNEF1,1.52,1.50\nZNEF2,1.08,1.20\nZKEKA,0\nZNEIR,-12.000,-13.500,-14.000\n",
+             fixtures::kHikaePlateTwoCases, fixtures::kTaiharaRodTwoCases);
+  EXPECT_TRUE(holds_run(read_crlf_lines("RQDX0000.PDT"),
+                        {"$R  12", "$0  1行.PFM", "99  前面矢板：SP-IV", "$0  YKEKKA11.PFM",
+                         "80  常    時", "00      79.5", "01   180.0", "02   -12.000", "30   ≦ ", "31  OK ",
+                         "81  地 震 時", "10      88.1", "11   270.0", "12   -13.500", "40   ≦ ", "41  OK ",
+                         "60   -14.000", "$0  YKEKKAFS.PFM",
+                         "80  常    時", "05      1.52", "06    1.50", "34   ≧ ", "35  OK ",
+                         "81  地 震 時", "15      1.08", "16    1.20", "44   ＜ ", "45  OUT", "$0  1行.PFM"}));
 }
 
 TEST(TrialResultsReport, AMemberWithoutTrialsPrintsADashBlock) {
