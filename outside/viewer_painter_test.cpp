@@ -218,18 +218,19 @@ TEST_F(ViewerPainterTest, TheTextLayerCarriesTheIdeographsNotTheRadicals) {
   }
 }
 
-// The character map is mended in place: every code that names a radical, in
-// each form the map has, and nothing else; the stream keeps its length.
-TEST(ViewerPdfText, NamesTheIdeographWhereTheMapNamesItsRadical) {
+// The character map is mended in place: every code that names a glyph by
+// another character than the report's, in each form the map has, and nothing
+// else; the stream keeps its length.
+TEST(ViewerPdfText, NamesTheReportsCharacterWhereTheMapNamesItsGlyphOtherwise) {
   const std::string map =
       "/CIDInit /ProcSet findresource begin\n"
-      "3 beginbfchar\n<0003> <2f0a>\n<0004> <0041>\n<0005> <2F1F>\nendbfchar\n"
+      "4 beginbfchar\n<0003> <2f0a>\n<0004> <0041>\n<0005> <2F1F>\n<0016> <2027>\nendbfchar\n"
       "4 beginbfrange\n<0006> <0006> <2fbc>\n<0007> <0009> [<2f54> <6c34> <2f2f>]\n"
       "<000a> <0014> <2f00>\n<0015> <001e> <0030>\nendbfrange\n"
       "endcmap\n";
   const std::string mended_map =
       "/CIDInit /ProcSet findresource begin\n"
-      "3 beginbfchar\n<0003> <5165>\n<0004> <0041>\n<0005> <571F>\nendbfchar\n"
+      "4 beginbfchar\n<0003> <5165>\n<0004> <0041>\n<0005> <571F>\n<0016> <30FB>\nendbfchar\n"
       "4 beginbfrange\n<0006> <0006> <9AD8>\n<0007> <0009> [<6C34> <6c34> <5DE5>]\n"
       "<000a> <0014> <2f00>\n<0015> <001e> <0030>\nendbfrange\n"
       "endcmap\n";
@@ -239,26 +240,27 @@ TEST(ViewerPdfText, NamesTheIdeographWhereTheMapNamesItsRadical) {
            "endstream\nendobj\n8 0 obj\n<< /Length 30 >>\nstream\n<0001> <2f0a> is no map of a font\n"
            "endstream\nendobj\n";
   };
-  const viewer::RadicalIdeographs ideographs = {
-      {0x2F00, 0x4E00}, {0x2F0A, 0x5165}, {0x2F1F, 0x571F}, {0x2F2F, 0x5DE5}, {0x2F54, 0x6C34}, {0x2FBC, 0x9AD8}};
-  EXPECT_EQ(viewer::with_ideographs_for_radicals(pdf(map), ideographs), pdf(mended_map));
+  const viewer::GlyphNames names = {{0x2027, 0x30FB}, {0x2F00, 0x4E00}, {0x2F0A, 0x5165}, {0x2F1F, 0x571F},
+                                     {0x2F2F, 0x5DE5}, {0x2F54, 0x6C34}, {0x2FBC, 0x9AD8}};
+  EXPECT_EQ(viewer::with_report_characters(pdf(map), names), pdf(mended_map));
   // A damaged file is left as it is.
   for (const std::string& damaged : {std::string("/ToUnicode 9 0 R"), std::string("/ToUnicode x"),
                                      std::string("/ToUnicode 7 0 R\n7 0 obj\n<< /Length 99999 >>\nstream\n<2f0a>")}) {
-    EXPECT_EQ(viewer::with_ideographs_for_radicals(damaged, ideographs), damaged);
+    EXPECT_EQ(viewer::with_report_characters(damaged, names), damaged);
   }
 }
 
-// The report's font draws these radicals with the glyphs of ideographs: the
-// Kangxi radicals and the supplement's 長.
-TEST_F(ViewerPainterTest, KnowsWhichRadicalsShareAGlyphWithAnIdeograph) {
-  const auto ideographs = viewer::radicals_sharing_a_glyph(QFont(QStringLiteral("Noto Sans Mono CJK JP")));
-  for (const auto& [radical, ideograph] :
+// The report's font draws these characters of code page 932 with the glyph
+// of a lower code point: ideographs with the Kangxi radicals and the
+// supplement's 長, the middle dot with the hyphenation point.
+TEST_F(ViewerPainterTest, KnowsWhichGlyphsAreNamedByAnotherCharacter) {
+  const auto names = viewer::report_characters_by_glyph_name(QFont(QStringLiteral("Noto Sans Mono CJK JP")));
+  for (const auto& [name, character] :
        {std::pair<char16_t, char16_t>{0x2F0A, 0x5165}, {0x2F12, 0x529B}, {0x2F1F, 0x571F}, {0x2FBC, 0x9AD8},
-        {0x2ED1, 0x9577}}) {
-    const auto found = ideographs.find(radical);
-    ASSERT_NE(found, ideographs.end()) << std::hex << static_cast<unsigned>(radical);
-    EXPECT_EQ(found->second, ideograph) << std::hex << static_cast<unsigned>(radical);
+        {0x2ED1, 0x9577}, {0x2027, 0x30FB}}) {
+    const auto found = names.find(name);
+    ASSERT_NE(found, names.end()) << std::hex << static_cast<unsigned>(name);
+    EXPECT_EQ(found->second, character) << std::hex << static_cast<unsigned>(name);
   }
 }
 
