@@ -162,14 +162,9 @@ GeneratedLines generated_items(const PrintTemplate& generated) {
   const std::size_t count = source.size();
   for (const auto& line : source) lines.items.push_back(text_item({Run{0, line.text, false}}));
   lines.row_heads.resize(count);
+  std::vector<bool> in_head(count, false);
   for (std::size_t i = 0; i < count; ++i) {
-    const std::string& text = source[i].text;
-    if (is_blank(text)) continue;
-    std::size_t next = i + 1;
-    while (next < count && is_blank(source[next].text)) ++next;
-    const bool captions_deeper_lines = next < count && !is_row(text) && indent(source[next].text) > indent(text);
-    lines.items[i].opens = is_title(text) || captions_deeper_lines;
-    if (first_word(text) != kTableHeadWord) continue;
+    if (first_word(source[i].text) != kTableHeadWord) continue;
     std::size_t first_row = i + 1;
     while (first_row < count && !is_blank(source[first_row].text) && !is_row(source[first_row].text)) ++first_row;
     if (first_row == count || !is_row(source[first_row].text)) continue;
@@ -177,11 +172,21 @@ GeneratedLines generated_items(const PrintTemplate& generated) {
     while (head > 0 && is_column_caption(source[head - 1].text)) --head;
     auto head_items = std::make_shared<std::vector<Item>>();
     for (std::size_t k = head; k < first_row; ++k) {
+      in_head[k] = true;
       lines.items[k].opens = true;
       head_items->push_back(lines.items[k]);
     }
     for (i = first_row; i < count && is_row(source[i].text); ++i) lines.row_heads[i] = head_items;
     --i;
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::string& text = source[i].text;
+    if (in_head[i] || is_blank(text)) continue;
+    std::size_t next = i + 1;
+    while (next < count && is_blank(source[next].text)) ++next;
+    const bool captions_deeper_lines =
+        next < count && !in_head[next] && !is_row(text) && indent(source[next].text) > indent(text);
+    lines.items[i].opens = is_title(text) || captions_deeper_lines;
   }
   return lines;
 }
@@ -385,8 +390,8 @@ private:
   std::shared_ptr<const std::vector<Item>> table_header_;
   // Templates are told apart by their entry on the shelf (names without
   // regard to case).
-  const PrintTemplate* row_template_ = nullptr;   // of the open table, once its first row is placed
-  const PrintTemplate* last_template_ = nullptr;  // of the last placement
+  const PrintTemplate* row_template_ = nullptr;           // of the open table, once its first row is placed
+  const PrintTemplate* last_template_ = nullptr;          // of the last placement
   std::shared_ptr<const std::vector<Item>> rows_header_;  // the header of the placement being added, when a row
 };
 

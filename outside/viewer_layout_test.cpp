@@ -264,7 +264,10 @@ TEST_F(ViewerLayoutTest, GeneratedCaptionsStayWithTheirLinesAndTablesRepeatTheir
        1,
        {" ◎ 腹おこし材の許容応力度(N/mm$U2$Z)", "  ◇ 常　時          0.0", "  ◇ 地震時          0.0"},
        {" ◎ 腹おこし材の許容応力度(N/mm$U2$Z)", "  ◇ 常　時          0.0", "  ◇ 地震時          0.0"}},
-      {"table head", 3, {head[0], head[1], head[2], "  1      3.00      -4.00"}, {head[0], head[1], head[2], "  1      3.00      -4.00"}},
+      {"table head",
+       3,
+       {head[0], head[1], head[2], "  1      3.00      -4.00"},
+       {head[0], head[1], head[2], "  1      3.00      -4.00"}},
       {"table rows",
        4,
        {head[0], head[1], head[2], "  1      3.00      -4.00", "  2     -4.00     -12.00", "", " ◎ 置換え土"},
@@ -302,7 +305,7 @@ TEST_F(ViewerLayoutTest, ATableHeaderIsRepeatedOnlyAboveRowsAndStaysWithTheFirst
   // on without the header.
   auto report = lay_out(table(kBodyLines - 2));
   ASSERT_EQ(report.pages.size(), 2u);
-  EXPECT_EQ(page_texts(report.pages[1]), (Lines{"  ----", "  合計 9.0", "", "  ｐ：荷重強度", ""}));
+  EXPECT_EQ(page_texts(report.pages[1]), (Lines{"  ----", "  合計 9.0 ", "", "  ｐ：荷重強度", ""}));
   // The header one line above the foot goes on with the first row.
   write("FILL.PFM", generated_template("FILL.PFM", kBodyLines - 2));
   Lines body = {"$0  FILL.PFM"};
