@@ -107,20 +107,88 @@ std::vector<Item> authored_items(const PrintTemplate& layout, const Element& pla
   return items;
 }
 
-// The listing programs title each of their sections in lenticular brackets.
-bool is_bracketed_title(const std::string& text) {
-  constexpr std::string_view kOpeningBracket = "【";
+// The text of the listing programs: each section titled in lenticular
+// brackets ("【設計条件】"); items "◎ caption" and their sub-items "◇ …", a
+// caption's values or sub-items indented deeper on the lines under it; tables
+// whose head begins with a line "NO …" (column captions above it and unit
+// lines under it belong to the head) over rows that begin with their number.
+namespace listing_text {
+
+constexpr std::string_view kOpeningBracket = "【";
+constexpr std::string_view kItemMarks[] = {"◎", "◇"};
+constexpr std::string_view kTableHeadWord = "NO";
+
+std::string_view first_word(std::string_view text) {
   const auto start = text.find_first_not_of(' ');
-  return start != std::string::npos && std::string_view(text).substr(start).starts_with(kOpeningBracket);
+  if (start == std::string_view::npos) return {};
+  const auto end = text.find(' ', start);
+  return text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
 }
 
-std::vector<Item> generated_items(const PrintTemplate& generated) {
+std::size_t indent(std::string_view text) { return text.find_first_not_of(' '); }
+
+bool is_title(std::string_view text) { return first_word(text).starts_with(kOpeningBracket); }
+
+bool is_item(std::string_view text) {
+  const std::string_view word = first_word(text);
+  return std::any_of(std::begin(kItemMarks), std::end(kItemMarks),
+                     [word](std::string_view mark) { return word.starts_with(mark); });
+}
+
+bool is_row(std::string_view text) {
+  const std::string_view word = first_word(text);
+  return !word.empty() && std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A column caption above a table's "NO" line.
+bool is_column_caption(const std::string& text) {
+  return !is_blank(text) && !is_row(text) && !is_title(text) && !is_item(text);
+}
+
+}  // namespace listing_text
+
+// The lines of a generated template: a title, a table head and a line whose
+// next line is indented deeper (a caption over its values or sub-items) open
+// what follows; each row of a table carries its table's head.
+struct GeneratedLines {
   std::vector<Item> items;
-  for (const auto& line : generated.lines) {
-    items.push_back(text_item({Run{0, line.text, false}}));
-    items.back().opens = is_bracketed_title(line.text);
+  std::vector<std::shared_ptr<const std::vector<Item>>> row_heads;  // one per item; null outside tables
+};
+
+GeneratedLines generated_items(const PrintTemplate& generated) {
+  using namespace listing_text;
+  GeneratedLines lines;
+  const auto& source = generated.lines;
+  const std::size_t count = source.size();
+  for (const auto& line : source) lines.items.push_back(text_item({Run{0, line.text, false}}));
+  lines.row_heads.resize(count);
+  std::vector<bool> in_head(count, false);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (first_word(source[i].text) != kTableHeadWord) continue;
+    std::size_t first_row = i + 1;
+    while (first_row < count && !is_blank(source[first_row].text) && !is_row(source[first_row].text)) ++first_row;
+    if (first_row == count || !is_row(source[first_row].text)) continue;
+    std::size_t head = i;
+    while (head > 0 && is_column_caption(source[head - 1].text)) --head;
+    auto head_items = std::make_shared<std::vector<Item>>();
+    for (std::size_t k = head; k < first_row; ++k) {
+      in_head[k] = true;
+      lines.items[k].opens = true;
+      head_items->push_back(lines.items[k]);
+    }
+    for (i = first_row; i < count && is_row(source[i].text); ++i) lines.row_heads[i] = head_items;
+    --i;
   }
-  return items;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::string& text = source[i].text;
+    if (in_head[i] || is_blank(text)) continue;
+    std::size_t next = i + 1;
+    while (next < count && is_blank(source[next].text)) ++next;
+    const bool captions_deeper_lines =
+        next < count && !in_head[next] && !is_row(text) && indent(source[next].text) > indent(text);
+    lines.items[i].opens = is_title(text) || captions_deeper_lines;
+  }
+  return lines;
 }
 
 class ChapterComposer {
@@ -132,6 +200,8 @@ public:
     pending_block_ = 0;
     open_block_.reset();
     table_header_.reset();
+    row_template_ = nullptr;
+    last_template_ = nullptr;
     const auto& elements = chapter.elements;
     for (std::size_t i = 0; i < elements.size();) {
       const Element& element = elements[i];
@@ -144,17 +214,20 @@ public:
           pending_block_ = element.block_lines;
           break;
         case ElementKind::TableHeader:
-          table_header_ = std::make_shared<const std::vector<Item>>(placement_items(element));
+          open_table(element);
           break;
         case ElementKind::TableEnd:
           table_header_.reset();
           break;
         case ElementKind::Placement:
+          if (table_header_ && !row_template_) row_template_ = &templates_.find(element.template_name);
+          rows_header_ = is_table_row(element) ? table_header_ : nullptr;
+          last_template_ = &templates_.find(element.template_name);
           if (is_generic_table_row(element)) {
             i = add_generic_table(elements, i);
             continue;
           }
-          add(placement_items(element), keeps_together(element), element.level != 0);
+          add_placement(element);
           break;
       }
       ++i;
@@ -165,6 +238,36 @@ public:
   }
 
 private:
+  // A table that may run over pages: its header placement, just placed with
+  // the same template, stays with the first row.
+  void open_table(const Element& header) {
+    table_header_ = std::make_shared<const std::vector<Item>>(placement_items(header));
+    row_template_ = nullptr;
+    if (!flow_.empty() && last_template_ == &templates_.find(header.template_name)) flow_.back().keep_with_next = true;
+  }
+
+  // The rows of a table are the placements of the template placed first
+  // after its header; what follows them (sums, notes, the spacer) is no row
+  // and does not repeat the header.
+  bool is_table_row(const Element& placement) const {
+    return table_header_ && row_template_ == &templates_.find(placement.template_name);
+  }
+
+  void add_placement(const Element& placement) {
+    const bool with_next = placement.level != 0;
+    if (placement.template_name.empty() || templates_.find(placement.template_name).kind != TemplateKind::Generated) {
+      add(placement_items(placement), keeps_together(placement), with_next);
+      return;
+    }
+    GeneratedLines lines = generated_items(templates_.find(placement.template_name));
+    const std::size_t first = flow_.size();
+    if (!placement.figure_name.empty()) lines.items.push_back(figure_item(placement.figure_name));
+    add(std::move(lines.items), false, with_next);
+    for (std::size_t k = 0; k < lines.row_heads.size(); ++k) {
+      if (lines.row_heads[k]) flow_[first + k].table_header = lines.row_heads[k];
+    }
+  }
+
   bool keeps_together(const Element& placement) {
     return templates_.find(placement.template_name).kind != TemplateKind::Generated;
   }
@@ -233,7 +336,7 @@ private:
           items = authored_items(layout, placement);
           break;
         case TemplateKind::Generated:
-          items = generated_items(layout);
+          items = generated_items(layout).items;
           break;
         case TemplateKind::Generic:
           items = generic_row(placement, plan_generic_columns({&placement}));
@@ -273,7 +376,7 @@ private:
       flow.keep_with_next = k + 1 < items.size() ? together : with_next;
       flow.block_lines = k == 0 ? std::exchange(pending_block_, 0) : 0;
       if (flow.block_lines > 0) open_block_ = flow_.size();
-      flow.table_header = table_header_;
+      flow.table_header = rows_header_;
       flow_.push_back(std::move(flow));
     }
   }
@@ -285,6 +388,11 @@ private:
   int pending_block_ = 0;
   std::optional<std::size_t> open_block_;  // the item that opens the current "$R" block
   std::shared_ptr<const std::vector<Item>> table_header_;
+  // Templates are told apart by their entry on the shelf (names without
+  // regard to case).
+  const PrintTemplate* row_template_ = nullptr;           // of the open table, once its first row is placed
+  const PrintTemplate* last_template_ = nullptr;          // of the last placement
+  std::shared_ptr<const std::vector<Item>> rows_header_;  // the header of the placement being added, when a row
 };
 
 class PageBreaker {

@@ -8,7 +8,8 @@
 //   lines, a template line that shows nothing but captions (fields 90 and up,
 //   such as a numbered caption or a member's name over its results), and a
 //   line of a generated template that opens with a lenticular bracket
-//   ("【設計条件】").
+//   ("【設計条件】") or whose next line stands indented deeper under it (a
+//   caption over its values or sub-items).
 // - An authored template sets each field's value where its slot begins; a
 //   generated template is shown line by line as it stands; any other
 //   template is laid out from its fields: captions (fields 90 and up, highest
@@ -21,8 +22,13 @@
 //   than the templates take), but never past the next "$R", heading or table
 //   header or end. When fewer lines are left on the page, the block starts on
 //   the next one.
-// - Between "$H  name" and the bare "$H" or "$F", every page the table runs
-//   onto begins with that header again.
+// - Between "$H  name" and the bare "$H" or "$F", every page the table's rows
+//   run onto begins with that header again; the rows are the placements of
+//   the template placed first after the header, and the header placed just
+//   before "$H" stays with the first row. A table of a generated template
+//   (its head the "NO" line, the column captions above it and the unit lines
+//   under it, its rows the lines that begin with their number) repeats its
+//   head in the same way.
 // - A figure takes the lines and cells its size line reserves, at most
 //   kMaxFigureLines; a missing or damaged one keeps its place as a marked
 //   empty box.

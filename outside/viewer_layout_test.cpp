@@ -242,6 +242,82 @@ TEST_F(ViewerLayoutTest, AHeadingNeverEndsAPage) {
   EXPECT_FALSE(report.pages[0].items.back().item.opens);
 }
 
+// The check list as the listing programs write it: a caption whose values or
+// sub-items stand indented deeper under it never ends a page, and a table
+// that runs over a page repeats its head (the "NO" line with the column
+// captions above it and the unit line under it) above the rows it goes on
+// with.
+TEST_F(ViewerLayoutTest, GeneratedCaptionsStayWithTheirLinesAndTablesRepeatTheirHead) {
+  const Lines head = {"                          常時崩壊角", " NO    層上限    層下限", "         (m)       (m)"};
+  struct Case {
+    const char* what;
+    int room;     // lines left on the first page
+    Lines lines;  // the template's text after the filler
+    Lines next_page;
+  };
+  const Case cases[] = {
+      {"caption over its values",
+       1,
+       {" ◎ 腹おこし材選択     H         B", "                     380.0     100.0", " ◎ 次"},
+       {" ◎ 腹おこし材選択     H         B", "                     380.0     100.0", " ◎ 次"}},
+      {"caption over its sub-items",
+       1,
+       {" ◎ 腹おこし材の許容応力度(N/mm$U2$Z)", "  ◇ 常　時          0.0", "  ◇ 地震時          0.0"},
+       {" ◎ 腹おこし材の許容応力度(N/mm$U2$Z)", "  ◇ 常　時          0.0", "  ◇ 地震時          0.0"}},
+      {"table head",
+       3,
+       {head[0], head[1], head[2], "  1      3.00      -4.00"},
+       {head[0], head[1], head[2], "  1      3.00      -4.00"}},
+      {"table rows",
+       4,
+       {head[0], head[1], head[2], "  1      3.00      -4.00", "  2     -4.00     -12.00", "", " ◎ 置換え土"},
+       {head[0], head[1], head[2], "  2     -4.00     -12.00", "", " ◎ 置換え土"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Lines text = {"LIST.PFM", ""};
+    for (int i = 0; i < kBodyLines - c.room; ++i) text.push_back("  ◇ 行" + std::to_string(i) + "        1.0");
+    text.insert(text.end(), c.lines.begin(), c.lines.end());
+    text[1] = std::to_string(text.size() - 2);
+    write("LIST.PFM", text);
+    const auto report = lay_out({"$0  LIST.PFM"});
+    ASSERT_EQ(report.pages.size(), 2u);
+    EXPECT_FALSE(last_shown(report.pages[0])->opens);
+    EXPECT_EQ(page_texts(report.pages[1]), c.next_page);
+  }
+}
+
+// A table's header is repeated only above its rows: what closes the table
+// (its sums, notes, the spacer) opens a page without it; and the header placed
+// before the table never ends a page.
+TEST_F(ViewerLayoutTest, ATableHeaderIsRepeatedOnlyAboveRowsAndStaysWithTheFirst) {
+  write("HEAD.PFM", {viewer::kLayoutSignature, "  No.  荷重", "  ----"});
+  write("ROW.PFM", {viewer::kLayoutSignature, "  {00}"});
+  write("SUM.PFM", {viewer::kLayoutSignature, "  ----", "  合計 {00}", ""});
+  write("NOTE.PFM", {viewer::kLayoutSignature, "  ｐ：荷重強度"});
+  const auto table = [](int rows) {
+    Lines body = {"$0  HEAD.PFM", "$H  HEAD.PFM"};
+    for (int row = 0; row < rows; ++row) body.insert(body.end(), {"$0  ROW.PFM", "00  r" + std::to_string(row)});
+    body.insert(body.end(), {"$0  SUM.PFM", "00  9.0", "$0  NOTE.PFM", "$0  1行.PFM", "$H", "$F"});
+    return body;
+  };
+  // The rows fill the first page up to its foot: the sums and the note go
+  // on without the header.
+  auto report = lay_out(table(kBodyLines - 2));
+  ASSERT_EQ(report.pages.size(), 2u);
+  EXPECT_EQ(page_texts(report.pages[1]), (Lines{"  ----", "  合計 9.0 ", "", "  ｐ：荷重強度", ""}));
+  // The header one line above the foot goes on with the first row.
+  write("FILL.PFM", generated_template("FILL.PFM", kBodyLines - 2));
+  Lines body = {"$0  FILL.PFM"};
+  const Lines rows = table(3);
+  body.insert(body.end(), rows.begin(), rows.end());
+  report = lay_out(body);
+  ASSERT_EQ(report.pages.size(), 2u);
+  EXPECT_EQ(page_texts(report.pages[0]).back(), "line 61");
+  const auto second = page_texts(report.pages[1]);
+  EXPECT_THAT(Lines(second.begin(), second.begin() + 3), ElementsAre("  No.  荷重", "  ----", "  r0"));
+}
+
 // A full-page figure that opens what follows it cannot share its page with
 // the caption under it: the caption goes on with its block.
 TEST_F(ViewerLayoutTest, ACaptionUnderAFullPageFigureGoesOnWithItsBlock) {

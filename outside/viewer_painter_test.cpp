@@ -150,6 +150,14 @@ protected:
     return squeezed_lines(poppler("pdftotext -layout", pdf, page));
   }
 
+  // The output of a poppler tool for a whole PDF.
+  std::string read_file_of_tool(const std::string& tool, const fs::path& pdf) {
+    const fs::path out = folder_ / "tool.out";
+    const std::string command = tool + " '" + pdf.string() + "' '" + out.string() + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    return read_file(out);
+  }
+
   std::vector<Word> page_words(const fs::path& pdf, int page) { return parse_words(poppler("pdftotext -bbox", pdf, page)); }
 
   int page_count(const fs::path& pdf) {
@@ -218,18 +226,68 @@ TEST_F(ViewerPainterTest, TheTextLayerCarriesTheIdeographsNotTheRadicals) {
   }
 }
 
-// The character map is mended in place: every code that names a radical, in
-// each form the map has, and nothing else; the stream keeps its length.
-TEST(ViewerPdfText, NamesTheIdeographWhereTheMapNamesItsRadical) {
+// Every character of code page 932, the report's text, comes out of the PDF
+// as itself: a search finds 控え矢板・直杭 and kN・m, and no character reads
+// as another that the font draws with the same glyph (a radical, the
+// hyphenation point, the wave dash).
+TEST_F(ViewerPainterTest, EveryCharacterOfTheReportReadsBackAsItself) {
+  std::u32string characters;
+  const auto add = [&](const std::string& cp932) {
+    const std::u32string character = u32(platform::cp932_to_utf8(cp932));
+    if (character.size() == 1 && character != U"?" && character != U"\u3000" &&
+        characters.find(character) == std::u32string::npos) {
+      characters += character;
+    }
+  };
+  // Printable ASCII but the blank and the markup's "$", half-width katakana,
+  // then every double-byte character but the ideographic space (a blank to
+  // pdftotext) and the user-defined ones (no font draws them).
+  for (int byte = 0x21; byte <= 0xDF; ++byte) {
+    if ((byte < 0x7F && byte != '$') || byte >= 0xA1) add(std::string(1, static_cast<char>(byte)));
+  }
+  for (int lead = 0x81; lead <= 0xFC; ++lead) {
+    constexpr int kFirstUserDefined = 0xF0, kLastUserDefined = 0xF9;
+    if (!platform::is_cp932_lead_byte(static_cast<unsigned char>(lead)) ||
+        (lead >= kFirstUserDefined && lead <= kLastUserDefined)) {
+      continue;
+    }
+    for (int trail = 0x40; trail <= 0xFC; ++trail) add({static_cast<char>(lead), static_cast<char>(trail)});
+  }
+  ASSERT_GT(characters.size(), 7000u);
+  // Lines of 40 characters of a template shown as it stands, so that no line
+  // is cut.
+  constexpr std::size_t kPerLine = 40;
+  Lines lines = {"CHARS.PFM", std::to_string((characters.size() + kPerLine - 1) / kPerLine)};
+  for (std::size_t at = 0; at < characters.size(); at += kPerLine) {
+    lines.push_back(QString::fromStdU32String(characters.substr(at, kPerLine)).toStdString());
+  }
+  write_cp932(folder_ / "CHARS.PFM", lines);
+  write_cp932(folder_ / "RQDX1001.PDT",
+              {"[常  時]土圧及び残留水圧", "   7   4   2  10  15   3        SAMPLE", "$0  CHARS.PFM"});
+  ASSERT_EQ(run_viewer("/PDTOPEN /PDF report.pdf"), 0) << read_file(folder_ / "viewer.err");
+  std::u32string text;
+  for (char32_t c : u32(read_file_of_tool("pdftotext", folder_ / "report.pdf"))) {
+    if (c != U' ' && c != U'\n' && c != U'\f') text += c;
+  }
+  for (std::size_t at = 0; at < characters.size(); at += kPerLine) {
+    const std::u32string line = characters.substr(at, kPerLine);
+    EXPECT_NE(text.find(line), std::u32string::npos) << QString::fromStdU32String(line).toStdString();
+  }
+}
+
+// The character map is mended in place: every code that names a glyph by
+// another character than the report's, in each form the map has, and nothing
+// else; the stream keeps its length.
+TEST(ViewerPdfText, NamesTheReportsCharacterWhereTheMapNamesItsGlyphOtherwise) {
   const std::string map =
       "/CIDInit /ProcSet findresource begin\n"
-      "3 beginbfchar\n<0003> <2f0a>\n<0004> <0041>\n<0005> <2F1F>\nendbfchar\n"
+      "4 beginbfchar\n<0003> <2f0a>\n<0004> <0041>\n<0005> <2F1F>\n<0016> <2027>\nendbfchar\n"
       "4 beginbfrange\n<0006> <0006> <2fbc>\n<0007> <0009> [<2f54> <6c34> <2f2f>]\n"
       "<000a> <0014> <2f00>\n<0015> <001e> <0030>\nendbfrange\n"
       "endcmap\n";
   const std::string mended_map =
       "/CIDInit /ProcSet findresource begin\n"
-      "3 beginbfchar\n<0003> <5165>\n<0004> <0041>\n<0005> <571F>\nendbfchar\n"
+      "4 beginbfchar\n<0003> <5165>\n<0004> <0041>\n<0005> <571F>\n<0016> <30FB>\nendbfchar\n"
       "4 beginbfrange\n<0006> <0006> <9AD8>\n<0007> <0009> [<6C34> <6c34> <5DE5>]\n"
       "<000a> <0014> <2f00>\n<0015> <001e> <0030>\nendbfrange\n"
       "endcmap\n";
@@ -239,26 +297,30 @@ TEST(ViewerPdfText, NamesTheIdeographWhereTheMapNamesItsRadical) {
            "endstream\nendobj\n8 0 obj\n<< /Length 30 >>\nstream\n<0001> <2f0a> is no map of a font\n"
            "endstream\nendobj\n";
   };
-  const viewer::RadicalIdeographs ideographs = {
-      {0x2F00, 0x4E00}, {0x2F0A, 0x5165}, {0x2F1F, 0x571F}, {0x2F2F, 0x5DE5}, {0x2F54, 0x6C34}, {0x2FBC, 0x9AD8}};
-  EXPECT_EQ(viewer::with_ideographs_for_radicals(pdf(map), ideographs), pdf(mended_map));
+  const viewer::GlyphNames names = {{0x2027, 0x30FB}, {0x2F00, 0x4E00}, {0x2F0A, 0x5165}, {0x2F1F, 0x571F},
+                                    {0x2F2F, 0x5DE5}, {0x2F54, 0x6C34}, {0x2FBC, 0x9AD8}};
+  EXPECT_EQ(viewer::with_report_characters(pdf(map), names), pdf(mended_map));
   // A damaged file is left as it is.
   for (const std::string& damaged : {std::string("/ToUnicode 9 0 R"), std::string("/ToUnicode x"),
                                      std::string("/ToUnicode 7 0 R\n7 0 obj\n<< /Length 99999 >>\nstream\n<2f0a>")}) {
-    EXPECT_EQ(viewer::with_ideographs_for_radicals(damaged, ideographs), damaged);
+    EXPECT_EQ(viewer::with_report_characters(damaged, names), damaged);
   }
 }
 
-// The report's font draws these radicals with the glyphs of ideographs: the
-// Kangxi radicals and the supplement's 長.
-TEST_F(ViewerPainterTest, KnowsWhichRadicalsShareAGlyphWithAnIdeograph) {
-  const auto ideographs = viewer::radicals_sharing_a_glyph(QFont(QStringLiteral("Noto Sans Mono CJK JP")));
-  for (const auto& [radical, ideograph] :
-       {std::pair<char16_t, char16_t>{0x2F0A, 0x5165}, {0x2F12, 0x529B}, {0x2F1F, 0x571F}, {0x2FBC, 0x9AD8},
-        {0x2ED1, 0x9577}}) {
-    const auto found = ideographs.find(radical);
-    ASSERT_NE(found, ideographs.end()) << std::hex << static_cast<unsigned>(radical);
-    EXPECT_EQ(found->second, ideograph) << std::hex << static_cast<unsigned>(radical);
+// The report's font draws these characters of code page 932 with the glyph
+// of a lower code point: ideographs with the Kangxi radicals and the
+// supplement's 長, the middle dot with the hyphenation point.
+TEST_F(ViewerPainterTest, KnowsWhichGlyphsAreNamedByAnotherCharacter) {
+  const auto names = viewer::report_characters_by_glyph_name(QFont(QStringLiteral("Noto Sans Mono CJK JP")));
+  for (const auto& [name, character] : {std::pair<char16_t, char16_t>{0x2F0A, 0x5165},
+                                        {0x2F12, 0x529B},
+                                        {0x2F1F, 0x571F},
+                                        {0x2FBC, 0x9AD8},
+                                        {0x2ED1, 0x9577},
+                                        {0x2027, 0x30FB}}) {
+    const auto found = names.find(name);
+    ASSERT_NE(found, names.end()) << std::hex << static_cast<unsigned>(name);
+    EXPECT_EQ(found->second, character) << std::hex << static_cast<unsigned>(name);
   }
 }
 

@@ -9,7 +9,10 @@
 #include <set>
 #include <sstream>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
+
+#include "platform/text.h"
 
 namespace viewer {
 
@@ -17,16 +20,46 @@ namespace {
 
 constexpr std::string_view kToUnicode = "/ToUnicode ";
 constexpr std::size_t kCodeDigits = 4;  // one UTF-16 unit
-constexpr char16_t kFirstRadical = 0x2E80;  // CJK radicals supplement, then the Kangxi radicals
-constexpr char16_t kLastRadical = 0x2FDF;
-constexpr char16_t kFirstIdeograph = 0x4E00;  // CJK unified ideographs
-constexpr char16_t kLastIdeograph = 0x9FFF;
+constexpr char16_t kFirstSurrogate = 0xD800;
+constexpr char16_t kLastSurrogate = 0xDFFF;
 
-// The glyph of each code of [first, last] in `font`; 0 where it has none.
-QList<quint32> glyphs_of(const QRawFont& font, char16_t first, char16_t last) {
+bool is_surrogate(char32_t code) { return code >= kFirstSurrogate && code <= kLastSurrogate; }
+
+// The glyph of each code point of the basic multilingual plane in `font`
+// (the plane Qt names glyphs from), indexed by the code point; 0 where it has
+// none.
+std::vector<quint32> glyphs_of_plane(const QRawFont& font) {
   QString codes;
-  for (char32_t code = first; code <= last; ++code) codes += QChar(static_cast<char16_t>(code));
-  return font.glyphIndexesForString(codes);
+  for (char32_t code = 1; code <= 0xFFFF; ++code) {
+    if (!is_surrogate(code)) codes += QChar(static_cast<char16_t>(code));
+  }
+  const QList<quint32> found = font.glyphIndexesForString(codes);
+  std::vector<quint32> glyphs(0x10000, 0);
+  qsizetype next = 0;
+  for (char32_t code = 1; code <= 0xFFFF && next < found.size(); ++code) {
+    if (!is_surrogate(code)) glyphs[code] = found[next++];
+  }
+  return glyphs;
+}
+
+// Whether each code point of the plane is a character of code page 932.
+std::vector<bool> code_page_932_characters() {
+  std::vector<bool> in_code_page(0x10000, false);
+  const auto add = [&](const std::string& bytes) {
+    const QString text = QString::fromStdString(platform::cp932_to_utf8(bytes));
+    if (text.size() == 1 && text != QStringLiteral("?")) in_code_page[text[0].unicode()] = true;
+  };
+  for (int byte = 0x20; byte <= 0xDF; ++byte) {
+    if (byte < 0x7F || byte >= 0xA1) add(std::string(1, static_cast<char>(byte)));
+  }
+  for (int lead = 0x81; lead <= 0xFC; ++lead) {
+    if (!platform::is_cp932_lead_byte(static_cast<unsigned char>(lead))) continue;
+    for (int trail = 0x40; trail <= 0xFC; ++trail) {
+      if (trail != 0x7F) add({static_cast<char>(lead), static_cast<char>(trail)});
+    }
+  }
+  in_code_page[u'?'] = true;
+  return in_code_page;
 }
 
 // A hex string "<...>" of a character map: where its digits begin, how many.
@@ -36,13 +69,13 @@ struct HexCode {
   unsigned value = 0;
 };
 
-// Writes the ideograph over a code that names a radical.
-void mend(std::string& pdf, const HexCode& code, const RadicalIdeographs& ideographs) {
+// Writes the report's character over a code that names its glyph otherwise.
+void mend(std::string& pdf, const HexCode& code, const GlyphNames& names) {
   if (code.length != kCodeDigits || code.value > 0xFFFF) return;
-  const auto ideograph = ideographs.find(static_cast<char16_t>(code.value));
-  if (ideograph == ideographs.end()) return;
+  const auto character = names.find(static_cast<char16_t>(code.value));
+  if (character == names.end()) return;
   char digits[kCodeDigits + 1];
-  std::snprintf(digits, sizeof digits, "%04X", static_cast<unsigned>(ideograph->second));
+  std::snprintf(digits, sizeof digits, "%04X", static_cast<unsigned>(character->second));
   pdf.replace(code.digits, kCodeDigits, digits, kCodeDigits);
 }
 
@@ -72,7 +105,7 @@ MapLine read_map_line(const std::string& pdf, std::size_t begin, std::size_t end
 // lines "<glyph> <code>", "bfrange" lines "<first> <last> <code>" (a run of
 // consecutive codes; mended when it names one glyph) or "<first> <last>
 // [<code> ...]".
-void mend_character_map(std::string& pdf, std::size_t begin, std::size_t end, const RadicalIdeographs& ideographs) {
+void mend_character_map(std::string& pdf, std::size_t begin, std::size_t end, const GlyphNames& names) {
   enum class Section { None, Chars, Ranges } section = Section::None;
   for (std::size_t line_begin = begin; line_begin < end;) {
     std::size_t line_end = pdf.find('\n', line_begin);
@@ -86,11 +119,11 @@ void mend_character_map(std::string& pdf, std::size_t begin, std::size_t end, co
       section = Section::None;
     } else if (section != Section::None) {
       const MapLine line = read_map_line(pdf, line_begin, line_end);
-      if (section == Section::Chars && line.codes.size() == 2) mend(pdf, line.codes[1], ideographs);
+      if (section == Section::Chars && line.codes.size() == 2) mend(pdf, line.codes[1], names);
       if (section == Section::Ranges && line.codes.size() >= 3) {
         const bool one_glyph = line.codes[0].value == line.codes[1].value;
         for (std::size_t k = 2; k < line.codes.size(); ++k) {
-          if (line.array || one_glyph) mend(pdf, line.codes[k], ideographs);
+          if (line.array || one_glyph) mend(pdf, line.codes[k], names);
         }
       }
     }
@@ -129,29 +162,32 @@ std::optional<std::pair<std::size_t, std::size_t>> stream_of(const std::string& 
 
 }  // namespace
 
-RadicalIdeographs radicals_sharing_a_glyph(const QFont& font) {
+GlyphNames report_characters_by_glyph_name(const QFont& font) {
   const QRawFont raw = QRawFont::fromFont(font);
   if (!raw.isValid()) return {};
-  std::map<quint32, char16_t> ideograph_of_glyph;
-  const auto ideograph_glyphs = glyphs_of(raw, kFirstIdeograph, kLastIdeograph);
-  for (qsizetype i = ideograph_glyphs.size() - 1; i >= 0; --i) {
-    if (ideograph_glyphs[i] != 0) ideograph_of_glyph[ideograph_glyphs[i]] = static_cast<char16_t>(kFirstIdeograph + i);
+  const std::vector<quint32> glyphs = glyphs_of_plane(raw);
+  std::unordered_map<quint32, char16_t> lowest_of_glyph;
+  for (char32_t code = 1; code <= 0xFFFF; ++code) {
+    if (glyphs[code] != 0) lowest_of_glyph.try_emplace(glyphs[code], static_cast<char16_t>(code));
   }
-  RadicalIdeographs ideographs;
-  const auto radical_glyphs = glyphs_of(raw, kFirstRadical, kLastRadical);
-  for (qsizetype i = 0; i < radical_glyphs.size(); ++i) {
-    const auto ideograph = ideograph_of_glyph.find(radical_glyphs[i]);
-    if (radical_glyphs[i] != 0 && ideograph != ideograph_of_glyph.end()) {
-      ideographs[static_cast<char16_t>(kFirstRadical + i)] = ideograph->second;
-    }
+  const std::vector<bool> in_code_page = code_page_932_characters();
+  std::map<char16_t, std::vector<char16_t>> drawn_with;  // a glyph's name -> the characters it stands for
+  for (char32_t code = 1; code <= 0xFFFF; ++code) {
+    if (!in_code_page[code] || glyphs[code] == 0) continue;
+    const char16_t name = lowest_of_glyph.at(glyphs[code]);
+    if (name != code && !in_code_page[name]) drawn_with[name].push_back(static_cast<char16_t>(code));
   }
-  return ideographs;
+  GlyphNames names;
+  for (const auto& [name, characters] : drawn_with) {
+    if (characters.size() == 1) names[name] = characters.front();
+  }
+  return names;
 }
 
-std::string with_ideographs_for_radicals(std::string pdf, const RadicalIdeographs& ideographs) {
+std::string with_report_characters(std::string pdf, const GlyphNames& names) {
   for (unsigned number : character_map_objects(pdf)) {
     if (const auto stream = stream_of(pdf, number)) {
-      mend_character_map(pdf, stream->first, stream->first + stream->second, ideographs);
+      mend_character_map(pdf, stream->first, stream->first + stream->second, names);
     }
   }
   return pdf;
@@ -163,7 +199,7 @@ bool mend_text_layer(const QString& path, const QFont& font) {
   if (!in) return false;
   const std::string pdf{std::istreambuf_iterator<char>(in), {}};
   in.close();
-  const std::string mended = with_ideographs_for_radicals(pdf, radicals_sharing_a_glyph(font));
+  const std::string mended = with_report_characters(pdf, report_characters_by_glyph_name(font));
   if (mended == pdf) return true;
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out.write(mended.data(), static_cast<std::streamsize>(mended.size()));

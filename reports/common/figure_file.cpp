@@ -15,30 +15,25 @@ namespace {
 // their digits ("%d"); fields are separated by one blank.
 constexpr int kPaddedColumns = 4;
 
-// One drawing record: its kind letter and its integer fields.
-class Record {
-public:
-  explicit Record(char kind) : text_(1, kind) { text_.reserve(48); }
-
-  Record& padded(int value) {
-    text_ += ' ';
-    append_integer(text_, value, kPaddedColumns);
-    return *this;
-  }
-  Record& bare(int value) {
-    text_ += ' ';
-    append_integer(text_, value);
-    return *this;
-  }
-  Record& point(double x, double y) { return padded(figure_coordinate(x)).padded(figure_coordinate(y)); }
-
-  const std::string& text() const { return text_; }
-
-private:
-  std::string text_;
-};
-
 }  // namespace
+
+FigureRecord::FigureRecord(char kind) : text_(1, kind) { text_.reserve(48); }
+
+FigureRecord& FigureRecord::padded(int value) {
+  text_ += ' ';
+  append_integer(text_, value, kPaddedColumns);
+  return *this;
+}
+
+FigureRecord& FigureRecord::bare(int value) {
+  text_ += ' ';
+  append_integer(text_, value);
+  return *this;
+}
+
+FigureRecord& FigureRecord::point(double x, double y) {
+  return padded(figure_coordinate(x)).padded(figure_coordinate(y));
+}
 
 void set_figure_angle(figure_setup& setup, double degrees) {
   setup.figure_angle = degrees;
@@ -66,12 +61,12 @@ FigureFile::FigureFile(std::string_view name, int blanks, std::string_view title
 }
 
 void FigureFile::line(double x1, double y1, double x2, double y2, int style, int pen) {
-  writer_.line(Record('L').point(x1, y1).point(x2, y2).bare(style).bare(pen).text());
+  writer_.line(FigureRecord('L').point(x1, y1).point(x2, y2).bare(style).bare(pen).text());
 }
 
 void FigureFile::text(double x, double y, int height, int width, int angle, int pen, std::string_view text,
                       AngleField angle_field) {
-  Record record('K');
+  FigureRecord record('K');
   record.point(x, y).padded(height).padded(width);
   if (angle_field == AngleField::Padded) {
     record.padded(angle);
@@ -83,15 +78,15 @@ void FigureFile::text(double x, double y, int height, int width, int angle, int 
 }
 
 void FigureFile::box(double x1, double y1, double x2, double y2) {
-  writer_.line(Record('Q').point(x1, y1).point(x2, y2).bare(0).bare(3).text());
+  writer_.line(FigureRecord('Q').point(x1, y1).point(x2, y2).bare(0).bare(3).text());
 }
 
 void FigureFile::triangle(double x1, double y1, double x2, double y2, double x3, double y3) {
-  writer_.line(Record('P').point(x1, y1).point(x2, y2).point(x3, y3).bare(1).text());
+  writer_.line(FigureRecord('P').point(x1, y1).point(x2, y2).point(x3, y3).bare(1).text());
 }
 
 void FigureFile::arrow(double x1, double y1, double x2, double y2, int heads) {
-  writer_.line(Record('Y').point(x1, y1).point(x2, y2).bare(30).bare(20).bare(heads).text());
+  writer_.line(FigureRecord('Y').point(x1, y1).point(x2, y2).bare(30).bare(20).bare(heads).text());
 }
 
 void FigureFile::legend(std::string_view text) { writer_.line("#   " + std::string(text)); }

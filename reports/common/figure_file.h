@@ -45,6 +45,25 @@ void reset_label_box(figure_setup& setup);
 // within the range of int).
 int figure_coordinate(double value);
 
+// One drawing record as the figure files hold it: its kind letter, then its
+// integer fields, each after one blank. Coordinates and sizes are padded to
+// four columns ("%4d", wider for larger numbers); the other fields (line
+// style, pen, arrow heads) are written with their digits alone.
+class FigureRecord {
+public:
+  explicit FigureRecord(char kind);
+
+  FigureRecord& padded(int value);
+  FigureRecord& bare(int value);
+  // A point: both coordinates truncated and padded.
+  FigureRecord& point(double x, double y);
+
+  const std::string& text() const { return text_; }
+
+private:
+  std::string text_;
+};
+
 // How the angle of a text record is written: right-aligned in four columns,
 // or bare (the title box).
 enum class AngleField { Padded, Bare };

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <sstream>
 
 #include "outside/viewer_figure.h"
 #include "platform/text.h"
+#include "reports/common/figure_file.h"
 #include "tools/figures/formula.h"
 
 namespace figures {
@@ -18,20 +18,31 @@ namespace {
 constexpr int kRoomCells = 46;
 constexpr TextSize kBodyText = {74, 80};
 
+// Each record kind: its padded fields (coordinates, sizes and the angle of a
+// text) and then its bare ones (line style, pen, arrow heads), as the report
+// programs write them.
 struct RecordShape {
   char letter;
-  std::size_t numbers;
+  std::size_t padded;
+  std::size_t bare;
 };
-constexpr RecordShape kRecords[] = {{'L', 6}, {'Q', 6}, {'P', 7}, {'Y', 7}, {'K', 6}};
+constexpr RecordShape kRecords[] = {{'L', 4, 2}, {'Q', 4, 2}, {'P', 6, 1}, {'Y', 4, 3}, {'K', 5, 1}};
 
-std::string format_record(char letter, const std::vector<int>& numbers) {
-  std::string line(1, letter);
-  char field[16];
-  for (int number : numbers) {
-    std::snprintf(field, sizeof field, " %4d", number);
-    line += field;
+std::string format_record(const RecordShape& shape, const std::vector<int>& numbers) {
+  report::FigureRecord record(shape.letter);
+  for (std::size_t k = 0; k < numbers.size(); ++k) {
+    if (k < shape.padded) {
+      record.padded(numbers[k]);
+    } else {
+      record.bare(numbers[k]);
+    }
   }
-  return line;
+  return record.text();
+}
+
+const RecordShape& shape_of(char letter) {
+  return *std::find_if(std::begin(kRecords), std::end(kRecords),
+                       [letter](const RecordShape& shape) { return shape.letter == letter; });
 }
 
 // Figure coordinates are written truncated toward zero.
@@ -87,7 +98,7 @@ private:
   bool record(const std::string& keyword, std::istringstream& words) {
     for (const auto& shape : kRecords) {
       if (keyword.size() != 1 || keyword[0] != shape.letter) continue;
-      records_.push_back(format_record(shape.letter, numbers(words, shape.numbers)));
+      records_.push_back(format_record(shape, numbers(words, shape.padded + shape.bare)));
       if (shape.letter == 'K') records_.push_back(platform::utf8_to_cp932(rest_of(words)));
       return true;
     }
@@ -96,12 +107,13 @@ private:
 
   void add_formula(const FormulaLayout& formula) {
     for (const auto& text : formula.texts) {
-      records_.push_back(format_record('K', {unit(text.x), unit(text.y), unit(text.size.height),
-                                             unit(text.size.width), 0, 2}));
+      records_.push_back(format_record(
+          shape_of('K'), {unit(text.x), unit(text.y), unit(text.size.height), unit(text.size.width), 0, 2}));
       records_.push_back(text.text);
     }
     for (const auto& line : formula.lines) {
-      records_.push_back(format_record('L', {unit(line.x1), unit(line.y1), unit(line.x2), unit(line.y2), 0, 2}));
+      records_.push_back(
+          format_record(shape_of('L'), {unit(line.x1), unit(line.y1), unit(line.x2), unit(line.y2), 0, 2}));
     }
   }
 

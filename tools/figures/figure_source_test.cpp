@@ -31,19 +31,21 @@ std::string joined_crlf(const Lines& lines) {
 
 TEST(FigureSourceTest, RecordsAreWrittenAsTheFigureFilesHoldThem) {
   const Lines figure = figures::make_figure(
-      "TEST", {"# a sketch", "title 説明図", "room 46 9", "L 2000 300 2000 2200 0 3", "Y 3100 1200 3100 1600 30 20 2",
-               "K 2000 300 60 60 0 2 タイ材取付け位置", "font 60 60", "text 100 200 Ｘ"});
-  EXPECT_EQ(figure, (Lines{platform::utf8_to_cp932("TEST.PZK  説明図"), "46 9", "L 2000  300 2000 2200    0    3",
-                           "Y 3100 1200 3100 1600   30   20    2", "K 2000  300   60   60    0    2",
-                           platform::utf8_to_cp932("タイ材取付け位置"), "K  100  200   60   60    0    2",
-                           platform::utf8_to_cp932("Ｘ")}));
+      "TEST", {"# a sketch", "title 説明図", "room 46 9", "Q 0 0 3900 2200 0 3", "P 100 200 300 200 200 100 1",
+               "L 2000 300 2000 2200 0 3", "Y 3100 1200 3100 1600 30 20 2", "K 2000 300 60 60 0 2 タイ材取付け位置",
+               "font 60 60", "text 100 200 Ｘ"});
+  EXPECT_EQ(figure,
+            (Lines{platform::utf8_to_cp932("TEST.PZK  説明図"), "46 9", "Q    0    0 3900 2200 0 3",
+                   "P  100  200  300  200  200  100 1", "L 2000  300 2000 2200 0 3", "Y 3100 1200 3100 1600 30 20 2",
+                   "K 2000  300   60   60    0 2", platform::utf8_to_cp932("タイ材取付け位置"),
+                   "K  100  200   60   60    0 2", platform::utf8_to_cp932("Ｘ")}));
 }
 
 TEST(FigureSourceTest, WithoutARoomTheFigureTakesTheLinesItNeedsAtItsOwnSize) {
   const Lines figure = figures::make_figure("F", {"title 式", "text 0 100 a", "text 0 1000 b"});
   // 100 - 74 to 1000: about eleven lines of 87 units, and half a line.
   EXPECT_EQ(figure[1], "46 12");
-  EXPECT_EQ(figure[2], "K    0  100   74   80    0    2");
+  EXPECT_EQ(figure[2], "K    0  100   74   80    0 2");
 }
 
 TEST(FigureSourceTest, AFaultySourceNamesItsLine) {
