@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "project/byte_text.h"
+
 namespace ui {
 
 Form::Form(std::string name) : name_(std::move(name)) {}
@@ -182,6 +184,8 @@ bool Form::user_click(Control& control) {
 bool Form::user_type(Control& control, std::string text) {
   if (control.kind() != Kind::TextBox && control.kind() != Kind::ComboBox) return false;
   if (!set_focus(control) || control.style().read_only) return false;
+  // A limited text box takes what fits and refuses the characters after it.
+  if (control.max_length() > 0) text = std::string(app::cut_text(text, static_cast<std::size_t>(control.max_length())));
   control.set_text(std::move(text));
   return true;
 }

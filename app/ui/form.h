@@ -127,7 +127,8 @@ public:
   // selected (Click, also when it was selected already), a check box turns 0 -> 1, 1 -> 0,
   // 2 -> 0 (Click), anything else raises Click.
   bool user_click(Control& control);
-  // Typing: the text box takes the focus and its text becomes `text`.
+  // Typing: the text box takes the focus and its text becomes `text`, cut
+  // to the box's length limit as typing stops at it.
   bool user_type(Control& control, std::string text);
   // Choosing an item of a combo or a list (a multi-select list toggles the
   // item and makes it the current row), then Click.

@@ -294,19 +294,19 @@ TEST_F(MainWindowTest, NewShowsThePageItselfWithoutCommittingOverTheReadData) {
   expect_only_page_shown(0);
 }
 
-TEST_F(MainWindowTest, AboutBoxShowsTheVersionAndOpensTheLink) {
+TEST_F(MainWindowTest, AboutBoxShowsTheVersionAndNoMadeUpContactLines) {
   form().load();
   desktop.on_modal = [](Form& about) {
     EXPECT_EQ(about.caption(), "Velmora２のﾊﾞｰｼﾞｮﾝ情報");
     EXPECT_EQ(about("lblVersion").caption(), "ﾊﾞｰｼﾞｮﾝ 1.2.0");
-    about.user_click(about("Text5"));
-    EXPECT_EQ(about("Text5").style().colour, 0x800080u);
+    for (const char* contact : {"Label1", "Label2", "Label3", "Label4", "Text2", "Text3", "Text4", "Text5"}) {
+      EXPECT_EQ(about.find(contact), nullptr) << contact;
+    }
     about.user_click(about("cmdOK"));
     EXPECT_TRUE(about.closed());
   };
   click("help_ver");
   EXPECT_EQ(desktop.modal_forms, std::vector<std::string>{"frmAbout"});
-  EXPECT_EQ(desktop.urls_opened.size(), 1u);
 }
 
 TEST(Splash, AnyKeyClosesIt) {
