@@ -8,6 +8,7 @@
 #include "app/ui/desktop.h"
 #include "app/ui/form.h"
 #include "app/ui/format.h"
+#include "app/ui/grid.h"
 
 namespace ui {
 
@@ -99,9 +100,17 @@ void remember_entered_text(EnteredText& entered, const Control& field) {
 // is not a number; returns whether it did.
 [[nodiscard]] bool refuse_unless_number(Control& field, const EnteredText& entered, Desktop& desktop) {
   if (!holds_number(field) || is_number_text(field.text())) return false;
-  desktop.show_box({kNotANumberText, kNotANumberTitle, Buttons::Ok, Icon::Exclamation});
+  tell_not_a_number(desktop);
   field.set_text(entered.field == &field ? entered.text : std::string());
   return true;
+}
+
+// A field judged while it keeps the focus (a command started from a menu or
+// the toolbar) is refused as leaving it refuses it; the field keeps the focus
+// and now holds the text it was entered with.
+void validate_as_leaving(Form& form, const char* group, const SharedEnteredText& entered, Desktop& desktop) {
+  form.on_validate(group,
+                   [&desktop, entered](Control& field) { return !refuse_unless_number(field, *entered, desktop); });
 }
 
 const std::vector<GroupBehaviour>& group_behaviours() {
@@ -181,6 +190,16 @@ std::optional<std::string> field_pattern(const Form& form, std::string_view grou
   return std::nullopt;
 }
 
+void tell_not_a_number(Desktop& desktop) {
+  desktop.show_box({kNotANumberText, kNotANumberTitle, Buttons::Ok, Icon::Exclamation});
+}
+
+void tell_refused_cells(Form& form, Desktop& desktop) {
+  for (Control* control : form.controls()) {
+    if (control->kind() == Kind::Grid) control->grid().set_number_refusal([&desktop] { tell_not_a_number(desktop); });
+  }
+}
+
 bool is_number_text(std::string_view text) {
   return text.find_first_not_of(" \t") == std::string_view::npos || parse_number(text).has_value();
 }
@@ -194,11 +213,13 @@ void install_field_behaviour(Form& form, Control& status_bar, Desktop& desktop, 
     form.on(Event::LostFocus, behaviour.group, [&status_bar, &desktop, behaviour, entered](Control& field) {
       leave_field(behaviour, field, status_bar, *entered, desktop);
     });
+    validate_as_leaving(form, behaviour.group, entered, desktop);
   }
   for (const char* group : kPlainNumberGroups) {
     form.on(Event::GotFocus, group, [entered](Control& field) { remember_entered_text(*entered, field); });
     form.on(Event::LostFocus, group,
             [&desktop, entered](Control& field) { (void)refuse_unless_number(field, *entered, desktop); });
+    validate_as_leaving(form, group, entered, desktop);
   }
   form.on(Event::GotFocus, "opt_gm14", [&status_bar, hints](Control& option) {
     if (option.index() != 0 && option.index() != 1) return;

@@ -111,6 +111,20 @@ void Form::user_key_press(char key) {
   for (const auto& handler : std::vector<std::function<void(char)>>(key_press_handlers_)) handler(key);
 }
 
+void Form::on_validate(std::string name, ValidateHandler handler) {
+  validate_handlers_[std::move(name)].push_back(std::move(handler));
+}
+
+bool Form::validate_focused() {
+  if (focused_ == nullptr) return true;
+  const auto found = validate_handlers_.find(focused_->name());
+  if (found == validate_handlers_.end()) return true;
+  const std::vector<ValidateHandler> handlers = found->second;
+  Control& control = *focused_;
+  return std::all_of(handlers.begin(), handlers.end(),
+                     [&control](const ValidateHandler& judge) { return judge(control); });
+}
+
 void Form::raise(Event event, Control& control) {
   const auto found = handlers_.find({event, control.name()});
   if (found == handlers_.end()) return;

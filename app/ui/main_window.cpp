@@ -229,8 +229,12 @@ void MainWindow::build_pages() {
 }
 
 void MainWindow::hook_events() {
+  // A command that takes the pages' values first has the field with the
+  // focus judged, as leaving it would: a refused field stops the command.
   const auto command = [this](const char* name, void (Commands::*member)()) {
-    form_.on(Event::Click, name, [this, member](Control&) { (commands_->*member)(); });
+    form_.on(Event::Click, name, [this, member](Control&) {
+      if (form_.validate_focused()) (commands_->*member)();
+    });
   };
   command("file_new", &Commands::file_new);
   command("file_open", &Commands::file_open);
@@ -243,13 +247,17 @@ void MainWindow::hook_events() {
   command("mnuCal", &Commands::run);
   command("mnuCalHkeBan", &Commands::anchor_plate_check);
   form_.on(Event::Click, "mnuRecentFile", [this](Control& item) {
-    if (item.index() >= 1) commands_->recent_file(item.index());
+    if (item.index() >= 1 && form_.validate_focused()) commands_->recent_file(item.index());
   });
-  form_.on(Event::Click, "mode_menu", [this](Control& item) { commands_->change_mode(item.index()); });
+  form_.on(Event::Click, "mode_menu", [this](Control& item) {
+    if (form_.validate_focused()) commands_->change_mode(item.index());
+  });
   form_.on(Event::Click, "file_end", [this](Control&) { form_.close(); });
   form_.on(Event::Click, "help_pmv", [this](Control&) { open_help(); });
   form_.on(Event::Click, "help_ver", [this](Control&) { show_about(); });
-  form_.on(Event::Click, "inp_menu", [this](Control& item) { select_item(item.index()); });
+  form_.on(Event::Click, "inp_menu", [this](Control& item) {
+    if (form_.validate_focused()) select_item(item.index());
+  });
   form_.on(Event::Click, "opt_menu", [this](Control& button) { navigate(button.index()); });
   form_.on(Event::Click, "tab_gm", [this](Control& page_control) { sub_tab_changed(page_control.index()); });
   form_.on(Event::Click, "opt_gm1", [this](Control& option) {
@@ -257,22 +265,38 @@ void MainWindow::hook_events() {
       enable_anchor_plate_check(option.index() == kAnchorPlateOption);
   });
   form_.on(Event::Click, "Toolbar1", [this](Control& button) {
+    if (!form_.validate_focused()) return;
     switch (button.index()) {
-      case 1: commands_->file_new(); break;
-      case 2: commands_->file_open(); break;
-      case 3: commands_->file_save(); break;
-      case 5: commands_->run(); break;
-      case 6: commands_->anchor_plate_check(); break;
-      case 7: commands_->print(); break;
-      case 9: open_help(); break;
-      default: break;
+      case 1:
+        commands_->file_new();
+        break;
+      case 2:
+        commands_->file_open();
+        break;
+      case 3:
+        commands_->file_save();
+        break;
+      case 5:
+        commands_->run();
+        break;
+      case 6:
+        commands_->anchor_plate_check();
+        break;
+      case 7:
+        commands_->print();
+        break;
+      case 9:
+        open_help();
+        break;
+      default:
+        break;
     }
   });
   form_.on_load([this] { start_up(); });
   form_.on_query_unload([this] {
     std::error_code ignored;
     std::filesystem::current_path(program_folder_, ignored);
-    return !commands_->query_close();
+    return !form_.validate_focused() || !commands_->query_close();
   });
   form_.on_unload([this] { commands_->unload(); });
 }

@@ -56,7 +56,9 @@ std::string cp932(const char* utf8) { return platform::utf8_to_cp932(utf8); }
 class FirstPageCommands : public ui::Commands {
 public:
   ui::MainWindow* window = nullptr;
+  int runs = 0;
   void start_up() override { window->select_item(0); }
+  void run() override { ++runs; }
 };
 
 // The main window with one numeric field on page 0 and a grid on page 6.
@@ -219,6 +221,27 @@ TEST_F(ViewTest, TypedValueIsFormattedOnLeavingItsField) {
   QTest::mouseClick(widget("txt_gm1", 12), Qt::LeftButton);
   EXPECT_EQ(desktop.boxes_shown.size(), 1u);
   EXPECT_EQ(edit->text(), QStringLiteral("1.50"));
+}
+
+// F5 leaves the focus in the field, so no leaving judges what was typed:
+// Run has the field judged first and does not start on a refused text.
+TEST_F(ViewTest, F5RefusesTheTextOfTheFieldWithTheFocusBeforeRunStarts) {
+  window->form()("txt_gm1", 1).set_text("1.50");
+  auto* edit = qobject_cast<QLineEdit*>(widget("txt_gm1", 1));
+  ASSERT_NE(edit, nullptr);
+  QTest::mouseClick(edit, Qt::LeftButton);
+  edit->selectAll();
+  QTest::keyClicks(edit, "abc");
+  QTest::keyClick(edit, Qt::Key_F5);
+  EXPECT_EQ(commands.runs, 0);
+  ASSERT_EQ(desktop.boxes_shown.size(), 1u);
+  EXPECT_EQ(edit->text(), QStringLiteral("1.50"));
+  EXPECT_TRUE(edit->hasFocus());
+  edit->selectAll();
+  QTest::keyClicks(edit, "2");
+  QTest::keyClick(edit, Qt::Key_F5);
+  EXPECT_EQ(commands.runs, 1);
+  EXPECT_EQ(desktop.boxes_shown.size(), 1u);
 }
 
 TEST_F(ViewTest, ALimitedTextBoxStopsTakingCharactersAtItsLimit) {
