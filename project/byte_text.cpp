@@ -40,15 +40,15 @@ std::size_t character_count(std::string_view text) {
   return count;
 }
 
-std::string fixed_text(std::string_view text, std::size_t chars) {
+std::string_view cut_text(std::string_view text, std::size_t chars) {
   std::size_t pos = 0;
-  std::size_t count = 0;
-  while (pos < text.size() && count < chars) {
-    pos += char_bytes(text, pos);
-    ++count;
-  }
-  std::string result(text.substr(0, pos));
-  result.append(chars - count, ' ');
+  for (std::size_t count = 0; pos < text.size() && count < chars; ++count) pos += char_bytes(text, pos);
+  return text.substr(0, pos);
+}
+
+std::string fixed_text(std::string_view text, std::size_t chars) {
+  std::string result(cut_text(text, chars));
+  result.append(chars - character_count(result), ' ');
   return result;
 }
 

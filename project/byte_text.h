@@ -20,6 +20,9 @@ std::string AddSpace(std::string_view text, std::int16_t width, std::int16_t ali
 // The number of characters of a CP932 text (a double-byte character is one).
 std::size_t character_count(std::string_view text);
 
+// The first `chars` characters of a CP932 text (all of it when shorter).
+std::string_view cut_text(std::string_view text, std::size_t chars);
+
 // A text of exactly `chars` characters: cut after `chars` characters or
 // padded with blanks on the right, as a fixed-length text field holds it.
 std::string fixed_text(std::string_view text, std::size_t chars);

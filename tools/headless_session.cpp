@@ -48,7 +48,7 @@ HeadlessSession::HeadlessSession(const std::filesystem::path& program_folder)
       commands_(std::make_unique<shell::WindowCommands>(window_, desktop,
                                                         std::make_unique<commands::MemorySettings>())) {
   window_.set_commands(*commands_);
-  ui::install_field_behaviour(window_.form(), window_.status_bar(), pages::field_hint);
+  ui::install_field_behaviour(window_.form(), window_.status_bar(), desktop, pages::field_hint);
 }
 
 HeadlessSession::~HeadlessSession() = default;

@@ -41,7 +41,6 @@ public:
   void process_events() override {}
   void enable_main_window(bool enabled) override { main_window_enabled = enabled; }
   void open_help(const std::filesystem::path&, const std::string&) override {}
-  void open_url(const std::string&) override {}
 };
 
 class HeadlessSession {

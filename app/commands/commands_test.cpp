@@ -548,6 +548,23 @@ TEST_F(Commands, SaveAsAsksBeforeOverwritingAndNoShowsTheDialogAgain) {
   EXPECT_EQ(ui_.captions.back(), "Velmora２ - plan2");
 }
 
+TEST_F(Commands, SaveAsRefusesANameWithoutABaseNameAndAsksAgain) {
+  start();
+  const auto work = folder_ / "work";
+  const auto fresh = work / "plan.zd2";
+  ui_.files = {work / ".zd2", work / "  .zd2", fresh};
+  EXPECT_TRUE(program_.file_save_as());
+  ASSERT_EQ(ui_.messages.size(), 2U);
+  EXPECT_EQ(ui_.messages[0].caption, "名前を付けて保存");
+  EXPECT_NE(ui_.messages[0].text.find("ファイル名を入力してください"), std::string::npos);
+  ASSERT_EQ(ui_.dialogs.size(), 3U);
+  EXPECT_EQ(ui_.dialogs[1].file_name, "") << "the dialog comes back without the refused name";
+  EXPECT_FALSE(fs::exists(work / ".zd2"));
+  EXPECT_FALSE(fs::exists(work / ".KYT"));
+  EXPECT_EQ(read_all(fresh), fake_project("TEMPLATE"));
+  EXPECT_EQ(ui_.captions.back(), "Velmora２ - plan");
+}
+
 TEST_F(Commands, AFailedSaveIsReportedAndTheProjectStaysChanged) {
   start();
   edit_title("EDITED");

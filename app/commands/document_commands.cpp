@@ -207,9 +207,16 @@ bool MainProgram::file_save_as() {
       return false;
     }
     chosen = *answer;
-    if (!std::filesystem::exists(chosen)) break;
     const SplitPath split = split_project_path(chosen.string());
     const std::string name = chosen.filename().string();
+    if (trim_blanks(split.base).empty()) {
+      // ".zd2" would save hidden files named by the extension alone.
+      refuse_name_without_base(chosen);
+      dialog.folder = split.folder;
+      dialog.file_name.clear();
+      continue;
+    }
+    if (!std::filesystem::exists(chosen)) break;
     if (is_program_file(chosen)) {
       refuse_program_file(chosen);
       dialog.folder = home_folder();
@@ -253,6 +260,16 @@ void MainProgram::refuse_program_file(const std::filesystem::path& file) {
   Message refusal;
   refusal.text = platform::utf8_to_cp932(file.filename().string()) +
                  " はプログラムフォルダのファイルです。上書きできませんので、別の場所か別の名前で保存してください。";
+  refusal.caption = "名前を付けて保存";
+  refusal.buttons = Buttons::Ok;
+  refusal.icon = Icon::Exclamation;
+  ui_.show_message(refusal);
+}
+
+void MainProgram::refuse_name_without_base(const std::filesystem::path& file) {
+  Message refusal;
+  refusal.text = platform::utf8_to_cp932(file.filename().string()) +
+                 " には拡張子の前の名前がありません。ファイル名を入力してください。";
   refusal.caption = "名前を付けて保存";
   refusal.buttons = Buttons::Ok;
   refusal.icon = Icon::Exclamation;

@@ -127,6 +127,8 @@ private:
   // work file): the program's own, never overwritten by a save.
   bool is_program_file(const std::filesystem::path& file) const;
   void refuse_program_file(const std::filesystem::path& file);
+  // A name that is only an extension (".zd2") names no project.
+  void refuse_name_without_base(const std::filesystem::path& file);
   // Opening a project whose page shows a negative other force: one box that
   // names each such row and says the calculation leaves it out.
   void tell_unused_other_forces();

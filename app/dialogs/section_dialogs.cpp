@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ui/field_format.h"
 #include "app/ui/form.h"
 #include "app/ui/format.h"
 #include "app/ui/grid.h"
@@ -247,6 +248,7 @@ private:
     form->set_size(layout.width, layout.height);
     form->set_centred(true);
     form->add(ui::Kind::Grid, "qveflg").set_geometry(layout.grid);
+    ui::tell_refused_cells(*form, desktop_);
     button(*form, "cmdImport", "ﾃﾞｰﾀのｲﾝﾎﾟｰﾄ", layout.import_button, false);
     button(*form, "cmdOk", "OK", layout.ok_button, false);
     button(*form, "cmdCancel", "ｷｬﾝｾﾙ", layout.cancel_button, true);

@@ -146,11 +146,11 @@ TEST_F(SectionDialogTest, OkEndsTheEditInProgressBeforeItReadsTheCells) {
   show(*dialog, [](ui::Form& form) {
     ui::GridModel& g = grid(form);
     ASSERT_TRUE(g.begin_edit(1, 2));
-    ASSERT_TRUE(g.type_text("12.5abc"));
+    ASSERT_TRUE(g.type_text("12"));
     ok(form);
   });
   ASSERT_EQ(user_rows(steel_table_, 0), (Listed{{1, "A"}}));
-  EXPECT_DOUBLE_EQ(steel_table_.rows[static_cast<std::size_t>(catalog_steel_rows_)].second_moment, 12.5);
+  EXPECT_DOUBLE_EQ(steel_table_.rows[static_cast<std::size_t>(catalog_steel_rows_)].second_moment, 12.0);
 }
 
 struct DuplicateCase {

@@ -335,6 +335,7 @@ BasicPage::BasicPage(ui::MainWindow& window, app::ProjectData& data) : Page(wind
   build_controls(form_, levels_tab());
   build_controls(form_, anchorage_levels_tab());
   for (int sketch = 0; sketch < 3; ++sketch) form_("img_gm1", sketch).set_scale(kSketchWidth, kSketchHeight);
+  form_("txt_gm1", 0).set_max_length(static_cast<int>(app::kJobTitleChars));
   form_.on(ui::Event::Click, "opt_gm1", [this](ui::Control& option) { option_clicked(option.index()); });
   form_.on(ui::Event::Click, "chk_gm1", [this](ui::Control& check) { case_clicked(check.index()); });
   form_.on(ui::Event::Click, "opt_gm2", [this](ui::Control&) { water_or_tie_clicked(); });
@@ -344,7 +345,9 @@ BasicPage::BasicPage(ui::MainWindow& window, app::ProjectData& data) : Page(wind
 }
 
 void BasicPage::set() {
-  form_("txt_gm1", 0).set_text(app::fixed_text(data_.job_title, app::kJobTitleChars));
+  // The title is shown without the blanks that fill it to its fixed length,
+  // so that typing at its end adds to it.
+  form_("txt_gm1", 0).set_text(std::string(app::trim_blanks(data_.job_title)));
   show(form_, kDesignStandard, data_);
   show(form_, kEmbedmentMethod, data_);
   show(form_, kAnchorageType, data_);

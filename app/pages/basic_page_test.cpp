@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/pages/page_test_window.h"
+#include "project/byte_text.h"
 #include "project/rounding.h"
 
 namespace pages {
@@ -18,11 +19,16 @@ app::ProjectData project_with(void (*edit)(app::ProjectData&)) {
 
 TEST(BasicPage, JobTitleIsTrimmedAndHeldAtThirtySixCharacters) {
   PageWindow w;
+  w.data.job_title = app::fixed_text("試験岸壁", app::kJobTitleChars);
   w.load();
-  EXPECT_EQ(w("txt_gm1", 0).text().size(), 36U) << "shown with its trailing blanks";
+  EXPECT_EQ(w("txt_gm1", 0).text(), "試験岸壁")
+      << "shown without the blanks that fill it, so End lands after the title";
+  EXPECT_EQ(w("txt_gm1", 0).max_length(), 36);
+  // Typing stops at 36 characters, a double-byte character counting once.
   w.type("txt_gm1", 0, "   岸壁" + std::string(40, 'x'));
+  EXPECT_EQ(w("txt_gm1", 0).text(), "   岸壁" + std::string(31, 'x'));
   w.window.run_put(0);
-  EXPECT_EQ(w.data.job_title, "岸壁" + std::string(34, 'x'));
+  EXPECT_EQ(w.data.job_title, "岸壁" + std::string(31, 'x') + "   ");
 }
 
 // Codes outside an option group's table, and what they are stored back as.
@@ -73,7 +79,8 @@ TEST(BasicPage, TieCountRoundsHalvesToEven) {
   PageWindow w;
   w.load();
   w.click("chk_gm1", 1);
-  for (const auto& [typed, stored] : {std::pair{"2.5", 2}, {"3.5", 4}, {"", 0}, {"7本", 7}}) {
+  // "7本" is no number: the field keeps "3.5".
+  for (const auto& [typed, stored] : {std::pair{"2.5", 2}, {"3.5", 4}, {"7本", 4}, {"", 0}}) {
     w.type("txt_gm1", 20, typed);
     w.window.run_put(0);
     EXPECT_EQ(w.data.basic_conditions.towing_tie_count, stored) << typed;

@@ -1,6 +1,7 @@
 #include "app/pages/input_pages.h"
 
 #include "app/pages/mode_switch.h"
+#include "app/ui/field_format.h"
 
 namespace pages {
 
@@ -48,6 +49,7 @@ InputPages::InputPages(ui::MainWindow& window, app::ProjectData& data, const Sec
   bind(window, kAnchorPlatePage, anchor_plate_);
   bind(window, kPileGroupPage, pile_group_);
   bind(window, kArbitraryPressurePage, arbitrary_pressure_);
+  ui::tell_refused_cells(window.form(), window.desktop());
   // The commands keep the chosen mode; the pages turn their captions and inputs.
   window.form().on(ui::Event::Click, "mode_menu",
                    [&window, &data](ui::Control& item) { switch_mode(window.form(), data, item.index()); });

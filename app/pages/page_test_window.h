@@ -67,7 +67,7 @@ inline app::ProjectData sample_project() { return shipped_project("SAMPLE.zd2");
 class PageWindow {
 public:
   explicit PageWindow(app::ProjectData project = template_project()) : data(std::move(project)) {
-    ui::install_field_behaviour(form(), window.status_bar(), field_hint);
+    ui::install_field_behaviour(form(), window.status_bar(), window.desktop(), field_hint);
     window.set_anchorage_type_source([this] { return int{data.basic_conditions.anchorage_type}; });
   }
 

@@ -52,6 +52,11 @@ void Control::set_selection(int start, int length) {
   changed();
 }
 
+void Control::set_max_length(int chars) {
+  max_length_ = std::max(chars, 0);
+  changed();
+}
+
 void Control::set_value(int value) {
   if (kind_ == Kind::OptionButton) value = value != 0 ? 1 : 0;
   if (value_ == value) return;

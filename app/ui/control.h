@@ -72,7 +72,6 @@ struct Style {
   bool border = true;      // text boxes and frames
   bool default_button = false;  // command button pressed by Enter
   bool cancel_button = false;   // command button pressed by Esc
-  bool link_pointer = false;    // a mouse pointer of its own over a link
   bool boxed = false;           // labels: a single rule around the label
   std::uint32_t back_colour = 0;  // 0xRRGGBB; used when has_back_colour
   bool has_back_colour = false;
@@ -106,6 +105,10 @@ public:
   int selection_length() const { return selection_length_; }
   void select_all();
   void set_selection(int start, int length);
+  // The most characters the user can type into a text box (a double-byte
+  // character counts once); 0 for no limit. Text set by code is not cut.
+  int max_length() const { return max_length_; }
+  void set_max_length(int chars);
 
   // Option button: 0 or 1; check box: 0, 1 or 2 (greyed). Setting a new
   // value raises Click synchronously; selecting an option button clears the
@@ -238,6 +241,7 @@ private:
   std::string text_;
   int selection_start_ = 0;
   int selection_length_ = 0;
+  int max_length_ = 0;
   int value_ = 0;
   bool enabled_ = true;
   bool visible_ = true;

@@ -1,8 +1,8 @@
 #pragma once
 // What the main program asks of the desktop: message boxes, the open/save
-// file dialog, modal and modeless forms, pending events, the help file and a
-// web address. The Qt view implements it on the screen; tests use the
-// scripted implementations of app/ui/scripted_desktop.h; an unattended run
+// file dialog, modal and modeless forms, pending events and the help file.
+// The Qt view implements it on the screen; tests use the scripted
+// implementations of app/ui/scripted_desktop.h; an unattended run
 // (PMV_SCRIPT set) answers from the shared script.
 //
 // Texts are CP932, as everywhere in the system.
@@ -75,8 +75,6 @@ public:
 
   // Opens the help file at a topic; failures are not reported.
   virtual void open_help(const std::filesystem::path& file, const std::string& topic) = 0;
-  // Opens a web address in the user's browser; failures are not reported.
-  virtual void open_url(const std::string& url) = 0;
 };
 
 }  // namespace ui

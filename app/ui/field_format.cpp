@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
+#include "app/ui/desktop.h"
 #include "app/ui/form.h"
 #include "app/ui/format.h"
+#include "app/ui/grid.h"
 
 namespace ui {
 
@@ -70,6 +73,46 @@ struct GroupBehaviour {
   bool text_rule;  // txt_gm22: only a text that is a number as a whole is re-written
 };
 
+// Fields of these groups hold numbers but keep their text as typed and show
+// no hint; they only refuse a text that is not a number.
+constexpr const char* kPlainNumberGroups[] = {"txt_gm19"};
+
+// The job title is the one text field among the groups above.
+bool holds_number(const Control& field) { return !(field.name() == "txt_gm1" && field.index() == 0); }
+
+constexpr const char* kNotANumberTitle = "入力エラー";
+constexpr const char* kNotANumberText = "数値を入力してください。入力前の値に戻します。";
+
+// The text a number field held when it took the focus; it comes back when
+// the field is left holding a text that is not a number.
+struct EnteredText {
+  const Control* field = nullptr;
+  std::string text;
+};
+using SharedEnteredText = std::shared_ptr<EnteredText>;
+
+void remember_entered_text(EnteredText& entered, const Control& field) {
+  entered.field = &field;
+  entered.text = field.text();
+}
+
+// Says so and brings the entered text back when the field holds a text that
+// is not a number; returns whether it did.
+[[nodiscard]] bool refuse_unless_number(Control& field, const EnteredText& entered, Desktop& desktop) {
+  if (!holds_number(field) || is_number_text(field.text())) return false;
+  tell_not_a_number(desktop);
+  field.set_text(entered.field == &field ? entered.text : std::string());
+  return true;
+}
+
+// A field judged while it keeps the focus (a command started from a menu or
+// the toolbar) is refused as leaving it refuses it; the field keeps the focus
+// and now holds the text it was entered with.
+void validate_as_leaving(Form& form, const char* group, const SharedEnteredText& entered, Desktop& desktop) {
+  form.on_validate(group,
+                   [&desktop, entered](Control& field) { return !refuse_unless_number(field, *entered, desktop); });
+}
+
 const std::vector<GroupBehaviour>& group_behaviours() {
   static const std::vector<GroupBehaviour> groups = {
       {"txt_gm1", EnterHint::Untouched, false, false},
@@ -90,7 +133,9 @@ const std::vector<GroupBehaviour>& group_behaviours() {
 
 constexpr int kHintPanel = 1;
 
-void enter_field(const GroupBehaviour& behaviour, Control& field, Control& status_bar, const HintSource& hints) {
+void enter_field(const GroupBehaviour& behaviour, Control& field, Control& status_bar, const HintSource& hints,
+                 EnteredText& entered) {
+  remember_entered_text(entered, field);
   field.select_all();
   const auto hint = [&]() -> std::optional<std::string> {
     return hints ? hints(field.form(), field.name(), field.index()) : std::nullopt;
@@ -110,14 +155,20 @@ void enter_field(const GroupBehaviour& behaviour, Control& field, Control& statu
   }
 }
 
-void leave_field(const GroupBehaviour& behaviour, Control& field, Control& status_bar) {
-  if (const auto pattern = field_pattern(field.form(), field.name(), field.index())) {
-    if (!behaviour.text_rule) {
-      field.set_text(format_number(val(field.text()), *pattern));
-    } else if (const auto number = parse_number(field.text())) {
-      field.set_text(format_number(*number, *pattern));
-    }
+void rewrite_in_pattern(const GroupBehaviour& behaviour, Control& field) {
+  const auto pattern = field_pattern(field.form(), field.name(), field.index());
+  if (!pattern) return;
+  if (!behaviour.text_rule) {
+    field.set_text(format_number(val(field.text()), *pattern));
+  } else if (const auto number = parse_number(field.text())) {
+    field.set_text(format_number(*number, *pattern));
   }
+}
+
+void leave_field(const GroupBehaviour& behaviour, Control& field, Control& status_bar, const EnteredText& entered,
+                 Desktop& desktop) {
+  // A refused text gives way to the entered text, which is shown as it was.
+  if (!refuse_unless_number(field, entered, desktop)) rewrite_in_pattern(behaviour, field);
   if (behaviour.empties_on_leave) status_bar.set_panel_text(kHintPanel, std::string());
 }
 
@@ -139,12 +190,36 @@ std::optional<std::string> field_pattern(const Form& form, std::string_view grou
   return std::nullopt;
 }
 
-void install_field_behaviour(Form& form, Control& status_bar, HintSource hints) {
+void tell_not_a_number(Desktop& desktop) {
+  desktop.show_box({kNotANumberText, kNotANumberTitle, Buttons::Ok, Icon::Exclamation});
+}
+
+void tell_refused_cells(Form& form, Desktop& desktop) {
+  for (Control* control : form.controls()) {
+    if (control->kind() == Kind::Grid) control->grid().set_number_refusal([&desktop] { tell_not_a_number(desktop); });
+  }
+}
+
+bool is_number_text(std::string_view text) {
+  return text.find_first_not_of(" \t") == std::string_view::npos || parse_number(text).has_value();
+}
+
+void install_field_behaviour(Form& form, Control& status_bar, Desktop& desktop, HintSource hints) {
+  const auto entered = std::make_shared<EnteredText>();
   for (const GroupBehaviour& behaviour : group_behaviours()) {
-    form.on(Event::GotFocus, behaviour.group,
-            [&status_bar, behaviour, hints](Control& field) { enter_field(behaviour, field, status_bar, hints); });
-    form.on(Event::LostFocus, behaviour.group,
-            [&status_bar, behaviour](Control& field) { leave_field(behaviour, field, status_bar); });
+    form.on(Event::GotFocus, behaviour.group, [&status_bar, behaviour, hints, entered](Control& field) {
+      enter_field(behaviour, field, status_bar, hints, *entered);
+    });
+    form.on(Event::LostFocus, behaviour.group, [&status_bar, &desktop, behaviour, entered](Control& field) {
+      leave_field(behaviour, field, status_bar, *entered, desktop);
+    });
+    validate_as_leaving(form, behaviour.group, entered, desktop);
+  }
+  for (const char* group : kPlainNumberGroups) {
+    form.on(Event::GotFocus, group, [entered](Control& field) { remember_entered_text(*entered, field); });
+    form.on(Event::LostFocus, group,
+            [&desktop, entered](Control& field) { (void)refuse_unless_number(field, *entered, desktop); });
+    validate_as_leaving(form, group, entered, desktop);
   }
   form.on(Event::GotFocus, "opt_gm14", [&status_bar, hints](Control& option) {
     if (option.index() != 0 && option.index() != 1) return;

@@ -3,6 +3,9 @@
 // field selects its whole text and, for some groups, shows the field's hint in
 // the first panel of the status bar; leaving it re-writes its text in the
 // field's number pattern and, for some groups, empties the hint panel.
+// A number field refuses a text that is not a number: leaving it, or a
+// command of the menus or the toolbar while it has the focus, says so in a
+// box and brings back the text the field held when it was entered.
 //
 // The handlers hang on the control arrays by name, so fields that the pages
 // add later behave the same. Writing a field's text from code raises nothing.
@@ -16,6 +19,7 @@ namespace ui {
 
 class Form;
 class Control;
+class Desktop;
 
 // The number pattern a field is written back in when it is left, or nullopt
 // for a field that keeps its text as typed. txt_gm3(0) and txt_gm3(4) follow
@@ -27,7 +31,20 @@ std::optional<std::string> field_pattern(const Form& form, std::string_view grou
 using HintSource = std::function<std::optional<std::string>(const Form& form, std::string_view group, int index)>;
 
 // Hangs the GotFocus and LostFocus handlers of every group with focus
-// behaviour on `form`; `status_bar` is the bar whose panel 1 shows the hints.
-void install_field_behaviour(Form& form, Control& status_bar, HintSource hints);
+// behaviour on `form`; `status_bar` is the bar whose panel 1 shows the hints,
+// `desktop` shows the box that refuses a text that is not a number.
+void install_field_behaviour(Form& form, Control& status_bar, Desktop& desktop, HintSource hints);
+
+// Says in a box that a number field or cell refused a text that is not a
+// number and keeps the value it held.
+void tell_not_a_number(Desktop& desktop);
+
+// Every grid of `form` tells the user through `desktop` when one of its
+// number columns refuses a cell text; called once the form's grids are built.
+void tell_refused_cells(Form& form, Desktop& desktop);
+
+// Whether a number field takes the text: a number as a whole, blanks around
+// it allowed, or no text at all (which stands for 0).
+bool is_number_text(std::string_view text);
 
 }  // namespace ui

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ui/form.h"
+#include "app/ui/scripted_desktop.h"
 
 namespace ui {
 namespace {
@@ -24,20 +25,24 @@ protected:
     digits.add_item("小数点以下3桁");
     form.add(Kind::OptionButton, "opt_gm14", 0);
     form.add(Kind::OptionButton, "opt_gm14", 2);
-    install_field_behaviour(form, status, [](const Form&, std::string_view group, int index) -> std::optional<std::string> {
-      return std::string(group) + "(" + std::to_string(index) + ") hint";
-    });
-    install_field_behaviour(quiet_form, quiet_status, {});
+    install_field_behaviour(form, status, desktop,
+                            [](const Form&, std::string_view group, int index) -> std::optional<std::string> {
+                              return std::string(group) + "(" + std::to_string(index) + ") hint";
+                            });
+    install_field_behaviour(quiet_form, quiet_status, desktop, {});
   }
 
-  // Types into a field and moves the focus to a field without behaviour.
-  std::string type_and_leave(const char* name, int index, const char* typed) {
+  // Types into a field holding `before` and moves the focus to a field
+  // without behaviour.
+  std::string type_and_leave(const char* name, int index, const char* typed, const char* before = "") {
     Control& field = form(name, index);
+    field.set_text(before);
     form.user_type(field, typed);
     form.user_focus(form.find("elsewhere") ? form("elsewhere") : form.add(Kind::TextBox, "elsewhere"));
     return field.text();
   }
 
+  ScriptedDesktop desktop;
   Form form{"Form1"};
   Control& status = form.add(Kind::StatusBar, "stv_gm");
   Form quiet_form{"Form1"};
@@ -53,15 +58,39 @@ struct LeaveCase {
 
 TEST_F(FieldFormatTest, LeavingAFieldRewritesItInItsPattern) {
   const LeaveCase cases[] = {
-      {"txt_gm1", 1, "", "0.00"},        {"txt_gm1", 1, "abc", "0.00"},  {"txt_gm1", 1, "1,234", "1.00"},
-      {"txt_gm1", 1, "1.5", "1.50"},     {"txt_gm2", 0, " 1 2.5 ", "12.50"}, {"txt_gm2", 8, "12.5m", "12.5"},
-      {"txt_gm2", 0, "0.125", "0.13"},   {"txt_gm4", 0, "12345.67", "12345.7"}, {"txt_gm9", 29, "-2.5", "-3"},
-      {"txt_gm1", 0, " 業務 ", " 業務 "}, {"txt_gm1", 12, "x1", "x1"},
-      {"txt_gm22", 0, "abc", "abc"},     {"txt_gm22", 0, "", ""},        {"txt_gm22", 0, "3", "3.0"},
+      {"txt_gm1", 1, "", "0.00"},
+      {"txt_gm1", 1, "1.5", "1.50"},
+      {"txt_gm2", 0, " 12.5 ", "12.50"},
+      {"txt_gm2", 0, "0.125", "0.13"},
+      {"txt_gm4", 0, "12345.67", "12345.7"},
+      {"txt_gm9", 29, "-2.5", "-3"},
+      {"txt_gm2", 8, "1E1", "10.0"},
+      {"txt_gm1", 0, " 業務 ", " 業務 "},
+      {"txt_gm1", 0, "abc", "abc"},
+      {"txt_gm1", 12, " 1.25", " 1.25"},
+      {"txt_gm22", 0, "", ""},
+      {"txt_gm22", 0, "3", "3.0"},
       {"txt_gm22", 2, "3", "3.00"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(type_and_leave(c.name, c.index, c.typed), c.expected) << c.name << "(" << c.index << ") " << c.typed;
+    EXPECT_EQ(type_and_leave(c.name, c.index, c.typed, "7"), c.expected) << c.name << "(" << c.index << ") " << c.typed;
+  }
+  EXPECT_TRUE(desktop.boxes_shown.empty()) << "every text above is a number, or the job title";
+}
+
+TEST_F(FieldFormatTest, ANumberFieldRefusesATextThatIsNotANumberAndKeepsItsValue) {
+  form.add(Kind::TextBox, "txt_gm19", 13);
+  const LeaveCase cases[] = {
+      {"txt_gm1", 1, "abc", "12.50"},   {"txt_gm1", 1, "1,234", "12.50"}, {"txt_gm2", 0, " 1 2.5 ", "12.50"},
+      {"txt_gm2", 8, "12.5m", "12.50"}, {"txt_gm1", 12, "x1", "12.50"},   {"txt_gm22", 0, "abc", "12.50"},
+      {"txt_gm3", 0, "abc", "12.50"},   {"txt_gm19", 13, "abc", "12.50"},
+  };
+  for (const auto& c : cases) {
+    const std::size_t boxes_before = desktop.boxes_shown.size();
+    EXPECT_EQ(type_and_leave(c.name, c.index, c.typed, "12.50"), c.expected)
+        << c.name << "(" << c.index << ") " << c.typed;
+    ASSERT_EQ(desktop.boxes_shown.size(), boxes_before + 1) << c.name << "(" << c.index << ") " << c.typed;
+    EXPECT_EQ(desktop.boxes_shown.back().text, "数値を入力してください。入力前の値に戻します。");
   }
 }
 

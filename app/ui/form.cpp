@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "project/byte_text.h"
+
 namespace ui {
 
 Form::Form(std::string name) : name_(std::move(name)) {}
@@ -109,6 +111,20 @@ void Form::user_key_press(char key) {
   for (const auto& handler : std::vector<std::function<void(char)>>(key_press_handlers_)) handler(key);
 }
 
+void Form::on_validate(std::string name, ValidateHandler handler) {
+  validate_handlers_[std::move(name)].push_back(std::move(handler));
+}
+
+bool Form::validate_focused() {
+  if (focused_ == nullptr) return true;
+  const auto found = validate_handlers_.find(focused_->name());
+  if (found == validate_handlers_.end()) return true;
+  const std::vector<ValidateHandler> handlers = found->second;
+  Control& control = *focused_;
+  return std::all_of(handlers.begin(), handlers.end(),
+                     [&control](const ValidateHandler& judge) { return judge(control); });
+}
+
 void Form::raise(Event event, Control& control) {
   const auto found = handlers_.find({event, control.name()});
   if (found == handlers_.end()) return;
@@ -182,6 +198,8 @@ bool Form::user_click(Control& control) {
 bool Form::user_type(Control& control, std::string text) {
   if (control.kind() != Kind::TextBox && control.kind() != Kind::ComboBox) return false;
   if (!set_focus(control) || control.style().read_only) return false;
+  // A limited text box takes what fits and refuses the characters after it.
+  if (control.max_length() > 0) text = std::string(app::cut_text(text, static_cast<std::size_t>(control.max_length())));
   control.set_text(std::move(text));
   return true;
 }

@@ -40,6 +40,8 @@ using MouseHandler = std::function<void(Control&, const MouseArgs&)>;
 class Canvas;
 // Draws a picture control in its user scale.
 using PaintHandler = std::function<void(Control&, Canvas&)>;
+// Judges the text of the control with the focus; false refuses it.
+using ValidateHandler = std::function<bool(Control&)>;
 
 // Receives every change a user would see; the view is one.
 class FormObserver {
@@ -100,6 +102,14 @@ public:
   // KeyPress of the form itself (key preview).
   void on_key_press(std::function<void(char)> handler);
 
+  // The Validate handlers of a control array judge the control's text while
+  // it keeps the focus, before a command takes the form's values: the menus
+  // and the toolbar take no focus, so no LostFocus has judged it.
+  void on_validate(std::string name, ValidateHandler handler);
+  // Runs the Validate handlers of the control with the focus; false when one
+  // of them refused its text (it has told the user why).
+  bool validate_focused();
+
   // Runs the handlers of `event` for the control's name, as the program does
   // when it calls a handler itself.
   void raise(Event event, Control& control);
@@ -127,7 +137,8 @@ public:
   // selected (Click, also when it was selected already), a check box turns 0 -> 1, 1 -> 0,
   // 2 -> 0 (Click), anything else raises Click.
   bool user_click(Control& control);
-  // Typing: the text box takes the focus and its text becomes `text`.
+  // Typing: the text box takes the focus and its text becomes `text`, cut
+  // to the box's length limit as typing stops at it.
   bool user_type(Control& control, std::string text);
   // Choosing an item of a combo or a list (a multi-select list toggles the
   // item and makes it the current row), then Click.
@@ -164,6 +175,7 @@ private:
   std::map<std::string, std::vector<MouseHandler>, std::less<>> mouse_handlers_;
   std::map<std::string, std::vector<MouseHandler>, std::less<>> mouse_down_handlers_;
   std::map<std::string, std::vector<PaintHandler>, std::less<>> paint_handlers_;
+  std::map<std::string, std::vector<ValidateHandler>, std::less<>> validate_handlers_;
   std::vector<std::function<void()>> load_handlers_;
   std::vector<std::function<bool()>> query_unload_handlers_;
   std::vector<std::function<void()>> unload_handlers_;

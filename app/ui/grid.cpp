@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/ui/field_format.h"
 #include "app/ui/format.h"
 
 namespace ui {
@@ -241,7 +242,13 @@ bool GridModel::end_edit() {
   if (!editing_) return true;
   editing_ = false;
   std::string text = std::move(edit_text_);
-  if (!is_choice_col(edit_col_) && pattern_decimals(col_format(edit_col_))) {
+  const bool number_col = !is_choice_col(edit_col_) && pattern_decimals(col_format(edit_col_));
+  if (number_col && !is_number_text(text)) {
+    if (number_refusal_) number_refusal_();
+    changed();
+    return false;
+  }
+  if (number_col) {
     if (const auto number = parse_number(text)) text = format_number(*number, col_format(edit_col_));
   }
   const bool kept = !edit_check_ || edit_check_(edit_row_, edit_col_, text);

@@ -104,7 +104,9 @@ public:
   bool choose(std::string_view choice);
   // Ends the edit in progress and keeps its text: a text that reads as a
   // number as a whole is re-written in the column's number pattern. False
-  // when the edit check refused the text: the cell keeps what it held.
+  // when the text was refused, and the cell keeps what it held: a column with
+  // a number pattern refuses a text that is not a number (an empty cell
+  // stays allowed) and tells the number refusal, then the edit check judges.
   bool end_edit();
   void cancel_edit();
   // One whole edit as the view makes it: begin, type or choose, end; false
@@ -116,6 +118,9 @@ public:
   // that owns the grid sets it once: `clear` keeps it.
   using EditCheck = std::function<bool(int row, int col, const std::string& text)>;
   void set_edit_check(EditCheck check) { edit_check_ = std::move(check); }
+
+  // Tells the user that a number column refused a text that is not a number.
+  void set_number_refusal(std::function<void()> tell) { number_refusal_ = std::move(tell); }
 
   // Called after every change the view must show (while Redraw is True).
   void set_change_listener(std::function<void()> listener) { listener_ = std::move(listener); }
@@ -162,6 +167,7 @@ private:
   std::string edit_text_;
   std::function<void()> listener_;
   EditCheck edit_check_;
+  std::function<void()> number_refusal_;
 };
 
 }  // namespace ui

@@ -71,10 +71,25 @@ TEST_F(GridTest, CommittedNumberIsWrittenInTheColumnPattern) {
   grid.end_edit();
   EXPECT_EQ(grid.cell_text(3, 1), "19.26");
   EXPECT_EQ(grid.cell_text(3, 0), "3") << "the new row gets its running number";
-  EXPECT_TRUE(grid.user_edit(3, 1, "abc"));
-  EXPECT_EQ(grid.cell_text(3, 1), "abc") << "a text that is no number stays as typed";
   EXPECT_TRUE(grid.user_edit(4, 3, "5")) << "no pattern, no lock: row 4 is empty";
   EXPECT_EQ(grid.cell_text(4, 3), "5");
+}
+
+// A number column refuses a text that is not a number as a whole, says so
+// and keeps what the cell held; an empty cell is taken.
+TEST_F(GridTest, ANumberCellRefusesATextThatIsNotANumber) {
+  int told = 0;
+  grid.set_number_refusal([&told] { ++told; });
+  for (const char* typed : {"abc", "1,5", "12.5m", "1 2"}) {
+    EXPECT_FALSE(grid.user_edit(2, 1, typed)) << typed;
+    EXPECT_EQ(grid.cell_text(2, 1), "17.50") << typed;
+    EXPECT_FALSE(grid.editing());
+  }
+  EXPECT_EQ(told, 4);
+  EXPECT_TRUE(grid.user_edit(1, 1, "  "));
+  EXPECT_EQ(grid.cell_text(1, 1), "  ") << "an empty cell stays allowed";
+  EXPECT_TRUE(grid.user_edit(2, 3, "x")) << "a column without a number pattern keeps any text";
+  EXPECT_EQ(told, 4);
 }
 
 TEST_F(GridTest, CancelledEditKeepsTheOldText) {

@@ -13,7 +13,6 @@ constexpr char kProgramTitle[] = "Velmora２";
 constexpr char kHelpFileName[] = "QZRN.html";
 constexpr char kHelpTopic[] = "はじめに.htm";
 constexpr char kVersionPrefix[] = "ﾊﾞｰｼﾞｮﾝ ";
-constexpr char kWebAddress[] = "https://www.example.com/";
 
 constexpr int kToolbarHeight = 420;
 constexpr Rect kPageRect{120, 1020, 11655, 6915};
@@ -230,8 +229,12 @@ void MainWindow::build_pages() {
 }
 
 void MainWindow::hook_events() {
+  // A command that takes the pages' values first has the field with the
+  // focus judged, as leaving it would: a refused field stops the command.
   const auto command = [this](const char* name, void (Commands::*member)()) {
-    form_.on(Event::Click, name, [this, member](Control&) { (commands_->*member)(); });
+    form_.on(Event::Click, name, [this, member](Control&) {
+      if (form_.validate_focused()) (commands_->*member)();
+    });
   };
   command("file_new", &Commands::file_new);
   command("file_open", &Commands::file_open);
@@ -244,13 +247,17 @@ void MainWindow::hook_events() {
   command("mnuCal", &Commands::run);
   command("mnuCalHkeBan", &Commands::anchor_plate_check);
   form_.on(Event::Click, "mnuRecentFile", [this](Control& item) {
-    if (item.index() >= 1) commands_->recent_file(item.index());
+    if (item.index() >= 1 && form_.validate_focused()) commands_->recent_file(item.index());
   });
-  form_.on(Event::Click, "mode_menu", [this](Control& item) { commands_->change_mode(item.index()); });
+  form_.on(Event::Click, "mode_menu", [this](Control& item) {
+    if (form_.validate_focused()) commands_->change_mode(item.index());
+  });
   form_.on(Event::Click, "file_end", [this](Control&) { form_.close(); });
   form_.on(Event::Click, "help_pmv", [this](Control&) { open_help(); });
   form_.on(Event::Click, "help_ver", [this](Control&) { show_about(); });
-  form_.on(Event::Click, "inp_menu", [this](Control& item) { select_item(item.index()); });
+  form_.on(Event::Click, "inp_menu", [this](Control& item) {
+    if (form_.validate_focused()) select_item(item.index());
+  });
   form_.on(Event::Click, "opt_menu", [this](Control& button) { navigate(button.index()); });
   form_.on(Event::Click, "tab_gm", [this](Control& page_control) { sub_tab_changed(page_control.index()); });
   form_.on(Event::Click, "opt_gm1", [this](Control& option) {
@@ -258,22 +265,38 @@ void MainWindow::hook_events() {
       enable_anchor_plate_check(option.index() == kAnchorPlateOption);
   });
   form_.on(Event::Click, "Toolbar1", [this](Control& button) {
+    if (!form_.validate_focused()) return;
     switch (button.index()) {
-      case 1: commands_->file_new(); break;
-      case 2: commands_->file_open(); break;
-      case 3: commands_->file_save(); break;
-      case 5: commands_->run(); break;
-      case 6: commands_->anchor_plate_check(); break;
-      case 7: commands_->print(); break;
-      case 9: open_help(); break;
-      default: break;
+      case 1:
+        commands_->file_new();
+        break;
+      case 2:
+        commands_->file_open();
+        break;
+      case 3:
+        commands_->file_save();
+        break;
+      case 5:
+        commands_->run();
+        break;
+      case 6:
+        commands_->anchor_plate_check();
+        break;
+      case 7:
+        commands_->print();
+        break;
+      case 9:
+        open_help();
+        break;
+      default:
+        break;
     }
   });
   form_.on_load([this] { start_up(); });
   form_.on_query_unload([this] {
     std::error_code ignored;
     std::filesystem::current_path(program_folder_, ignored);
-    return !commands_->query_close();
+    return !form_.validate_focused() || !commands_->query_close();
   });
   form_.on_unload([this] { commands_->unload(); });
 }
@@ -418,7 +441,7 @@ void MainWindow::open_help() {
 }
 
 void MainWindow::show_about() {
-  const auto about = make_about_form(version_text_, desktop_);
+  const auto about = make_about_form(version_text_);
   desktop_.show_modal(*about);
 }
 
@@ -460,9 +483,9 @@ std::unique_ptr<Form> make_splash_form(const std::string& version_text) {
   return splash;
 }
 
-std::unique_ptr<Form> make_about_form(const std::string& version_text, Desktop& desktop) {
+std::unique_ptr<Form> make_about_form(const std::string& version_text) {
   auto about = std::make_unique<Form>("frmAbout");
-  about->set_size(4815, 3810);
+  about->set_size(4815, 2760);
   about->set_centred(true);
   Form& form = *about;
   const auto label = [&form](const char* name, int index, Rect where, const char* caption) -> Control& {
@@ -488,24 +511,12 @@ std::unique_ptr<Form> make_about_form(const std::string& version_text, Desktop& 
   label("lblTitle", 0, {960, 200, 3600, 330}, kProgramTitle).set_style(title_style);
   label("lblTitle", 1, {960, 540, 3600, 300}, "控え工式矢板岸壁の設計");
   label("lblVersion", kNoIndex, {960, 900, 3600, 255}, "");
-  label("Label1", kNoIndex, {240, 1320, 900, 255}, "TEL：");
-  label("Label2", kNoIndex, {240, 1620, 900, 255}, "FAX：");
-  label("Label3", kNoIndex, {240, 1920, 900, 255}, "E-Mail：");
-  label("Label4", kNoIndex, {240, 2220, 900, 255}, "URL：");
-  field("Text2", {1200, 1320, 3300, 255}, "000-0000-0000");
-  field("Text3", {1200, 1620, 3300, 255}, "000-0000-0001");
-  field("Text4", {1200, 1920, 3300, 255}, "support@example.com");
-  Control& link = field("Text5", {1200, 2220, 3300, 255}, kWebAddress);
-  Style link_style = read_only;
-  link_style.colour = 0x0000FF;
-  link_style.has_colour = true;
-  link_style.underline = true;
-  link_style.link_pointer = true;
-  link.set_style(link_style);
-  field("Text1", {240, 2580, 4300, 420}, "この製品は著作権法により保護されています。");
+  // The maker's contact lines are left out: the system has no telephone,
+  // fax, e-mail or web address of its own to show.
+  field("Text1", {240, 1320, 4300, 420}, "この製品は著作権法により保護されています。");
   Control& ok = form.add(Kind::CommandButton, "cmdOK");
   ok.set_caption("OK");
-  ok.set_geometry({3480, 3120, 1095, 375});
+  ok.set_geometry({3480, 1860, 1095, 375});
   Style ok_style;
   ok_style.default_button = true;
   ok_style.cancel_button = true;
@@ -516,12 +527,6 @@ std::unique_ptr<Form> make_about_form(const std::string& version_text, Desktop& 
     form.get("lblVersion").set_caption(kVersionPrefix + version_text);
   });
   form.on(Event::Click, "cmdOK", [&form](Control&) { form.close(); });
-  form.on(Event::Click, "Text5", [&desktop](Control& text) {
-    Style visited = text.style();
-    visited.colour = 0x800080;
-    text.set_style(visited);
-    desktop.open_url(kWebAddress);
-  });
   return about;
 }
 

@@ -127,6 +127,6 @@ private:
 
 // The splash box frmSplash and the version box frmAbout.
 std::unique_ptr<Form> make_splash_form(const std::string& version_text);
-std::unique_ptr<Form> make_about_form(const std::string& version_text, Desktop& desktop);
+std::unique_ptr<Form> make_about_form(const std::string& version_text);
 
 }  // namespace ui

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ui/field_format.h"
 #include "app/ui/scripted_desktop.h"
 
 namespace ui {
@@ -177,6 +178,37 @@ TEST_F(MainWindowTest, MenusAndToolbarStartTheirCommands) {
   EXPECT_EQ(desktop.help_opened[0], "QZRN.html#はじめに.htm") << "the bare name when the file is missing";
 }
 
+// The menus and the toolbar take no focus, so the number field keeps it while
+// a command reads the pages: the command has the field judged first, and a
+// text that is not a number is refused there as leaving the field refuses it.
+TEST_F(MainWindowTest, ACommandFirstRefusesTheFocusedFieldThatHoldsNoNumber) {
+  Control& field = form().add(Kind::TextBox, "txt_gm1", 1, &form()("fra_sgm1", 0));
+  install_field_behaviour(form(), window->status_bar(), desktop, {});
+  form().load();
+  window->select_item(0);
+  commands.calls.clear();
+  ASSERT_TRUE(form().user_type(field, "10.10"));
+  form().clear_focus();
+  const auto typed_then = [&](const char* text, const std::function<void()>& command) {
+    ASSERT_TRUE(form().user_type(field, text));
+    command();
+  };
+  typed_then("abc", [&] { click("mnuCal"); });
+  typed_then("1,5", [&] { click("Toolbar1", 5); });
+  typed_then("x", [&] { click("file_save"); });
+  typed_then("x", [&] { click("inp_menu", 1); });
+  typed_then("x", [&] { click("file_end"); });
+  EXPECT_EQ(commands.calls, std::vector<std::string>{}) << "no command started, the window stays open";
+  EXPECT_FALSE(form().closed());
+  EXPECT_EQ(window->tab_no(), 0);
+  EXPECT_EQ(desktop.boxes_shown.size(), 5u);
+  EXPECT_EQ(field.text(), "10.10") << "the value it held when it was entered";
+  EXPECT_EQ(form().focused(), &field);
+  typed_then("12.5", [&] { click("mnuCal"); });
+  EXPECT_EQ(commands.calls, std::vector<std::string>{"run"});
+  EXPECT_EQ(desktop.boxes_shown.size(), 5u);
+}
+
 // The menu item, its F6 and toolbar button 6 are one command, offered only
 // while the anchorage is an anchor plate: by the option the user selects on
 // page 0, and by the type of the project page 0 is loaded from.
@@ -294,19 +326,19 @@ TEST_F(MainWindowTest, NewShowsThePageItselfWithoutCommittingOverTheReadData) {
   expect_only_page_shown(0);
 }
 
-TEST_F(MainWindowTest, AboutBoxShowsTheVersionAndOpensTheLink) {
+TEST_F(MainWindowTest, AboutBoxShowsTheVersionAndNoMadeUpContactLines) {
   form().load();
   desktop.on_modal = [](Form& about) {
     EXPECT_EQ(about.caption(), "Velmora２のﾊﾞｰｼﾞｮﾝ情報");
     EXPECT_EQ(about("lblVersion").caption(), "ﾊﾞｰｼﾞｮﾝ 1.2.0");
-    about.user_click(about("Text5"));
-    EXPECT_EQ(about("Text5").style().colour, 0x800080u);
+    for (const char* contact : {"Label1", "Label2", "Label3", "Label4", "Text2", "Text3", "Text4", "Text5"}) {
+      EXPECT_EQ(about.find(contact), nullptr) << contact;
+    }
     about.user_click(about("cmdOK"));
     EXPECT_TRUE(about.closed());
   };
   click("help_ver");
   EXPECT_EQ(desktop.modal_forms, std::vector<std::string>{"frmAbout"});
-  EXPECT_EQ(desktop.urls_opened.size(), 1u);
 }
 
 TEST(Splash, AnyKeyClosesIt) {

@@ -47,8 +47,6 @@ void ScriptedDesktop::open_help(const std::filesystem::path& file, const std::st
   help_opened.push_back(file.string() + "#" + topic);
 }
 
-void ScriptedDesktop::open_url(const std::string& url) { urls_opened.push_back(url); }
-
 namespace {
 
 std::string lower(std::string word) {

@@ -30,8 +30,7 @@ public:
   std::vector<std::string> modal_forms;     // form names, in order
   std::vector<std::string> modeless_forms;  // form names, in order
   std::vector<std::string> closed_forms;
-  std::vector<std::string> help_opened;     // "path#topic"
-  std::vector<std::string> urls_opened;
+  std::vector<std::string> help_opened;  // "path#topic"
   int events_processed = 0;
   std::vector<bool> main_window_enabled;  // every disable (false) and enable (true)
 
@@ -43,7 +42,6 @@ public:
   void process_events() override { ++events_processed; }
   void enable_main_window(bool enabled) override { main_window_enabled.push_back(enabled); }
   void open_help(const std::filesystem::path& file, const std::string& topic) override;
-  void open_url(const std::string& url) override;
 };
 
 // Answers of an unattended run; boxes are also written to standard error.
@@ -57,7 +55,6 @@ public:
   void process_events() override {}
   void enable_main_window(bool) override {}
   void open_help(const std::filesystem::path&, const std::string&) override {}
-  void open_url(const std::string&) override {}
 };
 
 }  // namespace ui

@@ -9,7 +9,7 @@ namespace view {
 
 MainProgramWindow::MainProgramWindow(MainProgramParts parts, ui::MainWindowOptions options)
     : window_(desktop_, no_commands_, std::move(options)) {
-  ui::install_field_behaviour(window_.form(), window_.status_bar(), parts.hints);
+  ui::install_field_behaviour(window_.form(), window_.status_bar(), desktop_, parts.hints);
   if (parts.attach) commands_ = parts.attach(window_, desktop_);
   if (commands_) window_.set_commands(*commands_);
   view_ = std::make_unique<MainWindowView>(window_.form());

@@ -29,6 +29,12 @@ namespace view {
 
 int pixels(int twips) { return twips / ui::kTwipsPerPixel; }
 
+namespace {
+
+constexpr int kNoLengthLimit = 32767;  // QLineEdit's own default
+
+}  // namespace
+
 // A tab control: a tab bar over a stack of pages, one page per sub-tab. The
 // stack follows the model's current sub-tab only, so that disabling the
 // current sub-tab never moves it.
@@ -340,6 +346,8 @@ void FormView::push_state(ui::Control& control, QWidget* widget) {
       // A text set by the program is shown from its start.
       if (!edit->hasFocus()) edit->setCursorPosition(0);
     }
+    // A code page 932 character is one character of Qt's text as well.
+    edit->setMaxLength(control.max_length() > 0 ? control.max_length() : kNoLengthLimit);
     edit->setReadOnly(style.read_only);
     edit->setFrame(style.border);
     edit->setAlignment(alignment(style.align));
@@ -400,8 +408,6 @@ void FormView::push_state(ui::Control& control, QWidget* widget) {
                                     QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked
                               : QAbstractItemView::NoEditTriggers);
   }
-  // Last: a text box sets its own pointer with its read-only state.
-  if (style.link_pointer) widget->setCursor(Qt::PointingHandCursor);
 }
 
 }  // namespace view

@@ -1,6 +1,8 @@
 #include "app/view/help_window.h"
 
 #include <QFile>
+#include <QKeyEvent>
+#include <QScrollBar>
 #include <QUrl>
 
 #include "app/view/main_window_view.h"
@@ -23,19 +25,31 @@ HelpWindow::HelpWindow(QWidget* owner) : QTextBrowser(owner) {
 
 void HelpWindow::show_topic(const std::filesystem::path& file, const QString& topic) {
   QUrl url = QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(std::filesystem::absolute(file).string())));
-  if (!QFile::exists(url.toLocalFile())) {
+  const bool found = QFile::exists(url.toLocalFile());
+  if (!found) {
     setPlainText(QString::fromUtf8("ヘルプファイル %1 が見つかりません。").arg(url.toLocalFile()));
   } else {
     setSource(url);
-    QString anchor = topic;
-    if (anchor.endsWith(QStringLiteral(".htm"))) anchor.chop(4);
-    if (!anchor.isEmpty()) scrollToAnchor(anchor);
   }
   setWindowTitle(documentTitle().isEmpty() ? QString::fromUtf8("ヘルプ") : documentTitle());
   if (!isVisible()) centre_on_screen(*this);
   show();
   raise();
   activateWindow();
+  // Scrolled once shown, when the page is laid out at the window's width.
+  QString anchor = topic;
+  if (anchor.endsWith(QStringLiteral(".htm"))) anchor.chop(4);
+  if (found && !anchor.isEmpty()) scrollToAnchor(anchor);
+  // A topic near the top (the first under the title) is shown with the title.
+  if (verticalScrollBar()->value() < viewport()->height() / 4) verticalScrollBar()->setValue(0);
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  QTextBrowser::keyPressEvent(event);
 }
 
 }  // namespace view

@@ -12,8 +12,13 @@ class HelpWindow : public QTextBrowser {
 public:
   explicit HelpWindow(QWidget* owner);
 
-  // Shows `file` scrolled to `topic` ("はじめに.htm" or "はじめに").
+  // Shows `file` scrolled to `topic` ("はじめに.htm" or "はじめに"); a topic
+  // that the top of the page shows already is shown with the page's title.
   void show_topic(const std::filesystem::path& file, const QString& topic);
+
+protected:
+  // Esc closes the window, as it closes the program's dialogs.
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace view

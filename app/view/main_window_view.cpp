@@ -43,6 +43,12 @@ MainWindowView::MainWindowView(ui::Form& form, QWidget* parent)
   // A sunken panel of one line, seen as the hints' place even while empty.
   hint_panel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   hint_panel_->setMinimumHeight(hint_panel_->fontMetrics().height() + 2 * hint_panel_->frameWidth());
+  // The panel shows Run's progress while the window is disabled: its text
+  // stays as dark as when the window is enabled.
+  QPalette panel_palette = hint_panel_->palette();
+  panel_palette.setColor(QPalette::Disabled, QPalette::WindowText,
+                         panel_palette.color(QPalette::Active, QPalette::WindowText));
+  hint_panel_->setPalette(panel_palette);
   statusBar()->addWidget(hint_panel_, 1);
   form_view_->set_other_change_handler([this](ui::Control& control) { push_control(control); });
   form_view_->set_form_changed_handler([this] { push_form(); });

@@ -2,14 +2,14 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include "app/ui/form.h"
@@ -99,6 +99,25 @@ private:
   FormView* view_;
 };
 
+// The file list of Qt's dialogs writes the modification dates in the
+// machine's locale (English month names under C.UTF-8); this proxy writes
+// them in the program's Japanese one.
+class ProgramLocaleDates : public QIdentityProxyModel {
+public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (role == Qt::DisplayRole && index.column() == kDateColumn) {
+      if (const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel()))
+        return QLocale().toString(files->lastModified(mapToSource(index)), QLocale::ShortFormat);
+    }
+    return QIdentityProxyModel::data(index, role);
+  }
+
+private:
+  static constexpr int kDateColumn = 3;  // name, size, type, date modified
+};
+
 QString native_qt_path(const std::filesystem::path& path) {
   return QFile::decodeName(QByteArray::fromStdString(path.string()));
 }
@@ -140,16 +159,28 @@ QString qt_filter(const std::string& filter) {
   return filters.join(QStringLiteral(";;"));
 }
 
+// The name a dialog starts with. An open dialog offers the request's name
+// only where it names a file that is there, with the default extension added
+// to a name without one, so that Enter opens that file.
+std::filesystem::path starting_name(const ui::FileDialogRequest& request) {
+  if (request.mode == ui::FileDialogRequest::Mode::Save || request.file_name.empty()) return request.file_name;
+  std::filesystem::path name = request.file_name;
+  if (!name.has_extension() && !request.default_extension.empty()) name += "." + request.default_extension;
+  std::error_code ignored;
+  return std::filesystem::is_regular_file(request.folder / name, ignored) ? name : std::filesystem::path();
+}
+
 std::unique_ptr<QFileDialog> make_file_dialog(const ui::FileDialogRequest& request, QWidget* owner) {
   const bool open = request.mode == ui::FileDialogRequest::Mode::Open;
   auto dialog = std::make_unique<QFileDialog>(owner, qt_text(request.title));
   dialog->setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
   dialog->setFileMode(open && request.file_must_exist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   dialog->setOption(QFileDialog::DontConfirmOverwrite);
+  dialog->setProxyModel(new ProgramLocaleDates(dialog.get()));
   dialog->setNameFilters(qt_filter(request.filter).split(QStringLiteral(";;")));
   dialog->setDefaultSuffix(QString::fromStdString(request.default_extension));
   if (!request.folder.empty()) dialog->setDirectory(native_qt_path(request.folder));
-  dialog->selectFile(native_qt_path(request.file_name));
+  dialog->selectFile(native_qt_path(starting_name(request)));
   return dialog;
 }
 
@@ -160,9 +191,15 @@ QtDesktop::~QtDesktop() {
 
 QWidget* QtDesktop::help_window() const { return help_; }
 
+// A dialog sits over its owner; over an owner not shown yet (a box of the
+// start-up, such as the one that refuses a second copy of the program) it
+// would sit at the screen's corner, so it is centred on the screen instead,
+// where the main window opens.
+QWidget* QtDesktop::shown_owner() const { return owner_ != nullptr && owner_->isVisible() ? owner_ : nullptr; }
+
 ui::Answer QtDesktop::show_box(const ui::MessageBox& box) {
   if (platform::script::is_scripted()) return unattended_.show_box(box);
-  QMessageBox dialog(qt_icon(box.icon), qt_text(box.title), qt_text(box.text), QMessageBox::NoButton, owner_);
+  QMessageBox dialog(qt_icon(box.icon), qt_text(box.title), qt_text(box.text), QMessageBox::NoButton, shown_owner());
   const auto buttons = box_buttons(box.buttons);
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     QPushButton* button = dialog.addButton(buttons[i].first);
@@ -185,7 +222,7 @@ std::optional<std::filesystem::path> QtDesktop::choose_file(const ui::FileDialog
 void QtDesktop::show_modal(ui::Form& form) {
   form.load();
   if (form.closed()) return;
-  FormDialog dialog(form, owner_);
+  FormDialog dialog(form, shown_owner());
   dialog.exec();
   if (!form.closed()) form.close();
 }
@@ -219,11 +256,6 @@ void QtDesktop::open_help(const std::filesystem::path& file, const std::string& 
   // The main window owns the help window; without one the desktop does.
   if (help_ == nullptr) help_ = new HelpWindow(owner_);
   help_->show_topic(file, qt_text(topic));
-}
-
-void QtDesktop::open_url(const std::string& url) {
-  if (platform::script::is_scripted()) return;
-  QDesktopServices::openUrl(QUrl(qt_text(url)));
 }
 
 }  // namespace view

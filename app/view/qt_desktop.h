@@ -33,9 +33,10 @@ public:
   void process_events() override;
   void enable_main_window(bool enabled) override;
   void open_help(const std::filesystem::path& file, const std::string& topic) override;
-  void open_url(const std::string& url) override;
   // The help window once help was opened, else null.
   QWidget* help_window() const;
+  // The owner while it is shown, else null.
+  QWidget* shown_owner() const;
 
 private:
   QWidget* owner_ = nullptr;

@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
   ui::MainWindow window(desktop, no_commands, {program_folder});
   shell::WindowCommands commands(window, desktop, std::make_unique<commands::MemorySettings>());
   window.set_commands(commands);
-  ui::install_field_behaviour(window.form(), window.status_bar(), pages::field_hint);
+  ui::install_field_behaviour(window.form(), window.status_bar(), desktop, pages::field_hint);
   view::MainWindowView view(window.form());
   ui::Form& form = window.form();
   form.load();

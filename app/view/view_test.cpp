@@ -1,29 +1,32 @@
 // The main window rendered by Qt's offscreen platform.
 #include <gtest/gtest.h>
 
+#include <QAbstractProxyModel>
 #include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPushButton>
-#include <QScreen>
 #include <QPointer>
-#include <QStackedWidget>
-#include <QLabel>
-#include <QStatusBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
-#include <QTextBrowser>
+#include <QStackedWidget>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
-#include <QRegularExpression>
 #include <QToolBar>
 #include <QToolButton>
 #include <clocale>
 #include <cmath>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -53,7 +56,9 @@ std::string cp932(const char* utf8) { return platform::utf8_to_cp932(utf8); }
 class FirstPageCommands : public ui::Commands {
 public:
   ui::MainWindow* window = nullptr;
+  int runs = 0;
   void start_up() override { window->select_item(0); }
+  void run() override { ++runs; }
 };
 
 // The main window with one numeric field on page 0 and a grid on page 6.
@@ -78,7 +83,7 @@ protected:
     ui::Control& grid = form.add(ui::Kind::Grid, "qveflg_gm15", ui::kNoIndex, &form("fra_sgm4", 0));
     grid.set_geometry({120, 120, 6000, 3000});
     set_up_grid(grid.grid());
-    ui::install_field_behaviour(form, window->status_bar(), {});
+    ui::install_field_behaviour(form, window->status_bar(), desktop, {});
     view = std::make_unique<MainWindowView>(form);
     form.load();
     view->show();
@@ -171,6 +176,10 @@ TEST_F(ViewTest, HelpOpensTheShippedHelpInAWindowOfItsOwn) {
   EXPECT_TRUE(help->isVisible());
   EXPECT_TRUE(help->toPlainText().contains(QString::fromUtf8("ステータスバー")));
   EXPECT_GT(help->verticalScrollBar()->value(), 0) << "scrolled to the topic";
+  qt_desktop.open_help(test_support::source_folder() / "data" / "QZRN.html", cp932("はじめに.htm"));
+  EXPECT_EQ(help->verticalScrollBar()->value(), 0) << "the first topic is shown under the help's title";
+  QTest::keyClick(help, Qt::Key_Escape);
+  EXPECT_FALSE(help->isVisible()) << "Esc closes the help";
   qt_desktop.open_help(folder / "QZRN.html", cp932("はじめに.htm"));
   EXPECT_EQ(qt_desktop.help_window(), help) << "one help window";
   EXPECT_TRUE(help->toPlainText().contains(QString::fromUtf8("見つかりません")));
@@ -205,6 +214,45 @@ TEST_F(ViewTest, TypedValueIsFormattedOnLeavingItsField) {
   QTest::mouseClick(widget("txt_gm1", 12), Qt::LeftButton);
   EXPECT_EQ(edit->text(), QStringLiteral("1.50"));
   EXPECT_EQ(window->form()("txt_gm1", 1).text(), "1.50");
+  // Letters are refused with a box, and the field shows its value again.
+  QTest::mouseClick(edit, Qt::LeftButton);
+  edit->selectAll();
+  QTest::keyClicks(edit, "abc");
+  QTest::mouseClick(widget("txt_gm1", 12), Qt::LeftButton);
+  EXPECT_EQ(desktop.boxes_shown.size(), 1u);
+  EXPECT_EQ(edit->text(), QStringLiteral("1.50"));
+}
+
+// F5 leaves the focus in the field, so no leaving judges what was typed:
+// Run has the field judged first and does not start on a refused text.
+TEST_F(ViewTest, F5RefusesTheTextOfTheFieldWithTheFocusBeforeRunStarts) {
+  window->form()("txt_gm1", 1).set_text("1.50");
+  auto* edit = qobject_cast<QLineEdit*>(widget("txt_gm1", 1));
+  ASSERT_NE(edit, nullptr);
+  QTest::mouseClick(edit, Qt::LeftButton);
+  edit->selectAll();
+  QTest::keyClicks(edit, "abc");
+  QTest::keyClick(edit, Qt::Key_F5);
+  EXPECT_EQ(commands.runs, 0);
+  ASSERT_EQ(desktop.boxes_shown.size(), 1u);
+  EXPECT_EQ(edit->text(), QStringLiteral("1.50"));
+  EXPECT_TRUE(edit->hasFocus());
+  edit->selectAll();
+  QTest::keyClicks(edit, "2");
+  QTest::keyClick(edit, Qt::Key_F5);
+  EXPECT_EQ(commands.runs, 1);
+  EXPECT_EQ(desktop.boxes_shown.size(), 1u);
+}
+
+TEST_F(ViewTest, ALimitedTextBoxStopsTakingCharactersAtItsLimit) {
+  ui::Control& field = window->form()("txt_gm1", 12);
+  field.set_max_length(3);
+  auto* edit = qobject_cast<QLineEdit*>(widget("txt_gm1", 12));
+  QTest::mouseClick(edit, Qt::LeftButton);
+  edit->selectAll();
+  QTest::keyClicks(edit, "abcd");
+  EXPECT_EQ(edit->text(), QStringLiteral("abc"));
+  EXPECT_EQ(field.text(), "abc");
 }
 
 TEST_F(ViewTest, DisabledSubTabNeverMovesTheCurrentOne) {
@@ -282,20 +330,6 @@ TEST_F(ViewTest, EndEditTakesTheCellEditorStillOpen) {
   EXPECT_EQ(grid.cell_text(2, 2), "") << "opening the choice list of an empty cell chooses nothing";
 }
 
-TEST_F(ViewTest, ClickOnTheAboutBoxLinkOpensTheWebAddress) {
-  const auto about = ui::make_about_form("1.0", desktop);
-  about->load();
-  FormView about_view(*about);
-  about_view.resize(321, 254);
-  about_view.show();
-  QWidget* link = about_view.widget_of((*about)("Text5"));
-  ASSERT_NE(link, nullptr);
-  EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
-  QTest::mouseClick(link, Qt::LeftButton);
-  EXPECT_EQ(desktop.urls_opened.size(), 1u);
-  EXPECT_EQ((*about)("Text5").style().colour, 0x800080u) << "a visited link turns purple";
-}
-
 TEST_F(ViewTest, NumberFormatsStayInTheCLocaleAfterQtStarts) {
   EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
   char buffer[16];
@@ -362,9 +396,28 @@ TEST_F(ViewTest, OpenDialogListsBothFormatsAndFindsABareName) {
   const auto dialog = make_file_dialog(request, view.get());
   EXPECT_EQ(dialog->nameFilters(), (QStringList{QString::fromUtf8("Velmora２ (*.zd2)"), QStringLiteral("Velmora (*.xqw)")}));
   EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
+  auto* name_edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  ASSERT_NE(name_edit, nullptr);
+  EXPECT_EQ(name_edit->text(), QStringLiteral("plan.zd2")) << "the file there is offered with its extension";
+  // The list writes dates in Japanese, not in the machine's English.
+  auto* files = qobject_cast<QFileSystemModel*>(dialog->proxyModel()->sourceModel());
+  ASSERT_NE(files, nullptr);
+  const QModelIndex date =
+      dialog->proxyModel()->mapFromSource(files->index(QString::fromStdString((folder / "plan.zd2").string()), 3));
+  QTRY_VERIFY(!date.data().toString().isEmpty());
+  EXPECT_EQ(date.data().toString(),
+            QLocale(QLocale::Japanese)
+                .toString(files->lastModified(files->index(QString::fromStdString((folder / "plan.zd2").string()))),
+                          QLocale::ShortFormat));
   accept(*dialog);
   EXPECT_EQ(dialog->result(), QDialog::Accepted);
   EXPECT_EQ(dialog->selectedFiles(), QStringList{QString::fromStdString((folder / "plan.zd2").string())});
+
+  // The name of a project that is not in the folder is not offered: Enter
+  // would only say that it is not found.
+  request.file_name = "SAMPLE";
+  const auto elsewhere = make_file_dialog(request, view.get());
+  EXPECT_TRUE(elsewhere->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text().isEmpty());
 }
 
 // Qt's own texts are Japanese whatever the machine's locale (C.UTF-8 here):
@@ -407,6 +460,32 @@ TEST_F(ViewTest, QtsOwnTextsAreJapaneseOnAnyLocale) {
   }
   EXPECT_TRUE(test_support::english_words(question_texts).isEmpty())
       << test_support::english_words(question_texts).join(", ").toStdString();
+}
+
+// A box of the start-up, before the main window is shown (the refusal of a
+// second copy), sits in the middle of the screen, where the window opens.
+TEST_F(ViewTest, ABoxBeforeTheWindowIsShownIsCentredOnTheScreen) {
+  QWidget hidden_owner;
+  QtDesktop screen;
+  screen.set_owner(&hidden_owner);
+  QPoint box_centre;
+  QTimer::singleShot(0, [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    ASSERT_NE(box, nullptr);
+    box_centre = box->frameGeometry().center();
+    QTest::keyClick(box, Qt::Key_Enter);
+  });
+  screen.show_box({cp932("このアプリケーションは既に起動しています。"), cp932("ロードエラー"), ui::Buttons::Ok,
+                   ui::Icon::Critical});
+  const QPoint screen_centre = QApplication::primaryScreen()->availableGeometry().center();
+  EXPECT_LT((box_centre - screen_centre).manhattanLength(), 40);
+}
+
+TEST_F(ViewTest, RunProgressStaysReadableWhileTheWindowIsDisabled) {
+  auto* panel = view->statusBar()->findChild<QLabel*>();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->palette().color(QPalette::Disabled, QPalette::WindowText),
+            panel->palette().color(QPalette::Active, QPalette::WindowText));
 }
 
 }  // namespace
