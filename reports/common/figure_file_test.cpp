@@ -18,10 +18,11 @@ TEST(FigureFile, WritesTheHeadAndEveryKindOfRecord) {
   ScratchFolder folder;
   figure_setup setup;
   FigureFile figure("DOATU_Z0.PZK", 2, "土圧・残留水圧図[常  時]", "46 65", setup);
-  figure.line(100, 200, 3900, 200.9, 0, 3);
+  // Apart from each other: no text has to move.
+  figure.line(100, 2000, 3900, 2000.9, 0, 3);
   figure.text(-0.7, 12.9, 60, 60, 90, 2, "ｔ\\D1( mm )");
   figure.text(100, 225, 150, 150, 0, 3, "（土圧図）", AngleField::Bare);
-  figure.box(0, 0, 3900, 5900);
+  figure.box(0, 3000, 3900, 5900);
   figure.triangle(1, 2, 3, 4, 5, 6);
   figure.arrow(10, 20, 30, 40, 2);
   figure.legend("ﾓｰﾒﾝﾄ Ｍ");
@@ -29,8 +30,8 @@ TEST(FigureFile, WritesTheHeadAndEveryKindOfRecord) {
   figure.close();
   EXPECT_EQ(read_crlf_lines("DOATU_Z0.PZK"),
             (std::vector<std::string>{"DOATU_Z0.PZK  土圧・残留水圧図[常  時]", "46 65",
-                                      "L  100  200 3900  200 0 3", "K    0   12   60   60   90 2", "ｔ\\D1( mm )",
-                                      "K  100  225  150  150 0 3", "（土圧図）", "Q    0    0 3900 5900 0 3",
+                                      "L  100 2000 3900 2000 0 3", "K    0   12   60   60   90 2", "ｔ\\D1( mm )",
+                                      "K  100  225  150  150 0 3", "（土圧図）", "Q    0 3000 3900 5900 0 3",
                                       "P    1    2    3    4    5    6 1", "Y   10   20   30   40 30 20 2",
                                       "#   ﾓｰﾒﾝﾄ Ｍ", "L 12345 -12345    0    0 2 1"}));
 }
