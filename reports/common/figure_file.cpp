@@ -67,7 +67,7 @@ int figure_coordinate(double value) {
 // A record as drawn, kept until the figure is closed. Lines and texts that
 // belong to a label carry its number and move with it.
 struct FigureFile::Record {
-  enum class Kind { Line, FrameLine, Text, Box, Triangle, Arrow, Legend };
+  enum class Kind { Line, GridLine, FrameLine, Text, Box, Triangle, Arrow, Legend };
   explicit Record(Kind record_kind, std::array<double, 6> points = {}) : kind(record_kind), at(points) {}
   Kind kind;
   std::array<double, 6> at;
@@ -101,6 +101,13 @@ void FigureFile::line(double x1, double y1, double x2, double y2, int style, int
 void FigureFile::leader(double x1, double y1, double x2, double y2, int style, int pen) {
   line(x1, y1, x2, y2, style, pen);
   if (open_label_ >= 0) records_.back().motion = LayoutLine::Motion::EndMoves;
+}
+
+void FigureFile::grid_line(double x1, double y1, double x2, double y2, int style, int pen) {
+  Record record{Record::Kind::GridLine, {x1, y1, x2, y2}};
+  record.style = style;
+  record.pen = pen;
+  records_.push_back(std::move(record));
 }
 
 void FigureFile::frame_line(double x1, double y1, double x2, double y2, int pen) {
@@ -205,6 +212,7 @@ void FigureFile::write_laid_out_records() {
     const Point shift = r.label >= 0 ? places[static_cast<std::size_t>(r.label)].shift : Point{};
     switch (r.kind) {
       case Record::Kind::Line:
+      case Record::Kind::GridLine:
       case Record::Kind::FrameLine: {
         const Point from = r.motion == LayoutLine::Motion::Moves ? shift : Point{};
         const Point to = r.motion == LayoutLine::Motion::Stays ? Point{} : shift;

@@ -77,6 +77,8 @@ public:
   // "#   text".
   void legend(std::string_view text);
 
+  // A line of a chart's grid: texts stand on it as they need.
+  void grid_line(double x1, double y1, double x2, double y2, int style, int pen);
   // A line of the frame: no text crosses it.
   void frame_line(double x1, double y1, double x2, double y2, int pen);
   // A frame drawn as four lines, clockwise from the top left corner: a text

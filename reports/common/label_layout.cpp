@@ -77,6 +77,21 @@ bool polygons_meet(const std::array<Point, N>& a, const std::array<Point, 4>& b,
   return !any_edge_separates(a) && !any_edge_separates(b);
 }
 
+double cross(Point o, Point a, Point b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+
+bool within_span(Point a, Point b, Point p) {
+  return std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= p.y &&
+         p.y <= std::max(a.y, b.y);
+}
+
+// True when the two segments share a point, touching included.
+bool segments_meet(Point a, Point b, Point c, Point d) {
+  const double d1 = cross(c, d, a), d2 = cross(c, d, b), d3 = cross(a, b, c), d4 = cross(a, b, d);
+  if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0))) return true;
+  return (d1 == 0 && within_span(c, d, a)) || (d2 == 0 && within_span(c, d, b)) ||
+         (d3 == 0 && within_span(a, b, c)) || (d4 == 0 && within_span(a, b, d));
+}
+
 Point centre_of(const TextBox& box) { return page(box, box.length / 2, box.height / 2); }
 
 bool inside(const FrameRect& frame, Point p) {
@@ -186,14 +201,16 @@ private:
     const Neighbourhood near = neighbourhood(index, kFarthest * height * 1.5 + height);
     const Direction d = direction_of(first.angle);
 
+    const bool has_leader = has_own_leader(index);
     double best = std::numeric_limits<double>::max();
     bool found = false;
     for (const Move& move : moves(height, label.slide)) {
       if (move.cost >= best) break;
       // Along the base line (c, -s) and down across it (s, c).
       const Point shift{move.along * d.c + move.across * d.s, -move.along * d.s + move.across * d.c};
-      if (!free_of_texts_and_frames(label, shift, near)) continue;
-      const double cost = move.cost + kLineCost * height * lines_through(label, shift, near);
+      if (!free_of_texts_and_frames(label, shift, near) || !own_lines_inside_frames(index, shift, near)) continue;
+      const int crossings = lines_through(label, shift, near) + (has_leader ? 0 : texts_leader_crosses(label, shift, near));
+      const double cost = move.cost + kLineCost * height * crossings;
       if (cost < best) {
         best = cost;
         result.shift = shift;
@@ -242,6 +259,24 @@ private:
     return near;
   }
 
+  // The label's underlines and the like stay on the side of each frame where
+  // its point lies, as its texts do.
+  bool own_lines_inside_frames(int index, Point shift, const Neighbourhood& near) const {
+    const LayoutLabel& label = scene_.labels[static_cast<std::size_t>(index)];
+    for (const LayoutLine& line : scene_.lines) {
+      if (line.owner != index || line.motion != LayoutLine::Motion::Moves) continue;
+      const Point from{line.from.x + shift.x, line.from.y + shift.y};
+      const Point to{line.to.x + shift.x, line.to.y + shift.y};
+      for (const auto& edge : near.edges) {
+        if (segments_meet(from, to, edge[0], edge[1])) return false;
+      }
+      for (const FrameRect& frame : near.frames) {
+        if (inside(frame, label.anchor) != inside(frame, {(from.x + to.x) / 2, (from.y + to.y) / 2})) return false;
+      }
+    }
+    return true;
+  }
+
   static bool free_of_texts_and_frames(const LayoutLabel& label, Point shift, const Neighbourhood& near) {
     for (const TextBox& original : label.boxes) {
       const TextBox box = shifted(original, shift);
@@ -255,8 +290,9 @@ private:
       for (const auto& mark : near.marks) {
         if (triangle_meets_box(mark, box)) return false;
       }
+      // A label stands on the side of each frame where its point lies.
       for (const FrameRect& frame : near.frames) {
-        if (inside(frame, centre_of(original)) != inside(frame, centre_of(box))) return false;
+        if (inside(frame, label.anchor) != inside(frame, centre_of(box))) return false;
       }
     }
     return true;
@@ -279,7 +315,7 @@ private:
   // without one, and makes its texts obstacles for the labels after it.
   void settle(int index, LabelPlace& place) {
     const LayoutLabel& label = scene_.labels[static_cast<std::size_t>(index)];
-    bool has_leader = false;
+    const bool has_leader = has_own_leader(index);
     for (LayoutLine& line : scene_.lines) {
       if (line.owner != index) continue;
       if (line.motion == LayoutLine::Motion::Moves) {
@@ -288,20 +324,38 @@ private:
       if (line.motion != LayoutLine::Motion::Stays) {
         line.to = {line.to.x + place.shift.x, line.to.y + place.shift.y};
       }
-      has_leader = has_leader || line.motion == LayoutLine::Motion::EndMoves;
     }
-    bool left_its_place = true;
-    for (const TextBox& original : label.boxes) {
-      for (const TextBox& other : label.boxes) {
-        if (boxes_meet(shifted(original, place.shift), other, 0)) left_its_place = false;
-      }
-    }
-    if (!has_leader && left_its_place) {
+    if (!has_leader && left_its_place(label, place.shift)) {
       place.leader = true;
       place.leader_to = nearest_point(label, place.shift);
       scene_.lines.push_back({label.anchor, place.leader_to, index, LayoutLine::Motion::Stays});
     }
     for (const TextBox& box : label.boxes) placed_.push_back(shifted(box, place.shift));
+  }
+
+  bool has_own_leader(int index) const {
+    return std::any_of(scene_.lines.begin(), scene_.lines.end(), [index](const LayoutLine& line) {
+      return line.owner == index && line.motion == LayoutLine::Motion::EndMoves;
+    });
+  }
+
+  static bool left_its_place(const LayoutLabel& label, Point shift) {
+    for (const TextBox& original : label.boxes) {
+      for (const TextBox& other : label.boxes) {
+        if (boxes_meet(shifted(original, shift), other, 0)) return false;
+      }
+    }
+    return true;
+  }
+
+  // The texts placed before that the leader of a label moved by `shift`
+  // would run through.
+  static int texts_leader_crosses(const LayoutLabel& label, Point shift, const Neighbourhood& near) {
+    if (!left_its_place(label, shift)) return 0;
+    const Point end = nearest_point(label, shift);
+    return static_cast<int>(std::count_if(near.texts.begin(), near.texts.end(), [&](const TextBox& text) {
+      return segment_crosses_box(label.anchor, end, text, 0);
+    }));
   }
 
   // The point of the moved label's boxes nearest to its anchor.

@@ -57,7 +57,8 @@ struct LayoutLabel {
   Slide slide = Slide::Either;
 };
 
-// A rectangle a text lies wholly inside or wholly outside of.
+// A rectangle a text lies wholly inside or wholly outside of: on the side
+// where the point it names lies.
 struct FrameRect {
   double left = 0, top = 0, right = 0, bottom = 0;
 };

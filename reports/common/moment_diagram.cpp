@@ -83,11 +83,14 @@ void draw_level_label(FigureFile& figure, double level, double depth, const mome
   const std::string label = format_number("%1.3f", level);
   const int n = byte_count(label);
   const double y = shifted(kCurveTop, depth * state.depth_scale);
-  // The tick runs from the zero line under the label; a label that cannot
-  // stand on it slides along it, and the tick follows as its leader.
+  // The tick runs from the zero line on under the label: a label that cannot
+  // stand on it takes its underline along, and the tick's stretch from the
+  // zero line to the label's end leads to it.
+  const double label_end = kZeroLineX - kLabelSize;
   figure.begin_label({static_cast<double>(kZeroLineX - 30), y}, Slide::Along);
   figure.text(kZeroLineX - (n * kLabelSize) / 2 - kLabelSize, y, kLabelSize, kLabelSize, 0, kTickPen, label);
-  figure.leader(kZeroLineX - 30, y, kZeroLineX - 30 * n - 90, y, 0, kTickPen);
+  figure.leader(kZeroLineX - 30, y, label_end, y, 0, kTickPen);
+  figure.line(label_end, y, kZeroLineX - 30 * n - 90, y, 0, kTickPen);
   figure.end_label();
 }
 

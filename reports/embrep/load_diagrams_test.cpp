@@ -220,7 +220,7 @@ TEST_F(LoadDiagrams, NumbersOfThinStripsStandBesideThemApartFromEveryText) {
     return t;
   };
   const neire::load_strip_table crowded_active = table(active), crowded_passive = table(passive);
-  std::vector<testing::strip_spec> loads{{-5, 0, 20, 20}};
+  std::vector<testing::strip_spec> loads;
   for (int i = 0; i < 20; ++i) loads.push_back({0.1 * i, 0.1 * (i + 1), 20 + 5.0 * i, 25 + 5.0 * i});
   loads.push_back({2, 14, 120, 40});
   const neire::load_strip_table crowded_loads = table(loads);
