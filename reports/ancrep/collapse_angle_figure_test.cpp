@@ -157,9 +157,9 @@ TEST(CollapseAngleFigure, WedgesMarkOnlySegmentsHigherThanNinetyUnits) {
   ScratchFolder folder;
   const Lines lines = FigureCase(kPlate).write();
   // Active: from (0, 0.0) up to (2, 2.0175), 636 units high: line, wedge, label.
-  EXPECT_TRUE(holds_run(lines, {"L  450 2336 1080 1700 0 1", "P  540 2336  450 2336  513 2272 1",
-                                "K  540 2336   60   60    0 2", "ζa=45.2°", "L  450 2336  540 2336 0 2",
-                                "L  540 2336  840 2336 0 2"}));
+  EXPECT_TRUE(holds_run(
+      lines, {"L  450 2336 1080 1700 0 1", "P  540 2336  450 2336  513 2272 1", "K  540 2336   60   60    0 2",
+              "ζa=45.2°", "L  450 2336  540 2336 0 2", "L  540 2336  840 2336 0 2"}));
   // Passive: from (10, -0.5) to (9, -0.324), 55 units high: no wedge. The
   // plane rises through the label's place beside its point: the label stands
   // a line lower, its leader slanting down to it.

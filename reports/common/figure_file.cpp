@@ -188,17 +188,25 @@ void FigureFile::write_laid_out_records() {
   for (const Record& r : records_) {
     switch (r.kind) {
       case Record::Kind::Text:
-        scene.labels[static_cast<std::size_t>(r.label)].boxes.push_back(
-            {{r.at[0], r.at[1]}, label_width(r.text) * r.width / 2.0, static_cast<double>(r.height),
-             static_cast<double>(r.angle)});
+        scene.labels[static_cast<std::size_t>(r.label)].boxes.push_back({{r.at[0], r.at[1]},
+                                                                         label_width(r.text) * r.width / 2.0,
+                                                                         static_cast<double>(r.height),
+                                                                         static_cast<double>(r.angle)});
         break;
       case Record::Kind::Line:
         scene.lines.push_back({point_at(r.at, 0), point_at(r.at, 1), r.label, r.motion});
         break;
-      case Record::Kind::Arrow: scene.lines.push_back({point_at(r.at, 0), point_at(r.at, 1)}); break;
-      case Record::Kind::FrameLine: scene.edges.push_back({point_at(r.at, 0), point_at(r.at, 1)}); break;
-      case Record::Kind::Triangle: scene.marks.push_back({point_at(r.at, 0), point_at(r.at, 1), point_at(r.at, 2)}); break;
-      default: break;
+      case Record::Kind::Arrow:
+        scene.lines.push_back({point_at(r.at, 0), point_at(r.at, 1)});
+        break;
+      case Record::Kind::FrameLine:
+        scene.edges.push_back({point_at(r.at, 0), point_at(r.at, 1)});
+        break;
+      case Record::Kind::Triangle:
+        scene.marks.push_back({point_at(r.at, 0), point_at(r.at, 1), point_at(r.at, 2)});
+        break;
+      default:
+        break;
     }
   }
   const std::vector<LabelPlace> places = lay_out_labels(scene);
@@ -247,7 +255,9 @@ void FigureFile::write_laid_out_records() {
         writer_.line(
             RecordLine('Y').point(r.at[0], r.at[1]).point(r.at[2], r.at[3]).bare(30).bare(20).bare(r.heads).text());
         break;
-      case Record::Kind::Legend: writer_.line("#   " + r.text); break;
+      case Record::Kind::Legend:
+        writer_.line("#   " + r.text);
+        break;
     }
     if (r.label < 0 || last_record[static_cast<std::size_t>(r.label)] != i) continue;
     const LabelPlace& place = places[static_cast<std::size_t>(r.label)];

@@ -88,8 +88,8 @@ bool within_span(Point a, Point b, Point p) {
 bool segments_meet(Point a, Point b, Point c, Point d) {
   const double d1 = cross(c, d, a), d2 = cross(c, d, b), d3 = cross(a, b, c), d4 = cross(a, b, d);
   if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0))) return true;
-  return (d1 == 0 && within_span(c, d, a)) || (d2 == 0 && within_span(c, d, b)) ||
-         (d3 == 0 && within_span(a, b, c)) || (d4 == 0 && within_span(a, b, d));
+  return (d1 == 0 && within_span(c, d, a)) || (d2 == 0 && within_span(c, d, b)) || (d3 == 0 && within_span(a, b, c)) ||
+         (d4 == 0 && within_span(a, b, d));
 }
 
 Point centre_of(const TextBox& box) { return page(box, box.length / 2, box.height / 2); }
@@ -209,7 +209,8 @@ private:
       // Along the base line (c, -s) and down across it (s, c).
       const Point shift{move.along * d.c + move.across * d.s, -move.along * d.s + move.across * d.c};
       if (!free_of_texts_and_frames(label, shift, near) || !own_lines_inside_frames(index, shift, near)) continue;
-      const int crossings = lines_through(label, shift, near) + (has_leader ? 0 : texts_leader_crosses(label, shift, near));
+      const int crossings =
+          lines_through(label, shift, near) + (has_leader ? 0 : texts_leader_crosses(label, shift, near));
       const double cost = move.cost + kLineCost * height * crossings;
       if (cost < best) {
         best = cost;

@@ -64,17 +64,17 @@ struct FrameRect {
 };
 
 struct LayoutScene {
-  std::vector<LayoutLabel> labels;         // in the order they were written: earlier ones keep their place
-  std::vector<LayoutLine> lines;           // drawn lines texts keep off where they can
+  std::vector<LayoutLabel> labels;          // in the order they were written: earlier ones keep their place
+  std::vector<LayoutLine> lines;            // drawn lines texts keep off where they can
   std::vector<std::array<Point, 2>> edges;  // frame lines no text crosses
   std::vector<FrameRect> frames;
   std::vector<std::array<Point, 3>> marks;  // filled triangles no text covers
 };
 
 struct LabelPlace {
-  Point shift;         // added to every point of the label
-  bool leader = false; // moved clear of its place with no leader of its own
-  Point leader_to;     // then: the leader from the anchor ends here
+  Point shift;          // added to every point of the label
+  bool leader = false;  // moved clear of its place with no leader of its own
+  Point leader_to;      // then: the leader from the anchor ends here
 };
 
 // The place of every label of the scene, in the scene's order. Moves the

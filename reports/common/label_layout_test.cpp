@@ -73,7 +73,8 @@ TEST(LabelLayout, ALabelCutByAFrameMovesInsideIt) {
 }
 
 TEST(LabelLayout, ALabelOutsideAFrameStaysOutside) {
-  LayoutScene scene = scene_of({{{level_box(300, 2600, 120)}, {360, 2570}}, {{level_box(320, 2610, 120)}, {380, 2580}}});
+  LayoutScene scene =
+      scene_of({{{level_box(300, 2600, 120)}, {360, 2570}}, {{level_box(320, 2610, 120)}, {380, 2580}}});
   scene.frames.push_back({500, 300, 3800, 2500});
   const auto places = lay_out_labels(scene);
   const TextBox moved = {{320 + places[1].shift.x, 2610 + places[1].shift.y}, 120, 60, 0};

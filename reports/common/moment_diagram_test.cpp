@@ -241,6 +241,17 @@ TEST(MomentDiagram, PutsTheMaximumMomentTextOnTheLeaderTowardTheZeroLine) {
   }
 }
 
+// A pile 8.106 m long: its last depth label 0.106 m below the one at 8.000 m.
+TEST(ChangMomentDiagram, TheLastDepthLabelStandsApartFromTheOneAboveIt) {
+  ScratchFolder folder;
+  {
+    ChapterFile chapter("RQDX3033.PDT", "title", engine::JobHeader{});
+    write_moment_diagram_chang(chapter, 0, table_of({0.0, 3.0, 6.0, 8.106}, {0, 40.0, 10.0, 0}, 1));
+    chapter.close();
+  }
+  EXPECT_TRUE(test_support::texts_stand_apart_inside_their_frames("ZM_CMT00.PZK"));
+}
+
 // The bottom 0.089 m below the last half metre, and a small moment that keeps
 // the curve beside the zero line, where the depth labels stand.
 TEST(MomentDiagram, CrowdedDepthLabelsStandApartAndOffTheCurve) {

@@ -228,14 +228,12 @@ TEST_F(LoadDiagrams, NumbersOfThinStripsStandBesideThemApartFromEveryText) {
     for (int c = 0; c < 2; ++c) {
       const free_earth_case load_case{c, 1.2, c};
       write_embedment_load_diagram(file, figure_, settings_, load_case, crowded_active, crowded_passive);
-      write_reaction_load_diagram(file, figure_, settings_, load_case, crowded_active, crowded_passive,
-                                  crowded_loads);
-      write_moment_load_diagram(file, figure_, settings_, load_case, crowded_active, crowded_passive,
-                                crowded_loads);
+      write_reaction_load_diagram(file, figure_, settings_, load_case, crowded_active, crowded_passive, crowded_loads);
+      write_moment_load_diagram(file, figure_, settings_, load_case, crowded_active, crowded_passive, crowded_loads);
     }
   });
-  for (const char* name : {"FRE_NMZ0.PZK", "FRE_NMZ1.PZK", "FRE_HNR0.PZK", "FRE_HNR1.PZK", "FRE_MO0.PZK",
-                           "FRE_MO1.PZK"}) {
+  for (const char* name :
+       {"FRE_NMZ0.PZK", "FRE_NMZ1.PZK", "FRE_HNR0.PZK", "FRE_HNR1.PZK", "FRE_MO0.PZK", "FRE_MO1.PZK"}) {
     EXPECT_TRUE(figure_is_sound(name));
     EXPECT_TRUE(test_support::texts_stand_apart_inside_their_frames(name));
   }

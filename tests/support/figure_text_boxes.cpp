@@ -107,7 +107,8 @@ std::vector<std::string> figure_text_problems(const std::filesystem::path& path)
   const auto& records = figure->records;
   for (std::size_t i = 0; i < records.size(); ++i) {
     if (const auto* text = std::get_if<viewer::TextRecord>(&records[i])) texts.push_back(measure(*text));
-    if (const auto* box = std::get_if<viewer::BoxRecord>(&records[i])) frames.push_back(frame_of(box->corner1, box->corner2));
+    if (const auto* box = std::get_if<viewer::BoxRecord>(&records[i]))
+      frames.push_back(frame_of(box->corner1, box->corner2));
     if (const auto outline = outline_at(records, i)) frames.push_back(*outline);
     if (const auto* line = std::get_if<viewer::LineRecord>(&records[i])) {
       drawn.push_back({double(line->from.x), double(line->from.y)});
@@ -131,8 +132,8 @@ std::vector<std::string> figure_text_problems(const std::filesystem::path& path)
   for (const Frame& frame : frames) {
     const bool outer = std::all_of(drawn.begin(), drawn.end(), [&](const Corner& p) { return frame.holds(p); });
     for (const MeasuredText& text : texts) {
-      const auto inside = std::count_if(text.corners.begin(), text.corners.end(),
-                                        [&](const Corner& p) { return frame.holds(p); });
+      const auto inside =
+          std::count_if(text.corners.begin(), text.corners.end(), [&](const Corner& p) { return frame.holds(p); });
       if ((inside != 0 && inside != 4) || (outer && inside != 4)) {
         problems.push_back(text.shown + " is cut by the frame " + std::to_string(int(frame.left)) + " " +
                            std::to_string(int(frame.top)) + " " + std::to_string(int(frame.right)) + " " +
