@@ -16,6 +16,7 @@
 #include "app/run/chain.h"
 #include "outside/viewer_layout.h"
 #include "platform/text.h"
+#include "tests/support/figure_text_boxes.h"
 #include "tests/support/shipped_data.h"
 #include "tests/support/test_paths.h"
 
@@ -91,7 +92,8 @@ void expect_no_heading_ends_a_page(const viewer::Report& report) {
 
 // Every line, arrow and triangle of a figure lies inside its frame, the box
 // that the figure draws first. The corroded-section charts frame their chart
-// alone: their scales stand left of it.
+// alone: their scales stand left of it. No text covers another or is cut by
+// a frame.
 void expect_drawings_inside_the_frame(const fs::path& path) {
   const auto figure = viewer::read_figure(path);
   ASSERT_TRUE(figure) << path;
@@ -99,6 +101,7 @@ void expect_drawings_inside_the_frame(const fs::path& path) {
   for (const auto& record : figure->records) {
     if ((frame = std::get_if<viewer::BoxRecord>(&record))) break;
   }
+  EXPECT_TRUE(test_support::texts_stand_apart_inside_their_frames(path));
   if (!frame) return;
   const int left = std::min(frame->corner1.x, frame->corner2.x), right = std::max(frame->corner1.x, frame->corner2.x);
   const int top = std::min(frame->corner1.y, frame->corner2.y), bottom = std::max(frame->corner1.y, frame->corner2.y);

@@ -397,13 +397,13 @@ void label_collapse_angles(FigureFile& file, int x, int y, double degrees, int s
   };
   double base = y;
   while (meets_a_placed_label(base)) base += kLabelLine;
+  file.begin_label({static_cast<double>(x), static_cast<double>(y)});
   file.text(text_x, base, kTextSize, kTextSize, figure_coordinate(file.setup().figure_angle), kLinePen, text);
-  if (base == y) {
-    file.line(x, y, far_end, y, kContinuous, kLinePen);
-  } else {
-    file.line(x, y, near_end, base, kContinuous, kThinPen);
-    file.line(near_end, base, far_end, base, kContinuous, kLinePen);
-  }
+  // The leader keeps its first end on the point when the label has to move
+  // further; the underline moves with the text.
+  file.leader(x, y, near_end, base, kContinuous, base == y ? kLinePen : kThinPen);
+  file.line(near_end, base, far_end, base, kContinuous, kLinePen);
+  file.end_label();
   placed.push_back(box_on(base));
 }
 

@@ -157,11 +157,14 @@ TEST(CollapseAngleFigure, WedgesMarkOnlySegmentsHigherThanNinetyUnits) {
   ScratchFolder folder;
   const Lines lines = FigureCase(kPlate).write();
   // Active: from (0, 0.0) up to (2, 2.0175), 636 units high: line, wedge, label.
-  EXPECT_TRUE(holds_run(lines, {"L  450 2336 1080 1700 0 1", "P  540 2336  450 2336  513 2272 1",
-                                "K  540 2336   60   60    0 2", "ζa=45.2°", "L  450 2336  840 2336 0 2"}));
-  // Passive: from (10, -0.5) to (9, -0.324), 55 units high: no wedge.
-  EXPECT_TRUE(holds_run(lines, {"L 3600 2493 3285 2438 0 1", "K 3210 2493   60   60    0 2", "ζp=10.0°",
-                                "L 3600 2493 3210 2493 0 2"}));
+  EXPECT_TRUE(holds_run(
+      lines, {"L  450 2336 1080 1700 0 1", "P  540 2336  450 2336  513 2272 1", "K  540 2336   60   60    0 2",
+              "ζa=45.2°", "L  450 2336  540 2336 0 2", "L  540 2336  840 2336 0 2"}));
+  // Passive: from (10, -0.5) to (9, -0.324), 55 units high: no wedge. The
+  // plane rises through the label's place beside its point: the label stands
+  // a line lower, its leader slanting down to it.
+  EXPECT_TRUE(holds_run(lines, {"L 3600 2493 3285 2438 0 1", "K 3210 2553   60   60    0 2", "ζp=10.0°",
+                                "L 3600 2493 3510 2553 0 2", "L 3510 2553 3210 2553 0 2"}));
   EXPECT_EQ(count_prefix(lines, "P "), 1);
 }
 
@@ -285,8 +288,9 @@ TEST(CollapseAngleFigure, SheetPileShowsItsLengthBelowTheTie) {
   EXPECT_TRUE(holds(lines, "L 3600 1548 3600 2808 0 2"));  // from 2.5 m down to the bottom
   EXPECT_TRUE(holds_run(lines, {"Y 3720 1706 3720 2493 30 20 2", "L 3620 1706 3740 1706 0 1",
                                 "L 3620 2493 3740 2493 0 1", "K 3700 2189   60   60   90 2", "2.500m"}));
-  // ζa=30.0° is 10 bytes: its leader is 1.5 * 60 + 10 * 30 = 390 long.
-  EXPECT_TRUE(holds_run(lines, {"ζa=30.0°", "L  450 2336  840 2336 0 2"}));
+  // ζa=30.0° is 10 bytes: its leader of 1.5 * 60 = 90 runs on as its
+  // underline of 10 * 30 = 300.
+  EXPECT_TRUE(holds_run(lines, {"ζa=30.0°", "L  450 2336  540 2336 0 2", "L  540 2336  840 2336 0 2"}));
   EXPECT_EQ(count_prefix(lines, "Y "), 2);
 }
 

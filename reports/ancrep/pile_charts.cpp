@@ -129,8 +129,8 @@ void draw_vertical_grid(FigureFile& figure, const chart_spec& c, const chart_sca
   const std::vector<double> values = grid_values(c.x_first, c.x_grid);
   for (int i = 0; i < static_cast<int>(values.size()); ++i) {
     const double x = x_of(s, values[i]);
-    figure.line(x, y_of(s, c.y_min), x, y_of(s, c.y_max), kSolid,
-                at_edge(values[i], c.x_min, c.x_max) ? kFramePen : kGridPen);
+    figure.grid_line(x, y_of(s, c.y_min), x, y_of(s, c.y_max), kSolid,
+                     at_edge(values[i], c.x_min, c.x_max) ? kFramePen : kGridPen);
     const char* format = label_format(c.x_labels, i);
     if (format == nullptr) continue;
     const std::string label = printed(format, values[i]);
@@ -156,8 +156,8 @@ void draw_horizontal_grid(FigureFile& figure, const chart_spec& c, const chart_s
   const std::vector<double> values = grid_values(c.y_first, c.y_grid);
   for (int i = 0; i < static_cast<int>(values.size()); ++i) {
     const double y = y_of(s, values[i]);
-    figure.line(x_of(s, c.x_min), y, x_of(s, c.x_max), y, kSolid,
-                at_edge(values[i], c.y_min, c.y_max) ? kFramePen : kGridPen);
+    figure.grid_line(x_of(s, c.x_min), y, x_of(s, c.x_max), y, kSolid,
+                     at_edge(values[i], c.y_min, c.y_max) ? kFramePen : kGridPen);
     const char* format = label_format(c.y_labels, i);
     if (format == nullptr) continue;
     int width = 0;

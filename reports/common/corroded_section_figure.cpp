@@ -128,6 +128,7 @@ private:
 };
 
 void line(FigureFile& figure, Point from, Point to, int pen) { figure.line(from.x, from.y, to.x, to.y, 0, pen); }
+void grid_line(FigureFile& figure, Point from, Point to) { figure.grid_line(from.x, from.y, to.x, to.y, 0, kThinPen); }
 
 void label(FigureFile& figure, double x, double y, int size, const std::string& text, int angle = 0) {
   figure.text(x, y, size, size, angle, kThinPen, text);
@@ -141,7 +142,7 @@ void draw_t1_grid(FigureFile& figure, const chart_row& row, const Chart& chart) 
   double t = row.t_left;
   for (int u = 0; u <= steps; ++u, t += dt) {
     const Point bottom = chart.at(t, row.z_bottom);
-    if (u > 0 && u < steps) line(figure, bottom, chart.at(t, row.z_top), kThinPen);
+    if (u > 0 && u < steps) grid_line(figure, bottom, chart.at(t, row.z_top));
     if (u % row.t_subdivisions == 0) {
       const std::string text = format_number("%1.0lf", t);
       label(figure, bottom.x - 15 * bytes(text), kChartBottom + kLabelSize + 15, kLabelSize, text);
@@ -155,7 +156,7 @@ void draw_z_grid(FigureFile& figure, const chart_row& row, const Chart& chart) {
   double z = row.z_bottom;
   for (int u = 0; u <= steps; ++u, z += dz) {
     const Point left = chart.at(row.t_left, z);
-    if (u > 0 && u < steps) line(figure, left, chart.at(row.t_right, z), kThinPen);
+    if (u > 0 && u < steps) grid_line(figure, left, chart.at(row.t_right, z));
     if (u % row.z_subdivisions == 0) {
       const std::string text = format_number("%1.0lf", z);
       label(figure, kChartLeft - 30 * bytes(text) - 15, left.y + 30, kLabelSize, text);

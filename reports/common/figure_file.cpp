@@ -1,10 +1,13 @@
 #include "reports/common/figure_file.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
+#include "reports/common/figure_primitives.h"
 #include "reports/common/number_text.h"
 
 namespace report {
@@ -14,6 +17,9 @@ namespace {
 // Coordinates and sizes take four columns ("%4d"), other fields as many as
 // their digits ("%d"); fields are separated by one blank.
 constexpr int kPaddedColumns = 4;
+
+constexpr int kLeaderStyle = 0;
+constexpr int kLeaderPen = 2;
 
 }  // namespace
 
@@ -53,6 +59,22 @@ int figure_coordinate(double value) {
   return static_cast<int>(truncated);
 }
 
+// A record as drawn, kept until the figure is closed. Lines and texts that
+// belong to a label carry its number and move with it.
+struct FigureFile::Record {
+  enum class Kind { Line, GridLine, FrameLine, Text, Box, Triangle, Arrow, Legend };
+  explicit Record(Kind record_kind, std::array<double, 6> points = {}) : kind(record_kind), at(points) {}
+  Kind kind;
+  std::array<double, 6> at;
+  int style = 0, pen = 0;
+  int height = 0, width = 0, angle = 0;
+  AngleField angle_field = AngleField::Padded;
+  int heads = 0;
+  std::string text;
+  int label = -1;
+  LayoutLine::Motion motion = LayoutLine::Motion::Stays;
+};
+
 FigureFile::FigureFile(std::string_view name, int blanks, std::string_view title, std::string_view size_line,
                        figure_setup& setup)
     : name_(name), setup_(setup), writer_(platform::find_file_ci(name), platform::LineEnd::CrLf) {
@@ -60,38 +82,193 @@ FigureFile::FigureFile(std::string_view name, int blanks, std::string_view title
   writer_.line(size_line);
 }
 
+FigureFile::~FigureFile() = default;
+
 void FigureFile::line(double x1, double y1, double x2, double y2, int style, int pen) {
-  writer_.line(FigureRecord('L').point(x1, y1).point(x2, y2).bare(style).bare(pen).text());
+  Record record{Record::Kind::Line, {x1, y1, x2, y2}};
+  record.style = style;
+  record.pen = pen;
+  record.label = open_label_;
+  record.motion = open_label_ < 0 ? LayoutLine::Motion::Stays : LayoutLine::Motion::Moves;
+  records_.push_back(std::move(record));
+}
+
+void FigureFile::leader(double x1, double y1, double x2, double y2, int style, int pen) {
+  line(x1, y1, x2, y2, style, pen);
+  if (open_label_ >= 0) records_.back().motion = LayoutLine::Motion::EndMoves;
+}
+
+void FigureFile::grid_line(double x1, double y1, double x2, double y2, int style, int pen) {
+  Record record{Record::Kind::GridLine, {x1, y1, x2, y2}};
+  record.style = style;
+  record.pen = pen;
+  records_.push_back(std::move(record));
+}
+
+void FigureFile::frame_line(double x1, double y1, double x2, double y2, int pen) {
+  Record record{Record::Kind::FrameLine, {x1, y1, x2, y2}};
+  record.pen = pen;
+  records_.push_back(std::move(record));
+}
+
+void FigureFile::frame_outline(double left, double top, double right, double bottom, int pen) {
+  frame_line(left, top, right, top, pen);
+  frame_line(right, top, right, bottom, pen);
+  frame_line(right, bottom, left, bottom, pen);
+  frame_line(left, bottom, left, top, pen);
+  frames_.push_back({left, top, right, bottom});
+}
+
+int FigureFile::label_for_text(double x, double y, int height, int width, int angle, std::string_view text) {
+  if (open_label_ >= 0) return open_label_;
+  const TextBox box{{x, y}, label_width(text) * width / 2.0, static_cast<double>(height), static_cast<double>(angle)};
+  const auto corners = box_corners(box);
+  labels_.push_back({{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2}, Slide::Either});
+  return static_cast<int>(labels_.size()) - 1;
 }
 
 void FigureFile::text(double x, double y, int height, int width, int angle, int pen, std::string_view text,
                       AngleField angle_field) {
-  FigureRecord record('K');
-  record.point(x, y).padded(height).padded(width);
-  if (angle_field == AngleField::Padded) {
-    record.padded(angle);
-  } else {
-    record.bare(angle);
-  }
-  writer_.line(record.bare(pen).text());
-  writer_.line(text);
+  Record record{Record::Kind::Text, {x, y}};
+  record.height = height;
+  record.width = width;
+  record.angle = angle;
+  record.pen = pen;
+  record.angle_field = angle_field;
+  record.text = std::string(text);
+  record.label = label_for_text(x, y, height, width, angle, text);
+  records_.push_back(std::move(record));
 }
 
 void FigureFile::box(double x1, double y1, double x2, double y2) {
-  writer_.line(FigureRecord('Q').point(x1, y1).point(x2, y2).bare(0).bare(3).text());
+  records_.push_back(Record(Record::Kind::Box, {x1, y1, x2, y2}));
+  frames_.push_back({std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)});
 }
 
 void FigureFile::triangle(double x1, double y1, double x2, double y2, double x3, double y3) {
-  writer_.line(FigureRecord('P').point(x1, y1).point(x2, y2).point(x3, y3).bare(1).text());
+  records_.push_back(Record(Record::Kind::Triangle, {x1, y1, x2, y2, x3, y3}));
 }
 
 void FigureFile::arrow(double x1, double y1, double x2, double y2, int heads) {
-  writer_.line(FigureRecord('Y').point(x1, y1).point(x2, y2).bare(30).bare(20).bare(heads).text());
+  Record record{Record::Kind::Arrow, {x1, y1, x2, y2}};
+  record.heads = heads;
+  records_.push_back(std::move(record));
 }
 
-void FigureFile::legend(std::string_view text) { writer_.line("#   " + std::string(text)); }
+void FigureFile::legend(std::string_view text) {
+  Record record(Record::Kind::Legend);
+  record.text = std::string(text);
+  records_.push_back(std::move(record));
+}
+
+void FigureFile::begin_label(Point point, Slide slide) {
+  labels_.push_back({point, slide});
+  open_label_ = static_cast<int>(labels_.size()) - 1;
+}
+
+void FigureFile::end_label() { open_label_ = -1; }
+
+namespace {
+
+Point point_at(const std::array<double, 6>& at, int index) {
+  return {at[static_cast<std::size_t>(2 * index)], at[static_cast<std::size_t>(2 * index + 1)]};
+}
+
+}  // namespace
+
+void FigureFile::write_laid_out_records() {
+  LayoutScene scene;
+  for (const Label& label : labels_) scene.labels.push_back({{}, label.anchor, label.slide});
+  scene.frames = frames_;
+  for (const Record& r : records_) {
+    switch (r.kind) {
+      case Record::Kind::Text:
+        scene.labels[static_cast<std::size_t>(r.label)].boxes.push_back({{r.at[0], r.at[1]},
+                                                                         label_width(r.text) * r.width / 2.0,
+                                                                         static_cast<double>(r.height),
+                                                                         static_cast<double>(r.angle)});
+        break;
+      case Record::Kind::Line:
+        scene.lines.push_back({point_at(r.at, 0), point_at(r.at, 1), r.label, r.motion});
+        break;
+      case Record::Kind::Arrow:
+        scene.lines.push_back({point_at(r.at, 0), point_at(r.at, 1)});
+        break;
+      case Record::Kind::FrameLine:
+        scene.edges.push_back({point_at(r.at, 0), point_at(r.at, 1)});
+        break;
+      case Record::Kind::Triangle:
+        scene.marks.push_back({point_at(r.at, 0), point_at(r.at, 1), point_at(r.at, 2)});
+        break;
+      default:
+        break;
+    }
+  }
+  const std::vector<LabelPlace> places = lay_out_labels(scene);
+
+  std::vector<std::size_t> last_record(labels_.size(), 0);
+  for (std::size_t i = 0; i < records_.size(); ++i) {
+    if (records_[i].label >= 0) last_record[static_cast<std::size_t>(records_[i].label)] = i;
+  }
+  for (std::size_t i = 0; i < records_.size(); ++i) {
+    const Record& r = records_[i];
+    const Point shift = r.label >= 0 ? places[static_cast<std::size_t>(r.label)].shift : Point{};
+    switch (r.kind) {
+      case Record::Kind::Line:
+      case Record::Kind::GridLine:
+      case Record::Kind::FrameLine: {
+        const Point from = r.motion == LayoutLine::Motion::Moves ? shift : Point{};
+        const Point to = r.motion == LayoutLine::Motion::Stays ? Point{} : shift;
+        writer_.line(FigureRecord('L')
+                         .point(r.at[0] + from.x, r.at[1] + from.y)
+                         .point(r.at[2] + to.x, r.at[3] + to.y)
+                         .bare(r.style)
+                         .bare(r.pen)
+                         .text());
+        break;
+      }
+      case Record::Kind::Text: {
+        FigureRecord line('K');
+        line.point(r.at[0] + shift.x, r.at[1] + shift.y).padded(r.height).padded(r.width);
+        if (r.angle_field == AngleField::Padded) {
+          line.padded(r.angle);
+        } else {
+          line.bare(r.angle);
+        }
+        writer_.line(line.bare(r.pen).text());
+        writer_.line(r.text);
+        break;
+      }
+      case Record::Kind::Box:
+        writer_.line(FigureRecord('Q').point(r.at[0], r.at[1]).point(r.at[2], r.at[3]).bare(0).bare(3).text());
+        break;
+      case Record::Kind::Triangle:
+        writer_.line(
+            FigureRecord('P').point(r.at[0], r.at[1]).point(r.at[2], r.at[3]).point(r.at[4], r.at[5]).bare(1).text());
+        break;
+      case Record::Kind::Arrow:
+        writer_.line(
+            FigureRecord('Y').point(r.at[0], r.at[1]).point(r.at[2], r.at[3]).bare(30).bare(20).bare(r.heads).text());
+        break;
+      case Record::Kind::Legend:
+        writer_.line("#   " + r.text);
+        break;
+    }
+    if (r.label < 0 || last_record[static_cast<std::size_t>(r.label)] != i) continue;
+    const LabelPlace& place = places[static_cast<std::size_t>(r.label)];
+    if (!place.leader) continue;
+    const Point anchor = labels_[static_cast<std::size_t>(r.label)].anchor;
+    writer_.line(FigureRecord('L')
+                     .point(anchor.x, anchor.y)
+                     .point(place.leader_to.x, place.leader_to.y)
+                     .bare(kLeaderStyle)
+                     .bare(kLeaderPen)
+                     .text());
+  }
+}
 
 void FigureFile::close() {
+  write_laid_out_records();
   if (!writer_.commit()) engine::fatal_error("(ERROR)-図ファイル(" + name_ + ")が作成できません.");
 }
 

@@ -9,8 +9,10 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/text.h"
+#include "reports/common/label_layout.h"
 
 namespace report {
 
@@ -76,6 +78,7 @@ public:
              figure_setup& setup);
   FigureFile(const FigureFile&) = delete;
   FigureFile& operator=(const FigureFile&) = delete;
+  ~FigureFile();
 
   figure_setup& setup() { return setup_; }
 
@@ -93,14 +96,44 @@ public:
   // "#   text".
   void legend(std::string_view text);
 
+  // A line of a chart's grid: texts stand on it as they need.
+  void grid_line(double x1, double y1, double x2, double y2, int style, int pen);
+  // A line of the frame: no text crosses it.
+  void frame_line(double x1, double y1, double x2, double y2, int pen);
+  // A frame drawn as four lines, clockwise from the top left corner: a text
+  // lies wholly inside or wholly outside of it.
+  void frame_outline(double left, double top, double right, double bottom, int pen);
+
+  // The records written from begin_label to end_label are one label naming
+  // `point`: its texts and lines move together when it has to stand
+  // elsewhere, and a line written with leader() keeps its first end on the
+  // point. A text written outside a label is a label of its own that names
+  // the middle of the place it was written at.
+  void begin_label(Point point, Slide slide = Slide::Either);
+  void end_label();
+  void leader(double x1, double y1, double x2, double y2, int style, int pen);
+
   // Puts the complete figure in place; a figure that cannot be written ends
   // the program with the error box.
   void close();
 
 private:
+  struct Record;  // one drawing record, kept until the figure is closed
+  struct Label {
+    Point anchor;
+    Slide slide = Slide::Either;
+  };
+
+  int label_for_text(double x, double y, int height, int width, int angle, std::string_view text);
+  void write_laid_out_records();
+
   std::string name_;
   figure_setup& setup_;
   platform::LineWriter writer_;
+  std::vector<Record> records_;
+  std::vector<Label> labels_;
+  std::vector<FrameRect> frames_;
+  int open_label_ = -1;
 };
 
 }  // namespace report

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "tests/support/files.h"
 #include "tests/support/scratch_folder.h"
@@ -18,21 +21,59 @@ TEST(FigureFile, WritesTheHeadAndEveryKindOfRecord) {
   ScratchFolder folder;
   figure_setup setup;
   FigureFile figure("DOATU_Z0.PZK", 2, "土圧・残留水圧図[常  時]", "46 65", setup);
-  figure.line(100, 200, 3900, 200.9, 0, 3);
+  // Apart from each other: no text has to move.
+  figure.line(100, 2000, 3900, 2000.9, 0, 3);
   figure.text(-0.7, 12.9, 60, 60, 90, 2, "ｔ\\D1( mm )");
   figure.text(100, 225, 150, 150, 0, 3, "（土圧図）", AngleField::Bare);
-  figure.box(0, 0, 3900, 5900);
+  figure.box(0, 3000, 3900, 5900);
   figure.triangle(1, 2, 3, 4, 5, 6);
   figure.arrow(10, 20, 30, 40, 2);
   figure.legend("ﾓｰﾒﾝﾄ Ｍ");
   figure.line(12345.6, -12345.6, 0, 0, 2, 1);
   figure.close();
-  EXPECT_EQ(read_crlf_lines("DOATU_Z0.PZK"),
-            (std::vector<std::string>{"DOATU_Z0.PZK  土圧・残留水圧図[常  時]", "46 65",
-                                      "L  100  200 3900  200 0 3", "K    0   12   60   60   90 2", "ｔ\\D1( mm )",
-                                      "K  100  225  150  150 0 3", "（土圧図）", "Q    0    0 3900 5900 0 3",
-                                      "P    1    2    3    4    5    6 1", "Y   10   20   30   40 30 20 2",
-                                      "#   ﾓｰﾒﾝﾄ Ｍ", "L 12345 -12345    0    0 2 1"}));
+  EXPECT_EQ(
+      read_crlf_lines("DOATU_Z0.PZK"),
+      (std::vector<std::string>{"DOATU_Z0.PZK  土圧・残留水圧図[常  時]", "46 65", "L  100 2000 3900 2000 0 3",
+                                "K    0   12   60   60   90 2", "ｔ\\D1( mm )", "K  100  225  150  150 0 3",
+                                "（土圧図）", "Q    0 3000 3900 5900 0 3", "P    1    2    3    4    5    6 1",
+                                "Y   10   20   30   40 30 20 2", "#   ﾓｰﾒﾝﾄ Ｍ", "L 12345 -12345    0    0 2 1"}));
+}
+
+// Texts are laid out when the figure is closed: a text written over an
+// earlier one stands clear of it with a leader from the middle of its place,
+// and a label's underline moves with it while its leader keeps its point.
+TEST(FigureFile, ATextOverAnEarlierOneMovesClearWithALeader) {
+  ScratchFolder folder;
+  figure_setup setup;
+  FigureFile figure("TEST.PZK", 2, "T", "46 65", setup);
+  figure.text(1000, 1000, 60, 60, 0, 2, "12345");
+  figure.text(1000, 1000, 60, 60, 0, 2, "67");
+  figure.begin_label({900, 1000});
+  figure.text(1000, 1000, 60, 60, 0, 2, "8");
+  figure.leader(900, 1000, 1000, 1000, 0, 2);
+  figure.line(1000, 1000, 1030, 1000, 0, 2);
+  figure.end_label();
+  figure.close();
+  const auto lines = read_crlf_lines("TEST.PZK");
+  ASSERT_EQ(lines.size(), 2u + 2 * 3 + 1 + 2u);
+  EXPECT_EQ(lines[2], "K 1000 1000   60   60    0 2");
+  // "67" (60 wide) moved straight down past the first text and the gap kept
+  // between texts; its leader runs from the middle of its place to its top.
+  EXPECT_EQ(lines[4].substr(0, 7), "K 1000 ");
+  const int moved_y = std::stoi(lines[4].substr(7, 4));
+  EXPECT_GE(moved_y, 1000 + 60 + 9);
+  EXPECT_EQ(lines[6], "L 1030  970 1030 " + std::to_string(moved_y - 60) + " 0 2");
+  // The label "8" moved too, with its underline; its leader's first end
+  // stays on its point and its second end follows the label.
+  int x = 0, y = 0, leader[4] = {}, underline[4] = {};
+  ASSERT_EQ(std::sscanf(lines[7].c_str(), "K %d %d", &x, &y), 2);
+  EXPECT_NE(x * 10000 + y, 1000 * 10000 + 1000);
+  ASSERT_EQ(std::sscanf(lines[9].c_str(), "L %d %d %d %d", &leader[0], &leader[1], &leader[2], &leader[3]), 4);
+  ASSERT_EQ(std::sscanf(lines[10].c_str(), "L %d %d %d %d", &underline[0], &underline[1], &underline[2], &underline[3]),
+            4);
+  EXPECT_EQ((std::vector<int>{leader[0], leader[1], leader[2], leader[3]}), (std::vector<int>{900, 1000, x, y}));
+  EXPECT_EQ((std::vector<int>{underline[0], underline[1], underline[2], underline[3]}),
+            (std::vector<int>{x, y, x + 30, y}));
 }
 
 TEST(FigureCoordinates, AreTruncatedTowardZeroAndHeldWithinRange) {

@@ -28,6 +28,14 @@ void page_line(FigureFile& file, Point from, Point to) {
   file.line(a.x, a.y, b.x, b.y, kContinuous, kLinePen);
 }
 
+// The connector of a label: its first end stays on the point when the label
+// has to move.
+void page_leader(FigureFile& file, Point from, Point to) {
+  const Point a = page_point(file.setup(), from);
+  const Point b = page_point(file.setup(), to);
+  file.leader(a.x, a.y, b.x, b.y, kContinuous, kLinePen);
+}
+
 void label_text(FigureFile& file, Point at, std::string_view text) {
   const figure_setup& setup = file.setup();
   const Point page = page_point(setup, at);
@@ -63,11 +71,11 @@ void draw_title_box(FigureFile& file, std::string_view title, TitleStrip strip) 
   const figure_setup& s = file.setup();
   file.box(s.frame_x1, s.frame_y1, s.frame_x2, s.frame_y2);
   if (strip == TitleStrip::Horizontal) {
-    file.line(s.frame_x1, s.strip_y, s.frame_x2, s.strip_y, kContinuous, kFramePen);
+    file.frame_line(s.frame_x1, s.strip_y, s.frame_x2, s.strip_y, kFramePen);
     file.text(s.frame_x1 + kTitleInsetX, s.strip_y - kHorizontalTitleRise, kTitleTextSize, kTitleTextSize, 0,
               kFramePen, title, AngleField::Bare);
   } else {
-    file.line(s.strip_x, s.frame_y1, s.strip_x, s.frame_y2, kContinuous, kFramePen);
+    file.frame_line(s.strip_x, s.frame_y1, s.strip_x, s.frame_y2, kFramePen);
     file.text(s.frame_x1 + kVerticalTitleInsetX, s.frame_y1 - kVerticalTitleRise, kTitleTextSize,
               kTitleTextSize, 90, kFramePen, title, AngleField::Bare);
   }
@@ -97,9 +105,11 @@ void place_value_label(FigureFile& file, std::string_view text1, std::string_vie
   }
   const bool two_lines = text1 != text2;
   const Point box = fit_label_box(file.setup(), position, width, two_lines);
+  file.begin_label(page_point(s, point), Slide::Across);
   label_text(file, {box.x, box.y - height * 0.25}, text1);
   draw_label_leader(file, point, box, width, side);
   if (two_lines) label_text(file, {box.x, box.y + height * 0.25 + height}, text2);
+  file.end_label();
 }
 
 Point fit_label_box(figure_setup& setup, Point position, int width, bool two_lines) {
@@ -127,11 +137,11 @@ void draw_label_leader(FigureFile& file, Point point, Point box, int width, Labe
   const double box_width = width * char_width / 2.0;
   if (side == LabelSide::Right) {
     page_line(file, box, {box.x + box_width, box.y});
-    page_line(file, {point.x + char_width / 2.0, point.y}, {box.x - char_width / 2.0, box.y});
+    page_leader(file, {point.x + char_width / 2.0, point.y}, {box.x - char_width / 2.0, box.y});
     page_line(file, {box.x - char_width / 2.0, box.y}, box);
   } else {
     page_line(file, {box.x + box_width, box.y}, box);
-    page_line(file, {point.x - char_width / 2.0, point.y}, {box.x + box_width + char_width / 2.0, box.y});
+    page_leader(file, {point.x - char_width / 2.0, point.y}, {box.x + box_width + char_width / 2.0, box.y});
     page_line(file, {box.x + box_width + char_width / 2.0, box.y}, {box.x + box_width, box.y});
   }
 }

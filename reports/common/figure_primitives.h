@@ -16,11 +16,6 @@
 
 namespace report {
 
-struct Point {
-  double x = 0;
-  double y = 0;
-};
-
 // x' = ((x - ox)c + (y - oy)s)k + px;  y' = ((y - oy)c - (x - ox)s)k + py.
 Point transform_point(Point point, Point origin, double c, double s, double k, Point offset);
 // As transform_point with the scale kx for x' and ky for y'.

@@ -58,11 +58,8 @@ const char* case_word(int case_index) {
 int byte_count(const std::string& text) { return static_cast<int>(text.size()); }
 
 void draw_moment_frame(FigureFile& figure, int case_index) {
-  figure.line(100, 300, 4000, 300, 0, kLinePen);
-  figure.line(4000, 300, 4000, 6200, 0, kLinePen);
-  figure.line(4000, 6200, 100, 6200, 0, kLinePen);
-  figure.line(100, 6200, 100, 300, 0, kLinePen);
-  figure.line(100, 500, 4000, 500, 0, kLinePen);
+  figure.frame_outline(100, 300, 4000, 6200, kLinePen);
+  figure.frame_line(100, 500, 4000, 500, kLinePen);
   figure.text(200, 460, kCaptionSize, kCaptionSize, 0, kTickPen,
               std::string("(モーメント図) ") + case_word(case_index));
   figure.line(kMomentLeft, kMomentAxisY, 3850, kMomentAxisY, 0, kLinePen);
@@ -86,8 +83,15 @@ void draw_level_label(FigureFile& figure, double level, double depth, const mome
   const std::string label = format_number("%1.3f", level);
   const int n = byte_count(label);
   const double y = shifted(kCurveTop, depth * state.depth_scale);
+  // The tick runs from the zero line on under the label: a label that cannot
+  // stand on it takes its underline along, and the tick's stretch from the
+  // zero line to the label's end leads to it.
+  const double label_end = kZeroLineX - kLabelSize;
+  figure.begin_label({static_cast<double>(kZeroLineX - 30), y}, Slide::Along);
   figure.text(kZeroLineX - (n * kLabelSize) / 2 - kLabelSize, y, kLabelSize, kLabelSize, 0, kTickPen, label);
-  figure.line(kZeroLineX - 30 * n - 90, y, kZeroLineX - 30, y, 0, kTickPen);
+  figure.leader(kZeroLineX - 30, y, label_end, y, 0, kTickPen);
+  figure.line(label_end, y, kZeroLineX - 30 * n - 90, y, 0, kTickPen);
+  figure.end_label();
 }
 
 void draw_moment_axes(FigureFile& figure, const moment_table& table, const moment_diagram_state& state,
@@ -182,9 +186,11 @@ void draw_max_moment(FigureFile& figure, const moment_table& table, const moment
   const double moment = table.moment[table.max_row];
   const CurvePoint at = place(state, moment, depth_below_top(state, kind, table.position[table.max_row]));
   const bool left = moment < 0;
-  figure.line(at.x, at.y, left ? at.x - kMaxLeaderLength : at.x + kMaxLeaderLength, at.y, 0, kTickPen);
+  figure.begin_label({at.x, at.y});
+  figure.leader(at.x, at.y, left ? at.x - kMaxLeaderLength : at.x + kMaxLeaderLength, at.y, 0, kTickPen);
   figure.text(left ? at.x - kLeaderTextLeft : at.x + kLeaderTextRight, at.y - kTextLift, kLabelSize, kLabelSize, 0,
               kTickPen, format_number("Mmax=%10.3f(kN･m)", moment));
+  figure.end_label();
 }
 
 void draw_moment_curve(FigureFile& figure, const moment_table& table, std::span<const double> boundaries,

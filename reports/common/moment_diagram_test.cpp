@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "reports/common/label_layout.h"
+#include "tests/support/figure_text_boxes.h"
 #include "tests/support/files.h"
 #include "tests/support/scratch_folder.h"
 
@@ -236,6 +238,39 @@ TEST(MomentDiagram, PutsTheMaximumMomentTextOnTheLeaderTowardTheZeroLine) {
     char expected[40];
     std::snprintf(expected, sizeof expected, "Mmax=%10.3f(kN･m)", c.moment);
     EXPECT_EQ(text.text, expected);
+  }
+}
+
+// A pile 8.106 m long: its last depth label 0.106 m below the one at 8.000 m.
+TEST(ChangMomentDiagram, TheLastDepthLabelStandsApartFromTheOneAboveIt) {
+  ScratchFolder folder;
+  {
+    ChapterFile chapter("RQDX3033.PDT", "title", engine::JobHeader{});
+    write_moment_diagram_chang(chapter, 0, table_of({0.0, 3.0, 6.0, 8.106}, {0, 40.0, 10.0, 0}, 1));
+    chapter.close();
+  }
+  EXPECT_TRUE(test_support::texts_stand_apart_inside_their_frames("ZM_CMT00.PZK"));
+}
+
+// The bottom 0.089 m below the last half metre, and a small moment that keeps
+// the curve beside the zero line, where the depth labels stand.
+TEST(MomentDiagram, CrowdedDepthLabelsStandApartAndOffTheCurve) {
+  for (const double small_moment : {0.5, 1.0, 3.0}) {
+    ScratchFolder folder;
+    TieOnly tie;
+    draw(table_of({0.0, -3.0, -6.0, -8.589}, {0, small_moment, 10.0, 0}, 2), {}, tie.loads(0.0, 0));
+    EXPECT_TRUE(test_support::texts_stand_apart_inside_their_frames("ZM_ZMT00.PZK")) << small_moment;
+    const std::vector<Record> records = records_of("ZM_ZMT00.PZK");
+    const std::vector<Record> chords = chords_of(records);
+    for (const Record& r : records) {
+      if (r.kind != 'K' || r.v[1] < 1000 || r.text.rfind("Mmax", 0) == 0) continue;
+      const TextBox box{{double(r.v[0]), double(r.v[1])}, static_cast<double>(r.text.size()) * 30.0, 60, 0};
+      for (const Record& chord : chords) {
+        EXPECT_FALSE(segment_crosses_box({double(chord.v[0]), double(chord.v[1])},
+                                         {double(chord.v[2]), double(chord.v[3])}, box, 6))
+            << r.text << " " << small_moment;
+      }
+    }
   }
 }
 

@@ -13,6 +13,7 @@
 #include "reports/embrep/free_earth_test_support.h"
 #include "tests/support/box_recorder.h"
 #include "tests/support/exit_code.h"
+#include "tests/support/figure_text_boxes.h"
 #include "tests/support/scratch_folder.h"
 
 namespace embrep {
@@ -198,6 +199,44 @@ TEST_F(LoadDiagrams, ReactionDiagramStartsAtStripZeroMomentDiagramAtStripOne) {
   EXPECT_EQ(count_of(moment, "3"), 0);
   // Where the intensity runs on across a boundary its label has one line.
   EXPECT_EQ(count_of(reaction, "   20.000kN/m\\U2 "), 2);
+}
+
+// Twenty strips of 10 cm at the top of the active side and at the top of the
+// passive side: their numbers cannot stand inside them and take places beside
+// them, apart from each other, from the levels and values and from the frame.
+TEST_F(LoadDiagrams, NumbersOfThinStripsStandBesideThemApartFromEveryText) {
+  std::vector<testing::strip_spec> active{{-5, 0, 0, 0}};
+  std::vector<testing::strip_spec> passive{{-5, 10, 0, 0}};
+  for (int i = 0; i < 20; ++i) {
+    active.push_back({0.1 * i, 0.1 * (i + 1), 5.0 * i, 5.0 * (i + 1)});
+    passive.push_back({10 + 0.1 * i, 10 + 0.1 * (i + 1), 20.0 * i, 20.0 * (i + 1)});
+  }
+  active.push_back({2, 20, 100, 200});
+  passive.push_back({12, 20, 400, 600});
+  const auto table = [](const std::vector<testing::strip_spec>& specs) {
+    neire::load_strip_table t{};
+    for (const auto& s : specs) neire::append_strip(t, s.top, s.bottom, s.intensity_top, s.intensity_bottom);
+    neire::strip_forces(true, t);
+    return t;
+  };
+  const neire::load_strip_table crowded_active = table(active), crowded_passive = table(passive);
+  std::vector<testing::strip_spec> loads;
+  for (int i = 0; i < 20; ++i) loads.push_back({0.1 * i, 0.1 * (i + 1), 20 + 5.0 * i, 25 + 5.0 * i});
+  loads.push_back({2, 14, 120, 40});
+  const neire::load_strip_table crowded_loads = table(loads);
+  with_chapter([&](report::ChapterFile& file) {
+    for (int c = 0; c < 2; ++c) {
+      const free_earth_case load_case{c, 1.2, c};
+      write_embedment_load_diagram(file, figure_, settings_, load_case, crowded_active, crowded_passive);
+      write_reaction_load_diagram(file, figure_, settings_, load_case, crowded_active, crowded_passive, crowded_loads);
+      write_moment_load_diagram(file, figure_, settings_, load_case, crowded_active, crowded_passive, crowded_loads);
+    }
+  });
+  for (const char* name :
+       {"FRE_NMZ0.PZK", "FRE_NMZ1.PZK", "FRE_HNR0.PZK", "FRE_HNR1.PZK", "FRE_MO0.PZK", "FRE_MO1.PZK"}) {
+    EXPECT_TRUE(figure_is_sound(name));
+    EXPECT_TRUE(test_support::texts_stand_apart_inside_their_frames(name));
+  }
 }
 
 TEST_F(LoadDiagrams, SketchIsTheFixedFigure) {

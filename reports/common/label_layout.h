@@ -1,0 +1,84 @@
+#pragma once
+// Where the texts of a figure stand: no text covers another, none is cut by
+// a frame or covered by a filled mark, and where it costs little a text keeps
+// off the drawn lines. A text that cannot stay where its writer put it moves
+// to the nearest free place; one that moves clear of its place gets a leader
+// from the point it names.
+//
+// Pure geometry in figure units (x to the right, y downward); the figure file
+// gathers its records, lays its labels out here and writes them.
+
+#include <array>
+#include <vector>
+
+namespace report {
+
+struct Point {
+  double x = 0;
+  double y = 0;
+};
+
+// The box of a text as the viewer sets it: from the left end of its base line
+// `origin`, `length` along the base line (the number of half-width cells times
+// half the character width) and `height` up from it, turned counterclockwise
+// on the page by `angle` degrees.
+struct TextBox {
+  Point origin;
+  double length = 0;
+  double height = 0;
+  double angle = 0;
+};
+
+std::array<Point, 4> box_corners(const TextBox& box);
+// True when the two boxes come nearer to each other than `gap`.
+bool boxes_meet(const TextBox& a, const TextBox& b, double gap);
+// True when the segment runs through the box shrunk by `inset` on every side
+// (a negative inset grows the box).
+bool segment_crosses_box(Point a, Point b, const TextBox& box, double inset);
+// True when the filled triangle and the box overlap.
+bool triangle_meets_box(const std::array<Point, 3>& triangle, const TextBox& box);
+
+// A line of the figure as the layout sees it. A label's own lines move with
+// it: all of a line, or its second end only (the leader from the point).
+struct LayoutLine {
+  enum class Motion { Stays, Moves, EndMoves };
+  Point from, to;
+  int owner = -1;  // the label it belongs to, -1 for none
+  Motion motion = Motion::Stays;
+};
+
+// Which way a label would rather slide: along its base line or across it.
+enum class Slide { Either, Along, Across };
+
+// One label: its texts' boxes, the point it names and the way it slides.
+struct LayoutLabel {
+  std::vector<TextBox> boxes;
+  Point anchor;
+  Slide slide = Slide::Either;
+};
+
+// A rectangle a text lies wholly inside or wholly outside of: on the side
+// where the point it names lies.
+struct FrameRect {
+  double left = 0, top = 0, right = 0, bottom = 0;
+};
+
+struct LayoutScene {
+  std::vector<LayoutLabel> labels;          // in the order they were written: earlier ones keep their place
+  std::vector<LayoutLine> lines;            // drawn lines texts keep off where they can
+  std::vector<std::array<Point, 2>> edges;  // frame lines no text crosses
+  std::vector<FrameRect> frames;
+  std::vector<std::array<Point, 3>> marks;  // filled triangles no text covers
+};
+
+struct LabelPlace {
+  Point shift;          // added to every point of the label
+  bool leader = false;  // moved clear of its place with no leader of its own
+  Point leader_to;      // then: the leader from the anchor ends here
+};
+
+// The place of every label of the scene, in the scene's order. Moves the
+// labels' own lines in `scene.lines` with them.
+std::vector<LabelPlace> lay_out_labels(LayoutScene& scene);
+
+}  // namespace report

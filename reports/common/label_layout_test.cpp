@@ -1,0 +1,110 @@
+#include "reports/common/label_layout.h"
+
+#include <gtest/gtest.h>
+
+namespace report {
+namespace {
+
+TextBox level_box(double x, double y, double length) { return {{x, y}, length, 60, 0}; }
+
+TEST(TextBoxes, MeetWhenNearerThanTheGapAtAnyAngle) {
+  EXPECT_TRUE(boxes_meet(level_box(0, 100, 300), level_box(200, 120, 300), 0));
+  // One above the other, 10 apart: they meet only with a larger gap.
+  EXPECT_FALSE(boxes_meet(level_box(0, 100, 300), level_box(0, 170, 300), 0));
+  EXPECT_TRUE(boxes_meet(level_box(0, 100, 300), level_box(0, 170, 300), 15));
+  // Boxes that share an edge do not meet.
+  EXPECT_FALSE(boxes_meet(level_box(0, 100, 300), level_box(300, 100, 300), 0));
+  // Upright text reads upward from its base point: it takes x - 60 to x.
+  const TextBox upright{{1000, 1000}, 300, 60, 90};
+  EXPECT_TRUE(boxes_meet(upright, level_box(950, 900, 30), 0));
+  EXPECT_FALSE(boxes_meet(upright, level_box(1010, 900, 30), 0));
+  // A box falling to the right at 45 degrees misses a box in its corner.
+  const TextBox falling{{0, 0}, 400, 60, -45};
+  EXPECT_FALSE(boxes_meet(falling, level_box(250, 0, 50), 0));
+  EXPECT_TRUE(boxes_meet(falling, level_box(150, 200, 50), 0));
+}
+
+TEST(TextBoxes, LinesRunThroughThemUnlessTheyOnlyTouchTheEdge) {
+  const TextBox box = level_box(100, 200, 300);  // 100..400 across, 140..200 down
+  EXPECT_TRUE(segment_crosses_box({0, 170}, {500, 170}, box, 6));
+  EXPECT_TRUE(segment_crosses_box({250, 0}, {250, 500}, box, 6));
+  // An underline on the base line and a line ending before the box.
+  EXPECT_FALSE(segment_crosses_box({0, 200}, {500, 200}, box, 6));
+  EXPECT_FALSE(segment_crosses_box({0, 170}, {98, 170}, box, 6));
+  // The grown box takes in what comes near it.
+  EXPECT_TRUE(segment_crosses_box({0, 203}, {500, 203}, box, -5));
+  EXPECT_TRUE(triangle_meets_box({Point{380, 190}, Point{500, 190}, Point{500, 100}}, box));
+  EXPECT_FALSE(triangle_meets_box({Point{420, 190}, Point{500, 190}, Point{500, 100}}, box));
+}
+
+LayoutScene scene_of(std::vector<LayoutLabel> labels) {
+  LayoutScene scene;
+  scene.labels = std::move(labels);
+  return scene;
+}
+
+TEST(LabelLayout, AFreeLabelKeepsItsPlace) {
+  LayoutScene scene = scene_of({{{level_box(100, 200, 300)}, {250, 170}}, {{level_box(100, 400, 300)}, {250, 370}}});
+  const auto places = lay_out_labels(scene);
+  for (const LabelPlace& place : places) {
+    EXPECT_EQ(place.shift.x, 0);
+    EXPECT_EQ(place.shift.y, 0);
+    EXPECT_FALSE(place.leader);
+  }
+}
+
+TEST(LabelLayout, ALabelOverAnEarlierOneMovesClearAndLeadsBackToItsPoint) {
+  LayoutScene scene = scene_of({{{level_box(100, 200, 300)}, {250, 170}}, {{level_box(100, 210, 300)}, {250, 180}}});
+  const auto places = lay_out_labels(scene);
+  const TextBox moved = {{100 + places[1].shift.x, 210 + places[1].shift.y}, 300, 60, 0};
+  EXPECT_FALSE(boxes_meet(moved, level_box(100, 200, 300), 0));
+  EXPECT_TRUE(places[1].leader);
+  // Down first, as a series of labels stacks.
+  EXPECT_GT(places[1].shift.y, 0);
+  EXPECT_EQ(places[1].shift.x, 0);
+}
+
+TEST(LabelLayout, ALabelCutByAFrameMovesInsideIt) {
+  LayoutScene scene = scene_of({{{level_box(3700, 1000, 360)}, {3880, 970}}});
+  scene.frames.push_back({0, 0, 3900, 5900});
+  const auto places = lay_out_labels(scene);
+  EXPECT_LE(3700 + places[0].shift.x + 360, 3900);
+  EXPECT_FALSE(places[0].leader);  // still over its own place
+}
+
+TEST(LabelLayout, ALabelOutsideAFrameStaysOutside) {
+  LayoutScene scene =
+      scene_of({{{level_box(300, 2600, 120)}, {360, 2570}}, {{level_box(320, 2610, 120)}, {380, 2580}}});
+  scene.frames.push_back({500, 300, 3800, 2500});
+  const auto places = lay_out_labels(scene);
+  const TextBox moved = {{320 + places[1].shift.x, 2610 + places[1].shift.y}, 120, 60, 0};
+  for (const Point& corner : box_corners(moved)) {
+    EXPECT_FALSE(corner.x > 500 && corner.x < 3800 && corner.y > 300 && corner.y < 2500);
+  }
+}
+
+TEST(LabelLayout, ALabelSteersOffALineAndOffAFilledMark) {
+  LayoutScene scene = scene_of({{{level_box(100, 200, 120)}, {160, 170}}});
+  scene.lines.push_back({{160, 0}, {160, 1000}});
+  scene.marks.push_back({Point{100, 210}, Point{100, 100}, Point{0, 210}});
+  const auto places = lay_out_labels(scene);
+  const TextBox moved = {{100 + places[0].shift.x, 200 + places[0].shift.y}, 120, 60, 0};
+  EXPECT_FALSE(segment_crosses_box({160, 0}, {160, 1000}, moved, 6));
+  EXPECT_FALSE(triangle_meets_box(scene.marks[0], moved));
+}
+
+TEST(LabelLayout, ALabelsOwnLinesMoveWithItAndItsLeaderKeepsItsPoint) {
+  LayoutScene scene = scene_of({{{level_box(100, 200, 300)}, {250, 170}}, {{level_box(100, 200, 300)}, {0, 200}}});
+  scene.lines.push_back({{100, 200}, {400, 200}, 1, LayoutLine::Motion::Moves});
+  scene.lines.push_back({{0, 200}, {100, 200}, 1, LayoutLine::Motion::EndMoves});
+  const auto places = lay_out_labels(scene);
+  const Point shift = places[1].shift;
+  EXPECT_FALSE(places[1].leader);  // it has one of its own
+  EXPECT_EQ(scene.lines[0].from.y, 200 + shift.y);
+  EXPECT_EQ(scene.lines[0].to.y, 200 + shift.y);
+  EXPECT_EQ(scene.lines[1].from.y, 200);
+  EXPECT_EQ(scene.lines[1].to.y, 200 + shift.y);
+}
+
+}  // namespace
+}  // namespace report
