@@ -20,17 +20,15 @@ constexpr int kViewerPollMs = 10;
 // display (CP932); "" when they can, or when nobody is there to answer them.
 std::string dialog_program_problem(const std::filesystem::path& folder) {
   using platform::dialogs::Readiness;
-  const std::string program =
-      std::string("計算中の確認や入力の画面を表示するプログラム ") + platform::dialogs::kDialogProgram;
-  const std::string consequence = "\n計算中の確認に答えられないため、計算を開始できません。";
+  const std::string program = platform::dialogs::kDialogProgram;
+  const std::string consequence = "\n" + program +
+                                  " は計算中の確認や入力の画面を表示するプログラムです。\n"
+                                  "計算中の確認に答えられないため、計算を開始できません。";
   switch (platform::dialogs::check_dialog_program(folder)) {
     case Readiness::NotNeeded:
-    case Readiness::Ready:
-      return {};
-    case Readiness::ProgramMissing:
-      return program + " がプログラムフォルダにありません。" + consequence;
-    case Readiness::ProgramFails:
-      return program + " を起動できません。" + consequence;
+    case Readiness::Ready: return {};
+    case Readiness::ProgramMissing: return program + " がプログラムフォルダにありません。" + consequence;
+    case Readiness::ProgramFails: return program + " を起動できません。" + consequence;
   }
   return {};
 }
