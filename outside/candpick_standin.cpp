@@ -6,7 +6,6 @@
 #include <strings.h>
 
 #include "engines/common/candpick_exchange.h"
-
 #include "platform/dialog_program.h"
 #include "platform/script.h"
 #include "platform/text.h"
@@ -60,6 +59,18 @@ const std::string kCancelAnswer = std::to_string(engine::kCandpickCancelled);
 
 bool is_cancel(const std::string& answer) { return ::strcasecmp(answer.c_str(), "cancel") == 0; }
 
+// The first line of the answer: the scripted answer as given ("cancel" as
+// the user's Cancel); else the row the user picks on the desktop; with
+// neither, the first candidate.
+std::string chosen_answer(const CandidateRequest& request) {
+  if (const auto answer = platform::script::next_answer()) return is_cancel(*answer) ? kCancelAnswer : *answer;
+  if (!platform::dialogs::user_at_display()) return "0";
+  const auto arguments = candidate_list_arguments(request);
+  const auto answer = platform::dialogs::ask(arguments);
+  if (!answer) platform::dialogs::cannot_ask(arguments[2]);
+  return answer->empty() ? kCancelAnswer : *answer;
+}
+
 }  // namespace
 
 std::vector<std::string> candidate_list_arguments(const CandidateRequest& request) {
@@ -74,22 +85,6 @@ std::vector<std::string> candidate_list_arguments(const CandidateRequest& reques
   }
   return arguments;
 }
-
-namespace {
-
-// The first line of the answer: the scripted answer as given ("cancel" as
-// the user's Cancel); else the row the user picks on the desktop; with
-// neither, the first candidate.
-std::string chosen_answer(const CandidateRequest& request) {
-  if (const auto answer = platform::script::next_answer()) return is_cancel(*answer) ? kCancelAnswer : *answer;
-  if (!platform::dialogs::user_at_display()) return "0";
-  const auto arguments = candidate_list_arguments(request);
-  const auto answer = platform::dialogs::ask(arguments);
-  if (!answer) platform::dialogs::cannot_ask(arguments[2]);
-  return answer->empty() ? kCancelAnswer : *answer;
-}
-
-}  // namespace
 
 int answer_candidate_request(const std::filesystem::path& folder) {
   const auto file = platform::find_file_ci(folder, "CANDPICK.DAT");
