@@ -112,3 +112,25 @@ function(pmv_test name)
                        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
                                   ENVIRONMENT_MODIFICATION "PMV_SCRIPT=unset:")
 endfunction()
+
+# The target program_folder: every program of the program folder (the
+# executables built into ${PMV_PROGRAM_DIR}) and the shipped data, so that a
+# build of it lays out the whole folder as it ships. The programs' names are
+# written to ${CMAKE_BINARY_DIR}/program_folder.txt for the test of the main
+# job. Called once every folder has defined its targets.
+function(pmv_program_folder)
+  get_property(targets GLOBAL PROPERTY PMV_TARGETS)
+  set(programs)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    get_target_property(folder ${target} RUNTIME_OUTPUT_DIRECTORY)
+    if(type STREQUAL "EXECUTABLE" AND folder STREQUAL PMV_PROGRAM_DIR)
+      list(APPEND programs ${target})
+    endif()
+  endforeach()
+  list(SORT programs)
+  add_custom_target(program_folder)
+  add_dependencies(program_folder ${programs} program_data)
+  list(JOIN programs "\n" lines)
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/program_folder.txt CONTENT "${lines}\n")
+endfunction()

@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <strings.h>
+
+#include "engines/common/candpick_exchange.h"
 #include "platform/dialog_program.h"
 #include "platform/script.h"
 #include "platform/text.h"
@@ -52,6 +55,22 @@ std::string candidate_cells(const std::string& line) {
   return cells + trimmed(line.substr(start));
 }
 
+const std::string kCancelAnswer = std::to_string(engine::kCandpickCancelled);
+
+bool is_cancel(const std::string& answer) { return ::strcasecmp(answer.c_str(), "cancel") == 0; }
+
+// The first line of the answer: the scripted answer as given ("cancel" as
+// the user's Cancel); else the row the user picks on the desktop; with
+// neither, the first candidate.
+std::string chosen_answer(const CandidateRequest& request) {
+  if (const auto answer = platform::script::next_answer()) return is_cancel(*answer) ? kCancelAnswer : *answer;
+  if (!platform::dialogs::user_at_display()) return "0";
+  const auto arguments = candidate_list_arguments(request);
+  const auto answer = platform::dialogs::ask(arguments);
+  if (!answer) platform::dialogs::cannot_ask(arguments[2]);
+  return answer->empty() ? kCancelAnswer : *answer;
+}
+
 }  // namespace
 
 std::vector<std::string> candidate_list_arguments(const CandidateRequest& request) {
@@ -74,16 +93,10 @@ int answer_candidate_request(const std::filesystem::path& folder) {
   const auto request = parse_candidate_request(*lines);
   if (!request) return 1;
 
-  std::optional<std::string> answer = platform::script::next_answer();
-  if (!answer) {
-    answer = platform::dialogs::available() ? platform::dialogs::ask(candidate_list_arguments(*request))
-                                            : std::optional<std::string>("0");
-    if (answer && answer->empty()) answer.reset();  // the user cancelled
-  }
-  std::fprintf(stderr, "[CANDPICK] case %d kind %d, %zu candidates -> %s\n", request->case_number,
-               request->kind, request->candidates.size(), answer ? answer->c_str() : "(no choice)");
-  if (!answer) return 0;  // cancelled: the file stays unanswered
-  return platform::write_lines(file, {*answer}, platform::LineEnd::Lf) ? 0 : 1;
+  const std::string answer = chosen_answer(*request);
+  std::fprintf(stderr, "[CANDPICK] case %d kind %d, %zu candidates -> %s\n", request->case_number, request->kind,
+               request->candidates.size(), answer.c_str());
+  return platform::write_lines(file, {answer}, platform::LineEnd::Lf) ? 0 : 1;
 }
 
 }  // namespace outside

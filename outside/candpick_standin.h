@@ -4,10 +4,11 @@
 // the chosen index (from 0) on the file's first line.
 //
 // The choice comes from the scripted answer source (platform/script.h) and is
-// written as given, so that a script can play any user. Without a script the
-// user picks from a list on the desktop; a user who cancels leaves the file
-// unanswered (the engine asks again, then ends). Unattended, with neither a
-// script answer nor a desktop, the first candidate (0) is chosen.
+// written as given, so that a script can play any user ("cancel" plays the
+// user's Cancel). Without a script the user picks from a list on the desktop;
+// a user who cancels gets the answer engine::kCandpickCancelled, on which the
+// engine ends the run. Unattended, with neither a script answer nor a
+// desktop, the first candidate (0) is chosen.
 
 #include <filesystem>
 #include <optional>
@@ -34,7 +35,8 @@ std::vector<std::string> candidate_list_arguments(const CandidateRequest& reques
 
 // Answers CANDPICK.DAT in `folder`. Returns the program's exit code: 0 after
 // answering, 1 when the file cannot be read or rewritten (it is then left as
-// it was, and the engine sees no answer).
+// it was, and the engine sees no answer). A list that cannot be shown to the
+// user at the display ends the program with 1 and leaves the file unanswered.
 int answer_candidate_request(const std::filesystem::path& folder);
 
 }  // namespace outside

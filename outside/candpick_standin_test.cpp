@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "engines/common/candpick_exchange.h"
 #include "engines/common/shell.h"
@@ -110,15 +111,46 @@ TEST(CandidateList, SaysWhatEachCandidateIs) {
   }
 }
 
-TEST_F(CandpickStandinTest, ADesktopUserWhoCancelsEndsTheRun) {
-  const outside::testing::FakeDesktop desktop(folder_, ": > \"$1\"");
+// Cancel on the desktop, or "cancel" in a script, ends the run at once with
+// one notice that the user stopped it; the list is not shown again.
+TEST_F(CandpickStandinTest, TheUsersCancelEndsTheRunAtOnce) {
+  const double levels[] = {-12.5, -14.25};
+  for (const bool on_desktop : {true, false}) {
+    std::optional<outside::testing::FakeDesktop> desktop;
+    if (on_desktop) {
+      desktop.emplace(folder_, "echo shown >> " + (folder_ / "SHOWN").string() + "; : > \"$1\"");
+    } else {
+      script({"cancel", "1"});
+    }
+    std::vector<std::string> boxes;
+    platform::boxes::set_handler([&](const platform::boxes::Box& box) {
+      boxes.push_back(box.text);
+      return platform::boxes::Answer::Ok;
+    });
+    EXPECT_EQ(engine::run_program(
+                  "t", [&] { engine::choose_candidate_level(0, engine::CandidateKind::VirtualBottom, levels); }),
+              1);
+    EXPECT_THAT(*platform::read_lines(folder_ / "CANDPICK.DAT"), ElementsAre("-1"));
+    ASSERT_EQ(boxes.size(), 1U) << on_desktop;
+    EXPECT_THAT(boxes[0], ::testing::HasSubstr("ユーザーの指示により計算を中止します"));
+    if (on_desktop) {
+      EXPECT_EQ(platform::read_lines(folder_ / "SHOWN")->size(), 1U);
+    }
+  }
+}
+
+// A user sees the display but the list cannot be shown there (no PMVDLG):
+// no candidate is taken for the user; CANDPICK leaves the file unanswered and
+// the run ends.
+TEST_F(CandpickStandinTest, AListThatCannotReachTheUserAtTheDisplayChoosesNothing) {
+  const outside::testing::FakeDesktop desktop(folder_, "exit 0");
+  fs::remove(folder_ / platform::dialogs::kDialogProgram);
   const double levels[] = {-12.5, -14.25};
   EXPECT_EQ(engine::run_program("t", [&] {
               engine::choose_candidate_level(0, engine::CandidateKind::VirtualBottom, levels);
             }),
             1);
-  EXPECT_THAT(*platform::read_lines(folder_ / "CANDPICK.DAT"),
-              ElementsAre("0", "0", " -12.500", " -14.250"));
+  EXPECT_THAT(*platform::read_lines(folder_ / "CANDPICK.DAT"), ElementsAre("0", "0", " -12.500", " -14.250"));
 }
 
 TEST_F(CandpickStandinTest, AMissingRequestIsLeftUnanswered) {

@@ -19,6 +19,8 @@ namespace {
 
 constexpr int kDone = 0;
 constexpr int kBadArguments = 2;
+// The answer to "probe": the program started and can show its dialogs.
+constexpr const char* kProbeAnswer = "ready";
 
 QMessageBox::Icon box_icon(const QString& icon) {
   if (icon == QLatin1String("error")) return QMessageBox::Critical;
@@ -143,7 +145,9 @@ int run_dialog_program(int argc, char** argv) {
   const QString answer_file = arguments.takeFirst();
   const QString mode = arguments.takeFirst();
   QString answer;
-  if (mode == QLatin1String("box") && arguments.size() == 4) {
+  if (mode == QLatin1String("probe") && arguments.isEmpty()) {
+    answer = QLatin1String(kProbeAnswer);
+  } else if (mode == QLatin1String("box") && arguments.size() == 4) {
     answer = show_box(arguments);
   } else if (mode == QLatin1String("list") && arguments.size() >= 3) {
     answer = show_list(arguments);

@@ -38,9 +38,10 @@ private:
 
 // Runs PMVDLG: arguments after the program name are the answer file, then
 // "box" BUTTONS ICON CAPTION TEXT, "list" CAPTION PROMPT HEADINGS ROW... (cells
-// of the headings and of each row separated by tabs) or "entry" CAPTION
-// PROMPT INITIAL. Writes the answer line (nothing for a cancelled list or
-// entry) and returns 0; 2 for arguments it does not understand.
+// of the headings and of each row separated by tabs), "entry" CAPTION
+// PROMPT INITIAL, or "probe" (shows nothing and answers "ready": the program
+// starts on the display). Writes the answer line (nothing for a cancelled
+// list or entry) and returns 0; 2 for arguments it does not understand.
 int run_dialog_program(int argc, char** argv);
 
 }  // namespace dialogs

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -11,8 +14,12 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "platform/dialog_program.h"
+#include "platform/process.h"
 #include "platform/qt_japanese.h"
+#include "platform/text.h"
 #include "tests/support/qt_texts.h"
+#include "tests/support/test_paths.h"
 
 namespace {
 
@@ -73,6 +80,17 @@ TEST_F(DialogWindows, TheAnswerWordsAreThoseTheBatchProgramsRead) {
   EXPECT_EQ(dialogs::answer_word(QMessageBox::No), QStringLiteral("no"));
   EXPECT_EQ(dialogs::answer_word(QMessageBox::Cancel), QStringLiteral("cancel"));
   EXPECT_EQ(dialogs::answer_word(QMessageBox::Ok), QStringLiteral("ok"));
+}
+
+// The main program asks PMVDLG to start before each run ("probe"): it shows
+// nothing and answers that it is ready.
+TEST(DialogProgram, AnswersTheProbeWithoutShowingAnything) {
+  const auto answer_file = std::filesystem::temp_directory_path() / ("pmv_probe_" + std::to_string(::getpid()));
+  const auto outcome = platform::process::run(test_support::program_folder() / platform::dialogs::kDialogProgram,
+                                              {answer_file.string(), "probe"}, std::filesystem::temp_directory_path());
+  EXPECT_TRUE(outcome.succeeded());
+  EXPECT_EQ(platform::read_lines(answer_file), std::vector<std::string>{"ready"});
+  std::filesystem::remove(answer_file);
 }
 
 class CandidateList : public DialogWindows {

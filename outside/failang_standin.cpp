@@ -1,7 +1,11 @@
 #include "outside/failang_standin.h"
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
+
+#include <strings.h>
 
 #include "platform/dialog_program.h"
 #include "platform/script.h"
@@ -27,22 +31,66 @@ std::string angle_text(double angle) {
   return text;
 }
 
-// Asks the user on the desktop; nullopt when no dialog can be shown or the
-// user cancels.
-std::optional<std::string> ask_on_display(const CollapseAngleRequest& request) {
+// A collapse angle a soil can have, in degrees: a number between 0 and 90.
+std::optional<double> angle_of(const std::string& word) {
+  char* end = nullptr;
+  const double angle = std::strtod(word.c_str(), &end);
+  if (end == word.c_str() || *end != '\0' || !std::isfinite(angle)) return std::nullopt;
+  if (angle <= 0 || angle >= 90) return std::nullopt;
+  return angle;
+}
+
+// The question of the entry dialog: which layer lacks which angle.
+std::string question(const CollapseAngleRequest& request) {
   // The front wall's layers are given by their levels, the anchorage's by
   // their depths below the tie member.
   const char* where = request.side == 1 ? "深さ" : "標高";
   char layer[160];
   std::snprintf(layer, sizeof layer, "土層 %s %.3f m ～ %.3f m", where, request.top_level, request.bottom_level);
-  const std::string prompt = std::string("【") + case_name(request.side, request.case_number) + "】" +
-                             side_name(request.side) + "の崩壊角が計算できませんでした。\n" + layer +
-                             "\n崩壊角 (度): 上端 " + angle_text(request.angle_top) + "、下端 " +
-                             angle_text(request.angle_bottom) +
-                             "\n\n上端と下端の崩壊角 (度) を空白で区切って入力してください。";
-  auto answer = platform::dialogs::ask({"entry", "崩壊角の入力", prompt, ""});
-  if (answer && answer->empty()) return std::nullopt;  // the user cancelled
-  return answer;
+  return std::string("【") + case_name(request.side, request.case_number) + "】" + side_name(request.side) +
+         "の崩壊角が計算できませんでした。\n" + layer + "\n崩壊角 (度): 上端 " + angle_text(request.angle_top) +
+         "、下端 " + angle_text(request.angle_bottom) +
+         "\n\n上端と下端の崩壊角 (度) を空白で区切って入力してください。";
+}
+
+// Why `answer` gives no angles.
+std::string refusal(const std::string& answer) {
+  return "「" + answer +
+         "」は崩壊角として使えません。\n崩壊角は 0 度より大きく 90 度より小さい数値で入力してください。";
+}
+
+bool is_cancel(const std::string& answer) { return ::strcasecmp(answer.c_str(), "cancel") == 0; }
+
+void log_answer(const CollapseAngleRequest& request, const std::string& outcome) {
+  std::fprintf(stderr, "[FAILANG] side %d case %d, layer %.3f to %.3f -> %s\n", request.side, request.case_number,
+               request.top_level, request.bottom_level, outcome.c_str());
+}
+
+// The angles from the script: an answer that gives none is refused and the
+// next one taken; "cancel" or the end of the script gives none.
+std::optional<std::pair<double, double>> scripted_angles(const CollapseAngleRequest& request) {
+  while (const auto answer = platform::script::next_answer()) {
+    if (is_cancel(*answer)) break;
+    if (const auto angles = parse_collapse_angle_answer(*answer)) return angles;
+    log_answer(request, platform::cp932_to_utf8(refusal(*answer)));
+  }
+  return std::nullopt;
+}
+
+// The angles the user enters on the desktop, asked again with the reason
+// while they are no collapse angles; nullopt when the user cancels.
+std::optional<std::pair<double, double>> entered_angles(const CollapseAngleRequest& request) {
+  std::string reason;
+  std::string typed;
+  for (;;) {
+    const std::string prompt = reason.empty() ? question(request) : reason + "\n\n" + question(request);
+    const auto answer = platform::dialogs::ask({"entry", "崩壊角の入力", prompt, typed});
+    if (!answer) platform::dialogs::cannot_ask(prompt);
+    if (answer->empty()) return std::nullopt;  // the user cancelled
+    if (const auto angles = parse_collapse_angle_answer(*answer)) return angles;
+    reason = refusal(*answer);
+    typed = *answer;
+  }
 }
 
 std::vector<std::size_t> data_line_indexes(const std::vector<std::string>& lines) {
@@ -76,13 +124,15 @@ std::optional<std::pair<double, double>> parse_collapse_angle_answer(const std::
     if (c == ',') c = ' ';
   }
   std::istringstream in(text);
-  double top = 0, bottom = 0;
-  if (!(in >> top)) return std::nullopt;
-  if (!(in >> bottom)) bottom = top;
-  std::string rest;
-  if (in >> rest) return std::nullopt;
-  if (top < 0 || bottom < 0) return std::nullopt;
-  return std::make_pair(top, bottom);
+  std::vector<double> angles;
+  std::string word;
+  while (in >> word) {
+    const auto angle = angle_of(word);
+    if (!angle) return std::nullopt;
+    angles.push_back(*angle);
+  }
+  if (angles.empty() || angles.size() > 2) return std::nullopt;
+  return std::make_pair(angles.front(), angles.back());
 }
 
 int answer_collapse_angle_request(const std::filesystem::path& folder) {
@@ -93,13 +143,19 @@ int answer_collapse_angle_request(const std::filesystem::path& folder) {
   if (!request) return 1;
   if (request->angle_top >= 0 && request->angle_bottom >= 0) return 0;
 
-  auto answer = platform::script::next_answer();
-  if (!answer) answer = ask_on_display(*request);
-  const auto angles = answer ? parse_collapse_angle_answer(*answer) : std::nullopt;
-  std::fprintf(stderr, "[FAILANG] side %d case %d, layer %.3f to %.3f -> %s\n", request->side,
-               request->case_number, request->top_level, request->bottom_level,
-               angles ? answer->c_str() : "(no angles)");
-  if (!angles) return 0;
+  std::optional<std::pair<double, double>> angles;
+  if (platform::script::is_scripted()) {
+    angles = scripted_angles(*request);
+  } else if (platform::dialogs::user_at_display()) {
+    angles = entered_angles(*request);
+  }
+  if (!angles) {
+    log_answer(*request, "(no angles)");
+    return 0;
+  }
+  char answered[64];
+  std::snprintf(answered, sizeof answered, "%g %g", angles->first, angles->second);
+  log_answer(*request, answered);
 
   if (request->angle_top < 0) request->angle_top = angles->first;
   if (request->angle_bottom < 0) request->angle_bottom = angles->second;

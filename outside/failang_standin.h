@@ -6,9 +6,12 @@
 //
 // The angles come from the scripted answer source (platform/script.h) as one
 // answer "top bottom" (a single value serves both); with a display and no
-// script the user is asked on the desktop. Only the negative angles are
-// replaced. With no answer, or one that is not a pair of angles of 0 or more,
-// the file is left as it was, so the engine takes its own end-or-retry path.
+// script the user is asked on the desktop. An answer that is not one or two
+// angles a soil can have (more than 0 and less than 90 degrees) is refused:
+// the dialog asks again and says why, a script's next answer is taken. Only
+// the negative angles are replaced. When the user cancels, or the script says
+// "cancel" or has no answer left, the file is left as it was, so the engine
+// takes its own end-or-retry path.
 
 #include <filesystem>
 #include <optional>
@@ -29,8 +32,8 @@ struct CollapseAngleRequest {
 std::optional<CollapseAngleRequest> parse_collapse_angle_request(
     const std::vector<std::string>& lines);
 
-// The two angles of a user's answer ("35", "35 40" or "35,40"), each 0 or
-// more; nullopt for anything else.
+// The two angles of a user's answer ("35", "35 40" or "35,40"), each more
+// than 0 and less than 90 degrees; nullopt for anything else.
 std::optional<std::pair<double, double>> parse_collapse_angle_answer(const std::string& answer);
 
 // Answers FAILANG.DAT in `folder`. Returns the program's exit code: 0 after

@@ -87,7 +87,7 @@ TEST_F(FailangStandinTest, UnattendedWithoutAnswerTheEngineEnds) {
 
 TEST_F(FailangStandinTest, CancelRunsFailangAgainUntilItAnswers) {
   answer_boxes(Answer::Cancel);
-  script({"not an angle", "-5", "30,31"});
+  script({"cancel", "CANCEL", "30,31"});
   double top = -1, bottom = -1;
   engine::exchange_collapse_angles(0, 1, -10, -12, top, bottom);
   EXPECT_DOUBLE_EQ(top, 30);
@@ -115,6 +115,48 @@ TEST_F(FailangStandinTest, OnADesktopTheUserEntersTheAngles) {
   EXPECT_EQ(boxes_, 0);
 }
 
+// A scripted answer that is no collapse angle is refused and the next one
+// taken, as a user at the desktop is asked again; with none left no angle
+// is given and the engine's end-or-retry box ends the run.
+TEST_F(FailangStandinTest, AScriptedAnswerThatIsNoAngleIsRefused) {
+  script({"1e9 40", "abc", "0 30", "35 40"});
+  double top = -1, bottom = -1;
+  engine::exchange_collapse_angles(0, 1, -10, -12, top, bottom);
+  EXPECT_DOUBLE_EQ(top, 35);
+  EXPECT_DOUBLE_EQ(bottom, 40);
+  EXPECT_EQ(boxes_, 0);
+
+  script({"1e9 40"});
+  top = bottom = -1;
+  EXPECT_EQ(exit_code_of([&] { engine::exchange_collapse_angles(0, 1, -10, -12, top, bottom); }), 1);
+  EXPECT_EQ(boxes_, 1);
+}
+
+// On the desktop an answer that is no collapse angle brings the question back
+// with the reason and the answer to mend.
+TEST_F(FailangStandinTest, OnADesktopAnAnswerThatIsNoAngleIsAskedAgain) {
+  const outside::testing::FakeDesktop desktop(
+      folder_, "out=$1; shift; n=$(cat " + (folder_ / "COUNT").string() +
+                   " 2>/dev/null || echo 0); n=$((n+1)); echo $n > " + (folder_ / "COUNT").string() +
+                   "; printf '%s\\n' \"$@\" > " + (folder_ / "ARGS").string() +
+                   "$n; if [ $n = 1 ]; then echo '1e9 40' > \"$out\"; else echo '35 40' > \"$out\"; fi");
+  double top = -1, bottom = -1;
+  engine::exchange_collapse_angles(0, 1, -10, -12, top, bottom);
+  EXPECT_DOUBLE_EQ(top, 35);
+  EXPECT_DOUBLE_EQ(bottom, 40);
+  const auto first = platform::read_lines(folder_ / "ARGS1");
+  const auto second = platform::read_lines(folder_ / "ARGS2");
+  ASSERT_TRUE(first && second);
+  EXPECT_FALSE(fs::exists(folder_ / "ARGS3"));
+  std::string asked_again;
+  for (const auto& line : *second) asked_again += platform::utf8_to_cp932(line) + "\n";
+  for (const char* part : {"「1e9 40」は崩壊角として使えません", "0 度より大きく 90 度より小さい", "【地震時】"}) {
+    EXPECT_NE(asked_again.find(part), std::string::npos) << platform::cp932_to_utf8(asked_again);
+  }
+  EXPECT_EQ(second->back(), "1e9 40");
+  EXPECT_EQ(boxes_, 0);
+}
+
 TEST_F(FailangStandinTest, AMissingOrBrokenRequestIsLeftAlone) {
   EXPECT_EQ(outside::answer_collapse_angle_request(folder_), 1);
   EXPECT_TRUE(platform::write_lines(folder_ / "FAILANG.DAT", {"0 1 1 1"}, platform::LineEnd::Lf));
@@ -133,13 +175,14 @@ TEST(CollapseAngleRequest, LabelLinesAreSkipped) {
   EXPECT_DOUBLE_EQ(request->angle_bottom, 28.0);
 }
 
-TEST(CollapseAngleAnswer, OneOrTwoAnglesOfZeroOrMore) {
+TEST(CollapseAngleAnswer, OneOrTwoAnglesBetweenZeroAndNinetyDegrees) {
   EXPECT_EQ(outside::parse_collapse_angle_answer("35"), std::make_pair(35.0, 35.0));
   EXPECT_EQ(outside::parse_collapse_angle_answer(" 35 , 40.5 "), std::make_pair(35.0, 40.5));
-  EXPECT_FALSE(outside::parse_collapse_angle_answer(""));
-  EXPECT_FALSE(outside::parse_collapse_angle_answer("-1 30"));
-  EXPECT_FALSE(outside::parse_collapse_angle_answer("30 40 50"));
-  EXPECT_FALSE(outside::parse_collapse_angle_answer("cancel"));
+  EXPECT_EQ(outside::parse_collapse_angle_answer("0.5 89.9"), std::make_pair(0.5, 89.9));
+  for (const char* refused :
+       {"", "-1 30", "30 40 50", "cancel", "1e9 40", "35 90", "0 30", "nan 30", "inf", "35x", "35度"}) {
+    EXPECT_FALSE(outside::parse_collapse_angle_answer(refused)) << refused;
+  }
 }
 
 }  // namespace

@@ -65,7 +65,8 @@ const char* icon_name(Icon icon) {
   return "information";
 }
 
-// The box on the user's display; nullopt when it cannot be shown there.
+// The box on the user's display; nullopt when it cannot be shown there or
+// its answer does not fit the box.
 std::optional<Answer> ask_on_display(const Box& box) {
   const auto word = dialogs::ask(dialog_arguments(box));
   if (!word) return std::nullopt;
@@ -105,10 +106,16 @@ Answer show(Kind kind, Icon icon, std::string_view caption, std::string_view tex
   Box box{kind, icon, std::string(caption), std::string(text)};
   if (custom_handler()) return custom_handler()(box);
 
-  std::optional<Answer> answer = ask_on_display(box);
-  if (!answer) answer = answer_unattended(kind);
-  std::fprintf(stderr, "[%s] %s -> %s\n", cp932_to_utf8(box.caption).c_str(),
-               cp932_to_utf8(box.text).c_str(), answer_name(*answer));
+  const std::string seen = "[" + box.caption + "] " + box.text;
+  std::optional<Answer> answer;
+  if (dialogs::user_at_display()) {
+    // The user's answer or none: a default taken unseen could change the design.
+    answer = ask_on_display(box);
+    if (!answer) dialogs::cannot_ask(seen);
+  } else {
+    answer = answer_unattended(kind);
+  }
+  std::fprintf(stderr, "%s -> %s\n", cp932_to_utf8(seen).c_str(), answer_name(*answer));
   return *answer;
 }
 

@@ -7,7 +7,9 @@
 // (platform/script.h); with nothing to answer, the answer that stops safely is
 // taken: No for a question, OK for the OK/Cancel box (which ends the run).
 // With a display and no script, the box is shown by the dialog program
-// (platform/dialog_program.h), on top of every window, until the user answers.
+// (platform/dialog_program.h), on top of every window, until the user answers;
+// when it cannot be shown there, the program ends with exit code 1 rather than
+// answer for the user.
 
 #include <functional>
 #include <string>

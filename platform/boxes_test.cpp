@@ -138,14 +138,35 @@ TEST_F(DesktopBoxes, TheDialogProgramShowsTheBoxAndAnswers) {
   }
 }
 
-// Nobody sees Qt's offscreen platform, and a program that cannot show the
-// box gives no answer: the safe answer is taken, never a wait.
+// Nobody sees Qt's offscreen platform: the safe answer is taken, never a wait.
 TEST_F(DesktopBoxes, WhereNobodyCanAnswerTheSafeAnswerIsTaken) {
   dialog_program("yes");
   ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
   EXPECT_EQ(platform::boxes::show(Kind::Question, "waring", "q"), Answer::No);
   EXPECT_TRUE(arguments().empty());
-  ::unsetenv("QT_QPA_PLATFORM");
-  std::ofstream(folder_ / "PMVDLG") << "#!/bin/sh\nexit 3\n";
-  EXPECT_EQ(platform::boxes::show(Kind::Question, "waring", "q"), Answer::No);
+}
+
+// A user sees the display but the box cannot be shown there: no answer is
+// taken for the user (a notice would let the run go on unseen); the program
+// ends with exit code 1 and says why.
+TEST_F(DesktopBoxes, ABoxThatCannotReachTheUserAtTheDisplayEndsTheProgram) {
+  struct Case {
+    const char* name;
+    const char* dialog_program;  // nullptr: none in the folder
+  };
+  const Case cases[] = {
+      {"missing", nullptr},
+      {"failing", "#!/bin/sh\nexit 3\n"},
+      {"answering what the box has not", "#!/bin/sh\necho maybe > \"$1\"\n"},
+  };
+  for (const auto& c : cases) {
+    fs::remove(folder_ / "PMVDLG");
+    if (c.dialog_program != nullptr) {
+      std::ofstream(folder_ / "PMVDLG") << c.dialog_program;
+      fs::permissions(folder_ / "PMVDLG", fs::perms::owner_all);
+    }
+    for (const Kind kind : {Kind::Notice, Kind::Question}) {
+      EXPECT_EXIT(platform::boxes::show(kind, "note", "q"), ::testing::ExitedWithCode(1), "PMVDLG") << c.name;
+    }
+  }
 }

@@ -1,8 +1,8 @@
 #include "platform/dialog_program.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <system_error>
 
 #include <unistd.h>
@@ -15,6 +15,11 @@ namespace platform::dialogs {
 
 namespace {
 
+namespace fs = std::filesystem;
+
+// The answer PMVDLG gives to "probe": it started on the display.
+constexpr const char* kProbeAnswer = "ready";
+
 bool display_seen_by_a_person() {
   const char* platform_name = std::getenv("QT_QPA_PLATFORM");
   if (platform_name != nullptr && std::strncmp(platform_name, "offscreen", 9) == 0) return false;
@@ -25,36 +30,61 @@ bool display_seen_by_a_person() {
   return false;
 }
 
-std::optional<std::filesystem::path> dialog_program() {
-  if (script::is_scripted() || !display_seen_by_a_person()) return std::nullopt;
+std::optional<fs::path> dialog_program(const fs::path& folder) {
   std::error_code error;
-  const auto program = find_file_ci(std::filesystem::current_path(error), kDialogProgram);
-  if (error || !std::filesystem::is_regular_file(program, error)) return std::nullopt;
+  const auto program = find_file_ci(folder, kDialogProgram);
+  if (!fs::is_regular_file(program, error)) return std::nullopt;
   return program;
 }
 
-}  // namespace
-
-bool available() { return dialog_program().has_value(); }
-
-std::optional<std::string> ask(const std::vector<std::string>& arguments) {
-  const auto program = dialog_program();
+// Runs PMVDLG of `folder` with UTF-8 `arguments`; its answer line, or nullopt
+// when it did not run to its end.
+std::optional<std::string> run_dialog_program(const fs::path& folder, const std::vector<std::string>& arguments) {
+  const auto program = dialog_program(folder);
   if (!program) return std::nullopt;
   // The answer goes to a file of our own under a unique name: a fixed name in
   // the shared temporary folder could be a link planted to clobber another file.
-  std::string answer_file = (std::filesystem::temp_directory_path() / "pmv_dialog_XXXXXX").string();
+  std::string answer_file = (fs::temp_directory_path() / "pmv_dialog_XXXXXX").string();
   const int descriptor = ::mkstemp(answer_file.data());
   if (descriptor < 0) return std::nullopt;
   ::close(descriptor);
 
-  std::vector<std::string> utf8_arguments = {answer_file};
-  for (const auto& argument : arguments) utf8_arguments.push_back(cp932_to_utf8(argument));
-  const auto outcome = process::run(*program, utf8_arguments, std::filesystem::current_path());
+  std::vector<std::string> program_arguments = {answer_file};
+  program_arguments.insert(program_arguments.end(), arguments.begin(), arguments.end());
+  const auto outcome = process::run(*program, program_arguments, folder);
   const auto lines = read_lines(answer_file);
   std::error_code ignored;
-  std::filesystem::remove(answer_file, ignored);
+  fs::remove(answer_file, ignored);
   if (!outcome.succeeded() || !lines) return std::nullopt;
   return lines->empty() ? std::string() : lines->front();
+}
+
+}  // namespace
+
+bool user_at_display() { return !script::is_scripted() && display_seen_by_a_person(); }
+
+std::optional<std::string> ask(const std::vector<std::string>& arguments) {
+  if (!user_at_display()) return std::nullopt;
+  std::vector<std::string> utf8_arguments;
+  for (const auto& argument : arguments) utf8_arguments.push_back(cp932_to_utf8(argument));
+  std::error_code error;
+  const fs::path folder = fs::current_path(error);
+  if (error) return std::nullopt;
+  const auto answer = run_dialog_program(folder, utf8_arguments);
+  if (!answer) return std::nullopt;
+  return utf8_to_cp932(*answer);
+}
+
+void cannot_ask(std::string_view what) {
+  const std::string message = std::string(what) + " -> " + kDialogProgram + " で画面に表示できないため終了します。";
+  std::fprintf(stderr, "%s\n", cp932_to_utf8(message).c_str());
+  std::exit(1);
+}
+
+Readiness check_dialog_program(const fs::path& program_folder) {
+  if (!user_at_display()) return Readiness::NotNeeded;
+  if (!dialog_program(program_folder)) return Readiness::ProgramMissing;
+  return run_dialog_program(program_folder, {"probe"}) == kProbeAnswer ? Readiness::Ready : Readiness::ProgramFails;
 }
 
 }  // namespace platform::dialogs

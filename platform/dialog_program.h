@@ -3,28 +3,49 @@
 // desktop, shown by the system's own dialog program PMVDLG of the program
 // folder (the current folder of every batch program).
 //
-// A dialog is shown only when someone can answer it: no scripted answer
-// source (platform/script.h), a display that a person sees (not Qt's
-// offscreen platform), and PMVDLG in the program folder.
+// A dialog is shown when someone can answer it: no scripted answer source
+// (platform/script.h) and a display that a person sees (not Qt's offscreen
+// platform). Then the question must reach that person: a dialog that cannot
+// be shown there (PMVDLG missing, not starting, or giving no answer) ends the
+// asking program with exit code 1 (cannot_ask) instead of answering for the
+// user. The main program checks before a run that PMVDLG starts.
 //
 // PMVDLG writes its answer as one line to a file named by its first
 // argument: "ok", "cancel", "yes" or "no" for a message box, the row index
 // for a list, the text for an entry, nothing when the user cancelled a list
 // or an entry. Texts are passed in UTF-8; callers give them in CP932.
 
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform::dialogs {
 
 inline constexpr const char* kDialogProgram = "PMVDLG";
 
-// True when a dialog can be shown to a user.
-bool available();
+// True when no script answers and a person sees the display: every question
+// is then the user's to answer, on the display.
+bool user_at_display();
 
-// Runs PMVDLG with `arguments` (CP932). The answer line ("" when the user
-// cancelled); nullopt when no dialog could be shown.
+// Runs PMVDLG of the current folder with `arguments` (CP932) when the user is
+// at the display. The answer line in CP932 ("" when the user cancelled);
+// nullopt when no dialog could be shown.
 std::optional<std::string> ask(const std::vector<std::string>& arguments);
+
+// Ends the program with exit code 1 because the question `what` (CP932)
+// could not be shown to the user at the display; says so on standard error.
+[[noreturn]] void cannot_ask(std::string_view what);
+
+// Whether the questions of the programs started in `program_folder` will
+// reach the user.
+enum class Readiness {
+  NotNeeded,       // nobody at a display: questions take scripted or safe answers
+  Ready,           // PMVDLG is there and starts on the display
+  ProgramMissing,  // a person sees the display, but the folder has no PMVDLG
+  ProgramFails,    // PMVDLG is there but cannot show a dialog on the display
+};
+Readiness check_dialog_program(const std::filesystem::path& program_folder);
 
 }  // namespace platform::dialogs

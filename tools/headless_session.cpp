@@ -23,7 +23,7 @@ ui::Answer unattended_answer(ui::Buttons buttons) {
 
 ui::Answer HeadlessDesktop::show_box(const ui::MessageBox& box) {
   if (on_box) on_box(box);
-  if (from_script) return ui::ScriptDesktop().show_box(box);
+  if (from_script) return ui::ScriptDesktop(unattended_answer).show_box(box);
   if (answers.empty()) return unattended_answer(box.buttons);
   const ui::Answer answer = answers.front();
   answers.pop_front();

@@ -15,10 +15,12 @@
 
 namespace tools {
 
-// Boxes take the queued answers; with none left a question is answered No,
-// an OK/Cancel box Cancel and a notice OK. With `from_script` set, boxes take
+// Boxes take the queued answers; with none left a question is answered No
+// (the save question too: the command goes on and nothing is saved), an
+// OK/Cancel box Cancel and a notice OK. With `from_script` set, boxes take
 // their answers from the shared script (PMV_SCRIPT) in turn with the batch
-// programs of a run instead, and are written to standard error. File dialogs
+// programs of a run instead, with the same answers when the script has none
+// left, and are written to standard error. File dialogs
 // take the queued paths, else they are cancelled. Every box is reported to
 // on_box first.
 class HeadlessDesktop : public ui::Desktop {

@@ -11,8 +11,9 @@
 // written to standard error and takes the next line of the answers FILE
 // ("yes", "no", "ok", "cancel"; FAILANG and CANDPICK take theirs too), in the
 // order the boxes are asked; with no answer left it takes the answer that
-// stops safely (No to a question). The answers file itself is left as it is.
-// Nothing is saved. The program folder defaults to ../program beside this
+// stops safely (No to a question: the save question that a project read from
+// an older file version raises goes on unsaved). The answers file itself is
+// left as it is. Nothing is saved. The program folder defaults to ../program beside this
 // tool (the build's program folder). Exit code 0 when the chain completed, or
 // stopped only because one of its programs is not built yet; 1 when a
 // program failed or an input file could not be written; 2 for a wrong call or
@@ -128,6 +129,9 @@ int main(int argc, char** argv) {
       return 0;
     case commands::RunOutcome::Stage::Cancelled:
       std::printf("計算は取り消されました。\n");
+      return 1;
+    case commands::RunOutcome::Stage::NoDialogs:
+      std::printf("計算中の確認を画面に表示できないため、計算は行っていません。\n");
       return 1;
     case commands::RunOutcome::Stage::WriteFailed:
       std::printf("入力ファイルを書き込めませんでした。計算は行っていません。\n");

@@ -688,6 +688,56 @@ TEST_F(Commands, AFailedProgramStopsTheChainAndTheWindowComesBack) {
   }
 }
 
+// A person sees the display: Run starts only when the dialog program that
+// shows the batch programs' questions starts there; else the window says why
+// and nothing is written or started.
+TEST_F(Commands, RunStartsOnlyWhenTheDialogProgramCanShowTheQuestions) {
+  struct Case {
+    const char* dialog_program;  // PMVDLG's body; nullptr: none in the folder
+    commands::RunOutcome::Stage stage;
+    const char* message_part;
+  };
+  const Case cases[] = {
+      {nullptr, commands::RunOutcome::Stage::NoDialogs, "PMVDLG がプログラムフォルダにありません"},
+      {"exit 3\n", commands::RunOutcome::Stage::NoDialogs, "PMVDLG を起動できません"},
+      {"echo nothing > \"$1\"\n", commands::RunOutcome::Stage::NoDialogs, "PMVDLG を起動できません"},
+      {"[ \"$2\" = probe ] && echo ready > \"$1\"\n", commands::RunOutcome::Stage::Completed, nullptr},
+  };
+  const char* old_platform = std::getenv("QT_QPA_PLATFORM");
+  const std::string saved_platform = old_platform != nullptr ? old_platform : "";
+  ::unsetenv("QT_QPA_PLATFORM");
+  ::unsetenv("PMV_SCRIPT");
+  ::setenv("DISPLAY", ":99", 1);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.dialog_program != nullptr ? c.dialog_program : "none");
+    TearDown();
+    SetUp();
+    if (c.dialog_program != nullptr) write_stub("PMVDLG", c.dialog_program);
+    commands::Project project;
+    commands::ScriptedUi ui;
+    commands::RecordingPages pages(&project);
+    FakeStore store;
+    commands::MainProgram program(project, ui, pages, store, settings_);
+    ASSERT_EQ(program.start(folder_), commands::StartResult::Started);
+
+    EXPECT_EQ(program.run().stage, c.stage);
+    if (c.message_part == nullptr) {
+      EXPECT_TRUE(ui.messages.empty());
+      continue;
+    }
+    ASSERT_EQ(ui.messages.size(), 1U);
+    EXPECT_NE(ui.messages[0].text.find(c.message_part), std::string::npos)
+        << platform::cp932_to_utf8(ui.messages[0].text);
+    EXPECT_EQ(ui.messages[0].caption, "計算実行");
+    EXPECT_EQ(ui.messages[0].icon, commands::Icon::Critical);
+    EXPECT_TRUE(ui.window_enabled.empty());
+    for (const char* name : {"CAL_PMV.DAT", "CAL_DAT.DAT", "CAL_FILE.INF", "CHAIN.LOG"})
+      EXPECT_FALSE(exists(name)) << name;
+  }
+  ::unsetenv("DISPLAY");
+  if (old_platform != nullptr) ::setenv("QT_QPA_PLATFORM", saved_platform.c_str(), 1);
+}
+
 TEST_F(Commands, AnAnchorPlateRunOffersTheSectionCheck) {
   write_all(folder_ / platform::cp932_to_utf8(commands::kTemplateName), fake_project("PLATE", 0, 1));
   start();

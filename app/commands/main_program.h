@@ -51,6 +51,8 @@ enum class StartResult {
 struct RunOutcome {
   enum class Stage {
     Cancelled,     // Cancel at the save question: nothing was written
+    NoDialogs,     // the batch programs' questions could not reach the user
+                   // at the display (no PMVDLG); the user was told, nothing written
     WriteFailed,   // an input file could not be written; the user was told
     ChainStopped,  // a batch program failed or is missing (see chain)
     Completed,     // all nine programs ended with 0; the results were shown

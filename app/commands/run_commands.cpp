@@ -4,6 +4,7 @@
 #include "app/commands/change_test.h"
 #include "app/commands/main_program.h"
 #include "app/commands/page_groups.h"
+#include "platform/dialog_program.h"
 #include "platform/process.h"
 #include "platform/text.h"
 
@@ -15,11 +16,34 @@ constexpr const char* kRunCaption = "計算実行";
 constexpr const char* kPrintCaption = "帳票印刷";
 constexpr int kViewerPollMs = 10;
 
+// Why the questions of the batch programs could not reach the user at the
+// display (CP932); "" when they can, or when nobody is there to answer them.
+std::string dialog_program_problem(const std::filesystem::path& folder) {
+  using platform::dialogs::Readiness;
+  const std::string program = platform::dialogs::kDialogProgram;
+  const std::string consequence = "\n" + program +
+                                  " は計算中の確認や入力の画面を表示するプログラムです。\n"
+                                  "計算中の確認に答えられないため、計算を開始できません。";
+  switch (platform::dialogs::check_dialog_program(folder)) {
+    case Readiness::NotNeeded:
+    case Readiness::Ready: return {};
+    case Readiness::ProgramMissing: return program + " がプログラムフォルダにありません。" + consequence;
+    case Readiness::ProgramFails: return program + " を起動できません。" + consequence;
+  }
+  return {};
+}
+
 }  // namespace
 
 RunOutcome MainProgram::run() {
   RunOutcome outcome;
   const auto& folder = project_.data.app_path;
+  // Every question of the run must reach the user: none is answered unseen.
+  if (const std::string problem = dialog_program_problem(folder); !problem.empty()) {
+    show_error(problem, kRunCaption);
+    outcome.stage = RunOutcome::Stage::NoDialogs;
+    return outcome;
+  }
   if (!offer_to_save(SaveQuestion::Update, false)) return outcome;  // Cancelled
 
   outcome.stage = RunOutcome::Stage::WriteFailed;

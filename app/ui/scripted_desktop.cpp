@@ -67,7 +67,7 @@ std::optional<Answer> parse_answer(const std::string& word) {
 }  // namespace
 
 Answer ScriptDesktop::show_box(const MessageBox& box) {
-  Answer answer = safe_answer(box.buttons);
+  Answer answer = unanswered_(box.buttons);
   if (const auto word = platform::script::next_answer()) {
     const auto parsed = parse_answer(*word);
     if (parsed && answer_fits(box.buttons, *parsed)) answer = *parsed;

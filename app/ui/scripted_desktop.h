@@ -45,8 +45,13 @@ public:
 };
 
 // Answers of an unattended run; boxes are also written to standard error.
+// A box for which the script has no fitting answer takes `unanswered`'s
+// answer, the answer that stops safely unless the caller names another.
 class ScriptDesktop : public Desktop {
 public:
+  using Unanswered = Answer (*)(Buttons);
+  explicit ScriptDesktop(Unanswered unanswered = safe_answer) : unanswered_(unanswered) {}
+
   Answer show_box(const MessageBox& box) override;
   std::optional<std::filesystem::path> choose_file(const FileDialogRequest& request) override;
   void show_modal(Form& form) override;
@@ -55,6 +60,9 @@ public:
   void process_events() override {}
   void enable_main_window(bool) override {}
   void open_help(const std::filesystem::path&, const std::string&) override {}
+
+private:
+  Unanswered unanswered_;
 };
 
 }  // namespace ui

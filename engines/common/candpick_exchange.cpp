@@ -46,6 +46,25 @@ std::optional<std::string> read_answer_line(const fs::path& file,
   return platform::cut_at_char_boundary(lines->front(), 255);
 }
 
+// The decimal integer on an answer's first line (blanks around it allowed).
+std::optional<long> integer_on_line(std::string_view first_line) {
+  const std::string text(first_line);
+  const char* begin = text.c_str();
+  char* end = nullptr;
+  errno = 0;
+  const long value = std::strtol(begin, &end, 10);
+  if (end == begin || errno == ERANGE) return std::nullopt;
+  for (const char* rest = end; *rest != '\0'; ++rest) {
+    if (*rest != ' ' && *rest != '\t' && *rest != '\r') return std::nullopt;
+  }
+  return value;
+}
+
+[[noreturn]] void end_cancelled_choice() {
+  show_notice("候補の選択", "候補の選択が取り消されました.\nユーザーの指示により計算を中止します.");
+  end_program(1);
+}
+
 }  // namespace
 
 std::vector<std::string> candpick_request_lines(int case_number, CandidateKind kind,
@@ -58,17 +77,9 @@ std::vector<std::string> candpick_request_lines(int case_number, CandidateKind k
 }
 
 std::optional<int> parse_candpick_answer(std::string_view first_line, int candidate_count) {
-  const std::string text(first_line);
-  const char* begin = text.c_str();
-  char* end = nullptr;
-  errno = 0;
-  const long value = std::strtol(begin, &end, 10);
-  if (end == begin || errno == ERANGE) return std::nullopt;
-  for (const char* rest = end; *rest != '\0'; ++rest) {
-    if (*rest != ' ' && *rest != '\t' && *rest != '\r') return std::nullopt;
-  }
-  if (value < 0 || value >= candidate_count) return std::nullopt;
-  return static_cast<int>(value);
+  const auto value = integer_on_line(first_line);
+  if (!value || *value < 0 || *value >= candidate_count) return std::nullopt;
+  return static_cast<int>(*value);
 }
 
 int choose_candidate(int case_number, CandidateKind kind,
@@ -89,6 +100,7 @@ int choose_candidate(int case_number, CandidateKind kind,
 
     if (const auto line = read_answer_line(file, request)) {
       if (const auto index = parse_candpick_answer(*line, count)) return *index;
+      if (integer_on_line(*line) == kCandpickCancelled) end_cancelled_choice();
     }
   }
   fatal_error("(ERROR)-候補選択プログラム(CANDPICK)の選択結果が正しくありません.");

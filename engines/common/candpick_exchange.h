@@ -31,6 +31,9 @@ inline constexpr const char* kCandpickProgramName = "CANDPICK";
 // still missing or outside the candidates then ends the run.
 inline constexpr int kMaxCandpickAttempts = 3;
 
+// The answer of a user who cancelled the choice: the run ends at once.
+inline constexpr int kCandpickCancelled = -1;
+
 // The lines of CANDPICK.DAT for one choice, without their line ends.
 std::vector<std::string> candpick_request_lines(int case_number, CandidateKind kind,
                                                 std::span<const CandidateEntry> candidates);
@@ -44,8 +47,9 @@ std::optional<int> parse_candpick_answer(std::string_view first_line, int candid
 // started from the program folder and waited for, and the first line of the
 // file is read back. A file that cannot be written, a program that cannot be
 // started, and an answer still unusable after kMaxCandpickAttempts are fatal
-// (error box, exit code 1). The returned index always lies within the
-// candidates.
+// (error box, exit code 1). The user's Cancel (kCandpickCancelled) ends the
+// program at once with exit code 1, after a notice that says so. The returned
+// index always lies within the candidates.
 int choose_candidate(int case_number, CandidateKind kind,
                      std::span<const CandidateEntry> candidates);
 

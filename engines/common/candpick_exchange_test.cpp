@@ -105,13 +105,25 @@ TEST_F(CandpickExchangeTest, AnUnusableAnswerStartsTheChooserAgain) {
 }
 
 TEST_F(CandpickExchangeTest, AnswersThatStayUnusableEndTheRun) {
-  install_chooser({"-1", "x", "KEEP", "0"});
+  install_chooser({"5", "x", "KEEP", "0"});
   const double levels[] = {-1.0, -2.0};
   EXPECT_EQ(exit_code_of([&] { choose_candidate_level(0, CandidateKind::VirtualBottom, levels); }),
             1);
   EXPECT_EQ(runs(), kMaxCandpickAttempts);
   ASSERT_EQ(boxes_.size(), 1u);
   EXPECT_THAT(boxes_[0], HasSubstr("CANDPICK"));
+}
+
+// The user's Cancel ends the run at once, with a notice that says the user
+// stopped it; the chooser is not started again.
+TEST_F(CandpickExchangeTest, TheUsersCancelEndsTheRunAtOnce) {
+  install_chooser({"-1", "0"});
+  const double levels[] = {-1.0, -2.0};
+  EXPECT_EQ(exit_code_of([&] { choose_candidate_level(0, CandidateKind::VirtualBottom, levels); }), 1);
+  EXPECT_EQ(runs(), 1);
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_THAT(boxes_[0], HasSubstr("ユーザーの指示により計算を中止します"));
+  EXPECT_THAT(boxes_[0], ::testing::Not(HasSubstr("ERROR")));
 }
 
 TEST_F(CandpickExchangeTest, AMissingChooserEndsTheRun) {
