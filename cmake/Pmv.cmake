@@ -87,11 +87,18 @@ function(pmv_check_links)
   endforeach()
 endfunction()
 
-# pmv_test(name SOURCES ... LIBS ...): a GoogleTest executable run by CTest.
-# Every test links the test-support library of tests/support; tests find the
-# program folder and the source tree through tests/support/test_paths.h.
+# pmv_test(name [SEPARATE_SOURCES] SOURCES ... LIBS ... [SHARDS n]): a GoogleTest executable run by
+# CTest. Every test links the test-support library of tests/support; tests
+# find the program folder and the source tree through tests/support/test_paths.h.
+#
+# An executable runs as one CTest test (or as n shards of its cases, for the
+# executables whose cases run whole programs): starting and ending a
+# sanitized process costs more than most cases, so one process per case would
+# spend the run on starts. A failing case is still named in the log: GoogleTest
+# ends its output with the list of failed cases, and CTest prints the output
+# of every failing test.
 function(pmv_test name)
-  cmake_parse_arguments(ARG "UTF8" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "UTF8;SEPARATE_SOURCES" "SHARDS" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} test_support test_paths GTest::gtest GTest::gmock GTest::gtest_main)
   if(ARG_UTF8)
@@ -105,12 +112,28 @@ function(pmv_test name)
     target_precompile_headers(${name} REUSE_FROM test_pch)
     target_compile_options(${name} PRIVATE -Winvalid-pch)
   endif()
-  # Tests never show a window nor take a scripted answer meant for someone else.
-  # Listing the tests of a sanitized executable takes seconds on a small,
-  # busy machine: more than the default five.
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-                                  ENVIRONMENT_MODIFICATION "PMV_SCRIPT=unset:")
+  # The sources of a test executable compile as one unit: they share the
+  # parsing of their headers and the instantiations of gtest's templates.
+  # SEPARATE_SOURCES keeps apart the sources whose file-local helpers share
+  # names.
+  if(NOT ARG_SEPARATE_SOURCES)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
+  endif()
+  if(NOT ARG_SHARDS)
+    set(ARG_SHARDS 1)
+  endif()
+  math(EXPR last_shard "${ARG_SHARDS} - 1")
+  foreach(shard RANGE ${last_shard})
+    set(test_name ${name})
+    if(ARG_SHARDS GREATER 1)
+      set(test_name ${name}_${shard})
+    endif()
+    add_test(NAME ${test_name} COMMAND ${name} --gtest_brief=1)
+    # Tests never show a window nor take a scripted answer meant for someone else.
+    set_tests_properties(${test_name} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}"
+      ENVIRONMENT_MODIFICATION "PMV_SCRIPT=unset:")
+  endforeach()
 endfunction()
 
 # The target program_folder: every program of the program folder (the
