@@ -203,8 +203,8 @@ hikae::chang_record engine_chang() {
   r.candidate_name = "SP-III 2枚";
   r.section.z = 1340;
   r.section.zcb = 1100;
-  r.section.further_value = 850;
-  r.section.further_value_b = 851;
+  r.section.figure_z = 850;
+  r.section.figure_z_width = 851;
   r.section.reduced[5] = 16000;
   r.section.corroded_ratio = 0.8;
   r.beta2[2] = 0.456;
@@ -542,8 +542,12 @@ struct CheckCase {
   double anchor_width;
   int case_index;
   double max_moment;
+  Lines basis;     // what T is and the unit of Mmax: per metre of wall or per tie
   Lines expected;  // the check block after the moment lines
 };
+
+const Lines kPerMetre{"96  壁体1mあたりのタイ材取付点反力 (kN/m)", "95  kN･m/m"};
+const Lines kPerTie{"96  タイ材1本あたりの水平力 (kN/本)", "95  kN･m/本"};
 
 class ChangMomentCheck : public ::testing::TestWithParam<CheckCase> {};
 
@@ -559,24 +563,29 @@ TEST_P(ChangMomentCheck, ChecksTheKindsLimit) {
   r->crack_moment = 60.0;
   r->design_resistance[p.case_index] = 75.0;
   const Lines lines = section_lines([&](report::ChapterFile& file) { print_chang_max_moment(file, *r, p.case_index); });
-  const Lines check{lines.begin() + 8, lines.end()};  // after the heading and the moment lines
+  const Lines basis{lines.begin() + 8, lines.begin() + 10};  // after the heading and the moment lines
+  EXPECT_EQ(basis, p.basis);
+  const Lines check{lines.begin() + 10, lines.end()};
   EXPECT_EQ(check, p.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ChangMomentCheck,
     ::testing::Values(
-        CheckCase{"SteelStressEqualToItsAllowable", 0, 1.0, kOrdinaryCase, 150.0,
+        CheckCase{"SteelStressEqualToItsAllowable", 0, 1.0, kOrdinaryCase, 150.0, kPerMetre,
                   {"$2  CYANMO51.PFM", "04     150.000", "06        1250", "07    180.0", "08   180.0", "09   ≦ ",
                    "10  OK"}},
-        CheckCase{"PcPerMetreCrackMoment", 2, 1.0, kOrdinaryCase, -200.0,
+        CheckCase{"PipePileStressPerPile", 1, 1.0, kOrdinaryCase, 150.0, kPerTie,
+                  {"$2  CYANMO51.PFM", "04     150.000", "06        1250", "07    180.0", "08   180.0", "09   ≦ ",
+                   "10  OK"}},
+        CheckCase{"PcPerMetreCrackMoment", 2, 1.0, kOrdinaryCase, -200.0, kPerMetre,
                   {"$2  CYANMO61.PFM", "04  -200.000", "06  ひび割れモーメント Mγ = 180.000kN･m/m", "99  /m",
                    "07  Mγ", "08   180.000", "09   ＞ ", "10  OUT"}},
-        CheckCase{"PcOverItsWidthBreakingMoment", 2, 1.25, kSeismicCase, 150.0,
+        CheckCase{"PcOverItsWidthBreakingMoment", 2, 1.25, kSeismicCase, 150.0, kPerTie,
                   {"$2  CYANMO7.PFM", "05  1.25", "$2  CYANMO61.PFM", "04   150.000",
                    "06  破壊規定モーメント Mγ =2×  60.000kN･m/m × 1.25m= 180.000kN･m", "07  Mγ", "08   180.000",
                    "09   ≦ ", "10  OK"}},
-        CheckCase{"PcByLimitStatesTowing", 4, 1.0, kTowingCase, 150.0,
+        CheckCase{"PcByLimitStatesTowing", 4, 1.0, kTowingCase, 150.0, kPerMetre,
                   {"$2  CYANMO8.PFM", "04   150.000", "06  曲げによる断面耐力 γ$Si$ZM$Su$Z = 180.000kN･m/m",
                    "99  /m", "08   180.000", "09   ≦ ", "10  OK"}}),
     case_name<CheckCase>);
@@ -918,7 +927,7 @@ TEST(EndToEnd, PhriMethodOnCTypeGround) {
   r.k_used = 900.0;
   r.section.z = 1340;
   r.section.zc = 1100;
-  r.section.further_value = 1100;
+  r.section.figure_z = 1100;
   r.corrosion_columns[0] = 100.0;
   r.corrosion_columns[4] = 260.0;
   r.service_life = 50;

@@ -190,7 +190,9 @@ void print_wale_max_moment(ChapterFile& file, const anchorage_report_header& hea
   const std::string word = member_word(header.tie_kind);
   file.heading(1, "最大曲げモーメント");
   file.place(Placement::Code0, "HROKS1.PFM");
-  file.field(99, word + "1本に作用する張力(kN)");
+  // The tie page gives the tension along the tie; the wale takes its
+  // horizontal component.
+  file.field(99, word + "1本あたりの張力の水平成分(kN/本)（" + word + "の検討の張力は傾斜方向の値）");
   file.field(98, word + "の取付間隔(m)");
   file.number(97, "%4.1lf", r.moment_denominator);
   for (int c = 0; c < kCaseCount; ++c) {
