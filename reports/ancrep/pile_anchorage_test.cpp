@@ -854,13 +854,19 @@ TEST(PhriStandardPile, CorrodedStateWithDifferentSetsPrintsTheSecondSetsElements
   const Lines interpolation = section_lines([&](report::ChapterFile& file) {
     print_phri_curve_interpolation(file, header, *r, *n.curve, *n.scaling, 1, kOrdinaryCase);
   });
-  EXPECT_TRUE(holds_run(interpolation, {"$0  KOKEN6A.PFM", "99  腐食後", "00   100.000", "01    16.000", "02   1.250",
-                                        "22    17.000", "23   1.750", "$0  KOKEN6C.PFM", "03   10.5", "04  110.5000",
-                                        "24   11.5", "05  211.5000", "06  510.5000", "07  610.5000"}));
+  // c2, c3 and c6 come from the rows of the section's set, c4 (column 3)
+  // from those of the embedment's set, with the digits of the curve table.
+  EXPECT_TRUE(holds_run(interpolation, {"$0  KOKEN6A.PFM", "99  腐食後", "00   100.000", "01  －  16.000", "02   1.250",
+                                        "22  －  17.000", "23   1.750", "$0  KOKEN6C.PFM", "03   10.5", "04  110.50000",
+                                        "05  210.50000", "06  510.50000", "07  311.50000", "24   11.5"}));
   // Row 0 less row 1 of the columns shown: 0.5 each.
-  EXPECT_TRUE(holds_run(interpolation, {"13    0.5", "14    0.5000", "15    0.5000", "16    0.5000",
-                                        "17    0.5000", "26    0.5"}));
-  EXPECT_TRUE(holds_run(interpolation, {"18  32.000", "19  37.000", "20  48.000", "21  52.000"}));
+  EXPECT_TRUE(holds_run(
+      interpolation, {"13    0.5", "14    0.50000", "15    0.50000", "16    0.50000", "17    0.50000", "26    0.5"}));
+  // Each value with the rows and the log Ts it is interpolated from.
+  EXPECT_TRUE(holds_run(interpolation, {"$0  KOKEN6D.PFM", "20  110.00000 ＋ (1.250 － 10.0)×0.50000／0.5 ＝ 48.000",
+                                        "18  210.00000 ＋ (1.250 － 10.0)×0.50000／0.5 ＝ 32.000",
+                                        "19  311.00000 ＋ (1.750 － 11.0)×0.50000／0.5 ＝ 37.000",
+                                        "21  510.00000 ＋ (1.250 － 10.0)×0.50000／0.5 ＝ 52.000"}));
   EXPECT_EQ(section_lines([&](report::ChapterFile& file) {
               print_phri_prototype_conversion(file, header, *n.scaling, 1);
             }),
@@ -873,6 +879,26 @@ TEST(PhriStandardPile, CorrodedStateWithDifferentSetsPrintsTheSecondSetsElements
             (Lines{"$2  KOKEN4A.PFM", "99  腐食後", "00    5", "01    6", "02    7", "03    8", "04     1.000",
                    "05     8.000", "06    13.000", "07    16.000", "08    20.000", "09    28.000", "10    24.000",
                    "11     9.000", "12    17.000"}));
+}
+
+// A negative u1, a negative log Ts of the lower row and a falling
+// coefficient each print with one sign.
+TEST(PhriStandardPile, NegativeTermsTakeOneSign) {
+  ScratchFolder folder;
+  const anchorage_report_header header = header_with(1, 0, 1);
+  NumberedRecords n;
+  n.scaling->v[14] = -1.511;
+  n.curve->log_ts[0][0] = -1.55;
+  n.curve->curve_rows[0][0][0][0] = -1.5;
+  n.curve->curve_rows[0][0][0][1] = -1.6;
+  n.curve->curve_rows[1][0][0][0] = 100.0;
+  n.curve->curve_rows[1][0][0][1] = 110.5;
+  const auto r = phri_sheet_pile();
+  const Lines interpolation = section_lines([&](report::ChapterFile& file) {
+    print_phri_curve_interpolation(file, header, *r, *n.curve, *n.scaling, 0, kOrdinaryCase);
+  });
+  EXPECT_EQ(count_of(interpolation, "01  ＋   1.511"), 1);
+  EXPECT_EQ(count_of(interpolation, "20  110.50000 ＋ (-1.550 ＋ 1.6)×(-10.50000)／0.1 ＝ 46.000"), 1);
 }
 
 // --- End to end: HIKAE.SIK as the engine writes it -------------------------
