@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -125,11 +126,55 @@ void expect_drawings_inside_the_frame(const fs::path& path) {
   }
 }
 
+// Every line the viewer shows, one to a line.
+std::string shown_lines(const viewer::Report& report) {
+  std::string text;
+  for (const auto& page : report.pages) {
+    for (const auto& placed : page.items) text += shown_text(placed.item) + "\n";
+  }
+  return text;
+}
+
+// Heads and names that say what the value under them is: a sample's report
+// shows each of `shown` and none of `not_shown`.
+struct NamedValues {
+  const char* sample;
+  std::vector<std::string> shown;
+  std::vector<std::string> not_shown;
+};
+
+const NamedValues kNamedValues[] = {
+    // The coupled piles' trial table carries A' and N, the summary the two
+    // displacements and the named bearing values.
+    {"SAMPLE_GROUP.zd2", {"A'(cm", "N(kN)"}, {"M(kN・m)", "値 ≦ 許容値"}},
+    // No term with two signs.
+    {"SAMPLE_PHRI.zd2", {}, {"－ -", "＋ -"}},
+    // Chang's method per metre of wall: T is the tie reaction per metre and
+    // Mmax a moment per metre; the wale takes the horizontal component of the
+    // tension of one tie.
+    {"SAMPLE_CHANG.zd2",
+     {"壁体1mあたりのタイ材取付点反力 (kN/m)", "kN･m/m", "張力の水平成分(kN/本)"},
+     {"タイ材張力 (kN)", "1本に作用する張力(kN)"}},
+    // The plate's resultant sums two triangles per layer.
+    {"SAMPLE_PLATE.zd2", {"2つの三角形に分けて"}, {"長方形と三角形に分けて"}},
+};
+
+void expect_named_values(const char* sample, const viewer::Report& report) {
+  const std::string text = shown_lines(report);
+  for (const NamedValues& named : kNamedValues) {
+    if (std::string_view(named.sample) != sample) continue;
+    for (const auto& wanted : named.shown) EXPECT_NE(text.find(wanted), std::string::npos) << wanted;
+    for (const auto& unwanted : named.not_shown) EXPECT_EQ(text.find(unwanted), std::string::npos) << unwanted;
+  }
+}
+
 TEST_F(SampleReports, NoHeadingEndsAPageAndEveryFigureKeepsInsideItsFrame) {
   for (const char* sample : kSamples) {
     SCOPED_TRACE(sample);
     run(sample);
-    expect_no_heading_ends_a_page(viewer::lay_out_folder(folder_));
+    const viewer::Report report = viewer::lay_out_folder(folder_);
+    expect_no_heading_ends_a_page(report);
+    expect_named_values(sample, report);
     for (const auto& entry : fs::directory_iterator(folder_)) {
       if (entry.path().extension() == ".PZK") expect_drawings_inside_the_frame(entry.path());
     }

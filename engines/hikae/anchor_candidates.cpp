@@ -80,7 +80,7 @@ bool prepare_anchor_candidate(const hikae_input& in, const anchor_candidate_sett
   s.z_corroded = entry.z_corroded[kMudZone];
   s.i_corroded = entry.i_corroded[kMudZone];
   s.ei_corroded = entry.ei_corroded[kMudZone];
-  s.further_value = entry.a;
+  s.figure_z = entry.z_corroded_unrounded[kMudZone];
   s.corroded_ratio = entry.z_ratio_corroded[kMudZone];
   s.pile_diameter = pile_diameter(settings.member_kind, extra);
   for (int j = 0; j < 5; ++j) s.corrosion_columns[j] = extra.corrosion_coefficients[j];

@@ -114,6 +114,20 @@ TEST_F(CandidateLoopFixture, PortResearchInstituteMethodOverTheCandidates) {
   EXPECT_EQ(text.rfind("HKESW,0\nHTTRL,1\nHDNMN,1,", 0), 0u) << text;
 }
 
+// The corrosion chart of the report draws its design point at the figure
+// value: the corroded Z of the candidate, unrounded, not another catalog
+// column.
+TEST_F(CandidateLoopFixture, TheFigureValueIsTheCorrodedSectionModulus) {
+  for (int index : {0, 1}) {
+    prepared_candidate c;
+    ASSERT_TRUE(prepare_anchor_candidate(in, settings, candidates, index, c));
+    const engine::section_entry& row = candidates.rows[static_cast<std::size_t>(index)];
+    EXPECT_LT(c.section.z_corroded, row.z) << row.name;
+    EXPECT_DOUBLE_EQ(c.section.figure_z, row.z_corroded_unrounded[kAnchorCorrosionZone]) << row.name;
+    EXPECT_NEAR(c.section.figure_z, c.section.z_corroded, 0.5) << row.name;
+  }
+}
+
 // User-added PC sheet piles picked for the anchor pile: the category the
 // trial lines and HIKAE.SIK carry names the kind the user gave each section,
 // so that the reports judge a JIS pile by its allowable moments and only a

@@ -39,7 +39,7 @@ void anchor_lengths(std::FILE* file, double top_to_tie, double largest, double p
 }
 
 void section_products_lines(std::FILE* file, const anchor_section_products& p) {
-  reals(file, {p.z, p.zb, p.i, p.ib, p.zc, p.zcb, p.ic, p.icb, p.further_value, p.further_value_b});
+  reals(file, {p.z, p.zb, p.i, p.ib, p.zc, p.zcb, p.ic, p.icb, p.figure_z, p.figure_z_width});
   reals(file, p.reduced, 6);
 }
 

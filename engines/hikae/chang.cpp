@@ -233,8 +233,8 @@ anchor_section_products section_products(const hikae_input& in, const anchor_sec
   p.reduced[3] = in.joint_reduction[2] * p.zcb;
   p.reduced[4] = in.joint_reduction[1] * p.icb;
   p.reduced[5] = in.joint_reduction[0] * p.icb;
-  p.further_value = s.further_value;
-  p.further_value_b = s.further_value * ba_corroded;
+  p.figure_z = s.figure_z;
+  p.figure_z_width = s.figure_z * ba_corroded;
   p.corroded_ratio = s.corroded_ratio;
   p.design_z = p.reduced[3];
   return p;

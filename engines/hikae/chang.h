@@ -45,7 +45,9 @@ struct anchor_section_values {
   std::string name;
   double z = 0, i = 0, ei = 0;
   double z_corroded = 0, i_corroded = 0, ei_corroded = 0;
-  double further_value = 0;     // the further catalog value the report carries
+  // The corroded Z before rounding: the report's corrosion chart draws its
+  // design point there, on the line the rounded Z' is read from.
+  double figure_z = 0;
   double corroded_ratio = 0;
   double pile_diameter = 0;     // mm: outer diameter (pipe) or flange width (H pile)
   double corrosion_columns[5] = {};
@@ -103,7 +105,7 @@ struct anchor_section_products {
   double z = 0, zb = 0, i = 0, ib = 0;      // as catalogued, and times Ba
   double zc = 0, zcb = 0, ic = 0, icb = 0;  // after corrosion, and times Ba'
   double reduced[6] = {};                   // rZ·ZB, rI·IB, rL·IB, rZ·Z'B, rI·I'B, rL·I'B
-  double further_value = 0, further_value_b = 0;
+  double figure_z = 0, figure_z_width = 0;  // Z' of the corrosion chart, and times Ba'
   double corroded_ratio = 0;
   double design_z = 0;                      // rZ·Z'·Ba'
 };

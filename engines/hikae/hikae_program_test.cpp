@@ -605,7 +605,14 @@ TEST_F(HikaeProgram, APileGroupBySpringsFindsItsTieAngle) {
   const SikFile sik = read_sik();
   const Section& length = section(sik, "$ タイ材長さ用データ");
   ASSERT_FALSE(length.lines.empty());
-  EXPECT_GT(reals_of(length.lines.back()).at(0), 0.0) << "the offset of the group's head";
+  const double head_offset = reals_of(length.lines.back()).at(0);
+  EXPECT_GT(head_offset, 0.0) << "the offset of the group's head";
+  // The passive plane starts 1/beta along the push-in pile (15 degrees) below
+  // its head: the section gives that length, whose horizontal part is the
+  // head's offset sin/beta.
+  const std::vector<double> lengths = reals_of(length.lines.at(1));
+  ASSERT_EQ(lengths.size(), 5u);
+  EXPECT_NEAR(lengths[4] * std::sin(15.0 * std::acos(-1.0) / 180.0), head_offset, 0.001) << length.lines.at(1);
 }
 
 }  // namespace

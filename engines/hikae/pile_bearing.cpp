@@ -7,6 +7,7 @@
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
 #include "engines/hikae/anchor_soil.h"
+#include "engines/hikae/batter_band.h"
 
 namespace hikae {
 
@@ -77,12 +78,7 @@ void check_bearing_input(const bearing_settings& s, bool any_supporting_layer) {
 double batter_correction(double angle, double value) {
   const double a = std::fabs(angle);
   if (a > kMaxBatter) engine::fatal_error("(ERROR)-杭の傾斜角が０から３０度の範囲にありません.");
-  double factor = 0;
-  if (angle >= 0)
-    factor = a <= 10 ? 1 - 0.026 * a : a <= 20 ? 0.98 - 0.024 * a : 0.84 - 0.017 * a;
-  else
-    factor = a <= 10 ? 1 + 0.034 * a : a <= 20 ? 0.95 + 0.039 * a : 0.71 + 0.051 * a;
-  return round_to_decimals(value * factor, 1);
+  return round_to_decimals(value * batter_band_of(angle).factor(angle), 1);
 }
 
 void skin_friction_segments(const bearing_settings& s, const pile_placement& pile, const pile_soil_rows& rows,

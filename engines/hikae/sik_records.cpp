@@ -339,8 +339,11 @@ void read_wale_section(ResultFile& file, wale_record& r) {
   read_values(l4, r.allowable_stress);
 
   ResultLine l5 = file.line();
-  constexpr int kUnusedSectionValues = 5;  // the dimensions and the listed modulus
-  for (int k = 0; k < kUnusedSectionValues; ++k) l5.real();
+  r.height = l5.real();
+  r.width = l5.real();
+  r.web = l5.real();
+  r.flange = l5.real();
+  r.listed_modulus = l5.real();
   r.section_modulus = l5.real();
   read_values(l5, r.stress);
 

@@ -137,7 +137,9 @@ struct wale_record {
   double tension[kCaseCount];
   double moment[kCaseCount];
   double allowable_stress[kCaseCount];
-  double section_modulus;
+  double height, width, web, flange;  // the chosen channel's H, B, t1, t2 (mm) as listed
+  double listed_modulus;              // its Z as listed (cm3)
+  double section_modulus;             // its Z after corrosion, the one checked (cm3)
   double stress[kCaseCount];
   double moment_denominator;
   int check_flag;

@@ -134,7 +134,9 @@ double group_batter(const tie_length_context& ctx) { return radians(ctx.group->p
 double group_beta(const tie_length_context& ctx, int k) { return ctx.group->pile[kPushInPile].beta[2 * k]; }
 
 // The fixed tie position of a pile group: the tie line reaches the group's
-// tie depth at the required distance plus the head's offset.
+// tie depth at the required distance plus the head's offset. The passive
+// plane starts 1/beta along the push-in pile below its head (cos/beta below
+// it, sin/beta toward the wall); the record keeps that length along the pile.
 void group_fixed_tie_distance(const tie_length_context& ctx, tie_length_case& c, int k) {
   const hikae_input& in = input_of(ctx);
   plane_settings settings = settings_of(ctx);
@@ -152,6 +154,7 @@ void group_fixed_tie_distance(const tie_length_context& ctx, tie_length_case& c,
     if (std::fabs(d * std::tan(radians(settings.tie_angle)) + in.tie_level - in.group_tie_level) <=
         kFixedTieTolerance) {
       c.record.distance = d;
+      c.record.offset = round_to_decimals(1.0 / beta, 3);
       return;
     }
     settings.tie_angle = degrees(std::atan2(in.group_tie_level - in.tie_level, d));

@@ -112,6 +112,10 @@ TEST(EngineSections, TieMemberAndBothWalesStayInStep) {
   front.spacing = 2.0;
   front.moment = {41.0, 0.0, 0.0};
   front.allowable = {140.0, 0.0, 0.0};
+  front.h = 300.0;
+  front.b = 90.0;
+  front.t1 = 9.0;
+  front.t2 = 13.0;
   front.section_modulus = 500.0;
   front.corroded_modulus = 460.0;
   front.stress = {89.1, 0.0, 0.0};
@@ -141,6 +145,11 @@ TEST(EngineSections, TieMemberAndBothWalesStayInStep) {
   EXPECT_DOUBLE_EQ(m->tension[0], 205.0);
   EXPECT_DOUBLE_EQ(f->tension[0], 205.0);
   EXPECT_DOUBLE_EQ(f->section_modulus, 460.0);  // the corroded modulus is the one checked
+  EXPECT_DOUBLE_EQ(f->listed_modulus, 500.0);
+  EXPECT_DOUBLE_EQ(f->height, 300.0);
+  EXPECT_DOUBLE_EQ(f->width, 90.0);
+  EXPECT_DOUBLE_EQ(f->web, 9.0);
+  EXPECT_DOUBLE_EQ(f->flange, 13.0);
   EXPECT_DOUBLE_EQ(f->moment_denominator, 10.0);
   EXPECT_EQ(f->check_flag, 1);
   EXPECT_EQ(f->section_name.view(), "[-300x90x9x13 2本");
@@ -331,6 +340,31 @@ TEST(WaleChapter, OnlyTheAnchorageSideChecked) {
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "$M1 前面矢板側の応力度"), 0);
   EXPECT_TRUE(holds_run(lines, {"$M1 控え工側の応力度", "$0  HROKSMDS.PFM"}));
   EXPECT_TRUE(holds_run(lines, {"07   ≦ ", "08  OK "}));
+  EXPECT_TRUE(follows_chapter_grammar("RQDX3020.PDT"));
+}
+
+// The corroded channel's Z' comes with its dimensions: each listed one less
+// the loss, and the formula with their values.
+TEST(WaleChapter, TheCorrodedChannelShowsItsDimensions) {
+  ScratchFolder folder;
+  const anchorage_report_header header = header_with(1, 0);
+  wale_record front{};
+  wale_record anchorage{};
+  front.check_flag = 1;
+  front.corrosion_rate = 0.02;
+  front.service_years = 50;
+  front.corrosion_allowance = 2.0;
+  front.height = 300.0;
+  front.width = 90.0;
+  front.web = 9.0;
+  front.flange = 13.0;
+  front.listed_modulus = 429.0;
+  front.section_modulus = 350.0;
+  write_wale_chapter(engine::JobHeader{}, header, front, anchorage);
+  const Lines lines = read_crlf_lines("RQDX3020.PDT");
+  EXPECT_TRUE(holds_run(lines, {"$2  HROKSFSZ.PFM", "00  30.00 － 0.200 ＝ 29.800", "01  9.00 － 0.200 ＝ 8.800",
+                                "02  0.90 － 0.200 ＝ 0.700", "03  1.30 － 0.200 ＝ 1.100",
+                                "04  {8.800×29.800$U3$Z － 8.100×27.600$U3$Z}／(6×29.800) ＝ 350.0 cm$U3$Z"}));
   EXPECT_TRUE(follows_chapter_grammar("RQDX3020.PDT"));
 }
 

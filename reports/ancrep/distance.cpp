@@ -1,8 +1,11 @@
 #include "reports/ancrep/distance.h"
 
 #include <array>
+#include <cmath>
+#include <string>
 
 #include "engines/common/rounding.h"
+#include "reports/common/number_text.h"
 
 namespace ancrep {
 
@@ -16,6 +19,7 @@ constexpr int kSheetPileOrPile = 0;
 constexpr int kAnchorPlate = 1;
 constexpr int kCoupledPiles = 2;
 constexpr int kPlateLayoutVariant = 1;
+constexpr int kPlateStartLines = 7;  // the longest note on where the plate's passive plane starts
 constexpr std::array<const char*, kCaseCount> kCaseWords{"常  時", "地震時", "けん引力作用時"};
 
 void row_lines(ChapterFile& file, const tie_length_record& r, int row, int number) {
@@ -120,6 +124,48 @@ void collapse_row(ChapterFile& file, const report::earth_pressure_block& b, int 
 void table_end(ChapterFile& file) {
   file.spacer();
   file.end_table();
+}
+
+// A level as a term after a minus sign: in parentheses when negative.
+std::string subtracted(double value) {
+  const std::string text = report::format_number("%.3lf", value);
+  return value < 0 ? "(" + text + ")" : text;
+}
+
+// Where the plate's passive failure plane starts and why. The planes start l
+// below the tie line at the distance D, and the tie line falls landward by the
+// tie angle given in the input; the record no longer holds that angle (the
+// length stage replaces it by the slope to the plate's own tie point), so the
+// angle is read back from the drop below the plate's bottom, tan a = drop / D.
+void print_plate_plane_start(ChapterFile& file, const anchorage_report_header& header, const tie_length_record& r) {
+  if (r.row_count <= r.first_passive_row) return;
+  const double start = r.row_level[r.row_count - 1];  // the lower end of the deepest passive segment
+  if (r.plate_layout_flag == kPlateLayoutVariant) {
+    file.place(Placement::Code0, "TAILNHB2.PFM");
+    file.number(0, "%7.3lf", r.plate_bottom_level);
+    return;
+  }
+  const std::string length = report::format_number("%.3lf", header.tie_level) + " － " +
+                             subtracted(r.plate_bottom_level) + " ＝ " +
+                             report::format_number("%.3lf", r.anchor_start_length) + " m";
+  if (header.ground_below_tie_flag != 0) {
+    file.place(Placement::Code0, "TAILNHB3.PFM");
+    file.field(0, length);
+    file.number(4, "%8.3lf", r.required_distance);
+    file.field(6, report::format_number("%.3lf", start + r.anchor_start_length) + " － " +
+                      report::format_number("%.3lf", r.anchor_start_length) + " ＝ " +
+                      report::format_number("%.3lf", start) + " m");
+    return;
+  }
+  const double drop = r.plate_bottom_level - start;
+  const double angle = r.required_distance > 0 ? std::atan2(drop, r.required_distance) * 180.0 / engine::kPi : 0.0;
+  file.place(Placement::Code0, "TAILNHB1.PFM");
+  file.field(0, length);
+  file.field(3, "tan " + report::format_number("%.1lf", angle) + "° × " +
+                    report::format_number("%.3lf", r.required_distance) + " ＝ " +
+                    report::format_number("%.3lf", drop) + " m");
+  file.field(6, report::format_number("%.3lf", r.plate_bottom_level) + " － " + subtracted(drop) + " ＝ " +
+                    report::format_number("%.3lf", start) + " m");
 }
 
 }  // namespace
@@ -230,7 +276,8 @@ void print_distance_computation(ChapterFile& file, const anchorage_report_header
   side_total(file, r.active_length);
   if (header.anchorage_type == kCoupledPiles && settings.group_lateral_flag == 0) return;
 
-  file.block_size(r.row_count - r.first_passive_row + 6);
+  file.block_size(r.row_count - r.first_passive_row + 6 +
+                  (header.anchorage_type == kAnchorPlate ? kPlateStartLines : 0));
   side_title(file, "  2) 受働側の算定");
   for (int row = r.row_count - 1, k = 1; row >= r.first_passive_row; --row, ++k) row_lines(file, r, row, k);
   side_total(file, r.passive_length);
@@ -240,6 +287,7 @@ void print_distance_computation(ChapterFile& file, const anchorage_report_header
   file.number(1, "%8.3lf", r.passive_length);
   file.number(2, "%8.3lf", r.required_distance);
   if (header.anchorage_type == kCoupledPiles) file.number(3, "%8.3lf", r.group_length);
+  if (header.anchorage_type == kAnchorPlate) print_plate_plane_start(file, header, r);
 }
 
 void write_distance_decision_chapter(const engine::JobHeader& job, const anchorage_report_header& header,

@@ -249,5 +249,66 @@ TEST(DistanceChapter, CoupledPilesWithoutLateralCheckAndGivenPressuresShowTheAct
   EXPECT_TRUE(follows_chapter_grammar("RQDX3060.PDT"));
 }
 
+// An anchor plate from 2.5 down to -3.5 m, tied at 0.0 m to a front wall tied at
+// 1.5 m: its passive plane starts l = 5.0 m below the tie line at the distance D.
+struct PlateStart {
+  const char* name;
+  int ground_below_tie;
+  int reduction;
+  double start;  // the lower end of the deepest passive segment
+  Lines wanted;
+};
+
+class PlatePlaneStart : public ::testing::TestWithParam<PlateStart> {};
+
+TEST_P(PlatePlaneStart, IsStatedWithTheValuesItFollowsFrom) {
+  ScratchFolder folder;
+  AncrepRun run{};
+  run.header.anchorage_type = 1;
+  run.header.tie_level = 1.5;
+  run.header.tie_angle = 3.069;  // the slope to the plate's tie point, not the one the planes took
+  run.header.ground_below_tie_flag = GetParam().ground_below_tie;
+  run.pressure = pressure_settings(run.header);
+  CaseRecords c;
+  c.tie_length->replacement_switch = 0;
+  c.tie_length->plate_top_level = 2.5;
+  c.tie_length->plate_bottom_level = -3.5;
+  c.tie_length->plate_tie_level = 0.0;
+  c.tie_length->anchor_start_length = 5.0;
+  c.tie_length->required_distance = 27.918;
+  c.tie_length->plate_layout_flag = GetParam().reduction;
+  c.tie_length->row_level[1] = GetParam().start;
+  write_distance_chapter_normal(run, c.records());
+  const Lines lines = read_crlf_lines("RQDX3040.PDT");
+  EXPECT_TRUE(in_order(lines, GetParam().wanted));
+  EXPECT_TRUE(follows_chapter_grammar("RQDX3040.PDT"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plate, PlatePlaneStart,
+    ::testing::Values(
+        // The input tie angle of 3 degrees lowers the tie line by tan 3° × 27.918 at the plate.
+        PlateStart{"SlopingTie",
+                   0,
+                   0,
+                   -4.963,
+                   {"$0  TAILNHB1.PFM", "00  1.500 － (-3.500) ＝ 5.000 m", "03  tan 3.0° × 27.918 ＝ 1.463 m",
+                    "06  -3.500 － 1.463 ＝ -4.963 m"}},
+        PlateStart{"HorizontalTie",
+                   0,
+                   0,
+                   -3.5,
+                   {"$0  TAILNHB1.PFM", "03  tan 0.0° × 27.918 ＝ 0.000 m", "06  -3.500 － 0.000 ＝ -3.500 m"}},
+        // Below the ground, which lies under the tie line there, rather than below the tie line.
+        PlateStart{
+            "GroundBelowTheTie",
+            1,
+            0,
+            -4.5,
+            {"$0  TAILNHB3.PFM", "00  1.500 － (-3.500) ＝ 5.000 m", "04    27.918", "06  0.500 － 5.000 ＝ -4.500 m"}},
+        // A given distance shorter than required traces the plane up from the plate's bottom.
+        PlateStart{"GivenDistance", 0, 1, -3.5, {"$0  TIZICAL3.PFM", "$0  TAILNHB2.PFM", "00   -3.500"}}),
+    [](const ::testing::TestParamInfo<PlateStart>& p) { return std::string(p.param.name); });
+
 }  // namespace
 }  // namespace ancrep

@@ -203,8 +203,8 @@ hikae::chang_record engine_chang() {
   r.candidate_name = "SP-III 2枚";
   r.section.z = 1340;
   r.section.zcb = 1100;
-  r.section.further_value = 850;
-  r.section.further_value_b = 851;
+  r.section.figure_z = 850;
+  r.section.figure_z_width = 851;
   r.section.reduced[5] = 16000;
   r.section.corroded_ratio = 0.8;
   r.beta2[2] = 0.456;
@@ -542,8 +542,12 @@ struct CheckCase {
   double anchor_width;
   int case_index;
   double max_moment;
+  Lines basis;     // what T is and the unit of Mmax: per metre of wall or per tie
   Lines expected;  // the check block after the moment lines
 };
+
+const Lines kPerMetre{"96  壁体1mあたりのタイ材取付点反力 (kN/m)", "95  kN･m/m"};
+const Lines kPerTie{"96  タイ材1本あたりの水平力 (kN/本)", "95  kN･m/本"};
 
 class ChangMomentCheck : public ::testing::TestWithParam<CheckCase> {};
 
@@ -559,24 +563,29 @@ TEST_P(ChangMomentCheck, ChecksTheKindsLimit) {
   r->crack_moment = 60.0;
   r->design_resistance[p.case_index] = 75.0;
   const Lines lines = section_lines([&](report::ChapterFile& file) { print_chang_max_moment(file, *r, p.case_index); });
-  const Lines check{lines.begin() + 8, lines.end()};  // after the heading and the moment lines
+  const Lines basis{lines.begin() + 8, lines.begin() + 10};  // after the heading and the moment lines
+  EXPECT_EQ(basis, p.basis);
+  const Lines check{lines.begin() + 10, lines.end()};
   EXPECT_EQ(check, p.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ChangMomentCheck,
     ::testing::Values(
-        CheckCase{"SteelStressEqualToItsAllowable", 0, 1.0, kOrdinaryCase, 150.0,
+        CheckCase{"SteelStressEqualToItsAllowable", 0, 1.0, kOrdinaryCase, 150.0, kPerMetre,
                   {"$2  CYANMO51.PFM", "04     150.000", "06        1250", "07    180.0", "08   180.0", "09   ≦ ",
                    "10  OK"}},
-        CheckCase{"PcPerMetreCrackMoment", 2, 1.0, kOrdinaryCase, -200.0,
+        CheckCase{"PipePileStressPerPile", 1, 1.0, kOrdinaryCase, 150.0, kPerTie,
+                  {"$2  CYANMO51.PFM", "04     150.000", "06        1250", "07    180.0", "08   180.0", "09   ≦ ",
+                   "10  OK"}},
+        CheckCase{"PcPerMetreCrackMoment", 2, 1.0, kOrdinaryCase, -200.0, kPerMetre,
                   {"$2  CYANMO61.PFM", "04  -200.000", "06  ひび割れモーメント Mγ = 180.000kN･m/m", "99  /m",
                    "07  Mγ", "08   180.000", "09   ＞ ", "10  OUT"}},
-        CheckCase{"PcOverItsWidthBreakingMoment", 2, 1.25, kSeismicCase, 150.0,
+        CheckCase{"PcOverItsWidthBreakingMoment", 2, 1.25, kSeismicCase, 150.0, kPerTie,
                   {"$2  CYANMO7.PFM", "05  1.25", "$2  CYANMO61.PFM", "04   150.000",
                    "06  破壊規定モーメント Mγ =2×  60.000kN･m/m × 1.25m= 180.000kN･m", "07  Mγ", "08   180.000",
                    "09   ≦ ", "10  OK"}},
-        CheckCase{"PcByLimitStatesTowing", 4, 1.0, kTowingCase, 150.0,
+        CheckCase{"PcByLimitStatesTowing", 4, 1.0, kTowingCase, 150.0, kPerMetre,
                   {"$2  CYANMO8.PFM", "04   150.000", "06  曲げによる断面耐力 γ$Si$ZM$Su$Z = 180.000kN･m/m",
                    "99  /m", "08   180.000", "09   ≦ ", "10  OK"}}),
     case_name<CheckCase>);
@@ -845,13 +854,19 @@ TEST(PhriStandardPile, CorrodedStateWithDifferentSetsPrintsTheSecondSetsElements
   const Lines interpolation = section_lines([&](report::ChapterFile& file) {
     print_phri_curve_interpolation(file, header, *r, *n.curve, *n.scaling, 1, kOrdinaryCase);
   });
-  EXPECT_TRUE(holds_run(interpolation, {"$0  KOKEN6A.PFM", "99  腐食後", "00   100.000", "01    16.000", "02   1.250",
-                                        "22    17.000", "23   1.750", "$0  KOKEN6C.PFM", "03   10.5", "04  110.5000",
-                                        "24   11.5", "05  211.5000", "06  510.5000", "07  610.5000"}));
+  // c2, c3 and c6 come from the rows of the section's set, c4 (column 3)
+  // from those of the embedment's set, with the digits of the curve table.
+  EXPECT_TRUE(holds_run(interpolation, {"$0  KOKEN6A.PFM", "99  腐食後", "00   100.000", "01  －  16.000", "02   1.250",
+                                        "22  －  17.000", "23   1.750", "$0  KOKEN6C.PFM", "03   10.5", "04  110.50000",
+                                        "05  210.50000", "06  510.50000", "07  311.50000", "24   11.5"}));
   // Row 0 less row 1 of the columns shown: 0.5 each.
-  EXPECT_TRUE(holds_run(interpolation, {"13    0.5", "14    0.5000", "15    0.5000", "16    0.5000",
-                                        "17    0.5000", "26    0.5"}));
-  EXPECT_TRUE(holds_run(interpolation, {"18  32.000", "19  37.000", "20  48.000", "21  52.000"}));
+  EXPECT_TRUE(holds_run(
+      interpolation, {"13    0.5", "14    0.50000", "15    0.50000", "16    0.50000", "17    0.50000", "26    0.5"}));
+  // Each value with the rows and the log Ts it is interpolated from.
+  EXPECT_TRUE(holds_run(interpolation, {"$0  KOKEN6D.PFM", "20  110.00000 ＋ (1.250 － 10.0)×0.50000／0.5 ＝ 48.000",
+                                        "18  210.00000 ＋ (1.250 － 10.0)×0.50000／0.5 ＝ 32.000",
+                                        "19  311.00000 ＋ (1.750 － 11.0)×0.50000／0.5 ＝ 37.000",
+                                        "21  510.00000 ＋ (1.250 － 10.0)×0.50000／0.5 ＝ 52.000"}));
   EXPECT_EQ(section_lines([&](report::ChapterFile& file) {
               print_phri_prototype_conversion(file, header, *n.scaling, 1);
             }),
@@ -864,6 +879,26 @@ TEST(PhriStandardPile, CorrodedStateWithDifferentSetsPrintsTheSecondSetsElements
             (Lines{"$2  KOKEN4A.PFM", "99  腐食後", "00    5", "01    6", "02    7", "03    8", "04     1.000",
                    "05     8.000", "06    13.000", "07    16.000", "08    20.000", "09    28.000", "10    24.000",
                    "11     9.000", "12    17.000"}));
+}
+
+// A negative u1, a negative log Ts of the lower row and a falling
+// coefficient each print with one sign.
+TEST(PhriStandardPile, NegativeTermsTakeOneSign) {
+  ScratchFolder folder;
+  const anchorage_report_header header = header_with(1, 0, 1);
+  NumberedRecords n;
+  n.scaling->v[14] = -1.511;
+  n.curve->log_ts[0][0] = -1.55;
+  n.curve->curve_rows[0][0][0][0] = -1.5;
+  n.curve->curve_rows[0][0][0][1] = -1.6;
+  n.curve->curve_rows[1][0][0][0] = 100.0;
+  n.curve->curve_rows[1][0][0][1] = 110.5;
+  const auto r = phri_sheet_pile();
+  const Lines interpolation = section_lines([&](report::ChapterFile& file) {
+    print_phri_curve_interpolation(file, header, *r, *n.curve, *n.scaling, 0, kOrdinaryCase);
+  });
+  EXPECT_EQ(count_of(interpolation, "01  ＋   1.511"), 1);
+  EXPECT_EQ(count_of(interpolation, "20  110.50000 ＋ (-1.550 ＋ 1.6)×(-10.50000)／0.1 ＝ 46.000"), 1);
 }
 
 // --- End to end: HIKAE.SIK as the engine writes it -------------------------
@@ -918,7 +953,7 @@ TEST(EndToEnd, PhriMethodOnCTypeGround) {
   r.k_used = 900.0;
   r.section.z = 1340;
   r.section.zc = 1100;
-  r.section.further_value = 1100;
+  r.section.figure_z = 1100;
   r.corrosion_columns[0] = 100.0;
   r.corrosion_columns[4] = 260.0;
   r.service_life = 50;

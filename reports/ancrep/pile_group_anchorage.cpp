@@ -1,11 +1,13 @@
 #include "reports/ancrep/pile_group_anchorage.h"
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
+#include "engines/hikae/batter_band.h"
 #include "reports/ancrep/pile_bearing_chapters.h"
 #include "reports/common/chapter_file.h"
 #include "reports/common/zero_fill.h"
@@ -14,10 +16,12 @@ namespace ancrep {
 
 namespace {
 
+using engine::ResultLine;
+using hikae::batter_band;
+using hikae::batter_band_of;
 using report::ChapterFile;
 using report::Limit;
 using report::Placement;
-using engine::ResultLine;
 
 constexpr int kDrivenPiles = 1;
 constexpr int kSteelPipePiles = 0;
@@ -222,6 +226,19 @@ void print_group_beta(ChapterFile& file, const pile_group_record& r) {
   }
 }
 
+// kh used = kh times the factor of the pile's batter angle, which falls for
+// the pushed pile and rises for the pulled pile.
+void print_group_batter_correction(ChapterFile& file, const pile_group_record& r) {
+  file.block_size(4);
+  file.place(Placement::Code0, "KHKSKC4.PFM");
+  for (int p = 0; p < kGroupPiles; ++p) {
+    const double angle = r.piles[p].inclination;
+    const batter_band band = batter_band_of(p == kPushInPile ? angle : -angle);
+    file.fieldf(99 - p, "θ ＝%5.1lf°   補正係数 ＝ %4.2lf %s %5.3lf × %4.1lf ＝ %6.4lf", angle, band.intercept,
+                band.slope < 0 ? "－" : "＋", std::fabs(band.slope), angle, band.factor(angle));
+  }
+}
+
 // The lateral constant of the piles and, with a chart, KHKSKC.PZK.
 void print_group_lateral_constant(ChapterFile& file, const anchorage_report_header& header,
                                   const pile_group_record& r, const kh_chart_writer& kh_chart) {
@@ -237,6 +254,7 @@ void print_group_lateral_constant(ChapterFile& file, const anchorage_report_head
     case kKhFromN: print_group_kh_chart_section(file, r, kWithoutChart); break;
     default: print_group_kh_formula_section(file, header, r); break;
   }
+  print_group_batter_correction(file, r);
   print_group_beta(file, r);
 }
 

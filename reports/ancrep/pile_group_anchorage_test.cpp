@@ -478,6 +478,27 @@ TEST(PileGroupChapter, ChartOfTheLateralConstantWithOneSpringRow) {
   EXPECT_TRUE(holds(lines, "99  押込み杭"));
 }
 
+// kh used is kh corrected for the batter of each pile: a checker finds the
+// band's line, the angle and the factor that turned kh into kh used.
+TEST(PileGroupChapter, TheConstantUsedShowsTheBatterCorrection) {
+  ScratchFolder folder;
+  GroupFixture f;
+  pile_group_record& g = f.g();
+  g.lateral_flag = 1;
+  g.kh_method = 1;
+  g.piles[kPushInPile].inclination = 20.0;
+  g.piles[kPullOutPile].inclination = 15.0;
+  g.piles[kPushInPile].kh[kOrdinaryCase][0] = 30000.0;
+  g.piles[kPushInPile].kh_used[kOrdinaryCase][0] = 15000.0;
+  g.piles[kPullOutPile].kh[kOrdinaryCase][0] = 30000.0;
+  g.piles[kPullOutPile].kh_used[kOrdinaryCase][0] = 46050.0;
+  f.write();
+  const Lines lines = read_crlf_lines(kGroupChapter);
+  EXPECT_TRUE(
+      holds_run(lines, {"$R  4", "$0  KHKSKC4.PFM", "99  θ ＝ 20.0°   補正係数 ＝ 0.98 － 0.024 × 20.0 ＝ 0.5000",
+                        "98  θ ＝ 15.0°   補正係数 ＝ 0.95 ＋ 0.039 × 15.0 ＝ 1.5350"}));
+}
+
 TEST(PileGroupChapter, AGivenConstantShowsNoChart) {
   ScratchFolder folder;
   GroupFixture f;

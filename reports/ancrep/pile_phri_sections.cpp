@@ -87,18 +87,47 @@ void sign_field(ChapterFile& file, int number, double value) { file.field(number
 
 constexpr moment_check_templates kPhriCheck{"HKKKNMO4.PFM", "HKKKNMO8.PFM", "HKKKNMO6.PFM", "HKKKNMO9.PFM", true};
 
+// The columns of the standard curves the report reads: log Ts and the
+// coefficients c2 (head displacement), c3 (maximum moment), c4 (first zero)
+// and c6 (zero of the deflection).
+constexpr int kLogTsColumn = 0;
+constexpr int kC2Column = 1;
+constexpr int kC3Column = 2;
+constexpr int kC4Column = 3;
+constexpr int kC6Column = 5;
+
+// The efficiency set each coefficient is read with: the section's for c2, c3
+// and c6, the embedment's for c4 (the first zero gives the embedment).
+int c4_set(bool sets_differ) { return sets_differ ? 1 : 0; }
+
 // The standard-curve rows of state s: row 0 minus row 1 of the columns the
-// interpolation shows.
+// interpolation shows, with the digits of the curve table.
 void curve_differences(ChapterFile& file, const phri_curve_record& a, int s, bool sets_differ) {
   const auto difference = [&](int column, int set) {
     return a.curve_rows[column][s][set][0] - a.curve_rows[column][s][set][1];
   };
-  file.number(13, "%5.1lf", difference(0, 0));
-  file.number(14, "%8.4lf", difference(1, 0));
-  file.number(15, "%8.4lf", difference(2, sets_differ ? 1 : 0));
-  file.number(16, "%8.4lf", difference(5, 0));
-  file.number(17, "%8.4lf", difference(6, 0));
-  if (sets_differ) file.number(26, "%5.1lf", difference(0, 1));
+  file.number(13, "%5.1lf", difference(kLogTsColumn, 0));
+  file.number(14, "%9.5lf", difference(kC2Column, 0));
+  file.number(15, "%9.5lf", difference(kC3Column, 0));
+  file.number(16, "%9.5lf", difference(kC6Column, 0));
+  file.number(17, "%9.5lf", difference(kC4Column, c4_set(sets_differ)));
+  if (sets_differ) file.number(26, "%5.1lf", difference(kLogTsColumn, 1));
+}
+
+// "－ x" for a positive term x, "＋ |x|" for a negative one.
+const char* minus_sign(double value) { return value < 0 ? "＋" : "－"; }
+
+// Field n: c = cB + (log Ts − log TsB)×(cA − cB)／(log TsA − log TsB) with the
+// rows of column `column` of efficiency set `set`, and the value the engine
+// kept.
+void interpolation_field(ChapterFile& file, int n, const phri_curve_record& a, int s, int set, int column,
+                         double value) {
+  const auto row = [&](int c, int k) { return a.curve_rows[c][s][set][k]; };
+  const double dy = row(column, 0) - row(column, 1);
+  const double lower_log_ts = row(kLogTsColumn, 1);
+  file.fieldf(n, "%.5lf ＋ (%.3lf %s %.1lf)×%s%.5lf%s／%.1lf ＝ %.3lf", row(column, 1), a.log_ts[s][set],
+              minus_sign(lower_log_ts), std::fabs(lower_log_ts), dy < 0 ? "(" : "", dy, dy < 0 ? ")" : "",
+              row(kLogTsColumn, 0) - lower_log_ts, value);
 }
 
 }  // namespace
@@ -278,44 +307,37 @@ void print_phri_curve_interpolation(ChapterFile& file, const anchorage_report_he
                                     const phri_curve_record& a, const phri_scaling_record& scaling, int s, int c) {
   const double* v = scaling.v;
   const bool sets_differ = efficiency_sets_differ(header);
-  const int e = sets_differ ? 1 : 0;
+  const int e = c4_set(sets_differ);
   const auto row = [&](int column, int set, int k) { return a.curve_rows[column][s][set][k]; };
 
   file.place(Placement::Code0, sets_differ ? "KOKEN6A.PFM" : "KOKEN6.PFM");
   file.field(99, kStateWords[s]);
   file.number(0, "%8.3lf", r.tie_force[c]);
-  file.number(1, "%8.3lf", v[14 + 2 * s]);
+  file.fieldf(1, "%s%8.3lf", minus_sign(v[14 + 2 * s]), std::fabs(v[14 + 2 * s]));
   file.number(2, "%6.3lf", a.log_ts[s][0]);
   if (sets_differ) {
-    file.number(22, "%8.3lf", v[15 + 2 * s]);
+    file.fieldf(22, "%s%8.3lf", minus_sign(v[15 + 2 * s]), std::fabs(v[15 + 2 * s]));
     file.number(23, "%6.3lf", a.log_ts[s][1]);
   }
 
+  // The two rows that bracket log Ts, each coefficient from the set it is
+  // read with.
   file.place(Placement::Code0, sets_differ ? "KOKEN6C.PFM" : "KOKEN6B.PFM");
   for (int k = 0; k < kCurveRows; ++k) {
-    file.number(3 + 5 * k, "%5.1lf", row(0, 0, k));
-    file.number(4 + 5 * k, "%8.4lf", row(1, 0, k));
-    if (sets_differ) file.number(24 + k, "%5.1lf", row(0, 1, k));
-    file.number(5 + 5 * k, "%8.4lf", row(2, e, k));
-    file.number(6 + 5 * k, "%8.4lf", row(5, 0, k));
-    file.number(7 + 5 * k, "%8.4lf", row(6, 0, k));
+    file.number(3 + 5 * k, "%5.1lf", row(kLogTsColumn, 0, k));
+    file.number(4 + 5 * k, "%9.5lf", row(kC2Column, 0, k));
+    file.number(5 + 5 * k, "%9.5lf", row(kC3Column, 0, k));
+    file.number(6 + 5 * k, "%9.5lf", row(kC6Column, 0, k));
+    file.number(7 + 5 * k, "%9.5lf", row(kC4Column, e, k));
+    if (sets_differ) file.number(24 + k, "%5.1lf", row(kLogTsColumn, 1, k));
   }
   curve_differences(file, a, s, sets_differ);
 
-  file.place(Placement::Code0, sets_differ ? "KOKEN6E.PFM" : "KOKEN6D.PFM");
-  file.number(2, "%6.3lf", a.log_ts[s][0]);
-  if (sets_differ) file.number(23, "%6.3lf", a.log_ts[s][1]);
-  file.number(8, "%5.1lf", row(0, 0, 1));
-  file.number(9, "%8.4lf", row(1, 0, 1));
-  if (sets_differ) file.number(25, "%5.1lf", row(0, 1, 1));
-  file.number(10, "%8.4lf", row(2, e, 1));
-  file.number(11, "%8.4lf", row(5, 0, 1));
-  file.number(12, "%8.4lf", row(6, 0, 1));
-  curve_differences(file, a, s, sets_differ);
-  file.number(18, "%6.3lf", v[30 + 2 * s]);
-  file.number(19, "%6.3lf", v[34 + 2 * s + e]);
-  file.number(20, "%6.3lf", v[46 + 2 * s]);
-  file.number(21, "%6.3lf", v[50 + 2 * s]);
+  file.place(Placement::Code0, "KOKEN6D.PFM");
+  interpolation_field(file, 20, a, s, 0, kC2Column, v[46 + 2 * s]);
+  interpolation_field(file, 18, a, s, 0, kC3Column, v[30 + 2 * s]);
+  interpolation_field(file, 19, a, s, e, kC4Column, v[34 + 2 * s + e]);
+  interpolation_field(file, 21, a, s, 0, kC6Column, v[50 + 2 * s]);
 }
 
 void print_phri_prototype_conversion(ChapterFile& file, const anchorage_report_header& header,

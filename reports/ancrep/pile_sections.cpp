@@ -51,6 +51,21 @@ bool width_is_per_metre(const anchor_pile_section& r) {
   return is_unit_width(r.anchor_width[0]) || is_unit_width(r.anchor_width[1]);
 }
 
+// What the anchor force T of the method is taken over, and so its moments: a
+// metre of wall when a sheet pile is worked per metre, otherwise one tie with
+// the pile or the anchorage width it holds.
+struct force_basis {
+  const char* force;   // T named with its unit
+  const char* unit;    // the unit of T
+  const char* moment;  // the unit of the moments
+};
+
+force_basis force_basis_of(const anchor_pile_section& r) {
+  if (per_metre_kind(r.pile_kind) && width_is_per_metre(r))
+    return {"壁体1mあたりのタイ材取付点反力 (kN/m)", "kN/m", "kN･m/m"};
+  return {"タイ材1本あたりの水平力 (kN/本)", "kN/本", "kN･m/本"};
+}
+
 // The caption of the ordinary or seismic row of the kh and beta tables.
 std::string case_caption(int case_index, int towing_flag) {
   if (case_index == kOrdinaryCase) return towing_flag != 0 ? "(常時・けん引力作用時)" : "(常  時)";
@@ -125,6 +140,8 @@ void corrosion(ChapterFile& file, const anchorage_report_header& header, const a
   file.number(3, "%10.0lf", r.i[1]);
   file.number(4, "%10.0lf", r.z[1]);
   file.number(7, "%4.1lf", r.corrosion_factor);
+  // I' and Z' of a pipe hold only with the shift of its centroid.
+  if (r.pile_kind == kSteelPipePile && r.corrosion_total > 0) file.place(code, "HKE_KP.PFM");
 }
 
 void section_properties(ChapterFile& file, const anchorage_report_header& header, const anchor_pile_section& r, PileMethod method) {
@@ -306,6 +323,7 @@ void chang_max_moment(ChapterFile& file, const chang_record& r, int c, bool proj
   print_case_heading(file, r.pile_kind, c);
   file.spacer(Placement::Code1);
   file.heading(2, "最大曲げモーメントの算出");
+  const force_basis basis = force_basis_of(r);
   if (projected) {
     file.place_with_figure(Placement::Code0, "CYANMO3.PFM", "CYANMO3.PZK");
     file.place_with_figure(Placement::Code2, "CYANMO41.PFM", "CYANMO4.PZK");
@@ -313,13 +331,16 @@ void chang_max_moment(ChapterFile& file, const chang_record& r, int c, bool proj
     file.number(1, "%6.3lf", r.beta[1][c]);
     file.number(2, "%6.3lf", r.projection_length[c]);
     file.number(4, "%8.3lf", r.max_moment[c]);
+    file.field(96, basis.unit);
   } else {
     file.place(Placement::Code0, "CYANMO1.PFM");
     file.place(Placement::Code2, "CYANMO21.PFM");
     file.number(0, "%8.3lf", r.tie_force[c]);
     file.number(2, "%6.3lf", r.beta[1][c]);
     file.number(3, "%8.3lf", r.max_moment[c]);
+    file.field(96, basis.force);
   }
+  file.field(95, basis.moment);
   print_moment_check(file, r, c, kChangCheck);
 }
 
@@ -334,7 +355,10 @@ void chang_head_displacement(ChapterFile& file, const anchorage_report_header& h
   file.number(2, "%10.0lf", r.i_reduced_section[1]);
   file.number(3, "%6.3lf", r.beta[1][c]);
   file.number(4, "%8.3lf", r.head_displacement[c]);
-  if (projected) file.number(5, "%6.3lf", r.projection_length[c]);
+  if (projected) {
+    file.number(5, "%6.3lf", r.projection_length[c]);
+    file.field(96, force_basis_of(r).unit);
+  }
   print_allowable_displacement(file, header, r.head_displacement[c], c);
 }
 

@@ -20,7 +20,7 @@ constexpr int kReducedPassive = 1;
 constexpr int kActive = 0;
 constexpr int kPassive = 1;
 // Keep-together lines of the resultant section besides its parts.
-constexpr int kResultantBlockLines = 10;
+constexpr int kResultantBlockLines = 14;
 
 constexpr std::array<std::string_view, kCaseCount> kStabilityCaptions{"(常  時)", "(地震時)", "(けん引力作用時)"};
 

@@ -22,6 +22,7 @@ constexpr std::array<const char*, 7> kRodSteels{"",           "SS400",      "SS4
 constexpr std::array<const char*, kCaseCount> kCaseRows{"(常  時)", "(地震時)", "(けん引力作用時)"};
 constexpr int kPortMode = 0;
 constexpr int kSteelWale = 0;
+constexpr double kMmPerCm = 10.0;
 
 // The case rows a tie or wale section lists: ordinary always, seismic when
 // computed, towing when the record's own flag says so.
@@ -190,7 +191,9 @@ void print_wale_max_moment(ChapterFile& file, const anchorage_report_header& hea
   const std::string word = member_word(header.tie_kind);
   file.heading(1, "最大曲げモーメント");
   file.place(Placement::Code0, "HROKS1.PFM");
-  file.field(99, word + "1本に作用する張力(kN)");
+  // The tie page gives the tension along the tie; the wale takes its
+  // horizontal component.
+  file.field(99, word + "1本あたりの張力の水平成分(kN/本)（" + word + "の検討の張力は傾斜方向の値）");
   file.field(98, word + "の取付間隔(m)");
   file.number(97, "%4.1lf", r.moment_denominator);
   for (int c = 0; c < kCaseCount; ++c) {
@@ -204,6 +207,24 @@ void print_wale_max_moment(ChapterFile& file, const anchorage_report_header& hea
   }
 }
 
+// The corroded channel: each dimension and thickness less the loss c, and
+// Z' of the remaining section, in cm as the engine works it.
+void print_corroded_channel(ChapterFile& file, const wale_record& r) {
+  const double loss = r.corrosion_allowance / kMmPerCm;
+  const auto corroded = [&](int n, double listed_mm) {
+    const double listed = listed_mm / kMmPerCm;
+    file.fieldf(n, "%.2lf － %.3lf ＝ %.3lf", listed, loss, listed - loss);
+    return listed - loss;
+  };
+  file.place(Placement::Code2, "HROKSFSZ.PFM");
+  const double h = corroded(0, r.height);
+  const double b = corroded(1, r.width);
+  const double t1 = corroded(2, r.web);
+  const double t2 = corroded(3, r.flange);
+  file.fieldf(4, "{%.3lf×%.3lf$U3$Z － %.3lf×%.3lf$U3$Z}／(6×%.3lf) ＝ %.1lf cm$U3$Z", b, h, b - t1, h - 2 * t2, h,
+              r.section_modulus);
+}
+
 void print_wale_stress(ChapterFile& file, const anchorage_report_header& header, const wale_record& r, int side) {
   file.heading(1, side == kFrontWallSide ? "前面矢板側の応力度" : "控え工側の応力度");
   const bool steel = r.wale_kind == kSteelWale;
@@ -214,6 +235,7 @@ void print_wale_stress(ChapterFile& file, const anchorage_report_header& header,
     file.field(1, "SS400");
     print_corrosion(file, header, {Placement::Code2, "HROKSFSK.PFM", "HROKSFS1.PFM"}, r.service_years,
                     r.corrosion_rate, r.corrosion_allowance, header.wale_corrosion_allowance[side]);
+    if (r.corrosion_allowance > 0) print_corroded_channel(file, r);
   } else {
     file.place(Placement::Code0, "HROKSMDT.PFM");
     file.field(0, name);
