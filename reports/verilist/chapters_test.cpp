@@ -105,14 +105,16 @@ TEST_F(Chapters, ASoilTableEndsAtTheFirstLayerWithoutUnitWeights) {
   design_conditions dc;
   dc.soil_sea[0] = {-7.5, 18.0, 19.0, 0, 30.0, 0, 0};
   dc.soil_sea[1] = {-12.0, 16.0, 16.0, 1, 0, 40.0, 2.0};
-  dc.soil_sea[3] = {-20.0, 18.0, 19.0, 0, 35.0, 0, 0};  // after an empty layer: not listed
+  dc.soil_sea[2] = {-16.0, 17.0, 18.0, 2, 20.0, 10.0, 0.5};  // c-phi: friction and cohesion
+  dc.soil_sea[4] = {-20.0, 18.0, 19.0, 0, 35.0, 0, 0};  // after an empty layer: not listed
   const auto lines = written([&](auto& out) { verilist::list_soil_sea(out, dc); });
   EXPECT_EQ(lines, (std::vector<std::string>{
                        "@-16", "【土質定数(海側)】", "",
                        " NO  標  高    γ      γt    φ　　  C0         K",
                        "       (m)  (kN/m$U3$Z) (kN/m$U3$Z)  (度)  (kN/m$U2$Z)",
                        "  1   -7.50  18.000  19.000  30.0  ────  ────  ",
-                       "  2  -12.00  16.000  16.000  ───  40.000     2.000  ", "",
+                       "  2  -12.00  16.000  16.000  ───  40.000     2.000  ",
+                       "  3  -16.00  17.000  18.000  20.0    10.000     0.500  ", "",
                        " ◎ 地盤反力係数(kN/m$U3$Z)                    0.0", ""}));
 }
 
