@@ -123,6 +123,11 @@ TEST_F(FreeEarthChapters, PrintedBalanceOfMomentsMeetsThePrintedSafetyFactor) {
   const auto passive_terms = block_after(lines, "$0  FRE_NE4.PFM     FRE_NE4.PZK", 1);
   EXPECT_EQ(field_of(active_terms, 94), "主働");
   EXPECT_EQ(field_of(passive_terms, 94), "受働");
+  // The passive terms have names of their own, not those of the intensities p1 and p2.
+  for (int name_field = 96; name_field <= 99; ++name_field) {
+    EXPECT_NE(field_of(passive_terms, name_field).value_or("p").front(), 'p') << name_field;
+    EXPECT_NE(field_of(passive_terms, name_field), field_of(active_terms, name_field)) << name_field;
+  }
   EXPECT_NEAR(cubic(passive_terms, 14, x) / cubic(active_terms, 14, x), kFactor, 0.002);
   // ... and the level it prints is the one found by hand.
   EXPECT_NEAR(number_of(result, 16), kTieLevel - balance_depth_by_hand(kFactor), 0.002);
