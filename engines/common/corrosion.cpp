@@ -36,16 +36,6 @@ double truncated_whole(double x, int digits) {
   return round_to_decimals(truncate_to_digits(x, digits), 0);
 }
 
-// The corrosion coefficient at t2/t1 = ratio, linear between the five
-// tabulated ratios 0, 0.25, 0.5, 0.75, 1.0.
-double coefficient_at(const double coefficients[5], double ratio) {
-  int upper = 1;
-  while (upper < 4 && 0.25 * upper < ratio) ++upper;
-  const double lower_ratio = 0.25 * (upper - 1);
-  return coefficients[upper - 1] +
-         (ratio - lower_ratio) * (coefficients[upper] - coefficients[upper - 1]) / 0.25;
-}
-
 bool is_steel_sheet_pile(int member_kind) {
   return member_kind == kSteelCatalog || member_kind == kZTypeCatalog ||
          member_kind == kPickedSteel;
@@ -146,6 +136,14 @@ int corrode_sheet_pile(SectionCandidates& candidates, int index,
 }
 
 }  // namespace
+
+double corrosion_coefficient_at(const double coefficients[5], double ratio) {
+  int upper = 1;
+  while (upper < 4 && 0.25 * upper < ratio) ++upper;
+  const double lower_ratio = 0.25 * (upper - 1);
+  return coefficients[upper - 1] +
+         (ratio - lower_ratio) * (coefficients[upper] - coefficients[upper - 1]) / 0.25;
+}
 
 int corrosion_allowances(corrosion_inputs& in) {
   zero_allowances(in);
@@ -316,7 +314,7 @@ int corroded_sheet_pile_section(double e_modulus, int user_added, double z, doub
 
   const double ratio = allowance_ratio(t1, t2);
   out.ratio_out = ratio;
-  const double alpha = coefficient_at(coefficients, ratio);
+  const double alpha = corrosion_coefficient_at(coefficients, ratio);
   out.z_unrounded_out = z - alpha * t1;
   double corroded_z = round_to_decimals(out.z_unrounded_out, 0);
   if (corroded_z < kNoStrength) return 1;

@@ -72,6 +72,11 @@ struct SheetPileCorrosion {
   double z_unrounded_out = 0;
 };
 
+// The corrosion coefficient of a catalog steel sheet pile at t2/t1 = ratio:
+// the decrease of Z (cm3/m) per mm of t1, linear between the five tabulated
+// ratios 0, 0.25, 0.5, 0.75, 1.0.
+double corrosion_coefficient_at(const double coefficients[5], double ratio);
+
 // A steel sheet pile: a catalog section by its corrosion coefficients and
 // depth value, a user-added one by its reduction rate (%); a (cm2) in, the
 // corroded A out. Returns 1 when the corroded Z falls below 0.0001.

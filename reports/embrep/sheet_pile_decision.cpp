@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engines/common/corrosion.h"
 #include "engines/common/shell.h"
 #include "reports/common/corroded_section_figure.h"
 #include "reports/embrep/embrep.h"
@@ -55,6 +56,16 @@ void cathodic_protection(ChapterFile& file, const embedment_report_header& heade
   file.number(95, "%4.2lf", header.cathodic_rate);
 }
 
+// Z = Z0 - alpha t1 with its values: alpha is the decrease of Z per mm of t1
+// read between the chart's lines of t2/t1 (fields 12 to 15).
+void corroded_modulus_step(ChapterFile& file, const neire::section_check_record& s) {
+  const double alpha = engine::corrosion_coefficient_at(s.corrosion_coefficients, s.ratio[kPrinted]);
+  file.number(12, "%6.0lf", s.z);
+  file.number(13, "%7.2lf", alpha);
+  file.number(14, "%5.2lf", allowance_a(s));
+  file.number(15, "%8.1lf", s.z_corroded_unrounded);
+}
+
 void reduction_ratio(ChapterFile& file, const neire::section_check_record& s) {
   file.number(98, "%3.0lf", 100.0 * s.z_ratio[kPrinted]);
   file.number(97, "%4.2lf", s.z_ratio[kPrinted]);
@@ -82,6 +93,7 @@ void print_port_sheet_pile_corrosion(ChapterFile& file, const embedment_report_h
     file.number(5, "%5.2lf", allowance_a(s));
     file.number(6, "%5.2lf", allowance_b(s));
     file.number(7, "%4.2lf", s.ratio[kPrinted]);
+    if (!reduced) corroded_modulus_step(file, s);
   }
   file.number(8, "%10.0lf", s.i_corroded);
   file.number(9, "%10.0lf", s.z_corroded);
@@ -98,6 +110,7 @@ void print_river_sheet_pile_corrosion(ChapterFile& file, const embedment_report_
     file.number(3, "%5.2lf", allowance_a(s));
     file.number(4, "%5.2lf", allowance_b(s));
     file.number(5, "%4.2lf", s.ratio[kPrinted]);
+    if (header.corrosion_switch == 0) corroded_modulus_step(file, s);
   } else {
     file.place(Placement::Code0, "YAITA_KT.PFM");
   }
