@@ -174,4 +174,20 @@ TEST_F(Chapters, ARiverDesignListsCorrosionAllowancesInsteadOfRates) {
   }
 }
 
+// Steel pipes whose I, Z and A are left to the programs say so instead of
+// listing zeros; given values are listed.
+TEST_F(Chapters, SteelPipesWhosePropertiesTheProgramsComputeSayComputed) {
+  design_conditions dc;
+  dc.wall_form = 3;
+  dc.wall_pipe_rows[0] = {800.0, 12.0, 1, 0, 0, 0, 0};
+  dc.wall_pipe_rows[1] = {900.0, 14.0, 1, 0, 250000.0, 5500.0, 210.5};
+  const auto wall = written([&](auto& out) { verilist::list_chosen_wall_sections(out, dc); });
+  EXPECT_TRUE(contains(wall, "  1       計算値       計算値       計算値"));
+  EXPECT_TRUE(contains(wall, "  2       250000         5500        210.5"));
+  dc.anchor_form = 8;
+  dc.anchor_pipe_rows[0] = {600.0, 9.0, 0, 0};
+  const auto anchor = written([&](auto& out) { verilist::list_chosen_anchor_sections(out, dc); });
+  EXPECT_TRUE(contains(anchor, "  1      600.0        9.0       計算値       計算値"));
+}
+
 }  // namespace
