@@ -111,6 +111,11 @@ void print_hydrodynamic_pressure(ChapterFile& file, const pressure_section_setti
 // The sea-bottom band tests of a layer of an apparent-seismic table.
 bool layer_top_in_seabed_band(int i, const epress::apparent_seismic_table& table);
 bool layer_bottom_in_seabed_band(int i, const epress::apparent_seismic_table& table);
+// Whether the top (point 0) or the bottom (point 1) of a cohesive layer that
+// reaches below the sea bottom lies at or below the end of the 10 m band: the
+// land side's seismic coefficient there is 0, for the pressure does not take
+// one (the ordinary formula holds below the band).
+bool clay_point_below_seabed_band(int i, const epress::apparent_seismic_table& table, int point);
 
 // The number of cohesive layers of the block's printed range that lie in the
 // sea-bottom band of case `case_index` (any value but 0 is the seismic case).

@@ -64,8 +64,11 @@ struct ApparentRowRules {
 
 void apparent_row(ChapterFile& file, ApparentForm form, bool active, const apparent_seismic_table& t, int i) {
   const apparent_seismic_row& r = t.rows[i];
+  // A point of the land side whose pressure takes no seismic coefficient is
+  // dashed as a point of the band is.
   const ApparentRowRules rules{i >= t.water_layer, i == t.water_layer && t.water_layer_handling == 2,
-                               layer_top_in_seabed_band(i, t), layer_bottom_in_seabed_band(i, t)};
+                               layer_top_in_seabed_band(i, t) || clay_point_below_seabed_band(i, t, 0),
+                               layer_bottom_in_seabed_band(i, t) || clay_point_below_seabed_band(i, t, 1)};
   const int d = t.digits;
   // Dashed on the active side / on the passive side.
   const bool coef_top_dashed_a = !rules.submerged || rules.first_level || rules.top_band;
@@ -204,6 +207,12 @@ bool layer_bottom_in_seabed_band(int i, const apparent_seismic_table& t) {
   const double s = t.design_sea_bottom;
   return (t.band_method == 1 || t.band_method == 4) && r.soil_kind == kCohesiveRow && s - kBandDepth < r.level[1] &&
          r.level[1] < s;
+}
+
+bool clay_point_below_seabed_band(int i, const apparent_seismic_table& t, int point) {
+  const apparent_seismic_row& r = t.rows[i];
+  const double band_end = t.design_sea_bottom - kBandDepth;
+  return r.soil_kind == kCohesiveRow && r.level[1] < t.design_sea_bottom && r.level[point] < band_end + kLevelTolerance;
 }
 
 void print_passive_pressure_method(ChapterFile& file, const pressure_section_settings& s, int case_index) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "tests/support/chapter_grammar.h"
@@ -195,6 +196,50 @@ TEST(CPhiLayers, GetNoInterpolationRowsBelowTheSeaBottom) {
       EXPECT_EQ(interpolation, rows == 0 ? 0 : 2) << method << " " << kind;
     }
   }
+}
+
+// The land side of a design whose sea bottom lies at -7.5 under seismic method
+// 1: a cohesive layer from -12.0 to the band end at -17.5, the rest of it from
+// -17.5 to -18.0, then sand. The engine gives the clay k' = 0 at the band end
+// and below it, where the pressure takes no seismic coefficient.
+TEST(ApparentSeismicTable, DashesTheClayPointsAtAndBelowTheBandEnd) {
+  pressure_section_settings s;
+  epress::apparent_seismic_table t{};
+  t.band_method = 1;
+  t.apparent_switch = 1;
+  t.digits = 2;
+  t.design_kh = 0.1;
+  t.design_sea_bottom = -7.5;
+  t.layer_count = 3;
+  const double levels[3][2] = {{-12.0, -17.5}, {-17.5, -18.0}, {-18.0, -30.0}};
+  const double k[3][2] = {{0.27, 0.0}, {0.0, 0.0}, {0.20, 0.20}};
+  for (int i = 0; i < 3; ++i) {
+    epress::apparent_seismic_row& r = t.rows[i];
+    r.soil_kind = i < 2 ? 1 : 0;
+    r.level[0] = levels[i][0];
+    r.level[1] = levels[i][1];
+    r.thickness = levels[i][0] - levels[i][1];
+    r.saturated_unit_weight = 16.0;
+    r.k[0] = k[i][0];
+    r.k[1] = k[i][1];
+    r.theta[0] = std::atan(k[i][0]);
+    r.theta[1] = std::atan(k[i][1]);
+  }
+  const Lines lines = section_lines([&](ChapterFile& f) { print_apparent_seismic_active(f, s, t); });
+  auto row = [&](int i) {
+    auto at = std::find(lines.begin(), lines.end(), "$0  HYOJN2.PFM");
+    for (int k = 0; k < i; ++k) at = std::find(at + 1, lines.end(), "$0  HYOJN2.PFM");
+    return Lines{at + 1, at + 9};
+  };
+  EXPECT_EQ(row(0), (Lines{"00  -12.00", "01  -17.50", "02    5.50", "03    16.000", "04    0.27", "06    15.1",
+                           "05  ───", "07  ───"}));
+  EXPECT_EQ(row(1), (Lines{"00  -17.50", "01  -18.00", "02    0.50", "03    16.000", "04  ───", "06  ───",
+                           "05  ───", "07  ───"}));
+  EXPECT_EQ(row(2), (Lines{"00  -18.00", "01  -30.00", "02   12.00", "03    16.000", "04    0.20", "06    11.3",
+                           "05    0.20", "07    11.3"}));
+  // The sea side keeps every value: its pressures take their coefficients.
+  const Lines passive = section_lines([&](ChapterFile& f) { print_apparent_seismic_passive(f, s, t); });
+  EXPECT_EQ(std::count(passive.begin(), passive.end(), "07  ───"), 0);
 }
 
 TEST(PassivePressureSections, TheSlopeIsPrintedWithItsSignReversed) {
