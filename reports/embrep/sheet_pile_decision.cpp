@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engines/common/corrosion.h"
+#include "engines/common/sections.h"
 #include "engines/common/shell.h"
 #include "reports/common/corroded_section_figure.h"
 #include "reports/embrep/embrep.h"
@@ -64,6 +65,23 @@ void corroded_modulus_step(ChapterFile& file, const neire::section_check_record&
   file.number(13, "%7.2lf", alpha);
   file.number(14, "%5.2lf", allowance_a(s));
   file.number(15, "%8.1lf", s.z_corroded_unrounded);
+}
+
+// The corroded ring of one pipe with the values of its step (fields 20 to
+// 27, cm), when the section's name gives the diameter and the thickness.
+void corroded_pipe_step(ChapterFile& file, const neire::section_check_record& s) {
+  double diameter = 0;
+  double thickness = 0;
+  if (!engine::pipe_dimensions_from_name(s.name, diameter, thickness)) return;
+  const engine::CorrodedPipeRing ring = engine::corroded_pipe_ring(diameter, thickness, allowance_a(s), allowance_b(s));
+  file.number(20, "%6.2lf", diameter / 10.0);
+  file.number(21, "%5.2lf", thickness / 10.0);
+  file.number(22, "%7.3lf", ring.u);
+  file.number(23, "%7.3lf", ring.w);
+  file.number(24, "%7.3lf", ring.c);
+  file.number(25, "%8.3lf", ring.area);
+  file.number(26, "%7.4lf", ring.shift);
+  file.number(27, "%7.3lf", ring.extreme_fibre);
 }
 
 void reduction_ratio(ChapterFile& file, const neire::section_check_record& s) {
@@ -256,6 +274,7 @@ void print_pipe_pile_corrosion(ChapterFile& file, const embedment_report_header&
   file.number(5, "%5.2lf", allowance_a(s));
   file.number(6, "%5.2lf", allowance_b(s));
   file.number(7, "%8.3lf", s.pitch);
+  corroded_pipe_step(file, s);
   file.number(8, "%10.0lf", s.i_corroded);
   file.number(9, "%10.0lf", s.z_corroded);
 }
