@@ -111,7 +111,7 @@ void print_deflection_embedment(ChapterFile& file, const EmbrepRun& run, int cas
 
 void print_deflection_max_moment(ChapterFile& file, const report::moment_table& table, double tie_level,
                                  double tie_reaction) {
-  constexpr int kLinesAroundPoints = 12;
+  constexpr int kLinesAroundPoints = 13;
   const std::vector<int> candidates = zero_shear_rows(table, tie_level, tie_reaction);
   file.block_size(table.point_count + kLinesAroundPoints + static_cast<int>(candidates.size()));
   file.heading(2, "最大曲げモーメントの算出");

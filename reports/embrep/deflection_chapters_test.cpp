@@ -111,7 +111,7 @@ TEST_F(DeflectionChapters, MaximumMomentTableAndTheMomentsAtGivenDepths) {
   EXPECT_TRUE(test_support::follows_chapter_grammar("TEST.PDT"));
   const Lines expected = {
       // The block keeps the table, the maximum and the candidate lines together.
-      "$R  16", "$M2 最大曲げモーメントの算出", "$0  1行.PFM", "$0  TYM_MO1.PFM", "$H  TYM_MO1.PFM",
+      "$R  17", "$M2 最大曲げモーメントの算出", "$0  1行.PFM", "$0  TYM_MO1.PFM", "$H  TYM_MO1.PFM",
       "$0  TYM_MO2.PFM", "00     1.000", "01           0.000", "02      40.000",
       "$0  TYM_MO2.PFM", "00     0.000", "01          50.500", "02       0.000",
       "$0  TYM_MO2.PFM", "00    -1.000", "01           0.000", "02     -40.000",
