@@ -36,16 +36,6 @@ double truncated_whole(double x, int digits) {
   return round_to_decimals(truncate_to_digits(x, digits), 0);
 }
 
-// The corrosion coefficient at t2/t1 = ratio, linear between the five
-// tabulated ratios 0, 0.25, 0.5, 0.75, 1.0.
-double coefficient_at(const double coefficients[5], double ratio) {
-  int upper = 1;
-  while (upper < 4 && 0.25 * upper < ratio) ++upper;
-  const double lower_ratio = 0.25 * (upper - 1);
-  return coefficients[upper - 1] +
-         (ratio - lower_ratio) * (coefficients[upper] - coefficients[upper - 1]) / 0.25;
-}
-
 bool is_steel_sheet_pile(int member_kind) {
   return member_kind == kSteelCatalog || member_kind == kZTypeCatalog ||
          member_kind == kPickedSteel;
@@ -147,6 +137,14 @@ int corrode_sheet_pile(SectionCandidates& candidates, int index,
 
 }  // namespace
 
+double corrosion_coefficient_at(const double coefficients[5], double ratio) {
+  int upper = 1;
+  while (upper < 4 && 0.25 * upper < ratio) ++upper;
+  const double lower_ratio = 0.25 * (upper - 1);
+  return coefficients[upper - 1] +
+         (ratio - lower_ratio) * (coefficients[upper] - coefficients[upper - 1]) / 0.25;
+}
+
 int corrosion_allowances(corrosion_inputs& in) {
   zero_allowances(in);
   if (in.corrosion_switch == 1) {
@@ -232,20 +230,32 @@ double pipe_joint_spacing(double diameter, double joint) {
   return code;
 }
 
+CorrodedPipeRing corroded_pipe_ring(double diameter, double thickness, double t1, double t2) {
+  CorrodedPipeRing r;
+  const double d = diameter / 10.0;
+  r.u = d - 0.2 * t1;
+  r.w = d - 0.2 * t2;
+  r.c = d - 2.0 * thickness / 10.0;
+  r.area = kPi * r.u * r.u / 8 + kPi * r.w * r.w / 8 - kPi * r.c * r.c / 4;
+  // The centroid of each half ring lies 2D/(3 pi) from the centre line.
+  r.shift = (kPi * r.u * r.u / 8 * 2 * r.u / (3 * kPi) - kPi * r.w * r.w / 8 * 2 * r.w / (3 * kPi)) / r.area;
+  r.extreme_fibre = std::max(r.u / 2 - r.shift, r.shift + r.w / 2);
+  return r;
+}
+
 int corroded_pipe_section(int per_pile, double e_modulus, int corroded, double diameter,
                           double thickness, double t1, double t2, double joint, double& z,
                           double& i, double& ei, double& pitch, double& ratio, double& a) {
   ratio = allowance_ratio(t1, t2);
   const double d = diameter / 10.0;
   const double spacing = pipe_joint_spacing(diameter, joint);
-  const double u = d - 0.2 * t1;
-  const double w = d - 0.2 * t2;
-  const double c = d - 2.0 * thickness / 10.0;
+  const CorrodedPipeRing corroded_ring = corroded_pipe_ring(diameter, thickness, t1, t2);
+  const double u = corroded_ring.u;
+  const double w = corroded_ring.w;
+  const double c = corroded_ring.c;
+  const double ring = corroded_ring.area;
+  const double shift = corroded_ring.shift;
   pitch = round_to_decimals(d + spacing / 10.0, 3);
-
-  const double ring = kPi * u * u / 8 + kPi * w * w / 8 - kPi * c * c / 4;
-  const double shift =
-      (kPi * u * u / 8 * 2 * u / (3 * kPi) - kPi * w * w / 8 * 2 * w / (3 * kPi)) / ring;
   const double n = per_pile == 1 ? 1.0 : 100.0 / pitch;
   const double plain_i = round_to_decimals(kPi / 64 * (std::pow(d, 4) - std::pow(c, 4)), 0);
 
@@ -261,7 +271,7 @@ int corroded_pipe_section(int per_pile, double e_modulus, int corroded, double d
              ring * shift * shift),
         0);
     ei = flexural_rigidity(e_modulus, i);
-    z = round_to_decimals(i / std::max(u / 2 - shift, shift + w / 2), 0);
+    z = round_to_decimals(i / corroded_ring.extreme_fibre, 0);
     a = round_to_decimals(n * ring, 1);
     return z < kNoStrength ? 1 : 0;
   }
@@ -316,7 +326,7 @@ int corroded_sheet_pile_section(double e_modulus, int user_added, double z, doub
 
   const double ratio = allowance_ratio(t1, t2);
   out.ratio_out = ratio;
-  const double alpha = coefficient_at(coefficients, ratio);
+  const double alpha = corrosion_coefficient_at(coefficients, ratio);
   out.z_unrounded_out = z - alpha * t1;
   double corroded_z = round_to_decimals(out.z_unrounded_out, 0);
   if (corroded_z < kNoStrength) return 1;

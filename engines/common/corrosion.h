@@ -51,6 +51,17 @@ int apply_corrosion_to_section(SectionCandidates& candidates, int index,
 // corroded 0 the plain section of one pile, 1 with the allowances (or the
 // given I and Z when there are none). Returns 1 when, with corrosion, Z falls
 // below 0.0001.
+// The ring of a steel pipe of outer diameter D and thickness t (mm) whose
+// halves lose t1 and t2 (mm) on their outer face, in cm: the outer diameters
+// u = D - 2 t1 and w = D - 2 t2 of the two halves, the inner diameter c, the
+// area of the ring, the shift e of its neutral axis from the centre line
+// toward the u half (negative when that half lost more) and the larger
+// distance from that axis to an outer face, max(u/2 - e, e + w/2).
+struct CorrodedPipeRing {
+  double u = 0, w = 0, c = 0, area = 0, shift = 0, extreme_fibre = 0;
+};
+CorrodedPipeRing corroded_pipe_ring(double diameter, double thickness, double t1, double t2);
+
 int corroded_pipe_section(int per_pile, double e_modulus, int corroded, double diameter,
                           double thickness, double t1, double t2, double joint, double& z,
                           double& i, double& ei, double& pitch, double& ratio, double& a);
@@ -71,6 +82,11 @@ struct SheetPileCorrosion {
   double ratio_out = 0;        // t2/t1
   double z_unrounded_out = 0;
 };
+
+// The corrosion coefficient of a catalog steel sheet pile at t2/t1 = ratio:
+// the decrease of Z (cm3/m) per mm of t1, linear between the five tabulated
+// ratios 0, 0.25, 0.5, 0.75, 1.0.
+double corrosion_coefficient_at(const double coefficients[5], double ratio);
 
 // A steel sheet pile: a catalog section by its corrosion coefficients and
 // depth value, a user-added one by its reduction rate (%); a (cm2) in, the

@@ -253,6 +253,28 @@ TEST_F(Corrosion, SteelPipes) {
   EXPECT_EQ(corroded_pipe_section(1, 200, 1, 800, 12, 60, 60, 9, z, i, ei, pitch, ratio, a), 1);
 }
 
+// Unequal allowances: the more corroded half (t1 = 3 mm, u = 79.4 cm) and the
+// other (t2 = 1 mm, w = 79.8 cm) move the neutral axis by
+// e = (u^3 - w^3) / (12 A) toward the other half, and Z' is I' over the far fibre.
+TEST_F(Corrosion, UnequallyCorrodedPipeShiftsItsNeutralAxis) {
+  const CorrodedPipeRing r = corroded_pipe_ring(800, 12, 3, 1);
+  EXPECT_DOUBLE_EQ(r.u, 79.4);
+  EXPECT_DOUBLE_EQ(r.w, 79.8);
+  EXPECT_DOUBLE_EQ(r.c, 77.6);
+  const double area = kPi / 8 * (79.4 * 79.4 + 79.8 * 79.8) - kPi / 4 * 77.6 * 77.6;
+  EXPECT_NEAR(r.area, area, 1e-9);
+  EXPECT_NEAR(r.shift, (std::pow(79.4, 3) - std::pow(79.8, 3)) / (12 * area), 1e-9);
+  EXPECT_LT(r.shift, 0.0);
+  EXPECT_NEAR(r.extreme_fibre, 79.4 / 2 - r.shift, 1e-12);
+
+  double z = 0, i = 0, ei = 0, pitch = 0, ratio = 0, a = 0;
+  corroded_pipe_section(1, 200, 1, 800, 12, 3, 1, 9, z, i, ei, pitch, ratio, a);
+  const double by_hand =
+      kPi / 128 * (std::pow(79.4, 4) + std::pow(79.8, 4)) - kPi / 64 * std::pow(77.6, 4) - area * r.shift * r.shift;
+  EXPECT_DOUBLE_EQ(i, std::round(by_hand));
+  EXPECT_DOUBLE_EQ(z, std::round(i / r.extreme_fibre));
+}
+
 TEST_F(Corrosion, PipeSheetPileZonesScaleTheGivenArea) {
   SectionCandidates table;
   table.rows.resize(2);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engines/common/corrosion.h"
 #include "engines/common/readers.h"
@@ -22,6 +23,8 @@ using catalogs::kSteelSheetPileCatalogs;
 using catalogs::SheetPileCatalog;
 
 // Cells the readers take from each kind of row.
+// The mark that opens the name of a steel pipe, before its diameter.
+constexpr const char* kPipeNameMark = "φ";
 constexpr std::size_t kSteelCells = 13;
 constexpr std::size_t kPcCells = 8;
 constexpr std::size_t kAddedSteelCells = 6;
@@ -454,8 +457,20 @@ std::string pipe_section_name(const pipe_member& pipe) {
     if (std::fabs(pipe.joint - j.code) < 0.0001) joint = j.text;
   }
   char name[96];
-  std::snprintf(name, sizeof name, "φ%6.1lf x t%4.1lf %s", pipe.diameter, pipe.thickness, joint);
+  std::snprintf(name, sizeof name, "%s%6.1lf x t%4.1lf %s", kPipeNameMark, pipe.diameter, pipe.thickness, joint);
   return name;
+}
+
+bool pipe_dimensions_from_name(std::string_view name, double& diameter, double& thickness) {
+  const std::string_view mark = kPipeNameMark;
+  if (!name.starts_with(mark)) return false;
+  const std::string rest(name.substr(mark.size()));
+  double d = 0;
+  double t = 0;
+  if (std::sscanf(rest.c_str(), "%lf x t%lf", &d, &t) != 2) return false;
+  diameter = d;
+  thickness = t;
+  return true;
 }
 
 int build_section_candidates(double e_modulus, const SectionRequest& request,

@@ -197,7 +197,8 @@ void draw_coefficient_lines(FigureFile& figure, const chart_row& row, const Char
     const double end_t = row.line_end[k];
     const Point end = chart.at(end_t, section.z_before - section.slopes[k] * end_t);
     line(figure, start, end, kThickPen);
-    const std::string text = format_number(k % 2 == 0 ? "α=%1.1lf" : "α=%1.2lf", 0.25 * k);
+    // Each line is that of one ratio t2/t1; its slope is the coefficient alpha.
+    const std::string text = format_number(k % 2 == 0 ? "t\\D2/t\\D1=%1.1lf" : "t\\D2/t\\D1=%1.2lf", 0.25 * k);
     const double theta = std::atan2(end.y - start.y, end.x - start.x);
     const double half = bytes(text) * kLabelSize / 2;
     const double lift = kLabelSize / 4.0;

@@ -91,7 +91,9 @@ TEST(CorrodedSectionFigure, DrawsTheGridThePercentScaleAndTheDesignPoint) {
     EXPECT_TRUE(holds(texts, label)) << label;
   EXPECT_FALSE(holds(texts, "60"));  // Z 600 lies below the chart
   EXPECT_TRUE(holds(texts, "Ｆ45H  ＮＫ45H  Ｋ45H"));
-  EXPECT_TRUE(holds(texts, "α=0.25"));
+  // The lines are named by their ratio t2/t1, not by alpha, the slope of each.
+  EXPECT_TRUE(holds(texts, "t\\D2/t\\D1=0.25"));
+  EXPECT_FALSE(holds(texts, "α=0.25"));
   EXPECT_TRUE(holds(texts, "(2.0,850)"));
   // The design point: Z 850 at t1 2 mm.
   EXPECT_NE(std::find(lines.begin(), lines.end(), "L 1160 2500 1160 1675 0 3"), lines.end());

@@ -181,15 +181,18 @@ void draw_stretch(FigureFile& figure, const Stretch& stretch, const moment_diagr
   for (std::size_t p = 0; p + 1 < stretch.level.size(); ++p) draw_interval(figure, stretch, p, state);
 }
 
+// The front wall's moments are per metre of wall; the unit of the anchor
+// pile's is the one of its own chapter.
 void draw_max_moment(FigureFile& figure, const moment_table& table, const moment_diagram_state& state,
                      Positions kind) {
+  const char* format = kind == Positions::Levels ? "Mmax=%10.3f(kN･m/m)" : "Mmax=%10.3f(kN･m)";
   const double moment = table.moment[table.max_row];
   const CurvePoint at = place(state, moment, depth_below_top(state, kind, table.position[table.max_row]));
   const bool left = moment < 0;
   figure.begin_label({at.x, at.y});
   figure.leader(at.x, at.y, left ? at.x - kMaxLeaderLength : at.x + kMaxLeaderLength, at.y, 0, kTickPen);
   figure.text(left ? at.x - kLeaderTextLeft : at.x + kLeaderTextRight, at.y - kTextLift, kLabelSize, kLabelSize, 0,
-              kTickPen, format_number("Mmax=%10.3f(kN･m)", moment));
+              kTickPen, format_number(format, moment));
   figure.end_label();
 }
 

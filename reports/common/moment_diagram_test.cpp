@@ -235,8 +235,8 @@ TEST(MomentDiagram, PutsTheMaximumMomentTextOnTheLeaderTowardTheZeroLine) {
     EXPECT_EQ(leader.v[2] - leader.v[0], c.leader_dx) << c.moment;
     EXPECT_EQ(text.v[0] - leader.v[0], c.text_dx) << c.moment;
     EXPECT_EQ(text.v[1], leader.v[1] - 12);
-    char expected[40];
-    std::snprintf(expected, sizeof expected, "Mmax=%10.3f(kN･m)", c.moment);
+    char expected[40];  // the front wall's moment is per metre of wall
+    std::snprintf(expected, sizeof expected, "Mmax=%10.3f(kN･m/m)", c.moment);
     EXPECT_EQ(text.text, expected);
   }
 }

@@ -59,25 +59,43 @@ struct dynamic_water_record {
   double pressure[kMaxDynamicWaterRows];
 };
 
+// The soil of a layer of an earth-pressure block. A c-phi layer's active
+// pressure is the modified Okabe value cos(delta + psi)(P1 - P2), with P1 in
+// the block's first clay strength and P2 in its second; on the passive side
+// it is computed as a cohesive layer.
+enum class SoilKind { Sandy, Cohesive, CPhi };
+
+inline SoilKind soil_kind_of(const earth_pressure_block& b, int i) {
+  switch (b.soil_kind[i]) {
+    case 1: return SoilKind::Sandy;
+    case 2: return SoilKind::Cohesive;
+    default: return SoilKind::CPhi;
+  }
+}
+
+// Whether a printed layer of the block is a c-phi layer.
+bool has_c_phi_layers(const earth_pressure_block& b);
+
 // Where a per-layer table stands: 0 with its preface template, 1 right after
 // another table, 2 with its own headings.
 enum class TableLayout { Preface = 0, Following = 1, Headed = 2 };
 
 // --- active side and residual water ---
-void print_active_pressure_method(ChapterFile& file, const pressure_section_settings& s, int seismic);
+void print_active_pressure_method(ChapterFile& file, const pressure_section_settings& s, int seismic,
+                                  const earth_pressure_block& block);
 void print_active_pressure_table(ChapterFile& file, const pressure_section_settings& s, int case_index,
                                  const earth_pressure_block& block, bool show_all_coefficients, TableLayout layout);
 void print_active_pressure_coefficients(ChapterFile& file, const pressure_section_settings& s, int case_index,
                                         const earth_pressure_block& block);
 void print_seabed_pressure_check(ChapterFile& file, const pressure_section_settings& s, int band_count,
                                  const earth_pressure_block& block, int variant);
-void print_residual_water_pressure(ChapterFile& file, const pressure_section_settings& s,
-                                   const item_counters& counters, int case_index);
+void print_residual_water_pressure(ChapterFile& file, const pressure_section_settings& s);
 
 // --- passive side, user-given pressures, seismic coefficients ---
 void print_passive_pressure_method(ChapterFile& file, const pressure_section_settings& s, int case_index);
 void print_passive_pressure_table(ChapterFile& file, const pressure_section_settings& s, int case_index,
                                   const earth_pressure_block& block, TableLayout layout);
+// Closes with the note on c-phi layers, which the passive side computes as cohesive ones.
 void print_passive_pressure_coefficients(ChapterFile& file, const earth_pressure_block& block);
 void print_arbitrary_pressure_table(ChapterFile& file, int case_index, const earth_pressure_block& block, int side);
 void print_seismic_coefficient_method(ChapterFile& file, const pressure_section_settings& s);
@@ -93,6 +111,11 @@ void print_hydrodynamic_pressure(ChapterFile& file, const pressure_section_setti
 // The sea-bottom band tests of a layer of an apparent-seismic table.
 bool layer_top_in_seabed_band(int i, const epress::apparent_seismic_table& table);
 bool layer_bottom_in_seabed_band(int i, const epress::apparent_seismic_table& table);
+// Whether the top (point 0) or the bottom (point 1) of a cohesive layer that
+// reaches below the sea bottom lies at or below the end of the 10 m band: the
+// land side's seismic coefficient there is 0, for the pressure does not take
+// one (the ordinary formula holds below the band).
+bool clay_point_below_seabed_band(int i, const epress::apparent_seismic_table& table, int point);
 
 // The number of cohesive layers of the block's printed range that lie in the
 // sea-bottom band of case `case_index` (any value but 0 is the seismic case).

@@ -10,7 +10,6 @@ namespace report {
 namespace {
 
 using engine::kSeismicCase;
-constexpr int kSandy = 1;
 
 bool seismic(int case_index) { return case_index != 0; }
 int case_slot(int case_index) { return seismic(case_index) ? 1 : 0; }
@@ -45,10 +44,12 @@ void soil_constants(ChapterFile& file, const earth_pressure_block& b, int i) {
   file.number(0, "%6.2lf", b.level_top[i]);
   file.number(1, "%6.2lf", b.level_bottom[i]);
   file.number(2, "%6.2lf", b.thickness[i]);
-  const bool sandy = b.soil_kind[i] == kSandy;
-  file.number(3, "%6.1lf", sandy ? std::optional<double>(b.friction_angle[i]) : std::nullopt);
-  file.number(4, "%8.3lf", sandy ? std::nullopt : std::optional<double>(b.cohesion_top[i]));
-  file.number(5, "%8.3lf", sandy ? std::nullopt : std::optional<double>(b.cohesion_bottom[i]));
+  const SoilKind kind = soil_kind_of(b, i);
+  const bool friction = kind != SoilKind::Cohesive;
+  const bool cohesion = kind != SoilKind::Sandy;
+  file.number(3, "%6.1lf", friction ? std::optional<double>(b.friction_angle[i]) : std::nullopt);
+  file.number(4, "%8.3lf", cohesion ? std::optional<double>(b.cohesion_top[i]) : std::nullopt);
+  file.number(5, "%8.3lf", cohesion ? std::optional<double>(b.cohesion_bottom[i]) : std::nullopt);
   file.number(6, "%8.3lf", b.unit_weight[i]);
   file.number(7, "%8.3lf", engine::round_to_decimals(b.unit_weight[i] * b.thickness[i], 3));
 }
@@ -66,7 +67,7 @@ BottomRule bottom_rule(const pressure_section_settings& s, const earth_pressure_
   const double band_bottom = s.seabed_level_minus10[kSeismicCase];
   BottomRule rule;
   rule.applies = bottom < s.residual_water_level && (s.seismic_clay_method == 1 || s.seismic_clay_method == 4) &&
-                 b.soil_kind[i] == 2 && band_bottom <= bottom && bottom < band_top;
+                 soil_kind_of(b, i) == SoilKind::Cohesive && band_bottom <= bottom && bottom < band_top;
   rule.dashed = rule.applies && bottom > band_bottom;
   return rule;
 }
@@ -91,6 +92,16 @@ void seismic_clay_pair(ChapterFile& file, const pressure_section_settings& s, in
   file.number(field_b, "%8.3lf", s.seismic_clay_formula == 2 ? std::nullopt : std::optional<double>(b));
 }
 
+// The overburden part P1 (strength a) and the cohesion part P2 (strength b)
+// of the modified Okabe formula of a c-phi layer, top and bottom, as fields
+// first_a, first_a + 1 and first_b, first_b + 1.
+void modified_okabe_parts(ChapterFile& file, const earth_pressure_block& b, int i, int first_a, int first_b) {
+  file.number(first_a, "%8.3lf", b.clay_strength_a_top[i]);
+  file.number(first_a + 1, "%8.3lf", b.clay_strength_a_bottom[i]);
+  file.number(first_b, "%8.3lf", b.clay_strength_b_top[i]);
+  file.number(first_b + 1, "%8.3lf", b.clay_strength_b_bottom[i]);
+}
+
 void seismic_coefficient_row(ChapterFile& file, const pressure_section_settings& s, int case_index,
                              const earth_pressure_block& b, int i) {
   file.number(0, "%6.2lf", b.level_top[i]);
@@ -100,12 +111,19 @@ void seismic_coefficient_row(ChapterFile& file, const pressure_section_settings&
   file.number(4, "%8.3lf", b.surcharge_top[i]);
   file.number(5, "%8.3lf", b.surcharge_bottom[i]);
   const int c = case_slot(case_index);
-  if (b.soil_kind[i] == kSandy) {
+  const SoilKind kind = soil_kind_of(b, i);
+  if (kind == SoilKind::Sandy) {
     file.number(6, "%6.1lf", b.collapse_angle_top[i]);
     file.number(7, "%6.1lf", b.collapse_angle_bottom[i]);
     file.number(8, "%8.4lf", b.pressure_coef_top[i]);
     file.number(9, "%8.4lf", b.pressure_coef_bottom[i]);
     for (int field = 10; field <= 13; ++field) file.filler(field, "%8.3lf");
+  } else if (kind == SoilKind::CPhi) {
+    file.number(6, "%6.1lf", b.collapse_angle_top[i]);
+    file.number(7, "%6.1lf", b.collapse_angle_bottom[i]);
+    file.filler(8, "%8.4lf");
+    file.filler(9, "%8.4lf");
+    modified_okabe_parts(file, b, i, 10, 12);
   } else {
     file.number(6, "%6.1lf", b.collapse_angle_top[i]);
     file.filler(8, "%8.4lf");
@@ -143,14 +161,19 @@ void ordinary_coefficient_row(ChapterFile& file, const pressure_section_settings
   file.number(5, "%8.3lf", b.surcharge_bottom[i]);
   file.number(14, "%6.1lf", b.collapse_angle_top[i]);
   file.number(15, "%6.1lf", b.collapse_angle_bottom[i]);
-  if (b.soil_kind[i] == kSandy) {
+  const SoilKind kind = soil_kind_of(b, i);
+  if (kind == SoilKind::Sandy) {
     file.number(6, "%8.4lf", b.pressure_coef_top[i]);
     file.number(7, "%8.4lf", b.pressure_coef_bottom[i]);
     for (int field = 8; field <= 11; ++field) file.filler(field, "%8.3lf");
   } else {
     file.filler(6, "%8.4lf");
     file.filler(7, "%8.4lf");
-    ordinary_clay_strengths(file, s, b, i);
+    if (kind == SoilKind::CPhi) {
+      modified_okabe_parts(file, b, i, 8, 10);
+    } else {
+      ordinary_clay_strengths(file, s, b, i);
+    }
   }
   file.number(12, "%8.3lf", b.pressure_top[i]);
   file.number(13, "%8.3lf", b.pressure_bottom[i]);
@@ -208,25 +231,12 @@ void check_fields(ChapterFile& file, const pressure_section_settings& s, int fir
 }
 
 bool in_seismic_band(const pressure_section_settings& s, const earth_pressure_block& b, int i, int slot) {
-  return b.soil_kind[i] != kSandy && b.level_bottom[i] < s.seabed_level[slot] &&
+  return soil_kind_of(b, i) == SoilKind::Cohesive && b.level_bottom[i] < s.seabed_level[slot] &&
          b.level_top[i] > s.seabed_level_minus10[slot];
 }
 
-}  // namespace
-
-void terrain_word(ChapterFile& file, const pressure_section_settings& s) {
-  file.field(77, s.cal_mode == 0 ? "海底面" : "河床面");
-}
-
-int seabed_band_count(const pressure_section_settings& s, int case_index, const earth_pressure_block& block) {
-  int count = 0;
-  for (int i = block.ground_top_layer; i < block.layer_count; ++i) {
-    count += in_seismic_band(s, block, i, case_slot(case_index));
-  }
-  return count;
-}
-
-void print_active_pressure_method(ChapterFile& file, const pressure_section_settings& s, int seismic_case) {
+// The explanation of the sandy and the cohesive layers of a case.
+void print_cohesive_active_method(ChapterFile& file, const pressure_section_settings& s, int seismic_case) {
   if (seismic_case == 0) {
     spacer_and_heading(file, 1, "常時");
     spacer_and_heading(file, 2, "主働土圧の算定");
@@ -284,6 +294,42 @@ void print_active_pressure_method(ChapterFile& file, const pressure_section_sett
   file.fieldf(98, "%4.1lf", s.consolidation_coefficient);
 }
 
+
+// The modified Okabe formula of the c-phi layers, with the wall angle psi of
+// the first one (the main program gives every layer the same).
+void c_phi_active_method(ChapterFile& file, int seismic_case, const earth_pressure_block& b) {
+  int first = b.ground_top_layer;
+  while (soil_kind_of(b, first) != SoilKind::CPhi) ++first;
+  file.place(Placement::Code0, "JJ_DTCP.PFM");
+  file.fieldf(98, "%5.1lf", b.wall_angle[first]);
+  file.field(97, seismic_case == 0 ? "θ：常時は θ ＝ 0" : "θ：地震合成角 θ＝tan$U－1$Zk(度)");
+}
+}  // namespace
+
+void terrain_word(ChapterFile& file, const pressure_section_settings& s) {
+  file.field(77, s.cal_mode == 0 ? "海底面" : "河床面");
+}
+
+int seabed_band_count(const pressure_section_settings& s, int case_index, const earth_pressure_block& block) {
+  int count = 0;
+  for (int i = block.ground_top_layer; i < block.layer_count; ++i) {
+    count += in_seismic_band(s, block, i, case_slot(case_index));
+  }
+  return count;
+}
+
+bool has_c_phi_layers(const earth_pressure_block& b) {
+  for (int i = b.ground_top_layer; i < b.layer_count; ++i) {
+    if (soil_kind_of(b, i) == SoilKind::CPhi) return true;
+  }
+  return false;
+}
+
+void print_active_pressure_method(ChapterFile& file, const pressure_section_settings& s, int seismic_case,
+                                  const earth_pressure_block& block) {
+  print_cohesive_active_method(file, s, seismic_case);
+  if (has_c_phi_layers(block)) c_phi_active_method(file, seismic_case, block);
+}
 void print_active_pressure_table(ChapterFile& file, const pressure_section_settings& s, int case_index,
                                  const earth_pressure_block& block, bool show_all_coefficients, TableLayout layout) {
   const bool seismic_form = case_index == kSeismicCase;
@@ -389,19 +435,15 @@ void print_seabed_pressure_check(ChapterFile& file, const pressure_section_setti
   file.spacer();
 }
 
-void print_residual_water_pressure(ChapterFile& file, const pressure_section_settings& s,
-                                   const item_counters& counters, int case_index) {
-  const int item = seismic(case_index) ? counters.seismic_item_counter : counters.normal_item_counter;
+void print_residual_water_pressure(ChapterFile& file, const pressure_section_settings& s) {
   file.heading(2, "残留水圧強度");
   if (s.residual_water_pressure > 0) {
     file.place(Placement::Code0, "RWL_KYO1.PFM");
-    file.fieldf(99, "(%d)", item);
     file.number(0, "%7.3lf", s.water_unit_weight);
     file.number(1, "%7.3lf", s.residual_water_level - s.low_water_level);
     file.number(2, "%7.3lf", s.residual_water_pressure);
   } else {
     file.place(Placement::Code0, "RWL_KYO2.PFM");
-    file.fieldf(99, "(%d)", item);
   }
 }
 

@@ -12,7 +12,7 @@ namespace report {
 
 namespace {
 
-constexpr int kSandy = 1;
+constexpr int kCohesiveRow = 1;  // soil kind of a cohesive row of an apparent-seismic table
 constexpr double kBandDepth = 10.0;
 constexpr double kLevelTolerance = 0.001;
 
@@ -64,8 +64,11 @@ struct ApparentRowRules {
 
 void apparent_row(ChapterFile& file, ApparentForm form, bool active, const apparent_seismic_table& t, int i) {
   const apparent_seismic_row& r = t.rows[i];
+  // A point of the land side whose pressure takes no seismic coefficient is
+  // dashed as a point of the band is.
   const ApparentRowRules rules{i >= t.water_layer, i == t.water_layer && t.water_layer_handling == 2,
-                               layer_top_in_seabed_band(i, t), layer_bottom_in_seabed_band(i, t)};
+                               layer_top_in_seabed_band(i, t) || clay_point_below_seabed_band(i, t, 0),
+                               layer_bottom_in_seabed_band(i, t) || clay_point_below_seabed_band(i, t, 1)};
   const int d = t.digits;
   // Dashed on the active side / on the passive side.
   const bool coef_top_dashed_a = !rules.submerged || rules.first_level || rules.top_band;
@@ -172,7 +175,8 @@ void print_apparent_seismic(ChapterFile& file, const pressure_section_settings& 
   int count = 0;
   for (int i = first; i < t.layer_count; ++i) {
     const apparent_seismic_row& r = t.rows[i];
-    count += r.soil_kind != 0 && r.level[1] < t.design_sea_bottom && r.level[0] > t.design_sea_bottom - kBandDepth;
+    count += r.soil_kind == kCohesiveRow && r.level[1] < t.design_sea_bottom &&
+             r.level[0] > t.design_sea_bottom - kBandDepth;
   }
   if (count > 0) print_interpolation_rows(file, s, count, t);
 }
@@ -194,15 +198,21 @@ void passive_table_head(ChapterFile& file, std::string_view name, const earth_pr
 bool layer_top_in_seabed_band(int i, const apparent_seismic_table& t) {
   const apparent_seismic_row& r = t.rows[i];
   const double s = t.design_sea_bottom;
-  return t.band_method == 4 && r.soil_kind == 1 && (r.level[0] < s || std::fabs(r.level[0] - s) < kLevelTolerance) &&
+  return t.band_method == 4 && r.soil_kind == kCohesiveRow && (r.level[0] < s || std::fabs(r.level[0] - s) < kLevelTolerance) &&
          r.level[0] > s - kBandDepth;
 }
 
 bool layer_bottom_in_seabed_band(int i, const apparent_seismic_table& t) {
   const apparent_seismic_row& r = t.rows[i];
   const double s = t.design_sea_bottom;
-  return (t.band_method == 1 || t.band_method == 4) && r.soil_kind == 1 && s - kBandDepth < r.level[1] &&
+  return (t.band_method == 1 || t.band_method == 4) && r.soil_kind == kCohesiveRow && s - kBandDepth < r.level[1] &&
          r.level[1] < s;
+}
+
+bool clay_point_below_seabed_band(int i, const apparent_seismic_table& t, int point) {
+  const apparent_seismic_row& r = t.rows[i];
+  const double band_end = t.design_sea_bottom - kBandDepth;
+  return r.soil_kind == kCohesiveRow && r.level[1] < t.design_sea_bottom && r.level[point] < band_end + kLevelTolerance;
 }
 
 void print_passive_pressure_method(ChapterFile& file, const pressure_section_settings& s, int case_index) {
@@ -234,7 +244,7 @@ void print_passive_pressure_table(ChapterFile& file, const pressure_section_sett
     file.number(0, "%6.2lf", block.level_top[i]);
     file.number(1, "%6.2lf", block.level_bottom[i]);
     file.number(2, "%6.2lf", block.thickness[i]);
-    const bool sandy = block.soil_kind[i] == kSandy;
+    const bool sandy = soil_kind_of(block, i) == SoilKind::Sandy;
     file.number(3, "%6.1lf", shown(!sandy, block.friction_angle[i]));
     file.number(4, "%8.3lf", shown(sandy, block.cohesion_top[i]));
     file.number(5, "%8.3lf", shown(sandy, block.cohesion_bottom[i]));
@@ -256,7 +266,7 @@ void print_passive_pressure_coefficients(ChapterFile& file, const earth_pressure
   file.place(Placement::Code0, "JU_DTP1.PFM");
   file.table_header("JU_DTP1.PFM");
   for (int i = block.ground_top_layer; i < block.layer_count; ++i) {
-    const bool sandy = block.soil_kind[i] == kSandy;
+    const bool sandy = soil_kind_of(block, i) == SoilKind::Sandy;
     file.place(Placement::Code0, "JU_DTP2.PFM");
     file.number(0, "%6.2lf", block.level_top[i]);
     file.number(1, "%6.2lf", block.level_bottom[i]);
@@ -272,6 +282,7 @@ void print_passive_pressure_coefficients(ChapterFile& file, const earth_pressure
     file.number(7, "%8.3lf", block.pressure_bottom[i]);
   }
   close_table(file);
+  if (has_c_phi_layers(block)) file.place(Placement::Code0, "JU_DTCP.PFM");
 }
 
 void print_arbitrary_pressure_table(ChapterFile& file, int case_index, const earth_pressure_block& block, int side) {
@@ -342,7 +353,7 @@ void print_interpolation_rows(ChapterFile& file, const pressure_section_settings
   auto band_layers = [&](const std::function<void(const apparent_seismic_row&)>& row) {
     for (int i = std::max(0, t.surface_layer); i < t.layer_count; ++i) {
       const apparent_seismic_row& r = t.rows[i];
-      if (r.soil_kind != 0 && r.level[1] < seabed && r.level[0] > seabed - kBandDepth) row(r);
+      if (r.soil_kind == kCohesiveRow && r.level[1] < seabed && r.level[0] > seabed - kBandDepth) row(r);
     }
   };
   auto levels = [&](const apparent_seismic_row& r) { file.fieldf(0, "%6.2lf～%6.2lf", r.level[0], r.level[1]); };

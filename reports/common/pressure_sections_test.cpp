@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "tests/support/chapter_grammar.h"
@@ -61,20 +63,17 @@ earth_pressure_block two_layers() {
   return b;
 }
 
-TEST(ResidualWaterSection, PrintsTheItemNumberAndThePressureBetweenTheWaterLevels) {
+TEST(ResidualWaterSection, PrintsThePressureBetweenTheWaterLevelsUnderItsOwnHeadingWithoutAnItemNumber) {
   pressure_section_settings s;
   s.water_unit_weight = 10.1;
   s.residual_water_level = 1.0;
   s.low_water_level = 0.0;
   s.residual_water_pressure = 10.1;
-  item_counters counters;
-  counters.normal_item_counter = 2;
-  counters.seismic_item_counter = 4;
-  EXPECT_EQ(section_lines([&](ChapterFile& f) { print_residual_water_pressure(f, s, counters, 0); }),
-            (Lines{"$M2 残留水圧強度", "$0  RWL_KYO1.PFM", "99  (2)", "00   10.100", "01    1.000", "02   10.100"}));
+  EXPECT_EQ(section_lines([&](ChapterFile& f) { print_residual_water_pressure(f, s); }),
+            (Lines{"$M2 残留水圧強度", "$0  RWL_KYO1.PFM", "00   10.100", "01    1.000", "02   10.100"}));
   s.residual_water_pressure = 0.0;
-  EXPECT_EQ(section_lines([&](ChapterFile& f) { print_residual_water_pressure(f, s, counters, 1); }),
-            (Lines{"$M2 残留水圧強度", "$0  RWL_KYO2.PFM", "99  (4)"}));
+  EXPECT_EQ(section_lines([&](ChapterFile& f) { print_residual_water_pressure(f, s); }),
+            (Lines{"$M2 残留水圧強度", "$0  RWL_KYO2.PFM"}));
 }
 
 TEST(ActivePressureSections, TableRowsDashWhatTheSoilKindLacks) {
@@ -111,9 +110,136 @@ TEST(ActivePressureSections, FirstFormulaOnlyShowsItsStrengthsAndNoConsolidation
                            "08    11.000", "09    12.000", "10  ────", "11  ────", "12    20.000", "13    25.000"};
   EXPECT_NE(std::search(coefficients.begin(), coefficients.end(), cohesive_row.begin(), cohesive_row.end()),
             coefficients.end());
-  EXPECT_EQ(section_lines([&](ChapterFile& f) { print_active_pressure_method(f, s, 0); }),
+  EXPECT_EQ(section_lines([&](ChapterFile& f) { print_active_pressure_method(f, s, 0, b); }),
             (Lines{"$M1 常時", "$0  1行.PFM", "$M2 主働土圧の算定", "$0  1行.PFM", "$0  JO_DTS1.PFM     JO_DTS1.PZK",
                    "$0  JO_DTS3.PFM"}));
+}
+
+// The cohesive layer of two_layers() as a c-phi layer (phi 30, c 20 to 35)
+// whose modified Okabe parts are P1 11.0/12.0 and P2 13.0/14.0, lying in the
+// 10 m band below the sea bottom at -1.0.
+earth_pressure_block c_phi_layer_in_the_band(pressure_section_settings& s) {
+  s.seismic_clay_method = 1;
+  s.seismic_clay_formula = 1;
+  s.residual_water_level = 5.0;
+  s.seabed_level[0] = s.seabed_level[1] = -1.0;
+  s.seabed_level_minus10[0] = s.seabed_level_minus10[1] = -11.0;
+  earth_pressure_block b = two_layers();
+  b.soil_kind[2] = 3;
+  b.level_bottom[2] = -8.0;
+  b.thickness[2] = 6.0;
+  b.wall_angle[2] = 0.0;
+  b.collapse_angle_top[2] = 52.5;
+  b.collapse_angle_bottom[2] = 51.0;
+  return b;
+}
+
+TEST(CPhiLayers, ShowFrictionCohesionTheModifiedOkabeFormulaAndItsTwoParts) {
+  pressure_section_settings s;
+  const earth_pressure_block b = c_phi_layer_in_the_band(s);
+  const Lines table =
+      section_lines([&](ChapterFile& f) { print_active_pressure_table(f, s, 1, b, false, TableLayout::Preface); });
+  const Lines row{"$0  JS_DTT2.PFM", "00   -2.00", "01   -8.00", "02    6.00", "03    30.0", "04    20.000",
+                  "05    35.000"};
+  EXPECT_NE(std::search(table.begin(), table.end(), row.begin(), row.end()), table.end());
+  // Not a cohesive layer of the band: its bottom values are shown, unmarked.
+  EXPECT_EQ(std::count(table.begin(), table.end(), "09  ───"), 0);
+
+  for (int case_index : {0, 1}) {
+    const Lines method = section_lines([&](ChapterFile& f) { print_active_pressure_method(f, s, case_index, b); });
+    EXPECT_NE(std::find(method.begin(), method.end(), "$0  JJ_DTCP.PFM"), method.end()) << case_index;
+    EXPECT_NE(std::find(method.begin(), method.end(), "98    0.0"), method.end()) << case_index;
+    const Lines sandy_only = section_lines(
+        [&](ChapterFile& f) { print_active_pressure_method(f, s, case_index, two_layers()); });
+    EXPECT_EQ(std::find(sandy_only.begin(), sandy_only.end(), "$0  JJ_DTCP.PFM"), sandy_only.end());
+  }
+
+  const Lines ordinary = section_lines([&](ChapterFile& f) { print_active_pressure_coefficients(f, s, 0, b); });
+  const Lines ordinary_row{"14    52.5", "15    51.0", "06  ────", "07  ────", "08    11.000", "09    12.000",
+                           "10    13.000", "11    14.000", "12    20.000", "13    25.000"};
+  EXPECT_NE(std::search(ordinary.begin(), ordinary.end(), ordinary_row.begin(), ordinary_row.end()), ordinary.end());
+
+  const Lines seismic = section_lines([&](ChapterFile& f) { print_active_pressure_coefficients(f, s, 1, b); });
+  const Lines seismic_row{"06    52.5", "07    51.0", "08  ────", "09  ────", "10    11.000", "11    12.000",
+                          "12    13.000", "13    14.000", "14    20.000", "15    25.000"};
+  EXPECT_NE(std::search(seismic.begin(), seismic.end(), seismic_row.begin(), seismic_row.end()), seismic.end());
+  // No interpolation mark and no table of values 10 m below for a layer the engine did not interpolate.
+  EXPECT_EQ(std::count(seismic.begin(), seismic.end(), "99  ※"), 0);
+  EXPECT_EQ(std::count(seismic.begin(), seismic.end(), "$0  JS_10MSG.PFM"), 0);
+  EXPECT_EQ(seabed_band_count(s, 1, b), 0);
+}
+
+TEST(CPhiLayers, ThePassiveSideSaysTheyAreComputedAsCohesiveLayers) {
+  pressure_section_settings s;
+  const earth_pressure_block b = c_phi_layer_in_the_band(s);
+  const Lines with = section_lines([&](ChapterFile& f) { print_passive_pressure_coefficients(f, b); });
+  EXPECT_NE(std::find(with.begin(), with.end(), "$0  JU_DTCP.PFM"), with.end());
+  const Lines without = section_lines([&](ChapterFile& f) { print_passive_pressure_coefficients(f, two_layers()); });
+  EXPECT_EQ(std::find(without.begin(), without.end(), "$0  JU_DTCP.PFM"), without.end());
+}
+
+TEST(CPhiLayers, GetNoInterpolationRowsBelowTheSeaBottom) {
+  pressure_section_settings s;
+  epress::apparent_seismic_table t{};
+  t.design_sea_bottom = -10.0;
+  t.layer_count = 1;
+  t.rows[0].level[0] = -12.0;
+  t.rows[0].level[1] = -15.0;
+  for (int method : {3, 4}) {
+    t.band_method = method;
+    for (const auto& [kind, rows] : {std::pair{1, 1}, std::pair{2, 0}}) {
+      t.rows[0].soil_kind = kind;
+      const Lines lines = section_lines([&](ChapterFile& f) { print_apparent_seismic_active(f, s, t); });
+      const auto interpolation = std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.rfind("$0  HOKAN", 0) == 0;
+      });
+      EXPECT_EQ(interpolation, rows == 0 ? 0 : 2) << method << " " << kind;
+    }
+  }
+}
+
+// The land side of a design whose sea bottom lies at -7.5 under seismic method
+// 1: a cohesive layer from -12.0 to the band end at -17.5, the rest of it from
+// -17.5 to -18.0, then sand. The engine gives the clay k' = 0 at the band end
+// and below it, where the pressure takes no seismic coefficient.
+TEST(ApparentSeismicTable, DashesTheClayPointsAtAndBelowTheBandEnd) {
+  pressure_section_settings s;
+  epress::apparent_seismic_table t{};
+  t.band_method = 1;
+  t.apparent_switch = 1;
+  t.digits = 2;
+  t.design_kh = 0.1;
+  t.design_sea_bottom = -7.5;
+  t.layer_count = 3;
+  const double levels[3][2] = {{-12.0, -17.5}, {-17.5, -18.0}, {-18.0, -30.0}};
+  const double k[3][2] = {{0.27, 0.0}, {0.0, 0.0}, {0.20, 0.20}};
+  for (int i = 0; i < 3; ++i) {
+    epress::apparent_seismic_row& r = t.rows[i];
+    r.soil_kind = i < 2 ? 1 : 0;
+    r.level[0] = levels[i][0];
+    r.level[1] = levels[i][1];
+    r.thickness = levels[i][0] - levels[i][1];
+    r.saturated_unit_weight = 16.0;
+    r.k[0] = k[i][0];
+    r.k[1] = k[i][1];
+    r.theta[0] = std::atan(k[i][0]);
+    r.theta[1] = std::atan(k[i][1]);
+  }
+  const Lines lines = section_lines([&](ChapterFile& f) { print_apparent_seismic_active(f, s, t); });
+  auto row = [&](int i) {
+    auto at = std::find(lines.begin(), lines.end(), "$0  HYOJN2.PFM");
+    for (int k = 0; k < i; ++k) at = std::find(at + 1, lines.end(), "$0  HYOJN2.PFM");
+    return Lines{at + 1, at + 9};
+  };
+  EXPECT_EQ(row(0), (Lines{"00  -12.00", "01  -17.50", "02    5.50", "03    16.000", "04    0.27", "06    15.1",
+                           "05  ───", "07  ───"}));
+  EXPECT_EQ(row(1), (Lines{"00  -17.50", "01  -18.00", "02    0.50", "03    16.000", "04  ───", "06  ───",
+                           "05  ───", "07  ───"}));
+  EXPECT_EQ(row(2), (Lines{"00  -18.00", "01  -30.00", "02   12.00", "03    16.000", "04    0.20", "06    11.3",
+                           "05    0.20", "07    11.3"}));
+  // The sea side keeps every value: its pressures take their coefficients.
+  const Lines passive = section_lines([&](ChapterFile& f) { print_apparent_seismic_passive(f, s, t); });
+  EXPECT_EQ(std::count(passive.begin(), passive.end(), "07  ───"), 0);
 }
 
 TEST(PassivePressureSections, TheSlopeIsPrintedWithItsSignReversed) {

@@ -1,6 +1,7 @@
 // The chapters of a case by the deflection-curve method: the embedment from
 // the deflection angles of the trial depths, and the bending moments.
 #include <cmath>
+#include <vector>
 
 #include "engines/common/rounding.h"
 #include "reports/embrep/embrep.h"
@@ -19,6 +20,52 @@ void deflection_row(ChapterFile& file, const neire::deflection_angle_table::angl
   file.number(1, "%10.3lf", row.angle);
   file.number(2, "%10.3lf", row.tie);
   file.number(3, "%10.3lf", row.bottom);
+}
+
+// The rows of the moment table below the tie where the shear changes its
+// sign against the last such change, starting from the tie reaction: each
+// lies with the row above it around one zero-shear point, a candidate level
+// of the maximum moment of the run.
+std::vector<int> zero_shear_rows(const report::moment_table& table, double tie_level, double tie_reaction) {
+  std::vector<int> rows;
+  double reference = tie_reaction;
+  for (int k = 1; k < table.point_count; ++k) {
+    if (table.position[k] >= tie_level || reference * table.shear[k] >= 0) continue;
+    rows.push_back(k);
+    reference = table.shear[k];
+  }
+  return rows;
+}
+
+// Which candidate the maximum moment of the table was taken at, and why.
+void print_moment_candidates(ChapterFile& file, const report::moment_table& table, const std::vector<int>& rows) {
+  constexpr double kLevelTolerance = 0.0005;
+  const double taken = table.position[table.max_row];
+  auto holds_taken = [&](int row) {
+    return taken <= table.position[row - 1] + kLevelTolerance && taken >= table.position[row] - kLevelTolerance;
+  };
+  // A single candidate is the one taken; among several, the one chosen at
+  // the run is the one whose rows hold the level of the maximum.
+  int taken_number = rows.size() == 1 ? 1 : 0;
+  for (std::size_t c = 0; c < rows.size() && taken_number == 0; ++c) {
+    if (holds_taken(rows[c])) taken_number = static_cast<int>(c) + 1;
+  }
+  file.place(Placement::Code0, "TYM_MO5.PFM");
+  file.fieldf(0, "%d", static_cast<int>(rows.size()));
+  if (rows.size() == 1) {
+    file.field(1, "ただ１つのこの点をとる。");
+  } else if (taken_number > 0) {
+    file.fieldf(1, "計算時に選ばれた候補%dの点をとる。", taken_number);
+  } else {
+    file.field(1, "計算時に選ばれた点をとる。");
+  }
+  for (std::size_t c = 0; c < rows.size(); ++c) {
+    file.place(Placement::Code0, "TYM_MO6.PFM");
+    file.fieldf(0, "%d", static_cast<int>(c) + 1);
+    file.number(1, "%8.3lf", table.position[rows[c] - 1]);
+    file.number(2, "%8.3lf", table.position[rows[c]]);
+    if (static_cast<int>(c) + 1 == taken_number) file.field(3, "  ← 採用");
+  }
 }
 
 }  // namespace
@@ -62,9 +109,11 @@ void print_deflection_embedment(ChapterFile& file, const EmbrepRun& run, int cas
   file.number(0, "%8.3lf", table.rows[table.count].tie);
 }
 
-void print_deflection_max_moment(ChapterFile& file, const report::moment_table& table) {
-  constexpr int kLinesAroundPoints = 11;
-  file.block_size(table.point_count + kLinesAroundPoints);
+void print_deflection_max_moment(ChapterFile& file, const report::moment_table& table, double tie_level,
+                                 double tie_reaction) {
+  constexpr int kLinesAroundPoints = 13;
+  const std::vector<int> candidates = zero_shear_rows(table, tie_level, tie_reaction);
+  file.block_size(table.point_count + kLinesAroundPoints + static_cast<int>(candidates.size()));
   file.heading(2, "最大曲げモーメントの算出");
   file.spacer();
   file.place(Placement::Code0, "TYM_MO1.PFM");
@@ -80,6 +129,7 @@ void print_deflection_max_moment(ChapterFile& file, const report::moment_table& 
   file.number(0, "%10.3lf", table.moment[table.max_row]);
   file.number(1, "%10.3lf", table.position[table.max_row]);
   file.number(2, "%10.3lf", table.position[table.second_row]);
+  print_moment_candidates(file, table, candidates);
 }
 
 void print_deflection_moments_at_depths(ChapterFile& file, const report::moment_table& table) {
@@ -105,7 +155,8 @@ void write_deflection_moment(const EmbrepRun& run, int case_index, deflection_se
                              const report::other_loads_table& other_loads) {
   ChapterFile file(moment_chapter_name(case_index), case_title(case_index, "各深度の曲げモーメント"),
                    run.job_header);
-  print_deflection_max_moment(file, *sections.moments);
+  const neire::deflection_angle_table& angles = *sections.embedment;
+  print_deflection_max_moment(file, *sections.moments, run.header.tie_level, angles.rows[angles.count].tie);
   if (sections.given_depth_moments->point_count > 0) {
     print_deflection_moments_at_depths(file, *sections.given_depth_moments);
   }

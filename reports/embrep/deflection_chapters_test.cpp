@@ -99,7 +99,7 @@ report::moment_table small_moments() {
 
 TEST_F(DeflectionChapters, MaximumMomentTableAndTheMomentsAtGivenDepths) {
   report::ChapterFile file("TEST.PDT", "test", run_.job_header);
-  print_deflection_max_moment(file, small_moments());
+  print_deflection_max_moment(file, small_moments(), 2.0, 100.0);
   report::moment_table given{};
   given.point_count = 2;
   given.position[0] = 0.25;
@@ -110,20 +110,54 @@ TEST_F(DeflectionChapters, MaximumMomentTableAndTheMomentsAtGivenDepths) {
   file.close();
   EXPECT_TRUE(test_support::follows_chapter_grammar("TEST.PDT"));
   const Lines expected = {
-      "$R  14", "$M2 最大曲げモーメントの算出", "$0  1行.PFM", "$0  TYM_MO1.PFM", "$H  TYM_MO1.PFM",
+      // The block keeps the table, the maximum and the candidate lines together.
+      "$R  17", "$M2 最大曲げモーメントの算出", "$0  1行.PFM", "$0  TYM_MO1.PFM", "$H  TYM_MO1.PFM",
       "$0  TYM_MO2.PFM", "00     1.000", "01           0.000", "02      40.000",
       "$0  TYM_MO2.PFM", "00     0.000", "01          50.500", "02       0.000",
       "$0  TYM_MO2.PFM", "00    -1.000", "01           0.000", "02     -40.000",
       "$H", "$F",
       "$0  TYM_MO4.PFM", "00      55.125", "01       0.500", "02      -1.000",
+      // One zero-shear point below the tie: the one taken.
+      "$0  TYM_MO5.PFM", "00  1", "01  ただ１つのこの点をとる。",
+      "$0  TYM_MO6.PFM", "00  1", "01     0.000", "02    -1.000", "03    ← 採用",
       "$R  6", "$M2 任意位置の曲げモーメント", "$0  1行.PFM",
       "$0  OPT_MO.PFM", "00      0.25", "01      12.500",
       "$0  OPT_MO.PFM", "00     -0.75", "01      -3.000"};
   EXPECT_EQ(body("TEST.PDT"), expected);
 }
 
+// Below the tie at 2.0 the shear changes its sign against T (100) and then
+// against the last change three times; the run chose the second point, at -1.5.
+TEST_F(DeflectionChapters, MaximumMomentNamesTheCandidateTheRunTook) {
+  report::moment_table t{};
+  t.point_count = 6;
+  const double positions[] = {2.0, 1.0, 0.0, -1.0, -2.0, -3.0, -1.5, -2.5};
+  const double shears[] = {50.0, 20.0, -10.0, -30.0, 5.0, -5.0, 0.0, 0.0};
+  for (int k = 0; k < 8; ++k) {
+    t.position[k] = positions[k];
+    t.shear[k] = shears[k];
+  }
+  t.max_row = 6;
+  t.second_row = 7;
+  {
+    report::ChapterFile file("TEST.PDT", "test", run_.job_header);
+    print_deflection_max_moment(file, t, 2.0, 100.0);
+    file.close();
+  }
+  EXPECT_TRUE(test_support::follows_chapter_grammar("TEST.PDT"));
+  const Lines lines = body("TEST.PDT");
+  const auto at = std::find(lines.begin(), lines.end(), "$0  TYM_MO5.PFM");
+  ASSERT_NE(at, lines.end());
+  EXPECT_EQ((Lines{at, lines.end()}),
+            (Lines{"$0  TYM_MO5.PFM", "00  3", "01  計算時に選ばれた候補2の点をとる。",
+                   "$0  TYM_MO6.PFM", "00  1", "01     1.000", "02     0.000",
+                   "$0  TYM_MO6.PFM", "00  2", "01    -1.000", "02    -2.000", "03    ← 採用",
+                   "$0  TYM_MO6.PFM", "00  3", "01    -2.000", "02    -3.000"}));
+}
+
 TEST_F(DeflectionChapters, MomentChapterPlacesTheDiagramAndLeavesOutGivenDepthsWithoutThem) {
   deflection_sections sections;
+  sections.embedment = std::make_unique<neire::deflection_angle_table>(testing::sample_deflection());
   sections.diagram_loads = std::make_unique<strip_section>();
   sections.diagram_loads->table = testing::sample_strips(1.0);
   sections.moments = std::make_unique<report::moment_table>(small_moments());

@@ -105,7 +105,10 @@ void write_deflection_moment(const EmbrepRun& run, int case_index, deflection_se
 
 void print_deflection_embedment(report::ChapterFile& file, const EmbrepRun& run, int case_index,
                                 const neire::deflection_angle_table& table);
-void print_deflection_max_moment(report::ChapterFile& file, const report::moment_table& table);
+// The maximum moment with the zero-shear points below the tie among which
+// the run took it (T, the tie reaction, is the first reference of the shear).
+void print_deflection_max_moment(report::ChapterFile& file, const report::moment_table& table, double tie_level,
+                                 double tie_reaction);
 void print_deflection_moments_at_depths(report::ChapterFile& file, const report::moment_table& table);
 
 // --- the decision of the sheet pile (RQDX3000.PDT) ---

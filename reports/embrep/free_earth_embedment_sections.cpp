@@ -234,7 +234,7 @@ void sign_line(ChapterFile& file, int field, double value) { file.field(field, v
 void print_side_terms(ChapterFile& file, const std::array<double, kEmbeddingValues>& v, int s) {
   static constexpr std::array<std::array<std::string_view, 6>, 2> kCaptions{{
       {"a1 ", "a1'", "a2 ", "a2'", "a  ", "主働"},
-      {"p1 ", "p1'", "p2 ", "p2'", "p  ", "受働"},
+      {"b1 ", "b1'", "b2 ", "b2'", "p  ", "受働"},  // not p1, p2: those are the intensities
   }};
   file.place_with_figure(Placement::Code0, "FRE_NE4.PFM", "FRE_NE4.PZK");
   for (int c = 0; c < 6; ++c) file.field(kCaptionField - c, kCaptions[s][c]);

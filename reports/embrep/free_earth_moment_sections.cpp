@@ -3,6 +3,8 @@
 // the shear down the wall to its zero point and the maximum moment there,
 // and the moments at the given depths.
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "engines/common/shell.h"
 #include "reports/embrep/free_earth_sections.h"
@@ -75,6 +77,20 @@ void print_acting_forces(ChapterFile& file, const free_earth_settings& settings,
   file.end_table();
 }
 
+namespace {
+
+// "(pa1－pp1)／{(pa1－pp1)＋(pp2－pa2)}" with the intensities of both ends
+// of the layer, as printed above it.
+std::string intensity_fraction(const neire::virtual_bottom_record& bottom) {
+  char upper[64];
+  char lower[64];
+  std::snprintf(upper, sizeof upper, "(%.3lf－%.3lf)", bottom.active_upper, bottom.passive_upper);
+  std::snprintf(lower, sizeof lower, "(%.3lf－%.3lf)", bottom.passive_lower, bottom.active_lower);
+  return std::string(upper) + "／{" + upper + "＋" + lower + "}";
+}
+
+}  // namespace
+
 void print_virtual_bottom(ChapterFile& file, const free_earth_settings& settings,
                           const neire::virtual_bottom_record& bottom, int case_index) {
   const double bottom_level = level_of(settings, bottom.depth);
@@ -114,6 +130,7 @@ void print_virtual_bottom(ChapterFile& file, const free_earth_settings& settings
   if (on_a_level) return;
   file.number(8, "%6.2lf", upper);
   file.number(9, "%6.2lf", upper - lower);
+  file.field(11, intensity_fraction(bottom));
   file.number(10, "%7.3lf", bottom_level);
 }
 
@@ -316,14 +333,26 @@ void print_free_earth_max_moment(ChapterFile& file, const free_earth_settings& s
   file.number(5, "%8.3lf", m.moment_top[point] + other_loads_moment);
 }
 
-void print_moments_at_depths(ChapterFile& file, const report::moment_table& given, int number) {
-  file.block_size(2 * given.point_count + 2);
+void print_moments_at_depths(ChapterFile& file, const free_earth_settings& settings, const report::moment_table& given,
+                             double virtual_bottom_level, int number) {
+  // The beam of free earth support ends at the virtual sea bottom: the engine
+  // gives a level below it the moment 0, which the page marks and explains.
+  constexpr double kLevelTolerance = 0.0005;
+  constexpr int kNoteLines = 3;
+  int below = 0;
+  for (int k = 0; k < given.point_count; ++k) below += given.position[k] < virtual_bottom_level - kLevelTolerance;
+  file.block_size(2 * given.point_count + 2 + (below > 0 ? kNoteLines : 0));
   numbered_caption(file, number, "任意位置の曲げモーメント");
   for (int k = 0; k < given.point_count; ++k) {
     file.place(Placement::Code0, "OPT_MO.PFM");
     file.number(0, "%8.2lf", given.position[k]);
     file.number(1, "%10.3lf", given.moment[k]);
+    if (given.position[k] < virtual_bottom_level - kLevelTolerance) file.field(2, "※");
   }
+  if (below == 0) return;
+  file.place(Placement::Code0, "OPT_MOB.PFM");
+  file.number(0, "%7.3lf", virtual_bottom_level);
+  terrain_word_77(file, settings);
 }
 
 }  // namespace embrep

@@ -74,6 +74,9 @@ void print_shear_zero_point(report::ChapterFile& file, const free_earth_settings
 // without that row ends the program with the error box.
 void print_free_earth_max_moment(report::ChapterFile& file, const free_earth_settings& settings,
                                  const neire::load_strip_table& max_moment_loads, int extra_rows, int number);
-void print_moments_at_depths(report::ChapterFile& file, const report::moment_table& given, int number);
+// The moments at the given levels; a level below the virtual sea bottom is
+// marked and a note says why its moment is 0.
+void print_moments_at_depths(report::ChapterFile& file, const free_earth_settings& settings,
+                             const report::moment_table& given, double virtual_bottom_level, int number);
 
 }  // namespace embrep

@@ -104,7 +104,10 @@ void write_free_earth_moment_chapter(const engine::JobHeader& job, const free_ea
                                  numbers.take());
   }
   print_free_earth_max_moment(file, settings, r.max_moment_loads, r.max_moment_extra_rows, numbers.take());
-  if (r.given_depth_moments.point_count > 0) print_moments_at_depths(file, r.given_depth_moments, numbers.take());
+  if (r.given_depth_moments.point_count > 0) {
+    print_moments_at_depths(file, settings, r.given_depth_moments, level_of(settings, r.virtual_bottom.depth),
+                            numbers.take());
+  }
   write_moment_load_diagram(file, figure, settings, c, active, passive, r.max_moment_loads);
 
   const diagram_loads loads(settings, r.zero_shear_loads);

@@ -123,6 +123,11 @@ TEST_F(FreeEarthChapters, PrintedBalanceOfMomentsMeetsThePrintedSafetyFactor) {
   const auto passive_terms = block_after(lines, "$0  FRE_NE4.PFM     FRE_NE4.PZK", 1);
   EXPECT_EQ(field_of(active_terms, 94), "主働");
   EXPECT_EQ(field_of(passive_terms, 94), "受働");
+  // The passive terms have names of their own, not those of the intensities p1 and p2.
+  for (int name_field = 96; name_field <= 99; ++name_field) {
+    EXPECT_NE(field_of(passive_terms, name_field).value_or("p").front(), 'p') << name_field;
+    EXPECT_NE(field_of(passive_terms, name_field), field_of(active_terms, name_field)) << name_field;
+  }
   EXPECT_NEAR(cubic(passive_terms, 14, x) / cubic(active_terms, 14, x), kFactor, 0.002);
   // ... and the level it prints is the one found by hand.
   EXPECT_NEAR(number_of(result, 16), kTieLevel - balance_depth_by_hand(kFactor), 0.002);
@@ -306,7 +311,7 @@ protected:
     neire::write_moment_table(sik, diagram, neire::case_heading("フリーアースサポート法曲げモーメントデータ", 0));
     if (given_depths) {
       neire::moment_table given{};
-      const double positions[] = {3.0, 7.5};
+      const double positions[] = {3.0, 7.5, 40.0};  // the last lies below the virtual sea bottom
       neire::load_strip_table loads{};
       neire::build_shear_loads(reaction, others, loads);
       neire::user_moments(positions, loads, given, true);
@@ -345,7 +350,15 @@ TEST_F(FreeEarthMomentChapter, SectionsFollowEachOtherAndTheFiguresStayInTheirFr
   EXPECT_EQ(testing::count_of(lines, "99    6) 分布荷重によるモーメントの算出"), 1);
   EXPECT_EQ(field_of(block_after(lines, "$0  FRE_NMO4.PFM"), 99), "7) ");
   EXPECT_EQ(testing::count_of(lines, "99    8) 任意位置の曲げモーメント"), 1);
-  EXPECT_EQ(testing::count_of(lines, "$0  OPT_MO.PFM"), 2);
+  EXPECT_EQ(testing::count_of(lines, "$0  OPT_MO.PFM"), 3);
+  // The level below the virtual sea bottom has the moment 0, marked and explained.
+  EXPECT_FALSE(field_of(block_after(lines, "$0  OPT_MO.PFM", 1), 2).has_value());
+  const auto below = block_after(lines, "$0  OPT_MO.PFM", 2);
+  EXPECT_EQ(field_of(below, 1), "     0.000");
+  EXPECT_EQ(field_of(below, 2), "※");
+  const auto note = block_after(lines, "$0  OPT_MOB.PFM");
+  EXPECT_EQ(field_of(note, 0), "-13.000");
+  EXPECT_EQ(field_of(note, 77), "海底面");
 
   // The support reactions as the engine found them: R at the virtual sea
   // bottom and T at the tie balance the loads.
@@ -479,6 +492,9 @@ TEST_P(VirtualBottom, TemplateAndFieldsFollowTheSettings) {
   EXPECT_EQ(field_of(block, 3), " ＞ ");
   EXPECT_EQ(field_of(block, 4), "  25.000");
   EXPECT_EQ(field_of(block, 5), "  30.000");
+  if (c.kind == 1) return;
+  // The level's fraction with the intensities themselves: (pa1 - pp1) / {(pa1 - pp1) + (pp2 - pa2)}.
+  EXPECT_EQ(field_of(block, 11), "(30.000－25.000)／{(30.000－25.000)＋(60.000－20.000)}");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -486,7 +502,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(virtual_bottom_case{"DesignSeaBottom", 2, 0, 2, "$0  KASOU3.PFM", {77, 78, 0}},
                       virtual_bottom_case{"OnALevel", 0, 0, 1, "$0  KASOU1.PFM", {0, 77, 2, 3, 4, 5, 6, 7}},
                       virtual_bottom_case{"InsideALayer", 0, 0, 2, "$0  KASOU2.PFM",
-                                          {0, 1, 77, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+                                          {0, 1, 77, 2, 3, 4, 5, 6, 7, 8, 9, 11, 10}},
                       virtual_bottom_case{"GivenByTheUser", 0, 1, 2, "$0  KASOU4.PFM", {0, 77}}),
     [](const auto& test) { return std::string(test.param.name); });
 

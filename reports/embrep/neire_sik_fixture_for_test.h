@@ -139,7 +139,10 @@ inline neire::section_check_record sample_section() {
   r.allowable[0] = 180.0;
   r.allowable[1] = 214.8;
   r.ratio[1] = 0.76;
-  for (int k = 0; k < 5; ++k) r.corrosion_coefficients[k] = 20.0 + 5.0 * k;
+  // alpha at t2/t1 = 0.76 is 24.2 + 0.04 x (27.7 - 24.2) = 24.34 cm3/m per mm, so that
+  // Z = 1340 - 24.34 x 16.5 = 938.4 as stored above.
+  const double coefficients[5] = {12.0, 16.0, 20.0, 24.2, 27.7};
+  for (int k = 0; k < 5; ++k) r.corrosion_coefficients[k] = coefficients[k];
   r.e = 200000.0;
   r.tip_active_moment[0] = 1500.5;
   r.tip_passive_moment[0] = 2251.0;

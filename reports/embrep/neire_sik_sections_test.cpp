@@ -260,7 +260,7 @@ TEST_F(NeireSikReaders, SectionPropertiesReadBackWithTheName) {
   EXPECT_EQ(r.name, expected.name);
   EXPECT_DOUBLE_EQ(r.z_corroded_unrounded, 938.4);
   EXPECT_DOUBLE_EQ(r.ratio[1], 0.76);
-  EXPECT_DOUBLE_EQ(r.corrosion_coefficients[4], 40.0);
+  EXPECT_DOUBLE_EQ(r.corrosion_coefficients[4], 27.7);
   EXPECT_DOUBLE_EQ(r.e, 200000.0);
   EXPECT_DOUBLE_EQ(r.tip_passive_moment[0], 2251.0);
   EXPECT_DOUBLE_EQ(r.tip_safety_factor[1], 1.11);

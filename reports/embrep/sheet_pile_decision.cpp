@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "engines/common/corrosion.h"
+#include "engines/common/sections.h"
 #include "engines/common/shell.h"
 #include "reports/common/corroded_section_figure.h"
 #include "reports/embrep/embrep.h"
@@ -55,6 +57,33 @@ void cathodic_protection(ChapterFile& file, const embedment_report_header& heade
   file.number(95, "%4.2lf", header.cathodic_rate);
 }
 
+// Z = Z0 - alpha t1 with its values: alpha is the decrease of Z per mm of t1
+// read between the chart's lines of t2/t1 (fields 12 to 15).
+void corroded_modulus_step(ChapterFile& file, const neire::section_check_record& s) {
+  const double alpha = engine::corrosion_coefficient_at(s.corrosion_coefficients, s.ratio[kPrinted]);
+  file.number(12, "%6.0lf", s.z);
+  file.number(13, "%7.2lf", alpha);
+  file.number(14, "%5.2lf", allowance_a(s));
+  file.number(15, "%8.1lf", s.z_corroded_unrounded);
+}
+
+// The corroded ring of one pipe with the values of its step (fields 20 to
+// 27, cm), when the section's name gives the diameter and the thickness.
+void corroded_pipe_step(ChapterFile& file, const neire::section_check_record& s) {
+  double diameter = 0;
+  double thickness = 0;
+  if (!engine::pipe_dimensions_from_name(s.name, diameter, thickness)) return;
+  const engine::CorrodedPipeRing ring = engine::corroded_pipe_ring(diameter, thickness, allowance_a(s), allowance_b(s));
+  file.number(20, "%6.2lf", diameter / 10.0);
+  file.number(21, "%5.2lf", thickness / 10.0);
+  file.number(22, "%7.3lf", ring.u);
+  file.number(23, "%7.3lf", ring.w);
+  file.number(24, "%7.3lf", ring.c);
+  file.number(25, "%8.3lf", ring.area);
+  file.number(26, "%7.4lf", ring.shift);
+  file.number(27, "%7.3lf", ring.extreme_fibre);
+}
+
 void reduction_ratio(ChapterFile& file, const neire::section_check_record& s) {
   file.number(98, "%3.0lf", 100.0 * s.z_ratio[kPrinted]);
   file.number(97, "%4.2lf", s.z_ratio[kPrinted]);
@@ -82,6 +111,7 @@ void print_port_sheet_pile_corrosion(ChapterFile& file, const embedment_report_h
     file.number(5, "%5.2lf", allowance_a(s));
     file.number(6, "%5.2lf", allowance_b(s));
     file.number(7, "%4.2lf", s.ratio[kPrinted]);
+    if (!reduced) corroded_modulus_step(file, s);
   }
   file.number(8, "%10.0lf", s.i_corroded);
   file.number(9, "%10.0lf", s.z_corroded);
@@ -98,6 +128,7 @@ void print_river_sheet_pile_corrosion(ChapterFile& file, const embedment_report_
     file.number(3, "%5.2lf", allowance_a(s));
     file.number(4, "%5.2lf", allowance_b(s));
     file.number(5, "%4.2lf", s.ratio[kPrinted]);
+    if (header.corrosion_switch == 0) corroded_modulus_step(file, s);
   } else {
     file.place(Placement::Code0, "YAITA_KT.PFM");
   }
@@ -243,6 +274,7 @@ void print_pipe_pile_corrosion(ChapterFile& file, const embedment_report_header&
   file.number(5, "%5.2lf", allowance_a(s));
   file.number(6, "%5.2lf", allowance_b(s));
   file.number(7, "%8.3lf", s.pitch);
+  corroded_pipe_step(file, s);
   file.number(8, "%10.0lf", s.i_corroded);
   file.number(9, "%10.0lf", s.z_corroded);
 }

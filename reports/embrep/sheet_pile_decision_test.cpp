@@ -83,7 +83,9 @@ TEST_F(SheetPileDecision, DeflectionCurveTwoCasesSteelSheetPileWithCorrosion) {
       "$M1 矢板の決定", "$0  1行.PFM", "$M2 矢板の断面性能", "$0  1行.PFM",
       "$0  YAITA.PFM", "00  ＩＩＩ型", "04    200000.0", "01       16800", "02        1340", "03  /m",
       "$0  YAITA_FS.PFM", "00   50", "01  0.300", "02  0.020", "03  0.020", "04  0.300", "05  16.50", "06   1.25",
-      "07  0.76", "08       11760", "09         938",
+      // Z = Z0 - alpha t1 = 1340 - 24.34 x 16.50 = 938.4, alpha read at t2/t1 = 0.76 between the
+      // lines 0.75 (24.2) and 1.0 (27.7).
+      "07  0.76", "12    1340", "13    24.34", "14  16.50", "15     938.4", "08       11760", "09         938",
       "$0                  FYAITA.PZK",
       "$R  14", "$M2 矢板の根入れ長", "$0  1行.PFM", "$0  YIT_NET1.PFM", "77  海底面", "02    3.125", "06    4.250",
       "$0  YIT_NEI2.PFM", "77  海底面", "00    3.125", "01    4.250", "02   ＜ ", "03    4.250",
@@ -225,6 +227,29 @@ TEST_F(SheetPileDecision, SteelPipeSheetPileTakesThePipeTemplates) {
                                   "03  0.020", "04  0.300", "05  16.50", "06   1.25", "07     0.400",
                                   "08       11760", "09         938", "$R  14"}));
   EXPECT_FALSE(fs::exists("FYAITA.PZK"));
+}
+
+// The pipe's name gives D 800 mm and t 12 mm; t1 3 mm and t2 1 mm leave the
+// halves u = 79.4 cm and w = 79.8 cm, whose neutral axis lies 2.5657 cm off
+// the centre toward the less corroded half: the step prints them, from which
+// I' = 100/98 x (pi (u^4 + w^4)/128 - pi c^4/64 - A e^2) = 193030 and
+// Z' = I'/y = 4567 follow by hand.
+TEST_F(SheetPileDecision, CorrodedSteelPipeShowsTheShiftOfItsNeutralAxis) {
+  section_.kind = 1;
+  section_.name = "φ 800.0 x t12.0 (P-T)型[φ165.2xt9.0]";
+  section_.pitch = 98.0;
+  section_.allowances[1] = 3.0;
+  section_.allowances[3] = 1.0;
+  section_.swapped[1] = 0;
+  section_.i_corroded = 193030;
+  section_.z_corroded = 4567;
+  const Lines lines = decision();
+  EXPECT_TRUE(holds_block(lines, {"05   3.00", "06   1.00", "07    98.000", "20   80.00", "21   1.20", "22   79.400",
+                                  "23   79.800", "24   77.600", "25   246.961", "26  -2.5657", "27   42.266",
+                                  "08      193030", "09        4567"}));
+  // Other members keep their own names: no step values.
+  section_.name = "ＩＩＩ型";
+  EXPECT_FALSE(holds_line(decision(), "22   79.400"));
 }
 
 TEST_F(SheetPileDecision, UserAddedSheetPileInBothModes) {

@@ -81,8 +81,8 @@ TEST(Presrep, OrdinaryCaseChaptersDiagramAndItemNumbers) {
   const Lines pressures = read_crlf_lines("RQDX1001.PDT");
   EXPECT_EQ((Lines{pressures.begin(), pressures.begin() + 4}),
             (Lines{"[常  時]土圧及び残留水圧", "   7   4   2  10  15   3        QUAY1", "$M0 矢板の検討", "$0  1行.PFM"}));
-  EXPECT_TRUE(holds_run(pressures, {"$M2 残留水圧強度", "$0  RWL_KYO1.PFM", "99  (2)", "00   10.100", "01    1.000",
-                                    "02   10.100"}));
+  // The residual water formula stands under its own heading, without an item number.
+  EXPECT_TRUE(holds_run(pressures, {"$M2 残留水圧強度", "$0  RWL_KYO1.PFM", "00   10.100", "01    1.000", "02   10.100"}));
   EXPECT_EQ(pressures.back(), "$1                  DOATU_Z0.PZK");
 
   EXPECT_EQ(read_crlf_lines("RQDX1002.PDT"),

@@ -17,11 +17,11 @@ using engine::kSeismicCase;
 void computed_pressures(ChapterFile& file, PresrepRun& run, int case_index, int& counter,
                         const report::earth_pressure_block& active, const report::earth_pressure_block& passive) {
   const report::pressure_section_settings& s = run.settings;
-  report::print_active_pressure_method(file, s, case_index);
+  report::print_active_pressure_method(file, s, case_index, active);
   ++counter;
   report::print_active_pressure_table(file, s, case_index, active, false, TableLayout::Preface);
   report::print_active_pressure_coefficients(file, s, case_index, active);
-  report::print_residual_water_pressure(file, s, run.counters, case_index);
+  report::print_residual_water_pressure(file, s);
   ++counter;
   report::print_passive_pressure_method(file, s, case_index);
   ++counter;
@@ -34,7 +34,7 @@ void given_pressures(ChapterFile& file, PresrepRun& run, int case_index, int& co
                      const report::earth_pressure_block& active, const report::earth_pressure_block& passive) {
   report::print_arbitrary_pressure_table(file, case_index, active, 0);
   ++counter;
-  report::print_residual_water_pressure(file, run.settings, run.counters, case_index);
+  report::print_residual_water_pressure(file, run.settings);
   ++counter;
   report::print_arbitrary_pressure_table(file, case_index, passive, 1);
   ++counter;

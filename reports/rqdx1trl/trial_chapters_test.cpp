@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "reports/rqdx1trl/rqdx1trl_main.h"
 #include "engines/common/trial_fixtures.h"
@@ -10,6 +12,7 @@
 #include "tests/support/exit_code.h"
 #include "tests/support/files.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/test_paths.h"
 
 namespace rqdx1trl {
 namespace {
@@ -252,6 +255,33 @@ TEST(TieRodLimits, GradesOneAndTwoTakeTheAllowableOfTheirDiameter) {
     EXPECT_TRUE(holds_run(read_crlf_lines("RQDX0001.PDT"), {"02     100.0", c.limit, "20   ≦ ", "21  OK "}))
         << c.grade << " " << c.diameter;
   }
+}
+
+}  // namespace
+}  // namespace rqdx1trl
+
+namespace rqdx1trl {
+namespace {
+
+// The summary prints the tip levels of the front wall and the anchorage
+// (negative levels, not lengths): its templates name them as the result
+// window does.
+TEST(TrialResultsReport, TheSummaryTemplatesNameTipLevelsAsTheResultWindowDoes) {
+  int named = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(test_support::source_folder() / "data" / "templates")) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("YKEKKA", 0) != 0 && name.rfind("KKEKKA", 0) != 0) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::string text(std::istreambuf_iterator<char>(in), {});  // code page 932, as the literals
+    if (text.find("{60}") == std::string::npos) continue;
+    EXPECT_EQ(text.find("根入れ長"), std::string::npos) << name;
+    EXPECT_NE(text.find("施工根入れ下端高"), std::string::npos) << name;
+    if (text.find("{02}") != std::string::npos && name.rfind("YKEKKA", 0) == 0) {
+      EXPECT_NE(text.find("所要根入れ"), std::string::npos) << name;
+    }
+    ++named;
+  }
+  EXPECT_GT(named, 0);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@ constexpr int kPort = 0;
 constexpr int kPickedSteel = 2;
 constexpr int kTieRod = 0;
 constexpr double kNoForce = 0.01;
+constexpr int kSandySoil = 0;
+constexpr int kCohesiveSoil = 1;
 
 // PC sheet piles (forms 4 to 6) do not corrode.
 bool pc_form(int form) { return form >= 4 && form <= 6; }
@@ -95,10 +97,12 @@ void soil_table(WorkFile& out, const char* marker_and_title,
     if (!listing::soil_row_listed(row)) break;
     out.printf(" %2d  %6.2lf  %6.3lf  %6.3lf  ", r + 1, row.level, row.wet_unit_weight,
                row.saturated_unit_weight);
-    if (row.kind == 0) {
+    if (row.kind == kSandySoil) {
       out.printf("%4.1lf  ────  ────  ", row.friction_angle);
-    } else {
+    } else if (row.kind == kCohesiveSoil) {
       out.printf("───%8.3lf  %8.3lf  ", row.cohesion, row.cohesion_gradient);
+    } else {  // c-phi soil: friction and cohesion
+      out.printf("%4.1lf  %8.3lf  %8.3lf  ", row.friction_angle, row.cohesion, row.cohesion_gradient);
     }
     out.text("\n");
   }

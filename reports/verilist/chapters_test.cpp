@@ -105,14 +105,16 @@ TEST_F(Chapters, ASoilTableEndsAtTheFirstLayerWithoutUnitWeights) {
   design_conditions dc;
   dc.soil_sea[0] = {-7.5, 18.0, 19.0, 0, 30.0, 0, 0};
   dc.soil_sea[1] = {-12.0, 16.0, 16.0, 1, 0, 40.0, 2.0};
-  dc.soil_sea[3] = {-20.0, 18.0, 19.0, 0, 35.0, 0, 0};  // after an empty layer: not listed
+  dc.soil_sea[2] = {-16.0, 17.0, 18.0, 2, 20.0, 10.0, 0.5};  // c-phi: friction and cohesion
+  dc.soil_sea[4] = {-20.0, 18.0, 19.0, 0, 35.0, 0, 0};  // after an empty layer: not listed
   const auto lines = written([&](auto& out) { verilist::list_soil_sea(out, dc); });
   EXPECT_EQ(lines, (std::vector<std::string>{
                        "@-16", "【土質定数(海側)】", "",
                        " NO  標  高    γ      γt    φ　　  C0         K",
                        "       (m)  (kN/m$U3$Z) (kN/m$U3$Z)  (度)  (kN/m$U2$Z)",
                        "  1   -7.50  18.000  19.000  30.0  ────  ────  ",
-                       "  2  -12.00  16.000  16.000  ───  40.000     2.000  ", "",
+                       "  2  -12.00  16.000  16.000  ───  40.000     2.000  ",
+                       "  3  -16.00  17.000  18.000  20.0    10.000     0.500  ", "",
                        " ◎ 地盤反力係数(kN/m$U3$Z)                    0.0", ""}));
 }
 
@@ -170,6 +172,22 @@ TEST_F(Chapters, ARiverDesignListsCorrosionAllowancesInsteadOfRates) {
     EXPECT_EQ(line.find("腐食速度"), std::string::npos) << line;
     EXPECT_EQ(line.find("鋼矢板腐食後断面性能SW"), std::string::npos) << line;
   }
+}
+
+// Steel pipes whose I, Z and A are left to the programs say so instead of
+// listing zeros; given values are listed.
+TEST_F(Chapters, SteelPipesWhosePropertiesTheProgramsComputeSayComputed) {
+  design_conditions dc;
+  dc.wall_form = 3;
+  dc.wall_pipe_rows[0] = {800.0, 12.0, 1, 0, 0, 0, 0};
+  dc.wall_pipe_rows[1] = {900.0, 14.0, 1, 0, 250000.0, 5500.0, 210.5};
+  const auto wall = written([&](auto& out) { verilist::list_chosen_wall_sections(out, dc); });
+  EXPECT_TRUE(contains(wall, "  1       計算値       計算値       計算値"));
+  EXPECT_TRUE(contains(wall, "  2       250000         5500        210.5"));
+  dc.anchor_form = 8;
+  dc.anchor_pipe_rows[0] = {600.0, 9.0, 0, 0};
+  const auto anchor = written([&](auto& out) { verilist::list_chosen_anchor_sections(out, dc); });
+  EXPECT_TRUE(contains(anchor, "  1      600.0        9.0       計算値       計算値"));
 }
 
 }  // namespace

@@ -41,4 +41,10 @@ void picked_pc_sections(listing::WorkFile& out,
   }
 }
 
+std::string pipe_property(double value, int decimals) {
+  constexpr double kNotGiven = 0.001;
+  if (value < kNotGiven) return "    計算値";
+  return listing::format("%10.*lf", decimals, value);
+}
+
 }  // namespace verilist

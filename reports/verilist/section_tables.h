@@ -3,6 +3,7 @@
 // anchorage chapters.
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engines/common/sections.h"
@@ -32,5 +33,10 @@ int given_pipe_rows(const std::array<Row, listing::kPileRows>& rows) {
   }
   return count;
 }
+
+// A property (I, Z or A) of a steel pipe as "%10.*lf", or "計算値" in the same
+// width when it is not given (below 0.001): the programs compute it from the
+// diameter and the thickness.
+std::string pipe_property(double value, int decimals);
 
 }  // namespace verilist
