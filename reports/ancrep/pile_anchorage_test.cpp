@@ -590,6 +590,17 @@ INSTANTIATE_TEST_SUITE_P(
                    "99  /m", "08   180.000", "09   ≦ ", "10  OK"}}),
     case_name<CheckCase>);
 
+// The projected pile's u = 1 + 2βh is printed with the β and h it is made of.
+TEST(ChangProjectedMoment, PrintsU) {
+  ScratchFolder folder;
+  auto r = chang_sheet_pile();
+  r->beta[1][kOrdinaryCase] = 0.605;
+  r->projection_length[kOrdinaryCase] = 0.3;
+  const Lines lines =
+      section_lines([&](report::ChapterFile& file) { print_chang_max_moment_projected(file, *r, kOrdinaryCase); });
+  EXPECT_TRUE(holds_run(lines, {"01   0.605", "02   0.300", "03   1.363"}));
+}
+
 TEST(ChangCaseHeading, LimitStatesKindNamesItsLimitStates) {
   ScratchFolder folder;
   auto r = chang_sheet_pile();
