@@ -590,6 +590,17 @@ INSTANTIATE_TEST_SUITE_P(
                    "99  /m", "08   180.000", "09   ≦ ", "10  OK"}}),
     case_name<CheckCase>);
 
+// The projected pile's u = 1 + 2βh is printed with the β and h it is made of.
+TEST(ChangProjectedMoment, PrintsU) {
+  ScratchFolder folder;
+  auto r = chang_sheet_pile();
+  r->beta[1][kOrdinaryCase] = 0.605;
+  r->projection_length[kOrdinaryCase] = 0.3;
+  const Lines lines =
+      section_lines([&](report::ChapterFile& file) { print_chang_max_moment_projected(file, *r, kOrdinaryCase); });
+  EXPECT_TRUE(holds_run(lines, {"01   0.605", "02   0.300", "03   1.363"}));
+}
+
 TEST(ChangCaseHeading, LimitStatesKindNamesItsLimitStates) {
   ScratchFolder folder;
   auto r = chang_sheet_pile();
@@ -870,9 +881,9 @@ TEST(PhriStandardPile, CorrodedStateWithDifferentSetsPrintsTheSecondSetsElements
   EXPECT_EQ(section_lines([&](report::ChapterFile& file) {
               print_phri_prototype_conversion(file, header, *n.scaling, 1);
             }),
-            (Lines{"$2  KOKEN8.PFM", "99  腐食後", "00  32.000", "98   + ", "01  20.000", "02  56.000", "03    76.000",
-                   "04  37.000", "97   + ", "05   1.000", "06  61.000", "07    81.000", "08  48.000", "96   + ",
-                   "09  24.000", "10  72.000", "11    92.000"}));
+            (Lines{"$2  KOKEN8.PFM", "99  腐食後", "00  32.000", "98   + ", "01  20.000", "02   56.000", "03    76.000",
+                   "04  37.000", "97   + ", "05   1.000", "06   61.000", "07    81.000", "08  48.000", "96   + ",
+                   "09  24.000", "10   72.000", "11    92.000"}));
   EXPECT_EQ(section_lines([&](report::ChapterFile& file) {
               print_phri_pile_ratios(file, header, *n.scaling, 1, kCTypeGroundKind);
             }),
@@ -899,6 +910,11 @@ TEST(PhriStandardPile, NegativeTermsTakeOneSign) {
   });
   EXPECT_EQ(count_of(interpolation, "01  ＋   1.511"), 1);
   EXPECT_EQ(count_of(interpolation, "20  110.50000 ＋ (-1.550 ＋ 1.6)×(-10.50000)／0.1 ＝ 46.000"), 1);
+  // log y of the prototype pile, below zero, keeps the space after its equals sign.
+  n.scaling->v[70] = -1.949;
+  const Lines conversion =
+      section_lines([&](report::ChapterFile& file) { print_phri_prototype_conversion(file, header, *n.scaling, 0); });
+  EXPECT_EQ(count_of(conversion, "10   -1.949"), 1);
 }
 
 // --- End to end: HIKAE.SIK as the engine writes it -------------------------

@@ -343,23 +343,26 @@ void print_phri_curve_interpolation(ChapterFile& file, const anchorage_report_he
 void print_phri_prototype_conversion(ChapterFile& file, const anchorage_report_header& header,
                                      const phri_scaling_record& scaling, int s) {
   const double* v = scaling.v;
+  // log Mmax, log lm1 and log y: log y is below zero as a rule, and its sign
+  // must not take the space after the equals sign.
+  constexpr const char* kLogResult = "%7.3lf";
   const int e = efficiency_sets_differ(header) ? 1 : 0;
   file.place(Placement::Code2, "KOKEN8.PFM");
   file.field(99, kStateWords[s]);
   file.number(0, "%6.3lf", v[30 + 2 * s]);
   sign_field(file, 98, v[18 + 2 * s]);
   file.number(1, "%6.3lf", std::fabs(v[18 + 2 * s]));
-  file.number(2, "%6.3lf", v[54 + 2 * s]);
+  file.number(2, kLogResult, v[54 + 2 * s]);
   file.number(3, "%8.3lf", v[74 + 2 * s]);
   file.number(4, "%6.3lf", v[34 + 2 * s + e]);
   sign_field(file, 97, v[1]);
   file.number(5, "%6.3lf", std::fabs(v[1]));
-  file.number(6, "%6.3lf", v[58 + 2 * s + e]);
+  file.number(6, kLogResult, v[58 + 2 * s + e]);
   file.number(7, "%8.3lf", v[78 + 2 * s + e]);
   file.number(8, "%6.3lf", v[46 + 2 * s]);
   sign_field(file, 96, v[22 + 2 * s]);
   file.number(9, "%6.3lf", std::fabs(v[22 + 2 * s]));
-  file.number(10, "%6.3lf", v[70 + 2 * s]);
+  file.number(10, kLogResult, v[70 + 2 * s]);
   file.number(11, "%8.3lf", v[90 + 2 * s]);
 }
 

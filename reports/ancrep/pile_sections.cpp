@@ -330,6 +330,7 @@ void chang_max_moment(ChapterFile& file, const chang_record& r, int c, bool proj
     file.number(0, "%8.3lf", r.tie_force[c]);
     file.number(1, "%6.3lf", r.beta[1][c]);
     file.number(2, "%6.3lf", r.projection_length[c]);
+    file.number(3, "%6.3lf", 1 + 2 * r.beta[1][c] * r.projection_length[c]);
     file.number(4, "%8.3lf", r.max_moment[c]);
     file.field(96, basis.unit);
   } else {
