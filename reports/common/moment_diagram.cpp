@@ -30,8 +30,6 @@ constexpr int kInterpolationPoints = 4;
 constexpr double kLevelLabelStep = 0.5;  // m
 constexpr double kChordStep = 0.05;      // m
 constexpr double kShortestChord = 0.00001;
-constexpr int kMaxLeaderLength = 690;    // (23 x 60) / 2
-constexpr int kLeaderTextLeft = 660;     // (22 x 60) / 2
 constexpr int kLeaderTextRight = 60;
 constexpr int kTextLift = 12;            // 60 x 0.2
 // The depth axis is 5000 figure units long: more level labels or chords than
@@ -189,10 +187,15 @@ void draw_max_moment(FigureFile& figure, const moment_table& table, const moment
   const double moment = table.moment[table.max_row];
   const CurvePoint at = place(state, moment, depth_below_top(state, kind, table.position[table.max_row]));
   const bool left = moment < 0;
+  const std::string label = format_number(format, moment);
+  // The leader runs under the whole text, one character further than it; a
+  // single-byte character is half the label size wide.
+  const int text_width = static_cast<int>(label.size()) * kLabelSize / 2;
+  const int leader_length = text_width + kLabelSize / 2;
   figure.begin_label({at.x, at.y});
-  figure.leader(at.x, at.y, left ? at.x - kMaxLeaderLength : at.x + kMaxLeaderLength, at.y, 0, kTickPen);
-  figure.text(left ? at.x - kLeaderTextLeft : at.x + kLeaderTextRight, at.y - kTextLift, kLabelSize, kLabelSize, 0,
-              kTickPen, format_number(format, moment));
+  figure.leader(at.x, at.y, left ? at.x - leader_length : at.x + leader_length, at.y, 0, kTickPen);
+  figure.text(left ? at.x - text_width : at.x + kLeaderTextRight, at.y - kTextLift, kLabelSize, kLabelSize, 0,
+              kTickPen, label);
   figure.end_label();
 }
 

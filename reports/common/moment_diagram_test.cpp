@@ -223,7 +223,7 @@ TEST(MomentDiagram, PutsTheMaximumMomentTextOnTheLeaderTowardTheZeroLine) {
     int leader_dx;
     int text_dx;
   };
-  const Case cases[] = {{-30.0, -690, -660}, {30.0, 690, 60}};
+  const Case cases[] = {{-30.0, -720, -690}, {30.0, 720, 60}};
   for (const Case& c : cases) {
     ScratchFolder folder;
     TieOnly tie;
