@@ -116,8 +116,12 @@ function(pmv_test name)
   # parsing of their headers and the instantiations of gtest's templates.
   # SEPARATE_SOURCES keeps apart the sources whose file-local helpers share
   # names.
+  # A unit that includes the sources makes gcc take their fixtures, which live
+  # in unnamed namespaces, for types of a header: -Wsubobject-linkage would
+  # warn about every test of such a fixture.
   if(NOT ARG_SEPARATE_SOURCES)
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
+    target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
   endif()
   if(NOT ARG_SHARDS)
     set(ARG_SHARDS 1)

@@ -151,11 +151,11 @@ TEST_F(NeireProgram, SampleProjectRunsAfterEpressAndLeavesItsFiles) {
   sik.header();
   for (int c = 0; c < 2; ++c) {
     sik.raw_flag();
-    for (int k = 0; k < 2; ++k) sik.load_strips();
+    for (int side = 0; side < 2; ++side) sik.load_strips();
     sik.embedment();
     sik.other_loads();
     sik.virtual_bottom();
-    for (int k = 0; k < 2; ++k) sik.load_strips();
+    for (int side = 0; side < 2; ++side) sik.load_strips();
     sik.shear_zero();
     sik.load_strips();
     sik.other_loads();

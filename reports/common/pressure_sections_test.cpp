@@ -228,7 +228,7 @@ TEST(ApparentSeismicTable, DashesTheClayPointsAtAndBelowTheBandEnd) {
   const Lines lines = section_lines([&](ChapterFile& f) { print_apparent_seismic_active(f, s, t); });
   auto row = [&](int i) {
     auto at = std::find(lines.begin(), lines.end(), "$0  HYOJN2.PFM");
-    for (int k = 0; k < i; ++k) at = std::find(at + 1, lines.end(), "$0  HYOJN2.PFM");
+    for (int n = 0; n < i; ++n) at = std::find(at + 1, lines.end(), "$0  HYOJN2.PFM");
     return Lines{at + 1, at + 9};
   };
   EXPECT_EQ(row(0), (Lines{"00  -12.00", "01  -17.50", "02    5.50", "03    16.000", "04    0.27", "06    15.1",
