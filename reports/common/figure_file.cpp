@@ -1,6 +1,7 @@
 #include "reports/common/figure_file.h"
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include "engines/common/rounding.h"
@@ -15,10 +16,11 @@ namespace {
 // their digits ("%d"); fields are separated by one blank.
 constexpr int kPaddedColumns = 4;
 
-// One drawing record: its kind letter and its integer fields.
+// One drawing record of the figure `figure`: its kind letter and its integer
+// fields.
 class Record {
 public:
-  explicit Record(char kind) : text_(1, kind) { text_.reserve(48); }
+  Record(char kind, std::string_view figure) : text_(1, kind), figure_(figure) { text_.reserve(48); }
 
   Record& padded(int value) {
     text_ += ' ';
@@ -30,12 +32,15 @@ public:
     append_integer(text_, value);
     return *this;
   }
-  Record& point(double x, double y) { return padded(figure_coordinate(x)).padded(figure_coordinate(y)); }
+  Record& point(double x, double y) {
+    return padded(recorded_coordinate(x, figure_)).padded(recorded_coordinate(y, figure_));
+  }
 
   const std::string& text() const { return text_; }
 
 private:
   std::string text_;
+  std::string_view figure_;
 };
 
 }  // namespace
@@ -58,6 +63,16 @@ int figure_coordinate(double value) {
   return static_cast<int>(truncated);
 }
 
+int recorded_coordinate(double value, std::string_view figure) {
+  if (!(std::fabs(value) <= kLargestFigureCoordinate)) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%g", value);
+    engine::fatal_error("(ERROR)-図ファイル(" + std::string(figure) + ")の座標(" + text + ")が範囲(±" +
+                        std::to_string(static_cast<int>(kLargestFigureCoordinate)) + ")を超えています.");
+  }
+  return static_cast<int>(std::trunc(value));
+}
+
 FigureFile::FigureFile(std::string_view name, int blanks, std::string_view title, std::string_view size_line,
                        figure_setup& setup)
     : name_(name), setup_(setup), writer_(platform::find_file_ci(name), platform::LineEnd::CrLf) {
@@ -66,12 +81,12 @@ FigureFile::FigureFile(std::string_view name, int blanks, std::string_view title
 }
 
 void FigureFile::line(double x1, double y1, double x2, double y2, int style, int pen) {
-  writer_.line(Record('L').point(x1, y1).point(x2, y2).bare(style).bare(pen).text());
+  writer_.line(Record('L', name_).point(x1, y1).point(x2, y2).bare(style).bare(pen).text());
 }
 
 void FigureFile::text(double x, double y, int height, int width, int angle, int pen, std::string_view text,
                       AngleField angle_field) {
-  Record record('K');
+  Record record('K', name_);
   record.point(x, y).padded(height).padded(width);
   if (angle_field == AngleField::Padded) {
     record.padded(angle);
@@ -83,15 +98,15 @@ void FigureFile::text(double x, double y, int height, int width, int angle, int 
 }
 
 void FigureFile::box(double x1, double y1, double x2, double y2) {
-  writer_.line(Record('Q').point(x1, y1).point(x2, y2).bare(0).bare(3).text());
+  writer_.line(Record('Q', name_).point(x1, y1).point(x2, y2).bare(0).bare(3).text());
 }
 
 void FigureFile::triangle(double x1, double y1, double x2, double y2, double x3, double y3) {
-  writer_.line(Record('P').point(x1, y1).point(x2, y2).point(x3, y3).bare(1).text());
+  writer_.line(Record('P', name_).point(x1, y1).point(x2, y2).point(x3, y3).bare(1).text());
 }
 
 void FigureFile::arrow(double x1, double y1, double x2, double y2, int heads) {
-  writer_.line(Record('Y').point(x1, y1).point(x2, y2).bare(30).bare(20).bare(heads).text());
+  writer_.line(Record('Y', name_).point(x1, y1).point(x2, y2).bare(30).bare(20).bare(heads).text());
 }
 
 void FigureFile::legend(std::string_view text) { writer_.line("#   " + std::string(text)); }
