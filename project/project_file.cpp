@@ -231,6 +231,11 @@ FileResult openfile(const std::filesystem::path& path, ProjectData& project, Tai
     read_header(*items, fresh);
     ProjectReader reader(*items, fresh);
     layout::transfer_project(reader, fresh, fresh_ties, fresh_wales);
+    // Items left over show lines inserted into the file: every value read
+    // would sit in the wrong field.
+    if (!items->at_end()) {
+      throw ItemError(std::to_string(items->line()) + " 行目: ファイルの終わりに余分な行があります。");
+    }
   } catch (const ItemError& error) {
     return read_failure(path, error.what());
   }

@@ -704,6 +704,7 @@ TEST_F(ProjectFileTest, DamagedFileLeavesTheProjectAsItWas) {
       {"negative_rows.zd2", full_text_with("1\r\n2\r\n3,0,10", "1\r\n-2\r\n3,0,10"), "-2"},
       {"negative_levels.zd2", full_text_with("2\r\n1.5\r\n3\r\n0", "-2\r\n1.5\r\n3\r\n0"), "-2"},
       {"empty.zd2", "", "終わって"},
+      {"inserted.zd2", full_text_with("1,0,1,1,1,10.1", "0\r\n0\r\n0\r\n1,0,1,1,1,10.1"), "行目"},
   };
   open(write("good.zd2", full_file(8)));
   const ProjectData before = project_;

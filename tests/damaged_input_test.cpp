@@ -161,6 +161,9 @@ fs::path* DamagedInput::folder_ = nullptr;
 FolderContents* DamagedInput::intact_ = nullptr;
 bool DamagedInput::ran_ = false;
 
+constexpr const char* kNeireSikLine = "(ERROR)-結果ファイル(NEIRE.SIK)の";
+constexpr const char* kSnapshotRefused = "(ERROR)-設計条件ﾌｧｲﾙ(CAL_PMV.DAT)が読み込めません.";
+
 TEST_F(DamagedInput, EachDamagedValueIsRefusedOrBoundedAndNothingNotFiniteIsWritten) {
   const Case cases[] = {
       // Decimal places read as a printf precision.
@@ -170,12 +173,34 @@ TEST_F(DamagedInput, EachDamagedValueIsRefusedOrBoundedAndNothingNotFiniteIsWrit
        true},
       {"decimals of the seismic coefficient in the design conditions", "RQDX1SEK",
        {"CAL_PMV.DAT", nullptr, 266, 0, "32767"}, true},
-      // A moment table with one position far from the others: the figure's
-      // coordinates and its level labels stay bounded.
+      // A moment table with one position far from the others, or one value
+      // not wholly a number: refused, never drawn or read up to its first bad
+      // byte.
       {"a far point of the moment diagram", "EMBREP",
-       {"NEIRE.SIK", "フリーアースサポート法曲げモーメントデータ", 3, 0, "-1e10"}, false},
+       {"NEIRE.SIK", "フリーアースサポート法曲げモーメントデータ", 3, 0, "-1e10"}, true, {}, kNeireSikLine},
       {"a far top of the moment diagram", "EMBREP",
-       {"NEIRE.SIK", "フリーアースサポート法曲げモーメントデータ", 2, 0, "1e10"}, false},
+       {"NEIRE.SIK", "フリーアースサポート法曲げモーメントデータ", 2, 0, "1e10"}, true, {}, kNeireSikLine},
+      {"a decimal point of a level replaced by a lead byte", "EMBREP",
+       {"NEIRE.SIK", "フリーアースサポート法曲げモーメントデータ", 3, 0, "-4\x82" "500000"}, true, {}, kNeireSikLine},
+      {"a moment beyond int", "EMBREP",
+       {"NEIRE.SIK", "フリーアースサポート法曲げモーメントデータ", 3, 2, "-2147483649"}, true, {}, kNeireSikLine},
+      {"a level of a pressure block in hexadecimal", "PRESREP", {"DOATSU.SIK", "土圧データ", 2, 3, "0x7fffffff"}, true,
+       {}, "(ERROR)-結果ファイル(DOATSU.SIK)の"},
+      {"a switch line short of a value", "PRESREP", {"DOATSU.SIK", nullptr, 0, 2, ""}, true, {},
+       "行目の値が足りません."},
+      {"a layer thickness near the end of a double", "ANCREP", {"HIKAE.SIK", "主働側土層データ", 3, 0, "1e308"}, true, {},
+       "(ERROR)-結果ファイル(HIKAE.SIK)の"},
+      // Kinds read by the engines, beyond int or beyond their values.
+      {"a soil kind beyond int", "EPRESS", {"CAL_DAT.DAT", "$土性", 0, 0, "2147483647"}, true, {},
+       "(ERROR)-入力データファイル(CAL_DAT.DAT)の"},
+      {"a coupled-pile kind beyond int", "HIKAE", {"CAL_HKE.DAT", "$控え組杭杭フラグ", 0, 0, "999999999999"}, true, {},
+       "(ERROR)-入力データファイル(CAL_HKE.DAT)の"},
+      // A snapshot of a fixed layout with lines inserted, and a rate far
+      // beyond any structure's.
+      {"zeros inserted into the design conditions", "RQDX1SEK",
+       {"CAL_PMV.DAT", nullptr, 26, 0, "0\r\n0\r\n0\r\n0"}, true, {}, kSnapshotRefused},
+      {"a real near the end of a double in the design conditions", "VERILIST",
+       {"CAL_PMV.DAT", nullptr, 120, 0, "1e308"}, true, {}, kSnapshotRefused},
       {"a moment that is not a number", "EMBREP",
        {"NEIRE.SIK", "フリーアースサポート法曲げモーメントデータ", 3, 2, "1e999"}, true},
       // Out-of-range values of the anchorage engine's inputs.

@@ -172,6 +172,16 @@ int ValueReader::count(int capacity, std::string_view what) {
   return value;
 }
 
+int ValueReader::within_range(int low, int high, std::string_view what) {
+  const int value = integer();
+  if (!within(value, low, high)) {
+    fatal_error("(ERROR)-入力データファイル(" + file_name_ + ")の" + std::to_string(line_number_) + "行目の" +
+                std::string(what) + "(" + std::to_string(value) + ")が範囲(" + std::to_string(low) + "～" +
+                std::to_string(high) + ")を超えています.");
+  }
+  return value;
+}
+
 int ValueReader::digits(std::string_view what) {
   const int value = integer();
   if (!within(value, -kMostDigits, kMostDigits)) {

@@ -111,6 +111,9 @@ public:
   int integer();
   // A count of rows within 0..capacity; anything else is fatal, naming `what`.
   int count(int capacity, std::string_view what);
+  // A switch or a kind within low..high; anything else is fatal, naming the
+  // file, the line and `what`.
+  int within_range(int low, int high, std::string_view what);
   // A number of decimal places or significant digits within
   // -kMostDigits..kMostDigits; anything else is fatal, naming `what`.
   int digits(std::string_view what);

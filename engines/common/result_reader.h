@@ -1,10 +1,13 @@
 #pragma once
 // Reading the engines' result files (DOATSU.SIK, NEIRE.SIK, HIKAE.SIK) by
 // position: label lines ("$...") are skipped and each section reader takes
-// the values of its section in order. A line with fewer values than the
-// reader takes gives 0 for the rest. A file that ends before a reader has its
-// lines, a count beyond a record's capacity, and a real that is not a finite
-// number end the program with the error box naming the file (exit code 1).
+// the values of its section in order. The files are written by the engines
+// alone, so anything that does not read as the engine wrote it ends the
+// program with the error box naming the file and the line (exit code 1): a
+// file that ends before a reader has its lines, a line short of its values,
+// a value that is not wholly a number, a real beyond any value a wall can
+// have, a count, switch or kind outside the values it can take, and a table
+// whose levels do not run as the engine writes them.
 
 #include <cstdio>
 #include <string>
@@ -12,21 +15,47 @@
 
 namespace engine {
 
-// One data line of a result file, taken value by value from the front. A
-// real that is not a finite number, and a number of decimal places beyond
-// any a value can carry, end the program with the error box naming the file.
+// The largest magnitude of any real a result file holds: levels, lengths,
+// pressures, forces, moments, section properties and moduli of a quay wall
+// all lie far within it, and no sum or product a report forms of two such
+// values comes near the end of a double.
+inline constexpr double kLargestResultValue = 1e12;
+
+// The largest magnitude of a level, a pressure, a force or a moment of the
+// tables the reports draw (m, kN/m2, kN, kN.m): beyond it the value is
+// damaged, whatever the wall.
+inline constexpr double kLargestDrawnValue = 1e6;
+
+class ResultFile;
+
+// One data line of a result file, taken value by value from the front. A lone
+// "-" reads as 0, and so does every later value of its line.
 class ResultLine {
 public:
-  ResultLine(std::string text, std::string_view file_name) : text_(std::move(text)), file_name_(file_name) {}
+  ResultLine(std::string text, const ResultFile& file, long start)
+      : text_(std::move(text)), file_(&file), start_(start) {}
+  // A whole number within the range of int.
   int integer();
+  // A number within +-kLargestResultValue.
   double real();
+  // A real within +-kLargestDrawnValue.
+  double drawn();
+  // A number of decimal places or significant digits within
+  // -kMostDigits..kMostDigits.
   int digits();
+  // True when no value is left on the line.
+  bool exhausted() const { return text_.find_first_not_of(' ') == std::string::npos; }
   // What is left of the line (all of it before any value is taken).
   const std::string& text() const { return text_; }
+  // The error box naming the file, the line and `what`, then exit code 1.
+  [[noreturn]] void refuse(std::string_view what) const;
 
 private:
+  std::string next_value();
+
   std::string text_;
-  std::string file_name_;
+  const ResultFile* file_;
+  long start_;  // where the line starts in the file
 };
 
 // An open result file and its name, for the messages.
@@ -39,12 +68,21 @@ public:
   ResultLine line();
   // `value` when it lies within 0..capacity, else the error box naming `what`.
   int count(int value, int capacity, std::string_view what) const;
+  // `value` when it lies within low..high (a switch, a flag or a kind), else
+  // the error box naming `what`.
+  int within_range(int value, int low, int high, std::string_view what) const;
+  // The error box naming the file, the line read last and `what`.
+  [[noreturn]] void refuse(std::string_view what) const;
   const std::string& name() const { return name_; }
   std::FILE* get() const { return file_; }
+
+  // The line (from 1) that starts at byte `offset` of the file.
+  int line_number_at(long offset) const;
 
 private:
   std::FILE* file_;
   std::string name_;
+  long last_line_start_ = -1;
 };
 
 }  // namespace engine

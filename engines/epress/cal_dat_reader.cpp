@@ -28,7 +28,7 @@ void read_layer_table(engine::ValueReader& in, layer_input_table& table, const c
     row.wet_unit_weight = in.real();
     row.effective_unit_weight = in.real();
     row.saturated_unit_weight = in.real();
-    row.soil_kind = in.integer();
+    row.soil_kind = in.within_range(kSandySoil, kFrictionalCohesiveSoil, "土質");
     row.phi = in.real();
     row.cohesion_c0 = in.real();
     row.cohesion_gradient = in.real();

@@ -27,6 +27,11 @@ inline constexpr std::size_t kOtherLoadNameBytes = 32;
 using engine::kOrdinaryCase;
 using engine::kSeismicCase;
 
+// The soil kinds of a layer.
+inline constexpr int kSandySoil = 0;
+inline constexpr int kCohesiveSoil = 1;
+inline constexpr int kFrictionalCohesiveSoil = 2;  // cohesive with friction (c-phi)
+
 // One soil layer as read. Its layer reaches down to the next row's top level.
 struct layer_input_row {
   double top_level = 0;

@@ -264,7 +264,7 @@ void read_plate_and_group(engine::ValueReader& in, hikae_input& v) {
   v.group_method = in.integer();
   v.concrete_unit_weight = in.real();
   v.pile_head_spring = in.integer();
-  v.group_pile_kind = in.integer();
+  v.group_pile_kind = in.within_range(kGroupPipePiles, kGroupHPiles, "控え組杭の杭種");
   for (group_pipe_pile& pile : v.group_pipes) {
     pile.tip = in.real();
     pile.diameter = in.real();

@@ -97,6 +97,10 @@ struct pile_bearing_values {
   int skin_friction_option = 0;
 };
 
+// The pile kinds of coupled anchor piles.
+inline constexpr int kGroupPipePiles = 0;
+inline constexpr int kGroupHPiles = 1;
+
 struct hikae_input {
   // Switches.
   int program_mode = 0;               // 1 tie members and wales only, 2 every stage
@@ -230,7 +234,7 @@ struct hikae_input {
   int group_method = 0;               // "$控え組杭計算方法"
   double concrete_unit_weight = 0;    // "$コンクリートの単重"
   int pile_head_spring = 0;           // "$杭頭軸方向ばね係数フラグ"
-  int group_pile_kind = 0;            // "$控え組杭杭フラグ"
+  int group_pile_kind = 0;            // "$控え組杭杭フラグ": kGroupPipePiles or kGroupHPiles
   std::array<group_pipe_pile, 2> group_pipes{};  // push-in, pull-out
   std::array<group_h_pile, 2> group_h_piles{};
   double qu_divisor = 0;              // "$qu=N/X 計算時の分母の値（Ｘ）"

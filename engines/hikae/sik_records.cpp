@@ -162,11 +162,24 @@ void read_layer_row(ResultLine line, Record& r, int i) {
   r.layer_clay_friction[i] = line.real();
 }
 
+// A line of the bearing sections: as many values as the line holds, up to
+// the record's N (the engine writes only those its piles and cases have).
 template <std::size_t N>
 void read_line_values(ResultFile& file, double (&values)[N]) {
   ResultLine line = file.line();
-  for (double& value : values) value = line.real();
+  for (double& value : values) {
+    if (line.exhausted()) return;
+    value = line.real();
+  }
 }
+
+// The values the header's switches can take.
+constexpr int kPortMode = 0;
+constexpr int kRiverMode = 1;
+constexpr int kOrdinaryOnly = 1;
+constexpr int kWithSeismic = 2;
+constexpr int kFirstAnchorageType = 0;  // anchor sheet piles or vertical piles
+constexpr int kLastAnchorageType = 2;   // coupled anchor piles
 
 }  // namespace
 
@@ -182,6 +195,9 @@ void read_anchorage_report_header(ResultFile& file, anchorage_report_header& h) 
   h.tie_kind = l1.integer();
   h.tie_material = l1.integer();
   h.apparent_seismic_method = l1.integer();
+  file.within_range(h.cal_mode, kPortMode, kRiverMode, "計算モード");
+  file.within_range(h.case_count, kOrdinaryOnly, kWithSeismic, "検討ケース");
+  file.within_range(h.anchorage_type, kFirstAnchorageType, kLastAnchorageType, "控え工の種類");
 
   engine::ResultLine l2 = file.line();
   h.seismic_clay_formula = l2.integer();

@@ -48,8 +48,9 @@ void read_chang_part(ResultFile& file, pile_anchorage& a) {
   for (auto& table : a.depth_tables) table = report::allocate_record<report::moment_table>(kMomentTableFailure);
   read_chang_section(file, *a.chang);
   // All six tables are in the file whatever the computed cases.
-  for (auto& table : a.diagram_tables) report::read_moment_section(file, *table);
-  for (auto& table : a.depth_tables) report::read_moment_section(file, *table);
+  // Chang's tables run from the pile head down as depths, not as levels.
+  for (auto& table : a.diagram_tables) report::read_moment_section(file, *table, report::MomentLevels::AsGiven);
+  for (auto& table : a.depth_tables) report::read_moment_section(file, *table, report::MomentLevels::AsGiven);
 }
 
 void read_phri_part(ResultFile& file, const anchorage_report_header& header, pile_anchorage& a) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engines/common/output_file.h"
 #include "engines/common/shell.h"
 
 namespace report {
@@ -103,7 +104,11 @@ void ChapterFile::end_table() {
 
 void ChapterFile::block_size(int lines) { line("$R  " + std::to_string(lines)); }
 
-void ChapterFile::field(int number, std::string_view text) { line(field_number(number) + std::string(text)); }
+void ChapterFile::field(int number, std::string_view text) {
+  const std::string field_line = field_number(number) + std::string(text);
+  if (!non_finite_field_ && engine::section_of_non_finite_number(field_line)) non_finite_field_ = field_line;
+  line(field_line);
+}
 
 void ChapterFile::number(int number, const char* format, double value) {
   field(number, format_number(format, value));
@@ -146,9 +151,13 @@ void ChapterFile::judgement_line(int number, const char* value_format, double va
                     format_number(limit_format, limit) + " " + std::string(verdict_text(ok)));
 }
 
-bool ChapterFile::commit() { return writer_.commit(); }
+bool ChapterFile::commit() { return !non_finite_field_ && writer_.commit(); }
 
 void ChapterFile::close() {
+  if (non_finite_field_) {
+    engine::fatal_error("(ERROR)-帳票ファイル(" + file_name_ + ")の値(" +
+                        platform::cut_at_char_boundary(*non_finite_field_, 64) + ")が計算できません.");
+  }
   if (!commit()) engine::fatal_error("(ERROR)-帳票ファイル(" + file_name_ + ")が作成できません.");
 }
 

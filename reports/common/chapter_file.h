@@ -86,11 +86,13 @@ public:
   void judgement_line(int number, const char* value_format, double value, const char* limit_format,
                       double limit, Limit kind);
 
-  // Puts the complete chapter in place; a chapter that cannot be written ends
-  // the program with the error box.
+  // Puts the complete chapter in place; a chapter that cannot be written, or
+  // that holds a value that is not a finite number ("nan", "inf"), ends the
+  // program with the error box naming the value's field.
   void close();
   // Puts the complete chapter in place; false, and no box, when it could not
-  // be written (the main program tells its user in its own window).
+  // be written or holds a value that is not finite (the main program tells
+  // its user in its own window).
   bool commit();
 
 private:
@@ -99,6 +101,7 @@ private:
 
   std::string file_name_;
   platform::LineWriter writer_;
+  std::optional<std::string> non_finite_field_;  // the first field line with one
 };
 
 }  // namespace report

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include "engines/common/rounding.h"
@@ -75,6 +76,16 @@ struct FigureFile::Record {
   LayoutLine::Motion motion = LayoutLine::Motion::Stays;
 };
 
+int recorded_coordinate(double value, std::string_view figure) {
+  if (!(std::fabs(value) <= kLargestFigureCoordinate)) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%g", value);
+    engine::fatal_error("(ERROR)-図ファイル(" + std::string(figure) + ")の座標(" + text + ")が範囲(±" +
+                        std::to_string(static_cast<int>(kLargestFigureCoordinate)) + ")を超えています.");
+  }
+  return static_cast<int>(std::trunc(value));
+}
+
 FigureFile::FigureFile(std::string_view name, int blanks, std::string_view title, std::string_view size_line,
                        figure_setup& setup)
     : name_(name), setup_(setup), writer_(platform::find_file_ci(name), platform::LineEnd::CrLf) {
@@ -84,13 +95,18 @@ FigureFile::FigureFile(std::string_view name, int blanks, std::string_view title
 
 FigureFile::~FigureFile() = default;
 
+void FigureFile::keep(Record record) {
+  for (double coordinate : record.at) recorded_coordinate(coordinate, name_);
+  records_.push_back(std::move(record));
+}
+
 void FigureFile::line(double x1, double y1, double x2, double y2, int style, int pen) {
   Record record{Record::Kind::Line, {x1, y1, x2, y2}};
   record.style = style;
   record.pen = pen;
   record.label = open_label_;
   record.motion = open_label_ < 0 ? LayoutLine::Motion::Stays : LayoutLine::Motion::Moves;
-  records_.push_back(std::move(record));
+  keep(std::move(record));
 }
 
 void FigureFile::leader(double x1, double y1, double x2, double y2, int style, int pen) {
@@ -102,13 +118,13 @@ void FigureFile::grid_line(double x1, double y1, double x2, double y2, int style
   Record record{Record::Kind::GridLine, {x1, y1, x2, y2}};
   record.style = style;
   record.pen = pen;
-  records_.push_back(std::move(record));
+  keep(std::move(record));
 }
 
 void FigureFile::frame_line(double x1, double y1, double x2, double y2, int pen) {
   Record record{Record::Kind::FrameLine, {x1, y1, x2, y2}};
   record.pen = pen;
-  records_.push_back(std::move(record));
+  keep(std::move(record));
 }
 
 void FigureFile::frame_outline(double left, double top, double right, double bottom, int pen) {
@@ -137,31 +153,33 @@ void FigureFile::text(double x, double y, int height, int width, int angle, int 
   record.angle_field = angle_field;
   record.text = std::string(text);
   record.label = label_for_text(x, y, height, width, angle, text);
-  records_.push_back(std::move(record));
+  keep(std::move(record));
 }
 
 void FigureFile::box(double x1, double y1, double x2, double y2) {
-  records_.push_back(Record(Record::Kind::Box, {x1, y1, x2, y2}));
+  keep(Record(Record::Kind::Box, {x1, y1, x2, y2}));
   frames_.push_back({std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)});
 }
 
 void FigureFile::triangle(double x1, double y1, double x2, double y2, double x3, double y3) {
-  records_.push_back(Record(Record::Kind::Triangle, {x1, y1, x2, y2, x3, y3}));
+  keep(Record(Record::Kind::Triangle, {x1, y1, x2, y2, x3, y3}));
 }
 
 void FigureFile::arrow(double x1, double y1, double x2, double y2, int heads) {
   Record record{Record::Kind::Arrow, {x1, y1, x2, y2}};
   record.heads = heads;
-  records_.push_back(std::move(record));
+  keep(std::move(record));
 }
 
 void FigureFile::legend(std::string_view text) {
   Record record(Record::Kind::Legend);
   record.text = std::string(text);
-  records_.push_back(std::move(record));
+  keep(std::move(record));
 }
 
 void FigureFile::begin_label(Point point, Slide slide) {
+  recorded_coordinate(point.x, name_);
+  recorded_coordinate(point.y, name_);
   labels_.push_back({point, slide});
   open_label_ = static_cast<int>(labels_.size()) - 1;
 }

@@ -44,7 +44,7 @@ void set_figure_angle(figure_setup& setup, double degrees);
 void reset_label_box(figure_setup& setup);
 
 // The integer a coordinate is written as: truncated toward zero (and held
-// within the range of int).
+// within the range of int), for the positions a figure writer works out.
 int figure_coordinate(double value);
 
 // One drawing record as the figure files hold it: its kind letter, then its
@@ -65,6 +65,16 @@ public:
 private:
   std::string text_;
 };
+
+// The largest magnitude of a coordinate a figure's record holds (the frames
+// span 0 to about 6200 units): a coordinate beyond it comes from a damaged
+// value.
+inline constexpr double kLargestFigureCoordinate = 100000;
+
+// A coordinate as a record of `figure` holds it: truncated toward zero. One
+// beyond +-kLargestFigureCoordinate (or not a number) ends the program with
+// the error box naming the figure, instead of drawing a damaged value.
+int recorded_coordinate(double value, std::string_view figure);
 
 // How the angle of a text record is written: right-aligned in four columns,
 // or bare (the title box).
@@ -124,6 +134,9 @@ private:
     Slide slide = Slide::Either;
   };
 
+  // Keeps `record` for the write-out; a coordinate beyond any frame ends the
+  // program (see recorded_coordinate).
+  void keep(Record record);
   int label_for_text(double x, double y, int height, int width, int angle, std::string_view text);
   void write_laid_out_records();
 

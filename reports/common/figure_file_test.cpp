@@ -4,16 +4,21 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "tests/support/box_recorder.h"
+#include "tests/support/exit_code.h"
 #include "tests/support/files.h"
 #include "tests/support/scratch_folder.h"
 
 namespace report {
 namespace {
 
+using test_support::BoxRecorder;
+using test_support::exit_code_of;
 using test_support::read_crlf_lines;
 using test_support::ScratchFolder;
 
@@ -83,6 +88,27 @@ TEST(FigureCoordinates, AreTruncatedTowardZeroAndHeldWithinRange) {
   EXPECT_EQ(figure_coordinate(1e20), std::numeric_limits<int>::max());
   EXPECT_EQ(figure_coordinate(-1e20), std::numeric_limits<int>::min());
   EXPECT_EQ(figure_coordinate(std::nan("")), 0);
+  EXPECT_EQ(recorded_coordinate(-99999.9, "X.PZK"), -99999);
+}
+
+// A coordinate far outside every frame comes from a damaged value: it is
+// refused with the figure named, never held at the end of a range and drawn.
+TEST(FigureCoordinates, BeyondAnyFrameEndTheProgramNamingTheFigure) {
+  for (double value : {100001.0, -100001.0, 2147483647.0, -2147483649.0, 1e20, -1e308, std::nan("")}) {
+    SCOPED_TRACE(value);
+    ScratchFolder folder;
+    BoxRecorder boxes;
+    figure_setup setup;
+    EXPECT_EQ(exit_code_of([&] {
+                FigureFile figure("ZM_ZMT0.PZK", 2, "曲げモーメント図", "46 65", setup);
+                figure.line(0, 0, 100, value, 0, 3);
+                figure.close();
+              }),
+              1);
+    ASSERT_EQ(boxes.texts().size(), 1u);
+    EXPECT_NE(boxes.texts()[0].find("(ERROR)-図ファイル(ZM_ZMT0.PZK)の座標("), std::string::npos) << boxes.texts()[0];
+    EXPECT_FALSE(std::filesystem::exists("ZM_ZMT0.PZK"));
+  }
 }
 
 }  // namespace

@@ -8,12 +8,16 @@
 
 #include "reports/common/label_layout.h"
 #include "tests/support/figure_text_boxes.h"
+#include "tests/support/box_recorder.h"
+#include "tests/support/exit_code.h"
 #include "tests/support/files.h"
 #include "tests/support/scratch_folder.h"
 
 namespace report {
 namespace {
 
+using test_support::BoxRecorder;
+using test_support::exit_code_of;
 using test_support::ScratchFolder;
 
 struct Record {
@@ -167,7 +171,10 @@ TEST(MomentDiagram, DrawsChordsOf5CentimetresAndAShorterLastOne) {
 // A table with a point kilometres away (a damaged result file): the figure
 // ends without an overflow of its coordinates, and no interval is cut into more
 // chords, nor the levels into more labels, than the depth axis has units.
-TEST(MomentDiagram, APointFarFromTheOthersGivesABoundedFigure) {
+// A point far from the others comes from a damaged table: the figure is
+// refused or scaled into its frame, never drawn with its coordinates held at
+// the end of a range.
+TEST(MomentDiagram, APointFarFromTheOthersIsRefusedOrScaledIntoTheFrame) {
   const std::vector<std::vector<double>> tables = {
       {0.0, -1e10, -8.0, -12.0},   // far below in the middle
       {1e10, -4.0, -8.0, -12.0},   // far above at the top
@@ -177,8 +184,20 @@ TEST(MomentDiagram, APointFarFromTheOthersGivesABoundedFigure) {
     SCOPED_TRACE(levels[1]);
     ScratchFolder folder;
     TieOnly tie;
-    const auto records = draw(table_of(levels, {0, 10, -5, 0}, 1), {}, tie.loads(levels[0], 0));
-    EXPECT_LT(records.size(), 25000u);
+    BoxRecorder boxes;
+    std::vector<Record> records;
+    const int code = exit_code_of([&] {
+      records = draw(table_of(levels, {0, 10, -5, 0}, 1), {}, tie.loads(levels[0], 0));
+    });
+    if (code == 0) {
+      for (const Record& r : records) {
+        for (int v : r.v) EXPECT_LE(std::abs(v), 100000);
+      }
+    } else {
+      EXPECT_EQ(code, 1);
+      ASSERT_EQ(boxes.texts().size(), 1u);
+      EXPECT_NE(boxes.texts()[0].find("の座標("), std::string::npos) << boxes.texts()[0];
+    }
   }
 }
 

@@ -15,24 +15,35 @@ namespace {
 
 // A moment section holds its points and two closing rows.
 constexpr int kClosingMomentRows = 2;
+// The soil kinds of a layer: none (a layer the anchorage engine leaves
+// blank), sandy, cohesive, cohesive with friction.
+constexpr int kFirstSoilKind = 0;
+constexpr int kLastSoilKind = 3;
+// The sign-change flag of a layer the engine did not look at (a passive
+// layer); the others are -1 (no strength), 0 (none) and 1 (a zero level).
+constexpr int kNoSignChangeRow = -999;
 
 // Reads the eight lines of layer `i`.
 void read_layer(ResultFile& file, earth_pressure_block& b, int i) {
   ResultLine a = file.line();
-  b.soil_kind[i] = a.integer();
+  b.soil_kind[i] = file.within_range(a.integer(), kFirstSoilKind, kLastSoilKind, "土質");
   b.seismic_coef_top[i] = a.real();
   b.seismic_coef_bottom[i] = a.real();
-  b.level_top[i] = a.real();
-  b.level_bottom[i] = a.real();
+  b.level_top[i] = a.drawn();
+  b.level_bottom[i] = a.drawn();
+  // The layers run down from the top, each from its top to its bottom.
+  if (b.level_bottom[i] > b.level_top[i] || (i > 0 && b.level_top[i] > b.level_top[i - 1])) {
+    a.refuse("層の標高の順序が正しくありません");
+  }
 
   ResultLine l2 = file.line();
-  b.thickness[i] = l2.real();
-  b.surcharge_top[i] = l2.real();
-  b.surcharge_bottom[i] = l2.real();
+  b.thickness[i] = l2.drawn();
+  b.surcharge_top[i] = l2.drawn();
+  b.surcharge_bottom[i] = l2.drawn();
 
   ResultLine c = file.line();
-  b.overburden_top[i] = c.real();
-  b.overburden_bottom[i] = c.real();
+  b.overburden_top[i] = c.drawn();
+  b.overburden_bottom[i] = c.drawn();
   b.saturated_unit_weight[i] = c.real();
   b.reserved_c4[i] = c.real();
   b.reserved_c5[i] = c.real();
@@ -57,10 +68,10 @@ void read_layer(ResultFile& file, earth_pressure_block& b, int i) {
   ResultLine f = file.line();
   b.clay_strength_b_top[i] = f.real();
   b.clay_strength_b_bottom[i] = f.real();
-  b.pressure_top[i] = f.real();
-  b.pressure_bottom[i] = f.real();
-  b.water_pressure_top[i] = f.real();
-  b.water_pressure_bottom[i] = f.real();
+  b.pressure_top[i] = f.drawn();
+  b.pressure_bottom[i] = f.drawn();
+  b.water_pressure_top[i] = f.drawn();
+  b.water_pressure_bottom[i] = f.drawn();
   b.collapse_angle_top[i] = f.real();
   b.collapse_angle_bottom[i] = f.real();
 
@@ -69,7 +80,10 @@ void read_layer(ResultFile& file, earth_pressure_block& b, int i) {
 
   ResultLine h = file.line();
   b.sign_change_flag[i] = h.integer();
-  b.sign_change_level[i] = h.real();
+  if (b.sign_change_flag[i] != kNoSignChangeRow && !engine::within(b.sign_change_flag[i], -1, 1)) {
+    h.refuse("符号変化の有無(" + std::to_string(b.sign_change_flag[i]) + ")が正しくありません");
+  }
+  b.sign_change_level[i] = h.drawn();
 }
 
 }  // namespace
@@ -87,7 +101,7 @@ void read_earth_pressure_block(ResultFile& file, earth_pressure_block& block) {
   for (int i = 0; i < block.layer_count; ++i) read_layer(file, block, i);
 }
 
-void read_moment_section(ResultFile& file, moment_table& table) {
+void read_moment_section(ResultFile& file, moment_table& table, MomentLevels levels) {
   ResultLine header = file.line();
   table.point_count = file.count(header.integer(), kMaxMomentRows - kClosingMomentRows, "モーメント点数");
   const int rows = table.point_count + kClosingMomentRows;
@@ -95,9 +109,13 @@ void read_moment_section(ResultFile& file, moment_table& table) {
   table.second_row = file.count(header.integer(), rows - 1, "モーメントの行");
   for (int k = 0; k < rows; ++k) {
     ResultLine row = file.line();
-    table.position[k] = row.real();
-    table.shear[k] = row.real();
-    table.moment[k] = row.real();
+    table.position[k] = row.drawn();
+    table.shear[k] = row.drawn();
+    table.moment[k] = row.drawn();
+    const bool point = k < table.point_count;
+    if (levels == MomentLevels::Falling && point && k > 0 && table.position[k] > table.position[k - 1]) {
+      row.refuse("モーメント点の標高の順序が正しくありません");
+    }
   }
 }
 
@@ -105,10 +123,10 @@ void read_other_loads(ResultFile& file, other_loads_table& table) {
   table.load_count = file.count(file.line().integer(), kMaxOtherLoads, "その他外力の数");
   for (int k = 0; k < table.load_count; ++k) {
     ResultLine values = file.line();
-    table.load_level[k] = values.real();
-    table.load_arm[k] = values.real();
-    table.load_force[k] = values.real();
-    table.load_moment[k] = values.real();
+    table.load_level[k] = values.drawn();
+    table.load_arm[k] = values.drawn();
+    table.load_force[k] = values.drawn();
+    table.load_moment[k] = values.drawn();
     table.load_name[k].assign(file.line().text());
   }
   if (table.load_count > 0) file.line();  // the two totals, not printed

@@ -69,9 +69,15 @@ struct other_loads_table {
 };
 
 // Each reader takes one section from the current position of `file` into a
-// record that the caller has allocated and zero-filled.
+// record that the caller has allocated and zero-filled. Levels, pressures,
+// forces and moments are refused beyond engine::kLargestDrawnValue, and a
+// block whose layers do not run down from the top as the engine writes them
+// is refused as damaged.
 void read_earth_pressure_block(engine::ResultFile& file, earth_pressure_block& block);
-void read_moment_section(engine::ResultFile& file, moment_table& table);
+// The levels of a moment diagram's points fall from row to row as the engine
+// writes them; the moments at given depths stand in the order they were given.
+enum class MomentLevels { Falling, AsGiven };
+void read_moment_section(engine::ResultFile& file, moment_table& table, MomentLevels levels = MomentLevels::Falling);
 void read_other_loads(engine::ResultFile& file, other_loads_table& table);
 
 }  // namespace report

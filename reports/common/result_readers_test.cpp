@@ -25,13 +25,19 @@ File file_with(const std::string& bytes) {
 }
 
 // The eight lines of one layer, values numbered from `base` so that each
-// lands in a field of its own.
+// lands in a field of its own; the soil kind (2, cohesive), the levels (from
+// -base down to -base - 1) and the sign-change flag (1) are sound values of
+// their own kind.
 std::string layer_lines(int base) {
   std::string text;
   const int counts[] = {5, 3, 6, 6, 6, 8, 8, 2};
   int value = base;
   for (int count : counts) {
-    for (int i = 0; i < count; ++i) text += std::to_string(value++) + (i + 1 < count ? " " : "");
+    for (int i = 0; i < count; ++i) {
+      const int at = value++ - base;
+      const int written = at == 0 ? 2 : at == 3 ? -base : at == 4 ? -base - 1 : at == 42 ? 1 : value - 1;
+      text += std::to_string(written) + (i + 1 < count ? " " : "");
+    }
     text += "\r\n";
   }
   return text;
@@ -50,8 +56,8 @@ TEST(EarthPressureBlocks, HeaderValuesGoToTheFieldsOfTheirMeaning) {
   EXPECT_DOUBLE_EQ(block->wall_friction_angle, 15.0);
   EXPECT_DOUBLE_EQ(block->surface_slope_angle, 0.0);
   // Layer 11: lines A to H hold the values 1100 to 1143 in order.
-  EXPECT_EQ(block->soil_kind[11], 1100);
-  EXPECT_DOUBLE_EQ(block->level_bottom[11], 1104);
+  EXPECT_EQ(block->soil_kind[11], 2);
+  EXPECT_DOUBLE_EQ(block->level_bottom[11], -1101);
   EXPECT_DOUBLE_EQ(block->surcharge_bottom[11], 1107);
   EXPECT_DOUBLE_EQ(block->unit_weight[11], 1113);
   EXPECT_DOUBLE_EQ(block->cohesion_bottom[11], 1119);
@@ -60,7 +66,7 @@ TEST(EarthPressureBlocks, HeaderValuesGoToTheFieldsOfTheirMeaning) {
   EXPECT_DOUBLE_EQ(block->collapse_angle_bottom[11], 1133);
   EXPECT_DOUBLE_EQ(block->seabed_check[0][11], 1134);
   EXPECT_DOUBLE_EQ(block->seabed_check[7][11], 1141);
-  EXPECT_EQ(block->sign_change_flag[11], 1142);
+  EXPECT_EQ(block->sign_change_flag[11], 1);
   EXPECT_DOUBLE_EQ(block->sign_change_level[11], 1143);
 }
 
@@ -79,7 +85,8 @@ TEST(EarthPressureBlocks, ALoneMinusReadsAsZeroForTheRestOfItsLine) {
 }
 
 TEST(MomentSections, HoldTheirPointsAndTwoClosingRows) {
-  auto file = file_with("$ heading\r\n3  2  4\r\n1 10 100\r\n2 20 200\r\n$ x\r\n3 30 300\r\n4 40 400\r\n5 50 500\r\n6\r\n");
+  auto file =
+      file_with("$ heading\r\n3  2  4\r\n3 10 100\r\n2 20 200\r\n$ x\r\n1 30 300\r\n4 40 400\r\n5 50 500\r\n6\r\n");
   ResultFile result(file.get(), "NEIRE.SIK");
   auto table = allocate_record<moment_table>("x");
   read_moment_section(result, *table);
@@ -149,6 +156,65 @@ TEST(BrokenResultFiles, EndTheProgramWithTheErrorBox) {
     ASSERT_EQ(boxes.boxes.size(), 1U) << c.what;
     EXPECT_NE(boxes.boxes[0].text.find("NEIRE.SIK"), std::string::npos) << c.what;
   }
+}
+
+// A value the engine could not have written is refused with the file and the
+// line named, never read up to its first bad byte, clamped or read as 0.
+TEST(DamagedResultFiles, AreRefusedNamingTheFileAndTheLine) {
+  struct Case {
+    const char* what;
+    std::string text;
+    std::function<void(ResultFile&)> read;
+    const char* message;
+  };
+  auto block = [](ResultFile& f) { read_earth_pressure_block(f, *allocate_record<earth_pressure_block>("x")); };
+  auto moments = [](ResultFile& f) { read_moment_section(f, *allocate_record<moment_table>("x")); };
+  const std::string sound_rows = "-4.000000 1 1\r\n-4.500000 2 2\r\n-5.000000 3 3\r\n-4.5 0 9\r\n0 0 0\r\n";
+  auto with_row = [&](const std::string& row) { return "$ heading\r\n3 3 4\r\n-4.000000 1 1\r\n" + row + "\r\n"; };
+  const std::string layer = layer_lines(0);
+  const std::string layer_kind = layer.substr(layer.find(' '));
+  const std::string last_line = layer.substr(layer.rfind("\r\n", layer.size() - 3) + 2);
+  const Case cases[] = {
+      {"a decimal point replaced by a lead byte",
+       with_row("-4\x82"
+                "500000 2 2"),
+       moments, "4行目の値(-4"},
+      {"a hexadecimal value", with_row("0x7fffffff 2 2"), moments, "4行目の値(0x7fffffff)が数値ではありません"},
+      {"a level beyond any wall", with_row("-1e308 2 2"), moments, "4行目の値(-1e308)が範囲"},
+      {"a moment beyond any wall", with_row("-4.5 2 -2147483649"), moments, "4行目の値(-2.14748e+09)が範囲"},
+      {"a level above the row before", with_row("-3.5 2 2"), moments, "4行目のモーメント点の標高の順序"},
+      {"a short moment row", with_row("-4.5 2"), moments, "4行目の値が足りません"},
+      {"a short header", "$ heading\r\n3 3\r\n" + sound_rows, moments, "2行目の値が足りません"},
+      {"a blank header", "$ heading\r\n\r\n" + sound_rows, moments, "2行目の値が足りません"},
+      {"a count beyond int", "99999999999 0 0\r\n", moments, "1行目の値(99999999999)が整数の範囲"},
+      {"a count of 2147483647", "2147483647 0 0\r\n", moments, "1行目のモーメント点数(2147483647)が範囲"},
+      {"a count that is not whole", "3.5 0 0\r\n", moments, "1行目の値(3.5)が整数ではありません"},
+      {"a soil kind beyond the kinds", "1 0 0 15.0 0.0\r\n2147483647" + layer_kind, block, "2行目の土質(2147483647)"},
+      {"a layer bottom above its top", "1 0 0 15.0 0.0\r\n2 0 0 -1 1" + layer.substr(layer.find("\r\n")), block,
+       "2行目の層の標高の順序"},
+      {"a sign-change flag out of its values",
+       "1 0 0 15.0 0.0\r\n" + layer.substr(0, layer.size() - last_line.size()) + "-998 -9999.9\r\n", block,
+       "9行目の符号変化の有無(-998)"},
+      {"a thickness beyond any wall", "1 0 0 15.0 0.0\r\n" + layer.substr(0, layer.find("\r\n") + 2) + "1e308 0 0\r\n",
+       block, "3行目の値(1e308)が範囲"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BoxRecorder boxes;
+    auto file = file_with(c.text);
+    ResultFile result(file.get(), "NEIRE.SIK");
+    EXPECT_EQ(exit_code_of([&] { c.read(result); }), 1);
+    ASSERT_EQ(boxes.boxes.size(), 1U);
+    const std::string& text = boxes.boxes[0].text;
+    EXPECT_EQ(text.rfind("(ERROR)-結果ファイル(NEIRE.SIK)の", 0), 0U) << text;
+    EXPECT_NE(text.find(c.message), std::string::npos) << text;
+  }
+  // The same rows, sound, read as written.
+  auto file = file_with("$ heading\r\n3 3 4\r\n" + sound_rows);
+  ResultFile result(file.get(), "NEIRE.SIK");
+  auto table = allocate_record<moment_table>("x");
+  read_moment_section(result, *table);
+  EXPECT_DOUBLE_EQ(table->position[1], -4.5);
 }
 
 TEST(ZeroFill, ClearsUpTo65000BytesAndRefusesMore) {

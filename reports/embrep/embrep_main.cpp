@@ -44,16 +44,17 @@ std::unique_ptr<report::other_loads_table> read_other_loads(ResultFile& file) {
   return loads;
 }
 
-std::unique_ptr<report::moment_table> read_moments(ResultFile& file, std::string_view failure_text) {
+std::unique_ptr<report::moment_table> read_moments(ResultFile& file, std::string_view failure_text,
+                                                   report::MomentLevels levels = report::MomentLevels::Falling) {
   auto table = new_record<report::moment_table>(failure_text);
-  report::read_moment_section(file, *table);
+  report::read_moment_section(file, *table, levels);
   return table;
 }
 
 // The moments at the given depths, when the run has any; else an empty table.
 std::unique_ptr<report::moment_table> read_given_depth_moments(ResultFile& file, int given_depth_count,
                                                                std::string_view failure_text) {
-  if (given_depth_count > 0) return read_moments(file, failure_text);
+  if (given_depth_count > 0) return read_moments(file, failure_text, report::MomentLevels::AsGiven);
   return new_record<report::moment_table>(failure_text);
 }
 

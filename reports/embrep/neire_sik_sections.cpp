@@ -33,21 +33,21 @@ double depth(double level) { return engine::reference_level - level; }
 void read_strip(ResultFile& file, neire::load_strip_table& t, int k, bool with_bottom) {
   ResultLine strip = file.line();
   t.kind[k] = strip.integer();
-  t.concentrated_force[k] = strip.real();
-  t.concentrated_moment[k] = strip.real();
+  t.concentrated_force[k] = strip.drawn();
+  t.concentrated_moment[k] = strip.drawn();
   ResultLine top = file.line();
-  t.top[k] = depth(top.real());
-  t.intensity_top[k] = top.real();
-  t.force_top[k] = top.real();
-  t.lever_top[k] = top.real();
-  t.moment_top[k] = top.real();
+  t.top[k] = depth(top.drawn());
+  t.intensity_top[k] = top.drawn();
+  t.force_top[k] = top.drawn();
+  t.lever_top[k] = top.drawn();
+  t.moment_top[k] = top.drawn();
   if (!with_bottom) return;
   ResultLine bottom = file.line();
-  t.bottom[k] = depth(bottom.real());
-  t.intensity_bottom[k] = bottom.real();
-  t.force_bottom[k] = bottom.real();
-  t.lever_bottom[k] = bottom.real();
-  t.moment_bottom[k] = bottom.real();
+  t.bottom[k] = depth(bottom.drawn());
+  t.intensity_bottom[k] = bottom.drawn();
+  t.force_bottom[k] = bottom.drawn();
+  t.lever_bottom[k] = bottom.drawn();
+  t.moment_bottom[k] = bottom.drawn();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "reports/listing/design_conditions_reader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engines/common/readers.h"
@@ -17,8 +18,15 @@ namespace {
 // The snapshot is always written in the current layout.
 constexpr int kSnapshotLayout = 9;
 
+// The largest magnitude of any real of the snapshot: levels, lengths, loads,
+// rates, strengths and section properties of a quay wall all lie far within
+// it (moduli are held as a mantissa and an exponent).
+constexpr double kLargestSnapshotValue = 1e9;
+
 // The project file's records as the listings read them: every block is
-// present, a count beyond its table is refused, a negative count reads no row.
+// present, each record stands on a line of its own as the main program
+// writes it, a count beyond its table is refused, a negative count reads no
+// row, and a real beyond any quay wall's range is refused.
 class SnapshotItems {
 public:
   static constexpr bool kReading = true;
@@ -26,12 +34,35 @@ public:
   explicit SnapshotItems(app::ItemReader& items) : items_(items) {}
 
   int version() const { return kSnapshotLayout; }
-  void item(std::int16_t& field) { field = items_.next_int16(); }
-  void item(std::int32_t& field) { field = items_.next_int32(); }
-  void item(double& field) { field = items_.next_double(); }
-  void text(std::string& field, std::size_t /*chars*/) { field = items_.next_text(); }
+  void item(std::int16_t& field) {
+    start_item();
+    field = items_.next_int16();
+  }
+  void item(std::int32_t& field) {
+    start_item();
+    field = items_.next_int32();
+  }
+  void item(double& field) {
+    start_item();
+    const int line = items_.line();
+    field = items_.next_double();
+    if (!(std::fabs(field) <= kLargestSnapshotValue)) {
+      throw app::ItemError(std::to_string(line) + " 行目: 数値が範囲を超えています。");
+    }
+  }
+  void text(std::string& field, std::size_t /*chars*/) {
+    start_item();
+    field = items_.next_text();
+  }
   void zero_in_place_of(std::int16_t& field) { item(field); }
-  void end_line() {}
+  // A record that ran over its line, or ended before it, shows lines
+  // inserted into or dropped from the file.
+  void end_line() {
+    if (items_.line() != record_line_ + 1) {
+      throw app::ItemError(std::to_string(record_line_) + " 行目: 行の項目数が正しくありません。");
+    }
+    at_record_start_ = true;
+  }
   bool block_present() { return true; }
 
   void count(std::int16_t& field, int max) {
@@ -44,22 +75,35 @@ public:
   }
 
   // A negative count chooses every row (slot 0); otherwise the listed row
-  // numbers that a table can hold are flagged.
+  // numbers that a table can hold are flagged. Each number stands on a line
+  // of its own.
   template <class FlagAt>
   void selection_list(std::int16_t /*row_count*/, FlagAt flag_at) {
-    const std::int16_t listed = items_.next_int16();
+    std::int16_t listed = 0;
+    item(listed);
+    end_line();
     if (listed < 0) {
       flag_at(0) = 1;
       return;
     }
     for (int n = 0; n < listed; ++n) {
-      const std::int32_t row = items_.next_int32();
+      std::int32_t row = 0;
+      item(row);
+      end_line();
       if (row >= 1 && row <= app::kCatalogRowsMax) flag_at(static_cast<int>(row)) = 1;
     }
   }
 
 private:
+  void start_item() {
+    if (!at_record_start_) return;
+    record_line_ = items_.line();
+    at_record_start_ = false;
+  }
+
   app::ItemReader& items_;
+  bool at_record_start_ = true;
+  int record_line_ = 0;
 };
 
 void fatal_snapshot_error(std::string_view reason) {
@@ -504,6 +548,9 @@ void read_design_conditions(design_conditions& dc) {
     project.job_title = items->next_text();
     SnapshotItems reader(*items);
     app::layout::transfer_project(reader, project, ties, wales);
+    if (!items->at_end()) {
+      throw app::ItemError(std::to_string(items->line()) + " 行目: ファイルの終わりに余分な行があります。");
+    }
   } catch (const app::ItemError& error) {
     fatal_snapshot_error(error.what());
   }

@@ -577,6 +577,18 @@ TEST_F(ReadDesignConditions, ADamagedSnapshotEndsTheProgramNamingTheLine) {
        [&](std::vector<std::string>& l) { l.resize(static_cast<std::size_t>(first.at(82)) + 1); }},
       {"a word where a number belongs",
        [&](std::vector<std::string>& l) { l[static_cast<std::size_t>(first.at(47))] = "x"; }},
+      // Every later value would be read into the wrong field.
+      {"69 lines of zeros inserted after line 27",
+       [&](std::vector<std::string>& l) { l.insert(l.begin() + 27, 69, "0"); }},
+      {"a line dropped", [&](std::vector<std::string>& l) { l.erase(l.begin() + 27); }},
+      {"a line added at the end", [&](std::vector<std::string>& l) { l.push_back("0"); }},
+      {"a record with a value too many",
+       [&](std::vector<std::string>& l) { l[static_cast<std::size_t>(first.at(47))] += ",0"; }},
+      {"a real beyond any quay wall",
+       [&](std::vector<std::string>& l) {
+         std::string& line = l[static_cast<std::size_t>(first.at(123))];
+         line = "1e308" + line.substr(line.find(','));
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

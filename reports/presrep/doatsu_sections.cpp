@@ -1,5 +1,6 @@
 #include "reports/presrep/doatsu_sections.h"
 
+#include "engines/common/load_cases.h"
 #include "engines/common/shell.h"
 #include "engines/epress/apparent_seismic_io.h"
 
@@ -7,6 +8,14 @@ namespace presrep {
 
 using engine::ResultFile;
 using engine::ResultLine;
+
+namespace {
+
+// The calculation modes of the header.
+constexpr int kPortMode = 0;
+constexpr int kRiverMode = 1;
+
+}  // namespace
 
 void read_pressure_report_header(ResultFile& file, pressure_report_header& h) {
   ResultLine switches = file.line();
@@ -17,6 +26,8 @@ void read_pressure_report_header(ResultFile& file, pressure_report_header& h) {
                      &h.seismic_clay_compare_lower}) {
     *field = switches.integer();
   }
+  file.within_range(h.cal_mode, kPortMode, kRiverMode, "計算モード");
+  file.within_range(h.case_count, 1, engine::kWallCaseCount, "検討ケース数");
   ResultLine values = file.line();
   for (double& angle : h.wall_friction_angles) angle = values.real();
   for (double* field : {&h.design_seismic_coefficient, &h.apparent_seismic_coefficient,

@@ -11,11 +11,14 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <optional>
+#include <string_view>
 
 #include "engines/common/output_file.h"
 #include "tests/support/files.h"
+#include "tests/support/mutations.h"
 
 namespace test_support {
 
@@ -101,6 +104,30 @@ FolderStamps stamps_of(const std::filesystem::path& folder) {
   return stamps;
 }
 
+// The first drawing record of a figure (*.PZK) with a coordinate beyond any
+// frame (the frames span 0 to about 6200 units), or nullopt.
+std::optional<std::string> far_figure_record(const std::string& figure) {
+  constexpr long kLargestCoordinate = 100000;
+  bool text_line = false;  // the line after a text record is its text
+  for (const std::string& line : split_lines(figure)) {
+    if (text_line) {
+      text_line = false;
+      continue;
+    }
+    if (line.size() < 2 || line[1] != ' ' || std::string_view("LKQPY").find(line[0]) == std::string_view::npos) {
+      continue;
+    }
+    text_line = line[0] == 'K';
+    const char* at = line.c_str() + 1;
+    char* end = nullptr;
+    for (long value = std::strtol(at, &end, 10); end != at; value = std::strtol(at, &end, 10)) {
+      if (value > kLargestCoordinate || value < -kLargestCoordinate) return line;
+      at = end;
+    }
+  }
+  return std::nullopt;
+}
+
 bool has_sanitizer_report(const std::string& output) {
   return output.find("runtime error") != std::string::npos || output.find("Sanitizer") != std::string::npos;
 }
@@ -156,8 +183,13 @@ LimitedOutcome expect_sound_end(const std::filesystem::path& folder, const std::
   for (const auto& [name, stamp] : stamps_of(folder)) {
     const auto earlier = before.find(name);
     if (earlier != before.end() && earlier->second == stamp) continue;
-    EXPECT_EQ(engine::section_of_non_finite_number(read_file(folder / name)), std::nullopt)
+    const std::string written = read_file(folder / name);
+    EXPECT_EQ(engine::section_of_non_finite_number(written), std::nullopt)
         << name_of_program << " on " << input << " wrote a number that is not finite into " << name;
+    if (std::filesystem::path(name).extension() == ".PZK") {
+      EXPECT_EQ(far_figure_record(written), std::nullopt)
+          << name_of_program << " on " << input << " drew beyond every frame in " << name;
+    }
   }
   return outcome;
 }

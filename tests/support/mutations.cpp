@@ -6,9 +6,21 @@ namespace test_support {
 
 namespace {
 
-const char* const kValues[] = {"-1", "0", "1e308", "-1e308", "1e999", "nan", "inf", "-inf", "99999",
-                               "2147483647", "-2147483648", "99999999999999999999", "abc", "-", "1e-300",
-                               "51", "50", "49", "2", "3", "0.0001", "-999.9", "'x", "\x82", "\x81\x7f\xfc"};
+const char* const kValues[] = {"-1",          "0",
+                               "1e308",       "-1e308",
+                               "1e999",       "nan",
+                               "inf",         "-inf",
+                               "99999",       "2147483647",
+                               "-2147483648", "-2147483649",
+                               "4294967296",  "999999999999",
+                               "0x7fffffff",  "99999999999999999999",
+                               "abc",         "-",
+                               "1e-300",      "51",
+                               "50",          "49",
+                               "2",           "3",
+                               "0.0001",      "-999.9",
+                               "'x",          "\x82",
+                               "\x81\x7f\xfc"};
 
 }  // namespace
 
@@ -28,7 +40,7 @@ std::string mutate(const std::string& text, std::mt19937& random) {
   std::vector<std::string> lines = split_lines(text);
   if (lines.empty()) return text;
   auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
-  switch (pick(5)) {
+  switch (pick(7)) {
     case 0:
       return text.substr(0, pick(text.size()));
     case 1:
@@ -42,6 +54,21 @@ std::string mutate(const std::string& text, std::mt19937& random) {
     case 3: {
       // Two lines swapped.
       std::swap(lines[pick(lines.size())], lines[pick(lines.size())]);
+      break;
+    }
+    case 4: {
+      // One byte of a value line replaced by a Shift_JIS lead byte (a decimal
+      // point or a digit read as the end of its number), or the line's values
+      // cut after the first.
+      std::string& line = lines[pick(lines.size())];
+      if (line.empty() || line[0] == '$') break;
+      const std::size_t first_end = line.find_first_of(" ,");
+      if (pick(2) == 0 || first_end == std::string::npos) {
+        line[pick(line.size())] = '\x82';
+      } else {
+        const std::size_t end = line.find_first_of("\r\n");
+        line = line.substr(0, first_end) + (end == std::string::npos ? "" : line.substr(end));
+      }
       break;
     }
     default: {

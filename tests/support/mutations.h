@@ -1,7 +1,9 @@
 #pragma once
-// Damaged copies of a text file for the fuzz tests: cut short, a line dropped
-// or doubled, or one value replaced by an extreme or malformed one (huge and
-// negative numbers, NaN and infinity as text, invalid Shift_JIS bytes).
+// Damaged copies of a text file for the fuzz tests: cut short, a line dropped,
+// doubled or cut after its first value, two lines swapped (levels out of
+// order), a byte replaced by a Shift_JIS lead byte, or one value replaced by
+// an extreme or malformed one (huge and negative numbers and kinds beyond int,
+// NaN and infinity as text, hexadecimal, invalid Shift_JIS bytes).
 
 #include <random>
 #include <string>
