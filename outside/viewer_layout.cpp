@@ -395,10 +395,52 @@ private:
   std::shared_ptr<const std::vector<Item>> rows_header_;  // the header of the placement being added, when a row
 };
 
+// A chapter that goes on with the subject of the chapter before it opens
+// with a level-1 or level-2 heading (after the size of the block it heads,
+// if given); one that opens a subject with a level-0 heading ("$M0", "$N0").
+bool follows_on(const Chapter& chapter) {
+  const auto first = std::find_if(chapter.elements.begin(), chapter.elements.end(),
+                                  [](const Element& element) { return element.kind != ElementKind::BlockSize; });
+  return first != chapter.elements.end() && first->kind == ElementKind::Heading && first->level > 0;
+}
+
+// The title of a chapter that begins below the top of a page, a blank line
+// above it: both stay with the chapter's first lines.
+constexpr int kTitleLines = 2;  // the title and its rule, as in the page header
+
+std::vector<FlowItem> title_items(const std::string& title) {
+  FlowItem spacer;
+  spacer.keep_with_next = true;
+  FlowItem heading;
+  heading.item.kind = ItemKind::ChapterTitle;
+  heading.item.height = kTitleLines;
+  heading.item.opens = true;
+  heading.item.runs.push_back({0, title, false});
+  heading.keep_with_next = true;
+  return {spacer, heading};
+}
+
 class PageBreaker {
 public:
-  PageBreaker(std::vector<Page>& pages, int chapter) : pages_(pages), chapter_(chapter) { open_page(false); }
+  explicit PageBreaker(std::vector<Page>& pages) : pages_(pages) {}
 
+  // Lays out the flow of chapter `chapter`: on a new page, or under its title
+  // below the last line laid out when it follows on and its title with the
+  // lines kept with it fit there.
+  void lay_out_chapter(int chapter, const Chapter& source, const std::vector<FlowItem>& flow) {
+    chapter_ = chapter;
+    const std::vector<FlowItem> title = title_items(source.title);
+    if (follows_on(source) && used_ > 0 &&
+        used_ + lines_of(title, 0, title.size() - 1) + first_group_lines(flow) <= kBodyLines) {
+      pages_.back().last_chapter = chapter;
+      lay_out(title);
+    } else {
+      open_page(false);
+    }
+    lay_out(flow);
+  }
+
+private:
   void lay_out(const std::vector<FlowItem>& flow) {
     for (std::size_t first = 0; first < flow.size();) {
       std::size_t last = first;
@@ -413,7 +455,14 @@ public:
     }
   }
 
-private:
+  // The lines that the first items of `flow`, kept together, need.
+  static int first_group_lines(const std::vector<FlowItem>& flow) {
+    if (flow.empty()) return 0;
+    std::size_t last = 0;
+    while (last + 1 < flow.size() && flow[last].keep_with_next) ++last;
+    return lines_needed(flow, 0, last);
+  }
+
   static int lines_of(const std::vector<FlowItem>& flow, std::size_t first, std::size_t last) {
     int lines = 0;
     for (std::size_t k = first; k <= last; ++k) lines += flow[k].item.height;
@@ -433,7 +482,7 @@ private:
   }
 
   void open_page(bool continued) {
-    pages_.push_back(Page{chapter_, {}});
+    pages_.push_back(Page{chapter_, chapter_, {}});
     used_ = 0;
     continued_ = continued;
   }
@@ -456,7 +505,7 @@ private:
   }
 
   std::vector<Page>& pages_;
-  int chapter_;
+  int chapter_ = 0;
   int used_ = 0;
   bool continued_ = false;
 };
@@ -470,8 +519,18 @@ bool Item::blank() const {
 
 std::vector<int> Report::chapter_pages() const {
   std::vector<int> first(chapters.size(), -1);
-  for (int p = static_cast<int>(pages.size()) - 1; p >= 0; --p) first[pages[p].chapter] = p;
+  for (std::size_t c = 0; c < chapters.size(); ++c) first[c] = first_page_of(static_cast<int>(c));
   return first;
+}
+
+int Report::first_page_of(int c) const {
+  const auto page = std::find_if(pages.begin(), pages.end(), [c](const Page& p) { return p.holds(c); });
+  return page == pages.end() ? -1 : static_cast<int>(page - pages.begin());
+}
+
+int Report::last_page_of(int c) const {
+  const auto page = std::find_if(pages.rbegin(), pages.rend(), [c](const Page& p) { return p.holds(c); });
+  return page == pages.rend() ? -1 : static_cast<int>(pages.rend() - page) - 1;
 }
 
 Report lay_out(std::vector<Chapter> chapters, const fs::path& folder) {
@@ -479,9 +538,9 @@ Report lay_out(std::vector<Chapter> chapters, const fs::path& folder) {
   report.chapters = std::move(chapters);
   TemplateShelf templates(folder);
   ChapterComposer composer(folder, templates);
+  PageBreaker breaker(report.pages);
   for (std::size_t c = 0; c < report.chapters.size(); ++c) {
-    PageBreaker breaker(report.pages, static_cast<int>(c));
-    breaker.lay_out(composer.compose(report.chapters[c]));
+    breaker.lay_out_chapter(static_cast<int>(c), report.chapters[c], composer.compose(report.chapters[c]));
   }
   return report;
 }

@@ -2,7 +2,11 @@
 // Lays the chapters of a run out on pages of a fixed grid: kColumns byte
 // columns (a full-width character takes two) by kBodyLines lines.
 //
-// - Every chapter begins on a new page.
+// - A chapter that opens a subject (its first line a "$M0" or "$N0" heading,
+//   or no heading at all) begins on a new page. A chapter that goes on with
+//   the subject of the one before it (its first line a "$M1" or "$M2"
+//   heading) follows on the same page under its own title, when its title
+//   and the first lines kept with it fit there; else it begins a new page.
 // - A heading never ends a page: it stays with the first line of what follows
 //   it, blank lines between them included. Headings are the "$M" and "$N"
 //   lines, a template line that shows nothing but captions (fields 90 and up,
@@ -50,12 +54,14 @@ inline constexpr int kBodyLines = 64;
 // A full-page figure leaves room for a heading and a spacer above it.
 inline constexpr int kMaxFigureLines = kBodyLines - 2;
 
-enum class ItemKind { Text, Heading, Figure };
+// A chapter title is set in the page's body where a chapter begins below the
+// top of a page (the page header shows the title of the chapter it opens with).
+enum class ItemKind { Text, Heading, Figure, ChapterTitle };
 
 struct Item {
   ItemKind kind = ItemKind::Text;
   int height = 1;               // lines
-  std::vector<Run> runs;        // Text and Heading
+  std::vector<Run> runs;        // Text, Heading and ChapterTitle
   int heading_level = 0;        // Heading
   std::string figure_name;      // Figure (CP932)
   std::shared_ptr<const Figure> figure;  // Figure; null when missing or damaged
@@ -71,16 +77,23 @@ struct PlacedItem {
 };
 
 struct Page {
-  int chapter = 0;  // index into Report::chapters
+  int chapter = 0;       // index into Report::chapters: the chapter the page opens with
+  int last_chapter = 0;  // the chapter of its last line; later when chapters follow on below
   std::vector<PlacedItem> items;
+
+  bool holds(int c) const { return chapter <= c && c <= last_chapter; }
 };
 
 struct Report {
   std::vector<Chapter> chapters;
   std::vector<Page> pages;
 
-  // The first page of each chapter.
+  // The page on which each chapter begins.
   std::vector<int> chapter_pages() const;
+  // The first and the last page that hold a line of chapter `c`; -1 for
+  // neither when no page does.
+  int first_page_of(int c) const;
+  int last_page_of(int c) const;
 };
 
 // Reads the chapters of `folder` (with their templates and figures there)

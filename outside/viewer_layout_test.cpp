@@ -88,6 +88,67 @@ TEST_F(ViewerLayoutTest, ChaptersBeginOnNewPagesInTheirOrder) {
   EXPECT_EQ(page_texts(report.pages[3]), Lines{"三"});
 }
 
+// A chapter that goes on with the subject of the one before it (its first
+// line a "$M1" or "$M2" heading) follows on that chapter's last page under its
+// own title when the title and the lines kept with its heading fit there; a
+// chapter that opens a subject, or whose first block does not fit, begins a
+// new page. (The port-research-institute case chapters are a third of a page
+// each.)
+TEST_F(ViewerLayoutTest, AChapterThatGoesOnFollowsOnThePageBeforeWhenItsFirstBlockFits) {
+  write("FILL.PFM", generated_template("FILL.PFM", 20));
+  write("FULL.PFM", generated_template("FULL.PFM", kBodyLines - 4));
+  const Lines opens = {"$M0 一", "$0  FILL.PFM"};
+  const Lines full = {"$M0 一", "$0  FULL.PFM"};
+  struct Case {
+    const char* what;
+    std::vector<Lines> chapters;
+    std::vector<int> first_pages;
+    std::size_t pages;
+  };
+  const Case cases[] = {
+      {"level 1 follows on", {opens, {"$M1 二", "$0  FILL.PFM"}}, {0, 0}, 1},
+      {"level 2 follows on", {opens, {"$M2 二", "$0  FILL.PFM"}}, {0, 0}, 1},
+      {"the third begins low on the page and runs onto the next",
+       {opens, {"$M1 二", "$0  FILL.PFM"}, {"$M2 三", "$0  FILL.PFM"}},
+       {0, 0, 0},
+       2},
+      {"level 0 opens a subject", {opens, {"$M0 二", "$0  FILL.PFM"}}, {0, 1}, 2},
+      {"a summary opens a subject", {opens, {"$N0 二"}}, {0, 1}, 2},
+      {"no heading first", {opens, {"$0  FILL.PFM", "$M1 二"}}, {0, 1}, 2},
+      {"its heading does not fit", {full, {"$M1 二", "$0  FILL.PFM"}}, {0, 1}, 2},
+      {"its first block does not fit", {opens, {"$M1 二", "$R  41", "$0  FILL.PFM"}}, {0, 1}, 2},
+      {"its first block fits", {opens, {"$M1 二", "$R  39", "$0  FILL.PFM"}}, {0, 0}, 1},
+      {"the size of the block its heading opens", {opens, {"$R  40", "$M2 二", "$0  FILL.PFM"}}, {0, 0}, 1},
+      {"the block its heading opens does not fit", {opens, {"$R  41", "$M2 二", "$0  FILL.PFM"}}, {0, 1}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto report = lay_out_chapters(c.chapters);
+    EXPECT_EQ(report.pages.size(), c.pages);
+    EXPECT_EQ(report.chapter_pages(), c.first_pages);
+    for (std::size_t p = 0; p < report.pages.size(); ++p) {
+      // A chapter that begins on a page's top line is named by the header alone.
+      const auto& items = report.pages[p].items;
+      const auto titles = std::count_if(items.begin(), items.end(),
+                                        [](const auto& placed) { return placed.item.kind == ItemKind::ChapterTitle; });
+      EXPECT_EQ(titles, report.pages[p].last_chapter - report.pages[p].chapter) << "page " << p;
+    }
+  }
+  // The chapter that follows on stands under a blank line and its title; the
+  // page header names the chapter the page opens with.
+  const auto report = lay_out_chapters({opens, {"$M1 二", "$0  FILL.PFM"}});
+  ASSERT_EQ(report.pages.size(), 1u);
+  EXPECT_EQ(report.pages[0].chapter, 0);
+  EXPECT_EQ(report.pages[0].last_chapter, 1);
+  const auto texts = page_texts(report.pages[0]);
+  ASSERT_EQ(texts.size(), 1u + 20 + 3 + 20);
+  EXPECT_THAT(Lines(texts.begin() + 20, texts.begin() + 25), ElementsAre("line 19", "", "表題", "  二", "line 0"));
+  EXPECT_EQ(report.pages[0].items[22].line, 22);
+  EXPECT_EQ(report.pages[0].items[23].line, 24);  // the title takes its line and the rule's
+  EXPECT_EQ(report.first_page_of(1), 0);
+  EXPECT_EQ(report.last_page_of(1), 0);
+}
+
 TEST_F(ViewerLayoutTest, ChapterFilesOfTheFolderAreReadInOrder) {
   write("RQDX3000.PDT", {"矢板の決定", "", "$M1 矢板の決定"});
   write("VERILIST.PDT", {"入力データチェックリスト", ""});

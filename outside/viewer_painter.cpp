@@ -277,17 +277,24 @@ std::string stamp_text(const JobStamp& stamp) {
   return text;
 }
 
-void paint_header(QPainter& painter, const Grid& grid, const Chapter& chapter, int page, int pages) {
+// A chapter's title in bold from the left edge on the line whose top is
+// `top`, and a rule across the page through the middle of the line under it.
+void draw_chapter_title(QPainter& painter, const Grid& grid, double top, const std::string& title) {
   painter.setPen(Qt::black);
-  draw_segments(painter, grid.x(0), grid.baseline(0), grid.column, grid.font, split_chapter_markup(chapter.title), true);
+  draw_segments(painter, grid.x(0), top + kBaselineInLine * grid.line, grid.column, grid.font,
+                split_chapter_markup(title), true);
+  const double rule = top + grid.line * 3 / 2;
+  painter.setPen(QPen(Qt::black, grid.column / 10));
+  painter.drawLine(QPointF(grid.area.left(), rule), QPointF(grid.area.right(), rule));
+  painter.setPen(Qt::black);
+}
+
+void paint_header(QPainter& painter, const Grid& grid, const Chapter& chapter, int page, int pages) {
+  draw_chapter_title(painter, grid, grid.top(0), chapter.title);
   const std::string right = chapter.stamp.job_name + "  " + stamp_text(chapter.stamp);
   const auto right_segments = split_chapter_markup(right);
   draw_segments(painter, grid.x(kColumns - display_columns(right_segments)), grid.baseline(0), grid.column,
                 grid.font, right_segments, false);
-  const double rule = grid.top(1) + grid.line / 2;
-  painter.setPen(QPen(Qt::black, grid.column / 10));
-  painter.drawLine(QPointF(grid.area.left(), rule), QPointF(grid.area.right(), rule));
-  painter.setPen(Qt::black);
   const std::string number = std::to_string(page + 1) + " / " + std::to_string(pages);
   draw_segments(painter, grid.x((kColumns - static_cast<int>(number.size())) / 2), grid.baseline(kPageLines - 1),
                 grid.column, grid.font, {Segment{number, Shift::None}}, false);
@@ -301,6 +308,8 @@ void paint_page(QPainter& painter, const QRectF& area, const Report& report, int
   for (const auto& placed : page.items) {
     if (placed.item.kind == ItemKind::Figure) {
       paint_figure_item(painter, grid, placed.line, placed.item);
+    } else if (placed.item.kind == ItemKind::ChapterTitle) {
+      for (const auto& run : placed.item.runs) draw_chapter_title(painter, grid, grid.body_top(placed.line), run.text);
     } else {
       paint_text_item(painter, grid, placed.line, placed.item);
     }

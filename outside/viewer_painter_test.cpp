@@ -189,26 +189,32 @@ std::pair<int, std::size_t> find_text(const std::vector<std::u32string>& lines, 
   return {-1, 0};
 }
 
+// The last chapter goes on with the subject of the one before it ("$M1"):
+// it follows on that chapter's page under its own title.
 TEST_F(ViewerPainterTest, WritesEveryChapterInOrderWithItsHeaderIntoThePdf) {
   write_run();
   ASSERT_EQ(run_viewer("/PDTOPEN /PDF report.pdf"), 0) << read_file(folder_ / "viewer.err");
   const fs::path pdf = folder_ / "report.pdf";
   ASSERT_TRUE(fs::exists(pdf));
-  EXPECT_THAT(read_file(folder_ / "viewer.out"), ::testing::HasSubstr("PDF を保存しました: report.pdf (4 ページ)"));
-  ASSERT_EQ(page_count(pdf), 4);
+  EXPECT_THAT(read_file(folder_ / "viewer.out"), ::testing::HasSubstr("PDF を保存しました: report.pdf (3 ページ)"));
+  ASSERT_EQ(page_count(pdf), 3);
 
-  const Lines titles = {"入力データチェックリスト", "計算結果", "[常  時]土圧及び残留水圧", "矢板の決定"};
-  for (int page = 1; page <= 4; ++page) {
+  const Lines titles = {"入力データチェックリスト", "計算結果", "[常  時]土圧及び残留水圧"};
+  for (int page = 1; page <= 3; ++page) {
     const auto text = page_text(pdf, page);
     ASSERT_FALSE(text.empty());
     const std::string& title = titles[static_cast<std::size_t>(page - 1)];
     EXPECT_EQ(find_text(text, title).first, 0) << "page " << page << " header: " << title;
     EXPECT_TRUE(contains({text[0]}, "SAMPLE")) << page;
     EXPECT_TRUE(contains({text[0]}, "2007/04/02 10:15:03")) << page;
-    EXPECT_TRUE(contains(text, std::to_string(page) + " / 4")) << page;
+    EXPECT_TRUE(contains(text, std::to_string(page) + " / 3")) << page;
   }
   EXPECT_TRUE(contains(page_text(pdf, 1), "上載荷重 (kN/m2)"));  // markup is set, not shown
-  EXPECT_TRUE(contains(page_text(pdf, 4), "図 BROKEN.PZK を表示できません"));
+  const auto last = page_text(pdf, 3);
+  const auto [title_line, title_column] = find_text(last, "矢板の決定");
+  EXPECT_GT(title_line, find_text(last, "土圧・残留水圧図").first) << "the title stands below the chapter before";
+  EXPECT_EQ(title_column, 0u);
+  EXPECT_GT(find_text(last, "図 BROKEN.PZK を表示できません").first, title_line);
 }
 
 // Ideographs that Noto CJK draws with the glyph of a Kangxi radical come out

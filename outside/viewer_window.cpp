@@ -146,21 +146,19 @@ void ViewerWindow::show_page(int page) {
   render();
   page_number_->setText(QStringLiteral("  %1 / %2  ").arg(page_ + 1).arg(pages));
   scroll_->verticalScrollBar()->setValue(0);
-  const int chapter = report_.pages[page_].chapter;
-  if (chapter_list_->currentRow() != chapter) {
+  // The chapter chosen in the list stays chosen while its page is on view,
+  // also when it begins below the top of the page.
+  const Page& shown = report_.pages[page_];
+  if (!shown.holds(chapter_list_->currentRow())) {
     QSignalBlocker quiet(chapter_list_);
-    chapter_list_->setCurrentRow(chapter);
+    chapter_list_->setCurrentRow(shown.chapter);
   }
 }
 
 void ViewerWindow::chapter_end(bool last) {
   if (report_.pages.empty()) return;
-  const int chapter = report_.pages[page_].chapter;
-  int target = page_;
-  const int pages = static_cast<int>(report_.pages.size());
-  while (!last && target > 0 && report_.pages[target - 1].chapter == chapter) --target;
-  while (last && target + 1 < pages && report_.pages[target + 1].chapter == chapter) ++target;
-  show_page(target);
+  const int chapter = chapter_list_->currentRow();
+  show_page(last ? report_.last_page_of(chapter) : report_.first_page_of(chapter));
 }
 
 // The room inside the scroll area, less the vertical scroll bar a page taller

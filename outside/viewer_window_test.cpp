@@ -31,6 +31,14 @@ viewer::Chapter chapter(const std::string& title, int pages) {
   return viewer::parse_chapter(lines, "RQDX0000.PDT");
 }
 
+// A chapter opened by the heading line `opening` over `rows` lines of one value each.
+viewer::Chapter chapter_of_rows(const std::string& title, const std::string& opening, int rows) {
+  std::vector<std::string> lines = {platform::utf8_to_cp932(title), "   7   4   2  10  15   3        SAMPLE",
+                                    platform::utf8_to_cp932(opening)};
+  for (int row = 0; row < rows; ++row) lines.insert(lines.end(), {"$0  NONE.PFM", "00  " + std::to_string(row)});
+  return viewer::parse_chapter(lines, "RQDX0000.PDT");
+}
+
 viewer::Report two_chapters() { return viewer::lay_out({chapter("計算結果", 2), chapter("矢板の決定", 1)}, "."); }
 
 class ViewerWindowTest : public ::testing::Test {
@@ -93,6 +101,35 @@ TEST_F(ViewerWindowTest, ChapterListAndPageKeysLeadToTheirPages) {
   for (const Key& k : keys) {
     QTest::keyClick(&window, k.key.key(), k.key.keyboardModifiers());
     EXPECT_EQ(window.page(), k.page) << QKeySequence(k.key).toString().toStdString();
+  }
+}
+
+// A chapter that begins below the top of a page: the list leads to that page
+// and keeps it chosen there; Home and End lead to the first and last page of
+// the chapter chosen.
+TEST_F(ViewerWindowTest, AChapterBeginningBelowThePagesTopStaysChosenOnItsPage) {
+  viewer::ViewerWindow window(viewer::lay_out({chapter_of_rows("控え工条件", "$M0 控え工", 100),
+                                               chapter_of_rows("[常  時]控え工", "$M1 常  時", 10),
+                                               chapter_of_rows("矢板の決定", "$M0 矢板", 10)},
+                                              "."),
+                              "report.pdf");
+  show(window);
+  auto* chapters = window.findChild<QListWidget*>(QStringLiteral("chapters"));
+  ASSERT_TRUE(chapters);
+  chapters->setCurrentRow(1);
+  EXPECT_EQ(window.page(), 1);
+  EXPECT_EQ(chapters->currentRow(), 1);
+  struct Key {
+    Qt::Key key;
+    int page;    // 0-based, after the key
+    int chosen;  // the chapter chosen in the list
+  };
+  const Key keys[] = {{Qt::Key_Home, 1, 1}, {Qt::Key_End, 1, 1},      {Qt::Key_PageUp, 0, 0},
+                      {Qt::Key_End, 1, 0},  {Qt::Key_PageDown, 2, 2}, {Qt::Key_PageUp, 1, 0}};
+  for (const Key& k : keys) {
+    QTest::keyClick(&window, k.key);
+    EXPECT_EQ(window.page(), k.page) << QKeySequence(k.key).toString().toStdString();
+    EXPECT_EQ(chapters->currentRow(), k.chosen) << QKeySequence(k.key).toString().toStdString();
   }
 }
 

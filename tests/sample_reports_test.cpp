@@ -78,11 +78,12 @@ std::string shown_text(const viewer::Item& item) {
   return platform::cp932_to_utf8(text);
 }
 
-// A page that does not end its chapter ends with something other than a heading.
+// A page whose last chapter goes on on the next page ends with something
+// other than a heading.
 void expect_no_heading_ends_a_page(const viewer::Report& report) {
   for (std::size_t p = 0; p + 1 < report.pages.size(); ++p) {
     const auto& page = report.pages[p];
-    if (report.pages[p + 1].chapter != page.chapter) continue;
+    if (report.pages[p + 1].chapter != page.last_chapter) continue;
     for (auto placed = page.items.rbegin(); placed != page.items.rend(); ++placed) {
       if (placed->item.blank()) continue;
       EXPECT_FALSE(placed->item.opens) << "page " << p + 1 << " ends with " << shown_text(placed->item);
