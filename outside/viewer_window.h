@@ -4,8 +4,9 @@
 // and Close. It opens inside the screen's available area, centred.
 //
 // Keys: PageUp/PageDown the page before/after, Home/End the first/last page
-// of the chapter on view, Ctrl+Home/Ctrl+End the first/last page of the
-// report, Ctrl++ and Ctrl+- a zoom step, Ctrl+W (or Esc) closes.
+// of the chapter chosen in the list (the chapter on view, or one that begins
+// below the top of the page on view), Ctrl+Home/Ctrl+End the first/last page
+// of the report, Ctrl++ and Ctrl+- a zoom step, Ctrl+W (or Esc) closes.
 
 #include <QMainWindow>
 #include <filesystem>
