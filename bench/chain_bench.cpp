@@ -8,8 +8,8 @@
 // the figure does not depend on the disk; else the system's temporary
 // folder) and says on which file system the copy lies. Opens the project there and runs the calculation N times
 // (default 5); in the same run it starts the empty program nine times in a
-// row, N times. Prints the median of each and their ratio. The goal: the
-// chain costs at most three times the nine empty starts.
+// row, N times. Prints the median of each and their ratio, and how the figure
+// was taken. The goal: the chain costs at most twice the nine empty starts.
 
 #include <sys/vfs.h>
 #include <time.h>
@@ -32,7 +32,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr double kGoalRatio = 3.0;
+constexpr double kGoalRatio = 2.0;
 constexpr int kPollIntervalMs = 10;
 
 double now_ms() {
@@ -91,6 +91,16 @@ std::string file_system_type(const fs::path& folder) {
   char hex[32];
   std::snprintf(hex, sizeof hex, "type 0x%lx", static_cast<unsigned long>(info.f_type));
   return hex;
+}
+
+// The load averages of the machine over 1, 5 and 15 minutes, as uptime(1)
+// shows them; "unknown" without /proc.
+std::string load_average() {
+  double loads[3] = {};
+  if (::getloadavg(loads, 3) != 3) return "unknown";
+  char text[64];
+  std::snprintf(text, sizeof text, "%.2f, %.2f, %.2f", loads[0], loads[1], loads[2]);
+  return text;
 }
 
 }  // namespace
@@ -154,6 +164,12 @@ int main(int argc, char** argv) {
         std::printf("chain of nine programs, median: %.1f ms\n", chain);
         std::printf("nine starts of an empty program, median: %.1f ms\n", empty);
         std::printf("ratio: %.2f (goal: at most %.1f)\n", ratio, kGoalRatio);
+        std::printf(
+            "taken: medians of wall-clock times, %d runs in this one process, each run the main "
+            "program's Run on the project (its input files, then the nine programs one after another) "
+            "followed by nine starts of the empty program waited for in the same way; load average %s at "
+            "the end (other work on the machine slows both sides)\n",
+            runs, load_average().c_str());
         if (last.stage != commands::RunOutcome::Stage::Completed) {
           std::printf("note: the chain did not complete (stopped at %s, step %d of 9); the ratio covers only "
                       "the programs that ran.\n",

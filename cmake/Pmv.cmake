@@ -66,9 +66,12 @@ function(pmv_program)
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBS})
   set_target_properties(${ARG_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PMV_PROGRAM_DIR})
   # Run starts nine of these one after another: linking the C++ runtime in
-  # saves each start the loading of its shared library.
+  # saves each start the loading of its shared library, and a program at a
+  # fixed address saves the loader the relocation of some 3,000 pointers (and
+  # the copies of the pages that hold them). The Qt programs, which Qt wants
+  # position-independent, are not made here.
   if(NOT PMV_SANITIZE)
-    target_link_options(${ARG_NAME} PRIVATE -static-libstdc++ -static-libgcc)
+    target_link_options(${ARG_NAME} PRIVATE -static-libstdc++ -static-libgcc -no-pie)
   endif()
   pmv_target(${ARG_NAME})
 endfunction()

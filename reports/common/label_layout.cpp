@@ -1,7 +1,9 @@
 #include "reports/common/label_layout.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <numbers>
@@ -29,52 +31,82 @@ struct Direction {
   double c, s;
 };
 
+// The texts of a figure lie at one or two angles, and the layout asks for
+// their direction hundreds of thousands of times: the last angle's direction
+// is kept (matched bit for bit, so that it is the very value computed anew).
 Direction direction_of(double degrees) {
-  const double radians = degrees * std::numbers::pi / 180.0;
-  return {std::cos(radians), std::sin(radians)};
+  thread_local double last_degrees = 0.0;
+  thread_local Direction last{1.0, 0.0};
+  if (std::bit_cast<std::uint64_t>(degrees) != std::bit_cast<std::uint64_t>(last_degrees)) {
+    const double radians = degrees * std::numbers::pi / 180.0;
+    last = {std::cos(radians), std::sin(radians)};
+    last_degrees = degrees;
+  }
+  return last;
 }
 
-// A point in the frame of the box: along its base line and up from it.
-Point local(const TextBox& box, Point p) {
-  const Direction d = direction_of(box.angle);
+// A point in the frame of the box (whose base line runs in direction `d`):
+// along its base line and up from it.
+Point local(const TextBox& box, Direction d, Point p) {
   const double dx = p.x - box.origin.x;
   const double dy = p.y - box.origin.y;
   return {dx * d.c - dy * d.s, -dx * d.s - dy * d.c};
 }
 
-Point page(const TextBox& box, double along, double up) {
-  const Direction d = direction_of(box.angle);
+Point page(const TextBox& box, Direction d, double along, double up) {
   return {box.origin.x + along * d.c - up * d.s, box.origin.y - along * d.s - up * d.c};
 }
 
+// A convex polygon with the unit normals of its edges: the axes on which two
+// polygons are looked at for a gap between them. An edge of no length gives no
+// axis. The figure's fixed texts and marks keep theirs while a label is placed.
 template <std::size_t N>
-bool polygons_meet(const std::array<Point, N>& a, const std::array<Point, 4>& b, double gap) {
-  const auto separated_on = [&](double nx, double ny) {
+struct Outline {
+  std::array<Point, N> corners;
+  std::array<Point, N> axes;
+  std::array<bool, N> has_axis;
+};
+
+template <std::size_t N>
+Outline<N> outline_of(const std::array<Point, N>& corners) {
+  Outline<N> outline{corners, {}, {}};
+  for (std::size_t i = 0; i < N; ++i) {
+    const Point& p = corners[i];
+    const Point& q = corners[(i + 1) % N];
+    const double nx = q.y - p.y, ny = p.x - q.x;
     const double length = std::hypot(nx, ny);
-    if (length <= 0) return false;
-    nx /= length;
-    ny /= length;
-    double a_low = std::numeric_limits<double>::max(), a_high = std::numeric_limits<double>::lowest();
-    double b_low = a_low, b_high = a_high;
-    for (const Point& p : a) {
-      a_low = std::min(a_low, p.x * nx + p.y * ny);
-      a_high = std::max(a_high, p.x * nx + p.y * ny);
-    }
-    for (const Point& p : b) {
-      b_low = std::min(b_low, p.x * nx + p.y * ny);
-      b_high = std::max(b_high, p.x * nx + p.y * ny);
-    }
+    outline.has_axis[i] = !(length <= 0);
+    outline.axes[i] = {nx / length, ny / length};
+  }
+  return outline;
+}
+
+// The lowest and the highest projection of the corners on `axis`.
+template <std::size_t N>
+std::pair<double, double> extent_on(const std::array<Point, N>& corners, Point axis) {
+  double low = std::numeric_limits<double>::max(), high = std::numeric_limits<double>::lowest();
+  for (const Point& p : corners) {
+    low = std::min(low, p.x * axis.x + p.y * axis.y);
+    high = std::max(high, p.x * axis.x + p.y * axis.y);
+  }
+  return {low, high};
+}
+
+// True when no edge of either polygon lays a gap of at least `gap` between them.
+template <std::size_t N, std::size_t M>
+bool outlines_meet(const Outline<N>& a, const Outline<M>& b, double gap) {
+  const auto separated_on = [&](Point axis) {
+    const auto [a_low, a_high] = extent_on(a.corners, axis);
+    const auto [b_low, b_high] = extent_on(b.corners, axis);
     return a_high + gap <= b_low || b_high + gap <= a_low;
   };
-  const auto any_edge_separates = [&](const auto& polygon) {
-    for (std::size_t i = 0; i < polygon.size(); ++i) {
-      const Point& p = polygon[i];
-      const Point& q = polygon[(i + 1) % polygon.size()];
-      if (separated_on(q.y - p.y, p.x - q.x)) return true;
+  const auto any_axis_separates = [&](const auto& outline) {
+    for (std::size_t i = 0; i < outline.axes.size(); ++i) {
+      if (outline.has_axis[i] && separated_on(outline.axes[i])) return true;
     }
     return false;
   };
-  return !any_edge_separates(a) && !any_edge_separates(b);
+  return !any_axis_separates(a) && !any_axis_separates(b);
 }
 
 double cross(Point o, Point a, Point b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
@@ -92,7 +124,7 @@ bool segments_meet(Point a, Point b, Point c, Point d) {
          (d4 == 0 && within_span(a, b, d));
 }
 
-Point centre_of(const TextBox& box) { return page(box, box.length / 2, box.height / 2); }
+Point centre_of(const TextBox& box) { return page(box, direction_of(box.angle), box.length / 2, box.height / 2); }
 
 bool inside(const FrameRect& frame, Point p) {
   return p.x > frame.left && p.x < frame.right && p.y > frame.top && p.y < frame.bottom;
@@ -139,40 +171,155 @@ Bounds bounds_of_points(const Points& points) {
 // and across it (downward on the page for a level text), with its cost.
 struct Move {
   double along, across, cost;
+  int made;  // the order in which the moves are made: along, then across, both rising
 };
 
 // Every move up to the farthest, cheapest first; at equal cost a move down
 // comes before one up (labels of a series stack downward), a move across
-// before one along.
-std::vector<Move> moves_for(double height, Slide slide) {
-  const double weight_along = slide == Slide::Across ? 2.0 : 1.0;
-  const double weight_across = slide == Slide::Along ? 2.0 : 1.0;
-  const int steps = static_cast<int>(kFarthest / kStep);
-  const double step = kStep * height;
-  std::vector<Move> moves;
-  for (int i = -steps; i <= steps; ++i) {
-    for (int j = -steps; j <= steps; ++j) {
-      const double along = i * step;
-      const double across = j * step;
-      const double cost = slide == Slide::Either ? std::hypot(along, across)
-                                                 : weight_along * std::fabs(along) + weight_across * std::fabs(across);
-      moves.push_back({along, across, cost});
-    }
+// before one along, and then in the order they are made. Most labels stay at
+// or near their place: the moves are made and put in order square by square
+// around the place, as far as a label looks at them.
+class MoveOrder {
+public:
+  MoveOrder(double height, Slide slide) : step_(kStep * height), slide_(slide) {}
+
+  // The move `rank` places from the cheapest; null past the last one.
+  const Move* at(std::size_t rank) {
+    while (rank >= ordered_.size() && reach_ < kSteps) take_next_square();
+    return rank < ordered_.size() ? &ordered_[rank] : nullptr;
   }
-  std::stable_sort(moves.begin(), moves.end(), [](const Move& a, const Move& b) {
+
+private:
+  static constexpr int kSteps = static_cast<int>(kFarthest / kStep);
+
+  static bool cheaper(const Move& a, const Move& b) {
     if (a.cost != b.cost) return a.cost < b.cost;
     if ((a.across < 0) != (b.across < 0)) return b.across < 0;
-    return std::fabs(a.along) < std::fabs(b.along);
-  });
-  return moves;
+    if (std::fabs(a.along) != std::fabs(b.along)) return std::fabs(a.along) < std::fabs(b.along);
+    return a.made < b.made;
+  }
+
+  Move move(int i, int j) const {
+    const double along = i * step_;
+    const double across = j * step_;
+    const double weight_along = slide_ == Slide::Across ? 2.0 : 1.0;
+    const double weight_across = slide_ == Slide::Along ? 2.0 : 1.0;
+    const double cost = slide_ == Slide::Either ? std::hypot(along, across)
+                                                : weight_along * std::fabs(along) + weight_across * std::fabs(across);
+    return {along, across, cost, (i + kSteps) * (2 * kSteps + 1) + (j + kSteps)};
+  }
+
+  // Makes the moves of a square twice as wide (up to the farthest). A move
+  // outside the square goes farther than its edge along or across, and no
+  // cost is less than either part of its move: every move that costs less
+  // than one step beyond the edge is then in the square, and those of them
+  // not yet in order are put in order behind the others.
+  void take_next_square() {
+    const int reach = std::min(kSteps, std::max(4, 2 * reach_));
+    for (int i = -reach; i <= reach; ++i) {
+      for (int j = -reach; j <= reach; ++j) {
+        if (std::max(std::abs(i), std::abs(j)) > reach_) waiting_.push_back(move(i, j));
+      }
+    }
+    reach_ = reach;
+    std::sort(waiting_.begin(), waiting_.end(), cheaper);
+    const double beyond = (reach_ + 1) * step_;
+    const auto end = reach_ == kSteps ? waiting_.end()
+                                      : std::find_if(waiting_.begin(), waiting_.end(),
+                                                     [beyond](const Move& m) { return !(m.cost < beyond); });
+    ordered_.insert(ordered_.end(), waiting_.begin(), end);
+    waiting_.erase(waiting_.begin(), end);
+  }
+
+  double step_;
+  Slide slide_;
+  int reach_ = -1;  // the moves of at most this many steps along and across are made
+  std::vector<Move> ordered_;
+  std::vector<Move> waiting_;  // made, but a move not yet made may come before them
+};
+
+// A line or frame edge near a label, with its bounding rectangle for the
+// quick look.
+struct NearSegment {
+  std::array<Point, 2> ends;
+  Bounds bounds;
+};
+
+// Bounding rectangles farther apart than this (in figure units) show that a
+// segment misses a box whatever the rounding of the exact test, which is far
+// finer at the sizes of a figure.
+constexpr double kBoundsSlack = 1e-3;
+
+// The bounding rectangle of the box shrunk by `inset` (grown, when negative),
+// widened by kBoundsSlack: a segment whose rectangle keeps clear of it cannot
+// run through the box. A box grown along its own sides widens its rectangle
+// by at most the square root of 2 times as much.
+Bounds reach_of(const TextBox& box, double inset) {
+  return bounds_of(box).grown(std::numbers::sqrt2 * std::max(0.0, -inset) + kBoundsSlack);
+}
+
+// segment_crosses_box() after the quick look at the bounding rectangles;
+// `reach` is reach_of(box, inset).
+bool crosses(const NearSegment& segment, const TextBox& box, const Bounds& reach, double inset) {
+  return segment.bounds.meets(reach) && segment_crosses_box(segment.ends[0], segment.ends[1], box, inset);
+}
+
+// A text placed before (or one of the label's own, at its place), with its
+// outline and its direction for the quick look before the exact one.
+struct NearText {
+  TextBox box;
+  Outline<4> outline;
+  bool rectangle = false;  // each side has a length: the outline has its four axes
+  Direction direction;
+};
+
+NearText near_text(const TextBox& box) {
+  NearText text{box, outline_of(box_corners(box)), false, direction_of(box.angle)};
+  text.rectangle =
+      std::all_of(text.outline.has_axis.begin(), text.outline.has_axis.end(), [](bool has) { return has; });
+  return text;
+}
+
+// A label's text tried at one place, with its centre and direction.
+struct Tried {
+  TextBox box;
+  Point centre;
+  Direction direction;
+};
+
+Tried tried_at(const TextBox& box) { return {box, centre_of(box), direction_of(box.angle)}; }
+
+// True when the tried box surely keeps more than `gap` from the text as
+// outlines_meet() finds it: along the text's base line or across it, the
+// tried box (its centre give or take its half width on that axis) lies
+// beyond the text by more than the gap and room for any rounding. Those two
+// axes are among the ones outlines_meet() looks at.
+bool clear_of(const NearText& text, const Tried& tried, double gap) {
+  if (!text.rectangle) return false;
+  const Direction d = text.direction, t = tried.direction;
+  const Point p = local(text.box, d, tried.centre);
+  const double cos_between = std::fabs(t.c * d.c + t.s * d.s);
+  const double sin_between = std::fabs(t.s * d.c - t.c * d.s);
+  const double half_along = tried.box.length / 2 * cos_between + tried.box.height / 2 * sin_between;
+  const double half_across = tried.box.length / 2 * sin_between + tried.box.height / 2 * cos_between;
+  const double room = gap + kBoundsSlack;
+  return p.x - half_along >= text.box.length + room || p.x + half_along <= -room ||
+         p.y - half_across >= text.box.height + room || p.y + half_across <= -room;
+}
+
+// True when the tried box comes nearer to the text than `gap` (boxes_meet()).
+bool meets(const Tried& tried, const NearText& text, double gap) {
+  return !clear_of(text, tried, gap) && outlines_meet(outline_of(box_corners(tried.box)), text.outline, gap);
 }
 
 // What lies near one label while it is placed.
 struct Neighbourhood {
-  std::vector<TextBox> texts;
-  std::vector<std::array<Point, 2>> edges;
-  std::vector<std::array<Point, 2>> lines;
-  std::vector<std::array<Point, 3>> marks;
+  std::vector<NearText> texts;
+  std::vector<NearText> own_texts;  // the label's own texts at their place
+  std::vector<NearSegment> edges;
+  std::vector<NearSegment> lines;
+  std::vector<Outline<3>> marks;
+  std::vector<LayoutLine> own_lines;  // the label's lines that move with it whole
   std::vector<FrameRect> frames;
 };
 
@@ -204,11 +351,13 @@ private:
     const bool has_leader = has_own_leader(index);
     double best = std::numeric_limits<double>::max();
     bool found = false;
-    for (const Move& move : moves(height, label.slide)) {
+    MoveOrder& order = moves(height, label.slide);
+    for (std::size_t rank = 0; const Move* next = order.at(rank); ++rank) {
+      const Move& move = *next;
       if (move.cost >= best) break;
       // Along the base line (c, -s) and down across it (s, c).
       const Point shift{move.along * d.c + move.across * d.s, -move.along * d.s + move.across * d.c};
-      if (!free_of_texts_and_frames(label, shift, near) || !own_lines_inside_frames(index, shift, near)) continue;
+      if (!free_of_texts_and_frames(label, shift, near) || !own_lines_inside_frames(label, shift, near)) continue;
       const int crossings =
           lines_through(label, shift, near) + (has_leader ? 0 : texts_leader_crosses(label, shift, near));
       const double cost = move.cost + kLineCost * height * crossings;
@@ -219,14 +368,15 @@ private:
       }
     }
     if (!found) result.shift = {};
-    settle(index, result);
+    settle(index, result, near);
     return result;
   }
 
-  const std::vector<Move>& moves(double height, Slide slide) {
-    auto& cached = moves_[{height, static_cast<int>(slide)}];
-    if (cached.empty()) cached = moves_for(height, slide);
-    return cached;
+  // The moves depend on the text height and the slide alone: the figures of a
+  // program share them and the order found so far.
+  static MoveOrder& moves(double height, Slide slide) {
+    static std::map<std::pair<double, int>, MoveOrder> orders;
+    return orders.try_emplace({height, static_cast<int>(slide)}, height, slide).first->second;
   }
 
   Neighbourhood neighbourhood(int index, double reach) const {
@@ -239,22 +389,26 @@ private:
     }
     area = area.grown(reach);
     Neighbourhood near;
+    for (const TextBox& box : label.boxes) near.own_texts.push_back(near_text(box));
     for (const TextBox& box : placed_) {
-      if (bounds_of(box).meets(area)) near.texts.push_back(box);
+      if (bounds_of(box).meets(area)) near.texts.push_back(near_text(box));
     }
     const auto take_edges = [&](const std::vector<std::array<Point, 2>>& edges) {
       for (const auto& edge : edges) {
-        if (bounds_of_points(edge).meets(area)) near.edges.push_back(edge);
+        const Bounds bounds = bounds_of_points(edge);
+        if (bounds.meets(area)) near.edges.push_back({edge, bounds});
       }
     };
     take_edges(scene_.edges);
     take_edges(frame_edges_);
     for (const LayoutLine& line : scene_.lines) {
       const std::array<Point, 2> ends{line.from, line.to};
-      if (line.owner != index && bounds_of_points(ends).meets(area)) near.lines.push_back(ends);
+      const Bounds bounds = bounds_of_points(ends);
+      if (line.owner != index && bounds.meets(area)) near.lines.push_back({ends, bounds});
+      if (line.owner == index && line.motion == LayoutLine::Motion::Moves) near.own_lines.push_back(line);
     }
     for (const auto& mark : scene_.marks) {
-      if (bounds_of_points(mark).meets(area)) near.marks.push_back(mark);
+      if (bounds_of_points(mark).meets(area)) near.marks.push_back(outline_of(mark));
     }
     near.frames = scene_.frames;
     return near;
@@ -262,14 +416,12 @@ private:
 
   // The label's underlines and the like stay on the side of each frame where
   // its point lies, as its texts do.
-  bool own_lines_inside_frames(int index, Point shift, const Neighbourhood& near) const {
-    const LayoutLabel& label = scene_.labels[static_cast<std::size_t>(index)];
-    for (const LayoutLine& line : scene_.lines) {
-      if (line.owner != index || line.motion != LayoutLine::Motion::Moves) continue;
+  static bool own_lines_inside_frames(const LayoutLabel& label, Point shift, const Neighbourhood& near) {
+    for (const LayoutLine& line : near.own_lines) {
       const Point from{line.from.x + shift.x, line.from.y + shift.y};
       const Point to{line.to.x + shift.x, line.to.y + shift.y};
-      for (const auto& edge : near.edges) {
-        if (segments_meet(from, to, edge[0], edge[1])) return false;
+      for (const NearSegment& edge : near.edges) {
+        if (segments_meet(from, to, edge.ends[0], edge.ends[1])) return false;
       }
       for (const FrameRect& frame : near.frames) {
         if (inside(frame, label.anchor) != inside(frame, {(from.x + to.x) / 2, (from.y + to.y) / 2})) return false;
@@ -282,18 +434,23 @@ private:
     for (const TextBox& original : label.boxes) {
       const TextBox box = shifted(original, shift);
       const double gap = kTextGap * box.height;
-      for (const TextBox& other : near.texts) {
-        if (boxes_meet(box, other, gap)) return false;
+      const Tried tried = tried_at(box);
+      for (const NearText& other : near.texts) {
+        if (meets(tried, other, gap)) return false;
       }
-      for (const auto& edge : near.edges) {
-        if (segment_crosses_box(edge[0], edge[1], box, -gap / 2)) return false;
+      const Bounds reach = reach_of(box, -gap / 2);
+      for (const NearSegment& edge : near.edges) {
+        if (crosses(edge, box, reach, -gap / 2)) return false;
       }
-      for (const auto& mark : near.marks) {
-        if (triangle_meets_box(mark, box)) return false;
+      if (!near.marks.empty()) {
+        const Outline<4> outline = outline_of(box_corners(box));
+        for (const Outline<3>& mark : near.marks) {
+          if (outlines_meet(mark, outline, 0)) return false;
+        }
       }
       // A label stands on the side of each frame where its point lies.
       for (const FrameRect& frame : near.frames) {
-        if (inside(frame, label.anchor) != inside(frame, centre_of(box))) return false;
+        if (inside(frame, label.anchor) != inside(frame, tried.centre)) return false;
       }
     }
     return true;
@@ -305,8 +462,9 @@ private:
     for (const TextBox& original : label.boxes) {
       const TextBox box = shifted(original, shift);
       const double inset = (moved ? -kLineInset : kLineInset) * box.height;
-      for (const auto& line : near.lines) {
-        if (segment_crosses_box(line[0], line[1], box, inset)) ++count;
+      const Bounds reach = reach_of(box, inset);
+      for (const NearSegment& line : near.lines) {
+        if (crosses(line, box, reach, inset)) ++count;
       }
     }
     return count;
@@ -314,7 +472,7 @@ private:
 
   // Moves the label's own lines, gives it a leader when it left its place
   // without one, and makes its texts obstacles for the labels after it.
-  void settle(int index, LabelPlace& place) {
+  void settle(int index, LabelPlace& place, const Neighbourhood& near) {
     const LayoutLabel& label = scene_.labels[static_cast<std::size_t>(index)];
     const bool has_leader = has_own_leader(index);
     for (LayoutLine& line : scene_.lines) {
@@ -326,7 +484,7 @@ private:
         line.to = {line.to.x + place.shift.x, line.to.y + place.shift.y};
       }
     }
-    if (!has_leader && left_its_place(label, place.shift)) {
+    if (!has_leader && left_its_place(label, place.shift, near)) {
       place.leader = true;
       place.leader_to = nearest_point(label, place.shift);
       scene_.lines.push_back({label.anchor, place.leader_to, index, LayoutLine::Motion::Stays});
@@ -340,10 +498,11 @@ private:
     });
   }
 
-  static bool left_its_place(const LayoutLabel& label, Point shift) {
+  static bool left_its_place(const LayoutLabel& label, Point shift, const Neighbourhood& near) {
     for (const TextBox& original : label.boxes) {
-      for (const TextBox& other : label.boxes) {
-        if (boxes_meet(shifted(original, shift), other, 0)) return false;
+      const Tried moved = tried_at(shifted(original, shift));
+      for (const NearText& own : near.own_texts) {
+        if (meets(moved, own, 0)) return false;
       }
     }
     return true;
@@ -352,10 +511,10 @@ private:
   // The texts placed before that the leader of a label moved by `shift`
   // would run through.
   static int texts_leader_crosses(const LayoutLabel& label, Point shift, const Neighbourhood& near) {
-    if (!left_its_place(label, shift)) return 0;
+    if (!left_its_place(label, shift, near)) return 0;
     const Point end = nearest_point(label, shift);
-    return static_cast<int>(std::count_if(near.texts.begin(), near.texts.end(), [&](const TextBox& text) {
-      return segment_crosses_box(label.anchor, end, text, 0);
+    return static_cast<int>(std::count_if(near.texts.begin(), near.texts.end(), [&](const NearText& text) {
+      return segment_crosses_box(label.anchor, end, text.box, 0);
     }));
   }
 
@@ -365,8 +524,9 @@ private:
     double best_distance = std::numeric_limits<double>::max();
     for (const TextBox& original : label.boxes) {
       const TextBox box = shifted(original, shift);
-      const Point p = local(box, label.anchor);
-      const Point on_box = page(box, std::clamp(p.x, 0.0, box.length), std::clamp(p.y, 0.0, box.height));
+      const Direction d = direction_of(box.angle);
+      const Point p = local(box, d, label.anchor);
+      const Point on_box = page(box, d, std::clamp(p.x, 0.0, box.length), std::clamp(p.y, 0.0, box.height));
       const double distance = std::hypot(on_box.x - label.anchor.x, on_box.y - label.anchor.y);
       if (distance < best_distance) {
         best_distance = distance;
@@ -379,25 +539,27 @@ private:
   LayoutScene& scene_;
   std::vector<std::array<Point, 2>> frame_edges_;
   std::vector<TextBox> placed_;
-  std::map<std::pair<double, int>, std::vector<Move>> moves_;
 };
 
 }  // namespace
 
 std::array<Point, 4> box_corners(const TextBox& box) {
-  return {page(box, 0, 0), page(box, box.length, 0), page(box, box.length, box.height), page(box, 0, box.height)};
+  const Direction d = direction_of(box.angle);
+  return {page(box, d, 0, 0), page(box, d, box.length, 0), page(box, d, box.length, box.height),
+          page(box, d, 0, box.height)};
 }
 
 bool boxes_meet(const TextBox& a, const TextBox& b, double gap) {
-  return polygons_meet(box_corners(a), box_corners(b), gap);
+  return outlines_meet(outline_of(box_corners(a)), outline_of(box_corners(b)), gap);
 }
 
 bool segment_crosses_box(Point a, Point b, const TextBox& box, double inset) {
   const double low_x = inset, high_x = box.length - inset;
   const double low_y = inset, high_y = box.height - inset;
   if (low_x >= high_x || low_y >= high_y) return false;
-  const Point p = local(box, a);
-  const Point q = local(box, b);
+  const Direction d = direction_of(box.angle);
+  const Point p = local(box, d, a);
+  const Point q = local(box, d, b);
   // Clip the segment p + t(q - p), t in [0, 1], to the box.
   double t0 = 0, t1 = 1;
   const double dx = q.x - p.x, dy = q.y - p.y;
@@ -418,7 +580,7 @@ bool segment_crosses_box(Point a, Point b, const TextBox& box, double inset) {
 }
 
 bool triangle_meets_box(const std::array<Point, 3>& triangle, const TextBox& box) {
-  return polygons_meet(triangle, box_corners(box), 0);
+  return outlines_meet(outline_of(triangle), outline_of(box_corners(box)), 0);
 }
 
 std::vector<LabelPlace> lay_out_labels(LayoutScene& scene) { return Layout(scene).run(); }

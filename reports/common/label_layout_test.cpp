@@ -64,6 +64,18 @@ TEST(LabelLayout, ALabelOverAnEarlierOneMovesClearAndLeadsBackToItsPoint) {
   EXPECT_EQ(places[1].shift.x, 0);
 }
 
+TEST(LabelLayout, ALabelDeepInsideAnEarlierTextTakesTheNearestWayOut) {
+  // The earlier text covers 0..2000 across and 700..1300 down; the nearest
+  // free place of the label (steps of 15) is 21 steps up, beyond the moves
+  // looked at first.
+  LayoutScene scene =
+      scene_of({{{TextBox{{0, 1300}, 2000, 600, 0}}, {1000, 1000}}, {{level_box(800, 1000, 300)}, {950, 970}}});
+  const auto places = lay_out_labels(scene);
+  EXPECT_EQ(places[1].shift.x, 0);
+  EXPECT_EQ(places[1].shift.y, -315);
+  EXPECT_TRUE(places[1].leader);
+}
+
 TEST(LabelLayout, ALabelCutByAFrameMovesInsideIt) {
   LayoutScene scene = scene_of({{{level_box(3700, 1000, 360)}, {3880, 970}}});
   scene.frames.push_back({0, 0, 3900, 5900});
