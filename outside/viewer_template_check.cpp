@@ -127,9 +127,9 @@ void TemplateCheck::check_placement(const std::string& where, const Element& pla
       if (value == placement.fields.end() || slot.room == kUnboundedRoom) continue;
       const int width = display_columns(value->second);
       if (runs_into_text(layout.lines[l], slot, value->second)) {
-        fault(name + two_digits(slot.field) + "blank",
-              name + ": field " + two_digits(slot.field) + " value \"" + utf8(value->second) +
-                  "\" runs into the text after its slot (" + where + ")");
+        fault(name + two_digits(slot.field) + "blank", name + ": field " + two_digits(slot.field) + " value \"" +
+                                                           utf8(value->second) +
+                                                           "\" runs into the text after its slot (" + where + ")");
       }
       if (width <= slot.room) continue;
       fault(name + two_digits(slot.field) + "room",

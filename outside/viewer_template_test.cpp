@@ -174,7 +174,8 @@ TEST_F(TemplateCheckTest, ANumberRunningIntoTheTextAfterItIsAFault) {
               ElementsAre(HasSubstr("RUN.PFM: field 00 value \"  1130\" runs into the text after its slot"),
                           HasSubstr("RUN.PFM: field 02 value \"  8740\" runs into the text after its slot")));
   viewer::TemplateCheck spaced;
-  add(spaced, "RQDX3030.PDT", {"$0  RUN.PFM", "00   1130", "01   103.6", "02   874", "03   1.25", "04  1234", "05  5678"});
+  add(spaced, "RQDX3030.PDT",
+      {"$0  RUN.PFM", "00   1130", "01   103.6", "02   874", "03   1.25", "04  1234", "05  5678"});
   EXPECT_THAT(spaced.faults(), ElementsAre());
 }
 

@@ -584,8 +584,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"PcOverItsWidthBreakingMoment", 2, 1.25, kSeismicCase, 150.0, kPerTie,
                   {"$2  CYANMO7.PFM", "05  1.25", "$2  CYANMO61.PFM", "04   150.000", "99  /本",
                    "06  破壊規定モーメント Mγ ＝ 2 ×  60.000 kN･m/m × 1.25 m ＝ 180.000 kN･m/本", "07  Mγ",
-                   "08   180.000",
-                   "09   ≦ ", "10  OK"}},
+                   "08   180.000", "09   ≦ ", "10  OK"}},
         CheckCase{"PcByLimitStatesTowing", 4, 1.0, kTowingCase, 150.0, kPerMetre,
                   {"$2  CYANMO8.PFM", "04   150.000", "99  /m",
                    "06  曲げによる断面耐力 γ$Si$ZM$Su$Z ＝ 180.000 kN･m/m", "08   180.000", "09   ≦ ", "10  OK"}}),
@@ -628,7 +627,8 @@ TEST(MomentsAtDepths, DepthsBelowTheTieWithTheUnitOfThePage) {
   ScratchFolder folder;
   auto r = chang_sheet_pile();
   report::moment_table table{};
-  EXPECT_TRUE(section_lines([&](report::ChapterFile& file) { print_anchor_moments_at_depths(file, *r, table); }).empty());
+  EXPECT_TRUE(
+      section_lines([&](report::ChapterFile& file) { print_anchor_moments_at_depths(file, *r, table); }).empty());
   table.point_count = 1;
   table.position[0] = 2.5;
   table.moment[0] = -12.25;

@@ -182,8 +182,8 @@ void draw_stretch(FigureFile& figure, const Stretch& stretch, const moment_diagr
 
 // The front wall's moments are per metre of wall; the anchor pile's carry
 // the unit of its own chapter (per metre of wall or per tie).
-void draw_max_moment(FigureFile& figure, const moment_table& table, const moment_diagram_state& state,
-                     Positions kind, std::string_view unit) {
+void draw_max_moment(FigureFile& figure, const moment_table& table, const moment_diagram_state& state, Positions kind,
+                     std::string_view unit) {
   const double moment = table.moment[table.max_row];
   const CurvePoint at = place(state, moment, depth_below_top(state, kind, table.position[table.max_row]));
   const bool left = moment < 0;
