@@ -46,6 +46,42 @@ std::string field_list(const std::set<int>& fields) {
   return text;
 }
 
+// The first character of `text` seen at display column `column`, the end of
+// a script skipped; empty past its end, a blank where a script begins (an
+// exponent or an index belongs to the value before it: "1.000$U2$Z").
+std::string character_at_column(const std::string& text, int column) {
+  const std::string head = cut_to_columns(text, column);
+  const auto script_at = [&](std::size_t at) {
+    return at + 1 < text.size() && text[at] == '$' && (text[at + 1] == 'U' || text[at + 1] == 'S');
+  };
+  std::size_t at = head.size();
+  if (at >= 2 && script_at(at - 2)) return " ";
+  while (at + 1 < text.size() && text[at] == '$' && text[at + 1] == 'Z') at += 2;
+  if (script_at(at)) return " ";
+  if (at >= text.size()) return {};
+  const bool lead = platform::is_cp932_lead_byte(static_cast<unsigned char>(text[at]));
+  return text.substr(at, lead ? 2 : 1);
+}
+
+constexpr std::string_view kFullWidthEquals = "＝";
+
+// What a value must not touch: a unit or the next formula.
+bool joins_a_value(const std::string& character) {
+  const unsigned char c = static_cast<unsigned char>(character[0]);
+  return std::isalnum(c) || character == "=" || character == kFullWidthEquals;
+}
+
+// A number that fills its slot up to the template's text runs into it when
+// that text begins with a unit or the next formula ("1130＝", "8740cm"): a
+// value and what follows it are kept apart by a blank.
+bool runs_into_text(const TemplateLine& line, const Slot& slot, const std::string& value) {
+  if (!is_number_value(value) || value.empty() || value.back() == ' ') return false;
+  if (display_columns(value) != slot.room) return false;
+  const std::string next = character_at_column(line.text, slot.column + slot.room);
+  if (next.empty() || next == " ") return false;
+  return joins_a_value(next);
+}
+
 }  // namespace
 
 void TemplateCheck::fault(const std::string& key, const std::string& message) { faults_.emplace(key, message); }
@@ -90,6 +126,11 @@ void TemplateCheck::check_placement(const std::string& where, const Element& pla
       const auto value = placement.fields.find(slot.field);
       if (value == placement.fields.end() || slot.room == kUnboundedRoom) continue;
       const int width = display_columns(value->second);
+      if (runs_into_text(layout.lines[l], slot, value->second)) {
+        fault(name + two_digits(slot.field) + "blank", name + ": field " + two_digits(slot.field) + " value \"" +
+                                                           utf8(value->second) +
+                                                           "\" runs into the text after its slot (" + where + ")");
+      }
       if (width <= slot.room) continue;
       fault(name + two_digits(slot.field) + "room",
             name + ": field " + two_digits(slot.field) + " value \"" + utf8(value->second) + "\" takes " +

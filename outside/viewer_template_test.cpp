@@ -161,6 +161,24 @@ TEST_F(TemplateCheckTest, EachFaultNamesItsTemplateAndField) {
   EXPECT_THAT(faults, ::testing::Contains(HasSubstr("ROW.PFM: line 2 is 97 columns wide, the page 92")));
 }
 
+// A number that fills its slot up to a unit or an equals sign runs into it
+// ("1130＝ 103.6", "8740cm"); one that leaves a blank, or stands before an
+// operator or another slot, does not.
+TEST_F(TemplateCheckTest, ANumberRunningIntoTheTextAfterItIsAFault) {
+  write("RUN.PFM", {viewer::kLayoutSignature, "# 00 Z, 01 sigma, 02 I, 03 a factor, 04 and 05 side by side",
+                    "  Ｚ ＝{00}  ＝{01}    N/mm$U2$Z", "  I ＝{02}  cm$U4$Z  {03}  ×2", "  {04}{05}  |"});
+  viewer::TemplateCheck check;
+  add(check, "RQDX3030.PDT",
+      {"$0  RUN.PFM", "00    1130", "01   103.6", "02    8740", "03  1.2500", "04  1234", "05  5678"});
+  EXPECT_THAT(check.faults(),
+              ElementsAre(HasSubstr("RUN.PFM: field 00 value \"  1130\" runs into the text after its slot"),
+                          HasSubstr("RUN.PFM: field 02 value \"  8740\" runs into the text after its slot")));
+  viewer::TemplateCheck spaced;
+  add(spaced, "RQDX3030.PDT",
+      {"$0  RUN.PFM", "00   1130", "01   103.6", "02   874", "03   1.25", "04  1234", "05  5678"});
+  EXPECT_THAT(spaced.faults(), ElementsAre());
+}
+
 TEST_F(TemplateCheckTest, AFieldThatNoRunWritesIsAFaultOnceAllRunsAreIn) {
   viewer::TemplateCheck check;
   add(check, "RQDX1001.PDT", {"$0  ROW.PFM", "00  1"});

@@ -42,8 +42,7 @@ void print_result_window(ui::Form& window) {
   std::printf("\n");
   print_utf8(window.caption());
   for (const std::string& line : tools::result_table(window)) print_utf8(line);
-  std::printf("判定: %s\n", tools::every_check_holds(window) ? "すべての照査を満足しています。"
-                                                                : "満足しない照査があります (×)。");
+  print_utf8(tools::verdict(window));
 }
 
 // Why the chain stopped, in UTF-8.

@@ -1,5 +1,7 @@
 #include "tools/result_table.h"
 
+#include "app/results/result_window.h"
+
 #include <algorithm>
 #include <map>
 #include <string_view>
@@ -110,14 +112,21 @@ std::vector<std::string> result_table(ui::Form& window) {
   return lines;
 }
 
-bool every_check_holds(ui::Form& window) {
-  bool holds = true;
+std::string verdict(ui::Form& window) {
+  bool fails = false;
+  std::string notes;
   for_each_visible_tab(window, [&](const std::string&) {
     for (const auto& [top, cells] : visible_cells(window)) {
-      for (const Cell& cell : cells) holds = holds && cell.text != kFailMark;
+      for (const Cell& cell : cells) fails = fails || cell.text == kFailMark;
+    }
+    for (const ui::Control* control : window.controls()) {
+      if (control->name() != results::kNotCheckedNote || !control->effective_visible()) continue;
+      notes += trimmed(control->caption()) + "。";
     }
   });
-  return holds;
+  if (fails) return "判定: 満足しない照査があります (×)。" + notes;
+  if (!notes.empty()) return "判定: 満足しない照査はありませんが、検討していない照査があります。" + notes;
+  return "判定: すべての照査を満足しています。";
 }
 
 }  // namespace tools

@@ -16,7 +16,9 @@ namespace tools {
 // is called is shown again afterwards.
 std::vector<std::string> result_table(ui::Form& window);
 
-// True when no label of any visible tab shows the failing mark.
-bool every_check_holds(ui::Form& window);
+// The judgement of the window's checks, one line: whether a label of a
+// visible tab shows the failing mark, and the notes the window shows of
+// checks that were not made (a check not made is no check that holds).
+std::string verdict(ui::Form& window);
 
 }  // namespace tools

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/results/result_window.h"
+
 namespace {
 
 using ui::Kind;
@@ -24,6 +26,9 @@ protected:
     label(frame, -1, "lblRow", {0, 600, 2500, 300}, ui::Align::Left, "押込み杭");
     value_ = &label(frame, -1, "lblValue", {2500, 600, 1100, 300}, ui::Align::Right, "2030.5");
     mark_ = &label(frame, -1, "lblMark", {3600, 600, 300, 300}, ui::Align::Left, "○");
+    note_ = &label(frame, -1, results::kNotCheckedNote, {0, 900, 7000, 300}, ui::Align::Left,
+                   "支持層が指定されていないため、支持力を検討していない杭：引抜き杭");
+    note_->set_visible(false);
   }
 
   ui::Control& label(ui::Control& parent, int tab, const char* name, ui::Rect where, ui::Align align,
@@ -41,6 +46,7 @@ protected:
   ui::Form window_;
   ui::Control* value_ = nullptr;
   ui::Control* mark_ = nullptr;
+  ui::Control* note_ = nullptr;
 };
 
 TEST_F(ResultTableTest, EveryTabIsLaidOutInRowsWithItsCaptionsValuesAndMarks) {
@@ -62,12 +68,30 @@ TEST_F(ResultTableTest, AValueWiderThanItsCellIsPrintedWholeAndPushesTheNextCell
   EXPECT_EQ(lines.back(), "  押込み杭                 1234567890123.5 ○");
 }
 
-TEST_F(ResultTableTest, TheJudgementFailsWhenAnyVisibleMarkFails) {
-  EXPECT_TRUE(tools::every_check_holds(window_));
-  mark_->set_caption("×");
-  EXPECT_FALSE(tools::every_check_holds(window_));
-  mark_->set_visible(false);
-  EXPECT_TRUE(tools::every_check_holds(window_)) << "a hidden cell is no judgement";
+TEST_F(ResultTableTest, TheVerdictNamesFailedMarksAndChecksNotMade) {
+  struct Case {
+    const char* mark;
+    bool mark_shown;
+    bool note_shown;
+    const char* verdict;
+  };
+  const Case cases[] = {
+      {"○", true, false, "判定: すべての照査を満足しています。"},
+      {"×", true, false, "判定: 満足しない照査があります (×)。"},
+      {"×", false, false, "判定: すべての照査を満足しています。"},  // a hidden cell is no judgement
+      // A check that was not made is no check that holds: the window's note is the verdict's.
+      {"○", true, true,
+       "判定: 満足しない照査はありませんが、検討していない照査があります。"
+       "支持層が指定されていないため、支持力を検討していない杭：引抜き杭。"},
+      {"×", true, true,
+       "判定: 満足しない照査があります (×)。支持層が指定されていないため、支持力を検討していない杭：引抜き杭。"},
+  };
+  for (const Case& c : cases) {
+    mark_->set_caption(c.mark);
+    mark_->set_visible(c.mark_shown);
+    note_->set_visible(c.note_shown);
+    EXPECT_EQ(tools::verdict(window_), c.verdict) << c.mark << c.mark_shown << c.note_shown;
+  }
 }
 
 }  // namespace

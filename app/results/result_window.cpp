@@ -241,7 +241,7 @@ void build_pile_group_tab(Builder& b, Control& tabs) {
 void build_bearing_tab(Form& form, Builder& b, Control& tabs) {
   Control& bearing = form.add(Kind::Frame, "Frame3", ui::kNoIndex, &tabs);
   bearing.set_tab_slot(kBearingTab);
-  bearing.set_geometry({180, 480, 7560, 1500});
+  bearing.set_geometry({180, 480, 7560, 1800});
   bearing.set_caption("支持力(kN/本)");
   const Builder::Table t{&bearing, -1, 120, 300, kBearingCaptionWidth, kBearingCaseWidth};
   b.case_heads(t, {40, 39, 48});
@@ -259,9 +259,13 @@ void build_bearing_tab(Form& form, Builder& b, Control& tabs) {
               ui::Align::Left);
     }
   }
+  // Under the rows: the piles whose bearing capacity was not checked, and why.
+  Control& note = form.add(Kind::Label, kNotCheckedNote, ui::kNoIndex, &bearing);
+  note.set_geometry({t.left, Builder::row_top(t, 2), 7200, kRowHeight});
+  note.set_visible(false);
   Control& friction = form.add(Kind::Frame, "Frame4", ui::kNoIndex, &tabs);
   friction.set_tab_slot(kBearingTab);
-  friction.set_geometry({180, 2100, 7560, 1200});
+  friction.set_geometry({180, 2400, 7560, 1200});
   friction.set_caption("負の周面摩擦力(kN)");
   const Builder::Table f{&friction, -1, 120, 0};
   b.row_caption(f, 0, 42, "Ra≦Rp/1.2-Rnf,max");
@@ -492,6 +496,7 @@ private:
   void bearing() {
     const bool push_in = s_.bearing_checks[0] == 1;
     const bool pull_out = s_.bearing_checks[1] == 1;
+    unchecked_bearing(push_in, pull_out);
     if (!push_in && !pull_out) return none_range("lblSiji", 0, 17);
     if (!seismic()) none_range("lblSiji", 6, 11);
     if (!towing()) none_range("lblSiji", 12, 17);
@@ -508,6 +513,18 @@ private:
         set("lblSiji", first + 2, mark(v.acting, v.allowable));
       }
     }
+  }
+
+  // A pile none of whose soil layers is marked as the supporting layer has no
+  // bearing check: the note names it, so that its dashes do not pass for a
+  // check that holds.
+  void unchecked_bearing(bool push_in, bool pull_out) {
+    std::string piles;
+    if (!push_in) piles = "押込み杭";
+    if (!pull_out) piles += piles.empty() ? "引抜き杭" : "、引抜き杭";
+    Control& note = form_(kNotCheckedNote);
+    note.set_caption(piles.empty() ? "" : "支持層が指定されていないため、支持力を検討していない杭：" + piles);
+    note.set_visible(!piles.empty());
   }
 
   void negative_friction() {

@@ -20,6 +20,10 @@ namespace results {
 // box, the window showing what could be read.
 std::unique_ptr<ui::Form> make_result_window(const std::filesystem::path& program_folder, ui::Desktop& desktop);
 
+// The name of the labels that tell a check that was not made and why (the
+// bearing capacity of a pile without a supporting layer); shown only then.
+inline constexpr const char* kNotCheckedNote = "lblMikento";
+
 // The cells of the six pages from a summary, and which pages are shown.
 void fill_result_window(ui::Form& window, const engine::TrialResults& summary);
 

@@ -218,6 +218,32 @@ TEST(ResultWindow, APileGroupShowsBothPilesTheirBearingAndNegativeFriction) {
   EXPECT_EQ(w("lblSiji", 21), "○");
 }
 
+TEST(ResultWindow, APileWithoutASupportingLayerIsNamedAsNotChecked) {
+  struct Case {
+    std::array<int, 3> checks;
+    const char* note;  // empty: no note shown
+  };
+  const Case cases[] = {
+      {{1, 1, 1}, ""},
+      {{1, 0, 1}, "支持層が指定されていないため、支持力を検討していない杭：引抜き杭"},
+      {{0, 1, 0}, "支持層が指定されていないため、支持力を検討していない杭：押込み杭"},
+      {{0, 0, 0}, "支持層が指定されていないため、支持力を検討していない杭：押込み杭、引抜き杭"},
+  };
+  for (const Case& c : cases) {
+    TrialResults s = base(1, 0);
+    s.anchorage_kind = 2;
+    s.anchor_trials = {anchor("φ600", 0, {{{0, 100, 140, 0, 0}}}), anchor("φ500", 0, {{{0, 100, 140, 0, 0}}})};
+    s.bearing_checks = c.checks;
+    const Window w(s);
+    w.form->get("tabKekka").set_current_tab(5);
+    const ui::Control& note = w.form->get(kNotCheckedNote);
+    EXPECT_EQ(note.effective_visible(), *c.note != '\0') << c.note;
+    if (*c.note != '\0') {
+      EXPECT_EQ(note.caption(), c.note);
+    }
+  }
+}
+
 TEST(ResultWindow, AMemberWithNoTrialShowsDashes) {
   TrialResults s = base(2, 1);
   s.wall_trials.clear();

@@ -1,7 +1,6 @@
 #include "reports/ancrep/distance.h"
 
 #include <array>
-#include <cmath>
 #include <string>
 
 #include "engines/common/rounding.h"
@@ -134,9 +133,9 @@ std::string subtracted(double value) {
 
 // Where the plate's passive failure plane starts and why. The planes start l
 // below the tie line at the distance D, and the tie line falls landward by the
-// tie angle given in the input; the record no longer holds that angle (the
-// length stage replaces it by the slope to the plate's own tie point), so the
-// angle is read back from the drop below the plate's bottom, tan a = drop / D.
+// tie angle given in the input: the header's angle, written before the length
+// stage replaced it by the slope to the plate's own tie point. The drop is the
+// engine's, from the plate's bottom to where the plane starts.
 void print_plate_plane_start(ChapterFile& file, const anchorage_report_header& header, const tie_length_record& r) {
   if (r.row_count <= r.first_passive_row) return;
   const double start = r.row_level[r.row_count - 1];  // the lower end of the deepest passive segment
@@ -158,10 +157,9 @@ void print_plate_plane_start(ChapterFile& file, const anchorage_report_header& h
     return;
   }
   const double drop = r.plate_bottom_level - start;
-  const double angle = r.required_distance > 0 ? std::atan2(drop, r.required_distance) * 180.0 / engine::kPi : 0.0;
   file.place(Placement::Code0, "TAILNHB1.PFM");
   file.field(0, length);
-  file.field(3, "tan " + report::format_number("%.1lf", angle) + "° × " +
+  file.field(3, "tan " + report::format_number("%.1lf", header.tie_angle) + "° × " +
                     report::format_number("%.3lf", r.required_distance) + " ＝ " +
                     report::format_number("%.3lf", drop) + " m");
   file.field(6, report::format_number("%.3lf", r.plate_bottom_level) + " － " + subtracted(drop) + " ＝ " +

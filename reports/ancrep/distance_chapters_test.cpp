@@ -257,6 +257,8 @@ struct PlateStart {
   int reduction;
   double start;  // the lower end of the deepest passive segment
   Lines wanted;
+  double tie_angle = 3.0;
+  double distance = 27.918;
 };
 
 class PlatePlaneStart : public ::testing::TestWithParam<PlateStart> {};
@@ -266,7 +268,7 @@ TEST_P(PlatePlaneStart, IsStatedWithTheValuesItFollowsFrom) {
   AncrepRun run{};
   run.header.anchorage_type = 1;
   run.header.tie_level = 1.5;
-  run.header.tie_angle = 3.069;  // the slope to the plate's tie point, not the one the planes took
+  run.header.tie_angle = GetParam().tie_angle;  // the input angle the planes took
   run.header.ground_below_tie_flag = GetParam().ground_below_tie;
   run.pressure = pressure_settings(run.header);
   CaseRecords c;
@@ -275,7 +277,7 @@ TEST_P(PlatePlaneStart, IsStatedWithTheValuesItFollowsFrom) {
   c.tie_length->plate_bottom_level = -3.5;
   c.tie_length->plate_tie_level = 0.0;
   c.tie_length->anchor_start_length = 5.0;
-  c.tie_length->required_distance = 27.918;
+  c.tie_length->required_distance = GetParam().distance;
   c.tie_length->plate_layout_flag = GetParam().reduction;
   c.tie_length->row_level[1] = GetParam().start;
   write_distance_chapter_normal(run, c.records());
@@ -294,11 +296,20 @@ INSTANTIATE_TEST_SUITE_P(
                    -4.963,
                    {"$0  TAILNHB1.PFM", "00  1.500 － (-3.500) ＝ 5.000 m", "03  tan 3.0° × 27.918 ＝ 1.463 m",
                     "06  -3.500 － 1.463 ＝ -4.963 m"}},
+        // The angle is the engine's, not one worked back from the drop rounded to the millimetre.
+        PlateStart{"AShortDistance",
+                   0,
+                   0,
+                   -3.509,
+                   {"$0  TAILNHB1.PFM", "03  tan 5.0° × 0.100 ＝ 0.009 m", "06  -3.500 － 0.009 ＝ -3.509 m"},
+                   5.0,
+                   0.1},
         PlateStart{"HorizontalTie",
                    0,
                    0,
                    -3.5,
-                   {"$0  TAILNHB1.PFM", "03  tan 0.0° × 27.918 ＝ 0.000 m", "06  -3.500 － 0.000 ＝ -3.500 m"}},
+                   {"$0  TAILNHB1.PFM", "03  tan 0.0° × 27.918 ＝ 0.000 m", "06  -3.500 － 0.000 ＝ -3.500 m"},
+                   0.0},
         // Below the ground, which lies under the tie line there, rather than below the tie line.
         PlateStart{
             "GroundBelowTheTie",

@@ -138,15 +138,15 @@ void write_chang_case_chapter(const engine::JobHeader& job, const anchorage_repo
   ChapterFile file(kCaseFiles[c], kChangCaseTitles[c], job);
   if (has_projection(r.projection_length[c])) {
     print_chang_max_moment_projected(file, r, c);
-    print_anchor_moments_at_depths(file, *a.depth_tables[c]);
+    print_anchor_moments_at_depths(file, r, *a.depth_tables[c]);
     print_chang_head_displacement_projected(file, header, r, c);
   } else {
     print_chang_max_moment(file, r, c);
-    print_anchor_moments_at_depths(file, *a.depth_tables[c]);
+    print_anchor_moments_at_depths(file, r, *a.depth_tables[c]);
     print_chang_head_displacement(file, header, r, c);
   }
   print_chang_embedment(file, header, r, c);
-  report::write_moment_diagram_chang(file, c, *a.diagram_tables[c]);
+  report::write_moment_diagram_chang(file, c, *a.diagram_tables[c], force_basis_of(r).moment);
   file.close();
 }
 

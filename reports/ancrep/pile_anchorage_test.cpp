@@ -573,21 +573,21 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ChangMomentCheck,
     ::testing::Values(
         CheckCase{"SteelStressEqualToItsAllowable", 0, 1.0, kOrdinaryCase, 150.0, kPerMetre,
-                  {"$2  CYANMO51.PFM", "04     150.000", "06        1250", "07    180.0", "08   180.0", "09   ≦ ",
-                   "10  OK"}},
+                  {"$2  CYANMO51.PFM", "04     150.000", "95  kN･m/m", "06        1250", "03  /m", "07    180.0",
+                   "08   180.0", "09   ≦ ", "10  OK"}},
         CheckCase{"PipePileStressPerPile", 1, 1.0, kOrdinaryCase, 150.0, kPerTie,
-                  {"$2  CYANMO51.PFM", "04     150.000", "06        1250", "07    180.0", "08   180.0", "09   ≦ ",
-                   "10  OK"}},
+                  {"$2  CYANMO51.PFM", "04     150.000", "95  kN･m/本", "06        1250", "03  /本", "07    180.0",
+                   "08   180.0", "09   ≦ ", "10  OK"}},
         CheckCase{"PcPerMetreCrackMoment", 2, 1.0, kOrdinaryCase, -200.0, kPerMetre,
-                  {"$2  CYANMO61.PFM", "04  -200.000", "06  ひび割れモーメント Mγ = 180.000kN･m/m", "99  /m",
+                  {"$2  CYANMO61.PFM", "04  -200.000", "99  /m", "06  ひび割れモーメント Mγ ＝ 180.000 kN･m/m",
                    "07  Mγ", "08   180.000", "09   ＞ ", "10  OUT"}},
         CheckCase{"PcOverItsWidthBreakingMoment", 2, 1.25, kSeismicCase, 150.0, kPerTie,
-                  {"$2  CYANMO7.PFM", "05  1.25", "$2  CYANMO61.PFM", "04   150.000",
-                   "06  破壊規定モーメント Mγ =2×  60.000kN･m/m × 1.25m= 180.000kN･m", "07  Mγ", "08   180.000",
-                   "09   ≦ ", "10  OK"}},
+                  {"$2  CYANMO7.PFM", "05  1.25", "$2  CYANMO61.PFM", "04   150.000", "99  /本",
+                   "06  破壊規定モーメント Mγ ＝ 2 ×  60.000 kN･m/m × 1.25 m ＝ 180.000 kN･m/本", "07  Mγ",
+                   "08   180.000", "09   ≦ ", "10  OK"}},
         CheckCase{"PcByLimitStatesTowing", 4, 1.0, kTowingCase, 150.0, kPerMetre,
-                  {"$2  CYANMO8.PFM", "04   150.000", "06  曲げによる断面耐力 γ$Si$ZM$Su$Z = 180.000kN･m/m",
-                   "99  /m", "08   180.000", "09   ≦ ", "10  OK"}}),
+                  {"$2  CYANMO8.PFM", "04   150.000", "99  /m",
+                   "06  曲げによる断面耐力 γ$Si$ZM$Su$Z ＝ 180.000 kN･m/m", "08   180.000", "09   ≦ ", "10  OK"}}),
     case_name<CheckCase>);
 
 // The projected pile's u = 1 + 2βh is printed with the β and h it is made of.
@@ -621,16 +621,23 @@ TEST(ChangHeadDisplacement, AllowableValueOfTheCase) {
   EXPECT_EQ(lines.back(), "95   ＞    2.000 cm ･･･ OUT");
 }
 
-TEST(MomentsAtDepths, AnEmptyTableWritesNothing) {
+// The moments at given depths below the tie point carry the unit of the
+// page: per metre of wall for a sheet pile worked per metre, per tie else.
+TEST(MomentsAtDepths, DepthsBelowTheTieWithTheUnitOfThePage) {
   ScratchFolder folder;
+  auto r = chang_sheet_pile();
   report::moment_table table{};
-  EXPECT_TRUE(section_lines([&](report::ChapterFile& file) { print_anchor_moments_at_depths(file, table); }).empty());
+  EXPECT_TRUE(
+      section_lines([&](report::ChapterFile& file) { print_anchor_moments_at_depths(file, *r, table); }).empty());
   table.point_count = 1;
   table.position[0] = 2.5;
   table.moment[0] = -12.25;
-  EXPECT_EQ(section_lines([&](report::ChapterFile& file) { print_anchor_moments_at_depths(file, table); }),
-            (Lines{"$M2 任意位置の曲げモーメント[タイ材取付位置からの深度]", "$0  1行.PFM", "$2  OPT_MO.PFM",
-                   "00      2.50", "01     -12.250"}));
+  EXPECT_EQ(section_lines([&](report::ChapterFile& file) { print_anchor_moments_at_depths(file, *r, table); }),
+            (Lines{"$M2 任意位置の曲げモーメント[タイ材取付位置からの深度]", "$0  1行.PFM", "$2  HKEOPTMO.PFM",
+                   "00      2.50", "01     -12.250", "95  kN･m/m"}));
+  r->pile_kind = 1;  // a steel pipe pile
+  EXPECT_EQ(section_lines([&](report::ChapterFile& file) { print_anchor_moments_at_depths(file, *r, table); }).back(),
+            "95  kN･m/本");
 }
 
 struct ConstantCase {
@@ -759,14 +766,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         GroundCase{"CType", 1,
                    {"$0  HKKKNMO1.PFM", "99  0.28846", "98  ５", "97  ６", "96  Ｂk$Sc$Z",
-                    "95  k$Sc$Z：Ｃ型地盤の横抵抗定数(kN/m$U2.5$Z)", "$2  HKKKNMO2.PFM", "99  0.28846", "98   5 ",
-                    "97   6 "},
+                    "95  k$Sc$Z：Ｃ型地盤の横抵抗定数(kN/m$U2.5$Z)", "93  壁体1mあたりのタイ材取付点反力 (kN/m)",
+                    "$2  HKKKNMO2.PFM", "99  0.28846", "98   5 ", "97   6 "},
                    {"$0  HKKKNLN1.PFM", "99  0.55205", "98  ５", "96  Ｂk$Sc$Z"},
                    {"$2  HKKKNY02.PFM", "99  0.11328", "98   5 ", "97   2 ", "94   8 "}},
         GroundCase{"SType", 2,
                    {"$0  HKKKNMO1.PFM", "99  0.05825", "98  ７", "97  ８", "96  Ｂk$Ss$Z",
-                    "95  k$Ss$Z：Ｓ型地盤の横抵抗定数(kN/m$U3.5$Z)", "$2  HKKKNMO2.PFM", "99  0.05825", "98   7 ",
-                    "97   8 "},
+                    "95  k$Ss$Z：Ｓ型地盤の横抵抗定数(kN/m$U3.5$Z)", "93  壁体1mあたりのタイ材取付点反力 (kN/m)",
+                    "$2  HKKKNMO2.PFM", "99  0.05825", "98   7 ", "97   8 "},
                    {"$0  HKKKNLN1.PFM", "99  0.53473", "98  ７", "96  Ｂk$Ss$Z"},
                    {"$2  HKKKNY02.PFM", "99  0.38958", "98   7 ", "97   4 ", "94   10"}}),
     case_name<GroundCase>);
@@ -828,12 +835,12 @@ TEST(PhriStresses, PcSheetPileTowingWithoutThePrime) {
   r->pile_kind = 2;
   r->max_moment[kTowingCase] = -190.0;
   EXPECT_EQ(section_lines([&](report::ChapterFile& file) { print_phri_stresses(file, *r, kTowingCase); }),
-            (Lines{"$M2 応力度", "$0  1行.PFM", "$2  K_MMAX2.PFM", "00  -190.000",
-                   "06  破壊規定モーメント Mγ = 2･Mγ = 180.000kN･m/m", "98  /m", "01  Mγ", "03   180.000",
+            (Lines{"$M2 応力度", "$0  1行.PFM", "$2  K_MMAX2.PFM", "00  -190.000", "98  /m",
+                   "06  破壊規定モーメント Mγ ＝ 2･Mγ ＝ 180.000 kN･m/m", "01  Mγ", "03   180.000",
                    "04   ＞ ", "05  OUT"}));
   EXPECT_TRUE(holds_run(
       section_lines([&](report::ChapterFile& file) { print_phri_max_moment(file, *r, kCTypeGroundKind, kTowingCase); }),
-      {"06  破壊規定モーメント Mγ'= 2･Mγ = 180.000kN･m/m", "99  /m"}));
+      {"99  /m", "06  破壊規定モーメント Mγ' ＝ 2･Mγ ＝ 180.000 kN･m/m"}));
 }
 
 // Each scaling value holds its own index and each curve value its place, so

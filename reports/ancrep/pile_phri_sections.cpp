@@ -172,10 +172,13 @@ void print_phri_max_moment(ChapterFile& file, const phri_record& r, int ground_k
   print_case_heading(file, r.pile_kind, c);
   file.spacer(Placement::Code1);
   file.heading(2, "最大曲げモーメントの算出");
+  const force_basis basis = force_basis_of(r);
   file.place(Placement::Code0, "HKKKNMO1.PFM");
   fixed_fields(file, texts.moment_main);
+  file.field(93, basis.force);
   file.place(Placement::Code2, "HKKKNMO2.PFM");
   fixed_fields(file, texts.moment_detail);
+  file.field(93, basis.moment);
   file.number(0, "%8.3lf", r.tie_force[c]);
   file.number(1, "%8.3lf", r.ei[1][0] / kStiffnessUnit);
   file.number(2, "%10.3lf", r.bk[1]);
@@ -188,6 +191,7 @@ void print_phri_first_zero_point(ChapterFile& file, const phri_record& r, int gr
   file.heading(2, "曲げモーメント第一零点の算出");
   file.place(Placement::Code0, "HKKKNLN1.PFM");
   fixed_fields(file, texts.zero_main);
+  file.field(93, force_basis_of(r).force);
   file.place(Placement::Code2, "HKKKNLNA.PFM");
   fixed_fields(file, texts.zero_detail);
   file.number(0, "%8.3lf", r.tie_force[c]);
@@ -203,6 +207,7 @@ void print_phri_head_displacement(ChapterFile& file, const anchorage_report_head
   file.heading(2, "頭部変位量の算出");
   file.place(Placement::Code0, "HKKKNY01.PFM");
   fixed_fields(file, texts.displacement_main);
+  file.field(93, force_basis_of(r).force);
   file.place(Placement::Code2, "HKKKNY02.PFM");
   fixed_fields(file, texts.displacement_detail);
   file.number(0, "%8.3lf", r.tie_force[c]);
@@ -240,7 +245,9 @@ void print_phri_standard_pile_method(ChapterFile& file, const anchorage_report_h
   file.heading(2, "基準杭の荷重を計算し、基準曲線表から基準杭の各諸量を比例配分して求める");
   file.place(Placement::Code0, "KOKEN5.PFM");
   file.place(Placement::Code0, "KOKEN98.PFM");
+  file.field(95, force_basis_of(r).force);
   file.number(0, "%8.3lf", r.tie_force[c]);
+  file.field(96, force_basis_of(r).unit);
   for (int s = 0; s < states; ++s) print_phri_curve_interpolation(file, header, r, curve, scaling, s, c);
 
   file.heading(2, "換算係数を用いて基準杭の諸量を原型杭のものに直す");

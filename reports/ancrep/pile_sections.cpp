@@ -51,21 +51,6 @@ bool width_is_per_metre(const anchor_pile_section& r) {
   return is_unit_width(r.anchor_width[0]) || is_unit_width(r.anchor_width[1]);
 }
 
-// What the anchor force T of the method is taken over, and so its moments: a
-// metre of wall when a sheet pile is worked per metre, otherwise one tie with
-// the pile or the anchorage width it holds.
-struct force_basis {
-  const char* force;   // T named with its unit
-  const char* unit;    // the unit of T
-  const char* moment;  // the unit of the moments
-};
-
-force_basis force_basis_of(const anchor_pile_section& r) {
-  if (per_metre_kind(r.pile_kind) && width_is_per_metre(r))
-    return {"壁体1mあたりのタイ材取付点反力 (kN/m)", "kN/m", "kN･m/m"};
-  return {"タイ材1本あたりの水平力 (kN/本)", "kN/本", "kN･m/本"};
-}
-
 // The caption of the ordinary or seismic row of the kh and beta tables.
 std::string case_caption(int case_index, int towing_flag) {
   if (case_index == kOrdinaryCase) return towing_flag != 0 ? "(常時・けん引力作用時)" : "(常  時)";
@@ -347,8 +332,11 @@ void chang_max_moment(ChapterFile& file, const chang_record& r, int c, bool proj
 
 void chang_head_displacement(ChapterFile& file, const anchorage_report_header& header, const chang_record& r, int c,
                              bool projected) {
+  const force_basis basis = force_basis_of(r);
   file.heading(2, "頭部変位量の算出");
   file.place(Placement::Code0, projected ? "CYANY03.PFM" : "CYANY01.PFM");
+  file.field(96, basis.unit);
+  file.field(94, basis.per);
   file.place(Placement::Code2, projected ? "CYANY041.PFM" : "CYANY021.PFM");
   file.number(98, "%6.1lf", r.young_modulus);
   file.field(97, "10$U2$Z");
@@ -358,7 +346,8 @@ void chang_head_displacement(ChapterFile& file, const anchorage_report_header& h
   file.number(4, "%8.3lf", r.head_displacement[c]);
   if (projected) {
     file.number(5, "%6.3lf", r.projection_length[c]);
-    file.field(96, force_basis_of(r).unit);
+    file.field(96, basis.unit);
+    file.field(94, basis.per);
   }
   print_allowable_displacement(file, header, r.head_displacement[c], c);
 }
@@ -372,6 +361,12 @@ bool has_projection(double projection_length) {
 bool is_pc_sheet_pile(int pile_kind) { return pile_kind == kPcSheetPile || pile_kind == kPcLimitStates; }
 
 bool per_metre(const anchor_pile_section& record) { return width_is_per_metre(record); }
+
+force_basis force_basis_of(const anchor_pile_section& r) {
+  if (per_metre_kind(r.pile_kind) && width_is_per_metre(r))
+    return {"壁体1mあたりのタイ材取付点反力 (kN/m)", "kN/m", "kN･m/m", "/m"};
+  return {"タイ材1本あたりの水平力 (kN/本)", "kN/本", "kN･m/本", "/本"};
+}
 
 void print_anchor_conditions(ChapterFile& file, const anchor_pile_section& r, int case_count, int towing_flag) {
   conditions(file, r, case_count, towing_flag);
@@ -452,35 +447,34 @@ void print_case_heading(ChapterFile& file, int pile_kind, int case_index) {
 void print_pc_limit_moment(ChapterFile& file, const anchor_pile_section& r, int c, int per_metre_field, bool primed_towing) {
   const bool unit = width_is_per_metre(r);
   const double width = r.anchor_width[0];
+  // Per metre of wall, or over the effective width one tie holds.
+  file.field(per_metre_field, force_basis_of(r).per);
   if (r.pile_kind == kPcLimitStates) {
     if (unit) {
-      file.fieldf(6, "曲げによる断面耐力 γ$Si$ZM$Su$Z =%8.3lfkN･m/m", r.resisting[c]);
-      file.field(per_metre_field, "/m");
+      file.fieldf(6, "曲げによる断面耐力 γ$Si$ZM$Su$Z ＝%8.3lf kN･m/m", r.resisting[c]);
     } else {
-      file.fieldf(6, "曲げによる断面耐力 γ$Si$ZM$Su$Z =%8.3lfkN･m/m × %4.2lfm=%8.3lfkN･m", r.design_resistance[c],
-                  width, r.resisting[c]);
+      file.fieldf(6, "曲げによる断面耐力 γ$Si$ZM$Su$Z ＝%8.3lf kN･m/m × %4.2lf m ＝%8.3lf kN･m/本",
+                  r.design_resistance[c], width, r.resisting[c]);
     }
     return;
   }
   if (c == kOrdinaryCase) {
     if (unit) {
-      file.fieldf(6, "ひび割れモーメント Mγ =%8.3lfkN･m/m", r.resisting[c]);
-      file.field(per_metre_field, "/m");
+      file.fieldf(6, "ひび割れモーメント Mγ ＝%8.3lf kN･m/m", r.resisting[c]);
     } else {
-      file.fieldf(6, "ひび割れモーメント Mγ =%8.3lfkN･m/m × %4.2lfm=%8.3lfkN･m", r.crack_moment, width,
+      file.fieldf(6, "ひび割れモーメント Mγ ＝%8.3lf kN･m/m × %4.2lf m ＝%8.3lf kN･m/本", r.crack_moment, width,
                   r.resisting[c]);
     }
     return;
   }
   if (unit) {
     if (primed_towing && c == kTowingCase) {
-      file.fieldf(6, "破壊規定モーメント Mγ'= 2･Mγ =%8.3lfkN･m/m", r.resisting[c]);
+      file.fieldf(6, "破壊規定モーメント Mγ' ＝ 2･Mγ ＝%8.3lf kN･m/m", r.resisting[c]);
     } else {
-      file.fieldf(6, "破壊規定モーメント Mγ = 2･Mγ =%8.3lfkN･m/m", r.resisting[c]);
+      file.fieldf(6, "破壊規定モーメント Mγ ＝ 2･Mγ ＝%8.3lf kN･m/m", r.resisting[c]);
     }
-    file.field(per_metre_field, "/m");
   } else {
-    file.fieldf(6, "破壊規定モーメント Mγ =2×%8.3lfkN･m/m × %4.2lfm=%8.3lfkN･m", r.crack_moment, width,
+    file.fieldf(6, "破壊規定モーメント Mγ ＝ 2 ×%8.3lf kN･m/m × %4.2lf m ＝%8.3lf kN･m/本", r.crack_moment, width,
                 r.resisting[c]);
   }
 }
@@ -490,9 +484,12 @@ void print_moment_check(ChapterFile& file, const anchor_pile_section& r, int c, 
   const bool pc = is_pc_sheet_pile(r.pile_kind);
   double value = r.stress[c];
   if (!pc) {
+    const force_basis basis = force_basis_of(r);
     file.place(Placement::Code2, templates.steel);
     file.number(4, "%10.3lf", r.max_moment[c]);
+    file.field(95, basis.moment);
     file.number(6, "%10.0lf", r.z_reduced[1]);
+    file.field(3, basis.per);
     file.number(7, "%7.1lf", r.stress[c]);
   } else {
     if (!width_is_per_metre(r)) {
@@ -531,14 +528,16 @@ void print_chang_max_moment_projected(ChapterFile& file, const chang_record& r, 
   chang_max_moment(file, r, c, true);
 }
 
-void print_anchor_moments_at_depths(ChapterFile& file, const report::moment_table& table) {
+void print_anchor_moments_at_depths(ChapterFile& file, const anchor_pile_section& r,
+                                    const report::moment_table& table) {
   if (table.point_count == 0) return;
   file.heading(2, "任意位置の曲げモーメント[タイ材取付位置からの深度]");
   file.spacer();
   for (int k = 0; k < table.point_count; ++k) {
-    file.place(Placement::Code2, "OPT_MO.PFM");
+    file.place(Placement::Code2, "HKEOPTMO.PFM");
     file.number(0, "%8.2lf", table.position[k]);
     file.number(1, "%10.3lf", table.moment[k]);
+    file.field(95, force_basis_of(r).moment);
   }
 }
 

@@ -26,6 +26,17 @@ inline constexpr int kFukuokaUtoChart = 1;
 
 inline constexpr int kPcSheetPileKind = 2;
 
+// What the anchor force T is taken over, and so the moments and the section
+// values of the checks: a metre of wall when a sheet pile is worked per
+// metre, otherwise one tie with the pile or the anchorage width it holds.
+struct force_basis {
+  const char* force;   // T named with its unit
+  const char* unit;    // the unit of T
+  const char* moment;  // the unit of the moments
+  const char* per;     // "/m" or "/本" after the unit of a section value
+};
+force_basis force_basis_of(const anchor_pile_section& record);
+
 // Whether a pile projects above the ground: a projection length of 0.0001 m
 // or more.
 bool has_projection(double projection_length);
@@ -55,7 +66,8 @@ void print_kh_formula_section(report::ChapterFile& file, const anchorage_report_
 void print_chang_beta(report::ChapterFile& file, const chang_record& record, int case_count, int towing_flag);
 void print_chang_max_moment(report::ChapterFile& file, const chang_record& record, int case_index);
 void print_chang_max_moment_projected(report::ChapterFile& file, const chang_record& record, int case_index);
-void print_anchor_moments_at_depths(report::ChapterFile& file, const report::moment_table& table);
+void print_anchor_moments_at_depths(report::ChapterFile& file, const anchor_pile_section& record,
+                                    const report::moment_table& table);
 void print_chang_embedment(report::ChapterFile& file, const anchorage_report_header& header,
                            const chang_record& record, int case_index);
 void print_chang_head_displacement(report::ChapterFile& file, const anchorage_report_header& header,

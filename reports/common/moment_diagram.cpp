@@ -16,6 +16,7 @@ constexpr int kLabelSize = 60;
 constexpr int kCaptionSize = 120;
 constexpr int kTickPen = 2;
 constexpr int kLinePen = 3;
+constexpr std::string_view kFrontWallMomentUnit = "kN･m/m";
 
 // The moment axis runs from x 250 (+range) through the zero line at 2050 to
 // 3850 (-range) at y 850; the curve from y 1000 (first point) to 6000.
@@ -179,15 +180,14 @@ void draw_stretch(FigureFile& figure, const Stretch& stretch, const moment_diagr
   for (std::size_t p = 0; p + 1 < stretch.level.size(); ++p) draw_interval(figure, stretch, p, state);
 }
 
-// The front wall's moments are per metre of wall; the unit of the anchor
-// pile's is the one of its own chapter.
-void draw_max_moment(FigureFile& figure, const moment_table& table, const moment_diagram_state& state,
-                     Positions kind) {
-  const char* format = kind == Positions::Levels ? "Mmax=%10.3f(kN･m/m)" : "Mmax=%10.3f(kN･m)";
+// The front wall's moments are per metre of wall; the anchor pile's carry
+// the unit of its own chapter (per metre of wall or per tie).
+void draw_max_moment(FigureFile& figure, const moment_table& table, const moment_diagram_state& state, Positions kind,
+                     std::string_view unit) {
   const double moment = table.moment[table.max_row];
   const CurvePoint at = place(state, moment, depth_below_top(state, kind, table.position[table.max_row]));
   const bool left = moment < 0;
-  const std::string label = format_number(format, moment);
+  const std::string label = format_number("Mmax=%10.3f", moment) + "(" + std::string(unit) + ")";
   // The leader runs under the whole text, one character further than it; a
   // single-byte character is half the label size wide.
   const int text_width = static_cast<int>(label.size()) * kLabelSize / 2;
@@ -217,14 +217,15 @@ void draw_moment_curve(FigureFile& figure, const moment_table& table, std::span<
                  state);
     first = last;
   }
-  draw_max_moment(figure, table, state, Positions::Levels);
+  draw_max_moment(figure, table, state, Positions::Levels, kFrontWallMomentUnit);
 }
 
 // The curve through the table's own points, positions being depths.
-void draw_moment_curve_points(FigureFile& figure, const moment_table& table, const moment_diagram_state& state) {
+void draw_moment_curve_points(FigureFile& figure, const moment_table& table, const moment_diagram_state& state,
+                              std::string_view unit) {
   figure.legend("ﾓｰﾒﾝﾄ Ｍ");
   draw_stretch(figure, copy_rows(table, 0, table.point_count - 1, Positions::Depths), state);
-  draw_max_moment(figure, table, state, Positions::Depths);
+  draw_max_moment(figure, table, state, Positions::Depths, unit);
 }
 
 // A table without two points at different positions has no scale.
@@ -277,7 +278,8 @@ void write_moment_diagram(ChapterFile& chapter, int case_index, const moment_tab
   figure.close();
 }
 
-void write_moment_diagram_chang(ChapterFile& chapter, int case_index, const moment_table& table) {
+void write_moment_diagram_chang(ChapterFile& chapter, int case_index, const moment_table& table,
+                                std::string_view moment_unit) {
   const std::string name = figure_name("ZM_CMT%02d.PZK", case_index);
   chapter.place_figure(Placement::Code1, name);
 
@@ -288,7 +290,7 @@ void write_moment_diagram_chang(ChapterFile& chapter, int case_index, const mome
     const moment_diagram_state state = scaled(table);
     draw_moment_axes(figure, table, state, Positions::Depths);
     // The curve interpolates through four points at a time.
-    if (table.point_count >= kInterpolationPoints) draw_moment_curve_points(figure, table, state);
+    if (table.point_count >= kInterpolationPoints) draw_moment_curve_points(figure, table, state, moment_unit);
   }
   figure.close();
 }

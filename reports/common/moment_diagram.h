@@ -11,6 +11,7 @@
 // recomputed from the load table.
 
 #include <span>
+#include <string_view>
 
 #include "engines/common/load_integration.h"
 #include "reports/common/chapter_file.h"
@@ -38,8 +39,10 @@ void write_moment_diagram(ChapterFile& chapter, int case_index, const moment_tab
 
 // Writes "$1" and the figure name into `chapter`, then the figure
 // ZM_CMT<case>.PZK of `table`, whose positions are depths (from the top down),
-// drawn through the table's own points.
-void write_moment_diagram_chang(ChapterFile& chapter, int case_index, const moment_table& table);
+// drawn through the table's own points; the maximum moment is labelled with
+// `moment_unit` ("kN･m/m" per metre of wall, "kN･m/本" per tie).
+void write_moment_diagram_chang(ChapterFile& chapter, int case_index, const moment_table& table,
+                                std::string_view moment_unit);
 
 // The cubic through four points with distinct abscissas, at t.
 double interpolate_lagrange4(const double (&x)[4], const double (&y)[4], double t);

@@ -265,7 +265,7 @@ TEST(ChangMomentDiagram, TheLastDepthLabelStandsApartFromTheOneAboveIt) {
   ScratchFolder folder;
   {
     ChapterFile chapter("RQDX3033.PDT", "title", engine::JobHeader{});
-    write_moment_diagram_chang(chapter, 0, table_of({0.0, 3.0, 6.0, 8.106}, {0, 40.0, 10.0, 0}, 1));
+    write_moment_diagram_chang(chapter, 0, table_of({0.0, 3.0, 6.0, 8.106}, {0, 40.0, 10.0, 0}, 1), "kN･m/m");
     chapter.close();
   }
   EXPECT_TRUE(test_support::texts_stand_apart_inside_their_frames("ZM_CMT00.PZK"));
@@ -300,7 +300,7 @@ TEST(ChangMomentDiagram, LabelsDepthsDownwardAndDrawsThroughTheTablePoints) {
   const moment_table table = table_of({0.5, 1.0, 1.5, 2.0}, {0, 30.0, 40.0, -10.0}, 2);
   {
     ChapterFile chapter("RQDX3033.PDT", "title", header);
-    write_moment_diagram_chang(chapter, 2, table);
+    write_moment_diagram_chang(chapter, 2, table, "kN･m/本");
     chapter.close();
   }
   EXPECT_EQ(test_support::read_crlf_lines("RQDX3033.PDT").back(), "$1                  ZM_CMT02.PZK");
@@ -321,7 +321,7 @@ TEST(ChangMomentDiagram, LabelsDepthsDownwardAndDrawsThroughTheTablePoints) {
   EXPECT_EQ(chords.front().v[0], 2050);  // moment 0 on the zero line
   EXPECT_EQ(chords.back().v[3], 6000);
   const Record& leader_text = records.back();
-  EXPECT_EQ(leader_text.text, "Mmax=    40.000(kN･m)");
+  EXPECT_EQ(leader_text.text, "Mmax=    40.000(kN･m/本)") << "the unit of the anchor pile's page, per tie here";
   EXPECT_EQ(leader_text.v[1], 1000 + 3333 - 12);  // at the depth of 1.5 m
 }
 
@@ -329,7 +329,7 @@ TEST(ChangMomentDiagram, ATableOfTooFewPointsKeepsTheFrameOnly) {
   ScratchFolder folder;
   engine::JobHeader header{};
   ChapterFile chapter("RQDX3031.PDT", "title", header);
-  write_moment_diagram_chang(chapter, 0, table_of({0.0, 1.0}, {0, 5.0}, 1));
+  write_moment_diagram_chang(chapter, 0, table_of({0.0, 1.0}, {0, 5.0}, 1), "kN･m/m");
   chapter.close();
   for (const Record& r : records_of("ZM_CMT00.PZK")) EXPECT_NE(r.kind, '#');
 }
