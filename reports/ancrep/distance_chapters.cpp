@@ -31,7 +31,7 @@ bool passive_side_applies(const AncrepRun& run) {
 
 void seismic_tables(ChapterFile& file, const AncrepRun& run, const DistanceSeismicRecords& seismic,
                     bool replacement) {
-  const anchorage_report_header& h = run.header;
+  const formats::HikaeSikHeader& h = run.header;
   print_layer_seismic_method(file, h);
   print_layer_seismic_table(file, h, seismic.active, kActiveSide, kMainSoilPart);
   if (replacement) print_layer_seismic_table(file, h, seismic.replacement_active, kActiveSide, kReplacementSoilPart);
@@ -93,7 +93,7 @@ void write_distance_chapter(const AncrepRun& run, int c, const DistanceCaseRecor
 
 }  // namespace
 
-report::pressure_section_settings pressure_settings(const anchorage_report_header& h) {
+report::pressure_section_settings pressure_settings(const formats::HikaeSikHeader& h) {
   report::pressure_section_settings s;
   s.cal_mode = h.cal_mode;
   s.clay_active_method = h.clay_active_method;
