@@ -8,8 +8,8 @@
 // pressure.
 //
 // Each writer appends its lines to an open chapter and only prints: the run's
-// settings come in a pressure_section_settings filled by the calling program
-// from its own report header (a setting its header lacks stays 0).
+// settings come in a pressure_section_settings filled from the calling
+// program's own report header by section_settings_from_header.
 
 #include "engines/epress/apparent_seismic_table.h"
 #include "reports/common/chapter_file.h"
@@ -42,7 +42,42 @@ struct pressure_section_settings {
   int apparent_seismic_method = 0;
   double apparent_seismic_coefficient = 0;
   double design_seismic_coefficient = 0;
+
+  bool operator==(const pressure_section_settings&) const = default;
 };
+
+// The section settings from a result file's report header. Every header
+// carries the settings of the first block; a setting the header lacks stays 0.
+template <typename Header>
+pressure_section_settings section_settings_from_header(const Header& h) {
+  pressure_section_settings s;
+  s.cal_mode = h.cal_mode;
+  s.clay_active_method = h.clay_active_method;
+  s.consolidation_coefficient = h.consolidation_coefficient;
+  s.seismic_clay_formula = h.seismic_clay_formula;
+  s.negative_root_method = h.negative_root_method;
+  s.seismic_clay_method = h.seismic_clay_method;
+  s.seismic_clay_compare_upper = h.seismic_clay_compare_upper;
+  s.seismic_clay_compare_lower = h.seismic_clay_compare_lower;
+  for (int c = 0; c < 2; ++c) {
+    s.seabed_level[c] = h.seabed_level[c];
+    s.seabed_level_minus10[c] = h.seabed_level_minus10[c];
+  }
+  s.residual_water_level = h.residual_water_level;
+  s.seismic_digits = h.seismic_digits;
+  s.seismic_passive_angle_method = h.seismic_passive_angle_method;
+  s.apparent_seismic_method = h.apparent_seismic_method;
+  s.apparent_seismic_coefficient = h.apparent_seismic_coefficient;
+  s.design_seismic_coefficient = h.design_seismic_coefficient;
+  if constexpr (requires { h.seismic_active_collapse_angle; }) {
+    s.seismic_active_collapse_angle = h.seismic_active_collapse_angle;
+  }
+  if constexpr (requires { h.low_water_level; }) s.low_water_level = h.low_water_level;
+  if constexpr (requires { h.water_unit_weight; }) s.water_unit_weight = h.water_unit_weight;
+  if constexpr (requires { h.residual_water_pressure; }) s.residual_water_pressure = h.residual_water_pressure;
+  if constexpr (requires { h.towing_flag; }) s.towing_flag = h.towing_flag;
+  return s;
+}
 
 // The running item numbers of the ordinary and the seismic chapters.
 struct item_counters {

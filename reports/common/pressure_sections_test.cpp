@@ -63,6 +63,66 @@ earth_pressure_block two_layers() {
   return b;
 }
 
+// The settings every report header carries, each with a value of its own.
+struct SharedHeaderSettings {
+  int cal_mode = 1, clay_active_method = 2, seismic_clay_formula = 3, negative_root_method = 4;
+  int seismic_clay_method = 5, seismic_clay_compare_upper = 6, seismic_clay_compare_lower = 7;
+  int seismic_digits = 8, seismic_passive_angle_method = 9, apparent_seismic_method = 10;
+  double consolidation_coefficient = 0.25, residual_water_level = 1.5;
+  double seabed_level[2] = {-10.0, -10.5}, seabed_level_minus10[2] = {-20.0, -20.5};
+  double apparent_seismic_coefficient = 0.2, design_seismic_coefficient = 0.15;
+};
+// The earth-pressure result file's header also carries the water settings.
+struct HeaderWithWaterSettings : SharedHeaderSettings {
+  double seismic_active_collapse_angle = 45.5, low_water_level = 0.5, water_unit_weight = 10.1;
+  double residual_water_pressure = 9.75;
+};
+// The anchorage result file's header also carries the towing flag.
+struct HeaderWithTowing : SharedHeaderSettings {
+  int towing_flag = 1;
+};
+
+pressure_section_settings shared_settings_expected() {
+  pressure_section_settings s;
+  s.cal_mode = 1;
+  s.clay_active_method = 2;
+  s.seismic_clay_formula = 3;
+  s.negative_root_method = 4;
+  s.seismic_clay_method = 5;
+  s.seismic_clay_compare_upper = 6;
+  s.seismic_clay_compare_lower = 7;
+  s.seismic_digits = 8;
+  s.seismic_passive_angle_method = 9;
+  s.apparent_seismic_method = 10;
+  s.consolidation_coefficient = 0.25;
+  s.residual_water_level = 1.5;
+  s.seabed_level[0] = -10.0;
+  s.seabed_level[1] = -10.5;
+  s.seabed_level_minus10[0] = -20.0;
+  s.seabed_level_minus10[1] = -20.5;
+  s.apparent_seismic_coefficient = 0.2;
+  s.design_seismic_coefficient = 0.15;
+  return s;
+}
+
+TEST(SectionSettingsFromHeader, CarriesEverySettingTheHeaderHasAndLeavesTheOthersZero) {
+  {
+    SCOPED_TRACE("earth-pressure result header");
+    pressure_section_settings want = shared_settings_expected();
+    want.seismic_active_collapse_angle = 45.5;
+    want.low_water_level = 0.5;
+    want.water_unit_weight = 10.1;
+    want.residual_water_pressure = 9.75;
+    EXPECT_EQ(section_settings_from_header(HeaderWithWaterSettings{}), want);
+  }
+  {
+    SCOPED_TRACE("anchorage result header");
+    pressure_section_settings want = shared_settings_expected();
+    want.towing_flag = 1;
+    EXPECT_EQ(section_settings_from_header(HeaderWithTowing{}), want);
+  }
+}
+
 TEST(ResidualWaterSection, PrintsThePressureBetweenTheWaterLevelsUnderItsOwnHeadingWithoutAnItemNumber) {
   pressure_section_settings s;
   s.water_unit_weight = 10.1;

@@ -66,7 +66,4 @@ void read_load_section(engine::ResultFile& file, load_table& table);
 // count has been checked against the table.
 void read_apparent_section(engine::ResultFile& file, epress::apparent_seismic_table& table);
 
-// The settings of the shared earth-pressure sections from the header.
-report::pressure_section_settings section_settings(const pressure_report_header& header);
-
 }  // namespace presrep

@@ -97,7 +97,7 @@ void earth_pressure_report_main() {
   ResultFile file(stream.get(), "DOATSU.SIK");
   read_pressure_report_header(file, run->header);
   engine::rounding_switch = run->header.rounding_switch;
-  run->settings = section_settings(run->header);
+  run->settings = report::section_settings_from_header(run->header);
   run->counters.normal_item_counter = 1;
   const bool two_cases = run->header.case_count == kWallCaseCount;
   if (!two_cases) remove_seismic_outputs();
