@@ -9,7 +9,7 @@
 
 #include "engines/hikae/anchor_soil_table.h"
 #include "engines/hikae/failure_planes.h"
-#include "engines/common/output_file.h"
+#include "formats/output_file.h"
 
 namespace hikae {
 

@@ -12,10 +12,10 @@
 #include <filesystem>
 #include <string_view>
 
-#include "engines/common/readers.h"
-#include "engines/neire/neire_records.h"
-#include "engines/hikae/value_lines.h"
 #include "engines/hikae/hikae_input.h"
+#include "engines/hikae/value_lines.h"
+#include "engines/neire/neire_records.h"
+#include "formats/readers.h"
 #include "platform/file.h"
 
 namespace hikae {

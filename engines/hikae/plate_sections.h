@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engines/hikae/anchor_plate.h"
-#include "engines/common/output_file.h"
+#include "formats/output_file.h"
 
 namespace hikae {
 

@@ -3,7 +3,7 @@
 // the run that the anchorage report needs before any section.
 
 #include "engines/hikae/hikae_input.h"
-#include "engines/common/output_file.h"
+#include "formats/output_file.h"
 
 namespace hikae {
 

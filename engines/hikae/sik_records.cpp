@@ -4,7 +4,7 @@
 #include <string>
 #include <type_traits>
 
-#include "engines/common/readers.h"
+#include "formats/readers.h"
 
 namespace hikae::sik {
 

@@ -9,10 +9,10 @@
 
 #include <cstddef>
 
-#include "engines/common/fixed_text.h"
-#include "engines/common/load_cases.h"
-#include "engines/common/result_reader.h"
 #include "engines/hikae/anchor_soil_table.h"
+#include "formats/fixed_text.h"
+#include "formats/load_cases.h"
+#include "formats/result_reader.h"
 
 namespace hikae::sik {
 

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engines/common/output_file.h"
 #include "engines/common/rounding.h"
 #include "engines/hikae/sik_header.h"
 #include "engines/hikae/test_support.h"
+#include "formats/output_file.h"
 #include "platform/file.h"
 
 namespace hikae::sik {

@@ -14,7 +14,7 @@
 #include "engines/hikae/neire_reader.h"
 #include "engines/hikae/pile_group.h"
 #include "engines/hikae/plate_stage.h"
-#include "engines/common/output_file.h"
+#include "formats/output_file.h"
 
 namespace hikae {
 

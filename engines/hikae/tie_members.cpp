@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "engines/common/member_catalog_values.h"
-#include "engines/common/readers.h"
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
 #include "engines/hikae/trial_lines.h"
 #include "engines/hikae/value_lines.h"
+#include "formats/readers.h"
 #include "platform/text.h"
 
 namespace hikae {

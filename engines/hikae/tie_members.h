@@ -11,7 +11,7 @@
 #include <string>
 
 #include "engines/hikae/hikae_input.h"
-#include "engines/common/output_file.h"
+#include "formats/output_file.h"
 
 namespace hikae {
 

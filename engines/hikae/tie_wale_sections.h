@@ -5,9 +5,9 @@
 
 #include <string_view>
 
-#include "engines/common/output_file.h"
 #include "engines/hikae/tie_members.h"
 #include "engines/hikae/wales.h"
+#include "formats/output_file.h"
 
 namespace hikae {
 

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "engines/hikae/hikae_input.h"
-#include "engines/common/output_file.h"
 #include "engines/hikae/tie_members.h"
+#include "formats/output_file.h"
 
 namespace hikae {
 

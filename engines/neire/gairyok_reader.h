@@ -7,8 +7,8 @@
 
 #include <cstdio>
 
-#include "engines/common/readers.h"
 #include "engines/neire/neire_records.h"
+#include "formats/readers.h"
 
 namespace neire {
 

@@ -7,8 +7,8 @@
 #include <array>
 #include <string>
 
-#include "engines/common/load_cases.h"
 #include "engines/common/load_integration.h"
+#include "formats/load_cases.h"
 
 namespace neire {
 

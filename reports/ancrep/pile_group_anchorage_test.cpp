@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engines/hikae/anchor_pile_sections.h"
-#include "engines/common/output_file.h"
+#include "formats/output_file.h"
 #include "outside/viewer_template_check.h"
 #include "platform/file.h"
 #include "reports/common/zero_fill.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "engines/common/readers.h"
+#include "formats/readers.h"
 
 namespace ancrep {
 

@@ -1,8 +1,8 @@
 // The active-side earth-pressure sections and the residual water pressure.
 #include <algorithm>
 
-#include "engines/common/load_cases.h"
 #include "engines/common/rounding.h"
+#include "formats/load_cases.h"
 #include "reports/common/pressure_sections.h"
 
 namespace report {

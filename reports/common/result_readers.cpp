@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engines/common/readers.h"
 #include "engines/common/shell.h"
+#include "formats/readers.h"
 #include "platform/text.h"
 
 namespace report {

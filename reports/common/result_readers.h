@@ -4,8 +4,8 @@
 //
 // The sections are read by position through engine::ResultFile.
 
-#include "engines/common/fixed_text.h"
-#include "engines/common/result_reader.h"
+#include "formats/fixed_text.h"
+#include "formats/result_reader.h"
 
 namespace report {
 

@@ -5,9 +5,9 @@
 #include <new>
 #include <string>
 
-#include "engines/common/readers.h"
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
+#include "formats/readers.h"
 #include "platform/text.h"
 #include "reports/embrep/embrep.h"
 

@@ -1,8 +1,8 @@
 #include "reports/presrep/doatsu_sections.h"
 
-#include "engines/common/load_cases.h"
 #include "engines/common/shell.h"
 #include "engines/epress/apparent_seismic_io.h"
+#include "formats/load_cases.h"
 
 namespace presrep {
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <system_error>
 
-#include "engines/common/load_cases.h"
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
+#include "formats/load_cases.h"
 #include "platform/text.h"
 #include "reports/common/zero_fill.h"
 #include "reports/presrep/presrep.h"

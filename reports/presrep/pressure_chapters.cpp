@@ -1,6 +1,6 @@
 // RQDX1001.PDT and RQDX2001.PDT: the earth pressures of both sides and the
 // residual water pressure of a case, each chapter ending with its diagram.
-#include "engines/common/load_cases.h"
+#include "formats/load_cases.h"
 #include "reports/presrep/presrep.h"
 
 namespace presrep {
