@@ -22,6 +22,7 @@ struct FixedText {
     bytes[length] = '\0';
   }
   std::string_view view() const { return std::string_view(bytes, ::strnlen(bytes, N)); }
+  bool operator==(const FixedText& other) const { return view() == other.view(); }
 };
 
 }  // namespace engine

@@ -29,10 +29,10 @@ void anchorage_report_main();
 
 // The records of one case that a distance chapter prints.
 struct DistanceCaseRecords {
-  const report::earth_pressure_block& active;
-  const report::earth_pressure_block& passive;
-  const report::earth_pressure_block& replacement_active;
-  const report::earth_pressure_block& replacement_passive;
+  const formats::EarthPressureBlock& active;
+  const formats::EarthPressureBlock& passive;
+  const formats::EarthPressureBlock& replacement_active;
+  const formats::EarthPressureBlock& replacement_passive;
   const tie_length_record& tie_length;
 };
 

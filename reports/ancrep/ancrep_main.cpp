@@ -23,9 +23,8 @@ namespace ancrep {
 
 namespace {
 
-using report::allocate_record;
-using report::earth_pressure_block;
 using engine::ResultFile;
+using report::allocate_record;
 
 constexpr int kSheetPileOrPile = 0;
 constexpr int kAnchorPlate = 1;
@@ -78,10 +77,11 @@ void anchorage_part(ResultFile& file, AncrepRun& run) {
 // its chapter; the towing case has its chapter only when its distance differs
 // from the ordinary one. Returns the case's required distance.
 double distance_case(ResultFile& file, const AncrepRun& run, int c, double ordinary_distance) {
-  const auto active = allocate_record<earth_pressure_block>("(ERROR)-主働側崩壊角用のメモリーが確保できません.");
-  report::read_earth_pressure_block(file, *active);
-  const auto passive = allocate_record<earth_pressure_block>("(ERROR)-受働側崩壊角用のメモリーが確保できません.");
-  report::read_earth_pressure_block(file, *passive);
+  const auto active = allocate_record<formats::EarthPressureBlock>("(ERROR)-主働側崩壊角用のメモリーが確保できません.");
+  formats::read_earth_pressure_block(file, *active);
+  const auto passive =
+      allocate_record<formats::EarthPressureBlock>("(ERROR)-受働側崩壊角用のメモリーが確保できません.");
+  formats::read_earth_pressure_block(file, *passive);
   std::unique_ptr<layer_seismic_record> seismic_active, seismic_passive;
   if (c == kSeismicCase) {
     seismic_active = allocate_record<layer_seismic_record>("(ERROR)-矢板距離計算用主働側震度のメモリーが確保できません.");
@@ -90,11 +90,11 @@ double distance_case(ResultFile& file, const AncrepRun& run, int c, double ordin
     read_layer_seismic_section(file, *seismic_passive);
   }
   const auto replacement_active =
-      allocate_record<earth_pressure_block>("(ERROR)-主働側置換え土層崩壊角用のメモリーが確保できません.");
-  report::read_earth_pressure_block(file, *replacement_active);
+      allocate_record<formats::EarthPressureBlock>("(ERROR)-主働側置換え土層崩壊角用のメモリーが確保できません.");
+  formats::read_earth_pressure_block(file, *replacement_active);
   const auto replacement_passive =
-      allocate_record<earth_pressure_block>("(ERROR)-受働側置換え土層崩壊角用のメモリーが確保できません.");
-  report::read_earth_pressure_block(file, *replacement_passive);
+      allocate_record<formats::EarthPressureBlock>("(ERROR)-受働側置換え土層崩壊角用のメモリーが確保できません.");
+  formats::read_earth_pressure_block(file, *replacement_passive);
   std::unique_ptr<layer_seismic_record> seismic_replacement_active, seismic_replacement_passive;
   if (c == kSeismicCase) {
     seismic_replacement_active =

@@ -81,9 +81,8 @@ struct FigureCase {
   anchorage_report_header header{};
   distance_settings settings{};
   group_batter_angles batter{};
-  std::unique_ptr<report::earth_pressure_block> active = report::allocate_record<report::earth_pressure_block>("t");
-  std::unique_ptr<report::earth_pressure_block> replacement =
-      report::allocate_record<report::earth_pressure_block>("t");
+  std::unique_ptr<formats::EarthPressureBlock> active = report::allocate_record<formats::EarthPressureBlock>("t");
+  std::unique_ptr<formats::EarthPressureBlock> replacement = report::allocate_record<formats::EarthPressureBlock>("t");
   std::unique_ptr<tie_length_record> r = report::allocate_record<tie_length_record>("t");
 
   explicit FigureCase(int anchorage_type) {

@@ -5,9 +5,9 @@
 // RQDX3070.PDT.
 
 #include "engines/common/job_header.h"
+#include "formats/result_sections.h"
 #include "reports/ancrep/hikae_sik.h"
 #include "reports/common/chapter_file.h"
-#include "reports/common/result_readers.h"
 
 namespace ancrep {
 
@@ -31,10 +31,10 @@ inline constexpr int kPlateChapterPart = 2;  // the seismic table of the anchor-
 // 1 the replacement soil.
 void print_collapse_angle_method(report::ChapterFile& file, const anchorage_report_header& header, int case_index,
                                  int side);
-void print_collapse_angle_table(report::ChapterFile& file, const report::earth_pressure_block& block,
-                                int case_index, int part);
-void print_given_collapse_angle_table(report::ChapterFile& file, const report::earth_pressure_block& block,
-                                      int part, int side);
+void print_collapse_angle_table(report::ChapterFile& file, const formats::EarthPressureBlock& block, int case_index,
+                                int part);
+void print_given_collapse_angle_table(report::ChapterFile& file, const formats::EarthPressureBlock& block, int part,
+                                      int side);
 void print_distance_computation(report::ChapterFile& file, const anchorage_report_header& header,
                                 const distance_settings& settings, const tie_length_record& record);
 

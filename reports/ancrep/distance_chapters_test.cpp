@@ -176,12 +176,12 @@ struct CaseRecords {
     return {*active, *passive, *replacement_active, *replacement_passive, *tie_length};
   }
 
-  std::unique_ptr<report::earth_pressure_block> active = report::allocate_record<report::earth_pressure_block>("t");
-  std::unique_ptr<report::earth_pressure_block> passive = report::allocate_record<report::earth_pressure_block>("t");
-  std::unique_ptr<report::earth_pressure_block> replacement_active =
-      report::allocate_record<report::earth_pressure_block>("t");
-  std::unique_ptr<report::earth_pressure_block> replacement_passive =
-      report::allocate_record<report::earth_pressure_block>("t");
+  std::unique_ptr<formats::EarthPressureBlock> active = report::allocate_record<formats::EarthPressureBlock>("t");
+  std::unique_ptr<formats::EarthPressureBlock> passive = report::allocate_record<formats::EarthPressureBlock>("t");
+  std::unique_ptr<formats::EarthPressureBlock> replacement_active =
+      report::allocate_record<formats::EarthPressureBlock>("t");
+  std::unique_ptr<formats::EarthPressureBlock> replacement_passive =
+      report::allocate_record<formats::EarthPressureBlock>("t");
   std::unique_ptr<tie_length_record> tie_length = report::allocate_record<tie_length_record>("t");
 };
 

@@ -3,7 +3,7 @@
 // file's header and sections, read by the engine's own readers.
 
 #include "engines/hikae/sik_records.h"
-#include "reports/common/result_readers.h"
+#include "formats/result_sections.h"
 
 namespace ancrep {
 

@@ -10,9 +10,9 @@
 #include <memory>
 
 #include "engines/common/job_header.h"
+#include "formats/result_sections.h"
 #include "reports/ancrep/hikae_sik.h"
 #include "reports/common/figure_file.h"
-#include "reports/common/result_readers.h"
 
 namespace ancrep {
 
@@ -21,8 +21,8 @@ namespace ancrep {
 // per-case records (those of a case not computed stay zero).
 struct pile_anchorage {
   std::unique_ptr<chang_record> chang;
-  std::array<std::unique_ptr<report::moment_table>, kCaseCount> diagram_tables;  // the moment diagrams
-  std::array<std::unique_ptr<report::moment_table>, kCaseCount> depth_tables;    // moments at given depths
+  std::array<std::unique_ptr<formats::MomentTable>, kCaseCount> diagram_tables;  // the moment diagrams
+  std::array<std::unique_ptr<formats::MomentTable>, kCaseCount> depth_tables;    // moments at given depths
   std::unique_ptr<phri_record> phri;
   std::array<std::unique_ptr<phri_curve_record>, kCaseCount> curves;
   std::array<std::unique_ptr<phri_scaling_record>, kCaseCount> scalings;

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engines/common/job_header.h"
-#include "reports/ancrep/hikae_sik.h"
+#include "formats/result_sections.h"
 #include "reports/ancrep/collapse_angle_figure.h"
-#include "reports/common/result_readers.h"
+#include "reports/ancrep/hikae_sik.h"
 
 namespace ancrep {
 

@@ -7,10 +7,10 @@
 //
 // A shared section prints the part both methods' records have in common.
 
+#include "formats/result_sections.h"
 #include "reports/ancrep/hikae_sik.h"
 #include "reports/ancrep/pile_anchorage.h"
 #include "reports/common/chapter_file.h"
-#include "reports/common/result_readers.h"
 
 namespace ancrep {
 
@@ -55,7 +55,7 @@ void print_kh_formula_section(report::ChapterFile& file, const anchorage_report_
 void print_chang_beta(report::ChapterFile& file, const chang_record& record, int case_count, int towing_flag);
 void print_chang_max_moment(report::ChapterFile& file, const chang_record& record, int case_index);
 void print_chang_max_moment_projected(report::ChapterFile& file, const chang_record& record, int case_index);
-void print_anchor_moments_at_depths(report::ChapterFile& file, const report::moment_table& table);
+void print_anchor_moments_at_depths(report::ChapterFile& file, const formats::MomentTable& table);
 void print_chang_embedment(report::ChapterFile& file, const anchorage_report_header& header,
                            const chang_record& record, int case_index);
 void print_chang_head_displacement(report::ChapterFile& file, const anchorage_report_header& header,

@@ -54,8 +54,8 @@ void print_plate_conditions(ChapterFile& file, const plate_safety_record& r) {
 void print_plate_earth_pressures(ChapterFile& file, const anchorage_report_header& header,
                                  const report::pressure_section_settings& pressure, const plate_anchorage& plate,
                                  const plate_seismic_table_printer& seismic_table, int c) {
-  const report::earth_pressure_block& active = *plate.active_blocks[c];
-  const report::earth_pressure_block& passive = *plate.passive_blocks[c];
+  const formats::EarthPressureBlock& active = *plate.active_blocks[c];
+  const formats::EarthPressureBlock& passive = *plate.passive_blocks[c];
   if (header.arbitrary_pressure_flag != 0) {
     report::print_arbitrary_pressure_table(file, c, active, kActive);
     report::print_arbitrary_pressure_table(file, c, passive, kPassive);
@@ -149,10 +149,10 @@ plate_anchorage read_plate_anchorage(engine::ResultFile& file, const anchorage_r
   plate_anchorage plate;
   for (int c = 0; c < kCaseCount; ++c) {
     if (!case_computed(header, c)) continue;
-    plate.active_blocks[c] = read_record<report::earth_pressure_block>(file, kBlockFailures[kActive],
-                                                                       report::read_earth_pressure_block);
-    plate.passive_blocks[c] = read_record<report::earth_pressure_block>(file, kBlockFailures[kPassive],
-                                                                        report::read_earth_pressure_block);
+    plate.active_blocks[c] =
+        read_record<formats::EarthPressureBlock>(file, kBlockFailures[kActive], formats::read_earth_pressure_block);
+    plate.passive_blocks[c] =
+        read_record<formats::EarthPressureBlock>(file, kBlockFailures[kPassive], formats::read_earth_pressure_block);
     plate.active_forces[c] =
         read_record<horizontal_force_record>(file, kForceFailures[kActive], read_horizontal_forces);
     plate.passive_forces[c] =

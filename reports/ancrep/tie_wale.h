@@ -3,9 +3,9 @@
 // RQDX3010.PDT (tie member) and RQDX3020.PDT (wales).
 
 #include "engines/common/job_header.h"
+#include "formats/result_sections.h"
 #include "reports/ancrep/hikae_sik.h"
 #include "reports/common/chapter_file.h"
-#include "reports/common/result_readers.h"
 
 namespace ancrep {
 

@@ -12,8 +12,8 @@
 // program's own report header by section_settings_from_header.
 
 #include "engines/epress/apparent_seismic_table.h"
+#include "formats/result_sections.h"
 #include "reports/common/chapter_file.h"
-#include "reports/common/result_readers.h"
 
 namespace report {
 
@@ -100,7 +100,7 @@ struct dynamic_water_record {
 // it is computed as a cohesive layer.
 enum class SoilKind { Sandy, Cohesive, CPhi };
 
-inline SoilKind soil_kind_of(const earth_pressure_block& b, int i) {
+inline SoilKind soil_kind_of(const formats::EarthPressureBlock& b, int i) {
   switch (b.soil_kind[i]) {
     case 1: return SoilKind::Sandy;
     case 2: return SoilKind::Cohesive;
@@ -109,7 +109,7 @@ inline SoilKind soil_kind_of(const earth_pressure_block& b, int i) {
 }
 
 // Whether a printed layer of the block is a c-phi layer.
-bool has_c_phi_layers(const earth_pressure_block& b);
+bool has_c_phi_layers(const formats::EarthPressureBlock& b);
 
 // Where a per-layer table stands: 0 with its preface template, 1 right after
 // another table, 2 with its own headings.
@@ -117,22 +117,24 @@ enum class TableLayout { Preface = 0, Following = 1, Headed = 2 };
 
 // --- active side and residual water ---
 void print_active_pressure_method(ChapterFile& file, const pressure_section_settings& s, int seismic,
-                                  const earth_pressure_block& block);
+                                  const formats::EarthPressureBlock& block);
 void print_active_pressure_table(ChapterFile& file, const pressure_section_settings& s, int case_index,
-                                 const earth_pressure_block& block, bool show_all_coefficients, TableLayout layout);
+                                 const formats::EarthPressureBlock& block, bool show_all_coefficients,
+                                 TableLayout layout);
 void print_active_pressure_coefficients(ChapterFile& file, const pressure_section_settings& s, int case_index,
-                                        const earth_pressure_block& block);
+                                        const formats::EarthPressureBlock& block);
 void print_seabed_pressure_check(ChapterFile& file, const pressure_section_settings& s, int band_count,
-                                 const earth_pressure_block& block, int variant);
+                                 const formats::EarthPressureBlock& block, int variant);
 void print_residual_water_pressure(ChapterFile& file, const pressure_section_settings& s);
 
 // --- passive side, user-given pressures, seismic coefficients ---
 void print_passive_pressure_method(ChapterFile& file, const pressure_section_settings& s, int case_index);
 void print_passive_pressure_table(ChapterFile& file, const pressure_section_settings& s, int case_index,
-                                  const earth_pressure_block& block, TableLayout layout);
+                                  const formats::EarthPressureBlock& block, TableLayout layout);
 // Closes with the note on c-phi layers, which the passive side computes as cohesive ones.
-void print_passive_pressure_coefficients(ChapterFile& file, const earth_pressure_block& block);
-void print_arbitrary_pressure_table(ChapterFile& file, int case_index, const earth_pressure_block& block, int side);
+void print_passive_pressure_coefficients(ChapterFile& file, const formats::EarthPressureBlock& block);
+void print_arbitrary_pressure_table(ChapterFile& file, int case_index, const formats::EarthPressureBlock& block,
+                                    int side);
 void print_seismic_coefficient_method(ChapterFile& file, const pressure_section_settings& s);
 void print_apparent_seismic_active(ChapterFile& file, const pressure_section_settings& s,
                                    const epress::apparent_seismic_table& table);
@@ -154,7 +156,7 @@ bool clay_point_below_seabed_band(int i, const epress::apparent_seismic_table& t
 
 // The number of cohesive layers of the block's printed range that lie in the
 // sea-bottom band of case `case_index` (any value but 0 is the seismic case).
-int seabed_band_count(const pressure_section_settings& s, int case_index, const earth_pressure_block& block);
+int seabed_band_count(const pressure_section_settings& s, int case_index, const formats::EarthPressureBlock& block);
 
 // "77  海底面" in port mode, "77  河床面" in river mode.
 void terrain_word(ChapterFile& file, const pressure_section_settings& s);

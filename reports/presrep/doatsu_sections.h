@@ -9,8 +9,8 @@
 // with the error box (exit code 1).
 
 #include "engines/epress/apparent_seismic_table.h"
+#include "formats/result_sections.h"
 #include "reports/common/pressure_sections.h"
-#include "reports/common/result_readers.h"
 
 namespace presrep {
 
