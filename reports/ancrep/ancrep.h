@@ -30,10 +30,10 @@ void anchorage_report_main();
 
 // The records of one case that a distance chapter prints.
 struct DistanceCaseRecords {
-  const report::earth_pressure_block& active;
-  const report::earth_pressure_block& passive;
-  const report::earth_pressure_block& replacement_active;
-  const report::earth_pressure_block& replacement_passive;
+  const formats::EarthPressureBlock& active;
+  const formats::EarthPressureBlock& passive;
+  const formats::EarthPressureBlock& replacement_active;
+  const formats::EarthPressureBlock& replacement_passive;
   const formats::TieLengthSection& tie_length;
 };
 
@@ -50,10 +50,5 @@ void write_distance_chapter_normal(const AncrepRun& run, const DistanceCaseRecor
 void write_distance_chapter_seismic(const AncrepRun& run, const DistanceCaseRecords& records,
                                     const DistanceSeismicRecords& seismic);
 void write_distance_chapter_towing(const AncrepRun& run, const DistanceCaseRecords& records);
-
-// The settings of the shared earth-pressure sections, from the header (a
-// setting the header does not carry stays 0); built once per run, into
-// AncrepRun::pressure, when the header is read.
-report::pressure_section_settings pressure_settings(const formats::HikaeSikHeader& header);
 
 }  // namespace ancrep

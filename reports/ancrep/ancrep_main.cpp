@@ -23,9 +23,8 @@ namespace ancrep {
 
 namespace {
 
-using report::allocate_record;
-using report::earth_pressure_block;
 using engine::ResultFile;
+using report::allocate_record;
 
 constexpr int kSheetPileOrPile = 0;
 constexpr int kAnchorPlate = 1;
@@ -78,10 +77,11 @@ void anchorage_part(ResultFile& file, AncrepRun& run) {
 // its chapter; the towing case has its chapter only when its distance differs
 // from the ordinary one. Returns the case's required distance.
 double distance_case(ResultFile& file, const AncrepRun& run, int c, double ordinary_distance) {
-  const auto active = allocate_record<earth_pressure_block>("(ERROR)-主働側崩壊角用のメモリーが確保できません.");
-  report::read_earth_pressure_block(file, *active);
-  const auto passive = allocate_record<earth_pressure_block>("(ERROR)-受働側崩壊角用のメモリーが確保できません.");
-  report::read_earth_pressure_block(file, *passive);
+  const auto active = allocate_record<formats::EarthPressureBlock>("(ERROR)-主働側崩壊角用のメモリーが確保できません.");
+  formats::read_earth_pressure_block(file, *active);
+  const auto passive =
+      allocate_record<formats::EarthPressureBlock>("(ERROR)-受働側崩壊角用のメモリーが確保できません.");
+  formats::read_earth_pressure_block(file, *passive);
   std::unique_ptr<formats::LayerSeismicSection> seismic_active, seismic_passive;
   if (c == kSeismicCase) {
     seismic_active =
@@ -92,11 +92,11 @@ double distance_case(ResultFile& file, const AncrepRun& run, int c, double ordin
     formats::read_layer_seismic_section(file, *seismic_passive);
   }
   const auto replacement_active =
-      allocate_record<earth_pressure_block>("(ERROR)-主働側置換え土層崩壊角用のメモリーが確保できません.");
-  report::read_earth_pressure_block(file, *replacement_active);
+      allocate_record<formats::EarthPressureBlock>("(ERROR)-主働側置換え土層崩壊角用のメモリーが確保できません.");
+  formats::read_earth_pressure_block(file, *replacement_active);
   const auto replacement_passive =
-      allocate_record<earth_pressure_block>("(ERROR)-受働側置換え土層崩壊角用のメモリーが確保できません.");
-  report::read_earth_pressure_block(file, *replacement_passive);
+      allocate_record<formats::EarthPressureBlock>("(ERROR)-受働側置換え土層崩壊角用のメモリーが確保できません.");
+  formats::read_earth_pressure_block(file, *replacement_passive);
   std::unique_ptr<formats::LayerSeismicSection> seismic_replacement_active, seismic_replacement_passive;
   if (c == kSeismicCase) {
     seismic_replacement_active = allocate_record<formats::LayerSeismicSection>(
@@ -167,7 +167,7 @@ void anchorage_report_main() {
       engine::open_or_fail("HIKAE.SIK", "rb", "(ERROR)-報告書データファイル(HIKAE.SIK)がオープンできません.");
   ResultFile file(stream.get(), formats::kHikaeSikFileName);
   formats::read_anchorage_report_header(file, run->header);
-  run->pressure = pressure_settings(run->header);
+  run->pressure = report::section_settings_from_header(run->header);
   file.count(run->header.anchorage_type, kCoupledPiles, "控え工の種類");
   engine::rounding_switch = run->header.rounding_switch;
 

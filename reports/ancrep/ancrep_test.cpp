@@ -494,7 +494,7 @@ Lines section_lines(Section section) {
 
 TEST(CollapseAngles, OrdinaryTableOfOnePrintedLayer) {
   ScratchFolder folder;
-  auto block = report::allocate_record<report::earth_pressure_block>("test");
+  auto block = report::allocate_record<formats::EarthPressureBlock>("test");
   block->layer_count = 2;
   block->ground_top_layer = 1;
   block->level_top[1] = 2.0;

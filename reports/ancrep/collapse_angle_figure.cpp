@@ -60,7 +60,7 @@ constexpr std::array<std::string_view, kCaseCount> kCaseWords{"常  時", "地�
 constexpr std::array<std::string_view, kCaseCount> kTitles{"（崩壊角図）［常　時］", "（崩壊角図）［地震時］",
                                                            "（崩壊角図）［けん引時］"};
 
-constexpr int kMaxLevelRows = 2 * report::kMaxLayers;
+constexpr int kMaxLevelRows = 2 * formats::kMaxLayers;
 
 // Centre of the figure (m) and the common scale (units per metre).
 struct collapse_figure_scale {
@@ -111,8 +111,8 @@ struct figure_inputs {
   const distance_settings& settings;
   const group_batter_angles& batter;
   int c;
-  const report::earth_pressure_block& active;
-  const report::earth_pressure_block& replacement;
+  const formats::EarthPressureBlock& active;
+  const formats::EarthPressureBlock& replacement;
   const formats::TieLengthSection& r;
 };
 
@@ -216,7 +216,7 @@ struct figure_transform {
   }
 };
 
-void collect_level_rows(const report::earth_pressure_block& active, figure_points& p) {
+void collect_level_rows(const formats::EarthPressureBlock& active, figure_points& p) {
   p.row_count = 0;
   for (int i = active.ground_top_layer; i < active.layer_count; ++i) {
     p.rows[p.row_count++] = {active.level_top[i], active.level_bottom[i], 0};
@@ -232,7 +232,7 @@ bool inside_zone(double level, const formats::TieLengthSection& r) {
 
 // Splits the level row that holds a replacement-layer boundary inside the
 // zone; the lower part's line starts at the zone boundary.
-void split_at_replacement_layers(const report::earth_pressure_block& replacement, const formats::TieLengthSection& r,
+void split_at_replacement_layers(const formats::EarthPressureBlock& replacement, const formats::TieLengthSection& r,
                                  figure_points& p) {
   for (int i = replacement.ground_top_layer; i < replacement.layer_count; ++i) {
     const double h = replacement.level_bottom[i];
@@ -548,8 +548,8 @@ void draw_figure(FigureFile& file, const figure_inputs& in, const figure_points&
 
 void write_collapse_angle_figure(report::ChapterFile& chapter, const formats::HikaeSikHeader& header,
                                  const distance_settings& settings, const group_batter_angles& batter, int case_index,
-                                 const report::earth_pressure_block& active,
-                                 const report::earth_pressure_block& replacement_active,
+                                 const formats::EarthPressureBlock& active,
+                                 const formats::EarthPressureBlock& replacement_active,
                                  const formats::TieLengthSection& record) {
   const figure_inputs in{header, settings, batter, case_index, active, replacement_active, record};
   auto scale = report::allocate_record<collapse_figure_scale>("(ERROR)-印字条件用のメモリーが確保できません.");

@@ -6,10 +6,10 @@
 // distances in metres. It draws what the anchorage engine computed.
 
 #include "formats/hikae_sik.h"
+#include "formats/result_sections.h"
 #include "reports/ancrep/distance.h"
 #include "reports/ancrep/load_cases.h"
 #include "reports/common/chapter_file.h"
-#include "reports/common/result_readers.h"
 
 namespace ancrep {
 
@@ -29,8 +29,8 @@ struct group_batter_angles {
 // distance ends the program with the error box before the figure is created.
 void write_collapse_angle_figure(report::ChapterFile& chapter, const formats::HikaeSikHeader& header,
                                  const distance_settings& settings, const group_batter_angles& batter, int case_index,
-                                 const report::earth_pressure_block& active,
-                                 const report::earth_pressure_block& replacement_active,
+                                 const formats::EarthPressureBlock& active,
+                                 const formats::EarthPressureBlock& replacement_active,
                                  const formats::TieLengthSection& record);
 
 }  // namespace ancrep

@@ -81,9 +81,8 @@ struct FigureCase {
   formats::HikaeSikHeader header{};
   distance_settings settings{};
   group_batter_angles batter{};
-  std::unique_ptr<report::earth_pressure_block> active = report::allocate_record<report::earth_pressure_block>("t");
-  std::unique_ptr<report::earth_pressure_block> replacement =
-      report::allocate_record<report::earth_pressure_block>("t");
+  std::unique_ptr<formats::EarthPressureBlock> active = report::allocate_record<formats::EarthPressureBlock>("t");
+  std::unique_ptr<formats::EarthPressureBlock> replacement = report::allocate_record<formats::EarthPressureBlock>("t");
   std::unique_ptr<formats::TieLengthSection> r = report::allocate_record<formats::TieLengthSection>("t");
 
   explicit FigureCase(int anchorage_type) {

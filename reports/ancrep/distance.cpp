@@ -96,15 +96,15 @@ void seismic_passive_method(ChapterFile& file, const formats::HikaeSikHeader& he
 }
 
 // The layer's collapse angle: the mean of top and bottom, to one decimal.
-double mean_angle(const report::earth_pressure_block& b, int i) {
+double mean_angle(const formats::EarthPressureBlock& b, int i) {
   return engine::round_to_decimals((b.collapse_angle_top[i] + b.collapse_angle_bottom[i]) / 2.0, 1);
 }
 
-int collapse_table_height(const report::earth_pressure_block& b, int part) {
+int collapse_table_height(const formats::EarthPressureBlock& b, int part) {
   return 3 * (b.layer_count - b.ground_top_layer) + (part == kMainSoilPart ? 5 : 3);
 }
 
-void collapse_row(ChapterFile& file, const report::earth_pressure_block& b, int i, bool seismic) {
+void collapse_row(ChapterFile& file, const formats::EarthPressureBlock& b, int i, bool seismic) {
   file.place(Placement::Code0, seismic ? "JS_ZITA2.PFM" : "JO_ZITA2.PFM");
   file.number(0, "%6.2lf", b.level_top[i]);
   file.number(1, "%6.2lf", b.level_bottom[i]);
@@ -189,8 +189,7 @@ void print_collapse_angle_method(ChapterFile& file, const formats::HikaeSikHeade
   }
 }
 
-void print_collapse_angle_table(ChapterFile& file, const report::earth_pressure_block& b, int case_index,
-                                int part) {
+void print_collapse_angle_table(ChapterFile& file, const formats::EarthPressureBlock& b, int case_index, int part) {
   file.block_size(collapse_table_height(b, part));
   if (part == kMainSoilPart) file.place(Placement::Code0, "JJ_ZITAT.PFM");
   const bool seismic = case_index == kSeismicCase;
@@ -201,8 +200,7 @@ void print_collapse_angle_table(ChapterFile& file, const report::earth_pressure_
   table_end(file);
 }
 
-void print_given_collapse_angle_table(ChapterFile& file, const report::earth_pressure_block& b, int part,
-                                      int side) {
+void print_given_collapse_angle_table(ChapterFile& file, const formats::EarthPressureBlock& b, int part, int side) {
   file.block_size(collapse_table_height(b, part));
   if (part == kMainSoilPart) {
     file.heading(2, side == kActiveSide ? "主働崩壊角" : "受働崩壊角");

@@ -6,9 +6,9 @@
 
 #include "engines/common/job_header.h"
 #include "formats/hikae_sik.h"
+#include "formats/result_sections.h"
 #include "reports/ancrep/load_cases.h"
 #include "reports/common/chapter_file.h"
-#include "reports/common/result_readers.h"
 
 namespace ancrep {
 
@@ -33,10 +33,10 @@ inline constexpr int kPlateChapterPart = 2;  // the seismic table of the anchor-
 // 1 the replacement soil.
 void print_collapse_angle_method(report::ChapterFile& file, const formats::HikaeSikHeader& header, int case_index,
                                  int side);
-void print_collapse_angle_table(report::ChapterFile& file, const report::earth_pressure_block& block,
-                                int case_index, int part);
-void print_given_collapse_angle_table(report::ChapterFile& file, const report::earth_pressure_block& block,
-                                      int part, int side);
+void print_collapse_angle_table(report::ChapterFile& file, const formats::EarthPressureBlock& block, int case_index,
+                                int part);
+void print_given_collapse_angle_table(report::ChapterFile& file, const formats::EarthPressureBlock& block, int part,
+                                      int side);
 void print_distance_computation(report::ChapterFile& file, const formats::HikaeSikHeader& header,
                                 const distance_settings& settings, const formats::TieLengthSection& record);
 

@@ -176,12 +176,12 @@ struct CaseRecords {
     return {*active, *passive, *replacement_active, *replacement_passive, *tie_length};
   }
 
-  std::unique_ptr<report::earth_pressure_block> active = report::allocate_record<report::earth_pressure_block>("t");
-  std::unique_ptr<report::earth_pressure_block> passive = report::allocate_record<report::earth_pressure_block>("t");
-  std::unique_ptr<report::earth_pressure_block> replacement_active =
-      report::allocate_record<report::earth_pressure_block>("t");
-  std::unique_ptr<report::earth_pressure_block> replacement_passive =
-      report::allocate_record<report::earth_pressure_block>("t");
+  std::unique_ptr<formats::EarthPressureBlock> active = report::allocate_record<formats::EarthPressureBlock>("t");
+  std::unique_ptr<formats::EarthPressureBlock> passive = report::allocate_record<formats::EarthPressureBlock>("t");
+  std::unique_ptr<formats::EarthPressureBlock> replacement_active =
+      report::allocate_record<formats::EarthPressureBlock>("t");
+  std::unique_ptr<formats::EarthPressureBlock> replacement_passive =
+      report::allocate_record<formats::EarthPressureBlock>("t");
   std::unique_ptr<formats::TieLengthSection> tie_length = report::allocate_record<formats::TieLengthSection>("t");
 };
 
@@ -189,7 +189,7 @@ TEST(DistanceChapter, SeismicCaseWithReplacementSoilPrintsBothPartsOfBothSides) 
   ScratchFolder folder;
   AncrepRun run{};
   run.header = seismic_header(1);
-  run.pressure = pressure_settings(run.header);
+  run.pressure = report::section_settings_from_header(run.header);
   const CaseRecords c;
   const auto seismic = one_layer(0.0, -5.0);
   write_distance_chapter_seismic(run, c.records(), {*seismic, *seismic, *seismic, *seismic});
@@ -212,7 +212,7 @@ TEST(DistanceChapter, OrdinaryCaseWithoutReplacementHasItsChapterHeading) {
   ScratchFolder folder;
   AncrepRun run{};
   run.header.virtual_projection_flag = 1;
-  run.pressure = pressure_settings(run.header);
+  run.pressure = report::section_settings_from_header(run.header);
   run.distance.projection_length[kOrdinaryCase] = 1.25;
   CaseRecords c;
   c.tie_length->replacement_switch = 0;
@@ -268,7 +268,7 @@ TEST_P(PlatePlaneStart, IsStatedWithTheValuesItFollowsFrom) {
   run.header.tie_level = 1.5;
   run.header.tie_angle = 3.069;  // the slope to the plate's tie point, not the one the planes took
   run.header.ground_below_tie_flag = GetParam().ground_below_tie;
-  run.pressure = pressure_settings(run.header);
+  run.pressure = report::section_settings_from_header(run.header);
   CaseRecords c;
   c.tie_length->replacement_switch = 0;
   c.tie_length->plate_top_level = 2.5;

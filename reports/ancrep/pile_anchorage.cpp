@@ -44,13 +44,13 @@ constexpr const char* kMomentTableFailure = "(ERROR)-モーメント図作成用
 
 void read_chang_part(ResultFile& file, pile_anchorage& a) {
   a.chang = report::allocate_record<formats::ChangSection>("(ERROR)-(控え工)チャンの方式用のメモリーが確保できません.");
-  for (auto& table : a.diagram_tables) table = report::allocate_record<report::moment_table>(kMomentTableFailure);
-  for (auto& table : a.depth_tables) table = report::allocate_record<report::moment_table>(kMomentTableFailure);
+  for (auto& table : a.diagram_tables) table = report::allocate_record<formats::MomentTable>(kMomentTableFailure);
+  for (auto& table : a.depth_tables) table = report::allocate_record<formats::MomentTable>(kMomentTableFailure);
   formats::read_chang_section(file, *a.chang);
   // All six tables are in the file whatever the computed cases.
   // Chang's tables run from the pile head down as depths, not as levels.
-  for (auto& table : a.diagram_tables) report::read_moment_section(file, *table, report::MomentLevels::AsGiven);
-  for (auto& table : a.depth_tables) report::read_moment_section(file, *table, report::MomentLevels::AsGiven);
+  for (auto& table : a.diagram_tables) formats::read_moment_section(file, *table, formats::MomentLevels::AsGiven);
+  for (auto& table : a.depth_tables) formats::read_moment_section(file, *table, formats::MomentLevels::AsGiven);
 }
 
 void read_phri_part(ResultFile& file, const formats::HikaeSikHeader& header, pile_anchorage& a) {

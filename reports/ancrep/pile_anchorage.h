@@ -11,9 +11,9 @@
 
 #include "engines/common/job_header.h"
 #include "formats/hikae_sik.h"
+#include "formats/result_sections.h"
 #include "reports/ancrep/load_cases.h"
 #include "reports/common/figure_file.h"
-#include "reports/common/result_readers.h"
 
 namespace ancrep {
 
@@ -22,8 +22,8 @@ namespace ancrep {
 // per-case records (those of a case not computed stay zero).
 struct pile_anchorage {
   std::unique_ptr<formats::ChangSection> chang;
-  std::array<std::unique_ptr<report::moment_table>, kCaseCount> diagram_tables;  // the moment diagrams
-  std::array<std::unique_ptr<report::moment_table>, kCaseCount> depth_tables;    // moments at given depths
+  std::array<std::unique_ptr<formats::MomentTable>, kCaseCount> diagram_tables;  // the moment diagrams
+  std::array<std::unique_ptr<formats::MomentTable>, kCaseCount> depth_tables;    // moments at given depths
   std::unique_ptr<formats::PhriSection> phri;
   std::array<std::unique_ptr<formats::PhriCurveBlock>, kCaseCount> curves;
   std::array<std::unique_ptr<formats::PhriScalingBlock>, kCaseCount> scalings;

@@ -108,8 +108,8 @@ std::unique_ptr<formats::ChangSection> chang_sheet_pile() {
 pile_anchorage chang_anchorage(std::unique_ptr<formats::ChangSection> record) {
   pile_anchorage a;
   a.chang = std::move(record);
-  for (auto& table : a.diagram_tables) table = report::allocate_record<report::moment_table>("test");
-  for (auto& table : a.depth_tables) table = report::allocate_record<report::moment_table>("test");
+  for (auto& table : a.diagram_tables) table = report::allocate_record<formats::MomentTable>("test");
+  for (auto& table : a.depth_tables) table = report::allocate_record<formats::MomentTable>("test");
   return a;
 }
 
@@ -624,7 +624,7 @@ TEST(ChangHeadDisplacement, AllowableValueOfTheCase) {
 
 TEST(MomentsAtDepths, AnEmptyTableWritesNothing) {
   ScratchFolder folder;
-  report::moment_table table{};
+  formats::MomentTable table{};
   EXPECT_TRUE(section_lines([&](report::ChapterFile& file) { print_anchor_moments_at_depths(file, table); }).empty());
   table.point_count = 1;
   table.position[0] = 2.5;

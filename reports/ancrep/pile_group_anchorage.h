@@ -11,9 +11,9 @@
 
 #include "engines/common/job_header.h"
 #include "formats/hikae_sik.h"
+#include "formats/result_sections.h"
 #include "reports/ancrep/collapse_angle_figure.h"
 #include "reports/ancrep/load_cases.h"
-#include "reports/common/result_readers.h"
 
 namespace ancrep {
 

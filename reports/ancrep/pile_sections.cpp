@@ -540,7 +540,7 @@ void print_chang_max_moment_projected(ChapterFile& file, const formats::ChangSec
   chang_max_moment(file, r, c, true);
 }
 
-void print_anchor_moments_at_depths(ChapterFile& file, const report::moment_table& table) {
+void print_anchor_moments_at_depths(ChapterFile& file, const formats::MomentTable& table) {
   if (table.point_count == 0) return;
   file.heading(2, "任意位置の曲げモーメント[タイ材取付位置からの深度]");
   file.spacer();

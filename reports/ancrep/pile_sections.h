@@ -8,10 +8,10 @@
 // A shared section prints the part both methods' records have in common.
 
 #include "formats/hikae_sik.h"
+#include "formats/result_sections.h"
 #include "reports/ancrep/load_cases.h"
 #include "reports/ancrep/pile_anchorage.h"
 #include "reports/common/chapter_file.h"
-#include "reports/common/result_readers.h"
 
 namespace ancrep {
 
@@ -56,7 +56,7 @@ void print_kh_formula_section(report::ChapterFile& file, const formats::HikaeSik
 void print_chang_beta(report::ChapterFile& file, const formats::ChangSection& record, int case_count, int towing_flag);
 void print_chang_max_moment(report::ChapterFile& file, const formats::ChangSection& record, int case_index);
 void print_chang_max_moment_projected(report::ChapterFile& file, const formats::ChangSection& record, int case_index);
-void print_anchor_moments_at_depths(report::ChapterFile& file, const report::moment_table& table);
+void print_anchor_moments_at_depths(report::ChapterFile& file, const formats::MomentTable& table);
 void print_chang_embedment(report::ChapterFile& file, const formats::HikaeSikHeader& header,
                            const formats::ChangSection& record, int case_index);
 void print_chang_head_displacement(report::ChapterFile& file, const formats::HikaeSikHeader& header,

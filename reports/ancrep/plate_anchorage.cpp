@@ -54,8 +54,8 @@ void print_plate_conditions(ChapterFile& file, const formats::PlateSafetySection
 void print_plate_earth_pressures(ChapterFile& file, const formats::HikaeSikHeader& header,
                                  const report::pressure_section_settings& pressure, const plate_anchorage& plate,
                                  const plate_seismic_table_printer& seismic_table, int c) {
-  const report::earth_pressure_block& active = *plate.active_blocks[c];
-  const report::earth_pressure_block& passive = *plate.passive_blocks[c];
+  const formats::EarthPressureBlock& active = *plate.active_blocks[c];
+  const formats::EarthPressureBlock& passive = *plate.passive_blocks[c];
   if (header.arbitrary_pressure_flag != 0) {
     report::print_arbitrary_pressure_table(file, c, active, kActive);
     report::print_arbitrary_pressure_table(file, c, passive, kPassive);
@@ -150,10 +150,10 @@ plate_anchorage read_plate_anchorage(engine::ResultFile& file, const formats::Hi
   plate_anchorage plate;
   for (int c = 0; c < kCaseCount; ++c) {
     if (!formats::case_computed(header, c)) continue;
-    plate.active_blocks[c] = read_record<report::earth_pressure_block>(file, kBlockFailures[kActive],
-                                                                       report::read_earth_pressure_block);
-    plate.passive_blocks[c] = read_record<report::earth_pressure_block>(file, kBlockFailures[kPassive],
-                                                                        report::read_earth_pressure_block);
+    plate.active_blocks[c] =
+        read_record<formats::EarthPressureBlock>(file, kBlockFailures[kActive], formats::read_earth_pressure_block);
+    plate.passive_blocks[c] =
+        read_record<formats::EarthPressureBlock>(file, kBlockFailures[kPassive], formats::read_earth_pressure_block);
     plate.active_forces[c] =
         read_record<formats::HorizontalForceSection>(file, kForceFailures[kActive], formats::read_horizontal_forces);
     plate.passive_forces[c] =

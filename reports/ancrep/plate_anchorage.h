@@ -10,19 +10,19 @@
 
 #include "engines/common/job_header.h"
 #include "formats/hikae_sik.h"
+#include "formats/result_sections.h"
 #include "reports/ancrep/distance.h"
 #include "reports/ancrep/load_cases.h"
 #include "reports/common/chapter_file.h"
 #include "reports/common/pressure_sections.h"
-#include "reports/common/result_readers.h"
 
 namespace ancrep {
 
 // Everything of the plate that HIKAE.SIK carries. The per-case records exist
 // for the computed cases only.
 struct plate_anchorage {
-  std::unique_ptr<report::earth_pressure_block> active_blocks[kCaseCount];
-  std::unique_ptr<report::earth_pressure_block> passive_blocks[kCaseCount];
+  std::unique_ptr<formats::EarthPressureBlock> active_blocks[kCaseCount];
+  std::unique_ptr<formats::EarthPressureBlock> passive_blocks[kCaseCount];
   std::unique_ptr<formats::HorizontalForceSection> active_forces[kCaseCount];
   std::unique_ptr<formats::HorizontalForceSection> passive_forces[kCaseCount];
   std::unique_ptr<formats::LayerSeismicSection> active_seismic;

@@ -184,8 +184,8 @@ struct PlateFixture {
 
   PlateFixture() {
     for (int c = 0; c < kCaseCount; ++c) {
-      plate.active_blocks[c] = report::allocate_record<report::earth_pressure_block>("test");
-      plate.passive_blocks[c] = report::allocate_record<report::earth_pressure_block>("test");
+      plate.active_blocks[c] = report::allocate_record<formats::EarthPressureBlock>("test");
+      plate.passive_blocks[c] = report::allocate_record<formats::EarthPressureBlock>("test");
       plate.active_forces[c] = report::allocate_record<formats::HorizontalForceSection>("test");
       plate.passive_forces[c] = report::allocate_record<formats::HorizontalForceSection>("test");
     }

@@ -4,9 +4,9 @@
 
 #include "engines/common/job_header.h"
 #include "formats/hikae_sik.h"
+#include "formats/result_sections.h"
 #include "reports/ancrep/load_cases.h"
 #include "reports/common/chapter_file.h"
-#include "reports/common/result_readers.h"
 
 namespace ancrep {
 

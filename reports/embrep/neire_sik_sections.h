@@ -13,7 +13,7 @@
 
 #include "engines/neire/neire_records.h"
 #include "formats/load_cases.h"
-#include "reports/common/result_readers.h"
+#include "formats/result_sections.h"
 
 namespace embrep {
 
