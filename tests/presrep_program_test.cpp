@@ -27,7 +27,7 @@ using Lines = std::vector<std::string>;
 
 using test_support::field_values;
 
-Lines printed(const report::earth_pressure_block& b, bool top) {
+Lines printed(const formats::EarthPressureBlock& b, bool top) {
   Lines values;
   for (int i = b.ground_top_layer; i < b.layer_count; ++i) {
     values.push_back(report::format_number("%8.3lf", top ? b.pressure_top[i] : b.pressure_bottom[i]));
@@ -73,16 +73,16 @@ TEST_F(SamplePressureReport, EveryChapterIsSoundAndPrintsThePressuresOfTheResult
   auto header = report::allocate_record<presrep::pressure_report_header>("x");
   presrep::read_pressure_report_header(file, *header);
   ASSERT_EQ(header->case_count, 2);
-  auto blocks = std::vector<std::unique_ptr<report::earth_pressure_block>>();
-  for (int i = 0; i < 4; ++i) blocks.push_back(report::allocate_record<report::earth_pressure_block>("x"));
-  report::read_earth_pressure_block(file, *blocks[0]);
-  report::read_earth_pressure_block(file, *blocks[1]);
+  auto blocks = std::vector<std::unique_ptr<formats::EarthPressureBlock>>();
+  for (int i = 0; i < 4; ++i) blocks.push_back(report::allocate_record<formats::EarthPressureBlock>("x"));
+  formats::read_earth_pressure_block(file, *blocks[0]);
+  formats::read_earth_pressure_block(file, *blocks[1]);
   for (int side = 0; side < 2; ++side) {
     auto table = report::allocate_record<epress::apparent_seismic_table>("x");
     presrep::read_apparent_section(file, *table);
   }
-  report::read_earth_pressure_block(file, *blocks[2]);
-  report::read_earth_pressure_block(file, *blocks[3]);
+  formats::read_earth_pressure_block(file, *blocks[2]);
+  formats::read_earth_pressure_block(file, *blocks[3]);
 
   const Lines normal = read_crlf_lines("RQDX1001.PDT");
   EXPECT_EQ(field_values(normal, "JO_DTK2.PFM", "12"), printed(*blocks[0], true));

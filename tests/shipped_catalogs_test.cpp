@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "engines/common/member_catalog_values.h"
-#include "engines/common/readers.h"
 #include "engines/common/sections.h"
+#include "formats/readers.h"
 #include "platform/text.h"
 #include "project/added_section_files.h"
 #include "project/byte_text.h"

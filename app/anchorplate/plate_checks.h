@@ -17,8 +17,8 @@
 
 #include "app/anchorplate/ganma_check.h"
 #include "app/anchorplate/sigma_check.h"
-#include "engines/common/load_cases.h"
 #include "engines/hikae/plate_loads_file.h"
+#include "formats/load_cases.h"
 #include "project/project_data.h"
 
 namespace anchorplate {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/ui/format.h"
-#include "engines/common/load_cases.h"
+#include "formats/load_cases.h"
 
 namespace anchorplate {
 

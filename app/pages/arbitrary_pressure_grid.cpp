@@ -7,7 +7,7 @@
 
 #include "app/pages/grid_setup.h"
 #include "app/ui/format.h"
-#include "engines/common/load_cases.h"
+#include "formats/load_cases.h"
 
 namespace pages {
 

@@ -1,7 +1,7 @@
 #include "app/pages/schematic_page.h"
 
 #include "app/pages/layout.h"
-#include "engines/common/load_cases.h"
+#include "formats/load_cases.h"
 
 namespace pages {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "app/ui/format.h"
-#include "engines/common/load_cases.h"
 #include "engines/common/trial_results.h"
+#include "formats/load_cases.h"
 
 namespace results {
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "engines/common/readers.h"
 #include "engines/common/shell.h"
+#include "formats/readers.h"
 #include "platform/file.h"
 #include "platform/process.h"
 #include "platform/text.h"

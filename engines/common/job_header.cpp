@@ -3,7 +3,7 @@
 #include <ctime>
 #include <vector>
 
-#include "engines/common/readers.h"
+#include "formats/readers.h"
 #include "platform/text.h"
 
 namespace engine {

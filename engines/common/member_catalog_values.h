@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "engines/common/readers.h"
+#include "formats/readers.h"
 #include "project/catalog_files.h"
 
 namespace engine {

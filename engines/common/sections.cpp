@@ -9,8 +9,8 @@
 #include <string>
 
 #include "engines/common/corrosion.h"
-#include "engines/common/readers.h"
 #include "engines/common/shell.h"
+#include "formats/readers.h"
 #include "platform/text.h"
 #include "project/catalog_files.h"
 

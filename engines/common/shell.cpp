@@ -21,18 +21,6 @@ int run_program(std::string_view /*caption*/, const std::function<void()>& main_
   }
 }
 
-void end_program(int code) { throw ProgramExit{code}; }
-
-int show_error_box(std::string_view text) {
-  platform::boxes::show(platform::boxes::Kind::Error, "error", text);
-  return 0;
-}
-
-void fatal_error(std::string_view text) {
-  show_error_box(text);
-  end_program(1);
-}
-
 platform::File open_or_fail(std::string_view name, const char* mode, std::string_view message) {
   platform::File file = platform::open_file_ci(name, mode);
   if (file == nullptr) fatal_error(message);

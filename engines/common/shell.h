@@ -12,15 +12,11 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/file.h"
 #include "platform/boxes.h"
+#include "platform/file.h"
+#include "platform/program_exit.h"
 
 namespace engine {
-
-// Thrown to end the program with `code`; caught by run_program().
-struct ProgramExit {
-  int code;
-};
 
 // Largest table a batch program may allocate, in bytes.
 inline constexpr std::size_t kMaxTableBytes = 65000;
@@ -30,15 +26,6 @@ inline constexpr std::size_t kMaxTableBytes = 65000;
 // box and 1. `caption` is the program's window caption, which names the
 // program; this system shows no hidden window, so nothing displays it.
 int run_program(std::string_view caption, const std::function<void()>& main_routine);
-
-// Ends the program with `code` (unwinds to run_program()).
-[[noreturn]] void end_program(int code);
-
-// The error box (caption "error", OK). Returns 0; the program goes on.
-int show_error_box(std::string_view text);
-
-// The error box, then exit code 1.
-[[noreturn]] void fatal_error(std::string_view text);
 
 // Opens the file `name` of the current folder (any case of its name) with
 // `mode`; when it cannot be opened, the error box `message` and exit code 1.

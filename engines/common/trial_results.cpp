@@ -8,8 +8,8 @@
 #include <optional>
 #include <string_view>
 
-#include "engines/common/readers.h"
 #include "engines/common/shell.h"
+#include "formats/readers.h"
 #include "platform/text.h"
 
 namespace engine {

@@ -26,7 +26,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engines/common/load_cases.h"
+#include "formats/load_cases.h"
 
 namespace engine {
 

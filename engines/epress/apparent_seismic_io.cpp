@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engines/common/readers.h"
+#include "formats/readers.h"
 
 namespace epress {
 

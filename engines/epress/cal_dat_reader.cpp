@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
-#include "engines/common/readers.h"
 #include "engines/common/shell.h"
+#include "formats/readers.h"
 #include "platform/file.h"
 #include "platform/text.h"
 

@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "engines/common/layer_pressures.h"
-#include "engines/common/load_cases.h"
+#include "formats/load_cases.h"
 
 namespace epress {
 

@@ -1,7 +1,7 @@
 #pragma once
 // EPRESS writes its files through the engine base library's output file.
 
-#include "engines/common/output_file.h"
+#include "formats/output_file.h"
 
 namespace epress {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engines/common/readers.h"
 #include "engines/epress/apparent_seismic_io.h"
+#include "formats/readers.h"
 #include "platform/file.h"
 
 namespace epress::testing {

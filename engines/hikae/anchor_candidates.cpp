@@ -155,8 +155,7 @@ int try_candidates(std::FILE* trials, const hikae_input& in, const anchor_candid
 }  // namespace
 
 bool set_up_chang_candidate(const hikae_input& in, const anchor_candidate_settings& settings,
-                            engine::SectionCandidates& candidates, int index, chang_record& r,
-                            prepared_candidate& c) {
+                            engine::SectionCandidates& candidates, int index, chang_values& r, prepared_candidate& c) {
   if (!prepare_anchor_candidate(in, settings, candidates, index, c)) return false;
   fill_candidate_items(in, c, r);
   chang_subgrade_coefficients(in, settings.member_kind, c.section, r);
@@ -165,7 +164,7 @@ bool set_up_chang_candidate(const hikae_input& in, const anchor_candidate_settin
 }
 
 bool set_up_phri_candidate(const hikae_input& in, const anchor_candidate_settings& settings,
-                           engine::SectionCandidates& candidates, int index, phri_record& r, prepared_candidate& c) {
+                           engine::SectionCandidates& candidates, int index, phri_values& r, prepared_candidate& c) {
   if (!prepare_anchor_candidate(in, settings, candidates, index, c)) return false;
   fill_candidate_items(in, c, r);
   phri_section_setup(in, c.section, r);
@@ -174,17 +173,17 @@ bool set_up_phri_candidate(const hikae_input& in, const anchor_candidate_setting
 
 int chang_anchor_pile(int rounding_flag, std::FILE* trials, const hikae_input& in,
                       const anchor_candidate_settings& settings, engine::SectionCandidates& candidates,
-                      no_passing_question& question, chang_record& r, pile_moment_table tables[kCaseCount]) {
+                      no_passing_question& question, chang_values& r, pile_moment_table tables[kCaseCount]) {
   return try_candidates(
       trials, in, settings, candidates, question, r,
       [&](int i, prepared_candidate& c) { return set_up_chang_candidate(in, settings, candidates, i, r, c); },
       [&] { return chang_cases_and_checks(in, rounding_flag, r, tables); });
 }
 
-int phri_anchor_pile(int rounding_flag, std::FILE* trials, hikae_input& in,
-                     const anchor_candidate_settings& settings, engine::SectionCandidates& candidates,
-                     no_passing_question& question, phri_record& r, phri_bracket_record brackets[kCaseCount],
-                     phri_curve_results results[kCaseCount], const std::string& curve_folder) {
+int phri_anchor_pile(int rounding_flag, std::FILE* trials, hikae_input& in, const anchor_candidate_settings& settings,
+                     engine::SectionCandidates& candidates, no_passing_question& question, phri_values& r,
+                     phri_bracket_record brackets[kCaseCount], phri_curve_results results[kCaseCount],
+                     const std::string& curve_folder) {
   return try_candidates(
       trials, in, settings, candidates, question, r,
       [&](int i, prepared_candidate& c) { return set_up_phri_candidate(in, settings, candidates, i, r, c); },

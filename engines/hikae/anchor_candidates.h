@@ -62,10 +62,9 @@ bool prepare_anchor_candidate(const hikae_input& in, const anchor_candidate_sett
 // does before its case calculation: false when corrosion leaves it without
 // strength. The record's projections are those of the input.
 bool set_up_chang_candidate(const hikae_input& in, const anchor_candidate_settings& settings,
-                            engine::SectionCandidates& candidates, int index, chang_record& r,
-                            prepared_candidate& c);
+                            engine::SectionCandidates& candidates, int index, chang_values& r, prepared_candidate& c);
 bool set_up_phri_candidate(const hikae_input& in, const anchor_candidate_settings& settings,
-                           engine::SectionCandidates& candidates, int index, phri_record& r, prepared_candidate& c);
+                           engine::SectionCandidates& candidates, int index, phri_values& r, prepared_candidate& c);
 
 // The questions on the corrosion table's range for the adopted candidate.
 void warn_adopted_candidate(const anchor_candidate_settings& settings, const engine::SectionCandidates& candidates,
@@ -91,14 +90,14 @@ bool candidate_passes(const hikae_input& in, const case_check_result& checks);
 // when the last candidate tried had to be skipped for its corrosion, else 0.
 int chang_anchor_pile(int rounding_flag, std::FILE* trials, const hikae_input& in,
                       const anchor_candidate_settings& settings, engine::SectionCandidates& candidates,
-                      no_passing_question& question, chang_record& r, pile_moment_table tables[kCaseCount]);
+                      no_passing_question& question, chang_values& r, pile_moment_table tables[kCaseCount]);
 
 // The port-research-institute method over the candidates (K and E already in
 // the record). A projection dropped after the method's question stays
 // dropped in `in`.
-int phri_anchor_pile(int rounding_flag, std::FILE* trials, hikae_input& in,
-                     const anchor_candidate_settings& settings, engine::SectionCandidates& candidates,
-                     no_passing_question& question, phri_record& r, phri_bracket_record brackets[kCaseCount],
-                     phri_curve_results results[kCaseCount], const std::string& curve_folder = "");
+int phri_anchor_pile(int rounding_flag, std::FILE* trials, hikae_input& in, const anchor_candidate_settings& settings,
+                     engine::SectionCandidates& candidates, no_passing_question& question, phri_values& r,
+                     phri_bracket_record brackets[kCaseCount], phri_curve_results results[kCaseCount],
+                     const std::string& curve_folder = "");
 
 }  // namespace hikae

@@ -54,7 +54,7 @@ struct CandidateLoopFixture : ::testing::Test {
   anchor_candidate_settings settings;
   engine::SectionCandidates candidates;
   no_passing_question question;
-  chang_record r;
+  chang_values r;
   pile_moment_table tables[kCaseCount];
   std::FILE* trials = nullptr;
 };
@@ -97,7 +97,7 @@ TEST_F(CandidateLoopFixture, PortResearchInstituteMethodOverTheCandidates) {
   in.kh_switch = 1;
   in.subgrade_coefficient = 2000;
   in.projection[0] = 1.5;
-  phri_record p;
+  phri_values p;
   p.young_modulus = settings.e_modulus;
   phri_lateral_constant(in, 2, p);
   p.anchor_force[0] = 300;

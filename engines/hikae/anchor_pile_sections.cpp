@@ -1,5 +1,6 @@
 #include "engines/hikae/anchor_pile_sections.h"
 
+#include <cstddef>
 #include <initializer_list>
 
 #include "engines/common/rounding.h"
@@ -20,11 +21,6 @@ void reals(std::FILE* file, std::initializer_list<double> values) {
   std::fputc('\n', file);
 }
 
-void reals(std::FILE* file, const double* values, int count) {
-  for (int j = 0; j < count; ++j) std::fprintf(file, j == 0 ? "%f" : " %f", values[j]);
-  std::fputc('\n', file);
-}
-
 // A moment table: count, maximum row, second row, then count + 2 rows with
 // the position measured from the pile head.
 void moment_table(std::FILE* file, const pile_moment_table& t, double head) {
@@ -32,167 +28,259 @@ void moment_table(std::FILE* file, const pile_moment_table& t, double head) {
   for (int j = 0; j < t.count + 2 && j < kMomentRows; ++j) reals(file, {t.position[j] + head, t.shear[j], t.moment[j]});
 }
 
-void anchor_lengths(std::FILE* file, double top_to_tie, double largest, double pile_length, double field,
-                    double top_elevation, const double displacement[kCaseCount]) {
-  reals(file, {top_to_tie, largest, pile_length, field});
-  reals(file, {top_elevation, field, top_elevation - field, displacement[0], displacement[1], displacement[2]});
+template <std::size_t N>
+void copy_values(const double* from, double (&to)[N]) {
+  for (std::size_t j = 0; j < N; ++j) to[j] = from[j];
 }
 
-void section_products_lines(std::FILE* file, const anchor_section_products& p) {
-  reals(file, {p.z, p.zb, p.i, p.ib, p.zc, p.zcb, p.ic, p.icb, p.figure_z, p.figure_z_width});
-  reals(file, p.reduced, 6);
+// Six values ordered case by case, two per case, as [case][state].
+void case_pairs(const double (&from)[2 * kCaseCount], double (&to)[kCaseCount][2]) {
+  for (int c = 0; c < kCaseCount; ++c) {
+    for (int s = 0; s < 2; ++s) to[c][s] = from[2 * c + s];
+  }
 }
 
-void widths_and_allowables(std::FILE* file, const anchor_widths& w, const double allowables[4]) {
-  reals(file, {w.ground[0], w.ground[1], w.anchorage[0], w.anchorage[1], allowables[0], allowables[1], allowables[2],
-               allowables[3]});
+// What both methods' sections carry; `top_to_tie` .. `slope` are the lengths
+// and the head values of the method's record.
+template <typename Result>
+void fill_anchor_pile_section(const Result& r, const modulus_values& e, formats::AnchorPileSection& s) {
+  s.corrosion_index = r.same_both_sides;
+  s.section_number = r.candidate_number;
+  s.pile_kind = r.member_category;
+  s.user_added_section = r.catalog_flag;
+  s.top_level = r.top_elevation;
+  s.tie_level = r.tie_elevation;
+  copy_values(r.projection, s.projection_length);
+  s.corrosion_rate = r.corrosion_rate;
+  s.service_years = r.service_life;
+  s.corrosion_total = r.corrosion_loss;
+  s.anchor_spacing = r.tie_spacing;
+  copy_values(r.anchor_force, s.tie_force);
+  s.section_name.assign(r.candidate_name);
+  const anchor_section_products& p = r.section;
+  s.z[0] = p.z, s.z_width[0] = p.zb, s.i[0] = p.i, s.i_width[0] = p.ib;
+  s.z[1] = p.zc, s.z_width[1] = p.zcb, s.i[1] = p.ic, s.i_width[1] = p.icb;
+  s.figure_value[0] = p.figure_z;
+  s.figure_value[1] = p.figure_z_width;
+  for (int k = 0; k < formats::kCorrosionStates; ++k) {
+    s.z_reduced[k] = p.reduced[3 * k];
+    s.i_reduced_section[k] = p.reduced[3 * k + 1];
+    s.i_reduced_embedment[k] = p.reduced[3 * k + 2];
+  }
+  s.reduction_ratio = p.corroded_ratio;
+  copy_values(r.max_moment, s.max_moment);
+  copy_values(r.stress, s.stress);
+  copy_values(r.allowable, s.resisting);
+  s.corrosion_factor = 1.0;
+  copy_values(r.corrosion_columns, s.corrosion_table);
+  copy_values(r.zero_depth, s.first_zero_depth);
+  copy_values(r.embedment, s.embedment_length);
+  copy_values(r.total_length, s.required_length);
+  s.decided_length = r.largest_total;
+  s.embedment_summary[0] = r.top_to_tie;
+  s.embedment_summary[1] = r.largest_total;
+  s.embedment_summary[2] = r.pile_length;
+  s.embedment_summary[3] = r.pile_length_field;
+  s.embedment_levels[0] = r.top_elevation;
+  s.embedment_levels[1] = r.pile_length_field;
+  s.embedment_levels[2] = r.top_elevation - r.pile_length_field;
+  copy_values(r.displacement, s.head_displacement);
+  s.young_modulus = e.e;
+  s.reserved[0] = e.mantissa;
+  s.reserved[1] = static_cast<double>(e.exponent);
+  copy_values(r.widths.ground, s.ground_width);
+  copy_values(r.widths.anchorage, s.anchor_width);
+  s.crack_moment = r.candidate_allowables[0];
+  copy_values(r.candidate_allowables + 1, s.design_resistance);
+}
+
+// Sets v[first + 2i + e] to the i-th value.
+void interleave(double* v, int first, int e, std::initializer_list<double> values) {
+  int i = 0;
+  for (double value : values) v[first + 2 * i++ + e] = value;
 }
 
 }  // namespace
 
-void write_chang_section(std::FILE* file, const chang_record& r, const modulus_values& e,
-                         const pile_moment_table diagrams[kCaseCount], const pile_moment_table at_depths[kCaseCount],
-                         const char* heading) {
-  std::fprintf(file, "%s\n", heading);
-  std::fprintf(file, "%d %d %d %d\n", r.same_both_sides, r.candidate_number, r.member_category, r.catalog_flag);
-  reals(file, {r.top_elevation, r.tie_elevation, r.projection[0], r.projection[1], r.projection[2]});
-  reals(file, r.kh_computed, 6);
-  reals(file, r.kh_used, 6);
-  std::fprintf(file, "%d %f %f %f %f %f\n", r.ground_constant_switch, r.ground_value, r.e0[0], r.e0[1],
-               r.widths.pile[0], r.widths.pile[1]);
-  std::fprintf(file, "%f %d %f %f %f %f %f\n", r.corrosion_rate, r.service_life, r.corrosion_loss, r.tie_spacing,
-               r.anchor_force[0], r.anchor_force[1], r.anchor_force[2]);
-  std::fprintf(file, "%s\n", r.candidate_name.c_str());
-  section_products_lines(file, r.section);
-  reals(file, {r.section.corroded_ratio, r.beta1[0], r.beta1[1], r.beta1[2], r.beta2[0], r.beta2[1], r.beta2[2],
-               r.max_moment[0], r.max_moment[1], r.max_moment[2]});
-  reals(file, {r.stress[0], r.stress[1], r.stress[2], r.allowable[0], r.allowable[1], r.allowable[2], 1.0});
-  reals(file, r.corrosion_columns, 5);
-  reals(file, r.zero_depth, kCaseCount);
-  reals(file, r.embedment, kCaseCount);
-  reals(file, {r.total_length[0], r.total_length[1], r.total_length[2], r.largest_total});
-  anchor_lengths(file, r.top_to_tie, r.largest_total, r.pile_length, r.pile_length_field, r.top_elevation,
-                 r.displacement);
-  reals(file, {r.slope[0], r.slope[1], r.slope[2], e.e, e.mantissa, static_cast<double>(e.exponent)});
-  widths_and_allowables(file, r.widths, r.candidate_allowables);
+formats::ChangSection chang_section(const chang_values& r, const modulus_values& e) {
+  formats::ChangSection s{};
+  fill_anchor_pile_section(r, e, s);
+  case_pairs(r.kh_computed, s.kh);
+  case_pairs(r.kh_used, s.kh_used);
+  s.kh_method = r.ground_constant_switch;
+  s.kh_source = r.ground_value;
+  copy_values(r.e0, s.e0);
+  copy_values(r.widths.pile, s.pile_width);
+  copy_values(r.beta1, s.beta[0]);
+  copy_values(r.beta2, s.beta[1]);
+  copy_values(r.slope, s.head_rotation);
+  return s;
+}
+
+void write_chang_moment_tables(std::FILE* file, const chang_values& r, const pile_moment_table diagrams[kCaseCount],
+                               const pile_moment_table at_depths[kCaseCount]) {
   for (int k = 0; k < kCaseCount; ++k) moment_table(file, diagrams[k], r.projection[k]);
   for (int k = 0; k < kCaseCount; ++k) moment_table(file, at_depths[k], r.projection[k]);
 }
 
-void write_phri_section(std::FILE* file, const phri_record& r, const modulus_values& e, const char* heading) {
-  std::fprintf(file, "%s\n", heading);
-  std::fprintf(file, "%d %d %d %d\n", r.same_both_sides, r.candidate_number, r.member_category, r.catalog_flag);
-  reals(file, {r.top_elevation, r.tie_elevation, r.projection[0], r.projection[1], r.projection[2], r.k_computed,
-               r.k_used});
-  std::fprintf(file, "%f %d %f %f %f %f %f\n", r.corrosion_rate, r.service_life, r.corrosion_loss, r.tie_spacing,
-               r.anchor_force[0], r.anchor_force[1], r.anchor_force[2]);
-  std::fprintf(file, "%s\n", r.candidate_name.c_str());
-  section_products_lines(file, r.section);
-  reals(file, {r.section.corroded_ratio, r.kb[0], r.kb[1], r.max_moment[0], r.max_moment[1], r.max_moment[2]});
-  reals(file, {r.stress[0], r.stress[1], r.stress[2], r.allowable[0], r.allowable[1], r.allowable[2]});
-  reals(file, {1.0, r.corrosion_columns[0], r.corrosion_columns[1], r.corrosion_columns[2], r.corrosion_columns[3],
-               r.corrosion_columns[4]});
-  reals(file, {r.ei_ri, r.ei_l, r.ei_m, r.ei_rl_corroded});
-  reals(file, r.zero_depth, kCaseCount);
-  reals(file, r.embedment, kCaseCount);
-  reals(file, {r.total_length[0], r.total_length[1], r.total_length[2], r.largest_total});
-  anchor_lengths(file, r.top_to_tie, r.largest_total, r.pile_length, r.pile_length_field, r.top_elevation,
-                 r.displacement);
-  reals(file, {r.slope[0], r.slope[1], r.slope[2], e.e, e.mantissa, static_cast<double>(e.exponent)});
-  widths_and_allowables(file, r.widths, r.candidate_allowables);
+formats::PhriSection phri_section(const phri_values& r, const modulus_values& e) {
+  formats::PhriSection s{};
+  fill_anchor_pile_section(r, e, s);
+  s.k_value = r.k_computed;
+  s.k_used = r.k_used;
+  copy_values(r.kb, s.bk);
+  s.ei[0][0] = r.ei_ri;
+  s.ei[0][1] = r.ei_l;
+  s.ei[1][0] = r.ei_m;
+  s.ei[1][1] = r.ei_rl_corroded;
+  copy_values(r.slope, s.kept_values);
+  return s;
 }
 
-void write_phri_projection_section(std::FILE* file, const hikae_input& in,
-                                   const phri_bracket_record brackets[kCaseCount],
-                                   const phri_curve_results results[kCaseCount], const char* heading) {
-  std::fprintf(file, "%s\n", heading);
+formats::PhriProjectionSection phri_projection_section(const hikae_input& in,
+                                                       const phri_bracket_record brackets[kCaseCount],
+                                                       const phri_curve_results results[kCaseCount]) {
+  formats::PhriProjectionSection s{};
   for (int k = 0; k < kCaseCount; ++k) {
-    if (!case_computed(in, k)) continue;
+    s.computed[k] = case_computed(in, k);
+    if (!s.computed[k]) continue;
     const phri_bracket_record& b = brackets[k];
     const phri_curve_results& c = results[k];
-    for (int j = 0; j < 2; ++j) {
-      const int a = j, g = 2 + j;  // combinations (0, j) and (1, j)
-      const auto pair = [&](const double* v) { reals(file, {v[a], v[g]}); };
-      const auto columns = [&](int first, int second) {
-        reals(file, {b.rows[a].upper[first], b.rows[a].lower[first], b.rows[g].upper[first], b.rows[g].lower[first],
-                     b.rows[a].upper[second], b.rows[a].lower[second], b.rows[g].upper[second],
-                     b.rows[g].lower[second]});
-      };
-      pair(b.log_ts);
-      columns(0, 1);
-      columns(2, 3);
-      columns(4, 5);
-      reals(file, {b.rows[a].upper[6], b.rows[a].lower[6], b.rows[g].upper[6], b.rows[g].lower[6]});
-      reals(file, {c.h, c.log_h, c.eir[a], c.eir[g], c.log_eir[a], c.log_eir[g]});
-      reals(file, {c.kbr[0], c.kbr[1], c.log_kbr[0], c.log_kbr[1], c.u1[a], c.u1[g], c.u2[a], c.u2[g]});
-      reals(file, {c.u4[a], c.u4[g], c.u3[a], c.u3[g], c.column[2][a], c.column[2][g], c.column[3][a],
-                   c.column[3][g]});
-      reals(file, {c.column[4][a], c.column[4][g], c.column[6][a], c.column[6][g], c.column[1][a], c.column[1][g],
-                   c.column[5][a], c.column[5][g]});
-      reals(file, {c.log_moment[a], c.log_moment[g], c.log_zero[a], c.log_zero[g], c.log_y5[a], c.log_y5[g],
-                   c.log_slope[a], c.log_slope[g]});
-      pair(c.log_y2);
-      reals(file, {c.moment[a], c.moment[g], c.zero_depth[a], c.zero_depth[g], c.y5[a], c.y5[g], c.slope[a],
-                   c.slope[g]});
-      pair(c.y2);
+    formats::PhriCurveBlock& curve = s.curves[k];
+    double* v = s.scalings[k].v;
+    for (int j = 0; j < formats::kEfficiencySets; ++j) {
+      const int a = j, g = 2 + j;  // combinations (0, j) and (1, j), the two corrosion states
+      curve.log_ts[0][j] = b.log_ts[a];
+      curve.log_ts[1][j] = b.log_ts[g];
+      for (int column = 0; column < formats::kCurveColumns; ++column) {
+        curve.curve_rows[column][0][j][0] = b.rows[a].upper[column];
+        curve.curve_rows[column][0][j][1] = b.rows[a].lower[column];
+        curve.curve_rows[column][1][j][0] = b.rows[g].upper[column];
+        curve.curve_rows[column][1][j][1] = b.rows[g].lower[column];
+      }
+      v[0] = c.h;
+      v[1] = c.log_h;
+      interleave(v, 2, j, {c.eir[a], c.eir[g], c.log_eir[a], c.log_eir[g]});
+      v[10] = c.kbr[0];
+      v[11] = c.kbr[1];
+      v[12] = c.log_kbr[0];
+      v[13] = c.log_kbr[1];
+      interleave(v, 14, j, {c.u1[a], c.u1[g], c.u2[a], c.u2[g]});
+      interleave(v, 22, j,
+                 {c.u4[a], c.u4[g], c.u3[a], c.u3[g], c.column[2][a], c.column[2][g], c.column[3][a], c.column[3][g]});
+      interleave(v, 38, j,
+                 {c.column[4][a], c.column[4][g], c.column[6][a], c.column[6][g], c.column[1][a], c.column[1][g],
+                  c.column[5][a], c.column[5][g]});
+      interleave(v, 54, j,
+                 {c.log_moment[a], c.log_moment[g], c.log_zero[a], c.log_zero[g], c.log_y5[a], c.log_y5[g],
+                  c.log_slope[a], c.log_slope[g]});
+      interleave(v, 70, j, {c.log_y2[a], c.log_y2[g]});
+      interleave(
+          v, 74, j,
+          {c.moment[a], c.moment[g], c.zero_depth[a], c.zero_depth[g], c.y5[a], c.y5[g], c.slope[a], c.slope[g]});
+      interleave(v, 90, j, {c.y2[a], c.y2[g]});
     }
   }
+  return s;
 }
 
-void write_pile_group_section(std::FILE* file, const pile_group_record& r, const modulus_values& e,
-                              const char* heading) {
-  std::fprintf(file, "%s\n", heading);
-  std::fprintf(file, "%d %d %f %d %d %d %d\n", r.case_switch, r.towing_flag, r.towing_force, r.tie_count, r.method,
-               r.head_spring_flag, r.driving_method);
-  reals(file, {sik_level_from_depth(r.cap_top), sik_level_from_depth(r.cap_bottom), r.cap_width,
-               sik_level_from_depth(r.tie_depth), sik_level_from_depth(r.water_depth)});
-  reals(file, {r.seismic_coefficient, r.concrete_weight, r.water_weight});
-  std::fprintf(file, "%d %f %f\n", r.layer_count, r.surcharge[0], r.surcharge[1]);
+formats::PileGroupSection pile_group_section(const pile_group_design& r, const modulus_values& e) {
+  static_assert(kOverburdenLayers <= formats::kMaxCoverRows, "the overburden fits its section");
+  formats::PileGroupSection s{};
+  s.case_count = r.case_switch;
+  s.towing_flag = r.towing_flag;
+  s.towing_force = r.towing_force;
+  s.sharing_count = r.tie_count;
+  s.lateral_flag = r.method;
+  s.spring_method = r.head_spring_flag;
+  s.installation_method = r.driving_method;
+  s.group_conditions[0] = sik_level_from_depth(r.cap_top);
+  s.group_conditions[1] = sik_level_from_depth(r.cap_bottom);
+  s.group_conditions[2] = r.cap_width;
+  s.group_conditions[3] = sik_level_from_depth(r.tie_depth);
+  s.group_conditions[4] = sik_level_from_depth(r.water_depth);
+  s.seismic_coefficient = r.seismic_coefficient;
+  s.group_condition_6 = r.concrete_weight;
+  s.group_condition_7 = r.water_weight;
+  s.cover_count = r.layer_count;
+  copy_values(r.surcharge, s.vertical_extra);
   for (int i = 0; i < r.layer_count; ++i) {
     const overburden_layer& l = r.layers[i];
-    reals(file, {sik_level_from_depth(l.top), sik_level_from_depth(l.bottom), l.unit_weight, l.second_unit_weight,
-                 l.weight, l.second_weight});
+    s.cover_levels[i][0] = sik_level_from_depth(l.top);
+    s.cover_levels[i][1] = sik_level_from_depth(l.bottom);
+    s.cover_unit_weight[i] = l.unit_weight;
+    s.cover_unit_weight_seismic[i] = l.second_unit_weight;
+    s.cover_weight[i] = l.weight;
+    s.cover_weight_seismic[i] = l.second_weight;
   }
-  std::fprintf(file, "%d %f %f %f %f %f %f %f %f %f\n", r.water_in_cap, r.cap_unit_weight, r.buoyant_weight,
-               r.inertia_unit_weight, r.h1, r.h2, r.thickness, r.w1, r.w2, r.full_weight);
-  std::fprintf(file, "%d %f\n", r.ground_constant_switch, r.ground_value);
-  for (const group_pile& g : r.pile) {
-    reals(file, g.kh_computed, 6);
-    reals(file, g.kh_used, 6);
-    reals(file, {g.e0[0], g.e0[1], g.width[0], g.width[1]});
-  }
-  std::fprintf(file, "%d %f %d %f\n", r.same_both_sides, r.corrosion_rate, r.service_life, r.corrosion_loss);
-  reals(file, {r.tie_spacing, r.plan_angle, r.reaction[0], r.reaction[1], r.reaction[2]});
-  reals(file, {r.horizontal_load[0], r.horizontal_load[1], r.horizontal_load[2], r.vertical_load[0],
-               r.vertical_load[1], r.vertical_load[2]});
-  reals(file, {e.e, e.mantissa, static_cast<double>(e.exponent)});
-  std::fprintf(file, "%d\n", r.pile_kind);
+  s.second_super_flag = r.water_in_cap;
+  s.super_unit_weight[0] = r.cap_unit_weight;
+  s.super_unit_weight[1] = r.buoyant_weight;
+  s.super_unit_weight[2] = r.inertia_unit_weight;
+  s.super_height[0] = r.h1;
+  s.super_height[1] = r.h2;
+  s.super_height[2] = r.thickness;
+  s.super_weight[0] = r.w1;
+  s.super_weight[1] = r.w2;
+  s.super_weight[2] = r.full_weight;
+  s.kh_method = r.ground_constant_switch;
+  s.kh_source = r.ground_value;
+  s.corrosion_index = r.same_both_sides;
+  s.corrosion_rate = r.corrosion_rate;
+  s.service_years = r.service_life;
+  s.corrosion_total = r.corrosion_loss;
+  s.group_factor = r.tie_spacing;
+  s.horizontal_factor = r.plan_angle;
+  copy_values(r.reaction, s.horizontal_component);
+  copy_values(r.horizontal_load, s.horizontal_force);
+  copy_values(r.vertical_load, s.vertical_force);
+  s.young_modulus = e.e;
+  s.modulus_mantissa = e.mantissa;
+  s.modulus_exponent = static_cast<double>(e.exponent);
+  s.pile_kind = r.pile_kind;
   const bool pipes = r.pile_kind == 0;
-  for (const group_pile& g : r.pile) {
-    std::fprintf(file, "%s\n", g.name.c_str());
-    reals(file, {g.tip_depth});
+  for (int p = 0; p < formats::kGroupPiles; ++p) {
+    const group_pile& g = r.pile[p];
+    formats::GroupPileValues& v = s.piles[p];
+    case_pairs(g.kh_computed, v.kh);
+    case_pairs(g.kh_used, v.kh_used);
+    copy_values(g.e0, v.e0);
+    copy_values(g.width, v.pile_width);
+    v.pile_name.assign(g.name);
+    v.pile_value = g.tip_depth;
     if (pipes) {
-      reals(file, {g.d, g.d_corroded, g.t, g.t_corroded});
-      reals(file, {0, 0, 0, 0, 0, 0, 0, 0});
+      v.pipe_diameter[0] = g.d, v.pipe_diameter[1] = g.d_corroded;
+      v.pipe_thickness[0] = g.t, v.pipe_thickness[1] = g.t_corroded;
     } else {
-      reals(file, {0, 0, 0, 0});
-      reals(file, {g.h, g.h_corroded, g.b, g.b_corroded, g.t1, g.t1_corroded, g.t2, g.t2_corroded});
+      v.h_height[0] = g.h, v.h_height[1] = g.h_corroded;
+      v.h_width[0] = g.b, v.h_width[1] = g.b_corroded;
+      v.h_web[0] = g.t1, v.h_web[1] = g.t1_corroded;
+      v.h_flange[0] = g.t2, v.h_flange[1] = g.t2_corroded;
     }
-    std::fprintf(file, "%d %f\n", g.material, g.batter_angle);
-    reals(file, {g.z, g.i, g.z_corroded, g.i_corroded, g.ei, g.ei_corroded});
-    reals(file, {g.stress[0], g.stress[1], g.stress[2], g.allowable[0], g.allowable[1], g.allowable[2]});
-    reals(file, {g.width[0], g.width[1], 1.0, 1.0});
-    reals(file, {g.area, g.area_corroded, g.length});
-    reals(file, g.beta, 6);
-    reals(file, {g.kv, g.kh_spring[0], g.kh_spring[1], g.kh_spring[2]});
-    reals(file, {g.axial_force[0], g.axial_force[1], g.axial_force[2], g.transverse_force[0], g.transverse_force[1],
-                 g.transverse_force[2]});
-    std::fprintf(file, "%d\n", g.supporting_layer);
+    v.steel_grade = g.material;
+    v.inclination = g.batter_angle;
+    v.pile_z[0] = g.z, v.pile_i[0] = g.i, v.pile_z[1] = g.z_corroded, v.pile_i[1] = g.i_corroded;
+    v.pile_ei[0] = g.ei, v.pile_ei[1] = g.ei_corroded;
+    copy_values(g.stress, v.pile_stress);
+    copy_values(g.allowable, v.pile_allowable);
+    copy_values(g.width, v.effective_width);
+    v.ground_width[0] = v.ground_width[1] = 1.0;
+    v.pile_area[0] = g.area;
+    v.pile_area[1] = g.area_corroded;
+    v.spring_length = g.length;
+    case_pairs(g.beta, v.beta);
+    v.axial_spring = g.kv;
+    copy_values(g.kh_spring, v.lateral_spring);
+    copy_values(g.axial_force, v.axial_force);
+    copy_values(g.transverse_force, v.transverse_force);
+    v.pile_flag = g.supporting_layer;
   }
-  reals(file, r.determinant, kCaseCount);
-  reals(file, r.vertical_displacement, kCaseCount);
-  reals(file, r.horizontal_displacement, kCaseCount);
-  std::fprintf(file, "%d %d\n", r.bearing_cases, r.bearing_piles);
+  copy_values(r.determinant, s.group_axial_value);
+  copy_values(r.vertical_displacement, s.vertical_displacement);
+  copy_values(r.horizontal_displacement, s.horizontal_displacement);
+  s.bearing_case_count = r.bearing_cases;
+  s.bearing_pile_count = r.bearing_piles;
+  return s;
 }
 
 namespace {
@@ -317,7 +405,7 @@ void write_bearing_capacity_sections(std::FILE* file, const bearing_settings& s,
   std::fprintf(file, "%d\n", listed ? r.negative_switch : 0);
   if (!listed) return;
   const bearing_entry& e = r.cases[at.bearing_case][static_cast<std::size_t>(at.index)];
-  const negative_friction_record& nf = e.negative;
+  const negative_friction_values& nf = e.negative;
   if (driven)
     write_driven_negative_listing(file, e.driven, at.index, s.first[kPushInPile], s.second[kPushInPile]);
   else

@@ -9,6 +9,8 @@
 #include "engines/hikae/chang.h"
 #include "engines/hikae/group_bearing.h"
 #include "engines/hikae/phri.h"
+#include "engines/hikae/pile_group.h"
+#include "formats/hikae_sik.h"
 
 namespace hikae {
 
@@ -20,18 +22,20 @@ struct modulus_values {
   int exponent = 0;
 };
 
-void write_chang_section(std::FILE* file, const chang_record& r, const modulus_values& e,
-                         const pile_moment_table diagrams[kCaseCount], const pile_moment_table at_depths[kCaseCount],
-                         const char* heading);
+// The HIKAE.SIK sections of the two methods, filled from their results.
+formats::ChangSection chang_section(const chang_values& r, const modulus_values& e);
+formats::PhriSection phri_section(const phri_values& r, const modulus_values& e);
+formats::PhriProjectionSection phri_projection_section(const hikae_input& in,
+                                                       const phri_bracket_record brackets[kCaseCount],
+                                                       const phri_curve_results results[kCaseCount]);
 
-void write_phri_section(std::FILE* file, const phri_record& r, const modulus_values& e, const char* heading);
+// The six moment tables that follow Chang's section: the moment diagram of
+// each case, then the moments at the user's depths, positions from the pile
+// head.
+void write_chang_moment_tables(std::FILE* file, const chang_values& r, const pile_moment_table diagrams[kCaseCount],
+                               const pile_moment_table at_depths[kCaseCount]);
 
-void write_phri_projection_section(std::FILE* file, const hikae_input& in,
-                                   const phri_bracket_record brackets[kCaseCount],
-                                   const phri_curve_results results[kCaseCount], const char* heading);
-
-void write_pile_group_section(std::FILE* file, const pile_group_record& r, const modulus_values& e,
-                              const char* heading);
+formats::PileGroupSection pile_group_section(const pile_group_design& r, const modulus_values& e);
 
 void write_bearing_capacity_sections(std::FILE* file, const bearing_settings& s, const bearing_results& r,
                                      const char* heading);

@@ -29,7 +29,7 @@ std::vector<std::string> lines_of(Write write) {
 }
 
 TEST(ChangSectionTest, OrdinaryOnlyRunFillsTheOtherCasesWithZeros) {
-  chang_record r;
+  chang_values r;
   r.candidate_number = 7;
   r.candidate_name = "SP-III";
   r.projection[0] = 1.0;
@@ -45,7 +45,8 @@ TEST(ChangSectionTest, OrdinaryOnlyRunFillsTheOtherCasesWithZeros) {
   diagrams[0].moment[2] = -201.5;
   diagrams[0].max_row = 2;
   const auto lines = lines_of([&](std::FILE* f) {
-    write_chang_section(f, r, {200, 2.0, 2}, diagrams, at_depths, "$ 控え工（チャンの方式）データ");
+    formats::write_chang_section(f, chang_section(r, {200, 2.0, 2}));
+    write_chang_moment_tables(f, r, diagrams, at_depths);
   });
   ASSERT_GE(lines.size(), 20u);
   EXPECT_EQ(lines[0], "$ 控え工（チャンの方式）データ");
@@ -73,7 +74,7 @@ TEST(PhriProjectionSectionTest, OrdinaryOnlyHoldsOneCase) {
   results[0].y2[1] = 1.5;
   results[0].y2[3] = 1.75;
   const auto lines = lines_of(
-      [&](std::FILE* f) { write_phri_projection_section(f, in, brackets, results, "$ 控え工（港研方式）データ[突出あり]"); });
+      [&](std::FILE* f) { formats::write_phri_projection_section(f, phri_projection_section(in, brackets, results)); });
   ASSERT_EQ(lines.size(), 1u + 2 * 13);
   EXPECT_EQ(lines[1], "2.500000 2.250000");       // j = 0: combinations (0,0) and (1,0)
   EXPECT_EQ(lines[1 + 13 + 12], "1.500000 1.750000");  // j = 1: y2 of (0,1) and (1,1)
@@ -81,13 +82,15 @@ TEST(PhriProjectionSectionTest, OrdinaryOnlyHoldsOneCase) {
 
 TEST(PileGroupSectionTest, LevelsAsElevationsAndTheDimensionsOfThePileKind) {
   engine::reference_level = 2.0;
-  pile_group_record r;
+  pile_group_design r;
   r.cap_top = 0.5;
   r.pile_kind = 1;
   r.pile[0].name = "H-300";
   r.pile[0].h = 300;
   r.pile[0].tip_depth = 20;
-  const auto lines = lines_of([&](std::FILE* f) { write_pile_group_section(f, r, {200, 200, 0}, "$ 控え組杭データ"); });
+  const auto lines = lines_of([&](std::FILE* f) {
+    formats::write_pile_group_section(f, pile_group_section(r, {200, 200, 0}));
+  });
   EXPECT_EQ(lines[2].substr(0, 9), "1.500000 ");
   // Pile 0: name, tip as held, zero pipe dimensions, H dimensions.
   const std::size_t name = 1 + 1 + 1 + 1 + 1 + 1 + 1 + 3 * 2 + 1 + 1 + 1 + 1 + 1;

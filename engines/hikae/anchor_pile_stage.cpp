@@ -140,8 +140,8 @@ void write_anchor_pile_length_line(std::FILE* trials, const hikae_input& in, con
 
 void write_anchor_pile_sections(std::FILE* sik, const hikae_input& in, anchor_pile_stage& stage) {
   if (!stage.chang) {
-    write_phri_section(sik, stage.phri_result, stage.modulus, "$ 控え工（港研方式）データ");
-    write_phri_projection_section(sik, in, stage.brackets, stage.curves, "$ 控え工（港研方式）データ[突出あり]");
+    formats::write_phri_section(sik, phri_section(stage.phri_result, stage.modulus));
+    formats::write_phri_projection_section(sik, phri_projection_section(in, stage.brackets, stage.curves));
     return;
   }
   // The user's levels as depths below the anchorage's tie point.
@@ -152,8 +152,8 @@ void write_anchor_pile_sections(std::FILE* sik, const hikae_input& in, anchor_pi
     moment_at_depth_chang(in, k, static_cast<int>(depths.size()), depths.data(), stage.chang_result,
                           stage.at_depths[k]);
   }
-  write_chang_section(sik, stage.chang_result, stage.modulus, stage.diagrams, stage.at_depths,
-                      "$ 控え工（チャンの方式）データ");
+  formats::write_chang_section(sik, chang_section(stage.chang_result, stage.modulus));
+  write_chang_moment_tables(sik, stage.chang_result, stage.diagrams, stage.at_depths);
 }
 
 }  // namespace hikae

@@ -24,10 +24,10 @@ struct anchor_pile_stage {
   engine::SectionCandidates candidates;
   no_passing_question no_passing;
   modulus_values modulus;
-  chang_record chang_result;
+  chang_values chang_result;
   pile_moment_table diagrams[kCaseCount];
   pile_moment_table at_depths[kCaseCount];
-  phri_record phri_result;
+  phri_values phri_result;
   phri_bracket_record brackets[kCaseCount];
   phri_curve_results curves[kCaseCount];
 

@@ -66,7 +66,7 @@ void write_bearing_trial_lines(std::FILE* file, const bearing_settings& s, const
   if (r.negative_switch != 1) return;
   const entry_position at = decisive_negative_friction_entry(r);
   if (r.cases[at.bearing_case].empty()) return;
-  const negative_friction_record& nf = r.cases[at.bearing_case][static_cast<std::size_t>(at.index)].negative;
+  const negative_friction_values& nf = r.cases[at.bearing_case][static_cast<std::size_t>(at.index)].negative;
   using engine::round_to_decimals;
   write_hnega(file, round_to_decimals(nf.ra, 1), round_to_decimals(nf.bearing_left, 1), round_to_decimals(nf.ra, 1),
               round_to_decimals(nf.body_left, 1));

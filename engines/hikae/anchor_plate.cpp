@@ -57,7 +57,7 @@ void pressure_diagram_resultants(pressure_strip_table& table) {
 
 void plate_safety_factors(const hikae_input& input, std::array<pressure_strip_table, kCaseCount>& active,
                           std::array<pressure_strip_table, kCaseCount>& passive, double ordinary_reaction,
-                          double seismic_reaction, plate_safety_record& safety) {
+                          double seismic_reaction, plate_safety_result& safety) {
   const std::array<double, kCaseCount> reaction = {ordinary_reaction, seismic_reaction, ordinary_reaction};
   for (int c = 0; c < kCaseCount; ++c) {
     plate_case_result& result = safety.cases[c];

@@ -53,7 +53,7 @@ struct plate_case_result {
   double required = 0;
 };
 
-struct plate_safety_record {
+struct plate_safety_result {
   double plate_top = 0, plate_bottom = 0, plate_tie_level = 0;
   std::array<plate_case_result, kCaseCount> cases{};
 };
@@ -73,7 +73,7 @@ void pressure_diagram_resultants(pressure_strip_table& table);
 // tie force nor an active resultant has no factor: that is refused.
 void plate_safety_factors(const hikae_input& input, std::array<pressure_strip_table, kCaseCount>& active,
                           std::array<pressure_strip_table, kCaseCount>& passive, double ordinary_reaction,
-                          double seismic_reaction, plate_safety_record& safety);
+                          double seismic_reaction, plate_safety_result& safety);
 
 // Orientation of a closed polygon (the last point repeats the first): 1 when
 // it runs counterclockwise around its lowest vertex.

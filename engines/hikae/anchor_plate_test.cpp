@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Slices, PressureStrips,
 struct DrySandPlate {
   hikae_input input;
   std::array<pressure_strip_table, kCaseCount> active{}, passive{};
-  plate_safety_record safety;
+  plate_safety_result safety;
 
   DrySandPlate() {
     input.case_switch = 1;
@@ -116,8 +116,9 @@ TEST(AnchorPlate, SectionsOfTheHorizontalForcesAndTheSafetyFactors) {
   testing::ScratchFolder folder;
   engine::reference_level = 1.5;
   engine::OutputFile sik("HIKAE.SIK");
-  write_horizontal_force_section(sik, plate.passive[kOrdinaryCase], kPlatePassiveForceHeading);
-  write_plate_safety_section(sik, plate.safety, kPlateSafetyHeading);
+  formats::write_horizontal_forces(sik.get(), horizontal_force_section(plate.passive[kOrdinaryCase]),
+                                   formats::kPlatePassiveForceHeading);
+  formats::write_plate_safety_factors(sik.get(), plate_safety_section(plate.safety));
   sik.close();
   EXPECT_EQ(test_support::read_file("HIKAE.SIK"),
             "$ 控え版計算用受働側水平力データ\n"

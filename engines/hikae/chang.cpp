@@ -194,7 +194,7 @@ subgrade_values subgrade_coefficients(const hikae_input& in, int member_kind, co
 }
 
 void chang_subgrade_coefficients(const hikae_input& in, int member_kind, const anchor_section_values& s,
-                                 chang_record& r) {
+                                 chang_values& r) {
   const subgrade_values v = subgrade_coefficients(in, member_kind, r.widths.pile, s.ei, s.ei_corroded);
   const double* kh = v.kh;
   for (int j = 0; j < 2 * kCaseCount; ++j) r.kh_computed[j] = kh[j];
@@ -240,7 +240,7 @@ anchor_section_products section_products(const hikae_input& in, const anchor_sec
   return p;
 }
 
-void chang_section_setup(const hikae_input& in, const anchor_section_values& s, chang_record& r) {
+void chang_section_setup(const hikae_input& in, const anchor_section_values& s, chang_values& r) {
   const double ba = r.widths.anchorage[0];
   const double ba_corroded = r.widths.anchorage[1];
   r.candidate_number = s.number;
@@ -252,7 +252,7 @@ void chang_section_setup(const hikae_input& in, const anchor_section_values& s, 
   for (int j = 0; j < 4; ++j) r.candidate_allowables[j] = s.candidate_allowables[j];
 }
 
-void chang_case_values(int k, int rounding_flag, chang_record& r, pile_moment_table& table, double& check,
+void chang_case_values(int k, int rounding_flag, chang_values& r, pile_moment_table& table, double& check,
                        double& displacement) {
   const double t = r.anchor_force[k];
   const double h0 = r.projection[k];
@@ -330,7 +330,7 @@ case_check_result anchor_pile_checks(const hikae_input& in, const double check[k
   return result;
 }
 
-case_check_result chang_cases_and_checks(const hikae_input& in, int rounding_flag, chang_record& r,
+case_check_result chang_cases_and_checks(const hikae_input& in, int rounding_flag, chang_values& r,
                                          pile_moment_table tables[kCaseCount]) {
   double check[kCaseCount] = {};
   double displacement[kCaseCount] = {};
@@ -343,8 +343,8 @@ case_check_result chang_cases_and_checks(const hikae_input& in, int rounding_fla
   return anchor_pile_checks(in, check, r.allowable, displacement);
 }
 
-void moment_at_depth_chang(const hikae_input& in, int k, int count, const double depths[],
-                           const chang_record& r, pile_moment_table& table) {
+void moment_at_depth_chang(const hikae_input& in, int k, int count, const double depths[], const chang_values& r,
+                           pile_moment_table& table) {
   if (!case_computed(in, k)) return;
   const double t = r.anchor_force[k];
   const double h0 = r.projection[k];

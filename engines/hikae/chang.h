@@ -112,7 +112,7 @@ struct anchor_section_products {
 anchor_section_products section_products(const hikae_input& in, const anchor_section_values& s,
                                          const anchor_widths& widths);
 
-struct chang_record {
+struct chang_values {
   int same_both_sides = 0;
   int member_category = 0;
   int catalog_flag = 0;
@@ -159,14 +159,14 @@ struct chang_record {
 // the ground-constant switch, with the optional 3/4 reduction. A switch
 // outside 1 to 7 and a coefficient of zero in an active case are fatal.
 void chang_subgrade_coefficients(const hikae_input& in, int member_kind, const anchor_section_values& s,
-                                 chang_record& r);
+                                 chang_values& r);
 
 // Section products, design section modulus and stiffnesses of the candidate.
-void chang_section_setup(const hikae_input& in, const anchor_section_values& s, chang_record& r);
+void chang_section_setup(const hikae_input& in, const anchor_section_values& s, chang_values& r);
 
 // One case: β, Mmax, l1, Le, y, slope and the moment diagram. rounding_flag 1
 // leaves l1 unrounded. check receives the stress (steel) or Mmax (PC).
-void chang_case_values(int k, int rounding_flag, chang_record& r, pile_moment_table& table, double& check,
+void chang_case_values(int k, int rounding_flag, chang_values& r, pile_moment_table& table, double& check,
                        double& displacement);
 
 struct case_check_result {
@@ -175,7 +175,7 @@ struct case_check_result {
 };
 
 // Every active case, the pile length and the two checks.
-case_check_result chang_cases_and_checks(const hikae_input& in, int rounding_flag, chang_record& r,
+case_check_result chang_cases_and_checks(const hikae_input& in, int rounding_flag, chang_values& r,
                                          pile_moment_table tables[kCaseCount]);
 
 // The pile length from the largest total length (shared with the
@@ -190,7 +190,7 @@ case_check_result anchor_pile_checks(const hikae_input& in, const double check[k
 
 // Moments at the user's depths below the anchorage's tie point, for case k.
 // A negative depth, and more depths than the table holds, are fatal.
-void moment_at_depth_chang(const hikae_input& in, int k, int count, const double depths[],
-                           const chang_record& r, pile_moment_table& table);
+void moment_at_depth_chang(const hikae_input& in, int k, int count, const double depths[], const chang_values& r,
+                           pile_moment_table& table);
 
 }  // namespace hikae

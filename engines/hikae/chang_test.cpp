@@ -43,7 +43,7 @@ struct ChangFixture : ::testing::Test {
 
   hikae_input in = testing::anchor_pile_input();
   anchor_section_values section;
-  chang_record r;
+  chang_values r;
   pile_moment_table tables[kCaseCount];
 };
 

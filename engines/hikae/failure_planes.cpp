@@ -27,7 +27,7 @@ double rounded(PlaneMode mode, double value, int decimals) {
 
 
 // A segment of the plane, stored with its extent; returns the extent.
-double add_segment(PlaneMode mode, tie_length_record& r, double lower_depth, double height, double angle) {
+double add_segment(PlaneMode mode, tie_length_planes& r, double lower_depth, double height, double angle) {
   const double extent = horizontal_extent(mode, height, angle);
   r.segments.push_back({lower_depth, height, angle, extent});
   return extent;
@@ -57,8 +57,8 @@ struct Crossing {
 // The active plane of the front wall in LA from (z, 0); returns where it meets
 // the cut-off line, or the zone boundary through which it passes into the
 // replacement soil.
-Crossing rise_in_land(PlaneMode mode, const plane_settings& s, double projection, const anchor_soil_table& la,
-                      double z, tie_length_record& r) {
+Crossing rise_in_land(PlaneMode mode, const plane_settings& s, double projection, const anchor_soil_table& la, double z,
+                      tie_length_planes& r) {
   if (la.count <= 0) engine::fatal_error("(ERROR)-主働側崩壊角の立ち上げ位置が検索できません.");
   double current = z;
   double y = 0;
@@ -87,8 +87,8 @@ Crossing rise_in_land(PlaneMode mode, const plane_settings& s, double projection
 }
 
 // The active plane continued in RA from the zone boundary (zb, yb).
-Crossing rise_in_replacement(PlaneMode mode, const plane_settings& s, double projection,
-                             const anchor_soil_table& ra, const Crossing& from, tie_length_record& r) {
+Crossing rise_in_replacement(PlaneMode mode, const plane_settings& s, double projection, const anchor_soil_table& ra,
+                             const Crossing& from, tie_length_planes& r) {
   if (ra.count <= 0) engine::fatal_error("(ERROR)-置換え土層主働側崩壊角の立ち上げ位置が検索できません.");
   double current = from.depth;
   double y = r.active_reach;
@@ -181,7 +181,7 @@ enum class DescentEnd { Risen, IntoReplacement };
 // the gap below the tie line exceeds l, or the plane crosses into the zone's
 // outside.
 DescentEnd descend(const PassiveContext& c, const anchor_soil_table& table, bool zone_tests, const char* no_layer,
-                   Descent& d, tie_length_record& r) {
+                   Descent& d, tie_length_planes& r) {
   const int start = layer_holding_depth(table, d.depth);
   if (start < 0) engine::fatal_error(no_layer);
   bool stored_in_table = false;
@@ -225,7 +225,7 @@ DescentEnd descend(const PassiveContext& c, const anchor_soil_table& table, bool
   engine::fatal_error(kNoRisingPoint);
 }
 
-double sum_of_extents(PlaneMode mode, const tie_length_record& r) {
+double sum_of_extents(PlaneMode mode, const tie_length_planes& r) {
   double sum = 0;
   for (const plane_segment& s : r.segments) sum += horizontal_extent(mode, s.height, s.angle);
   return rounded(mode, sum, 3);
@@ -280,7 +280,7 @@ void intersect_inclined_lines(double x1, double y1, double theta1, double x2, do
   y = (l2.a * l1.c - l1.a * l2.c) / det;
 }
 
-void set_backfill_zone(int backfill_switch, double t, double b, double wt, double slope, tie_length_record& r) {
+void set_backfill_zone(int backfill_switch, double t, double b, double wt, double slope, tie_length_planes& r) {
   r.backfill_kind = backfill_switch;
   r.zone_top = t;
   r.zone_top_width = wt;
@@ -300,7 +300,7 @@ bool tie_line_crossing(PlaneMode mode, const plane_settings& s, double projectio
   return within(top, zc, kDepthTolerance) || zc > top;
 }
 
-bool backfill_boundary_crossing(PlaneMode mode, int side, double limit, const tie_length_record& r, double z0,
+bool backfill_boundary_crossing(PlaneMode mode, int side, double limit, const tie_length_planes& r, double z0,
                                 double y0, double angle, double& zc, double& yc) {
   if (r.backfill_kind != kBackfillZone || z0 > r.zone_bottom || z0 < r.zone_top) return false;
   intersect_inclined_lines(r.zone_top, r.zone_top_width, radians(r.zone_angle), z0, y0, radians(angle + 90.0), zc,
@@ -317,7 +317,7 @@ bool backfill_boundary_crossing(PlaneMode mode, int side, double limit, const ti
 }
 
 void failure_planes(PlaneMode mode, const plane_settings& s, double projection, const plane_tables& tables, double z,
-                    double l, tie_length_record& r) {
+                    double l, tie_length_planes& r) {
   r.segments.clear();
   r.rising_depth = z;
   r.offset = l;
@@ -355,7 +355,7 @@ void failure_planes(PlaneMode mode, const plane_settings& s, double projection, 
 }
 
 void fixed_tie_position_distance(PlaneMode mode, plane_settings& s, double projection, const plane_tables& tables,
-                                 double z, double l, tie_length_record& r) {
+                                 double z, double l, tie_length_planes& r) {
   auto tie_line_depth = [&] {
     failure_planes(mode, s, projection, tables, z, l, r);
     return std::tan(radians(s.tie_angle)) * r.distance + s.tie_depth;

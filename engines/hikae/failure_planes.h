@@ -32,7 +32,7 @@ struct plane_segment {
 
 // The failure planes of one case and what the tie-length report needs of
 // them. The segments grow with the layers crossed: active ones first.
-struct tie_length_record {
+struct tie_length_planes {
   std::vector<plane_segment> segments;
   int reserved = 0;
   int active_count = 0;
@@ -86,7 +86,7 @@ void intersect_inclined_lines(double x1, double y1, double theta1, double x2, do
 
 // Stores the backfill zone: top depth t and width wt, bottom depth b, slope s
 // (horizontal metres per metre of depth).
-void set_backfill_zone(int backfill_switch, double t, double b, double wt, double slope, tie_length_record& record);
+void set_backfill_zone(int backfill_switch, double t, double b, double wt, double slope, tie_length_planes& record);
 
 // Crossing of a rising active segment from (z0, y0) at angle zeta with the
 // cut-off line; true when it lies at or below `top`.
@@ -96,18 +96,18 @@ bool tie_line_crossing(PlaneMode mode, const plane_settings& settings, double pr
 // Crossing of a segment from (z0, y0) at direction angle + 90 degrees with the
 // zone's landward side; side 0 for the rising active plane (found at or below
 // `limit`), 1 for the descending passive plane (found above `limit`).
-bool backfill_boundary_crossing(PlaneMode mode, int side, double limit, const tie_length_record& record, double z0,
+bool backfill_boundary_crossing(PlaneMode mode, int side, double limit, const tie_length_planes& record, double z0,
                                 double y0, double angle, double& zc, double& yc);
 
 // Traces both planes of a case from the rising depth z with the anchorage
 // offset l and fills the record's plane fields.
 void failure_planes(PlaneMode mode, const plane_settings& settings, double projection, const plane_tables& tables,
-                    double z, double l, tie_length_record& record);
+                    double z, double l, tie_length_planes& record);
 
 // Finds the vertical tie angle at which the tie line reaches the anchorage's
 // fixed tie depth at the required distance; the angle stays in `settings`.
 void fixed_tie_position_distance(PlaneMode mode, plane_settings& settings, double projection,
-                                 const plane_tables& tables, double z, double l, tie_length_record& record);
+                                 const plane_tables& tables, double z, double l, tie_length_planes& record);
 
 // The collapse angle of layer i: the mean of its two angles (rounded to a
 // tenth of a degree in the final mode).

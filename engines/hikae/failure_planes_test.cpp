@@ -50,7 +50,7 @@ Planes one_sand_layer() {
 
 TEST(FailurePlanes, OneSandLayerByHand) {
   const Planes p = one_sand_layer();
-  tie_length_record r;
+  tie_length_planes r;
   failure_planes(PlaneMode::Final, tie_line_settings(), 0.0, p.tables(), 10.0, 3.0, r);
   // 10 / tan 60 + 3 / tan 30.
   EXPECT_DOUBLE_EQ(r.distance, 10.970);
@@ -67,7 +67,7 @@ TEST(FailurePlanes, OneSandLayerByHand) {
   EXPECT_DOUBLE_EQ(r.rising_depth, 10.0);
   EXPECT_DOUBLE_EQ(r.offset, 3.0);
   // Without rounding only the last digits move.
-  tie_length_record trial;
+  tie_length_planes trial;
   failure_planes(PlaneMode::Trial, tie_line_settings(), 0.0, p.tables(), 10.0, 3.0, trial);
   EXPECT_NEAR(trial.distance, 10.970, 0.001);
 }
@@ -78,7 +78,7 @@ TEST(FailurePlanes, WithTheGroundLineTheActivePlaneRisesToTheSurface) {
   plane_settings s;
   s.crossing_switch = 1;
   s.crossing_reference_depth = -2.0;
-  tie_length_record r;
+  tie_length_planes r;
   failure_planes(PlaneMode::Final, s, 0.0, p.tables(), 10.0, 3.0, r);
   // 12 / tan 60 up to the surface, then 5 / tan 30 down to 3 m below the tie.
   EXPECT_DOUBLE_EQ(r.active_reach, 6.928);
@@ -90,7 +90,7 @@ TEST(FailurePlanes, WithTheGroundLineTheActivePlaneRisesToTheSurface) {
 TEST(FailurePlanes, ACrossingAtALayerTopBelongsToThatLayer) {
   Planes p = one_sand_layer();
   p.la = angles_table({0.0, 4.0}, 30.0, {60.0, 60.0});
-  tie_length_record r;
+  tie_length_planes r;
   failure_planes(PlaneMode::Final, tie_line_settings(), 0.0, p.tables(), 4.0, 3.0, r);
   // The plane starts on the boundary: no segment in the lower layer.
   EXPECT_EQ(r.active_count, 1);
@@ -101,7 +101,7 @@ TEST(FailurePlanes, TheActivePlanePassesThroughTheZoneBoundaryIntoTheReplacement
   Planes p = one_sand_layer();
   p.la = angles_table({0.0, 5.0}, 30.0, {60.0, 60.0});
   p.ra = angles_table({0.0}, 30.0, {50.0});
-  tie_length_record r;
+  tie_length_planes r;
   set_backfill_zone(kBackfillZone, 0.0, 5.0, 2.0, 0.0, r);
   EXPECT_DOUBLE_EQ(r.zone_bottom_width, 2.0);
   EXPECT_DOUBLE_EQ(r.zone_angle, 0.0);
@@ -120,7 +120,7 @@ TEST(FailurePlanes, APileGroupByMethod0CountsTheActivePlaneOnly) {
   const Planes p = one_sand_layer();
   plane_settings s = tie_line_settings();
   s.anchorage_type = kAnchorPileGroup;
-  tie_length_record r;
+  tie_length_planes r;
   failure_planes(PlaneMode::Final, s, 0.0, p.tables(), 10.0, 3.0, r);
   EXPECT_DOUBLE_EQ(r.distance, 5.774);
   EXPECT_EQ(r.segments.size(), 1u);
@@ -128,7 +128,7 @@ TEST(FailurePlanes, APileGroupByMethod0CountsTheActivePlaneOnly) {
 
 TEST(FailurePlanes, AProjectionShiftsTheCutOffLineUnlessTheGroundLiesBelowTheTie) {
   const Planes p = one_sand_layer();
-  tie_length_record r;
+  tie_length_planes r;
   failure_planes(PlaneMode::Final, tie_line_settings(), 2.0, p.tables(), 10.0, 3.0, r);
   EXPECT_DOUBLE_EQ(r.active_reach, 4.619);  // 8 / tan 60
   plane_settings s = tie_line_settings();
@@ -151,7 +151,7 @@ TEST_P(FailurePlanesRefuse, WithTheirMessages) {
   Planes p = one_sand_layer();
   p.lp = angles_table(GetParam().passive_tops, GetParam().passive_bottom, {30.0});
   if (GetParam().active_layers == 0) p.la.count = 0;
-  tie_length_record r;
+  tie_length_planes r;
   BoxRecorder boxes;
   EXPECT_EQ(exit_code_of([&] { failure_planes(PlaneMode::Final, tie_line_settings(), 0.0, p.tables(), 10.0, 3.0, r); }),
             1);
@@ -171,7 +171,7 @@ TEST(FailurePlanes, FixedTiePositionSetsTheTieAngle) {
   const Planes p = one_sand_layer();
   plane_settings s = tie_line_settings();
   s.fixed_tie_depth = 1.5;
-  tie_length_record r;
+  tie_length_planes r;
   fixed_tie_position_distance(PlaneMode::Final, s, 0.0, p.tables(), 10.0, 3.0, r);
   EXPECT_GT(s.tie_angle, 0.0);
   EXPECT_NEAR(std::tan(s.tie_angle * 3.141592653589793 / 180.0) * r.distance, 1.5, 0.05);

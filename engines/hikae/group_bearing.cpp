@@ -18,7 +18,7 @@ constexpr int kSupportingLayer = 2;
 constexpr int kNegativeFriction = 1;
 constexpr double kNoN = 0.001;
 
-pile_soil_rows soil_rows_of(const pile_group_record& group, int p, const std::vector<bearing_layer>& layers,
+pile_soil_rows soil_rows_of(const pile_group_design& group, int p, const std::vector<bearing_layer>& layers,
                             double& support_top, double& support_bottom, bool& negative) {
   pile_soil_rows rows;
   negative = false;
@@ -43,7 +43,7 @@ pile_soil_rows soil_rows_of(const pile_group_record& group, int p, const std::ve
   return rows;
 }
 
-void check_pile(const pile_group_record& group, int p, bool supported, bool negative, double top, double bottom) {
+void check_pile(const pile_group_design& group, int p, bool supported, bool negative, double top, double bottom) {
   if (negative && !supported) {
     engine::fatal_error(p == kPushInPile
                             ? "(ERROR)-押込み杭の支持層がセットされていない場合、負の周面摩擦は検討できません。"
@@ -53,7 +53,7 @@ void check_pile(const pile_group_record& group, int p, bool supported, bool nega
   if (supported && (tip < top || tip > bottom)) engine::fatal_error("(ERROR)-杭の先端が支持層内に存在しません.");
 }
 
-bearing_entry bearing_of(int k, int p, const pile_group_record& group, const bearing_settings& s,
+bearing_entry bearing_of(int k, int p, const pile_group_design& group, const bearing_settings& s,
                          const pile_soil_rows& rows) {
   const group_pile& g = group.pile[p];
   bearing_entry e;
@@ -101,7 +101,7 @@ void prepare_bearing_layers(std::vector<bearing_layer>& layers, const bearing_se
   }
 }
 
-void pile_group_bearing(pile_group_record& group, const bearing_settings& s, const std::vector<bearing_layer>& layers,
+void pile_group_bearing(pile_group_design& group, const bearing_settings& s, const std::vector<bearing_layer>& layers,
                         bearing_results& out) {
   group.bearing_cases = 0;
   for (int k = 0; k < kCaseCount; ++k) {
@@ -150,7 +150,7 @@ entry_position decisive_negative_friction_entry(const bearing_results& r) {
   double largest = 0.0;
   for (int k = 0; k < kCaseCount; ++k) {
     if (r.negative_flag[k] != 1 || r.cases[k].empty()) continue;
-    const negative_friction_record& nf = r.cases[k].front().negative;
+    const negative_friction_values& nf = r.cases[k].front().negative;
     for (double left : {nf.bearing_left, nf.body_left}) {
       if (left > 0 && nf.ra / left > largest) {
         largest = nf.ra / left;

@@ -26,7 +26,7 @@ struct bearing_entry {
   int pile = 0;
   driven_bearing_record driven;        // installation method 1
   excavation_bearing_record excavated; // other methods
-  negative_friction_record negative;
+  negative_friction_values negative;
 };
 
 struct bearing_results {
@@ -45,7 +45,7 @@ void prepare_bearing_layers(std::vector<bearing_layer>& layers, const bearing_se
 
 // Every active case and pile (after the axial forces). Also sets the report
 // switches and the group's bearing counts.
-void pile_group_bearing(pile_group_record& group, const bearing_settings& s, const std::vector<bearing_layer>& layers,
+void pile_group_bearing(pile_group_design& group, const bearing_settings& s, const std::vector<bearing_layer>& layers,
                         bearing_results& out);
 
 // The pile's design load of an entry (N + W pushed, |N| pulled, rounded to

@@ -50,7 +50,7 @@ struct GroupBearingFixture : ::testing::Test {
   }
 
   bearing_settings s;
-  pile_group_record group;
+  pile_group_design group;
   std::vector<bearing_layer> layers;
   bearing_results r;
 };

@@ -10,9 +10,9 @@
 #include <array>
 #include <vector>
 
-#include "engines/common/load_cases.h"
 #include "engines/common/sections.h"
 #include "engines/hikae/anchor_soil_table.h"
+#include "formats/load_cases.h"
 
 namespace hikae {
 

@@ -33,7 +33,7 @@ constexpr int kTieMembersOnly = 1;
 struct anchorage_state {
   anchor_pile_stage pile;
   plate_stage_result plate;
-  pile_group_record group;
+  pile_group_design group;
   bearing_settings bearing;
   bearing_results bearings;
   modulus_values group_modulus;
@@ -72,16 +72,20 @@ void write_plate_output(engine::OutputFile& sik, const hikae_input& in, const pl
     const std::size_t kk = static_cast<std::size_t>(k);
     write_soil_layer_section(sik, plate.active_layers[kk], "$ 控え版計算用主働側土層データ");
     write_soil_layer_section(sik, plate.passive_layers[kk], "$ 控え版計算用受働側土層データ");
-    write_horizontal_force_section(sik, plate.active_strips[kk], kPlateActiveForceHeading);
-    write_horizontal_force_section(sik, plate.passive_strips[kk], kPlatePassiveForceHeading);
+    formats::write_horizontal_forces(sik.get(), horizontal_force_section(plate.active_strips[kk]),
+                                     formats::kPlateActiveForceHeading);
+    formats::write_horizontal_forces(sik.get(), horizontal_force_section(plate.passive_strips[kk]),
+                                     formats::kPlatePassiveForceHeading);
   }
-  write_seismic_coefficient_section(sik, plate.seismic[0], "$ 控え版計算用主働側震度データ");
-  write_seismic_coefficient_section(sik, plate.seismic[1], "$ 控え版計算用受働側震度データ");
-  write_plate_safety_section(sik, plate.safety, kPlateSafetyHeading);
+  formats::write_layer_seismic_section(sik.get(), layer_seismic_section(plate.seismic[0]),
+                                       "$ 控え版計算用主働側震度データ");
+  formats::write_layer_seismic_section(sik.get(), layer_seismic_section(plate.seismic[1]),
+                                       "$ 控え版計算用受働側震度データ");
+  formats::write_plate_safety_factors(sik.get(), plate_safety_section(plate.safety));
 }
 
 void write_group_output(engine::OutputFile& sik, engine::OutputFile& trials, const anchorage_state& state) {
-  write_pile_group_section(sik.get(), state.group, state.group_modulus, "$ 控え組杭データ");
+  formats::write_pile_group_section(sik.get(), pile_group_section(state.group, state.group_modulus));
   write_bearing_capacity_sections(sik.get(), state.bearing, state.bearings, "$  支持力に対する検討");
   write_hneir_group(trials.get(), engine::sik_level_from_depth(state.group.pile[kPushInPile].tip_depth),
                     engine::sik_level_from_depth(state.group.pile[kPullOutPile].tip_depth));
@@ -131,20 +135,20 @@ void tie_members_and_wales(const hikae_input& in, const neire_results& neire, en
   const tie_loads loads =
       tie_loads_of(in, neire.tie_reaction(kOrdinaryCase), neire.tie_reaction(kSeismicCase));
   if (in.tie_kind == kTieRod) {
-    tie_rod_record rod;
+    tie_rod_design rod;
     rod.loads = loads;
     design_tie_rod(trials, rod, in);
-    write_tie_rod_stress_section(sik, rod, kTieRodHeading);
+    formats::write_tie_rod_section(sik.get(), tie_rod_section(rod));
   } else {
-    tie_member_record member;
+    tie_member_design member;
     member.loads = loads;
     design_tie_member(trials, member, in);
-    write_tie_member_stress_section(sik, member, kTieMemberHeading);
+    formats::write_tie_member_section(sik.get(), tie_member_section(member));
   }
   for (int side : {kFrontWallSide, kAnchorageSide}) {
-    wale_record wale = wale_record_of(in, loads, side);
+    wale_design wale = wale_design_of(in, loads, side);
     select_wale(trials, wale, side, in);
-    write_wale_stress_section(sik, wale, wale_heading(side));
+    formats::write_wale_section(sik.get(), wale_section(wale), formats::wale_heading(side));
   }
   trials.close();
 }
@@ -204,8 +208,8 @@ void hikae_main() {
   auto neire = std::make_unique<neire_results>();
   read_wall_width(reader, in, *neire);
 
-  engine::OutputFile sik(kHikaeSikFileName, engine::MessageName::AsGiven);
-  write_hikae_sik_header(sik, in, ground_below_tie);
+  engine::OutputFile sik(formats::kHikaeSikFileName, engine::MessageName::AsGiven);
+  formats::write_header(sik.get(), hikae_sik_header(in, ground_below_tie));
   read_reactions_and_rising_depths(reader, in, *neire);
   if (in.program_mode != kTieMembersOnly) anchorage_and_tie_length(*tables, *neire, ground_below_tie, sik);
   tie_members_and_wales(in, *neire, sik);

@@ -3,12 +3,15 @@
 #include <string>
 
 #include "engines/common/rounding.h"
+#include "platform/program_exit.h"
 
 namespace hikae {
 
 namespace {
 
 double elevation(double depth) { return engine::sik_level_from_depth(depth); }
+
+constexpr const char* kTooManyPlaneRows = "(ERROR)-崩壊面の行数が結果ファイルの一節に収まりません.";
 
 void heading_line(engine::OutputFile& sik, std::string_view heading) { sik.write("%s\n", std::string(heading).c_str()); }
 
@@ -36,33 +39,66 @@ void write_soil_layer_section(engine::OutputFile& sik, const anchor_soil_table& 
   }
 }
 
-void write_seismic_coefficient_section(engine::OutputFile& sik, const seismic_work_table& w, std::string_view heading) {
-  heading_line(sik, heading);
-  sik.write("%d %d\n", w.count, w.layer_index);
+formats::LayerSeismicSection layer_seismic_section(const seismic_work_table& w) {
+  static_assert(kSoilTableLayers <= formats::kMaxPlaneRows, "a soil table fits its section");
+  formats::LayerSeismicSection s{};
+  s.layer_count = w.count;
+  s.first_layer = w.layer_index;
   for (int i = 0; i < w.count; ++i) {
-    sik.write("%f %f %f %f\n", w.seismic_coefficient[i].top, w.seismic_coefficient[i].bottom,
-              elevation(w.depth[i].top), elevation(w.depth[i].bottom));
-    sik.write("%f %f %f %f %f\n", w.thickness[i], w.surcharge, w.surcharge, w.water_term[i].top,
-              w.water_term[i].bottom);
-    sik.write("%f %f %f %f\n", w.overburden[i].top, w.overburden[i].bottom, w.saturated_unit_weight[i],
-              w.unit_weight[i]);
-    sik.write("%f %f\n", w.seismic_angle[i].top, w.seismic_angle[i].bottom);
-    sik.write("%lf %lf %lf\n", w.sum_above_water[i], w.sum_saturated[i], w.sum_in_use[i]);
+    s.apparent_coef_top[i] = w.seismic_coefficient[i].top;
+    s.apparent_coef_bottom[i] = w.seismic_coefficient[i].bottom;
+    s.level_top[i] = elevation(w.depth[i].top);
+    s.level_bottom[i] = elevation(w.depth[i].bottom);
+    s.thickness[i] = w.thickness[i];
+    s.factor_d_top[i] = w.surcharge;
+    s.factor_d_bottom[i] = w.surcharge;
+    s.factor_e_top[i] = w.water_term[i].top;
+    s.factor_e_bottom[i] = w.water_term[i].bottom;
+    s.factor_f_top[i] = w.overburden[i].top;
+    s.factor_f_bottom[i] = w.overburden[i].bottom;
+    s.value_g[i] = w.saturated_unit_weight[i];
+    s.value_h[i] = w.unit_weight[i];
+    s.seismic_angle_top[i] = w.seismic_angle[i].top;
+    s.seismic_angle_bottom[i] = w.seismic_angle[i].bottom;
+    s.value_j[i] = w.sum_above_water[i];
+    s.value_k[i] = w.sum_saturated[i];
+    s.value_l[i] = w.sum_in_use[i];
   }
+  return s;
 }
 
-void write_tie_length_section(engine::OutputFile& sik, const tie_length_record& r, std::string_view heading) {
-  heading_line(sik, heading);
-  sik.write("%d %d %d\n", static_cast<int>(r.segments.size()), r.reserved, r.active_count);
-  sik.write("%f %f %f %f %f\n", r.active_reach, r.passive_reach, r.distance, elevation(r.rising_depth), r.offset);
-  for (const plane_segment& s : r.segments) {
-    sik.write("%f %f %f %f\n", elevation(s.lower_depth), s.height, s.angle, s.extent);
+formats::TieLengthSection tie_length_section(const tie_length_planes& r) {
+  if (r.segments.size() > static_cast<std::size_t>(formats::kMaxPlaneRows)) engine::fatal_error(kTooManyPlaneRows);
+  formats::TieLengthSection s{};
+  s.row_count = static_cast<int>(r.segments.size());
+  s.first_active_row = r.reserved;
+  s.first_passive_row = r.active_count;
+  s.active_length = r.active_reach;
+  s.passive_length = r.passive_reach;
+  s.required_distance = r.distance;
+  s.front_start_level = elevation(r.rising_depth);
+  s.anchor_start_length = r.offset;
+  for (int k = 0; k < s.row_count; ++k) {
+    const plane_segment& segment = r.segments[static_cast<std::size_t>(k)];
+    s.row_level[k] = elevation(segment.lower_depth);
+    s.row_thickness[k] = segment.height;
+    s.row_angle[k] = segment.angle;
+    s.row_length[k] = segment.extent;
   }
-  sik.write("%d %f %f %f %f %f\n", r.backfill_kind, elevation(r.zone_top), r.zone_top_width, elevation(r.zone_bottom),
-            r.zone_bottom_width, r.zone_angle);
-  sik.write("%f %f %f %d %f %f\n", elevation(r.plate_top), elevation(r.plate_bottom),
-            elevation(r.anchorage_tie_depth), r.reduction_flag, r.crossing_depth, r.crossing_distance);
-  sik.write("%f\n", r.group_head_offset);
+  s.replacement_switch = r.backfill_kind;
+  s.figure_values[0] = elevation(r.zone_top);
+  s.figure_values[1] = r.zone_top_width;
+  s.figure_values[2] = elevation(r.zone_bottom);
+  s.figure_values[3] = r.zone_bottom_width;
+  s.figure_values[4] = r.zone_angle;
+  s.plate_top_level = elevation(r.plate_top);
+  s.plate_bottom_level = elevation(r.plate_bottom);
+  s.plate_tie_level = elevation(r.anchorage_tie_depth);
+  s.plate_layout_flag = r.reduction_flag;
+  s.plate_value_b = r.crossing_depth;
+  s.plate_value_a = r.crossing_distance;
+  s.group_length = r.group_head_offset;
+  return s;
 }
 
 }  // namespace hikae

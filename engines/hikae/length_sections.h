@@ -9,14 +9,15 @@
 
 #include "engines/hikae/anchor_soil_table.h"
 #include "engines/hikae/failure_planes.h"
-#include "engines/common/output_file.h"
+#include "formats/hikae_sik.h"
+#include "formats/output_file.h"
 
 namespace hikae {
 
-inline constexpr std::string_view kTieLengthHeading = "$ タイ材長さ用データ";
-
 void write_soil_layer_section(engine::OutputFile& sik, const anchor_soil_table& table, std::string_view heading);
-void write_seismic_coefficient_section(engine::OutputFile& sik, const seismic_work_table& table, std::string_view heading);
-void write_tie_length_section(engine::OutputFile& sik, const tie_length_record& record, std::string_view heading);
+
+formats::LayerSeismicSection layer_seismic_section(const seismic_work_table& table);
+// More plane rows than the section holds end the run with the error box.
+formats::TieLengthSection tie_length_section(const tie_length_planes& planes);
 
 }  // namespace hikae

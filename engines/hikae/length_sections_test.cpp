@@ -58,7 +58,8 @@ TEST(LengthSections, SoilLayerSectionHasTheLayoutOfAnEarthPressureBlock) {
 TEST(LengthSections, AnEmptyTableWritesItsHeaderOnly) {
   EXPECT_EQ(written([&](engine::OutputFile& sik) {
               write_soil_layer_section(sik, anchor_soil_table{}, "$ タイ材長さ用主働側置換え土層データ");
-              write_seismic_coefficient_section(sik, seismic_work_table{}, "$ タイ材長さ用主働側置換え土層震度データ");
+              formats::write_layer_seismic_section(sik.get(), layer_seismic_section(seismic_work_table{}),
+                                                   "$ タイ材長さ用主働側置換え土層震度データ");
             }),
             "$ タイ材長さ用主働側置換え土層データ\n0 0 0 0.000000 0.000000\n"
             "$ タイ材長さ用主働側置換え土層震度データ\n0 0\n");
@@ -78,7 +79,10 @@ TEST(LengthSections, SeismicCoefficientSection) {
   w.unit_weight[0] = 10.0;
   w.seismic_angle[0] = {8.5, 11.9};
   w.sum_above_water[0] = 36.0;
-  EXPECT_EQ(written([&](engine::OutputFile& sik) { write_seismic_coefficient_section(sik, w, "$ タイ材長さ用主働側震度データ"); }),
+  EXPECT_EQ(written([&](engine::OutputFile& sik) {
+              formats::write_layer_seismic_section(sik.get(), layer_seismic_section(w),
+                                                   "$ タイ材長さ用主働側震度データ");
+            }),
             "$ タイ材長さ用主働側震度データ\n"
             "1 1\n"
             "0.150000 0.210000 -0.500000 -3.500000\n"
@@ -89,7 +93,7 @@ TEST(LengthSections, SeismicCoefficientSection) {
 }
 
 TEST(LengthSections, TieLengthSectionWritesLevelsAsElevations) {
-  tie_length_record r;
+  tie_length_planes r;
   r.segments = {{10.0, 10.0, 60.0, 5.774}, {3.0, 3.0, 30.0, 5.196}};
   r.active_count = 1;
   r.active_reach = 5.774;
@@ -104,15 +108,16 @@ TEST(LengthSections, TieLengthSectionWritesLevelsAsElevations) {
   r.crossing_depth = 0.8;
   r.crossing_distance = 4.25;
   set_backfill_zone(kBackfillZone, 0.0, 5.0, 2.0, 0.5, r);
-  EXPECT_EQ(written([&](engine::OutputFile& sik) { write_tie_length_section(sik, r, kTieLengthHeading); }),
-            "$ タイ材長さ用データ\n"
-            "2 0 1\n"
-            "5.774000 5.196000 10.970000 -8.500000 3.000000\n"
-            "-8.500000 10.000000 60.000000 5.774000\n"
-            "-1.500000 3.000000 30.000000 5.196000\n"
-            "2 1.500000 2.000000 -3.500000 4.500000 26.565051\n"
-            "0.500000 -1.500000 -0.500000 1 0.800000 4.250000\n"
-            "0.000000\n");
+  EXPECT_EQ(
+      written([&](engine::OutputFile& sik) { formats::write_tie_length_section(sik.get(), tie_length_section(r)); }),
+      "$ タイ材長さ用データ\n"
+      "2 0 1\n"
+      "5.774000 5.196000 10.970000 -8.500000 3.000000\n"
+      "-8.500000 10.000000 60.000000 5.774000\n"
+      "-1.500000 3.000000 30.000000 5.196000\n"
+      "2 1.500000 2.000000 -3.500000 4.500000 26.565051\n"
+      "0.500000 -1.500000 -0.500000 1 0.800000 4.250000\n"
+      "0.000000\n");
 }
 
 }  // namespace

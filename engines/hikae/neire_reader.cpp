@@ -59,12 +59,12 @@ void read_neire_reactions(engine::ValueReader& in, neire::load_strip_table& tabl
   }
 }
 
-void read_neire_moments(engine::ValueReader& in, neire::moment_table& table) {
+void read_neire_moments(engine::ValueReader& in, neire::MomentDiagram& table) {
   ValueLine header(in, kMomentLine);
   table.count = header.integer();
   table.max_row = header.integer();
   table.second_row = header.integer();
-  if (!engine::rows_fit(table.count, 2, neire::kMaxMomentRows)) {
+  if (!engine::rows_fit(table.count, 2, formats::kMaxMomentRows)) {
     refuse_line(in, "曲げモーメント算出数(" + std::to_string(table.count) + ")");
   }
   const int rows = table.count + 2;
@@ -135,7 +135,7 @@ double rising_depth_free_earth(const hikae_input& input, int load_case, const ne
   return record.depth;
 }
 
-double rising_depth_deflection(const hikae_input& input, int load_case, const neire::moment_table& table) {
+double rising_depth_deflection(const hikae_input& input, int load_case, const neire::MomentDiagram& table) {
   const double sea_bottom = input.design_sea_bottom[load_case];
   if (input.rising_switch == kRiseAtSeaBottom) return sea_bottom;
   const double zero_moment = table.depth[table.second_row];

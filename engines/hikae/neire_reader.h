@@ -12,10 +12,10 @@
 #include <filesystem>
 #include <string_view>
 
-#include "engines/common/readers.h"
-#include "engines/neire/neire_records.h"
-#include "engines/hikae/value_lines.h"
 #include "engines/hikae/hikae_input.h"
+#include "engines/hikae/value_lines.h"
+#include "engines/neire/neire_records.h"
+#include "formats/readers.h"
 #include "platform/file.h"
 
 namespace hikae {
@@ -32,7 +32,7 @@ void read_neire_reactions(engine::ValueReader& in, neire::load_strip_table& tabl
 // One moment-table section: count, maximum row, zero-moment row, then
 // count + 2 rows of position (a level, held as a depth), shear and moment.
 // Counts and row indices beyond the table are refused.
-void read_neire_moments(engine::ValueReader& in, neire::moment_table& table);
+void read_neire_moments(engine::ValueReader& in, neire::MomentDiagram& table);
 
 // One virtual-sea-bottom section; levels are held as depths.
 void read_neire_virtual_bottom(engine::ValueReader& in, neire::virtual_bottom_record& record);
@@ -50,7 +50,7 @@ struct neire_results {
   double wall_width = 0;  // mm
   std::array<neire::load_strip_table, 2> reactions{};
   std::array<neire::virtual_bottom_record, 2> virtual_bottoms{};
-  std::array<neire::moment_table, 2> moments{};
+  std::array<neire::MomentDiagram, 2> moments{};
   std::array<double, kCaseCount> rising_depth{};
 
   double tie_reaction(int load_case) const {
@@ -71,6 +71,6 @@ void read_reactions_and_rising_depths(engine::ValueReader& in, const hikae_input
 
 // The rising depth of a case from its embedment result.
 double rising_depth_free_earth(const hikae_input& input, int load_case, const neire::virtual_bottom_record& record);
-double rising_depth_deflection(const hikae_input& input, int load_case, const neire::moment_table& table);
+double rising_depth_deflection(const hikae_input& input, int load_case, const neire::MomentDiagram& table);
 
 }  // namespace hikae

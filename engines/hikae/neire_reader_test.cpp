@@ -179,7 +179,7 @@ TEST(NeireReader, DeflectionCurveRisesAtTheZeroMomentPoint) {
   run.input.case_switch = 1;
   run.input.embedment_method = 2;
   read_neire(deflection_file("-12.000000"), run);
-  const neire::moment_table& moments = run.results->moments[kOrdinaryCase];
+  const neire::MomentDiagram& moments = run.results->moments[kOrdinaryCase];
   EXPECT_EQ(moments.count, 2);
   EXPECT_EQ(moments.max_row, 2);
   EXPECT_DOUBLE_EQ(moments.depth[1], 4.5);
@@ -202,7 +202,7 @@ TEST_P(DeflectionRise, FollowsTheSwitchAndTheFlag) {
   hikae_input input = two_case_input();
   input.rising_switch = GetParam().rising_switch;
   input.deflection_flag = GetParam().deflection_flag;
-  neire::moment_table table;
+  neire::MomentDiagram table;
   table.second_row = 3;
   table.depth[3] = GetParam().zero_moment_depth;
   EXPECT_DOUBLE_EQ(rising_depth_deflection(input, kOrdinaryCase, table), GetParam().expected);

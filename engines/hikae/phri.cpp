@@ -55,7 +55,7 @@ double zero_depth_value(int rounding_flag, double value) {
   return rounding_flag == 1 ? value : round_to_decimals(value, 3);
 }
 
-void case_without_projection(int k, int rounding_flag, phri_record& r) {
+void case_without_projection(int k, int rounding_flag, phri_values& r) {
   const GroundForms& f = ground_forms(r.method);
   const double log_t = std::log10(r.anchor_force[k]);
   const double log_kb = std::log10(r.kb[0]);
@@ -69,7 +69,7 @@ void case_without_projection(int k, int rounding_flag, phri_record& r) {
 
 }  // namespace
 
-void phri_lateral_constant(const hikae_input& in, int method, phri_record& r) {
+void phri_lateral_constant(const hikae_input& in, int method, phri_values& r) {
   r.method = method;
   if (in.kh_switch == 1)
     r.k_computed = in.subgrade_coefficient;
@@ -81,7 +81,7 @@ void phri_lateral_constant(const hikae_input& in, int method, phri_record& r) {
   r.k_used = in.k_reduction == 1 ? round_to_decimals(3 * r.k_computed / 4, 1) : r.k_computed;
 }
 
-void phri_section_setup(const hikae_input& in, const anchor_section_values& s, phri_record& r) {
+void phri_section_setup(const hikae_input& in, const anchor_section_values& s, phri_values& r) {
   r.candidate_number = s.number;
   r.candidate_name = s.name;
   r.section = section_products(in, s, r.widths);
@@ -93,8 +93,8 @@ void phri_section_setup(const hikae_input& in, const anchor_section_values& s, p
   for (int j = 0; j < 4; ++j) r.candidate_allowables[j] = s.candidate_allowables[j];
 }
 
-int phri_curve_values(int rounding_flag, int k, phri_record& r, phri_bracket_record& bracket,
-                      phri_curve_results& c, const std::string& folder) {
+int phri_curve_values(int rounding_flag, int k, phri_values& r, phri_bracket_record& bracket, phri_curve_results& c,
+                      const std::string& folder) {
   const HeightPowers a = height_powers(r.method);
   const double stiffnesses[kCombinations] = {r.ei_ri, r.ei_l, r.ei_m, r.ei_rl_corroded};
   const double log_t = std::log10(r.anchor_force[k]);
@@ -136,7 +136,7 @@ int phri_curve_values(int rounding_flag, int k, phri_record& r, phri_bracket_rec
   return 0;
 }
 
-int phri_case_values(int k, int rounding_flag, phri_record& r, phri_bracket_record& bracket,
+int phri_case_values(int k, int rounding_flag, phri_values& r, phri_bracket_record& bracket,
                      phri_curve_results& results, double& check, double& displacement, const std::string& folder) {
   const double h0 = r.projection[k];
   if (h0 < kNoProjection) {
@@ -157,7 +157,7 @@ int phri_case_values(int k, int rounding_flag, phri_record& r, phri_bracket_reco
   return 0;
 }
 
-case_check_result phri_cases_and_checks(const hikae_input& in, int rounding_flag, phri_record& r,
+case_check_result phri_cases_and_checks(const hikae_input& in, int rounding_flag, phri_values& r,
                                         phri_bracket_record brackets[kCaseCount],
                                         phri_curve_results results[kCaseCount], int& uncovered_case,
                                         const std::string& folder) {
@@ -176,7 +176,7 @@ case_check_result phri_cases_and_checks(const hikae_input& in, int rounding_flag
   return anchor_pile_checks(in, check, r.allowable, displacement);
 }
 
-case_check_result phri_cases_with_projection_question(hikae_input& in, int rounding_flag, phri_record& r,
+case_check_result phri_cases_with_projection_question(hikae_input& in, int rounding_flag, phri_values& r,
                                                       phri_bracket_record brackets[kCaseCount],
                                                       phri_curve_results results[kCaseCount],
                                                       const std::string& folder) {

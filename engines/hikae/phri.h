@@ -19,7 +19,7 @@ namespace hikae {
 // stiffness of that width, in the order (0,0), (0,1), (1,0), (1,1).
 inline constexpr int kCombinations = 4;
 
-struct phri_record {
+struct phri_values {
   int method = 0;  // 1 C-type ground, 2 S-type ground
   int same_both_sides = 0;
   int member_category = 0;
@@ -84,24 +84,23 @@ struct phri_curve_results {
 // The lateral-resistance constant of the main routine: kh switch 1 the given
 // value, 2 from N (curve 3 for C-type, 2 for S-type ground); the used value
 // after the optional reduction. Zero and other switches are fatal.
-void phri_lateral_constant(const hikae_input& in, int method, phri_record& r);
+void phri_lateral_constant(const hikae_input& in, int method, phri_values& r);
 
 // Section products and the four stiffnesses.
-void phri_section_setup(const hikae_input& in, const anchor_section_values& s, phri_record& r);
+void phri_section_setup(const hikae_input& in, const anchor_section_values& s, phri_values& r);
 
 // The curve values of case k; 1 when the curves do not cover log Ts.
-int phri_curve_values(int rounding_flag, int k, phri_record& r, phri_bracket_record& bracket,
+int phri_curve_values(int rounding_flag, int k, phri_values& r, phri_bracket_record& bracket,
                       phri_curve_results& results, const std::string& folder = "");
 
 // One case; 1 when the curves do not cover log Ts.
-int phri_case_values(int k, int rounding_flag, phri_record& r, phri_bracket_record& bracket,
-                     phri_curve_results& results, double& check, double& displacement,
-                     const std::string& folder = "");
+int phri_case_values(int k, int rounding_flag, phri_values& r, phri_bracket_record& bracket,
+                     phri_curve_results& results, double& check, double& displacement, const std::string& folder = "");
 
 // Every active case, the pile length and the checks; `uncovered_case`
 // receives 1, 2 or 3 for the first case whose log Ts lies outside the
 // curves (0 when all are covered; the checks are then valid).
-case_check_result phri_cases_and_checks(const hikae_input& in, int rounding_flag, phri_record& r,
+case_check_result phri_cases_and_checks(const hikae_input& in, int rounding_flag, phri_values& r,
                                         phri_bracket_record brackets[kCaseCount],
                                         phri_curve_results results[kCaseCount], int& uncovered_case,
                                         const std::string& folder = "");
@@ -110,7 +109,7 @@ case_check_result phri_cases_and_checks(const hikae_input& in, int rounding_flag
 // outside the curves: Yes drops that case's projection to 0.0 (in the record
 // and in the inputs, for the rest of the run) and tries again, No ends the
 // program; after ten tries the run stops.
-case_check_result phri_cases_with_projection_question(hikae_input& in, int rounding_flag, phri_record& r,
+case_check_result phri_cases_with_projection_question(hikae_input& in, int rounding_flag, phri_values& r,
                                                       phri_bracket_record brackets[kCaseCount],
                                                       phri_curve_results results[kCaseCount],
                                                       const std::string& folder = "");

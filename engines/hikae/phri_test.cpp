@@ -45,7 +45,7 @@ struct PhriFixture : ::testing::Test {
 
   hikae_input in = testing::anchor_pile_input();
   anchor_section_values section;
-  phri_record r;
+  phri_values r;
   phri_bracket_record brackets[kCaseCount];
   phri_curve_results results[kCaseCount];
 };
@@ -65,7 +65,7 @@ TEST_F(PhriFixture, ClosedFormsCarryTheMethodsConstants) {
   };
   const Case cases[] = {{1, -0.28846, 0.55205, 0.11328, -0.00634}, {2, -0.05825, 0.53473, 0.38958, 0.22539}};
   for (const Case& c : cases) {
-    r = phri_record{};
+    r = phri_values{};
     r.method = c.method;
     r.k_used = 1.0;
     r.widths.ground[0] = r.widths.ground[1] = 1.0;

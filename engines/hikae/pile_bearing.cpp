@@ -46,7 +46,7 @@ PileWeight pile_weight(const bearing_settings& s, double length, double area) {
 }
 
 void fill_negative_friction(double allowable, double ra, double ru_support, double pnf, double part0, double part1,
-                            double steel_area, negative_friction_record& nf) {
+                            double steel_area, negative_friction_values& nf) {
   nf.ra = ra;
   nf.ru_support = ru_support;
   nf.pnf = pnf;
@@ -128,8 +128,8 @@ double bearing_safety_factor(int k, double axial_force) {
   return axial_force >= 0 ? 1.5 : 2.5;
 }
 
-void driven_pile_bearing(int k, int p, const bearing_settings& s, double allowable, double axial_force,
-                         double length, driven_bearing_record& rec, negative_friction_record& nf) {
+void driven_pile_bearing(int k, int p, const bearing_settings& s, double allowable, double axial_force, double length,
+                         driven_bearing_record& rec, negative_friction_values& nf) {
   rec.length = length;
   rec.tension = axial_force < 0 ? 1 : 0;
   friction_segments& g = rec.segments;
@@ -276,7 +276,7 @@ TipResistance tip_resistance(const bearing_settings& s, double first, double sec
 }  // namespace
 
 void stnkbrra(int k, int p, const bearing_settings& s, double d, double t, double allowable, double axial_force,
-              double length, excavation_bearing_record& rec, negative_friction_record& nf) {
+              double length, excavation_bearing_record& rec, negative_friction_values& nf) {
   const bool embedded = s.installation_method == kEmbedded;
   const double ks = embedded ? 2 : (s.friction_option == 1 ? 2 : 1);
   const double kc = embedded ? 10 : (s.friction_option == 1 ? 0.8 : 0.5);

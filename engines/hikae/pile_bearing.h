@@ -72,7 +72,7 @@ struct friction_segments {
 void skin_friction_segments(const bearing_settings& s, const pile_placement& pile, const pile_soil_rows& rows,
                             friction_segments& out);
 
-struct negative_friction_record {
+struct negative_friction_values {
   double ra = 0, ru_support = 0, pnf = 0, bearing_left = 0;
   double allowable = 0, allowable_15 = 0, allowable_15_kn = 0;
   double part[2] = {};  // steel pipe: D, D − 2t; H pile: 2·B·t2, (H − 2·t2)·t1
@@ -115,11 +115,11 @@ double bearing_safety_factor(int k, double axial_force);
 
 // Driven pile p of kind 0 (pipe: d, t) or 1 (H: h, b, t1, t2), dimensions in
 // m already in `rec`, the segments already filled; σa N/mm2.
-void driven_pile_bearing(int k, int p, const bearing_settings& s, double allowable, double axial_force,
-                         double length, driven_bearing_record& rec, negative_friction_record& nf);
+void driven_pile_bearing(int k, int p, const bearing_settings& s, double allowable, double axial_force, double length,
+                         driven_bearing_record& rec, negative_friction_values& nf);
 
 // The other installation methods, steel pipe piles (d, t in m).
 void stnkbrra(int k, int p, const bearing_settings& s, double d, double t, double allowable, double axial_force,
-              double length, excavation_bearing_record& rec, negative_friction_record& nf);
+              double length, excavation_bearing_record& rec, negative_friction_values& nf);
 
 }  // namespace hikae

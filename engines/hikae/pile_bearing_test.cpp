@@ -55,7 +55,7 @@ struct DrivenPileFixture : ::testing::Test {
   pile_soil_rows rows;
   pile_placement pile;
   driven_bearing_record rec;
-  negative_friction_record nf;
+  negative_friction_values nf;
 };
 
 TEST_F(DrivenPileFixture, PushedPileByHand) {

@@ -38,13 +38,13 @@ double head_spring_factor(int flag) {
 
 }  // namespace
 
-bool group_case_active(const pile_group_record& r, int k) {
+bool group_case_active(const pile_group_design& r, int k) {
   if (k == 1) return r.case_switch == 2;
   if (k == 2) return r.towing_flag == 1;
   return k == 0;
 }
 
-void pile_group_vertical_loads(pile_group_record& r) {
+void pile_group_vertical_loads(pile_group_design& r) {
   double overburden = 0;
   for (int i = 0; i < r.layer_count; ++i) {
     overburden_layer& l = r.layers[i];
@@ -87,7 +87,7 @@ void pile_group_vertical_loads(pile_group_record& r) {
   r.vertical_load[2] = r.vertical_load[0];
 }
 
-void pile_group_horizontal_loads(pile_group_record& r, double r0, double r1) {
+void pile_group_horizontal_loads(pile_group_design& r, double r0, double r1) {
   r.reaction[0] = r.reaction[2] = r0;
   r.reaction[1] = r1;
   const double cos_plan = std::cos(radians(r.plan_angle));
@@ -107,14 +107,14 @@ void pile_group_horizontal_loads(pile_group_record& r, double r0, double r1) {
     r.horizontal_load[2] = round_to_decimals((r0 * l + r.towing_force / r.tie_count) / cos_plan, 3);
 }
 
-double group_pile_length(const pile_group_record& r, int p) {
+double group_pile_length(const pile_group_design& r, int p) {
   const group_pile& pile = r.pile[p];
   const double vertical = pile.tip_depth - r.tie_depth;
   if (vertical <= 0) engine::fatal_error("(ERROR)-控え組杭の杭先端がタイ材取付け高より下にありません.");
   return round_to_decimals(vertical / std::cos(radians(pile.batter_angle)), 3);
 }
 
-void group_pile_section(pile_group_record& r, int p, double c, double c1) {
+void group_pile_section(pile_group_design& r, int p, double c, double c1) {
   group_pile& g = r.pile[p];
   if (r.pile_kind == 0) {
     g.d_corroded = round_to_decimals(g.d - c, 1);
@@ -132,7 +132,7 @@ void group_pile_section(pile_group_record& r, int p, double c, double c1) {
   g.length = group_pile_length(r, p);
 }
 
-void group_pile_subgrade_values(const hikae_input& in, pile_group_record& r, int p) {
+void group_pile_subgrade_values(const hikae_input& in, pile_group_design& r, int p) {
   group_pile& g = r.pile[p];
   const int member_kind = static_cast<int>(r.pile_kind == 0 ? kSteelPipeMember : kHPileMember);
   const subgrade_values v = subgrade_coefficients(in, member_kind, g.width, g.ei, g.ei_corroded);
@@ -148,7 +148,7 @@ void group_pile_subgrade_values(const hikae_input& in, pile_group_record& r, int
   g.kh_used[5] = g.kh_used[1];
 }
 
-void pile_group_springs(pile_group_record& r, int p) {
+void pile_group_springs(pile_group_design& r, int p) {
   group_pile& g = r.pile[p];
   for (int k = 0; k < 2; ++k) {
     if (!group_case_active(r, k)) continue;
@@ -166,7 +166,7 @@ void pile_group_springs(pile_group_record& r, int p) {
   g.kv = round_to_decimals(head_spring_factor(r.head_spring_flag) * g.area * r.young_modulus * 1e6 / g.length, 3);
 }
 
-void pile_group_axial_forces(pile_group_record& r, int p) {
+void pile_group_axial_forces(pile_group_design& r, int p) {
   const double t0 = radians(r.pile[0].batter_angle);
   const double t1 = radians(r.pile[1].batter_angle);
   const double s = std::sin(t0 + t1);
@@ -211,7 +211,7 @@ void pile_group_axial_forces(pile_group_record& r, int p) {
   }
 }
 
-void ask_on_group_stress(const pile_group_record& r) {
+void ask_on_group_stress(const pile_group_design& r) {
   for (int p = 0; p < 2; ++p) {
     for (int k = 0; k < kCaseCount; ++k) {
       if (group_case_active(r, k) && r.pile[p].stress[k] > r.pile[p].allowable[k]) {

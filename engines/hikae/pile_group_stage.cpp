@@ -35,7 +35,7 @@ void fill_pile(const group_h_pile& h, group_pile& g) {
   g.batter_angle = h.batter;
 }
 
-void fill_record(const hikae_input& in, const std::vector<overburden_layer>& overburden, pile_group_record& r) {
+void fill_record(const hikae_input& in, const std::vector<overburden_layer>& overburden, pile_group_design& r) {
   r.case_switch = in.case_switch;
   r.towing_flag = in.towing_flag;
   r.towing_force = in.towing_force;
@@ -81,7 +81,7 @@ engine::SectionRequest pile_sections(const hikae_input& in) {
 
 // Corrosion, the corroded section and the section values of pile p.
 void pile_section(const anchor_candidate_settings& settings, const hikae_input& in,
-                  engine::SectionCandidates& candidates, pile_group_record& r, int p) {
+                  engine::SectionCandidates& candidates, pile_group_design& r, int p) {
   const engine::section_entry& entry = candidates.rows[static_cast<std::size_t>(p)];
   engine::corrosion_inputs c = anchor_corrosion_inputs(settings, entry);
   engine::corrosion_allowances(c);
@@ -199,9 +199,8 @@ std::vector<bearing_layer> bearing_layers_of(const hikae_tables& tables, const b
   return bearing_rows(split_twice(base, tables.input.residual_water, tables.input.group_tie_level));
 }
 
-void pile_group_stage(std::FILE* trials, const hikae_input& in,
-                      const anchor_candidate_settings& settings, const std::vector<overburden_layer>& overburden,
-                      double r0, double r1, pile_group_record& r) {
+void pile_group_stage(std::FILE* trials, const hikae_input& in, const anchor_candidate_settings& settings,
+                      const std::vector<overburden_layer>& overburden, double r0, double r1, pile_group_design& r) {
   write_anchorage_trial_header(trials, kGroupAnchorage, in.group_method == 1 ? 1 : 0);
   fill_record(in, overburden, r);
   pile_group_vertical_loads(r);

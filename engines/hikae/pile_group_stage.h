@@ -32,8 +32,7 @@ std::vector<bearing_layer> bearing_layers_of(const hikae_tables& tables, const b
 // submerged layer), r0 and r1 the tie reactions per metre of wall. `in`
 // carries the group's cap and piles, the ground constants and the case
 // switches; `settings` the anchor pile's corrosion inputs.
-void pile_group_stage(std::FILE* trials, const hikae_input& in,
-                      const anchor_candidate_settings& settings, const std::vector<overburden_layer>& overburden,
-                      double r0, double r1, pile_group_record& r);
+void pile_group_stage(std::FILE* trials, const hikae_input& in, const anchor_candidate_settings& settings,
+                      const std::vector<overburden_layer>& overburden, double r0, double r1, pile_group_design& r);
 
 }  // namespace hikae

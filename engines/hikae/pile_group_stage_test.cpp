@@ -49,7 +49,7 @@ struct PileGroupStageFixture : ::testing::Test {
 
   hikae_input in = testing::anchor_pile_input();
   anchor_candidate_settings settings;
-  pile_group_record r;
+  pile_group_design r;
   std::FILE* trials = nullptr;
 };
 

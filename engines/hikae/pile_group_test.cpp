@@ -18,7 +18,7 @@ struct PileGroupFixture : ::testing::Test {
     r.vertical_load[0] = 100;
     r.horizontal_load[0] = 50;
   }
-  pile_group_record r;
+  pile_group_design r;
 };
 
 TEST_F(PileGroupFixture, ForcePolygonOfTwoBatterPiles) {

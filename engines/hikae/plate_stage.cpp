@@ -204,7 +204,7 @@ void plate_pressures(const hikae_tables& tables, const std::array<double, kCaseC
 }
 
 void reduce_passive_resistance(const hikae_input& input, const anchor_soil_table& land_passive,
-                               const anchor_soil_table& replacement_passive, tie_length_record& record,
+                               const anchor_soil_table& replacement_passive, tie_length_planes& record,
                                pressure_strip_table& passive) {
   passive.reduced = 1;
   record.reduction_flag = 1;

@@ -21,7 +21,7 @@ struct plate_stage_result {
   std::array<pressure_strip_table, kCaseCount> passive_strips{};
   // The seismic case's apparent seismic coefficients, active and passive.
   std::array<seismic_work_table, 2> seismic{};
-  plate_safety_record safety;
+  plate_safety_result safety;
 };
 
 // Earth pressures and slices of every computed case, the towing case computed
@@ -35,7 +35,7 @@ void plate_pressures(const hikae_tables& tables, const std::array<double, kCaseC
 // slices. The replacement-soil and land-side passive tables are the case's
 // failure-plane tables.
 void reduce_passive_resistance(const hikae_input& input, const anchor_soil_table& land_passive,
-                               const anchor_soil_table& replacement_passive, tie_length_record& record,
+                               const anchor_soil_table& replacement_passive, tie_length_planes& record,
                                pressure_strip_table& passive);
 
 }  // namespace hikae

@@ -71,7 +71,7 @@ TEST(PlateStage, DrySandByHandInTheNormalAndTowingCases) {
 struct Reduction {
   std::unique_ptr<hikae_tables> tables = dry_sand();
   anchor_soil_table active, passive;
-  tie_length_record record;
+  tie_length_planes record;
   pressure_strip_table strips;
 
   Reduction() {

@@ -29,8 +29,8 @@ void trace(std::vector<plane_segment>& traced, Point& at, double lower, double u
 
 // Rises through the replacement soil; true when the plane leaves it through
 // the zone boundary (the point is then on the boundary).
-bool rise_in_replacement(const anchor_soil_table& rp, const tie_length_record& record, std::vector<plane_segment>& traced,
-                         Point& at) {
+bool rise_in_replacement(const anchor_soil_table& rp, const tie_length_planes& record,
+                         std::vector<plane_segment>& traced, Point& at) {
   const int start = layer_holding_depth(rp, at.depth);
   if (start < 0) engine::fatal_error("(ERROR)-置換え土層受働側崩壊面交点位置が検索できません.");
   for (int i = start; i >= 0; --i) {
@@ -63,7 +63,7 @@ double upper_depth(const plane_segment& s) { return s.lower_depth - std::tan(rad
 
 // The first crossing of the active plane (walked down from its top) with the
 // plate's passive plane (walked down from the ground surface).
-bool find_crossing(const tie_length_record& r, double distance, double& xc, double& zc) {
+bool find_crossing(const tie_length_planes& r, double distance, double& xc, double& zc) {
   const std::size_t active = static_cast<std::size_t>(r.active_count);
   double active_distance = r.active_reach;
   for (std::size_t a = active; a-- > 0;) {
@@ -89,7 +89,7 @@ bool find_crossing(const tie_length_record& r, double distance, double& xc, doub
 
 double plate_passive_wedge(int zone_test, double distance, const anchor_soil_table& land_passive,
                            const anchor_soil_table& replacement_passive, double l, const hikae_input& input,
-                           tie_length_record& r) {
+                           tie_length_planes& r) {
   if (zone_test == kOnPolygon) {
     engine::fatal_error("(ERROR)-控え版の下端が置換え土の境界線上にあるため受働崩壊面が求められません.");
   }

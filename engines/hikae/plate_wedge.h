@@ -19,6 +19,6 @@ namespace hikae {
 // depth. A plate bottom on the zone's outline (2) is refused.
 double plate_passive_wedge(int zone_test, double distance, const anchor_soil_table& land_passive,
                            const anchor_soil_table& replacement_passive, double l, const hikae_input& input,
-                           tie_length_record& record);
+                           tie_length_planes& record);
 
 }  // namespace hikae

@@ -26,7 +26,7 @@ struct ClosePlate {
   anchor_soil_table active = one_layer(60.0);
   anchor_soil_table passive = one_layer(30.0);
   hikae_input input;
-  tie_length_record record;
+  tie_length_planes record;
 
   ClosePlate() {
     input.residual_water = 5.0;

@@ -177,7 +177,7 @@ void search_projection(tie_length_context& ctx, tie_length_result& result) {
   write_anchorage_trial_header(ctx.trials.get(), kAnchorPile, in.displacement_switch);
   bool found = false;
   if (stage.chang) {
-    chang_record& r = stage.chang_result;
+    chang_values& r = stage.chang_result;
     found = search_candidates(
         ctx, result, r,
         [&](int i, prepared_candidate& c) {
@@ -185,7 +185,7 @@ void search_projection(tie_length_context& ctx, tie_length_result& result) {
         },
         [&] { return std::pair{chang_cases_and_checks(in, 1, r, stage.diagrams), true}; }, search_case_chang);
   } else {
-    phri_record& r = stage.phri_result;
+    phri_values& r = stage.phri_result;
     found = search_candidates(
         ctx, result, r,
         [&](int i, prepared_candidate& c) {

@@ -27,36 +27,68 @@ double computed_only(const hikae_input& in, const std::array<double, kCaseCount>
 
 }  // namespace
 
-void write_hikae_sik_header(engine::OutputFile& sik, const hikae_input& in, int ground_below_tie) {
+formats::HikaeSikHeader hikae_sik_header(const hikae_input& in, int ground_below_tie) {
   using engine::sik_level_from_depth;
-  sik.write("%d %d %d %d %d %d %d %d %d %d\n", in.calculation_mode, in.rounding_switch, in.case_switch,
-            in.towing_flag, in.arbitrary_flag, in.anchorage_type, in.corrosion_switch, in.tie_kind, in.tie_steel,
-            in.apparent_kh_switch);
-  sik.write("%d %d %d %d %d %d %d %d\n", in.seismic_clay_formula, kBearingLineVersion, in.rwl_seismic_handling,
-            in.clay_active_method, in.negative_root_method, in.seismic_passive_angle_method,
-            in.clay_comparison_upper, in.clay_comparison_lower);
-  sik.write("%d %lf %lf\n", in.anchor_pile_method, ground_n_value(in), in.embedment_factor);
-  sik.write("%f %f\n", in.tie_level_datum, in.tie_angle_section);
-  sik.write("%f %f %f %f\n", in.default_angle_normal[0], in.default_angle_normal[1], in.default_angle_seismic[0],
-            in.default_angle_seismic[1]);
-  sik.write("%f %f %f %f %f %f %f %f %f\n", sik_level_from_depth(in.residual_water), in.design_kh, in.apparent_kh,
-            in.consolidation_coefficient, 0.0, 0.0, 0.0, 0.0, 0.0);
-  sik.write("%d %lf %lf %lf\n", in.displacement_switch, computed_only(in, in.allowable_displacement, kOrdinaryCase),
-            computed_only(in, in.allowable_displacement, kSeismicCase),
-            computed_only(in, in.allowable_displacement, kTowingCase));
-  sik.write("%lf %lf %d %lf %lf\n", in.superstructure_top, in.anchorage_top_offset, in.anchorage_position_flag,
-            sik_level_from_depth(in.anchor_tie_level), sik_level_from_depth(in.group_tie_level));
-  sik.write("%lf %lf %lf\n", in.road_loading_width, in.road_alpha[0], in.road_alpha[1]);
-  sik.write("%d\n", in.k_reduction);
-  sik.write("%d %d %d %d\n", in.design_standard, in.installation_method, in.group_pile_kind + 1,
-            in.installation_method == kInnerExcavation ? in.bearing.skin_friction_option : 0);
-  sik.write("%d\n", in.seismic_digits);
-  sik.write("%d\n", ground_below_tie);
-  sik.write("%lf %d\n", in.towing_force, in.towing_tie_count);
-  sik.write("%lf %lf %lf\n", in.joint_reduction[0], in.joint_reduction[1], in.joint_reduction[2]);
-  sik.write("%lf %lf %lf %lf\n", in.tie_corrosion_allowance, in.wale_corrosion_allowance[0],
-            in.wale_corrosion_allowance[1], in.anchor_corrosion_allowance);
-  sik.write("%d\n", in.virtual_projection_flag);
+  formats::HikaeSikHeader h{};
+  h.cal_mode = in.calculation_mode;
+  h.rounding_switch = in.rounding_switch;
+  h.case_count = in.case_switch;
+  h.towing_flag = in.towing_flag;
+  h.arbitrary_pressure_flag = in.arbitrary_flag;
+  h.anchorage_type = in.anchorage_type;
+  h.corrosion_switch = in.corrosion_switch;
+  h.tie_kind = in.tie_kind;
+  h.tie_material = in.tie_steel;
+  h.apparent_seismic_method = in.apparent_kh_switch;
+  h.seismic_clay_formula = in.seismic_clay_formula;
+  h.seismic_clay_method = kBearingLineVersion;
+  h.rwl_seismic_handling = in.rwl_seismic_handling;
+  h.clay_active_method = in.clay_active_method;
+  h.negative_root_method = in.negative_root_method;
+  h.seismic_passive_angle_method = in.seismic_passive_angle_method;
+  h.seismic_clay_compare_upper = in.clay_comparison_upper;
+  h.seismic_clay_compare_lower = in.clay_comparison_lower;
+  h.anchorage_method = in.anchor_pile_method;
+  h.ground_n_value = ground_n_value(in);
+  h.embedment_coefficient = in.embedment_factor;
+  h.tie_level = in.tie_level_datum;
+  h.tie_angle = in.tie_angle_section;
+  h.default_collapse_angles[0] = in.default_angle_normal[0];
+  h.default_collapse_angles[1] = in.default_angle_normal[1];
+  h.default_collapse_angles[2] = in.default_angle_seismic[0];
+  h.default_collapse_angles[3] = in.default_angle_seismic[1];
+  h.residual_water_level = sik_level_from_depth(in.residual_water);
+  h.design_seismic_coefficient = in.design_kh;
+  h.apparent_seismic_coefficient = in.apparent_kh;
+  h.consolidation_coefficient = in.consolidation_coefficient;
+  h.allowable_displacement_switch = in.displacement_switch;
+  for (int c = 0; c < kCaseCount; ++c) h.allowable_displacement[c] = computed_only(in, in.allowable_displacement, c);
+  h.superstructure_top_level = in.superstructure_top;
+  h.anchorage_top_length = in.anchorage_top_offset;
+  h.anchorage_position_flag = in.anchorage_position_flag;
+  h.anchor_tie_level = sik_level_from_depth(in.anchor_tie_level);
+  h.group_tie_level = sik_level_from_depth(in.group_tie_level);
+  h.equivalent_load_width = in.road_loading_width;
+  h.alpha_factor[0] = in.road_alpha[0];
+  h.alpha_factor[1] = in.road_alpha[1];
+  h.k_reduction_switch = in.k_reduction;
+  h.standard_code = in.design_standard;
+  h.pile_bearing_method = in.installation_method;
+  h.group_pile_kind = in.group_pile_kind + 1;
+  h.bearing_option_flag = in.installation_method == kInnerExcavation ? in.bearing.skin_friction_option : 0;
+  h.seismic_digits = in.seismic_digits;
+  h.ground_below_tie_flag = ground_below_tie;
+  h.towing_force = in.towing_force;
+  h.sharing_count = in.towing_tie_count;
+  h.joint_efficiency_embedment_i = in.joint_reduction[0];
+  h.joint_efficiency_section_i = in.joint_reduction[1];
+  h.joint_efficiency_section_z = in.joint_reduction[2];
+  h.tie_corrosion_allowance = in.tie_corrosion_allowance;
+  h.wale_corrosion_allowance[0] = in.wale_corrosion_allowance[0];
+  h.wale_corrosion_allowance[1] = in.wale_corrosion_allowance[1];
+  h.anchor_pile_corrosion_allowance = in.anchor_corrosion_allowance;
+  h.virtual_projection_flag = in.virtual_projection_flag;
+  return h;
 }
 
 }  // namespace hikae

@@ -177,7 +177,7 @@ void first_distance(const tie_length_context& ctx, tie_length_case& c, int k) {
   c.record.crossing_depth = 0.0;
 }
 
-void anchorage_levels(const hikae_input& in, tie_length_record& r) {
+void anchorage_levels(const hikae_input& in, tie_length_planes& r) {
   if (in.anchorage_type == kAnchorPlate) {
     r.plate_top = in.plate_top;
     r.plate_bottom = in.plate_bottom;
@@ -410,6 +410,7 @@ void tie_length_stage(tie_length_context& ctx, tie_length_result& result) {
 }
 
 void write_tie_length_output(engine::OutputFile& sik, const hikae_input& in, const tie_length_result& result) {
+  std::FILE* file = sik.get();
   for (int k = 0; k < kCaseCount; ++k) {
     if (!case_computed(in, k)) continue;
     const tie_length_case& c = result.cases[static_cast<std::size_t>(k)];
@@ -417,20 +418,21 @@ void write_tie_length_output(engine::OutputFile& sik, const hikae_input& in, con
     write_soil_layer_section(sik, c.land_active, "$ タイ材長さ用主働側土層データ");
     write_soil_layer_section(sik, c.land_passive, "$ タイ材長さ用受働側土層データ");
     if (seismic) {
-      write_seismic_coefficient_section(sik, c.seismic[0], "$ タイ材長さ用主働側震度データ");
-      write_seismic_coefficient_section(sik, c.seismic[1], "$ タイ材長さ用受働側震度データ");
+      formats::write_layer_seismic_section(file, layer_seismic_section(c.seismic[0]), "$ タイ材長さ用主働側震度データ");
+      formats::write_layer_seismic_section(file, layer_seismic_section(c.seismic[1]), "$ タイ材長さ用受働側震度データ");
     }
     write_soil_layer_section(sik, c.replacement_active, "$ タイ材長さ用主働側置換え土層データ");
     write_soil_layer_section(sik, c.replacement_passive, "$ タイ材長さ用受働側置換え土層データ");
     if (seismic) {
-      write_seismic_coefficient_section(sik, c.seismic[2], "$ タイ材長さ用主働側置換え土層震度データ");
-      write_seismic_coefficient_section(sik, c.seismic[3], "$ タイ材長さ用受働側置換え土層震度データ");
+      formats::write_layer_seismic_section(file, layer_seismic_section(c.seismic[2]),
+                                           "$ タイ材長さ用主働側置換え土層震度データ");
+      formats::write_layer_seismic_section(file, layer_seismic_section(c.seismic[3]),
+                                           "$ タイ材長さ用受働側置換え土層震度データ");
     }
-    write_tie_length_section(sik, c.record, kTieLengthHeading);
+    formats::write_tie_length_section(file, tie_length_section(c.record));
   }
-  sik.write("$ 決定タイ材長さデータ\n");
-  sik.write("%f %f %f %f %f\n", result.distance[0], result.distance[1], result.distance[2], result.decisive,
-            result.tie_length);
+  formats::write_decided_distances(
+      file, {{result.distance[0], result.distance[1], result.distance[2], result.decisive, result.tie_length}});
 }
 
 }  // namespace hikae

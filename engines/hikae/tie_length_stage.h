@@ -14,7 +14,7 @@
 #include "engines/hikae/neire_reader.h"
 #include "engines/hikae/pile_group.h"
 #include "engines/hikae/plate_stage.h"
-#include "engines/common/output_file.h"
+#include "formats/output_file.h"
 
 namespace hikae {
 
@@ -28,7 +28,7 @@ struct tie_length_context {
   engine::OutputFile& trials;
   anchor_pile_stage* pile = nullptr;         // anchorage type 0
   plate_stage_result* plate = nullptr;       // type 1
-  const pile_group_record* group = nullptr;  // type 2
+  const pile_group_design* group = nullptr;  // type 2
 };
 
 // The tables and the failure planes of one case. Seismic tables: land-side
@@ -36,7 +36,7 @@ struct tie_length_context {
 struct tie_length_case {
   anchor_soil_table land_active, land_passive, replacement_active, replacement_passive;
   std::array<seismic_work_table, 4> seismic{};
-  tie_length_record record;
+  tie_length_planes record;
 
   plane_tables planes() const { return {land_active, land_passive, replacement_active, replacement_passive}; }
 };

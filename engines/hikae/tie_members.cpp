@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "engines/common/member_catalog_values.h"
-#include "engines/common/readers.h"
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
 #include "engines/hikae/trial_lines.h"
 #include "engines/hikae/value_lines.h"
+#include "formats/readers.h"
 #include "platform/text.h"
 
 namespace hikae {
@@ -144,13 +144,13 @@ double corroded_area(double diameter, double loss) {
   return engine::round_to_decimals(engine::kPi / 4.0 * d * d, 2);
 }
 
-void set_rod_stresses(tie_rod_record& r) {
+void set_rod_stresses(tie_rod_design& r) {
   r.area = corroded_area(r.diameter, r.corrosion_loss);
   for (int c = 0; c < kCaseCount; ++c) r.stress[c] = engine::round_to_decimals(1000.0 * r.tension[c] / r.area, 1);
 }
 
 // The required diameters per case and the governing one.
-void required_diameters(tie_rod_record& r) {
+void required_diameters(tie_rod_design& r) {
   for (int c = 0; c < kCaseCount; ++c) {
     r.required_diameter[c] = 0.0;
     if (!case_computed(r.loads.case_switch, r.loads.towing_flag, c)) continue;
@@ -162,14 +162,14 @@ void required_diameters(tie_rod_record& r) {
   if (r.loads.towing_flag == 1 && r.diameter < d[kTowingCase]) r.diameter = d[kTowingCase];
 }
 
-void write_rod_header(engine::OutputFile& trl, const tie_rod_record& r, const hikae_input& input) {
+void write_rod_header(engine::OutputFile& trl, const tie_rod_design& r, const hikae_input& input) {
   write_tizai(trl.get(), input.tie_kind, input.tie_steel, r.loads.towing_flag, tie_rod_steel_name(input.tie_steel));
 }
 
 // Tries the flagged rows in catalog order; returns the chosen diameter (the
 // first one above the governing requirement), or after a Yes to the question
 // the last row tried.
-double try_rods(engine::OutputFile& trl, tie_rod_record& r, const std::vector<CatalogRow>& rows) {
+double try_rods(engine::OutputFile& trl, tie_rod_design& r, const std::vector<CatalogRow>& rows) {
   const double required = r.diameter;
   double last_tried = 0;
   for (const CatalogRow& row : rows) {
@@ -217,7 +217,7 @@ std::string_view tie_rod_steel_name(int steel) {
   return kSteelGrades[static_cast<std::size_t>(steel - 1)].name;
 }
 
-void design_tie_rod(engine::OutputFile& trl, tie_rod_record& r, const hikae_input& input) {
+void design_tie_rod(engine::OutputFile& trl, tie_rod_design& r, const hikae_input& input) {
   std::vector<CatalogRow> rows = read_rod_catalog();
   flag_rows(rows, input.ties, catalogs::kTieRodCatalog.name);
   if (input.tie_steel < 1 || input.tie_steel > static_cast<int>(kSteelGrades.size())) {
@@ -259,7 +259,7 @@ void design_tie_rod(engine::OutputFile& trl, tie_rod_record& r, const hikae_inpu
   set_rod_stresses(r);
 }
 
-void design_tie_member(engine::OutputFile& trl, tie_member_record& r, const hikae_input& input) {
+void design_tie_member(engine::OutputFile& trl, tie_member_design& r, const hikae_input& input) {
   const StrandKind* kind = strand_kind(input.tie_kind);
   if (kind == nullptr) engine::fatal_error("(ERROR)-指定したタイ材の種類は、システムに定義されていません.");
   r.spacing = input.tie_spacing;

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "engines/hikae/hikae_input.h"
-#include "engines/common/output_file.h"
+#include "formats/output_file.h"
 
 namespace hikae {
 
@@ -27,7 +27,7 @@ struct tie_loads {
 // The loads of a run from its input and the tie reactions of NEIRE.DAT.
 tie_loads tie_loads_of(const hikae_input& input, double ordinary_reaction, double seismic_reaction);
 
-struct tie_rod_record {
+struct tie_rod_design {
   tie_loads loads;
   int life = 0;                 // years (0 in river mode)
   double corrosion_rate = 0;    // mm/year (0 in river mode)
@@ -45,7 +45,7 @@ struct tie_rod_record {
   std::array<double, kCaseCount> stress{};
 };
 
-struct tie_member_record {
+struct tie_member_design {
   tie_loads loads;
   double spacing = 0;
   double angle_section = 0;
@@ -63,10 +63,10 @@ inline constexpr int kMaxTieCatalogRows = 100;
 
 // Designs a tie rod. May create TAIHARA.TRL again for the second trial of a
 // rod over 40 mm, so that only the last trial stays in the file.
-void design_tie_rod(engine::OutputFile& trl, tie_rod_record& record, const hikae_input& input);
+void design_tie_rod(engine::OutputFile& trl, tie_rod_design& record, const hikae_input& input);
 
 // Designs a tie bar, cable or rope.
-void design_tie_member(engine::OutputFile& trl, tie_member_record& record, const hikae_input& input);
+void design_tie_member(engine::OutputFile& trl, tie_member_design& record, const hikae_input& input);
 
 // The steel-grade name of a tie rod (1 to 6), or "" for another value.
 std::string_view tie_rod_steel_name(int steel);

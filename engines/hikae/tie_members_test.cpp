@@ -50,7 +50,7 @@ hikae_input port_rod_input() {
 }
 
 struct RodRun {
-  tie_rod_record record;
+  tie_rod_design record;
   std::string trial_lines;
 };
 
@@ -67,7 +67,7 @@ RodRun design_rod(const hikae_input& input, double ordinary, double seismic) {
 TEST(TieRod, SS400Over40mmIsDecidedByTheSecondSeries) {
   TieFolder folder;
   const RodRun run = design_rod(port_rod_input(), 150.0, 200.0);
-  const tie_rod_record& r = run.record;
+  const tie_rod_design& r = run.record;
   EXPECT_DOUBLE_EQ(r.corrosion_loss, 3.0);
   EXPECT_DOUBLE_EQ(r.tension[kOrdinaryCase], 240.0);
   EXPECT_DOUBLE_EQ(r.tension[kSeismicCase], 320.0);
@@ -178,10 +178,10 @@ TEST_P(TieDesignRefuses, WithAClearError) {
   EXPECT_EQ(exit_code_of([&] {
               engine::OutputFile trl("TAIHARA.TRL");
               if (p.kind == kTieRod) {
-                tie_rod_record record;
+                tie_rod_design record;
                 design_tie_rod(trl, record, input);
               } else {
-                tie_member_record record;
+                tie_member_design record;
                 design_tie_member(trl, record, input);
               }
             }),
@@ -209,7 +209,7 @@ TEST(TieMember, TheFirstEntryStrongerInEveryCaseIsChosen) {
   hikae_input input = port_rod_input();
   input.tie_kind = kTieBar;
   input.tie_spacing = 1.5;
-  tie_member_record record;
+  tie_member_design record;
   record.loads = tie_loads_of(input, 200.0, 250.0);
   {
     engine::OutputFile trl("TAIHARA.TRL");
@@ -234,7 +234,7 @@ TEST(TieMember, NoEntryStrongEnoughKeepsTheLastAfterYes) {
   input.tie_kind = kTieRope;
   input.ties.all = false;
   input.ties.rows = {0, 2};
-  tie_member_record record;
+  tie_member_design record;
   record.loads = tie_loads_of(input, 200.0, 250.0);
   engine::OutputFile trl("TAIHARA.TRL");
   BoxRecorder boxes(platform::boxes::Answer::Yes);

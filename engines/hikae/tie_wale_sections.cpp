@@ -1,53 +1,86 @@
 #include "engines/hikae/tie_wale_sections.h"
 
-#include <string>
-
 namespace hikae {
 
 namespace {
 
-void heading_line(engine::OutputFile& sik, std::string_view heading) { sik.write("%s\n", std::string(heading).c_str()); }
+template <std::size_t N>
+void copy_cases(const std::array<double, kCaseCount>& from, double (&to)[N]) {
+  static_assert(N == kCaseCount);
+  for (std::size_t c = 0; c < N; ++c) to[c] = from[c];
+}
 
 }  // namespace
 
-std::string_view wale_heading(int side) { return side == kFrontWallSide ? kFrontWaleHeading : kAnchorageWaleHeading; }
-
-void write_tie_rod_stress_section(engine::OutputFile& sik, const tie_rod_record& r, std::string_view heading) {
+formats::TieRodSection tie_rod_section(const tie_rod_design& r) {
   const tie_loads& l = r.loads;
-  heading_line(sik, heading);
-  sik.write("%d %d %d %f %f\n", l.case_switch, l.towing_flag, r.life, r.corrosion_rate, r.corrosion_loss);
-  sik.write("%f %f %f %f\n", l.reaction[0], l.reaction[1], l.reaction[2], r.spacing);
-  sik.write("%f %f %f %d\n", r.angle_section, r.angle_plan, l.towing_force, l.tie_count);
-  sik.write("%f %f %f %f %f %f\n", r.tension[0], r.tension[1], r.tension[2], r.allowable[0], r.allowable[1],
-            r.allowable[2]);
-  sik.write("%f %f %f %f %f %f %f %f\n", r.required_diameter[0], r.required_diameter[1], r.required_diameter[2],
-            r.diameter, r.area, r.stress[0], r.stress[1], r.stress[2]);
+  formats::TieRodSection s{};
+  s.case_count = l.case_switch;
+  s.towing_flag = l.towing_flag;
+  s.service_years = r.life;
+  s.corrosion_rate = r.corrosion_rate;
+  s.corrosion_allowance = r.corrosion_loss;
+  copy_cases(l.reaction, s.reaction);
+  s.load_width = r.spacing;
+  s.angle_cross = r.angle_section;
+  s.angle_plan = r.angle_plan;
+  s.towing_force = l.towing_force;
+  s.sharing_count = l.tie_count;
+  copy_cases(r.tension, s.tension);
+  copy_cases(r.allowable, s.allowable_stress);
+  copy_cases(r.required_diameter, s.required_diameter);
+  s.diameter = r.diameter;
+  s.section_area = r.area;
+  copy_cases(r.stress, s.stress);
+  return s;
 }
 
-void write_tie_member_stress_section(engine::OutputFile& sik, const tie_member_record& r, std::string_view heading) {
+formats::TieMemberSection tie_member_section(const tie_member_design& r) {
   const tie_loads& l = r.loads;
-  heading_line(sik, heading);
-  sik.write("%d %d %f %f %f %f\n", l.case_switch, l.towing_flag, l.reaction[0], l.reaction[1], l.reaction[2],
-            r.spacing);
-  sik.write("%f %f %f %d %f %f %f\n", r.angle_section, r.angle_plan, l.towing_force, l.tie_count, r.tension[0],
-            r.tension[1], r.tension[2]);
-  sik.write("%f  %f  %f  %f  %s\n", r.reserved, r.allowable_tension[0], r.allowable_tension[1],
-            r.allowable_tension[2], r.name.c_str());
+  formats::TieMemberSection s{};
+  s.case_count = l.case_switch;
+  s.towing_flag = l.towing_flag;
+  copy_cases(l.reaction, s.reaction);
+  s.load_width = r.spacing;
+  s.angle_cross = r.angle_section;
+  s.angle_plan = r.angle_plan;
+  s.towing_force = l.towing_force;
+  s.sharing_count = l.tie_count;
+  copy_cases(r.tension, s.tension);
+  s.reserved_value = r.reserved;
+  copy_cases(r.allowable_tension, s.capacity);
+  s.member_name.assign(r.name);
+  return s;
 }
 
-void write_wale_stress_section(engine::OutputFile& sik, const wale_record& r, std::string_view heading) {
+formats::WaleSection wale_section(const wale_design& r) {
   const tie_loads& l = r.loads;
-  heading_line(sik, heading);
-  sik.write("%d %d %d %f %f %f\n", l.case_switch, l.towing_flag, r.life, r.spacing, r.corrosion_rate,
-            r.corrosion_loss);
-  sik.write("%f %d %f %f %f\n", l.towing_force, l.tie_count, r.tie_force[0], r.tie_force[1], r.tie_force[2]);
-  sik.write("%f %f %f %f\n", r.moment[0], r.moment[1], r.moment[2], r.governing_moment);
-  sik.write("%f %f %f %f\n", r.allowable[0], r.allowable[1], r.allowable[2], r.governing_allowable);
-  sik.write("%f %f %f %f %f %f %f %f %f\n", r.h, r.b, r.t1, r.t2, r.section_modulus, r.corroded_modulus,
-            r.stress[0], r.stress[1], r.stress[2]);
-  sik.write("%f %d\n", r.moment_divisor, r.present);
-  sik.write("%d\n", r.user_added);
-  sik.write("%s\n", r.name.c_str());
+  formats::WaleSection s{};
+  s.case_count = l.case_switch;
+  s.towing_flag = l.towing_flag;
+  s.service_years = r.life;
+  s.tie_spacing = r.spacing;
+  s.corrosion_rate = r.corrosion_rate;
+  s.corrosion_allowance = r.corrosion_loss;
+  s.towing_force = l.towing_force;
+  s.sharing_count = l.tie_count;
+  copy_cases(r.tie_force, s.tension);
+  copy_cases(r.moment, s.moment);
+  s.governing_moment = r.governing_moment;
+  copy_cases(r.allowable, s.allowable_stress);
+  s.governing_allowable = r.governing_allowable;
+  s.height = r.h;
+  s.width = r.b;
+  s.web = r.t1;
+  s.flange = r.t2;
+  s.listed_modulus = r.section_modulus;
+  s.section_modulus = r.corroded_modulus;
+  copy_cases(r.stress, s.stress);
+  s.moment_denominator = r.moment_divisor;
+  s.check_flag = r.present;
+  s.wale_kind = r.user_added;
+  s.section_name.assign(r.name);
+  return s;
 }
 
 }  // namespace hikae

@@ -9,14 +9,15 @@
 namespace hikae {
 namespace {
 
-std::string written(const std::function<void(engine::OutputFile&)>& write) {
+// What the section writer writes of the section the engine fills.
+std::string written(const std::function<void(std::FILE*)>& write) {
   testing::ScratchFolder folder;
   {
-    engine::OutputFile sik("HIKAE.SIK");
-    write(sik);
+    engine::OutputFile sik(formats::kHikaeSikFileName);
+    write(sik.get());
     sik.close();
   }
-  return test_support::read_file("HIKAE.SIK");
+  return test_support::read_file(formats::kHikaeSikFileName);
 }
 
 tie_loads loads() {
@@ -30,7 +31,7 @@ tie_loads loads() {
 }
 
 TEST(TieWaleSections, TieRodSection) {
-  tie_rod_record r;
+  tie_rod_design r;
   r.loads = loads();
   r.life = 50;
   r.corrosion_rate = 0.03;
@@ -44,7 +45,7 @@ TEST(TieWaleSections, TieRodSection) {
   r.diameter = 65.0;
   r.area = 3019.07;
   r.stress = {79.5, 106.0, 108.5};
-  EXPECT_EQ(written([&](engine::OutputFile& sik) { write_tie_rod_stress_section(sik, r, kTieRodHeading); }),
+  EXPECT_EQ(written([&](std::FILE* sik) { formats::write_tie_rod_section(sik, tie_rod_section(r)); }),
             "$ タイロッド許容応力データ\n"
             "2 1 50 0.030000 3.000000\n"
             "150.000000 200.000000 150.000000 1.600000\n"
@@ -54,13 +55,13 @@ TEST(TieWaleSections, TieRodSection) {
 }
 
 TEST(TieWaleSections, OtherTieMemberSection) {
-  tie_member_record r;
+  tie_member_design r;
   r.loads = loads();
   r.spacing = 1.5;
   r.tension = {300.0, 375.0, 312.5};
   r.allowable_tension = {344.0, 401.4, 401.4};
   r.name = "TB26";
-  EXPECT_EQ(written([&](engine::OutputFile& sik) { write_tie_member_stress_section(sik, r, kTieMemberHeading); }),
+  EXPECT_EQ(written([&](std::FILE* sik) { formats::write_tie_member_section(sik, tie_member_section(r)); }),
             "$ タイロッド以外許容応力データ\n"
             "2 1 150.000000 200.000000 150.000000 1.500000\n"
             "0.000000 0.000000 350.000000 4 300.000000 375.000000 312.500000\n"
@@ -68,7 +69,7 @@ TEST(TieWaleSections, OtherTieMemberSection) {
 }
 
 TEST(TieWaleSections, WaleSectionOfEachSide) {
-  wale_record r;
+  wale_design r;
   r.loads = loads();
   r.life = 50;
   r.spacing = 1.6;
@@ -98,9 +99,13 @@ TEST(TieWaleSections, WaleSectionOfEachSide) {
       "10.000000 1\n"
       "0\n"
       "2[200×80×7.5×11.0\n";
-  EXPECT_EQ(written([&](engine::OutputFile& sik) { write_wale_stress_section(sik, r, wale_heading(kFrontWallSide)); }),
+  EXPECT_EQ(written([&](std::FILE* sik) {
+              formats::write_wale_section(sik, wale_section(r), formats::wale_heading(kFrontWallSide));
+            }),
             "$ 腹起こし許容応力データ[前面矢板側]\n" + expected_body);
-  EXPECT_EQ(written([&](engine::OutputFile& sik) { write_wale_stress_section(sik, r, wale_heading(kAnchorageSide)); }),
+  EXPECT_EQ(written([&](std::FILE* sik) {
+              formats::write_wale_section(sik, wale_section(r), formats::wale_heading(kAnchorageSide));
+            }),
             "$ 腹起こし許容応力データ[控え矢板側]\n" + expected_body);
 }
 

@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "engines/common/readers.h"
 #include "engines/hikae/hikae_input.h"
-#include "engines/common/output_file.h"
 #include "engines/hikae/test_support.h"
+#include "formats/output_file.h"
+#include "formats/readers.h"
 
 namespace hikae {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "engines/common/readers.h"
+#include "formats/readers.h"
 
 namespace hikae {
 

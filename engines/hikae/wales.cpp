@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "engines/common/member_catalog_values.h"
-#include "engines/common/readers.h"
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
 #include "engines/hikae/trial_lines.h"
 #include "engines/hikae/value_lines.h"
+#include "formats/readers.h"
 #include "platform/text.h"
 #include "project/catalog_files.h"
 
@@ -131,7 +131,7 @@ std::string channel_pair_name(const WaleRow& row) {
 
 // Moments and allowables per case, and the governing pair: the case that
 // needs the largest section modulus.
-void governing_case(wale_record& r, const hikae_input& input) {
+void governing_case(wale_design& r, const hikae_input& input) {
   std::array<double, kCaseCount> required{};
   for (int c = 0; c < kCaseCount; ++c) {
     r.allowable[c] = input.wale_allowable[c] > 0.0 ? input.wale_allowable[c] : kDefaultAllowable[c];
@@ -144,7 +144,7 @@ void governing_case(wale_record& r, const hikae_input& input) {
   r.governing_allowable = r.allowable[governing];
 }
 
-void take_row(wale_record& r, const WaleRow& row, double corroded_modulus) {
+void take_row(wale_design& r, const WaleRow& row, double corroded_modulus) {
   r.h = row.h;
   r.b = row.b;
   r.t1 = row.t1;
@@ -158,8 +158,8 @@ void take_row(wale_record& r, const WaleRow& row, double corroded_modulus) {
 
 }  // namespace
 
-wale_record wale_record_of(const hikae_input& input, const tie_loads& loads, int side) {
-  wale_record r;
+wale_design wale_design_of(const hikae_input& input, const tie_loads& loads, int side) {
+  wale_design r;
   r.loads = loads;
   r.present = input.wale_present[static_cast<std::size_t>(side)];
   const double spacing = input.tie_spacing;
@@ -172,7 +172,7 @@ wale_record wale_record_of(const hikae_input& input, const tie_loads& loads, int
   return r;
 }
 
-void select_wale(engine::OutputFile& trl, wale_record& r, int side, const hikae_input& input) {
+void select_wale(engine::OutputFile& trl, wale_design& r, int side, const hikae_input& input) {
   const std::size_t s = static_cast<std::size_t>(side);
   if (input.calculation_mode == kRiverMode) {
     r.life = 0;

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "engines/hikae/hikae_input.h"
-#include "engines/common/output_file.h"
 #include "engines/hikae/tie_members.h"
+#include "formats/output_file.h"
 
 namespace hikae {
 
@@ -19,7 +19,7 @@ inline constexpr int kFrontWallSide = 0;
 inline constexpr int kAnchorageSide = 1;
 inline constexpr int kMaxWaleRows = 100;
 
-struct wale_record {
+struct wale_design {
   tie_loads loads;
   std::array<double, kCaseCount> tie_force{};  // per tie
   int present = 0;              // a wale is fitted on this side
@@ -44,9 +44,9 @@ struct wale_record {
 
 // The wale record of a side: loads, the tie force per tie of each case and
 // the side's presence flag.
-wale_record wale_record_of(const hikae_input& input, const tie_loads& loads, int side);
+wale_design wale_design_of(const hikae_input& input, const tie_loads& loads, int side);
 
 // Chooses the wale of `side` and writes its trials into TAIHARA.TRL.
-void select_wale(engine::OutputFile& trl, wale_record& record, int side, const hikae_input& input);
+void select_wale(engine::OutputFile& trl, wale_design& record, int side, const hikae_input& input);
 
 }  // namespace hikae

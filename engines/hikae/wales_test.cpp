@@ -35,13 +35,13 @@ hikae_input wale_input() {
 }
 
 struct WaleRun {
-  wale_record record;
+  wale_design record;
   std::string trial_lines;
 };
 
 WaleRun choose(const hikae_input& input, int side, double ordinary = 150.0, double seismic = 200.0) {
   WaleRun run;
-  run.record = wale_record_of(input, tie_loads_of(input, ordinary, seismic), side);
+  run.record = wale_design_of(input, tie_loads_of(input, ordinary, seismic), side);
   engine::OutputFile trl("TAIHARA.TRL");
   select_wale(trl, run.record, side, input);
   trl.close();
@@ -52,7 +52,7 @@ WaleRun choose(const hikae_input& input, int side, double ordinary = 150.0, doub
 TEST(Wale, TheFirstChannelPairBelowTheAllowableIsChosen) {
   WaleFolder folder;
   const WaleRun run = choose(wale_input(), kFrontWallSide);
-  const wale_record& r = run.record;
+  const wale_design& r = run.record;
   EXPECT_EQ(r.tie_force, (std::array<double, 3>{240.0, 320.0, 0.0}));
   EXPECT_DOUBLE_EQ(r.moment[kSeismicCase], 51.2);
   // Required moduli 137.1 (normal) and 121.9 (seismic): the normal case governs.

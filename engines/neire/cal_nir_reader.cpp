@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <memory>
 
-#include "engines/common/readers.h"
 #include "engines/common/shell.h"
+#include "formats/readers.h"
 #include "platform/file.h"
 
 namespace neire {

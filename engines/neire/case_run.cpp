@@ -7,6 +7,7 @@
 #include "engines/common/shell.h"
 #include "engines/neire/deflection.h"
 #include "engines/neire/free_earth.h"
+#include "engines/neire/result_records.h"
 #include "engines/neire/sik_sections.h"
 #include "engines/neire/strip_tables.h"
 
@@ -40,7 +41,7 @@ void run_free_earth_support(int c, const embedment_settings& s, GairyokReader& i
 
   if (s.user_positions.empty()) return;
   auto loads = std::make_unique<load_strip_table>();
-  auto moments = std::make_unique<moment_table>();
+  auto moments = std::make_unique<MomentDiagram>();
   build_shear_loads(r.reaction, r.others, *loads);
   user_moments(s.user_positions, *loads, *moments, true);
   write_moment_table(sik, *moments, case_heading("フリーアースサポート法任意曲げモーメントデータ", c));
@@ -48,7 +49,7 @@ void run_free_earth_support(int c, const embedment_settings& s, GairyokReader& i
 
 // Each other load's force acts at the strip boundary made at its depth;
 // forces at one boundary add up.
-void attach_loads_at_boundaries(load_strip_table& loads, const other_loads_table& others) {
+void attach_loads_at_boundaries(load_strip_table& loads, const OtherLoads& others) {
   for (int k = 0; k < others.count; ++k) {
     for (int i = 0; i < loads.count; ++i) {
       if (std::fabs(loads.bottom[i] - others.rows[k].depth) < kBoundaryTolerance) {
@@ -80,7 +81,7 @@ void run_deflection_curve(int c, const embedment_settings& s, GairyokReader& in,
   write_load_strips(sik, r.step, 1, case_heading("モーメント図作図用荷重データ", c));
 
   auto step_copy = std::make_unique<load_strip_table>(r.step);
-  moment_table moments;
+  MomentDiagram moments;
   deflection_max_moment(c, r.step, moments);
   r.max_moment = moments.moment[moments.max_row];
   r.diagram = moments;
@@ -88,7 +89,7 @@ void run_deflection_curve(int c, const embedment_settings& s, GairyokReader& in,
 
   if (s.user_positions.empty()) return;
   step_copy->header[kLoadTopHeight] = r.step.header[kLoadTopHeight];
-  auto user = std::make_unique<moment_table>();
+  auto user = std::make_unique<MomentDiagram>();
   user_moments(s.user_positions, *step_copy, *user, false);
   write_moment_table(sik, *user, case_heading("たわみ曲線法任意曲げモーメントデータ", c));
 }

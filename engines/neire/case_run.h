@@ -17,7 +17,7 @@ namespace neire {
 struct CaseResults {
   int dynamic_water = 0;
   pressure_load_table active, passive;
-  other_loads_table others;
+  OtherLoads others;
   load_strip_table fes_active, fes_passive;
   embedment_length_record embedment;
   // Free earth support.
@@ -27,8 +27,8 @@ struct CaseResults {
   load_strip_table shear_loads;
   shear_zero_record shear_zero;
   load_strip_table max_strips;
-  other_loads_table zero_shear_others;
-  moment_table diagram;
+  OtherLoads zero_shear_others;
+  MomentDiagram diagram;
   // Deflection curve.
   load_strip_table deflection_loads;
   load_strip_table step;

@@ -177,7 +177,7 @@ struct MomentCandidate {
   double depth = 0, moment = 0, shear = 0;
 };
 
-MomentCandidate zero_shear_between(load_strip_table& work, const load_strip_table& step, const moment_table& t,
+MomentCandidate zero_shear_between(load_strip_table& work, const load_strip_table& step, const MomentDiagram& t,
                                    int row) {
   double upper = t.depth[row - 1];
   double lower = t.depth[row];
@@ -199,8 +199,8 @@ MomentCandidate zero_shear_between(load_strip_table& work, const load_strip_tabl
 
 // The first point of zero moment below the first candidate; the end of the
 // loads (moment 0 there) when the moment keeps its sign down to the end.
-Moment zero_moment_below(load_strip_table& work, const load_strip_table& step, const moment_table& t,
-                         int first_row, double& depth) {
+Moment zero_moment_below(load_strip_table& work, const load_strip_table& step, const MomentDiagram& t, int first_row,
+                         double& depth) {
   const double reference = t.moment[first_row - 1];
   for (int r = first_row; r < t.count; ++r) {
     if (reference * t.moment[r] >= 0) continue;
@@ -221,7 +221,7 @@ Moment zero_moment_below(load_strip_table& work, const load_strip_table& step, c
 
 }  // namespace
 
-void deflection_max_moment(int case_index, load_strip_table& step, moment_table& table) {
+void deflection_max_moment(int case_index, load_strip_table& step, MomentDiagram& table) {
   step.header[kLoadTopHeight] = step.count > 1 ? -step.top[1] : 0.0;
   moment_diagram_rows(step, table, false);
   load_strip_table work = step;

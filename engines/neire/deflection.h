@@ -27,6 +27,6 @@ void deflection_embedment(double safety_factor, const load_strip_table& loads, l
 
 // The moment diagram of the beam, the maximum moment (CANDPICK when several)
 // and the zero-moment point below it.
-void deflection_max_moment(int case_index, load_strip_table& step, moment_table& table);
+void deflection_max_moment(int case_index, load_strip_table& step, MomentDiagram& table);
 
 }  // namespace neire

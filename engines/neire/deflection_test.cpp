@@ -102,7 +102,7 @@ TEST_F(Deflection, MaximumMomentOfAUniformBeamAtItsMiddle) {
   load_strip_table step = loads({{0, 8, 10, 10}});
   step.header[kTieReaction] = 40.0;
   step.header[kBottomReaction] = 40.0;
-  moment_table table;
+  MomentDiagram table;
   deflection_max_moment(0, step, table);
   EXPECT_NEAR(table.depth[table.max_row], 4.0, 1e-5);
   EXPECT_NEAR(table.moment[table.max_row], 80.0, 1e-6);
@@ -122,7 +122,7 @@ TEST_F(Deflection, ZeroMomentBelowTheMaximumBySignChange) {
   load_strip_table step;
   deflection_angle_table angles;
   deflection_embedment(1.2, net, step, angles, 1.0, {2.0, 0.5});
-  moment_table table;
+  MomentDiagram table;
   deflection_max_moment(0, step, table);
   const double zero_depth = table.depth[table.second_row];
   EXPECT_GT(zero_depth, table.depth[table.max_row]);

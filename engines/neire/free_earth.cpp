@@ -30,7 +30,7 @@ void start_with_zero_strip(load_strip_table& table, double first_top) {
 }
 
 // Splits the leading zero-load strip at every other load that lies inside it.
-void split_zero_part_at_loads(load_strip_table& table, const other_loads_table& others) {
+void split_zero_part_at_loads(load_strip_table& table, const OtherLoads& others) {
   const double top = table.top[0];
   const double bottom = table.bottom[table.count - 1];
   for (int k = 0; k < others.count; ++k) {
@@ -110,8 +110,7 @@ BalanceCandidate solve_candidate(const BalanceWalk& walk, int lower_row, const l
 }  // namespace
 
 void build_balance_strips(const pressure_load_table& active, const pressure_load_table& passive,
-                          const other_loads_table& others, load_strip_table& active_strips,
-                          load_strip_table& passive_strips) {
+                          const OtherLoads& others, load_strip_table& active_strips, load_strip_table& passive_strips) {
   if (active.count == 0 || passive.count == 0) engine::fatal_error(kNoBalanceText);
   start_with_zero_strip(active_strips, active.rows[0].top);
   split_zero_part_at_loads(active_strips, others);
@@ -146,8 +145,8 @@ void strip_moment_polynomial(const load_strip_table& table, int k, double moment
 
 void fes_embedment(int case_index, double safety_factor, const pressure_load_table& active,
                    const pressure_load_table& passive, load_strip_table& active_strips,
-                   load_strip_table& passive_strips, const other_loads_table& others,
-                   embedment_length_record& record, double sea_bottom_level, const WallLengthInputs& wall) {
+                   load_strip_table& passive_strips, const OtherLoads& others, embedment_length_record& record,
+                   double sea_bottom_level, const WallLengthInputs& wall) {
   build_balance_strips(active, passive, others, active_strips, passive_strips);
   strip_forces(true, active_strips);
   strip_forces(true, passive_strips);
@@ -212,8 +211,7 @@ void tie_reaction_from_moments(bool rounding, load_strip_table& strips, double v
   strips.header[kLoadTopHeight] = rd(strips.count > 0 ? -strips.top[0] : 0.0);
 }
 
-void build_shear_loads(const load_strip_table& reaction, const other_loads_table& others,
-                       load_strip_table& shear_loads) {
+void build_shear_loads(const load_strip_table& reaction, const OtherLoads& others, load_strip_table& shear_loads) {
   if (reaction.count == 0) engine::fatal_error("(ERROR)-せん断力０点が検索できませんでした.");
   start_with_zero_strip(shear_loads, reaction.top[0]);
   split_zero_part_at_loads(shear_loads, others);
@@ -230,7 +228,7 @@ void build_shear_loads(const load_strip_table& reaction, const other_loads_table
     shear_loads.moment_bottom[k] = reaction.moment_bottom[i];
   }
   for (int k = 0; k < others.count; ++k) {
-    const other_load_row& load = others.rows[k];
+    const OtherLoad& load = others.rows[k];
     attach_concentrated(shear_loads, load.depth, load.force, load.moment);
   }
   for (int j = 0; j < 5; ++j) shear_loads.totals[j] = reaction.totals[j];
@@ -291,9 +289,8 @@ ShearWalk walk_shear(const load_strip_table& loads, shear_zero_record& record, l
 
 }  // namespace
 
-double shear_zero_point(const load_strip_table& shear_loads, const other_loads_table& others,
-                        shear_zero_record& record, load_strip_table& max_strips,
-                        other_loads_table& zero_shear_others) {
+double shear_zero_point(const load_strip_table& shear_loads, const OtherLoads& others, shear_zero_record& record,
+                        load_strip_table& max_strips, OtherLoads& zero_shear_others) {
   record = shear_zero_record{};
   max_strips = load_strip_table{};
   const double tie = shear_loads.header[kTieReaction];
@@ -337,11 +334,11 @@ double shear_zero_point(const load_strip_table& shear_loads, const other_loads_t
   max_strips.totals[kTotalDistributedMoment] = at_zero.load_moment;
   max_strips.totals[kTotalDistributedForce] = at_zero.force;
 
-  zero_shear_others = other_loads_table{};
+  zero_shear_others = OtherLoads{};
   for (int k = 0; k < others.count; ++k) {
-    const other_load_row& load = others.rows[k];
+    const OtherLoad& load = others.rows[k];
     if (load.depth > z) continue;
-    other_load_row& copy = zero_shear_others.rows[zero_shear_others.count++];
+    OtherLoad& copy = zero_shear_others.rows[zero_shear_others.count++];
     copy.depth = load.depth;
     copy.name = load.name;
     copy.arm = z - load.depth;
@@ -358,20 +355,20 @@ double shear_zero_point(const load_strip_table& shear_loads, const other_loads_t
 namespace {
 
 [[noreturn]] void too_many_points() {
-  engine::fatal_error("(ERROR)-曲げモーメントの算出点が" + std::to_string(kMaxMomentRows - 2) +
+  engine::fatal_error("(ERROR)-曲げモーメントの算出点が" + std::to_string(formats::kMaxMomentRows - 2) +
                       "を越えたため領域が確保できません.");
 }
 
 }  // namespace
 
-void moment_diagram_rows(load_strip_table& loads, moment_table& table, bool rounding) {
-  table = moment_table{};
+void moment_diagram_rows(load_strip_table& loads, MomentDiagram& table, bool rounding) {
+  table = MomentDiagram{};
   if (loads.count < 2) engine::fatal_error("(ERROR)-曲げモーメントを算出する荷重データがありません.");
   std::vector<double> points{loads.bottom[0]};
   for (int k = 1; k < loads.count; ++k) {
     const double top = loads.top[k];
     const double thickness = loads.bottom[k] - top;
-    if (!(thickness / kDiagramStep < kMaxMomentRows)) too_many_points();
+    if (!(thickness / kDiagramStep < formats::kMaxMomentRows)) too_many_points();
     const int steps = static_cast<int>(std::floor(thickness / kDiagramStep));
     for (int j = 1; j <= steps; ++j) points.push_back(top + kDiagramStep * j);
     if (thickness - kDiagramStep * steps > kPointTolerance) points.push_back(loads.bottom[k]);
@@ -380,7 +377,7 @@ void moment_diagram_rows(load_strip_table& loads, moment_table& table, bool roun
   const engine::IntegrationOptions options{engine::IntegrationMode::WithOtherForces, false, rounding};
   load_strip_table work = loads;
   for (double z : points) {
-    if (table.count >= kMaxMomentRows - 2) too_many_points();
+    if (table.count >= formats::kMaxMomentRows - 2) too_many_points();
     const int r = table.count++;
     if (std::fabs(z - end) < kPointTolerance) {
       table.depth[r] = end;
@@ -396,7 +393,7 @@ void moment_diagram_rows(load_strip_table& loads, moment_table& table, bool roun
   }
 }
 
-void fes_moment_diagram(load_strip_table& shear_loads, moment_table& table, double zero_shear_depth,
+void fes_moment_diagram(load_strip_table& shear_loads, MomentDiagram& table, double zero_shear_depth,
                         double max_moment) {
   shear_loads.header[kLoadTopHeight] = shear_loads.count > 1 ? -shear_loads.top[1] : 0.0;
   moment_diagram_rows(shear_loads, table, false);
@@ -408,9 +405,9 @@ void fes_moment_diagram(load_strip_table& shear_loads, moment_table& table, doub
   table.second_row = 0;
 }
 
-void user_moments(std::span<const double> positions, const load_strip_table& loads, moment_table& table,
+void user_moments(std::span<const double> positions, const load_strip_table& loads, MomentDiagram& table,
                   bool rounding) {
-  table = moment_table{};
+  table = MomentDiagram{};
   if (loads.count == 0) return;
   const double top = loads.bottom[0];
   const double reach = loads.bottom[loads.count - 1] - top;
@@ -447,7 +444,7 @@ void extend_last_row(pressure_load_table& loads, double depth) {
 }  // namespace
 
 TipMoments fes_safety_factor(const pressure_load_table& active, const pressure_load_table& passive,
-                             const other_loads_table& others, double tip_depth) {
+                             const OtherLoads& others, double tip_depth) {
   constexpr const char* kNoPairText = "(ERROR)-ﾌﾘｰｱｰｽｻﾎﾟｰﾄ法決定根入れ長の安全率が計算できませんでした.";
   pressure_load_table a = active;
   pressure_load_table p = passive;

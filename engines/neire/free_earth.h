@@ -20,15 +20,14 @@ struct WallLengthInputs {
 // split at the other loads above the loads (active side), then the load rows;
 // the other loads' forces as concentrated forces (active side).
 void build_balance_strips(const pressure_load_table& active, const pressure_load_table& passive,
-                          const other_loads_table& others, load_strip_table& active_strips,
-                          load_strip_table& passive_strips);
+                          const OtherLoads& others, load_strip_table& active_strips, load_strip_table& passive_strips);
 
 // The balance depth of the case (with the CANDPICK choice when several strips
 // hold one) and the length of the wall it asks for.
 void fes_embedment(int case_index, double safety_factor, const pressure_load_table& active,
                    const pressure_load_table& passive, load_strip_table& active_strips,
-                   load_strip_table& passive_strips, const other_loads_table& others,
-                   embedment_length_record& record, double sea_bottom_level, const WallLengthInputs& wall);
+                   load_strip_table& passive_strips, const OtherLoads& others, embedment_length_record& record,
+                   double sea_bottom_level, const WallLengthInputs& wall);
 
 // Coefficients (c3, c2, c1, c0) of the moment about the tie of the loads of
 // strip k between its top and x below it, plus `moment_at_top`.
@@ -41,23 +40,21 @@ void tie_reaction_from_moments(bool rounding, load_strip_table& strips, double v
 
 // The shear loads: a zero-load strip split at other loads above the loads,
 // the reaction strips, and the other loads as concentrated forces.
-void build_shear_loads(const load_strip_table& reaction, const other_loads_table& others,
-                       load_strip_table& shear_loads);
+void build_shear_loads(const load_strip_table& reaction, const OtherLoads& others, load_strip_table& shear_loads);
 
 // The zero-shear depth and the maximum moment. Returns the maximum moment,
 // the other loads above the zero-shear depth included.
-double shear_zero_point(const load_strip_table& shear_loads, const other_loads_table& others,
-                        shear_zero_record& record, load_strip_table& max_strips,
-                        other_loads_table& zero_shear_others);
+double shear_zero_point(const load_strip_table& shear_loads, const OtherLoads& others, shear_zero_record& record,
+                        load_strip_table& max_strips, OtherLoads& zero_shear_others);
 
 // The moment diagram every 0.5 m from the top of the loads to their end,
 // then the maximum-moment row.
-void fes_moment_diagram(load_strip_table& shear_loads, moment_table& table, double zero_shear_depth,
+void fes_moment_diagram(load_strip_table& shear_loads, MomentDiagram& table, double zero_shear_depth,
                         double max_moment);
 
 // Moments at the user's positions (metres below the top of the loads).
 // `rounding` as the method asks (free earth support: on).
-void user_moments(std::span<const double> positions, const load_strip_table& loads, moment_table& table,
+void user_moments(std::span<const double> positions, const load_strip_table& loads, MomentDiagram& table,
                   bool rounding);
 
 struct TipMoments {
@@ -67,12 +64,12 @@ struct TipMoments {
 // The safety factor Mp / Ma of the balance at the decided tip depth. A tip
 // below the last load row takes that row extended down to it.
 TipMoments fes_safety_factor(const pressure_load_table& active, const pressure_load_table& passive,
-                             const other_loads_table& others, double tip_depth);
+                             const OtherLoads& others, double tip_depth);
 
 // The moment diagram's points, shared with the deflection-curve method: the
 // top of the loads, then every 0.5 m strip by strip (a last shorter step per
 // strip), ending with the end row (moment 0, shear -R). Integration with the
 // concentrated forces, no cut.
-void moment_diagram_rows(load_strip_table& loads, moment_table& table, bool rounding);
+void moment_diagram_rows(load_strip_table& loads, MomentDiagram& table, bool rounding);
 
 }  // namespace neire

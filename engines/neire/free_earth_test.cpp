@@ -34,7 +34,7 @@ TEST_F(FreeEarth, BalanceOfTheWallWorkedByHand) {
   const pressure_load_table passive = pressures({{6, 12, 0, 660}});
   load_strip_table a, p;
   embedment_length_record record;
-  fes_embedment(0, 1.5, active, passive, a, p, other_loads_table{}, record, -6.0, {2.0, 0.5});
+  fes_embedment(0, 1.5, active, passive, a, p, OtherLoads{}, record, -6.0, {2.0, 0.5});
   // 19d^3 - 198d^2 + 2376 = 0 at d = 8.810 below the tie.
   EXPECT_NEAR(record.strip_top_level - record.balance_depth, -8.810, 0.0005);
   EXPECT_NEAR(record.required_depth, 2.810, 0.0005);
@@ -63,17 +63,17 @@ TEST_F(FreeEarth, TieReactionZeroShearAndMaximumMomentByHand) {
   EXPECT_DOUBLE_EQ(reaction.header[kTieReaction], 72.0);
 
   load_strip_table shear_loads, max_strips;
-  build_shear_loads(reaction, other_loads_table{}, shear_loads);
+  build_shear_loads(reaction, OtherLoads{}, shear_loads);
   shear_zero_record zero;
-  other_loads_table zero_others;
-  const double m_max = shear_zero_point(shear_loads, other_loads_table{}, zero, max_strips, zero_others);
+  OtherLoads zero_others;
+  const double m_max = shear_zero_point(shear_loads, OtherLoads{}, zero, max_strips, zero_others);
   EXPECT_DOUBLE_EQ(zero.depth, 3.795);
   EXPECT_DOUBLE_EQ(m_max, 182.147);
   EXPECT_DOUBLE_EQ(max_strips.moment_top[max_strips.count], 182.147);
   EXPECT_DOUBLE_EQ(zero.top_shear, 72.0);
   EXPECT_DOUBLE_EQ(zero.quadratic[2], -5.0);
 
-  moment_table diagram;
+  MomentDiagram diagram;
   fes_moment_diagram(shear_loads, diagram, zero.depth, m_max);
   ASSERT_EQ(diagram.count, 15);  // the top, every 0.5 m to 6.5, the end at 6.6
   EXPECT_DOUBLE_EQ(diagram.depth[6], 3.0);
@@ -93,10 +93,10 @@ TEST_F(FreeEarth, ZeroShearWhenTheLoadsStartAboveTheTie) {
   strip_forces(false, reaction);
   reaction.header[kTieReaction] = 150.0;
   load_strip_table shear_loads, max_strips;
-  build_shear_loads(reaction, other_loads_table{}, shear_loads);
+  build_shear_loads(reaction, OtherLoads{}, shear_loads);
   shear_zero_record zero;
-  other_loads_table zero_others;
-  shear_zero_point(shear_loads, other_loads_table{}, zero, max_strips, zero_others);
+  OtherLoads zero_others;
+  shear_zero_point(shear_loads, OtherLoads{}, zero, max_strips, zero_others);
   EXPECT_DOUBLE_EQ(zero.depth, 3.477);
   EXPECT_DOUBLE_EQ(zero.top_shear, 130.0);
 }
@@ -104,7 +104,7 @@ TEST_F(FreeEarth, ZeroShearWhenTheLoadsStartAboveTheTie) {
 TEST_F(FreeEarth, OtherLoadsAtOneLevelAddUpAndCountInTheMaximumMoment) {
   load_strip_table reaction = hand_reaction_strips();
   tie_reaction_from_moments(true, reaction, 6.6);
-  other_loads_table others;
+  OtherLoads others;
   testing::add_other_load(others, -1.0, 5.0);
   testing::add_other_load(others, -1.0, 7.0);
   load_strip_table shear_loads, max_strips;
@@ -113,7 +113,7 @@ TEST_F(FreeEarth, OtherLoadsAtOneLevelAddUpAndCountInTheMaximumMoment) {
   EXPECT_DOUBLE_EQ(shear_loads.concentrated_force[0], 12.0);
 
   shear_zero_record zero;
-  other_loads_table zero_others;
+  OtherLoads zero_others;
   const double m_max = shear_zero_point(shear_loads, others, zero, max_strips, zero_others);
   const double z = std::sqrt(60.0 / 5.0);  // 72 - 12 - 5 z^2 = 0
   EXPECT_NEAR(zero.depth, z, 0.001);
@@ -121,7 +121,7 @@ TEST_F(FreeEarth, OtherLoadsAtOneLevelAddUpAndCountInTheMaximumMoment) {
   EXPECT_NEAR(m_max, 72 * z - 10 * z * z * z / 6 - 12 * (z + 1), 0.02);
   EXPECT_DOUBLE_EQ(m_max, max_strips.moment_top[max_strips.count] + zero_others.moment_total);
 
-  moment_table diagram;
+  MomentDiagram diagram;
   fes_moment_diagram(shear_loads, diagram, zero.depth, m_max);
   EXPECT_DOUBLE_EQ(diagram.moment[diagram.max_row], m_max);
 }
@@ -130,12 +130,12 @@ TEST_F(FreeEarth, ZeroShearAtAConcentratedForce) {
   load_strip_table reaction = strips({{0, 2, 10, 10}, {2, 6, 10, 10}});
   strip_forces(false, reaction);
   reaction.header[kTieReaction] = 40.0;
-  other_loads_table others;
+  OtherLoads others;
   testing::add_other_load(others, 2.0, 30.0);  // 40 - 20 - 30 < 0 at 2 m
   load_strip_table shear_loads, max_strips;
   build_shear_loads(reaction, others, shear_loads);
   shear_zero_record zero;
-  other_loads_table zero_others;
+  OtherLoads zero_others;
   shear_zero_point(shear_loads, others, zero, max_strips, zero_others);
   EXPECT_DOUBLE_EQ(zero.depth, 2.0);
   EXPECT_DOUBLE_EQ(zero.distance, 0.0);
@@ -167,9 +167,9 @@ TEST_F(FreeEarth, UserPositionsBelowTheLoadsHaveNoMomentAndANegativeOneEndsTheRu
   load_strip_table reaction = hand_reaction_strips();
   tie_reaction_from_moments(true, reaction, 6.6);
   load_strip_table shear_loads;
-  build_shear_loads(reaction, other_loads_table{}, shear_loads);
+  build_shear_loads(reaction, OtherLoads{}, shear_loads);
   const double positions[] = {0.0, 3.0, 7.0};
-  moment_table table;
+  MomentDiagram table;
   user_moments(positions, shear_loads, table, true);
   ASSERT_EQ(table.count, 3);
   EXPECT_DOUBLE_EQ(table.moment[0], 0.0);
@@ -187,14 +187,14 @@ TEST_F(FreeEarth, SafetyFactorAtTheDecidedTip) {
   const pressure_load_table active = pressures({{0, 6, 0, 60}, {6, 12, 60, 120}});
   const pressure_load_table passive = pressures({{6, 12, 0, 660}});
   // At 12 m: Ma = 10 * 12^3 / 3 = 5760, Mp = 19800.
-  const TipMoments at_bottom = fes_safety_factor(active, passive, other_loads_table{}, 12.0);
+  const TipMoments at_bottom = fes_safety_factor(active, passive, OtherLoads{}, 12.0);
   EXPECT_NEAR(at_bottom.active, 5760.0, 0.01);
   EXPECT_NEAR(at_bottom.passive, 19800.0, 0.01);
   EXPECT_DOUBLE_EQ(at_bottom.safety_factor, 3.44);
   // Inside a row: split there. At 8.810 the factor is the required 1.5.
-  EXPECT_NEAR(fes_safety_factor(active, passive, other_loads_table{}, 8.81).safety_factor, 1.5, 0.011);
+  EXPECT_NEAR(fes_safety_factor(active, passive, OtherLoads{}, 8.81).safety_factor, 1.5, 0.011);
   // Below the last row: both rows carried on down to 14 m.
-  const TipMoments below = fes_safety_factor(active, passive, other_loads_table{}, 14.0);
+  const TipMoments below = fes_safety_factor(active, passive, OtherLoads{}, 14.0);
   EXPECT_NEAR(below.active, 10 * 14.0 * 14 * 14 / 3, 2.0);  // levers kept to 3 decimals
   EXPECT_NEAR(below.passive, 110 * (14.0 * 14 * 14 / 3 - 3 * 14 * 14 + 36), 2.0);
 }

@@ -29,17 +29,17 @@ void read_pressure_table(GairyokReader& in, pressure_load_table& table) {
   }
 }
 
-void read_other_loads(GairyokReader& in, other_loads_table& others) {
-  others = other_loads_table{};
-  others.count = in.count(kMaxOtherLoads, "その他外力の数");
+void read_other_loads(GairyokReader& in, OtherLoads& others) {
+  others = OtherLoads{};
+  others.count = in.count(formats::kMaxOtherLoads, "その他外力の数");
   for (int k = 0; k < others.count; ++k) {
     std::string line = in.line();
-    other_load_row& load = others.rows[k];
+    OtherLoad& load = others.rows[k];
     load.depth = depth_of_level(in.real(line));
     load.arm = in.real(line);
     load.force = in.real(line);
     load.moment = in.real(line);
-    load.name = platform::cut_at_char_boundary(in.line(), kOtherLoadNameBytes);
+    load.name = platform::cut_at_char_boundary(in.line(), formats::kLoadNameBytes);
   }
 }
 
@@ -103,7 +103,7 @@ int read_stage_flag(GairyokReader& in) {
 }
 
 int read_gairyok_loads(GairyokReader& in, pressure_load_table& active, pressure_load_table& passive,
-                       other_loads_table& others) {
+                       OtherLoads& others) {
   std::string flag_line = in.line();
   const int dynamic_water = in.integer(flag_line);
   read_other_loads(in, others);
@@ -130,7 +130,7 @@ void read_gairyok_reaction(GairyokReader& in, pressure_load_table& active, press
   read_virtual_bottom(in, bottom);
 }
 
-void read_gairyok_deflection(GairyokReader& in, load_strip_table& loads, const other_loads_table& others) {
+void read_gairyok_deflection(GairyokReader& in, load_strip_table& loads, const OtherLoads& others) {
   loads = load_strip_table{};
   const int count = in.count(kMaxStripCount, "たわみ曲線法荷重強度データの行数");
   for (int i = 0; i < count; ++i) read_strip_line(in, loads);

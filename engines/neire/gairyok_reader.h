@@ -7,8 +7,8 @@
 
 #include <cstdio>
 
-#include "engines/common/readers.h"
 #include "engines/neire/neire_records.h"
+#include "formats/readers.h"
 
 namespace neire {
 
@@ -37,7 +37,7 @@ int read_stage_flag(GairyokReader& in);
 // The first part of a case block: the dynamic-water flag (returned), the other
 // loads and both sides' load diagrams.
 int read_gairyok_loads(GairyokReader& in, pressure_load_table& active, pressure_load_table& passive,
-                       other_loads_table& others);
+                       OtherLoads& others);
 
 // Free earth support, after read_gairyok_loads(): both ground-reaction tables,
 // the reaction strips with their triangles and totals, the virtual sea bottom.
@@ -46,6 +46,6 @@ void read_gairyok_reaction(GairyokReader& in, pressure_load_table& active, press
 
 // Deflection curve, after read_gairyok_loads(): the net load strips, each
 // other load then made a strip boundary.
-void read_gairyok_deflection(GairyokReader& in, load_strip_table& loads, const other_loads_table& others);
+void read_gairyok_deflection(GairyokReader& in, load_strip_table& loads, const OtherLoads& others);
 
 }  // namespace neire

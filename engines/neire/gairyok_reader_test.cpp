@@ -53,7 +53,7 @@ protected:
   void SetUp() override { engine::reference_level = 2.0; }
   ScratchFolder folder_;
   pressure_load_table active_, passive_;
-  other_loads_table others_;
+  OtherLoads others_;
   load_strip_table loads_;
 };
 

@@ -7,7 +7,6 @@
 
 #include "engines/common/corrosion.h"
 #include "engines/common/job_header.h"
-#include "engines/common/output_file.h"
 #include "engines/common/rounding.h"
 #include "engines/common/sections.h"
 #include "engines/common/shell.h"
@@ -17,6 +16,7 @@
 #include "engines/neire/section_trial.h"
 #include "engines/neire/sik_sections.h"
 #include "engines/neire/strip_tables.h"
+#include "formats/output_file.h"
 #include "platform/text.h"
 
 namespace neire {

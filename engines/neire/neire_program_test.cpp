@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engines/common/readers.h"
 #include "engines/neire/sik_reader_for_test.h"
+#include "formats/readers.h"
 #include "platform/process.h"
 #include "platform/text.h"
 #include "tests/support/scratch_folder.h"

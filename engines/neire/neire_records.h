@@ -7,8 +7,9 @@
 #include <array>
 #include <string>
 
-#include "engines/common/load_cases.h"
 #include "engines/common/load_integration.h"
+#include "formats/load_cases.h"
+#include "formats/result_sections.h"
 
 namespace neire {
 
@@ -29,10 +30,6 @@ inline constexpr const char* kDeflectionReactionTitle = "たわみ曲線法矢�
 // fit too, so a table holds at most kMaxStrips - 1 strips.
 inline constexpr int kMaxStrips = 50;
 inline constexpr int kMaxStripCount = kMaxStrips - 1;
-// Rows of a moment table, its maximum-moment and zero-moment rows included.
-inline constexpr int kMaxMomentRows = 150;
-inline constexpr int kMaxOtherLoads = 5;
-inline constexpr std::size_t kOtherLoadNameBytes = 20;
 inline constexpr int kMaxPressureRows = 50;
 inline constexpr int kMaxBalanceRows = 30;
 inline constexpr int kMaxShearRows = 30;
@@ -84,9 +81,9 @@ inline constexpr int kLoadTopHeight = 2;
 // Positions, shear forces and bending moments: `count` diagram rows, then the
 // maximum-moment row at index count and, in the deflection-curve method, the
 // zero-moment row at count + 1.
-struct moment_table {
+struct MomentDiagram {
   int count = 0;
-  std::array<double, kMaxMomentRows> depth{}, shear{}, moment{};
+  std::array<double, formats::kMaxMomentRows> depth{}, shear{}, moment{};
   int max_row = 0;
   int second_row = 0;
 };
@@ -98,16 +95,16 @@ struct virtual_bottom_record {
   double depth = 0;  // the virtual sea bottom
 };
 
-struct other_load_row {
+struct OtherLoad {
   double depth = 0;
   double arm = 0;
   double force = 0;  // horizontal force
   double moment = 0;
-  std::string name;  // at most kOtherLoadNameBytes
+  std::string name;  // at most formats::kLoadNameBytes
 };
-struct other_loads_table {
+struct OtherLoads {
   int count = 0;
-  std::array<other_load_row, kMaxOtherLoads> rows{};
+  std::array<OtherLoad, formats::kMaxOtherLoads> rows{};
   double moment_total = 0;
   double force_total = 0;
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engines/common/rounding.h"
+#include "engines/neire/result_records.h"
 #include "engines/neire/sik_sections.h"
 
 namespace neire {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engines/common/readers.h"
+#include "formats/readers.h"
 
 namespace neire::testing {
 

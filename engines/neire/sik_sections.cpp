@@ -51,26 +51,6 @@ void write_load_strips(std::FILE* file, const load_strip_table& t, int extra_row
   }
 }
 
-void write_moment_table(std::FILE* file, const moment_table& t, std::string_view heading) {
-  heading_line(file, heading);
-  std::fprintf(file, "%d  %d  %d\n", t.count, t.max_row, t.second_row);
-  const int rows = std::min(t.count + 2, kMaxMomentRows);
-  for (int r = 0; r < rows; ++r) {
-    std::fprintf(file, "%f %f %f\n", level(t.depth[r]), t.shear[r], t.moment[r]);
-  }
-}
-
-void write_other_loads(std::FILE* file, const other_loads_table& t, std::string_view heading) {
-  heading_line(file, heading);
-  std::fprintf(file, "%d\n", t.count);
-  for (int k = 0; k < t.count; ++k) {
-    const other_load_row& load = t.rows[k];
-    std::fprintf(file, "%f %f %f %f\n", level(load.depth), load.arm, load.force, load.moment);
-    std::fprintf(file, "%s\n", load.name.c_str());
-  }
-  if (t.count > 0) std::fprintf(file, "%f %f\n", t.moment_total, t.force_total);
-}
-
 void write_virtual_bottom(std::FILE* file, const virtual_bottom_record& r, std::string_view heading) {
   heading_line(file, heading);
   std::fprintf(file, "%d %f\n", r.flag, level(r.depth));

@@ -25,8 +25,6 @@ void write_neire_sik_header(std::FILE* file, const embedment_settings& settings)
 // A strip table with `extra_rows` rows after its strips (NEIRE writes 1);
 // the extra row has its strip line and its top line only.
 void write_load_strips(std::FILE* file, const load_strip_table& table, int extra_rows, std::string_view heading);
-void write_moment_table(std::FILE* file, const moment_table& table, std::string_view heading);
-void write_other_loads(std::FILE* file, const other_loads_table& table, std::string_view heading);
 void write_virtual_bottom(std::FILE* file, const virtual_bottom_record& record, std::string_view heading);
 void write_embedment_length(std::FILE* file, const embedment_length_record& record, std::string_view heading);
 void write_shear_zero_data(std::FILE* file, const shear_zero_record& record, std::string_view heading);

@@ -39,8 +39,8 @@ inline void install_chooser(int index) {
   std::filesystem::permissions("CANDPICK", std::filesystem::perms::owner_all);
 }
 
-inline void add_other_load(other_loads_table& t, double depth, double force) {
-  other_load_row& row = t.rows[t.count++];
+inline void add_other_load(OtherLoads& t, double depth, double force) {
+  OtherLoad& row = t.rows[t.count++];
   row.depth = depth;
   row.force = force;
   row.arm = depth;

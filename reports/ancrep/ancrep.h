@@ -6,9 +6,10 @@
 // RQDX3010.PDT and the wales RQDX3020.PDT.
 
 #include "engines/common/job_header.h"
-#include "reports/ancrep/hikae_sik.h"
+#include "formats/hikae_sik.h"
 #include "reports/ancrep/collapse_angle_figure.h"
 #include "reports/ancrep/distance.h"
+#include "reports/ancrep/load_cases.h"
 #include "reports/common/figure_file.h"
 #include "reports/common/pressure_sections.h"
 
@@ -17,7 +18,7 @@ namespace ancrep {
 // What one run keeps from start to end.
 struct AncrepRun {
   engine::JobHeader job_header;
-  anchorage_report_header header;
+  formats::HikaeSikHeader header;
   report::pressure_section_settings pressure;  // of the shared earth-pressure sections, from the header
   distance_settings distance;
   group_batter_angles batter;   // of the coupled piles, for the collapse-angle figure
@@ -29,19 +30,19 @@ void anchorage_report_main();
 
 // The records of one case that a distance chapter prints.
 struct DistanceCaseRecords {
-  const report::earth_pressure_block& active;
-  const report::earth_pressure_block& passive;
-  const report::earth_pressure_block& replacement_active;
-  const report::earth_pressure_block& replacement_passive;
-  const tie_length_record& tie_length;
+  const formats::EarthPressureBlock& active;
+  const formats::EarthPressureBlock& passive;
+  const formats::EarthPressureBlock& replacement_active;
+  const formats::EarthPressureBlock& replacement_passive;
+  const formats::TieLengthSection& tie_length;
 };
 
 // The seismic coefficients per layer of the seismic case.
 struct DistanceSeismicRecords {
-  const layer_seismic_record& active;
-  const layer_seismic_record& passive;
-  const layer_seismic_record& replacement_active;
-  const layer_seismic_record& replacement_passive;
+  const formats::LayerSeismicSection& active;
+  const formats::LayerSeismicSection& passive;
+  const formats::LayerSeismicSection& replacement_active;
+  const formats::LayerSeismicSection& replacement_passive;
 };
 
 // RQDX3040.PDT, RQDX3050.PDT and RQDX3060.PDT.
@@ -49,10 +50,5 @@ void write_distance_chapter_normal(const AncrepRun& run, const DistanceCaseRecor
 void write_distance_chapter_seismic(const AncrepRun& run, const DistanceCaseRecords& records,
                                     const DistanceSeismicRecords& seismic);
 void write_distance_chapter_towing(const AncrepRun& run, const DistanceCaseRecords& records);
-
-// The settings of the shared earth-pressure sections, from the header (a
-// setting the header does not carry stays 0); built once per run, into
-// AncrepRun::pressure, when the header is read.
-report::pressure_section_settings pressure_settings(const anchorage_report_header& header);
 
 }  // namespace ancrep

@@ -23,9 +23,8 @@ namespace ancrep {
 
 namespace {
 
-using report::allocate_record;
-using report::earth_pressure_block;
 using engine::ResultFile;
+using report::allocate_record;
 
 constexpr int kSheetPileOrPile = 0;
 constexpr int kAnchorPlate = 1;
@@ -41,10 +40,10 @@ void pile_anchorage_part(ResultFile& file, AncrepRun& run) {
 
 void plate_anchorage_part(ResultFile& file, const AncrepRun& run) {
   const plate_anchorage plate = read_plate_anchorage(file, run.header);
-  const anchorage_report_header& header = run.header;
+  const formats::HikaeSikHeader& header = run.header;
   write_plate_anchorage_chapter(
       run.job_header, header, run.pressure, plate,
-      [&header](report::ChapterFile& chapter, const layer_seismic_record& record, int side) {
+      [&header](report::ChapterFile& chapter, const formats::LayerSeismicSection& record, int side) {
         print_layer_seismic_table(chapter, header, record, side, kPlateChapterPart);
       });
 }
@@ -78,34 +77,37 @@ void anchorage_part(ResultFile& file, AncrepRun& run) {
 // its chapter; the towing case has its chapter only when its distance differs
 // from the ordinary one. Returns the case's required distance.
 double distance_case(ResultFile& file, const AncrepRun& run, int c, double ordinary_distance) {
-  const auto active = allocate_record<earth_pressure_block>("(ERROR)-主働側崩壊角用のメモリーが確保できません.");
-  report::read_earth_pressure_block(file, *active);
-  const auto passive = allocate_record<earth_pressure_block>("(ERROR)-受働側崩壊角用のメモリーが確保できません.");
-  report::read_earth_pressure_block(file, *passive);
-  std::unique_ptr<layer_seismic_record> seismic_active, seismic_passive;
+  const auto active = allocate_record<formats::EarthPressureBlock>("(ERROR)-主働側崩壊角用のメモリーが確保できません.");
+  formats::read_earth_pressure_block(file, *active);
+  const auto passive =
+      allocate_record<formats::EarthPressureBlock>("(ERROR)-受働側崩壊角用のメモリーが確保できません.");
+  formats::read_earth_pressure_block(file, *passive);
+  std::unique_ptr<formats::LayerSeismicSection> seismic_active, seismic_passive;
   if (c == kSeismicCase) {
-    seismic_active = allocate_record<layer_seismic_record>("(ERROR)-矢板距離計算用主働側震度のメモリーが確保できません.");
-    read_layer_seismic_section(file, *seismic_active);
-    seismic_passive = allocate_record<layer_seismic_record>("(ERROR)-矢板距離計算用受働側震度のメモリーが確保できません.");
-    read_layer_seismic_section(file, *seismic_passive);
+    seismic_active =
+        allocate_record<formats::LayerSeismicSection>("(ERROR)-矢板距離計算用主働側震度のメモリーが確保できません.");
+    formats::read_layer_seismic_section(file, *seismic_active);
+    seismic_passive =
+        allocate_record<formats::LayerSeismicSection>("(ERROR)-矢板距離計算用受働側震度のメモリーが確保できません.");
+    formats::read_layer_seismic_section(file, *seismic_passive);
   }
   const auto replacement_active =
-      allocate_record<earth_pressure_block>("(ERROR)-主働側置換え土層崩壊角用のメモリーが確保できません.");
-  report::read_earth_pressure_block(file, *replacement_active);
+      allocate_record<formats::EarthPressureBlock>("(ERROR)-主働側置換え土層崩壊角用のメモリーが確保できません.");
+  formats::read_earth_pressure_block(file, *replacement_active);
   const auto replacement_passive =
-      allocate_record<earth_pressure_block>("(ERROR)-受働側置換え土層崩壊角用のメモリーが確保できません.");
-  report::read_earth_pressure_block(file, *replacement_passive);
-  std::unique_ptr<layer_seismic_record> seismic_replacement_active, seismic_replacement_passive;
+      allocate_record<formats::EarthPressureBlock>("(ERROR)-受働側置換え土層崩壊角用のメモリーが確保できません.");
+  formats::read_earth_pressure_block(file, *replacement_passive);
+  std::unique_ptr<formats::LayerSeismicSection> seismic_replacement_active, seismic_replacement_passive;
   if (c == kSeismicCase) {
-    seismic_replacement_active =
-        allocate_record<layer_seismic_record>("(ERROR)-矢板距離計算用置換土主働側震度のメモリーが確保できません.");
-    read_layer_seismic_section(file, *seismic_replacement_active);
-    seismic_replacement_passive =
-        allocate_record<layer_seismic_record>("(ERROR)-矢板距離計算用置換土受働側震度のメモリーが確保できません.");
-    read_layer_seismic_section(file, *seismic_replacement_passive);
+    seismic_replacement_active = allocate_record<formats::LayerSeismicSection>(
+        "(ERROR)-矢板距離計算用置換土主働側震度のメモリーが確保できません.");
+    formats::read_layer_seismic_section(file, *seismic_replacement_active);
+    seismic_replacement_passive = allocate_record<formats::LayerSeismicSection>(
+        "(ERROR)-矢板距離計算用置換土受働側震度のメモリーが確保できません.");
+    formats::read_layer_seismic_section(file, *seismic_replacement_passive);
   }
-  const auto tie_length = allocate_record<tie_length_record>("(ERROR)-タイ材長さ用のメモリーが確保できません.");
-  read_tie_length_section(file, *tie_length);
+  const auto tie_length = allocate_record<formats::TieLengthSection>("(ERROR)-タイ材長さ用のメモリーが確保できません.");
+  formats::read_tie_length_section(file, *tie_length);
 
   const DistanceCaseRecords records{*active, *passive, *replacement_active, *replacement_passive, *tie_length};
   switch (c) {
@@ -116,7 +118,8 @@ double distance_case(ResultFile& file, const AncrepRun& run, int c, double ordin
                                       *seismic_replacement_passive});
       break;
     default:
-      if (differs(tie_length->required_distance, ordinary_distance)) write_distance_chapter_towing(run, records);
+      if (formats::differs(tie_length->required_distance, ordinary_distance))
+        write_distance_chapter_towing(run, records);
       break;
   }
   return tie_length->required_distance;
@@ -125,32 +128,32 @@ double distance_case(ResultFile& file, const AncrepRun& run, int c, double ordin
 void distance_part(ResultFile& file, const AncrepRun& run) {
   const double ordinary_distance = distance_case(file, run, kOrdinaryCase, 0.0);
   for (int c = kSeismicCase; c < kCaseCount; ++c) {
-    if (case_computed(run.header, c)) distance_case(file, run, c, ordinary_distance);
+    if (formats::case_computed(run.header, c)) distance_case(file, run, c, ordinary_distance);
   }
-  decided_distances decided{};
-  read_decided_distances(file, decided);
+  formats::DecidedDistances decided{};
+  formats::read_decided_distances(file, decided);
   write_distance_decision_chapter(run.job_header, run.header, decided);
 }
 
 void tie_member_part(ResultFile& file, const AncrepRun& run) {
   constexpr const char* kNoMemory = "(ERROR)-タイ材用のメモリーが確保できません.";
   if (run.header.tie_kind == kTieRod) {
-    const auto rod = allocate_record<tie_rod_record>(kNoMemory);
-    read_tie_rod_section(file, *rod);
+    const auto rod = allocate_record<formats::TieRodSection>(kNoMemory);
+    formats::read_tie_rod_section(file, *rod);
     write_tie_rod_chapter(run.job_header, run.header, *rod);
   } else {
-    const auto member = allocate_record<tie_member_record>(kNoMemory);
-    read_tie_member_section(file, *member);
+    const auto member = allocate_record<formats::TieMemberSection>(kNoMemory);
+    formats::read_tie_member_section(file, *member);
     write_tie_member_chapter(run.job_header, run.header, *member);
   }
 }
 
 void wale_part(ResultFile& file, const AncrepRun& run) {
   constexpr const char* kNoMemory = "(ERROR)-腹起こしの応力用のメモリーが確保できません.";
-  const auto front = allocate_record<wale_record>(kNoMemory);
-  read_wale_section(file, *front);
-  const auto anchorage = allocate_record<wale_record>(kNoMemory);
-  read_wale_section(file, *anchorage);
+  const auto front = allocate_record<formats::WaleSection>(kNoMemory);
+  formats::read_wale_section(file, *front);
+  const auto anchorage = allocate_record<formats::WaleSection>(kNoMemory);
+  formats::read_wale_section(file, *anchorage);
   write_wale_chapter(run.job_header, run.header, *front, *anchorage);
 }
 
@@ -162,9 +165,9 @@ void anchorage_report_main() {
   if (engine::read_job_header(run->job_header) != 0) run->job_header = engine::JobHeader{};
   const platform::File stream =
       engine::open_or_fail("HIKAE.SIK", "rb", "(ERROR)-報告書データファイル(HIKAE.SIK)がオープンできません.");
-  ResultFile file(stream.get(), "HIKAE.SIK");
-  read_anchorage_report_header(file, run->header);
-  run->pressure = pressure_settings(run->header);
+  ResultFile file(stream.get(), formats::kHikaeSikFileName);
+  formats::read_anchorage_report_header(file, run->header);
+  run->pressure = report::section_settings_from_header(run->header);
   file.count(run->header.anchorage_type, kCoupledPiles, "控え工の種類");
   engine::rounding_switch = run->header.rounding_switch;
 

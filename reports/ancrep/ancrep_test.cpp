@@ -45,8 +45,8 @@ std::unique_ptr<Record> read_back(Reader reader) {
   return record;
 }
 
-anchorage_report_header header_with(int case_count, int towing_flag, int tie_kind = 1) {
-  anchorage_report_header header{};
+formats::HikaeSikHeader header_with(int case_count, int towing_flag, int tie_kind = 1) {
+  formats::HikaeSikHeader header{};
   header.case_count = case_count;
   header.towing_flag = towing_flag;
   header.tie_kind = tie_kind;
@@ -64,7 +64,7 @@ std::string case_name(const ::testing::TestParamInfo<Case>& param_info) {
 
 TEST(EngineSections, TieRodReadsBackAsWritten) {
   ScratchFolder folder;
-  hikae::tie_rod_record written;
+  hikae::tie_rod_design written;
   written.loads = {2, 1, {120.0, 150.0, 120.0}, 300.0, 2};
   written.life = 50;
   written.corrosion_rate = 0.03;
@@ -80,10 +80,10 @@ TEST(EngineSections, TieRodReadsBackAsWritten) {
   written.stress = {96.8, 122.2, 173.2};
   {
     engine::OutputFile sik(kSik);
-    hikae::write_tie_rod_stress_section(sik, written, hikae::kTieRodHeading);
+    formats::write_tie_rod_section(sik.get(), hikae::tie_rod_section(written));
     sik.close();
   }
-  const auto r = read_back<tie_rod_record>(read_tie_rod_section);
+  const auto r = read_back<formats::TieRodSection>(formats::read_tie_rod_section);
   EXPECT_EQ(r->towing_flag, 1);
   EXPECT_EQ(r->service_years, 50);
   EXPECT_DOUBLE_EQ(r->corrosion_allowance, 3.0);
@@ -99,13 +99,13 @@ TEST(EngineSections, TieRodReadsBackAsWritten) {
 
 TEST(EngineSections, TieMemberAndBothWalesStayInStep) {
   ScratchFolder folder;
-  hikae::tie_member_record member;
+  hikae::tie_member_design member;
   member.loads = {1, 0, {100.0, 0.0, 100.0}, 0.0, 0};
   member.spacing = 2.0;
   member.tension = {205.0, 0.0, 0.0};
   member.allowable_tension = {300.0, 0.0, 0.0};
   member.name = "HB-35";
-  hikae::wale_record front;
+  hikae::wale_design front;
   front.loads = member.loads;
   front.tie_force = {205.0, 0.0, 0.0};
   front.present = 1;
@@ -121,25 +121,25 @@ TEST(EngineSections, TieMemberAndBothWalesStayInStep) {
   front.stress = {89.1, 0.0, 0.0};
   front.name = "[-300x90x9x13 2本";
   front.moment_divisor = 10.0;
-  hikae::wale_record anchorage = front;
+  hikae::wale_design anchorage = front;
   anchorage.present = 0;
   anchorage.user_added = 1;
   anchorage.name = "利用者の腹起こし";
   {
     engine::OutputFile sik(kSik);
-    hikae::write_tie_member_stress_section(sik, member, hikae::kTieMemberHeading);
-    hikae::write_wale_stress_section(sik, front, hikae::wale_heading(hikae::kFrontWallSide));
-    hikae::write_wale_stress_section(sik, anchorage, hikae::wale_heading(1));
+    formats::write_tie_member_section(sik.get(), hikae::tie_member_section(member));
+    formats::write_wale_section(sik.get(), hikae::wale_section(front), formats::kFrontWaleHeading);
+    formats::write_wale_section(sik.get(), hikae::wale_section(anchorage), formats::kAnchorageWaleHeading);
     sik.close();
   }
   platform::File file = platform::open_file(kSik, "rb");
   engine::ResultFile sik(file.get(), kSik);
-  auto m = report::allocate_record<tie_member_record>("test");
-  auto f = report::allocate_record<wale_record>("test");
-  auto a = report::allocate_record<wale_record>("test");
-  read_tie_member_section(sik, *m);
-  read_wale_section(sik, *f);
-  read_wale_section(sik, *a);
+  auto m = report::allocate_record<formats::TieMemberSection>("test");
+  auto f = report::allocate_record<formats::WaleSection>("test");
+  auto a = report::allocate_record<formats::WaleSection>("test");
+  formats::read_tie_member_section(sik, *m);
+  formats::read_wale_section(sik, *f);
+  formats::read_wale_section(sik, *a);
   EXPECT_EQ(m->member_name.view(), "HB-35");
   EXPECT_DOUBLE_EQ(m->capacity[0], 300.0);
   EXPECT_DOUBLE_EQ(m->tension[0], 205.0);
@@ -160,7 +160,7 @@ TEST(EngineSections, TieMemberAndBothWalesStayInStep) {
 
 TEST(EngineSections, TieLengthReadsBackWithItsRows) {
   ScratchFolder folder;
-  hikae::tie_length_record written;
+  hikae::tie_length_planes written;
   written.segments = {{}, {}, {}};
   written.segments[0].height = 2.0;
   written.segments[2].angle = 60.0;
@@ -173,10 +173,10 @@ TEST(EngineSections, TieLengthReadsBackWithItsRows) {
   written.group_head_offset = 3.25;
   {
     engine::OutputFile sik(kSik);
-    hikae::write_tie_length_section(sik, written, hikae::kTieLengthHeading);
+    formats::write_tie_length_section(sik.get(), hikae::tie_length_section(written));
     sik.close();
   }
-  const auto r = read_back<tie_length_record>(read_tie_length_section);
+  const auto r = read_back<formats::TieLengthSection>(formats::read_tie_length_section);
   EXPECT_EQ(r->row_count, 3);
   EXPECT_EQ(r->first_active_row, 0);
   EXPECT_EQ(r->first_passive_row, 2);
@@ -201,16 +201,16 @@ TEST(EngineSections, SeismicCoefficientsOfTwoLayersStayInStep) {
   written.sum_in_use[1] = 77.0;
   {
     engine::OutputFile sik(kSik);
-    hikae::write_seismic_coefficient_section(sik, written, "$ 震度データ");
-    hikae::write_seismic_coefficient_section(sik, written, "$ 震度データ");
+    formats::write_layer_seismic_section(sik.get(), hikae::layer_seismic_section(written), "$ 震度データ");
+    formats::write_layer_seismic_section(sik.get(), hikae::layer_seismic_section(written), "$ 震度データ");
     sik.close();
   }
   platform::File file = platform::open_file(kSik, "rb");
   engine::ResultFile sik(file.get(), kSik);
-  auto first = report::allocate_record<layer_seismic_record>("test");
-  auto second = report::allocate_record<layer_seismic_record>("test");
-  read_layer_seismic_section(sik, *first);
-  read_layer_seismic_section(sik, *second);
+  auto first = report::allocate_record<formats::LayerSeismicSection>("test");
+  auto second = report::allocate_record<formats::LayerSeismicSection>("test");
+  formats::read_layer_seismic_section(sik, *first);
+  formats::read_layer_seismic_section(sik, *second);
   EXPECT_EQ(second->layer_count, 2);
   EXPECT_EQ(second->first_layer, 1);
   EXPECT_DOUBLE_EQ(second->thickness[1], 4.0);
@@ -225,7 +225,7 @@ TEST(Header, SeventeenLinesOfTheirOwnLengths) {
              "$ ヘッダー\n1 0 2 1 0 2 1 3 4 2\n2 2 1 0 1 1 0 0\n3 5.0 2.5\n1.5 20.0\n30 15 25 10\n"
              "0.5 0.15 0.2 1.0 0.0 0.0 0.0 0.0 0.0\n1 1.0 1.5 2.0\n3.0 1.0 1 1.2 1.1\n2.0 0 0\n1\n"
              "2 3 2 1\n2\n1\n100.0 2\n0.8 0.7 0.6\n1.0 2.0 3.0 4.0\n1\n");
-  const auto h = read_back<anchorage_report_header>(read_anchorage_report_header);
+  const auto h = read_back<formats::HikaeSikHeader>(formats::read_anchorage_report_header);
   EXPECT_EQ(h->tie_kind, 3);
   EXPECT_EQ(h->apparent_seismic_method, 2);
   EXPECT_EQ(h->seismic_passive_angle_method, 1);
@@ -240,8 +240,8 @@ TEST(Header, SeventeenLinesOfTheirOwnLengths) {
   EXPECT_DOUBLE_EQ(h->wale_corrosion_allowance[1], 3.0);
   EXPECT_DOUBLE_EQ(h->anchor_pile_corrosion_allowance, 4.0);
   EXPECT_EQ(h->virtual_projection_flag, 1);
-  EXPECT_TRUE(case_computed(*h, kSeismicCase));
-  EXPECT_TRUE(case_computed(*h, kTowingCase));
+  EXPECT_TRUE(formats::case_computed(*h, kSeismicCase));
+  EXPECT_TRUE(formats::case_computed(*h, kTowingCase));
 }
 
 // --- Sections that end early or hold counts beyond their room ---------------
@@ -257,7 +257,7 @@ TEST_P(BadTieLength, EndsTheRunWithExitCode1) {
   ScratchFolder folder;
   BoxRecorder boxes;
   write_file(kSik, GetParam().text);
-  EXPECT_EQ(exit_code_of([] { read_back<tie_length_record>(read_tie_length_section); }), 1);
+  EXPECT_EQ(exit_code_of([] { read_back<formats::TieLengthSection>(formats::read_tie_length_section); }), 1);
   EXPECT_EQ(boxes.boxes.size(), 1u);
 }
 
@@ -276,15 +276,15 @@ TEST(EarlyEnd, AWaleSectionCutBeforeItsNameEndsTheRun) {
   ScratchFolder folder;
   BoxRecorder boxes;
   write_file(kSik, "0 0 0 0 0 0\n0 0 0 0 0\n0 0 0 0\n0 0 0 0\n0 0 0 0 0 0 0 0 0\n10.0 1\n0\n$ 次の見出し\n");
-  EXPECT_EQ(exit_code_of([] { read_back<wale_record>(read_wale_section); }), 1);
+  EXPECT_EQ(exit_code_of([] { read_back<formats::WaleSection>(formats::read_wale_section); }), 1);
 }
 
 // --- Chapters ----------------------------------------------------------------
 
 TEST(TieRodChapter, AStressOverItsAllowableEndsOut) {
   ScratchFolder folder;
-  const anchorage_report_header header = header_with(1, 0);
-  tie_rod_record rod{};
+  const formats::HikaeSikHeader header = header_with(1, 0);
+  formats::TieRodSection rod{};
   rod.tension[0] = 190.0;
   rod.allowable_stress[0] = 100.0;
   rod.diameter = 48.0;
@@ -301,8 +301,8 @@ TEST(TieRodChapter, AStressOverItsAllowableEndsOut) {
 
 TEST(TieMemberChapter, AKindWithoutItsOwnWordIsNamedAsARope) {
   ScratchFolder folder;
-  const anchorage_report_header header = header_with(1, 0, 7);
-  tie_member_record member{};
+  const formats::HikaeSikHeader header = header_with(1, 0, 7);
+  formats::TieMemberSection member{};
   member.member_name.assign("R-40");
   write_tie_member_chapter(engine::JobHeader{}, header, member);
   const Lines lines = read_crlf_lines("RQDX3010.PDT");
@@ -313,8 +313,8 @@ TEST(TieMemberChapter, AKindWithoutItsOwnWordIsNamedAsARope) {
 
 TEST(TieTension, SeismicCaseOffWithTowingListsOrdinaryAndTowingRows) {
   ScratchFolder folder;
-  const anchorage_report_header header = header_with(1, 0);
-  tie_rod_record rod{};
+  const formats::HikaeSikHeader header = header_with(1, 0);
+  formats::TieRodSection rod{};
   rod.towing_flag = 1;
   write_tie_rod_chapter(engine::JobHeader{}, header, rod);
   const Lines lines = read_crlf_lines("RQDX3010.PDT");
@@ -325,9 +325,9 @@ TEST(TieTension, SeismicCaseOffWithTowingListsOrdinaryAndTowingRows) {
 
 TEST(WaleChapter, OnlyTheAnchorageSideChecked) {
   ScratchFolder folder;
-  const anchorage_report_header header = header_with(2, 0);
-  wale_record front{};
-  wale_record anchorage{};
+  const formats::HikaeSikHeader header = header_with(2, 0);
+  formats::WaleSection front{};
+  formats::WaleSection anchorage{};
   anchorage.check_flag = 1;
   anchorage.moment_denominator = 10.0;
   anchorage.moment[0] = 41.0;
@@ -347,9 +347,9 @@ TEST(WaleChapter, OnlyTheAnchorageSideChecked) {
 // the loss, and the formula with their values.
 TEST(WaleChapter, TheCorrodedChannelShowsItsDimensions) {
   ScratchFolder folder;
-  const anchorage_report_header header = header_with(1, 0);
-  wale_record front{};
-  wale_record anchorage{};
+  const formats::HikaeSikHeader header = header_with(1, 0);
+  formats::WaleSection front{};
+  formats::WaleSection anchorage{};
   front.check_flag = 1;
   front.corrosion_rate = 0.02;
   front.service_years = 50;
@@ -370,7 +370,7 @@ TEST(WaleChapter, TheCorrodedChannelShowsItsDimensions) {
 
 TEST(WaleChapter, NoWaleCheckedLeavesTheNoteOnly) {
   ScratchFolder folder;
-  wale_record none{};
+  formats::WaleSection none{};
   write_wale_chapter(engine::JobHeader{}, header_with(1, 0), none, none);
   const Lines lines = read_crlf_lines("RQDX3020.PDT");
   EXPECT_EQ((Lines{lines.begin() + 2, lines.end()}),
@@ -390,7 +390,7 @@ class DecisionChapter : public ::testing::TestWithParam<DecisionCase> {};
 TEST_P(DecisionChapter, ListsTheCasesToDecideFrom) {
   ScratchFolder folder;
   const DecisionCase& p = GetParam();
-  const decided_distances distances{{12.5, 14.25, p.towing_distance, 14.25, 14.5}};
+  const formats::DecidedDistances distances{{12.5, 14.25, p.towing_distance, 14.25, 14.5}};
   write_distance_decision_chapter(engine::JobHeader{}, header_with(p.case_count, p.towing_flag), distances);
   const Lines lines = read_crlf_lines("RQDX3070.PDT");
   EXPECT_EQ(lines.front(), "前面矢板-控え工間距離の決定");
@@ -423,8 +423,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DistanceComputation, TwoActiveRowsAndOnePassiveRow) {
   ScratchFolder folder;
-  anchorage_report_header header = header_with(1, 0);
-  tie_length_record r{};
+  formats::HikaeSikHeader header = header_with(1, 0);
+  formats::TieLengthSection r{};
   r.row_count = 3;
   r.first_passive_row = 2;
   const double rows[3][4] = {{-2.0, 3.0, 60.0, 1.732}, {1.0, 2.0, 45.0, 2.0}, {-4.0, 4.0, 30.0, 6.928}};
@@ -467,9 +467,9 @@ TEST(DistanceComputation, TwoActiveRowsAndOnePassiveRow) {
 
 TEST(DistanceComputation, CoupledPilesWithoutLateralCheckStopAfterTheActiveSide) {
   ScratchFolder folder;
-  anchorage_report_header header = header_with(1, 0);
+  formats::HikaeSikHeader header = header_with(1, 0);
   header.anchorage_type = 2;
-  tie_length_record r{};
+  formats::TieLengthSection r{};
   {
     report::ChapterFile file("RQDX3040.PDT", "t", engine::JobHeader{});
     print_distance_computation(file, header, distance_settings{}, r);
@@ -494,7 +494,7 @@ Lines section_lines(Section section) {
 
 TEST(CollapseAngles, OrdinaryTableOfOnePrintedLayer) {
   ScratchFolder folder;
-  auto block = report::allocate_record<report::earth_pressure_block>("test");
+  auto block = report::allocate_record<formats::EarthPressureBlock>("test");
   block->layer_count = 2;
   block->ground_top_layer = 1;
   block->level_top[1] = 2.0;
@@ -519,7 +519,7 @@ class SeismicActiveMethod : public ::testing::TestWithParam<MethodCase> {};
 
 TEST_P(SeismicActiveMethod, FollowsTheFormulaAndTheNegativeRootMethod) {
   ScratchFolder folder;
-  anchorage_report_header header{};
+  formats::HikaeSikHeader header{};
   header.seismic_clay_formula = GetParam().formula;
   header.negative_root_method = GetParam().negative_root_method;
   header.default_collapse_angles[2] = 25.0;
@@ -538,10 +538,10 @@ INSTANTIATE_TEST_SUITE_P(
     case_name<MethodCase>);
 
 TEST(Differs, OneTenThousandthInTheFileCountsAsDifferent) {
-  EXPECT_TRUE(differs(12.5001, 12.5));
-  EXPECT_TRUE(differs(-0.0001, 0.0));
-  EXPECT_FALSE(differs(12.50009, 12.5));
-  EXPECT_FALSE(differs(3.0, 3.0));
+  EXPECT_TRUE(formats::differs(12.5001, 12.5));
+  EXPECT_TRUE(formats::differs(-0.0001, 0.0));
+  EXPECT_FALSE(formats::differs(12.50009, 12.5));
+  EXPECT_FALSE(formats::differs(3.0, 3.0));
 }
 
 }  // namespace

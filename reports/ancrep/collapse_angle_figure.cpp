@@ -60,7 +60,7 @@ constexpr std::array<std::string_view, kCaseCount> kCaseWords{"常  時", "地�
 constexpr std::array<std::string_view, kCaseCount> kTitles{"（崩壊角図）［常　時］", "（崩壊角図）［地震時］",
                                                            "（崩壊角図）［けん引時］"};
 
-constexpr int kMaxLevelRows = 2 * report::kMaxLayers;
+constexpr int kMaxLevelRows = 2 * formats::kMaxLayers;
 
 // Centre of the figure (m) and the common scale (units per metre).
 struct collapse_figure_scale {
@@ -99,21 +99,21 @@ struct figure_points {
   int row_count;
   int drawn_count;
   bool has_ground_top;  // a row's top lies above the figure bottom
-  plane_segment active[kMaxPlaneRows];
+  plane_segment active[formats::kMaxPlaneRows];
   int active_count;
-  plane_segment passive[kMaxPlaneRows];
+  plane_segment passive[formats::kMaxPlaneRows];
   int passive_count;
 };
 
 // What one figure is drawn from.
 struct figure_inputs {
-  const anchorage_report_header& header;
+  const formats::HikaeSikHeader& header;
   const distance_settings& settings;
   const group_batter_angles& batter;
   int c;
-  const report::earth_pressure_block& active;
-  const report::earth_pressure_block& replacement;
-  const tie_length_record& r;
+  const formats::EarthPressureBlock& active;
+  const formats::EarthPressureBlock& replacement;
+  const formats::TieLengthSection& r;
 };
 
 double tan_degrees(double degrees) { return std::tan(degrees * kDegree); }
@@ -143,14 +143,14 @@ figure_setup collapse_figure_setup() {
 
 // The tie's level at the anchorage of an anchor sheet pile or pile.
 double anchor_tie_level(const figure_inputs& in) {
-  const anchorage_report_header& h = in.header;
+  const formats::HikaeSikHeader& h = in.header;
   if (h.anchorage_position_flag != 0) return h.anchor_tie_level;
   return h.tie_level - tan_degrees(h.tie_angle) * in.r.required_distance;
 }
 
 double figure_bottom_level(const figure_inputs& in) {
-  const anchorage_report_header& h = in.header;
-  const tie_length_record& r = in.r;
+  const formats::HikaeSikHeader& h = in.header;
+  const formats::TieLengthSection& r = in.r;
   const double below_wall = r.front_start_level - kFigureMargin;
   double below_anchorage = below_wall;
   switch (h.anchorage_type) {
@@ -172,7 +172,7 @@ double figure_bottom_level(const figure_inputs& in) {
 // The right edge of the figure: the anchorage, the foot of the pull-out pile
 // of coupled piles, or the replacement zone's foot when that lies further.
 double figure_right_edge(const figure_inputs& in) {
-  const tie_length_record& r = in.r;
+  const formats::TieLengthSection& r = in.r;
   double right = r.required_distance;
   if (in.header.anchorage_type == kCoupledPiles) {
     right += tan_degrees(in.batter.degrees[kPullOutPile]) * (r.plate_tie_level - (r.front_start_level - kFigureMargin));
@@ -186,8 +186,10 @@ void scale_collapse_angle_figure(const figure_inputs& in, const figure_setup& se
                                  collapse_figure_scale& scale) {
   const double top = in.header.superstructure_top_level;
   const double right = figure_right_edge(in);
-  if (!differs(right, 0.0)) engine::fatal_error("(ERROR)-スケールの計算中にＸ方向の座標値が 0.0 になりました.");
-  if (!differs(top, bottom)) engine::fatal_error("(ERROR)-スケールの計算中にＹ方向の座標値が 0.0 になりました.");
+  if (!formats::differs(right, 0.0))
+    engine::fatal_error("(ERROR)-スケールの計算中にＸ方向の座標値が 0.0 になりました.");
+  if (!formats::differs(top, bottom))
+    engine::fatal_error("(ERROR)-スケールの計算中にＹ方向の座標値が 0.0 になりました.");
   scale.scale_x = (setup.area_x2 - setup.area_x1) / std::fabs(right);
   scale.scale_y = (setup.area_y2 - setup.area_y1) / std::fabs(top - bottom);
   const double k = std::min(scale.scale_x, scale.scale_y);
@@ -214,22 +216,23 @@ struct figure_transform {
   }
 };
 
-void collect_level_rows(const report::earth_pressure_block& active, figure_points& p) {
+void collect_level_rows(const formats::EarthPressureBlock& active, figure_points& p) {
   p.row_count = 0;
   for (int i = active.ground_top_layer; i < active.layer_count; ++i) {
     p.rows[p.row_count++] = {active.level_top[i], active.level_bottom[i], 0};
   }
 }
 
-bool inside_zone(double level, const tie_length_record& r) {
+bool inside_zone(double level, const formats::TieLengthSection& r) {
   const double zone_top = r.figure_values[0];
   const double zone_bottom = r.figure_values[2];
-  return differs(level, zone_top) && level <= zone_top && differs(level, zone_bottom) && level >= zone_bottom;
+  return formats::differs(level, zone_top) && level <= zone_top && formats::differs(level, zone_bottom) &&
+         level >= zone_bottom;
 }
 
 // Splits the level row that holds a replacement-layer boundary inside the
 // zone; the lower part's line starts at the zone boundary.
-void split_at_replacement_layers(const report::earth_pressure_block& replacement, const tie_length_record& r,
+void split_at_replacement_layers(const formats::EarthPressureBlock& replacement, const formats::TieLengthSection& r,
                                  figure_points& p) {
   for (int i = replacement.ground_top_layer; i < replacement.layer_count; ++i) {
     const double h = replacement.level_bottom[i];
@@ -259,7 +262,7 @@ void place_drawn_rows(const figure_transform& t, double bottom, figure_points& p
   }
 }
 
-void place_active_plane(const figure_transform& t, const tie_length_record& r, figure_points& p) {
+void place_active_plane(const figure_transform& t, const formats::TieLengthSection& r, figure_points& p) {
   double x = 0;
   p.active_count = 0;
   for (int e = r.first_active_row; e < r.first_passive_row; ++e) {
@@ -272,7 +275,7 @@ void place_active_plane(const figure_transform& t, const tie_length_record& r, f
   }
 }
 
-void place_passive_plane(const figure_transform& t, const tie_length_record& r, figure_points& p) {
+void place_passive_plane(const figure_transform& t, const formats::TieLengthSection& r, figure_points& p) {
   double x = r.required_distance - r.group_length;
   p.passive_count = 0;
   for (int e = r.row_count - 1; e >= r.first_passive_row; --e) {
@@ -287,8 +290,8 @@ void place_passive_plane(const figure_transform& t, const tie_length_record& r, 
 
 void place_collapse_angle_elements(const figure_inputs& in, const figure_transform& t, double top, double bottom,
                                    figure_points& p) {
-  const anchorage_report_header& h = in.header;
-  const tie_length_record& r = in.r;
+  const formats::HikaeSikHeader& h = in.header;
+  const formats::TieLengthSection& r = in.r;
   const double distance = r.required_distance;
   p.wall = t.pair(0, top, 0, bottom);
   double anchor_tie = r.plate_tie_level;
@@ -453,7 +456,7 @@ void draw_zone_outline(FigureFile& file, int wall_x, const figure_pair& zone) {
 void draw_tie_level(FigureFile& file, const figure_inputs& in, const figure_points& p) {
   const double tie_level = in.header.tie_level;
   for (int row = 0; row < p.drawn_count; ++row) {
-    if (!differs(p.rows[row].top, tie_level)) return;
+    if (!formats::differs(p.rows[row].top, tie_level)) return;
   }
   report::reset_label_box(file.setup());
   level_label(file, tie_level, {static_cast<double>(p.tie.x[0]), static_cast<double>(p.tie.y[0])});
@@ -474,7 +477,7 @@ void draw_sheet_pile_dimensions(FigureFile& file, const figure_inputs& in, const
 }
 
 void draw_plate_dimensions(FigureFile& file, const figure_inputs& in, const figure_points& p) {
-  const tie_length_record& r = in.r;
+  const formats::TieLengthSection& r = in.r;
   vertical_dimension(file, p.anchor.x[0] + kDimensionGap, p.anchor.y[0], p.anchor.y[1],
                      r.plate_top_level - r.plate_bottom_level);
   if (r.plate_layout_flag != 1) return;
@@ -543,11 +546,11 @@ void draw_figure(FigureFile& file, const figure_inputs& in, const figure_points&
 
 }  // namespace
 
-void write_collapse_angle_figure(report::ChapterFile& chapter, const anchorage_report_header& header,
+void write_collapse_angle_figure(report::ChapterFile& chapter, const formats::HikaeSikHeader& header,
                                  const distance_settings& settings, const group_batter_angles& batter, int case_index,
-                                 const report::earth_pressure_block& active,
-                                 const report::earth_pressure_block& replacement_active,
-                                 const tie_length_record& record) {
+                                 const formats::EarthPressureBlock& active,
+                                 const formats::EarthPressureBlock& replacement_active,
+                                 const formats::TieLengthSection& record) {
   const figure_inputs in{header, settings, batter, case_index, active, replacement_active, record};
   auto scale = report::allocate_record<collapse_figure_scale>("(ERROR)-印字条件用のメモリーが確保できません.");
   auto points = report::allocate_record<figure_points>("(ERROR)-印字座標用のメモリーが確保できません.");

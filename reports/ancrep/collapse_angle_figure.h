@@ -5,10 +5,11 @@
 // passive failure planes with the collapse angle of every segment, and the
 // distances in metres. It draws what the anchorage engine computed.
 
-#include "reports/ancrep/hikae_sik.h"
+#include "formats/hikae_sik.h"
+#include "formats/result_sections.h"
 #include "reports/ancrep/distance.h"
+#include "reports/ancrep/load_cases.h"
 #include "reports/common/chapter_file.h"
-#include "reports/common/result_readers.h"
 
 namespace ancrep {
 
@@ -26,10 +27,10 @@ struct group_batter_angles {
 // `replacement_active` are the case's active soil layers of the collapse
 // angles and of the replacement soil. A structure of zero height or a zero
 // distance ends the program with the error box before the figure is created.
-void write_collapse_angle_figure(report::ChapterFile& chapter, const anchorage_report_header& header,
+void write_collapse_angle_figure(report::ChapterFile& chapter, const formats::HikaeSikHeader& header,
                                  const distance_settings& settings, const group_batter_angles& batter, int case_index,
-                                 const report::earth_pressure_block& active,
-                                 const report::earth_pressure_block& replacement_active,
-                                 const tie_length_record& record);
+                                 const formats::EarthPressureBlock& active,
+                                 const formats::EarthPressureBlock& replacement_active,
+                                 const formats::TieLengthSection& record);
 
 }  // namespace ancrep

@@ -78,13 +78,12 @@ constexpr int kPlate = 1;
 // -0.5 m) the figure reaches down to -1.5 m, so one metre is 315 units and
 // a point (x, level) lies at ((x - 5) * 315 + 2025, (0.75 - level) * 315 + 2100).
 struct FigureCase {
-  anchorage_report_header header{};
+  formats::HikaeSikHeader header{};
   distance_settings settings{};
   group_batter_angles batter{};
-  std::unique_ptr<report::earth_pressure_block> active = report::allocate_record<report::earth_pressure_block>("t");
-  std::unique_ptr<report::earth_pressure_block> replacement =
-      report::allocate_record<report::earth_pressure_block>("t");
-  std::unique_ptr<tie_length_record> r = report::allocate_record<tie_length_record>("t");
+  std::unique_ptr<formats::EarthPressureBlock> active = report::allocate_record<formats::EarthPressureBlock>("t");
+  std::unique_ptr<formats::EarthPressureBlock> replacement = report::allocate_record<formats::EarthPressureBlock>("t");
+  std::unique_ptr<formats::TieLengthSection> r = report::allocate_record<formats::TieLengthSection>("t");
 
   explicit FigureCase(int anchorage_type) {
     header.anchorage_type = anchorage_type;

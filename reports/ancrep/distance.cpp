@@ -21,7 +21,7 @@ constexpr int kPlateLayoutVariant = 1;
 constexpr int kPlateStartLines = 7;  // the longest note on where the plate's passive plane starts
 constexpr std::array<const char*, kCaseCount> kCaseWords{"常  時", "地震時", "けん引力作用時"};
 
-void row_lines(ChapterFile& file, const tie_length_record& r, int row, int number) {
+void row_lines(ChapterFile& file, const formats::TieLengthSection& r, int row, int number) {
   file.place(Placement::Code0, "TLEN2.PFM");
   file.fieldf(0, "%3d", number);
   file.number(3, "%8.3lf", r.row_level[row]);
@@ -42,7 +42,7 @@ void side_title(ChapterFile& file, const char* title) {
   file.place(Placement::Code0, "TLEN1.PFM");
 }
 
-const char* result_template(const anchorage_report_header& header, const tie_length_record& r) {
+const char* result_template(const formats::HikaeSikHeader& header, const formats::TieLengthSection& r) {
   if (header.anchorage_type == kCoupledPiles) return "TIZICAL2.PFM";
   if (header.anchorage_type == kAnchorPlate && r.plate_layout_flag == kPlateLayoutVariant) return "TIZICAL3.PFM";
   return "TIZICAL.PFM";
@@ -50,15 +50,15 @@ const char* result_template(const anchorage_report_header& header, const tie_len
 
 // The cases the decision lists: the computed ones, the towing case only
 // when its distance differs from the ordinary one.
-bool decision_lists(const anchorage_report_header& header, const decided_distances& d, int c) {
-  if (!case_computed(header, c)) return false;
-  return c != kTowingCase || differs(d.values[kTowingCase], d.values[kOrdinaryCase]);
+bool decision_lists(const formats::HikaeSikHeader& header, const formats::DecidedDistances& d, int c) {
+  if (!formats::case_computed(header, c)) return false;
+  return c != kTowingCase || formats::differs(d.values[kTowingCase], d.values[kOrdinaryCase]);
 }
 
 constexpr int kDefaultActive[kCaseCount] = {0, 2, 0};   // default angle of each case, active side
 constexpr int kDefaultPassive[kCaseCount] = {1, 3, 1};  // and passive side
 
-void default_angle(ChapterFile& file, const anchorage_report_header& header, int index) {
+void default_angle(ChapterFile& file, const formats::HikaeSikHeader& header, int index) {
   file.number(99, "%5.1lf", header.default_collapse_angles[index]);
 }
 
@@ -67,7 +67,7 @@ void method_head(ChapterFile& file, int side, const char* template_name, const c
   file.place_with_figure(Placement::Code0, template_name, figure_name);
 }
 
-void seismic_active_method(ChapterFile& file, const anchorage_report_header& header) {
+void seismic_active_method(ChapterFile& file, const formats::HikaeSikHeader& header) {
   if (header.seismic_clay_formula != 1 && header.seismic_clay_formula != 2) {
     method_head(file, kActiveSide, "ZITA_TTA.PFM", "ZITA_TTA.PZK");
     default_angle(file, header, kDefaultActive[kSeismicCase]);
@@ -84,7 +84,7 @@ void seismic_active_method(ChapterFile& file, const anchorage_report_header& hea
   }
 }
 
-void seismic_passive_method(ChapterFile& file, const anchorage_report_header& header) {
+void seismic_passive_method(ChapterFile& file, const formats::HikaeSikHeader& header) {
   method_head(file, kPassiveSide, "ZITA_TT4.PFM", "ZITA_TT4.PZK");
   if (header.seismic_passive_angle_method == 0) {
     file.place(Placement::Code2, "ZITA_TT7.PFM");
@@ -95,15 +95,15 @@ void seismic_passive_method(ChapterFile& file, const anchorage_report_header& he
 }
 
 // The layer's collapse angle: the mean of top and bottom, to one decimal.
-double mean_angle(const report::earth_pressure_block& b, int i) {
+double mean_angle(const formats::EarthPressureBlock& b, int i) {
   return engine::round_to_decimals((b.collapse_angle_top[i] + b.collapse_angle_bottom[i]) / 2.0, 1);
 }
 
-int collapse_table_height(const report::earth_pressure_block& b, int part) {
+int collapse_table_height(const formats::EarthPressureBlock& b, int part) {
   return 3 * (b.layer_count - b.ground_top_layer) + (part == kMainSoilPart ? 5 : 3);
 }
 
-void collapse_row(ChapterFile& file, const report::earth_pressure_block& b, int i, bool seismic) {
+void collapse_row(ChapterFile& file, const formats::EarthPressureBlock& b, int i, bool seismic) {
   file.place(Placement::Code0, seismic ? "JS_ZITA2.PFM" : "JO_ZITA2.PFM");
   file.number(0, "%6.2lf", b.level_top[i]);
   file.number(1, "%6.2lf", b.level_bottom[i]);
@@ -136,7 +136,7 @@ std::string subtracted(double value) {
 // tie angle given in the input: the header's angle, written before the length
 // stage replaced it by the slope to the plate's own tie point. The drop is the
 // engine's, from the plate's bottom to where the plane starts.
-void print_plate_plane_start(ChapterFile& file, const anchorage_report_header& header, const tie_length_record& r) {
+void print_plate_plane_start(ChapterFile& file, const formats::HikaeSikHeader& header, const formats::TieLengthSection& r) {
   if (r.row_count <= r.first_passive_row) return;
   const double start = r.row_level[r.row_count - 1];  // the lower end of the deepest passive segment
   if (r.plate_layout_flag == kPlateLayoutVariant) {
@@ -168,8 +168,7 @@ void print_plate_plane_start(ChapterFile& file, const anchorage_report_header& h
 
 }  // namespace
 
-void print_collapse_angle_method(ChapterFile& file, const anchorage_report_header& header, int case_index,
-                                 int side) {
+void print_collapse_angle_method(ChapterFile& file, const formats::HikaeSikHeader& header, int case_index, int side) {
   if (case_index == kSeismicCase) {
     if (side == kActiveSide) {
       seismic_active_method(file, header);
@@ -187,8 +186,7 @@ void print_collapse_angle_method(ChapterFile& file, const anchorage_report_heade
   }
 }
 
-void print_collapse_angle_table(ChapterFile& file, const report::earth_pressure_block& b, int case_index,
-                                int part) {
+void print_collapse_angle_table(ChapterFile& file, const formats::EarthPressureBlock& b, int case_index, int part) {
   file.block_size(collapse_table_height(b, part));
   if (part == kMainSoilPart) file.place(Placement::Code0, "JJ_ZITAT.PFM");
   const bool seismic = case_index == kSeismicCase;
@@ -199,8 +197,7 @@ void print_collapse_angle_table(ChapterFile& file, const report::earth_pressure_
   table_end(file);
 }
 
-void print_given_collapse_angle_table(ChapterFile& file, const report::earth_pressure_block& b, int part,
-                                      int side) {
+void print_given_collapse_angle_table(ChapterFile& file, const formats::EarthPressureBlock& b, int part, int side) {
   file.block_size(collapse_table_height(b, part));
   if (part == kMainSoilPart) {
     file.heading(2, side == kActiveSide ? "主働崩壊角" : "受働崩壊角");
@@ -221,8 +218,8 @@ void print_given_collapse_angle_table(ChapterFile& file, const report::earth_pre
   table_end(file);
 }
 
-void print_distance_conditions(ChapterFile& file, const anchorage_report_header& header,
-                               const distance_settings& settings, const tie_length_record& r, int case_index) {
+void print_distance_conditions(ChapterFile& file, const formats::HikaeSikHeader& header,
+                               const distance_settings& settings, const formats::TieLengthSection& r, int case_index) {
   file.heading(1, kCaseWords[case_index]);
   file.spacer();
   file.heading(2, "条 件");
@@ -264,8 +261,8 @@ void print_distance_conditions(ChapterFile& file, const anchorage_report_header&
   }
 }
 
-void print_distance_computation(ChapterFile& file, const anchorage_report_header& header,
-                                const distance_settings& settings, const tie_length_record& r) {
+void print_distance_computation(ChapterFile& file, const formats::HikaeSikHeader& header,
+                                const distance_settings& settings, const formats::TieLengthSection& r) {
   file.block_size(r.first_passive_row - r.first_active_row + 8);
   file.heading(2, "前面矢板-控え工間距離の算出");
   file.spacer();
@@ -288,8 +285,8 @@ void print_distance_computation(ChapterFile& file, const anchorage_report_header
   if (header.anchorage_type == kAnchorPlate) print_plate_plane_start(file, header, r);
 }
 
-void write_distance_decision_chapter(const engine::JobHeader& job, const anchorage_report_header& header,
-                                     const decided_distances& d) {
+void write_distance_decision_chapter(const engine::JobHeader& job, const formats::HikaeSikHeader& header,
+                                     const formats::DecidedDistances& d) {
   ChapterFile file("RQDX3070.PDT", "前面矢板-控え工間距離の決定", job);
   int listed = 0;
   for (int c = 0; c < kCaseCount; ++c) listed += decision_lists(header, d, c) ? 1 : 0;

@@ -5,9 +5,10 @@
 // RQDX3070.PDT.
 
 #include "engines/common/job_header.h"
-#include "reports/ancrep/hikae_sik.h"
+#include "formats/hikae_sik.h"
+#include "formats/result_sections.h"
+#include "reports/ancrep/load_cases.h"
 #include "reports/common/chapter_file.h"
-#include "reports/common/result_readers.h"
 
 namespace ancrep {
 
@@ -18,8 +19,9 @@ struct distance_settings {
   int group_lateral_flag;                // coupled piles checked for lateral forces
 };
 
-void print_distance_conditions(report::ChapterFile& file, const anchorage_report_header& header,
-                               const distance_settings& settings, const tie_length_record& record, int case_index);
+void print_distance_conditions(report::ChapterFile& file, const formats::HikaeSikHeader& header,
+                               const distance_settings& settings, const formats::TieLengthSection& record,
+                               int case_index);
 // Sides and parts of the collapse-angle and seismic-coefficient tables.
 inline constexpr int kActiveSide = 0;
 inline constexpr int kPassiveSide = 1;
@@ -29,25 +31,25 @@ inline constexpr int kPlateChapterPart = 2;  // the seismic table of the anchor-
 
 // The collapse-angle parts: side 0 active, 1 passive; part 0 the main soil,
 // 1 the replacement soil.
-void print_collapse_angle_method(report::ChapterFile& file, const anchorage_report_header& header, int case_index,
+void print_collapse_angle_method(report::ChapterFile& file, const formats::HikaeSikHeader& header, int case_index,
                                  int side);
-void print_collapse_angle_table(report::ChapterFile& file, const report::earth_pressure_block& block,
-                                int case_index, int part);
-void print_given_collapse_angle_table(report::ChapterFile& file, const report::earth_pressure_block& block,
-                                      int part, int side);
-void print_distance_computation(report::ChapterFile& file, const anchorage_report_header& header,
-                                const distance_settings& settings, const tie_length_record& record);
+void print_collapse_angle_table(report::ChapterFile& file, const formats::EarthPressureBlock& block, int case_index,
+                                int part);
+void print_given_collapse_angle_table(report::ChapterFile& file, const formats::EarthPressureBlock& block, int part,
+                                      int side);
+void print_distance_computation(report::ChapterFile& file, const formats::HikaeSikHeader& header,
+                                const distance_settings& settings, const formats::TieLengthSection& record);
 
 // The seismic coefficient and composite seismic angle of every layer: how
 // they were found, then the table of one side (0 active, 1 passive). Part 0
 // is the main soil and part 1 the replacement soil of a distance chapter,
 // part 2 the anchor-plate chapter.
-void print_layer_seismic_method(report::ChapterFile& file, const anchorage_report_header& header);
-void print_layer_seismic_table(report::ChapterFile& file, const anchorage_report_header& header,
-                               const layer_seismic_record& record, int side, int part);
+void print_layer_seismic_method(report::ChapterFile& file, const formats::HikaeSikHeader& header);
+void print_layer_seismic_table(report::ChapterFile& file, const formats::HikaeSikHeader& header,
+                               const formats::LayerSeismicSection& record, int side, int part);
 
 // RQDX3070.PDT.
-void write_distance_decision_chapter(const engine::JobHeader& job, const anchorage_report_header& header,
-                                     const decided_distances& distances);
+void write_distance_decision_chapter(const engine::JobHeader& job, const formats::HikaeSikHeader& header,
+                                     const formats::DecidedDistances& distances);
 
 }  // namespace ancrep

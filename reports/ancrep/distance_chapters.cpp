@@ -31,7 +31,7 @@ bool passive_side_applies(const AncrepRun& run) {
 
 void seismic_tables(ChapterFile& file, const AncrepRun& run, const DistanceSeismicRecords& seismic,
                     bool replacement) {
-  const anchorage_report_header& h = run.header;
+  const formats::HikaeSikHeader& h = run.header;
   print_layer_seismic_method(file, h);
   print_layer_seismic_table(file, h, seismic.active, kActiveSide, kMainSoilPart);
   if (replacement) print_layer_seismic_table(file, h, seismic.replacement_active, kActiveSide, kReplacementSoilPart);
@@ -92,30 +92,6 @@ void write_distance_chapter(const AncrepRun& run, int c, const DistanceCaseRecor
 }
 
 }  // namespace
-
-report::pressure_section_settings pressure_settings(const anchorage_report_header& h) {
-  report::pressure_section_settings s;
-  s.cal_mode = h.cal_mode;
-  s.clay_active_method = h.clay_active_method;
-  s.consolidation_coefficient = h.consolidation_coefficient;
-  s.seismic_clay_formula = h.seismic_clay_formula;
-  s.negative_root_method = h.negative_root_method;
-  s.seismic_clay_method = h.seismic_clay_method;
-  s.seismic_clay_compare_upper = h.seismic_clay_compare_upper;
-  s.seismic_clay_compare_lower = h.seismic_clay_compare_lower;
-  for (int c = 0; c < 2; ++c) {
-    s.seabed_level[c] = h.seabed_level[c];
-    s.seabed_level_minus10[c] = h.seabed_level_minus10[c];
-  }
-  s.residual_water_level = h.residual_water_level;
-  s.seismic_digits = h.seismic_digits;
-  s.towing_flag = h.towing_flag;
-  s.seismic_passive_angle_method = h.seismic_passive_angle_method;
-  s.apparent_seismic_method = h.apparent_seismic_method;
-  s.apparent_seismic_coefficient = h.apparent_seismic_coefficient;
-  s.design_seismic_coefficient = h.design_seismic_coefficient;
-  return s;
-}
 
 void write_distance_chapter_normal(const AncrepRun& run, const DistanceCaseRecords& records) {
   write_distance_chapter(run, kOrdinaryCase, records, nullptr);

@@ -47,8 +47,8 @@ bool in_order(const Lines& lines, const Lines& wanted) {
 
 long count_of(const Lines& lines, const std::string& line) { return std::count(lines.begin(), lines.end(), line); }
 
-anchorage_report_header seismic_header(int method) {
-  anchorage_report_header h{};
+formats::HikaeSikHeader seismic_header(int method) {
+  formats::HikaeSikHeader h{};
   h.case_count = 2;
   h.apparent_seismic_method = method;
   h.seismic_digits = 2;
@@ -59,8 +59,8 @@ anchorage_report_header seismic_header(int method) {
 }
 
 // One layer from `top` down to `bottom`.
-std::unique_ptr<layer_seismic_record> one_layer(double top, double bottom) {
-  auto r = report::allocate_record<layer_seismic_record>("test");
+std::unique_ptr<formats::LayerSeismicSection> one_layer(double top, double bottom) {
+  auto r = report::allocate_record<formats::LayerSeismicSection>("test");
   r->layer_count = 1;
   r->level_top[0] = top;
   r->level_bottom[0] = bottom;
@@ -78,7 +78,7 @@ std::unique_ptr<layer_seismic_record> one_layer(double top, double bottom) {
 
 TEST(LayerSeismicTable, GeneralFormulaOfOneLayerBelowTheWater) {
   ScratchFolder folder;
-  const anchorage_report_header h = seismic_header(1);
+  const formats::HikaeSikHeader h = seismic_header(1);
   const auto r = one_layer(0.0, -5.0);
   EXPECT_EQ(section_lines([&](report::ChapterFile& f) { print_layer_seismic_table(f, h, *r, kActiveSide, kMainSoilPart); }),
             (Lines{"$R  9", "$0  ETCMDS.PFM", "99    1) 主働側", "$0  HYOJN1.PFM", "98    0.15", "$H  HYOJN1.PFM",
@@ -101,7 +101,7 @@ class CoefficientsAtTheWater : public ::testing::TestWithParam<WaterCase> {};
 TEST_P(CoefficientsAtTheWater, AreDashedWhereTheLayerIsNotBelowIt) {
   ScratchFolder folder;
   const WaterCase& p = GetParam();
-  anchorage_report_header h = seismic_header(0);
+  formats::HikaeSikHeader h = seismic_header(0);
   h.rwl_seismic_handling = p.rwl_handling;
   const auto r = one_layer(p.top, p.bottom);
   const Lines lines =
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LayerSeismicTable, ArayokoFormulaOfTheReplacementSoilAboveTheWater) {
   ScratchFolder folder;
-  const anchorage_report_header h = seismic_header(3);
+  const formats::HikaeSikHeader h = seismic_header(3);
   const auto r = one_layer(3.0, 2.0);
   r->value_h[0] = 1.5;
   r->factor_d_bottom[0] = 9.25;
@@ -135,7 +135,7 @@ TEST(LayerSeismicTable, ArayokoFormulaOfTheReplacementSoilAboveTheWater) {
 
 TEST(LayerSeismicTable, NikenFormulaInTheAnchorPlateChapterHeadsTheSeismicCase) {
   ScratchFolder folder;
-  const anchorage_report_header h = seismic_header(2);
+  const formats::HikaeSikHeader h = seismic_header(2);
   const auto r = one_layer(2.0, -3.0);  // top above the water, bottom below
   r->factor_e_top[0] = 4.0;
   r->factor_e_bottom[0] = 5.0;
@@ -150,7 +150,7 @@ TEST(LayerSeismicTable, NikenFormulaInTheAnchorPlateChapterHeadsTheSeismicCase) 
 
 TEST(LayerSeismicMethod, AGivenCoefficientIsPrintedWithTheRunsDecimals) {
   ScratchFolder folder;
-  anchorage_report_header h = seismic_header(0);
+  formats::HikaeSikHeader h = seismic_header(0);
   h.seismic_digits = 3;
   h.apparent_seismic_coefficient = 0.2;
   EXPECT_EQ(section_lines([&](report::ChapterFile& f) { print_layer_seismic_method(f, h); }),
@@ -176,20 +176,20 @@ struct CaseRecords {
     return {*active, *passive, *replacement_active, *replacement_passive, *tie_length};
   }
 
-  std::unique_ptr<report::earth_pressure_block> active = report::allocate_record<report::earth_pressure_block>("t");
-  std::unique_ptr<report::earth_pressure_block> passive = report::allocate_record<report::earth_pressure_block>("t");
-  std::unique_ptr<report::earth_pressure_block> replacement_active =
-      report::allocate_record<report::earth_pressure_block>("t");
-  std::unique_ptr<report::earth_pressure_block> replacement_passive =
-      report::allocate_record<report::earth_pressure_block>("t");
-  std::unique_ptr<tie_length_record> tie_length = report::allocate_record<tie_length_record>("t");
+  std::unique_ptr<formats::EarthPressureBlock> active = report::allocate_record<formats::EarthPressureBlock>("t");
+  std::unique_ptr<formats::EarthPressureBlock> passive = report::allocate_record<formats::EarthPressureBlock>("t");
+  std::unique_ptr<formats::EarthPressureBlock> replacement_active =
+      report::allocate_record<formats::EarthPressureBlock>("t");
+  std::unique_ptr<formats::EarthPressureBlock> replacement_passive =
+      report::allocate_record<formats::EarthPressureBlock>("t");
+  std::unique_ptr<formats::TieLengthSection> tie_length = report::allocate_record<formats::TieLengthSection>("t");
 };
 
 TEST(DistanceChapter, SeismicCaseWithReplacementSoilPrintsBothPartsOfBothSides) {
   ScratchFolder folder;
   AncrepRun run{};
   run.header = seismic_header(1);
-  run.pressure = pressure_settings(run.header);
+  run.pressure = report::section_settings_from_header(run.header);
   const CaseRecords c;
   const auto seismic = one_layer(0.0, -5.0);
   write_distance_chapter_seismic(run, c.records(), {*seismic, *seismic, *seismic, *seismic});
@@ -212,7 +212,7 @@ TEST(DistanceChapter, OrdinaryCaseWithoutReplacementHasItsChapterHeading) {
   ScratchFolder folder;
   AncrepRun run{};
   run.header.virtual_projection_flag = 1;
-  run.pressure = pressure_settings(run.header);
+  run.pressure = report::section_settings_from_header(run.header);
   run.distance.projection_length[kOrdinaryCase] = 1.25;
   CaseRecords c;
   c.tie_length->replacement_switch = 0;
@@ -270,7 +270,7 @@ TEST_P(PlatePlaneStart, IsStatedWithTheValuesItFollowsFrom) {
   run.header.tie_level = 1.5;
   run.header.tie_angle = GetParam().tie_angle;  // the input angle the planes took
   run.header.ground_below_tie_flag = GetParam().ground_below_tie;
-  run.pressure = pressure_settings(run.header);
+  run.pressure = report::section_settings_from_header(run.header);
   CaseRecords c;
   c.tie_length->replacement_switch = 0;
   c.tie_length->plate_top_level = 2.5;

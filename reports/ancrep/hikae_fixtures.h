@@ -1,14 +1,21 @@
 #pragma once
-// HIKAE.SIK written by hand, section by section, in the layout the anchorage
-// engine writes it: one layer per soil-layer and seismic-coefficient section,
-// one plane row per tie-length section, reals with six decimals. Each section
-// keeps its name, so a test can cut the file after any of them.
+// HIKAE.SIK for the report's tests, section by section, in the order the
+// anchorage engine writes it: records filled with plain values and written
+// by the file's own writers; the soil-layer sections, the moment tables and
+// the bearing sections, which the file shares with the layouts of other
+// files, as text. One layer per soil-layer and seismic-coefficient section,
+// one plane row per tie-length section. Each section keeps its name, so a
+// test can cut the file after any of them.
 
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
-#include "reports/ancrep/hikae_sik.h"
+#include "formats/hikae_sik.h"
+#include "reports/ancrep/load_cases.h"
 #include "reports/common/chapter_file.h"
 
 namespace ancrep::fixtures {
@@ -29,27 +36,69 @@ struct RunShape {
   int tie_kind = 1;
 };
 
+// What `write` writes.
+inline std::string written(const std::function<void(std::FILE*)>& write) {
+  char* buffer = nullptr;
+  std::size_t size = 0;
+  std::FILE* stream = open_memstream(&buffer, &size);
+  write(stream);
+  std::fclose(stream);
+  std::string text(buffer, size);
+  std::free(buffer);
+  return text;
+}
+
+template <std::size_t N>
+void set_all(double (&values)[N], double value) {
+  for (double& v : values) v = value;
+}
+template <std::size_t N, std::size_t M>
+void set_all(double (&values)[N][M], double value) {
+  for (auto& row : values) set_all(row, value);
+}
+
+inline bool computed(const RunShape& s, int c) {
+  return c == kOrdinaryCase || (c == kSeismicCase && s.case_count == 2) || (c == kTowingCase && s.towing_flag == 1);
+}
+
+inline formats::HikaeSikHeader header(const RunShape& s) {
+  formats::HikaeSikHeader h{};
+  h.case_count = s.case_count;
+  h.towing_flag = s.towing_flag;
+  h.anchorage_type = s.anchorage_type;
+  h.tie_kind = s.tie_kind;
+  h.tie_material = 1;
+  h.apparent_seismic_method = 1;
+  h.seismic_clay_formula = 1;
+  h.seismic_clay_method = 2;
+  h.rwl_seismic_handling = 1;
+  h.anchorage_method = s.anchorage_method;
+  h.embedment_coefficient = 2.5;
+  h.tie_level = 1.5;
+  h.default_collapse_angles[0] = 30.0;
+  h.default_collapse_angles[1] = 15.0;
+  h.default_collapse_angles[2] = 25.0;
+  h.default_collapse_angles[3] = 10.0;
+  h.residual_water_level = 0.5;
+  h.design_seismic_coefficient = 0.15;
+  h.consolidation_coefficient = 1.0;
+  h.superstructure_top_level = 3.0;
+  h.anchorage_top_length = 1.0;
+  h.anchor_tie_level = 1.5;
+  h.group_tie_level = 1.5;
+  h.standard_code = 1;
+  h.pile_bearing_method = 1;
+  h.group_pile_kind = 1;
+  h.seismic_digits = 2;
+  h.joint_efficiency_embedment_i = 1.0;
+  h.joint_efficiency_section_i = 1.0;
+  h.joint_efficiency_section_z = 1.0;
+  return h;
+}
+
+// The header behind a label line of the test's own.
 inline std::string header_text(const RunShape& s) {
-  return "$ ヘッダー\n0 0 " + std::to_string(s.case_count) + " " + std::to_string(s.towing_flag) + " 0 " +
-         std::to_string(s.anchorage_type) + " 0 " + std::to_string(s.tie_kind) +
-         " 1 1\n"
-         "1 2 1 0 0 0 0 0\n" +
-         std::to_string(s.anchorage_method) +
-         " 0.000000 2.500000\n"
-         "1.500000 0.000000\n"
-         "30.000000 15.000000 25.000000 10.000000\n"
-         "0.500000 0.150000 0.000000 1.000000 0.000000 0.000000 0.000000 0.000000 0.000000\n"
-         "0 0.000000 0.000000 0.000000\n"
-         "3.000000 1.000000 0 1.500000 1.500000\n"
-         "0.000000 0.000000 0.000000\n"
-         "0\n"
-         "1 1 1 0\n"
-         "2\n"
-         "0\n"
-         "0.000000 0\n"
-         "1.000000 1.000000 1.000000\n"
-         "0.000000 0.000000 0.000000 0.000000\n"
-         "0\n";
+  return "$ ヘッダー\n" + written([&](std::FILE* f) { formats::write_header(f, header(s)); });
 }
 
 // A soil-layer section of one layer, laid out as the engine writes it.
@@ -67,25 +116,40 @@ inline std::string soil_layer_section(const std::string& heading) {
 }
 
 inline std::string layer_seismic_section(const std::string& heading) {
-  return "$ " + heading +
-         "\n1 0\n"
-         "0.150000 0.200000 3.000000 -5.000000\n"
-         "8.000000 10.000000 10.000000 0.000000 50.000000\n"
-         "0.000000 144.000000 20.000000 18.000000\n"
-         "8.500000 10.200000\n"
-         "1.000000 2.000000 3.000000\n";
+  formats::LayerSeismicSection s{};
+  s.layer_count = 1;
+  s.apparent_coef_top[0] = 0.15;
+  s.apparent_coef_bottom[0] = 0.2;
+  s.level_top[0] = 3.0;
+  s.level_bottom[0] = -5.0;
+  s.thickness[0] = 8.0;
+  s.factor_d_top[0] = 10.0;
+  s.factor_d_bottom[0] = 10.0;
+  s.factor_e_bottom[0] = 50.0;
+  s.factor_f_bottom[0] = 144.0;
+  s.value_g[0] = 20.0;
+  s.value_h[0] = 18.0;
+  s.seismic_angle_top[0] = 8.5;
+  s.seismic_angle_bottom[0] = 10.2;
+  s.value_j[0] = 1.0;
+  s.value_k[0] = 2.0;
+  s.value_l[0] = 3.0;
+  return written([&](std::FILE* f) { formats::write_layer_seismic_section(f, s, "$ " + heading); });
 }
 
 // One active plane row; the required distance of the case.
 inline std::string tie_length_section(double distance) {
-  return "$ タイ材長さ用データ\n1 0 1\n"
-         "4.619000 0.000000 " +
-         report::format_number("%f", distance) +
-         " 3.000000 0.000000\n"
-         "-5.000000 8.000000 60.000000 4.619000\n"
-         "0 0.000000 0.000000 0.000000 0.000000 0.000000\n"
-         "0.000000 0.000000 0.000000 0 0.000000 0.000000\n"
-         "0.000000\n";
+  formats::TieLengthSection s{};
+  s.row_count = 1;
+  s.first_passive_row = 1;
+  s.active_length = 4.619;
+  s.required_distance = distance;
+  s.front_start_level = 3.0;
+  s.row_level[0] = -5.0;
+  s.row_thickness[0] = 8.0;
+  s.row_angle[0] = 60.0;
+  s.row_length[0] = 4.619;
+  return written([&](std::FILE* f) { formats::write_tie_length_section(f, s); });
 }
 
 inline const char* const kCaseTags[kCaseCount] = {"[常  時]", "[地震時]", "[けん引時]"};
@@ -94,8 +158,7 @@ inline const char* const kCaseTags[kCaseCount] = {"[常  時]", "[地震時]", "
 inline Sections distance_sections(const RunShape& s, const double distances[kCaseCount]) {
   Sections sections;
   for (int c = 0; c < kCaseCount; ++c) {
-    if (c == kSeismicCase && s.case_count != 2) continue;
-    if (c == kTowingCase && s.towing_flag != 1) continue;
+    if (!computed(s, c)) continue;
     const std::string tag = kCaseTags[c];
     sections.push_back({tag + "主働側土層", soil_layer_section("タイ材長さ用主働側土層データ")});
     sections.push_back({tag + "受働側土層", soil_layer_section("タイ材長さ用受働側土層データ")});
@@ -111,41 +174,78 @@ inline Sections distance_sections(const RunShape& s, const double distances[kCas
     }
     sections.push_back({tag + "タイ材長さ", tie_length_section(distances[c])});
   }
-  std::string decided = "$ 決定タイ材長さデータ\n";
-  for (int c = 0; c < kCaseCount; ++c) decided += report::format_number("%f ", distances[c]);
-  sections.push_back({"決定タイ材長さ", decided + "14.250000 20.000000\n"});
+  formats::DecidedDistances decided{{distances[0], distances[1], distances[2], 14.25, 20.0}};
+  sections.push_back({"決定タイ材長さ", written([&](std::FILE* f) { formats::write_decided_distances(f, decided); })});
   return sections;
 }
 
-inline std::string wale_section(const std::string& heading, int checked, const std::string& name) {
-  return "$ " + heading +
-         "\n1 0 50 2.000000 0.030000 3.000000\n"
-         "0.000000 0 205.000000 0.000000 0.000000\n"
-         "41.000000 0.000000 0.000000 41.000000\n"
-         "140.000000 0.000000 0.000000 140.000000\n"
-         "300.000000 90.000000 9.000000 13.000000 500.000000 460.000000 89.100000 0.000000 0.000000\n"
-         "10.000000 " +
-         std::to_string(checked) + "\n1\n" + name + "\n";
+inline std::string wale_section(std::string_view heading, int checked, const std::string& name) {
+  formats::WaleSection s{};
+  s.case_count = 1;
+  s.service_years = 50;
+  s.tie_spacing = 2.0;
+  s.corrosion_rate = 0.03;
+  s.corrosion_allowance = 3.0;
+  s.tension[0] = 205.0;
+  s.moment[0] = 41.0;
+  s.governing_moment = 41.0;
+  s.allowable_stress[0] = 140.0;
+  s.governing_allowable = 140.0;
+  s.height = 300.0;
+  s.width = 90.0;
+  s.web = 9.0;
+  s.flange = 13.0;
+  s.listed_modulus = 500.0;
+  s.section_modulus = 460.0;
+  s.stress[0] = 89.1;
+  s.moment_denominator = 10.0;
+  s.check_flag = checked;
+  s.wale_kind = 1;
+  s.section_name.assign(name);
+  return written([&](std::FILE* f) { formats::write_wale_section(f, s, heading); });
+}
+
+inline std::string tie_rod_section() {
+  formats::TieRodSection s{};
+  s.case_count = 1;
+  s.service_years = 50;
+  s.corrosion_rate = 0.03;
+  s.corrosion_allowance = 3.0;
+  s.reaction[0] = 120.0;
+  s.reaction[2] = 120.0;
+  s.load_width = 1.6;
+  s.angle_cross = 10.0;
+  s.tension[0] = 190.0;
+  s.allowable_stress[0] = 100.0;
+  s.required_diameter[0] = 49.0;
+  s.diameter = 55.0;
+  s.section_area = 1963.5;
+  s.stress[0] = 96.8;
+  return written([&](std::FILE* f) { formats::write_tie_rod_section(f, s); });
+}
+
+inline std::string tie_member_section() {
+  formats::TieMemberSection s{};
+  s.case_count = 1;
+  s.reaction[0] = 100.0;
+  s.reaction[2] = 100.0;
+  s.load_width = 2.0;
+  s.tension[0] = 205.0;
+  s.capacity[0] = 300.0;
+  s.member_name.assign("HB-35");
+  return written([&](std::FILE* f) { formats::write_tie_member_section(f, s); });
 }
 
 // The tie member and the two wales; only the anchorage-side wale is checked.
 inline Sections tie_and_wale_sections(const RunShape& s) {
   Sections sections;
   if (s.tie_kind == 1) {
-    sections.push_back({"タイロッド",
-                        "$ タイロッド許容応力データ\n1 0 50 0.030000 3.000000\n"
-                        "120.000000 0.000000 120.000000 1.600000\n"
-                        "10.000000 0.000000 0.000000 0\n"
-                        "190.000000 0.000000 0.000000 100.000000 0.000000 0.000000\n"
-                        "49.000000 0.000000 0.000000 55.000000 1963.500000 96.800000 0.000000 0.000000\n"});
+    sections.push_back({"タイロッド", tie_rod_section()});
   } else {
-    sections.push_back({"タイ材",
-                        "$ タイロッド以外許容応力データ\n1 0 100.000000 0.000000 100.000000 2.000000\n"
-                        "0.000000 0.000000 0.000000 0 205.000000 0.000000 0.000000\n"
-                        "0.000000  300.000000  0.000000  0.000000  HB-35\n"});
+    sections.push_back({"タイ材", tie_member_section()});
   }
-  sections.push_back({"前面矢板側腹起こし", wale_section("腹起こし許容応力データ[前面矢板側]", 0, "[-300x90x9x13 2本")});
-  sections.push_back({"控え工側腹起こし", wale_section("腹起こし許容応力データ[控え矢板側]", 1, "控え側腹起こし")});
+  sections.push_back({"前面矢板側腹起こし", wale_section(formats::kFrontWaleHeading, 0, "[-300x90x9x13 2本")});
+  sections.push_back({"控え工側腹起こし", wale_section(formats::kAnchorageWaleHeading, 1, "控え側腹起こし")});
   return sections;
 }
 
@@ -153,6 +253,131 @@ inline std::string joined(const Sections& sections, std::size_t count) {
   std::string text;
   for (std::size_t k = 0; k < count; ++k) text += sections[k].text;
   return text;
+}
+
+inline std::string moment_table_section(const std::string& heading) {
+  return "$ " + heading + "\n1 1 1\n0.000000 0.000000 0.000000\n1.000000 10.000000 5.000000\n"
+         "2.000000 0.000000 0.000000\n";
+}
+
+// What both anchor-pile methods carry: SP-III, catalog number 12, not
+// corroded, every computed value 1.
+inline void anchor_pile_values(formats::AnchorPileSection& s) {
+  s.corrosion_index = -1;
+  s.section_number = 12;
+  s.corrosion_rate = 0.03;
+  s.service_years = 50;
+  s.corrosion_total = 1.5;
+  s.anchor_spacing = 2.0;
+  s.tie_force[0] = 100.0;
+  s.tie_force[2] = 100.0;
+  s.section_name.assign("SP-III");
+  for (auto* values : {&s.z, &s.z_width, &s.i, &s.i_width, &s.z_reduced, &s.i_reduced_section, &s.i_reduced_embedment,
+                       &s.figure_value, &s.ground_width, &s.anchor_width}) {
+    set_all(*values, 1.0);
+  }
+  s.reduction_ratio = 1.0;
+  set_all(s.max_moment, 1.0);
+  set_all(s.stress, 1.0);
+  set_all(s.resisting, 1.0);
+  s.corrosion_factor = 1.0;
+  set_all(s.corrosion_table, 1.0);
+  set_all(s.first_zero_depth, 1.0);
+  set_all(s.embedment_length, 1.0);
+  set_all(s.required_length, 1.0);
+  s.decided_length = 1.0;
+  set_all(s.embedment_summary, 1.0);
+  set_all(s.embedment_levels, 1.0);
+  set_all(s.head_displacement, 1.0);
+  s.young_modulus = 1.0;
+  set_all(s.reserved, 1.0);
+  s.crack_moment = 1.0;
+  set_all(s.design_resistance, 1.0);
+}
+
+// The anchorage sections of each type. A section of a case the run does not
+// compute is left out as the engine leaves it out.
+inline Sections chang_sections(const RunShape&) {
+  formats::ChangSection chang{};
+  anchor_pile_values(chang);
+  chang.top_level = 3.0;
+  chang.tie_level = 1.5;
+  set_all(chang.kh, 20000.0);
+  set_all(chang.kh_used, 20000.0);
+  chang.kh_method = 4;
+  set_all(chang.pile_width, 0.5);
+  set_all(chang.beta, 1.0);
+  set_all(chang.head_rotation, 1.0);
+  Sections sections{{"チャンの方式", written([&](std::FILE* f) { formats::write_chang_section(f, chang); })}};
+  for (int set = 0; set < 2; ++set) {
+    for (int c = 0; c < kCaseCount; ++c) {
+      const std::string name = std::string(set == 0 ? "モーメント図" : "深さ毎のモーメント") + kCaseTags[c];
+      sections.push_back({name, moment_table_section(name)});
+    }
+  }
+  return sections;
+}
+
+inline Sections phri_sections(const RunShape& s) {
+  formats::PhriSection phri{};
+  anchor_pile_values(phri);
+  phri.top_level = 1.0;
+  phri.tie_level = 1.0;
+  set_all(phri.projection_length, 1.0);
+  phri.k_value = 1.0;
+  phri.k_used = 1.0;
+  set_all(phri.bk, 1.0);
+  set_all(phri.ei, 1.0);
+  set_all(phri.kept_values, 1.0);
+  formats::PhriProjectionSection projection{};
+  for (int c = 0; c < kCaseCount; ++c) {
+    projection.computed[c] = computed(s, c);
+    set_all(projection.curves[c].log_ts, 1.0);
+    for (auto& column : projection.curves[c].curve_rows) {
+      for (auto& state : column) set_all(state, 1.0);
+    }
+    set_all(projection.scalings[c].v, 1.0);
+  }
+  return {{"港研方式", written([&](std::FILE* f) { formats::write_phri_section(f, phri); })},
+          {"突出あり", written([&](std::FILE* f) { formats::write_phri_projection_section(f, projection); })}};
+}
+
+inline std::string horizontal_force_section(std::string_view heading) {
+  formats::HorizontalForceSection s{};
+  s.layer_count = 1;
+  s.layer_levels[0][0] = 1.0;
+  s.layer_levels[0][1] = 3.0;
+  s.layer_pressures[0][1] = 10.0;
+  s.part_count = 1;
+  s.total_force = 15.0;
+  s.part_pressure[0] = 10.0;
+  s.part_height[0] = 2.0;
+  s.part_force[0] = 10.0;
+  return written([&](std::FILE* f) { formats::write_horizontal_forces(f, s, heading); });
+}
+
+inline Sections plate_sections(const RunShape& s) {
+  Sections sections;
+  for (int c = 0; c < kCaseCount; ++c) {
+    if (!computed(s, c)) continue;
+    const std::string tag = kCaseTags[c];
+    sections.push_back({tag + "控え版主働側土層", soil_layer_section("控え版計算用主働側土層データ")});
+    sections.push_back({tag + "控え版受働側土層", soil_layer_section("控え版計算用受働側土層データ")});
+    sections.push_back({tag + "控え版主働側水平力", horizontal_force_section(formats::kPlateActiveForceHeading)});
+    sections.push_back({tag + "控え版受働側水平力", horizontal_force_section(formats::kPlatePassiveForceHeading)});
+  }
+  sections.push_back({"控え版主働側震度", layer_seismic_section("控え版計算用主働側震度データ")});
+  sections.push_back({"控え版受働側震度", layer_seismic_section("控え版計算用受働側震度データ")});
+  formats::PlateSafetySection safety{};
+  safety.plate_top_level = 2.0;
+  safety.plate_bottom_level = -1.0;
+  safety.plate_tie_level = 1.0;
+  for (auto* values : {&safety.active_resultant, &safety.passive_resultant, &safety.plate_tie_force,
+                       &safety.plate_safety_factor, &safety.required_safety_factor}) {
+    set_all(*values, 2.0);
+  }
+  sections.push_back({"控え版安全率", written([&](std::FILE* f) { formats::write_plate_safety_factors(f, safety); })});
+  return sections;
 }
 
 // `n` values `value`, blank-separated, as one line.
@@ -169,82 +394,76 @@ inline std::string lines_of(std::initializer_list<int> counts, const char* value
   return text;
 }
 
-inline std::string moment_table_section(const std::string& heading) {
-  return "$ " + heading + "\n1 1 1\n0.000000 0.000000 0.000000\n1.000000 10.000000 5.000000\n"
-         "2.000000 0.000000 0.000000\n";
-}
-
-// The anchorage sections of each type. A section of a case the run does not
-// compute is left out as the engine leaves it out.
-inline Sections chang_sections(const RunShape&) {
-  Sections sections{{"チャンの方式",
-                     "$ 控え工（チャンの方式）データ\n-1 12 0 0\n3.000000 1.500000 0.000000 0.000000 0.000000\n" +
-                         lines_of({6, 6}, "20000.000000") + "4 0.000000 0.000000 0.000000 0.500000 0.500000\n" +
-                         "0.030000 50 1.500000 2.000000 100.000000 0.000000 100.000000\nSP-III\n" +
-                         lines_of({10, 6, 10, 7, 5, 3, 3, 4, 4, 6, 6, 8}, "1.000000")}};
-  for (int set = 0; set < 2; ++set) {
-    for (int c = 0; c < kCaseCount; ++c) {
-      const std::string name = std::string(set == 0 ? "モーメント図" : "深さ毎のモーメント") + kCaseTags[c];
-      sections.push_back({name, moment_table_section(name)});
+// The group: one cover row, both piles steel pipes, every computed value 1.
+inline formats::PileGroupSection pile_group(const RunShape& s) {
+  formats::PileGroupSection g{};
+  g.case_count = s.case_count;
+  g.towing_flag = s.towing_flag;
+  g.sharing_count = 1;
+  g.installation_method = 1;
+  set_all(g.group_conditions, 1.0);
+  g.seismic_coefficient = 1.0;
+  g.group_condition_6 = 1.0;
+  g.group_condition_7 = 1.0;
+  g.cover_count = 1;
+  g.vertical_extra[0] = 10.0;
+  g.cover_levels[0][0] = 3.0;
+  g.cover_levels[0][1] = 1.0;
+  g.cover_unit_weight[0] = 18.0;
+  g.cover_unit_weight_seismic[0] = 36.0;
+  g.cover_weight[0] = 18.0;
+  g.cover_weight_seismic[0] = 36.0;
+  set_all(g.super_unit_weight, 1.0);
+  set_all(g.super_height, 1.0);
+  set_all(g.super_weight, 1.0);
+  g.kh_method = 4;
+  g.corrosion_index = -1;
+  g.group_factor = 1.0;
+  g.horizontal_factor = 1.0;
+  set_all(g.horizontal_component, 1.0);
+  set_all(g.horizontal_force, 1.0);
+  set_all(g.vertical_force, 1.0);
+  g.young_modulus = 1.0;
+  g.modulus_mantissa = 1.0;
+  g.modulus_exponent = 1.0;
+  const char* const names[formats::kGroupPiles] = {"押込み杭 SKK400", "引抜き杭 SKK400"};
+  for (int p = 0; p < formats::kGroupPiles; ++p) {
+    formats::GroupPileValues& pile = g.piles[p];
+    set_all(pile.kh, 1.0);
+    set_all(pile.kh_used, 1.0);
+    set_all(pile.e0, 1.0);
+    set_all(pile.pile_width, 1.0);
+    pile.pile_name.assign(names[p]);
+    pile.pile_value = 1.0;
+    for (auto* values :
+         {&pile.pipe_diameter, &pile.pipe_thickness, &pile.h_height, &pile.h_width, &pile.h_web, &pile.h_flange,
+          &pile.pile_z, &pile.pile_i, &pile.pile_ei, &pile.effective_width, &pile.ground_width, &pile.pile_area}) {
+      set_all(*values, 1.0);
     }
+    pile.steel_grade = 1;
+    pile.inclination = 20.0;
+    set_all(pile.pile_stress, 1.0);
+    set_all(pile.pile_allowable, 1.0);
+    pile.spring_length = 1.0;
+    set_all(pile.beta, 1.0);
+    pile.axial_spring = 1.0;
+    set_all(pile.lateral_spring, 1.0);
+    set_all(pile.axial_force, 1.0);
+    set_all(pile.transverse_force, 1.0);
   }
-  return sections;
+  set_all(g.group_axial_value, 1.0);
+  set_all(g.vertical_displacement, 1.0);
+  set_all(g.horizontal_displacement, 1.0);
+  g.bearing_case_count = 1;
+  g.bearing_pile_count = 1;
+  return g;
 }
 
-inline Sections phri_sections(const RunShape& s) {
-  Sections sections{{"港研方式", "$ 控え工（港研方式）データ\n-1 12 0 0\n" +
-                                     values(7, "1.000000") +
-                                     "0.030000 50 1.500000 2.000000 100.000000 0.000000 100.000000\nSP-III\n" +
-                                     lines_of({10, 6, 6, 6, 6, 4, 3, 3, 4, 4, 6, 6, 8}, "1.000000")}};
-  for (int c = 0; c < kCaseCount; ++c) {
-    if ((c == kSeismicCase && s.case_count != 2) || (c == kTowingCase && s.towing_flag != 1)) continue;
-    for (int e = 0; e < 2; ++e) {
-      const std::string name = std::string("突出あり") + kCaseTags[c] + std::to_string(e);
-      sections.push_back({name, "$ " + name + "\n" + lines_of({2, 8, 8, 8, 4, 6, 8, 8, 8, 8, 2, 8, 2}, "1.000000")});
-    }
-  }
-  return sections;
-}
-
-inline std::string horizontal_force_section(const std::string& heading) {
-  return "$ " + heading + "\n1\n0 0.000000 0.000000 0.000000 0.000000 0\n1.000000 3.000000 0.000000 10.000000\n"
-         "1 15.000000\n0 10.000000 2.000000 10.000000\n";
-}
-
-inline Sections plate_sections(const RunShape& s) {
-  Sections sections;
-  for (int c = 0; c < kCaseCount; ++c) {
-    if ((c == kSeismicCase && s.case_count != 2) || (c == kTowingCase && s.towing_flag != 1)) continue;
-    const std::string tag = kCaseTags[c];
-    sections.push_back({tag + "控え版主働側土層", soil_layer_section("控え版計算用主働側土層データ")});
-    sections.push_back({tag + "控え版受働側土層", soil_layer_section("控え版計算用受働側土層データ")});
-    sections.push_back({tag + "控え版主働側水平力", horizontal_force_section("控え版計算用主働側水平力データ")});
-    sections.push_back({tag + "控え版受働側水平力", horizontal_force_section("控え版計算用受働側水平力データ")});
-  }
-  sections.push_back({"控え版主働側震度", layer_seismic_section("控え版計算用主働側震度データ")});
-  sections.push_back({"控え版受働側震度", layer_seismic_section("控え版計算用受働側震度データ")});
-  sections.push_back({"控え版安全率", "$ 控え版安全率データ\n2.000000 -1.000000 1.000000\n" +
-                                           lines_of({5, 5, 5}, "2.000000")});
-  return sections;
-}
-
-// One pile of the group: its name, sections, forces and springs.
-inline std::string group_pile_lines(const std::string& name) {
-  return name + "\n" + lines_of({1, 4, 8}, "1.000000") + "1 20.000000\n" +
-         lines_of({6, 6, 4, 3, 6, 4, 6}, "1.000000") + "0\n";
-}
-
-// The group (one cover row), the bearing capacity of one pile in one case,
-// the negative-friction flag line and that section.
+// The group, the bearing capacity of one pile in one case, the
+// negative-friction flag line and that section.
 inline Sections pile_group_sections(const RunShape& s) {
-  const std::string group =
-      "$ 控え組杭データ\n" + std::to_string(s.case_count) + " " + std::to_string(s.towing_flag) +
-      " 0.000000 1 0 0 1\n" + lines_of({5, 3}, "1.000000") + "1 10.000000 0.000000\n" +
-      "3.000000 1.000000 18.000000 36.000000 18.000000 36.000000\n0 " + values(9, "1.000000") +
-      "4 0.000000\n" + lines_of({6, 6, 4, 6, 6, 4}, "1.000000") + "-1 0.000000 0 0.000000\n" +
-      lines_of({5, 6, 3}, "1.000000") + "0\n" + group_pile_lines("押込み杭 SKK400") +
-      group_pile_lines("引抜き杭 SKK400") + lines_of({3, 3, 3}, "1.000000") + "1 1\n";
-  return {{"控え組杭", group},
+  const formats::PileGroupSection group = pile_group(s);
+  return {{"控え組杭", written([&](std::FILE* f) { formats::write_pile_group_section(f, group); })},
           {"支持力", "$  支持力に対する検討\n0 0 1 0\n" + lines_of({5, 2, 5, 6, 8}, "1.000000")},
           {"負の周面摩擦の有無", "1\n"},
           {"負の周面摩擦", "$ 負の周面摩擦\n1 0 0 1\n" + lines_of({5, 5, 2, 4, 5, 3, 4, 2, 4}, "1.000000")}};

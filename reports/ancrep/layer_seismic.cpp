@@ -24,7 +24,7 @@ constexpr const char* kCoefficient = "%6.*lf";
 
 enum class TableKind { Standard, Niken, Arayoko };
 
-TableKind table_kind(const anchorage_report_header& header) {
+TableKind table_kind(const formats::HikaeSikHeader& header) {
   if (header.apparent_seismic_method == kArayokoFormula) return TableKind::Arayoko;
   if (header.apparent_seismic_method == kNikenFormula) return TableKind::Niken;
   return TableKind::Standard;
@@ -46,7 +46,7 @@ const char* row_template(TableKind kind) {
   }
 }
 
-int table_height(const anchorage_report_header& header, const layer_seismic_record& r, int side, int part) {
+int table_height(const formats::HikaeSikHeader& header, const formats::LayerSeismicSection& r, int side, int part) {
   int extra = 6;
   if (part == kReplacementSoilPart) extra = 4;
   if (part == kPlateChapterPart) extra = side == kActiveSide ? 10 : 6;
@@ -54,31 +54,31 @@ int table_height(const anchorage_report_header& header, const layer_seismic_reco
   return 3 * (r.layer_count - r.first_layer) + extra;
 }
 
-void coefficient(ChapterFile& file, const anchorage_report_header& header, int number, double value) {
+void coefficient(ChapterFile& file, const formats::HikaeSikHeader& header, int number, double value) {
   file.fieldf(number, kCoefficient, header.seismic_digits, value);
 }
 
 // The captions of the head and of the repeated page head: the design seismic
 // coefficient and, for the ARAYOKO formula, the value j of the last layer.
-void head_values(ChapterFile& file, const anchorage_report_header& header, const layer_seismic_record& r,
+void head_values(ChapterFile& file, const formats::HikaeSikHeader& header, const formats::LayerSeismicSection& r,
                  TableKind kind) {
   coefficient(file, header, 98, header.design_seismic_coefficient);
   if (kind == TableKind::Arayoko) file.number(97, kValue, r.value_j[std::max(0, r.layer_count - 1)]);
 }
 
-bool above_water(const anchorage_report_header& header, const layer_seismic_record& r, int i) {
+bool above_water(const formats::HikaeSikHeader& header, const formats::LayerSeismicSection& r, int i) {
   return r.level_top[i] > header.residual_water_level;
 }
 
-bool bottom_below_water(const anchorage_report_header& header, const layer_seismic_record& r, int i) {
+bool bottom_below_water(const formats::HikaeSikHeader& header, const formats::LayerSeismicSection& r, int i) {
   return r.level_bottom[i] < header.residual_water_level;
 }
 
 // The coefficient at the layer's top: none above the water, nor at the water
 // level when the run takes none there.
-void top_coefficient(ChapterFile& file, const anchorage_report_header& header, const layer_seismic_record& r, int i,
-                     int number) {
-  const bool at_water_level = !differs(r.level_top[i], header.residual_water_level);
+void top_coefficient(ChapterFile& file, const formats::HikaeSikHeader& header, const formats::LayerSeismicSection& r,
+                     int i, int number) {
+  const bool at_water_level = !formats::differs(r.level_top[i], header.residual_water_level);
   if (above_water(header, r, i) || (at_water_level && header.rwl_seismic_handling == kDashedAtWaterLevel)) {
     file.filler(number, kCoefficient);
   } else {
@@ -87,7 +87,7 @@ void top_coefficient(ChapterFile& file, const anchorage_report_header& header, c
 }
 
 // The coefficient at the layer's bottom: only below the water.
-void bottom_coefficient(ChapterFile& file, const anchorage_report_header& header, const layer_seismic_record& r,
+void bottom_coefficient(ChapterFile& file, const formats::HikaeSikHeader& header, const formats::LayerSeismicSection& r,
                         int i, int number) {
   if (bottom_below_water(header, r, i)) {
     coefficient(file, header, number, r.apparent_coef_bottom[i]);
@@ -96,7 +96,8 @@ void bottom_coefficient(ChapterFile& file, const anchorage_report_header& header
   }
 }
 
-void standard_row(ChapterFile& file, const anchorage_report_header& header, const layer_seismic_record& r, int i) {
+void standard_row(ChapterFile& file, const formats::HikaeSikHeader& header, const formats::LayerSeismicSection& r,
+                  int i) {
   file.number(3, kValue, r.value_g[i]);
   top_coefficient(file, header, r, i, 4);
   bottom_coefficient(file, header, r, i, 5);
@@ -104,7 +105,7 @@ void standard_row(ChapterFile& file, const anchorage_report_header& header, cons
   file.number(7, kAngle, r.seismic_angle_bottom[i]);
 }
 
-void niken_row(ChapterFile& file, const anchorage_report_header& header, const layer_seismic_record& r, int i) {
+void niken_row(ChapterFile& file, const formats::HikaeSikHeader& header, const formats::LayerSeismicSection& r, int i) {
   const bool above = above_water(header, r, i);
   const bool bottom_below = bottom_below_water(header, r, i);
   file.number(3, kValue, r.value_h[i]);
@@ -132,7 +133,8 @@ void niken_row(ChapterFile& file, const anchorage_report_header& header, const l
   file.number(13, kAngle, r.seismic_angle_bottom[i]);
 }
 
-void arayoko_row(ChapterFile& file, const anchorage_report_header& header, const layer_seismic_record& r, int i) {
+void arayoko_row(ChapterFile& file, const formats::HikaeSikHeader& header, const formats::LayerSeismicSection& r,
+                 int i) {
   const bool above = above_water(header, r, i);
   file.number(3, kValue, r.value_g[i]);
   file.number(4, kValue, r.value_h[i]);
@@ -150,8 +152,8 @@ void arayoko_row(ChapterFile& file, const anchorage_report_header& header, const
   file.number(11, kAngle, r.seismic_angle_bottom[i]);
 }
 
-void table_head(ChapterFile& file, const anchorage_report_header& header, const layer_seismic_record& r, int side,
-                int part, TableKind kind) {
+void table_head(ChapterFile& file, const formats::HikaeSikHeader& header, const formats::LayerSeismicSection& r,
+                int side, int part, TableKind kind) {
   if (part == kPlateChapterPart && side == kActiveSide) {
     file.heading(1, "地震時");
     file.spacer();
@@ -170,7 +172,7 @@ void table_head(ChapterFile& file, const anchorage_report_header& header, const 
 
 }  // namespace
 
-void print_layer_seismic_method(ChapterFile& file, const anchorage_report_header& header) {
+void print_layer_seismic_method(ChapterFile& file, const formats::HikaeSikHeader& header) {
   file.heading(2, "各層毎の震度及び、地震合成角");
   file.spacer();
   switch (header.apparent_seismic_method) {
@@ -184,8 +186,8 @@ void print_layer_seismic_method(ChapterFile& file, const anchorage_report_header
   }
 }
 
-void print_layer_seismic_table(ChapterFile& file, const anchorage_report_header& header,
-                               const layer_seismic_record& r, int side, int part) {
+void print_layer_seismic_table(ChapterFile& file, const formats::HikaeSikHeader& header,
+                               const formats::LayerSeismicSection& r, int side, int part) {
   const TableKind kind = table_kind(header);
   file.block_size(table_height(header, r, side, part));
   table_head(file, header, r, side, part, kind);

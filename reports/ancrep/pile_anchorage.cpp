@@ -43,28 +43,28 @@ constexpr const char* kScalingFailures[kCaseCount] = {
 constexpr const char* kMomentTableFailure = "(ERROR)-モーメント図作成用データ領域が確保できません.";
 
 void read_chang_part(ResultFile& file, pile_anchorage& a) {
-  a.chang = report::allocate_record<chang_record>("(ERROR)-(控え工)チャンの方式用のメモリーが確保できません.");
-  for (auto& table : a.diagram_tables) table = report::allocate_record<report::moment_table>(kMomentTableFailure);
-  for (auto& table : a.depth_tables) table = report::allocate_record<report::moment_table>(kMomentTableFailure);
-  read_chang_section(file, *a.chang);
+  a.chang = report::allocate_record<formats::ChangSection>("(ERROR)-(控え工)チャンの方式用のメモリーが確保できません.");
+  for (auto& table : a.diagram_tables) table = report::allocate_record<formats::MomentTable>(kMomentTableFailure);
+  for (auto& table : a.depth_tables) table = report::allocate_record<formats::MomentTable>(kMomentTableFailure);
+  formats::read_chang_section(file, *a.chang);
   // All six tables are in the file whatever the computed cases.
   // Chang's tables run from the pile head down as depths, not as levels.
-  for (auto& table : a.diagram_tables) report::read_moment_section(file, *table, report::MomentLevels::AsGiven);
-  for (auto& table : a.depth_tables) report::read_moment_section(file, *table, report::MomentLevels::AsGiven);
+  for (auto& table : a.diagram_tables) formats::read_moment_section(file, *table, formats::MomentLevels::AsGiven);
+  for (auto& table : a.depth_tables) formats::read_moment_section(file, *table, formats::MomentLevels::AsGiven);
 }
 
-void read_phri_part(ResultFile& file, const anchorage_report_header& header, pile_anchorage& a) {
-  a.phri = report::allocate_record<phri_record>("(ERROR)-(控え工)港研方式用のメモリーが確保できません.");
+void read_phri_part(ResultFile& file, const formats::HikaeSikHeader& header, pile_anchorage& a) {
+  a.phri = report::allocate_record<formats::PhriSection>("(ERROR)-(控え工)港研方式用のメモリーが確保できません.");
   for (int c = 0; c < kCaseCount; ++c) {
-    a.curves[c] = report::allocate_record<phri_curve_record>(kCurveFailures[c]);
-    a.scalings[c] = report::allocate_record<phri_scaling_record>(kScalingFailures[c]);
+    a.curves[c] = report::allocate_record<formats::PhriCurveBlock>(kCurveFailures[c]);
+    a.scalings[c] = report::allocate_record<formats::PhriScalingBlock>(kScalingFailures[c]);
   }
-  read_phri_section(file, *a.phri);
+  formats::read_phri_section(file, *a.phri);
   for (int c = 0; c < kCaseCount; ++c) {
-    if (!case_computed(header, c)) continue;
-    for (int e = 0; e < kEfficiencySets; ++e) {
-      read_curve_block(file, *a.curves[c], e);
-      read_scaling_block(file, *a.scalings[c], e);
+    if (!formats::case_computed(header, c)) continue;
+    for (int e = 0; e < formats::kEfficiencySets; ++e) {
+      formats::read_curve_block(file, *a.curves[c], e);
+      formats::read_scaling_block(file, *a.scalings[c], e);
     }
   }
 }
@@ -78,7 +78,8 @@ void anchorage_chapter_head(ChapterFile& file, const char* heading) {
 }
 
 // Writes FHKE.PZK when the section has one; returns whether it did.
-bool corroded_section_figure(const anchorage_report_header& header, const anchor_pile_section& r, report::figure_setup& setup) {
+bool corroded_section_figure(const formats::HikaeSikHeader& header, const formats::AnchorPileSection& r,
+                             report::figure_setup& setup) {
   report::corroded_section section;
   section.pile_kind = r.pile_kind;
   section.corrosion_index = r.corrosion_index;
@@ -95,7 +96,7 @@ bool corroded_section_figure(const anchorage_report_header& header, const anchor
 
 // Conditions, section properties, the corroded-section figure, effective
 // width and reduction rates: the common part of either RQDX3030.PDT.
-void section_part(ChapterFile& file, const anchorage_report_header& header, const anchor_pile_section& r,
+void section_part(ChapterFile& file, const formats::HikaeSikHeader& header, const formats::AnchorPileSection& r,
                   report::figure_setup& setup, PileMethod method) {
   print_anchor_conditions(file, r, header.case_count, header.towing_flag);
   print_anchor_section_properties(file, header, r, method);
@@ -106,8 +107,8 @@ void section_part(ChapterFile& file, const anchorage_report_header& header, cons
   print_anchor_reduction_rates(file, header, r, width_result, method);
 }
 
-void write_chang_anchorage_chapter(const engine::JobHeader& job, const anchorage_report_header& header,
-                                   const chang_record& r, report::figure_setup& setup) {
+void write_chang_anchorage_chapter(const engine::JobHeader& job, const formats::HikaeSikHeader& header,
+                                   const formats::ChangSection& r, report::figure_setup& setup) {
   ChapterFile file("RQDX3030.PDT", "控え工(チャンの方式)の検討", job);
   anchorage_chapter_head(file, "控え工（チャンの方式）の検討");
   section_part(file, header, r, setup, PileMethod::Chang);
@@ -132,9 +133,9 @@ void write_chang_anchorage_chapter(const engine::JobHeader& job, const anchorage
   file.close();
 }
 
-void write_chang_case_chapter(const engine::JobHeader& job, const anchorage_report_header& header,
+void write_chang_case_chapter(const engine::JobHeader& job, const formats::HikaeSikHeader& header,
                               const pile_anchorage& a, int c) {
-  const chang_record& r = *a.chang;
+  const formats::ChangSection& r = *a.chang;
   ChapterFile file(kCaseFiles[c], kChangCaseTitles[c], job);
   if (has_projection(r.projection_length[c])) {
     print_chang_max_moment_projected(file, r, c);
@@ -150,8 +151,8 @@ void write_chang_case_chapter(const engine::JobHeader& job, const anchorage_repo
   file.close();
 }
 
-void write_phri_anchorage_chapter(const engine::JobHeader& job, const anchorage_report_header& header,
-                                  const phri_record& r, int ground_kind, report::figure_setup& setup) {
+void write_phri_anchorage_chapter(const engine::JobHeader& job, const formats::HikaeSikHeader& header,
+                                  const formats::PhriSection& r, int ground_kind, report::figure_setup& setup) {
   ChapterFile file("RQDX3030.PDT", "控え工条件", job);
   anchorage_chapter_head(file, ground_kind == kCTypeGroundKind ? "控え工(港研方式 C型地盤)の検討"
                                                                : "控え工(港研方式 S型地盤)の検討");
@@ -166,9 +167,9 @@ void write_phri_anchorage_chapter(const engine::JobHeader& job, const anchorage_
   file.close();
 }
 
-void write_phri_case_chapter(const engine::JobHeader& job, const anchorage_report_header& header,
+void write_phri_case_chapter(const engine::JobHeader& job, const formats::HikaeSikHeader& header,
                              const pile_anchorage& a, int ground_kind, int c) {
-  const phri_record& r = *a.phri;
+  const formats::PhriSection& r = *a.phri;
   ChapterFile file(kCaseFiles[c], kPhriCaseTitles[c], job);
   if (has_projection(r.projection_length[c])) {
     print_phri_standard_pile_method(file, header, r, *a.curves[c], *a.scalings[c], ground_kind, c);
@@ -185,14 +186,15 @@ void write_phri_case_chapter(const engine::JobHeader& job, const anchorage_repor
 
 // RQDX3034.PDT from either record. The towing case is listed only when its
 // required length differs from the ordinary one.
-void write_embedment_chapter(const engine::JobHeader& job, const anchorage_report_header& header,
-                             const anchor_pile_section& r) {
+void write_embedment_chapter(const engine::JobHeader& job, const formats::HikaeSikHeader& header,
+                             const formats::AnchorPileSection& r) {
   ChapterFile file("RQDX3034.PDT", "控え工根入れ長の計算", job);
   bool listed[kCaseCount] = {};
   int count = 0;
   for (int c = 0; c < kCaseCount; ++c) {
-    listed[c] = case_computed(header, c) &&
-                (c != kTowingCase || differs(r.required_length[kTowingCase], r.required_length[kOrdinaryCase]));
+    listed[c] =
+        formats::case_computed(header, c) &&
+        (c != kTowingCase || formats::differs(r.required_length[kTowingCase], r.required_length[kOrdinaryCase]));
     if (listed[c]) ++count;
   }
   file.heading(1, "根入れ長の算出");
@@ -218,11 +220,11 @@ void write_embedment_chapter(const engine::JobHeader& job, const anchorage_repor
 
 }  // namespace
 
-bool uses_phri_method(const anchorage_report_header& header) {
+bool uses_phri_method(const formats::HikaeSikHeader& header) {
   return header.anchorage_method == kCTypeGroundKind || header.anchorage_method == kSTypeGroundKind;
 }
 
-pile_anchorage read_pile_anchorage(ResultFile& file, const anchorage_report_header& header) {
+pile_anchorage read_pile_anchorage(ResultFile& file, const formats::HikaeSikHeader& header) {
   pile_anchorage anchorage;
   if (uses_phri_method(header)) {
     read_phri_part(file, header, anchorage);
@@ -232,29 +234,29 @@ pile_anchorage read_pile_anchorage(ResultFile& file, const anchorage_report_head
   return anchorage;
 }
 
-void write_pile_anchorage_chapters(const engine::JobHeader& job, const anchorage_report_header& header,
+void write_pile_anchorage_chapters(const engine::JobHeader& job, const formats::HikaeSikHeader& header,
                                    const pile_anchorage& anchorage, report::figure_setup& setup) {
   if (anchorage.phri) {
     const int ground_kind = ground_kind_of(header);
     write_phri_anchorage_chapter(job, header, *anchorage.phri, ground_kind, setup);
     for (int c = 0; c < kCaseCount; ++c) {
-      if (case_computed(header, c)) write_phri_case_chapter(job, header, anchorage, ground_kind, c);
+      if (formats::case_computed(header, c)) write_phri_case_chapter(job, header, anchorage, ground_kind, c);
     }
     write_embedment_chapter(job, header, *anchorage.phri);
   } else if (anchorage.chang) {
     write_chang_anchorage_chapter(job, header, *anchorage.chang, setup);
     for (int c = 0; c < kCaseCount; ++c) {
-      if (case_computed(header, c)) write_chang_case_chapter(job, header, anchorage, c);
+      if (formats::case_computed(header, c)) write_chang_case_chapter(job, header, anchorage, c);
     }
     write_embedment_chapter(job, header, *anchorage.chang);
   }
 }
 
-std::array<double, kCaseCount> projection_lengths(const anchorage_report_header& header,
+std::array<double, kCaseCount> projection_lengths(const formats::HikaeSikHeader& header,
                                                   const pile_anchorage& anchorage) {
   std::array<double, kCaseCount> lengths{};
   for (int c = 0; c < kCaseCount; ++c) {
-    if (!case_computed(header, c)) continue;
+    if (!formats::case_computed(header, c)) continue;
     if (anchorage.phri) lengths[c] = anchorage.phri->projection_length[c];
     if (anchorage.chang) lengths[c] = anchorage.chang->projection_length[c];
   }

@@ -10,9 +10,10 @@
 #include <memory>
 
 #include "engines/common/job_header.h"
-#include "reports/ancrep/hikae_sik.h"
+#include "formats/hikae_sik.h"
+#include "formats/result_sections.h"
+#include "reports/ancrep/load_cases.h"
 #include "reports/common/figure_file.h"
-#include "reports/common/result_readers.h"
 
 namespace ancrep {
 
@@ -20,31 +21,31 @@ namespace ancrep {
 // method is allocated: `chang` with its moment tables, or `phri` with the
 // per-case records (those of a case not computed stay zero).
 struct pile_anchorage {
-  std::unique_ptr<chang_record> chang;
-  std::array<std::unique_ptr<report::moment_table>, kCaseCount> diagram_tables;  // the moment diagrams
-  std::array<std::unique_ptr<report::moment_table>, kCaseCount> depth_tables;    // moments at given depths
-  std::unique_ptr<phri_record> phri;
-  std::array<std::unique_ptr<phri_curve_record>, kCaseCount> curves;
-  std::array<std::unique_ptr<phri_scaling_record>, kCaseCount> scalings;
+  std::unique_ptr<formats::ChangSection> chang;
+  std::array<std::unique_ptr<formats::MomentTable>, kCaseCount> diagram_tables;  // the moment diagrams
+  std::array<std::unique_ptr<formats::MomentTable>, kCaseCount> depth_tables;    // moments at given depths
+  std::unique_ptr<formats::PhriSection> phri;
+  std::array<std::unique_ptr<formats::PhriCurveBlock>, kCaseCount> curves;
+  std::array<std::unique_ptr<formats::PhriScalingBlock>, kCaseCount> scalings;
 };
 
 // Whether the run's anchor pile is designed by the port-research-institute
 // method (anchorage_method 1, C-type ground, or 2, S-type ground) rather than
 // by Chang's method.
-bool uses_phri_method(const anchorage_report_header& header);
+bool uses_phri_method(const formats::HikaeSikHeader& header);
 
 // Reads the pile-anchorage sections that follow the header of HIKAE.SIK (the
 // run's anchorage_type is 0), in file order.
-pile_anchorage read_pile_anchorage(engine::ResultFile& file, const anchorage_report_header& header);
+pile_anchorage read_pile_anchorage(engine::ResultFile& file, const formats::HikaeSikHeader& header);
 
 // Writes RQDX3030.PDT, RQDX3031..3033.PDT for the computed cases and
 // RQDX3034.PDT with their figures. `setup` is the program's figure state.
-void write_pile_anchorage_chapters(const engine::JobHeader& job, const anchorage_report_header& header,
+void write_pile_anchorage_chapters(const engine::JobHeader& job, const formats::HikaeSikHeader& header,
                                    const pile_anchorage& anchorage, report::figure_setup& setup);
 
 // The projection length of the anchor pile per case, as the distance chapters
 // take it: the record's value for a computed case, 0 for the others.
-std::array<double, kCaseCount> projection_lengths(const anchorage_report_header& header,
+std::array<double, kCaseCount> projection_lengths(const formats::HikaeSikHeader& header,
                                                   const pile_anchorage& anchorage);
 
 }  // namespace ancrep

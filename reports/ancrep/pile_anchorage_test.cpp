@@ -69,8 +69,8 @@ std::string case_name(const ::testing::TestParamInfo<Case>& info) {
   return info.param.name;
 }
 
-anchorage_report_header header_with(int case_count, int towing_flag, int anchorage_method) {
-  anchorage_report_header h{};
+formats::HikaeSikHeader header_with(int case_count, int towing_flag, int anchorage_method) {
+  formats::HikaeSikHeader h{};
   h.case_count = case_count;
   h.towing_flag = towing_flag;
   h.anchorage_method = anchorage_method;
@@ -83,8 +83,8 @@ anchorage_report_header header_with(int case_count, int towing_flag, int anchora
 }
 
 // A steel sheet pile by Chang's method with the corroded state examined.
-std::unique_ptr<chang_record> chang_sheet_pile() {
-  auto r = report::allocate_record<chang_record>("test");
+std::unique_ptr<formats::ChangSection> chang_sheet_pile() {
+  auto r = report::allocate_record<formats::ChangSection>("test");
   r->pile_kind = 0;
   r->section_number = 3;
   r->section_name.assign("Ⅲ型");
@@ -105,16 +105,16 @@ std::unique_ptr<chang_record> chang_sheet_pile() {
 }
 
 // The in-memory anchorage of a Chang run: the record and six tables.
-pile_anchorage chang_anchorage(std::unique_ptr<chang_record> record) {
+pile_anchorage chang_anchorage(std::unique_ptr<formats::ChangSection> record) {
   pile_anchorage a;
   a.chang = std::move(record);
-  for (auto& table : a.diagram_tables) table = report::allocate_record<report::moment_table>("test");
-  for (auto& table : a.depth_tables) table = report::allocate_record<report::moment_table>("test");
+  for (auto& table : a.diagram_tables) table = report::allocate_record<formats::MomentTable>("test");
+  for (auto& table : a.depth_tables) table = report::allocate_record<formats::MomentTable>("test");
   return a;
 }
 
-std::unique_ptr<phri_record> phri_sheet_pile() {
-  auto r = report::allocate_record<phri_record>("test");
+std::unique_ptr<formats::PhriSection> phri_sheet_pile() {
+  auto r = report::allocate_record<formats::PhriSection>("test");
   r->section_number = 3;
   r->section_name.assign("Ⅲ型");
   r->young_modulus = 200.0;
@@ -128,11 +128,11 @@ std::unique_ptr<phri_record> phri_sheet_pile() {
   return r;
 }
 
-pile_anchorage phri_anchorage(std::unique_ptr<phri_record> record) {
+pile_anchorage phri_anchorage(std::unique_ptr<formats::PhriSection> record) {
   pile_anchorage a;
   a.phri = std::move(record);
-  for (auto& curve : a.curves) curve = report::allocate_record<phri_curve_record>("test");
-  for (auto& scaling : a.scalings) scaling = report::allocate_record<phri_scaling_record>("test");
+  for (auto& curve : a.curves) curve = report::allocate_record<formats::PhriCurveBlock>("test");
+  for (auto& scaling : a.scalings) scaling = report::allocate_record<formats::PhriScalingBlock>("test");
   return a;
 }
 
@@ -179,8 +179,8 @@ hikae::pile_moment_table engine_table(int count, double first_position, double s
   return t;
 }
 
-hikae::chang_record engine_chang() {
-  hikae::chang_record r;
+hikae::chang_values engine_chang() {
+  hikae::chang_values r;
   r.same_both_sides = 0;
   r.candidate_number = 3;
   r.member_category = 0;
@@ -226,16 +226,17 @@ hikae::chang_record engine_chang() {
   return r;
 }
 
-void write_engine_chang(const hikae::chang_record& r) {
+void write_engine_chang(const hikae::chang_values& r) {
   hikae::pile_moment_table diagrams[hikae::kCaseCount] = {engine_table(12, 0.0, 0.5), engine_table(0, 0, 0),
                                                           engine_table(8, 0.0, 1.0)};
   hikae::pile_moment_table depths[hikae::kCaseCount] = {engine_table(2, 1.0, 1.0), engine_table(0, 0, 0),
                                                         engine_table(3, 2.0, 0.5)};
   platform::File file = platform::open_file(kSik, "ab");
-  hikae::write_chang_section(file.get(), r, {205.0, 2.05, 5}, diagrams, depths, "$ 控え工（チャンの方式）データ");
+  formats::write_chang_section(file.get(), hikae::chang_section(r, {205.0, 2.05, 5}));
+  hikae::write_chang_moment_tables(file.get(), r, diagrams, depths);
 }
 
-pile_anchorage read_sections(const anchorage_report_header& header) {
+pile_anchorage read_sections(const formats::HikaeSikHeader& header) {
   platform::File file = platform::open_file(kSik, "rb");
   engine::ResultFile sik(file.get(), kSik);
   pile_anchorage a = read_pile_anchorage(sik, header);
@@ -254,7 +255,7 @@ TEST(EngineSections, ChangSectionAndItsSixTablesReadBackAsWritten) {
   const pile_anchorage a = read_sections(header_with(1, 1, 3));
   ASSERT_TRUE(a.chang);
   EXPECT_FALSE(a.phri);
-  const chang_record& r = *a.chang;
+  const formats::ChangSection& r = *a.chang;
   EXPECT_EQ(r.section_number, 3);
   EXPECT_EQ(r.corrosion_index, 0);
   EXPECT_DOUBLE_EQ(r.projection_length[2], 0.75);
@@ -305,7 +306,7 @@ TEST(EngineSections, ChangSectionAndItsSixTablesReadBackAsWritten) {
 
 TEST(EngineSections, PhriSectionsHoldOnlyTheComputedCases) {
   ScratchFolder folder;
-  hikae::phri_record r;
+  hikae::phri_values r;
   r.same_both_sides = -1;
   r.member_category = 2;
   r.catalog_flag = 1;
@@ -338,14 +339,14 @@ TEST(EngineSections, PhriSectionsHoldOnlyTheComputedCases) {
   results[0].h = 9.0;
   {
     platform::File file = platform::open_file(kSik, "wb");
-    hikae::write_phri_section(file.get(), r, {205.0, 2.05, 5}, "$ 控え工（港研方式）データ");
-    hikae::write_phri_projection_section(file.get(), in, brackets, results, "$ 控え工（港研方式）データ[突出あり]");
+    formats::write_phri_section(file.get(), hikae::phri_section(r, {205.0, 2.05, 5}));
+    formats::write_phri_projection_section(file.get(), hikae::phri_projection_section(in, brackets, results));
     std::fputs(kMarker, file.get());
   }
   const pile_anchorage a = read_sections(header_with(1, 1, 1));
   ASSERT_TRUE(a.phri);
   EXPECT_FALSE(a.chang);
-  const phri_record& p = *a.phri;
+  const formats::PhriSection& p = *a.phri;
   EXPECT_EQ(p.corrosion_index, -1);
   EXPECT_EQ(p.pile_kind, 2);
   EXPECT_EQ(p.user_added_section, 1);
@@ -360,7 +361,7 @@ TEST(EngineSections, PhriSectionsHoldOnlyTheComputedCases) {
   EXPECT_DOUBLE_EQ(p.kept_values[2], 0.003);
   EXPECT_DOUBLE_EQ(p.anchor_width[1], 1.2);
   // Case 2 holds its values by corrosion state s (the ground width) and set e.
-  const phri_curve_record& curve = *a.curves[kTowingCase];
+  const formats::PhriCurveBlock& curve = *a.curves[kTowingCase];
   const double* v = a.scalings[kTowingCase]->v;
   EXPECT_DOUBLE_EQ(curve.log_ts[0][1], 2.25);
   EXPECT_DOUBLE_EQ(curve.log_ts[1][0], 2.5);
@@ -421,7 +422,7 @@ TEST(ChangAnchorageChapter, CorrodedSteelSheetPileWithItsWidthTable) {
   record->anchor_width[0] = 1.25;
   record->anchor_width[1] = 1.2;
   record->reduction_ratio = 0.6;
-  anchorage_report_header header = header_with(2, 1, 3);
+  formats::HikaeSikHeader header = header_with(2, 1, 3);
   header.joint_efficiency_section_i = 0.8;
   header.joint_efficiency_embedment_i = 0.7;
   report::figure_setup setup;
@@ -456,7 +457,7 @@ TEST(ChangAnchorageChapter, UncorrodedPileLeavesOutTheCorrodedParts) {
   record->corrosion_index = -1;
   record->anchor_width[0] = record->anchor_width[1] = 1.25;
   record->kh_method = 5;
-  anchorage_report_header header = header_with(2, 0, 3);
+  formats::HikaeSikHeader header = header_with(2, 0, 3);
   header.joint_efficiency_section_z = 0.8;
   header.joint_efficiency_embedment_i = 0.7;
   report::figure_setup setup;
@@ -499,7 +500,7 @@ TEST_P(KhFormula, PrintsTheFormulaAndOneRowPerCase) {
   r->kh[1][0] = 9000.0;
   r->kh_used[1][0] = 6750.0;
   r->kh[1][1] = 9100.0;
-  anchorage_report_header header = header_with(2, 1, 3);
+  formats::HikaeSikHeader header = header_with(2, 1, 3);
   header.equivalent_load_width = 1.5;
   header.k_reduction_switch = GetParam().k_reduction_switch;
   header.alpha_factor[1] = GetParam().alpha_seismic;
@@ -613,7 +614,7 @@ TEST(ChangHeadDisplacement, AllowableValueOfTheCase) {
   ScratchFolder folder;
   auto r = chang_sheet_pile();
   r->head_displacement[kSeismicCase] = 2.5;
-  anchorage_report_header header = header_with(2, 0, 3);
+  formats::HikaeSikHeader header = header_with(2, 0, 3);
   header.allowable_displacement_switch = 1;
   header.allowable_displacement[kSeismicCase] = 2.0;
   const Lines lines = section_lines(
@@ -626,7 +627,7 @@ TEST(ChangHeadDisplacement, AllowableValueOfTheCase) {
 TEST(MomentsAtDepths, DepthsBelowTheTieWithTheUnitOfThePage) {
   ScratchFolder folder;
   auto r = chang_sheet_pile();
-  report::moment_table table{};
+  formats::MomentTable table{};
   EXPECT_TRUE(
       section_lines([&](report::ChapterFile& file) { print_anchor_moments_at_depths(file, *r, table); }).empty());
   table.point_count = 1;
@@ -653,7 +654,7 @@ class LateralConstant : public ::testing::TestWithParam<ConstantCase> {};
 
 TEST_P(LateralConstant, PrintsTheConstantOfTheMethod) {
   ScratchFolder folder;
-  anchorage_report_header header = header_with(1, 0, GetParam().anchorage_method);
+  formats::HikaeSikHeader header = header_with(1, 0, GetParam().anchorage_method);
   header.k_reduction_switch = GetParam().k_reduction_switch;
   header.ground_n_value = GetParam().n_value;
   EXPECT_EQ(section_lines([&](report::ChapterFile& file) {
@@ -747,7 +748,7 @@ class PhriGround : public ::testing::TestWithParam<GroundCase> {};
 
 TEST_P(PhriGround, PrintsTheConstantsOfTheGroundKind) {
   ProgramFolder folder;
-  const anchorage_report_header header = header_with(1, 0, GetParam().anchorage_method);
+  const formats::HikaeSikHeader header = header_with(1, 0, GetParam().anchorage_method);
   const pile_anchorage a = phri_anchorage(phri_sheet_pile());
   report::figure_setup setup;
   write_pile_anchorage_chapters(engine::JobHeader{}, header, a, setup);
@@ -791,7 +792,7 @@ class PhriEfficiencySets : public ::testing::TestWithParam<EfficiencyCase> {};
 TEST_P(PhriEfficiencySets, ShowTheSecondSetOnlyWhenTheyDiffer) {
   ProgramFolder folder;
   const EfficiencyCase& p = GetParam();
-  anchorage_report_header header = header_with(1, 0, 2);
+  formats::HikaeSikHeader header = header_with(1, 0, 2);
   header.joint_efficiency_section_i = 0.8;
   header.joint_efficiency_embedment_i = p.embedment_i;
   auto record = phri_sheet_pile();
@@ -847,10 +848,10 @@ TEST(PhriStresses, PcSheetPileTowingWithoutThePrime) {
 // a line shows which element it printed.
 struct NumberedRecords {
   NumberedRecords() {
-    for (int k = 0; k < kScalingValues; ++k) scaling->v[k] = k;
-    for (int k = 0; k < kCurveColumns; ++k) {
-      for (int s = 0; s < kCorrosionStates; ++s) {
-        for (int e = 0; e < kEfficiencySets; ++e) {
+    for (int k = 0; k < formats::kScalingValues; ++k) scaling->v[k] = k;
+    for (int k = 0; k < formats::kCurveColumns; ++k) {
+      for (int s = 0; s < formats::kCorrosionStates; ++s) {
+        for (int e = 0; e < formats::kEfficiencySets; ++e) {
           curve->curve_rows[k][s][e][0] = 100.0 * k + 10.0 * s + e + 0.5;
           curve->curve_rows[k][s][e][1] = 100.0 * k + 10.0 * s + e;
         }
@@ -859,13 +860,13 @@ struct NumberedRecords {
       }
     }
   }
-  std::unique_ptr<phri_scaling_record> scaling = report::allocate_record<phri_scaling_record>("test");
-  std::unique_ptr<phri_curve_record> curve = report::allocate_record<phri_curve_record>("test");
+  std::unique_ptr<formats::PhriScalingBlock> scaling = report::allocate_record<formats::PhriScalingBlock>("test");
+  std::unique_ptr<formats::PhriCurveBlock> curve = report::allocate_record<formats::PhriCurveBlock>("test");
 };
 
 TEST(PhriStandardPile, CorrodedStateWithDifferentSetsPrintsTheSecondSetsElements) {
   ScratchFolder folder;
-  anchorage_report_header header = header_with(1, 0, 1);
+  formats::HikaeSikHeader header = header_with(1, 0, 1);
   header.joint_efficiency_embedment_i = 0.7;
   const NumberedRecords n;
   const auto r = phri_sheet_pile();
@@ -903,7 +904,7 @@ TEST(PhriStandardPile, CorrodedStateWithDifferentSetsPrintsTheSecondSetsElements
 // coefficient each print with one sign.
 TEST(PhriStandardPile, NegativeTermsTakeOneSign) {
   ScratchFolder folder;
-  const anchorage_report_header header = header_with(1, 0, 1);
+  const formats::HikaeSikHeader header = header_with(1, 0, 1);
   NumberedRecords n;
   n.scaling->v[14] = -1.511;
   n.curve->log_ts[0][0] = -1.55;
@@ -942,8 +943,8 @@ void write_header(int anchorage_method) {
 void run_and_check(const Lines& chapters, const Lines& figures) {
   platform::File file = platform::open_file(kSik, "rb");
   engine::ResultFile sik(file.get(), kSik);
-  anchorage_report_header header{};
-  read_anchorage_report_header(sik, header);
+  formats::HikaeSikHeader header{};
+  formats::read_anchorage_report_header(sik, header);
   const pile_anchorage a = read_pile_anchorage(sik, header);
   report::figure_setup setup;
   write_pile_anchorage_chapters(engine::JobHeader{}, header, a, setup);
@@ -968,7 +969,7 @@ TEST(EndToEnd, ChangMethodOnACorrodedSteelSheetPile) {
 TEST(EndToEnd, PhriMethodOnCTypeGround) {
   ProgramFolder folder;
   write_header(1);
-  hikae::phri_record r;
+  hikae::phri_values r;
   r.candidate_number = 3;
   r.candidate_name = "Ⅲ型";
   r.projection[0] = 1.5;  // the ordinary case by the standard pile
@@ -988,8 +989,8 @@ TEST(EndToEnd, PhriMethodOnCTypeGround) {
   hikae::phri_curve_results results[hikae::kCaseCount];
   {
     platform::File file = platform::open_file(kSik, "ab");
-    hikae::write_phri_section(file.get(), r, {205.0, 2.05, 5}, "$ 控え工（港研方式）データ");
-    hikae::write_phri_projection_section(file.get(), in, brackets, results, "$ 控え工（港研方式）データ[突出あり]");
+    formats::write_phri_section(file.get(), hikae::phri_section(r, {205.0, 2.05, 5}));
+    formats::write_phri_projection_section(file.get(), hikae::phri_projection_section(in, brackets, results));
   }
   run_and_check({"RQDX3030.PDT", "RQDX3031.PDT", "RQDX3032.PDT", "RQDX3033.PDT", "RQDX3034.PDT"},
                 {"FHKE.PZK", "KHKSKC.PZK"});

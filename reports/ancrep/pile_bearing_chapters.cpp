@@ -49,7 +49,7 @@ struct chapter_context {
   const bearing_chapter_settings& s;
   int item_counter;
 
-  const anchorage_report_header& h() const { return s.header; }
+  const formats::HikaeSikHeader& h() const { return s.header; }
   Style style() const { return style_of(h().pile_bearing_method); }
   bool h_pile() const { return h().group_pile_kind == kHPile; }
   bool option() const { return h().bearing_option_flag != 0; }
@@ -108,27 +108,27 @@ void layer_rows(const chapter_context& ctx, const layer_columns& l, int count, c
 
 constexpr std::array<std::string_view, 2> kPileNames{"押込み杭", "引抜き杭"};
 
-bool pulled(const bearing_record& r) { return r.pile_direction != 0; }
+bool pulled(const formats::BearingSection& r) { return r.pile_direction != 0; }
 
 // The caption of the c-th case of the file. The engine lists the cases it
 // computed, in their order, so the c-th listed case is the c-th computed one;
 // a count beyond them is captioned by position.
-std::string_view bearing_caption(const anchorage_report_header& h, int c) {
+std::string_view bearing_caption(const formats::HikaeSikHeader& h, int c) {
   constexpr std::array<std::string_view, kCaseCount> kCaptions{"常  時", "地震時", "けん引力作用時"};
   int listed = -1;
   for (int k = 0; k < kCaseCount; ++k) {
-    if (case_computed(h, k) && ++listed == c) return kCaptions[k];
+    if (formats::case_computed(h, k) && ++listed == c) return kCaptions[k];
   }
   return kCaptions[std::min(c, kTowingCase)];
 }
 
 // Field 01 with the support layer of a driven or port cast-in-place pile.
-std::string_view bearing_title_with_support(const bearing_record& r) {
+std::string_view bearing_title_with_support(const formats::BearingSection& r) {
   if (pulled(r)) return "軸方向引き抜き支持力";
   return r.support_code == 0 ? "軸方向押し込み支持力 （支持層：砂質土）" : "軸方向押し込み支持力 （支持層：粘性土）";
 }
 
-std::string_view bearing_title(const bearing_record& r) {
+std::string_view bearing_title(const formats::BearingSection& r) {
   return pulled(r) ? "軸方向引き抜き支持力" : "軸方向押し込み支持力";
 }
 
@@ -180,7 +180,7 @@ void bearing_chapter_head(chapter_context& ctx) {
 
 // The lines of the formula block, by style and direction, without the tip
 // treatment; used for the keep-together count.
-int style_amount(const chapter_context& ctx, const bearing_record& r) {
+int style_amount(const chapter_context& ctx, const formats::BearingSection& r) {
   switch (ctx.style()) {
     case Style::Driven:
       if (pulled(r)) return 17;
@@ -195,7 +195,7 @@ int style_amount(const chapter_context& ctx, const bearing_record& r) {
   }
 }
 
-void section_block(ChapterFile& file, const bearing_record& r) {
+void section_block(ChapterFile& file, const formats::BearingSection& r) {
   file.place(Placement::Code0, r.second_section_flag == 0 ? "CW_SIJ50.PFM" : "CW_SIJ51.PFM");
   constexpr std::array<const char*, 6> kFormats{"%6.3f", "%6.3f", "%7.3f", "%6.3f", "%7.3f", "%7.3f"};
   for (int k = 0; k < 6; ++k) file.number(11 + k, kFormats[k], r.section_line[k]);
@@ -204,7 +204,7 @@ void section_block(ChapterFile& file, const bearing_record& r) {
   file.number(23, "%7.3f", r.pile_weight);
 }
 
-void bearing_judgement(ChapterFile& file, const bearing_record& r, bool pull_out_layout) {
+void bearing_judgement(ChapterFile& file, const formats::BearingSection& r, bool pull_out_layout) {
   const double p = std::abs(r.result_line[5]);
   const double ra = r.result_line[4];
   if (pull_out_layout) {
@@ -227,7 +227,8 @@ void bearing_judgement(ChapterFile& file, const bearing_record& r, bool pull_out
 }
 
 // The tail of a pulled pile: its weight against the pull-out capacity.
-void pull_out_tail(ChapterFile& file, const bearing_record& r, const char* capacity_format, const char* ra_format) {
+void pull_out_tail(ChapterFile& file, const formats::BearingSection& r, const char* capacity_format,
+                   const char* ra_format) {
   const double* R = r.result_line;
   file.place(Placement::Code0, "CW_SIJ52.PFM");
   file.number(4, capacity_format, R[3]);
@@ -238,7 +239,7 @@ void pull_out_tail(ChapterFile& file, const bearing_record& r, const char* capac
 
 // The head of a driven pile's formula template: H piles show their height
 // and width, steel pipes their diameter.
-void driven_formula_head(const chapter_context& ctx, const bearing_record& r, const char* h_template,
+void driven_formula_head(const chapter_context& ctx, const formats::BearingSection& r, const char* h_template,
                          const char* w_template, const char* h_figure, const char* w_figure) {
   ChapterFile& file = ctx.file;
   const bool h = ctx.h_pile();
@@ -258,7 +259,7 @@ void driven_formula_head(const chapter_context& ctx, const bearing_record& r, co
   }
 }
 
-void driven_formula(const chapter_context& ctx, const bearing_record& r) {
+void driven_formula(const chapter_context& ctx, const formats::BearingSection& r) {
   ChapterFile& file = ctx.file;
   const double* R = r.result_line;
   const double* T = r.tip_line;
@@ -296,40 +297,54 @@ void driven_formula(const chapter_context& ctx, const bearing_record& r) {
   file.number(8, "%6.1f", R[4]);
 }
 
-void excavation_tip_treatment(ChapterFile& file, const bearing_record& r) {
-  const double* T = r.tip_line;
-  switch (r.support_code) {
+// The templates of the tip treatments 1 to 5 and of any other.
+struct TipTreatmentTemplates {
+  const char* both_values;
+  const char* sand_or_gravel;
+  const char* fixed_resistance;
+  const char* first_value;
+  const char* other;
+};
+
+constexpr TipTreatmentTemplates kBearingTipTemplates{"CW_SIJ14.PFM", "CW_SIJ15.PFM", "CW_SIJ16.PFM", "CW_SIJ17.PFM",
+                                                     "CW_SIJ72.PFM"};
+constexpr TipTreatmentTemplates kNegativeTipTemplates{"CW_SYM16.PFM", "CW_SYM17.PFM", "CW_SYM18.PFM", "CW_SYM19.PFM",
+                                                      "CW_SYM63.PFM"};
+
+void print_tip_treatment(ChapterFile& file, int treatment, const formats::TipTreatmentValues& v,
+                         const TipTreatmentTemplates& templates) {
+  switch (treatment) {
     case 1:
-      file.place(Placement::Code0, "CW_SIJ14.PFM");
-      file.number(0, "%4.1f", T[3]);
-      file.number(1, "%6.2f", T[2]);
-      file.number(2, "%7.1f", T[1]);
+      file.place(Placement::Code0, templates.both_values);
+      file.number(0, "%4.1f", v.second);
+      file.number(1, "%6.2f", v.first);
+      file.number(2, "%7.1f", v.tip_resistance);
       break;
     case 2:
     case 3:
-      file.place(Placement::Code0, "CW_SIJ15.PFM");
-      file.field(0, r.support_code == 2 ? "（先端砂層）" : "（先端砂礫層）");
-      file.field(1, r.support_code == 2 ? "150" : "200");
-      file.number(2, "%4.1f", T[2]);
-      file.number(3, "%7.1f", T[1]);
+      file.place(Placement::Code0, templates.sand_or_gravel);
+      file.field(0, treatment == 2 ? "（先端砂層）" : "（先端砂礫層）");
+      file.field(1, treatment == 2 ? "150" : "200");
+      file.number(2, "%4.1f", v.first);
+      file.number(3, "%7.1f", v.tip_resistance);
       break;
     case 4:
-      file.place(Placement::Code0, "CW_SIJ16.PFM");
-      file.number(0, "%7.1f", T[1]);
+      file.place(Placement::Code0, templates.fixed_resistance);
+      file.number(0, "%7.1f", v.tip_resistance);
       break;
     case 5:
-      file.place(Placement::Code0, "CW_SIJ17.PFM");
-      file.number(0, "%6.1f", T[2]);
-      file.number(1, "%7.1f", T[1]);
+      file.place(Placement::Code0, templates.first_value);
+      file.number(0, "%6.1f", v.first);
+      file.number(1, "%7.1f", v.tip_resistance);
       break;
     default:
-      file.place(Placement::Code0, "CW_SIJ72.PFM");
-      file.number(0, "%7.1f", T[1]);
+      file.place(Placement::Code0, templates.other);
+      file.number(0, "%7.1f", v.tip_resistance);
       break;
   }
 }
 
-void excavation_formula(const chapter_context& ctx, const bearing_record& r) {
+void excavation_formula(const chapter_context& ctx, const formats::BearingSection& r) {
   ChapterFile& file = ctx.file;
   const double* R = r.result_line;
   const double* S = r.totals_line;
@@ -342,7 +357,7 @@ void excavation_formula(const chapter_context& ctx, const bearing_record& r) {
     file.number(4, "%7.1f", R[3]);
     return;
   }
-  excavation_tip_treatment(file, r);
+  print_tip_treatment(file, r.support_code, formats::tip_treatment_values(r), kBearingTipTemplates);
   file.place(Placement::Code0, "CW_SIJ13.PFM");
   file.number(0, "%6.3f", R[0]);
   file.number(1, "%7.3f", r.tip_line[0]);
@@ -355,7 +370,7 @@ void excavation_formula(const chapter_context& ctx, const bearing_record& r) {
   file.number(8, "%6.1f", R[4]);
 }
 
-void embedded_formula(ChapterFile& file, const bearing_record& r) {
+void embedded_formula(ChapterFile& file, const formats::BearingSection& r) {
   const double* R = r.result_line;
   if (pulled(r)) {
     file.place(Placement::Code0, "CW_SIJ22.PFM");
@@ -384,7 +399,7 @@ struct embedded_tail_layout {
 constexpr embedded_tail_layout kEmbeddedTail{"CW_SIJ53.PFM", "%8.1f", "%7.1f", "%7.1f", true};
 constexpr embedded_tail_layout kCastTail{"CW_SIJ55.PFM", "%7.1f", "%5.1f", "%7.3f", false};
 
-void embedded_tail(ChapterFile& file, const bearing_record& r, const embedded_tail_layout& f) {
+void embedded_tail(ChapterFile& file, const formats::BearingSection& r, const embedded_tail_layout& f) {
   const double* R = r.result_line;
   const double* T = r.tip_line;
   const double* S = r.totals_line;
@@ -410,7 +425,7 @@ void embedded_tail(ChapterFile& file, const bearing_record& r, const embedded_ta
   file.number(14, "%3.1f", R[2]);
 }
 
-void cast_port_formula(ChapterFile& file, const bearing_record& r) {
+void cast_port_formula(ChapterFile& file, const formats::BearingSection& r) {
   const double* R = r.result_line;
   const double* T = r.tip_line;
   const double* S = r.totals_line;
@@ -444,7 +459,7 @@ void cast_port_formula(ChapterFile& file, const bearing_record& r) {
   file.number(8, "%5.1f", R[4]);
 }
 
-void cast_other_formula(ChapterFile& file, const bearing_record& r) {
+void cast_other_formula(ChapterFile& file, const formats::BearingSection& r) {
   const double* R = r.result_line;
   if (pulled(r)) {
     file.place_with_figure(Placement::Code0, "CW_SIJ43.PFM", "CW_SIJ43.PZK");
@@ -458,12 +473,12 @@ void cast_other_formula(ChapterFile& file, const bearing_record& r) {
   file.number(2, "%7.3f", R[1]);
 }
 
-void bearing_layers(const chapter_context& ctx, const bearing_record& r) {
+void bearing_layers(const chapter_context& ctx, const formats::BearingSection& r) {
   layer_rows(ctx, columns_of(r), r.layer_count, "CW_SIJ05.PFM", "CW_SIJ06.PFM", r.totals_line);
 }
 
 // One pile of the driven, inner-excavation or embedded style.
-void print_bearing_pile(const chapter_context& ctx, const bearing_record& r, int c, int p,
+void print_bearing_pile(const chapter_context& ctx, const formats::BearingSection& r, int c, int p,
                         std::string_view caption) {
   ChapterFile& file = ctx.file;
   if (c == 0 && p == 0) {
@@ -506,7 +521,7 @@ void print_bearing_pile(const chapter_context& ctx, const bearing_record& r, int
 }
 
 // One pile of the cast-in-place style.
-void print_bearing_pile_cast(const chapter_context& ctx, const bearing_record& r, int c, int p,
+void print_bearing_pile_cast(const chapter_context& ctx, const formats::BearingSection& r, int c, int p,
                              std::string_view caption) {
   ChapterFile& file = ctx.file;
   const bool port = ctx.port_standard();
@@ -547,7 +562,7 @@ void print_bearing_pile_cast(const chapter_context& ctx, const bearing_record& r
 std::string_view friction_symbol(const chapter_context& ctx) { return ctx.port_standard() ? "ψ" : "Ｕ"; }
 
 // The layer rows, the totals and the tip row under its own template.
-void negative_layers(const chapter_context& ctx, const negative_friction_record& r, const char* tip_template,
+void negative_layers(const chapter_context& ctx, const formats::NegativeFrictionSection& r, const char* tip_template,
                      const char* tip_figure = nullptr) {
   const layer_columns l = columns_of(r);
   layer_rows(ctx, l, r.layer_count, "CW_SYM08.PFM", "CW_SYM09.PFM", r.totals_line);
@@ -557,19 +572,19 @@ void negative_layers(const chapter_context& ctx, const negative_friction_record&
     ctx.file.place(Placement::Code0, tip_template);
   }
   if (ctx.style() == Style::Driven) formula_2(ctx.file, 97);
-  layer_fields(ctx, l, kTipRow, r.layer_count + 1);
+  layer_fields(ctx, l, formats::kTipRow, r.layer_count + 1);
 }
 
-double tip_friction(const negative_friction_record& r) {
-  return r.tip_soil_flag == 0 ? r.layer_sand_friction[kTipRow] : r.layer_clay_friction[kTipRow];
+double tip_friction(const formats::NegativeFrictionSection& r) {
+  return r.tip_soil_flag == 0 ? r.layer_sand_friction[formats::kTipRow] : r.layer_clay_friction[formats::kTipRow];
 }
 
-void h_pile_dimensions(ChapterFile& file, const negative_friction_record& r) {
+void h_pile_dimensions(ChapterFile& file, const formats::NegativeFrictionSection& r) {
   file.number(96, "%6.3f", r.h_pile_line[0]);
   file.number(95, "%6.3f", r.h_pile_line[1]);
 }
 
-void negative_friction_driven(const chapter_context& ctx, const negative_friction_record& r) {
+void negative_friction_driven(const chapter_context& ctx, const formats::NegativeFrictionSection& r) {
   ChapterFile& file = ctx.file;
   const std::string_view symbol = friction_symbol(ctx);
   const bool h = ctx.h_pile();
@@ -619,53 +634,20 @@ void negative_friction_driven(const chapter_context& ctx, const negative_frictio
     file.number(2, "%4.1f", r.tip_line[1]);
     file.number(3, "%4.1f", r.tip_line[2]);
     file.number(5, "%7.3f", r.section_line[3]);
-    file.number(6, "%6.1f", r.layer_sand_friction[kTipRow]);
+    file.number(6, "%6.1f", r.layer_sand_friction[formats::kTipRow]);
     file.number(7, "%7.3f", r.section_line[2]);
     file.number(8, "%6.1f", r.force_line[1]);
   } else {
     file.field(0, symbol);
     file.number(2, "%7.3f", r.section_line[3]);
     file.number(3, "%7.3f", r.tip_line[3]);
-    file.number(4, "%6.1f", r.layer_clay_friction[kTipRow]);
+    file.number(4, "%6.1f", r.layer_clay_friction[formats::kTipRow]);
     file.number(5, "%7.3f", r.section_line[2]);
     file.number(6, "%6.1f", r.force_line[1]);
   }
 }
 
-void negative_tip_treatment(ChapterFile& file, const negative_friction_record& r) {
-  const double* T = r.tip_line;
-  switch (r.tip_method) {
-    case 1:
-      file.place(Placement::Code0, "CW_SYM16.PFM");
-      file.number(0, "%4.1f", T[1]);
-      file.number(1, "%6.2f", T[2]);
-      file.number(2, "%7.1f", T[0]);
-      break;
-    case 2:
-    case 3:
-      file.place(Placement::Code0, "CW_SYM17.PFM");
-      file.field(0, r.tip_method == 2 ? "（先端砂層）" : "（先端砂礫層）");
-      file.field(1, r.tip_method == 2 ? "150" : "200");
-      file.number(2, "%4.1f", T[1]);
-      file.number(3, "%7.1f", T[0]);
-      break;
-    case 4:
-      file.place(Placement::Code0, "CW_SYM18.PFM");
-      file.number(0, "%7.1f", T[0]);
-      break;
-    case 5:
-      file.place(Placement::Code0, "CW_SYM19.PFM");
-      file.number(0, "%6.1f", T[1]);
-      file.number(1, "%7.1f", T[0]);
-      break;
-    default:
-      file.place(Placement::Code0, "CW_SYM63.PFM");
-      file.number(0, "%7.1f", T[0]);
-      break;
-  }
-}
-
-void negative_friction_excavated(const chapter_context& ctx, const negative_friction_record& r) {
+void negative_friction_excavated(const chapter_context& ctx, const formats::NegativeFrictionSection& r) {
   ChapterFile& file = ctx.file;
   const bool inner = ctx.style() == Style::InnerExcavation;
   const bool o = ctx.option();
@@ -691,7 +673,7 @@ void negative_friction_excavated(const chapter_context& ctx, const negative_fric
   const bool sandy = r.tip_soil_flag == 0;
   if (inner) {
     file.place(Placement::Code0, sandy ? (o ? "CW_SYM64.PFM" : "CW_SYM15.PFM") : (o ? "CW_SYM65.PFM" : "CW_SYM21.PFM"));
-    negative_tip_treatment(file, r);
+    print_tip_treatment(file, r.tip_method, formats::tip_treatment_values(r), kNegativeTipTemplates);
     file.place(Placement::Code0, "CW_SYM20.PFM");
     file.number(0, "%6.3f", r.section_line[0]);
     file.number(1, "%7.3f", r.section_line[3]);
@@ -715,7 +697,7 @@ void negative_friction_excavated(const chapter_context& ctx, const negative_fric
   file.number(6, "%6.1f", r.force_line[1]);
 }
 
-void negative_friction_cast_in_place(const chapter_context& ctx, const negative_friction_record& r) {
+void negative_friction_cast_in_place(const chapter_context& ctx, const formats::NegativeFrictionSection& r) {
   ChapterFile& file = ctx.file;
   const bool port = ctx.port_standard();
   file.heading(0, "負の周面摩擦の検討");
@@ -779,7 +761,7 @@ void negative_friction_cast_in_place(const chapter_context& ctx, const negative_
 
 // The negative-friction check: the force against both limits, half-width
 // verdicts.
-void negative_friction_judgement(const chapter_context& ctx, const negative_friction_record& r) {
+void negative_friction_judgement(const chapter_context& ctx, const formats::NegativeFrictionSection& r) {
   ChapterFile& file = ctx.file;
   const int kind = ctx.h().group_pile_kind;
   file.place(Placement::Code0, kind == kSteelPipe ? "CW_SYM24.PFM" : kind == kHPile ? "CH_SYM24.PFM" : "CC_SYM24.PFM");
@@ -812,14 +794,15 @@ void negative_friction_judgement(const chapter_context& ctx, const negative_fric
 }  // namespace
 
 int write_bearing_capacity_chapter(const engine::JobHeader& job, const bearing_chapter_settings& settings,
-                                   const std::vector<std::unique_ptr<bearing_record>>& records, int item_counter) {
+                                   const std::vector<std::unique_ptr<formats::BearingSection>>& records,
+                                   int item_counter) {
   ChapterFile file("RQDX3031.PDT", "支持力の検討", job);
   chapter_context ctx{file, settings, item_counter};
   std::size_t next = 0;
   for (int c = 0; c < settings.bearing_case_count; ++c) {
     const std::string_view caption = bearing_caption(settings.header, c);
     for (int p = 0; p < settings.bearing_pile_count && next < records.size(); ++p) {
-      const bearing_record& r = *records[next++];
+      const formats::BearingSection& r = *records[next++];
       if (c == 0 && p == 0) bearing_chapter_head(ctx);
       if (ctx.style() == Style::CastInPlace) {
         print_bearing_pile_cast(ctx, r, c, p, caption);
@@ -833,7 +816,7 @@ int write_bearing_capacity_chapter(const engine::JobHeader& job, const bearing_c
 }
 
 int write_negative_friction_chapter(const engine::JobHeader& job, const bearing_chapter_settings& settings,
-                                    const negative_friction_record& record, int item_counter) {
+                                    const formats::NegativeFrictionSection& record, int item_counter) {
   ChapterFile file("RQDX3032.PDT", "負の周面摩擦の検討", job);
   chapter_context ctx{file, settings, item_counter + 1};
   switch (ctx.style()) {

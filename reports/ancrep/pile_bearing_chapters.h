@@ -9,21 +9,23 @@
 #include <vector>
 
 #include "engines/common/job_header.h"
-#include "reports/ancrep/hikae_sik.h"
+#include "formats/hikae_sik.h"
+#include "reports/ancrep/load_cases.h"
 #include "reports/ancrep/pile_group_anchorage.h"
 
 namespace ancrep {
 
 struct bearing_chapter_settings {
-  const anchorage_report_header& header;  // standard, installation method, pile kind, option, cases
+  const formats::HikaeSikHeader& header;  // standard, installation method, pile kind, option, cases
   int bearing_case_count;
   int bearing_pile_count;
 };
 
 // Each writes its chapter and returns the item counter after its own item.
 int write_bearing_capacity_chapter(const engine::JobHeader& job, const bearing_chapter_settings& settings,
-                                   const std::vector<std::unique_ptr<bearing_record>>& records, int item_counter);
+                                   const std::vector<std::unique_ptr<formats::BearingSection>>& records,
+                                   int item_counter);
 int write_negative_friction_chapter(const engine::JobHeader& job, const bearing_chapter_settings& settings,
-                                    const negative_friction_record& record, int item_counter);
+                                    const formats::NegativeFrictionSection& record, int item_counter);
 
 }  // namespace ancrep

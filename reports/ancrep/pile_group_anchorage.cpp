@@ -44,20 +44,21 @@ constexpr int kKhFukuokaChart = 7;
 constexpr int kWithoutChart = -1;
 
 constexpr std::array<std::string_view, kCaseCount> kCaseCaptions{"(常  時)", "(地震時)", "(けん引力作用時)"};
-constexpr std::array<std::string_view, kGroupPiles> kPileNames{"押込み杭", "引抜き杭"};
-constexpr std::array<std::string_view, kGroupPiles> kHPileNames{"押込", "引抜"};
+constexpr std::array<std::string_view, formats::kGroupPiles> kPileNames{"押込み杭", "引抜き杭"};
+constexpr std::array<std::string_view, formats::kGroupPiles> kHPileNames{"押込", "引抜"};
 
 // --- sections of RQDX3030.PDT -----------------------------------------------
 
-bool prints_case(const pile_group_record& r, int c) {
+bool prints_case(const formats::PileGroupSection& r, int c) {
   if (c == kSeismicCase) return r.case_count == kSeismicCases;
   if (c == kTowingCase) return r.towing_flag == 1;
   return true;
 }
 
-bool corroded(const pile_group_record& r) { return r.corrosion_index >= 0; }
+bool corroded(const formats::PileGroupSection& r) { return r.corrosion_index >= 0; }
 
-void print_pile_group_conditions(ChapterFile& file, const anchorage_report_header& header, const pile_group_record& r) {
+void print_pile_group_conditions(ChapterFile& file, const formats::HikaeSikHeader& header,
+                                 const formats::PileGroupSection& r) {
   file.heading(2, "条 件");
   file.place(Placement::Code0, r.case_count == kSeismicCases ? "HKMJKN1.PFM" : "HKMJKN2.PFM");
   file.field(0, r.installation_method == kDrivenPiles ? "打込" : "中堀");
@@ -79,12 +80,12 @@ void print_pile_group_conditions(ChapterFile& file, const anchorage_report_heade
   file.number(2, "%5.2lf", r.corrosion_total);
 }
 
-void print_pile_section_table(ChapterFile& file, const pile_group_record& r, int s) {
+void print_pile_section_table(ChapterFile& file, const formats::PileGroupSection& r, int s) {
   const bool pipes = r.pile_kind == kSteelPipePiles;
   file.place(Placement::Code0, pipes ? "KU_DMN1.PFM" : "KU_DMN4.PFM");
   file.field(0, s == 0 ? "(腐食前)" : "(腐食後)");
-  for (int p = 0; p < kGroupPiles; ++p) {
-    const group_pile_values& g = r.piles[p];
+  for (int p = 0; p < formats::kGroupPiles; ++p) {
+    const formats::GroupPileValues& g = r.piles[p];
     if (pipes) {
       file.place(Placement::Code0, "KU_DMN2.PFM");
       file.field(0, kPileNames[p]);
@@ -105,7 +106,7 @@ void print_pile_section_table(ChapterFile& file, const pile_group_record& r, int
   file.spacer();
 }
 
-void print_pile_sections(ChapterFile& file, const pile_group_record& r) {
+void print_pile_sections(ChapterFile& file, const formats::PileGroupSection& r) {
   file.block_size(corroded(r) ? 14 : 8);
   file.heading(2, "杭の断面性能");
   file.spacer();
@@ -115,24 +116,24 @@ void print_pile_sections(ChapterFile& file, const pile_group_record& r) {
 
 // The case caption of the kh and beta tables: the towing case shares the
 // ordinary row.
-std::string_view kh_case_caption(const pile_group_record& r, int c) {
+std::string_view kh_case_caption(const formats::PileGroupSection& r, int c) {
   if (c == kSeismicCase) return "(地震時)";
   return r.towing_flag != 0 ? "(常時・けん引力作用時)" : "(常  時)";
 }
 
-double alpha_of(const anchorage_report_header& header, const pile_group_record& r, int c) {
+double alpha_of(const formats::HikaeSikHeader& header, const formats::PileGroupSection& r, int c) {
   if (header.alpha_factor[c] > 0) return header.alpha_factor[c];
   return r.kh_method == kKhRoadBridge ? c + 1 : 4 * (c + 1);
 }
 
-void print_group_kh_chart_section(ChapterFile& file, const pile_group_record& r, int chart_kind) {
+void print_group_kh_chart_section(ChapterFile& file, const formats::PileGroupSection& r, int chart_kind) {
   const bool chart = chart_kind >= 0;
   file.block_size(chart ? 34 : 5);
   file.heading(2, "横方向地盤反力係数の算出(kh)");
   file.spacer();
   if (chart) file.place_figure(Placement::Code0, "KHKSKC.PZK");
   file.place(Placement::Code0, "KHKSKC3.PFM");
-  for (int p = 0; p < kGroupPiles; ++p) {
+  for (int p = 0; p < formats::kGroupPiles; ++p) {
     const int n = 3 * p;
     if (r.kh_method == kKhGiven) {
       file.filler_run(n, 4);
@@ -145,7 +146,8 @@ void print_group_kh_chart_section(ChapterFile& file, const pile_group_record& r,
 }
 
 // The E0 formula of the kh methods that compute E0.
-void print_kh_formula_lines(ChapterFile& file, const anchorage_report_header& header, const pile_group_record& r) {
+void print_kh_formula_lines(ChapterFile& file, const formats::HikaeSikHeader& header,
+                            const formats::PileGroupSection& r) {
   const double* e0 = r.piles[kPushInPile].e0;
   switch (r.kh_method) {
     case kKhRoadBridge:
@@ -171,8 +173,8 @@ void print_kh_formula_lines(ChapterFile& file, const anchorage_report_header& he
   }
 }
 
-void print_group_kh_formula_section(ChapterFile& file, const anchorage_report_header& header,
-                                    const pile_group_record& r) {
+void print_group_kh_formula_section(ChapterFile& file, const formats::HikaeSikHeader& header,
+                                    const formats::PileGroupSection& r) {
   file.heading(2, "横方向地盤反力係数の算出(kh)");
   file.place_with_figure(Placement::Code0, "CYANKH1.PFM", "CYANKH1.PZK");
   print_kh_formula_lines(file, header, r);
@@ -190,8 +192,8 @@ void print_group_kh_formula_section(ChapterFile& file, const anchorage_report_he
     }
     file.number(1, "%10.1lf", r.piles[kPushInPile].e0[c]);
     file.number(2, "%4.0lf", alpha_of(header, r, c));
-    for (int p = 0; p < kGroupPiles; ++p) {
-      const group_pile_values& g = r.piles[p];
+    for (int p = 0; p < formats::kGroupPiles; ++p) {
+      const formats::GroupPileValues& g = r.piles[p];
       file.number(3 + 3 * p, "%10.3lf", g.pile_width[0] * kMetresToMm);
       file.number(4 + 3 * p, "%10.1lf", g.kh[c][0]);
       file.number(5 + 3 * p, "%10.1lf", g.kh_used[c][0]);
@@ -200,14 +202,14 @@ void print_group_kh_formula_section(ChapterFile& file, const anchorage_report_he
   }
 }
 
-void print_group_beta(ChapterFile& file, const pile_group_record& r) {
+void print_group_beta(ChapterFile& file, const formats::PileGroupSection& r) {
   file.heading(1, "地盤の特性値(β)の算出");
   file.place_with_figure(Placement::Code1, "CYAN1.PFM", "CYAN1.PZK");
   const bool per_case = r.kh_method == kKhRoadBridge || r.kh_method == kKhFromCohesion || r.kh_method == kKhFromE0;
   const int rows = per_case ? r.case_count : 1;
   for (int c = 0; c < rows; ++c) {
-    for (int p = 0; p < kGroupPiles; ++p) {
-      const group_pile_values& g = r.piles[p];
+    for (int p = 0; p < formats::kGroupPiles; ++p) {
+      const formats::GroupPileValues& g = r.piles[p];
       file.place_with_figure(Placement::Code2, "CYAN2.PFM", "CYAN2.PZK");
       const std::string pile(kPileNames[p]);
       if (c == kOrdinaryCase && rows != 2) {
@@ -228,10 +230,10 @@ void print_group_beta(ChapterFile& file, const pile_group_record& r) {
 
 // kh used = kh times the factor of the pile's batter angle, which falls for
 // the pushed pile and rises for the pulled pile.
-void print_group_batter_correction(ChapterFile& file, const pile_group_record& r) {
+void print_group_batter_correction(ChapterFile& file, const formats::PileGroupSection& r) {
   file.block_size(4);
   file.place(Placement::Code0, "KHKSKC4.PFM");
-  for (int p = 0; p < kGroupPiles; ++p) {
+  for (int p = 0; p < formats::kGroupPiles; ++p) {
     const double angle = r.piles[p].inclination;
     const batter_band band = batter_band_of(p == kPushInPile ? angle : -angle);
     file.fieldf(99 - p, "θ ＝%5.1lf°   補正係数 ＝ %4.2lf %s %5.3lf × %4.1lf ＝ %6.4lf", angle, band.intercept,
@@ -240,8 +242,8 @@ void print_group_batter_correction(ChapterFile& file, const pile_group_record& r
 }
 
 // The lateral constant of the piles and, with a chart, KHKSKC.PZK.
-void print_group_lateral_constant(ChapterFile& file, const anchorage_report_header& header,
-                                  const pile_group_record& r, const kh_chart_writer& kh_chart) {
+void print_group_lateral_constant(ChapterFile& file, const formats::HikaeSikHeader& header,
+                                  const formats::PileGroupSection& r, const kh_chart_writer& kh_chart) {
   switch (r.kh_method) {
     case kKhYokoyamaChart:
     case kKhFukuokaChart: {
@@ -268,7 +270,7 @@ void print_weight_row(ChapterFile& file, std::string_view name, double unit_weig
 
 // The cover rows with the weights of the vertical force or of the seismic
 // inertia; returns the sum of the printed weights.
-double print_cover_rows(ChapterFile& file, const pile_group_record& r, bool seismic) {
+double print_cover_rows(ChapterFile& file, const formats::PileGroupSection& r, bool seismic) {
   double sum = 0;
   for (int i = 0; i < r.cover_count; ++i) {
     const double unit_weight = seismic ? r.cover_unit_weight_seismic[i] : r.cover_unit_weight[i];
@@ -286,7 +288,7 @@ void print_weight_sum(ChapterFile& file, double sum) {
   file.number(0, "%9.3lf", sum);
 }
 
-void print_vertical_case(ChapterFile& file, const pile_group_record& r, std::string_view caption, double weight,
+void print_vertical_case(ChapterFile& file, const formats::PileGroupSection& r, std::string_view caption, double weight,
                          int c) {
   file.place(Placement::Code0, "HKMV5.PFM");
   file.field(99, caption);
@@ -298,7 +300,7 @@ void print_vertical_case(ChapterFile& file, const pile_group_record& r, std::str
   file.number(4, "%8.3lf", r.vertical_force[c]);
 }
 
-void print_pile_group_vertical_forces(ChapterFile& file, const pile_group_record& r) {
+void print_pile_group_vertical_forces(ChapterFile& file, const formats::PileGroupSection& r) {
   file.heading(1, "作用外力の計算");
   file.spacer(Placement::Code1);
   const bool second_part = r.second_super_flag != 0;
@@ -319,7 +321,7 @@ void print_pile_group_vertical_forces(ChapterFile& file, const pile_group_record
   if (r.case_count == kSeismicCases) print_vertical_case(file, r, "(地震時)", weight, kSeismicCase);
 }
 
-void print_horizontal_head(ChapterFile& file, const pile_group_record& r, const char* template_name,
+void print_horizontal_head(ChapterFile& file, const formats::PileGroupSection& r, const char* template_name,
                            std::string_view caption, int c) {
   file.place(Placement::Code0, template_name);
   file.field(99, caption);
@@ -328,8 +330,8 @@ void print_horizontal_head(ChapterFile& file, const pile_group_record& r, const 
   file.number(1, "%7.3lf", r.group_factor);
 }
 
-void print_pile_group_horizontal_forces(ChapterFile& file, const anchorage_report_header& header,
-                                        const pile_group_record& r) {
+void print_pile_group_horizontal_forces(ChapterFile& file, const formats::HikaeSikHeader& header,
+                                        const formats::PileGroupSection& r) {
   const bool towing = r.towing_flag == 1;
   const bool seismic = r.case_count == kSeismicCases;
   file.block_size(7 + (towing ? 3 : 0) + (seismic ? r.cover_count + 9 : 0));
@@ -362,7 +364,7 @@ void print_pile_group_horizontal_forces(ChapterFile& file, const anchorage_repor
   file.number(7, "%7.2lf", r.horizontal_factor);
 }
 
-void print_pile_axial_forces(ChapterFile& file, const pile_group_record& r) {
+void print_pile_axial_forces(ChapterFile& file, const formats::PileGroupSection& r) {
   file.heading(1, "各杭の軸方向力の計算");
   file.place(Placement::Code0, "HKMVC1.PFM");
   for (int c = 0; c < kCaseCount; ++c) {
@@ -378,13 +380,13 @@ void print_pile_axial_forces(ChapterFile& file, const pile_group_record& r) {
   }
 }
 
-const char* by_spring_method(const pile_group_record& r, const char* method0, const char* method1,
+const char* by_spring_method(const formats::PileGroupSection& r, const char* method0, const char* method1,
                              const char* other) {
   if (r.spring_method == 0) return method0;
   return r.spring_method == 1 ? method1 : other;
 }
 
-void print_perpendicular_springs(ChapterFile& file, const pile_group_record& r) {
+void print_perpendicular_springs(ChapterFile& file, const formats::PileGroupSection& r) {
   file.heading(2, "軸直角方向ばね係数");
   file.spacer();
   const bool per_case = r.kh_method == kKhRoadBridge || r.kh_method == kKhFromCohesion || r.kh_method == kKhFromE0;
@@ -396,8 +398,8 @@ void print_perpendicular_springs(ChapterFile& file, const pile_group_record& r) 
     } else if (rows == 2) {
       file.field(97, kh_case_caption(r, c));
     }
-    for (int p = 0; p < kGroupPiles; ++p) {
-      const group_pile_values& g = r.piles[p];
+    for (int p = 0; p < formats::kGroupPiles; ++p) {
+      const formats::GroupPileValues& g = r.piles[p];
       file.number(p == 0 ? 99 : 98, "%8.1lf", g.kh_used[c][0]);
       file.number(3 * p, "%8.3lf", g.pile_width[0]);
       file.number(3 * p + 1, "%8.3lf", g.beta[c][0]);
@@ -406,7 +408,7 @@ void print_perpendicular_springs(ChapterFile& file, const pile_group_record& r) 
   }
 }
 
-void print_pile_axial_and_lateral_forces(ChapterFile& file, const pile_group_record& r) {
+void print_pile_axial_and_lateral_forces(ChapterFile& file, const formats::PileGroupSection& r) {
   file.heading(1, "各杭の軸方向力と軸直角方向力の計算");
   file.place(Placement::Code0, "HKMHVC1.PFM");
   file.place(Placement::Code2, by_spring_method(r, "HKMHVC2.PFM", "HKMHVC3.PFM", "HKMHVC4.PFM"));
@@ -415,8 +417,8 @@ void print_pile_axial_and_lateral_forces(ChapterFile& file, const pile_group_rec
   file.heading(2, "軸方向ばね係数");
   file.place(Placement::Code0, by_spring_method(r, "HKMHVC6.PFM", "HKMHVC7.PFM", "HKMHVC8.PFM"));
   file.number(99, "%6.1lf", r.young_modulus);
-  for (int p = 0; p < kGroupPiles; ++p) {
-    const group_pile_values& g = r.piles[p];
+  for (int p = 0; p < formats::kGroupPiles; ++p) {
+    const formats::GroupPileValues& g = r.piles[p];
     file.number(3 * p, "%8.1lf", g.pile_area[0] * kSquareMetresToCm2);
     file.number(3 * p + 1, "%8.3lf", g.spring_length);
     file.number(3 * p + 2, "%12.3lf", g.axial_spring);
@@ -451,7 +453,7 @@ void print_pile_axial_and_lateral_forces(ChapterFile& file, const pile_group_rec
   }
 }
 
-void print_pile_stresses(ChapterFile& file, const pile_group_record& r) {
+void print_pile_stresses(ChapterFile& file, const formats::PileGroupSection& r) {
   file.block_size(16 + (r.case_count == kSeismicCases ? 14 : 0) + (r.towing_flag == 1 ? 14 : 0));
   file.heading(1, "応力度の計算");
   file.spacer();
@@ -460,8 +462,8 @@ void print_pile_stresses(ChapterFile& file, const pile_group_record& r) {
     if (!prints_case(r, c)) continue;
     file.heading(2, kHeadings[c]);
     file.spacer();
-    for (int p = 0; p < kGroupPiles; ++p) {
-      const group_pile_values& g = r.piles[p];
+    for (int p = 0; p < formats::kGroupPiles; ++p) {
+      const formats::GroupPileValues& g = r.piles[p];
       file.place(Placement::Code2, "HKMORYK1.PFM");
       file.field(99, kPileNames[p]);
       file.number(0, "%9.3lf", g.axial_force[c]);
@@ -477,10 +479,10 @@ void print_pile_stresses(ChapterFile& file, const pile_group_record& r) {
 
 // A pile whose soil layers hold no supporting layer gets no bearing check and
 // no bearing chapter: the chapter names such piles and says why.
-void print_unchecked_bearing(ChapterFile& file, const pile_group_record& r) {
+void print_unchecked_bearing(ChapterFile& file, const formats::PileGroupSection& r) {
   constexpr int kSupported = 1;
   std::string piles;
-  for (int p = 0; p < kGroupPiles; ++p) {
+  for (int p = 0; p < formats::kGroupPiles; ++p) {
     if (r.piles[p].pile_flag == kSupported) continue;
     if (!piles.empty()) piles += "、";
     piles += kPileNames[p];
@@ -493,8 +495,8 @@ void print_unchecked_bearing(ChapterFile& file, const pile_group_record& r) {
   file.field(0, piles);
 }
 
-void write_pile_group_chapter(const engine::JobHeader& job, const anchorage_report_header& header,
-                              const pile_group_record& r, const kh_chart_writer& kh_chart) {
+void write_pile_group_chapter(const engine::JobHeader& job, const formats::HikaeSikHeader& header,
+                              const formats::PileGroupSection& r, const kh_chart_writer& kh_chart) {
   ChapterFile file("RQDX3030.PDT", "控え工(控え組杭)の検討", job);
   file.heading(0, "控え工（控え組杭）の検討");
   file.spacer(Placement::Code1);
@@ -517,34 +519,34 @@ void write_pile_group_chapter(const engine::JobHeader& job, const anchorage_repo
 
 }  // namespace
 
-pile_group_anchorage read_pile_group_anchorage(engine::ResultFile& file, const anchorage_report_header&) {
+pile_group_anchorage read_pile_group_anchorage(engine::ResultFile& file, const formats::HikaeSikHeader&) {
   pile_group_anchorage group;
-  group.group = report::allocate_record<pile_group_record>("(ERROR)-控え組杭用のデータ領域が確保できません.");
-  read_pile_group_section(file, *group.group);
-  const pile_group_record& r = *group.group;
+  group.group = report::allocate_record<formats::PileGroupSection>("(ERROR)-控え組杭用のデータ領域が確保できません.");
+  formats::read_pile_group_section(file, *group.group);
+  const formats::PileGroupSection& r = *group.group;
   if (r.bearing_pile_count > 0) {
     for (int k = 0; k < r.bearing_case_count * r.bearing_pile_count; ++k) {
       group.bearing.push_back(
-          report::allocate_record<bearing_record>("(ERROR)-杭の支持力用のメモリーが確保できません."));
-      read_bearing_section(file, *group.bearing.back());
+          report::allocate_record<formats::BearingSection>("(ERROR)-杭の支持力用のメモリーが確保できません."));
+      formats::read_bearing_section(file, *group.bearing.back());
     }
   }
   group.negative_friction_flag = file.line().integer();
   if (group.negative_friction_flag == 1) {
     group.negative_friction =
-        report::allocate_record<negative_friction_record>("(ERROR)-負の周面摩擦用のメモリーが確保できません.");
-    read_negative_friction(file, *group.negative_friction);
+        report::allocate_record<formats::NegativeFrictionSection>("(ERROR)-負の周面摩擦用のメモリーが確保できません.");
+    formats::read_negative_friction(file, *group.negative_friction);
   }
   return group;
 }
 
-group_batter_angles batter_angles_of(const pile_group_record& record) {
+group_batter_angles batter_angles_of(const formats::PileGroupSection& record) {
   return {{record.piles[kPushInPile].inclination, record.piles[kPullOutPile].inclination}};
 }
 
-int write_pile_group_chapters(const engine::JobHeader& job, const anchorage_report_header& header,
+int write_pile_group_chapters(const engine::JobHeader& job, const formats::HikaeSikHeader& header,
                               const pile_group_anchorage& group, const kh_chart_writer& kh_chart, int item_counter) {
-  const pile_group_record& r = *group.group;
+  const formats::PileGroupSection& r = *group.group;
   write_pile_group_chapter(job, header, r, kh_chart);
   const bearing_chapter_settings settings{header, r.bearing_case_count, r.bearing_pile_count};
   if (r.bearing_pile_count > 0 && r.bearing_case_count > 0) {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engines/hikae/anchor_pile_sections.h"
-#include "engines/common/output_file.h"
+#include "formats/output_file.h"
 #include "outside/viewer_template_check.h"
 #include "platform/file.h"
 #include "reports/common/zero_fill.h"
@@ -52,8 +52,8 @@ int count_of(const Lines& lines, const std::string& line) {
 
 // --- the engine's sections read back ----------------------------------------
 
-hikae::pile_group_record engine_group() {
-  hikae::pile_group_record g;
+hikae::pile_group_design engine_group() {
+  hikae::pile_group_design g;
   g.case_switch = 2;
   g.towing_flag = 1;
   g.towing_force = 300.0;
@@ -128,7 +128,7 @@ hikae::bearing_entry driven_entry(int tension, double axial_force) {
 
 void write_group_sections() {
   engine::OutputFile sik(kSik);
-  hikae::write_pile_group_section(sik.get(), engine_group(), {200.0, 2.0, 8}, "$ 控え組杭データ");
+  formats::write_pile_group_section(sik.get(), hikae::pile_group_section(engine_group(), {200.0, 2.0, 8}));
   hikae::bearing_settings s;
   s.installation_method = hikae::kDriven;
   s.first[0] = 20.0;
@@ -148,10 +148,10 @@ TEST(PileGroupSections, GroupBearingAndNegativeFrictionReadBackInStep) {
   write_group_sections();
   platform::File file = platform::open_file(kSik, "rb");
   engine::ResultFile sik(file.get(), kSik);
-  const pile_group_anchorage group = read_pile_group_anchorage(sik, anchorage_report_header{});
+  const pile_group_anchorage group = read_pile_group_anchorage(sik, formats::HikaeSikHeader{});
   EXPECT_EQ(sik.line().integer(), 77);
 
-  const pile_group_record& g = *group.group;
+  const formats::PileGroupSection& g = *group.group;
   EXPECT_EQ(g.case_count, 2);
   EXPECT_EQ(g.towing_flag, 1);
   EXPECT_DOUBLE_EQ(g.towing_force, 300.0);
@@ -179,7 +179,7 @@ TEST(PileGroupSections, GroupBearingAndNegativeFrictionReadBackInStep) {
   EXPECT_DOUBLE_EQ(g.young_modulus, 200.0);
   EXPECT_EQ(g.pile_kind, 1);
 
-  const group_pile_values& pull = g.piles[kPullOutPile];
+  const formats::GroupPileValues& pull = g.piles[kPullOutPile];
   EXPECT_EQ(g.piles[kPushInPile].pile_name.view(), "H-400x400x13x21");
   EXPECT_EQ(pull.pile_name.view(), "H-350x350x12x19");
   EXPECT_DOUBLE_EQ(pull.h_height[1], 348.0);
@@ -203,7 +203,7 @@ TEST(PileGroupSections, GroupBearingAndNegativeFrictionReadBackInStep) {
   EXPECT_EQ(g.bearing_pile_count, 2);
 
   ASSERT_EQ(group.bearing.size(), 2u);
-  const bearing_record& pulled = *group.bearing[1];
+  const formats::BearingSection& pulled = *group.bearing[1];
   EXPECT_EQ(pulled.pile_direction, 1);
   EXPECT_EQ(pulled.layer_count, 3);
   EXPECT_DOUBLE_EQ(pulled.layer_n_value[2], 30.0);
@@ -214,11 +214,11 @@ TEST(PileGroupSections, GroupBearingAndNegativeFrictionReadBackInStep) {
   EXPECT_DOUBLE_EQ(pulled.result_line[6], 0.4);  // H and B of an H pile
 
   ASSERT_EQ(group.negative_friction_flag, 1);
-  const negative_friction_record& nf = *group.negative_friction;
+  const formats::NegativeFrictionSection& nf = *group.negative_friction;
   EXPECT_EQ(nf.pile_number, 1);
   EXPECT_EQ(nf.layer_count, 2);
-  EXPECT_DOUBLE_EQ(nf.layer_length[kTipRow], 4.0);
-  EXPECT_DOUBLE_EQ(nf.layer_sand_friction[kTipRow], 240.0);  // 2 N L of the tip segment
+  EXPECT_DOUBLE_EQ(nf.layer_length[formats::kTipRow], 4.0);
+  EXPECT_DOUBLE_EQ(nf.layer_sand_friction[formats::kTipRow], 240.0);  // 2 N L of the tip segment
   EXPECT_DOUBLE_EQ(nf.tip_line[2], 30.0);                     // (N1 + N2) / 2
   EXPECT_DOUBLE_EQ(nf.force_line[1], 2400.0);
   EXPECT_DOUBLE_EQ(nf.force_line[2], 800.0);
@@ -229,17 +229,17 @@ TEST(PileGroupSections, GroupBearingAndNegativeFrictionReadBackInStep) {
 
 TEST(PileGroupSections, WithoutExaminedPilesOnlyTheFlagLineFollows) {
   ScratchFolder folder;
-  hikae::pile_group_record g = engine_group();
+  hikae::pile_group_design g = engine_group();
   g.bearing_piles = 0;
   {
     engine::OutputFile sik(kSik);
-    hikae::write_pile_group_section(sik.get(), g, {}, "$ 控え組杭データ");
+    formats::write_pile_group_section(sik.get(), hikae::pile_group_section(g, {}));
     sik.write("$ 負の周辺摩擦の検討\n0\n$ 次の見出し\n77\n");
     sik.close();
   }
   platform::File file = platform::open_file(kSik, "rb");
   engine::ResultFile sik(file.get(), kSik);
-  const pile_group_anchorage group = read_pile_group_anchorage(sik, anchorage_report_header{});
+  const pile_group_anchorage group = read_pile_group_anchorage(sik, formats::HikaeSikHeader{});
   EXPECT_EQ(sik.line().integer(), 77);
   EXPECT_TRUE(group.bearing.empty());
   EXPECT_EQ(group.negative_friction_flag, 0);
@@ -265,13 +265,13 @@ TEST_P(BadBearingSection, EndsTheRunWithExitCode1) {
   write_file(kSik, GetParam().text);
   platform::File file = platform::open_file(kSik, "rb");
   engine::ResultFile sik(file.get(), kSik);
-  auto bearing = report::allocate_record<bearing_record>("test");
-  auto nf = report::allocate_record<negative_friction_record>("test");
+  auto bearing = report::allocate_record<formats::BearingSection>("test");
+  auto nf = report::allocate_record<formats::NegativeFrictionSection>("test");
   EXPECT_EQ(exit_code_of([&] {
               if (GetParam().negative_friction) {
-                read_negative_friction(sik, *nf);
+                formats::read_negative_friction(sik, *nf);
               } else {
-                read_bearing_section(sik, *bearing);
+                formats::read_bearing_section(sik, *bearing);
               }
             }),
             1);
@@ -291,7 +291,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A group of steel pipe piles with the ordinary case only, built in memory.
 struct GroupFixture {
-  anchorage_report_header header{};
+  formats::HikaeSikHeader header{};
   pile_group_anchorage group;
   std::vector<std::pair<double, int>> charts;  // the charts asked for: k and kind
 
@@ -300,19 +300,19 @@ struct GroupFixture {
     header.standard_code = 1;
     header.pile_bearing_method = 1;
     header.group_pile_kind = 1;
-    group.group = report::allocate_record<pile_group_record>("test");
-    pile_group_record& g = *group.group;
+    group.group = report::allocate_record<formats::PileGroupSection>("test");
+    formats::PileGroupSection& g = *group.group;
     g.case_count = 1;
     g.installation_method = 1;
     g.corrosion_index = -1;
     g.cover_count = 2;
   }
 
-  pile_group_record& g() { return *group.group; }
+  formats::PileGroupSection& g() { return *group.group; }
 
-  bearing_record& add_bearing(int direction) {
-    group.bearing.push_back(report::allocate_record<bearing_record>("test"));
-    bearing_record& r = *group.bearing.back();
+  formats::BearingSection& add_bearing(int direction) {
+    group.bearing.push_back(report::allocate_record<formats::BearingSection>("test"));
+    formats::BearingSection& r = *group.bearing.back();
     r.pile_direction = direction;
     r.layer_count = 1;
     r.layer_length[0] = 5.0;
@@ -324,16 +324,16 @@ struct GroupFixture {
     return r;
   }
 
-  negative_friction_record& add_negative_friction() {
+  formats::NegativeFrictionSection& add_negative_friction() {
     group.negative_friction_flag = 1;
-    group.negative_friction = report::allocate_record<negative_friction_record>("test");
-    negative_friction_record& r = *group.negative_friction;
+    group.negative_friction = report::allocate_record<formats::NegativeFrictionSection>("test");
+    formats::NegativeFrictionSection& r = *group.negative_friction;
     r.pile_number = 1;
     r.layer_count = 1;
     r.layer_length[0] = 5.0;
     r.layer_clay_strength[0] = 30.0;
     r.layer_clay_friction[0] = 150.0;
-    r.layer_length[kTipRow] = 2.0;
+    r.layer_length[formats::kTipRow] = 2.0;
     r.force_line[2] = 500.0;
     r.limit_line[0] = 500.0;
     r.limit_line[1] = 450.0;
@@ -403,7 +403,7 @@ TEST(PileGroupChapter, HPilesShowTheirDimensionsAndGrade) {
   ScratchFolder folder;
   GroupFixture f;
   f.g().pile_kind = 1;
-  group_pile_values& pull = f.g().piles[kPullOutPile];
+  formats::GroupPileValues& pull = f.g().piles[kPullOutPile];
   pull.h_height[0] = 350.0;
   pull.h_width[0] = 350.0;
   pull.h_web[0] = 12.0;
@@ -436,7 +436,7 @@ TEST(PileGroupChapter, HorizontalForcesOfEveryCase) {
   ScratchFolder folder;
   GroupFixture f;
   f.header.seismic_digits = 2;
-  pile_group_record& g = f.g();
+  formats::PileGroupSection& g = f.g();
   g.case_count = 2;
   g.towing_flag = 1;
   g.sharing_count = 2;
@@ -456,7 +456,7 @@ TEST(PileGroupChapter, HorizontalForcesOfEveryCase) {
 TEST(PileGroupChapter, ChartOfTheLateralConstantWithOneSpringRow) {
   ScratchFolder folder;
   GroupFixture f;
-  pile_group_record& g = f.g();
+  formats::PileGroupSection& g = f.g();
   g.lateral_flag = 1;
   g.case_count = 2;
   g.kh_method = 2;
@@ -483,7 +483,7 @@ TEST(PileGroupChapter, ChartOfTheLateralConstantWithOneSpringRow) {
 TEST(PileGroupChapter, TheConstantUsedShowsTheBatterCorrection) {
   ScratchFolder folder;
   GroupFixture f;
-  pile_group_record& g = f.g();
+  formats::PileGroupSection& g = f.g();
   g.lateral_flag = 1;
   g.kh_method = 1;
   g.piles[kPushInPile].inclination = 20.0;
@@ -515,7 +515,7 @@ TEST(PileGroupChapter, AGivenConstantShowsNoChart) {
 TEST(PileGroupChapter, ConstantFromCohesionShowsTheFormulaPerCase) {
   ScratchFolder folder;
   GroupFixture f;
-  pile_group_record& g = f.g();
+  formats::PileGroupSection& g = f.g();
   g.lateral_flag = 1;
   g.case_count = 2;
   g.kh_method = 5;
@@ -535,7 +535,7 @@ TEST(PileGroupChapter, ConstantFromCohesionShowsTheFormulaPerCase) {
 TEST(PileGroupChapter, LateralAnalysisShowsEachPilesTransverseForce) {
   ScratchFolder folder;
   GroupFixture f;
-  pile_group_record& g = f.g();
+  formats::PileGroupSection& g = f.g();
   g.lateral_flag = 1;
   g.kh_method = 3;
   g.piles[kPushInPile].axial_force[0] = 400.0;
@@ -725,13 +725,13 @@ INSTANTIATE_TEST_SUITE_P(
 // follows keeps its own caption.
 TEST(BearingChapter, AnEmptyCaseOfTheEngineDoesNotShiftTheCaptions) {
   ScratchFolder folder;
-  hikae::pile_group_record g = engine_group();
+  hikae::pile_group_design g = engine_group();
   g.case_switch = 0;
   g.bearing_cases = 2;
   g.bearing_piles = 1;
   {
     engine::OutputFile sik(kSik);
-    hikae::write_pile_group_section(sik.get(), g, {200.0, 2.0, 8}, "$ 控え組杭データ");
+    formats::write_pile_group_section(sik.get(), hikae::pile_group_section(g, {200.0, 2.0, 8}));
     hikae::bearing_settings s;
     s.installation_method = hikae::kDriven;
     hikae::bearing_results r;
@@ -743,7 +743,7 @@ TEST(BearingChapter, AnEmptyCaseOfTheEngineDoesNotShiftTheCaptions) {
   }
   platform::File file = platform::open_file(kSik, "rb");
   engine::ResultFile sik(file.get(), kSik);
-  anchorage_report_header header{};
+  formats::HikaeSikHeader header{};
   header.anchorage_type = 2;
   header.standard_code = 1;
   header.pile_bearing_method = 1;
@@ -779,7 +779,7 @@ TEST(BearingChapter, LayersWithoutAnNValueOrAStrengthShowFillers) {
   GroupFixture f;
   f.g().bearing_case_count = 1;
   f.g().bearing_pile_count = 1;
-  bearing_record& r = f.add_bearing(0);
+  formats::BearingSection& r = f.add_bearing(0);
   r.layer_n_value[0] = 0.00009;
   r.layer_sand_friction[0] = 50.0;
   f.write();
@@ -792,7 +792,7 @@ TEST(BearingChapter, ANegativeAxialForceIsJudgedByItsMagnitude) {
   GroupFixture f;
   f.g().bearing_case_count = 1;
   f.g().bearing_pile_count = 1;
-  bearing_record& r = f.add_bearing(1);
+  formats::BearingSection& r = f.add_bearing(1);
   r.result_line[5] = -1000.5;
   f.write();
   EXPECT_TRUE(holds_run(read_crlf_lines(kBearingChapter),
@@ -804,7 +804,7 @@ TEST(BearingChapter, ANegativeAxialForceIsJudgedByItsMagnitude) {
 TEST(NegativeFrictionChapter, DrivenPipeLayoutWithItsJudgement) {
   ScratchFolder folder;
   GroupFixture f;
-  negative_friction_record& r = f.add_negative_friction();
+  formats::NegativeFrictionSection& r = f.add_negative_friction();
   r.section_line[0] = 0.6;
   EXPECT_EQ(f.write(), 6);
   const Lines lines = read_crlf_lines(kFrictionChapter);
@@ -825,7 +825,7 @@ TEST(NegativeFrictionChapter, OtherPileKindsShowTheHPileValues) {
   GroupFixture f;
   f.header.group_pile_kind = 2;
   f.header.standard_code = 2;
-  negative_friction_record& r = f.add_negative_friction();
+  formats::NegativeFrictionSection& r = f.add_negative_friction();
   r.h_pile_line[0] = 0.4;
   r.h_pile_line[1] = 0.3;
   r.h_pile_line[2] = 0.2;
@@ -886,7 +886,7 @@ TEST(NegativeFrictionChapter, CastInPlaceLayoutNumbersItsItem) {
 // A cast-in-place pile of 1.0 m through sand, clay and the support layer,
 // with values of the sizes a design gives (tip resistances of 3000 kN/m2,
 // friction sums above 1000 kN/m).
-void fill_cast_in_place_layers(bearing_record& r) {
+void fill_cast_in_place_layers(formats::BearingSection& r) {
   constexpr double kLength[] = {1.035, 5.176, 8.282, 6.212};
   constexpr double kN[] = {10.0, 10.0, 0.0, 30.0};
   constexpr double kSand[] = {51.8, 258.8, 0.0, 931.8};
@@ -917,7 +917,7 @@ void add_cast_in_place_piles(GroupFixture& f) {
   f.g().bearing_pile_count = 2;
   for (int c = 0; c < 2; ++c) {
     for (int p = 0; p < 2; ++p) {
-      bearing_record& r = f.add_bearing(p);
+      formats::BearingSection& r = f.add_bearing(p);
       fill_cast_in_place_layers(r);
       r.support_code = c;
       // Port standard: Ap, qd, qu; other standards: the tip N and Ap.
@@ -932,16 +932,16 @@ void add_cast_in_place_piles(GroupFixture& f) {
 }
 
 void add_cast_in_place_negative_friction(GroupFixture& f, int tip_soil) {
-  negative_friction_record& r = f.add_negative_friction();
+  formats::NegativeFrictionSection& r = f.add_negative_friction();
   r.tip_soil_flag = tip_soil;
   r.layer_length[0] = 8.282;
-  r.layer_length[kTipRow] = 6.212;
+  r.layer_length[formats::kTipRow] = 6.212;
   if (tip_soil == 0) {
-    r.layer_n_value[kTipRow] = 30.0;
-    r.layer_sand_friction[kTipRow] = 931.8;
+    r.layer_n_value[formats::kTipRow] = 30.0;
+    r.layer_sand_friction[formats::kTipRow] = 931.8;
   } else {
-    r.layer_clay_strength[kTipRow] = 133.0;
-    r.layer_clay_friction[kTipRow] = 826.2;
+    r.layer_clay_strength[formats::kTipRow] = 133.0;
+    r.layer_clay_friction[formats::kTipRow] = 826.2;
   }
   r.totals_line[1] = 381.0;
   const double section[] = {1.0, 0.0, 3.142, 0.785};

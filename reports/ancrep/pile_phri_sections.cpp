@@ -16,7 +16,7 @@ namespace {
 using report::ChapterFile;
 using report::Placement;
 
-constexpr std::array<const char*, kCorrosionStates> kStateWords{"腐食前", "腐食後"};
+constexpr std::array<const char*, formats::kCorrosionStates> kStateWords{"腐食前", "腐食後"};
 constexpr double kStiffnessUnit = 10000.0;  // EI printed in units of 10^4
 constexpr double kStandardPileConstant = 1000.0;
 constexpr int kStiffnessDecimals = 3;
@@ -81,7 +81,7 @@ const ground_texts& texts_of(int ground_kind) {
 // pile data print it.
 double rounded_stiffness(double ei) { return engine::round_to_decimals(ei / kStiffnessUnit, kStiffnessDecimals); }
 
-int corrosion_states(const phri_record& r) { return r.corrosion_index >= 0 ? kCorrosionStates : 1; }
+int corrosion_states(const formats::PhriSection& r) { return r.corrosion_index >= 0 ? formats::kCorrosionStates : 1; }
 
 void sign_field(ChapterFile& file, int number, double value) { file.field(number, value < 0 ? " - " : " + "); }
 
@@ -102,7 +102,7 @@ int c4_set(bool sets_differ) { return sets_differ ? 1 : 0; }
 
 // The standard-curve rows of state s: row 0 minus row 1 of the columns the
 // interpolation shows, with the digits of the curve table.
-void curve_differences(ChapterFile& file, const phri_curve_record& a, int s, bool sets_differ) {
+void curve_differences(ChapterFile& file, const formats::PhriCurveBlock& a, int s, bool sets_differ) {
   const auto difference = [&](int column, int set) {
     return a.curve_rows[column][s][set][0] - a.curve_rows[column][s][set][1];
   };
@@ -120,7 +120,7 @@ const char* minus_sign(double value) { return value < 0 ? "＋" : "－"; }
 // Field n: c = cB + (log Ts − log TsB)×(cA − cB)／(log TsA − log TsB) with the
 // rows of column `column` of efficiency set `set`, and the value the engine
 // kept.
-void interpolation_field(ChapterFile& file, int n, const phri_curve_record& a, int s, int set, int column,
+void interpolation_field(ChapterFile& file, int n, const formats::PhriCurveBlock& a, int s, int set, int column,
                          double value) {
   const auto row = [&](int c, int k) { return a.curve_rows[c][s][set][k]; };
   const double dy = row(column, 0) - row(column, 1);
@@ -132,22 +132,22 @@ void interpolation_field(ChapterFile& file, int n, const phri_curve_record& a, i
 
 }  // namespace
 
-int ground_kind_of(const anchorage_report_header& header) {
+int ground_kind_of(const formats::HikaeSikHeader& header) {
   return header.anchorage_method == kCTypeGroundKind ? kCTypeGroundKind : kSTypeGroundKind;
 }
 
-bool efficiency_sets_differ(const anchorage_report_header& header) {
-  return differs(header.joint_efficiency_section_i, header.joint_efficiency_embedment_i);
+bool efficiency_sets_differ(const formats::HikaeSikHeader& header) {
+  return formats::differs(header.joint_efficiency_section_i, header.joint_efficiency_embedment_i);
 }
 
-void print_phri_pile_data(ChapterFile& file, const anchorage_report_header& header, const phri_record& r,
-                               int ground_kind) {
+void print_phri_pile_data(ChapterFile& file, const formats::HikaeSikHeader& header, const formats::PhriSection& r,
+                          int ground_kind) {
   file.heading(1, "控え工の諸元");
   file.spacer(Placement::Code1);
   const ground_texts& texts = texts_of(ground_kind);
-  const int sets = efficiency_sets_differ(header) ? kEfficiencySets : 1;
+  const int sets = efficiency_sets_differ(header) ? formats::kEfficiencySets : 1;
   for (int e = 0; e < sets; ++e) {
-    if (sets == kEfficiencySets) {
+    if (sets == formats::kEfficiencySets) {
       file.place(Placement::Code2, "HKEJYO2.PFM");
       file.field(99, e == 0 ? "[矢板断面計算用]" : "[根入れ長計算用]");
     }
@@ -167,7 +167,7 @@ void print_phri_pile_data(ChapterFile& file, const anchorage_report_header& head
   }
 }
 
-void print_phri_max_moment(ChapterFile& file, const phri_record& r, int ground_kind, int c) {
+void print_phri_max_moment(ChapterFile& file, const formats::PhriSection& r, int ground_kind, int c) {
   const ground_texts& texts = texts_of(ground_kind);
   print_case_heading(file, r.pile_kind, c);
   file.spacer(Placement::Code1);
@@ -186,7 +186,7 @@ void print_phri_max_moment(ChapterFile& file, const phri_record& r, int ground_k
   print_moment_check(file, r, c, kPhriCheck);
 }
 
-void print_phri_first_zero_point(ChapterFile& file, const phri_record& r, int ground_kind, int c) {
+void print_phri_first_zero_point(ChapterFile& file, const formats::PhriSection& r, int ground_kind, int c) {
   const ground_texts& texts = texts_of(ground_kind);
   file.heading(2, "曲げモーメント第一零点の算出");
   file.place(Placement::Code0, "HKKKNLN1.PFM");
@@ -200,8 +200,8 @@ void print_phri_first_zero_point(ChapterFile& file, const phri_record& r, int gr
   file.number(5, "%7.3lf", r.first_zero_depth[c]);
 }
 
-void print_phri_head_displacement(ChapterFile& file, const anchorage_report_header& header, const phri_record& r,
-                                  int ground_kind, int c) {
+void print_phri_head_displacement(ChapterFile& file, const formats::HikaeSikHeader& header,
+                                  const formats::PhriSection& r, int ground_kind, int c) {
   constexpr double kCentimetresPerMetre = 100.0;
   const ground_texts& texts = texts_of(ground_kind);
   file.heading(2, "頭部変位量の算出");
@@ -218,11 +218,11 @@ void print_phri_head_displacement(ChapterFile& file, const anchorage_report_head
   print_allowable_displacement(file, header, r.head_displacement[c], c);
 }
 
-void print_phri_standard_pile_method(ChapterFile& file, const anchorage_report_header& header, const phri_record& r,
-                                     const phri_curve_record& curve, const phri_scaling_record& scaling,
-                                     int ground_kind, int c) {
+void print_phri_standard_pile_method(ChapterFile& file, const formats::HikaeSikHeader& header,
+                                     const formats::PhriSection& r, const formats::PhriCurveBlock& curve,
+                                     const formats::PhriScalingBlock& scaling, int ground_kind, int c) {
   const int states = corrosion_states(r);
-  const bool corroded = states == kCorrosionStates;
+  const bool corroded = states == formats::kCorrosionStates;
   const bool sets_differ = efficiency_sets_differ(header);
   print_case_heading(file, r.pile_kind, c);
   file.spacer(Placement::Code1);
@@ -255,8 +255,8 @@ void print_phri_standard_pile_method(ChapterFile& file, const anchorage_report_h
   for (int s = 0; s < states; ++s) print_phri_prototype_conversion(file, header, scaling, s);
 }
 
-void print_phri_pile_comparison(ChapterFile& file, const anchorage_report_header& header, const phri_record& r,
-                                const phri_scaling_record& scaling, int s, int ground_kind, int c) {
+void print_phri_pile_comparison(ChapterFile& file, const formats::HikaeSikHeader& header, const formats::PhriSection& r,
+                                const formats::PhriScalingBlock& scaling, int s, int ground_kind, int c) {
   const double* v = scaling.v;
   const bool sets_differ = efficiency_sets_differ(header);
   file.place(Placement::Code0, "KOKEN2.PFM");
@@ -290,8 +290,8 @@ void print_phri_pile_comparison(ChapterFile& file, const anchorage_report_header
   file.spacer();
 }
 
-void print_phri_pile_ratios(ChapterFile& file, const anchorage_report_header& header,
-                            const phri_scaling_record& scaling, int s, int ground_kind) {
+void print_phri_pile_ratios(ChapterFile& file, const formats::HikaeSikHeader& header,
+                            const formats::PhriScalingBlock& scaling, int s, int ground_kind) {
   const double* v = scaling.v;
   const bool sets_differ = efficiency_sets_differ(header);
   file.place(Placement::Code2, sets_differ ? "KOKEN4A.PFM" : "KOKEN4.PFM");
@@ -310,8 +310,9 @@ void print_phri_pile_ratios(ChapterFile& file, const anchorage_report_header& he
   }
 }
 
-void print_phri_curve_interpolation(ChapterFile& file, const anchorage_report_header& header, const phri_record& r,
-                                    const phri_curve_record& a, const phri_scaling_record& scaling, int s, int c) {
+void print_phri_curve_interpolation(ChapterFile& file, const formats::HikaeSikHeader& header,
+                                    const formats::PhriSection& r, const formats::PhriCurveBlock& a,
+                                    const formats::PhriScalingBlock& scaling, int s, int c) {
   const double* v = scaling.v;
   const bool sets_differ = efficiency_sets_differ(header);
   const int e = c4_set(sets_differ);
@@ -330,7 +331,7 @@ void print_phri_curve_interpolation(ChapterFile& file, const anchorage_report_he
   // The two rows that bracket log Ts, each coefficient from the set it is
   // read with.
   file.place(Placement::Code0, sets_differ ? "KOKEN6C.PFM" : "KOKEN6B.PFM");
-  for (int k = 0; k < kCurveRows; ++k) {
+  for (int k = 0; k < formats::kCurveRows; ++k) {
     file.number(3 + 5 * k, "%5.1lf", row(kLogTsColumn, 0, k));
     file.number(4 + 5 * k, "%9.5lf", row(kC2Column, 0, k));
     file.number(5 + 5 * k, "%9.5lf", row(kC3Column, 0, k));
@@ -347,8 +348,8 @@ void print_phri_curve_interpolation(ChapterFile& file, const anchorage_report_he
   interpolation_field(file, 21, a, s, 0, kC6Column, v[50 + 2 * s]);
 }
 
-void print_phri_prototype_conversion(ChapterFile& file, const anchorage_report_header& header,
-                                     const phri_scaling_record& scaling, int s) {
+void print_phri_prototype_conversion(ChapterFile& file, const formats::HikaeSikHeader& header,
+                                     const formats::PhriScalingBlock& scaling, int s) {
   const double* v = scaling.v;
   // log Mmax, log lm1 and log y: log y is below zero as a rule, and its sign
   // must not take the space after the equals sign.
@@ -373,7 +374,7 @@ void print_phri_prototype_conversion(ChapterFile& file, const anchorage_report_h
   file.number(11, "%8.3lf", v[90 + 2 * s]);
 }
 
-void print_phri_stresses(ChapterFile& file, const phri_record& r, int c) {
+void print_phri_stresses(ChapterFile& file, const formats::PhriSection& r, int c) {
   constexpr int kPerMetreField = 98;
   const bool pc = is_pc_sheet_pile(r.pile_kind);
   file.heading(2, "応力度");
@@ -400,7 +401,7 @@ void print_phri_stresses(ChapterFile& file, const phri_record& r, int c) {
   print_judgement(file, 4, 5, value, r.resisting[c]);
 }
 
-void print_phri_embedment(ChapterFile& file, const phri_record& r, int c) {
+void print_phri_embedment(ChapterFile& file, const formats::PhriSection& r, int c) {
   file.heading(2, "根入れ長の算出");
   file.place(Placement::Code0, "KOKENLN.PFM");
   file.number(0, "%7.3lf", r.first_zero_depth[c]);
@@ -412,8 +413,8 @@ void print_phri_embedment(ChapterFile& file, const phri_record& r, int c) {
   file.number(2, "%7.3lf", r.required_length[c]);
 }
 
-void print_phri_displacement_check(ChapterFile& file, const anchorage_report_header& header, const phri_record& r,
-                                   int c) {
+void print_phri_displacement_check(ChapterFile& file, const formats::HikaeSikHeader& header,
+                                   const formats::PhriSection& r, int c) {
   file.heading(2, "頭部変位量の算出");
   file.spacer();
   file.place(Placement::Code2, "K_HENI2.PFM");

@@ -36,7 +36,7 @@ constexpr int kNValueFillerCharacters = 6;
 constexpr double kMillimetresPerMetre = 1000.0;
 constexpr double kPercent = 100.0;
 
-constexpr std::array<const char*, kCorrosionStates> kStateWords{"腐食前", "腐食後"};
+constexpr std::array<const char*, formats::kCorrosionStates> kStateWords{"腐食前", "腐食後"};
 
 bool pipe_or_h_steel(int pile_kind) { return pile_kind == kSteelPipePile || pile_kind == kHSteel; }
 
@@ -47,7 +47,7 @@ bool corrosion_examined(int corrosion_index) { return corrosion_index >= 0; }
 
 bool is_unit_width(double width) { return std::fabs(width - 1.0) < kWidthTolerance; }
 
-bool width_is_per_metre(const anchor_pile_section& r) {
+bool width_is_per_metre(const formats::AnchorPileSection& r) {
   return is_unit_width(r.anchor_width[0]) || is_unit_width(r.anchor_width[1]);
 }
 
@@ -63,12 +63,12 @@ int table_rows(int case_count) { return case_count == 2 ? 2 : 1; }
 
 // alpha of the kh formula of case c: the given factor, else the default of
 // the method.
-double alpha_of(const anchorage_report_header& header, int kh_method, int case_index) {
+double alpha_of(const formats::HikaeSikHeader& header, int kh_method, int case_index) {
   if (header.alpha_factor[case_index] > 0) return header.alpha_factor[case_index];
   return kh_method == kKhFromRoadBridgeRule ? case_index + 1 : 4.0 * (case_index + 1);
 }
 
-void conditions(ChapterFile& file, const anchor_pile_section& r, int case_count, int towing_flag) {
+void conditions(ChapterFile& file, const formats::AnchorPileSection& r, int case_count, int towing_flag) {
   file.heading(2, "条 件");
   file.place(Placement::Code0, "HKEJKN.PFM");
   file.number(0, "%7.2lf", r.top_level);
@@ -90,7 +90,8 @@ const char* kind_caption(int pile_kind) {
   }
 }
 
-void corrosion(ChapterFile& file, const anchorage_report_header& header, const anchor_pile_section& r, PileMethod method) {
+void corrosion(ChapterFile& file, const formats::HikaeSikHeader& header, const formats::AnchorPileSection& r,
+               PileMethod method) {
   if (!corrosion_examined(r.corrosion_index)) return;
   const bool port = header.cal_mode == kPortMode;
   // The port templates of the port-research-institute method go with "$2".
@@ -129,7 +130,8 @@ void corrosion(ChapterFile& file, const anchorage_report_header& header, const a
   if (r.pile_kind == kSteelPipePile && r.corrosion_total > 0) file.place(code, "HKE_KP.PFM");
 }
 
-void section_properties(ChapterFile& file, const anchorage_report_header& header, const anchor_pile_section& r, PileMethod method) {
+void section_properties(ChapterFile& file, const formats::HikaeSikHeader& header, const formats::AnchorPileSection& r,
+                        PileMethod method) {
   file.heading(2, "控え工の断面性能");
   file.place(Placement::Code0, "HKEKOU.PFM");
   file.field(99, kind_caption(r.pile_kind));
@@ -141,7 +143,7 @@ void section_properties(ChapterFile& file, const anchorage_report_header& header
   corrosion(file, header, r, method);
 }
 
-void width_block(ChapterFile& file, const anchor_pile_section& r, int s) {
+void width_block(ChapterFile& file, const formats::AnchorPileSection& r, int s) {
   file.place(Placement::Code0, "HKE_YK.PFM");
   file.field(99, kStateWords[s]);
   file.number(98, "%5.3lf", r.anchor_width[s]);
@@ -151,7 +153,7 @@ void width_block(ChapterFile& file, const anchor_pile_section& r, int s) {
   file.number(6, "%10.0lf", r.z_width[s]);
 }
 
-int effective_width(ChapterFile& file, const anchor_pile_section& r) {
+int effective_width(ChapterFile& file, const formats::AnchorPileSection& r) {
   if (pipe_or_h_steel(r.pile_kind) || width_is_per_metre(r)) return kWidthTableOmitted;
   const bool corroded = corrosion_examined(r.corrosion_index);
   file.block_size(corroded ? 16 : 9);
@@ -161,8 +163,8 @@ int effective_width(ChapterFile& file, const anchor_pile_section& r) {
   return kWidthTablePrinted;
 }
 
-void reduction_rates(ChapterFile& file, const anchorage_report_header& header, const anchor_pile_section& r, int width_result,
-                     PileMethod method) {
+void reduction_rates(ChapterFile& file, const formats::HikaeSikHeader& header, const formats::AnchorPileSection& r,
+                     int width_result, PileMethod method) {
   const bool corroded = corrosion_examined(r.corrosion_index);
   const auto per_metre_mark = [&] {
     if (width_result == kWidthTableOmitted) file.field(99, "/m ");
@@ -211,7 +213,8 @@ constant_texts constant_texts_of(int anchorage_method) {
 }
 
 // The kh formula of methods 4, 5 and 6 (none for the others).
-void kh_formula(ChapterFile& file, const anchorage_report_header& header, const chang_record& r, int case_count) {
+void kh_formula(ChapterFile& file, const formats::HikaeSikHeader& header, const formats::ChangSection& r,
+                int case_count) {
   switch (r.kh_method) {
     case kKhFromRoadBridgeRule:
       file.place(Placement::Code2, "CYANKH3.PFM");
@@ -239,7 +242,7 @@ void kh_formula(ChapterFile& file, const anchorage_report_header& header, const 
 }
 
 // The template of a row of the kh table.
-std::string kh_row_template(const anchorage_report_header& header, const chang_record& r) {
+std::string kh_row_template(const formats::HikaeSikHeader& header, const formats::ChangSection& r) {
   const bool given_e0 = r.kh_method == kKhFromGivenE0;
   std::string name;
   if (pipe_or_h_steel(r.pile_kind)) {
@@ -255,7 +258,7 @@ std::string kh_row_template(const anchorage_report_header& header, const chang_r
   return name + ".PFM";
 }
 
-void kh_row(ChapterFile& file, const anchorage_report_header& header, const chang_record& r, int c,
+void kh_row(ChapterFile& file, const formats::HikaeSikHeader& header, const formats::ChangSection& r, int c,
             int towing_flag) {
   const bool pile = pipe_or_h_steel(r.pile_kind);
   const bool reduced = header.k_reduction_switch == 1;
@@ -289,7 +292,7 @@ std::string beta_caption(int c, int rows, int towing_flag, int s) {
   return case_caption(c, towing_flag) + "－" + kStateWords[s];
 }
 
-void beta_block(ChapterFile& file, const chang_record& r, int c, int rows, int towing_flag, int s) {
+void beta_block(ChapterFile& file, const formats::ChangSection& r, int c, int rows, int towing_flag, int s) {
   file.place_with_figure(Placement::Code2, "CYAN2.PFM", "CYAN2.PZK");
   file.field(99, beta_caption(c, rows, towing_flag, s));
   file.number(98, "%6.1lf", r.young_modulus);
@@ -304,7 +307,7 @@ void beta_block(ChapterFile& file, const chang_record& r, int c, int rows, int t
 
 constexpr moment_check_templates kChangCheck{"CYANMO51.PFM", "CYANMO7.PFM", "CYANMO61.PFM", "CYANMO8.PFM", false};
 
-void chang_max_moment(ChapterFile& file, const chang_record& r, int c, bool projected) {
+void chang_max_moment(ChapterFile& file, const formats::ChangSection& r, int c, bool projected) {
   print_case_heading(file, r.pile_kind, c);
   file.spacer(Placement::Code1);
   file.heading(2, "最大曲げモーメントの算出");
@@ -330,7 +333,7 @@ void chang_max_moment(ChapterFile& file, const chang_record& r, int c, bool proj
   print_moment_check(file, r, c, kChangCheck);
 }
 
-void chang_head_displacement(ChapterFile& file, const anchorage_report_header& header, const chang_record& r, int c,
+void chang_head_displacement(ChapterFile& file, const formats::HikaeSikHeader& header, const formats::ChangSection& r, int c,
                              bool projected) {
   const force_basis basis = force_basis_of(r);
   file.heading(2, "頭部変位量の算出");
@@ -355,36 +358,38 @@ void chang_head_displacement(ChapterFile& file, const anchorage_report_header& h
 }  // namespace
 
 bool has_projection(double projection_length) {
-  return projection_length > 0 && differs(projection_length, 0.0);
+  return projection_length > 0 && formats::differs(projection_length, 0.0);
 }
 
 bool is_pc_sheet_pile(int pile_kind) { return pile_kind == kPcSheetPile || pile_kind == kPcLimitStates; }
 
-bool per_metre(const anchor_pile_section& record) { return width_is_per_metre(record); }
+bool per_metre(const formats::AnchorPileSection& record) { return width_is_per_metre(record); }
 
-force_basis force_basis_of(const anchor_pile_section& r) {
+force_basis force_basis_of(const formats::AnchorPileSection& r) {
   if (per_metre_kind(r.pile_kind) && width_is_per_metre(r))
     return {"壁体1mあたりのタイ材取付点反力 (kN/m)", "kN/m", "kN･m/m", "/m"};
   return {"タイ材1本あたりの水平力 (kN/本)", "kN/本", "kN･m/本", "/本"};
 }
 
-void print_anchor_conditions(ChapterFile& file, const anchor_pile_section& r, int case_count, int towing_flag) {
+void print_anchor_conditions(ChapterFile& file, const formats::AnchorPileSection& r, int case_count, int towing_flag) {
   conditions(file, r, case_count, towing_flag);
 }
 
-void print_anchor_section_properties(ChapterFile& file, const anchorage_report_header& header,
-                                     const anchor_pile_section& r, PileMethod method) {
+void print_anchor_section_properties(ChapterFile& file, const formats::HikaeSikHeader& header,
+                                     const formats::AnchorPileSection& r, PileMethod method) {
   section_properties(file, header, r, method);
 }
 
-int print_anchor_effective_width(ChapterFile& file, const anchor_pile_section& r) { return effective_width(file, r); }
+int print_anchor_effective_width(ChapterFile& file, const formats::AnchorPileSection& r) {
+  return effective_width(file, r);
+}
 
-void print_anchor_reduction_rates(ChapterFile& file, const anchorage_report_header& header,
-                                  const anchor_pile_section& r, int width_result, PileMethod method) {
+void print_anchor_reduction_rates(ChapterFile& file, const formats::HikaeSikHeader& header,
+                                  const formats::AnchorPileSection& r, int width_result, PileMethod method) {
   reduction_rates(file, header, r, width_result, method);
 }
 
-void print_lateral_constant_chart_section(ChapterFile& file, const anchorage_report_header& header, double k,
+void print_lateral_constant_chart_section(ChapterFile& file, const formats::HikaeSikHeader& header, double k,
                                           double k_used, int chart_kind) {
   const bool kh = header.anchorage_method != kCTypeGround && header.anchorage_method != kSTypeGround;
   const bool with_chart = !kh || chart_kind >= 0;
@@ -408,7 +413,7 @@ void print_lateral_constant_chart_section(ChapterFile& file, const anchorage_rep
   }
 }
 
-void print_kh_formula_section(ChapterFile& file, const anchorage_report_header& header, const chang_record& r,
+void print_kh_formula_section(ChapterFile& file, const formats::HikaeSikHeader& header, const formats::ChangSection& r,
                               int case_count, int towing_flag) {
   file.heading(2, "横方向地盤反力係数の算出(kh)");
   const bool pile = pipe_or_h_steel(r.pile_kind);
@@ -424,7 +429,7 @@ void print_kh_formula_section(ChapterFile& file, const anchorage_report_header& 
   for (int c = 0; c < rows; ++c) kh_row(file, header, r, c, towing_flag);
 }
 
-void print_chang_beta(ChapterFile& file, const chang_record& r, int case_count, int towing_flag) {
+void print_chang_beta(ChapterFile& file, const formats::ChangSection& r, int case_count, int towing_flag) {
   file.heading(1, "地盤の特性値(β)の算出");
   file.place_with_figure(Placement::Code1, "CYAN1.PFM", "CYAN1.PZK");
   const bool per_case = r.kh_method == kKhFromRoadBridgeRule || r.kh_method == kKhFromCohesion ||
@@ -444,7 +449,8 @@ void print_case_heading(ChapterFile& file, int pile_kind, int case_index) {
   file.heading(1, pile_kind == kPcLimitStates ? kLimitStates[case_index] : kCaseHeadings[case_index]);
 }
 
-void print_pc_limit_moment(ChapterFile& file, const anchor_pile_section& r, int c, int per_metre_field, bool primed_towing) {
+void print_pc_limit_moment(ChapterFile& file, const formats::AnchorPileSection& r, int c, int per_metre_field,
+                           bool primed_towing) {
   const bool unit = width_is_per_metre(r);
   const double width = r.anchor_width[0];
   // Per metre of wall, or over the effective width one tie holds.
@@ -479,7 +485,8 @@ void print_pc_limit_moment(ChapterFile& file, const anchor_pile_section& r, int 
   }
 }
 
-void print_moment_check(ChapterFile& file, const anchor_pile_section& r, int c, const moment_check_templates& templates) {
+void print_moment_check(ChapterFile& file, const formats::AnchorPileSection& r, int c,
+                        const moment_check_templates& templates) {
   constexpr int kPerMetreField = 99;
   const bool pc = is_pc_sheet_pile(r.pile_kind);
   double value = r.stress[c];
@@ -512,7 +519,7 @@ void print_judgement(ChapterFile& file, int relation_field, int verdict_field, d
   file.field(verdict_field, over ? "OUT" : "OK");
 }
 
-void print_allowable_displacement(ChapterFile& file, const anchorage_report_header& header, double displacement,
+void print_allowable_displacement(ChapterFile& file, const formats::HikaeSikHeader& header, double displacement,
                                   int c) {
   if (header.allowable_displacement_switch != 1) return;
   const double allowable = header.allowable_displacement[c];
@@ -523,13 +530,15 @@ void print_allowable_displacement(ChapterFile& file, const anchorage_report_head
   }
 }
 
-void print_chang_max_moment(ChapterFile& file, const chang_record& r, int c) { chang_max_moment(file, r, c, false); }
-void print_chang_max_moment_projected(ChapterFile& file, const chang_record& r, int c) {
+void print_chang_max_moment(ChapterFile& file, const formats::ChangSection& r, int c) {
+  chang_max_moment(file, r, c, false);
+}
+void print_chang_max_moment_projected(ChapterFile& file, const formats::ChangSection& r, int c) {
   chang_max_moment(file, r, c, true);
 }
 
-void print_anchor_moments_at_depths(ChapterFile& file, const anchor_pile_section& r,
-                                    const report::moment_table& table) {
+void print_anchor_moments_at_depths(ChapterFile& file, const formats::AnchorPileSection& r,
+                                    const formats::MomentTable& table) {
   if (table.point_count == 0) return;
   file.heading(2, "任意位置の曲げモーメント[タイ材取付位置からの深度]");
   file.spacer();
@@ -541,7 +550,8 @@ void print_anchor_moments_at_depths(ChapterFile& file, const anchor_pile_section
   }
 }
 
-void print_chang_embedment(ChapterFile& file, const anchorage_report_header& header, const chang_record& r, int c) {
+void print_chang_embedment(ChapterFile& file, const formats::HikaeSikHeader& header, const formats::ChangSection& r,
+                           int c) {
   const bool projected = has_projection(r.projection_length[c]);
   file.block_size(projected ? 18 : 14);
   file.heading(2, "根入れ長の算出");
@@ -556,12 +566,12 @@ void print_chang_embedment(ChapterFile& file, const anchorage_report_header& hea
   file.number(2, "%7.3lf", r.required_length[c]);
 }
 
-void print_chang_head_displacement(ChapterFile& file, const anchorage_report_header& header, const chang_record& r,
-                                   int c) {
+void print_chang_head_displacement(ChapterFile& file, const formats::HikaeSikHeader& header,
+                                   const formats::ChangSection& r, int c) {
   chang_head_displacement(file, header, r, c, false);
 }
-void print_chang_head_displacement_projected(ChapterFile& file, const anchorage_report_header& header,
-                                             const chang_record& r, int c) {
+void print_chang_head_displacement_projected(ChapterFile& file, const formats::HikaeSikHeader& header,
+                                             const formats::ChangSection& r, int c) {
   chang_head_displacement(file, header, r, c, true);
 }
 

@@ -7,10 +7,11 @@
 //
 // A shared section prints the part both methods' records have in common.
 
-#include "reports/ancrep/hikae_sik.h"
+#include "formats/hikae_sik.h"
+#include "formats/result_sections.h"
+#include "reports/ancrep/load_cases.h"
 #include "reports/ancrep/pile_anchorage.h"
 #include "reports/common/chapter_file.h"
-#include "reports/common/result_readers.h"
 
 namespace ancrep {
 
@@ -35,7 +36,7 @@ struct force_basis {
   const char* moment;  // the unit of the moments
   const char* per;     // "/m" or "/本" after the unit of a section value
 };
-force_basis force_basis_of(const anchor_pile_section& record);
+force_basis force_basis_of(const formats::AnchorPileSection& record);
 
 // Whether a pile projects above the ground: a projection length of 0.0001 m
 // or more.
@@ -47,33 +48,33 @@ bool has_projection(double projection_length);
 enum class PileMethod { Chang, Phri };
 
 // The sections both methods print.
-void print_anchor_conditions(report::ChapterFile& file, const anchor_pile_section& record, int case_count,
+void print_anchor_conditions(report::ChapterFile& file, const formats::AnchorPileSection& record, int case_count,
                              int towing_flag);
-void print_anchor_section_properties(report::ChapterFile& file, const anchorage_report_header& header,
-                                     const anchor_pile_section& record, PileMethod method);
+void print_anchor_section_properties(report::ChapterFile& file, const formats::HikaeSikHeader& header,
+                                     const formats::AnchorPileSection& record, PileMethod method);
 // Returns kWidthTableOmitted or kWidthTablePrinted.
-int print_anchor_effective_width(report::ChapterFile& file, const anchor_pile_section& record);
-void print_anchor_reduction_rates(report::ChapterFile& file, const anchorage_report_header& header,
-                                  const anchor_pile_section& record, int width_result, PileMethod method);
+int print_anchor_effective_width(report::ChapterFile& file, const formats::AnchorPileSection& record);
+void print_anchor_reduction_rates(report::ChapterFile& file, const formats::HikaeSikHeader& header,
+                                  const formats::AnchorPileSection& record, int width_result, PileMethod method);
 
 // kc, ks or kh by the header's anchorage method, against its chart.
-void print_lateral_constant_chart_section(report::ChapterFile& file, const anchorage_report_header& header,
-                                          double k, double k_used, int chart_kind);
+void print_lateral_constant_chart_section(report::ChapterFile& file, const formats::HikaeSikHeader& header, double k,
+                                          double k_used, int chart_kind);
 
 // Chang's method.
-void print_kh_formula_section(report::ChapterFile& file, const anchorage_report_header& header,
-                              const chang_record& record, int case_count, int towing_flag);
-void print_chang_beta(report::ChapterFile& file, const chang_record& record, int case_count, int towing_flag);
-void print_chang_max_moment(report::ChapterFile& file, const chang_record& record, int case_index);
-void print_chang_max_moment_projected(report::ChapterFile& file, const chang_record& record, int case_index);
-void print_anchor_moments_at_depths(report::ChapterFile& file, const anchor_pile_section& record,
-                                    const report::moment_table& table);
-void print_chang_embedment(report::ChapterFile& file, const anchorage_report_header& header,
-                           const chang_record& record, int case_index);
-void print_chang_head_displacement(report::ChapterFile& file, const anchorage_report_header& header,
-                                   const chang_record& record, int case_index);
-void print_chang_head_displacement_projected(report::ChapterFile& file, const anchorage_report_header& header,
-                                             const chang_record& record, int case_index);
+void print_kh_formula_section(report::ChapterFile& file, const formats::HikaeSikHeader& header,
+                              const formats::ChangSection& record, int case_count, int towing_flag);
+void print_chang_beta(report::ChapterFile& file, const formats::ChangSection& record, int case_count, int towing_flag);
+void print_chang_max_moment(report::ChapterFile& file, const formats::ChangSection& record, int case_index);
+void print_chang_max_moment_projected(report::ChapterFile& file, const formats::ChangSection& record, int case_index);
+void print_anchor_moments_at_depths(report::ChapterFile& file, const formats::AnchorPileSection& record,
+                                    const formats::MomentTable& table);
+void print_chang_embedment(report::ChapterFile& file, const formats::HikaeSikHeader& header,
+                           const formats::ChangSection& record, int case_index);
+void print_chang_head_displacement(report::ChapterFile& file, const formats::HikaeSikHeader& header,
+                                   const formats::ChangSection& record, int case_index);
+void print_chang_head_displacement_projected(report::ChapterFile& file, const formats::HikaeSikHeader& header,
+                                             const formats::ChangSection& record, int case_index);
 
 // Pieces the port-research-institute sections share with Chang's.
 
@@ -88,24 +89,24 @@ struct moment_check_templates {
   const char* resistance; // a PC sheet pile by limit states against its design resistance
   bool primed_towing;     // case 2 per metre prints "Mγ'"
 };
-void print_moment_check(report::ChapterFile& file, const anchor_pile_section& record, int case_index,
+void print_moment_check(report::ChapterFile& file, const formats::AnchorPileSection& record, int case_index,
                         const moment_check_templates& templates);
 
 // The lines of a PC sheet pile's limit moment: field 06, then the per-metre
 // mark in `per_metre_field` when the values are per metre.
-void print_pc_limit_moment(report::ChapterFile& file, const anchor_pile_section& record, int case_index,
+void print_pc_limit_moment(report::ChapterFile& file, const formats::AnchorPileSection& record, int case_index,
                            int per_metre_field, bool primed_towing);
 
 // Whether a PC sheet pile's values are per metre of wall.
-bool per_metre(const anchor_pile_section& record);
+bool per_metre(const formats::AnchorPileSection& record);
 
 // Whether the record is of a PC sheet pile (kinds 2 and 4).
 bool is_pc_sheet_pile(int pile_kind);
 
 // "95" line of a head displacement against its allowable value, when the
 // header asks for the check.
-void print_allowable_displacement(report::ChapterFile& file, const anchorage_report_header& header,
-                                  double displacement, int case_index);
+void print_allowable_displacement(report::ChapterFile& file, const formats::HikaeSikHeader& header, double displacement,
+                                  int case_index);
 
 // The judgement of a value against its limit: relation and verdict fields.
 void print_judgement(report::ChapterFile& file, int relation_field, int verdict_field, double value, double limit);

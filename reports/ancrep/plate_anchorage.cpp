@@ -43,7 +43,7 @@ std::unique_ptr<Record> read_record(engine::ResultFile& file, std::string_view f
 
 // --- sections ---------------------------------------------------------------
 
-void print_plate_conditions(ChapterFile& file, const plate_safety_record& r) {
+void print_plate_conditions(ChapterFile& file, const formats::PlateSafetySection& r) {
   file.heading(2, "条 件");
   file.place(Placement::Code0, "HBNJKN.PFM");
   file.number(0, "%7.2lf", r.plate_top_level);
@@ -51,11 +51,11 @@ void print_plate_conditions(ChapterFile& file, const plate_safety_record& r) {
   file.number(2, "%7.2lf", r.plate_tie_level);
 }
 
-void print_plate_earth_pressures(ChapterFile& file, const anchorage_report_header& header,
+void print_plate_earth_pressures(ChapterFile& file, const formats::HikaeSikHeader& header,
                                  const report::pressure_section_settings& pressure, const plate_anchorage& plate,
                                  const plate_seismic_table_printer& seismic_table, int c) {
-  const report::earth_pressure_block& active = *plate.active_blocks[c];
-  const report::earth_pressure_block& passive = *plate.passive_blocks[c];
+  const formats::EarthPressureBlock& active = *plate.active_blocks[c];
+  const formats::EarthPressureBlock& passive = *plate.passive_blocks[c];
   if (header.arbitrary_pressure_flag != 0) {
     report::print_arbitrary_pressure_table(file, c, active, kActive);
     report::print_arbitrary_pressure_table(file, c, passive, kPassive);
@@ -77,7 +77,7 @@ struct side_words {
   std::string_view pressure;
 };
 
-void print_resultant_side(ChapterFile& file, const horizontal_force_record& r, const side_words& words) {
+void print_resultant_side(ChapterFile& file, const formats::HorizontalForceSection& r, const side_words& words) {
   file.place(Placement::Code0, "HBNPH1.PFM");
   file.field(99, words.name);
   file.field(98, words.force);
@@ -94,8 +94,8 @@ void print_resultant_side(ChapterFile& file, const horizontal_force_record& r, c
   file.number(0, "%9.3lf", r.total_force);
 }
 
-void print_plate_resultants(ChapterFile& file, const horizontal_force_record& active,
-                            const horizontal_force_record& passive) {
+void print_plate_resultants(ChapterFile& file, const formats::HorizontalForceSection& active,
+                            const formats::HorizontalForceSection& passive) {
   file.block_size(active.part_count + passive.part_count + kResultantBlockLines);
   file.heading(2, "土圧の水平成分合力の算定");
   file.spacer();
@@ -104,7 +104,7 @@ void print_plate_resultants(ChapterFile& file, const horizontal_force_record& ac
   file.spacer();
 }
 
-void print_passive_reduction(ChapterFile& file, const horizontal_force_record& r) {
+void print_passive_reduction(ChapterFile& file, const formats::HorizontalForceSection& r) {
   file.heading(2, "受働土圧の低減");
   file.place(Placement::Code0, "HBNDEP.PFM");
   file.number(0, "%8.4lf", r.reduction_coefficient);
@@ -115,11 +115,12 @@ void print_passive_reduction(ChapterFile& file, const horizontal_force_record& r
   file.number(5, "%8.3lf", r.total_force - r.reduction_force);
 }
 
-void print_plate_stability(ChapterFile& file, const anchorage_report_header& header, const plate_safety_record& r) {
+void print_plate_stability(ChapterFile& file, const formats::HikaeSikHeader& header,
+                           const formats::PlateSafetySection& r) {
   file.heading(1, "安定検討");
   file.place(Placement::Code0, "HBNF1.PFM");
   for (int c = 0; c < kCaseCount; ++c) {
-    if (!case_computed(header, c)) continue;
+    if (!formats::case_computed(header, c)) continue;
     file.place(Placement::Code2, "HBNF2.PFM");
     file.field(99, kStabilityCaptions[c]);
     file.number(0, "%8.3lf", r.passive_resultant[c]);
@@ -134,39 +135,39 @@ void print_plate_stability(ChapterFile& file, const anchorage_report_header& hea
 }
 
 // The earth pressures, resultants and reduction of one case.
-void print_plate_case(ChapterFile& file, const anchorage_report_header& header,
+void print_plate_case(ChapterFile& file, const formats::HikaeSikHeader& header,
                       const report::pressure_section_settings& pressure, const plate_anchorage& plate,
                       const plate_seismic_table_printer& seismic_table, int c) {
   print_plate_earth_pressures(file, header, pressure, plate, seismic_table, c);
-  const horizontal_force_record& passive = *plate.passive_forces[c];
+  const formats::HorizontalForceSection& passive = *plate.passive_forces[c];
   print_plate_resultants(file, *plate.active_forces[c], passive);
   if (passive.reduction_flag == kReducedPassive) print_passive_reduction(file, passive);
 }
 
 }  // namespace
 
-plate_anchorage read_plate_anchorage(engine::ResultFile& file, const anchorage_report_header& header) {
+plate_anchorage read_plate_anchorage(engine::ResultFile& file, const formats::HikaeSikHeader& header) {
   plate_anchorage plate;
   for (int c = 0; c < kCaseCount; ++c) {
-    if (!case_computed(header, c)) continue;
-    plate.active_blocks[c] = read_record<report::earth_pressure_block>(file, kBlockFailures[kActive],
-                                                                       report::read_earth_pressure_block);
-    plate.passive_blocks[c] = read_record<report::earth_pressure_block>(file, kBlockFailures[kPassive],
-                                                                        report::read_earth_pressure_block);
+    if (!formats::case_computed(header, c)) continue;
+    plate.active_blocks[c] =
+        read_record<formats::EarthPressureBlock>(file, kBlockFailures[kActive], formats::read_earth_pressure_block);
+    plate.passive_blocks[c] =
+        read_record<formats::EarthPressureBlock>(file, kBlockFailures[kPassive], formats::read_earth_pressure_block);
     plate.active_forces[c] =
-        read_record<horizontal_force_record>(file, kForceFailures[kActive], read_horizontal_forces);
+        read_record<formats::HorizontalForceSection>(file, kForceFailures[kActive], formats::read_horizontal_forces);
     plate.passive_forces[c] =
-        read_record<horizontal_force_record>(file, kForceFailures[kPassive], read_horizontal_forces);
+        read_record<formats::HorizontalForceSection>(file, kForceFailures[kPassive], formats::read_horizontal_forces);
   }
   plate.active_seismic =
-      read_record<layer_seismic_record>(file, kSeismicFailures[kActive], read_layer_seismic_section);
+      read_record<formats::LayerSeismicSection>(file, kSeismicFailures[kActive], formats::read_layer_seismic_section);
   plate.passive_seismic =
-      read_record<layer_seismic_record>(file, kSeismicFailures[kPassive], read_layer_seismic_section);
-  plate.safety = read_record<plate_safety_record>(file, kSafetyFailure, read_plate_safety_factors);
+      read_record<formats::LayerSeismicSection>(file, kSeismicFailures[kPassive], formats::read_layer_seismic_section);
+  plate.safety = read_record<formats::PlateSafetySection>(file, kSafetyFailure, formats::read_plate_safety_factors);
   return plate;
 }
 
-void write_plate_anchorage_chapter(const engine::JobHeader& job, const anchorage_report_header& header,
+void write_plate_anchorage_chapter(const engine::JobHeader& job, const formats::HikaeSikHeader& header,
                                    const report::pressure_section_settings& pressure, const plate_anchorage& plate,
                                    const plate_seismic_table_printer& seismic_table) {
   ChapterFile file("RQDX3030.PDT", "控え工(控え版)の検討", job);
@@ -177,7 +178,7 @@ void write_plate_anchorage_chapter(const engine::JobHeader& job, const anchorage
   print_plate_conditions(file, *plate.safety);
   // The towing case shows only in the stability check.
   for (int c : {kOrdinaryCase, kSeismicCase}) {
-    if (case_computed(header, c)) print_plate_case(file, header, pressure, plate, seismic_table, c);
+    if (formats::case_computed(header, c)) print_plate_case(file, header, pressure, plate, seismic_table, c);
   }
   print_plate_stability(file, header, *plate.safety);
   file.close();

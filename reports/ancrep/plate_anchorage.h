@@ -9,40 +9,41 @@
 #include <memory>
 
 #include "engines/common/job_header.h"
-#include "reports/ancrep/hikae_sik.h"
+#include "formats/hikae_sik.h"
+#include "formats/result_sections.h"
 #include "reports/ancrep/distance.h"
+#include "reports/ancrep/load_cases.h"
 #include "reports/common/chapter_file.h"
 #include "reports/common/pressure_sections.h"
-#include "reports/common/result_readers.h"
 
 namespace ancrep {
 
 // Everything of the plate that HIKAE.SIK carries. The per-case records exist
 // for the computed cases only.
 struct plate_anchorage {
-  std::unique_ptr<report::earth_pressure_block> active_blocks[kCaseCount];
-  std::unique_ptr<report::earth_pressure_block> passive_blocks[kCaseCount];
-  std::unique_ptr<horizontal_force_record> active_forces[kCaseCount];
-  std::unique_ptr<horizontal_force_record> passive_forces[kCaseCount];
-  std::unique_ptr<layer_seismic_record> active_seismic;
-  std::unique_ptr<layer_seismic_record> passive_seismic;
-  std::unique_ptr<plate_safety_record> safety;
+  std::unique_ptr<formats::EarthPressureBlock> active_blocks[kCaseCount];
+  std::unique_ptr<formats::EarthPressureBlock> passive_blocks[kCaseCount];
+  std::unique_ptr<formats::HorizontalForceSection> active_forces[kCaseCount];
+  std::unique_ptr<formats::HorizontalForceSection> passive_forces[kCaseCount];
+  std::unique_ptr<formats::LayerSeismicSection> active_seismic;
+  std::unique_ptr<formats::LayerSeismicSection> passive_seismic;
+  std::unique_ptr<formats::PlateSafetySection> safety;
 };
 
 // Reads the plate's sections from the current position of HIKAE.SIK: for
 // each computed case the active and the passive soil layers and horizontal
 // forces, then the two seismic-coefficient sections and the safety factors.
-plate_anchorage read_plate_anchorage(engine::ResultFile& file, const anchorage_report_header& header);
+plate_anchorage read_plate_anchorage(engine::ResultFile& file, const formats::HikaeSikHeader& header);
 
 // The per-layer seismic-coefficient table of one side (0 active, 1 passive)
 // as the plate chapter shows it for the seismic case. The table belongs to
 // the distance sections; the caller hands it in.
 using plate_seismic_table_printer =
-    std::function<void(report::ChapterFile& file, const layer_seismic_record& record, int side)>;
+    std::function<void(report::ChapterFile& file, const formats::LayerSeismicSection& record, int side)>;
 
 // RQDX3030.PDT "控え工(控え版)の検討". `pressure` holds the run's settings of
 // the shared earth-pressure sections.
-void write_plate_anchorage_chapter(const engine::JobHeader& job, const anchorage_report_header& header,
+void write_plate_anchorage_chapter(const engine::JobHeader& job, const formats::HikaeSikHeader& header,
                                    const report::pressure_section_settings& pressure, const plate_anchorage& plate,
                                    const plate_seismic_table_printer& seismic_table);
 

@@ -46,8 +46,8 @@ bool holds(const Lines& lines, const std::string& line) {
   return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
-anchorage_report_header header_with(int case_count, int towing_flag) {
-  anchorage_report_header header{};
+formats::HikaeSikHeader header_with(int case_count, int towing_flag) {
+  formats::HikaeSikHeader header{};
   header.case_count = case_count;
   header.towing_flag = towing_flag;
   header.anchorage_type = 1;
@@ -82,14 +82,18 @@ void write_plate_sections(int cases) {
   for (int c = 0; c < cases; ++c) {
     hikae::write_soil_layer_section(sik, soil, "$ 控え版計算用主働側土層データ");
     hikae::write_soil_layer_section(sik, soil, "$ 控え版計算用受働側土層データ");
-    hikae::write_horizontal_force_section(sik, hikae::pressure_strip_table{}, hikae::kPlateActiveForceHeading);
-    hikae::write_horizontal_force_section(sik, passive_strips(18.0 + c), hikae::kPlatePassiveForceHeading);
+    formats::write_horizontal_forces(sik.get(), hikae::horizontal_force_section(hikae::pressure_strip_table{}),
+                                     formats::kPlateActiveForceHeading);
+    formats::write_horizontal_forces(sik.get(), hikae::horizontal_force_section(passive_strips(18.0 + c)),
+                                     formats::kPlatePassiveForceHeading);
   }
-  hikae::write_seismic_coefficient_section(sik, seismic, "$ 控え版計算用主働側震度データ");
-  hikae::write_seismic_coefficient_section(sik, seismic, "$ 控え版計算用受働側震度データ");
-  hikae::plate_safety_record safety;
+  formats::write_layer_seismic_section(sik.get(), hikae::layer_seismic_section(seismic),
+                                       "$ 控え版計算用主働側震度データ");
+  formats::write_layer_seismic_section(sik.get(), hikae::layer_seismic_section(seismic),
+                                       "$ 控え版計算用受働側震度データ");
+  hikae::plate_safety_result safety;
   safety.cases[2] = {5.0, 30.0, 10.0, 2.0, 1.5};
-  hikae::write_plate_safety_section(sik, safety, hikae::kPlateSafetyHeading);
+  formats::write_plate_safety_factors(sik.get(), hikae::plate_safety_section(safety));
   sik.write("$ 次の見出し\n77\n");
   sik.close();
 }
@@ -108,7 +112,7 @@ TEST(PlateSections, EveryComputedCaseReadsBackInStep) {
     EXPECT_EQ(plate.active_blocks[c]->layer_count, 1);
     EXPECT_DOUBLE_EQ(plate.active_blocks[c]->collapse_angle_bottom[0], 31.0);
     EXPECT_EQ(plate.active_forces[c]->part_count, 0);
-    const horizontal_force_record& p = *plate.passive_forces[c];
+    const formats::HorizontalForceSection& p = *plate.passive_forces[c];
     EXPECT_EQ(p.side_code, 1);
     EXPECT_DOUBLE_EQ(p.reduction_coefficient, 3.0);
     EXPECT_DOUBLE_EQ(p.reduction_unit_weight, 18.0);
@@ -128,7 +132,7 @@ TEST(PlateSections, EveryComputedCaseReadsBackInStep) {
   EXPECT_DOUBLE_EQ(plate.safety->required_safety_factor[2], 1.5);
 
   // The chapter of what was read, its layers in the shared pressure tables.
-  const plate_seismic_table_printer no_table = [](report::ChapterFile&, const layer_seismic_record&, int) {};
+  const plate_seismic_table_printer no_table = [](report::ChapterFile&, const formats::LayerSeismicSection&, int) {};
   write_plate_anchorage_chapter(engine::JobHeader{}, header_with(2, 1), report::pressure_section_settings{}, plate,
                                 no_table);
   EXPECT_TRUE(follows_chapter_grammar(kChapter));
@@ -161,8 +165,8 @@ TEST_P(BadForceSection, EndsTheRunWithExitCode1) {
   write_file(kSik, GetParam().text);
   platform::File file = platform::open_file(kSik, "rb");
   engine::ResultFile sik(file.get(), kSik);
-  auto record = report::allocate_record<horizontal_force_record>("test");
-  EXPECT_EQ(exit_code_of([&] { read_horizontal_forces(sik, *record); }), 1);
+  auto record = report::allocate_record<formats::HorizontalForceSection>("test");
+  EXPECT_EQ(exit_code_of([&] { formats::read_horizontal_forces(sik, *record); }), 1);
   EXPECT_EQ(boxes.boxes.size(), 1u);
 }
 
@@ -180,22 +184,22 @@ struct PlateFixture {
 
   PlateFixture() {
     for (int c = 0; c < kCaseCount; ++c) {
-      plate.active_blocks[c] = report::allocate_record<report::earth_pressure_block>("test");
-      plate.passive_blocks[c] = report::allocate_record<report::earth_pressure_block>("test");
-      plate.active_forces[c] = report::allocate_record<horizontal_force_record>("test");
-      plate.passive_forces[c] = report::allocate_record<horizontal_force_record>("test");
+      plate.active_blocks[c] = report::allocate_record<formats::EarthPressureBlock>("test");
+      plate.passive_blocks[c] = report::allocate_record<formats::EarthPressureBlock>("test");
+      plate.active_forces[c] = report::allocate_record<formats::HorizontalForceSection>("test");
+      plate.passive_forces[c] = report::allocate_record<formats::HorizontalForceSection>("test");
     }
-    plate.active_seismic = report::allocate_record<layer_seismic_record>("test");
-    plate.passive_seismic = report::allocate_record<layer_seismic_record>("test");
-    plate.safety = report::allocate_record<plate_safety_record>("test");
+    plate.active_seismic = report::allocate_record<formats::LayerSeismicSection>("test");
+    plate.passive_seismic = report::allocate_record<formats::LayerSeismicSection>("test");
+    plate.safety = report::allocate_record<formats::PlateSafetySection>("test");
     plate.safety->plate_top_level = 2.5;
     plate.safety->plate_bottom_level = 0.5;
     plate.safety->plate_tie_level = 1.5;
   }
 
   // Writes the chapter; the seismic tables show as marker lines.
-  Lines write(const anchorage_report_header& header) const {
-    const plate_seismic_table_printer seismic = [](report::ChapterFile& file, const layer_seismic_record&,
+  Lines write(const formats::HikaeSikHeader& header) const {
+    const plate_seismic_table_printer seismic = [](report::ChapterFile& file, const formats::LayerSeismicSection&,
                                                    int side) {
       file.heading(2, side == 0 ? "主働側の震度" : "受働側の震度");
     };
@@ -216,14 +220,14 @@ TEST(PlateChapter, OpensWithTheConditions) {
 TEST(PlateChapter, ResultantsMarkOnlyTheTriangularParts) {
   ScratchFolder folder;
   PlateFixture f;
-  horizontal_force_record& active = *f.plate.active_forces[kOrdinaryCase];
+  formats::HorizontalForceSection& active = *f.plate.active_forces[kOrdinaryCase];
   active.part_count = 1;
   active.part_shape[0] = 1;
   active.part_pressure[0] = 10.0;
   active.part_height[0] = 2.0;
   active.part_force[0] = 20.0;
   active.total_force = 20.0;
-  horizontal_force_record& passive = *f.plate.passive_forces[kOrdinaryCase];
+  formats::HorizontalForceSection& passive = *f.plate.passive_forces[kOrdinaryCase];
   passive.part_count = 2;
   passive.part_shape[1] = 1;
   passive.part_pressure[0] = 30.0;
@@ -242,7 +246,7 @@ TEST(PlateChapter, TheReductionShowsOnlyWhenThePassivePressureIsReduced) {
   PlateFixture f;
   EXPECT_FALSE(holds(f.write(header_with(1, 0)), "$M2 受働土圧の低減"));
 
-  horizontal_force_record& passive = *f.plate.passive_forces[kOrdinaryCase];
+  formats::HorizontalForceSection& passive = *f.plate.passive_forces[kOrdinaryCase];
   passive.reduction_flag = 1;
   passive.reduction_coefficient = 3.12346;
   passive.reduction_force = 4.25;
@@ -255,7 +259,7 @@ TEST(PlateChapter, TheReductionShowsOnlyWhenThePassivePressureIsReduced) {
 TEST(PlateChapter, StabilityListsTheTowingCaseWithItsVerdict) {
   ScratchFolder folder;
   PlateFixture f;
-  plate_safety_record& s = *f.plate.safety;
+  formats::PlateSafetySection& s = *f.plate.safety;
   s.plate_safety_factor[kOrdinaryCase] = 1.5;  // equal to the required factor
   s.required_safety_factor[kOrdinaryCase] = 1.5;
   s.passive_resultant[kTowingCase] = 30.0;
@@ -286,7 +290,7 @@ TEST(PlateChapter, TheSeismicCaseOpensWithBothSeismicTables) {
 
 TEST(PlateChapter, UserGivenPressuresPrintTheirTablesWithoutSeismicTables) {
   ScratchFolder folder;
-  anchorage_report_header header = header_with(2, 0);
+  formats::HikaeSikHeader header = header_with(2, 0);
   header.arbitrary_pressure_flag = 1;
   const Lines lines = PlateFixture().write(header);
   EXPECT_FALSE(holds(lines, "$M2 主働側の震度"));

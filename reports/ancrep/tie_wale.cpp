@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "engines/common/readers.h"
+#include "formats/readers.h"
 
 namespace ancrep {
 
@@ -26,7 +26,7 @@ constexpr double kMmPerCm = 10.0;
 
 // The case rows a tie or wale section lists: ordinary always, seismic when
 // computed, towing when the record's own flag says so.
-bool lists_case(const anchorage_report_header& header, int towing_flag, int c) {
+bool lists_case(const formats::HikaeSikHeader& header, int towing_flag, int c) {
   if (c == kSeismicCase) return header.case_count != 1;
   if (c == kTowingCase) return towing_flag == 1;
   return true;
@@ -34,7 +34,7 @@ bool lists_case(const anchorage_report_header& header, int towing_flag, int c) {
 
 // The keep-together height: `base`, plus `per_case` for each of the seismic
 // and the towing rows listed.
-int block_height(const anchorage_report_header& header, int towing_flag, int base, int per_case) {
+int block_height(const formats::HikaeSikHeader& header, int towing_flag, int base, int per_case) {
   int lines = base;
   if (lists_case(header, towing_flag, kSeismicCase)) lines += per_case;
   if (lists_case(header, towing_flag, kTowingCase)) lines += per_case;
@@ -65,7 +65,7 @@ struct corrosion_rows {
   const char* given;
 };
 
-void print_corrosion(ChapterFile& file, const anchorage_report_header& header, const corrosion_rows& rows,
+void print_corrosion(ChapterFile& file, const formats::HikaeSikHeader& header, const corrosion_rows& rows,
                      int service_years, double rate, double allowance, double given_allowance) {
   if (allowance <= 0) return;
   if (header.cal_mode == kPortMode) {
@@ -92,12 +92,13 @@ const char* member_word(int tie_kind) {
   return tie_kind >= kTieRodKind && tie_kind <= kRopeKind ? kMemberWords[tie_kind] : kMemberWords[kRopeKind];
 }
 
-void print_tie_heading(ChapterFile& file, const anchorage_report_header& header) {
+void print_tie_heading(ChapterFile& file, const formats::HikaeSikHeader& header) {
   file.heading(0, std::string(member_word(header.tie_kind)) + "の検討");
   file.spacer();
 }
 
-void print_tie_rod_conditions(ChapterFile& file, const anchorage_report_header& header, const tie_rod_record& r) {
+void print_tie_rod_conditions(ChapterFile& file, const formats::HikaeSikHeader& header,
+                              const formats::TieRodSection& r) {
   file.place(Placement::Code0, "TAIROD1.PFM");
   const bool known_steel = header.tie_material > 0 && header.tie_material < static_cast<int>(kRodSteels.size());
   file.field(0, known_steel ? kRodSteels[header.tie_material] : "");
@@ -111,7 +112,7 @@ void print_tie_rod_conditions(ChapterFile& file, const anchorage_report_header& 
                   r.corrosion_rate, r.corrosion_allowance, header.tie_corrosion_allowance);
 }
 
-void print_tie_tension(ChapterFile& file, const anchorage_report_header& header, const tie_tension_values& v) {
+void print_tie_tension(ChapterFile& file, const formats::HikaeSikHeader& header, const tie_tension_values& v) {
   const std::string word = member_word(header.tie_kind);
   file.block_size(block_height(header, v.towing_flag, 14, 3));
   file.heading(1, word + "の張力");
@@ -126,8 +127,8 @@ void print_tie_tension(ChapterFile& file, const anchorage_report_header& header,
   }
 }
 
-void print_tie_rod_required_diameter(ChapterFile& file, const anchorage_report_header& header,
-                                     const tie_rod_record& r) {
+void print_tie_rod_required_diameter(ChapterFile& file, const formats::HikaeSikHeader& header,
+                                     const formats::TieRodSection& r) {
   file.block_size(block_height(header, r.towing_flag, 14, 6));
   file.heading(1, "タイロッドの必要径");
   file.place_with_figure(Placement::Code0, "TAIROD3.PFM", "TAIROD3.PZK");
@@ -144,7 +145,7 @@ void print_tie_rod_required_diameter(ChapterFile& file, const anchorage_report_h
   file.number(7, "%3.0lf", r.diameter);
 }
 
-void print_tie_rod_stress(ChapterFile& file, const anchorage_report_header& header, const tie_rod_record& r) {
+void print_tie_rod_stress(ChapterFile& file, const formats::HikaeSikHeader& header, const formats::TieRodSection& r) {
   file.block_size(block_height(header, r.towing_flag, 11, 5));
   file.heading(1, "タイロッドの応力度");
   file.place(Placement::Code0, "TAIROD5.PFM");
@@ -163,8 +164,8 @@ void print_tie_rod_stress(ChapterFile& file, const anchorage_report_header& head
   }
 }
 
-void print_tie_member_capacity(ChapterFile& file, const anchorage_report_header& header,
-                               const tie_member_record& r) {
+void print_tie_member_capacity(ChapterFile& file, const formats::HikaeSikHeader& header,
+                               const formats::TieMemberSection& r) {
   file.block_size(block_height(header, r.towing_flag, 9, 3));
   file.heading(1, "耐力のチェック");
   file.place(Placement::Code0, "TAIZAI3.PFM");
@@ -180,14 +181,14 @@ void print_tie_member_capacity(ChapterFile& file, const anchorage_report_header&
   }
 }
 
-void print_wale_max_moment(ChapterFile& file, const anchorage_report_header& header, const wale_record& front,
-                           const wale_record& anchorage) {
+void print_wale_max_moment(ChapterFile& file, const formats::HikaeSikHeader& header, const formats::WaleSection& front,
+                           const formats::WaleSection& anchorage) {
   if (front.check_flag != 1 && anchorage.check_flag != 1) {
     file.place(Placement::Code0, "ETCMDS.PFM");
     file.field(99, "  腹おこし材の検討は行わない。");
     return;
   }
-  const wale_record& r = front.check_flag == 1 ? front : anchorage;
+  const formats::WaleSection& r = front.check_flag == 1 ? front : anchorage;
   const std::string word = member_word(header.tie_kind);
   file.heading(1, "最大曲げモーメント");
   file.place(Placement::Code0, "HROKS1.PFM");
@@ -209,7 +210,7 @@ void print_wale_max_moment(ChapterFile& file, const anchorage_report_header& hea
 
 // The corroded channel: each dimension and thickness less the loss c, and
 // Z' of the remaining section, in cm as the engine works it.
-void print_corroded_channel(ChapterFile& file, const wale_record& r) {
+void print_corroded_channel(ChapterFile& file, const formats::WaleSection& r) {
   const double loss = r.corrosion_allowance / kMmPerCm;
   const auto corroded = [&](int n, double listed_mm) {
     const double listed = listed_mm / kMmPerCm;
@@ -225,8 +226,9 @@ void print_corroded_channel(ChapterFile& file, const wale_record& r) {
               r.section_modulus);
 }
 
-void print_wale_stress(ChapterFile& file, const anchorage_report_header& header, const wale_record& r, int side) {
-  file.heading(1, side == kFrontWallSide ? "前面矢板側の応力度" : "控え工側の応力度");
+void print_wale_stress(ChapterFile& file, const formats::HikaeSikHeader& header, const formats::WaleSection& r,
+                       int side) {
+  file.heading(1, side == formats::kFrontWallSide ? "前面矢板側の応力度" : "控え工側の応力度");
   const bool steel = r.wale_kind == kSteelWale;
   const std::string name(r.section_name.view());
   if (steel) {
@@ -255,8 +257,8 @@ void print_wale_stress(ChapterFile& file, const anchorage_report_header& header,
   }
 }
 
-void write_tie_rod_chapter(const engine::JobHeader& job, const anchorage_report_header& header,
-                           const tie_rod_record& record) {
+void write_tie_rod_chapter(const engine::JobHeader& job, const formats::HikaeSikHeader& header,
+                           const formats::TieRodSection& record) {
   ChapterFile file("RQDX3010.PDT", "タイロッドの検討", job);
   print_tie_heading(file, header);
   print_tie_rod_conditions(file, header, record);
@@ -266,8 +268,8 @@ void write_tie_rod_chapter(const engine::JobHeader& job, const anchorage_report_
   file.close();
 }
 
-void write_tie_member_chapter(const engine::JobHeader& job, const anchorage_report_header& header,
-                              const tie_member_record& r) {
+void write_tie_member_chapter(const engine::JobHeader& job, const formats::HikaeSikHeader& header,
+                              const formats::TieMemberSection& r) {
   ChapterFile file("RQDX3010.PDT", std::string(member_word(header.tie_kind)) + "の検討", job);
   print_tie_heading(file, header);
   print_tie_tension(file, header, tension_values_of(r));
@@ -275,14 +277,14 @@ void write_tie_member_chapter(const engine::JobHeader& job, const anchorage_repo
   file.close();
 }
 
-void write_wale_chapter(const engine::JobHeader& job, const anchorage_report_header& header, const wale_record& front,
-                        const wale_record& anchorage) {
+void write_wale_chapter(const engine::JobHeader& job, const formats::HikaeSikHeader& header,
+                        const formats::WaleSection& front, const formats::WaleSection& anchorage) {
   ChapterFile file("RQDX3020.PDT", "腹起こしの検討", job);
   file.heading(0, "腹起こしの検討");
   file.spacer();
   print_wale_max_moment(file, header, front, anchorage);
-  if (front.check_flag == 1) print_wale_stress(file, header, front, kFrontWallSide);
-  if (anchorage.check_flag == 1) print_wale_stress(file, header, anchorage, kAnchorageSide);
+  if (front.check_flag == 1) print_wale_stress(file, header, front, formats::kFrontWallSide);
+  if (anchorage.check_flag == 1) print_wale_stress(file, header, anchorage, formats::kAnchorageSide);
   file.close();
 }
 

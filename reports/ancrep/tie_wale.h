@@ -3,9 +3,10 @@
 // RQDX3010.PDT (tie member) and RQDX3020.PDT (wales).
 
 #include "engines/common/job_header.h"
-#include "reports/ancrep/hikae_sik.h"
+#include "formats/hikae_sik.h"
+#include "formats/result_sections.h"
+#include "reports/ancrep/load_cases.h"
 #include "reports/common/chapter_file.h"
-#include "reports/common/result_readers.h"
 
 namespace ancrep {
 
@@ -14,9 +15,9 @@ namespace ancrep {
 const char* member_word(int tie_kind);
 
 // The sections of the two chapters.
-void print_tie_heading(report::ChapterFile& file, const anchorage_report_header& header);
-void print_tie_rod_conditions(report::ChapterFile& file, const anchorage_report_header& header,
-                              const tie_rod_record& record);
+void print_tie_heading(report::ChapterFile& file, const formats::HikaeSikHeader& header);
+void print_tie_rod_conditions(report::ChapterFile& file, const formats::HikaeSikHeader& header,
+                              const formats::TieRodSection& record);
 struct tie_tension_values {
   int towing_flag;
   const double* reaction;
@@ -27,25 +28,25 @@ struct tie_tension_values {
   double towing_force;
   int sharing_count;
 };
-void print_tie_tension(report::ChapterFile& file, const anchorage_report_header& header,
+void print_tie_tension(report::ChapterFile& file, const formats::HikaeSikHeader& header,
                        const tie_tension_values& values);
-void print_tie_rod_required_diameter(report::ChapterFile& file, const anchorage_report_header& header,
-                                     const tie_rod_record& record);
-void print_tie_rod_stress(report::ChapterFile& file, const anchorage_report_header& header,
-                          const tie_rod_record& record);
-void print_tie_member_capacity(report::ChapterFile& file, const anchorage_report_header& header,
-                               const tie_member_record& record);
-void print_wale_max_moment(report::ChapterFile& file, const anchorage_report_header& header,
-                           const wale_record& front, const wale_record& anchorage);
-void print_wale_stress(report::ChapterFile& file, const anchorage_report_header& header, const wale_record& record,
-                       int side);
+void print_tie_rod_required_diameter(report::ChapterFile& file, const formats::HikaeSikHeader& header,
+                                     const formats::TieRodSection& record);
+void print_tie_rod_stress(report::ChapterFile& file, const formats::HikaeSikHeader& header,
+                          const formats::TieRodSection& record);
+void print_tie_member_capacity(report::ChapterFile& file, const formats::HikaeSikHeader& header,
+                               const formats::TieMemberSection& record);
+void print_wale_max_moment(report::ChapterFile& file, const formats::HikaeSikHeader& header,
+                           const formats::WaleSection& front, const formats::WaleSection& anchorage);
+void print_wale_stress(report::ChapterFile& file, const formats::HikaeSikHeader& header,
+                       const formats::WaleSection& record, int side);
 
 // RQDX3010.PDT and RQDX3020.PDT.
-void write_tie_rod_chapter(const engine::JobHeader& job, const anchorage_report_header& header,
-                           const tie_rod_record& record);
-void write_tie_member_chapter(const engine::JobHeader& job, const anchorage_report_header& header,
-                              const tie_member_record& record);
-void write_wale_chapter(const engine::JobHeader& job, const anchorage_report_header& header, const wale_record& front,
-                        const wale_record& anchorage);
+void write_tie_rod_chapter(const engine::JobHeader& job, const formats::HikaeSikHeader& header,
+                           const formats::TieRodSection& record);
+void write_tie_member_chapter(const engine::JobHeader& job, const formats::HikaeSikHeader& header,
+                              const formats::TieMemberSection& record);
+void write_wale_chapter(const engine::JobHeader& job, const formats::HikaeSikHeader& header,
+                        const formats::WaleSection& front, const formats::WaleSection& anchorage);
 
 }  // namespace ancrep

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "engines/common/output_file.h"
 #include "engines/common/shell.h"
+#include "formats/output_file.h"
 
 namespace report {
 

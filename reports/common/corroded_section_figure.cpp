@@ -7,8 +7,8 @@
 #include <numbers>
 #include <string>
 
-#include "engines/common/readers.h"
 #include "engines/common/shell.h"
+#include "formats/readers.h"
 #include "platform/text.h"
 #include "reports/common/figure_file.h"
 #include "reports/common/figure_primitives.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engines/common/readers.h"
+#include "formats/readers.h"
 #include "tests/support/box_recorder.h"
 #include "tests/support/exit_code.h"
 #include "tests/support/files.h"

@@ -93,7 +93,7 @@ void draw_level_label(FigureFile& figure, double level, double depth, const mome
   figure.end_label();
 }
 
-void draw_moment_axes(FigureFile& figure, const moment_table& table, const moment_diagram_state& state,
+void draw_moment_axes(FigureFile& figure, const formats::MomentTable& table, const moment_diagram_state& state,
                       Positions kind) {
   for (int i = 0; i <= 2 * state.step_count; ++i) {
     const double value = state.moment_range - i * state.moment_step;
@@ -123,7 +123,7 @@ struct Stretch {
 
 // Four points of the stretch recomputed from the loads, evenly spaced below
 // its first point down to its last.
-Stretch recompute(const moment_table& table, int first, int last, const moment_diagram_loads& loads) {
+Stretch recompute(const formats::MomentTable& table, int first, int last, const moment_diagram_loads& loads) {
   Stretch stretch{{table.position[first]}, {table.moment[first]}, Positions::Levels};
   const double step = std::fabs(table.position[first] - table.position[last]) / 4.0;
   double depth = loads.reference_level - table.position[first];
@@ -139,7 +139,7 @@ Stretch recompute(const moment_table& table, int first, int last, const moment_d
   return stretch;
 }
 
-Stretch copy_rows(const moment_table& table, int first, int last, Positions kind) {
+Stretch copy_rows(const formats::MomentTable& table, int first, int last, Positions kind) {
   Stretch stretch;
   stretch.kind = kind;
   for (int k = first; k <= last; ++k) {
@@ -182,7 +182,7 @@ void draw_stretch(FigureFile& figure, const Stretch& stretch, const moment_diagr
 
 // The front wall's moments are per metre of wall; the anchor pile's carry
 // the unit of its own chapter (per metre of wall or per tie).
-void draw_max_moment(FigureFile& figure, const moment_table& table, const moment_diagram_state& state, Positions kind,
+void draw_max_moment(FigureFile& figure, const formats::MomentTable& table, const moment_diagram_state& state, Positions kind,
                      std::string_view unit) {
   const double moment = table.moment[table.max_row];
   const CurvePoint at = place(state, moment, depth_below_top(state, kind, table.position[table.max_row]));
@@ -199,7 +199,7 @@ void draw_max_moment(FigureFile& figure, const moment_table& table, const moment
   figure.end_label();
 }
 
-void draw_moment_curve(FigureFile& figure, const moment_table& table, std::span<const double> boundaries,
+void draw_moment_curve(FigureFile& figure, const formats::MomentTable& table, std::span<const double> boundaries,
                        const moment_diagram_loads& loads, const moment_diagram_state& state) {
   figure.legend("ﾓｰﾒﾝﾄ Ｍ");
   int first = 0;
@@ -221,7 +221,7 @@ void draw_moment_curve(FigureFile& figure, const moment_table& table, std::span<
 }
 
 // The curve through the table's own points, positions being depths.
-void draw_moment_curve_points(FigureFile& figure, const moment_table& table, const moment_diagram_state& state,
+void draw_moment_curve_points(FigureFile& figure, const formats::MomentTable& table, const moment_diagram_state& state,
                               std::string_view unit) {
   figure.legend("ﾓｰﾒﾝﾄ Ｍ");
   draw_stretch(figure, copy_rows(table, 0, table.point_count - 1, Positions::Depths), state);
@@ -229,7 +229,7 @@ void draw_moment_curve_points(FigureFile& figure, const moment_table& table, con
 }
 
 // A table without two points at different positions has no scale.
-bool drawable(const moment_table& table) {
+bool drawable(const formats::MomentTable& table) {
   return table.point_count >= 2 && table.position[0] != table.position[table.point_count - 1];
 }
 
@@ -239,7 +239,7 @@ std::string figure_name(const char* name_format, int case_index) {
   return text;
 }
 
-moment_diagram_state scaled(const moment_table& table) {
+moment_diagram_state scaled(const formats::MomentTable& table) {
   moment_diagram_state state{};
   state.label_size = kLabelSize;
   scale_moment_diagram(table, state);
@@ -260,7 +260,7 @@ double interpolate_lagrange4(const double (&x)[4], const double (&y)[4], double 
   return sum;
 }
 
-void write_moment_diagram(ChapterFile& chapter, int case_index, const moment_table& table,
+void write_moment_diagram(ChapterFile& chapter, int case_index, const formats::MomentTable& table,
                           std::span<const double> boundaries, const moment_diagram_loads& loads) {
   const std::string name = figure_name("ZM_ZMT%02d.PZK", case_index);
   chapter.place_figure(Placement::Code1, name);
@@ -278,7 +278,7 @@ void write_moment_diagram(ChapterFile& chapter, int case_index, const moment_tab
   figure.close();
 }
 
-void write_moment_diagram_chang(ChapterFile& chapter, int case_index, const moment_table& table,
+void write_moment_diagram_chang(ChapterFile& chapter, int case_index, const formats::MomentTable& table,
                                 std::string_view moment_unit) {
   const std::string name = figure_name("ZM_CMT%02d.PZK", case_index);
   chapter.place_figure(Placement::Code1, name);

@@ -14,9 +14,9 @@
 #include <string_view>
 
 #include "engines/common/load_integration.h"
+#include "formats/result_sections.h"
 #include "reports/common/chapter_file.h"
 #include "reports/common/moment_scale.h"
-#include "reports/common/result_readers.h"
 
 namespace report {
 
@@ -34,14 +34,14 @@ struct moment_diagram_loads {
 // `boundaries` are levels in descending order; a stretch between two of them
 // that holds no interval of the table is skipped. The triangle columns of the
 // load table are rewritten by the integration.
-void write_moment_diagram(ChapterFile& chapter, int case_index, const moment_table& table,
+void write_moment_diagram(ChapterFile& chapter, int case_index, const formats::MomentTable& table,
                           std::span<const double> boundaries, const moment_diagram_loads& loads);
 
 // Writes "$1" and the figure name into `chapter`, then the figure
 // ZM_CMT<case>.PZK of `table`, whose positions are depths (from the top down),
 // drawn through the table's own points; the maximum moment is labelled with
 // `moment_unit` ("kN･m/m" per metre of wall, "kN･m/本" per tie).
-void write_moment_diagram_chang(ChapterFile& chapter, int case_index, const moment_table& table,
+void write_moment_diagram_chang(ChapterFile& chapter, int case_index, const formats::MomentTable& table,
                                 std::string_view moment_unit);
 
 // The cubic through four points with distinct abscissas, at t.

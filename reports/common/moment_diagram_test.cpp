@@ -42,8 +42,8 @@ std::vector<Record> records_of(const std::string& name) {
 }
 
 // A table of `levels` and `moments`, the maximum at `max_row`.
-moment_table table_of(const std::vector<double>& levels, const std::vector<double>& moments, int max_row) {
-  moment_table table{};
+formats::MomentTable table_of(const std::vector<double>& levels, const std::vector<double>& moments, int max_row) {
+  formats::MomentTable table{};
   table.point_count = static_cast<int>(levels.size());
   for (std::size_t k = 0; k < levels.size(); ++k) {
     table.position[k] = levels[k];
@@ -66,7 +66,7 @@ struct TieOnly {
   }
 };
 
-std::vector<Record> draw(const moment_table& table, const std::vector<double>& boundaries,
+std::vector<Record> draw(const formats::MomentTable& table, const std::vector<double>& boundaries,
                          const moment_diagram_loads& loads, int case_index = 0) {
   engine::JobHeader header{};
   ChapterFile chapter("RQDX1004.PDT", "title", header);
@@ -206,7 +206,7 @@ TEST(MomentDiagram, RecomputesAStretchOfThreePointsFromTheLoads) {
   TieOnly tie;
   // The table says 0 between the boundary at 8.0 and the bottom; the loads
   // (only a tie reaction) say otherwise, so the stretch is recomputed.
-  const moment_table table = table_of({10.0, 9.5, 9.0, 8.5, 8.0, 6.0, 4.0}, {0, -1, -2, -3, -4, 0, 0}, 4);
+  const formats::MomentTable table = table_of({10.0, 9.5, 9.0, 8.5, 8.0, 6.0, 4.0}, {0, -1, -2, -3, -4, 0, 0}, 4);
   const std::vector<double> boundaries = {8.0};
   const auto recomputed = chords_of(draw(table, boundaries, tie.loads(10.0, 2.0)));
   bool off_zero_line_below_boundary = false;
@@ -225,7 +225,7 @@ TEST(MomentDiagram, SkipsStretchesWithoutAnInterval) {
   TieOnly tie;
   // A boundary above the first point and two boundaries on one point leave
   // stretches with no interval; the curve still runs from top to bottom once.
-  const moment_table table = table_of({10.0, 9.0, 8.0, 7.0, 6.0}, {0, 5, 8, 5, 0}, 2);
+  const formats::MomentTable table = table_of({10.0, 9.0, 8.0, 7.0, 6.0}, {0, 5, 8, 5, 0}, 2);
   const auto chords = chords_of(draw(table, {12.0, 8.0, 8.0}, tie.loads(10.0, 0)));
   ASSERT_FALSE(chords.empty());
   EXPECT_EQ(chords.front().v[1], 1000);
@@ -297,7 +297,7 @@ TEST(ChangMomentDiagram, LabelsDepthsDownwardAndDrawsThroughTheTablePoints) {
   ScratchFolder folder;
   engine::JobHeader header{};
   // Depths below the pile head from 0.5 m to 2.0 m, the maximum at 1.5 m.
-  const moment_table table = table_of({0.5, 1.0, 1.5, 2.0}, {0, 30.0, 40.0, -10.0}, 2);
+  const formats::MomentTable table = table_of({0.5, 1.0, 1.5, 2.0}, {0, 30.0, 40.0, -10.0}, 2);
   {
     ChapterFile chapter("RQDX3033.PDT", "title", header);
     write_moment_diagram_chang(chapter, 2, table, "kN･m/本");

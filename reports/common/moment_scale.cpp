@@ -25,7 +25,7 @@ double step_of(double factor, int decade) {
 
 }  // namespace
 
-void scale_moment_diagram(const moment_table& table, moment_diagram_state& state) {
+void scale_moment_diagram(const formats::MomentTable& table, moment_diagram_state& state) {
   double largest = kNoMoment;
   for (int i = 0; i < table.point_count; ++i) largest = std::max(largest, std::fabs(table.moment[i]));
 

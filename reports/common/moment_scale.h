@@ -4,7 +4,7 @@
 // 3, 4 or 5 steps each side of zero, and a depth scale that spreads the table
 // over the drawing height.
 
-#include "reports/common/result_readers.h"
+#include "formats/result_sections.h"
 
 namespace report {
 
@@ -22,6 +22,6 @@ struct moment_diagram_state {
 };
 
 // Fills the scale fields of `state` from rows 0 to point_count - 1.
-void scale_moment_diagram(const moment_table& table, moment_diagram_state& state);
+void scale_moment_diagram(const formats::MomentTable& table, moment_diagram_state& state);
 
 }  // namespace report

@@ -20,7 +20,7 @@ TEST(MomentScale, StepsOf1_2_25Or5TimesAPowerOfTenReachJustPastTheLargestMoment)
       {1234.0, 250.0, 5},  // 200 needs 7 steps; 250 reaches 1250 in 5
   };
   for (const Case& c : cases) {
-    moment_table table{};
+    formats::MomentTable table{};
     table.point_count = 3;
     table.position[0] = 3.0;
     table.position[2] = -9.5;
@@ -36,7 +36,7 @@ TEST(MomentScale, StepsOf1_2_25Or5TimesAPowerOfTenReachJustPastTheLargestMoment)
 }
 
 TEST(MomentScale, RowsAfterThePointsDoNotCount) {
-  moment_table table{};
+  formats::MomentTable table{};
   table.point_count = 2;
   table.position[1] = -5.0;
   table.moment[0] = 57.3;

@@ -126,13 +126,13 @@ void draw_passive_pressure_polygon(FigureFile& file, int first, int end, const l
           "（受働土圧図）");
 }
 
-void label_active_pressures(FigureFile& file, int first, int end, const earth_pressure_block& block,
+void label_active_pressures(FigureFile& file, int first, int end, const formats::EarthPressureBlock& block,
                             const load_figure_points& points, int mode) {
   label_pressures(file, first, end, block.pressure_top, block.pressure_bottom, {points.active_x, points.active_y},
                   mode, true);
 }
 
-void label_passive_pressures(FigureFile& file, int first, int end, const earth_pressure_block& block,
+void label_passive_pressures(FigureFile& file, int first, int end, const formats::EarthPressureBlock& block,
                              const load_figure_points& points, int mode) {
   label_pressures(file, first, end, block.pressure_top, block.pressure_bottom, {points.passive_x, points.passive_y},
                   mode, false);

@@ -7,8 +7,8 @@
 #include <span>
 #include <vector>
 
+#include "formats/result_sections.h"
 #include "reports/common/figure_primitives.h"
-#include "reports/common/result_readers.h"
 
 namespace report {
 
@@ -49,9 +49,9 @@ void draw_passive_pressure_polygon(FigureFile& file, int first, int end, const l
 
 // Labels of the pressures at the polygon corners: one per layer boundary,
 // two lines where the values above and below it differ.
-void label_active_pressures(FigureFile& file, int first, int end, const earth_pressure_block& block,
+void label_active_pressures(FigureFile& file, int first, int end, const formats::EarthPressureBlock& block,
                             const load_figure_points& points, int mode);
-void label_passive_pressures(FigureFile& file, int first, int end, const earth_pressure_block& block,
+void label_passive_pressures(FigureFile& file, int first, int end, const formats::EarthPressureBlock& block,
                              const load_figure_points& points, int mode);
 // The same labels of any (top, bottom) values per layer or strip.
 void label_active_values(FigureFile& file, int first, int end, std::span<const double> top,

@@ -8,12 +8,12 @@
 // pressure.
 //
 // Each writer appends its lines to an open chapter and only prints: the run's
-// settings come in a pressure_section_settings filled by the calling program
-// from its own report header (a setting its header lacks stays 0).
+// settings come in a pressure_section_settings filled from the calling
+// program's own report header by section_settings_from_header.
 
 #include "engines/epress/apparent_seismic_table.h"
+#include "formats/result_sections.h"
 #include "reports/common/chapter_file.h"
-#include "reports/common/result_readers.h"
 
 namespace report {
 
@@ -42,7 +42,42 @@ struct pressure_section_settings {
   int apparent_seismic_method = 0;
   double apparent_seismic_coefficient = 0;
   double design_seismic_coefficient = 0;
+
+  bool operator==(const pressure_section_settings&) const = default;
 };
+
+// The section settings from a result file's report header. Every header
+// carries the settings of the first block; a setting the header lacks stays 0.
+template <typename Header>
+pressure_section_settings section_settings_from_header(const Header& h) {
+  pressure_section_settings s;
+  s.cal_mode = h.cal_mode;
+  s.clay_active_method = h.clay_active_method;
+  s.consolidation_coefficient = h.consolidation_coefficient;
+  s.seismic_clay_formula = h.seismic_clay_formula;
+  s.negative_root_method = h.negative_root_method;
+  s.seismic_clay_method = h.seismic_clay_method;
+  s.seismic_clay_compare_upper = h.seismic_clay_compare_upper;
+  s.seismic_clay_compare_lower = h.seismic_clay_compare_lower;
+  for (int c = 0; c < 2; ++c) {
+    s.seabed_level[c] = h.seabed_level[c];
+    s.seabed_level_minus10[c] = h.seabed_level_minus10[c];
+  }
+  s.residual_water_level = h.residual_water_level;
+  s.seismic_digits = h.seismic_digits;
+  s.seismic_passive_angle_method = h.seismic_passive_angle_method;
+  s.apparent_seismic_method = h.apparent_seismic_method;
+  s.apparent_seismic_coefficient = h.apparent_seismic_coefficient;
+  s.design_seismic_coefficient = h.design_seismic_coefficient;
+  if constexpr (requires { h.seismic_active_collapse_angle; }) {
+    s.seismic_active_collapse_angle = h.seismic_active_collapse_angle;
+  }
+  if constexpr (requires { h.low_water_level; }) s.low_water_level = h.low_water_level;
+  if constexpr (requires { h.water_unit_weight; }) s.water_unit_weight = h.water_unit_weight;
+  if constexpr (requires { h.residual_water_pressure; }) s.residual_water_pressure = h.residual_water_pressure;
+  if constexpr (requires { h.towing_flag; }) s.towing_flag = h.towing_flag;
+  return s;
+}
 
 // The running item numbers of the ordinary and the seismic chapters.
 struct item_counters {
@@ -65,7 +100,7 @@ struct dynamic_water_record {
 // it is computed as a cohesive layer.
 enum class SoilKind { Sandy, Cohesive, CPhi };
 
-inline SoilKind soil_kind_of(const earth_pressure_block& b, int i) {
+inline SoilKind soil_kind_of(const formats::EarthPressureBlock& b, int i) {
   switch (b.soil_kind[i]) {
     case 1: return SoilKind::Sandy;
     case 2: return SoilKind::Cohesive;
@@ -74,7 +109,7 @@ inline SoilKind soil_kind_of(const earth_pressure_block& b, int i) {
 }
 
 // Whether a printed layer of the block is a c-phi layer.
-bool has_c_phi_layers(const earth_pressure_block& b);
+bool has_c_phi_layers(const formats::EarthPressureBlock& b);
 
 // Where a per-layer table stands: 0 with its preface template, 1 right after
 // another table, 2 with its own headings.
@@ -82,22 +117,24 @@ enum class TableLayout { Preface = 0, Following = 1, Headed = 2 };
 
 // --- active side and residual water ---
 void print_active_pressure_method(ChapterFile& file, const pressure_section_settings& s, int seismic,
-                                  const earth_pressure_block& block);
+                                  const formats::EarthPressureBlock& block);
 void print_active_pressure_table(ChapterFile& file, const pressure_section_settings& s, int case_index,
-                                 const earth_pressure_block& block, bool show_all_coefficients, TableLayout layout);
+                                 const formats::EarthPressureBlock& block, bool show_all_coefficients,
+                                 TableLayout layout);
 void print_active_pressure_coefficients(ChapterFile& file, const pressure_section_settings& s, int case_index,
-                                        const earth_pressure_block& block);
+                                        const formats::EarthPressureBlock& block);
 void print_seabed_pressure_check(ChapterFile& file, const pressure_section_settings& s, int band_count,
-                                 const earth_pressure_block& block, int variant);
+                                 const formats::EarthPressureBlock& block, int variant);
 void print_residual_water_pressure(ChapterFile& file, const pressure_section_settings& s);
 
 // --- passive side, user-given pressures, seismic coefficients ---
 void print_passive_pressure_method(ChapterFile& file, const pressure_section_settings& s, int case_index);
 void print_passive_pressure_table(ChapterFile& file, const pressure_section_settings& s, int case_index,
-                                  const earth_pressure_block& block, TableLayout layout);
+                                  const formats::EarthPressureBlock& block, TableLayout layout);
 // Closes with the note on c-phi layers, which the passive side computes as cohesive ones.
-void print_passive_pressure_coefficients(ChapterFile& file, const earth_pressure_block& block);
-void print_arbitrary_pressure_table(ChapterFile& file, int case_index, const earth_pressure_block& block, int side);
+void print_passive_pressure_coefficients(ChapterFile& file, const formats::EarthPressureBlock& block);
+void print_arbitrary_pressure_table(ChapterFile& file, int case_index, const formats::EarthPressureBlock& block,
+                                    int side);
 void print_seismic_coefficient_method(ChapterFile& file, const pressure_section_settings& s);
 void print_apparent_seismic_active(ChapterFile& file, const pressure_section_settings& s,
                                    const epress::apparent_seismic_table& table);
@@ -119,7 +156,7 @@ bool clay_point_below_seabed_band(int i, const epress::apparent_seismic_table& t
 
 // The number of cohesive layers of the block's printed range that lie in the
 // sea-bottom band of case `case_index` (any value but 0 is the seismic case).
-int seabed_band_count(const pressure_section_settings& s, int case_index, const earth_pressure_block& block);
+int seabed_band_count(const pressure_section_settings& s, int case_index, const formats::EarthPressureBlock& block);
 
 // "77  海底面" in port mode, "77  河床面" in river mode.
 void terrain_word(ChapterFile& file, const pressure_section_settings& s);

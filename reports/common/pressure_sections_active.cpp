@@ -1,8 +1,8 @@
 // The active-side earth-pressure sections and the residual water pressure.
 #include <algorithm>
 
-#include "engines/common/load_cases.h"
 #include "engines/common/rounding.h"
+#include "formats/load_cases.h"
 #include "reports/common/pressure_sections.h"
 
 namespace report {
@@ -40,7 +40,7 @@ void table_head(ChapterFile& file, std::string_view name, double field99, double
 }
 
 // Fields 00 to 07 of a soil-constant row, the same on both sides.
-void soil_constants(ChapterFile& file, const earth_pressure_block& b, int i) {
+void soil_constants(ChapterFile& file, const formats::EarthPressureBlock& b, int i) {
   file.number(0, "%6.2lf", b.level_top[i]);
   file.number(1, "%6.2lf", b.level_bottom[i]);
   file.number(2, "%6.2lf", b.thickness[i]);
@@ -61,7 +61,7 @@ struct BottomRule {
   bool dashed = false;
 };
 
-BottomRule bottom_rule(const pressure_section_settings& s, const earth_pressure_block& b, int i) {
+BottomRule bottom_rule(const pressure_section_settings& s, const formats::EarthPressureBlock& b, int i) {
   const double bottom = b.level_bottom[i];
   const double band_top = s.seabed_level[kSeismicCase];
   const double band_bottom = s.seabed_level_minus10[kSeismicCase];
@@ -73,8 +73,8 @@ BottomRule bottom_rule(const pressure_section_settings& s, const earth_pressure_
 }
 
 // Cohesive-soil strengths of the ordinary coefficient table (fields 08 to 11).
-void ordinary_clay_strengths(ChapterFile& file, const pressure_section_settings& s, const earth_pressure_block& b,
-                             int i) {
+void ordinary_clay_strengths(ChapterFile& file, const pressure_section_settings& s,
+                             const formats::EarthPressureBlock& b, int i) {
   const bool first = s.clay_active_method == 0 || s.clay_active_method == 1;
   const bool second = s.clay_active_method != 1;
   auto value = [](bool shown, double v) { return shown ? std::optional<double>(v) : std::nullopt; };
@@ -95,7 +95,7 @@ void seismic_clay_pair(ChapterFile& file, const pressure_section_settings& s, in
 // The overburden part P1 (strength a) and the cohesion part P2 (strength b)
 // of the modified Okabe formula of a c-phi layer, top and bottom, as fields
 // first_a, first_a + 1 and first_b, first_b + 1.
-void modified_okabe_parts(ChapterFile& file, const earth_pressure_block& b, int i, int first_a, int first_b) {
+void modified_okabe_parts(ChapterFile& file, const formats::EarthPressureBlock& b, int i, int first_a, int first_b) {
   file.number(first_a, "%8.3lf", b.clay_strength_a_top[i]);
   file.number(first_a + 1, "%8.3lf", b.clay_strength_a_bottom[i]);
   file.number(first_b, "%8.3lf", b.clay_strength_b_top[i]);
@@ -103,7 +103,7 @@ void modified_okabe_parts(ChapterFile& file, const earth_pressure_block& b, int 
 }
 
 void seismic_coefficient_row(ChapterFile& file, const pressure_section_settings& s, int case_index,
-                             const earth_pressure_block& b, int i) {
+                             const formats::EarthPressureBlock& b, int i) {
   file.number(0, "%6.2lf", b.level_top[i]);
   file.number(1, "%6.2lf", b.level_bottom[i]);
   file.number(2, "%8.3lf", b.overburden_top[i]);
@@ -151,8 +151,8 @@ void seismic_coefficient_row(ChapterFile& file, const pressure_section_settings&
   file.number(15, "%8.3lf", b.pressure_bottom[i]);
 }
 
-void ordinary_coefficient_row(ChapterFile& file, const pressure_section_settings& s, const earth_pressure_block& b,
-                              int i) {
+void ordinary_coefficient_row(ChapterFile& file, const pressure_section_settings& s,
+                              const formats::EarthPressureBlock& b, int i) {
   file.number(0, "%6.2lf", b.level_top[i]);
   file.number(1, "%6.2lf", b.level_bottom[i]);
   file.number(2, "%8.3lf", b.overburden_top[i]);
@@ -180,7 +180,7 @@ void ordinary_coefficient_row(ChapterFile& file, const pressure_section_settings
 }
 
 // Layers whose strength changes sign, with the level where it does.
-void sign_change_table(ChapterFile& file, const earth_pressure_block& b) {
+void sign_change_table(ChapterFile& file, const formats::EarthPressureBlock& b) {
   int count = 0;
   for (int i = b.ground_top_layer; i < b.layer_count; ++i) count += b.sign_change_flag[i] == 1;
   if (count == 0) return;
@@ -196,7 +196,7 @@ void sign_change_table(ChapterFile& file, const earth_pressure_block& b) {
   file.spacer();
 }
 
-int printed_layers(const earth_pressure_block& b) { return std::max(0, b.layer_count - b.ground_top_layer); }
+int printed_layers(const formats::EarthPressureBlock& b) { return std::max(0, b.layer_count - b.ground_top_layer); }
 
 void coefficients_head(ChapterFile& file, int block_size, std::string_view name) {
   file.block_size(block_size);
@@ -212,7 +212,7 @@ struct CheckPoint {
   double level, surcharge, g1, g3, g5, g7;
 };
 
-CheckPoint check_point(const earth_pressure_block& b, int i, bool bottom) {
+CheckPoint check_point(const formats::EarthPressureBlock& b, int i, bool bottom) {
   const int k = bottom ? 1 : 0;
   return {bottom ? b.level_bottom[i] : b.level_top[i], bottom ? b.surcharge_bottom[i] : b.surcharge_top[i],
           b.seabed_check[0 + k][i], b.seabed_check[2 + k][i], b.seabed_check[4 + k][i], b.seabed_check[6 + k][i]};
@@ -230,7 +230,7 @@ void check_fields(ChapterFile& file, const pressure_section_settings& s, int fir
   file.number(first_field + 6, "%8.3lf", p.g5 > p.g7 ? p.g5 : p.g7);
 }
 
-bool in_seismic_band(const pressure_section_settings& s, const earth_pressure_block& b, int i, int slot) {
+bool in_seismic_band(const pressure_section_settings& s, const formats::EarthPressureBlock& b, int i, int slot) {
   return soil_kind_of(b, i) == SoilKind::Cohesive && b.level_bottom[i] < s.seabed_level[slot] &&
          b.level_top[i] > s.seabed_level_minus10[slot];
 }
@@ -297,7 +297,7 @@ void print_cohesive_active_method(ChapterFile& file, const pressure_section_sett
 
 // The modified Okabe formula of the c-phi layers, with the wall angle psi of
 // the first one (the main program gives every layer the same).
-void c_phi_active_method(ChapterFile& file, int seismic_case, const earth_pressure_block& b) {
+void c_phi_active_method(ChapterFile& file, int seismic_case, const formats::EarthPressureBlock& b) {
   int first = b.ground_top_layer;
   while (soil_kind_of(b, first) != SoilKind::CPhi) ++first;
   file.place(Placement::Code0, "JJ_DTCP.PFM");
@@ -310,7 +310,7 @@ void terrain_word(ChapterFile& file, const pressure_section_settings& s) {
   file.field(77, s.cal_mode == 0 ? "海底面" : "河床面");
 }
 
-int seabed_band_count(const pressure_section_settings& s, int case_index, const earth_pressure_block& block) {
+int seabed_band_count(const pressure_section_settings& s, int case_index, const formats::EarthPressureBlock& block) {
   int count = 0;
   for (int i = block.ground_top_layer; i < block.layer_count; ++i) {
     count += in_seismic_band(s, block, i, case_slot(case_index));
@@ -318,7 +318,7 @@ int seabed_band_count(const pressure_section_settings& s, int case_index, const 
   return count;
 }
 
-bool has_c_phi_layers(const earth_pressure_block& b) {
+bool has_c_phi_layers(const formats::EarthPressureBlock& b) {
   for (int i = b.ground_top_layer; i < b.layer_count; ++i) {
     if (soil_kind_of(b, i) == SoilKind::CPhi) return true;
   }
@@ -326,12 +326,13 @@ bool has_c_phi_layers(const earth_pressure_block& b) {
 }
 
 void print_active_pressure_method(ChapterFile& file, const pressure_section_settings& s, int seismic_case,
-                                  const earth_pressure_block& block) {
+                                  const formats::EarthPressureBlock& block) {
   print_cohesive_active_method(file, s, seismic_case);
   if (has_c_phi_layers(block)) c_phi_active_method(file, seismic_case, block);
 }
 void print_active_pressure_table(ChapterFile& file, const pressure_section_settings& s, int case_index,
-                                 const earth_pressure_block& block, bool show_all_coefficients, TableLayout layout) {
+                                 const formats::EarthPressureBlock& block, bool show_all_coefficients,
+                                 TableLayout layout) {
   const bool seismic_form = case_index == kSeismicCase;
   const int n = printed_layers(block);
   const bool band_note = seismic_form && layout == TableLayout::Preface && !show_all_coefficients &&
@@ -370,7 +371,7 @@ void print_active_pressure_table(ChapterFile& file, const pressure_section_setti
 }
 
 void print_active_pressure_coefficients(ChapterFile& file, const pressure_section_settings& s, int case_index,
-                                        const earth_pressure_block& block) {
+                                        const formats::EarthPressureBlock& block) {
   const int n = printed_layers(block);
   if (!seismic(case_index)) {
     coefficients_head(file, 2 * n + 5, "JO_DTK1.PFM");
@@ -405,7 +406,7 @@ void print_active_pressure_coefficients(ChapterFile& file, const pressure_sectio
 }
 
 void print_seabed_pressure_check(ChapterFile& file, const pressure_section_settings& s, int band_count,
-                                 const earth_pressure_block& block, int variant) {
+                                 const formats::EarthPressureBlock& block, int variant) {
   const bool river = s.cal_mode != 0;
   if (s.seismic_clay_method == 1 || s.seismic_clay_method == 3) {
     file.block_size(band_count + 4);

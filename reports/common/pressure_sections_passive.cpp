@@ -26,7 +26,7 @@ void close_table(ChapterFile& file) {
   file.end_table();
 }
 
-int printed_layers(const earth_pressure_block& b) { return std::max(0, b.layer_count - b.ground_top_layer); }
+int printed_layers(const formats::EarthPressureBlock& b) { return std::max(0, b.layer_count - b.ground_top_layer); }
 
 std::optional<double> shown(bool dashed, double value) {
   return dashed ? std::nullopt : std::optional<double>(value);
@@ -181,7 +181,7 @@ void print_apparent_seismic(ChapterFile& file, const pressure_section_settings& 
   if (count > 0) print_interpolation_rows(file, s, count, t);
 }
 
-void passive_table_head(ChapterFile& file, std::string_view name, const earth_pressure_block& b) {
+void passive_table_head(ChapterFile& file, std::string_view name, const formats::EarthPressureBlock& b) {
   // The passive side counts the sea-bottom slope the other way round; a level
   // bottom must print 0.0, not the -0.0 of a negated zero.
   const double slope = 0.0 - b.surface_slope_angle;
@@ -229,7 +229,7 @@ void print_passive_pressure_method(ChapterFile& file, const pressure_section_set
 }
 
 void print_passive_pressure_table(ChapterFile& file, const pressure_section_settings& s, int case_index,
-                                  const earth_pressure_block& block, TableLayout layout) {
+                                  const formats::EarthPressureBlock& block, TableLayout layout) {
   const bool seismic_form = case_index == 1;
   const int n = printed_layers(block);
   file.block_size(3 * n + (layout == TableLayout::Preface ? 6 : layout == TableLayout::Following ? 4 : 8));
@@ -259,7 +259,7 @@ void print_passive_pressure_table(ChapterFile& file, const pressure_section_sett
   close_table(file);
 }
 
-void print_passive_pressure_coefficients(ChapterFile& file, const earth_pressure_block& block) {
+void print_passive_pressure_coefficients(ChapterFile& file, const formats::EarthPressureBlock& block) {
   file.block_size(2 * printed_layers(block) + 5);
   file.place(Placement::Code0, "ETCMDS.PFM");
   file.field(99, "  2) 土圧係数及び、土圧強度の算定");
@@ -285,7 +285,8 @@ void print_passive_pressure_coefficients(ChapterFile& file, const earth_pressure
   if (has_c_phi_layers(block)) file.place(Placement::Code0, "JU_DTCP.PFM");
 }
 
-void print_arbitrary_pressure_table(ChapterFile& file, int case_index, const earth_pressure_block& block, int side) {
+void print_arbitrary_pressure_table(ChapterFile& file, int case_index, const formats::EarthPressureBlock& block,
+                                    int side) {
   const bool active = side == 0;
   const int n = printed_layers(block);
   const std::string_view symbol = active ? "Ｐ$Sa$Z" : "Ｐ$Sp$Z";

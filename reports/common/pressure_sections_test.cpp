@@ -34,8 +34,8 @@ Lines section_lines(const std::function<void(ChapterFile&)>& write) {
 }
 
 // A sandy layer over a cohesive one; layer 0 lies above the ground top.
-earth_pressure_block two_layers() {
-  earth_pressure_block b{};
+formats::EarthPressureBlock two_layers() {
+  formats::EarthPressureBlock b{};
   b.layer_count = 3;
   b.ground_top_layer = 1;
   b.wall_friction_angle = 15.0;
@@ -63,6 +63,66 @@ earth_pressure_block two_layers() {
   return b;
 }
 
+// The settings every report header carries, each with a value of its own.
+struct SharedHeaderSettings {
+  int cal_mode = 1, clay_active_method = 2, seismic_clay_formula = 3, negative_root_method = 4;
+  int seismic_clay_method = 5, seismic_clay_compare_upper = 6, seismic_clay_compare_lower = 7;
+  int seismic_digits = 8, seismic_passive_angle_method = 9, apparent_seismic_method = 10;
+  double consolidation_coefficient = 0.25, residual_water_level = 1.5;
+  double seabed_level[2] = {-10.0, -10.5}, seabed_level_minus10[2] = {-20.0, -20.5};
+  double apparent_seismic_coefficient = 0.2, design_seismic_coefficient = 0.15;
+};
+// The earth-pressure result file's header also carries the water settings.
+struct HeaderWithWaterSettings : SharedHeaderSettings {
+  double seismic_active_collapse_angle = 45.5, low_water_level = 0.5, water_unit_weight = 10.1;
+  double residual_water_pressure = 9.75;
+};
+// The anchorage result file's header also carries the towing flag.
+struct HeaderWithTowing : SharedHeaderSettings {
+  int towing_flag = 1;
+};
+
+pressure_section_settings shared_settings_expected() {
+  pressure_section_settings s;
+  s.cal_mode = 1;
+  s.clay_active_method = 2;
+  s.seismic_clay_formula = 3;
+  s.negative_root_method = 4;
+  s.seismic_clay_method = 5;
+  s.seismic_clay_compare_upper = 6;
+  s.seismic_clay_compare_lower = 7;
+  s.seismic_digits = 8;
+  s.seismic_passive_angle_method = 9;
+  s.apparent_seismic_method = 10;
+  s.consolidation_coefficient = 0.25;
+  s.residual_water_level = 1.5;
+  s.seabed_level[0] = -10.0;
+  s.seabed_level[1] = -10.5;
+  s.seabed_level_minus10[0] = -20.0;
+  s.seabed_level_minus10[1] = -20.5;
+  s.apparent_seismic_coefficient = 0.2;
+  s.design_seismic_coefficient = 0.15;
+  return s;
+}
+
+TEST(SectionSettingsFromHeader, CarriesEverySettingTheHeaderHasAndLeavesTheOthersZero) {
+  {
+    SCOPED_TRACE("earth-pressure result header");
+    pressure_section_settings want = shared_settings_expected();
+    want.seismic_active_collapse_angle = 45.5;
+    want.low_water_level = 0.5;
+    want.water_unit_weight = 10.1;
+    want.residual_water_pressure = 9.75;
+    EXPECT_EQ(section_settings_from_header(HeaderWithWaterSettings{}), want);
+  }
+  {
+    SCOPED_TRACE("anchorage result header");
+    pressure_section_settings want = shared_settings_expected();
+    want.towing_flag = 1;
+    EXPECT_EQ(section_settings_from_header(HeaderWithTowing{}), want);
+  }
+}
+
 TEST(ResidualWaterSection, PrintsThePressureBetweenTheWaterLevelsUnderItsOwnHeadingWithoutAnItemNumber) {
   pressure_section_settings s;
   s.water_unit_weight = 10.1;
@@ -78,7 +138,7 @@ TEST(ResidualWaterSection, PrintsThePressureBetweenTheWaterLevelsUnderItsOwnHead
 
 TEST(ActivePressureSections, TableRowsDashWhatTheSoilKindLacks) {
   pressure_section_settings s;
-  const earth_pressure_block b = two_layers();
+  const formats::EarthPressureBlock b = two_layers();
   EXPECT_EQ(section_lines([&](ChapterFile& f) { print_active_pressure_table(f, s, 0, b, false, TableLayout::Preface); }),
             (Lines{"$R  12", "$0  JJ_DTTT.PFM", "$0  JO_DTT1.PFM", "99    5.0", "98   15.0", "$H  JO_DTT1.PFM",
                    "99    5.0", "98   15.0",
@@ -91,7 +151,7 @@ TEST(ActivePressureSections, TableRowsDashWhatTheSoilKindLacks) {
 
 TEST(ActivePressureSections, AnEmptyRangePrintsTheHeadAndTheClosingLines) {
   pressure_section_settings s;
-  earth_pressure_block b = two_layers();
+  formats::EarthPressureBlock b = two_layers();
   b.ground_top_layer = b.layer_count;
   const Lines lines =
       section_lines([&](ChapterFile& f) { print_active_pressure_table(f, s, 0, b, false, TableLayout::Preface); });
@@ -102,7 +162,7 @@ TEST(ActivePressureSections, AnEmptyRangePrintsTheHeadAndTheClosingLines) {
 TEST(ActivePressureSections, FirstFormulaOnlyShowsItsStrengthsAndNoConsolidationCoefficient) {
   pressure_section_settings s;
   s.clay_active_method = 1;
-  const earth_pressure_block b = two_layers();
+  const formats::EarthPressureBlock b = two_layers();
   const Lines coefficients =
       section_lines([&](ChapterFile& f) { print_active_pressure_coefficients(f, s, 0, b); });
   const Lines cohesive_row{"$0  JO_DTK2.PFM", "00   -2.00", "01  -12.00", "02     0.000", "03     0.000",
@@ -118,13 +178,13 @@ TEST(ActivePressureSections, FirstFormulaOnlyShowsItsStrengthsAndNoConsolidation
 // The cohesive layer of two_layers() as a c-phi layer (phi 30, c 20 to 35)
 // whose modified Okabe parts are P1 11.0/12.0 and P2 13.0/14.0, lying in the
 // 10 m band below the sea bottom at -1.0.
-earth_pressure_block c_phi_layer_in_the_band(pressure_section_settings& s) {
+formats::EarthPressureBlock c_phi_layer_in_the_band(pressure_section_settings& s) {
   s.seismic_clay_method = 1;
   s.seismic_clay_formula = 1;
   s.residual_water_level = 5.0;
   s.seabed_level[0] = s.seabed_level[1] = -1.0;
   s.seabed_level_minus10[0] = s.seabed_level_minus10[1] = -11.0;
-  earth_pressure_block b = two_layers();
+  formats::EarthPressureBlock b = two_layers();
   b.soil_kind[2] = 3;
   b.level_bottom[2] = -8.0;
   b.thickness[2] = 6.0;
@@ -136,7 +196,7 @@ earth_pressure_block c_phi_layer_in_the_band(pressure_section_settings& s) {
 
 TEST(CPhiLayers, ShowFrictionCohesionTheModifiedOkabeFormulaAndItsTwoParts) {
   pressure_section_settings s;
-  const earth_pressure_block b = c_phi_layer_in_the_band(s);
+  const formats::EarthPressureBlock b = c_phi_layer_in_the_band(s);
   const Lines table =
       section_lines([&](ChapterFile& f) { print_active_pressure_table(f, s, 1, b, false, TableLayout::Preface); });
   const Lines row{"$0  JS_DTT2.PFM", "00   -2.00", "01   -8.00", "02    6.00", "03    30.0", "04    20.000",
@@ -171,7 +231,7 @@ TEST(CPhiLayers, ShowFrictionCohesionTheModifiedOkabeFormulaAndItsTwoParts) {
 
 TEST(CPhiLayers, ThePassiveSideSaysTheyAreComputedAsCohesiveLayers) {
   pressure_section_settings s;
-  const earth_pressure_block b = c_phi_layer_in_the_band(s);
+  const formats::EarthPressureBlock b = c_phi_layer_in_the_band(s);
   const Lines with = section_lines([&](ChapterFile& f) { print_passive_pressure_coefficients(f, b); });
   EXPECT_NE(std::find(with.begin(), with.end(), "$0  JU_DTCP.PFM"), with.end());
   const Lines without = section_lines([&](ChapterFile& f) { print_passive_pressure_coefficients(f, two_layers()); });
@@ -248,7 +308,7 @@ TEST(PassivePressureSections, TheSlopeIsPrintedWithItsSignReversed) {
       section_lines([&](ChapterFile& f) { print_passive_pressure_table(f, s, 0, two_layers(), TableLayout::Preface); });
   EXPECT_EQ(lines[3], "99   -5.0");
   EXPECT_EQ(lines[6], "99   -5.0");
-  earth_pressure_block level_bottom = two_layers();
+  formats::EarthPressureBlock level_bottom = two_layers();
   level_bottom.surface_slope_angle = 0.0;
   const Lines level =
       section_lines([&](ChapterFile& f) { print_passive_pressure_table(f, s, 0, level_bottom, TableLayout::Preface); });
@@ -257,7 +317,7 @@ TEST(PassivePressureSections, TheSlopeIsPrintedWithItsSignReversed) {
 }
 
 TEST(ArbitraryPressureTables, OnlyTheActiveSideOpensTheCase) {
-  const earth_pressure_block b = two_layers();
+  const formats::EarthPressureBlock b = two_layers();
   const Lines active = section_lines([&](ChapterFile& f) { print_arbitrary_pressure_table(f, 1, b, 0); });
   EXPECT_EQ((Lines{active.begin(), active.begin() + 4}), (Lines{"$R  13", "$M1 地震時", "$0  1行.PFM", "$M2 主働土圧"}));
   const Lines passive = section_lines([&](ChapterFile& f) { print_arbitrary_pressure_table(f, 1, b, 1); });

@@ -29,7 +29,7 @@ double deflection_required_safety_factor(const embedment_report_header& header, 
   return given >= kSmallestGivenFactor ? given : kDefaultFactor;
 }
 
-std::vector<double> moment_diagram_levels(const report::other_loads_table& loads, double tie_level) {
+std::vector<double> moment_diagram_levels(const formats::OtherLoadsTable& loads, double tie_level) {
   std::vector<double> levels;
   bool tie_placed = false;
   for (int k = 0; k < loads.load_count; ++k) {
@@ -66,7 +66,7 @@ std::string case_title(int case_index, std::string_view text) {
 }
 
 void write_case_moment_diagram(report::ChapterFile& chapter, const EmbrepRun& run, int case_index,
-                               const report::moment_table& moments, const report::other_loads_table& other_loads,
+                               const formats::MomentTable& moments, const formats::OtherLoadsTable& other_loads,
                                strip_section& loads) {
   const std::vector<double> levels = moment_diagram_levels(other_loads, run.header.tie_level);
   neire::load_strip_table& table = loads.table;

@@ -40,8 +40,8 @@ TEST(RequiredSafetyFactor, GivenOrTheDefaultOfTheMethod) {
   }
 }
 
-report::other_loads_table loads(const std::vector<double>& levels) {
-  report::other_loads_table t{};
+formats::OtherLoadsTable loads(const std::vector<double>& levels) {
+  formats::OtherLoadsTable t{};
   t.load_count = static_cast<int>(levels.size());
   for (std::size_t k = 0; k < levels.size(); ++k) t.load_level[k] = levels[k];
   return t;

@@ -26,7 +26,7 @@ void deflection_row(ChapterFile& file, const neire::deflection_angle_table::angl
 // sign against the last such change, starting from the tie reaction: each
 // lies with the row above it around one zero-shear point, a candidate level
 // of the maximum moment of the run.
-std::vector<int> zero_shear_rows(const report::moment_table& table, double tie_level, double tie_reaction) {
+std::vector<int> zero_shear_rows(const formats::MomentTable& table, double tie_level, double tie_reaction) {
   std::vector<int> rows;
   double reference = tie_reaction;
   for (int k = 1; k < table.point_count; ++k) {
@@ -38,7 +38,7 @@ std::vector<int> zero_shear_rows(const report::moment_table& table, double tie_l
 }
 
 // Which candidate the maximum moment of the table was taken at, and why.
-void print_moment_candidates(ChapterFile& file, const report::moment_table& table, const std::vector<int>& rows) {
+void print_moment_candidates(ChapterFile& file, const formats::MomentTable& table, const std::vector<int>& rows) {
   constexpr double kLevelTolerance = 0.0005;
   const double taken = table.position[table.max_row];
   auto holds_taken = [&](int row) {
@@ -109,7 +109,7 @@ void print_deflection_embedment(ChapterFile& file, const EmbrepRun& run, int cas
   file.number(0, "%8.3lf", table.rows[table.count].tie);
 }
 
-void print_deflection_max_moment(ChapterFile& file, const report::moment_table& table, double tie_level,
+void print_deflection_max_moment(ChapterFile& file, const formats::MomentTable& table, double tie_level,
                                  double tie_reaction) {
   constexpr int kLinesAroundPoints = 13;
   const std::vector<int> candidates = zero_shear_rows(table, tie_level, tie_reaction);
@@ -132,7 +132,7 @@ void print_deflection_max_moment(ChapterFile& file, const report::moment_table& 
   print_moment_candidates(file, table, candidates);
 }
 
-void print_deflection_moments_at_depths(ChapterFile& file, const report::moment_table& table) {
+void print_deflection_moments_at_depths(ChapterFile& file, const formats::MomentTable& table) {
   constexpr int kLinesPerPoint = 2;
   constexpr int kHeadLines = 2;
   file.block_size(kLinesPerPoint * table.point_count + kHeadLines);
@@ -152,7 +152,7 @@ void write_deflection_embedment(const EmbrepRun& run, int case_index, const neir
 }
 
 void write_deflection_moment(const EmbrepRun& run, int case_index, deflection_sections& sections,
-                             const report::other_loads_table& other_loads) {
+                             const formats::OtherLoadsTable& other_loads) {
   ChapterFile file(moment_chapter_name(case_index), case_title(case_index, "各深度の曲げモーメント"),
                    run.job_header);
   const neire::deflection_angle_table& angles = *sections.embedment;

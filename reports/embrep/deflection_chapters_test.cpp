@@ -81,8 +81,8 @@ TEST_F(DeflectionChapters, SeismicEmbedmentInRiverModeTakesItsOwnWordsAndValues)
   EXPECT_NE(std::find(lines.begin(), lines.end(), "04  地震時"), lines.end());
 }
 
-report::moment_table small_moments() {
-  report::moment_table t{};
+formats::MomentTable small_moments() {
+  formats::MomentTable t{};
   t.point_count = 3;
   const double positions[] = {1.0, 0.0, -1.0, 0.5, -1.0};
   const double shears[] = {40.0, 0.0, -40.0, 10.0, 0.0};
@@ -100,7 +100,7 @@ report::moment_table small_moments() {
 TEST_F(DeflectionChapters, MaximumMomentTableAndTheMomentsAtGivenDepths) {
   report::ChapterFile file("TEST.PDT", "test", run_.job_header);
   print_deflection_max_moment(file, small_moments(), 2.0, 100.0);
-  report::moment_table given{};
+  formats::MomentTable given{};
   given.point_count = 2;
   given.position[0] = 0.25;
   given.moment[0] = 12.5;
@@ -129,7 +129,7 @@ TEST_F(DeflectionChapters, MaximumMomentTableAndTheMomentsAtGivenDepths) {
 // Below the tie at 2.0 the shear changes its sign against T (100) and then
 // against the last change three times; the run chose the second point, at -1.5.
 TEST_F(DeflectionChapters, MaximumMomentNamesTheCandidateTheRunTook) {
-  report::moment_table t{};
+  formats::MomentTable t{};
   t.point_count = 6;
   const double positions[] = {2.0, 1.0, 0.0, -1.0, -2.0, -3.0, -1.5, -2.5};
   const double shears[] = {50.0, 20.0, -10.0, -30.0, 5.0, -5.0, 0.0, 0.0};
@@ -160,9 +160,9 @@ TEST_F(DeflectionChapters, MomentChapterPlacesTheDiagramAndLeavesOutGivenDepthsW
   sections.embedment = std::make_unique<neire::deflection_angle_table>(testing::sample_deflection());
   sections.diagram_loads = std::make_unique<strip_section>();
   sections.diagram_loads->table = testing::sample_strips(1.0);
-  sections.moments = std::make_unique<report::moment_table>(small_moments());
-  sections.given_depth_moments = std::make_unique<report::moment_table>();
-  const report::other_loads_table no_loads{};
+  sections.moments = std::make_unique<formats::MomentTable>(small_moments());
+  sections.given_depth_moments = std::make_unique<formats::MomentTable>();
+  const formats::OtherLoadsTable no_loads{};
   write_deflection_moment(run_, kSeismicCase, sections, no_loads);
   EXPECT_TRUE(test_support::follows_chapter_grammar("RQDX2004.PDT"));
   const Lines lines = read_crlf_lines("RQDX2004.PDT");

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engines/common/job_header.h"
+#include "formats/result_sections.h"
 #include "reports/common/chapter_file.h"
 #include "reports/common/figure_file.h"
-#include "reports/common/result_readers.h"
 #include "reports/embrep/free_earth_support.h"
 #include "reports/embrep/neire_sik_sections.h"
 
@@ -35,7 +35,7 @@ struct EmbrepRun {
 struct case_sections {
   std::unique_ptr<strip_section> active_loads, passive_loads;
   std::unique_ptr<neire::embedment_length_record> embedment_length;
-  std::unique_ptr<report::other_loads_table> other_loads;
+  std::unique_ptr<formats::OtherLoadsTable> other_loads;
 };
 
 // The further sections of a case by the free-earth-support method.
@@ -44,15 +44,15 @@ struct free_earth_sections {
   std::unique_ptr<strip_section> reaction_loads, zero_shear_loads;
   std::unique_ptr<neire::shear_zero_record> shear_zero;
   std::unique_ptr<strip_section> max_moment_loads;
-  std::unique_ptr<report::other_loads_table> zero_shear_other_loads;
-  std::unique_ptr<report::moment_table> moments, given_depth_moments;  // no given depths: point_count 0
+  std::unique_ptr<formats::OtherLoadsTable> zero_shear_other_loads;
+  std::unique_ptr<formats::MomentTable> moments, given_depth_moments;  // no given depths: point_count 0
 };
 
 // The further sections of a case by the deflection-curve method.
 struct deflection_sections {
   std::unique_ptr<neire::deflection_angle_table> embedment;
   std::unique_ptr<strip_section> diagram_loads;
-  std::unique_ptr<report::moment_table> moments, given_depth_moments;  // no given depths: point_count 0
+  std::unique_ptr<formats::MomentTable> moments, given_depth_moments;  // no given depths: point_count 0
 };
 
 // The whole run in the current (program) folder.
@@ -75,7 +75,7 @@ double deflection_required_safety_factor(const embedment_report_header& header, 
 
 // The boundary levels of the moment diagram: the loads' levels in table order
 // with the tie level put just before the first one below it (or last).
-std::vector<double> moment_diagram_levels(const report::other_loads_table& loads, double tie_level);
+std::vector<double> moment_diagram_levels(const formats::OtherLoadsTable& loads, double tie_level);
 
 // "RQDX1003.PDT" / "RQDX2003.PDT" and "RQDX1004.PDT" / "RQDX2004.PDT".
 std::string embedment_chapter_name(int case_index);
@@ -86,7 +86,7 @@ std::string case_title(int case_index, std::string_view text);
 // The moment diagram ZM_ZMT<case>.PZK of `moments`, placed in `chapter`,
 // with stretches of few points recomputed from `loads`.
 void write_case_moment_diagram(report::ChapterFile& chapter, const EmbrepRun& run, int case_index,
-                               const report::moment_table& moments, const report::other_loads_table& other_loads,
+                               const formats::MomentTable& moments, const formats::OtherLoadsTable& other_loads,
                                strip_section& loads);
 
 // Field 77 or 78: "海底面" in port mode, "河床面" in river mode.
@@ -101,15 +101,15 @@ void reversed_sign_line(report::ChapterFile& file, int field, double value);
 void write_deflection_embedment(const EmbrepRun& run, int case_index, const neire::deflection_angle_table& table);
 // RQDX1004.PDT / RQDX2004.PDT.
 void write_deflection_moment(const EmbrepRun& run, int case_index, deflection_sections& sections,
-                             const report::other_loads_table& other_loads);
+                             const formats::OtherLoadsTable& other_loads);
 
 void print_deflection_embedment(report::ChapterFile& file, const EmbrepRun& run, int case_index,
                                 const neire::deflection_angle_table& table);
 // The maximum moment with the zero-shear points below the tie among which
 // the run took it (T, the tie reaction, is the first reference of the shear).
-void print_deflection_max_moment(report::ChapterFile& file, const report::moment_table& table, double tie_level,
+void print_deflection_max_moment(report::ChapterFile& file, const formats::MomentTable& table, double tie_level,
                                  double tie_reaction);
-void print_deflection_moments_at_depths(report::ChapterFile& file, const report::moment_table& table);
+void print_deflection_moments_at_depths(report::ChapterFile& file, const formats::MomentTable& table);
 
 // --- the decision of the sheet pile (RQDX3000.PDT) ---
 

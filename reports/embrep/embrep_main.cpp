@@ -5,9 +5,9 @@
 #include <new>
 #include <string>
 
-#include "engines/common/readers.h"
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
+#include "formats/readers.h"
 #include "platform/text.h"
 #include "reports/embrep/embrep.h"
 
@@ -38,24 +38,24 @@ std::unique_ptr<strip_section> read_strips(ResultFile& file, std::string_view fa
   return section;
 }
 
-std::unique_ptr<report::other_loads_table> read_other_loads(ResultFile& file) {
-  auto loads = new_record<report::other_loads_table>(kOtherLoadsMemory);
-  report::read_other_loads(file, *loads);
+std::unique_ptr<formats::OtherLoadsTable> read_other_loads(ResultFile& file) {
+  auto loads = new_record<formats::OtherLoadsTable>(kOtherLoadsMemory);
+  formats::read_other_loads(file, *loads);
   return loads;
 }
 
-std::unique_ptr<report::moment_table> read_moments(ResultFile& file, std::string_view failure_text,
-                                                   report::MomentLevels levels = report::MomentLevels::Falling) {
-  auto table = new_record<report::moment_table>(failure_text);
-  report::read_moment_section(file, *table, levels);
+std::unique_ptr<formats::MomentTable> read_moments(ResultFile& file, std::string_view failure_text,
+                                                   formats::MomentLevels levels = formats::MomentLevels::Falling) {
+  auto table = new_record<formats::MomentTable>(failure_text);
+  formats::read_moment_section(file, *table, levels);
   return table;
 }
 
 // The moments at the given depths, when the run has any; else an empty table.
-std::unique_ptr<report::moment_table> read_given_depth_moments(ResultFile& file, int given_depth_count,
+std::unique_ptr<formats::MomentTable> read_given_depth_moments(ResultFile& file, int given_depth_count,
                                                                std::string_view failure_text) {
-  if (given_depth_count > 0) return read_moments(file, failure_text, report::MomentLevels::AsGiven);
-  return new_record<report::moment_table>(failure_text);
+  if (given_depth_count > 0) return read_moments(file, failure_text, formats::MomentLevels::AsGiven);
+  return new_record<formats::MomentTable>(failure_text);
 }
 
 // The two item numbers PRESREP hands on.

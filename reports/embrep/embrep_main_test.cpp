@@ -60,7 +60,7 @@ TEST_F(EmbedmentReportMain, DeflectionCurveOneCaseWritesItsThreeChapters) {
   EXPECT_TRUE(fs::exists("FYAITA.PZK"));
 
   // The moments and levels as the engine wrote them.
-  const neire::moment_table moments = testing::sample_moments();
+  const neire::MomentDiagram moments = testing::sample_moments();
   Lines printed_moments, printed_levels;
   for (int k = 0; k < moments.count; ++k) {
     printed_moments.push_back(report::format_number("%14.3lf", moments.moment[k]));

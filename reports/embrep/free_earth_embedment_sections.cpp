@@ -118,7 +118,7 @@ void print_tie_point_moments_loads(ChapterFile& file, const free_earth_settings&
   file.end_table();
 }
 
-void print_other_load_moments(ChapterFile& file, const report::other_loads_table& others, int number) {
+void print_other_load_moments(ChapterFile& file, const formats::OtherLoadsTable& others, int number) {
   file.block_size(others.load_count + 9);
   numbered_caption(file, number, "その他外力によるタイ材取付け点に関するモーメント");
   file.place(Placement::Code0, "FRE_TG1.PFM");

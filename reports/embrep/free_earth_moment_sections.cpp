@@ -181,7 +181,7 @@ void print_free_earth_moment_terms(ChapterFile& file, const load_strip_table& lo
 }
 
 void print_total_external_moments(ChapterFile& file, const load_strip_table& loads,
-                                  const report::other_loads_table& others, moment_part part, int number) {
+                                  const formats::OtherLoadsTable& others, moment_part part, int number) {
   const bool reaction = part == moment_part::reaction;
   file.block_size(others.load_count + 11);
   numbered_caption(file, number, "全外力によるモーメント");
@@ -333,7 +333,7 @@ void print_free_earth_max_moment(ChapterFile& file, const free_earth_settings& s
   file.number(5, "%8.3lf", m.moment_top[point] + other_loads_moment);
 }
 
-void print_moments_at_depths(ChapterFile& file, const free_earth_settings& settings, const report::moment_table& given,
+void print_moments_at_depths(ChapterFile& file, const free_earth_settings& settings, const formats::MomentTable& given,
                              double virtual_bottom_level, int number) {
   // The beam of free earth support ends at the virtual sea bottom: the engine
   // gives a level below it the moment 0, which the page marks and explains.

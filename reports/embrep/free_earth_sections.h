@@ -38,7 +38,7 @@ void print_tie_point_moments(report::ChapterFile& file, const free_earth_setting
 void print_tie_point_moments_loads(report::ChapterFile& file, const free_earth_settings& settings,
                                    const neire::load_strip_table& loads, load_side side, int number);
 // The moments of the other loads about the tie.
-void print_other_load_moments(report::ChapterFile& file, const report::other_loads_table& others, int number);
+void print_other_load_moments(report::ChapterFile& file, const formats::OtherLoadsTable& others, int number);
 // The active moments, the other loads' moments among them, with their factored
 // running total, beside the passive moments and their total.
 void print_tie_point_moment_summary(report::ChapterFile& file, const free_earth_settings& settings,
@@ -62,7 +62,7 @@ void print_virtual_bottom(report::ChapterFile& file, const free_earth_settings& 
 void print_free_earth_moment_terms(report::ChapterFile& file, const neire::load_strip_table& loads, moment_part part,
                                    int number);
 void print_total_external_moments(report::ChapterFile& file, const neire::load_strip_table& loads,
-                                  const report::other_loads_table& others, moment_part part, int number);
+                                  const formats::OtherLoadsTable& others, moment_part part, int number);
 void print_support_reaction(report::ChapterFile& file, const free_earth_settings& settings,
                             const neire::load_strip_table& reaction, double virtual_bottom_level, int number);
 // The shear down the wall to the zero-shear point; `with_other_loads` adds
@@ -77,6 +77,6 @@ void print_free_earth_max_moment(report::ChapterFile& file, const free_earth_set
 // The moments at the given levels; a level below the virtual sea bottom is
 // marked and a note says why its moment is 0.
 void print_moments_at_depths(report::ChapterFile& file, const free_earth_settings& settings,
-                             const report::moment_table& given, double virtual_bottom_level, int number);
+                             const formats::MomentTable& given, double virtual_bottom_level, int number);
 
 }  // namespace embrep

@@ -38,7 +38,7 @@ struct diagram_loads {
 
 }  // namespace
 
-other_loads_kind free_earth_other_loads(const report::other_loads_table& others, double tie_level) {
+other_loads_kind free_earth_other_loads(const formats::OtherLoadsTable& others, double tie_level) {
   if (others.load_count == 0) return other_loads_kind::none;
   for (int k = 0; k < others.load_count; ++k) {
     if (std::fabs(others.load_level[k] - tie_level) >= kAtTie) return other_loads_kind::away_from_tie;
@@ -48,10 +48,9 @@ other_loads_kind free_earth_other_loads(const report::other_loads_table& others,
 
 void write_free_earth_embedment_chapter(const engine::JobHeader& job, const free_earth_settings& settings,
                                         report::figure_setup& figure, const free_earth_case& c,
-                                        const neire::load_strip_table& active,
-                                        const neire::load_strip_table& passive,
+                                        const neire::load_strip_table& active, const neire::load_strip_table& passive,
                                         const neire::embedment_length_record& embedment,
-                                        const report::other_loads_table& others) {
+                                        const formats::OtherLoadsTable& others) {
   ChapterFile file(embedment_chapter_name(c.case_index), case_title(c.case_index, "根入れの計算"), job);
   file.heading(2, "根入れの計算");
   file.place(report::Placement::Code1, "FRE_NEI.PFM");
@@ -78,8 +77,7 @@ void write_free_earth_embedment_chapter(const engine::JobHeader& job, const free
 void write_free_earth_moment_chapter(const engine::JobHeader& job, const free_earth_settings& settings,
                                      report::figure_setup& figure, const free_earth_case& c,
                                      const neire::load_strip_table& active, const neire::load_strip_table& passive,
-                                     const report::other_loads_table& others,
-                                     const free_earth_moment_records& r,
+                                     const formats::OtherLoadsTable& others, const free_earth_moment_records& r,
                                      std::span<const double> diagram_levels) {
   ChapterFile file(moment_chapter_name(c.case_index), case_title(c.case_index, "最大曲げモーメント"), job);
   file.heading(2, "最大曲げモーメントの算出");

@@ -18,8 +18,8 @@
 
 #include "engines/common/job_header.h"
 #include "engines/neire/neire_records.h"
+#include "formats/result_sections.h"
 #include "reports/common/figure_file.h"
-#include "reports/common/result_readers.h"
 
 namespace embrep {
 
@@ -52,16 +52,15 @@ enum class other_loads_kind {
   none = 2,
   at_tie = 3,         // every load lies at the tie level
 };
-other_loads_kind free_earth_other_loads(const report::other_loads_table& others, double tie_level);
+other_loads_kind free_earth_other_loads(const formats::OtherLoadsTable& others, double tie_level);
 
 // RQDX1003.PDT (case 0) or RQDX2003.PDT (case 1), with the sketch FRE_NEI.PZK
 // and the load diagram FRE_NMZ<case>.PZK.
 void write_free_earth_embedment_chapter(const engine::JobHeader& job, const free_earth_settings& settings,
                                         report::figure_setup& figure, const free_earth_case& c,
-                                        const neire::load_strip_table& active,
-                                        const neire::load_strip_table& passive,
+                                        const neire::load_strip_table& active, const neire::load_strip_table& passive,
                                         const neire::embedment_length_record& embedment,
-                                        const report::other_loads_table& others);
+                                        const formats::OtherLoadsTable& others);
 
 // The sections of a free-earth-support case after its other loads, as read
 // from NEIRE.SIK.
@@ -72,9 +71,9 @@ struct free_earth_moment_records {
   const neire::shear_zero_record& shear_zero;
   const neire::load_strip_table& max_moment_loads;
   int max_moment_extra_rows;  // rows after its strips: 1 when the point of the maximum is there
-  const report::other_loads_table& zero_shear_others;
-  const report::moment_table& moments;
-  const report::moment_table& given_depth_moments;  // point_count 0 without given depths
+  const formats::OtherLoadsTable& zero_shear_others;
+  const formats::MomentTable& moments;
+  const formats::MomentTable& given_depth_moments;  // point_count 0 without given depths
 };
 
 // RQDX1004.PDT (case 0) or RQDX2004.PDT (case 1), with the load diagrams
@@ -83,8 +82,7 @@ struct free_earth_moment_records {
 void write_free_earth_moment_chapter(const engine::JobHeader& job, const free_earth_settings& settings,
                                      report::figure_setup& figure, const free_earth_case& c,
                                      const neire::load_strip_table& active, const neire::load_strip_table& passive,
-                                     const report::other_loads_table& others,
-                                     const free_earth_moment_records& records,
+                                     const formats::OtherLoadsTable& others, const free_earth_moment_records& records,
                                      std::span<const double> diagram_levels);
 
 }  // namespace embrep

@@ -14,6 +14,7 @@
 
 #include "engines/common/rounding.h"
 #include "engines/neire/free_earth.h"
+#include "engines/neire/result_records.h"
 #include "engines/neire/sik_sections.h"
 #include "reports/embrep/embrep.h"
 #include "reports/embrep/free_earth_sections.h"
@@ -101,13 +102,13 @@ TEST_F(FreeEarthChapters, PrintedBalanceOfMomentsMeetsThePrintedSafetyFactor) {
   active.rows[1] = {10.0, 20.0, {100.0, 200.0}, {}};
   passive.count = 1;
   passive.rows[0] = {10.0, 20.0, {0.0, 400.0}, {}};
-  neire::other_loads_table none{};
+  neire::OtherLoads none{};
   neire::load_strip_table active_strips{}, passive_strips{};
   neire::embedment_length_record embedment{};
   neire::fes_embedment(0, kFactor, active, passive, active_strips, passive_strips, none, embedment, kSeaBottomLevel,
                        {kTieLevel, 0.5});
 
-  const report::other_loads_table no_loads{};
+  const formats::OtherLoadsTable no_loads{};
   write_free_earth_embedment_chapter(job_, settings_, figure_, {0, kFactor, 0}, active_strips, passive_strips,
                                      embedment, no_loads);
   ASSERT_TRUE(follows_chapter_grammar("RQDX1003.PDT"));
@@ -227,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(, TieMomentSummary,
                          [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(FreeEarthChapters, OtherLoadsOffTheTieAreAllPrintedWhateverTheLastLoad) {
-  report::other_loads_table loads{};
+  formats::OtherLoadsTable loads{};
   loads.load_count = 2;
   loads.load_level[0] = kTieLevel + 1.5;  // above the tie: it has a moment about it
   loads.load_level[1] = kTieLevel;
@@ -252,7 +253,7 @@ TEST_F(FreeEarthChapters, OtherLoadsOffTheTieAreAllPrintedWhateverTheLastLoad) {
   active.rows[1] = {10.0, 20.0, {100.0, 200.0}, {}};
   passive.count = 1;
   passive.rows[0] = {10.0, 20.0, {0.0, 400.0}, {}};
-  neire::other_loads_table engine_loads{};
+  neire::OtherLoads engine_loads{};
   engine_loads.count = 1;
   engine_loads.rows[0] = {-1.5, -1.5, 10.0, -15.0, "係船柱"};
   neire::load_strip_table a{}, p{};
@@ -276,7 +277,7 @@ TEST_F(FreeEarthChapters, OtherLoadsOffTheTieAreAllPrintedWhateverTheLastLoad) {
 // at 10 m and falling to 0 at the virtual sea bottom 15 m below the tie.
 class FreeEarthMomentChapter : public FreeEarthChapters {
 protected:
-  void write_case(const neire::other_loads_table& others, int max_moment_extra_rows, bool given_depths) {
+  void write_case(const neire::OtherLoads& others, int max_moment_extra_rows, bool given_depths) {
     active_ = strips({{-5, 0, 0, 0}, {0, 10, 0, 100}, {10, 20, 100, 200}});
     passive_ = strips({{-5, 10, 0, 0}, {10, 20, 0, 400}});
     neire::load_strip_table reaction = strips({{0, 10, 0, 100}, {10, 15, 100, 0}});
@@ -293,8 +294,8 @@ protected:
 
     neire::load_strip_table shear_loads{}, max_strips{};
     neire::shear_zero_record zero{};
-    neire::other_loads_table zero_shear_others{};
-    neire::moment_table diagram{};
+    neire::OtherLoads zero_shear_others{};
+    neire::MomentDiagram diagram{};
     neire::build_shear_loads(reaction, others, shear_loads);
     const double max_moment = neire::shear_zero_point(shear_loads, others, zero, max_strips, zero_shear_others);
     neire::load_strip_table diagram_loads = shear_loads;  // the diagram rewrites its triangles
@@ -310,7 +311,7 @@ protected:
     neire::write_other_loads(sik, zero_shear_others, neire::case_heading("せん断力０点に関するその他の荷重データ", 0));
     neire::write_moment_table(sik, diagram, neire::case_heading("フリーアースサポート法曲げモーメントデータ", 0));
     if (given_depths) {
-      neire::moment_table given{};
+      neire::MomentDiagram given{};
       const double positions[] = {3.0, 7.5, 40.0};  // the last lies below the virtual sea bottom
       neire::load_strip_table loads{};
       neire::build_shear_loads(reaction, others, loads);
@@ -321,7 +322,7 @@ protected:
   }
 
   // Reads the case back and writes RQDX1004.PDT.
-  void write_chapter(const report::other_loads_table& others, int given_depth_count) {
+  void write_chapter(const formats::OtherLoadsTable& others, int given_depth_count) {
     std::FILE* sik = std::fopen("NEIRE.SIK", "rb");
     ASSERT_NE(sik, nullptr);
     engine::ResultFile file(sik, "NEIRE.SIK");
@@ -384,11 +385,11 @@ TEST_F(FreeEarthMomentChapter, SectionsFollowEachOtherAndTheFiguresStayInTheirFr
 TEST_F(FreeEarthMomentChapter, SectionNumbersHaveNoGapWhenOnlySomeLoadTablesHaveRows) {
   // An other load below the zero-shear point: the case has other loads, the
   // zero-shear point has none above it.
-  neire::other_loads_table others{};
+  neire::OtherLoads others{};
   others.count = 1;
   others.rows[0] = {14.0, 14.0, 5.0, 70.0, "防舷材"};
   write_case(others, 1, true);
-  report::other_loads_table printed{};
+  formats::OtherLoadsTable printed{};
   printed.load_count = 1;
   printed.load_level[0] = kTieLevel - 14.0;
   printed.load_arm[0] = 14.0;
@@ -413,11 +414,11 @@ TEST_F(FreeEarthMomentChapter, SectionNumbersHaveNoGapWhenOnlySomeLoadTablesHave
 
 TEST_F(FreeEarthMomentChapter, MaximumMomentCountsTheOtherLoadsAboveTheZeroShearPoint) {
   // A load of 20 kN/m at depth 2 m, above the zero-shear point.
-  neire::other_loads_table others{};
+  neire::OtherLoads others{};
   others.count = 1;
   others.rows[0] = {2.0, 2.0, 20.0, 40.0, "係船柱"};
   write_case(others, 1, false);
-  report::other_loads_table printed{};
+  formats::OtherLoadsTable printed{};
   printed.load_count = 1;
   printed.load_level[0] = kTieLevel - 2.0;
   printed.load_arm[0] = 2.0;

@@ -8,6 +8,7 @@
 #include "engines/common/rounding.h"
 #include "engines/neire/cal_nir_reader.h"
 #include "engines/neire/neire_records.h"
+#include "engines/neire/result_records.h"
 #include "engines/neire/sik_sections.h"
 
 namespace embrep::testing {
@@ -51,8 +52,8 @@ inline neire::load_strip_table sample_strips(double scale) {
 
 // Diagram rows every 1 m from the tie to 8 m below it, the maximum-moment row
 // and the zero-moment row.
-inline neire::moment_table sample_moments() {
-  neire::moment_table t;
+inline neire::MomentDiagram sample_moments() {
+  neire::MomentDiagram t;
   t.count = 9;
   for (int k = 0; k < t.count; ++k) {
     t.depth[k] = k;
@@ -81,8 +82,8 @@ inline neire::deflection_angle_table sample_deflection() {
   return t;
 }
 
-inline neire::other_loads_table sample_other_loads() {
-  neire::other_loads_table t;
+inline neire::OtherLoads sample_other_loads() {
+  neire::OtherLoads t;
   t.count = 2;
   t.rows[0] = {-1.0, 0.5, 3.0, 1.5, "ﾋﾞｯﾄ"};
   t.rows[1] = {3.0, 1.5, 2.0, 3.0, "係船柱"};
@@ -233,7 +234,7 @@ inline void write_sample_sik(const neire::embedment_settings& s, const char* nam
       }
       neire::write_shear_zero_data(file, neire::shear_zero_record{}, neire::case_heading("せん断力０点用データ", c));
       neire::write_load_strips(file, sample_strips(1.0), 1, neire::case_heading("最大曲げモーメント用データ", c));
-      neire::write_other_loads(file, neire::other_loads_table{},
+      neire::write_other_loads(file, neire::OtherLoads{},
                                neire::case_heading("せん断力０点に関するその他の荷重データ", c));
       neire::write_moment_table(file, sample_moments(), neire::case_heading("フリーアースサポート法曲げモーメントデータ", c));
       if (!s.user_positions.empty()) {

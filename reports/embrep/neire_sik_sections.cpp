@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <string>
 
-#include "engines/common/readers.h"
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
+#include "formats/readers.h"
 
 namespace embrep {
 

@@ -11,9 +11,9 @@
 // A file that ends early, a count beyond a record's capacity and a value a
 // printed section cannot use end the program with the error box (exit 1).
 
-#include "engines/common/load_cases.h"
 #include "engines/neire/neire_records.h"
-#include "reports/common/result_readers.h"
+#include "formats/load_cases.h"
+#include "formats/result_sections.h"
 
 namespace embrep {
 

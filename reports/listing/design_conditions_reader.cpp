@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "engines/common/readers.h"
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
+#include "formats/readers.h"
 #include "platform/text.h"
 #include "project/item_file.h"
 #include "project/project_layout.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdarg>
 
-#include "engines/common/readers.h"
 #include "engines/common/shell.h"
+#include "formats/readers.h"
 #include "platform/text.h"
 #include "reports/common/chapter_file.h"
 

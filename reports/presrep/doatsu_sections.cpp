@@ -1,8 +1,8 @@
 #include "reports/presrep/doatsu_sections.h"
 
-#include "engines/common/load_cases.h"
 #include "engines/common/shell.h"
 #include "engines/epress/apparent_seismic_io.h"
+#include "formats/load_cases.h"
 
 namespace presrep {
 
@@ -83,33 +83,6 @@ void read_apparent_section(ResultFile& file, epress::apparent_seismic_table& tab
   if (std::feof(stream)) {
     engine::fatal_error("(ERROR)-結果ファイル(" + file.name() + ")のデータが途中で終わっています.");
   }
-}
-
-report::pressure_section_settings section_settings(const pressure_report_header& h) {
-  report::pressure_section_settings s;
-  s.cal_mode = h.cal_mode;
-  s.clay_active_method = h.clay_active_method;
-  s.consolidation_coefficient = h.consolidation_coefficient;
-  s.seismic_clay_formula = h.seismic_clay_formula;
-  s.negative_root_method = h.negative_root_method;
-  s.seismic_active_collapse_angle = h.seismic_active_collapse_angle;
-  s.seismic_clay_method = h.seismic_clay_method;
-  s.seismic_clay_compare_upper = h.seismic_clay_compare_upper;
-  s.seismic_clay_compare_lower = h.seismic_clay_compare_lower;
-  for (int c = 0; c < 2; ++c) {
-    s.seabed_level[c] = h.seabed_level[c];
-    s.seabed_level_minus10[c] = h.seabed_level_minus10[c];
-  }
-  s.residual_water_level = h.residual_water_level;
-  s.low_water_level = h.low_water_level;
-  s.water_unit_weight = h.water_unit_weight;
-  s.residual_water_pressure = h.residual_water_pressure;
-  s.seismic_digits = h.seismic_digits;
-  s.seismic_passive_angle_method = h.seismic_passive_angle_method;
-  s.apparent_seismic_method = h.apparent_seismic_method;
-  s.apparent_seismic_coefficient = h.apparent_seismic_coefficient;
-  s.design_seismic_coefficient = h.design_seismic_coefficient;
-  return s;
 }
 
 }  // namespace presrep

@@ -9,8 +9,8 @@
 // with the error box (exit code 1).
 
 #include "engines/epress/apparent_seismic_table.h"
+#include "formats/result_sections.h"
 #include "reports/common/pressure_sections.h"
-#include "reports/common/result_readers.h"
 
 namespace presrep {
 
@@ -65,8 +65,5 @@ void read_load_section(engine::ResultFile& file, load_table& table);
 // One apparent-seismic section, read by the engine's reader after its layer
 // count has been checked against the table.
 void read_apparent_section(engine::ResultFile& file, epress::apparent_seismic_table& table);
-
-// The settings of the shared earth-pressure sections from the header.
-report::pressure_section_settings section_settings(const pressure_report_header& header);
 
 }  // namespace presrep

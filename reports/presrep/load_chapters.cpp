@@ -61,7 +61,7 @@ void print_load_summary(ChapterFile& file, const PresrepRun& run, int case_index
   file.end_table();
 }
 
-bool print_other_loads(ChapterFile& file, const report::other_loads_table& table) {
+bool print_other_loads(ChapterFile& file, const formats::OtherLoadsTable& table) {
   if (table.load_count == 0) return false;
   file.block_size(table.load_count + kOtherLoadsBlock);
   file.heading(2, "その他外力");

@@ -28,22 +28,22 @@ struct PresrepRun {
 void earth_pressure_report_main();
 
 // RQDX1001.PDT and RQDX2001.PDT.
-void write_pressure_chapter_normal(PresrepRun& run, const report::earth_pressure_block& active,
-                                   const report::earth_pressure_block& passive);
+void write_pressure_chapter_normal(PresrepRun& run, const formats::EarthPressureBlock& active,
+                                   const formats::EarthPressureBlock& passive);
 void write_pressure_chapter_seismic(PresrepRun& run, const epress::apparent_seismic_table& active_table,
                                     const epress::apparent_seismic_table& passive_table,
-                                    const report::earth_pressure_block& active,
-                                    const report::earth_pressure_block& passive,
+                                    const formats::EarthPressureBlock& active,
+                                    const formats::EarthPressureBlock& passive,
                                     const report::dynamic_water_record& dynamic_water);
 
 // The load summary of a case, and its other external loads; print_other_loads
 // returns false when there is none (nothing printed).
 void print_load_summary(report::ChapterFile& file, const PresrepRun& run, int case_index, const load_table& active,
                         const load_table& passive);
-bool print_other_loads(report::ChapterFile& file, const report::other_loads_table& table);
+bool print_other_loads(report::ChapterFile& file, const formats::OtherLoadsTable& table);
 
 // DOATU_Z<case>.PZK and its placement line in `file`.
 void write_pressure_diagram(report::ChapterFile& file, PresrepRun& run, int case_index,
-                            const report::earth_pressure_block& active, const report::earth_pressure_block& passive);
+                            const formats::EarthPressureBlock& active, const formats::EarthPressureBlock& passive);
 
 }  // namespace presrep

@@ -3,9 +3,9 @@
 #include <memory>
 #include <system_error>
 
-#include "engines/common/load_cases.h"
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
+#include "formats/load_cases.h"
 #include "platform/text.h"
 #include "reports/common/zero_fill.h"
 #include "reports/presrep/presrep.h"
@@ -14,10 +14,9 @@ namespace presrep {
 
 namespace {
 
+using engine::ResultFile;
 using report::allocate_record;
 using report::ChapterFile;
-using report::earth_pressure_block;
-using engine::ResultFile;
 
 using engine::kOrdinaryCase;
 using engine::kSeismicCase;
@@ -27,14 +26,14 @@ const char* const kActiveBlockMemory = "(ERROR)-主働側土圧強度用のメ�
 const char* const kPassiveBlockMemory = "(ERROR)-受働側土圧強度用のメモリーが確保できません.";
 
 struct Blocks {
-  std::unique_ptr<earth_pressure_block> active, passive;
+  std::unique_ptr<formats::EarthPressureBlock> active, passive;
 };
 
 Blocks read_blocks(ResultFile& file) {
-  Blocks blocks{allocate_record<earth_pressure_block>(kActiveBlockMemory), nullptr};
-  report::read_earth_pressure_block(file, *blocks.active);
-  blocks.passive = allocate_record<earth_pressure_block>(kPassiveBlockMemory);
-  report::read_earth_pressure_block(file, *blocks.passive);
+  Blocks blocks{allocate_record<formats::EarthPressureBlock>(kActiveBlockMemory), nullptr};
+  formats::read_earth_pressure_block(file, *blocks.active);
+  blocks.passive = allocate_record<formats::EarthPressureBlock>(kPassiveBlockMemory);
+  formats::read_earth_pressure_block(file, *blocks.passive);
   return blocks;
 }
 
@@ -62,8 +61,8 @@ void add_load_summary(PresrepRun& run, ChapterFile& chapter, ResultFile& file, i
 }
 
 void add_other_loads(ChapterFile& chapter, ResultFile& file, int& counter) {
-  const auto loads = allocate_record<report::other_loads_table>("(ERROR)-その他外力用のメモリーが確保できません.");
-  report::read_other_loads(file, *loads);
+  const auto loads = allocate_record<formats::OtherLoadsTable>("(ERROR)-その他外力用のメモリーが確保できません.");
+  formats::read_other_loads(file, *loads);
   if (print_other_loads(chapter, *loads)) ++counter;
 }
 
@@ -97,7 +96,7 @@ void earth_pressure_report_main() {
   ResultFile file(stream.get(), "DOATSU.SIK");
   read_pressure_report_header(file, run->header);
   engine::rounding_switch = run->header.rounding_switch;
-  run->settings = section_settings(run->header);
+  run->settings = report::section_settings_from_header(run->header);
   run->counters.normal_item_counter = 1;
   const bool two_cases = run->header.case_count == kWallCaseCount;
   if (!two_cases) remove_seismic_outputs();

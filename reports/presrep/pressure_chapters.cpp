@@ -1,6 +1,6 @@
 // RQDX1001.PDT and RQDX2001.PDT: the earth pressures of both sides and the
 // residual water pressure of a case, each chapter ending with its diagram.
-#include "engines/common/load_cases.h"
+#include "formats/load_cases.h"
 #include "reports/presrep/presrep.h"
 
 namespace presrep {
@@ -15,7 +15,7 @@ using engine::kSeismicCase;
 
 // The sections of the computed pressures; `counter` is the case's item number.
 void computed_pressures(ChapterFile& file, PresrepRun& run, int case_index, int& counter,
-                        const report::earth_pressure_block& active, const report::earth_pressure_block& passive) {
+                        const formats::EarthPressureBlock& active, const formats::EarthPressureBlock& passive) {
   const report::pressure_section_settings& s = run.settings;
   report::print_active_pressure_method(file, s, case_index, active);
   ++counter;
@@ -31,7 +31,7 @@ void computed_pressures(ChapterFile& file, PresrepRun& run, int case_index, int&
 
 // The sections of user-given pressures.
 void given_pressures(ChapterFile& file, PresrepRun& run, int case_index, int& counter,
-                     const report::earth_pressure_block& active, const report::earth_pressure_block& passive) {
+                     const formats::EarthPressureBlock& active, const formats::EarthPressureBlock& passive) {
   report::print_arbitrary_pressure_table(file, case_index, active, 0);
   ++counter;
   report::print_residual_water_pressure(file, run.settings);
@@ -44,8 +44,8 @@ bool given(const PresrepRun& run) { return run.header.arbitrary_pressure_flag !=
 
 }  // namespace
 
-void write_pressure_chapter_normal(PresrepRun& run, const report::earth_pressure_block& active,
-                                   const report::earth_pressure_block& passive) {
+void write_pressure_chapter_normal(PresrepRun& run, const formats::EarthPressureBlock& active,
+                                   const formats::EarthPressureBlock& passive) {
   ChapterFile file("RQDX1001.PDT", "[常  時]土圧及び残留水圧", run.job_header);
   file.heading(0, "矢板の検討");
   file.spacer();
@@ -61,8 +61,8 @@ void write_pressure_chapter_normal(PresrepRun& run, const report::earth_pressure
 
 void write_pressure_chapter_seismic(PresrepRun& run, const epress::apparent_seismic_table& active_table,
                                     const epress::apparent_seismic_table& passive_table,
-                                    const report::earth_pressure_block& active,
-                                    const report::earth_pressure_block& passive,
+                                    const formats::EarthPressureBlock& active,
+                                    const formats::EarthPressureBlock& passive,
                                     const report::dynamic_water_record& dynamic_water) {
   ChapterFile file("RQDX2001.PDT", "[地震時]土圧及び残留水圧", run.job_header);
   int& counter = run.counters.seismic_item_counter;

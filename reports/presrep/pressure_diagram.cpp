@@ -12,7 +12,6 @@ namespace presrep {
 
 namespace {
 
-using report::earth_pressure_block;
 using report::figure_scale;
 using report::load_figure_points;
 using report::Point;
@@ -56,12 +55,12 @@ void init_pressure_figure(report::figure_setup& f) {
   report::set_figure_angle(f, kFigureAngle);
 }
 
-double last_bottom(const earth_pressure_block& b, double otherwise) {
+double last_bottom(const formats::EarthPressureBlock& b, double otherwise) {
   return b.layer_count > 0 ? b.level_bottom[b.layer_count - 1] : otherwise;
 }
 
-DiagramViews scale_pressure_figure(const PresrepRun& run, const earth_pressure_block& active,
-                                   const earth_pressure_block& passive, figure_scale& scale) {
+DiagramViews scale_pressure_figure(const PresrepRun& run, const formats::EarthPressureBlock& active,
+                                   const formats::EarthPressureBlock& passive, figure_scale& scale) {
   const report::figure_setup& f = run.figure;
   const double top = run.header.superstructure_top_level;
   const double bottom = std::min(last_bottom(active, top), last_bottom(passive, top));
@@ -108,9 +107,9 @@ void to_figure(const report::figure_setup& f, const figure_scale& scale, const V
   y = report::figure_coordinate(p.y);
 }
 
-void pressures_to_figure(const PresrepRun& run, const earth_pressure_block& active,
-                         const earth_pressure_block& passive, const figure_scale& scale, const DiagramViews& views,
-                         load_figure_points& points) {
+void pressures_to_figure(const PresrepRun& run, const formats::EarthPressureBlock& active,
+                         const formats::EarthPressureBlock& passive, const figure_scale& scale,
+                         const DiagramViews& views, load_figure_points& points) {
   const report::figure_setup& f = run.figure;
   const auto& h = run.header;
   auto earth = [&](double value, double level, int& x, int& y) { to_figure(f, scale, views.earth, value, level, x, y); };
@@ -148,7 +147,7 @@ void pressures_to_figure(const PresrepRun& run, const earth_pressure_block& acti
 
 // The level pairs of the active side: a layer whose strength changes sign
 // gives two pairs split at that level.
-std::vector<report::LevelPair> active_level_pairs(const earth_pressure_block& b) {
+std::vector<report::LevelPair> active_level_pairs(const formats::EarthPressureBlock& b) {
   std::vector<report::LevelPair> pairs;
   for (int i = 0; i < b.layer_count; ++i) {
     if (b.sign_change_flag[i] == 1) {
@@ -161,7 +160,7 @@ std::vector<report::LevelPair> active_level_pairs(const earth_pressure_block& b)
   return pairs;
 }
 
-std::vector<report::LevelPair> level_pairs(const earth_pressure_block& b) {
+std::vector<report::LevelPair> level_pairs(const formats::EarthPressureBlock& b) {
   std::vector<report::LevelPair> pairs;
   for (int i = 0; i < b.layer_count; ++i) pairs.push_back({b.level_top[i], b.level_bottom[i]});
   return pairs;
@@ -170,7 +169,7 @@ std::vector<report::LevelPair> level_pairs(const earth_pressure_block& b) {
 }  // namespace
 
 void write_pressure_diagram(report::ChapterFile& file, PresrepRun& run, int case_index,
-                            const earth_pressure_block& active, const earth_pressure_block& passive) {
+                            const formats::EarthPressureBlock& active, const formats::EarthPressureBlock& passive) {
   const auto scale = report::allocate_record<figure_scale>("(ERROR)-印字条件用のメモリーが確保できません.");
   const auto points = report::allocate_record<load_figure_points>("(ERROR)-印字座標用のメモリーが確保できません.");
   init_pressure_figure(run.figure);

@@ -4,8 +4,8 @@
 // than 0 takes the place of the default of its own case.
 #include <array>
 
-#include "engines/common/load_cases.h"
 #include "engines/common/rounding.h"
+#include "formats/load_cases.h"
 #include "reports/rqdx1sek/sections.h"
 
 namespace rqdx1sek {

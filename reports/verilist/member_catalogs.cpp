@@ -3,8 +3,8 @@
 #include <array>
 
 #include "engines/common/member_catalog_values.h"
-#include "engines/common/readers.h"
 #include "engines/common/shell.h"
+#include "formats/readers.h"
 #include "platform/text.h"
 #include "project/added_section_files.h"
 #include "reports/listing/pipeline.h"

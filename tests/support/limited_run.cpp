@@ -16,7 +16,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engines/common/output_file.h"
+#include "formats/output_file.h"
 #include "tests/support/files.h"
 #include "tests/support/mutations.h"
 

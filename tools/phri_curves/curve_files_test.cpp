@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engines/common/readers.h"
-#include "tools/phri_curves/curve_table.h"
+#include "formats/readers.h"
 #include "tests/support/test_paths.h"
+#include "tools/phri_curves/curve_table.h"
 
 namespace phri_curves {
 namespace {

@@ -22,7 +22,7 @@ class EngineAgreementTest : public ::testing::TestWithParam<Pile> {};
 TEST_P(EngineAgreementTest, CurvesGiveTheSolutionOfThePile) {
   const Pile p = GetParam();
   engine::rounding_switch = 1;
-  hikae::phri_record r;
+  hikae::phri_values r;
   r.method = p.ground == Ground::C ? 1 : 2;
   r.k_used = p.k;
   r.widths.ground[0] = r.widths.ground[1] = p.b;

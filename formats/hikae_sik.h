@@ -1,27 +1,40 @@
 #pragma once
-// HIKAE.SIK as the anchorage report reads it: the header with the run's
-// settings and one record per section, each read back in the order the
-// engine's section writers put its values (sik_header, tie_wale_sections,
-// length_sections, plate_sections, anchor_pile_sections). The records are
-// plain data, allocated and zero-filled by the reader's caller; a section
-// that ends early or a count beyond a record's room ends the program with the
-// error box (exit code 1).
+// HIKAE.SIK, the anchorage engine's result file for the anchorage report: the
+// header with the run's settings and one record per section, with the writer
+// of each (called by HIKAE) and its reader (called by ANCREP). The file names
+// none of its sections to the reader: each is taken by its place, so the
+// engine writes them in the order the report reads them. Values are
+// blank-separated, reals with six decimals, a '$' heading before each
+// section.
+//
+// The records are plain data, allocated and zero-filled by the reader's
+// caller; a section that ends early or a count beyond a record's room ends
+// the program with the error box (exit code 1). Levels are elevations,
+// lengths m, forces kN, stresses N/mm2, as the engine writes them.
+//
+// The soil-layer sections (laid out like the earth-pressure blocks of
+// DOATSU.SIK) and the moment tables of Chang's method (laid out like those of
+// NEIRE.SIK) are read with the readers of those files.
 
 #include <cstddef>
+#include <cstdio>
+#include <string_view>
 
-#include "engines/common/fixed_text.h"
-#include "engines/common/load_cases.h"
-#include "engines/common/result_reader.h"
-#include "engines/hikae/anchor_soil_table.h"
+#include "formats/fixed_text.h"
+#include "formats/load_cases.h"
+#include "formats/result_reader.h"
 
-namespace hikae::sik {
+namespace formats {
 
 using engine::kCaseCount;
 using engine::kOrdinaryCase;
 using engine::kSeismicCase;
 using engine::kTowingCase;
 
-struct anchorage_report_header {
+inline constexpr const char* kHikaeSikFileName = "HIKAE.SIK";
+
+// The 17 header lines, which carry no heading.
+struct HikaeSikHeader {
   int cal_mode;
   int rounding_switch;
   int case_count;
@@ -50,6 +63,7 @@ struct anchorage_report_header {
   double design_seismic_coefficient;
   double apparent_seismic_coefficient;
   double consolidation_coefficient;
+  double reserved_value;  // written as 0, not used
   double seabed_level[2];
   double seabed_level_minus10[2];
   int allowable_displacement_switch;
@@ -77,13 +91,15 @@ struct anchorage_report_header {
   double wale_corrosion_allowance[2];
   double anchor_pile_corrosion_allowance;
   int virtual_projection_flag;
+
+  bool operator==(const HikaeSikHeader&) const = default;
 };
 
-// Reads the 17 header lines.
-void read_anchorage_report_header(engine::ResultFile& file, anchorage_report_header& header);
+void write_header(std::FILE* file, const HikaeSikHeader& header);
+void read_anchorage_report_header(engine::ResultFile& file, HikaeSikHeader& header);
 
 // Whether case `c` (0 ordinary, 1 seismic, 2 towing) was computed.
-bool case_computed(const anchorage_report_header& header, int c);
+bool case_computed(const HikaeSikHeader& header, int c);
 
 // Levels and lengths of HIKAE.SIK carry six decimals; two of them count as
 // different when they differ by 0.0001 or more. The margin keeps a difference
@@ -91,12 +107,23 @@ bool case_computed(const anchorage_report_header& header, int c);
 // representation of the values.
 bool differs(double a, double b);
 
+// The tie member and the wales.
+
+inline constexpr std::string_view kTieRodHeading = "$ タイロッド許容応力データ";
+inline constexpr std::string_view kTieMemberHeading = "$ タイロッド以外許容応力データ";
+inline constexpr std::string_view kFrontWaleHeading = "$ 腹起こし許容応力データ[前面矢板側]";
+inline constexpr std::string_view kAnchorageWaleHeading = "$ 腹起こし許容応力データ[控え矢板側]";
+
 inline constexpr std::size_t kMemberNameBytes = 23;
 inline constexpr std::size_t kWaleNameBytes = 71;
 inline constexpr int kFrontWallSide = 0;
 inline constexpr int kAnchorageSide = 1;
 
-struct tie_rod_record {
+// The heading of a side's wale section.
+std::string_view wale_heading(int side);
+
+struct TieRodSection {
+  int case_count;
   int towing_flag;
   int service_years;
   double corrosion_rate;
@@ -113,9 +140,14 @@ struct tie_rod_record {
   double diameter;
   double section_area;
   double stress[kCaseCount];
+
+  bool operator==(const TieRodSection&) const = default;
 };
 
-struct tie_member_record {
+// The member's name is the last value of its line, written whole and read up
+// to its first blank.
+struct TieMemberSection {
+  int case_count;
   int towing_flag;
   double reaction[kCaseCount];
   double load_width;
@@ -124,19 +156,27 @@ struct tie_member_record {
   double towing_force;
   int sharing_count;
   double tension[kCaseCount];
+  double reserved_value;  // not used
   double capacity[kCaseCount];
   engine::FixedText<kMemberNameBytes> member_name;
+
+  bool operator==(const TieMemberSection&) const = default;
 };
 
-struct wale_record {
+struct WaleSection {
+  int case_count;
   int towing_flag;
   int service_years;
   double tie_spacing;
   double corrosion_rate;
   double corrosion_allowance;
+  double towing_force;  // not used
+  int sharing_count;    // not used
   double tension[kCaseCount];
   double moment[kCaseCount];
+  double governing_moment;  // not used
   double allowable_stress[kCaseCount];
+  double governing_allowable;         // not used
   double height, width, web, flange;  // the chosen channel's H, B, t1, t2 (mm) as listed
   double listed_modulus;              // its Z as listed (cm3)
   double section_modulus;             // its Z after corrosion, the one checked (cm3)
@@ -145,19 +185,32 @@ struct wale_record {
   int check_flag;
   int wale_kind;
   engine::FixedText<kWaleNameBytes> section_name;
+
+  bool operator==(const WaleSection&) const = default;
 };
 
-void read_tie_rod_section(engine::ResultFile& file, tie_rod_record& record);
-void read_tie_member_section(engine::ResultFile& file, tie_member_record& record);
-void read_wale_section(engine::ResultFile& file, wale_record& record);
+void write_tie_rod_section(std::FILE* file, const TieRodSection& section);
+void write_tie_member_section(std::FILE* file, const TieMemberSection& section);
+void write_wale_section(std::FILE* file, const WaleSection& section, std::string_view heading);
+void read_tie_rod_section(engine::ResultFile& file, TieRodSection& section);
+void read_tie_member_section(engine::ResultFile& file, TieMemberSection& section);
+void read_wale_section(engine::ResultFile& file, WaleSection& section);
+
+// The front-wall-to-anchorage distance: per case the tie-length section, on
+// the seismic case with the seismic coefficients of the layers; then the
+// decided distances. The seismic-coefficient sections of the anchor plate
+// take the same record.
+
+inline constexpr std::string_view kTieLengthHeading = "$ タイ材長さ用データ";
+inline constexpr std::string_view kDecidedDistancesHeading = "$ 決定タイ材長さデータ";
 
 // Rows of a tie-length section and layers of a seismic-coefficient section:
 // the room of the engine's soil tables.
-inline constexpr int kMaxPlaneRows = hikae::kSoilTableLayers;
+inline constexpr int kMaxPlaneRows = 18;
 inline constexpr int kFigureValues = 5;
 inline constexpr int kDecidedDistances = 5;
 
-struct tie_length_record {
+struct TieLengthSection {
   int row_count;
   int first_active_row;
   int first_passive_row;
@@ -179,9 +232,11 @@ struct tie_length_record {
   double plate_value_b;
   double plate_value_a;
   double group_length;
+
+  bool operator==(const TieLengthSection&) const = default;
 };
 
-struct layer_seismic_record {
+struct LayerSeismicSection {
   int layer_count;
   int first_layer;
   double apparent_coef_top[kMaxPlaneRows], apparent_coef_bottom[kMaxPlaneRows];
@@ -193,17 +248,31 @@ struct layer_seismic_record {
   double value_g[kMaxPlaneRows], value_h[kMaxPlaneRows];
   double seismic_angle_top[kMaxPlaneRows], seismic_angle_bottom[kMaxPlaneRows];
   double value_j[kMaxPlaneRows], value_k[kMaxPlaneRows], value_l[kMaxPlaneRows];
+
+  bool operator==(const LayerSeismicSection&) const = default;
 };
 
 // The distance of each case (ordinary, seismic, towing), then the two
 // decided values.
-struct decided_distances {
+struct DecidedDistances {
   double values[kDecidedDistances];
+
+  bool operator==(const DecidedDistances&) const = default;
 };
 
-void read_tie_length_section(engine::ResultFile& file, tie_length_record& record);
-void read_layer_seismic_section(engine::ResultFile& file, layer_seismic_record& record);
-void read_decided_distances(engine::ResultFile& file, decided_distances& record);
+void write_tie_length_section(std::FILE* file, const TieLengthSection& section);
+void write_layer_seismic_section(std::FILE* file, const LayerSeismicSection& section, std::string_view heading);
+void write_decided_distances(std::FILE* file, const DecidedDistances& distances);
+void read_tie_length_section(engine::ResultFile& file, TieLengthSection& section);
+void read_layer_seismic_section(engine::ResultFile& file, LayerSeismicSection& section);
+void read_decided_distances(engine::ResultFile& file, DecidedDistances& distances);
+
+// The anchor plate: per case the horizontal forces of each side, then the
+// safety factors.
+
+inline constexpr std::string_view kPlateActiveForceHeading = "$ 控え版計算用主働側水平力データ";
+inline constexpr std::string_view kPlatePassiveForceHeading = "$ 控え版計算用受働側水平力データ";
+inline constexpr std::string_view kPlateSafetyHeading = "$ 控え版安全率データ";
 
 inline constexpr int kMaxForceLayers = 25;
 inline constexpr int kMaxForceParts = 20;
@@ -211,7 +280,7 @@ inline constexpr int kMaxForceParts = 20;
 // One side of the plate in one case: the pressure over the plate's height,
 // cut into triangular and rectangular parts, and on the passive side the
 // reduction of the passive pressure.
-struct horizontal_force_record {
+struct HorizontalForceSection {
   int layer_count;
   int side_code;
   double reduction_coefficient;
@@ -227,11 +296,13 @@ struct horizontal_force_record {
   double part_pressure[kMaxForceParts];
   double part_height[kMaxForceParts];
   double part_force[kMaxForceParts];
+
+  bool operator==(const HorizontalForceSection&) const = default;
 };
 
 // The plate's levels and, per case (ordinary, seismic, towing), the
 // resultants, the tie force and the safety factor with its required value.
-struct plate_safety_record {
+struct PlateSafetySection {
   double plate_top_level;
   double plate_bottom_level;
   double plate_tie_level;
@@ -240,23 +311,35 @@ struct plate_safety_record {
   double plate_tie_force[kCaseCount];
   double plate_safety_factor[kCaseCount];
   double required_safety_factor[kCaseCount];
+
+  bool operator==(const PlateSafetySection&) const = default;
 };
 
-void read_horizontal_forces(engine::ResultFile& file, horizontal_force_record& record);
-void read_plate_safety_factors(engine::ResultFile& file, plate_safety_record& record);
+void write_horizontal_forces(std::FILE* file, const HorizontalForceSection& section, std::string_view heading);
+void write_plate_safety_factors(std::FILE* file, const PlateSafetySection& section);
+void read_horizontal_forces(engine::ResultFile& file, HorizontalForceSection& section);
+void read_plate_safety_factors(engine::ResultFile& file, PlateSafetySection& section);
 
-inline constexpr int kCorrosionStates = 2;     // 0 before corrosion, 1 after
-inline constexpr int kEfficiencySets = 2;      // 0 section check, 1 embedment length
+// The anchor sheet pile or vertical pile: Chang's method (followed by its
+// moment tables) or the port-research-institute method (followed by the
+// standard-curve lookups of every computed case).
+
+inline constexpr std::string_view kChangHeading = "$ 控え工（チャンの方式）データ";
+inline constexpr std::string_view kPhriHeading = "$ 控え工（港研方式）データ";
+inline constexpr std::string_view kPhriProjectionHeading = "$ 控え工（港研方式）データ[突出あり]";
+
+inline constexpr int kCorrosionStates = 2;  // 0 before corrosion, 1 after
+inline constexpr int kEfficiencySets = 2;   // 0 section check, 1 embedment length
 inline constexpr int kCorrosionColumns = 5;
 inline constexpr int kCurveColumns = 7;
-inline constexpr int kCurveRows = 2;           // the two rows that bracket the load
+inline constexpr int kCurveRows = 2;  // the two rows that bracket the load
 inline constexpr int kScalingValues = 94;
 inline constexpr std::size_t kSectionNameBytes = 67;
 
 // What the sections of both anchor-pile methods carry: the pile, its
 // section before and after corrosion, the check of each case and the
 // embedment length.
-struct anchor_pile_section {
+struct AnchorPileSection {
   int corrosion_index;  // below 0: the corroded state is not examined
   int pile_kind;        // 0 steel sheet pile, 1 steel pipe, 2 PC sheet pile, 3 H steel, 4 PC by limit states
   int user_added_section;
@@ -292,10 +375,12 @@ struct anchor_pile_section {
   double anchor_width[kCorrosionStates];
   double crack_moment;
   double design_resistance[kCaseCount];
+
+  bool operator==(const AnchorPileSection&) const = default;
 };
 
 // Chang's method.
-struct chang_record : anchor_pile_section {
+struct ChangSection : AnchorPileSection {
   double kh[kCaseCount][kCorrosionStates];
   double kh_used[kCaseCount][kCorrosionStates];
   int kh_method;
@@ -304,44 +389,69 @@ struct chang_record : anchor_pile_section {
   double pile_width[kCorrosionStates];
   double beta[kCorrosionStates][kCaseCount];
   double head_rotation[kCaseCount];
+
+  bool operator==(const ChangSection&) const = default;
 };
 
 // The port-research-institute method.
-struct phri_record : anchor_pile_section {
+struct PhriSection : AnchorPileSection {
   double k_value;
   double k_used;
   double ei[kCorrosionStates][kEfficiencySets];
   double bk[kCorrosionStates];
   double kept_values[3];
+
+  bool operator==(const PhriSection&) const = default;
 };
 
 // The standard pile's load and the two rows of the standard-curve table that
 // bracket it, per corrosion state and efficiency set.
-struct phri_curve_record {
+struct PhriCurveBlock {
   double log_ts[kCorrosionStates][kEfficiencySets];
   double curve_rows[kCurveColumns][kCorrosionStates][kEfficiencySets][kCurveRows];
+
+  bool operator==(const PhriCurveBlock&) const = default;
 };
 
 // The quantities of the standard and the prototype pile and the conversion
 // values between them.
-struct phri_scaling_record {
+struct PhriScalingBlock {
   double v[kScalingValues];
+
+  bool operator==(const PhriScalingBlock&) const = default;
+};
+
+// The standard-curve lookups of the port-research-institute method: of each
+// computed case, per efficiency set, the curve rows and the scaling values.
+struct PhriProjectionSection {
+  bool computed[kCaseCount];
+  PhriCurveBlock curves[kCaseCount];
+  PhriScalingBlock scalings[kCaseCount];
+
+  bool operator==(const PhriProjectionSection&) const = default;
 };
 
 // Chang's section without its moment tables, which follow it.
-void read_chang_section(engine::ResultFile& file, chang_record& record);
-void read_phri_section(engine::ResultFile& file, phri_record& record);
+void write_chang_section(std::FILE* file, const ChangSection& section);
+void write_phri_section(std::FILE* file, const PhriSection& section);
+void write_phri_projection_section(std::FILE* file, const PhriProjectionSection& section);
+void read_chang_section(engine::ResultFile& file, ChangSection& section);
+void read_phri_section(engine::ResultFile& file, PhriSection& section);
 // Of one case, per efficiency set e: the curve rows, then the scaling values.
-void read_curve_block(engine::ResultFile& file, phri_curve_record& record, int e);
-void read_scaling_block(engine::ResultFile& file, phri_scaling_record& record, int e);
+void read_curve_block(engine::ResultFile& file, PhriCurveBlock& block, int e);
+void read_scaling_block(engine::ResultFile& file, PhriScalingBlock& block, int e);
+
+// The anchor pile group, then the bearing capacity of its piles.
+
+inline constexpr std::string_view kPileGroupHeading = "$ 控え組杭データ";
 
 inline constexpr int kMaxCoverRows = 18;
-inline constexpr int kGroupPiles = 2;  // kPushInPile, kPullOutPile
+inline constexpr int kGroupPiles = 2;            // the pushed-in pile, then the pulled-out pile
 inline constexpr int kGroupCorrosionStates = 2;  // 0 before, 1 after corrosion
 inline constexpr std::size_t kGroupPileNameBytes = 64;
 
 // One pile of the group. Index c is the case, s the corrosion state.
-struct group_pile_values {
+struct GroupPileValues {
   double kh[kCaseCount][kGroupCorrosionStates];
   double kh_used[kCaseCount][kGroupCorrosionStates];
   double e0[2];  // ordinary, seismic
@@ -354,6 +464,7 @@ struct group_pile_values {
   int steel_grade;     // 1 the 400 grade, otherwise the 490 grade
   double inclination;  // batter angle, degrees
   double pile_z[kGroupCorrosionStates], pile_i[kGroupCorrosionStates];
+  double pile_ei[kGroupCorrosionStates];  // not printed
   double pile_stress[kCaseCount], pile_allowable[kCaseCount];
   double effective_width[kGroupCorrosionStates], ground_width[kGroupCorrosionStates];
   double pile_area[kGroupCorrosionStates];  // m2
@@ -365,9 +476,11 @@ struct group_pile_values {
   // The force perpendicular to the pile's axis per case.
   double transverse_force[kCaseCount];
   int pile_flag;
+
+  bool operator==(const GroupPileValues&) const = default;
 };
 
-struct pile_group_record {
+struct PileGroupSection {
   int case_count;
   int towing_flag;
   double towing_force;
@@ -378,6 +491,7 @@ struct pile_group_record {
   double group_conditions[5];
   double seismic_coefficient;
   double group_condition_6;
+  double group_condition_7;  // not printed
   int cover_count;
   double vertical_extra[2];
   double cover_levels[kMaxCoverRows][2];
@@ -397,19 +511,25 @@ struct pile_group_record {
   double horizontal_force[kCaseCount];
   double vertical_force[kCaseCount];
   double young_modulus;
-  int pile_kind;  // 0 steel pipe piles, otherwise H-shaped steel piles
-  group_pile_values piles[kGroupPiles];
+  double modulus_mantissa, modulus_exponent;  // of the input, not printed
+  int pile_kind;                              // 0 steel pipe piles, otherwise H-shaped steel piles
+  GroupPileValues piles[kGroupPiles];
   double group_axial_value[kCaseCount];
   double vertical_displacement[kCaseCount];
   double horizontal_displacement[kCaseCount];
   int bearing_case_count;
   int bearing_pile_count;
+
+  bool operator==(const PileGroupSection&) const = default;
 };
+
+void write_pile_group_section(std::FILE* file, const PileGroupSection& section);
+void read_pile_group_section(engine::ResultFile& file, PileGroupSection& section);
 
 inline constexpr int kMaxBearingLayers = 20;
 
 // The bearing capacity of one pile in one case.
-struct bearing_record {
+struct BearingSection {
   int pile_direction;  // 0 push, otherwise pull-out
   int support_code;
   int layer_count;
@@ -425,11 +545,13 @@ struct bearing_record {
   double second_section_line[6];
   double pile_weight;
   double result_line[8];  // [4] allowable capacity, [5] axial force (signed)
+
+  bool operator==(const BearingSection&) const = default;
 };
 
 // The negative skin friction of the decisive pile. Row kTipRow holds the tip.
 inline constexpr int kTipRow = kMaxBearingLayers;
-struct negative_friction_record {
+struct NegativeFrictionSection {
   int pile_number;
   int tip_soil_flag;  // 0 sandy tip, otherwise cohesive
   int tip_method;
@@ -446,10 +568,24 @@ struct negative_friction_record {
   double check_line[4];
   double limit_line[2];
   double h_pile_line[4];
+
+  bool operator==(const NegativeFrictionSection&) const = default;
 };
 
-void read_pile_group_section(engine::ResultFile& file, pile_group_record& record);
-void read_bearing_section(engine::ResultFile& file, bearing_record& record);
-void read_negative_friction(engine::ResultFile& file, negative_friction_record& record);
+void read_bearing_section(engine::ResultFile& file, BearingSection& section);
+void read_negative_friction(engine::ResultFile& file, NegativeFrictionSection& section);
 
-}  // namespace hikae::sik
+// The tip resistance of an inner-excavated pile and the two values of its
+// tip treatment, which the tip lines of the bearing section (by its support
+// code) and of the negative-friction section (by its tip method) lay out
+// differently: treatment 1 carries both values, 2, 3 and 5 the first only,
+// the others none (0).
+struct TipTreatmentValues {
+  double tip_resistance;
+  double first;
+  double second;
+};
+TipTreatmentValues tip_treatment_values(const BearingSection& section);
+TipTreatmentValues tip_treatment_values(const NegativeFrictionSection& section);
+
+}  // namespace formats

@@ -1,12 +1,13 @@
-#include "engines/hikae/sik_records.h"
+#include "formats/hikae_sik.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <type_traits>
 
-#include "engines/common/readers.h"
+#include "formats/readers.h"
 
-namespace hikae::sik {
+namespace formats {
 
 using engine::ResultFile;
 using engine::ResultLine;
@@ -33,7 +34,7 @@ void read_table(ResultLine& line, double (&values)[N][M]) {
   for (auto& row : values) read_values(line, row);
 }
 
-void read_group_pile(ResultFile& file, group_pile_values& g) {
+void read_group_pile(ResultFile& file, GroupPileValues& g) {
   g.pile_name.assign(file.line().text());
   g.pile_value = file.line().real();
 
@@ -55,7 +56,8 @@ void read_group_pile(ResultFile& file, group_pile_values& g) {
   for (int s = 0; s < kGroupCorrosionStates; ++s) {
     g.pile_z[s] = section.real();
     g.pile_i[s] = section.real();
-  }  // two stiffness values follow, not printed
+  }
+  read_values(section, g.pile_ei);
 
   ResultLine stress = file.line();
   read_values(stress, g.pile_stress);
@@ -85,7 +87,7 @@ void read_group_pile(ResultFile& file, group_pile_values& g) {
 
 // Line 1 of either section: the corrosion index, the catalog number, the
 // pile kind and the user-added flag.
-void read_identity(ResultFile& file, anchor_pile_section& r) {
+void read_identity(ResultFile& file, AnchorPileSection& r) {
   ResultLine line = file.line();
   r.corrosion_index = line.integer();
   r.section_number = line.integer();
@@ -95,7 +97,7 @@ void read_identity(ResultFile& file, anchor_pile_section& r) {
 
 // The corrosion and load line, the section name and the two lines of
 // section products.
-void read_section_lines(ResultFile& file, anchor_pile_section& r) {
+void read_section_lines(ResultFile& file, AnchorPileSection& r) {
   ResultLine loads = file.line();
   r.corrosion_rate = loads.real();
   r.service_years = loads.integer();
@@ -124,7 +126,7 @@ void read_section_lines(ResultFile& file, anchor_pile_section& r) {
 
 // The seven closing lines: lengths, displacements, the modulus, widths and
 // the PC limits. `kept` takes the three values before the modulus.
-void read_closing_lines(ResultFile& file, anchor_pile_section& r, double (&kept)[kCaseCount]) {
+void read_closing_lines(ResultFile& file, AnchorPileSection& r, double (&kept)[kCaseCount]) {
   ResultLine zero = file.line();
   read_values(zero, r.first_zero_depth);
   ResultLine embedment = file.line();
@@ -173,6 +175,42 @@ void read_line_values(ResultFile& file, double (&values)[N]) {
   }
 }
 
+// Writing: "%f" reals separated by one blank, one line per call.
+void reals(std::FILE* file, std::initializer_list<double> values) {
+  const char* separator = "";
+  for (double v : values) {
+    std::fprintf(file, "%s%f", separator, v);
+    separator = " ";
+  }
+  std::fputc('\n', file);
+}
+
+template <std::size_t N>
+void reals(std::FILE* file, const double (&values)[N]) {
+  for (std::size_t j = 0; j < N; ++j) std::fprintf(file, j == 0 ? "%f" : " %f", values[j]);
+  std::fputc('\n', file);
+}
+
+template <std::size_t N, std::size_t M>
+void reals(std::FILE* file, const double (&values)[N][M]) {
+  const char* separator = "";
+  for (const auto& row : values) {
+    for (double v : row) {
+      std::fprintf(file, "%s%f", separator, v);
+      separator = " ";
+    }
+  }
+  std::fputc('\n', file);
+}
+
+void heading_line(std::FILE* file, std::string_view heading) {
+  std::fprintf(file, "%.*s\n", static_cast<int>(heading.size()), heading.data());
+}
+
+void text_line(std::FILE* file, std::string_view text) {
+  std::fprintf(file, "%.*s\n", static_cast<int>(text.size()), text.data());
+}
+
 // The values the header's switches can take.
 constexpr int kPortMode = 0;
 constexpr int kRiverMode = 1;
@@ -183,7 +221,7 @@ constexpr int kLastAnchorageType = 2;   // coupled anchor piles
 
 }  // namespace
 
-void read_anchorage_report_header(ResultFile& file, anchorage_report_header& h) {
+void read_anchorage_report_header(ResultFile& file, HikaeSikHeader& h) {
   engine::ResultLine l1 = file.line();
   h.cal_mode = l1.integer();
   h.rounding_switch = l1.integer();
@@ -226,7 +264,7 @@ void read_anchorage_report_header(ResultFile& file, anchorage_report_header& h) 
   h.design_seismic_coefficient = l6.real();
   h.apparent_seismic_coefficient = l6.real();
   h.consolidation_coefficient = l6.real();
-  l6.real();  // not used
+  h.reserved_value = l6.real();
   for (double& level : h.seabed_level) level = l6.real();
   for (double& level : h.seabed_level_minus10) level = l6.real();
 
@@ -273,20 +311,24 @@ void read_anchorage_report_header(ResultFile& file, anchorage_report_header& h) 
   h.virtual_projection_flag = file.line().integer();
 }
 
-bool case_computed(const anchorage_report_header& header, int c) {
+bool case_computed(const HikaeSikHeader& header, int c) {
   switch (c) {
-    case kOrdinaryCase: return true;
-    case kSeismicCase: return header.case_count == 2;
-    case kTowingCase: return header.towing_flag == 1;
-    default: return false;
+    case kOrdinaryCase:
+      return true;
+    case kSeismicCase:
+      return header.case_count == 2;
+    case kTowingCase:
+      return header.towing_flag == 1;
+    default:
+      return false;
   }
 }
 
 bool differs(double a, double b) { return std::fabs(a - b) >= kLevelTolerance - kComparisonMargin; }
 
-void read_tie_rod_section(ResultFile& file, tie_rod_record& r) {
+void read_tie_rod_section(ResultFile& file, TieRodSection& r) {
   ResultLine l1 = file.line();
-  l1.integer();  // not used
+  r.case_count = l1.integer();
   r.towing_flag = l1.integer();
   r.service_years = l1.integer();
   r.corrosion_rate = l1.real();
@@ -313,9 +355,9 @@ void read_tie_rod_section(ResultFile& file, tie_rod_record& r) {
   read_values(l5, r.stress);
 }
 
-void read_tie_member_section(ResultFile& file, tie_member_record& r) {
+void read_tie_member_section(ResultFile& file, TieMemberSection& r) {
   ResultLine l1 = file.line();
-  l1.integer();  // not used
+  r.case_count = l1.integer();
   r.towing_flag = l1.integer();
   read_values(l1, r.reaction);
   r.load_width = l1.real();
@@ -328,15 +370,15 @@ void read_tie_member_section(ResultFile& file, tie_member_record& r) {
   read_values(l2, r.tension);
 
   ResultLine l3 = file.line();
-  l3.real();  // not used
+  r.reserved_value = l3.real();
   read_values(l3, r.capacity);
   std::string rest = l3.text();
   r.member_name.assign(engine::next_token(rest));
 }
 
-void read_wale_section(ResultFile& file, wale_record& r) {
+void read_wale_section(ResultFile& file, WaleSection& r) {
   ResultLine l1 = file.line();
-  l1.integer();  // not used
+  r.case_count = l1.integer();
   r.towing_flag = l1.integer();
   r.service_years = l1.integer();
   r.tie_spacing = l1.real();
@@ -344,15 +386,17 @@ void read_wale_section(ResultFile& file, wale_record& r) {
   r.corrosion_allowance = l1.real();
 
   ResultLine l2 = file.line();
-  l2.real();     // not used
-  l2.integer();  // not used
+  r.towing_force = l2.real();
+  r.sharing_count = l2.integer();
   read_values(l2, r.tension);
 
   ResultLine l3 = file.line();
   read_values(l3, r.moment);
+  r.governing_moment = l3.real();
 
   ResultLine l4 = file.line();
   read_values(l4, r.allowable_stress);
+  r.governing_allowable = l4.real();
 
   ResultLine l5 = file.line();
   r.height = l5.real();
@@ -371,7 +415,7 @@ void read_wale_section(ResultFile& file, wale_record& r) {
   r.section_name.assign(file.line().text());
 }
 
-void read_tie_length_section(ResultFile& file, tie_length_record& r) {
+void read_tie_length_section(ResultFile& file, TieLengthSection& r) {
   ResultLine counts = file.line();
   r.row_count = file.count(counts.integer(), kMaxPlaneRows, "タイ材長さの行数");
   const int first_active = counts.integer();
@@ -408,7 +452,7 @@ void read_tie_length_section(ResultFile& file, tie_length_record& r) {
   r.group_length = file.line().real();
 }
 
-void read_layer_seismic_section(ResultFile& file, layer_seismic_record& r) {
+void read_layer_seismic_section(ResultFile& file, LayerSeismicSection& r) {
   ResultLine counts = file.line();
   r.layer_count = file.count(counts.integer(), kMaxPlaneRows, "震度の層数");
   r.first_layer = file.count(counts.integer(), r.layer_count, "震度の最初の層");
@@ -439,12 +483,12 @@ void read_layer_seismic_section(ResultFile& file, layer_seismic_record& r) {
   }
 }
 
-void read_decided_distances(ResultFile& file, decided_distances& d) {
+void read_decided_distances(ResultFile& file, DecidedDistances& d) {
   ResultLine line = file.line();
   for (double& value : d.values) value = line.real();
 }
 
-void read_horizontal_forces(ResultFile& file, horizontal_force_record& r) {
+void read_horizontal_forces(ResultFile& file, HorizontalForceSection& r) {
   r.layer_count = file.count(file.line().integer(), kMaxForceLayers, "水平力の層数");
 
   ResultLine reduction = file.line();
@@ -475,7 +519,7 @@ void read_horizontal_forces(ResultFile& file, horizontal_force_record& r) {
   }
 }
 
-void read_plate_safety_factors(ResultFile& file, plate_safety_record& r) {
+void read_plate_safety_factors(ResultFile& file, PlateSafetySection& r) {
   ResultLine levels = file.line();
   r.plate_top_level = levels.real();
   r.plate_bottom_level = levels.real();
@@ -490,7 +534,7 @@ void read_plate_safety_factors(ResultFile& file, plate_safety_record& r) {
   }
 }
 
-void read_chang_section(ResultFile& file, chang_record& r) {
+void read_chang_section(ResultFile& file, ChangSection& r) {
   read_identity(file, r);
   ResultLine levels = file.line();
   r.top_level = levels.real();
@@ -519,7 +563,7 @@ void read_chang_section(ResultFile& file, chang_record& r) {
   read_closing_lines(file, r, r.head_rotation);
 }
 
-void read_phri_section(ResultFile& file, phri_record& r) {
+void read_phri_section(ResultFile& file, PhriSection& r) {
   read_identity(file, r);
   ResultLine levels = file.line();
   r.top_level = levels.real();
@@ -545,7 +589,7 @@ void read_phri_section(ResultFile& file, phri_record& r) {
 
 // The first five lines of efficiency set e: the standard pile's load and the
 // bracketing rows of the seven curve columns, both corrosion states.
-void read_curve_block(ResultFile& file, phri_curve_record& a, int e) {
+void read_curve_block(ResultFile& file, PhriCurveBlock& a, int e) {
   ResultLine loads = file.line();
   for (int s = 0; s < kCorrosionStates; ++s) a.log_ts[s][e] = loads.real();
   constexpr int kColumnsPerLine = 2;
@@ -565,7 +609,7 @@ void read_curve_block(ResultFile& file, phri_curve_record& a, int e) {
 
 // The last eight lines of efficiency set e. The single values v[0], v[1]
 // and v[10..13] come with both sets; the second set's stand.
-void read_scaling_block(ResultFile& file, phri_scaling_record& scaling, int e) {
+void read_scaling_block(ResultFile& file, PhriScalingBlock& scaling, int e) {
   double* v = scaling.v;
   ResultLine l6 = file.line();
   v[0] = l6.real();
@@ -588,7 +632,7 @@ void read_scaling_block(ResultFile& file, phri_scaling_record& scaling, int e) {
   read_interleaved(l13, v, 90, 2, e);
 }
 
-void read_pile_group_section(ResultFile& file, pile_group_record& r) {
+void read_pile_group_section(ResultFile& file, PileGroupSection& r) {
   ResultLine l1 = file.line();
   r.case_count = l1.integer();
   r.towing_flag = l1.integer();
@@ -605,6 +649,7 @@ void read_pile_group_section(ResultFile& file, pile_group_record& r) {
   ResultLine seismic = file.line();
   r.seismic_coefficient = seismic.real();
   r.group_condition_6 = seismic.real();
+  r.group_condition_7 = seismic.real();
 
   ResultLine cover = file.line();
   r.cover_count = file.count(cover.integer(), kMaxCoverRows, "土被りの層数");
@@ -630,7 +675,7 @@ void read_pile_group_section(ResultFile& file, pile_group_record& r) {
   r.kh_method = kh.integer();
   r.kh_source = kh.real();
 
-  for (group_pile_values& g : r.piles) {
+  for (GroupPileValues& g : r.piles) {
     ResultLine computed = file.line();
     read_table(computed, g.kh);
     ResultLine used = file.line();
@@ -655,9 +700,12 @@ void read_pile_group_section(ResultFile& file, pile_group_record& r) {
   read_values(forces, r.horizontal_force);
   read_values(forces, r.vertical_force);
 
-  r.young_modulus = file.line().real();  // mantissa and exponent follow, not printed
+  ResultLine modulus = file.line();
+  r.young_modulus = modulus.real();
+  r.modulus_mantissa = modulus.real();
+  r.modulus_exponent = modulus.real();
   r.pile_kind = file.line().integer();
-  for (group_pile_values& g : r.piles) read_group_pile(file, g);
+  for (GroupPileValues& g : r.piles) read_group_pile(file, g);
 
   ResultLine axial = file.line();
   read_values(axial, r.group_axial_value);
@@ -671,7 +719,7 @@ void read_pile_group_section(ResultFile& file, pile_group_record& r) {
   r.bearing_pile_count = file.count(bearing.integer(), kGroupPiles, "支持力の杭数");
 }
 
-void read_bearing_section(ResultFile& file, bearing_record& r) {
+void read_bearing_section(ResultFile& file, BearingSection& r) {
   ResultLine head = file.line();
   r.pile_direction = head.integer();
   r.support_code = head.integer();
@@ -689,7 +737,7 @@ void read_bearing_section(ResultFile& file, bearing_record& r) {
   read_line_values(file, r.result_line);
 }
 
-void read_negative_friction(ResultFile& file, negative_friction_record& r) {
+void read_negative_friction(ResultFile& file, NegativeFrictionSection& r) {
   ResultLine head = file.line();
   r.pile_number = head.integer();
   r.tip_soil_flag = head.integer();
@@ -706,4 +754,304 @@ void read_negative_friction(ResultFile& file, negative_friction_record& r) {
   read_line_values(file, r.h_pile_line);
 }
 
-}  // namespace hikae::sik
+void write_header(std::FILE* f, const HikaeSikHeader& h) {
+  std::fprintf(f, "%d %d %d %d %d %d %d %d %d %d\n", h.cal_mode, h.rounding_switch, h.case_count, h.towing_flag,
+               h.arbitrary_pressure_flag, h.anchorage_type, h.corrosion_switch, h.tie_kind, h.tie_material,
+               h.apparent_seismic_method);
+  std::fprintf(f, "%d %d %d %d %d %d %d %d\n", h.seismic_clay_formula, h.seismic_clay_method, h.rwl_seismic_handling,
+               h.clay_active_method, h.negative_root_method, h.seismic_passive_angle_method,
+               h.seismic_clay_compare_upper, h.seismic_clay_compare_lower);
+  std::fprintf(f, "%d %f %f\n", h.anchorage_method, h.ground_n_value, h.embedment_coefficient);
+  reals(f, {h.tie_level, h.tie_angle});
+  reals(f, h.default_collapse_angles);
+  reals(f, {h.residual_water_level, h.design_seismic_coefficient, h.apparent_seismic_coefficient,
+            h.consolidation_coefficient, h.reserved_value, h.seabed_level[0], h.seabed_level[1],
+            h.seabed_level_minus10[0], h.seabed_level_minus10[1]});
+  std::fprintf(f, "%d %f %f %f\n", h.allowable_displacement_switch, h.allowable_displacement[0],
+               h.allowable_displacement[1], h.allowable_displacement[2]);
+  std::fprintf(f, "%f %f %d %f %f\n", h.superstructure_top_level, h.anchorage_top_length, h.anchorage_position_flag,
+               h.anchor_tie_level, h.group_tie_level);
+  reals(f, {h.equivalent_load_width, h.alpha_factor[0], h.alpha_factor[1]});
+  std::fprintf(f, "%d\n", h.k_reduction_switch);
+  std::fprintf(f, "%d %d %d %d\n", h.standard_code, h.pile_bearing_method, h.group_pile_kind, h.bearing_option_flag);
+  std::fprintf(f, "%d\n", h.seismic_digits);
+  std::fprintf(f, "%d\n", h.ground_below_tie_flag);
+  std::fprintf(f, "%f %d\n", h.towing_force, h.sharing_count);
+  reals(f, {h.joint_efficiency_embedment_i, h.joint_efficiency_section_i, h.joint_efficiency_section_z});
+  reals(f, {h.tie_corrosion_allowance, h.wale_corrosion_allowance[0], h.wale_corrosion_allowance[1],
+            h.anchor_pile_corrosion_allowance});
+  std::fprintf(f, "%d\n", h.virtual_projection_flag);
+}
+
+TipTreatmentValues tip_treatment_values(const BearingSection& r) {
+  return {r.tip_line[1], r.tip_line[2], r.tip_line[3]};
+}
+
+TipTreatmentValues tip_treatment_values(const NegativeFrictionSection& r) {
+  constexpr int kBothValues = 1;
+  if (r.tip_method == kBothValues) return {r.tip_line[0], r.tip_line[2], r.tip_line[1]};
+  return {r.tip_line[0], r.tip_line[1], 0.0};
+}
+
+std::string_view wale_heading(int side) { return side == kFrontWallSide ? kFrontWaleHeading : kAnchorageWaleHeading; }
+
+void write_tie_rod_section(std::FILE* f, const TieRodSection& r) {
+  heading_line(f, kTieRodHeading);
+  std::fprintf(f, "%d %d %d %f %f\n", r.case_count, r.towing_flag, r.service_years, r.corrosion_rate,
+               r.corrosion_allowance);
+  reals(f, {r.reaction[0], r.reaction[1], r.reaction[2], r.load_width});
+  std::fprintf(f, "%f %f %f %d\n", r.angle_cross, r.angle_plan, r.towing_force, r.sharing_count);
+  reals(f, {r.tension[0], r.tension[1], r.tension[2], r.allowable_stress[0], r.allowable_stress[1],
+            r.allowable_stress[2]});
+  reals(f, {r.required_diameter[0], r.required_diameter[1], r.required_diameter[2], r.diameter, r.section_area,
+            r.stress[0], r.stress[1], r.stress[2]});
+}
+
+void write_tie_member_section(std::FILE* f, const TieMemberSection& r) {
+  heading_line(f, kTieMemberHeading);
+  std::fprintf(f, "%d %d %f %f %f %f\n", r.case_count, r.towing_flag, r.reaction[0], r.reaction[1], r.reaction[2],
+               r.load_width);
+  std::fprintf(f, "%f %f %f %d %f %f %f\n", r.angle_cross, r.angle_plan, r.towing_force, r.sharing_count, r.tension[0],
+               r.tension[1], r.tension[2]);
+  const std::string_view name = r.member_name.view();
+  std::fprintf(f, "%f  %f  %f  %f  %.*s\n", r.reserved_value, r.capacity[0], r.capacity[1], r.capacity[2],
+               static_cast<int>(name.size()), name.data());
+}
+
+void write_wale_section(std::FILE* f, const WaleSection& r, std::string_view heading) {
+  heading_line(f, heading);
+  std::fprintf(f, "%d %d %d %f %f %f\n", r.case_count, r.towing_flag, r.service_years, r.tie_spacing, r.corrosion_rate,
+               r.corrosion_allowance);
+  std::fprintf(f, "%f %d %f %f %f\n", r.towing_force, r.sharing_count, r.tension[0], r.tension[1], r.tension[2]);
+  reals(f, {r.moment[0], r.moment[1], r.moment[2], r.governing_moment});
+  reals(f, {r.allowable_stress[0], r.allowable_stress[1], r.allowable_stress[2], r.governing_allowable});
+  reals(f, {r.height, r.width, r.web, r.flange, r.listed_modulus, r.section_modulus, r.stress[0], r.stress[1],
+            r.stress[2]});
+  std::fprintf(f, "%f %d\n", r.moment_denominator, r.check_flag);
+  std::fprintf(f, "%d\n", r.wale_kind);
+  text_line(f, r.section_name.view());
+}
+
+void write_tie_length_section(std::FILE* f, const TieLengthSection& r) {
+  heading_line(f, kTieLengthHeading);
+  std::fprintf(f, "%d %d %d\n", r.row_count, r.first_active_row, r.first_passive_row);
+  reals(f, {r.active_length, r.passive_length, r.required_distance, r.front_start_level, r.anchor_start_length});
+  for (int k = 0; k < r.row_count; ++k) reals(f, {r.row_level[k], r.row_thickness[k], r.row_angle[k], r.row_length[k]});
+  std::fprintf(f, "%d %f %f %f %f %f\n", r.replacement_switch, r.figure_values[0], r.figure_values[1],
+               r.figure_values[2], r.figure_values[3], r.figure_values[4]);
+  std::fprintf(f, "%f %f %f %d %f %f\n", r.plate_top_level, r.plate_bottom_level, r.plate_tie_level,
+               r.plate_layout_flag, r.plate_value_b, r.plate_value_a);
+  reals(f, {r.group_length});
+}
+
+void write_layer_seismic_section(std::FILE* f, const LayerSeismicSection& r, std::string_view heading) {
+  heading_line(f, heading);
+  std::fprintf(f, "%d %d\n", r.layer_count, r.first_layer);
+  for (int i = 0; i < r.layer_count; ++i) {
+    reals(f, {r.apparent_coef_top[i], r.apparent_coef_bottom[i], r.level_top[i], r.level_bottom[i]});
+    reals(f, {r.thickness[i], r.factor_d_top[i], r.factor_d_bottom[i], r.factor_e_top[i], r.factor_e_bottom[i]});
+    reals(f, {r.factor_f_top[i], r.factor_f_bottom[i], r.value_g[i], r.value_h[i]});
+    reals(f, {r.seismic_angle_top[i], r.seismic_angle_bottom[i]});
+    reals(f, {r.value_j[i], r.value_k[i], r.value_l[i]});
+  }
+}
+
+void write_decided_distances(std::FILE* f, const DecidedDistances& d) {
+  heading_line(f, kDecidedDistancesHeading);
+  reals(f, d.values);
+}
+
+void write_horizontal_forces(std::FILE* f, const HorizontalForceSection& r, std::string_view heading) {
+  heading_line(f, heading);
+  std::fprintf(f, "%d\n", r.layer_count);
+  std::fprintf(f, "%d %f %f %f %f %d\n", r.side_code, r.reduction_coefficient, r.reduction_unit_weight,
+               r.reduction_depth, r.reduction_force, r.reduction_flag);
+  for (int i = 0; i < r.layer_count; ++i) {
+    reals(f, {r.layer_levels[i][0], r.layer_levels[i][1], r.layer_pressures[i][0], r.layer_pressures[i][1]});
+  }
+  std::fprintf(f, "%d %f\n", r.part_count, r.total_force);
+  for (int i = 0; i < r.part_count; ++i) {
+    std::fprintf(f, "%d %f %f %f\n", r.part_shape[i], r.part_pressure[i], r.part_height[i], r.part_force[i]);
+  }
+}
+
+void write_plate_safety_factors(std::FILE* f, const PlateSafetySection& r) {
+  heading_line(f, kPlateSafetyHeading);
+  reals(f, {r.plate_top_level, r.plate_bottom_level, r.plate_tie_level});
+  for (int c = 0; c < kCaseCount; ++c) {
+    reals(f, {r.active_resultant[c], r.passive_resultant[c], r.plate_tie_force[c], r.plate_safety_factor[c],
+              r.required_safety_factor[c]});
+  }
+}
+
+namespace {
+
+// Line 1 of either section, then (after the level lines of the method) the
+// corrosion and load line, the section name and the section products.
+void write_identity(std::FILE* f, const AnchorPileSection& r) {
+  std::fprintf(f, "%d %d %d %d\n", r.corrosion_index, r.section_number, r.pile_kind, r.user_added_section);
+}
+
+void write_section_lines(std::FILE* f, const AnchorPileSection& r) {
+  std::fprintf(f, "%f %d %f %f %f %f %f\n", r.corrosion_rate, r.service_years, r.corrosion_total, r.anchor_spacing,
+               r.tie_force[0], r.tie_force[1], r.tie_force[2]);
+  text_line(f, r.section_name.view());
+  reals(f, {r.z[0], r.z_width[0], r.i[0], r.i_width[0], r.z[1], r.z_width[1], r.i[1], r.i_width[1], r.figure_value[0],
+            r.figure_value[1]});
+  reals(f, {r.z_reduced[0], r.i_reduced_section[0], r.i_reduced_embedment[0], r.z_reduced[1], r.i_reduced_section[1],
+            r.i_reduced_embedment[1]});
+}
+
+void write_closing_lines(std::FILE* f, const AnchorPileSection& r, const double (&kept)[kCaseCount]) {
+  reals(f, r.first_zero_depth);
+  reals(f, r.embedment_length);
+  reals(f, {r.required_length[0], r.required_length[1], r.required_length[2], r.decided_length});
+  reals(f, r.embedment_summary);
+  reals(f, {r.embedment_levels[0], r.embedment_levels[1], r.embedment_levels[2], r.head_displacement[0],
+            r.head_displacement[1], r.head_displacement[2]});
+  reals(f, {kept[0], kept[1], kept[2], r.young_modulus, r.reserved[0], r.reserved[1]});
+  reals(f, {r.ground_width[0], r.ground_width[1], r.anchor_width[0], r.anchor_width[1], r.crack_moment,
+            r.design_resistance[0], r.design_resistance[1], r.design_resistance[2]});
+}
+
+// `count` values of efficiency set e from v[first + 2i + e].
+void write_interleaved(std::FILE* f, const double* v, int first, int count, int e, const char* separator) {
+  for (int i = 0; i < count; ++i) {
+    std::fprintf(f, "%s%f", separator, v[first + 2 * i + e]);
+    separator = " ";
+  }
+}
+
+void write_curve_block(std::FILE* f, const PhriCurveBlock& a, int e) {
+  reals(f, {a.log_ts[0][e], a.log_ts[1][e]});
+  constexpr int kColumnsPerLine = 2;
+  for (int first = 0; first < kCurveColumns; first += kColumnsPerLine) {
+    const char* separator = "";
+    for (int k = first; k < first + kColumnsPerLine && k < kCurveColumns; ++k) {
+      for (int s = 0; s < kCorrosionStates; ++s) {
+        for (int row = 0; row < kCurveRows; ++row) {
+          std::fprintf(f, "%s%f", separator, a.curve_rows[k][s][e][row]);
+          separator = " ";
+        }
+      }
+    }
+    std::fputc('\n', f);
+  }
+}
+
+void write_scaling_block(std::FILE* f, const PhriScalingBlock& scaling, int e) {
+  const double* v = scaling.v;
+  std::fprintf(f, "%f %f", v[0], v[1]);
+  write_interleaved(f, v, 2, 4, e, " ");
+  std::fputc('\n', f);
+  std::fprintf(f, "%f %f %f %f", v[10], v[11], v[12], v[13]);
+  write_interleaved(f, v, 14, 4, e, " ");
+  std::fputc('\n', f);
+  for (const int first : {22, 38, 54}) {
+    write_interleaved(f, v, first, 8, e, "");
+    std::fputc('\n', f);
+  }
+  write_interleaved(f, v, 70, 2, e, "");
+  std::fputc('\n', f);
+  write_interleaved(f, v, 74, 8, e, "");
+  std::fputc('\n', f);
+  write_interleaved(f, v, 90, 2, e, "");
+  std::fputc('\n', f);
+}
+
+void write_group_pile(std::FILE* f, const GroupPileValues& g) {
+  text_line(f, g.pile_name.view());
+  reals(f, {g.pile_value});
+  reals(f, {g.pipe_diameter[0], g.pipe_diameter[1], g.pipe_thickness[0], g.pipe_thickness[1]});
+  reals(f, {g.h_height[0], g.h_height[1], g.h_width[0], g.h_width[1], g.h_web[0], g.h_web[1], g.h_flange[0],
+            g.h_flange[1]});
+  std::fprintf(f, "%d %f\n", g.steel_grade, g.inclination);
+  reals(f, {g.pile_z[0], g.pile_i[0], g.pile_z[1], g.pile_i[1], g.pile_ei[0], g.pile_ei[1]});
+  reals(f, {g.pile_stress[0], g.pile_stress[1], g.pile_stress[2], g.pile_allowable[0], g.pile_allowable[1],
+            g.pile_allowable[2]});
+  reals(f, {g.effective_width[0], g.effective_width[1], g.ground_width[0], g.ground_width[1]});
+  reals(f, {g.pile_area[0], g.pile_area[1], g.spring_length});
+  reals(f, g.beta);
+  reals(f, {g.axial_spring, g.lateral_spring[0], g.lateral_spring[1], g.lateral_spring[2]});
+  reals(f, {g.axial_force[0], g.axial_force[1], g.axial_force[2], g.transverse_force[0], g.transverse_force[1],
+            g.transverse_force[2]});
+  std::fprintf(f, "%d\n", g.pile_flag);
+}
+
+}  // namespace
+
+void write_chang_section(std::FILE* f, const ChangSection& r) {
+  heading_line(f, kChangHeading);
+  write_identity(f, r);
+  reals(f, {r.top_level, r.tie_level, r.projection_length[0], r.projection_length[1], r.projection_length[2]});
+  reals(f, r.kh);
+  reals(f, r.kh_used);
+  std::fprintf(f, "%d %f %f %f %f %f\n", r.kh_method, r.kh_source, r.e0[0], r.e0[1], r.pile_width[0], r.pile_width[1]);
+  write_section_lines(f, r);
+  reals(f, {r.reduction_ratio, r.beta[0][0], r.beta[0][1], r.beta[0][2], r.beta[1][0], r.beta[1][1], r.beta[1][2],
+            r.max_moment[0], r.max_moment[1], r.max_moment[2]});
+  reals(f, {r.stress[0], r.stress[1], r.stress[2], r.resisting[0], r.resisting[1], r.resisting[2], r.corrosion_factor});
+  reals(f, r.corrosion_table);
+  write_closing_lines(f, r, r.head_rotation);
+}
+
+void write_phri_section(std::FILE* f, const PhriSection& r) {
+  heading_line(f, kPhriHeading);
+  write_identity(f, r);
+  reals(f, {r.top_level, r.tie_level, r.projection_length[0], r.projection_length[1], r.projection_length[2], r.k_value,
+            r.k_used});
+  write_section_lines(f, r);
+  reals(f, {r.reduction_ratio, r.bk[0], r.bk[1], r.max_moment[0], r.max_moment[1], r.max_moment[2]});
+  reals(f, {r.stress[0], r.stress[1], r.stress[2], r.resisting[0], r.resisting[1], r.resisting[2]});
+  reals(f, {r.corrosion_factor, r.corrosion_table[0], r.corrosion_table[1], r.corrosion_table[2], r.corrosion_table[3],
+            r.corrosion_table[4]});
+  reals(f, r.ei);
+  write_closing_lines(f, r, r.kept_values);
+}
+
+void write_phri_projection_section(std::FILE* f, const PhriProjectionSection& section) {
+  heading_line(f, kPhriProjectionHeading);
+  for (int c = 0; c < kCaseCount; ++c) {
+    if (!section.computed[c]) continue;
+    for (int e = 0; e < kEfficiencySets; ++e) {
+      write_curve_block(f, section.curves[c], e);
+      write_scaling_block(f, section.scalings[c], e);
+    }
+  }
+}
+
+void write_pile_group_section(std::FILE* f, const PileGroupSection& r) {
+  heading_line(f, kPileGroupHeading);
+  std::fprintf(f, "%d %d %f %d %d %d %d\n", r.case_count, r.towing_flag, r.towing_force, r.sharing_count,
+               r.lateral_flag, r.spring_method, r.installation_method);
+  reals(f, r.group_conditions);
+  reals(f, {r.seismic_coefficient, r.group_condition_6, r.group_condition_7});
+  std::fprintf(f, "%d %f %f\n", r.cover_count, r.vertical_extra[0], r.vertical_extra[1]);
+  for (int i = 0; i < r.cover_count; ++i) {
+    reals(f, {r.cover_levels[i][0], r.cover_levels[i][1], r.cover_unit_weight[i], r.cover_unit_weight_seismic[i],
+              r.cover_weight[i], r.cover_weight_seismic[i]});
+  }
+  std::fprintf(f, "%d %f %f %f %f %f %f %f %f %f\n", r.second_super_flag, r.super_unit_weight[0],
+               r.super_unit_weight[1], r.super_unit_weight[2], r.super_height[0], r.super_height[1], r.super_height[2],
+               r.super_weight[0], r.super_weight[1], r.super_weight[2]);
+  std::fprintf(f, "%d %f\n", r.kh_method, r.kh_source);
+  for (const GroupPileValues& g : r.piles) {
+    reals(f, g.kh);
+    reals(f, g.kh_used);
+    reals(f, {g.e0[0], g.e0[1], g.pile_width[0], g.pile_width[1]});
+  }
+  std::fprintf(f, "%d %f %d %f\n", r.corrosion_index, r.corrosion_rate, r.service_years, r.corrosion_total);
+  reals(f, {r.group_factor, r.horizontal_factor, r.horizontal_component[0], r.horizontal_component[1],
+            r.horizontal_component[2]});
+  reals(f, {r.horizontal_force[0], r.horizontal_force[1], r.horizontal_force[2], r.vertical_force[0],
+            r.vertical_force[1], r.vertical_force[2]});
+  reals(f, {r.young_modulus, r.modulus_mantissa, r.modulus_exponent});
+  std::fprintf(f, "%d\n", r.pile_kind);
+  for (const GroupPileValues& g : r.piles) write_group_pile(f, g);
+  reals(f, r.group_axial_value);
+  reals(f, r.vertical_displacement);
+  reals(f, r.horizontal_displacement);
+  std::fprintf(f, "%d %d\n", r.bearing_case_count, r.bearing_pile_count);
+}
+
+}  // namespace formats

@@ -1,4 +1,4 @@
-#include "engines/common/output_file.h"
+#include "formats/output_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engines/common/readers.h"
+#include "formats/readers.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <limits>
 #include <memory>
 
-#include "engines/common/shell.h"
 #include "platform/boxes.h"
+#include "tests/support/exit_code.h"
 
 using namespace engine;
 
@@ -62,7 +62,7 @@ TEST(DataLines, AnUnmatchedQuoteIsFatal) {
     text = box.text;
     return platform::boxes::Answer::Ok;
   });
-  const int code = run_program("test", [] {
+  const int code = test_support::exit_code_of([] {
     std::string line = "'open 5\n";
     next_token(line);
   });
@@ -167,7 +167,7 @@ TEST(ValueReaders, ReadValuesInOrderAndStopAtTheEndOfTheFile) {
     box = shown.text;
     return platform::boxes::Answer::Ok;
   });
-  const int code = run_program("test", [&] {
+  const int code = test_support::exit_code_of([&] {
     ValueReader in(file.get(), "X.DAT");
     EXPECT_DOUBLE_EQ(in.real(), 12.5);
     EXPECT_DOUBLE_EQ(in.real(), 0.0);  // a lone "-" reads as 0
@@ -221,7 +221,7 @@ TEST(ValueReaders, RefuseValuesThatAreNotFiniteAndDecimalsBeyondADouble) {
       box = shown.text;
       return platform::boxes::Answer::Ok;
     });
-    const int code = run_program("test", [&] {
+    const int code = test_support::exit_code_of([&] {
       ValueReader in(file.get(), "X.DAT");
       std::string line = "inf 1.5";
       c.read(in, line);

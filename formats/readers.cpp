@@ -1,11 +1,11 @@
-#include "engines/common/readers.h"
+#include "formats/readers.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 
-#include "engines/common/shell.h"
+#include "platform/program_exit.h"
 #include "platform/text.h"
 
 namespace engine {

@@ -1,20 +1,22 @@
-#include "reports/common/result_readers.h"
+#include "formats/result_sections.h"
 
 #include <algorithm>
+#include <string>
 
-#include "engines/common/readers.h"
-#include "engines/common/shell.h"
+#include "formats/readers.h"
 #include "platform/text.h"
 
-namespace report {
+namespace formats {
 
 using engine::ResultFile;
 using engine::ResultLine;
 
 namespace {
 
-// A moment section holds its points and two closing rows.
-constexpr int kClosingMomentRows = 2;
+void write_heading(std::FILE* file, std::string_view heading) {
+  std::fprintf(file, "%.*s\n", static_cast<int>(heading.size()), heading.data());
+}
+
 // The soil kinds of a layer: none (a layer the anchorage engine leaves
 // blank), sandy, cohesive, cohesive with friction.
 constexpr int kFirstSoilKind = 0;
@@ -24,7 +26,7 @@ constexpr int kLastSoilKind = 3;
 constexpr int kNoSignChangeRow = -999;
 
 // Reads the eight lines of layer `i`.
-void read_layer(ResultFile& file, earth_pressure_block& b, int i) {
+void read_layer(ResultFile& file, formats::EarthPressureBlock& b, int i) {
   ResultLine a = file.line();
   b.soil_kind[i] = file.within_range(a.integer(), kFirstSoilKind, kLastSoilKind, "土質");
   b.seismic_coef_top[i] = a.real();
@@ -88,20 +90,19 @@ void read_layer(ResultFile& file, earth_pressure_block& b, int i) {
 
 }  // namespace
 
-void read_earth_pressure_block(ResultFile& file, earth_pressure_block& block) {
+void read_earth_pressure_block(ResultFile& file, formats::EarthPressureBlock& block) {
   ResultLine header = file.line();
   block.layer_count = file.count(header.integer(), kMaxLayers, "層数");
   // The ground-top index starts the printed layers (the count when none is
   // printed); the superstructure-top index names a layer.
   block.ground_top_layer = file.count(header.integer(), block.layer_count, "地表面の層");
-  block.superstructure_top_layer =
-      file.count(header.integer(), std::max(0, block.layer_count - 1), "上部工天端の層");
+  block.superstructure_top_layer = file.count(header.integer(), std::max(0, block.layer_count - 1), "上部工天端の層");
   block.wall_friction_angle = header.real();
   block.surface_slope_angle = header.real();
   for (int i = 0; i < block.layer_count; ++i) read_layer(file, block, i);
 }
 
-void read_moment_section(ResultFile& file, moment_table& table, MomentLevels levels) {
+void read_moment_section(ResultFile& file, formats::MomentTable& table, MomentLevels levels) {
   ResultLine header = file.line();
   table.point_count = file.count(header.integer(), kMaxMomentRows - kClosingMomentRows, "モーメント点数");
   const int rows = table.point_count + kClosingMomentRows;
@@ -119,7 +120,7 @@ void read_moment_section(ResultFile& file, moment_table& table, MomentLevels lev
   }
 }
 
-void read_other_loads(ResultFile& file, other_loads_table& table) {
+void read_other_loads(ResultFile& file, formats::OtherLoadsTable& table) {
   table.load_count = file.count(file.line().integer(), kMaxOtherLoads, "その他外力の数");
   for (int k = 0; k < table.load_count; ++k) {
     ResultLine values = file.line();
@@ -129,7 +130,31 @@ void read_other_loads(ResultFile& file, other_loads_table& table) {
     table.load_moment[k] = values.drawn();
     table.load_name[k].assign(file.line().text());
   }
-  if (table.load_count > 0) file.line();  // the two totals, not printed
+  if (table.load_count == 0) return;
+  ResultLine totals = file.line();
+  table.moment_total = totals.real();
+  table.force_total = totals.real();
 }
 
-}  // namespace report
+void write_moment_section(std::FILE* file, const MomentTable& table, std::string_view heading) {
+  write_heading(file, heading);
+  std::fprintf(file, "%d  %d  %d\n", table.point_count, table.max_row, table.second_row);
+  const int rows = std::min(table.point_count + kClosingMomentRows, kMaxMomentRows);
+  for (int r = 0; r < rows; ++r) {
+    std::fprintf(file, "%f %f %f\n", table.position[r], table.shear[r], table.moment[r]);
+  }
+}
+
+void write_other_loads(std::FILE* file, const OtherLoadsTable& table, std::string_view heading) {
+  write_heading(file, heading);
+  std::fprintf(file, "%d\n", table.load_count);
+  for (int k = 0; k < table.load_count; ++k) {
+    std::fprintf(file, "%f %f %f %f\n", table.load_level[k], table.load_arm[k], table.load_force[k],
+                 table.load_moment[k]);
+    const std::string_view name = table.load_name[k].view();
+    std::fprintf(file, "%.*s\n", static_cast<int>(name.size()), name.data());
+  }
+  if (table.load_count > 0) std::fprintf(file, "%f %f\n", table.moment_total, table.force_total);
+}
+
+}  // namespace formats

@@ -1,12 +1,12 @@
-#include "engines/common/result_reader.h"
+#include "formats/result_reader.h"
 
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 
-#include "engines/common/readers.h"
-#include "engines/common/shell.h"
+#include "formats/readers.h"
+#include "platform/program_exit.h"
 #include "platform/text.h"
 
 namespace engine {

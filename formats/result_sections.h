@@ -1,23 +1,30 @@
 #pragma once
-// The records that several report programs read from the engines' result
-// files (DOATSU.SIK, NEIRE.SIK, HIKAE.SIK), and their readers.
-//
-// The sections are read by position through engine::ResultFile.
+// The sections that several engines' result files share (DOATSU.SIK,
+// NEIRE.SIK, NEIRE.DAT, HIKAE.SIK): the earth-pressure block of one side, the
+// bending-moment table and the other external loads of one case. Each record
+// holds the section as the file holds it (levels, not depths); its reader
+// takes it from the current position of the file, its writer puts it with
+// its '$' heading.
 
-#include "engines/common/fixed_text.h"
-#include "engines/common/result_reader.h"
+#include <cstdio>
+#include <string_view>
 
-namespace report {
+#include "formats/fixed_text.h"
+#include "formats/result_reader.h"
+
+namespace formats {
 
 inline constexpr int kMaxLayers = 25;
 inline constexpr int kMaxMomentRows = 150;
 inline constexpr int kMaxOtherLoads = 5;
 inline constexpr int kSeabedCheckValues = 8;
 inline constexpr std::size_t kLoadNameBytes = 20;
+// A moment table holds its points and two closing rows.
+inline constexpr int kClosingMomentRows = 2;
 
 // One side (active or passive) of one case: the earth-pressure strengths of
 // up to 25 layers. Index 0 is the first layer of the section.
-struct earth_pressure_block {
+struct EarthPressureBlock {
   int layer_count;
   int superstructure_top_layer;
   int ground_top_layer;
@@ -46,26 +53,37 @@ struct earth_pressure_block {
   double seabed_check[kSeabedCheckValues][kMaxLayers];
   int sign_change_flag[kMaxLayers];
   double sign_change_level[kMaxLayers];
+
+  bool operator==(const EarthPressureBlock&) const = default;
 };
 
-// A bending-moment section: point_count points and two closing rows.
-struct moment_table {
+// A bending-moment table: point_count points and two closing rows (the
+// maximum-moment row and the zero-moment or second row), each a position (a
+// level), the shear force and the moment.
+struct MomentTable {
   int point_count;
   double position[kMaxMomentRows];
   double shear[kMaxMomentRows];
   double moment[kMaxMomentRows];
   int max_row;
   int second_row;
+
+  bool operator==(const MomentTable&) const = default;
 };
 
-// The other external loads of one case.
-struct other_loads_table {
+// The other external loads of one case, each at its level, and the sums of
+// their moments and forces.
+struct OtherLoadsTable {
   int load_count;
   double load_level[kMaxOtherLoads];
   double load_arm[kMaxOtherLoads];
   double load_force[kMaxOtherLoads];
   double load_moment[kMaxOtherLoads];
   engine::FixedText<kLoadNameBytes> load_name[kMaxOtherLoads];
+  double moment_total;
+  double force_total;
+
+  bool operator==(const OtherLoadsTable&) const = default;
 };
 
 // Each reader takes one section from the current position of `file` into a
@@ -73,11 +91,15 @@ struct other_loads_table {
 // forces and moments are refused beyond engine::kLargestDrawnValue, and a
 // block whose layers do not run down from the top as the engine writes them
 // is refused as damaged.
-void read_earth_pressure_block(engine::ResultFile& file, earth_pressure_block& block);
+void read_earth_pressure_block(engine::ResultFile& file, EarthPressureBlock& block);
 // The levels of a moment diagram's points fall from row to row as the engine
 // writes them; the moments at given depths stand in the order they were given.
 enum class MomentLevels { Falling, AsGiven };
-void read_moment_section(engine::ResultFile& file, moment_table& table, MomentLevels levels = MomentLevels::Falling);
-void read_other_loads(engine::ResultFile& file, other_loads_table& table);
+void read_moment_section(engine::ResultFile& file, MomentTable& table, MomentLevels levels = MomentLevels::Falling);
+void read_other_loads(engine::ResultFile& file, OtherLoadsTable& table);
 
-}  // namespace report
+// The writers put the '$' heading line, then the section.
+void write_moment_section(std::FILE* file, const MomentTable& table, std::string_view heading);
+void write_other_loads(std::FILE* file, const OtherLoadsTable& table, std::string_view heading);
+
+}  // namespace formats

@@ -22,6 +22,9 @@ struct FixedText {
     bytes[length] = '\0';
   }
   std::string_view view() const { return std::string_view(bytes, ::strnlen(bytes, N)); }
+  // Two texts are equal when they hold the same text, whatever the bytes
+  // after its end.
+  bool operator==(const FixedText& other) const { return view() == other.view(); }
 };
 
 }  // namespace engine

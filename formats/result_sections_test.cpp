@@ -1,19 +1,18 @@
-#include "reports/common/result_readers.h"
+#include "formats/result_sections.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "reports/common/zero_fill.h"
 #include "tests/support/box_recorder.h"
 #include "tests/support/exit_code.h"
 
-namespace report {
+namespace formats {
 namespace {
 
+using engine::ResultFile;
 using test_support::BoxRecorder;
 using test_support::exit_code_of;
-using engine::ResultFile;
 
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
@@ -48,7 +47,7 @@ TEST(EarthPressureBlocks, HeaderValuesGoToTheFieldsOfTheirMeaning) {
   for (int i = 0; i < 12; ++i) text += layer_lines(100 * i);
   auto file = file_with(text);
   ResultFile result(file.get(), "DOATSU.SIK");
-  auto block = allocate_record<earth_pressure_block>("x");
+  auto block = std::make_unique<EarthPressureBlock>();
   read_earth_pressure_block(result, *block);
   EXPECT_EQ(block->layer_count, 12);
   EXPECT_EQ(block->ground_top_layer, 3);
@@ -75,7 +74,7 @@ TEST(EarthPressureBlocks, ALoneMinusReadsAsZeroForTheRestOfItsLine) {
   layer.replace(0, layer.find("\r\n"), "2 0.1 0.1 -");
   auto file = file_with("1 0 0 15.0 0.0\r\n" + layer);
   ResultFile result(file.get(), "HIKAE.SIK");
-  auto block = allocate_record<earth_pressure_block>("x");
+  auto block = std::make_unique<EarthPressureBlock>();
   read_earth_pressure_block(result, *block);
   EXPECT_EQ(block->soil_kind[0], 2);
   EXPECT_DOUBLE_EQ(block->seismic_coef_bottom[0], 0.1);
@@ -88,7 +87,7 @@ TEST(MomentSections, HoldTheirPointsAndTwoClosingRows) {
   auto file =
       file_with("$ heading\r\n3  2  4\r\n3 10 100\r\n2 20 200\r\n$ x\r\n1 30 300\r\n4 40 400\r\n5 50 500\r\n6\r\n");
   ResultFile result(file.get(), "NEIRE.SIK");
-  auto table = allocate_record<moment_table>("x");
+  auto table = std::make_unique<MomentTable>();
   read_moment_section(result, *table);
   EXPECT_EQ(table->point_count, 3);
   EXPECT_EQ(table->max_row, 2);
@@ -101,9 +100,10 @@ TEST(MomentSections, HoldTheirPointsAndTwoClosingRows) {
 
 TEST(OtherLoads, NamesAreCutAtTwentyBytesOnACharacterBoundary) {
   // "A" and ten double-byte characters: 21 bytes.
-  auto file = file_with("2\r\n3.5 1.0 20.0 20.0\r\n係船柱\r\n-1.0 2.0 5.0 10.0\r\nA防舷材防舷材防舷材防\r\n25.0 30.0\r\n9\r\n");
+  auto file =
+      file_with("2\r\n3.5 1.0 20.0 20.0\r\n係船柱\r\n-1.0 2.0 5.0 10.0\r\nA防舷材防舷材防舷材防\r\n25.0 30.0\r\n9\r\n");
   ResultFile result(file.get(), "DOATSU.SIK");
-  auto loads = allocate_record<other_loads_table>("x");
+  auto loads = std::make_unique<OtherLoadsTable>();
   read_other_loads(result, *loads);
   EXPECT_EQ(loads->load_count, 2);
   EXPECT_DOUBLE_EQ(loads->load_level[1], -1.0);
@@ -116,10 +116,49 @@ TEST(OtherLoads, NamesAreCutAtTwentyBytesOnACharacterBoundary) {
 TEST(OtherLoads, NoLoadsHaveNoTotalsLine) {
   auto file = file_with("0\r\n7\r\n");
   ResultFile result(file.get(), "NEIRE.SIK");
-  auto loads = allocate_record<other_loads_table>("x");
+  auto loads = std::make_unique<OtherLoadsTable>();
   read_other_loads(result, *loads);
   EXPECT_EQ(loads->load_count, 0);
   EXPECT_EQ(result.line().integer(), 7);
+}
+
+// A moment table of three falling points and its two closing rows, and two
+// other loads with their sums; every value is exact in six decimals.
+TEST(SharedSections, MomentTablesAndOtherLoadsReadBackAsWritten) {
+  auto moments = std::make_unique<MomentTable>();
+  moments->point_count = 3;
+  const double positions[] = {2.5, 1.0, -0.5, 1.0, -0.5};
+  for (int r = 0; r < 5; ++r) {
+    moments->position[r] = positions[r];
+    moments->shear[r] = 10.25 - 4.0 * r;
+    moments->moment[r] = -3.125 * r;
+  }
+  moments->max_row = 3;
+  moments->second_row = 4;
+  auto loads = std::make_unique<OtherLoadsTable>();
+  loads->load_count = 2;
+  const char* names[] = {"係船柱", "A防舷材"};
+  for (int k = 0; k < 2; ++k) {
+    loads->load_level[k] = 3.5 - k;
+    loads->load_arm[k] = 0.75 * (k + 1);
+    loads->load_force[k] = 20.0 + k;
+    loads->load_moment[k] = 15.0 + 0.5 * k;
+    loads->load_name[k].assign(names[k]);
+  }
+  loads->moment_total = 30.5;
+  loads->force_total = 41.0;
+
+  File file(std::tmpfile(), &std::fclose);
+  write_moment_section(file.get(), *moments, "$ 曲げモーメントデータ");
+  write_other_loads(file.get(), *loads, "$ その他外力データ");
+  std::rewind(file.get());
+  ResultFile result(file.get(), "NEIRE.SIK");
+  auto moments_read = std::make_unique<MomentTable>();
+  read_moment_section(result, *moments_read);
+  auto loads_read = std::make_unique<OtherLoadsTable>();
+  read_other_loads(result, *loads_read);
+  EXPECT_TRUE(*moments_read == *moments);
+  EXPECT_TRUE(*loads_read == *loads);
 }
 
 // Broken result files end the program with the error box instead of reading
@@ -130,9 +169,9 @@ TEST(BrokenResultFiles, EndTheProgramWithTheErrorBox) {
     std::string text;
     std::function<void(ResultFile&)> read;
   };
-  auto block = [](ResultFile& f) { read_earth_pressure_block(f, *allocate_record<earth_pressure_block>("x")); };
-  auto moments = [](ResultFile& f) { read_moment_section(f, *allocate_record<moment_table>("x")); };
-  auto loads = [](ResultFile& f) { read_other_loads(f, *allocate_record<other_loads_table>("x")); };
+  auto block = [](ResultFile& f) { read_earth_pressure_block(f, *std::make_unique<EarthPressureBlock>()); };
+  auto moments = [](ResultFile& f) { read_moment_section(f, *std::make_unique<MomentTable>()); };
+  auto loads = [](ResultFile& f) { read_other_loads(f, *std::make_unique<OtherLoadsTable>()); };
   const Case cases[] = {
       {"26 layers", "26 0 0 0 0\r\n" + layer_lines(0), block},
       {"a negative layer count", "-1 0 0 0 0\r\n", block},
@@ -167,8 +206,8 @@ TEST(DamagedResultFiles, AreRefusedNamingTheFileAndTheLine) {
     std::function<void(ResultFile&)> read;
     const char* message;
   };
-  auto block = [](ResultFile& f) { read_earth_pressure_block(f, *allocate_record<earth_pressure_block>("x")); };
-  auto moments = [](ResultFile& f) { read_moment_section(f, *allocate_record<moment_table>("x")); };
+  auto block = [](ResultFile& f) { read_earth_pressure_block(f, *std::make_unique<EarthPressureBlock>()); };
+  auto moments = [](ResultFile& f) { read_moment_section(f, *std::make_unique<MomentTable>()); };
   const std::string sound_rows = "-4.000000 1 1\r\n-4.500000 2 2\r\n-5.000000 3 3\r\n-4.5 0 9\r\n0 0 0\r\n";
   auto with_row = [&](const std::string& row) { return "$ heading\r\n3 3 4\r\n-4.000000 1 1\r\n" + row + "\r\n"; };
   const std::string layer = layer_lines(0);
@@ -212,21 +251,10 @@ TEST(DamagedResultFiles, AreRefusedNamingTheFileAndTheLine) {
   // The same rows, sound, read as written.
   auto file = file_with("$ heading\r\n3 3 4\r\n" + sound_rows);
   ResultFile result(file.get(), "NEIRE.SIK");
-  auto table = allocate_record<moment_table>("x");
+  auto table = std::make_unique<MomentTable>();
   read_moment_section(result, *table);
   EXPECT_DOUBLE_EQ(table->position[1], -4.5);
 }
 
-TEST(ZeroFill, ClearsUpTo65000BytesAndRefusesMore) {
-  std::vector<unsigned char> record(65001, 0xAB);
-  zero_fill(record.data(), 65000);
-  EXPECT_EQ(record[64999], 0);
-  EXPECT_EQ(record[65000], 0xAB);
-  BoxRecorder boxes;
-  EXPECT_EQ(exit_code_of([&] { zero_fill(record.data(), 65001); }), 1);
-  ASSERT_EQ(boxes.boxes.size(), 1U);
-  EXPECT_EQ(boxes.boxes[0].text, "(ERROR)-配列の０クリアーで　65001  が大きすぎます.");
-}
-
 }  // namespace
-}  // namespace report
+}  // namespace formats

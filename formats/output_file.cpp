@@ -1,10 +1,10 @@
-#include "engines/common/output_file.h"
+#include "formats/output_file.h"
 
 #include <cctype>
 #include <cstdarg>
 #include <cstdlib>
 
-#include "engines/common/shell.h"
+#include "platform/program_exit.h"
 
 namespace engine {
 

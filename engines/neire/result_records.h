@@ -1,0 +1,21 @@
+#pragma once
+// The engine's moment diagrams and other loads as the shared sections of its
+// result files hold them: at levels (tie level - depth) where the engine works
+// in depths below the tie (engine::reference_level).
+
+#include <cstdio>
+#include <string_view>
+
+#include "engines/neire/neire_records.h"
+#include "formats/result_sections.h"
+
+namespace neire {
+
+formats::MomentTable moment_table_of(const MomentDiagram& diagram);
+formats::OtherLoadsTable other_loads_table_of(const OtherLoads& loads);
+
+// The section of NEIRE.SIK or NEIRE.DAT under `heading`.
+void write_moment_table(std::FILE* file, const MomentDiagram& diagram, std::string_view heading);
+void write_other_loads(std::FILE* file, const OtherLoads& loads, std::string_view heading);
+
+}  // namespace neire

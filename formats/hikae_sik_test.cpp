@@ -1,0 +1,535 @@
+#include "formats/hikae_sik.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "tests/support/box_recorder.h"
+#include "tests/support/exit_code.h"
+
+namespace formats {
+namespace {
+
+using test_support::BoxRecorder;
+using test_support::exit_code_of;
+
+// Distinct values that six decimals hold exactly: 0.25, 0.5, 0.75, ...
+struct Values {
+  double last = 0;
+  double operator()() { return last += 0.25; }
+};
+
+template <std::size_t N>
+void fill(double (&values)[N], Values& v) {
+  for (double& value : values) value = v();
+}
+template <std::size_t N, std::size_t M>
+void fill(double (&values)[N][M], Values& v) {
+  for (auto& row : values) fill(row, v);
+}
+template <std::size_t N, std::size_t M, std::size_t K, std::size_t L>
+void fill(double (&values)[N][M][K][L], Values& v) {
+  for (auto& block : values) {
+    for (auto& table : block) fill(table, v);
+  }
+}
+
+// A text file holding what `write` wrote, read back by `read`.
+template <typename Record>
+Record round_trip(const std::function<void(std::FILE*)>& write,
+                  const std::function<void(engine::ResultFile&, Record&)>& read) {
+  std::FILE* stream = std::tmpfile();
+  write(stream);
+  std::rewind(stream);
+  engine::ResultFile file(stream, kHikaeSikFileName);
+  Record record{};
+  read(file, record);
+  std::fclose(stream);
+  return record;
+}
+
+HikaeSikHeader header() {
+  Values v;
+  HikaeSikHeader h{};
+  h.cal_mode = 1;
+  h.rounding_switch = 1;
+  h.case_count = 2;
+  h.towing_flag = 1;
+  h.arbitrary_pressure_flag = 1;
+  h.anchorage_type = 2;
+  h.corrosion_switch = 1;
+  h.tie_kind = 3;
+  h.tie_material = 4;
+  h.apparent_seismic_method = 2;
+  h.seismic_clay_formula = 1;
+  h.seismic_clay_method = 2;
+  h.rwl_seismic_handling = 1;
+  h.clay_active_method = 2;
+  h.negative_root_method = 1;
+  h.seismic_passive_angle_method = 2;
+  h.seismic_clay_compare_upper = 1;
+  h.seismic_clay_compare_lower = 2;
+  h.anchorage_method = 3;
+  h.ground_n_value = v();
+  h.embedment_coefficient = v();
+  h.tie_level = v();
+  h.tie_angle = v();
+  fill(h.default_collapse_angles, v);
+  h.residual_water_level = v();
+  h.design_seismic_coefficient = v();
+  h.apparent_seismic_coefficient = v();
+  h.consolidation_coefficient = v();
+  h.reserved_value = v();
+  fill(h.seabed_level, v);
+  fill(h.seabed_level_minus10, v);
+  h.allowable_displacement_switch = 1;
+  fill(h.allowable_displacement, v);
+  h.superstructure_top_level = v();
+  h.anchorage_top_length = v();
+  h.anchorage_position_flag = 1;
+  h.anchor_tie_level = v();
+  h.group_tie_level = v();
+  h.equivalent_load_width = v();
+  fill(h.alpha_factor, v);
+  h.k_reduction_switch = 1;
+  h.standard_code = 2;
+  h.pile_bearing_method = 1;
+  h.group_pile_kind = 2;
+  h.bearing_option_flag = 1;
+  h.seismic_digits = 3;
+  h.ground_below_tie_flag = 1;
+  h.towing_force = v();
+  h.sharing_count = 4;
+  h.joint_efficiency_embedment_i = v();
+  h.joint_efficiency_section_i = v();
+  h.joint_efficiency_section_z = v();
+  h.tie_corrosion_allowance = v();
+  fill(h.wale_corrosion_allowance, v);
+  h.anchor_pile_corrosion_allowance = v();
+  h.virtual_projection_flag = 1;
+  return h;
+}
+
+TEST(HikaeSikRoundTrip, Header) {
+  const HikaeSikHeader written = header();
+  EXPECT_EQ(round_trip<HikaeSikHeader>([&](std::FILE* f) { write_header(f, written); }, read_anchorage_report_header),
+            written);
+  EXPECT_TRUE(case_computed(written, kSeismicCase));
+  EXPECT_TRUE(case_computed(written, kTowingCase));
+}
+
+TEST(HikaeSikRoundTrip, TieMemberAndWales) {
+  Values v;
+  TieRodSection rod{};
+  rod.case_count = 2;
+  rod.towing_flag = 1;
+  rod.service_years = 50;
+  rod.corrosion_rate = v();
+  rod.corrosion_allowance = v();
+  fill(rod.reaction, v);
+  rod.load_width = v();
+  rod.angle_cross = v();
+  rod.angle_plan = v();
+  rod.towing_force = v();
+  rod.sharing_count = 3;
+  fill(rod.tension, v);
+  fill(rod.allowable_stress, v);
+  fill(rod.required_diameter, v);
+  rod.diameter = v();
+  rod.section_area = v();
+  fill(rod.stress, v);
+  EXPECT_EQ(round_trip<TieRodSection>([&](std::FILE* f) { write_tie_rod_section(f, rod); }, read_tie_rod_section), rod);
+
+  TieMemberSection member{};
+  member.case_count = 1;
+  member.towing_flag = 1;
+  fill(member.reaction, v);
+  member.load_width = v();
+  member.angle_cross = v();
+  member.angle_plan = v();
+  member.towing_force = v();
+  member.sharing_count = 2;
+  fill(member.tension, v);
+  member.reserved_value = v();
+  fill(member.capacity, v);
+  member.member_name.assign("HB-35");
+  EXPECT_EQ(
+      round_trip<TieMemberSection>([&](std::FILE* f) { write_tie_member_section(f, member); }, read_tie_member_section),
+      member);
+
+  WaleSection wale{};
+  wale.case_count = 2;
+  wale.towing_flag = 1;
+  wale.service_years = 50;
+  wale.tie_spacing = v();
+  wale.corrosion_rate = v();
+  wale.corrosion_allowance = v();
+  wale.towing_force = v();
+  wale.sharing_count = 2;
+  fill(wale.tension, v);
+  fill(wale.moment, v);
+  wale.governing_moment = v();
+  fill(wale.allowable_stress, v);
+  wale.governing_allowable = v();
+  wale.height = v();
+  wale.width = v();
+  wale.web = v();
+  wale.flange = v();
+  wale.listed_modulus = v();
+  wale.section_modulus = v();
+  fill(wale.stress, v);
+  wale.moment_denominator = v();
+  wale.check_flag = 1;
+  wale.wale_kind = 1;
+  wale.section_name.assign("[-300x90x9x13 2本");  // the whole line, blanks and all
+  for (const int side : {kFrontWallSide, kAnchorageSide}) {
+    EXPECT_EQ(round_trip<WaleSection>([&](std::FILE* f) { write_wale_section(f, wale, wale_heading(side)); },
+                                      read_wale_section),
+              wale);
+  }
+}
+
+TEST(HikaeSikRoundTrip, DistanceSections) {
+  Values v;
+  TieLengthSection length{};
+  length.row_count = 3;
+  length.first_active_row = 1;
+  length.first_passive_row = 2;
+  length.active_length = v();
+  length.passive_length = v();
+  length.required_distance = v();
+  length.front_start_level = v();
+  length.anchor_start_length = v();
+  for (int k = 0; k < length.row_count; ++k) {
+    length.row_level[k] = v();
+    length.row_thickness[k] = v();
+    length.row_angle[k] = v();
+    length.row_length[k] = v();
+  }
+  length.replacement_switch = 2;
+  fill(length.figure_values, v);
+  length.plate_top_level = v();
+  length.plate_bottom_level = v();
+  length.plate_tie_level = v();
+  length.plate_layout_flag = 1;
+  length.plate_value_b = v();
+  length.plate_value_a = v();
+  length.group_length = v();
+  EXPECT_EQ(
+      round_trip<TieLengthSection>([&](std::FILE* f) { write_tie_length_section(f, length); }, read_tie_length_section),
+      length);
+
+  LayerSeismicSection seismic{};
+  seismic.layer_count = 2;
+  seismic.first_layer = 1;
+  for (int i = 0; i < seismic.layer_count; ++i) {
+    for (double* value :
+         {&seismic.apparent_coef_top[i], &seismic.apparent_coef_bottom[i], &seismic.level_top[i],
+          &seismic.level_bottom[i], &seismic.thickness[i], &seismic.factor_d_top[i], &seismic.factor_d_bottom[i],
+          &seismic.factor_e_top[i], &seismic.factor_e_bottom[i], &seismic.factor_f_top[i], &seismic.factor_f_bottom[i],
+          &seismic.value_g[i], &seismic.value_h[i], &seismic.seismic_angle_top[i], &seismic.seismic_angle_bottom[i],
+          &seismic.value_j[i], &seismic.value_k[i], &seismic.value_l[i]}) {
+      *value = v();
+    }
+  }
+  EXPECT_EQ(round_trip<LayerSeismicSection>([&](std::FILE* f) { write_layer_seismic_section(f, seismic, "$ 震度"); },
+                                            read_layer_seismic_section),
+            seismic);
+
+  DecidedDistances decided{};
+  fill(decided.values, v);
+  EXPECT_EQ(
+      round_trip<DecidedDistances>([&](std::FILE* f) { write_decided_distances(f, decided); }, read_decided_distances),
+      decided);
+}
+
+TEST(HikaeSikRoundTrip, AnchorPlate) {
+  Values v;
+  HorizontalForceSection forces{};
+  forces.layer_count = 2;
+  forces.side_code = 1;
+  forces.reduction_coefficient = v();
+  forces.reduction_unit_weight = v();
+  forces.reduction_depth = v();
+  forces.reduction_force = v();
+  forces.reduction_flag = 1;
+  for (int i = 0; i < forces.layer_count; ++i) {
+    fill(forces.layer_levels[i], v);
+    fill(forces.layer_pressures[i], v);
+  }
+  forces.part_count = 3;
+  forces.total_force = v();
+  for (int i = 0; i < forces.part_count; ++i) {
+    forces.part_shape[i] = i % 2;
+    forces.part_pressure[i] = v();
+    forces.part_height[i] = v();
+    forces.part_force[i] = v();
+  }
+  EXPECT_EQ(
+      round_trip<HorizontalForceSection>(
+          [&](std::FILE* f) { write_horizontal_forces(f, forces, kPlatePassiveForceHeading); }, read_horizontal_forces),
+      forces);
+
+  PlateSafetySection safety{};
+  safety.plate_top_level = v();
+  safety.plate_bottom_level = v();
+  safety.plate_tie_level = v();
+  fill(safety.active_resultant, v);
+  fill(safety.passive_resultant, v);
+  fill(safety.plate_tie_force, v);
+  fill(safety.plate_safety_factor, v);
+  fill(safety.required_safety_factor, v);
+  EXPECT_EQ(round_trip<PlateSafetySection>([&](std::FILE* f) { write_plate_safety_factors(f, safety); },
+                                           read_plate_safety_factors),
+            safety);
+}
+
+void fill_anchor_pile(AnchorPileSection& s, Values& v) {
+  s.corrosion_index = -1;
+  s.pile_kind = 4;
+  s.user_added_section = 1;
+  s.top_level = v();
+  s.tie_level = v();
+  fill(s.projection_length, v);
+  s.corrosion_rate = v();
+  s.service_years = 50;
+  s.corrosion_total = v();
+  s.anchor_spacing = v();
+  fill(s.tie_force, v);
+  s.section_number = 12;
+  s.section_name.assign("SP-III");
+  for (auto* values : {&s.z, &s.z_width, &s.i, &s.i_width, &s.z_reduced, &s.i_reduced_section, &s.i_reduced_embedment,
+                       &s.figure_value, &s.ground_width, &s.anchor_width}) {
+    fill(*values, v);
+  }
+  s.reduction_ratio = v();
+  fill(s.max_moment, v);
+  fill(s.stress, v);
+  fill(s.resisting, v);
+  s.corrosion_factor = v();
+  fill(s.corrosion_table, v);
+  fill(s.first_zero_depth, v);
+  fill(s.embedment_length, v);
+  fill(s.required_length, v);
+  s.decided_length = v();
+  fill(s.embedment_summary, v);
+  fill(s.embedment_levels, v);
+  fill(s.head_displacement, v);
+  s.young_modulus = v();
+  fill(s.reserved, v);
+  s.crack_moment = v();
+  fill(s.design_resistance, v);
+}
+
+TEST(HikaeSikRoundTrip, AnchorPileMethods) {
+  Values v;
+  ChangSection chang{};
+  fill_anchor_pile(chang, v);
+  fill(chang.kh, v);
+  fill(chang.kh_used, v);
+  chang.kh_method = 4;
+  chang.kh_source = v();
+  fill(chang.e0, v);
+  fill(chang.pile_width, v);
+  fill(chang.beta, v);
+  fill(chang.head_rotation, v);
+  EXPECT_EQ(round_trip<ChangSection>([&](std::FILE* f) { write_chang_section(f, chang); }, read_chang_section), chang);
+
+  PhriSection phri{};
+  fill_anchor_pile(phri, v);
+  phri.k_value = v();
+  phri.k_used = v();
+  fill(phri.ei, v);
+  fill(phri.bk, v);
+  fill(phri.kept_values, v);
+  EXPECT_EQ(round_trip<PhriSection>([&](std::FILE* f) { write_phri_section(f, phri); }, read_phri_section), phri);
+
+  // Of the seismic case only. The single values of the scaling block are the
+  // same for both efficiency sets, as the engine computes them.
+  PhriProjectionSection projection{};
+  projection.computed[kSeismicCase] = true;
+  fill(projection.curves[kSeismicCase].log_ts, v);
+  fill(projection.curves[kSeismicCase].curve_rows, v);
+  fill(projection.scalings[kSeismicCase].v, v);
+  const PhriProjectionSection read =
+      round_trip<PhriProjectionSection>([&](std::FILE* f) { write_phri_projection_section(f, projection); },
+                                        [](engine::ResultFile& file, PhriProjectionSection& section) {
+                                          section.computed[kSeismicCase] = true;
+                                          for (int e = 0; e < kEfficiencySets; ++e) {
+                                            read_curve_block(file, section.curves[kSeismicCase], e);
+                                            read_scaling_block(file, section.scalings[kSeismicCase], e);
+                                          }
+                                        });
+  EXPECT_EQ(read, projection);
+}
+
+TEST(HikaeSikRoundTrip, PileGroup) {
+  Values v;
+  PileGroupSection group{};
+  group.case_count = 2;
+  group.towing_flag = 1;
+  group.towing_force = v();
+  group.sharing_count = 3;
+  group.lateral_flag = 1;
+  group.spring_method = 1;
+  group.installation_method = 2;
+  fill(group.group_conditions, v);
+  group.seismic_coefficient = v();
+  group.group_condition_6 = v();
+  group.group_condition_7 = v();
+  group.cover_count = 2;
+  fill(group.vertical_extra, v);
+  for (int i = 0; i < group.cover_count; ++i) {
+    fill(group.cover_levels[i], v);
+    group.cover_unit_weight[i] = v();
+    group.cover_weight[i] = v();
+    group.cover_unit_weight_seismic[i] = v();
+    group.cover_weight_seismic[i] = v();
+  }
+  group.second_super_flag = 1;
+  fill(group.super_unit_weight, v);
+  fill(group.super_height, v);
+  fill(group.super_weight, v);
+  group.kh_method = 3;
+  group.kh_source = v();
+  group.corrosion_index = 0;
+  group.corrosion_rate = v();
+  group.service_years = 30;
+  group.corrosion_total = v();
+  group.group_factor = v();
+  group.horizontal_factor = v();
+  fill(group.horizontal_component, v);
+  fill(group.horizontal_force, v);
+  fill(group.vertical_force, v);
+  group.young_modulus = v();
+  group.modulus_mantissa = v();
+  group.modulus_exponent = v();
+  group.pile_kind = 1;
+  for (GroupPileValues& g : group.piles) {
+    fill(g.kh, v);
+    fill(g.kh_used, v);
+    fill(g.e0, v);
+    fill(g.pile_width, v);
+    g.pile_name.assign("押込み杭 SKK400");
+    g.pile_value = v();
+    for (auto* values : {&g.pipe_diameter, &g.pipe_thickness, &g.h_height, &g.h_width, &g.h_web, &g.h_flange, &g.pile_z,
+                         &g.pile_i, &g.pile_ei, &g.effective_width, &g.ground_width, &g.pile_area}) {
+      fill(*values, v);
+    }
+    g.steel_grade = 1;
+    g.inclination = v();
+    fill(g.pile_stress, v);
+    fill(g.pile_allowable, v);
+    g.spring_length = v();
+    fill(g.beta, v);
+    g.axial_spring = v();
+    fill(g.lateral_spring, v);
+    fill(g.axial_force, v);
+    fill(g.transverse_force, v);
+    g.pile_flag = 1;
+  }
+  fill(group.group_axial_value, v);
+  fill(group.vertical_displacement, v);
+  fill(group.horizontal_displacement, v);
+  group.bearing_case_count = 2;
+  group.bearing_pile_count = 2;
+  EXPECT_EQ(
+      round_trip<PileGroupSection>([&](std::FILE* f) { write_pile_group_section(f, group); }, read_pile_group_section),
+      group);
+}
+
+// A damaged section ends the program with the error box naming the file and
+// the line.
+TEST(HikaeSikDamaged, IsRefusedWithTheLineNamed) {
+  struct Case {
+    const char* name;
+    std::function<void(engine::ResultFile&)> read;
+    std::string text;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"header cut short",
+       [](engine::ResultFile& f) {
+         HikaeSikHeader h{};
+         read_anchorage_report_header(f, h);
+       },
+       "0 0 1 0 0 0 0 1 1 0\n$ cut short\n", "(ERROR)-結果ファイル(HIKAE.SIK)のデータが途中で終わっています."},
+      {"header with an unknown anchorage type",
+       [](engine::ResultFile& f) {
+         HikaeSikHeader h{};
+         read_anchorage_report_header(f, h);
+       },
+       "0 0 1 0 0 3 0 1 1 0\n", "(ERROR)-結果ファイル(HIKAE.SIK)の1行目の控え工の種類(3)が範囲(0～2)を超えています."},
+      {"tie rod value that is no number",
+       [](engine::ResultFile& f) {
+         TieRodSection r{};
+         read_tie_rod_section(f, r);
+       },
+       "$ タイロッド許容応力データ\n1 0 x 0.0 0.0\n", "(ERROR)-結果ファイル(HIKAE.SIK)の2行目の"},
+      {"more plane rows than the section holds",
+       [](engine::ResultFile& f) {
+         TieLengthSection r{};
+         read_tie_length_section(f, r);
+       },
+       "19 0 1\n", "(ERROR)-結果ファイル(HIKAE.SIK)の1行目のタイ材長さの行数(19)が範囲(0～18)を超えています."},
+      {"active rows beyond the passive ones",
+       [](engine::ResultFile& f) {
+         TieLengthSection r{};
+         read_tie_length_section(f, r);
+       },
+       "3 2 1\n", "(ERROR)-結果ファイル(HIKAE.SIK)の1行目の主働側の最初の行(2)が範囲(0～1)を超えています."},
+      {"more seismic layers than the section holds",
+       [](engine::ResultFile& f) {
+         LayerSeismicSection r{};
+         read_layer_seismic_section(f, r);
+       },
+       "19 0\n", "(ERROR)-結果ファイル(HIKAE.SIK)の1行目の震度の層数(19)が範囲(0～18)を超えています."},
+      {"more force layers than the section holds",
+       [](engine::ResultFile& f) {
+         HorizontalForceSection r{};
+         read_horizontal_forces(f, r);
+       },
+       "26\n", "(ERROR)-結果ファイル(HIKAE.SIK)の1行目の水平力の層数(26)が範囲(0～25)を超えています."},
+      {"more force parts than the section holds",
+       [](engine::ResultFile& f) {
+         HorizontalForceSection r{};
+         read_horizontal_forces(f, r);
+       },
+       "0\n0 0.0 0.0 0.0 0.0 0\n21 0.0\n",
+       "(ERROR)-結果ファイル(HIKAE.SIK)の3行目の水平力の分割数(21)が範囲(0～20)を超えています."},
+      {"pile group of three cases",
+       [](engine::ResultFile& f) {
+         PileGroupSection r{};
+         read_pile_group_section(f, r);
+       },
+       "3 0 0.0 1 0 0 1\n", "(ERROR)-結果ファイル(HIKAE.SIK)の1行目の控え組杭のケース数(3)が範囲(0～2)を超えています."},
+      {"more bearing layers than the section holds",
+       [](engine::ResultFile& f) {
+         BearingSection r{};
+         read_bearing_section(f, r);
+       },
+       "0 0 21 0\n", "(ERROR)-結果ファイル(HIKAE.SIK)の1行目の支持力の層数(21)が範囲(0～20)を超えています."},
+      {"more negative-friction layers than the section holds",
+       [](engine::ResultFile& f) {
+         NegativeFrictionSection r{};
+         read_negative_friction(f, r);
+       },
+       "1 0 0 21\n", "(ERROR)-結果ファイル(HIKAE.SIK)の1行目の負の周面摩擦の層数(21)が範囲(0～20)を超えています."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::FILE* stream = std::tmpfile();
+    std::fputs(c.text.c_str(), stream);
+    std::rewind(stream);
+    engine::ResultFile file(stream, kHikaeSikFileName);
+    BoxRecorder boxes;
+    EXPECT_EQ(exit_code_of([&] { c.read(file); }), 1);
+    EXPECT_EQ(boxes.last_text().substr(0, c.message.size()), c.message);
+    std::fclose(stream);
+  }
+}
+
+}  // namespace
+}  // namespace formats

@@ -1,0 +1,19 @@
+#include "platform/program_exit.h"
+
+#include "platform/boxes.h"
+
+namespace engine {
+
+void end_program(int code) { throw ProgramExit{code}; }
+
+int show_error_box(std::string_view text) {
+  platform::boxes::show(platform::boxes::Kind::Error, "error", text);
+  return 0;
+}
+
+void fatal_error(std::string_view text) {
+  show_error_box(text);
+  end_program(1);
+}
+
+}  // namespace engine
