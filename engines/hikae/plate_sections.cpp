@@ -3,14 +3,15 @@
 #include <string>
 
 #include "engines/common/rounding.h"
-#include "engines/hikae/trial_lines.h"
+#include "formats/trial_files.h"
 
 namespace hikae {
 
 void write_plate_resultants(engine::OutputFile& trl, const hikae_input& input, const plate_safety_record& safety) {
-  write_hkesw(trl.get(), kAnchorPlate);
+  formats::write_hkesw(trl.get(), kAnchorPlate);
   for (int c = 0; c < kCaseCount; ++c) {
-    if (case_computed(input, c)) write_hbnf(trl.get(), c, safety.cases[c].safety_factor, safety.cases[c].required);
+    if (case_computed(input, c))
+      formats::write_hbnf(trl.get(), c, safety.cases[c].safety_factor, safety.cases[c].required);
   }
 }
 

@@ -290,7 +290,7 @@ void print_distance_computation(ChapterFile& file, const anchorage_report_header
   if (header.anchorage_type == kAnchorPlate) print_plate_plane_start(file, header, r);
 }
 
-void write_distance_decision_chapter(const engine::JobHeader& job, const anchorage_report_header& header,
+void write_distance_decision_chapter(const formats::JobHeader& job, const anchorage_report_header& header,
                                      const decided_distances& d) {
   ChapterFile file("RQDX3070.PDT", "前面矢板-控え工間距離の決定", job);
   int listed = 0;

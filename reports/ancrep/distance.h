@@ -4,7 +4,7 @@
 // distances), the sections of the distance chapters and the decision chapter
 // RQDX3070.PDT.
 
-#include "engines/common/job_header.h"
+#include "formats/cal_file_inf.h"
 #include "reports/ancrep/hikae_sik.h"
 #include "reports/common/chapter_file.h"
 #include "reports/common/result_readers.h"
@@ -47,7 +47,7 @@ void print_layer_seismic_table(report::ChapterFile& file, const anchorage_report
                                const layer_seismic_record& record, int side, int part);
 
 // RQDX3070.PDT.
-void write_distance_decision_chapter(const engine::JobHeader& job, const anchorage_report_header& header,
+void write_distance_decision_chapter(const formats::JobHeader& job, const anchorage_report_header& header,
                                      const decided_distances& distances);
 
 }  // namespace ancrep

@@ -106,7 +106,7 @@ void section_part(ChapterFile& file, const anchorage_report_header& header, cons
   print_anchor_reduction_rates(file, header, r, width_result, method);
 }
 
-void write_chang_anchorage_chapter(const engine::JobHeader& job, const anchorage_report_header& header,
+void write_chang_anchorage_chapter(const formats::JobHeader& job, const anchorage_report_header& header,
                                    const chang_record& r, report::figure_setup& setup) {
   ChapterFile file("RQDX3030.PDT", "控え工(チャンの方式)の検討", job);
   anchorage_chapter_head(file, "控え工（チャンの方式）の検討");
@@ -132,7 +132,7 @@ void write_chang_anchorage_chapter(const engine::JobHeader& job, const anchorage
   file.close();
 }
 
-void write_chang_case_chapter(const engine::JobHeader& job, const anchorage_report_header& header,
+void write_chang_case_chapter(const formats::JobHeader& job, const anchorage_report_header& header,
                               const pile_anchorage& a, int c) {
   const chang_record& r = *a.chang;
   ChapterFile file(kCaseFiles[c], kChangCaseTitles[c], job);
@@ -150,7 +150,7 @@ void write_chang_case_chapter(const engine::JobHeader& job, const anchorage_repo
   file.close();
 }
 
-void write_phri_anchorage_chapter(const engine::JobHeader& job, const anchorage_report_header& header,
+void write_phri_anchorage_chapter(const formats::JobHeader& job, const anchorage_report_header& header,
                                   const phri_record& r, int ground_kind, report::figure_setup& setup) {
   ChapterFile file("RQDX3030.PDT", "控え工条件", job);
   anchorage_chapter_head(file, ground_kind == kCTypeGroundKind ? "控え工(港研方式 C型地盤)の検討"
@@ -166,7 +166,7 @@ void write_phri_anchorage_chapter(const engine::JobHeader& job, const anchorage_
   file.close();
 }
 
-void write_phri_case_chapter(const engine::JobHeader& job, const anchorage_report_header& header,
+void write_phri_case_chapter(const formats::JobHeader& job, const anchorage_report_header& header,
                              const pile_anchorage& a, int ground_kind, int c) {
   const phri_record& r = *a.phri;
   ChapterFile file(kCaseFiles[c], kPhriCaseTitles[c], job);
@@ -185,7 +185,7 @@ void write_phri_case_chapter(const engine::JobHeader& job, const anchorage_repor
 
 // RQDX3034.PDT from either record. The towing case is listed only when its
 // required length differs from the ordinary one.
-void write_embedment_chapter(const engine::JobHeader& job, const anchorage_report_header& header,
+void write_embedment_chapter(const formats::JobHeader& job, const anchorage_report_header& header,
                              const anchor_pile_section& r) {
   ChapterFile file("RQDX3034.PDT", "控え工根入れ長の計算", job);
   bool listed[kCaseCount] = {};
@@ -232,7 +232,7 @@ pile_anchorage read_pile_anchorage(ResultFile& file, const anchorage_report_head
   return anchorage;
 }
 
-void write_pile_anchorage_chapters(const engine::JobHeader& job, const anchorage_report_header& header,
+void write_pile_anchorage_chapters(const formats::JobHeader& job, const anchorage_report_header& header,
                                    const pile_anchorage& anchorage, report::figure_setup& setup) {
   if (anchorage.phri) {
     const int ground_kind = ground_kind_of(header);

@@ -9,7 +9,7 @@
 #include <array>
 #include <memory>
 
-#include "engines/common/job_header.h"
+#include "formats/cal_file_inf.h"
 #include "reports/ancrep/hikae_sik.h"
 #include "reports/common/figure_file.h"
 #include "reports/common/result_readers.h"
@@ -39,7 +39,7 @@ pile_anchorage read_pile_anchorage(engine::ResultFile& file, const anchorage_rep
 
 // Writes RQDX3030.PDT, RQDX3031..3033.PDT for the computed cases and
 // RQDX3034.PDT with their figures. `setup` is the program's figure state.
-void write_pile_anchorage_chapters(const engine::JobHeader& job, const anchorage_report_header& header,
+void write_pile_anchorage_chapters(const formats::JobHeader& job, const anchorage_report_header& header,
                                    const pile_anchorage& anchorage, report::figure_setup& setup);
 
 // The projection length of the anchor pile per case, as the distance chapters

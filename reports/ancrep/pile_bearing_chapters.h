@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "engines/common/job_header.h"
+#include "formats/cal_file_inf.h"
 #include "reports/ancrep/hikae_sik.h"
 #include "reports/ancrep/pile_group_anchorage.h"
 
@@ -21,9 +21,9 @@ struct bearing_chapter_settings {
 };
 
 // Each writes its chapter and returns the item counter after its own item.
-int write_bearing_capacity_chapter(const engine::JobHeader& job, const bearing_chapter_settings& settings,
+int write_bearing_capacity_chapter(const formats::JobHeader& job, const bearing_chapter_settings& settings,
                                    const std::vector<std::unique_ptr<bearing_record>>& records, int item_counter);
-int write_negative_friction_chapter(const engine::JobHeader& job, const bearing_chapter_settings& settings,
+int write_negative_friction_chapter(const formats::JobHeader& job, const bearing_chapter_settings& settings,
                                     const negative_friction_record& record, int item_counter);
 
 }  // namespace ancrep

@@ -8,9 +8,9 @@
 #include <functional>
 #include <memory>
 
-#include "engines/common/job_header.h"
-#include "reports/ancrep/hikae_sik.h"
+#include "formats/cal_file_inf.h"
 #include "reports/ancrep/distance.h"
+#include "reports/ancrep/hikae_sik.h"
 #include "reports/common/chapter_file.h"
 #include "reports/common/pressure_sections.h"
 #include "reports/common/result_readers.h"
@@ -42,7 +42,7 @@ using plate_seismic_table_printer =
 
 // RQDX3030.PDT "控え工(控え版)の検討". `pressure` holds the run's settings of
 // the shared earth-pressure sections.
-void write_plate_anchorage_chapter(const engine::JobHeader& job, const anchorage_report_header& header,
+void write_plate_anchorage_chapter(const formats::JobHeader& job, const anchorage_report_header& header,
                                    const report::pressure_section_settings& pressure, const plate_anchorage& plate,
                                    const plate_seismic_table_printer& seismic_table);
 

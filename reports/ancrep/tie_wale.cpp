@@ -255,7 +255,7 @@ void print_wale_stress(ChapterFile& file, const anchorage_report_header& header,
   }
 }
 
-void write_tie_rod_chapter(const engine::JobHeader& job, const anchorage_report_header& header,
+void write_tie_rod_chapter(const formats::JobHeader& job, const anchorage_report_header& header,
                            const tie_rod_record& record) {
   ChapterFile file("RQDX3010.PDT", "タイロッドの検討", job);
   print_tie_heading(file, header);
@@ -266,7 +266,7 @@ void write_tie_rod_chapter(const engine::JobHeader& job, const anchorage_report_
   file.close();
 }
 
-void write_tie_member_chapter(const engine::JobHeader& job, const anchorage_report_header& header,
+void write_tie_member_chapter(const formats::JobHeader& job, const anchorage_report_header& header,
                               const tie_member_record& r) {
   ChapterFile file("RQDX3010.PDT", std::string(member_word(header.tie_kind)) + "の検討", job);
   print_tie_heading(file, header);
@@ -275,7 +275,7 @@ void write_tie_member_chapter(const engine::JobHeader& job, const anchorage_repo
   file.close();
 }
 
-void write_wale_chapter(const engine::JobHeader& job, const anchorage_report_header& header, const wale_record& front,
+void write_wale_chapter(const formats::JobHeader& job, const anchorage_report_header& header, const wale_record& front,
                         const wale_record& anchorage) {
   ChapterFile file("RQDX3020.PDT", "腹起こしの検討", job);
   file.heading(0, "腹起こしの検討");

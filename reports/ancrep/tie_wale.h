@@ -2,7 +2,7 @@
 // The tie member and the wales: their HIKAE.SIK sections and the chapters
 // RQDX3010.PDT (tie member) and RQDX3020.PDT (wales).
 
-#include "engines/common/job_header.h"
+#include "formats/cal_file_inf.h"
 #include "reports/ancrep/hikae_sik.h"
 #include "reports/common/chapter_file.h"
 #include "reports/common/result_readers.h"
@@ -41,11 +41,11 @@ void print_wale_stress(report::ChapterFile& file, const anchorage_report_header&
                        int side);
 
 // RQDX3010.PDT and RQDX3020.PDT.
-void write_tie_rod_chapter(const engine::JobHeader& job, const anchorage_report_header& header,
+void write_tie_rod_chapter(const formats::JobHeader& job, const anchorage_report_header& header,
                            const tie_rod_record& record);
-void write_tie_member_chapter(const engine::JobHeader& job, const anchorage_report_header& header,
+void write_tie_member_chapter(const formats::JobHeader& job, const anchorage_report_header& header,
                               const tie_member_record& record);
-void write_wale_chapter(const engine::JobHeader& job, const anchorage_report_header& header, const wale_record& front,
+void write_wale_chapter(const formats::JobHeader& job, const anchorage_report_header& header, const wale_record& front,
                         const wale_record& anchorage);
 
 }  // namespace ancrep

@@ -46,10 +46,9 @@ other_loads_kind free_earth_other_loads(const report::other_loads_table& others,
   return other_loads_kind::at_tie;
 }
 
-void write_free_earth_embedment_chapter(const engine::JobHeader& job, const free_earth_settings& settings,
+void write_free_earth_embedment_chapter(const formats::JobHeader& job, const free_earth_settings& settings,
                                         report::figure_setup& figure, const free_earth_case& c,
-                                        const neire::load_strip_table& active,
-                                        const neire::load_strip_table& passive,
+                                        const neire::load_strip_table& active, const neire::load_strip_table& passive,
                                         const neire::embedment_length_record& embedment,
                                         const report::other_loads_table& others) {
   ChapterFile file(embedment_chapter_name(c.case_index), case_title(c.case_index, "根入れの計算"), job);
@@ -75,11 +74,10 @@ void write_free_earth_embedment_chapter(const engine::JobHeader& job, const free
   file.close();
 }
 
-void write_free_earth_moment_chapter(const engine::JobHeader& job, const free_earth_settings& settings,
+void write_free_earth_moment_chapter(const formats::JobHeader& job, const free_earth_settings& settings,
                                      report::figure_setup& figure, const free_earth_case& c,
                                      const neire::load_strip_table& active, const neire::load_strip_table& passive,
-                                     const report::other_loads_table& others,
-                                     const free_earth_moment_records& r,
+                                     const report::other_loads_table& others, const free_earth_moment_records& r,
                                      std::span<const double> diagram_levels) {
   ChapterFile file(moment_chapter_name(c.case_index), case_title(c.case_index, "最大曲げモーメント"), job);
   file.heading(2, "最大曲げモーメントの算出");

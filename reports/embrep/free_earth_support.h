@@ -16,8 +16,8 @@
 
 #include <span>
 
-#include "engines/common/job_header.h"
 #include "engines/neire/neire_records.h"
+#include "formats/cal_file_inf.h"
 #include "reports/common/figure_file.h"
 #include "reports/common/result_readers.h"
 
@@ -56,10 +56,9 @@ other_loads_kind free_earth_other_loads(const report::other_loads_table& others,
 
 // RQDX1003.PDT (case 0) or RQDX2003.PDT (case 1), with the sketch FRE_NEI.PZK
 // and the load diagram FRE_NMZ<case>.PZK.
-void write_free_earth_embedment_chapter(const engine::JobHeader& job, const free_earth_settings& settings,
+void write_free_earth_embedment_chapter(const formats::JobHeader& job, const free_earth_settings& settings,
                                         report::figure_setup& figure, const free_earth_case& c,
-                                        const neire::load_strip_table& active,
-                                        const neire::load_strip_table& passive,
+                                        const neire::load_strip_table& active, const neire::load_strip_table& passive,
                                         const neire::embedment_length_record& embedment,
                                         const report::other_loads_table& others);
 
@@ -80,11 +79,10 @@ struct free_earth_moment_records {
 // RQDX1004.PDT (case 0) or RQDX2004.PDT (case 1), with the load diagrams
 // FRE_HNR<case>.PZK and FRE_MO<case>.PZK and the moment diagram ZM_ZMT0<case>.PZK,
 // whose curve is drawn in stretches between `diagram_levels` (descending).
-void write_free_earth_moment_chapter(const engine::JobHeader& job, const free_earth_settings& settings,
+void write_free_earth_moment_chapter(const formats::JobHeader& job, const free_earth_settings& settings,
                                      report::figure_setup& figure, const free_earth_case& c,
                                      const neire::load_strip_table& active, const neire::load_strip_table& passive,
-                                     const report::other_loads_table& others,
-                                     const free_earth_moment_records& records,
+                                     const report::other_loads_table& others, const free_earth_moment_records& records,
                                      std::span<const double> diagram_levels);
 
 }  // namespace embrep
