@@ -8,9 +8,9 @@
 #include <system_error>
 #include <vector>
 
+#include "formats/catalog_files.h"
 #include "platform/text.h"
 #include "project/byte_text.h"
-#include "project/catalog_files.h"
 #include "project/item_file.h"
 #include "project/section_records.h"
 
@@ -48,19 +48,19 @@ struct AddedFile {
 
 FileResult open_added_file(const fs::path& path, AddedFile& file) {
   file.path = path;
-  catalogs::AddedSectionFile read = catalogs::read_added_section_file(path);
+  formats::AddedSectionFile read = formats::read_added_section_file(path);
   switch (read.status) {
-    case catalogs::AddedSectionFile::Status::Missing:
+    case formats::AddedSectionFile::Status::Missing:
       return {};
-    case catalogs::AddedSectionFile::Status::NotAFile:
+    case formats::AddedSectionFile::Status::NotAFile:
       return section_file_failure(path, "ファイルではありません。");
-    case catalogs::AddedSectionFile::Status::Unreadable:
+    case formats::AddedSectionFile::Status::Unreadable:
       return section_file_failure(path, "ファイルが読めません。");
-    case catalogs::AddedSectionFile::Status::Read:
+    case formats::AddedSectionFile::Status::Read:
       break;
   }
   file.lines.emplace();
-  for (catalogs::CatalogLine& line : read.lines) file.lines->push_back(std::move(line.text));
+  for (formats::CatalogLine& line : read.lines) file.lines->push_back(std::move(line.text));
   if (file.lines->empty()) return section_file_failure(path, "ファイルが空です。");
   return {};
 }

@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "project/section_test_folder.h"
+#include "tests/support/section_folder.h"
 
 namespace app {
 namespace {
 
-using testing::SectionFolder;
+using test_support::SectionFolder;
 
 // A steel table with `count` catalog rows numbered 1 to count.
 KouYaitaTable steel_catalog(int count) {

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <system_error>
 
+#include "formats/catalog_files.h"
 #include "platform/text.h"
 #include "project/byte_text.h"
-#include "project/catalog_files.h"
 #include "project/section_records.h"
 
 namespace app {
@@ -39,13 +39,13 @@ constexpr std::string_view kTieRodPrefix = "    φ";
 constexpr std::string_view kTieMemberPrefix = "    ";
 
 // The message for a catalog that could not be read, or none.
-FileResult read_status(const fs::path& path, catalogs::MemberCatalog::Status status) {
+FileResult read_status(const fs::path& path, formats::MemberCatalog::Status status) {
   switch (status) {
-    case catalogs::MemberCatalog::Status::Missing:
+    case formats::MemberCatalog::Status::Missing:
       return section_file_failure(path, "ファイルが見つかりません。");
-    case catalogs::MemberCatalog::Status::Unreadable:
+    case formats::MemberCatalog::Status::Unreadable:
       return section_file_failure(path, "ファイルが読めません。");
-    case catalogs::MemberCatalog::Status::Read:
+    case formats::MemberCatalog::Status::Read:
       break;
   }
   return {};
@@ -58,14 +58,14 @@ struct CatalogFile {
 };
 
 FileResult read_catalog(const fs::path& folder, std::string_view name, CatalogFile& catalog) {
-  catalogs::SheetPileCatalog file = catalogs::read_sheet_pile_catalog(folder, name);
+  formats::SheetPileCatalog file = formats::read_sheet_pile_catalog(folder, name);
   catalog.path = file.path;
   if (auto result = read_status(file.path, file.status); !result) return result;
-  for (catalogs::CatalogLine& line : file.lines) catalog.lines.push_back(std::move(line.text));
+  for (formats::CatalogLine& line : file.lines) catalog.lines.push_back(std::move(line.text));
   return {};
 }
 
-using catalogs::is_comment;
+using formats::is_comment;
 
 bool is_blank(std::string_view line) {
   return line.find_first_not_of(" \t") == std::string_view::npos;
@@ -181,13 +181,12 @@ FileResult too_many_rows(const fs::path& file, int limit) {
 // A tie-member or wale catalog as the main program reads it: its label lines
 // skipped by their place, the count line, then exactly that many rows, each
 // read as one text item.
-FileResult read_counted_rows(const fs::path& folder, const catalogs::MemberCatalogFile& file,
+FileResult read_counted_rows(const fs::path& folder, const formats::MemberCatalogFile& file,
                              std::vector<std::string>& rows) {
-  const catalogs::MemberCatalog catalog =
-      catalogs::read_member_catalog(folder, file, catalogs::LabelLines::ByPlace);
+  const formats::MemberCatalog catalog = formats::read_member_catalog(folder, file, formats::LabelLines::ByPlace);
   if (auto result = read_status(catalog.path, catalog.status); !result) return result;
   if (catalog.lines.empty()) return section_file_failure(catalog.path, "件数の行がありません。");
-  const catalogs::CatalogLine& count_line = catalog.lines.front();
+  const formats::CatalogLine& count_line = catalog.lines.front();
   std::int16_t count = 0;
   try {
     count = RecordItems(count_line.text, 1).integer();
@@ -201,7 +200,7 @@ FileResult read_counted_rows(const fs::path& folder, const catalogs::MemberCatal
   }
   rows.clear();
   for (std::size_t i = 1; i <= static_cast<std::size_t>(count); ++i) {
-    const catalogs::CatalogLine& line = catalog.lines[i];
+    const formats::CatalogLine& line = catalog.lines[i];
     std::string row;
     try {
       row = RecordItems(line.text, 1).text();
@@ -237,7 +236,7 @@ FileResult section_line_failure(const std::filesystem::path& file, std::size_t l
 FileResult LoadKouYaitaCatalog(const std::filesystem::path& folder, KouYaitaTable& table) {
   KouYaitaTable loaded;
   for (std::size_t c = 0; c < kListedSteelCatalogs; ++c) {
-    const char* name = catalogs::kSteelSheetPileCatalogs[c];
+    const char* name = formats::kSteelSheetPileCatalogs[c];
     CatalogFile catalog;
     if (auto result = read_catalog(folder, name, catalog); !result) return result;
     for (std::size_t i = 0; i < catalog.lines.size(); ++i) {
@@ -271,7 +270,7 @@ FileResult LoadKouYaitaCatalog(const std::filesystem::path& folder, KouYaitaTabl
 
 FileResult LoadPcYaitaCatalog(const std::filesystem::path& folder, PcYaitaTable& table) {
   PcYaitaTable loaded;
-  for (const char* name : catalogs::kPcSheetPileCatalogs) {
+  for (const char* name : formats::kPcSheetPileCatalogs) {
     CatalogFile catalog;
     if (auto result = read_catalog(folder, name, catalog); !result) return result;
     for (std::size_t i = 0; i < catalog.lines.size(); ++i) {
@@ -317,7 +316,7 @@ FileResult LoadPcYaitaCatalog(const std::filesystem::path& folder, PcYaitaTable&
 
 FileResult LoadHroksCatalog(const std::filesystem::path& app_path, HroksTable& table) {
   std::vector<std::string> rows;
-  if (auto result = read_counted_rows(app_path, catalogs::kWaleCatalog, rows); !result) return result;
+  if (auto result = read_counted_rows(app_path, formats::kWaleCatalog, rows); !result) return result;
 
   HroksTable loaded = table;
   loaded.row_count = static_cast<std::int16_t>(rows.size());
@@ -343,7 +342,7 @@ FileResult LoadTaiZaiCatalog(const std::filesystem::path& app_path, std::int16_t
                              TaiZaiTable& table, std::vector<std::string>& list_lines) {
   if (kind < kTieRod || kind > kTieRope) return {};
   std::vector<std::string> rows;
-  const catalogs::MemberCatalogFile& file = catalogs::kTieCatalogs[static_cast<std::size_t>(kind - 1)];
+  const formats::MemberCatalogFile& file = formats::kTieCatalogs[static_cast<std::size_t>(kind - 1)];
   if (auto result = read_counted_rows(app_path, file, rows); !result) return result;
 
   TaiZaiKind& record = table.kinds[static_cast<std::size_t>(kind - 1)];

@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "project/section_test_folder.h"
+#include "tests/support/section_folder.h"
 
 namespace app {
 namespace {
 
-using testing::SectionFolder;
+using test_support::SectionFolder;
 
 // A steel catalog record: number, name, Z, five corrosion coefficients, the
 // depth for the corroded I, I, the range of the corrosion table, width, A.

@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
+#include "formats/trial_fixtures.h"
 #include "platform/process.h"
-#include "engines/common/trial_fixtures.h"
 #include "tests/support/chapter_grammar.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/test_paths.h"
@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-namespace fixtures = engine::testing;
+namespace fixtures = formats::testing;
 
 using test_support::ScratchFolder;
 

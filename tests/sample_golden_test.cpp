@@ -16,7 +16,7 @@
 
 #include "app/run/engine_inputs.h"
 #include "app/run/job_header_file.h"
-#include "engines/common/job_header.h"
+#include "formats/cal_file_inf.h"
 #include "platform/text.h"
 #include "project/project_file.h"
 #include "project/section_catalogs.h"
@@ -124,6 +124,6 @@ TEST_F(ShippedSample, EmbedmentInputIsTheStoredFile) { expect_as_fixture(run::kC
 
 TEST_F(ShippedSample, AnchorageInputIsTheStoredFile) { expect_as_fixture(run::kCalHkeName); }
 
-TEST_F(ShippedSample, JobHeaderIsTheStoredFile) { expect_as_fixture(engine::kJobHeaderFile); }
+TEST_F(ShippedSample, JobHeaderIsTheStoredFile) { expect_as_fixture(formats::kJobHeaderFile); }
 
 }  // namespace

@@ -16,7 +16,7 @@
 
 #include "app/commands/console_session.h"
 #include "app/run/chain.h"
-#include "engines/hikae/plate_loads_file.h"
+#include "formats/hikaeban_dat.h"
 #include "outside/viewer_template_check.h"
 #include "platform/text.h"
 #include "project/project_file.h"
@@ -78,8 +78,8 @@ TEST_F(SampleProjects, EverySampleRunsThroughTheCalculationChain) {
     const auto trials = platform::read_lines(folder_ / "NEIRE.TRL").value_or(std::vector<std::string>{});
     ASSERT_GE(trials.size(), 2u);
     EXPECT_EQ(trials[trials.size() - 2], "ZKEKA,0");
-    hikae::PlateLoads loads;
-    ASSERT_TRUE(hikae::read_plate_loads(folder_ / "HIKAEBAN.DAT", loads));
+    formats::PlateLoads loads;
+    ASSERT_TRUE(formats::read_plate_loads(folder_ / "HIKAEBAN.DAT", loads));
     EXPECT_TRUE(loads.seismic());
     EXPECT_GT(loads.tie_force[0], 0.0);
     EXPECT_DOUBLE_EQ(loads.tie_force[2], loads.tie_force[0]);

@@ -20,7 +20,7 @@
 #include "project/byte_text.h"
 #include "project/item_file.h"
 #include "project/section_catalogs.h"
-#include "project/section_test_folder.h"
+#include "tests/support/section_folder.h"
 #include "tests/support/test_paths.h"
 
 namespace app {
@@ -161,7 +161,7 @@ struct LabelledCatalog {
   std::vector<std::string> rows;  // value lines after the count line
 };
 
-LabelledCatalog read_labelled(const catalogs::MemberCatalogFile& file) {
+LabelledCatalog read_labelled(const formats::MemberCatalogFile& file) {
   InDataFolder in_data;
   engine::ValueReader in = engine::member_catalog_values(file, "missing");
   LabelledCatalog catalog;
@@ -174,7 +174,7 @@ TEST(ShippedCatalogs, WalesReadTheSameByEveryReader) {
   HroksTable table;
   const FileResult loaded = LoadHroksCatalog(kDataFolder, table);
   ASSERT_TRUE(loaded) << platform::cp932_to_utf8(loaded.message);
-  const LabelledCatalog labelled = read_labelled(catalogs::kWaleCatalog);
+  const LabelledCatalog labelled = read_labelled(formats::kWaleCatalog);
   ASSERT_EQ(labelled.count, table.row_count);
   ASSERT_GT(table.row_count, 0);
   ASSERT_LE(table.row_count, kCatalogRowsMax);
@@ -201,7 +201,7 @@ TEST(ShippedCatalogs, WalesReadTheSameByEveryReader) {
 
 struct TieKindCase {
   std::int16_t kind;
-  catalogs::MemberCatalogFile file;
+  formats::MemberCatalogFile file;
 };
 
 class ShippedTieCatalog : public ::testing::TestWithParam<TieKindCase> {};
@@ -249,14 +249,14 @@ TEST_P(ShippedTieCatalog, ReadsTheSameByEveryReader) {
 void PrintTo(const TieKindCase& tie, std::ostream* out) { *out << tie.file.name; }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ShippedTieCatalog,
-                         ::testing::Values(TieKindCase{kTieRod, catalogs::kTieRodCatalog},
-                                           TieKindCase{kTieBar, catalogs::kTieBarCatalog},
-                                           TieKindCase{kTieCable, catalogs::kTieCableCatalog},
-                                           TieKindCase{kTieRope, catalogs::kTieRopeCatalog}));
+                         ::testing::Values(TieKindCase{kTieRod, formats::kTieRodCatalog},
+                                           TieKindCase{kTieBar, formats::kTieBarCatalog},
+                                           TieKindCase{kTieCable, formats::kTieCableCatalog},
+                                           TieKindCase{kTieRope, formats::kTieRopeCatalog}));
 
 // The hand-over files KOUYAITA.APD, PCYAITA.APD and HROKS.APD as the writers
 // make them, read by the batch programs' readers.
-class HandOverFiles : public testing::SectionFolder {
+class HandOverFiles : public test_support::SectionFolder {
 protected:
   void SetUp() override {
     SectionFolder::SetUp();

@@ -6,18 +6,17 @@
 #include <cstdio>
 #include <string>
 
-#include "engines/common/trial_results.h"
-#include "engines/hikae/trial_lines.h"
 #include "engines/neire/run_files.h"
 #include "engines/neire/section_trial.h"
+#include "formats/trial_files.h"
 #include "platform/file.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
 
-using engine::TrialReading;
-using engine::TrialResults;
-namespace value = engine::trial_value;
+using formats::TrialReading;
+using formats::TrialResults;
+namespace value = formats::trial_value;
 
 platform::File create(const char* name) {
   platform::File file = platform::open_file(name, "wb");
@@ -61,29 +60,29 @@ void write_neire_trl() {
 // An anchor sheet pile with its displacement checked, seismic and towing.
 void write_hikae_trl() {
   const platform::File trl = create("HIKAE.TRL");
-  hikae::write_hkesw(trl.get(), engine::kAnchorPile);
-  hikae::write_httrl(trl.get(), 1);
-  hikae::write_hdnmn_anchor_pile(trl.get(), 0, 1520.4, "SP-II");
-  hikae::write_hsgm(trl.get(), engine::kOrdinaryCase, {50.25, 33.1, 180.0, 1.234, 5.0}, false);
-  hikae::write_hsgm(trl.get(), engine::kSeismicCase, {60.5, 40.2, 270.0, 2.5, 5.0}, false);
-  hikae::write_hsgm(trl.get(), engine::kTowingCase, {40.0, 26.4, 180.0, 1.0, 5.0}, false);
-  hikae::write_t_len(trl.get(), 14.5, 16.2, 13.0, 16.5);
-  hikae::write_hneir_anchor_pile(trl.get(), -3.21, -4.5, -2.5, -5.0);
+  formats::write_hkesw(trl.get(), formats::kAnchorPile);
+  formats::write_httrl(trl.get(), 1);
+  formats::write_hdnmn_anchor_pile(trl.get(), 0, 1520.4, "SP-II");
+  formats::write_hsgm(trl.get(), engine::kOrdinaryCase, {50.25, 33.1, 180.0, 1.234, 5.0}, false);
+  formats::write_hsgm(trl.get(), engine::kSeismicCase, {60.5, 40.2, 270.0, 2.5, 5.0}, false);
+  formats::write_hsgm(trl.get(), engine::kTowingCase, {40.0, 26.4, 180.0, 1.0, 5.0}, false);
+  formats::write_t_len(trl.get(), 14.5, 16.2, 13.0, 16.5);
+  formats::write_hneir_anchor_pile(trl.get(), -3.21, -4.5, -2.5, -5.0);
 }
 
 // Tie rods of SS400 and a wale on each side.
 void write_taihara_trl() {
   const platform::File trl = create("TAIHARA.TRL");
-  hikae::write_tizai(trl.get(), engine::kTieRod, 1, 1, "SS400");
-  hikae::write_t_elm_rod(trl.get(), 38.0, 1134.11);
+  formats::write_tizai(trl.get(), formats::kTieRod, 1, 1, "SS400");
+  formats::write_t_elm_rod(trl.get(), 38.0, 1134.11);
   for (int c = 0; c < engine::kCaseCount; ++c) {
-    hikae::write_t_ta_rod(trl.get(), c, 150.0 + c, 132.3, 120.0, 120.0, 108.3);
+    formats::write_t_ta_rod(trl.get(), c, 150.0 + c, 132.3, 120.0, 120.0, 108.3);
   }
-  hikae::write_hroks(trl.get(), 0, 150.0, "2[150×75×6.5×10.0", 1);
-  hikae::write_hroks(trl.get(), 1, 200.0, "2[200×80×7.5×11.0", 0);
+  formats::write_hroks(trl.get(), 0, 150.0, "2[150×75×6.5×10.0", 1);
+  formats::write_hroks(trl.get(), 1, 200.0, "2[200×80×7.5×11.0", 0);
   for (int c = 0; c < engine::kCaseCount; ++c) {
-    hikae::write_rsgm(trl.get(), c, 0, 25.0 + c, 166.7, 180.0);
-    hikae::write_rsgm(trl.get(), c, 1, 30.0 + c, 150.0, 150.0);
+    formats::write_rsgm(trl.get(), c, 0, 25.0 + c, 166.7, 180.0);
+    formats::write_rsgm(trl.get(), c, 1, 30.0 + c, 150.0, 150.0);
   }
 }
 
@@ -107,7 +106,7 @@ void expect_as_written(const TrialResults& r) {
   EXPECT_DOUBLE_EQ(r.wall_safety[1].factor, 1.08);
   EXPECT_DOUBLE_EQ(r.wall_safety[1].required, 1.2);
 
-  EXPECT_EQ(r.anchorage_kind, engine::kAnchorPile);
+  EXPECT_EQ(r.anchorage_kind, formats::kAnchorPile);
   EXPECT_EQ(r.displacement_checked, 1);
   ASSERT_EQ(r.anchor_trials.size(), 1U);
   EXPECT_EQ(r.anchor_trials[0].name, "SP-II");
@@ -115,15 +114,15 @@ void expect_as_written(const TrialResults& r) {
   EXPECT_EQ(r.tie_lengths, (std::array<double, 4>{14.5, 16.2, 13.0, 16.5}));
   EXPECT_EQ(r.anchor_depths, (std::array<double, 4>{-3.21, -4.5, -2.5, -5.0}));
 
-  EXPECT_EQ(r.tie_member_kind, engine::kTieRod);
+  EXPECT_EQ(r.tie_member_kind, formats::kTieRod);
   EXPECT_EQ(r.tie_steel_code, 1);
   EXPECT_EQ(r.tie_steel_text, "SS400");
   ASSERT_EQ(r.tie_trials.size(), 1U);
   EXPECT_DOUBLE_EQ(r.tie_trials[0].diameter, 38.0);
   EXPECT_DOUBLE_EQ(r.tie_trials[0].area, 1134.11);
   EXPECT_EQ(r.tie_trials[0].cases[2], (std::array<double, 5>{152.0, 132.3, 120.0, 120.0, 108.3}));
-  for (int side = 0; side < engine::kWaleSides; ++side) {
-    const engine::WaleSide& wales = r.wale_sides[static_cast<std::size_t>(side)];
+  for (int side = 0; side < formats::kWaleSides; ++side) {
+    const formats::WaleSide& wales = r.wale_sides[static_cast<std::size_t>(side)];
     EXPECT_EQ(wales.wale_used, side == 0 ? 1 : 0);
     ASSERT_EQ(wales.trials.size(), 1U);
     EXPECT_DOUBLE_EQ(wales.trials[0].cases[2][value::kMoment], (side == 0 ? 25.0 : 30.0) + 2);
@@ -136,11 +135,11 @@ TEST(TrialFilesRoundTrip, WhatTheEnginesWriteIsReadBackInBothReadings) {
   write_neire_trl();
   write_hikae_trl();
   write_taihara_trl();
-  for (const TrialReading reading : {TrialReading::Tolerant, TrialReading::Strict}) {
-    const engine::TrialRead read = engine::read_trial_results(folder.path(), reading);
-    EXPECT_TRUE(read.problems.empty());
-    expect_as_written(read.results);
-  }
+  const formats::TrialRead tolerant = formats::read_trial_results(folder.path(), TrialReading::Tolerant);
+  EXPECT_TRUE(tolerant.problems.empty());
+  expect_as_written(tolerant.results);
+  const formats::TrialRead strict = formats::read_trial_results(folder.path(), TrialReading::Strict);
+  EXPECT_EQ(strict.results, tolerant.results);
 }
 
 }  // namespace

@@ -345,7 +345,7 @@ std::string field_text(double value, std::string_view pattern, int width) {
   return app::AddSpace(pattern_text(value, pattern), static_cast<std::int16_t>(width), kRightAligned);
 }
 
-bool write_plate_chapter(const engine::JobHeader& header, const PlateChecks& checks, const PlateLoads& loads,
+bool write_plate_chapter(const formats::JobHeader& header, const PlateChecks& checks, const PlateLoads& loads,
                          const app::AnchorPlate& plate) {
   ChapterFile chapter(kPlateChapterName, kTitle, header);
   if (checks.method == kAllowableStresses) {

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "app/anchorplate/plate_checks.h"
-#include "engines/common/job_header.h"
+#include "formats/cal_file_inf.h"
 
 namespace anchorplate {
 
@@ -29,8 +29,7 @@ std::string field_text(double value, std::string_view pattern, int width);
 // Writes the chapter into the current folder (the program folder), replacing
 // an earlier one. False when it could not be written; nothing is then left
 // half written.
-[[nodiscard]]
-bool write_plate_chapter(const engine::JobHeader& header, const PlateChecks& checks, const PlateLoads& loads,
-                         const app::AnchorPlate& plate);
+[[nodiscard]] bool write_plate_chapter(const formats::JobHeader& header, const PlateChecks& checks,
+                                       const PlateLoads& loads, const app::AnchorPlate& plate);
 
 }  // namespace anchorplate

@@ -49,7 +49,7 @@ PlateChecks checked(const PlateLoads& loads, const app::AnchorPlate& plate) {
 class Chapter : public ::testing::Test {
 protected:
   Lines write(const PlateChecks& checks, const PlateLoads& loads, const app::AnchorPlate& plate) {
-    engine::JobHeader header;
+    formats::JobHeader header;
     header.name = "KAIGAN";
     header.year = 26;
     header.month = 12;

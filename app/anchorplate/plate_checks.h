@@ -17,16 +17,16 @@
 
 #include "app/anchorplate/ganma_check.h"
 #include "app/anchorplate/sigma_check.h"
-#include "engines/hikae/plate_loads_file.h"
+#include "formats/hikaeban_dat.h"
 #include "formats/load_cases.h"
 #include "project/project_data.h"
 
 namespace anchorplate {
 
 // The anchor-plate loads as the anchorage engine writes them.
-using hikae::PlateLoads;
-using hikae::kPlateLoadsFileName;
-using hikae::read_plate_loads;
+using formats::kPlateLoadsFileName;
+using formats::PlateLoads;
+using formats::read_plate_loads;
 
 inline constexpr std::int16_t kAllowableStresses = 0;
 inline constexpr std::int16_t kLimitStates = 1;

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "project/section_test_folder.h"
+#include "tests/support/section_folder.h"
 
 namespace anchorplate {
 namespace {
@@ -205,7 +205,7 @@ TEST(PlateChecks, AStrengthOutsideTheTablesGivesNoResult) {
 }
 
 // End to end from the anchorage engine's file, written here by hand.
-using PlateChecksFromFile = app::testing::SectionFolder;
+using PlateChecksFromFile = test_support::SectionFolder;
 
 TEST_F(PlateChecksFromFile, TheEnginesLoadsCheckTheHandCheckedPlate) {
   write("HIKAEBAN.DAT", "1\r\n0\r\n2.000000\r\n200.000000\r\n0.000000\r\n200.000000\r\n0.000000\r\n0\r\n");

@@ -1,7 +1,7 @@
 #include "app/anchorplate/plate_section_check.h"
 
 #include "app/anchorplate/plate_chapter.h"
-#include "engines/common/job_header.h"
+#include "formats/cal_file_inf.h"
 #include "platform/text.h"
 
 namespace anchorplate {
@@ -26,9 +26,9 @@ PlateCheckOutcome check_anchor_plate(const app::ProjectData& data) {
   }
   auto checks = std::make_shared<const PlateChecks>(std::move(std::get<PlateChecks>(checked)));
 
-  engine::JobHeader header;
+  formats::JobHeader header;
   // A missing CAL_FILE.INF is no error: the header stays blank (six zeros, no name).
-  if (engine::read_job_header(header) != 0) header = engine::JobHeader{};
+  if (formats::read_job_header(header) != 0) header = formats::JobHeader{};
   if (!write_plate_chapter(header, *checks, loads, data.anchor_plate)) {
     outcome.chapter_problem =
         Refusal{std::string("帳票ファイル(") + kPlateChapterName + ")が作成できません。", kCheckCaption};

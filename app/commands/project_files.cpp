@@ -2,7 +2,7 @@
 
 #include "app/run/engine_inputs.h"
 #include "app/run/job_header_file.h"
-#include "engines/common/job_header.h"
+#include "formats/cal_file_inf.h"
 #include "platform/text.h"
 #include "project/added_section_files.h"
 #include "project/chg_tani_jk.h"
@@ -75,7 +75,7 @@ app::FileResult ProjectFiles::write_engine_inputs(const std::filesystem::path& f
 
 app::FileResult ProjectFiles::write_job_header(const std::filesystem::path& folder, const Project& project) {
   if (run::write_job_header(folder, project.data)) return {};
-  return failure(platform::utf8_to_cp932(folder.string()) + "/" + engine::kJobHeaderFile + " を書き込めません。");
+  return failure(platform::utf8_to_cp932(folder.string()) + "/" + formats::kJobHeaderFile + " を書き込めません。");
 }
 
 }  // namespace commands

@@ -12,7 +12,7 @@
 #include "project/added_section_files.h"
 #include "project/byte_text.h"
 #include "project/section_catalogs.h"
-#include "project/section_test_folder.h"
+#include "tests/support/section_folder.h"
 #include "tests/support/test_paths.h"
 
 namespace dialogs {
@@ -58,7 +58,7 @@ Listed user_rows(const Table& table, int first_slot) {
   return listed;
 }
 
-class SectionDialogTest : public app::testing::SectionFolder {
+class SectionDialogTest : public test_support::SectionFolder {
 protected:
   void SetUp() override {
     SectionFolder::SetUp();

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "app/ui/format.h"
-#include "engines/common/trial_results.h"
 #include "formats/load_cases.h"
+#include "formats/trial_files.h"
 
 namespace results {
 
@@ -36,16 +36,16 @@ using engine::kOrdinaryCase;
 using engine::kSeismicCase;
 using engine::kTowingCase;
 
-using engine::AnchorTrial;
-using engine::kAnchorPile;
-using engine::kAnchorPlate;
-using engine::kTieRod;
-using engine::PileBearing;
-using engine::TieTrial;
-using engine::TrialResults;
-using engine::WaleSide;
-using engine::WaleTrial;
-using engine::WallTrial;
+using formats::AnchorTrial;
+using formats::kAnchorPile;
+using formats::kAnchorPlate;
+using formats::kTieRod;
+using formats::PileBearing;
+using formats::TieTrial;
+using formats::TrialResults;
+using formats::WaleSide;
+using formats::WaleTrial;
+using formats::WallTrial;
 
 // Table geometry in twips. A number cell holds the widest text of its
 // pattern (every digit place of the pattern and a minus sign) in the windows'
@@ -370,7 +370,7 @@ private:
   // deflection-curve method, a case not computed).
   void wall_safety() {
     for (int i = 0; i < 2; ++i) {
-      const engine::SafetyFactorCheck& check = s_.wall_safety[static_cast<std::size_t>(i)];
+      const formats::SafetyFactorCheck& check = s_.wall_safety[static_cast<std::size_t>(i)];
       const int cell = kWallSafetyCell + 2 * i;
       if (!check.checked || (i == 1 && !seismic())) {
         none("lblZen", {cell, cell + 1});
@@ -562,7 +562,7 @@ std::unique_ptr<Form> make_result_window(const std::filesystem::path& program_fo
   build(form);
   form.on_load([&form, program_folder, &desktop] {
     form.set_caption(kCaption);
-    const engine::TrialRead read = engine::read_trial_results(program_folder, engine::TrialReading::Tolerant);
+    const formats::TrialRead read = formats::read_trial_results(program_folder, formats::TrialReading::Tolerant);
     fill_result_window(form, read.results);
     if (!read.problems.empty()) {
       desktop.show_box({problems_text(read.problems), kCaption, ui::Buttons::Ok, ui::Icon::Exclamation});

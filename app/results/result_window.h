@@ -11,7 +11,7 @@
 
 #include "app/ui/desktop.h"
 #include "app/ui/form.h"
-#include "engines/common/trial_results.h"
+#include "formats/trial_files.h"
 
 namespace results {
 
@@ -25,6 +25,6 @@ std::unique_ptr<ui::Form> make_result_window(const std::filesystem::path& progra
 inline constexpr const char* kNotCheckedNote = "lblMikento";
 
 // The cells of the six pages from a summary, and which pages are shown.
-void fill_result_window(ui::Form& window, const engine::TrialResults& summary);
+void fill_result_window(ui::Form& window, const formats::TrialResults& summary);
 
 }  // namespace results

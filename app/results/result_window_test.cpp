@@ -11,13 +11,13 @@
 namespace results {
 namespace {
 
-using engine::AnchorTrial;
 using engine::kCaseCount;
-using engine::PileBearing;
-using engine::TieTrial;
-using engine::TrialResults;
-using engine::WaleTrial;
-using engine::WallTrial;
+using formats::AnchorTrial;
+using formats::PileBearing;
+using formats::TieTrial;
+using formats::TrialResults;
+using formats::WaleTrial;
+using formats::WallTrial;
 
 WallTrial wall(const char* name, int kind, std::array<double, 3> normal, std::array<double, 3> seismic) {
   WallTrial t;
@@ -118,7 +118,7 @@ TEST(ResultWindow, SectionsJudgedByMomentAndOtherTieMembers) {
 TEST(ResultWindow, TheEmbedmentSafetyFactorAtTheDecidedTipIsJudged) {
   struct Case {
     int cases;
-    std::array<engine::SafetyFactorCheck, 2> safety;
+    std::array<formats::SafetyFactorCheck, 2> safety;
     std::vector<std::pair<int, const char*>> cells;  // lblZen
   };
   const Case cases[] = {

@@ -1,6 +1,6 @@
 #include "app/run/job_header_file.h"
 
-#include "engines/common/job_header.h"
+#include "formats/cal_file_inf.h"
 #include "platform/text.h"
 #include "project/byte_text.h"
 
@@ -58,8 +58,8 @@ std::string job_name(const std::filesystem::path& file_path) {
 }
 
 bool write_job_header(const std::filesystem::path& folder, const app::ProjectData& project) {
-  return engine::write_job_header(folder, job_name(project.file_path),
-                                  app::fixed_text(project.job_title, app::kJobTitleChars));
+  return formats::write_job_header(folder, job_name(project.file_path),
+                                   app::fixed_text(project.job_title, app::kJobTitleChars));
 }
 
 }  // namespace run

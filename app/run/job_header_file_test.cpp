@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engines/common/job_header.h"
+#include "formats/cal_file_inf.h"
 #include "platform/text.h"
 #include "tests/support/files.h"
 #include "tests/support/scratch_folder.h"
@@ -83,8 +83,8 @@ TEST_F(JobHeaderFolder, TheBatchProgramsReadNameTitleAndZerosAsWritten) {
   p.file_path = utf8_path("/x/" + name + ".zd2");
   const auto lines = written_lines(p);
 
-  engine::JobHeader header;
-  ASSERT_EQ(engine::read_job_header(header), 0);
+  formats::JobHeader header;
+  ASSERT_EQ(formats::read_job_header(header), 0);
   EXPECT_EQ(header.name, lines[0]);
   EXPECT_EQ(header.title, lines[1]);
   EXPECT_EQ(header.name, name.substr(0, 31));

@@ -13,7 +13,7 @@
 namespace view {
 namespace {
 
-using engine::TrialResults;
+using formats::TrialResults;
 
 // A pile group with the seismic and the towing case and every check on.
 TrialResults pile_group() {

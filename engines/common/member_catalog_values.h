@@ -6,13 +6,13 @@
 
 #include <string_view>
 
+#include "formats/catalog_files.h"
 #include "formats/readers.h"
-#include "project/catalog_files.h"
 
 namespace engine {
 
 // The values of `file` in the current (program) folder; a catalog that cannot
 // be read ends the program with the error box `missing`.
-ValueReader member_catalog_values(const catalogs::MemberCatalogFile& file, std::string_view missing);
+ValueReader member_catalog_values(const formats::MemberCatalogFile& file, std::string_view missing);
 
 }  // namespace engine

@@ -50,7 +50,7 @@ TEST(MemberCatalogValues, DamagedCatalogsEndWithTheMessagesOfTheDataFiles) {
     test_support::ScratchFolder folder;
     test_support::write_file(folder.path() / "TIBL.DAT", c.bytes);
     const std::string from_catalog = box_of([] {
-      ValueReader in = member_catalog_values(catalogs::kTieBarCatalog, "missing");
+      ValueReader in = member_catalog_values(formats::kTieBarCatalog, "missing");
       read_rows(in);
     });
     const std::string from_file = box_of([] {
@@ -65,7 +65,10 @@ TEST(MemberCatalogValues, DamagedCatalogsEndWithTheMessagesOfTheDataFiles) {
 
 TEST(MemberCatalogValues, AMissingCatalogEndsTheProgramWithTheCallersMessage) {
   test_support::ScratchFolder folder;
-  EXPECT_EQ(box_of([] { member_catalog_values(catalogs::kWaleCatalog, "(ERROR)-腹起こしデータファイル(HROKS.DAT)が見つかりません."); }),
+  EXPECT_EQ(box_of([] {
+              member_catalog_values(formats::kWaleCatalog,
+                                    "(ERROR)-腹起こしデータファイル(HROKS.DAT)が見つかりません.");
+            }),
             "(ERROR)-腹起こしデータファイル(HROKS.DAT)が見つかりません.");
 }
 

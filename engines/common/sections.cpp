@@ -10,17 +10,17 @@
 
 #include "engines/common/corrosion.h"
 #include "engines/common/shell.h"
+#include "formats/catalog_files.h"
 #include "formats/readers.h"
 #include "platform/text.h"
-#include "project/catalog_files.h"
 
 namespace engine {
 
 namespace {
 
-using catalogs::kPcSheetPileCatalogs;
-using catalogs::kSteelSheetPileCatalogs;
-using catalogs::SheetPileCatalog;
+using formats::kPcSheetPileCatalogs;
+using formats::kSteelSheetPileCatalogs;
+using formats::SheetPileCatalog;
 
 // Cells the readers take from each kind of row.
 // The mark that opens the name of a steel pipe, before its diameter.
@@ -39,8 +39,8 @@ std::string formatted(const char* format, std::string_view text) {
 }
 
 SheetPileCatalog open_catalog(std::string_view name, const char* message_format) {
-  SheetPileCatalog catalog = catalogs::read_sheet_pile_catalog(".", name);
-  if (catalog.status != catalogs::MemberCatalog::Status::Read) fatal_error(formatted(message_format, name));
+  SheetPileCatalog catalog = formats::read_sheet_pile_catalog(".", name);
+  if (catalog.status != formats::MemberCatalog::Status::Read) fatal_error(formatted(message_format, name));
   return catalog;
 }
 
@@ -336,7 +336,7 @@ int count_section_rows(std::string_view file_name) {
   int count = 0;
   for (std::size_t i = 0; i < counted_lines; ++i) {
     const std::string& line = catalog.lines[i].text;
-    if (!catalogs::is_comment(line) && !is_heading_row(line)) ++count;
+    if (!formats::is_comment(line) && !is_heading_row(line)) ++count;
   }
   return count;
 }
@@ -384,9 +384,9 @@ std::vector<section_catalog_row> load_pc_sheet_piles(const std::vector<int>& pic
 void load_added_sheet_piles(bool pc, const std::vector<int>& picks,
                             std::vector<section_catalog_row>& work) {
   if (picks.empty()) return;
-  const char* name = pc ? catalogs::kAddedPcFile : catalogs::kAddedSteelFile;
-  const catalogs::AddedSectionFile file = catalogs::read_added_section_file(platform::find_file_ci(name));
-  if (file.status != catalogs::AddedSectionFile::Status::Read) fatal_error("追加矢板ファイルがオープンできません.");
+  const char* name = pc ? formats::kAddedPcFile : formats::kAddedSteelFile;
+  const formats::AddedSectionFile file = formats::read_added_section_file(platform::find_file_ci(name));
+  if (file.status != formats::AddedSectionFile::Status::Read) fatal_error("追加矢板ファイルがオープンできません.");
 
   CsvRow row(kNumericCells, kTextCells);
   std::vector<bool> found(picks.size(), false);

@@ -52,7 +52,7 @@ void reset_input_counts(EpressState& state) {
 }
 
 void set_epress_defaults(EpressState& state) {
-  state.job_header = engine::JobHeader{};
+  state.job_header = formats::JobHeader{};
   cal_dat_settings& s = state.settings;
   s = cal_dat_settings{};  // levels, weights, surcharges, coefficients and loads 0
   s.embedment_method_code = 1;
@@ -124,7 +124,7 @@ void epress_main() {
   reset_input_counts(*state);
   set_epress_defaults(*state);
   // A missing CAL_FILE.INF is no error: the header stays blank (six zeros, no name).
-  if (engine::read_job_header(state->job_header) != 0) state->job_header = engine::JobHeader{};
+  if (formats::read_job_header(state->job_header) != 0) state->job_header = formats::JobHeader{};
   if (read_cal_dat(platform::find_file_ci(kCalDatFileName), state->settings, *state->land_input,
                    *state->sea_input) != 0) {
     engine::fatal_error("(ERROR)-入力データファイル(CAL_DAT.DAT)がオープンできません.");

@@ -10,10 +10,10 @@
 #include <memory>
 #include <vector>
 
-#include "engines/common/job_header.h"
 #include "engines/common/layer_pressures.h"
 #include "engines/epress/apparent_seismic_table.h"
 #include "engines/epress/cal_dat_reader.h"
+#include "formats/cal_file_inf.h"
 
 namespace epress {
 
@@ -61,7 +61,7 @@ inline constexpr double kBandDepth = 10.0;
 
 struct EpressState {
   // --- the run: read once, kept until the program ends ---
-  engine::JobHeader job_header;
+  formats::JobHeader job_header;
   cal_dat_settings settings;
   std::unique_ptr<layer_input_table> land_input;  // active side
   std::unique_ptr<layer_input_table> sea_input;   // passive side

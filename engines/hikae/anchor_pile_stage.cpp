@@ -7,7 +7,7 @@
 #include "engines/common/shell.h"
 #include "engines/hikae/anchor_pile_trials.h"
 #include "engines/hikae/angles.h"
-#include "engines/hikae/trial_lines.h"
+#include "formats/trial_files.h"
 
 namespace hikae {
 
@@ -115,7 +115,7 @@ void write_length_line(std::FILE* trials, const hikae_input& in, const Record& r
   for (int k = 0; k < kCaseCount; ++k) {
     if (case_computed(in, k)) tips[k] = r.top_elevation - (in.anchorage_top_offset + r.total_length[k]);
   }
-  write_hneir_anchor_pile(trials, tips[0], tips[1], tips[2], r.top_elevation - r.pile_length_field);
+  formats::write_hneir_anchor_pile(trials, tips[0], tips[1], tips[2], r.top_elevation - r.pile_length_field);
 }
 
 }  // namespace

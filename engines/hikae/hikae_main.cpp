@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "engines/common/corrosion.h"
-#include "engines/common/job_header.h"
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
 #include "engines/hikae/anchor_pile_stage.h"
@@ -13,13 +12,14 @@
 #include "engines/hikae/neire_reader.h"
 #include "engines/hikae/pile_group_stage.h"
 #include "engines/hikae/plate_heights.h"
-#include "engines/hikae/plate_loads_file.h"
 #include "engines/hikae/plate_sections.h"
 #include "engines/hikae/plate_stage.h"
 #include "engines/hikae/sik_header.h"
 #include "engines/hikae/tie_length_stage.h"
 #include "engines/hikae/tie_wale_sections.h"
-#include "engines/hikae/trial_lines.h"
+#include "formats/cal_file_inf.h"
+#include "formats/hikaeban_dat.h"
+#include "formats/trial_files.h"
 #include "platform/text.h"
 
 namespace hikae {
@@ -87,8 +87,8 @@ void write_plate_output(engine::OutputFile& sik, const hikae_input& in, const pl
 void write_group_output(engine::OutputFile& sik, engine::OutputFile& trials, const anchorage_state& state) {
   formats::write_pile_group_section(sik.get(), pile_group_section(state.group, state.group_modulus));
   write_bearing_capacity_sections(sik.get(), state.bearing, state.bearings, "$  支持力に対する検討");
-  write_hneir_group(trials.get(), engine::sik_level_from_depth(state.group.pile[kPushInPile].tip_depth),
-                    engine::sik_level_from_depth(state.group.pile[kPullOutPile].tip_depth));
+  formats::write_hneir_group(trials.get(), engine::sik_level_from_depth(state.group.pile[kPushInPile].tip_depth),
+                             engine::sik_level_from_depth(state.group.pile[kPullOutPile].tip_depth));
   write_bearing_trial_lines(trials.get(), state.bearing, state.bearings);
 }
 
@@ -96,7 +96,7 @@ void write_group_output(engine::OutputFile& sik, engine::OutputFile& trials, con
 void anchorage_and_tie_length(hikae_tables& tables, const neire_results& neire, int ground_below_tie,
                               engine::OutputFile& sik) {
   hikae_input& in = tables.input;
-  engine::OutputFile trials(kHikaeTrlFileName, engine::MessageName::AsGiven);
+  engine::OutputFile trials(formats::kHikaeTrlFileName, engine::MessageName::AsGiven);
   auto state = std::make_unique<anchorage_state>();
   tie_length_context context{tables, neire, ground_below_tie, trials};
   switch (in.anchorage_type) {
@@ -131,7 +131,7 @@ void anchorage_and_tie_length(hikae_tables& tables, const neire_results& neire, 
 }
 
 void tie_members_and_wales(const hikae_input& in, const neire_results& neire, engine::OutputFile& sik) {
-  engine::OutputFile trials(kTaiharaTrlFileName, engine::MessageName::AsGiven);
+  engine::OutputFile trials(formats::kTaiharaTrlFileName, engine::MessageName::AsGiven);
   const tie_loads loads =
       tie_loads_of(in, neire.tie_reaction(kOrdinaryCase), neire.tie_reaction(kSeismicCase));
   if (in.tie_kind == kTieRod) {
@@ -155,7 +155,7 @@ void tie_members_and_wales(const hikae_input& in, const neire_results& neire, en
 
 // The tie forces per tie for the anchor-plate section check.
 void write_plate_loads_file(const hikae_input& in, const neire_results& neire) {
-  PlateLoads loads;
+  formats::PlateLoads loads;
   loads.case_set = static_cast<std::int16_t>(in.case_switch);
   loads.towing_flag = static_cast<std::int16_t>(in.towing_flag);
   loads.tie_spacing = in.tie_spacing;
@@ -164,8 +164,8 @@ void write_plate_loads_file(const hikae_input& in, const neire_results& neire) {
   loads.tie_force = {ordinary, seismic, ordinary};
   loads.towing_force = in.towing_force;
   loads.tie_count = static_cast<std::int16_t>(in.towing_tie_count);
-  engine::OutputFile file(kPlateLoadsFileName, engine::MessageName::AsGiven);
-  write_plate_loads(file.get(), loads);
+  engine::OutputFile file(formats::kPlateLoadsFileName, engine::MessageName::AsGiven);
+  formats::write_plate_loads(file.get(), loads);
   file.close();
 }
 
@@ -191,9 +191,9 @@ void check_plate_heights(const hikae_input& in) {
 }
 
 void hikae_main() {
-  engine::JobHeader header;
+  formats::JobHeader header;
   // A missing CAL_FILE.INF is no error: the header stays blank (six zeros, no name).
-  if (engine::read_job_header(header) != 0) header = engine::JobHeader{};
+  if (formats::read_job_header(header) != 0) header = formats::JobHeader{};
   auto tables = std::make_unique<hikae_tables>();
   read_cal_hke(platform::find_file_ci(kCalHkeFileName), *tables);
   hikae_input& in = tables->input;

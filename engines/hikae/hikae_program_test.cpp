@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "engines/hikae/plate_loads_file.h"
 #include "engines/hikae/test_support.h"
+#include "formats/hikaeban_dat.h"
 #include "platform/process.h"
 #include "platform/text.h"
 #include "tests/support/shipped_data.h"
@@ -360,8 +360,8 @@ TEST_F(HikaeProgram, EveryAnchorageTypeWritesTheSectionsInTheOrderTheReportReads
     ASSERT_EQ(run(neire_dat(c.free_earth, c.run.cases.back() == 0 ? 1 : 2)), 0);
     expect_sik_layout(c.run);
     expect_trl_order(c.run);
-    PlateLoads loads;
-    ASSERT_TRUE(read_plate_loads("HIKAEBAN.DAT", loads));
+    formats::PlateLoads loads;
+    ASSERT_TRUE(formats::read_plate_loads("HIKAEBAN.DAT", loads));
     EXPECT_EQ(loads.case_set, c.run.cases.size() > 1 && c.run.cases[1] == 1 ? 2 : 1);
     EXPECT_DOUBLE_EQ(loads.tie_spacing, 1.8);
     EXPECT_DOUBLE_EQ(loads.tie_force[0], 1.8 * 150.0);

@@ -1,7 +1,7 @@
 #include "engines/hikae/plate_sections.h"
 
 #include "engines/common/rounding.h"
-#include "engines/hikae/trial_lines.h"
+#include "formats/trial_files.h"
 #include "platform/program_exit.h"
 
 namespace hikae {
@@ -13,9 +13,10 @@ constexpr const char* kTooManyParts = "(ERROR)-控え版の水平力の分割数
 }  // namespace
 
 void write_plate_resultants(engine::OutputFile& trl, const hikae_input& input, const plate_safety_result& safety) {
-  write_hkesw(trl.get(), kAnchorPlate);
+  formats::write_hkesw(trl.get(), kAnchorPlate);
   for (int c = 0; c < kCaseCount; ++c) {
-    if (case_computed(input, c)) write_hbnf(trl.get(), c, safety.cases[c].safety_factor, safety.cases[c].required);
+    if (case_computed(input, c))
+      formats::write_hbnf(trl.get(), c, safety.cases[c].safety_factor, safety.cases[c].required);
   }
 }
 

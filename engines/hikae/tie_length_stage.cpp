@@ -7,12 +7,12 @@
 
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
-#include "engines/hikae/angles.h"
 #include "engines/hikae/anchor_soil.h"
+#include "engines/hikae/angles.h"
 #include "engines/hikae/length_sections.h"
 #include "engines/hikae/plate_sections.h"
 #include "engines/hikae/projection_search.h"
-#include "engines/hikae/trial_lines.h"
+#include "formats/trial_files.h"
 
 namespace hikae {
 
@@ -406,7 +406,7 @@ void tie_length_stage(tie_length_context& ctx, tie_length_result& result) {
   result.tie_length = in.distance_input == kGivenDistance
                           ? in.distance
                           : std::ceil(result.decisive / in.distance_rounding) * in.distance_rounding;
-  write_t_len(ctx.trials.get(), result.distance[0], result.distance[1], result.distance[2], result.tie_length);
+  formats::write_t_len(ctx.trials.get(), result.distance[0], result.distance[1], result.distance[2], result.tie_length);
 }
 
 void write_tie_length_output(engine::OutputFile& sik, const hikae_input& in, const tie_length_result& result) {

@@ -8,9 +8,9 @@
 #include "engines/common/member_catalog_values.h"
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
-#include "engines/hikae/trial_lines.h"
 #include "engines/hikae/value_lines.h"
 #include "formats/readers.h"
+#include "formats/trial_files.h"
 #include "platform/text.h"
 
 namespace hikae {
@@ -38,17 +38,17 @@ constexpr std::array<SteelGrade, 6> kSteelGrades = {{
 }};
 
 struct StrandKind {
-  catalogs::MemberCatalogFile file;
+  formats::MemberCatalogFile file;
   const char* name;
   const char* missing;
 };
 
 const StrandKind* strand_kind(int tie_kind) {
-  static const StrandKind kBar{catalogs::kTieBarCatalog, "タイブル",
+  static const StrandKind kBar{formats::kTieBarCatalog, "タイブル",
                                "(ERROR)-タイブル寸法ファイル[TIBL.DAT]が開けません."};
-  static const StrandKind kCable{catalogs::kTieCableCatalog, "タイケーブル",
+  static const StrandKind kCable{formats::kTieCableCatalog, "タイケーブル",
                                  "(ERROR)-タイケーブル寸法ファイル[TIKBL.DAT]が開けません."};
-  static const StrandKind kRope{catalogs::kTieRopeCatalog, "タイロープ",
+  static const StrandKind kRope{formats::kTieRopeCatalog, "タイロープ",
                                 "(ERROR)-タイロープ寸法ファイル[TIROP.DAT]が開けません."};
   switch (tie_kind) {
     case kTieBar:
@@ -83,7 +83,7 @@ std::string number_token(engine::ValueReader& in, std::string& line) {
 // The tie-rod catalog: a count, then per row a designation and the diameter.
 std::vector<CatalogRow> read_rod_catalog() {
   engine::ValueReader in = engine::member_catalog_values(
-      catalogs::kTieRodCatalog, "(ERROR)-タイロッド標準寸法ファイル(TIRDD.DAT)が見つかりません.");
+      formats::kTieRodCatalog, "(ERROR)-タイロッド標準寸法ファイル(TIRDD.DAT)が見つかりません.");
   std::vector<CatalogRow> rows(static_cast<std::size_t>(read_row_count(in, kMaxTieCatalogRows, "件数")));
   for (CatalogRow& row : rows) {
     std::string line = in.line();
@@ -163,7 +163,7 @@ void required_diameters(tie_rod_design& r) {
 }
 
 void write_rod_header(engine::OutputFile& trl, const tie_rod_design& r, const hikae_input& input) {
-  write_tizai(trl.get(), input.tie_kind, input.tie_steel, r.loads.towing_flag, tie_rod_steel_name(input.tie_steel));
+  formats::write_tizai(trl.get(), input.tie_kind, input.tie_steel, r.loads.towing_flag, tie_rod_steel_name(input.tie_steel));
 }
 
 // Tries the flagged rows in catalog order; returns the chosen diameter (the
@@ -177,11 +177,11 @@ double try_rods(engine::OutputFile& trl, tie_rod_design& r, const std::vector<Ca
     if (!row.flagged || row.diameter <= r.corrosion_loss) continue;
     r.diameter = row.diameter;
     set_rod_stresses(r);
-    write_t_elm_rod(trl.get(), r.diameter, r.area);
+    formats::write_t_elm_rod(trl.get(), r.diameter, r.area);
     for (int c = 0; c < kCaseCount; ++c) {
       if (case_computed(r.loads.case_switch, r.loads.towing_flag, c)) {
-        write_t_ta_rod(trl.get(), c, r.tension[c], r.stress[c], r.allowable[c], r.allowable_up_to_40[c],
-                       r.allowable_over_40[c]);
+        formats::write_t_ta_rod(trl.get(), c, r.tension[c], r.stress[c], r.allowable[c], r.allowable_up_to_40[c],
+                                r.allowable_over_40[c]);
       }
     }
     last_tried = row.diameter;
@@ -219,7 +219,7 @@ std::string_view tie_rod_steel_name(int steel) {
 
 void design_tie_rod(engine::OutputFile& trl, tie_rod_design& r, const hikae_input& input) {
   std::vector<CatalogRow> rows = read_rod_catalog();
-  flag_rows(rows, input.ties, catalogs::kTieRodCatalog.name);
+  flag_rows(rows, input.ties, formats::kTieRodCatalog.name);
   if (input.tie_steel < 1 || input.tie_steel > static_cast<int>(kSteelGrades.size())) {
     engine::fatal_error("(ERROR)-タイロッドの材質の指定が間違っています.");
   }
@@ -268,7 +268,7 @@ void design_tie_member(engine::OutputFile& trl, tie_member_design& r, const hika
   r.tension = tie_tensions(r.loads, r.spacing, r.angle_section, r.angle_plan);
   std::vector<CatalogRow> rows = read_strand_catalog(*kind);
   flag_rows(rows, input.ties, kind->file.name);
-  write_tizai(trl.get(), input.tie_kind, input.tie_steel, r.loads.towing_flag, kind->name);
+  formats::write_tizai(trl.get(), input.tie_kind, input.tie_steel, r.loads.towing_flag, kind->name);
 
   for (const CatalogRow& row : rows) {
     if (!row.flagged) continue;
@@ -278,9 +278,10 @@ void design_tie_member(engine::OutputFile& trl, tie_member_design& r, const hika
       r.allowable_tension[c] = input.tie_tension_handling[c] == kExtraordinary ? row.extraordinary : row.ordinary;
       strong_enough = strong_enough && r.tension[c] < r.allowable_tension[c];
     }
-    write_t_elm_member(trl.get(), r.name);
+    formats::write_t_elm_member(trl.get(), r.name);
     for (int c = 0; c < kCaseCount; ++c) {
-      if (case_computed(r.loads.case_switch, r.loads.towing_flag, c)) write_t_ta_member(trl.get(), c, r.tension[c], r.allowable_tension[c]);
+      if (case_computed(r.loads.case_switch, r.loads.towing_flag, c))
+        formats::write_t_ta_member(trl.get(), c, r.tension[c], r.allowable_tension[c]);
     }
     if (strong_enough) return;
   }

@@ -4,7 +4,6 @@
 
 
 #include "engines/hikae/test_support.h"
-#include "engines/hikae/trial_lines.h"
 #include "tests/support/test_paths.h"
 
 namespace hikae {

@@ -9,11 +9,11 @@
 #include "engines/common/member_catalog_values.h"
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
-#include "engines/hikae/trial_lines.h"
 #include "engines/hikae/value_lines.h"
+#include "formats/catalog_files.h"
 #include "formats/readers.h"
+#include "formats/trial_files.h"
 #include "platform/text.h"
-#include "project/catalog_files.h"
 
 namespace hikae {
 
@@ -42,8 +42,8 @@ void check_table_room(std::size_t rows) {
 }
 
 std::vector<WaleRow> read_wale_catalog() {
-  engine::ValueReader in =
-      engine::member_catalog_values(catalogs::kWaleCatalog, "(ERROR)-腹起こしデータファイル(HROKS.DAT)が見つかりません.");
+  engine::ValueReader in = engine::member_catalog_values(formats::kWaleCatalog,
+                                                         "(ERROR)-腹起こしデータファイル(HROKS.DAT)が見つかりません.");
   std::vector<WaleRow> rows(static_cast<std::size_t>(read_row_count(in, kMaxWaleRows, "件数")));
   for (std::size_t r = 0; r < rows.size(); ++r) {
     WaleRow& row = rows[r];
@@ -62,9 +62,9 @@ std::vector<WaleRow> read_wale_catalog() {
 // The user-added wales, each inserted before the first row of a larger
 // modulus, numbered after the catalog rows.
 void add_user_wales(std::vector<WaleRow>& rows) {
-  const catalogs::AddedSectionFile file =
-      catalogs::read_added_section_file(platform::find_file_ci(catalogs::kAddedWaleFile));
-  if (file.status == catalogs::AddedSectionFile::Status::Missing) return;
+  const formats::AddedSectionFile file =
+      formats::read_added_section_file(platform::find_file_ci(formats::kAddedWaleFile));
+  if (file.status == formats::AddedSectionFile::Status::Missing) return;
   engine::CsvRow cells(3, 1);
   std::size_t next = 0;
   auto next_row = [&] {
@@ -202,9 +202,10 @@ void select_wale(engine::OutputFile& trl, wale_design& r, int side, const hikae_
     if (!(modulus > 0.0)) continue;
     take_row(r, row, modulus);
     r.chosen = static_cast<int>(position) + 1;
-    write_hroks(trl.get(), side, modulus, r.name, r.present);
+    formats::write_hroks(trl.get(), side, modulus, r.name, r.present);
     for (int c = 0; c < kCaseCount; ++c) {
-      if (case_computed(r.loads.case_switch, r.loads.towing_flag, c)) write_rsgm(trl.get(), c, side, r.moment[c], r.stress[c], r.allowable[c]);
+      if (case_computed(r.loads.case_switch, r.loads.towing_flag, c))
+        formats::write_rsgm(trl.get(), c, side, r.moment[c], r.stress[c], r.allowable[c]);
     }
     if (bending_stress(r.governing_moment, modulus, !row.user_added) < r.governing_allowable) return;
   }

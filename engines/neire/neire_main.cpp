@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engines/common/corrosion.h"
-#include "engines/common/job_header.h"
 #include "engines/common/rounding.h"
 #include "engines/common/sections.h"
 #include "engines/common/shell.h"
@@ -16,7 +15,9 @@
 #include "engines/neire/section_trial.h"
 #include "engines/neire/sik_sections.h"
 #include "engines/neire/strip_tables.h"
+#include "formats/cal_file_inf.h"
 #include "formats/output_file.h"
+#include "formats/trial_files.h"
 #include "platform/text.h"
 
 namespace neire {
@@ -105,9 +106,9 @@ void write_reaction_and_arc_files(const embedment_settings& s, Cases& cases, con
 }  // namespace
 
 void neire_main() {
-  engine::JobHeader job;
+  formats::JobHeader job;
   // A missing CAL_FILE.INF is no error: the header stays blank (six zeros, no name).
-  if (engine::read_job_header(job) != 0) job = engine::JobHeader{};
+  if (formats::read_job_header(job) != 0) job = formats::JobHeader{};
   auto settings = std::make_unique<embedment_settings>();
   read_cal_nir(platform::find_file_ci(kCalNirFileName).string(), *settings);
   const embedment_settings& s = *settings;
@@ -128,7 +129,7 @@ void neire_main() {
 
   auto record = std::make_unique<section_check_record>();
   auto rowe = std::make_unique<rowe_record>();
-  engine::OutputFile trl(kNeireTrlFileName);
+  engine::OutputFile trl(formats::kNeireTrlFileName);
   std::fprintf(trl.get(), "TRLSW,%d\n", s.case_count);
   const TrialVerdict verdict = try_sections(s, stage_flag, cases, *record, *rowe, trl.get());
   tell_verdict(verdict);

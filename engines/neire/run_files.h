@@ -13,7 +13,6 @@
 
 namespace neire {
 
-inline constexpr const char* kNeireTrlFileName = "NEIRE.TRL";
 inline constexpr const char* kNeireDatFileName = "NEIRE.DAT";
 
 // "ZKEKA,<n>": 0 the decided section passes its check, 1 no candidate passed

@@ -5,8 +5,8 @@
 #include "engines/common/corrosion.h"
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
-#include "engines/common/trial_results.h"
 #include "engines/neire/rowe.h"
+#include "formats/trial_files.h"
 
 namespace neire {
 
@@ -107,7 +107,7 @@ int check_section_stress(section_check_record& r, int case_count, bool rowe, boo
 }
 
 void write_trial_lines(std::FILE* trl, const section_check_record& r, int case_count, bool rowe) {
-  std::fprintf(trl, "ZDNMN,%d,%1.0lf,%s\n", r.kind, r.z_corroded, engine::quoted_trial_text(r.name).c_str());
+  std::fprintf(trl, "ZDNMN,%d,%1.0lf,%s\n", r.kind, r.z_corroded, formats::quoted_trial_text(r.name).c_str());
   const bool by_moment = pc_kind_code(r.kind);
   for (int c = 0; c < case_count; ++c) {
     const char* format = by_moment ? "ZSGM%d,%1.3lf,%1.1lf,%1.3lf\n" : "ZSGM%d,%1.3lf,%1.1lf,%1.1lf\n";

@@ -5,7 +5,7 @@
 // RQDX3050.PDT and RQDX3060.PDT, the decision RQDX3070.PDT, the tie member
 // RQDX3010.PDT and the wales RQDX3020.PDT.
 
-#include "engines/common/job_header.h"
+#include "formats/cal_file_inf.h"
 #include "formats/hikae_sik.h"
 #include "reports/ancrep/collapse_angle_figure.h"
 #include "reports/ancrep/distance.h"
@@ -17,7 +17,7 @@ namespace ancrep {
 
 // What one run keeps from start to end.
 struct AncrepRun {
-  engine::JobHeader job_header;
+  formats::JobHeader job_header;
   formats::HikaeSikHeader header;
   report::pressure_section_settings pressure;  // of the shared earth-pressure sections, from the header
   distance_settings distance;

@@ -162,7 +162,7 @@ void wale_part(ResultFile& file, const AncrepRun& run) {
 void anchorage_report_main() {
   const auto run = std::make_unique<AncrepRun>();
   // A missing CAL_FILE.INF is no error: the header stays blank (six zeros, no name).
-  if (engine::read_job_header(run->job_header) != 0) run->job_header = engine::JobHeader{};
+  if (formats::read_job_header(run->job_header) != 0) run->job_header = formats::JobHeader{};
   const platform::File stream =
       engine::open_or_fail("HIKAE.SIK", "rb", "(ERROR)-報告書データファイル(HIKAE.SIK)がオープンできません.");
   ResultFile file(stream.get(), formats::kHikaeSikFileName);

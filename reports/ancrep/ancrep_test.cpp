@@ -290,7 +290,7 @@ TEST(TieRodChapter, AStressOverItsAllowableEndsOut) {
   rod.diameter = 48.0;
   rod.section_area = 1809.6;
   rod.stress[0] = 105.0;
-  write_tie_rod_chapter(engine::JobHeader{}, header, rod);
+  write_tie_rod_chapter(formats::JobHeader{}, header, rod);
   const Lines lines = read_crlf_lines("RQDX3010.PDT");
   EXPECT_EQ(lines.front(), "タイロッドの検討");
   EXPECT_TRUE(holds_run(lines, {"$0  TAIROD6.PFM", "99  (常  時)", "02   1809.60", "03   190.000", "04     105.0",
@@ -304,7 +304,7 @@ TEST(TieMemberChapter, AKindWithoutItsOwnWordIsNamedAsARope) {
   const formats::HikaeSikHeader header = header_with(1, 0, 7);
   formats::TieMemberSection member{};
   member.member_name.assign("R-40");
-  write_tie_member_chapter(engine::JobHeader{}, header, member);
+  write_tie_member_chapter(formats::JobHeader{}, header, member);
   const Lines lines = read_crlf_lines("RQDX3010.PDT");
   EXPECT_EQ(lines.front(), "タイロープの検討");
   EXPECT_TRUE(holds_run(lines, {"$M1 耐力のチェック", "$0  TAIZAI3.PFM", "00  タイロープは、次のものを用いる。"}));
@@ -316,7 +316,7 @@ TEST(TieTension, SeismicCaseOffWithTowingListsOrdinaryAndTowingRows) {
   const formats::HikaeSikHeader header = header_with(1, 0);
   formats::TieRodSection rod{};
   rod.towing_flag = 1;
-  write_tie_rod_chapter(engine::JobHeader{}, header, rod);
+  write_tie_rod_chapter(formats::JobHeader{}, header, rod);
   const Lines lines = read_crlf_lines("RQDX3010.PDT");
   EXPECT_TRUE(holds_run(lines, {"$R  17", "$M1 タイロッドの張力"}));
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "99  (地震時)"), 0);
@@ -333,7 +333,7 @@ TEST(WaleChapter, OnlyTheAnchorageSideChecked) {
   anchorage.moment[0] = 41.0;
   anchorage.stress[0] = 140.0;
   anchorage.allowable_stress[0] = 140.0;
-  write_wale_chapter(engine::JobHeader{}, header, front, anchorage);
+  write_wale_chapter(formats::JobHeader{}, header, front, anchorage);
   const Lines lines = read_crlf_lines("RQDX3020.PDT");
   EXPECT_TRUE(holds_run(lines, {"$M1 最大曲げモーメント", "$0  HROKS1.PFM"}));
   EXPECT_TRUE(holds_run(lines, {"02    41.000"}));
@@ -360,7 +360,7 @@ TEST(WaleChapter, TheCorrodedChannelShowsItsDimensions) {
   front.flange = 13.0;
   front.listed_modulus = 429.0;
   front.section_modulus = 350.0;
-  write_wale_chapter(engine::JobHeader{}, header, front, anchorage);
+  write_wale_chapter(formats::JobHeader{}, header, front, anchorage);
   const Lines lines = read_crlf_lines("RQDX3020.PDT");
   EXPECT_TRUE(holds_run(lines, {"$2  HROKSFSZ.PFM", "00  30.00 － 0.200 ＝ 29.800", "01  9.00 － 0.200 ＝ 8.800",
                                 "02  0.90 － 0.200 ＝ 0.700", "03  1.30 － 0.200 ＝ 1.100",
@@ -371,7 +371,7 @@ TEST(WaleChapter, TheCorrodedChannelShowsItsDimensions) {
 TEST(WaleChapter, NoWaleCheckedLeavesTheNoteOnly) {
   ScratchFolder folder;
   formats::WaleSection none{};
-  write_wale_chapter(engine::JobHeader{}, header_with(1, 0), none, none);
+  write_wale_chapter(formats::JobHeader{}, header_with(1, 0), none, none);
   const Lines lines = read_crlf_lines("RQDX3020.PDT");
   EXPECT_EQ((Lines{lines.begin() + 2, lines.end()}),
             (Lines{"$M0 腹起こしの検討", "$0  1行.PFM", "$0  ETCMDS.PFM", "99    腹おこし材の検討は行わない。"}));
@@ -391,7 +391,7 @@ TEST_P(DecisionChapter, ListsTheCasesToDecideFrom) {
   ScratchFolder folder;
   const DecisionCase& p = GetParam();
   const formats::DecidedDistances distances{{12.5, 14.25, p.towing_distance, 14.25, 14.5}};
-  write_distance_decision_chapter(engine::JobHeader{}, header_with(p.case_count, p.towing_flag), distances);
+  write_distance_decision_chapter(formats::JobHeader{}, header_with(p.case_count, p.towing_flag), distances);
   const Lines lines = read_crlf_lines("RQDX3070.PDT");
   EXPECT_EQ(lines.front(), "前面矢板-控え工間距離の決定");
   EXPECT_EQ((Lines{lines.begin() + 2, lines.end()}), p.expected);
@@ -438,7 +438,7 @@ TEST(DistanceComputation, TwoActiveRowsAndOnePassiveRow) {
   r.passive_length = 6.928;
   r.required_distance = 10.66;
   {
-    report::ChapterFile file("RQDX3040.PDT", "t", engine::JobHeader{});
+    report::ChapterFile file("RQDX3040.PDT", "t", formats::JobHeader{});
     print_distance_computation(file, header, distance_settings{}, r);
     file.close();
   }
@@ -471,7 +471,7 @@ TEST(DistanceComputation, CoupledPilesWithoutLateralCheckStopAfterTheActiveSide)
   header.anchorage_type = 2;
   formats::TieLengthSection r{};
   {
-    report::ChapterFile file("RQDX3040.PDT", "t", engine::JobHeader{});
+    report::ChapterFile file("RQDX3040.PDT", "t", formats::JobHeader{});
     print_distance_computation(file, header, distance_settings{}, r);
     file.close();
   }
@@ -484,7 +484,7 @@ TEST(DistanceComputation, CoupledPilesWithoutLateralCheckStopAfterTheActiveSide)
 template <typename Section>
 Lines section_lines(Section section) {
   {
-    report::ChapterFile file("RQDX3040.PDT", "t", engine::JobHeader{});
+    report::ChapterFile file("RQDX3040.PDT", "t", formats::JobHeader{});
     section(file);
     file.close();
   }

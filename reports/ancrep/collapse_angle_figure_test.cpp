@@ -113,7 +113,7 @@ struct FigureCase {
   // Writes the figure of case `c` into a chapter; the figure's lines.
   Lines write(int c = 0) const {
     {
-      report::ChapterFile chapter("RQDX3040.PDT", "[常  時]前面矢板-控え工間距離の検討", engine::JobHeader{});
+      report::ChapterFile chapter("RQDX3040.PDT", "[常  時]前面矢板-控え工間距離の検討", formats::JobHeader{});
       chapter.heading(0, "前面矢板-控え工間距離の検討");
       write_collapse_angle_figure(chapter, header, settings, batter, c, *active, *replacement, *r);
       chapter.close();
@@ -269,7 +269,7 @@ TEST(CollapseAngleFigure, MeanAngleOfTheLayerFollowsTheRoundingSwitch) {
   for (const auto& [rule, mean] : {std::pair{0, "06    45.2"}, std::pair{1, "06    45.3"}}) {
     engine::rounding_switch = rule;
     {
-      report::ChapterFile chapter("RQDX3040.PDT", "t", engine::JobHeader{});
+      report::ChapterFile chapter("RQDX3040.PDT", "t", formats::JobHeader{});
       print_collapse_angle_table(chapter, *f.active, kOrdinaryCase, 0);
       chapter.close();
     }
@@ -364,7 +364,7 @@ TEST_P(CollapseAngleFigureExtent, EndsTheRunBeforeTheFigureIsCreated) {
   FigureCase f(kPlate);
   f.header.superstructure_top_level = GetParam().top;
   f.r->required_distance = GetParam().distance;
-  report::ChapterFile chapter("RQDX3040.PDT", "t", engine::JobHeader{});
+  report::ChapterFile chapter("RQDX3040.PDT", "t", formats::JobHeader{});
   EXPECT_EQ(exit_code_of([&] {
               write_collapse_angle_figure(chapter, f.header, f.settings, f.batter, 0, *f.active, *f.replacement,
                                           *f.r);

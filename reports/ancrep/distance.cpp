@@ -285,7 +285,7 @@ void print_distance_computation(ChapterFile& file, const formats::HikaeSikHeader
   if (header.anchorage_type == kAnchorPlate) print_plate_plane_start(file, header, r);
 }
 
-void write_distance_decision_chapter(const engine::JobHeader& job, const formats::HikaeSikHeader& header,
+void write_distance_decision_chapter(const formats::JobHeader& job, const formats::HikaeSikHeader& header,
                                      const formats::DecidedDistances& d) {
   ChapterFile file("RQDX3070.PDT", "前面矢板-控え工間距離の決定", job);
   int listed = 0;

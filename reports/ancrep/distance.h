@@ -4,7 +4,7 @@
 // distances), the sections of the distance chapters and the decision chapter
 // RQDX3070.PDT.
 
-#include "engines/common/job_header.h"
+#include "formats/cal_file_inf.h"
 #include "formats/hikae_sik.h"
 #include "formats/result_sections.h"
 #include "reports/ancrep/load_cases.h"
@@ -49,7 +49,7 @@ void print_layer_seismic_table(report::ChapterFile& file, const formats::HikaeSi
                                const formats::LayerSeismicSection& record, int side, int part);
 
 // RQDX3070.PDT.
-void write_distance_decision_chapter(const engine::JobHeader& job, const formats::HikaeSikHeader& header,
+void write_distance_decision_chapter(const formats::JobHeader& job, const formats::HikaeSikHeader& header,
                                      const formats::DecidedDistances& distances);
 
 }  // namespace ancrep

@@ -26,7 +26,7 @@ constexpr const char* kChapter = "RQDX3050.PDT";
 template <typename Section>
 Lines section_lines(Section section) {
   {
-    report::ChapterFile file(kChapter, "t", engine::JobHeader{});
+    report::ChapterFile file(kChapter, "t", formats::JobHeader{});
     section(file);
     file.close();
   }

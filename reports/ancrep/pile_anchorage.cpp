@@ -107,7 +107,7 @@ void section_part(ChapterFile& file, const formats::HikaeSikHeader& header, cons
   print_anchor_reduction_rates(file, header, r, width_result, method);
 }
 
-void write_chang_anchorage_chapter(const engine::JobHeader& job, const formats::HikaeSikHeader& header,
+void write_chang_anchorage_chapter(const formats::JobHeader& job, const formats::HikaeSikHeader& header,
                                    const formats::ChangSection& r, report::figure_setup& setup) {
   ChapterFile file("RQDX3030.PDT", "控え工(チャンの方式)の検討", job);
   anchorage_chapter_head(file, "控え工（チャンの方式）の検討");
@@ -133,7 +133,7 @@ void write_chang_anchorage_chapter(const engine::JobHeader& job, const formats::
   file.close();
 }
 
-void write_chang_case_chapter(const engine::JobHeader& job, const formats::HikaeSikHeader& header,
+void write_chang_case_chapter(const formats::JobHeader& job, const formats::HikaeSikHeader& header,
                               const pile_anchorage& a, int c) {
   const formats::ChangSection& r = *a.chang;
   ChapterFile file(kCaseFiles[c], kChangCaseTitles[c], job);
@@ -151,7 +151,7 @@ void write_chang_case_chapter(const engine::JobHeader& job, const formats::Hikae
   file.close();
 }
 
-void write_phri_anchorage_chapter(const engine::JobHeader& job, const formats::HikaeSikHeader& header,
+void write_phri_anchorage_chapter(const formats::JobHeader& job, const formats::HikaeSikHeader& header,
                                   const formats::PhriSection& r, int ground_kind, report::figure_setup& setup) {
   ChapterFile file("RQDX3030.PDT", "控え工条件", job);
   anchorage_chapter_head(file, ground_kind == kCTypeGroundKind ? "控え工(港研方式 C型地盤)の検討"
@@ -167,7 +167,7 @@ void write_phri_anchorage_chapter(const engine::JobHeader& job, const formats::H
   file.close();
 }
 
-void write_phri_case_chapter(const engine::JobHeader& job, const formats::HikaeSikHeader& header,
+void write_phri_case_chapter(const formats::JobHeader& job, const formats::HikaeSikHeader& header,
                              const pile_anchorage& a, int ground_kind, int c) {
   const formats::PhriSection& r = *a.phri;
   ChapterFile file(kCaseFiles[c], kPhriCaseTitles[c], job);
@@ -186,7 +186,7 @@ void write_phri_case_chapter(const engine::JobHeader& job, const formats::HikaeS
 
 // RQDX3034.PDT from either record. The towing case is listed only when its
 // required length differs from the ordinary one.
-void write_embedment_chapter(const engine::JobHeader& job, const formats::HikaeSikHeader& header,
+void write_embedment_chapter(const formats::JobHeader& job, const formats::HikaeSikHeader& header,
                              const formats::AnchorPileSection& r) {
   ChapterFile file("RQDX3034.PDT", "控え工根入れ長の計算", job);
   bool listed[kCaseCount] = {};
@@ -234,7 +234,7 @@ pile_anchorage read_pile_anchorage(ResultFile& file, const formats::HikaeSikHead
   return anchorage;
 }
 
-void write_pile_anchorage_chapters(const engine::JobHeader& job, const formats::HikaeSikHeader& header,
+void write_pile_anchorage_chapters(const formats::JobHeader& job, const formats::HikaeSikHeader& header,
                                    const pile_anchorage& anchorage, report::figure_setup& setup) {
   if (anchorage.phri) {
     const int ground_kind = ground_kind_of(header);

@@ -9,7 +9,7 @@
 #include <array>
 #include <memory>
 
-#include "engines/common/job_header.h"
+#include "formats/cal_file_inf.h"
 #include "formats/hikae_sik.h"
 #include "formats/result_sections.h"
 #include "reports/ancrep/load_cases.h"
@@ -40,7 +40,7 @@ pile_anchorage read_pile_anchorage(engine::ResultFile& file, const formats::Hika
 
 // Writes RQDX3030.PDT, RQDX3031..3033.PDT for the computed cases and
 // RQDX3034.PDT with their figures. `setup` is the program's figure state.
-void write_pile_anchorage_chapters(const engine::JobHeader& job, const formats::HikaeSikHeader& header,
+void write_pile_anchorage_chapters(const formats::JobHeader& job, const formats::HikaeSikHeader& header,
                                    const pile_anchorage& anchorage, report::figure_setup& setup);
 
 // The projection length of the anchor pile per case, as the distance chapters

@@ -51,7 +51,7 @@ Lines body_of(const std::string& chapter) {
 template <typename Section>
 Lines section_lines(Section section) {
   {
-    report::ChapterFile file("RQDX3030.PDT", "t", engine::JobHeader{});
+    report::ChapterFile file("RQDX3030.PDT", "t", formats::JobHeader{});
     section(file);
     file.close();
   }
@@ -395,7 +395,7 @@ TEST_P(ChangProjection, ChoosesTheProjectedFormsFromOneTenThousandthOfAMetre) {
   record->projection_length[kOrdinaryCase] = GetParam().projection;
   const pile_anchorage a = chang_anchorage(std::move(record));
   report::figure_setup setup;
-  write_pile_anchorage_chapters(engine::JobHeader{}, header_with(1, 0, 3), a, setup);
+  write_pile_anchorage_chapters(formats::JobHeader{}, header_with(1, 0, 3), a, setup);
   const Lines lines = body_of("RQDX3031.PDT");
   const bool p = GetParam().projected;
   EXPECT_EQ(count_of(lines, "$0  CYANMO3.PFM     CYANMO3.PZK"), p ? 1 : 0);
@@ -426,7 +426,7 @@ TEST(ChangAnchorageChapter, CorrodedSteelSheetPileWithItsWidthTable) {
   header.joint_efficiency_section_i = 0.8;
   header.joint_efficiency_embedment_i = 0.7;
   report::figure_setup setup;
-  write_pile_anchorage_chapters(engine::JobHeader{}, header, chang_anchorage(std::move(record)), setup);
+  write_pile_anchorage_chapters(formats::JobHeader{}, header, chang_anchorage(std::move(record)), setup);
   const Lines lines = body_of("RQDX3030.PDT");
   EXPECT_EQ(read_crlf_lines("RQDX3030.PDT").front(), "控え工(チャンの方式)の検討");
   EXPECT_EQ((Lines{lines.begin(), lines.begin() + 4}),
@@ -461,7 +461,7 @@ TEST(ChangAnchorageChapter, UncorrodedPileLeavesOutTheCorrodedParts) {
   header.joint_efficiency_section_z = 0.8;
   header.joint_efficiency_embedment_i = 0.7;
   report::figure_setup setup;
-  write_pile_anchorage_chapters(engine::JobHeader{}, header, chang_anchorage(std::move(record)), setup);
+  write_pile_anchorage_chapters(formats::JobHeader{}, header, chang_anchorage(std::move(record)), setup);
   const Lines lines = body_of("RQDX3030.PDT");
   EXPECT_EQ(count_of(lines, "$0  HKE_FS.PFM"), 0);
   EXPECT_TRUE(holds_run(lines, {"$R  9", "$0  HKEYKOU.PFM"}));
@@ -690,8 +690,7 @@ TEST(ChangAnchorageChapter, KhFromAChartDrawsThatChart) {
   record->kh_method = 7;
   record->kh[0][0] = 12000.0;
   report::figure_setup setup;
-  write_pile_anchorage_chapters(engine::JobHeader{}, header_with(1, 0, 3), chang_anchorage(std::move(record)),
-                                setup);
+  write_pile_anchorage_chapters(formats::JobHeader{}, header_with(1, 0, 3), chang_anchorage(std::move(record)), setup);
   const Lines lines = body_of("RQDX3030.PDT");
   EXPECT_TRUE(holds_run(lines, {"$R  33", "$M2 横方向地盤反力係数の算出(kh)", "$0  1行.PFM",
                                 "$0                  KHKSKC.PZK"}));
@@ -709,8 +708,7 @@ TEST(EmbedmentChapter, TowingCaseEqualToTheOrdinaryOneIsNotListed) {
   record->embedment_summary[3] = 9.0;
   record->embedment_levels[2] = -6.5;
   report::figure_setup setup;
-  write_pile_anchorage_chapters(engine::JobHeader{}, header_with(1, 1, 3), chang_anchorage(std::move(record)),
-                                setup);
+  write_pile_anchorage_chapters(formats::JobHeader{}, header_with(1, 1, 3), chang_anchorage(std::move(record)), setup);
   EXPECT_EQ(read_crlf_lines("RQDX3034.PDT").front(), "控え工根入れ長の計算");
   EXPECT_EQ(body_of("RQDX3034.PDT"),
             (Lines{"$M1 根入れ長の算出", "$0  1行.PFM", "$2  HKETLN2.PFM", "03    7.500", "$2  HKKKNLN5.PFM",
@@ -728,7 +726,7 @@ TEST(EmbedmentChapter, ListsEachCaseWhoseLengthDiffers) {
   record->required_length[kTowingCase] = 7.5001;
   const pile_anchorage a = phri_anchorage(std::move(record));
   report::figure_setup setup;
-  write_pile_anchorage_chapters(engine::JobHeader{}, header_with(2, 1, 1), a, setup);
+  write_pile_anchorage_chapters(formats::JobHeader{}, header_with(2, 1, 1), a, setup);
   EXPECT_TRUE(holds_run(body_of("RQDX3034.PDT"),
                         {"$2  HKETLN1.PFM", "99  常  時", "00    7.500", "$2  HKETLN1.PFM", "99  地震時",
                          "00    8.250", "$2  HKETLN1.PFM", "99  けん引力作用時", "00    7.500", "$2  HKETLN3.PFM"}));
@@ -751,7 +749,7 @@ TEST_P(PhriGround, PrintsTheConstantsOfTheGroundKind) {
   const formats::HikaeSikHeader header = header_with(1, 0, GetParam().anchorage_method);
   const pile_anchorage a = phri_anchorage(phri_sheet_pile());
   report::figure_setup setup;
-  write_pile_anchorage_chapters(engine::JobHeader{}, header, a, setup);
+  write_pile_anchorage_chapters(formats::JobHeader{}, header, a, setup);
   const Lines lines = body_of("RQDX3031.PDT");
   EXPECT_TRUE(holds_run(lines, GetParam().moment_texts));
   EXPECT_TRUE(holds_run(lines, GetParam().zero_texts));
@@ -801,7 +799,7 @@ TEST_P(PhriEfficiencySets, ShowTheSecondSetOnlyWhenTheyDiffer) {
   pile_anchorage a = phri_anchorage(std::move(record));
   a.scalings[kOrdinaryCase]->v[1] = -0.25;
   report::figure_setup setup;
-  write_pile_anchorage_chapters(engine::JobHeader{}, header, a, setup);
+  write_pile_anchorage_chapters(formats::JobHeader{}, header, a, setup);
   const Lines spec = body_of("RQDX3030.PDT");
   const int states = p.corrosion_index >= 0 ? 2 : 1;
   EXPECT_EQ(count_of(spec, "$2  HKEJYO2.PFM"), p.differ ? 2 : 0);
@@ -947,7 +945,7 @@ void run_and_check(const Lines& chapters, const Lines& figures) {
   formats::read_anchorage_report_header(sik, header);
   const pile_anchorage a = read_pile_anchorage(sik, header);
   report::figure_setup setup;
-  write_pile_anchorage_chapters(engine::JobHeader{}, header, a, setup);
+  write_pile_anchorage_chapters(formats::JobHeader{}, header, a, setup);
   for (const std::string& chapter : chapters) EXPECT_TRUE(follows_chapter_grammar(chapter)) << chapter;
   for (const std::string& figure : figures) {
     ASSERT_TRUE(fs::exists(figure)) << figure;

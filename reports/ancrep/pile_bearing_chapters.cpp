@@ -793,7 +793,7 @@ void negative_friction_judgement(const chapter_context& ctx, const formats::Nega
 
 }  // namespace
 
-int write_bearing_capacity_chapter(const engine::JobHeader& job, const bearing_chapter_settings& settings,
+int write_bearing_capacity_chapter(const formats::JobHeader& job, const bearing_chapter_settings& settings,
                                    const std::vector<std::unique_ptr<formats::BearingSection>>& records,
                                    int item_counter) {
   ChapterFile file("RQDX3031.PDT", "支持力の検討", job);
@@ -815,7 +815,7 @@ int write_bearing_capacity_chapter(const engine::JobHeader& job, const bearing_c
   return ctx.item_counter;
 }
 
-int write_negative_friction_chapter(const engine::JobHeader& job, const bearing_chapter_settings& settings,
+int write_negative_friction_chapter(const formats::JobHeader& job, const bearing_chapter_settings& settings,
                                     const formats::NegativeFrictionSection& record, int item_counter) {
   ChapterFile file("RQDX3032.PDT", "負の周面摩擦の検討", job);
   chapter_context ctx{file, settings, item_counter + 1};

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "engines/common/job_header.h"
+#include "formats/cal_file_inf.h"
 #include "formats/hikae_sik.h"
 #include "reports/ancrep/load_cases.h"
 #include "reports/ancrep/pile_group_anchorage.h"
@@ -22,10 +22,10 @@ struct bearing_chapter_settings {
 };
 
 // Each writes its chapter and returns the item counter after its own item.
-int write_bearing_capacity_chapter(const engine::JobHeader& job, const bearing_chapter_settings& settings,
+int write_bearing_capacity_chapter(const formats::JobHeader& job, const bearing_chapter_settings& settings,
                                    const std::vector<std::unique_ptr<formats::BearingSection>>& records,
                                    int item_counter);
-int write_negative_friction_chapter(const engine::JobHeader& job, const bearing_chapter_settings& settings,
+int write_negative_friction_chapter(const formats::JobHeader& job, const bearing_chapter_settings& settings,
                                     const formats::NegativeFrictionSection& record, int item_counter);
 
 }  // namespace ancrep

@@ -495,7 +495,7 @@ void print_unchecked_bearing(ChapterFile& file, const formats::PileGroupSection&
   file.field(0, piles);
 }
 
-void write_pile_group_chapter(const engine::JobHeader& job, const formats::HikaeSikHeader& header,
+void write_pile_group_chapter(const formats::JobHeader& job, const formats::HikaeSikHeader& header,
                               const formats::PileGroupSection& r, const kh_chart_writer& kh_chart) {
   ChapterFile file("RQDX3030.PDT", "控え工(控え組杭)の検討", job);
   file.heading(0, "控え工（控え組杭）の検討");
@@ -544,7 +544,7 @@ group_batter_angles batter_angles_of(const formats::PileGroupSection& record) {
   return {{record.piles[kPushInPile].inclination, record.piles[kPullOutPile].inclination}};
 }
 
-int write_pile_group_chapters(const engine::JobHeader& job, const formats::HikaeSikHeader& header,
+int write_pile_group_chapters(const formats::JobHeader& job, const formats::HikaeSikHeader& header,
                               const pile_group_anchorage& group, const kh_chart_writer& kh_chart, int item_counter) {
   const formats::PileGroupSection& r = *group.group;
   write_pile_group_chapter(job, header, r, kh_chart);

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "engines/common/job_header.h"
+#include "formats/cal_file_inf.h"
 #include "formats/hikae_sik.h"
 #include "formats/result_sections.h"
 #include "reports/ancrep/collapse_angle_figure.h"
@@ -42,7 +42,7 @@ using kh_chart_writer = std::function<void(double k, int chart_kind)>;
 // RQDX3030.PDT with the chart when it names one, then RQDX3031.PDT and
 // RQDX3032.PDT when the piles were examined. `item_counter` is the number of
 // the last item of the report so far; returns it after these chapters.
-int write_pile_group_chapters(const engine::JobHeader& job, const formats::HikaeSikHeader& header,
+int write_pile_group_chapters(const formats::JobHeader& job, const formats::HikaeSikHeader& header,
                               const pile_group_anchorage& group, const kh_chart_writer& kh_chart, int item_counter);
 
 }  // namespace ancrep

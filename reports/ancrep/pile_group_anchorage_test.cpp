@@ -343,7 +343,7 @@ struct GroupFixture {
   // Writes the chapters and returns the item counter after them.
   int write(int item_counter = 5) {
     const kh_chart_writer chart = [this](double k, int kind) { charts.emplace_back(k, kind); };
-    const int counter = write_pile_group_chapters(engine::JobHeader{}, header, group, chart, item_counter);
+    const int counter = write_pile_group_chapters(formats::JobHeader{}, header, group, chart, item_counter);
     for (const char* chapter : {kGroupChapter, kBearingChapter, kFrictionChapter}) {
       if (std::filesystem::exists(chapter)) {
         EXPECT_EQ(test_support::chapter_grammar_problems(chapter), Lines{}) << chapter;
@@ -752,7 +752,8 @@ TEST(BearingChapter, AnEmptyCaseOfTheEngineDoesNotShiftTheCaptions) {
   header.towing_flag = 1;
   const pile_group_anchorage group = read_pile_group_anchorage(sik, header);
   ASSERT_EQ(group.bearing.size(), 2u);
-  write_pile_group_chapters(engine::JobHeader{}, header, group, [](double, int) {}, 5);
+  write_pile_group_chapters(
+      formats::JobHeader{}, header, group, [](double, int) {}, 5);
   EXPECT_EQ(case_captions(read_crlf_lines(kBearingChapter)), (Lines{"常  時", "けん引力作用時"}));
 }
 

@@ -167,7 +167,7 @@ plate_anchorage read_plate_anchorage(engine::ResultFile& file, const formats::Hi
   return plate;
 }
 
-void write_plate_anchorage_chapter(const engine::JobHeader& job, const formats::HikaeSikHeader& header,
+void write_plate_anchorage_chapter(const formats::JobHeader& job, const formats::HikaeSikHeader& header,
                                    const report::pressure_section_settings& pressure, const plate_anchorage& plate,
                                    const plate_seismic_table_printer& seismic_table) {
   ChapterFile file("RQDX3030.PDT", "控え工(控え版)の検討", job);

@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "engines/common/job_header.h"
+#include "formats/cal_file_inf.h"
 #include "formats/hikae_sik.h"
 #include "formats/result_sections.h"
 #include "reports/ancrep/distance.h"
@@ -43,7 +43,7 @@ using plate_seismic_table_printer =
 
 // RQDX3030.PDT "控え工(控え版)の検討". `pressure` holds the run's settings of
 // the shared earth-pressure sections.
-void write_plate_anchorage_chapter(const engine::JobHeader& job, const formats::HikaeSikHeader& header,
+void write_plate_anchorage_chapter(const formats::JobHeader& job, const formats::HikaeSikHeader& header,
                                    const report::pressure_section_settings& pressure, const plate_anchorage& plate,
                                    const plate_seismic_table_printer& seismic_table);
 

@@ -133,7 +133,7 @@ TEST(PlateSections, EveryComputedCaseReadsBackInStep) {
 
   // The chapter of what was read, its layers in the shared pressure tables.
   const plate_seismic_table_printer no_table = [](report::ChapterFile&, const formats::LayerSeismicSection&, int) {};
-  write_plate_anchorage_chapter(engine::JobHeader{}, header_with(2, 1), report::pressure_section_settings{}, plate,
+  write_plate_anchorage_chapter(formats::JobHeader{}, header_with(2, 1), report::pressure_section_settings{}, plate,
                                 no_table);
   EXPECT_TRUE(follows_chapter_grammar(kChapter));
   const Lines lines = read_crlf_lines(kChapter);
@@ -203,7 +203,7 @@ struct PlateFixture {
                                                    int side) {
       file.heading(2, side == 0 ? "主働側の震度" : "受働側の震度");
     };
-    write_plate_anchorage_chapter(engine::JobHeader{}, header, report::pressure_section_settings{}, plate, seismic);
+    write_plate_anchorage_chapter(formats::JobHeader{}, header, report::pressure_section_settings{}, plate, seismic);
     EXPECT_TRUE(follows_chapter_grammar(kChapter));
     return read_crlf_lines(kChapter);
   }

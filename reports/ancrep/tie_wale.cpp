@@ -257,7 +257,7 @@ void print_wale_stress(ChapterFile& file, const formats::HikaeSikHeader& header,
   }
 }
 
-void write_tie_rod_chapter(const engine::JobHeader& job, const formats::HikaeSikHeader& header,
+void write_tie_rod_chapter(const formats::JobHeader& job, const formats::HikaeSikHeader& header,
                            const formats::TieRodSection& record) {
   ChapterFile file("RQDX3010.PDT", "タイロッドの検討", job);
   print_tie_heading(file, header);
@@ -268,7 +268,7 @@ void write_tie_rod_chapter(const engine::JobHeader& job, const formats::HikaeSik
   file.close();
 }
 
-void write_tie_member_chapter(const engine::JobHeader& job, const formats::HikaeSikHeader& header,
+void write_tie_member_chapter(const formats::JobHeader& job, const formats::HikaeSikHeader& header,
                               const formats::TieMemberSection& r) {
   ChapterFile file("RQDX3010.PDT", std::string(member_word(header.tie_kind)) + "の検討", job);
   print_tie_heading(file, header);
@@ -277,7 +277,7 @@ void write_tie_member_chapter(const engine::JobHeader& job, const formats::Hikae
   file.close();
 }
 
-void write_wale_chapter(const engine::JobHeader& job, const formats::HikaeSikHeader& header,
+void write_wale_chapter(const formats::JobHeader& job, const formats::HikaeSikHeader& header,
                         const formats::WaleSection& front, const formats::WaleSection& anchorage) {
   ChapterFile file("RQDX3020.PDT", "腹起こしの検討", job);
   file.heading(0, "腹起こしの検討");

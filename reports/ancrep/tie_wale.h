@@ -2,7 +2,7 @@
 // The tie member and the wales: their HIKAE.SIK sections and the chapters
 // RQDX3010.PDT (tie member) and RQDX3020.PDT (wales).
 
-#include "engines/common/job_header.h"
+#include "formats/cal_file_inf.h"
 #include "formats/hikae_sik.h"
 #include "formats/result_sections.h"
 #include "reports/ancrep/load_cases.h"
@@ -42,11 +42,11 @@ void print_wale_stress(report::ChapterFile& file, const formats::HikaeSikHeader&
                        const formats::WaleSection& record, int side);
 
 // RQDX3010.PDT and RQDX3020.PDT.
-void write_tie_rod_chapter(const engine::JobHeader& job, const formats::HikaeSikHeader& header,
+void write_tie_rod_chapter(const formats::JobHeader& job, const formats::HikaeSikHeader& header,
                            const formats::TieRodSection& record);
-void write_tie_member_chapter(const engine::JobHeader& job, const formats::HikaeSikHeader& header,
+void write_tie_member_chapter(const formats::JobHeader& job, const formats::HikaeSikHeader& header,
                               const formats::TieMemberSection& record);
-void write_wale_chapter(const engine::JobHeader& job, const formats::HikaeSikHeader& header,
+void write_wale_chapter(const formats::JobHeader& job, const formats::HikaeSikHeader& header,
                         const formats::WaleSection& front, const formats::WaleSection& anchorage);
 
 }  // namespace ancrep

@@ -44,7 +44,7 @@ std::string_view verdict_text(bool ok) { return ok ? "OK " : "OUT"; }
 
 }  // namespace
 
-std::string job_header_line(const engine::JobHeader& header) {
+std::string job_header_line(const formats::JobHeader& header) {
   char numbers[128];
   std::snprintf(numbers, sizeof numbers, "%4d%4d%4d%4d%4d%4d        ", header.year, header.month,
                 header.day, header.hour, header.minute, header.second);
@@ -55,7 +55,7 @@ bool passes(double value, double limit, Limit kind) {
   return kind == Limit::AtMost ? value <= limit : value >= limit;
 }
 
-ChapterFile::ChapterFile(std::string_view file_name, std::string_view title, const engine::JobHeader& header)
+ChapterFile::ChapterFile(std::string_view file_name, std::string_view title, const formats::JobHeader& header)
     : file_name_(file_name), writer_(platform::find_file_ci(file_name), platform::LineEnd::CrLf) {
   line(title);
   line(job_header_line(header));

@@ -14,14 +14,14 @@
 #include <string>
 #include <string_view>
 
-#include "engines/common/job_header.h"
+#include "formats/cal_file_inf.h"
 #include "platform/text.h"
 #include "reports/common/number_text.h"
 
 namespace report {
 
 // "%4d%4d%4d%4d%4d%4d        %s": the run's date and time and the job name.
-std::string job_header_line(const engine::JobHeader& header);
+std::string job_header_line(const formats::JobHeader& header);
 
 // The placement code of a template or figure line: "$0", "$1" or "$2".
 enum class Placement { Code0, Code1, Code2 };
@@ -40,7 +40,7 @@ class ChapterFile {
 public:
   // Creates the chapter `file_name` in the current folder and writes the title
   // and the job header line.
-  ChapterFile(std::string_view file_name, std::string_view title, const engine::JobHeader& header);
+  ChapterFile(std::string_view file_name, std::string_view title, const formats::JobHeader& header);
   ChapterFile(const ChapterFile&) = delete;
   ChapterFile& operator=(const ChapterFile&) = delete;
 

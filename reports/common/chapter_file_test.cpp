@@ -19,10 +19,10 @@ using test_support::read_crlf_lines;
 using test_support::ScratchFolder;
 using test_support::write_file;
 
-engine::JobHeader header_from(const std::string& cal_file_inf) {
+formats::JobHeader header_from(const std::string& cal_file_inf) {
   write_file("CAL_FILE.INF", cal_file_inf);
-  engine::JobHeader header;
-  EXPECT_EQ(engine::read_job_header(header), 0);
+  formats::JobHeader header;
+  EXPECT_EQ(formats::read_job_header(header), 0);
   return header;
 }
 
@@ -46,14 +46,14 @@ TEST(JobHeaderLine, ALongNameIsCutAtACharacterBoundary) {
 
 TEST(JobHeaderLine, AMissingJobHeaderFileGivesZerosAndNoName) {
   ScratchFolder folder;
-  engine::JobHeader header;
-  EXPECT_EQ(engine::read_job_header(header), 1);
+  formats::JobHeader header;
+  EXPECT_EQ(formats::read_job_header(header), 1);
   EXPECT_EQ(job_header_line(header), "   0   0   0   0   0   0        ");
 }
 
 TEST(ChapterFile, WritesEveryKindOfLineInTheChapterGrammar) {
   ScratchFolder folder;
-  const engine::JobHeader header = header_from("QUAY1\r\nT\r\n7\r\n4\r\n2\r\n10\r\n15\r\n3\r\n");
+  const formats::JobHeader header = header_from("QUAY1\r\nT\r\n7\r\n4\r\n2\r\n10\r\n15\r\n3\r\n");
   ChapterFile chapter("RQDX9999.PDT", "試験の章", header);
   chapter.heading(0, "矢板の検討");
   chapter.spacer(Placement::Code1);
@@ -100,7 +100,7 @@ TEST(ChapterFile, JudgementsPassAtEqualityInBothDirections) {
   };
   for (const Case& c : cases) {
     ScratchFolder folder;
-    ChapterFile chapter("RQDX9999.PDT", "T", engine::JobHeader{});
+    ChapterFile chapter("RQDX9999.PDT", "T", formats::JobHeader{});
     chapter.heading(1, "H");
     chapter.place(Placement::Code0, "X.PFM");
     chapter.judgement(20, 21, c.value, c.limit, c.kind);
@@ -119,7 +119,7 @@ TEST(ChapterFile, FillerRunsFollowTheWidthOfTheNumberFormat) {
       {"%6.1lf", 3}, {"%8.3lf", 4}, {"%8.4lf", 4}, {"%10.3lf", 5}, {"%14.3lf", 7}};
   for (const auto& [format, characters] : widths) {
     ScratchFolder folder;
-    ChapterFile chapter("RQDX9999.PDT", "T", engine::JobHeader{});
+    ChapterFile chapter("RQDX9999.PDT", "T", formats::JobHeader{});
     chapter.filler(4, format);
     chapter.close();
     std::string run;
@@ -133,7 +133,7 @@ TEST(ChapterFile, AChapterThatCannotBeWrittenEndsTheProgramAndLeavesNoHalfFile) 
   BoxRecorder boxes;
   std::filesystem::create_directory("RQDX0001.PDT");  // the name is taken by a folder
   const int code = exit_code_of([] {
-    ChapterFile chapter("RQDX0001.PDT", "トライアル結果", engine::JobHeader{});
+    ChapterFile chapter("RQDX0001.PDT", "トライアル結果", formats::JobHeader{});
     chapter.summary_heading("トライアル結果");
     chapter.close();
   });

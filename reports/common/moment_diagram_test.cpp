@@ -68,7 +68,7 @@ struct TieOnly {
 
 std::vector<Record> draw(const formats::MomentTable& table, const std::vector<double>& boundaries,
                          const moment_diagram_loads& loads, int case_index = 0) {
-  engine::JobHeader header{};
+  formats::JobHeader header{};
   ChapterFile chapter("RQDX1004.PDT", "title", header);
   write_moment_diagram(chapter, case_index, table, boundaries, loads);
   chapter.close();
@@ -89,7 +89,7 @@ std::vector<Record> chords_of(const std::vector<Record>& records) {
 TEST(MomentDiagram, WritesTheChapterLineTheHeadFrameAndMomentAxis) {
   ScratchFolder folder;
   TieOnly tie;
-  engine::JobHeader header{};
+  formats::JobHeader header{};
   {
     ChapterFile chapter("RQDX2004.PDT", "title", header);
     write_moment_diagram(chapter, 1, table_of({5.0, 4.0, 3.0, 2.0}, {0, -57.3, -20, 0}, 1), {},
@@ -264,7 +264,7 @@ TEST(MomentDiagram, PutsTheMaximumMomentTextOnTheLeaderTowardTheZeroLine) {
 TEST(ChangMomentDiagram, TheLastDepthLabelStandsApartFromTheOneAboveIt) {
   ScratchFolder folder;
   {
-    ChapterFile chapter("RQDX3033.PDT", "title", engine::JobHeader{});
+    ChapterFile chapter("RQDX3033.PDT", "title", formats::JobHeader{});
     write_moment_diagram_chang(chapter, 0, table_of({0.0, 3.0, 6.0, 8.106}, {0, 40.0, 10.0, 0}, 1), "kN･m/m");
     chapter.close();
   }
@@ -295,7 +295,7 @@ TEST(MomentDiagram, CrowdedDepthLabelsStandApartAndOffTheCurve) {
 
 TEST(ChangMomentDiagram, LabelsDepthsDownwardAndDrawsThroughTheTablePoints) {
   ScratchFolder folder;
-  engine::JobHeader header{};
+  formats::JobHeader header{};
   // Depths below the pile head from 0.5 m to 2.0 m, the maximum at 1.5 m.
   const formats::MomentTable table = table_of({0.5, 1.0, 1.5, 2.0}, {0, 30.0, 40.0, -10.0}, 2);
   {
@@ -327,7 +327,7 @@ TEST(ChangMomentDiagram, LabelsDepthsDownwardAndDrawsThroughTheTablePoints) {
 
 TEST(ChangMomentDiagram, ATableOfTooFewPointsKeepsTheFrameOnly) {
   ScratchFolder folder;
-  engine::JobHeader header{};
+  formats::JobHeader header{};
   ChapterFile chapter("RQDX3031.PDT", "title", header);
   write_moment_diagram_chang(chapter, 0, table_of({0.0, 1.0}, {0, 5.0}, 1), "kN･m/m");
   chapter.close();

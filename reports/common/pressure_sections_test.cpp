@@ -22,7 +22,7 @@ using Lines = std::vector<std::string>;
 Lines section_lines(const std::function<void(ChapterFile&)>& write) {
   ScratchFolder folder;
   {
-    ChapterFile chapter("RQDX9999.PDT", "T", engine::JobHeader{});
+    ChapterFile chapter("RQDX9999.PDT", "T", formats::JobHeader{});
     chapter.heading(1, "試験");
     write(chapter);
     chapter.close();

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engines/common/job_header.h"
+#include "formats/cal_file_inf.h"
 #include "formats/result_sections.h"
 #include "reports/common/chapter_file.h"
 #include "reports/common/figure_file.h"
@@ -19,7 +19,7 @@ namespace embrep {
 
 // What one run keeps from start to end.
 struct EmbrepRun {
-  engine::JobHeader job_header;
+  formats::JobHeader job_header;
   embedment_report_header header{};
   int normal_item_counter = 0;   // handed on by PRESREP, printed by no chapter
   int seismic_item_counter = 0;

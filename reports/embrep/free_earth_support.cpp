@@ -46,7 +46,7 @@ other_loads_kind free_earth_other_loads(const formats::OtherLoadsTable& others, 
   return other_loads_kind::at_tie;
 }
 
-void write_free_earth_embedment_chapter(const engine::JobHeader& job, const free_earth_settings& settings,
+void write_free_earth_embedment_chapter(const formats::JobHeader& job, const free_earth_settings& settings,
                                         report::figure_setup& figure, const free_earth_case& c,
                                         const neire::load_strip_table& active, const neire::load_strip_table& passive,
                                         const neire::embedment_length_record& embedment,
@@ -74,7 +74,7 @@ void write_free_earth_embedment_chapter(const engine::JobHeader& job, const free
   file.close();
 }
 
-void write_free_earth_moment_chapter(const engine::JobHeader& job, const free_earth_settings& settings,
+void write_free_earth_moment_chapter(const formats::JobHeader& job, const free_earth_settings& settings,
                                      report::figure_setup& figure, const free_earth_case& c,
                                      const neire::load_strip_table& active, const neire::load_strip_table& passive,
                                      const formats::OtherLoadsTable& others, const free_earth_moment_records& r,

@@ -16,7 +16,6 @@
 
 #include <span>
 
-#include "engines/common/job_header.h"
 #include "engines/neire/neire_records.h"
 #include "formats/result_sections.h"
 #include "reports/common/figure_file.h"
@@ -56,7 +55,7 @@ other_loads_kind free_earth_other_loads(const formats::OtherLoadsTable& others, 
 
 // RQDX1003.PDT (case 0) or RQDX2003.PDT (case 1), with the sketch FRE_NEI.PZK
 // and the load diagram FRE_NMZ<case>.PZK.
-void write_free_earth_embedment_chapter(const engine::JobHeader& job, const free_earth_settings& settings,
+void write_free_earth_embedment_chapter(const formats::JobHeader& job, const free_earth_settings& settings,
                                         report::figure_setup& figure, const free_earth_case& c,
                                         const neire::load_strip_table& active, const neire::load_strip_table& passive,
                                         const neire::embedment_length_record& embedment,
@@ -79,7 +78,7 @@ struct free_earth_moment_records {
 // RQDX1004.PDT (case 0) or RQDX2004.PDT (case 1), with the load diagrams
 // FRE_HNR<case>.PZK and FRE_MO<case>.PZK and the moment diagram ZM_ZMT0<case>.PZK,
 // whose curve is drawn in stretches between `diagram_levels` (descending).
-void write_free_earth_moment_chapter(const engine::JobHeader& job, const free_earth_settings& settings,
+void write_free_earth_moment_chapter(const formats::JobHeader& job, const free_earth_settings& settings,
                                      report::figure_setup& figure, const free_earth_case& c,
                                      const neire::load_strip_table& active, const neire::load_strip_table& passive,
                                      const formats::OtherLoadsTable& others, const free_earth_moment_records& records,

@@ -65,7 +65,7 @@ protected:
   }
 
   ScratchFolder folder_;
-  engine::JobHeader job_;
+  formats::JobHeader job_;
   free_earth_settings settings_;
   report::figure_setup figure_;
 };

@@ -45,7 +45,7 @@ protected:
   // Runs `write` with a chapter open and returns the chapter's lines.
   std::vector<std::string> with_chapter(const std::function<void(report::ChapterFile&)>& write) {
     {
-      report::ChapterFile chapter("RQDX9999.PDT", "試験", engine::JobHeader{});
+      report::ChapterFile chapter("RQDX9999.PDT", "試験", formats::JobHeader{});
       write(chapter);
       chapter.close();
     }
@@ -139,7 +139,7 @@ TEST_F(LoadDiagrams, AnEmptyRangeStopsBeforeTheFigureIsCreated) {
   for (const auto& c : cases) {
     BoxRecorder boxes;
     EXPECT_EQ(exit_code_of([&] {
-                report::ChapterFile chapter("RQDX9999.PDT", "試験", engine::JobHeader{});
+                report::ChapterFile chapter("RQDX9999.PDT", "試験", formats::JobHeader{});
                 write_embedment_load_diagram(chapter, figure_, settings_, {0, 1.2, 0}, c.active, c.passive);
               }),
               1)

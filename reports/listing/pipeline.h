@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engines/common/job_header.h"
+#include "formats/cal_file_inf.h"
 #include "platform/text.h"
 
 namespace listing {
@@ -58,8 +58,8 @@ std::vector<std::string> split_chapters(std::string_view prefix);
 
 // The chapter file of a list: its title, the header line with the run's date
 // and time and the job name, the heading, and one placement line per template.
-void write_list_chapter(std::string_view file_name, std::string_view title,
-                        const engine::JobHeader& header, const std::vector<std::string>& templates);
+void write_list_chapter(std::string_view file_name, std::string_view title, const formats::JobHeader& header,
+                        const std::vector<std::string>& templates);
 
 // Writes a file of the listing (CR LF line ends); failure is fatal.
 void write_list_file(std::string_view name, const std::vector<std::string>& lines);

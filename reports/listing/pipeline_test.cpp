@@ -46,7 +46,7 @@ TEST_F(Pipeline, TheWorkFileEndsEveryLineWithCrLf) {
 }
 
 TEST_F(Pipeline, TheChapterFileHoldsTitleHeaderHeadingAndOnePlacementPerTemplate) {
-  engine::JobHeader header;
+  formats::JobHeader header;
   header.name = "KAI.A";
   header.year = 7;
   header.month = 3;

@@ -5,8 +5,8 @@
 // and the item numbers PRT_NO.TMP for the embedment report, all from
 // DOATSU.SIK.
 
-#include "engines/common/job_header.h"
 #include "engines/epress/apparent_seismic_table.h"
+#include "formats/cal_file_inf.h"
 #include "reports/common/chapter_file.h"
 #include "reports/common/figure_file.h"
 #include "reports/common/pressure_sections.h"
@@ -16,7 +16,7 @@ namespace presrep {
 
 // What one run keeps from start to end.
 struct PresrepRun {
-  engine::JobHeader job_header;
+  formats::JobHeader job_header;
   pressure_report_header header;
   report::pressure_section_settings settings;
   report::item_counters counters;

@@ -89,7 +89,7 @@ void remove_seismic_outputs() {
 void earth_pressure_report_main() {
   const auto run = std::make_unique<PresrepRun>();
   // A missing CAL_FILE.INF is no error: the header stays blank (six zeros, no name).
-  if (engine::read_job_header(run->job_header) != 0) run->job_header = engine::JobHeader{};
+  if (formats::read_job_header(run->job_header) != 0) run->job_header = formats::JobHeader{};
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(platform::find_file_ci("DOATSU.SIK").c_str(), "rb"),
                                                           &std::fclose);
   if (!stream) engine::fatal_error("(ERROR)-報告書データファイル(DOATSU.SIK)がオープンできません.");

@@ -1,6 +1,6 @@
 #include "reports/rqdx1sek/conditions_list.h"
 
-#include "engines/common/job_header.h"
+#include "formats/cal_file_inf.h"
 #include "reports/common/chapter_file.h"
 #include "reports/listing/design_conditions_reader.h"
 #include "reports/listing/pipeline.h"
@@ -31,7 +31,7 @@ void write_sections(listing::WorkFile& out, design_conditions& dc) {
   list_embedment_factor(out, dc);
 }
 
-void write_chapter(const engine::JobHeader& header, const std::vector<std::string>& titles,
+void write_chapter(const formats::JobHeader& header, const std::vector<std::string>& titles,
                    const std::vector<std::string>& templates, const design_conditions& dc) {
   std::vector<std::string> lines{kTitle, report::job_header_line(header),
                                  std::string("$M0 ") + kTitle, std::string("$0  ") + kLineTemplate};
@@ -50,9 +50,9 @@ void write_chapter(const engine::JobHeader& header, const std::vector<std::strin
 }  // namespace
 
 void design_conditions_list_main() {
-  engine::JobHeader header;
+  formats::JobHeader header;
   // Without CAL_FILE.INF the header line carries zeros and no name.
-  if (engine::read_job_header(header) != 0) header = engine::JobHeader{};
+  if (formats::read_job_header(header) != 0) header = formats::JobHeader{};
 
   design_conditions dc;
   listing::read_design_conditions(dc);

@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "engines/common/trial_fixtures.h"
-#include "engines/common/trial_results.h"
+#include "formats/trial_files.h"
+#include "formats/trial_fixtures.h"
 #include "reports/rqdx1trl/rqdx1trl_main.h"
 #include "tests/support/box_recorder.h"
 #include "tests/support/exit_code.h"
@@ -18,8 +18,8 @@ using test_support::BoxRecorder;
 using test_support::exit_code_of;
 using test_support::ScratchFolder;
 
-namespace fixtures = engine::testing;
-using engine::kMaxTrials;
+namespace fixtures = formats::testing;
+using formats::kMaxTrials;
 
 // Broken trial-result files end the program before any chapter is written:
 // no summary may show a wrong adopted trial.

@@ -98,7 +98,7 @@ CheckedPair sheet_pile_pair(bool by_moment, std::optional<double> moment, std::o
 
 bool wall_safety_checked(const TrialResults& r) {
   return std::any_of(r.wall_safety.begin(), r.wall_safety.end(),
-                     [](const engine::SafetyFactorCheck& check) { return check.checked; });
+                     [](const formats::SafetyFactorCheck& check) { return check.checked; });
 }
 
 // The safety factor of the embedment at the decided tip, per case, under the
@@ -107,7 +107,7 @@ void front_wall_safety_factors(ChapterFile& chapter, const TrialResults& r) {
   if (!wall_safety_checked(r)) return;
   chapter.place(Placement::Code0, "YKEKKAFS.PFM");
   for (int j : wall_cases(r)) {
-    const engine::SafetyFactorCheck& check = r.wall_safety[static_cast<std::size_t>(j)];
+    const formats::SafetyFactorCheck& check = r.wall_safety[static_cast<std::size_t>(j)];
     caption(chapter, j, j);
     const CheckedPair pair{"%8.2lf", check.checked ? std::optional(check.factor) : std::nullopt, "%6.2lf",
                            check.checked ? std::optional(check.required) : std::nullopt, Limit::AtLeast};
@@ -252,7 +252,7 @@ void bearing_rows(ChapterFile& chapter, const TrialResults& r, const std::vector
     const int position = static_cast<int>(k);
     caption(chapter, position, j);
     if (checked) {
-      const engine::PileBearing& bearing = r.bearing_values[j][pile];
+      const formats::PileBearing& bearing = r.bearing_values[j][pile];
       chapter.judgement_line(first_field + position, "%8.3lf", bearing.acting, "%6.1lf", bearing.allowable,
                              Limit::AtMost);
     } else {
@@ -330,7 +330,7 @@ void coupled_piles(ChapterFile& chapter, const TrialResults& r) {
 
 }  // namespace
 
-void write_result_summary(const TrialResults& results, const engine::JobHeader& header) {
+void write_result_summary(const TrialResults& results, const formats::JobHeader& header) {
   ChapterFile chapter("RQDX0000.PDT", kTitle, header);
   chapter.summary_heading(kTitle);
   chapter.place(Placement::Code1, "KEK_TITL.PFM");

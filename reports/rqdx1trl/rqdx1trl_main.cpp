@@ -1,16 +1,16 @@
 #include "reports/rqdx1trl/rqdx1trl_main.h"
 
-#include "engines/common/job_header.h"
-#include "engines/common/trial_results.h"
+#include "formats/cal_file_inf.h"
+#include "formats/trial_files.h"
 #include "reports/rqdx1trl/trial_chapters.h"
 
 namespace rqdx1trl {
 
 void trial_results_report_main() {
-  engine::JobHeader header;
+  formats::JobHeader header;
   // A missing CAL_FILE.INF is no error: the header stays blank (six zeros, no name).
-  if (engine::read_job_header(header) != 0) header = engine::JobHeader{};
-  const TrialResults results = engine::read_trial_results(".", engine::TrialReading::Strict).results;
+  if (formats::read_job_header(header) != 0) header = formats::JobHeader{};
+  const TrialResults results = formats::read_trial_results(".", formats::TrialReading::Strict).results;
   write_trial_tables(results, header);
   write_result_summary(results, header);
 }

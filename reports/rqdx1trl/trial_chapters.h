@@ -7,28 +7,28 @@
 #include <array>
 #include <string_view>
 
-#include "engines/common/job_header.h"
-#include "engines/common/trial_results.h"
+#include "formats/cal_file_inf.h"
+#include "formats/trial_files.h"
 
 namespace rqdx1trl {
 
-using engine::AnchorTrial;
-using engine::kAnchorPile;
-using engine::kAnchorPlate;
 using engine::kCaseCount;
-using engine::kTieRod;
-using engine::kWaleSides;
-using engine::member_cases;
-using engine::TieTrial;
-using engine::TrialResults;
-using engine::wall_cases;
-using engine::WaleSide;
-using engine::WaleTrial;
-using engine::WallTrial;
-using namespace engine::trial_value;
+using formats::AnchorTrial;
+using formats::kAnchorPile;
+using formats::kAnchorPlate;
+using formats::kTieRod;
+using formats::kWaleSides;
+using formats::member_cases;
+using formats::TieTrial;
+using formats::TrialResults;
+using formats::WaleSide;
+using formats::WaleTrial;
+using formats::wall_cases;
+using formats::WallTrial;
+using namespace formats::trial_value;
 
-void write_trial_tables(const TrialResults& results, const engine::JobHeader& header);
-void write_result_summary(const TrialResults& results, const engine::JobHeader& header);
+void write_trial_tables(const TrialResults& results, const formats::JobHeader& header);
+void write_result_summary(const TrialResults& results, const formats::JobHeader& header);
 
 // The caption of case j; the limit-state captions belong to section kind 4.
 std::string_view case_caption(int j, bool limit_states);

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "formats/trial_fixtures.h"
 #include "reports/rqdx1trl/rqdx1trl_main.h"
-#include "engines/common/trial_fixtures.h"
 #include "tests/support/chapter_grammar.h"
 #include "tests/support/exit_code.h"
 #include "tests/support/files.h"
@@ -17,7 +17,7 @@
 namespace rqdx1trl {
 namespace {
 
-namespace fixtures = engine::testing;
+namespace fixtures = formats::testing;
 
 using test_support::exit_code_of;
 using test_support::follows_chapter_grammar;

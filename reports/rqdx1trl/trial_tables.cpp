@@ -229,7 +229,7 @@ void anchorage(ChapterFile& chapter, const TrialResults& r) {
 
 }  // namespace
 
-void write_trial_tables(const TrialResults& results, const engine::JobHeader& header) {
+void write_trial_tables(const TrialResults& results, const formats::JobHeader& header) {
   ChapterFile chapter("RQDX0001.PDT", kTitle, header);
   chapter.summary_heading(kTitle);
   front_wall(chapter, results);

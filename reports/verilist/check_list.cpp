@@ -71,13 +71,13 @@ void write_chapters(WorkFile& out, design_conditions& dc) {
 
 }  // namespace
 
-void check_list_main(const engine::LocalTime& now) {
-  engine::JobHeader header;
+void check_list_main(const formats::LocalTime& now) {
+  formats::JobHeader header;
   // Without CAL_FILE.INF the stamp creates it with an empty name and title.
-  if (engine::read_job_header(header) != 0) header = engine::JobHeader{};
+  if (formats::read_job_header(header) != 0) header = formats::JobHeader{};
   // A header that cannot be rewritten is not reported: the chapter then
   // carries the numbers as read.
-  static_cast<void>(engine::stamp_job_header(header, now));
+  static_cast<void>(formats::stamp_job_header(header, now));
 
   design_conditions dc;
   listing::read_design_conditions(dc);

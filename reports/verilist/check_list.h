@@ -3,13 +3,13 @@
 // job header, reads the design as calculated and writes the check list as one
 // chapter VERILIST.PDT with a generated template VERLST<j>.PFM per section.
 
-#include "engines/common/job_header.h"
+#include "formats/cal_file_inf.h"
 
 namespace verilist {
 
 inline constexpr char kChapterName[] = "VERILIST.PDT";
 
 // The main routine, with the date and time to stamp.
-void check_list_main(const engine::LocalTime& now);
+void check_list_main(const formats::LocalTime& now);
 
 }  // namespace verilist

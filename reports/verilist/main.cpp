@@ -4,6 +4,5 @@
 #include "reports/verilist/check_list.h"
 
 int main() {
-  return engine::run_program(engine::kVerilistCaption,
-                             [] { verilist::check_list_main(engine::local_time_now()); });
+  return engine::run_program(engine::kVerilistCaption, [] { verilist::check_list_main(formats::local_time_now()); });
 }

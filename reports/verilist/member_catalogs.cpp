@@ -52,9 +52,9 @@ void collect_picks(const listing::SectionSelectionTable& table, std::vector<int>
 
 std::vector<std::string> tie_member_names(int tie_kind) {
   const std::size_t kind = static_cast<std::size_t>(
-      tie_kind >= 0 && tie_kind < static_cast<int>(catalogs::kTieCatalogs.size()) ? tie_kind
-                                                                                 : catalogs::kTieCatalogs.size() - 1);
-  const catalogs::MemberCatalogFile& catalog = catalogs::kTieCatalogs[kind];
+      tie_kind >= 0 && tie_kind < static_cast<int>(formats::kTieCatalogs.size()) ? tie_kind
+                                                                                 : formats::kTieCatalogs.size() - 1);
+  const formats::MemberCatalogFile& catalog = formats::kTieCatalogs[kind];
   engine::ValueReader reader = engine::member_catalog_values(catalog, kMissingTieCatalog[kind]);
   const int count = reader.count(kMaxCatalogRows, catalog.name);
   std::vector<std::string> names;
@@ -63,9 +63,9 @@ std::vector<std::string> tie_member_names(int tie_kind) {
 }
 
 std::vector<std::string> wale_texts() {
-  engine::ValueReader reader =
-      engine::member_catalog_values(catalogs::kWaleCatalog, "(ERROR)-腹おこし標準寸法ファイル(HROKS.DAT)が見つかりません.");
-  const int count = reader.count(kMaxCatalogRows, catalogs::kWaleCatalog.name);
+  engine::ValueReader reader = engine::member_catalog_values(
+      formats::kWaleCatalog, "(ERROR)-腹おこし標準寸法ファイル(HROKS.DAT)が見つかりません.");
+  const int count = reader.count(kMaxCatalogRows, formats::kWaleCatalog.name);
   std::vector<std::string> texts;
   for (int r = 0; r < count; ++r) {
     std::string row = reader.line();

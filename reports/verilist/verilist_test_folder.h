@@ -14,7 +14,7 @@
 
 namespace verilist::testing {
 
-inline const engine::LocalTime kRunTime{2007, 3, 1, 9, 5, 3};
+inline const formats::LocalTime kRunTime{2007, 3, 1, 9, 5, 3};
 
 class VerilistFolder : public listing::testing::ListingFolder {
 protected:

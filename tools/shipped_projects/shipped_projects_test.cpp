@@ -8,7 +8,7 @@
 
 #include "platform/text.h"
 #include "project/section_catalogs.h"
-#include "project/section_test_folder.h"
+#include "tests/support/section_folder.h"
 #include "tests/support/test_paths.h"
 
 namespace app {
@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 const fs::path kDataFolder = test_support::source_folder() / "data";
 
-class ShippedProjects : public testing::SectionFolder {
+class ShippedProjects : public test_support::SectionFolder {
 protected:
   // Every shipped project file.
   static std::vector<fs::path> shipped_names() {

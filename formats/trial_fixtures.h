@@ -7,7 +7,7 @@
 
 #include "tests/support/files.h"
 
-namespace engine::testing {
+namespace formats::testing {
 
 inline const std::string kCalFileInf = "QUAY1\r\n岸壁の設計\r\n7\r\n4\r\n2\r\n10\r\n15\r\n3\r\n";
 
@@ -116,4 +116,4 @@ inline void write_trial_files(const std::string& neire, const std::string& hikae
   test_support::write_file("TAIHARA.TRL", taihara);
 }
 
-}  // namespace engine::testing
+}  // namespace formats::testing

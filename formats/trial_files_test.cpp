@@ -1,16 +1,16 @@
 // Reading the three trial-result files, as the result summary window reads
 // them (tolerant) and as the trial-results report reads them (strict).
-#include "engines/common/trial_results.h"
+#include "formats/trial_files.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "engines/common/trial_fixtures.h"
+#include "formats/trial_fixtures.h"
 #include "tests/support/files.h"
 #include "tests/support/scratch_folder.h"
 
-namespace engine {
+namespace formats {
 namespace {
 
 void write(const char* name, const std::string& text) { test_support::write_file(name, text); }
@@ -206,4 +206,4 @@ TEST(TrialReadings, AKeyInOtherLetterCaseIsReadOnlyByTheStrictReading) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace formats

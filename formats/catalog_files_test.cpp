@@ -1,4 +1,4 @@
-#include "project/catalog_files.h"
+#include "formats/catalog_files.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "project/section_test_folder.h"
+#include "tests/support/section_folder.h"
 
-namespace catalogs {
+namespace formats {
 namespace {
 
-using app::testing::SectionFolder;
+using test_support::SectionFolder;
 
 using Lines = std::vector<std::pair<std::string, std::size_t>>;
 
@@ -171,4 +171,4 @@ TEST_F(KeptCatalogs, AFreshlyWrittenCatalogIsNotTrustedByItsTime) {
 }
 
 }  // namespace
-}  // namespace catalogs
+}  // namespace formats

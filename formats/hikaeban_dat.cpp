@@ -1,4 +1,4 @@
-#include "engines/hikae/plate_loads_file.h"
+#include "formats/hikaeban_dat.h"
 
 #include <charconv>
 #include <cmath>
@@ -11,7 +11,7 @@
 
 #include "platform/text.h"
 
-namespace hikae {
+namespace formats {
 
 namespace {
 
@@ -87,4 +87,4 @@ void write_plate_loads(std::FILE* file, const PlateLoads& loads) {
   std::fprintf(file, "%f\n%d\n", loads.towing_force, loads.tie_count);
 }
 
-}  // namespace hikae
+}  // namespace formats

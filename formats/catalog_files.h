@@ -39,7 +39,7 @@
 #include <string_view>
 #include <vector>
 
-namespace catalogs {
+namespace formats {
 
 struct MemberCatalogFile {
   const char* name;                 // as the system spells it; found in any letter case
@@ -113,4 +113,4 @@ struct AddedSectionFile {
 // Reads the user-added section file at `path`.
 AddedSectionFile read_added_section_file(const std::filesystem::path& path);
 
-}  // namespace catalogs
+}  // namespace formats

@@ -21,6 +21,7 @@
 // one it has.
 
 #include <array>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -28,7 +29,11 @@
 
 #include "formats/load_cases.h"
 
-namespace engine {
+namespace formats {
+
+inline constexpr char kNeireTrlFileName[] = "NEIRE.TRL";
+inline constexpr char kHikaeTrlFileName[] = "HIKAE.TRL";
+inline constexpr char kTaiharaTrlFileName[] = "TAIHARA.TRL";
 
 inline constexpr int kMaxTrials = 30;  // of one member, as the trial-results report holds them
 inline constexpr int kWaleSides = 2;   // 0 front-wall side, 1 anchorage side
@@ -58,7 +63,9 @@ struct WallTrial {
   double value = 0.0;  // section modulus
   std::string name;
   // Per case 0 and 1: bending moment, stress, limit.
-  std::array<std::array<double, 3>, kWallCaseCount> cases{};
+  std::array<std::array<double, 3>, engine::kWallCaseCount> cases{};
+
+  bool operator==(const WallTrial&) const = default;
 };
 
 struct TieTrial {
@@ -67,14 +74,18 @@ struct TieTrial {
   std::string name;       // other tie members
   // Per case: tensile force, stress, limit, and for a rod the allowable
   // stresses of diameters up to 40 mm and over 40 mm.
-  std::array<std::array<double, 5>, kCaseCount> cases{};
+  std::array<std::array<double, 5>, engine::kCaseCount> cases{};
+
+  bool operator==(const TieTrial&) const = default;
 };
 
 struct WaleTrial {
   double value = 0.0;  // section modulus
   std::string name;
   // Per case: bending moment, stress, allowable stress.
-  std::array<std::array<double, 3>, kCaseCount> cases{};
+  std::array<std::array<double, 3>, engine::kCaseCount> cases{};
+
+  bool operator==(const WaleTrial&) const = default;
 };
 
 struct AnchorTrial {
@@ -84,7 +95,9 @@ struct AnchorTrial {
   // Per case: bending moment (axial force of a group pile), stress, limit,
   // head displacement, allowable displacement. An anchor plate's trial 0
   // holds per case its safety factor and the required one as values 1 and 2.
-  std::array<std::array<double, 5>, kCaseCount> cases{};
+  std::array<std::array<double, 5>, engine::kCaseCount> cases{};
+
+  bool operator==(const AnchorTrial&) const = default;
 };
 
 // The safety factor of the front wall's free-earth-support balance at the
@@ -94,16 +107,22 @@ struct SafetyFactorCheck {
   bool checked = false;
   double factor = 0.0;
   double required = 0.0;
+
+  bool operator==(const SafetyFactorCheck&) const = default;
 };
 
 struct WaleSide {
   int wale_used = 0;  // 1 when the side's wale is checked and reported
   std::vector<WaleTrial> trials;
+
+  bool operator==(const WaleSide&) const = default;
 };
 
 struct PileBearing {
   double acting = 0.0;
   double allowable = 0.0;
+
+  bool operator==(const PileBearing&) const = default;
 };
 
 struct TrialResults {
@@ -111,7 +130,7 @@ struct TrialResults {
   int towing_computed = 0;
   std::vector<WallTrial> wall_trials;
   std::array<double, 3> wall_depths{};  // embedment: ordinary, seismic, the value printed once
-  std::array<SafetyFactorCheck, kWallCaseCount> wall_safety{};  // per case
+  std::array<SafetyFactorCheck, engine::kWallCaseCount> wall_safety{};  // per case
 
   int tie_member_kind = 0;  // kTieRod, or a tie member named by its catalog
   int tie_steel_code = 0;   // 1 SS400, 2 SS490, higher codes the high-tensile steels
@@ -126,8 +145,10 @@ struct TrialResults {
   std::vector<AnchorTrial> anchor_trials;  // coupled piles: push-in pile, pull-out pile
   std::array<double, 4> anchor_depths{};
   std::array<int, 3> bearing_checks{};  // push-in pile, pull-out pile, negative skin friction
-  std::array<std::array<PileBearing, 2>, kCaseCount> bearing_values{};  // [case][push-in, pull-out]
+  std::array<std::array<PileBearing, 2>, engine::kCaseCount> bearing_values{};  // [case][push-in, pull-out]
   std::array<double, 4> negative_friction{};                            // two checks, each a value and its limit
+
+  bool operator==(const TrialResults&) const = default;
 };
 
 // How a file that does not hold what the engines write is taken.
@@ -167,4 +188,67 @@ std::vector<int> member_cases(const TrialResults& results);
 // The cases the front wall prints: 0 to cases_computed - 1.
 std::vector<int> wall_cases(const TrialResults& results);
 
-}  // namespace engine
+// The writers of the anchorage engine's lines, one per key. Line grammar: a
+// five-character key, a comma, the values separated by commas without
+// blanks, a line feed. Integers "%d", reals with a fixed number of
+// decimals and no padding, fixed zeros as "0.0", texts in double quotes. A
+// double quote inside a text is doubled, as the comma-separated readers take
+// it, so a name can never break its line. Case lines carry the suffix 1
+// (ordinary), 2 (seismic) or 3 (towing); the writer of a trial writes a case
+// line only for a case it computes.
+
+// --- HIKAE.TRL ---
+
+void write_hkesw(std::FILE* trl, int anchorage_type);
+void write_httrl(std::FILE* trl, int value);
+// A tried anchor-pile section: section kind, corroded and reduced Z (cm3), name.
+void write_hdnmn_anchor_pile(std::FILE* trl, int section_kind, double section_modulus, std::string_view name);
+// A pile of a pile group: corroded area (cm2), name.
+void write_hdnmn_group_pile(std::FILE* trl, double area_cm2, std::string_view name);
+
+// One case of a trial: moment or axial force, stress, the limit (a stress, or
+// a moment for sections judged by moment), displacement, allowable
+// displacement.
+struct SectionCaseLine {
+  double force = 0;
+  double stress = 0;
+  double limit = 0;
+  double displacement = 0;
+  double allowable_displacement = 0;
+
+  bool operator==(const SectionCaseLine&) const = default;
+};
+void write_hsgm(std::FILE* trl, int load_case, const SectionCaseLine& line, bool limit_is_moment);
+
+void write_hbnf(std::FILE* trl, int load_case, double safety_factor, double required);
+void write_t_len(std::FILE* trl, double ordinary, double seismic, double towing, double tie_length);
+void write_hneir_anchor_pile(std::FILE* trl, double ordinary, double seismic, double towing, double pile);
+void write_hneir_group(std::FILE* trl, double push_in_tip, double pull_out_tip);
+void write_hsjsw(std::FILE* trl, int push_in_checked, int pull_out_checked, int negative_friction_checked);
+
+// A bearing case (1-based): the load and capacity of each checked pile. With
+// neither pile checked nothing is written.
+struct BearingCaseLine {
+  bool push_in_checked = false;
+  bool pull_out_checked = false;
+  double push_in_load = 0, push_in_capacity = 0;
+  double pull_out_load = 0, pull_out_capacity = 0;
+
+  bool operator==(const BearingCaseLine&) const = default;
+};
+void write_hsij(std::FILE* trl, int bearing_case, const BearingCaseLine& line);
+
+void write_hnega(std::FILE* trl, double ra, double bearing_left, double ra_again, double body_left);
+
+// --- TAIHARA.TRL ---
+
+void write_tizai(std::FILE* trl, int tie_kind, int steel, int towing, std::string_view name);
+void write_t_elm_rod(std::FILE* trl, double diameter, double area);
+void write_t_elm_member(std::FILE* trl, std::string_view name);
+void write_t_ta_rod(std::FILE* trl, int load_case, double tension, double stress, double allowable,
+                    double allowable_up_to_40, double allowable_over_40);
+void write_t_ta_member(std::FILE* trl, int load_case, double tension, double allowable_tension);
+void write_hroks(std::FILE* trl, int side, double section_modulus, std::string_view name, int present);
+void write_rsgm(std::FILE* trl, int load_case, int side, double moment, double stress, double allowable);
+
+}  // namespace formats

@@ -1,4 +1,4 @@
-#include "engines/common/job_header.h"
+#include "formats/cal_file_inf.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ class JobHeaderFile : public ::testing::Test {
 protected:
   void write(const std::string& bytes) const { test_support::write_file("CAL_FILE.INF", bytes); }
   static std::string read() { return test_support::read_file("CAL_FILE.INF"); }
-  static std::vector<int> numbers_of(const engine::JobHeader& header) {
+  static std::vector<int> numbers_of(const formats::JobHeader& header) {
     return {header.year, header.month, header.day, header.hour, header.minute, header.second};
   }
   static std::string title_of(int characters, const std::string& character) {
@@ -27,23 +27,23 @@ protected:
   test_support::ScratchFolder scratch_;
 };
 
-const engine::LocalTime kFirstOfMarch2007{2007, 3, 1, 9, 5, 3};
+const formats::LocalTime kFirstOfMarch2007{2007, 3, 1, 9, 5, 3};
 
 TEST_F(JobHeaderFile, ReadsNameTitleDateAndTime) {
   write("QUAY1\r\n岸壁設計\r\n26\r\n4\r\n3\r\n9\r\n5\r\n7\r\n");
-  engine::JobHeader header;
-  EXPECT_EQ(engine::read_job_header(header), 0);
+  formats::JobHeader header;
+  EXPECT_EQ(formats::read_job_header(header), 0);
   EXPECT_EQ(header.name, "QUAY1");
   EXPECT_EQ(header.title, "岸壁設計");
   EXPECT_EQ(numbers_of(header), (std::vector<int>{26, 4, 3, 9, 5, 7}));
 }
 
 TEST_F(JobHeaderFile, AMissingFileGivesAnEmptyHeader) {
-  engine::JobHeader header;
+  formats::JobHeader header;
   header.name = "stale";
   header.year = 99;
-  EXPECT_EQ(engine::read_job_header(header), 1);
-  EXPECT_EQ(header, engine::JobHeader{});
+  EXPECT_EQ(formats::read_job_header(header), 1);
+  EXPECT_EQ(header, formats::JobHeader{});
 }
 
 // A damaged file: numbers by their leading digits, and a line the file lacks
@@ -61,8 +61,8 @@ TEST_F(JobHeaderFile, NumbersAreReadByTheirLeadingDigitsAndMissingLinesGiveZero)
   };
   for (const Case& c : cases) {
     write(c.bytes);
-    engine::JobHeader header;
-    ASSERT_EQ(engine::read_job_header(header), 0) << c.bytes;
+    formats::JobHeader header;
+    ASSERT_EQ(formats::read_job_header(header), 0) << c.bytes;
     EXPECT_EQ(header.name, "KAI") << c.bytes;
     EXPECT_EQ(numbers_of(header), c.numbers) << c.bytes;
   }
@@ -72,8 +72,8 @@ TEST_F(JobHeaderFile, LongFieldsAreCutAtACharacterBoundaryAndTheIntegersStillRea
   // 40 bytes of name, and "A" with a title of 36 full-width characters (73 bytes).
   const std::string title = title_of(36, "岸");
   write(std::string(40, 'N') + "\r\n" + "A" + title + "\r\n26\r\n12\r\n14\r\n10\r\n20\r\n30\r\n");
-  engine::JobHeader header;
-  ASSERT_EQ(engine::read_job_header(header), 0);
+  formats::JobHeader header;
+  ASSERT_EQ(formats::read_job_header(header), 0);
   EXPECT_EQ(header.name, std::string(32, 'N'));
   EXPECT_EQ(header.title, "A" + title.substr(0, 64));  // "A" and 32 whole characters
   EXPECT_EQ(numbers_of(header), (std::vector<int>{26, 12, 14, 10, 20, 30}));
@@ -83,19 +83,19 @@ TEST_F(JobHeaderFile, LongFieldsAreCutAtACharacterBoundaryAndTheIntegersStillRea
 // the check list reads and stamps it, every later program reads the stamp.
 TEST_F(JobHeaderFile, WrittenStampedAndReadBack) {
   const std::string title = "岸壁" + std::string(32, ' ');
-  ASSERT_TRUE(engine::write_job_header(scratch_.path(), "KAI.A", title));
+  ASSERT_TRUE(formats::write_job_header(scratch_.path(), "KAI.A", title));
   EXPECT_EQ(read(), "KAI.A\r\n" + title + "\r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n");
 
-  engine::JobHeader header;
-  ASSERT_EQ(engine::read_job_header(header), 0);
-  EXPECT_EQ(header, (engine::JobHeader{"KAI.A", title}));
+  formats::JobHeader header;
+  ASSERT_EQ(formats::read_job_header(header), 0);
+  EXPECT_EQ(header, (formats::JobHeader{"KAI.A", title}));
 
-  ASSERT_EQ(engine::stamp_job_header(header, kFirstOfMarch2007), 0);
+  ASSERT_EQ(formats::stamp_job_header(header, kFirstOfMarch2007), 0);
   EXPECT_EQ(numbers_of(header), (std::vector<int>{7, 3, 1, 9, 5, 3}));
   EXPECT_EQ(read(), "KAI.A\r\n" + title + "\r\n7\r\n3\r\n1\r\n9\r\n5\r\n3\r\n");
 
-  engine::JobHeader stamped;
-  ASSERT_EQ(engine::read_job_header(stamped), 0);
+  formats::JobHeader stamped;
+  ASSERT_EQ(formats::read_job_header(stamped), 0);
   EXPECT_EQ(stamped, header);
 }
 
@@ -104,26 +104,26 @@ TEST_F(JobHeaderFile, TheWriterCutsNameAndTitleWhereTheReadersKeepThemWhole) {
   // title fall inside a character.
   const std::string name = "A" + title_of(20, "壁");
   const std::string title = "A" + title_of(35, "岸");
-  ASSERT_TRUE(engine::write_job_header(scratch_.path(), name, title));
-  engine::JobHeader header;
-  ASSERT_EQ(engine::read_job_header(header), 0);
+  ASSERT_TRUE(formats::write_job_header(scratch_.path(), name, title));
+  formats::JobHeader header;
+  ASSERT_EQ(formats::read_job_header(header), 0);
   EXPECT_EQ(header.name, name.substr(0, 31));
   EXPECT_EQ(header.title, title.substr(0, 65));
   EXPECT_EQ(read().substr(0, 31 + 2 + 65 + 2), name.substr(0, 31) + "\r\n" + title.substr(0, 65) + "\r\n");
 }
 
 TEST_F(JobHeaderFile, AMissingHeaderIsStampedWithEmptyNameAndTitle) {
-  engine::JobHeader header;
-  EXPECT_EQ(engine::read_job_header(header), 1);
-  ASSERT_EQ(engine::stamp_job_header(header, {2031, 12, 31, 23, 59, 58}), 0);
+  formats::JobHeader header;
+  EXPECT_EQ(formats::read_job_header(header), 1);
+  ASSERT_EQ(formats::stamp_job_header(header, {2031, 12, 31, 23, 59, 58}), 0);
   EXPECT_EQ(read(), "\r\n\r\n31\r\n12\r\n31\r\n23\r\n59\r\n58\r\n");
 }
 
 TEST_F(JobHeaderFile, AHeaderThatCannotBeRewrittenKeepsTheNumbersAsRead) {
   std::filesystem::create_directory("CAL_FILE.INF");
-  engine::JobHeader header;
+  formats::JobHeader header;
   header.name = "KAI";
-  EXPECT_EQ(engine::stamp_job_header(header, kFirstOfMarch2007), 1);
+  EXPECT_EQ(formats::stamp_job_header(header, kFirstOfMarch2007), 1);
   EXPECT_EQ(header.name, "KAI");
   EXPECT_EQ(numbers_of(header), (std::vector<int>{0, 0, 0, 0, 0, 0}));
 }

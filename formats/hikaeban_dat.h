@@ -18,7 +18,7 @@
 #include <filesystem>
 #include <string>
 
-namespace hikae {
+namespace formats {
 
 inline constexpr const char* kPlateLoadsFileName = "HIKAEBAN.DAT";
 
@@ -32,6 +32,8 @@ struct PlateLoads {
 
   bool seismic() const { return case_set == 2; }
   bool towing() const { return towing_flag == 1; }
+
+  bool operator==(const PlateLoads&) const = default;
 };
 
 // The outcome of a read: true, or false with a message in code page 932.
@@ -50,4 +52,4 @@ PlateLoadsResult read_plate_loads(const std::filesystem::path& file, PlateLoads&
 // Writes the eight lines: integers "%d", reals "%f" (six decimals, unrounded).
 void write_plate_loads(std::FILE* file, const PlateLoads& loads);
 
-}  // namespace hikae
+}  // namespace formats

@@ -1,4 +1,4 @@
-#include "engines/common/job_header.h"
+#include "formats/cal_file_inf.h"
 
 #include <ctime>
 #include <vector>
@@ -6,7 +6,7 @@
 #include "formats/readers.h"
 #include "platform/text.h"
 
-namespace engine {
+namespace formats {
 
 namespace {
 
@@ -43,13 +43,13 @@ int read_job_header(JobHeader& header) {
   if (!lines) return 1;
   auto line = [&lines](std::size_t i) {
     std::string text = i < lines->size() ? (*lines)[i] : std::string();
-    strip_newlines(text);
+    engine::strip_newlines(text);
     return text;
   };
   header.name = header_name(line(0));
   header.title = header_title(line(1));
   int* numbers[] = {&header.year, &header.month, &header.day, &header.hour, &header.minute, &header.second};
-  for (std::size_t i = 0; i < std::size(numbers); ++i) *numbers[i] = to_int(line(2 + i));
+  for (std::size_t i = 0; i < std::size(numbers); ++i) *numbers[i] = engine::to_int(line(2 + i));
   return 0;
 }
 
@@ -74,4 +74,4 @@ int stamp_job_header(JobHeader& header, const LocalTime& now) {
   return 0;
 }
 
-}  // namespace engine
+}  // namespace formats

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-namespace engine {
+namespace formats {
 
 inline constexpr char kJobHeaderFile[] = "CAL_FILE.INF";
 
@@ -52,4 +52,4 @@ LocalTime local_time_now();
 // written; `header` and the file are then unchanged. Else 0.
 [[nodiscard]] int stamp_job_header(JobHeader& header, const LocalTime& now);
 
-}  // namespace engine
+}  // namespace formats

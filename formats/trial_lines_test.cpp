@@ -1,19 +1,26 @@
-#include "engines/hikae/trial_lines.h"
+#include "formats/trial_files.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
-#include "engines/hikae/hikae_input.h"
-#include "engines/hikae/test_support.h"
+#include "formats/load_cases.h"
 #include "formats/output_file.h"
 #include "formats/readers.h"
+#include "tests/support/box_recorder.h"
+#include "tests/support/exit_code.h"
+#include "tests/support/files.h"
+#include "tests/support/scratch_folder.h"
 
-namespace hikae {
+namespace formats {
 namespace {
 
-using testing::ScratchFolder;
+using engine::kOrdinaryCase;
+using engine::kSeismicCase;
+using engine::kTowingCase;
 using test_support::read_file;
+using test_support::ScratchFolder;
 
 TEST(TrialLines, HikaeTrlLinesFollowTheirFormats) {
   ScratchFolder folder;
@@ -102,8 +109,8 @@ TEST(TrialLines, ANameHoldingADoubleQuoteStaysOneTextOfItsLine) {
 TEST(ResultFiles, AFileThatCannotTakeItsPlaceIsFatal) {
   ScratchFolder folder;
   std::filesystem::create_directory("HIKAE.TRL");
-  testing::BoxRecorder boxes;
-  EXPECT_EQ(testing::exit_code_of([] {
+  test_support::BoxRecorder boxes;
+  EXPECT_EQ(test_support::exit_code_of([] {
               engine::OutputFile trl("HIKAE.TRL", engine::MessageName::AsGiven);
               trl.close();
             }),
@@ -113,4 +120,4 @@ TEST(ResultFiles, AFileThatCannotTakeItsPlaceIsFatal) {
 }
 
 }  // namespace
-}  // namespace hikae
+}  // namespace formats

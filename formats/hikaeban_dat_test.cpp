@@ -1,12 +1,13 @@
-#include "engines/hikae/plate_loads_file.h"
+#include "formats/hikaeban_dat.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 
-#include "engines/hikae/test_support.h"
+#include "tests/support/files.h"
+#include "tests/support/scratch_folder.h"
 
-namespace hikae {
+namespace formats {
 namespace {
 
 struct PlateLoadsFile : ::testing::Test {
@@ -14,7 +15,7 @@ struct PlateLoadsFile : ::testing::Test {
   void write(const char* name, const std::string& bytes) const {
     std::ofstream(path(name), std::ios::binary) << bytes;
   }
-  testing::ScratchFolder folder;
+  test_support::ScratchFolder folder;
 };
 
 // As the anchorage engine writes it: normal and seismic cases with towing,
@@ -92,8 +93,7 @@ TEST_F(PlateLoadsFile, TheWriterGivesTheEngineLinesAndTheReaderTakesThemBack) {
   EXPECT_EQ(test_support::read_file(path("HIKAEBAN.DAT")), read_file("\n"));
   PlateLoads back;
   ASSERT_TRUE(read_plate_loads(path("HIKAEBAN.DAT"), back));
-  EXPECT_EQ(back.tie_force, loads.tie_force);
-  EXPECT_EQ(back.tie_count, 3);
+  EXPECT_EQ(back, loads);
 }
 
 TEST_F(PlateLoadsFile, AMissingFileIsRefused) {
@@ -104,4 +104,4 @@ TEST_F(PlateLoadsFile, AMissingFileIsRefused) {
 }
 
 }  // namespace
-}  // namespace hikae
+}  // namespace formats

@@ -1,4 +1,4 @@
-#include "engines/common/trial_results.h"
+#include "formats/trial_files.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -8,11 +8,11 @@
 #include <optional>
 #include <string_view>
 
-#include "engines/common/shell.h"
 #include "formats/readers.h"
+#include "platform/program_exit.h"
 #include "platform/text.h"
 
-namespace engine {
+namespace formats {
 
 namespace {
 
@@ -85,7 +85,7 @@ public:
       return 0.0;
     }
     if (!whole_number(*cell)) damaged_ = true;
-    const double value = to_real(*cell);
+    const double value = engine::to_real(*cell);
     if (!std::isfinite(value)) not_a_number_ = true;
     return value;
   }
@@ -101,7 +101,7 @@ public:
     }
     const std::size_t cell = next_value_;
     real();  // marks a damaged value
-    return cell < row_.values.size() ? to_int(row_.values[cell]) : 0;
+    return cell < row_.values.size() ? engine::to_int(row_.values[cell]) : 0;
   }
   std::string text() {
     if (next_text_ >= row_.texts.size()) {
@@ -161,10 +161,10 @@ public:
       : folder_(folder), reading_(reading), read_(read), r_(read.results) {}
 
   void read_all() {
-    read_file("NEIRE.TRL", wall_rules());
+    read_file(kNeireTrlFileName, wall_rules());
     close_open_wall();
-    read_file("HIKAE.TRL", anchorage_rules());
-    read_file("TAIHARA.TRL", tie_and_wale_rules());
+    read_file(kHikaeTrlFileName, anchorage_rules());
+    read_file(kTaiharaTrlFileName, tie_and_wale_rules());
     if (r_.anchorage_kind == kAnchorPlate) r_.anchor_trials.resize(1);
     if (reading_ == TrialReading::Strict) check_complete();
   }
@@ -190,7 +190,7 @@ private:
   void read_file(const char* name, const std::vector<KeyRule>& rules) {
     std::ifstream file(platform::find_file_ci(folder_, name), std::ios::binary);
     if (!file) {
-      if (reading_ == TrialReading::Strict) fatal_error(file_error(name, "がｵｰﾌﾟﾝできません."));
+      if (reading_ == TrialReading::Strict) engine::fatal_error(file_error(name, "がｵｰﾌﾟﾝできません."));
       read_.problems.push_back(std::string(name) + " がありません.");
       return;
     }
@@ -199,7 +199,7 @@ private:
     row_number_ = 0;
     while (std::getline(file, line)) {
       ++row_number_;
-      strip_newlines(line);
+      engine::strip_newlines(line);
       if (line.empty() || line.front() == '#') continue;
       const TrialRow row = split_row(line);
       for (const KeyRule& rule : rules) {
@@ -220,7 +220,8 @@ private:
 
   void fail(const std::string& key, std::string_view detail) {
     if (reading_ == TrialReading::Strict) {
-      fatal_error(file_error(file_, "の" + std::to_string(row_number_) + "行目(" + key + ")" + std::string(detail)));
+      engine::fatal_error(
+          file_error(file_, "の" + std::to_string(row_number_) + "行目(" + key + ")" + std::string(detail)));
     }
     read_.problems.push_back(file_ + " の " + std::to_string(row_number_) + " 行目(" + key + ")が読めません.");
   }
@@ -261,7 +262,8 @@ private:
         {"TRLSW",
          [this](std::string_view, RowValues& v) -> std::optional<RowFault> {
            r_.cases_computed = v.integer();
-           if (reading_ == TrialReading::Strict && (r_.cases_computed < 1 || r_.cases_computed > kWallCaseCount)) {
+           if (reading_ == TrialReading::Strict &&
+               (r_.cases_computed < 1 || r_.cases_computed > engine::kWallCaseCount)) {
              return RowFault{": ケース数(" + std::to_string(r_.cases_computed) + ")が正しくありません."};
            }
            return std::nullopt;
@@ -419,20 +421,20 @@ private:
   void check_complete() const {
     const std::vector<int> wall = wall_cases(r_);
     const std::vector<int> members = member_cases(r_);
-    for (const TrialSource& trial : wall_sources_) check_trial("NEIRE.TRL", trial, wall, "ZSGM");
-    for (const TrialSource& trial : tie_sources_) check_trial("TAIHARA.TRL", trial, members, "T_TA");
+    for (const TrialSource& trial : wall_sources_) check_trial(kNeireTrlFileName, trial, wall, "ZSGM");
+    for (const TrialSource& trial : tie_sources_) check_trial(kTaiharaTrlFileName, trial, members, "T_TA");
     for (const auto& side : wale_sources_) {
-      for (const TrialSource& trial : side) check_trial("TAIHARA.TRL", trial, members, "RSGM");
+      for (const TrialSource& trial : side) check_trial(kTaiharaTrlFileName, trial, members, "RSGM");
     }
     if (r_.anchorage_kind == kAnchorPlate) {
-      check_cases("HIKAE.TRL", "に", plate_cases_seen_, members, "HBNF");
+      check_cases(kHikaeTrlFileName, "に", plate_cases_seen_, members, "HBNF");
       return;
     }
     if (r_.anchorage_kind != kAnchorPile && r_.anchor_trials.size() > kCoupledPiles) {
-      fatal_error(
-          file_error("HIKAE.TRL", "の控え組杭の杭(HDNMN)が" + std::to_string(kCoupledPiles) + "本を超えています."));
+      engine::fatal_error(file_error(kHikaeTrlFileName,
+                                     "の控え組杭の杭(HDNMN)が" + std::to_string(kCoupledPiles) + "本を超えています."));
     }
-    for (const TrialSource& trial : anchor_sources_) check_trial("HIKAE.TRL", trial, members, "HSGM");
+    for (const TrialSource& trial : anchor_sources_) check_trial(kHikaeTrlFileName, trial, members, "HSGM");
   }
 
   static void check_trial(std::string_view file, const TrialSource& trial, const std::vector<int>& cases,
@@ -444,7 +446,8 @@ private:
                           std::string_view case_key) {
     for (int k : cases) {
       if ((seen & (1U << k)) == 0) {
-        fatal_error(file_error(file, where + std::string(case_key) + std::to_string(k + 1) + "の行がありません."));
+        engine::fatal_error(
+            file_error(file, where + std::string(case_key) + std::to_string(k + 1) + "の行がありません."));
       }
     }
   }
@@ -481,16 +484,106 @@ TrialRead read_trial_results(const std::filesystem::path& folder, TrialReading r
 }
 
 std::vector<int> member_cases(const TrialResults& results) {
-  std::vector<int> cases{kOrdinaryCase};
-  if (results.cases_computed == kSeismicCaseCount) cases.push_back(kSeismicCase);
-  if (results.towing_computed == 1) cases.push_back(kTowingCase);
+  std::vector<int> cases{engine::kOrdinaryCase};
+  if (results.cases_computed == kSeismicCaseCount) cases.push_back(engine::kSeismicCase);
+  if (results.towing_computed == 1) cases.push_back(engine::kTowingCase);
   return cases;
 }
 
 std::vector<int> wall_cases(const TrialResults& results) {
   std::vector<int> cases;
-  for (int k = 0; k < results.cases_computed && k < kWallCaseCount; ++k) cases.push_back(k);
+  for (int k = 0; k < results.cases_computed && k < engine::kWallCaseCount; ++k) cases.push_back(k);
   return cases;
 }
 
-}  // namespace engine
+namespace {
+
+// The suffix of a case line.
+int suffix(int load_case) { return load_case + 1; }
+
+}  // namespace
+
+void write_hkesw(std::FILE* trl, int anchorage_type) { std::fprintf(trl, "HKESW,%d\n", anchorage_type); }
+
+void write_httrl(std::FILE* trl, int value) { std::fprintf(trl, "HTTRL,%d\n", value); }
+
+void write_hdnmn_anchor_pile(std::FILE* trl, int section_kind, double section_modulus, std::string_view name) {
+  std::fprintf(trl, "HDNMN,%d,%1.0lf,%s\n", section_kind, section_modulus, quoted_trial_text(name).c_str());
+}
+
+void write_hdnmn_group_pile(std::FILE* trl, double area_cm2, std::string_view name) {
+  std::fprintf(trl, "HDNMN,1,%1.1lf,%s\n", area_cm2, quoted_trial_text(name).c_str());
+}
+
+void write_hsgm(std::FILE* trl, int load_case, const SectionCaseLine& l, bool limit_is_moment) {
+  const char* format =
+      limit_is_moment ? "HSGM%d,%1.3lf,%1.1lf,%1.3lf,%1.3lf,%1.3lf\n" : "HSGM%d,%1.3lf,%1.1lf,%1.1lf,%1.3lf,%1.3lf\n";
+  std::fprintf(trl, format, suffix(load_case), l.force, l.stress, l.limit, l.displacement, l.allowable_displacement);
+}
+
+void write_hbnf(std::FILE* trl, int load_case, double safety_factor, double required) {
+  std::fprintf(trl, "HBNF%d,%1.2lf,%1.2lf\n", suffix(load_case), safety_factor, required);
+}
+
+void write_t_len(std::FILE* trl, double ordinary, double seismic, double towing, double tie_length) {
+  std::fprintf(trl, "T_LEN,%1.3lf,%1.3lf,%1.3lf,%1.3lf\n", ordinary, seismic, towing, tie_length);
+}
+
+void write_hneir_anchor_pile(std::FILE* trl, double ordinary, double seismic, double towing, double pile) {
+  std::fprintf(trl, "HNEIR,%1.3lf,%1.3lf,%1.3lf,%1.3lf\n", ordinary, seismic, towing, pile);
+}
+
+void write_hneir_group(std::FILE* trl, double push_in_tip, double pull_out_tip) {
+  std::fprintf(trl, "HNEIR,%1.3lf,%1.3lf,0.0,0.0\n", push_in_tip, pull_out_tip);
+}
+
+void write_hsjsw(std::FILE* trl, int push_in_checked, int pull_out_checked, int negative_friction_checked) {
+  std::fprintf(trl, "HSJSW,%d,%d,%d\n", push_in_checked, pull_out_checked, negative_friction_checked);
+}
+
+void write_hsij(std::FILE* trl, int bearing_case, const BearingCaseLine& l) {
+  if (l.push_in_checked && l.pull_out_checked) {
+    std::fprintf(trl, "HSIJ%d,%f,%f,%f,%f\n", bearing_case, l.push_in_load, l.push_in_capacity, l.pull_out_load,
+                 l.pull_out_capacity);
+  } else if (l.push_in_checked) {
+    std::fprintf(trl, "HSIJ%d,%f,%f,0.0,0.0\n", bearing_case, l.push_in_load, l.push_in_capacity);
+  } else if (l.pull_out_checked) {
+    std::fprintf(trl, "HSIJ%d,0.0,0.0,%f,%f\n", bearing_case, l.pull_out_load, l.pull_out_capacity);
+  }
+}
+
+void write_hnega(std::FILE* trl, double ra, double bearing_left, double ra_again, double body_left) {
+  std::fprintf(trl, "HNEGA,%f,%f,%f,%f\n", ra, bearing_left, ra_again, body_left);
+}
+
+void write_tizai(std::FILE* trl, int tie_kind, int steel, int towing, std::string_view name) {
+  std::fprintf(trl, "TIZAI,%d,%d,%d,%s\n", tie_kind, steel, towing, quoted_trial_text(name).c_str());
+}
+
+void write_t_elm_rod(std::FILE* trl, double diameter, double area) {
+  std::fprintf(trl, "T_ELM,%1.0lf,%1.2lf\n", diameter, area);
+}
+
+void write_t_elm_member(std::FILE* trl, std::string_view name) {
+  std::fprintf(trl, "T_ELM,%s\n", quoted_trial_text(name).c_str());
+}
+
+void write_t_ta_rod(std::FILE* trl, int load_case, double tension, double stress, double allowable,
+                    double allowable_up_to_40, double allowable_over_40) {
+  std::fprintf(trl, "T_TA%d,%1.3lf,%1.1lf,%1.1lf,%1.1lf,%1.1lf\n", suffix(load_case), tension, stress, allowable,
+               allowable_up_to_40, allowable_over_40);
+}
+
+void write_t_ta_member(std::FILE* trl, int load_case, double tension, double allowable_tension) {
+  std::fprintf(trl, "T_TA%d,%1.3lf,0.0,%1.3lf,0.0,0.0\n", suffix(load_case), tension, allowable_tension);
+}
+
+void write_hroks(std::FILE* trl, int side, double section_modulus, std::string_view name, int present) {
+  std::fprintf(trl, "HROKS,%d,%1.1lf,%s,%d\n", side, section_modulus, quoted_trial_text(name).c_str(), present);
+}
+
+void write_rsgm(std::FILE* trl, int load_case, int side, double moment, double stress, double allowable) {
+  std::fprintf(trl, "RSGM%d,%d,%1.3lf,%1.1lf,%1.1lf\n", suffix(load_case), side, moment, stress, allowable);
+}
+
+}  // namespace formats

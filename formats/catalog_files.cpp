@@ -1,4 +1,4 @@
-#include "project/catalog_files.h"
+#include "formats/catalog_files.h"
 
 #include <sys/stat.h>
 
@@ -11,7 +11,7 @@
 
 #include "platform/text.h"
 
-namespace catalogs {
+namespace formats {
 
 namespace {
 
@@ -147,4 +147,4 @@ AddedSectionFile read_added_section_file(const std::filesystem::path& path) {
   return file;
 }
 
-}  // namespace catalogs
+}  // namespace formats

@@ -11,7 +11,7 @@
 #include "tests/support/files.h"
 #include "tests/support/scratch_folder.h"
 
-namespace app::testing {
+namespace test_support {
 
 class SectionFolder : public ::testing::Test {
 protected:
@@ -27,4 +27,4 @@ protected:
   const std::filesystem::path folder_ = scratch_.path();
 };
 
-}  // namespace app::testing
+}  // namespace test_support
