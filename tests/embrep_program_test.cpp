@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "engines/neire/sik_reader_for_test.h"
 #include "platform/process.h"
 #include "reports/common/chapter_file.h"
 #include "tests/support/chapter_fields.h"
 #include "tests/support/chapter_grammar.h"
 #include "tests/support/files.h"
+#include "tests/support/neire_sik_walk.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/shipped_data.h"
 #include "tests/support/test_paths.h"
@@ -39,26 +39,11 @@ void replace_in(const char* name, const std::string& from, const std::string& to
   write_file(name, text);
 }
 
-// The diagram moments of each case of NEIRE.SIK, read by the engine's own
-// test reader.
-std::vector<neire::testing::SikReader::Moments> sik_moments() {
-  std::vector<neire::testing::SikReader::Moments> out;
-  std::FILE* file = std::fopen("NEIRE.SIK", "rb");
-  EXPECT_NE(file, nullptr);
-  if (file == nullptr) return out;
-  neire::testing::SikReader sik(file);
-  const auto header = sik.header();
-  for (int c = 0; c < header.case_count; ++c) {
-    sik.raw_flag();
-    for (int k = 0; k < 2; ++k) sik.load_strips();
-    sik.embedment();
-    sik.other_loads();
-    sik.deflection();
-    sik.load_strips();
-    out.push_back(sik.moments());
-    if (header.positions > 0) sik.moments();
-  }
-  std::fclose(file);
+// The diagram moments of each case of NEIRE.SIK.
+std::vector<formats::MomentTable> sik_moments() {
+  std::vector<formats::MomentTable> out;
+  const auto sik = test_support::read_neire_sik_through("NEIRE.SIK");
+  for (const auto& written : sik->cases) out.push_back(written->moments);
   return out;
 }
 
@@ -106,9 +91,9 @@ TEST_F(SampleEmbedmentReport, DeflectionCurveChaptersAreSoundAndPrintTheMomentsO
   const char* const chapters[] = {"RQDX1004.PDT", "RQDX2004.PDT"};
   for (std::size_t c = 0; c < moments.size(); ++c) {
     Lines printed_moments, printed_levels;
-    for (int k = 0; k < moments[c].count; ++k) {
+    for (int k = 0; k < moments[c].point_count; ++k) {
       printed_moments.push_back(report::format_number("%14.3lf", moments[c].moment[k]));
-      printed_levels.push_back(report::format_number("%8.3lf", moments[c].level[k]));
+      printed_levels.push_back(report::format_number("%8.3lf", moments[c].position[k]));
     }
     const Lines chapter = read_crlf_lines(chapters[c]);
     EXPECT_FALSE(printed_moments.empty());

@@ -28,7 +28,7 @@ platform::File create(const char* name) {
 void write_neire_trl() {
   const platform::File trl = create("NEIRE.TRL");
   std::fprintf(trl.get(), "TRLSW,%d\n", 2);
-  neire::section_check_record first;
+  formats::SectionCheckRecord first;
   first.kind = neire::kSteelKind;
   first.name = "SP-III";
   first.z_corroded = 1340.4;
@@ -39,7 +39,7 @@ void write_neire_trl() {
   first.allowable[0] = 155.0;
   first.allowable[1] = 270.0;
   neire::write_trial_lines(trl.get(), first, 2, false);
-  neire::section_check_record pc = first;
+  formats::SectionCheckRecord pc = first;
   pc.kind = neire::kPortPcKind;
   pc.name = "PC-A \"R\"";  // a quote inside a name must not break its row
   pc.reduced_moment[0] = 150.125;

@@ -33,17 +33,17 @@ void check_row_index(const engine::ValueReader& in, int index, int rows, std::st
 
 }  // namespace
 
-void read_neire_reactions(engine::ValueReader& in, neire::load_strip_table& table) {
+void read_neire_reactions(engine::ValueReader& in, formats::LoadStripTable& table) {
   ValueLine header(in, kReactionLine);
   table.count = header.integer();
   for (double& value : table.header) value = header.real();
-  if (!engine::within(table.count, 0, neire::kMaxStrips)) {
+  if (!engine::within(table.count, 0, formats::kMaxStrips)) {
     refuse_line(in, "荷重分割数(" + std::to_string(table.count) + ")");
   }
   ValueLine totals(in, kReactionLine);
   for (double& total : table.totals) total = totals.real();
   const int extra_rows = totals.integer();
-  if (!engine::rows_fit(table.count, extra_rows, neire::kMaxStrips)) {
+  if (!engine::rows_fit(table.count, extra_rows, formats::kMaxStrips)) {
     refuse_line(in, "荷重分割数(" + std::to_string(table.count) + "+" + std::to_string(extra_rows) + ")");
   }
   for (int k = 0; k < table.count + extra_rows; ++k) {
@@ -78,7 +78,7 @@ void read_neire_moments(engine::ValueReader& in, neire::MomentDiagram& table) {
   }
 }
 
-void read_neire_virtual_bottom(engine::ValueReader& in, neire::virtual_bottom_record& record) {
+void read_neire_virtual_bottom(engine::ValueReader& in, formats::VirtualBottomRecord& record) {
   ValueLine first(in, kVirtualBottomLine);
   record.flag = first.integer();
   record.depth = engine::level_from_depth(first.real());
@@ -130,7 +130,7 @@ void check_reaction_sections(const std::filesystem::path& path, const hikae_inpu
   }
 }
 
-double rising_depth_free_earth(const hikae_input& input, int load_case, const neire::virtual_bottom_record& record) {
+double rising_depth_free_earth(const hikae_input& input, int load_case, const formats::VirtualBottomRecord& record) {
   if (input.rising_switch == kRiseAtSeaBottom) return input.design_sea_bottom[load_case];
   return record.depth;
 }

@@ -27,7 +27,7 @@ inline constexpr std::string_view kNeireDatFileName = "NEIRE.DAT";
 // three lines each, the extra row with two. The strips' levels are kept as
 // written (elevations): only T is used. A count + m beyond the table is
 // refused, naming the file and the line.
-void read_neire_reactions(engine::ValueReader& in, neire::load_strip_table& table);
+void read_neire_reactions(engine::ValueReader& in, formats::LoadStripTable& table);
 
 // One moment-table section: count, maximum row, zero-moment row, then
 // count + 2 rows of position (a level, held as a depth), shear and moment.
@@ -35,7 +35,7 @@ void read_neire_reactions(engine::ValueReader& in, neire::load_strip_table& tabl
 void read_neire_moments(engine::ValueReader& in, neire::MomentDiagram& table);
 
 // One virtual-sea-bottom section; levels are held as depths.
-void read_neire_virtual_bottom(engine::ValueReader& in, neire::virtual_bottom_record& record);
+void read_neire_virtual_bottom(engine::ValueReader& in, formats::VirtualBottomRecord& record);
 
 // Opens the reaction file at `path` for reading; a missing file is fatal.
 platform::File open_reaction_file(const std::filesystem::path& path);
@@ -48,13 +48,13 @@ void check_reaction_sections(const std::filesystem::path& path, const hikae_inpu
 // What the anchorage engine keeps of NEIRE.DAT.
 struct neire_results {
   double wall_width = 0;  // mm
-  std::array<neire::load_strip_table, 2> reactions{};
-  std::array<neire::virtual_bottom_record, 2> virtual_bottoms{};
+  std::array<formats::LoadStripTable, 2> reactions{};
+  std::array<formats::VirtualBottomRecord, 2> virtual_bottoms{};
   std::array<neire::MomentDiagram, 2> moments{};
   std::array<double, kCaseCount> rising_depth{};
 
   double tie_reaction(int load_case) const {
-    return reactions[load_case == kSeismicCase ? kSeismicCase : kOrdinaryCase].header[neire::kTieReaction];
+    return reactions[load_case == kSeismicCase ? kSeismicCase : kOrdinaryCase].header[formats::kTieReaction];
   }
 };
 
@@ -70,7 +70,7 @@ void read_reactions_and_rising_depths(engine::ValueReader& in, const hikae_input
                                       neire_results& results);
 
 // The rising depth of a case from its embedment result.
-double rising_depth_free_earth(const hikae_input& input, int load_case, const neire::virtual_bottom_record& record);
+double rising_depth_free_earth(const hikae_input& input, int load_case, const formats::VirtualBottomRecord& record);
 double rising_depth_deflection(const hikae_input& input, int load_case, const neire::MomentDiagram& table);
 
 }  // namespace hikae

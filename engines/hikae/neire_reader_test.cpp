@@ -103,9 +103,9 @@ TEST(NeireReader, FreeEarthSupportGivesReactionsAndVirtualSeaBottomsOfBothCases)
   EXPECT_DOUBLE_EQ(r.tie_reaction(kSeismicCase), 200.0);
   EXPECT_DOUBLE_EQ(r.tie_reaction(kTowingCase), 150.0);
   // The strips are kept as written, the extra row with its top line only.
-  const neire::load_strip_table& normal = r.reactions[kOrdinaryCase];
+  const formats::LoadStripTable& normal = r.reactions[kOrdinaryCase];
   EXPECT_EQ(normal.count, 2);
-  EXPECT_DOUBLE_EQ(normal.header[neire::kBottomReaction], 80.0);
+  EXPECT_DOUBLE_EQ(normal.header[formats::kBottomReaction], 80.0);
   EXPECT_DOUBLE_EQ(normal.totals[4], 40.0);
   EXPECT_EQ(normal.kind[1], 2);
   EXPECT_DOUBLE_EQ(normal.concentrated_moment[1], 17.5);

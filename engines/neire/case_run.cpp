@@ -8,8 +8,8 @@
 #include "engines/neire/deflection.h"
 #include "engines/neire/free_earth.h"
 #include "engines/neire/result_records.h"
-#include "engines/neire/sik_sections.h"
 #include "engines/neire/strip_tables.h"
+#include "formats/neire_sik.h"
 
 namespace neire {
 
@@ -26,30 +26,34 @@ void run_free_earth_support(int c, const embedment_settings& s, GairyokReader& i
                             CaseResults& r) {
   read_gairyok_reaction(in, r.reaction_active, r.reaction_passive, r.reaction, r.virtual_bottom);
   tie_reaction_from_moments(true, r.reaction, r.virtual_bottom.depth);
-  write_virtual_bottom(sik, r.virtual_bottom, case_heading("仮想海底面データ", c));
-  write_load_strips(sik, r.reaction, 1, case_heading("矢板反力データ", c));
+  formats::write_virtual_bottom(sik, r.virtual_bottom, formats::case_heading("仮想海底面データ", c),
+                                engine::reference_level);
+  formats::write_load_strips(sik, r.reaction, 1, formats::case_heading("矢板反力データ", c), engine::reference_level);
 
   build_shear_loads(r.reaction, r.others, r.shear_loads);
   r.max_moment = shear_zero_point(r.shear_loads, r.others, r.shear_zero, r.max_strips, r.zero_shear_others);
-  write_load_strips(sik, r.shear_loads, 1, case_heading("せん断力０点計算用荷重データ", c));
-  write_shear_zero_data(sik, r.shear_zero, case_heading("せん断力０点用データ", c));
-  write_load_strips(sik, r.max_strips, 1, case_heading("最大曲げモーメント用データ", c));
-  write_other_loads(sik, r.zero_shear_others, case_heading("せん断力０点に関するその他の荷重データ", c));
+  formats::write_load_strips(sik, r.shear_loads, 1, formats::case_heading("せん断力０点計算用荷重データ", c),
+                             engine::reference_level);
+  formats::write_shear_zero_data(sik, r.shear_zero, formats::case_heading("せん断力０点用データ", c),
+                                 engine::reference_level);
+  formats::write_load_strips(sik, r.max_strips, 1, formats::case_heading("最大曲げモーメント用データ", c),
+                             engine::reference_level);
+  write_other_loads(sik, r.zero_shear_others, formats::case_heading("せん断力０点に関するその他の荷重データ", c));
 
   fes_moment_diagram(r.shear_loads, r.diagram, r.shear_zero.depth, r.max_moment);
-  write_moment_table(sik, r.diagram, case_heading("フリーアースサポート法曲げモーメントデータ", c));
+  write_moment_table(sik, r.diagram, formats::case_heading("フリーアースサポート法曲げモーメントデータ", c));
 
   if (s.user_positions.empty()) return;
-  auto loads = std::make_unique<load_strip_table>();
+  auto loads = std::make_unique<formats::LoadStripTable>();
   auto moments = std::make_unique<MomentDiagram>();
   build_shear_loads(r.reaction, r.others, *loads);
   user_moments(s.user_positions, *loads, *moments, true);
-  write_moment_table(sik, *moments, case_heading("フリーアースサポート法任意曲げモーメントデータ", c));
+  write_moment_table(sik, *moments, formats::case_heading("フリーアースサポート法任意曲げモーメントデータ", c));
 }
 
 // Each other load's force acts at the strip boundary made at its depth;
 // forces at one boundary add up.
-void attach_loads_at_boundaries(load_strip_table& loads, const OtherLoads& others) {
+void attach_loads_at_boundaries(formats::LoadStripTable& loads, const OtherLoads& others) {
   for (int k = 0; k < others.count; ++k) {
     for (int i = 0; i < loads.count; ++i) {
       if (std::fabs(loads.bottom[i] - others.rows[k].depth) < kBoundaryTolerance) {
@@ -60,7 +64,8 @@ void attach_loads_at_boundaries(load_strip_table& loads, const OtherLoads& other
   }
 }
 
-void ask_when_shorter_than_free_earth(const deflection_angle_table& angles, const embedment_length_record& fes) {
+void ask_when_shorter_than_free_earth(const formats::DeflectionAngleTable& angles,
+                                      const formats::EmbedmentLengthRecord& fes) {
   if (!(angles.tip_level > fes.tip_level)) return;
   char text[512];
   std::snprintf(text, sizeof text,
@@ -77,21 +82,23 @@ void run_deflection_curve(int c, const embedment_settings& s, GairyokReader& in,
   deflection_embedment(deflection_required_factor(s, c), r.deflection_loads, r.step, r.angles, sea_bottom_depth,
                        wall_of(s));
   ask_when_shorter_than_free_earth(r.angles, r.embedment);
-  write_deflection_embedment(sik, r.angles, case_heading("たわみ曲線法根入れデータ", c));
-  write_load_strips(sik, r.step, 1, case_heading("モーメント図作図用荷重データ", c));
+  formats::write_deflection_embedment(sik, r.angles, formats::case_heading("たわみ曲線法根入れデータ", c),
+                                      engine::reference_level);
+  formats::write_load_strips(sik, r.step, 1, formats::case_heading("モーメント図作図用荷重データ", c),
+                             engine::reference_level);
 
-  auto step_copy = std::make_unique<load_strip_table>(r.step);
+  auto step_copy = std::make_unique<formats::LoadStripTable>(r.step);
   MomentDiagram moments;
   deflection_max_moment(c, r.step, moments);
   r.max_moment = moments.moment[moments.max_row];
   r.diagram = moments;
-  write_moment_table(sik, moments, case_heading("たわみ曲線法最大曲げモーメントデータ", c));
+  write_moment_table(sik, moments, formats::case_heading("たわみ曲線法最大曲げモーメントデータ", c));
 
   if (s.user_positions.empty()) return;
-  step_copy->header[kLoadTopHeight] = r.step.header[kLoadTopHeight];
+  step_copy->header[formats::kLoadTopHeight] = r.step.header[formats::kLoadTopHeight];
   auto user = std::make_unique<MomentDiagram>();
   user_moments(s.user_positions, *step_copy, *user, false);
-  write_moment_table(sik, *user, case_heading("たわみ曲線法任意曲げモーメントデータ", c));
+  write_moment_table(sik, *user, formats::case_heading("たわみ曲線法任意曲げモーメントデータ", c));
 }
 
 }  // namespace
@@ -119,10 +126,13 @@ void run_case(int c, const embedment_settings& s, GairyokReader& in, std::FILE* 
   std::fprintf(sik, "%d\n", r.dynamic_water);
   fes_embedment(c, fes_required_factor(s, c), r.active, r.passive, r.fes_active, r.fes_passive, r.others,
                 r.embedment, s.design_sea_bottom[c], wall_of(s));
-  write_load_strips(sik, r.fes_active, 1, case_heading("主働側根入れ計算用荷重データ", c));
-  write_load_strips(sik, r.fes_passive, 1, case_heading("受働側根入れ計算用荷重データ", c));
-  write_embedment_length(sik, r.embedment, case_heading("根入れ長データ", c));
-  write_other_loads(sik, r.others, case_heading("その他外力データ", c));
+  formats::write_load_strips(sik, r.fes_active, 1, formats::case_heading("主働側根入れ計算用荷重データ", c),
+                             engine::reference_level);
+  formats::write_load_strips(sik, r.fes_passive, 1, formats::case_heading("受働側根入れ計算用荷重データ", c),
+                             engine::reference_level);
+  formats::write_embedment_length(sik, r.embedment, formats::case_heading("根入れ長データ", c),
+                                  engine::reference_level);
+  write_other_loads(sik, r.others, formats::case_heading("その他外力データ", c));
   if (s.method == kFreeEarthSupport) {
     run_free_earth_support(c, s, in, sik, r);
   } else {

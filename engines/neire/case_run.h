@@ -18,21 +18,21 @@ struct CaseResults {
   int dynamic_water = 0;
   pressure_load_table active, passive;
   OtherLoads others;
-  load_strip_table fes_active, fes_passive;
-  embedment_length_record embedment;
+  formats::LoadStripTable fes_active, fes_passive;
+  formats::EmbedmentLengthRecord embedment;
   // Free earth support.
   pressure_load_table reaction_active, reaction_passive;
-  load_strip_table reaction;
-  virtual_bottom_record virtual_bottom;
-  load_strip_table shear_loads;
-  shear_zero_record shear_zero;
-  load_strip_table max_strips;
+  formats::LoadStripTable reaction;
+  formats::VirtualBottomRecord virtual_bottom;
+  formats::LoadStripTable shear_loads;
+  formats::ShearZeroRecord shear_zero;
+  formats::LoadStripTable max_strips;
   OtherLoads zero_shear_others;
   MomentDiagram diagram;
   // Deflection curve.
-  load_strip_table deflection_loads;
-  load_strip_table step;
-  deflection_angle_table angles;
+  formats::LoadStripTable deflection_loads;
+  formats::LoadStripTable step;
+  formats::DeflectionAngleTable angles;
   // The maximum moment of the case (free earth support: the other loads above
   // the zero-shear point included).
   double max_moment = 0;

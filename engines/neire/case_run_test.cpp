@@ -8,11 +8,12 @@
 #include <iterator>
 
 #include "engines/common/rounding.h"
+#include "engines/neire/result_records.h"
 #include "engines/neire/run_files.h"
-#include "engines/neire/sik_reader_for_test.h"
-#include "engines/neire/sik_sections.h"
+#include "formats/neire_sik.h"
 #include "platform/process.h"
 #include "tests/support/box_recorder.h"
+#include "tests/support/neire_sik_walk.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/test_paths.h"
 
@@ -62,10 +63,10 @@ protected:
   // Runs every case into NEIRE.SIK.
   void run_cases() {
     std::FILE* loads = std::fopen("GAIRYOK.DAT", "rb");
-    std::FILE* sik = std::fopen(kNeireSikFileName, "wb");
+    std::FILE* sik = std::fopen(formats::kNeireSikFileName, "wb");
     GairyokReader in(loads);
     EXPECT_EQ(read_stage_flag(in), 0);
-    write_neire_sik_header(sik, settings_);
+    formats::write_neire_sik_header(sik, sik_header_of(settings_));
     for (int c = 0; c < settings_.case_count; ++c) {
       results_.push_back(allocate_case_results());
       run_case(c, settings_, in, sik, *results_.back());
@@ -82,51 +83,41 @@ protected:
 TEST_F(SampleCases, FreeEarthSupportSectionsReadBackAsTheReportReadsThem) {
   settings_.user_positions = {0.0, 5.0};
   run_cases();
-  std::FILE* file = std::fopen(kNeireSikFileName, "rb");
-  testing::SikReader sik(file);
-  const auto header = sik.header();
-  ASSERT_EQ(header.case_count, 2);
-  ASSERT_EQ(header.method, 1);
-  EXPECT_EQ(header.positions, 2);
+  const auto sik = test_support::read_neire_sik_through(formats::kNeireSikFileName);
+  ASSERT_EQ(sik->header.case_count, 2);
+  ASSERT_EQ(sik->header.embedment_method, 1);
+  EXPECT_EQ(sik->header.given_depth_count, 2);
+  const double tie = sik->header.tie_level;
   for (int c = 0; c < 2; ++c) {
     SCOPED_TRACE(c);
     const CaseResults& r = *results_[c];
-    sik.raw_flag();
-    const auto active = sik.load_strips();
-    EXPECT_DOUBLE_EQ(active.top_levels[0], 999.9);
-    sik.load_strips();
-    sik.embedment();
-    sik.other_loads();
-    sik.virtual_bottom();
-    const auto reaction = sik.load_strips();
-    EXPECT_NEAR(reaction.tie, r.reaction.header[kTieReaction], 1e-6);
-    EXPECT_GT(reaction.tie, 0.0);
-    sik.load_strips();
-    const double zero_level = sik.shear_zero();
-    const auto max_strips = sik.load_strips();
-    EXPECT_NEAR(max_strips.top_levels.back(), zero_level, 1e-6);
-    sik.other_loads();
-    const auto diagram = sik.moments();
-    EXPECT_EQ(diagram.max_row, diagram.count);
+    const test_support::NeireSikCase& written = *sik->cases[c];
+    EXPECT_NEAR(tie - written.active.top[0], 999.9, 1e-9);
+    const double tie_reaction = written.reaction.header[formats::kTieReaction];
+    EXPECT_NEAR(tie_reaction, r.reaction.header[formats::kTieReaction], 1e-6);
+    EXPECT_GT(tie_reaction, 0.0);
+    const double zero_level = tie - written.shear_zero.depth;
+    EXPECT_NEAR(tie - written.max_strips.top[written.max_strips.count], zero_level, 1e-6);
+    const formats::MomentTable& diagram = written.moments;
+    EXPECT_EQ(diagram.max_row, diagram.point_count);
     EXPECT_NEAR(diagram.moment[diagram.max_row], r.max_moment, 1e-6);
-    EXPECT_NEAR(diagram.level[diagram.max_row], zero_level, 1e-6);
-    EXPECT_DOUBLE_EQ(diagram.moment[diagram.count - 1], 0.0);
+    EXPECT_NEAR(diagram.position[diagram.max_row], zero_level, 1e-6);
+    EXPECT_DOUBLE_EQ(diagram.moment[diagram.point_count - 1], 0.0);
     // The maximum moment is the largest of the diagram.
-    for (int k = 0; k < diagram.count; ++k) EXPECT_LE(diagram.moment[k], r.max_moment + 0.01) << k;
-    const auto user = sik.moments();
-    EXPECT_EQ(user.count, 2);
+    for (int k = 0; k < diagram.point_count; ++k) EXPECT_LE(diagram.moment[k], r.max_moment + 0.01) << k;
+    const formats::MomentTable& user = written.given_depth_moments;
+    EXPECT_EQ(user.point_count, 2);
     EXPECT_NEAR(user.moment[0], diagram.moment[0], 1e-3);
     // The balance lies below the sea bottom and the tip below the balance.
     EXPECT_GT(r.embedment.required_depth, 0.0);
     EXPECT_LT(r.embedment.tip_level, settings_.design_sea_bottom[c] - r.embedment.required_depth + 1e-9);
   }
-  EXPECT_TRUE(sik.at_end());
-  std::fclose(file);
+  EXPECT_TRUE(sik->ends_after_last_section);
 }
 
 TEST_F(SampleCases, HeadingsInTheirOrder) {
   run_cases();
-  std::ifstream in(kNeireSikFileName, std::ios::binary);
+  std::ifstream in(formats::kNeireSikFileName, std::ios::binary);
   std::vector<std::string> headings;
   for (std::string line; std::getline(in, line);) {
     if (!line.empty() && line[0] == '$') headings.push_back(line);
@@ -138,7 +129,7 @@ TEST_F(SampleCases, HeadingsInTheirOrder) {
                               "せん断力０点計算用荷重データ", "せん断力０点用データ", "最大曲げモーメント用データ",
                               "せん断力０点に関するその他の荷重データ",
                               "フリーアースサポート法曲げモーメントデータ"}) {
-      expected.push_back(case_heading(title, c));
+      expected.push_back(formats::case_heading(title, c));
     }
   }
   EXPECT_EQ(headings, expected);
@@ -150,37 +141,29 @@ TEST_F(SampleCases, DeflectionCurveSectionsReadBackAsTheReportReadsThem) {
   settings_.user_positions = {1.0};
   test_support::BoxRecorder boxes(platform::boxes::Answer::Yes);
   run_cases();
-  std::FILE* file = std::fopen(kNeireSikFileName, "rb");
-  testing::SikReader sik(file);
-  const auto header = sik.header();
-  ASSERT_EQ(header.method, 2);
+  const auto sik = test_support::read_neire_sik_through(formats::kNeireSikFileName);
+  ASSERT_EQ(sik->header.embedment_method, 2);
   std::size_t shorter = 0;
-  for (int c = 0; c < header.case_count; ++c) {
+  for (int c = 0; c < sik->header.case_count; ++c) {
     SCOPED_TRACE(c);
     const CaseResults& r = *results_[c];
-    sik.raw_flag();
-    sik.load_strips();
-    sik.load_strips();
-    sik.embedment();
-    sik.other_loads();
-    const int rows = sik.deflection();
+    const test_support::NeireSikCase& written = *sik->cases[c];
+    const int rows = written.deflection.count;
     EXPECT_EQ(rows, r.angles.count);
     EXPECT_GE(rows, 2);
-    const auto step = sik.load_strips();
-    EXPECT_NEAR(step.bottom_levels.back(), engine::level_from_depth(r.angles.rows[rows].depth), 0.001);
-    const auto moments = sik.moments();
+    EXPECT_NEAR(written.step.bottom[written.step.count - 1], r.angles.rows[rows].depth, 0.001);
+    const formats::MomentTable& moments = written.moments;
     EXPECT_NEAR(moments.moment[moments.max_row], r.max_moment, 1e-6);
     EXPECT_EQ(moments.second_row, moments.max_row + 1);
     EXPECT_DOUBLE_EQ(moments.moment[moments.second_row], 0.0);
-    EXPECT_LT(moments.level[moments.second_row], moments.level[moments.max_row]);
-    EXPECT_EQ(sik.moments().count, 1);
+    EXPECT_LT(moments.position[moments.second_row], moments.position[moments.max_row]);
+    EXPECT_EQ(written.given_depth_moments.point_count, 1);
     // The zero angle lies below the sea bottom. A deflection tip above the
     // free-earth-support tip is asked about before the run goes on.
     EXPECT_LT(r.angles.zero_angle_level, settings_.design_sea_bottom[c]);
     if (r.angles.tip_level > r.embedment.tip_level) ++shorter;
   }
-  EXPECT_TRUE(sik.at_end());
-  std::fclose(file);
+  EXPECT_TRUE(sik->ends_after_last_section);
   EXPECT_EQ(shorter, 1u);  // the sample's ordinary case
   EXPECT_EQ(boxes.boxes.size(), shorter);
 }
@@ -196,7 +179,7 @@ TEST(TrialEmbedment, TheMissingSeismicCaseOfEachMethod) {
   };
   const Case cases[] = {{"free earth support", kFreeEarthSupport, "ZNEIR,-12.500,999.900,-14.000\n"},
                         {"deflection curve", 2, "ZNEIR,-12.500,0.000,-14.000\n"}};
-  section_check_record record;
+  formats::SectionCheckRecord record;
   record.required_tip_level[0] = -12.5;
   record.sea_bottom_level[0] = -7.5;
   record.case_depth[0] = 5.0;

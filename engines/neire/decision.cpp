@@ -16,11 +16,11 @@ struct CaseDepth {
 
 CaseDepth case_depth(const embedment_settings& s, const CaseResults& r) {
   if (s.method == kFreeEarthSupport) {
-    const embedment_length_record& e = r.embedment;
+    const formats::EmbedmentLengthRecord& e = r.embedment;
     return {e.sea_bottom_level, e.strip_top_level - e.balance_depth, e.required_depth, e.pile_top_level,
             e.length,           e.rounded_length,                    e.tip_level};
   }
-  const deflection_angle_table& a = r.angles;
+  const formats::DeflectionAngleTable& a = r.angles;
   return {a.sea_bottom_level, a.zero_angle_level, a.required_depth, a.pile_top_level,
           a.length,           a.rounded_length,   a.tip_level};
 }
@@ -36,7 +36,7 @@ void length_from_depth(const embedment_settings& s, double sea_bottom_level, dou
 }  // namespace
 
 void decide_embedment(const embedment_settings& s, const std::vector<std::unique_ptr<CaseResults>>& cases,
-                      section_check_record& r, rowe_record& rowe, bool section_passed) {
+                      formats::SectionCheckRecord& r, formats::RoweRecord& rowe, bool section_passed) {
   const bool with_rowe = s.method == kFreeEarthSupport && s.rowe_switch == 1;
   CaseDepth depth[kWallCaseCount];
   for (int c = 0; c < s.case_count; ++c) {

@@ -23,7 +23,7 @@ protected:
   }
   void add_case(double sea_bottom, double depth) {
     auto r = allocate_case_results();
-    deflection_angle_table& a = r->angles;
+    formats::DeflectionAngleTable& a = r->angles;
     a.sea_bottom_level = sea_bottom;
     a.zero_angle_level = sea_bottom - depth / 1.2;
     a.required_depth = depth;
@@ -36,8 +36,8 @@ protected:
 
   embedment_settings settings_;
   std::vector<std::unique_ptr<CaseResults>> cases_;
-  section_check_record record_;
-  rowe_record rowe_;
+  formats::SectionCheckRecord record_;
+  formats::RoweRecord rowe_;
 };
 
 TEST_F(Decision, TheGoverningCaseAsksForTheDeeperTip) {

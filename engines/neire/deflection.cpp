@@ -26,7 +26,8 @@ constexpr std::size_t kMaxTrials = 1000;
 double rd3(double value) { return engine::round_to_decimals(value, 3); }
 
 // One trial row: the loads cut at z, the angle and both reactions.
-deflection_angle_table::angle_row trial_at(const load_strip_table& loads, double z, load_strip_table& step) {
+formats::DeflectionAngleTable::AngleRow trial_at(const formats::LoadStripTable& loads, double z,
+                                                 formats::LoadStripTable& step) {
   build_step_loads(loads, z, step);
   const double angle = deflection_angle(step);
   const StripSums sums = strip_forces(true, step);
@@ -46,18 +47,18 @@ struct Moment {
   double moment = 0, shear = 0;
 };
 
-Moment moment_at(load_strip_table& work, const load_strip_table& step, double z) {
+Moment moment_at(formats::LoadStripTable& work, const formats::LoadStripTable& step, double z) {
   const engine::IntegrationResult r = engine::integrate_load_to_depth(
-      {engine::IntegrationMode::WithOtherForces, false, false}, work.count, work.columns(),
-      step.header[kTieReaction], step.header[kLoadTopHeight], z);
+      {engine::IntegrationMode::WithOtherForces, false, false}, work.count, neire::strip_columns(work),
+      step.header[formats::kTieReaction], step.header[formats::kLoadTopHeight], z);
   return {r.moment, r.force};
 }
 
 }  // namespace
 
-void build_step_loads(const load_strip_table& loads, double z, load_strip_table& out) {
+void build_step_loads(const formats::LoadStripTable& loads, double z, formats::LoadStripTable& out) {
   const double header[3] = {out.header[0], out.header[1], out.header[2]};
-  out = load_strip_table{};
+  out = formats::LoadStripTable{};
   for (int j = 0; j < 3; ++j) out.header[j] = header[j];
   for (int i = 0; i < loads.count; ++i) {
     if (z <= loads.top[i]) return;
@@ -74,7 +75,7 @@ void build_step_loads(const load_strip_table& loads, double z, load_strip_table&
   }
 }
 
-double deflection_angle(const load_strip_table& loads) {
+double deflection_angle(const formats::LoadStripTable& loads) {
   if (loads.count == 0) return 0;
   const double span = loads.bottom[loads.count - 1];
   double result = 0;
@@ -98,19 +99,19 @@ double deflection_angle(const load_strip_table& loads) {
   return result;
 }
 
-void deflection_embedment(double safety_factor, const load_strip_table& loads, load_strip_table& step,
-                          deflection_angle_table& table, double sea_bottom_depth, const WallLengthInputs& wall) {
+void deflection_embedment(double safety_factor, const formats::LoadStripTable& loads, formats::LoadStripTable& step,
+                          formats::DeflectionAngleTable& table, double sea_bottom_depth, const WallLengthInputs& wall) {
   if (!(sea_bottom_depth > 0)) {
     engine::fatal_error("(ERROR)-たわみ曲線法の設計海底面がタイ材取付高より下にありません.");
   }
   if (loads.count == 0) engine::fatal_error("(ERROR)-たわみ曲線法たわみ角０点が検索出来ませんでした.");
-  step = load_strip_table{};
-  step.header[kLoadTopHeight] = loads.header[kLoadTopHeight];
+  step = formats::LoadStripTable{};
+  step.header[formats::kLoadTopHeight] = loads.header[formats::kLoadTopHeight];
   const double last_bottom = loads.bottom[loads.count - 1];
 
   // Trial depths down the whole loaded length; the deepest sign change of
   // the angle brackets the zero.
-  std::vector<deflection_angle_table::angle_row> trials;
+  std::vector<formats::DeflectionAngleTable::AngleRow> trials;
   int last_change = -1;
   for (double z = sea_bottom_depth; z < last_bottom;) {
     if (trials.size() >= kMaxTrials) {
@@ -123,7 +124,7 @@ void deflection_embedment(double safety_factor, const load_strip_table& loads, l
   }
   if (last_change < 0) engine::fatal_error("(ERROR)-たわみ曲線法たわみ角０点が検索出来ませんでした.");
   const int n = last_change + 1;
-  if (n >= kMaxDeflectionRows) {
+  if (n >= formats::kMaxDeflectionRows) {
     engine::fatal_error("(ERROR)-たわみ曲線法最終土層下端が深すぎるため領域が確保できません.");
   }
 
@@ -148,7 +149,7 @@ void deflection_embedment(double safety_factor, const load_strip_table& loads, l
     }
   }
 
-  table = deflection_angle_table{};
+  table = formats::DeflectionAngleTable{};
   table.count = n;
   for (int k = 0; k < n; ++k) table.rows[k] = trials[k];
   build_step_loads(loads, m, step);
@@ -158,8 +159,8 @@ void deflection_embedment(double safety_factor, const load_strip_table& loads, l
   zero.angle = rd3(angle_m);
   zero.bottom = rd3(sums.moment / m);
   zero.tie = sums.force - zero.bottom;
-  step.header[kBottomReaction] = zero.bottom;
-  step.header[kTieReaction] = zero.tie;
+  step.header[formats::kBottomReaction] = zero.bottom;
+  step.header[formats::kTieReaction] = zero.tie;
 
   table.sea_bottom_level = engine::level_from_depth(sea_bottom_depth);
   table.zero_angle_level = rd3(engine::level_from_depth(m));
@@ -177,8 +178,8 @@ struct MomentCandidate {
   double depth = 0, moment = 0, shear = 0;
 };
 
-MomentCandidate zero_shear_between(load_strip_table& work, const load_strip_table& step, const MomentDiagram& t,
-                                   int row) {
+MomentCandidate zero_shear_between(formats::LoadStripTable& work, const formats::LoadStripTable& step,
+                                   const MomentDiagram& t, int row) {
   double upper = t.depth[row - 1];
   double lower = t.depth[row];
   double upper_shear = t.shear[row - 1];
@@ -199,8 +200,8 @@ MomentCandidate zero_shear_between(load_strip_table& work, const load_strip_tabl
 
 // The first point of zero moment below the first candidate; the end of the
 // loads (moment 0 there) when the moment keeps its sign down to the end.
-Moment zero_moment_below(load_strip_table& work, const load_strip_table& step, const MomentDiagram& t, int first_row,
-                         double& depth) {
+Moment zero_moment_below(formats::LoadStripTable& work, const formats::LoadStripTable& step, const MomentDiagram& t,
+                         int first_row, double& depth) {
   const double reference = t.moment[first_row - 1];
   for (int r = first_row; r < t.count; ++r) {
     if (reference * t.moment[r] >= 0) continue;
@@ -221,13 +222,13 @@ Moment zero_moment_below(load_strip_table& work, const load_strip_table& step, c
 
 }  // namespace
 
-void deflection_max_moment(int case_index, load_strip_table& step, MomentDiagram& table) {
-  step.header[kLoadTopHeight] = step.count > 1 ? -step.top[1] : 0.0;
+void deflection_max_moment(int case_index, formats::LoadStripTable& step, MomentDiagram& table) {
+  step.header[formats::kLoadTopHeight] = step.count > 1 ? -step.top[1] : 0.0;
   moment_diagram_rows(step, table, false);
-  load_strip_table work = step;
+  formats::LoadStripTable work = step;
 
   std::vector<MomentCandidate> candidates;
-  double reference = step.header[kTieReaction];
+  double reference = step.header[formats::kTieReaction];
   for (int r = 1; r < table.count; ++r) {
     if (table.depth[r] <= 0 || reference * table.shear[r] >= 0) continue;
     candidates.push_back(zero_shear_between(work, step, table, r));

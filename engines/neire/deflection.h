@@ -14,19 +14,19 @@ namespace neire {
 // The loads cut at depth z: whole strips above it, the strip that holds it
 // ending there. A concentrated force at the bottom of a strip that z cuts
 // short lies below the support and is left out.
-void build_step_loads(const load_strip_table& loads, double z, load_strip_table& out);
+void build_step_loads(const formats::LoadStripTable& loads, double z, formats::LoadStripTable& out);
 
 // EI times the deflection angle at the lower support (the bottom of the last
 // strip) of the beam carrying `loads`.
-double deflection_angle(const load_strip_table& loads);
+double deflection_angle(const formats::LoadStripTable& loads);
 
 // The zero-angle depth by trial depths and bisection, the required depth and
 // the wall length. `step` is left holding the loads cut there, with T and R.
-void deflection_embedment(double safety_factor, const load_strip_table& loads, load_strip_table& step,
-                          deflection_angle_table& table, double sea_bottom_depth, const WallLengthInputs& wall);
+void deflection_embedment(double safety_factor, const formats::LoadStripTable& loads, formats::LoadStripTable& step,
+                          formats::DeflectionAngleTable& table, double sea_bottom_depth, const WallLengthInputs& wall);
 
 // The moment diagram of the beam, the maximum moment (CANDPICK when several)
 // and the zero-moment point below it.
-void deflection_max_moment(int case_index, load_strip_table& step, MomentDiagram& table);
+void deflection_max_moment(int case_index, formats::LoadStripTable& step, MomentDiagram& table);
 
 }  // namespace neire

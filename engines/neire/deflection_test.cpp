@@ -27,15 +27,15 @@ protected:
     engine::reference_level = 0.0;
   }
   // The net loads as EPRESS gives them: a zero-load strip from 999.9, then the rows.
-  static load_strip_table loads(std::initializer_list<testing::Row> rows) {
-    load_strip_table t = strips({{top_sentinel_depth(), 0.0, 0.0, 0.0}});
+  static formats::LoadStripTable loads(std::initializer_list<testing::Row> rows) {
+    formats::LoadStripTable t = strips({{top_sentinel_depth(), 0.0, 0.0, 0.0}});
     for (const auto& r : rows) append_strip(t, r.top, r.bottom, r.p_top, r.p_bottom);
     return t;
   }
 };
 
 TEST_F(Deflection, SimpleBeamUnderAUniformLoad) {
-  const load_strip_table beam = strips({{0.0, 10.0, 10.0, 10.0}});
+  const formats::LoadStripTable beam = strips({{0.0, 10.0, 10.0, 10.0}});
   // EI theta = -w L^3 / 24.
   EXPECT_NEAR(deflection_angle(beam), -10.0 * 1000.0 / 24.0, 1e-9 * 416.67);
 }
@@ -43,9 +43,9 @@ TEST_F(Deflection, SimpleBeamUnderAUniformLoad) {
 // Load w on [0, 1] and -w below: the angle at a support at L vanishes where
 // L^4 - 4L^2 + 2 = 0, L^2 = 2 + sqrt 2.
 TEST_F(Deflection, ZeroAngleDepthAgreesWithTheClosedForm) {
-  const load_strip_table net = loads({{0, 1, 10, 10}, {1, 5, -10, -10}});
-  load_strip_table step;
-  deflection_angle_table table;
+  const formats::LoadStripTable net = loads({{0, 1, 10, 10}, {1, 5, -10, -10}});
+  formats::LoadStripTable step;
+  formats::DeflectionAngleTable table;
   deflection_embedment(1.2, net, step, table, 1.0, {2.0, 0.5});
   const double zero = std::sqrt(2.0 + std::sqrt(2.0));
   ASSERT_EQ(table.count, 2);  // trials at 1 m and 2 m
@@ -57,8 +57,8 @@ TEST_F(Deflection, ZeroAngleDepthAgreesWithTheClosedForm) {
   EXPECT_DOUBLE_EQ(table.tip_level, 2.0 - round_up_to_unit(table.length, 0.5));
   // The beam at the zero: its reactions balance the loads.
   EXPECT_NEAR(step.bottom[step.count - 1], table.rows[2].depth, 0.0005);
-  EXPECT_DOUBLE_EQ(step.header[kBottomReaction], table.rows[2].bottom);
-  EXPECT_DOUBLE_EQ(step.header[kTieReaction], table.rows[2].tie);
+  EXPECT_DOUBLE_EQ(step.header[formats::kBottomReaction], table.rows[2].bottom);
+  EXPECT_DOUBLE_EQ(step.header[formats::kTieReaction], table.rows[2].tie);
 }
 
 TEST_F(Deflection, TrialDepthsGoDownFromTheSeaBottomToWholeMetres) {
@@ -69,9 +69,9 @@ TEST_F(Deflection, TrialDepthsGoDownFromTheSeaBottomToWholeMetres) {
   for (const Case c : {Case{-10.3, -11.0}, Case{-10.0, -11.0}, Case{2.3, 2.0}, Case{-0.5, -1.0}}) {
     engine::reference_level = 5.0;  // tie level
     const double sea_bottom_depth = 5.0 - c.sea_bottom_level;
-    const load_strip_table net = loads({{0.0, 25.0, 10, 10}});
-    load_strip_table step;
-    deflection_angle_table table;
+    const formats::LoadStripTable net = loads({{0.0, 25.0, 10, 10}});
+    formats::LoadStripTable step;
+    formats::DeflectionAngleTable table;
     BoxRecorder boxes;
     EXPECT_EQ(exit_code_of([&] { deflection_embedment(1.2, net, step, table, sea_bottom_depth, {6.0, 0.5}); }), 1);
     EXPECT_EQ(boxes.last_text(), "(ERROR)-たわみ曲線法たわみ角０点が検索出来ませんでした.");
@@ -82,9 +82,9 @@ TEST_F(Deflection, TrialDepthsGoDownFromTheSeaBottomToWholeMetres) {
 }
 
 TEST_F(Deflection, ALoadBelowTheSupportIsNotOnTheBeam) {
-  load_strip_table net = loads({{0, 4, 10, 10}});
+  formats::LoadStripTable net = loads({{0, 4, 10, 10}});
   net.concentrated_force[1] = 50.0;  // at 4 m
-  load_strip_table step;
+  formats::LoadStripTable step;
   build_step_loads(net, 3.0, step);
   EXPECT_EQ(step.count, 2);
   EXPECT_DOUBLE_EQ(step.bottom[1], 3.0);
@@ -92,16 +92,16 @@ TEST_F(Deflection, ALoadBelowTheSupportIsNotOnTheBeam) {
   build_step_loads(net, 4.0, step);
   EXPECT_DOUBLE_EQ(step.concentrated_force[1], 50.0);
   // At the support itself it adds nothing to the angle.
-  load_strip_table without = step;
+  formats::LoadStripTable without = step;
   without.concentrated_force[1] = 0;
   EXPECT_DOUBLE_EQ(deflection_angle(step), deflection_angle(without));
 }
 
 TEST_F(Deflection, MaximumMomentOfAUniformBeamAtItsMiddle) {
   // Uniform 10 kN/m2 on a beam from the tie to 8 m: Mmax = wL^2/8 = 80 at 4 m.
-  load_strip_table step = loads({{0, 8, 10, 10}});
-  step.header[kTieReaction] = 40.0;
-  step.header[kBottomReaction] = 40.0;
+  formats::LoadStripTable step = loads({{0, 8, 10, 10}});
+  step.header[formats::kTieReaction] = 40.0;
+  step.header[formats::kBottomReaction] = 40.0;
   MomentDiagram table;
   deflection_max_moment(0, step, table);
   EXPECT_NEAR(table.depth[table.max_row], 4.0, 1e-5);
@@ -118,19 +118,19 @@ TEST_F(Deflection, ZeroMomentBelowTheMaximumBySignChange) {
   // extreme), offered to the chooser, which takes the first.
   ScratchFolder folder;
   testing::install_chooser(0);
-  const load_strip_table net = loads({{0, 1, 10, 10}, {1, 5, -10, -10}});
-  load_strip_table step;
-  deflection_angle_table angles;
+  const formats::LoadStripTable net = loads({{0, 1, 10, 10}, {1, 5, -10, -10}});
+  formats::LoadStripTable step;
+  formats::DeflectionAngleTable angles;
   deflection_embedment(1.2, net, step, angles, 1.0, {2.0, 0.5});
   MomentDiagram table;
   deflection_max_moment(0, step, table);
   const double zero_depth = table.depth[table.second_row];
   EXPECT_GT(zero_depth, table.depth[table.max_row]);
   EXPECT_LT(zero_depth, angles.rows[angles.count].depth);
-  load_strip_table work = step;
-  const engine::IntegrationResult at = engine::integrate_load_to_depth(
-      {engine::IntegrationMode::WithOtherForces, false, false}, work.count, work.columns(),
-      step.header[kTieReaction], 0.0, zero_depth);
+  formats::LoadStripTable work = step;
+  const engine::IntegrationResult at =
+      engine::integrate_load_to_depth({engine::IntegrationMode::WithOtherForces, false, false}, work.count,
+                                      neire::strip_columns(work), step.header[formats::kTieReaction], 0.0, zero_depth);
   EXPECT_NEAR(at.moment, 0.0, 1e-4);
 
   const auto request = platform::read_lines("REQUEST.DAT").value_or(std::vector<std::string>{});

@@ -24,13 +24,13 @@ constexpr const char* kNoBalanceText = "(ERROR)-ﾌﾘｰｱｰｽｻﾎﾟｰ�
 double rd3(double value) { return engine::round_to_decimals(value, 3); }
 
 // A zero-load strip from the level 999.9 down to `first_top`.
-void start_with_zero_strip(load_strip_table& table, double first_top) {
-  table = load_strip_table{};
+void start_with_zero_strip(formats::LoadStripTable& table, double first_top) {
+  table = formats::LoadStripTable{};
   append_strip(table, top_sentinel_depth(), first_top, 0.0, 0.0);
 }
 
 // Splits the leading zero-load strip at every other load that lies inside it.
-void split_zero_part_at_loads(load_strip_table& table, const OtherLoads& others) {
+void split_zero_part_at_loads(formats::LoadStripTable& table, const OtherLoads& others) {
   const double top = table.top[0];
   const double bottom = table.bottom[table.count - 1];
   for (int k = 0; k < others.count; ++k) {
@@ -39,7 +39,7 @@ void split_zero_part_at_loads(load_strip_table& table, const OtherLoads& others)
   }
 }
 
-void append_pressure_rows(load_strip_table& table, const pressure_load_table& loads) {
+void append_pressure_rows(formats::LoadStripTable& table, const pressure_load_table& loads) {
   for (int r = 0; r < loads.count; ++r) {
     const pressure_load_row& row = loads.rows[r];
     append_strip(table, row.top, row.bottom, row.intensity[0], row.intensity[1]);
@@ -49,12 +49,13 @@ void append_pressure_rows(load_strip_table& table, const pressure_load_table& lo
 // The walk of the balance: the active moments above the passive loads, then
 // strip pairs below, one row per pair.
 struct BalanceWalk {
-  std::vector<embedment_length_record::balance_row> rows;
+  std::vector<formats::EmbedmentLengthRecord::BalanceRow> rows;
   std::vector<int> active_strip;   // per row from 1: the pair's strips
   std::vector<int> passive_strip;
 };
 
-BalanceWalk walk_balance(const load_strip_table& a, const load_strip_table& p, double factor, bool round_factored) {
+BalanceWalk walk_balance(const formats::LoadStripTable& a, const formats::LoadStripTable& p, double factor,
+                         bool round_factored) {
   if (p.count < 2) engine::fatal_error(kNoBalanceText);
   const double meet = p.top[1];
   double ma = 0;
@@ -88,13 +89,13 @@ BalanceWalk walk_balance(const load_strip_table& a, const load_strip_table& p, d
 
 struct BalanceCandidate {
   int upper_row = 0;
-  embedment_length_record::side_terms side[2];
+  formats::EmbedmentLengthRecord::SideTerms side[2];
   double balance[4] = {};
   double x = 0;  // below the strip top
 };
 
-BalanceCandidate solve_candidate(const BalanceWalk& walk, int lower_row, const load_strip_table& a,
-                                 const load_strip_table& p, double factor) {
+BalanceCandidate solve_candidate(const BalanceWalk& walk, int lower_row, const formats::LoadStripTable& a,
+                                 const formats::LoadStripTable& p, double factor) {
   BalanceCandidate c;
   c.upper_row = lower_row - 1;
   const auto& upper = walk.rows[c.upper_row];
@@ -110,7 +111,8 @@ BalanceCandidate solve_candidate(const BalanceWalk& walk, int lower_row, const l
 }  // namespace
 
 void build_balance_strips(const pressure_load_table& active, const pressure_load_table& passive,
-                          const OtherLoads& others, load_strip_table& active_strips, load_strip_table& passive_strips) {
+                          const OtherLoads& others, formats::LoadStripTable& active_strips,
+                          formats::LoadStripTable& passive_strips) {
   if (active.count == 0 || passive.count == 0) engine::fatal_error(kNoBalanceText);
   start_with_zero_strip(active_strips, active.rows[0].top);
   split_zero_part_at_loads(active_strips, others);
@@ -122,8 +124,8 @@ void build_balance_strips(const pressure_load_table& active, const pressure_load
   append_pressure_rows(passive_strips, passive);
 }
 
-void strip_moment_polynomial(const load_strip_table& table, int k, double moment_at_top,
-                             embedment_length_record::side_terms& terms) {
+void strip_moment_polynomial(const formats::LoadStripTable& table, int k, double moment_at_top,
+                             formats::EmbedmentLengthRecord::SideTerms& terms) {
   auto& s = terms;
   s = {};
   s.t = table.top[k];
@@ -144,16 +146,16 @@ void strip_moment_polynomial(const load_strip_table& table, int k, double moment
 }
 
 void fes_embedment(int case_index, double safety_factor, const pressure_load_table& active,
-                   const pressure_load_table& passive, load_strip_table& active_strips,
-                   load_strip_table& passive_strips, const OtherLoads& others, embedment_length_record& record,
-                   double sea_bottom_level, const WallLengthInputs& wall) {
+                   const pressure_load_table& passive, formats::LoadStripTable& active_strips,
+                   formats::LoadStripTable& passive_strips, const OtherLoads& others,
+                   formats::EmbedmentLengthRecord& record, double sea_bottom_level, const WallLengthInputs& wall) {
   build_balance_strips(active, passive, others, active_strips, passive_strips);
   strip_forces(true, active_strips);
   strip_forces(true, passive_strips);
   const BalanceWalk walk = walk_balance(active_strips, passive_strips, safety_factor, true);
-  if (static_cast<int>(walk.rows.size()) > kMaxBalanceRows) {
+  if (static_cast<int>(walk.rows.size()) > formats::kMaxBalanceRows) {
     engine::fatal_error("(ERROR)-ﾌﾘｰｱｰｽｻﾎﾟｰﾄ法根入れ計算の荷重データの分割数が" +
-                        std::to_string(kMaxBalanceRows - 1) + "を越えました.");
+                        std::to_string(formats::kMaxBalanceRows - 1) + "を越えました.");
   }
 
   std::vector<BalanceCandidate> candidates;
@@ -175,7 +177,7 @@ void fes_embedment(int case_index, double safety_factor, const pressure_load_tab
   const BalanceCandidate& chosen =
       candidates[engine::choose_candidate_level(case_index, engine::CandidateKind::BalanceLevel, levels)];
 
-  record = embedment_length_record{};
+  record = formats::EmbedmentLengthRecord{};
   record.safety_factor = safety_factor;
   const int lower = chosen.upper_row + 1;
   record.row_count = lower + 1;
@@ -199,19 +201,20 @@ void fes_embedment(int case_index, double safety_factor, const pressure_load_tab
   record.tip_level = wall.pile_top_level - record.rounded_length;
 }
 
-void tie_reaction_from_moments(bool rounding, load_strip_table& strips, double virtual_bottom_depth) {
+void tie_reaction_from_moments(bool rounding, formats::LoadStripTable& strips, double virtual_bottom_depth) {
   if (!(virtual_bottom_depth > 0)) {
     engine::fatal_error("(ERROR)-仮想海底面がタイ材取付高より下にありません.");
   }
   auto rd = [rounding](double v) { return rounding ? rd3(v) : v; };
-  strips.totals[kLeverLength] = virtual_bottom_depth;
-  const double bottom = rd(strips.totals[kTotalMoment] / virtual_bottom_depth);
-  strips.header[kBottomReaction] = bottom;
-  strips.header[kTieReaction] = rd(strips.totals[kTotalForce] - bottom);
-  strips.header[kLoadTopHeight] = rd(strips.count > 0 ? -strips.top[0] : 0.0);
+  strips.totals[formats::kLeverLength] = virtual_bottom_depth;
+  const double bottom = rd(strips.totals[formats::kTotalMoment] / virtual_bottom_depth);
+  strips.header[formats::kBottomReaction] = bottom;
+  strips.header[formats::kTieReaction] = rd(strips.totals[formats::kTotalForce] - bottom);
+  strips.header[formats::kLoadTopHeight] = rd(strips.count > 0 ? -strips.top[0] : 0.0);
 }
 
-void build_shear_loads(const load_strip_table& reaction, const OtherLoads& others, load_strip_table& shear_loads) {
+void build_shear_loads(const formats::LoadStripTable& reaction, const OtherLoads& others,
+                       formats::LoadStripTable& shear_loads) {
   if (reaction.count == 0) engine::fatal_error("(ERROR)-せん断力０点が検索できませんでした.");
   start_with_zero_strip(shear_loads, reaction.top[0]);
   split_zero_part_at_loads(shear_loads, others);
@@ -250,14 +253,15 @@ struct ShearWalk {
   double top_shear = 0;  // shear at the top of the zero strip, tie reaction included
 };
 
-ShearWalk walk_shear(const load_strip_table& loads, shear_zero_record& record, load_strip_table& max_strips) {
-  const double tie = loads.header[kTieReaction];
+ShearWalk walk_shear(const formats::LoadStripTable& loads, formats::ShearZeroRecord& record,
+                     formats::LoadStripTable& max_strips) {
+  const double tie = loads.header[formats::kTieReaction];
   double shear = 0;
   double cumulative = 0;
   bool below_tie = false;
   for (int i = 0; i < loads.count; ++i) {
-    if (i >= kMaxShearRows) {
-      engine::fatal_error("(ERROR)-せん断力０点計算の荷重データの分割数が" + std::to_string(kMaxShearRows) +
+    if (i >= formats::kMaxShearRows) {
+      engine::fatal_error("(ERROR)-せん断力０点計算の荷重データの分割数が" + std::to_string(formats::kMaxShearRows) +
                           "を越えました.");
     }
     append_strip(max_strips, loads.top[i], loads.bottom[i], loads.intensity_top[i], loads.intensity_bottom[i]);
@@ -289,14 +293,15 @@ ShearWalk walk_shear(const load_strip_table& loads, shear_zero_record& record, l
 
 }  // namespace
 
-double shear_zero_point(const load_strip_table& shear_loads, const OtherLoads& others, shear_zero_record& record,
-                        load_strip_table& max_strips, OtherLoads& zero_shear_others) {
-  record = shear_zero_record{};
-  max_strips = load_strip_table{};
-  const double tie = shear_loads.header[kTieReaction];
+double shear_zero_point(const formats::LoadStripTable& shear_loads, const OtherLoads& others,
+                        formats::ShearZeroRecord& record, formats::LoadStripTable& max_strips,
+                        OtherLoads& zero_shear_others) {
+  record = formats::ShearZeroRecord{};
+  max_strips = formats::LoadStripTable{};
+  const double tie = shear_loads.header[formats::kTieReaction];
   record.tie_reaction = tie;
-  max_strips.header[kTieReaction] = tie;
-  max_strips.header[kLoadTopHeight] = shear_loads.count > 1 ? -shear_loads.top[1] : 0.0;
+  max_strips.header[formats::kTieReaction] = tie;
+  max_strips.header[formats::kLoadTopHeight] = shear_loads.count > 1 ? -shear_loads.top[1] : 0.0;
 
   const ShearWalk walk = walk_shear(shear_loads, record, max_strips);
   if (walk.where == ZeroAt::None) engine::fatal_error("(ERROR)-せん断力０点が検索できませんでした.");
@@ -326,13 +331,13 @@ double shear_zero_point(const load_strip_table& shear_loads, const OtherLoads& o
 
   const double z = record.depth;
   const engine::IntegrationResult at_zero = engine::integrate_load_to_depth(
-      {engine::IntegrationMode::LoadsOnly, true, true}, max_strips.count, max_strips.columns(), tie,
-      max_strips.header[kLoadTopHeight], z);
+      {engine::IntegrationMode::LoadsOnly, true, true}, max_strips.count, neire::strip_columns(max_strips), tie,
+      max_strips.header[formats::kLoadTopHeight], z);
   const int extra = max_strips.count;
   max_strips.top[extra] = z;
   max_strips.moment_top[extra] = at_zero.moment;
-  max_strips.totals[kTotalDistributedMoment] = at_zero.load_moment;
-  max_strips.totals[kTotalDistributedForce] = at_zero.force;
+  max_strips.totals[formats::kTotalDistributedMoment] = at_zero.load_moment;
+  max_strips.totals[formats::kTotalDistributedForce] = at_zero.force;
 
   zero_shear_others = OtherLoads{};
   for (int k = 0; k < others.count; ++k) {
@@ -347,8 +352,10 @@ double shear_zero_point(const load_strip_table& shear_loads, const OtherLoads& o
     zero_shear_others.moment_total += copy.moment;
     zero_shear_others.force_total += copy.force;
   }
-  max_strips.totals[kTotalMoment] = max_strips.totals[kTotalDistributedMoment] + zero_shear_others.moment_total;
-  max_strips.totals[kTotalForce] = max_strips.totals[kTotalDistributedForce] + zero_shear_others.force_total;
+  max_strips.totals[formats::kTotalMoment] =
+      max_strips.totals[formats::kTotalDistributedMoment] + zero_shear_others.moment_total;
+  max_strips.totals[formats::kTotalForce] =
+      max_strips.totals[formats::kTotalDistributedForce] + zero_shear_others.force_total;
   return at_zero.moment + zero_shear_others.moment_total;
 }
 
@@ -361,7 +368,7 @@ namespace {
 
 }  // namespace
 
-void moment_diagram_rows(load_strip_table& loads, MomentDiagram& table, bool rounding) {
+void moment_diagram_rows(formats::LoadStripTable& loads, MomentDiagram& table, bool rounding) {
   table = MomentDiagram{};
   if (loads.count < 2) engine::fatal_error("(ERROR)-曲げモーメントを算出する荷重データがありません.");
   std::vector<double> points{loads.bottom[0]};
@@ -375,27 +382,28 @@ void moment_diagram_rows(load_strip_table& loads, MomentDiagram& table, bool rou
   }
   const double end = loads.bottom[loads.count - 1];
   const engine::IntegrationOptions options{engine::IntegrationMode::WithOtherForces, false, rounding};
-  load_strip_table work = loads;
+  formats::LoadStripTable work = loads;
   for (double z : points) {
     if (table.count >= formats::kMaxMomentRows - 2) too_many_points();
     const int r = table.count++;
     if (std::fabs(z - end) < kPointTolerance) {
       table.depth[r] = end;
-      table.shear[r] = -loads.header[kBottomReaction];
+      table.shear[r] = -loads.header[formats::kBottomReaction];
       table.moment[r] = 0;
       return;
     }
-    const engine::IntegrationResult at = engine::integrate_load_to_depth(
-        options, work.count, work.columns(), loads.header[kTieReaction], loads.header[kLoadTopHeight], z);
+    const engine::IntegrationResult at =
+        engine::integrate_load_to_depth(options, work.count, neire::strip_columns(work),
+                                        loads.header[formats::kTieReaction], loads.header[formats::kLoadTopHeight], z);
     table.depth[r] = z;
     table.shear[r] = at.force;
     table.moment[r] = at.moment;
   }
 }
 
-void fes_moment_diagram(load_strip_table& shear_loads, MomentDiagram& table, double zero_shear_depth,
+void fes_moment_diagram(formats::LoadStripTable& shear_loads, MomentDiagram& table, double zero_shear_depth,
                         double max_moment) {
-  shear_loads.header[kLoadTopHeight] = shear_loads.count > 1 ? -shear_loads.top[1] : 0.0;
+  shear_loads.header[formats::kLoadTopHeight] = shear_loads.count > 1 ? -shear_loads.top[1] : 0.0;
   moment_diagram_rows(shear_loads, table, false);
   const int r = table.count;
   table.depth[r] = zero_shear_depth;
@@ -405,13 +413,13 @@ void fes_moment_diagram(load_strip_table& shear_loads, MomentDiagram& table, dou
   table.second_row = 0;
 }
 
-void user_moments(std::span<const double> positions, const load_strip_table& loads, MomentDiagram& table,
+void user_moments(std::span<const double> positions, const formats::LoadStripTable& loads, MomentDiagram& table,
                   bool rounding) {
   table = MomentDiagram{};
   if (loads.count == 0) return;
   const double top = loads.bottom[0];
   const double reach = loads.bottom[loads.count - 1] - top;
-  load_strip_table work = loads;
+  formats::LoadStripTable work = loads;
   const engine::IntegrationOptions options{engine::IntegrationMode::WithOtherForces, false, rounding};
   for (double g : positions) {
     if (g < 0) {
@@ -421,7 +429,8 @@ void user_moments(std::span<const double> positions, const load_strip_table& loa
     table.depth[r] = top + g;
     if (g > reach) continue;
     const engine::IntegrationResult at = engine::integrate_load_to_depth(
-        options, work.count, work.columns(), loads.header[kTieReaction], loads.header[kLoadTopHeight], top + g);
+        options, work.count, neire::strip_columns(work), loads.header[formats::kTieReaction],
+        loads.header[formats::kLoadTopHeight], top + g);
     table.shear[r] = at.force;
     table.moment[r] = at.moment;
   }
@@ -450,8 +459,8 @@ TipMoments fes_safety_factor(const pressure_load_table& active, const pressure_l
   pressure_load_table p = passive;
   extend_last_row(a, tip_depth);
   extend_last_row(p, tip_depth);
-  auto a_strips = std::make_unique<load_strip_table>();
-  auto p_strips = std::make_unique<load_strip_table>();
+  auto a_strips = std::make_unique<formats::LoadStripTable>();
+  auto p_strips = std::make_unique<formats::LoadStripTable>();
   build_balance_strips(a, p, others, *a_strips, *p_strips);
   split_strip_at(*a_strips, tip_depth);
   split_strip_at(*p_strips, tip_depth);

@@ -20,41 +20,44 @@ struct WallLengthInputs {
 // split at the other loads above the loads (active side), then the load rows;
 // the other loads' forces as concentrated forces (active side).
 void build_balance_strips(const pressure_load_table& active, const pressure_load_table& passive,
-                          const OtherLoads& others, load_strip_table& active_strips, load_strip_table& passive_strips);
+                          const OtherLoads& others, formats::LoadStripTable& active_strips,
+                          formats::LoadStripTable& passive_strips);
 
 // The balance depth of the case (with the CANDPICK choice when several strips
 // hold one) and the length of the wall it asks for.
 void fes_embedment(int case_index, double safety_factor, const pressure_load_table& active,
-                   const pressure_load_table& passive, load_strip_table& active_strips,
-                   load_strip_table& passive_strips, const OtherLoads& others, embedment_length_record& record,
-                   double sea_bottom_level, const WallLengthInputs& wall);
+                   const pressure_load_table& passive, formats::LoadStripTable& active_strips,
+                   formats::LoadStripTable& passive_strips, const OtherLoads& others,
+                   formats::EmbedmentLengthRecord& record, double sea_bottom_level, const WallLengthInputs& wall);
 
 // Coefficients (c3, c2, c1, c0) of the moment about the tie of the loads of
 // strip k between its top and x below it, plus `moment_at_top`.
-void strip_moment_polynomial(const load_strip_table& table, int k, double moment_at_top,
-                             embedment_length_record::side_terms& terms);
+void strip_moment_polynomial(const formats::LoadStripTable& table, int k, double moment_at_top,
+                             formats::EmbedmentLengthRecord::SideTerms& terms);
 
 // The bottom reaction at the virtual sea bottom and the tie reaction, from the
 // reaction strips' totals; stored as the table's header values.
-void tie_reaction_from_moments(bool rounding, load_strip_table& strips, double virtual_bottom_depth);
+void tie_reaction_from_moments(bool rounding, formats::LoadStripTable& strips, double virtual_bottom_depth);
 
 // The shear loads: a zero-load strip split at other loads above the loads,
 // the reaction strips, and the other loads as concentrated forces.
-void build_shear_loads(const load_strip_table& reaction, const OtherLoads& others, load_strip_table& shear_loads);
+void build_shear_loads(const formats::LoadStripTable& reaction, const OtherLoads& others,
+                       formats::LoadStripTable& shear_loads);
 
 // The zero-shear depth and the maximum moment. Returns the maximum moment,
 // the other loads above the zero-shear depth included.
-double shear_zero_point(const load_strip_table& shear_loads, const OtherLoads& others, shear_zero_record& record,
-                        load_strip_table& max_strips, OtherLoads& zero_shear_others);
+double shear_zero_point(const formats::LoadStripTable& shear_loads, const OtherLoads& others,
+                        formats::ShearZeroRecord& record, formats::LoadStripTable& max_strips,
+                        OtherLoads& zero_shear_others);
 
 // The moment diagram every 0.5 m from the top of the loads to their end,
 // then the maximum-moment row.
-void fes_moment_diagram(load_strip_table& shear_loads, MomentDiagram& table, double zero_shear_depth,
+void fes_moment_diagram(formats::LoadStripTable& shear_loads, MomentDiagram& table, double zero_shear_depth,
                         double max_moment);
 
 // Moments at the user's positions (metres below the top of the loads).
 // `rounding` as the method asks (free earth support: on).
-void user_moments(std::span<const double> positions, const load_strip_table& loads, MomentDiagram& table,
+void user_moments(std::span<const double> positions, const formats::LoadStripTable& loads, MomentDiagram& table,
                   bool rounding);
 
 struct TipMoments {
@@ -70,6 +73,6 @@ TipMoments fes_safety_factor(const pressure_load_table& active, const pressure_l
 // top of the loads, then every 0.5 m strip by strip (a last shorter step per
 // strip), ending with the end row (moment 0, shear -R). Integration with the
 // concentrated forces, no cut.
-void moment_diagram_rows(load_strip_table& loads, MomentDiagram& table, bool rounding);
+void moment_diagram_rows(formats::LoadStripTable& loads, MomentDiagram& table, bool rounding);
 
 }  // namespace neire

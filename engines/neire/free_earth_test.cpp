@@ -32,8 +32,8 @@ protected:
 TEST_F(FreeEarth, BalanceOfTheWallWorkedByHand) {
   const pressure_load_table active = pressures({{0, 6, 0, 60}, {6, 12, 60, 120}});
   const pressure_load_table passive = pressures({{6, 12, 0, 660}});
-  load_strip_table a, p;
-  embedment_length_record record;
+  formats::LoadStripTable a, p;
+  formats::EmbedmentLengthRecord record;
   fes_embedment(0, 1.5, active, passive, a, p, OtherLoads{}, record, -6.0, {2.0, 0.5});
   // 19d^3 - 198d^2 + 2376 = 0 at d = 8.810 below the tie.
   EXPECT_NEAR(record.strip_top_level - record.balance_depth, -8.810, 0.0005);
@@ -47,24 +47,24 @@ TEST_F(FreeEarth, BalanceOfTheWallWorkedByHand) {
 }
 
 // The same wall's moments: virtual sea bottom at 6.6 m where 10y = 110(y - 6).
-load_strip_table hand_reaction_strips() {
-  load_strip_table r = strips({{0, 6, 0, 60}, {6, 6.6, 60, 0}});
+formats::LoadStripTable hand_reaction_strips() {
+  formats::LoadStripTable r = strips({{0, 6, 0, 60}, {6, 6.6, 60, 0}});
   const StripSums sums = strip_forces(false, r);
   r.kind[0] = r.kind[1] = 1;
-  r.totals[kTotalDistributedForce] = r.totals[kTotalForce] = sums.force;
-  r.totals[kTotalDistributedMoment] = r.totals[kTotalMoment] = sums.moment;
+  r.totals[formats::kTotalDistributedForce] = r.totals[formats::kTotalForce] = sums.force;
+  r.totals[formats::kTotalDistributedMoment] = r.totals[formats::kTotalMoment] = sums.moment;
   return r;
 }
 
 TEST_F(FreeEarth, TieReactionZeroShearAndMaximumMomentByHand) {
-  load_strip_table reaction = hand_reaction_strips();
+  formats::LoadStripTable reaction = hand_reaction_strips();
   tie_reaction_from_moments(true, reaction, 6.6);
-  EXPECT_DOUBLE_EQ(reaction.header[kBottomReaction], 126.0);
-  EXPECT_DOUBLE_EQ(reaction.header[kTieReaction], 72.0);
+  EXPECT_DOUBLE_EQ(reaction.header[formats::kBottomReaction], 126.0);
+  EXPECT_DOUBLE_EQ(reaction.header[formats::kTieReaction], 72.0);
 
-  load_strip_table shear_loads, max_strips;
+  formats::LoadStripTable shear_loads, max_strips;
   build_shear_loads(reaction, OtherLoads{}, shear_loads);
-  shear_zero_record zero;
+  formats::ShearZeroRecord zero;
   OtherLoads zero_others;
   const double m_max = shear_zero_point(shear_loads, OtherLoads{}, zero, max_strips, zero_others);
   EXPECT_DOUBLE_EQ(zero.depth, 3.795);
@@ -89,12 +89,12 @@ TEST_F(FreeEarth, TieReactionZeroShearAndMaximumMomentByHand) {
 TEST_F(FreeEarth, ZeroShearWhenTheLoadsStartAboveTheTie) {
   // 2 m of loads above the tie; the zero lies in the first strip below it:
   // 130 - 20x - 5x^2 = 0.
-  load_strip_table reaction = strips({{-2, 0, 0, 20}, {0, 6, 20, 80}, {6, 7, 80, 0}});
+  formats::LoadStripTable reaction = strips({{-2, 0, 0, 20}, {0, 6, 20, 80}, {6, 7, 80, 0}});
   strip_forces(false, reaction);
-  reaction.header[kTieReaction] = 150.0;
-  load_strip_table shear_loads, max_strips;
+  reaction.header[formats::kTieReaction] = 150.0;
+  formats::LoadStripTable shear_loads, max_strips;
   build_shear_loads(reaction, OtherLoads{}, shear_loads);
-  shear_zero_record zero;
+  formats::ShearZeroRecord zero;
   OtherLoads zero_others;
   shear_zero_point(shear_loads, OtherLoads{}, zero, max_strips, zero_others);
   EXPECT_DOUBLE_EQ(zero.depth, 3.477);
@@ -102,17 +102,17 @@ TEST_F(FreeEarth, ZeroShearWhenTheLoadsStartAboveTheTie) {
 }
 
 TEST_F(FreeEarth, OtherLoadsAtOneLevelAddUpAndCountInTheMaximumMoment) {
-  load_strip_table reaction = hand_reaction_strips();
+  formats::LoadStripTable reaction = hand_reaction_strips();
   tie_reaction_from_moments(true, reaction, 6.6);
   OtherLoads others;
   testing::add_other_load(others, -1.0, 5.0);
   testing::add_other_load(others, -1.0, 7.0);
-  load_strip_table shear_loads, max_strips;
+  formats::LoadStripTable shear_loads, max_strips;
   build_shear_loads(reaction, others, shear_loads);
   ASSERT_EQ(shear_loads.count, 4);  // the zero-load part split at the loads
   EXPECT_DOUBLE_EQ(shear_loads.concentrated_force[0], 12.0);
 
-  shear_zero_record zero;
+  formats::ShearZeroRecord zero;
   OtherLoads zero_others;
   const double m_max = shear_zero_point(shear_loads, others, zero, max_strips, zero_others);
   const double z = std::sqrt(60.0 / 5.0);  // 72 - 12 - 5 z^2 = 0
@@ -127,14 +127,14 @@ TEST_F(FreeEarth, OtherLoadsAtOneLevelAddUpAndCountInTheMaximumMoment) {
 }
 
 TEST_F(FreeEarth, ZeroShearAtAConcentratedForce) {
-  load_strip_table reaction = strips({{0, 2, 10, 10}, {2, 6, 10, 10}});
+  formats::LoadStripTable reaction = strips({{0, 2, 10, 10}, {2, 6, 10, 10}});
   strip_forces(false, reaction);
-  reaction.header[kTieReaction] = 40.0;
+  reaction.header[formats::kTieReaction] = 40.0;
   OtherLoads others;
   testing::add_other_load(others, 2.0, 30.0);  // 40 - 20 - 30 < 0 at 2 m
-  load_strip_table shear_loads, max_strips;
+  formats::LoadStripTable shear_loads, max_strips;
   build_shear_loads(reaction, others, shear_loads);
-  shear_zero_record zero;
+  formats::ShearZeroRecord zero;
   OtherLoads zero_others;
   shear_zero_point(shear_loads, others, zero, max_strips, zero_others);
   EXPECT_DOUBLE_EQ(zero.depth, 2.0);
@@ -143,7 +143,7 @@ TEST_F(FreeEarth, ZeroShearAtAConcentratedForce) {
 }
 
 TEST_F(FreeEarth, StripForcesRoundEachValue) {
-  load_strip_table t = strips({{2.0, 4.0, 10, 20}});
+  formats::LoadStripTable t = strips({{2.0, 4.0, 10, 20}});
   strip_forces(true, t);
   EXPECT_DOUBLE_EQ(t.force_top[0], 10.0);
   EXPECT_DOUBLE_EQ(t.force_bottom[0], 20.0);
@@ -164,9 +164,9 @@ TEST_F(FreeEarth, LengthsRoundUpToTheUnitOnTheirThreeDecimalValue) {
 }
 
 TEST_F(FreeEarth, UserPositionsBelowTheLoadsHaveNoMomentAndANegativeOneEndsTheRun) {
-  load_strip_table reaction = hand_reaction_strips();
+  formats::LoadStripTable reaction = hand_reaction_strips();
   tie_reaction_from_moments(true, reaction, 6.6);
-  load_strip_table shear_loads;
+  formats::LoadStripTable shear_loads;
   build_shear_loads(reaction, OtherLoads{}, shear_loads);
   const double positions[] = {0.0, 3.0, 7.0};
   MomentDiagram table;
@@ -207,8 +207,8 @@ TEST_F(FreeEarth, SeveralBalanceStripsAreOfferedToTheChooser) {
   const pressure_load_table passive = pressures({{6, 8, 0, 600}, {8, 14, 0, 0}, {14, 20, 0, 1000}});
   test_support::ScratchFolder folder;
   testing::install_chooser(1);
-  load_strip_table a, p;
-  embedment_length_record record;
+  formats::LoadStripTable a, p;
+  formats::EmbedmentLengthRecord record;
   fes_embedment(1, 1.5, active, passive, a, p, {}, record, -6.0, {2.0, 0.5});
   const auto request = platform::read_lines("REQUEST.DAT").value_or(std::vector<std::string>{});
   ASSERT_EQ(request.size(), 5u);
@@ -222,8 +222,8 @@ TEST_F(FreeEarth, SeveralBalanceStripsAreOfferedToTheChooser) {
 TEST_F(FreeEarth, NoBalanceEndsTheRun) {
   const pressure_load_table active = pressures({{0, 6, 0, 60}, {6, 12, 60, 120}});
   const pressure_load_table weak = pressures({{6, 12, 0, 1}});
-  load_strip_table a, p;
-  embedment_length_record record;
+  formats::LoadStripTable a, p;
+  formats::EmbedmentLengthRecord record;
   BoxRecorder boxes;
   EXPECT_EQ(exit_code_of([&] { fes_embedment(0, 1.5, active, weak, a, p, {}, record, -6.0, {2.0, 0.5}); }), 1);
   EXPECT_EQ(boxes.last_text(), "(ERROR)-ﾌﾘｰｱｰｽｻﾎﾟｰﾄ法つりあい深さが検索出来ませんでした.");
@@ -232,8 +232,8 @@ TEST_F(FreeEarth, NoBalanceEndsTheRun) {
 TEST_F(FreeEarth, BoundariesThatNeverMeetEndTheRun) {
   const pressure_load_table active = pressures({{0, 6.5, 0, 60}, {6.5, 12, 60, 120}});
   const pressure_load_table passive = pressures({{6, 12, 0, 660}});
-  load_strip_table a, p;
-  embedment_length_record record;
+  formats::LoadStripTable a, p;
+  formats::EmbedmentLengthRecord record;
   BoxRecorder boxes;
   EXPECT_EQ(exit_code_of([&] { fes_embedment(0, 1.5, active, passive, a, p, {}, record, -6.0, {2.0, 0.5}); }), 1);
   EXPECT_EQ(boxes.last_text(), "(ERROR)-主働側と受働側の荷重データの境界が一致しません.");

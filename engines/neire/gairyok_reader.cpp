@@ -44,7 +44,7 @@ void read_other_loads(GairyokReader& in, OtherLoads& others) {
 }
 
 // One strip line: top level, bottom level, intensity at top and bottom.
-void read_strip_line(GairyokReader& in, load_strip_table& strips) {
+void read_strip_line(GairyokReader& in, formats::LoadStripTable& strips) {
   std::string line = in.line();
   const double top = depth_of_level(in.real(line));
   const double bottom = depth_of_level(in.real(line));
@@ -53,7 +53,7 @@ void read_strip_line(GairyokReader& in, load_strip_table& strips) {
   append_strip(strips, top, bottom, p_top, p_bottom);
 }
 
-void read_triangle_line(GairyokReader& in, load_strip_table& strips, int i) {
+void read_triangle_line(GairyokReader& in, formats::LoadStripTable& strips, int i) {
   std::string line = in.line();
   strips.kind[i] = in.integer(line);
   strips.force_top[i] = in.real(line);
@@ -64,9 +64,9 @@ void read_triangle_line(GairyokReader& in, load_strip_table& strips, int i) {
   strips.moment_bottom[i] = in.real(line);
 }
 
-void read_virtual_bottom(GairyokReader& in, virtual_bottom_record& bottom) {
+void read_virtual_bottom(GairyokReader& in, formats::VirtualBottomRecord& bottom) {
   std::string line = in.line();
-  bottom = virtual_bottom_record{};
+  bottom = formats::VirtualBottomRecord{};
   bottom.flag = in.integer(line);
   bottom.upper = depth_of_level(in.real(line));
   bottom.lower = depth_of_level(in.real(line));
@@ -113,26 +113,26 @@ int read_gairyok_loads(GairyokReader& in, pressure_load_table& active, pressure_
 }
 
 void read_gairyok_reaction(GairyokReader& in, pressure_load_table& active, pressure_load_table& passive,
-                           load_strip_table& strips, virtual_bottom_record& bottom) {
+                           formats::LoadStripTable& strips, formats::VirtualBottomRecord& bottom) {
   read_pressure_table(in, active);
   read_pressure_table(in, passive);
-  strips = load_strip_table{};
-  const int count = in.count(kMaxStripCount, "地盤反力計算用曲げモーメントデータの行数");
+  strips = formats::LoadStripTable{};
+  const int count = in.count(formats::kMaxStripCount, "地盤反力計算用曲げモーメントデータの行数");
   for (int i = 0; i < count; ++i) {
     read_strip_line(in, strips);
     read_triangle_line(in, strips, i);
   }
   std::string totals = in.line();
-  strips.totals[kTotalDistributedForce] = in.real(totals);
-  strips.totals[kTotalForce] = in.real(totals);
-  strips.totals[kTotalDistributedMoment] = in.real(totals);
-  strips.totals[kTotalMoment] = in.real(totals);
+  strips.totals[formats::kTotalDistributedForce] = in.real(totals);
+  strips.totals[formats::kTotalForce] = in.real(totals);
+  strips.totals[formats::kTotalDistributedMoment] = in.real(totals);
+  strips.totals[formats::kTotalMoment] = in.real(totals);
   read_virtual_bottom(in, bottom);
 }
 
-void read_gairyok_deflection(GairyokReader& in, load_strip_table& loads, const OtherLoads& others) {
-  loads = load_strip_table{};
-  const int count = in.count(kMaxStripCount, "たわみ曲線法荷重強度データの行数");
+void read_gairyok_deflection(GairyokReader& in, formats::LoadStripTable& loads, const OtherLoads& others) {
+  loads = formats::LoadStripTable{};
+  const int count = in.count(formats::kMaxStripCount, "たわみ曲線法荷重強度データの行数");
   for (int i = 0; i < count; ++i) read_strip_line(in, loads);
   for (int k = 0; k < others.count; ++k) split_strip_at(loads, others.rows[k].depth);
 }

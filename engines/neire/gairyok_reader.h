@@ -42,10 +42,10 @@ int read_gairyok_loads(GairyokReader& in, pressure_load_table& active, pressure_
 // Free earth support, after read_gairyok_loads(): both ground-reaction tables,
 // the reaction strips with their triangles and totals, the virtual sea bottom.
 void read_gairyok_reaction(GairyokReader& in, pressure_load_table& active, pressure_load_table& passive,
-                           load_strip_table& strips, virtual_bottom_record& bottom);
+                           formats::LoadStripTable& strips, formats::VirtualBottomRecord& bottom);
 
 // Deflection curve, after read_gairyok_loads(): the net load strips, each
 // other load then made a strip boundary.
-void read_gairyok_deflection(GairyokReader& in, load_strip_table& loads, const OtherLoads& others);
+void read_gairyok_deflection(GairyokReader& in, formats::LoadStripTable& loads, const OtherLoads& others);
 
 }  // namespace neire

@@ -54,7 +54,7 @@ protected:
   ScratchFolder folder_;
   pressure_load_table active_, passive_;
   OtherLoads others_;
-  load_strip_table loads_;
+  formats::LoadStripTable loads_;
 };
 
 TEST_F(GairyokRead, DeflectionBlockWithItsLoadsMadeBoundaries) {
@@ -144,14 +144,14 @@ TEST_F(GairyokRead, ReactionDataOfTheFreeEarthSupport) {
   read_stage_flag(in);
   read_gairyok_loads(in, active_, passive_, others_);
   pressure_load_table ra, rp;
-  virtual_bottom_record bottom;
+  formats::VirtualBottomRecord bottom;
   read_gairyok_reaction(in, ra, rp, loads_, bottom);
   ASSERT_EQ(loads_.count, 2);
   EXPECT_EQ(loads_.kind[1], 1);
   EXPECT_DOUBLE_EQ(loads_.force_bottom[0], 320.0);
   EXPECT_DOUBLE_EQ(loads_.lever_top[1], 8.167);
-  EXPECT_DOUBLE_EQ(loads_.totals[kTotalMoment], 1869.9);
-  EXPECT_DOUBLE_EQ(loads_.totals[kLeverLength], 0.0);
+  EXPECT_DOUBLE_EQ(loads_.totals[formats::kTotalMoment], 1869.9);
+  EXPECT_DOUBLE_EQ(loads_.totals[formats::kLeverLength], 0.0);
   EXPECT_DOUBLE_EQ(bottom.upper, 8.0);
   EXPECT_DOUBLE_EQ(bottom.passive_lower, 100.0);
   EXPECT_DOUBLE_EQ(bottom.depth, 8.5);

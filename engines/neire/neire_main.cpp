@@ -11,11 +11,12 @@
 #include "engines/common/shell.h"
 #include "engines/neire/case_run.h"
 #include "engines/neire/decision.h"
+#include "engines/neire/result_records.h"
 #include "engines/neire/run_files.h"
 #include "engines/neire/section_trial.h"
-#include "engines/neire/sik_sections.h"
 #include "engines/neire/strip_tables.h"
 #include "formats/cal_file_inf.h"
+#include "formats/neire_sik.h"
 #include "formats/output_file.h"
 #include "formats/trial_files.h"
 #include "platform/text.h"
@@ -34,7 +35,7 @@ platform::File open_loads() {
 }
 
 // Young's modulus into the record: E, its mantissa and its exponent.
-void set_young_modulus(const embedment_settings& s, bool pc, section_check_record& r) {
+void set_young_modulus(const embedment_settings& s, bool pc, formats::SectionCheckRecord& r) {
   if (!(std::fabs(s.e_exponent) <= kLargestExponent)) {
     engine::fatal_error("(ERROR)-ヤング係数[指数部]の値が正しくありません.");
   }
@@ -55,14 +56,14 @@ engine::SectionRequest section_request(const embedment_settings& s) {
   return request;
 }
 
-TrialVerdict try_sections(const embedment_settings& s, int stage_flag, const Cases& cases, section_check_record& r,
-                          rowe_record& rowe, std::FILE* trl) {
+TrialVerdict try_sections(const embedment_settings& s, int stage_flag, const Cases& cases,
+                          formats::SectionCheckRecord& r, formats::RoweRecord& rowe, std::FILE* trl) {
   const bool pc = !(s.designation_method >= engine::kSteelCatalog && s.designation_method <= engine::kPipeSheetPiles);
   TrialContext context{s, stage_flag, pc, 0.0, {}, {}, {}};
   for (int c = 0; c < s.case_count; ++c) {
     r.max_moment[c] = cases[c]->max_moment;
     context.max_moment[c] = cases[c]->max_moment;
-    context.tie_reaction[c] = cases[c]->reaction.header[kTieReaction];
+    context.tie_reaction[c] = cases[c]->reaction.header[formats::kTieReaction];
     context.sea_bottom_depth[c] = depth_of_level(s.design_sea_bottom[c]);
   }
   engine::AllowableStressSettings allowables{s.designation_method, s.allowable_switch,
@@ -90,8 +91,8 @@ void tell_verdict(TrialVerdict verdict) {
   }
 }
 
-void write_reaction_and_arc_files(const embedment_settings& s, Cases& cases, const section_check_record& r,
-                                  const rowe_record& rowe) {
+void write_reaction_and_arc_files(const embedment_settings& s, Cases& cases, const formats::SectionCheckRecord& r,
+                                  const formats::RoweRecord& rowe) {
   engine::OutputFile dat(kNeireDatFileName);
   write_neire_dat(dat.get(), s, cases, r, rowe);
   dat.close();
@@ -119,23 +120,23 @@ void neire_main() {
   GairyokReader loads(loads_file.get());
   const int stage_flag = read_stage_flag(loads);
 
-  engine::OutputFile sik(kNeireSikFileName);
-  write_neire_sik_header(sik.get(), s);
+  engine::OutputFile sik(formats::kNeireSikFileName);
+  formats::write_neire_sik_header(sik.get(), sik_header_of(s));
   Cases cases;
   for (int c = 0; c < s.case_count; ++c) {
     cases.push_back(allocate_case_results());
     run_case(c, s, loads, sik.get(), *cases.back());
   }
 
-  auto record = std::make_unique<section_check_record>();
-  auto rowe = std::make_unique<rowe_record>();
+  auto record = std::make_unique<formats::SectionCheckRecord>();
+  auto rowe = std::make_unique<formats::RoweRecord>();
   engine::OutputFile trl(formats::kNeireTrlFileName);
   std::fprintf(trl.get(), "TRLSW,%d\n", s.case_count);
   const TrialVerdict verdict = try_sections(s, stage_flag, cases, *record, *rowe, trl.get());
   tell_verdict(verdict);
   decide_embedment(s, cases, *record, *rowe, verdict == TrialVerdict::Passed);
-  write_section_properties(sik.get(), *record, "$ 矢板の断面性能データ");
-  write_rowe_data(sik.get(), *rowe, "$ ロウの方法データ");
+  formats::write_section_properties(sik.get(), *record, "$ 矢板の断面性能データ");
+  formats::write_rowe_data(sik.get(), *rowe, "$ ロウの方法データ");
   write_trial_safety_factors(trl.get(), s, *record);
   write_trial_verdict(trl.get(), verdict);
   write_trial_embedment(trl.get(), s, *record);

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "engines/neire/sik_reader_for_test.h"
 #include "formats/readers.h"
 #include "platform/process.h"
 #include "platform/text.h"
+#include "tests/support/neire_sik_walk.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/shipped_data.h"
 #include "tests/support/test_paths.h"
@@ -145,30 +145,15 @@ TEST_F(NeireProgram, SampleProjectRunsAfterEpressAndLeavesItsFiles) {
   EXPECT_LT(dat.rising_level[0], -7.5);  // the virtual sea bottom below the design sea bottom
 
   // NEIRE.SIK to its end, as the embedment report reads it.
-  std::FILE* file = std::fopen("NEIRE.SIK", "rb");
-  ASSERT_NE(file, nullptr);
-  testing::SikReader sik(file);
-  sik.header();
-  for (int c = 0; c < 2; ++c) {
-    sik.raw_flag();
-    for (int side = 0; side < 2; ++side) sik.load_strips();
-    sik.embedment();
-    sik.other_loads();
-    sik.virtual_bottom();
-    for (int side = 0; side < 2; ++side) sik.load_strips();
-    sik.shear_zero();
-    sik.load_strips();
-    sik.other_loads();
-    sik.moments();
-  }
-  const auto section = sik.section_properties();
-  sik.rowe();
-  EXPECT_TRUE(sik.at_end());
-  std::fclose(file);
+  const auto sik = test_support::read_neire_sik_through("NEIRE.SIK");
+  ASSERT_EQ(sik->cases.size(), 2u);
+  ASSERT_TRUE(sik->has_decision);
+  EXPECT_TRUE(sik->ends_after_last_section);
+  const formats::SectionCheckRecord& section = sik->section;
   EXPECT_FALSE(section.name.empty());
   EXPECT_NEAR(std::stod(trl.back().substr(trl.back().rfind(',') + 1)), section.tip_level, 0.0005);
-  EXPECT_GT(section.safety_factor[0], 1.0);
-  EXPECT_GT(section.safety_factor[1], 1.0);
+  EXPECT_GT(section.tip_safety_factor[0], 1.0);
+  EXPECT_GT(section.tip_safety_factor[1], 1.0);
 
   EXPECT_TRUE(fs::exists("EXP_ENK0.DAT"));
   EXPECT_TRUE(fs::exists("EXP_ENK1.DAT"));

@@ -6,6 +6,33 @@
 
 namespace neire {
 
+formats::NeireSikHeader sik_header_of(const embedment_settings& s) {
+  formats::NeireSikHeader h;
+  h.cal_mode = s.calculation_mode;
+  h.rounding_switch = s.rounding_switch;
+  h.case_count = s.case_count;
+  h.embedment_method = s.method;
+  h.safety_factor_switch = s.safety_factor_switch;
+  for (int c = 0; c < kWallCaseCount; ++c) {
+    h.fes_safety_factor[c] = s.fes_safety_factor[c];
+    h.deflection_safety_factor[c] = s.deflection_safety_factor[c];
+    h.seabed_level[c] = s.design_sea_bottom[c];
+  }
+  h.virtual_bottom_switch = s.virtual_bottom_switch;
+  h.corrosion_switch = s.corrosion_switch;
+  h.virtual_bottom_method = s.virtual_bottom_method;
+  h.ground_top_level = s.ground_top_level;
+  h.tie_level = s.tie_level;
+  h.low_water_level = s.low_water_level;
+  h.cathodic_switch = s.protection_switch;
+  h.cathodic_rate = s.protection_rate;
+  h.cathodic_years = s.protection_years;
+  h.rowe_switch = s.rowe_switch;
+  h.embedment_depth_switch = s.depth_input_switch;
+  h.given_depth_count = static_cast<int>(s.user_positions.size());
+  return h;
+}
+
 formats::MomentTable moment_table_of(const MomentDiagram& diagram) {
   formats::MomentTable table{};
   table.point_count = diagram.count;

@@ -1,16 +1,20 @@
 #pragma once
-// The engine's moment diagrams and other loads as the shared sections of its
-// result files hold them: at levels (tie level - depth) where the engine works
-// in depths below the tie (engine::reference_level).
+// The engine's working records as the records of its result files: the run
+// settings as the header of NEIRE.SIK, and the moment diagrams and other loads
+// as the shared sections hold them, at levels (tie level - depth) where the
+// engine works in depths below the tie (engine::reference_level).
 
 #include <cstdio>
 #include <string_view>
 
+#include "engines/neire/cal_nir_reader.h"
 #include "engines/neire/neire_records.h"
+#include "formats/neire_sik.h"
 #include "formats/result_sections.h"
 
 namespace neire {
 
+formats::NeireSikHeader sik_header_of(const embedment_settings& settings);
 formats::MomentTable moment_table_of(const MomentDiagram& diagram);
 formats::OtherLoadsTable other_loads_table_of(const OtherLoads& loads);
 

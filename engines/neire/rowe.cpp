@@ -32,7 +32,7 @@ bool outside_range(double omega) { return omega < kSmallestOmega || omega > kLar
 
 }  // namespace
 
-double rowe_reduction(int c, rowe_record& r, const RoweInputs& in) {
+double rowe_reduction(int c, formats::RoweRecord& r, const RoweInputs& in) {
   if (!(in.k > 0 && in.e > 0 && in.i_before > 0 && in.i_after > 0 && in.h > 0)) {
     engine::fatal_error("(ERROR)-ロウの方法の計算に必要な値(k,E,I,H)が0以下です.");
   }
@@ -62,7 +62,7 @@ double rowe_reduction(int c, rowe_record& r, const RoweInputs& in) {
   return r.reduced_moment[c];
 }
 
-void rowe_check_embedment(int c, rowe_record& r, double required_depth) {
+void rowe_check_embedment(int c, formats::RoweRecord& r, double required_depth) {
   r.fes_depth[c] = required_depth;
   r.adopted_depth[c] = required_depth;
   r.actual_ratio[c] = r.h[c] > 0 ? engine::round_to_decimals(required_depth / r.h[c], 4) : 0.0;
@@ -70,7 +70,7 @@ void rowe_check_embedment(int c, rowe_record& r, double required_depth) {
   if (r.check[c] == 0) r.adopted_depth[c] = engine::round_to_decimals(r.h[c] * r.required_ratio[c], 3);
 }
 
-void check_similarity_number(const rowe_record& r, int case_count) {
+void check_similarity_number(const formats::RoweRecord& r, int case_count) {
   std::string lines;
   if (outside_range(r.omega[kOrdinaryCase])) lines += "ﾀｲ材･Mmax用[常  時]\n";
   if (r.governing_case == kOrdinaryCase && outside_range(r.omega_before[kOrdinaryCase])) lines += "根入れ長用\n";

@@ -4,7 +4,7 @@
 
 #include "engines/common/rounding.h"
 #include "engines/neire/result_records.h"
-#include "engines/neire/sik_sections.h"
+#include "formats/neire_sik.h"
 
 namespace neire {
 
@@ -20,14 +20,14 @@ void write_trial_verdict(std::FILE* trl, TrialVerdict verdict) {
   std::fprintf(trl, "ZKEKA,%d\n", static_cast<int>(verdict));
 }
 
-void write_trial_safety_factors(std::FILE* trl, const embedment_settings& s, const section_check_record& r) {
+void write_trial_safety_factors(std::FILE* trl, const embedment_settings& s, const formats::SectionCheckRecord& r) {
   if (s.method != kFreeEarthSupport) return;
   for (int c = 0; c < s.case_count; ++c) {
     std::fprintf(trl, "ZNEF%d,%1.2lf,%1.2lf\n", c + 1, r.tip_safety_factor[c], fes_required_factor(s, c));
   }
 }
 
-void write_trial_embedment(std::FILE* trl, const embedment_settings& s, const section_check_record& r) {
+void write_trial_embedment(std::FILE* trl, const embedment_settings& s, const formats::SectionCheckRecord& r) {
   // A missing case: free earth support has no balance point (999.9); the
   // deflection curve's sea bottom and depth are both 999.9, so 0.
   const double missing = s.method == kFreeEarthSupport ? kTopSentinelLevel : 0.0;
@@ -39,24 +39,27 @@ void write_trial_embedment(std::FILE* trl, const embedment_settings& s, const se
 }
 
 void write_neire_dat(std::FILE* file, const embedment_settings& s, std::vector<std::unique_ptr<CaseResults>>& cases,
-                     const section_check_record& r, const rowe_record& rowe) {
+                     const formats::SectionCheckRecord& r, const formats::RoweRecord& rowe) {
   std::fprintf(file, "$ 決定矢板幅\n%f\n", r.width);
   if (s.method == kFreeEarthSupport) {
     for (int c = 0; c < s.case_count; ++c) {
-      load_strip_table& reaction = cases[c]->reaction;
-      if (s.rowe_switch == 1) reaction.header[kTieReaction] = rowe.reduced_tie[c];
-      write_load_strips(file, reaction, 1, case_heading(kFreeEarthReactionTitle, c));
+      formats::LoadStripTable& reaction = cases[c]->reaction;
+      if (s.rowe_switch == 1) reaction.header[formats::kTieReaction] = rowe.reduced_tie[c];
+      formats::write_load_strips(file, reaction, 1, formats::case_heading(kFreeEarthReactionTitle, c),
+                                 engine::reference_level);
     }
     for (int c = 0; c < s.case_count; ++c) {
-      write_virtual_bottom(file, cases[c]->virtual_bottom, case_heading("仮想海底面データ", c));
+      formats::write_virtual_bottom(file, cases[c]->virtual_bottom, formats::case_heading("仮想海底面データ", c),
+                                    engine::reference_level);
     }
     return;
   }
   for (int c = 0; c < s.case_count; ++c) {
-    write_load_strips(file, cases[c]->step, 1, case_heading(kDeflectionReactionTitle, c));
+    formats::write_load_strips(file, cases[c]->step, 1, formats::case_heading(kDeflectionReactionTitle, c),
+                               engine::reference_level);
   }
   for (int c = 0; c < s.case_count; ++c) {
-    write_moment_table(file, cases[c]->diagram, case_heading("たわみ曲線法最大曲げモーメントデータ", c));
+    write_moment_table(file, cases[c]->diagram, formats::case_heading("たわみ曲線法最大曲げモーメントデータ", c));
   }
 }
 
@@ -66,7 +69,8 @@ double arc_length_term(double kh, double ei) {
   return beta > 0 && std::isfinite(beta) ? kPiOverThree / beta : 0.0;
 }
 
-void write_exp_enk(std::FILE* file, const embedment_settings& s, const CaseResults& cr, const section_check_record& r) {
+void write_exp_enk(std::FILE* file, const embedment_settings& s, const CaseResults& cr,
+                   const formats::SectionCheckRecord& r) {
   std::fprintf(file, "%lf\n", r.gov_pile_top_level);
   std::fprintf(file, "%lf\n", r.tip_level);
   std::fprintf(file, "%lf\n", r.a_corroded);

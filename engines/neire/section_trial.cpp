@@ -47,7 +47,7 @@ engine::AllowableStressSettings allowable_settings_of(const TrialContext& ctx) {
 
 bool pc_kind_code(int kind) { return kind == kPcKind || kind == kPortPcKind; }
 
-double checked_moment(const section_check_record& r, int c, bool rowe) {
+double checked_moment(const formats::SectionCheckRecord& r, int c, bool rowe) {
   return rowe ? r.reduced_moment[c] : r.max_moment[c];
 }
 
@@ -63,7 +63,7 @@ int section_kind_code(int designation_method, int pc_kind) {
 }
 
 void fill_section_check(const engine::SectionCandidates& candidates, int index, const embedment_settings& s,
-                        section_check_record& r) {
+                        formats::SectionCheckRecord& r) {
   const engine::section_entry& e = candidates.rows[index];
   r.kind = section_kind_code(s.designation_method, e.pc_kind);
   r.user_added = e.user_added;
@@ -90,7 +90,7 @@ void fill_section_check(const engine::SectionCandidates& candidates, int index, 
   r.service_life = s.service_life;
 }
 
-int check_section_stress(section_check_record& r, int case_count, bool rowe, bool pc) {
+int check_section_stress(formats::SectionCheckRecord& r, int case_count, bool rowe, bool pc) {
   double value[kWallCaseCount] = {};
   for (int c = 0; c < case_count; ++c) {
     const double moment = std::fabs(checked_moment(r, c, rowe));
@@ -106,7 +106,7 @@ int check_section_stress(section_check_record& r, int case_count, bool rowe, boo
   return value[0] > r.allowable[0] || value[1] > r.allowable[1] ? 1 : 0;
 }
 
-void write_trial_lines(std::FILE* trl, const section_check_record& r, int case_count, bool rowe) {
+void write_trial_lines(std::FILE* trl, const formats::SectionCheckRecord& r, int case_count, bool rowe) {
   std::fprintf(trl, "ZDNMN,%d,%1.0lf,%s\n", r.kind, r.z_corroded, formats::quoted_trial_text(r.name).c_str());
   const bool by_moment = pc_kind_code(r.kind);
   for (int c = 0; c < case_count; ++c) {
@@ -116,7 +116,7 @@ void write_trial_lines(std::FILE* trl, const section_check_record& r, int case_c
 }
 
 TrialVerdict run_section_trial(const TrialContext& ctx, engine::SectionCandidates& candidates,
-                               section_check_record& r, rowe_record& rowe, std::FILE* trl) {
+                               formats::SectionCheckRecord& r, formats::RoweRecord& rowe, std::FILE* trl) {
   const embedment_settings& s = ctx.settings;
   const bool with_rowe = s.rowe_switch == 1;
   const engine::SectionCorrosionSettings corrosion{s.designation_method, s.corrosion_switch, s.significant_digits,

@@ -35,19 +35,19 @@ int section_kind_code(int designation_method, int pc_kind);
 
 // Copies candidate `index` and the corrosion inputs into the record.
 void fill_section_check(const engine::SectionCandidates& candidates, int index, const embedment_settings& settings,
-                        section_check_record& record);
+                        formats::SectionCheckRecord& record);
 
 // 0 when the section passes, 1 when it fails. Steel sections are checked by
 // the stress of the moment's magnitude, PC sheet piles by the magnitude of the
 // moment itself; an equal value passes.
-int check_section_stress(section_check_record& record, int case_count, bool rowe, bool pc);
+int check_section_stress(formats::SectionCheckRecord& record, int case_count, bool rowe, bool pc);
 
 // The lines ZDNMN, ZSGM1 and, with two cases, ZSGM2 of the checked record.
-void write_trial_lines(std::FILE* trl, const section_check_record& record, int case_count, bool rowe);
+void write_trial_lines(std::FILE* trl, const formats::SectionCheckRecord& record, int case_count, bool rowe);
 
 // Runs the trial; the decided section stays in `record`. A run whose every
 // candidate's corrosion fails ends with the error box.
 TrialVerdict run_section_trial(const TrialContext& context, engine::SectionCandidates& candidates,
-                               section_check_record& record, rowe_record& rowe, std::FILE* trl);
+                               formats::SectionCheckRecord& record, formats::RoweRecord& rowe, std::FILE* trl);
 
 }  // namespace neire

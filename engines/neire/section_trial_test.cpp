@@ -20,7 +20,7 @@ using test_support::BoxRecorder;
 using test_support::exit_code_of;
 
 TEST(Rowe, ReductionWorkedByHand) {
-  rowe_record r;
+  formats::RoweRecord r;
   // H = 10 m, E = 200 kN/mm2, I = 10000 cm4/m, k = 1.
   const double reduced = rowe_reduction(0, r, {0, 1.0, 200.0, 10000.0, 8000.0, 10.0, 100.0, 50.0});
   EXPECT_DOUBLE_EQ(r.rho[0], 500.0);
@@ -38,7 +38,7 @@ TEST(Rowe, ReductionWorkedByHand) {
 }
 
 TEST(Rowe, DepthCheckAdoptsTheDepthTheRatioAsks) {
-  rowe_record r;
+  formats::RoweRecord r;
   rowe_reduction(0, r, {0, 1.0, 200.0, 10000.0, 10000.0, 10.0, 100.0, 50.0});
   rowe_check_embedment(0, r, 11.8);  // equal ratios pass
   EXPECT_EQ(r.check[0], 1);
@@ -51,7 +51,7 @@ TEST(Rowe, DepthCheckAdoptsTheDepthTheRatioAsks) {
 TEST(Rowe, ValuesThatGiveNoFlexibilityEndTheRun) {
   for (const RoweInputs in : {RoweInputs{0, 0.0, 200, 1e4, 1e4, 10, 1, 1}, RoweInputs{0, 1.0, 0.0, 1e4, 1e4, 10, 1, 1},
                               RoweInputs{0, 1.0, 200, 0.0, 1e4, 10, 1, 1}, RoweInputs{1, 1.0, 200, 1e4, -1, 10, 1, 1}}) {
-    rowe_record r;
+    formats::RoweRecord r;
     BoxRecorder boxes;
     EXPECT_EQ(exit_code_of([&] { rowe_reduction(0, r, in); }), 1);
     EXPECT_TRUE(std::isfinite(r.rho[0]));
@@ -65,7 +65,7 @@ TEST(Rowe, SimilarityNumbersOutsideTheirRangeAreAskedAbout) {
   };
   for (const Case c : {Case{500, 500, false}, Case{15000, 15000, false}, Case{499.999, 500, true},
                        Case{500, 15000.001, true}}) {
-    rowe_record r;
+    formats::RoweRecord r;
     r.omega[0] = c.omega;
     r.omega_before[0] = c.omega_before;
     BoxRecorder boxes(platform::boxes::Answer::Yes);
@@ -74,7 +74,7 @@ TEST(Rowe, SimilarityNumbersOutsideTheirRangeAreAskedAbout) {
   }
   // A seismic similarity number out of range while the ordinary case governs:
   // no depth line for the seismic case.
-  rowe_record r;
+  formats::RoweRecord r;
   r.omega[0] = r.omega[1] = r.omega_before[0] = 500;
   r.omega_before[1] = 20000;
   BoxRecorder boxes(platform::boxes::Answer::No);
@@ -83,7 +83,7 @@ TEST(Rowe, SimilarityNumbersOutsideTheirRangeAreAskedAbout) {
 }
 
 TEST(SectionStress, TheStressAtTheAllowablePasses) {
-  section_check_record r;
+  formats::SectionCheckRecord r;
   r.z_corroded = 350.0;
   r.max_moment[0] = 52.5;
   r.allowable[0] = 150.0;
@@ -163,8 +163,8 @@ protected:
 
   embedment_settings settings_;
   engine::SectionCandidates candidates_;
-  section_check_record record_;
-  rowe_record rowe_;
+  formats::SectionCheckRecord record_;
+  formats::RoweRecord rowe_;
   std::FILE* trl_ = nullptr;
 };
 

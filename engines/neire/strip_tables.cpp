@@ -10,11 +10,11 @@ namespace neire {
 namespace {
 
 [[noreturn]] void table_full() {
-  engine::fatal_error("(ERROR)-荷重データの分割数が" + std::to_string(kMaxStripCount) +
+  engine::fatal_error("(ERROR)-荷重データの分割数が" + std::to_string(formats::kMaxStripCount) +
                       "を越えたため領域が確保できません.");
 }
 
-void move_row(load_strip_table& t, int from, int to) {
+void move_row(formats::LoadStripTable& t, int from, int to) {
   t.kind[to] = t.kind[from];
   t.top[to] = t.top[from];
   t.bottom[to] = t.bottom[from];
@@ -36,9 +36,9 @@ double depth_of_level(double level) { return engine::reference_level - level; }
 
 double top_sentinel_depth() { return depth_of_level(kTopSentinelLevel); }
 
-void append_strip(load_strip_table& table, double top, double bottom, double intensity_top,
+void append_strip(formats::LoadStripTable& table, double top, double bottom, double intensity_top,
                   double intensity_bottom) {
-  if (table.count >= kMaxStripCount) table_full();
+  if (table.count >= formats::kMaxStripCount) table_full();
   const int i = table.count++;
   table.top[i] = top;
   table.bottom[i] = bottom;
@@ -46,12 +46,12 @@ void append_strip(load_strip_table& table, double top, double bottom, double int
   table.intensity_bottom[i] = intensity_bottom;
 }
 
-void split_strip_at(load_strip_table& table, double depth) {
+void split_strip_at(formats::LoadStripTable& table, double depth) {
   for (int j = 0; j < table.count; ++j) {
     if (std::fabs(table.bottom[j] - depth) < kBoundaryTolerance) return;
     if (std::fabs(table.top[j] - depth) < kBoundaryTolerance) return;
     if (depth < table.top[j] || depth > table.bottom[j]) continue;
-    if (table.count >= kMaxStripCount) table_full();
+    if (table.count >= formats::kMaxStripCount) table_full();
     for (int k = table.count; k > j; --k) move_row(table, k - 1, k);
     ++table.count;
     double at_depth = table.intensity_top[j];
@@ -67,7 +67,7 @@ void split_strip_at(load_strip_table& table, double depth) {
   }
 }
 
-bool attach_concentrated(load_strip_table& table, double depth, double force, double moment) {
+bool attach_concentrated(formats::LoadStripTable& table, double depth, double force, double moment) {
   for (int i = 0; i < table.count; ++i) {
     if (table.bottom[i] > depth - kBoundaryTolerance) {
       table.concentrated_force[i] += force;
@@ -78,7 +78,7 @@ bool attach_concentrated(load_strip_table& table, double depth, double force, do
   return false;
 }
 
-StripSums strip_forces(bool rounding, load_strip_table& t) {
+StripSums strip_forces(bool rounding, formats::LoadStripTable& t) {
   auto rd = [rounding](double v) { return rounding ? engine::round_to_decimals(v, 3) : v; };
   StripSums sums;
   for (int i = 0; i < t.count; ++i) {
@@ -96,7 +96,7 @@ StripSums strip_forces(bool rounding, load_strip_table& t) {
   return sums;
 }
 
-double strip_moment(const load_strip_table& t, int i) {
+double strip_moment(const formats::LoadStripTable& t, int i) {
   return t.moment_top[i] + t.moment_bottom[i] + t.concentrated_moment[i];
 }
 

@@ -16,19 +16,19 @@ double depth_of_level(double level);
 double top_sentinel_depth();
 
 // Appends a strip without a concentrated force; a full table is fatal.
-void append_strip(load_strip_table& table, double top, double bottom, double intensity_top,
+void append_strip(formats::LoadStripTable& table, double top, double bottom, double intensity_top,
                   double intensity_bottom);
 
 // Splits the strip that holds `depth` strictly inside it, the intensity at the
 // split interpolated linearly. Nothing changes when the depth lies on a
 // boundary (within kBoundaryTolerance) or outside the strips. A full table is
 // fatal.
-void split_strip_at(load_strip_table& table, double depth);
+void split_strip_at(formats::LoadStripTable& table, double depth);
 
 // Adds `force` as a concentrated force (and `moment` as its moment) to the
 // first strip whose bottom lies at or below `depth`. Forces at one strip add
 // up. Returns false when every strip ends above the depth.
-bool attach_concentrated(load_strip_table& table, double depth, double force, double moment = 0.0);
+bool attach_concentrated(formats::LoadStripTable& table, double depth, double force, double moment = 0.0);
 
 struct StripSums {
   double moment = 0;  // both triangles and the concentrated forces, about the tie
@@ -37,10 +37,10 @@ struct StripSums {
 
 // The two load triangles of every strip and the moment of its concentrated
 // force, about the tie; with `rounding` each value is rounded to 3 decimals.
-StripSums strip_forces(bool rounding, load_strip_table& table);
+StripSums strip_forces(bool rounding, formats::LoadStripTable& table);
 
 // Moment of strip i's triangles and concentrated force as strip_forces() left them.
-double strip_moment(const load_strip_table& table, int i);
+double strip_moment(const formats::LoadStripTable& table, int i);
 
 // `length` rounded up to a whole multiple of `unit`, judged on its value to 3
 // decimals (12.5000000001 with the unit 0.5 gives 12.5).

@@ -26,8 +26,8 @@ inline pressure_load_table pressures(std::initializer_list<Row> rows) {
   return t;
 }
 
-inline load_strip_table strips(std::initializer_list<Row> rows) {
-  load_strip_table t;
+inline formats::LoadStripTable strips(std::initializer_list<Row> rows) {
+  formats::LoadStripTable t;
   for (const Row& r : rows) append_strip(t, r.top, r.bottom, r.p_top, r.p_bottom);
   return t;
 }

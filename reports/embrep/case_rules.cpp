@@ -17,14 +17,14 @@ constexpr int kSandyGroundSwitch = 1;
 
 }  // namespace
 
-double free_earth_required_safety_factor(const embedment_report_header& header, int case_index) {
+double free_earth_required_safety_factor(const formats::NeireSikHeader& header, int case_index) {
   const double given = header.fes_safety_factor[case_index];
   if (given >= kSmallestGivenFactor) return given;
   const bool sandy_ordinary = header.safety_factor_switch == kSandyGroundSwitch && case_index == kOrdinaryCase;
   return sandy_ordinary ? kSandyOrdinaryFactor : kDefaultFactor;
 }
 
-double deflection_required_safety_factor(const embedment_report_header& header, int case_index) {
+double deflection_required_safety_factor(const formats::NeireSikHeader& header, int case_index) {
   const double given = header.deflection_safety_factor[case_index];
   return given >= kSmallestGivenFactor ? given : kDefaultFactor;
 }
@@ -43,7 +43,7 @@ std::vector<double> moment_diagram_levels(const formats::OtherLoadsTable& loads,
   return levels;
 }
 
-void terrain_word(report::ChapterFile& file, const embedment_report_header& header, int field) {
+void terrain_word(report::ChapterFile& file, const formats::NeireSikHeader& header, int field) {
   file.field(field, header.cal_mode == 0 ? "海底面" : "河床面");
 }
 
@@ -69,10 +69,10 @@ void write_case_moment_diagram(report::ChapterFile& chapter, const EmbrepRun& ru
                                const formats::MomentTable& moments, const formats::OtherLoadsTable& other_loads,
                                strip_section& loads) {
   const std::vector<double> levels = moment_diagram_levels(other_loads, run.header.tie_level);
-  neire::load_strip_table& table = loads.table;
-  const report::moment_diagram_loads diagram_loads{run.header.tie_level, table.count, table.columns(),
-                                                   table.header[neire::kTieReaction],
-                                                   table.header[neire::kLoadTopHeight]};
+  formats::LoadStripTable& table = loads.table;
+  const report::moment_diagram_loads diagram_loads{run.header.tie_level, table.count, neire::strip_columns(table),
+                                                   table.header[formats::kTieReaction],
+                                                   table.header[formats::kLoadTopHeight]};
   report::write_moment_diagram(chapter, case_index, moments, levels, diagram_loads);
 }
 

@@ -31,7 +31,7 @@ const FactorCase kFactors[] = {
 TEST(RequiredSafetyFactor, GivenOrTheDefaultOfTheMethod) {
   for (const FactorCase& c : kFactors) {
     SCOPED_TRACE(c.name);
-    embedment_report_header h{};
+    formats::NeireSikHeader h{};
     h.safety_factor_switch = c.switch_value;
     h.fes_safety_factor[c.case_index] = c.given;
     h.deflection_safety_factor[c.case_index] = c.given;

@@ -15,7 +15,7 @@ using report::Placement;
 
 // The four columns of a row of the deflection table: the level of the trial
 // depth and the angle terms there.
-void deflection_row(ChapterFile& file, const neire::deflection_angle_table::angle_row& row) {
+void deflection_row(ChapterFile& file, const formats::DeflectionAngleTable::AngleRow& row) {
   file.number(0, "%10.3lf", engine::level_from_depth(row.depth));
   file.number(1, "%10.3lf", row.angle);
   file.number(2, "%10.3lf", row.tie);
@@ -71,7 +71,7 @@ void print_moment_candidates(ChapterFile& file, const formats::MomentTable& tabl
 }  // namespace
 
 void print_deflection_embedment(ChapterFile& file, const EmbrepRun& run, int case_index,
-                                const neire::deflection_angle_table& table) {
+                                const formats::DeflectionAngleTable& table) {
   const double factor = run.required_safety_factor[case_index];
   file.heading(2, "根入れの計算");
   file.place(Placement::Code1, "TYM_NEIT.PFM");
@@ -145,7 +145,7 @@ void print_deflection_moments_at_depths(ChapterFile& file, const formats::Moment
   }
 }
 
-void write_deflection_embedment(const EmbrepRun& run, int case_index, const neire::deflection_angle_table& table) {
+void write_deflection_embedment(const EmbrepRun& run, int case_index, const formats::DeflectionAngleTable& table) {
   ChapterFile file(embedment_chapter_name(case_index), case_title(case_index, "根入れの計算"), run.job_header);
   print_deflection_embedment(file, run, case_index, table);
   file.close();
@@ -155,7 +155,7 @@ void write_deflection_moment(const EmbrepRun& run, int case_index, deflection_se
                              const formats::OtherLoadsTable& other_loads) {
   ChapterFile file(moment_chapter_name(case_index), case_title(case_index, "各深度の曲げモーメント"),
                    run.job_header);
-  const neire::deflection_angle_table& angles = *sections.embedment;
+  const formats::DeflectionAngleTable& angles = *sections.embedment;
   print_deflection_max_moment(file, *sections.moments, run.header.tie_level, angles.rows[angles.count].tie);
   if (sections.given_depth_moments->point_count > 0) {
     print_deflection_moments_at_depths(file, *sections.given_depth_moments);

@@ -45,7 +45,7 @@ protected:
 };
 
 TEST_F(DeflectionChapters, EmbedmentPrintsTheTrialRowsTheZeroAngleRowAndTheResult) {
-  write_deflection_embedment(run_, kOrdinaryCase, testing::sample_deflection());
+  write_deflection_embedment(run_, kOrdinaryCase, formats::testing::sample_deflection());
   EXPECT_TRUE(test_support::follows_chapter_grammar("RQDX1003.PDT"));
   EXPECT_EQ(read_crlf_lines("RQDX1003.PDT").front(), "[常  時]根入れの計算");
   const Lines expected = {
@@ -65,7 +65,7 @@ TEST_F(DeflectionChapters, EmbedmentPrintsTheTrialRowsTheZeroAngleRowAndTheResul
 
 TEST_F(DeflectionChapters, SeismicEmbedmentInRiverModeTakesItsOwnWordsAndValues) {
   run_.header.cal_mode = 1;
-  neire::deflection_angle_table table = testing::sample_deflection();
+  formats::DeflectionAngleTable table = formats::testing::sample_deflection();
   table.zero_angle_level = 0.5;
   write_deflection_embedment(run_, kSeismicCase, table);
   const Lines lines = body("RQDX2003.PDT");
@@ -157,9 +157,9 @@ TEST_F(DeflectionChapters, MaximumMomentNamesTheCandidateTheRunTook) {
 
 TEST_F(DeflectionChapters, MomentChapterPlacesTheDiagramAndLeavesOutGivenDepthsWithoutThem) {
   deflection_sections sections;
-  sections.embedment = std::make_unique<neire::deflection_angle_table>(testing::sample_deflection());
+  sections.embedment = std::make_unique<formats::DeflectionAngleTable>(formats::testing::sample_deflection());
   sections.diagram_loads = std::make_unique<strip_section>();
-  sections.diagram_loads->table = testing::sample_strips(1.0);
+  sections.diagram_loads->table = formats::testing::sample_strips(1.0);
   sections.moments = std::make_unique<formats::MomentTable>(small_moments());
   sections.given_depth_moments = std::make_unique<formats::MomentTable>();
   const formats::OtherLoadsTable no_loads{};

@@ -9,18 +9,32 @@
 #include <vector>
 
 #include "formats/cal_file_inf.h"
+#include "formats/load_cases.h"
+#include "formats/neire_sik.h"
 #include "formats/result_sections.h"
 #include "reports/common/chapter_file.h"
 #include "reports/common/figure_file.h"
 #include "reports/embrep/free_earth_support.h"
-#include "reports/embrep/neire_sik_sections.h"
 
 namespace embrep {
+
+using engine::kOrdinaryCase;
+using engine::kSeismicCase;
+using engine::kWallCaseCount;
+inline constexpr int kFreeEarthSupport = 1;  // any other method: deflection curve
+
+// A load-strip section: the table (depths) and the number of rows the file
+// held after the strips: 0, or 1 for the extra row (its strip line and top
+// line only), which stays at index `table.count`.
+struct strip_section {
+  formats::LoadStripTable table;
+  int extra_rows;
+};
 
 // What one run keeps from start to end.
 struct EmbrepRun {
   formats::JobHeader job_header;
-  embedment_report_header header{};
+  formats::NeireSikHeader header;
   int normal_item_counter = 0;   // handed on by PRESREP, printed by no chapter
   int seismic_item_counter = 0;
   report::figure_setup figure;
@@ -34,15 +48,15 @@ struct EmbrepRun {
 // The sections of one case that both methods read.
 struct case_sections {
   std::unique_ptr<strip_section> active_loads, passive_loads;
-  std::unique_ptr<neire::embedment_length_record> embedment_length;
+  std::unique_ptr<formats::EmbedmentLengthRecord> embedment_length;
   std::unique_ptr<formats::OtherLoadsTable> other_loads;
 };
 
 // The further sections of a case by the free-earth-support method.
 struct free_earth_sections {
-  std::unique_ptr<neire::virtual_bottom_record> virtual_bottom;
+  std::unique_ptr<formats::VirtualBottomRecord> virtual_bottom;
   std::unique_ptr<strip_section> reaction_loads, zero_shear_loads;
-  std::unique_ptr<neire::shear_zero_record> shear_zero;
+  std::unique_ptr<formats::ShearZeroRecord> shear_zero;
   std::unique_ptr<strip_section> max_moment_loads;
   std::unique_ptr<formats::OtherLoadsTable> zero_shear_other_loads;
   std::unique_ptr<formats::MomentTable> moments, given_depth_moments;  // no given depths: point_count 0
@@ -50,7 +64,7 @@ struct free_earth_sections {
 
 // The further sections of a case by the deflection-curve method.
 struct deflection_sections {
-  std::unique_ptr<neire::deflection_angle_table> embedment;
+  std::unique_ptr<formats::DeflectionAngleTable> embedment;
   std::unique_ptr<strip_section> diagram_loads;
   std::unique_ptr<formats::MomentTable> moments, given_depth_moments;  // no given depths: point_count 0
 };
@@ -69,9 +83,9 @@ free_earth_moment_records moment_records(const free_earth_sections& sections);
 // The embedment safety factor of free earth support: the given one when it is
 // at least 0.001, else the default of the ground (1.5 ordinary case with
 // switch 1, otherwise 1.2).
-double free_earth_required_safety_factor(const embedment_report_header& header, int case_index);
+double free_earth_required_safety_factor(const formats::NeireSikHeader& header, int case_index);
 // The same for the deflection-curve method: the given one, else 1.2.
-double deflection_required_safety_factor(const embedment_report_header& header, int case_index);
+double deflection_required_safety_factor(const formats::NeireSikHeader& header, int case_index);
 
 // The boundary levels of the moment diagram: the loads' levels in table order
 // with the tie level put just before the first one below it (or last).
@@ -90,7 +104,7 @@ void write_case_moment_diagram(report::ChapterFile& chapter, const EmbrepRun& ru
                                strip_section& loads);
 
 // Field 77 or 78: "海底面" in port mode, "河床面" in river mode.
-void terrain_word(report::ChapterFile& file, const embedment_report_header& header, int field);
+void terrain_word(report::ChapterFile& file, const formats::NeireSikHeader& header, int field);
 // "NN   -" for a negative value, else "NN   +"; the reversed line the other way.
 void sign_line(report::ChapterFile& file, int field, double value);
 void reversed_sign_line(report::ChapterFile& file, int field, double value);
@@ -98,13 +112,13 @@ void reversed_sign_line(report::ChapterFile& file, int field, double value);
 // --- deflection-curve chapters ---
 
 // RQDX1003.PDT / RQDX2003.PDT.
-void write_deflection_embedment(const EmbrepRun& run, int case_index, const neire::deflection_angle_table& table);
+void write_deflection_embedment(const EmbrepRun& run, int case_index, const formats::DeflectionAngleTable& table);
 // RQDX1004.PDT / RQDX2004.PDT.
 void write_deflection_moment(const EmbrepRun& run, int case_index, deflection_sections& sections,
                              const formats::OtherLoadsTable& other_loads);
 
 void print_deflection_embedment(report::ChapterFile& file, const EmbrepRun& run, int case_index,
-                                const neire::deflection_angle_table& table);
+                                const formats::DeflectionAngleTable& table);
 // The maximum moment with the zero-shear points below the tie among which
 // the run took it (T, the tie reaction, is the first reference of the shear).
 void print_deflection_max_moment(report::ChapterFile& file, const formats::MomentTable& table, double tie_level,
@@ -113,7 +127,7 @@ void print_deflection_moments_at_depths(report::ChapterFile& file, const formats
 
 // --- the decision of the sheet pile (RQDX3000.PDT) ---
 
-void write_sheet_pile_decision(EmbrepRun& run, const neire::section_check_record& section,
-                               const neire::rowe_record& rowe);
+void write_sheet_pile_decision(EmbrepRun& run, const formats::SectionCheckRecord& section,
+                               const formats::RoweRecord& rowe);
 
 }  // namespace embrep

@@ -34,7 +34,7 @@ std::unique_ptr<T> new_record(std::string_view failure_text) {
 
 std::unique_ptr<strip_section> read_strips(ResultFile& file, std::string_view failure_text) {
   auto section = new_record<strip_section>(failure_text);
-  read_load_strips(file, *section);
+  section->extra_rows = formats::read_load_strips(file, section->table, engine::reference_level);
   return section;
 }
 
@@ -72,13 +72,13 @@ case_sections read_case_sections(ResultFile& file) {
   sections.active_loads = read_strips(file, kFreeEarthLoadsMemory);
   sections.passive_loads = read_strips(file, kFreeEarthLoadsMemory);
   sections.embedment_length =
-      new_record<neire::embedment_length_record>("(ERROR)-(ﾌﾘｰｱｰｽｻﾎﾟｰﾄ法)根入れ長用のメモリーが確保できません.");
-  read_embedment_length(file, *sections.embedment_length);
+      new_record<formats::EmbedmentLengthRecord>("(ERROR)-(ﾌﾘｰｱｰｽｻﾎﾟｰﾄ法)根入れ長用のメモリーが確保できません.");
+  formats::read_embedment_length(file, *sections.embedment_length, engine::reference_level);
   sections.other_loads = read_other_loads(file);
   return sections;
 }
 
-free_earth_settings chapter_settings(const embedment_report_header& h) {
+free_earth_settings chapter_settings(const formats::NeireSikHeader& h) {
   return {h.cal_mode, h.virtual_bottom_switch, h.virtual_bottom_method, {h.seabed_level[0], h.seabed_level[1]},
           h.tie_level, h.low_water_level};
 }
@@ -88,8 +88,8 @@ void report_free_earth_case(EmbrepRun& run, ResultFile& file, int case_index, ca
   const free_earth_settings settings = chapter_settings(run.header);
   const free_earth_case chapter_case{case_index, run.required_safety_factor[case_index],
                                      run.dynamic_water_flag[case_index]};
-  const neire::load_strip_table& active = common.active_loads->table;
-  const neire::load_strip_table& passive = common.passive_loads->table;
+  const formats::LoadStripTable& active = common.active_loads->table;
+  const formats::LoadStripTable& passive = common.passive_loads->table;
   write_free_earth_embedment_chapter(run.job_header, settings, run.figure, chapter_case, active, passive,
                                      *common.embedment_length, *common.other_loads);
   const free_earth_sections sections = read_free_earth_sections(file, run.header.given_depth_count);
@@ -98,7 +98,7 @@ void report_free_earth_case(EmbrepRun& run, ResultFile& file, int case_index, ca
                                   *common.other_loads, moment_records(sections), levels);
 }
 
-deflection_sections read_deflection_tail(ResultFile& file, const embedment_report_header& h) {
+deflection_sections read_deflection_tail(ResultFile& file, const formats::NeireSikHeader& h) {
   deflection_sections sections;
   sections.diagram_loads = read_strips(file, "(ERROR)-(たわみ曲線法)モーメント図作図用のメモリーが確保できません.");
   sections.moments = read_moments(file, "(ERROR)-(たわみ曲線法)曲げモーメント用のメモリーが確保できません.");
@@ -112,8 +112,8 @@ void report_deflection_case(EmbrepRun& run, ResultFile& file, int case_index, ca
   common.active_loads.reset();
   common.passive_loads.reset();
   auto embedment =
-      new_record<neire::deflection_angle_table>("(ERROR)-(たわみ曲線法)矢板の根入れ長さ用のメモリーが確保できません.");
-  read_deflection_embedment(file, *embedment);
+      new_record<formats::DeflectionAngleTable>("(ERROR)-(たわみ曲線法)矢板の根入れ長さ用のメモリーが確保できません.");
+  formats::read_deflection_embedment(file, *embedment, engine::reference_level);
   run.required_safety_factor[case_index] = deflection_required_safety_factor(run.header, case_index);
   write_deflection_embedment(run, case_index, *embedment);
 
@@ -123,7 +123,7 @@ void report_deflection_case(EmbrepRun& run, ResultFile& file, int case_index, ca
 }
 
 void report_case(EmbrepRun& run, ResultFile& file, int case_index) {
-  run.dynamic_water_flag[case_index] = read_dynamic_water_flag(file);
+  run.dynamic_water_flag[case_index] = formats::read_dynamic_water_flag(file);
   const double free_earth_factor = free_earth_required_safety_factor(run.header, case_index);
   run.required_safety_factor[case_index] = free_earth_factor;
   run.fes_required_safety_factor[case_index] = free_earth_factor;
@@ -137,10 +137,10 @@ void report_case(EmbrepRun& run, ResultFile& file, int case_index) {
 
 void report_decision(EmbrepRun& run, ResultFile& file) {
   auto section =
-      new_record<neire::section_check_record>("(ERROR)-(たわみ曲線法)矢板の応力度用のメモリーが確保できません.");
-  read_section_properties(file, *section);
-  auto rowe = new_record<neire::rowe_record>("(ERROR)-ロウの方法用のメモリーが確保できません.");
-  read_rowe_section(file, *rowe);
+      new_record<formats::SectionCheckRecord>("(ERROR)-(たわみ曲線法)矢板の応力度用のメモリーが確保できません.");
+  formats::read_section_properties(file, *section);
+  auto rowe = new_record<formats::RoweRecord>("(ERROR)-ロウの方法用のメモリーが確保できません.");
+  formats::read_rowe_section(file, *rowe);
   write_sheet_pile_decision(run, *section, *rowe);
 }
 
@@ -149,13 +149,13 @@ void report_decision(EmbrepRun& run, ResultFile& file) {
 free_earth_sections read_free_earth_sections(ResultFile& file, int given_depth_count) {
   free_earth_sections sections;
   sections.virtual_bottom =
-      new_record<neire::virtual_bottom_record>("(ERROR)-(ﾌﾘｰｱｰｽｻﾎﾟｰﾄ法)仮想海底面用のメモリーが確保できません.");
-  read_virtual_bottom_section(file, *sections.virtual_bottom);
+      new_record<formats::VirtualBottomRecord>("(ERROR)-(ﾌﾘｰｱｰｽｻﾎﾟｰﾄ法)仮想海底面用のメモリーが確保できません.");
+  formats::read_virtual_bottom_section(file, *sections.virtual_bottom, engine::reference_level);
   sections.reaction_loads = read_strips(file, kFreeEarthLoadsMemory);
   sections.zero_shear_loads = read_strips(file, kFreeEarthLoadsMemory);
   sections.shear_zero =
-      new_record<neire::shear_zero_record>("(ERROR)-(ﾌﾘｰｱｰｽｻﾎﾟｰﾄ法)せん断力０点用のメモリーが確保できません.");
-  read_shear_zero_section(file, *sections.shear_zero);
+      new_record<formats::ShearZeroRecord>("(ERROR)-(ﾌﾘｰｱｰｽｻﾎﾟｰﾄ法)せん断力０点用のメモリーが確保できません.");
+  formats::read_shear_zero_section(file, *sections.shear_zero, engine::reference_level);
   sections.max_moment_loads = read_strips(file, kFreeEarthLoadsMemory);
   sections.zero_shear_other_loads = read_other_loads(file);
   sections.moments = read_moments(file, "(ERROR)-(フリーアースサポート法)曲げモーメント用のメモリーが確保できません.");
@@ -175,11 +175,11 @@ void embedment_report_main() {
   // A missing CAL_FILE.INF is no error: the header stays blank (six zeros, no name).
   if (formats::read_job_header(run->job_header) != 0) run->job_header = formats::JobHeader{};
   read_item_numbers(*run);
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(platform::find_file_ci(kNeireSik).c_str(), "rb"),
-                                                          &std::fclose);
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(
+      std::fopen(platform::find_file_ci(formats::kNeireSikFileName).c_str(), "rb"), &std::fclose);
   if (!stream) engine::fatal_error("(ERROR)-報告書データファイル(NEIRE.SIK)がオープンできません.");
-  ResultFile file(stream.get(), kNeireSik);
-  read_embedment_report_header(file, run->header);
+  ResultFile file(stream.get(), formats::kNeireSikFileName);
+  formats::read_neire_sik_header(file, run->header);
   // Levels of the file are depths below the tie; values are rounded by the
   // run's rule.
   engine::reference_level = run->header.tie_level;

@@ -13,7 +13,6 @@ namespace {
 
 using report::ChapterFile;
 using report::Placement;
-using neire::load_strip_table;
 
 constexpr int kCaptionField = 99;
 constexpr int kTopTriangleBase = 0;
@@ -42,11 +41,11 @@ struct triangle {
   double level, intensity, force, arm, moment;
 };
 
-triangle upper_triangle(const free_earth_settings& s, const load_strip_table& t, int i) {
+triangle upper_triangle(const free_earth_settings& s, const formats::LoadStripTable& t, int i) {
   return {level_of(s, t.top[i]), t.intensity_top[i], t.force_top[i], t.lever_top[i], t.moment_top[i]};
 }
 
-triangle lower_triangle(const free_earth_settings& s, const load_strip_table& t, int i) {
+triangle lower_triangle(const free_earth_settings& s, const formats::LoadStripTable& t, int i) {
   return {level_of(s, t.bottom[i]), t.intensity_bottom[i], t.force_bottom[i], t.lever_bottom[i], t.moment_bottom[i]};
 }
 
@@ -68,7 +67,7 @@ std::string_view side_caption(load_side side) {
 
 // The triangle rows of both tie-point sections; `factor` set adds the running
 // total, rounded after every strip.
-void print_tie_point_rows(ChapterFile& file, const free_earth_settings& s, const load_strip_table& t,
+void print_tie_point_rows(ChapterFile& file, const free_earth_settings& s, const formats::LoadStripTable& t,
                           std::string_view row_template, const double* factor) {
   int next_row = 1;
   double total = 0.0;
@@ -91,8 +90,8 @@ std::string section_label(int number) {
   return std::to_string(number) + (number < 10 ? ") " : ")");
 }
 
-void print_tie_point_moments(ChapterFile& file, const free_earth_settings& settings, const load_strip_table& loads,
-                             load_side side, double factor, int number) {
+void print_tie_point_moments(ChapterFile& file, const free_earth_settings& settings,
+                             const formats::LoadStripTable& loads, load_side side, double factor, int number) {
   file.block_size(2 * loads.count + 7);
   numbered_caption(file, number, side_caption(side));
   const std::string_view moment_name = side == load_side::active ? "Ｆ･Ｍ$Sa$Z" : "Ｍ$Sp$Z";
@@ -108,7 +107,7 @@ void print_tie_point_moments(ChapterFile& file, const free_earth_settings& setti
 }
 
 void print_tie_point_moments_loads(ChapterFile& file, const free_earth_settings& settings,
-                                   const load_strip_table& loads, load_side side, int number) {
+                                   const formats::LoadStripTable& loads, load_side side, int number) {
   file.block_size(2 * loads.count + 7);
   numbered_caption(file, number, side_caption(side));
   file.place(Placement::Code0, "FRE_TMG1.PFM");
@@ -134,8 +133,8 @@ void print_other_load_moments(ChapterFile& file, const formats::OtherLoadsTable&
 }
 
 void print_tie_point_moment_summary(ChapterFile& file, const free_earth_settings& settings,
-                                    const load_strip_table& active, const load_strip_table& passive, double factor,
-                                    int number) {
+                                    const formats::LoadStripTable& active, const formats::LoadStripTable& passive,
+                                    double factor, int number) {
   const bool load_at_first_strip = active.count > 0 && std::fabs(active.concentrated_moment[0]) > 0;
   const int first = load_at_first_strip ? 0 : 1;
   file.block_size(2 * active.count + (load_at_first_strip ? 5 : 3));
@@ -194,7 +193,7 @@ namespace {
 // side, 43-46 the balance polynomial, 47-50 the levels and depths of the
 // result, 51 the balance depth below the strip top.
 std::array<double, kEmbeddingValues> embedment_values(const free_earth_settings& s,
-                                                      const neire::embedment_length_record& r) {
+                                                      const formats::EmbedmentLengthRecord& r) {
   std::array<double, kEmbeddingValues> v{};
   const auto& a = r.side[0];
   const auto& p = r.side[1];
@@ -253,7 +252,7 @@ void print_side_terms(ChapterFile& file, const std::array<double, kEmbeddingValu
 }  // namespace
 
 void print_free_earth_embedment(ChapterFile& file, const free_earth_settings& settings,
-                                const neire::embedment_length_record& embedment, int case_index, int number) {
+                                const formats::EmbedmentLengthRecord& embedment, int case_index, int number) {
   const std::array<double, kEmbeddingValues> v = embedment_values(settings, embedment);
   file.place_with_figure(Placement::Code0, "FRE_NE1.PFM", "FRE_NEI.PZK");
   file.field(kCaptionField, section_label(number));

@@ -13,7 +13,6 @@ namespace embrep {
 
 namespace {
 
-using neire::load_strip_table;
 using report::ChapterFile;
 using report::Placement;
 
@@ -45,8 +44,8 @@ void relation(ChapterFile& file, int field, double left, double right) {
 
 }  // namespace
 
-void print_acting_forces(ChapterFile& file, const free_earth_settings& settings, const load_strip_table& active,
-                         const load_strip_table& passive, int number) {
+void print_acting_forces(ChapterFile& file, const free_earth_settings& settings, const formats::LoadStripTable& active,
+                         const formats::LoadStripTable& passive, int number) {
   file.block_size(2 * active.count + 3);
   numbered_caption(file, number, "作用力の算出");
   file.place(Placement::Code0, "D_TUKI1.PFM");
@@ -81,7 +80,7 @@ namespace {
 
 // "(pa1－pp1)／{(pa1－pp1)＋(pp2－pa2)}" with the intensities of both ends
 // of the layer, as printed above it.
-std::string intensity_fraction(const neire::virtual_bottom_record& bottom) {
+std::string intensity_fraction(const formats::VirtualBottomRecord& bottom) {
   char upper[64];
   char lower[64];
   std::snprintf(upper, sizeof upper, "(%.3lf－%.3lf)", bottom.active_upper, bottom.passive_upper);
@@ -92,7 +91,7 @@ std::string intensity_fraction(const neire::virtual_bottom_record& bottom) {
 }  // namespace
 
 void print_virtual_bottom(ChapterFile& file, const free_earth_settings& settings,
-                          const neire::virtual_bottom_record& bottom, int case_index) {
+                          const formats::VirtualBottomRecord& bottom, int case_index) {
   const double bottom_level = level_of(settings, bottom.depth);
   if (settings.virtual_bottom_switch == 2) {
     // The design sea bottom stands as the virtual sea bottom.
@@ -134,7 +133,8 @@ void print_virtual_bottom(ChapterFile& file, const free_earth_settings& settings
   file.number(10, "%7.3lf", bottom_level);
 }
 
-void print_free_earth_moment_terms(ChapterFile& file, const load_strip_table& loads, moment_part part, int number) {
+void print_free_earth_moment_terms(ChapterFile& file, const formats::LoadStripTable& loads, moment_part part,
+                                   int number) {
   const int first = part == moment_part::reaction ? 0 : 1;
   int printed = 0;
   for (int i = first; i < loads.count; ++i) {
@@ -164,11 +164,11 @@ void print_free_earth_moment_terms(ChapterFile& file, const load_strip_table& lo
   }
   file.place(Placement::Code0, "FRE_NMO3.PFM");
   if (part == moment_part::reaction) {
-    file.number(0, "%8.3lf", loads.totals[neire::kTotalDistributedForce]);
+    file.number(0, "%8.3lf", loads.totals[formats::kTotalDistributedForce]);
   } else {
     file.field(0, kNoValue);
   }
-  file.number(1, "%10.3lf", loads.totals[neire::kTotalDistributedMoment]);
+  file.number(1, "%10.3lf", loads.totals[formats::kTotalDistributedMoment]);
   file.place(Placement::Code0, "FRE_NMO5.PFM");
   if (part == moment_part::reaction) {
     file.field(98, "ｌ：タイ材取付け点からの距離(m)");
@@ -180,7 +180,7 @@ void print_free_earth_moment_terms(ChapterFile& file, const load_strip_table& lo
   file.end_table();
 }
 
-void print_total_external_moments(ChapterFile& file, const load_strip_table& loads,
+void print_total_external_moments(ChapterFile& file, const formats::LoadStripTable& loads,
                                   const formats::OtherLoadsTable& others, moment_part part, int number) {
   const bool reaction = part == moment_part::reaction;
   file.block_size(others.load_count + 11);
@@ -199,40 +199,40 @@ void print_total_external_moments(ChapterFile& file, const load_strip_table& loa
   file.field(0, "──");
   file.field(1, "土圧・水圧");
   if (reaction) {
-    file.number(2, "%8.3lf", loads.totals[neire::kTotalDistributedForce]);
+    file.number(2, "%8.3lf", loads.totals[formats::kTotalDistributedForce]);
   } else {
     file.field(2, kNoValue);
   }
   file.field(3, kNoValue);
-  file.number(4, "%10.3lf", loads.totals[neire::kTotalDistributedMoment]);
+  file.number(4, "%10.3lf", loads.totals[formats::kTotalDistributedMoment]);
   file.place(Placement::Code0, "FRE_MG3.PFM");
   if (reaction) {
-    file.number(0, "%8.3lf", loads.totals[neire::kTotalForce]);
+    file.number(0, "%8.3lf", loads.totals[formats::kTotalForce]);
   } else {
     file.field(0, kNoValue);
   }
-  file.number(1, "%10.3lf", loads.totals[neire::kTotalMoment]);
+  file.number(1, "%10.3lf", loads.totals[formats::kTotalMoment]);
   file.place(Placement::Code0, "FRE_MG4.PFM");
 }
 
-void print_support_reaction(ChapterFile& file, const free_earth_settings& settings, const load_strip_table& reaction,
-                            double virtual_bottom_level, int number) {
+void print_support_reaction(ChapterFile& file, const free_earth_settings& settings,
+                            const formats::LoadStripTable& reaction, double virtual_bottom_level, int number) {
   file.place(Placement::Code0, "FRE_SHNR.PFM");
   file.field(kCaptionField, section_label(number));
   terrain_word_77(file, settings);
   file.number(0, "%7.3lf", settings.tie_level);
   file.number(1, "%7.3lf", virtual_bottom_level);
-  file.number(2, "%7.3lf", reaction.totals[neire::kLeverLength]);
-  file.number(3, "%8.3lf", reaction.totals[neire::kTotalMoment]);
-  file.number(4, "%8.3lf", reaction.header[neire::kBottomReaction]);
-  file.number(5, "%8.3lf", reaction.totals[neire::kTotalForce]);
-  file.number(6, "%8.3lf", reaction.header[neire::kTieReaction]);
+  file.number(2, "%7.3lf", reaction.totals[formats::kLeverLength]);
+  file.number(3, "%8.3lf", reaction.totals[formats::kTotalMoment]);
+  file.number(4, "%8.3lf", reaction.header[formats::kBottomReaction]);
+  file.number(5, "%8.3lf", reaction.totals[formats::kTotalForce]);
+  file.number(6, "%8.3lf", reaction.header[formats::kTieReaction]);
 }
 
 namespace {
 
 // The search of the zero-shear point in the strip that holds it.
-void print_shear_zero_search(ChapterFile& file, const free_earth_settings& s, const neire::shear_zero_record& zero) {
+void print_shear_zero_search(ChapterFile& file, const free_earth_settings& s, const formats::ShearZeroRecord& zero) {
   file.place(Placement::Code0, "FRE_S0E1.PFM");
   // The strip that holds the zero point is the last row; the row above it
   // gives its top. A zero point in the first row has no row above it.
@@ -263,8 +263,9 @@ void print_shear_zero_search(ChapterFile& file, const free_earth_settings& s, co
 
 }  // namespace
 
-void print_shear_zero_point(ChapterFile& file, const free_earth_settings& settings, const load_strip_table& loads,
-                            const neire::shear_zero_record& zero, bool with_other_loads, int number) {
+void print_shear_zero_point(ChapterFile& file, const free_earth_settings& settings,
+                            const formats::LoadStripTable& loads, const formats::ShearZeroRecord& zero,
+                            bool with_other_loads, int number) {
   const bool first_ends_at_tie = loads.count > 0 && std::fabs(level_of(settings, loads.bottom[0]) -
                                                                settings.tie_level) < kAtTie;
   const bool load_in_first = with_other_loads && loads.count > 0 && std::fabs(loads.concentrated_moment[0]) > 0;
@@ -313,10 +314,10 @@ void print_shear_zero_point(ChapterFile& file, const free_earth_settings& settin
   print_shear_zero_search(file, settings, zero);
 }
 
-void print_free_earth_max_moment(ChapterFile& file, const free_earth_settings& settings, const load_strip_table& m,
-                                 int extra_rows, int number) {
+void print_free_earth_max_moment(ChapterFile& file, const free_earth_settings& settings,
+                                 const formats::LoadStripTable& m, int extra_rows, int number) {
   const int point = m.count;  // the extra row: the point of the maximum moment
-  if (extra_rows < 1 || point >= neire::kMaxStrips) {
+  if (extra_rows < 1 || point >= formats::kMaxStrips) {
     engine::fatal_error("(ERROR)-最大曲げモーメント用データに最大曲げモーメントの点がありません.");
   }
   file.place(Placement::Code0, "FRE_NMO4.PFM");
@@ -324,12 +325,12 @@ void print_free_earth_max_moment(ChapterFile& file, const free_earth_settings& s
   file.number(0, "%7.3lf", settings.tie_level);
   file.number(1, "%7.3lf", level_of(settings, m.top[point]));
   file.number(2, "%7.3lf", m.lever_top[point]);
-  file.number(3, "%8.3lf", m.header[neire::kTieReaction]);
-  sign_line(file, 98, m.totals[neire::kTotalMoment]);
-  file.number(4, "%8.3lf", std::fabs(m.totals[neire::kTotalMoment]));
+  file.number(3, "%8.3lf", m.header[formats::kTieReaction]);
+  sign_line(file, 98, m.totals[formats::kTotalMoment]);
+  file.number(4, "%8.3lf", std::fabs(m.totals[formats::kTotalMoment]));
   // The extra row holds the moment of T and the pressures; the other loads
   // above the point add the rest of the sum printed in field 04.
-  const double other_loads_moment = m.totals[neire::kTotalMoment] - m.totals[neire::kTotalDistributedMoment];
+  const double other_loads_moment = m.totals[formats::kTotalMoment] - m.totals[formats::kTotalDistributedMoment];
   file.number(5, "%8.3lf", m.moment_top[point] + other_loads_moment);
 }
 

@@ -70,8 +70,8 @@ TEST_F(FreeEarthSample, ChaptersOfBothCasesFollowTheGrammarAndFiguresStayInTheir
   std::FILE* sik = std::fopen("NEIRE.SIK", "rb");
   ASSERT_NE(sik, nullptr);
   ResultFile file(sik, "NEIRE.SIK");
-  embedment_report_header h{};
-  read_embedment_report_header(file, h);
+  formats::NeireSikHeader h{};
+  formats::read_neire_sik_header(file, h);
   std::fclose(sik);
   ASSERT_EQ(h.embedment_method, kFreeEarthSupport);
   ASSERT_EQ(h.case_count, 2);

@@ -23,16 +23,16 @@ constexpr const char* kNoStripMemory = "(ERROR)-(ﾌﾘｰｱｰｽｻﾎﾟｰ�
 // The load table that the moment diagram recomputes short stretches from;
 // the integration rewrites its triangles, so it works on a copy.
 struct diagram_loads {
-  diagram_loads(const free_earth_settings& s, const neire::load_strip_table& zero_shear)
-      : table(report::allocate_record<neire::load_strip_table>(kNoStripMemory)) {
+  diagram_loads(const free_earth_settings& s, const formats::LoadStripTable& zero_shear)
+      : table(report::allocate_record<formats::LoadStripTable>(kNoStripMemory)) {
     *table = zero_shear;
     loads.reference_level = s.tie_level;
     loads.strip_count = table->count;
-    loads.columns = table->columns();
-    loads.tie_reaction = table->header[neire::kTieReaction];
-    loads.origin_offset = table->header[neire::kLoadTopHeight];
+    loads.columns = neire::strip_columns(*table);
+    loads.tie_reaction = table->header[formats::kTieReaction];
+    loads.origin_offset = table->header[formats::kLoadTopHeight];
   }
-  std::unique_ptr<neire::load_strip_table> table;
+  std::unique_ptr<formats::LoadStripTable> table;
   report::moment_diagram_loads loads;
 };
 
@@ -48,8 +48,8 @@ other_loads_kind free_earth_other_loads(const formats::OtherLoadsTable& others, 
 
 void write_free_earth_embedment_chapter(const formats::JobHeader& job, const free_earth_settings& settings,
                                         report::figure_setup& figure, const free_earth_case& c,
-                                        const neire::load_strip_table& active, const neire::load_strip_table& passive,
-                                        const neire::embedment_length_record& embedment,
+                                        const formats::LoadStripTable& active, const formats::LoadStripTable& passive,
+                                        const formats::EmbedmentLengthRecord& embedment,
                                         const formats::OtherLoadsTable& others) {
   ChapterFile file(embedment_chapter_name(c.case_index), case_title(c.case_index, "根入れの計算"), job);
   file.heading(2, "根入れの計算");
@@ -76,7 +76,7 @@ void write_free_earth_embedment_chapter(const formats::JobHeader& job, const fre
 
 void write_free_earth_moment_chapter(const formats::JobHeader& job, const free_earth_settings& settings,
                                      report::figure_setup& figure, const free_earth_case& c,
-                                     const neire::load_strip_table& active, const neire::load_strip_table& passive,
+                                     const formats::LoadStripTable& active, const formats::LoadStripTable& passive,
                                      const formats::OtherLoadsTable& others, const free_earth_moment_records& r,
                                      std::span<const double> diagram_levels) {
   ChapterFile file(moment_chapter_name(c.case_index), case_title(c.case_index, "最大曲げモーメント"), job);

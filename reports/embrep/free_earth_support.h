@@ -57,18 +57,18 @@ other_loads_kind free_earth_other_loads(const formats::OtherLoadsTable& others, 
 // and the load diagram FRE_NMZ<case>.PZK.
 void write_free_earth_embedment_chapter(const formats::JobHeader& job, const free_earth_settings& settings,
                                         report::figure_setup& figure, const free_earth_case& c,
-                                        const neire::load_strip_table& active, const neire::load_strip_table& passive,
-                                        const neire::embedment_length_record& embedment,
+                                        const formats::LoadStripTable& active, const formats::LoadStripTable& passive,
+                                        const formats::EmbedmentLengthRecord& embedment,
                                         const formats::OtherLoadsTable& others);
 
 // The sections of a free-earth-support case after its other loads, as read
 // from NEIRE.SIK.
 struct free_earth_moment_records {
-  const neire::virtual_bottom_record& virtual_bottom;
-  const neire::load_strip_table& reaction_loads;
-  const neire::load_strip_table& zero_shear_loads;
-  const neire::shear_zero_record& shear_zero;
-  const neire::load_strip_table& max_moment_loads;
+  const formats::VirtualBottomRecord& virtual_bottom;
+  const formats::LoadStripTable& reaction_loads;
+  const formats::LoadStripTable& zero_shear_loads;
+  const formats::ShearZeroRecord& shear_zero;
+  const formats::LoadStripTable& max_moment_loads;
   int max_moment_extra_rows;  // rows after its strips: 1 when the point of the maximum is there
   const formats::OtherLoadsTable& zero_shear_others;
   const formats::MomentTable& moments;
@@ -80,7 +80,7 @@ struct free_earth_moment_records {
 // whose curve is drawn in stretches between `diagram_levels` (descending).
 void write_free_earth_moment_chapter(const formats::JobHeader& job, const free_earth_settings& settings,
                                      report::figure_setup& figure, const free_earth_case& c,
-                                     const neire::load_strip_table& active, const neire::load_strip_table& passive,
+                                     const formats::LoadStripTable& active, const formats::LoadStripTable& passive,
                                      const formats::OtherLoadsTable& others, const free_earth_moment_records& records,
                                      std::span<const double> diagram_levels);
 

@@ -15,7 +15,7 @@
 #include "engines/common/rounding.h"
 #include "engines/neire/free_earth.h"
 #include "engines/neire/result_records.h"
-#include "engines/neire/sik_sections.h"
+#include "formats/neire_sik.h"
 #include "reports/embrep/embrep.h"
 #include "reports/embrep/free_earth_sections.h"
 #include "reports/embrep/free_earth_test_support.h"
@@ -103,8 +103,8 @@ TEST_F(FreeEarthChapters, PrintedBalanceOfMomentsMeetsThePrintedSafetyFactor) {
   passive.count = 1;
   passive.rows[0] = {10.0, 20.0, {0.0, 400.0}, {}};
   neire::OtherLoads none{};
-  neire::load_strip_table active_strips{}, passive_strips{};
-  neire::embedment_length_record embedment{};
+  formats::LoadStripTable active_strips{}, passive_strips{};
+  formats::EmbedmentLengthRecord embedment{};
   neire::fes_embedment(0, kFactor, active, passive, active_strips, passive_strips, none, embedment, kSeaBottomLevel,
                        {kTieLevel, 0.5});
 
@@ -160,7 +160,7 @@ TEST_F(FreeEarthChapters, PrintedBalanceOfMomentsMeetsThePrintedSafetyFactor) {
 }
 
 TEST_F(FreeEarthChapters, TieRowsNumberLoadedTrianglesAndCarryTheRoundedTotal) {
-  neire::load_strip_table t = strips({{-5, 0, 0, 0}, {0, 2, 0, 10}, {2, 4, 10, 20}});
+  formats::LoadStripTable t = strips({{-5, 0, 0, 0}, {0, 2, 0, 10}, {2, 4, 10, 20}});
   // Moments whose fourth decimals carry into the third.
   t.moment_top[1] = 0.0;
   t.moment_bottom[1] = 2.0006;
@@ -199,10 +199,10 @@ class TieMomentSummary : public FreeEarthChapters, public ::testing::WithParamIn
 
 TEST_P(TieMomentSummary, PassiveColumnsOnlyBesideAPassiveStripOfTheTable) {
   const summary_case& c = GetParam();
-  neire::load_strip_table active = strips({{-4, -2, 0, 0}, {-2, 0, 5, 5}, {0, 10, 5, 105}});
+  formats::LoadStripTable active = strips({{-4, -2, 0, 0}, {-2, 0, 5, 5}, {0, 10, 5, 105}});
   active.concentrated_moment[0] = -30.0;  // an other load above the earth pressures
-  neire::load_strip_table passive = c.passive_count == 2 ? strips({{-4, 0, 0, 0}, {0, 10, 0, 50}})
-                                                         : strips({{-4, 10, 0, 0}});
+  formats::LoadStripTable passive =
+      c.passive_count == 2 ? strips({{-4, 0, 0, 0}, {0, 10, 0, 50}}) : strips({{-4, 10, 0, 0}});
   const auto lines = section([&](report::ChapterFile& file) {
     print_tie_point_moment_summary(file, settings_, active, passive, 1.5, 4);
   });
@@ -256,8 +256,8 @@ TEST_F(FreeEarthChapters, OtherLoadsOffTheTieAreAllPrintedWhateverTheLastLoad) {
   neire::OtherLoads engine_loads{};
   engine_loads.count = 1;
   engine_loads.rows[0] = {-1.5, -1.5, 10.0, -15.0, "係船柱"};
-  neire::load_strip_table a{}, p{};
-  neire::embedment_length_record embedment{};
+  formats::LoadStripTable a{}, p{};
+  formats::EmbedmentLengthRecord embedment{};
   neire::fes_embedment(0, 1.2, active, passive, a, p, engine_loads, embedment, kSeaBottomLevel, {kTieLevel, 0.5});
   loads.load_count = 2;
   write_free_earth_embedment_chapter(job_, settings_, figure_, {0, 1.2, 0}, a, p, embedment, loads);
@@ -280,43 +280,47 @@ protected:
   void write_case(const neire::OtherLoads& others, int max_moment_extra_rows, bool given_depths) {
     active_ = strips({{-5, 0, 0, 0}, {0, 10, 0, 100}, {10, 20, 100, 200}});
     passive_ = strips({{-5, 10, 0, 0}, {10, 20, 0, 400}});
-    neire::load_strip_table reaction = strips({{0, 10, 0, 100}, {10, 15, 100, 0}});
+    formats::LoadStripTable reaction = strips({{0, 10, 0, 100}, {10, 15, 100, 0}});
     for (int i = 0; i < reaction.count; ++i) {
       const double moment = reaction.moment_top[i] + reaction.moment_bottom[i];
       const double force = reaction.force_top[i] + reaction.force_bottom[i];
-      reaction.totals[neire::kTotalDistributedForce] += force;
-      reaction.totals[neire::kTotalDistributedMoment] += moment;
+      reaction.totals[formats::kTotalDistributedForce] += force;
+      reaction.totals[formats::kTotalDistributedMoment] += moment;
     }
-    reaction.totals[neire::kTotalForce] = reaction.totals[neire::kTotalDistributedForce];
-    reaction.totals[neire::kTotalMoment] = reaction.totals[neire::kTotalDistributedMoment];
+    reaction.totals[formats::kTotalForce] = reaction.totals[formats::kTotalDistributedForce];
+    reaction.totals[formats::kTotalMoment] = reaction.totals[formats::kTotalDistributedMoment];
     neire::tie_reaction_from_moments(true, reaction, 15.0);
-    neire::virtual_bottom_record bottom{0, 14.0, 16.0, 120.0, 20.0, 40.0, 60.0, 15.0};
+    formats::VirtualBottomRecord bottom{0, 14.0, 16.0, 120.0, 20.0, 40.0, 60.0, 15.0};
 
-    neire::load_strip_table shear_loads{}, max_strips{};
-    neire::shear_zero_record zero{};
+    formats::LoadStripTable shear_loads{}, max_strips{};
+    formats::ShearZeroRecord zero{};
     neire::OtherLoads zero_shear_others{};
     neire::MomentDiagram diagram{};
     neire::build_shear_loads(reaction, others, shear_loads);
     const double max_moment = neire::shear_zero_point(shear_loads, others, zero, max_strips, zero_shear_others);
-    neire::load_strip_table diagram_loads = shear_loads;  // the diagram rewrites its triangles
+    formats::LoadStripTable diagram_loads = shear_loads;  // the diagram rewrites its triangles
     neire::fes_moment_diagram(diagram_loads, diagram, zero.depth, max_moment);
 
     std::FILE* sik = std::fopen("NEIRE.SIK", "wb");
     ASSERT_NE(sik, nullptr);
-    neire::write_virtual_bottom(sik, bottom, neire::case_heading("仮想海底面データ", 0));
-    neire::write_load_strips(sik, reaction, 1, neire::case_heading("矢板反力データ", 0));
-    neire::write_load_strips(sik, shear_loads, 1, neire::case_heading("せん断力０点計算用荷重データ", 0));
-    neire::write_shear_zero_data(sik, zero, neire::case_heading("せん断力０点用データ", 0));
-    neire::write_load_strips(sik, max_strips, max_moment_extra_rows, neire::case_heading("最大曲げモーメント用データ", 0));
-    neire::write_other_loads(sik, zero_shear_others, neire::case_heading("せん断力０点に関するその他の荷重データ", 0));
-    neire::write_moment_table(sik, diagram, neire::case_heading("フリーアースサポート法曲げモーメントデータ", 0));
+    formats::write_virtual_bottom(sik, bottom, formats::case_heading("仮想海底面データ", 0), engine::reference_level);
+    formats::write_load_strips(sik, reaction, 1, formats::case_heading("矢板反力データ", 0), engine::reference_level);
+    formats::write_load_strips(sik, shear_loads, 1, formats::case_heading("せん断力０点計算用荷重データ", 0),
+                               engine::reference_level);
+    formats::write_shear_zero_data(sik, zero, formats::case_heading("せん断力０点用データ", 0),
+                                   engine::reference_level);
+    formats::write_load_strips(sik, max_strips, max_moment_extra_rows,
+                               formats::case_heading("最大曲げモーメント用データ", 0), engine::reference_level);
+    neire::write_other_loads(sik, zero_shear_others,
+                             formats::case_heading("せん断力０点に関するその他の荷重データ", 0));
+    neire::write_moment_table(sik, diagram, formats::case_heading("フリーアースサポート法曲げモーメントデータ", 0));
     if (given_depths) {
       neire::MomentDiagram given{};
       const double positions[] = {3.0, 7.5, 40.0};  // the last lies below the virtual sea bottom
-      neire::load_strip_table loads{};
+      formats::LoadStripTable loads{};
       neire::build_shear_loads(reaction, others, loads);
       neire::user_moments(positions, loads, given, true);
-      neire::write_moment_table(sik, given, neire::case_heading("フリーアースサポート法任意曲げモーメントデータ", 0));
+      neire::write_moment_table(sik, given, formats::case_heading("フリーアースサポート法任意曲げモーメントデータ", 0));
     }
     std::fclose(sik);
   }
@@ -333,7 +337,7 @@ protected:
                                     moment_records(sections), levels);
   }
 
-  neire::load_strip_table active_, passive_;
+  formats::LoadStripTable active_, passive_;
 };
 
 TEST_F(FreeEarthMomentChapter, SectionsFollowEachOtherAndTheFiguresStayInTheirFrames) {
@@ -446,8 +450,9 @@ TEST_F(FreeEarthMomentChapter, MaximumMomentNeedsThePointOfTheMaximum) {
 // --- single sections ---
 
 TEST_F(FreeEarthChapters, ActingForcesPairStripsOfTheSameLevels) {
-  const neire::load_strip_table active = strips({{-5, 0, 0, 0}, {0, 10, 0, 100}, {10, 15, 100, 150}, {15, 20, 150, 200}});
-  const neire::load_strip_table passive = strips({{-5, 10, 0, 0}, {10, 15, 0, 200}});
+  const formats::LoadStripTable active =
+      strips({{-5, 0, 0, 0}, {0, 10, 0, 100}, {10, 15, 100, 150}, {15, 20, 150, 200}});
+  const formats::LoadStripTable passive = strips({{-5, 10, 0, 0}, {10, 15, 0, 200}});
   const auto lines = section([&](report::ChapterFile& file) { print_acting_forces(file, settings_, active, passive, 1); });
   EXPECT_EQ(lines[3], "$R  11");
   const auto above = block_after(lines, "$0  D_TUKI2.PFM", 0);
@@ -475,7 +480,7 @@ TEST_P(VirtualBottom, TemplateAndFieldsFollowTheSettings) {
   settings_.virtual_bottom_switch = c.switch_value;
   settings_.virtual_bottom_method = c.method;
   settings_.cal_mode = 1;
-  const neire::virtual_bottom_record bottom{c.kind, 14.0, 16.0, 30.0, 20.0, 25.0, 60.0, 15.0};
+  const formats::VirtualBottomRecord bottom{c.kind, 14.0, 16.0, 30.0, 20.0, 25.0, 60.0, 15.0};
   const auto lines = section([&](report::ChapterFile& file) { print_virtual_bottom(file, settings_, bottom, 0); });
   const auto block = block_after(lines, c.template_line);
   std::vector<int> fields;
@@ -509,8 +514,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FreeEarthChapters, ShearRowsBelowTheTieCarryTheTieReaction) {
   // Strip 1 ends 1 m above the tie, strip 2 at the tie, strip 3 below it.
-  const neire::load_strip_table loads = strips({{-3, -2, 0, 0}, {-2, -1, 0, 10}, {-1, 0, 10, 20}, {0, 5, 20, 70}});
-  neire::shear_zero_record zero{};
+  const formats::LoadStripTable loads = strips({{-3, -2, 0, 0}, {-2, -1, 0, 10}, {-1, 0, 10, 20}, {0, 5, 20, 70}});
+  formats::ShearZeroRecord zero{};
   zero.row_count = 4;
   zero.tie_reaction = 100.0;
   for (int k = 0; k < 4; ++k) zero.rows[k].depth = loads.bottom[k];
@@ -540,8 +545,8 @@ TEST_F(FreeEarthChapters, ShearRowsBelowTheTieCarryTheTieReaction) {
 }
 
 TEST_F(FreeEarthChapters, ZeroShearPointInTheFirstRowHasNoRowAboveIt) {
-  const neire::load_strip_table loads = strips({{-3, 0, 0, 0}, {0, 5, 0, 50}});
-  neire::shear_zero_record zero{};
+  const formats::LoadStripTable loads = strips({{-3, 0, 0, 0}, {0, 5, 0, 50}});
+  formats::ShearZeroRecord zero{};
   zero.row_count = 1;
   zero.rows[0].depth = 3.0;
   zero.depth = 3.0;

@@ -26,8 +26,8 @@ struct strip_spec {
 };
 
 // A strip table of the given strips with their load triangles about the tie.
-inline neire::load_strip_table strips(std::initializer_list<strip_spec> specs) {
-  neire::load_strip_table table{};
+inline formats::LoadStripTable strips(std::initializer_list<strip_spec> specs) {
+  formats::LoadStripTable table{};
   for (const strip_spec& s : specs) neire::append_strip(table, s.top, s.bottom, s.intensity_top, s.intensity_bottom);
   neire::strip_forces(true, table);
   return table;

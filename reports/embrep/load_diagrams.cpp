@@ -18,7 +18,6 @@ namespace embrep {
 
 namespace {
 
-using neire::load_strip_table;
 using report::ChapterFile;
 using report::figure_scale;
 using report::figure_setup;
@@ -45,11 +44,13 @@ const char* case_title(const free_earth_case& c) {
   return c.case_index == 0 ? "（荷重図）［常　時］" : "（荷重図）［地震時］";
 }
 
-double top_level(const free_earth_settings& s, const load_strip_table& t, int i) { return level_of(s, t.top[i]); }
+double top_level(const free_earth_settings& s, const formats::LoadStripTable& t, int i) {
+  return level_of(s, t.top[i]);
+}
 // The last strip; a table without strips gives nothing to draw (its zeros
 // make an empty range, which the scale refuses).
-int last_strip(const load_strip_table& t) { return std::max(t.count - 1, 0); }
-double bottom_level(const free_earth_settings& s, const load_strip_table& t, int i) {
+int last_strip(const formats::LoadStripTable& t) { return std::max(t.count - 1, 0); }
+double bottom_level(const free_earth_settings& s, const formats::LoadStripTable& t, int i) {
   return level_of(s, t.bottom[i]);
 }
 
@@ -143,8 +144,9 @@ void to_figure(const figure_setup& f, const figure_scale& scale, double value, d
   y = report::figure_coordinate(p.y);
 }
 
-void scale_embedment_load_figure(const figure_setup& f, const free_earth_settings& s, const load_strip_table& active,
-                                 const load_strip_table& passive, figure_scale& scale) {
+void scale_embedment_load_figure(const figure_setup& f, const free_earth_settings& s,
+                                 const formats::LoadStripTable& active, const formats::LoadStripTable& passive,
+                                 figure_scale& scale) {
   const double top = top_level(s, active, 1);
   double bottom = bottom_level(s, active, last_strip(active));
   bottom = std::min(bottom, bottom_level(s, passive, last_strip(passive)));
@@ -162,7 +164,7 @@ void scale_embedment_load_figure(const figure_setup& f, const free_earth_setting
 
 // Both corners of strip i of a side (passive intensities negated).
 void side_to_figure(const figure_setup& f, const figure_scale& scale, const free_earth_settings& s,
-                    const load_strip_table& t, int i, double sign, int (*x)[2], int (*y)[2], int index) {
+                    const formats::LoadStripTable& t, int i, double sign, int (*x)[2], int (*y)[2], int index) {
   to_figure(f, scale, sign * t.intensity_top[i], top_level(s, t, i), x[index][0], y[index][0]);
   to_figure(f, scale, sign * t.intensity_bottom[i], bottom_level(s, t, i), x[index][1], y[index][1]);
 }
@@ -173,8 +175,9 @@ void axis_to_figure(const figure_setup& f, const figure_scale& scale, double top
   to_figure(f, scale, 0.0, bottom, p.axis_x[1], p.axis_y[1]);
 }
 
-void embedment_loads_to_figure(const figure_setup& f, const free_earth_settings& s, const load_strip_table& active,
-                               const load_strip_table& passive, const figure_scale& scale, load_figure_points& p) {
+void embedment_loads_to_figure(const figure_setup& f, const free_earth_settings& s,
+                               const formats::LoadStripTable& active, const formats::LoadStripTable& passive,
+                               const figure_scale& scale, load_figure_points& p) {
   const double bottom =
       std::min(bottom_level(s, active, last_strip(active)), bottom_level(s, passive, last_strip(passive)));
   axis_to_figure(f, scale, top_level(s, active, 1), bottom, p);
@@ -190,8 +193,8 @@ struct cut_level {
   double passive;
 };
 
-cut_level cut_of(const free_earth_settings& s, const load_strip_table& active, const load_strip_table& passive,
-                 const load_strip_table& loads) {
+cut_level cut_of(const free_earth_settings& s, const formats::LoadStripTable& active,
+                 const formats::LoadStripTable& passive, const formats::LoadStripTable& loads) {
   const double z = bottom_level(s, loads, last_strip(loads));
   return {z, value_at_level(active, z, s.tie_level), value_at_level(passive, z, s.tie_level)};
 }
@@ -200,7 +203,7 @@ cut_level cut_of(const free_earth_settings& s, const load_strip_table& active, c
 // kept strip's top and bottom intensity and level (the last one ends at the
 // cut). Returns the number of strips kept.
 template <typename Visit>
-int walk_to_cut(const free_earth_settings& s, const load_strip_table& t, const cut_level& cut, double at_cut,
+int walk_to_cut(const free_earth_settings& s, const formats::LoadStripTable& t, const cut_level& cut, double at_cut,
                 Visit visit) {
   int kept = 0;
   for (int i = 1; i < t.count; ++i) {
@@ -214,8 +217,9 @@ int walk_to_cut(const free_earth_settings& s, const load_strip_table& t, const c
   return kept;
 }
 
-void scale_moment_load_figure(const figure_setup& f, const free_earth_settings& s, const load_strip_table& active,
-                              const load_strip_table& passive, const cut_level& cut, figure_scale& scale) {
+void scale_moment_load_figure(const figure_setup& f, const free_earth_settings& s,
+                              const formats::LoadStripTable& active, const formats::LoadStripTable& passive,
+                              const cut_level& cut, figure_scale& scale) {
   value_range range;
   auto take_with = [&](double sign) {
     return [&range, sign](int, double top_value, double, double bottom_value, double) {
@@ -235,9 +239,10 @@ struct kept_counts {
   int passive;
 };
 
-kept_counts moment_loads_to_figure(const figure_setup& f, const free_earth_settings& s, const load_strip_table& active,
-                                   const load_strip_table& passive, const load_strip_table& loads,
-                                   const cut_level& cut, const figure_scale& scale, load_figure_points& p) {
+kept_counts moment_loads_to_figure(const figure_setup& f, const free_earth_settings& s,
+                                   const formats::LoadStripTable& active, const formats::LoadStripTable& passive,
+                                   const formats::LoadStripTable& loads, const cut_level& cut,
+                                   const figure_scale& scale, load_figure_points& p) {
   axis_to_figure(f, scale, top_level(s, active, 1), cut.level, p);
   auto store_in = [&](int (*x)[2], int (*y)[2], double sign) {
     return [&f, &scale, x, y, sign](int n, double top_value, double top, double bottom_value, double bottom) {
@@ -353,7 +358,7 @@ std::string intensity_text(double value) {
 
 // The levels of the load table's strips first to end - 1, left of the axis.
 void draw_load_level_labels(FigureFile& file, int first, int end, const free_earth_settings& s,
-                            const load_strip_table& t, const load_figure_points& p) {
+                            const formats::LoadStripTable& t, const load_figure_points& p) {
   figure_setup& f = file.setup();
   report::reset_label_box(f);
   auto label = [&](double level, Point anchor) {
@@ -369,7 +374,8 @@ void draw_load_level_labels(FigureFile& file, int first, int end, const free_ear
 
 // The intensities of the load table at its strip boundaries, at the right of
 // the frame: two lines where the values above and below a boundary differ.
-void label_load_values(FigureFile& file, int first, int end, const load_strip_table& t, const load_figure_points& p) {
+void label_load_values(FigureFile& file, int first, int end, const formats::LoadStripTable& t,
+                       const load_figure_points& p) {
   figure_setup& f = file.setup();
   report::reset_label_box(f);
   if (first >= end) return;
@@ -393,7 +399,7 @@ void label_load_values(FigureFile& file, int first, int end, const load_strip_ta
 }
 
 // The levels (top, bottom) of strips 1 to count - 1.
-std::vector<report::LevelPair> level_pairs(const free_earth_settings& s, const load_strip_table& t) {
+std::vector<report::LevelPair> level_pairs(const free_earth_settings& s, const formats::LoadStripTable& t) {
   std::vector<report::LevelPair> pairs;
   for (int i = 1; i < t.count; ++i) pairs.push_back({top_level(s, t, i), bottom_level(s, t, i)});
   return pairs;
@@ -406,8 +412,9 @@ std::string figure_name(const char* stem, const free_earth_case& c) {
 // FRE_HNR and FRE_MO: the earth pressures cut at the bottom of `loads`, and
 // `loads` drawn from `first_strip`.
 void write_cut_load_diagram(ChapterFile& chapter, figure_setup& figure, const free_earth_settings& s,
-                            const free_earth_case& c, const load_strip_table& active, const load_strip_table& passive,
-                            const load_strip_table& loads, const char* stem, int first_strip) {
+                            const free_earth_case& c, const formats::LoadStripTable& active,
+                            const formats::LoadStripTable& passive, const formats::LoadStripTable& loads,
+                            const char* stem, int first_strip) {
   diagram_records records;
   figure_scale& scale = *records.scale;
   load_figure_points& p = *records.points;
@@ -432,7 +439,7 @@ void write_cut_load_diagram(ChapterFile& chapter, figure_setup& figure, const fr
 
 }  // namespace
 
-double value_at_level(const load_strip_table& t, double z, double tie_level) {
+double value_at_level(const formats::LoadStripTable& t, double z, double tie_level) {
   for (int i = 0; i < t.count; ++i) {
     const double top = tie_level - t.top[i];
     const double bottom = tie_level - t.bottom[i];
@@ -448,8 +455,8 @@ double value_at_level(const load_strip_table& t, double z, double tie_level) {
 }
 
 void write_embedment_load_diagram(ChapterFile& chapter, figure_setup& figure, const free_earth_settings& s,
-                                  const free_earth_case& c, const load_strip_table& active,
-                                  const load_strip_table& passive) {
+                                  const free_earth_case& c, const formats::LoadStripTable& active,
+                                  const formats::LoadStripTable& passive) {
   diagram_records records;
   figure_scale& scale = *records.scale;
   load_figure_points& p = *records.points;
@@ -475,14 +482,14 @@ void write_embedment_load_diagram(ChapterFile& chapter, figure_setup& figure, co
 }
 
 void write_reaction_load_diagram(ChapterFile& chapter, figure_setup& figure, const free_earth_settings& settings,
-                                 const free_earth_case& c, const load_strip_table& active,
-                                 const load_strip_table& passive, const load_strip_table& reaction) {
+                                 const free_earth_case& c, const formats::LoadStripTable& active,
+                                 const formats::LoadStripTable& passive, const formats::LoadStripTable& reaction) {
   write_cut_load_diagram(chapter, figure, settings, c, active, passive, reaction, "FRE_HNR", 0);
 }
 
 void write_moment_load_diagram(ChapterFile& chapter, figure_setup& figure, const free_earth_settings& settings,
-                               const free_earth_case& c, const load_strip_table& active,
-                               const load_strip_table& passive, const load_strip_table& max_moment) {
+                               const free_earth_case& c, const formats::LoadStripTable& active,
+                               const formats::LoadStripTable& passive, const formats::LoadStripTable& max_moment) {
   write_cut_load_diagram(chapter, figure, settings, c, active, passive, max_moment, "FRE_MO", 1);
 }
 

@@ -21,21 +21,21 @@ void write_free_earth_sketch(report::figure_setup& figure);
 
 void write_embedment_load_diagram(report::ChapterFile& chapter, report::figure_setup& figure,
                                   const free_earth_settings& settings, const free_earth_case& c,
-                                  const neire::load_strip_table& active, const neire::load_strip_table& passive);
+                                  const formats::LoadStripTable& active, const formats::LoadStripTable& passive);
 
 void write_reaction_load_diagram(report::ChapterFile& chapter, report::figure_setup& figure,
                                  const free_earth_settings& settings, const free_earth_case& c,
-                                 const neire::load_strip_table& active, const neire::load_strip_table& passive,
-                                 const neire::load_strip_table& reaction);
+                                 const formats::LoadStripTable& active, const formats::LoadStripTable& passive,
+                                 const formats::LoadStripTable& reaction);
 
 void write_moment_load_diagram(report::ChapterFile& chapter, report::figure_setup& figure,
                                const free_earth_settings& settings, const free_earth_case& c,
-                               const neire::load_strip_table& active, const neire::load_strip_table& passive,
-                               const neire::load_strip_table& max_moment);
+                               const formats::LoadStripTable& active, const formats::LoadStripTable& passive,
+                               const formats::LoadStripTable& max_moment);
 
 // The intensity of `table` at `level`: at a strip boundary the value just
 // above it, inside a strip the interpolation rounded to 3 decimals, outside
 // the table 0.
-double value_at_level(const neire::load_strip_table& table, double level, double tie_level);
+double value_at_level(const formats::LoadStripTable& table, double level, double tie_level);
 
 }  // namespace embrep

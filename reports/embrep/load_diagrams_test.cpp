@@ -64,12 +64,12 @@ protected:
   ScratchFolder folder_;
   free_earth_settings settings_;
   report::figure_setup figure_;
-  neire::load_strip_table active_, passive_;
+  formats::LoadStripTable active_, passive_;
 };
 
 TEST_F(LoadDiagrams, IntensityAtALevelTakesTheValueJustAboveABoundary) {
   // Levels: strip 0 from +2 to -8, strip 1 from -8 to -13 (a step at -8).
-  const neire::load_strip_table table = strips({{0, 10, 0, 100}, {10, 15, 60, 40}});
+  const formats::LoadStripTable table = strips({{0, 10, 0, 100}, {10, 15, 60, 40}});
   const struct {
     double level, expected;
   } cases[] = {
@@ -126,12 +126,12 @@ TEST_F(LoadDiagrams, DynamicWaterNamesItselfInTheActiveCaption) {
 TEST_F(LoadDiagrams, AnEmptyRangeStopsBeforeTheFigureIsCreated) {
   const struct {
     const char* name;
-    neire::load_strip_table active, passive;
+    formats::LoadStripTable active, passive;
     const char* message;
   } cases[] = {
       {"no load", strips({{-5, 0, 0, 0}, {0, 10, 0, 0}}), strips({{-5, 10, 0, 0}, {10, 20, 0, 0}}),
        "(ERROR)-スケールの計算中にＸ方向の座標値が 0.0 になりました."},
-      {"no strips", neire::load_strip_table{}, neire::load_strip_table{},
+      {"no strips", formats::LoadStripTable{}, formats::LoadStripTable{},
        "(ERROR)-スケールの計算中にＸ方向の座標値が 0.0 になりました."},
       {"no height", strips({{-5, 0, 0, 0}, {0, 0, 10, 10}}), strips({{-5, 0, 0, 0}, {0, 0, 0, 20}}),
        "(ERROR)-スケールの計算中にＹ方向の座標値が 0.0 になりました."},
@@ -160,7 +160,7 @@ class CutDiagram : public LoadDiagrams, public ::testing::WithParamInterface<cut
 TEST_P(CutDiagram, PassiveLoadAtTheCutDecidesTheDrawingArea) {
   const cut_case& c = GetParam();
   const double b = c.reaction_bottom;
-  const neire::load_strip_table reaction = strips({{0, 5, 0, 50}, {5, b, 50, 10 * b}});
+  const formats::LoadStripTable reaction = strips({{0, 5, 0, 50}, {5, b, 50, 10 * b}});
   const auto chapter = with_chapter([&](report::ChapterFile& file) {
     write_reaction_load_diagram(file, figure_, settings_, {0, 1.2, 0}, active_, passive_, reaction);
   });
@@ -184,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LoadDiagrams, ReactionDiagramStartsAtStripZeroMomentDiagramAtStripOne) {
   // A zero-load strip from the level +7 down to the tie, then the loads.
-  const neire::load_strip_table loads = strips({{-5, 0, 20, 20}, {0, 6, 20, 80}});
+  const formats::LoadStripTable loads = strips({{-5, 0, 20, 20}, {0, 6, 20, 80}});
   with_chapter([&](report::ChapterFile& file) {
     write_reaction_load_diagram(file, figure_, settings_, {0, 1.2, 0}, active_, passive_, loads);
     write_moment_load_diagram(file, figure_, settings_, {0, 1.2, 0}, active_, passive_, loads);
@@ -214,16 +214,16 @@ TEST_F(LoadDiagrams, NumbersOfThinStripsStandBesideThemApartFromEveryText) {
   active.push_back({2, 20, 100, 200});
   passive.push_back({12, 20, 400, 600});
   const auto table = [](const std::vector<testing::strip_spec>& specs) {
-    neire::load_strip_table t{};
+    formats::LoadStripTable t{};
     for (const auto& s : specs) neire::append_strip(t, s.top, s.bottom, s.intensity_top, s.intensity_bottom);
     neire::strip_forces(true, t);
     return t;
   };
-  const neire::load_strip_table crowded_active = table(active), crowded_passive = table(passive);
+  const formats::LoadStripTable crowded_active = table(active), crowded_passive = table(passive);
   std::vector<testing::strip_spec> loads;
   for (int i = 0; i < 20; ++i) loads.push_back({0.1 * i, 0.1 * (i + 1), 20 + 5.0 * i, 25 + 5.0 * i});
   loads.push_back({2, 14, 120, 40});
-  const neire::load_strip_table crowded_loads = table(loads);
+  const formats::LoadStripTable crowded_loads = table(loads);
   with_chapter([&](report::ChapterFile& file) {
     for (int c = 0; c < 2; ++c) {
       const free_earth_case load_case{c, 1.2, c};

@@ -25,11 +25,11 @@ constexpr int kPcSheetPileLimitStates = 4;
 // The second value of each corrosion pair is the one printed.
 constexpr int kPrinted = 1;
 
-bool port_mode(const embedment_report_header& header) { return header.cal_mode == 0; }
-bool corrosion_considered(const neire::section_check_record& s) { return s.corrosion_result > -1; }
-bool rates_swapped(const neire::section_check_record& s) { return s.swapped[kPrinted] == 1; }
-double allowance_a(const neire::section_check_record& s) { return s.allowances[kPrinted]; }
-double allowance_b(const neire::section_check_record& s) { return s.allowances[2 + kPrinted]; }
+bool port_mode(const formats::NeireSikHeader& header) { return header.cal_mode == 0; }
+bool corrosion_considered(const formats::SectionCheckRecord& s) { return s.corrosion_result > -1; }
+bool rates_swapped(const formats::SectionCheckRecord& s) { return s.swapped[kPrinted] == 1; }
+double allowance_a(const formats::SectionCheckRecord& s) { return s.allowances[kPrinted]; }
+double allowance_b(const formats::SectionCheckRecord& s) { return s.allowances[2 + kPrinted]; }
 
 // A relation and a verdict on two field lines; `verdict_ok` is the text of a
 // pass (the sections differ in its trailing blank).
@@ -41,7 +41,7 @@ void verdict(ChapterFile& file, int relation_field, bool ok, std::string_view pa
 
 // The four corrosion rates: both zones, then both again, swapped when the
 // engine swapped them.
-void corrosion_rates(ChapterFile& file, const neire::section_check_record& s) {
+void corrosion_rates(ChapterFile& file, const formats::SectionCheckRecord& s) {
   const double r1 = s.corrosion_rate[0];
   const double r2 = s.corrosion_rate[1];
   const bool swapped = rates_swapped(s);
@@ -52,14 +52,14 @@ void corrosion_rates(ChapterFile& file, const neire::section_check_record& s) {
   file.number(4, "%5.3lf", swapped ? r1 : r2);
 }
 
-void cathodic_protection(ChapterFile& file, const embedment_report_header& header) {
+void cathodic_protection(ChapterFile& file, const formats::NeireSikHeader& header) {
   file.fieldf(96, "%3d", header.cathodic_years);
   file.number(95, "%4.2lf", header.cathodic_rate);
 }
 
 // Z = Z0 - alpha t1 with its values: alpha is the decrease of Z per mm of t1
 // read between the chart's lines of t2/t1 (fields 12 to 15).
-void corroded_modulus_step(ChapterFile& file, const neire::section_check_record& s) {
+void corroded_modulus_step(ChapterFile& file, const formats::SectionCheckRecord& s) {
   const double alpha = engine::corrosion_coefficient_at(s.corrosion_coefficients, s.ratio[kPrinted]);
   file.number(12, "%6.0lf", s.z);
   file.number(13, "%7.2lf", alpha);
@@ -69,7 +69,7 @@ void corroded_modulus_step(ChapterFile& file, const neire::section_check_record&
 
 // The corroded ring of one pipe with the values of its step (fields 20 to
 // 27, cm), when the section's name gives the diameter and the thickness.
-void corroded_pipe_step(ChapterFile& file, const neire::section_check_record& s) {
+void corroded_pipe_step(ChapterFile& file, const formats::SectionCheckRecord& s) {
   double diameter = 0;
   double thickness = 0;
   if (!engine::pipe_dimensions_from_name(s.name, diameter, thickness)) return;
@@ -84,12 +84,12 @@ void corroded_pipe_step(ChapterFile& file, const neire::section_check_record& s)
   file.number(27, "%7.3lf", ring.extreme_fibre);
 }
 
-void reduction_ratio(ChapterFile& file, const neire::section_check_record& s) {
+void reduction_ratio(ChapterFile& file, const formats::SectionCheckRecord& s) {
   file.number(98, "%3.0lf", 100.0 * s.z_ratio[kPrinted]);
   file.number(97, "%4.2lf", s.z_ratio[kPrinted]);
 }
 
-const char* port_sheet_pile_template(const embedment_report_header& header, const neire::section_check_record& s) {
+const char* port_sheet_pile_template(const formats::NeireSikHeader& header, const formats::SectionCheckRecord& s) {
   if (s.user_added != 0) return "YAITA_FT.PFM";
   const bool swapped = rates_swapped(s);
   if (header.corrosion_switch == 0) {
@@ -100,8 +100,8 @@ const char* port_sheet_pile_template(const embedment_report_header& header, cons
   return swapped ? "YAITA_EY.PFM" : "YAITA_EZ.PFM";
 }
 
-void print_port_sheet_pile_corrosion(ChapterFile& file, const embedment_report_header& header,
-                                     const neire::section_check_record& s) {
+void print_port_sheet_pile_corrosion(ChapterFile& file, const formats::NeireSikHeader& header,
+                                     const formats::SectionCheckRecord& s) {
   const bool reduced = header.corrosion_switch == 1 || s.user_added == 1;
   file.place(Placement::Code0, port_sheet_pile_template(header, s));
   if (reduced) reduction_ratio(file, s);
@@ -121,8 +121,8 @@ void print_port_sheet_pile_corrosion(ChapterFile& file, const embedment_report_h
   }
 }
 
-void print_river_sheet_pile_corrosion(ChapterFile& file, const embedment_report_header& header,
-                                      const neire::section_check_record& s) {
+void print_river_sheet_pile_corrosion(ChapterFile& file, const formats::NeireSikHeader& header,
+                                      const formats::SectionCheckRecord& s) {
   if (s.user_added == 0) {
     file.place(Placement::Code0, header.corrosion_switch == 0 ? "YAITA_KS.PFM" : "YAITA_KZ.PFM");
     file.number(3, "%5.2lf", allowance_a(s));
@@ -172,7 +172,7 @@ void both_curve_constants(ChapterFile& file, const RoweConstants (&curve)[kWallC
   file.field(seismic_a_field - 1, curve[kSeismicCase].b);
 }
 
-void rowe_case_caption(ChapterFile& file, const embedment_report_header& header, int case_index) {
+void rowe_case_caption(ChapterFile& file, const formats::NeireSikHeader& header, int case_index) {
   if (header.case_count == kWallCaseCount) file.field(97, case_index == kSeismicCase ? "(地震時)" : "(常  時)");
 }
 
@@ -190,7 +190,7 @@ struct RoweReduction {
   const double* reduced;
 };
 
-void print_rowe_reduction(ChapterFile& file, const embedment_report_header& header, const neire::rowe_record& r,
+void print_rowe_reduction(ChapterFile& file, const formats::NeireSikHeader& header, const formats::RoweRecord& r,
                           const RoweReduction& family) {
   constexpr int kLinesPerCase = 14;
   file.block_size(kLinesPerCase * header.case_count + family.block_lines);
@@ -217,7 +217,7 @@ void print_rowe_reduction(ChapterFile& file, const embedment_report_header& head
 
 }  // namespace
 
-double rowe_inertia(const neire::rowe_record& rowe) {
+double rowe_inertia(const formats::RoweRecord& rowe) {
   const int choice = rowe.section_switch;
   if (choice < 0 || choice >= static_cast<int>(std::size(rowe.i))) {
     engine::fatal_error("(ERROR)-ロウの方法の断面二次モーメントの選択(" + std::to_string(choice) +
@@ -226,8 +226,8 @@ double rowe_inertia(const neire::rowe_record& rowe) {
   return rowe.i[choice];
 }
 
-void print_wall_section_properties(ChapterFile& file, const embedment_report_header& header,
-                                   const neire::section_check_record& s, bool figure_written) {
+void print_wall_section_properties(ChapterFile& file, const formats::NeireSikHeader& header,
+                                   const formats::SectionCheckRecord& s, bool figure_written) {
   file.place(Placement::Code0, "YAITA.PFM");
   file.field(0, s.name);
   file.number(4, "%10.1lf", s.e);
@@ -249,8 +249,8 @@ void print_wall_section_properties(ChapterFile& file, const embedment_report_hea
   if (corrosion_considered(s)) print_pipe_pile_corrosion(file, header, s);
 }
 
-void print_sheet_pile_corrosion(ChapterFile& file, const embedment_report_header& header,
-                                const neire::section_check_record& s) {
+void print_sheet_pile_corrosion(ChapterFile& file, const formats::NeireSikHeader& header,
+                                const formats::SectionCheckRecord& s) {
   if (port_mode(header)) {
     print_port_sheet_pile_corrosion(file, header, s);
   } else {
@@ -258,8 +258,8 @@ void print_sheet_pile_corrosion(ChapterFile& file, const embedment_report_header
   }
 }
 
-void print_pipe_pile_corrosion(ChapterFile& file, const embedment_report_header& header,
-                               const neire::section_check_record& s) {
+void print_pipe_pile_corrosion(ChapterFile& file, const formats::NeireSikHeader& header,
+                               const formats::SectionCheckRecord& s) {
   if (port_mode(header)) {
     if (header.cathodic_switch == 0) {
       file.place(Placement::Code0, "KOKAN_FS.PFM");
@@ -279,8 +279,8 @@ void print_pipe_pile_corrosion(ChapterFile& file, const embedment_report_header&
   file.number(9, "%10.0lf", s.z_corroded);
 }
 
-void print_sheet_pile_embedment(ChapterFile& file, const embedment_report_header& header,
-                                const neire::section_check_record& s) {
+void print_sheet_pile_embedment(ChapterFile& file, const formats::NeireSikHeader& header,
+                                const formats::SectionCheckRecord& s) {
   const bool free_earth = header.embedment_method == kFreeEarthSupport;
   if (header.case_count == 1) {
     embedment_heading(file, Placement::Code1);
@@ -320,8 +320,7 @@ void print_sheet_pile_embedment(ChapterFile& file, const embedment_report_header
   print_embedment_comparison(file, header, s.required_depth[0], s.required_depth[1]);
 }
 
-void print_embedment_comparison(ChapterFile& file, const embedment_report_header& header, double first,
-                                double second) {
+void print_embedment_comparison(ChapterFile& file, const formats::NeireSikHeader& header, double first, double second) {
   file.place(Placement::Code0, "YIT_NEI2.PFM");
   terrain_word(file, header, 77);
   file.number(0, "%7.3lf", first);
@@ -331,8 +330,8 @@ void print_embedment_comparison(ChapterFile& file, const embedment_report_header
   file.number(3, "%7.3lf", second_governs ? second : first);
 }
 
-void print_embedment_result(ChapterFile& file, const embedment_report_header& header,
-                            const neire::section_check_record& s) {
+void print_embedment_result(ChapterFile& file, const formats::NeireSikHeader& header,
+                            const formats::SectionCheckRecord& s) {
   file.place(Placement::Code0, "YIT_NEI3.PFM");
   const double governing[] = {s.gov_pile_top_level, s.gov_sea_bottom_level, s.gov_depth, s.gov_length,
                               s.gov_rounded_length};
@@ -351,8 +350,8 @@ void print_embedment_result(ChapterFile& file, const embedment_report_header& he
   for (int k = 0; k < 3; ++k) file.number(k, "%7.3lf", decided[k]);
 }
 
-void print_embedment_safety_factor(ChapterFile& file, const embedment_report_header& header,
-                                   const neire::section_check_record& s, const double (&required)[kWallCaseCount]) {
+void print_embedment_safety_factor(ChapterFile& file, const formats::NeireSikHeader& header,
+                                   const formats::SectionCheckRecord& s, const double (&required)[kWallCaseCount]) {
   constexpr int kOneCaseBlock = 24;
   constexpr int kTwoCaseBlock = 33;
   const bool one_case = header.case_count == 1;
@@ -374,7 +373,7 @@ void print_embedment_safety_factor(ChapterFile& file, const embedment_report_hea
   }
 }
 
-void print_rowe_flexibility(ChapterFile& file, const embedment_report_header& header, const neire::rowe_record& r) {
+void print_rowe_flexibility(ChapterFile& file, const formats::NeireSikHeader& header, const formats::RoweRecord& r) {
   constexpr int kLengthOkBlock = 16;
   constexpr int kLengthShortBlock = 21;
   file.place(Placement::Code0, "ROW_NE1.PFM");
@@ -410,22 +409,22 @@ void print_rowe_flexibility(ChapterFile& file, const embedment_report_header& he
   if (header.case_count == kWallCaseCount) print_embedment_comparison(file, header, r.adopted_depth[0], r.adopted_depth[1]);
 }
 
-void print_rowe_moment_reduction(ChapterFile& file, const embedment_report_header& header,
-                                 const neire::rowe_record& r) {
+void print_rowe_moment_reduction(ChapterFile& file, const formats::NeireSikHeader& header,
+                                 const formats::RoweRecord& r) {
   print_rowe_reduction(file, header, r,
                        {21, "ロウの方法による最大曲げモーメントの修正", "ROW_MF1.PFM", "ROW_MF2.PFM", kMomentCurve,
                         "%10.3lf", r.max_moment, r.moment_factor, "%10.3lf", r.reduced_moment});
 }
 
-void print_rowe_tie_force_reduction(ChapterFile& file, const embedment_report_header& header,
-                                    const neire::rowe_record& r) {
+void print_rowe_tie_force_reduction(ChapterFile& file, const formats::NeireSikHeader& header,
+                                    const formats::RoweRecord& r) {
   print_rowe_reduction(file, header, r,
                        {19, "ロウの方法によるタイ材取付点反力の修正", "ROW_TF1.PFM", "ROW_TF2.PFM", kTieForceCurve,
                         "%8.3lf", r.tie_reaction, r.tie_factor, "%8.3lf", r.reduced_tie});
 }
 
-void print_wall_stress_check(ChapterFile& file, const embedment_report_header& header,
-                             const neire::section_check_record& s) {
+void print_wall_stress_check(ChapterFile& file, const formats::NeireSikHeader& header,
+                             const formats::SectionCheckRecord& s) {
   check_heading(file, header);
   for (int c = 0; c < header.case_count; ++c) {
     const bool seismic = c == kSeismicCase;
@@ -439,8 +438,8 @@ void print_wall_stress_check(ChapterFile& file, const embedment_report_header& h
   }
 }
 
-void print_concrete_pile_moment_check(ChapterFile& file, const embedment_report_header& header,
-                                      const neire::section_check_record& s) {
+void print_concrete_pile_moment_check(ChapterFile& file, const formats::NeireSikHeader& header,
+                                      const formats::SectionCheckRecord& s) {
   check_heading(file, header);
   for (int c = 0; c < header.case_count; ++c) {
     const bool seismic = c == kSeismicCase;
@@ -463,7 +462,7 @@ void print_concrete_pile_moment_check(ChapterFile& file, const embedment_report_
   }
 }
 
-void check_heading(ChapterFile& file, const embedment_report_header& header) {
+void check_heading(ChapterFile& file, const formats::NeireSikHeader& header) {
   constexpr int kTwoCaseBlock = 14;
   constexpr int kOneCaseBlock = 8;
   file.block_size(header.case_count == kWallCaseCount ? kTwoCaseBlock : kOneCaseBlock);
@@ -471,8 +470,8 @@ void check_heading(ChapterFile& file, const embedment_report_header& header) {
   file.spacer();
 }
 
-void write_sheet_pile_decision(EmbrepRun& run, const neire::section_check_record& s, const neire::rowe_record& rowe) {
-  const embedment_report_header& header = run.header;
+void write_sheet_pile_decision(EmbrepRun& run, const formats::SectionCheckRecord& s, const formats::RoweRecord& rowe) {
+  const formats::NeireSikHeader& header = run.header;
   const bool free_earth = header.embedment_method == kFreeEarthSupport;
   const bool rowe_checked = free_earth && header.rowe_switch == 1;
 

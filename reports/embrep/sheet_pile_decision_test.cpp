@@ -72,8 +72,8 @@ protected:
 
   ScratchFolder folder_;
   EmbrepRun run_;
-  neire::section_check_record section_ = testing::sample_section();
-  neire::rowe_record rowe_ = testing::sample_rowe();
+  formats::SectionCheckRecord section_ = formats::testing::sample_section();
+  formats::RoweRecord rowe_ = formats::testing::sample_rowe();
 };
 
 TEST_F(SheetPileDecision, DeflectionCurveTwoCasesSteelSheetPileWithCorrosion) {

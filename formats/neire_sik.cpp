@@ -1,0 +1,474 @@
+#include "formats/neire_sik.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "formats/readers.h"
+#include "platform/program_exit.h"
+
+namespace formats {
+
+namespace {
+
+using engine::ResultFile;
+using engine::ResultLine;
+
+// A plain line of the file is read in parts of at most this many bytes.
+constexpr int kFlagLineBytes = 80;
+// Rows after the strips of a load-strip section: the extra row or none.
+constexpr int kMaxExtraRows = 1;
+// The decided section's name line.
+constexpr std::size_t kSectionNameBytes = 67;
+// The deflection chapter prints the last two trial rows.
+constexpr int kFewestDeflectionRows = 2;
+
+// The depth below the tie of a level of the file.
+double depth(double tie_level, double level) { return tie_level - level; }
+
+[[noreturn]] void refuse(const ResultFile& file, std::string_view what) {
+  engine::fatal_error("(ERROR)-結果ファイル(" + file.name() + ")の" + std::string(what) + "が正しくありません.");
+}
+
+void read_strip(ResultFile& file, LoadStripTable& t, int k, bool with_bottom, double tie_level) {
+  ResultLine strip = file.line();
+  t.kind[k] = strip.integer();
+  t.concentrated_force[k] = strip.drawn();
+  t.concentrated_moment[k] = strip.drawn();
+  ResultLine top = file.line();
+  t.top[k] = depth(tie_level, top.drawn());
+  t.intensity_top[k] = top.drawn();
+  t.force_top[k] = top.drawn();
+  t.lever_top[k] = top.drawn();
+  t.moment_top[k] = top.drawn();
+  if (!with_bottom) return;
+  ResultLine bottom = file.line();
+  t.bottom[k] = depth(tie_level, bottom.drawn());
+  t.intensity_bottom[k] = bottom.drawn();
+  t.force_bottom[k] = bottom.drawn();
+  t.lever_bottom[k] = bottom.drawn();
+  t.moment_bottom[k] = bottom.drawn();
+}
+
+void heading_line(std::FILE* file, std::string_view heading) {
+  std::fprintf(file, "%.*s\n", static_cast<int>(heading.size()), heading.data());
+}
+
+// The level of the file of a depth below the tie.
+double level(double tie_level, double depth) { return tie_level - depth; }
+
+}  // namespace
+
+std::string_view case_name(int case_index) { return case_index == engine::kSeismicCase ? "地震時" : "常  時"; }
+
+std::string case_heading(std::string_view title, int case_index) {
+  return "$ " + std::string(title) + "[" + std::string(case_name(case_index)) + "]";
+}
+
+void write_neire_sik_header(std::FILE* file, const NeireSikHeader& h) {
+  std::fprintf(file, "%d %d %d %d %d %lf %lf %lf %lf %d %d %d\n", h.cal_mode, h.rounding_switch, h.case_count,
+               h.embedment_method, h.safety_factor_switch, h.fes_safety_factor[0], h.fes_safety_factor[1],
+               h.deflection_safety_factor[0], h.deflection_safety_factor[1], h.virtual_bottom_switch,
+               h.corrosion_switch, h.virtual_bottom_method);
+  std::fprintf(file, "%lf %lf %lf %lf %lf\n", h.seabed_level[0], h.seabed_level[1], h.ground_top_level, h.tie_level,
+               h.low_water_level);
+  std::fprintf(file, "%d %lf %d\n", h.cathodic_switch, h.cathodic_rate, h.cathodic_years);
+  std::fprintf(file, "%d %d\n", h.rowe_switch, h.embedment_depth_switch);
+  std::fprintf(file, "%d\n", h.given_depth_count);
+}
+
+void write_load_strips(std::FILE* file, const LoadStripTable& t, int extra_rows, std::string_view heading,
+                       double tie_level) {
+  heading_line(file, heading);
+  std::fprintf(file, "%d %f %f %f\n", t.count, t.header[0], t.header[1], t.header[2]);
+  std::fprintf(file, "%f %f %f %f %f %d\n", t.totals[0], t.totals[1], t.totals[2], t.totals[3], t.totals[4],
+               extra_rows);
+  const int rows = std::min(t.count + extra_rows, kMaxStrips);
+  for (int k = 0; k < rows; ++k) {
+    std::fprintf(file, "%d %f %f\n", t.kind[k], t.concentrated_force[k], t.concentrated_moment[k]);
+    std::fprintf(file, "%f %f %f %f %f\n", level(tie_level, t.top[k]), t.intensity_top[k], t.force_top[k],
+                 t.lever_top[k], t.moment_top[k]);
+    if (k >= t.count) continue;
+    std::fprintf(file, "%f %f %f %f %f\n", level(tie_level, t.bottom[k]), t.intensity_bottom[k], t.force_bottom[k],
+                 t.lever_bottom[k], t.moment_bottom[k]);
+  }
+}
+
+void write_virtual_bottom(std::FILE* file, const VirtualBottomRecord& r, std::string_view heading, double tie_level) {
+  heading_line(file, heading);
+  std::fprintf(file, "%d %f\n", r.flag, level(tie_level, r.depth));
+  std::fprintf(file, "%f %f %f %f %f %f\n", level(tie_level, r.upper), level(tie_level, r.lower), r.active_upper,
+               r.active_lower, r.passive_upper, r.passive_lower);
+}
+
+void write_embedment_length(std::FILE* file, const EmbedmentLengthRecord& r, std::string_view heading,
+                            double tie_level) {
+  heading_line(file, heading);
+  const auto& a = r.side[0];
+  const auto& p = r.side[1];
+  std::fprintf(file, "%f %f\n", r.safety_factor, r.balance_depth);
+  for (int k = 0; k < 2; ++k) {
+    std::fprintf(file, "%f %f %f\n", level(tie_level, r.bracket_depth[k]), r.bracket_factored_active[k],
+                 r.bracket_passive[k]);
+  }
+  std::fprintf(file, "%f %f %f %f\n", a.p1, a.q, p.p1, p.q);
+  std::fprintf(file, "%f %f\n", a.t, p.t);
+  std::fprintf(file, "%f %f %f %f\n", a.u2, a.u1, p.u2, p.u1);
+  for (const auto* side : {&a, &p}) {
+    std::fprintf(file, "%f %f %f %f %f\n", side->p1, side->p2, side->h, side->s, side->q);
+  }
+  std::fprintf(file, "%f %f\n", a.t, p.t);
+  std::fprintf(file, "%f %f %f %f %f %f\n", a.e3, a.e2, a.e1, p.e3, p.e2, p.e1);
+  std::fprintf(file, "%f %f %f %f %f %f %f %f\n", a.c[0], a.c[1], a.c[2], a.c[3], p.c[0], p.c[1], p.c[2], p.c[3]);
+  std::fprintf(file, "%f %f %f %f\n", r.balance[0], r.balance[1], r.balance[2], r.balance[3]);
+  std::fprintf(file, "%f %f %f %f\n", r.sea_bottom_level, r.strip_top_level, r.balance_depth, r.required_depth);
+}
+
+void write_shear_zero_data(std::FILE* file, const ShearZeroRecord& r, std::string_view heading, double tie_level) {
+  heading_line(file, heading);
+  std::fprintf(file, "%d %f\n", r.row_count, r.tie_reaction);
+  for (int k = 0; k < r.row_count; ++k) {
+    const auto& row = r.rows[k];
+    std::fprintf(file, "%f %f %f %f\n", level(tie_level, row.depth), row.load, row.cumulative, row.shear);
+  }
+  std::fprintf(file, "%f %f %f %f\n", r.top_shear, r.top_intensity, r.top_intensity, r.slope);
+  std::fprintf(file, "%f %f %f\n", r.quadratic[0], r.quadratic[1], r.quadratic[2]);
+  std::fprintf(file, "%f %f %f\n", r.distance, level(tie_level, r.depth), r.intensity);
+}
+
+void write_deflection_embedment(std::FILE* file, const DeflectionAngleTable& t, std::string_view heading,
+                                double tie_level) {
+  heading_line(file, heading);
+  std::fprintf(file, "%d\n", t.count);
+  for (int k = 0; k <= t.count && k < kMaxDeflectionRows; ++k) {
+    const auto& row = t.rows[k];
+    std::fprintf(file, "%f %f %f %f\n", level(tie_level, row.depth), row.angle, row.tie, row.bottom);
+  }
+  std::fprintf(file, "%f %f %f\n", t.sea_bottom_level, t.zero_angle_level, t.required_depth);
+}
+
+void write_section_properties(std::FILE* file, const SectionCheckRecord& r, std::string_view heading) {
+  heading_line(file, heading);
+  std::fprintf(file, "%d %d %d %f %f %f\n", r.corrosion_result, r.kind, r.user_added, r.required_depth[0],
+               r.required_depth[1], r.required_depth[2]);
+  std::fprintf(file, "%f %f %f %f %f %f\n", r.sea_bottom_level[0], r.required_tip_level[0], r.case_depth[0],
+               r.sea_bottom_level[1], r.required_tip_level[1], r.case_depth[1]);
+  std::fprintf(file, "%f %f %f %f %f\n", r.gov_pile_top_level, r.gov_sea_bottom_level, r.gov_depth, r.gov_length,
+               r.gov_rounded_length);
+  std::fprintf(file, "%f %f %f %f %f\n", r.pile_top_level, r.rounded_length, r.tip_level, r.max_moment[0],
+               r.max_moment[1]);
+  std::fprintf(file, "%f %f %d %d %d %f %f %f %f\n", r.corrosion_rate[0], r.corrosion_rate[1], r.service_life,
+               r.swapped[0], r.swapped[1], r.allowances[0], r.allowances[1], r.allowances[2], r.allowances[3]);
+  std::fprintf(file, "%d\n", r.section_number);
+  std::fprintf(file, "%s\n", r.name.c_str());
+  std::fprintf(file, "%f %f %f %f %f %f %f %f\n", r.pitch, r.pile_i, r.pile_z, r.i, r.z, r.i_corroded, r.z_corroded,
+               r.z_corroded_unrounded);
+  std::fprintf(file, "%f %f %f %f %f %f %f %f\n", r.z_ratio[0], r.z_ratio[1], r.stress[0], r.stress[1], r.allowable[0],
+               r.allowable[1], r.ratio[0], r.ratio[1]);
+  const double* c = r.corrosion_coefficients;
+  std::fprintf(file, "%f %f %f %f %f\n", c[0], c[1], c[2], c[3], c[4]);
+  std::fprintf(file, "%f %f %f\n", r.e, r.e_mantissa, r.e_exponent);
+  for (int k = 0; k < engine::kWallCaseCount; ++k) {
+    std::fprintf(file, "%f %f %f %f\n", r.tip_active_moment[k], r.tip_passive_moment[k], r.tip_level_case[k],
+                 r.tip_safety_factor[k]);
+  }
+}
+
+void write_rowe_data(std::FILE* file, const RoweRecord& r, std::string_view heading) {
+  heading_line(file, heading);
+  std::fprintf(file, "%lf %lf %lf %lf %lf %lf\n", r.e, r.i[0], r.i[1], r.k, r.h[0], r.h[1]);
+  std::fprintf(file, "%d %lf %lf %lf %lf\n", r.section_switch, r.rho[0], r.rho[1], r.omega[0], r.omega[1]);
+  std::fprintf(file, "%lf %lf %lf %lf\n", r.tie_factor[0], r.tie_factor[1], r.moment_factor[0], r.moment_factor[1]);
+  std::fprintf(file, "%lf %lf %lf %lf\n", r.reduced_moment[0], r.reduced_moment[1], r.reduced_tie[0], r.reduced_tie[1]);
+  std::fprintf(file, "%lf %lf %lf %lf\n", r.max_moment[0], r.max_moment[1], r.tie_reaction[0], r.tie_reaction[1]);
+  std::fprintf(file, "%d %d %lf %lf %lf %lf\n", r.check[0], r.check[1], r.rho_before[0], r.rho_before[1],
+               r.omega_before[0], r.omega_before[1]);
+  std::fprintf(file, "%lf %lf %lf %lf %d %lf %lf %lf %lf\n", r.required_ratio[0], r.required_ratio[1],
+               r.actual_ratio[0], r.actual_ratio[1], r.governing_case, r.fes_depth[0], r.fes_depth[1],
+               r.adopted_depth[0], r.adopted_depth[1]);
+}
+
+void read_neire_sik_header(ResultFile& file, NeireSikHeader& h) {
+  ResultLine l1 = file.line();
+  h.cal_mode = l1.integer();
+  h.rounding_switch = l1.integer();
+  h.case_count = l1.integer();
+  h.embedment_method = l1.integer();
+  h.safety_factor_switch = l1.integer();
+  h.fes_safety_factor[0] = l1.real();
+  h.fes_safety_factor[1] = l1.real();
+  h.deflection_safety_factor[0] = l1.real();
+  h.deflection_safety_factor[1] = l1.real();
+  h.virtual_bottom_switch = l1.integer();
+  h.corrosion_switch = l1.integer();
+  h.virtual_bottom_method = l1.integer();
+  if (h.case_count != 1 && h.case_count != engine::kWallCaseCount) refuse(file, "検討ケース数");
+
+  ResultLine l2 = file.line();
+  h.seabed_level[0] = l2.real();
+  h.seabed_level[1] = l2.real();
+  h.ground_top_level = l2.real();
+  h.tie_level = l2.real();
+  h.low_water_level = l2.real();
+
+  ResultLine l3 = file.line();
+  h.cathodic_switch = l3.integer();
+  h.cathodic_rate = l3.real();
+  h.cathodic_years = l3.integer();
+
+  ResultLine l4 = file.line();
+  h.rowe_switch = l4.integer();
+  h.embedment_depth_switch = l4.integer();
+
+  h.given_depth_count = file.line().integer();
+}
+
+int read_dynamic_water_flag(ResultFile& file) {
+  char line[kFlagLineBytes + 2] = {};
+  if (std::fgets(line, sizeof line, file.get()) == nullptr) {
+    engine::fatal_error("(ERROR)-結果ファイル(" + file.name() + ")のデータが途中で終わっています.");
+  }
+  std::string text(line);
+  engine::strip_newlines(text);
+  return engine::to_int(text);
+}
+
+int read_load_strips(ResultFile& file, LoadStripTable& t, double tie_level) {
+  ResultLine head = file.line();
+  t.count = file.count(head.integer(), kMaxStrips, "荷重分割数");
+  t.header[kTieReaction] = head.real();
+  t.header[kBottomReaction] = head.real();
+  t.header[kLoadTopHeight] = head.real();
+  ResultLine totals = file.line();
+  for (double& total : t.totals) total = totals.real();
+  const int extra_rows = file.count(totals.integer(), kMaxExtraRows, "荷重分割の追加行");
+  file.count(t.count + extra_rows, kMaxStrips, "荷重分割数");
+  for (int k = 0; k < t.count; ++k) read_strip(file, t, k, true, tie_level);
+  if (extra_rows > 0) read_strip(file, t, t.count, false, tie_level);
+  return extra_rows;
+}
+
+void read_embedment_length(ResultFile& file, EmbedmentLengthRecord& r, double tie_level) {
+  auto& a = r.side[0];
+  auto& p = r.side[1];
+  ResultLine l1 = file.line();
+  r.safety_factor = l1.real();
+  r.balance_depth = l1.real();
+  for (int k = 0; k < 2; ++k) {
+    ResultLine bracket = file.line();
+    r.bracket_depth[k] = depth(tie_level, bracket.real());
+    r.bracket_factored_active[k] = bracket.real();
+    r.bracket_passive[k] = bracket.real();
+  }
+  ResultLine l4 = file.line();
+  a.p1 = l4.real();
+  a.q = l4.real();
+  p.p1 = l4.real();
+  p.q = l4.real();
+  ResultLine l5 = file.line();
+  a.t = l5.real();
+  p.t = l5.real();
+  ResultLine l6 = file.line();
+  a.u2 = l6.real();
+  a.u1 = l6.real();
+  p.u2 = l6.real();
+  p.u1 = l6.real();
+  for (auto* side : {&a, &p}) {
+    ResultLine terms = file.line();
+    side->p1 = terms.real();
+    side->p2 = terms.real();
+    side->h = terms.real();
+    side->s = terms.real();
+    side->q = terms.real();
+  }
+  ResultLine l9 = file.line();
+  a.t = l9.real();
+  p.t = l9.real();
+  ResultLine l10 = file.line();
+  for (auto* side : {&a, &p}) {
+    side->e3 = l10.real();
+    side->e2 = l10.real();
+    side->e1 = l10.real();
+  }
+  ResultLine l11 = file.line();
+  for (auto* side : {&a, &p}) {
+    for (double& c : side->c) c = l11.real();
+  }
+  ResultLine l12 = file.line();
+  for (double& b : r.balance) b = l12.real();
+  ResultLine l13 = file.line();
+  r.sea_bottom_level = l13.real();
+  r.strip_top_level = l13.real();
+  r.balance_depth = l13.real();
+  r.required_depth = l13.real();
+}
+
+void read_virtual_bottom_section(ResultFile& file, VirtualBottomRecord& r, double tie_level) {
+  ResultLine l1 = file.line();
+  r.flag = l1.integer();
+  r.depth = depth(tie_level, l1.real());
+  // The engine writes the active strengths before the passive ones.
+  ResultLine l2 = file.line();
+  r.upper = depth(tie_level, l2.real());
+  r.lower = depth(tie_level, l2.real());
+  r.active_upper = l2.real();
+  r.active_lower = l2.real();
+  r.passive_upper = l2.real();
+  r.passive_lower = l2.real();
+}
+
+void read_shear_zero_section(ResultFile& file, ShearZeroRecord& r, double tie_level) {
+  ResultLine head = file.line();
+  r.row_count = file.count(head.integer(), kMaxShearRows, "せん断力０点の行数");
+  r.tie_reaction = head.real();
+  for (int k = 0; k < r.row_count; ++k) {
+    ResultLine row = file.line();
+    auto& out = r.rows[k];
+    out.depth = depth(tie_level, row.real());
+    out.load = row.real();
+    out.cumulative = row.real();
+    out.shear = row.real();
+  }
+  ResultLine top = file.line();
+  r.top_shear = top.real();
+  r.top_intensity = top.real();
+  top.real();  // the intensity once more
+  r.slope = top.real();
+  ResultLine quadratic = file.line();
+  for (double& term : r.quadratic) term = quadratic.real();
+  ResultLine zero = file.line();
+  r.distance = zero.real();
+  r.depth = depth(tie_level, zero.real());
+  r.intensity = zero.real();
+}
+
+void read_deflection_embedment(ResultFile& file, DeflectionAngleTable& t, double tie_level) {
+  // The trial rows and the zero-angle row after them.
+  t.count = file.count(file.line().integer(), kMaxDeflectionRows - 1, "たわみ角の行数");
+  if (t.count < kFewestDeflectionRows) refuse(file, "たわみ角の行数");
+  for (int k = 0; k <= t.count; ++k) {
+    ResultLine line = file.line();
+    auto& row = t.rows[k];
+    row.depth = depth(tie_level, line.real());
+    row.angle = line.real();
+    row.tie = line.real();
+    row.bottom = line.real();
+  }
+  ResultLine result = file.line();
+  t.sea_bottom_level = result.real();
+  t.zero_angle_level = result.real();
+  t.required_depth = result.real();
+}
+
+void read_section_properties(ResultFile& file, SectionCheckRecord& r) {
+  ResultLine l1 = file.line();
+  r.corrosion_result = l1.integer();
+  r.kind = l1.integer();
+  r.user_added = l1.integer();
+  for (double& d : r.required_depth) d = l1.real();
+
+  ResultLine l2 = file.line();
+  for (int c = 0; c < engine::kWallCaseCount; ++c) {
+    r.sea_bottom_level[c] = l2.real();
+    r.required_tip_level[c] = l2.real();
+    r.case_depth[c] = l2.real();
+  }
+  ResultLine l3 = file.line();
+  r.gov_pile_top_level = l3.real();
+  r.gov_sea_bottom_level = l3.real();
+  r.gov_depth = l3.real();
+  r.gov_length = l3.real();
+  r.gov_rounded_length = l3.real();
+  ResultLine l4 = file.line();
+  r.pile_top_level = l4.real();
+  r.rounded_length = l4.real();
+  r.tip_level = l4.real();
+  r.max_moment[0] = l4.real();
+  r.max_moment[1] = l4.real();
+
+  ResultLine l5 = file.line();
+  r.corrosion_rate[0] = l5.real();
+  r.corrosion_rate[1] = l5.real();
+  r.service_life = l5.integer();
+  r.swapped[0] = l5.integer();
+  r.swapped[1] = l5.integer();
+  for (double& allowance : r.allowances) allowance = l5.real();
+
+  r.section_number = file.line().integer();
+  r.name = file.line().text();
+  if (r.name.size() > kSectionNameBytes) refuse(file, "矢板の断面名");
+
+  ResultLine l8 = file.line();
+  for (double* value :
+       {&r.pitch, &r.pile_i, &r.pile_z, &r.i, &r.z, &r.i_corroded, &r.z_corroded, &r.z_corroded_unrounded}) {
+    *value = l8.real();
+  }
+  ResultLine l9 = file.line();
+  for (double* pair : {r.z_ratio, r.stress, r.allowable, r.ratio}) {
+    pair[0] = l9.real();
+    pair[1] = l9.real();
+  }
+  ResultLine l10 = file.line();
+  for (double& c : r.corrosion_coefficients) c = l10.real();
+  ResultLine l11 = file.line();
+  r.e = l11.real();
+  r.e_mantissa = l11.real();
+  r.e_exponent = l11.real();
+  for (int c = 0; c < engine::kWallCaseCount; ++c) {
+    ResultLine tip = file.line();
+    r.tip_active_moment[c] = tip.real();
+    r.tip_passive_moment[c] = tip.real();
+    r.tip_level_case[c] = tip.real();
+    r.tip_safety_factor[c] = tip.real();
+  }
+}
+
+void read_rowe_section(ResultFile& file, RoweRecord& r) {
+  ResultLine l1 = file.line();
+  r.e = l1.real();
+  r.i[0] = l1.real();
+  r.i[1] = l1.real();
+  r.k = l1.real();
+  r.h[0] = l1.real();
+  r.h[1] = l1.real();
+  ResultLine l2 = file.line();
+  r.section_switch = l2.integer();
+  for (double* pair : {r.rho, r.omega}) {
+    pair[0] = l2.real();
+    pair[1] = l2.real();
+  }
+  ResultLine l3 = file.line();
+  for (double* pair : {r.tie_factor, r.moment_factor}) {
+    pair[0] = l3.real();
+    pair[1] = l3.real();
+  }
+  ResultLine l4 = file.line();
+  for (double* pair : {r.reduced_moment, r.reduced_tie}) {
+    pair[0] = l4.real();
+    pair[1] = l4.real();
+  }
+  ResultLine l5 = file.line();
+  for (double* pair : {r.max_moment, r.tie_reaction}) {
+    pair[0] = l5.real();
+    pair[1] = l5.real();
+  }
+  ResultLine l6 = file.line();
+  r.check[0] = l6.integer();
+  r.check[1] = l6.integer();
+  for (double* pair : {r.rho_before, r.omega_before}) {
+    pair[0] = l6.real();
+    pair[1] = l6.real();
+  }
+  ResultLine l7 = file.line();
+  for (double* pair : {r.required_ratio, r.actual_ratio}) {
+    pair[0] = l7.real();
+    pair[1] = l7.real();
+  }
+  r.governing_case = l7.integer();
+  for (double* pair : {r.fes_depth, r.adopted_depth}) {
+    pair[0] = l7.real();
+    pair[1] = l7.real();
+  }
+}
+
+}  // namespace formats

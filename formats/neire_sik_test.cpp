@@ -1,0 +1,230 @@
+// NEIRE.SIK: every record written and read back is the record itself, and a
+// damaged file ends the program with the error box.
+#include "formats/neire_sik.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "formats/neire_sik_samples_for_test.h"
+#include "tests/support/box_recorder.h"
+#include "tests/support/exit_code.h"
+#include "tests/support/scratch_folder.h"
+
+namespace formats {
+namespace {
+
+using test_support::BoxRecorder;
+using test_support::exit_code_of;
+using test_support::ScratchFolder;
+
+class NeireSikRecords : public ::testing::Test {
+protected:
+  // Writes the sections with `write` and opens the file for reading.
+  template <typename Writer>
+  engine::ResultFile& written(Writer write) {
+    std::FILE* out = std::fopen("SECTION.SIK", "wb");
+    write(out);
+    std::fclose(out);
+    stream_.reset(std::fopen("SECTION.SIK", "rb"));
+    file_ = std::make_unique<engine::ResultFile>(stream_.get(), kNeireSikFileName);
+    return *file_;
+  }
+  void write_text(const std::string& text) {
+    written([&](std::FILE* f) { std::fputs(text.c_str(), f); });
+  }
+
+  ScratchFolder folder_;
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream_{nullptr, &std::fclose};
+  std::unique_ptr<engine::ResultFile> file_;
+};
+
+TEST_F(NeireSikRecords, HeaderReadsBackAsWritten) {
+  NeireSikHeader h;
+  h.cal_mode = 1;
+  h.rounding_switch = 1;
+  h.case_count = 2;
+  h.embedment_method = 2;
+  h.safety_factor_switch = 1;
+  h.fes_safety_factor[0] = 1.2;
+  h.fes_safety_factor[1] = 1.35;
+  h.deflection_safety_factor[0] = 1.25;
+  h.deflection_safety_factor[1] = 1.5;
+  h.virtual_bottom_switch = 1;
+  h.corrosion_switch = 1;
+  h.virtual_bottom_method = 1;
+  h.seabed_level[0] = -7.5;
+  h.seabed_level[1] = -8.25;
+  h.ground_top_level = 3.0;
+  h.tie_level = 1.0;
+  h.low_water_level = 0.125;
+  h.cathodic_switch = 1;
+  h.cathodic_rate = 0.9;
+  h.cathodic_years = 30;
+  h.rowe_switch = 1;
+  h.embedment_depth_switch = 1;
+  h.given_depth_count = 3;
+  auto& file = written([&](std::FILE* f) { write_neire_sik_header(f, h); });
+  NeireSikHeader read;
+  read_neire_sik_header(file, read);
+  EXPECT_TRUE(read == h);
+}
+
+TEST_F(NeireSikRecords, LoadStripsComeBackAsDepthsWithTheirExtraRow) {
+  const LoadStripTable expected = testing::sample_strips(2.0);
+  auto& file = written([&](std::FILE* f) { write_load_strips(f, expected, 1, "$ 荷重", 1.0); });
+  auto read = std::make_unique<LoadStripTable>();
+  EXPECT_EQ(read_load_strips(file, *read, 1.0), 1);
+  EXPECT_TRUE(*read == expected);
+}
+
+TEST_F(NeireSikRecords, VirtualBottomTakesTheActiveStrengthsBeforeThePassiveOnes) {
+  VirtualBottomRecord expected;
+  expected.flag = 1;
+  expected.depth = 9.75;
+  expected.upper = 9.5;
+  expected.lower = 10.5;
+  expected.active_upper = 31.0;
+  expected.active_lower = 33.0;
+  expected.passive_upper = 20.0;
+  expected.passive_lower = 45.0;
+  auto& file = written([&](std::FILE* f) { write_virtual_bottom(f, expected, "$ 仮想海底面", 2.0); });
+  VirtualBottomRecord read;
+  read_virtual_bottom_section(file, read, 2.0);
+  EXPECT_TRUE(read == expected);
+}
+
+TEST_F(NeireSikRecords, EmbedmentLengthAndShearZeroReadBackAsWritten) {
+  EmbedmentLengthRecord e;
+  e.safety_factor = 1.5;
+  e.bracket_depth[0] = 8.0;
+  e.bracket_depth[1] = 9.0;
+  e.bracket_factored_active[1] = 120.5;
+  e.bracket_passive[0] = 80.25;
+  e.side[0] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, {12, 13, 14, 15}};
+  e.side[1] = {21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, {32, 33, 34, 35}};
+  e.balance[3] = -44.5;
+  e.sea_bottom_level = -7.5;
+  e.strip_top_level = -8.0;
+  e.balance_depth = 0.625;
+  e.required_depth = 2.125;
+  ShearZeroRecord z;
+  z.row_count = 2;
+  z.tie_reaction = 55.5;
+  z.rows[0] = {1.0, -2.0, -3.0, 52.5};
+  z.rows[1] = {2.5, -4.0, -7.0, 48.5};
+  z.top_shear = 48.5;
+  z.top_intensity = 12.0;
+  z.slope = 1.5;
+  z.quadratic[2] = 0.75;
+  z.distance = 3.25;
+  z.depth = 5.75;
+  z.intensity = 16.875;
+  auto& file = written([&](std::FILE* f) {
+    write_embedment_length(f, e, "$ 根入れ長", 1.0);
+    write_shear_zero_data(f, z, "$ せん断力０点", 1.0);
+  });
+  EmbedmentLengthRecord read_e;
+  read_embedment_length(file, read_e, 1.0);
+  EXPECT_TRUE(read_e == e);
+  ShearZeroRecord read_z;
+  read_shear_zero_section(file, read_z, 1.0);
+  EXPECT_TRUE(read_z == z);
+}
+
+TEST_F(NeireSikRecords, DeflectionSectionRoweAndSectionPropertiesReadBackAsWritten) {
+  const DeflectionAngleTable deflection = testing::sample_deflection();
+  const RoweRecord rowe = testing::sample_rowe();
+  const SectionCheckRecord section = testing::sample_section();
+  auto& file = written([&](std::FILE* f) {
+    write_deflection_embedment(f, deflection, "$ たわみ", 1.0);
+    write_rowe_data(f, rowe, "$ ロウ");
+    write_section_properties(f, section, "$ 断面");
+  });
+  DeflectionAngleTable read_deflection;
+  read_deflection_embedment(file, read_deflection, 1.0);
+  EXPECT_TRUE(read_deflection == deflection);
+  RoweRecord read_rowe;
+  read_rowe_section(file, read_rowe);
+  EXPECT_TRUE(read_rowe == rowe);
+  SectionCheckRecord read_section;
+  read_section_properties(file, read_section);
+  EXPECT_TRUE(read_section == section);
+}
+
+TEST_F(NeireSikRecords, DynamicWaterFlagIsTheRawLineAfterTheLastDataLine) {
+  write_text("$ label\n1\n$ next\n");
+  // The raw line read does not skip labels: it takes the line as it stands.
+  EXPECT_EQ(read_dynamic_water_flag(*file_), 0);
+  EXPECT_EQ(read_dynamic_water_flag(*file_), 1);
+}
+
+// A damaged file: each case ends the program with the error box.
+struct DamagedCase {
+  const char* name;
+  const char* text;
+  void (*read)(engine::ResultFile&);
+  const char* message_part;
+};
+
+void read_strips(engine::ResultFile& f) {
+  auto table = std::make_unique<LoadStripTable>();
+  read_load_strips(f, *table, 0.0);
+}
+
+const DamagedCase kDamaged[] = {
+    {"strips end early", "2 1 2 3\n1 2 3 4 5 0\n0 0 0\n1 2 3 4 5\n", read_strips, "途中で終わっています"},
+    {"strip count beyond the table", "51 1 2 3\n1 2 3 4 5 0\n", read_strips, "荷重分割数"},
+    {"extra row beyond the table", "50 1 2 3\n1 2 3 4 5 1\n", read_strips, "荷重分割数"},
+    {"two extra rows", "2 1 2 3\n1 2 3 4 5 2\n", read_strips, "追加行"},
+    {"shear rows beyond the table", "31 0\n",
+     [](engine::ResultFile& f) {
+       ShearZeroRecord r;
+       read_shear_zero_section(f, r, 0.0);
+     },
+     "せん断力０点の行数"},
+    {"deflection rows beyond the table", "50\n",
+     [](engine::ResultFile& f) {
+       DeflectionAngleTable t;
+       read_deflection_embedment(f, t, 0.0);
+     },
+     "たわみ角の行数"},
+    {"one deflection row", "1\n0 0 0 0\n0 0 0 0\n0 0 0\n",
+     [](engine::ResultFile& f) {
+       DeflectionAngleTable t;
+       read_deflection_embedment(f, t, 0.0);
+     },
+     "たわみ角の行数"},
+    {"three cases", "0 0 3 2 0 0 0 0 0 0 0 0\n0 0 0 0 0\n0 0 0\n0 0\n0\n",
+     [](engine::ResultFile& f) {
+       NeireSikHeader h;
+       read_neire_sik_header(f, h);
+     },
+     "検討ケース数"},
+    {"a section name longer than its line",
+     "0 0 0 0 0 0\n0 0 0 0 0 0\n0 0 0 0 0\n0 0 0 0 0\n0 0 0 0 0 0 0 0 0\n3\n"
+     "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQR\n",
+     [](engine::ResultFile& f) {
+       SectionCheckRecord r;
+       read_section_properties(f, r);
+     },
+     "断面名"},
+    {"no flag line", "", [](engine::ResultFile& f) { read_dynamic_water_flag(f); }, "途中で終わっています"},
+};
+
+TEST_F(NeireSikRecords, DamagedSectionsEndTheProgramWithTheErrorBox) {
+  for (const DamagedCase& c : kDamaged) {
+    SCOPED_TRACE(c.name);
+    BoxRecorder boxes;
+    write_text(c.text);
+    EXPECT_EQ(exit_code_of([&] { c.read(*file_); }), 1);
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_NE(boxes.last_text().find(c.message_part), std::string::npos);
+    EXPECT_NE(boxes.last_text().find("NEIRE.SIK"), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace formats
