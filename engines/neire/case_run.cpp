@@ -19,10 +19,9 @@ constexpr double kSandyOrdinaryFactor = 1.5;
 constexpr double kDefaultFactor = 1.2;
 constexpr int kSandyGround = 1;
 
-WallLengthInputs wall_of(const embedment_settings& s) { return {s.pile_top_level, s.rounding_unit}; }
+WallLengthInputs wall_of(const formats::CalNir& s) { return {s.pile_top_level, s.rounding_unit}; }
 
-void run_free_earth_support(int c, const embedment_settings& s, GairyokReader& in, std::FILE* sik,
-                            CaseResults& r) {
+void run_free_earth_support(int c, const formats::CalNir& s, GairyokReader& in, std::FILE* sik, CaseResults& r) {
   read_gairyok_reaction(in, r.reaction_active, r.reaction_passive, r.reaction, r.virtual_bottom);
   tie_reaction_from_moments(true, r.reaction, r.virtual_bottom.depth);
   write_virtual_bottom(sik, r.virtual_bottom, case_heading("仮想海底面データ", c));
@@ -38,11 +37,11 @@ void run_free_earth_support(int c, const embedment_settings& s, GairyokReader& i
   fes_moment_diagram(r.shear_loads, r.diagram, r.shear_zero.depth, r.max_moment);
   write_moment_table(sik, r.diagram, case_heading("フリーアースサポート法曲げモーメントデータ", c));
 
-  if (s.user_positions.empty()) return;
+  if (s.user_positions.entries.empty()) return;
   auto loads = std::make_unique<load_strip_table>();
   auto moments = std::make_unique<moment_table>();
   build_shear_loads(r.reaction, r.others, *loads);
-  user_moments(s.user_positions, *loads, *moments, true);
+  user_moments(s.user_positions.entries, *loads, *moments, true);
   write_moment_table(sik, *moments, case_heading("フリーアースサポート法任意曲げモーメントデータ", c));
 }
 
@@ -69,7 +68,7 @@ void ask_when_shorter_than_free_earth(const deflection_angle_table& angles, cons
   engine::ask_or_end(text);
 }
 
-void run_deflection_curve(int c, const embedment_settings& s, GairyokReader& in, std::FILE* sik, CaseResults& r) {
+void run_deflection_curve(int c, const formats::CalNir& s, GairyokReader& in, std::FILE* sik, CaseResults& r) {
   read_gairyok_deflection(in, r.deflection_loads, r.others);
   attach_loads_at_boundaries(r.deflection_loads, r.others);
   const double sea_bottom_depth = depth_of_level(s.design_sea_bottom[c]);
@@ -86,10 +85,10 @@ void run_deflection_curve(int c, const embedment_settings& s, GairyokReader& in,
   r.diagram = moments;
   write_moment_table(sik, moments, case_heading("たわみ曲線法最大曲げモーメントデータ", c));
 
-  if (s.user_positions.empty()) return;
+  if (s.user_positions.entries.empty()) return;
   step_copy->header[kLoadTopHeight] = r.step.header[kLoadTopHeight];
   auto user = std::make_unique<moment_table>();
-  user_moments(s.user_positions, *step_copy, *user, false);
+  user_moments(s.user_positions.entries, *step_copy, *user, false);
   write_moment_table(sik, *user, case_heading("たわみ曲線法任意曲げモーメントデータ", c));
 }
 
@@ -103,17 +102,17 @@ std::unique_ptr<CaseResults> allocate_case_results() {
   }
 }
 
-double fes_required_factor(const embedment_settings& s, int c) {
+double fes_required_factor(const formats::CalNir& s, int c) {
   if (s.fes_safety_factor[c] >= kSmallestGivenFactor) return s.fes_safety_factor[c];
   if (s.safety_factor_switch == kSandyGround && c == kOrdinaryCase) return kSandyOrdinaryFactor;
   return kDefaultFactor;
 }
 
-double deflection_required_factor(const embedment_settings& s, int c) {
+double deflection_required_factor(const formats::CalNir& s, int c) {
   return s.deflection_safety_factor[c] >= kSmallestGivenFactor ? s.deflection_safety_factor[c] : kDefaultFactor;
 }
 
-void run_case(int c, const embedment_settings& s, GairyokReader& in, std::FILE* sik, CaseResults& r) {
+void run_case(int c, const formats::CalNir& s, GairyokReader& in, std::FILE* sik, CaseResults& r) {
   r.dynamic_water = read_gairyok_loads(in, r.active, r.passive, r.others);
   std::fprintf(sik, "%d\n", r.dynamic_water);
   fes_embedment(c, fes_required_factor(s, c), r.active, r.passive, r.fes_active, r.fes_passive, r.others,
@@ -122,7 +121,7 @@ void run_case(int c, const embedment_settings& s, GairyokReader& in, std::FILE* 
   write_load_strips(sik, r.fes_passive, 1, case_heading("受働側根入れ計算用荷重データ", c));
   write_embedment_length(sik, r.embedment, case_heading("根入れ長データ", c));
   write_other_loads(sik, r.others, case_heading("その他外力データ", c));
-  if (s.method == kFreeEarthSupport) {
+  if (s.method == formats::kFreeEarthSupport) {
     run_free_earth_support(c, s, in, sik, r);
   } else {
     run_deflection_curve(c, s, in, sik, r);

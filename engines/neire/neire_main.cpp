@@ -33,7 +33,7 @@ platform::File open_loads() {
 }
 
 // Young's modulus into the record: E, its mantissa and its exponent.
-void set_young_modulus(const embedment_settings& s, bool pc, section_check_record& r) {
+void set_young_modulus(const formats::CalNir& s, bool pc, section_check_record& r) {
   if (!(std::fabs(s.e_exponent) <= kLargestExponent)) {
     engine::fatal_error("(ERROR)-ヤング係数[指数部]の値が正しくありません.");
   }
@@ -44,17 +44,7 @@ void set_young_modulus(const embedment_settings& s, bool pc, section_check_recor
   r.e_exponent = exponent;
 }
 
-engine::SectionRequest section_request(const embedment_settings& s) {
-  engine::SectionRequest request;
-  request.member_kind = s.designation_method;
-  request.u_type = s.u_type;
-  request.catalog_picks = s.section_picks;
-  request.added_picks = s.added_picks;
-  request.pipes = s.pipes;
-  return request;
-}
-
-TrialVerdict try_sections(const embedment_settings& s, int stage_flag, const Cases& cases, section_check_record& r,
+TrialVerdict try_sections(const formats::CalNir& s, int stage_flag, const Cases& cases, section_check_record& r,
                           rowe_record& rowe, std::FILE* trl) {
   const bool pc = !(s.designation_method >= engine::kSteelCatalog && s.designation_method <= engine::kPipeSheetPiles);
   TrialContext context{s, stage_flag, pc, 0.0, {}, {}, {}};
@@ -89,7 +79,7 @@ void tell_verdict(TrialVerdict verdict) {
   }
 }
 
-void write_reaction_and_arc_files(const embedment_settings& s, Cases& cases, const section_check_record& r,
+void write_reaction_and_arc_files(const formats::CalNir& s, Cases& cases, const section_check_record& r,
                                   const rowe_record& rowe) {
   engine::OutputFile dat(kNeireDatFileName);
   write_neire_dat(dat.get(), s, cases, r, rowe);
@@ -104,13 +94,25 @@ void write_reaction_and_arc_files(const embedment_settings& s, Cases& cases, con
 
 }  // namespace
 
+engine::SectionRequest section_request(const formats::CalNir& s) {
+  engine::SectionRequest request;
+  request.member_kind = s.designation_method;
+  request.u_type = s.u_type;
+  request.catalog_picks = s.section_picks.entries;
+  request.added_picks = s.added_picks.entries;
+  for (const formats::CalNirPipe& pipe : s.pipes) {
+    request.pipes.push_back({pipe.diameter, pipe.thickness, pipe.joint(), pipe.i, pipe.z, pipe.a});
+  }
+  return request;
+}
+
 void neire_main() {
   engine::JobHeader job;
   // A missing CAL_FILE.INF is no error: the header stays blank (six zeros, no name).
   if (engine::read_job_header(job) != 0) job = engine::JobHeader{};
-  auto settings = std::make_unique<embedment_settings>();
-  read_cal_nir(platform::find_file_ci(kCalNirFileName).string(), *settings);
-  const embedment_settings& s = *settings;
+  auto settings = std::make_unique<formats::CalNir>();
+  formats::read_cal_nir(platform::find_file_ci(formats::kCalNirFileName), *settings);
+  const formats::CalNir& s = *settings;
   engine::reference_level = s.tie_level;
   engine::rounding_switch = s.rounding_switch;
 

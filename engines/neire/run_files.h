@@ -24,24 +24,23 @@ void write_trial_verdict(std::FILE* trl, TrialVerdict verdict);
 // free-earth-support balance at the decided tip and the required one. A
 // given embedment depth can fall short of it; the deflection curve writes
 // none.
-void write_trial_safety_factors(std::FILE* trl, const embedment_settings& settings, const section_check_record& record);
+void write_trial_safety_factors(std::FILE* trl, const formats::CalNir& settings, const section_check_record& record);
 
 // "ZNEIR": both cases' required levels and the decided tip level. Without a
 // seismic case its value is 999.9 by free earth support, 0 by the deflection
 // curve.
-void write_trial_embedment(std::FILE* trl, const embedment_settings& settings, const section_check_record& record);
+void write_trial_embedment(std::FILE* trl, const formats::CalNir& settings, const section_check_record& record);
 
 // NEIRE.DAT; with Rowe's method the reaction tables carry the reduced tie force.
-void write_neire_dat(std::FILE* file, const embedment_settings& settings,
-                     std::vector<std::unique_ptr<CaseResults>>& cases, const section_check_record& record,
-                     const rowe_record& rowe);
+void write_neire_dat(std::FILE* file, const formats::CalNir& settings, std::vector<std::unique_ptr<CaseResults>>& cases,
+                     const section_check_record& record, const rowe_record& rowe);
 
 // (pi/3)/beta with beta = (kh / 4 / EI)^(1/4) to 3 decimals; 0 when beta is
 // not a positive number (kh or EI not above 0).
 double arc_length_term(double kh, double ei);
 
 // EXP_ENK<c>.DAT of one case.
-void write_exp_enk(std::FILE* file, const embedment_settings& settings, const CaseResults& results,
+void write_exp_enk(std::FILE* file, const formats::CalNir& settings, const CaseResults& results,
                    const section_check_record& record);
 
 }  // namespace neire

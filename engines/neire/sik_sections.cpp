@@ -23,7 +23,7 @@ std::string case_heading(std::string_view title, int case_index) {
   return "$ " + std::string(title) + "[" + std::string(case_name(case_index)) + "]";
 }
 
-void write_neire_sik_header(std::FILE* file, const embedment_settings& s) {
+void write_neire_sik_header(std::FILE* file, const formats::CalNir& s) {
   std::fprintf(file, "%d %d %d %d %d %lf %lf %lf %lf %d %d %d\n", s.calculation_mode, s.rounding_switch,
                s.case_count, s.method, s.safety_factor_switch, s.fes_safety_factor[0], s.fes_safety_factor[1],
                s.deflection_safety_factor[0], s.deflection_safety_factor[1], s.virtual_bottom_switch,
@@ -32,7 +32,7 @@ void write_neire_sik_header(std::FILE* file, const embedment_settings& s) {
                s.ground_top_level, s.tie_level, s.low_water_level);
   std::fprintf(file, "%d %lf %d\n", s.protection_switch, s.protection_rate, s.protection_years);
   std::fprintf(file, "%d %d\n", s.rowe_switch, s.depth_input_switch);
-  std::fprintf(file, "%d\n", static_cast<int>(s.user_positions.size()));
+  std::fprintf(file, "%d\n", static_cast<int>(s.user_positions.entries.size()));
 }
 
 void write_load_strips(std::FILE* file, const load_strip_table& t, int extra_rows, std::string_view heading) {

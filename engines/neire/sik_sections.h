@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <string_view>
 
-#include "engines/neire/cal_nir_reader.h"
 #include "engines/neire/neire_records.h"
+#include "formats/cal_nir.h"
 
 namespace neire {
 
@@ -20,7 +20,7 @@ std::string_view case_name(int case_index);
 std::string case_heading(std::string_view title, int case_index);
 
 // The five header lines of NEIRE.SIK.
-void write_neire_sik_header(std::FILE* file, const embedment_settings& settings);
+void write_neire_sik_header(std::FILE* file, const formats::CalNir& settings);
 
 // A strip table with `extra_rows` rows after its strips (NEIRE writes 1);
 // the extra row has its strip line and its top line only.

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "engines/common/rounding.h"
-#include "engines/neire/cal_nir_reader.h"
 #include "engines/neire/neire_records.h"
 #include "engines/neire/sik_sections.h"
+#include "formats/cal_nir.h"
 
 namespace embrep::testing {
 
@@ -200,8 +200,8 @@ inline neire::rowe_record sample_rowe() {
 
 // The run settings of the fixture: port mode, one case, the deflection-curve
 // method, the tie at level 1.0.
-inline neire::embedment_settings sample_settings() {
-  neire::embedment_settings s;
+inline formats::CalNir sample_settings() {
+  formats::CalNir s;
   s.calculation_mode = 0;
   s.case_count = 1;
   s.method = 2;
@@ -215,11 +215,11 @@ inline neire::embedment_settings sample_settings() {
 }
 
 // Writes NEIRE.SIK in the current folder as the engine does for `s`.
-inline void write_sample_sik(const neire::embedment_settings& s, const char* name = "NEIRE.SIK") {
+inline void write_sample_sik(const formats::CalNir& s, const char* name = "NEIRE.SIK") {
   std::FILE* file = std::fopen(name, "wb");
   engine::reference_level = s.tie_level;
   neire::write_neire_sik_header(file, s);
-  const bool free_earth = s.method == neire::kFreeEarthSupport;
+  const bool free_earth = s.method == formats::kFreeEarthSupport;
   for (int c = 0; c < s.case_count; ++c) {
     std::fprintf(file, "%d\n", c);
     neire::write_load_strips(file, sample_strips(1.0), 1, neire::case_heading("主働側根入れ計算用荷重データ", c));
@@ -236,7 +236,7 @@ inline void write_sample_sik(const neire::embedment_settings& s, const char* nam
       neire::write_other_loads(file, neire::other_loads_table{},
                                neire::case_heading("せん断力０点に関するその他の荷重データ", c));
       neire::write_moment_table(file, sample_moments(), neire::case_heading("フリーアースサポート法曲げモーメントデータ", c));
-      if (!s.user_positions.empty()) {
+      if (!s.user_positions.entries.empty()) {
         neire::write_moment_table(file, sample_moments(),
                                   neire::case_heading("フリーアースサポート法任意曲げモーメントデータ", c));
       }
@@ -245,7 +245,7 @@ inline void write_sample_sik(const neire::embedment_settings& s, const char* nam
     neire::write_deflection_embedment(file, sample_deflection(), neire::case_heading("たわみ曲線法根入れデータ", c));
     neire::write_load_strips(file, sample_strips(1.0), 1, neire::case_heading("モーメント図作図用荷重データ", c));
     neire::write_moment_table(file, sample_moments(), neire::case_heading("たわみ曲線法最大曲げモーメントデータ", c));
-    if (!s.user_positions.empty()) {
+    if (!s.user_positions.entries.empty()) {
       neire::write_moment_table(file, sample_moments(), neire::case_heading("たわみ曲線法任意曲げモーメントデータ", c));
     }
   }

@@ -47,7 +47,7 @@ protected:
 };
 
 TEST_F(NeireSikReaders, HeaderReadsTheRunSettingsTheEngineWrites) {
-  neire::embedment_settings s = testing::sample_settings();
+  formats::CalNir s = testing::sample_settings();
   s.calculation_mode = 1;
   s.rounding_switch = 1;
   s.case_count = 2;
@@ -60,7 +60,7 @@ TEST_F(NeireSikReaders, HeaderReadsTheRunSettingsTheEngineWrites) {
   s.protection_rate = 0.9;
   s.protection_years = 30;
   s.rowe_switch = 1;
-  s.user_positions = {1.0, 2.0, 3.0};
+  s.user_positions = {3, {1.0, 2.0, 3.0}};
   auto& file = written([&](std::FILE* f) { neire::write_neire_sik_header(f, s); });
   embedment_report_header h{};
   read_embedment_report_header(file, h);
