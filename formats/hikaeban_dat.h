@@ -47,7 +47,7 @@ struct PlateLoadsResult {
 // holds a line that is not its one number, or names a case set other than 1
 // or 2 is refused with a message (naming the file and the line); `loads` is
 // then left as it was.
-PlateLoadsResult read_plate_loads(const std::filesystem::path& file, PlateLoads& loads);
+[[nodiscard]] PlateLoadsResult read_plate_loads(const std::filesystem::path& file, PlateLoads& loads);
 
 // Writes the eight lines: integers "%d", reals "%f" (six decimals, unrounded).
 void write_plate_loads(std::FILE* file, const PlateLoads& loads);

@@ -150,14 +150,17 @@ void ValueReader::ran_out() const {
               std::to_string(line_number_) + "行目で終わっています).");
 }
 
-std::string ValueReader::number_token() {
+std::string ValueReader::number_token() { return value_text().number; }
+
+ValueText ValueReader::value_text() {
   std::string value_line = line();
   std::string token = next_token(value_line);
   if (!is_number_token(token)) {
     fatal_error("(ERROR)-入力データファイル(" + file_name_ + ")の" + std::to_string(line_number_) +
                 "行目の値(" + platform::cut_at_char_boundary(token, 32) + ")が数値ではありません.");
   }
-  return token;
+  const std::size_t label = value_line.find_first_not_of(' ');
+  return {std::move(token), label == std::string::npos ? std::string() : value_line.substr(label)};
 }
 
 double ValueReader::real() { return to_real(number_token()); }

@@ -91,6 +91,13 @@ struct NumberedLine {
   int number = 0;
 };
 
+// The first value of a value line as it is written, and the rest of the line
+// after it without its leading blanks (the value's label).
+struct ValueText {
+  std::string number;
+  std::string label;
+};
+
 // Reads the values of a labelled data file in order: each value stands at the
 // head of its own value line. A file that ends before the values a reader
 // expects, or a value that is not a number, ends the program with the error
@@ -109,6 +116,11 @@ public:
   // The first value of the next value line ("-" reads as 0).
   double real();
   int integer();
+  // The first value of the next value line as written, checked as real()
+  // checks it, and its label: for a writer whose text carries more than the
+  // value (an integer code against a spacing with decimals, a label that
+  // names a method).
+  ValueText value_text();
   // A count of rows within 0..capacity; anything else is fatal, naming `what`.
   int count(int capacity, std::string_view what);
   // A switch or a kind within low..high; anything else is fatal, naming the

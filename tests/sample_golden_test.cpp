@@ -107,7 +107,7 @@ protected:
   }
   void TearDown() override { fs::remove_all(folder_); }
 
-  void expect_as_fixture(const char* name) const {
+  void expect_as_fixture(std::string_view name) const {
     const fs::path fixture = test_support::source_folder() / "tests" / "fixtures" / "sample" / name;
     ASSERT_TRUE(fs::exists(fixture)) << fixture;
     ASSERT_TRUE(fs::exists(folder_ / name)) << name;
@@ -118,9 +118,9 @@ protected:
   fs::path folder_;
 };
 
-TEST_F(ShippedSample, EarthPressureInputIsTheStoredFile) { expect_as_fixture(run::kCalDatName); }
+TEST_F(ShippedSample, EarthPressureInputIsTheStoredFile) { expect_as_fixture(formats::kCalDatFileName); }
 
-TEST_F(ShippedSample, EmbedmentInputIsTheStoredFile) { expect_as_fixture(run::kCalNirName); }
+TEST_F(ShippedSample, EmbedmentInputIsTheStoredFile) { expect_as_fixture(formats::kCalNirFileName); }
 
 TEST_F(ShippedSample, AnchorageInputIsTheStoredFile) { expect_as_fixture(run::kCalHkeName); }
 

@@ -47,9 +47,9 @@ void write_neire_trl() {
   pc.allowable[0] = 300.0;
   pc.allowable[1] = 310.0;
   neire::write_trial_lines(trl.get(), pc, 2, true);
-  neire::embedment_settings settings;
+  formats::CalNir settings;
   settings.case_count = 2;
-  settings.method = neire::kFreeEarthSupport;
+  settings.method = formats::kFreeEarthSupport;
   settings.fes_safety_factor[0] = 1.5;
   pc.tip_safety_factor[0] = 1.523;
   pc.tip_safety_factor[1] = 1.08;

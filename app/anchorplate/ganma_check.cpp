@@ -75,14 +75,10 @@ int CCalBanGanma::CalGanma(int inCase, int inUseTk) {
   for (int s : {kUltimate, kServiceability})
     r.TGnmf[s] = Ten[kOtherLoads][s] * Gnmf[kOtherLoads][s] + Ten[kTowingLoad][s] * Gnmf[kTowingLoad][s];
 
-  const BarRange range = bar_range(inUseTk);
-  int computed = range.first;
-  for (int bar = range.first; bar <= range.last; ++bar) {
-    computed = bar;
+  return search_bars(inUseTk, [&](int bar) {
     compute_bar(inCase, bar, strip);
-    if (passes()) break;
-  }
-  return computed;
+    return passes();
+  });
 }
 
 void CCalBanGanma::compute_bar(int direction, int bar, const StripDimensions& strip) {

@@ -1,7 +1,7 @@
 #include "app/anchorplate/plate_chapter.h"
 
 #include "project/byte_text.h"
-#include "project/number_text.h"
+#include "formats/number_text.h"
 #include "reports/common/chapter_file.h"
 
 namespace anchorplate {
@@ -332,7 +332,7 @@ void write_limit_state_sections(ChapterFile& chapter, const PlateChecks& checks,
 std::string pattern_text(double value, std::string_view pattern) {
   const std::size_t point = pattern.find('.');
   const int decimals = point == std::string_view::npos ? 0 : static_cast<int>(pattern.size() - point - 1);
-  std::string text = app::fixed_decimals(value, decimals);
+  std::string text = formats::fixed_decimals(value, decimals);
   const bool digit_before_point = pattern.substr(0, point).find('0') != std::string_view::npos;
   if (!digit_before_point) {
     const std::size_t start = text.starts_with('-') ? 1 : 0;

@@ -61,14 +61,10 @@ bool CCalBanSigma::SetSigma(int inCase, int inTksyu, double infdck) {
 int CCalBanSigma::CalSigma(int inCase, int inUseTk) {
   const StripDimensions strip = strip_dimensions(BanAtsu, Kaburi, Tenba, Katan);
   results_.Be = strip.Be;
-  const BarRange range = bar_range(inUseTk);
-  int computed = range.first;
-  for (int bar = range.first; bar <= range.last; ++bar) {
-    computed = bar;
+  return search_bars(inUseTk, [&](int bar) {
     compute_bar(inCase, bar, strip);
-    if (passes()) break;
-  }
-  return computed;
+    return passes();
+  });
 }
 
 void CCalBanSigma::compute_bar(int direction, int bar, const StripDimensions& strip) {

@@ -7,6 +7,33 @@ namespace {
 
 constexpr int kSD345 = 4;
 
+// Both section checks search the bars alike: smallest first until one
+// passes, the last one tried when none does, the one bar asked for.
+TEST(SearchBars, TriesBarsSmallestFirstUntilOnePasses) {
+  struct Case {
+    const char* what;
+    int bar_index;
+    int first_passing;  // beyond the table: none passes
+    int bar;
+    int tries;
+  };
+  const Case cases[] = {
+      {"a search stops at the first bar that passes", kSearchBars, 4, 4, 5},
+      {"a search that finds none ends on the largest bar", kSearchBars, kBarCount, kBarCount - 1, kBarCount},
+      {"a bar asked for is the only one tried", 2, kBarCount, 2, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    int tries = 0;
+    const int bar = search_bars(c.bar_index, [&](int tried) {
+      ++tries;
+      return tried >= c.first_passing;
+    });
+    EXPECT_EQ(bar, c.bar);
+    EXPECT_EQ(tries, c.tries);
+  }
+}
+
 // The table values SetSigma fills in, and what it keeps.
 TEST(SetSigma, FillsOnlyTheAllowablesNotGiven) {
   struct Case {

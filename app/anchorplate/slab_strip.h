@@ -44,6 +44,20 @@ struct BarRange {
 };
 BarRange bar_range(int bar_index);
 
+// Tries the bars of bar_range(bar_index), smallest first, until one passes:
+// `passes_with(bar)` computes the section with that bar and tells whether it
+// holds. Returns the last bar tried, whose results stand.
+template <typename PassesWith>
+int search_bars(int bar_index, PassesWith passes_with) {
+  const BarRange range = bar_range(bar_index);
+  int tried = range.first;
+  for (int bar = range.first; bar <= range.last; ++bar) {
+    tried = bar;
+    if (passes_with(bar)) break;
+  }
+  return tried;
+}
+
 // Rounding to decimals by the project's rounding rule.
 struct Rounding {
   std::int16_t rule = 0;

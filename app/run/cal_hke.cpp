@@ -168,7 +168,7 @@ void write_hke_conditions(EngineLines& out, const app::ProjectData& project, con
 std::vector<std::string> cal_hke_lines(const app::ProjectData& project, const app::TaiZaiTable& ties,
                                        const app::HroksTable& wales) {
   EngineLines out;
-  write_engine_header(out, kProgramTitle, project);
+  write_engine_header(out, project);
   write_hke_conditions(out, project, ties, wales);
   write_hke_anchorage(out, project);
   write_hke_soil_and_tables(out, project);

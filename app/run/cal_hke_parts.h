@@ -4,7 +4,7 @@
 // anchorage block, and the soil, backfill, pile-bearing, earth-pressure and
 // moment-level tables.
 
-#include "app/run/engine_text.h"
+#include "app/run/engine_blocks.h"
 #include "project/catalog_tables.h"
 #include "project/project_data.h"
 

@@ -87,26 +87,27 @@ double bored_tip_value(const app::AnchorPileGroup& g, std::size_t pile) {
 void write_pile_bearing(EngineLines& out, const app::AnchorPileGroup& g) {
   constexpr std::size_t kPush = 0;
   constexpr std::size_t kPull = 1;
-  out.bare(integer_form(g.driving_method));
+  out.bare(formats::integer_form(g.driving_method));
   std::string values;
   switch (g.driving_method) {
     case 1:
-      values = number_form(g.bearing_n_values[0][kPush]) + number_form(g.bearing_n_values[1][kPush]) +
-               number_form(g.bearing_n_values[0][kPull]) + number_form(g.bearing_n_values[1][kPull]);
+      values = formats::number_form(g.bearing_n_values[0][kPush]) + formats::number_form(g.bearing_n_values[1][kPush]) +
+               formats::number_form(g.bearing_n_values[0][kPull]) + formats::number_form(g.bearing_n_values[1][kPull]);
       break;
     case 2:
       if (g.bored_tip_method == 1) {
-        values = integer_form(1) + number_form(g.bored_ratio[kPush]) + number_form(bored_tip_value(g, kPush)) +
-                 number_form(g.bored_ratio[kPull]) + number_form(bored_tip_value(g, kPull));
+        values = formats::integer_form(1) + formats::number_form(g.bored_ratio[kPush]) +
+                 formats::number_form(bored_tip_value(g, kPush)) + formats::number_form(g.bored_ratio[kPull]) +
+                 formats::number_form(bored_tip_value(g, kPull));
       } else {
-        values = integer_form(g.bored_tip_method) + number_form(bored_tip_value(g, kPush)) + integer_form(0) +
-                 number_form(bored_tip_value(g, kPull)) + integer_form(0);
+        values = formats::integer_form(g.bored_tip_method) + formats::number_form(bored_tip_value(g, kPush)) +
+                 formats::integer_form(0) + formats::number_form(bored_tip_value(g, kPull)) + formats::integer_form(0);
       }
-      values += integer_form(g.skin_friction_code);
+      values += formats::integer_form(g.skin_friction_code);
       break;
     case 3:
-      values = number_form(g.embedded_eta[kPush]) + number_form(g.bearing_n_values[5][kPush]) +
-               number_form(g.embedded_eta[kPull]) + number_form(g.bearing_n_values[5][kPull]);
+      values = formats::number_form(g.embedded_eta[kPush]) + formats::number_form(g.bearing_n_values[5][kPush]) +
+               formats::number_form(g.embedded_eta[kPull]) + formats::number_form(g.bearing_n_values[5][kPull]);
       break;
     default:
       return;  // cast-in-place pile: no values

@@ -1,131 +1,124 @@
-// CAL_NIR.DAT, the input of the embedment engine NEIRE: switches, safety
-// factors, levels, the front sheet pile with its candidate sections and
-// steel-pipe sheet piles, corrosion, Rowe's method, the given embedment depth
-// and the levels at which bending moments are wanted.
+// CAL_NIR.DAT, the input of the embedment engine NEIRE, from the project:
+// switches, safety factors, levels, the front sheet pile with its candidate
+// sections and steel-pipe sheet piles, corrosion, Rowe's method, the given
+// embedment depth and the levels at which bending moments are wanted.
 
-#include "app/run/engine_blocks.h"
 #include "app/run/engine_inputs.h"
 #include "app/run/engine_values.h"
-#include "platform/text.h"
 
 namespace run {
 
 namespace {
 
-constexpr int kRowe = 2;                   // embedment_method
-constexpr int kPcChosenDesignation = 6;    // front_pile_designation: PC sheet piles chosen freely
+constexpr int kRowe = 2;                 // embedment_method
+constexpr int kPcChosenDesignation = 6;  // front_pile_designation: PC sheet piles chosen freely
 
-void write_switches(EngineLines& out, const app::ProjectData& p) {
+void fill_switches(formats::CalNir& s, const app::ProjectData& p) {
   const auto& basic = p.basic_conditions;
   const auto& front = p.front_sheet_pile;
   const bool rowe = basic.embedment_method == kRowe;
-  out.integer(basic.design_standard + 1, "$設計基準");
-  out.value(basic.case_seismic != 0 ? "2 " : "1 ", "$検討SW");
-  out.integer(p.corrosion.corroded_section_method, "$腐食SW");
-  out.integer(rowe ? 1 : basic.embedment_method + 1, "$矢板計算SW");
-  if (rowe) {
-    out.integer(1, "$ロウの方法で照査する");
-  } else {
-    out.integer(0, "$ロウの方法で照査しない");
-  }
-  out.integer(front.front_safety_factor_switch + 1, "$根入れ安全率SW");
-  out.real(front.free_support_safety_factor[0], "$フリーアースサポート法根入れ安全率（常時）");
-  out.real(front.free_support_safety_factor[1], "$フリーアースサポート法根入れ安全率（地震時）");
-  out.real(front.deflection_safety_factor[0], "$たわみ曲線法根入れ安全率（常時）");
-  out.real(front.deflection_safety_factor[1], "$たわみ曲線法根入れ安全率（地震時）");
-  out.integer(front.moment_range_end + 1, "$仮想海底面計算SW");
+  s.program_number = 2;
+  s.calculation_mode = p.cal_mode;
+  s.rounding_switch = basic.rounding_rule;
+  s.design_standard = basic.design_standard + 1;
+  s.case_count = basic.case_seismic != 0 ? 2 : 1;
+  s.corrosion_switch = p.corrosion.corroded_section_method;
+  s.method = rowe ? formats::kFreeEarthSupport : basic.embedment_method + 1;
+  s.rowe_switch = rowe ? 1 : 0;
+  s.safety_factor_switch = front.front_safety_factor_switch + 1;
+  s.fes_safety_factor = {front.free_support_safety_factor[0], front.free_support_safety_factor[1]};
+  s.deflection_safety_factor = {front.deflection_safety_factor[0], front.deflection_safety_factor[1]};
+  s.virtual_bottom_switch = front.moment_range_end + 1;
 }
 
-void write_levels(EngineLines& out, const app::ProjectData& p) {
+void fill_levels(formats::CalNir& s, const app::ProjectData& p) {
   const auto& basic = p.basic_conditions;
-  out.fixed(basic.design_seabed_level[0], 2, "$設計海底面高[常時]");
-  out.fixed(basic.design_seabed_level[1], 2, "$設計海底面高[地震時]");
-  out.fixed(p.soil_layers.active_layers[0].top_level, 2, "$地表面天端高");
-  out.fixed(basic.sheet_pile_top_level, 2, "$矢板天端高");
-  out.fixed(basic.tie_level, 2, "$タイ材取付高");
-  out.fixed(basic.design_water_level[1], 2, "$設計潮位 L.W.L.");
+  s.design_sea_bottom = {basic.design_seabed_level[0], basic.design_seabed_level[1]};
+  s.ground_top_level = p.soil_layers.active_layers[0].top_level;
+  s.pile_top_level = basic.sheet_pile_top_level;
+  s.tie_level = basic.tie_level;
+  s.low_water_level = basic.design_water_level[1];
 }
 
-void write_sheet_pile(EngineLines& out, const app::ProjectData& p) {
+void fill_sheet_pile(formats::CalNir& s, const app::ProjectData& p) {
   const auto& front = p.front_sheet_pile;
   const auto& corrosion = p.corrosion;
-  out.integer(front.front_pile_designation + 1, "$矢板の指定方法");
-  out.integer(front.front_u_pile_type + 1, "$Ｕ型矢板の指定方法");
-  out.integer(front.front_material + 1, "$許容応力SW");
-  out.real(front.front_allowable_stress[0], "$許容応力[常時]");
-  out.real(front.front_allowable_stress[1], "$許容応力[地震時]");
-  out.value("0 ", "$許容応力[施工時]");
-  out.fixed(front.front_young_modulus, 1, "$ヤング係数[実数部]");
-  out.real(0.0, "$ヤング係数[指数部]");
-  out.integer(corrosion.front_service_life, "$前面矢板耐用年数");
-  out.fixed(corrosion.front_corrosion_speed[0], 3, "$腐食速度[海側]");
-  out.fixed(corrosion.front_corrosion_speed[1], 3, "$腐食速度[陸側]");
-  out.fixed(corrosion.front_corrosion_allowance[0], 1, "$腐食しろ[水側]");
-  out.fixed(corrosion.front_corrosion_allowance[1], 1, "$腐食しろ[陸側]");
-  out.integer(corrosion.cathodic_protection, "$電気防食SW");
-  out.fixed(corrosion.cathodic_protection_rate, 2, "$電気防食率");
-  out.integer(corrosion.cathodic_protection_years, "$電気防食耐用年数");
-  out.integer(corrosion.front_reduction_rate, "$低減率");
-  out.integer(corrosion.significant_digits, "$有効桁数");
-  out.real(front.rowe_subgrade_coefficient, "$ロウの方法のための横方向地盤反力係数(MN/cm3)");
-  out.integer(front.front_embedment_input, "$根入れ深度入力SW");
-  out.real(front.front_embedment_depth, "$根入れ深度(m)");
-  out.integer(front.correction_section_state, "$Mmax,タイ材反力修正断面選択用SW");
-  out.real(front.front_embedment_rounding, "$根入れ長丸め単位");
-  out.integer(front.virtual_seabed_method, "$仮想海底面計算方法");
+  s.designation_method = front.front_pile_designation + 1;
+  s.u_type = front.front_u_pile_type + 1;
+  s.allowable_switch = front.front_material + 1;
+  s.allowable = {front.front_allowable_stress[0], front.front_allowable_stress[1], 0.0};
+  s.e_mantissa = front.front_young_modulus;
+  s.e_exponent = 0.0;
+  s.service_life = corrosion.front_service_life;
+  s.corrosion_rate = {corrosion.front_corrosion_speed[0], corrosion.front_corrosion_speed[1]};
+  s.given_allowance = {corrosion.front_corrosion_allowance[0], corrosion.front_corrosion_allowance[1]};
+  s.protection_switch = corrosion.cathodic_protection;
+  s.protection_rate = corrosion.cathodic_protection_rate;
+  s.protection_years = corrosion.cathodic_protection_years;
+  s.reduction_rate = corrosion.front_reduction_rate;
+  s.significant_digits = corrosion.significant_digits;
+  s.rowe_k = front.rowe_subgrade_coefficient;
+  s.depth_input_switch = front.front_embedment_input;
+  s.given_depth = front.front_embedment_depth;
+  s.rowe_section_switch = front.correction_section_state;
+  s.rounding_unit = front.front_embedment_rounding;
+  s.virtual_bottom_method = front.virtual_seabed_method;
 }
 
-void write_pipe_sheet_piles(EngineLines& out, const app::FrontSheetPile& front) {
-  std::vector<const app::PipeSheetPileRow*> used;
+// The count as it stands and the entries it reaches, never more than the
+// table holds.
+template <typename Entry, typename Table>
+formats::CalNirList<Entry> list_of(std::int64_t count, const Table& entries) {
+  formats::CalNirList<Entry> list;
+  list.count = static_cast<int>(count);
+  const std::size_t length = list_length(count, entries.size());
+  list.entries.assign(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(length));
+  return list;
+}
+
+formats::CalNirList<int> chosen_numbers(const app::SectionSelectionTable& table) {
+  return list_of<int>(table.count, table.entries);
+}
+
+// The rows with a diameter and a thickness, in row order.
+std::vector<formats::CalNirPipe> pipes_of(const app::FrontSheetPile& front) {
+  std::vector<formats::CalNirPipe> pipes;
   for (int r = 0; r < app::kPileRowsStored; ++r) {
     const auto& row = front.pipe_sheet_piles[static_cast<std::size_t>(r)];
-    if (row.outer_diameter > 0.0 && row.thickness > 0.0) used.push_back(&row);
+    if (!(row.outer_diameter > 0.0 && row.thickness > 0.0)) continue;
+    pipes.push_back({row.outer_diameter, row.thickness, row.joint_code, row.joint_spacing, row.second_moment,
+                     row.section_modulus, row.section_area});
   }
-  out.integer(static_cast<std::int64_t>(used.size()), "$鋼管矢板数");
-  for (const auto* row : used) {
-    out.fixed(row->outer_diameter, 1, "$鋼管矢板外形");
-    out.fixed(row->thickness, 1, "$鋼管矢板厚さ");
-    if (row->joint_code != 0) {
-      out.integer(row->joint_code, "$継手有効間隔");
-    } else {
-      out.fixed(row->joint_spacing, 1, "$継手有効間隔");
-    }
-    out.fixed(row->second_moment, 0, "$鋼管矢板 I");
-    out.fixed(row->section_modulus, 0, "$鋼管矢板 Z");
-    out.fixed(row->section_area, 1, "$鋼管矢板 A");
-  }
+  return pipes;
 }
 
-void write_sections_and_levels(EngineLines& out, const app::ProjectData& p) {
+void fill_sections_and_levels(formats::CalNir& s, const app::ProjectData& p) {
   const auto& front = p.front_sheet_pile;
   const bool pc = front.front_pile_designation == kPcChosenDesignation;
-  write_section_selection(out, pc ? front.front_pc_selection : front.front_steel_selection, "$任意矢板指定数",
-                  "$任意矢板指定番号");
-  write_section_selection(out, pc ? front.front_added_pc_selection : front.front_added_steel_selection,
-                  "$任意追加矢板指定数", "$任意追加矢板指定番号");
-  write_pipe_sheet_piles(out, front);
-  out.fixed(p.soil_layers.slip_circle_kh, 1, "$円弧データ作成用ｋｈ");
-  out.integer(front.front_moment_level_count, "$任意位置曲げモーメント算出個数");
-  for (std::size_t i = 0; i < list_length(front.front_moment_level_count, front.front_moment_levels.size());
-       ++i) {
-    out.fixed(front.front_moment_levels[i], 2, "$標高");
-  }
+  s.section_picks = chosen_numbers(pc ? front.front_pc_selection : front.front_steel_selection);
+  s.added_picks = chosen_numbers(pc ? front.front_added_pc_selection : front.front_added_steel_selection);
+  s.pipes = pipes_of(front);
+  s.arc_kh = p.soil_layers.slip_circle_kh;
+  s.user_positions = list_of<double>(front.front_moment_level_count, front.front_moment_levels);
 }
 
 }  // namespace
 
+formats::CalNir cal_nir_record(const app::ProjectData& project) {
+  formats::CalNir file;
+  fill_switches(file, project);
+  fill_levels(file, project);
+  fill_sheet_pile(file, project);
+  fill_sections_and_levels(file, project);
+  return file;
+}
+
 std::vector<std::string> cal_nir_lines(const app::ProjectData& project) {
-  EngineLines out;
-  write_engine_header(out, kProgramTitleNir, project);
-  write_switches(out, project);
-  write_levels(out, project);
-  write_sheet_pile(out, project);
-  write_sections_and_levels(out, project);
-  return out.take();
+  return formats::cal_nir_lines(cal_nir_record(project));
 }
 
 bool WriteCalNir(const std::filesystem::path& path, const app::ProjectData& project) {
-  return platform::write_lines(path, cal_nir_lines(project), platform::LineEnd::CrLf);
+  return formats::write_cal_nir(path, cal_nir_record(project));
 }
 
 }  // namespace run

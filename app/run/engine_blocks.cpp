@@ -4,12 +4,8 @@
 
 namespace run {
 
-void write_engine_header(EngineLines& out, std::string_view program_title, const app::ProjectData& project) {
-  out.title(program_title);
-  out.bare("2");
-  out.title("$各種SWデータテーブル");
-  out.integer(project.cal_mode, "$計算モードフラグ");
-  out.integer(project.basic_conditions.rounding_rule, "$丸め方法");
+void write_engine_header(EngineLines& out, const app::ProjectData& project) {
+  formats::write_input_header(out, formats::kProgramTitle, 2, project.cal_mode, project.basic_conditions.rounding_rule);
 }
 
 void write_cohesions(EngineLines& out, const app::SoilLayerRow& row) {

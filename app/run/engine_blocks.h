@@ -4,18 +4,16 @@
 
 #include <string_view>
 
-#include "app/run/engine_text.h"
+#include "formats/engine_input_text.h"
 #include "project/project_data.h"
 
 namespace run {
 
-inline constexpr std::string_view kProgramTitle = "$プログラム名:Traskel";
-// The title of CAL_NIR.DAT ends in the two characters backslash and n.
-inline constexpr std::string_view kProgramTitleNir = "$プログラム名:Traskel\\n";
+using formats::EngineLines;
 
 // The program-name title, the constant 2, the switch-table title, the
 // calculation mode and the rounding rule.
-void write_engine_header(EngineLines& out, std::string_view program_title, const app::ProjectData& project);
+void write_engine_header(EngineLines& out, const app::ProjectData& project);
 
 // The two cohesion lines of a soil layer: "0.000 " twice for sand, whatever
 // its strength fields hold; otherwise the cohesion at the reference level and

@@ -138,8 +138,8 @@ std::optional<std::string> write_engine_inputs(const std::filesystem::path& fold
                                                const app::ProjectData& project, const app::TaiZaiTable& ties,
                                                const app::HroksTable& wales) {
   if (auto message = check_engine_inputs(project, ties, wales)) return message;
-  const std::filesystem::path dat = folder / kCalDatName;
-  const std::filesystem::path nir = folder / kCalNirName;
+  const std::filesystem::path dat = folder / formats::kCalDatFileName;
+  const std::filesystem::path nir = folder / formats::kCalNirFileName;
   const std::filesystem::path hke = folder / kCalHkeName;
   const bool written =
       WriteCalDat(dat, project) && WriteCalNir(nir, project) && WriteCalHke(hke, project, ties, wales);

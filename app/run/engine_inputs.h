@@ -15,14 +15,19 @@
 #include <string>
 #include <vector>
 
+#include "formats/cal_dat.h"
+#include "formats/cal_nir.h"
 #include "project/catalog_tables.h"
 #include "project/project_data.h"
 
 namespace run {
 
-inline constexpr char kCalDatName[] = "CAL_DAT.DAT";
-inline constexpr char kCalNirName[] = "CAL_NIR.DAT";
 inline constexpr char kCalHkeName[] = "CAL_HKE.DAT";
+
+// The records of the earth-pressure and embedment inputs, filled from the
+// project.
+formats::CalDat cal_dat_record(const app::ProjectData& project);
+formats::CalNir cal_nir_record(const app::ProjectData& project);
 
 // The lines of each file, without line ends. The design seismic coefficient
 // and the residual water level are rounded by app::rounding_switch.
@@ -35,10 +40,10 @@ std::vector<std::string> cal_hke_lines(const app::ProjectData& project, const ap
 // place, CR LF). False when the file could not be written; the file that was
 // there before is then left as it was. The caller runs check_engine_inputs
 // first.
-bool WriteCalDat(const std::filesystem::path& path, const app::ProjectData& project);
-bool WriteCalNir(const std::filesystem::path& path, const app::ProjectData& project);
-bool WriteCalHke(const std::filesystem::path& path, const app::ProjectData& project,
-                 const app::TaiZaiTable& ties, const app::HroksTable& wales);
+[[nodiscard]] bool WriteCalDat(const std::filesystem::path& path, const app::ProjectData& project);
+[[nodiscard]] bool WriteCalNir(const std::filesystem::path& path, const app::ProjectData& project);
+[[nodiscard]] bool WriteCalHke(const std::filesystem::path& path, const app::ProjectData& project,
+                               const app::TaiZaiTable& ties, const app::HroksTable& wales);
 
 // The first code or count that the writers cannot put into a file the engines
 // read correctly, as a message for the user (code page 932) that names the

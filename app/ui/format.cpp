@@ -5,8 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "formats/number_text.h"
 #include "platform/text.h"
-#include "project/number_text.h"
 
 namespace ui {
 
@@ -113,7 +113,7 @@ std::optional<int> pattern_decimals(std::string_view pattern) {
 }
 
 std::string format_decimals(double value, int decimals) {
-  return app::fixed_decimals(std::isfinite(value) ? value : 0.0, decimals);
+  return formats::fixed_decimals(std::isfinite(value) ? value : 0.0, decimals);
 }
 
 std::string format_number(double value, std::string_view pattern) {

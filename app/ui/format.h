@@ -19,7 +19,7 @@ namespace ui {
 // is not a number pattern (the empty pattern of a text column, for example).
 std::optional<int> pattern_decimals(std::string_view pattern);
 
-// `value` written with `decimals` decimals (app::fixed_decimals: halves away
+// `value` written with `decimals` decimals (formats::fixed_decimals: halves away
 // from zero on the value's 15 significant digits, so 1.005 gives "1.01"; a
 // value that rounds to zero has no minus sign). Non-finite values are written
 // as 0.

@@ -212,12 +212,12 @@ void passive_clay_angles(double default_ordinary_deg, double default_seismic_deg
 // looked for within 0.001 m among the following rows, and every row boundary
 // it spans gets the intensity interpolated at that level.
 template <typename LayerRow, typename StrengthRow>
-void merge_arbitrary(int start_row, int row_count, std::span<const LayerRow> rows,
-                     std::span<StrengthRow> strengths, const arbitrary_pressure_table& given) {
+void merge_arbitrary(int start_row, int row_count, std::span<const LayerRow> rows, std::span<StrengthRow> strengths,
+                     const formats::CalDatPressureTable& given) {
   int r = start_row;
-  const int entries = std::min(given.count, arbitrary_pressure_table::kMaxEntries);
+  const int entries = std::min(given.count, formats::CalDatPressureTable::kMaxEntries);
   for (int e = 0; e < entries; ++e) {
-    const arbitrary_pressure_entry& entry = given.entries[e];
+    const formats::CalDatPressureRow& entry = given.entries[e];
     const bool on_a_layer = r >= 0 && r < row_count - 1;  // the closing row holds no layer
     if (!on_a_layer || rows[r].top_level != entry.top_level) arbitrary_level_mismatch();
     strengths[r].pressure[0] = entry.pressure_top;
@@ -340,15 +340,13 @@ int modified_okabe_pressure(const active_layer_row& row, active_strength_row& st
 }
 
 int merge_arbitrary_active(int first_row, int row_count, std::span<const active_layer_row> rows,
-                           std::span<active_strength_row> strengths,
-                           const arbitrary_pressure_table& given) {
+                           std::span<active_strength_row> strengths, const formats::CalDatPressureTable& given) {
   merge_arbitrary(first_row, row_count, rows, strengths, given);
   return 0;
 }
 
 int merge_arbitrary_passive(int /*first_row*/, int row_count, std::span<const passive_layer_row> rows,
-                            std::span<passive_strength_row> strengths,
-                            const arbitrary_pressure_table& given) {
+                            std::span<passive_strength_row> strengths, const formats::CalDatPressureTable& given) {
   // The passive side always starts at its first row; its search runs through
   // the closing row as on the active side, so an entry that reaches the bottom
   // of the deepest layer sets that layer's bottom intensity.

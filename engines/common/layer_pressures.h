@@ -12,6 +12,7 @@
 #include <span>
 
 #include "engines/common/earth_pressure.h"
+#include "formats/cal_dat.h"
 
 namespace engine {
 
@@ -137,29 +138,14 @@ double modified_okabe_mu(const active_layer_row& row, int seismic_switch, LayerP
 int modified_okabe_pressure(const active_layer_row& row, active_strength_row& strength,
                             int seismic_switch, LayerPoint point);
 
-// User-given earth pressures of one case and side.
-struct arbitrary_pressure_entry {
-  double top_level = 0;
-  double bottom_level = 0;
-  double pressure_top = 0;
-  double pressure_bottom = 0;
-};
-
-struct arbitrary_pressure_table {
-  static constexpr int kMaxEntries = 25;
-  int count = 0;
-  std::array<arbitrary_pressure_entry, kMaxEntries> entries{};
-};
-
-// Replace the intensities of the rows by the user's values. The active merge
-// starts at first_row; the passive merge starts at the table's first row.
-// A level that matches no row is fatal. Both return 0.
+// Replace the intensities of the rows by the user-given earth pressures of
+// one case and side. The active merge starts at first_row; the passive merge
+// starts at the table's first row. A level that matches no row is fatal. Both
+// return 0.
 int merge_arbitrary_active(int first_row, int row_count, std::span<const active_layer_row> rows,
-                           std::span<active_strength_row> strengths,
-                           const arbitrary_pressure_table& given);
+                           std::span<active_strength_row> strengths, const formats::CalDatPressureTable& given);
 int merge_arbitrary_passive(int first_row, int row_count, std::span<const passive_layer_row> rows,
-                            std::span<passive_strength_row> strengths,
-                            const arbitrary_pressure_table& given);
+                            std::span<passive_strength_row> strengths, const formats::CalDatPressureTable& given);
 
 // width * height for a rectangle (shape 1), half of it for a triangle,
 // rounded to 3 decimals.

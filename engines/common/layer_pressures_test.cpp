@@ -301,7 +301,7 @@ std::vector<active_layer_row> rows_at(std::initializer_list<double> levels) {
 TEST_F(LayerTables, ArbitraryEntrySpanningThreeRows) {
   const auto rows = rows_at({999.99, 3, 1, 0, -4, -8});
   std::vector<active_strength_row> out(rows.size());
-  arbitrary_pressure_table given;
+  formats::CalDatPressureTable given;
   given.count = 2;
   given.entries[0] = {3, -4, 10, 45};
   given.entries[1] = {-4, -8, 50, 60};
@@ -320,7 +320,7 @@ TEST_F(LayerTables, ArbitraryEntrySpanningThreeRows) {
 TEST_F(LayerTables, ArbitraryLevelOffARowEndsTheRun) {
   const auto rows = rows_at({3, 0, -5});
   std::vector<active_strength_row> out(rows.size());
-  arbitrary_pressure_table given;
+  formats::CalDatPressureTable given;
   given.count = 1;
   given.entries[0] = {3.0001, -5, 10, 20};
   EXPECT_EQ(exit_code_of([&] { merge_arbitrary_active(0, 3, rows, out, given); }), 1);
@@ -341,7 +341,7 @@ TEST_F(LayerTables, PassiveMergeStartsAtTheFirstRowAndReachesTheDeepestBottom) {
   for (int i = 0; i < 4; ++i) rows[i].top_level = levels[i];
   for (int i = 0; i < 3; ++i) rows[i].thickness = levels[i] - levels[i + 1];
   std::vector<passive_strength_row> out(4);
-  arbitrary_pressure_table given;
+  formats::CalDatPressureTable given;
   given.count = 2;
   given.entries[0] = {-8, -10, 0, 10};
   given.entries[1] = {-10, -16, 10, 70};

@@ -163,8 +163,7 @@ int layer_holding(const apparent_seismic_table& t, double top) {
 
 }  // namespace
 
-apparent_seismic_inputs apparent_inputs_for_side(const cal_dat_settings& s, int side,
-                                                 double design_sea_bottom) {
+apparent_seismic_inputs apparent_inputs_for_side(const formats::CalDatSettings& s, int side, double design_sea_bottom) {
   apparent_seismic_inputs in;
   if (side == kLandSide) {
     in.water_layer_handling = s.rwl_seismic_handling;

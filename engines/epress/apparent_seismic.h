@@ -32,7 +32,7 @@ struct apparent_seismic_inputs {
 
 // The inputs of `side` (kLandSide or kSeaSide) from the run's settings and the
 // case's design sea bottom.
-apparent_seismic_inputs apparent_inputs_for_side(const cal_dat_settings& settings, int side,
+apparent_seismic_inputs apparent_inputs_for_side(const formats::CalDatSettings& settings, int side,
                                                  double design_sea_bottom);
 
 // Fills `table` from the side's layer table. The caller has set table.side and

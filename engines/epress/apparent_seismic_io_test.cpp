@@ -40,7 +40,7 @@ class ScratchFile {
 
 // The seismic case of the port fixture with every land row queried once.
 std::unique_ptr<EpressState> queried_state() {
-  testing::CalDatFixture f = testing::port_fixture();
+  formats::CalDat f = testing::port_fixture();
   f.settings.apparent_seismic_switch = 2;
   f.settings.seismic_clay_method = 4;
   auto state = testing::state_from(f);

@@ -12,7 +12,6 @@ namespace epress {
 namespace {
 
 using testing::BoxRecorder;
-using testing::CalDatFixture;
 using testing::exit_code_of;
 
 constexpr double kDegree = 3.141592653589793 / 180.0;
@@ -75,7 +74,7 @@ TEST_F(ApparentSeismic, SeismicAngleIsKeptToATenthOfADegree) {
 
 // --- tables filled through the layer build of a seismic case ---
 
-std::unique_ptr<EpressState> seismic_state(const CalDatFixture& f) {
+std::unique_ptr<EpressState> seismic_state(const formats::CalDat& f) {
   auto state = testing::state_from(f);
   start_case(*state, kSeismicCase);
   build_layer_tables(*state, kSeismicCase);
@@ -104,7 +103,7 @@ void expect_rows(apparent_seismic_table& table, const std::vector<Expected>& row
 
 TEST_F(ApparentSeismic, SaturatedRatioBelowTheResidualWater) {
   // Sand (gsat 20) from +3.0, clay (gsat 16) from -12.0; R.W.L. +1.0; kh 0.15.
-  CalDatFixture f = testing::port_fixture();
+  formats::CalDat f = testing::port_fixture();
   f.settings.apparent_seismic_switch = 1;
   auto state = seismic_state(f);
   apparent_seismic_table& land = *state->land_seismic;
@@ -126,7 +125,7 @@ TEST_F(ApparentSeismic, SaturatedRatioBelowTheResidualWater) {
 }
 
 TEST_F(ApparentSeismic, WaterAndSurchargeFormOnTheLandSide) {
-  CalDatFixture f = testing::port_fixture();
+  formats::CalDat f = testing::port_fixture();
   f.settings.apparent_seismic_switch = 2;
   auto state = seismic_state(f);
   apparent_seismic_table& land = *state->land_seismic;
@@ -152,7 +151,7 @@ TEST_F(ApparentSeismic, WaterAndSurchargeFormOnTheLandSide) {
 
 TEST_F(ApparentSeismic, EmbankmentFormOverTwoSandLayers) {
   // Sand 18/20 from +3.0, sand 19/21 (effective 11) from -5.0, R.W.L. +1.0.
-  CalDatFixture f = testing::port_fixture();
+  formats::CalDat f = testing::port_fixture();
   f.settings.apparent_seismic_switch = 3;
   f.land.count = 0;
   testing::add_layer(f.land, testing::sand_layer(3.0, 18.0, 20.0, 30.0));
@@ -177,7 +176,7 @@ TEST_F(ApparentSeismic, EmbankmentFormOverTwoSandLayers) {
 
 TEST_F(ApparentSeismic, SeaLayersBelowTheLowWaterAreAllSubmerged) {
   // L.W.L. 0.0 above the sea-side sand (gsat 20) from the sea bottom -10.0.
-  CalDatFixture f = testing::port_fixture();
+  formats::CalDat f = testing::port_fixture();
   f.settings.apparent_seismic_switch = 2;
   auto state = seismic_state(f);
   apparent_seismic_table& sea = *state->sea_seismic;
@@ -194,7 +193,7 @@ TEST_F(ApparentSeismic, SeaLayersBelowTheLowWaterAreAllSubmerged) {
 }
 
 TEST_F(ApparentSeismic, GivenCoefficientIsTakenAsItStands) {
-  CalDatFixture f = testing::port_fixture();
+  formats::CalDat f = testing::port_fixture();
   f.settings.apparent_seismic_switch = 0;
   f.settings.apparent_kh = 0.237;
   auto state = seismic_state(f);
@@ -202,7 +201,7 @@ TEST_F(ApparentSeismic, GivenCoefficientIsTakenAsItStands) {
 }
 
 TEST_F(ApparentSeismic, WaterLayerWithHandlingTwoTakesTheDesignCoefficientAtItsTop) {
-  CalDatFixture f = testing::port_fixture();
+  formats::CalDat f = testing::port_fixture();
   f.settings.apparent_seismic_switch = 1;
   f.settings.rwl_seismic_handling = 2;
   auto state = seismic_state(f);

@@ -51,11 +51,11 @@ void write_diagrams(OutputFile& out, const CaseLoads& loads, int case_number) {
 }
 
 void write_other_loads(OutputFile& out, const EpressState& state, const CaseLoads& loads) {
-  const other_loads_input& others = state.settings.other_loads[state.case_number];
+  const formats::CalDatOtherLoads& others = state.settings.other_loads[state.case_number];
   out.line("$ その他外力データ[%s]", case_tag(state.case_number));
   out.line("%d", others.count);
   for (int k = 0; k < others.count; ++k) {
-    const other_load_input_row& load = others.rows[k];
+    const formats::CalDatOtherLoad& load = others.rows[k];
     out.line("%f %f %f %f", load.acting_level, loads.other_results[k].arm, load.horizontal_force,
              loads.other_results[k].moment);
     out.line("%s", load.name.c_str());
@@ -171,7 +171,7 @@ int write_case_temp_files(const EpressState& state, const CaseLoads& loads) {
 
 int write_doatsu_header(std::FILE* file, const EpressState& state,
                         double residual_water_pressure) {
-  const cal_dat_settings& s = state.settings;
+  const formats::CalDatSettings& s = state.settings;
   std::fprintf(file, "%d %d %d %d %d %d %d %d %d %d %d %d %d %d\n", s.calculation_mode,
                s.rounding_switch, s.case_mode == 3 ? 2 : 1, s.arbitrary_pressure_flag,
                s.apparent_seismic_switch, s.seismic_clay_formula, s.seismic_clay_method,

@@ -23,7 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::add_layer;
-using testing::CalDatFixture;
 using testing::sand_layer;
 
 constexpr double kPiValue = 3.14159265358979323846;
@@ -75,10 +74,9 @@ double phi_at(const std::vector<SandLayer>& layers, double y) {
 // -10.0, last layer bottom -25.0; land delta 15, wet 18, sat 20; sea delta -15,
 // sat 20; water 10.1; surcharge 10 (ordinary), 5 (seismic); kh 0.10 with
 // apparent coefficients by the saturated-weight ratio.
-CalDatFixture sand_fixture(int case_mode, const std::vector<SandLayer>& land,
-                           const std::vector<SandLayer>& sea) {
-  CalDatFixture f = testing::port_fixture();
-  cal_dat_settings& s = f.settings;
+formats::CalDat sand_fixture(int case_mode, const std::vector<SandLayer>& land, const std::vector<SandLayer>& sea) {
+  formats::CalDat f = testing::port_fixture();
+  formats::CalDatSettings& s = f.settings;
   s.case_mode = case_mode;
   s.design_kh = 0.10;
   s.seismic_digits = 2;
@@ -96,9 +94,7 @@ CalDatFixture sand_fixture(int case_mode, const std::vector<SandLayer>& land,
 const std::vector<SandLayer> kUniformLand = {{3.0, 30.0}};
 const std::vector<SandLayer> kUniformSea = {{-10.0, 35.0}};
 
-CalDatFixture uniform_sand(int case_mode) {
-  return sand_fixture(case_mode, kUniformLand, kUniformSea);
-}
+formats::CalDat uniform_sand(int case_mode) { return sand_fixture(case_mode, kUniformLand, kUniformSea); }
 
 HandCase sand_hand(int case_number, const std::vector<SandLayer>& land,
                    const std::vector<SandLayer>& sea) {
@@ -174,8 +170,8 @@ protected:
   }
   void TearDown() override { fs::remove_all(folder_); }
 
-  int run(const CalDatFixture& fixture) {
-    testing::write_cal_dat(folder_ / "CAL_DAT.DAT", fixture);
+  int run(const formats::CalDat& fixture) {
+    if (!formats::write_cal_dat(folder_ / "CAL_DAT.DAT", fixture)) return -1;
     const auto outcome =
         platform::process::run(test_support::program_folder() / "EPRESS", {}, folder_);
     return outcome.exited ? outcome.exit_code : -1;
@@ -384,7 +380,7 @@ TEST_F(EpressRunTest, ACohesiveLayerPassesZeroAtItsZeroLevel) {
   // Clay from -12.0 with c = 100 everywhere: F = sum(gh) + w - 2c runs from
   // 166 + 10 - 200 = -24 at -12 to 214 + 10 - 200 = 24 at -20 (the band
   // bottom), so zero at -16.0; below, 244 + 10 - 200 = 54 at -25.
-  CalDatFixture f = uniform_sand(1);
+  formats::CalDat f = uniform_sand(1);
   f.land = {};
   add_layer(f.land, sand_layer(3.0, 18.0, 20.0, 30.0));
   add_layer(f.land, testing::clay_layer(-12.0, 16.0, 16.0, 100.0, 0.0));
@@ -420,7 +416,7 @@ TEST_F(EpressRunTest, ACohesiveLayerPassesZeroAtItsZeroLevel) {
 }
 
 TEST_F(EpressRunTest, ACohesiveProfileRunsBothCases) {
-  CalDatFixture f = testing::port_fixture();
+  formats::CalDat f = testing::port_fixture();
   ASSERT_EQ(run(f), 0);
   EXPECT_TRUE(temp_files().empty());
   const auto g = testing::read_gairyok(path("GAIRYOK.DAT"), 2, true);
@@ -444,7 +440,7 @@ TEST_F(EpressRunTest, SeveralVirtualBottomsAreOfferedToTheChooser) {
   // Sea: sand -10 .. -11, a soft clay (c 5) to -14, sand below. The passive
   // strength overtakes the active pressure inside the first sand, falls behind
   // it at the clay's top and overtakes it again at the clay's bottom.
-  CalDatFixture f = uniform_sand(1);
+  formats::CalDat f = uniform_sand(1);
   f.sea = {};
   add_layer(f.sea, sand_layer(-10.0, 18.0, 20.0, 35.0));
   add_layer(f.sea, testing::clay_layer(-11.0, 16.0, 16.0, 5.0, 0.0));
@@ -469,7 +465,7 @@ TEST_F(EpressRunTest, SeveralVirtualBottomsAreOfferedToTheChooser) {
 }
 
 TEST_F(EpressRunTest, OtherLoadsGoToBothFilesAndIntoTheResultant) {
-  CalDatFixture f = uniform_sand(1);
+  formats::CalDat f = uniform_sand(1);
   f.settings.other_loads[0].count = 1;
   f.settings.other_loads[0].rows[0] = {"牽引力", 20.0, 2.5};
   ASSERT_EQ(run(f), 0);
@@ -496,7 +492,7 @@ TEST_F(EpressRunTest, OtherLoadsGoToBothFilesAndIntoTheResultant) {
 }
 
 TEST_F(EpressRunTest, AMomentRangeFromTheTieCutsOnlyTheLoadsFile) {
-  CalDatFixture f = uniform_sand(1);
+  formats::CalDat f = uniform_sand(1);
   f.settings.moment_range_start = 1;
   ASSERT_EQ(run(f), 0);
   const auto g = testing::read_gairyok(path("GAIRYOK.DAT"), 1, true);
@@ -516,7 +512,7 @@ TEST_F(EpressRunTest, AMomentRangeFromTheTieCutsOnlyTheLoadsFile) {
 }
 
 TEST_F(EpressRunTest, TheDeflectionCurveTakesTheSeaBottomAndNetLoads) {
-  CalDatFixture f = uniform_sand(1);
+  formats::CalDat f = uniform_sand(1);
   f.settings.embedment_method_code = 7;
   ASSERT_EQ(run(f), 0);
   EXPECT_FALSE(fs::exists(folder_ / "CANDPICK.DAT"));
@@ -538,7 +534,7 @@ TEST_F(EpressRunTest, TheDeflectionCurveTakesTheSeaBottomAndNetLoads) {
 }
 
 TEST_F(EpressRunTest, AUsersVirtualBottomIsAdoptedAndSplitsTheTables) {
-  CalDatFixture f = uniform_sand(1);
+  formats::CalDat f = uniform_sand(1);
   f.settings.virtual_bottom_method = 1;
   f.settings.virtual_bottom_level = {-12.0, -12.0};
   ASSERT_EQ(run(f), 0);

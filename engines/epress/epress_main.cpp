@@ -32,10 +32,8 @@ std::unique_ptr<T> allocate_record(const char* failure_text) {
 }  // namespace
 
 void allocate_run_records(EpressState& state) {
-  state.land_input = allocate_record<layer_input_table>(
-      "(ERROR)-主働側土層入力用データ領域が確保できません.");
-  state.sea_input = allocate_record<layer_input_table>(
-      "(ERROR)-受働側土層入力用データ領域が確保できません.");
+  state.land_input = allocate_record<formats::CalDatLayerTable>("(ERROR)-主働側土層入力用データ領域が確保できません.");
+  state.sea_input = allocate_record<formats::CalDatLayerTable>("(ERROR)-受働側土層入力用データ領域が確保できません.");
   state.land_seismic = allocate_record<apparent_seismic_table>(
       "(ERROR)-主働側見かけの震度算出用データ領域が確保できません.");
   state.sea_seismic = allocate_record<apparent_seismic_table>(
@@ -53,8 +51,8 @@ void reset_input_counts(EpressState& state) {
 
 void set_epress_defaults(EpressState& state) {
   state.job_header = formats::JobHeader{};
-  cal_dat_settings& s = state.settings;
-  s = cal_dat_settings{};  // levels, weights, surcharges, coefficients and loads 0
+  formats::CalDatSettings& s = state.settings;
+  s = formats::CalDatSettings{};  // levels, weights, surcharges, coefficients and loads 0
   s.embedment_method_code = 1;
   s.case_mode = 3;
   s.ground_surface_shape = 1;
@@ -125,10 +123,13 @@ void epress_main() {
   set_epress_defaults(*state);
   // A missing CAL_FILE.INF is no error: the header stays blank (six zeros, no name).
   if (formats::read_job_header(state->job_header) != 0) state->job_header = formats::JobHeader{};
-  if (read_cal_dat(platform::find_file_ci(kCalDatFileName), state->settings, *state->land_input,
-                   *state->sea_input) != 0) {
+  const auto input = std::make_unique<formats::CalDat>();
+  if (formats::read_cal_dat(platform::find_file_ci(formats::kCalDatFileName), *input) != 0) {
     engine::fatal_error("(ERROR)-入力データファイル(CAL_DAT.DAT)がオープンできません.");
   }
+  state->settings = input->settings;
+  *state->land_input = input->land;
+  *state->sea_input = input->sea;
   engine::rounding_switch = state->settings.rounding_switch;
   check_run_settings(state->settings);
 

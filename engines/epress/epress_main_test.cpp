@@ -11,6 +11,7 @@ namespace epress {
 namespace {
 
 using testing::BoxRecorder;
+using testing::exit_code_of;
 using testing::ScratchFolder;
 
 TEST(CaseRange, CaseModeChoosesTheCases) {
@@ -33,7 +34,7 @@ TEST(EpressDefaults, SwitchesTheInputOverwrites) {
   state.job_header.name = "X";
   reset_input_counts(state);
   set_epress_defaults(state);
-  const cal_dat_settings& s = state.settings;
+  const formats::CalDatSettings& s = state.settings;
   EXPECT_EQ(s.embedment_method_code, 1);
   EXPECT_EQ(s.case_mode, 3);
   EXPECT_EQ(s.ground_surface_shape, 1);
@@ -56,9 +57,9 @@ TEST(EpressMain, MissingInputFileEndsTheRun) {
 
 TEST(EpressMain, SeismicOnlyCaseModeIsRefused) {
   ScratchFolder folder;
-  testing::CalDatFixture f = testing::port_fixture();
+  formats::CalDat f = testing::port_fixture();
   f.settings.case_mode = 2;
-  testing::write_cal_dat("CAL_DAT.DAT", f);
+  ASSERT_TRUE(formats::write_cal_dat("CAL_DAT.DAT", f));
   BoxRecorder boxes;
   EXPECT_EQ(engine::run_program("土圧強度計算", epress_main), 1);
   EXPECT_EQ(boxes.last_text(), "(ERROR)-検討SWの値(2)には対応していません.");
@@ -66,9 +67,9 @@ TEST(EpressMain, SeismicOnlyCaseModeIsRefused) {
 
 TEST(EpressMain, LayerErrorOfTheSeismicCaseStopsTheRun) {
   ScratchFolder folder;
-  testing::CalDatFixture f = testing::port_fixture();
+  formats::CalDat f = testing::port_fixture();
   f.settings.design_sea_bottom[1] = -30.0;  // below the sea layers in the seismic case
-  testing::write_cal_dat("CAL_DAT.DAT", f);
+  ASSERT_TRUE(formats::write_cal_dat("CAL_DAT.DAT", f));
   BoxRecorder boxes;
   EXPECT_EQ(engine::run_program("土圧強度計算", epress_main), 1);
   EXPECT_EQ(boxes.last_text(), "(ERROR)-海側の土層内に海底面がありません.");
@@ -81,6 +82,31 @@ TEST(EpressProgram, EndsWithCodeOneWithoutItsInput) {
   ASSERT_TRUE(outcome.started);
   EXPECT_TRUE(outcome.exited);
   EXPECT_EQ(outcome.exit_code, 1);
+}
+
+TEST(CheckRunSettings, RefusesCaseModesAndDigitsTheEngineCannotServe) {
+  struct Case {
+    int case_mode, digits;
+    int exit_code;
+    std::string message;
+  };
+  const Case cases[] = {
+      {1, 2, 0, ""},
+      {3, 3, 0, ""},
+      {1, 0, 0, ""},  // the digits matter only with the seismic case
+      {2, 2, 1, "(ERROR)-検討SWの値(2)には対応していません."},
+      {0, 2, 1, "(ERROR)-検討SWの値(0)には対応していません."},
+      {3, 0, 1, "(ERROR)-震度の桁数(0)が正しくありません."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.case_mode * 10 + c.digits);
+    BoxRecorder boxes;
+    formats::CalDatSettings s;
+    s.case_mode = c.case_mode;
+    s.seismic_digits = c.digits;
+    EXPECT_EQ(exit_code_of([&] { check_run_settings(s); }), c.exit_code);
+    EXPECT_EQ(boxes.last_text(), c.message);
+  }
 }
 
 }  // namespace

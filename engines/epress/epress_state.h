@@ -12,8 +12,7 @@
 
 #include "engines/common/layer_pressures.h"
 #include "engines/epress/apparent_seismic_table.h"
-#include "engines/epress/cal_dat_reader.h"
-#include "formats/cal_file_inf.h"
+#include "engines/epress/run_settings.h"
 
 namespace epress {
 
@@ -21,7 +20,7 @@ namespace epress {
 // cohesion at the layer's top and bottom. Row i is the layer between its own
 // level and the level of row i+1; the last row (the closing row) only carries
 // the bottom level of the last layer.
-struct layer_work_row : layer_input_row {
+struct layer_work_row : formats::CalDatLayer {
   double cohesion_top = 0;
   double cohesion_bottom = 0;
 };
@@ -62,9 +61,9 @@ inline constexpr double kBandDepth = 10.0;
 struct EpressState {
   // --- the run: read once, kept until the program ends ---
   formats::JobHeader job_header;
-  cal_dat_settings settings;
-  std::unique_ptr<layer_input_table> land_input;  // active side
-  std::unique_ptr<layer_input_table> sea_input;   // passive side
+  formats::CalDatSettings settings;
+  std::unique_ptr<formats::CalDatLayerTable> land_input;  // active side
+  std::unique_ptr<formats::CalDatLayerTable> sea_input;   // passive side
   std::unique_ptr<apparent_seismic_table> land_seismic;
   std::unique_ptr<apparent_seismic_table> sea_seismic;
 

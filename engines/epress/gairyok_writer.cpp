@@ -9,10 +9,10 @@ namespace epress {
 namespace {
 
 void write_other_loads(std::FILE* file, const EpressState& state, const CaseLoads& loads) {
-  const other_loads_input& others = state.settings.other_loads[state.case_number];
+  const formats::CalDatOtherLoads& others = state.settings.other_loads[state.case_number];
   std::fprintf(file, "$ その他外力\n%d\n", others.count);
   for (int k = 0; k < others.count; ++k) {
-    const other_load_input_row& load = others.rows[k];
+    const formats::CalDatOtherLoad& load = others.rows[k];
     std::fprintf(file, "%f %f %f %f\n", load.acting_level, loads.other_results[k].arm,
                  load.horizontal_force, loads.other_results[k].moment);
     std::fprintf(file, "%s\n", load.name.c_str());

@@ -20,9 +20,9 @@ double r3(double value) { return engine::round_to_decimals(value, 3); }
 double radians(double degrees) { return degrees * engine::kPi / 180.0; }
 bool near(double a, double b, double tolerance) { return std::fabs(a - b) < tolerance; }
 
-bool uses_arbitrary_pressures(const cal_dat_settings& s) { return s.arbitrary_pressure_flag != 0; }
+bool uses_arbitrary_pressures(const formats::CalDatSettings& s) { return s.arbitrary_pressure_flag != 0; }
 
-void check_clay_angles(const cal_dat_settings& s, int case_number) {
+void check_clay_angles(const formats::CalDatSettings& s, int case_number) {
   const bool doubtful = s.active_clay_collapse_angle[case_number] < kSmallestClayAngle ||
                         s.passive_clay_collapse_angle[case_number] < kSmallestClayAngle;
   if (!doubtful) return;
@@ -56,18 +56,18 @@ void check_closing_below_last(const layer_work_table& table, double closing, con
 }
 
 // The user's table starts exactly at `start`; an empty table starts nowhere.
-void check_arbitrary_start(const arbitrary_pressure_input& t, double start, const char* message) {
+void check_arbitrary_start(const formats::CalDatPressureTable& t, double start, const char* message) {
   if (t.count < 1 || t.entries[0].top_level != start) engine::fatal_error(message);
 }
 
-void check_arbitrary_end(const arbitrary_pressure_input& t, double end) {
+void check_arbitrary_end(const formats::CalDatPressureTable& t, double end) {
   if (t.count < 1 || t.entries[t.count - 1].bottom_level != end) {
     engine::fatal_error("(ERROR)-任意土圧データの終了位置が最終土層下限高さではありません.");
   }
 }
 
 void check_arbitrary_tables(const EpressState& state) {
-  const cal_dat_settings& s = state.settings;
+  const formats::CalDatSettings& s = state.settings;
   if (!uses_arbitrary_pressures(s)) return;
   const bool ordinary = s.case_mode == 1 || s.case_mode == 3;
   const bool seismic = s.case_mode == 2 || s.case_mode == 3;
@@ -170,7 +170,7 @@ void fill_seismic_table(apparent_seismic_table& table, int side, const layer_wor
 }
 
 void insert_key_levels(EpressState& state) {
-  const cal_dat_settings& s = state.settings;
+  const formats::CalDatSettings& s = state.settings;
   const double dsb = state.dsb;
   if (s.seismic_clay_method != 2 && s.apparent_seismic_switch != 3) {
     insert_land_level(state, dsb, kLevelSeaBottom);
@@ -184,7 +184,7 @@ void insert_key_levels(EpressState& state) {
 }
 
 void insert_later_levels(EpressState& state) {
-  const cal_dat_settings& s = state.settings;
+  const formats::CalDatSettings& s = state.settings;
   if (s.program_number == kTiedWallProgram) insert_land_level(state, s.tie_level, kLevelTie);
   if (state.clay_spans_bottom == 1 || s.seismic_clay_method != 2) {
     insert_land_level(state, state.dsb, kLevelSeaBottomAgain);
@@ -193,7 +193,7 @@ void insert_later_levels(EpressState& state) {
 }
 
 void find_key_rows(EpressState& state) {
-  const cal_dat_settings& s = state.settings;
+  const formats::CalDatSettings& s = state.settings;
   key_rows& k = state.rows;
   k.land_sea_bottom = find_land_level(state, state.dsb);
   k.land_rwl = find_land_level(state, s.rwl);
@@ -232,7 +232,7 @@ double overburden_at_sea_bottom(const EpressState& state, int layers) {
 
 // Overburden and cohesion of a cohesive layer whose top lies in the band.
 void set_band_values(EpressState& state, int i, double overburden_at_dsb) {
-  const cal_dat_settings& s = state.settings;
+  const formats::CalDatSettings& s = state.settings;
   const layer_work_row& layer = state.land.rows[i];
   engine::active_layer_row& row = state.active_rows[i];
   const double dsb = state.dsb;
@@ -259,7 +259,7 @@ void set_band_values(EpressState& state, int i, double overburden_at_dsb) {
 }
 
 void prepare_active_rows(EpressState& state) {
-  const cal_dat_settings& s = state.settings;
+  const formats::CalDatSettings& s = state.settings;
   const int layers = state.land.count - 1;
   for (int i = 0; i < layers; ++i) {
     const layer_work_row& layer = state.land.rows[i];
@@ -287,7 +287,7 @@ void prepare_active_rows(EpressState& state) {
 }
 
 void prepare_passive_rows(EpressState& state) {
-  const cal_dat_settings& s = state.settings;
+  const formats::CalDatSettings& s = state.settings;
   const int layers = state.sea.count - 1;
   for (int j = 0; j < layers; ++j) {
     const layer_work_row& layer = state.sea.rows[j];
@@ -316,20 +316,20 @@ void prepare_passive_rows(EpressState& state) {
 
 }  // namespace
 
-void copy_layer_input(const layer_input_table& input, layer_work_table& work) {
+void copy_layer_input(const formats::CalDatLayerTable& input, layer_work_table& work) {
   for (int i = 0; i < input.count; ++i) {
     work.rows[i] = layer_work_row{};
-    static_cast<layer_input_row&>(work.rows[i]) = input.rows[i];
+    static_cast<formats::CalDatLayer&>(work.rows[i]) = input.rows[i];
   }
   work.count = input.count;
 }
 
-double cohesion_at(const layer_input_row& layer, double reference_level, double level) {
+double cohesion_at(const formats::CalDatLayer& layer, double reference_level, double level) {
   return r3(layer.cohesion_c0 + layer.cohesion_gradient * (reference_level - level));
 }
 
 void check_case_switches(EpressState& state, int case_number) {
-  cal_dat_settings& s = state.settings;
+  formats::CalDatSettings& s = state.settings;
   if (s.calculation_mode == 1 && s.apparent_seismic_switch == 3) {
     engine::fatal_error(
         "(ERROR)-河川モードの場合、見かけの震度式に荒井・横井の提案式は選択できません.");
@@ -341,7 +341,7 @@ void check_case_switches(EpressState& state, int case_number) {
 }
 
 void check_layer_levels(const EpressState& state) {
-  const cal_dat_settings& s = state.settings;
+  const formats::CalDatSettings& s = state.settings;
   check_tops_decrease(state.land, "(ERROR)-陸側の土層の標高が逆転しています.");
   check_tops_decrease(state.sea, "(ERROR)-海側の土層の標高が逆転しています.");
   if (state.land.count > 0 && state.land.rows[0].top_level > s.superstructure_top) {
@@ -420,7 +420,7 @@ void prepare_pressure_rows(EpressState& state) {
 }
 
 void compute_case_earth_pressures(EpressState& state) {
-  const cal_dat_settings& s = state.settings;
+  const formats::CalDatSettings& s = state.settings;
   const int c = state.case_number;
   if (!uses_arbitrary_pressures(s)) {
     engine::ActivePressureSettings active;

@@ -17,7 +17,7 @@ inline constexpr double kBandTolerance = 0.001;
 inline constexpr double kLandTopLevel = 999.99;
 
 // Copies the first `input.count` rows of a side's input into its work table.
-void copy_layer_input(const layer_input_table& input, layer_work_table& work);
+void copy_layer_input(const formats::CalDatLayerTable& input, layer_work_table& work);
 
 // Switch checks of the case: the Arai-Yokoi formula in river mode is fatal;
 // user-given pressures force seismic clay method 2; the deflection-curve method
@@ -41,7 +41,7 @@ void compute_layer_cohesion(EpressState& state);
 void open_land_top(EpressState& state);
 
 // Cohesion of a layer at `level`, rounded to 3 decimals.
-double cohesion_at(const layer_input_row& layer, double reference_level, double level);
+double cohesion_at(const formats::CalDatLayer& layer, double reference_level, double level);
 
 // Inserts `level` as a boundary of the land or sea table. 0 after inserting or
 // when a row already lies at the level; -1 when the level lies outside the

@@ -9,12 +9,11 @@ namespace {
 
 using platform::boxes::Answer;
 using testing::BoxRecorder;
-using testing::CalDatFixture;
 using testing::exit_code_of;
 
 constexpr double kDegree = 3.141592653589793 / 180.0;
 
-std::unique_ptr<EpressState> built(const CalDatFixture& f, int case_number = kOrdinaryCase) {
+std::unique_ptr<EpressState> built(const formats::CalDat& f, int case_number = kOrdinaryCase) {
   auto state = testing::state_from(f);
   start_case(*state, case_number);
   build_layer_tables(*state, case_number);
@@ -28,8 +27,7 @@ std::vector<double> levels(const layer_work_table& t) {
 }
 
 // The run ends with `message` when the layer build meets the fixture.
-void expect_build_refused(const CalDatFixture& f, const std::string& message,
-                          int case_number = kOrdinaryCase) {
+void expect_build_refused(const formats::CalDat& f, const std::string& message, int case_number = kOrdinaryCase) {
   BoxRecorder boxes;
   auto state = testing::state_from(f);
   start_case(*state, case_number);
@@ -57,7 +55,7 @@ TEST(LayerTables, KeyLevelsBecomeLayerBoundaries) {
 }
 
 TEST(LayerTables, SeaBottomIsInsertedOnTheLandSideUnderOtherClayMethods) {
-  CalDatFixture f = testing::port_fixture();
+  formats::CalDat f = testing::port_fixture();
   f.settings.seismic_clay_method = 4;
   auto state = built(f);
   EXPECT_EQ(levels(state->land),
@@ -111,7 +109,7 @@ TEST(LayerTables, WorkRowsCarryWeightsOverburdenAndAngles) {
 }
 
 TEST(LayerTables, SeaLayersAboveTheLowWaterUseTheWetWeight) {
-  CalDatFixture f = testing::port_fixture();
+  formats::CalDat f = testing::port_fixture();
   f.settings.lwl = -12.0;
   auto state = built(f);
   EXPECT_EQ(levels(state->sea), (std::vector<double>{-10.0, -12.0, -25.0}));
@@ -123,7 +121,7 @@ TEST(LayerTables, SeaLayersAboveTheLowWaterUseTheWetWeight) {
 TEST(LayerTables, BandValuesOfCohesiveLayersUnderTheSeaBottom) {
   // Clay from -12 in the band (-20, -10]; method 1 takes its own top values,
   // method 4 the values at the sea bottom and 10 m below it.
-  CalDatFixture f = testing::port_fixture();
+  formats::CalDat f = testing::port_fixture();
   f.settings.seismic_clay_method = 1;
   auto one = built(f);
   const engine::active_layer_row& clay1 = one->active_rows[5];  // -12..-20
@@ -163,26 +161,26 @@ TEST(LayerTables, InsertionRule) {
 }
 
 TEST(LayerTables, KeyLevelOutsideTheLandLayersEndsTheRun) {
-  CalDatFixture at_closing = testing::port_fixture();
+  formats::CalDat at_closing = testing::port_fixture();
   at_closing.settings.rwl = -25.0;  // the closing level counts as outside
   expect_build_refused(at_closing, "(ERROR)-陸側の土層内に残留水位がありません.");
 
-  CalDatFixture low_ground = testing::port_fixture();
+  formats::CalDat low_ground = testing::port_fixture();
   low_ground.settings.ground_top = -26.0;
   expect_build_refused(low_ground, "(ERROR)-陸側の土層内に地表面天端がありません.");
 
-  CalDatFixture low_tie = testing::port_fixture();
+  formats::CalDat low_tie = testing::port_fixture();
   low_tie.settings.tie_level = -30.0;
   expect_build_refused(low_tie, "(ERROR)-陸側の土層内にタイ材位置がありません.");
 
-  CalDatFixture deep_bottom = testing::port_fixture();
+  formats::CalDat deep_bottom = testing::port_fixture();
   deep_bottom.settings.design_sea_bottom[0] = -30.0;
   deep_bottom.settings.seismic_clay_method = 1;
   deep_bottom.sea.rows[0].top_level = -28.0;
   deep_bottom.settings.last_layer_bottom = -29.0;
   expect_build_refused(deep_bottom, "(ERROR)-陸側の土層内に海底面がありません.");
 
-  CalDatFixture sea_bottom = testing::port_fixture();
+  formats::CalDat sea_bottom = testing::port_fixture();
   sea_bottom.sea.rows[0].top_level = -8.0;
   sea_bottom.settings.design_sea_bottom[0] = -25.0;
   sea_bottom.settings.last_layer_bottom = -25.0;
@@ -190,29 +188,29 @@ TEST(LayerTables, KeyLevelOutsideTheLandLayersEndsTheRun) {
 }
 
 TEST(LayerTables, LevelChecks) {
-  CalDatFixture land_reversed = testing::port_fixture();
+  formats::CalDat land_reversed = testing::port_fixture();
   land_reversed.land.rows[1].top_level = 3.0;
   expect_build_refused(land_reversed, "(ERROR)-陸側の土層の標高が逆転しています.");
 
-  CalDatFixture sea_reversed = testing::port_fixture();
+  formats::CalDat sea_reversed = testing::port_fixture();
   testing::add_layer(sea_reversed.sea, testing::sand_layer(-9.0, 18.0, 20.0, 30.0));
   expect_build_refused(sea_reversed, "(ERROR)-海側の土層の標高が逆転しています.");
 
-  CalDatFixture above_superstructure = testing::port_fixture();
+  formats::CalDat above_superstructure = testing::port_fixture();
   above_superstructure.land.rows[0].top_level = 3.5;
   expect_build_refused(above_superstructure,
                        "(ERROR)-陸側土層の開始位置が上部工天端位置より上になっています.");
 
-  CalDatFixture sea_below = testing::port_fixture();
+  formats::CalDat sea_below = testing::port_fixture();
   sea_below.sea.rows[0].top_level = -10.5;
   expect_build_refused(sea_below, "(ERROR)-海側土層の開始位置が設計海底面位置より下になっています.");
 
-  CalDatFixture closing_above = testing::port_fixture();
+  formats::CalDat closing_above = testing::port_fixture();
   closing_above.settings.last_layer_bottom = -11.0;  // above the clay top -12
   expect_build_refused(closing_above,
                        "(ERROR)-最終土層下限深さが陸側の最終土層の上限より上になっています.");
 
-  CalDatFixture closing_on_sea_top = testing::port_fixture();
+  formats::CalDat closing_on_sea_top = testing::port_fixture();
   closing_on_sea_top.land.rows[1].top_level = -15.0;
   closing_on_sea_top.sea.rows[0].top_level = -10.0;
   closing_on_sea_top.settings.last_layer_bottom = -10.0;  // a sea layer of no thickness
@@ -222,13 +220,13 @@ TEST(LayerTables, LevelChecks) {
 }
 
 TEST(LayerTables, NegativeCohesionEndsTheRun) {
-  CalDatFixture f = testing::port_fixture();
+  formats::CalDat f = testing::port_fixture();
   f.land.rows[1].cohesion_gradient = -3.0;  // 30 - 3 x 15 < 0 at -25
   expect_build_refused(f, "(ERROR)-粘着力Ｃが－値になりました.");
 }
 
 TEST(LayerTables, TablesThatWouldOverflowEndTheRun) {
-  CalDatFixture f = testing::port_fixture();
+  formats::CalDat f = testing::port_fixture();
   f.land.count = 0;
   for (int i = 0; i < kMaxLayers; ++i) {
     testing::add_layer(f.land, testing::sand_layer(3.0 - i, 18.0, 20.0, 30.0));
@@ -238,7 +236,7 @@ TEST(LayerTables, TablesThatWouldOverflowEndTheRun) {
 }
 
 TEST(LayerTables, AraiYokoiIsRefusedInRiverMode) {
-  CalDatFixture f = testing::port_fixture();
+  formats::CalDat f = testing::port_fixture();
   f.settings.calculation_mode = 1;
   f.settings.apparent_seismic_switch = 3;
   expect_build_refused(
@@ -246,7 +244,7 @@ TEST(LayerTables, AraiYokoiIsRefusedInRiverMode) {
 }
 
 TEST(LayerTables, SwitchesOverriddenForTheCase) {
-  CalDatFixture f = testing::port_fixture();
+  formats::CalDat f = testing::port_fixture();
   f.settings.arbitrary_pressure_flag = 1;
   f.settings.seismic_clay_method = 4;
   f.settings.embedment_method_code = 7;
@@ -258,7 +256,7 @@ TEST(LayerTables, SwitchesOverriddenForTheCase) {
 }
 
 TEST(LayerTables, ClaySpanningTheSeaBottomIsFlagged) {
-  CalDatFixture f = testing::port_fixture();
+  formats::CalDat f = testing::port_fixture();
   f.settings.seismic_clay_method = 1;
   f.land.count = 0;
   testing::add_layer(f.land, testing::sand_layer(3.0, 18.0, 20.0, 30.0));
@@ -291,7 +289,7 @@ TEST(LayerTables, DefaultClayAngleBelowOneHundredthOfADegreeAsks) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.active + c.passive);
-    CalDatFixture f = testing::port_fixture();
+    formats::CalDat f = testing::port_fixture();
     f.settings.active_clay_collapse_angle[c.case_number] = c.active;
     f.settings.passive_clay_collapse_angle[c.case_number] = c.passive;
     BoxRecorder boxes(c.answer);
@@ -311,8 +309,8 @@ TEST(LayerTables, DefaultClayAngleBelowOneHundredthOfADegreeAsks) {
 
 // User-given pressures that start at the ground top and at the first sea layer
 // and end at the last layer bottom.
-CalDatFixture with_user_pressures() {
-  CalDatFixture f = testing::port_fixture();
+formats::CalDat with_user_pressures() {
+  formats::CalDat f = testing::port_fixture();
   f.settings.arbitrary_pressure_flag = 1;
   for (int c = 0; c < 2; ++c) {
     f.settings.arbitrary_active[c].count = 2;
@@ -325,25 +323,25 @@ CalDatFixture with_user_pressures() {
 }
 
 TEST(LayerTables, UserPressureTablesMustMatchTheLayers) {
-  CalDatFixture start = with_user_pressures();
+  formats::CalDat start = with_user_pressures();
   start.settings.arbitrary_active[1].entries[0].top_level = 2.99;
   expect_build_refused(start, "(ERROR)-任意土圧データの開始位置が地表面天端高さではありません.");
 
-  CalDatFixture passive = with_user_pressures();
+  formats::CalDat passive = with_user_pressures();
   passive.settings.arbitrary_passive[0].entries[0].top_level = -10.001;
   expect_build_refused(passive,
                        "(ERROR)-任意土圧データの開始位置が受働側土層第１層目の高さではありません.");
 
-  CalDatFixture end = with_user_pressures();
+  formats::CalDat end = with_user_pressures();
   end.settings.arbitrary_passive[1].entries[0].bottom_level = -24.99;
   expect_build_refused(end, "(ERROR)-任意土圧データの終了位置が最終土層下限高さではありません.");
 
-  CalDatFixture empty = with_user_pressures();
+  formats::CalDat empty = with_user_pressures();
   empty.settings.arbitrary_active[0].count = 0;
   expect_build_refused(empty, "(ERROR)-任意土圧データの開始位置が地表面天端高さではありません.");
 
   // With the ordinary case only, the seismic tables are not looked at.
-  CalDatFixture ordinary_only = with_user_pressures();
+  formats::CalDat ordinary_only = with_user_pressures();
   ordinary_only.settings.case_mode = 1;
   ordinary_only.settings.arbitrary_active[1].count = 0;
   BoxRecorder boxes;

@@ -18,13 +18,13 @@ constexpr int kCohesive = 1;
 
 // The moment range ends at the design sea bottom: the virtual sea bottom is
 // the design sea bottom itself.
-bool takes_design_sea_bottom(const cal_dat_settings& s) {
+bool takes_design_sea_bottom(const formats::CalDatSettings& s) {
   return s.embedment_method_code == kDeflectionCurveCode ||
          (s.embedment_method_code == kFreeEarthSupportCode && s.moment_range_end == 2);
 }
 
 void choose_case_virtual_bottom(const EpressState& state, CaseLoads& loads) {
-  const cal_dat_settings& s = state.settings;
+  const formats::CalDatSettings& s = state.settings;
   loads.candidates.count = 0;
   int user_index = 0;
   if (takes_design_sea_bottom(s)) {
@@ -79,7 +79,7 @@ void clamp_negative_strengths(EpressState& state, int first_row, active_pressure
 }
 
 void compute_case_loads(EpressState& state, CaseLoads& loads) {
-  const cal_dat_settings& s = state.settings;
+  const formats::CalDatSettings& s = state.settings;
   const int ground_top = state.rows.land_ground_top;
   mark_clay_zero_levels(state, ground_top, loads);
 

@@ -13,7 +13,7 @@
 #include <array>
 #include <string_view>
 
-#include "engines/epress/cal_dat_reader.h"
+#include "engines/epress/run_settings.h"
 
 namespace epress {
 
@@ -140,7 +140,7 @@ struct CaseLoads {
   load_table active_reaction;
   load_table passive_reaction;
   load_table net_load;
-  std::array<other_load_result, kMaxOtherLoads> other_results{};
+  std::array<other_load_result, formats::kCalDatMaxOtherLoads> other_results{};
   load_triangles triangles;
   resultant_sums sums;
   double reference_level = 0;  // the level the arms are measured from

@@ -160,13 +160,13 @@ void insert_zero_levels(const EpressState& state, CaseLoads& loads) {
 }
 
 void insert_break_levels(const EpressState& state, CaseLoads& loads) {
-  const cal_dat_settings& s = state.settings;
+  const formats::CalDatSettings& s = state.settings;
   insert_active_break(loads.active_diagram, s.lwl);
   insert_passive_break(loads.passive_diagram, s.lwl);
   insert_zero_levels(state, loads);
   insert_active_break(loads.active_diagram, state.dsb);
   if (s.program_number == 2) {
-    const other_loads_input& others = s.other_loads[state.case_number];
+    const formats::CalDatOtherLoads& others = s.other_loads[state.case_number];
     for (int k = 0; k < others.count; ++k) {
       insert_active_break(loads.active_diagram, others.rows[k].acting_level);
       insert_passive_break(loads.passive_diagram, others.rows[k].acting_level);
@@ -243,7 +243,7 @@ void fill_residual_water(active_pressure_diagram& diagram, double residual_press
 }
 
 void fill_dynamic_water(active_pressure_diagram& diagram, const dynamic_water_table& table,
-                        const cal_dat_settings& settings, double design_sea_bottom) {
+                        const formats::CalDatSettings& settings, double design_sea_bottom) {
   for (int i = 0; i < diagram.count; ++i) {
     diagram.rows[i].dynamic[0] = diagram.rows[i].dynamic[1] = 0.0;
   }

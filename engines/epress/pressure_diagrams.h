@@ -48,7 +48,7 @@ void fill_residual_water(active_pressure_diagram& diagram, double residual_press
 // of the dynamic-water zone and the design sea bottom; 0 elsewhere and when
 // the table has no points.
 void fill_dynamic_water(active_pressure_diagram& diagram, const dynamic_water_table& table,
-                        const cal_dat_settings& settings, double design_sea_bottom);
+                        const formats::CalDatSettings& settings, double design_sea_bottom);
 
 // Builds both diagrams of the case from the active and passive rows, the zero
 // levels (which it rounds to 2 decimals), the other loads of the case and the

@@ -115,7 +115,7 @@ TEST(FillDynamicWater, OnlyBetweenTheZoneTopAndTheSeaBottom) {
   table.count = 11;
   table.zone_top = 0.0;
   table.water_depth = 10.0;
-  cal_dat_settings settings;
+  formats::CalDatSettings settings;
   settings.lwl = 0.0;
   settings.design_kh = 0.15;
   settings.water_unit_weight = 10.1;

@@ -18,11 +18,11 @@ double r3(double value) { return engine::round_to_decimals(value, 3); }
 
 double strip_moment(double force, double arm) { return r3(force * arm); }
 
-void other_load_resultant(const other_loads_input& loads_input, CaseLoads& loads) {
+void other_load_resultant(const formats::CalDatOtherLoads& loads_input, CaseLoads& loads) {
   loads.sums.other_force = 0.0;
   loads.sums.other_moment = 0.0;
   for (int k = 0; k < loads_input.count; ++k) {
-    const other_load_input_row& load = loads_input.rows[k];
+    const formats::CalDatOtherLoad& load = loads_input.rows[k];
     other_load_result& result = loads.other_results[k];
     result.arm = loads.reference_level - load.acting_level;
     result.moment = strip_moment(load.horizontal_force, result.arm);

@@ -3,8 +3,8 @@
 // above the virtual sea bottom: the other external loads and the load
 // triangles of the net load strips.
 
-#include "engines/epress/cal_dat_reader.h"
 #include "engines/epress/load_tables.h"
+#include "engines/epress/run_settings.h"
 
 namespace epress {
 
@@ -13,7 +13,7 @@ double strip_moment(double force, double arm);
 
 // Arm and moment of every other load of the case; their force and moment sums
 // (not rounded). Resets the other-load sums first.
-void other_load_resultant(const other_loads_input& loads_input, CaseLoads& loads);
+void other_load_resultant(const formats::CalDatOtherLoads& loads_input, CaseLoads& loads);
 
 // The triangles of one strip: the top one with corners (0, t), (p_top, t),
 // (0, b) when p_top is not 0 at 3 decimals, the bottom one with corners

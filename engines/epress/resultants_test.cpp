@@ -76,7 +76,7 @@ TEST(LoadStripResultant, ValuesThatRoundToZeroGiveNoTriangle) {
 }
 
 TEST(LoadStripResultant, NoTotalForceLeavesNoLeverArm) {
-  other_loads_input others;
+  formats::CalDatOtherLoads others;
   others.count = 2;
   others.rows[0] = {"A", 5.0, 0.0};
   others.rows[1] = {"B", -5.0, -1.0};
@@ -90,7 +90,7 @@ TEST(LoadStripResultant, NoTotalForceLeavesNoLeverArm) {
 }
 
 TEST(OtherLoadResultant, ArmsFromTheReferenceLevel) {
-  other_loads_input others;
+  formats::CalDatOtherLoads others;
   others.count = 1;
   others.rows[0] = {"Bollard", 20.0, -2.0};
   CaseLoads loads;

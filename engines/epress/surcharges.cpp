@@ -36,7 +36,7 @@ void store_apparent_result(engine::active_layer_row& row, const apparent_seismic
 // of the negative-root method.
 double clay_end_angle(const EpressState& state, double level, double overburden,
                       double surcharge, double cohesion, double theta) {
-  const cal_dat_settings& s = state.settings;
+  const formats::CalDatSettings& s = state.settings;
   const double default_deg = s.active_clay_collapse_angle[kSeismicCase];
   double angle = engine::clay_seismic_collapse_angle(0, level, overburden, surcharge, cohesion,
                                                       theta, engine::ClayAngleForm::Standard,
@@ -66,7 +66,7 @@ void sand_angles(engine::active_layer_row& row) {
 }
 
 void clay_angles(const EpressState& state, engine::active_layer_row& row) {
-  const cal_dat_settings& s = state.settings;
+  const formats::CalDatSettings& s = state.settings;
   const int method = s.seismic_clay_method;
   const double band_top = state.dsb - kBandDepth;
   const double top = row.top_level;
@@ -93,7 +93,7 @@ void clay_angles(const EpressState& state, engine::active_layer_row& row) {
 
 void set_ordinary_surcharges(EpressState& state) {
   if (state.case_number != kOrdinaryCase) return;
-  const cal_dat_settings& s = state.settings;
+  const formats::CalDatSettings& s = state.settings;
   for (int i = first_active_row(state); i >= 0 && i < state.active_row_count - 1; ++i) {
     engine::active_layer_row& row = state.active_rows[i];
     row.surcharge[0] = row.surcharge[1] = s.active_surcharge[kOrdinaryCase];

@@ -11,12 +11,10 @@
 namespace epress {
 namespace {
 
-using testing::CalDatFixture;
-
 constexpr double kPi = 3.141592653589793;
 constexpr double kDegree = kPi / 180.0;
 
-std::unique_ptr<EpressState> case_state(const CalDatFixture& f, int case_number) {
+std::unique_ptr<EpressState> case_state(const formats::CalDat& f, int case_number) {
   auto state = testing::state_from(f);
   start_case(*state, case_number);
   build_layer_tables(*state, case_number);
@@ -33,7 +31,7 @@ void run_surcharge_step(EpressState& state) {
 // R.W.L., 3 sand below it, 4 and 5 clay, 6 the closing row.
 
 TEST(Surcharges, OrdinaryCaseFillsTheRowsFromTheGroundTopAndTheSeaBottom) {
-  CalDatFixture f = testing::port_fixture();
+  formats::CalDat f = testing::port_fixture();
   f.settings.passive_surcharge = {2.5, 1.5};
   auto state = case_state(f, kOrdinaryCase);
   run_surcharge_step(*state);
@@ -51,7 +49,7 @@ TEST(Surcharges, OrdinaryCaseFillsTheRowsFromTheGroundTopAndTheSeaBottom) {
 }
 
 TEST(Surcharges, SeismicCaseTakesCoefficientsAndAnglesPerRow) {
-  CalDatFixture f = testing::port_fixture();
+  formats::CalDat f = testing::port_fixture();
   f.settings.passive_surcharge = {2.5, 1.5};
   auto state = case_state(f, kSeismicCase);
   run_surcharge_step(*state);
@@ -118,7 +116,7 @@ TEST(Surcharges, CohesiveLayerWithoutCohesionFallsBackByTheNegativeRootMethod) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.method);
-    CalDatFixture f = testing::port_fixture();
+    formats::CalDat f = testing::port_fixture();
     f.land.rows[1].cohesion_c0 = 0.0;
     f.land.rows[1].cohesion_gradient = 0.0;
     f.settings.negative_root_method = c.method;
@@ -136,7 +134,7 @@ TEST(Surcharges, CohesiveLayerWithoutCohesionFallsBackByTheNegativeRootMethod) {
 }
 
 TEST(Surcharges, CPhiLayersKeepTheirCollapseAnglesInTheSeismicCase) {
-  CalDatFixture f = testing::port_fixture();
+  formats::CalDat f = testing::port_fixture();
   f.land.rows[1] = testing::c_phi_layer(-12.0, 17.0, 18.0, 20.0, 10.0, 0.0);
   auto state = case_state(f, kSeismicCase);
   state->active_rows[4].collapse_angle[0] = 0.5;

@@ -20,7 +20,7 @@ double residual_water_at(double level, double full, double rwl, double lwl) {
 }
 
 double residual_water_pressure(EpressState& state) {
-  const cal_dat_settings& s = state.settings;
+  const formats::CalDatSettings& s = state.settings;
   const double rwp = r3((s.rwl - s.lwl) * s.water_unit_weight);
   const int first = state.rows.land_rwl;
   if (first < 0) return rwp;
@@ -41,7 +41,7 @@ double dynamic_water_pressure(double kh, double water_unit_weight, double water_
 
 void dynamic_water_points(const EpressState& state, double superstructure_top,
                           dynamic_water_table& table) {
-  const cal_dat_settings& s = state.settings;
+  const formats::CalDatSettings& s = state.settings;
   table.count = 0;
   if (state.case_number != kSeismicCase || s.dynamic_water_switch != 1 || s.lwl <= state.dsb) {
     return;

@@ -36,8 +36,8 @@ anchor_soil_table profile_above(const anchor_soil_table& source, double rising_d
 }
 
 // The user's plate pressures of a case above the rising depth, as elevations.
-engine::arbitrary_pressure_table user_pressures(const arbitrary_layer_table& table, double rising_depth) {
-  engine::arbitrary_pressure_table given;
+formats::CalDatPressureTable user_pressures(const arbitrary_layer_table& table, double rising_depth) {
+  formats::CalDatPressureTable given;
   for (int r = 0; r < table.count && table.rows[r].top < rising_depth - kCutTolerance; ++r) {
     const arbitrary_layer_row& row = table.rows[r];
     given.entries[given.count++] = {engine::sik_level_from_depth(row.top), engine::sik_level_from_depth(row.bottom),

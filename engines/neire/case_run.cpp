@@ -20,10 +20,9 @@ constexpr double kSandyOrdinaryFactor = 1.5;
 constexpr double kDefaultFactor = 1.2;
 constexpr int kSandyGround = 1;
 
-WallLengthInputs wall_of(const embedment_settings& s) { return {s.pile_top_level, s.rounding_unit}; }
+WallLengthInputs wall_of(const formats::CalNir& s) { return {s.pile_top_level, s.rounding_unit}; }
 
-void run_free_earth_support(int c, const embedment_settings& s, GairyokReader& in, std::FILE* sik,
-                            CaseResults& r) {
+void run_free_earth_support(int c, const formats::CalNir& s, GairyokReader& in, std::FILE* sik, CaseResults& r) {
   read_gairyok_reaction(in, r.reaction_active, r.reaction_passive, r.reaction, r.virtual_bottom);
   tie_reaction_from_moments(true, r.reaction, r.virtual_bottom.depth);
   formats::write_virtual_bottom(sik, r.virtual_bottom, formats::case_heading("仮想海底面データ", c),
@@ -43,11 +42,11 @@ void run_free_earth_support(int c, const embedment_settings& s, GairyokReader& i
   fes_moment_diagram(r.shear_loads, r.diagram, r.shear_zero.depth, r.max_moment);
   write_moment_table(sik, r.diagram, formats::case_heading("フリーアースサポート法曲げモーメントデータ", c));
 
-  if (s.user_positions.empty()) return;
+  if (s.user_positions.entries.empty()) return;
   auto loads = std::make_unique<formats::LoadStripTable>();
   auto moments = std::make_unique<MomentDiagram>();
   build_shear_loads(r.reaction, r.others, *loads);
-  user_moments(s.user_positions, *loads, *moments, true);
+  user_moments(s.user_positions.entries, *loads, *moments, true);
   write_moment_table(sik, *moments, formats::case_heading("フリーアースサポート法任意曲げモーメントデータ", c));
 }
 
@@ -75,7 +74,7 @@ void ask_when_shorter_than_free_earth(const formats::DeflectionAngleTable& angle
   engine::ask_or_end(text);
 }
 
-void run_deflection_curve(int c, const embedment_settings& s, GairyokReader& in, std::FILE* sik, CaseResults& r) {
+void run_deflection_curve(int c, const formats::CalNir& s, GairyokReader& in, std::FILE* sik, CaseResults& r) {
   read_gairyok_deflection(in, r.deflection_loads, r.others);
   attach_loads_at_boundaries(r.deflection_loads, r.others);
   const double sea_bottom_depth = depth_of_level(s.design_sea_bottom[c]);
@@ -94,10 +93,10 @@ void run_deflection_curve(int c, const embedment_settings& s, GairyokReader& in,
   r.diagram = moments;
   write_moment_table(sik, moments, formats::case_heading("たわみ曲線法最大曲げモーメントデータ", c));
 
-  if (s.user_positions.empty()) return;
+  if (s.user_positions.entries.empty()) return;
   step_copy->header[formats::kLoadTopHeight] = r.step.header[formats::kLoadTopHeight];
   auto user = std::make_unique<MomentDiagram>();
-  user_moments(s.user_positions, *step_copy, *user, false);
+  user_moments(s.user_positions.entries, *step_copy, *user, false);
   write_moment_table(sik, *user, formats::case_heading("たわみ曲線法任意曲げモーメントデータ", c));
 }
 
@@ -111,17 +110,17 @@ std::unique_ptr<CaseResults> allocate_case_results() {
   }
 }
 
-double fes_required_factor(const embedment_settings& s, int c) {
+double fes_required_factor(const formats::CalNir& s, int c) {
   if (s.fes_safety_factor[c] >= kSmallestGivenFactor) return s.fes_safety_factor[c];
   if (s.safety_factor_switch == kSandyGround && c == kOrdinaryCase) return kSandyOrdinaryFactor;
   return kDefaultFactor;
 }
 
-double deflection_required_factor(const embedment_settings& s, int c) {
+double deflection_required_factor(const formats::CalNir& s, int c) {
   return s.deflection_safety_factor[c] >= kSmallestGivenFactor ? s.deflection_safety_factor[c] : kDefaultFactor;
 }
 
-void run_case(int c, const embedment_settings& s, GairyokReader& in, std::FILE* sik, CaseResults& r) {
+void run_case(int c, const formats::CalNir& s, GairyokReader& in, std::FILE* sik, CaseResults& r) {
   r.dynamic_water = read_gairyok_loads(in, r.active, r.passive, r.others);
   std::fprintf(sik, "%d\n", r.dynamic_water);
   fes_embedment(c, fes_required_factor(s, c), r.active, r.passive, r.fes_active, r.fes_passive, r.others,
@@ -133,7 +132,7 @@ void run_case(int c, const embedment_settings& s, GairyokReader& in, std::FILE* 
   formats::write_embedment_length(sik, r.embedment, formats::case_heading("根入れ長データ", c),
                                   engine::reference_level);
   write_other_loads(sik, r.others, formats::case_heading("その他外力データ", c));
-  if (s.method == kFreeEarthSupport) {
+  if (s.method == formats::kFreeEarthSupport) {
     run_free_earth_support(c, s, in, sik, r);
   } else {
     run_deflection_curve(c, s, in, sik, r);

@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <memory>
 
-#include "engines/neire/cal_nir_reader.h"
 #include "engines/neire/gairyok_reader.h"
 #include "engines/neire/neire_records.h"
+#include "formats/cal_nir.h"
 
 namespace neire {
 
@@ -42,11 +42,11 @@ std::unique_ptr<CaseResults> allocate_case_results();
 
 // The required safety factor of the free-earth-support balance and of the
 // deflection curve: the given one when at least 0.001, else the default.
-double fes_required_factor(const embedment_settings& settings, int case_index);
-double deflection_required_factor(const embedment_settings& settings, int case_index);
+double fes_required_factor(const formats::CalNir& settings, int case_index);
+double deflection_required_factor(const formats::CalNir& settings, int case_index);
 
 // Reads, computes and writes case `case_index`.
-void run_case(int case_index, const embedment_settings& settings, GairyokReader& loads, std::FILE* sik,
+void run_case(int case_index, const formats::CalNir& settings, GairyokReader& loads, std::FILE* sik,
               CaseResults& results);
 
 }  // namespace neire

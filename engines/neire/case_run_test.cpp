@@ -45,7 +45,7 @@ protected:
     ::setenv("PMV_SCRIPT", (folder_.path() / "ANSWERS.TXT").c_str(), 1);
     const auto outcome = platform::process::run(folder_.path() / "EPRESS", {}, folder_.path());
     ASSERT_TRUE(outcome.succeeded());
-    read_cal_nir("CAL_NIR.DAT", settings_);
+    formats::read_cal_nir("CAL_NIR.DAT", settings_);
     engine::reference_level = settings_.tie_level;
     engine::rounding_switch = settings_.rounding_switch;
   }
@@ -76,12 +76,12 @@ protected:
   }
 
   ScratchFolder folder_;
-  embedment_settings settings_;
+  formats::CalNir settings_;
   std::vector<std::unique_ptr<CaseResults>> results_;
 };
 
 TEST_F(SampleCases, FreeEarthSupportSectionsReadBackAsTheReportReadsThem) {
-  settings_.user_positions = {0.0, 5.0};
+  settings_.user_positions = {2, {0.0, 5.0}};
   run_cases();
   const auto sik = test_support::read_neire_sik_through(formats::kNeireSikFileName);
   ASSERT_EQ(sik->header.case_count, 2);
@@ -138,7 +138,7 @@ TEST_F(SampleCases, HeadingsInTheirOrder) {
 TEST_F(SampleCases, DeflectionCurveSectionsReadBackAsTheReportReadsThem) {
   prepare(true);
   ASSERT_EQ(settings_.method, 2);
-  settings_.user_positions = {1.0};
+  settings_.user_positions = {1, {1.0}};
   test_support::BoxRecorder boxes(platform::boxes::Answer::Yes);
   run_cases();
   const auto sik = test_support::read_neire_sik_through(formats::kNeireSikFileName);
@@ -177,7 +177,7 @@ TEST(TrialEmbedment, TheMissingSeismicCaseOfEachMethod) {
     int method;
     const char* expected;
   };
-  const Case cases[] = {{"free earth support", kFreeEarthSupport, "ZNEIR,-12.500,999.900,-14.000\n"},
+  const Case cases[] = {{"free earth support", formats::kFreeEarthSupport, "ZNEIR,-12.500,999.900,-14.000\n"},
                         {"deflection curve", 2, "ZNEIR,-12.500,0.000,-14.000\n"}};
   formats::SectionCheckRecord record;
   record.required_tip_level[0] = -12.5;
@@ -186,7 +186,7 @@ TEST(TrialEmbedment, TheMissingSeismicCaseOfEachMethod) {
   record.tip_level = -14.0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    embedment_settings settings;
+    formats::CalNir settings;
     settings.case_count = 1;
     settings.method = c.method;
     std::FILE* file = std::tmpfile();

@@ -14,8 +14,8 @@ struct CaseDepth {
   double pile_top_level = 0, length = 0, rounded_length = 0, decided_tip_level = 0;
 };
 
-CaseDepth case_depth(const embedment_settings& s, const CaseResults& r) {
-  if (s.method == kFreeEarthSupport) {
+CaseDepth case_depth(const formats::CalNir& s, const CaseResults& r) {
+  if (s.method == formats::kFreeEarthSupport) {
     const formats::EmbedmentLengthRecord& e = r.embedment;
     return {e.sea_bottom_level, e.strip_top_level - e.balance_depth, e.required_depth, e.pile_top_level,
             e.length,           e.rounded_length,                    e.tip_level};
@@ -26,7 +26,7 @@ CaseDepth case_depth(const embedment_settings& s, const CaseResults& r) {
 }
 
 // The length down to `depth` below the sea bottom, rounded up to the unit.
-void length_from_depth(const embedment_settings& s, double sea_bottom_level, double depth, CaseDepth& out) {
+void length_from_depth(const formats::CalNir& s, double sea_bottom_level, double depth, CaseDepth& out) {
   out.depth = depth;
   out.length = s.pile_top_level - (sea_bottom_level - depth);
   out.rounded_length = round_up_to_unit(out.length, s.rounding_unit);
@@ -35,9 +35,9 @@ void length_from_depth(const embedment_settings& s, double sea_bottom_level, dou
 
 }  // namespace
 
-void decide_embedment(const embedment_settings& s, const std::vector<std::unique_ptr<CaseResults>>& cases,
+void decide_embedment(const formats::CalNir& s, const std::vector<std::unique_ptr<CaseResults>>& cases,
                       formats::SectionCheckRecord& r, formats::RoweRecord& rowe, bool section_passed) {
-  const bool with_rowe = s.method == kFreeEarthSupport && s.rowe_switch == 1;
+  const bool with_rowe = s.method == formats::kFreeEarthSupport && s.rowe_switch == 1;
   CaseDepth depth[kWallCaseCount];
   for (int c = 0; c < s.case_count; ++c) {
     depth[c] = case_depth(s, *cases[c]);
@@ -79,7 +79,7 @@ void decide_embedment(const embedment_settings& s, const std::vector<std::unique
     r.rounded_length = s.pile_top_level - r.tip_level;
   }
 
-  if (s.method == kFreeEarthSupport) {
+  if (s.method == formats::kFreeEarthSupport) {
     const double tip_depth = depth_of_level(r.tip_level);
     for (int c = 0; c < s.case_count; ++c) {
       const CaseResults& cr = *cases[c];

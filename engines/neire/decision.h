@@ -13,7 +13,7 @@ namespace neire {
 
 // Fills the depth, level and length fields of the record (and Rowe's check
 // and governing case). `section_passed`: the decided section passed its check.
-void decide_embedment(const embedment_settings& settings, const std::vector<std::unique_ptr<CaseResults>>& cases,
+void decide_embedment(const formats::CalNir& settings, const std::vector<std::unique_ptr<CaseResults>>& cases,
                       formats::SectionCheckRecord& record, formats::RoweRecord& rowe, bool section_passed);
 
 }  // namespace neire

@@ -34,7 +34,7 @@ protected:
     cases_.push_back(std::move(r));
   }
 
-  embedment_settings settings_;
+  formats::CalNir settings_;
   std::vector<std::unique_ptr<CaseResults>> cases_;
   formats::SectionCheckRecord record_;
   formats::RoweRecord rowe_;

@@ -35,7 +35,7 @@ platform::File open_loads() {
 }
 
 // Young's modulus into the record: E, its mantissa and its exponent.
-void set_young_modulus(const embedment_settings& s, bool pc, formats::SectionCheckRecord& r) {
+void set_young_modulus(const formats::CalNir& s, bool pc, formats::SectionCheckRecord& r) {
   if (!(std::fabs(s.e_exponent) <= kLargestExponent)) {
     engine::fatal_error("(ERROR)-ヤング係数[指数部]の値が正しくありません.");
   }
@@ -46,7 +46,7 @@ void set_young_modulus(const embedment_settings& s, bool pc, formats::SectionChe
   r.e_exponent = exponent;
 }
 
-engine::SectionRequest section_request(const embedment_settings& s) {
+engine::SectionRequest section_request(const formats::CalNir& s) {
   engine::SectionRequest request;
   request.member_kind = s.designation_method;
   request.u_type = s.u_type;
@@ -56,7 +56,7 @@ engine::SectionRequest section_request(const embedment_settings& s) {
   return request;
 }
 
-TrialVerdict try_sections(const embedment_settings& s, int stage_flag, const Cases& cases,
+TrialVerdict try_sections(const formats::CalNir& s, int stage_flag, const Cases& cases,
                           formats::SectionCheckRecord& r, formats::RoweRecord& rowe, std::FILE* trl) {
   const bool pc = !(s.designation_method >= engine::kSteelCatalog && s.designation_method <= engine::kPipeSheetPiles);
   TrialContext context{s, stage_flag, pc, 0.0, {}, {}, {}};
@@ -91,7 +91,7 @@ void tell_verdict(TrialVerdict verdict) {
   }
 }
 
-void write_reaction_and_arc_files(const embedment_settings& s, Cases& cases, const formats::SectionCheckRecord& r,
+void write_reaction_and_arc_files(const formats::CalNir& s, Cases& cases, const formats::SectionCheckRecord& r,
                                   const formats::RoweRecord& rowe) {
   engine::OutputFile dat(kNeireDatFileName);
   write_neire_dat(dat.get(), s, cases, r, rowe);
@@ -106,13 +106,25 @@ void write_reaction_and_arc_files(const embedment_settings& s, Cases& cases, con
 
 }  // namespace
 
+engine::SectionRequest section_request(const formats::CalNir& s) {
+  engine::SectionRequest request;
+  request.member_kind = s.designation_method;
+  request.u_type = s.u_type;
+  request.catalog_picks = s.section_picks.entries;
+  request.added_picks = s.added_picks.entries;
+  for (const formats::CalNirPipe& pipe : s.pipes) {
+    request.pipes.push_back({pipe.diameter, pipe.thickness, pipe.joint(), pipe.i, pipe.z, pipe.a});
+  }
+  return request;
+}
+
 void neire_main() {
   formats::JobHeader job;
   // A missing CAL_FILE.INF is no error: the header stays blank (six zeros, no name).
   if (formats::read_job_header(job) != 0) job = formats::JobHeader{};
-  auto settings = std::make_unique<embedment_settings>();
+  auto settings = std::make_unique<formats::CalNir>();
   read_cal_nir(platform::find_file_ci(kCalNirFileName).string(), *settings);
-  const embedment_settings& s = *settings;
+  const formats::CalNir& s = *settings;
   engine::reference_level = s.tie_level;
   engine::rounding_switch = s.rounding_switch;
 

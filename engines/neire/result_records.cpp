@@ -6,7 +6,7 @@
 
 namespace neire {
 
-formats::NeireSikHeader sik_header_of(const embedment_settings& s) {
+formats::NeireSikHeader sik_header_of(const formats::CalNir& s) {
   formats::NeireSikHeader h;
   h.cal_mode = s.calculation_mode;
   h.rounding_switch = s.rounding_switch;
@@ -29,7 +29,7 @@ formats::NeireSikHeader sik_header_of(const embedment_settings& s) {
   h.cathodic_years = s.protection_years;
   h.rowe_switch = s.rowe_switch;
   h.embedment_depth_switch = s.depth_input_switch;
-  h.given_depth_count = static_cast<int>(s.user_positions.size());
+  h.given_depth_count = static_cast<int>(s.user_positions.entries.size());
   return h;
 }
 

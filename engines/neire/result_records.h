@@ -7,14 +7,14 @@
 #include <cstdio>
 #include <string_view>
 
-#include "engines/neire/cal_nir_reader.h"
+#include "formats/cal_nir.h"
 #include "engines/neire/neire_records.h"
 #include "formats/neire_sik.h"
 #include "formats/result_sections.h"
 
 namespace neire {
 
-formats::NeireSikHeader sik_header_of(const embedment_settings& settings);
+formats::NeireSikHeader sik_header_of(const formats::CalNir& settings);
 formats::MomentTable moment_table_of(const MomentDiagram& diagram);
 formats::OtherLoadsTable other_loads_table_of(const OtherLoads& loads);
 

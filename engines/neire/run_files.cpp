@@ -20,28 +20,29 @@ void write_trial_verdict(std::FILE* trl, TrialVerdict verdict) {
   std::fprintf(trl, "ZKEKA,%d\n", static_cast<int>(verdict));
 }
 
-void write_trial_safety_factors(std::FILE* trl, const embedment_settings& s, const formats::SectionCheckRecord& r) {
-  if (s.method != kFreeEarthSupport) return;
+void write_trial_safety_factors(std::FILE* trl, const formats::CalNir& s, const formats::SectionCheckRecord& r) {
+  if (s.method != formats::kFreeEarthSupport) return;
   for (int c = 0; c < s.case_count; ++c) {
     std::fprintf(trl, "ZNEF%d,%1.2lf,%1.2lf\n", c + 1, r.tip_safety_factor[c], fes_required_factor(s, c));
   }
 }
 
-void write_trial_embedment(std::FILE* trl, const embedment_settings& s, const formats::SectionCheckRecord& r) {
+void write_trial_embedment(std::FILE* trl, const formats::CalNir& s, const formats::SectionCheckRecord& r) {
   // A missing case: free earth support has no balance point (999.9); the
   // deflection curve's sea bottom and depth are both 999.9, so 0.
-  const double missing = s.method == kFreeEarthSupport ? kTopSentinelLevel : 0.0;
+  const double missing = s.method == formats::kFreeEarthSupport ? kTopSentinelLevel : 0.0;
   double value[kWallCaseCount] = {missing, missing};
   for (int c = 0; c < s.case_count; ++c) {
-    value[c] = s.method == kFreeEarthSupport ? r.required_tip_level[c] : r.sea_bottom_level[c] - r.case_depth[c];
+    value[c] =
+        s.method == formats::kFreeEarthSupport ? r.required_tip_level[c] : r.sea_bottom_level[c] - r.case_depth[c];
   }
   std::fprintf(trl, "ZNEIR,%1.3lf,%1.3lf,%1.3lf\n", value[0], value[1], r.tip_level);
 }
 
-void write_neire_dat(std::FILE* file, const embedment_settings& s, std::vector<std::unique_ptr<CaseResults>>& cases,
+void write_neire_dat(std::FILE* file, const formats::CalNir& s, std::vector<std::unique_ptr<CaseResults>>& cases,
                      const formats::SectionCheckRecord& r, const formats::RoweRecord& rowe) {
   std::fprintf(file, "$ 決定矢板幅\n%f\n", r.width);
-  if (s.method == kFreeEarthSupport) {
+  if (s.method == formats::kFreeEarthSupport) {
     for (int c = 0; c < s.case_count; ++c) {
       formats::LoadStripTable& reaction = cases[c]->reaction;
       if (s.rowe_switch == 1) reaction.header[formats::kTieReaction] = rowe.reduced_tie[c];
@@ -69,7 +70,7 @@ double arc_length_term(double kh, double ei) {
   return beta > 0 && std::isfinite(beta) ? kPiOverThree / beta : 0.0;
 }
 
-void write_exp_enk(std::FILE* file, const embedment_settings& s, const CaseResults& cr,
+void write_exp_enk(std::FILE* file, const formats::CalNir& s, const CaseResults& cr,
                    const formats::SectionCheckRecord& r) {
   std::fprintf(file, "%lf\n", r.gov_pile_top_level);
   std::fprintf(file, "%lf\n", r.tip_level);

@@ -23,17 +23,17 @@ void write_trial_verdict(std::FILE* trl, TrialVerdict verdict);
 // free-earth-support balance at the decided tip and the required one. A
 // given embedment depth can fall short of it; the deflection curve writes
 // none.
-void write_trial_safety_factors(std::FILE* trl, const embedment_settings& settings,
+void write_trial_safety_factors(std::FILE* trl, const formats::CalNir& settings,
                                 const formats::SectionCheckRecord& record);
 
 // "ZNEIR": both cases' required levels and the decided tip level. Without a
 // seismic case its value is 999.9 by free earth support, 0 by the deflection
 // curve.
-void write_trial_embedment(std::FILE* trl, const embedment_settings& settings,
+void write_trial_embedment(std::FILE* trl, const formats::CalNir& settings,
                            const formats::SectionCheckRecord& record);
 
 // NEIRE.DAT; with Rowe's method the reaction tables carry the reduced tie force.
-void write_neire_dat(std::FILE* file, const embedment_settings& settings,
+void write_neire_dat(std::FILE* file, const formats::CalNir& settings,
                      std::vector<std::unique_ptr<CaseResults>>& cases, const formats::SectionCheckRecord& record,
                      const formats::RoweRecord& rowe);
 
@@ -42,7 +42,7 @@ void write_neire_dat(std::FILE* file, const embedment_settings& settings,
 double arc_length_term(double kh, double ei);
 
 // EXP_ENK<c>.DAT of one case.
-void write_exp_enk(std::FILE* file, const embedment_settings& settings, const CaseResults& results,
+void write_exp_enk(std::FILE* file, const formats::CalNir& settings, const CaseResults& results,
                    const formats::SectionCheckRecord& record);
 
 }  // namespace neire

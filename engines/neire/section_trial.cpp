@@ -16,7 +16,7 @@ constexpr int kRiverCorrosionMode = 3;
 constexpr int kProtectedMudZone = 2;
 
 engine::corrosion_inputs corrosion_inputs_of(const TrialContext& ctx, int user_added) {
-  const embedment_settings& s = ctx.settings;
+  const formats::CalNir& s = ctx.settings;
   engine::corrosion_inputs in;
   in.corrosion_switch = ctx.pc ? 1 : 0;
   in.mode = s.calculation_mode != 0 ? kRiverCorrosionMode : s.design_standard;
@@ -36,7 +36,7 @@ engine::corrosion_inputs corrosion_inputs_of(const TrialContext& ctx, int user_a
 }
 
 engine::AllowableStressSettings allowable_settings_of(const TrialContext& ctx) {
-  const embedment_settings& s = ctx.settings;
+  const formats::CalNir& s = ctx.settings;
   engine::AllowableStressSettings a;
   a.member_kind = s.designation_method;
   a.allowable_switch = s.allowable_switch;
@@ -62,7 +62,7 @@ int section_kind_code(int designation_method, int pc_kind) {
   return kOtherKind;
 }
 
-void fill_section_check(const engine::SectionCandidates& candidates, int index, const embedment_settings& s,
+void fill_section_check(const engine::SectionCandidates& candidates, int index, const formats::CalNir& s,
                         formats::SectionCheckRecord& r) {
   const engine::section_entry& e = candidates.rows[index];
   r.kind = section_kind_code(s.designation_method, e.pc_kind);
@@ -117,7 +117,7 @@ void write_trial_lines(std::FILE* trl, const formats::SectionCheckRecord& r, int
 
 TrialVerdict run_section_trial(const TrialContext& ctx, engine::SectionCandidates& candidates,
                                formats::SectionCheckRecord& r, formats::RoweRecord& rowe, std::FILE* trl) {
-  const embedment_settings& s = ctx.settings;
+  const formats::CalNir& s = ctx.settings;
   const bool with_rowe = s.rowe_switch == 1;
   const engine::SectionCorrosionSettings corrosion{s.designation_method, s.corrosion_switch, s.significant_digits,
                                                    {s.reduction_rate, s.reduction_rate}};

@@ -7,8 +7,8 @@
 #include <cstdio>
 
 #include "engines/common/sections.h"
-#include "engines/neire/cal_nir_reader.h"
 #include "engines/neire/neire_records.h"
+#include "formats/cal_nir.h"
 
 namespace neire {
 
@@ -16,7 +16,7 @@ namespace neire {
 enum SectionKind : int { kSteelKind = 0, kPipeKind = 1, kPcKind = 2, kOtherKind = 3, kPortPcKind = 4 };
 
 struct TrialContext {
-  const embedment_settings& settings;
+  const formats::CalNir& settings;
   int stage_flag = 0;
   bool pc = false;  // PC sheet piles: checked by moment
   double e = 0;     // Young's modulus, kN/mm2
@@ -34,7 +34,7 @@ enum class TrialVerdict {
 int section_kind_code(int designation_method, int pc_kind);
 
 // Copies candidate `index` and the corrosion inputs into the record.
-void fill_section_check(const engine::SectionCandidates& candidates, int index, const embedment_settings& settings,
+void fill_section_check(const engine::SectionCandidates& candidates, int index, const formats::CalNir& settings,
                         formats::SectionCheckRecord& record);
 
 // 0 when the section passes, 1 when it fails. Steel sections are checked by

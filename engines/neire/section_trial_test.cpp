@@ -8,6 +8,7 @@
 
 #include "engines/common/corrosion.h"
 #include "engines/common/rounding.h"
+#include "engines/neire/neire_main.h"
 #include "engines/neire/rowe.h"
 #include "engines/neire/run_files.h"
 #include "tests/support/box_recorder.h"
@@ -136,16 +137,14 @@ protected:
   void TearDown() override { std::fclose(trl_); }
 
   void add_pipe(double diameter, double thickness) {
-    engine::pipe_member pipe;
+    formats::CalNirPipe pipe;
     pipe.diameter = diameter;
     pipe.thickness = thickness;
-    pipe.joint = 9;
+    pipe.joint_code = 9;
     settings_.pipes.push_back(pipe);
   }
   TrialVerdict run(double moment) {
-    engine::SectionRequest request;
-    request.member_kind = settings_.designation_method;
-    request.pipes = settings_.pipes;
+    const engine::SectionRequest request = section_request(settings_);
     engine::build_section_candidates(200.0, request, candidates_);
     TrialContext context{settings_, 0, false, 200.0, {moment, 0}, {}, {10, 10}};
     engine::AllowableStressSettings allowables{engine::kPipeSheetPiles, 1, {0, 0, 0}, false};
@@ -161,7 +160,7 @@ protected:
     return text;
   }
 
-  embedment_settings settings_;
+  formats::CalNir settings_;
   engine::SectionCandidates candidates_;
   formats::SectionCheckRecord record_;
   formats::RoweRecord rowe_;

@@ -80,9 +80,9 @@ TEST_F(EmbedmentReportMain, DeflectionCurveOneCaseWritesItsThreeChapters) {
 }
 
 TEST_F(EmbedmentReportMain, TwoCasesWithGivenDepthsWriteTheSeismicChaptersToo) {
-  neire::embedment_settings s = testing::sample_settings();
+  formats::CalNir s = testing::sample_settings();
   s.case_count = 2;
-  s.user_positions = {1.0, 2.0};
+  s.user_positions = {2, {1.0, 2.0}};
   s.deflection_safety_factor[1] = 1.05;
   testing::write_sample_sik(s);
   ASSERT_EQ(run(), 0) << boxes_.last_text();
@@ -97,10 +97,10 @@ TEST_F(EmbedmentReportMain, TwoCasesWithGivenDepthsWriteTheSeismicChaptersToo) {
 }
 
 TEST_F(EmbedmentReportMain, FreeEarthSupportWritesItsChaptersAndTheSafetyFactorsOfBothCases) {
-  neire::embedment_settings s = testing::sample_settings();
+  formats::CalNir s = testing::sample_settings();
   s.method = kFreeEarthSupport;
   s.case_count = 2;
-  s.user_positions = {1.0};
+  s.user_positions = {1, {1.0}};
   testing::write_sample_sik(s);
   ASSERT_EQ(run(), 0) << boxes_.last_text();
   for (const char* chapter : {"RQDX1003.PDT", "RQDX1004.PDT", "RQDX2003.PDT", "RQDX2004.PDT", "RQDX3000.PDT"}) {

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "engines/common/rounding.h"
-#include "engines/neire/cal_nir_reader.h"
 #include "engines/neire/neire_records.h"
 #include "engines/neire/result_records.h"
 #include "formats/neire_sik.h"
@@ -44,8 +43,8 @@ inline neire::OtherLoads sample_other_loads() {
 
 // The run settings of the fixture: port mode, one case, the deflection-curve
 // method, the tie at level 1.0.
-inline neire::embedment_settings sample_settings() {
-  neire::embedment_settings s;
+inline formats::CalNir sample_settings() {
+  formats::CalNir s;
   s.calculation_mode = 0;
   s.case_count = 1;
   s.method = 2;
@@ -59,7 +58,7 @@ inline neire::embedment_settings sample_settings() {
 }
 
 // Writes NEIRE.SIK in the current folder as the engine does for `s`.
-inline void write_sample_sik(const neire::embedment_settings& s, const char* name = "NEIRE.SIK") {
+inline void write_sample_sik(const formats::CalNir& s, const char* name = "NEIRE.SIK") {
   using formats::case_heading;
   using formats::testing::sample_strips;
   std::FILE* file = std::fopen(name, "wb");
@@ -82,7 +81,7 @@ inline void write_sample_sik(const neire::embedment_settings& s, const char* nam
       formats::write_load_strips(file, sample_strips(1.0), 1, case_heading("最大曲げモーメント用データ", c), tie);
       neire::write_other_loads(file, neire::OtherLoads{}, case_heading("せん断力０点に関するその他の荷重データ", c));
       neire::write_moment_table(file, sample_moments(), case_heading("フリーアースサポート法曲げモーメントデータ", c));
-      if (!s.user_positions.empty()) {
+      if (!s.user_positions.entries.empty()) {
         neire::write_moment_table(file, sample_moments(),
                                   case_heading("フリーアースサポート法任意曲げモーメントデータ", c));
       }
@@ -92,7 +91,7 @@ inline void write_sample_sik(const neire::embedment_settings& s, const char* nam
                                         case_heading("たわみ曲線法根入れデータ", c), tie);
     formats::write_load_strips(file, sample_strips(1.0), 1, case_heading("モーメント図作図用荷重データ", c), tie);
     neire::write_moment_table(file, sample_moments(), case_heading("たわみ曲線法最大曲げモーメントデータ", c));
-    if (!s.user_positions.empty()) {
+    if (!s.user_positions.entries.empty()) {
       neire::write_moment_table(file, sample_moments(), case_heading("たわみ曲線法任意曲げモーメントデータ", c));
     }
   }

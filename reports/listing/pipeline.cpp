@@ -126,12 +126,12 @@ void write_list_file(std::string_view name, const std::vector<std::string>& line
   }
 }
 
-void write_list_chapter(std::string_view file_name, std::string_view title, const formats::JobHeader& header,
-                        const std::vector<std::string>& templates) {
-  std::vector<std::string> lines{std::string(title), report::job_header_line(header),
-                                 "$N0 " + std::string(title)};
-  for (const std::string& name : templates) lines.push_back("$0  " + name);
-  write_list_file(file_name, lines);
+void write_list_chapter(std::string_view file_name, std::string_view title,
+                        const formats::JobHeader& header, const std::vector<std::string>& templates) {
+  report::ChapterFile chapter(file_name, title, header);
+  chapter.summary_heading(title);
+  for (const std::string& name : templates) chapter.place(report::Placement::Code0, name);
+  chapter.close();
 }
 
 }  // namespace listing

@@ -4,6 +4,7 @@
 #include "reports/verilist/member_catalogs.h"
 #include "reports/verilist/rising_point.h"
 #include "reports/verilist/section_tables.h"
+#include "reports/verilist/subgrade_section.h"
 
 namespace verilist {
 
@@ -49,35 +50,23 @@ void case_values(WorkFile& out, const design_conditions& dc, const char* format,
   }
 }
 
-void subgrade_reaction(WorkFile& out, const design_conditions& dc) {
-  const int method = dc.anchor_subgrade_method;
-  out.text(" ◎ 地盤反力係数\n");
-  out.printf("  ◇ 計算SW                   %s\n",
-             word_for(method, {"直接入力", "Ｎ値より計算(横山の図)", "Ｎ値より計算(kh=1500N)",
-                               "Ｎ値より計算(道路橋)", "Ｃより計算(道路土工[仮設])", "E$S0$Zより計算",
-                               "Ｎ値より計算(福岡・宇都の図)"}));
-  switch (method) {
-    case 0: out.printf("  ◇ 地盤反力係数             %16.1lf\n", dc.anchor_subgrade_value); return;
-    case 1: out.printf("  ◇ Ｎ値                     %16.1lf\n", dc.anchor_n_yokoyama); return;
-    case 2: out.printf("  ◇ Ｎ値                     %16.1lf\n", dc.anchor_n_1500); return;
-    case 3: out.printf("  ◇ Ｎ値                     %16.1lf\n", dc.anchor_n_road_bridge); break;
-    case 4: out.printf("  ◇ Ｃ(kN/m$U2$Z)                %16.3lf\n", dc.anchor_c); break;
-    case 5: out.printf("  ◇ E$S0$Z(kN/m$U2$Z)                %16.1lf\n", dc.anchor_e0); break;
-    default: out.printf("  ◇ Ｎ値                     %16.1lf\n", dc.anchor_n_fukuoka); return;
-  }
-  // Methods 3 to 5 estimate kh from a loading width and a factor alpha; the
-  // width applies to sheet-pile walls only.
+// The loading width applies to sheet-pile walls only.
+void anchor_subgrade_reaction(WorkFile& out, const design_conditions& dc) {
   const bool sheet_pile_wall = (dc.anchor_form >= 0 && dc.anchor_form <= kPickedSteel) ||
                                (dc.anchor_form >= 4 && dc.anchor_form <= kPickedPc);
-  if (sheet_pile_wall) {
-    out.printf("  ◇ BH:矢板壁の場合の換算載荷幅(m) %10.1lf\n", dc.converted_load_width);
-  }
-  if (dc.case_normal == 1) {
-    out.printf("  ◇ α:khの推定に用いる係数[常  時]%10.0lf\n", dc.anchor_alpha_normal);
-  }
-  if (dc.case_seismic == 1) {
-    out.printf("  ◇ α:khの推定に用いる係数[地震時]%10.0lf\n", dc.anchor_alpha_seismic);
-  }
+  SubgradeInputs in{dc.anchor_subgrade_method,
+                    dc.anchor_subgrade_value,
+                    dc.anchor_n_yokoyama,
+                    dc.anchor_n_1500,
+                    dc.anchor_n_road_bridge,
+                    dc.anchor_c,
+                    dc.anchor_e0,
+                    dc.anchor_n_fukuoka,
+                    dc.anchor_alpha_normal,
+                    dc.anchor_alpha_seismic,
+                    std::nullopt};
+  if (sheet_pile_wall) in.loading_width = dc.converted_load_width;
+  subgrade_reaction(out, dc, in);
 }
 
 void lateral_resistance(WorkFile& out, const design_conditions& dc) {
@@ -178,7 +167,7 @@ int list_anchorage_conditions_2(WorkFile& out, const design_conditions& dc) {
     out.printf("  ◇ 矢板断面計算時（Ｚ）     %16.2lf\n", dc.joint_efficiency_section_z);
   }
   if (dc.anchor_pile_method == kChang) {
-    subgrade_reaction(out, dc);
+    anchor_subgrade_reaction(out, dc);
   } else {
     lateral_resistance(out, dc);
   }

@@ -2,6 +2,7 @@
 #include "reports/listing/line_layout.h"
 #include "reports/verilist/chapters.h"
 #include "reports/verilist/rising_point.h"
+#include "reports/verilist/subgrade_section.h"
 
 namespace verilist {
 
@@ -69,30 +70,6 @@ void member_factors(WorkFile& out, const char* normal_caption, double normal,
   out.printf("%s%16.2lf\n", normal_caption, normal);
   seismic_line(out, dc, "  ◇                  地震時  %16.2lf\n", seismic);
   out.printf("  ◇                                          %16.2lf\n", service);
-}
-
-void subgrade_reaction(WorkFile& out, const design_conditions& dc) {
-  const int method = dc.group_subgrade_method;
-  out.text(" ◎ 地盤反力係数\n");
-  out.printf("  ◇ 計算SW                   %s\n",
-             word_for(method, {"直接入力", "Ｎ値より計算(横山の図)", "Ｎ値より計算(kh=1500N)",
-                               "Ｎ値より計算(道路橋)", "Ｃより計算(道路土工[仮設])", "E$S0$Zより計算",
-                               "Ｎ値より計算(福岡・宇都の図)"}));
-  switch (method) {
-    case 0: out.printf("  ◇ 地盤反力係数             %16.1lf\n", dc.group_subgrade_value); return;
-    case 1: out.printf("  ◇ Ｎ値                     %16.1lf\n", dc.group_n_yokoyama); return;
-    case 2: out.printf("  ◇ Ｎ値                     %16.1lf\n", dc.group_n_1500); return;
-    case 3: out.printf("  ◇ Ｎ値                     %16.1lf\n", dc.group_n_road_bridge); break;
-    case 4: out.printf("  ◇ Ｃ(kN/m$U2$Z)                %16.3lf\n", dc.group_c); break;
-    case 5: out.printf("  ◇ E$S0$Z(kN/m$U2$Z)                %16.1lf\n", dc.group_e0); break;
-    default: out.printf("  ◇ Ｎ値                     %16.1lf\n", dc.group_n_fukuoka); return;
-  }
-  if (dc.case_normal == 1) {
-    out.printf("  ◇ α:khの推定に用いる係数[常  時]%10.0lf\n", dc.group_alpha_normal);
-  }
-  if (dc.case_seismic == 1) {
-    out.printf("  ◇ α:khの推定に用いる係数[地震時]%10.0lf\n", dc.group_alpha_seismic);
-  }
 }
 
 const char* pile_caption(int pile) { return pile == 0 ? " 押込み杭" : " 引抜き杭"; }
@@ -201,7 +178,10 @@ int list_pile_group_conditions(WorkFile& out, const design_conditions& dc) {
   out.printf(" ◎ ヤング係数(kN/mm$U2$Z)        %16.1lf\n", dc.group_young_modulus);
   out.printf(" ◎ 崩壊面の交差位置          %s\n",
              dc.group_crossing_position == 0 ? "ﾀｲ材位置" : "地表面位置");
-  subgrade_reaction(out, dc);
+  subgrade_reaction(
+      out, dc,
+      {dc.group_subgrade_method, dc.group_subgrade_value, dc.group_n_yokoyama, dc.group_n_1500, dc.group_n_road_bridge,
+       dc.group_c, dc.group_e0, dc.group_n_fukuoka, dc.group_alpha_normal, dc.group_alpha_seismic, std::nullopt});
   out.printf(" ◎ 杭頭軸方向ばね係数        %s\n",
              word_for(dc.pile_head_spring, {"支持杭", "摩擦杭（粘性土）", "摩擦杭（砂質土）"}));
   out.printf(" ◎ 粘性土 qu=N/X の分母値(X) %16.1lf\n", dc.clay_qu_denominator);

@@ -1,4 +1,4 @@
-#include "project/number_text.h"
+#include "formats/number_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace app {
+namespace formats {
 
 namespace {
 
@@ -41,8 +41,7 @@ std::string scaled_digits(double magnitude, int decimals) {
     kept = significant.substr(0, static_cast<std::size_t>(std::min(keep, kSignificantDigits)));
     if (keep > kSignificantDigits) kept.append(static_cast<std::size_t>(keep - kSignificantDigits), '0');
   }
-  const bool round_up =
-      keep >= 0 && keep < kSignificantDigits && significant[static_cast<std::size_t>(keep)] >= '5';
+  const bool round_up = keep >= 0 && keep < kSignificantDigits && significant[static_cast<std::size_t>(keep)] >= '5';
   if (round_up) increment_digits(kept);
   return kept.empty() ? std::string("0") : kept;
 }
@@ -69,4 +68,4 @@ std::string fixed_decimals(double value, int decimals) {
   return text;
 }
 
-}  // namespace app
+}  // namespace formats

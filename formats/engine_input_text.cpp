@@ -1,15 +1,13 @@
-#include "app/run/engine_text.h"
+#include "formats/engine_input_text.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
-#include "project/byte_text.h"
-#include "project/number_text.h"
+#include "formats/number_text.h"
+#include "platform/text.h"
 
-namespace run {
+namespace formats {
 
 namespace {
 
@@ -36,8 +34,12 @@ std::string pattern_text(double value, int decimals) {
     std::snprintf(buffer, sizeof buffer, "%.*f ", decimals, value);
     return buffer;
   }
-  return app::fixed_decimals(value, decimals) + " ";
+  return fixed_decimals(value, decimals) + " ";
 }
+
+int seismic_coefficient_decimals(int digits) { return digits == 3 ? 3 : 2; }
+
+int rows_to_write(int count, int capacity) { return std::clamp(count, 0, capacity); }
 
 void EngineLines::title(std::string_view text) { lines_.emplace_back(text); }
 
@@ -55,8 +57,28 @@ void EngineLines::fixed(double number, int decimals, std::string_view label) {
   value(pattern_text(number, decimals), label);
 }
 
-void EngineLines::name(std::string_view text) { value(std::string(app::trim_blanks(text)) + " ", "$名称"); }
+void EngineLines::plain(double number, std::string_view label) {
+  // A number form has its sign position first; without it, a value that is
+  // not negative starts with its first digit.
+  const std::string text = number_form(number);
+  value(text.front() == ' ' ? std::string_view(text).substr(1) : std::string_view(text), label);
+}
+
+void EngineLines::name(std::string_view text) { value(std::string(text) + " ", "$名称"); }
 
 void EngineLines::bare(std::string_view text) { lines_.emplace_back(text); }
 
-}  // namespace run
+void write_input_header(EngineLines& out, std::string_view program_title, int program_number, int calculation_mode,
+                        int rounding_switch) {
+  out.title(program_title);
+  out.bare(std::to_string(program_number));
+  out.title("$各種SWデータテーブル");
+  out.integer(calculation_mode, "$計算モードフラグ");
+  out.integer(rounding_switch, "$丸め方法");
+}
+
+bool write_input_file(const std::filesystem::path& path, const std::vector<std::string>& lines) {
+  return platform::write_lines(path, lines, platform::LineEnd::CrLf);
+}
+
+}  // namespace formats

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace app {
+namespace formats {
 
 // `value` with exactly `decimals` decimals (0 to 15): rounded half
 // away from zero on the value's 15 significant decimal digits, so 1.005 gives
@@ -15,4 +15,4 @@ namespace app {
 // "inf", "-inf" or "nan", which no reader takes for a number.
 std::string fixed_decimals(double value, int decimals);
 
-}  // namespace app
+}  // namespace formats

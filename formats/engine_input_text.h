@@ -1,6 +1,7 @@
 #pragma once
 // The text of the engine input files CAL_DAT.DAT, CAL_NIR.DAT and CAL_HKE.DAT:
-// how a number is spelled and which kinds of line the files are made of.
+// how a number is spelled, which kinds of line the files are made of, the
+// opening lines they share and how a file is put in place.
 //
 // Every value line carries its value first and, in most cases, a '$' label
 // right after the value's closing blank; the engines read the value lines
@@ -8,11 +9,15 @@
 // page 932 bytes.
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace run {
+namespace formats {
+
+// The program-name title that opens CAL_DAT.DAT and CAL_HKE.DAT.
+inline constexpr std::string_view kProgramTitle = "$プログラム名:Traskel";
 
 // The number form of an integer: a sign position (blank or '-'), the digits
 // and one blank. 0 gives " 0 ", -2 gives "-2 ".
@@ -32,6 +37,14 @@ std::string number_form(double value);
 // rounds to zero is written without a sign.
 std::string pattern_text(double value, int decimals);
 
+// The decimals of the seismic-coefficient lines for a number of digits: 3 for
+// 3, otherwise 2.
+int seismic_coefficient_decimals(int digits);
+
+// The rows of a table to write for its count: none for a count of 0 or less,
+// never more than the table holds.
+int rows_to_write(int count, int capacity);
+
 // The lines of one engine input file, built from top to bottom.
 class EngineLines {
 public:
@@ -42,7 +55,9 @@ public:
   void integer(std::int64_t value, std::string_view label);
   void real(double value, std::string_view label);
   void fixed(double value, int decimals, std::string_view label);
-  // A name line: the name without leading and trailing blanks, then " $名称".
+  // The shortest text of a value without the sign position: 3 gives "3 ".
+  void plain(double value, std::string_view label);
+  // A name line: the name, then " $名称".
   void name(std::string_view name);
   // A line of values with no label (several numbers, or a lone integer).
   void bare(std::string_view text);
@@ -54,4 +69,15 @@ private:
   std::vector<std::string> lines_;
 };
 
-}  // namespace run
+// The opening lines of every engine input file: the program-name title, the
+// program number alone, the switch-table title, the calculation mode and the
+// rounding rule.
+void write_input_header(EngineLines& out, std::string_view program_title, int program_number, int calculation_mode,
+                        int rounding_switch);
+
+// Writes `lines` at `path` with CR LF line ends through a temporary file
+// renamed into place. False when the file could not be written; the file
+// that was there is then left as it was.
+[[nodiscard]] bool write_input_file(const std::filesystem::path& path, const std::vector<std::string>& lines);
+
+}  // namespace formats

@@ -1,4 +1,4 @@
-#include "engines/neire/cal_nir_reader.h"
+#include "formats/cal_nir.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include "tests/support/scratch_folder.h"
 #include "tests/support/test_paths.h"
 
-namespace neire {
+namespace formats {
 namespace {
 
 using test_support::BoxRecorder;
@@ -21,14 +21,86 @@ using test_support::ScratchFolder;
 
 const std::filesystem::path kSample = test_support::source_folder() / "tests/fixtures/sample/CAL_NIR.DAT";
 
-std::string sample_text() {
-  std::ifstream in(kSample, std::ios::binary);
+std::string file_bytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-TEST(CalNirReader, TheShippedSampleInEveryPlace) {
-  embedment_settings s;
-  read_cal_nir(kSample.string(), s);
+std::string sample_text() { return file_bytes(kSample); }
+
+// Every value gets one of its own, so a value written or read in the wrong
+// place shows.
+CalNir distinct_file() {
+  CalNir f;
+  f.program_number = 2;
+  f.calculation_mode = 1;
+  f.rounding_switch = 1;
+  f.design_standard = 2;
+  f.case_count = 2;
+  f.corrosion_switch = 3;
+  f.method = 2;
+  f.rowe_switch = 1;
+  f.safety_factor_switch = 2;
+  f.fes_safety_factor = {1.5, 1.25};
+  f.deflection_safety_factor = {1.125, 1.0625};
+  f.virtual_bottom_switch = 4;
+  f.design_sea_bottom = {-7.5, -7.75};
+  f.ground_top_level = 3.25;
+  f.pile_top_level = 2.5;
+  f.tie_level = 1.75;
+  f.low_water_level = 0.11;
+  f.designation_method = 4;
+  f.u_type = 5;
+  f.allowable_switch = 6;
+  f.allowable = {180.5, 270.25, 0.0};
+  f.e_mantissa = 2.1;
+  f.e_exponent = 5;
+  f.service_life = 50;
+  f.corrosion_rate = {0.3, 0.02};
+  f.given_allowance = {1.5, 2.5};
+  f.protection_switch = 1;
+  f.protection_rate = 90.25;
+  f.protection_years = 30;
+  f.reduction_rate = 80;
+  f.significant_digits = 3;
+  f.rowe_k = 0.0125;
+  f.depth_input_switch = 1;
+  f.given_depth = 14.5;
+  f.rowe_section_switch = 1;
+  f.rounding_unit = 0.5;
+  f.virtual_bottom_method = 7;
+  f.section_picks = {2, {11, 12}};
+  f.added_picks = {1, {3}};
+  f.pipes = {{800.0, 12.5, 3, 0.0, 250000, 6250, 300.5}, {1000.0, 14.0, 0, 1250.5, 0, 0, 0}};
+  f.arc_kh = 0.2;
+  f.user_positions = {2, {1.5, -3.25}};
+  return f;
+}
+
+TEST(CalNir, EveryValueReadsBackInItsPlace) {
+  ScratchFolder folder;
+  const CalNir written = distinct_file();
+  ASSERT_TRUE(write_cal_nir("CAL_NIR.DAT", written));
+  CalNir read;
+  read_cal_nir("CAL_NIR.DAT", read);
+  EXPECT_EQ(read, written);
+  EXPECT_DOUBLE_EQ(read.pipes[0].joint(), 3.0);
+  EXPECT_DOUBLE_EQ(read.pipes[1].joint(), 1250.5);
+}
+
+// The stored engine input of the sample quay, read and written again, gives
+// its own bytes: every line keeps its number form and its label.
+TEST(CalNir, TheSampleFileIsWrittenBackByteForByte) {
+  ScratchFolder folder;
+  CalNir sample;
+  read_cal_nir(kSample, sample);
+  ASSERT_TRUE(write_cal_nir("CAL_NIR.DAT", sample));
+  EXPECT_EQ(file_bytes("CAL_NIR.DAT"), sample_text());
+}
+
+TEST(CalNir, TheShippedSampleInEveryPlace) {
+  CalNir s;
+  read_cal_nir(kSample, s);
   EXPECT_EQ(s.program_number, 2);
   EXPECT_EQ(s.case_count, 2);
   EXPECT_EQ(s.method, kFreeEarthSupport);
@@ -47,24 +119,24 @@ TEST(CalNirReader, TheShippedSampleInEveryPlace) {
   EXPECT_EQ(s.significant_digits, 3);
   EXPECT_EQ(s.rowe_section_switch, 1);
   EXPECT_DOUBLE_EQ(s.rounding_unit, 0.5);
-  EXPECT_TRUE(s.section_picks.empty());
-  EXPECT_TRUE(s.user_positions.empty());
+  EXPECT_TRUE(s.section_picks.entries.empty());
+  EXPECT_TRUE(s.user_positions.entries.empty());
 }
 
-TEST(CalNirReader, ListsAndUserPositions) {
+TEST(CalNir, ListsAndUserPositions) {
   ScratchFolder folder;
   std::string text = sample_text();
   auto replace = [&](const char* from, const char* to) { text.replace(text.find(from), std::string(from).size(), to); };
   replace(" 0 $任意矢板指定数", " 2 $任意矢板指定数\r\n 11 $任意矢板指定番号\r\n 12 $任意矢板指定番号");
   replace(" 0 $任意位置曲げモーメント算出個数", " 2 $任意位置曲げモーメント算出個数\r\n1.5 $標高\r\n- $標高");
   std::ofstream("CAL_NIR.DAT", std::ios::binary) << text;
-  embedment_settings s;
+  CalNir s;
   read_cal_nir("CAL_NIR.DAT", s);
-  EXPECT_EQ(s.section_picks, (std::vector<int>{11, 12}));
-  EXPECT_EQ(s.user_positions, (std::vector<double>{1.5, 0.0}));
+  EXPECT_EQ(s.section_picks.entries, (std::vector<int>{11, 12}));
+  EXPECT_EQ(s.user_positions.entries, (std::vector<double>{1.5, 0.0}));
 }
 
-TEST(CalNirReader, InputsTheEngineCannotServeEndTheRun) {
+TEST(CalNir, InputsTheEngineCannotServeEndTheRun) {
   struct Case {
     const char* from;
     const char* to;
@@ -74,7 +146,8 @@ TEST(CalNirReader, InputsTheEngineCannotServeEndTheRun) {
       {" 0.5 $根入れ長丸め単位", " 0 $根入れ長丸め単位", "(ERROR)-根入れ長丸め単位"},
       {"2 $検討SW", "3 $検討SW", "(ERROR)-検討SW"},
       {" 0 $鋼管矢板数", " 17 $鋼管矢板数", "(ERROR)-鋼管矢板数"},
-      {"0.0 $円弧データ作成用ｋｈ\r\n 0 $任意位置曲げモーメント算出個数", "0.0 $円弧データ作成用ｋｈ", "(ERROR)-入力データファイル"},
+      {"0.0 $円弧データ作成用ｋｈ\r\n 0 $任意位置曲げモーメント算出個数", "0.0 $円弧データ作成用ｋｈ",
+       "(ERROR)-入力データファイル"},
       {"1.50 $タイ材取付高", "1e999 $タイ材取付高", "(ERROR)-入力データファイル"},
   };
   for (const Case& c : cases) {
@@ -83,20 +156,20 @@ TEST(CalNirReader, InputsTheEngineCannotServeEndTheRun) {
     ASSERT_NE(text.find(c.from), std::string::npos) << c.from;
     text.replace(text.find(c.from), std::string(c.from).size(), c.to);
     std::ofstream("CAL_NIR.DAT", std::ios::binary) << text;
-    embedment_settings s;
+    CalNir s;
     BoxRecorder boxes;
     EXPECT_EQ(exit_code_of([&] { read_cal_nir("CAL_NIR.DAT", s); }), 1) << c.to;
     EXPECT_EQ(boxes.last_text().rfind(c.text, 0), 0u) << boxes.last_text();
   }
 }
 
-TEST(CalNirReader, AMissingFileEndsTheRun) {
+TEST(CalNir, AMissingFileEndsTheRun) {
   ScratchFolder folder;
-  embedment_settings s;
+  CalNir s;
   BoxRecorder boxes;
   EXPECT_EQ(exit_code_of([&] { read_cal_nir("CAL_NIR.DAT", s); }), 1);
   EXPECT_EQ(boxes.last_text(), "(ERROR)-入力データファイル(CAL_NIR.DAT)がオープンできません.");
 }
 
 }  // namespace
-}  // namespace neire
+}  // namespace formats

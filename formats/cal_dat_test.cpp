@@ -1,0 +1,214 @@
+#include "formats/cal_dat.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "platform/text.h"
+#include "tests/support/box_recorder.h"
+#include "tests/support/exit_code.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/test_paths.h"
+
+namespace formats {
+namespace {
+
+using test_support::BoxRecorder;
+using test_support::exit_code_of;
+using test_support::ScratchFolder;
+
+const std::filesystem::path kSample = test_support::source_folder() / "tests/fixtures/sample/CAL_DAT.DAT";
+
+std::string file_bytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+CalDatLayer layer(double top, int soil_kind, double phi, double c0, double gradient) {
+  return {top, 18.5, 10.25, 20.25, soil_kind, phi, c0, gradient, 1, 1.0, 1.0};
+}
+
+// Every value gets one of its own, so a value written or read in the wrong
+// place shows.
+CalDat distinct_file() {
+  CalDat f;
+  CalDatSettings& s = f.settings;
+  s.program_number = 2;
+  s.calculation_mode = 1;
+  s.rounding_switch = 1;
+  s.embedment_method_code = 7;
+  s.case_mode = 3;
+  s.arbitrary_pressure_flag = 1;
+  s.ground_surface_shape = 1;
+  s.load_switch = 1;
+  s.rwl_seismic_handling = 2;
+  s.lwl_seismic_handling = 3;
+  s.seismic_clay_formula = 4;
+  s.negative_root_method = 5;
+  s.seismic_passive_angle_method = 6;
+  s.seismic_clay_method = 7;
+  s.seismic_clay_comparison_upper = 8;
+  s.seismic_clay_comparison_lower = 9;
+  s.moment_range_start = 10;
+  s.moment_range_end = 11;
+  s.ordinary_clay_active_method = 12;
+  s.virtual_bottom_method = 13;
+  s.virtual_bottom_level = {-11.25, -12.5};
+  s.lwl = 0.11;
+  s.rwl = 0.87;
+  s.ground_top = 3.21;
+  s.superstructure_top = 3.5;
+  s.tie_level = 1.75;
+  s.design_sea_bottom = {-9.5, -9.75};
+  s.cohesion_reference_level = -8.25;
+  s.last_layer_bottom = -30.5;
+  s.sea_bottom_slope = 1.5;
+  s.water_unit_weight = 10.05;
+  s.active_surcharge = {11.11, 22.22};
+  s.passive_surcharge = {3.33, 4.44};
+  s.seismic_digits = 3;
+  s.design_kh = 0.125;
+  s.apparent_seismic_switch = 2;
+  s.apparent_kh = 0.175;
+  s.dynamic_water_switch = 14;
+  s.other_loads[0].count = 2;
+  s.other_loads[0].rows[0] = {"船舶牽引力", 12.5, 2.25};
+  s.other_loads[0].rows[1] = {"風 荷重", 3.0, 1.0};  // an inner blank stays
+  s.other_loads[1].count = 1;
+  s.other_loads[1].rows[0] = {"", 7.125, -1.5};  // a line with the label only
+  s.active_wall_friction = {15.5, 16.5};
+  s.passive_wall_friction = {-14.5, -13.5};
+  s.active_clay_collapse_angle = {44.5, 43.5};
+  s.passive_clay_collapse_angle = {42.5, 41.5};
+  s.active_hw_switch = 1;
+  s.passive_hw_switch = 1;
+  s.ground_shape_length = 100.0;
+  s.consolidation_coefficient = 0.5;
+  s.apparent_kh_rounding = 15;
+  s.design_kh_rounding = 16;
+  s.arbitrary_active[0].count = 1;
+  s.arbitrary_active[0].entries[0] = {3.21, -30.5, 1.5, 2.5};
+  s.arbitrary_active[1].count = 2;
+  s.arbitrary_active[1].entries[0] = {3.21, 0.0, 4.5, 5.5};
+  s.arbitrary_active[1].entries[1] = {0.0, -30.5, 6.5, 7.5};
+  s.arbitrary_passive[1].count = 1;
+  s.arbitrary_passive[1].entries[0] = {-9.75, -30.5, 8.125, 9.25};
+  f.land.count = 3;
+  f.land.rows[0] = layer(3.21, kSandySoil, 32.5, 0.0, 0.0);
+  f.land.rows[1] = layer(-2.0, kCohesiveSoil, 0.0, 25.125, 1.5);
+  f.land.rows[2] = layer(-15.0, kFrictionalCohesiveSoil, 20.0, 10.25, 0.75);
+  f.sea.count = 1;
+  f.sea.rows[0] = layer(-9.5, kCohesiveSoil, 0.0, 12.5, 2.25);
+  return f;
+}
+
+CalDat read_back(const CalDat& written) {
+  EXPECT_TRUE(write_cal_dat("CAL_DAT.DAT", written));
+  CalDat read;
+  EXPECT_EQ(read_cal_dat("CAL_DAT.DAT", read), 0);
+  return read;
+}
+
+TEST(CalDat, EveryValueReadsBackInItsPlace) {
+  ScratchFolder folder;
+  CalDat rowe = distinct_file();
+  rowe.settings.embedment_method_code = 6;
+  rowe.settings.rowe_method_label = true;
+  for (const CalDat& written : {distinct_file(), rowe}) {
+    EXPECT_EQ(read_back(written), written);
+  }
+}
+
+// The stored engine input of the sample quay, read and written again, gives
+// its own bytes: every line keeps its number form and its label.
+TEST(CalDat, TheSampleFileIsWrittenBackByteForByte) {
+  ScratchFolder folder;
+  CalDat sample;
+  ASSERT_EQ(read_cal_dat(kSample, sample), 0);
+  EXPECT_EQ(sample.settings.program_number, 2);
+  EXPECT_EQ(sample.land.count, 4);
+  ASSERT_TRUE(write_cal_dat("CAL_DAT.DAT", sample));
+  EXPECT_EQ(file_bytes("CAL_DAT.DAT"), file_bytes(kSample));
+}
+
+TEST(CalDat, TheFileIsFoundWithoutRegardToCase) {
+  ScratchFolder folder;
+  const CalDat written = distinct_file();
+  ASSERT_TRUE(write_cal_dat("cal_dat.dat", written));
+  CalDat read;
+  ASSERT_EQ(read_cal_dat(platform::find_file_ci(kCalDatFileName), read), 0);
+  EXPECT_EQ(read, written);
+}
+
+TEST(CalDat, AMissingFileReadsNothing) {
+  ScratchFolder folder;
+  CalDat read;
+  read.settings.case_mode = 3;
+  EXPECT_EQ(read_cal_dat("CAL_DAT.DAT", read), 1);
+  EXPECT_EQ(read.settings.case_mode, 3);
+  EXPECT_EQ(read.land.count, 0);
+}
+
+TEST(CalDat, ALongNameIsCutAtACharacterBoundary) {
+  ScratchFolder folder;
+  CalDat written = distinct_file();
+  // 17 double-byte characters: 34 bytes, cut to 16 characters (32 bytes).
+  written.settings.other_loads[0].rows[0].name = "あいうえおかきくけこさしすせそたち";
+  const CalDat read = read_back(written);
+  EXPECT_EQ(read.settings.other_loads[0].rows[0].name, "あいうえおかきくけこさしすせそた");
+  EXPECT_DOUBLE_EQ(read.settings.other_loads[0].rows[0].horizontal_force, 12.5);
+}
+
+// A line of the written file replaced, as no writer of ours would make it.
+struct DamagedLine {
+  std::string label;  // the line that ends with it
+  int occurrence;     // among the lines with that label, from 0
+  std::string replacement;
+  std::string message;
+};
+
+TEST(CalDat, DamagedFilesEndTheRunNamingWhatIsWrong) {
+  const DamagedLine cases[] = {
+      {"$計算モードフラグ", 0, "abc $計算モードフラグ",
+       "(ERROR)-入力データファイル(CAL_DAT.DAT)の4行目の値(abc)が数値ではありません."},
+      {"$丸め方法", 0, "", "(ERROR)-入力データファイル(CAL_DAT.DAT)の5行目の値()が数値ではありません."},
+      {"$土層数", 0, "26 $土層数", "(ERROR)-主働側の土層数が正しくありません(0～25)."},
+      {"$土層数", 1, "-1 $土層数", "(ERROR)-受働側の土層数が正しくありません(0～25)."},
+      {"$外力数", 0, "6 $外力数", "(ERROR)-その他外力数[常時]が正しくありません(0～5)."},
+      {"$外力数", 1, "6 $外力数", "(ERROR)-その他外力数[地震時]が正しくありません(0～5)."},
+      {"$土層数", 5, "26 $土層数", "(ERROR)-任意土圧データ数[受働側･地震時]が正しくありません(0～25)."},
+      {"$土性", 0, " 3 $土性", "(ERROR)-入力データファイル(CAL_DAT.DAT)の54行目の土質(3)が範囲(0～2)を超えています."},
+      {"$震度の桁数", 0, " 16 $震度の桁数",
+       "(ERROR)-入力データファイル(CAL_DAT.DAT)の43行目の震度の桁数(16)が範囲(-15～15)を超えています."},
+  };
+  for (const DamagedLine& c : cases) {
+    SCOPED_TRACE(c.replacement);
+    ScratchFolder folder;
+    std::vector<std::string> lines = cal_dat_lines(distinct_file());
+    int seen = 0;
+    for (std::string& line : lines) {
+      if (line.ends_with(c.label) && seen++ == c.occurrence) line = c.replacement;
+    }
+    ASSERT_TRUE(platform::write_lines("CAL_DAT.DAT", lines, platform::LineEnd::CrLf));
+    BoxRecorder boxes;
+    CalDat read;
+    EXPECT_EQ(exit_code_of([&] { EXPECT_EQ(read_cal_dat("CAL_DAT.DAT", read), 0); }), 1);
+    EXPECT_EQ(boxes.last_text(), c.message);
+  }
+}
+
+TEST(CalDat, AFileThatEndsEarlyEndsTheRun) {
+  ScratchFolder folder;
+  std::vector<std::string> lines = cal_dat_lines(distinct_file());
+  lines.resize(4);
+  ASSERT_TRUE(platform::write_lines("CAL_DAT.DAT", lines, platform::LineEnd::CrLf));
+  BoxRecorder boxes;
+  CalDat read;
+  EXPECT_EQ(exit_code_of([&] { EXPECT_EQ(read_cal_dat("CAL_DAT.DAT", read), 0); }), 1);
+  EXPECT_EQ(boxes.last_text(),
+            "(ERROR)-入力データファイル(CAL_DAT.DAT)のデータが不足しています(4行目で終わっています).");
+}
+
+}  // namespace
+}  // namespace formats
