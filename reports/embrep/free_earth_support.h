@@ -17,6 +17,7 @@
 #include <span>
 
 #include "engines/neire/neire_records.h"
+#include "formats/cal_file_inf.h"
 #include "formats/result_sections.h"
 #include "reports/common/figure_file.h"
 
