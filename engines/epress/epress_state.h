@@ -13,6 +13,7 @@
 #include "engines/common/layer_pressures.h"
 #include "engines/epress/apparent_seismic_table.h"
 #include "engines/epress/run_settings.h"
+#include "formats/cal_file_inf.h"
 
 namespace epress {
 

@@ -46,16 +46,6 @@ void set_young_modulus(const formats::CalNir& s, bool pc, formats::SectionCheckR
   r.e_exponent = exponent;
 }
 
-engine::SectionRequest section_request(const formats::CalNir& s) {
-  engine::SectionRequest request;
-  request.member_kind = s.designation_method;
-  request.u_type = s.u_type;
-  request.catalog_picks = s.section_picks;
-  request.added_picks = s.added_picks;
-  request.pipes = s.pipes;
-  return request;
-}
-
 TrialVerdict try_sections(const formats::CalNir& s, int stage_flag, const Cases& cases,
                           formats::SectionCheckRecord& r, formats::RoweRecord& rowe, std::FILE* trl) {
   const bool pc = !(s.designation_method >= engine::kSteelCatalog && s.designation_method <= engine::kPipeSheetPiles);
@@ -123,7 +113,7 @@ void neire_main() {
   // A missing CAL_FILE.INF is no error: the header stays blank (six zeros, no name).
   if (formats::read_job_header(job) != 0) job = formats::JobHeader{};
   auto settings = std::make_unique<formats::CalNir>();
-  read_cal_nir(platform::find_file_ci(kCalNirFileName).string(), *settings);
+  formats::read_cal_nir(platform::find_file_ci(formats::kCalNirFileName), *settings);
   const formats::CalNir& s = *settings;
   engine::reference_level = s.tie_level;
   engine::rounding_switch = s.rounding_switch;

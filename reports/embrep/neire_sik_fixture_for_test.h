@@ -65,7 +65,7 @@ inline void write_sample_sik(const formats::CalNir& s, const char* name = "NEIRE
   engine::reference_level = s.tie_level;
   const double tie = s.tie_level;
   formats::write_neire_sik_header(file, neire::sik_header_of(s));
-  const bool free_earth = s.method == neire::kFreeEarthSupport;
+  const bool free_earth = s.method == formats::kFreeEarthSupport;
   for (int c = 0; c < s.case_count; ++c) {
     std::fprintf(file, "%d\n", c);
     formats::write_load_strips(file, sample_strips(1.0), 1, case_heading("主働側根入れ計算用荷重データ", c), tie);
