@@ -27,6 +27,9 @@ inline constexpr std::size_t kOtherLoadNameBytes = 32;
 using engine::kOrdinaryCase;
 using engine::kSeismicCase;
 
+// The program number of an anchored sheet-pile wall, the first value.
+inline constexpr int kTiedWallProgram = 2;
+
 // The soil kinds of a layer.
 inline constexpr int kSandySoil = 0;
 inline constexpr int kCohesiveSoil = 1;

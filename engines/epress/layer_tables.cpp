@@ -13,8 +13,6 @@ namespace {
 
 // A default clay collapse angle below this many degrees is doubtful.
 constexpr double kSmallestClayAngle = 0.01;
-// Program number with a tie level in the layer tables.
-constexpr int kTiedWallProgram = 2;
 
 double r3(double value) { return engine::round_to_decimals(value, 3); }
 double radians(double degrees) { return degrees * engine::kPi / 180.0; }

@@ -35,6 +35,8 @@ TEST(HikaeSikHeader, ReadsBackWhatTheEngineWrote) {
   hikae_input in;
   in.calculation_mode = 1;
   in.case_switch = 2;
+  in.seismic_clay_formula = 1;
+  in.rwl_seismic_handling = 1;
   in.towing_flag = 1;
   in.anchorage_type = 2;
   in.tie_kind = 3;

@@ -72,9 +72,18 @@ TEST(CalNirReader, InputsTheEngineCannotServeEndTheRun) {
   };
   const Case cases[] = {
       {" 0.5 $根入れ長丸め単位", " 0 $根入れ長丸め単位", "(ERROR)-根入れ長丸め単位"},
-      {"2 $検討SW", "3 $検討SW", "(ERROR)-検討SW"},
+      {"2 $検討SW", "3 $検討SW", "(ERROR)-入力データファイル(CAL_NIR.DAT)の7行目の検討SW(3)"},
+      // Switches beyond the values they can take, and an integer that is not
+      // whole: refused with the line named, never taken as another choice.
+      {" 1 $矢板の指定方法", " 99 $矢板の指定方法",
+       "(ERROR)-入力データファイル(CAL_NIR.DAT)の23行目の矢板の指定方法(99)"},
+      {" 1 $矢板計算SW", " -2147483648 $矢板計算SW", "(ERROR)-入力データファイル(CAL_NIR.DAT)の9行目の矢板計算SW"},
+      {" 3 $Ｕ型矢板の指定方法", " 3.5 $Ｕ型矢板の指定方法",
+       "(ERROR)-入力データファイル(CAL_NIR.DAT)の24行目の値(3.5)"},
+      {" 1 $仮想海底面計算SW", " 4294967296 $仮想海底面計算SW", "(ERROR)-入力データファイル(CAL_NIR.DAT)の16行目の値"},
       {" 0 $鋼管矢板数", " 17 $鋼管矢板数", "(ERROR)-鋼管矢板数"},
-      {"0.0 $円弧データ作成用ｋｈ\r\n 0 $任意位置曲げモーメント算出個数", "0.0 $円弧データ作成用ｋｈ", "(ERROR)-入力データファイル"},
+      {"0.0 $円弧データ作成用ｋｈ\r\n 0 $任意位置曲げモーメント算出個数", "0.0 $円弧データ作成用ｋｈ",
+       "(ERROR)-入力データファイル"},
       {"1.50 $タイ材取付高", "1e999 $タイ材取付高", "(ERROR)-入力データファイル"},
   };
   for (const Case& c : cases) {

@@ -105,7 +105,7 @@ TEST_F(NeireSikReaders, LoadStripsComeBackAsDepthsWithTheirExtraRow) {
     EXPECT_NEAR(t.lever_bottom[k], expected.lever_bottom[k], kWritten);
     EXPECT_NEAR(t.moment_bottom[k], expected.moment_bottom[k], kWritten);
   }
-  EXPECT_EQ(t.kind[3], 9);
+  EXPECT_EQ(t.kind[3], 1);
   EXPECT_NEAR(t.top[3], 9.0, kWritten);
   EXPECT_NEAR(t.moment_top[3], 123.456, kWritten);
   EXPECT_EQ(t.bottom[3], 0.0);
@@ -267,8 +267,7 @@ TEST_F(NeireSikReaders, SectionPropertiesReadBackWithTheName) {
 }
 
 TEST_F(NeireSikReaders, DynamicWaterFlagIsTheRawLineAfterTheLastDataLine) {
-  write_text("$ label\n1\n$ next\n");
-  // The raw line read does not skip labels: it takes the line as it stands.
+  write_text("0\n1\n$ next\n");
   EXPECT_EQ(read_dynamic_water_flag(*file_), 0);
   EXPECT_EQ(read_dynamic_water_flag(*file_), 1);
 }
@@ -283,26 +282,117 @@ struct DamagedCase {
 
 const DamagedCase kDamaged[] = {
     {"strips end early", "2 1 2 3\n1 2 3 4 5 0\n0 0 0\n1 2 3 4 5\n",
-     [](engine::ResultFile& f) { strip_section s{}; read_load_strips(f, s); }, "途中で終わっています"},
+     [](engine::ResultFile& f) {
+       strip_section s{};
+       read_load_strips(f, s);
+     },
+     "途中で終わっています"},
     {"strip count beyond the table", "51 1 2 3\n1 2 3 4 5 0\n",
-     [](engine::ResultFile& f) { strip_section s{}; read_load_strips(f, s); }, "荷重分割数"},
+     [](engine::ResultFile& f) {
+       strip_section s{};
+       read_load_strips(f, s);
+     },
+     "荷重分割数"},
     {"extra row beyond the table", "50 1 2 3\n1 2 3 4 5 1\n",
-     [](engine::ResultFile& f) { strip_section s{}; read_load_strips(f, s); }, "荷重分割数"},
+     [](engine::ResultFile& f) {
+       strip_section s{};
+       read_load_strips(f, s);
+     },
+     "荷重分割数"},
     {"two extra rows", "2 1 2 3\n1 2 3 4 5 2\n",
-     [](engine::ResultFile& f) { strip_section s{}; read_load_strips(f, s); }, "追加行"},
+     [](engine::ResultFile& f) {
+       strip_section s{};
+       read_load_strips(f, s);
+     },
+     "追加行"},
     {"shear rows beyond the table", "31 0\n",
-     [](engine::ResultFile& f) { neire::shear_zero_record r; read_shear_zero_section(f, r); }, "せん断力０点の行数"},
+     [](engine::ResultFile& f) {
+       neire::shear_zero_record r;
+       read_shear_zero_section(f, r);
+     },
+     "せん断力０点の行数"},
     {"deflection rows beyond the table", "50\n",
-     [](engine::ResultFile& f) { neire::deflection_angle_table t; read_deflection_embedment(f, t); }, "たわみ角の行数"},
+     [](engine::ResultFile& f) {
+       neire::deflection_angle_table t;
+       read_deflection_embedment(f, t);
+     },
+     "たわみ角の行数"},
     {"one deflection row", "1\n0 0 0 0\n0 0 0 0\n0 0 0\n",
-     [](engine::ResultFile& f) { neire::deflection_angle_table t; read_deflection_embedment(f, t); }, "たわみ角の行数"},
+     [](engine::ResultFile& f) {
+       neire::deflection_angle_table t;
+       read_deflection_embedment(f, t);
+     },
+     "たわみ角の行数"},
     {"three cases", "0 0 3 2 0 0 0 0 0 0 0 0\n0 0 0 0 0\n0 0 0\n0 0\n0\n",
-     [](engine::ResultFile& f) { embedment_report_header h{}; read_embedment_report_header(f, h); }, "検討ケース数"},
+     [](engine::ResultFile& f) {
+       embedment_report_header h{};
+       read_embedment_report_header(f, h);
+     },
+     "検討ケース数"},
     {"a section name longer than its line",
      "0 0 0 0 0 0\n0 0 0 0 0 0\n0 0 0 0 0\n0 0 0 0 0\n0 0 0 0 0 0 0 0 0\n3\n"
      "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQR\n",
-     [](engine::ResultFile& f) { neire::section_check_record r; read_section_properties(f, r); }, "断面名"},
+     [](engine::ResultFile& f) {
+       neire::section_check_record r;
+       read_section_properties(f, r);
+     },
+     "断面名"},
     {"no flag line", "", [](engine::ResultFile& f) { read_dynamic_water_flag(f); }, "途中で終わっています"},
+    // The raw line read does not skip labels: a label where the flag stands
+    // is refused, not read as 0.
+    {"a label in place of the flag", "$ label\n", [](engine::ResultFile& f) { read_dynamic_water_flag(f); },
+     "1行目の値($)が数値ではありません"},
+    {"a flag out of its values", "2\n", [](engine::ResultFile& f) { read_dynamic_water_flag(f); },
+     "1行目の動水圧の作用の有無"},
+    {"a flag with a value after it", "1 0\n", [](engine::ResultFile& f) { read_dynamic_water_flag(f); },
+     "1行目の動水圧の作用の有無"},
+    // Switches, kinds and flags beyond the values the engine writes.
+    {"a method switch out of its values", "0 0 1 -999 1 0 0 0 0 1 0 0\n0 0 0 0 0\n0 0 0\n0 0\n0\n",
+     [](engine::ResultFile& f) {
+       embedment_report_header h{};
+       read_embedment_report_header(f, h);
+     },
+     "1行目の矢板計算SW(-999)"},
+    {"a cathodic switch out of its values", "0 0 1 1 1 0 0 0 0 1 0 0\n0 0 0 0 0\n7 0 50\n0 0\n0\n",
+     [](engine::ResultFile& f) {
+       embedment_report_header h{};
+       read_embedment_report_header(f, h);
+     },
+     "3行目の電気防食SW(7)"},
+    {"more given depths than the engine takes", "0 0 1 1 1 0 0 0 0 1 0 0\n0 0 0 0 0\n0 0 50\n0 0\n101\n",
+     [](engine::ResultFile& f) {
+       embedment_report_header h{};
+       read_embedment_report_header(f, h);
+     },
+     "5行目の任意位置曲げモーメント算出個数(101)"},
+    {"a strip kind out of its values", "1 1 2 3\n1 2 3 4 5 0\n3 0 0\n1 2 3 4 5\n0 2 3 4 5\n",
+     [](engine::ResultFile& f) {
+       strip_section s{};
+       read_load_strips(f, s);
+     },
+     "3行目の荷重分割の種類(3)"},
+    // The load diagrams run down from the top: a strip whose bottom lies
+    // above its top, or a strip above the one before it, is damaged.
+    {"a strip bottom above its top", "1 1 2 3\n1 2 3 4 5 0\n0 0 0\n-1 2 3 4 5\n0 2 3 4 5\n",
+     [](engine::ResultFile& f) {
+       strip_section s{};
+       read_load_strips(f, s);
+     },
+     "5行目の荷重分割の標高の順序"},
+    {"a strip above the one before",
+     "2 1 2 3\n1 2 3 4 5 0\n0 0 0\n1 2 3 4 5\n0 2 3 4 5\n0 0 0\n2 2 3 4 5\n"
+     "-1 2 3 4 5\n",
+     [](engine::ResultFile& f) {
+       strip_section s{};
+       read_load_strips(f, s);
+     },
+     "7行目の荷重分割の標高の順序"},
+    {"a section kind out of its values", "0 5 0 0 0 0\n",
+     [](engine::ResultFile& f) {
+       neire::section_check_record r;
+       read_section_properties(f, r);
+     },
+     "1行目の矢板の種類(5)"},
 };
 
 TEST_F(NeireSikReaders, DamagedSectionsEndTheProgramWithTheErrorBox) {
