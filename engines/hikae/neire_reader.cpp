@@ -57,10 +57,10 @@ void read_neire_reactions(engine::ValueReader& in, neire::load_strip_table& tabl
     table.concentrated_moment[k] = kind.real();
     read_strip_edge(in, table.top[k], table.intensity_top[k], table.force_top[k], table.lever_top[k],
                     table.moment_top[k]);
+    if (k == table.count) continue;  // the extra row has its top line only, at a level of its own
     // The strips run down from the top of the loads, each from its top to its
     // bottom.
     if (k > 0 && table.top[k] > table.top[k - 1]) refuse_line(in, "荷重分割の標高の順序");
-    if (k == table.count) continue;  // the extra row has its top line only
     read_strip_edge(in, table.bottom[k], table.intensity_bottom[k], table.force_bottom[k], table.lever_bottom[k],
                     table.moment_bottom[k]);
     if (table.bottom[k] > table.top[k]) refuse_line(in, "荷重分割の標高の順序");

@@ -47,10 +47,10 @@ void read_strip(ResultFile& file, neire::load_strip_table& t, int k, bool with_b
   t.force_top[k] = top.drawn();
   t.lever_top[k] = top.drawn();
   t.moment_top[k] = top.drawn();
+  if (!with_bottom) return;  // the extra row, at a level of its own
   // The strips run down from the top of the loads, each from its top to its
   // bottom, as the engine writes them.
   if (k > 0 && t.top[k] < t.top[k - 1]) top.refuse("荷重分割の標高の順序が正しくありません");
-  if (!with_bottom) return;
   ResultLine bottom = file.line();
   t.bottom[k] = depth(bottom.drawn());
   t.intensity_bottom[k] = bottom.drawn();
