@@ -15,6 +15,10 @@ namespace {
 constexpr std::string_view kRoweMethodLabel = "$根入れ部の計算方法(フリーアースサポート法[ロウの方法])";
 constexpr std::string_view kEmbedmentMethodLabel = "$根入れ部の計算方法";
 
+// The switches the main program always writes as 1: the ground-surface shape,
+// the load switch, the K switch and the hw switches.
+constexpr int kFixedOne = 1;
+
 // --- reading ---
 
 // The line without its last blank and everything after it; a line without a
@@ -44,7 +48,7 @@ void read_layer_table(engine::ValueReader& in, CalDatLayerTable& table, const ch
     row.phi = in.real();
     row.cohesion_c0 = in.real();
     row.cohesion_gradient = in.real();
-    row.k_switch = in.integer();
+    row.k_switch = in.within_range(kFixedOne, kFixedOne, "Ｋ値SW");
     row.n_value = in.real();
     row.k_value = in.real();
   }
@@ -75,31 +79,32 @@ void read_arbitrary(engine::ValueReader& in, CalDatPressureTable& table, const c
 void read_embedment_method(engine::ValueReader& in, CalDatSettings& s) {
   const engine::ValueText value = in.value_text();
   s.embedment_method_code = engine::to_int(value.number);
+  in.check_range(s.embedment_method_code, kFreeEarthSupportCode, kDeflectionCurveCode, "根入れ部の計算方法");
   s.rowe_method_label = value.label == kRoweMethodLabel;
 }
 
 void read_values(engine::ValueReader& in, CalDat& file) {
   CalDatSettings& s = file.settings;
-  s.program_number = in.integer();
-  s.calculation_mode = in.integer();
-  s.rounding_switch = in.integer();
+  s.program_number = in.within_range(kTiedWallProgram, kTiedWallProgram, "プログラム番号");
+  s.calculation_mode = in.within_range(engine::kCalculationModeDomain);
+  s.rounding_switch = in.within_range(engine::kRoundingDomain);
   read_embedment_method(in, s);
-  s.case_mode = in.integer();
-  s.arbitrary_pressure_flag = in.integer();
-  s.ground_surface_shape = in.integer();
-  s.load_switch = in.integer();
-  s.rwl_seismic_handling = in.integer();
-  s.lwl_seismic_handling = in.integer();
-  s.seismic_clay_formula = in.integer();
-  s.negative_root_method = in.integer();
-  s.seismic_passive_angle_method = in.integer();
-  s.seismic_clay_method = in.integer();
-  s.seismic_clay_comparison_upper = in.integer();
-  s.seismic_clay_comparison_lower = in.integer();
-  s.moment_range_start = in.integer();
-  s.moment_range_end = in.integer();
-  s.ordinary_clay_active_method = in.integer();
-  s.virtual_bottom_method = in.integer();
+  s.case_mode = in.within_range(1, 3, "検討SW");  // 1 or 3, 2 refused by check_run_settings()
+  s.arbitrary_pressure_flag = in.within_range(engine::kArbitraryPressureDomain);
+  s.ground_surface_shape = in.within_range(kFixedOne, kFixedOne, "地表面形状");
+  s.load_switch = in.within_range(kFixedOne, kFixedOne, "荷重SW");
+  s.rwl_seismic_handling = in.within_range(engine::kWaterLevelSeismicDomain);
+  s.lwl_seismic_handling = in.within_range(engine::kWaterLevelSeismicDomain);
+  s.seismic_clay_formula = in.within_range(engine::kSeismicClayFormulaDomain);
+  s.negative_root_method = in.within_range(engine::kNegativeRootDomain);
+  s.seismic_passive_angle_method = in.within_range(engine::kPassiveAngleDomain);
+  s.seismic_clay_method = in.within_range(engine::kSeismicClayMethodDomain);
+  s.seismic_clay_comparison_upper = in.within_range(engine::kClayComparisonDomain);
+  s.seismic_clay_comparison_lower = in.within_range(engine::kClayComparisonDomain);
+  s.moment_range_start = in.within_range(0, 1, "モーメントの計算範囲(開始)");
+  s.moment_range_end = in.within_range(1, 2, "モーメントの計算範囲(終了)");
+  s.ordinary_clay_active_method = in.within_range(engine::kClayActiveMethodDomain);
+  s.virtual_bottom_method = in.within_range(0, 1, "仮想海底面計算方法");
   s.virtual_bottom_level[0] = in.real();
   s.virtual_bottom_level[1] = in.real();
   s.lwl = in.real();
@@ -120,9 +125,10 @@ void read_values(engine::ValueReader& in, CalDat& file) {
   s.passive_surcharge[1] = in.real();
   s.seismic_digits = in.digits("震度の桁数");
   s.design_kh = in.real();
-  s.apparent_seismic_switch = in.integer();
+  s.apparent_seismic_switch = in.within_range(engine::kApparentSeismicDomain);
   s.apparent_kh = in.real();
-  s.dynamic_water_switch = in.integer();
+  // 1 acts, 2 does not; a design that never chose holds 0, which does not act.
+  s.dynamic_water_switch = in.within_range(0, 2, "動水圧計算SW");
   read_layer_table(in, file.land, "主働側の土層数");
   read_layer_table(in, file.sea, "受働側の土層数");
   read_other_loads(in, s.other_loads[0], "その他外力数[常時]");
@@ -136,13 +142,13 @@ void read_values(engine::ValueReader& in, CalDat& file) {
   s.passive_clay_collapse_angle[0] = in.real();
   s.active_clay_collapse_angle[1] = in.real();
   s.passive_clay_collapse_angle[1] = in.real();
-  s.top_seismic_switch = in.integer();
-  s.active_hw_switch = in.integer();
-  s.passive_hw_switch = in.integer();
+  s.top_seismic_switch = in.within_range(0, 0, "天端位置の震度の計算SW");
+  s.active_hw_switch = in.within_range(kFixedOne, kFixedOne, "hw計算SW");
+  s.passive_hw_switch = in.within_range(kFixedOne, kFixedOne, "hw計算SW");
   s.ground_shape_length = in.real();
   s.consolidation_coefficient = in.real();
-  s.apparent_kh_rounding = in.integer();
-  s.design_kh_rounding = in.integer();
+  s.apparent_kh_rounding = in.within_range(engine::kCoefficientRoundingDomain);
+  s.design_kh_rounding = in.within_range(engine::kCoefficientRoundingDomain);
   read_arbitrary(in, s.arbitrary_active[0], "任意土圧データ数[主働側･常時]");
   read_arbitrary(in, s.arbitrary_active[1], "任意土圧データ数[主働側･地震時]");
   read_arbitrary(in, s.arbitrary_passive[0], "任意土圧データ数[受働側･常時]");

@@ -23,6 +23,14 @@ inline constexpr int kCalDatMaxLayers = 25;     // rows per soil-layer table
 inline constexpr int kCalDatMaxOtherLoads = 5;  // other loads per case
 inline constexpr std::size_t kOtherLoadNameBytes = 32;
 
+// The program number of an anchored sheet-pile wall, the first value.
+inline constexpr int kTiedWallProgram = 2;
+
+// Embedment method codes: free earth support (with or without Rowe's
+// reduction) and the deflection curve.
+inline constexpr int kFreeEarthSupportCode = 6;
+inline constexpr int kDeflectionCurveCode = 7;
+
 // The soil kinds of a layer.
 inline constexpr int kSandySoil = 0;
 inline constexpr int kCohesiveSoil = 1;

@@ -31,20 +31,17 @@ double real(engine::ValueReader& in) {
 
 void read_switches(engine::ValueReader& in, CalNir& s) {
   s.program_number = in.integer();
-  s.calculation_mode = in.integer();
-  s.rounding_switch = in.integer();
-  s.design_standard = in.integer();
-  s.case_count = in.integer();
-  if (s.case_count != 1 && s.case_count != 2) {
-    engine::fatal_error("(ERROR)-検討SWの値(" + std::to_string(s.case_count) + ")には対応していません.");
-  }
-  s.corrosion_switch = in.integer();
-  s.method = in.integer();
-  s.rowe_switch = in.integer();
-  s.safety_factor_switch = in.integer();
+  s.calculation_mode = in.within_range(engine::kCalculationModeDomain);
+  s.rounding_switch = in.within_range(engine::kRoundingDomain);
+  s.design_standard = in.within_range(1, 2, "設計基準");
+  s.case_count = in.within_range(1, 2, "検討SW");
+  s.corrosion_switch = in.within_range(0, 1, "腐食SW");
+  s.method = in.within_range(kFreeEarthSupport, kDeflectionCurve, "矢板計算SW");
+  s.rowe_switch = in.within_range(0, 1, "ロウの方法で照査するSW");
+  s.safety_factor_switch = in.within_range(1, 2, "根入れ安全率SW");
   for (double& f : s.fes_safety_factor) f = real(in);
   for (double& f : s.deflection_safety_factor) f = real(in);
-  s.virtual_bottom_switch = in.integer();
+  s.virtual_bottom_switch = in.within_range(1, 2, "仮想海底面計算SW");
 }
 
 void read_levels_and_section(engine::ValueReader& in, CalNir& s) {
@@ -53,32 +50,33 @@ void read_levels_and_section(engine::ValueReader& in, CalNir& s) {
   s.pile_top_level = real(in);
   s.tie_level = real(in);
   s.low_water_level = real(in);
-  s.designation_method = in.integer();
-  s.u_type = in.integer();
-  s.allowable_switch = in.integer();
+  // From one steel catalog to the picked PC sheet piles (engine::MemberKind).
+  s.designation_method = in.within_range(1, 7, "矢板の指定方法");
+  s.u_type = in.within_range(1, 4, "Ｕ型矢板の指定方法");
+  s.allowable_switch = in.within_range(1, 2, "許容応力SW");
   for (double& a : s.allowable) a = real(in);
   s.e_mantissa = real(in);
   s.e_exponent = real(in);
 }
 
 void read_corrosion_and_rowe(engine::ValueReader& in, CalNir& s) {
-  s.service_life = in.integer();
+  s.service_life = in.within_range(0, engine::kMostServiceYears, "前面矢板耐用年数");
   for (double& rate : s.corrosion_rate) rate = real(in);
   for (double& given : s.given_allowance) given = real(in);
-  s.protection_switch = in.integer();
+  s.protection_switch = in.within_range(0, 1, "電気防食SW");
   s.protection_rate = real(in);
-  s.protection_years = in.integer();
+  s.protection_years = in.within_range(0, engine::kMostServiceYears, "電気防食耐用年数");
   s.reduction_rate = real(in);
   s.significant_digits = in.digits("有効桁数");
   s.rowe_k = real(in);
-  s.depth_input_switch = in.integer();
+  s.depth_input_switch = in.within_range(0, 1, "根入れ深度入力SW");
   s.given_depth = real(in);
-  s.rowe_section_switch = in.integer();
+  s.rowe_section_switch = in.within_range(0, 1, "Mmax,タイ材反力修正断面選択用SW");
   s.rounding_unit = real(in);
   if (!(s.rounding_unit > 0)) {
     engine::fatal_error("(ERROR)-根入れ長丸め単位は0より大きい値を指定してください.");
   }
-  s.virtual_bottom_method = in.integer();
+  s.virtual_bottom_method = in.within_range(0, 1, "仮想海底面計算方法");
 }
 
 // A joint code stands as an integer; a joint spacing has its decimals.

@@ -18,7 +18,8 @@ namespace formats {
 
 inline constexpr std::string_view kCalNirFileName = "CAL_NIR.DAT";
 
-inline constexpr int kFreeEarthSupport = 1;  // any other method value: deflection curve
+inline constexpr int kFreeEarthSupport = 1;
+inline constexpr int kDeflectionCurve = 2;
 inline constexpr int kMaxSectionPicks = 56;
 inline constexpr int kMaxAddedPicks = 52;
 inline constexpr int kMaxPipes = 16;

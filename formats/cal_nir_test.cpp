@@ -37,21 +37,21 @@ CalNir distinct_file() {
   f.rounding_switch = 1;
   f.design_standard = 2;
   f.case_count = 2;
-  f.corrosion_switch = 3;
+  f.corrosion_switch = 1;
   f.method = 2;
   f.rowe_switch = 1;
   f.safety_factor_switch = 2;
   f.fes_safety_factor = {1.5, 1.25};
   f.deflection_safety_factor = {1.125, 1.0625};
-  f.virtual_bottom_switch = 4;
+  f.virtual_bottom_switch = 2;
   f.design_sea_bottom = {-7.5, -7.75};
   f.ground_top_level = 3.25;
   f.pile_top_level = 2.5;
   f.tie_level = 1.75;
   f.low_water_level = 0.11;
   f.designation_method = 4;
-  f.u_type = 5;
-  f.allowable_switch = 6;
+  f.u_type = 4;
+  f.allowable_switch = 2;
   f.allowable = {180.5, 270.25, 0.0};
   f.e_mantissa = 2.1;
   f.e_exponent = 5;
@@ -68,7 +68,7 @@ CalNir distinct_file() {
   f.given_depth = 14.5;
   f.rowe_section_switch = 1;
   f.rounding_unit = 0.5;
-  f.virtual_bottom_method = 7;
+  f.virtual_bottom_method = 1;
   f.section_picks = {2, {11, 12}};
   f.added_picks = {1, {3}};
   f.pipes = {{800.0, 12.5, 3, 0.0, 250000, 6250, 300.5}, {1000.0, 14.0, 0, 1250.5, 0, 0, 0}};
@@ -144,7 +144,15 @@ TEST(CalNir, InputsTheEngineCannotServeEndTheRun) {
   };
   const Case cases[] = {
       {" 0.5 $根入れ長丸め単位", " 0 $根入れ長丸め単位", "(ERROR)-根入れ長丸め単位"},
-      {"2 $検討SW", "3 $検討SW", "(ERROR)-検討SW"},
+      {"2 $検討SW", "3 $検討SW", "(ERROR)-入力データファイル(CAL_NIR.DAT)の7行目の検討SW(3)"},
+      // Switches beyond the values they can take, and an integer that is not
+      // whole: refused with the line named, never taken as another choice.
+      {" 1 $矢板の指定方法", " 99 $矢板の指定方法",
+       "(ERROR)-入力データファイル(CAL_NIR.DAT)の23行目の矢板の指定方法(99)"},
+      {" 1 $矢板計算SW", " -2147483648 $矢板計算SW", "(ERROR)-入力データファイル(CAL_NIR.DAT)の9行目の矢板計算SW"},
+      {" 3 $Ｕ型矢板の指定方法", " 3.5 $Ｕ型矢板の指定方法",
+       "(ERROR)-入力データファイル(CAL_NIR.DAT)の24行目の値(3.5)"},
+      {" 1 $仮想海底面計算SW", " 4294967296 $仮想海底面計算SW", "(ERROR)-入力データファイル(CAL_NIR.DAT)の16行目の値"},
       {" 0 $鋼管矢板数", " 17 $鋼管矢板数", "(ERROR)-鋼管矢板数"},
       {"0.0 $円弧データ作成用ｋｈ\r\n 0 $任意位置曲げモーメント算出個数", "0.0 $円弧データ作成用ｋｈ",
        "(ERROR)-入力データファイル"},

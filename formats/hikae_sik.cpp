@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "formats/readers.h"
+#include "formats/trial_files.h"
 
 namespace formats {
 
@@ -212,12 +213,12 @@ void text_line(std::FILE* file, std::string_view text) {
 }
 
 // The values the header's switches can take.
-constexpr int kPortMode = 0;
-constexpr int kRiverMode = 1;
 constexpr int kOrdinaryOnly = 1;
 constexpr int kWithSeismic = 2;
-constexpr int kFirstAnchorageType = 0;  // anchor sheet piles or vertical piles
-constexpr int kLastAnchorageType = 2;   // coupled anchor piles
+constexpr int kFirstAnchorPileMethod = 1;  // the C-type ground, the S-type ground, Chang's method
+constexpr int kLastAnchorPileMethod = 3;
+constexpr int kFirstGroupPileKind = 1;  // steel pipe piles, H piles, counted from 1
+constexpr int kLastGroupPileKind = 2;
 
 }  // namespace
 
@@ -233,9 +234,15 @@ void read_anchorage_report_header(ResultFile& file, HikaeSikHeader& h) {
   h.tie_kind = l1.integer();
   h.tie_material = l1.integer();
   h.apparent_seismic_method = l1.integer();
-  file.within_range(h.cal_mode, kPortMode, kRiverMode, "計算モード");
+  file.within_range(h.cal_mode, engine::kCalculationModeDomain);
+  file.within_range(h.rounding_switch, engine::kRoundingDomain);
   file.within_range(h.case_count, kOrdinaryOnly, kWithSeismic, "検討ケース");
-  file.within_range(h.anchorage_type, kFirstAnchorageType, kLastAnchorageType, "控え工の種類");
+  file.within_range(h.towing_flag, 0, 1, "けん引時フラグ");
+  file.within_range(h.arbitrary_pressure_flag, engine::kArbitraryPressureDomain);
+  file.within_range(h.anchorage_type, kAnchorPile, kCoupledPiles, "控え工の種類");
+  file.within_range(h.corrosion_switch, 0, 1, "腐食SW");
+  file.within_range(h.tie_kind, kTieRod, kLastTieKind, "タイ材種類");
+  file.within_range(h.apparent_seismic_method, engine::kApparentSeismicDomain);
 
   engine::ResultLine l2 = file.line();
   h.seismic_clay_formula = l2.integer();
@@ -246,9 +253,17 @@ void read_anchorage_report_header(ResultFile& file, HikaeSikHeader& h) {
   h.seismic_passive_angle_method = l2.integer();
   h.seismic_clay_compare_upper = l2.integer();
   h.seismic_clay_compare_lower = l2.integer();
+  file.within_range(h.seismic_clay_formula, engine::kSeismicClayFormulaDomain);
+  file.within_range(h.seismic_clay_method, engine::kSeismicClayMethodDomain);
+  file.within_range(h.rwl_seismic_handling, engine::kWaterLevelSeismicDomain);
+  file.within_range(h.clay_active_method, engine::kClayActiveMethodDomain);
+  file.within_range(h.negative_root_method, engine::kNegativeRootDomain);
+  file.within_range(h.seismic_passive_angle_method, engine::kPassiveAngleDomain);
+  file.within_range(h.seismic_clay_compare_upper, engine::kClayComparisonDomain);
+  file.within_range(h.seismic_clay_compare_lower, engine::kClayComparisonDomain);
 
   engine::ResultLine l3 = file.line();
-  h.anchorage_method = l3.integer();
+  h.anchorage_method = file.within_range(l3.integer(), kFirstAnchorPileMethod, kLastAnchorPileMethod, "控え矢板計算SW");
   h.ground_n_value = l3.real();
   h.embedment_coefficient = l3.real();
 
@@ -269,13 +284,14 @@ void read_anchorage_report_header(ResultFile& file, HikaeSikHeader& h) {
   for (double& level : h.seabed_level_minus10) level = l6.real();
 
   engine::ResultLine l7 = file.line();
-  h.allowable_displacement_switch = l7.integer();
+  h.allowable_displacement_switch =
+      file.within_range(l7.integer(), engine::kCheckBoxDomain.low, engine::kCheckBoxDomain.high, "許容変位量SW");
   for (double& value : h.allowable_displacement) value = l7.real();
 
   engine::ResultLine l8 = file.line();
   h.superstructure_top_level = l8.real();
   h.anchorage_top_length = l8.real();
-  h.anchorage_position_flag = l8.integer();
+  h.anchorage_position_flag = file.within_range(l8.integer(), 0, 1, "控え工位置設定フラグ");
   h.anchor_tie_level = l8.real();
   h.group_tie_level = l8.real();
 
@@ -283,16 +299,17 @@ void read_anchorage_report_header(ResultFile& file, HikaeSikHeader& h) {
   h.equivalent_load_width = l9.real();
   for (double& factor : h.alpha_factor) factor = l9.real();
 
-  h.k_reduction_switch = file.line().integer();
+  h.k_reduction_switch = file.within_range(file.line().integer(), engine::kCheckBoxDomain.low,
+                                           engine::kCheckBoxDomain.high, "Ｋ値の低減SW");
 
   engine::ResultLine l11 = file.line();
-  h.standard_code = l11.integer();
+  h.standard_code = file.within_range(l11.integer(), 1, 2, "設計基準");
   h.pile_bearing_method = l11.integer();
-  h.group_pile_kind = l11.integer();
+  h.group_pile_kind = file.within_range(l11.integer(), kFirstGroupPileKind, kLastGroupPileKind, "控え組杭の杭種");
   h.bearing_option_flag = l11.integer();
 
   h.seismic_digits = file.line().digits();
-  h.ground_below_tie_flag = file.line().integer();
+  h.ground_below_tie_flag = file.within_range(file.line().integer(), 0, 1, "タイ材下の地盤のフラグ");
 
   engine::ResultLine l14 = file.line();
   h.towing_force = l14.real();
@@ -308,7 +325,7 @@ void read_anchorage_report_header(ResultFile& file, HikaeSikHeader& h) {
   for (double& allowance : h.wale_corrosion_allowance) allowance = l16.real();
   h.anchor_pile_corrosion_allowance = l16.real();
 
-  h.virtual_projection_flag = file.line().integer();
+  h.virtual_projection_flag = file.within_range(file.line().integer(), 0, 1, "仮想突出長フラグ");
 }
 
 bool case_computed(const HikaeSikHeader& header, int c) {
@@ -431,10 +448,17 @@ void read_tie_length_section(ResultFile& file, TieLengthSection& r) {
 
   for (int k = 0; k < r.row_count; ++k) {
     ResultLine row = file.line();
-    r.row_level[k] = row.real();
-    r.row_thickness[k] = row.real();
-    r.row_angle[k] = row.real();
-    r.row_length[k] = row.real();
+    r.row_level[k] = row.drawn();
+    r.row_thickness[k] = row.drawn();
+    r.row_angle[k] = row.drawn();
+    r.row_length[k] = row.drawn();
+    // The active plane's segments climb from its lowest point, the passive
+    // plane's run down from the top, each as high as it is thick.
+    const bool active = k < r.first_passive_row;
+    const bool follows = k > r.first_active_row && k != r.first_passive_row;
+    const bool out_of_order =
+        follows && (active ? r.row_level[k] < r.row_level[k - 1] : r.row_level[k] > r.row_level[k - 1]);
+    if (r.row_thickness[k] < 0 || out_of_order) row.refuse("崩壊面の標高の順序が正しくありません");
   }
 
   ResultLine zone = file.line();
@@ -460,8 +484,12 @@ void read_layer_seismic_section(ResultFile& file, LayerSeismicSection& r) {
     ResultLine a = file.line();
     r.apparent_coef_top[i] = a.real();
     r.apparent_coef_bottom[i] = a.real();
-    r.level_top[i] = a.real();
-    r.level_bottom[i] = a.real();
+    r.level_top[i] = a.drawn();
+    r.level_bottom[i] = a.drawn();
+    // The layers run down from the top, each from its top to its bottom.
+    if (r.level_bottom[i] > r.level_top[i] || (i > 0 && r.level_top[i] > r.level_top[i - 1])) {
+      a.refuse("層の標高の順序が正しくありません");
+    }
     ResultLine b = file.line();
     r.thickness[i] = b.real();
     r.factor_d_top[i] = b.real();

@@ -68,7 +68,7 @@ HikaeSikHeader header() {
   h.rwl_seismic_handling = 1;
   h.clay_active_method = 2;
   h.negative_root_method = 1;
-  h.seismic_passive_angle_method = 2;
+  h.seismic_passive_angle_method = 1;
   h.seismic_clay_compare_upper = 1;
   h.seismic_clay_compare_lower = 2;
   h.anchorage_method = 3;
@@ -234,6 +234,11 @@ TEST(HikaeSikRoundTrip, DistanceSections) {
       *value = v();
     }
   }
+  // The layers run down from the top, each from its top to its bottom.
+  seismic.level_top[0] = 2.5;
+  seismic.level_bottom[0] = -1.5;
+  seismic.level_top[1] = -1.5;
+  seismic.level_bottom[1] = -8.25;
   EXPECT_EQ(round_trip<LayerSeismicSection>([&](std::FILE* f) { write_layer_seismic_section(f, seismic, "$ 震度"); },
                                             read_layer_seismic_section),
             seismic);

@@ -57,6 +57,11 @@ PlateLoadsResult read_plate_loads(const std::filesystem::path& file, PlateLoads&
   const auto lines = platform::read_lines(file);
   if (!lines) return failure(file, " が読めません。");
   if (lines->size() < kLineCount) return failure(file, " の値が足りません。");
+  // Lines after the last value show lines inserted: every value would sit in
+  // the wrong place.
+  if (lines->size() > kLineCount) {
+    return failure(file, " の " + std::to_string(kLineCount + 1) + " 行目以降に余分な行があります。");
+  }
 
   // The first line that does not hold its value, 0 for none.
   std::size_t bad_line = 0;
@@ -76,6 +81,9 @@ PlateLoadsResult read_plate_loads(const std::filesystem::path& file, PlateLoads&
   take(7, read.towing_force, whole_line_double);
   take(8, read.tie_count, whole_line_int16);
   if (bad_line == 0 && read.case_set != 1 && read.case_set != 2) bad_line = 1;
+  if (bad_line == 0 && read.towing_flag != 0 && read.towing_flag != 1) bad_line = 2;
+  // The towing force is shared by at least one tie.
+  if (bad_line == 0 && read.towing() && read.tie_count < 1) bad_line = kLineCount;
   if (bad_line != 0) return failure(file, " の " + std::to_string(bad_line) + " 行目の値が正しくありません。");
   loads = read;
   return {};

@@ -64,6 +64,9 @@ TEST_F(PlateLoadsFile, AFileThatDoesNotHoldItsValuesIsRefusedAndNamesTheLine) {
       {"a count beyond its 16 bits", with_line(8, "70000"), "HIKAEBAN.DAT の 8 行目の値が正しくありません。"},
       {"a fraction for the count", with_line(8, "3.5"), "HIKAEBAN.DAT の 8 行目の値が正しくありません。"},
       {"a case set that is no case set", with_line(1, "3"), "HIKAEBAN.DAT の 1 行目の値が正しくありません。"},
+      {"a towing flag that is no flag", with_line(2, "-999"), "HIKAEBAN.DAT の 2 行目の値が正しくありません。"},
+      {"towing shared by no tie", with_line(8, "0"), "HIKAEBAN.DAT の 8 行目の値が正しくありません。"},
+      {"lines of zeros inserted", "0\r\n0\r\n" + with_line(0, ""), "HIKAEBAN.DAT の 9 行目以降に余分な行があります。"},
       {"a spacing that is no number", with_line(3, "nan"), "HIKAEBAN.DAT の 3 行目の値が正しくありません。"},
   };
   for (const Case& c : cases) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "formats/cal_nir.h"
 #include "formats/readers.h"
 #include "platform/program_exit.h"
 
@@ -27,12 +28,21 @@ constexpr int kFewestDeflectionRows = 2;
 double depth(double tie_level, double level) { return tie_level - level; }
 
 [[noreturn]] void refuse(const ResultFile& file, std::string_view what) {
-  engine::fatal_error("(ERROR)-結果ファイル(" + file.name() + ")の" + std::string(what) + "が正しくありません.");
+  file.refuse(std::string(what) + "が正しくありません");
 }
+
+// The kinds of a strip: no triangle, one triangle, two (a reaction strip).
+constexpr int kFirstStripKind = 0;
+constexpr int kLastStripKind = 2;
+
+// The kinds of a decided section: steel, steel pipe, PC, other, PC of the
+// port standard.
+constexpr int kFirstSectionKind = 0;
+constexpr int kLastSectionKind = 4;
 
 void read_strip(ResultFile& file, LoadStripTable& t, int k, bool with_bottom, double tie_level) {
   ResultLine strip = file.line();
-  t.kind[k] = strip.integer();
+  t.kind[k] = file.within_range(strip.integer(), kFirstStripKind, kLastStripKind, "荷重分割の種類");
   t.concentrated_force[k] = strip.drawn();
   t.concentrated_moment[k] = strip.drawn();
   ResultLine top = file.line();
@@ -41,14 +51,26 @@ void read_strip(ResultFile& file, LoadStripTable& t, int k, bool with_bottom, do
   t.force_top[k] = top.drawn();
   t.lever_top[k] = top.drawn();
   t.moment_top[k] = top.drawn();
-  if (!with_bottom) return;
+  if (!with_bottom) return;  // the extra row, at a level of its own
+  // The strips run down from the top of the loads, each from its top to its
+  // bottom, as the engine writes them.
+  if (k > 0 && t.top[k] < t.top[k - 1]) top.refuse("荷重分割の標高の順序が正しくありません");
   ResultLine bottom = file.line();
   t.bottom[k] = depth(tie_level, bottom.drawn());
   t.intensity_bottom[k] = bottom.drawn();
   t.force_bottom[k] = bottom.drawn();
   t.lever_bottom[k] = bottom.drawn();
   t.moment_bottom[k] = bottom.drawn();
+  if (t.bottom[k] < t.top[k]) bottom.refuse("荷重分割の標高の順序が正しくありません");
 }
+
+// The values the header's switches can take.
+struct SwitchDomain {
+  int* field;
+  int low;
+  int high;
+  const char* what;
+};
 
 void heading_line(std::FILE* file, std::string_view heading) {
   std::fprintf(file, "%.*s\n", static_cast<int>(heading.size()), heading.data());
@@ -202,7 +224,16 @@ void read_neire_sik_header(ResultFile& file, NeireSikHeader& h) {
   h.virtual_bottom_switch = l1.integer();
   h.corrosion_switch = l1.integer();
   h.virtual_bottom_method = l1.integer();
-  if (h.case_count != 1 && h.case_count != engine::kWallCaseCount) refuse(file, "検討ケース数");
+  for (const SwitchDomain& d :
+       {SwitchDomain{&h.cal_mode, 0, 1, "計算モード"}, SwitchDomain{&h.rounding_switch, 0, 1, "丸め方法"},
+        SwitchDomain{&h.case_count, 1, engine::kWallCaseCount, "検討ケース数"},
+        SwitchDomain{&h.embedment_method, 1, 2, "矢板計算SW"},
+        SwitchDomain{&h.safety_factor_switch, 1, 2, "根入れ安全率SW"},
+        SwitchDomain{&h.virtual_bottom_switch, 1, 2, "仮想海底面計算SW"},
+        SwitchDomain{&h.corrosion_switch, 0, 1, "腐食SW"},
+        SwitchDomain{&h.virtual_bottom_method, 0, 1, "仮想海底面計算方法"}}) {
+    file.within_range(*d.field, d.low, d.high, d.what);
+  }
 
   ResultLine l2 = file.line();
   h.seabed_level[0] = l2.real();
@@ -215,22 +246,29 @@ void read_neire_sik_header(ResultFile& file, NeireSikHeader& h) {
   h.cathodic_switch = l3.integer();
   h.cathodic_rate = l3.real();
   h.cathodic_years = l3.integer();
+  file.within_range(h.cathodic_switch, 0, 1, "電気防食SW");
+  file.within_range(h.cathodic_years, 0, engine::kMostServiceYears, "電気防食耐用年数");
 
   ResultLine l4 = file.line();
-  h.rowe_switch = l4.integer();
-  h.embedment_depth_switch = l4.integer();
+  h.rowe_switch = file.within_range(l4.integer(), 0, 1, "ロウの方法で照査するSW");
+  h.embedment_depth_switch = file.within_range(l4.integer(), 0, 1, "根入れ深度入力SW");
 
-  h.given_depth_count = file.line().integer();
+  h.given_depth_count = file.count(file.line().integer(), kMaxUserPositions, "任意位置曲げモーメント算出個数");
 }
 
 int read_dynamic_water_flag(ResultFile& file) {
   char line[kFlagLineBytes + 2] = {};
+  const long start = std::ftell(file.get());
   if (std::fgets(line, sizeof line, file.get()) == nullptr) {
     engine::fatal_error("(ERROR)-結果ファイル(" + file.name() + ")のデータが途中で終わっています.");
   }
   std::string text(line);
   engine::strip_newlines(text);
-  return engine::to_int(text);
+  // The flag is 0 or 1 and stands alone on its line.
+  ResultLine flag(text, file, start);
+  const int value = flag.integer();
+  if (!engine::within(value, 0, 1) || !flag.exhausted()) flag.refuse("動水圧の作用の有無が正しくありません");
+  return value;
 }
 
 int read_load_strips(ResultFile& file, LoadStripTable& t, double tie_level) {
@@ -305,7 +343,7 @@ void read_embedment_length(ResultFile& file, EmbedmentLengthRecord& r, double ti
 
 void read_virtual_bottom_section(ResultFile& file, VirtualBottomRecord& r, double tie_level) {
   ResultLine l1 = file.line();
-  r.flag = l1.integer();
+  r.flag = file.within_range(l1.integer(), 0, 1, "仮想海底面の位置のフラグ");
   r.depth = depth(tie_level, l1.real());
   // The engine writes the active strengths before the passive ones.
   ResultLine l2 = file.line();
@@ -362,9 +400,9 @@ void read_deflection_embedment(ResultFile& file, DeflectionAngleTable& t, double
 
 void read_section_properties(ResultFile& file, SectionCheckRecord& r) {
   ResultLine l1 = file.line();
-  r.corrosion_result = l1.integer();
-  r.kind = l1.integer();
-  r.user_added = l1.integer();
+  r.corrosion_result = file.within_range(l1.integer(), -1, 1, "腐食の判定");
+  r.kind = file.within_range(l1.integer(), kFirstSectionKind, kLastSectionKind, "矢板の種類");
+  r.user_added = file.within_range(l1.integer(), 0, 1, "追加断面のフラグ");
   for (double& d : r.required_depth) d = l1.real();
 
   ResultLine l2 = file.line();
@@ -389,9 +427,9 @@ void read_section_properties(ResultFile& file, SectionCheckRecord& r) {
   ResultLine l5 = file.line();
   r.corrosion_rate[0] = l5.real();
   r.corrosion_rate[1] = l5.real();
-  r.service_life = l5.integer();
-  r.swapped[0] = l5.integer();
-  r.swapped[1] = l5.integer();
+  r.service_life = file.within_range(l5.integer(), 0, engine::kMostServiceYears, "耐用年数");
+  r.swapped[0] = file.within_range(l5.integer(), 0, 1, "腐食速度の入れ替え");
+  r.swapped[1] = file.within_range(l5.integer(), 0, 1, "腐食速度の入れ替え");
   for (double& allowance : r.allowances) allowance = l5.real();
 
   r.section_number = file.line().integer();
@@ -432,7 +470,7 @@ void read_rowe_section(ResultFile& file, RoweRecord& r) {
   r.h[0] = l1.real();
   r.h[1] = l1.real();
   ResultLine l2 = file.line();
-  r.section_switch = l2.integer();
+  r.section_switch = file.within_range(l2.integer(), 0, 1, "修正断面選択SW");
   for (double* pair : {r.rho, r.omega}) {
     pair[0] = l2.real();
     pair[1] = l2.real();
@@ -453,8 +491,8 @@ void read_rowe_section(ResultFile& file, RoweRecord& r) {
     pair[1] = l5.real();
   }
   ResultLine l6 = file.line();
-  r.check[0] = l6.integer();
-  r.check[1] = l6.integer();
+  r.check[0] = file.within_range(l6.integer(), 0, 1, "根入れ長の判定");
+  r.check[1] = file.within_range(l6.integer(), 0, 1, "根入れ長の判定");
   for (double* pair : {r.rho_before, r.omega_before}) {
     pair[0] = l6.real();
     pair[1] = l6.real();
@@ -464,7 +502,7 @@ void read_rowe_section(ResultFile& file, RoweRecord& r) {
     pair[0] = l7.real();
     pair[1] = l7.real();
   }
-  r.governing_case = l7.integer();
+  r.governing_case = file.within_range(l7.integer(), engine::kOrdinaryCase, engine::kSeismicCase, "決定ケース");
   for (double* pair : {r.fes_depth, r.adopted_depth}) {
     pair[0] = l7.real();
     pair[1] = l7.real();

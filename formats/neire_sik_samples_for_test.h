@@ -28,7 +28,7 @@ inline LoadStripTable sample_strips(double scale) {
     t.moment_bottom[k] = -4.375 * (k + 1);
   }
   // The extra row: its strip line and top line.
-  t.kind[3] = 9;
+  t.kind[3] = 1;
   t.top[3] = 9.0;
   t.intensity_top[3] = 7.25;
   t.moment_top[3] = 123.456;

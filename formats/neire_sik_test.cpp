@@ -155,8 +155,7 @@ TEST_F(NeireSikRecords, DeflectionSectionRoweAndSectionPropertiesReadBackAsWritt
 }
 
 TEST_F(NeireSikRecords, DynamicWaterFlagIsTheRawLineAfterTheLastDataLine) {
-  write_text("$ label\n1\n$ next\n");
-  // The raw line read does not skip labels: it takes the line as it stands.
+  write_text("0\n1\n$ next\n");
   EXPECT_EQ(read_dynamic_water_flag(*file_), 0);
   EXPECT_EQ(read_dynamic_water_flag(*file_), 1);
 }
@@ -172,6 +171,11 @@ struct DamagedCase {
 void read_strips(engine::ResultFile& f) {
   auto table = std::make_unique<LoadStripTable>();
   read_load_strips(f, *table, 0.0);
+}
+
+void read_header(engine::ResultFile& f) {
+  NeireSikHeader h;
+  read_neire_sik_header(f, h);
 }
 
 const DamagedCase kDamaged[] = {
@@ -197,12 +201,7 @@ const DamagedCase kDamaged[] = {
        read_deflection_embedment(f, t, 0.0);
      },
      "たわみ角の行数"},
-    {"three cases", "0 0 3 2 0 0 0 0 0 0 0 0\n0 0 0 0 0\n0 0 0\n0 0\n0\n",
-     [](engine::ResultFile& f) {
-       NeireSikHeader h;
-       read_neire_sik_header(f, h);
-     },
-     "検討ケース数"},
+    {"three cases", "0 0 3 2 0 0 0 0 0 0 0 0\n0 0 0 0 0\n0 0 0\n0 0\n0\n", read_header, "検討ケース数"},
     {"a section name longer than its line",
      "0 0 0 0 0 0\n0 0 0 0 0 0\n0 0 0 0 0\n0 0 0 0 0\n0 0 0 0 0 0 0 0 0\n3\n"
      "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQR\n",
@@ -212,6 +211,37 @@ const DamagedCase kDamaged[] = {
      },
      "断面名"},
     {"no flag line", "", [](engine::ResultFile& f) { read_dynamic_water_flag(f); }, "途中で終わっています"},
+    // The raw line read does not skip labels: a label where the flag stands
+    // is refused, not read as 0.
+    {"a label in place of the flag", "$ label\n", [](engine::ResultFile& f) { read_dynamic_water_flag(f); },
+     "1行目の値($)が数値ではありません"},
+    {"a flag out of its values", "2\n", [](engine::ResultFile& f) { read_dynamic_water_flag(f); },
+     "1行目の動水圧の作用の有無"},
+    {"a flag with a value after it", "1 0\n", [](engine::ResultFile& f) { read_dynamic_water_flag(f); },
+     "1行目の動水圧の作用の有無"},
+    // Switches, kinds and flags beyond the values the engine writes.
+    {"a method switch out of its values", "0 0 1 -999 1 0 0 0 0 1 0 0\n0 0 0 0 0\n0 0 0\n0 0\n0\n", read_header,
+     "1行目の矢板計算SW(-999)"},
+    {"a cathodic switch out of its values", "0 0 1 1 1 0 0 0 0 1 0 0\n0 0 0 0 0\n7 0 50\n0 0\n0\n", read_header,
+     "3行目の電気防食SW(7)"},
+    {"more given depths than the engine takes", "0 0 1 1 1 0 0 0 0 1 0 0\n0 0 0 0 0\n0 0 50\n0 0\n101\n", read_header,
+     "5行目の任意位置曲げモーメント算出個数(101)"},
+    {"a strip kind out of its values", "1 1 2 3\n1 2 3 4 5 0\n3 0 0\n1 2 3 4 5\n0 2 3 4 5\n", read_strips,
+     "3行目の荷重分割の種類(3)"},
+    // The load diagrams run down from the top: a strip whose bottom lies
+    // above its top, or a strip above the one before it, is damaged.
+    {"a strip bottom above its top", "1 1 2 3\n1 2 3 4 5 0\n0 0 0\n-1 2 3 4 5\n0 2 3 4 5\n", read_strips,
+     "5行目の荷重分割の標高の順序"},
+    {"a strip above the one before",
+     "2 1 2 3\n1 2 3 4 5 0\n0 0 0\n1 2 3 4 5\n0 2 3 4 5\n0 0 0\n2 2 3 4 5\n"
+     "-1 2 3 4 5\n",
+     read_strips, "7行目の荷重分割の標高の順序"},
+    {"a section kind out of its values", "0 5 0 0 0 0\n",
+     [](engine::ResultFile& f) {
+       SectionCheckRecord r;
+       read_section_properties(f, r);
+     },
+     "1行目の矢板の種類(5)"},
 };
 
 TEST_F(NeireSikRecords, DamagedSectionsEndTheProgramWithTheErrorBox) {

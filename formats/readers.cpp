@@ -1,6 +1,7 @@
 #include "formats/readers.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -11,6 +12,10 @@
 namespace engine {
 
 namespace {
+
+bool within_int(long value) {
+  return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+}
 
 // Reads up to kLinePartBytes bytes, through the line end when it comes first.
 // False when nothing could be read (end of file).
@@ -94,6 +99,16 @@ int digits_within_bound(int digits, std::string_view file_name) {
   return digits;
 }
 
+std::optional<int> whole_number(std::string_view token) {
+  if (token == "-") return 0;
+  const std::string text(token);
+  errno = 0;
+  char* end = nullptr;
+  const long value = std::strtol(text.c_str(), &end, 10);
+  if (text.empty() || *end != '\0' || errno == ERANGE || !within_int(value)) return std::nullopt;
+  return static_cast<int>(value);
+}
+
 bool is_number_token(std::string_view token) {
   if (token == "-") return true;
   std::size_t pos = 0;
@@ -163,9 +178,26 @@ ValueText ValueReader::value_text() {
   return {std::move(token), label == std::string::npos ? std::string() : value_line.substr(label)};
 }
 
-double ValueReader::real() { return to_real(number_token()); }
+double ValueReader::real() {
+  const std::string token = number_token();
+  const double value = to_real(token);
+  if (!(std::fabs(value) <= kLargestInputValue)) {
+    refuse("値(" + platform::cut_at_char_boundary(token, 32) + ")が範囲を超えています");
+  }
+  return value;
+}
 
-int ValueReader::integer() { return to_int(number_token()); }
+int ValueReader::integer() {
+  const std::string token = number_token();
+  const std::optional<int> value = whole_number(token);
+  if (!value) refuse("値(" + platform::cut_at_char_boundary(token, 32) + ")が整数ではありません");
+  return *value;
+}
+
+void ValueReader::refuse(std::string_view what) const {
+  fatal_error("(ERROR)-入力データファイル(" + file_name_ + ")の" + std::to_string(line_number_) + "行目の" +
+              std::string(what) + ".");
+}
 
 int ValueReader::count(int capacity, std::string_view what) {
   const int value = integer();
@@ -177,23 +209,18 @@ int ValueReader::count(int capacity, std::string_view what) {
 
 int ValueReader::within_range(int low, int high, std::string_view what) {
   const int value = integer();
-  if (!within(value, low, high)) {
-    fatal_error("(ERROR)-入力データファイル(" + file_name_ + ")の" + std::to_string(line_number_) + "行目の" +
-                std::string(what) + "(" + std::to_string(value) + ")が範囲(" + std::to_string(low) + "～" +
-                std::to_string(high) + ")を超えています.");
-  }
+  check_range(value, low, high, what);
   return value;
 }
 
-int ValueReader::digits(std::string_view what) {
-  const int value = integer();
-  if (!within(value, -kMostDigits, kMostDigits)) {
-    fatal_error("(ERROR)-入力データファイル(" + file_name_ + ")の" + std::to_string(line_number_) + "行目の" +
-                std::string(what) + "(" + std::to_string(value) + ")が範囲(" + std::to_string(-kMostDigits) + "～" +
-                std::to_string(kMostDigits) + ")を超えています.");
+void ValueReader::check_range(int value, int low, int high, std::string_view what) const {
+  if (!within(value, low, high)) {
+    refuse(std::string(what) + "(" + std::to_string(value) + ")が範囲(" + std::to_string(low) + "～" +
+           std::to_string(high) + ")を超えています");
   }
-  return value;
 }
+
+int ValueReader::digits(std::string_view what) { return within_range(-kMostDigits, kMostDigits, what); }
 
 CsvRead read_csv_row(std::FILE* file, CsvRow& row) {
   std::string line;

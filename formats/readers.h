@@ -4,10 +4,13 @@
 // catalog rows (double-quoted texts, '#' comments). Both are CP932 bytes.
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "formats/switch_domains.h"
 
 namespace engine {
 
@@ -34,6 +37,17 @@ bool token_is_prefix(std::string_view text, std::string_view other);
 // ask for: a double holds no more, and a printf precision beyond it only
 // pads with zeros (or, from a damaged file, asks for gigabytes).
 inline constexpr int kMostDigits = 15;
+
+// The largest magnitude of a real of an engine's input or of the files the
+// engines hand on (levels, lengths, loads, rates, strengths, moduli and
+// section properties of a quay wall all lie far within it): beyond it a value
+// is damaged, and no sum or product of two such values comes near the end of
+// a double.
+inline constexpr double kLargestInputValue = 1e12;
+
+// The longest service life or protection life in years a file can hold: the
+// chapters print it in three columns, and no structure lasts longer.
+inline constexpr int kMostServiceYears = 999;
 
 // True when `value` lies within low..high.
 constexpr bool within(int value, int low, int high) { return value >= low && value <= high; }
@@ -113,7 +127,8 @@ public:
 
   // The next value line, without its line end.
   std::string line();
-  // The first value of the next value line ("-" reads as 0).
+  // The first value of the next value line ("-" reads as 0): a real within
+  // +-kLargestInputValue, an integer a whole number within the range of int.
   double real();
   int integer();
   // The first value of the next value line as written, checked as real()
@@ -126,6 +141,9 @@ public:
   // A switch or a kind within low..high; anything else is fatal, naming the
   // file, the line and `what`.
   int within_range(int low, int high, std::string_view what);
+  // The same check of a value read otherwise (with value_text()).
+  void check_range(int value, int low, int high, std::string_view what) const;
+  int within_range(const SwitchDomain& domain) { return within_range(domain.low, domain.high, domain.what); }
   // A number of decimal places or significant digits within
   // -kMostDigits..kMostDigits; anything else is fatal, naming `what`.
   int digits(std::string_view what);
@@ -133,6 +151,9 @@ public:
   // The file as named in messages, and the number of the line read last.
   const std::string& file_name() const { return file_name_; }
   int line_number() const { return line_number_; }
+  // The error box naming the file, the line read last and `what`, then exit
+  // code 1.
+  [[noreturn]] void refuse(std::string_view what) const;
 
 private:
   std::string number_token();
@@ -146,6 +167,10 @@ private:
   int line_number_ = 0;
   bool at_line_start_ = true;
 };
+
+// The value of `token` when it is a whole number within the range of int ("-"
+// reads as 0), else nullopt.
+std::optional<int> whole_number(std::string_view token);
 
 // True for a value that the conversions read as a finite number: an optional
 // sign, digits with at most one decimal point, an optional exponent, within

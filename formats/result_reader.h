@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "formats/switch_domains.h"
+
 namespace engine {
 
 // The largest magnitude of any real a result file holds: levels, lengths,
@@ -71,6 +73,9 @@ public:
   // `value` when it lies within low..high (a switch, a flag or a kind), else
   // the error box naming `what`.
   int within_range(int value, int low, int high, std::string_view what) const;
+  int within_range(int value, const SwitchDomain& domain) const {
+    return within_range(value, domain.low, domain.high, domain.what);
+  }
   // The error box naming the file, the line read last and `what`.
   [[noreturn]] void refuse(std::string_view what) const;
   const std::string& name() const { return name_; }

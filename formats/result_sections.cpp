@@ -113,10 +113,11 @@ void read_moment_section(ResultFile& file, formats::MomentTable& table, MomentLe
     table.position[k] = row.drawn();
     table.shear[k] = row.drawn();
     table.moment[k] = row.drawn();
-    const bool point = k < table.point_count;
-    if (levels == MomentLevels::Falling && point && k > 0 && table.position[k] > table.position[k - 1]) {
-      row.refuse("モーメント点の標高の順序が正しくありません");
-    }
+    const bool follows = k > 0 && k < table.point_count;
+    const bool out_of_order =
+        follows && ((levels == MomentLevels::Falling && table.position[k] > table.position[k - 1]) ||
+                    (levels == MomentLevels::Rising && table.position[k] < table.position[k - 1]));
+    if (out_of_order) row.refuse("モーメント点の標高の順序が正しくありません");
   }
 }
 

@@ -93,8 +93,9 @@ struct OtherLoadsTable {
 // is refused as damaged.
 void read_earth_pressure_block(engine::ResultFile& file, EarthPressureBlock& block);
 // The levels of a moment diagram's points fall from row to row as the engine
-// writes them; the moments at given depths stand in the order they were given.
-enum class MomentLevels { Falling, AsGiven };
+// writes them, and the depths of Chang's diagrams below the pile head rise;
+// the moments at given depths stand in the order they were given.
+enum class MomentLevels { Falling, Rising, AsGiven };
 void read_moment_section(engine::ResultFile& file, MomentTable& table, MomentLevels levels = MomentLevels::Falling);
 void read_other_loads(engine::ResultFile& file, OtherLoadsTable& table);
 

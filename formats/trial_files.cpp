@@ -237,6 +237,12 @@ private:
     return RowFault{": 前にトライアルの行(" + std::string(opening_key) + ")がありません."};
   }
 
+  // A switch, flag or kind of a row outside the values the engines write.
+  static std::optional<RowFault> out_of_values(int value, int low, int high, std::string_view what) {
+    if (engine::within(value, low, high)) return std::nullopt;
+    return RowFault{": " + std::string(what) + "(" + std::to_string(value) + ")が正しくありません."};
+  }
+
   std::optional<RowFault> bad_side(int side) const {
     if (side >= 0 && side < kWaleSides) return std::nullopt;
     return RowFault{": 腹起こしの側(" + std::to_string(side) + ")が正しくありません."};
@@ -336,7 +342,11 @@ private:
       }
     });
     return {
-        {"HKESW", storing([this](std::string_view, RowValues& v) { r_.anchorage_kind = v.integer(); })},
+        {"HKESW",
+         [this](std::string_view, RowValues& v) {
+           r_.anchorage_kind = v.integer();
+           return out_of_values(r_.anchorage_kind, kAnchorPile, kCoupledPiles, "控え工の種類");
+         }},
         {"T_LEN", storing([this](std::string_view, RowValues& v) { v.reals(r_.tie_lengths); })},
         {"HDNMN",
          [this](std::string_view, RowValues& v) -> std::optional<RowFault> {
@@ -355,9 +365,14 @@ private:
         {"HBNF1", plate_case},
         {"HBNF2", plate_case},
         {"HBNF3", plate_case},
-        {"HSJSW", storing([this](std::string_view, RowValues& v) {
-           for (int& check : r_.bearing_checks) check = v.integer();
-         })},
+        {"HSJSW",
+         [this](std::string_view, RowValues& v) -> std::optional<RowFault> {
+           for (int& check : r_.bearing_checks) {
+             check = v.integer();
+             if (auto fault = out_of_values(check, 0, 1, "支持力の照査のフラグ")) return fault;
+           }
+           return std::nullopt;
+         }},
         {"HSIJ1", bearing_case},
         {"HSIJ2", bearing_case},
         {"HSIJ3", bearing_case},
@@ -377,12 +392,15 @@ private:
       return case_row(r_.wale_sides[s].trials, wale_sources_[s], "HROKS", key, v);
     };
     return {
-        {"TIZAI", storing([this](std::string_view, RowValues& v) {
+        {"TIZAI",
+         [this](std::string_view, RowValues& v) -> std::optional<RowFault> {
            r_.tie_member_kind = v.integer();
            r_.tie_steel_code = v.integer();
            r_.towing_computed = v.integer();
            r_.tie_steel_text = v.text();
-         })},
+           if (auto fault = out_of_values(r_.tie_member_kind, kTieRod, kLastTieKind, "タイ材の種類")) return fault;
+           return out_of_values(r_.towing_computed, 0, 1, "けん引時のフラグ");
+         }},
         {"T_ELM",
          [this](std::string_view, RowValues& v) -> std::optional<RowFault> {
            if (auto fault = open_trial(r_.tie_trials, tie_sources_)) return fault;
@@ -408,7 +426,7 @@ private:
            t.value = v.real();
            t.name = v.text();
            r_.wale_sides[s].wale_used = v.integer();
-           return std::nullopt;
+           return out_of_values(r_.wale_sides[s].wale_used, 0, 1, "腹起こしの照査のフラグ");
          }},
         {"RSGM1", wale_case},
         {"RSGM2", wale_case},

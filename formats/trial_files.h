@@ -40,6 +40,7 @@ inline constexpr int kWaleSides = 2;   // 0 front-wall side, 1 anchorage side
 inline constexpr std::size_t kTrialTextBytes = 64;
 
 inline constexpr int kTieRod = 1;
+inline constexpr int kLastTieKind = 4;   // tie rod, tie bar, cable, rope
 inline constexpr int kAnchorPile = 0;    // anchor sheet pile or vertical pile
 inline constexpr int kAnchorPlate = 1;   // any other anchorage kind: coupled anchor piles
 inline constexpr int kCoupledPiles = 2;  // push-in and pull-out pile

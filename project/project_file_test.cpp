@@ -705,6 +705,9 @@ TEST_F(ProjectFileTest, DamagedFileLeavesTheProjectAsItWas) {
       {"negative_levels.zd2", full_text_with("2\r\n1.5\r\n3\r\n0", "-2\r\n1.5\r\n3\r\n0"), "-2"},
       {"empty.zd2", "", "終わって"},
       {"inserted.zd2", full_text_with("1,0,1,1,1,10.1", "0\r\n0\r\n0\r\n1,0,1,1,1,10.1"), "行目"},
+      // Lines the layout reads past without a fault: only what is left over
+      // after its last item shows them.
+      {"appended.zd2", full_file(9).text() + "0\r\n0\r\n", "余分な行"},
   };
   open(write("good.zd2", full_file(8)));
   const ProjectData before = project_;

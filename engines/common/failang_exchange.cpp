@@ -1,5 +1,6 @@
 #include "engines/common/failang_exchange.h"
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -17,6 +18,8 @@ namespace {
 
 constexpr const char* kExchangeFile = "FAILANG.DAT";
 constexpr const char* kProgramName = "FAILANG";
+// A collapse plane at least this steep is no plane of a layer.
+constexpr double kRightAngleDegrees = 90.0;
 
 // The exchange file of the current folder under whatever case its name has, so
 // that writing, FAILANG and reading back all meet the same file.
@@ -39,6 +42,17 @@ bool next_data_line(std::FILE* file, std::string& line) {
   return !line.empty() && line[0] != '$';
 }
 
+// An angle of the answer in degrees: a number below 90 (a negative one leaves
+// the angle to be asked again), never one read up to its first bad byte.
+double collapse_angle(const std::string& token) {
+  const double degrees = is_number_token(token) ? to_real(token) : std::nan("");
+  if (!(degrees < kRightAngleDegrees)) {
+    fatal_error("(ERROR)-崩壊角データファイル(FAILANG.DAT)の崩壊角(" + platform::cut_at_char_boundary(token, 32) +
+                ")が正しくありません.");
+  }
+  return degrees;
+}
+
 void read_exchange_file(double& angle_top_deg, double& angle_bottom_deg) {
   const platform::File file = platform::open_file(exchange_file(), "r");
   std::string line;
@@ -52,8 +66,8 @@ void read_exchange_file(double& angle_top_deg, double& angle_bottom_deg) {
   if (top.empty() || bottom.empty()) {
     fatal_error("(ERROR)-崩壊角データファイル(FAILANG.DAT)が読み込めません.");
   }
-  angle_top_deg = to_real(top);
-  angle_bottom_deg = to_real(bottom);
+  angle_top_deg = collapse_angle(top);
+  angle_bottom_deg = collapse_angle(bottom);
 }
 
 // Starts FAILANG of the program folder and waits for it; how it ended does not

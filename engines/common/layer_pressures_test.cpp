@@ -272,6 +272,15 @@ TEST_F(LayerTables, AnExchangeFileThatCannotBeWrittenOrReadBackIsFatal) {
   install_failang("printf '0 1 1 1\\n' > FAILANG.DAT");
   EXPECT_EQ(exit_code_of([&] { exchange_collapse_angles(0, 1, 0, -2, top, bottom); }), 1);
   EXPECT_EQ(boxes_.back().text, "(ERROR)-崩壊角データファイル(FAILANG.DAT)が読み込めません.");
+
+  // An angle that is not wholly a number, or no angle of a layer, is refused
+  // instead of being read as 0 or up to its first bad byte.
+  for (const char* angle : {"abc", "3x5", "inf", "1e308", "90"}) {
+    install_failang(std::string("printf '0 1 1 1\\n0 -2 ") + angle + " 30\\n' > FAILANG.DAT");
+    EXPECT_EQ(exit_code_of([&] { exchange_collapse_angles(0, 1, 0, -2, top, bottom); }), 1) << angle;
+    EXPECT_EQ(boxes_.back().text,
+              std::string("(ERROR)-崩壊角データファイル(FAILANG.DAT)の崩壊角(") + angle + ")が正しくありません.");
+  }
 }
 
 TEST_F(LayerTables, AnExchangeFileSpelledInLowerCaseIsTheOneWrittenAndReadBack) {

@@ -33,16 +33,28 @@ void write_apparent_seismic(std::FILE* file, const apparent_seismic_table& t) {
 
 namespace {
 
-void read_layer(std::FILE* file, std::string_view file_name, apparent_seismic_row& r) {
-  engine::DataLine l1(file, file_name);
-  r.soil_kind = l1.integer();
-  r.level[0] = l1.real();
-  r.level[1] = l1.real();
+using engine::ResultFile;
+using engine::ResultLine;
+
+// The values of the section's switches and kinds as the engine writes them.
+constexpr int kLastSoilKind = 2;  // sandy, cohesive, c-phi
+constexpr int kNoFormula = 0;     // a layer whose coefficient was not computed
+
+// Reads the five lines of a layer; `above` is the layer before it, if any.
+void read_layer(ResultFile& file, apparent_seismic_row& r, const apparent_seismic_row* above) {
+  ResultLine l1 = file.line();
+  r.soil_kind = file.within_range(l1.integer(), 0, kLastSoilKind, "土質");
+  r.level[0] = l1.drawn();
+  r.level[1] = l1.drawn();
+  // The layers run down from the top, each from its top to its bottom.
+  if (r.level[1] > r.level[0] || (above != nullptr && r.level[0] > above->level[0])) {
+    l1.refuse("層の標高の順序が正しくありません");
+  }
   r.thickness = l1.real();
   r.band_thickness = l1.real();
   r.saturated_unit_weight = l1.real();
   r.unit_weight = l1.real();
-  engine::DataLine l2(file, file_name);
+  ResultLine l2 = file.line();
   r.overburden[0] = l2.real();
   r.overburden[1] = l2.real();
   r.band_overburden[0] = l2.real();
@@ -53,18 +65,19 @@ void read_layer(std::FILE* file, std::string_view file_name, apparent_seismic_ro
   r.water_depth[1] = l2.real();
   r.band_water_depth[0] = l2.real();
   r.band_water_depth[1] = l2.real();
-  engine::DataLine l3(file, file_name);
+  ResultLine l3 = file.line();
   r.sum_a = l3.real();
   r.sum_b = l3.real();
   r.sum_c = l3.real();
-  engine::DataLine l4(file, file_name);
+  ResultLine l4 = file.line();
   r.k[0] = l4.real();
   r.k[1] = l4.real();
-  r.formula_code[0] = l4.integer();
-  r.formula_code[1] = l4.integer();
+  for (int& code : r.formula_code) {
+    code = file.within_range(l4.integer(), kNoFormula, kApparentCoefficient, "震度の算定式");
+  }
   r.theta[0] = l4.real();
   r.theta[1] = l4.real();
-  engine::DataLine l5(file, file_name);
+  ResultLine l5 = file.line();
   r.band_k[0] = l5.real();
   r.band_k[1] = l5.real();
   r.band_theta[0] = l5.real();
@@ -75,32 +88,26 @@ void read_layer(std::FILE* file, std::string_view file_name, apparent_seismic_ro
 
 }  // namespace
 
-int read_apparent_seismic(std::FILE* file, std::string_view file_name, apparent_seismic_table& t) {
-  engine::DataLine head(file, file_name);
-  t.side = head.integer();
-  t.layer_count = head.integer();
-  t.surface_layer = head.integer();
-  t.water_layer = head.integer();
-  t.water_layer_handling = head.integer();
-  t.band_method = head.integer();
-  t.top_switch = head.integer();
-  engine::DataLine values(file, file_name);
+void read_apparent_seismic(ResultFile& file, apparent_seismic_table& t) {
+  ResultLine head = file.line();
+  t.side = file.within_range(head.integer(), kLandSide, kSeaSide, "見かけの震度の側");
+  t.layer_count = file.count(head.integer(), kMaxSeismicLayers, "見かけの震度の層数");
+  // The layers that start at the ground top and the water level, -1 when none
+  // does.
+  t.surface_layer = file.within_range(head.integer(), -1, t.layer_count, "見かけの震度の地表面の層");
+  t.water_layer = file.within_range(head.integer(), -1, t.layer_count, "見かけの震度の水位の層");
+  t.water_layer_handling = file.within_range(head.integer(), engine::kWaterLevelSeismicDomain);
+  t.band_method = file.within_range(head.integer(), engine::kSeismicClayMethodDomain);
+  t.top_switch = file.within_range(head.integer(), 0, 0, "天端位置の震度の計算SW");
+  ResultLine values = file.line();
   t.design_kh = values.real();
   t.given_coefficient = values.real();
-  t.apparent_switch = values.integer();
-  t.rounding_method = values.integer();
-  t.design_sea_bottom = values.real();
+  t.apparent_switch = file.within_range(values.integer(), engine::kApparentSeismicDomain);
+  t.rounding_method = file.within_range(values.integer(), engine::kCoefficientRoundingDomain);
+  t.design_sea_bottom = values.drawn();
   t.water_unit_weight = values.real();
   t.digits = values.digits();
-  for (int i = 0; i < t.layer_count && i < kMaxSeismicLayers; ++i) read_layer(file, file_name, t.rows[i]);
-  // Layers beyond the capacity are read past, up to the end of the file.
-  apparent_seismic_row dropped;
-  for (int i = kMaxSeismicLayers; i < t.layer_count && !std::feof(file); ++i) {
-    read_layer(file, file_name, dropped);
-  }
-  if (t.layer_count < 0) t.layer_count = 0;
-  if (t.layer_count > kMaxSeismicLayers) t.layer_count = kMaxSeismicLayers;
-  return 0;
+  for (int i = 0; i < t.layer_count; ++i) read_layer(file, t.rows[i], i > 0 ? &t.rows[i - 1] : nullptr);
 }
 
 }  // namespace epress

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "formats/result_reader.h"
+
 #include "engines/epress/apparent_seismic_table.h"
 
 namespace epress {
@@ -14,10 +16,9 @@ namespace epress {
 void write_apparent_seismic(std::FILE* file, const apparent_seismic_table& table);
 
 // Reads one section from the current position of `file` (the heading and other
-// '$' lines are skipped). Returns 0. Layers beyond the table's capacity are
-// read past and dropped, so the file stays at the section's end; a negative
-// count reads no layers. A value that is not a finite number, or decimals
-// beyond any a coefficient can carry, end the program naming `file_name`.
-int read_apparent_seismic(std::FILE* file, std::string_view file_name, apparent_seismic_table& table);
+// '$' lines are skipped). A count beyond the table, a switch or kind outside
+// its values, layers that do not run down from the top, and anything else the
+// result readers refuse end the program naming the file and the line.
+void read_apparent_seismic(engine::ResultFile& file, apparent_seismic_table& table);
 
 }  // namespace epress

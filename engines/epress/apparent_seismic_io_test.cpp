@@ -13,6 +13,9 @@
 namespace epress {
 namespace {
 
+using testing::BoxRecorder;
+using testing::exit_code_of;
+
 // A scratch file opened for writing and reading.
 class ScratchFile {
  public:
@@ -119,33 +122,89 @@ TEST(ApparentSeismicSection, ReadsBackWhatWasWritten) {
   std::rewind(file.get());
   apparent_seismic_table land;
   apparent_seismic_table sea;
-  EXPECT_EQ(read_apparent_seismic(file.get(), "DOATSU.SIK", land), 0);
-  EXPECT_EQ(read_apparent_seismic(file.get(), "DOATSU.SIK", sea), 0);
+  engine::ResultFile sik(file.get(), "DOATSU.SIK");
+  read_apparent_seismic(sik, land);
+  read_apparent_seismic(sik, sea);
   expect_same(land, *state->land_seismic);
   expect_same(sea, *state->sea_seismic);
   EXPECT_EQ(land.rows[3].formula_code[0], kApparentCoefficient);
 }
 
-TEST(ApparentSeismicSection, LayersBeyondTheTableAreReadPast) {
-  ScratchFile file;
-  std::fputs("$ 見かけの震度[主働側]\n0 26 0 0 1 2 0\n0.2 0 1 0 -10 10 2\n", file.get());
-  for (int i = 0; i < 26; ++i) {
-    std::fprintf(file.get(), "1 %d %d 1 0 20 10\n0 0 0 0 0 0 0 0 0 0\n0 0 0\n0.3 0.3 2 2 0 0\n0 0 0 0 0 0\n",
-                 -i, -i - 1);
+// A section as the engine writes it for `layers` layers, each 1 m thick from
+// level 0 down; `damage` then changes one line (counted from 1).
+std::string section_text(int layers) {
+  std::string text = "$ 見かけの震度[主働側]\n0 " + std::to_string(layers) + " 0 0 1 2 0\n0.2 0 1 0 -10 10 2\n";
+  for (int i = 0; i < layers; ++i) {
+    text += "1 " + std::to_string(-i) + " " + std::to_string(-i - 1) +
+            " 1 0 20 10\n0 0 0 0 0 0 0 0 0 0\n0 0 0\n0.3 0.3 2 2 0 0\n0 0 0 0 0 0\n";
   }
-  std::fputs("$ 見かけの震度[受働側]\n1 1 0 -1 1 2 0\n0.2 0 1 0 -10 10 2\n"
-             "0 -10 -25 15 0 20 10\n0 0 0 0 0 0 0 0 0 0\n0 0 0\n0.4 0.4 2 2 0 0\n0 0 0 0 0 0\n",
-             file.get());
+  return text;
+}
+
+std::string with_line(const std::string& text, int number, const std::string& line) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    lines.push_back(text.substr(start, end - start));
+  }
+  lines[static_cast<std::size_t>(number - 1)] = line;
+  std::string out;
+  for (const std::string& l : lines) out += l + "\n";
+  return out;
+}
+
+// Whatever does not read as the engine wrote it ends the report with the
+// error box naming DOATSU.SIK and the line, instead of being read past,
+// clamped or read up to its first bad byte.
+TEST(ApparentSeismicSection, ADamagedSectionIsRefusedNamingTheLine) {
+  struct Case {
+    const char* what;
+    std::string text;
+    const char* message;
+  };
+  const std::string two = section_text(2);
+  const Case cases[] = {
+      {"more layers than the table holds", section_text(26), "2行目の見かけの震度の層数(26)"},
+      {"a side beyond the two", with_line(two, 2, "5 2 0 0 1 2 0"), "2行目の見かけの震度の側(5)"},
+      {"a clay method beyond its values", with_line(two, 2, "0 2 0 0 1 2147483647 0"),
+       "2行目の地震時粘性土土圧計算方法"},
+      {"a water layer beyond the layers", with_line(two, 2, "0 2 0 9 1 2 0"), "2行目の見かけの震度の水位の層(9)"},
+      {"an apparent switch beyond its values", with_line(two, 3, "0.2 0 -999 0 -10 10 2"), "3行目のみかけの震度計算SW"},
+      {"a soil kind beyond int", with_line(two, 4, "4294967296 0 -1 1 0 20 10"), "4行目の値(4294967296)"},
+      {"a layer line short of its values", with_line(two, 4, "1 0"), "4行目の値が足りません"},
+      {"a level with a lead byte for its point",
+       with_line(two, 4,
+                 "1 -0\x82"
+                 "5 -1 1 0 20 10"),
+       "4行目の値"},
+      {"a layer bottom above its top", with_line(two, 4, "1 0 1 1 0 20 10"), "4行目の層の標高の順序"},
+      {"a layer above the one before", with_line(two, 9, "1 5 -2 1 0 20 10"), "9行目の層の標高の順序"},
+      {"a formula code beyond its values", with_line(two, 7, "0.3 0.3 7 2 0 0"), "7行目の震度の算定式(7)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchFile file;
+    std::fputs(c.text.c_str(), file.get());
+    std::rewind(file.get());
+    engine::ResultFile sik(file.get(), "DOATSU.SIK");
+    apparent_seismic_table table;
+    BoxRecorder boxes;
+    EXPECT_EQ(exit_code_of([&] { read_apparent_seismic(sik, table); }), 1);
+    EXPECT_NE(boxes.last_text().find("結果ファイル(DOATSU.SIK)の"), std::string::npos) << boxes.last_text();
+    EXPECT_NE(boxes.last_text().find(c.message), std::string::npos) << boxes.last_text();
+  }
+}
+
+TEST(ApparentSeismicSection, AFullTableIsRead) {
+  ScratchFile file;
+  std::fputs(section_text(kMaxSeismicLayers).c_str(), file.get());
   std::rewind(file.get());
+  engine::ResultFile sik(file.get(), "DOATSU.SIK");
   apparent_seismic_table land;
-  apparent_seismic_table sea;
-  read_apparent_seismic(file.get(), "DOATSU.SIK", land);
-  read_apparent_seismic(file.get(), "DOATSU.SIK", sea);
+  read_apparent_seismic(sik, land);
   EXPECT_EQ(land.layer_count, kMaxSeismicLayers);
   EXPECT_EQ(land.rows[24].level[0], -24.0);
-  EXPECT_EQ(sea.side, kSeaSide);
-  EXPECT_EQ(sea.rows[0].level[1], -25.0);
-  EXPECT_EQ(sea.rows[0].k[0], 0.4);
+  EXPECT_EQ(land.rows[24].k[0], 0.3);
 }
 
 }  // namespace

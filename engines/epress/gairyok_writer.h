@@ -15,9 +15,7 @@ namespace epress {
 
 inline constexpr const char* kGairyokFileName = "GAIRYOK.DAT";
 
-// Embedment method code of the free-earth-support method (with or without
-// Rowe's reduction).
-inline constexpr int kFreeEarthSupportCode = 6;
+using formats::kFreeEarthSupportCode;
 
 // The first line: the stage flag, always 0.
 void write_gairyok_start(std::FILE* file);

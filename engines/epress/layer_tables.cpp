@@ -13,8 +13,6 @@ namespace {
 
 // A default clay collapse angle below this many degrees is doubtful.
 constexpr double kSmallestClayAngle = 0.01;
-// Program number with a tie level in the layer tables.
-constexpr int kTiedWallProgram = 2;
 
 double r3(double value) { return engine::round_to_decimals(value, 3); }
 double radians(double degrees) { return degrees * engine::kPi / 180.0; }
@@ -185,7 +183,7 @@ void insert_key_levels(EpressState& state) {
 
 void insert_later_levels(EpressState& state) {
   const formats::CalDatSettings& s = state.settings;
-  if (s.program_number == kTiedWallProgram) insert_land_level(state, s.tie_level, kLevelTie);
+  if (s.program_number == formats::kTiedWallProgram) insert_land_level(state, s.tie_level, kLevelTie);
   if (state.clay_spans_bottom == 1 || s.seismic_clay_method != 2) {
     insert_land_level(state, state.dsb, kLevelSeaBottomAgain);
   }
@@ -200,7 +198,7 @@ void find_key_rows(EpressState& state) {
   k.land_ground_top = find_land_level(state, s.ground_top);
   k.land_band_bottom = find_land_level(state, state.dsb - kBandDepth);
   k.land_superstructure_top = find_land_level(state, s.superstructure_top);
-  k.land_tie = s.program_number == kTiedWallProgram ? find_land_level(state, s.tie_level) : -1;
+  k.land_tie = s.program_number == formats::kTiedWallProgram ? find_land_level(state, s.tie_level) : -1;
   k.sea_sea_bottom = find_sea_level(state, state.dsb);
   k.sea_lwl = find_sea_level(state, s.lwl);
 }

@@ -12,8 +12,7 @@
 
 namespace epress {
 
-// Embedment method code of the deflection-curve method.
-inline constexpr int kDeflectionCurveCode = 7;
+using formats::kDeflectionCurveCode;
 
 // For every cohesive active row from `first_row` whose first component F
 // turns from at most 0 at the top to positive at the bottom while its

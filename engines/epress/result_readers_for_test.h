@@ -254,8 +254,9 @@ inline Doatsu read_doatsu(const std::string& path) {
   if (cases == 2) {
     d.land_seismic = std::make_unique<apparent_seismic_table>();
     d.sea_seismic = std::make_unique<apparent_seismic_table>();
-    read_apparent_seismic(f, "DOATSU.SIK", *d.land_seismic);
-    read_apparent_seismic(f, "DOATSU.SIK", *d.sea_seismic);
+    engine::ResultFile sik(f, "DOATSU.SIK");
+    read_apparent_seismic(sik, *d.land_seismic);
+    read_apparent_seismic(sik, *d.sea_seismic);
     d.cases[1].active = read_earth_pressure_block(f);
     d.cases[1].passive = read_earth_pressure_block(f);
     DataLine head(f);

@@ -2,12 +2,14 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <string>
 
 #include "engines/common/rounding.h"
 #include "engines/common/sections.h"
 #include "engines/common/shell.h"
+#include "engines/hikae/anchor_pile_stage.h"
 #include "engines/hikae/neire_reader.h"
 #include "engines/hikae/value_lines.h"
 #include "platform/file.h"
@@ -15,6 +17,10 @@
 namespace hikae {
 
 namespace {
+
+// The first anchor sheet-pile method: the C-type ground of the port standard
+// (then the S-type ground and Chang's method).
+constexpr int kFirstAnchorPileMethod = 1;
 
 // The steel grades of a pile-group pile: 0 (SKK400, SHK400) and 1 (SKK490,
 // SHK490).
@@ -39,20 +45,20 @@ std::string value_text(double value) {
 // --- switches, levels, tie member and wales ---
 
 void read_switches(engine::ValueReader& in, hikae_input& v) {
-  v.program_mode = in.integer();
-  v.calculation_mode = in.integer();
-  v.rounding_switch = in.integer();
-  v.design_standard = in.integer();
-  v.case_switch = in.integer();
-  v.towing_flag = in.integer();
+  v.program_mode = in.within_range(kTieMembersOnly, kEveryStage, "プログラムモード");
+  v.calculation_mode = in.within_range(engine::kCalculationModeDomain);
+  v.rounding_switch = in.within_range(engine::kRoundingDomain);
+  v.design_standard = in.within_range(1, 2, "設計基準");
+  v.case_switch = in.within_range(1, 2, "検討SW");
+  v.towing_flag = in.within_range(0, 1, "けん引時フラグ");
   v.towing_force = in.real();
   v.towing_tie_count = in.integer();
-  v.arbitrary_flag = in.integer();
-  v.anchorage_type = in.integer();
-  v.displacement_switch = in.integer();
-  v.corrosion_switch = in.integer();
-  v.embedment_method = in.integer();
-  v.rwl_seismic_handling = in.integer();
+  v.arbitrary_flag = in.within_range(engine::kArbitraryPressureDomain);
+  v.anchorage_type = in.within_range(kAnchorPile, kAnchorPileGroup, "控え工形式");
+  v.displacement_switch = in.within_range(engine::kCheckBoxDomain.low, engine::kCheckBoxDomain.high, "許容変位量SW");
+  v.corrosion_switch = in.within_range(0, 1, "腐食SW");
+  v.embedment_method = in.within_range(1, 2, "矢板計算SW");
+  v.rwl_seismic_handling = in.within_range(engine::kWaterLevelSeismicDomain);
 }
 
 void read_levels_and_seismic(engine::ValueReader& in, hikae_input& v) {
@@ -65,22 +71,22 @@ void read_levels_and_seismic(engine::ValueReader& in, hikae_input& v) {
   v.water_unit_weight = in.real();
   v.seismic_digits = in.digits("震度の桁数");
   v.design_kh = in.real();
-  v.design_kh_rounding = in.integer();
-  v.apparent_kh_switch = in.integer();
+  v.design_kh_rounding = in.within_range(engine::kCoefficientRoundingDomain);
+  v.apparent_kh_switch = in.within_range(engine::kApparentSeismicDomain);
   v.apparent_kh = in.real();
-  v.apparent_kh_rounding = in.integer();
+  v.apparent_kh_rounding = in.within_range(engine::kCoefficientRoundingDomain);
   v.default_angle_normal[0] = in.real();
   v.default_angle_normal[1] = in.real();
   v.default_angle_seismic[0] = in.real();
   v.default_angle_seismic[1] = in.real();
-  v.clay_active_method = in.integer();
-  v.seismic_clay_formula = in.integer();
+  v.clay_active_method = in.within_range(engine::kClayActiveMethodDomain);
+  v.seismic_clay_formula = in.within_range(engine::kSeismicClayFormulaDomain);
   v.consolidation_coefficient = in.real();
-  v.negative_root_method = in.integer();
-  v.seismic_passive_angle_method = in.integer();
-  v.seismic_clay_method = in.integer();
-  v.clay_comparison_upper = in.integer();
-  v.clay_comparison_lower = in.integer();
+  v.negative_root_method = in.within_range(engine::kNegativeRootDomain);
+  v.seismic_passive_angle_method = in.within_range(engine::kPassiveAngleDomain);
+  v.seismic_clay_method = in.within_range(engine::kSeismicClayMethodDomain);
+  v.clay_comparison_upper = in.within_range(engine::kClayComparisonDomain);
+  v.clay_comparison_lower = in.within_range(engine::kClayComparisonDomain);
   v.ground_top = in.real();
   v.superstructure_top = in.real();
   v.tie_level = in.real();
@@ -101,7 +107,9 @@ catalog_selection read_selection(engine::ValueReader& in, std::string_view what,
   if (count > kMaxCatalogSelections) {
     refuse_line(in, std::string(what) + "(" + std::to_string(count) + ")");
   }
-  for (int i = 0; i < count; ++i) selection.rows.push_back(in.integer() - 1);
+  for (int i = 0; i < count; ++i) {
+    selection.rows.push_back(in.within_range(1, std::numeric_limits<int>::max(), what) - 1);
+  }
   return selection;
 }
 
@@ -111,9 +119,9 @@ void read_tie_member(engine::ValueReader& in, hikae_input& v) {
   v.tie_spacing_piles = in.integer();
   v.tie_angle_section = in.real();
   v.tie_angle_plan = in.real();
-  v.tie_kind = in.integer();
+  v.tie_kind = in.within_range(kTieRod, kTieRope, "タイ材種類");
   v.tie_steel = in.integer();
-  v.tie_life = in.integer();
+  v.tie_life = in.within_range(0, engine::kMostServiceYears, "タイ材耐用年数");
   v.tie_corrosion_rate = in.real();
   v.tie_corrosion_allowance = in.real();
   for (int diameter_class = 0; diameter_class < 2; ++diameter_class) {
@@ -127,10 +135,10 @@ void read_tie_member(engine::ValueReader& in, hikae_input& v) {
 }
 
 void read_wales(engine::ValueReader& in, hikae_input& v) {
-  v.wale_present[0] = in.integer();
-  v.wale_present[1] = in.integer();
+  v.wale_present[0] = in.within_range(0, 1, "腹おこし材の有無");
+  v.wale_present[1] = in.within_range(0, 1, "腹おこし材の有無");
   for (int side = 0; side < 2; ++side) {
-    v.wale_life[side] = in.integer();
+    v.wale_life[side] = in.within_range(0, engine::kMostServiceYears, "腹おこし耐用年数");
     v.wale_corrosion_rate[side] = in.real();
     v.wale_corrosion_allowance[side] = in.real();
   }
@@ -145,9 +153,10 @@ void read_wales(engine::ValueReader& in, hikae_input& v) {
 constexpr int kKhIgnored = 1;
 constexpr int kKhCohesion = 5;
 constexpr int kKhE0 = 6;
+constexpr int kLastKhSwitch = 7;
 
 void read_ground_constants(engine::ValueReader& in, hikae_input& v) {
-  v.kh_switch = in.integer();
+  v.kh_switch = in.within_range(kKhIgnored, kLastKhSwitch, "kh計算SW");
   v.subgrade_coefficient = in.real();
   v.kh_n_value = 0;
   v.kh_cohesion = 0;
@@ -173,11 +182,11 @@ void read_ground_constants(engine::ValueReader& in, hikae_input& v) {
   v.road_loading_width = in.real();
   v.road_alpha[0] = in.real();
   v.road_alpha[1] = in.real();
-  v.k_reduction = in.integer();
+  v.k_reduction = in.within_range(engine::kCheckBoxDomain.low, engine::kCheckBoxDomain.high, "Ｋ値の低減SW");
 }
 
 void read_anchor_pile(engine::ValueReader& in, hikae_input& v) {
-  v.anchor_pile_method = in.integer();
+  v.anchor_pile_method = in.within_range(kFirstAnchorPileMethod, kChangMethod, "控え矢板計算SW");
   v.rising_switch = in.integer();
   v.deflection_flag = in.integer();
   for (int& flag : v.surcharge_flags) flag = in.integer();
@@ -192,20 +201,20 @@ void read_anchor_pile(engine::ValueReader& in, hikae_input& v) {
   v.ground_effective_width = in.real();
   v.anchor_effective_width = in.real();
   read_ground_constants(in, v);
-  v.anchor_life = in.integer();
+  v.anchor_life = in.within_range(0, engine::kMostServiceYears, "控え矢板耐用年数");
   v.anchor_corrosion_rate = in.real();
   v.anchor_corrosion_allowance = in.real();
   v.reduction_rate = in.real();
   v.significant_digits = in.digits("有効桁数");
   for (double& length : v.projection) length = in.real();
-  v.virtual_projection_flag = in.integer();
+  v.virtual_projection_flag = in.within_range(0, 1, "仮想突出長フラグ");
   v.anchorage_top_offset = in.real();
   v.embedment_factor = in.real();
   v.pile_length_rounding = in.real();
   v.embedment_depth_input = in.integer();
   v.embedment_depth = in.real();
   for (double& rate : v.joint_reduction) rate = in.real();
-  v.anchorage_position_flag = in.integer();
+  v.anchorage_position_flag = in.within_range(0, 1, "控え工位置設定フラグ");
   v.anchor_tie_level = in.real();
 }
 
@@ -323,7 +332,7 @@ void read_soil_table(engine::ValueReader& in, const DepthConverter& depth, ancho
     t.wet_unit_weight[k] = in.real();
     t.effective_unit_weight[k] = in.real();
     t.saturated_unit_weight[k] = in.real();
-    t.soil_kind[k] = in.integer();
+    t.soil_kind[k] = in.within_range(kSandySoil, kCPhiSoil, "土性");
     t.phi[k] = in.real();
     t.cohesion_c0[k] = in.real();
     t.cohesion_gradient[k] = in.real();

@@ -29,6 +29,10 @@ inline constexpr int kMaxSectionSelections = 100;
 inline constexpr int kMaxPileRows = 100;
 inline constexpr int kMaxMomentLevels = 150;
 
+// Program modes: the tie members and wales only, or every stage.
+inline constexpr int kTieMembersOnly = 1;
+inline constexpr int kEveryStage = 2;
+
 // Anchorage types.
 inline constexpr int kAnchorPile = 0;
 inline constexpr int kAnchorPlate = 1;

@@ -27,7 +27,6 @@ namespace hikae {
 namespace {
 
 constexpr double kGroundTolerance = 0.001;
-constexpr int kTieMembersOnly = 1;
 
 // The anchorage of the run, by its type, and what the output needs of it.
 struct anchorage_state {

@@ -27,6 +27,9 @@ void read_strip_edge(engine::ValueReader& in, double& level, double& intensity, 
   moment = line.real();
 }
 
+// A strip carries no load triangle, one, or two.
+constexpr int kStripKinds = 3;
+
 void check_row_index(const engine::ValueReader& in, int index, int rows, std::string_view what) {
   if (!engine::within(index, 0, rows - 1)) refuse_line(in, std::string(what) + "(" + std::to_string(index) + ")");
 }
@@ -49,13 +52,18 @@ void read_neire_reactions(engine::ValueReader& in, formats::LoadStripTable& tabl
   for (int k = 0; k < table.count + extra_rows; ++k) {
     ValueLine kind(in, kReactionLine);
     table.kind[k] = kind.integer();
+    check_row_index(in, table.kind[k], kStripKinds, "荷重分割の種類");
     table.concentrated_force[k] = kind.real();
     table.concentrated_moment[k] = kind.real();
     read_strip_edge(in, table.top[k], table.intensity_top[k], table.force_top[k], table.lever_top[k],
                     table.moment_top[k]);
-    if (k == table.count) continue;  // the extra row has its top line only
+    if (k == table.count) continue;  // the extra row has its top line only, at a level of its own
+    // The strips run down from the top of the loads, each from its top to its
+    // bottom.
+    if (k > 0 && table.top[k] > table.top[k - 1]) refuse_line(in, "荷重分割の標高の順序");
     read_strip_edge(in, table.bottom[k], table.intensity_bottom[k], table.force_bottom[k], table.lever_bottom[k],
                     table.moment_bottom[k]);
+    if (table.bottom[k] > table.top[k]) refuse_line(in, "荷重分割の標高の順序");
   }
 }
 
@@ -81,6 +89,7 @@ void read_neire_moments(engine::ValueReader& in, neire::MomentDiagram& table) {
 void read_neire_virtual_bottom(engine::ValueReader& in, formats::VirtualBottomRecord& record) {
   ValueLine first(in, kVirtualBottomLine);
   record.flag = first.integer();
+  check_row_index(in, record.flag, 2, "仮想海底面の位置のフラグ");
   record.depth = engine::level_from_depth(first.real());
   ValueLine second(in, kVirtualBottomLine);
   record.upper = engine::level_from_depth(second.real());

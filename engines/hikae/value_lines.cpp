@@ -1,5 +1,8 @@
 #include "engines/hikae/value_lines.h"
 
+#include <cmath>
+#include <optional>
+
 #include "engines/common/shell.h"
 
 namespace hikae {
@@ -19,9 +22,17 @@ int read_row_count(engine::ValueReader& in, int capacity, std::string_view what)
 
 ValueLine::ValueLine(engine::ValueReader& in, std::string_view what) : in_(in), what_(what), line_(in.line()) {}
 
-double ValueLine::real() { return engine::to_real(token()); }
+double ValueLine::real() {
+  const double value = engine::to_real(token());
+  if (!(std::fabs(value) <= engine::kLargestInputValue)) refuse_line(in_, what_);
+  return value;
+}
 
-int ValueLine::integer() { return engine::to_int(token()); }
+int ValueLine::integer() {
+  const std::optional<int> value = engine::whole_number(token());
+  if (!value) refuse_line(in_, what_);
+  return *value;
+}
 
 std::string ValueLine::token() {
   std::string value = engine::next_token(line_);

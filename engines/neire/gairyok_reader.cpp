@@ -10,9 +10,9 @@ namespace neire {
 
 namespace {
 
-constexpr std::size_t kFlagLineBytes = 80;
 constexpr std::size_t kTokenBytesShown = 32;
-constexpr double kLargestInteger = 1e9;
+// A strip carries no load triangle, one, or two.
+constexpr int kMostTriangles = 2;
 
 void read_pressure_table(GairyokReader& in, pressure_load_table& table) {
   table = pressure_load_table{};
@@ -55,7 +55,7 @@ void read_strip_line(GairyokReader& in, formats::LoadStripTable& strips) {
 
 void read_triangle_line(GairyokReader& in, formats::LoadStripTable& strips, int i) {
   std::string line = in.line();
-  strips.kind[i] = in.integer(line);
+  strips.kind[i] = in.integer(line, 0, kMostTriangles, "荷重三角形の数");
   strips.force_top[i] = in.real(line);
   strips.force_bottom[i] = in.real(line);
   strips.lever_top[i] = in.real(line);
@@ -67,7 +67,7 @@ void read_triangle_line(GairyokReader& in, formats::LoadStripTable& strips, int 
 void read_virtual_bottom(GairyokReader& in, formats::VirtualBottomRecord& bottom) {
   std::string line = in.line();
   bottom = formats::VirtualBottomRecord{};
-  bottom.flag = in.integer(line);
+  bottom.flag = in.integer(line, 0, 1, "仮想海底面の位置のフラグ");
   bottom.upper = depth_of_level(in.real(line));
   bottom.lower = depth_of_level(in.real(line));
   bottom.active_upper = in.real(line);
@@ -79,33 +79,49 @@ void read_virtual_bottom(GairyokReader& in, formats::VirtualBottomRecord& bottom
 
 }  // namespace
 
-double GairyokReader::real(std::string& line) {
+std::string GairyokReader::token(std::string& line) {
   const std::string token = engine::next_token(line);
-  if (token.empty()) return 0.0;  // a short line: the missing values read as 0
-  const double value = engine::to_real(token);
-  if (!engine::is_number_token(token) || !std::isfinite(value)) {
-    engine::fatal_error(std::string("(ERROR)-外力データファイル(") + kGairyokFileName + ")の値(" +
-                        platform::cut_at_char_boundary(token, kTokenBytesShown) + ")が数値ではありません.");
+  if (token.empty()) refuse("値が足りません");
+  if (!engine::is_number_token(token)) {
+    refuse("値(" + platform::cut_at_char_boundary(token, kTokenBytesShown) + ")が数値ではありません");
+  }
+  return token;
+}
+
+double GairyokReader::real(std::string& line) {
+  const std::string text = token(line);
+  const double value = engine::to_real(text);
+  if (!(std::fabs(value) <= engine::kLargestInputValue)) {
+    refuse("値(" + platform::cut_at_char_boundary(text, kTokenBytesShown) + ")が範囲を超えています");
   }
   return value;
 }
 
-int GairyokReader::integer(std::string& line) {
-  const double value = real(line);
-  if (std::fabs(value) > kLargestInteger) {
-    engine::fatal_error(std::string("(ERROR)-外力データファイル(") + kGairyokFileName + ")の整数値が大きすぎます.");
+int GairyokReader::integer(std::string& line, int low, int high, std::string_view what) {
+  const std::string text = token(line);
+  const double value = engine::to_real(text);
+  if (value != std::trunc(value) || !(value >= low && value <= high)) {
+    refuse(std::string(what) + "(" + platform::cut_at_char_boundary(text, kTokenBytesShown) + ")が範囲(" +
+           std::to_string(low) + "～" + std::to_string(high) + ")を超えています");
   }
   return static_cast<int>(value);
 }
 
+void GairyokReader::refuse(std::string_view what) const {
+  engine::fatal_error(std::string("(ERROR)-外力データファイル(") + kGairyokFileName + ")の" +
+                      std::to_string(values_.line_number()) + "行目の" + std::string(what) + ".");
+}
+
 int read_stage_flag(GairyokReader& in) {
-  return engine::to_int(platform::cut_at_char_boundary(in.line(), kFlagLineBytes));
+  std::string line = in.line();
+  // 1 would ask for a construction-stage check.
+  return in.integer(line, 0, 1, "施工時フラグ");
 }
 
 int read_gairyok_loads(GairyokReader& in, pressure_load_table& active, pressure_load_table& passive,
                        OtherLoads& others) {
   std::string flag_line = in.line();
-  const int dynamic_water = in.integer(flag_line);
+  const int dynamic_water = in.integer(flag_line, 0, 1, "動水圧の作用の有無");
   read_other_loads(in, others);
   read_pressure_table(in, active);
   read_pressure_table(in, passive);

@@ -14,20 +14,26 @@ namespace neire {
 
 inline constexpr const char* kGairyokFileName = "GAIRYOK.DAT";
 
-// Reads the data lines of GAIRYOK.DAT; a file that ends early ends the run
-// with the error box naming the file and the line.
+// Reads the data lines of GAIRYOK.DAT. A file that ends early, a line short of
+// its values, a value that is not wholly a number, a real beyond
+// engine::kLargestInputValue and a count, flag or kind outside its values end
+// the run with the error box naming the file and the line.
 class GairyokReader {
 public:
   explicit GairyokReader(std::FILE* file) : values_(file, kGairyokFileName) {}
   // The next data line, whose values are taken from the front.
   std::string line() { return values_.line(); }
-  // The next value of `line`: a finite number, else the run ends.
+  // The next value of `line`.
   double real(std::string& line);
-  int integer(std::string& line);
+  // The next value of `line`, a whole number within low..high.
+  int integer(std::string& line, int low, int high, std::string_view what);
+  [[noreturn]] void refuse(std::string_view what) const;
   // A count within 0..capacity read as the first value of the next data line.
   int count(int capacity, std::string_view what) { return values_.count(capacity, what); }
 
 private:
+  std::string token(std::string& line);
+
   engine::ValueReader values_;
 };
 

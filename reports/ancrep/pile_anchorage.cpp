@@ -48,8 +48,8 @@ void read_chang_part(ResultFile& file, pile_anchorage& a) {
   for (auto& table : a.depth_tables) table = report::allocate_record<formats::MomentTable>(kMomentTableFailure);
   formats::read_chang_section(file, *a.chang);
   // All six tables are in the file whatever the computed cases.
-  // Chang's tables run from the pile head down as depths, not as levels.
-  for (auto& table : a.diagram_tables) formats::read_moment_section(file, *table, formats::MomentLevels::AsGiven);
+  // Chang's diagrams run from the pile head down as depths, not as levels.
+  for (auto& table : a.diagram_tables) formats::read_moment_section(file, *table, formats::MomentLevels::Rising);
   for (auto& table : a.depth_tables) formats::read_moment_section(file, *table, formats::MomentLevels::AsGiven);
 }
 

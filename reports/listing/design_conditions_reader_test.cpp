@@ -584,6 +584,11 @@ TEST_F(ReadDesignConditions, ADamagedSnapshotEndsTheProgramNamingTheLine) {
       {"a line added at the end", [&](std::vector<std::string>& l) { l.push_back("0"); }},
       {"a record with a value too many",
        [&](std::vector<std::string>& l) { l[static_cast<std::size_t>(first.at(47))] += ",0"; }},
+      // The reader would take these in its stride: only the structure shows
+      // them (a record running over its line, values left after the last).
+      {"a record-shaped line of zeros inserted before the last records",
+       [&](std::vector<std::string>& l) { l.insert(l.begin() + first.at(124), "0,0,0,0"); }},
+      {"a value too many on the last record", [&](std::vector<std::string>& l) { l.back() += ",0"; }},
       {"a real beyond any quay wall",
        [&](std::vector<std::string>& l) {
          std::string& line = l[static_cast<std::size_t>(first.at(123))];

@@ -9,14 +9,6 @@ namespace presrep {
 using engine::ResultFile;
 using engine::ResultLine;
 
-namespace {
-
-// The calculation modes of the header.
-constexpr int kPortMode = 0;
-constexpr int kRiverMode = 1;
-
-}  // namespace
-
 void read_pressure_report_header(ResultFile& file, pressure_report_header& h) {
   ResultLine switches = file.line();
   for (int* field : {&h.cal_mode, &h.rounding_switch, &h.case_count, &h.arbitrary_pressure_flag,
@@ -26,8 +18,20 @@ void read_pressure_report_header(ResultFile& file, pressure_report_header& h) {
                      &h.seismic_clay_compare_lower}) {
     *field = switches.integer();
   }
-  file.within_range(h.cal_mode, kPortMode, kRiverMode, "計算モード");
+  file.within_range(h.cal_mode, engine::kCalculationModeDomain);
+  file.within_range(h.rounding_switch, engine::kRoundingDomain);
   file.within_range(h.case_count, 1, engine::kWallCaseCount, "検討ケース数");
+  file.within_range(h.arbitrary_pressure_flag, engine::kArbitraryPressureDomain);
+  file.within_range(h.apparent_seismic_method, engine::kApparentSeismicDomain);
+  file.within_range(h.seismic_clay_formula, engine::kSeismicClayFormulaDomain);
+  file.within_range(h.seismic_clay_method, engine::kSeismicClayMethodDomain);
+  file.within_range(h.rwl_seismic_handling, engine::kWaterLevelSeismicDomain);
+  file.within_range(h.lwl_seismic_handling, engine::kWaterLevelSeismicDomain);
+  file.within_range(h.clay_active_method, engine::kClayActiveMethodDomain);
+  file.within_range(h.negative_root_method, engine::kNegativeRootDomain);
+  file.within_range(h.seismic_passive_angle_method, engine::kPassiveAngleDomain);
+  file.within_range(h.seismic_clay_compare_upper, engine::kClayComparisonDomain);
+  file.within_range(h.seismic_clay_compare_lower, engine::kClayComparisonDomain);
   ResultLine values = file.line();
   for (double& angle : h.wall_friction_angles) angle = values.real();
   for (double* field : {&h.design_seismic_coefficient, &h.apparent_seismic_coefficient,
@@ -61,6 +65,10 @@ void read_load_section(ResultFile& file, load_table& table) {
     ResultLine row = file.line();
     table.level_top[i] = row.real();
     table.level_bottom[i] = row.real();
+    // The rows run down from the top, each from its top to its bottom.
+    if (table.level_bottom[i] > table.level_top[i] || (i > 0 && table.level_top[i] > table.level_top[i - 1])) {
+      row.refuse("荷重の標高の順序が正しくありません");
+    }
     table.earth_top[i] = row.real();
     table.earth_bottom[i] = row.real();
     table.water_top[i] = row.real();
@@ -71,18 +79,7 @@ void read_load_section(ResultFile& file, load_table& table) {
 }
 
 void read_apparent_section(ResultFile& file, epress::apparent_seismic_table& table) {
-  std::FILE* stream = file.get();
-  const long start = std::ftell(stream);
-  ResultLine head = file.line();
-  head.integer();  // the side
-  file.count(head.integer(), epress::kMaxSeismicLayers, "見かけの震度の層数");
-  std::fseek(stream, start, SEEK_SET);
-  epress::read_apparent_seismic(stream, file.name(), table);
-  // The engine's reader runs on at the end of the file; the seismic blocks
-  // always follow this section, so reaching the end means it was cut short.
-  if (std::feof(stream)) {
-    engine::fatal_error("(ERROR)-結果ファイル(" + file.name() + ")のデータが途中で終わっています.");
-  }
+  epress::read_apparent_seismic(file, table);
 }
 
 }  // namespace presrep

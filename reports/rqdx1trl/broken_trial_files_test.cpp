@@ -35,7 +35,8 @@ TEST(BrokenTrialFiles, BrokenFilesEndTheProgramWithTheErrorBox) {
   const std::string& hikae = fixtures::kHikaeSheetPileOneCase;
   const std::string& taihara = fixtures::kTaiharaRodOneCase;
   const Case cases[] = {
-      {"31 front-wall trials", thirty_one_walls, hikae, taihara, "(NEIRE.TRL)の62行目(ZDNMN): トライアル数が30を超えています."},
+      {"31 front-wall trials", thirty_one_walls, hikae, taihara,
+       "(NEIRE.TRL)の62行目(ZDNMN): トライアル数が30を超えています."},
       {"a case row before its trial", "TRLSW,1\nZSGM1,1,1,1\n", hikae, taihara,
        "(NEIRE.TRL)の2行目(ZSGM1): 前にトライアルの行(ZDNMN)がありません."},
       {"an anchor case row before its trial", neire, "HKESW,0\nHSGM1,1,1,1,1,1\n", taihara,
@@ -44,8 +45,19 @@ TEST(BrokenTrialFiles, BrokenFilesEndTheProgramWithTheErrorBox) {
        "(TAIHARA.TRL)の2行目(T_TA1): 前にトライアルの行(T_ELM)がありません."},
       {"a wale case row before the side's trial", neire, hikae, "HROKS,0,1.0,\"A\",1\nRSGM1,0,1,1,1\nRSGM1,1,1,1,1\n",
        "(TAIHARA.TRL)の3行目(RSGM1): 前にトライアルの行(HROKS)がありません."},
-      {"a wale side 2", neire, hikae, "HROKS,2,1.0,\"A\",1\n", "(TAIHARA.TRL)の1行目(HROKS): 腹起こしの側(2)が正しくありません."},
+      {"a wale side 2", neire, hikae, "HROKS,2,1.0,\"A\",1\n",
+       "(TAIHARA.TRL)の1行目(HROKS): 腹起こしの側(2)が正しくありません."},
       {"a case count of 3", "TRLSW,3\n", hikae, taihara, "(NEIRE.TRL)の1行目(TRLSW): ケース数(3)が正しくありません."},
+      // Switches and kinds beyond the values the engines write: refused, not
+      // taken as another anchorage or tie member.
+      {"an anchorage kind beyond int", neire, "HKESW,-2147483648\n", taihara,
+       "(HIKAE.TRL)の1行目(HKESW): 控え工の種類(-2147483648)が正しくありません."},
+      {"a tie member kind of -999", neire, hikae, "TIZAI,-999,1,0,\"SS400\"\n",
+       "(TAIHARA.TRL)の1行目(TIZAI): タイ材の種類(-999)が正しくありません."},
+      {"a towing flag of 7", neire, hikae, "TIZAI,1,1,7,\"SS400\"\n",
+       "(TAIHARA.TRL)の1行目(TIZAI): けん引時のフラグ(7)が正しくありません."},
+      {"a wale flag of 2", neire, hikae, "HROKS,0,1.0,\"A\",2\n",
+       "(TAIHARA.TRL)の1行目(HROKS): 腹起こしの照査のフラグ(2)が正しくありません."},
       {"a file cut after an opening row", neire + "ZDNMN,0,3000,\"SP-V\"\n", hikae, taihara,
        "(NEIRE.TRL)の7行目のトライアルにZSGM1の行がありません."},
       {"a seismic row missing", "TRLSW,2\nZDNMN,0,1,\"A\"\nZSGM1,1,1,1\nZDNMN,0,1,\"B\"\nZSGM1,1,1,1\nZSGM2,1,1,1\n",
@@ -57,7 +69,8 @@ TEST(BrokenTrialFiles, BrokenFilesEndTheProgramWithTheErrorBox) {
       {"a plate without its seismic factor", "TRLSW,2\n", "HKESW,1\nHBNF1,1,1\n", "TIZAI,1,1,0,\"SS400\"\n",
        "(HIKAE.TRL)にHBNF2の行がありません."},
       {"three coupled piles", neire,
-       "HKESW,2\nHDNMN,1,1,\"A\"\nHSGM1,1,1,1,1,1\nHDNMN,1,1,\"B\"\nHSGM1,1,1,1,1,1\nHDNMN,1,1,\"C\"\nHSGM1,1,1,1,1,1\n",
+       "HKESW,2\nHDNMN,1,1,\"A\"\nHSGM1,1,1,1,1,1\nHDNMN,1,1,\"B\"\nHSGM1,1,1,1,1,1\nHDNMN,1,1,\"C\"\nHSGM1,1,1,1,1,"
+       "1\n",
        taihara, "(HIKAE.TRL)の控え組杭の杭(HDNMN)が2本を超えています."},
   };
   for (const Case& c : cases) {

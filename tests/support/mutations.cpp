@@ -1,6 +1,7 @@
 #include "tests/support/mutations.h"
 
 #include <iterator>
+#include <utility>
 
 namespace test_support {
 
@@ -40,7 +41,7 @@ std::string mutate(const std::string& text, std::mt19937& random) {
   std::vector<std::string> lines = split_lines(text);
   if (lines.empty()) return text;
   auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
-  switch (pick(7)) {
+  switch (pick(10)) {
     case 0:
       return text.substr(0, pick(text.size()));
     case 1:
@@ -69,6 +70,48 @@ std::string mutate(const std::string& text, std::mt19937& random) {
         const std::size_t end = line.find_first_of("\r\n");
         line = line.substr(0, first_end) + (end == std::string::npos ? "" : line.substr(end));
       }
+      break;
+    }
+    case 5: {
+      // A run of lines of zeros inserted (a file of fixed layout with lines
+      // added: every later value read into the wrong field).
+      const std::size_t at = pick(lines.size() + 1);
+      const std::string zero = lines[0].find("\r\n") != std::string::npos ? "0\r\n" : "0\n";
+      lines.insert(lines.begin() + static_cast<long>(at), 1 + pick(80), zero);
+      break;
+    }
+    case 6: {
+      // A line blanked, or replaced by another line of the file (a switch
+      // line read as "-999 -9999.9").
+      std::string& line = lines[pick(lines.size())];
+      const std::size_t end = line.find_first_of("\r\n");
+      const std::string line_end = end == std::string::npos ? "" : line.substr(end);
+      line = pick(2) == 0 ? line_end : lines[pick(lines.size())];
+      break;
+    }
+    case 7: {
+      // Two values of a line swapped (a top level below its bottom, a kind
+      // where a count stands).
+      std::string& line = lines[pick(lines.size())];
+      if (line.empty() || line[0] == '$') break;
+      std::vector<std::pair<std::size_t, std::size_t>> values;  // start, length
+      for (std::size_t i = 0; i < line.size();) {
+        const std::size_t start = line.find_first_not_of(" ,\r\n", i);
+        if (start == std::string::npos) break;
+        std::size_t end = line.find_first_of(" ,\r\n", start);
+        if (end == std::string::npos) end = line.size();
+        values.emplace_back(start, end - start);
+        i = end;
+      }
+      if (values.size() < 2) break;
+      std::size_t a = pick(values.size());
+      std::size_t b = pick(values.size());
+      if (a == b) break;
+      if (a > b) std::swap(a, b);
+      const std::string first = line.substr(values[a].first, values[a].second);
+      const std::string second = line.substr(values[b].first, values[b].second);
+      line.replace(values[b].first, values[b].second, first);
+      line.replace(values[a].first, values[a].second, second);
       break;
     }
     default: {

@@ -1,9 +1,11 @@
 #pragma once
 // Damaged copies of a text file for the fuzz tests: cut short, a line dropped,
-// doubled or cut after its first value, two lines swapped (levels out of
-// order), a byte replaced by a Shift_JIS lead byte, or one value replaced by
-// an extreme or malformed one (huge and negative numbers and kinds beyond int,
-// NaN and infinity as text, hexadecimal, invalid Shift_JIS bytes).
+// doubled, blanked, replaced by another line or cut after its first value, a
+// run of lines of zeros inserted, two lines or two values of a line swapped
+// (levels out of order), a byte replaced by a Shift_JIS lead byte, or one
+// value replaced by an extreme or malformed one (huge and negative numbers and
+// kinds beyond int, NaN and infinity as text, hexadecimal, invalid Shift_JIS
+// bytes).
 
 #include <random>
 #include <string>

@@ -1,0 +1,34 @@
+#pragma once
+// The values each switch of the earth-pressure calculation can take. The main
+// program writes them into CAL_DAT.DAT and CAL_HKE.DAT from the choices of its
+// pages, and the engines pass them on in DOATSU.SIK and HIKAE.SIK; every
+// reader of these files refuses a switch outside its domain, so a damaged
+// value never chooses a branch of the calculation or a chapter of a report.
+
+namespace engine {
+
+// A switch's lowest and highest value, and its name in the messages.
+struct SwitchDomain {
+  int low;
+  int high;
+  const char* what;
+};
+
+inline constexpr SwitchDomain kCalculationModeDomain{0, 1, "計算モード"};  // port, river
+inline constexpr SwitchDomain kRoundingDomain{0, 1, "丸め方法"};
+inline constexpr SwitchDomain kArbitraryPressureDomain{0, 1, "任意土圧入力フラグ"};
+// Given, the general formula, the saturated ratio, Arai-Yokoi.
+inline constexpr SwitchDomain kApparentSeismicDomain{0, 3, "みかけの震度計算SW"};
+inline constexpr SwitchDomain kSeismicClayFormulaDomain{1, 3, "地震時粘性土土圧式"};
+inline constexpr SwitchDomain kSeismicClayMethodDomain{1, 4, "地震時粘性土土圧計算方法"};
+inline constexpr SwitchDomain kWaterLevelSeismicDomain{1, 2, "水位位置の震度の取り扱い"};
+inline constexpr SwitchDomain kClayActiveMethodDomain{0, 2, "常時粘性土主働土圧計算方法"};
+inline constexpr SwitchDomain kNegativeRootDomain{0, 3, "√内負の値の場合の土圧の計算方法"};
+inline constexpr SwitchDomain kPassiveAngleDomain{0, 1, "地震時受働崩壊角計算方法"};
+// To the digits, or to halves of the last digit.
+inline constexpr SwitchDomain kCoefficientRoundingDomain{0, 1, "震度丸め方法"};
+// A check box's states: off, on, and greyed.
+inline constexpr SwitchDomain kCheckBoxDomain{0, 2, "チェックボックス"};
+inline constexpr SwitchDomain kClayComparisonDomain{kCheckBoxDomain.low, kCheckBoxDomain.high, "地震時粘性土比較方法"};
+
+}  // namespace engine
