@@ -4,6 +4,7 @@
 #include "engines/common/shell.h"
 #include "platform/text.h"
 #include "engines/hikae/value_lines.h"
+#include "formats/cal_nir.h"
 
 namespace hikae {
 
@@ -13,7 +14,6 @@ constexpr const char* kReactionLine = "矢板反力データ";
 constexpr const char* kMomentLine = "曲げモーメントデータ";
 constexpr const char* kVirtualBottomLine = "仮想海底面データ";
 
-constexpr int kFreeEarthSupport = 1;
 constexpr int kRiseAtSeaBottom = 1;
 constexpr int kMillimetresPerMetre = 1000;
 
@@ -130,7 +130,7 @@ void check_reaction_sections(const std::filesystem::path& path, const hikae_inpu
     }
   }
   const int cases = input.case_switch == 2 ? 2 : 1;
-  const bool free_earth_method = input.embedment_method == kFreeEarthSupport;
+  const bool free_earth_method = input.embedment_method == formats::kFreeEarthSupport;
   const int expected_free_earth = free_earth_method ? cases : 0;
   const int expected_deflection = free_earth_method ? 0 : cases;
   if (free_earth_sections != expected_free_earth || deflection_sections != expected_deflection) {
@@ -158,7 +158,7 @@ void read_reactions_and_rising_depths(engine::ValueReader& in, const hikae_input
   for (int c = 0; c < cases; ++c) read_neire_reactions(in, results.reactions[c]);
   if (input.program_mode == 1) return;
   for (int c = 0; c < cases; ++c) {
-    if (input.embedment_method == kFreeEarthSupport) {
+    if (input.embedment_method == formats::kFreeEarthSupport) {
       read_neire_virtual_bottom(in, results.virtual_bottoms[c]);
       results.rising_depth[c] = rising_depth_free_earth(input, c, results.virtual_bottoms[c]);
     } else {

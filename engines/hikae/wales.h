@@ -11,12 +11,13 @@
 
 #include "engines/hikae/hikae_input.h"
 #include "engines/hikae/tie_members.h"
+#include "formats/hikae_sik.h"
 #include "formats/output_file.h"
 
 namespace hikae {
 
-inline constexpr int kFrontWallSide = 0;
-inline constexpr int kAnchorageSide = 1;
+using formats::kAnchorageSide;
+using formats::kFrontWallSide;
 inline constexpr int kMaxWaleRows = 100;
 
 struct wale_design {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "formats/cal_file_inf.h"
+#include "formats/cal_nir.h"
 #include "formats/load_cases.h"
 #include "formats/neire_sik.h"
 #include "formats/result_sections.h"
@@ -21,7 +22,7 @@ namespace embrep {
 using engine::kOrdinaryCase;
 using engine::kSeismicCase;
 using engine::kWallCaseCount;
-inline constexpr int kFreeEarthSupport = 1;  // any other method: deflection curve
+using formats::kFreeEarthSupport;  // any other method: deflection curve
 
 // A load-strip section: the table (depths) and the number of rows the file
 // held after the strips: 0, or 1 for the extra row (its strip line and top
