@@ -122,7 +122,7 @@ TEST_F(ShippedSample, EarthPressureInputIsTheStoredFile) { expect_as_fixture(for
 
 TEST_F(ShippedSample, EmbedmentInputIsTheStoredFile) { expect_as_fixture(formats::kCalNirFileName); }
 
-TEST_F(ShippedSample, AnchorageInputIsTheStoredFile) { expect_as_fixture(run::kCalHkeName); }
+TEST_F(ShippedSample, AnchorageInputIsTheStoredFile) { expect_as_fixture(formats::kCalHkeFileName); }
 
 TEST_F(ShippedSample, JobHeaderIsTheStoredFile) { expect_as_fixture(formats::kJobHeaderFile); }
 

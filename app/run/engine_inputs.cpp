@@ -140,7 +140,7 @@ std::optional<std::string> write_engine_inputs(const std::filesystem::path& fold
   if (auto message = check_engine_inputs(project, ties, wales)) return message;
   const std::filesystem::path dat = folder / formats::kCalDatFileName;
   const std::filesystem::path nir = folder / formats::kCalNirFileName;
-  const std::filesystem::path hke = folder / kCalHkeName;
+  const std::filesystem::path hke = folder / formats::kCalHkeFileName;
   const bool written =
       WriteCalDat(dat, project) && WriteCalNir(nir, project) && WriteCalHke(hke, project, ties, wales);
   if (written) return std::nullopt;

@@ -16,18 +16,19 @@
 #include <vector>
 
 #include "formats/cal_dat.h"
+#include "formats/cal_hke.h"
 #include "formats/cal_nir.h"
 #include "project/catalog_tables.h"
 #include "project/project_data.h"
 
 namespace run {
 
-inline constexpr char kCalHkeName[] = "CAL_HKE.DAT";
-
-// The records of the earth-pressure and embedment inputs, filled from the
-// project.
+// The records of the earth-pressure, embedment and anchorage inputs, filled
+// from the project.
 formats::CalDat cal_dat_record(const app::ProjectData& project);
 formats::CalNir cal_nir_record(const app::ProjectData& project);
+formats::CalHke cal_hke_record(const app::ProjectData& project, const app::TaiZaiTable& ties,
+                               const app::HroksTable& wales);
 
 // The lines of each file, without line ends. The design seismic coefficient
 // and the residual water level are rounded by app::rounding_switch.

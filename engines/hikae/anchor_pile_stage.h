@@ -13,10 +13,11 @@
 #include "engines/hikae/chang.h"
 #include "engines/hikae/neire_reader.h"
 #include "engines/hikae/phri.h"
+#include "formats/cal_hke.h"
 
 namespace hikae {
 
-inline constexpr int kChangMethod = 3;
+inline constexpr int kChangMethod = formats::kHkeChangMethod;
 
 struct anchor_pile_stage {
   bool chang = true;  // else the port-research-institute method

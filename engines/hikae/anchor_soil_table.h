@@ -8,10 +8,12 @@
 
 #include <array>
 
+#include "formats/cal_hke.h"
+
 namespace hikae {
 
 // Layers the input may hold, and the room of a table (a split adds one).
-inline constexpr int kMaxInputLayers = 17;
+inline constexpr int kMaxInputLayers = formats::kMaxHkeSoilLayers;
 inline constexpr int kSoilTableLayers = kMaxInputLayers + 1;
 
 // Soil kinds as the input codes them.

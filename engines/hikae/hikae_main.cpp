@@ -7,7 +7,7 @@
 #include "engines/common/shell.h"
 #include "engines/hikae/anchor_pile_stage.h"
 #include "engines/hikae/anchor_pile_trials.h"
-#include "engines/hikae/cal_hke_reader.h"
+#include "engines/hikae/input_file.h"
 #include "engines/hikae/length_sections.h"
 #include "engines/hikae/neire_reader.h"
 #include "engines/hikae/pile_group_stage.h"
@@ -194,7 +194,7 @@ void hikae_main() {
   // A missing CAL_FILE.INF is no error: the header stays blank (six zeros, no name).
   if (formats::read_job_header(header) != 0) header = formats::JobHeader{};
   auto tables = std::make_unique<hikae_tables>();
-  read_cal_hke(platform::find_file_ci(kCalHkeFileName), *tables);
+  read_input(platform::find_file_ci(kCalHkeFileName), *tables);
   hikae_input& in = tables->input;
   check_plate_heights(in);
   const int ground_below_tie = check_ground_top(in);

@@ -2,11 +2,13 @@
 
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
-#include "platform/text.h"
-#include "engines/hikae/value_lines.h"
 #include "formats/cal_nir.h"
+#include "formats/value_lines.h"
+#include "platform/text.h"
 
 namespace hikae {
+
+using engine::ValueLine;
 
 namespace {
 

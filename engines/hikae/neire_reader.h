@@ -13,9 +13,9 @@
 #include <string_view>
 
 #include "engines/hikae/hikae_input.h"
-#include "engines/hikae/value_lines.h"
 #include "engines/neire/neire_records.h"
 #include "formats/readers.h"
+#include "formats/value_lines.h"
 #include "platform/file.h"
 
 namespace hikae {

@@ -9,13 +9,15 @@
 #include "engines/common/member_catalog_values.h"
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
-#include "engines/hikae/value_lines.h"
 #include "formats/catalog_files.h"
 #include "formats/readers.h"
 #include "formats/trial_files.h"
+#include "formats/value_lines.h"
 #include "platform/text.h"
 
 namespace hikae {
+
+using engine::ValueLine;
 
 namespace {
 

@@ -1,11 +1,9 @@
-#include "engines/hikae/cal_hke_reader.h"
+#include "engines/hikae/input_file.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "app/run/engine_inputs.h"
-#include "app/run/test_projects.h"
 #include "engines/common/rounding.h"
 #include "engines/hikae/test_support.h"
 #include "platform/text.h"
@@ -47,11 +45,11 @@ private:
 
 std::unique_ptr<hikae_tables> read_file(const std::filesystem::path& path) {
   auto tables = std::make_unique<hikae_tables>();
-  read_cal_hke(path, *tables);
+  read_input(path, *tables);
   return tables;
 }
 
-TEST(CalHkeReader, GoldenSampleReadsBackWithItsLevelsAsDepthsBelowTheTie) {
+TEST(CalHkeInput, GoldenSampleReadsBackWithItsLevelsAsDepthsBelowTheTie) {
   const auto t = read_file(kGoldenFile);
   const hikae_input& v = t->input;
   // Switches.
@@ -147,74 +145,72 @@ TEST(CalHkeReader, GoldenSampleReadsBackWithItsLevelsAsDepthsBelowTheTie) {
   EXPECT_DOUBLE_EQ(engine::reference_level, 1.5);
 }
 
-// The main program's writer and this reader agree on every list and table.
-TEST(CalHkeReader, WriterToReaderRoundTripKeepsListsPilesAndUserTables) {
-  ScratchFolder folder;
-  app::ProjectData p = run::testing::sample_project();
-  p.anchorage.anchor_pipe_piles[0] = {800.0, 12.0, 150000.0, 3750.0, 0.0};
-  p.anchorage.anchor_pipe_piles[2] = {1000.0, 14.0, 300000.0, 6000.0, 0.0};
-  auto& angles = p.arbitrary_pressure.arbitrary_tables;
-  angles[2][1].row_count = 2;
-  angles[2][1].levels[0] = {3.0, -2.0};
-  angles[2][1].levels[1] = {-2.0, -9.0};
-  angles[2][1].active_angles = {};
-  angles[2][1].active_angles[1] = 52.5;
-  angles[2][1].passive_angles[1] = 28.0;
-  const auto selections = run::testing::sample_selections();
-  test_support::write_crlf_lines("CAL_HKE.DAT", run::cal_hke_lines(p, selections.ties, selections.wales));
+// The file's record as the run takes it: levels as depths below the tie,
+// catalog rows from 0, the lists and user tables in their places.
+TEST(CalHkeInput, TheRecordBecomesTheRunsTables) {
+  formats::CalHke file;
+  formats::CalHkeValues& f = file.values;
+  f.tie_level = 1.5;
+  f.ground_top = 3.0;
+  f.anchorage_type = kAnchorPileGroup;
+  f.projection = {1.0, 2.0, 3.0};
+  f.kh_switch = 5;
+  f.kh_value = 25.0;
+  f.group_pipes[1].tip = -20.0;
+  f.backfill_bottom = -4.0;
+  f.installation_method = kInnerExcavationPile;
+  f.bearing = {2, {{{35.0, 0.0}, {28.5, 12.0}}}, 1};
+  file.ties = {2, {3, 5}};
+  file.wales = {formats::kEveryCatalogRow, {}};
+  file.pipe_piles = {{1000.0, 14.0, 300000.0, 6000.0, 9.0}};
+  file.h_piles = {{300.0, 305.0, 10.0, 15.0, 20200.0, 1350.0}};
+  file.replacement.layers = {{2.0, 18.0, 10.0, 20.0, 2, 0.0, 30.0, 1.5, 0.0, 4.0, 0, 1}, {-3.0}};
+  file.replacement.last_bottom = -9.0;
+  file.replacement.wall_friction = {15.0, -15.0, 7.5, -7.5};
+  file.land_angles[kSeismicCase] = {2, {{3.0, -2.0, 45.0, 50.0}, {-2.0, -9.0, 52.5, 28.0}}};
+  file.plate_active[kOrdinaryCase] = {1, {{3.0, -0.5, 3.333, 6.667}}};
+  file.moment_levels = {1, {3.5}};
 
-  const auto t = read_file("CAL_HKE.DAT");
+  auto t = std::make_unique<hikae_tables>();
+  tables_from_file(file, *t);
   const hikae_input& v = t->input;
-  const double datum = p.basic_conditions.tie_level;
-  EXPECT_DOUBLE_EQ(v.tie_level_datum, datum);
-  // Tie rods 3 and 5 and the 42nd wale, stored from 0.
+  EXPECT_DOUBLE_EQ(v.tie_level_datum, 1.5);
+  EXPECT_DOUBLE_EQ(v.tie_level, 0.0);
+  EXPECT_DOUBLE_EQ(v.ground_top, -1.5);
+  EXPECT_DOUBLE_EQ(v.group_pipes[1].tip, 21.5);
+  EXPECT_DOUBLE_EQ(v.backfill_bottom, 5.5);
+  EXPECT_EQ(v.projection, (std::array<double, 3>{0.0, 0.0, 0.0}));
+  EXPECT_DOUBLE_EQ(v.kh_cohesion, 25.0);
+  EXPECT_DOUBLE_EQ(v.kh_n_value, 0.0);
+  EXPECT_DOUBLE_EQ(v.bearing.values[0][1], 100.0);
+  EXPECT_DOUBLE_EQ(v.bearing.values[1][1], 12.0);
   EXPECT_FALSE(v.ties.all);
   EXPECT_EQ(v.ties.rows, (std::vector<int>{2, 4}));
-  EXPECT_FALSE(v.wales.all);
-  EXPECT_EQ(v.wales.rows, (std::vector<int>{41}));
-  // Pipe and H rows.
-  ASSERT_EQ(v.pipe_piles.size(), 2u);
-  EXPECT_DOUBLE_EQ(v.pipe_piles[1].diameter, 1000.0);
-  EXPECT_DOUBLE_EQ(v.pipe_piles[1].thickness, 14.0);
-  EXPECT_DOUBLE_EQ(v.pipe_piles[1].i, 300000.0);
-  EXPECT_DOUBLE_EQ(v.pipe_piles[1].z, 6000.0);
-  EXPECT_DOUBLE_EQ(v.pipe_piles[1].joint, 9.0);
+  EXPECT_TRUE(v.wales.all);
+  ASSERT_EQ(v.pipe_piles.size(), 1u);
+  EXPECT_DOUBLE_EQ(v.pipe_piles[0].joint, 9.0);
+  EXPECT_DOUBLE_EQ(v.pipe_piles[0].z, 6000.0);
   ASSERT_EQ(v.h_piles.size(), 1u);
-  EXPECT_DOUBLE_EQ(v.h_piles[0].h, 300.0);
-  EXPECT_DOUBLE_EQ(v.h_piles[0].b, 305.0);
-  EXPECT_DOUBLE_EQ(v.h_piles[0].web, 10.0);
   EXPECT_DOUBLE_EQ(v.h_piles[0].flange, 15.0);
-  EXPECT_DOUBLE_EQ(v.h_piles[0].i, 20200.0);
-  EXPECT_DOUBLE_EQ(v.h_piles[0].z, 1350.0);
-  // Collapse-angle tables: land side normal, replacement soil seismic.
-  const arbitrary_layer_table& land = t->land_angles.by_case[kOrdinaryCase];
-  ASSERT_EQ(land.count, 1);
-  EXPECT_DOUBLE_EQ(land.rows[0].top, datum - 3.0);
-  EXPECT_DOUBLE_EQ(land.rows[0].bottom, datum + 2.0);
-  EXPECT_DOUBLE_EQ(land.rows[0].first, 45.0);
-  EXPECT_DOUBLE_EQ(land.rows[0].second, 50.0);
-  EXPECT_EQ(t->land_angles.ordinary_as_read.count, 1);
-  const arbitrary_layer_table& replacement = t->replacement_angles.by_case[kSeismicCase];
-  ASSERT_EQ(replacement.count, 2);
-  EXPECT_DOUBLE_EQ(replacement.rows[1].top, datum + 2.0);
-  EXPECT_DOUBLE_EQ(replacement.rows[1].bottom, datum + 9.0);
-  EXPECT_DOUBLE_EQ(replacement.rows[1].first, 52.5);
-  EXPECT_DOUBLE_EQ(replacement.rows[1].second, 28.0);
-  // Pressure tables of the anchor plate keep their count in the case tables only.
-  const arbitrary_layer_table& plate = t->plate_active.by_case[kOrdinaryCase];
-  ASSERT_EQ(plate.count, 1);
-  EXPECT_DOUBLE_EQ(plate.rows[0].first, 3.333);
-  EXPECT_DOUBLE_EQ(plate.rows[0].second, 6.667);
-  EXPECT_EQ(t->plate_active.ordinary_as_read.count, 0);
-  EXPECT_DOUBLE_EQ(t->plate_passive.by_case[kSeismicCase].rows[0].second, 2.0);
-  // Soil, bearing and moment levels.
-  EXPECT_EQ(t->land.count, 3);
-  EXPECT_EQ(t->replacement.count, 1);
-  EXPECT_DOUBLE_EQ(t->replacement.depth[0].top, datum - 2.0);
-  EXPECT_EQ(t->replacement.pull_out_friction[0], 1);
-  EXPECT_DOUBLE_EQ(v.bearing.values[0][0], 30.0);
-  EXPECT_DOUBLE_EQ(v.bearing.values[1][1], 22.0);
   EXPECT_EQ(v.moment_levels, (std::vector<double>{3.5}));
+  // Soil: the bottom of a layer is the top of the next, the last one's the
+  // extra level.
+  ASSERT_EQ(t->replacement.count, 2);
+  EXPECT_DOUBLE_EQ(t->replacement.depth[0].top, -0.5);
+  EXPECT_DOUBLE_EQ(t->replacement.depth[0].bottom, 4.5);
+  EXPECT_DOUBLE_EQ(t->replacement.thickness[0], 5.0);
+  EXPECT_DOUBLE_EQ(t->replacement.thickness[1], 6.0);
+  EXPECT_EQ(t->replacement.pull_out_friction[0], 1);
+  EXPECT_DOUBLE_EQ(v.anchor_wall_friction[2], 7.5);
+  // User tables: depths, and the plate's ordinary count in the case table only.
+  const arbitrary_layer_table& land = t->land_angles.by_case[kSeismicCase];
+  ASSERT_EQ(land.count, 2);
+  EXPECT_DOUBLE_EQ(land.rows[1].top, 3.5);
+  EXPECT_DOUBLE_EQ(land.rows[1].bottom, 10.5);
+  EXPECT_DOUBLE_EQ(land.rows[1].first, 52.5);
+  EXPECT_EQ(t->plate_active.by_case[kOrdinaryCase].count, 1);
+  EXPECT_EQ(t->plate_active.ordinary_as_read.count, 0);
+  EXPECT_DOUBLE_EQ(t->plate_active.by_case[kOrdinaryCase].rows[0].second, 6.667);
 }
 
 struct RefusedCase {
@@ -223,9 +219,9 @@ struct RefusedCase {
   std::string message;  // a part of the error box's text
 };
 
-class CalHkeReaderRefuses : public ::testing::TestWithParam<RefusedCase> {};
+class CalHkeInputRefuses : public ::testing::TestWithParam<RefusedCase> {};
 
-TEST_P(CalHkeReaderRefuses, WithAnErrorBoxAndExitCode1) {
+TEST_P(CalHkeInputRefuses, WithAnErrorBoxAndExitCode1) {
   ScratchFolder folder;
   SampleLines lines;
   for (const auto& [line, text] : GetParam().lines) lines.set(line, text);
@@ -236,54 +232,27 @@ TEST_P(CalHkeReaderRefuses, WithAnErrorBoxAndExitCode1) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Checks, CalHkeReaderRefuses,
+    Checks, CalHkeInputRefuses,
     ::testing::Values(
-        RefusedCase{"NoTieChosen", {{67, " 0 $選択タイ材数"}}, "(ERROR)-タイ材が選択されていません."},
-        RefusedCase{"NoWaleChosen", {{80, " 0 $選択腹おこし材数"}}, "(ERROR)-腹おこし材が選択されていません."},
-        RefusedCase{"UnknownInstallation", {{257, " 5 "}}, "(ERROR)-該当する杭の打ち込み方法SWが検索できません."},
-        RefusedCase{"UnknownTipTreatment",
-                    {{257, " 2 "}, {258, " 7  1  1  1  1  0 "}},
-                    "(ERROR)-中堀工法のSWの種類がどれにも該当しません."},
         RefusedCase{"PcAnchorPileWithTowing",
                     {{8, " 1 $けん引時フラグ"}, {89, " 6 $控え矢板の指定方法"}},
                     "(ERROR)-控え工がPC矢板の場合、けん引力作用時は検討できません."},
-        RefusedCase{"TooManyLayers", {{190, " 18 $土層数"}}, "(CAL_HKE.DAT)の190行目の主働側の土層数(18)"},
-        RefusedCase{"NegativeLayerCount", {{246, "-1 $土層数"}}, "246行目の置換え土の土層数(-1)"},
-        RefusedCase{"TooManyUserRows", {{259, " 26 $土層数"}}, "259行目の土層数(26)"},
-        RefusedCase{"TooManyMomentLevels", {{267, " 151 $任意位置曲げモーメント算出個数"}}, "267行目"},
-        RefusedCase{"TooManyTieRows", {{67, " 101 $選択タイ材数"}}, "67行目の選択タイ材数(101)"},
-        RefusedCase{"TooManySections", {{134, " 101 $任意矢板指定数"}}, "134行目の任意矢板指定数(101)"},
-        RefusedCase{"TextForANumber", {{9, "abc $けん引力"}}, "9行目の値(abc)が数値ではありません"},
-        RefusedCase{"ShortBearingLine", {{258, " 0  0  0 "}}, "258行目の杭の支持力データ"},
         RefusedCase{"ZeroTieSpacing", {{46, "0.000 $タイ材負担幅"}}, "タイ材負担幅の値(0)"},
-        RefusedCase{"ZeroPilesPerTie", {{45, " 1 $タイ材負担幅ﾌﾗｸﾞ"}, {47, " 0 $タイ材負担幅矢板枚数"}},
+        RefusedCase{"ZeroPilesPerTie",
+                    {{45, " 1 $タイ材負担幅ﾌﾗｸﾞ"}, {47, " 0 $タイ材負担幅矢板枚数"}},
                     "タイ材負担幅矢板枚数の値(0)"},
         RefusedCase{"VerticalTie", {{48, "90.000 $タイ材取付角(横断面)"}}, "タイ材取付角(横断面)の値(90)"},
         RefusedCase{"TieAlongTheWall", {{49, "-95.000 $タイ材取付角(平面)"}}, "タイ材取付角(平面)の値(-95)"},
         RefusedCase{"TowingWithoutTies", {{8, " 1 $けん引時フラグ"}, {10, " 0 $分担本数"}}, "分担本数の値(0)"},
-        RefusedCase{"ZeroWaleDivisor", {{79, " 0 $腹おこし材の曲げモーメント算出式分母値"}},
+        RefusedCase{"ZeroWaleDivisor",
+                    {{79, " 0 $腹おこし材の曲げモーメント算出式分母値"}},
                     "腹おこし材の曲げモーメント算出式分母値の値(0)"},
         RefusedCase{"ZeroDistanceUnit", {{64, " 0 $矢板間距離丸め単位"}}, "矢板間距離丸め単位の値(0)"},
         RefusedCase{"NegativePileLengthUnit", {{120, "-0.5 $根入れ長丸め単位"}}, "根入れ長丸め単位の値(-0.5)"}),
     [](const auto& test) { return std::string(test.param.name); });
 
-TEST(CalHkeReader, AFileThatEndsEarlyIsRefusedNamingItsLastLine) {
-  ScratchFolder folder;
-  SampleLines().drop_last().write("CAL_HKE.DAT");
-  BoxRecorder boxes;
-  EXPECT_EQ(exit_code_of([] { read_file("CAL_HKE.DAT"); }), 1);
-  EXPECT_NE(boxes.last_text().find("(CAL_HKE.DAT)のデータが不足しています(266行目で終わっています)"), std::string::npos);
-}
-
-TEST(CalHkeReader, AMissingFileIsRefused) {
-  ScratchFolder folder;
-  BoxRecorder boxes;
-  EXPECT_EQ(exit_code_of([] { read_file("CAL_HKE.DAT"); }), 1);
-  EXPECT_EQ(boxes.last_text(), "(ERROR)-入力データファイル(CAL_HKE.DAT)がオープンできません.");
-}
-
 // Values that only matter to stages that do not run are not refused.
-TEST(CalHkeReader, RoundingUnitsOfStagesThatDoNotRunAreNotChecked) {
+TEST(CalHkeInput, RoundingUnitsOfStagesThatDoNotRunAreNotChecked) {
   ScratchFolder folder;
   SampleLines()
       .set(64, " 0 $矢板間距離丸め単位")
@@ -300,7 +269,7 @@ std::vector<std::string> one_row_table(const std::string& top) {
   return {" 1 $土層数", top + " $土層上限の標高", "-30.00 $土層下限の標高", "30.0 $主働崩壊角", "25.0 $受働崩壊角"};
 }
 
-TEST(CalHkeReader, UserTablesMustStartAtTheGroundSurface) {
+TEST(CalHkeInput, UserTablesMustStartAtTheGroundSurface) {
   ScratchFolder folder;
   {
     SampleLines().set(11, " 1 $任意土圧入力フラグ").expand(259, one_row_table("3.0")).write("CAL_HKE.DAT");
@@ -339,7 +308,7 @@ TEST(CalHkeReader, UserTablesMustStartAtTheGroundSurface) {
   }
 }
 
-TEST(CalHkeReader, InnerExcavationBearingLineReplacesASecondValueOfZeroBy100) {
+TEST(CalHkeInput, InnerExcavationBearingLineReplacesASecondValueOfZeroBy100) {
   ScratchFolder folder;
   SampleLines().set(257, " 2 ").set(258, " 2  35  0  28.5  12  1 ").write("CAL_HKE.DAT");
   const auto t = read_file("CAL_HKE.DAT");
@@ -352,7 +321,7 @@ TEST(CalHkeReader, InnerExcavationBearingLineReplacesASecondValueOfZeroBy100) {
   EXPECT_EQ(b.skin_friction_option, 1);
 }
 
-TEST(CalHkeReader, CastInPlacePilesHaveNoBearingLine) {
+TEST(CalHkeInput, CastInPlacePilesHaveNoBearingLine) {
   ScratchFolder folder;
   SampleLines().set(257, " 4 ").expand(258, {}).write("CAL_HKE.DAT");
   const auto t = read_file("CAL_HKE.DAT");
@@ -360,7 +329,7 @@ TEST(CalHkeReader, CastInPlacePilesHaveNoBearingLine) {
   EXPECT_EQ(t->land_angles.by_case[0].count, 0);
 }
 
-TEST(CalHkeReader, AnchorPlateAndPileGroupDropTheProjectionLengths) {
+TEST(CalHkeInput, AnchorPlateAndPileGroupDropTheProjectionLengths) {
   ScratchFolder folder;
   SampleLines lines;
   lines.set(114, "1.000 $突出長(常時)").set(116, "2.000 $突出長(けん引時)").set(117, " 1 $仮想突出長フラグ");

@@ -1,5 +1,5 @@
 #pragma once
-// Helpers over engine::ValueReader for the anchorage engine's input files:
+// Helpers over ValueReader for the anchorage engine's input files:
 // counts checked against their tables and lines that carry several values,
 // every failure naming the file and the line.
 
@@ -11,30 +11,30 @@
 
 #include "formats/readers.h"
 
-namespace hikae {
+namespace engine {
 
 // Ends the program with the error box "(ERROR)-入力データファイル(<file>)の
 // <line>行目の<what>が正しくありません."
-[[noreturn]] void refuse_line(const engine::ValueReader& in, std::string_view what);
+[[noreturn]] void refuse_line(const ValueReader& in, std::string_view what);
 
 // A count of rows within 0..capacity, read from the next value line; anything
 // else is refused, naming `what` and the value.
-int read_row_count(engine::ValueReader& in, int capacity, std::string_view what);
+int read_row_count(ValueReader& in, int capacity, std::string_view what);
 
 // The values of the next value line, taken from the front. A missing value or
 // one that is not a number is refused, naming `what`.
 class ValueLine {
 public:
-  ValueLine(engine::ValueReader& in, std::string_view what);
+  ValueLine(ValueReader& in, std::string_view what);
   double real();
   int integer();
 
 private:
   std::string token();
 
-  engine::ValueReader& in_;
+  ValueReader& in_;
   std::string what_;
   std::string line_;
 };
 
-}  // namespace hikae
+}  // namespace engine

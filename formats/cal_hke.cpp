@@ -1,0 +1,831 @@
+#include "formats/cal_hke.h"
+
+#include <limits>
+#include <string>
+
+#include "formats/engine_input_text.h"
+#include "formats/readers.h"
+#include "formats/switch_domains.h"
+#include "formats/value_lines.h"
+#include "platform/file.h"
+#include "platform/program_exit.h"
+
+namespace formats {
+
+namespace {
+
+using engine::ValueLine;
+using engine::ValueReader;
+
+// --- the values each switch and count can take ---
+
+// Counts and codes the main program keeps in 16-bit fields and writes as they
+// stand.
+inline constexpr int kLeastStoredInteger = std::numeric_limits<std::int16_t>::min();
+inline constexpr int kMostStoredInteger = std::numeric_limits<std::int16_t>::max();
+
+inline constexpr engine::SwitchDomain kProgramModeDomain{1, 2, "プログラムモード"};
+inline constexpr engine::SwitchDomain kDesignStandardDomain{1, 2, "設計基準"};
+inline constexpr engine::SwitchDomain kCaseSwitchDomain{1, 2, "検討SW"};
+inline constexpr engine::SwitchDomain kTowingFlagDomain{0, 1, "けん引時フラグ"};
+inline constexpr engine::SwitchDomain kTowingTieCountDomain{kLeastStoredInteger, kMostStoredInteger, "分担本数"};
+inline constexpr engine::SwitchDomain kAnchorageTypeDomain{kHkeAnchorPile, kHkeAnchorPileGroup, "控え工形式"};
+inline constexpr engine::SwitchDomain kDisplacementDomain{engine::kCheckBoxDomain.low, engine::kCheckBoxDomain.high,
+                                                          "許容変位量SW"};
+inline constexpr engine::SwitchDomain kCorrosionDomain{0, 1, "腐食SW"};
+inline constexpr engine::SwitchDomain kEmbedmentMethodDomain{1, 2, "矢板計算SW"};
+inline constexpr engine::SwitchDomain kTieSpacingFlagDomain{0, 1, "タイ材負担幅ﾌﾗｸﾞ"};
+inline constexpr engine::SwitchDomain kTieSpacingPilesDomain{kLeastStoredInteger, kMostStoredInteger,
+                                                             "タイ材負担幅矢板枚数"};
+inline constexpr engine::SwitchDomain kTieKindDomain{1, 4, "タイ材種類"};
+// SS400, SS490 and the high-tensile steels 490, 590, 690 and 740.
+inline constexpr engine::SwitchDomain kTieSteelDomain{1, 6, "タイ材材質"};
+inline constexpr engine::SwitchDomain kTensionHandlingDomain{0, 1, "タイ材の引張り荷重の取り扱い"};
+inline constexpr engine::SwitchDomain kDistanceInputDomain{engine::kCheckBoxDomain.low, engine::kCheckBoxDomain.high,
+                                                           "矢板間距離入力SW"};
+inline constexpr engine::SwitchDomain kWalePresentDomain{0, 1, "腹おこし材の有無"};
+inline constexpr engine::SwitchDomain kAnchorPileMethodDomain{1, kHkeChangMethod, "控え矢板計算SW"};
+inline constexpr engine::SwitchDomain kRisingDomain{1, 2, "崩壊角立ち上げ位置SW"};
+inline constexpr engine::SwitchDomain kDeflectionFlagDomain{0, 1, "たわみ曲線法の場合のフラグ"};
+inline constexpr engine::SwitchDomain kSurchargeFlagDomain{engine::kCheckBoxDomain.low, engine::kCheckBoxDomain.high,
+                                                           "上載荷重考慮フラグ"};
+inline constexpr engine::SwitchDomain kCrossingDomain{0, 1, "崩壊面交点位置SW"};
+// U-type, Z-type and picked steel sheet piles, the PC sheet piles, H piles
+// and steel pipe piles.
+inline constexpr engine::SwitchDomain kDesignationDomain{1, 9, "控え矢板の指定方法"};
+inline constexpr engine::SwitchDomain kUTypeDomain{1, 4, "Ｕ型矢板の指定方法"};
+inline constexpr engine::SwitchDomain kAllowableSwitchDomain{1, 2, "許容応力SW"};
+inline constexpr engine::SwitchDomain kKhSwitchDomain{1, 7, "kh計算SW"};
+inline constexpr engine::SwitchDomain kKReductionDomain{engine::kCheckBoxDomain.low, engine::kCheckBoxDomain.high,
+                                                        "Ｋ値の低減SW"};
+inline constexpr engine::SwitchDomain kVirtualProjectionDomain{0, 1, "仮想突出長フラグ"};
+inline constexpr engine::SwitchDomain kDepthInputDomain{engine::kCheckBoxDomain.low, engine::kCheckBoxDomain.high,
+                                                        "根入れ深度入力SW"};
+inline constexpr engine::SwitchDomain kPositionFlagDomain{0, 1, "控え工位置設定フラグ"};
+inline constexpr engine::SwitchDomain kReplacementDomain{1, 2, "置き換え土SW"};
+inline constexpr engine::SwitchDomain kGroupMethodDomain{0, 1, "控え組杭計算方法"};
+inline constexpr engine::SwitchDomain kHeadSpringDomain{0, 2, "杭頭軸方向ばね係数フラグ"};
+inline constexpr engine::SwitchDomain kGroupPileKindDomain{0, 1, "控え組杭の杭種"};
+inline constexpr engine::SwitchDomain kSoilKindDomain{1, 3, "土性"};
+inline constexpr engine::SwitchDomain kFrictionFlagDomain{0, 2, "負の周面摩擦フラグ"};
+inline constexpr engine::SwitchDomain kSkinFrictionDomain{0, 1, "周面摩擦の取り扱い"};
+
+// The steel grades of a pile-group pile: 0 (SKK400, SHK400) and 1 (SKK490,
+// SHK490).
+constexpr int kLastGroupPileGrade = 1;
+
+constexpr int kLowestTipTreatment = 1;
+constexpr int kHighestTipTreatment = 6;
+
+// --- reading ---
+
+template <std::size_t N>
+void read_reals(ValueReader& in, std::array<double, N>& values) {
+  for (double& value : values) value = in.real();
+}
+
+void read_switches(ValueReader& in, CalHkeValues& v) {
+  v.program_mode = in.within_range(kProgramModeDomain);
+  v.calculation_mode = in.within_range(engine::kCalculationModeDomain);
+  v.rounding_switch = in.within_range(engine::kRoundingDomain);
+  v.design_standard = in.within_range(kDesignStandardDomain);
+  v.case_switch = in.within_range(kCaseSwitchDomain);
+  v.towing_flag = in.within_range(kTowingFlagDomain);
+  v.towing_force = in.real();
+  v.towing_tie_count = in.within_range(kTowingTieCountDomain);
+  v.arbitrary_flag = in.within_range(engine::kArbitraryPressureDomain);
+  v.anchorage_type = in.within_range(kAnchorageTypeDomain);
+  v.displacement_switch = in.within_range(kDisplacementDomain);
+  v.corrosion_switch = in.within_range(kCorrosionDomain);
+  v.embedment_method = in.within_range(kEmbedmentMethodDomain);
+  v.rwl_seismic_handling = in.within_range(engine::kWaterLevelSeismicDomain);
+}
+
+void read_levels_and_seismic(ValueReader& in, CalHkeValues& v) {
+  v.cohesion_reference = in.real();
+  read_reals(in, v.surcharge);
+  v.residual_water = in.real();
+  read_reals(in, v.design_sea_bottom);
+  v.water_unit_weight = in.real();
+  v.seismic_digits = in.digits("震度の桁数");
+  v.design_kh = in.real();
+  v.design_kh_rounding = in.within_range(engine::kCoefficientRoundingDomain);
+  v.apparent_kh_switch = in.within_range(engine::kApparentSeismicDomain);
+  v.apparent_kh = in.real();
+  v.apparent_kh_rounding = in.within_range(engine::kCoefficientRoundingDomain);
+  read_reals(in, v.default_angle_normal);
+  read_reals(in, v.default_angle_seismic);
+  v.clay_active_method = in.within_range(engine::kClayActiveMethodDomain);
+  v.seismic_clay_formula = in.within_range(engine::kSeismicClayFormulaDomain);
+  v.consolidation_coefficient = in.real();
+  v.negative_root_method = in.within_range(engine::kNegativeRootDomain);
+  v.seismic_passive_angle_method = in.within_range(engine::kPassiveAngleDomain);
+  v.seismic_clay_method = in.within_range(engine::kSeismicClayMethodDomain);
+  v.clay_comparison_upper = in.within_range(engine::kClayComparisonDomain);
+  v.clay_comparison_lower = in.within_range(engine::kClayComparisonDomain);
+  v.ground_top = in.real();
+  v.superstructure_top = in.real();
+  v.tie_level = in.real();
+}
+
+// kEveryCatalogRow chooses every row, n > 0 lists n 1-based rows, 0 chooses
+// none and stops the run with `none_chosen`.
+CalHkeList<int> read_selection(ValueReader& in, std::string_view what, std::string_view none_chosen) {
+  CalHkeList<int> selection;
+  selection.count = in.integer();
+  if (selection.count == 0) engine::fatal_error(none_chosen);
+  if (selection.count > kMaxHkeCatalogSelections) {
+    engine::refuse_line(in, std::string(what) + "(" + std::to_string(selection.count) + ")");
+  }
+  in.check_range(selection.count, kEveryCatalogRow, kMaxHkeCatalogSelections, what);
+  for (int i = 0; i < selection.count; ++i) {
+    selection.entries.push_back(in.within_range(1, std::numeric_limits<int>::max(), what));
+  }
+  return selection;
+}
+
+void read_tie_member(ValueReader& in, CalHke& file) {
+  CalHkeValues& v = file.values;
+  v.tie_spacing_flag = in.within_range(kTieSpacingFlagDomain);
+  v.tie_spacing = in.real();
+  v.tie_spacing_piles = in.within_range(kTieSpacingPilesDomain);
+  v.tie_angle_section = in.real();
+  v.tie_angle_plan = in.real();
+  v.tie_kind = in.within_range(kTieKindDomain);
+  v.tie_steel = in.within_range(kTieSteelDomain);
+  v.tie_life = in.within_range(0, engine::kMostServiceYears, "タイ材耐用年数");
+  v.tie_corrosion_rate = in.real();
+  v.tie_corrosion_allowance = in.real();
+  for (int diameter_class = 0; diameter_class < 2; ++diameter_class) {
+    for (auto& by_diameter : v.tie_rod_allowable) by_diameter[diameter_class] = in.real();
+  }
+  for (int& handling : v.tie_tension_handling) handling = in.within_range(kTensionHandlingDomain);
+  v.distance_rounding = in.real();
+  v.distance_input = in.within_range(kDistanceInputDomain);
+  v.distance = in.real();
+  file.ties = read_selection(in, "選択タイ材数", "(ERROR)-タイ材が選択されていません.");
+}
+
+void read_wales(ValueReader& in, CalHke& file) {
+  CalHkeValues& v = file.values;
+  for (int& present : v.wale_present) present = in.within_range(kWalePresentDomain);
+  for (int side = 0; side < 2; ++side) {
+    v.wale_life[side] = in.within_range(0, engine::kMostServiceYears, "腹おこし耐用年数");
+    v.wale_corrosion_rate[side] = in.real();
+    v.wale_corrosion_allowance[side] = in.real();
+  }
+  read_reals(in, v.wale_allowable);
+  v.wale_moment_divisor = in.real();
+  file.wales = read_selection(in, "選択腹おこし材数", "(ERROR)-腹おこし材が選択されていません.");
+}
+
+void read_ground_constants(ValueReader& in, CalHkeValues& v) {
+  v.kh_switch = in.within_range(kKhSwitchDomain);
+  v.subgrade_coefficient = in.real();
+  v.kh_value = in.real();
+  v.road_loading_width = in.real();
+  read_reals(in, v.road_alpha);
+  v.k_reduction = in.within_range(kKReductionDomain);
+}
+
+void read_anchor_pile(ValueReader& in, CalHkeValues& v) {
+  v.anchor_pile_method = in.within_range(kAnchorPileMethodDomain);
+  v.rising_switch = in.within_range(kRisingDomain);
+  v.deflection_flag = in.within_range(kDeflectionFlagDomain);
+  for (int& flag : v.surcharge_flags) flag = in.within_range(kSurchargeFlagDomain);
+  v.crossing_switch = in.within_range(kCrossingDomain);
+  v.anchor_designation = in.within_range(kDesignationDomain);
+  v.u_pile_designation = in.within_range(kUTypeDomain);
+  v.allowable_switch = in.within_range(kAllowableSwitchDomain);
+  read_reals(in, v.anchor_allowable);
+  read_reals(in, v.allowable_displacement);
+  v.young_mantissa = in.real();
+  v.young_exponent = in.real();
+  v.ground_effective_width = in.real();
+  v.anchor_effective_width = in.real();
+  read_ground_constants(in, v);
+  v.anchor_life = in.within_range(0, engine::kMostServiceYears, "控え矢板耐用年数");
+  v.anchor_corrosion_rate = in.real();
+  v.anchor_corrosion_allowance = in.real();
+  v.reduction_rate = in.real();
+  v.significant_digits = in.digits("有効桁数");
+  read_reals(in, v.projection);
+  v.virtual_projection_flag = in.within_range(kVirtualProjectionDomain);
+  v.anchorage_top_offset = in.real();
+  v.embedment_factor = in.real();
+  v.pile_length_rounding = in.real();
+  v.embedment_depth_input = in.within_range(kDepthInputDomain);
+  v.embedment_depth = in.real();
+  read_reals(in, v.joint_reduction);
+  v.anchorage_position_flag = in.within_range(kPositionFlagDomain);
+  v.anchor_tie_level = in.real();
+}
+
+void read_replacement_soil(ValueReader& in, CalHkeValues& v) {
+  v.replacement_switch = in.within_range(kReplacementDomain);
+  v.replacement_saturated = in.real();
+  v.replacement_wet = in.real();
+  v.replacement_phi = in.real();
+  read_reals(in, v.replacement_surcharge);
+}
+
+CalHkeList<int> read_section_list(ValueReader& in, std::string_view what) {
+  CalHkeList<int> list;
+  list.count = engine::read_row_count(in, kMaxHkeSectionSelections, what);
+  for (int i = 0; i < list.count; ++i) list.entries.push_back(in.integer());
+  return list;
+}
+
+void read_anchor_sections(ValueReader& in, CalHke& file) {
+  file.anchor_sections = read_section_list(in, "任意矢板指定数");
+  file.anchor_added_sections = read_section_list(in, "任意追加矢板指定数");
+  file.pipe_piles.resize(static_cast<std::size_t>(engine::read_row_count(in, kMaxHkePileRows, "鋼管杭数")));
+  for (CalHkePipe& pipe : file.pipe_piles) {
+    pipe.diameter = in.real();
+    pipe.thickness = in.real();
+    pipe.i = in.real();
+    pipe.z = in.real();
+    pipe.joint = in.real();
+  }
+  file.h_piles.resize(static_cast<std::size_t>(engine::read_row_count(in, kMaxHkePileRows, "Ｈ形鋼数")));
+  for (CalHkeHPile& h : file.h_piles) {
+    h.h = in.real();
+    h.b = in.real();
+    h.web = in.real();
+    h.flange = in.real();
+    h.i = in.real();
+    h.z = in.real();
+  }
+}
+
+void read_plate_and_group(ValueReader& in, CalHkeValues& v) {
+  v.plate_top = in.real();
+  v.plate_bottom = in.real();
+  v.plate_tie_level = in.real();
+  read_reals(in, v.plate_safety_factor);
+  v.cap_top = in.real();
+  v.cap_bottom = in.real();
+  v.cap_width = in.real();
+  v.group_tie_level = in.real();
+  v.cap_tie_offset = in.real();
+  v.group_method = in.within_range(kGroupMethodDomain);
+  v.concrete_unit_weight = in.real();
+  v.pile_head_spring = in.within_range(kHeadSpringDomain);
+  v.group_pile_kind = in.within_range(kGroupPileKindDomain);
+  for (CalHkeGroupPipe& pile : v.group_pipes) {
+    pile.tip = in.real();
+    pile.diameter = in.real();
+    pile.thickness = in.real();
+    pile.i = in.real();
+    pile.z = in.real();
+    pile.material = in.count(kLastGroupPileGrade, "鋼管杭材質");
+    pile.batter = in.real();
+  }
+  for (CalHkeGroupHPile& pile : v.group_h_piles) {
+    pile.tip = in.real();
+    pile.h = in.real();
+    pile.b = in.real();
+    pile.web = in.real();
+    pile.flange = in.real();
+    pile.i = in.real();
+    pile.z = in.real();
+    pile.material = in.count(kLastGroupPileGrade, "鋼管杭材質");
+    pile.batter = in.real();
+  }
+  v.qu_divisor = in.real();
+}
+
+void read_soil_table(ValueReader& in, CalHkeSoilTable& t, std::string_view what) {
+  t.layers.resize(static_cast<std::size_t>(engine::read_row_count(in, kMaxHkeSoilLayers, what)));
+  for (CalHkeSoilLayer& layer : t.layers) {
+    layer.top = in.real();
+    layer.wet_unit_weight = in.real();
+    layer.effective_unit_weight = in.real();
+    layer.saturated_unit_weight = in.real();
+    layer.soil_kind = in.within_range(kSoilKindDomain);
+    layer.phi = in.real();
+    layer.cohesion_c0 = in.real();
+    layer.cohesion_gradient = in.real();
+    layer.wall_angle = in.real();
+    layer.mean_n = in.real();
+    layer.push_in_friction = in.within_range(kFrictionFlagDomain);
+    layer.pull_out_friction = in.within_range(kFrictionFlagDomain);
+  }
+  t.last_bottom = in.real();
+  read_reals(in, t.wall_friction);
+  t.ground_slope = in.real();
+}
+
+void read_backfill(ValueReader& in, CalHkeValues& v) {
+  v.backfill_top = in.real();
+  v.backfill_bottom = in.real();
+  v.backfill_top_width = in.real();
+  v.backfill_slope = in.real();
+}
+
+void read_pile_values(ValueLine& line, CalHkeBearing& bearing) {
+  for (auto& pile : bearing.values) {
+    pile[0] = line.real();
+    pile[1] = line.real();
+  }
+}
+
+void read_pile_bearing(ValueReader& in, CalHkeValues& v) {
+  v.installation_method = in.integer();
+  if (v.installation_method < kHkeDrivenPile || v.installation_method > kHkeCastInPlacePile) {
+    engine::fatal_error("(ERROR)-該当する杭の打ち込み方法SWが検索できません.");
+  }
+  if (v.installation_method == kHkeCastInPlacePile) return;
+  ValueLine line(in, "杭の支持力データ");
+  if (v.installation_method != kHkeInnerExcavationPile) {
+    read_pile_values(line, v.bearing);
+    return;
+  }
+  v.bearing.tip_treatment = line.integer();
+  if (v.bearing.tip_treatment < kLowestTipTreatment || v.bearing.tip_treatment > kHighestTipTreatment) {
+    engine::fatal_error("(ERROR)-中堀工法のSWの種類がどれにも該当しません.");
+  }
+  read_pile_values(line, v.bearing);
+  v.bearing.skin_friction_option = line.integer();
+  in.check_range(v.bearing.skin_friction_option, kSkinFrictionDomain.low, kSkinFrictionDomain.high,
+                 kSkinFrictionDomain.what);
+}
+
+CalHkeList<CalHkeUserRow> read_user_table(ValueReader& in) {
+  CalHkeList<CalHkeUserRow> table;
+  table.count = engine::read_row_count(in, kMaxHkeUserRows, "土層数");
+  table.entries.resize(static_cast<std::size_t>(table.count));
+  for (CalHkeUserRow& row : table.entries) {
+    row.top = in.real();
+    row.bottom = in.real();
+    row.first = in.real();
+    row.second = in.real();
+  }
+  return table;
+}
+
+void read_user_set(ValueReader& in, CalHkeUserSet& set) {
+  for (auto& table : set) table = read_user_table(in);
+}
+
+void read_moment_levels(ValueReader& in, CalHkeList<double>& levels) {
+  levels.count = engine::read_row_count(in, kMaxHkeMomentLevels, "任意位置曲げモーメント算出個数");
+  for (int i = 0; i < levels.count; ++i) levels.entries.push_back(in.real());
+}
+
+// --- writing ---
+
+void write_design_switches(EngineLines& out, const CalHkeValues& v) {
+  out.integer(v.design_standard, "$設計基準");
+  out.plain(v.case_switch, "$検討SW");
+  out.integer(v.towing_flag, "$けん引時フラグ");
+  out.fixed(v.towing_force, 3, "$けん引力");
+  out.integer(v.towing_tie_count, "$分担本数");
+  out.integer(v.arbitrary_flag, "$任意土圧入力フラグ");
+  out.integer(v.anchorage_type, "$控え工形式");
+  out.integer(v.displacement_switch, "$許容変位量SW");
+  out.integer(v.corrosion_switch, "$腐食SW");
+  out.integer(v.embedment_method, "$矢板計算SW");
+  out.integer(v.rwl_seismic_handling, "$R.W.L.位置震度の取り扱い");
+}
+
+void write_levels_and_seismic(EngineLines& out, const CalHkeValues& v) {
+  const int decimals = seismic_coefficient_decimals(v.seismic_digits);
+  out.fixed(v.cohesion_reference, 2, "$粘着基準高");
+  out.fixed(v.surcharge[0], 2, "$上載荷重[常  時]");
+  out.fixed(v.surcharge[1], 2, "$上載荷重[地震時]");
+  out.fixed(v.residual_water, 2, "$残留水位");
+  out.fixed(v.design_sea_bottom[0], 2, "$設計海底面高[常時]");
+  out.fixed(v.design_sea_bottom[1], 2, "$設計海底面高[地震時]");
+  out.fixed(v.water_unit_weight, 2, "$水の単位体積重量");
+  out.integer(v.seismic_digits, "$震度の桁数");
+  out.fixed(v.design_kh, decimals, "$設計震度");
+  out.integer(v.design_kh_rounding, "$設計震度丸め方法");
+  out.integer(v.apparent_kh_switch, "$みかけの震度計算SW");
+  out.fixed(v.apparent_kh, decimals, "$みかけの震度");
+  out.integer(v.apparent_kh_rounding, "$みかけの震度丸め方法");
+}
+
+void write_clay_options(EngineLines& out, const CalHkeValues& v) {
+  out.fixed(v.default_angle_normal[0], 1, "$崩壊角既定値(常時･主働)");
+  out.fixed(v.default_angle_normal[1], 1, "$崩壊角既定値(常時･受働)");
+  out.fixed(v.default_angle_seismic[0], 1, "$崩壊角既定値(地震時･主働)");
+  out.fixed(v.default_angle_seismic[1], 1, "$崩壊角既定値(地震時･受働)");
+  out.integer(v.clay_active_method, "$常時粘性土主働度圧計算方法");
+  out.integer(v.seismic_clay_formula, "$地震時粘性土土圧式");
+  out.fixed(v.consolidation_coefficient, 1, "$圧密平衡係数");
+  out.integer(v.negative_root_method, "$√内負の値の場合の土圧の計算方法");
+  out.integer(v.seismic_passive_angle_method, "$地震時受働崩壊角計算方法");
+  out.integer(v.seismic_clay_method, "$地震時粘性土土圧計算方法");
+  out.integer(v.clay_comparison_upper, "$地震時粘性土比較方法(DL～DL-10m)");
+  out.integer(v.clay_comparison_lower, "$地震時粘性土比較方法(DL-10m以深)");
+  out.fixed(v.ground_top, 2, "$地表面天端高");
+  out.fixed(v.superstructure_top, 2, "$上部工天端高");
+  out.fixed(v.tie_level, 2, "$タイ材取付高");
+}
+
+void write_tie_member(EngineLines& out, const CalHkeValues& v) {
+  out.integer(v.tie_spacing_flag, "$タイ材負担幅ﾌﾗｸﾞ");
+  out.fixed(v.tie_spacing, 3, "$タイ材負担幅");
+  out.integer(v.tie_spacing_piles, "$タイ材負担幅矢板枚数");
+  out.fixed(v.tie_angle_section, 3, "$タイ材取付角(横断面)");
+  out.fixed(v.tie_angle_plan, 3, "$タイ材取付角(平面)");
+  out.integer(v.tie_kind, "$タイ材種類");
+  out.integer(v.tie_steel, "$タイ材材質");
+  out.integer(v.tie_life, "$タイ材耐用年数");
+  out.fixed(v.tie_corrosion_rate, 3, "$タイ材腐食速度");
+  out.fixed(v.tie_corrosion_allowance, 1, "$タイ材腐食しろ");
+  const auto& stress = v.tie_rod_allowable;
+  out.real(stress[0][0], "$タイロッドの許容応力[常時]SS400,490はφ≦40mm");
+  out.real(stress[1][0], "$タイロッドの許容応力[地震時]SS400,490はφ≦40mm");
+  out.real(stress[2][0], "$タイロッドの許容応力[けん引時]SS400,490はφ≦40mm");
+  out.real(stress[0][1], "$タイロッドの許容応力[常時]SS400,490はφ＞40mm");
+  out.real(stress[1][1], "$タイロッドの許容応力[地震時]SS400,490はφ＞40mm");
+  out.real(stress[2][1], "$タイロッドの許容応力[けん引時]SS400,490はφ＞40mm");
+  out.integer(v.tie_tension_handling[0], "$タイ材の引張り荷重の取り扱い(常時)");
+  out.integer(v.tie_tension_handling[1], "$タイ材の引張り荷重の取り扱い(地震時)");
+  out.integer(v.tie_tension_handling[2], "$タイ材の引張り荷重の取り扱い(けん引時)");
+  out.real(v.distance_rounding, "$矢板間距離丸め単位");
+  out.integer(v.distance_input, "$矢板間距離入力SW");
+  out.real(v.distance, "$矢板間距離(m)");
+}
+
+struct SelectionLabels {
+  std::string_view all;
+  std::string_view count;
+  std::string_view row;
+};
+
+void write_selection(EngineLines& out, const CalHkeList<int>& selection, const SelectionLabels& labels) {
+  if (selection.count == kEveryCatalogRow) {
+    out.integer(kEveryCatalogRow, labels.all);
+    return;
+  }
+  out.integer(selection.count, labels.count);
+  for (const int row : selection.entries) out.integer(row, labels.row);
+}
+
+void write_wales(EngineLines& out, const CalHkeValues& v) {
+  out.integer(v.wale_present[0], "$腹おこし材の有無(前面矢板)");
+  out.integer(v.wale_present[1], "$腹おこし材の有無(控え工)");
+  out.integer(v.wale_life[0], "$腹おこし耐用年数[前面矢板側]");
+  out.fixed(v.wale_corrosion_rate[0], 3, "$腹おこし腐食速度[前面矢板側]");
+  out.fixed(v.wale_corrosion_allowance[0], 1, "$腹おこし腐食しろ[前面矢板側]");
+  out.integer(v.wale_life[1], "$腹おこし耐用年数[控え工側]");
+  out.fixed(v.wale_corrosion_rate[1], 3, "$腹おこし腐食速度[控え工側]");
+  out.fixed(v.wale_corrosion_allowance[1], 1, "$腹おこし腐食しろ[控え工側]");
+  out.real(v.wale_allowable[0], "$腹おこし材の許容応力[常時]");
+  out.real(v.wale_allowable[1], "$腹おこし材の許容応力[地震時]");
+  out.real(v.wale_allowable[2], "$腹おこし材の許容応力[けん引時]");
+  out.real(v.wale_moment_divisor, "$腹おこし材の曲げモーメント算出式分母値");
+}
+
+void write_failure_plane_options(EngineLines& out, const CalHkeValues& v) {
+  out.integer(v.anchor_pile_method, "$控え矢板計算SW");
+  out.plain(v.rising_switch, "$崩壊角立ち上げ位置SW");
+  out.integer(v.deflection_flag, "$たわみ曲線法の場合のフラグ");
+  constexpr std::string_view kSurchargeLabels[4] = {"$上載荷重考慮フラグ(主働土圧)", "$上載荷重考慮フラグ(受働土圧)",
+                                                    "$上載荷重考慮フラグ(主働崩壊角)",
+                                                    "$上載荷重考慮フラグ(受働崩壊角)"};
+  // Only the anchor plate's flags are the user's; the other types carry 1.
+  for (std::size_t i = 0; i < v.surcharge_flags.size(); ++i) {
+    if (v.anchorage_type == kHkeAnchorPlate) {
+      out.integer(v.surcharge_flags[i], kSurchargeLabels[i]);
+    } else {
+      out.plain(v.surcharge_flags[i], kSurchargeLabels[i]);
+    }
+  }
+  out.integer(v.crossing_switch, "$崩壊面交点位置SW");
+}
+
+void write_anchor_section(EngineLines& out, const CalHkeValues& v) {
+  out.integer(v.anchor_designation, "$控え矢板の指定方法");
+  out.integer(v.u_pile_designation, "$Ｕ型矢板の指定方法");
+  out.integer(v.allowable_switch, "$許容応力SW");
+  out.real(v.anchor_allowable[0], "$許容応力[常時]");
+  out.real(v.anchor_allowable[1], "$許容応力[地震時]");
+  out.real(v.anchor_allowable[2], "$許容応力[けん引時]");
+  out.fixed(v.allowable_displacement[0], 2, "$許容変位量(常時)");
+  out.fixed(v.allowable_displacement[1], 2, "$許容変位量(地震時)");
+  out.fixed(v.allowable_displacement[2], 2, "$許容変位量(けん引時)");
+  if (v.anchorage_type == kHkeAnchorPlate) {
+    out.real(v.young_mantissa, "$ヤング係数[実数部]");
+  } else {
+    out.fixed(v.young_mantissa, 1, "$ヤング係数[実数部]");
+  }
+  out.real(v.young_exponent, "$ヤング係数[指数部]");
+  out.fixed(v.ground_effective_width, 3, "$地盤の有効幅");
+  out.fixed(v.anchor_effective_width, 3, "$控え工の有効幅");
+}
+
+struct SubgradeLabels {
+  std::string_view coefficient;
+  std::string_view n_value;
+};
+
+// The coefficient line carries the directly given coefficient (switch 1),
+// the next line the value the coefficient is computed from; the line that
+// carries nothing holds 0 in the shortest form.
+void write_subgrade_values(EngineLines& out, const CalHkeValues& v, const SubgradeLabels& labels) {
+  if (v.kh_switch == 1) {
+    out.fixed(v.subgrade_coefficient, 1, labels.coefficient);
+    out.real(v.kh_value, labels.n_value);
+    return;
+  }
+  out.real(v.subgrade_coefficient, labels.coefficient);
+  switch (v.kh_switch) {
+    case 5:
+      out.fixed(v.kh_value, 3, "$粘着力");
+      break;
+    case 6:
+      out.fixed(v.kh_value, 1, "$E0");
+      break;
+    default:
+      out.fixed(v.kh_value, 1, labels.n_value);
+      break;
+  }
+}
+
+// The port-research-institute method: 1 the constant given, 2 computed from
+// the mean N value (C-type ground) or its increase with depth (S-type).
+void write_port_institute_subgrade(EngineLines& out, const CalHkeValues& v) {
+  constexpr std::string_view kCoefficient = "$地盤反力係数･横抵抗定数SW";
+  constexpr std::string_view kNValue = "$Ｎ値･Ｎ値増加率";
+  out.plain(v.kh_switch, "$kh,ks,kc計算SW");
+  if (v.kh_switch == 1) {
+    out.fixed(v.subgrade_coefficient, 1, kCoefficient);
+    out.real(v.kh_value, kNValue);
+  } else {
+    out.real(v.subgrade_coefficient, kCoefficient);
+    out.fixed(v.kh_value, v.anchor_pile_method == 1 ? 1 : 2, kNValue);
+  }
+  out.real(v.road_loading_width, "$(道路橋)矢板壁の場合の換算載荷幅(ダミー)");
+  out.real(v.road_alpha[0], "$(道路橋)常時のα(ダミー)");
+  out.real(v.road_alpha[1], "$(道路橋)地震時のα(ダミー)");
+}
+
+void write_subgrade_block(EngineLines& out, const CalHkeValues& v) {
+  const bool anchor_pile = v.anchorage_type == kHkeAnchorPile;
+  if (anchor_pile && v.anchor_pile_method != kHkeChangMethod) {
+    write_port_institute_subgrade(out, v);
+  } else {
+    if (anchor_pile) {
+      out.integer(v.kh_switch, "$kh,ks,kc計算SW");
+      write_subgrade_values(out, v, {"$地盤反力係数･横抵抗定数SW", "$Ｎ値･Ｎ値増加率"});
+      out.fixed(v.road_loading_width, 1, "$(道路橋)矢板壁の場合の換算載荷幅");
+    } else {
+      out.integer(v.kh_switch, "$kh計算SW");
+      write_subgrade_values(out, v, {"$地盤反力係数", "$Ｎ値"});
+      out.real(v.road_loading_width, "$(道路橋)矢板壁の場合の換算載荷幅(ダミー)");
+    }
+    out.fixed(v.road_alpha[0], 0, "$(道路橋)常時のα");
+    out.fixed(v.road_alpha[1], 0, "$(道路橋)地震時のα");
+  }
+  out.integer(v.k_reduction, "$Ｋ値の低減SW");
+}
+
+void write_embedment(EngineLines& out, const CalHkeValues& v) {
+  out.integer(v.anchor_life, "$控え矢板耐用年数");
+  out.fixed(v.anchor_corrosion_rate, 3, "$控え矢板腐食速度");
+  out.fixed(v.anchor_corrosion_allowance, 1, "$控え矢板腐食しろ");
+  out.real(v.reduction_rate, "$低減率");
+  out.integer(v.significant_digits, "$有効桁数");
+  out.fixed(v.projection[0], 3, "$突出長(常時)");
+  out.fixed(v.projection[1], 3, "$突出長(地震時)");
+  out.fixed(v.projection[2], 3, "$突出長(けん引時)");
+  out.integer(v.virtual_projection_flag, "$仮想突出長フラグ");
+  out.fixed(v.anchorage_top_offset, 2, "$控え工天端からの長さ");
+  out.fixed(v.embedment_factor, 2, "$根入れ長係数");
+  out.real(v.pile_length_rounding, "$根入れ長丸め単位");
+  out.integer(v.embedment_depth_input, "$根入れ深度入力SW");
+  out.real(v.embedment_depth, "$根入れ深度(m)");
+  out.fixed(v.joint_reduction[0], 2, "$矢板の低減率[根入れ長(I)]");
+  out.fixed(v.joint_reduction[1], 2, "$矢板の低減率[矢板断面(I)]");
+  out.fixed(v.joint_reduction[2], 2, "$矢板の低減率[矢板断面(Z)]");
+  out.integer(v.anchorage_position_flag, "$控え工位置設定フラグ");
+  out.real(v.anchor_tie_level, "$控え矢板・直杭タイ材取り付け位置");
+}
+
+void write_replacement_soil(EngineLines& out, const CalHkeValues& v) {
+  out.integer(v.replacement_switch, "$置き換え土SW");
+  out.fixed(v.replacement_saturated, 3, "$土の単重[飽和]");
+  out.fixed(v.replacement_wet, 3, "$土の単重[湿潤]");
+  out.fixed(v.replacement_phi, 1, "$土の内部摩擦角");
+  out.fixed(v.replacement_surcharge[0], 3, "$上載荷重[常時]");
+  out.fixed(v.replacement_surcharge[1], 3, "$上載荷重[地震時]");
+}
+
+void write_section_list(EngineLines& out, const CalHkeList<int>& list, std::string_view count_label,
+                        std::string_view entry_label) {
+  out.integer(list.count, count_label);
+  for (const int entry : list.entries) out.integer(entry, entry_label);
+}
+
+void write_anchor_piles(EngineLines& out, const CalHke& file) {
+  write_section_list(out, file.anchor_sections, "$任意矢板指定数", "$任意矢板指定番号");
+  write_section_list(out, file.anchor_added_sections, "$任意追加矢板指定数", "$任意追加矢板指定番号");
+  out.integer(static_cast<std::int64_t>(file.pipe_piles.size()), "$鋼管杭数");
+  for (const CalHkePipe& pipe : file.pipe_piles) {
+    out.fixed(pipe.diameter, 1, "$鋼管杭外形");
+    out.fixed(pipe.thickness, 1, "$鋼管杭厚さ");
+    out.fixed(pipe.i, 0, "$鋼管杭 I");
+    out.fixed(pipe.z, 0, "$鋼管杭 Z");
+    out.fixed(pipe.joint, 1, "$鋼管杭の場合9.0");
+  }
+  out.integer(static_cast<std::int64_t>(file.h_piles.size()), "$Ｈ形鋼数");
+  for (const CalHkeHPile& h : file.h_piles) {
+    out.fixed(h.h, 1, "$Ｈ形鋼 H");
+    out.fixed(h.b, 1, "$Ｈ形鋼 B");
+    out.fixed(h.web, 1, "$Ｈ形鋼 t1");
+    out.fixed(h.flange, 1, "$Ｈ形鋼 t2");
+    out.fixed(h.i, 0, "$Ｈ形鋼 I");
+    out.fixed(h.z, 0, "$Ｈ形鋼 Z");
+  }
+}
+
+void write_plate_and_cap(EngineLines& out, const CalHkeValues& v) {
+  out.fixed(v.plate_top, 2, "$控え版天端高");
+  out.fixed(v.plate_bottom, 2, "$控え版下端高");
+  out.fixed(v.plate_tie_level, 2, "$ﾀｲ材取付け高");
+  out.fixed(v.plate_safety_factor[0], 1, "$安全率[常時]");
+  out.fixed(v.plate_safety_factor[1], 1, "$安全率[地震時]");
+  out.fixed(v.plate_safety_factor[2], 1, "$安全率[けん引時]");
+  out.fixed(v.cap_top, 2, "$控え組杭上部工天端高");
+  out.fixed(v.cap_bottom, 2, "$控え組杭上部工下端高");
+  out.fixed(v.cap_width, 2, "$控え組杭上部工幅");
+  out.fixed(v.group_tie_level, 2, "$ﾀｲ材取付け高");
+  out.fixed(v.cap_tie_offset, 2, "$控え工天端からﾀｲ材取付け点までの長さ");
+  out.integer(v.group_method, "$控え組杭計算方法");
+  out.real(v.concrete_unit_weight, "$コンクリートの単重");
+  out.integer(v.pile_head_spring, "$杭頭軸方向ばね係数フラグ");
+  out.integer(v.group_pile_kind, "$控え組杭杭フラグ    ");
+}
+
+void write_group_piles(EngineLines& out, const CalHkeValues& v) {
+  for (const CalHkeGroupPipe& pile : v.group_pipes) {
+    out.fixed(pile.tip, 2, "$杭の下端深度");
+    out.fixed(pile.diameter, 1, "$鋼管杭外形");
+    out.fixed(pile.thickness, 1, "$鋼管杭厚さ");
+    out.fixed(pile.i, 0, "$鋼管杭 I");
+    out.fixed(pile.z, 0, "$鋼管杭 Z");
+    out.integer(pile.material, "$鋼管杭材質");
+    out.fixed(pile.batter, 1, "$傾斜角");
+  }
+  for (const CalHkeGroupHPile& pile : v.group_h_piles) {
+    out.fixed(pile.tip, 2, "$杭の下端深度");
+    out.fixed(pile.h, 1, "$H");
+    out.fixed(pile.b, 1, "$B");
+    out.fixed(pile.web, 1, "$t1");
+    out.fixed(pile.flange, 1, "$t2");
+    out.fixed(pile.i, 0, "$Ｈ形鋼 I");
+    out.fixed(pile.z, 0, "$Ｈ形鋼 Z");
+    out.integer(pile.material, "$鋼管杭材質");
+    out.fixed(pile.batter, 1, "$傾斜角");
+  }
+  out.fixed(v.qu_divisor, 1, "$qu=N/X 計算時の分母の値（Ｘ）　通常 40.0～80.0");
+}
+
+void write_soil_layer(EngineLines& out, const CalHkeSoilLayer& layer) {
+  out.fixed(layer.top, 2, "$土層上限の標高");
+  out.fixed(layer.wet_unit_weight, 3, "$土の単重[湿潤]");
+  out.fixed(layer.effective_unit_weight, 3, "$土の単重[有効]");
+  out.fixed(layer.saturated_unit_weight, 3, "$土の単重[飽和]");
+  out.integer(layer.soil_kind, "$土性");
+  out.fixed(layer.phi, 1, "$内部摩擦角");
+  out.fixed(layer.cohesion_c0, 3, "$基準粘着力");
+  out.fixed(layer.cohesion_gradient, 3, "$粘着勾配");
+  out.fixed(layer.wall_angle, 1, "$壁面が鉛直となす角");
+  out.fixed(layer.mean_n, 1, "$土層の平均N値");
+  out.integer(layer.push_in_friction, "$押し込み杭の負の周面摩擦フラグ");
+  out.integer(layer.pull_out_friction, "$引き抜き杭の負の周面摩擦フラグ");
+}
+
+struct SoilTableLabels {
+  std::string_view title;
+  std::array<std::string_view, 4> friction;
+};
+
+void write_soil_table(EngineLines& out, const CalHkeSoilTable& table, const SoilTableLabels& labels) {
+  out.title(labels.title);
+  out.integer(static_cast<std::int64_t>(table.layers.size()), "$土層数");
+  for (const CalHkeSoilLayer& layer : table.layers) write_soil_layer(out, layer);
+  out.fixed(table.last_bottom, 2, "$土層上限の標高");
+  for (std::size_t i = 0; i < labels.friction.size(); ++i) out.fixed(table.wall_friction[i], 1, labels.friction[i]);
+  out.fixed(table.ground_slope, 1, "$地表面傾斜角");
+}
+
+void write_backfill(EngineLines& out, const CalHkeValues& v) {
+  out.fixed(v.backfill_top, 2, "$裏込め土天端高");
+  out.fixed(v.backfill_bottom, 2, "$裏込め土下端高");
+  out.fixed(v.backfill_top_width, 2, "$裏込め土天端幅");
+  out.fixed(v.backfill_slope, 1, "$裏込め土勾配");
+}
+
+// The installation method as a lone integer and, for driven, inner-excavation
+// and embedded piles, one line of the values their bearing capacity needs.
+void write_pile_bearing(EngineLines& out, const CalHkeValues& v) {
+  out.bare(integer_form(v.installation_method));
+  if (v.installation_method < kHkeDrivenPile || v.installation_method > kHkeEmbeddedPile) return;
+  const bool inner_excavation = v.installation_method == kHkeInnerExcavationPile;
+  std::string values = inner_excavation ? integer_form(v.bearing.tip_treatment) : std::string();
+  for (const auto& pile : v.bearing.values) values += number_form(pile[0]) + number_form(pile[1]);
+  if (inner_excavation) values += integer_form(v.bearing.skin_friction_option);
+  out.bare(values);
+}
+
+void write_user_table(EngineLines& out, const CalHkeList<CalHkeUserRow>& table, bool pressures) {
+  out.integer(table.count, "$土層数");
+  for (const CalHkeUserRow& row : table.entries) {
+    out.fixed(row.top, 2, "$土層上限の標高");
+    out.fixed(row.bottom, 2, "$土層下限の標高");
+    if (pressures) {
+      out.fixed(row.first, 3, "$土層上限の土圧強度");
+      out.fixed(row.second, 3, "$土層上限の土圧強度");
+    } else {
+      out.fixed(row.first, 1, "$主働崩壊角");
+      out.fixed(row.second, 1, "$受働崩壊角");
+    }
+  }
+}
+
+void write_user_tables(EngineLines& out, const CalHke& file) {
+  for (const CalHkeUserSet* angles : {&file.land_angles, &file.replacement_angles}) {
+    for (const auto& table : *angles) write_user_table(out, table, false);
+  }
+  for (const CalHkeUserSet* pressures : {&file.plate_active, &file.plate_passive}) {
+    for (const auto& table : *pressures) write_user_table(out, table, true);
+  }
+}
+
+void write_moment_levels(EngineLines& out, const CalHkeList<double>& levels) {
+  out.integer(levels.count, "$任意位置曲げモーメント算出個数");
+  for (const double level : levels.entries) out.fixed(level, 2, "$標高");
+}
+
+}  // namespace
+
+void read_cal_hke(const std::filesystem::path& path, CalHke& file) {
+  const platform::File handle = platform::open_file(path, "rb");
+  if (!handle) {
+    engine::fatal_error("(ERROR)-入力データファイル(" + std::string(kCalHkeFileName) + ")がオープンできません.");
+  }
+  ValueReader in(handle.get(), std::string(kCalHkeFileName));
+  file = CalHke{};
+  CalHkeValues& v = file.values;
+  read_switches(in, v);
+  read_levels_and_seismic(in, v);
+  read_tie_member(in, file);
+  read_wales(in, file);
+  read_anchor_pile(in, v);
+  read_replacement_soil(in, v);
+  read_anchor_sections(in, file);
+  read_plate_and_group(in, v);
+  read_soil_table(in, file.land, "主働側の土層数");
+  read_soil_table(in, file.replacement, "置換え土の土層数");
+  read_backfill(in, v);
+  read_pile_bearing(in, v);
+  for (CalHkeUserSet* set : {&file.land_angles, &file.replacement_angles, &file.plate_active, &file.plate_passive}) {
+    read_user_set(in, *set);
+  }
+  read_moment_levels(in, file.moment_levels);
+}
+
+std::vector<std::string> cal_hke_lines(const CalHke& file) {
+  const CalHkeValues& v = file.values;
+  EngineLines out;
+  write_input_header(out, kProgramTitle, v.program_mode, v.calculation_mode, v.rounding_switch);
+  write_design_switches(out, v);
+  write_levels_and_seismic(out, v);
+  write_clay_options(out, v);
+  write_tie_member(out, v);
+  write_selection(out, file.ties, {"$選択タイ材数(全選択)", "$選択タイ材数", "$タイ材指定番号"});
+  write_wales(out, v);
+  write_selection(out, file.wales, {"$選択腹おこし材数(全選択)", "$選択腹おこし材数", "$腹おこし材指定番号"});
+  write_failure_plane_options(out, v);
+  write_anchor_section(out, v);
+  write_subgrade_block(out, v);
+  write_embedment(out, v);
+  write_replacement_soil(out, v);
+  write_anchor_piles(out, file);
+  write_plate_and_cap(out, v);
+  write_group_piles(out, v);
+  write_soil_table(out, file.land,
+                   {"$土質常数データテーブル[主働側]",
+                    {"$壁面摩擦角[常　時-主働]", "$壁面摩擦角[常　時-受働]", "$壁面摩擦角[地震時-主働]",
+                     "$壁面摩擦角[地震時-受働]"}});
+  write_soil_table(out, file.replacement,
+                   {"$土質定数データテーブル[置換え土層]",
+                    {"$控え工側壁面摩擦角[常　時-主働]", "$控え工側壁面摩擦角[常　時-受働]",
+                     "$控え工側壁面摩擦角[地震時-主働]", "$控え工側壁面摩擦角[地震時-受働]"}});
+  write_backfill(out, v);
+  write_pile_bearing(out, v);
+  write_user_tables(out, file);
+  write_moment_levels(out, file.moment_levels);
+  return out.take();
+}
+
+bool write_cal_hke(const std::filesystem::path& path, const CalHke& file) {
+  return write_input_file(path, cal_hke_lines(file));
+}
+
+}  // namespace formats

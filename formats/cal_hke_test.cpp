@@ -1,0 +1,430 @@
+#include "formats/cal_hke.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+#include "platform/text.h"
+#include "tests/support/box_recorder.h"
+#include "tests/support/exit_code.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/test_paths.h"
+
+namespace formats {
+namespace {
+
+using test_support::BoxRecorder;
+using test_support::exit_code_of;
+using test_support::ScratchFolder;
+
+const std::filesystem::path kSample = test_support::source_folder() / "tests/fixtures/sample/CAL_HKE.DAT";
+
+std::string file_bytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void fill_switches_and_levels(CalHkeValues& v) {
+  v.program_mode = 2;
+  v.calculation_mode = 1;
+  v.rounding_switch = 1;
+  v.design_standard = 2;
+  v.case_switch = 2;
+  v.towing_flag = 1;
+  v.towing_force = 123.456;
+  v.towing_tie_count = 3;
+  v.arbitrary_flag = 1;
+  v.anchorage_type = kHkeAnchorPile;
+  v.displacement_switch = 2;
+  v.corrosion_switch = 1;
+  v.embedment_method = 2;
+  v.rwl_seismic_handling = 2;
+  v.cohesion_reference = -1.25;
+  v.surcharge = {10.5, 5.25};
+  v.residual_water = 0.75;
+  v.design_sea_bottom = {-10.5, -10.75};
+  v.water_unit_weight = 10.1;
+  v.seismic_digits = 3;
+  v.design_kh = 0.125;
+  v.design_kh_rounding = 1;
+  v.apparent_kh_switch = 2;
+  v.apparent_kh = 0.255;
+  v.apparent_kh_rounding = 0;
+  v.default_angle_normal = {45.5, 44.5};
+  v.default_angle_seismic = {43.5, 42.5};
+  v.clay_active_method = 2;
+  v.seismic_clay_formula = 3;
+  v.consolidation_coefficient = 0.3;
+  v.negative_root_method = 3;
+  v.seismic_passive_angle_method = 1;
+  v.seismic_clay_method = 4;
+  v.clay_comparison_upper = 1;
+  v.clay_comparison_lower = 2;
+  v.ground_top = 3.5;
+  v.superstructure_top = 3.75;
+  v.tie_level = 1.5;
+}
+
+void fill_tie_member_and_wales(CalHkeValues& v) {
+  v.tie_spacing_flag = 1;
+  v.tie_spacing = 1.6;
+  v.tie_spacing_piles = 4;
+  v.tie_angle_section = 5.125;
+  v.tie_angle_plan = -2.5;
+  v.tie_kind = 2;
+  v.tie_steel = 5;
+  v.tie_life = 50;
+  v.tie_corrosion_rate = 0.125;
+  v.tie_corrosion_allowance = 1.5;
+  v.tie_rod_allowable = {{{100, 95}, {150, 145}, {170, 165}}};
+  v.tie_tension_handling = {0, 1, 1};
+  v.distance_rounding = 0.5;
+  v.distance_input = 1;
+  v.distance = 25.5;
+  v.wale_present = {1, 0};
+  v.wale_life = {40, 30};
+  v.wale_corrosion_rate = {0.1, 0.2};
+  v.wale_corrosion_allowance = {1.1, 1.2};
+  v.wale_allowable = {140, 210, 200};
+  v.wale_moment_divisor = 10;
+}
+
+void fill_anchor_pile(CalHkeValues& v) {
+  v.anchor_pile_method = kHkeChangMethod;
+  v.rising_switch = 2;
+  v.deflection_flag = 1;
+  v.surcharge_flags = {1, 1, 1, 1};
+  v.crossing_switch = 1;
+  v.anchor_designation = 9;
+  v.u_pile_designation = 3;
+  v.allowable_switch = 2;
+  v.anchor_allowable = {180, 270, 250};
+  v.allowable_displacement = {5.5, 7.5, 6.5};
+  v.young_mantissa = 200000.5;
+  v.young_exponent = 0;
+  v.ground_effective_width = 1.25;
+  v.anchor_effective_width = 0.75;
+  v.kh_switch = 3;
+  v.kh_value = 12.5;
+  v.road_loading_width = 2.5;
+  v.road_alpha = {2, 4};
+  v.k_reduction = 1;
+  v.anchor_life = 60;
+  v.anchor_corrosion_rate = 0.03;
+  v.anchor_corrosion_allowance = 2.5;
+  v.reduction_rate = 80;
+  v.significant_digits = 4;
+  v.projection = {1.5, 2.5, 3.5};
+  v.virtual_projection_flag = 1;
+  v.anchorage_top_offset = 0.25;
+  v.embedment_factor = 2.75;
+  v.pile_length_rounding = 0.5;
+  v.embedment_depth_input = 1;
+  v.embedment_depth = 12.25;
+  v.joint_reduction = {0.8, 0.45, 0.6};
+  v.anchorage_position_flag = 1;
+  v.anchor_tie_level = 1.25;
+  v.replacement_switch = 2;
+  v.replacement_saturated = 20.125;
+  v.replacement_wet = 18.25;
+  v.replacement_phi = 35.5;
+  v.replacement_surcharge = {10.125, 5.5};
+}
+
+void fill_plate_and_group(CalHkeValues& v) {
+  v.plate_top = 2.25;
+  v.plate_bottom = -0.75;
+  v.plate_tie_level = 0.5;
+  v.plate_safety_factor = {2.5, 1.5, 2.0};
+  v.cap_top = 3.25;
+  v.cap_bottom = 1.75;
+  v.cap_width = 4.5;
+  v.group_tie_level = 2.5;
+  v.cap_tie_offset = 0.75;
+  v.group_method = 1;
+  v.concrete_unit_weight = 24.5;
+  v.pile_head_spring = 2;
+  v.group_pile_kind = 1;
+  v.group_pipes = {{{-20.5, 600.5, 12.5, 70000, 2300, 1, 15.5}, {-18.25, 500.5, 9.5, 40000, 1600, 0, -15.5}}};
+  v.group_h_piles = {{{-21.5, 300.5, 305.5, 10.5, 15.5, 20200, 1350, 0, 10.5},
+                      {-19.75, 350.5, 355.5, 12.5, 19.5, 40300, 2300, 1, -10.5}}};
+  v.qu_divisor = 60.5;
+  v.backfill_top = 1.75;
+  v.backfill_bottom = -4.25;
+  v.backfill_top_width = 5.5;
+  v.backfill_slope = 1.5;
+  v.installation_method = kHkeEmbeddedPile;
+  v.bearing.values = {{{0.75, 30.5}, {1, 28}}};
+}
+
+CalHkeSoilTable soil_table(double top, int layers, double friction) {
+  CalHkeSoilTable t;
+  for (int k = 0; k < layers; ++k) {
+    t.layers.push_back({top - 3.5 * k, 18.125, 10.25, 20.375, 1 + k % 3, 30.5 + k, 0.5 * k, 0.25 * k, 0.5, 12.5 + k,
+                        k % 3, (k + 1) % 3});
+  }
+  t.last_bottom = top - 3.5 * layers;
+  t.wall_friction = {friction, -friction, friction + 1, 1 - friction};
+  t.ground_slope = 2.5;
+  return t;
+}
+
+CalHkeList<CalHkeUserRow> user_table(double top, int rows) {
+  CalHkeList<CalHkeUserRow> table;
+  table.count = rows;
+  for (int r = 0; r < rows; ++r) table.entries.push_back({top - r, top - r - 1, 45.5 + r, 30.5 - r});
+  return table;
+}
+
+// Every value gets one of its own, so a value written or read in the wrong
+// place shows.
+CalHke distinct_file() {
+  CalHke f;
+  fill_switches_and_levels(f.values);
+  fill_tie_member_and_wales(f.values);
+  fill_anchor_pile(f.values);
+  fill_plate_and_group(f.values);
+  f.ties = {2, {3, 5}};
+  f.wales = {1, {42}};
+  f.anchor_sections = {3, {101, 102, 205}};
+  f.anchor_added_sections = {1, {7}};
+  f.pipe_piles = {{800.5, 12.5, 150000, 3750, 9.0}, {1000.5, 14.5, 300000, 6000, 9.0}};
+  f.h_piles = {{300.5, 305.5, 10.5, 15.5, 20200, 1350}};
+  f.land = soil_table(3.5, 3, 15.5);
+  f.replacement = soil_table(2.5, 1, 10.5);
+  f.land_angles = {user_table(3.5, 2), user_table(3.5, 1)};
+  f.replacement_angles = {user_table(2.5, 0), user_table(2.5, 3)};
+  f.plate_active = {{{1, {{2.25, -0.75, 3.333, 6.667}}}, user_table(2.25, 0)}};
+  f.plate_passive = {{user_table(2.25, 0), {1, {{2.25, -0.75, 1.125, 2.5}}}}};
+  f.moment_levels = {2, {3.5, -4.25}};
+  return f;
+}
+
+CalHke read_back(const CalHke& written) {
+  EXPECT_TRUE(write_cal_hke("CAL_HKE.DAT", written));
+  CalHke read;
+  read_cal_hke("CAL_HKE.DAT", read);
+  return read;
+}
+
+// The forms a record takes by the switches that choose its lines.
+struct Variant {
+  const char* name;
+  std::function<void(CalHke&)> change;
+};
+
+TEST(CalHke, EveryRecordReadsBackInItsPlace) {
+  const Variant variants[] = {
+      {"chang", [](CalHke&) {}},
+      {"plate with the user's surcharge flags",
+       [](CalHke& f) {
+         f.values.anchorage_type = kHkeAnchorPlate;
+         f.values.surcharge_flags = {0, 1, 2, 0};
+         f.values.kh_switch = 5;
+         f.values.kh_value = 12.125;
+       }},
+      {"group with E0",
+       [](CalHke& f) {
+         f.values.anchorage_type = kHkeAnchorPileGroup;
+         f.values.kh_switch = 6;
+       }},
+      {"port institute given",
+       [](CalHke& f) {
+         f.values.anchor_pile_method = 1;
+         f.values.kh_switch = 1;
+         f.values.subgrade_coefficient = 1500.5;
+         f.values.kh_value = 0;
+       }},
+      {"port institute on S-type ground",
+       [](CalHke& f) {
+         f.values.anchor_pile_method = 2;
+         f.values.kh_switch = 2;
+         f.values.kh_value = 0.25;
+       }},
+      {"every tie and wale",
+       [](CalHke& f) {
+         f.ties = {kEveryCatalogRow, {}};
+         f.wales = {kEveryCatalogRow, {}};
+       }},
+      {"driven piles",
+       [](CalHke& f) {
+         f.values.installation_method = kHkeDrivenPile;
+         f.values.bearing.values = {{{35, 28.5}, {30, 22}}};
+       }},
+      {"inner excavation",
+       [](CalHke& f) {
+         f.values.installation_method = kHkeInnerExcavationPile;
+         f.values.bearing = {6, {{{35, 0}, {28.5, 12}}}, 1};
+       }},
+      {"cast in place",
+       [](CalHke& f) {
+         f.values.installation_method = kHkeCastInPlacePile;
+         f.values.bearing = {};
+       }},
+      {"empty lists and tables",
+       [](CalHke& f) {
+         f.anchor_sections = {};
+         f.anchor_added_sections = {};
+         f.pipe_piles = {};
+         f.h_piles = {};
+         f.land = soil_table(3.5, 0, 0);
+         f.land_angles = {};
+         f.moment_levels = {};
+       }},
+  };
+  for (const Variant& variant : variants) {
+    SCOPED_TRACE(variant.name);
+    ScratchFolder folder;
+    CalHke written = distinct_file();
+    variant.change(written);
+    EXPECT_EQ(read_back(written), written);
+  }
+}
+
+// The stored engine input of the sample quay, read and written again, gives
+// its own bytes: every line keeps its number form and its label.
+TEST(CalHke, TheSampleFileIsWrittenBackByteForByte) {
+  ScratchFolder folder;
+  CalHke sample;
+  read_cal_hke(kSample, sample);
+  EXPECT_EQ(sample.values.program_mode, 2);
+  EXPECT_EQ(sample.land.layers.size(), 4u);
+  ASSERT_TRUE(write_cal_hke("CAL_HKE.DAT", sample));
+  EXPECT_EQ(file_bytes("CAL_HKE.DAT"), file_bytes(kSample));
+}
+
+// A line of the written file replaced, as no writer of ours would make it.
+struct DamagedLine {
+  std::string label;  // the line that ends with it
+  int occurrence;     // among the lines with that label, from 0
+  std::string replacement;
+  std::string message;  // a part of the error box's text
+};
+
+TEST(CalHke, DamagedFilesEndTheRunNamingTheFileAndLine) {
+  const DamagedLine cases[] = {
+      // Short and unreadable lines.
+      {"$丸め方法", 0, "", "(ERROR)-入力データファイル(CAL_HKE.DAT)の5行目の値()が数値ではありません."},
+      {"$けん引力", 0, "abc $けん引力", "(CAL_HKE.DAT)の9行目の値(abc)が数値ではありません"},
+      {"$タイ材負担幅", 0, " $タイ材負担幅", "(CAL_HKE.DAT)の46行目の値($タイ材負担幅)が数値ではありません"},
+      {" 28 ", 0, " 0.75  30.5  1 ", "(CAL_HKE.DAT)の278行目の杭の支持力データが正しくありません."},
+      // Non-finite and huge values.
+      {"$けん引力", 0, "nan $けん引力", "(CAL_HKE.DAT)の9行目の値(nan)が数値ではありません"},
+      {"$けん引力", 0, "inf $けん引力", "(CAL_HKE.DAT)の9行目の値(inf)が数値ではありません"},
+      {"$タイ材取付高", 0, "1e308 $タイ材取付高", "(CAL_HKE.DAT)の44行目の値(1e308)が範囲を超えています"},
+      {"$標高", 1, "-1e13 $標高", "の値(-1e13)が範囲を超えています"},
+      {"$控え組杭杭フラグ    ", 0, "999999999999 $控え組杭杭フラグ", "の値(999999999999)が整数ではありません"},
+      // Switches and kinds out of their domain.
+      {"$控え組杭杭フラグ    ", 0, " 2 $控え組杭杭フラグ", "控え組杭の杭種(2)が範囲(0～1)を超えています"},
+      {"$分担本数", 0, " 40000 $分担本数", "(CAL_HKE.DAT)の10行目の分担本数(40000)が範囲(-32768～32767)を超えています"},
+      {"$タイ材負担幅ﾌﾗｸﾞ", 0, " 2 $タイ材負担幅ﾌﾗｸﾞ", "タイ材負担幅ﾌﾗｸﾞ(2)が範囲(0～1)"},
+      {"$タイ材負担幅矢板枚数", 0, " 99999 $タイ材負担幅矢板枚数", "タイ材負担幅矢板枚数(99999)が範囲"},
+      {"$タイ材材質", 0, " 7 $タイ材材質", "(CAL_HKE.DAT)の51行目のタイ材材質(7)が範囲(1～6)を超えています"},
+      {"$タイ材材質", 0, " 0 $タイ材材質", "タイ材材質(0)が範囲(1～6)"},
+      {"$タイ材の引張り荷重の取り扱い(けん引時)", 0, " 2 $タイ材の引張り荷重の取り扱い(けん引時)",
+       "タイ材の引張り荷重の取り扱い(2)が範囲(0～1)"},
+      {"$矢板間距離入力SW", 0, " 3 $矢板間距離入力SW", "矢板間距離入力SW(3)が範囲(0～2)"},
+      {"$崩壊角立ち上げ位置SW", 0, " 0 $崩壊角立ち上げ位置SW", "崩壊角立ち上げ位置SW(0)が範囲(1～2)"},
+      {"$たわみ曲線法の場合のフラグ", 0, " 2 $たわみ曲線法の場合のフラグ", "たわみ曲線法の場合のフラグ(2)"},
+      {"$上載荷重考慮フラグ(受働崩壊角)", 0, "-1 $上載荷重考慮フラグ(受働崩壊角)",
+       "上載荷重考慮フラグ(-1)が範囲(0～2)"},
+      {"$崩壊面交点位置SW", 0, " 2 $崩壊面交点位置SW", "崩壊面交点位置SW(2)が範囲(0～1)"},
+      {"$控え矢板の指定方法", 0, " 10 $控え矢板の指定方法", "控え矢板の指定方法(10)が範囲(1～9)"},
+      {"$Ｕ型矢板の指定方法", 0, " 5 $Ｕ型矢板の指定方法", "Ｕ型矢板の指定方法(5)が範囲(1～4)"},
+      {"$許容応力SW", 0, " 3 $許容応力SW", "許容応力SW(3)が範囲(1～2)"},
+      {"$根入れ深度入力SW", 0, " 3 $根入れ深度入力SW", "根入れ深度入力SW(3)が範囲(0～2)"},
+      {"$置き換え土SW", 0, " 0 $置き換え土SW", "置き換え土SW(0)が範囲(1～2)"},
+      {"$控え組杭計算方法", 0, " 2 $控え組杭計算方法", "控え組杭計算方法(2)が範囲(0～1)"},
+      {"$杭頭軸方向ばね係数フラグ", 0, " 3 $杭頭軸方向ばね係数フラグ", "杭頭軸方向ばね係数フラグ(3)が範囲(0～2)"},
+      {"$押し込み杭の負の周面摩擦フラグ", 1, " 3 $押し込み杭の負の周面摩擦フラグ", "負の周面摩擦フラグ(3)が範囲(0～2)"},
+      {"$土性", 0, " 4 $土性", "土性(4)が範囲(1～3)"},
+      {"$選択タイ材数", 0, "-2 $選択タイ材数", "選択タイ材数(-2)が範囲(-1～100)"},
+      // Counts beyond their tables and the reader's own checks.
+      {"$選択タイ材数", 0, " 0 $選択タイ材数", "(ERROR)-タイ材が選択されていません."},
+      {"$選択腹おこし材数", 0, " 0 $選択腹おこし材数", "(ERROR)-腹おこし材が選択されていません."},
+      {"$選択タイ材数", 0, " 101 $選択タイ材数", "選択タイ材数(101)が正しくありません"},
+      {"$任意矢板指定数", 0, " 101 $任意矢板指定数", "任意矢板指定数(101)が正しくありません"},
+      {"$土層数", 0, " 18 $土層数", "主働側の土層数(18)が正しくありません"},
+      {"$土層数", 1, "-1 $土層数", "置換え土の土層数(-1)が正しくありません"},
+      {"$土層数", 2, " 26 $土層数", "土層数(26)が正しくありません"},
+      {"$任意位置曲げモーメント算出個数", 0, " 151 $任意位置曲げモーメント算出個数",
+       "任意位置曲げモーメント算出個数(151)"},
+      {"$鋼管杭材質", 0, " 2 $鋼管杭材質", "(ERROR)-鋼管杭材質が正しくありません(0～1)."},
+      {" 3 ", 0, " 5 ", "(ERROR)-該当する杭の打ち込み方法SWが検索できません."},
+  };
+  for (const DamagedLine& c : cases) {
+    SCOPED_TRACE(c.replacement);
+    ScratchFolder folder;
+    std::vector<std::string> lines = cal_hke_lines(distinct_file());
+    int seen = 0;
+    bool replaced = false;
+    for (std::string& line : lines) {
+      if (line.ends_with(c.label) && seen++ == c.occurrence) {
+        line = c.replacement;
+        replaced = true;
+      }
+    }
+    ASSERT_TRUE(replaced);
+    ASSERT_TRUE(platform::write_lines("CAL_HKE.DAT", lines, platform::LineEnd::CrLf));
+    BoxRecorder boxes;
+    CalHke read;
+    EXPECT_EQ(exit_code_of([&] { read_cal_hke("CAL_HKE.DAT", read); }), 1);
+    EXPECT_NE(boxes.last_text().find(c.message), std::string::npos) << boxes.last_text();
+  }
+}
+
+// The bearing line of an inner-excavation pile: its tip treatment and skin
+// friction option within their values.
+TEST(CalHke, DamagedBearingLinesEndTheRun) {
+  const std::pair<std::string, std::string> cases[] = {
+      {" 7  35  0  28.5  12  1 ", "(ERROR)-中堀工法のSWの種類がどれにも該当しません."},
+      {" 2  35  0  28.5  12  2 ", "周面摩擦の取り扱い(2)が範囲(0～1)"},
+      {" 2  35  0  28.5 ", "杭の支持力データが正しくありません"},
+  };
+  for (const auto& [line, message] : cases) {
+    SCOPED_TRACE(line);
+    ScratchFolder folder;
+    CalHke file = distinct_file();
+    file.values.installation_method = kHkeInnerExcavationPile;
+    file.values.bearing = {2, {{{35, 0}, {28.5, 12}}}, 1};
+    std::vector<std::string> lines = cal_hke_lines(file);
+    bool replaced = false;
+    for (std::string& text : lines) {
+      if (text == " 2  35  0  28.5  12  1 ") {
+        text = line;
+        replaced = true;
+      }
+    }
+    ASSERT_TRUE(replaced);
+    ASSERT_TRUE(platform::write_lines("CAL_HKE.DAT", lines, platform::LineEnd::CrLf));
+    BoxRecorder boxes;
+    CalHke read;
+    EXPECT_EQ(exit_code_of([&] { read_cal_hke("CAL_HKE.DAT", read); }), 1);
+    EXPECT_NE(boxes.last_text().find(message), std::string::npos) << boxes.last_text();
+  }
+}
+
+TEST(CalHke, AFileThatEndsEarlyEndsTheRun) {
+  ScratchFolder folder;
+  std::vector<std::string> lines = cal_hke_lines(distinct_file());
+  lines.resize(12);
+  ASSERT_TRUE(platform::write_lines("CAL_HKE.DAT", lines, platform::LineEnd::CrLf));
+  BoxRecorder boxes;
+  CalHke read;
+  EXPECT_EQ(exit_code_of([&] { read_cal_hke("CAL_HKE.DAT", read); }), 1);
+  EXPECT_EQ(boxes.last_text(),
+            "(ERROR)-入力データファイル(CAL_HKE.DAT)のデータが不足しています(12行目で終わっています).");
+}
+
+TEST(CalHke, AMissingFileEndsTheRun) {
+  ScratchFolder folder;
+  BoxRecorder boxes;
+  CalHke read;
+  EXPECT_EQ(exit_code_of([&] { read_cal_hke("CAL_HKE.DAT", read); }), 1);
+  EXPECT_EQ(boxes.last_text(), "(ERROR)-入力データファイル(CAL_HKE.DAT)がオープンできません.");
+}
+
+}  // namespace
+}  // namespace formats

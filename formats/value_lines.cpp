@@ -1,0 +1,43 @@
+#include "formats/value_lines.h"
+
+#include <cmath>
+#include <optional>
+
+#include "platform/program_exit.h"
+
+namespace engine {
+
+void refuse_line(const ValueReader& in, std::string_view what) {
+  fatal_error("(ERROR)-入力データファイル(" + in.file_name() + ")の" + std::to_string(in.line_number()) + "行目の" +
+              std::string(what) + "が正しくありません.");
+}
+
+int read_row_count(ValueReader& in, int capacity, std::string_view what) {
+  const int count = in.integer();
+  if (count < 0 || count > capacity) {
+    refuse_line(in, std::string(what) + "(" + std::to_string(count) + ")");
+  }
+  return count;
+}
+
+ValueLine::ValueLine(ValueReader& in, std::string_view what) : in_(in), what_(what), line_(in.line()) {}
+
+double ValueLine::real() {
+  const double value = to_real(token());
+  if (!(std::fabs(value) <= kLargestInputValue)) refuse_line(in_, what_);
+  return value;
+}
+
+int ValueLine::integer() {
+  const std::optional<int> value = whole_number(token());
+  if (!value) refuse_line(in_, what_);
+  return *value;
+}
+
+std::string ValueLine::token() {
+  std::string value = next_token(line_);
+  if (value.empty() || !is_number_token(value)) refuse_line(in_, what_);
+  return value;
+}
+
+}  // namespace engine
