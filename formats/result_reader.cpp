@@ -85,6 +85,13 @@ void ResultLine::refuse(std::string_view what) const {
               "行目の" + std::string(what) + ".");
 }
 
+ResultFile::ResultFile(std::FILE* file, std::string name) : file_(file), name_(std::move(name)) {
+  // Each line notes where it starts (ftell). A stream opened and never
+  // positioned asks the system for its offset at every ftell; positioned once
+  // (here, where it stands), it keeps the offset itself.
+  std::fseek(file_, 0, SEEK_CUR);
+}
+
 ResultLine ResultFile::line() {
   char part[kLinePartBytes + 1];
   while (true) {

@@ -63,7 +63,7 @@ private:
 // An open result file and its name, for the messages.
 class ResultFile {
 public:
-  ResultFile(std::FILE* file, std::string name) : file_(file), name_(std::move(name)) {}
+  ResultFile(std::FILE* file, std::string name);
 
   // The next data line. At the end of the file the program ends with the
   // error box: a section never runs on the last line read.

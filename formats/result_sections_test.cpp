@@ -248,6 +248,18 @@ TEST(DamagedResultFiles, AreRefusedNamingTheFileAndTheLine) {
     EXPECT_EQ(text.rfind("(ERROR)-結果ファイル(NEIRE.SIK)の", 0), 0U) << text;
     EXPECT_NE(text.find(c.message), std::string::npos) << text;
   }
+  // A stream already read in part is taken where it stands, and its lines are
+  // still named by their place in the whole file.
+  {
+    BoxRecorder boxes;
+    auto file = file_with("first line, read before\r\n" + with_row("0x7fffffff 2 2"));
+    char first[64];
+    ASSERT_NE(std::fgets(first, sizeof first, file.get()), nullptr);
+    ResultFile result(file.get(), "NEIRE.SIK");
+    EXPECT_EQ(exit_code_of([&] { moments(result); }), 1);
+    ASSERT_EQ(boxes.boxes.size(), 1U);
+    EXPECT_NE(boxes.boxes[0].text.find("5行目の値(0x7fffffff)"), std::string::npos) << boxes.boxes[0].text;
+  }
   // The same rows, sound, read as written.
   auto file = file_with("$ heading\r\n3 3 4\r\n" + sound_rows);
   ResultFile result(file.get(), "NEIRE.SIK");

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -188,16 +187,15 @@ private:
   }
 
   void read_file(const char* name, const std::vector<KeyRule>& rules) {
-    std::ifstream file(platform::find_file_ci(folder_, name), std::ios::binary);
-    if (!file) {
+    auto lines = platform::read_lines(platform::find_file_ci(folder_, name));
+    if (!lines) {
       if (reading_ == TrialReading::Strict) engine::fatal_error(file_error(name, "がｵｰﾌﾟﾝできません."));
       read_.problems.push_back(std::string(name) + " がありません.");
       return;
     }
     file_ = name;
-    std::string line;
     row_number_ = 0;
-    while (std::getline(file, line)) {
+    for (std::string& line : *lines) {
       ++row_number_;
       engine::strip_newlines(line);
       if (line.empty() || line.front() == '#') continue;

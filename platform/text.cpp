@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
 #include <mutex>
 #include <system_error>
 
@@ -96,18 +95,33 @@ std::string utf8_to_cp932(std::string_view utf8) {
   return converter.convert(utf8);
 }
 
+std::optional<std::string> read_whole_file(const std::filesystem::path& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return std::nullopt;
+  std::string content;
+  char buffer[8192];
+  std::size_t count = 0;
+  while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) content.append(buffer, count);
+  const bool failed = std::ferror(file) != 0;
+  std::fclose(file);
+  if (failed) return std::nullopt;
+  return content;
+}
+
 std::optional<TextLines> read_text_lines(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
+  const auto content = read_whole_file(path);
+  if (!content) return std::nullopt;
   TextLines text;
-  std::string line;
-  while (std::getline(in, line)) {
-    // getline meets the end of the file only on a line without its line end.
-    text.last_line_ended = !in.eof();
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    text.lines.push_back(line);
+  const std::string_view whole(*content);
+  std::size_t start = 0;
+  while (start < whole.size()) {
+    const std::size_t end = whole.find('\n', start);
+    text.last_line_ended = end != std::string_view::npos;
+    std::string_view line = whole.substr(start, text.last_line_ended ? end - start : std::string_view::npos);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    text.lines.emplace_back(line);
+    start = text.last_line_ended ? end + 1 : whole.size();
   }
-  if (in.bad()) return std::nullopt;
   return text;
 }
 
@@ -171,14 +185,67 @@ bool write_lines(const std::filesystem::path& path, const std::vector<std::strin
 
 namespace {
 
+char ascii_lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
 bool equal_ignoring_ascii_case(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
+    if (ascii_lower(a[i]) != ascii_lower(b[i])) return false;
   }
   return true;
 }
+
+}  // namespace
+
+// The names of the current folder's entries, read at the first name that is
+// not there under its own spelling, one after another in one string (each
+// ended by a zero byte): a batch program is short-lived, and a table of
+// several hundred names would cost it more pages of memory than it saves.
+class CurrentFolderIndex::Names {
+public:
+  std::filesystem::path find(std::string_view name) {
+    const std::filesystem::path exact = std::filesystem::path(".") / std::string(name);
+    std::error_code error;
+    if (std::filesystem::exists(exact, error)) return exact;
+    if (!read_) read_entries();
+    bool known = false;
+    for (std::size_t at = 0; at < names_.size();) {
+      const std::string_view entry(names_.c_str() + at);
+      at += entry.size() + 1;
+      if (entry == name) {
+        known = true;
+      } else if (equal_ignoring_ascii_case(entry, name)) {
+        // An entry the program has since removed is no longer there.
+        std::filesystem::path found = std::filesystem::path(".") / std::string(entry);
+        if (std::filesystem::exists(found, error)) return found;
+      }
+    }
+    // The file, if the program creates it, is created under this spelling.
+    if (!known) add(name);
+    return exact;
+  }
+
+private:
+  void read_entries() {
+    read_ = true;
+    DIR* entries = ::opendir(".");
+    if (entries == nullptr) return;
+    while (const dirent* entry = ::readdir(entries)) add(entry->d_name);
+    ::closedir(entries);
+  }
+
+  void add(std::string_view name) {
+    names_.append(name);
+    names_.push_back('\0');
+  }
+
+  bool read_ = false;
+  std::string names_;
+};
+
+namespace {
+
+CurrentFolderIndex::Names* current_folder_names = nullptr;
 
 }  // namespace
 
@@ -202,7 +269,16 @@ std::filesystem::path find_file_ci(const std::filesystem::path& folder, std::str
   return found;
 }
 
-std::filesystem::path find_file_ci(std::string_view name) { return find_file_ci(".", name); }
+CurrentFolderIndex::CurrentFolderIndex() : names_(std::make_unique<Names>()), outer_(current_folder_names) {
+  current_folder_names = names_.get();
+}
+
+CurrentFolderIndex::~CurrentFolderIndex() { current_folder_names = outer_; }
+
+std::filesystem::path find_file_ci(std::string_view name) {
+  if (current_folder_names != nullptr) return current_folder_names->find(name);
+  return find_file_ci(".", name);
+}
 
 std::filesystem::path executable_folder() {
   std::error_code error;

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,11 @@ std::string cut_at_char_boundary(std::string_view text, std::size_t max_bytes);
 // Conversions through iconv. Bytes that do not convert become '?'.
 std::string cp932_to_utf8(std::string_view cp932);
 std::string utf8_to_cp932(std::string_view utf8);
+
+// The whole content of a file; nullopt when it cannot be opened or read. It
+// reads through a C stream: a C++ stream object would set up the C++ locale
+// machinery, which costs each start of a batch program more than its reading.
+std::optional<std::string> read_whole_file(const std::filesystem::path& path);
 
 // Reads a whole text file into lines without their line ends (CR LF and LF are
 // both accepted; a last line without a line end is kept). nullopt when the file
@@ -85,6 +91,29 @@ std::filesystem::path find_file_ci(const std::filesystem::path& folder, std::str
 
 // The same lookup in the current folder (the program folder of a batch program).
 std::filesystem::path find_file_ci(std::string_view name);
+
+// A batch program has the program folder to itself while it runs: the chain
+// starts one program at a time, and a chooser it starts answers in a file the
+// program has written. While an index lives, find_file_ci(name) reads the
+// entries of the current folder once and keeps them, instead of reading the
+// whole folder again for each name that is not there under its own spelling
+// (each output of a run, which the main program deletes before the chain).
+// A name it hands out for a file that is not there is kept under that
+// spelling, so that the file the program then creates is found under any
+// case. Indexes nest; the innermost one serves.
+class CurrentFolderIndex {
+public:
+  CurrentFolderIndex();
+  ~CurrentFolderIndex();
+  CurrentFolderIndex(const CurrentFolderIndex&) = delete;
+  CurrentFolderIndex& operator=(const CurrentFolderIndex&) = delete;
+
+  class Names;
+
+private:
+  std::unique_ptr<Names> names_;
+  Names* outer_;
+};
 
 // The folder that holds the running executable.
 std::filesystem::path executable_folder();

@@ -56,6 +56,38 @@ TEST_F(TempFolder, ReadLinesAcceptsCrLfAndLf) {
   EXPECT_FALSE(platform::read_lines(folder_ / "missing.txt"));
 }
 
+TEST_F(TempFolder, ReadTextLinesTellsWhetherTheLastLineWasEnded) {
+  struct Case {
+    std::string bytes;
+    std::vector<std::string> lines;
+    bool last_line_ended;
+  };
+  const Case cases[] = {
+      {"", {}, true},
+      {"one", {"one"}, false},
+      {"one\n", {"one"}, true},
+      {"one\r\ntwo", {"one", "two"}, false},
+      {"one\r\n\r\n", {"one", ""}, true},
+      {"\n\n", {"", ""}, true},
+      {"a\rb\r\r\n", {"a\rb\r"}, true},  // one CR before the LF belongs to the line end
+      {"last\r", {"last"}, false},
+      {std::string("nul\0byte\n", 9), {std::string("nul\0byte", 8)}, true},
+  };
+  for (const Case& c : cases) {
+    std::ofstream(folder_ / "a.txt", std::ios::binary | std::ios::trunc) << c.bytes;
+    const auto text = platform::read_text_lines(folder_ / "a.txt");
+    ASSERT_TRUE(text) << c.bytes;
+    EXPECT_EQ(text->lines, c.lines) << c.bytes;
+    EXPECT_EQ(text->last_line_ended, c.last_line_ended) << c.bytes;
+  }
+  // A folder cannot be read as a file.
+  EXPECT_FALSE(platform::read_text_lines(folder_));
+  EXPECT_FALSE(platform::read_whole_file(folder_));
+  const std::string long_content(100000, 'x');
+  std::ofstream(folder_ / "long.txt", std::ios::binary) << long_content;
+  EXPECT_EQ(platform::read_whole_file(folder_ / "long.txt"), long_content);
+}
+
 TEST_F(TempFolder, WriterEndsLinesAsAskedAndReplacesTheFileOnlyOnCommit) {
   const auto path = folder_ / "OUT.DAT";
   std::ofstream(path, std::ios::binary) << "old";
@@ -97,4 +129,37 @@ TEST_F(TempFolder, FixedNamesAreFoundWithoutRegardToCase) {
   EXPECT_EQ(platform::find_file_ci(folder_, "hroks.dat"), folder_ / "hroks.dat");
   // A name that is not there is created under the system's own spelling.
   EXPECT_EQ(platform::find_file_ci(folder_, "CAL_DAT.DAT"), folder_ / "CAL_DAT.DAT");
+}
+
+TEST_F(TempFolder, TheKeptIndexOfTheCurrentFolderFollowsWhatTheProgramDoes) {
+  const fs::path here(".");
+  std::ofstream("hroks.dat") << "x";
+  std::ofstream("Yaita.D01") << "x";
+  const platform::CurrentFolderIndex index;
+  EXPECT_EQ(platform::find_file_ci("HROKS.DAT"), here / "hroks.dat");
+  EXPECT_EQ(platform::find_file_ci("yaita.d01"), here / "Yaita.D01");
+  // A name that is not there is handed out under its own spelling; the file
+  // created under it is then found under any case.
+  EXPECT_EQ(platform::find_file_ci("RQDX1000.PDT"), here / "RQDX1000.PDT");
+  std::ofstream("RQDX1000.PDT") << "x";
+  EXPECT_EQ(platform::find_file_ci("rqdx1000.pdt"), here / "RQDX1000.PDT");
+  // An entry removed since it was read is no longer found; the file made
+  // again under the system's spelling is.
+  fs::remove("hroks.dat");
+  EXPECT_EQ(platform::find_file_ci("HROKS.DAT"), here / "HROKS.DAT");
+  std::ofstream("HROKS.DAT") << "x";
+  EXPECT_EQ(platform::find_file_ci("Hroks.Dat"), here / "HROKS.DAT");
+  // The lookup in a named folder never uses the index.
+  std::ofstream("later.tmp") << "x";
+  EXPECT_EQ(platform::find_file_ci(here, "LATER.TMP"), here / "later.tmp");
+}
+
+TEST_F(TempFolder, WithoutAKeptIndexTheCurrentFolderIsReadAtEachLookup) {
+  const fs::path here(".");
+  {
+    const platform::CurrentFolderIndex index;
+    EXPECT_EQ(platform::find_file_ci("DOSUI.TMP"), here / "DOSUI.TMP");
+  }
+  std::ofstream("dosui.tmp") << "x";
+  EXPECT_EQ(platform::find_file_ci("DOSUI.TMP"), here / "dosui.tmp");
 }

@@ -3,10 +3,9 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <limits>
 
+#include "platform/text.h"
 #include "project/byte_text.h"
 
 namespace app {
@@ -16,11 +15,9 @@ ItemReader::ItemReader(std::string content) : content_(std::move(content)) {}
 std::optional<ItemReader> ItemReader::open(const std::filesystem::path& path) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return ItemReader(std::move(content));
+  auto content = platform::read_whole_file(path);
+  if (!content) return std::nullopt;
+  return ItemReader(std::move(*content));
 }
 
 bool ItemReader::at_end() const {

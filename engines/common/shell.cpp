@@ -6,10 +6,12 @@
 #include <string>
 
 #include "platform/boxes.h"
+#include "platform/text.h"
 
 namespace engine {
 
 int run_program(std::string_view /*caption*/, const std::function<void()>& main_routine) {
+  const platform::CurrentFolderIndex folder_index;
   try {
     main_routine();
     return 0;

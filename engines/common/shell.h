@@ -24,7 +24,9 @@ inline constexpr std::size_t kMaxTableBytes = 65000;
 // Runs a program's main routine: arguments are never read, a normal return
 // gives 0, ProgramExit gives its code, anything else thrown gives the error
 // box and 1. `caption` is the program's window caption, which names the
-// program; this system shows no hidden window, so nothing displays it.
+// program; this system shows no hidden window, so nothing displays it. While
+// the routine runs, the program folder's names are kept
+// (platform::CurrentFolderIndex).
 int run_program(std::string_view caption, const std::function<void()>& main_routine);
 
 // Opens the file `name` of the current folder (any case of its name) with
