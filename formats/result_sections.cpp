@@ -149,13 +149,17 @@ void write_moment_section(std::FILE* file, const MomentTable& table, std::string
 void write_other_loads(std::FILE* file, const OtherLoadsTable& table, std::string_view heading) {
   write_heading(file, heading);
   std::fprintf(file, "%d\n", table.load_count);
+  write_other_load_rows(file, table);
+  if (table.load_count > 0) std::fprintf(file, "%f %f\n", table.moment_total, table.force_total);
+}
+
+void write_other_load_rows(std::FILE* file, const OtherLoadsTable& table) {
   for (int k = 0; k < table.load_count; ++k) {
     std::fprintf(file, "%f %f %f %f\n", table.load_level[k], table.load_arm[k], table.load_force[k],
                  table.load_moment[k]);
     const std::string_view name = table.load_name[k].view();
     std::fprintf(file, "%.*s\n", static_cast<int>(name.size()), name.data());
   }
-  if (table.load_count > 0) std::fprintf(file, "%f %f\n", table.moment_total, table.force_total);
 }
 
 }  // namespace formats

@@ -102,5 +102,8 @@ void read_other_loads(engine::ResultFile& file, OtherLoadsTable& table);
 // The writers put the '$' heading line, then the section.
 void write_moment_section(std::FILE* file, const MomentTable& table, std::string_view heading);
 void write_other_loads(std::FILE* file, const OtherLoadsTable& table, std::string_view heading);
+// The rows of the other loads alone (two lines each), for a file that writes
+// their count itself and no sums.
+void write_other_load_rows(std::FILE* file, const OtherLoadsTable& table);
 
 }  // namespace formats

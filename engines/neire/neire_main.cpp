@@ -31,7 +31,8 @@ constexpr double kLargestExponent = 30.0;
 using Cases = std::vector<std::unique_ptr<CaseResults>>;
 
 platform::File open_loads() {
-  return engine::open_or_fail(kGairyokFileName, "rb", "(ERROR)-外力データファイル(GAIRYOK.DAT)がオープンできません.");
+  return engine::open_or_fail(formats::kGairyokDatFileName, "rb",
+                              "(ERROR)-外力データファイル(GAIRYOK.DAT)がオープンできません.");
 }
 
 // Young's modulus into the record: E, its mantissa and its exponent.
@@ -119,8 +120,8 @@ void neire_main() {
   engine::rounding_switch = s.rounding_switch;
 
   auto loads_file = open_loads();
-  GairyokReader loads(loads_file.get());
-  const int stage_flag = read_stage_flag(loads);
+  formats::GairyokReader loads(loads_file.get());
+  const int stage_flag = formats::read_gairyok_stage_flag(loads);
 
   engine::OutputFile sik(formats::kNeireSikFileName);
   formats::write_neire_sik_header(sik.get(), sik_header_of(s));
