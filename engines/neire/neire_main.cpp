@@ -16,6 +16,7 @@
 #include "engines/neire/section_trial.h"
 #include "engines/neire/strip_tables.h"
 #include "formats/cal_file_inf.h"
+#include "formats/neire_dat.h"
 #include "formats/neire_sik.h"
 #include "formats/output_file.h"
 #include "formats/trial_files.h"
@@ -84,7 +85,7 @@ void tell_verdict(TrialVerdict verdict) {
 
 void write_reaction_and_arc_files(const formats::CalNir& s, Cases& cases, const formats::SectionCheckRecord& r,
                                   const formats::RoweRecord& rowe) {
-  engine::OutputFile dat(kNeireDatFileName);
+  engine::OutputFile dat(formats::kNeireDatFileName);
   write_neire_dat(dat.get(), s, cases, r, rowe);
   dat.close();
   for (int c = 0; c < s.case_count; ++c) {

@@ -23,11 +23,6 @@ using engine::kWallCaseCount;
 // seismic fields of an ordinary-only run).
 inline constexpr double kTopSentinelLevel = 999.9;
 
-// Titles of the reaction sections of NEIRE.DAT, one per case: the method
-// that computed the reactions is read from them.
-inline constexpr const char* kFreeEarthReactionTitle = "フリーアースサポート法矢板反力データ";
-inline constexpr const char* kDeflectionReactionTitle = "たわみ曲線法矢板反力データ";
-
 inline constexpr int kMaxPressureRows = formats::kMaxGairyokPressureRows;
 
 // One side's pressure table as read from GAIRYOK.DAT.
