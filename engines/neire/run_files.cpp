@@ -7,6 +7,7 @@
 #include "engines/neire/result_records.h"
 #include "formats/neire_dat.h"
 #include "formats/neire_sik.h"
+#include "formats/trial_files.h"
 
 namespace neire {
 
@@ -18,14 +19,12 @@ double level(double depth) { return engine::level_from_depth(depth); }
 
 }  // namespace
 
-void write_trial_verdict(std::FILE* trl, TrialVerdict verdict) {
-  std::fprintf(trl, "ZKEKA,%d\n", static_cast<int>(verdict));
-}
+void write_trial_verdict(std::FILE* trl, TrialVerdict verdict) { formats::write_zkeka(trl, static_cast<int>(verdict)); }
 
 void write_trial_safety_factors(std::FILE* trl, const formats::CalNir& s, const formats::SectionCheckRecord& r) {
   if (s.method != formats::kFreeEarthSupport) return;
   for (int c = 0; c < s.case_count; ++c) {
-    std::fprintf(trl, "ZNEF%d,%1.2lf,%1.2lf\n", c + 1, r.tip_safety_factor[c], fes_required_factor(s, c));
+    formats::write_znef(trl, c, r.tip_safety_factor[c], fes_required_factor(s, c));
   }
 }
 
@@ -38,7 +37,7 @@ void write_trial_embedment(std::FILE* trl, const formats::CalNir& s, const forma
     value[c] =
         s.method == formats::kFreeEarthSupport ? r.required_tip_level[c] : r.sea_bottom_level[c] - r.case_depth[c];
   }
-  std::fprintf(trl, "ZNEIR,%1.3lf,%1.3lf,%1.3lf\n", value[0], value[1], r.tip_level);
+  formats::write_zneir(trl, value[0], value[1], r.tip_level);
 }
 
 void write_neire_dat(std::FILE* file, const formats::CalNir& s, const std::vector<std::unique_ptr<CaseResults>>& cases,
