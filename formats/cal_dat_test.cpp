@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "formats/cal_dat_samples_for_test.h"
 #include "platform/text.h"
 #include "tests/support/box_recorder.h"
 #include "tests/support/exit_code.h"
@@ -116,7 +117,8 @@ TEST(CalDat, EveryValueReadsBackInItsPlace) {
   CalDat rowe = distinct_file();
   rowe.settings.embedment_method_code = 6;
   rowe.settings.rowe_method_label = true;
-  for (const CalDat& written : {distinct_file(), rowe}) {
+  // The sound quay the engine's tests run on, as they write it.
+  for (const CalDat& written : {distinct_file(), rowe, testing::port_fixture()}) {
     EXPECT_EQ(read_back(written), written);
   }
 }

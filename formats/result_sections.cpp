@@ -21,9 +21,6 @@ void write_heading(std::FILE* file, std::string_view heading) {
 // blank), sandy, cohesive, cohesive with friction.
 constexpr int kFirstSoilKind = 0;
 constexpr int kLastSoilKind = 3;
-// The sign-change flag of a layer the engine did not look at (a passive
-// layer); the others are -1 (no strength), 0 (none) and 1 (a zero level).
-constexpr int kNoSignChangeRow = -999;
 
 // Reads the eight lines of layer `i`.
 void read_layer(ResultFile& file, formats::EarthPressureBlock& b, int i) {
@@ -88,7 +85,46 @@ void read_layer(ResultFile& file, formats::EarthPressureBlock& b, int i) {
   b.sign_change_level[i] = h.drawn();
 }
 
+void write_layer(std::FILE* file, const formats::EarthPressureBlock& b, int i) {
+  std::fprintf(file, "%d ", b.soil_kind[i]);
+  write_values(file, {b.seismic_coef_top[i], b.seismic_coef_bottom[i], b.level_top[i], b.level_bottom[i]});
+  write_values(file, {b.thickness[i], b.surcharge_top[i], b.surcharge_bottom[i]});
+  write_values(file, {b.overburden_top[i], b.overburden_bottom[i], b.saturated_unit_weight[i], b.reserved_c4[i],
+                      b.reserved_c5[i], b.unit_weight[i]});
+  write_values(file, {b.friction_angle[i], b.wall_angle[i], b.reserved_d3[i], b.reserved_d4[i], b.cohesion_top[i],
+                      b.cohesion_bottom[i]});
+  write_values(file, {b.pressure_coef_top[i], b.pressure_coef_bottom[i], b.seismic_angle_top[i],
+                      b.seismic_angle_bottom[i], b.clay_strength_a_top[i], b.clay_strength_a_bottom[i]});
+  write_values(
+      file, {b.clay_strength_b_top[i], b.clay_strength_b_bottom[i], b.pressure_top[i], b.pressure_bottom[i],
+             b.water_pressure_top[i], b.water_pressure_bottom[i], b.collapse_angle_top[i], b.collapse_angle_bottom[i]});
+  const auto& c = b.seabed_check;
+  write_values(file, {c[0][i], c[1][i], c[2][i], c[3][i], c[4][i], c[5][i], c[6][i], c[7][i]});
+  std::fprintf(file, "%d ", b.sign_change_flag[i]);
+  write_values(file, {b.sign_change_level[i]});
+}
+
 }  // namespace
+
+void write_values(std::FILE* file, std::initializer_list<double> values) {
+  const char* separator = "";
+  for (const double value : values) {
+    if (value == kUnusedValue) {
+      std::fprintf(file, "%s-9999.9", separator);
+    } else {
+      std::fprintf(file, "%s%f", separator, value);
+    }
+    separator = " ";
+  }
+  std::fprintf(file, "\n");
+}
+
+void write_earth_pressure_block(std::FILE* file, const EarthPressureBlock& block, std::string_view heading) {
+  write_heading(file, heading);
+  std::fprintf(file, "%d %d %d %f %f\n", block.layer_count, block.ground_top_layer, block.superstructure_top_layer,
+               block.wall_friction_angle, block.surface_slope_angle);
+  for (int i = 0; i < block.layer_count; ++i) write_layer(file, block, i);
+}
 
 void read_earth_pressure_block(ResultFile& file, formats::EarthPressureBlock& block) {
   ResultLine header = file.line();
@@ -149,13 +185,17 @@ void write_moment_section(std::FILE* file, const MomentTable& table, std::string
 void write_other_loads(std::FILE* file, const OtherLoadsTable& table, std::string_view heading) {
   write_heading(file, heading);
   std::fprintf(file, "%d\n", table.load_count);
+  write_other_load_rows(file, table);
+  if (table.load_count > 0) std::fprintf(file, "%f %f\n", table.moment_total, table.force_total);
+}
+
+void write_other_load_rows(std::FILE* file, const OtherLoadsTable& table) {
   for (int k = 0; k < table.load_count; ++k) {
     std::fprintf(file, "%f %f %f %f\n", table.load_level[k], table.load_arm[k], table.load_force[k],
                  table.load_moment[k]);
     const std::string_view name = table.load_name[k].view();
     std::fprintf(file, "%.*s\n", static_cast<int>(name.size()), name.data());
   }
-  if (table.load_count > 0) std::fprintf(file, "%f %f\n", table.moment_total, table.force_total);
 }
 
 }  // namespace formats

@@ -7,6 +7,7 @@
 // its '$' heading.
 
 #include <cstdio>
+#include <initializer_list>
 #include <string_view>
 
 #include "formats/fixed_text.h"
@@ -21,6 +22,12 @@ inline constexpr int kSeabedCheckValues = 8;
 inline constexpr std::size_t kLoadNameBytes = 20;
 // A moment table holds its points and two closing rows.
 inline constexpr int kClosingMomentRows = 2;
+// A value a section has no use for in its place (a passive side's water
+// pressure, a reserved column), written "-9999.9".
+inline constexpr double kUnusedValue = -9999.9;
+// The sign-change flag of a layer the engine did not look at (a passive
+// layer); the others are -1 (no strength), 0 (none) and 1 (a zero level).
+inline constexpr int kNoSignChangeRow = -999;
 
 // One side (active or passive) of one case: the earth-pressure strengths of
 // up to 25 layers. Index 0 is the first layer of the section.
@@ -100,7 +107,13 @@ void read_moment_section(engine::ResultFile& file, MomentTable& table, MomentLev
 void read_other_loads(engine::ResultFile& file, OtherLoadsTable& table);
 
 // The writers put the '$' heading line, then the section.
+void write_earth_pressure_block(std::FILE* file, const EarthPressureBlock& block, std::string_view heading);
 void write_moment_section(std::FILE* file, const MomentTable& table, std::string_view heading);
 void write_other_loads(std::FILE* file, const OtherLoadsTable& table, std::string_view heading);
+// The rows of the other loads alone (two lines each), for a file that writes
+// their count itself and no sums.
+void write_other_load_rows(std::FILE* file, const OtherLoadsTable& table);
+// One line of values, each "%f" but kUnusedValue, which is written "-9999.9".
+void write_values(std::FILE* file, std::initializer_list<double> values);
 
 }  // namespace formats

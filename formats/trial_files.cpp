@@ -537,6 +537,25 @@ void write_hsgm(std::FILE* trl, int load_case, const SectionCaseLine& l, bool li
   std::fprintf(trl, format, suffix(load_case), l.force, l.stress, l.limit, l.displacement, l.allowable_displacement);
 }
 
+void write_zdnmn(std::FILE* trl, int section_kind, double section_modulus, std::string_view name) {
+  std::fprintf(trl, "ZDNMN,%d,%1.0lf,%s\n", section_kind, section_modulus, quoted_trial_text(name).c_str());
+}
+
+void write_zsgm(std::FILE* trl, int load_case, double moment, double stress, double limit, bool limit_is_moment) {
+  const char* format = limit_is_moment ? "ZSGM%d,%1.3lf,%1.1lf,%1.3lf\n" : "ZSGM%d,%1.3lf,%1.1lf,%1.1lf\n";
+  std::fprintf(trl, format, suffix(load_case), moment, stress, limit);
+}
+
+void write_zkeka(std::FILE* trl, int verdict) { std::fprintf(trl, "ZKEKA,%d\n", verdict); }
+
+void write_znef(std::FILE* trl, int load_case, double safety_factor, double required) {
+  std::fprintf(trl, "ZNEF%d,%1.2lf,%1.2lf\n", suffix(load_case), safety_factor, required);
+}
+
+void write_zneir(std::FILE* trl, double ordinary, double seismic, double tip_level) {
+  std::fprintf(trl, "ZNEIR,%1.3lf,%1.3lf,%1.3lf\n", ordinary, seismic, tip_level);
+}
+
 void write_hbnf(std::FILE* trl, int load_case, double safety_factor, double required) {
   std::fprintf(trl, "HBNF%d,%1.2lf,%1.2lf\n", suffix(load_case), safety_factor, required);
 }

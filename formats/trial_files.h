@@ -189,7 +189,7 @@ std::vector<int> member_cases(const TrialResults& results);
 // The cases the front wall prints: 0 to cases_computed - 1.
 std::vector<int> wall_cases(const TrialResults& results);
 
-// The writers of the anchorage engine's lines, one per key. Line grammar: a
+// The writers of the engines' lines, one per key. Line grammar: a
 // five-character key, a comma, the values separated by commas without
 // blanks, a line feed. Integers "%d", reals with a fixed number of
 // decimals and no padding, fixed zeros as "0.0", texts in double quotes. A
@@ -197,6 +197,21 @@ std::vector<int> wall_cases(const TrialResults& results);
 // it, so a name can never break its line. Case lines carry the suffix 1
 // (ordinary), 2 (seismic) or 3 (towing); the writer of a trial writes a case
 // line only for a case it computes.
+
+// --- NEIRE.TRL ---
+
+// A tried front-wall section: section kind, corroded Z (cm3), name.
+void write_zdnmn(std::FILE* trl, int section_kind, double section_modulus, std::string_view name);
+// One case of a front-wall trial: the checked moment, the stress (0 for
+// sections judged by moment) and the limit, a moment for those sections.
+void write_zsgm(std::FILE* trl, int load_case, double moment, double stress, double limit, bool limit_is_moment);
+// The verdict of the section trial.
+void write_zkeka(std::FILE* trl, int verdict);
+// The safety factor of the free-earth-support balance at the decided tip and
+// the required one, per case.
+void write_znef(std::FILE* trl, int load_case, double safety_factor, double required);
+// Both cases' required levels and the decided tip level.
+void write_zneir(std::FILE* trl, double ordinary, double seismic, double tip_level);
 
 // --- HIKAE.TRL ---
 

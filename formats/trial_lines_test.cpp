@@ -22,6 +22,27 @@ using engine::kTowingCase;
 using test_support::read_file;
 using test_support::ScratchFolder;
 
+TEST(TrialLines, NeireTrlLinesFollowTheirFormats) {
+  ScratchFolder folder;
+  {
+    engine::OutputFile trl("NEIRE.TRL");
+    write_zdnmn(trl.get(), 2, 1340.6, "SP-III");
+    write_zsgm(trl.get(), kOrdinaryCase, 512.34567, 150.26, 180.0, false);
+    write_zsgm(trl.get(), kSeismicCase, 512.3, 0.0, 431.25, true);
+    write_znef(trl.get(), kSeismicCase, 2.456, 1.2);
+    write_zkeka(trl.get(), 1);
+    write_zneir(trl.get(), -12.3456, 999.9, -15.0);
+    trl.close();
+  }
+  EXPECT_EQ(read_file("NEIRE.TRL"),
+            "ZDNMN,2,1341,\"SP-III\"\n"
+            "ZSGM1,512.346,150.3,180.0\n"
+            "ZSGM2,512.300,0.0,431.250\n"
+            "ZNEF2,2.46,1.20\n"
+            "ZKEKA,1\n"
+            "ZNEIR,-12.346,999.900,-15.000\n");
+}
+
 TEST(TrialLines, HikaeTrlLinesFollowTheirFormats) {
   ScratchFolder folder;
   {

@@ -7,10 +7,12 @@
 #include <filesystem>
 #include <memory>
 
+#include "engines/epress/apparent_seismic_io.h"
+#include "formats/doatsu_sik.h"
+#include "formats/result_sections.h"
 #include "platform/process.h"
 #include "reports/common/chapter_file.h"
 #include "reports/common/zero_fill.h"
-#include "reports/presrep/doatsu_sections.h"
 #include "tests/support/chapter_fields.h"
 #include "tests/support/chapter_grammar.h"
 #include "tests/support/files.h"
@@ -70,8 +72,8 @@ TEST_F(SamplePressureReport, EveryChapterIsSoundAndPrintsThePressuresOfTheResult
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen("DOATSU.SIK", "rb"), &std::fclose);
   ASSERT_TRUE(stream);
   engine::ResultFile file(stream.get(), "DOATSU.SIK");
-  auto header = report::allocate_record<presrep::pressure_report_header>("x");
-  presrep::read_pressure_report_header(file, *header);
+  auto header = report::allocate_record<formats::DoatsuSikHeader>("x");
+  formats::read_doatsu_sik_header(file, *header);
   ASSERT_EQ(header->case_count, 2);
   auto blocks = std::vector<std::unique_ptr<formats::EarthPressureBlock>>();
   for (int i = 0; i < 4; ++i) blocks.push_back(report::allocate_record<formats::EarthPressureBlock>("x"));
@@ -79,7 +81,7 @@ TEST_F(SamplePressureReport, EveryChapterIsSoundAndPrintsThePressuresOfTheResult
   formats::read_earth_pressure_block(file, *blocks[1]);
   for (int side = 0; side < 2; ++side) {
     auto table = report::allocate_record<epress::apparent_seismic_table>("x");
-    presrep::read_apparent_section(file, *table);
+    epress::read_apparent_seismic(file, *table);
   }
   formats::read_earth_pressure_block(file, *blocks[2]);
   formats::read_earth_pressure_block(file, *blocks[3]);

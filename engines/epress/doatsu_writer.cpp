@@ -2,11 +2,13 @@
 
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
 #include "engines/epress/apparent_seismic_io.h"
+#include "engines/epress/gairyok_writer.h"
 #include "engines/epress/output_file.h"
 #include "platform/text.h"
 
@@ -14,7 +16,7 @@ namespace epress {
 
 namespace {
 
-const char* case_tag(int case_number) { return case_number == kSeismicCase ? "地震時" : "常  時"; }
+using formats::kUnusedValue;
 
 // Degrees of an angle in radians, 1 decimal.
 double degrees_1(double radians) {
@@ -30,45 +32,118 @@ std::string numbered(const char* format, int case_number) {
   return name;
 }
 
-void write_diagrams(OutputFile& out, const CaseLoads& loads, int case_number) {
-  const char* tag = case_tag(case_number);
+// The values every layer of a block carries, whichever side.
+template <typename LayerRow>
+void fill_layer_soil(formats::EarthPressureBlock& b, int i, const LayerRow& r, double next_top_level) {
+  b.soil_kind[i] = r.soil_kind + 1;
+  b.seismic_coef_top[i] = r.seismic_coefficient[0];
+  b.seismic_coef_bottom[i] = r.seismic_coefficient[1];
+  b.level_top[i] = r.top_level;
+  b.level_bottom[i] = next_top_level;
+  b.thickness[i] = r.thickness;
+  b.surcharge_top[i] = r.surcharge[0];
+  b.surcharge_bottom[i] = r.surcharge[1];
+  b.overburden_top[i] = r.overburden[0];
+  b.overburden_bottom[i] = r.overburden[1];
+  b.saturated_unit_weight[i] = r.saturated_unit_weight;
+  b.reserved_c4[i] = kUnusedValue;
+  b.reserved_c5[i] = kUnusedValue;
+  b.unit_weight[i] = r.unit_weight;
+  b.friction_angle[i] = degrees_1(r.phi);
+  b.wall_angle[i] = degrees_1(r.psi);
+  b.reserved_d3[i] = kUnusedValue;
+  b.reserved_d4[i] = kUnusedValue;
+  b.cohesion_top[i] = r.cohesion[0];
+  b.cohesion_bottom[i] = r.cohesion[1];
+  b.seismic_angle_top[i] = seismic_angle_degrees(r.seismic_coefficient[0]);
+  b.seismic_angle_bottom[i] = seismic_angle_degrees(r.seismic_coefficient[1]);
+  b.collapse_angle_top[i] = degrees_1(r.collapse_angle[0]);
+  b.collapse_angle_bottom[i] = degrees_1(r.collapse_angle[1]);
+}
+
+void fill_active_layer(formats::EarthPressureBlock& b, int i, const EpressState& state, const CaseLoads& loads) {
+  const engine::active_layer_row& r = state.active_rows[i];
+  const engine::active_strength_row& s = state.active_strengths[i];
+  fill_layer_soil(b, i, r, state.active_rows[i + 1].top_level);
+  b.pressure_coef_top[i] = s.k[0];
+  b.pressure_coef_bottom[i] = s.k[1];
+  b.clay_strength_a_top[i] = s.first[0];
+  b.clay_strength_a_bottom[i] = s.first[1];
+  b.clay_strength_b_top[i] = s.second[0];
+  b.clay_strength_b_bottom[i] = s.second[1];
+  b.pressure_top[i] = s.pressure[0];
+  b.pressure_bottom[i] = s.pressure[1];
+  b.water_pressure_top[i] = s.residual_water_pressure[0];
+  b.water_pressure_bottom[i] = s.residual_water_pressure[1];
+  const double seabed_check[formats::kSeabedCheckValues] = {
+      r.band_overburden[0], r.band_overburden[1], r.band_cohesion[0], r.band_cohesion[1],
+      s.band_first,         s.first[1],           s.band_second,      s.second[1]};
+  for (int v = 0; v < formats::kSeabedCheckValues; ++v) b.seabed_check[v][i] = seabed_check[v];
+  b.sign_change_flag[i] = loads.zero_flag[i];
+  b.sign_change_level[i] = loads.zero_flag[i] == 1 ? loads.zero_level[i] : 0.0;
+}
+
+void fill_passive_layer(formats::EarthPressureBlock& b, int j, const EpressState& state) {
+  const engine::passive_layer_row& r = state.passive_rows[j];
+  const engine::passive_strength_row& s = state.passive_strengths[j];
+  fill_layer_soil(b, j, r, state.passive_rows[j + 1].top_level);
+  b.pressure_coef_top[j] = s.kp[0];
+  b.pressure_coef_bottom[j] = s.kp[1];
+  b.clay_strength_a_top[j] = kUnusedValue;
+  b.clay_strength_a_bottom[j] = kUnusedValue;
+  b.clay_strength_b_top[j] = kUnusedValue;
+  b.clay_strength_b_bottom[j] = kUnusedValue;
+  b.pressure_top[j] = s.pressure[0];
+  b.pressure_bottom[j] = s.pressure[1];
+  b.water_pressure_top[j] = kUnusedValue;
+  b.water_pressure_bottom[j] = kUnusedValue;
+  for (auto& values : b.seabed_check) values[j] = kUnusedValue;
+  b.sign_change_flag[j] = formats::kNoSignChangeRow;
+  b.sign_change_level[j] = kUnusedValue;
+}
+
+void write_diagrams(std::FILE* file, const CaseLoads& loads, int case_number) {
+  const auto table = std::make_unique<formats::LoadDiagramTable>();
   const active_pressure_diagram& active = loads.active_diagram;
-  out.line("$ 荷重データ[%s][主働側]", tag);
-  out.line("%d", active.count - 1);
+  table->row_count = active.count - 1;
   for (int i = 0; i + 1 < active.count; ++i) {
     const active_diagram_row& r = active.rows[i];
-    out.line("%f %f %f %f %f %f %f %f", r.level, active.rows[i + 1].level, r.earth[0], r.earth[1],
-             r.residual[0], r.residual[1], r.dynamic[0], r.dynamic[1]);
+    table->level_top[i] = r.level;
+    table->level_bottom[i] = active.rows[i + 1].level;
+    table->earth_top[i] = r.earth[0];
+    table->earth_bottom[i] = r.earth[1];
+    table->water_top[i] = r.residual[0];
+    table->water_bottom[i] = r.residual[1];
+    table->dynamic_top[i] = r.dynamic[0];
+    table->dynamic_bottom[i] = r.dynamic[1];
   }
+  formats::write_load_diagram(file, *table, formats::doatsu_side_heading("荷重データ", case_number, false));
+  *table = formats::LoadDiagramTable{};
   const passive_pressure_diagram& passive = loads.passive_diagram;
-  out.line("$ 荷重データ[%s][受働側]", tag);
-  out.line("%d", passive.count - 1);
+  table->row_count = passive.count - 1;
   for (int j = 0; j + 1 < passive.count; ++j) {
     const passive_diagram_row& r = passive.rows[j];
-    out.line("%f %f %f %f -9999.9 -9999.9 -9999.9 -9999.9", r.level, passive.rows[j + 1].level,
-             r.passive[0], r.passive[1]);
+    table->level_top[j] = r.level;
+    table->level_bottom[j] = passive.rows[j + 1].level;
+    table->earth_top[j] = r.passive[0];
+    table->earth_bottom[j] = r.passive[1];
+    table->water_top[j] = table->water_bottom[j] = kUnusedValue;
+    table->dynamic_top[j] = table->dynamic_bottom[j] = kUnusedValue;
   }
+  formats::write_load_diagram(file, *table, formats::doatsu_side_heading("荷重データ", case_number, true));
 }
 
-void write_other_loads(OutputFile& out, const EpressState& state, const CaseLoads& loads) {
-  const formats::CalDatOtherLoads& others = state.settings.other_loads[state.case_number];
-  out.line("$ その他外力データ[%s]", case_tag(state.case_number));
-  out.line("%d", others.count);
-  for (int k = 0; k < others.count; ++k) {
-    const formats::CalDatOtherLoad& load = others.rows[k];
-    out.line("%f %f %f %f", load.acting_level, loads.other_results[k].arm, load.horizontal_force,
-             loads.other_results[k].moment);
-    out.line("%s", load.name.c_str());
-  }
-  if (others.count > 0) out.line("%f %f", loads.sums.other_moment, loads.sums.other_force);
-}
-
-void write_dynamic_water(OutputFile& out, const EpressState& state, const CaseLoads& loads) {
+void write_dynamic_water(std::FILE* file, const EpressState& state, const CaseLoads& loads) {
   const dynamic_water_table& water = loads.dynamic_water;
-  out.line("$ 動水圧データ");
-  out.line("%d %f %f", water.count, kDynamicWaterStep,
-           std::min(state.settings.lwl, state.settings.superstructure_top));
-  for (int k = 0; k < water.count; ++k) out.line("%f %f", water.depth[k], water.pressure[k]);
+  const auto table = std::make_unique<formats::DynamicWaterTable>();
+  table->row_count = water.count;
+  table->depth_step = kDynamicWaterStep;
+  table->depth_range = std::min(state.settings.lwl, state.settings.superstructure_top);
+  for (int k = 0; k < water.count; ++k) {
+    table->depth[k] = water.depth[k];
+    table->pressure[k] = water.pressure[k];
+  }
+  formats::write_dynamic_water(file, *table);
 }
 
 void copy_temp_file(std::FILE* file, const char* name, const char* missing_message) {
@@ -84,60 +159,29 @@ void copy_temp_file(std::FILE* file, const char* name, const char* missing_messa
 
 void write_active_pressure_block(std::FILE* file, const EpressState& state,
                                  const CaseLoads& loads) {
-  const int layers = state.active_row_count - 1;
-  std::fprintf(file, "$ 土圧データ[%s][主働側]\n", case_tag(state.case_number));
-  std::fprintf(file, "%d %d %d %f %f\n", layers, state.rows.land_ground_top,
-               state.rows.land_superstructure_top,
-               state.settings.active_wall_friction[state.case_number], state.settings.ground_slope);
-  for (int i = 0; i < layers; ++i) {
-    const engine::active_layer_row& r = state.active_rows[i];
-    const engine::active_strength_row& s = state.active_strengths[i];
-    std::fprintf(file, "%d %f %f %f %f\n", r.soil_kind + 1, r.seismic_coefficient[0],
-                 r.seismic_coefficient[1], r.top_level, state.active_rows[i + 1].top_level);
-    std::fprintf(file, "%f %f %f\n", r.thickness, r.surcharge[0], r.surcharge[1]);
-    std::fprintf(file, "%f %f %f -9999.9 -9999.9 %f\n", r.overburden[0], r.overburden[1],
-                 r.saturated_unit_weight, r.unit_weight);
-    std::fprintf(file, "%f %f -9999.9 -9999.9 %f %f\n", degrees_1(r.phi), degrees_1(r.psi),
-                 r.cohesion[0], r.cohesion[1]);
-    std::fprintf(file, "%f %f %f %f %f %f\n", s.k[0], s.k[1],
-                 seismic_angle_degrees(r.seismic_coefficient[0]),
-                 seismic_angle_degrees(r.seismic_coefficient[1]), s.first[0], s.first[1]);
-    std::fprintf(file, "%f %f %f %f %f %f %f %f\n", s.second[0], s.second[1], s.pressure[0],
-                 s.pressure[1], s.residual_water_pressure[0], s.residual_water_pressure[1],
-                 degrees_1(r.collapse_angle[0]), degrees_1(r.collapse_angle[1]));
-    std::fprintf(file, "%f %f %f %f %f %f %f %f\n", r.band_overburden[0], r.band_overburden[1],
-                 r.band_cohesion[0], r.band_cohesion[1], s.band_first, s.first[1], s.band_second,
-                 s.second[1]);
-    const bool crosses = loads.zero_flag[i] == 1;
-    std::fprintf(file, "%d %f\n", loads.zero_flag[i], crosses ? loads.zero_level[i] : 0.0);
-  }
+  const auto block = std::make_unique<formats::EarthPressureBlock>();
+  *block = formats::EarthPressureBlock{};
+  block->layer_count = state.active_row_count - 1;
+  block->ground_top_layer = state.rows.land_ground_top;
+  block->superstructure_top_layer = state.rows.land_superstructure_top;
+  block->wall_friction_angle = state.settings.active_wall_friction[state.case_number];
+  block->surface_slope_angle = state.settings.ground_slope;
+  for (int i = 0; i < block->layer_count; ++i) fill_active_layer(*block, i, state, loads);
+  formats::write_earth_pressure_block(file, *block,
+                                      formats::doatsu_side_heading("土圧データ", state.case_number, false));
 }
 
 void write_passive_pressure_block(std::FILE* file, const EpressState& state) {
-  const int layers = state.passive_row_count - 1;
-  std::fprintf(file, "$ 土圧データ[%s][受働側]\n", case_tag(state.case_number));
-  std::fprintf(file, "%d %d %d %f %f\n", layers, state.rows.sea_sea_bottom,
-               state.rows.sea_sea_bottom, state.settings.passive_wall_friction[state.case_number],
-               state.settings.sea_bottom_slope);
-  for (int j = 0; j < layers; ++j) {
-    const engine::passive_layer_row& r = state.passive_rows[j];
-    const engine::passive_strength_row& s = state.passive_strengths[j];
-    std::fprintf(file, "%d %f %f %f %f\n", r.soil_kind + 1, r.seismic_coefficient[0],
-                 r.seismic_coefficient[1], r.top_level, state.passive_rows[j + 1].top_level);
-    std::fprintf(file, "%f %f %f\n", r.thickness, r.surcharge[0], r.surcharge[1]);
-    std::fprintf(file, "%f %f %f -9999.9 -9999.9 %f\n", r.overburden[0], r.overburden[1],
-                 r.saturated_unit_weight, r.unit_weight);
-    std::fprintf(file, "%f %f -9999.9 -9999.9 %f %f\n", degrees_1(r.phi), degrees_1(r.psi),
-                 r.cohesion[0], r.cohesion[1]);
-    std::fprintf(file, "%f %f %f %f -9999.9 -9999.9\n", s.kp[0], s.kp[1],
-                 seismic_angle_degrees(r.seismic_coefficient[0]),
-                 seismic_angle_degrees(r.seismic_coefficient[1]));
-    std::fprintf(file, "-9999.9 -9999.9 %f %f -9999.9 -9999.9 %f %f\n", s.pressure[0],
-                 s.pressure[1], degrees_1(r.collapse_angle[0]), degrees_1(r.collapse_angle[1]));
-    std::fprintf(file,
-                 "-9999.9 -9999.9 -9999.9 -9999.9 -9999.9 -9999.9 -9999.9 -9999.9\n");
-    std::fprintf(file, "-999 -9999.9\n");
-  }
+  const auto block = std::make_unique<formats::EarthPressureBlock>();
+  *block = formats::EarthPressureBlock{};
+  block->layer_count = state.passive_row_count - 1;
+  block->ground_top_layer = state.rows.sea_sea_bottom;
+  block->superstructure_top_layer = state.rows.sea_sea_bottom;
+  block->wall_friction_angle = state.settings.passive_wall_friction[state.case_number];
+  block->surface_slope_angle = state.settings.sea_bottom_slope;
+  for (int j = 0; j < block->layer_count; ++j) fill_passive_layer(*block, j, state);
+  formats::write_earth_pressure_block(file, *block,
+                                      formats::doatsu_side_heading("土圧データ", state.case_number, true));
 }
 
 int write_case_temp_files(const EpressState& state, const CaseLoads& loads) {
@@ -154,16 +198,17 @@ int write_case_temp_files(const EpressState& state, const CaseLoads& loads) {
   blocks.close();
 
   OutputFile diagrams(numbered("KAJYU%1d.TMP", c));
-  write_diagrams(diagrams, loads, c);
+  write_diagrams(diagrams.get(), loads, c);
   diagrams.close();
 
   OutputFile others(numbered("ETC%1d.TMP", c));
-  write_other_loads(others, state, loads);
+  formats::write_other_loads(others.get(), other_loads_of(state, loads),
+                             formats::doatsu_case_heading("その他外力データ", c));
   others.close();
 
   if (c == kSeismicCase) {
     OutputFile dosui("DOSUI.TMP");
-    write_dynamic_water(dosui, state, loads);
+    write_dynamic_water(dosui.get(), state, loads);
     dosui.close();
   }
   return 0;
@@ -172,21 +217,42 @@ int write_case_temp_files(const EpressState& state, const CaseLoads& loads) {
 int write_doatsu_header(std::FILE* file, const EpressState& state,
                         double residual_water_pressure) {
   const formats::CalDatSettings& s = state.settings;
-  std::fprintf(file, "%d %d %d %d %d %d %d %d %d %d %d %d %d %d\n", s.calculation_mode,
-               s.rounding_switch, s.case_mode == 3 ? 2 : 1, s.arbitrary_pressure_flag,
-               s.apparent_seismic_switch, s.seismic_clay_formula, s.seismic_clay_method,
-               s.rwl_seismic_handling, s.lwl_seismic_handling, s.ordinary_clay_active_method,
-               s.negative_root_method, s.seismic_passive_angle_method,
-               s.seismic_clay_comparison_upper, s.seismic_clay_comparison_lower);
-  std::fprintf(file, "%f %f %f %f %f %f %f %f %f %f %f %f\n", s.active_wall_friction[0],
-               s.passive_wall_friction[0], s.active_wall_friction[1], s.passive_wall_friction[1],
-               s.design_kh, s.apparent_kh, s.consolidation_coefficient, s.sea_bottom_slope,
-               s.design_sea_bottom[0], s.design_sea_bottom[1], s.design_sea_bottom[0] - kBandDepth,
-               s.design_sea_bottom[1] - kBandDepth);
-  std::fprintf(file, "%f %f %f %f %f %f %f\n", s.water_unit_weight, s.ground_top,
-               s.superstructure_top, s.lwl, s.rwl, residual_water_pressure,
-               s.active_clay_collapse_angle[1]);
-  std::fprintf(file, "%d\n", s.seismic_digits);
+  formats::DoatsuSikHeader h;
+  h.cal_mode = s.calculation_mode;
+  h.rounding_switch = s.rounding_switch;
+  h.case_count = s.case_mode == 3 ? 2 : 1;
+  h.arbitrary_pressure_flag = s.arbitrary_pressure_flag;
+  h.apparent_seismic_method = s.apparent_seismic_switch;
+  h.seismic_clay_formula = s.seismic_clay_formula;
+  h.seismic_clay_method = s.seismic_clay_method;
+  h.rwl_seismic_handling = s.rwl_seismic_handling;
+  h.lwl_seismic_handling = s.lwl_seismic_handling;
+  h.clay_active_method = s.ordinary_clay_active_method;
+  h.negative_root_method = s.negative_root_method;
+  h.seismic_passive_angle_method = s.seismic_passive_angle_method;
+  h.seismic_clay_compare_upper = s.seismic_clay_comparison_upper;
+  h.seismic_clay_compare_lower = s.seismic_clay_comparison_lower;
+  h.wall_friction_angles[0] = s.active_wall_friction[0];
+  h.wall_friction_angles[1] = s.passive_wall_friction[0];
+  h.wall_friction_angles[2] = s.active_wall_friction[1];
+  h.wall_friction_angles[3] = s.passive_wall_friction[1];
+  h.design_seismic_coefficient = s.design_kh;
+  h.apparent_seismic_coefficient = s.apparent_kh;
+  h.consolidation_coefficient = s.consolidation_coefficient;
+  h.seabed_slope_angle = s.sea_bottom_slope;
+  for (int c = 0; c < 2; ++c) {
+    h.seabed_level[c] = s.design_sea_bottom[c];
+    h.seabed_level_minus10[c] = s.design_sea_bottom[c] - kBandDepth;
+  }
+  h.water_unit_weight = s.water_unit_weight;
+  h.ground_top_level = s.ground_top;
+  h.superstructure_top_level = s.superstructure_top;
+  h.low_water_level = s.lwl;
+  h.residual_water_level = s.rwl;
+  h.residual_water_pressure = residual_water_pressure;
+  h.seismic_active_collapse_angle = s.active_clay_collapse_angle[1];
+  h.seismic_digits = s.seismic_digits;
+  formats::write_doatsu_sik_header(file, h);
   return 0;
 }
 
@@ -212,7 +278,7 @@ int assemble_doatsu_sik(std::FILE* file, int case_mode) {
 }
 
 void write_doatsu_sik(const EpressState& state, double residual_water_pressure) {
-  OutputFile out(kDoatsuFileName);
+  OutputFile out(formats::kDoatsuSikFileName);
   write_doatsu_header(out.get(), state, residual_water_pressure);
   assemble_doatsu_sik(out.get(), state.settings.case_mode);
   out.close();

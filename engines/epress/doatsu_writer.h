@@ -1,19 +1,18 @@
 #pragma once
-// The earth-pressure result file DOATSU.SIK for the earth-pressure report:
-// the run's header, then per case the earth-pressure blocks of both sides, the
-// apparent seismic coefficients and the dynamic water pressure (seismic case),
-// the load diagrams and the other loads. Each case writes its pieces into
-// temporary files; after the last case they are gathered into DOATSU.SIK in
-// a fixed order and deleted.
+// The earth-pressure result file DOATSU.SIK (formats/doatsu_sik.h) for the
+// earth-pressure report, filled from the run: the run's header, then per case the earth-pressure blocks of both sides,
+// the apparent seismic coefficients and the dynamic water pressure (seismic case), the load diagrams and the other
+// loads. Each case writes its pieces into temporary files; after the last case they are gathered into DOATSU.SIK in a
+// fixed order and deleted.
 
 #include <cstdio>
 
 #include "engines/epress/epress_state.h"
 #include "engines/epress/load_tables.h"
+#include "formats/doatsu_sik.h"
+#include "formats/result_sections.h"
 
 namespace epress {
-
-inline constexpr const char* kDoatsuFileName = "DOATSU.SIK";
 
 // The earth-pressure block of one side of the case (label line, header line,
 // eight lines per layer), the layout the anchorage engine's result file

@@ -1,6 +1,6 @@
 // EPRESS run as a program on small CAL_DAT.DAT files; GAIRYOK.DAT and
-// DOATSU.SIK are read back the way the embedment engine and the earth-pressure
-// report read them and compared with hand calculations from the textbook
+// DOATSU.SIK are read back with the readers the embedment engine and the
+// earth-pressure report use and compared with hand calculations from the textbook
 // Coulomb and Mononobe-Okabe formulas.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -11,9 +11,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 
-#include "engines/epress/result_readers_for_test.h"
+#include "engines/epress/apparent_seismic_io.h"
 #include "engines/epress/test_fixtures.h"
+#include "formats/doatsu_sik.h"
+#include "formats/gairyok_dat.h"
+#include "formats/result_sections.h"
+#include "platform/file.h"
 #include "platform/process.h"
 #include "platform/text.h"
 #include "tests/support/test_paths.h"
@@ -158,6 +163,81 @@ void hand_resultant(const HandCase& h, double top, double bottom, double tie, do
   moment *= step / 3.0;
 }
 
+// GAIRYOK.DAT read as the embedment engine reads it, case by case.
+struct GairyokCase {
+  formats::GairyokCaseLoads loads;
+  formats::GairyokReaction reaction;  // free earth support
+  formats::GairyokNetLoads net;       // deflection curve
+};
+struct Gairyok {
+  int stage = -1;
+  std::vector<std::unique_ptr<GairyokCase>> cases;
+};
+
+Gairyok read_gairyok(const std::string& path, int case_count, bool free_earth_support) {
+  Gairyok g;
+  const platform::File file = platform::open_file(path, "rb");
+  if (!file) return g;
+  formats::GairyokReader in(file.get());
+  g.stage = formats::read_gairyok_stage_flag(in);
+  for (int c = 0; c < case_count; ++c) {
+    auto block = std::make_unique<GairyokCase>();
+    formats::read_gairyok_loads(in, block->loads);
+    if (free_earth_support) {
+      formats::read_gairyok_reaction(in, block->reaction);
+    } else {
+      formats::read_gairyok_net_loads(in, block->net);
+    }
+    g.cases.push_back(std::move(block));
+  }
+  return g;
+}
+
+// DOATSU.SIK read section by section as the earth-pressure report reads it.
+struct DoatsuCase {
+  formats::EarthPressureBlock active{}, passive{};
+  formats::LoadDiagramTable active_loads, passive_loads;
+  formats::OtherLoadsTable others{};
+};
+struct Doatsu {
+  formats::DoatsuSikHeader header;
+  std::vector<std::unique_ptr<DoatsuCase>> cases;
+  std::unique_ptr<apparent_seismic_table> land_seismic, sea_seismic;
+  formats::DynamicWaterTable dynamic;
+  bool complete = false;  // nothing but label lines after the last section
+};
+
+Doatsu read_doatsu(const std::string& path) {
+  Doatsu d;
+  const platform::File file = platform::open_file(path, "rb");
+  if (!file) return d;
+  engine::ResultFile sik(file.get(), formats::kDoatsuSikFileName);
+  formats::read_doatsu_sik_header(sik, d.header);
+  for (int c = 0; c < d.header.case_count; ++c) d.cases.push_back(std::make_unique<DoatsuCase>());
+  formats::read_earth_pressure_block(sik, d.cases[0]->active);
+  formats::read_earth_pressure_block(sik, d.cases[0]->passive);
+  if (d.header.case_count == 2) {
+    d.land_seismic = std::make_unique<apparent_seismic_table>();
+    d.sea_seismic = std::make_unique<apparent_seismic_table>();
+    read_apparent_seismic(sik, *d.land_seismic);
+    read_apparent_seismic(sik, *d.sea_seismic);
+    formats::read_earth_pressure_block(sik, d.cases[1]->active);
+    formats::read_earth_pressure_block(sik, d.cases[1]->passive);
+    formats::read_dynamic_water(sik, d.dynamic);
+  }
+  for (auto& c : d.cases) {
+    formats::read_load_diagram(sik, c->active_loads);
+    formats::read_load_diagram(sik, c->passive_loads);
+  }
+  for (auto& c : d.cases) formats::read_other_loads(sik, c->others);
+  char rest[512];
+  d.complete = true;
+  while (std::fgets(rest, sizeof rest, file.get()) != nullptr) {
+    if (rest[0] != '$') d.complete = false;
+  }
+  return d;
+}
+
 class EpressRunTest : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -191,19 +271,32 @@ protected:
 };
 
 // The load tables of a side agree with the hand model at every row.
-void expect_rows_follow(const std::vector<testing::PressureRow>& rows,
-                        const std::function<double(double)>& hand, double tolerance) {
-  ASSERT_FALSE(rows.empty());
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const auto& r = rows[i];
+void expect_rows_follow(const formats::GairyokPressureTable& table, const std::function<double(double)>& hand,
+                        double tolerance) {
+  ASSERT_GT(table.count, 0);
+  for (int i = 0; i < table.count; ++i) {
+    const auto& r = table.rows[i];
     // At a level where the hand model steps (the sea bottom, the R.W.L.), each
     // strip takes the side of the step it lies on.
-    EXPECT_NEAR(r.value_top, hand(r.top - 1e-9), tolerance) << "row " << i << " top " << r.top;
-    EXPECT_NEAR(r.value_bottom, hand(r.bottom + 1e-9), tolerance) << "row " << i << " bottom " << r.bottom;
-    if (i + 1 < rows.size()) {
-      EXPECT_DOUBLE_EQ(r.bottom, rows[i + 1].top);
+    EXPECT_NEAR(r.intensity[0], hand(r.top - 1e-9), tolerance) << "row " << i << " top " << r.top;
+    EXPECT_NEAR(r.intensity[1], hand(r.bottom + 1e-9), tolerance) << "row " << i << " bottom " << r.bottom;
+    if (i + 1 < table.count) {
+      EXPECT_DOUBLE_EQ(r.bottom, table.rows[i + 1].top);
     }
   }
+}
+
+// The first and the last row of a table.
+template <typename Table>
+const auto& first_row(const Table& table) {
+  return table.rows[0];
+}
+template <typename Table>
+const auto& last_row(const Table& table) {
+  return table.rows[table.count - 1];
+}
+const formats::GairyokStripRow& last_strip(const formats::GairyokReaction& reaction) {
+  return reaction.strips[reaction.strip_count - 1].strip;
 }
 
 TEST_F(EpressRunTest, UniformSandOrdinaryCaseAgreesWithCoulomb) {
@@ -211,126 +304,131 @@ TEST_F(EpressRunTest, UniformSandOrdinaryCaseAgreesWithCoulomb) {
   EXPECT_TRUE(temp_files().empty());
 
   const HandCase hand = uniform_sand_hand(0);
-  const auto g = testing::read_gairyok(path("GAIRYOK.DAT"), 1, true);
+  const auto g = read_gairyok(path("GAIRYOK.DAT"), 1, true);
   ASSERT_EQ(g.stage, 0);
   ASSERT_EQ(g.cases.size(), 1u);
-  const auto& c = g.cases[0];
-  EXPECT_EQ(c.dynamic_flag, 0);
-  EXPECT_TRUE(c.others.empty());
+  const auto& c = *g.cases[0];
+  EXPECT_EQ(c.loads.dynamic_water_flag, 0);
+  EXPECT_EQ(c.loads.other_loads.load_count, 0);
 
   // The active diagram runs from the superstructure top, the passive one from
   // the design sea bottom, both to the last layer bottom.
-  EXPECT_DOUBLE_EQ(c.active.front().top, 3.0);
-  EXPECT_DOUBLE_EQ(c.active.back().bottom, -25.0);
-  EXPECT_DOUBLE_EQ(c.passive.front().top, -10.0);
-  EXPECT_DOUBLE_EQ(c.passive.back().bottom, -25.0);
-  expect_rows_follow(c.active, [&](double y) { return hand.load(y); }, 0.02);
-  expect_rows_follow(c.passive, hand.passive, 0.05);
+  EXPECT_DOUBLE_EQ(first_row(c.loads.active).top, 3.0);
+  EXPECT_DOUBLE_EQ(last_row(c.loads.active).bottom, -25.0);
+  EXPECT_DOUBLE_EQ(first_row(c.loads.passive).top, -10.0);
+  EXPECT_DOUBLE_EQ(last_row(c.loads.passive).bottom, -25.0);
+  expect_rows_follow(
+      c.loads.active, [&](double y) { return hand.load(y); }, 0.02);
+  expect_rows_follow(c.loads.passive, hand.passive, 0.05);
 
   // The virtual sea bottom where the lines cross, by hand.
   const double vsb = hand_virtual_bottom(hand);
-  EXPECT_NEAR(c.bottom_values[6], vsb, 0.002);
+  EXPECT_NEAR(c.reaction.virtual_bottom.level, vsb, 0.002);
   // It lies inside the diagrams' strip from the sea bottom to the last layer
   // bottom, whose levels and values bracket it.
-  EXPECT_EQ(c.bottom_flag, 0);
-  EXPECT_DOUBLE_EQ(c.bottom_values[0], -10.0);
-  EXPECT_DOUBLE_EQ(c.bottom_values[1], -25.0);
-  EXPECT_NEAR(c.bottom_values[2], hand.active(-10.0) + hand.residual(-10.0), 0.02);
-  EXPECT_NEAR(c.bottom_values[3], hand.active(-25.0) + hand.residual(-25.0), 0.02);
-  EXPECT_DOUBLE_EQ(c.bottom_values[4], 0.0);
-  EXPECT_NEAR(c.bottom_values[5], hand.passive(-25.0), 0.05);
+  EXPECT_EQ(c.reaction.virtual_bottom.flag, 0);
+  EXPECT_DOUBLE_EQ(c.reaction.virtual_bottom.upper, -10.0);
+  EXPECT_DOUBLE_EQ(c.reaction.virtual_bottom.lower, -25.0);
+  EXPECT_NEAR(c.reaction.virtual_bottom.active_upper, hand.active(-10.0) + hand.residual(-10.0), 0.02);
+  EXPECT_NEAR(c.reaction.virtual_bottom.active_lower, hand.active(-25.0) + hand.residual(-25.0), 0.02);
+  EXPECT_DOUBLE_EQ(c.reaction.virtual_bottom.passive_upper, 0.0);
+  EXPECT_NEAR(c.reaction.virtual_bottom.passive_lower, hand.passive(-25.0), 0.05);
 
   // Net loads down to the virtual bottom and their resultant about the tie.
-  ASSERT_FALSE(c.strips.empty());
-  EXPECT_DOUBLE_EQ(c.strips.front().top, 3.0);
-  EXPECT_NEAR(c.strips.back().bottom, vsb, 0.002);
+  ASSERT_GT(c.reaction.strip_count, 0);
+  EXPECT_DOUBLE_EQ(c.reaction.strips[0].strip.top, 3.0);
+  EXPECT_NEAR(last_strip(c.reaction).bottom, vsb, 0.002);
   double force = 0, moment = 0;
   hand_resultant(hand, 3.0, vsb, 1.5, force, moment);
-  EXPECT_NEAR(c.totals[1], force, 0.002 * force);
-  EXPECT_NEAR(c.totals[3], moment, 0.002 * std::fabs(moment) + 0.05);
+  EXPECT_NEAR(c.reaction.total_force, force, 0.002 * force);
+  EXPECT_NEAR(c.reaction.total_moment, moment, 0.002 * std::fabs(moment) + 0.05);
   double strip_force = 0;
-  for (const auto& s : c.strips) strip_force += s.force[0] + s.force[1];
-  EXPECT_NEAR(strip_force, c.totals[0], 1e-6);
+  for (int i = 0; i < c.reaction.strip_count; ++i) {
+    strip_force += c.reaction.strips[i].force[0] + c.reaction.strips[i].force[1];
+  }
+  EXPECT_NEAR(strip_force, c.reaction.triangle_force, 1e-6);
 
   // DOATSU.SIK read as the report reads it.
-  const auto d = testing::read_doatsu(path("DOATSU.SIK"));
+  const auto d = read_doatsu(path("DOATSU.SIK"));
   ASSERT_EQ(d.cases.size(), 1u);
   EXPECT_TRUE(d.complete);
-  EXPECT_EQ(d.header1[2], 1);
-  EXPECT_DOUBLE_EQ(d.header3[5], 10.1);  // the residual water pressure
-  const auto& active = d.cases[0].active;
+  EXPECT_EQ(d.header.case_count, 1);
+  EXPECT_DOUBLE_EQ(d.header.residual_water_pressure, 10.1);  // the residual water pressure
+  const auto& active = d.cases[0]->active;
   ASSERT_GE(active.layer_count, 3);
   for (int i = active.ground_top_layer; i < active.layer_count; ++i) {
-    const auto& l = active.layers[i];
-    EXPECT_EQ(l.soil_kind, 1);
-    EXPECT_NEAR(l.pressure_top(), hand.active(l.level_top - 1e-9), 0.02) << l.level_top;
-    EXPECT_NEAR(l.pressure_bottom(), hand.active(l.level_bottom + 1e-9), 0.02) << l.level_top;
-    EXPECT_NEAR(l.water_top(), hand.residual(l.level_top - 1e-9), 1e-6) << l.level_top;
-    EXPECT_NEAR(l.water_bottom(), hand.residual(l.level_bottom + 1e-9), 1e-6) << l.level_top;
-    EXPECT_NEAR(l.line_e[0], active_k(30.0, 15.0, 0.0), 0.00005);
-    EXPECT_EQ(l.sign_change_flag, 0);
+    const double top = active.level_top[i], bottom = active.level_bottom[i];
+    EXPECT_EQ(active.soil_kind[i], 1);
+    EXPECT_NEAR(active.pressure_top[i], hand.active(top - 1e-9), 0.02) << top;
+    EXPECT_NEAR(active.pressure_bottom[i], hand.active(bottom + 1e-9), 0.02) << top;
+    EXPECT_NEAR(active.water_pressure_top[i], hand.residual(top - 1e-9), 1e-6) << top;
+    EXPECT_NEAR(active.water_pressure_bottom[i], hand.residual(bottom + 1e-9), 1e-6) << top;
+    EXPECT_NEAR(active.pressure_coef_top[i], active_k(30.0, 15.0, 0.0), 0.00005);
+    EXPECT_EQ(active.sign_change_flag[i], 0);
   }
-  const auto& passive = d.cases[0].passive;
+  const auto& passive = d.cases[0]->passive;
   ASSERT_EQ(passive.layer_count, 1);
-  EXPECT_NEAR(passive.layers[0].line_e[0], passive_k(35.0, 15.0, 0.0), 0.00005);
-  EXPECT_NEAR(passive.layers[0].pressure_bottom(), hand.passive(-25.0), 0.05);
-  EXPECT_DOUBLE_EQ(passive.wall_friction, -15.0);
+  EXPECT_NEAR(passive.pressure_coef_top[0], passive_k(35.0, 15.0, 0.0), 0.00005);
+  EXPECT_NEAR(passive.pressure_bottom[0], hand.passive(-25.0), 0.05);
+  EXPECT_DOUBLE_EQ(passive.wall_friction_angle, -15.0);
 
   // The load data of the report hold the same diagram as the loads file.
-  const auto& loads = d.cases[0].active_loads;
-  ASSERT_EQ(loads.size(), c.active.size());
-  for (std::size_t i = 0; i < loads.size(); ++i) {
-    EXPECT_DOUBLE_EQ(loads[i].values[0], c.active[i].top);
-    EXPECT_NEAR(loads[i].values[2] + loads[i].values[4] + loads[i].values[6], c.active[i].value_top, 1e-6);
+  const auto& loads = d.cases[0]->active_loads;
+  ASSERT_EQ(loads.row_count, c.loads.active.count);
+  for (int i = 0; i < loads.row_count; ++i) {
+    EXPECT_DOUBLE_EQ(loads.level_top[i], c.loads.active.rows[i].top);
+    EXPECT_NEAR(loads.earth_top[i] + loads.water_top[i] + loads.dynamic_top[i], c.loads.active.rows[i].intensity[0],
+                1e-6);
   }
-  EXPECT_DOUBLE_EQ(d.cases[0].passive_loads.front().values[4], -9999.9);
+  EXPECT_DOUBLE_EQ(d.cases[0]->passive_loads.water_top[0], -9999.9);
 }
 
 TEST_F(EpressRunTest, UniformSandSeismicCaseAgreesWithMononobeOkabe) {
   ASSERT_EQ(run(uniform_sand(3)), 0);
   EXPECT_TRUE(temp_files().empty());
 
-  const auto g = testing::read_gairyok(path("GAIRYOK.DAT"), 2, true);
+  const auto g = read_gairyok(path("GAIRYOK.DAT"), 2, true);
   ASSERT_EQ(g.cases.size(), 2u);
-  const auto d = testing::read_doatsu(path("DOATSU.SIK"));
+  const auto d = read_doatsu(path("DOATSU.SIK"));
   ASSERT_EQ(d.cases.size(), 2u);
   EXPECT_TRUE(d.complete);
-  EXPECT_EQ(d.header1[2], 2);
+  EXPECT_EQ(d.header.case_count, 2);
 
   // Both cases, each against its own hand model.
   for (int case_number = 0; case_number < 2; ++case_number) {
     SCOPED_TRACE(case_number);
     const HandCase hand = uniform_sand_hand(case_number);
-    const auto& c = g.cases[case_number];
-    EXPECT_EQ(c.dynamic_flag, case_number);
-    expect_rows_follow(c.active, [&](double y) { return hand.load(y); }, 0.02);
-    expect_rows_follow(c.passive, hand.passive, 0.05);
+    const auto& c = *g.cases[case_number];
+    EXPECT_EQ(c.loads.dynamic_water_flag, case_number);
+    expect_rows_follow(
+        c.loads.active, [&](double y) { return hand.load(y); }, 0.02);
+    expect_rows_follow(c.loads.passive, hand.passive, 0.05);
     const double vsb = hand_virtual_bottom(hand);
-    EXPECT_NEAR(c.bottom_values[6], vsb, 0.002);
+    EXPECT_NEAR(c.reaction.virtual_bottom.level, vsb, 0.002);
     double force = 0, moment = 0;
     hand_resultant(hand, 3.0, vsb, 1.5, force, moment);
     // The triangles of strips a metre apart follow the curved dynamic water
     // pressure by chords.
-    EXPECT_NEAR(c.totals[1], force, 0.005 * force);
-    EXPECT_NEAR(c.totals[3], moment, 0.005 * std::fabs(moment) + 0.05);
+    EXPECT_NEAR(c.reaction.total_force, force, 0.005 * force);
+    EXPECT_NEAR(c.reaction.total_moment, moment, 0.005 * std::fabs(moment) + 0.05);
   }
 
   // Westergaard's pressures at the points, 1 m apart from the L.W.L. to the
   // sea bottom 10 m below it.
-  ASSERT_EQ(d.dynamic_count, 11);
-  EXPECT_DOUBLE_EQ(d.dynamic_step, 1.0);
-  EXPECT_DOUBLE_EQ(d.dynamic_start, 0.0);
+  ASSERT_EQ(d.dynamic.row_count, 11);
+  EXPECT_DOUBLE_EQ(d.dynamic.depth_step, 1.0);
+  EXPECT_DOUBLE_EQ(d.dynamic.depth_range, 0.0);
   for (int k = 0; k < 11; ++k) {
-    EXPECT_DOUBLE_EQ(d.dynamic[k].first, k);
-    EXPECT_NEAR(d.dynamic[k].second, 0.875 * 0.10 * 10.1 * std::sqrt(10.0 * k), 0.0005) << k;
+    EXPECT_DOUBLE_EQ(d.dynamic.depth[k], k);
+    EXPECT_NEAR(d.dynamic.pressure[k], 0.875 * 0.10 * 10.1 * std::sqrt(10.0 * k), 0.0005) << k;
   }
   ASSERT_TRUE(d.land_seismic);
   EXPECT_EQ(d.land_seismic->side, 0);
   EXPECT_EQ(d.sea_seismic->side, 1);
   // The seismic load data carry the dynamic water pressure in their last pair.
-  const auto& seismic_loads = d.cases[1].active_loads;
+  const auto& seismic_loads = d.cases[1]->active_loads;
   bool dynamic_seen = false;
-  for (const auto& row : seismic_loads) dynamic_seen |= row.values[7] > 0.0;
+  for (int i = 0; i < seismic_loads.row_count; ++i) dynamic_seen |= seismic_loads.dynamic_bottom[i] > 0.0;
   EXPECT_TRUE(dynamic_seen);
 }
 
@@ -355,25 +453,26 @@ TEST_F(EpressRunTest, LayeredSandAgreesWithCoulombAndMononobeOkabe) {
   const std::vector<SandLayer> land = {{3.0, 30.0}, {-5.0, 35.0}};
   const std::vector<SandLayer> sea = {{-10.0, 30.0}, {-10.5, 35.0}};
   ASSERT_EQ(run(sand_fixture(3, land, sea)), 0);
-  const auto g = testing::read_gairyok(path("GAIRYOK.DAT"), 2, true);
+  const auto g = read_gairyok(path("GAIRYOK.DAT"), 2, true);
   ASSERT_EQ(g.cases.size(), 2u);
   for (int case_number = 0; case_number < 2; ++case_number) {
     SCOPED_TRACE(case_number);
     const HandCase hand = sand_hand(case_number, land, sea);
-    const auto& c = g.cases[case_number];
-    expect_rows_follow(c.active, [&](double y) { return hand.load(y); }, 0.02);
-    expect_rows_follow(c.passive, hand.passive, 0.05);
+    const auto& c = *g.cases[case_number];
+    expect_rows_follow(
+        c.loads.active, [&](double y) { return hand.load(y); }, 0.02);
+    expect_rows_follow(c.loads.passive, hand.passive, 0.05);
     // The sea layers change at -10.5 on the passive side alone; the active
     // diagram breaks there too.
     bool break_at_change = false;
-    for (const auto& row : c.active) break_at_change |= row.top == -10.5;
+    for (int i = 0; i < c.loads.active.count; ++i) break_at_change |= c.loads.active.rows[i].top == -10.5;
     EXPECT_TRUE(break_at_change);
-    EXPECT_NEAR(c.bottom_values[6], hand_virtual_bottom(hand), 0.002);
+    EXPECT_NEAR(c.reaction.virtual_bottom.level, hand_virtual_bottom(hand), 0.002);
   }
-  const auto d = testing::read_doatsu(path("DOATSU.SIK"));
+  const auto d = read_doatsu(path("DOATSU.SIK"));
   EXPECT_TRUE(d.complete);
   ASSERT_EQ(d.cases.size(), 2u);
-  EXPECT_EQ(d.cases[1].passive.layer_count, 2);
+  EXPECT_EQ(d.cases[1]->passive.layer_count, 2);
 }
 
 TEST_F(EpressRunTest, ACohesiveLayerPassesZeroAtItsZeroLevel) {
@@ -386,32 +485,32 @@ TEST_F(EpressRunTest, ACohesiveLayerPassesZeroAtItsZeroLevel) {
   add_layer(f.land, testing::clay_layer(-12.0, 16.0, 16.0, 100.0, 0.0));
   ASSERT_EQ(run(f), 0);
 
-  const auto d = testing::read_doatsu(path("DOATSU.SIK"));
-  const auto& active = d.cases.at(0).active;
-  const testing::PressureLayer* clay = nullptr;
-  for (const auto& layer : active.layers) {
-    if (layer.level_top == -12.0) clay = &layer;
+  const auto d = read_doatsu(path("DOATSU.SIK"));
+  const auto& active = d.cases.at(0)->active;
+  int clay = -1;
+  for (int i = 0; i < active.layer_count; ++i) {
+    if (active.level_top[i] == -12.0) clay = i;
   }
-  ASSERT_NE(clay, nullptr);
-  EXPECT_EQ(clay->soil_kind, 2);
-  EXPECT_DOUBLE_EQ(clay->level_bottom, -20.0);
-  EXPECT_DOUBLE_EQ(clay->line_e[4], -24.0);
-  EXPECT_DOUBLE_EQ(clay->line_e[5], 24.0);
-  EXPECT_DOUBLE_EQ(clay->pressure_top(), 0.0);
-  EXPECT_DOUBLE_EQ(clay->pressure_bottom(), 24.0);
-  EXPECT_EQ(clay->sign_change_flag, 1);
-  EXPECT_DOUBLE_EQ(clay->sign_change_level, -16.0);
-  EXPECT_DOUBLE_EQ(active.layers.back().pressure_bottom(), 54.0);
+  ASSERT_GE(clay, 0);
+  EXPECT_EQ(active.soil_kind[clay], 2);
+  EXPECT_DOUBLE_EQ(active.level_bottom[clay], -20.0);
+  EXPECT_DOUBLE_EQ(active.clay_strength_a_top[clay], -24.0);
+  EXPECT_DOUBLE_EQ(active.clay_strength_a_bottom[clay], 24.0);
+  EXPECT_DOUBLE_EQ(active.pressure_top[clay], 0.0);
+  EXPECT_DOUBLE_EQ(active.pressure_bottom[clay], 24.0);
+  EXPECT_EQ(active.sign_change_flag[clay], 1);
+  EXPECT_DOUBLE_EQ(active.sign_change_level[clay], -16.0);
+  EXPECT_DOUBLE_EQ(active.pressure_bottom[active.layer_count - 1], 54.0);
 
-  const auto g = testing::read_gairyok(path("GAIRYOK.DAT"), 1, true);
-  const auto& c = g.cases.at(0);
+  const auto g = read_gairyok(path("GAIRYOK.DAT"), 1, true);
+  const auto& c = *g.cases.at(0);
   int at_zero_level = 0;
-  for (const auto& row : c.active) at_zero_level += row.top == -16.0;
-  for (const auto& row : c.passive) at_zero_level += row.top == -16.0;
+  for (int i = 0; i < c.loads.active.count; ++i) at_zero_level += c.loads.active.rows[i].top == -16.0;
+  for (int i = 0; i < c.loads.passive.count; ++i) at_zero_level += c.loads.passive.rows[i].top == -16.0;
   EXPECT_EQ(at_zero_level, 2);
-  for (const auto& row : c.active) {
-    EXPECT_GE(row.value_top, 0.0);
-    EXPECT_GE(row.value_bottom, 0.0);
+  for (int i = 0; i < c.loads.active.count; ++i) {
+    EXPECT_GE(c.loads.active.rows[i].intensity[0], 0.0);
+    EXPECT_GE(c.loads.active.rows[i].intensity[1], 0.0);
   }
 }
 
@@ -419,20 +518,21 @@ TEST_F(EpressRunTest, ACohesiveProfileRunsBothCases) {
   formats::CalDat f = testing::port_fixture();
   ASSERT_EQ(run(f), 0);
   EXPECT_TRUE(temp_files().empty());
-  const auto g = testing::read_gairyok(path("GAIRYOK.DAT"), 2, true);
+  const auto g = read_gairyok(path("GAIRYOK.DAT"), 2, true);
   ASSERT_EQ(g.cases.size(), 2u);
-  const auto d = testing::read_doatsu(path("DOATSU.SIK"));
+  const auto d = read_doatsu(path("DOATSU.SIK"));
   EXPECT_TRUE(d.complete);
   ASSERT_EQ(d.cases.size(), 2u);
-  for (const auto& c : g.cases) {
+  for (const auto& block : g.cases) {
+    const GairyokCase& c = *block;
     // Each diagram row follows on from the one before it, and the adopted
     // virtual bottom lies inside the passive diagram.
-    for (std::size_t i = 0; i + 1 < c.active.size(); ++i) {
-      EXPECT_DOUBLE_EQ(c.active[i].bottom, c.active[i + 1].top);
+    for (int i = 0; i + 1 < c.loads.active.count; ++i) {
+      EXPECT_DOUBLE_EQ(c.loads.active.rows[i].bottom, c.loads.active.rows[i + 1].top);
     }
-    EXPECT_LE(c.bottom_values[6], c.passive.front().top);
-    EXPECT_GE(c.bottom_values[6], c.passive.back().bottom);
-    EXPECT_DOUBLE_EQ(c.strips.back().bottom, c.bottom_values[6]);
+    EXPECT_LE(c.reaction.virtual_bottom.level, first_row(c.loads.passive).top);
+    EXPECT_GE(c.reaction.virtual_bottom.level, last_row(c.loads.passive).bottom);
+    EXPECT_DOUBLE_EQ(last_strip(c.reaction).bottom, c.reaction.virtual_bottom.level);
   }
 }
 
@@ -457,11 +557,11 @@ TEST_F(EpressRunTest, SeveralVirtualBottomsAreOfferedToTheChooser) {
   EXPECT_EQ(request[3], " -11.000");
   EXPECT_EQ(request[4], " -14.000");
 
-  const auto g = testing::read_gairyok(path("GAIRYOK.DAT"), 1, true);
-  const auto& c = g.cases.at(0);
-  EXPECT_DOUBLE_EQ(c.bottom_values[6], -14.0);
-  EXPECT_EQ(c.bottom_flag, 1);
-  EXPECT_DOUBLE_EQ(c.strips.back().bottom, -14.0);
+  const auto g = read_gairyok(path("GAIRYOK.DAT"), 1, true);
+  const auto& c = *g.cases.at(0);
+  EXPECT_DOUBLE_EQ(c.reaction.virtual_bottom.level, -14.0);
+  EXPECT_EQ(c.reaction.virtual_bottom.flag, 1);
+  EXPECT_DOUBLE_EQ(last_strip(c.reaction).bottom, -14.0);
 }
 
 TEST_F(EpressRunTest, OtherLoadsGoToBothFilesAndIntoTheResultant) {
@@ -470,45 +570,45 @@ TEST_F(EpressRunTest, OtherLoadsGoToBothFilesAndIntoTheResultant) {
   f.settings.other_loads[0].rows[0] = {"牽引力", 20.0, 2.5};
   ASSERT_EQ(run(f), 0);
 
-  const auto g = testing::read_gairyok(path("GAIRYOK.DAT"), 1, true);
-  const auto& c = g.cases.at(0);
-  ASSERT_EQ(c.others.size(), 1u);
-  EXPECT_EQ(c.others[0].name, "牽引力");
-  EXPECT_DOUBLE_EQ(c.others[0].level, 2.5);
-  EXPECT_DOUBLE_EQ(c.others[0].arm, -1.0);
-  EXPECT_DOUBLE_EQ(c.others[0].moment, -20.0);
-  EXPECT_NEAR(c.totals[1] - c.totals[0], 20.0, 1e-6);
-  EXPECT_NEAR(c.totals[3] - c.totals[2], -20.0, 1e-6);
+  const auto g = read_gairyok(path("GAIRYOK.DAT"), 1, true);
+  const auto& c = *g.cases.at(0);
+  ASSERT_EQ(c.loads.other_loads.load_count, 1);
+  EXPECT_EQ(c.loads.other_loads.load_name[0].view(), "牽引力");
+  EXPECT_DOUBLE_EQ(c.loads.other_loads.load_level[0], 2.5);
+  EXPECT_DOUBLE_EQ(c.loads.other_loads.load_arm[0], -1.0);
+  EXPECT_DOUBLE_EQ(c.loads.other_loads.load_moment[0], -20.0);
+  EXPECT_NEAR(c.reaction.total_force - c.reaction.triangle_force, 20.0, 1e-6);
+  EXPECT_NEAR(c.reaction.total_moment - c.reaction.triangle_moment, -20.0, 1e-6);
   // Its acting level is a break of the diagram.
   bool at_load = false;
-  for (const auto& row : c.active) at_load |= std::fabs(row.top - 2.5) < 1e-9;
+  for (int i = 0; i < c.loads.active.count; ++i) at_load |= std::fabs(c.loads.active.rows[i].top - 2.5) < 1e-9;
   EXPECT_TRUE(at_load);
 
-  const auto d = testing::read_doatsu(path("DOATSU.SIK"));
-  ASSERT_EQ(d.cases.at(0).others.size(), 1u);
-  EXPECT_EQ(d.cases[0].others[0].name, "牽引力");
-  EXPECT_DOUBLE_EQ(d.cases[0].other_totals[0], -20.0);
-  EXPECT_DOUBLE_EQ(d.cases[0].other_totals[1], 20.0);
+  const auto d = read_doatsu(path("DOATSU.SIK"));
+  ASSERT_EQ(d.cases.at(0)->others.load_count, 1);
+  EXPECT_EQ(d.cases[0]->others.load_name[0].view(), "牽引力");
+  EXPECT_DOUBLE_EQ(d.cases[0]->others.moment_total, -20.0);
+  EXPECT_DOUBLE_EQ(d.cases[0]->others.force_total, 20.0);
 }
 
 TEST_F(EpressRunTest, AMomentRangeFromTheTieCutsOnlyTheLoadsFile) {
   formats::CalDat f = uniform_sand(1);
   f.settings.moment_range_start = 1;
   ASSERT_EQ(run(f), 0);
-  const auto g = testing::read_gairyok(path("GAIRYOK.DAT"), 1, true);
-  const auto& c = g.cases.at(0);
+  const auto g = read_gairyok(path("GAIRYOK.DAT"), 1, true);
+  const auto& c = *g.cases.at(0);
   // The tie at +1.5 is a layer boundary: the loads start there.
-  EXPECT_DOUBLE_EQ(c.active.front().top, 1.5);
-  EXPECT_DOUBLE_EQ(c.active_reaction.front().top, 1.5);
-  EXPECT_DOUBLE_EQ(c.strips.front().top, 1.5);
-  EXPECT_DOUBLE_EQ(c.passive.front().top, -10.0);
+  EXPECT_DOUBLE_EQ(first_row(c.loads.active).top, 1.5);
+  EXPECT_DOUBLE_EQ(first_row(c.reaction.active).top, 1.5);
+  EXPECT_DOUBLE_EQ(c.reaction.strips[0].strip.top, 1.5);
+  EXPECT_DOUBLE_EQ(first_row(c.loads.passive).top, -10.0);
   const HandCase hand = uniform_sand_hand(0);
   double force = 0, moment = 0;
   hand_resultant(hand, 1.5, hand_virtual_bottom(hand), 1.5, force, moment);
-  EXPECT_NEAR(c.totals[1], force, 0.002 * force);
+  EXPECT_NEAR(c.reaction.total_force, force, 0.002 * force);
 
-  const auto d = testing::read_doatsu(path("DOATSU.SIK"));
-  EXPECT_DOUBLE_EQ(d.cases.at(0).active_loads.front().values[0], 3.0);
+  const auto d = read_doatsu(path("DOATSU.SIK"));
+  EXPECT_DOUBLE_EQ(d.cases.at(0)->active_loads.level_top[0], 3.0);
 }
 
 TEST_F(EpressRunTest, TheDeflectionCurveTakesTheSeaBottomAndNetLoads) {
@@ -516,21 +616,21 @@ TEST_F(EpressRunTest, TheDeflectionCurveTakesTheSeaBottomAndNetLoads) {
   f.settings.embedment_method_code = 7;
   ASSERT_EQ(run(f), 0);
   EXPECT_FALSE(fs::exists(folder_ / "CANDPICK.DAT"));
-  const auto g = testing::read_gairyok(path("GAIRYOK.DAT"), 1, false);
-  const auto& c = g.cases.at(0);
-  ASSERT_GE(c.deflection.size(), 3u);
-  EXPECT_DOUBLE_EQ(c.deflection[0].top, 999.9);
-  EXPECT_DOUBLE_EQ(c.deflection[0].bottom, 3.0);
-  EXPECT_DOUBLE_EQ(c.deflection[0].value_top, 0.0);
+  const auto g = read_gairyok(path("GAIRYOK.DAT"), 1, false);
+  const auto& c = *g.cases.at(0);
+  ASSERT_GE(c.net.count, 3);
+  EXPECT_DOUBLE_EQ(c.net.rows[0].top, 999.9);
+  EXPECT_DOUBLE_EQ(c.net.rows[0].bottom, 3.0);
+  EXPECT_DOUBLE_EQ(c.net.rows[0].intensity[0], 0.0);
   const HandCase hand = uniform_sand_hand(0);
-  for (std::size_t i = 1; i < c.deflection.size(); ++i) {
-    const auto& r = c.deflection[i];
+  for (int i = 1; i < c.net.count; ++i) {
+    const auto& r = c.net.rows[i];
     const auto net = [&](double y) { return hand.active(y) + hand.residual(y) - hand.passive(y); };
-    EXPECT_NEAR(r.value_top, net(r.top - 1e-9), 0.05) << r.top;
-    EXPECT_NEAR(r.value_bottom, net(r.bottom + 1e-9), 0.05) << r.bottom;
+    EXPECT_NEAR(r.intensity[0], net(r.top - 1e-9), 0.05) << r.top;
+    EXPECT_NEAR(r.intensity[1], net(r.bottom + 1e-9), 0.05) << r.bottom;
   }
   // Below the crossing the net load turns negative and is kept so.
-  EXPECT_LT(c.deflection.back().value_bottom, 0.0);
+  EXPECT_LT(last_row(c.net).intensity[1], 0.0);
 }
 
 TEST_F(EpressRunTest, AUsersVirtualBottomIsAdoptedAndSplitsTheTables) {
@@ -538,12 +638,12 @@ TEST_F(EpressRunTest, AUsersVirtualBottomIsAdoptedAndSplitsTheTables) {
   f.settings.virtual_bottom_method = 1;
   f.settings.virtual_bottom_level = {-12.0, -12.0};
   ASSERT_EQ(run(f), 0);
-  const auto g = testing::read_gairyok(path("GAIRYOK.DAT"), 1, true);
-  const auto& c = g.cases.at(0);
-  EXPECT_DOUBLE_EQ(c.bottom_values[6], -12.0);
-  EXPECT_DOUBLE_EQ(c.strips.back().bottom, -12.0);
+  const auto g = read_gairyok(path("GAIRYOK.DAT"), 1, true);
+  const auto& c = *g.cases.at(0);
+  EXPECT_DOUBLE_EQ(c.reaction.virtual_bottom.level, -12.0);
+  EXPECT_DOUBLE_EQ(last_strip(c.reaction).bottom, -12.0);
   bool row_at_user_level = false;
-  for (const auto& row : c.passive_reaction) row_at_user_level |= row.top == -12.0;
+  for (int i = 0; i < c.reaction.passive.count; ++i) row_at_user_level |= c.reaction.passive.rows[i].top == -12.0;
   EXPECT_TRUE(row_at_user_level);
 }
 

@@ -137,8 +137,8 @@ void epress_main() {
   int end = 0;
   case_range(state->settings.case_mode, first, end);
 
-  OutputFile gairyok(kGairyokFileName);
-  write_gairyok_start(gairyok.get());
+  OutputFile gairyok(formats::kGairyokDatFileName);
+  formats::write_gairyok_start(gairyok.get());
   auto loads = std::make_unique<CaseLoads>();
   for (int case_number = first; case_number < end; ++case_number) {
     *loads = CaseLoads{};

@@ -1,24 +1,22 @@
 #pragma once
-// The loads file GAIRYOK.DAT, from the earth-pressure engine to the embedment
-// engine: the stage flag line, then one block per computed case with the
-// dynamic-water flag, the other loads, the load diagrams of both sides and,
-// by the embedment method, the net load intensities (deflection curve) or the
-// ground-reaction tables, the load triangles and the virtual sea bottom (free
-// earth support).
+// The case's block of the loads file GAIRYOK.DAT (formats/gairyok_dat.h),
+// filled from the case's loads: the other loads, the load diagrams of both
+// sides and, by the embedment method, the ground-reaction tables, the load
+// triangles and the virtual sea bottom (free earth support) or the net load
+// intensities (deflection curve).
 
 #include <cstdio>
 
 #include "engines/epress/epress_state.h"
 #include "engines/epress/load_tables.h"
+#include "formats/gairyok_dat.h"
 
 namespace epress {
 
-inline constexpr const char* kGairyokFileName = "GAIRYOK.DAT";
-
 using formats::kFreeEarthSupportCode;
 
-// The first line: the stage flag, always 0.
-void write_gairyok_start(std::FILE* file);
+// The case's other loads at their levels with their arms, moments and sums.
+formats::OtherLoadsTable other_loads_of(const EpressState& state, const CaseLoads& loads);
 
 // Appends the block of the current case. Returns 0.
 int write_gairyok_case(std::FILE* file, const EpressState& state, const CaseLoads& loads,

@@ -89,6 +89,29 @@ TEST(GairyokCase, TheDeflectionCurveTailHasItsCountOfLines) {
                           "-2.000000 -4.000000 0.000000 12.500000"));
 }
 
+// Without net load levels the deflection-curve part is its count 0 alone: an
+// open top row after it would be read as the next case's first line.
+TEST(GairyokCase, AnEmptyNetLoadTableWritesNoRows) {
+  auto state = testing::make_state({{0.0, 0, 0}}, {{-1.0, 0, 0}}, -5.0);
+  state->settings.embedment_method_code = 7;
+  CaseLoads loads = two_strip_loads();
+  loads.net_load.count = 0;
+  EXPECT_THAT(tail_of(block_lines(*state, loads), "$ たわみ曲線法荷重強度データ"),
+              ElementsAre("$ たわみ曲線法荷重強度データ", "0"));
+}
+
+// An other load's name goes into the file as the embedment engine and the
+// reports keep it: 20 bytes, cut at a character boundary.
+TEST(GairyokCase, AnOtherLoadsNameIsCutToWhatItsReadersKeep) {
+  auto state = testing::make_state({{0.0, 0, 0}}, {{-1.0, 0, 0}}, -5.0);
+  state->settings.embedment_method_code = kFreeEarthSupportCode;
+  state->settings.other_loads[0].count = 1;
+  state->settings.other_loads[0].rows[0] = {"ずっと長い名前のその他外力です", 20.0, 2.5};
+  const auto lines = tail_of(block_lines(*state, two_strip_loads()), "$ その他外力");
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[3], "ずっと長い名前のその");
+}
+
 TEST(GairyokCase, RowsAboveTheVirtualBottom) {
   CaseLoads loads = two_strip_loads();
   EXPECT_EQ(rows_above_virtual_bottom(loads), 2);

@@ -200,10 +200,10 @@ void hikae_main() {
   const int ground_below_tie = check_ground_top(in);
   if (in.anchorage_type == kAnchorPile && ground_below_tie == 1) in.virtual_projection_flag = 0;
 
-  const std::filesystem::path neire_path = platform::find_file_ci(kNeireDatFileName);
-  const platform::File neire_file = open_reaction_file(neire_path);
+  const std::filesystem::path neire_path = platform::find_file_ci(formats::kNeireDatFileName);
+  const platform::File neire_file = formats::open_neire_dat(neire_path);
   check_reaction_sections(neire_path, in);
-  engine::ValueReader reader(neire_file.get(), std::string(kNeireDatFileName));
+  engine::ValueReader reader(neire_file.get(), formats::kNeireDatFileName);
   auto neire = std::make_unique<neire_results>();
   read_wall_width(reader, in, *neire);
 

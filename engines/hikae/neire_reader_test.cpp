@@ -86,7 +86,7 @@ struct NeireRun {
 void read_neire(const std::vector<std::string>& lines, NeireRun& run) {
   test_support::write_crlf_lines("NEIRE.DAT", lines);
   engine::reference_level = run.input.tie_level_datum;
-  const platform::File file = open_reaction_file("NEIRE.DAT");
+  const platform::File file = formats::open_neire_dat("NEIRE.DAT");
   engine::ValueReader in(file.get(), "NEIRE.DAT");
   read_wall_width(in, run.input, *run.results);
   read_reactions_and_rising_depths(in, run.input, *run.results);
@@ -97,26 +97,28 @@ TEST(NeireReader, FreeEarthSupportGivesReactionsAndVirtualSeaBottomsOfBothCases)
   NeireRun run{two_case_input()};
   read_neire(free_earth_file(), run);
   const neire_results& r = *run.results;
-  EXPECT_DOUBLE_EQ(r.wall_width, 400.0);
+  EXPECT_DOUBLE_EQ(r.wall_width(), 400.0);
   EXPECT_DOUBLE_EQ(run.input.tie_spacing, 1.6);  // given, not from the width
   EXPECT_DOUBLE_EQ(r.tie_reaction(kOrdinaryCase), 150.0);
   EXPECT_DOUBLE_EQ(r.tie_reaction(kSeismicCase), 200.0);
   EXPECT_DOUBLE_EQ(r.tie_reaction(kTowingCase), 150.0);
-  // The strips are kept as written, the extra row with its top line only.
-  const formats::LoadStripTable& normal = r.reactions[kOrdinaryCase];
+  // The strips as depths below the tie at +1.5, the extra row with its top
+  // line only.
+  const formats::LoadStripTable& normal = r.file.reactions[kOrdinaryCase];
   EXPECT_EQ(normal.count, 2);
   EXPECT_DOUBLE_EQ(normal.header[formats::kBottomReaction], 80.0);
   EXPECT_DOUBLE_EQ(normal.totals[4], 40.0);
   EXPECT_EQ(normal.kind[1], 2);
   EXPECT_DOUBLE_EQ(normal.concentrated_moment[1], 17.5);
-  EXPECT_DOUBLE_EQ(normal.bottom[1], -9.0);
+  EXPECT_DOUBLE_EQ(normal.bottom[1], 10.5);
   EXPECT_DOUBLE_EQ(normal.moment_bottom[1], 1143.333333);
   EXPECT_DOUBLE_EQ(normal.force_top[2], 150.0);
+  EXPECT_DOUBLE_EQ(normal.top[2], 10.5);
   EXPECT_DOUBLE_EQ(normal.bottom[2], 0.0);
   // Virtual sea bottoms at -9.5 and -10.0 m, as depths below the tie at +1.5.
-  EXPECT_DOUBLE_EQ(r.virtual_bottoms[kSeismicCase].depth, 11.5);
-  EXPECT_DOUBLE_EQ(r.virtual_bottoms[kOrdinaryCase].upper, 10.5);
-  EXPECT_DOUBLE_EQ(r.virtual_bottoms[kOrdinaryCase].passive_lower, 14.0);
+  EXPECT_DOUBLE_EQ(r.file.virtual_bottoms[kSeismicCase].depth, 11.5);
+  EXPECT_DOUBLE_EQ(r.file.virtual_bottoms[kOrdinaryCase].upper, 10.5);
+  EXPECT_DOUBLE_EQ(r.file.virtual_bottoms[kOrdinaryCase].passive_lower, 14.0);
   EXPECT_DOUBLE_EQ(r.rising_depth[kOrdinaryCase], 11.0);
   EXPECT_DOUBLE_EQ(r.rising_depth[kSeismicCase], 11.5);
   EXPECT_DOUBLE_EQ(r.rising_depth[kTowingCase], 11.0);
@@ -129,7 +131,7 @@ TEST(NeireReader, RisingSwitch1TakesTheDesignSeaBottomAndStillReadsTheRecords) {
   read_neire(free_earth_file(), run);
   EXPECT_DOUBLE_EQ(run.results->rising_depth[kOrdinaryCase], 9.0);
   EXPECT_DOUBLE_EQ(run.results->rising_depth[kSeismicCase], 9.5);
-  EXPECT_DOUBLE_EQ(run.results->virtual_bottoms[kSeismicCase].depth, 11.5);
+  EXPECT_DOUBLE_EQ(run.results->file.virtual_bottoms[kSeismicCase].depth, 11.5);
 }
 
 TEST(NeireReader, ANormalOnlyRunReadsOneSectionOfEachKind) {
@@ -160,8 +162,8 @@ TEST(NeireReader, ATableWithoutExtraRowsHasTwoEdgeLinesPerStrip) {
                      virtual_bottom_section("$ 仮想海底面データ[常  時]", "-9.500000")}),
              run);
   // The virtual sea bottom follows the second strip's bottom line directly.
-  EXPECT_DOUBLE_EQ(run.results->reactions[0].moment_bottom[1], 1143.333333);
-  EXPECT_DOUBLE_EQ(run.results->virtual_bottoms[0].depth, 11.0);
+  EXPECT_DOUBLE_EQ(run.results->file.reactions[0].moment_bottom[1], 1143.333333);
+  EXPECT_DOUBLE_EQ(run.results->file.virtual_bottoms[0].depth, 11.0);
 }
 
 TEST(NeireReader, TieSpacingFromThreePilesOf400mmIs1point2m) {
@@ -179,10 +181,10 @@ TEST(NeireReader, DeflectionCurveRisesAtTheZeroMomentPoint) {
   run.input.case_switch = 1;
   run.input.embedment_method = 2;
   read_neire(deflection_file("-12.000000"), run);
-  const neire::MomentDiagram& moments = run.results->moments[kOrdinaryCase];
-  EXPECT_EQ(moments.count, 2);
+  const formats::MomentTable& moments = run.results->file.moments[kOrdinaryCase];
+  EXPECT_EQ(moments.point_count, 2);
   EXPECT_EQ(moments.max_row, 2);
-  EXPECT_DOUBLE_EQ(moments.depth[1], 4.5);
+  EXPECT_DOUBLE_EQ(moments.position[1], -3.0);
   EXPECT_DOUBLE_EQ(moments.moment[2], 330.0);
   EXPECT_DOUBLE_EQ(run.results->rising_depth[kOrdinaryCase], 13.5);
   EXPECT_DOUBLE_EQ(run.results->rising_depth[kTowingCase], 13.5);
@@ -202,9 +204,10 @@ TEST_P(DeflectionRise, FollowsTheSwitchAndTheFlag) {
   hikae_input input = two_case_input();
   input.rising_switch = GetParam().rising_switch;
   input.deflection_flag = GetParam().deflection_flag;
-  neire::MomentDiagram table;
+  formats::MomentTable table{};
   table.second_row = 3;
-  table.depth[3] = GetParam().zero_moment_depth;
+  engine::reference_level = kTieElevation;
+  table.position[3] = kTieElevation - GetParam().zero_moment_depth;
   EXPECT_DOUBLE_EQ(rising_depth_deflection(input, kOrdinaryCase, table), GetParam().expected);
 }
 
@@ -257,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(NeireReader, AMissingFileIsRefused) {
   ScratchFolder folder;
   BoxRecorder boxes;
-  EXPECT_EQ(exit_code_of([] { open_reaction_file("NEIRE.DAT"); }), 1);
+  EXPECT_EQ(exit_code_of([] { formats::open_neire_dat("NEIRE.DAT"); }), 1);
   EXPECT_EQ(boxes.last_text(), "(ERROR)-根入れデータファイル(NEIRE.DAT)がオープンできません.");
 }
 

@@ -22,7 +22,8 @@ constexpr int kSandyGround = 1;
 
 WallLengthInputs wall_of(const formats::CalNir& s) { return {s.pile_top_level, s.rounding_unit}; }
 
-void run_free_earth_support(int c, const formats::CalNir& s, GairyokReader& in, std::FILE* sik, CaseResults& r) {
+void run_free_earth_support(int c, const formats::CalNir& s, formats::GairyokReader& in, std::FILE* sik,
+                            CaseResults& r) {
   read_gairyok_reaction(in, r.reaction_active, r.reaction_passive, r.reaction, r.virtual_bottom);
   tie_reaction_from_moments(true, r.reaction, r.virtual_bottom.depth);
   formats::write_virtual_bottom(sik, r.virtual_bottom, formats::case_heading("仮想海底面データ", c),
@@ -74,7 +75,7 @@ void ask_when_shorter_than_free_earth(const formats::DeflectionAngleTable& angle
   engine::ask_or_end(text);
 }
 
-void run_deflection_curve(int c, const formats::CalNir& s, GairyokReader& in, std::FILE* sik, CaseResults& r) {
+void run_deflection_curve(int c, const formats::CalNir& s, formats::GairyokReader& in, std::FILE* sik, CaseResults& r) {
   read_gairyok_deflection(in, r.deflection_loads, r.others);
   attach_loads_at_boundaries(r.deflection_loads, r.others);
   const double sea_bottom_depth = depth_of_level(s.design_sea_bottom[c]);
@@ -120,7 +121,7 @@ double deflection_required_factor(const formats::CalNir& s, int c) {
   return s.deflection_safety_factor[c] >= kSmallestGivenFactor ? s.deflection_safety_factor[c] : kDefaultFactor;
 }
 
-void run_case(int c, const formats::CalNir& s, GairyokReader& in, std::FILE* sik, CaseResults& r) {
+void run_case(int c, const formats::CalNir& s, formats::GairyokReader& in, std::FILE* sik, CaseResults& r) {
   r.dynamic_water = read_gairyok_loads(in, r.active, r.passive, r.others);
   std::fprintf(sik, "%d\n", r.dynamic_water);
   fes_embedment(c, fes_required_factor(s, c), r.active, r.passive, r.fes_active, r.fes_passive, r.others,

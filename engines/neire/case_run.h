@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "engines/neire/gairyok_reader.h"
+#include "engines/neire/gairyok_loads.h"
 #include "engines/neire/neire_records.h"
 #include "formats/cal_nir.h"
 
@@ -46,7 +46,7 @@ double fes_required_factor(const formats::CalNir& settings, int case_index);
 double deflection_required_factor(const formats::CalNir& settings, int case_index);
 
 // Reads, computes and writes case `case_index`.
-void run_case(int case_index, const formats::CalNir& settings, GairyokReader& loads, std::FILE* sik,
+void run_case(int case_index, const formats::CalNir& settings, formats::GairyokReader& loads, std::FILE* sik,
               CaseResults& results);
 
 }  // namespace neire

@@ -64,8 +64,8 @@ protected:
   void run_cases() {
     std::FILE* loads = std::fopen("GAIRYOK.DAT", "rb");
     std::FILE* sik = std::fopen(formats::kNeireSikFileName, "wb");
-    GairyokReader in(loads);
-    EXPECT_EQ(read_stage_flag(in), 0);
+    formats::GairyokReader in(loads);
+    EXPECT_EQ(formats::read_gairyok_stage_flag(in), 0);
     formats::write_neire_sik_header(sik, sik_header_of(settings_));
     for (int c = 0; c < settings_.case_count; ++c) {
       results_.push_back(allocate_case_results());

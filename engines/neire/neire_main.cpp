@@ -16,6 +16,7 @@
 #include "engines/neire/section_trial.h"
 #include "engines/neire/strip_tables.h"
 #include "formats/cal_file_inf.h"
+#include "formats/neire_dat.h"
 #include "formats/neire_sik.h"
 #include "formats/output_file.h"
 #include "formats/trial_files.h"
@@ -31,7 +32,8 @@ constexpr double kLargestExponent = 30.0;
 using Cases = std::vector<std::unique_ptr<CaseResults>>;
 
 platform::File open_loads() {
-  return engine::open_or_fail(kGairyokFileName, "rb", "(ERROR)-外力データファイル(GAIRYOK.DAT)がオープンできません.");
+  return engine::open_or_fail(formats::kGairyokDatFileName, "rb",
+                              "(ERROR)-外力データファイル(GAIRYOK.DAT)がオープンできません.");
 }
 
 // Young's modulus into the record: E, its mantissa and its exponent.
@@ -83,7 +85,7 @@ void tell_verdict(TrialVerdict verdict) {
 
 void write_reaction_and_arc_files(const formats::CalNir& s, Cases& cases, const formats::SectionCheckRecord& r,
                                   const formats::RoweRecord& rowe) {
-  engine::OutputFile dat(kNeireDatFileName);
+  engine::OutputFile dat(formats::kNeireDatFileName);
   write_neire_dat(dat.get(), s, cases, r, rowe);
   dat.close();
   for (int c = 0; c < s.case_count; ++c) {
@@ -119,8 +121,8 @@ void neire_main() {
   engine::rounding_switch = s.rounding_switch;
 
   auto loads_file = open_loads();
-  GairyokReader loads(loads_file.get());
-  const int stage_flag = read_stage_flag(loads);
+  formats::GairyokReader loads(loads_file.get());
+  const int stage_flag = formats::read_gairyok_stage_flag(loads);
 
   engine::OutputFile sik(formats::kNeireSikFileName);
   formats::write_neire_sik_header(sik.get(), sik_header_of(s));

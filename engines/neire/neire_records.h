@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engines/common/load_integration.h"
+#include "formats/gairyok_dat.h"
 #include "formats/load_cases.h"
 #include "formats/neire_sik.h"
 #include "formats/result_sections.h"
@@ -22,18 +23,12 @@ using engine::kWallCaseCount;
 // seismic fields of an ordinary-only run).
 inline constexpr double kTopSentinelLevel = 999.9;
 
-// Titles of the reaction sections of NEIRE.DAT, one per case: the method
-// that computed the reactions is read from them.
-inline constexpr const char* kFreeEarthReactionTitle = "フリーアースサポート法矢板反力データ";
-inline constexpr const char* kDeflectionReactionTitle = "たわみ曲線法矢板反力データ";
-
-inline constexpr int kMaxPressureRows = 50;
+inline constexpr int kMaxPressureRows = formats::kMaxGairyokPressureRows;
 
 // One side's pressure table as read from GAIRYOK.DAT.
 struct pressure_load_row {
-  double top = 0, bottom = 0;        // depths
-  double intensity[2] = {};          // at top, at bottom (kN/m2)
-  double second_intensity[2] = {};   // carried, not used
+  double top = 0, bottom = 0;  // depths
+  double intensity[2] = {};    // at top, at bottom (kN/m2)
 };
 struct pressure_load_table {
   int count = 0;

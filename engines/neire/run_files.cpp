@@ -1,10 +1,13 @@
 #include "engines/neire/run_files.h"
 
 #include <cmath>
+#include <memory>
 
 #include "engines/common/rounding.h"
 #include "engines/neire/result_records.h"
+#include "formats/neire_dat.h"
 #include "formats/neire_sik.h"
+#include "formats/trial_files.h"
 
 namespace neire {
 
@@ -16,14 +19,12 @@ double level(double depth) { return engine::level_from_depth(depth); }
 
 }  // namespace
 
-void write_trial_verdict(std::FILE* trl, TrialVerdict verdict) {
-  std::fprintf(trl, "ZKEKA,%d\n", static_cast<int>(verdict));
-}
+void write_trial_verdict(std::FILE* trl, TrialVerdict verdict) { formats::write_zkeka(trl, static_cast<int>(verdict)); }
 
 void write_trial_safety_factors(std::FILE* trl, const formats::CalNir& s, const formats::SectionCheckRecord& r) {
   if (s.method != formats::kFreeEarthSupport) return;
   for (int c = 0; c < s.case_count; ++c) {
-    std::fprintf(trl, "ZNEF%d,%1.2lf,%1.2lf\n", c + 1, r.tip_safety_factor[c], fes_required_factor(s, c));
+    formats::write_znef(trl, c, r.tip_safety_factor[c], fes_required_factor(s, c));
   }
 }
 
@@ -36,32 +37,27 @@ void write_trial_embedment(std::FILE* trl, const formats::CalNir& s, const forma
     value[c] =
         s.method == formats::kFreeEarthSupport ? r.required_tip_level[c] : r.sea_bottom_level[c] - r.case_depth[c];
   }
-  std::fprintf(trl, "ZNEIR,%1.3lf,%1.3lf,%1.3lf\n", value[0], value[1], r.tip_level);
+  formats::write_zneir(trl, value[0], value[1], r.tip_level);
 }
 
-void write_neire_dat(std::FILE* file, const formats::CalNir& s, std::vector<std::unique_ptr<CaseResults>>& cases,
+void write_neire_dat(std::FILE* file, const formats::CalNir& s, const std::vector<std::unique_ptr<CaseResults>>& cases,
                      const formats::SectionCheckRecord& r, const formats::RoweRecord& rowe) {
-  std::fprintf(file, "$ 決定矢板幅\n%f\n", r.width);
-  if (s.method == formats::kFreeEarthSupport) {
-    for (int c = 0; c < s.case_count; ++c) {
-      formats::LoadStripTable& reaction = cases[c]->reaction;
-      if (s.rowe_switch == 1) reaction.header[formats::kTieReaction] = rowe.reduced_tie[c];
-      formats::write_load_strips(file, reaction, 1, formats::case_heading(kFreeEarthReactionTitle, c),
-                                 engine::reference_level);
-    }
-    for (int c = 0; c < s.case_count; ++c) {
-      formats::write_virtual_bottom(file, cases[c]->virtual_bottom, formats::case_heading("仮想海底面データ", c),
-                                    engine::reference_level);
-    }
-    return;
-  }
+  const auto dat = std::make_unique<formats::NeireDat>();
+  dat->wall_width = r.width;
+  dat->case_count = s.case_count;
+  dat->free_earth_support = s.method == formats::kFreeEarthSupport;
   for (int c = 0; c < s.case_count; ++c) {
-    formats::write_load_strips(file, cases[c]->step, 1, formats::case_heading(kDeflectionReactionTitle, c),
-                               engine::reference_level);
+    const CaseResults& results = *cases[c];
+    if (dat->free_earth_support) {
+      dat->reactions[c] = results.reaction;
+      if (s.rowe_switch == 1) dat->reactions[c].header[formats::kTieReaction] = rowe.reduced_tie[c];
+      dat->virtual_bottoms[c] = results.virtual_bottom;
+    } else {
+      dat->reactions[c] = results.step;
+      dat->moments[c] = moment_table_of(results.diagram);
+    }
   }
-  for (int c = 0; c < s.case_count; ++c) {
-    write_moment_table(file, cases[c]->diagram, formats::case_heading("たわみ曲線法最大曲げモーメントデータ", c));
-  }
+  formats::write_neire_dat(file, *dat, engine::reference_level);
 }
 
 double arc_length_term(double kh, double ei) {

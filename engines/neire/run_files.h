@@ -13,8 +13,6 @@
 
 namespace neire {
 
-inline constexpr const char* kNeireDatFileName = "NEIRE.DAT";
-
 // "ZKEKA,<n>": 0 the decided section passes its check, 1 no candidate passed
 // (the last one tried is reported), 2 there was no candidate section.
 void write_trial_verdict(std::FILE* trl, TrialVerdict verdict);
@@ -32,9 +30,10 @@ void write_trial_safety_factors(std::FILE* trl, const formats::CalNir& settings,
 void write_trial_embedment(std::FILE* trl, const formats::CalNir& settings,
                            const formats::SectionCheckRecord& record);
 
-// NEIRE.DAT; with Rowe's method the reaction tables carry the reduced tie force.
+// NEIRE.DAT (formats/neire_dat.h); with Rowe's method the reaction tables
+// carry the reduced tie force.
 void write_neire_dat(std::FILE* file, const formats::CalNir& settings,
-                     std::vector<std::unique_ptr<CaseResults>>& cases, const formats::SectionCheckRecord& record,
+                     const std::vector<std::unique_ptr<CaseResults>>& cases, const formats::SectionCheckRecord& record,
                      const formats::RoweRecord& rowe);
 
 // (pi/3)/beta with beta = (kh / 4 / EI)^(1/4) to 3 decimals; 0 when beta is

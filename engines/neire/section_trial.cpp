@@ -107,11 +107,10 @@ int check_section_stress(formats::SectionCheckRecord& r, int case_count, bool ro
 }
 
 void write_trial_lines(std::FILE* trl, const formats::SectionCheckRecord& r, int case_count, bool rowe) {
-  std::fprintf(trl, "ZDNMN,%d,%1.0lf,%s\n", r.kind, r.z_corroded, formats::quoted_trial_text(r.name).c_str());
+  formats::write_zdnmn(trl, r.kind, r.z_corroded, r.name);
   const bool by_moment = pc_kind_code(r.kind);
   for (int c = 0; c < case_count; ++c) {
-    const char* format = by_moment ? "ZSGM%d,%1.3lf,%1.1lf,%1.3lf\n" : "ZSGM%d,%1.3lf,%1.1lf,%1.1lf\n";
-    std::fprintf(trl, format, c + 1, checked_moment(r, c, rowe), by_moment ? 0.0 : r.stress[c], r.allowable[c]);
+    formats::write_zsgm(trl, c, checked_moment(r, c, rowe), by_moment ? 0.0 : r.stress[c], r.allowable[c], by_moment);
   }
 }
 

@@ -12,12 +12,11 @@
 // program's own report header by section_settings_from_header.
 
 #include "engines/epress/apparent_seismic_table.h"
+#include "formats/doatsu_sik.h"
 #include "formats/result_sections.h"
 #include "reports/common/chapter_file.h"
 
 namespace report {
-
-inline constexpr int kMaxDynamicWaterRows = 50;
 
 // The settings the sections read, by their names in the report headers.
 struct pressure_section_settings {
@@ -85,15 +84,6 @@ struct item_counters {
   int seismic_item_counter = 0;
 };
 
-// The divided dynamic water pressure of the seismic case.
-struct dynamic_water_record {
-  int row_count;
-  double depth_step;
-  double depth_range;
-  double depth[kMaxDynamicWaterRows];
-  double pressure[kMaxDynamicWaterRows];
-};
-
 // The soil of a layer of an earth-pressure block. A c-phi layer's active
 // pressure is the modified Okabe value cos(delta + psi)(P1 - P2), with P1 in
 // the block's first clay strength and P2 in its second; on the passive side
@@ -143,7 +133,7 @@ void print_apparent_seismic_passive(ChapterFile& file, const pressure_section_se
 void print_interpolation_rows(ChapterFile& file, const pressure_section_settings& s, int count,
                               const epress::apparent_seismic_table& table);
 void print_hydrodynamic_pressure(ChapterFile& file, const pressure_section_settings& s, int case_index,
-                                 const dynamic_water_record& record);
+                                 const formats::DynamicWaterTable& record);
 
 // The sea-bottom band tests of a layer of an apparent-seismic table.
 bool layer_top_in_seabed_band(int i, const epress::apparent_seismic_table& table);

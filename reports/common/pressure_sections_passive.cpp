@@ -416,7 +416,7 @@ void print_interpolation_rows(ChapterFile& file, const pressure_section_settings
 }
 
 void print_hydrodynamic_pressure(ChapterFile& file, const pressure_section_settings& s, int case_index,
-                                 const dynamic_water_record& record) {
+                                 const formats::DynamicWaterTable& record) {
   const int slot = case_index != 0 ? 1 : 0;
   file.heading(2, "分割後の動水圧の算定");
   file.spacer();

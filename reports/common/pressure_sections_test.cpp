@@ -326,7 +326,7 @@ TEST(ArbitraryPressureTables, OnlyTheActiveSideOpensTheCase) {
 
 TEST(HydrodynamicPressure, NoRowsStillPrintTheHead) {
   pressure_section_settings s;
-  dynamic_water_record record{};
+  formats::DynamicWaterTable record{};
   EXPECT_EQ(section_lines([&](ChapterFile& f) { print_hydrodynamic_pressure(f, s, 1, record); }),
             (Lines{"$M2 分割後の動水圧の算定", "$0  1行.PFM", "$R  14", "$0  DOSUI_BT.PFM    DOSUI_B1.PZK",
                    "$0  DOSUI_B1.PFM", "$0  1行.PFM"}));

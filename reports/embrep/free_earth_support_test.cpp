@@ -98,10 +98,10 @@ TEST_F(FreeEarthChapters, PrintedBalanceOfMomentsMeetsThePrintedSafetyFactor) {
   constexpr double kFactor = 1.2;
   neire::pressure_load_table active{}, passive{};
   active.count = 2;
-  active.rows[0] = {0.0, 10.0, {0.0, 100.0}, {}};
-  active.rows[1] = {10.0, 20.0, {100.0, 200.0}, {}};
+  active.rows[0] = {0.0, 10.0, {0.0, 100.0}};
+  active.rows[1] = {10.0, 20.0, {100.0, 200.0}};
   passive.count = 1;
-  passive.rows[0] = {10.0, 20.0, {0.0, 400.0}, {}};
+  passive.rows[0] = {10.0, 20.0, {0.0, 400.0}};
   neire::OtherLoads none{};
   formats::LoadStripTable active_strips{}, passive_strips{};
   formats::EmbedmentLengthRecord embedment{};
@@ -249,10 +249,10 @@ TEST_F(FreeEarthChapters, OtherLoadsOffTheTieAreAllPrintedWhateverTheLastLoad) {
   // In the chapter: the loads' sections and the summary, the embedment fifth.
   neire::pressure_load_table active{}, passive{};
   active.count = 2;
-  active.rows[0] = {0.0, 10.0, {0.0, 100.0}, {}};
-  active.rows[1] = {10.0, 20.0, {100.0, 200.0}, {}};
+  active.rows[0] = {0.0, 10.0, {0.0, 100.0}};
+  active.rows[1] = {10.0, 20.0, {100.0, 200.0}};
   passive.count = 1;
-  passive.rows[0] = {10.0, 20.0, {0.0, 400.0}, {}};
+  passive.rows[0] = {10.0, 20.0, {0.0, 400.0}};
   neire::OtherLoads engine_loads{};
   engine_loads.count = 1;
   engine_loads.rows[0] = {-1.5, -1.5, 10.0, -15.0, "係船柱"};

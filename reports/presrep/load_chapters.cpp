@@ -28,8 +28,8 @@ void sum_field(ChapterFile& file, int field, bool dynamic, double earth, double 
 
 // The two sides are aligned at their last rows. Rows that one side lacks are
 // filled: a passive table longer than the active one keeps every row.
-void print_load_summary(ChapterFile& file, const PresrepRun& run, int case_index, const load_table& active,
-                        const load_table& passive) {
+void print_load_summary(ChapterFile& file, const PresrepRun& run, int case_index,
+                        const formats::LoadDiagramTable& active, const formats::LoadDiagramTable& passive) {
   const bool dynamic = case_index != 0 && run.dynamic_water_printed;
   const int rows = std::max(active.row_count, passive.row_count);
   const int active_start = rows - active.row_count;
@@ -42,7 +42,7 @@ void print_load_summary(ChapterFile& file, const PresrepRun& run, int case_index
   for (int r = 0; r < rows; ++r) {
     const int a = r - active_start;
     const int p = r - passive_start;
-    const load_table& levels = a >= 0 ? active : passive;
+    const formats::LoadDiagramTable& levels = a >= 0 ? active : passive;
     const int level_row = a >= 0 ? a : p;
     file.place(Placement::Code0, dynamic ? "KAJYUD2.PFM" : "KAJYU2.PFM");
     file.number(0, "%6.2lf", levels.level_top[level_row]);

@@ -5,19 +5,21 @@
 // and the item numbers PRT_NO.TMP for the embedment report, all from
 // DOATSU.SIK.
 
+#include "engines/epress/apparent_seismic_io.h"
 #include "engines/epress/apparent_seismic_table.h"
 #include "formats/cal_file_inf.h"
+#include "formats/doatsu_sik.h"
+#include "formats/result_sections.h"
 #include "reports/common/chapter_file.h"
 #include "reports/common/figure_file.h"
 #include "reports/common/pressure_sections.h"
-#include "reports/presrep/doatsu_sections.h"
 
 namespace presrep {
 
 // What one run keeps from start to end.
 struct PresrepRun {
   formats::JobHeader job_header;
-  pressure_report_header header;
+  formats::DoatsuSikHeader header;
   report::pressure_section_settings settings;
   report::item_counters counters;
   bool dynamic_water_printed = false;
@@ -34,12 +36,12 @@ void write_pressure_chapter_seismic(PresrepRun& run, const epress::apparent_seis
                                     const epress::apparent_seismic_table& passive_table,
                                     const formats::EarthPressureBlock& active,
                                     const formats::EarthPressureBlock& passive,
-                                    const report::dynamic_water_record& dynamic_water);
+                                    const formats::DynamicWaterTable& dynamic_water);
 
 // The load summary of a case, and its other external loads; print_other_loads
 // returns false when there is none (nothing printed).
-void print_load_summary(report::ChapterFile& file, const PresrepRun& run, int case_index, const load_table& active,
-                        const load_table& passive);
+void print_load_summary(report::ChapterFile& file, const PresrepRun& run, int case_index,
+                        const formats::LoadDiagramTable& active, const formats::LoadDiagramTable& passive);
 bool print_other_loads(report::ChapterFile& file, const formats::OtherLoadsTable& table);
 
 // DOATU_Z<case>.PZK and its placement line in `file`.

@@ -41,21 +41,21 @@ void seismic_pressure_chapter(PresrepRun& run, ResultFile& file) {
   run.counters.seismic_item_counter = 1;
   const auto active_table =
       allocate_record<epress::apparent_seismic_table>("(ERROR)-主働側見かけの震度算出用データ領域が確保できません.");
-  read_apparent_section(file, *active_table);
+  epress::read_apparent_seismic(file, *active_table);
   const auto passive_table =
       allocate_record<epress::apparent_seismic_table>("(ERROR)-受働側見かけの震度算出用データ領域が確保できません.");
-  read_apparent_section(file, *passive_table);
+  epress::read_apparent_seismic(file, *passive_table);
   const Blocks blocks = read_blocks(file);
-  const auto dynamic_water = allocate_record<report::dynamic_water_record>("(ERROR)-動水圧用のメモリーが確保できません.");
-  read_dynamic_water_section(file, *dynamic_water);
+  const auto dynamic_water = allocate_record<formats::DynamicWaterTable>("(ERROR)-動水圧用のメモリーが確保できません.");
+  formats::read_dynamic_water(file, *dynamic_water);
   write_pressure_chapter_seismic(run, *active_table, *passive_table, *blocks.active, *blocks.passive, *dynamic_water);
 }
 
 void add_load_summary(PresrepRun& run, ChapterFile& chapter, ResultFile& file, int case_index, int& counter) {
-  const auto active = allocate_record<load_table>("(ERROR)-主働側荷重用のメモリーが確保できません.");
-  read_load_section(file, *active);
-  const auto passive = allocate_record<load_table>("(ERROR)-受働側荷重用のメモリーが確保できません.");
-  read_load_section(file, *passive);
+  const auto active = allocate_record<formats::LoadDiagramTable>("(ERROR)-主働側荷重用のメモリーが確保できません.");
+  formats::read_load_diagram(file, *active);
+  const auto passive = allocate_record<formats::LoadDiagramTable>("(ERROR)-受働側荷重用のメモリーが確保できません.");
+  formats::read_load_diagram(file, *passive);
   print_load_summary(chapter, run, case_index, *active, *passive);
   ++counter;
 }
@@ -94,7 +94,7 @@ void earth_pressure_report_main() {
                                                           &std::fclose);
   if (!stream) engine::fatal_error("(ERROR)-報告書データファイル(DOATSU.SIK)がオープンできません.");
   ResultFile file(stream.get(), "DOATSU.SIK");
-  read_pressure_report_header(file, run->header);
+  formats::read_doatsu_sik_header(file, run->header);
   engine::rounding_switch = run->header.rounding_switch;
   run->settings = report::section_settings_from_header(run->header);
   run->counters.normal_item_counter = 1;

@@ -113,8 +113,8 @@ TEST(Presrep, NoOtherLoadsLeaveTheLoadChapterAfterItsSummary) {
 
 TEST(LoadSummary, APassiveTableLongerThanTheActiveOneLosesNoRows) {
   ScratchFolder folder;
-  auto active = report::allocate_record<load_table>("x");
-  auto passive = report::allocate_record<load_table>("x");
+  auto active = report::allocate_record<formats::LoadDiagramTable>("x");
+  auto passive = report::allocate_record<formats::LoadDiagramTable>("x");
   active->row_count = 1;
   active->level_top[0] = -10.0;
   active->level_bottom[0] = -15.0;

@@ -63,7 +63,7 @@ void write_pressure_chapter_seismic(PresrepRun& run, const epress::apparent_seis
                                     const epress::apparent_seismic_table& passive_table,
                                     const formats::EarthPressureBlock& active,
                                     const formats::EarthPressureBlock& passive,
-                                    const report::dynamic_water_record& dynamic_water) {
+                                    const formats::DynamicWaterTable& dynamic_water) {
   ChapterFile file("RQDX2001.PDT", "[地震時]土圧及び残留水圧", run.job_header);
   int& counter = run.counters.seismic_item_counter;
   if (given(run)) {

@@ -1,4 +1,4 @@
-#include "engines/neire/gairyok_reader.h"
+#include "engines/neire/gairyok_loads.h"
 
 #include <gtest/gtest.h>
 
@@ -7,15 +7,11 @@
 #include <string>
 
 #include "engines/common/rounding.h"
-#include "tests/support/box_recorder.h"
-#include "tests/support/exit_code.h"
 #include "tests/support/scratch_folder.h"
 
 namespace neire {
 namespace {
 
-using test_support::BoxRecorder;
-using test_support::exit_code_of;
 using test_support::ScratchFolder;
 
 // A deflection-curve case block as EPRESS writes it, tie at level 2.0.
@@ -59,8 +55,8 @@ protected:
 
 TEST_F(GairyokRead, DeflectionBlockWithItsLoadsMadeBoundaries) {
   File file(kDeflectionBlock);
-  GairyokReader in(file.handle);
-  EXPECT_EQ(read_stage_flag(in), 0);
+  formats::GairyokReader in(file.handle);
+  EXPECT_EQ(formats::read_gairyok_stage_flag(in), 0);
   EXPECT_EQ(read_gairyok_loads(in, active_, passive_, others_), 1);
   ASSERT_EQ(others_.count, 2);
   EXPECT_DOUBLE_EQ(others_.rows[0].depth, 1.0);
@@ -87,69 +83,14 @@ TEST_F(GairyokRead, DeflectionBlockWithItsLoadsMadeBoundaries) {
 
 TEST_F(GairyokRead, ALoadOnABoundaryOrBelowTheLoadsSplitsNothing) {
   std::string text = kDeflectionBlock;
-  text.replace(text.find("1.000000 1.000000"), 17, "-2.000000 4.00000");  // at 4 m, a boundary
+  text.replace(text.find("1.000000 1.000000"), 17, "-2.000000 4.00000");    // at 4 m, a boundary
   text.replace(text.find("-3.000000 5.000000"), 18, "-9.000000 5.000000");  // at 11 m, below
   File file(text);
-  GairyokReader in(file.handle);
-  read_stage_flag(in);
+  formats::GairyokReader in(file.handle);
+  formats::read_gairyok_stage_flag(in);
   read_gairyok_loads(in, active_, passive_, others_);
   read_gairyok_deflection(in, loads_, others_);
   EXPECT_EQ(loads_.count, 3);
-}
-
-TEST_F(GairyokRead, AFileThatEndsEarlyEndsTheRun) {
-  std::string text = kDeflectionBlock;
-  text.resize(text.find("-2.000000 -6.000000 40"));
-  File file(text);
-  GairyokReader in(file.handle);
-  read_stage_flag(in);
-  read_gairyok_loads(in, active_, passive_, others_);
-  BoxRecorder boxes;
-  EXPECT_EQ(exit_code_of([&] { read_gairyok_deflection(in, loads_, others_); }), 1);
-  EXPECT_NE(boxes.last_text().find("GAIRYOK.DAT"), std::string::npos);
-}
-
-TEST_F(GairyokRead, CountsBeyondTheirTablesAndNonNumbersEndTheRun) {
-  struct Case {
-    const char* from;
-    const char* to;
-    const char* message;
-  };
-  for (const Case c : {
-           Case{"$ その他外力\n2", "$ その他外力\n6", "(ERROR)-その他外力の数が正しくありません(0～5)."},
-           Case{"[主働側]\n1", "[主働側]\n51", "(ERROR)-外力データの行数が正しくありません(0～50)."},
-           Case{"[主働側]\n1\n2.000000", "[主働側]\n1\nabc", "(GAIRYOK.DAT)の15行目の値(abc)"},
-           Case{"[主働側]\n1\n2.000000", "[主働側]\n1\n1e999", "(GAIRYOK.DAT)の15行目の値(1e999)"},
-           // A value not wholly a number, a line short of its values, a real
-           // beyond any wall and a flag beyond its values: refused, not read
-           // up to the bad byte, as 0 or as it stands.
-           Case{"[主働側]\n1\n2.000000",
-                "[主働側]\n1\n2\x82"
-                "000000",
-                "(GAIRYOK.DAT)の15行目の値"},
-           Case{"2.000000 -6.000000 0.000000 80.000000 0.0 0.0", "2.000000 -6.000000",
-                "(GAIRYOK.DAT)の15行目の値が足りません"},
-           Case{"[主働側]\n1\n2.000000", "[主働側]\n1\n1e308", "(GAIRYOK.DAT)の15行目の値(1e308)が範囲"},
-           Case{"有無\n1", "有無\n-999", "(GAIRYOK.DAT)の6行目の動水圧の作用の有無(-999)"},
-           Case{"有無\n1", "有無\n0.5", "(GAIRYOK.DAT)の6行目の動水圧の作用の有無(0.5)"},
-       }) {
-    std::string text = kDeflectionBlock;
-    text.replace(text.find(c.from), std::string(c.from).size(), c.to);
-    File file(text);
-    GairyokReader in(file.handle);
-    read_stage_flag(in);
-    BoxRecorder boxes;
-    EXPECT_EQ(exit_code_of([&] { read_gairyok_loads(in, active_, passive_, others_); }), 1) << c.to;
-    EXPECT_NE(boxes.last_text().find(c.message), std::string::npos) << boxes.last_text();
-  }
-}
-
-TEST_F(GairyokRead, AStageFlagOutOfItsValuesEndsTheRun) {
-  File file("7\n");
-  GairyokReader in(file.handle);
-  BoxRecorder boxes;
-  EXPECT_EQ(exit_code_of([&] { read_stage_flag(in); }), 1);
-  EXPECT_NE(boxes.last_text().find("GAIRYOK.DAT)の1行目の施工時フラグ(7)"), std::string::npos) << boxes.last_text();
 }
 
 TEST_F(GairyokRead, ReactionDataOfTheFreeEarthSupport) {
@@ -165,8 +106,8 @@ TEST_F(GairyokRead, ReactionDataOfTheFreeEarthSupport) {
       "340.0 340.0 1869.9 1869.9\n"
       "$ 仮想海底面データ\n0 -6.0 -7.0 80.0 90.0 0.0 100.0 -6.5\n";
   File file(text);
-  GairyokReader in(file.handle);
-  read_stage_flag(in);
+  formats::GairyokReader in(file.handle);
+  formats::read_gairyok_stage_flag(in);
   read_gairyok_loads(in, active_, passive_, others_);
   pressure_load_table ra, rp;
   formats::VirtualBottomRecord bottom;
@@ -180,23 +121,6 @@ TEST_F(GairyokRead, ReactionDataOfTheFreeEarthSupport) {
   EXPECT_DOUBLE_EQ(bottom.upper, 8.0);
   EXPECT_DOUBLE_EQ(bottom.passive_lower, 100.0);
   EXPECT_DOUBLE_EQ(bottom.depth, 8.5);
-}
-
-TEST_F(GairyokRead, ATriangleKindOutOfItsValuesEndsTheRun) {
-  const std::string text =
-      "0\n0\n0\n1\n2.0 -6.0 0.0 80.0 0.0 0.0\n1\n-6.0 -8.0 0.0 100.0 0.0 0.0\n"
-      "1\n2.0 -6.0 0.0 80.0 0.0 0.0\n1\n-6.0 -8.0 0.0 100.0 0.0 0.0\n"
-      "1\n2.0 -6.0 0.0 80.0\n2147483647 0.0 320.0 0.0 5.333 0.0 1706.56\n";
-  File file(text);
-  GairyokReader in(file.handle);
-  read_stage_flag(in);
-  read_gairyok_loads(in, active_, passive_, others_);
-  pressure_load_table ra, rp;
-  formats::VirtualBottomRecord bottom;
-  BoxRecorder boxes;
-  EXPECT_EQ(exit_code_of([&] { read_gairyok_reaction(in, ra, rp, loads_, bottom); }), 1);
-  EXPECT_NE(boxes.last_text().find("GAIRYOK.DAT)の14行目の荷重三角形の数(2147483647)"), std::string::npos)
-      << boxes.last_text();
 }
 
 }  // namespace

@@ -1,0 +1,120 @@
+#include "formats/doatsu_sik.h"
+
+#include <string>
+
+#include "formats/load_cases.h"
+#include "formats/result_sections.h"
+#include "formats/switch_domains.h"
+
+namespace formats {
+
+using engine::ResultFile;
+using engine::ResultLine;
+
+std::string_view doatsu_case_name(int case_index) { return case_index == engine::kSeismicCase ? "地震時" : "常  時"; }
+
+std::string doatsu_case_heading(std::string_view title, int case_index) {
+  return "$ " + std::string(title) + "[" + std::string(doatsu_case_name(case_index)) + "]";
+}
+
+std::string doatsu_side_heading(std::string_view title, int case_index, bool passive_side) {
+  return doatsu_case_heading(title, case_index) + (passive_side ? "[受働側]" : "[主働側]");
+}
+
+void write_doatsu_sik_header(std::FILE* file, const DoatsuSikHeader& h) {
+  std::fprintf(file, "%d %d %d %d %d %d %d %d %d %d %d %d %d %d\n", h.cal_mode, h.rounding_switch, h.case_count,
+               h.arbitrary_pressure_flag, h.apparent_seismic_method, h.seismic_clay_formula, h.seismic_clay_method,
+               h.rwl_seismic_handling, h.lwl_seismic_handling, h.clay_active_method, h.negative_root_method,
+               h.seismic_passive_angle_method, h.seismic_clay_compare_upper, h.seismic_clay_compare_lower);
+  std::fprintf(file, "%f %f %f %f %f %f %f %f %f %f %f %f\n", h.wall_friction_angles[0], h.wall_friction_angles[1],
+               h.wall_friction_angles[2], h.wall_friction_angles[3], h.design_seismic_coefficient,
+               h.apparent_seismic_coefficient, h.consolidation_coefficient, h.seabed_slope_angle, h.seabed_level[0],
+               h.seabed_level[1], h.seabed_level_minus10[0], h.seabed_level_minus10[1]);
+  std::fprintf(file, "%f %f %f %f %f %f %f\n", h.water_unit_weight, h.ground_top_level, h.superstructure_top_level,
+               h.low_water_level, h.residual_water_level, h.residual_water_pressure, h.seismic_active_collapse_angle);
+  std::fprintf(file, "%d\n", h.seismic_digits);
+}
+
+void write_load_diagram(std::FILE* file, const LoadDiagramTable& table, std::string_view heading) {
+  std::fprintf(file, "%.*s\n%d\n", static_cast<int>(heading.size()), heading.data(), table.row_count);
+  for (int i = 0; i < table.row_count; ++i) {
+    write_values(file, {table.level_top[i], table.level_bottom[i], table.earth_top[i], table.earth_bottom[i],
+                        table.water_top[i], table.water_bottom[i], table.dynamic_top[i], table.dynamic_bottom[i]});
+  }
+}
+
+void write_dynamic_water(std::FILE* file, const DynamicWaterTable& table) {
+  std::fprintf(file, "$ 動水圧データ\n");
+  std::fprintf(file, "%d %f %f\n", table.row_count, table.depth_step, table.depth_range);
+  for (int k = 0; k < table.row_count; ++k) std::fprintf(file, "%f %f\n", table.depth[k], table.pressure[k]);
+}
+
+void read_doatsu_sik_header(ResultFile& file, DoatsuSikHeader& h) {
+  ResultLine switches = file.line();
+  for (int* field : {&h.cal_mode, &h.rounding_switch, &h.case_count, &h.arbitrary_pressure_flag,
+                     &h.apparent_seismic_method, &h.seismic_clay_formula, &h.seismic_clay_method,
+                     &h.rwl_seismic_handling, &h.lwl_seismic_handling, &h.clay_active_method, &h.negative_root_method,
+                     &h.seismic_passive_angle_method, &h.seismic_clay_compare_upper, &h.seismic_clay_compare_lower}) {
+    *field = switches.integer();
+  }
+  file.within_range(h.cal_mode, engine::kCalculationModeDomain);
+  file.within_range(h.rounding_switch, engine::kRoundingDomain);
+  file.within_range(h.case_count, 1, engine::kWallCaseCount, "検討ケース数");
+  file.within_range(h.arbitrary_pressure_flag, engine::kArbitraryPressureDomain);
+  file.within_range(h.apparent_seismic_method, engine::kApparentSeismicDomain);
+  file.within_range(h.seismic_clay_formula, engine::kSeismicClayFormulaDomain);
+  file.within_range(h.seismic_clay_method, engine::kSeismicClayMethodDomain);
+  file.within_range(h.rwl_seismic_handling, engine::kWaterLevelSeismicDomain);
+  file.within_range(h.lwl_seismic_handling, engine::kWaterLevelSeismicDomain);
+  file.within_range(h.clay_active_method, engine::kClayActiveMethodDomain);
+  file.within_range(h.negative_root_method, engine::kNegativeRootDomain);
+  file.within_range(h.seismic_passive_angle_method, engine::kPassiveAngleDomain);
+  file.within_range(h.seismic_clay_compare_upper, engine::kClayComparisonDomain);
+  file.within_range(h.seismic_clay_compare_lower, engine::kClayComparisonDomain);
+  ResultLine values = file.line();
+  for (double& angle : h.wall_friction_angles) angle = values.real();
+  for (double* field : {&h.design_seismic_coefficient, &h.apparent_seismic_coefficient, &h.consolidation_coefficient,
+                        &h.seabed_slope_angle, &h.seabed_level[0], &h.seabed_level[1], &h.seabed_level_minus10[0],
+                        &h.seabed_level_minus10[1]}) {
+    *field = values.real();
+  }
+  ResultLine levels = file.line();
+  for (double* field : {&h.water_unit_weight, &h.ground_top_level, &h.superstructure_top_level, &h.low_water_level,
+                        &h.residual_water_level, &h.residual_water_pressure, &h.seismic_active_collapse_angle}) {
+    *field = levels.real();
+  }
+  h.seismic_digits = file.line().digits();
+}
+
+void read_dynamic_water(ResultFile& file, DynamicWaterTable& table) {
+  ResultLine head = file.line();
+  table.row_count = file.count(head.integer(), kMaxDynamicWaterRows, "動水圧の行数");
+  table.depth_step = head.real();
+  table.depth_range = head.real();
+  for (int i = 0; i < table.row_count; ++i) {
+    ResultLine row = file.line();
+    table.depth[i] = row.real();
+    table.pressure[i] = row.real();
+  }
+}
+
+void read_load_diagram(ResultFile& file, LoadDiagramTable& table) {
+  table.row_count = file.count(file.line().integer(), kMaxLoadDiagramRows, "荷重の行数");
+  for (int i = 0; i < table.row_count; ++i) {
+    ResultLine row = file.line();
+    table.level_top[i] = row.real();
+    table.level_bottom[i] = row.real();
+    // The rows run down from the top, each from its top to its bottom.
+    if (table.level_bottom[i] > table.level_top[i] || (i > 0 && table.level_top[i] > table.level_top[i - 1])) {
+      row.refuse("荷重の標高の順序が正しくありません");
+    }
+    table.earth_top[i] = row.real();
+    table.earth_bottom[i] = row.real();
+    table.water_top[i] = row.real();
+    table.water_bottom[i] = row.real();
+    table.dynamic_top[i] = row.real();
+    table.dynamic_bottom[i] = row.real();
+  }
+}
+
+}  // namespace formats

@@ -1,0 +1,106 @@
+#pragma once
+// The earth-pressure engine's result file DOATSU.SIK, which the earth-pressure
+// report reads: four header lines with the run's settings, then the
+// earth-pressure blocks of both sides of the ordinary case; with the seismic
+// case its apparent seismic coefficients of both sides, its earth-pressure
+// blocks and the divided dynamic water pressure; then per case the load
+// diagrams of both sides, then per case the other loads. The earth-pressure
+// blocks and the other loads are the shared sections of
+// formats/result_sections.h. Each section but the header starts with its '$'
+// heading.
+//
+// A file that ends early, a count beyond a record's capacity and a switch
+// outside its values end the program with the error box (exit 1).
+
+#include <cstdio>
+#include <string_view>
+
+#include "formats/result_reader.h"
+
+namespace formats {
+
+inline constexpr const char* kDoatsuSikFileName = "DOATSU.SIK";
+
+inline constexpr int kMaxLoadDiagramRows = 50;
+inline constexpr int kMaxDynamicWaterRows = 50;
+
+// The run settings: the four header lines.
+struct DoatsuSikHeader {
+  int cal_mode = 0;
+  int rounding_switch = 0;
+  int case_count = 0;  // 2: ordinary and seismic case; anything else the ordinary case only
+  int arbitrary_pressure_flag = 0;
+  int apparent_seismic_method = 0;
+  int seismic_clay_formula = 0;
+  int seismic_clay_method = 0;
+  int rwl_seismic_handling = 0;
+  int lwl_seismic_handling = 0;
+  int clay_active_method = 0;
+  int negative_root_method = 0;
+  int seismic_passive_angle_method = 0;
+  int seismic_clay_compare_upper = 0;
+  int seismic_clay_compare_lower = 0;
+  // active and passive of the ordinary case, then of the seismic case
+  double wall_friction_angles[4] = {};
+  double design_seismic_coefficient = 0;
+  double apparent_seismic_coefficient = 0;
+  double consolidation_coefficient = 0;
+  double seabed_slope_angle = 0;
+  double seabed_level[2] = {};
+  double seabed_level_minus10[2] = {};
+  double water_unit_weight = 0;
+  double ground_top_level = 0;
+  double superstructure_top_level = 0;
+  double low_water_level = 0;
+  double residual_water_level = 0;
+  double residual_water_pressure = 0;
+  double seismic_active_collapse_angle = 0;
+  int seismic_digits = 0;
+
+  bool operator==(const DoatsuSikHeader&) const = default;
+};
+
+// One side of one case of the load diagram: per row the levels and the earth,
+// residual water and dynamic water pressures at the top and the bottom. The
+// passive side carries no water pressures: they hold kUnusedValue.
+struct LoadDiagramTable {
+  int row_count = 0;
+  double level_top[kMaxLoadDiagramRows] = {}, level_bottom[kMaxLoadDiagramRows] = {};
+  double earth_top[kMaxLoadDiagramRows] = {}, earth_bottom[kMaxLoadDiagramRows] = {};
+  double water_top[kMaxLoadDiagramRows] = {}, water_bottom[kMaxLoadDiagramRows] = {};
+  double dynamic_top[kMaxLoadDiagramRows] = {}, dynamic_bottom[kMaxLoadDiagramRows] = {};
+
+  bool operator==(const LoadDiagramTable&) const = default;
+};
+
+// The dynamic water pressure of the seismic case at points depth_step apart
+// below the level where it starts (depth_range: the lower of the L.W.L. and
+// the superstructure top).
+struct DynamicWaterTable {
+  int row_count = 0;
+  double depth_step = 0;
+  double depth_range = 0;
+  double depth[kMaxDynamicWaterRows] = {};
+  double pressure[kMaxDynamicWaterRows] = {};
+
+  bool operator==(const DynamicWaterTable&) const = default;
+};
+
+// "常  時" or "地震時".
+std::string_view doatsu_case_name(int case_index);
+// The heading of a per-case section: "$ <title>[<case name>]", and of a
+// per-side one: "$ <title>[<case name>][主働側]" or "...[受働側]".
+std::string doatsu_case_heading(std::string_view title, int case_index);
+std::string doatsu_side_heading(std::string_view title, int case_index, bool passive_side);
+
+// ---- writers ----
+void write_doatsu_sik_header(std::FILE* file, const DoatsuSikHeader& header);
+void write_load_diagram(std::FILE* file, const LoadDiagramTable& table, std::string_view heading);
+void write_dynamic_water(std::FILE* file, const DynamicWaterTable& table);
+
+// ---- readers ----
+void read_doatsu_sik_header(engine::ResultFile& file, DoatsuSikHeader& header);
+void read_load_diagram(engine::ResultFile& file, LoadDiagramTable& table);
+void read_dynamic_water(engine::ResultFile& file, DynamicWaterTable& table);
+
+}  // namespace formats

@@ -1,0 +1,235 @@
+#include "formats/gairyok_dat.h"
+
+#include <cmath>
+
+#include "formats/load_cases.h"
+#include "platform/program_exit.h"
+#include "platform/text.h"
+
+namespace formats {
+
+namespace {
+
+constexpr std::size_t kTokenBytesShown = 32;
+// A strip carries no load triangle, one, or two.
+constexpr int kMostTriangles = 2;
+constexpr int kTopSlot = 0;
+constexpr int kBottomSlot = 1;
+
+// ---- writing ----
+
+void write_pressure_table(std::FILE* file, const char* heading, const GairyokPressureTable& table) {
+  std::fprintf(file, "%s\n%d\n", heading, table.count);
+  for (int r = 0; r < table.count; ++r) {
+    const GairyokPressureRow& row = table.rows[r];
+    std::fprintf(file, "%f %f %f %f 0.0 0.0\n", row.top, row.bottom, row.intensity[0], row.intensity[1]);
+  }
+}
+
+bool is_open_top(const GairyokStripRow& row) {
+  return row.top == kOpenTopLevel && row.intensity[0] == 0.0 && row.intensity[1] == 0.0;
+}
+
+void write_strip_row(std::FILE* file, const GairyokStripRow& row) {
+  if (is_open_top(row)) {
+    std::fprintf(file, "999.9 %f 0.0 0.0\n", row.bottom);
+  } else {
+    std::fprintf(file, "%f %f %f %f\n", row.top, row.bottom, row.intensity[0], row.intensity[1]);
+  }
+}
+
+bool slot_is_empty(const GairyokReactionStrip& strip, int slot) {
+  return strip.force[slot] == 0.0 && strip.arm[slot] == 0.0 && strip.moment[slot] == 0.0;
+}
+
+// The triangle line: the kind, then force, arm and moment of the top and the
+// bottom slot; a slot without a triangle is written 0.0.
+void write_triangle_line(std::FILE* file, const GairyokReactionStrip& strip) {
+  bool filled[2] = {strip.kind == kMostTriangles, strip.kind == kMostTriangles};
+  if (strip.kind == 1) {
+    const int slot = slot_is_empty(strip, kTopSlot) ? kBottomSlot : kTopSlot;
+    filled[slot] = true;
+  }
+  std::fprintf(file, "%d", strip.kind);
+  for (const double* values : {strip.force, strip.arm, strip.moment}) {
+    for (int slot : {kTopSlot, kBottomSlot}) {
+      if (filled[slot]) {
+        std::fprintf(file, " %f", values[slot]);
+      } else {
+        std::fprintf(file, " 0.0");
+      }
+    }
+  }
+  std::fprintf(file, "\n");
+}
+
+// ---- reading ----
+
+void read_pressure_table(GairyokReader& in, GairyokPressureTable& table) {
+  table = GairyokPressureTable{};
+  table.count = in.count(kMaxGairyokPressureRows, "外力データの行数");
+  for (int r = 0; r < table.count; ++r) {
+    std::string line = in.line();
+    GairyokPressureRow& row = table.rows[r];
+    row.top = in.real(line);
+    row.bottom = in.real(line);
+    row.intensity[0] = in.real(line);
+    row.intensity[1] = in.real(line);
+    // The two unused values of the row.
+    in.real(line);
+    in.real(line);
+  }
+}
+
+void read_other_loads(GairyokReader& in, OtherLoadsTable& others) {
+  others = OtherLoadsTable{};
+  others.load_count = in.count(kMaxOtherLoads, "その他外力の数");
+  for (int k = 0; k < others.load_count; ++k) {
+    std::string line = in.line();
+    others.load_level[k] = in.real(line);
+    others.load_arm[k] = in.real(line);
+    others.load_force[k] = in.real(line);
+    others.load_moment[k] = in.real(line);
+    others.load_name[k].assign(in.line());
+  }
+}
+
+// One strip line: top level, bottom level, intensity at top and bottom.
+void read_strip_line(GairyokReader& in, GairyokStripRow& row) {
+  std::string line = in.line();
+  row.top = in.real(line);
+  row.bottom = in.real(line);
+  row.intensity[0] = in.real(line);
+  row.intensity[1] = in.real(line);
+}
+
+void read_triangle_line(GairyokReader& in, GairyokReactionStrip& strip) {
+  std::string line = in.line();
+  strip.kind = in.integer(line, 0, kMostTriangles, "荷重三角形の数");
+  strip.force[kTopSlot] = in.real(line);
+  strip.force[kBottomSlot] = in.real(line);
+  strip.arm[kTopSlot] = in.real(line);
+  strip.arm[kBottomSlot] = in.real(line);
+  strip.moment[kTopSlot] = in.real(line);
+  strip.moment[kBottomSlot] = in.real(line);
+}
+
+void read_virtual_bottom(GairyokReader& in, GairyokVirtualBottom& bottom) {
+  std::string line = in.line();
+  bottom.flag = in.integer(line, 0, 1, "仮想海底面の位置のフラグ");
+  bottom.upper = in.real(line);
+  bottom.lower = in.real(line);
+  bottom.active_upper = in.real(line);
+  bottom.active_lower = in.real(line);
+  bottom.passive_upper = in.real(line);
+  bottom.passive_lower = in.real(line);
+  bottom.level = in.real(line);
+}
+
+}  // namespace
+
+void write_gairyok_start(std::FILE* file) { std::fprintf(file, "0\n"); }
+
+void write_gairyok_loads(std::FILE* file, int case_index, const GairyokCaseLoads& loads) {
+  std::fprintf(file, "$ ************\n");
+  std::fprintf(file, case_index == engine::kSeismicCase ? "$ *  地震時  *\n" : "$ *  常  時  *\n");
+  std::fprintf(file, "$ ************\n");
+  std::fprintf(file, "$ 動水圧の作用の有無\n%d\n", loads.dynamic_water_flag);
+  std::fprintf(file, "$ その他外力\n%d\n", loads.other_loads.load_count);
+  write_other_load_rows(file, loads.other_loads);
+  write_pressure_table(file, "$ フリーアースサポート法根入れ計算用[主働側]", loads.active);
+  write_pressure_table(file, "$ フリーアースサポート法根入れ計算用[受働側]", loads.passive);
+}
+
+void write_gairyok_reaction(std::FILE* file, const GairyokReaction& reaction) {
+  write_pressure_table(file, "$ 地盤反力計算用[主働側]", reaction.active);
+  write_pressure_table(file, "$ 地盤反力計算用[受働側]", reaction.passive);
+  std::fprintf(file, "$ 地盤反力計算用曲げモーメントデータ\n%d\n", reaction.strip_count);
+  for (int r = 0; r < reaction.strip_count; ++r) {
+    write_strip_row(file, reaction.strips[r].strip);
+    write_triangle_line(file, reaction.strips[r]);
+  }
+  std::fprintf(file, "%f %f %f %f\n", reaction.triangle_force, reaction.total_force, reaction.triangle_moment,
+               reaction.total_moment);
+  const GairyokVirtualBottom& vb = reaction.virtual_bottom;
+  std::fprintf(file, "$ 仮想海底面データ\n%d %f %f %f %f %f %f %f\n", vb.flag, vb.upper, vb.lower, vb.active_upper,
+               vb.active_lower, vb.passive_upper, vb.passive_lower, vb.level);
+}
+
+void write_gairyok_net_loads(std::FILE* file, const GairyokNetLoads& loads) {
+  std::fprintf(file, "$ たわみ曲線法荷重強度データ\n%d\n", loads.count);
+  for (int r = 0; r < loads.count; ++r) write_strip_row(file, loads.rows[r]);
+}
+
+std::string GairyokReader::token(std::string& line) {
+  const std::string token = engine::next_token(line);
+  if (token.empty()) refuse("値が足りません");
+  if (!engine::is_number_token(token)) {
+    refuse("値(" + platform::cut_at_char_boundary(token, kTokenBytesShown) + ")が数値ではありません");
+  }
+  return token;
+}
+
+double GairyokReader::real(std::string& line) {
+  const std::string text = token(line);
+  const double value = engine::to_real(text);
+  if (!(std::fabs(value) <= engine::kLargestInputValue)) {
+    refuse("値(" + platform::cut_at_char_boundary(text, kTokenBytesShown) + ")が範囲を超えています");
+  }
+  return value;
+}
+
+int GairyokReader::integer(std::string& line, int low, int high, std::string_view what) {
+  const std::string text = token(line);
+  const double value = engine::to_real(text);
+  if (value != std::trunc(value) || !(value >= low && value <= high)) {
+    refuse(std::string(what) + "(" + platform::cut_at_char_boundary(text, kTokenBytesShown) + ")が範囲(" +
+           std::to_string(low) + "～" + std::to_string(high) + ")を超えています");
+  }
+  return static_cast<int>(value);
+}
+
+void GairyokReader::refuse(std::string_view what) const {
+  engine::fatal_error(std::string("(ERROR)-外力データファイル(") + kGairyokDatFileName + ")の" +
+                      std::to_string(values_.line_number()) + "行目の" + std::string(what) + ".");
+}
+
+int read_gairyok_stage_flag(GairyokReader& in) {
+  std::string line = in.line();
+  // 1 would ask for a construction-stage check.
+  return in.integer(line, 0, 1, "施工時フラグ");
+}
+
+void read_gairyok_loads(GairyokReader& in, GairyokCaseLoads& loads) {
+  std::string flag_line = in.line();
+  loads.dynamic_water_flag = in.integer(flag_line, 0, 1, "動水圧の作用の有無");
+  read_other_loads(in, loads.other_loads);
+  read_pressure_table(in, loads.active);
+  read_pressure_table(in, loads.passive);
+}
+
+void read_gairyok_reaction(GairyokReader& in, GairyokReaction& reaction) {
+  read_pressure_table(in, reaction.active);
+  read_pressure_table(in, reaction.passive);
+  reaction.strip_count = in.count(kMaxStripCount, "地盤反力計算用曲げモーメントデータの行数");
+  for (int i = 0; i < reaction.strip_count; ++i) {
+    reaction.strips[i] = GairyokReactionStrip{};
+    read_strip_line(in, reaction.strips[i].strip);
+    read_triangle_line(in, reaction.strips[i]);
+  }
+  std::string totals = in.line();
+  reaction.triangle_force = in.real(totals);
+  reaction.total_force = in.real(totals);
+  reaction.triangle_moment = in.real(totals);
+  reaction.total_moment = in.real(totals);
+  reaction.virtual_bottom = GairyokVirtualBottom{};
+  read_virtual_bottom(in, reaction.virtual_bottom);
+}
+
+void read_gairyok_net_loads(GairyokReader& in, GairyokNetLoads& loads) {
+  loads = GairyokNetLoads{};
+  loads.count = in.count(kMaxStripCount, "たわみ曲線法荷重強度データの行数");
+  for (int i = 0; i < loads.count; ++i) read_strip_line(in, loads.rows[i]);
+}
+
+}  // namespace formats

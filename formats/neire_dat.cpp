@@ -1,0 +1,202 @@
+#include "formats/neire_dat.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "formats/load_cases.h"
+#include "platform/program_exit.h"
+#include "platform/text.h"
+
+namespace formats {
+
+namespace {
+
+constexpr const char* kReactionLine = "矢板反力データ";
+constexpr const char* kMomentLine = "曲げモーメントデータ";
+constexpr const char* kVirtualBottomLine = "仮想海底面データ";
+
+double depth(double tie_level, double level) { return tie_level - level; }
+
+// Ends the program with the error box "(ERROR)-入力データファイル(NEIRE.DAT)の
+// <line>行目の<what>が正しくありません."
+[[noreturn]] void refuse_line(const engine::ValueReader& in, std::string_view what) {
+  engine::fatal_error("(ERROR)-入力データファイル(" + in.file_name() + ")の" + std::to_string(in.line_number()) +
+                      "行目の" + std::string(what) + "が正しくありません.");
+}
+
+// The values of the next value line, taken from the front; a missing value,
+// one that is not a number and a real beyond any wall are refused, naming
+// `what`.
+class DataLine {
+public:
+  DataLine(engine::ValueReader& in, std::string_view what) : in_(in), what_(what), line_(in.line()) {}
+  double real() {
+    const double value = engine::to_real(token());
+    if (!(std::fabs(value) <= engine::kLargestInputValue)) refuse_line(in_, what_);
+    return value;
+  }
+  int integer() {
+    const std::optional<int> value = engine::whole_number(token());
+    if (!value) refuse_line(in_, what_);
+    return *value;
+  }
+
+private:
+  std::string token() {
+    std::string value = engine::next_token(line_);
+    if (value.empty() || !engine::is_number_token(value)) refuse_line(in_, what_);
+    return value;
+  }
+
+  engine::ValueReader& in_;
+  std::string what_;
+  std::string line_;
+};
+
+void read_strip_edge(engine::ValueReader& in, double& level, double& intensity, double& force, double& lever,
+                     double& moment) {
+  DataLine line(in, kReactionLine);
+  level = line.real();
+  intensity = line.real();
+  force = line.real();
+  lever = line.real();
+  moment = line.real();
+}
+
+// A strip carries no load triangle, one, or two.
+constexpr int kStripKinds = 3;
+
+void check_row_index(const engine::ValueReader& in, int index, int rows, std::string_view what) {
+  if (!engine::within(index, 0, rows - 1)) refuse_line(in, std::string(what) + "(" + std::to_string(index) + ")");
+}
+
+std::string case_title(const char* title, int case_index) { return case_heading(title, case_index); }
+
+}  // namespace
+
+void write_neire_dat(std::FILE* file, const NeireDat& dat, double tie_level) {
+  std::fprintf(file, "$ 決定矢板幅\n%f\n", dat.wall_width);
+  const char* reaction_title = dat.free_earth_support ? kFreeEarthReactionTitle : kDeflectionReactionTitle;
+  for (int c = 0; c < dat.case_count; ++c) {
+    write_load_strips(file, dat.reactions[c], 1, case_title(reaction_title, c), tie_level);
+  }
+  for (int c = 0; c < dat.case_count; ++c) {
+    if (dat.free_earth_support) {
+      write_virtual_bottom(file, dat.virtual_bottoms[c], case_title("仮想海底面データ", c), tie_level);
+    } else {
+      write_moment_section(file, dat.moments[c], case_title("たわみ曲線法最大曲げモーメントデータ", c));
+    }
+  }
+}
+
+platform::File open_neire_dat(const std::filesystem::path& path) {
+  platform::File file = platform::open_file(path, "rb");
+  if (file == nullptr) engine::fatal_error("(ERROR)-根入れデータファイル(NEIRE.DAT)がオープンできません.");
+  return file;
+}
+
+void check_neire_dat_sections(const std::filesystem::path& path, int case_count, bool free_earth_support) {
+  const std::string free_earth = std::string("$ ") + kFreeEarthReactionTitle;
+  const std::string deflection = std::string("$ ") + kDeflectionReactionTitle;
+  int free_earth_sections = 0;
+  int deflection_sections = 0;
+  if (const auto lines = platform::read_lines(path)) {
+    for (const std::string& line : *lines) {
+      if (line.rfind(free_earth, 0) == 0) ++free_earth_sections;
+      if (line.rfind(deflection, 0) == 0) ++deflection_sections;
+    }
+  }
+  const int expected_free_earth = free_earth_support ? case_count : 0;
+  const int expected_deflection = free_earth_support ? 0 : case_count;
+  if (free_earth_sections != expected_free_earth || deflection_sections != expected_deflection) {
+    engine::fatal_error(
+        "(ERROR)-根入れデータファイル(NEIRE.DAT)の検討ケースまたは矢板計算方法が入力データファイル(CAL_HKE.DAT)"
+        "と一致しません.");
+  }
+}
+
+double read_neire_dat_width(engine::ValueReader& in) { return DataLine(in, "決定矢板幅").real(); }
+
+void read_neire_dat_reactions(engine::ValueReader& in, LoadStripTable& table, double tie_level) {
+  DataLine header(in, kReactionLine);
+  table.count = header.integer();
+  for (double& value : table.header) value = header.real();
+  if (!engine::within(table.count, 0, kMaxStrips)) {
+    refuse_line(in, "荷重分割数(" + std::to_string(table.count) + ")");
+  }
+  DataLine totals(in, kReactionLine);
+  for (double& total : table.totals) total = totals.real();
+  const int extra_rows = totals.integer();
+  if (!engine::rows_fit(table.count, extra_rows, kMaxStrips)) {
+    refuse_line(in, "荷重分割数(" + std::to_string(table.count) + "+" + std::to_string(extra_rows) + ")");
+  }
+  double previous_top = 0;
+  for (int k = 0; k < table.count + extra_rows; ++k) {
+    DataLine kind(in, kReactionLine);
+    table.kind[k] = kind.integer();
+    check_row_index(in, table.kind[k], kStripKinds, "荷重分割の種類");
+    table.concentrated_force[k] = kind.real();
+    table.concentrated_moment[k] = kind.real();
+    double top = 0;
+    read_strip_edge(in, top, table.intensity_top[k], table.force_top[k], table.lever_top[k], table.moment_top[k]);
+    table.top[k] = depth(tie_level, top);
+    if (k == table.count) continue;  // the extra row has its top line only, at a level of its own
+    // The strips run down from the top of the loads, each from its top to its
+    // bottom.
+    if (k > 0 && top > previous_top) refuse_line(in, "荷重分割の標高の順序");
+    previous_top = top;
+    double bottom = 0;
+    read_strip_edge(in, bottom, table.intensity_bottom[k], table.force_bottom[k], table.lever_bottom[k],
+                    table.moment_bottom[k]);
+    if (bottom > top) refuse_line(in, "荷重分割の標高の順序");
+    table.bottom[k] = depth(tie_level, bottom);
+  }
+}
+
+void read_neire_dat_moments(engine::ValueReader& in, MomentTable& table) {
+  DataLine header(in, kMomentLine);
+  table.point_count = header.integer();
+  table.max_row = header.integer();
+  table.second_row = header.integer();
+  if (!engine::rows_fit(table.point_count, kClosingMomentRows, kMaxMomentRows)) {
+    refuse_line(in, "曲げモーメント算出数(" + std::to_string(table.point_count) + ")");
+  }
+  const int rows = table.point_count + kClosingMomentRows;
+  check_row_index(in, table.max_row, rows, "最大曲げモーメント位置");
+  check_row_index(in, table.second_row, rows, "曲げモーメント０点位置");
+  for (int r = 0; r < rows; ++r) {
+    DataLine line(in, kMomentLine);
+    table.position[r] = line.real();
+    table.shear[r] = line.real();
+    table.moment[r] = line.real();
+  }
+}
+
+void read_neire_dat_virtual_bottom(engine::ValueReader& in, VirtualBottomRecord& record, double tie_level) {
+  DataLine first(in, kVirtualBottomLine);
+  record.flag = first.integer();
+  check_row_index(in, record.flag, 2, "仮想海底面の位置のフラグ");
+  record.depth = depth(tie_level, first.real());
+  DataLine second(in, kVirtualBottomLine);
+  record.upper = depth(tie_level, second.real());
+  record.lower = depth(tie_level, second.real());
+  record.active_upper = second.real();
+  record.active_lower = second.real();
+  record.passive_upper = second.real();
+  record.passive_lower = second.real();
+}
+
+void read_neire_dat_sections(engine::ValueReader& in, NeireDat& dat, bool reactions_only, double tie_level) {
+  for (int c = 0; c < dat.case_count; ++c) read_neire_dat_reactions(in, dat.reactions[c], tie_level);
+  if (reactions_only) return;
+  for (int c = 0; c < dat.case_count; ++c) {
+    if (dat.free_earth_support) {
+      read_neire_dat_virtual_bottom(in, dat.virtual_bottoms[c], tie_level);
+    } else {
+      read_neire_dat_moments(in, dat.moments[c]);
+    }
+  }
+}
+
+}  // namespace formats
