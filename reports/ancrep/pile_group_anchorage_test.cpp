@@ -430,6 +430,9 @@ TEST(PileGroupChapter, VerticalForceBlockCountsItsRows) {
                                 "00  土被り 1", "01         18.000", "02  ×       2.00", "03     36.000"}));
   EXPECT_TRUE(holds_run(lines, {"$0  HKMV4.PFM", "00     46.000"}));
   EXPECT_FALSE(holds(lines, "00  上部工 2"));
+  // The symbol of the force with the page's full-width equals sign, as the
+  // formula above and the result after it.
+  EXPECT_TRUE(holds_run(lines, {"$0  HKMV5.PFM", "99  (常  時)", "98  Ｖ ＝"}));
 }
 
 TEST(PileGroupChapter, HorizontalForcesOfEveryCase) {
