@@ -292,7 +292,6 @@ void print_vertical_case(ChapterFile& file, const formats::PileGroupSection& r, 
                          int c) {
   file.place(Placement::Code0, "HKMV5.PFM");
   file.field(99, caption);
-  file.field(98, "Ｖ ＝");
   file.number(0, "%7.2lf", r.group_conditions[2]);
   file.number(1, "%7.3lf", r.group_factor);
   file.number(2, "%8.3lf", weight);

@@ -12,6 +12,7 @@
 
 #include "engines/hikae/anchor_pile_sections.h"
 #include "formats/output_file.h"
+#include "outside/viewer_layout.h"
 #include "outside/viewer_template_check.h"
 #include "platform/file.h"
 #include "reports/common/zero_fill.h"
@@ -40,6 +41,22 @@ constexpr const char* kFrictionChapter = "RQDX3032.PDT";
 
 bool holds_run(const Lines& lines, const Lines& part) {
   return std::search(lines.begin(), lines.end(), part.begin(), part.end()) != lines.end();
+}
+
+// Whether a text line of the laid-out pages holds `text` (CP932), its runs
+// set at their columns.
+bool page_holds(const viewer::Report& report, const std::string& text) {
+  for (const viewer::Page& page : report.pages) {
+    for (const viewer::PlacedItem& placed : page.items) {
+      std::string line;
+      for (const viewer::Run& run : placed.item.runs) {
+        if (line.size() < static_cast<std::size_t>(run.column)) line.resize(static_cast<std::size_t>(run.column), ' ');
+        line.replace(static_cast<std::size_t>(run.column), run.text.size(), run.text);
+      }
+      if (line.find(text) != std::string::npos) return true;
+    }
+  }
+  return false;
 }
 
 bool holds(const Lines& lines, const std::string& line) {
@@ -430,9 +447,11 @@ TEST(PileGroupChapter, VerticalForceBlockCountsItsRows) {
                                 "00  土被り 1", "01         18.000", "02  ×       2.00", "03     36.000"}));
   EXPECT_TRUE(holds_run(lines, {"$0  HKMV4.PFM", "00     46.000"}));
   EXPECT_FALSE(holds(lines, "00  上部工 2"));
-  // The symbol of the force with the page's full-width equals sign, as the
-  // formula above and the result after it.
-  EXPECT_TRUE(holds_run(lines, {"$0  HKMV5.PFM", "99  (常  時)", "98  Ｖ ＝"}));
+  // As the page shows it: the force named with the page's full-width equals
+  // sign, as in the formula above and before the result.
+  test_support::copy_viewer_data(std::filesystem::current_path());
+  EXPECT_TRUE(
+      page_holds(viewer::lay_out_folder(std::filesystem::current_path()), "(常  時)             Ｖ ＝   0.00 ×"));
 }
 
 TEST(PileGroupChapter, HorizontalForcesOfEveryCase) {

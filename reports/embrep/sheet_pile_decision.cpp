@@ -21,6 +21,8 @@ constexpr int kSteelPipeSheetPile = 1;
 constexpr int kPcSheetPile = 2;
 constexpr int kPcSheetPileLimitStates = 4;
 
+constexpr const char* kBalanceLevel = "つり合い位置の標高";
+
 // The second value of each corrosion pair is the one printed.
 constexpr int kPrinted = 1;
 
@@ -289,6 +291,7 @@ void print_sheet_pile_embedment(ChapterFile& file, const formats::NeireSikHeader
     file.place(Placement::Code0, free_earth ? "YIT_NEF2.PFM" : "YIT_NET2.PFM");
     terrain_word(file, header, 77);
     if (free_earth) {
+      file.field(76, subtracted_level_term(kBalanceLevel, {s.required_tip_level[0]}));
       file.number(0, "%7.3lf", s.sea_bottom_level[0]);
       tip_offset(file, 1, 3, s.required_tip_level[0]);
     }
@@ -303,6 +306,7 @@ void print_sheet_pile_embedment(ChapterFile& file, const formats::NeireSikHeader
     embedment_heading(file, Placement::Code1);
     file.place(Placement::Code0, "YIT_NEF1.PFM");
     terrain_word(file, header, 77);
+    file.field(76, subtracted_level_term(kBalanceLevel, {s.required_tip_level[0], s.required_tip_level[1]}));
     file.number(0, "%7.3lf", s.sea_bottom_level[0]);
     tip_offset(file, 1, 3, s.required_tip_level[0]);
     file.number(4, "%7.3lf", s.sea_bottom_level[1]);

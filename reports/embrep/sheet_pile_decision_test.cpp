@@ -126,8 +126,9 @@ TEST_F(SheetPileDecision, FreeEarthSupportOneCaseWithRowe) {
   run_.header.rowe_switch = 1;
   section_.tip_safety_factor[0] = 1.5;  // exactly the required factor
   const Lines lines = decision();
-  EXPECT_TRUE(holds_block(lines, {"$M2 矢板の根入れ長", "$1  1行.PFM", "$0  YIT_NEF2.PFM", "77  海底面", "00   -7.500",
-                                  "01   10.625", "03   +", "02    3.125"}));
+  EXPECT_TRUE(
+      holds_block(lines, {"$M2 矢板の根入れ長", "$1  1行.PFM", "$0  YIT_NEF2.PFM", "77  海底面",
+                          "76  ＋ |つり合い位置の標高|", "00   -7.500", "01   10.625", "03   +", "02    3.125"}));
   // The length check uses the section before corrosion; one case has no
   // caption and no comparison of Rowe's lengths.
   EXPECT_TRUE(holds_block(lines, {"$0  ROW_NE1.PFM", "78  海底面", "99  4.9510", "98  0.2486", "97  5.0916",
@@ -160,8 +161,8 @@ TEST_F(SheetPileDecision, FreeEarthSupportTwoCasesWithRoweComparesRowesLengths) 
   run_.header.rowe_switch = 1;
   const Lines lines = decision();
   EXPECT_TRUE(holds_block(lines, {"$R  9", "$M2 矢板の根入れ長", "$1  1行.PFM", "$0  YIT_NEF1.PFM", "77  海底面",
-                                  "00   -7.500", "01   10.625", "03   +", "04   -7.500", "05   11.750", "07   +",
-                                  "02    3.125", "06    4.250", "$0  ROW_NE1.PFM"}));
+                                  "76  ＋ |つり合い位置の標高|", "00   -7.500", "01   10.625", "03   +", "04   -7.500",
+                                  "05   11.750", "07   +", "02    3.125", "06    4.250", "$0  ROW_NE1.PFM"}));
   // The seismic case is short: Rowe's length follows, then the comparison.
   EXPECT_TRUE(holds_block(lines, {"$R  21", "$0  ROW_NE3.PFM", "99  5.0916", "98  0.2591", "97  (地震時)"}));
   EXPECT_TRUE(holds_block(lines, {"09   ＜ ", "10  OUT", "11  では根入れ長は満足しない。", "$0  ROW_NE2.PFM",
