@@ -501,7 +501,7 @@ TEST(ChangAnchorageChapter, CorrodedSteelPipeShowsTheStepOfItsSection) {
   };
   Lines lines = printed();
   EXPECT_TRUE(holds_run(lines, {"02  3.000", "03      395904", "04        7942", "07   1.0", "$0  HKE_KP.PFM",
-                                "20  100.000", "21   1.200", "22   0.150", "23   0.150", "24   99.700", "25   99.700",
+                                "20  100.000", "21   1.200", "22   1.50", "23   1.50", "24   99.700", "25   99.700",
                                 "26   97.600", "27   325.414", "28   0.0000", "29   49.850"}));
 
   r->pipe_diameter = r->pipe_thickness = 0;

@@ -15,6 +15,7 @@
 #include "outside/viewer_layout.h"
 #include "outside/viewer_template_check.h"
 #include "platform/file.h"
+#include "platform/text.h"
 #include "reports/common/zero_fill.h"
 #include "tests/support/box_recorder.h"
 #include "tests/support/chapter_grammar.h"
@@ -389,7 +390,13 @@ TEST(PileGroupChapter, PileSectionsShowTheCorrodedTableOnlyWithCorrosion) {
   lines = read_crlf_lines(kGroupChapter);
   EXPECT_TRUE(holds(lines, "$R  14"));
   EXPECT_TRUE(holds(lines, "00  (腐食後)"));
-  EXPECT_TRUE(holds_run(lines, {"$2  KU_FSK.PFM", "00    0", "01  0.000", "02   0.00"}));
+  EXPECT_TRUE(
+      holds_run(lines, {"$2  KU_FSK.PFM", "00    0", "01  0.000", "98  腐食しろ(外面、外径の両側の計)", "02   0.00"}));
+  // The allowance is what the section loses: a pipe's diameter on both
+  // sides of its outer face, each plate of an H pile on both faces.
+  f.g().pile_kind = 1;
+  f.write();
+  EXPECT_TRUE(holds(read_crlf_lines(kGroupChapter), "98  腐食しろ(両面の計)"));
 }
 
 // A pile none of whose soil layers is marked as the supporting layer gets no
@@ -473,6 +480,12 @@ TEST(PileGroupChapter, HorizontalForcesOfEveryCase) {
   EXPECT_TRUE(holds_run(lines, {"$0  HKMV4.PFM", "00     12.000"}));
   EXPECT_TRUE(holds(lines, "05   0.15"));  // with the header's two decimals
   EXPECT_TRUE(holds(lines, "99  (常時・けん引力作用時)"));  // the ordinary vertical force
+  // Each force named with the page's full-width equals sign.
+  test_support::copy_viewer_data(std::filesystem::current_path());
+  const viewer::Report report = viewer::lay_out_folder(std::filesystem::current_path());
+  for (const char* caption : {"(常  時)         Ｈ ＝", "(けん引力作用時) Ｈ ＝(", "(地震時)         Ｈ ＝"}) {
+    EXPECT_TRUE(page_holds(report, caption)) << platform::cp932_to_utf8(caption);
+  }
 }
 
 TEST(PileGroupChapter, ChartOfTheLateralConstantWithOneSpringRow) {

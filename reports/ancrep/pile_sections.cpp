@@ -94,7 +94,8 @@ const char* kind_caption(int pile_kind) {
 }
 
 // I' and Z' of a corroded pipe hold only with the shift of its centroid: the
-// step with the values of its ring (fields 20 to 29, cm), or field 30 saying
+// step with the values of its ring (fields 20 to 29, cm; the losses of the
+// halves t1 and t2 in mm as the page's allowances), or field 30 saying
 // why they are not shown when the result file does not give the pipe's
 // diameter and thickness.
 void corroded_pipe_step(ChapterFile& file, Placement code, const formats::AnchorPileSection& r) {
@@ -108,8 +109,8 @@ void corroded_pipe_step(ChapterFile& file, Placement code, const formats::Anchor
   const engine::CorrodedPipeRing ring = engine::corroded_pipe_ring(r.pipe_diameter, r.pipe_thickness, t1, t2);
   file.number(20, "%7.3lf", r.pipe_diameter / kMillimetresPerCentimetre);
   file.number(21, "%6.3lf", r.pipe_thickness / kMillimetresPerCentimetre);
-  file.number(22, "%6.3lf", t1 / kMillimetresPerCentimetre);
-  file.number(23, "%6.3lf", t2 / kMillimetresPerCentimetre);
+  file.number(22, "%5.2lf", t1);
+  file.number(23, "%5.2lf", t2);
   file.number(24, "%7.3lf", ring.u);
   file.number(25, "%7.3lf", ring.w);
   file.number(26, "%7.3lf", ring.c);
