@@ -458,7 +458,7 @@ TEST(PileGroupChapter, VerticalForceBlockCountsItsRows) {
   // sign, as in the formula above and before the result.
   test_support::copy_viewer_data(std::filesystem::current_path());
   EXPECT_TRUE(
-      page_holds(viewer::lay_out_folder(std::filesystem::current_path()), "(常  時)             Ｖ ＝   0.00 ×"));
+      page_holds(viewer::lay_out_folder(std::filesystem::current_path()), "(常  時)              Ｖ ＝   0.00 ×"));
 }
 
 TEST(PileGroupChapter, HorizontalForcesOfEveryCase) {
