@@ -105,6 +105,12 @@ void read_section_lines(ResultFile& file, AnchorPileSection& r) {
   r.corrosion_total = loads.real();
   r.anchor_spacing = loads.real();
   read_values(loads, r.tie_force);
+  r.pipe_diameter = r.pipe_thickness = r.pipe_half_loss[0] = r.pipe_half_loss[1] = 0;
+  if (!loads.exhausted()) {
+    r.pipe_diameter = loads.real();
+    r.pipe_thickness = loads.real();
+    read_values(loads, r.pipe_half_loss);
+  }
 
   r.section_name.assign(file.line().text());
 
@@ -921,8 +927,12 @@ void write_identity(std::FILE* f, const AnchorPileSection& r) {
 }
 
 void write_section_lines(std::FILE* f, const AnchorPileSection& r) {
-  std::fprintf(f, "%f %d %f %f %f %f %f\n", r.corrosion_rate, r.service_years, r.corrosion_total, r.anchor_spacing,
+  std::fprintf(f, "%f %d %f %f %f %f %f", r.corrosion_rate, r.service_years, r.corrosion_total, r.anchor_spacing,
                r.tie_force[0], r.tie_force[1], r.tie_force[2]);
+  if (r.pipe_diameter > 0) {
+    std::fprintf(f, " %f %f %f %f", r.pipe_diameter, r.pipe_thickness, r.pipe_half_loss[0], r.pipe_half_loss[1]);
+  }
+  std::fputc('\n', f);
   text_line(f, r.section_name.view());
   reals(f, {r.z[0], r.z_width[0], r.i[0], r.i_width[0], r.z[1], r.z_width[1], r.i[1], r.i_width[1], r.figure_value[0],
             r.figure_value[1]});

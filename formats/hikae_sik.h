@@ -351,6 +351,14 @@ struct AnchorPileSection {
   double corrosion_total;
   double anchor_spacing;
   double tie_force[kCaseCount];
+  // A steel pipe pile: its outer diameter, its wall thickness and the
+  // corrosion loss of each half of its outer face (mm), which the corroded
+  // section is worked from. They stand last on the corrosion and load line,
+  // which carries them for a steel pipe pile only (outer diameter above 0);
+  // all 0 where the line does not carry them.
+  double pipe_diameter;
+  double pipe_thickness;
+  double pipe_half_loss[2];
   int section_number;
   engine::FixedText<kSectionNameBytes> section_name;
   double z[kCorrosionStates], z_width[kCorrosionStates], i[kCorrosionStates], i_width[kCorrosionStates];

@@ -370,6 +370,43 @@ TEST(HikaeSikRoundTrip, AnchorPileMethods) {
   EXPECT_EQ(read, projection);
 }
 
+// The line of corrosion and loads carries a steel pipe pile's dimensions and
+// the loss of each half after its seven values; any other pile's line holds
+// the seven values alone, as it always has, and reads its dimensions as 0.
+TEST(HikaeSikRoundTrip, PipeDimensionsOnlyOnAPipePilesLine) {
+  Values v;
+  ChangSection pipe{};
+  fill_anchor_pile(pipe, v);
+  pipe.pile_kind = 1;
+  pipe.pipe_diameter = 812.8;
+  pipe.pipe_thickness = 12.25;
+  pipe.pipe_half_loss[0] = 1.5;
+  pipe.pipe_half_loss[1] = 1.25;
+  EXPECT_EQ(round_trip<ChangSection>([&](std::FILE* f) { write_chang_section(f, pipe); }, read_chang_section), pipe);
+  PhriSection phri_pipe{};
+  static_cast<AnchorPileSection&>(phri_pipe) = pipe;
+  EXPECT_EQ(round_trip<PhriSection>([&](std::FILE* f) { write_phri_section(f, phri_pipe); }, read_phri_section),
+            phri_pipe);
+
+  ChangSection sheet_pile = pipe;
+  sheet_pile.pile_kind = 0;
+  sheet_pile.pipe_diameter = sheet_pile.pipe_thickness = 0;
+  sheet_pile.pipe_half_loss[0] = sheet_pile.pipe_half_loss[1] = 0;
+  std::FILE* stream = std::tmpfile();
+  write_chang_section(stream, sheet_pile);
+  std::rewind(stream);
+  std::string text;
+  for (int c = std::fgetc(stream); c != EOF; c = std::fgetc(stream)) text.push_back(static_cast<char>(c));
+  std::fclose(stream);
+  char loads[160];
+  std::snprintf(loads, sizeof loads, "\n%f %d %f %f %f %f %f\n", sheet_pile.corrosion_rate, sheet_pile.service_years,
+                sheet_pile.corrosion_total, sheet_pile.anchor_spacing, sheet_pile.tie_force[0], sheet_pile.tie_force[1],
+                sheet_pile.tie_force[2]);
+  EXPECT_NE(text.find(loads), std::string::npos) << text;
+  EXPECT_EQ(round_trip<ChangSection>([&](std::FILE* f) { write_chang_section(f, sheet_pile); }, read_chang_section),
+            sheet_pile);
+}
+
 TEST(HikaeSikRoundTrip, PileGroup) {
   Values v;
   PileGroupSection group{};

@@ -183,8 +183,8 @@ void write_section_properties(std::FILE* file, const SectionCheckRecord& r, std:
                r.swapped[0], r.swapped[1], r.allowances[0], r.allowances[1], r.allowances[2], r.allowances[3]);
   std::fprintf(file, "%d\n", r.section_number);
   std::fprintf(file, "%s\n", r.name.c_str());
-  std::fprintf(file, "%f %f %f %f %f %f %f %f\n", r.pitch, r.pile_i, r.pile_z, r.i, r.z, r.i_corroded, r.z_corroded,
-               r.z_corroded_unrounded);
+  std::fprintf(file, "%f %f %f %f %f %f %f %f %f %f\n", r.pitch, r.pile_i, r.pile_z, r.i, r.z, r.i_corroded,
+               r.z_corroded, r.z_corroded_unrounded, r.pipe_diameter, r.pipe_thickness);
   std::fprintf(file, "%f %f %f %f %f %f %f %f\n", r.z_ratio[0], r.z_ratio[1], r.stress[0], r.stress[1], r.allowable[0],
                r.allowable[1], r.ratio[0], r.ratio[1]);
   const double* c = r.corrosion_coefficients;
@@ -440,6 +440,10 @@ void read_section_properties(ResultFile& file, SectionCheckRecord& r) {
   for (double* value :
        {&r.pitch, &r.pile_i, &r.pile_z, &r.i, &r.z, &r.i_corroded, &r.z_corroded, &r.z_corroded_unrounded}) {
     *value = l8.real();
+  }
+  if (!l8.exhausted()) {
+    r.pipe_diameter = l8.real();
+    r.pipe_thickness = l8.real();
   }
   ResultLine l9 = file.line();
   for (double* pair : {r.z_ratio, r.stress, r.allowable, r.ratio}) {

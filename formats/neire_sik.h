@@ -198,6 +198,10 @@ struct SectionCheckRecord {
   int section_number = 0;
   std::string name;
   double pitch = 0, pile_i = 0, pile_z = 0;
+  // The outer diameter and the wall thickness of a steel-pipe sheet pile
+  // (mm): 0 for other sections, and where a file does not carry them (they
+  // stand last on the line of the pitch, after the corroded Z).
+  double pipe_diameter = 0, pipe_thickness = 0;
   double i = 0, z = 0, a = 0, ei = 0;
   double i_corroded = 0, z_corroded = 0, a_corroded = 0, ei_corroded = 0;
   double z_corroded_unrounded = 0;

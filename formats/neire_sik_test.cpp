@@ -154,6 +154,30 @@ TEST_F(NeireSikRecords, DeflectionSectionRoweAndSectionPropertiesReadBackAsWritt
   EXPECT_TRUE(read_section == section);
 }
 
+// A steel-pipe sheet pile carries its diameter and thickness after the
+// corroded Z; a line written without them reads as before, with both 0.
+TEST_F(NeireSikRecords, PipeDimensionsReadBackAndTheirAbsenceReadsAsZero) {
+  SectionCheckRecord pipe = testing::sample_section();
+  pipe.kind = 1;
+  pipe.pipe_diameter = 812.8;
+  pipe.pipe_thickness = 25.25;
+  SectionCheckRecord read_pipe;
+  read_section_properties(written([&](std::FILE* f) { write_section_properties(f, pipe, "$ 断面"); }), read_pipe);
+  EXPECT_TRUE(read_pipe == pipe);
+
+  std::string text;
+  std::rewind(stream_.get());
+  for (int c = std::fgetc(stream_.get()); c != EOF; c = std::fgetc(stream_.get())) text.push_back(static_cast<char>(c));
+  const std::string dimensions = " 812.800000 25.250000\n";
+  const std::size_t at = text.find(dimensions);
+  ASSERT_NE(at, std::string::npos) << text;
+  write_text(text.replace(at, dimensions.size(), "\n"));
+  SectionCheckRecord read_older;
+  read_section_properties(*file_, read_older);
+  pipe.pipe_diameter = pipe.pipe_thickness = 0;
+  EXPECT_TRUE(read_older == pipe);
+}
+
 TEST_F(NeireSikRecords, DynamicWaterFlagIsTheRawLineAfterTheLastDataLine) {
   write_text("0\n1\n$ next\n");
   EXPECT_EQ(read_dynamic_water_flag(*file_), 0);

@@ -461,18 +461,6 @@ std::string pipe_section_name(const pipe_member& pipe) {
   return name;
 }
 
-bool pipe_dimensions_from_name(std::string_view name, double& diameter, double& thickness) {
-  const std::string_view mark = kPipeNameMark;
-  if (!name.starts_with(mark)) return false;
-  const std::string rest(name.substr(mark.size()));
-  double d = 0;
-  double t = 0;
-  if (std::sscanf(rest.c_str(), "%lf x t%lf", &d, &t) != 2) return false;
-  diameter = d;
-  thickness = t;
-  return true;
-}
-
 int build_section_candidates(double e_modulus, const SectionRequest& request,
                              SectionCandidates& out) {
   switch (request.member_kind) {

@@ -146,8 +146,5 @@ bool find_sheet_pile_row(int number, double coefficients[5], double& depth_value
 
 // The name of a steel-pipe member: "φ%6.1lf x t%4.1lf %s" with its joint text.
 std::string pipe_section_name(const pipe_member& pipe);
-// The outer diameter and the thickness (mm) back from such a name; false
-// (nothing written) for a name of another member.
-bool pipe_dimensions_from_name(std::string_view name, double& diameter, double& thickness);
 
 }  // namespace engine

@@ -339,16 +339,6 @@ TEST_F(Sections, SteelPipeSheetPilesFromTheInput) {
   EXPECT_DOUBLE_EQ(table.rows[2].i, 500000);
   EXPECT_DOUBLE_EQ(table.rows[2].z, 9000);
   EXPECT_DOUBLE_EQ(table.rows[2].pitch, 100.75);
-  // The reports read the dimensions back from the name; other names give none.
-  double diameter = 0;
-  double thickness = 0;
-  EXPECT_TRUE(pipe_dimensions_from_name(table.rows[2].name, diameter, thickness));
-  EXPECT_DOUBLE_EQ(diameter, 1000.0);
-  EXPECT_DOUBLE_EQ(thickness, 14.0);
-  EXPECT_TRUE(pipe_dimensions_from_name(table.rows[0].name, diameter, thickness));
-  EXPECT_DOUBLE_EQ(diameter, 800.0);
-  EXPECT_FALSE(pipe_dimensions_from_name("ＩＩＩ型", diameter, thickness));
-  EXPECT_DOUBLE_EQ(thickness, 12.0);
 }
 
 TEST_F(Sections, PilesOfTheAnchorage) {

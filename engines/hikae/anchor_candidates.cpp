@@ -58,6 +58,9 @@ bool prepare_anchor_candidate(const hikae_input& in, const anchor_candidate_sett
   out.service_life = settings.service_life;
   out.corrosion_loss = c.allowances[kMudZone] + c.allowances[2 + kMudZone];
   out.t1 = c.allowances[kMudZone];
+  if (settings.member_kind == engine::kPipePiles) {
+    out.pipe = {extra.pipe.diameter, extra.pipe.thickness, {c.allowances[kMudZone], c.allowances[2 + kMudZone]}};
+  }
   out.category = member_kind_category(settings.member_kind, entry.pc_kind);
   out.widths = effective_widths(in, out.category, pile_diameter(settings.member_kind, extra), out.corrosion_loss);
   double second[kCaseCount] = {};
@@ -116,6 +119,7 @@ void fill_candidate_items(const hikae_input& in, const prepared_candidate& c, Re
   r.corrosion_rate = c.corrosion_rate;
   r.service_life = c.service_life;
   r.corrosion_loss = c.corrosion_loss;
+  r.pipe = c.pipe;
   r.tie_spacing = in.tie_spacing;
   r.widths = c.widths;
   for (int k = 0; k < kCaseCount; ++k) {

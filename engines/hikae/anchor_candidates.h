@@ -49,6 +49,7 @@ struct prepared_candidate {
   int service_life = 0;
   double corrosion_loss = 0;  // mm, the two faces' allowances together
   double t1 = 0;              // the larger face allowance
+  anchor_pipe_values pipe;
   anchor_widths widths;
   double allowable[kCaseCount] = {};
 };

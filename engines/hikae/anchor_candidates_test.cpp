@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -10,8 +11,10 @@
 #include <string>
 #include <unistd.h>
 
+#include "engines/common/corrosion.h"
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
+#include "engines/hikae/anchor_pile_sections.h"
 #include "engines/hikae/test_support.h"
 #include "tests/support/test_paths.h"
 
@@ -74,6 +77,28 @@ TEST_F(CandidateLoopFixture, FirstPassingCandidateIsAdoptedAfterTheLightOneFails
   EXPECT_DOUBLE_EQ(r.widths.ground[0], 1.0);
   EXPECT_DOUBLE_EQ(r.widths.ground[1], 0.998);
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 6);
+}
+
+// The report works the corroded ring of the adopted pipe again from what
+// HIKAE.SIK carries: its diameter, its thickness and the loss of each half
+// (50 years at 0.02 mm), from which I' and Z' per pile follow as the engine
+// took them.
+TEST_F(CandidateLoopFixture, TheAdoptedPipeCarriesWhatItsCorrodedSectionIsWorkedFrom) {
+  r.anchor_force[0] = 300;
+  ASSERT_EQ(chang_anchor_pile(0, trials, in, settings, candidates, question, r, tables), 0);
+  const formats::ChangSection s = chang_section(r, modulus_values{});
+  EXPECT_DOUBLE_EQ(s.pipe_diameter, 1000.0);
+  EXPECT_DOUBLE_EQ(s.pipe_thickness, 12.0);
+  EXPECT_DOUBLE_EQ(s.pipe_half_loss[0], 1.0);
+  EXPECT_DOUBLE_EQ(s.pipe_half_loss[1], 1.0);
+  EXPECT_DOUBLE_EQ(s.corrosion_total, s.pipe_half_loss[0] + s.pipe_half_loss[1]);
+  const engine::CorrodedPipeRing ring =
+      engine::corroded_pipe_ring(s.pipe_diameter, s.pipe_thickness, s.pipe_half_loss[0], s.pipe_half_loss[1]);
+  const double pi = std::acos(-1.0);
+  const double i = std::round(pi / 128 * (std::pow(ring.u, 4) + std::pow(ring.w, 4)) - pi / 64 * std::pow(ring.c, 4) -
+                              ring.area * ring.shift * ring.shift);
+  EXPECT_DOUBLE_EQ(s.i[1], i);
+  EXPECT_DOUBLE_EQ(s.z[1], std::round(i / ring.extreme_fibre));
 }
 
 TEST_F(CandidateLoopFixture, NoPassingCandidateAsksAndNoEndsTheRun) {

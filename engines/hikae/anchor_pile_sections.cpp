@@ -56,6 +56,9 @@ void fill_anchor_pile_section(const Result& r, const modulus_values& e, formats:
   s.corrosion_total = r.corrosion_loss;
   s.anchor_spacing = r.tie_spacing;
   copy_values(r.anchor_force, s.tie_force);
+  s.pipe_diameter = r.pipe.diameter;
+  s.pipe_thickness = r.pipe.thickness;
+  copy_values(r.pipe.half_loss, s.pipe_half_loss);
   s.section_name.assign(r.candidate_name);
   const anchor_section_products& p = r.section;
   s.z[0] = p.z, s.z_width[0] = p.zb, s.i[0] = p.i, s.i_width[0] = p.ib;

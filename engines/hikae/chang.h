@@ -54,6 +54,14 @@ struct anchor_section_values {
   double candidate_allowables[4] = {};
 };
 
+// A steel pipe pile's outer diameter and wall thickness and the corrosion
+// loss of each half of its outer face (mm), from which its corroded section
+// is worked; all 0 for other piles.
+struct anchor_pipe_values {
+  double diameter = 0, thickness = 0;
+  double half_loss[2] = {};
+};
+
 // Widths of `effective_widths`: ground widths Bg, Bg2, anchorage widths Ba,
 // Ba', pile widths (m).
 struct anchor_widths {
@@ -125,6 +133,7 @@ struct chang_values {
   double corrosion_rate = 0;
   int service_life = 0;
   double corrosion_loss = 0;                // mm
+  anchor_pipe_values pipe;
   double tie_spacing = 0;
   double anchor_force[kCaseCount] = {};
   int candidate_number = 0;

@@ -30,6 +30,7 @@ struct phri_values {
   double corrosion_rate = 0;
   int service_life = 0;
   double corrosion_loss = 0;
+  anchor_pipe_values pipe;
   double tie_spacing = 0;
   double anchor_force[kCaseCount] = {};
   int candidate_number = 0;

@@ -72,6 +72,8 @@ void fill_section_check(const engine::SectionCandidates& candidates, int index, 
   r.pitch = e.pitch;
   r.pile_i = e.pile_i;
   r.pile_z = e.pile_z;
+  r.pipe_diameter = candidates.extras[index].pipe.diameter;
+  r.pipe_thickness = candidates.extras[index].pipe.thickness;
   r.i = e.i;
   r.z = e.z;
   r.a = e.a;

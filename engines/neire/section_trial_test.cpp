@@ -191,6 +191,17 @@ TEST_F(PipeTrial, ACandidateWhoseCorrosionFailsLeavesNoLines) {
   EXPECT_NE(lines.find("t25.0"), std::string::npos) << lines;
 }
 
+// The report shows the corroded ring of the decided pipe from its diameter
+// and thickness as given, which its name holds to 0.1 mm only.
+TEST_F(PipeTrial, TheDecidedPipeCarriesItsDiameterAndThickness) {
+  add_pipe(800.0, 10.0);  // corroded through
+  add_pipe(812.8, 25.25);
+  settings_.corrosion_rate[0] = settings_.corrosion_rate[1] = 0.3;
+  ASSERT_EQ(run(10.0), TrialVerdict::Passed);
+  EXPECT_DOUBLE_EQ(record_.pipe_diameter, 812.8);
+  EXPECT_DOUBLE_EQ(record_.pipe_thickness, 25.25);
+}
+
 TEST_F(PipeTrial, WhenTheLastCandidateCannotBeCorrodedTheRunEnds) {
   add_pipe(800.0, 25.0);
   add_pipe(800.0, 10.0);

@@ -475,6 +475,42 @@ TEST(ChangAnchorageChapter, UncorrodedPileLeavesOutTheCorrodedParts) {
   EXPECT_TRUE(follows_chapter_grammar("RQDX3030.PDT"));
 }
 
+// A corroded steel pipe pile shows the ring its I' and Z' per pile come
+// from: D 1000 mm and t 12 mm, each half 1.5 mm (3 mm in all, 50 years at
+// 0.03 mm), so u = w = 99.7 cm, d = 97.6 cm, A' = 325.414 cm2, e = 0 and
+// y = 49.85 cm, from which I' = 395904 and Z' = 7942 follow by hand. A file
+// without the diameter and thickness says why the values are missing.
+TEST(ChangAnchorageChapter, CorrodedSteelPipeShowsTheStepOfItsSection) {
+  ScratchFolder folder;
+  auto r = chang_sheet_pile();
+  r->pile_kind = 1;
+  r->corrosion_index = 1;
+  r->service_years = 50;
+  r->corrosion_rate = 0.03;
+  r->corrosion_total = 3.0;
+  r->corrosion_factor = 1.0;
+  r->pipe_diameter = 1000.0;
+  r->pipe_thickness = 12.0;
+  r->pipe_half_loss[0] = r->pipe_half_loss[1] = 1.5;
+  r->i[1] = 395904;
+  r->z[1] = 7942;
+  const formats::HikaeSikHeader header = header_with(2, 0, 3);
+  const auto printed = [&] {
+    return section_lines(
+        [&](report::ChapterFile& file) { print_anchor_section_properties(file, header, *r, PileMethod::Chang); });
+  };
+  Lines lines = printed();
+  EXPECT_TRUE(holds_run(lines, {"02  3.000", "03      395904", "04        7942", "07   1.0", "$0  HKE_KP.PFM",
+                                "20  100.000", "21   1.200", "22   1.50", "23   1.50", "24   99.700", "25   99.700",
+                                "26   97.600", "27   325.414", "28   0.0000", "29   49.850"}));
+
+  r->pipe_diameter = r->pipe_thickness = 0;
+  lines = printed();
+  EXPECT_TRUE(holds_run(
+      lines, {"$0  HKE_KP.PFM", "30  （計算結果に鋼管の外径と板厚がないため、u、w、d、Ａ'、e、y の値は示さない）"}));
+  EXPECT_EQ(count_of(lines, "20  100.000"), 0);
+}
+
 struct KhCase {
   const char* name;
   int kh_method;

@@ -77,6 +77,9 @@ void print_pile_group_conditions(ChapterFile& file, const formats::HikaeSikHeade
     file.place(Placement::Code2, "KU_FSK1.PFM");
     file.number(1, "%5.2lf", header.anchor_pile_corrosion_allowance);
   }
+  // A pipe corrodes on its outer face only, which its diameter loses on both
+  // sides; the plates of an H pile lose it on both faces.
+  file.field(98, r.pile_kind == kSteelPipePiles ? "腐食しろ(外面、外径の両側の計)" : "腐食しろ(両面の計)");
   file.number(2, "%5.2lf", r.corrosion_total);
 }
 
@@ -292,7 +295,6 @@ void print_vertical_case(ChapterFile& file, const formats::PileGroupSection& r, 
                          int c) {
   file.place(Placement::Code0, "HKMV5.PFM");
   file.field(99, caption);
-  file.field(98, "V =");
   file.number(0, "%7.2lf", r.group_conditions[2]);
   file.number(1, "%7.3lf", r.group_factor);
   file.number(2, "%8.3lf", weight);
@@ -325,7 +327,6 @@ void print_horizontal_head(ChapterFile& file, const formats::PileGroupSection& r
                            std::string_view caption, int c) {
   file.place(Placement::Code0, template_name);
   file.field(99, caption);
-  file.field(98, "H =");
   file.number(0, "%8.3lf", r.horizontal_component[c]);
   file.number(1, "%7.3lf", r.group_factor);
 }

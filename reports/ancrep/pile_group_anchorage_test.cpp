@@ -12,8 +12,10 @@
 
 #include "engines/hikae/anchor_pile_sections.h"
 #include "formats/output_file.h"
+#include "outside/viewer_layout.h"
 #include "outside/viewer_template_check.h"
 #include "platform/file.h"
+#include "platform/text.h"
 #include "reports/common/zero_fill.h"
 #include "tests/support/box_recorder.h"
 #include "tests/support/chapter_grammar.h"
@@ -40,6 +42,22 @@ constexpr const char* kFrictionChapter = "RQDX3032.PDT";
 
 bool holds_run(const Lines& lines, const Lines& part) {
   return std::search(lines.begin(), lines.end(), part.begin(), part.end()) != lines.end();
+}
+
+// Whether a text line of the laid-out pages holds `text` (CP932), its runs
+// set at their columns.
+bool page_holds(const viewer::Report& report, const std::string& text) {
+  for (const viewer::Page& page : report.pages) {
+    for (const viewer::PlacedItem& placed : page.items) {
+      std::string line;
+      for (const viewer::Run& run : placed.item.runs) {
+        if (line.size() < static_cast<std::size_t>(run.column)) line.resize(static_cast<std::size_t>(run.column), ' ');
+        line.replace(static_cast<std::size_t>(run.column), run.text.size(), run.text);
+      }
+      if (line.find(text) != std::string::npos) return true;
+    }
+  }
+  return false;
 }
 
 bool holds(const Lines& lines, const std::string& line) {
@@ -372,7 +390,13 @@ TEST(PileGroupChapter, PileSectionsShowTheCorrodedTableOnlyWithCorrosion) {
   lines = read_crlf_lines(kGroupChapter);
   EXPECT_TRUE(holds(lines, "$R  14"));
   EXPECT_TRUE(holds(lines, "00  (腐食後)"));
-  EXPECT_TRUE(holds_run(lines, {"$2  KU_FSK.PFM", "00    0", "01  0.000", "02   0.00"}));
+  EXPECT_TRUE(
+      holds_run(lines, {"$2  KU_FSK.PFM", "00    0", "01  0.000", "98  腐食しろ(外面、外径の両側の計)", "02   0.00"}));
+  // The allowance is what the section loses: a pipe's diameter on both
+  // sides of its outer face, each plate of an H pile on both faces.
+  f.g().pile_kind = 1;
+  f.write();
+  EXPECT_TRUE(holds(read_crlf_lines(kGroupChapter), "98  腐食しろ(両面の計)"));
 }
 
 // A pile none of whose soil layers is marked as the supporting layer gets no
@@ -430,6 +454,11 @@ TEST(PileGroupChapter, VerticalForceBlockCountsItsRows) {
                                 "00  土被り 1", "01         18.000", "02  ×       2.00", "03     36.000"}));
   EXPECT_TRUE(holds_run(lines, {"$0  HKMV4.PFM", "00     46.000"}));
   EXPECT_FALSE(holds(lines, "00  上部工 2"));
+  // As the page shows it: the force named with the page's full-width equals
+  // sign, as in the formula above and before the result.
+  test_support::copy_viewer_data(std::filesystem::current_path());
+  EXPECT_TRUE(
+      page_holds(viewer::lay_out_folder(std::filesystem::current_path()), "(常  時)              Ｖ ＝   0.00 ×"));
 }
 
 TEST(PileGroupChapter, HorizontalForcesOfEveryCase) {
@@ -451,6 +480,12 @@ TEST(PileGroupChapter, HorizontalForcesOfEveryCase) {
   EXPECT_TRUE(holds_run(lines, {"$0  HKMV4.PFM", "00     12.000"}));
   EXPECT_TRUE(holds(lines, "05   0.15"));  // with the header's two decimals
   EXPECT_TRUE(holds(lines, "99  (常時・けん引力作用時)"));  // the ordinary vertical force
+  // Each force named with the page's full-width equals sign.
+  test_support::copy_viewer_data(std::filesystem::current_path());
+  const viewer::Report report = viewer::lay_out_folder(std::filesystem::current_path());
+  for (const char* caption : {"(常  時)         Ｈ ＝", "(けん引力作用時) Ｈ ＝(", "(地震時)         Ｈ ＝"}) {
+    EXPECT_TRUE(page_holds(report, caption)) << platform::cp932_to_utf8(caption);
+  }
 }
 
 TEST(PileGroupChapter, ChartOfTheLateralConstantWithOneSpringRow) {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "engines/common/corrosion.h"
+
 namespace ancrep {
 
 namespace {
@@ -34,6 +36,7 @@ constexpr int kChartBlockLines = 33;
 constexpr int kNoChartBlockLines = 4;
 constexpr int kNValueFillerCharacters = 6;
 constexpr double kMillimetresPerMetre = 1000.0;
+constexpr double kMillimetresPerCentimetre = 10.0;
 constexpr double kPercent = 100.0;
 
 constexpr std::array<const char*, formats::kCorrosionStates> kStateWords{"腐食前", "腐食後"};
@@ -90,6 +93,32 @@ const char* kind_caption(int pile_kind) {
   }
 }
 
+// I' and Z' of a corroded pipe hold only with the shift of its centroid: the
+// step with the values of its ring (fields 20 to 29, cm; the losses of the
+// halves t1 and t2 in mm as the page's allowances), or field 30 saying
+// why they are not shown when the result file does not give the pipe's
+// diameter and thickness.
+void corroded_pipe_step(ChapterFile& file, Placement code, const formats::AnchorPileSection& r) {
+  file.place(code, "HKE_KP.PFM");
+  if (r.pipe_diameter <= 0 || r.pipe_thickness <= 0) {
+    file.field(30, "（計算結果に鋼管の外径と板厚がないため、u、w、d、Ａ'、e、y の値は示さない）");
+    return;
+  }
+  const double t1 = r.pipe_half_loss[0];
+  const double t2 = r.pipe_half_loss[1];
+  const engine::CorrodedPipeRing ring = engine::corroded_pipe_ring(r.pipe_diameter, r.pipe_thickness, t1, t2);
+  file.number(20, "%7.3lf", r.pipe_diameter / kMillimetresPerCentimetre);
+  file.number(21, "%6.3lf", r.pipe_thickness / kMillimetresPerCentimetre);
+  file.number(22, "%5.2lf", t1);
+  file.number(23, "%5.2lf", t2);
+  file.number(24, "%7.3lf", ring.u);
+  file.number(25, "%7.3lf", ring.w);
+  file.number(26, "%7.3lf", ring.c);
+  file.number(27, "%8.3lf", ring.area);
+  file.number(28, "%7.4lf", ring.shift);
+  file.number(29, "%7.3lf", ring.extreme_fibre);
+}
+
 void corrosion(ChapterFile& file, const formats::HikaeSikHeader& header, const formats::AnchorPileSection& r,
                PileMethod method) {
   if (!corrosion_examined(r.corrosion_index)) return;
@@ -126,8 +155,7 @@ void corrosion(ChapterFile& file, const formats::HikaeSikHeader& header, const f
   file.number(3, "%10.0lf", r.i[1]);
   file.number(4, "%10.0lf", r.z[1]);
   file.number(7, "%4.1lf", r.corrosion_factor);
-  // I' and Z' of a pipe hold only with the shift of its centroid.
-  if (r.pile_kind == kSteelPipePile && r.corrosion_total > 0) file.place(code, "HKE_KP.PFM");
+  if (r.pile_kind == kSteelPipePile && r.corrosion_total > 0) corroded_pipe_step(file, code, r);
 }
 
 void section_properties(ChapterFile& file, const formats::HikaeSikHeader& header, const formats::AnchorPileSection& r,

@@ -1,5 +1,6 @@
 // The rules the chapters of both methods share: required safety factors,
 // chapter names, field words and the moment diagram.
+#include <algorithm>
 #include <string>
 
 #include "reports/common/moment_diagram.h"
@@ -51,6 +52,11 @@ void sign_line(report::ChapterFile& file, int field, double value) { file.field(
 
 void reversed_sign_line(report::ChapterFile& file, int field, double value) {
   file.field(field, value < 0 ? " +" : " -");
+}
+
+std::string subtracted_level_term(std::string_view level_name, std::initializer_list<double> levels) {
+  const bool all_below_zero = std::all_of(levels.begin(), levels.end(), [](double level) { return level < 0; });
+  return (all_below_zero ? "＋ |" : "－ ") + std::string(level_name) + (all_below_zero ? "|" : "");
 }
 
 std::string embedment_chapter_name(int case_index) {

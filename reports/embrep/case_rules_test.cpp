@@ -55,6 +55,16 @@ TEST(MomentDiagramLevels, TheTieLevelGoesBeforeTheFirstLoadBelowIt) {
   EXPECT_EQ(moment_diagram_levels(loads({0.0, -1.0}), 0.0), (std::vector<double>{0.0, 0.0, -1.0}));
 }
 
+// A formula line over values whose negative levels are printed as "+ size":
+// the level is added as its size when every value is below 0, and
+// subtracted as it stands otherwise, so that the line reads as its values.
+TEST(SubtractedLevelTerm, ReadsAsTheValuesUnderIt) {
+  EXPECT_EQ(subtracted_level_term("Ｌ", {-18.178}), "＋ |Ｌ|");
+  EXPECT_EQ(subtracted_level_term("Ｌ", {-18.178, -19.43}), "＋ |Ｌ|");
+  EXPECT_EQ(subtracted_level_term("Ｌ", {0.0}), "－ Ｌ");
+  EXPECT_EQ(subtracted_level_term("Ｌ", {1.5, 2.0}), "－ Ｌ");
+}
+
 TEST(ChapterNames, ByCase) {
   EXPECT_EQ(embedment_chapter_name(kOrdinaryCase), "RQDX1003.PDT");
   EXPECT_EQ(embedment_chapter_name(kSeismicCase), "RQDX2003.PDT");

@@ -4,6 +4,7 @@
 // RQDX2004.PDT) by the free-earth-support or the deflection-curve method, then
 // the decision of the sheet pile RQDX3000.PDT, with their figures.
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -109,6 +110,10 @@ void terrain_word(report::ChapterFile& file, const formats::NeireSikHeader& head
 // "NN   -" for a negative value, else "NN   +"; the reversed line the other way.
 void sign_line(report::ChapterFile& file, int field, double value);
 void reversed_sign_line(report::ChapterFile& file, int field, double value);
+// The term of a level that a formula subtracts, for a formula line over
+// values printed with reversed_sign_line: "＋ |name|" when every level is
+// below 0 (their values then read "+ size"), else "－ name".
+std::string subtracted_level_term(std::string_view level_name, std::initializer_list<double> levels);
 
 // --- deflection-curve chapters ---
 

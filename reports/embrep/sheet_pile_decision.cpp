@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engines/common/corrosion.h"
-#include "engines/common/sections.h"
 #include "engines/common/shell.h"
 #include "reports/common/corroded_section_figure.h"
 #include "reports/embrep/embrep.h"
@@ -21,6 +20,8 @@ using report::Placement;
 constexpr int kSteelPipeSheetPile = 1;
 constexpr int kPcSheetPile = 2;
 constexpr int kPcSheetPileLimitStates = 4;
+
+constexpr const char* kBalanceLevel = "つり合い位置の標高";
 
 // The second value of each corrosion pair is the one printed.
 constexpr int kPrinted = 1;
@@ -68,14 +69,17 @@ void corroded_modulus_step(ChapterFile& file, const formats::SectionCheckRecord&
 }
 
 // The corroded ring of one pipe with the values of its step (fields 20 to
-// 27, cm), when the section's name gives the diameter and the thickness.
+// 27, cm), or field 28 saying why they are not shown when the result file
+// does not give the pipe's diameter and thickness.
 void corroded_pipe_step(ChapterFile& file, const formats::SectionCheckRecord& s) {
-  double diameter = 0;
-  double thickness = 0;
-  if (!engine::pipe_dimensions_from_name(s.name, diameter, thickness)) return;
-  const engine::CorrodedPipeRing ring = engine::corroded_pipe_ring(diameter, thickness, allowance_a(s), allowance_b(s));
-  file.number(20, "%6.2lf", diameter / 10.0);
-  file.number(21, "%5.2lf", thickness / 10.0);
+  if (s.pipe_diameter <= 0 || s.pipe_thickness <= 0) {
+    file.field(28, "（計算結果に鋼管の外径と板厚がないため、u、w、c、Ａ、e、y の値は示さない）");
+    return;
+  }
+  const engine::CorrodedPipeRing ring =
+      engine::corroded_pipe_ring(s.pipe_diameter, s.pipe_thickness, allowance_a(s), allowance_b(s));
+  file.number(20, "%7.3lf", s.pipe_diameter / 10.0);
+  file.number(21, "%6.3lf", s.pipe_thickness / 10.0);
   file.number(22, "%7.3lf", ring.u);
   file.number(23, "%7.3lf", ring.w);
   file.number(24, "%7.3lf", ring.c);
@@ -287,6 +291,7 @@ void print_sheet_pile_embedment(ChapterFile& file, const formats::NeireSikHeader
     file.place(Placement::Code0, free_earth ? "YIT_NEF2.PFM" : "YIT_NET2.PFM");
     terrain_word(file, header, 77);
     if (free_earth) {
+      file.field(76, subtracted_level_term(kBalanceLevel, {s.required_tip_level[0]}));
       file.number(0, "%7.3lf", s.sea_bottom_level[0]);
       tip_offset(file, 1, 3, s.required_tip_level[0]);
     }
@@ -301,6 +306,7 @@ void print_sheet_pile_embedment(ChapterFile& file, const formats::NeireSikHeader
     embedment_heading(file, Placement::Code1);
     file.place(Placement::Code0, "YIT_NEF1.PFM");
     terrain_word(file, header, 77);
+    file.field(76, subtracted_level_term(kBalanceLevel, {s.required_tip_level[0], s.required_tip_level[1]}));
     file.number(0, "%7.3lf", s.sea_bottom_level[0]);
     tip_offset(file, 1, 3, s.required_tip_level[0]);
     file.number(4, "%7.3lf", s.sea_bottom_level[1]);

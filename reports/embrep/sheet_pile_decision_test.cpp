@@ -37,6 +37,10 @@ using Lines = std::vector<std::string>;
   return ::testing::AssertionFailure() << "block not found:\n" << text;
 }
 
+// What the corroded pipe's step says when the result file does not give
+// the pipe's diameter and thickness.
+const std::string kNoPipeDimensions = "28  （計算結果に鋼管の外径と板厚がないため、u、w、c、Ａ、e、y の値は示さない）";
+
 bool holds_line(const Lines& lines, const std::string& line) {
   return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
@@ -122,8 +126,9 @@ TEST_F(SheetPileDecision, FreeEarthSupportOneCaseWithRowe) {
   run_.header.rowe_switch = 1;
   section_.tip_safety_factor[0] = 1.5;  // exactly the required factor
   const Lines lines = decision();
-  EXPECT_TRUE(holds_block(lines, {"$M2 矢板の根入れ長", "$1  1行.PFM", "$0  YIT_NEF2.PFM", "77  海底面", "00   -7.500",
-                                  "01   10.625", "03   +", "02    3.125"}));
+  EXPECT_TRUE(
+      holds_block(lines, {"$M2 矢板の根入れ長", "$1  1行.PFM", "$0  YIT_NEF2.PFM", "77  海底面",
+                          "76  ＋ |つり合い位置の標高|", "00   -7.500", "01   10.625", "03   +", "02    3.125"}));
   // The length check uses the section before corrosion; one case has no
   // caption and no comparison of Rowe's lengths.
   EXPECT_TRUE(holds_block(lines, {"$0  ROW_NE1.PFM", "78  海底面", "99  4.9510", "98  0.2486", "97  5.0916",
@@ -156,8 +161,8 @@ TEST_F(SheetPileDecision, FreeEarthSupportTwoCasesWithRoweComparesRowesLengths) 
   run_.header.rowe_switch = 1;
   const Lines lines = decision();
   EXPECT_TRUE(holds_block(lines, {"$R  9", "$M2 矢板の根入れ長", "$1  1行.PFM", "$0  YIT_NEF1.PFM", "77  海底面",
-                                  "00   -7.500", "01   10.625", "03   +", "04   -7.500", "05   11.750", "07   +",
-                                  "02    3.125", "06    4.250", "$0  ROW_NE1.PFM"}));
+                                  "76  ＋ |つり合い位置の標高|", "00   -7.500", "01   10.625", "03   +", "04   -7.500",
+                                  "05   11.750", "07   +", "02    3.125", "06    4.250", "$0  ROW_NE1.PFM"}));
   // The seismic case is short: Rowe's length follows, then the comparison.
   EXPECT_TRUE(holds_block(lines, {"$R  21", "$0  ROW_NE3.PFM", "99  5.0916", "98  0.2591", "97  (地震時)"}));
   EXPECT_TRUE(holds_block(lines, {"09   ＜ ", "10  OUT", "11  では根入れ長は満足しない。", "$0  ROW_NE2.PFM",
@@ -221,35 +226,43 @@ TEST_F(SheetPileDecision, SteelPipeSheetPileTakesThePipeTemplates) {
   run_.header.cathodic_years = 30;
   run_.header.cathodic_rate = 0.9;
   const Lines lines = decision();
-  EXPECT_TRUE(holds_block(lines, {"$0  YAITA.PFM", "00  ＩＩＩ型", "04    200000.0", "01        8740", "02         874",
-                                  "$0  KOKAN_FM.PFM", "07     0.400", "08       16800", "09        1340",
-                                  "$0  KOKAN_EH.PFM", "96   30", "95  0.90", "00   50", "01  0.300", "02  0.020",
-                                  "03  0.020", "04  0.300", "05  16.50", "06   1.25", "07     0.400",
-                                  "08       11760", "09         938", "$R  14"}));
+  EXPECT_TRUE(holds_block(
+      lines,
+      {"$0  YAITA.PFM", "00  ＩＩＩ型",   "04    200000.0",  "01        8740",   "02         874", "$0  KOKAN_FM.PFM",
+       "07     0.400",  "08       16800", "09        1340",  "$0  KOKAN_EH.PFM", "96   30",        "95  0.90",
+       "00   50",       "01  0.300",      "02  0.020",       "03  0.020",        "04  0.300",      "05  16.50",
+       "06   1.25",     "07     0.400",   kNoPipeDimensions, "08       11760",   "09         938", "$R  14"}));
   EXPECT_FALSE(fs::exists("FYAITA.PZK"));
 }
 
-// The pipe's name gives D 800 mm and t 12 mm; t1 3 mm and t2 1 mm leave the
+// The result file gives D 800 mm and t 12 mm; t1 3 mm and t2 1 mm leave the
 // halves u = 79.4 cm and w = 79.8 cm, whose neutral axis lies 2.5657 cm off
 // the centre toward the less corroded half: the step prints them, from which
 // I' = 100/98 x (pi (u^4 + w^4)/128 - pi c^4/64 - A e^2) = 193030 and
-// Z' = I'/y = 4567 follow by hand.
+// Z' = I'/y = 4567 follow by hand. The section's name plays no part: a pipe
+// named freely shows its step all the same, and a file without D and t says
+// why the values are missing instead of leaving them out unsaid.
 TEST_F(SheetPileDecision, CorrodedSteelPipeShowsTheShiftOfItsNeutralAxis) {
   section_.kind = 1;
-  section_.name = "φ 800.0 x t12.0 (P-T)型[φ165.2xt9.0]";
+  section_.name = "鋼管矢板Ａ";
+  section_.pipe_diameter = 800.0;
+  section_.pipe_thickness = 12.0;
   section_.pitch = 98.0;
   section_.allowances[1] = 3.0;
   section_.allowances[3] = 1.0;
   section_.swapped[1] = 0;
   section_.i_corroded = 193030;
   section_.z_corroded = 4567;
-  const Lines lines = decision();
-  EXPECT_TRUE(holds_block(lines, {"05   3.00", "06   1.00", "07    98.000", "20   80.00", "21   1.20", "22   79.400",
-                                  "23   79.800", "24   77.600", "25   246.961", "26  -2.5657", "27   42.266",
-                                  "08      193030", "09        4567"}));
-  // Other members keep their own names: no step values.
-  section_.name = "ＩＩＩ型";
-  EXPECT_FALSE(holds_line(decision(), "22   79.400"));
+  Lines lines = decision();
+  EXPECT_TRUE(holds_block(
+      lines, {"05   3.00", "06   1.00", "07    98.000", "20   80.000", "21   1.200", "22   79.400", "23   79.800",
+              "24   77.600", "25   246.961", "26  -2.5657", "27   42.266", "08      193030", "09        4567"}));
+  EXPECT_FALSE(holds_line(lines, kNoPipeDimensions));
+
+  section_.pipe_diameter = section_.pipe_thickness = 0;
+  lines = decision();
+  EXPECT_TRUE(holds_block(lines, {"07    98.000", kNoPipeDimensions, "08      193030"}));
+  EXPECT_FALSE(holds_line(lines, "22   79.400"));
 }
 
 TEST_F(SheetPileDecision, UserAddedSheetPileInBothModes) {
