@@ -10,6 +10,7 @@
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
 #include "engines/hikae/value_lines.h"
+#include "formats/added_section_files.h"
 #include "formats/catalog_files.h"
 #include "formats/readers.h"
 #include "formats/trial_files.h"
