@@ -51,7 +51,7 @@ void read_levels_and_section(engine::ValueReader& in, CalNir& s) {
   s.tie_level = real(in);
   s.low_water_level = real(in);
   // From one steel catalog to the picked PC sheet piles (engine::MemberKind).
-  s.designation_method = in.within_range(1, 7, "矢板の指定方法");
+  s.designation_method = in.within_range(engine::kFrontWallMemberDomain);
   s.u_type = in.within_range(1, 4, "Ｕ型矢板の指定方法");
   s.allowable_switch = in.within_range(1, 2, "許容応力SW");
   for (double& a : s.allowable) a = real(in);

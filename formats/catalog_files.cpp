@@ -6,7 +6,6 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <system_error>
 #include <tuple>
 
 #include "platform/text.h"
@@ -127,24 +126,6 @@ SheetPileCatalog read_sheet_pile_catalog(const std::filesystem::path& folder, st
     catalog.last_line_ended = read.text->last_line_ended;
   }
   return catalog;
-}
-
-AddedSectionFile read_added_section_file(const std::filesystem::path& path) {
-  AddedSectionFile file;
-  std::error_code error;
-  if (!std::filesystem::exists(path, error)) return file;
-  if (!std::filesystem::is_regular_file(path, error)) {
-    file.status = AddedSectionFile::Status::NotAFile;
-    return file;
-  }
-  const auto lines = platform::read_lines(path);
-  if (!lines) {
-    file.status = AddedSectionFile::Status::Unreadable;
-    return file;
-  }
-  file.status = AddedSectionFile::Status::Read;
-  for (std::size_t i = 0; i < lines->size(); ++i) file.lines.push_back({(*lines)[i], i + 1});
-  return file;
 }
 
 }  // namespace formats

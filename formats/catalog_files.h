@@ -1,7 +1,7 @@
 #pragma once
-// The section catalogs that ship with the system and the user-added section
-// files, read for every program that needs them: the main program's lists and
-// tables, the batch programs' candidates, trials and check list.
+// The section catalogs that ship with the system, read for every program that
+// needs them: the main program's lists and tables, the batch programs'
+// candidates, trials and check list.
 //
 // The sheet-pile catalogs YAITA.D01 to YAITA.D05 (steel) and YAITA.C01,
 // YAITA.C02 (PC) hold comma-separated records and comment lines that begin
@@ -29,8 +29,7 @@
 // The sheet-pile and tie-member/wale catalogs are read once per process: their
 // lines are kept and read again only when the file changed (another file in
 // its place, another size, modification time or access rights), so the main
-// program, open for hours, still sees a catalog the user replaced. The
-// user-added section files are read on every call: a run rewrites them.
+// program, open for hours, still sees a catalog the user replaced.
 
 #include <array>
 #include <cstddef>
@@ -96,21 +95,5 @@ SheetPileCatalog read_sheet_pile_catalog(const std::filesystem::path& folder, st
 
 // A comment line of a sheet-pile catalog.
 inline bool is_comment(const std::string& line) { return !line.empty() && line.front() == '#'; }
-
-// The user-added section files: the hand-over files KOUYAITA.APD,
-// PCYAITA.APD and HROKS.APD, and the project's companion files and their
-// copies in the same format (written by project/added_section_files.h).
-inline constexpr const char* kAddedSteelFile = "KOUYAITA.APD";
-inline constexpr const char* kAddedPcFile = "PCYAITA.APD";
-inline constexpr const char* kAddedWaleFile = "HROKS.APD";
-
-struct AddedSectionFile {
-  enum class Status { Read, Missing, NotAFile, Unreadable };
-  Status status = Status::Missing;
-  std::vector<CatalogLine> lines;  // every line
-};
-
-// Reads the user-added section file at `path`.
-AddedSectionFile read_added_section_file(const std::filesystem::path& path);
 
 }  // namespace formats

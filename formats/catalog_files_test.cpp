@@ -85,29 +85,6 @@ TEST_F(MemberCatalogFiles, SheetPileCatalogsGiveEveryLineAndTellAnUnendedLastLin
   EXPECT_EQ(read_sheet_pile_catalog(folder_, "YAITA.D05").status, MemberCatalog::Status::Missing);
 }
 
-// A missing file is no fault to any reader; a folder in its place is one,
-// told apart for the main program's messages.
-TEST_F(MemberCatalogFiles, AddedSectionFilesSayWhyTheyGiveNoLines) {
-  write("HROKS.APD", "\"<1.00>\"\r\n1\r\n1,\"W\",2,3");
-  std::filesystem::create_directory(path("KOUYAITA.APD"));
-  struct Case {
-    const char* name;
-    AddedSectionFile::Status status;
-    std::size_t lines;
-  };
-  const Case cases[] = {{kAddedWaleFile, AddedSectionFile::Status::Read, 3},
-                        {kAddedSteelFile, AddedSectionFile::Status::NotAFile, 0},
-                        {"ABSENT.KYT", AddedSectionFile::Status::Missing, 0}};
-  for (const Case& c : cases) {
-    const AddedSectionFile file = read_added_section_file(path(c.name));
-    EXPECT_EQ(file.status, c.status) << c.name;
-    EXPECT_EQ(file.lines.size(), c.lines) << c.name;
-  }
-  const AddedSectionFile wales = read_added_section_file(path(kAddedWaleFile));
-  EXPECT_EQ(wales.lines.back().text, "1,\"W\",2,3");
-  EXPECT_EQ(wales.lines.back().number, 3U);
-}
-
 class KeptCatalogs : public SectionFolder {
 protected:
   void set_modified(std::string_view name, timespec time) const {

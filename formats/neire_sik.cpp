@@ -35,11 +35,6 @@ double depth(double tie_level, double level) { return tie_level - level; }
 constexpr int kFirstStripKind = 0;
 constexpr int kLastStripKind = 2;
 
-// The kinds of a decided section: steel, steel pipe, PC, other, PC of the
-// port standard.
-constexpr int kFirstSectionKind = 0;
-constexpr int kLastSectionKind = 4;
-
 void read_strip(ResultFile& file, LoadStripTable& t, int k, bool with_bottom, double tie_level) {
   ResultLine strip = file.line();
   t.kind[k] = file.within_range(strip.integer(), kFirstStripKind, kLastStripKind, "荷重分割の種類");
@@ -401,7 +396,7 @@ void read_deflection_embedment(ResultFile& file, DeflectionAngleTable& t, double
 void read_section_properties(ResultFile& file, SectionCheckRecord& r) {
   ResultLine l1 = file.line();
   r.corrosion_result = file.within_range(l1.integer(), -1, 1, "腐食の判定");
-  r.kind = file.within_range(l1.integer(), kFirstSectionKind, kLastSectionKind, "矢板の種類");
+  r.kind = file.within_range(l1.integer(), engine::kSectionKindDomain);
   r.user_added = file.within_range(l1.integer(), 0, 1, "追加断面のフラグ");
   for (double& d : r.required_depth) d = l1.real();
 

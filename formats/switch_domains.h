@@ -4,6 +4,8 @@
 // pages, and the engines pass them on in DOATSU.SIK and HIKAE.SIK; every
 // reader of these files refuses a switch outside its domain, so a damaged
 // value never chooses a branch of the calculation or a chapter of a report.
+// The member kinds of CAL_NIR.DAT and CAL_HKE.DAT and the section kinds of
+// NEIRE.SIK and NEIRE.TRL are named here beside their domains.
 
 namespace engine {
 
@@ -30,5 +32,25 @@ inline constexpr SwitchDomain kCoefficientRoundingDomain{0, 1, "震度丸め方�
 // A check box's states: off, on, and greyed.
 inline constexpr SwitchDomain kCheckBoxDomain{0, 2, "チェックボックス"};
 inline constexpr SwitchDomain kClayComparisonDomain{kCheckBoxDomain.low, kCheckBoxDomain.high, "地震時粘性土比較方法"};
+
+// Member kinds ("$矢板の指定方法", "$控え矢板の指定方法"): how the candidate
+// sections of a front wall or an anchor sheet pile / pile are chosen.
+enum MemberKind : int {
+  kSteelCatalog = 1,    // one steel catalog chosen by the U-type switch
+  kZTypeCatalog = 2,    // YAITA.D03
+  kPickedSteel = 3,     // picked catalog and user-added steel sheet piles
+  kPipeSheetPiles = 4,  // steel-pipe sheet piles of the input
+  kPcCatalog1 = 5,      // YAITA.C01
+  kPcCatalog2 = 6,      // YAITA.C02
+  kPickedPc = 7,        // picked catalog and user-added PC sheet piles
+  kHPiles = 8,          // H piles of the input (anchorage engine)
+  kPipePiles = 9,       // steel pipe piles of the input (anchorage engine)
+};
+// A front wall is a sheet pile: the piles are the anchorage's only.
+inline constexpr SwitchDomain kFrontWallMemberDomain{kSteelCatalog, kPickedPc, "矢板の指定方法"};
+
+// Section kinds of a tried or decided front-wall section.
+enum SectionKind : int { kSteelKind = 0, kPipeKind = 1, kPcKind = 2, kOtherKind = 3, kPortPcKind = 4 };
+inline constexpr SwitchDomain kSectionKindDomain{kSteelKind, kPortPcKind, "矢板の種類"};
 
 }  // namespace engine

@@ -30,6 +30,13 @@ std::string cut_at_char_boundary(std::string_view text, std::size_t max_bytes) {
   return std::string(text.substr(0, cp932_prefix_length(text, max_bytes)));
 }
 
+std::string_view trim_blanks(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(' ');
+  return text.substr(first, last - first + 1);
+}
+
 namespace {
 
 bool is_ascii(std::string_view text) {

@@ -25,6 +25,9 @@ std::size_t cp932_prefix_length(std::string_view text, std::size_t max_bytes);
 // `text` cut to at most `max_bytes` bytes at a character boundary.
 std::string cut_at_char_boundary(std::string_view text, std::size_t max_bytes);
 
+// The text without leading and trailing blanks.
+std::string_view trim_blanks(std::string_view text);
+
 // Conversions through iconv. Bytes that do not convert become '?'.
 std::string cp932_to_utf8(std::string_view cp932);
 std::string utf8_to_cp932(std::string_view utf8);

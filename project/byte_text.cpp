@@ -6,16 +6,9 @@ namespace app {
 
 std::int32_t CLength(std::string_view text) { return static_cast<std::int32_t>(text.size()); }
 
-std::string_view trim_blanks(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(' ');
-  return text.substr(first, last - first + 1);
-}
-
 std::string AddSpace(std::string_view text, std::int16_t width, std::int16_t align) {
   if (width <= 0) return {};
-  const std::string_view trimmed = trim_blanks(text);
+  const std::string_view trimmed = platform::trim_blanks(text);
   const std::int32_t gap = width - CLength(trimmed);
   if (gap < 0) return std::string(static_cast<std::size_t>(width), ' ');
   const std::string blanks(static_cast<std::size_t>(gap), ' ');

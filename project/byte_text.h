@@ -27,7 +27,4 @@ std::string_view cut_text(std::string_view text, std::size_t chars);
 // padded with blanks on the right, as a fixed-length text field holds it.
 std::string fixed_text(std::string_view text, std::size_t chars);
 
-// The text without leading and trailing blanks.
-std::string_view trim_blanks(std::string_view text);
-
 }  // namespace app

@@ -4,7 +4,7 @@
 // piles and wales) by the sections the user added, and for wales and tie
 // members the flags that record which candidates the project chose. The
 // project file stores these flags; the rows come from the catalogs
-// (section_catalogs.h) and the user-added section files (added_section_files.h).
+// (section_catalogs.h) and the user-added section files (added_section_tables.h).
 //
 // Texts are code page 932 bytes. A "text of 32 characters" counts a
 // double-byte character once (see byte_text.h).
@@ -43,17 +43,13 @@ struct KouYaitaTable {
   friend bool operator==(const KouYaitaTable&, const KouYaitaTable&) = default;
 };
 
-// PC sheet-pile kinds.
-inline constexpr std::int16_t kPcJisPile = 0;   // "JIS矢板"
-inline constexpr std::int16_t kPcPortPile = 1;  // "港湾矢板"
-
 // One PC sheet pile (values per metre of wall).
 struct PcYaitaRow {
   std::int16_t section_number = 0;
   std::string section_name;        // 32 characters, blank-padded
   double section_modulus = 0.0;    // Z, cm3/m
   double second_moment = 0.0;      // I, cm4/m
-  std::int16_t pile_kind = 0;      // kPcJisPile in every catalog row
+  std::int16_t pile_kind = 0;      // formats::kPcJisPile in every catalog row
   double cracking_moment = 0.0;    // kN.m/m, kind 0
   double capacity_service = 0.0;   // kN.m/m, kind 1
   double capacity_ultimate = 0.0;  // kN.m/m, kind 1

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "project/byte_text.h"
+#include "platform/text.h"
 
 namespace app {
 
@@ -26,7 +26,7 @@ void list_negative_rows(std::string_view case_name, const std::array<OtherForceR
     char force[32];
     std::snprintf(force, sizeof force, "%.3f", row.horizontal_force);
     list += "　" + std::string(case_name) + " No." + std::to_string(shown) + "　" +
-            std::string(trim_blanks(row.force_name)) + "　水平力 " + force + " kN/m\r\n";
+            std::string(platform::trim_blanks(row.force_name)) + "　水平力 " + force + " kN/m\r\n";
   }
 }
 

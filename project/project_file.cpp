@@ -3,9 +3,9 @@
 #include <array>
 #include <utility>
 
+#include "formats/item_file.h"
 #include "platform/text.h"
 #include "project/byte_text.h"
-#include "project/item_file.h"
 #include "project/project_layout.h"
 #include "project/rounding.h"
 
@@ -49,7 +49,7 @@ class ProjectReader {
 public:
   static constexpr bool kReading = true;
 
-  ProjectReader(ItemReader& items, ProjectData& project) : items_(items), project_(project) {}
+  ProjectReader(formats::ItemReader& items, ProjectData& project) : items_(items), project_(project) {}
 
   int version() const { return project_.data_version; }
   void item(std::int16_t& field) { field = items_.next_int16(); }
@@ -63,12 +63,11 @@ public:
     const int line = items_.line();
     item(field);
     if (field < 0) {
-      throw ItemError(std::to_string(line) + " 行目: 件数 " + std::to_string(field) +
-                      " が負の値です。");
+      throw formats::ItemError(std::to_string(line) + " 行目: 件数 " + std::to_string(field) + " が負の値です。");
     }
     if (field > max) {
-      throw ItemError(std::to_string(line) + " 行目: 件数 " + std::to_string(field) +
-                      " が表の行数 " + std::to_string(max) + " を超えています。");
+      throw formats::ItemError(std::to_string(line) + " 行目: 件数 " + std::to_string(field) + " が表の行数 " +
+                               std::to_string(max) + " を超えています。");
     }
   }
 
@@ -96,7 +95,7 @@ public:
   }
 
 private:
-  ItemReader& items_;
+  formats::ItemReader& items_;
   ProjectData& project_;
 };
 
@@ -114,16 +113,14 @@ public:
   explicit ProjectWriter(platform::LineWriter& out) : out_(out) {}
 
   int version() const { return 9; }
-  void item(std::int16_t value) { line_.add(format_integer(value)); }
-  void item(std::int32_t value) { line_.add(format_integer(value)); }
+  void item(std::int16_t value) { line_.add(formats::format_integer(value)); }
+  void item(std::int32_t value) { line_.add(formats::format_integer(value)); }
   void item(double value) {
-    const auto text = format_double(value);
+    const auto text = formats::format_double(value);
     if (!text) throw SaveError("数値でない値（無限大または非数）があります。");
     line_.add(*text);
   }
-  void text(const std::string& field, std::size_t chars) {
-    line_.add(quote_text(fixed_text(field, chars)));
-  }
+  void text(const std::string& field, std::size_t chars) { line_.add(formats::quote_text(fixed_text(field, chars))); }
   void zero_in_place_of(std::int16_t /*field*/) { item(std::int16_t{0}); }
   void end_line() {
     out_.line(line_.text());
@@ -162,21 +159,21 @@ private:
   }
 
   platform::LineWriter& out_;
-  ItemLine line_;
+  formats::ItemLine line_;
 };
 
 // The version tag and the title: a tagged file holds both, an untagged one
 // begins with its title.
-void read_header(ItemReader& items, ProjectData& project) {
+void read_header(formats::ItemReader& items, ProjectData& project) {
   const std::string first = fixed_text(items.next_text(), kFirstItemChars);
-  const std::string_view tag = trim_blanks(first);
+  const std::string_view tag = platform::trim_blanks(first);
   if (const auto version = data_version_of_tag(tag)) {
     project.data_version = *version;
     project.job_title = fixed_text(items.next_text(), kJobTitleChars);
     return;
   }
   if (tag.size() >= 2 && tag.front() == '<' && tag.back() == '>') {
-    throw ItemError("1 行目: 読み込めない版のファイルです。「" + std::string(tag) + "」");
+    throw formats::ItemError("1 行目: 読み込めない版のファイルです。「" + std::string(tag) + "」");
   }
   project.data_version = 0;
   project.job_title = fixed_text(first, kJobTitleChars);
@@ -210,7 +207,7 @@ void clear_selection_flags(TaiZaiTable& ties, HroksTable& wales) {
 }  // namespace
 
 std::optional<std::int16_t> data_version_of_tag(std::string_view tag) {
-  const std::string_view trimmed = trim_blanks(tag);
+  const std::string_view trimmed = platform::trim_blanks(tag);
   for (const TagVersion& known : kTagVersions) {
     if (trimmed == known.tag) return known.version;
   }
@@ -219,7 +216,7 @@ std::optional<std::int16_t> data_version_of_tag(std::string_view tag) {
 
 FileResult openfile(const std::filesystem::path& path, ProjectData& project, TaiZaiTable& ties,
                     HroksTable& wales) {
-  auto items = ItemReader::open(path);
+  auto items = formats::ItemReader::open(path);
   if (!items) return read_failure(path, "ファイルを開けません。");
 
   ProjectData fresh;
@@ -234,9 +231,9 @@ FileResult openfile(const std::filesystem::path& path, ProjectData& project, Tai
     // Items left over show lines inserted into the file: every value read
     // would sit in the wrong field.
     if (!items->at_end()) {
-      throw ItemError(std::to_string(items->line()) + " 行目: ファイルの終わりに余分な行があります。");
+      throw formats::ItemError(std::to_string(items->line()) + " 行目: ファイルの終わりに余分な行があります。");
     }
-  } catch (const ItemError& error) {
+  } catch (const formats::ItemError& error) {
     return read_failure(path, error.what());
   }
   recount_soil_layers(fresh.soil_layers);

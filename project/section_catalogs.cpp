@@ -6,10 +6,11 @@
 #include <string_view>
 #include <system_error>
 
+#include "formats/added_section_files.h"
 #include "formats/catalog_files.h"
+#include "formats/section_records.h"
 #include "platform/text.h"
 #include "project/byte_text.h"
-#include "project/section_records.h"
 
 namespace app {
 
@@ -148,7 +149,7 @@ std::string one_decimal(double value) {
 // A text trimmed and cut at a character boundary to `width` bytes, so that it
 // fits its column rather than being blanked out.
 std::string fitted(std::string_view text, std::int16_t width) {
-  return platform::cut_at_char_boundary(trim_blanks(text), static_cast<std::size_t>(width));
+  return platform::cut_at_char_boundary(platform::trim_blanks(text), static_cast<std::size_t>(width));
 }
 
 template <typename Table>
@@ -189,8 +190,8 @@ FileResult read_counted_rows(const fs::path& folder, const formats::MemberCatalo
   const formats::CatalogLine& count_line = catalog.lines.front();
   std::int16_t count = 0;
   try {
-    count = RecordItems(count_line.text, 1).integer();
-  } catch (const RecordError& error) {
+    count = formats::RecordItems(count_line.text, 1).integer();
+  } catch (const formats::RecordError& error) {
     return section_line_failure(catalog.path, count_line.number, error.what());
   }
   if (count < 0) return section_line_failure(catalog.path, count_line.number, "件数が負です。");
@@ -203,8 +204,8 @@ FileResult read_counted_rows(const fs::path& folder, const formats::MemberCatalo
     const formats::CatalogLine& line = catalog.lines[i];
     std::string row;
     try {
-      row = RecordItems(line.text, 1).text();
-    } catch (const RecordError& error) {
+      row = formats::RecordItems(line.text, 1).text();
+    } catch (const formats::RecordError& error) {
       return section_line_failure(catalog.path, line.number, error.what());
     }
     if (is_blank(row)) return section_line_failure(catalog.path, line.number, "空の行があります。");
@@ -247,7 +248,7 @@ FileResult LoadKouYaitaCatalog(const std::filesystem::path& folder, KouYaitaTabl
         return too_many_rows(catalog.path, kSheetPileRowsMax);
       KouYaitaRow& row = loaded.rows[loaded.row_count];
       try {
-        RecordItems items(line, kSteelRecordItems);
+        formats::RecordItems items(line, kSteelRecordItems);
         row.section_number = items.integer();
         row.section_name = fixed_text(items.text(), kSectionNameChars);
         row.section_modulus = items.real();
@@ -257,7 +258,7 @@ FileResult LoadKouYaitaCatalog(const std::filesystem::path& folder, KouYaitaTabl
         row.pile_width = items.real();
         row.section_area = items.real();
         items.finish();
-      } catch (const RecordError& error) {
+      } catch (const formats::RecordError& error) {
         return section_line_failure(catalog.path, i + 1, error.what());
       }
       row.user_added = 0;
@@ -288,7 +289,7 @@ FileResult LoadPcYaitaCatalog(const std::filesystem::path& folder, PcYaitaTable&
         return too_many_rows(catalog.path, kSheetPileRowsMax);
       PcYaitaRow& row = loaded.rows[loaded.row_count];
       try {
-        RecordItems items(line, kPcRecordItems);
+        formats::RecordItems items(line, kPcRecordItems);
         row.section_number = items.integer();
         row.section_name = fixed_text(items.text(), kSectionNameChars);
         row.section_modulus = items.real();
@@ -299,10 +300,10 @@ FileResult LoadPcYaitaCatalog(const std::filesystem::path& folder, PcYaitaTable&
         items.skip(1);
         row.second_moment = items.real();
         items.finish();
-      } catch (const RecordError& error) {
+      } catch (const formats::RecordError& error) {
         return section_line_failure(catalog.path, i + 1, error.what());
       }
-      row.pile_kind = kPcJisPile;
+      row.pile_kind = formats::kPcJisPile;
       row.capacity_service = 0.0;
       row.capacity_ultimate = 0.0;
       row.user_added = 0;

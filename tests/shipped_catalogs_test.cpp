@@ -14,11 +14,11 @@
 
 #include "engines/common/member_catalog_values.h"
 #include "engines/common/sections.h"
+#include "formats/added_section_files.h"
+#include "formats/item_file.h"
 #include "formats/readers.h"
 #include "platform/text.h"
-#include "project/added_section_files.h"
-#include "project/byte_text.h"
-#include "project/item_file.h"
+#include "project/added_section_tables.h"
 #include "project/section_catalogs.h"
 #include "tests/support/section_folder.h"
 #include "tests/support/test_paths.h"
@@ -70,7 +70,7 @@ TEST(ShippedCatalogs, LinesEndWithCrLfAndFitTheEngineLineReads) {
 }
 
 TEST(ShippedCatalogs, VersionTextIsTheFirstItemOfSysver) {
-  auto reader = ItemReader::open(kDataFolder / "SYSVER.DAT");
+  auto reader = formats::ItemReader::open(kDataFolder / "SYSVER.DAT");
   ASSERT_TRUE(reader);
   EXPECT_EQ(reader->next_text(), "1.2.0");
 }
@@ -94,7 +94,7 @@ TEST(ShippedCatalogs, SteelSheetPilesReadTheSameByTheMainProgramAndTheEngines) {
     const engine::section_catalog_row& seen = picked[static_cast<std::size_t>(r)];
     SCOPED_TRACE(row.section_number);
     EXPECT_EQ(seen.number, row.section_number);
-    EXPECT_EQ(seen.name, std::string(trim_blanks(row.section_name)));
+    EXPECT_EQ(seen.name, std::string(platform::trim_blanks(row.section_name)));
     EXPECT_DOUBLE_EQ(seen.z, row.section_modulus);
     EXPECT_DOUBLE_EQ(seen.i, row.second_moment);
     EXPECT_DOUBLE_EQ(seen.width, row.pile_width);
@@ -138,7 +138,7 @@ TEST(ShippedCatalogs, PcSheetPilesReadTheSameByTheMainProgramAndTheEngines) {
     const engine::section_catalog_row& seen = picked[static_cast<std::size_t>(r)];
     SCOPED_TRACE(row.section_number);
     EXPECT_EQ(seen.number, row.section_number);
-    EXPECT_EQ(seen.name, std::string(trim_blanks(row.section_name)));
+    EXPECT_EQ(seen.name, std::string(platform::trim_blanks(row.section_name)));
     EXPECT_DOUBLE_EQ(seen.z, row.section_modulus);
     EXPECT_DOUBLE_EQ(seen.i, row.second_moment);
     EXPECT_DOUBLE_EQ(seen.cracking_moment, row.cracking_moment);
@@ -221,7 +221,7 @@ TEST_P(ShippedTieCatalog, ReadsTheSameByEveryReader) {
   for (int i = 1; i <= record.row_count; ++i) {
     std::string line = labelled.rows[static_cast<std::size_t>(i - 1)];
     SCOPED_TRACE(line);
-    const std::string listed(trim_blanks(record.member_name[i]));
+    const std::string listed(platform::trim_blanks(record.member_name[i]));
     const std::string first = engine::next_token(line);
     if (tie.kind == kTieRod) {
       // Anchorage engine: the second value is the rod diameter in mm; the
@@ -279,7 +279,7 @@ TEST_F(HandOverFiles, SheetPilesReachTheEnginesWithTheirValues) {
   steel.row_count = 4;
   ASSERT_TRUE(WriteKytFile("KOUYAITA.APD", steel));
   PcYaitaTable pc;
-  pc.rows[0] = {3, "港湾PC", 6330, 190000, kPcPortPile, 0, 410.5, 655, 996, 2510.25, 1};
+  pc.rows[0] = {3, "港湾PC", 6330, 190000, formats::kPcPortPile, 0, 410.5, 655, 996, 2510.25, 1};
   pc.row_count = 1;
   ASSERT_TRUE(WritePcyFile("PCYAITA.APD", pc));
 
@@ -298,7 +298,7 @@ TEST_F(HandOverFiles, SheetPilesReachTheEnginesWithTheirValues) {
   work.clear();
   engine::load_added_sheet_piles(true, {3}, work);
   ASSERT_EQ(work.size(), 1u);
-  EXPECT_EQ(work[0].pc_kind, kPcPortPile);
+  EXPECT_EQ(work[0].pc_kind, formats::kPcPortPile);
   EXPECT_DOUBLE_EQ(work[0].capacity[0], 410.5);
   EXPECT_DOUBLE_EQ(work[0].capacity[1], 655);
   EXPECT_DOUBLE_EQ(work[0].a, 2510.25);

@@ -29,7 +29,7 @@ void write_neire_trl() {
   const platform::File trl = create("NEIRE.TRL");
   std::fprintf(trl.get(), "TRLSW,%d\n", 2);
   formats::SectionCheckRecord first;
-  first.kind = neire::kSteelKind;
+  first.kind = engine::kSteelKind;
   first.name = "SP-III";
   first.z_corroded = 1340.4;
   first.max_moment[0] = 180.5;
@@ -40,7 +40,7 @@ void write_neire_trl() {
   first.allowable[1] = 270.0;
   neire::write_trial_lines(trl.get(), first, 2, false);
   formats::SectionCheckRecord pc = first;
-  pc.kind = neire::kPortPcKind;
+  pc.kind = engine::kPortPcKind;
   pc.name = "PC-A \"R\"";  // a quote inside a name must not break its row
   pc.reduced_moment[0] = 150.125;
   pc.reduced_moment[1] = 175.5;
@@ -93,7 +93,7 @@ void expect_as_written(const TrialResults& r) {
   EXPECT_EQ(r.wall_trials[0].name, "SP-III");
   EXPECT_DOUBLE_EQ(r.wall_trials[0].value, 1340.0);
   EXPECT_EQ(r.wall_trials[0].cases[1], (std::array<double, 3>{220.25, 190.1, 270.0}));
-  EXPECT_EQ(r.wall_trials[1].kind, neire::kPortPcKind);
+  EXPECT_EQ(r.wall_trials[1].kind, engine::kPortPcKind);
   EXPECT_EQ(r.wall_trials[1].name, "PC-A \"R\"");
   EXPECT_DOUBLE_EQ(r.wall_trials[1].cases[0][value::kMoment], 150.125);
   EXPECT_DOUBLE_EQ(r.wall_trials[1].cases[1][value::kLimit], 310.0);

@@ -6,8 +6,8 @@
 #include "app/commands/main_program.h"
 #include "app/commands/page_groups.h"
 #include "app/commands/project_path.h"
+#include "formats/item_file.h"
 #include "platform/text.h"
-#include "project/item_file.h"
 
 namespace commands {
 
@@ -44,7 +44,7 @@ MainProgram::MainProgram(Project& project, Ui& ui, Pages& pages, ProjectStore& s
       recent_files_(settings), dialog_file_name_(untitled()) {}
 
 std::string MainProgram::version_text(const std::filesystem::path& program_folder) {
-  auto reader = app::ItemReader::open(platform::find_file_ci(program_folder, "SYSVER.DAT"));
+  auto reader = formats::ItemReader::open(platform::find_file_ci(program_folder, "SYSVER.DAT"));
   if (!reader || reader->at_end()) return {};
   return reader->next_text();
 }

@@ -4,7 +4,7 @@
 #include "app/run/job_header_file.h"
 #include "formats/cal_file_inf.h"
 #include "platform/text.h"
-#include "project/added_section_files.h"
+#include "project/added_section_tables.h"
 #include "project/chg_tani_jk.h"
 #include "project/section_catalogs.h"
 

@@ -11,7 +11,9 @@
 #include "app/ui/form.h"
 #include "app/ui/format.h"
 #include "app/ui/grid.h"
-#include "project/added_section_files.h"
+#include "formats/added_section_files.h"
+#include "platform/text.h"
+#include "project/added_section_tables.h"
 #include "project/byte_text.h"
 #include "project/section_catalogs.h"
 
@@ -145,8 +147,8 @@ struct PcSheetPiles {
   // A kind code other than the two (possible only from a file) shows an
   // empty kind cell, which OK reads as the JIS kind.
   static std::string kind_text(std::int16_t kind) {
-    if (kind == app::kPcJisPile) return kJisPileText;
-    if (kind == app::kPcPortPile) return kPortPileText;
+    if (kind == formats::kPcJisPile) return kJisPileText;
+    if (kind == formats::kPcPortPile) return kPortPileText;
     return {};
   }
   static std::vector<std::string> values(const Row& row) {
@@ -160,8 +162,8 @@ struct PcSheetPiles {
     row.section_name = app::fixed_text(cell(grid, r, 1), app::kSectionNameChars);
     row.second_moment = number(grid, r, 2);
     row.section_modulus = number(grid, r, 3);
-    row.pile_kind = cell(grid, r, kPcKindColumn) == kPortPileText ? app::kPcPortPile : app::kPcJisPile;
-    if (row.pile_kind == app::kPcJisPile) {
+    row.pile_kind = cell(grid, r, kPcKindColumn) == kPortPileText ? formats::kPcPortPile : formats::kPcJisPile;
+    if (row.pile_kind == formats::kPcJisPile) {
       row.cracking_moment = number(grid, r, 5);
     } else {
       row.capacity_service = number(grid, r, 6);
@@ -301,7 +303,7 @@ private:
     Traits::set_up_columns(g);
     g.set_grid_name(layout.grid_name);
     for (std::size_t i = 0; i < rows.size(); ++i) {
-      std::string text = std::to_string(i + 1) + "\t" + std::string(app::trim_blanks(rows[i].section_name));
+      std::string text = std::to_string(i + 1) + "\t" + std::string(platform::trim_blanks(rows[i].section_name));
       for (const std::string& value : Traits::values(rows[i])) text += "\t" + value;
       g.set_row_text(kFixedRows + static_cast<int>(i), text);
     }

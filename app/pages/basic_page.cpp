@@ -3,6 +3,7 @@
 #include "app/pages/binding.h"
 #include "app/pages/layout.h"
 #include "app/pages/sketches.h"
+#include "platform/text.h"
 #include "project/byte_text.h"
 #include "project/rounding.h"
 
@@ -347,7 +348,7 @@ BasicPage::BasicPage(ui::MainWindow& window, app::ProjectData& data) : Page(wind
 void BasicPage::set() {
   // The title is shown without the blanks that fill it to its fixed length,
   // so that typing at its end adds to it.
-  form_("txt_gm1", 0).set_text(std::string(app::trim_blanks(data_.job_title)));
+  form_("txt_gm1", 0).set_text(std::string(platform::trim_blanks(data_.job_title)));
   show(form_, kDesignStandard, data_);
   show(form_, kEmbedmentMethod, data_);
   show(form_, kAnchorageType, data_);
@@ -375,7 +376,7 @@ void BasicPage::set() {
 }
 
 void BasicPage::put() {
-  data_.job_title = app::fixed_text(app::trim_blanks(form_("txt_gm1", 0).text()), app::kJobTitleChars);
+  data_.job_title = app::fixed_text(platform::trim_blanks(form_("txt_gm1", 0).text()), app::kJobTitleChars);
   store(form_, kDesignStandard, data_);
   store(form_, kEmbedmentMethod, data_);
   store(form_, kAnchorageType, data_);

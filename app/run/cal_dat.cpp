@@ -5,7 +5,7 @@
 
 #include "app/run/engine_inputs.h"
 #include "app/run/engine_values.h"
-#include "project/byte_text.h"
+#include "platform/text.h"
 #include "project/other_forces.h"
 
 namespace run {
@@ -107,7 +107,7 @@ formats::CalDatOtherLoads other_loads_of(const std::array<app::OtherForceRow, 4>
   for (int r = 0; r < app::kForceRowsStored; ++r) {
     const auto& row = forces[static_cast<std::size_t>(r)];
     if (!app::acts_in_calculation(row)) continue;
-    loads.rows[static_cast<std::size_t>(loads.count++)] = {std::string(app::trim_blanks(row.force_name)),
+    loads.rows[static_cast<std::size_t>(loads.count++)] = {std::string(platform::trim_blanks(row.force_name)),
                                                            row.horizontal_force, row.acting_level};
   }
   return loads;

@@ -7,7 +7,6 @@
 #include <system_error>
 
 #include "platform/text.h"
-#include "project/byte_text.h"
 #include "project/other_forces.h"
 
 namespace run {
@@ -110,7 +109,7 @@ std::optional<std::string> check_force_names(const app::ProjectData& p) {
   for (const auto* rows : {&forces.normal_forces, &forces.seismic_forces}) {
     for (int r = 0; r < app::kForceRowsStored; ++r) {
       const auto& row = (*rows)[static_cast<std::size_t>(r)];
-      if (app::acts_in_calculation(row) && app::trim_blanks(row.force_name).starts_with('$')) {
+      if (app::acts_in_calculation(row) && platform::trim_blanks(row.force_name).starts_with('$')) {
         return "計算を実行できません。\r\nその他外力の名称 \"" + row.force_name +
                "\" は「$」で始めることはできません。";
       }

@@ -10,6 +10,7 @@
 
 #include "engines/common/corrosion.h"
 #include "engines/common/shell.h"
+#include "formats/added_section_files.h"
 #include "formats/catalog_files.h"
 #include "formats/readers.h"
 #include "platform/text.h"

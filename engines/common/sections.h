@@ -12,20 +12,9 @@
 #include <string_view>
 #include <vector>
 
-namespace engine {
+#include "formats/switch_domains.h"
 
-// Member kinds ("$矢板の指定方法", "$控え矢板の指定方法").
-enum MemberKind : int {
-  kSteelCatalog = 1,       // one steel catalog chosen by the U-type switch
-  kZTypeCatalog = 2,       // YAITA.D03
-  kPickedSteel = 3,        // picked catalog and user-added steel sheet piles
-  kPipeSheetPiles = 4,     // steel-pipe sheet piles of the input
-  kPcCatalog1 = 5,         // YAITA.C01
-  kPcCatalog2 = 6,         // YAITA.C02
-  kPickedPc = 7,           // picked catalog and user-added PC sheet piles
-  kHPiles = 8,             // H piles of the input (anchorage engine)
-  kPipePiles = 9,          // steel pipe piles of the input (anchorage engine)
-};
+namespace engine {
 
 bool is_pc_member(int member_kind);
 

@@ -9,6 +9,7 @@
 #include "engines/common/member_catalog_values.h"
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
+#include "formats/added_section_files.h"
 #include "formats/catalog_files.h"
 #include "formats/readers.h"
 #include "formats/trial_files.h"

@@ -45,7 +45,7 @@ engine::AllowableStressSettings allowable_settings_of(const TrialContext& ctx) {
   return a;
 }
 
-bool pc_kind_code(int kind) { return kind == kPcKind || kind == kPortPcKind; }
+bool pc_kind_code(int kind) { return kind == engine::kPcKind || kind == engine::kPortPcKind; }
 
 double checked_moment(const formats::SectionCheckRecord& r, int c, bool rowe) {
   return rowe ? r.reduced_moment[c] : r.max_moment[c];
@@ -54,12 +54,13 @@ double checked_moment(const formats::SectionCheckRecord& r, int c, bool rowe) {
 }  // namespace
 
 int section_kind_code(int designation_method, int pc_kind) {
-  if (designation_method >= engine::kSteelCatalog && designation_method <= engine::kPickedSteel) return kSteelKind;
-  if (designation_method == engine::kPipeSheetPiles) return kPipeKind;
+  if (designation_method >= engine::kSteelCatalog && designation_method <= engine::kPickedSteel)
+    return engine::kSteelKind;
+  if (designation_method == engine::kPipeSheetPiles) return engine::kPipeKind;
   if (designation_method >= engine::kPcCatalog1 && designation_method <= engine::kPickedPc) {
-    return pc_kind == 1 ? kPortPcKind : kPcKind;
+    return pc_kind == 1 ? engine::kPortPcKind : engine::kPcKind;
   }
-  return kOtherKind;
+  return engine::kOtherKind;
 }
 
 void fill_section_check(const engine::SectionCandidates& candidates, int index, const formats::CalNir& s,

@@ -12,9 +12,6 @@
 
 namespace neire {
 
-// Section kind codes of the trial lines and the result file.
-enum SectionKind : int { kSteelKind = 0, kPipeKind = 1, kPcKind = 2, kOtherKind = 3, kPortPcKind = 4 };
-
 struct TrialContext {
   const formats::CalNir& settings;
   int stage_flag = 0;

@@ -107,12 +107,12 @@ TEST(SectionStress, TheStressAtTheAllowablePasses) {
 }
 
 TEST(SectionKind, CodesOfTheDesignationMethods) {
-  EXPECT_EQ(section_kind_code(1, 0), kSteelKind);
-  EXPECT_EQ(section_kind_code(3, 1), kSteelKind);
-  EXPECT_EQ(section_kind_code(4, 0), kPipeKind);
-  EXPECT_EQ(section_kind_code(6, 0), kPcKind);
-  EXPECT_EQ(section_kind_code(7, 1), kPortPcKind);
-  EXPECT_EQ(section_kind_code(9, 0), kOtherKind);
+  EXPECT_EQ(section_kind_code(1, 0), engine::kSteelKind);
+  EXPECT_EQ(section_kind_code(3, 1), engine::kSteelKind);
+  EXPECT_EQ(section_kind_code(4, 0), engine::kPipeKind);
+  EXPECT_EQ(section_kind_code(6, 0), engine::kPcKind);
+  EXPECT_EQ(section_kind_code(7, 1), engine::kPortPcKind);
+  EXPECT_EQ(section_kind_code(9, 0), engine::kOtherKind);
 }
 
 TEST(ArcData, BetaOfTheCorrodedSection) {

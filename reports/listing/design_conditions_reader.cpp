@@ -6,9 +6,9 @@
 
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
+#include "formats/item_file.h"
 #include "formats/readers.h"
 #include "platform/text.h"
-#include "project/item_file.h"
 #include "project/project_layout.h"
 
 namespace listing {
@@ -31,7 +31,7 @@ class SnapshotItems {
 public:
   static constexpr bool kReading = true;
 
-  explicit SnapshotItems(app::ItemReader& items) : items_(items) {}
+  explicit SnapshotItems(formats::ItemReader& items) : items_(items) {}
 
   int version() const { return kSnapshotLayout; }
   void item(std::int16_t& field) {
@@ -47,7 +47,7 @@ public:
     const int line = items_.line();
     field = items_.next_double();
     if (!(std::fabs(field) <= kLargestSnapshotValue)) {
-      throw app::ItemError(std::to_string(line) + " 行目: 数値が範囲を超えています。");
+      throw formats::ItemError(std::to_string(line) + " 行目: 数値が範囲を超えています。");
     }
   }
   void text(std::string& field, std::size_t /*chars*/) {
@@ -59,7 +59,7 @@ public:
   // inserted into or dropped from the file.
   void end_line() {
     if (items_.line() != record_line_ + 1) {
-      throw app::ItemError(std::to_string(record_line_) + " 行目: 行の項目数が正しくありません。");
+      throw formats::ItemError(std::to_string(record_line_) + " 行目: 行の項目数が正しくありません。");
     }
     at_record_start_ = true;
   }
@@ -69,8 +69,8 @@ public:
     const int line = items_.line();
     item(field);
     if (field > max) {
-      throw app::ItemError(std::to_string(line) + " 行目: 件数 " + std::to_string(field) +
-                           " が表の行数 " + std::to_string(max) + " を超えています。");
+      throw formats::ItemError(std::to_string(line) + " 行目: 件数 " + std::to_string(field) + " が表の行数 " +
+                               std::to_string(max) + " を超えています。");
     }
   }
 
@@ -101,7 +101,7 @@ private:
     at_record_start_ = false;
   }
 
-  app::ItemReader& items_;
+  formats::ItemReader& items_;
   bool at_record_start_ = true;
   int record_line_ = 0;
 };
@@ -536,7 +536,7 @@ design_conditions conditions_of_project(const app::ProjectData& project,
 }
 
 void read_design_conditions(design_conditions& dc) {
-  auto items = app::ItemReader::open(platform::find_file_ci(kSnapshotName));
+  auto items = formats::ItemReader::open(platform::find_file_ci(kSnapshotName));
   if (!items) {
     engine::fatal_error("(ERROR)-設計条件ﾌｧｲﾙ(" + std::string(kSnapshotName) + ")がｵｰﾌﾟﾝできません.");
   }
@@ -549,9 +549,9 @@ void read_design_conditions(design_conditions& dc) {
     SnapshotItems reader(*items);
     app::layout::transfer_project(reader, project, ties, wales);
     if (!items->at_end()) {
-      throw app::ItemError(std::to_string(items->line()) + " 行目: ファイルの終わりに余分な行があります。");
+      throw formats::ItemError(std::to_string(items->line()) + " 行目: ファイルの終わりに余分な行があります。");
     }
-  } catch (const app::ItemError& error) {
+  } catch (const formats::ItemError& error) {
     fatal_snapshot_error(error.what());
   }
   dc = conditions_of_project(project, ties, wales);

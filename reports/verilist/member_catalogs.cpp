@@ -6,7 +6,7 @@
 #include "engines/common/shell.h"
 #include "formats/readers.h"
 #include "platform/text.h"
-#include "project/added_section_files.h"
+#include "project/added_section_tables.h"
 #include "reports/listing/pipeline.h"
 
 namespace verilist {

@@ -1,4 +1,4 @@
-#include "project/item_file.h"
+#include "formats/item_file.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-namespace app {
+namespace formats {
 namespace {
 
 std::string error_of(const std::function<void()>& read) {
@@ -136,4 +136,4 @@ TEST(ItemLine, SeparatesItemsByCommas) {
 }
 
 }  // namespace
-}  // namespace app
+}  // namespace formats

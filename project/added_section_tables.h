@@ -1,25 +1,12 @@
 #pragma once
-// The user-added section files: the sections a user defined beside the
-// shipped catalogs, as the project's companion files (<name>.KYT steel sheet
-// piles, <name>.PCY PC sheet piles, <name>.HKS wales), their EDT_/ORG_ copies
-// for change detection and the hand-over files KOUYAITA.APD, PCYAITA.APD and
-// HROKS.APD for the batch programs.
-//
-// Code page 932, CR LF, items separated by commas, texts in double quotes:
-//   line 1  the version tag: "<2.00>" steel, "<3.00>" PC, "<1.00>" wales
-//   line 2  the number of rows
-//   then    one row per section
-// Readers also take the older forms of the sheet-pile files: the oldest, whose
-// first line is a header holding a comma (five items per row: no width, no
-// area), an untagged file whose first line is the count (six items per row,
-// no area; tagged "<1.00>" it has a count line), and a PC file "<2.00>" (nine
-// items per row, no area). Any other tag is refused with a message.
+// The user-added sections in the candidate tables of the input pages: read
+// from the user-added section files (formats/added_section_files.h) behind
+// the catalog rows of a table, and written back from it.
 //
 // A reader appends the file's rows to its table behind the rows already
-// there. A missing file is no error and adds nothing, as is a wale file
-// without its tag. A damaged file (a row with too few or too many items, a
-// blank line, a count line that is not a number) or one with more rows than
-// the table has room for adds nothing and returns a message naming the file.
+// there, marked as user-added. A missing file is no error and adds nothing. A
+// damaged file, or one with more rows than the table has room for, adds
+// nothing and returns a message naming the file.
 
 #include <filesystem>
 

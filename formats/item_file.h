@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-namespace app {
+namespace formats {
 
 // A damaged file: an item of the wrong type, a file that ends too early. The
 // message (code page 932) names the line.
@@ -88,4 +88,4 @@ private:
   int count_ = 0;
 };
 
-}  // namespace app
+}  // namespace formats

@@ -7,9 +7,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "project/item_file.h"
+#include "formats/item_file.h"
 
-namespace app {
+namespace formats {
 
 // What is wrong with a record line (code page 932, without the line number).
 class RecordError : public std::runtime_error {
@@ -38,4 +38,4 @@ private:
   std::size_t expected_;
 };
 
-}  // namespace app
+}  // namespace formats

@@ -1,9 +1,10 @@
-#include "project/added_section_files.h"
+#include "project/added_section_tables.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "formats/added_section_files.h"
 #include "tests/support/section_folder.h"
 
 namespace app {
@@ -182,7 +183,7 @@ TEST_F(AddedPc, EachTagAddsItsItems) {
   EXPECT_DOUBLE_EQ(table.rows[0].cracking_moment, 55.5);
   EXPECT_EQ(table.rows[0].pile_kind, 0);
   EXPECT_EQ(table.rows[0].section_area, 0.0);
-  EXPECT_EQ(table.rows[1].pile_kind, kPcPortPile);
+  EXPECT_EQ(table.rows[1].pile_kind, formats::kPcPortPile);
   EXPECT_DOUBLE_EQ(table.rows[1].capacity_service, 80.5);
   EXPECT_DOUBLE_EQ(table.rows[1].capacity_ultimate, 120.25);
   EXPECT_EQ(table.rows[1].section_area, 0.0);

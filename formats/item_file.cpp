@@ -1,4 +1,4 @@
-#include "project/item_file.h"
+#include "formats/item_file.h"
 
 #include <array>
 #include <charconv>
@@ -6,9 +6,8 @@
 #include <limits>
 
 #include "platform/text.h"
-#include "project/byte_text.h"
 
-namespace app {
+namespace formats {
 
 ItemReader::ItemReader(std::string content) : content_(std::move(content)) {}
 
@@ -57,7 +56,7 @@ std::string ItemReader::next_text() {
     skip_blanks();
   } else {
     const std::size_t end = std::min(content_.find_first_of(",\r\n", pos_), content_.size());
-    item = std::string(trim_blanks(std::string_view(content_).substr(pos_, end - pos_)));
+    item = std::string(platform::trim_blanks(std::string_view(content_).substr(pos_, end - pos_)));
     pos_ = end;
   }
   if (pos_ >= content_.size()) return item;
@@ -141,4 +140,4 @@ void ItemLine::clear() {
   count_ = 0;
 }
 
-}  // namespace app
+}  // namespace formats

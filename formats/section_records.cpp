@@ -1,8 +1,8 @@
-#include "project/section_records.h"
+#include "formats/section_records.h"
 
 #include <string_view>
 
-namespace app {
+namespace formats {
 
 RecordItems::RecordItems(const std::string& line, std::size_t expected)
     : reader_(line), expected_(expected) {}
@@ -61,4 +61,4 @@ void RecordItems::finish() const {
   }
 }
 
-}  // namespace app
+}  // namespace formats
