@@ -49,13 +49,22 @@ function(pmv_target_utf8 target)
   pmv_common_options(${target})
 endfunction()
 
-# pmv_library(name SOURCES ... LIBS ...): a library of the project.
+# pmv_library(name [ONE_UNIT] SOURCES ... LIBS ...): a library of the project.
+#
+# ONE_UNIT: in the sanitizer build the sources compile as one unit, which
+# parses the shared headers and instantiates the standard templates once
+# instead of once per source. Only for libraries whose sources share no
+# file-local names. The release build keeps one object per source, so that a
+# program links only the objects it uses.
 function(pmv_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "ONE_UNIT" "" "SOURCES;LIBS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
   pmv_target(${name})
+  if(ARG_ONE_UNIT AND PMV_SANITIZE)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
+  endif()
 endfunction()
 
 # pmv_program(NAME name SOURCES ... LIBS ...): a program of the program folder,
