@@ -99,7 +99,7 @@ function(pmv_check_links)
   endforeach()
 endfunction()
 
-# pmv_test(name [SEPARATE_SOURCES] SOURCES ... LIBS ... [SHARDS n]): a GoogleTest executable run by
+# pmv_test(name [SEPARATE_SOURCES [source...]] SOURCES ... LIBS ... [SHARDS n]): a GoogleTest executable run by
 # CTest. Every test links the test-support library of tests/support; tests
 # find the program folder and the source tree through tests/support/test_paths.h.
 #
@@ -110,7 +110,7 @@ endfunction()
 # ends its output with the list of failed cases, and CTest prints the output
 # of every failing test.
 function(pmv_test name)
-  cmake_parse_arguments(ARG "UTF8;SEPARATE_SOURCES" "SHARDS" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "UTF8" "SHARDS" "SOURCES;LIBS;SEPARATE_SOURCES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} test_support test_paths GTest::gtest GTest::gmock GTest::gtest_main)
   if(ARG_UTF8)
@@ -126,14 +126,16 @@ function(pmv_test name)
   endif()
   # The sources of a test executable compile as one unit: they share the
   # parsing of their headers and the instantiations of gtest's templates.
-  # SEPARATE_SOURCES keeps apart the sources whose file-local helpers share
-  # names.
+  # SEPARATE_SOURCES followed by sources keeps those apart, the ones whose
+  # file-local helpers share names with another source's; alone, it keeps
+  # every source apart.
   # A unit that includes the sources makes gcc take their fixtures, which live
   # in unnamed namespaces, for types of a header: -Wsubobject-linkage would
   # warn about every test of such a fixture.
-  if(NOT ARG_SEPARATE_SOURCES)
+  if(NOT "SEPARATE_SOURCES" IN_LIST ARG_KEYWORDS_MISSING_VALUES)
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
     target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+    set_source_files_properties(${ARG_SEPARATE_SOURCES} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   endif()
   if(NOT ARG_SHARDS)
     set(ARG_SHARDS 1)
