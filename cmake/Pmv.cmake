@@ -49,21 +49,23 @@ function(pmv_target_utf8 target)
   pmv_common_options(${target})
 endfunction()
 
-# pmv_library(name [ONE_UNIT] SOURCES ... LIBS ...): a library of the project.
+# pmv_library(name [ONE_UNIT [SEPARATE_SOURCES source...]] SOURCES ... LIBS ...): a library of
+# the project.
 #
 # ONE_UNIT: in the sanitizer build the sources compile as one unit, which
 # parses the shared headers and instantiates the standard templates once
-# instead of once per source. Only for libraries whose sources share no
-# file-local names. The release build keeps one object per source, so that a
-# program links only the objects it uses.
+# instead of once per source; SEPARATE_SOURCES keeps apart the sources whose
+# file-local names clash with another source's. The release build keeps one
+# object per source, so that a program links only the objects it uses.
 function(pmv_library name)
-  cmake_parse_arguments(ARG "ONE_UNIT" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "ONE_UNIT" "" "SOURCES;LIBS;SEPARATE_SOURCES" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
   pmv_target(${name})
   if(ARG_ONE_UNIT AND PMV_SANITIZE)
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
+    set_source_files_properties(${ARG_SEPARATE_SOURCES} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   endif()
 endfunction()
 
