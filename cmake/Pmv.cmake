@@ -49,13 +49,24 @@ function(pmv_target_utf8 target)
   pmv_common_options(${target})
 endfunction()
 
-# pmv_library(name SOURCES ... LIBS ...): a library of the project.
+# pmv_library(name [ONE_UNIT [SEPARATE_SOURCES source...]] SOURCES ... LIBS ...): a library of
+# the project.
+#
+# ONE_UNIT: in the sanitizer build the sources compile as one unit, which
+# parses the shared headers and instantiates the standard templates once
+# instead of once per source; SEPARATE_SOURCES keeps apart the sources whose
+# file-local names clash with another source's. The release build keeps one
+# object per source, so that a program links only the objects it uses.
 function(pmv_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "ONE_UNIT" "" "SOURCES;LIBS;SEPARATE_SOURCES" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
   pmv_target(${name})
+  if(ARG_ONE_UNIT AND PMV_SANITIZE)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
+    set_source_files_properties(${ARG_SEPARATE_SOURCES} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endif()
 endfunction()
 
 # pmv_program(NAME name SOURCES ... LIBS ...): a program of the program folder,
@@ -90,7 +101,7 @@ function(pmv_check_links)
   endforeach()
 endfunction()
 
-# pmv_test(name [SEPARATE_SOURCES] SOURCES ... LIBS ... [SHARDS n]): a GoogleTest executable run by
+# pmv_test(name [SEPARATE_SOURCES [source...]] SOURCES ... LIBS ... [SHARDS n]): a GoogleTest executable run by
 # CTest. Every test links the test-support library of tests/support; tests
 # find the program folder and the source tree through tests/support/test_paths.h.
 #
@@ -101,7 +112,7 @@ endfunction()
 # ends its output with the list of failed cases, and CTest prints the output
 # of every failing test.
 function(pmv_test name)
-  cmake_parse_arguments(ARG "UTF8;SEPARATE_SOURCES" "SHARDS" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "UTF8" "SHARDS" "SOURCES;LIBS;SEPARATE_SOURCES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} test_support test_paths GTest::gtest GTest::gmock GTest::gtest_main)
   if(ARG_UTF8)
@@ -117,14 +128,16 @@ function(pmv_test name)
   endif()
   # The sources of a test executable compile as one unit: they share the
   # parsing of their headers and the instantiations of gtest's templates.
-  # SEPARATE_SOURCES keeps apart the sources whose file-local helpers share
-  # names.
+  # SEPARATE_SOURCES followed by sources keeps those apart, the ones whose
+  # file-local helpers share names with another source's; alone, it keeps
+  # every source apart.
   # A unit that includes the sources makes gcc take their fixtures, which live
   # in unnamed namespaces, for types of a header: -Wsubobject-linkage would
   # warn about every test of such a fixture.
-  if(NOT ARG_SEPARATE_SOURCES)
+  if(NOT "SEPARATE_SOURCES" IN_LIST ARG_KEYWORDS_MISSING_VALUES)
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
     target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+    set_source_files_properties(${ARG_SEPARATE_SOURCES} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   endif()
   if(NOT ARG_SHARDS)
     set(ARG_SHARDS 1)
