@@ -573,6 +573,9 @@ struct NegativeFrictionSection {
 };
 
 void read_bearing_section(engine::ResultFile& file, BearingSection& section);
+// The switch after the bearing sections: 1 when the negative-friction
+// section follows.
+int read_negative_friction_switch(engine::ResultFile& file);
 void read_negative_friction(engine::ResultFile& file, NegativeFrictionSection& section);
 
 // The tip resistance of an inner-excavated pile and the two values of its

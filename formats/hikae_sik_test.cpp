@@ -536,5 +536,111 @@ TEST(HikaeSikDamaged, IsRefusedWithTheLineNamed) {
   }
 }
 
+// The text of the sample header with line `number` (from 1) replaced.
+std::string header_text_with(int number, const std::string& replacement) {
+  std::FILE* stream = std::tmpfile();
+  write_header(stream, header());
+  std::rewind(stream);
+  std::string text;
+  char buffer[512];
+  for (int line = 1; std::fgets(buffer, sizeof buffer, stream) != nullptr; ++line) {
+    text += line == number ? replacement + "\n" : std::string(buffer);
+  }
+  std::fclose(stream);
+  return text;
+}
+
+// A switch, flag or kind outside the values the engine writes ends the
+// program with the error box naming the file, the line and the value.
+TEST(HikaeSikDamaged, RefusesSwitchesOutsideTheirValues) {
+  struct Case {
+    const char* name;
+    std::function<void(engine::ResultFile&)> read;
+    std::string text;
+    std::string message;
+  };
+  const auto read_header = [](engine::ResultFile& f) {
+    HikaeSikHeader h{};
+    read_anchorage_report_header(f, h);
+  };
+  const auto read_bearing = [](engine::ResultFile& f) {
+    BearingSection r{};
+    read_bearing_section(f, r);
+  };
+  const auto read_negative = [](engine::ResultFile& f) {
+    NegativeFrictionSection r{};
+    read_negative_friction(f, r);
+  };
+  const auto read_group = [](engine::ResultFile& f) {
+    PileGroupSection r{};
+    read_pile_group_section(f, r);
+  };
+  const auto read_chang = [](engine::ResultFile& f) {
+    ChangSection r{};
+    read_chang_section(f, r);
+  };
+  const auto read_forces = [](engine::ResultFile& f) {
+    HorizontalForceSection r{};
+    read_horizontal_forces(f, r);
+  };
+  const auto read_wale = [](engine::ResultFile& f) {
+    WaleSection r{};
+    read_wale_section(f, r);
+  };
+  const std::string wale_lines = "1 0 0 0.0 0.0 0.0\n0.0 1 0.0 0.0 0.0\n0 0 0 0\n0 0 0 0\n0 0 0 0 0 0 0 0 0\n";
+  const std::string prefix = "(ERROR)-結果ファイル(HIKAE.SIK)の";
+  const Case cases[] = {
+      {"tie-rod steel 0", read_header, "0 0 1 0 0 0 0 1 0 0\n", prefix + "1行目のタイ材材質(0)が範囲(1～6)を超えています."},
+      {"tie-rod steel 7", read_header, "0 0 1 0 0 0 0 1 7 0\n", prefix + "1行目のタイ材材質(7)が範囲(1～6)を超えています."},
+      {"installation method 5", read_header, header_text_with(11, "2 5 2 1"),
+       prefix + "11行目の杭の打ち込み方法SW(5)が範囲(1～4)を超えています."},
+      {"installation method 0", read_header, header_text_with(11, "2 0 2 1"),
+       prefix + "11行目の杭の打ち込み方法SW(0)が範囲(1～4)を超えています."},
+      {"skin-friction option 2", read_header, header_text_with(11, "2 2 2 2"),
+       prefix + "11行目の最大周面摩擦力度の推定方法(2)が範囲(0～1)を超えています."},
+      {"pile pulled out 2", read_bearing, "2 0 0 0\n", prefix + "1行目の引抜きフラグ(2)が範囲(0～1)を超えています."},
+      {"tip treatment 7", read_bearing, "0 7 0 0\n", prefix + "1行目の先端処理方法(7)が範囲(0～6)を超えています."},
+      {"second section flag 2", read_bearing, "0 1 0 2\n", prefix + "1行目の第二断面フラグ(2)が範囲(0～1)を超えています."},
+      {"negative friction of pile 0", read_negative, "0 0 0 0\n",
+       prefix + "1行目の負の周面摩擦の杭番号(0)が範囲(1～2)を超えています."},
+      {"cohesive tip 2", read_negative, "1 2 0 0\n", prefix + "1行目の先端粘性土フラグ(2)が範囲(0～1)を超えています."},
+      {"negative-friction tip treatment -1", read_negative, "1 0 -1 0\n",
+       prefix + "1行目の先端処理方法(-1)が範囲(0～6)を超えています."},
+      {"negative-friction switch 2", [](engine::ResultFile& f) { read_negative_friction_switch(f); }, "2\n",
+       prefix + "1行目の負の周面摩擦の検討SW(2)が範囲(0～1)を超えています."},
+      {"pile group towing flag 2", read_group, "2 2 0.0 1 0 0 1\n",
+       prefix + "1行目のけん引時フラグ(2)が範囲(0～1)を超えています."},
+      {"pile group method 2", read_group, "2 0 0.0 1 2 0 1\n",
+       prefix + "1行目の控え組杭計算方法(2)が範囲(0～1)を超えています."},
+      {"pile head spring 3", read_group, "2 0 0.0 1 0 3 1\n",
+       prefix + "1行目の杭頭軸方向ばね係数フラグ(3)が範囲(0～2)を超えています."},
+      {"pile group installation 0", read_group, "2 0 0.0 1 0 0 0\n",
+       prefix + "1行目の杭の打ち込み方法SW(0)が範囲(1～4)を超えています."},
+      {"corrosion zones -2", read_chang, "-2 1 0 0\n", prefix + "1行目の腐食しろの判定(-2)が範囲(-1～1)を超えています."},
+      {"member category 5", read_chang, "0 1 5 0\n", prefix + "1行目の部材の種類(5)が範囲(0～4)を超えています."},
+      {"user-added flag 2", read_chang, "0 1 0 2\n", prefix + "1行目の任意追加断面フラグ(2)が範囲(0～1)を超えています."},
+      {"top layer kind 4", read_forces, "0\n4 0.0 0.0 0.0 0.0 0\n",
+       prefix + "2行目の最上層の土質(4)が範囲(0～3)を超えています."},
+      {"strip shape 2", read_forces, "0\n0 0.0 0.0 0.0 0.0 0\n1 0.0\n2 0.0 0.0 0.0\n",
+       prefix + "4行目の分割形状(2)が範囲(0～1)を超えています."},
+      {"wale case switch 3", read_wale, "3 0 0 0.0 0.0 0.0\n", prefix + "1行目の検討ケース(3)が範囲(1～2)を超えています."},
+      {"wale presence 3", read_wale, wale_lines + "0.0 3\n",
+       prefix + "6行目の腹おこし材の有無(3)が範囲(0～2)を超えています."},
+      {"wale user-added flag -1", read_wale, wale_lines + "0.0 1\n-1\n",
+       prefix + "7行目の任意追加断面フラグ(-1)が範囲(0～1)を超えています."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::FILE* stream = std::tmpfile();
+    std::fputs(c.text.c_str(), stream);
+    std::rewind(stream);
+    engine::ResultFile file(stream, kHikaeSikFileName);
+    BoxRecorder boxes;
+    EXPECT_EQ(exit_code_of([&] { c.read(file); }), 1);
+    EXPECT_EQ(boxes.last_text(), c.message);
+    std::fclose(stream);
+  }
+}
+
 }  // namespace
 }  // namespace formats

@@ -77,6 +77,7 @@ hikae::pile_group_design engine_group() {
   g.vertical_load[2] = 90.0;
   g.pile_kind = 1;
   g.pile[0].name = "H-400x400x13x21";
+  g.pile[0].material = 2;
   g.pile[1].name = "H-350x350x12x19";
   g.pile[1].h_corroded = 348.0;
   g.pile[1].t2_corroded = 18.0;
