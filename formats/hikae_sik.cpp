@@ -258,6 +258,20 @@ void text_line(std::FILE* file, std::string_view text) {
   std::fprintf(file, "%.*s\n", static_cast<int>(text.size()), text.data());
 }
 
+// The first `count` of `values`, "%f" each, `separator` between them; the
+// line is not ended.
+void leading_values(std::FILE* file, const double* values, int count, const char* separator = " ") {
+  for (int j = 0; j < count; ++j) {
+    if (j > 0) std::fputs(separator, file);
+    std::fprintf(file, "%f", values[j]);
+  }
+}
+
+void value_line(std::FILE* file, const double* values, int count, const char* separator = " ") {
+  leading_values(file, values, count, separator);
+  std::fputc('\n', file);
+}
+
 constexpr int kFirstAnchorPileMethod = 1;  // the C-type ground, the S-type ground, Chang's method
 constexpr int kLastAnchorPileMethod = 3;
 constexpr int kFirstGroupPileKind = 1;  // steel pipe piles, H piles, counted from 1
@@ -1093,6 +1107,130 @@ void write_phri_projection_section(std::FILE* f, const PhriProjectionSection& se
       write_curve_block(f, section.curves[c], e);
       write_scaling_block(f, section.scalings[c], e);
     }
+  }
+}
+
+void set_soil_layer_fillers(EarthPressureBlock& b, int i) {
+  b.water_pressure_top[i] = kSoilLayerFiller;
+  b.water_pressure_bottom[i] = kSoilLayerFiller;
+  for (auto& values : b.seabed_check) values[i] = kSoilLayerFiller;
+  b.sign_change_flag[i] = kSoilLayerFlagFiller;
+  b.sign_change_level[i] = kSoilLayerFiller;
+}
+
+void write_soil_layer_section(std::FILE* f, const EarthPressureBlock& b, std::string_view heading) {
+  heading_line(f, heading);
+  std::fprintf(f, "%d %d %d %f %f\n", b.layer_count, b.ground_top_layer, b.superstructure_top_layer,
+               b.wall_friction_angle, b.surface_slope_angle);
+  for (int i = 0; i < b.layer_count; ++i) {
+    std::fprintf(f, "%d %f %f %f %f\n", b.soil_kind[i], b.seismic_coef_top[i], b.seismic_coef_bottom[i],
+                 b.level_top[i], b.level_bottom[i]);
+    reals(f, {b.thickness[i], b.surcharge_top[i], b.surcharge_bottom[i]});
+    reals(f, {b.overburden_top[i], b.overburden_bottom[i], b.saturated_unit_weight[i], b.reserved_c4[i],
+              b.reserved_c5[i], b.unit_weight[i]});
+    reals(f, {b.friction_angle[i], b.wall_angle[i], b.reserved_d3[i], b.reserved_d4[i], b.cohesion_top[i],
+              b.cohesion_bottom[i]});
+    reals(f, {b.pressure_coef_top[i], b.pressure_coef_bottom[i], b.seismic_angle_top[i], b.seismic_angle_bottom[i],
+              b.clay_strength_a_top[i], b.clay_strength_a_bottom[i]});
+    std::fprintf(f, "%f %f %f %f %.1f %.1f %f %f\n", b.clay_strength_b_top[i], b.clay_strength_b_bottom[i],
+                 b.pressure_top[i], b.pressure_bottom[i], kSoilLayerFiller, kSoilLayerFiller, b.collapse_angle_top[i],
+                 b.collapse_angle_bottom[i]);
+    for (int k = 0; k < kSeabedCheckValues; ++k) std::fprintf(f, k == 0 ? "%.1f" : " %.1f", kSoilLayerFiller);
+    std::fputc('\n', f);
+    std::fprintf(f, "%d %.1f\n", kSoilLayerFlagFiller, kSoilLayerFiller);
+  }
+}
+
+void write_chang_moment_table(std::FILE* f, const MomentTable& table) { write_moment_table(f, table); }
+
+namespace {
+
+// The values of the tip lines, which the pile's installation method and its
+// tip treatment decide: a driven pile's N values, an embedded pile's plugging
+// effect and N value, an inner-excavated pile's tip resistance and the
+// values of its treatment.
+int bearing_tip_values(int installation_method, int tip_treatment) {
+  if (installation_method == kDrivenPiles) return 5;
+  if (installation_method == kEmbeddedPiles) return 3;
+  switch (tip_treatment) {
+    case 1: return 4;
+    case 2:
+    case 3:
+    case 5: return 3;
+    default: return 2;
+  }
+}
+
+int negative_friction_tip_values(int installation_method, int tip_treatment) {
+  if (installation_method == kDrivenPiles) return 4;
+  if (installation_method == kEmbeddedPiles) return 2;
+  switch (tip_treatment) {
+    case 1: return 3;
+    case 2:
+    case 3:
+    case 5: return 2;
+    default: return 1;
+  }
+}
+
+void listing_heading(std::FILE* f, int installation_method) {
+  text_line(f, installation_method == kDrivenPiles ? "$ 打ち込み鋼管杭 " : "$   中堀杭");
+}
+
+template <typename Record>
+void layer_row(std::FILE* f, const Record& r, int i) {
+  reals(f, {r.layer_length[i], r.layer_n_value[i], r.layer_sand_friction[i], r.layer_clay_strength[i],
+            r.layer_clay_friction[i]});
+}
+
+constexpr int kBearingResultValues = 6;  // of an inner-excavated pile, before its two zeros
+
+}  // namespace
+
+void write_bearing_heading(std::FILE* f) { heading_line(f, kBearingHeading); }
+
+void write_bearing_case_heading(std::FILE* f, int bearing_case) { std::fprintf(f, "$ケース%d\n", bearing_case + 1); }
+
+void write_bearing_section(std::FILE* f, const BearingSection& r, int installation_method) {
+  listing_heading(f, installation_method);
+  std::fprintf(f, "%d %d %d %d\n", r.pile_direction, r.support_code, r.layer_count, r.second_section_flag);
+  for (int i = 0; i < r.layer_count; ++i) layer_row(f, r, i);
+  value_line(f, r.totals_line, 2, "  ");
+  value_line(f, r.tip_line, bearing_tip_values(installation_method, r.support_code));
+  reals(f, r.section_line);
+  if (r.second_section_flag == 1) {
+    reals(f, r.second_section_line);
+    reals(f, {r.pile_weight});
+  }
+  if (installation_method == kDrivenPiles) {
+    reals(f, r.result_line);
+  } else {
+    leading_values(f, r.result_line, kBearingResultValues);
+    std::fputs(" 0 0\n", f);
+  }
+}
+
+void write_negative_friction_switch(std::FILE* f, int negative_friction_switch) {
+  heading_line(f, kNegativeFrictionHeading);
+  std::fprintf(f, "%d\n", negative_friction_switch);
+}
+
+void write_negative_friction(std::FILE* f, const NegativeFrictionSection& r, int installation_method) {
+  const bool driven = installation_method == kDrivenPiles;
+  listing_heading(f, installation_method);
+  std::fprintf(f, "%d %d %d %d\n", r.pile_number, r.tip_soil_flag, r.tip_method, r.layer_count);
+  for (int i = 0; i < r.layer_count; ++i) layer_row(f, r, i);
+  if (r.layer_count >= 0) layer_row(f, r, kTipRow);
+  value_line(f, r.totals_line, 2, "  ");
+  value_line(f, r.section_line, 4, driven ? "  " : " ");
+  value_line(f, r.tip_line, negative_friction_tip_values(installation_method, r.tip_method));
+  reals(f, r.force_line);
+  reals(f, r.check_line);
+  reals(f, r.limit_line);
+  if (driven) {
+    reals(f, r.h_pile_line);
+  } else {
+    std::fputs("0.0 0.0 0.0 0.0\n", f);
   }
 }
 

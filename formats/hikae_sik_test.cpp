@@ -445,6 +445,131 @@ TEST(HikaeSikRoundTrip, PileGroup) {
       group);
 }
 
+TEST(HikaeSikRoundTrip, SoilLayerSection) {
+  Values v;
+  EarthPressureBlock block{};
+  block.layer_count = 2;
+  block.ground_top_layer = 1;
+  block.superstructure_top_layer = 0;
+  block.wall_friction_angle = v();
+  block.surface_slope_angle = v();
+  for (int i = 0; i < block.layer_count; ++i) {
+    block.soil_kind[i] = i + 1;
+    block.level_top[i] = -2.0 * i;
+    block.level_bottom[i] = -2.0 * i - 1.5;
+    for (double* value : {&block.seismic_coef_top[i], &block.seismic_coef_bottom[i], &block.thickness[i],
+                          &block.surcharge_top[i], &block.surcharge_bottom[i], &block.overburden_top[i],
+                          &block.overburden_bottom[i], &block.saturated_unit_weight[i], &block.reserved_c4[i],
+                          &block.reserved_c5[i], &block.unit_weight[i], &block.friction_angle[i],
+                          &block.wall_angle[i], &block.reserved_d3[i], &block.reserved_d4[i], &block.cohesion_top[i],
+                          &block.cohesion_bottom[i], &block.pressure_coef_top[i], &block.pressure_coef_bottom[i],
+                          &block.seismic_angle_top[i], &block.seismic_angle_bottom[i], &block.clay_strength_a_top[i],
+                          &block.clay_strength_a_bottom[i], &block.clay_strength_b_top[i],
+                          &block.clay_strength_b_bottom[i], &block.pressure_top[i], &block.pressure_bottom[i],
+                          &block.collapse_angle_top[i], &block.collapse_angle_bottom[i]}) {
+      *value = v();
+    }
+    set_soil_layer_fillers(block, i);
+  }
+  EXPECT_EQ(round_trip<EarthPressureBlock>(
+                [&](std::FILE* f) { write_soil_layer_section(f, block, kPlatePassiveSoilHeading); },
+                read_earth_pressure_block),
+            block);
+}
+
+TEST(HikaeSikRoundTrip, ChangMomentTable) {
+  Values v;
+  MomentTable table{};
+  table.point_count = 3;
+  table.max_row = 3;
+  table.second_row = 4;
+  for (int k = 0; k < table.point_count + kClosingMomentRows; ++k) {
+    table.position[k] = 0.5 * k;  // depths below the pile head
+    table.shear[k] = v();
+    table.moment[k] = v();
+  }
+  EXPECT_EQ(round_trip<MomentTable>([&](std::FILE* f) { write_chang_moment_table(f, table); },
+                                    [](engine::ResultFile& file, MomentTable& t) {
+                                      read_moment_section(file, t, MomentLevels::Rising);
+                                    }),
+            table);
+}
+
+// A bearing section and a negative-friction section of each listing form:
+// the lines an installation method and a tip treatment give carry the values
+// the record holds, and the reader takes them back.
+TEST(HikaeSikRoundTrip, BearingAndNegativeFriction) {
+  struct Form {
+    const char* name;
+    int installation_method;
+    int tip_treatment;
+    int tip_values;           // of the bearing section's tip line
+    int negative_tip_values;  // of the negative-friction section's
+    int result_values;
+  };
+  const Form forms[] = {
+      {"driven", kDrivenPiles, 1, 5, 4, 8},          {"inner excavation, final blow", kInnerExcavatedPiles, 1, 4, 3, 6},
+      {"inner excavation, cement milk", kInnerExcavatedPiles, 3, 3, 2, 6},
+      {"inner excavation, concrete", kInnerExcavatedPiles, 4, 2, 1, 6},
+      {"embedded", kEmbeddedPiles, 0, 3, 2, 6},
+  };
+  for (const Form& form : forms) {
+    SCOPED_TRACE(form.name);
+    Values v;
+    BearingSection bearing{};
+    bearing.pile_direction = 1;
+    bearing.support_code = form.installation_method == kDrivenPiles ? 1 : form.tip_treatment;
+    bearing.layer_count = 2;
+    for (int i = 0; i < bearing.layer_count; ++i) {
+      for (double* value : {&bearing.layer_length[i], &bearing.layer_n_value[i], &bearing.layer_sand_friction[i],
+                            &bearing.layer_clay_strength[i], &bearing.layer_clay_friction[i]}) {
+        *value = v();
+      }
+    }
+    fill(bearing.totals_line, v);
+    for (int j = 0; j < form.tip_values; ++j) bearing.tip_line[j] = v();
+    fill(bearing.section_line, v);
+    bearing.pile_weight = bearing.section_line[5];
+    for (int j = 0; j < form.result_values; ++j) bearing.result_line[j] = v();
+    EXPECT_EQ(round_trip<BearingSection>(
+                  [&](std::FILE* f) { write_bearing_section(f, bearing, form.installation_method); },
+                  read_bearing_section),
+              bearing);
+
+    NegativeFrictionSection negative{};
+    negative.pile_number = 2;
+    negative.tip_soil_flag = 1;
+    negative.tip_method = form.installation_method == kDrivenPiles ? 0 : form.tip_treatment;
+    negative.layer_count = 1;
+    for (int row : {0, kTipRow}) {
+      for (double* value : {&negative.layer_length[row], &negative.layer_n_value[row],
+                            &negative.layer_sand_friction[row], &negative.layer_clay_strength[row],
+                            &negative.layer_clay_friction[row]}) {
+        *value = v();
+      }
+    }
+    fill(negative.totals_line, v);
+    fill(negative.section_line, v);
+    for (int j = 0; j < form.negative_tip_values; ++j) negative.tip_line[j] = v();
+    fill(negative.force_line, v);
+    fill(negative.check_line, v);
+    fill(negative.limit_line, v);
+    if (form.installation_method == kDrivenPiles) fill(negative.h_pile_line, v);
+    EXPECT_EQ(round_trip<NegativeFrictionSection>(
+                  [&](std::FILE* f) { write_negative_friction(f, negative, form.installation_method); },
+                  read_negative_friction),
+              negative);
+  }
+}
+
+TEST(HikaeSikRoundTrip, NegativeFrictionSwitch) {
+  for (int value : {0, 1}) {
+    EXPECT_EQ(round_trip<int>([&](std::FILE* f) { write_negative_friction_switch(f, value); },
+                              [](engine::ResultFile& file, int& read) { read = read_negative_friction_switch(file); }),
+              value);
+  }
+}
+
 // A damaged section ends the program with the error box naming the file and
 // the line.
 TEST(HikaeSikDamaged, IsRefusedWithTheLineNamed) {

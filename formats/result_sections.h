@@ -101,6 +101,8 @@ void read_other_loads(engine::ResultFile& file, OtherLoadsTable& table);
 
 // The writers put the '$' heading line, then the section.
 void write_moment_section(std::FILE* file, const MomentTable& table, std::string_view heading);
+// A moment table without a heading line.
+void write_moment_table(std::FILE* file, const MomentTable& table);
 void write_other_loads(std::FILE* file, const OtherLoadsTable& table, std::string_view heading);
 
 }  // namespace formats

@@ -139,7 +139,7 @@ void write_group_sections() {
   r.negative_flag[0] = 1;
   r.negative_switch = 1;
   r.cases[0] = {driven_entry(0, 400.0), driven_entry(1, -420.0)};
-  hikae::write_bearing_capacity_sections(sik.get(), s, r, "$  支持力に対する検討");
+  hikae::write_bearing_capacity_sections(sik.get(), s, r);
   sik.write("$ 次の見出し\n77\n");
   sik.close();
 }
@@ -739,7 +739,7 @@ TEST(BearingChapter, AnEmptyCaseOfTheEngineDoesNotShiftTheCaptions) {
     r.bearing_flag[0] = r.bearing_flag[1] = r.bearing_flag[2] = 1;
     r.cases[0] = {driven_entry(0, 400.0)};
     r.cases[2] = {driven_entry(0, 450.0)};
-    hikae::write_bearing_capacity_sections(sik.get(), s, r, "$  支持力に対する検討");
+    hikae::write_bearing_capacity_sections(sik.get(), s, r);
     sik.close();
   }
   platform::File file = platform::open_file(kSik, "rb");
