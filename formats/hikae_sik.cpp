@@ -19,6 +19,52 @@ constexpr double kLevelTolerance = 0.0001;
 constexpr double kComparisonMargin = 1e-9;
 constexpr int kSeismicCases = 2;  // a case count with the seismic case
 
+// The values the switches, flags and kinds of the file can take.
+constexpr int kOrdinaryOnly = 1;
+constexpr int kWithSeismic = 2;
+using engine::SwitchDomain;
+constexpr SwitchDomain kCaseSwitchDomain{kOrdinaryOnly, kWithSeismic, "検討ケース"};
+constexpr SwitchDomain kTowingFlagDomain{0, 1, "けん引時フラグ"};
+// The tie-rod steels, counted from 1: SS400, SS490 and the high-tensile
+// steels 490, 590, 690 and 740.
+constexpr SwitchDomain kTieSteelDomain{1, 6, "タイ材材質"};
+// Driven, inner-excavation, embedded and cast-in-place piles.
+constexpr SwitchDomain kInstallationDomain{1, 4, "杭の打ち込み方法SW"};
+constexpr SwitchDomain kSkinFrictionOptionDomain{0, 1, "最大周面摩擦力度の推定方法"};
+constexpr SwitchDomain kWalePresenceDomain{engine::kCheckBoxDomain.low, engine::kCheckBoxDomain.high,
+                                           "腹おこし材の有無"};
+constexpr SwitchDomain kUserAddedDomain{0, 1, "任意追加断面フラグ"};
+// No zone written yet, no replacement soil, a replacement-soil zone.
+constexpr SwitchDomain kBackfillKindDomain{0, 2, "置き換え土SW"};
+constexpr SwitchDomain kReductionFlagDomain{0, 1, "受働土圧の低減フラグ"};
+// The soil kind of the plate's top layer on the passive side (sand, clay,
+// c-phi soil), 0 on the active side.
+constexpr SwitchDomain kTopLayerKindDomain{0, 3, "最上層の土質"};
+constexpr SwitchDomain kStripShapeDomain{0, 1, "分割形状"};  // triangle, rectangle
+// Corrosion not examined, the two zones differ, one case serves both.
+constexpr SwitchDomain kCorrosionZonesDomain{-1, 1, "腐食しろの判定"};
+// Steel sheet pile, steel pipe, PC sheet pile, H steel, PC by limit states.
+constexpr SwitchDomain kMemberCategoryDomain{0, 4, "部材の種類"};
+constexpr SwitchDomain kGroundConstantDomain{1, 7, "kh計算SW"};
+// The pile group's switch stays 0 when the lateral resistance of its piles is
+// not analysed.
+constexpr SwitchDomain kGroupGroundConstantDomain{0, 7, "kh計算SW"};
+constexpr SwitchDomain kGroupMethodDomain{0, 1, "控え組杭計算方法"};
+// A bearing pile, a friction pile in clay, a friction pile in sand.
+constexpr SwitchDomain kHeadSpringDomain{0, 2, "杭頭軸方向ばね係数フラグ"};
+constexpr SwitchDomain kWaterInCapDomain{0, 1, "上部工内の水位フラグ"};
+constexpr SwitchDomain kGroupPileKindDomain{0, 1, "杭種"};    // steel pipe piles, H piles
+constexpr SwitchDomain kGroupPileSteelDomain{1, 2, "杭材質"};  // the 400 and the 490 grade
+constexpr SwitchDomain kSupportingLayerDomain{0, 1, "支持層フラグ"};
+constexpr SwitchDomain kTensionFlagDomain{0, 1, "引抜きフラグ"};
+constexpr SwitchDomain kCohesiveTipDomain{0, 1, "先端粘性土フラグ"};
+// A driven pile's cohesive-tip flag (0, 1) or an inner-excavated pile's tip
+// treatment (1 to 6), 0 for the other piles.
+constexpr SwitchDomain kTipCodeDomain{0, 6, "先端処理方法"};
+constexpr SwitchDomain kSecondSectionDomain{0, 1, "第二断面フラグ"};
+constexpr SwitchDomain kEntryNumberDomain{1, kGroupPiles, "負の周面摩擦の杭番号"};
+constexpr SwitchDomain kNegativeFrictionSwitchDomain{0, 1, "負の周面摩擦の検討SW"};
+
 template <typename T, std::size_t N>
 void read_values(ResultLine& line, T (&values)[N]) {
   for (T& value : values) {
@@ -50,7 +96,7 @@ void read_group_pile(ResultFile& file, GroupPileValues& g) {
   read_values(h, g.h_flange);
 
   ResultLine grade = file.line();
-  g.steel_grade = grade.integer();
+  g.steel_grade = file.within_range(grade.integer(), kGroupPileSteelDomain);
   g.inclination = grade.real();
 
   ResultLine section = file.line();
@@ -83,17 +129,17 @@ void read_group_pile(ResultFile& file, GroupPileValues& g) {
   read_values(forces, g.axial_force);
   read_values(forces, g.transverse_force);
 
-  g.pile_flag = file.line().integer();
+  g.pile_flag = file.within_range(file.line().integer(), kSupportingLayerDomain);
 }
 
 // Line 1 of either section: the corrosion index, the catalog number, the
 // pile kind and the user-added flag.
 void read_identity(ResultFile& file, AnchorPileSection& r) {
   ResultLine line = file.line();
-  r.corrosion_index = line.integer();
+  r.corrosion_index = file.within_range(line.integer(), kCorrosionZonesDomain);
   r.section_number = line.integer();
-  r.pile_kind = line.integer();
-  r.user_added_section = line.integer();
+  r.pile_kind = file.within_range(line.integer(), kMemberCategoryDomain);
+  r.user_added_section = file.within_range(line.integer(), kUserAddedDomain);
 }
 
 // The corrosion and load line, the section name and the two lines of
@@ -218,9 +264,20 @@ void text_line(std::FILE* file, std::string_view text) {
   std::fprintf(file, "%.*s\n", static_cast<int>(text.size()), text.data());
 }
 
-// The values the header's switches can take.
-constexpr int kOrdinaryOnly = 1;
-constexpr int kWithSeismic = 2;
+// The first `count` of `values`, "%f" each, `separator` between them; the
+// line is not ended.
+void leading_values(std::FILE* file, const double* values, int count, const char* separator = " ") {
+  for (int j = 0; j < count; ++j) {
+    if (j > 0) std::fputs(separator, file);
+    std::fprintf(file, "%f", values[j]);
+  }
+}
+
+void value_line(std::FILE* file, const double* values, int count, const char* separator = " ") {
+  leading_values(file, values, count, separator);
+  std::fputc('\n', file);
+}
+
 constexpr int kFirstAnchorPileMethod = 1;  // the C-type ground, the S-type ground, Chang's method
 constexpr int kLastAnchorPileMethod = 3;
 constexpr int kFirstGroupPileKind = 1;  // steel pipe piles, H piles, counted from 1
@@ -242,12 +299,13 @@ void read_anchorage_report_header(ResultFile& file, HikaeSikHeader& h) {
   h.apparent_seismic_method = l1.integer();
   file.within_range(h.cal_mode, engine::kCalculationModeDomain);
   file.within_range(h.rounding_switch, engine::kRoundingDomain);
-  file.within_range(h.case_count, kOrdinaryOnly, kWithSeismic, "検討ケース");
-  file.within_range(h.towing_flag, 0, 1, "けん引時フラグ");
+  file.within_range(h.case_count, kCaseSwitchDomain);
+  file.within_range(h.towing_flag, kTowingFlagDomain);
   file.within_range(h.arbitrary_pressure_flag, engine::kArbitraryPressureDomain);
   file.within_range(h.anchorage_type, kAnchorPile, kCoupledPiles, "控え工の種類");
   file.within_range(h.corrosion_switch, 0, 1, "腐食SW");
   file.within_range(h.tie_kind, kTieRod, kLastTieKind, "タイ材種類");
+  file.within_range(h.tie_material, kTieSteelDomain);
   file.within_range(h.apparent_seismic_method, engine::kApparentSeismicDomain);
 
   engine::ResultLine l2 = file.line();
@@ -310,9 +368,9 @@ void read_anchorage_report_header(ResultFile& file, HikaeSikHeader& h) {
 
   engine::ResultLine l11 = file.line();
   h.standard_code = file.within_range(l11.integer(), 1, 2, "設計基準");
-  h.pile_bearing_method = l11.integer();
+  h.pile_bearing_method = file.within_range(l11.integer(), kInstallationDomain);
   h.group_pile_kind = file.within_range(l11.integer(), kFirstGroupPileKind, kLastGroupPileKind, "控え組杭の杭種");
-  h.bearing_option_flag = l11.integer();
+  h.bearing_option_flag = file.within_range(l11.integer(), kSkinFrictionOptionDomain);
 
   h.seismic_digits = file.line().digits();
   h.ground_below_tie_flag = file.within_range(file.line().integer(), 0, 1, "タイ材下の地盤のフラグ");
@@ -351,8 +409,8 @@ bool differs(double a, double b) { return std::fabs(a - b) >= kLevelTolerance - 
 
 void read_tie_rod_section(ResultFile& file, TieRodSection& r) {
   ResultLine l1 = file.line();
-  r.case_count = l1.integer();
-  r.towing_flag = l1.integer();
+  r.case_count = file.within_range(l1.integer(), kCaseSwitchDomain);
+  r.towing_flag = file.within_range(l1.integer(), kTowingFlagDomain);
   r.service_years = l1.integer();
   r.corrosion_rate = l1.real();
   r.corrosion_allowance = l1.real();
@@ -380,8 +438,8 @@ void read_tie_rod_section(ResultFile& file, TieRodSection& r) {
 
 void read_tie_member_section(ResultFile& file, TieMemberSection& r) {
   ResultLine l1 = file.line();
-  r.case_count = l1.integer();
-  r.towing_flag = l1.integer();
+  r.case_count = file.within_range(l1.integer(), kCaseSwitchDomain);
+  r.towing_flag = file.within_range(l1.integer(), kTowingFlagDomain);
   read_values(l1, r.reaction);
   r.load_width = l1.real();
 
@@ -401,8 +459,8 @@ void read_tie_member_section(ResultFile& file, TieMemberSection& r) {
 
 void read_wale_section(ResultFile& file, WaleSection& r) {
   ResultLine l1 = file.line();
-  r.case_count = l1.integer();
-  r.towing_flag = l1.integer();
+  r.case_count = file.within_range(l1.integer(), kCaseSwitchDomain);
+  r.towing_flag = file.within_range(l1.integer(), kTowingFlagDomain);
   r.service_years = l1.integer();
   r.tie_spacing = l1.real();
   r.corrosion_rate = l1.real();
@@ -432,9 +490,9 @@ void read_wale_section(ResultFile& file, WaleSection& r) {
 
   ResultLine l6 = file.line();
   r.moment_denominator = l6.real();
-  r.check_flag = l6.integer();
+  r.check_flag = file.within_range(l6.integer(), kWalePresenceDomain);
 
-  r.wale_kind = file.line().integer();
+  r.wale_kind = file.within_range(file.line().integer(), kUserAddedDomain);
   r.section_name.assign(file.line().text());
 }
 
@@ -468,14 +526,14 @@ void read_tie_length_section(ResultFile& file, TieLengthSection& r) {
   }
 
   ResultLine zone = file.line();
-  r.replacement_switch = zone.integer();
+  r.replacement_switch = file.within_range(zone.integer(), kBackfillKindDomain);
   for (double& value : r.figure_values) value = zone.real();
 
   ResultLine plate = file.line();
   r.plate_top_level = plate.real();
   r.plate_bottom_level = plate.real();
   r.plate_tie_level = plate.real();
-  r.plate_layout_flag = plate.integer();
+  r.plate_layout_flag = file.within_range(plate.integer(), kReductionFlagDomain);
   r.plate_value_b = plate.real();
   r.plate_value_a = plate.real();
 
@@ -526,12 +584,12 @@ void read_horizontal_forces(ResultFile& file, HorizontalForceSection& r) {
   r.layer_count = file.count(file.line().integer(), kMaxForceLayers, "水平力の層数");
 
   ResultLine reduction = file.line();
-  r.side_code = reduction.integer();
+  r.side_code = file.within_range(reduction.integer(), kTopLayerKindDomain);
   r.reduction_coefficient = reduction.real();
   r.reduction_unit_weight = reduction.real();
   r.reduction_depth = reduction.real();
   r.reduction_force = reduction.real();
-  r.reduction_flag = reduction.integer();
+  r.reduction_flag = file.within_range(reduction.integer(), kReductionFlagDomain);
 
   for (int i = 0; i < r.layer_count; ++i) {
     ResultLine layer = file.line();
@@ -546,7 +604,7 @@ void read_horizontal_forces(ResultFile& file, HorizontalForceSection& r) {
   r.total_force = parts.real();
   for (int i = 0; i < r.part_count; ++i) {
     ResultLine part = file.line();
-    r.part_shape[i] = part.integer();
+    r.part_shape[i] = file.within_range(part.integer(), kStripShapeDomain);
     r.part_pressure[i] = part.real();
     r.part_height[i] = part.real();
     r.part_force[i] = part.real();
@@ -579,7 +637,7 @@ void read_chang_section(ResultFile& file, ChangSection& r) {
   ResultLine kh_used = file.line();
   for (auto& row : r.kh_used) read_values(kh_used, row);
   ResultLine method = file.line();
-  r.kh_method = method.integer();
+  r.kh_method = file.within_range(method.integer(), kGroundConstantDomain);
   r.kh_source = method.real();
   read_values(method, r.e0);
   read_values(method, r.pile_width);
@@ -669,12 +727,12 @@ void read_scaling_block(ResultFile& file, PhriScalingBlock& scaling, int e) {
 void read_pile_group_section(ResultFile& file, PileGroupSection& r) {
   ResultLine l1 = file.line();
   r.case_count = l1.integer();
-  r.towing_flag = l1.integer();
+  r.towing_flag = file.within_range(l1.integer(), kTowingFlagDomain);
   r.towing_force = l1.real();
   r.sharing_count = l1.integer();
-  r.lateral_flag = l1.integer();
-  r.spring_method = l1.integer();
-  r.installation_method = l1.integer();
+  r.lateral_flag = file.within_range(l1.integer(), kGroupMethodDomain);
+  r.spring_method = file.within_range(l1.integer(), kHeadSpringDomain);
+  r.installation_method = file.within_range(l1.integer(), kInstallationDomain);
   file.count(r.case_count, kSeismicCases, "控え組杭のケース数");
 
   ResultLine conditions = file.line();
@@ -700,13 +758,13 @@ void read_pile_group_section(ResultFile& file, PileGroupSection& r) {
   }
 
   ResultLine super = file.line();
-  r.second_super_flag = super.integer();
+  r.second_super_flag = file.within_range(super.integer(), kWaterInCapDomain);
   read_values(super, r.super_unit_weight);
   read_values(super, r.super_height);
   read_values(super, r.super_weight);
 
   ResultLine kh = file.line();
-  r.kh_method = kh.integer();
+  r.kh_method = file.within_range(kh.integer(), kGroupGroundConstantDomain);
   r.kh_source = kh.real();
 
   for (GroupPileValues& g : r.piles) {
@@ -720,7 +778,7 @@ void read_pile_group_section(ResultFile& file, PileGroupSection& r) {
   }
 
   ResultLine corrosion = file.line();
-  r.corrosion_index = corrosion.integer();
+  r.corrosion_index = file.within_range(corrosion.integer(), kCorrosionZonesDomain);
   r.corrosion_rate = corrosion.real();
   r.service_years = corrosion.integer();
   r.corrosion_total = corrosion.real();
@@ -738,7 +796,7 @@ void read_pile_group_section(ResultFile& file, PileGroupSection& r) {
   r.young_modulus = modulus.real();
   r.modulus_mantissa = modulus.real();
   r.modulus_exponent = modulus.real();
-  r.pile_kind = file.line().integer();
+  r.pile_kind = file.within_range(file.line().integer(), kGroupPileKindDomain);
   for (GroupPileValues& g : r.piles) read_group_pile(file, g);
 
   ResultLine axial = file.line();
@@ -755,10 +813,10 @@ void read_pile_group_section(ResultFile& file, PileGroupSection& r) {
 
 void read_bearing_section(ResultFile& file, BearingSection& r) {
   ResultLine head = file.line();
-  r.pile_direction = head.integer();
-  r.support_code = head.integer();
+  r.pile_direction = file.within_range(head.integer(), kTensionFlagDomain);
+  r.support_code = file.within_range(head.integer(), kTipCodeDomain);
   r.layer_count = file.count(head.integer(), kMaxBearingLayers, "支持力の層数");
-  r.second_section_flag = head.integer();
+  r.second_section_flag = file.within_range(head.integer(), kSecondSectionDomain);
   for (int i = 0; i < r.layer_count; ++i) read_layer_row(file.line(), r, i);
   read_line_values(file, r.totals_line);
   read_line_values(file, r.tip_line);
@@ -771,11 +829,15 @@ void read_bearing_section(ResultFile& file, BearingSection& r) {
   read_line_values(file, r.result_line);
 }
 
+int read_negative_friction_switch(ResultFile& file) {
+  return file.within_range(file.line().integer(), kNegativeFrictionSwitchDomain);
+}
+
 void read_negative_friction(ResultFile& file, NegativeFrictionSection& r) {
   ResultLine head = file.line();
-  r.pile_number = head.integer();
-  r.tip_soil_flag = head.integer();
-  r.tip_method = head.integer();
+  r.pile_number = file.within_range(head.integer(), kEntryNumberDomain);
+  r.tip_soil_flag = file.within_range(head.integer(), kCohesiveTipDomain);
+  r.tip_method = file.within_range(head.integer(), kTipCodeDomain);
   r.layer_count = file.count(head.integer(), kMaxBearingLayers, "負の周面摩擦の層数");
   for (int i = 0; i < r.layer_count; ++i) read_layer_row(file.line(), r, i);
   read_layer_row(file.line(), r, kTipRow);
@@ -1055,6 +1117,130 @@ void write_phri_projection_section(std::FILE* f, const PhriProjectionSection& se
       write_curve_block(f, section.curves[c], e);
       write_scaling_block(f, section.scalings[c], e);
     }
+  }
+}
+
+void set_soil_layer_fillers(EarthPressureBlock& b, int i) {
+  b.water_pressure_top[i] = kSoilLayerFiller;
+  b.water_pressure_bottom[i] = kSoilLayerFiller;
+  for (auto& values : b.seabed_check) values[i] = kSoilLayerFiller;
+  b.sign_change_flag[i] = kSoilLayerFlagFiller;
+  b.sign_change_level[i] = kSoilLayerFiller;
+}
+
+void write_soil_layer_section(std::FILE* f, const EarthPressureBlock& b, std::string_view heading) {
+  heading_line(f, heading);
+  std::fprintf(f, "%d %d %d %f %f\n", b.layer_count, b.ground_top_layer, b.superstructure_top_layer,
+               b.wall_friction_angle, b.surface_slope_angle);
+  for (int i = 0; i < b.layer_count; ++i) {
+    std::fprintf(f, "%d %f %f %f %f\n", b.soil_kind[i], b.seismic_coef_top[i], b.seismic_coef_bottom[i],
+                 b.level_top[i], b.level_bottom[i]);
+    reals(f, {b.thickness[i], b.surcharge_top[i], b.surcharge_bottom[i]});
+    reals(f, {b.overburden_top[i], b.overburden_bottom[i], b.saturated_unit_weight[i], b.reserved_c4[i],
+              b.reserved_c5[i], b.unit_weight[i]});
+    reals(f, {b.friction_angle[i], b.wall_angle[i], b.reserved_d3[i], b.reserved_d4[i], b.cohesion_top[i],
+              b.cohesion_bottom[i]});
+    reals(f, {b.pressure_coef_top[i], b.pressure_coef_bottom[i], b.seismic_angle_top[i], b.seismic_angle_bottom[i],
+              b.clay_strength_a_top[i], b.clay_strength_a_bottom[i]});
+    std::fprintf(f, "%f %f %f %f %.1f %.1f %f %f\n", b.clay_strength_b_top[i], b.clay_strength_b_bottom[i],
+                 b.pressure_top[i], b.pressure_bottom[i], kSoilLayerFiller, kSoilLayerFiller, b.collapse_angle_top[i],
+                 b.collapse_angle_bottom[i]);
+    for (int k = 0; k < kSeabedCheckValues; ++k) std::fprintf(f, k == 0 ? "%.1f" : " %.1f", kSoilLayerFiller);
+    std::fputc('\n', f);
+    std::fprintf(f, "%d %.1f\n", kSoilLayerFlagFiller, kSoilLayerFiller);
+  }
+}
+
+void write_chang_moment_table(std::FILE* f, const MomentTable& table) { write_moment_table(f, table); }
+
+namespace {
+
+// The values of the tip lines, which the pile's installation method and its
+// tip treatment decide: a driven pile's N values, an embedded pile's plugging
+// effect and N value, an inner-excavated pile's tip resistance and the
+// values of its treatment.
+int bearing_tip_values(int installation_method, int tip_treatment) {
+  if (installation_method == kDrivenPiles) return 5;
+  if (installation_method == kEmbeddedPiles) return 3;
+  switch (tip_treatment) {
+    case 1: return 4;
+    case 2:
+    case 3:
+    case 5: return 3;
+    default: return 2;
+  }
+}
+
+int negative_friction_tip_values(int installation_method, int tip_treatment) {
+  if (installation_method == kDrivenPiles) return 4;
+  if (installation_method == kEmbeddedPiles) return 2;
+  switch (tip_treatment) {
+    case 1: return 3;
+    case 2:
+    case 3:
+    case 5: return 2;
+    default: return 1;
+  }
+}
+
+void listing_heading(std::FILE* f, int installation_method) {
+  text_line(f, installation_method == kDrivenPiles ? "$ 打ち込み鋼管杭 " : "$   中堀杭");
+}
+
+template <typename Record>
+void layer_row(std::FILE* f, const Record& r, int i) {
+  reals(f, {r.layer_length[i], r.layer_n_value[i], r.layer_sand_friction[i], r.layer_clay_strength[i],
+            r.layer_clay_friction[i]});
+}
+
+constexpr int kBearingResultValues = 6;  // of an inner-excavated pile, before its two zeros
+
+}  // namespace
+
+void write_bearing_heading(std::FILE* f) { heading_line(f, kBearingHeading); }
+
+void write_bearing_case_heading(std::FILE* f, int bearing_case) { std::fprintf(f, "$ケース%d\n", bearing_case + 1); }
+
+void write_bearing_section(std::FILE* f, const BearingSection& r, int installation_method) {
+  listing_heading(f, installation_method);
+  std::fprintf(f, "%d %d %d %d\n", r.pile_direction, r.support_code, r.layer_count, r.second_section_flag);
+  for (int i = 0; i < r.layer_count; ++i) layer_row(f, r, i);
+  value_line(f, r.totals_line, 2, "  ");
+  value_line(f, r.tip_line, bearing_tip_values(installation_method, r.support_code));
+  reals(f, r.section_line);
+  if (r.second_section_flag == 1) {
+    reals(f, r.second_section_line);
+    reals(f, {r.pile_weight});
+  }
+  if (installation_method == kDrivenPiles) {
+    reals(f, r.result_line);
+  } else {
+    leading_values(f, r.result_line, kBearingResultValues);
+    std::fputs(" 0 0\n", f);
+  }
+}
+
+void write_negative_friction_switch(std::FILE* f, int negative_friction_switch) {
+  heading_line(f, kNegativeFrictionHeading);
+  std::fprintf(f, "%d\n", negative_friction_switch);
+}
+
+void write_negative_friction(std::FILE* f, const NegativeFrictionSection& r, int installation_method) {
+  const bool driven = installation_method == kDrivenPiles;
+  listing_heading(f, installation_method);
+  std::fprintf(f, "%d %d %d %d\n", r.pile_number, r.tip_soil_flag, r.tip_method, r.layer_count);
+  for (int i = 0; i < r.layer_count; ++i) layer_row(f, r, i);
+  if (r.layer_count >= 0) layer_row(f, r, kTipRow);
+  value_line(f, r.totals_line, 2, "  ");
+  value_line(f, r.section_line, 4, driven ? "  " : " ");
+  value_line(f, r.tip_line, negative_friction_tip_values(installation_method, r.tip_method));
+  reals(f, r.force_line);
+  reals(f, r.check_line);
+  reals(f, r.limit_line);
+  if (driven) {
+    reals(f, r.h_pile_line);
+  } else {
+    std::fputs("0.0 0.0 0.0 0.0\n", f);
   }
 }
 

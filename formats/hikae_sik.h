@@ -14,7 +14,8 @@
 //
 // The soil-layer sections (laid out like the earth-pressure blocks of
 // DOATSU.SIK) and the moment tables of Chang's method (laid out like those of
-// NEIRE.SIK) are read with the readers of those files.
+// NEIRE.SIK) take the records of formats/result_sections.h and are read with
+// the readers of those files.
 
 #include <cstddef>
 #include <cstdio>
@@ -23,6 +24,7 @@
 #include "formats/fixed_text.h"
 #include "formats/load_cases.h"
 #include "formats/result_reader.h"
+#include "formats/result_sections.h"
 
 namespace formats {
 
@@ -195,6 +197,25 @@ void write_wale_section(std::FILE* file, const WaleSection& section, std::string
 void read_tie_rod_section(engine::ResultFile& file, TieRodSection& section);
 void read_tie_member_section(engine::ResultFile& file, TieMemberSection& section);
 void read_wale_section(engine::ResultFile& file, WaleSection& section);
+
+// The soil-layer sections of the anchor plate and of the tie length: one
+// EarthPressureBlock each. The anchorage engine computes no water pressure,
+// no sea-bottom check and no sign change; those columns carry the fillers
+// below, written as the fixed text "-9999.9" and "-999".
+
+inline constexpr std::string_view kPlateActiveSoilHeading = "$ 控え版計算用主働側土層データ";
+inline constexpr std::string_view kPlatePassiveSoilHeading = "$ 控え版計算用受働側土層データ";
+inline constexpr std::string_view kTieLengthActiveSoilHeading = "$ タイ材長さ用主働側土層データ";
+inline constexpr std::string_view kTieLengthPassiveSoilHeading = "$ タイ材長さ用受働側土層データ";
+inline constexpr std::string_view kReplacementActiveSoilHeading = "$ タイ材長さ用主働側置換え土層データ";
+inline constexpr std::string_view kReplacementPassiveSoilHeading = "$ タイ材長さ用受働側置換え土層データ";
+
+inline constexpr double kSoilLayerFiller = -9999.9;
+inline constexpr int kSoilLayerFlagFiller = -999;
+
+// The fillers of layer `i`.
+void set_soil_layer_fillers(EarthPressureBlock& block, int i);
+void write_soil_layer_section(std::FILE* file, const EarthPressureBlock& block, std::string_view heading);
 
 // The front-wall-to-anchorage distance: per case the tie-length section, on
 // the seismic case with the seismic coefficients of the layers; then the
@@ -439,8 +460,12 @@ struct PhriProjectionSection {
   bool operator==(const PhriProjectionSection&) const = default;
 };
 
-// Chang's section without its moment tables, which follow it.
+// Chang's section without its moment tables, which follow it: per case
+// (ordinary, seismic, towing) the moment diagram, then per case the moments
+// at the given depths, each a moment table without a heading whose positions
+// are depths below the pile head.
 void write_chang_section(std::FILE* file, const ChangSection& section);
+void write_chang_moment_table(std::FILE* file, const MomentTable& table);
 void write_phri_section(std::FILE* file, const PhriSection& section);
 void write_phri_projection_section(std::FILE* file, const PhriProjectionSection& section);
 void read_chang_section(engine::ResultFile& file, ChangSection& section);
@@ -534,6 +559,19 @@ struct PileGroupSection {
 void write_pile_group_section(std::FILE* file, const PileGroupSection& section);
 void read_pile_group_section(engine::ResultFile& file, PileGroupSection& section);
 
+// The bearing block: its heading, per bearing case whose check ran a case
+// heading and one bearing section per checked pile; then the
+// negative-friction heading and switch and, with the switch 1, the
+// negative-friction section of the decisive pile. Each section starts with
+// the heading of the pile's listing, and the installation method (1 driven,
+// 2 inner excavation, 3 embedded, 4 cast in place) decides how its lines run.
+
+inline constexpr std::string_view kBearingHeading = "$  支持力に対する検討";
+inline constexpr std::string_view kNegativeFrictionHeading = "$ 負の周辺摩擦の検討";
+inline constexpr int kDrivenPiles = 1;
+inline constexpr int kInnerExcavatedPiles = 2;
+inline constexpr int kEmbeddedPiles = 3;
+
 inline constexpr int kMaxBearingLayers = 20;
 
 // The bearing capacity of one pile in one case.
@@ -580,7 +618,16 @@ struct NegativeFrictionSection {
   bool operator==(const NegativeFrictionSection&) const = default;
 };
 
+void write_bearing_heading(std::FILE* file);
+// The heading of bearing case `bearing_case` (from 0).
+void write_bearing_case_heading(std::FILE* file, int bearing_case);
+void write_bearing_section(std::FILE* file, const BearingSection& section, int installation_method);
+void write_negative_friction_switch(std::FILE* file, int negative_friction_switch);
+void write_negative_friction(std::FILE* file, const NegativeFrictionSection& section, int installation_method);
 void read_bearing_section(engine::ResultFile& file, BearingSection& section);
+// The switch after the bearing sections: 1 when the negative-friction
+// section follows.
+int read_negative_friction_switch(engine::ResultFile& file);
 void read_negative_friction(engine::ResultFile& file, NegativeFrictionSection& section);
 
 // The tip resistance of an inner-excavated pile and the two values of its

@@ -482,6 +482,131 @@ TEST(HikaeSikRoundTrip, PileGroup) {
       group);
 }
 
+TEST(HikaeSikRoundTrip, SoilLayerSection) {
+  Values v;
+  EarthPressureBlock block{};
+  block.layer_count = 2;
+  block.ground_top_layer = 1;
+  block.superstructure_top_layer = 0;
+  block.wall_friction_angle = v();
+  block.surface_slope_angle = v();
+  for (int i = 0; i < block.layer_count; ++i) {
+    block.soil_kind[i] = i + 1;
+    block.level_top[i] = -2.0 * i;
+    block.level_bottom[i] = -2.0 * i - 1.5;
+    for (double* value : {&block.seismic_coef_top[i], &block.seismic_coef_bottom[i], &block.thickness[i],
+                          &block.surcharge_top[i], &block.surcharge_bottom[i], &block.overburden_top[i],
+                          &block.overburden_bottom[i], &block.saturated_unit_weight[i], &block.reserved_c4[i],
+                          &block.reserved_c5[i], &block.unit_weight[i], &block.friction_angle[i],
+                          &block.wall_angle[i], &block.reserved_d3[i], &block.reserved_d4[i], &block.cohesion_top[i],
+                          &block.cohesion_bottom[i], &block.pressure_coef_top[i], &block.pressure_coef_bottom[i],
+                          &block.seismic_angle_top[i], &block.seismic_angle_bottom[i], &block.clay_strength_a_top[i],
+                          &block.clay_strength_a_bottom[i], &block.clay_strength_b_top[i],
+                          &block.clay_strength_b_bottom[i], &block.pressure_top[i], &block.pressure_bottom[i],
+                          &block.collapse_angle_top[i], &block.collapse_angle_bottom[i]}) {
+      *value = v();
+    }
+    set_soil_layer_fillers(block, i);
+  }
+  EXPECT_EQ(round_trip<EarthPressureBlock>(
+                [&](std::FILE* f) { write_soil_layer_section(f, block, kPlatePassiveSoilHeading); },
+                read_earth_pressure_block),
+            block);
+}
+
+TEST(HikaeSikRoundTrip, ChangMomentTable) {
+  Values v;
+  MomentTable table{};
+  table.point_count = 3;
+  table.max_row = 3;
+  table.second_row = 4;
+  for (int k = 0; k < table.point_count + kClosingMomentRows; ++k) {
+    table.position[k] = 0.5 * k;  // depths below the pile head
+    table.shear[k] = v();
+    table.moment[k] = v();
+  }
+  EXPECT_EQ(round_trip<MomentTable>([&](std::FILE* f) { write_chang_moment_table(f, table); },
+                                    [](engine::ResultFile& file, MomentTable& t) {
+                                      read_moment_section(file, t, MomentLevels::Rising);
+                                    }),
+            table);
+}
+
+// A bearing section and a negative-friction section of each listing form:
+// the lines an installation method and a tip treatment give carry the values
+// the record holds, and the reader takes them back.
+TEST(HikaeSikRoundTrip, BearingAndNegativeFriction) {
+  struct Form {
+    const char* name;
+    int installation_method;
+    int tip_treatment;
+    int tip_values;           // of the bearing section's tip line
+    int negative_tip_values;  // of the negative-friction section's
+    int result_values;
+  };
+  const Form forms[] = {
+      {"driven", kDrivenPiles, 1, 5, 4, 8},          {"inner excavation, final blow", kInnerExcavatedPiles, 1, 4, 3, 6},
+      {"inner excavation, cement milk", kInnerExcavatedPiles, 3, 3, 2, 6},
+      {"inner excavation, concrete", kInnerExcavatedPiles, 4, 2, 1, 6},
+      {"embedded", kEmbeddedPiles, 0, 3, 2, 6},
+  };
+  for (const Form& form : forms) {
+    SCOPED_TRACE(form.name);
+    Values v;
+    BearingSection bearing{};
+    bearing.pile_direction = 1;
+    bearing.support_code = form.installation_method == kDrivenPiles ? 1 : form.tip_treatment;
+    bearing.layer_count = 2;
+    for (int i = 0; i < bearing.layer_count; ++i) {
+      for (double* value : {&bearing.layer_length[i], &bearing.layer_n_value[i], &bearing.layer_sand_friction[i],
+                            &bearing.layer_clay_strength[i], &bearing.layer_clay_friction[i]}) {
+        *value = v();
+      }
+    }
+    fill(bearing.totals_line, v);
+    for (int j = 0; j < form.tip_values; ++j) bearing.tip_line[j] = v();
+    fill(bearing.section_line, v);
+    bearing.pile_weight = bearing.section_line[5];
+    for (int j = 0; j < form.result_values; ++j) bearing.result_line[j] = v();
+    EXPECT_EQ(round_trip<BearingSection>(
+                  [&](std::FILE* f) { write_bearing_section(f, bearing, form.installation_method); },
+                  read_bearing_section),
+              bearing);
+
+    NegativeFrictionSection negative{};
+    negative.pile_number = 2;
+    negative.tip_soil_flag = 1;
+    negative.tip_method = form.installation_method == kDrivenPiles ? 0 : form.tip_treatment;
+    negative.layer_count = 1;
+    for (int row : {0, kTipRow}) {
+      for (double* value : {&negative.layer_length[row], &negative.layer_n_value[row],
+                            &negative.layer_sand_friction[row], &negative.layer_clay_strength[row],
+                            &negative.layer_clay_friction[row]}) {
+        *value = v();
+      }
+    }
+    fill(negative.totals_line, v);
+    fill(negative.section_line, v);
+    for (int j = 0; j < form.negative_tip_values; ++j) negative.tip_line[j] = v();
+    fill(negative.force_line, v);
+    fill(negative.check_line, v);
+    fill(negative.limit_line, v);
+    if (form.installation_method == kDrivenPiles) fill(negative.h_pile_line, v);
+    EXPECT_EQ(round_trip<NegativeFrictionSection>(
+                  [&](std::FILE* f) { write_negative_friction(f, negative, form.installation_method); },
+                  read_negative_friction),
+              negative);
+  }
+}
+
+TEST(HikaeSikRoundTrip, NegativeFrictionSwitch) {
+  for (int value : {0, 1}) {
+    EXPECT_EQ(round_trip<int>([&](std::FILE* f) { write_negative_friction_switch(f, value); },
+                              [](engine::ResultFile& file, int& read) { read = read_negative_friction_switch(file); }),
+              value);
+  }
+}
+
 // A damaged section ends the program with the error box naming the file and
 // the line.
 TEST(HikaeSikDamaged, IsRefusedWithTheLineNamed) {
@@ -569,6 +694,112 @@ TEST(HikaeSikDamaged, IsRefusedWithTheLineNamed) {
     BoxRecorder boxes;
     EXPECT_EQ(exit_code_of([&] { c.read(file); }), 1);
     EXPECT_EQ(boxes.last_text().substr(0, c.message.size()), c.message);
+    std::fclose(stream);
+  }
+}
+
+// The text of the sample header with line `number` (from 1) replaced.
+std::string header_text_with(int number, const std::string& replacement) {
+  std::FILE* stream = std::tmpfile();
+  write_header(stream, header());
+  std::rewind(stream);
+  std::string text;
+  char buffer[512];
+  for (int line = 1; std::fgets(buffer, sizeof buffer, stream) != nullptr; ++line) {
+    text += line == number ? replacement + "\n" : std::string(buffer);
+  }
+  std::fclose(stream);
+  return text;
+}
+
+// A switch, flag or kind outside the values the engine writes ends the
+// program with the error box naming the file, the line and the value.
+TEST(HikaeSikDamaged, RefusesSwitchesOutsideTheirValues) {
+  struct Case {
+    const char* name;
+    std::function<void(engine::ResultFile&)> read;
+    std::string text;
+    std::string message;
+  };
+  const auto read_header = [](engine::ResultFile& f) {
+    HikaeSikHeader h{};
+    read_anchorage_report_header(f, h);
+  };
+  const auto read_bearing = [](engine::ResultFile& f) {
+    BearingSection r{};
+    read_bearing_section(f, r);
+  };
+  const auto read_negative = [](engine::ResultFile& f) {
+    NegativeFrictionSection r{};
+    read_negative_friction(f, r);
+  };
+  const auto read_group = [](engine::ResultFile& f) {
+    PileGroupSection r{};
+    read_pile_group_section(f, r);
+  };
+  const auto read_chang = [](engine::ResultFile& f) {
+    ChangSection r{};
+    read_chang_section(f, r);
+  };
+  const auto read_forces = [](engine::ResultFile& f) {
+    HorizontalForceSection r{};
+    read_horizontal_forces(f, r);
+  };
+  const auto read_wale = [](engine::ResultFile& f) {
+    WaleSection r{};
+    read_wale_section(f, r);
+  };
+  const std::string wale_lines = "1 0 0 0.0 0.0 0.0\n0.0 1 0.0 0.0 0.0\n0 0 0 0\n0 0 0 0\n0 0 0 0 0 0 0 0 0\n";
+  const std::string prefix = "(ERROR)-結果ファイル(HIKAE.SIK)の";
+  const Case cases[] = {
+      {"tie-rod steel 0", read_header, "0 0 1 0 0 0 0 1 0 0\n", prefix + "1行目のタイ材材質(0)が範囲(1～6)を超えています."},
+      {"tie-rod steel 7", read_header, "0 0 1 0 0 0 0 1 7 0\n", prefix + "1行目のタイ材材質(7)が範囲(1～6)を超えています."},
+      {"installation method 5", read_header, header_text_with(11, "2 5 2 1"),
+       prefix + "11行目の杭の打ち込み方法SW(5)が範囲(1～4)を超えています."},
+      {"installation method 0", read_header, header_text_with(11, "2 0 2 1"),
+       prefix + "11行目の杭の打ち込み方法SW(0)が範囲(1～4)を超えています."},
+      {"skin-friction option 2", read_header, header_text_with(11, "2 2 2 2"),
+       prefix + "11行目の最大周面摩擦力度の推定方法(2)が範囲(0～1)を超えています."},
+      {"pile pulled out 2", read_bearing, "2 0 0 0\n", prefix + "1行目の引抜きフラグ(2)が範囲(0～1)を超えています."},
+      {"tip treatment 7", read_bearing, "0 7 0 0\n", prefix + "1行目の先端処理方法(7)が範囲(0～6)を超えています."},
+      {"second section flag 2", read_bearing, "0 1 0 2\n", prefix + "1行目の第二断面フラグ(2)が範囲(0～1)を超えています."},
+      {"negative friction of pile 0", read_negative, "0 0 0 0\n",
+       prefix + "1行目の負の周面摩擦の杭番号(0)が範囲(1～2)を超えています."},
+      {"cohesive tip 2", read_negative, "1 2 0 0\n", prefix + "1行目の先端粘性土フラグ(2)が範囲(0～1)を超えています."},
+      {"negative-friction tip treatment -1", read_negative, "1 0 -1 0\n",
+       prefix + "1行目の先端処理方法(-1)が範囲(0～6)を超えています."},
+      {"negative-friction switch 2", [](engine::ResultFile& f) { read_negative_friction_switch(f); }, "2\n",
+       prefix + "1行目の負の周面摩擦の検討SW(2)が範囲(0～1)を超えています."},
+      {"pile group towing flag 2", read_group, "2 2 0.0 1 0 0 1\n",
+       prefix + "1行目のけん引時フラグ(2)が範囲(0～1)を超えています."},
+      {"pile group method 2", read_group, "2 0 0.0 1 2 0 1\n",
+       prefix + "1行目の控え組杭計算方法(2)が範囲(0～1)を超えています."},
+      {"pile head spring 3", read_group, "2 0 0.0 1 0 3 1\n",
+       prefix + "1行目の杭頭軸方向ばね係数フラグ(3)が範囲(0～2)を超えています."},
+      {"pile group installation 0", read_group, "2 0 0.0 1 0 0 0\n",
+       prefix + "1行目の杭の打ち込み方法SW(0)が範囲(1～4)を超えています."},
+      {"corrosion zones -2", read_chang, "-2 1 0 0\n", prefix + "1行目の腐食しろの判定(-2)が範囲(-1～1)を超えています."},
+      {"member category 5", read_chang, "0 1 5 0\n", prefix + "1行目の部材の種類(5)が範囲(0～4)を超えています."},
+      {"user-added flag 2", read_chang, "0 1 0 2\n", prefix + "1行目の任意追加断面フラグ(2)が範囲(0～1)を超えています."},
+      {"top layer kind 4", read_forces, "0\n4 0.0 0.0 0.0 0.0 0\n",
+       prefix + "2行目の最上層の土質(4)が範囲(0～3)を超えています."},
+      {"strip shape 2", read_forces, "0\n0 0.0 0.0 0.0 0.0 0\n1 0.0\n2 0.0 0.0 0.0\n",
+       prefix + "4行目の分割形状(2)が範囲(0～1)を超えています."},
+      {"wale case switch 3", read_wale, "3 0 0 0.0 0.0 0.0\n", prefix + "1行目の検討ケース(3)が範囲(1～2)を超えています."},
+      {"wale presence 3", read_wale, wale_lines + "0.0 3\n",
+       prefix + "6行目の腹おこし材の有無(3)が範囲(0～2)を超えています."},
+      {"wale user-added flag -1", read_wale, wale_lines + "0.0 1\n-1\n",
+       prefix + "7行目の任意追加断面フラグ(-1)が範囲(0～1)を超えています."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::FILE* stream = std::tmpfile();
+    std::fputs(c.text.c_str(), stream);
+    std::rewind(stream);
+    engine::ResultFile file(stream, kHikaeSikFileName);
+    BoxRecorder boxes;
+    EXPECT_EQ(exit_code_of([&] { c.read(file); }), 1);
+    EXPECT_EQ(boxes.last_text(), c.message);
     std::fclose(stream);
   }
 }

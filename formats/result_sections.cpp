@@ -175,6 +175,10 @@ void read_other_loads(ResultFile& file, formats::OtherLoadsTable& table) {
 
 void write_moment_section(std::FILE* file, const MomentTable& table, std::string_view heading) {
   write_heading(file, heading);
+  write_moment_table(file, table);
+}
+
+void write_moment_table(std::FILE* file, const MomentTable& table) {
   std::fprintf(file, "%d  %d  %d\n", table.point_count, table.max_row, table.second_row);
   const int rows = std::min(table.point_count + kClosingMomentRows, kMaxMomentRows);
   for (int r = 0; r < rows; ++r) {

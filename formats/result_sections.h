@@ -109,6 +109,8 @@ void read_other_loads(engine::ResultFile& file, OtherLoadsTable& table);
 // The writers put the '$' heading line, then the section.
 void write_earth_pressure_block(std::FILE* file, const EarthPressureBlock& block, std::string_view heading);
 void write_moment_section(std::FILE* file, const MomentTable& table, std::string_view heading);
+// A moment table without a heading line.
+void write_moment_table(std::FILE* file, const MomentTable& table);
 void write_other_loads(std::FILE* file, const OtherLoadsTable& table, std::string_view heading);
 // The rows of the other loads alone (two lines each), for a file that writes
 // their count itself and no sums.

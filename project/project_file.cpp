@@ -55,6 +55,11 @@ public:
   void item(std::int16_t& field) { field = items_.next_int16(); }
   void item(std::int32_t& field) { field = items_.next_int32(); }
   void item(double& field) { field = items_.next_double(); }
+  void item(const layout::Code& code) {
+    const int line = items_.line();
+    item(code.field);
+    if (!code.holds(code.field)) throw ItemError(layout::code_refusal(code, line));
+  }
   void text(std::string& field, std::size_t chars) { field = fixed_text(items_.next_text(), chars); }
   void zero_in_place_of(std::int16_t& field) { item(field); }
   void end_line() {}
@@ -120,7 +125,10 @@ public:
     if (!text) throw SaveError("数値でない値（無限大または非数）があります。");
     line_.add(*text);
   }
-  void text(const std::string& field, std::size_t chars) { line_.add(formats::quote_text(fixed_text(field, chars))); }
+  void item(const layout::Code& code) { item(code.field); }
+  void text(const std::string& field, std::size_t chars) {
+    line_.add(formats::quote_text(fixed_text(field, chars)));
+  }
   void zero_in_place_of(std::int16_t /*field*/) { item(std::int16_t{0}); }
   void end_line() {
     out_.line(line_.text());

@@ -708,6 +708,16 @@ TEST_F(ProjectFileTest, DamagedFileLeavesTheProjectAsItWas) {
       // Lines the layout reads past without a fault: only what is left over
       // after its last item shows them.
       {"appended.zd2", full_file(9).text() + "0\r\n0\r\n", "余分な行"},
+      // A switch, flag or kind outside the values the pages store.
+      {"standard.zd2", full_text_with("1,0,1,1,1,10.1", "2,0,1,1,1,10.1"),
+       "4 行目: 区分値 2 が範囲（0～1）にありません。"},
+      {"embedment.zd2", full_text_with("1,0,1,1,1,10.1", "1,3,1,1,1,10.1"), "区分値 3 が範囲（0～2）"},
+      {"seismic_case.zd2", full_text_with("1,0,1,1,1,10.1", "1,0,1,1,-1,10.1"), "区分値 -1 が範囲（0～1）"},
+      {"tie_kind.zd2", full_text_with("0,1,2.5,30", "4,1,2.5,30"), "区分値 4 が範囲（0～3）"},
+      {"tie_steel.zd2", full_text_with("0,1,2.5,30", "0,6,2.5,30"), "区分値 6 が範囲（0～5）"},
+      {"driving.zd2", full_text_with("2,3,1,0.5,0.6,0.7,0.8", "5,3,1,0.5,0.6,0.7,0.8"), "区分値 5 が範囲（1～4）"},
+      {"bored_tip.zd2", full_text_with("2,3,1,0.5,0.6,0.7,0.8", "2,7,1,0.5,0.6,0.7,0.8"), "区分値 7 が範囲（1～6）"},
+      {"digits.zd2", full_text_with("\r\n3\r\n2,3,4\r\n", "\r\n4\r\n2,3,4\r\n"), "区分値 4 が範囲（2～3）"},
   };
   open(write("good.zd2", full_file(8)));
   const ProjectData before = project_;

@@ -13,6 +13,7 @@
 //   static constexpr bool kReading;
 //   int version() const;
 //   void item(std::int16_t&), item(std::int32_t&), item(double&);
+//   void item(const Code&);                       // a switch, flag or kind
 //   void text(std::string& field, std::size_t chars);
 //   void zero_in_place_of(std::int16_t& field);   // a constant 0 in the file
 //   void count(std::int16_t& field, int max);     // a row count of a table
@@ -23,21 +24,61 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "project/catalog_tables.h"
 #include "project/project_data.h"
 
 namespace app::layout {
 
+// The values a switch, a flag or a kind of the file can take. The pages
+// store nothing else, so a reader refuses any other value as damage.
+struct CodeRange {
+  std::int16_t low;
+  std::int16_t high;
+};
+
+inline constexpr CodeRange kNoYes{0, 1};
+inline constexpr CodeRange kCheckBox{0, 2};  // off, on, greyed
+inline constexpr CodeRange kTwoChoices{0, 1};
+inline constexpr CodeRange kThreeChoices{0, 2};
+inline constexpr CodeRange kFourChoices{0, 3};
+inline constexpr CodeRange kSubgradeMethods{0, 6};       // given, six ways from N, C or E0
+inline constexpr CodeRange kFrontDesignations{0, 6};     // U, Z, steel list, pipe, three PC
+inline constexpr CodeRange kAnchorDesignations{0, 8};    // as the front wall, then H and pipe piles
+inline constexpr CodeRange kPipeJoints{0, 5};            // given spacing, five joint types
+inline constexpr CodeRange kTieSteels{0, 5};             // SS400 .. high-tensile steel 740
+inline constexpr CodeRange kHydrodynamicPressure{1, 2};  // acts, does not act
+inline constexpr CodeRange kDrivingMethods{1, 4};        // driven, bored, embedded, cast in place
+inline constexpr CodeRange kBoredTipMethods{1, 6};
+inline constexpr CodeRange kBarGrades{0, 5};             // SR235 .. SD390
+inline constexpr CodeRange kBarSizes{0, 13};             // chosen automatically, D6 .. D51
+inline constexpr CodeRange kSeismicDigits{2, 3};
+
+// A code item: its field and its values.
+struct Code {
+  std::int16_t& field;
+  CodeRange range;
+  bool holds(int value) const { return value >= range.low && value <= range.high; }
+};
+
+inline Code code(std::int16_t& field, CodeRange range) { return {field, range}; }
+
+// What a reader says of a code outside its values, read on line `line`.
+inline std::string code_refusal(const Code& code, int line) {
+  return std::to_string(line) + " 行目: 区分値 " + std::to_string(code.field) + " が範囲（" +
+         std::to_string(code.range.low) + "～" + std::to_string(code.range.high) + "）にありません。";
+}
+
 // Items of one line without its end.
 template <class Io, class... Fields>
-void fields(Io& io, Fields&... values) {
+void fields(Io& io, Fields&&... values) {
   (io.item(values), ...);
 }
 
 // One line of items.
 template <class Io, class... Fields>
-void record(Io& io, Fields&... values) {
+void record(Io& io, Fields&&... values) {
   (io.item(values), ...);
   io.end_line();
 }
@@ -65,15 +106,16 @@ template <class Io>
 void soil_rows(Io& io, std::array<SoilLayerRow, 16>& rows) {
   for (int r = 0; r < kSoilRowsStored; ++r) {
     SoilLayerRow& row = rows[r];
-    record(io, row.top_level, row.unit_weight[0], row.unit_weight[1], row.soil_kind,
-           row.strength[0], row.strength[1], row.strength[2]);
+    record(io, row.top_level, row.unit_weight[0], row.unit_weight[1],
+           code(row.soil_kind, kThreeChoices), row.strength[0], row.strength[1], row.strength[2]);
   }
 }
 
 template <class Io>
 void pile_soil_rows(Io& io, std::array<PileSoilRow, 16>& rows) {
   for (int r = 0; r < kSoilRowsStored; ++r) {
-    record(io, rows[r].mean_n, rows[r].negative_friction[0], rows[r].negative_friction[1]);
+    record(io, rows[r].mean_n, code(rows[r].negative_friction[0], kThreeChoices),
+           code(rows[r].negative_friction[1], kThreeChoices));
   }
 }
 
@@ -115,14 +157,15 @@ void base_records(Io& io, ProjectData& p) {
   SoilLayers& soil = p.soil_layers;
   const int version = io.version();
 
-  if (version >= 9) record(io, p.cal_mode);  // older files: the mode stays 0
-  record(io, b.design_standard, b.embedment_method, a.anchorage_embedment_method, b.case_normal,
-         b.case_seismic, b.water_unit_weight, b.surcharge_active[0], b.surcharge_active[1],
+  if (version >= 9) record(io, code(p.cal_mode, kTwoChoices));  // older files: the mode stays 0
+  record(io, code(b.design_standard, kTwoChoices), code(b.embedment_method, kThreeChoices),
+         code(a.anchorage_embedment_method, kThreeChoices), code(b.case_normal, kNoYes),
+         code(b.case_seismic, kNoYes), b.water_unit_weight, b.surcharge_active[0], b.surcharge_active[1],
          b.clay_collapse_angle_normal[0], b.clay_collapse_angle_normal[1],
          b.clay_collapse_angle_seismic[0], b.clay_collapse_angle_seismic[1]);
 
   fields(io, b.design_water_level[0], b.design_water_level[1], b.design_water_level[2],
-         b.residual_water_method, b.superstructure_top_level, b.sheet_pile_top_level, b.tie_level,
+         code(b.residual_water_method, kThreeChoices), b.superstructure_top_level, b.sheet_pile_top_level, b.tie_level,
          b.anchorage_top_offset, b.design_seabed_level[0]);
   if (version >= 8) {
     fields(io, b.design_seabed_level[1]);
@@ -131,21 +174,23 @@ void base_records(Io& io, ProjectData& p) {
   }
   record(io, b.seabed_slope_angle, b.cohesion_reference_level, b.last_layer_bottom_level);
 
-  record(io, s.seismic_kh_method, s.design_kh, s.regional_kh_factors[0], s.regional_kh_factors[1],
-         s.regional_kh_factors[2], s.apparent_kh_method, s.apparent_kh, s.apparent_kh_rounding,
-         s.kh_at_rwl, s.kh_at_lwl, s.clay_seismic_formula, s.clay_seismic_method);
+  record(io, code(s.seismic_kh_method, kTwoChoices), s.design_kh, s.regional_kh_factors[0],
+         s.regional_kh_factors[1], s.regional_kh_factors[2], code(s.apparent_kh_method, kFourChoices),
+         s.apparent_kh, code(s.apparent_kh_rounding, kTwoChoices), code(s.kh_at_rwl, kTwoChoices),
+         code(s.kh_at_lwl, kTwoChoices), code(s.clay_seismic_formula, kThreeChoices),
+         code(s.clay_seismic_method, kFourChoices));
 
-  fields(io, f.front_pile_designation, f.front_u_pile_type, f.front_material,
-         f.front_young_modulus);
+  fields(io, code(f.front_pile_designation, kFrontDesignations), code(f.front_u_pile_type, kFourChoices),
+         code(f.front_material, kTwoChoices), f.front_young_modulus);
   io.zero_in_place_of(f.front_young_exponent);
   record(io, f.front_allowable_stress[0], f.front_allowable_stress[1],
-         f.front_safety_factor_switch, f.moment_range_end);
+         code(f.front_safety_factor_switch, kTwoChoices), code(f.moment_range_end, kTwoChoices));
 
   section_selection(io, f.front_steel_selection);
   section_selection(io, f.front_added_steel_selection);
   for (int r = 0; r < kPileRowsStored; ++r) {
     PipeSheetPileRow& row = f.pipe_sheet_piles[r];
-    fields(io, row.outer_diameter, row.thickness, row.joint_code, row.joint_spacing);
+    fields(io, row.outer_diameter, row.thickness, code(row.joint_code, kPipeJoints), row.joint_spacing);
     if (version >= 6) {
       fields(io, row.second_moment, row.section_modulus, row.section_area);
     } else {
@@ -162,10 +207,11 @@ void base_records(Io& io, ProjectData& p) {
   section_selection(io, f.front_pc_selection);
   section_selection(io, f.front_added_pc_selection);
 
-  record(io, t.tie_kind, t.tie_material, t.tie_load_width, t.tie_angle_section);
+  record(io, code(t.tie_kind, kFourChoices), code(t.tie_material, kTieSteels), t.tie_load_width,
+         t.tie_angle_section);
 
-  fields(io, a.anchorage_designation, a.anchorage_u_pile_type, a.anchorage_material,
-         a.anchorage_young_modulus);
+  fields(io, code(a.anchorage_designation, kAnchorDesignations), code(a.anchorage_u_pile_type, kFourChoices),
+         code(a.anchorage_material, kTwoChoices), a.anchorage_young_modulus);
   io.zero_in_place_of(a.anchorage_young_exponent);
   fields(io, a.anchorage_allowable_stress[0], a.anchorage_allowable_stress[1]);
   if (version >= 7) {
@@ -174,11 +220,11 @@ void base_records(Io& io, ProjectData& p) {
     a.anchorage_allowable_stress[2] = 0.0;
   }
   record(io, a.effective_width[0], a.effective_width[1], a.anchorage_reserved_value,
-         a.anchorage_rise_position, a.anchorage_kh_method);
+         code(a.anchorage_rise_position, kThreeChoices), code(a.anchorage_kh_method, kSubgradeMethods));
   if (version <= 3 && a.anchorage_designation == 3) a.anchorage_designation = 8;  // steel pipe pile
 
-  record(io, a.kh_direct, a.kh_n_yokoyama, a.kh_n_1500, a.lateral_constant_method,
-         a.lateral_constant, a.lateral_mean_n, a.lateral_n_increase, soil.replacement_soil,
+  record(io, a.kh_direct, a.kh_n_yokoyama, a.kh_n_1500, code(a.lateral_constant_method, kThreeChoices),
+         a.lateral_constant, a.lateral_mean_n, a.lateral_n_increase, code(soil.replacement_soil, kNoYes),
          soil.replacement_soil_properties[0], soil.replacement_soil_properties[1],
          soil.replacement_soil_properties[2], soil.replacement_surcharge[0],
          soil.replacement_surcharge[1]);
@@ -209,10 +255,10 @@ void base_records(Io& io, ProjectData& p) {
     io.end_line();
   }
 
-  record(io, c.cathodic_protection, c.cathodic_protection_rate, c.cathodic_protection_years,
+  record(io, code(c.cathodic_protection, kNoYes), c.cathodic_protection_rate, c.cathodic_protection_years,
          c.front_corrosion_speed[0], c.front_corrosion_speed[1], c.front_service_life,
          c.front_reduction_rate, c.member_corrosion_speed[0], c.member_corrosion_speed[1],
-         c.member_service_life[1], c.anchorage_reduction_rate, c.corroded_section_method,
+         c.member_service_life[1], c.anchorage_reduction_rate, code(c.corroded_section_method, kTwoChoices),
          c.significant_digits);
 
   soil_rows(io, soil.active_layers);
@@ -261,7 +307,7 @@ void early_optional_records(Io& io, ProjectData& p) {
         [&] { a.anchorage_embedment_factor = 3.0; });
 
   block(io, [&] {
-    fields(io, f.front_embedment_rounding, a.anchorage_embedment_rounding, a.displacement_check,
+    fields(io, f.front_embedment_rounding, a.anchorage_embedment_rounding, code(a.displacement_check, kNoYes),
            a.allowable_displacement[0], a.allowable_displacement[1]);
     if (version >= 7) {
       fields(io, a.allowable_displacement[2]);
@@ -291,8 +337,9 @@ void appended_blocks_1_to_12(Io& io, ProjectData& p, TaiZaiTable& ties, HroksTab
   const int version = io.version();
 
   block(io, [&] {
-    record(io, s.hydrodynamic_pressure, f.rowe_subgrade_coefficient, f.front_embedment_input,
-           f.front_embedment_depth, f.correction_section_state, s.kh_rounding);
+    record(io, code(s.hydrodynamic_pressure, kHydrodynamicPressure), f.rowe_subgrade_coefficient,
+           code(f.front_embedment_input, kCheckBox), f.front_embedment_depth,
+           code(f.correction_section_state, kTwoChoices), code(s.kh_rounding, kTwoChoices));
   }, [&] {
     s.hydrodynamic_pressure = 2;  // does not act
     f.rowe_subgrade_coefficient = 0.0;
@@ -311,17 +358,17 @@ void appended_blocks_1_to_12(Io& io, ProjectData& p, TaiZaiTable& ties, HroksTab
   block(io, [&] { io.selection_list(wales.row_count, wale_flags(wales)); },
         [&] { select_all(wales.row_count, wale_flags(wales)); });
 
-  block(io, [&] { record(io, b.clay_active_method_normal); },
+  block(io, [&] { record(io, code(b.clay_active_method_normal, kThreeChoices)); },
         [&] { b.clay_active_method_normal = 0; });
 
-  block(io, [&] { record(io, s.negative_root_method, s.okabe_passive_angle); }, [&] {
+  block(io, [&] { record(io, code(s.negative_root_method, kFourChoices), code(s.okabe_passive_angle, kNoYes)); }, [&] {
     s.negative_root_method = 0;
     s.okabe_passive_angle = 0;
   });
 
   block(io, [&] {
-    record(io, t.pile_distance_input, t.pile_distance, a.anchorage_embedment_input,
-           a.anchorage_embedment_depth);
+    record(io, code(t.pile_distance_input, kCheckBox), t.pile_distance,
+           code(a.anchorage_embedment_input, kNoYes), a.anchorage_embedment_depth);
   }, [&] {
     t.pile_distance_input = 0;
     t.pile_distance = 0.0;
@@ -329,7 +376,7 @@ void appended_blocks_1_to_12(Io& io, ProjectData& p, TaiZaiTable& ties, HroksTab
     a.anchorage_embedment_depth = 0.0;
   });
 
-  block(io, [&] { record(io, f.moment_range_start); }, [&] { f.moment_range_start = 0; });
+  block(io, [&] { record(io, code(f.moment_range_start, kTwoChoices)); }, [&] { f.moment_range_start = 0; });
 
   auto& rod = t.tie_rod_allowable_stress;
   const auto allowable_stress_defaults = [&] {
@@ -342,12 +389,13 @@ void appended_blocks_1_to_12(Io& io, ProjectData& p, TaiZaiTable& ties, HroksTab
       record(io, rod[0][0], rod[1][0], rod[2][0], rod[0][1], rod[1][1], rod[2][1]);
       record(io, t.wale_allowable_stress[0], t.wale_allowable_stress[1],
              t.wale_allowable_stress[2]);
-      record(io, t.tie_tension_handling[0], t.tie_tension_handling[1], t.tie_tension_handling[2]);
+      record(io, code(t.tie_tension_handling[0], kTwoChoices), code(t.tie_tension_handling[1], kTwoChoices),
+             code(t.tie_tension_handling[2], kTwoChoices));
     } else {
       // No towing case yet: one record of the normal and seismic values.
       allowable_stress_defaults();
       record(io, rod[0][0], rod[1][0], rod[0][1], rod[1][1], t.wale_allowable_stress[0],
-             t.wale_allowable_stress[1], t.tie_tension_handling[0]);
+             t.wale_allowable_stress[1], code(t.tie_tension_handling[0], kTwoChoices));
     }
   }, allowable_stress_defaults);
 
@@ -360,7 +408,7 @@ void appended_blocks_1_to_12(Io& io, ProjectData& p, TaiZaiTable& ties, HroksTab
   });
 
   block(io, [&] {
-    record(io, f.virtual_seabed_method, f.virtual_seabed_level[0], f.virtual_seabed_level[1],
+    record(io, code(f.virtual_seabed_method, kTwoChoices), f.virtual_seabed_level[0], f.virtual_seabed_level[1],
            b.consolidation_coefficient);
   }, [&] {
     f.virtual_seabed_method = 0;
@@ -369,8 +417,8 @@ void appended_blocks_1_to_12(Io& io, ProjectData& p, TaiZaiTable& ties, HroksTab
   });
 
   block(io, [&] {
-    record(io, t.wale_moment_divisor, a.kh_reduction, a.kh_n_road_bridge, a.kh_cohesion, a.kh_e0,
-           t.tie_load_width_mode, t.tie_load_width_piles);
+    record(io, t.wale_moment_divisor, code(a.kh_reduction, kNoYes), a.kh_n_road_bridge, a.kh_cohesion,
+           a.kh_e0, code(t.tie_load_width_mode, kTwoChoices), t.tie_load_width_piles);
   }, [&] {
     t.wale_moment_divisor = 10.0;
     a.kh_reduction = 0;
@@ -386,7 +434,7 @@ void appended_blocks_1_to_12(Io& io, ProjectData& p, TaiZaiTable& ties, HroksTab
     g.group_pipe_second_moment[pile] = g.group_pipe_modulus[pile] = g.group_pipe_extra[pile] = 0.0;
   };
   block(io, [&] {
-    record(io, b.anchorage_type);
+    record(io, code(b.anchorage_type, kThreeChoices));
     fields(io, pl.plate_top_level, pl.plate_bottom_level, pl.plate_tie_level,
            pl.plate_safety_factor[0], pl.plate_safety_factor[1]);
     if (version >= 7) {
@@ -394,17 +442,18 @@ void appended_blocks_1_to_12(Io& io, ProjectData& p, TaiZaiTable& ties, HroksTab
     } else {
       pl.plate_safety_factor[2] = 2.0;
     }
-    record(io, pl.plate_rise_position);
+    record(io, code(pl.plate_rise_position, kThreeChoices));
     record(io, g.cap_top_level, g.cap_bottom_level, g.cap_width, g.group_tie_level,
            g.cap_tie_offset);
-    record(io, g.group_method, g.group_rise_position, g.concrete_unit_weight,
-           g.group_young_modulus, g.group_failure_plane_crossing, g.group_kh_reduction,
-           g.pile_head_spring);
-    record(io, g.group_kh_method, g.group_kh_direct, g.group_kh_n_yokoyama, g.group_kh_n_1500,
+    record(io, code(g.group_method, kTwoChoices), code(g.group_rise_position, kThreeChoices),
+           g.concrete_unit_weight, g.group_young_modulus, code(g.group_failure_plane_crossing, kTwoChoices),
+           code(g.group_kh_reduction, kNoYes), code(g.pile_head_spring, kThreeChoices));
+    record(io, code(g.group_kh_method, kSubgradeMethods), g.group_kh_direct, g.group_kh_n_yokoyama, g.group_kh_n_1500,
            g.group_kh_n_road_bridge, g.group_kh_cohesion, g.group_kh_e0);
     for (int pile = 0; pile < 2; ++pile) {
       fields(io, g.group_pipe_bottom_level[pile], g.group_pipe_diameter[pile],
-             g.group_pipe_thickness[pile], g.group_pipe_material[pile], g.group_pipe_batter[pile]);
+             g.group_pipe_thickness[pile], code(g.group_pipe_material[pile], kTwoChoices),
+             g.group_pipe_batter[pile]);
       if (version >= 6) {
         fields(io, g.group_pipe_second_moment[pile], g.group_pipe_modulus[pile],
                g.group_pipe_extra[pile]);
@@ -420,10 +469,11 @@ void appended_blocks_1_to_12(Io& io, ProjectData& p, TaiZaiTable& ties, HroksTab
     soil_rows(io, soil.replacement_layers);
     record(io, b.anchorage_wall_friction_normal[0], b.anchorage_wall_friction_normal[1],
            b.anchorage_wall_friction_seismic[0], b.anchorage_wall_friction_seismic[1]);
-    record(io, a.failure_plane_crossing);
+    record(io, code(a.failure_plane_crossing, kTwoChoices));
     pile_soil_rows(io, soil.active_pile_soil);
     pile_soil_rows(io, soil.replacement_pile_soil);
-    record(io, g.driving_method, g.bored_tip_method, g.bearing_third_switch, g.bored_ratio[0],
+    record(io, code(g.driving_method, kDrivingMethods), code(g.bored_tip_method, kBoredTipMethods),
+           g.bearing_third_switch, g.bored_ratio[0],
            g.bored_ratio[1], g.embedded_eta[0], g.embedded_eta[1]);
     for (int pile = 0; pile < 2; ++pile) {
       auto& n = g.bearing_n_values;
@@ -509,16 +559,16 @@ void appended_blocks_13_to_37(Io& io, ProjectData& p) {
     pl.gamma_f[1][1] = pl.gamma_f[1][2] = 1.0;
   };
   block(io, [&] {
-    record(io, pl.plate_check_method, pl.plate_thickness);
+    record(io, code(pl.plate_check_method, kTwoChoices), pl.plate_thickness);
     record(io, pl.bar_cover[0], pl.bar_cover[1], pl.bar_pitch[0], pl.bar_pitch[1]);
-    fields(io, pl.bar_grade, pl.bar_yield_strength, pl.bar_allowable_tension[0],
+    fields(io, code(pl.bar_grade, kBarGrades), pl.bar_yield_strength, pl.bar_allowable_tension[0],
            pl.bar_allowable_tension[1]);
     if (version >= 7) {
       fields(io, pl.bar_allowable_tension[2]);
     } else {
       pl.bar_allowable_tension[2] = 0.0;
     }
-    record(io, pl.bar_size[0], pl.bar_size[1]);
+    record(io, code(pl.bar_size[0], kBarSizes), code(pl.bar_size[1], kBarSizes));
     // Each of the three concrete allowances gained a towing value in version 7.
     fields(io, pl.concrete_strength);
     for (Doubles<4>* allowance : {&pl.concrete_allowable_compression,
@@ -574,7 +624,7 @@ void appended_blocks_13_to_37(Io& io, ProjectData& p) {
         [&] { b.surcharge_passive = {}; });
 
   block(io, [&] {
-    record(io, b.arbitrary_pressure_flag);
+    record(io, code(b.arbitrary_pressure_flag, kTwoChoices));
     for (auto& pair : p.arbitrary_pressure.arbitrary_tables) {
       arbitrary_table(io, pair[0]);
       arbitrary_table(io, pair[1]);
@@ -595,11 +645,11 @@ void appended_blocks_13_to_37(Io& io, ProjectData& p) {
     g.group_h_batter[pile] = g.group_h_extra[pile] = 0.0;
   };
   block(io, [&] {
-    record(io, g.group_pile_kind);
+    record(io, code(g.group_pile_kind, kTwoChoices));
     for (int pile = 0; pile < 2; ++pile) {
       fields(io, g.group_h_bottom_level[pile], g.group_h_height[pile], g.group_h_width[pile],
              g.group_h_web[pile], g.group_h_flange[pile], g.group_h_second_moment[pile],
-             g.group_h_modulus[pile], g.group_h_material[pile], g.group_h_batter[pile]);
+             g.group_h_modulus[pile], code(g.group_h_material[pile], kTwoChoices), g.group_h_batter[pile]);
       if (version >= 6) {
         fields(io, g.group_h_extra[pile]);
       } else {
@@ -613,7 +663,7 @@ void appended_blocks_13_to_37(Io& io, ProjectData& p) {
     h_pile_defaults(1);
   });
 
-  block(io, [&] { record(io, t.wale_present[0], t.wale_present[1]); },
+  block(io, [&] { record(io, code(t.wale_present[0], kCheckBox), code(t.wale_present[1], kCheckBox)); },
         [&] { t.wale_present[0] = t.wale_present[1] = 1; });
 
   block(io, [&] {
@@ -627,24 +677,27 @@ void appended_blocks_13_to_37(Io& io, ProjectData& p) {
   block(io, [&] { record(io, a.road_bridge_loading_width); },
         [&] { a.road_bridge_loading_width = 10.0; });
 
-  block(io, [&] { record(io, a.anchorage_rise_deeper, pl.plate_rise_deeper, g.group_rise_deeper); },
+  block(io, [&] {
+    record(io, code(a.anchorage_rise_deeper, kNoYes), code(pl.plate_rise_deeper, kNoYes),
+           code(g.group_rise_deeper, kNoYes));
+  },
         [&] { a.anchorage_rise_deeper = pl.plate_rise_deeper = g.group_rise_deeper = 0; });
 
-  block(io, [&] { record(io, g.skin_friction_code); }, [&] { g.skin_friction_code = 0; });
+  block(io, [&] { record(io, code(g.skin_friction_code, kTwoChoices)); }, [&] { g.skin_friction_code = 0; });
 
-  block(io, [&] { record(io, b.rounding_rule); }, [&] { b.rounding_rule = 0; });
+  block(io, [&] { record(io, code(b.rounding_rule, kTwoChoices)); }, [&] { b.rounding_rule = 0; });
 
-  block(io, [&] { record(io, s.clay_compare_upper, s.clay_compare_deep); },
+  block(io, [&] { record(io, code(s.clay_compare_upper, kCheckBox), code(s.clay_compare_deep, kCheckBox)); },
         [&] { s.clay_compare_upper = s.clay_compare_deep = 1; });
 
-  block(io, [&] { record(io, pl.crack_check_code); }, [&] { pl.crack_check_code = 0; });
+  block(io, [&] { record(io, code(pl.crack_check_code, kTwoChoices)); }, [&] { pl.crack_check_code = 0; });
 
-  block(io, [&] { record(io, b.anchorage_position_mode, b.anchorage_tie_level); }, [&] {
+  block(io, [&] { record(io, code(b.anchorage_position_mode, kTwoChoices), b.anchorage_tie_level); }, [&] {
     b.anchorage_position_mode = 0;
     b.anchorage_tie_level = 0.0;
   });
 
-  block(io, [&] { record(io, s.kh_digits); }, [&] { s.kh_digits = 2; });
+  block(io, [&] { record(io, code(s.kh_digits, kSeismicDigits)); }, [&] { s.kh_digits = 2; });
 
   block(io, [&] {
     record(io, a.virtual_projection[0], a.virtual_projection[1], a.virtual_projection[2]);
@@ -659,7 +712,7 @@ void appended_blocks_13_to_37(Io& io, ProjectData& p) {
 
   block(io, [&] { record(io, soil.slip_circle_kh); }, [&] { soil.slip_circle_kh = 0.0; });
 
-  block(io, [&] { record(io, b.case_towing, b.towing_force, b.towing_tie_count); }, [&] {
+  block(io, [&] { record(io, code(b.case_towing, kNoYes), b.towing_force, b.towing_tie_count); }, [&] {
     b.case_towing = 0;
     b.towing_force = 0.0;
     b.towing_tie_count = 4;
@@ -683,7 +736,7 @@ void appended_blocks_13_to_37(Io& io, ProjectData& p) {
   });
 
   block(io, [&] {
-    record(io, a.joint_efficiency_flag, a.joint_efficiency_embedment,
+    record(io, code(a.joint_efficiency_flag, kNoYes), a.joint_efficiency_embedment,
            a.joint_efficiency_section_i, a.joint_efficiency_section_z);
   }, [&] {
     // The efficiencies apply to the three steel sheet-pile designations.
@@ -706,15 +759,15 @@ void appended_blocks_13_to_37(Io& io, ProjectData& p) {
   });
 
   block(io, [&] {
-    record(io, pl.plate_surcharge_pressure[0], pl.plate_surcharge_pressure[1],
-           pl.plate_surcharge_angle[0], pl.plate_surcharge_angle[1]);
+    record(io, code(pl.plate_surcharge_pressure[0], kCheckBox), code(pl.plate_surcharge_pressure[1], kCheckBox),
+           code(pl.plate_surcharge_angle[0], kCheckBox), code(pl.plate_surcharge_angle[1], kCheckBox));
   }, [&] {
     pl.plate_surcharge_pressure[0] = 1;
     pl.plate_surcharge_pressure[1] = 0;
     pl.plate_surcharge_angle[0] = pl.plate_surcharge_angle[1] = 1;
   });
 
-  block(io, [&] { record(io, a.projection_reference); }, [&] { a.projection_reference = 0; });
+  block(io, [&] { record(io, code(a.projection_reference, kTwoChoices)); }, [&] { a.projection_reference = 0; });
 }
 
 // Every record from line 3 to the end, in file order.

@@ -41,8 +41,13 @@ protected:
     ASSERT_TRUE(store_.load_wales(folder_, std::nullopt, sample));
     sample.data = run::testing::minimal_project();
     sample.data.job_title = app::fixed_text("TEMPLATE", app::kJobTitleChars);
+    // The choices that have no 0, as the template holds them.
+    sample.data.seismic_conditions.hydrodynamic_pressure = 2;
+    sample.data.anchor_pile_group.driving_method = 1;
+    sample.data.anchor_pile_group.bored_tip_method = 1;
     ASSERT_TRUE(store_.write_project(folder_ / platform::cp932_to_utf8(commands::kTemplateName), sample));
     sample.data = run::testing::sample_project();
+    sample.data.anchor_pile_group.bored_tip_method = 1;
     ASSERT_TRUE(store_.write_project(folder_ / "work" / "quay.zd2", sample));
     // A chain of programs that all succeed.
     for (const auto& step : run::kChain) {

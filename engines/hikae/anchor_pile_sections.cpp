@@ -11,21 +11,20 @@ using engine::sik_level_from_depth;
 
 namespace {
 
-// "%f %f ... %f\n"
-void reals(std::FILE* file, std::initializer_list<double> values) {
-  const char* separator = "";
-  for (double v : values) {
-    std::fprintf(file, "%s%f", separator, v);
-    separator = " ";
-  }
-  std::fputc('\n', file);
-}
+static_assert(kMomentRows <= formats::kMaxMomentRows, "a moment table fits its section");
 
-// A moment table: count, maximum row, second row, then count + 2 rows with
-// the position measured from the pile head.
-void moment_table(std::FILE* file, const pile_moment_table& t, double head) {
-  std::fprintf(file, "%d  %d  %d\n", t.count, t.max_row, t.second_row);
-  for (int j = 0; j < t.count + 2 && j < kMomentRows; ++j) reals(file, {t.position[j] + head, t.shear[j], t.moment[j]});
+// A moment table with its positions measured from the pile head.
+formats::MomentTable moment_table(const pile_moment_table& t, double head) {
+  formats::MomentTable table{};
+  table.point_count = t.count;
+  table.max_row = t.max_row;
+  table.second_row = t.second_row;
+  for (int j = 0; j < t.count + formats::kClosingMomentRows && j < kMomentRows; ++j) {
+    table.position[j] = t.position[j] + head;
+    table.shear[j] = t.shear[j];
+    table.moment[j] = t.moment[j];
+  }
+  return table;
 }
 
 template <std::size_t N>
@@ -122,8 +121,8 @@ formats::ChangSection chang_section(const chang_values& r, const modulus_values&
 
 void write_chang_moment_tables(std::FILE* file, const chang_values& r, const pile_moment_table diagrams[kCaseCount],
                                const pile_moment_table at_depths[kCaseCount]) {
-  for (int k = 0; k < kCaseCount; ++k) moment_table(file, diagrams[k], r.projection[k]);
-  for (int k = 0; k < kCaseCount; ++k) moment_table(file, at_depths[k], r.projection[k]);
+  for (int k = 0; k < kCaseCount; ++k) formats::write_chang_moment_table(file, moment_table(diagrams[k], r.projection[k]));
+  for (int k = 0; k < kCaseCount; ++k) formats::write_chang_moment_table(file, moment_table(at_depths[k], r.projection[k]));
 }
 
 formats::PhriSection phri_section(const phri_values& r, const modulus_values& e) {
@@ -288,115 +287,163 @@ formats::PileGroupSection pile_group_section(const pile_group_design& r, const m
 
 namespace {
 
-void segment_lines(std::FILE* file, const friction_segments& g) {
-  for (int i = 0; i < g.count; ++i) reals(file, {g.length[i], g.n[i], g.sand[i], g.soil[i], g.clay[i]});
+static_assert(kSegments <= formats::kMaxBearingLayers, "a pile's segments fit its bearing section");
+
+void copy_segment(const friction_segments& g, int i, double n, double soil, double sand, double clay,
+                  formats::NegativeFrictionSection& s, int row) {
+  s.layer_length[row] = g.length[i];
+  s.layer_n_value[row] = n;
+  s.layer_sand_friction[row] = sand;
+  s.layer_clay_strength[row] = soil;
+  s.layer_clay_friction[row] = clay;
 }
 
-// The driven-pile listing of one entry.
-void write_driven_pile_listing(std::FILE* file, const driven_bearing_record& d, double n1, double n2) {
-  std::fprintf(file, "$ 打ち込み鋼管杭 \n");
-  std::fprintf(file, "%d %d %d %d\n", d.tension, d.cohesive_tip, d.segments.count, 0);
-  segment_lines(file, d.segments);
-  std::fprintf(file, "%f  %f\n", d.sand_sum, d.clay_sum);
+void copy_segments(const friction_segments& g, formats::BearingSection& s) {
+  s.layer_count = g.count;
+  for (int i = 0; i < g.count; ++i) {
+    s.layer_length[i] = g.length[i];
+    s.layer_n_value[i] = g.n[i];
+    s.layer_sand_friction[i] = g.sand[i];
+    s.layer_clay_strength[i] = g.soil[i];
+    s.layer_clay_friction[i] = g.clay[i];
+  }
+}
+
+template <std::size_t N>
+void set_values(double (&to)[N], std::initializer_list<double> values) {
+  std::size_t j = 0;
+  for (double value : values) to[j++] = value;
+}
+
+template <typename Record>
+void set_weight_line(const Record& r, formats::BearingSection& s) {
+  set_values(s.section_line,
+             {r.area, r.steel_weight, r.length, r.steel_weight - r.buoyant_steel, r.submerged_length, r.weight});
+  s.pile_weight = r.weight;
+}
+
+// The driven-pile section of one entry.
+formats::BearingSection driven_section(const driven_bearing_record& d, double n1, double n2) {
+  formats::BearingSection s{};
+  s.pile_direction = d.tension;
+  s.support_code = d.cohesive_tip;
+  copy_segments(d.segments, s);
+  set_values(s.totals_line, {d.sand_sum, d.clay_sum});
   const double check_value = d.cohesive_tip == 1 ? d.c_tip : engine::round_to_decimals((n1 + n2) / 2, 1);
-  reals(file, {n1, n2, d.tip_area, check_value, d.c_tip});
-  reals(file, {d.area, d.steel_weight, d.length, d.steel_weight - d.buoyant_steel, d.submerged_length, d.weight});
+  set_values(s.tip_line, {n1, n2, d.tip_area, check_value, d.c_tip});
+  set_weight_line(d, s);
   const bool pipe = d.pile_kind == 0;
-  reals(file, {pipe ? d.d : d.h, d.perimeter, d.fs, d.ru, d.ra, d.axial_force, pipe ? d.d : d.h,
-               pipe ? d.perimeter : d.b});
+  set_values(s.result_line, {pipe ? d.d : d.h, d.perimeter, d.fs, d.ru, d.ra, d.axial_force, pipe ? d.d : d.h,
+                             pipe ? d.perimeter : d.b});
+  return s;
 }
 
-// The driven-pile negative-friction listing of the decisive entry.
-void write_driven_negative_listing(std::FILE* file, const driven_bearing_record& d, int entry, double n1, double n2) {
+// The driven-pile negative-friction section of the decisive entry.
+formats::NegativeFrictionSection driven_negative_section(const driven_bearing_record& d, int entry, double n1,
+                                                         double n2) {
   const friction_segments& g = d.segments;
-  std::fprintf(file, "$ 打ち込み鋼管杭 \n");
-  std::fprintf(file, "%d %d %d %d\n", entry + 1, d.cohesive_tip, 0, g.count - 1);
+  formats::NegativeFrictionSection s{};
+  s.pile_number = entry + 1;
+  s.tip_soil_flag = d.cohesive_tip;
+  s.tip_method = 0;
+  s.layer_count = g.count - 1;
   for (int i = 0; i + 1 < g.count; ++i) {
     const bool acting = g.flag[i] == 1;
-    reals(file, {g.length[i], acting ? g.n[i] : 0.0, g.sand_negative[i], acting ? 2 * g.soil_copy[i] : 0.0,
-                 g.clay_negative[i]});
+    copy_segment(g, i, acting ? g.n[i] : 0.0, acting ? 2 * g.soil_copy[i] : 0.0, g.sand_negative[i],
+                 g.clay_negative[i], s, i);
   }
   if (g.count > 0) {
     const int last = g.count - 1;
     const double support = d.cohesive_tip == 1 ? d.support_value : 0.0;
-    reals(file, {g.length[last], g.n[last], 2 * g.n[last] * g.length[last], support, g.length[last] * support});
+    copy_segment(g, last, g.n[last], support, 2 * g.n[last] * g.length[last], g.length[last] * support, s,
+                 formats::kTipRow);
   }
-  std::fprintf(file, "%f  %f\n", d.nf_sand_sum, d.nf_clay_sum);
+  set_values(s.totals_line, {d.nf_sand_sum, d.nf_clay_sum});
   const bool pipe = d.pile_kind == 0;
-  std::fprintf(file, "%f  %f  %f  %f\n", pipe ? d.d : d.h, pipe ? d.inner_diameter : 0.0, d.perimeter, d.tip_area);
-  reals(file, {n1, n2, (n1 + n2) / 2, d.c_tip});
+  set_values(s.section_line, {pipe ? d.d : d.h, pipe ? d.inner_diameter : 0.0, d.perimeter, d.tip_area});
+  set_values(s.tip_line, {n1, n2, (n1 + n2) / 2, d.c_tip});
+  set_values(s.h_pile_line, {d.h, d.b, d.t1, d.t2});
+  return s;
 }
 
-void excavated_tip_line(std::FILE* file, const bearing_settings& s, const excavation_bearing_record& x, double qd) {
+// The tip line of an inner-excavated (or embedded) pile's section, in the
+// order its treatment lays out.
+void set_excavated_tip_line(const bearing_settings& s, const excavation_bearing_record& x, double qd,
+                            formats::BearingSection& out) {
   if (s.installation_method == kEmbedded) {
-    reals(file, {x.first, x.second, x.area_field});
+    set_values(out.tip_line, {x.first, x.second, x.area_field});
     return;
   }
   switch (x.tip_treatment) {
-    case 1: reals(file, {x.area_field, qd, x.first, x.second}); break;
+    case 1: set_values(out.tip_line, {x.area_field, qd, x.first, x.second}); break;
     case 2:
-    case 3: reals(file, {x.area_field, qd, x.first}); break;
-    case 5: reals(file, {x.area_field, x.qd, x.first}); break;
-    default: reals(file, {x.area_field, qd}); break;
+    case 3: set_values(out.tip_line, {x.area_field, qd, x.first}); break;
+    case 5: set_values(out.tip_line, {x.area_field, x.qd, x.first}); break;
+    default: set_values(out.tip_line, {x.area_field, qd}); break;
   }
 }
 
-// The inner-excavation listing of one entry.
-void write_excavated_listing(std::FILE* file, const bearing_settings& s, const excavation_bearing_record& x) {
-  std::fprintf(file, "$   中堀杭\n");
-  std::fprintf(file, "%d %d %d %d\n", x.tension, x.tip_treatment, x.segments.count, 0);
-  segment_lines(file, x.segments);
-  std::fprintf(file, "%f  %f\n", x.sand_sum, x.clay_sum);
-  excavated_tip_line(file, s, x, x.tension == 1 ? 0.0 : x.qd);
-  reals(file, {x.area, x.steel_weight, x.length, x.steel_weight - x.buoyant_steel, x.submerged_length, x.weight});
-  std::fprintf(file, "%f %f %f %f %f %f 0 0\n", x.d, x.perimeter, x.fs, x.ru, x.ra, x.axial_force);
+// The inner-excavation section of one entry.
+formats::BearingSection excavated_section(const bearing_settings& settings, const excavation_bearing_record& x) {
+  formats::BearingSection s{};
+  s.pile_direction = x.tension;
+  s.support_code = x.tip_treatment;
+  copy_segments(x.segments, s);
+  set_values(s.totals_line, {x.sand_sum, x.clay_sum});
+  set_excavated_tip_line(settings, x, x.tension == 1 ? 0.0 : x.qd, s);
+  set_weight_line(x, s);
+  set_values(s.result_line, {x.d, x.perimeter, x.fs, x.ru, x.ra, x.axial_force});
+  return s;
 }
 
-// The inner-excavation negative-friction listing of the decisive entry.
-void write_excavated_negative_listing(std::FILE* file, const bearing_settings& s, const excavation_bearing_record& x,
-                                      int entry) {
+// The inner-excavation negative-friction section of the decisive entry.
+formats::NegativeFrictionSection excavated_negative_section(const bearing_settings& settings,
+                                                            const excavation_bearing_record& x, int entry) {
   const friction_segments& g = x.segments;
   const int last = g.count - 1;
-  std::fprintf(file, "$   中堀杭\n");
-  std::fprintf(file, "%d %d %d %d\n", entry + 1, last >= 0 && g.n[last] < 0.0001 ? 1 : 0, x.tip_treatment,
-               g.count - 1);
+  formats::NegativeFrictionSection s{};
+  s.pile_number = entry + 1;
+  s.tip_soil_flag = last >= 0 && g.n[last] < 0.0001 ? 1 : 0;
+  s.tip_method = x.tip_treatment;
+  s.layer_count = last;
   for (int i = 0; i < last; ++i) {
     const bool acting = g.flag[i] == 1;
-    reals(file, {g.length[i], acting ? g.n[i] : 0.0, g.sand_negative[i], acting ? g.soil[i] : 0.0,
-                 g.clay_negative[i]});
+    copy_segment(g, i, acting ? g.n[i] : 0.0, acting ? g.soil[i] : 0.0, g.sand_negative[i], g.clay_negative[i], s,
+                 i);
   }
-  if (last >= 0) reals(file, {g.length[last], g.n[last], x.tip_sand_term, g.soil[last], x.tip_clay_term});
-  std::fprintf(file, "%f  %f\n", x.nf_sand_sum, x.nf_clay_sum);
-  reals(file, {x.d, x.inner_diameter, x.perimeter, x.tip_area});
-  if (s.installation_method == kEmbedded) {
-    reals(file, {x.first, x.second});
-    return;
+  if (last >= 0) copy_segment(g, last, g.n[last], g.soil[last], x.tip_sand_term, x.tip_clay_term, s, formats::kTipRow);
+  set_values(s.totals_line, {x.nf_sand_sum, x.nf_clay_sum});
+  set_values(s.section_line, {x.d, x.inner_diameter, x.perimeter, x.tip_area});
+  if (settings.installation_method == kEmbedded) {
+    set_values(s.tip_line, {x.first, x.second});
+    return s;
   }
   switch (x.tip_treatment) {
-    case 1: reals(file, {x.qd, x.second, x.first}); break;
+    case 1: set_values(s.tip_line, {x.qd, x.second, x.first}); break;
     case 2:
     case 3:
-    case 5: reals(file, {x.qd, x.first}); break;
-    case 4: reals(file, {3000.0}); break;
-    default: reals(file, {5000.0}); break;
+    case 5: set_values(s.tip_line, {x.qd, x.first}); break;
+    case 4: set_values(s.tip_line, {3000.0}); break;
+    default: set_values(s.tip_line, {5000.0}); break;
   }
+  return s;
 }
 
 }  // namespace
 
-void write_bearing_capacity_sections(std::FILE* file, const bearing_settings& s, const bearing_results& r,
-                                     const char* heading) {
-  std::fprintf(file, "%s\n", heading);
+void write_bearing_capacity_sections(std::FILE* file, const bearing_settings& s, const bearing_results& r) {
+  formats::write_bearing_heading(file);
   const bool driven = s.installation_method == kDriven;
   for (int k = 0; k < kCaseCount; ++k) {
     if (r.bearing_flag[k] != 1) continue;
-    std::fprintf(file, "$ケース%d\n", k + 1);
+    formats::write_bearing_case_heading(file, k);
     for (const bearing_entry& e : r.cases[k]) {
       if (driven) {
         const int pile = e.driven.tension == 1 ? kPullOutPile : kPushInPile;
-        write_driven_pile_listing(file, e.driven, s.first[pile], s.second[pile]);
+        formats::write_bearing_section(file, driven_section(e.driven, s.first[pile], s.second[pile]),
+                                       s.installation_method);
       } else {
-        write_excavated_listing(file, s, e.excavated);
+        formats::write_bearing_section(file, excavated_section(s, e.excavated), s.installation_method);
       }
     }
   }
@@ -404,22 +451,17 @@ void write_bearing_capacity_sections(std::FILE* file, const bearing_settings& s,
   // switch is 0, so that the report does not look for a listing.
   const entry_position at = decisive_negative_friction_entry(r);
   const bool listed = r.negative_switch != 0 && !r.cases[at.bearing_case].empty();
-  std::fprintf(file, "$ 負の周辺摩擦の検討\n");
-  std::fprintf(file, "%d\n", listed ? r.negative_switch : 0);
+  formats::write_negative_friction_switch(file, listed ? r.negative_switch : 0);
   if (!listed) return;
   const bearing_entry& e = r.cases[at.bearing_case][static_cast<std::size_t>(at.index)];
   const negative_friction_values& nf = e.negative;
-  if (driven)
-    write_driven_negative_listing(file, e.driven, at.index, s.first[kPushInPile], s.second[kPushInPile]);
-  else
-    write_excavated_negative_listing(file, s, e.excavated, at.index);
-  reals(file, {driven ? e.driven.pnf : e.excavated.pnf, nf.ru_support, nf.ra});
-  reals(file, {nf.allowable, nf.allowable_15, nf.allowable_15_kn, nf.steel_area});
-  reals(file, {nf.bearing_left, nf.body_left});
-  if (driven)
-    reals(file, {e.driven.h, e.driven.b, e.driven.t1, e.driven.t2});
-  else
-    std::fprintf(file, "0.0 0.0 0.0 0.0\n");
+  formats::NegativeFrictionSection section =
+      driven ? driven_negative_section(e.driven, at.index, s.first[kPushInPile], s.second[kPushInPile])
+             : excavated_negative_section(s, e.excavated, at.index);
+  set_values(section.force_line, {driven ? e.driven.pnf : e.excavated.pnf, nf.ru_support, nf.ra});
+  set_values(section.check_line, {nf.allowable, nf.allowable_15, nf.allowable_15_kn, nf.steel_area});
+  set_values(section.limit_line, {nf.bearing_left, nf.body_left});
+  formats::write_negative_friction(file, section, s.installation_method);
 }
 
 }  // namespace hikae

@@ -2,7 +2,7 @@
 // The anchor-pile sections of HIKAE.SIK: Chang's method with its moment
 // diagrams, the port-research-institute method with its curve lookups, the
 // anchor pile group, and the bearing capacity of its piles with the negative
-// skin friction. Reals with six decimals, one record per line.
+// skin friction, filled into the records of formats/hikae_sik.h.
 
 #include <cstdio>
 
@@ -37,7 +37,8 @@ void write_chang_moment_tables(std::FILE* file, const chang_values& r, const pil
 
 formats::PileGroupSection pile_group_section(const pile_group_design& r, const modulus_values& e);
 
-void write_bearing_capacity_sections(std::FILE* file, const bearing_settings& s, const bearing_results& r,
-                                     const char* heading);
+// The bearing block: the sections of every checked pile and case, then the
+// negative skin friction of the decisive pile.
+void write_bearing_capacity_sections(std::FILE* file, const bearing_settings& s, const bearing_results& r);
 
 }  // namespace hikae

@@ -69,8 +69,10 @@ void write_plate_output(engine::OutputFile& sik, const hikae_input& in, const pl
   for (int k = 0; k < kCaseCount; ++k) {
     if (!case_computed(in, k)) continue;
     const std::size_t kk = static_cast<std::size_t>(k);
-    write_soil_layer_section(sik, plate.active_layers[kk], "$ 控え版計算用主働側土層データ");
-    write_soil_layer_section(sik, plate.passive_layers[kk], "$ 控え版計算用受働側土層データ");
+    formats::write_soil_layer_section(sik.get(), soil_layer_section(plate.active_layers[kk]),
+                                      formats::kPlateActiveSoilHeading);
+    formats::write_soil_layer_section(sik.get(), soil_layer_section(plate.passive_layers[kk]),
+                                      formats::kPlatePassiveSoilHeading);
     formats::write_horizontal_forces(sik.get(), horizontal_force_section(plate.active_strips[kk]),
                                      formats::kPlateActiveForceHeading);
     formats::write_horizontal_forces(sik.get(), horizontal_force_section(plate.passive_strips[kk]),
@@ -85,7 +87,7 @@ void write_plate_output(engine::OutputFile& sik, const hikae_input& in, const pl
 
 void write_group_output(engine::OutputFile& sik, engine::OutputFile& trials, const anchorage_state& state) {
   formats::write_pile_group_section(sik.get(), pile_group_section(state.group, state.group_modulus));
-  write_bearing_capacity_sections(sik.get(), state.bearing, state.bearings, "$  支持力に対する検討");
+  write_bearing_capacity_sections(sik.get(), state.bearing, state.bearings);
   formats::write_hneir_group(trials.get(), engine::sik_level_from_depth(state.group.pile[kPushInPile].tip_depth),
                              engine::sik_level_from_depth(state.group.pile[kPullOutPile].tip_depth));
   write_bearing_trial_lines(trials.get(), state.bearing, state.bearings);

@@ -1,7 +1,5 @@
 #include "engines/hikae/length_sections.h"
 
-#include <string>
-
 #include "engines/common/rounding.h"
 #include "platform/program_exit.h"
 
@@ -13,30 +11,52 @@ double elevation(double depth) { return engine::sik_level_from_depth(depth); }
 
 constexpr const char* kTooManyPlaneRows = "(ERROR)-崩壊面の行数が結果ファイルの一節に収まりません.";
 
-void heading_line(engine::OutputFile& sik, std::string_view heading) { sik.write("%s\n", std::string(heading).c_str()); }
-
 }  // namespace
 
-void write_soil_layer_section(engine::OutputFile& sik, const anchor_soil_table& t, std::string_view heading) {
-  heading_line(sik, heading);
-  sik.write("%d %d %d %f %f\n", t.count, t.indices[1], t.indices[0], t.wall_friction, t.ground_slope);
+formats::EarthPressureBlock soil_layer_section(const anchor_soil_table& t) {
+  static_assert(kSoilTableLayers <= formats::kMaxLayers, "a soil table fits its section");
+  formats::EarthPressureBlock b{};
+  b.layer_count = t.count;
+  b.ground_top_layer = t.indices[1];
+  b.superstructure_top_layer = t.indices[0];
+  b.wall_friction_angle = t.wall_friction;
+  b.surface_slope_angle = t.ground_slope;
   for (int i = 0; i < t.count; ++i) {
-    sik.write("%d %f %f %f %f\n", t.soil_kind[i], t.seismic_coefficient[i].top, t.seismic_coefficient[i].bottom,
-              elevation(t.depth[i].top), elevation(t.depth[i].bottom));
-    sik.write("%f %f %f\n", t.thickness[i], t.surcharge, t.surcharge);
-    sik.write("%f %f %f %f %f %f\n", t.overburden[i].top, t.overburden[i].bottom, t.saturated_unit_weight[i],
-              t.wet_unit_weight[i], t.effective_unit_weight[i], t.unit_weight[i]);
-    sik.write("%f %f %f %f %f %f\n", t.phi[i], t.wall_angle[i], t.cohesion_c0[i], t.cohesion_gradient[i],
-              t.cohesion[i].top, t.cohesion[i].bottom);
-    sik.write("%f %f %f %f %f %f\n", t.pressure_coefficient[i].top, t.pressure_coefficient[i].bottom,
-              t.seismic_angle[i].top, t.seismic_angle[i].bottom, t.first_intensity[i].top,
-              t.first_intensity[i].bottom);
-    sik.write("%f %f %f %f -9999.9 -9999.9 %f %f\n", t.second_intensity[i].top, t.second_intensity[i].bottom,
-              t.design_intensity[i].top, t.design_intensity[i].bottom, t.collapse_angle[i].top,
-              t.collapse_angle[i].bottom);
-    sik.write("-9999.9 -9999.9 -9999.9 -9999.9 -9999.9 -9999.9 -9999.9 -9999.9\n");
-    sik.write("-999 -9999.9\n");
+    b.soil_kind[i] = t.soil_kind[i];
+    b.seismic_coef_top[i] = t.seismic_coefficient[i].top;
+    b.seismic_coef_bottom[i] = t.seismic_coefficient[i].bottom;
+    b.level_top[i] = elevation(t.depth[i].top);
+    b.level_bottom[i] = elevation(t.depth[i].bottom);
+    b.thickness[i] = t.thickness[i];
+    b.surcharge_top[i] = t.surcharge;
+    b.surcharge_bottom[i] = t.surcharge;
+    b.overburden_top[i] = t.overburden[i].top;
+    b.overburden_bottom[i] = t.overburden[i].bottom;
+    b.saturated_unit_weight[i] = t.saturated_unit_weight[i];
+    b.reserved_c4[i] = t.wet_unit_weight[i];
+    b.reserved_c5[i] = t.effective_unit_weight[i];
+    b.unit_weight[i] = t.unit_weight[i];
+    b.friction_angle[i] = t.phi[i];
+    b.wall_angle[i] = t.wall_angle[i];
+    b.reserved_d3[i] = t.cohesion_c0[i];
+    b.reserved_d4[i] = t.cohesion_gradient[i];
+    b.cohesion_top[i] = t.cohesion[i].top;
+    b.cohesion_bottom[i] = t.cohesion[i].bottom;
+    b.pressure_coef_top[i] = t.pressure_coefficient[i].top;
+    b.pressure_coef_bottom[i] = t.pressure_coefficient[i].bottom;
+    b.seismic_angle_top[i] = t.seismic_angle[i].top;
+    b.seismic_angle_bottom[i] = t.seismic_angle[i].bottom;
+    b.clay_strength_a_top[i] = t.first_intensity[i].top;
+    b.clay_strength_a_bottom[i] = t.first_intensity[i].bottom;
+    b.clay_strength_b_top[i] = t.second_intensity[i].top;
+    b.clay_strength_b_bottom[i] = t.second_intensity[i].bottom;
+    b.pressure_top[i] = t.design_intensity[i].top;
+    b.pressure_bottom[i] = t.design_intensity[i].bottom;
+    b.collapse_angle_top[i] = t.collapse_angle[i].top;
+    b.collapse_angle_bottom[i] = t.collapse_angle[i].bottom;
+    formats::set_soil_layer_fillers(b, i);
   }
+  return b;
 }
 
 formats::LayerSeismicSection layer_seismic_section(const seismic_work_table& w) {

@@ -1,9 +1,10 @@
 #pragma once
 // HIKAE.SIK sections of the soil tables and of the failure planes, for the
-// anchorage report: the soil-layer sections (laid out like the earth-pressure
-// blocks of the earth-pressure result file, so one reader serves both), the
-// seismic-coefficient sections and the tie-length section. Levels are
-// written as elevations, turned back from depths below the tie level.
+// anchorage report, filled into the records of formats/hikae_sik.h: the
+// soil-layer sections (the earth-pressure blocks of the earth-pressure result
+// file, so one reader serves both), the seismic-coefficient sections and the
+// tie-length section. Levels are turned back from depths below the tie level
+// into elevations.
 
 #include <string_view>
 
@@ -14,7 +15,7 @@
 
 namespace hikae {
 
-void write_soil_layer_section(engine::OutputFile& sik, const anchor_soil_table& table, std::string_view heading);
+formats::EarthPressureBlock soil_layer_section(const anchor_soil_table& table);
 
 formats::LayerSeismicSection layer_seismic_section(const seismic_work_table& table);
 // More plane rows than the section holds end the run with the error box.

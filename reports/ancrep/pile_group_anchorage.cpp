@@ -532,7 +532,7 @@ pile_group_anchorage read_pile_group_anchorage(engine::ResultFile& file, const f
       formats::read_bearing_section(file, *group.bearing.back());
     }
   }
-  group.negative_friction_flag = file.line().integer();
+  group.negative_friction_flag = formats::read_negative_friction_switch(file);
   if (group.negative_friction_flag == 1) {
     group.negative_friction =
         report::allocate_record<formats::NegativeFrictionSection>("(ERROR)-負の周面摩擦用のメモリーが確保できません.");

@@ -95,6 +95,7 @@ hikae::pile_group_design engine_group() {
   g.vertical_load[2] = 90.0;
   g.pile_kind = 1;
   g.pile[0].name = "H-400x400x13x21";
+  g.pile[0].material = 2;
   g.pile[1].name = "H-350x350x12x19";
   g.pile[1].h_corroded = 348.0;
   g.pile[1].t2_corroded = 18.0;
@@ -156,7 +157,7 @@ void write_group_sections() {
   r.negative_flag[0] = 1;
   r.negative_switch = 1;
   r.cases[0] = {driven_entry(0, 400.0), driven_entry(1, -420.0)};
-  hikae::write_bearing_capacity_sections(sik.get(), s, r, "$  支持力に対する検討");
+  hikae::write_bearing_capacity_sections(sik.get(), s, r);
   sik.write("$ 次の見出し\n77\n");
   sik.close();
 }
@@ -773,7 +774,7 @@ TEST(BearingChapter, AnEmptyCaseOfTheEngineDoesNotShiftTheCaptions) {
     r.bearing_flag[0] = r.bearing_flag[1] = r.bearing_flag[2] = 1;
     r.cases[0] = {driven_entry(0, 400.0)};
     r.cases[2] = {driven_entry(0, 450.0)};
-    hikae::write_bearing_capacity_sections(sik.get(), s, r, "$  支持力に対する検討");
+    hikae::write_bearing_capacity_sections(sik.get(), s, r);
     sik.close();
   }
   platform::File file = platform::open_file(kSik, "rb");

@@ -50,6 +50,12 @@ public:
       throw formats::ItemError(std::to_string(line) + " 行目: 数値が範囲を超えています。");
     }
   }
+  void item(const app::layout::Code& code) {
+    start_item();
+    const int line = items_.line();
+    item(code.field);
+    if (!code.holds(code.field)) throw app::ItemError(app::layout::code_refusal(code, line));
+  }
   void text(std::string& field, std::size_t /*chars*/) {
     start_item();
     field = items_.next_text();

@@ -25,6 +25,10 @@ public:
   void item(std::int16_t& field) { field = static_cast<std::int16_t>(next_++); }
   void item(std::int32_t& field) { field = next_++; }
   void item(double& field) { field = next_++ + 0.25; }
+  // A switch, flag or kind takes a value of its own range.
+  void item(const app::layout::Code& code) {
+    code.field = static_cast<std::int16_t>(code.range.low + next_++ % (code.range.high - code.range.low + 1));
+  }
   void text(std::string& field, std::size_t /*chars*/) { field = "N" + std::to_string(next_++); }
   void zero_in_place_of(std::int16_t& field) { field = 0; }
   void end_line() {}
@@ -63,8 +67,6 @@ void write_snapshot(const std::filesystem::path& path) {
   DistinctValues values(kCounts, kSelections);
   app::layout::transfer_project(values, project, ties, wales);
   project.job_title = "岸壁設計";
-  // A number of decimals, read within a double's digits; still its own value.
-  project.seismic_conditions.kh_digits = 13;
   for (auto& kind : ties.kinds) kind.row_count = app::kCatalogRowsMax;
   wales.row_count = app::kCatalogRowsMax;
   ASSERT_TRUE(app::savefile(path, project, ties, wales));
@@ -569,8 +571,30 @@ TEST_F(ReadDesignConditions, ADamagedSnapshotEndsTheProgramNamingTheLine) {
   struct Case {
     const char* what;
     std::function<void(std::vector<std::string>&)> damage;
+    std::string reason = "行目";
+  };
+  // Cell `cell` of the first line of `record` set to `value`, and the reason
+  // the reader gives for a switch outside its range [low, high].
+  const auto code_case = [&first](const char* what, int record, std::size_t cell, int value, int low, int high) {
+    const int at = first.at(record);
+    return Case{what,
+                [at, cell, value](std::vector<std::string>& l) {
+                  std::string& line = l[static_cast<std::size_t>(at)];
+                  std::size_t start = 0;
+                  for (std::size_t c = 0; c < cell; ++c) start = line.find(',', start) + 1;
+                  const std::size_t end = std::min(line.find(',', start), line.size());
+                  line.replace(start, end - start, std::to_string(value));
+                },
+                std::to_string(at + 1) + " 行目: 区分値 " + std::to_string(value) + " が範囲（" +
+                    std::to_string(low) + "～" + std::to_string(high) + "）にありません。"};
   };
   const std::vector<Case> cases = {
+      code_case("structure mode 2", 3, 0, 2, 0, 1),
+      code_case("tie kind 4", 13, 0, 4, 0, 3),
+      code_case("tie-rod steel -1", 13, 1, -1, 0, 5),
+      code_case("installation method 5", 61, 0, 5, 1, 4),
+      code_case("tip treatment 0", 61, 1, 0, 1, 6),
+      code_case("seismic decimals 9", 112, 0, 9, 2, 3),
       {"an arbitrary table of 17 rows",
        [&](std::vector<std::string>& l) { l[static_cast<std::size_t>(first.at(81))] = "17"; }},
       {"a file that ends inside a table",
@@ -605,7 +629,7 @@ TEST_F(ReadDesignConditions, ADamagedSnapshotEndsTheProgramNamingTheLine) {
     EXPECT_EQ(exit_code_of([&dc] { listing::read_design_conditions(dc); }), 1);
     ASSERT_EQ(boxes_.texts().size(), 1U);
     EXPECT_EQ(boxes_.texts()[0].rfind("(ERROR)-設計条件ﾌｧｲﾙ(CAL_PMV.DAT)が読み込めません.", 0), 0U) << boxes_.texts()[0];
-    EXPECT_NE(boxes_.texts()[0].find("行目"), std::string::npos) << boxes_.texts()[0];
+    EXPECT_NE(boxes_.texts()[0].find(c.reason), std::string::npos) << boxes_.texts()[0];
   }
 }
 
