@@ -58,7 +58,7 @@ public:
   void item(const layout::Code& code) {
     const int line = items_.line();
     item(code.field);
-    if (!code.holds(code.field)) throw ItemError(layout::code_refusal(code, line));
+    if (!code.holds(code.field)) throw formats::ItemError(layout::code_refusal(code, line));
   }
   void text(std::string& field, std::size_t chars) { field = fixed_text(items_.next_text(), chars); }
   void zero_in_place_of(std::int16_t& field) { item(field); }

@@ -54,7 +54,7 @@ public:
     start_item();
     const int line = items_.line();
     item(code.field);
-    if (!code.holds(code.field)) throw app::ItemError(app::layout::code_refusal(code, line));
+    if (!code.holds(code.field)) throw formats::ItemError(app::layout::code_refusal(code, line));
   }
   void text(std::string& field, std::size_t /*chars*/) {
     start_item();
