@@ -377,6 +377,7 @@ TEST(HikaeSikRoundTrip, PipeDimensionsOnlyOnAPipePilesLine) {
   Values v;
   ChangSection pipe{};
   fill_anchor_pile(pipe, v);
+  pipe.kh_method = 4;
   pipe.pile_kind = 1;
   pipe.pipe_diameter = 812.8;
   pipe.pipe_thickness = 12.25;
