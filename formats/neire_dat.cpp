@@ -1,14 +1,17 @@
 #include "formats/neire_dat.h"
 
 #include <cmath>
-#include <optional>
 #include <string>
 
 #include "formats/load_cases.h"
+#include "formats/value_lines.h"
 #include "platform/program_exit.h"
 #include "platform/text.h"
 
 namespace formats {
+
+using engine::refuse_line;
+using engine::ValueLine;
 
 namespace {
 
@@ -18,45 +21,9 @@ constexpr const char* kVirtualBottomLine = "仮想海底面データ";
 
 double depth(double tie_level, double level) { return tie_level - level; }
 
-// Ends the program with the error box "(ERROR)-入力データファイル(NEIRE.DAT)の
-// <line>行目の<what>が正しくありません."
-[[noreturn]] void refuse_line(const engine::ValueReader& in, std::string_view what) {
-  engine::fatal_error("(ERROR)-入力データファイル(" + in.file_name() + ")の" + std::to_string(in.line_number()) +
-                      "行目の" + std::string(what) + "が正しくありません.");
-}
-
-// The values of the next value line, taken from the front; a missing value,
-// one that is not a number and a real beyond any wall are refused, naming
-// `what`.
-class DataLine {
-public:
-  DataLine(engine::ValueReader& in, std::string_view what) : in_(in), what_(what), line_(in.line()) {}
-  double real() {
-    const double value = engine::to_real(token());
-    if (!(std::fabs(value) <= engine::kLargestInputValue)) refuse_line(in_, what_);
-    return value;
-  }
-  int integer() {
-    const std::optional<int> value = engine::whole_number(token());
-    if (!value) refuse_line(in_, what_);
-    return *value;
-  }
-
-private:
-  std::string token() {
-    std::string value = engine::next_token(line_);
-    if (value.empty() || !engine::is_number_token(value)) refuse_line(in_, what_);
-    return value;
-  }
-
-  engine::ValueReader& in_;
-  std::string what_;
-  std::string line_;
-};
-
 void read_strip_edge(engine::ValueReader& in, double& level, double& intensity, double& force, double& lever,
                      double& moment) {
-  DataLine line(in, kReactionLine);
+  ValueLine line(in, kReactionLine);
   level = line.real();
   intensity = line.real();
   force = line.real();
@@ -116,16 +83,16 @@ void check_neire_dat_sections(const std::filesystem::path& path, int case_count,
   }
 }
 
-double read_neire_dat_width(engine::ValueReader& in) { return DataLine(in, "決定矢板幅").real(); }
+double read_neire_dat_width(engine::ValueReader& in) { return ValueLine(in, "決定矢板幅").real(); }
 
 void read_neire_dat_reactions(engine::ValueReader& in, LoadStripTable& table, double tie_level) {
-  DataLine header(in, kReactionLine);
+  ValueLine header(in, kReactionLine);
   table.count = header.integer();
   for (double& value : table.header) value = header.real();
   if (!engine::within(table.count, 0, kMaxStrips)) {
     refuse_line(in, "荷重分割数(" + std::to_string(table.count) + ")");
   }
-  DataLine totals(in, kReactionLine);
+  ValueLine totals(in, kReactionLine);
   for (double& total : table.totals) total = totals.real();
   const int extra_rows = totals.integer();
   if (!engine::rows_fit(table.count, extra_rows, kMaxStrips)) {
@@ -133,7 +100,7 @@ void read_neire_dat_reactions(engine::ValueReader& in, LoadStripTable& table, do
   }
   double previous_top = 0;
   for (int k = 0; k < table.count + extra_rows; ++k) {
-    DataLine kind(in, kReactionLine);
+    ValueLine kind(in, kReactionLine);
     table.kind[k] = kind.integer();
     check_row_index(in, table.kind[k], kStripKinds, "荷重分割の種類");
     table.concentrated_force[k] = kind.real();
@@ -155,7 +122,7 @@ void read_neire_dat_reactions(engine::ValueReader& in, LoadStripTable& table, do
 }
 
 void read_neire_dat_moments(engine::ValueReader& in, MomentTable& table) {
-  DataLine header(in, kMomentLine);
+  ValueLine header(in, kMomentLine);
   table.point_count = header.integer();
   table.max_row = header.integer();
   table.second_row = header.integer();
@@ -166,7 +133,7 @@ void read_neire_dat_moments(engine::ValueReader& in, MomentTable& table) {
   check_row_index(in, table.max_row, rows, "最大曲げモーメント位置");
   check_row_index(in, table.second_row, rows, "曲げモーメント０点位置");
   for (int r = 0; r < rows; ++r) {
-    DataLine line(in, kMomentLine);
+    ValueLine line(in, kMomentLine);
     table.position[r] = line.real();
     table.shear[r] = line.real();
     table.moment[r] = line.real();
@@ -174,11 +141,11 @@ void read_neire_dat_moments(engine::ValueReader& in, MomentTable& table) {
 }
 
 void read_neire_dat_virtual_bottom(engine::ValueReader& in, VirtualBottomRecord& record, double tie_level) {
-  DataLine first(in, kVirtualBottomLine);
+  ValueLine first(in, kVirtualBottomLine);
   record.flag = first.integer();
   check_row_index(in, record.flag, 2, "仮想海底面の位置のフラグ");
   record.depth = depth(tie_level, first.real());
-  DataLine second(in, kVirtualBottomLine);
+  ValueLine second(in, kVirtualBottomLine);
   record.upper = depth(tie_level, second.real());
   record.lower = depth(tie_level, second.real());
   record.active_upper = second.real();
