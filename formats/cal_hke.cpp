@@ -26,8 +26,6 @@ inline constexpr int kMostStoredInteger = std::numeric_limits<std::int16_t>::max
 
 inline constexpr engine::SwitchDomain kProgramModeDomain{1, 2, "プログラムモード"};
 inline constexpr engine::SwitchDomain kDesignStandardDomain{1, 2, "設計基準"};
-inline constexpr engine::SwitchDomain kCaseSwitchDomain{1, 2, "検討SW"};
-inline constexpr engine::SwitchDomain kTowingFlagDomain{0, 1, "けん引時フラグ"};
 inline constexpr engine::SwitchDomain kTowingTieCountDomain{kLeastStoredInteger, kMostStoredInteger, "分担本数"};
 inline constexpr engine::SwitchDomain kAnchorageTypeDomain{kHkeAnchorPile, kHkeAnchorPileGroup, "控え工形式"};
 inline constexpr engine::SwitchDomain kDisplacementDomain{engine::kCheckBoxDomain.low, engine::kCheckBoxDomain.high,
@@ -38,8 +36,6 @@ inline constexpr engine::SwitchDomain kTieSpacingFlagDomain{0, 1, "タイ材負�
 inline constexpr engine::SwitchDomain kTieSpacingPilesDomain{kLeastStoredInteger, kMostStoredInteger,
                                                              "タイ材負担幅矢板枚数"};
 inline constexpr engine::SwitchDomain kTieKindDomain{1, 4, "タイ材種類"};
-// SS400, SS490 and the high-tensile steels 490, 590, 690 and 740.
-inline constexpr engine::SwitchDomain kTieSteelDomain{1, 6, "タイ材材質"};
 inline constexpr engine::SwitchDomain kTensionHandlingDomain{0, 1, "タイ材の引張り荷重の取り扱い"};
 inline constexpr engine::SwitchDomain kDistanceInputDomain{engine::kCheckBoxDomain.low, engine::kCheckBoxDomain.high,
                                                            "矢板間距離入力SW"};
@@ -52,10 +48,9 @@ inline constexpr engine::SwitchDomain kSurchargeFlagDomain{engine::kCheckBoxDoma
 inline constexpr engine::SwitchDomain kCrossingDomain{0, 1, "崩壊面交点位置SW"};
 // U-type, Z-type and picked steel sheet piles, the PC sheet piles, H piles
 // and steel pipe piles.
-inline constexpr engine::SwitchDomain kDesignationDomain{1, 9, "控え矢板の指定方法"};
+inline constexpr engine::SwitchDomain kDesignationDomain{engine::kSteelCatalog, engine::kPipePiles, "控え矢板の指定方法"};
 inline constexpr engine::SwitchDomain kUTypeDomain{1, 4, "Ｕ型矢板の指定方法"};
 inline constexpr engine::SwitchDomain kAllowableSwitchDomain{1, 2, "許容応力SW"};
-inline constexpr engine::SwitchDomain kKhSwitchDomain{1, 7, "kh計算SW"};
 inline constexpr engine::SwitchDomain kKReductionDomain{engine::kCheckBoxDomain.low, engine::kCheckBoxDomain.high,
                                                         "Ｋ値の低減SW"};
 inline constexpr engine::SwitchDomain kVirtualProjectionDomain{0, 1, "仮想突出長フラグ"};
@@ -63,12 +58,8 @@ inline constexpr engine::SwitchDomain kDepthInputDomain{engine::kCheckBoxDomain.
                                                         "根入れ深度入力SW"};
 inline constexpr engine::SwitchDomain kPositionFlagDomain{0, 1, "控え工位置設定フラグ"};
 inline constexpr engine::SwitchDomain kReplacementDomain{1, 2, "置き換え土SW"};
-inline constexpr engine::SwitchDomain kGroupMethodDomain{0, 1, "控え組杭計算方法"};
-inline constexpr engine::SwitchDomain kHeadSpringDomain{0, 2, "杭頭軸方向ばね係数フラグ"};
-inline constexpr engine::SwitchDomain kGroupPileKindDomain{0, 1, "控え組杭の杭種"};
 inline constexpr engine::SwitchDomain kSoilKindDomain{1, 3, "土性"};
 inline constexpr engine::SwitchDomain kFrictionFlagDomain{0, 2, "負の周面摩擦フラグ"};
-inline constexpr engine::SwitchDomain kSkinFrictionDomain{0, 1, "周面摩擦の取り扱い"};
 
 // The steel grades of a pile-group pile: 0 (SKK400, SHK400) and 1 (SKK490,
 // SHK490).
@@ -89,8 +80,8 @@ void read_switches(ValueReader& in, CalHkeValues& v) {
   v.calculation_mode = in.within_range(engine::kCalculationModeDomain);
   v.rounding_switch = in.within_range(engine::kRoundingDomain);
   v.design_standard = in.within_range(kDesignStandardDomain);
-  v.case_switch = in.within_range(kCaseSwitchDomain);
-  v.towing_flag = in.within_range(kTowingFlagDomain);
+  v.case_switch = in.within_range(engine::kAnchorageCaseDomain);
+  v.towing_flag = in.within_range(engine::kTowingFlagDomain);
   v.towing_force = in.real();
   v.towing_tie_count = in.within_range(kTowingTieCountDomain);
   v.arbitrary_flag = in.within_range(engine::kArbitraryPressureDomain);
@@ -152,7 +143,7 @@ void read_tie_member(ValueReader& in, CalHke& file) {
   v.tie_angle_section = in.real();
   v.tie_angle_plan = in.real();
   v.tie_kind = in.within_range(kTieKindDomain);
-  v.tie_steel = in.within_range(kTieSteelDomain);
+  v.tie_steel = in.within_range(engine::kTieSteelDomain);
   v.tie_life = in.within_range(0, engine::kMostServiceYears, "タイ材耐用年数");
   v.tie_corrosion_rate = in.real();
   v.tie_corrosion_allowance = in.real();
@@ -180,7 +171,7 @@ void read_wales(ValueReader& in, CalHke& file) {
 }
 
 void read_ground_constants(ValueReader& in, CalHkeValues& v) {
-  v.kh_switch = in.within_range(kKhSwitchDomain);
+  v.kh_switch = in.within_range(engine::kKhSwitchDomain);
   v.subgrade_coefficient = in.real();
   v.kh_value = in.real();
   v.road_loading_width = in.real();
@@ -268,10 +259,10 @@ void read_plate_and_group(ValueReader& in, CalHkeValues& v) {
   v.cap_width = in.real();
   v.group_tie_level = in.real();
   v.cap_tie_offset = in.real();
-  v.group_method = in.within_range(kGroupMethodDomain);
+  v.group_method = in.within_range(engine::kGroupMethodDomain);
   v.concrete_unit_weight = in.real();
-  v.pile_head_spring = in.within_range(kHeadSpringDomain);
-  v.group_pile_kind = in.within_range(kGroupPileKindDomain);
+  v.pile_head_spring = in.within_range(engine::kHeadSpringDomain);
+  v.group_pile_kind = in.within_range(engine::kGroupPileKindDomain);
   for (CalHkeGroupPipe& pile : v.group_pipes) {
     pile.tip = in.real();
     pile.diameter = in.real();
@@ -347,8 +338,8 @@ void read_pile_bearing(ValueReader& in, CalHkeValues& v) {
   }
   read_pile_values(line, v.bearing);
   v.bearing.skin_friction_option = line.integer();
-  in.check_range(v.bearing.skin_friction_option, kSkinFrictionDomain.low, kSkinFrictionDomain.high,
-                 kSkinFrictionDomain.what);
+  in.check_range(v.bearing.skin_friction_option, engine::kSkinFrictionDomain.low, engine::kSkinFrictionDomain.high,
+                 engine::kSkinFrictionDomain.what);
 }
 
 CalHkeList<CalHkeUserRow> read_user_table(ValueReader& in) {

@@ -20,17 +20,9 @@ constexpr double kComparisonMargin = 1e-9;
 constexpr int kSeismicCases = 2;  // a case count with the seismic case
 
 // The values the switches, flags and kinds of the file can take.
-constexpr int kOrdinaryOnly = 1;
-constexpr int kWithSeismic = 2;
 using engine::SwitchDomain;
-constexpr SwitchDomain kCaseSwitchDomain{kOrdinaryOnly, kWithSeismic, "検討ケース"};
-constexpr SwitchDomain kTowingFlagDomain{0, 1, "けん引時フラグ"};
-// The tie-rod steels, counted from 1: SS400, SS490 and the high-tensile
-// steels 490, 590, 690 and 740.
-constexpr SwitchDomain kTieSteelDomain{1, 6, "タイ材材質"};
 // Driven, inner-excavation, embedded and cast-in-place piles.
 constexpr SwitchDomain kInstallationDomain{1, 4, "杭の打ち込み方法SW"};
-constexpr SwitchDomain kSkinFrictionOptionDomain{0, 1, "最大周面摩擦力度の推定方法"};
 constexpr SwitchDomain kWalePresenceDomain{engine::kCheckBoxDomain.low, engine::kCheckBoxDomain.high,
                                            "腹おこし材の有無"};
 constexpr SwitchDomain kUserAddedDomain{0, 1, "任意追加断面フラグ"};
@@ -45,15 +37,10 @@ constexpr SwitchDomain kStripShapeDomain{0, 1, "分割形状"};  // triangle, re
 constexpr SwitchDomain kCorrosionZonesDomain{-1, 1, "腐食しろの判定"};
 // Steel sheet pile, steel pipe, PC sheet pile, H steel, PC by limit states.
 constexpr SwitchDomain kMemberCategoryDomain{0, 4, "部材の種類"};
-constexpr SwitchDomain kGroundConstantDomain{1, 7, "kh計算SW"};
 // The pile group's switch stays 0 when the lateral resistance of its piles is
 // not analysed.
 constexpr SwitchDomain kGroupGroundConstantDomain{0, 7, "kh計算SW"};
-constexpr SwitchDomain kGroupMethodDomain{0, 1, "控え組杭計算方法"};
-// A bearing pile, a friction pile in clay, a friction pile in sand.
-constexpr SwitchDomain kHeadSpringDomain{0, 2, "杭頭軸方向ばね係数フラグ"};
 constexpr SwitchDomain kWaterInCapDomain{0, 1, "上部工内の水位フラグ"};
-constexpr SwitchDomain kGroupPileKindDomain{0, 1, "杭種"};    // steel pipe piles, H piles
 constexpr SwitchDomain kGroupPileSteelDomain{1, 2, "杭材質"};  // the 400 and the 490 grade
 constexpr SwitchDomain kSupportingLayerDomain{0, 1, "支持層フラグ"};
 constexpr SwitchDomain kTensionFlagDomain{0, 1, "引抜きフラグ"};
@@ -299,13 +286,13 @@ void read_anchorage_report_header(ResultFile& file, HikaeSikHeader& h) {
   h.apparent_seismic_method = l1.integer();
   file.within_range(h.cal_mode, engine::kCalculationModeDomain);
   file.within_range(h.rounding_switch, engine::kRoundingDomain);
-  file.within_range(h.case_count, kCaseSwitchDomain);
-  file.within_range(h.towing_flag, kTowingFlagDomain);
+  file.within_range(h.case_count, engine::kAnchorageCaseDomain);
+  file.within_range(h.towing_flag, engine::kTowingFlagDomain);
   file.within_range(h.arbitrary_pressure_flag, engine::kArbitraryPressureDomain);
   file.within_range(h.anchorage_type, kAnchorPile, kCoupledPiles, "控え工の種類");
   file.within_range(h.corrosion_switch, 0, 1, "腐食SW");
   file.within_range(h.tie_kind, kTieRod, kLastTieKind, "タイ材種類");
-  file.within_range(h.tie_material, kTieSteelDomain);
+  file.within_range(h.tie_material, engine::kTieSteelDomain);
   file.within_range(h.apparent_seismic_method, engine::kApparentSeismicDomain);
 
   engine::ResultLine l2 = file.line();
@@ -370,7 +357,7 @@ void read_anchorage_report_header(ResultFile& file, HikaeSikHeader& h) {
   h.standard_code = file.within_range(l11.integer(), 1, 2, "設計基準");
   h.pile_bearing_method = file.within_range(l11.integer(), kInstallationDomain);
   h.group_pile_kind = file.within_range(l11.integer(), kFirstGroupPileKind, kLastGroupPileKind, "控え組杭の杭種");
-  h.bearing_option_flag = file.within_range(l11.integer(), kSkinFrictionOptionDomain);
+  h.bearing_option_flag = file.within_range(l11.integer(), engine::kSkinFrictionDomain);
 
   h.seismic_digits = file.line().digits();
   h.ground_below_tie_flag = file.within_range(file.line().integer(), 0, 1, "タイ材下の地盤のフラグ");
@@ -409,8 +396,8 @@ bool differs(double a, double b) { return std::fabs(a - b) >= kLevelTolerance - 
 
 void read_tie_rod_section(ResultFile& file, TieRodSection& r) {
   ResultLine l1 = file.line();
-  r.case_count = file.within_range(l1.integer(), kCaseSwitchDomain);
-  r.towing_flag = file.within_range(l1.integer(), kTowingFlagDomain);
+  r.case_count = file.within_range(l1.integer(), engine::kAnchorageCaseDomain);
+  r.towing_flag = file.within_range(l1.integer(), engine::kTowingFlagDomain);
   r.service_years = l1.integer();
   r.corrosion_rate = l1.real();
   r.corrosion_allowance = l1.real();
@@ -438,8 +425,8 @@ void read_tie_rod_section(ResultFile& file, TieRodSection& r) {
 
 void read_tie_member_section(ResultFile& file, TieMemberSection& r) {
   ResultLine l1 = file.line();
-  r.case_count = file.within_range(l1.integer(), kCaseSwitchDomain);
-  r.towing_flag = file.within_range(l1.integer(), kTowingFlagDomain);
+  r.case_count = file.within_range(l1.integer(), engine::kAnchorageCaseDomain);
+  r.towing_flag = file.within_range(l1.integer(), engine::kTowingFlagDomain);
   read_values(l1, r.reaction);
   r.load_width = l1.real();
 
@@ -459,8 +446,8 @@ void read_tie_member_section(ResultFile& file, TieMemberSection& r) {
 
 void read_wale_section(ResultFile& file, WaleSection& r) {
   ResultLine l1 = file.line();
-  r.case_count = file.within_range(l1.integer(), kCaseSwitchDomain);
-  r.towing_flag = file.within_range(l1.integer(), kTowingFlagDomain);
+  r.case_count = file.within_range(l1.integer(), engine::kAnchorageCaseDomain);
+  r.towing_flag = file.within_range(l1.integer(), engine::kTowingFlagDomain);
   r.service_years = l1.integer();
   r.tie_spacing = l1.real();
   r.corrosion_rate = l1.real();
@@ -637,7 +624,7 @@ void read_chang_section(ResultFile& file, ChangSection& r) {
   ResultLine kh_used = file.line();
   for (auto& row : r.kh_used) read_values(kh_used, row);
   ResultLine method = file.line();
-  r.kh_method = file.within_range(method.integer(), kGroundConstantDomain);
+  r.kh_method = file.within_range(method.integer(), engine::kKhSwitchDomain);
   r.kh_source = method.real();
   read_values(method, r.e0);
   read_values(method, r.pile_width);
@@ -727,11 +714,11 @@ void read_scaling_block(ResultFile& file, PhriScalingBlock& scaling, int e) {
 void read_pile_group_section(ResultFile& file, PileGroupSection& r) {
   ResultLine l1 = file.line();
   r.case_count = l1.integer();
-  r.towing_flag = file.within_range(l1.integer(), kTowingFlagDomain);
+  r.towing_flag = file.within_range(l1.integer(), engine::kTowingFlagDomain);
   r.towing_force = l1.real();
   r.sharing_count = l1.integer();
-  r.lateral_flag = file.within_range(l1.integer(), kGroupMethodDomain);
-  r.spring_method = file.within_range(l1.integer(), kHeadSpringDomain);
+  r.lateral_flag = file.within_range(l1.integer(), engine::kGroupMethodDomain);
+  r.spring_method = file.within_range(l1.integer(), engine::kHeadSpringDomain);
   r.installation_method = file.within_range(l1.integer(), kInstallationDomain);
   file.count(r.case_count, kSeismicCases, "控え組杭のケース数");
 
@@ -796,7 +783,7 @@ void read_pile_group_section(ResultFile& file, PileGroupSection& r) {
   r.young_modulus = modulus.real();
   r.modulus_mantissa = modulus.real();
   r.modulus_exponent = modulus.real();
-  r.pile_kind = file.within_range(file.line().integer(), kGroupPileKindDomain);
+  r.pile_kind = file.within_range(file.line().integer(), engine::kGroupPileKindDomain);
   for (GroupPileValues& g : r.piles) read_group_pile(file, g);
 
   ResultLine axial = file.line();

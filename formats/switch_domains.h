@@ -33,6 +33,20 @@ inline constexpr SwitchDomain kCoefficientRoundingDomain{0, 1, "震度丸め方�
 inline constexpr SwitchDomain kCheckBoxDomain{0, 2, "チェックボックス"};
 inline constexpr SwitchDomain kClayComparisonDomain{kCheckBoxDomain.low, kCheckBoxDomain.high, "地震時粘性土比較方法"};
 
+// The anchorage's switches that the main program writes into CAL_HKE.DAT and
+// HIKAE passes on in HIKAE.SIK, named as CAL_HKE.DAT names them.
+inline constexpr SwitchDomain kAnchorageCaseDomain{1, 2, "検討SW"};  // ordinary only, with seismic
+inline constexpr SwitchDomain kTowingFlagDomain{0, 1, "けん引時フラグ"};
+// SS400, SS490 and the high-tensile steels 490, 590, 690 and 740.
+inline constexpr SwitchDomain kTieSteelDomain{1, 6, "タイ材材質"};
+inline constexpr SwitchDomain kKhSwitchDomain{1, 7, "kh計算SW"};
+inline constexpr SwitchDomain kGroupMethodDomain{0, 1, "控え組杭計算方法"};
+// A bearing pile, a friction pile in clay, a friction pile in sand.
+inline constexpr SwitchDomain kHeadSpringDomain{0, 2, "杭頭軸方向ばね係数フラグ"};
+// Steel pipe piles, H piles.
+inline constexpr SwitchDomain kGroupPileKindDomain{0, 1, "控え組杭の杭種"};
+inline constexpr SwitchDomain kSkinFrictionDomain{0, 1, "周面摩擦の取り扱い"};
+
 // Member kinds ("$矢板の指定方法", "$控え矢板の指定方法"): how the candidate
 // sections of a front wall or an anchor sheet pile / pile are chosen.
 enum MemberKind : int {
