@@ -1,7 +1,9 @@
 #include "formats/hikae_sik.h"
 
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <string>
 #include <type_traits>
 
@@ -283,6 +285,13 @@ constexpr int kLastAnchorPileMethod = 3;
 constexpr int kFirstGroupPileKind = 1;  // steel pipe piles, H piles, counted from 1
 constexpr int kLastGroupPileKind = 2;
 
+// The ties sharing the towing force: the main program keeps the count in a
+// 16-bit field, and the engine refuses a towing case that no tie carries.
+int read_sharing_count(const ResultFile& file, ResultLine& line, int towing_flag) {
+  const int least = towing_flag == 1 ? 1 : std::numeric_limits<std::int16_t>::min();
+  return file.within_range(line.integer(), least, std::numeric_limits<std::int16_t>::max(), "分担本数");
+}
+
 }  // namespace
 
 void read_anchorage_report_header(ResultFile& file, HikaeSikHeader& h) {
@@ -377,7 +386,7 @@ void read_anchorage_report_header(ResultFile& file, HikaeSikHeader& h) {
 
   engine::ResultLine l14 = file.line();
   h.towing_force = l14.real();
-  h.sharing_count = l14.integer();
+  h.sharing_count = read_sharing_count(file, l14, h.towing_flag);
 
   engine::ResultLine l15 = file.line();
   h.joint_efficiency_embedment_i = l15.real();
@@ -423,7 +432,7 @@ void read_tie_rod_section(ResultFile& file, TieRodSection& r) {
   r.angle_cross = l3.real();
   r.angle_plan = l3.real();
   r.towing_force = l3.real();
-  r.sharing_count = l3.integer();
+  r.sharing_count = read_sharing_count(file, l3, r.towing_flag);
 
   ResultLine l4 = file.line();
   read_values(l4, r.tension);
@@ -447,7 +456,7 @@ void read_tie_member_section(ResultFile& file, TieMemberSection& r) {
   r.angle_cross = l2.real();
   r.angle_plan = l2.real();
   r.towing_force = l2.real();
-  r.sharing_count = l2.integer();
+  r.sharing_count = read_sharing_count(file, l2, r.towing_flag);
   read_values(l2, r.tension);
 
   ResultLine l3 = file.line();
@@ -468,7 +477,7 @@ void read_wale_section(ResultFile& file, WaleSection& r) {
 
   ResultLine l2 = file.line();
   r.towing_force = l2.real();
-  r.sharing_count = l2.integer();
+  r.sharing_count = read_sharing_count(file, l2, r.towing_flag);
   read_values(l2, r.tension);
 
   ResultLine l3 = file.line();
@@ -729,7 +738,7 @@ void read_pile_group_section(ResultFile& file, PileGroupSection& r) {
   r.case_count = l1.integer();
   r.towing_flag = file.within_range(l1.integer(), kTowingFlagDomain);
   r.towing_force = l1.real();
-  r.sharing_count = l1.integer();
+  r.sharing_count = read_sharing_count(file, l1, r.towing_flag);
   r.lateral_flag = file.within_range(l1.integer(), kGroupMethodDomain);
   r.spring_method = file.within_range(l1.integer(), kHeadSpringDomain);
   r.installation_method = file.within_range(l1.integer(), kInstallationDomain);
