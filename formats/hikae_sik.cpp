@@ -1137,29 +1137,6 @@ void set_soil_layer_fillers(EarthPressureBlock& b, int i) {
   b.sign_change_level[i] = kSoilLayerFiller;
 }
 
-void write_soil_layer_section(std::FILE* f, const EarthPressureBlock& b, std::string_view heading) {
-  heading_line(f, heading);
-  std::fprintf(f, "%d %d %d %f %f\n", b.layer_count, b.ground_top_layer, b.superstructure_top_layer,
-               b.wall_friction_angle, b.surface_slope_angle);
-  for (int i = 0; i < b.layer_count; ++i) {
-    std::fprintf(f, "%d %f %f %f %f\n", b.soil_kind[i], b.seismic_coef_top[i], b.seismic_coef_bottom[i],
-                 b.level_top[i], b.level_bottom[i]);
-    reals(f, {b.thickness[i], b.surcharge_top[i], b.surcharge_bottom[i]});
-    reals(f, {b.overburden_top[i], b.overburden_bottom[i], b.saturated_unit_weight[i], b.reserved_c4[i],
-              b.reserved_c5[i], b.unit_weight[i]});
-    reals(f, {b.friction_angle[i], b.wall_angle[i], b.reserved_d3[i], b.reserved_d4[i], b.cohesion_top[i],
-              b.cohesion_bottom[i]});
-    reals(f, {b.pressure_coef_top[i], b.pressure_coef_bottom[i], b.seismic_angle_top[i], b.seismic_angle_bottom[i],
-              b.clay_strength_a_top[i], b.clay_strength_a_bottom[i]});
-    std::fprintf(f, "%f %f %f %f %.1f %.1f %f %f\n", b.clay_strength_b_top[i], b.clay_strength_b_bottom[i],
-                 b.pressure_top[i], b.pressure_bottom[i], kSoilLayerFiller, kSoilLayerFiller, b.collapse_angle_top[i],
-                 b.collapse_angle_bottom[i]);
-    for (int k = 0; k < kSeabedCheckValues; ++k) std::fprintf(f, k == 0 ? "%.1f" : " %.1f", kSoilLayerFiller);
-    std::fputc('\n', f);
-    std::fprintf(f, "%d %.1f\n", kSoilLayerFlagFiller, kSoilLayerFiller);
-  }
-}
-
 void write_chang_moment_table(std::FILE* f, const MomentTable& table) { write_moment_table(f, table); }
 
 namespace {

@@ -510,7 +510,7 @@ TEST(HikaeSikRoundTrip, SoilLayerSection) {
     set_soil_layer_fillers(block, i);
   }
   EXPECT_EQ(round_trip<EarthPressureBlock>(
-                [&](std::FILE* f) { write_soil_layer_section(f, block, kPlatePassiveSoilHeading); },
+                [&](std::FILE* f) { write_earth_pressure_block(f, block, kPlatePassiveSoilHeading); },
                 read_earth_pressure_block),
             block);
 }
