@@ -26,7 +26,6 @@ inline constexpr int kMostStoredInteger = std::numeric_limits<std::int16_t>::max
 
 inline constexpr engine::SwitchDomain kProgramModeDomain{1, 2, "プログラムモード"};
 inline constexpr engine::SwitchDomain kDesignStandardDomain{1, 2, "設計基準"};
-inline constexpr engine::SwitchDomain kTowingTieCountDomain{kLeastStoredInteger, kMostStoredInteger, "分担本数"};
 inline constexpr engine::SwitchDomain kAnchorageTypeDomain{kHkeAnchorPile, kHkeAnchorPileGroup, "控え工形式"};
 inline constexpr engine::SwitchDomain kDisplacementDomain{engine::kCheckBoxDomain.low, engine::kCheckBoxDomain.high,
                                                           "許容変位量SW"};
@@ -83,7 +82,7 @@ void read_switches(ValueReader& in, CalHkeValues& v) {
   v.case_switch = in.within_range(engine::kAnchorageCaseDomain);
   v.towing_flag = in.within_range(engine::kTowingFlagDomain);
   v.towing_force = in.real();
-  v.towing_tie_count = in.within_range(kTowingTieCountDomain);
+  v.towing_tie_count = in.within_range(engine::kTowingTieCountDomain);
   v.arbitrary_flag = in.within_range(engine::kArbitraryPressureDomain);
   v.anchorage_type = in.within_range(kAnchorageTypeDomain);
   v.displacement_switch = in.within_range(kDisplacementDomain);

@@ -1,7 +1,9 @@
 #include "formats/hikae_sik.h"
 
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <string>
 #include <type_traits>
 
@@ -270,6 +272,14 @@ constexpr int kLastAnchorPileMethod = 3;
 constexpr int kFirstGroupPileKind = 1;  // steel pipe piles, H piles, counted from 1
 constexpr int kLastGroupPileKind = 2;
 
+// The ties sharing the towing force: the main program keeps the count in a
+// 16-bit field, and the engine refuses a towing case that no tie carries.
+int read_sharing_count(const ResultFile& file, ResultLine& line, int towing_flag) {
+  const engine::SwitchDomain& domain = engine::kTowingTieCountDomain;
+  const int least = towing_flag == 1 ? 1 : domain.low;
+  return file.within_range(line.integer(), least, domain.high, domain.what);
+}
+
 }  // namespace
 
 void read_anchorage_report_header(ResultFile& file, HikaeSikHeader& h) {
@@ -364,7 +374,7 @@ void read_anchorage_report_header(ResultFile& file, HikaeSikHeader& h) {
 
   engine::ResultLine l14 = file.line();
   h.towing_force = l14.real();
-  h.sharing_count = l14.integer();
+  h.sharing_count = read_sharing_count(file, l14, h.towing_flag);
 
   engine::ResultLine l15 = file.line();
   h.joint_efficiency_embedment_i = l15.real();
@@ -410,7 +420,7 @@ void read_tie_rod_section(ResultFile& file, TieRodSection& r) {
   r.angle_cross = l3.real();
   r.angle_plan = l3.real();
   r.towing_force = l3.real();
-  r.sharing_count = l3.integer();
+  r.sharing_count = read_sharing_count(file, l3, r.towing_flag);
 
   ResultLine l4 = file.line();
   read_values(l4, r.tension);
@@ -434,7 +444,7 @@ void read_tie_member_section(ResultFile& file, TieMemberSection& r) {
   r.angle_cross = l2.real();
   r.angle_plan = l2.real();
   r.towing_force = l2.real();
-  r.sharing_count = l2.integer();
+  r.sharing_count = read_sharing_count(file, l2, r.towing_flag);
   read_values(l2, r.tension);
 
   ResultLine l3 = file.line();
@@ -455,7 +465,7 @@ void read_wale_section(ResultFile& file, WaleSection& r) {
 
   ResultLine l2 = file.line();
   r.towing_force = l2.real();
-  r.sharing_count = l2.integer();
+  r.sharing_count = read_sharing_count(file, l2, r.towing_flag);
   read_values(l2, r.tension);
 
   ResultLine l3 = file.line();
@@ -716,7 +726,7 @@ void read_pile_group_section(ResultFile& file, PileGroupSection& r) {
   r.case_count = l1.integer();
   r.towing_flag = file.within_range(l1.integer(), engine::kTowingFlagDomain);
   r.towing_force = l1.real();
-  r.sharing_count = l1.integer();
+  r.sharing_count = read_sharing_count(file, l1, r.towing_flag);
   r.lateral_flag = file.within_range(l1.integer(), engine::kGroupMethodDomain);
   r.spring_method = file.within_range(l1.integer(), engine::kHeadSpringDomain);
   r.installation_method = file.within_range(l1.integer(), kInstallationDomain);
@@ -1113,29 +1123,6 @@ void set_soil_layer_fillers(EarthPressureBlock& b, int i) {
   for (auto& values : b.seabed_check) values[i] = kSoilLayerFiller;
   b.sign_change_flag[i] = kSoilLayerFlagFiller;
   b.sign_change_level[i] = kSoilLayerFiller;
-}
-
-void write_soil_layer_section(std::FILE* f, const EarthPressureBlock& b, std::string_view heading) {
-  heading_line(f, heading);
-  std::fprintf(f, "%d %d %d %f %f\n", b.layer_count, b.ground_top_layer, b.superstructure_top_layer,
-               b.wall_friction_angle, b.surface_slope_angle);
-  for (int i = 0; i < b.layer_count; ++i) {
-    std::fprintf(f, "%d %f %f %f %f\n", b.soil_kind[i], b.seismic_coef_top[i], b.seismic_coef_bottom[i],
-                 b.level_top[i], b.level_bottom[i]);
-    reals(f, {b.thickness[i], b.surcharge_top[i], b.surcharge_bottom[i]});
-    reals(f, {b.overburden_top[i], b.overburden_bottom[i], b.saturated_unit_weight[i], b.reserved_c4[i],
-              b.reserved_c5[i], b.unit_weight[i]});
-    reals(f, {b.friction_angle[i], b.wall_angle[i], b.reserved_d3[i], b.reserved_d4[i], b.cohesion_top[i],
-              b.cohesion_bottom[i]});
-    reals(f, {b.pressure_coef_top[i], b.pressure_coef_bottom[i], b.seismic_angle_top[i], b.seismic_angle_bottom[i],
-              b.clay_strength_a_top[i], b.clay_strength_a_bottom[i]});
-    std::fprintf(f, "%f %f %f %f %.1f %.1f %f %f\n", b.clay_strength_b_top[i], b.clay_strength_b_bottom[i],
-                 b.pressure_top[i], b.pressure_bottom[i], kSoilLayerFiller, kSoilLayerFiller, b.collapse_angle_top[i],
-                 b.collapse_angle_bottom[i]);
-    for (int k = 0; k < kSeabedCheckValues; ++k) std::fprintf(f, k == 0 ? "%.1f" : " %.1f", kSoilLayerFiller);
-    std::fputc('\n', f);
-    std::fprintf(f, "%d %.1f\n", kSoilLayerFlagFiller, kSoilLayerFiller);
-  }
 }
 
 void write_chang_moment_table(std::FILE* f, const MomentTable& table) { write_moment_table(f, table); }

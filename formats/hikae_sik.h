@@ -210,12 +210,12 @@ inline constexpr std::string_view kTieLengthPassiveSoilHeading = "$ タイ材長
 inline constexpr std::string_view kReplacementActiveSoilHeading = "$ タイ材長さ用主働側置換え土層データ";
 inline constexpr std::string_view kReplacementPassiveSoilHeading = "$ タイ材長さ用受働側置換え土層データ";
 
-inline constexpr double kSoilLayerFiller = -9999.9;
-inline constexpr int kSoilLayerFlagFiller = -999;
+inline constexpr double kSoilLayerFiller = kUnusedValue;
+inline constexpr int kSoilLayerFlagFiller = kNoSignChangeRow;
 
-// The fillers of layer `i`.
+// The fillers of layer `i`; the sections are written by
+// write_earth_pressure_block.
 void set_soil_layer_fillers(EarthPressureBlock& block, int i);
-void write_soil_layer_section(std::FILE* file, const EarthPressureBlock& block, std::string_view heading);
 
 // The front-wall-to-anchorage distance: per case the tie-length section, on
 // the seismic case with the seismic coefficients of the layers; then the

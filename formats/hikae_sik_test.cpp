@@ -510,7 +510,7 @@ TEST(HikaeSikRoundTrip, SoilLayerSection) {
     set_soil_layer_fillers(block, i);
   }
   EXPECT_EQ(round_trip<EarthPressureBlock>(
-                [&](std::FILE* f) { write_soil_layer_section(f, block, kPlatePassiveSoilHeading); },
+                [&](std::FILE* f) { write_earth_pressure_block(f, block, kPlatePassiveSoilHeading); },
                 read_earth_pressure_block),
             block);
 }
@@ -761,6 +761,19 @@ TEST(HikaeSikDamaged, RefusesSwitchesOutsideTheirValues) {
        prefix + "11行目の杭の打ち込み方法SW(0)が範囲(1～4)を超えています."},
       {"skin-friction option 2", read_header, header_text_with(11, "2 2 2 2"),
        prefix + "11行目の周面摩擦の取り扱い(2)が範囲(0～1)を超えています."},
+      {"no tie sharing the towing force", read_header, header_text_with(14, "100.000000 0"),
+       prefix + "14行目の分担本数(0)が範囲(1～32767)を超えています."},
+      {"more sharing ties than the main program keeps", read_header, header_text_with(14, "100.000000 32768"),
+       prefix + "14行目の分担本数(32768)が範囲(1～32767)を超えています."},
+      {"tie rod of no sharing tie",
+       [](engine::ResultFile& f) {
+         TieRodSection r{};
+         read_tie_rod_section(f, r);
+       },
+       "1 1 0 0.0 0.0\n0.0 0.0 0.0 0.0\n0.0 0.0 0.0 -2\n",
+       prefix + "3行目の分担本数(-2)が範囲(1～32767)を超えています."},
+      {"pile group of no sharing tie", read_group, "2 1 0.0 0 0 0 1\n",
+       prefix + "1行目の分担本数(0)が範囲(1～32767)を超えています."},
       {"pile pulled out 2", read_bearing, "2 0 0 0\n", prefix + "1行目の引抜きフラグ(2)が範囲(0～1)を超えています."},
       {"tip treatment 7", read_bearing, "0 7 0 0\n", prefix + "1行目の先端処理方法(7)が範囲(0～6)を超えています."},
       {"second section flag 2", read_bearing, "0 1 0 2\n", prefix + "1行目の第二断面フラグ(2)が範囲(0～1)を超えています."},

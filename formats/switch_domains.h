@@ -7,6 +7,9 @@
 // The member kinds of CAL_NIR.DAT and CAL_HKE.DAT and the section kinds of
 // NEIRE.SIK and NEIRE.TRL are named here beside their domains.
 
+#include <cstdint>
+#include <limits>
+
 namespace engine {
 
 // A switch's lowest and highest value, and its name in the messages.
@@ -39,6 +42,10 @@ inline constexpr SwitchDomain kAnchorageCaseDomain{1, 2, "検討SW"};  // ordina
 inline constexpr SwitchDomain kTowingFlagDomain{0, 1, "けん引時フラグ"};
 // SS400, SS490 and the high-tensile steels 490, 590, 690 and 740.
 inline constexpr SwitchDomain kTieSteelDomain{1, 6, "タイ材材質"};
+// The ties sharing the towing force, a count the main program keeps in a
+// 16-bit field; it divides the force only when the tie is towed.
+inline constexpr SwitchDomain kTowingTieCountDomain{std::numeric_limits<std::int16_t>::min(),
+                                                    std::numeric_limits<std::int16_t>::max(), "分担本数"};
 inline constexpr SwitchDomain kKhSwitchDomain{1, 7, "kh計算SW"};
 inline constexpr SwitchDomain kGroupMethodDomain{0, 1, "控え組杭計算方法"};
 // A bearing pile, a friction pile in clay, a friction pile in sand.

@@ -69,10 +69,10 @@ void write_plate_output(engine::OutputFile& sik, const hikae_input& in, const pl
   for (int k = 0; k < kCaseCount; ++k) {
     if (!case_computed(in, k)) continue;
     const std::size_t kk = static_cast<std::size_t>(k);
-    formats::write_soil_layer_section(sik.get(), soil_layer_section(plate.active_layers[kk]),
-                                      formats::kPlateActiveSoilHeading);
-    formats::write_soil_layer_section(sik.get(), soil_layer_section(plate.passive_layers[kk]),
-                                      formats::kPlatePassiveSoilHeading);
+    formats::write_earth_pressure_block(sik.get(), soil_layer_section(plate.active_layers[kk]),
+                                        formats::kPlateActiveSoilHeading);
+    formats::write_earth_pressure_block(sik.get(), soil_layer_section(plate.passive_layers[kk]),
+                                        formats::kPlatePassiveSoilHeading);
     formats::write_horizontal_forces(sik.get(), horizontal_force_section(plate.active_strips[kk]),
                                      formats::kPlateActiveForceHeading);
     formats::write_horizontal_forces(sik.get(), horizontal_force_section(plate.passive_strips[kk]),

@@ -42,7 +42,9 @@ TEST(LengthSections, SoilLayerSectionHasTheLayoutOfAnEarthPressureBlock) {
   t.seismic_angle[0] = {8.5, 11.3};
   t.design_intensity[0] = {3.0, 41.0};
   t.collapse_angle[0] = {56.9, 56.9};
-  EXPECT_EQ(written([&](engine::OutputFile& sik) { formats::write_soil_layer_section(sik.get(), soil_layer_section(t), formats::kTieLengthActiveSoilHeading);
+  EXPECT_EQ(written([&](engine::OutputFile& sik) {
+              formats::write_earth_pressure_block(sik.get(), soil_layer_section(t),
+                                                  formats::kTieLengthActiveSoilHeading);
             }),
             "$ タイ材長さ用主働側土層データ\n"
             "1 2 3 15.000000 0.000000\n"
@@ -58,8 +60,8 @@ TEST(LengthSections, SoilLayerSectionHasTheLayoutOfAnEarthPressureBlock) {
 
 TEST(LengthSections, AnEmptyTableWritesItsHeaderOnly) {
   EXPECT_EQ(written([&](engine::OutputFile& sik) {
-              formats::write_soil_layer_section(sik.get(), soil_layer_section(anchor_soil_table{}),
-                                                formats::kReplacementActiveSoilHeading);
+              formats::write_earth_pressure_block(sik.get(), soil_layer_section(anchor_soil_table{}),
+                                                  formats::kReplacementActiveSoilHeading);
               formats::write_layer_seismic_section(sik.get(), layer_seismic_section(seismic_work_table{}),
                                                    "$ タイ材長さ用主働側置換え土層震度データ");
             }),

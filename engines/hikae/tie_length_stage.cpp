@@ -415,16 +415,17 @@ void write_tie_length_output(engine::OutputFile& sik, const hikae_input& in, con
     if (!case_computed(in, k)) continue;
     const tie_length_case& c = result.cases[static_cast<std::size_t>(k)];
     const bool seismic = k == kSeismicCase;
-    formats::write_soil_layer_section(file, soil_layer_section(c.land_active), formats::kTieLengthActiveSoilHeading);
-    formats::write_soil_layer_section(file, soil_layer_section(c.land_passive), formats::kTieLengthPassiveSoilHeading);
+    formats::write_earth_pressure_block(file, soil_layer_section(c.land_active), formats::kTieLengthActiveSoilHeading);
+    formats::write_earth_pressure_block(file, soil_layer_section(c.land_passive),
+                                        formats::kTieLengthPassiveSoilHeading);
     if (seismic) {
       formats::write_layer_seismic_section(file, layer_seismic_section(c.seismic[0]), "$ タイ材長さ用主働側震度データ");
       formats::write_layer_seismic_section(file, layer_seismic_section(c.seismic[1]), "$ タイ材長さ用受働側震度データ");
     }
-    formats::write_soil_layer_section(file, soil_layer_section(c.replacement_active),
-                                      formats::kReplacementActiveSoilHeading);
-    formats::write_soil_layer_section(file, soil_layer_section(c.replacement_passive),
-                                      formats::kReplacementPassiveSoilHeading);
+    formats::write_earth_pressure_block(file, soil_layer_section(c.replacement_active),
+                                        formats::kReplacementActiveSoilHeading);
+    formats::write_earth_pressure_block(file, soil_layer_section(c.replacement_passive),
+                                        formats::kReplacementPassiveSoilHeading);
     if (seismic) {
       formats::write_layer_seismic_section(file, layer_seismic_section(c.seismic[2]),
                                            "$ タイ材長さ用主働側置換え土層震度データ");

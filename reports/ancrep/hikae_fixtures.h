@@ -65,6 +65,7 @@ inline formats::HikaeSikHeader header(const RunShape& s) {
   formats::HikaeSikHeader h{};
   h.case_count = s.case_count;
   h.towing_flag = s.towing_flag;
+  h.sharing_count = 1;
   h.anchorage_type = s.anchorage_type;
   h.tie_kind = s.tie_kind;
   h.tie_material = 1;

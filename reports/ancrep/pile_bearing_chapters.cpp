@@ -21,12 +21,9 @@ enum class Style { Driven, InnerExcavation, Embedded, CastInPlace };
 
 Style style_of(int pile_bearing_method) {
   switch (pile_bearing_method) {
-    case 1:
-    case 5: return Style::Driven;
-    case 2:
-    case 6: return Style::InnerExcavation;
-    case 3:
-    case 7: return Style::Embedded;
+    case 1: return Style::Driven;
+    case 2: return Style::InnerExcavation;
+    case 3: return Style::Embedded;
     default: return Style::CastInPlace;
   }
 }

@@ -666,7 +666,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "$0  CW_SIJ05.PFM", "00    1", "01    5.000", "02    10.0", "03     100.0", "04   ───",
                       "05  ────", "$0  CW_SIJ06.PFM"},
                      kPushJudgement},
-        BearingStyle{"DrivenHPilePushCohesive", 5, 2, 1, 0, 1,
+        BearingStyle{"DrivenHPilePushCohesive", 1, 2, 1, 0, 1,
                      {"01  軸方向押し込み支持力 （支持層：粘性土）", "99     2"},
                      {"$0  CH_SIJ08.PFM", "98     2", "97   0.000", "96   0.000", "01    0.000"}},
         BearingStyle{"DrivenPull", 1, 1, 1, 1, 0,
@@ -676,10 +676,10 @@ INSTANTIATE_TEST_SUITE_P(
         BearingStyle{"InnerExcavationPushTreatment2", 2, 1, 1, 0, 2,
                      {"$0  CW_SIJ19.PFM", "00  押込み杭", "01  軸方向押し込み支持力"},
                      {"$0  CW_SIJ15.PFM", "00  （先端砂層）", "01  150"}},
-        BearingStyle{"InnerExcavationPull", 6, 1, 1, 1, 0, {"$0  CW_SIJ18.PFM"}, kPullJudgement},
+        BearingStyle{"InnerExcavationPull", 2, 1, 1, 1, 0, {"$0  CW_SIJ18.PFM"}, kPullJudgement},
         BearingStyle{"EmbeddedPushWithoutItsWeight", 3, 1, 1, 0, 0,
                      {"$0  CW_SIJ21.PFM    CW_SIJ21.PZK"}, kPushJudgedWithoutWeight},
-        BearingStyle{"EmbeddedPull", 7, 1, 1, 1, 0, {"$0  CW_SIJ22.PFM"}, {"$0  CW_SIJ54.PFM"}},
+        BearingStyle{"EmbeddedPull", 3, 1, 1, 1, 0, {"$0  CW_SIJ22.PFM"}, {"$0  CW_SIJ54.PFM"}},
         BearingStyle{"CastInPlacePortPushCohesive", 4, 1, 1, 0, 1,
                      {"$1  CW_SIJ30.PFM", "99  6.支持力の検討", "98  6-1.軸方向押し込み支持力",
                       "97  6-2.軸方向引き抜き支持力", "$1  CW_SIJ02.PFM", "99  6-3.各杭毎の支持力の検討",
@@ -687,29 +687,12 @@ INSTANTIATE_TEST_SUITE_P(
                       "01  軸方向押し込み支持力 （支持層：粘性土）", "$0  CW_SIJ05.PFM", "00    1", "01    5.000",
                       "02      10"},
                      kPushJudgement},
-        BearingStyle{"CastInPlaceOtherPush", 0, 1, 2, 0, 0,
+        BearingStyle{"CastInPlaceOtherPush", 4, 1, 2, 0, 0,
                      {"$1  CW_SIJ40.PFM    CW_SIJ40.PZK", "99  6.支持力の検討"}, kPushJudgedWithoutWeight},
-        BearingStyle{"CastInPlaceOtherPull", 8, 1, 2, 1, 0,
+        BearingStyle{"CastInPlaceOtherPull", 4, 1, 2, 1, 0,
                      {"$0  CW_SIJ41.PFM    CW_SIJ04.PZK", "00  引抜き杭", "01  軸方向引き抜き支持力"},
                      kPullJudgement}),
     case_name<BearingStyle>);
-
-TEST(BearingChapter, MethodsFiveToSevenWriteWhatOneToThreeWrite) {
-  ScratchFolder folder;
-  for (int method : {1, 2, 3}) {
-    std::string chapters[2];
-    for (int k = 0; k < 2; ++k) {
-      GroupFixture f;
-      f.header.pile_bearing_method = method + 4 * k;
-      f.g().bearing_case_count = 2;
-      f.g().bearing_pile_count = 2;
-      for (int n = 0; n < 4; ++n) f.add_bearing(n % 2);
-      f.write();
-      chapters[k] = read_file(kBearingChapter);
-    }
-    EXPECT_EQ(chapters[0], chapters[1]) << method;
-  }
-}
 
 // The case captions of the chapter, in order.
 Lines case_captions(const Lines& lines) {

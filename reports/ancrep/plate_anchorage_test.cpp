@@ -80,8 +80,8 @@ void write_plate_sections(int cases) {
   soil.collapse_angle[0] = {30.0, 31.0};
   hikae::seismic_work_table seismic;
   for (int c = 0; c < cases; ++c) {
-    formats::write_soil_layer_section(sik.get(), hikae::soil_layer_section(soil), formats::kPlateActiveSoilHeading);
-    formats::write_soil_layer_section(sik.get(), hikae::soil_layer_section(soil), formats::kPlatePassiveSoilHeading);
+    formats::write_earth_pressure_block(sik.get(), hikae::soil_layer_section(soil), formats::kPlateActiveSoilHeading);
+    formats::write_earth_pressure_block(sik.get(), hikae::soil_layer_section(soil), formats::kPlatePassiveSoilHeading);
     formats::write_horizontal_forces(sik.get(), hikae::horizontal_force_section(hikae::pressure_strip_table{}),
                                      formats::kPlateActiveForceHeading);
     formats::write_horizontal_forces(sik.get(), hikae::horizontal_force_section(passive_strips(18.0 + c)),
