@@ -160,7 +160,6 @@ void copy_temp_file(std::FILE* file, const char* name, const char* missing_messa
 void write_active_pressure_block(std::FILE* file, const EpressState& state,
                                  const CaseLoads& loads) {
   const auto block = std::make_unique<formats::EarthPressureBlock>();
-  *block = formats::EarthPressureBlock{};
   block->layer_count = state.active_row_count - 1;
   block->ground_top_layer = state.rows.land_ground_top;
   block->superstructure_top_layer = state.rows.land_superstructure_top;
@@ -173,7 +172,6 @@ void write_active_pressure_block(std::FILE* file, const EpressState& state,
 
 void write_passive_pressure_block(std::FILE* file, const EpressState& state) {
   const auto block = std::make_unique<formats::EarthPressureBlock>();
-  *block = formats::EarthPressureBlock{};
   block->layer_count = state.passive_row_count - 1;
   block->ground_top_layer = state.rows.sea_sea_bottom;
   block->superstructure_top_layer = state.rows.sea_sea_bottom;
