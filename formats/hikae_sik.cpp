@@ -131,6 +131,37 @@ void read_identity(ResultFile& file, AnchorPileSection& r) {
   r.user_added_section = file.within_range(line.integer(), kUserAddedDomain);
 }
 
+// What a steel sheet pile's corrosion and load line carries after its seven
+// values. t2 above t1 would give the chart a ratio beyond its last line.
+void read_sheet_pile_step(ResultLine& loads, AnchorPileSection& r) {
+  r.sheet_pile_step_given = true;
+  r.sheet_pile_t1 = loads.real();
+  r.sheet_pile_t2 = loads.real();
+  r.sheet_pile_depth = loads.real();
+  r.significant_digits = loads.digits();
+  if (r.sheet_pile_t1 < 0 || r.sheet_pile_t2 < 0 || r.sheet_pile_t2 > r.sheet_pile_t1) {
+    loads.refuse("腐食しろ t1、t2 の値が t1 ≧ t2 ≧ 0 になっていません");
+  }
+}
+
+// What the corrosion and load line carries after its seven values: the
+// corroded step of a steel sheet pile or the dimensions of a steel pipe, or
+// nothing (another pile, or a file of an older run).
+void read_pile_values(ResultLine& loads, AnchorPileSection& r) {
+  r.pipe_diameter = r.pipe_thickness = r.pipe_half_loss[0] = r.pipe_half_loss[1] = 0;
+  r.sheet_pile_step_given = false;
+  r.sheet_pile_t1 = r.sheet_pile_t2 = r.sheet_pile_depth = 0;
+  r.significant_digits = 0;
+  if (loads.exhausted()) return;
+  if (r.pile_kind == kSteelSheetPileKind) {
+    read_sheet_pile_step(loads, r);
+    return;
+  }
+  r.pipe_diameter = loads.real();
+  r.pipe_thickness = loads.real();
+  read_values(loads, r.pipe_half_loss);
+}
+
 // The corrosion and load line, the section name and the two lines of
 // section products.
 void read_section_lines(ResultFile& file, AnchorPileSection& r) {
@@ -140,12 +171,7 @@ void read_section_lines(ResultFile& file, AnchorPileSection& r) {
   r.corrosion_total = loads.real();
   r.anchor_spacing = loads.real();
   read_values(loads, r.tie_force);
-  r.pipe_diameter = r.pipe_thickness = r.pipe_half_loss[0] = r.pipe_half_loss[1] = 0;
-  if (!loads.exhausted()) {
-    r.pipe_diameter = loads.real();
-    r.pipe_thickness = loads.real();
-    read_values(loads, r.pipe_half_loss);
-  }
+  read_pile_values(loads, r);
 
   r.section_name.assign(file.line().text());
 
@@ -990,6 +1016,9 @@ void write_section_lines(std::FILE* f, const AnchorPileSection& r) {
                r.tie_force[0], r.tie_force[1], r.tie_force[2]);
   if (r.pipe_diameter > 0) {
     std::fprintf(f, " %f %f %f %f", r.pipe_diameter, r.pipe_thickness, r.pipe_half_loss[0], r.pipe_half_loss[1]);
+  }
+  if (r.pile_kind == kSteelSheetPileKind && r.sheet_pile_step_given) {
+    std::fprintf(f, " %f %f %f %d", r.sheet_pile_t1, r.sheet_pile_t2, r.sheet_pile_depth, r.significant_digits);
   }
   std::fputc('\n', f);
   text_line(f, r.section_name.view());

@@ -357,6 +357,9 @@ inline constexpr int kCurveRows = 2;  // the two rows that bracket the load
 inline constexpr int kScalingValues = 94;
 inline constexpr std::size_t kSectionNameBytes = 67;
 
+// The pile kind of a steel sheet pile.
+inline constexpr int kSteelSheetPileKind = 0;
+
 // What the sections of both anchor-pile methods carry: the pile, its
 // section before and after corrosion, the check of each case and the
 // embedment length.
@@ -380,6 +383,17 @@ struct AnchorPileSection {
   double pipe_diameter;
   double pipe_thickness;
   double pipe_half_loss[2];
+  // A steel sheet pile (kind 0): the allowances of its two faces, t1 the
+  // larger and t2 the smaller (mm), the depth value h of its catalog row as
+  // its corroded I' is worked from (cm) and the significant digits its I'
+  // and Z' are cut to (0 or less: none). They stand last on the corrosion
+  // and load line of a steel sheet pile; a file of an older run does not
+  // carry them, and then `sheet_pile_step_given` is false and they are 0.
+  bool sheet_pile_step_given;
+  double sheet_pile_t1;
+  double sheet_pile_t2;
+  double sheet_pile_depth;
+  int significant_digits;
   int section_number;
   engine::FixedText<kSectionNameBytes> section_name;
   double z[kCorrosionStates], z_width[kCorrosionStates], i[kCorrosionStates], i_width[kCorrosionStates];

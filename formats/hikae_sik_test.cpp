@@ -370,6 +370,40 @@ TEST(HikaeSikRoundTrip, AnchorPileMethods) {
   EXPECT_EQ(read, projection);
 }
 
+// What `write` wrote, as text.
+std::string written_text(const std::function<void(std::FILE*)>& write) {
+  std::FILE* stream = std::tmpfile();
+  write(stream);
+  std::rewind(stream);
+  std::string text;
+  for (int c = std::fgetc(stream); c != EOF; c = std::fgetc(stream)) text.push_back(static_cast<char>(c));
+  std::fclose(stream);
+  return text;
+}
+
+// The line of corrosion and loads of a record, up to its seven values.
+std::string loads_line_start(const AnchorPileSection& s) {
+  char loads[160];
+  std::snprintf(loads, sizeof loads, "\n%f %d %f %f %f %f %f", s.corrosion_rate, s.service_years, s.corrosion_total,
+                s.anchor_spacing, s.tie_force[0], s.tie_force[1], s.tie_force[2]);
+  return loads;
+}
+
+// A corroded steel sheet pile of Chang's method, its step given.
+ChangSection sheet_pile_with_step() {
+  Values v;
+  ChangSection s{};
+  fill_anchor_pile(s, v);
+  s.kh_method = 4;
+  s.pile_kind = kSteelSheetPileKind;
+  s.sheet_pile_step_given = true;
+  s.sheet_pile_t1 = 1.5;
+  s.sheet_pile_t2 = 0.5;
+  s.sheet_pile_depth = 100.0;
+  s.significant_digits = 3;
+  return s;
+}
+
 // The line of corrosion and loads carries a steel pipe pile's dimensions and
 // the loss of each half after its seven values; any other pile's line holds
 // the seven values alone, as it always has, and reads its dimensions as 0.
@@ -393,19 +427,66 @@ TEST(HikaeSikRoundTrip, PipeDimensionsOnlyOnAPipePilesLine) {
   sheet_pile.pile_kind = 0;
   sheet_pile.pipe_diameter = sheet_pile.pipe_thickness = 0;
   sheet_pile.pipe_half_loss[0] = sheet_pile.pipe_half_loss[1] = 0;
-  std::FILE* stream = std::tmpfile();
-  write_chang_section(stream, sheet_pile);
-  std::rewind(stream);
-  std::string text;
-  for (int c = std::fgetc(stream); c != EOF; c = std::fgetc(stream)) text.push_back(static_cast<char>(c));
-  std::fclose(stream);
-  char loads[160];
-  std::snprintf(loads, sizeof loads, "\n%f %d %f %f %f %f %f\n", sheet_pile.corrosion_rate, sheet_pile.service_years,
-                sheet_pile.corrosion_total, sheet_pile.anchor_spacing, sheet_pile.tie_force[0], sheet_pile.tie_force[1],
-                sheet_pile.tie_force[2]);
-  EXPECT_NE(text.find(loads), std::string::npos) << text;
+  const std::string text = written_text([&](std::FILE* f) { write_chang_section(f, sheet_pile); });
+  EXPECT_NE(text.find(loads_line_start(sheet_pile) + "\n"), std::string::npos) << text;
   EXPECT_EQ(round_trip<ChangSection>([&](std::FILE* f) { write_chang_section(f, sheet_pile); }, read_chang_section),
             sheet_pile);
+}
+
+// A steel sheet pile's line carries t1, t2, the depth value h and the
+// significant digits of its corroded step after its seven values, in both
+// methods; a line of an older run without them reads as not giving the step.
+TEST(HikaeSikRoundTrip, SheetPileStepOnASheetPilesLine) {
+  const ChangSection chang = sheet_pile_with_step();
+  const std::string text = written_text([&](std::FILE* f) { write_chang_section(f, chang); });
+  EXPECT_NE(text.find(loads_line_start(chang) + " 1.500000 0.500000 100.000000 3\n"), std::string::npos) << text;
+  EXPECT_EQ(round_trip<ChangSection>([&](std::FILE* f) { write_chang_section(f, chang); }, read_chang_section), chang);
+  PhriSection phri{};
+  static_cast<AnchorPileSection&>(phri) = chang;
+  EXPECT_EQ(round_trip<PhriSection>([&](std::FILE* f) { write_phri_section(f, phri); }, read_phri_section), phri);
+
+  ChangSection older = chang;
+  older.sheet_pile_step_given = false;
+  older.sheet_pile_t1 = older.sheet_pile_t2 = older.sheet_pile_depth = 0;
+  older.significant_digits = 0;
+  EXPECT_EQ(round_trip<ChangSection>([&](std::FILE* f) { write_chang_section(f, older); }, read_chang_section), older);
+}
+
+// A sheet pile's step that is cut short or whose allowances no chart can
+// take ends the program with the error box naming the line.
+TEST(HikaeSikDamaged, RefusesADamagedSheetPileStep) {
+  const ChangSection chang = sheet_pile_with_step();
+  const std::string text = written_text([&](std::FILE* f) { write_chang_section(f, chang); });
+  const std::string step = loads_line_start(chang) + " 1.500000 0.500000 100.000000 3\n";
+  const std::string prefix = "(ERROR)-結果ファイル(HIKAE.SIK)の";
+  const struct {
+    const char* name;
+    const char* tail;
+    std::string message;
+  } cases[] = {
+      {"digits missing", " 1.5 0.5 100.0\n", prefix + "7行目の値が足りません."},
+      {"t2 above t1", " 0.5 1.5 100.0 3\n", prefix + "7行目の腐食しろ t1、t2 の値が t1 ≧ t2 ≧ 0 になっていません."},
+      {"negative t2", " 1.5 -0.5 100.0 3\n", prefix + "7行目の腐食しろ t1、t2 の値が t1 ≧ t2 ≧ 0 になっていません."},
+      {"digits that are no whole number", " 1.5 0.5 100.0 3.5\n", prefix + "7行目の値(3.5)が整数ではありません."},
+  };
+  ASSERT_NE(text.find(step), std::string::npos);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string damaged = text;
+    damaged.replace(damaged.find(step), step.size(), loads_line_start(chang) + c.tail);
+    std::FILE* stream = std::tmpfile();
+    std::fputs(damaged.c_str(), stream);
+    std::rewind(stream);
+    engine::ResultFile file(stream, kHikaeSikFileName);
+    BoxRecorder boxes;
+    EXPECT_EQ(exit_code_of([&] {
+                ChangSection r{};
+                read_chang_section(file, r);
+              }),
+              1);
+    EXPECT_EQ(boxes.last_text(), c.message);
+    std::fclose(stream);
+  }
 }
 
 TEST(HikaeSikRoundTrip, PileGroup) {

@@ -120,8 +120,7 @@ int corrode_sheet_pile(SectionCandidates& candidates, int index,
                        const double t1[2], const double t2[2], double ratio_out[2]) {
   section_entry& entry = candidates.rows[index];
   const section_extra& extra = candidates.extras[index];
-  double depth = extra.depth_value;
-  if (entry.number >= 11 && entry.number <= 14) depth /= 2.0;
+  const double depth = sheet_pile_corrosion_depth(entry, extra);
   int exhausted = 0;
   for (int zone = 0; zone < 2; ++zone) {
     SheetPileCorrosion out;
@@ -136,6 +135,11 @@ int corrode_sheet_pile(SectionCandidates& candidates, int index,
 }
 
 }  // namespace
+
+double sheet_pile_corrosion_depth(const section_entry& entry, const section_extra& extra) {
+  const bool halved_row = entry.number >= 11 && entry.number <= 14;
+  return halved_row ? extra.depth_value / 2.0 : extra.depth_value;
+}
 
 double corrosion_coefficient_at(const double coefficients[5], double ratio) {
   int upper = 1;

@@ -62,6 +62,10 @@ bool prepare_anchor_candidate(const hikae_input& in, const anchor_candidate_sett
     out.pipe = {extra.pipe.diameter, extra.pipe.thickness, {c.allowances[kMudZone], c.allowances[2 + kMudZone]}};
   }
   out.category = member_kind_category(settings.member_kind, entry.pc_kind);
+  if (out.category == kSteelSheetPileCategory) {
+    out.sheet_pile = {true, c.allowances[kMudZone], c.allowances[2 + kMudZone],
+                      engine::sheet_pile_corrosion_depth(entry, extra), settings.corrosion.significant_digits};
+  }
   out.widths = effective_widths(in, out.category, pile_diameter(settings.member_kind, extra), out.corrosion_loss);
   double second[kCaseCount] = {};
   engine::section_allowable_stresses(engine::is_pc_member(settings.member_kind) ? 1 : 0, entry,
@@ -120,6 +124,7 @@ void fill_candidate_items(const hikae_input& in, const prepared_candidate& c, Re
   r.service_life = c.service_life;
   r.corrosion_loss = c.corrosion_loss;
   r.pipe = c.pipe;
+  r.sheet_pile = c.sheet_pile;
   r.tie_spacing = in.tie_spacing;
   r.widths = c.widths;
   for (int k = 0; k < kCaseCount; ++k) {

@@ -50,6 +50,7 @@ struct prepared_candidate {
   double corrosion_loss = 0;  // mm, the two faces' allowances together
   double t1 = 0;              // the larger face allowance
   anchor_pipe_values pipe;
+  anchor_sheet_pile_step sheet_pile;
   anchor_widths widths;
   double allowable[kCaseCount] = {};
 };

@@ -101,6 +101,52 @@ TEST_F(CandidateLoopFixture, TheAdoptedPipeCarriesWhatItsCorrodedSectionIsWorked
   EXPECT_DOUBLE_EQ(s.z[1], std::round(i / ring.extreme_fibre));
 }
 
+// The report shows the corroded step of a catalog steel sheet pile from what
+// HIKAE.SIK carries: t1 and t2 of the mud zone (river mode: the given
+// allowance on both faces), the depth value its I' takes (row 12's halved)
+// and the significant digits; Z' and I' follow from them as the engine
+// took them: Z' = Z0 - alpha t1, I' = (h - (t1 + t2)/2) Z'/10 cut to 3
+// digits.
+TEST(SheetPileCandidate, CarriesWhatItsCorrodedSectionIsWorkedFrom) {
+  engine::rounding_switch = 1;
+  engine::SectionCandidates candidates;
+  candidates.rows.resize(1);
+  candidates.extras.resize(1);
+  candidates.count = 1;
+  candidates.rows[0].number = 12;
+  candidates.rows[0].name = "IIw";
+  candidates.rows[0].z = 1340;
+  candidates.rows[0].i = 16800;
+  candidates.rows[0].a = 105.7;
+  for (int k = 0; k < 5; ++k) candidates.extras[0].corrosion_coefficients[k] = 100 + 10 * k;
+  candidates.extras[0].depth_value = 200;
+  anchor_candidate_settings settings;
+  settings.member_kind = engine::kSteelCatalog;
+  settings.calc_mode = 1;
+  settings.corrosion_allowance = 1.5;
+  settings.e_modulus = 200;
+  settings.corrosion = {engine::kSteelCatalog, 0, 3, {100, 100}};
+  settings.allowables.member_kind = engine::kSteelCatalog;
+  settings.allowables.allowable_switch = 1;
+  hikae_input in = testing::anchor_pile_input();
+  in.kh_switch = 1;
+  in.subgrade_coefficient = 20000;
+  chang_values r;
+  prepared_candidate c;
+  ASSERT_TRUE(set_up_chang_candidate(in, settings, candidates, 0, r, c));
+  const formats::ChangSection s = chang_section(r, modulus_values{});
+  EXPECT_TRUE(s.sheet_pile_step_given);
+  EXPECT_DOUBLE_EQ(s.sheet_pile_t1, 1.5);
+  EXPECT_DOUBLE_EQ(s.sheet_pile_t2, 1.5);
+  EXPECT_DOUBLE_EQ(s.sheet_pile_depth, 100.0);
+  EXPECT_EQ(s.significant_digits, 3);
+  const double alpha = engine::corrosion_coefficient_at(s.corrosion_table, s.sheet_pile_t2 / s.sheet_pile_t1);
+  EXPECT_DOUBLE_EQ(alpha, 140.0);
+  EXPECT_DOUBLE_EQ(s.figure_value[0], 1340 - 140 * 1.5);  // 1130
+  EXPECT_DOUBLE_EQ(s.z[1], 1130);
+  EXPECT_DOUBLE_EQ(s.i[1], 11100);  // (100 - 1.5) x 1130 / 10 = 11130.5
+}
+
 TEST_F(CandidateLoopFixture, NoPassingCandidateAsksAndNoEndsTheRun) {
   r.anchor_force[0] = 100000;
   EXPECT_THROW(chang_anchor_pile(0, trials, in, settings, candidates, question, r, tables), engine::ProgramExit);

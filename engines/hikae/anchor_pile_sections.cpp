@@ -58,6 +58,11 @@ void fill_anchor_pile_section(const Result& r, const modulus_values& e, formats:
   s.pipe_diameter = r.pipe.diameter;
   s.pipe_thickness = r.pipe.thickness;
   copy_values(r.pipe.half_loss, s.pipe_half_loss);
+  s.sheet_pile_step_given = r.sheet_pile.given;
+  s.sheet_pile_t1 = r.sheet_pile.t1;
+  s.sheet_pile_t2 = r.sheet_pile.t2;
+  s.sheet_pile_depth = r.sheet_pile.depth;
+  s.significant_digits = r.sheet_pile.significant_digits;
   s.section_name.assign(r.candidate_name);
   const anchor_section_products& p = r.section;
   s.z[0] = p.z, s.z_width[0] = p.zb, s.i[0] = p.i, s.i_width[0] = p.ib;

@@ -31,6 +31,7 @@ double pile_beta(double kh, double width, double ei);
 // stays 2, user-added or not.
 int member_kind_category(int member_kind, int pc_kind);
 bool category_is_pc(int category);
+inline constexpr int kSteelSheetPileCategory = 0;
 
 // The value a case is judged by: a PC section by its maximum moment (kN·m),
 // any other by its bending stress Mmax·10^6/Z/1000 (N/mm2, 1 decimal), which
@@ -60,6 +61,16 @@ struct anchor_section_values {
 struct anchor_pipe_values {
   double diameter = 0, thickness = 0;
   double half_loss[2] = {};
+};
+
+// What a steel sheet pile's corroded section is worked from, for the report
+// to show the step: the allowances t1 >= t2 (mm), the depth value h (cm) and
+// the significant digits I' and Z' are cut to; not given for other piles.
+struct anchor_sheet_pile_step {
+  bool given = false;
+  double t1 = 0, t2 = 0;
+  double depth = 0;
+  int significant_digits = 0;
 };
 
 // Widths of `effective_widths`: ground widths Bg, Bg2, anchorage widths Ba,
@@ -134,6 +145,7 @@ struct chang_values {
   int service_life = 0;
   double corrosion_loss = 0;                // mm
   anchor_pipe_values pipe;
+  anchor_sheet_pile_step sheet_pile;
   double tie_spacing = 0;
   double anchor_force[kCaseCount] = {};
   int candidate_number = 0;

@@ -31,6 +31,7 @@ struct phri_values {
   int service_life = 0;
   double corrosion_loss = 0;
   anchor_pipe_values pipe;
+  anchor_sheet_pile_step sheet_pile;
   double tie_spacing = 0;
   double anchor_force[kCaseCount] = {};
   int candidate_number = 0;
