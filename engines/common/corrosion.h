@@ -88,7 +88,7 @@ struct SheetPileCorrosion {
 // ratios 0, 0.25, 0.5, 0.75, 1.0.
 double corrosion_coefficient_at(const double coefficients[5], double ratio);
 
-// The depth value h (cm) a catalog steel sheet pile's corroded I' is worked
+// The depth value h (mm) a catalog steel sheet pile's corroded I' is worked
 // from: its catalog row's, halved for the rows 11 to 14.
 double sheet_pile_corrosion_depth(const section_entry& entry, const section_extra& extra);
 

@@ -64,7 +64,7 @@ struct anchor_pipe_values {
 };
 
 // What a steel sheet pile's corroded section is worked from, for the report
-// to show the step: the allowances t1 >= t2 (mm), the depth value h (cm) and
+// to show the step: the allowances t1 >= t2 (mm), the depth value h (mm) and
 // the significant digits I' and Z' are cut to; not given for other piles.
 struct anchor_sheet_pile_step {
   bool given = false;
