@@ -16,13 +16,6 @@ constexpr double kNoStrength = 0.0001;
 
 double flexural_rigidity(double e_modulus, double i) { return e_modulus * 1.0e6 * i * 1.0e-8; }
 
-// t2/t1 to 2 decimals (0 when t1 is 0); above 1.0 is fatal.
-double allowance_ratio(double t1, double t2) {
-  const double ratio = t1 == 0 ? 0.0 : round_to_decimals(t2 / t1, 2);
-  if (ratio > 1.0) fatal_error("(ERROR)-t2/t1が 1.0 よりも大きくなりました.");
-  return ratio;
-}
-
 // x cut to `digits` significant digits (none when digits is 0 or less, and
 // none of a value that is not a finite number).
 double truncate_to_digits(double x, int digits) {
@@ -136,9 +129,20 @@ int corrode_sheet_pile(SectionCandidates& candidates, int index,
 
 }  // namespace
 
+double allowance_ratio(double t1, double t2) {
+  const double ratio = t1 == 0 ? 0.0 : round_to_decimals(t2 / t1, 2);
+  if (ratio > 1.0) fatal_error("(ERROR)-t2/t1が 1.0 よりも大きくなりました.");
+  return ratio;
+}
+
+bool sheet_pile_depth_halved(int catalog_number) { return catalog_number >= 11 && catalog_number <= 14; }
+
 double sheet_pile_corrosion_depth(const section_entry& entry, const section_extra& extra) {
-  const bool halved_row = entry.number >= 11 && entry.number <= 14;
-  return halved_row ? extra.depth_value / 2.0 : extra.depth_value;
+  return sheet_pile_depth_halved(entry.number) ? extra.depth_value / 2.0 : extra.depth_value;
+}
+
+double corroded_sheet_pile_inertia(double depth_value, double t1, double t2, double corroded_z) {
+  return (depth_value - (t1 + t2) / 2) * corroded_z / 10;
 }
 
 double corrosion_coefficient_at(const double coefficients[5], double ratio) {
@@ -338,7 +342,7 @@ int corroded_sheet_pile_section(double e_modulus, int user_added, double z, doub
 
   double corroded_i = 0;
   if (settings.corrosion_switch == 0) {
-    corroded_i = t1 == 0 ? i : (depth_value - (t1 + t2) / 2) * corroded_z / 10;
+    corroded_i = t1 == 0 ? i : corroded_sheet_pile_inertia(depth_value, t1, t2, corroded_z);
     out.z_ratio_out = 1.0;
   } else {
     corroded_z = z * z_ratio;

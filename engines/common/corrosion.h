@@ -88,9 +88,19 @@ struct SheetPileCorrosion {
 // ratios 0, 0.25, 0.5, 0.75, 1.0.
 double corrosion_coefficient_at(const double coefficients[5], double ratio);
 
+// t2/t1 to 2 decimals (0 when t1 is 0), as the corrosion chart is read;
+// above 1.0 is fatal.
+double allowance_ratio(double t1, double t2);
+
 // The depth value h (mm) a catalog steel sheet pile's corroded I' is worked
 // from: its catalog row's, halved for the rows 11 to 14.
+bool sheet_pile_depth_halved(int catalog_number);
 double sheet_pile_corrosion_depth(const section_entry& entry, const section_extra& extra);
+
+// I' (cm4/m) of a catalog steel sheet pile from its corroded Z' (cm3/m,
+// rounded to a whole number) and the height left after corrosion:
+// (h - (t1 + t2)/2) Z'/10, h, t1 and t2 in mm.
+double corroded_sheet_pile_inertia(double depth_value, double t1, double t2, double corroded_z);
 
 // A steel sheet pile: a catalog section by its corrosion coefficients and
 // depth value, a user-added one by its reduction rate (%); a (cm2) in, the

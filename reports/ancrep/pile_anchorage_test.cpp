@@ -15,6 +15,7 @@
 #include "reports/ancrep/pile_phri_sections.h"
 #include "reports/ancrep/pile_sections.h"
 #include "reports/common/zero_fill.h"
+#include "tests/support/chapter_fields.h"
 #include "tests/support/chapter_grammar.h"
 #include "tests/support/files.h"
 #include "tests/support/scratch_folder.h"
@@ -509,6 +510,69 @@ TEST(ChangAnchorageChapter, CorrodedSteelPipeShowsTheStepOfItsSection) {
   EXPECT_TRUE(holds_run(
       lines, {"$0  HKE_KP.PFM", "30  （計算結果に鋼管の外径と板厚がないため、u、w、d、Ａ'、e、y の値は示さない）"}));
   EXPECT_EQ(count_of(lines, "20  100.000"), 0);
+}
+
+// A corroded catalog steel sheet pile shows how its Z' and I' came about, in
+// either mode: Ⅱ型 with Z0 874 and t1 = t2 = 1 mm reads alpha 166.50 at
+// t2/t1 1.00, so Z0 - alpha t1 = 707.5, 708 as a whole number, and I' =
+// (100 - 1) x 708/10 = 7009.2, printed 7000 after the cut to 3 digits. The
+// printed values recompute. A file without the step says why it is missing.
+TEST(ChangAnchorageChapter, CorrodedSteelSheetPileShowsTheStepOfItsSection) {
+  ScratchFolder folder;
+  auto r = chang_sheet_pile();
+  r->section_number = 2;
+  r->section_name.assign("Ⅱ型");
+  r->corrosion_index = 1;
+  r->service_years = 50;
+  r->corrosion_rate = 0.02;
+  r->corrosion_total = 2.0;
+  r->corrosion_factor = 1.0;
+  r->z[0] = 874;
+  r->i[0] = 8740;
+  const double chart[formats::kCorrosionColumns] = {83.2, 104.0, 124.9, 145.7, 166.5};
+  std::copy(std::begin(chart), std::end(chart), r->corrosion_table);
+  r->figure_value[0] = 707.5;
+  r->z[1] = 708;
+  r->i[1] = 7000;
+  r->sheet_pile_step_given = true;
+  r->sheet_pile_t1 = r->sheet_pile_t2 = 1.0;
+  r->sheet_pile_depth = 100.0;
+  r->significant_digits = 3;
+  for (const int cal_mode : {0, 1}) {
+    SCOPED_TRACE(cal_mode);
+    formats::HikaeSikHeader header = header_with(2, 0, 3);
+    header.cal_mode = cal_mode;
+    header.anchor_pile_corrosion_allowance = 1.0;
+    const Lines lines = section_lines(
+        [&](report::ChapterFile& file) { print_anchor_section_properties(file, header, *r, PileMethod::Chang); });
+    const Lines block = test_support::block_after(lines, cal_mode == 0 ? "$0  HKE_FS.PFM" : "$0  HKE_KS.PFM");
+    const auto value = [&](int field) { return std::stod(test_support::field_of(block, field).value_or("nan")); };
+    EXPECT_TRUE(holds_run(block, {"12     874", "13   166.50", "14   1.00", "15     707.5", "16   1.00", "17  1.00",
+                                  "18  100.0", "19  1.00", "20    708", "21    7009.2", "22  h：断面性能表の深さ (mm)",
+                                  "23  Ｉ'、Ｚ' を有効桁数 3 桁に切り捨てて"}))
+        << ::testing::PrintToString(block);
+    EXPECT_DOUBLE_EQ(value(12) - value(13) * value(14), value(15));
+    EXPECT_DOUBLE_EQ((value(18) - (value(14) + value(16)) / 2) * value(20) / 10, 7009.2);
+    EXPECT_EQ(test_support::field_of(block, 3), "      7000");
+    EXPECT_EQ(test_support::field_of(block, 30), std::nullopt);
+  }
+
+  // Rows 11 to 14 take half the depth of the table; no digits, no cut.
+  r->section_number = 12;
+  r->significant_digits = 0;
+  Lines lines = section_lines([&](report::ChapterFile& file) {
+    print_anchor_section_properties(file, header_with(2, 0, 3), *r, PileMethod::Chang);
+  });
+  EXPECT_TRUE(holds_run(
+      lines, {"22  h：断面性能表の深さ 200.0 mm の 1/2", "23  Ｉ'、Ｚ' は切り捨てない (有効桁数の指定なし)"}));
+
+  r->sheet_pile_step_given = false;
+  lines = section_lines([&](report::ChapterFile& file) {
+    print_anchor_section_properties(file, header_with(2, 0, 3), *r, PileMethod::Chang);
+  });
+  EXPECT_TRUE(holds_run(lines, {"$0  HKE_FS.PFM", "99  /m",
+                                "30  （計算結果に t1、t2、h、有効桁数がないため、Ｚ'、Ｉ' の算出過程は示さない）"}));
+  EXPECT_EQ(count_of(lines, "12     874"), 0);
 }
 
 struct KhCase {

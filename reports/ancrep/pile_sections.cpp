@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engines/common/corrosion.h"
+#include "engines/common/rounding.h"
 
 namespace ancrep {
 
@@ -119,6 +120,43 @@ void corroded_pipe_step(ChapterFile& file, Placement code, const formats::Anchor
   file.number(29, "%7.3lf", ring.extreme_fibre);
 }
 
+// Z' = Z0 - alpha t1 and I' = (h - (t1 + t2)/2) Z'/10 of a catalog steel
+// sheet pile with their values, alpha read between the chart's lines of
+// t2/t1 and Z' rounded to a whole number before I' is worked from it, and
+// the significant digits the I' and Z' printed below are cut to (fields 12
+// to 23); or field 30 saying why they are not shown when the result file does
+// not give t1, t2, h and the digits.
+void corroded_sheet_pile_step(ChapterFile& file, const formats::AnchorPileSection& r) {
+  if (!r.sheet_pile_step_given) {
+    file.field(30, "（計算結果に t1、t2、h、有効桁数がないため、Ｚ'、Ｉ' の算出過程は示さない）");
+    return;
+  }
+  const double t1 = r.sheet_pile_t1;
+  const double t2 = r.sheet_pile_t2;
+  const double ratio = engine::allowance_ratio(t1, t2);
+  const double z_whole = engine::round_to_decimals(r.figure_value[0], 0);
+  file.number(12, "%6.0lf", r.z[0]);
+  file.number(13, "%7.2lf", engine::corrosion_coefficient_at(r.corrosion_table, ratio));
+  file.number(14, "%5.2lf", t1);
+  file.number(15, "%8.1lf", r.figure_value[0]);
+  file.number(16, "%5.2lf", t2);
+  file.number(17, "%4.2lf", ratio);
+  file.number(18, "%5.1lf", r.sheet_pile_depth);
+  file.number(19, "%4.2lf", (t1 + t2) / 2);
+  file.number(20, "%5.0lf", z_whole);
+  file.number(21, "%8.1lf", engine::corroded_sheet_pile_inertia(r.sheet_pile_depth, t1, t2, z_whole));
+  if (engine::sheet_pile_depth_halved(r.section_number)) {
+    file.fieldf(22, "h：断面性能表の深さ %.1lf mm の 1/2", 2 * r.sheet_pile_depth);
+  } else {
+    file.field(22, "h：断面性能表の深さ (mm)");
+  }
+  if (r.significant_digits > 0) {
+    file.fieldf(23, "Ｉ'、Ｚ' を有効桁数 %d 桁に切り捨てて", r.significant_digits);
+  } else {
+    file.field(23, "Ｉ'、Ｚ' は切り捨てない (有効桁数の指定なし)");
+  }
+}
+
 void corrosion(ChapterFile& file, const formats::HikaeSikHeader& header, const formats::AnchorPileSection& r,
                PileMethod method) {
   if (!corrosion_examined(r.corrosion_index)) return;
@@ -144,6 +182,7 @@ void corrosion(ChapterFile& file, const formats::HikaeSikHeader& header, const f
   } else {
     file.place(code, port ? "HKE_FS.PFM" : "HKE_KS.PFM");
     if (per_metre_kind(r.pile_kind)) file.field(99, "/m");
+    if (r.pile_kind == kSteelSheetPile) corroded_sheet_pile_step(file, r);
   }
   if (port) {
     file.fieldf(0, "%3d", r.service_years);
