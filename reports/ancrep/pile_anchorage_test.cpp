@@ -548,8 +548,8 @@ TEST(ChangAnchorageChapter, CorrodedSteelSheetPileShowsTheStepOfItsSection) {
     const Lines block = test_support::block_after(lines, cal_mode == 0 ? "$0  HKE_FS.PFM" : "$0  HKE_KS.PFM");
     const auto value = [&](int field) { return std::stod(test_support::field_of(block, field).value_or("nan")); };
     EXPECT_TRUE(holds_run(block, {"12     874", "13   166.50", "14   1.00", "15     707.5", "16   1.00", "17  1.00",
-                                  "18  100.0", "19  1.00", "20    708", "21    7009.2", "22  h：断面性能表の深さ (mm)",
-                                  "23  Ｉ'、Ｚ' を有効桁数 3 桁に切り捨てて"}))
+                                  "20    708", "18  100.0", "19  1.00", "21    7009.2", "22  h：断面性能表の深さ (mm)",
+                                  "23  有効桁数 3 桁に切り捨てる"}))
         << ::testing::PrintToString(block);
     EXPECT_DOUBLE_EQ(value(12) - value(13) * value(14), value(15));
     EXPECT_DOUBLE_EQ((value(18) - (value(14) + value(16)) / 2) * value(20) / 10, 7009.2);
@@ -563,8 +563,7 @@ TEST(ChangAnchorageChapter, CorrodedSteelSheetPileShowsTheStepOfItsSection) {
   Lines lines = section_lines([&](report::ChapterFile& file) {
     print_anchor_section_properties(file, header_with(2, 0, 3), *r, PileMethod::Chang);
   });
-  EXPECT_TRUE(holds_run(
-      lines, {"22  h：断面性能表の深さ 200.0 mm の 1/2", "23  Ｉ'、Ｚ' は切り捨てない (有効桁数の指定なし)"}));
+  EXPECT_TRUE(holds_run(lines, {"22  h：断面性能表の深さ 200.0 mm の 1/2", "23  切り捨てない (有効桁数の指定なし)"}));
 
   r->sheet_pile_step_given = false;
   lines = section_lines([&](report::ChapterFile& file) {
@@ -573,6 +572,49 @@ TEST(ChangAnchorageChapter, CorrodedSteelSheetPileShowsTheStepOfItsSection) {
   EXPECT_TRUE(holds_run(lines, {"$0  HKE_FS.PFM", "99  /m",
                                 "30  （計算結果に t1、t2、h、有効桁数がないため、Ｚ'、Ｉ' の算出過程は示さない）"}));
   EXPECT_EQ(count_of(lines, "12     874"), 0);
+}
+
+// Under the ratio rule the page shows the reduction ratio as the chart gives
+// it: Z0 - alpha t1 = 707.5, 708 as a whole number, 708/874 = 0.8101, 0.81
+// to 2 decimals, by which I and Z are reduced and then cut to 3 digits; a
+// section the user added is reduced by its given ratio and cut alike.
+TEST(ChangAnchorageChapter, ReducedSteelSheetPileShowsWhatTheRatioComesFrom) {
+  ScratchFolder folder;
+  auto r = chang_sheet_pile();
+  r->section_number = 2;
+  r->corrosion_index = 1;
+  r->z[0] = 874;
+  r->i[0] = 8740;
+  const double chart[formats::kCorrosionColumns] = {83.2, 104.0, 124.9, 145.7, 166.5};
+  std::copy(std::begin(chart), std::end(chart), r->corrosion_table);
+  r->figure_value[0] = 707.5;
+  r->reduction_ratio = 0.81;
+  r->z[1] = 707;
+  r->i[1] = 7070;
+  r->sheet_pile_step_given = true;
+  r->sheet_pile_t1 = r->sheet_pile_t2 = 1.0;
+  r->sheet_pile_depth = 100.0;
+  r->significant_digits = 3;
+  formats::HikaeSikHeader header = header_with(2, 0, 3);
+  header.corrosion_switch = 1;
+  const auto printed = [&] {
+    return section_lines(
+        [&](report::ChapterFile& file) { print_anchor_section_properties(file, header, *r, PileMethod::Chang); });
+  };
+  Lines block = test_support::block_after(printed(), "$0  HKE_FZ.PFM");
+  EXPECT_TRUE(holds_run(
+      block, {"98   81", "97  0.81", "05        8740", "06         874", "12     874", "13   166.50", "14   1.00",
+              "15     707.5", "16   1.00", "17  1.00", "20    708", "21  0.8101", "23  有効桁数 3 桁に切り捨てる"}))
+      << ::testing::PrintToString(block);
+  EXPECT_EQ(test_support::field_of(block, 18), std::nullopt);
+
+  r->user_added_section = 1;
+  r->reduction_ratio = 0.6;
+  block = test_support::block_after(printed(), "$0  HKE_FT.PFM");
+  EXPECT_TRUE(
+      holds_run(block, {"98   60", "97  0.60", "05        8740", "06         874", "23  有効桁数 3 桁に切り捨てる"}))
+      << ::testing::PrintToString(block);
+  EXPECT_EQ(test_support::field_of(block, 12), std::nullopt);
 }
 
 struct KhCase {

@@ -120,41 +120,66 @@ void corroded_pipe_step(ChapterFile& file, Placement code, const formats::Anchor
   file.number(29, "%7.3lf", ring.extreme_fibre);
 }
 
-// Z' = Z0 - alpha t1 and I' = (h - (t1 + t2)/2) Z'/10 of a catalog steel
-// sheet pile with their values, alpha read between the chart's lines of
-// t2/t1 and Z' rounded to a whole number before I' is worked from it, and
-// the significant digits the I' and Z' printed below are cut to (fields 12
-// to 23); or field 30 saying why they are not shown when the result file does
-// not give t1, t2, h and the digits.
-void corroded_sheet_pile_step(ChapterFile& file, const formats::AnchorPileSection& r) {
+// Whether and to how many significant digits a steel sheet pile's I' and
+// Z' are cut (field 23), when the result file gives it.
+void significant_digits_note(ChapterFile& file, const formats::AnchorPileSection& r) {
+  if (!r.sheet_pile_step_given) return;
+  if (r.significant_digits > 0) {
+    file.fieldf(23, "有効桁数 %d 桁に切り捨てる", r.significant_digits);
+  } else {
+    file.field(23, "切り捨てない (有効桁数の指定なし)");
+  }
+}
+
+// Z' = Z0 - alpha t1 as a whole number, from which the engine works I' or
+// the reduction ratio.
+double whole_corroded_z(const formats::AnchorPileSection& r) { return engine::round_to_decimals(r.figure_value[0], 0); }
+
+// Z0 - alpha t1 of a catalog steel sheet pile with its values, alpha read
+// between the chart's lines of t2/t1, and its whole number (fields 12 to 17
+// and 20); or field 30 saying why they are not shown when the result file
+// does not give t1, t2, h and the digits. Returns whether they are shown.
+bool corrosion_chart_reading(ChapterFile& file, const formats::AnchorPileSection& r) {
   if (!r.sheet_pile_step_given) {
     file.field(30, "（計算結果に t1、t2、h、有効桁数がないため、Ｚ'、Ｉ' の算出過程は示さない）");
-    return;
+    return false;
   }
   const double t1 = r.sheet_pile_t1;
   const double t2 = r.sheet_pile_t2;
   const double ratio = engine::allowance_ratio(t1, t2);
-  const double z_whole = engine::round_to_decimals(r.figure_value[0], 0);
   file.number(12, "%6.0lf", r.z[0]);
   file.number(13, "%7.2lf", engine::corrosion_coefficient_at(r.corrosion_table, ratio));
   file.number(14, "%5.2lf", t1);
   file.number(15, "%8.1lf", r.figure_value[0]);
   file.number(16, "%5.2lf", t2);
   file.number(17, "%4.2lf", ratio);
+  file.number(20, "%5.0lf", whole_corroded_z(r));
+  return true;
+}
+
+// The chart's Z' and I' = (h - (t1 + t2)/2) Z'/10 of a catalog steel sheet
+// pile with their values (fields 12 to 23, or 30).
+void corroded_sheet_pile_step(ChapterFile& file, const formats::AnchorPileSection& r) {
+  if (!corrosion_chart_reading(file, r)) return;
+  const double t1 = r.sheet_pile_t1;
+  const double t2 = r.sheet_pile_t2;
   file.number(18, "%5.1lf", r.sheet_pile_depth);
   file.number(19, "%4.2lf", (t1 + t2) / 2);
-  file.number(20, "%5.0lf", z_whole);
-  file.number(21, "%8.1lf", engine::corroded_sheet_pile_inertia(r.sheet_pile_depth, t1, t2, z_whole));
+  file.number(21, "%8.1lf", engine::corroded_sheet_pile_inertia(r.sheet_pile_depth, t1, t2, whole_corroded_z(r)));
   if (engine::sheet_pile_depth_halved(r.section_number)) {
     file.fieldf(22, "h：断面性能表の深さ %.1lf mm の 1/2", 2 * r.sheet_pile_depth);
   } else {
     file.field(22, "h：断面性能表の深さ (mm)");
   }
-  if (r.significant_digits > 0) {
-    file.fieldf(23, "Ｉ'、Ｚ' を有効桁数 %d 桁に切り捨てて", r.significant_digits);
-  } else {
-    file.field(23, "Ｉ'、Ｚ' は切り捨てない (有効桁数の指定なし)");
-  }
+  significant_digits_note(file, r);
+}
+
+// The reduction ratio Z'/Z0 the chart gives a catalog steel sheet pile
+// (fields 12 to 17, 20, 21 and 23, or 30).
+void chart_reduction_ratio_step(ChapterFile& file, const formats::AnchorPileSection& r) {
+  if (!corrosion_chart_reading(file, r)) return;
+  file.number(21, "%6.4lf", whole_corroded_z(r) / r.z[0]);
+  significant_digits_note(file, r);
 }
 
 void corrosion(ChapterFile& file, const formats::HikaeSikHeader& header, const formats::AnchorPileSection& r,
@@ -172,6 +197,7 @@ void corrosion(ChapterFile& file, const formats::HikaeSikHeader& header, const f
   if (r.user_added_section != 0) {
     file.place(code, port ? "HKE_FT.PFM" : "HKE_KT.PFM");
     ratio_and_section();
+    if (r.pile_kind == kSteelSheetPile) significant_digits_note(file, r);
     file.number(3, "%10.0lf", r.i[1]);
     file.number(4, "%10.0lf", r.z[1]);
     return;
@@ -179,6 +205,7 @@ void corrosion(ChapterFile& file, const formats::HikaeSikHeader& header, const f
   if (r.pile_kind == kSteelSheetPile && header.corrosion_switch == 1) {
     file.place(code, port ? "HKE_FZ.PFM" : "HKE_KZ.PFM");
     ratio_and_section();
+    chart_reduction_ratio_step(file, r);
   } else {
     file.place(code, port ? "HKE_FS.PFM" : "HKE_KS.PFM");
     if (per_metre_kind(r.pile_kind)) file.field(99, "/m");
