@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "engines/hikae/anchor_pile_sections.h"
+#include "outside/viewer_chapter.h"
+#include "outside/viewer_template_check.h"
 #include "platform/file.h"
 #include "reports/ancrep/pile_phri_sections.h"
 #include "reports/ancrep/pile_sections.h"
@@ -57,6 +59,14 @@ Lines section_lines(Section section) {
     file.close();
   }
   return body_of("RQDX3030.PDT");
+}
+
+// The chapter a section last wrote, checked against the shipped templates:
+// every value within the room of its slot, every line within the page.
+void check_chapter(viewer::TemplateCheck& check, const std::string& run) {
+  auto chapter = viewer::read_chapter("RQDX3030.PDT");
+  ASSERT_TRUE(chapter);
+  check.add_run(run, {std::move(*chapter)}, test_support::source_folder() / "data" / "templates");
 }
 
 // A scratch program folder holding the shipped table of corroded sections.
@@ -538,6 +548,7 @@ TEST(ChangAnchorageChapter, CorrodedSteelSheetPileShowsTheStepOfItsSection) {
   r->sheet_pile_t1 = r->sheet_pile_t2 = 1.0;
   r->sheet_pile_depth = 100.0;
   r->significant_digits = 3;
+  viewer::TemplateCheck check;
   for (const int cal_mode : {0, 1}) {
     SCOPED_TRACE(cal_mode);
     formats::HikaeSikHeader header = header_with(2, 0, 3);
@@ -545,6 +556,7 @@ TEST(ChangAnchorageChapter, CorrodedSteelSheetPileShowsTheStepOfItsSection) {
     header.anchor_pile_corrosion_allowance = 1.0;
     const Lines lines = section_lines(
         [&](report::ChapterFile& file) { print_anchor_section_properties(file, header, *r, PileMethod::Chang); });
+    check_chapter(check, "mode " + std::to_string(cal_mode));
     const Lines block = test_support::block_after(lines, cal_mode == 0 ? "$0  HKE_FS.PFM" : "$0  HKE_KS.PFM");
     const auto value = [&](int field) { return std::stod(test_support::field_of(block, field).value_or("nan")); };
     EXPECT_TRUE(holds_run(block, {"12     874", "13   166.50", "14   1.00", "15     707.5", "16   1.00", "17  1.00",
@@ -564,6 +576,7 @@ TEST(ChangAnchorageChapter, CorrodedSteelSheetPileShowsTheStepOfItsSection) {
     print_anchor_section_properties(file, header_with(2, 0, 3), *r, PileMethod::Chang);
   });
   EXPECT_TRUE(holds_run(lines, {"22  h：断面性能表の深さ 200.0 mm の 1/2", "23  切り捨てない (有効桁数の指定なし)"}));
+  check_chapter(check, "row 12");
 
   r->sheet_pile_step_given = false;
   lines = section_lines([&](report::ChapterFile& file) {
@@ -572,6 +585,8 @@ TEST(ChangAnchorageChapter, CorrodedSteelSheetPileShowsTheStepOfItsSection) {
   EXPECT_TRUE(holds_run(lines, {"$0  HKE_FS.PFM", "99  /m",
                                 "30  （計算結果に t1、t2、h、有効桁数がないため、Ｚ'、Ｉ' の算出過程は示さない）"}));
   EXPECT_EQ(count_of(lines, "12     874"), 0);
+  check_chapter(check, "older file");
+  EXPECT_EQ(check.faults(), std::vector<std::string>{});
 }
 
 // Under the ratio rule the page shows the reduction ratio as the chart gives
@@ -588,33 +603,42 @@ TEST(ChangAnchorageChapter, ReducedSteelSheetPileShowsWhatTheRatioComesFrom) {
   const double chart[formats::kCorrosionColumns] = {83.2, 104.0, 124.9, 145.7, 166.5};
   std::copy(std::begin(chart), std::end(chart), r->corrosion_table);
   r->figure_value[0] = 707.5;
-  r->reduction_ratio = 0.81;
   r->z[1] = 707;
   r->i[1] = 7070;
   r->sheet_pile_step_given = true;
   r->sheet_pile_t1 = r->sheet_pile_t2 = 1.0;
   r->sheet_pile_depth = 100.0;
   r->significant_digits = 3;
-  formats::HikaeSikHeader header = header_with(2, 0, 3);
-  header.corrosion_switch = 1;
-  const auto printed = [&] {
-    return section_lines(
-        [&](report::ChapterFile& file) { print_anchor_section_properties(file, header, *r, PileMethod::Chang); });
-  };
-  Lines block = test_support::block_after(printed(), "$0  HKE_FZ.PFM");
-  EXPECT_TRUE(holds_run(
-      block, {"98   81", "97  0.81", "05        8740", "06         874", "12     874", "13   166.50", "14   1.00",
-              "15     707.5", "16   1.00", "17  1.00", "20    708", "21  0.8101", "23  有効桁数 3 桁に切り捨てる"}))
-      << ::testing::PrintToString(block);
-  EXPECT_EQ(test_support::field_of(block, 18), std::nullopt);
+  viewer::TemplateCheck check;
+  for (const int cal_mode : {0, 1}) {
+    SCOPED_TRACE(cal_mode);
+    formats::HikaeSikHeader header = header_with(2, 0, 3);
+    header.cal_mode = cal_mode;
+    header.corrosion_switch = 1;
+    const auto printed = [&] {
+      const Lines lines = section_lines(
+          [&](report::ChapterFile& file) { print_anchor_section_properties(file, header, *r, PileMethod::Chang); });
+      check_chapter(check, "mode " + std::to_string(cal_mode));
+      return lines;
+    };
+    r->user_added_section = 0;
+    r->reduction_ratio = 0.81;
+    Lines block = test_support::block_after(printed(), cal_mode == 0 ? "$0  HKE_FZ.PFM" : "$0  HKE_KZ.PFM");
+    EXPECT_TRUE(holds_run(
+        block, {"98   81", "97  0.81", "05        8740", "06         874", "12     874", "13   166.50", "14   1.00",
+                "15     707.5", "16   1.00", "17  1.00", "20    708", "21  0.8101", "23  有効桁数 3 桁に切り捨てる"}))
+        << ::testing::PrintToString(block);
+    EXPECT_EQ(test_support::field_of(block, 18), std::nullopt);
 
-  r->user_added_section = 1;
-  r->reduction_ratio = 0.6;
-  block = test_support::block_after(printed(), "$0  HKE_FT.PFM");
-  EXPECT_TRUE(
-      holds_run(block, {"98   60", "97  0.60", "05        8740", "06         874", "23  有効桁数 3 桁に切り捨てる"}))
-      << ::testing::PrintToString(block);
-  EXPECT_EQ(test_support::field_of(block, 12), std::nullopt);
+    r->user_added_section = 1;
+    r->reduction_ratio = 0.6;
+    block = test_support::block_after(printed(), cal_mode == 0 ? "$0  HKE_FT.PFM" : "$0  HKE_KT.PFM");
+    EXPECT_TRUE(
+        holds_run(block, {"98   60", "97  0.60", "05        8740", "06         874", "23  有効桁数 3 桁に切り捨てる"}))
+        << ::testing::PrintToString(block);
+    EXPECT_EQ(test_support::field_of(block, 12), std::nullopt);
+  }
+  EXPECT_EQ(check.faults(), std::vector<std::string>{});
 }
 
 struct KhCase {
