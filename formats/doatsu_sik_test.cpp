@@ -243,5 +243,134 @@ TEST_F(DoatsuSik, DamagedFilesEndTheProgramNamingTheFileAndTheLine) {
   }
 }
 
+// A side's table of `layers` layers, 2 m each from level 3 down, whose values
+// all differ.
+std::unique_ptr<ApparentSeismicTable> apparent_seismic(int side, int layers) {
+  auto t = std::make_unique<ApparentSeismicTable>();
+  t->side = side;
+  t->layer_count = layers;
+  t->surface_layer = side == kLandSide ? 0 : 1;
+  t->water_layer = side == kLandSide ? 1 : -1;
+  t->water_layer_handling = 2;
+  t->band_method = side == kLandSide ? 4 : 2;
+  t->digits = 2;
+  t->design_kh = 0.15;
+  t->given_coefficient = 0.2;
+  t->apparent_switch = 3;
+  t->rounding_method = 1;
+  t->design_sea_bottom = -10.5;
+  t->water_unit_weight = 10.1;
+  for (int i = 0; i < layers; ++i) {
+    ApparentSeismicRow& r = t->rows[i];
+    r.soil_kind = i % 3;
+    r.level[0] = 3.0 - 2.0 * i;
+    r.level[1] = 1.0 - 2.0 * i;
+    r.thickness = 2.0;
+    r.band_thickness = 0.5 * i;
+    r.saturated_unit_weight = 20.0;
+    r.unit_weight = 18.0 - i;
+    double value = 10.0 * (i + 1);
+    for (double* pair : {r.overburden, r.band_overburden, r.surcharge, r.water_depth, r.band_water_depth, r.k, r.theta,
+                         r.band_k, r.band_theta}) {
+      pair[0] = value += 0.125;
+      pair[1] = value += 0.125;
+    }
+    for (double* sum : {&r.sum_a, &r.sum_b, &r.sum_c, &r.band_sum_b, &r.band_sum_c}) *sum = value += 0.125;
+    r.formula_code[0] = kDesignCoefficient;
+    r.formula_code[1] = i == 0 ? 0 : kApparentCoefficient;
+  }
+  return t;
+}
+
+TEST_F(DoatsuSik, TheApparentSeismicTablesOfBothSidesReadBackAsWritten) {
+  const auto land = apparent_seismic(kLandSide, 3);
+  const auto sea = apparent_seismic(kSeaSide, 2);
+  ResultFile& file = written([&](std::FILE* f) {
+    write_apparent_seismic(f, *land);
+    write_apparent_seismic(f, *sea);
+  });
+  auto read = std::make_unique<ApparentSeismicTable>();
+  read_apparent_seismic(file, *read);
+  EXPECT_TRUE(*read == *land);
+  *read = ApparentSeismicTable{};
+  read_apparent_seismic(file, *read);
+  EXPECT_TRUE(*read == *sea);
+  EXPECT_EQ(text_.rfind("$ 見かけの震度[主働側]\n0 3 0 1 2 4 0\n0.150000 0.200000 3 1 -10.500000 10.100000 2\n", 0), 0u)
+      << text_;
+  EXPECT_NE(text_.find("\n$ 見かけの震度[受働側]\n1 2 1 -1 2 2 0\n"), std::string::npos) << text_;
+}
+
+// A section of `layers` layers, each 1 m thick from level 0 down.
+std::string apparent_seismic_text(int layers) {
+  std::string text = "$ 見かけの震度[主働側]\n0 " + std::to_string(layers) + " 0 0 1 2 0\n0.2 0 1 0 -10 10 2\n";
+  for (int i = 0; i < layers; ++i) {
+    text += "1 " + std::to_string(-i) + " " + std::to_string(-i - 1) +
+            " 1 0 20 10\n0 0 0 0 0 0 0 0 0 0\n0 0 0\n0.3 0.3 2 2 0 0\n0 0 0 0 0 0\n";
+  }
+  return text;
+}
+
+// `text` with line `number` (from 1) replaced by `line`.
+std::string with_line_replaced(const std::string& text, int number, const std::string& line) {
+  std::string out;
+  std::size_t start = 0;
+  for (int n = 1; start < text.size(); ++n) {
+    const std::size_t end = text.find('\n', start);
+    out += (n == number ? line : text.substr(start, end - start)) + "\n";
+    start = end + 1;
+  }
+  return out;
+}
+
+TEST_F(DoatsuSik, AFullApparentSeismicTableIsRead) {
+  ResultFile& file = written([](std::FILE* f) { std::fputs(apparent_seismic_text(kMaxSeismicLayers).c_str(), f); });
+  auto land = std::make_unique<ApparentSeismicTable>();
+  read_apparent_seismic(file, *land);
+  EXPECT_EQ(land->layer_count, kMaxSeismicLayers);
+  EXPECT_EQ(land->rows[24].level[0], -24.0);
+  EXPECT_EQ(land->rows[24].k[0], 0.3);
+}
+
+// Whatever does not read as the engine wrote it ends the report with the
+// error box naming DOATSU.SIK and the line, instead of being read past,
+// clamped or read up to its first bad byte.
+TEST_F(DoatsuSik, ADamagedApparentSeismicSectionIsRefusedNamingTheLine) {
+  struct Case {
+    const char* what;
+    std::string text;
+    const char* message;
+  };
+  const std::string two = apparent_seismic_text(2);
+  const Case cases[] = {
+      {"more layers than the table holds", apparent_seismic_text(26), "2行目の見かけの震度の層数(26)"},
+      {"a side beyond the two", with_line_replaced(two, 2, "5 2 0 0 1 2 0"), "2行目の見かけの震度の側(5)"},
+      {"a clay method beyond its values", with_line_replaced(two, 2, "0 2 0 0 1 2147483647 0"),
+       "2行目の地震時粘性土土圧計算方法"},
+      {"a water layer beyond the layers", with_line_replaced(two, 2, "0 2 0 9 1 2 0"),
+       "2行目の見かけの震度の水位の層(9)"},
+      {"an apparent switch beyond its values", with_line_replaced(two, 3, "0.2 0 -999 0 -10 10 2"),
+       "3行目のみかけの震度計算SW"},
+      {"a soil kind beyond int", with_line_replaced(two, 4, "4294967296 0 -1 1 0 20 10"), "4行目の値(4294967296)"},
+      {"a layer line short of its values", with_line_replaced(two, 4, "1 0"), "4行目の値が足りません"},
+      {"a level with a lead byte for its point",
+       with_line_replaced(two, 4,
+                          "1 -0\x82"
+                          "5 -1 1 0 20 10"),
+       "4行目の値"},
+      {"a layer bottom above its top", with_line_replaced(two, 4, "1 0 1 1 0 20 10"), "4行目の層の標高の順序"},
+      {"a layer above the one before", with_line_replaced(two, 9, "1 5 -2 1 0 20 10"), "9行目の層の標高の順序"},
+      {"a formula code beyond its values", with_line_replaced(two, 7, "0.3 0.3 7 2 0 0"), "7行目の震度の算定式(7)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResultFile& file = written([&](std::FILE* f) { std::fputs(c.text.c_str(), f); });
+    auto table = std::make_unique<ApparentSeismicTable>();
+    BoxRecorder boxes;
+    EXPECT_EQ(exit_code_of([&] { read_apparent_seismic(file, *table); }), 1);
+    EXPECT_NE(boxes.last_text().find("結果ファイル(DOATSU.SIK)の"), std::string::npos) << boxes.last_text();
+    EXPECT_NE(boxes.last_text().find(c.message), std::string::npos) << boxes.last_text();
+  }
+}
+
 }  // namespace
 }  // namespace formats

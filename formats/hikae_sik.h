@@ -223,6 +223,12 @@ void set_soil_layer_fillers(EarthPressureBlock& block, int i);
 // take the same record.
 
 inline constexpr std::string_view kTieLengthHeading = "$ タイ材長さ用データ";
+inline constexpr std::string_view kTieLengthActiveSeismicHeading = "$ タイ材長さ用主働側震度データ";
+inline constexpr std::string_view kTieLengthPassiveSeismicHeading = "$ タイ材長さ用受働側震度データ";
+inline constexpr std::string_view kReplacementActiveSeismicHeading = "$ タイ材長さ用主働側置換え土層震度データ";
+inline constexpr std::string_view kReplacementPassiveSeismicHeading = "$ タイ材長さ用受働側置換え土層震度データ";
+inline constexpr std::string_view kPlateActiveSeismicHeading = "$ 控え版計算用主働側震度データ";
+inline constexpr std::string_view kPlatePassiveSeismicHeading = "$ 控え版計算用受働側震度データ";
 inline constexpr std::string_view kDecidedDistancesHeading = "$ 決定タイ材長さデータ";
 
 // Rows of a tie-length section and layers of a seismic-coefficient section:

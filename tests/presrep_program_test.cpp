@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <memory>
 
-#include "engines/epress/apparent_seismic_io.h"
 #include "formats/doatsu_sik.h"
 #include "formats/result_sections.h"
 #include "platform/process.h"
@@ -80,8 +79,8 @@ TEST_F(SamplePressureReport, EveryChapterIsSoundAndPrintsThePressuresOfTheResult
   formats::read_earth_pressure_block(file, *blocks[0]);
   formats::read_earth_pressure_block(file, *blocks[1]);
   for (int side = 0; side < 2; ++side) {
-    auto table = report::allocate_record<epress::apparent_seismic_table>("x");
-    epress::read_apparent_seismic(file, *table);
+    auto table = report::allocate_record<formats::ApparentSeismicTable>("x");
+    formats::read_apparent_seismic(file, *table);
   }
   formats::read_earth_pressure_block(file, *blocks[2]);
   formats::read_earth_pressure_block(file, *blocks[3]);

@@ -22,13 +22,13 @@ bool near(double a, double b, double tolerance) { return std::fabs(a - b) < tole
 
 // Water depths are counted from the surface layer's top when the water layer
 // lies at or above the surface layer and the side's hw switch is 1.
-double water_depth_origin(const apparent_seismic_table& t, const apparent_seismic_inputs& in) {
+double water_depth_origin(const formats::ApparentSeismicTable& t, const apparent_seismic_inputs& in) {
   const bool from_surface = t.water_layer <= t.surface_layer && in.hw_switch == 1 &&
                             t.surface_layer >= 0;
   return from_surface ? t.rows[t.surface_layer].level[0] : in.water_level;
 }
 
-void copy_settings(apparent_seismic_table& t, const apparent_seismic_inputs& in) {
+void copy_settings(formats::ApparentSeismicTable& t, const apparent_seismic_inputs& in) {
   t.water_layer_handling = in.water_layer_handling;
   t.band_method = in.band_method;
   t.top_switch = in.top_switch;
@@ -41,10 +41,10 @@ void copy_settings(apparent_seismic_table& t, const apparent_seismic_inputs& in)
   t.water_unit_weight = in.water_unit_weight;
 }
 
-void copy_layers(apparent_seismic_table& t, const layer_work_table& layers) {
+void copy_layers(formats::ApparentSeismicTable& t, const layer_work_table& layers) {
   for (int i = 0; i < t.layer_count; ++i) {
-    apparent_seismic_row& r = t.rows[i];
-    r = apparent_seismic_row{};
+    formats::ApparentSeismicRow& r = t.rows[i];
+    r = formats::ApparentSeismicRow{};
     r.level[0] = layers.rows[i].top_level;
     r.level[1] = layers.rows[i + 1].top_level;
     r.thickness = r.level[0] - r.level[1];
@@ -54,13 +54,12 @@ void copy_layers(apparent_seismic_table& t, const layer_work_table& layers) {
 }
 
 // Unit weights, overburdens, water depths and the sums A, B and C.
-void first_pass(apparent_seismic_table& t, const layer_work_table& layers,
-                const apparent_seismic_inputs& in) {
+void first_pass(formats::ApparentSeismicTable& t, const layer_work_table& layers, const apparent_seismic_inputs& in) {
   const double origin = water_depth_origin(t, in);
   const int submerged_from = std::max(t.surface_layer, t.water_layer);
   double overburden = 0;
   for (int i = 0; i < t.layer_count; ++i) {
-    apparent_seismic_row& r = t.rows[i];
+    formats::ApparentSeismicRow& r = t.rows[i];
     const layer_work_row& layer = layers.rows[i];
     r.unit_weight = i < t.water_layer ? layer.wet_unit_weight : layer.effective_unit_weight;
     if (i >= t.surface_layer) {
@@ -87,7 +86,7 @@ struct ValuesAtSeaBottom {
   double sum_c = 0;
 };
 
-ValuesAtSeaBottom values_at_sea_bottom(const apparent_seismic_table& t) {
+ValuesAtSeaBottom values_at_sea_bottom(const formats::ApparentSeismicTable& t) {
   const double dsb = t.design_sea_bottom;
   int f = 0;
   for (int i = 0; i < t.layer_count; ++i) {
@@ -96,20 +95,20 @@ ValuesAtSeaBottom values_at_sea_bottom(const apparent_seismic_table& t) {
       break;
     }
   }
-  const apparent_seismic_row& r = t.rows[f];
+  const formats::ApparentSeismicRow& r = t.rows[f];
   const double height = r.level[0] - dsb;
   return {r.overburden[0] + r3(height * r.unit_weight),
           r.sum_b + r3(height * r.saturated_unit_weight), r.sum_c + r3(height * r.unit_weight)};
 }
 
 // Band thickness, sums, overburdens and water depths of the layers in the band.
-void second_pass(apparent_seismic_table& t, const apparent_seismic_inputs& in) {
+void second_pass(formats::ApparentSeismicTable& t, const apparent_seismic_inputs& in) {
   const double dsb = t.design_sea_bottom;
   const double band_bottom = dsb - kBandDepth;
   const double origin = water_depth_origin(t, in);
   const ValuesAtSeaBottom at_dsb = values_at_sea_bottom(t);
   for (int i = 0; i < t.layer_count; ++i) {
-    apparent_seismic_row& r = t.rows[i];
+    formats::ApparentSeismicRow& r = t.rows[i];
     const double top = r.level[0];
     const double bottom = r.level[1];
     const bool in_band = dsb - bottom >= kBandTolerance && top - band_bottom >= kBandTolerance;
@@ -131,7 +130,7 @@ void second_pass(apparent_seismic_table& t, const apparent_seismic_inputs& in) {
 }
 
 // The coefficient of the band's upper end under band method 4.
-double band_top_coefficient(const apparent_seismic_table& t, const apparent_seismic_row& r) {
+double band_top_coefficient(const formats::ApparentSeismicTable& t, const formats::ApparentSeismicRow& r) {
   switch (t.apparent_switch) {
     case 0:
       return t.given_coefficient;
@@ -152,7 +151,7 @@ double band_top_coefficient(const apparent_seismic_table& t, const apparent_seis
 }
 
 // The layer that holds `top`: at its top, else strictly inside it; -1 if none.
-int layer_holding(const apparent_seismic_table& t, double top) {
+int layer_holding(const formats::ApparentSeismicTable& t, double top) {
   const int at_top = find_table_level(t, top);
   if (at_top >= 0) return at_top;
   for (int i = 0; i < t.layer_count; ++i) {
@@ -165,7 +164,7 @@ int layer_holding(const apparent_seismic_table& t, double top) {
 
 apparent_seismic_inputs apparent_inputs_for_side(const formats::CalDatSettings& s, int side, double design_sea_bottom) {
   apparent_seismic_inputs in;
-  if (side == kLandSide) {
+  if (side == formats::kLandSide) {
     in.water_layer_handling = s.rwl_seismic_handling;
     in.band_method = s.seismic_clay_method;
     in.hw_switch = s.active_hw_switch;
@@ -189,7 +188,7 @@ apparent_seismic_inputs apparent_inputs_for_side(const formats::CalDatSettings& 
   return in;
 }
 
-void fill_apparent_seismic_table(apparent_seismic_table& t, const layer_work_table& layers,
+void fill_apparent_seismic_table(formats::ApparentSeismicTable& t, const layer_work_table& layers,
                                  const apparent_seismic_inputs& in) {
   copy_settings(t, in);
   copy_layers(t, layers);
@@ -199,7 +198,7 @@ void fill_apparent_seismic_table(apparent_seismic_table& t, const layer_work_tab
   second_pass(t, in);
 }
 
-int find_table_level(const apparent_seismic_table& t, double level) {
+int find_table_level(const formats::ApparentSeismicTable& t, double level) {
   for (int i = 0; i < t.layer_count; ++i) {
     if (near(t.rows[i].level[0], level, kLevelTolerance)) return i;
   }
@@ -217,7 +216,7 @@ double k_overburden_ratio(double overburden, double water_depth, double surcharg
                           double saturated_unit_weight, int side, int top_switch, double k,
                           double water_unit_weight) {
   if (overburden < kNoOverburden) {
-    if (side == kSeaSide || top_switch == 0) return k_saturated_ratio(saturated_unit_weight, k);
+    if (side == formats::kSeaSide || top_switch == 0) return k_saturated_ratio(saturated_unit_weight, k);
     return k;
   }
   return k * (overburden + water_unit_weight * water_depth + surcharge) / (overburden + surcharge);
@@ -229,7 +228,7 @@ double k_arai_yokoi(double a, double b, double c, double surcharge, double thick
          (2.0 * (a + c + surcharge) + unit_weight * thickness);
 }
 
-double round_seismic_k(const apparent_seismic_table& t, double v) {
+double round_seismic_k(const formats::ApparentSeismicTable& t, double v) {
   if (t.rounding_method == 0) return engine::round_to_decimals(v, t.digits);
   return engine::round_to_decimals(2.0 * v, t.digits - 1) / 2.0;
 }
@@ -239,13 +238,13 @@ double seismic_angle(double k) {
   return degrees * engine::kPi / 180.0;
 }
 
-void clay_band_coefficients(apparent_seismic_table& t, int index) {
-  apparent_seismic_row& r = t.rows[index];
+void clay_band_coefficients(formats::ApparentSeismicTable& t, int index) {
+  formats::ApparentSeismicRow& r = t.rows[index];
   const double dsb = t.design_sea_bottom;
   const double band_bottom = dsb - kBandDepth;
   const double top = r.level[0];
   const double bottom = r.level[1];
-  if (t.side != kLandSide || r.soil_kind != 1 || !(bottom < dsb)) return;
+  if (t.side != formats::kLandSide || r.soil_kind != 1 || !(bottom < dsb)) return;
   if (top <= band_bottom) {
     r.k[0] = r.k[1] = 0.0;
     return;
@@ -276,20 +275,20 @@ void clay_band_coefficients(apparent_seismic_table& t, int index) {
   }
 }
 
-void uses_design_k_at_water_row(apparent_seismic_table& t, int index) {
+void uses_design_k_at_water_row(formats::ApparentSeismicTable& t, int index) {
   if (index != t.water_layer || t.water_layer_handling != 2) return;
   t.rows[index].k[0] = t.design_kh;
-  t.rows[index].formula_code[0] = kDesignCoefficient;
+  t.rows[index].formula_code[0] = formats::kDesignCoefficient;
 }
 
-void layer_seismic_coefficients(apparent_seismic_table& t, int index) {
-  apparent_seismic_row& r = t.rows[index];
+void layer_seismic_coefficients(formats::ApparentSeismicTable& t, int index) {
+  formats::ApparentSeismicRow& r = t.rows[index];
   r.band_k[0] = r.band_k[1] = 0.0;
   if (index < t.water_layer) {
-    r.formula_code[0] = r.formula_code[1] = kDesignCoefficient;
+    r.formula_code[0] = r.formula_code[1] = formats::kDesignCoefficient;
     r.k[0] = r.k[1] = t.design_kh;
   } else {
-    r.formula_code[0] = r.formula_code[1] = kApparentCoefficient;
+    r.formula_code[0] = r.formula_code[1] = formats::kApparentCoefficient;
     const double kh = t.design_kh;
     const double gsat = r.saturated_unit_weight;
     switch (t.apparent_switch) {
@@ -324,12 +323,11 @@ void layer_seismic_coefficients(apparent_seismic_table& t, int index) {
   }
 }
 
-apparent_seismic_result apparent_seismic_layer(double top, double bottom,
-                                               apparent_seismic_table& t, double surcharge_top,
-                                               double surcharge_bottom) {
+apparent_seismic_result apparent_seismic_layer(double top, double bottom, formats::ApparentSeismicTable& t,
+                                               double surcharge_top, double surcharge_bottom) {
   const int index = layer_holding(t, top);
   if (index < 0) engine::fatal_error("見かけの震度構造体に該当する土層がありません。");
-  apparent_seismic_row& r = t.rows[index];
+  formats::ApparentSeismicRow& r = t.rows[index];
   r.surcharge[0] = surcharge_top;
   r.surcharge[1] = surcharge_bottom;
   layer_seismic_coefficients(t, index);
@@ -340,7 +338,7 @@ apparent_seismic_result apparent_seismic_layer(double top, double bottom,
   apparent_seismic_result out;
 
   if (near(top, dsb, kBandTolerance) && arai_yokoi_band && design_k_water_row) {
-    out.formula_code[0] = kApparentCoefficient;
+    out.formula_code[0] = formats::kApparentCoefficient;
     out.k[0] = out.band_k[0] = r.band_k[0];
     out.theta[0] = out.band_theta[0] = r.band_theta[0];
   } else if (near(top, dsb - kBandDepth, kBandTolerance) && t.apparent_switch == 3 &&
@@ -357,7 +355,7 @@ apparent_seismic_result apparent_seismic_layer(double top, double bottom,
   const bool holds_dsb_inside = r.level[0] > dsb && dsb > r.level[1];
   if (holds_dsb_inside && near(bottom, dsb, kBandTolerance) && arai_yokoi_band) {
     if (design_k_water_row) {
-      out.formula_code[1] = kApparentCoefficient;
+      out.formula_code[1] = formats::kApparentCoefficient;
       out.k[1] = out.band_k[0];
       out.theta[1] = out.band_theta[0];
     } else {

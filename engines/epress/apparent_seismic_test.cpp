@@ -1,6 +1,10 @@
 #include "engines/epress/apparent_seismic.h"
 
 #include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -39,13 +43,12 @@ TEST_F(ApparentSeismic, SaturatedWeightOfTenOrLessEndsTheRun) {
 
 TEST_F(ApparentSeismic, WaterAndSurchargeForm) {
   // 0.15 x (54 + 10.1 x 2 + 10) / (54 + 10) = 0.15 x 84.2 / 64 = 0.19734375
-  EXPECT_NEAR(k_overburden_ratio(54.0, 2.0, 10.0, 20.0, kLandSide, 0, 0.15, 10.1), 0.19734375,
-              1e-12);
+  EXPECT_NEAR(k_overburden_ratio(54.0, 2.0, 10.0, 20.0, formats::kLandSide, 0, 0.15, 10.1), 0.19734375, 1e-12);
   // No overburden: the saturated ratio on the sea side or with the top switch 0,
   // the design coefficient on the land side with the top switch 1.
-  EXPECT_NEAR(k_overburden_ratio(0.0, 2.0, 10.0, 20.0, kSeaSide, 1, 0.15, 10.1), 0.3, 1e-12);
-  EXPECT_NEAR(k_overburden_ratio(0.0, 2.0, 10.0, 20.0, kLandSide, 0, 0.15, 10.1), 0.3, 1e-12);
-  EXPECT_NEAR(k_overburden_ratio(0.0, 2.0, 10.0, 20.0, kLandSide, 1, 0.15, 10.1), 0.15, 1e-12);
+  EXPECT_NEAR(k_overburden_ratio(0.0, 2.0, 10.0, 20.0, formats::kSeaSide, 1, 0.15, 10.1), 0.3, 1e-12);
+  EXPECT_NEAR(k_overburden_ratio(0.0, 2.0, 10.0, 20.0, formats::kLandSide, 0, 0.15, 10.1), 0.3, 1e-12);
+  EXPECT_NEAR(k_overburden_ratio(0.0, 2.0, 10.0, 20.0, formats::kLandSide, 1, 0.15, 10.1), 0.15, 1e-12);
 }
 
 TEST_F(ApparentSeismic, EmbankmentForm) {
@@ -54,7 +57,7 @@ TEST_F(ApparentSeismic, EmbankmentForm) {
 }
 
 TEST_F(ApparentSeismic, RoundingToDigitsOrHalvesOfTheLastDigit) {
-  apparent_seismic_table t;
+  formats::ApparentSeismicTable t;
   t.digits = 2;
   t.rounding_method = 1;
   EXPECT_NEAR(round_seismic_k(t, 0.237), 0.25, 1e-12);
@@ -88,7 +91,7 @@ struct Expected {
   double k_top, k_bottom;
 };
 
-void expect_rows(apparent_seismic_table& table, const std::vector<Expected>& rows, double w) {
+void expect_rows(formats::ApparentSeismicTable& table, const std::vector<Expected>& rows, double w) {
   for (const Expected& e : rows) {
     SCOPED_TRACE(e.top);
     const apparent_seismic_result r = apparent_seismic_layer(e.top, e.bottom, table, w, w);
@@ -106,8 +109,8 @@ TEST_F(ApparentSeismic, SaturatedRatioBelowTheResidualWater) {
   formats::CalDat f = testing::port_fixture();
   f.settings.apparent_seismic_switch = 1;
   auto state = seismic_state(f);
-  apparent_seismic_table& land = *state->land_seismic;
-  EXPECT_EQ(land.side, kLandSide);
+  formats::ApparentSeismicTable& land = *state->land_seismic;
+  EXPECT_EQ(land.side, formats::kLandSide);
   // 999.99 / 3.0 / 1.0 / -12.0 / -20.0 over the closing -25.0
   ASSERT_EQ(land.layer_count, 5);
   EXPECT_EQ(land.surface_layer, 1);
@@ -128,10 +131,10 @@ TEST_F(ApparentSeismic, WaterAndSurchargeFormOnTheLandSide) {
   formats::CalDat f = testing::port_fixture();
   f.settings.apparent_seismic_switch = 2;
   auto state = seismic_state(f);
-  apparent_seismic_table& land = *state->land_seismic;
+  formats::ApparentSeismicTable& land = *state->land_seismic;
   // Overburden: 2 m x 18 = 36 at the R.W.L., + 13 m x 10 = 166 at -12,
   // + 8 m x 6 = 214 at -20. hw from the R.W.L.: 0, 13, 21.
-  const apparent_seismic_row& sand = land.rows[2];
+  const formats::ApparentSeismicRow& sand = land.rows[2];
   EXPECT_NEAR(sand.overburden[0], 36.0, 1e-9);
   EXPECT_NEAR(sand.overburden[1], 166.0, 1e-9);
   EXPECT_NEAR(sand.water_depth[1], 13.0, 1e-9);
@@ -157,7 +160,7 @@ TEST_F(ApparentSeismic, EmbankmentFormOverTwoSandLayers) {
   testing::add_layer(f.land, testing::sand_layer(3.0, 18.0, 20.0, 30.0));
   testing::add_layer(f.land, testing::sand_layer(-5.0, 19.0, 21.0, 32.0));
   auto state = seismic_state(f);
-  apparent_seismic_table& land = *state->land_seismic;
+  formats::ApparentSeismicTable& land = *state->land_seismic;
   ASSERT_EQ(land.layer_count, 4);  // 999.99 / 3.0 / 1.0 / -5.0
   // A = 2 m x 18 = 36; under the first submerged layer B = 6 x 20 = 120, C = 6 x 10 = 60.
   EXPECT_NEAR(land.rows[3].sum_a, 36.0, 1e-9);
@@ -179,8 +182,8 @@ TEST_F(ApparentSeismic, SeaLayersBelowTheLowWaterAreAllSubmerged) {
   formats::CalDat f = testing::port_fixture();
   f.settings.apparent_seismic_switch = 2;
   auto state = seismic_state(f);
-  apparent_seismic_table& sea = *state->sea_seismic;
-  EXPECT_EQ(sea.side, kSeaSide);
+  formats::ApparentSeismicTable& sea = *state->sea_seismic;
+  EXPECT_EQ(sea.side, formats::kSeaSide);
   EXPECT_EQ(sea.water_layer, -1);
   EXPECT_EQ(sea.surface_layer, 0);
   EXPECT_EQ(sea.band_method, 2);
@@ -219,7 +222,7 @@ TEST_F(ApparentSeismic, RowOutsideTheTableEndsTheRun) {
 
 // A land table of one submerged cohesive layer (gsat 16: saturated ratio 0.4)
 // from `top` to `bottom`, the design sea bottom at -10.
-apparent_seismic_table clay_table(double top, double bottom, int band_method) {
+formats::ApparentSeismicTable clay_table(double top, double bottom, int band_method) {
   layer_work_table layers;
   layers.count = 3;
   layers.rows[0] = layer_work_row{testing::clay_layer(top, 16.0, 16.0, 20.0, 0.0)};
@@ -235,8 +238,8 @@ apparent_seismic_table clay_table(double top, double bottom, int band_method) {
   in.apparent_switch = 1;
   in.design_sea_bottom = -10.0;
   in.water_unit_weight = 10.1;
-  apparent_seismic_table t;
-  t.side = kLandSide;
+  formats::ApparentSeismicTable t;
+  t.side = formats::kLandSide;
   t.layer_count = 2;
   fill_apparent_seismic_table(t, layers, in);
   return t;
@@ -244,13 +247,13 @@ apparent_seismic_table clay_table(double top, double bottom, int band_method) {
 
 TEST_F(ApparentSeismic, BandMethodThreeScalesTheCoefficientDownTheBand) {
   // Top 4 m below the sea bottom: 6/10 of 0.4 = 0.24; bottom below DSB - 10 m: 0.
-  apparent_seismic_table t = clay_table(-14.0, -22.0, 3);
+  formats::ApparentSeismicTable t = clay_table(-14.0, -22.0, 3);
   const apparent_seismic_result r = apparent_seismic_layer(-14.0, -22.0, t, 0, 0);
   EXPECT_NEAR(r.k[0], 0.24, 1e-12);
   EXPECT_NEAR(r.k[1], 0.0, 1e-12);
   EXPECT_NEAR(r.band_k[0], 0.4, 1e-12);
   // A layer ending inside the band: 0.4 x (-16 + 20) / 10 = 0.16 at its bottom.
-  apparent_seismic_table u = clay_table(-14.0, -16.0, 3);
+  formats::ApparentSeismicTable u = clay_table(-14.0, -16.0, 3);
   const apparent_seismic_result s = apparent_seismic_layer(-14.0, -16.0, u, 0, 0);
   EXPECT_NEAR(s.k[0], 0.24, 1e-12);
   EXPECT_NEAR(s.k[1], 0.16, 1e-12);
@@ -259,7 +262,7 @@ TEST_F(ApparentSeismic, BandMethodThreeScalesTheCoefficientDownTheBand) {
 TEST_F(ApparentSeismic, BandMethodsOneAndFourKeepTheTopValueOnly) {
   for (int method : {1, 4}) {
     SCOPED_TRACE(method);
-    apparent_seismic_table t = clay_table(-12.0, -18.0, method);
+    formats::ApparentSeismicTable t = clay_table(-12.0, -18.0, method);
     const apparent_seismic_result r = apparent_seismic_layer(-12.0, -18.0, t, 0, 0);
     EXPECT_NEAR(r.k[0], 0.4, 1e-12);
     EXPECT_NEAR(r.k[1], 0.0, 1e-12);
@@ -269,22 +272,70 @@ TEST_F(ApparentSeismic, BandMethodsOneAndFourKeepTheTopValueOnly) {
 }
 
 TEST_F(ApparentSeismic, CohesiveLayerWhollyBelowTheBandHasNoCoefficient) {
-  apparent_seismic_table t = clay_table(-20.0, -24.0, 3);
+  formats::ApparentSeismicTable t = clay_table(-20.0, -24.0, 3);
   const apparent_seismic_result r = apparent_seismic_layer(-20.0, -24.0, t, 0, 0);
   EXPECT_EQ(r.k[0], 0.0);
   EXPECT_EQ(r.k[1], 0.0);
-  EXPECT_EQ(r.formula_code[0], kApparentCoefficient);
+  EXPECT_EQ(r.formula_code[0], formats::kApparentCoefficient);
 }
 
 TEST_F(ApparentSeismic, BandValuesOfALayerThatHoldsTheSeaBottom) {
   // Cohesive layer -6..-22 (gamma 6): 4 m above the sea bottom.
-  apparent_seismic_table t = clay_table(-6.0, -22.0, 4);
-  const apparent_seismic_row& r = t.rows[0];
+  formats::ApparentSeismicTable t = clay_table(-6.0, -22.0, 4);
+  const formats::ApparentSeismicRow& r = t.rows[0];
   EXPECT_NEAR(r.band_thickness, 16.0, 1e-12);       // top above the sea bottom: whole layer
   EXPECT_NEAR(r.band_overburden[0], 24.0, 1e-12);   // 4 m x 6
   EXPECT_NEAR(r.band_overburden[1], 120.0, 1e-12);  // + 16 m x 6
   EXPECT_NEAR(r.band_water_depth[0], 4.0, 1e-12);   // from the surface layer's top, -6
   EXPECT_NEAR(r.band_water_depth[1], 14.0, 1e-12);
+}
+
+// --- the tables of the seismic case as DOATSU.SIK receives them ---
+
+// The seismic case of the port fixture with every land row queried once.
+std::unique_ptr<EpressState> queried_state() {
+  formats::CalDat f = testing::port_fixture();
+  f.settings.apparent_seismic_switch = 2;
+  f.settings.seismic_clay_method = 4;
+  auto state = testing::state_from(f);
+  start_case(*state, kSeismicCase);
+  build_layer_tables(*state, kSeismicCase);
+  formats::ApparentSeismicTable& land = *state->land_seismic;
+  for (int i = 0; i < land.layer_count; ++i) {
+    apparent_seismic_layer(land.rows[i].level[0], land.rows[i].level[1], land, 5.0, 5.0);
+  }
+  return state;
+}
+
+// The lines of both sides' sections as the engine writes them.
+std::vector<std::string> written_lines(const EpressState& state) {
+  std::FILE* file = std::tmpfile();
+  formats::write_apparent_seismic(file, *state.land_seismic);
+  formats::write_apparent_seismic(file, *state.sea_seismic);
+  std::rewind(file);
+  std::vector<std::string> lines;
+  char buffer[512];
+  while (std::fgets(buffer, sizeof buffer, file) != nullptr) {
+    std::string line(buffer);
+    if (!line.empty() && line.back() == '\n') line.pop_back();
+    lines.push_back(line);
+  }
+  std::fclose(file);
+  return lines;
+}
+
+TEST(ApparentSeismicSection, LayoutOfTheHeadLines) {
+  auto state = queried_state();
+  const std::vector<std::string> lines = written_lines(*state);
+  // Land: 999.99 / 3.0 / 1.0 / -10.0 / -12.0 / -20.0; sea: -10.0.
+  ASSERT_EQ(lines.size(), 3u + 6u * 5u + 3u + 5u);
+  EXPECT_EQ(lines[0], "$ 見かけの震度[主働側]");
+  EXPECT_EQ(lines[1], "0 6 1 2 1 4 0");
+  EXPECT_EQ(lines[2], "0.150000 0.000000 2 0 -10.000000 10.100000 2");
+  EXPECT_EQ(lines[3], "0 999.990000 3.000000 996.990000 0.000000 20.000000 18.000000");
+  EXPECT_EQ(lines[33], "$ 見かけの震度[受働側]");
+  EXPECT_EQ(lines[34], "1 1 0 -1 1 2 0");
+  EXPECT_EQ(state->land_seismic->rows[3].formula_code[0], formats::kApparentCoefficient);
 }
 
 }  // namespace

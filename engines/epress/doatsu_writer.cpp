@@ -7,7 +7,6 @@
 
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
-#include "engines/epress/apparent_seismic_io.h"
 #include "engines/epress/gairyok_writer.h"
 #include "engines/epress/output_file.h"
 #include "platform/text.h"
@@ -186,8 +185,8 @@ int write_case_temp_files(const EpressState& state, const CaseLoads& loads) {
   const int c = state.case_number;
   if (c == kSeismicCase) {
     OutputFile shindo("SHINDO.TMP");
-    write_apparent_seismic(shindo.get(), *state.land_seismic);
-    write_apparent_seismic(shindo.get(), *state.sea_seismic);
+    formats::write_apparent_seismic(shindo.get(), *state.land_seismic);
+    formats::write_apparent_seismic(shindo.get(), *state.sea_seismic);
     shindo.close();
   }
   OutputFile blocks(numbered("DOATSU%1d.TMP", c));

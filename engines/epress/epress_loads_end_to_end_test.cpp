@@ -13,7 +13,6 @@
 #include <functional>
 #include <memory>
 
-#include "engines/epress/apparent_seismic_io.h"
 #include "engines/epress/test_fixtures.h"
 #include "formats/doatsu_sik.h"
 #include "formats/gairyok_dat.h"
@@ -202,7 +201,7 @@ struct DoatsuCase {
 struct Doatsu {
   formats::DoatsuSikHeader header;
   std::vector<std::unique_ptr<DoatsuCase>> cases;
-  std::unique_ptr<apparent_seismic_table> land_seismic, sea_seismic;
+  std::unique_ptr<formats::ApparentSeismicTable> land_seismic, sea_seismic;
   formats::DynamicWaterTable dynamic;
   bool complete = false;  // nothing but label lines after the last section
 };
@@ -217,10 +216,10 @@ Doatsu read_doatsu(const std::string& path) {
   formats::read_earth_pressure_block(sik, d.cases[0]->active);
   formats::read_earth_pressure_block(sik, d.cases[0]->passive);
   if (d.header.case_count == 2) {
-    d.land_seismic = std::make_unique<apparent_seismic_table>();
-    d.sea_seismic = std::make_unique<apparent_seismic_table>();
-    read_apparent_seismic(sik, *d.land_seismic);
-    read_apparent_seismic(sik, *d.sea_seismic);
+    d.land_seismic = std::make_unique<formats::ApparentSeismicTable>();
+    d.sea_seismic = std::make_unique<formats::ApparentSeismicTable>();
+    formats::read_apparent_seismic(sik, *d.land_seismic);
+    formats::read_apparent_seismic(sik, *d.sea_seismic);
     formats::read_earth_pressure_block(sik, d.cases[1]->active);
     formats::read_earth_pressure_block(sik, d.cases[1]->passive);
     formats::read_dynamic_water(sik, d.dynamic);

@@ -34,10 +34,10 @@ std::unique_ptr<T> allocate_record(const char* failure_text) {
 void allocate_run_records(EpressState& state) {
   state.land_input = allocate_record<formats::CalDatLayerTable>("(ERROR)-主働側土層入力用データ領域が確保できません.");
   state.sea_input = allocate_record<formats::CalDatLayerTable>("(ERROR)-受働側土層入力用データ領域が確保できません.");
-  state.land_seismic = allocate_record<apparent_seismic_table>(
-      "(ERROR)-主働側見かけの震度算出用データ領域が確保できません.");
-  state.sea_seismic = allocate_record<apparent_seismic_table>(
-      "(ERROR)-受働側見かけの震度算出用データ領域が確保できません.");
+  state.land_seismic =
+      allocate_record<formats::ApparentSeismicTable>("(ERROR)-主働側見かけの震度算出用データ領域が確保できません.");
+  state.sea_seismic =
+      allocate_record<formats::ApparentSeismicTable>("(ERROR)-受働側見かけの震度算出用データ領域が確保できません.");
   state.active_rows = engine::allocate_table<engine::active_layer_row>(kMaxLayers);
   state.active_strengths = engine::allocate_table<engine::active_strength_row>(kMaxLayers);
   state.passive_rows = engine::allocate_table<engine::passive_layer_row>(kMaxLayers);

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "engines/common/layer_pressures.h"
-#include "engines/epress/apparent_seismic_table.h"
 #include "engines/epress/run_settings.h"
 #include "formats/cal_file_inf.h"
+#include "formats/doatsu_sik.h"
 
 namespace epress {
 
@@ -65,8 +65,10 @@ struct EpressState {
   formats::CalDatSettings settings;
   std::unique_ptr<formats::CalDatLayerTable> land_input;  // active side
   std::unique_ptr<formats::CalDatLayerTable> sea_input;   // passive side
-  std::unique_ptr<apparent_seismic_table> land_seismic;
-  std::unique_ptr<apparent_seismic_table> sea_seismic;
+  // The apparent seismic coefficients of each side, worked out in DOATSU.SIK's
+  // own record and written as they stand.
+  std::unique_ptr<formats::ApparentSeismicTable> land_seismic;
+  std::unique_ptr<formats::ApparentSeismicTable> sea_seismic;
 
   // --- the case: cleared at its start ---
   int case_number = 0;       // 0 ordinary, 1 seismic; set once the layer build is done

@@ -160,7 +160,7 @@ int find_level(const layer_work_table& table, double level) {
   return -1;
 }
 
-void fill_seismic_table(apparent_seismic_table& table, int side, const layer_work_table& layers,
+void fill_seismic_table(formats::ApparentSeismicTable& table, int side, const layer_work_table& layers,
                         const EpressState& state) {
   table.side = side;
   table.layer_count = layers.count - 1;
@@ -405,8 +405,8 @@ void build_layer_tables(EpressState& state, int case_number) {
   compute_layer_cohesion(state);
   open_land_top(state);
   insert_key_levels(state);
-  fill_seismic_table(*state.land_seismic, kLandSide, state.land, state);
-  fill_seismic_table(*state.sea_seismic, kSeaSide, state.sea, state);
+  fill_seismic_table(*state.land_seismic, formats::kLandSide, state.land, state);
+  fill_seismic_table(*state.sea_seismic, formats::kSeaSide, state.sea, state);
   insert_later_levels(state);
   find_key_rows(state);
   prepare_pressure_rows(state);

@@ -114,8 +114,8 @@ void set_seismic_surcharges(EpressState& state) {
   }
 }
 
-void set_seismic_layer_angles(EpressState& state, apparent_seismic_table& land,
-                              apparent_seismic_table& sea) {
+void set_seismic_layer_angles(EpressState& state, formats::ApparentSeismicTable& land,
+                              formats::ApparentSeismicTable& sea) {
   if (state.case_number != kSeismicCase) return;
   set_seismic_surcharges(state);
   for (int i = first_active_row(state); i >= 0 && i < state.active_row_count - 1; ++i) {

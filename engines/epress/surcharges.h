@@ -15,8 +15,8 @@ void set_ordinary_surcharges(EpressState& state);
 // Seismic case: surcharges, apparent seismic coefficients and angles from the
 // two tables, and the land layers' collapse angles. Nothing in the ordinary
 // case.
-void set_seismic_layer_angles(EpressState& state, apparent_seismic_table& land,
-                              apparent_seismic_table& sea);
+void set_seismic_layer_angles(EpressState& state, formats::ApparentSeismicTable& land,
+                              formats::ApparentSeismicTable& sea);
 
 // The seismic active surcharge in every land row from the ground top down.
 void set_seismic_surcharges(EpressState& state);

@@ -79,9 +79,9 @@ void write_plate_output(engine::OutputFile& sik, const hikae_input& in, const pl
                                      formats::kPlatePassiveForceHeading);
   }
   formats::write_layer_seismic_section(sik.get(), layer_seismic_section(plate.seismic[0]),
-                                       "$ 控え版計算用主働側震度データ");
+                                       formats::kPlateActiveSeismicHeading);
   formats::write_layer_seismic_section(sik.get(), layer_seismic_section(plate.seismic[1]),
-                                       "$ 控え版計算用受働側震度データ");
+                                       formats::kPlatePassiveSeismicHeading);
   formats::write_plate_safety_factors(sik.get(), plate_safety_section(plate.safety));
 }
 

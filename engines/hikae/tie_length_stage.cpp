@@ -419,8 +419,10 @@ void write_tie_length_output(engine::OutputFile& sik, const hikae_input& in, con
     formats::write_earth_pressure_block(file, soil_layer_section(c.land_passive),
                                         formats::kTieLengthPassiveSoilHeading);
     if (seismic) {
-      formats::write_layer_seismic_section(file, layer_seismic_section(c.seismic[0]), "$ タイ材長さ用主働側震度データ");
-      formats::write_layer_seismic_section(file, layer_seismic_section(c.seismic[1]), "$ タイ材長さ用受働側震度データ");
+      formats::write_layer_seismic_section(file, layer_seismic_section(c.seismic[0]),
+                                           formats::kTieLengthActiveSeismicHeading);
+      formats::write_layer_seismic_section(file, layer_seismic_section(c.seismic[1]),
+                                           formats::kTieLengthPassiveSeismicHeading);
     }
     formats::write_earth_pressure_block(file, soil_layer_section(c.replacement_active),
                                         formats::kReplacementActiveSoilHeading);
@@ -428,9 +430,9 @@ void write_tie_length_output(engine::OutputFile& sik, const hikae_input& in, con
                                         formats::kReplacementPassiveSoilHeading);
     if (seismic) {
       formats::write_layer_seismic_section(file, layer_seismic_section(c.seismic[2]),
-                                           "$ タイ材長さ用主働側置換え土層震度データ");
+                                           formats::kReplacementActiveSeismicHeading);
       formats::write_layer_seismic_section(file, layer_seismic_section(c.seismic[3]),
-                                           "$ タイ材長さ用受働側置換え土層震度データ");
+                                           formats::kReplacementPassiveSeismicHeading);
     }
     formats::write_tie_length_section(file, tie_length_section(c.record));
   }

@@ -1,17 +1,16 @@
 #pragma once
 // HIKAE.SIK for the report's tests, section by section, in the order the
 // anchorage engine writes it: records filled with plain values and written
-// by the file's own writers; the soil-layer sections, the moment tables and
-// the bearing sections, which the file shares with the layouts of other
-// files, as text. One layer per soil-layer and seismic-coefficient section,
-// one plane row per tie-length section. Each section keeps its name, so a
-// test can cut the file after any of them.
+// by the file's own writers. One layer per soil-layer and seismic-coefficient
+// section, one plane row per tie-length section, one pile in one case per
+// bearing section. Each section keeps its name, so a test can cut the file
+// after any of them.
 
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "formats/hikae_sik.h"
@@ -97,26 +96,41 @@ inline formats::HikaeSikHeader header(const RunShape& s) {
   return h;
 }
 
-// The header behind a label line of the test's own.
 inline std::string header_text(const RunShape& s) {
-  return "$ ヘッダー\n" + written([&](std::FILE* f) { formats::write_header(f, header(s)); });
+  return written([&](std::FILE* f) { formats::write_header(f, header(s)); });
 }
 
-// A soil-layer section of one layer, laid out as the engine writes it.
-inline std::string soil_layer_section(const std::string& heading) {
-  return "$ " + heading +
-         "\n1 0 0 15.000000 0.000000\n"
-         "1 0.150000 0.150000 3.000000 -5.000000\n"
-         "8.000000 10.000000 10.000000\n"
-         "0.000000 144.000000 20.000000 18.000000 10.000000 18.000000\n"
-         "30.000000 15.000000 0.000000 0.000000 0.000000 0.000000\n"
-         "0.300000 0.300000 0.000000 0.000000 0.000000 0.000000\n"
-         "0.000000 0.000000 3.000000 43.200000 -9999.9 -9999.9 60.000000 60.000000\n"
-         "-9999.9 -9999.9 -9999.9 -9999.9 -9999.9 -9999.9 -9999.9 -9999.9\n"
-         "-999 -9999.9\n";
+// A soil-layer section of one cohesive layer from 3.0 down to -5.0.
+inline std::string soil_layer_section(std::string_view heading) {
+  formats::EarthPressureBlock b{};
+  b.layer_count = 1;
+  b.wall_friction_angle = 15.0;
+  b.soil_kind[0] = 1;
+  b.seismic_coef_top[0] = 0.15;
+  b.seismic_coef_bottom[0] = 0.15;
+  b.level_top[0] = 3.0;
+  b.level_bottom[0] = -5.0;
+  b.thickness[0] = 8.0;
+  b.surcharge_top[0] = 10.0;
+  b.surcharge_bottom[0] = 10.0;
+  b.overburden_bottom[0] = 144.0;
+  b.saturated_unit_weight[0] = 20.0;
+  b.reserved_c4[0] = 18.0;
+  b.reserved_c5[0] = 10.0;
+  b.unit_weight[0] = 18.0;
+  b.friction_angle[0] = 30.0;
+  b.wall_angle[0] = 15.0;
+  b.pressure_coef_top[0] = 0.3;
+  b.pressure_coef_bottom[0] = 0.3;
+  b.pressure_top[0] = 3.0;
+  b.pressure_bottom[0] = 43.2;
+  b.collapse_angle_top[0] = 60.0;
+  b.collapse_angle_bottom[0] = 60.0;
+  formats::set_soil_layer_fillers(b, 0);
+  return written([&](std::FILE* f) { formats::write_earth_pressure_block(f, b, heading); });
 }
 
-inline std::string layer_seismic_section(const std::string& heading) {
+inline std::string layer_seismic_section(std::string_view heading) {
   formats::LayerSeismicSection s{};
   s.layer_count = 1;
   s.apparent_coef_top[0] = 0.15;
@@ -135,7 +149,7 @@ inline std::string layer_seismic_section(const std::string& heading) {
   s.value_j[0] = 1.0;
   s.value_k[0] = 2.0;
   s.value_l[0] = 3.0;
-  return written([&](std::FILE* f) { formats::write_layer_seismic_section(f, s, "$ " + heading); });
+  return written([&](std::FILE* f) { formats::write_layer_seismic_section(f, s, heading); });
 }
 
 // One active plane row; the required distance of the case.
@@ -161,17 +175,19 @@ inline Sections distance_sections(const RunShape& s, const double distances[kCas
   for (int c = 0; c < kCaseCount; ++c) {
     if (!computed(s, c)) continue;
     const std::string tag = kCaseTags[c];
-    sections.push_back({tag + "主働側土層", soil_layer_section("タイ材長さ用主働側土層データ")});
-    sections.push_back({tag + "受働側土層", soil_layer_section("タイ材長さ用受働側土層データ")});
+    sections.push_back({tag + "主働側土層", soil_layer_section(formats::kTieLengthActiveSoilHeading)});
+    sections.push_back({tag + "受働側土層", soil_layer_section(formats::kTieLengthPassiveSoilHeading)});
     if (c == kSeismicCase) {
-      sections.push_back({tag + "主働側震度", layer_seismic_section("タイ材長さ用主働側震度データ")});
-      sections.push_back({tag + "受働側震度", layer_seismic_section("タイ材長さ用受働側震度データ")});
+      sections.push_back({tag + "主働側震度", layer_seismic_section(formats::kTieLengthActiveSeismicHeading)});
+      sections.push_back({tag + "受働側震度", layer_seismic_section(formats::kTieLengthPassiveSeismicHeading)});
     }
-    sections.push_back({tag + "主働側置換え土層", soil_layer_section("タイ材長さ用主働側置換え土層データ")});
-    sections.push_back({tag + "受働側置換え土層", soil_layer_section("タイ材長さ用受働側置換え土層データ")});
+    sections.push_back({tag + "主働側置換え土層", soil_layer_section(formats::kReplacementActiveSoilHeading)});
+    sections.push_back({tag + "受働側置換え土層", soil_layer_section(formats::kReplacementPassiveSoilHeading)});
     if (c == kSeismicCase) {
-      sections.push_back({tag + "置換え土層主働側震度", layer_seismic_section("タイ材長さ用主働側置換え土層震度データ")});
-      sections.push_back({tag + "置換え土層受働側震度", layer_seismic_section("タイ材長さ用受働側置換え土層震度データ")});
+      sections.push_back(
+          {tag + "置換え土層主働側震度", layer_seismic_section(formats::kReplacementActiveSeismicHeading)});
+      sections.push_back(
+          {tag + "置換え土層受働側震度", layer_seismic_section(formats::kReplacementPassiveSeismicHeading)});
     }
     sections.push_back({tag + "タイ材長さ", tie_length_section(distances[c])});
   }
@@ -256,9 +272,17 @@ inline std::string joined(const Sections& sections, std::size_t count) {
   return text;
 }
 
-inline std::string moment_table_section(const std::string& heading) {
-  return "$ " + heading + "\n1 1 1\n0.000000 0.000000 0.000000\n1.000000 10.000000 5.000000\n"
-         "2.000000 0.000000 0.000000\n";
+// A moment table of Chang's method: one point 1 m below the pile head and
+// its two closing rows.
+inline std::string moment_table_section() {
+  formats::MomentTable t{};
+  t.point_count = 1;
+  t.max_row = 1;
+  t.second_row = 1;
+  for (int k = 0; k < t.point_count + formats::kClosingMomentRows; ++k) t.position[k] = k;
+  t.shear[1] = 10.0;
+  t.moment[1] = 5.0;
+  return written([&](std::FILE* f) { formats::write_chang_moment_table(f, t); });
 }
 
 // What both anchor-pile methods carry: SP-III, catalog number 12, not
@@ -313,7 +337,7 @@ inline Sections chang_sections(const RunShape&) {
   for (int set = 0; set < 2; ++set) {
     for (int c = 0; c < kCaseCount; ++c) {
       const std::string name = std::string(set == 0 ? "モーメント図" : "深さ毎のモーメント") + kCaseTags[c];
-      sections.push_back({name, moment_table_section(name)});
+      sections.push_back({name, moment_table_section()});
     }
   }
   return sections;
@@ -362,13 +386,13 @@ inline Sections plate_sections(const RunShape& s) {
   for (int c = 0; c < kCaseCount; ++c) {
     if (!computed(s, c)) continue;
     const std::string tag = kCaseTags[c];
-    sections.push_back({tag + "控え版主働側土層", soil_layer_section("控え版計算用主働側土層データ")});
-    sections.push_back({tag + "控え版受働側土層", soil_layer_section("控え版計算用受働側土層データ")});
+    sections.push_back({tag + "控え版主働側土層", soil_layer_section(formats::kPlateActiveSoilHeading)});
+    sections.push_back({tag + "控え版受働側土層", soil_layer_section(formats::kPlatePassiveSoilHeading)});
     sections.push_back({tag + "控え版主働側水平力", horizontal_force_section(formats::kPlateActiveForceHeading)});
     sections.push_back({tag + "控え版受働側水平力", horizontal_force_section(formats::kPlatePassiveForceHeading)});
   }
-  sections.push_back({"控え版主働側震度", layer_seismic_section("控え版計算用主働側震度データ")});
-  sections.push_back({"控え版受働側震度", layer_seismic_section("控え版計算用受働側震度データ")});
+  sections.push_back({"控え版主働側震度", layer_seismic_section(formats::kPlateActiveSeismicHeading)});
+  sections.push_back({"控え版受働側震度", layer_seismic_section(formats::kPlatePassiveSeismicHeading)});
   formats::PlateSafetySection safety{};
   safety.plate_top_level = 2.0;
   safety.plate_bottom_level = -1.0;
@@ -379,20 +403,6 @@ inline Sections plate_sections(const RunShape& s) {
   }
   sections.push_back({"控え版安全率", written([&](std::FILE* f) { formats::write_plate_safety_factors(f, safety); })});
   return sections;
-}
-
-// `n` values `value`, blank-separated, as one line.
-inline std::string values(int n, const char* value) {
-  std::string line;
-  for (int k = 0; k < n; ++k) line += (k == 0 ? "" : " ") + std::string(value);
-  return line + "\n";
-}
-
-// One line of `n` values for each count.
-inline std::string lines_of(std::initializer_list<int> counts, const char* value) {
-  std::string text;
-  for (int n : counts) text += values(n, value);
-  return text;
 }
 
 // The group: one cover row, both piles steel pipes, every computed value 1.
@@ -460,14 +470,60 @@ inline formats::PileGroupSection pile_group(const RunShape& s) {
   return g;
 }
 
+// The pushed-in driven pile in the first bearing case: one layer, every
+// value 1.
+inline formats::BearingSection bearing_section() {
+  formats::BearingSection b{};
+  b.layer_count = 1;
+  for (auto* values :
+       {&b.layer_length, &b.layer_n_value, &b.layer_sand_friction, &b.layer_clay_strength, &b.layer_clay_friction}) {
+    (*values)[0] = 1.0;
+  }
+  set_all(b.totals_line, 1.0);
+  set_all(b.tip_line, 1.0);
+  set_all(b.section_line, 1.0);
+  b.pile_weight = b.section_line[5];
+  set_all(b.result_line, 1.0);
+  return b;
+}
+
+// The negative skin friction of the first pile, a driven one on a sandy tip:
+// one layer and the tip, every value 1.
+inline formats::NegativeFrictionSection negative_friction_section() {
+  formats::NegativeFrictionSection n{};
+  n.pile_number = 1;
+  n.layer_count = 1;
+  for (int row : {0, formats::kTipRow}) {
+    for (auto* values :
+         {&n.layer_length, &n.layer_n_value, &n.layer_sand_friction, &n.layer_clay_strength, &n.layer_clay_friction}) {
+      (*values)[row] = 1.0;
+    }
+  }
+  set_all(n.totals_line, 1.0);
+  set_all(n.section_line, 1.0);
+  set_all(n.tip_line, 1.0);
+  set_all(n.force_line, 1.0);
+  set_all(n.check_line, 1.0);
+  set_all(n.limit_line, 1.0);
+  set_all(n.h_pile_line, 1.0);
+  return n;
+}
+
 // The group, the bearing capacity of one pile in one case, the
-// negative-friction flag line and that section.
+// negative-friction switch and that section.
 inline Sections pile_group_sections(const RunShape& s) {
   const formats::PileGroupSection group = pile_group(s);
+  const formats::BearingSection bearing = bearing_section();
+  const formats::NegativeFrictionSection negative = negative_friction_section();
   return {{"控え組杭", written([&](std::FILE* f) { formats::write_pile_group_section(f, group); })},
-          {"支持力", "$  支持力に対する検討\n0 0 1 0\n" + lines_of({5, 2, 5, 6, 8}, "1.000000")},
-          {"負の周面摩擦の有無", "1\n"},
-          {"負の周面摩擦", "$ 負の周面摩擦\n1 0 0 1\n" + lines_of({5, 5, 2, 4, 5, 3, 4, 2, 4}, "1.000000")}};
+          {"支持力", written([&](std::FILE* f) {
+             formats::write_bearing_heading(f);
+             formats::write_bearing_case_heading(f, 0);
+             formats::write_bearing_section(f, bearing, formats::kDrivenPiles);
+           })},
+          {"負の周面摩擦の有無", written([](std::FILE* f) { formats::write_negative_friction_switch(f, 1); })},
+          {"負の周面摩擦",
+           written([&](std::FILE* f) { formats::write_negative_friction(f, negative, formats::kDrivenPiles); })}};
 }
 
 // The header, the anchorage sections, the distance sections with the

@@ -11,7 +11,6 @@
 // settings come in a pressure_section_settings filled from the calling
 // program's own report header by section_settings_from_header.
 
-#include "engines/epress/apparent_seismic_table.h"
 #include "formats/doatsu_sik.h"
 #include "formats/result_sections.h"
 #include "reports/common/chapter_file.h"
@@ -127,22 +126,22 @@ void print_arbitrary_pressure_table(ChapterFile& file, int case_index, const for
                                     int side);
 void print_seismic_coefficient_method(ChapterFile& file, const pressure_section_settings& s);
 void print_apparent_seismic_active(ChapterFile& file, const pressure_section_settings& s,
-                                   const epress::apparent_seismic_table& table);
+                                   const formats::ApparentSeismicTable& table);
 void print_apparent_seismic_passive(ChapterFile& file, const pressure_section_settings& s,
-                                    const epress::apparent_seismic_table& table);
+                                    const formats::ApparentSeismicTable& table);
 void print_interpolation_rows(ChapterFile& file, const pressure_section_settings& s, int count,
-                              const epress::apparent_seismic_table& table);
+                              const formats::ApparentSeismicTable& table);
 void print_hydrodynamic_pressure(ChapterFile& file, const pressure_section_settings& s, int case_index,
                                  const formats::DynamicWaterTable& record);
 
 // The sea-bottom band tests of a layer of an apparent-seismic table.
-bool layer_top_in_seabed_band(int i, const epress::apparent_seismic_table& table);
-bool layer_bottom_in_seabed_band(int i, const epress::apparent_seismic_table& table);
+bool layer_top_in_seabed_band(int i, const formats::ApparentSeismicTable& table);
+bool layer_bottom_in_seabed_band(int i, const formats::ApparentSeismicTable& table);
 // Whether the top (point 0) or the bottom (point 1) of a cohesive layer that
 // reaches below the sea bottom lies at or below the end of the 10 m band: the
 // land side's seismic coefficient there is 0, for the pressure does not take
 // one (the ordinary formula holds below the band).
-bool clay_point_below_seabed_band(int i, const epress::apparent_seismic_table& table, int point);
+bool clay_point_below_seabed_band(int i, const formats::ApparentSeismicTable& table, int point);
 
 // The number of cohesive layers of the block's printed range that lie in the
 // sea-bottom band of case `case_index` (any value but 0 is the seismic case).

@@ -16,8 +16,8 @@ constexpr int kCohesiveRow = 1;  // soil kind of a cohesive row of an apparent-s
 constexpr double kBandDepth = 10.0;
 constexpr double kLevelTolerance = 0.001;
 
-using epress::apparent_seismic_row;
-using epress::apparent_seismic_table;
+using formats::ApparentSeismicRow;
+using formats::ApparentSeismicTable;
 
 double degrees(double radians) { return radians * 180.0 / engine::kPi; }
 
@@ -44,7 +44,7 @@ void coefficient(ChapterFile& file, int field, int decimals, std::optional<doubl
 // The three apparent-seismic table forms.
 enum class ApparentForm { AraiYokoi, Niken, Standard };
 
-ApparentForm form_of(const apparent_seismic_table& t) {
+ApparentForm form_of(const ApparentSeismicTable& t) {
   if (t.apparent_switch == 3) return ApparentForm::AraiYokoi;
   if (t.apparent_switch == 2) return ApparentForm::Niken;
   return ApparentForm::Standard;
@@ -62,8 +62,8 @@ struct ApparentRowRules {
   bool submerged, first_level, top_band, bottom_band;
 };
 
-void apparent_row(ChapterFile& file, ApparentForm form, bool active, const apparent_seismic_table& t, int i) {
-  const apparent_seismic_row& r = t.rows[i];
+void apparent_row(ChapterFile& file, ApparentForm form, bool active, const ApparentSeismicTable& t, int i) {
+  const ApparentSeismicRow& r = t.rows[i];
   // A point of the land side whose pressure takes no seismic coefficient is
   // dashed as a point of the band is.
   const ApparentRowRules rules{i >= t.water_layer, i == t.water_layer && t.water_layer_handling == 2,
@@ -147,7 +147,7 @@ void apparent_row(ChapterFile& file, ApparentForm form, bool active, const appar
   }
 }
 
-void print_apparent_seismic(ChapterFile& file, const pressure_section_settings& s, const apparent_seismic_table& t,
+void print_apparent_seismic(ChapterFile& file, const pressure_section_settings& s, const ApparentSeismicTable& t,
                             bool active) {
   const ApparentForm form = form_of(t);
   const int first = std::max(0, t.surface_layer);
@@ -174,7 +174,7 @@ void print_apparent_seismic(ChapterFile& file, const pressure_section_settings& 
   if (!active || (t.band_method != 3 && t.band_method != 4)) return;
   int count = 0;
   for (int i = first; i < t.layer_count; ++i) {
-    const apparent_seismic_row& r = t.rows[i];
+    const ApparentSeismicRow& r = t.rows[i];
     count += r.soil_kind == kCohesiveRow && r.level[1] < t.design_sea_bottom &&
              r.level[0] > t.design_sea_bottom - kBandDepth;
   }
@@ -195,22 +195,22 @@ void passive_table_head(ChapterFile& file, std::string_view name, const formats:
 
 }  // namespace
 
-bool layer_top_in_seabed_band(int i, const apparent_seismic_table& t) {
-  const apparent_seismic_row& r = t.rows[i];
+bool layer_top_in_seabed_band(int i, const ApparentSeismicTable& t) {
+  const ApparentSeismicRow& r = t.rows[i];
   const double s = t.design_sea_bottom;
   return t.band_method == 4 && r.soil_kind == kCohesiveRow && (r.level[0] < s || std::fabs(r.level[0] - s) < kLevelTolerance) &&
          r.level[0] > s - kBandDepth;
 }
 
-bool layer_bottom_in_seabed_band(int i, const apparent_seismic_table& t) {
-  const apparent_seismic_row& r = t.rows[i];
+bool layer_bottom_in_seabed_band(int i, const ApparentSeismicTable& t) {
+  const ApparentSeismicRow& r = t.rows[i];
   const double s = t.design_sea_bottom;
   return (t.band_method == 1 || t.band_method == 4) && r.soil_kind == kCohesiveRow && s - kBandDepth < r.level[1] &&
          r.level[1] < s;
 }
 
-bool clay_point_below_seabed_band(int i, const apparent_seismic_table& t, int point) {
-  const apparent_seismic_row& r = t.rows[i];
+bool clay_point_below_seabed_band(int i, const ApparentSeismicTable& t, int point) {
+  const ApparentSeismicRow& r = t.rows[i];
   const double band_end = t.design_sea_bottom - kBandDepth;
   return r.soil_kind == kCohesiveRow && r.level[1] < t.design_sea_bottom && r.level[point] < band_end + kLevelTolerance;
 }
@@ -338,31 +338,31 @@ void print_seismic_coefficient_method(ChapterFile& file, const pressure_section_
 }
 
 void print_apparent_seismic_active(ChapterFile& file, const pressure_section_settings& s,
-                                   const apparent_seismic_table& table) {
+                                   const ApparentSeismicTable& table) {
   print_apparent_seismic(file, s, table, true);
 }
 
 void print_apparent_seismic_passive(ChapterFile& file, const pressure_section_settings& s,
-                                    const apparent_seismic_table& table) {
+                                    const ApparentSeismicTable& table) {
   print_apparent_seismic(file, s, table, false);
 }
 
 void print_interpolation_rows(ChapterFile& file, const pressure_section_settings& s, int count,
-                              const apparent_seismic_table& t) {
+                              const ApparentSeismicTable& t) {
   const double seabed = t.design_sea_bottom;
   const int d = t.digits;
-  auto band_layers = [&](const std::function<void(const apparent_seismic_row&)>& row) {
+  auto band_layers = [&](const std::function<void(const ApparentSeismicRow&)>& row) {
     for (int i = std::max(0, t.surface_layer); i < t.layer_count; ++i) {
-      const apparent_seismic_row& r = t.rows[i];
+      const ApparentSeismicRow& r = t.rows[i];
       if (r.soil_kind == kCohesiveRow && r.level[1] < seabed && r.level[0] > seabed - kBandDepth) row(r);
     }
   };
-  auto levels = [&](const apparent_seismic_row& r) { file.fieldf(0, "%6.2lf～%6.2lf", r.level[0], r.level[1]); };
+  auto levels = [&](const ApparentSeismicRow& r) { file.fieldf(0, "%6.2lf～%6.2lf", r.level[0], r.level[1]); };
   if (t.band_method == 3) {
     file.block_size(count + 3);
     file.place(Placement::Code0, "HOKAN01.PFM");
     terrain_word(file, s);
-    band_layers([&](const apparent_seismic_row& r) {
+    band_layers([&](const ApparentSeismicRow& r) {
       file.place(Placement::Code0, "HOKAN02.PFM");
       levels(r);
       file.fieldf(2, "%8.*lf", d, r.band_k[0]);
@@ -384,7 +384,7 @@ void print_interpolation_rows(ChapterFile& file, const pressure_section_settings
                                                                 : "HOKAN31.PFM";
   file.place(Placement::Code0, head);
   terrain_word(file, s);
-  band_layers([&](const apparent_seismic_row& r) {
+  band_layers([&](const ApparentSeismicRow& r) {
     switch (form) {
       case ApparentForm::AraiYokoi:
         file.place(Placement::Code0, "HOKAN12.PFM");

@@ -240,7 +240,7 @@ TEST(CPhiLayers, ThePassiveSideSaysTheyAreComputedAsCohesiveLayers) {
 
 TEST(CPhiLayers, GetNoInterpolationRowsBelowTheSeaBottom) {
   pressure_section_settings s;
-  epress::apparent_seismic_table t{};
+  formats::ApparentSeismicTable t{};
   t.design_sea_bottom = -10.0;
   t.layer_count = 1;
   t.rows[0].level[0] = -12.0;
@@ -264,7 +264,7 @@ TEST(CPhiLayers, GetNoInterpolationRowsBelowTheSeaBottom) {
 // and below it, where the pressure takes no seismic coefficient.
 TEST(ApparentSeismicTable, DashesTheClayPointsAtAndBelowTheBandEnd) {
   pressure_section_settings s;
-  epress::apparent_seismic_table t{};
+  formats::ApparentSeismicTable t{};
   t.band_method = 1;
   t.apparent_switch = 1;
   t.digits = 2;
@@ -274,7 +274,7 @@ TEST(ApparentSeismicTable, DashesTheClayPointsAtAndBelowTheBandEnd) {
   const double levels[3][2] = {{-12.0, -17.5}, {-17.5, -18.0}, {-18.0, -30.0}};
   const double k[3][2] = {{0.27, 0.0}, {0.0, 0.0}, {0.20, 0.20}};
   for (int i = 0; i < 3; ++i) {
-    epress::apparent_seismic_row& r = t.rows[i];
+    formats::ApparentSeismicRow& r = t.rows[i];
     r.soil_kind = i < 2 ? 1 : 0;
     r.level[0] = levels[i][0];
     r.level[1] = levels[i][1];
@@ -333,7 +333,7 @@ TEST(HydrodynamicPressure, NoRowsStillPrintTheHead) {
 }
 
 TEST(SeabedBand, TopAndBottomTests) {
-  epress::apparent_seismic_table t{};
+  formats::ApparentSeismicTable t{};
   t.band_method = 4;
   t.design_sea_bottom = -10.0;
   t.layer_count = 1;

@@ -5,8 +5,6 @@
 // and the item numbers PRT_NO.TMP for the embedment report, all from
 // DOATSU.SIK.
 
-#include "engines/epress/apparent_seismic_io.h"
-#include "engines/epress/apparent_seismic_table.h"
 #include "formats/cal_file_inf.h"
 #include "formats/doatsu_sik.h"
 #include "formats/result_sections.h"
@@ -32,8 +30,8 @@ void earth_pressure_report_main();
 // RQDX1001.PDT and RQDX2001.PDT.
 void write_pressure_chapter_normal(PresrepRun& run, const formats::EarthPressureBlock& active,
                                    const formats::EarthPressureBlock& passive);
-void write_pressure_chapter_seismic(PresrepRun& run, const epress::apparent_seismic_table& active_table,
-                                    const epress::apparent_seismic_table& passive_table,
+void write_pressure_chapter_seismic(PresrepRun& run, const formats::ApparentSeismicTable& active_table,
+                                    const formats::ApparentSeismicTable& passive_table,
                                     const formats::EarthPressureBlock& active,
                                     const formats::EarthPressureBlock& passive,
                                     const formats::DynamicWaterTable& dynamic_water);

@@ -40,11 +40,11 @@ Blocks read_blocks(ResultFile& file) {
 void seismic_pressure_chapter(PresrepRun& run, ResultFile& file) {
   run.counters.seismic_item_counter = 1;
   const auto active_table =
-      allocate_record<epress::apparent_seismic_table>("(ERROR)-主働側見かけの震度算出用データ領域が確保できません.");
-  epress::read_apparent_seismic(file, *active_table);
+      allocate_record<formats::ApparentSeismicTable>("(ERROR)-主働側見かけの震度算出用データ領域が確保できません.");
+  formats::read_apparent_seismic(file, *active_table);
   const auto passive_table =
-      allocate_record<epress::apparent_seismic_table>("(ERROR)-受働側見かけの震度算出用データ領域が確保できません.");
-  epress::read_apparent_seismic(file, *passive_table);
+      allocate_record<formats::ApparentSeismicTable>("(ERROR)-受働側見かけの震度算出用データ領域が確保できません.");
+  formats::read_apparent_seismic(file, *passive_table);
   const Blocks blocks = read_blocks(file);
   const auto dynamic_water = allocate_record<formats::DynamicWaterTable>("(ERROR)-動水圧用のメモリーが確保できません.");
   formats::read_dynamic_water(file, *dynamic_water);

@@ -59,8 +59,8 @@ void write_pressure_chapter_normal(PresrepRun& run, const formats::EarthPressure
   file.close();
 }
 
-void write_pressure_chapter_seismic(PresrepRun& run, const epress::apparent_seismic_table& active_table,
-                                    const epress::apparent_seismic_table& passive_table,
+void write_pressure_chapter_seismic(PresrepRun& run, const formats::ApparentSeismicTable& active_table,
+                                    const formats::ApparentSeismicTable& passive_table,
                                     const formats::EarthPressureBlock& active,
                                     const formats::EarthPressureBlock& passive,
                                     const formats::DynamicWaterTable& dynamic_water) {
