@@ -123,7 +123,6 @@ SheetPileCatalog read_sheet_pile_catalog(const std::filesystem::path& folder, st
   if (read.text) {
     const auto& lines = read.text->lines;
     for (std::size_t i = 0; i < lines.size(); ++i) catalog.lines.push_back({lines[i], i + 1});
-    catalog.last_line_ended = read.text->last_line_ended;
   }
   return catalog;
 }

@@ -4,9 +4,8 @@
 // candidates, trials and check list.
 //
 // The sheet-pile catalogs YAITA.D01 to YAITA.D05 (steel) and YAITA.C01,
-// YAITA.C02 (PC) hold comma-separated records and comment lines that begin
-// with '#'. The reader gives every line; each program reads the records by its
-// own item rule.
+// YAITA.C02 (PC): the reader here gives every line, kept as described below;
+// their records are read in sheet_pile_catalog.h.
 //
 // The tie-member and wale catalogs:
 //
@@ -79,21 +78,13 @@ struct MemberCatalog {
 MemberCatalog read_member_catalog(const std::filesystem::path& folder, const MemberCatalogFile& file,
                                   LabelLines labels);
 
-inline constexpr std::array<const char*, 5> kSteelSheetPileCatalogs = {"YAITA.D01", "YAITA.D02", "YAITA.D03",
-                                                                       "YAITA.D04", "YAITA.D05"};
-inline constexpr std::array<const char*, 2> kPcSheetPileCatalogs = {"YAITA.C01", "YAITA.C02"};
-
 struct SheetPileCatalog {
   MemberCatalog::Status status = MemberCatalog::Status::Missing;
   std::filesystem::path path;
   std::vector<CatalogLine> lines;  // every line, comments included
-  bool last_line_ended = true;     // the last line has its line end
 };
 
-// Reads the sheet-pile catalog `name` from `folder`.
+// Reads the lines of the sheet-pile catalog `name` from `folder`.
 SheetPileCatalog read_sheet_pile_catalog(const std::filesystem::path& folder, std::string_view name);
-
-// A comment line of a sheet-pile catalog.
-inline bool is_comment(const std::string& line) { return !line.empty() && line.front() == '#'; }
 
 }  // namespace formats

@@ -65,22 +65,15 @@ TEST_F(MemberCatalogFiles, AMissingCatalogOrAFolderInItsPlaceIsNotRead) {
   }
 }
 
-// Every line comes, comments included; whether the last one has its line end
-// is told, since the engines' row count leaves such a line out.
-TEST_F(MemberCatalogFiles, SheetPileCatalogsGiveEveryLineAndTellAnUnendedLastLine) {
-  struct Case {
-    const char* bytes;
-    bool last_line_ended;
-  };
-  const Case cases[] = {{"# c\r\n1,\"A\",2\r\n2,\"B\",3\r\n", true}, {"# c\r\n1,\"A\",2\r\n2,\"B\",3", false}};
-  for (const Case& c : cases) {
-    write("yaita.c02", c.bytes);
-    const SheetPileCatalog catalog = read_sheet_pile_catalog(folder_, kPcSheetPileCatalogs[1]);
+// Every line comes, comments included, a last line without its line end too.
+TEST_F(MemberCatalogFiles, SheetPileCatalogsGiveEveryLine) {
+  for (const char* bytes : {"# c\r\n1,\"A\",2\r\n2,\"B\",3\r\n", "# c\r\n1,\"A\",2\r\n2,\"B\",3"}) {
+    write("yaita.c02", bytes);
+    const SheetPileCatalog catalog = read_sheet_pile_catalog(folder_, "YAITA.C02");
     ASSERT_EQ(catalog.status, MemberCatalog::Status::Read);
     std::vector<std::pair<std::string, std::size_t>> lines;
     for (const CatalogLine& line : catalog.lines) lines.emplace_back(line.text, line.number);
     EXPECT_EQ(lines, (Lines{{"# c", 1}, {"1,\"A\",2", 2}, {"2,\"B\",3", 3}}));
-    EXPECT_EQ(catalog.last_line_ended, c.last_line_ended);
   }
   EXPECT_EQ(read_sheet_pile_catalog(folder_, "YAITA.D05").status, MemberCatalog::Status::Missing);
 }

@@ -9,7 +9,7 @@ RecordItems::RecordItems(const std::string& line, std::size_t expected)
 
 void RecordItems::expect_item() {
   if (reader_.at_end()) {
-    throw RecordError("項目が足りません（" + std::to_string(expected_) + " 項目の形式です）。");
+    throw MissingItemsError("項目が足りません（" + std::to_string(expected_) + " 項目の形式です）。");
   }
 }
 

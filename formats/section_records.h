@@ -17,6 +17,12 @@ public:
   using std::runtime_error::runtime_error;
 };
 
+// A record line that ends before the last item of its form.
+class MissingItemsError : public RecordError {
+public:
+  using RecordError::RecordError;
+};
+
 class RecordItems {
 public:
   // `expected` is the number of items of the record's form.

@@ -3,12 +3,14 @@
 #include <array>
 #include <charconv>
 #include <cstdio>
+#include <span>
 #include <string_view>
 #include <system_error>
 
 #include "formats/added_section_files.h"
 #include "formats/catalog_files.h"
 #include "formats/section_records.h"
+#include "formats/sheet_pile_catalog.h"
 #include "platform/text.h"
 #include "project/byte_text.h"
 
@@ -20,11 +22,6 @@ namespace fs = std::filesystem;
 
 // The main program lists the steel sheet piles of the first four catalogs.
 constexpr std::size_t kListedSteelCatalogs = 4;
-
-// Items of a catalog record as the main program reads them.
-constexpr std::size_t kSteelRecordItems = 14;
-constexpr std::size_t kPcRecordItems = 9;
-constexpr std::size_t kPcRecordLines = 3;
 
 // Widths of the list lines, in bytes.
 constexpr std::int16_t kPileNameWidth = 25;
@@ -51,22 +48,6 @@ FileResult read_status(const fs::path& path, formats::MemberCatalog::Status stat
   }
   return {};
 }
-
-// The lines of a sheet-pile catalog, or the message that it cannot be read.
-struct CatalogFile {
-  fs::path path;
-  std::vector<std::string> lines;
-};
-
-FileResult read_catalog(const fs::path& folder, std::string_view name, CatalogFile& catalog) {
-  formats::SheetPileCatalog file = formats::read_sheet_pile_catalog(folder, name);
-  catalog.path = file.path;
-  if (auto result = read_status(file.path, file.status); !result) return result;
-  for (formats::CatalogLine& line : file.lines) catalog.lines.push_back(std::move(line.text));
-  return {};
-}
-
-using formats::is_comment;
 
 bool is_blank(std::string_view line) {
   return line.find_first_not_of(" \t") == std::string_view::npos;
@@ -214,6 +195,25 @@ FileResult read_counted_rows(const fs::path& folder, const formats::MemberCatalo
   return {};
 }
 
+// Loads the catalogs `names` of `material` into a new table, each section
+// converted by `row_of`, and puts it in place of `table` once all are read.
+template <typename Table, typename RowOf>
+FileResult load_sheet_pile_catalogs(const fs::path& folder, std::span<const char* const> names,
+                                    formats::SheetPileMaterial material, Table& table, RowOf row_of) {
+  Table loaded;
+  for (const char* name : names) {
+    const formats::SheetPileRows read = formats::read_sheet_pile_rows(folder, name, material);
+    if (auto result = read_status(read.path, read.status); !result) return result;
+    if (read.fault) return section_line_failure(read.path, read.fault->line, read.fault->what);
+    for (const formats::SheetPileCatalogRow& row : read.rows) {
+      if (loaded.row_count >= kSheetPileRowsMax) return too_many_rows(read.path, kSheetPileRowsMax);
+      loaded.rows[static_cast<std::size_t>(loaded.row_count++)] = row_of(row);
+    }
+  }
+  table = std::move(loaded);
+  return {};
+}
+
 std::string tie_member_name(std::int16_t kind, std::string_view row) {
   const std::string row_text = fixed_text(row, kTieNameChars);
   const std::string name = kind == kTieRod
@@ -235,84 +235,34 @@ FileResult section_line_failure(const std::filesystem::path& file, std::size_t l
 }
 
 FileResult LoadKouYaitaCatalog(const std::filesystem::path& folder, KouYaitaTable& table) {
-  KouYaitaTable loaded;
-  for (std::size_t c = 0; c < kListedSteelCatalogs; ++c) {
-    const char* name = formats::kSteelSheetPileCatalogs[c];
-    CatalogFile catalog;
-    if (auto result = read_catalog(folder, name, catalog); !result) return result;
-    for (std::size_t i = 0; i < catalog.lines.size(); ++i) {
-      const std::string& line = catalog.lines[i];
-      if (is_comment(line)) continue;
-      if (is_blank(line)) return section_line_failure(catalog.path, i + 1, "空の行があります。");
-      if (loaded.row_count >= kSheetPileRowsMax)
-        return too_many_rows(catalog.path, kSheetPileRowsMax);
-      KouYaitaRow& row = loaded.rows[loaded.row_count];
-      try {
-        formats::RecordItems items(line, kSteelRecordItems);
-        row.section_number = items.integer();
-        row.section_name = fixed_text(items.text(), kSectionNameChars);
-        row.section_modulus = items.real();
-        items.skip(6);  // corrosion coefficients and the depth for the corroded I
-        row.second_moment = items.real();
-        items.skip(2);  // range of the corrosion table
-        row.pile_width = items.real();
-        row.section_area = items.real();
-        items.finish();
-      } catch (const formats::RecordError& error) {
-        return section_line_failure(catalog.path, i + 1, error.what());
-      }
-      row.user_added = 0;
-      ++loaded.row_count;
-    }
-  }
-  table = std::move(loaded);
-  return {};
+  const auto listed = std::span(formats::kSteelSheetPileCatalogs).first(kListedSteelCatalogs);
+  return load_sheet_pile_catalogs(folder, listed, formats::SheetPileMaterial::Steel, table,
+                                  [](const formats::SheetPileCatalogRow& row) {
+                                    KouYaitaRow out;
+                                    out.section_number = row.number;
+                                    out.section_name = fixed_text(row.name, kSectionNameChars);
+                                    out.section_modulus = row.section_modulus;
+                                    out.second_moment = row.second_moment;
+                                    out.pile_width = row.pile_width;
+                                    out.section_area = row.section_area;
+                                    return out;
+                                  });
 }
 
 FileResult LoadPcYaitaCatalog(const std::filesystem::path& folder, PcYaitaTable& table) {
-  PcYaitaTable loaded;
-  for (const char* name : formats::kPcSheetPileCatalogs) {
-    CatalogFile catalog;
-    if (auto result = read_catalog(folder, name, catalog); !result) return result;
-    for (std::size_t i = 0; i < catalog.lines.size(); ++i) {
-      const std::string& line = catalog.lines[i];
-      if (is_comment(line)) continue;
-      for (std::size_t k = i; k < i + kPcRecordLines; ++k) {
-        if (k >= catalog.lines.size()) {
-          return section_line_failure(catalog.path, i + 1, "断面の記録が 3 行そろっていません。");
-        }
-        if (is_blank(catalog.lines[k])) {
-          return section_line_failure(catalog.path, k + 1, "空の行があります。");
-        }
-      }
-      if (loaded.row_count >= kSheetPileRowsMax)
-        return too_many_rows(catalog.path, kSheetPileRowsMax);
-      PcYaitaRow& row = loaded.rows[loaded.row_count];
-      try {
-        formats::RecordItems items(line, kPcRecordItems);
-        row.section_number = items.integer();
-        row.section_name = fixed_text(items.text(), kSectionNameChars);
-        row.section_modulus = items.real();
-        row.cracking_moment = items.real();
-        items.skip(1);
-        row.pile_width = items.real();
-        row.section_area = items.real();
-        items.skip(1);
-        row.second_moment = items.real();
-        items.finish();
-      } catch (const formats::RecordError& error) {
-        return section_line_failure(catalog.path, i + 1, error.what());
-      }
-      row.pile_kind = formats::kPcJisPile;
-      row.capacity_service = 0.0;
-      row.capacity_ultimate = 0.0;
-      row.user_added = 0;
-      ++loaded.row_count;
-      i += kPcRecordLines - 1;  // the record's other two lines belong to the engines
-    }
-  }
-  table = std::move(loaded);
-  return {};
+  return load_sheet_pile_catalogs(folder, formats::kPcSheetPileCatalogs, formats::SheetPileMaterial::Pc, table,
+                                  [](const formats::SheetPileCatalogRow& row) {
+                                    PcYaitaRow out;
+                                    out.section_number = row.number;
+                                    out.section_name = fixed_text(row.name, kSectionNameChars);
+                                    out.section_modulus = row.section_modulus;
+                                    out.second_moment = row.second_moment;
+                                    out.pile_kind = formats::kPcJisPile;
+                                    out.cracking_moment = row.cracking_moment;
+                                    out.pile_width = row.pile_width;
+                                    out.section_area = row.section_area;
+                                    return out;
+                                  });
 }
 
 FileResult LoadHroksCatalog(const std::filesystem::path& app_path, HroksTable& table) {

@@ -91,7 +91,7 @@ TEST(ShippedCatalogs, SteelSheetPilesReadTheSameByTheMainProgramAndTheEngines) {
   ASSERT_EQ(picked.size(), static_cast<std::size_t>(table.row_count));
   for (int r = 0; r < table.row_count; ++r) {
     const KouYaitaRow& row = table.rows[r];
-    const engine::section_catalog_row& seen = picked[static_cast<std::size_t>(r)];
+    const engine::sheet_pile_pick& seen = picked[static_cast<std::size_t>(r)];
     SCOPED_TRACE(row.section_number);
     EXPECT_EQ(seen.number, row.section_number);
     EXPECT_EQ(seen.name, std::string(platform::trim_blanks(row.section_name)));
@@ -135,7 +135,7 @@ TEST(ShippedCatalogs, PcSheetPilesReadTheSameByTheMainProgramAndTheEngines) {
   ASSERT_EQ(picked.size(), static_cast<std::size_t>(table.row_count));
   for (int r = 0; r < table.row_count; ++r) {
     const PcYaitaRow& row = table.rows[r];
-    const engine::section_catalog_row& seen = picked[static_cast<std::size_t>(r)];
+    const engine::sheet_pile_pick& seen = picked[static_cast<std::size_t>(r)];
     SCOPED_TRACE(row.section_number);
     EXPECT_EQ(seen.number, row.section_number);
     EXPECT_EQ(seen.name, std::string(platform::trim_blanks(row.section_name)));
@@ -283,7 +283,7 @@ TEST_F(HandOverFiles, SheetPilesReachTheEnginesWithTheirValues) {
   pc.row_count = 1;
   ASSERT_TRUE(WritePcyFile("PCYAITA.APD", pc));
 
-  std::vector<engine::section_catalog_row> work;
+  std::vector<engine::sheet_pile_pick> work;
   engine::load_added_sheet_piles(false, {9, 4}, work);
   ASSERT_EQ(work.size(), 2u);
   EXPECT_EQ(work[0].number, 4);

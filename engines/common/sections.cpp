@@ -6,32 +6,32 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "engines/common/corrosion.h"
 #include "engines/common/shell.h"
 #include "formats/added_section_files.h"
-#include "formats/catalog_files.h"
 #include "formats/readers.h"
+#include "formats/sheet_pile_catalog.h"
 #include "platform/text.h"
 
 namespace engine {
 
 namespace {
 
-using formats::kPcSheetPileCatalogs;
-using formats::kSteelSheetPileCatalogs;
-using formats::SheetPileCatalog;
+using formats::SheetPileCatalogRow;
+using formats::SheetPileMaterial;
 
-// Cells the readers take from each kind of row.
 // The mark that opens the name of a steel pipe, before its diameter.
 constexpr const char* kPipeNameMark = "φ";
-constexpr std::size_t kSteelCells = 13;
-constexpr std::size_t kPcCells = 8;
+// Cells the reader of the user-added files takes from each kind of row.
 constexpr std::size_t kAddedSteelCells = 6;
 constexpr std::size_t kAddedPcCells = 9;
 constexpr std::size_t kNumericCells = 25;
 constexpr std::size_t kTextCells = 4;
+// Bytes of a section name as the engines keep it.
+constexpr std::size_t kNameBytes = CsvRow::kTextCellBytes;
 
 std::string formatted(const char* format, std::string_view text) {
   char buffer[256];
@@ -39,110 +39,45 @@ std::string formatted(const char* format, std::string_view text) {
   return buffer;
 }
 
-SheetPileCatalog open_catalog(std::string_view name, const char* message_format) {
-  SheetPileCatalog catalog = formats::read_sheet_pile_catalog(".", name);
-  if (catalog.status != formats::MemberCatalog::Status::Read) fatal_error(formatted(message_format, name));
-  return catalog;
-}
-
-SheetPileCatalog open_steel_catalog(std::string_view name) {
-  return open_catalog(name, "矢板データファイル(%s)がオープンできません.");
-}
-
-SheetPileCatalog open_pc_catalog(std::string_view name) {
-  return open_catalog(name, "PC矢板データファイル(%s)がオープンできません.");
-}
-
-// A heading row begins with the letter L or W in double quotes.
-bool is_heading_row(std::string_view line) {
-  return line.size() >= 2 && line[0] == '"' && (line[1] == 'L' || line[1] == 'W');
-}
-
-// The lines of a catalog taken in order.
-struct CatalogCursor {
-  const SheetPileCatalog& catalog;
-  std::size_t next = 0;
-};
-
-// The next data row of a catalog, comments and heading rows passed over;
-// false at the end of the file.
-bool next_catalog_row(CatalogCursor& cursor, CsvRow& row) {
-  while (cursor.next < cursor.catalog.lines.size()) {
-    const std::string& line = cursor.catalog.lines[cursor.next++].text;
-    const bool heading = is_heading_row(line);
-    if (parse_csv_row(line, row) == CsvRead::Data && !heading) return true;
-  }
-  return false;
-}
-
-void require_cells(const CsvRow& row, std::size_t cells, std::string_view file) {
-  if (row.numeric_count >= cells) return;
+[[noreturn]] void too_few_values(std::string_view file, int number) {
   char text[256];
   std::snprintf(text, sizeof text, "(ERROR)-矢板データファイル(%s)の断面番号%dの行に値が足りません.",
-                std::string(file).c_str(), row.integer(0));
+                std::string(file).c_str(), number);
   fatal_error(text);
 }
 
-// One row of a steel catalog with every cell the engines take.
-struct SteelCatalogRow {
-  std::string name;
-  std::array<double, kSteelCells> cells{};
-  int number() const { return static_cast<int>(cells[0]); }
-};
-
-SteelCatalogRow steel_row(const CsvRow& row) {
-  SteelCatalogRow out;
-  out.name = row.text[0];
-  for (std::size_t c = 0; c < kSteelCells; ++c) out.cells[c] = row.real(c);
-  return out;
+void require_cells(const CsvRow& row, std::size_t cells, std::string_view file) {
+  if (row.numeric_count < cells) too_few_values(file, row.integer(0));
 }
 
-// Every data row of one steel catalog.
-std::vector<SteelCatalogRow> read_steel_catalog(std::string_view name) {
-  const SheetPileCatalog catalog = open_steel_catalog(name);
-  CatalogCursor cursor{catalog};
-  CsvRow row(kNumericCells, kTextCells);
-  std::vector<SteelCatalogRow> rows;
-  while (next_catalog_row(cursor, row)) {
-    require_cells(row, kSteelCells, name);
-    rows.push_back(steel_row(row));
+[[noreturn]] void refuse_catalog_line(std::string_view file, const formats::SheetPileRowFault& fault) {
+  if (fault.items_missing) too_few_values(file, fault.number);
+  fatal_error("(ERROR)-矢板データファイル(" + std::string(file) + ")の" + std::to_string(fault.line) +
+              "行目が読めません. " + fault.what);
+}
+
+// Every section of one shipped catalog; a catalog that cannot be read, or a
+// damaged line in it, ends the run.
+std::vector<SheetPileCatalogRow> read_catalog(std::string_view name, SheetPileMaterial material) {
+  formats::SheetPileRows read = formats::read_sheet_pile_rows(".", name, material);
+  if (read.status != formats::MemberCatalog::Status::Read) {
+    fatal_error(formatted(material == SheetPileMaterial::Steel ? "矢板データファイル(%s)がオープンできません."
+                                                               : "PC矢板データファイル(%s)がオープンできません.",
+                          name));
   }
-  return rows;
+  if (read.fault) refuse_catalog_line(name, *read.fault);
+  return std::move(read.rows);
 }
 
-// The first row of every section of one PC catalog (three rows a section).
-std::vector<section_catalog_row> read_pc_catalog(std::string_view name) {
-  const SheetPileCatalog catalog = open_pc_catalog(name);
-  CatalogCursor cursor{catalog};
-  CsvRow row(kNumericCells, kTextCells);
-  std::vector<section_catalog_row> rows;
-  while (next_catalog_row(cursor, row)) {
-    require_cells(row, kPcCells, name);
-    section_catalog_row out;
-    out.number = row.integer(0);
-    out.name = row.text[0];
-    out.z = row.real(1);
-    out.cracking_moment = row.real(2);
-    out.width = row.real(4);
-    out.a = row.real(5);
-    out.i = row.real(7);
-    out.valid = 1;
-    rows.push_back(out);
-    // The section's other two lines, whatever they hold.
-    cursor.next = std::min(cursor.next + 2, catalog.lines.size());
-  }
-  return rows;
-}
-
-section_catalog_row catalog_row_of(const SteelCatalogRow& steel) {
-  section_catalog_row out;
-  out.number = steel.number();
-  out.name = steel.name;
-  out.z = steel.cells[1];
-  out.i = steel.cells[8];
-  out.width = steel.cells[11];
-  out.a = steel.cells[12];
-  out.valid = 1;
+sheet_pile_pick pick_of(const SheetPileCatalogRow& row) {
+  sheet_pile_pick out;
+  out.number = row.number;
+  out.name = platform::cut_at_char_boundary(row.name, kNameBytes);
+  out.z = row.section_modulus;
+  out.i = row.second_moment;
+  out.cracking_moment = row.cracking_moment;
+  out.width = row.pile_width;
+  out.a = row.section_area;
   return out;
 }
 
@@ -161,7 +96,7 @@ void check_candidate_capacity(int count) {
   fatal_error(text);
 }
 
-section_entry entry_of(const section_catalog_row& row, double e_modulus) {
+section_entry entry_of(const sheet_pile_pick& row, double e_modulus) {
   section_entry entry;
   entry.number = row.number;
   entry.name = row.name;
@@ -179,12 +114,11 @@ section_entry entry_of(const section_catalog_row& row, double e_modulus) {
   return entry;
 }
 
-void set_steel_corrosion_cells(const SteelCatalogRow& row, section_entry& entry,
-                               section_extra& extra) {
-  for (int k = 0; k < 5; ++k) extra.corrosion_coefficients[k] = row.cells[2 + k];
-  extra.depth_value = row.cells[7];
-  entry.smallest_tabulated_z = row.cells[9];
-  entry.largest_tabulated_allowance = row.cells[10];
+void set_steel_corrosion_cells(const SheetPileCatalogRow& row, section_entry& entry, section_extra& extra) {
+  std::copy(row.corrosion_coefficients.begin(), row.corrosion_coefficients.end(), extra.corrosion_coefficients);
+  extra.depth_value = row.corrosion_depth;
+  entry.smallest_tabulated_z = row.smallest_tabulated_z;
+  entry.largest_tabulated_allowance = row.largest_tabulated_allowance;
 }
 
 const char* steel_catalog_of_u_type(int u_type) {
@@ -196,26 +130,37 @@ const char* steel_catalog_of_u_type(int u_type) {
   }
 }
 
-void whole_steel_catalog(std::string_view name, double e_modulus, SectionCandidates& out) {
-  const int counted = count_section_rows(name);
-  const auto rows = read_steel_catalog(name);
-  out = alloc_section_table(std::max(counted, static_cast<int>(rows.size())));
+void whole_catalog(std::string_view name, SheetPileMaterial material, double e_modulus, SectionCandidates& out) {
+  const auto rows = read_catalog(name, material);
+  out = alloc_section_table(static_cast<int>(rows.size()));
   out.count = static_cast<int>(rows.size());
   for (std::size_t r = 0; r < rows.size(); ++r) {
-    out.rows[r] = entry_of(catalog_row_of(rows[r]), e_modulus);
-    set_steel_corrosion_cells(rows[r], out.rows[r], out.extras[r]);
+    out.rows[r] = entry_of(pick_of(rows[r]), e_modulus);
+    if (material == SheetPileMaterial::Steel) set_steel_corrosion_cells(rows[r], out.rows[r], out.extras[r]);
   }
 }
 
-void whole_pc_catalog(std::string_view name, double e_modulus, SectionCandidates& out) {
-  const int counted = count_section_rows(name);
-  const auto rows = read_pc_catalog(name);
-  out = alloc_section_table(std::max(counted, static_cast<int>(rows.size())));
-  out.count = static_cast<int>(rows.size());
-  for (std::size_t r = 0; r < rows.size(); ++r) out.rows[r] = entry_of(rows[r], e_modulus);
+// The picked sections of the catalogs of `material`, in pick order.
+std::vector<sheet_pile_pick> load_catalog_picks(SheetPileMaterial material, const std::vector<int>& picks) {
+  std::vector<SheetPileCatalogRow> all;
+  const std::span<const char* const> names = material == SheetPileMaterial::Steel
+                                                 ? std::span<const char* const>(formats::kSteelSheetPileCatalogs)
+                                                 : std::span<const char* const>(formats::kPcSheetPileCatalogs);
+  for (const char* name : names) {
+    auto rows = read_catalog(name, material);
+    all.insert(all.end(), rows.begin(), rows.end());
+  }
+  std::vector<sheet_pile_pick> work;
+  for (int number : picks) {
+    const auto found =
+        std::find_if(all.begin(), all.end(), [number](const SheetPileCatalogRow& row) { return row.number == number; });
+    if (found == all.end()) missing_pick(number, false);
+    work.push_back(pick_of(*found));
+  }
+  return work;
 }
 
-double sort_key(const section_catalog_row& row, bool pc) {
+double sort_key(const sheet_pile_pick& row, bool pc) {
   if (!pc) return row.z;
   return row.pc_kind == 0 ? row.cracking_moment : row.capacity[0];
 }
@@ -223,8 +168,8 @@ double sort_key(const section_catalog_row& row, bool pc) {
 // Each work row goes before the first candidate whose key is equal or larger,
 // so the candidates run by increasing key and later rows come first among
 // equals.
-std::vector<section_catalog_row> sorted_picks(const std::vector<section_catalog_row>& work, bool pc) {
-  std::vector<section_catalog_row> sorted;
+std::vector<sheet_pile_pick> sorted_picks(const std::vector<sheet_pile_pick>& work, bool pc) {
+  std::vector<sheet_pile_pick> sorted;
   for (const auto& row : work) {
     auto at = sorted.begin();
     while (at != sorted.end() && sort_key(*at, pc) < sort_key(row, pc)) ++at;
@@ -241,7 +186,7 @@ void picked_sections(bool pc, double e_modulus, const SectionRequest& request,
                    : "矢板任意指定－矢板が選択されていません.");
   }
   check_candidate_capacity(count);
-  std::vector<section_catalog_row> work =
+  std::vector<sheet_pile_pick> work =
       pc ? load_pc_sheet_piles(request.catalog_picks) : load_steel_sheet_piles(request.catalog_picks);
   load_added_sheet_piles(pc, request.added_picks, work);
   if (pc) {
@@ -330,18 +275,6 @@ bool is_pc_member(int member_kind) {
   return member_kind == kPcCatalog1 || member_kind == kPcCatalog2 || member_kind == kPickedPc;
 }
 
-int count_section_rows(std::string_view file_name) {
-  const SheetPileCatalog catalog = open_steel_catalog(file_name);
-  std::size_t counted_lines = catalog.lines.size();
-  if (!catalog.last_line_ended && counted_lines > 0) --counted_lines;  // a last line without a line end
-  int count = 0;
-  for (std::size_t i = 0; i < counted_lines; ++i) {
-    const std::string& line = catalog.lines[i].text;
-    if (!formats::is_comment(line) && !is_heading_row(line)) ++count;
-  }
-  return count;
-}
-
 SectionCandidates alloc_section_table(int count) {
   check_candidate_capacity(count);
   SectionCandidates table;
@@ -350,40 +283,15 @@ SectionCandidates alloc_section_table(int count) {
   return table;
 }
 
-std::vector<section_catalog_row> load_steel_sheet_piles(const std::vector<int>& picks) {
-  std::vector<SteelCatalogRow> all;
-  for (const char* name : kSteelSheetPileCatalogs) {
-    auto rows = read_steel_catalog(name);
-    all.insert(all.end(), rows.begin(), rows.end());
-  }
-  std::vector<section_catalog_row> work;
-  for (int number : picks) {
-    const auto found = std::find_if(all.begin(), all.end(),
-                                    [number](const SteelCatalogRow& row) { return row.number() == number; });
-    if (found == all.end()) missing_pick(number, false);
-    work.push_back(catalog_row_of(*found));
-  }
-  return work;
+std::vector<sheet_pile_pick> load_steel_sheet_piles(const std::vector<int>& picks) {
+  return load_catalog_picks(SheetPileMaterial::Steel, picks);
 }
 
-std::vector<section_catalog_row> load_pc_sheet_piles(const std::vector<int>& picks) {
-  std::vector<section_catalog_row> all;
-  for (const char* name : kPcSheetPileCatalogs) {
-    auto rows = read_pc_catalog(name);
-    all.insert(all.end(), rows.begin(), rows.end());
-  }
-  std::vector<section_catalog_row> work;
-  for (int number : picks) {
-    const auto found = std::find_if(all.begin(), all.end(),
-                                    [number](const section_catalog_row& row) { return row.number == number; });
-    if (found == all.end()) missing_pick(number, false);
-    work.push_back(*found);
-  }
-  return work;
+std::vector<sheet_pile_pick> load_pc_sheet_piles(const std::vector<int>& picks) {
+  return load_catalog_picks(SheetPileMaterial::Pc, picks);
 }
 
-void load_added_sheet_piles(bool pc, const std::vector<int>& picks,
-                            std::vector<section_catalog_row>& work) {
+void load_added_sheet_piles(bool pc, const std::vector<int>& picks, std::vector<sheet_pile_pick>& work) {
   if (picks.empty()) return;
   const char* name = pc ? formats::kAddedPcFile : formats::kAddedSteelFile;
   const formats::AddedSectionFile file = formats::read_added_section_file(platform::find_file_ci(name));
@@ -400,7 +308,7 @@ void load_added_sheet_piles(bool pc, const std::vector<int>& picks,
     for (std::size_t p = 0; p < picks.size(); ++p) {
       if (found[p] || picks[p] != number) continue;
       require_cells(row, pc ? kAddedPcCells : kAddedSteelCells, name);
-      section_catalog_row out;
+      sheet_pile_pick out;
       out.number = number;
       out.name = row.text[0];
       out.i = row.real(1);
@@ -416,7 +324,6 @@ void load_added_sheet_piles(bool pc, const std::vector<int>& picks,
         out.width = row.real(4);
         out.a = row.real(5);
       }
-      out.valid = 1;
       out.user_added = 1;
       work.push_back(out);  // in the order of the records in the file
       found[p] = true;
@@ -431,13 +338,13 @@ void load_added_sheet_piles(bool pc, const std::vector<int>& picks,
 
 bool find_sheet_pile_row(int number, double coefficients[5], double& depth_value,
                          double& smallest_z, double& largest_allowance) {
-  for (const char* name : kSteelSheetPileCatalogs) {
-    for (const SteelCatalogRow& row : read_steel_catalog(name)) {
-      if (row.number() != number) continue;
-      for (int k = 0; k < 5; ++k) coefficients[k] = row.cells[2 + k];
-      depth_value = row.cells[7];
-      smallest_z = row.cells[9];
-      largest_allowance = row.cells[10];
+  for (const char* name : formats::kSteelSheetPileCatalogs) {
+    for (const SheetPileCatalogRow& row : read_catalog(name, SheetPileMaterial::Steel)) {
+      if (row.number != number) continue;
+      std::copy(row.corrosion_coefficients.begin(), row.corrosion_coefficients.end(), coefficients);
+      depth_value = row.corrosion_depth;
+      smallest_z = row.smallest_tabulated_z;
+      largest_allowance = row.largest_tabulated_allowance;
       return true;
     }
   }
@@ -466,10 +373,10 @@ int build_section_candidates(double e_modulus, const SectionRequest& request,
                              SectionCandidates& out) {
   switch (request.member_kind) {
     case kSteelCatalog:
-      whole_steel_catalog(steel_catalog_of_u_type(request.u_type), e_modulus, out);
+      whole_catalog(steel_catalog_of_u_type(request.u_type), SheetPileMaterial::Steel, e_modulus, out);
       break;
     case kZTypeCatalog:
-      whole_steel_catalog("YAITA.D03", e_modulus, out);
+      whole_catalog("YAITA.D03", SheetPileMaterial::Steel, e_modulus, out);
       break;
     case kPickedSteel:
       picked_sections(false, e_modulus, request, out);
@@ -478,10 +385,10 @@ int build_section_candidates(double e_modulus, const SectionRequest& request,
       pipe_sections(false, e_modulus, request, out);
       break;
     case kPcCatalog1:
-      whole_pc_catalog("YAITA.C01", e_modulus, out);
+      whole_catalog("YAITA.C01", SheetPileMaterial::Pc, e_modulus, out);
       break;
     case kPcCatalog2:
-      whole_pc_catalog("YAITA.C02", e_modulus, out);
+      whole_catalog("YAITA.C02", SheetPileMaterial::Pc, e_modulus, out);
       break;
     case kPickedPc:
       picked_sections(true, e_modulus, request, out);

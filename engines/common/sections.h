@@ -9,7 +9,6 @@
 // A cm2, widths mm, E kN/mm2, EI kN.m2.
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "formats/switch_domains.h"
@@ -88,8 +87,9 @@ struct SectionCandidates {
   bool pc = false;
 };
 
-// One picked row as loaded for kinds 3 and 7.
-struct section_catalog_row {
+// One picked section, of a catalog or a user-added file, as the engines keep
+// it until it becomes a candidate (kinds 3 and 7).
+struct sheet_pile_pick {
   int number = 0;
   std::string name;
   double i = 0;
@@ -99,7 +99,6 @@ struct section_catalog_row {
   double width = 0;
   double a = 0;
   double capacity[2] = {};
-  int valid = 0;
   int user_added = 0;
 };
 
@@ -112,21 +111,18 @@ inline constexpr std::size_t kSectionEntryBytes = 312;
 int build_section_candidates(double e_modulus, const SectionRequest& request,
                              SectionCandidates& out);
 
-// Rows of a catalog file that are neither comments nor heading rows.
-int count_section_rows(std::string_view file_name);
-
 // count + 1 zero rows, within the table limit.
 SectionCandidates alloc_section_table(int count);
 
 // The picked catalog rows, in pick order: steel from YAITA.D01..D05, PC from
-// YAITA.C01, C02. A pick that no catalog holds is fatal.
-std::vector<section_catalog_row> load_steel_sheet_piles(const std::vector<int>& picks);
-std::vector<section_catalog_row> load_pc_sheet_piles(const std::vector<int>& picks);
+// YAITA.C01, C02. A catalog that cannot be read, a damaged line in one, or a
+// pick that no catalog holds is fatal.
+std::vector<sheet_pile_pick> load_steel_sheet_piles(const std::vector<int>& picks);
+std::vector<sheet_pile_pick> load_pc_sheet_piles(const std::vector<int>& picks);
 
 // Appends the picked user-added rows of KOUYAITA.APD (pc false) or
 // PCYAITA.APD (pc true) in file order; nothing is read without picks.
-void load_added_sheet_piles(bool pc, const std::vector<int>& picks,
-                            std::vector<section_catalog_row>& work);
+void load_added_sheet_piles(bool pc, const std::vector<int>& picks, std::vector<sheet_pile_pick>& work);
 
 // Looks `number` up in YAITA.D01..D05 and gives the corrosion cells of the
 // first row that carries it; false (nothing written) when none does.

@@ -152,14 +152,12 @@ TEST_F(Sections, ShippedPcCatalogsHaveTheLayoutOfBothReaders) {
       }
       ASSERT_EQ(items(lines[l]).size(), 9U) << name << ": " << lines[l];
       ASSERT_LE(l + 3, lines.size()) << name << ": a record is three lines";
-      for (std::size_t k = 1; k < 3; ++k) {
-        EXPECT_NE(lines[l + k][0], '#');
-        EXPECT_FALSE(lines[l + k].rfind("\"L", 0) == 0 || lines[l + k].rfind("\"W", 0) == 0);
-      }
+      for (std::size_t k = 1; k < 3; ++k) EXPECT_NE(lines[l + k][0], '#');
       l += 3;
       ++sections;
     }
-    EXPECT_EQ(count_section_rows(shipped(name).string()), 3 * sections);
+    const int kind = std::string(name) == kPcFiles[0] ? kPcCatalog1 : kPcCatalog2;
+    EXPECT_EQ(build(request_of(kind)).count, sections) << name;
   }
 }
 
@@ -373,17 +371,14 @@ TEST_F(Sections, PilesOfTheAnchorage) {
   EXPECT_EQ(last_box(), "指定した番号に該当する矢板・杭データはありません.");
 }
 
-TEST_F(Sections, RowCountingAndTableCapacity) {
-  // Comments and heading rows are not counted, nor a last line without a line end.
-  EXPECT_TRUE(platform::write_lines(folder_ / "YAITA.D05",
-                                    {"# c", "\"L\",\"heading\"", "\"W\",1", "11,\"A\",1,2,3,4,5,6,7,8,9,10,11,12",
-                                     "12,\"B\",1,2,3,4,5,6,7,8,9,10,11,12"},
-                                    platform::LineEnd::CrLf));
-  EXPECT_EQ(count_section_rows("YAITA.D05"), 2);
-  std::ofstream(folder_ / "YAITA.D05", std::ios::app) << "13,\"C\",1,2,3,4,5,6,7,8,9,10,11,12";
-  EXPECT_EQ(count_section_rows("YAITA.D05"), 2);
+TEST_F(Sections, AWholeCatalogFillsATableOfItsSectionsWithinTheCapacity) {
+  // Comments take no row; a last line without its line end is a section too.
+  write("YAITA.D05", {"# c", "11,\"A\",1,2,3,4,5,6,7,8,9,10,11,12"});
+  std::ofstream(folder_ / "YAITA.D05", std::ios::app) << "12,\"B\",1,2,3,4,5,6,7,8,9,10,11,12";
   const auto loaded = build(request_of(kSteelCatalog, 4));
-  EXPECT_EQ(loaded.rows.size(), static_cast<std::size_t>(loaded.count) + 1);
+  EXPECT_EQ(loaded.count, 2);
+  EXPECT_EQ(loaded.rows.size(), 3U);
+  EXPECT_EQ(loaded.rows[1].name, "B");
 
   EXPECT_EQ(alloc_section_table(207).rows.size(), 208U);
   EXPECT_EQ(exit_code_of([] { alloc_section_table(208); }), 1);
@@ -393,9 +388,53 @@ TEST_F(Sections, RowCountingAndTableCapacity) {
   for (int n = 1; n <= 208; ++n) big.push_back(std::to_string(n) + ",\"S\",1,2,3,4,5,6,7,8,9,10,11,12");
   write("YAITA.D05", big);
   EXPECT_EQ(exit_code_of([&] { build(request_of(kSteelCatalog, 4)); }), 1);
-  write("YAITA.D05", {"11,\"short\",874,1,2,3"});
-  EXPECT_EQ(exit_code_of([&] { build(request_of(kSteelCatalog, 4)); }), 1);
-  EXPECT_EQ(last_box(), "(ERROR)-矢板データファイル(YAITA.D05)の断面番号11の行に値が足りません.");
+}
+
+// A value wider than ten characters is read whole, not cut to its first ten.
+TEST_F(Sections, ACatalogValueIsReadWhole) {
+  write("YAITA.D05", {"11,\"A\",1,2,3,4,5,6,7,1234567.8901,9,10,11,12"});
+  EXPECT_DOUBLE_EQ(build(request_of(kSteelCatalog, 4)).rows[0].i, 1234567.8901);
+}
+
+// A damaged line of a catalog ends the run, naming the file; a line short of
+// values also names its section.
+TEST_F(Sections, ADamagedCatalogLineEndsTheRun) {
+  struct Case {
+    const char* file;
+    std::vector<std::string> lines;
+    int member_kind;
+    const char* box;
+  };
+  const Case cases[] = {
+      {"YAITA.D05",
+       {"11,\"short\",874,1,2,3"},
+       kSteelCatalog,
+       "(ERROR)-矢板データファイル(YAITA.D05)の断面番号11の行に値が足りません."},
+      {"YAITA.D05",
+       {"# c", "11,\"A\",1,2,3,4,5,6,7,8,9,10,11,12", ""},
+       kSteelCatalog,
+       "(ERROR)-矢板データファイル(YAITA.D05)の断面番号0の行に値が足りません."},
+      {"YAITA.D05",
+       {"\"L\",\"heading\"", "11,\"A\",1,2,3,4,5,6,7,8,9,10,11,12"},
+       kSteelCatalog,
+       "(ERROR)-矢板データファイル(YAITA.D05)の1行目が読めません. 数値として読めない項目があります。「L」"},
+      {"YAITA.D05",
+       {"11,\"A\",1,2,3,4,5,6,7,8,9,10,11,12,13"},
+       kSteelCatalog,
+       "(ERROR)-矢板データファイル(YAITA.D05)の1行目が読めません. 項目が多すぎます（14 項目の形式です）。"},
+      {"YAITA.C02",
+       {"# c", "7,\"P\",1,2,3,4,5,6,7", "7,\"dims\""},
+       kPcCatalog2,
+       "(ERROR)-矢板データファイル(YAITA.C02)の2行目が読めません. 断面の記録が 3 行そろっていません。"},
+  };
+  for (const Case& c : cases) {
+    write(c.file, c.lines);
+    EXPECT_EQ(exit_code_of([&] { build(request_of(c.member_kind, 4)); }), 1) << c.box;
+    EXPECT_EQ(last_box(), c.box);
+  }
+  fs::remove(folder_ / "YAITA.C01");
+  EXPECT_EQ(exit_code_of([&] { build(request_of(kPcCatalog1)); }), 1);
+  EXPECT_EQ(last_box(), "PC矢板データファイル(YAITA.C01)がオープンできません.");
 }
 
 TEST_F(Sections, FindSheetPileRowSearchesTheFiveCatalogsInOrder) {

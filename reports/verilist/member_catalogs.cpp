@@ -89,14 +89,13 @@ std::vector<std::string> wale_texts() {
   return texts;
 }
 
-std::vector<engine::section_catalog_row> chosen_sections(
-    const listing::SectionSelectionTable& catalog, const listing::SectionSelectionTable& added,
-    bool pc) {
+std::vector<engine::sheet_pile_pick> chosen_sections(const listing::SectionSelectionTable& catalog,
+                                                     const listing::SectionSelectionTable& added, bool pc) {
   std::vector<int> catalog_picks;
   std::vector<int> added_picks;
   collect_picks(catalog, catalog_picks);
   collect_picks(added, added_picks);
-  std::vector<engine::section_catalog_row> rows =
+  std::vector<engine::sheet_pile_pick> rows =
       pc ? engine::load_pc_sheet_piles(catalog_picks) : engine::load_steel_sheet_piles(catalog_picks);
   engine::load_added_sheet_piles(pc, added_picks, rows);
   return rows;

@@ -23,8 +23,7 @@ std::vector<std::string> wale_texts();
 // The chosen sections of a catalog table and a user-added table: the catalog
 // rows first, then the user-added rows. Each table gives its entries in row
 // order up to the first 0, at most 50.
-std::vector<engine::section_catalog_row> chosen_sections(
-    const listing::SectionSelectionTable& catalog, const listing::SectionSelectionTable& added,
-    bool pc);
+std::vector<engine::sheet_pile_pick> chosen_sections(const listing::SectionSelectionTable& catalog,
+                                                     const listing::SectionSelectionTable& added, bool pc);
 
 }  // namespace verilist

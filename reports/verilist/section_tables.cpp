@@ -8,27 +8,25 @@ constexpr int kPcKindWithCrackingMoment = 0;
 
 }  // namespace
 
-void picked_steel_sections(listing::WorkFile& out,
-                           const std::vector<engine::section_catalog_row>& rows, bool with_area) {
+void picked_steel_sections(listing::WorkFile& out, const std::vector<engine::sheet_pile_pick>& rows, bool with_area) {
   out.text("【矢板任意指定】\n\n");
   out.text(with_area ? " NO      矢板の名称      Ｉ(cm$U4$Z/m)　  Ｚ(cm$U3$Z/m)　  Ａ(cm$U2$Z/m)\n"
                      : " NO      矢板の名称      Ｉ(cm$U4$Z/m)　  Ｚ(cm$U3$Z/m)\n");
   int number = 0;
-  for (const engine::section_catalog_row& row : rows) {
+  for (const engine::sheet_pile_pick& row : rows) {
     out.printf(" %2d  %-18s  %10.0lf  %10.0lf", ++number, row.name.c_str(), row.i, row.z);
     if (with_area) out.printf("  %10.1lf", row.a);
     out.text("\n");
   }
 }
 
-void picked_pc_sections(listing::WorkFile& out,
-                        const std::vector<engine::section_catalog_row>& rows, bool with_area) {
+void picked_pc_sections(listing::WorkFile& out, const std::vector<engine::sheet_pile_pick>& rows, bool with_area) {
   out.text("【PC矢板任意指定】\n\n");
   out.text(with_area ? " NO     矢板の名称      Ｉ(cm$U4$Z/m)  Ｚ(cm$U3$Z/m)   Ｍγ      Ｍ$Su$Z     Ｍ$Su$Z'   Ｗ(mm)　 Ａ(cm$U2$Z/m)\n"
                      : " NO     矢板の名称      Ｉ(cm$U4$Z/m)  Ｚ(cm$U3$Z/m)   Ｍγ      Ｍ$Su$Z     Ｍ$Su$Z'   Ｗ(mm)\n");
   out.text("                                             (kN･m/m) (kN･m/m) (kN･m/m)\n");
   int number = 0;
-  for (const engine::section_catalog_row& row : rows) {
+  for (const engine::sheet_pile_pick& row : rows) {
     out.printf(" %2d %-18s %10.0lf %10.0lf", ++number, row.name.c_str(), row.i, row.z);
     if (row.pc_kind == kPcKindWithCrackingMoment) {
       out.printf(" %8.1lf ──── ────", row.cracking_moment);

@@ -13,13 +13,11 @@
 namespace verilist {
 
 // The steel sheet piles chosen one by one: name, I, Z and, `with_area`, A.
-void picked_steel_sections(listing::WorkFile& out,
-                           const std::vector<engine::section_catalog_row>& rows, bool with_area);
+void picked_steel_sections(listing::WorkFile& out, const std::vector<engine::sheet_pile_pick>& rows, bool with_area);
 
 // The PC sheet piles chosen one by one: name, I, Z, the moments of the kind,
 // W and, `with_area`, A.
-void picked_pc_sections(listing::WorkFile& out,
-                        const std::vector<engine::section_catalog_row>& rows, bool with_area);
+void picked_pc_sections(listing::WorkFile& out, const std::vector<engine::sheet_pile_pick>& rows, bool with_area);
 
 // The number of leading rows of a given steel-pipe table: it ends at the first
 // row whose diameter and thickness are both below 0.001 mm.
