@@ -292,17 +292,9 @@ TEST_F(HandOverFiles, WalesReachTheAnchorageEngineAndTheCheckList) {
   wales.rows[2] = {1, "H-300 補強", 0, 0, 0, 0, 20400, 1360, 1, 1};
   wales.row_count = 2;
   ASSERT_TRUE(WriteHksFile("HROKS.APD", wales));
-  File file(std::fopen("HROKS.APD", "rb"), &std::fclose);
-  ASSERT_TRUE(file);
-  engine::CsvRow row(25, 4);
-  ASSERT_EQ(engine::read_csv_row(file.get(), row), engine::CsvRead::Data);  // the version tag
-  ASSERT_EQ(engine::read_csv_row(file.get(), row), engine::CsvRead::Data);
-  EXPECT_EQ(row.integer(0), 1);
-  ASSERT_EQ(engine::read_csv_row(file.get(), row), engine::CsvRead::Data);
-  EXPECT_EQ(row.text[0], "H-300 補強");
-  EXPECT_DOUBLE_EQ(row.real(1), 20400);
-  EXPECT_DOUBLE_EQ(row.real(2), 1360);
-  EXPECT_EQ(engine::read_csv_row(file.get(), row), engine::CsvRead::End);
+  const auto read = formats::read_added_wale_file("HROKS.APD");
+  EXPECT_FALSE(read.fault);
+  EXPECT_EQ(read.rows, (std::vector<formats::AddedWale>{{1, "H-300 補強", 20400, 1360}}));
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "engines/common/shell.h"
 #include "formats/added_section_files.h"
 #include "formats/member_catalogs.h"
-#include "formats/readers.h"
 #include "formats/trial_files.h"
 #include "platform/text.h"
 
@@ -64,28 +63,21 @@ std::vector<WaleCandidate> catalog_wales() {
 // The user-added wales, each inserted before the first row of a larger
 // modulus, numbered after the catalog rows.
 void add_user_wales(std::vector<WaleCandidate>& rows) {
-  const formats::AddedSectionFile file =
-      formats::read_added_section_file(platform::find_file_ci(formats::kAddedWaleFile));
-  if (file.status == formats::AddedSectionFile::Status::Missing) return;
-  engine::CsvRow cells(3, 1);
-  std::size_t next = 0;
-  auto next_row = [&] {
-    while (next < file.lines.size()) {
-      if (engine::parse_csv_row(file.lines[next++].text, cells) == engine::CsvRead::Data) return;
-    }
-    engine::fatal_error("(ERROR)-追加腹起こしファイル(HROKS.APD)のデータが不足しています.");
-  };
-  next_row();  // the version tag
-  next_row();
-  const int count = cells.integer(0);
+  const formats::AddedSections<formats::AddedWale> added =
+      formats::read_added_wale_file(platform::find_file_ci(formats::kAddedWaleFile));
+  if (const auto& fault = added.fault) {
+    const std::string line = fault->line == 0 ? std::string() : std::to_string(fault->line) + " 行目: ";
+    engine::fatal_error("(ERROR)-追加腹起こしファイル(HROKS.APD)のデータが正しくありません(" + line + fault->what +
+                        ").");
+  }
   const int catalog_count = static_cast<int>(rows.size());
-  for (int k = 0; k < count; ++k) {
-    next_row();
+  for (std::size_t k = 0; k < added.rows.size(); ++k) {
+    const formats::AddedWale& wale = added.rows[k];
     WaleCandidate row;
-    row.number = catalog_count + k;
-    row.name = platform::cut_at_char_boundary(cells.text[0], kWaleNameBytes);
-    row.i = cells.real(1);
-    row.z = cells.real(2);
+    row.number = catalog_count + static_cast<int>(k);
+    row.name = platform::cut_at_char_boundary(wale.name, kWaleNameBytes);
+    row.i = wale.second_moment;
+    row.z = wale.section_modulus;
     row.user_added = true;
     auto place = rows.begin();
     while (place != rows.end() && !(place->effective_modulus() > row.z)) ++place;

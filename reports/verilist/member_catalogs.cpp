@@ -4,7 +4,7 @@
 
 #include "engines/common/member_catalogs.h"
 #include "engines/common/shell.h"
-#include "formats/readers.h"
+#include "formats/added_section_files.h"
 #include "platform/text.h"
 #include "project/added_section_tables.h"
 #include "reports/listing/pipeline.h"
@@ -24,8 +24,6 @@ constexpr std::array<const char*, 4> kMissingTieCatalog = {
     "(ERROR)-タイケーブル標準寸法ファイル(TIKBL.DAT)が見つかりません.",
     "(ERROR)-タイロープ標準寸法ファイル(TIROP.DAT)が見つかりません.",
 };
-
-constexpr char kAddedWales[] = "HROKS.APD";
 
 // The rows of a tie-member or wale catalog. A count beyond the catalog's rows
 // is told in the check list's own words.
@@ -81,7 +79,7 @@ std::vector<std::string> wale_texts() {
   }
 
   app::HroksTable added;
-  if (auto read = app::ReadAddedWaleFile(platform::find_file_ci(kAddedWales), added); !read) {
+  if (auto read = app::ReadAddedWaleFile(platform::find_file_ci(formats::kAddedWaleFile), added); !read) {
     engine::fatal_error("(ERROR)-" + read.message);
   }
   for (int r = 1; r <= added.row_count; ++r) {
