@@ -1,5 +1,6 @@
 #include "formats/member_catalogs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 #include <utility>
