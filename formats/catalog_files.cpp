@@ -89,27 +89,23 @@ FileLines catalog_lines(const std::filesystem::path& path) {
 
 bool is_label(const std::string& line) { return !line.empty() && line.front() == '$'; }
 
-std::vector<CatalogLine> value_lines(const std::vector<std::string>& lines, const MemberCatalogFile& file,
-                                     LabelLines labels) {
+std::vector<CatalogLine> value_lines(const std::vector<std::string>& lines) {
   std::vector<CatalogLine> values;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    const bool label = labels == LabelLines::ByDollar ? is_label(lines[i])
-                                                      : i < file.labels_before_count || i == file.labels_before_count + 1;
-    if (!label) values.push_back({lines[i], i + 1});
+    if (!is_label(lines[i])) values.push_back({lines[i], i + 1});
   }
   return values;
 }
 
 }  // namespace
 
-MemberCatalog read_member_catalog(const std::filesystem::path& folder, const MemberCatalogFile& file,
-                                  LabelLines labels) {
+MemberCatalog read_member_catalog(const std::filesystem::path& folder, const MemberCatalogFile& file) {
   MemberCatalog catalog;
   catalog.path = platform::find_file_ci(folder, file.name);
   const FileLines read = catalog_lines(catalog.path);
   catalog.status = read.status;
   if (read.text) {
-    catalog.lines = value_lines(read.text->lines, file, labels);
+    catalog.lines = value_lines(read.text->lines);
     catalog.line_count = read.text->lines.size();
   }
   return catalog;

@@ -7,23 +7,11 @@
 // YAITA.C02 (PC): the reader here gives every line, kept as described below;
 // their records are read in sheet_pile_catalog.h.
 //
-// The tie-member and wale catalogs:
-//
-//   tie rods     TIRDD.DAT   three label lines before the count line
-//   tie bars     TIBL.DAT    one label line
-//   tie cables   TIKBL.DAT   three label lines
-//   tie ropes    TIROP.DAT   one label line
-//   wales        HROKS.DAT   one label line
-//
-// Each holds its label lines, a line holding the row count, one more label
-// line, then that many rows, blank-separated values in code page 932. Every
-// label line begins with '$'. The programs tell the label lines apart in two
-// ways: the main program skips them by their number, whatever they hold; the
-// batch programs skip every line that begins with '$', wherever it stands.
-//
-// The reader gives the lines that carry values, each with its line number, and
-// leaves the reading of the values, and what to say about a fault, to the
-// program: each states its faults in its own words.
+// The tie-member and wale catalogs TIRDD.DAT, TIBL.DAT, TIKBL.DAT, TIROP.DAT
+// and HROKS.DAT hold label lines, a line holding the row count, then the rows,
+// blank-separated values in code page 932. Every line that begins with '$' is
+// a label, wherever it stands. The reader gives the other lines, each with its
+// line number; member_catalogs.h reads the rows from them.
 //
 // The sheet-pile and tie-member/wale catalogs are read once per process: their
 // lines are kept and read again only when the file changed (another file in
@@ -40,25 +28,18 @@
 namespace formats {
 
 struct MemberCatalogFile {
-  const char* name;                 // as the system spells it; found in any letter case
-  std::size_t labels_before_count;  // label lines before the count line
+  const char* name;  // as the system spells it; found in any letter case
 };
 
-inline constexpr MemberCatalogFile kTieRodCatalog{"TIRDD.DAT", 3};
-inline constexpr MemberCatalogFile kTieBarCatalog{"TIBL.DAT", 1};
-inline constexpr MemberCatalogFile kTieCableCatalog{"TIKBL.DAT", 3};
-inline constexpr MemberCatalogFile kTieRopeCatalog{"TIROP.DAT", 1};
-inline constexpr MemberCatalogFile kWaleCatalog{"HROKS.DAT", 1};
+inline constexpr MemberCatalogFile kTieRodCatalog{"TIRDD.DAT"};
+inline constexpr MemberCatalogFile kTieBarCatalog{"TIBL.DAT"};
+inline constexpr MemberCatalogFile kTieCableCatalog{"TIKBL.DAT"};
+inline constexpr MemberCatalogFile kTieRopeCatalog{"TIROP.DAT"};
+inline constexpr MemberCatalogFile kWaleCatalog{"HROKS.DAT"};
 
 // The tie catalogs in the order of the tie kinds: rod, bar, cable, rope.
 inline constexpr std::array<MemberCatalogFile, 4> kTieCatalogs = {kTieRodCatalog, kTieBarCatalog,
                                                                   kTieCableCatalog, kTieRopeCatalog};
-
-// How label lines are told from value lines.
-enum class LabelLines {
-  ByPlace,   // the main program: the given number before the count line, one after it
-  ByDollar,  // the batch programs: every line that begins with '$'
-};
 
 // A line that carries values, without its line end; lines count from 1.
 struct CatalogLine {
@@ -75,8 +56,7 @@ struct MemberCatalog {
 };
 
 // Reads `file` from `folder`.
-MemberCatalog read_member_catalog(const std::filesystem::path& folder, const MemberCatalogFile& file,
-                                  LabelLines labels);
+MemberCatalog read_member_catalog(const std::filesystem::path& folder, const MemberCatalogFile& file);
 
 struct SheetPileCatalog {
   MemberCatalog::Status status = MemberCatalog::Status::Missing;

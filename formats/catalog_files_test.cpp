@@ -25,30 +25,19 @@ Lines texts_and_numbers(const MemberCatalog& catalog) {
 
 class MemberCatalogFiles : public SectionFolder {};
 
-// A catalog whose second label line lacks its '$' and whose second row begins
-// with one: the main program goes by the place of each line, the batch
-// programs by the '$'.
-TEST_F(MemberCatalogFiles, LabelLinesAreToldByTheirPlaceOrByTheirDollar) {
+// Every line that begins with '$' is a label, wherever it stands; a label
+// line without its '$' is a value line.
+TEST_F(MemberCatalogFiles, LabelLinesAreToldByTheirDollar) {
   write("TIKBL.DAT", "$title\r\nnot a label\r\n$units\r\n2\r\n$head\r\nC-1 10 20\r\n$C-2 30 40\r\n");
-  struct Case {
-    LabelLines labels;
-    Lines expected;
-  };
-  const Case cases[] = {
-      {LabelLines::ByPlace, {{"2", 4}, {"C-1 10 20", 6}, {"$C-2 30 40", 7}}},
-      {LabelLines::ByDollar, {{"not a label", 2}, {"2", 4}, {"C-1 10 20", 6}}},
-  };
-  for (const Case& c : cases) {
-    const MemberCatalog catalog = read_member_catalog(folder_, kTieCableCatalog, c.labels);
-    ASSERT_EQ(catalog.status, MemberCatalog::Status::Read);
-    EXPECT_EQ(texts_and_numbers(catalog), c.expected) << static_cast<int>(c.labels);
-    EXPECT_EQ(catalog.line_count, 7U);
-  }
+  const MemberCatalog catalog = read_member_catalog(folder_, kTieCableCatalog);
+  ASSERT_EQ(catalog.status, MemberCatalog::Status::Read);
+  EXPECT_EQ(texts_and_numbers(catalog), (Lines{{"not a label", 2}, {"2", 4}, {"C-1 10 20", 6}}));
+  EXPECT_EQ(catalog.line_count, 7U);
 }
 
 TEST_F(MemberCatalogFiles, IsFoundInAnyLetterCaseAndALastLineWithoutItsEndIsKept) {
   write("hroks.dat", "$wales\n1\n$H B\n150.0 75.0 6.5 10.0 861 115");
-  const MemberCatalog catalog = read_member_catalog(folder_, kWaleCatalog, LabelLines::ByPlace);
+  const MemberCatalog catalog = read_member_catalog(folder_, kWaleCatalog);
   ASSERT_EQ(catalog.status, MemberCatalog::Status::Read);
   EXPECT_EQ(catalog.path.filename(), "hroks.dat");
   EXPECT_EQ(texts_and_numbers(catalog), (Lines{{"1", 2}, {"150.0 75.0 6.5 10.0 861 115", 4}}));
@@ -58,7 +47,7 @@ TEST_F(MemberCatalogFiles, IsFoundInAnyLetterCaseAndALastLineWithoutItsEndIsKept
 TEST_F(MemberCatalogFiles, AMissingCatalogOrAFolderInItsPlaceIsNotRead) {
   std::filesystem::create_directory(path("TIBL.DAT"));
   for (const MemberCatalogFile& file : {kTieRodCatalog, kTieBarCatalog}) {
-    const MemberCatalog catalog = read_member_catalog(folder_, file, LabelLines::ByDollar);
+    const MemberCatalog catalog = read_member_catalog(folder_, file);
     EXPECT_EQ(catalog.status, MemberCatalog::Status::Missing) << file.name;
     EXPECT_TRUE(catalog.lines.empty());
     EXPECT_EQ(catalog.path, path(file.name));
@@ -134,10 +123,10 @@ TEST_F(KeptCatalogs, AnotherFileMovedIntoPlaceIsRead) {
 TEST_F(KeptCatalogs, AFreshlyWrittenCatalogIsNotTrustedByItsTime) {
   write("TIRDD.DAT", "$a\n$b\n$c\n1\n$d\nR-1 10\n");
   const timespec written = modified("TIRDD.DAT");
-  EXPECT_EQ(read_member_catalog(folder_, kTieRodCatalog, LabelLines::ByDollar).lines.back().text, "R-1 10");
+  EXPECT_EQ(read_member_catalog(folder_, kTieRodCatalog).lines.back().text, "R-1 10");
   write("TIRDD.DAT", "$a\n$b\n$c\n1\n$d\nR-2 20\n");
   set_modified("TIRDD.DAT", written);
-  EXPECT_EQ(read_member_catalog(folder_, kTieRodCatalog, LabelLines::ByDollar).lines.back().text, "R-2 20");
+  EXPECT_EQ(read_member_catalog(folder_, kTieRodCatalog).lines.back().text, "R-2 20");
 }
 
 }  // namespace

@@ -1,14 +1,13 @@
 #include "project/section_catalogs.h"
 
 #include <array>
-#include <charconv>
 #include <cstdio>
 #include <span>
 #include <string_view>
-#include <system_error>
 
 #include "formats/added_section_files.h"
 #include "formats/catalog_files.h"
+#include "formats/member_catalogs.h"
 #include "formats/section_records.h"
 #include "formats/sheet_pile_catalog.h"
 #include "platform/text.h"
@@ -29,7 +28,6 @@ constexpr std::int16_t kPileIWidth = 10;
 constexpr std::int16_t kPileZWidth = 18;
 constexpr std::int16_t kWaleColumnWidth = 10;
 constexpr std::int16_t kWaleNameWidth = 40;
-constexpr std::size_t kWaleRowChars = 256;
 
 constexpr std::string_view kTieSelectAll = "    全選択";
 constexpr std::string_view kWaleSelectAll = "                           全 選 択";
@@ -51,65 +49,6 @@ FileResult read_status(const fs::path& path, formats::MemberCatalog::Status stat
 
 bool is_blank(std::string_view line) {
   return line.find_first_not_of(" \t") == std::string_view::npos;
-}
-
-// Characters `first` (counted from 1) to `first + count - 1` of a code page
-// 932 text; fewer when the text ends before.
-std::string mid_chars(std::string_view text, std::size_t first, std::size_t count) {
-  std::size_t pos = 0;
-  std::size_t index = 1;
-  auto char_end = [&](std::size_t at) {
-    const bool double_byte =
-        platform::is_cp932_lead_byte(static_cast<unsigned char>(text[at])) && at + 1 < text.size();
-    return at + (double_byte ? 2 : 1);
-  };
-  while (pos < text.size() && index < first) {
-    pos = char_end(pos);
-    ++index;
-  }
-  std::size_t end = pos;
-  for (std::size_t taken = 0; end < text.size() && taken < count; ++taken) end = char_end(end);
-  return std::string(text.substr(pos, end - pos));
-}
-
-// A number cut from fixed columns: blanks inside are ignored, the number ends
-// at the first character that cannot continue it, a column without digits
-// gives 0.
-double column_value(std::string_view column) {
-  std::string compact;
-  for (char c : column) {
-    if (c != ' ' && c != '\t') compact += c;
-  }
-  std::size_t pos = 0;
-  bool negative = false;
-  if (pos < compact.size() && (compact[pos] == '+' || compact[pos] == '-')) {
-    negative = compact[pos] == '-';
-    ++pos;
-  }
-  const std::size_t start = pos;
-  auto skip_digits = [&] {
-    while (pos < compact.size() && compact[pos] >= '0' && compact[pos] <= '9') ++pos;
-  };
-  skip_digits();
-  if (pos < compact.size() && compact[pos] == '.') {
-    ++pos;
-    skip_digits();
-  }
-  if (pos == start || compact.substr(start, pos - start) == ".") return 0.0;
-  if (pos < compact.size() && (compact[pos] == 'E' || compact[pos] == 'e')) {
-    std::size_t exponent = pos + 1;
-    if (exponent < compact.size() && (compact[exponent] == '+' || compact[exponent] == '-')) {
-      ++exponent;
-    }
-    const std::size_t digits = exponent;
-    while (exponent < compact.size() && compact[exponent] >= '0' && compact[exponent] <= '9') {
-      ++exponent;
-    }
-    if (exponent > digits) pos = exponent;
-  }
-  double value = 0.0;
-  std::from_chars(compact.data() + start, compact.data() + pos, value);
-  return negative ? -value : value;
 }
 
 // Value in general number form: up to 15 significant digits, no trailing
@@ -160,38 +99,43 @@ FileResult too_many_rows(const fs::path& file, int limit) {
                               "断面の数が多すぎます（" + std::to_string(limit) + " 件まで）。");
 }
 
-// A tie-member or wale catalog as the main program reads it: its label lines
-// skipped by their place, the count line, then exactly that many rows, each
-// read as one text item.
-FileResult read_counted_rows(const fs::path& folder, const formats::MemberCatalogFile& file,
-                             std::vector<std::string>& rows) {
-  const formats::MemberCatalog catalog = formats::read_member_catalog(folder, file, formats::LabelLines::ByPlace);
-  if (auto result = read_status(catalog.path, catalog.status); !result) return result;
-  if (catalog.lines.empty()) return section_file_failure(catalog.path, "件数の行がありません。");
-  const formats::CatalogLine& count_line = catalog.lines.front();
-  std::int16_t count = 0;
-  try {
-    count = formats::RecordItems(count_line.text, 1).integer();
-  } catch (const formats::RecordError& error) {
-    return section_line_failure(catalog.path, count_line.number, error.what());
+static_assert(formats::kMemberCatalogRowsMax <= kCatalogRowsMax);
+
+// What the main program says about a damaged tie-member or wale catalog.
+FileResult catalog_fault(const fs::path& file, const formats::MemberCatalogFault& fault) {
+  using Kind = formats::MemberCatalogFault::Kind;
+  const auto at_line = [&](const std::string& what) { return section_line_failure(file, fault.line, what); };
+  const std::string cell = "「" + fault.cell + "」";
+  switch (fault.kind) {
+    case Kind::NoCountLine:
+      return section_file_failure(file, "件数の行がありません。");
+    case Kind::CountNotANumber:
+      return at_line("数値として読めない項目があります。" + cell);
+    case Kind::CountNotWhole:
+      return at_line("件数が整数ではありません。" + cell);
+    case Kind::CountOutOfRange:
+      return fault.count < 0 ? at_line("件数が負です。") : too_many_rows(file, formats::kMemberCatalogRowsMax);
+    case Kind::TooFewRows:
+      return section_file_failure(file, "件数の行が示すより行が少なくなっています。");
+    case Kind::BlankRow:
+      return at_line("空の行があります。");
+    case Kind::BadName:
+      return at_line("名称が長すぎます（" + std::to_string(formats::kTieMemberNameBytes) + " バイトまで）。" + cell);
+    case Kind::BadValue:
+      return at_line(fault.cell.empty() ? std::string("値が足りません。") : "値が正しくありません。" + cell);
+    case Kind::ExtraCells:
+      return at_line("値が多すぎます。" + cell);
   }
-  if (count < 0) return section_line_failure(catalog.path, count_line.number, "件数が負です。");
-  if (count > kCatalogRowsMax) return too_many_rows(catalog.path, kCatalogRowsMax);
-  if (catalog.lines.size() < 1 + static_cast<std::size_t>(count)) {
-    return section_file_failure(catalog.path, "件数の行が示すより行が少なくなっています。");
-  }
-  rows.clear();
-  for (std::size_t i = 1; i <= static_cast<std::size_t>(count); ++i) {
-    const formats::CatalogLine& line = catalog.lines[i];
-    std::string row;
-    try {
-      row = formats::RecordItems(line.text, 1).text();
-    } catch (const formats::RecordError& error) {
-      return section_line_failure(catalog.path, line.number, error.what());
-    }
-    if (is_blank(row)) return section_line_failure(catalog.path, line.number, "空の行があります。");
-    rows.push_back(std::move(row));
-  }
+  return at_line("読めない行があります。");
+}
+
+// The rows of a tie-member or wale catalog, or the message that it cannot be
+// read.
+template <typename Row>
+FileResult catalog_rows(formats::MemberCatalogRows<Row> read, std::vector<Row>& rows) {
+  if (auto result = read_status(read.path, read.status); !result) return result;
+  if (read.fault) return catalog_fault(read.path, *read.fault);
+  rows = std::move(read.rows);
   return {};
 }
 
@@ -214,12 +158,24 @@ FileResult load_sheet_pile_catalogs(const fs::path& folder, std::span<const char
   return {};
 }
 
-std::string tie_member_name(std::int16_t kind, std::string_view row) {
-  const std::string row_text = fixed_text(row, kTieNameChars);
-  const std::string name = kind == kTieRod
-                               ? std::string(kTieRodPrefix) + mid_chars(row_text, 14, 19)
-                               : std::string(kTieMemberPrefix) + mid_chars(row_text, 1, 7);
-  return fixed_text(name, kTieNameChars);
+std::string tie_member_name(std::string_view name) {
+  return fixed_text(std::string(kTieMemberPrefix).append(name), kTieNameChars);
+}
+
+// The names of the rows of tie kind `kind`, as the lists show them.
+FileResult tie_member_names(const fs::path& folder, std::int16_t kind, std::vector<std::string>& names) {
+  names.clear();
+  if (kind == kTieRod) {
+    std::vector<formats::TieRodRow> rows;
+    if (auto result = catalog_rows(formats::read_tie_rod_catalog(folder), rows); !result) return result;
+    for (const auto& row : rows) names.push_back(fixed_text(std::string(kTieRodPrefix) + row.diameter, kTieNameChars));
+    return {};
+  }
+  std::vector<formats::TieMemberRow> rows;
+  const formats::MemberCatalogFile& file = formats::kTieCatalogs[static_cast<std::size_t>(kind - 1)];
+  if (auto result = catalog_rows(formats::read_tie_member_catalog(folder, file), rows); !result) return result;
+  for (const auto& row : rows) names.push_back(tie_member_name(row.name));
+  return {};
 }
 
 }  // namespace
@@ -266,8 +222,8 @@ FileResult LoadPcYaitaCatalog(const std::filesystem::path& folder, PcYaitaTable&
 }
 
 FileResult LoadHroksCatalog(const std::filesystem::path& app_path, HroksTable& table) {
-  std::vector<std::string> rows;
-  if (auto result = read_counted_rows(app_path, formats::kWaleCatalog, rows); !result) return result;
+  std::vector<formats::WaleRow> rows;
+  if (auto result = catalog_rows(formats::read_wale_catalog(app_path), rows); !result) return result;
 
   HroksTable loaded = table;
   loaded.row_count = static_cast<std::int16_t>(rows.size());
@@ -277,13 +233,13 @@ FileResult LoadHroksCatalog(const std::filesystem::path& app_path, HroksTable& t
     row = HroksRow{};
     row.selected = selected;
     if (i > loaded.row_count) continue;
-    const std::string text = fixed_text(rows[i - 1], kWaleRowChars);
-    row.depth_h = column_value(mid_chars(text, 1, 7));
-    row.width_b = column_value(mid_chars(text, 8, 7));
-    row.thickness_t1 = column_value(mid_chars(text, 15, 7));
-    row.thickness_t2 = column_value(mid_chars(text, 22, 7));
-    row.second_moment = column_value(mid_chars(text, 29, 7));
-    row.section_modulus = column_value(mid_chars(text, 36, kWaleRowChars));
+    const formats::WaleRow& wale = rows[static_cast<std::size_t>(i - 1)];
+    row.depth_h = wale.depth_h;
+    row.width_b = wale.width_b;
+    row.thickness_t1 = wale.thickness_t1;
+    row.thickness_t2 = wale.thickness_t2;
+    row.second_moment = wale.second_moment;
+    row.section_modulus = wale.section_modulus;
   }
   table = std::move(loaded);
   return {};
@@ -292,14 +248,13 @@ FileResult LoadHroksCatalog(const std::filesystem::path& app_path, HroksTable& t
 FileResult LoadTaiZaiCatalog(const std::filesystem::path& app_path, std::int16_t kind,
                              TaiZaiTable& table, std::vector<std::string>& list_lines) {
   if (kind < kTieRod || kind > kTieRope) return {};
-  std::vector<std::string> rows;
-  const formats::MemberCatalogFile& file = formats::kTieCatalogs[static_cast<std::size_t>(kind - 1)];
-  if (auto result = read_counted_rows(app_path, file, rows); !result) return result;
+  std::vector<std::string> names;
+  if (auto result = tie_member_names(app_path, kind, names); !result) return result;
 
   TaiZaiKind& record = table.kinds[static_cast<std::size_t>(kind - 1)];
-  record.row_count = static_cast<std::int16_t>(rows.size());
+  record.row_count = static_cast<std::int16_t>(names.size());
   for (std::size_t i = 1; i < record.member_name.size(); ++i) {
-    record.member_name[i] = i <= rows.size() ? tie_member_name(kind, rows[i - 1]) : std::string();
+    record.member_name[i] = i <= names.size() ? names[i - 1] : std::string();
   }
   list_lines = TaiZaiListLines(record);
   return {};

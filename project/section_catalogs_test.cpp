@@ -273,19 +273,27 @@ TEST_P(DamagedWaleCatalog, ReportsAndKeepsTheTable) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedWaleCatalog,
-    ::testing::Values(DamagedCounted{"fewer rows than counted", "$\r\n3\r\n$\r\n200 80\r\n",
-                                     "HROKS.DAT"},
+    ::testing::Values(DamagedCounted{"fewer rows than counted", "$\r\n3\r\n$\r\n200 80\r\n", "HROKS.DAT"},
                       DamagedCounted{"more than 100", "$\r\n101\r\n$\r\n", "HROKS.DAT"},
                       DamagedCounted{"count not a number", "$\r\nabc\r\n$\r\n",
                                      "HROKS.DAT」を読み込めません。\n2 行目"},
-                      DamagedCounted{"blank row", "$\r\n2\r\n$\r\n200 80\r\n\r\n",
-                                     "HROKS.DAT」を読み込めません。\n5 行目"},
+                      DamagedCounted{"blank row", "$\r\n2\r\n$\r\n200 80 7.5 11 1950 195\r\n\r\n",
+                                     "HROKS.DAT」を読み込めません。\n5 行目: 空の行があります。"},
+                      DamagedCounted{"count not whole", "$\r\n1.5\r\n$\r\n",
+                                     "HROKS.DAT」を読み込めません。\n2 行目: 件数が整数ではありません。「1.5」"},
+                      DamagedCounted{"a value missing", "$\r\n1\r\n$\r\n200 80\r\n",
+                                     "HROKS.DAT」を読み込めません。\n4 行目: 値が足りません。"},
+                      DamagedCounted{"a value not a number", "$\r\n1\r\n$\r\n200 80 7.5 11 1950 Z\r\n",
+                                     "HROKS.DAT」を読み込めません。\n4 行目: 値が正しくありません。「Z」"},
+                      DamagedCounted{"a value too many", "$\r\n1\r\n$\r\n200 80 7.5 11 1950 195 9\r\n",
+                                     "HROKS.DAT」を読み込めません。\n4 行目: 値が多すぎます。「9」"},
                       DamagedCounted{"no count line", "$ only a label\r\n", "HROKS.DAT"}));
 
 class TieCatalog : public SectionFolder {};
 
-TEST_F(TieCatalog, TieRodsListTheDiameterFromColumnFourteen) {
-  write("TIRDD.DAT", "$ 1\r\n$ 2\r\n$ 3\r\n2\r\n$ label\r\nTR32         32\r\nTR36         36\r\n");
+// The diameter is the row's second value, wherever it stands.
+TEST_F(TieCatalog, TieRodsListTheirDiameter) {
+  write("TIRDD.DAT", "$ 1\r\n$ 2\r\n$ 3\r\n2\r\n$ label\r\nTR32 32\r\nTR36         36\r\n");
   TaiZaiTable table;
   table.kinds[0].selected[2] = 1;
   std::vector<std::string> lines{"old"};
@@ -300,13 +308,29 @@ TEST_F(TieCatalog, TieRodsListTheDiameterFromColumnFourteen) {
   EXPECT_EQ(lines[1], expected);
 }
 
-TEST_F(TieCatalog, StrandMembersListTheirFirstSevenCharacters) {
-  write("TIBL.DAT", "$ label\r\n1\r\n$ label\r\nTB-32A  241.2  361.8\r\n");
+TEST_F(TieCatalog, StrandMembersListTheirWholeName) {
+  write("TIBL.DAT", "$ label\r\n2\r\n$ label\r\nTB-32A  241.2  361.8\r\nTB-32A-H 251.2  371.8\r\n");
   TaiZaiTable table;
   std::vector<std::string> lines;
   ASSERT_TRUE(LoadTaiZaiCatalog(folder_, kTieBar, table, lines));
-  EXPECT_EQ(table.kinds[1].member_name[1], "    TB-32A " + std::string(32 - 11, ' '));
-  EXPECT_EQ(lines.size(), 2u);
+  EXPECT_EQ(table.kinds[1].member_name[1], "    TB-32A" + std::string(32 - 10, ' '));
+  EXPECT_EQ(table.kinds[1].member_name[2], "    TB-32A-H" + std::string(32 - 12, ' '));
+  EXPECT_EQ(lines.size(), 3u);
+}
+
+// A damaged tie catalog is refused with the file and the line named, the
+// kind and its list kept.
+TEST_F(TieCatalog, ADamagedRowKeepsTheKindAndItsList) {
+  write("TIBL.DAT", "$ label\r\n1\r\n$ label\r\nTB-32A-WITH-A-VERY-LONG-NAME 241.2 361.8\r\n");
+  TaiZaiTable table;
+  table.kinds[1].row_count = 2;
+  std::vector<std::string> lines{"keep"};
+  const FileResult result = LoadTaiZaiCatalog(folder_, kTieBar, table, lines);
+  EXPECT_FALSE(result);
+  EXPECT_NE(result.message.find("TIBL.DAT」を読み込めません。\n4 行目: 名称が長すぎます（23 バイトまで）。"),
+            std::string::npos);
+  EXPECT_EQ(table.kinds[1].row_count, 2);
+  EXPECT_EQ(lines, std::vector<std::string>{"keep"});
 }
 
 TEST_F(TieCatalog, UnknownKindsChangeNothing) {

@@ -1,7 +1,7 @@
 // The shipped catalogs of data/ serve every program that reads them: the main
-// program's loaders, the engines' sheet-pile candidate builder, and the
-// labelled-line readings of the tie and wale catalogs by the anchorage engine
-// and the input check list.
+// program's loaders, the engines' sheet-pile candidate builder, and the rows
+// of the tie and wale catalogs that the anchorage engine and the input check
+// list take.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "engines/common/member_catalog_values.h"
 #include "engines/common/sections.h"
 #include "formats/added_section_files.h"
 #include "formats/item_file.h"
+#include "formats/member_catalogs.h"
 #include "formats/readers.h"
 #include "platform/text.h"
 #include "project/added_section_tables.h"
@@ -154,43 +154,26 @@ TEST(ShippedCatalogs, PcSheetPilesReadTheSameByTheMainProgramAndTheEngines) {
   }
 }
 
-// The tie and wale catalogs as the anchorage engine and the check list read
-// them: the count, then one value line per row.
-struct LabelledCatalog {
-  int count = 0;
-  std::vector<std::string> rows;  // value lines after the count line
-};
-
-LabelledCatalog read_labelled(const formats::MemberCatalogFile& file) {
-  InDataFolder in_data;
-  engine::ValueReader in = engine::member_catalog_values(file, "missing");
-  LabelledCatalog catalog;
-  catalog.count = in.count(kCatalogRowsMax, file.name);
-  for (int i = 0; i < catalog.count; ++i) catalog.rows.push_back(in.line());
-  return catalog;
-}
-
-TEST(ShippedCatalogs, WalesReadTheSameByEveryReader) {
+TEST(ShippedCatalogs, WalesReadTheSameForEveryProgram) {
   HroksTable table;
   const FileResult loaded = LoadHroksCatalog(kDataFolder, table);
   ASSERT_TRUE(loaded) << platform::cp932_to_utf8(loaded.message);
-  const LabelledCatalog labelled = read_labelled(formats::kWaleCatalog);
-  ASSERT_EQ(labelled.count, table.row_count);
+  const auto catalog = formats::read_wale_catalog(kDataFolder);
+  ASSERT_FALSE(catalog.fault);
+  ASSERT_EQ(catalog.rows.size(), static_cast<std::size_t>(table.row_count));
   ASSERT_GT(table.row_count, 0);
-  ASSERT_LE(table.row_count, kCatalogRowsMax);
   double previous_z = 0.0;
   for (int i = 1; i <= table.row_count; ++i) {
     const HroksRow& row = table.rows[i];
-    std::string line = labelled.rows[static_cast<std::size_t>(i - 1)];
-    SCOPED_TRACE(line);
+    const formats::WaleRow& wale = catalog.rows[static_cast<std::size_t>(i - 1)];
+    SCOPED_TRACE(formats::catalog_line(wale));
     // H, B, t1, t2, I, Z as the anchorage engine and the check list take them.
-    EXPECT_DOUBLE_EQ(engine::next_real(line), row.depth_h);
-    EXPECT_DOUBLE_EQ(engine::next_real(line), row.width_b);
-    EXPECT_DOUBLE_EQ(engine::next_real(line), row.thickness_t1);
-    EXPECT_DOUBLE_EQ(engine::next_real(line), row.thickness_t2);
-    EXPECT_DOUBLE_EQ(engine::next_real(line), row.second_moment);
-    EXPECT_DOUBLE_EQ(engine::next_real(line), row.section_modulus);
-    EXPECT_EQ(engine::next_token(line), "");
+    EXPECT_EQ(row.depth_h, wale.depth_h);
+    EXPECT_EQ(row.width_b, wale.width_b);
+    EXPECT_EQ(row.thickness_t1, wale.thickness_t1);
+    EXPECT_EQ(row.thickness_t2, wale.thickness_t2);
+    EXPECT_EQ(row.second_moment, wale.second_moment);
+    EXPECT_EQ(row.section_modulus, wale.section_modulus);
     EXPECT_GT(row.depth_h * row.width_b * row.thickness_t1 * row.thickness_t2, 0.0);
     // The engine takes the first wale that passes: lightest first.
     EXPECT_GT(row.section_modulus, previous_z);
@@ -206,43 +189,42 @@ struct TieKindCase {
 
 class ShippedTieCatalog : public ::testing::TestWithParam<TieKindCase> {};
 
-TEST_P(ShippedTieCatalog, ReadsTheSameByEveryReader) {
+TEST_P(ShippedTieCatalog, ReadsTheSameForEveryProgram) {
   const TieKindCase& tie = GetParam();
   TaiZaiTable table;
   std::vector<std::string> lines;
   const FileResult loaded = LoadTaiZaiCatalog(kDataFolder, tie.kind, table, lines);
   ASSERT_TRUE(loaded) << platform::cp932_to_utf8(loaded.message);
   const TaiZaiKind& record = table.kinds[static_cast<std::size_t>(tie.kind - 1)];
-  const LabelledCatalog labelled = read_labelled(tie.file);
   ASSERT_GT(record.row_count, 0);
-  ASSERT_EQ(labelled.count, record.row_count);
   ASSERT_EQ(lines.size(), static_cast<std::size_t>(record.row_count) + 1);
+  const auto listed = [&record](int i) { return std::string(platform::trim_blanks(record.member_name[i])); };
   double previous = 0.0;
-  for (int i = 1; i <= record.row_count; ++i) {
-    std::string line = labelled.rows[static_cast<std::size_t>(i - 1)];
-    SCOPED_TRACE(line);
-    const std::string listed(platform::trim_blanks(record.member_name[i]));
-    const std::string first = engine::next_token(line);
-    if (tie.kind == kTieRod) {
-      // Anchorage engine: the second value is the rod diameter in mm; the
-      // check list names the row "φ " and that value; the main list shows it
-      // after "φ".
-      const std::string diameter = engine::next_token(line);
-      EXPECT_EQ(listed, "φ" + diameter);
-      EXPECT_GT(engine::to_real(diameter), previous);
-      previous = engine::to_real(diameter);
-    } else {
-      // The name and the allowable tensions for ordinary and extraordinary
-      // treatment (kN); the check list and the main list show the name.
-      EXPECT_LE(first.size(), 7u);
-      EXPECT_EQ(listed, first);
-      const double ordinary = engine::next_real(line);
-      const double extraordinary = engine::next_real(line);
-      EXPECT_GT(ordinary, previous);
-      EXPECT_GT(extraordinary, ordinary);
-      previous = ordinary;
+  if (tie.kind == kTieRod) {
+    // The anchorage engine takes the diameter in mm; the check list names the
+    // row "φ " and the diameter; the main list shows it after "φ".
+    const auto rods = formats::read_tie_rod_catalog(kDataFolder);
+    ASSERT_FALSE(rods.fault);
+    ASSERT_EQ(rods.rows.size(), static_cast<std::size_t>(record.row_count));
+    for (int i = 1; i <= record.row_count; ++i) {
+      const formats::TieRodRow& rod = rods.rows[static_cast<std::size_t>(i - 1)];
+      EXPECT_EQ(listed(i), "φ" + rod.diameter);
+      EXPECT_GT(engine::to_real(rod.diameter), previous);
+      previous = engine::to_real(rod.diameter);
     }
-    EXPECT_EQ(engine::next_token(line), "");
+    return;
+  }
+  // The name and the allowable tensions for ordinary and extraordinary
+  // treatment (kN); the check list and the main list show the name.
+  const auto members = formats::read_tie_member_catalog(kDataFolder, tie.file);
+  ASSERT_FALSE(members.fault);
+  ASSERT_EQ(members.rows.size(), static_cast<std::size_t>(record.row_count));
+  for (int i = 1; i <= record.row_count; ++i) {
+    const formats::TieMemberRow& member = members.rows[static_cast<std::size_t>(i - 1)];
+    EXPECT_EQ(listed(i), member.name);
+    EXPECT_GT(member.ordinary_tension, previous);
+    EXPECT_GT(member.extraordinary_tension, member.ordinary_tension);
+    previous = member.ordinary_tension;
   }
 }
 
@@ -310,17 +292,9 @@ TEST_F(HandOverFiles, WalesReachTheAnchorageEngineAndTheCheckList) {
   wales.rows[2] = {1, "H-300 補強", 0, 0, 0, 0, 20400, 1360, 1, 1};
   wales.row_count = 2;
   ASSERT_TRUE(WriteHksFile("HROKS.APD", wales));
-  File file(std::fopen("HROKS.APD", "rb"), &std::fclose);
-  ASSERT_TRUE(file);
-  engine::CsvRow row(25, 4);
-  ASSERT_EQ(engine::read_csv_row(file.get(), row), engine::CsvRead::Data);  // the version tag
-  ASSERT_EQ(engine::read_csv_row(file.get(), row), engine::CsvRead::Data);
-  EXPECT_EQ(row.integer(0), 1);
-  ASSERT_EQ(engine::read_csv_row(file.get(), row), engine::CsvRead::Data);
-  EXPECT_EQ(row.text[0], "H-300 補強");
-  EXPECT_DOUBLE_EQ(row.real(1), 20400);
-  EXPECT_DOUBLE_EQ(row.real(2), 1360);
-  EXPECT_EQ(engine::read_csv_row(file.get(), row), engine::CsvRead::End);
+  const auto read = formats::read_added_wale_file("HROKS.APD");
+  EXPECT_FALSE(read.fault);
+  EXPECT_EQ(read.rows, (std::vector<formats::AddedWale>{{1, "H-300 補強", 20400, 1360}}));
 }
 
 }  // namespace

@@ -5,12 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "engines/common/member_catalog_values.h"
+#include "engines/common/member_catalogs.h"
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
 #include "formats/readers.h"
 #include "formats/trial_files.h"
-#include "formats/value_lines.h"
 #include "platform/text.h"
 
 namespace hikae {
@@ -66,7 +65,7 @@ const StrandKind* strand_kind(int tie_kind) {
 
 // One catalog row: the rod diameter (tie rods), or the name and the allowable
 // tensions for ordinary and extraordinary treatment (the other kinds).
-struct CatalogRow {
+struct TieCandidate {
   double diameter = 0;
   std::string name;
   double ordinary = 0;
@@ -74,49 +73,37 @@ struct CatalogRow {
   bool flagged = false;
 };
 
-std::string number_token(engine::ValueReader& in, std::string& line) {
-  std::string token = engine::next_token(line);
-  if (!engine::is_number_token(token) || token.empty()) refuse_line(in, "タイ材データ");
-  return token;
-}
-
-// The tie-rod catalog: a count, then per row a designation and the diameter.
-std::vector<CatalogRow> read_rod_catalog() {
-  engine::ValueReader in = engine::member_catalog_values(
-      formats::kTieRodCatalog, "(ERROR)-タイロッド標準寸法ファイル(TIRDD.DAT)が見つかりません.");
-  std::vector<CatalogRow> rows(static_cast<std::size_t>(read_row_count(in, kMaxTieCatalogRows, "件数")));
-  for (CatalogRow& row : rows) {
-    std::string line = in.line();
-    engine::next_token(line);
-    const std::string diameter = number_token(in, line);
-    if (diameter.size() > kRodDiameterTextBytes) refuse_line(in, "タイ材データ");
-    row.diameter = engine::to_real(diameter);
+// The tie-rod catalog: per row the diameter.
+std::vector<TieCandidate> read_rod_catalog() {
+  static constexpr engine::MemberCatalogWords kWords{"(ERROR)-タイロッド標準寸法ファイル(TIRDD.DAT)が見つかりません.",
+                                                     "タイ材データ"};
+  std::vector<TieCandidate> rows;
+  for (const formats::TieRodRow& rod :
+       engine::member_catalog_rows(formats::read_tie_rod_catalog("."), formats::kTieRodCatalog, kWords)) {
+    rows.push_back({engine::to_real(rod.diameter), {}, 0, 0, false});
   }
   return rows;
 }
 
-// A strand catalog: a count, then per row a name and two allowable tensions.
-std::vector<CatalogRow> read_strand_catalog(const StrandKind& kind) {
-  engine::ValueReader in = engine::member_catalog_values(kind.file, kind.missing);
-  std::vector<CatalogRow> rows(static_cast<std::size_t>(read_row_count(in, kMaxTieCatalogRows, "件数")));
-  for (CatalogRow& row : rows) {
-    std::string line = in.line();
-    row.name = engine::next_token(line);
-    if (row.name.empty() || row.name.size() > kTieMemberNameBytes) refuse_line(in, "タイ材の名称");
-    row.ordinary = engine::to_real(number_token(in, line));
-    row.extraordinary = engine::to_real(number_token(in, line));
+// A strand catalog: per row a name and two allowable tensions.
+std::vector<TieCandidate> read_strand_catalog(const StrandKind& kind) {
+  const engine::MemberCatalogWords words{kind.missing, "タイ材データ", "タイ材の名称"};
+  std::vector<TieCandidate> rows;
+  for (formats::TieMemberRow& member :
+       engine::member_catalog_rows(formats::read_tie_member_catalog(".", kind.file), kind.file, words)) {
+    rows.push_back({0, std::move(member.name), member.ordinary_tension, member.extraordinary_tension, false});
   }
   return rows;
 }
 
 // Flags every row for a selection of all, else the listed rows (a row number
 // beyond the catalog flags nothing). A selection that flags nothing is fatal.
-void flag_rows(std::vector<CatalogRow>& rows, const catalog_selection& selection, const char* file_name) {
+void flag_rows(std::vector<TieCandidate>& rows, const catalog_selection& selection, const char* file_name) {
   for (std::size_t i = 0; i < rows.size(); ++i) rows[i].flagged = selection.all;
   for (const int index : selection.rows) {
     if (index >= 0 && static_cast<std::size_t>(index) < rows.size()) rows[static_cast<std::size_t>(index)].flagged = true;
   }
-  for (const CatalogRow& row : rows) {
+  for (const TieCandidate& row : rows) {
     if (row.flagged) return;
   }
   engine::fatal_error(std::string("(ERROR)-選択されたタイ材がタイ材テーブル(") + file_name + ")にありません.");
@@ -169,10 +156,10 @@ void write_rod_header(engine::OutputFile& trl, const tie_rod_design& r, const hi
 // Tries the flagged rows in catalog order; returns the chosen diameter (the
 // first one above the governing requirement), or after a Yes to the question
 // the last row tried.
-double try_rods(engine::OutputFile& trl, tie_rod_design& r, const std::vector<CatalogRow>& rows) {
+double try_rods(engine::OutputFile& trl, tie_rod_design& r, const std::vector<TieCandidate>& rows) {
   const double required = r.diameter;
   double last_tried = 0;
-  for (const CatalogRow& row : rows) {
+  for (const TieCandidate& row : rows) {
     // A rod no thicker than its corrosion loss has no section left.
     if (!row.flagged || row.diameter <= r.corrosion_loss) continue;
     r.diameter = row.diameter;
@@ -218,7 +205,7 @@ std::string_view tie_rod_steel_name(int steel) {
 }
 
 void design_tie_rod(engine::OutputFile& trl, tie_rod_design& r, const hikae_input& input) {
-  std::vector<CatalogRow> rows = read_rod_catalog();
+  std::vector<TieCandidate> rows = read_rod_catalog();
   flag_rows(rows, input.ties, formats::kTieRodCatalog.name);
   if (input.tie_steel < 1 || input.tie_steel > static_cast<int>(kSteelGrades.size())) {
     engine::fatal_error("(ERROR)-タイロッドの材質の指定が間違っています.");
@@ -266,11 +253,11 @@ void design_tie_member(engine::OutputFile& trl, tie_member_design& r, const hika
   r.angle_section = input.tie_angle_section;
   r.angle_plan = input.tie_angle_plan;
   r.tension = tie_tensions(r.loads, r.spacing, r.angle_section, r.angle_plan);
-  std::vector<CatalogRow> rows = read_strand_catalog(*kind);
+  std::vector<TieCandidate> rows = read_strand_catalog(*kind);
   flag_rows(rows, input.ties, kind->file.name);
   formats::write_tizai(trl.get(), input.tie_kind, input.tie_steel, r.loads.towing_flag, kind->name);
 
-  for (const CatalogRow& row : rows) {
+  for (const TieCandidate& row : rows) {
     if (!row.flagged) continue;
     r.name = row.name;
     bool strong_enough = true;

@@ -56,11 +56,6 @@ struct tie_member_design {
   std::string name;
 };
 
-// Longest texts the catalogs may hold.
-inline constexpr std::size_t kRodDiameterTextBytes = 32;
-inline constexpr std::size_t kTieMemberNameBytes = 23;
-inline constexpr int kMaxTieCatalogRows = 100;
-
 // Designs a tie rod. May create TAIHARA.TRL again for the second trial of a
 // rod over 40 mm, so that only the last trial stays in the file.
 void design_tie_rod(engine::OutputFile& trl, tie_rod_design& record, const hikae_input& input);

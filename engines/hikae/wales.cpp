@@ -6,19 +6,15 @@
 #include <memory>
 #include <vector>
 
-#include "engines/common/member_catalog_values.h"
+#include "engines/common/member_catalogs.h"
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
 #include "formats/added_section_files.h"
-#include "formats/catalog_files.h"
-#include "formats/readers.h"
+#include "formats/member_catalogs.h"
 #include "formats/trial_files.h"
-#include "formats/value_lines.h"
 #include "platform/text.h"
 
 namespace hikae {
-
-using engine::ValueLine;
 
 namespace {
 
@@ -28,7 +24,7 @@ constexpr double kNoCorrosion = 0.0001;  // cm
 constexpr std::size_t kWaleNameBytes = 64;
 
 // One candidate: a channel pair of the catalog or a user-added wale.
-struct WaleRow {
+struct WaleCandidate {
   int number = 0;
   double h = 0, b = 0, t1 = 0, t2 = 0, i = 0, z = 0;
   std::string name;
@@ -44,49 +40,44 @@ void check_table_room(std::size_t rows) {
   }
 }
 
-std::vector<WaleRow> read_wale_catalog() {
-  engine::ValueReader in = engine::member_catalog_values(formats::kWaleCatalog,
-                                                         "(ERROR)-腹起こしデータファイル(HROKS.DAT)が見つかりません.");
-  std::vector<WaleRow> rows(static_cast<std::size_t>(read_row_count(in, kMaxWaleRows, "件数")));
+std::vector<WaleCandidate> catalog_wales() {
+  static constexpr engine::MemberCatalogWords kWords{"(ERROR)-腹起こしデータファイル(HROKS.DAT)が見つかりません.",
+                                                     "腹おこし材データ"};
+  const std::vector<formats::WaleRow> wales =
+      engine::member_catalog_rows(formats::read_wale_catalog("."), formats::kWaleCatalog, kWords);
+  std::vector<WaleCandidate> rows(wales.size());
   for (std::size_t r = 0; r < rows.size(); ++r) {
-    WaleRow& row = rows[r];
-    ValueLine line(in, "腹おこし材データ");
+    const formats::WaleRow& wale = wales[r];
+    WaleCandidate& row = rows[r];
     row.number = static_cast<int>(r);
-    row.h = line.real();
-    row.b = line.real();
-    row.t1 = line.real();
-    row.t2 = line.real();
-    row.i = line.real();
-    row.z = line.real();
+    row.h = wale.depth_h;
+    row.b = wale.width_b;
+    row.t1 = wale.thickness_t1;
+    row.t2 = wale.thickness_t2;
+    row.i = wale.second_moment;
+    row.z = wale.section_modulus;
   }
   return rows;
 }
 
 // The user-added wales, each inserted before the first row of a larger
 // modulus, numbered after the catalog rows.
-void add_user_wales(std::vector<WaleRow>& rows) {
-  const formats::AddedSectionFile file =
-      formats::read_added_section_file(platform::find_file_ci(formats::kAddedWaleFile));
-  if (file.status == formats::AddedSectionFile::Status::Missing) return;
-  engine::CsvRow cells(3, 1);
-  std::size_t next = 0;
-  auto next_row = [&] {
-    while (next < file.lines.size()) {
-      if (engine::parse_csv_row(file.lines[next++].text, cells) == engine::CsvRead::Data) return;
-    }
-    engine::fatal_error("(ERROR)-追加腹起こしファイル(HROKS.APD)のデータが不足しています.");
-  };
-  next_row();  // the version tag
-  next_row();
-  const int count = cells.integer(0);
+void add_user_wales(std::vector<WaleCandidate>& rows) {
+  const formats::AddedSections<formats::AddedWale> added =
+      formats::read_added_wale_file(platform::find_file_ci(formats::kAddedWaleFile));
+  if (const auto& fault = added.fault) {
+    const std::string line = fault->line == 0 ? std::string() : std::to_string(fault->line) + " 行目: ";
+    engine::fatal_error("(ERROR)-追加腹起こしファイル(HROKS.APD)のデータが正しくありません(" + line + fault->what +
+                        ").");
+  }
   const int catalog_count = static_cast<int>(rows.size());
-  for (int k = 0; k < count; ++k) {
-    next_row();
-    WaleRow row;
-    row.number = catalog_count + k;
-    row.name = platform::cut_at_char_boundary(cells.text[0], kWaleNameBytes);
-    row.i = cells.real(1);
-    row.z = cells.real(2);
+  for (std::size_t k = 0; k < added.rows.size(); ++k) {
+    const formats::AddedWale& wale = added.rows[k];
+    WaleCandidate row;
+    row.number = catalog_count + static_cast<int>(k);
+    row.name = platform::cut_at_char_boundary(wale.name, kWaleNameBytes);
+    row.i = wale.second_moment;
+    row.z = wale.section_modulus;
     row.user_added = true;
     auto place = rows.begin();
     while (place != rows.end() && !(place->effective_modulus() > row.z)) ++place;
@@ -95,17 +86,17 @@ void add_user_wales(std::vector<WaleRow>& rows) {
   }
 }
 
-void flag_wales(std::vector<WaleRow>& rows, const catalog_selection& selection) {
-  for (WaleRow& row : rows) row.flagged = selection.all;
+void flag_wales(std::vector<WaleCandidate>& rows, const catalog_selection& selection) {
+  for (WaleCandidate& row : rows) row.flagged = selection.all;
   for (const int number : selection.rows) {
-    for (WaleRow& row : rows) {
+    for (WaleCandidate& row : rows) {
       if (row.number == number) {
         row.flagged = true;
         break;
       }
     }
   }
-  for (const WaleRow& row : rows) {
+  for (const WaleCandidate& row : rows) {
     if (row.flagged) return;
   }
   engine::fatal_error("(ERROR)-選択された腹おこし材が腹おこし材テーブルにありません.");
@@ -113,7 +104,7 @@ void flag_wales(std::vector<WaleRow>& rows, const catalog_selection& selection) 
 
 // The corroded section modulus of one channel (cm3), rounded to 1 decimal;
 // `loss` is the allowance on every face in cm.
-double corroded_channel_modulus(const WaleRow& row, double loss) {
+double corroded_channel_modulus(const WaleCandidate& row, double loss) {
   const double h = row.h / 10.0 - loss;
   const double b = row.b / 10.0 - loss;
   const double t1 = row.t1 / 10.0 - loss;
@@ -126,7 +117,7 @@ double bending_stress(double moment, double modulus, bool pair) {
   return engine::round_to_decimals(moment * 1.0e6 / modulus / 1000.0 / (pair ? 2.0 : 1.0), 1);
 }
 
-std::string channel_pair_name(const WaleRow& row) {
+std::string channel_pair_name(const WaleCandidate& row) {
   char text[96];
   std::snprintf(text, sizeof text, "2[%1.0lf×%1.0lf×%1.1lf×%1.1lf", row.h, row.b, row.t1, row.t2);
   return text;
@@ -147,7 +138,7 @@ void governing_case(wale_design& r, const hikae_input& input) {
   r.governing_allowable = r.allowable[governing];
 }
 
-void take_row(wale_design& r, const WaleRow& row, double corroded_modulus) {
+void take_row(wale_design& r, const WaleCandidate& row, double corroded_modulus) {
   r.h = row.h;
   r.b = row.b;
   r.t1 = row.t1;
@@ -191,13 +182,13 @@ void select_wale(engine::OutputFile& trl, wale_design& r, int side, const hikae_
   r.moment_divisor = input.wale_moment_divisor;
   governing_case(r, input);
 
-  std::vector<WaleRow> rows = read_wale_catalog();
+  std::vector<WaleCandidate> rows = catalog_wales();
   add_user_wales(rows);
   flag_wales(rows, input.wales);
 
   r.chosen = 0;
   for (std::size_t position = 0; position < rows.size(); ++position) {
-    const WaleRow& row = rows[position];
+    const WaleCandidate& row = rows[position];
     if (!row.flagged) continue;
     const double modulus = !row.user_added && loss_cm >= kNoCorrosion ? corroded_channel_modulus(row, loss_cm) : row.z;
     // A section corroded away, or listed without a modulus, has no stress to

@@ -4,6 +4,7 @@
 
 
 #include "engines/hikae/test_support.h"
+#include "formats/added_section_files.h"
 #include "tests/support/test_paths.h"
 
 namespace hikae {
@@ -116,17 +117,14 @@ TEST(Wale, TowingLinesAppearOnlyWhenTowingIsComputed) {
   EXPECT_NE(run.trial_lines.find("RSGM3,0,46.400,"), std::string::npos);
 }
 
-// HROKS.APD as the main program writes it: a version tag, the count, then
-// number, name, I and Z of each wale.
-void write_added_wales(const std::vector<std::string>& rows) {
-  std::vector<std::string> lines = {"\"<1>\"", std::to_string(rows.size())};
-  lines.insert(lines.end(), rows.begin(), rows.end());
-  test_support::write_crlf_lines("HROKS.APD", lines);
+// HROKS.APD as the main program writes it.
+void write_added_wales(const std::vector<formats::AddedWale>& wales) {
+  ASSERT_TRUE(formats::write_added_wale_file(formats::kAddedWaleFile, wales));
 }
 
 TEST(Wale, AUserWaleTakesItsPlaceByModulusAndIsNotHalved) {
   WaleFolder folder;
-  write_added_wales({"1,\"USER-280\",5000,280", "2,\"USER-0\",10,0"});
+  write_added_wales({{1, "USER-280", 5000, 280}, {2, "USER-0", 10, 0}});
   hikae_input input = wale_input();
   input.wales.all = false;
   input.wales.rows = {15, 14};  // both user wales, by their numbers after the 14 catalog rows
@@ -139,14 +137,27 @@ TEST(Wale, AUserWaleTakesItsPlaceByModulusAndIsNotHalved) {
   EXPECT_EQ(run.trial_lines, "HROKS,0,280.0,\"USER-280\",1\nRSGM1,0,38.400,137.1,140.0\nRSGM2,0,51.200,182.9,210.0\n");
 }
 
-// A count line that promises more wales than follow, with a comment line
-// among them that is no wale, ends the run.
-TEST(Wale, AUserWaleFileShorterThanItsCountIsRefused) {
+// A user wale keeps every digit the main program wrote.
+TEST(Wale, AUserWaleKeepsItsSectionValuesWhole) {
   WaleFolder folder;
-  test_support::write_crlf_lines("HROKS.APD", {"\"<1>\"", "2", "# a note", "1,\"USER-280\",5000,280"});
+  write_added_wales({{1, "USER-280", 5000, 280.06251234}});
+  hikae_input input = wale_input();
+  input.wales.all = false;
+  input.wales.rows = {14};
+  const WaleRun run = choose(input, kFrontWallSide);
+  EXPECT_EQ(run.record.user_added, 1);
+  EXPECT_EQ(run.record.section_modulus, 280.06251234);
+}
+
+// A damaged user wale file ends the run, naming the line and what is wrong.
+TEST(Wale, ADamagedUserWaleFileIsRefused) {
+  WaleFolder folder;
+  test_support::write_crlf_lines("HROKS.APD", {"\"<1.00>\"", "2", "# a note", "1,\"USER-280\",5000,280"});
   BoxRecorder boxes;
   EXPECT_EQ(exit_code_of([&] { choose(wale_input(), kFrontWallSide); }), 1);
-  EXPECT_EQ(boxes.last_text(), "(ERROR)-追加腹起こしファイル(HROKS.APD)のデータが不足しています.");
+  EXPECT_EQ(boxes.last_text(),
+            "(ERROR)-追加腹起こしファイル(HROKS.APD)のデータが正しくありません(3 行目: "
+            "数値として読めない項目があります。「# a note」).");
 }
 
 TEST(Wale, NoWaleStrongEnoughAsksOnlyOnASideWithAWale) {

@@ -129,4 +129,29 @@ TEST_F(CheckList, AMissingTieCatalogEndsTheRunOnlyWhenRowsAreChosen) {
   EXPECT_FALSE(exists("VERILIST.PDT"));
 }
 
+// A damaged tie catalog ends the run, told as the anchorage engine tells it
+// but for a count beyond the catalog's rows.
+TEST_F(CheckList, ADamagedTieCatalogEndsTheRun) {
+  struct Case {
+    const char* bytes;
+    const char* box;
+  };
+  const Case cases[] = {
+      {"$\r\n2\r\n$\r\nTR-25  25\r\nTR-28\r\n",
+       "(ERROR)-入力データファイル(TIRDD.DAT)の5行目のタイ材データが正しくありません."},
+      {"$\r\n101\r\n$\r\n", "(ERROR)-TIRDD.DATが正しくありません(0～100)."},
+  };
+  project_.tie_and_wale.tie_kind = 0;
+  ties_.kinds[0].selected = {};
+  ties_.kinds[0].selected[1] = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    test_support::write_file("TIRDD.DAT", c.bytes);
+    boxes_.boxes.clear();
+    EXPECT_EQ(run_check_list(), 1);
+    EXPECT_EQ(boxes_.texts(), std::vector<std::string>{c.box});
+    EXPECT_FALSE(exists("VERILIST.PDT"));
+  }
+}
+
 }  // namespace

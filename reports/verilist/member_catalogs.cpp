@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "engines/common/member_catalog_values.h"
+#include "engines/common/member_catalogs.h"
 #include "engines/common/shell.h"
-#include "formats/readers.h"
+#include "formats/added_section_files.h"
 #include "platform/text.h"
 #include "project/added_section_tables.h"
 #include "reports/listing/pipeline.h"
@@ -15,9 +15,6 @@ namespace {
 
 constexpr int kTieRod = 0;
 constexpr std::size_t kMaxPicks = 50;
-constexpr std::size_t kNameBytes = 32;
-// A name table stays within the batch programs' table limit.
-constexpr int kMaxCatalogRows = static_cast<int>(engine::kMaxTableBytes / kNameBytes);
 constexpr std::size_t kWaleNameBytes = 40;
 
 // What the check list says when a tie catalog cannot be read, by tie kind.
@@ -28,14 +25,16 @@ constexpr std::array<const char*, 4> kMissingTieCatalog = {
     "(ERROR)-タイロープ標準寸法ファイル(TIROP.DAT)が見つかりません.",
 };
 
-constexpr char kAddedWales[] = "HROKS.APD";
-
-// The catalog name of a tie member: a tie rod by its diameter (the second
-// value of its row), any other member by its model number (the first value).
-std::string tie_name(int tie_kind, std::string row) {
-  std::string value = engine::next_token(row);
-  if (tie_kind != kTieRod) return value;
-  return "φ " + engine::next_token(row);
+// The rows of a tie-member or wale catalog. A count beyond the catalog's rows
+// is told in the check list's own words.
+template <typename Row>
+std::vector<Row> catalog_rows(formats::MemberCatalogRows<Row> read, const formats::MemberCatalogFile& file,
+                              const engine::MemberCatalogWords& words) {
+  if (read.fault && read.fault->kind == formats::MemberCatalogFault::Kind::CountOutOfRange) {
+    engine::fatal_error("(ERROR)-" + std::string(file.name) + "が正しくありません(0～" +
+                        std::to_string(formats::kMemberCatalogRowsMax) + ").");
+  }
+  return engine::member_catalog_rows(std::move(read), file, words);
 }
 
 // The entries of a 10 x 10 table in row order, up to the first 0.
@@ -55,28 +54,32 @@ std::vector<std::string> tie_member_names(int tie_kind) {
       tie_kind >= 0 && tie_kind < static_cast<int>(formats::kTieCatalogs.size()) ? tie_kind
                                                                                  : formats::kTieCatalogs.size() - 1);
   const formats::MemberCatalogFile& catalog = formats::kTieCatalogs[kind];
-  engine::ValueReader reader = engine::member_catalog_values(catalog, kMissingTieCatalog[kind]);
-  const int count = reader.count(kMaxCatalogRows, catalog.name);
+  const engine::MemberCatalogWords words{kMissingTieCatalog[kind], "タイ材データ", "タイ材の名称"};
   std::vector<std::string> names;
-  for (int r = 0; r < count; ++r) names.push_back(tie_name(tie_kind, reader.line()));
+  // A tie rod is named by its diameter, any other member by its model number.
+  if (tie_kind == kTieRod) {
+    for (const formats::TieRodRow& rod : catalog_rows(formats::read_tie_rod_catalog("."), catalog, words)) {
+      names.push_back("φ " + rod.diameter);
+    }
+    return names;
+  }
+  for (formats::TieMemberRow& member : catalog_rows(formats::read_tie_member_catalog(".", catalog), catalog, words)) {
+    names.push_back(std::move(member.name));
+  }
   return names;
 }
 
 std::vector<std::string> wale_texts() {
-  engine::ValueReader reader = engine::member_catalog_values(
-      formats::kWaleCatalog, "(ERROR)-腹おこし標準寸法ファイル(HROKS.DAT)が見つかりません.");
-  const int count = reader.count(kMaxCatalogRows, formats::kWaleCatalog.name);
+  const engine::MemberCatalogWords words{"(ERROR)-腹おこし標準寸法ファイル(HROKS.DAT)が見つかりません.",
+                                         "腹おこし材データ"};
   std::vector<std::string> texts;
-  for (int r = 0; r < count; ++r) {
-    std::string row = reader.line();
-    double values[6];
-    for (double& value : values) value = engine::next_real(row);
-    texts.push_back(listing::format("%8.1lf  %8.1lf  %8.1lf  %8.1lf  %10.1lf %10.1lf", values[0],
-                                    values[1], values[2], values[3], values[4], values[5]));
+  for (const formats::WaleRow& wale : catalog_rows(formats::read_wale_catalog("."), formats::kWaleCatalog, words)) {
+    texts.push_back(listing::format("%8.1lf  %8.1lf  %8.1lf  %8.1lf  %10.1lf %10.1lf", wale.depth_h, wale.width_b,
+                                    wale.thickness_t1, wale.thickness_t2, wale.second_moment, wale.section_modulus));
   }
 
   app::HroksTable added;
-  if (auto read = app::ReadAddedWaleFile(platform::find_file_ci(kAddedWales), added); !read) {
+  if (auto read = app::ReadAddedWaleFile(platform::find_file_ci(formats::kAddedWaleFile), added); !read) {
     engine::fatal_error("(ERROR)-" + read.message);
   }
   for (int r = 1; r <= added.row_count; ++r) {
