@@ -107,8 +107,11 @@ void expect_counts(const std::vector<std::string>& lines, std::size_t from, cons
 }
 
 const std::vector<int> kHeaderCounts = {10, 8, 3, 2, 4, 9, 4, 5, 3, 1, 4, 1, 1, 2, 3, 4, 1};
-const std::vector<int> kChangCounts = {4, 5, 6, 6, 6, 7, -1, 10, 6, 10, 7, 5, 3, 3, 4, 4, 6, 6, 8};
-const std::vector<int> kPhriCounts = {4, 7, 7, -1, 10, 6, 6, 6, 6, 4, 3, 3, 4, 4, 6, 6, 8};
+// The anchor piles of these runs are steel sheet piles: their corrosion and
+// load line (Chang's 6th, the other method's 3rd) ends with the four values
+// of the corroded step, t1, t2, h and the significant digits.
+const std::vector<int> kChangCounts = {4, 5, 6, 6, 6, 11, -1, 10, 6, 10, 7, 5, 3, 3, 4, 4, 6, 6, 8};
+const std::vector<int> kPhriCounts = {4, 7, 11, -1, 10, 6, 6, 6, 6, 4, 3, 3, 4, 4, 6, 6, 8};
 const std::vector<int> kCurveBlockCounts = {2, 8, 8, 8, 4, 6, 8, 8, 8, 8, 2, 8, 2};
 
 // The six moment tables after the Chang section: a count line, then count + 2
