@@ -395,9 +395,11 @@ private:
     area = area.grown(reach);
     Neighbourhood near;
     for (const TextBox& box : label.boxes) near.own_texts.push_back(near_text(box));
-    for (const TextBox& box : placed_) {
-      if (bounds_of(box).meets(area)) near.texts.push_back(near_text(box));
+    near.texts.reserve(placed_.size());
+    for (const PlacedText& placed : placed_) {
+      if (placed.bounds.meets(area)) near.texts.push_back(placed.text);
     }
+    near.lines.reserve(scene_.lines.size());
     const auto take_edges = [&](const std::vector<std::array<Point, 2>>& edges) {
       for (const auto& edge : edges) {
         const Bounds bounds = bounds_of_points(edge);
@@ -509,7 +511,10 @@ private:
       place.leader_to = nearest_point(label, place.shift);
       scene_.lines.push_back({label.anchor, place.leader_to, index, LayoutLine::Motion::Stays});
     }
-    for (const TextBox& box : label.boxes) placed_.push_back(shifted(box, place.shift));
+    for (const TextBox& box : label.boxes) {
+      const TextBox moved = shifted(box, place.shift);
+      placed_.push_back({near_text(moved), bounds_of(moved)});
+    }
   }
 
   bool has_own_leader(int index) const {
@@ -560,7 +565,13 @@ private:
 
   LayoutScene& scene_;
   std::vector<std::array<Point, 2>> frame_edges_;
-  std::vector<TextBox> placed_;
+  // The texts of the labels placed so far, each with its outline and its
+  // bounding rectangle, worked out once for all the labels after it.
+  struct PlacedText {
+    NearText text;
+    Bounds bounds;
+  };
+  std::vector<PlacedText> placed_;
 };
 
 }  // namespace
