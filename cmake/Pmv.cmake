@@ -26,6 +26,10 @@ function(pmv_common_options target)
   if(PMV_SANITIZE)
     target_compile_options(${target} PRIVATE ${PMV_SANITIZER_FLAGS} ${PMV_SANITIZER_BUILD_FLAGS})
     target_link_options(${target} PRIVATE ${PMV_SANITIZER_FLAGS})
+  else()
+    # Each function and object in a section of its own, so that a program's
+    # link keeps only what it calls (see pmv_program).
+    target_compile_options(${target} PRIVATE -ffunction-sections -fdata-sections)
   endif()
 endfunction()
 
@@ -80,9 +84,11 @@ function(pmv_program)
   # saves each start the loading of its shared library, and a program at a
   # fixed address saves the loader the relocation of some 3,000 pointers (and
   # the copies of the pages that hold them). The Qt programs, which Qt wants
-  # position-independent, are not made here.
+  # position-independent, are not made here. Dropping the sections no call
+  # reaches (much of the C++ runtime's) shrinks a program's code by a third
+  # or more, and with it the pages a start maps.
   if(NOT PMV_SANITIZE)
-    target_link_options(${ARG_NAME} PRIVATE -static-libstdc++ -static-libgcc -no-pie)
+    target_link_options(${ARG_NAME} PRIVATE -static-libstdc++ -static-libgcc -no-pie -Wl,--gc-sections)
   endif()
   pmv_target(${ARG_NAME})
 endfunction()

@@ -7,10 +7,12 @@
 
 #include "platform/boxes.h"
 #include "platform/text.h"
+#include "platform/working_memory.h"
 
 namespace engine {
 
 int run_program(std::string_view /*caption*/, const std::function<void()>& main_routine) {
+  platform::map_working_memory_at_once(platform::kBatchProgramHeapBytes, platform::kBatchProgramStackBytes);
   const platform::CurrentFolderIndex folder_index;
   try {
     main_routine();

@@ -26,7 +26,8 @@ inline constexpr std::size_t kMaxTableBytes = 65000;
 // box and 1. `caption` is the program's window caption, which names the
 // program; this system shows no hidden window, so nothing displays it. While
 // the routine runs, the program folder's names are kept
-// (platform::CurrentFolderIndex).
+// (platform::CurrentFolderIndex). The first pages of the heap and the stack are
+// mapped before the routine starts (platform::map_working_memory_at_once).
 int run_program(std::string_view caption, const std::function<void()>& main_routine);
 
 // Opens the file `name` of the current folder (any case of its name) with

@@ -357,9 +357,14 @@ private:
       if (move.cost >= best) break;
       // Along the base line (c, -s) and down across it (s, c).
       const Point shift{move.along * d.c + move.across * d.s, -move.along * d.s + move.across * d.c};
+      // The crossings are counted only as far as the move could still beat
+      // the best one: most moves fail on the first crossing, before the
+      // dearer look at the texts and frames around them.
+      const int limit = crossings_that_lose(move.cost, kLineCost * height, best);
+      int crossings = lines_through(label, shift, near, limit);
+      if (!has_leader && crossings < limit) crossings += texts_leader_crosses(label, shift, near, limit - crossings);
+      if (crossings >= limit) continue;
       if (!free_of_texts_and_frames(label, shift, near) || !own_lines_inside_frames(label, shift, near)) continue;
-      const int crossings =
-          lines_through(label, shift, near) + (has_leader ? 0 : texts_leader_crosses(label, shift, near));
       const double cost = move.cost + kLineCost * height * crossings;
       if (cost < best) {
         best = cost;
@@ -390,9 +395,11 @@ private:
     area = area.grown(reach);
     Neighbourhood near;
     for (const TextBox& box : label.boxes) near.own_texts.push_back(near_text(box));
-    for (const TextBox& box : placed_) {
-      if (bounds_of(box).meets(area)) near.texts.push_back(near_text(box));
+    near.texts.reserve(placed_.size());
+    for (const PlacedText& placed : placed_) {
+      if (placed.bounds.meets(area)) near.texts.push_back(placed.text);
     }
+    near.lines.reserve(scene_.lines.size());
     const auto take_edges = [&](const std::vector<std::array<Point, 2>>& edges) {
       for (const auto& edge : edges) {
         const Bounds bounds = bounds_of_points(edge);
@@ -456,7 +463,22 @@ private:
     return true;
   }
 
-  static int lines_through(const LayoutLabel& label, Point shift, const Neighbourhood& near) {
+  // The fewest crossings at which a move of `move_cost` costs at least `best`
+  // (worked out as the cost itself is); INT_MAX while no move has been found
+  // or when crossings cost nothing (a text of no height).
+  static int crossings_that_lose(double move_cost, double crossing_cost, double best) {
+    if (best == std::numeric_limits<double>::max() || !(crossing_cost > 0)) return std::numeric_limits<int>::max();
+    const double estimate = std::ceil((best - move_cost) / crossing_cost);
+    if (!(estimate < 1.0e6)) return std::numeric_limits<int>::max();
+    int crossings = std::max(0, static_cast<int>(estimate));
+    while (crossings > 0 && !(move_cost + crossing_cost * (crossings - 1) < best)) --crossings;
+    while (move_cost + crossing_cost * crossings < best) ++crossings;
+    return crossings;
+  }
+
+  // The drawn lines through the label's texts moved by `shift`, counted up to
+  // `limit`.
+  static int lines_through(const LayoutLabel& label, Point shift, const Neighbourhood& near, int limit) {
     const bool moved = shift.x != 0 || shift.y != 0;
     int count = 0;
     for (const TextBox& original : label.boxes) {
@@ -464,7 +486,7 @@ private:
       const double inset = (moved ? -kLineInset : kLineInset) * box.height;
       const Bounds reach = reach_of(box, inset);
       for (const NearSegment& line : near.lines) {
-        if (crosses(line, box, reach, inset)) ++count;
+        if (crosses(line, box, reach, inset) && ++count >= limit) return count;
       }
     }
     return count;
@@ -489,7 +511,10 @@ private:
       place.leader_to = nearest_point(label, place.shift);
       scene_.lines.push_back({label.anchor, place.leader_to, index, LayoutLine::Motion::Stays});
     }
-    for (const TextBox& box : label.boxes) placed_.push_back(shifted(box, place.shift));
+    for (const TextBox& box : label.boxes) {
+      const TextBox moved = shifted(box, place.shift);
+      placed_.push_back({near_text(moved), bounds_of(moved)});
+    }
   }
 
   bool has_own_leader(int index) const {
@@ -509,13 +534,15 @@ private:
   }
 
   // The texts placed before that the leader of a label moved by `shift`
-  // would run through.
-  static int texts_leader_crosses(const LayoutLabel& label, Point shift, const Neighbourhood& near) {
+  // would run through, counted up to `limit`.
+  static int texts_leader_crosses(const LayoutLabel& label, Point shift, const Neighbourhood& near, int limit) {
     if (!left_its_place(label, shift, near)) return 0;
     const Point end = nearest_point(label, shift);
-    return static_cast<int>(std::count_if(near.texts.begin(), near.texts.end(), [&](const NearText& text) {
-      return segment_crosses_box(label.anchor, end, text.box, 0);
-    }));
+    int count = 0;
+    for (const NearText& text : near.texts) {
+      if (segment_crosses_box(label.anchor, end, text.box, 0) && ++count >= limit) break;
+    }
+    return count;
   }
 
   // The point of the moved label's boxes nearest to its anchor.
@@ -538,7 +565,13 @@ private:
 
   LayoutScene& scene_;
   std::vector<std::array<Point, 2>> frame_edges_;
-  std::vector<TextBox> placed_;
+  // The texts of the labels placed so far, each with its outline and its
+  // bounding rectangle, worked out once for all the labels after it.
+  struct PlacedText {
+    NearText text;
+    Bounds bounds;
+  };
+  std::vector<PlacedText> placed_;
 };
 
 }  // namespace

@@ -105,6 +105,19 @@ TEST(LabelLayout, ALabelSteersOffALineAndOffAFilledMark) {
   EXPECT_FALSE(triangle_meets_box(scene.marks[0], moved));
 }
 
+TEST(LabelLayout, ALabelAmongLinesItCannotClearTakesTheShortestMoveOffOneOfThem) {
+  // Upright lines 200 apart, far longer than any move: the text, 300 long,
+  // always meets one of them, and where it stands it meets two. A crossing
+  // costs as much as a move of six heights (360); a move of four steps (60)
+  // along the line drops one, to the left before the right.
+  LayoutScene scene = scene_of({{{level_box(100, 200, 300)}, {250, 170}}});
+  for (double x = -1850; x <= 2150; x += 200) scene.lines.push_back({{x, -5000}, {x, 5000}});
+  const auto places = lay_out_labels(scene);
+  EXPECT_EQ(places[0].shift.x, -60);
+  EXPECT_EQ(places[0].shift.y, 0);
+  EXPECT_FALSE(places[0].leader);
+}
+
 TEST(LabelLayout, ALabelsOwnLinesMoveWithItAndItsLeaderKeepsItsPoint) {
   LayoutScene scene = scene_of({{{level_box(100, 200, 300)}, {250, 170}}, {{level_box(100, 200, 300)}, {0, 200}}});
   scene.lines.push_back({{100, 200}, {400, 200}, 1, LayoutLine::Motion::Moves});
