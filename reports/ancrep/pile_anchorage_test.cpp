@@ -522,6 +522,29 @@ TEST(ChangAnchorageChapter, CorrodedSteelPipeShowsTheStepOfItsSection) {
   EXPECT_EQ(count_of(lines, "20  100.000"), 0);
 }
 
+// Ⅱ型 (Z0 874, I0 8740) corroded by t1 = t2 = 1 mm: the chart's alpha
+// at t2/t1 1.00 is 166.50, Z0 - alpha t1 = 707.5; the depth value is 100 mm
+// and I' and Z' are cut to 3 digits. The corroded Z' and I' are the
+// caller's.
+std::unique_ptr<formats::ChangSection> corroded_type_two_sheet_pile(double corroded_z, double corroded_i) {
+  auto r = chang_sheet_pile();
+  r->section_number = 2;
+  r->section_name.assign("Ⅱ型");
+  r->corrosion_index = 1;
+  r->z[0] = 874;
+  r->i[0] = 8740;
+  const double chart[formats::kCorrosionColumns] = {83.2, 104.0, 124.9, 145.7, 166.5};
+  std::copy(std::begin(chart), std::end(chart), r->corrosion_table);
+  r->figure_value[0] = 707.5;
+  r->z[1] = corroded_z;
+  r->i[1] = corroded_i;
+  r->sheet_pile_step_given = true;
+  r->sheet_pile_t1 = r->sheet_pile_t2 = 1.0;
+  r->sheet_pile_depth = 100.0;
+  r->significant_digits = 3;
+  return r;
+}
+
 // A corroded catalog steel sheet pile shows how its Z' and I' came about, in
 // either mode: Ⅱ型 with Z0 874 and t1 = t2 = 1 mm reads alpha 166.50 at
 // t2/t1 1.00, so Z0 - alpha t1 = 707.5, 708 as a whole number, and I' =
@@ -529,25 +552,11 @@ TEST(ChangAnchorageChapter, CorrodedSteelPipeShowsTheStepOfItsSection) {
 // printed values recompute. A file without the step says why it is missing.
 TEST(ChangAnchorageChapter, CorrodedSteelSheetPileShowsTheStepOfItsSection) {
   ScratchFolder folder;
-  auto r = chang_sheet_pile();
-  r->section_number = 2;
-  r->section_name.assign("Ⅱ型");
-  r->corrosion_index = 1;
+  auto r = corroded_type_two_sheet_pile(708, 7000);
   r->service_years = 50;
   r->corrosion_rate = 0.02;
   r->corrosion_total = 2.0;
   r->corrosion_factor = 1.0;
-  r->z[0] = 874;
-  r->i[0] = 8740;
-  const double chart[formats::kCorrosionColumns] = {83.2, 104.0, 124.9, 145.7, 166.5};
-  std::copy(std::begin(chart), std::end(chart), r->corrosion_table);
-  r->figure_value[0] = 707.5;
-  r->z[1] = 708;
-  r->i[1] = 7000;
-  r->sheet_pile_step_given = true;
-  r->sheet_pile_t1 = r->sheet_pile_t2 = 1.0;
-  r->sheet_pile_depth = 100.0;
-  r->significant_digits = 3;
   viewer::TemplateCheck check;
   for (const int cal_mode : {0, 1}) {
     SCOPED_TRACE(cal_mode);
@@ -595,20 +604,7 @@ TEST(ChangAnchorageChapter, CorrodedSteelSheetPileShowsTheStepOfItsSection) {
 // section the user added is reduced by its given ratio and cut alike.
 TEST(ChangAnchorageChapter, ReducedSteelSheetPileShowsWhatTheRatioComesFrom) {
   ScratchFolder folder;
-  auto r = chang_sheet_pile();
-  r->section_number = 2;
-  r->corrosion_index = 1;
-  r->z[0] = 874;
-  r->i[0] = 8740;
-  const double chart[formats::kCorrosionColumns] = {83.2, 104.0, 124.9, 145.7, 166.5};
-  std::copy(std::begin(chart), std::end(chart), r->corrosion_table);
-  r->figure_value[0] = 707.5;
-  r->z[1] = 707;
-  r->i[1] = 7070;
-  r->sheet_pile_step_given = true;
-  r->sheet_pile_t1 = r->sheet_pile_t2 = 1.0;
-  r->sheet_pile_depth = 100.0;
-  r->significant_digits = 3;
+  auto r = corroded_type_two_sheet_pile(707, 7070);
   viewer::TemplateCheck check;
   for (const int cal_mode : {0, 1}) {
     SCOPED_TRACE(cal_mode);
