@@ -20,8 +20,8 @@
 // tag. A damaged file (a row with too few or too many items, a blank line, a
 // count line that is not a number) gives no rows and its fault.
 //
-// The batch programs read the hand-over files line by line with their own item
-// rule (read_added_section_file).
+// The main program, the engines and VERILIST read them all through these
+// readers; each says a fault in its own words.
 
 #include <cstddef>
 #include <cstdint>
@@ -105,7 +105,7 @@ AddedSections<AddedWale> read_added_wale_file(const std::filesystem::path& path)
 [[nodiscard]] bool write_added_pc_file(const std::filesystem::path& path, const std::vector<AddedPcPile>& rows);
 [[nodiscard]] bool write_added_wale_file(const std::filesystem::path& path, const std::vector<AddedWale>& rows);
 
-// The lines of a user-added section file, for the batch programs' own item rule.
+// The lines of a user-added section file, beneath the readers above.
 struct AddedSectionFile {
   enum class Status { Read, Missing, NotAFile, Unreadable };
   Status status = Status::Missing;

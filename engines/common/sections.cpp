@@ -4,10 +4,12 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
+#include <system_error>
 
 #include "engines/common/corrosion.h"
 #include "engines/common/shell.h"
@@ -25,11 +27,6 @@ using formats::SheetPileMaterial;
 
 // The mark that opens the name of a steel pipe, before its diameter.
 constexpr const char* kPipeNameMark = "φ";
-// Cells the reader of the user-added files takes from each kind of row.
-constexpr std::size_t kAddedSteelCells = 6;
-constexpr std::size_t kAddedPcCells = 9;
-constexpr std::size_t kNumericCells = 25;
-constexpr std::size_t kTextCells = 4;
 // Bytes of a section name as the engines keep it.
 constexpr std::size_t kNameBytes = CsvRow::kTextCellBytes;
 
@@ -46,14 +43,14 @@ std::string formatted(const char* format, std::string_view text) {
   fatal_error(text);
 }
 
-void require_cells(const CsvRow& row, std::size_t cells, std::string_view file) {
-  if (row.numeric_count < cells) too_few_values(file, row.integer(0));
+[[noreturn]] void refuse_line(std::string_view file, std::size_t line, std::string_view what) {
+  fatal_error("(ERROR)-矢板データファイル(" + std::string(file) + ")の" + std::to_string(line) + "行目が読めません. " +
+              std::string(what));
 }
 
 [[noreturn]] void refuse_catalog_line(std::string_view file, const formats::SheetPileRowFault& fault) {
   if (fault.items_missing) too_few_values(file, fault.number);
-  fatal_error("(ERROR)-矢板データファイル(" + std::string(file) + ")の" + std::to_string(fault.line) +
-              "行目が読めません. " + fault.what);
+  refuse_line(file, fault.line, fault.what);
 }
 
 // Every section of one shipped catalog; a catalog that cannot be read, or a
@@ -269,6 +266,52 @@ void h_sections(double e_modulus, const SectionRequest& request, SectionCandidat
   }
 }
 
+sheet_pile_pick added_steel_pick(const formats::AddedSteelPile& pile) {
+  sheet_pile_pick out;
+  out.number = pile.number;
+  out.name = platform::cut_at_char_boundary(pile.name, kNameBytes);
+  out.i = pile.second_moment;
+  out.z = pile.section_modulus;
+  out.width = pile.pile_width;
+  out.a = pile.section_area;
+  out.user_added = 1;
+  return out;
+}
+
+sheet_pile_pick added_pc_pick(const formats::AddedPcPile& pile) {
+  sheet_pile_pick out;
+  out.number = pile.number;
+  out.name = platform::cut_at_char_boundary(pile.name, kNameBytes);
+  out.i = pile.second_moment;
+  out.z = pile.section_modulus;
+  out.cracking_moment = pile.cracking_moment;
+  out.width = pile.pile_width;
+  out.pc_kind = pile.pile_kind;
+  out.capacity[0] = pile.capacity_service;
+  out.capacity[1] = pile.capacity_ultimate;
+  out.a = pile.section_area;
+  out.user_added = 1;
+  return out;
+}
+
+// Every row of the user-added file `name`, read by `read` and converted by
+// `pick_of`. The main program writes the file for the run: a file that is
+// missing or damaged ends the run.
+template <typename Read, typename PickOf>
+std::vector<sheet_pile_pick> added_rows(const char* name, Read read, PickOf pick_of) {
+  const std::filesystem::path path = platform::find_file_ci(name);
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) fatal_error("追加矢板ファイルがオープンできません.");
+  const auto added = read(path);
+  if (const auto& fault = added.fault) {
+    if (fault->line == 0) fatal_error("追加矢板ファイルがオープンできません.");
+    refuse_line(name, fault->line, fault->what);
+  }
+  std::vector<sheet_pile_pick> rows;
+  for (const auto& pile : added.rows) rows.push_back(pick_of(pile));
+  return rows;
+}
+
 }  // namespace
 
 bool is_pc_member(int member_kind) {
@@ -294,40 +337,14 @@ std::vector<sheet_pile_pick> load_pc_sheet_piles(const std::vector<int>& picks) 
 void load_added_sheet_piles(bool pc, const std::vector<int>& picks, std::vector<sheet_pile_pick>& work) {
   if (picks.empty()) return;
   const char* name = pc ? formats::kAddedPcFile : formats::kAddedSteelFile;
-  const formats::AddedSectionFile file = formats::read_added_section_file(platform::find_file_ci(name));
-  if (file.status != formats::AddedSectionFile::Status::Read) fatal_error("追加矢板ファイルがオープンできません.");
-
-  CsvRow row(kNumericCells, kTextCells);
+  const std::vector<sheet_pile_pick> rows = pc ? added_rows(name, formats::read_added_pc_file, added_pc_pick)
+                                               : added_rows(name, formats::read_added_steel_file, added_steel_pick);
   std::vector<bool> found(picks.size(), false);
-  std::size_t remaining = picks.size();
-  int line = 0;
-  for (std::size_t next = 0; remaining > 0 && next < file.lines.size(); ++next) {
-    const CsvRead read = parse_csv_row(file.lines[next].text, row);
-    if (read != CsvRead::Data || ++line <= 2) continue;  // the version and count lines
-    const int number = row.integer(0);
+  for (const sheet_pile_pick& row : rows) {
     for (std::size_t p = 0; p < picks.size(); ++p) {
-      if (found[p] || picks[p] != number) continue;
-      require_cells(row, pc ? kAddedPcCells : kAddedSteelCells, name);
-      sheet_pile_pick out;
-      out.number = number;
-      out.name = row.text[0];
-      out.i = row.real(1);
-      out.z = row.real(2);
-      if (pc) {
-        out.cracking_moment = row.real(3);
-        out.width = row.real(4);
-        out.pc_kind = row.integer(5);
-        out.capacity[0] = row.real(6);
-        out.capacity[1] = row.real(7);
-        out.a = row.real(8);
-      } else {
-        out.width = row.real(4);
-        out.a = row.real(5);
-      }
-      out.user_added = 1;
-      work.push_back(out);  // in the order of the records in the file
+      if (found[p] || picks[p] != row.number) continue;
+      work.push_back(row);  // in the order of the records in the file
       found[p] = true;
-      --remaining;
       break;
     }
   }

@@ -121,7 +121,8 @@ std::vector<sheet_pile_pick> load_steel_sheet_piles(const std::vector<int>& pick
 std::vector<sheet_pile_pick> load_pc_sheet_piles(const std::vector<int>& picks);
 
 // Appends the picked user-added rows of KOUYAITA.APD (pc false) or
-// PCYAITA.APD (pc true) in file order; nothing is read without picks.
+// PCYAITA.APD (pc true) in file order; nothing is read without picks. A file
+// that is missing or damaged, or a pick it does not hold, is fatal.
 void load_added_sheet_piles(bool pc, const std::vector<int>& picks, std::vector<sheet_pile_pick>& work);
 
 // Looks `number` up in YAITA.D01..D05 and gives the corrosion cells of the

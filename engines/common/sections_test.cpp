@@ -17,6 +17,7 @@
 #include "engines/common/corrosion.h"
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
+#include "formats/added_section_files.h"
 #include "platform/boxes.h"
 #include "platform/text.h"
 #include "tests/support/exit_code.h"
@@ -248,8 +249,10 @@ TEST_F(Sections, EveryShippedSteelSectionCorrodesByItsTable) {
 }
 
 TEST_F(Sections, PickedSteelRunsByZWithUserAddedRowsAndLaterEqualsFirst) {
-  write("KOUYAITA.APD", {"\"Ver1\"", "3", "1,\"USER-A\",9000,900,0,500,150.0",
-                         "2,\"USER-B\",20000,1340,0,500,180.0", "3,\"USER-C\",5000,500,0,500,100.0"});
+  ASSERT_TRUE(
+      formats::write_added_steel_file(folder_ / formats::kAddedSteelFile, {{1, "USER-A", 9000, 900, 500, 150.0},
+                                                                           {2, "USER-B", 20000, 1340, 500, 180.0},
+                                                                           {3, "USER-C", 5000, 500, 500, 100.0}}));
   SectionRequest request = request_of(kPickedSteel);
   request.catalog_picks = {6, 3};  // out of catalog order: both are found
   request.added_picks = {3, 2};
@@ -278,9 +281,15 @@ TEST_F(Sections, PicksThatCannotBeLoadedEndTheRun) {
   request.added_picks = {1};
   EXPECT_EQ(exit_code_of([&] { build(request); }), 1);
   EXPECT_EQ(last_box(), "追加矢板ファイルがオープンできません.");
-  write("KOUYAITA.APD", {"\"Ver1\"", "1", "1,\"USER-A\",9000,900,0,500"});
+  write("KOUYAITA.APD", {"\"<2.00>\"", "1", "1,\"USER-A\",9000,900,0,500"});
   EXPECT_EQ(exit_code_of([&] { build(request); }), 1);
-  EXPECT_EQ(last_box(), "(ERROR)-矢板データファイル(KOUYAITA.APD)の断面番号1の行に値が足りません.");
+  EXPECT_EQ(last_box(),
+            "(ERROR)-矢板データファイル(KOUYAITA.APD)の3行目が読めません. 項目が足りません（7 項目の形式です）。");
+  // A value cut short would reach the design wrong: the file is read whole or refused.
+  write("KOUYAITA.APD", {"\"<2.00>\"", "1", "1,\"USER-A\",9000,900x,0,500,150"});
+  EXPECT_EQ(exit_code_of([&] { build(request); }), 1);
+  EXPECT_THAT(last_box(), ::testing::StartsWith("(ERROR)-矢板データファイル(KOUYAITA.APD)の3行目が読めません. "));
+  write("KOUYAITA.APD", {"\"<2.00>\"", "1", "1,\"USER-A\",9000,900,0,500,150"});
   request.added_picks = {4};
   EXPECT_EQ(exit_code_of([&] { build(request); }), 1);
   EXPECT_EQ(last_box(), "(ERROR)-選択された追加矢板(No.4)が追加矢板ファイルにありません.");
@@ -291,8 +300,9 @@ TEST_F(Sections, PicksThatCannotBeLoadedEndTheRun) {
 }
 
 TEST_F(Sections, PickedPcSectionsSortByCapacityAndMustNotMix) {
-  write("PCYAITA.APD", {"\"Ver1\"", "2", "1,\"PORT-1\",300000,15000,150,996,1,200,400,1500",
-                        "2,\"JIS-1\",300000,15000,150,996,0,0,0,1500"});
+  ASSERT_TRUE(formats::write_added_pc_file(folder_ / formats::kAddedPcFile,
+                                           {{1, "PORT-1", 300000, 15000, 150, 996, 1, 200, 400, 1500},
+                                            {2, "JIS-1", 300000, 15000, 150, 996, 0, 0, 0, 1500}}));
   SectionRequest request = request_of(kPickedPc);
   request.catalog_picks = {10, 7};
   request.added_picks = {2};
