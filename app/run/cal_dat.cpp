@@ -17,7 +17,6 @@ constexpr int kFreeEarthSupportCode = 6;
 
 void fill_switches(formats::CalDatSettings& s, const app::ProjectData& p) {
   const auto& basic = p.basic_conditions;
-  const auto& seismic = p.seismic_conditions;
   const auto& front = p.front_sheet_pile;
   s.program_number = 2;
   s.calculation_mode = p.cal_mode;
@@ -28,14 +27,15 @@ void fill_switches(formats::CalDatSettings& s, const app::ProjectData& p) {
   s.arbitrary_pressure_flag = basic.arbitrary_pressure_flag;
   s.ground_surface_shape = 1;
   s.load_switch = 1;
-  s.rwl_seismic_handling = seismic.kh_at_rwl + 1;
-  s.lwl_seismic_handling = seismic.kh_at_lwl + 1;
-  s.seismic_clay_formula = seismic.clay_seismic_formula + 1;
+  const SeismicPressureSwitches seismic = seismic_pressure_switches(p);
+  s.rwl_seismic_handling = seismic.rwl_handling;
+  s.lwl_seismic_handling = seismic.lwl_handling;
+  s.seismic_clay_formula = seismic.clay_formula;
   s.negative_root_method = seismic.negative_root_method;
-  s.seismic_passive_angle_method = seismic.okabe_passive_angle;
-  s.seismic_clay_method = seismic.clay_seismic_method + 1;
-  s.seismic_clay_comparison_upper = seismic.clay_compare_upper;
-  s.seismic_clay_comparison_lower = seismic.clay_compare_deep;
+  s.seismic_passive_angle_method = seismic.passive_angle_method;
+  s.seismic_clay_method = seismic.clay_method;
+  s.seismic_clay_comparison_upper = seismic.clay_comparison_upper;
+  s.seismic_clay_comparison_lower = seismic.clay_comparison_lower;
   s.moment_range_start = front.moment_range_start;
   s.moment_range_end = front.moment_range_end + 1;
   s.ordinary_clay_active_method = basic.clay_active_method_normal;

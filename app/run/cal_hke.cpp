@@ -20,7 +20,7 @@ void fill_design_switches(formats::CalHkeValues& v, const app::ProjectData& p) {
   v.program_mode = 2;
   v.calculation_mode = p.cal_mode;
   v.rounding_switch = basic.rounding_rule;
-  v.design_standard = basic.design_standard + 1;
+  v.design_standard = design_standard_code(p);
   v.case_switch = basic.case_seismic != 0 ? 2 : 1;
   v.towing_flag = basic.case_towing;
   v.towing_force = basic.towing_force;
@@ -31,7 +31,7 @@ void fill_design_switches(formats::CalHkeValues& v, const app::ProjectData& p) {
   v.corrosion_switch = p.corrosion.corroded_section_method;
   // Rowe's method reaches the anchorage engine as free earth support.
   v.embedment_method = basic.embedment_method == kDeflectionCurve ? 2 : 1;
-  v.rwl_seismic_handling = p.seismic_conditions.kh_at_rwl + 1;
+  v.rwl_seismic_handling = seismic_pressure_switches(p).rwl_handling;
 }
 
 void fill_levels_and_seismic(formats::CalHkeValues& v, const app::ProjectData& p) {
@@ -52,17 +52,17 @@ void fill_levels_and_seismic(formats::CalHkeValues& v, const app::ProjectData& p
 
 void fill_clay_options(formats::CalHkeValues& v, const app::ProjectData& p) {
   const auto& basic = p.basic_conditions;
-  const auto& seismic = p.seismic_conditions;
+  const SeismicPressureSwitches seismic = seismic_pressure_switches(p);
   v.default_angle_normal = {basic.clay_collapse_angle_normal[0], basic.clay_collapse_angle_normal[1]};
   v.default_angle_seismic = {basic.clay_collapse_angle_seismic[0], basic.clay_collapse_angle_seismic[1]};
   v.clay_active_method = basic.clay_active_method_normal;
-  v.seismic_clay_formula = seismic.clay_seismic_formula + 1;
+  v.seismic_clay_formula = seismic.clay_formula;
   v.consolidation_coefficient = basic.consolidation_coefficient;
   v.negative_root_method = seismic.negative_root_method;
-  v.seismic_passive_angle_method = seismic.okabe_passive_angle;
-  v.seismic_clay_method = seismic.clay_seismic_method + 1;
-  v.clay_comparison_upper = seismic.clay_compare_upper;
-  v.clay_comparison_lower = seismic.clay_compare_deep;
+  v.seismic_passive_angle_method = seismic.passive_angle_method;
+  v.seismic_clay_method = seismic.clay_method;
+  v.clay_comparison_upper = seismic.clay_comparison_upper;
+  v.clay_comparison_lower = seismic.clay_comparison_lower;
   v.ground_top = p.soil_layers.active_layers[0].top_level;
   v.superstructure_top = basic.superstructure_top_level;
   v.tie_level = basic.tie_level;

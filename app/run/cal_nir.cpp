@@ -20,7 +20,7 @@ void fill_switches(formats::CalNir& s, const app::ProjectData& p) {
   s.program_number = 2;
   s.calculation_mode = p.cal_mode;
   s.rounding_switch = basic.rounding_rule;
-  s.design_standard = basic.design_standard + 1;
+  s.design_standard = design_standard_code(p);
   s.case_count = basic.case_seismic != 0 ? 2 : 1;
   s.corrosion_switch = p.corrosion.corroded_section_method;
   s.method = rowe ? formats::kFreeEarthSupport : basic.embedment_method + 1;

@@ -24,6 +24,22 @@ double residual_water_level(const app::ProjectData& project) {
   }
 }
 
+SeismicPressureSwitches seismic_pressure_switches(const app::ProjectData& project) {
+  const auto& seismic = project.seismic_conditions;
+  SeismicPressureSwitches s;
+  s.rwl_handling = seismic.kh_at_rwl + 1;
+  s.lwl_handling = seismic.kh_at_lwl + 1;
+  s.clay_formula = seismic.clay_seismic_formula + 1;
+  s.clay_method = seismic.clay_seismic_method + 1;
+  s.negative_root_method = seismic.negative_root_method;
+  s.passive_angle_method = seismic.okabe_passive_angle;
+  s.clay_comparison_upper = seismic.clay_compare_upper;
+  s.clay_comparison_lower = seismic.clay_compare_deep;
+  return s;
+}
+
+int design_standard_code(const app::ProjectData& project) { return project.basic_conditions.design_standard + 1; }
+
 int kh_decimals(const app::ProjectData& project) {
   return project.seismic_conditions.kh_digits == 3 ? 3 : 2;
 }

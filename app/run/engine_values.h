@@ -24,6 +24,27 @@ double design_seismic_coefficient(const app::ProjectData& project);
 // allows only as 2 or 3.
 int kh_decimals(const app::ProjectData& project);
 
+// The seismic earth-pressure switches of the project as the earth-pressure
+// and anchorage input files both code them: the handling of the seismic
+// coefficient at R.W.L. and L.W.L., the cohesive-soil formula and method
+// counted from 1 (the pages keep them as list positions from 0), and the
+// other switches as the pages keep them.
+struct SeismicPressureSwitches {
+  int rwl_handling = 0;
+  int lwl_handling = 0;
+  int clay_formula = 0;
+  int clay_method = 0;
+  int negative_root_method = 0;
+  int passive_angle_method = 0;
+  int clay_comparison_upper = 0;
+  int clay_comparison_lower = 0;
+};
+SeismicPressureSwitches seismic_pressure_switches(const app::ProjectData& project);
+
+// The design standard as the embedment and anchorage input files code it:
+// the page's list position counted from 1.
+int design_standard_code(const app::ProjectData& project);
+
 // Port mode (cal_mode 0): saturated weight minus 10; river: wet weight minus 9.
 double effective_unit_weight(std::int16_t cal_mode, const app::SoilLayerRow& row);
 
