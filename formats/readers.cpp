@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -68,7 +69,17 @@ std::string next_token(std::string& line) {
   return token;
 }
 
-double to_real(std::string_view text) { return std::atof(std::string(text).c_str()); }
+// Plain decimal text, nearly all that the files hold, is read in place by
+// from_chars, which gives the value strtod gives (both round correctly);
+// the rest (leading blanks, a plus sign, trailing text, a value beyond the
+// range of double) takes the copy and atof.
+double to_real(std::string_view text) {
+  const char* const end = text.data() + text.size();
+  double value = 0;
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (error == std::errc{} && stop == end) return value;
+  return std::atof(std::string(text).c_str());
+}
 
 // As atoi, but a value beyond the range of int is held at the end of the
 // range instead of wrapping, so an absurd count can never pass a range check.
