@@ -1,6 +1,7 @@
 #include "formats/result_sections.h"
 
 #include <algorithm>
+#include <charconv>
 #include <string>
 
 #include "formats/readers.h"
@@ -107,16 +108,22 @@ void write_layer(std::FILE* file, const formats::EarthPressureBlock& b, int i) {
 }  // namespace
 
 void write_values(std::FILE* file, std::initializer_list<double> values) {
-  const char* separator = "";
+  // to_chars with a precision writes the digits printf("%f") writes (both
+  // round the exact binary value), at a fraction of the cost; the widest
+  // double has 309 digits before the point.
+  char text[400];
+  bool first = true;
   for (const double value : values) {
+    if (!first) std::fputc(' ', file);
+    first = false;
     if (value == kUnusedValue) {
-      std::fprintf(file, "%s-9999.9", separator);
+      std::fputs("-9999.9", file);
     } else {
-      std::fprintf(file, "%s%f", separator, value);
+      const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 6);
+      std::fwrite(text, 1, static_cast<std::size_t>(written.ptr - text), file);
     }
-    separator = " ";
   }
-  std::fprintf(file, "\n");
+  std::fputc('\n', file);
 }
 
 void write_earth_pressure_block(std::FILE* file, const EarthPressureBlock& block, std::string_view heading) {
