@@ -107,16 +107,22 @@ TEST(ValueLines, EachValueReadsAsPrintfWritesIt) {
                            -std::numeric_limits<double>::infinity(),
                            std::numeric_limits<double>::quiet_NaN(),
                            -std::numeric_limits<double>::quiet_NaN()};
-  for (const double value : values) {
+  const auto printed = [](const auto& write) {
     char* text = nullptr;
     std::size_t size = 0;
     std::FILE* file = ::open_memstream(&text, &size);
-    write_values(file, {value, kUnusedValue, value});
+    write(file);
     std::fclose(file);
+    std::string result(text, size);
+    std::free(text);
+    return result;
+  };
+  for (const double value : values) {
     char expected[1024];
     std::snprintf(expected, sizeof expected, "%f -9999.9 %f\n", value, value);
-    EXPECT_EQ(std::string(text, size), expected);
-    std::free(text);
+    EXPECT_EQ(printed([&](std::FILE* file) { write_values(file, {value, kUnusedValue, value}); }), expected);
+    std::snprintf(expected, sizeof expected, "%f %f\n", value, kUnusedValue);
+    EXPECT_EQ(printed([&](std::FILE* file) { write_reals(file, {value, kUnusedValue}); }), expected);
   }
 }
 
