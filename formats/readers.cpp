@@ -27,6 +27,19 @@ bool read_line_part(std::FILE* file, std::string& part) {
   return true;
 }
 
+// The first position from `from` on that holds one of `stops`, or the size of
+// `text`. A plain loop: std::string::find_first_of searches the set anew for
+// every character.
+template <std::size_t N>
+std::size_t first_of(std::string_view text, std::size_t from, const char (&stops)[N]) {
+  for (std::size_t i = from; i < text.size(); ++i) {
+    for (std::size_t s = 0; s + 1 < N; ++s) {
+      if (text[i] == stops[s]) return i;
+    }
+  }
+  return text.size();
+}
+
 }  // namespace
 
 void read_data_line(std::FILE* file, std::string& line) {
@@ -37,10 +50,7 @@ void read_data_line(std::FILE* file, std::string& line) {
   }
 }
 
-void strip_newlines(std::string& line) {
-  const auto end = line.find_first_of("\r\n");
-  if (end != std::string::npos) line.erase(end);
-}
+void strip_newlines(std::string& line) { line.erase(first_of(line, 0, "\r\n")); }
 
 bool token_is_prefix(std::string_view text, std::string_view other) {
   return other.substr(0, text.size()) == text;
@@ -51,14 +61,13 @@ std::string next_token(std::string& line) {
   if (pos == std::string::npos) pos = line.size();
   std::size_t end = pos;
   if (pos < line.size() && line[pos] == '\'') {
-    end = line.find_first_of("'\n\r", pos + 1);
-    if (end == std::string::npos || line[end] != '\'') {
+    end = first_of(line, pos + 1, "'\n\r");
+    if (end == line.size() || line[end] != '\'') {
       fatal_error("(ERROR)-対応する ' が検索できません.");
     }
     ++end;
   } else {
-    end = line.find_first_of(" \n\r", pos);
-    if (end == std::string::npos) end = line.size();
+    end = first_of(line, pos, " \n\r");
   }
   std::string token = line.substr(pos, end - pos);
   if (token == "-") {
