@@ -6,6 +6,7 @@
 
 #include "formats/cal_nir.h"
 #include "formats/readers.h"
+#include "formats/result_sections.h"
 #include "platform/program_exit.h"
 
 namespace formats {
@@ -102,12 +103,13 @@ void write_load_strips(std::FILE* file, const LoadStripTable& t, int extra_rows,
                extra_rows);
   const int rows = std::min(t.count + extra_rows, kMaxStrips);
   for (int k = 0; k < rows; ++k) {
-    std::fprintf(file, "%d %f %f\n", t.kind[k], t.concentrated_force[k], t.concentrated_moment[k]);
-    std::fprintf(file, "%f %f %f %f %f\n", level(tie_level, t.top[k]), t.intensity_top[k], t.force_top[k],
-                 t.lever_top[k], t.moment_top[k]);
+    std::fprintf(file, "%d ", t.kind[k]);
+    write_reals(file, {t.concentrated_force[k], t.concentrated_moment[k]});
+    write_reals(file,
+                {level(tie_level, t.top[k]), t.intensity_top[k], t.force_top[k], t.lever_top[k], t.moment_top[k]});
     if (k >= t.count) continue;
-    std::fprintf(file, "%f %f %f %f %f\n", level(tie_level, t.bottom[k]), t.intensity_bottom[k], t.force_bottom[k],
-                 t.lever_bottom[k], t.moment_bottom[k]);
+    write_reals(file, {level(tie_level, t.bottom[k]), t.intensity_bottom[k], t.force_bottom[k], t.lever_bottom[k],
+                       t.moment_bottom[k]});
   }
 }
 

@@ -41,6 +41,9 @@ std::optional<std::string> section_of_non_finite_number(std::string_view text) {
       label = label_of(line);
       continue;
     }
+    // Each of "nan", "inf", "NAN" and "INF" holds an n or an N: most lines
+    // of numbers hold neither and need no look at their values.
+    if (line.find('n') == std::string_view::npos && line.find('N') == std::string_view::npos) continue;
     std::string_view rest = line;
     while (!rest.empty()) {
       const std::size_t cut = rest.find_first_of(" ,");

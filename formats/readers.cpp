@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -26,6 +27,19 @@ bool read_line_part(std::FILE* file, std::string& part) {
   return true;
 }
 
+// The first position from `from` on that holds one of `stops`, or the size of
+// `text`. A plain loop: std::string::find_first_of searches the set anew for
+// every character.
+template <std::size_t N>
+std::size_t first_of(std::string_view text, std::size_t from, const char (&stops)[N]) {
+  for (std::size_t i = from; i < text.size(); ++i) {
+    for (std::size_t s = 0; s + 1 < N; ++s) {
+      if (text[i] == stops[s]) return i;
+    }
+  }
+  return text.size();
+}
+
 }  // namespace
 
 void read_data_line(std::FILE* file, std::string& line) {
@@ -36,10 +50,7 @@ void read_data_line(std::FILE* file, std::string& line) {
   }
 }
 
-void strip_newlines(std::string& line) {
-  const auto end = line.find_first_of("\r\n");
-  if (end != std::string::npos) line.erase(end);
-}
+void strip_newlines(std::string& line) { line.erase(first_of(line, 0, "\r\n")); }
 
 bool token_is_prefix(std::string_view text, std::string_view other) {
   return other.substr(0, text.size()) == text;
@@ -50,14 +61,13 @@ std::string next_token(std::string& line) {
   if (pos == std::string::npos) pos = line.size();
   std::size_t end = pos;
   if (pos < line.size() && line[pos] == '\'') {
-    end = line.find_first_of("'\n\r", pos + 1);
-    if (end == std::string::npos || line[end] != '\'') {
+    end = first_of(line, pos + 1, "'\n\r");
+    if (end == line.size() || line[end] != '\'') {
       fatal_error("(ERROR)-対応する ' が検索できません.");
     }
     ++end;
   } else {
-    end = line.find_first_of(" \n\r", pos);
-    if (end == std::string::npos) end = line.size();
+    end = first_of(line, pos, " \n\r");
   }
   std::string token = line.substr(pos, end - pos);
   if (token == "-") {
@@ -68,7 +78,17 @@ std::string next_token(std::string& line) {
   return token;
 }
 
-double to_real(std::string_view text) { return std::atof(std::string(text).c_str()); }
+// Plain decimal text, nearly all that the files hold, is read in place by
+// from_chars, which gives the value strtod gives (both round correctly);
+// the rest (leading blanks, a plus sign, trailing text, a value beyond the
+// range of double) takes the copy and atof.
+double to_real(std::string_view text) {
+  const char* const end = text.data() + text.size();
+  double value = 0;
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (error == std::errc{} && stop == end) return value;
+  return std::atof(std::string(text).c_str());
+}
 
 // As atoi, but a value beyond the range of int is held at the end of the
 // range instead of wrapping, so an absurd count can never pass a range check.

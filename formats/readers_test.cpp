@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <memory>
+#include <vector>
 
 #include "platform/boxes.h"
 #include "tests/support/exit_code.h"
@@ -157,6 +162,26 @@ TEST(NumberTokens, AcceptWhatTheWritersWriteAndNothingElse) {
   for (const char* token : {"", "abc", "1.2.3", "--1", "1E", "12a", "'x'", "$label", ".", "1e309", "-1e999",
                             "nan", "inf", "-inf"}) {
     EXPECT_FALSE(is_number_token(token)) << token;
+  }
+}
+
+TEST(NumberTokens, RealsReadAsAtofReadsThem) {
+  const std::vector<const char*> tokens = {
+      // Plain decimals and exponents, as the files hold them.
+      "0", "-0", "12.5", "-0.000001", "0.1", "2.675", "999.99", "-9999.9", "1e-5", "3E+2", ".5", "5.",
+      "0.30000000000000004441", "123456789012345678901234567890.123456789",
+      // The ends of the range of double and beyond.
+      "4.9e-324", "1.7976931348623157e308", "1e400", "-1e400", "1e-400", "inf", "-nan",
+      // Text that only atof's own rules read.
+      "+3", " 4", "4 ", "0x10", "1.5abc", "-", "", "1e", "--1"};
+  for (const char* token : tokens) {
+    const double expected = std::atof(token);
+    const double value = to_real(token);
+    if (std::isnan(expected)) {
+      EXPECT_TRUE(std::isnan(value)) << token;
+    } else {
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(expected)) << token;
+    }
   }
 }
 

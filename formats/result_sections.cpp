@@ -1,6 +1,7 @@
 #include "formats/result_sections.h"
 
 #include <algorithm>
+#include <charconv>
 #include <string>
 
 #include "formats/readers.h"
@@ -104,20 +105,41 @@ void write_layer(std::FILE* file, const formats::EarthPressureBlock& b, int i) {
   write_values(file, {b.sign_change_level[i]});
 }
 
+// A line of values, each written by `write_value` (file, value), between
+// single blanks.
+template <typename WriteValue>
+void write_line_of(std::FILE* file, std::initializer_list<double> values, WriteValue write_value) {
+  bool first = true;
+  for (const double value : values) {
+    if (!first) std::fputc(' ', file);
+    first = false;
+    write_value(file, value);
+  }
+  std::fputc('\n', file);
+}
+
+// `value` as "%f" writes it. to_chars with a precision writes the digits
+// printf writes (both round the exact binary value) at a fraction of the
+// cost; the widest double has 309 digits before the point.
+void write_fixed(std::FILE* file, double value) {
+  char text[400];
+  const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 6);
+  std::fwrite(text, 1, static_cast<std::size_t>(written.ptr - text), file);
+}
+
 }  // namespace
 
 void write_values(std::FILE* file, std::initializer_list<double> values) {
-  const char* separator = "";
-  for (const double value : values) {
+  write_line_of(file, values, [](std::FILE* out, double value) {
     if (value == kUnusedValue) {
-      std::fprintf(file, "%s-9999.9", separator);
+      std::fputs("-9999.9", out);
     } else {
-      std::fprintf(file, "%s%f", separator, value);
+      write_fixed(out, value);
     }
-    separator = " ";
-  }
-  std::fprintf(file, "\n");
+  });
 }
+
+void write_reals(std::FILE* file, std::initializer_list<double> values) { write_line_of(file, values, write_fixed); }
 
 void write_earth_pressure_block(std::FILE* file, const EarthPressureBlock& block, std::string_view heading) {
   write_heading(file, heading);

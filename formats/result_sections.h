@@ -117,5 +117,7 @@ void write_other_loads(std::FILE* file, const OtherLoadsTable& table, std::strin
 void write_other_load_rows(std::FILE* file, const OtherLoadsTable& table);
 // One line of values, each "%f" but kUnusedValue, which is written "-9999.9".
 void write_values(std::FILE* file, std::initializer_list<double> values);
+// One line of values, each as "%f" writes it.
+void write_reals(std::FILE* file, std::initializer_list<double> values);
 
 }  // namespace formats

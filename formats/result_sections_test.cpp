@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
 #include <memory>
 
 #include "tests/support/box_recorder.h"
@@ -81,6 +84,46 @@ TEST(EarthPressureBlocks, ALoneMinusReadsAsZeroForTheRestOfItsLine) {
   EXPECT_DOUBLE_EQ(block->level_top[0], 0.0);
   EXPECT_DOUBLE_EQ(block->level_bottom[0], 0.0);
   EXPECT_DOUBLE_EQ(block->thickness[0], 6.0);  // the next line reads normally
+}
+
+TEST(ValueLines, EachValueReadsAsPrintfWritesIt) {
+  const double values[] = {0.0,
+                           -0.0,
+                           1.0,
+                           -1.0,
+                           0.5,
+                           2.675,
+                           1.0000005,
+                           0.0000005,
+                           -0.0000004,
+                           999.99,
+                           123456.789012345,
+                           1e15 + 0.5,
+                           1e300,
+                           -1.7976931348623157e308,
+                           4.9e-324,
+                           kUnusedValue + 1e-9,
+                           std::numeric_limits<double>::infinity(),
+                           -std::numeric_limits<double>::infinity(),
+                           std::numeric_limits<double>::quiet_NaN(),
+                           -std::numeric_limits<double>::quiet_NaN()};
+  const auto printed = [](const auto& write) {
+    char* text = nullptr;
+    std::size_t size = 0;
+    std::FILE* file = ::open_memstream(&text, &size);
+    write(file);
+    std::fclose(file);
+    std::string result(text, size);
+    std::free(text);
+    return result;
+  };
+  for (const double value : values) {
+    char expected[1024];
+    std::snprintf(expected, sizeof expected, "%f -9999.9 %f\n", value, value);
+    EXPECT_EQ(printed([&](std::FILE* file) { write_values(file, {value, kUnusedValue, value}); }), expected);
+    std::snprintf(expected, sizeof expected, "%f %f\n", value, kUnusedValue);
+    EXPECT_EQ(printed([&](std::FILE* file) { write_reals(file, {value, kUnusedValue}); }), expected);
+  }
 }
 
 TEST(MomentSections, HoldTheirPointsAndTwoClosingRows) {

@@ -1,7 +1,7 @@
 #include "engines/epress/doatsu_writer.h"
 
 #include <cmath>
-#include <filesystem>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -9,7 +9,6 @@
 #include "engines/common/shell.h"
 #include "engines/epress/gairyok_writer.h"
 #include "engines/epress/output_file.h"
-#include "platform/text.h"
 
 namespace epress {
 
@@ -24,12 +23,6 @@ double degrees_1(double radians) {
 
 // The seismic angle of a seismic coefficient, degrees, 1 decimal.
 double seismic_angle_degrees(double coefficient) { return degrees_1(std::atan(coefficient)); }
-
-std::string numbered(const char* format, int case_number) {
-  char name[32];
-  std::snprintf(name, sizeof name, format, case_number);
-  return name;
-}
 
 // The values every layer of a block carries, whichever side.
 template <typename LayerRow>
@@ -145,13 +138,18 @@ void write_dynamic_water(std::FILE* file, const EpressState& state, const CaseLo
   formats::write_dynamic_water(file, *table);
 }
 
-void copy_temp_file(std::FILE* file, const char* name, const char* missing_message) {
-  const auto path = platform::find_file_ci(name);
-  const auto lines = platform::read_lines(path);
-  if (!lines) engine::fatal_error(missing_message);
-  for (const std::string& line : *lines) std::fprintf(file, "%s\n", line.c_str());
-  std::error_code ignored;
-  std::filesystem::remove(path, ignored);
+// What `write` prints, as text.
+template <typename Write>
+std::string printed(Write write) {
+  char* buffer = nullptr;
+  std::size_t size = 0;
+  std::FILE* text = ::open_memstream(&buffer, &size);
+  if (text == nullptr) engine::fatal_error("(ERROR)-ファイル(doatsu.sik)の領域が確保できません.");
+  write(text);
+  std::fclose(text);
+  std::string result(buffer, size);
+  std::free(buffer);
+  return result;
 }
 
 }  // namespace
@@ -181,34 +179,25 @@ void write_passive_pressure_block(std::FILE* file, const EpressState& state) {
                                       formats::doatsu_side_heading("土圧データ", state.case_number, true));
 }
 
-int write_case_temp_files(const EpressState& state, const CaseLoads& loads) {
+void write_case_pieces(const EpressState& state, const CaseLoads& loads, DoatsuPieces& pieces) {
   const int c = state.case_number;
   if (c == kSeismicCase) {
-    OutputFile shindo("SHINDO.TMP");
-    formats::write_apparent_seismic(shindo.get(), *state.land_seismic);
-    formats::write_apparent_seismic(shindo.get(), *state.sea_seismic);
-    shindo.close();
+    pieces.apparent_seismic = printed([&](std::FILE* file) {
+      formats::write_apparent_seismic(file, *state.land_seismic);
+      formats::write_apparent_seismic(file, *state.sea_seismic);
+    });
   }
-  OutputFile blocks(numbered("DOATSU%1d.TMP", c));
-  write_active_pressure_block(blocks.get(), state, loads);
-  write_passive_pressure_block(blocks.get(), state);
-  blocks.close();
-
-  OutputFile diagrams(numbered("KAJYU%1d.TMP", c));
-  write_diagrams(diagrams.get(), loads, c);
-  diagrams.close();
-
-  OutputFile others(numbered("ETC%1d.TMP", c));
-  formats::write_other_loads(others.get(), other_loads_of(state, loads),
-                             formats::doatsu_case_heading("その他外力データ", c));
-  others.close();
-
+  pieces.earth_pressure_blocks[c] = printed([&](std::FILE* file) {
+    write_active_pressure_block(file, state, loads);
+    write_passive_pressure_block(file, state);
+  });
+  pieces.load_diagrams[c] = printed([&](std::FILE* file) { write_diagrams(file, loads, c); });
+  pieces.other_loads[c] = printed([&](std::FILE* file) {
+    formats::write_other_loads(file, other_loads_of(state, loads), formats::doatsu_case_heading("その他外力データ", c));
+  });
   if (c == kSeismicCase) {
-    OutputFile dosui("DOSUI.TMP");
-    write_dynamic_water(dosui.get(), state, loads);
-    dosui.close();
+    pieces.dynamic_water = printed([&](std::FILE* file) { write_dynamic_water(file, state, loads); });
   }
-  return 0;
 }
 
 int write_doatsu_header(std::FILE* file, const EpressState& state,
@@ -253,31 +242,18 @@ int write_doatsu_header(std::FILE* file, const EpressState& state,
   return 0;
 }
 
-int assemble_doatsu_sik(std::FILE* file, int case_mode) {
-  const bool both = case_mode == 3;
-  copy_temp_file(file, "DOATSU0.TMP", "(ERROR)-土圧用中間ファイル(doatsu0.tmp)がオープンできません.");
-  if (both) {
-    copy_temp_file(file, "SHINDO.TMP",
-                   "(ERROR)-見かけの震度用中間ファイル(shindo.tmp)がオープンできません.");
-    copy_temp_file(file, "DOATSU1.TMP",
-                   "(ERROR)-土圧用中間ファイル(doatsu1.tmp)がオープンできません.");
-    copy_temp_file(file, "DOSUI.TMP", "(ERROR)-動水圧用中間ファイル(dosui.tmp)がオープンできません.");
+void assemble_doatsu_sik(std::FILE* file, const DoatsuPieces& pieces) {
+  for (const std::string* piece : {&pieces.earth_pressure_blocks[0], &pieces.apparent_seismic,
+                                   &pieces.earth_pressure_blocks[1], &pieces.dynamic_water, &pieces.load_diagrams[0],
+                                   &pieces.load_diagrams[1], &pieces.other_loads[0], &pieces.other_loads[1]}) {
+    std::fwrite(piece->data(), 1, piece->size(), file);
   }
-  copy_temp_file(file, "KAJYU0.TMP", "(ERROR)-荷重用中間ファイル(kajyu0.tmp)がオープンできません.");
-  if (both) {
-    copy_temp_file(file, "KAJYU1.TMP", "(ERROR)-荷重用中間ファイル(kajyu1.tmp)がオープンできません.");
-  }
-  copy_temp_file(file, "ETC0.TMP", "(ERROR)-その他外力用中間ファイル(etc0.tmp)がオープンできません.");
-  if (both) {
-    copy_temp_file(file, "ETC1.TMP", "(ERROR)-その他外力用中間ファイル(etc1.tmp)がオープンできません.");
-  }
-  return 0;
 }
 
-void write_doatsu_sik(const EpressState& state, double residual_water_pressure) {
+void write_doatsu_sik(const EpressState& state, double residual_water_pressure, const DoatsuPieces& pieces) {
   OutputFile out(formats::kDoatsuSikFileName);
   write_doatsu_header(out.get(), state, residual_water_pressure);
-  assemble_doatsu_sik(out.get(), state.settings.case_mode);
+  assemble_doatsu_sik(out.get(), pieces);
   out.close();
 }
 

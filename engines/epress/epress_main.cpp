@@ -140,14 +140,15 @@ void epress_main() {
   OutputFile gairyok(formats::kGairyokDatFileName);
   formats::write_gairyok_start(gairyok.get());
   auto loads = std::make_unique<CaseLoads>();
+  DoatsuPieces doatsu_pieces;
   for (int case_number = first; case_number < end; ++case_number) {
     *loads = CaseLoads{};
     build_case_pressures(*state, case_number);
     compute_case_loads(*state, *loads);
-    write_case_loads(*state, *loads, gairyok.get());
+    write_case_loads(*state, *loads, doatsu_pieces, gairyok.get());
   }
   gairyok.close();
-  write_doatsu_sik(*state, loads->residual_water_pressure);
+  write_doatsu_sik(*state, loads->residual_water_pressure, doatsu_pieces);
 }
 
 }  // namespace epress

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engines/common/shell.h"
 #include "engines/epress/test_fixtures.h"
 #include "platform/process.h"
@@ -73,6 +75,11 @@ TEST(EpressMain, LayerErrorOfTheSeismicCaseStopsTheRun) {
   BoxRecorder boxes;
   EXPECT_EQ(engine::run_program("土圧強度計算", epress_main), 1);
   EXPECT_EQ(boxes.last_text(), "(ERROR)-海側の土層内に海底面がありません.");
+  // The ordinary case's pieces of DOATSU.SIK were kept in memory: nothing of
+  // them is left in the folder.
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+    EXPECT_NE(entry.path().extension(), ".TMP") << entry.path();
+  }
 }
 
 TEST(EpressProgram, EndsWithCodeOneWithoutItsInput) {

@@ -97,8 +97,8 @@ void compute_case_loads(EpressState& state, CaseLoads& loads) {
   compute_resultants(state, loads);
 }
 
-void write_case_loads(const EpressState& state, CaseLoads& loads, std::FILE* gairyok) {
-  write_case_temp_files(state, loads);
+void write_case_loads(const EpressState& state, CaseLoads& loads, DoatsuPieces& pieces, std::FILE* gairyok) {
+  write_case_pieces(state, loads, pieces);
   if (state.settings.moment_range_start == 1) {
     cut_loads_above_tie(loads, state.settings.tie_level);
     compute_resultants(state, loads);

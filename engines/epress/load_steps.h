@@ -7,6 +7,7 @@
 
 #include <cstdio>
 
+#include "engines/epress/doatsu_writer.h"
 #include "engines/epress/epress_state.h"
 #include "engines/epress/load_tables.h"
 
@@ -31,9 +32,9 @@ void clamp_negative_strengths(EpressState& state, int first_row, active_pressure
 // load tables, resultants.
 void compute_case_loads(EpressState& state, CaseLoads& loads);
 
-// Steps 15 to 17: the temporary files of DOATSU.SIK (the whole diagram), the
+// Steps 15 to 17: the case's pieces of DOATSU.SIK (the whole diagram), the
 // cut at the tie level when the moment range starts there, and the case's
 // block of GAIRYOK.DAT.
-void write_case_loads(const EpressState& state, CaseLoads& loads, std::FILE* gairyok);
+void write_case_loads(const EpressState& state, CaseLoads& loads, DoatsuPieces& pieces, std::FILE* gairyok);
 
 }  // namespace epress

@@ -69,7 +69,8 @@ void write_free_earth_embedment_chapter(const formats::JobHeader& job, const fre
   }
   print_free_earth_embedment(file, settings, embedment, c.case_index, numbers.take());
 
-  write_free_earth_sketch(figure);
+  // The sketch is the same drawing in every case: the first case writes it.
+  if (c.case_index == 0) write_free_earth_sketch(figure);
   write_embedment_load_diagram(file, figure, settings, c, active, passive);
   file.close();
 }
