@@ -7,6 +7,7 @@
 #include <limits>
 #include <map>
 #include <numbers>
+#include <optional>
 #include <utility>
 
 namespace report {
@@ -26,6 +27,9 @@ constexpr double kLineCost = 6.0;
 // Steps of a move, and the farthest move looked at, in character heights.
 constexpr double kStep = 0.25;
 constexpr double kFarthest = 16.0;
+// Lines this many character heights from a label's place are looked at by
+// every move; the farther ones only by the moves that could reach them.
+constexpr double kCloseLines = 1.5;
 
 struct Direction {
   double c, s;
@@ -149,6 +153,7 @@ struct Bounds {
     bottom = std::max(bottom, p.y);
   }
   Bounds grown(double by) const { return {left - by, top - by, right + by, bottom + by}; }
+  Bounds shifted(Point shift) const { return {left + shift.x, top + shift.y, right + shift.x, bottom + shift.y}; }
   bool meets(const Bounds& other) const {
     return left <= other.right && other.left <= right && top <= other.bottom && other.top <= bottom;
   }
@@ -250,16 +255,19 @@ struct NearSegment {
 // finer at the sizes of a figure.
 constexpr double kBoundsSlack = 1e-3;
 
-// The bounding rectangle of the box shrunk by `inset` (grown, when negative),
-// widened by kBoundsSlack: a segment whose rectangle keeps clear of it cannot
-// run through the box. A box grown along its own sides widens its rectangle
-// by at most the square root of 2 times as much.
-Bounds reach_of(const TextBox& box, double inset) {
-  return bounds_of(box).grown(std::numbers::sqrt2 * std::max(0.0, -inset) + kBoundsSlack);
+// The bounding rectangle of the box moved by `shift` and shrunk by `inset`
+// (grown, when negative), widened by the slack: a segment whose rectangle
+// keeps clear of it cannot run through the box. A box grown along its own
+// sides widens its rectangle by at most the square root of 2 times as much.
+// It is worked out from `box_bounds`, the rectangle of the box at its place,
+// once for all the moves of a label: moving the rectangle instead of the box
+// rounds differently, far below the slack, and twice the slack covers that.
+Bounds reach_of(const Bounds& box_bounds, Point shift, double inset) {
+  return box_bounds.shifted(shift).grown(std::numbers::sqrt2 * std::max(0.0, -inset) + 2 * kBoundsSlack);
 }
 
 // segment_crosses_box() after the quick look at the bounding rectangles;
-// `reach` is reach_of(box, inset).
+// `reach` is the box's reach_of() for `inset`.
 bool crosses(const NearSegment& segment, const TextBox& box, const Bounds& reach, double inset) {
   return segment.bounds.meets(reach) && segment_crosses_box(segment.ends[0], segment.ends[1], box, inset);
 }
@@ -281,13 +289,21 @@ NearText near_text(const TextBox& box) {
 }
 
 // A label's text tried at one place, with its centre and direction.
+// Its outline is worked out at the first text it does not clear by the quick
+// look, and kept for the other texts and the marks.
 struct Tried {
   TextBox box;
   Point centre;
   Direction direction;
+  mutable std::optional<Outline<4>> outline_kept;
+
+  const Outline<4>& outline() const {
+    if (!outline_kept) outline_kept = outline_of(box_corners(box));
+    return *outline_kept;
+  }
 };
 
-Tried tried_at(const TextBox& box) { return {box, centre_of(box), direction_of(box.angle)}; }
+Tried tried_at(const TextBox& box) { return {box, centre_of(box), direction_of(box.angle), std::nullopt}; }
 
 // True when the tried box surely keeps more than `gap` from the text as
 // outlines_meet() finds it: along the text's base line or across it, the
@@ -309,15 +325,20 @@ bool clear_of(const NearText& text, const Tried& tried, double gap) {
 
 // True when the tried box comes nearer to the text than `gap` (boxes_meet()).
 bool meets(const Tried& tried, const NearText& text, double gap) {
-  return !clear_of(text, tried, gap) && outlines_meet(outline_of(box_corners(tried.box)), text.outline, gap);
+  return !clear_of(text, tried, gap) && outlines_meet(tried.outline(), text.outline, gap);
 }
 
 // What lies near one label while it is placed.
 struct Neighbourhood {
   std::vector<NearText> texts;
   std::vector<NearText> own_texts;  // the label's own texts at their place
+  std::vector<Bounds> own_bounds;   // and their bounding rectangles, in the same order
   std::vector<NearSegment> edges;
+  // The drawn lines whose rectangles come within `close` of the label's
+  // texts at their place, and the others near enough for the farthest move.
   std::vector<NearSegment> lines;
+  std::vector<NearSegment> far_lines;
+  double close = 0;
   std::vector<Outline<3>> marks;
   std::vector<LayoutLine> own_lines;  // the label's lines that move with it whole
   std::vector<FrameRect> frames;
@@ -330,6 +351,8 @@ public:
       const Point corners[4] = {{f.left, f.top}, {f.right, f.top}, {f.right, f.bottom}, {f.left, f.bottom}};
       for (int i = 0; i < 4; ++i) frame_edges_.push_back({corners[i], corners[(i + 1) % 4]});
     }
+    line_bounds_.reserve(scene.lines.size());
+    for (const LayoutLine& line : scene.lines) line_bounds_.push_back(bounds_of_line(line));
   }
 
   std::vector<LabelPlace> run() {
@@ -361,7 +384,7 @@ private:
       // the best one: most moves fail on the first crossing, before the
       // dearer look at the texts and frames around them.
       const int limit = crossings_that_lose(move.cost, kLineCost * height, best);
-      int crossings = lines_through(label, shift, near, limit);
+      int crossings = lines_through(label, shift, move.cost, near, limit);
       if (!has_leader && crossings < limit) crossings += texts_leader_crosses(label, shift, near, limit - crossings);
       if (crossings >= limit) continue;
       if (!free_of_texts_and_frames(label, shift, near) || !own_lines_inside_frames(label, shift, near)) continue;
@@ -392,14 +415,18 @@ private:
       area.take({b.left, b.top});
       area.take({b.right, b.bottom});
     }
-    area = area.grown(reach);
     Neighbourhood near;
-    for (const TextBox& box : label.boxes) near.own_texts.push_back(near_text(box));
+    near.close = kCloseLines * label.boxes.front().height;
+    const Bounds close_area = area.grown(near.close);
+    area = area.grown(reach);
+    for (const TextBox& box : label.boxes) {
+      near.own_texts.push_back(near_text(box));
+      near.own_bounds.push_back(bounds_of(box));
+    }
     near.texts.reserve(placed_.size());
     for (const PlacedText& placed : placed_) {
       if (placed.bounds.meets(area)) near.texts.push_back(placed.text);
     }
-    near.lines.reserve(scene_.lines.size());
     const auto take_edges = [&](const std::vector<std::array<Point, 2>>& edges) {
       for (const auto& edge : edges) {
         const Bounds bounds = bounds_of_points(edge);
@@ -408,10 +435,12 @@ private:
     };
     take_edges(scene_.edges);
     take_edges(frame_edges_);
-    for (const LayoutLine& line : scene_.lines) {
-      const std::array<Point, 2> ends{line.from, line.to};
-      const Bounds bounds = bounds_of_points(ends);
-      if (line.owner != index && bounds.meets(area)) near.lines.push_back({ends, bounds});
+    for (std::size_t i = 0; i < scene_.lines.size(); ++i) {
+      const LayoutLine& line = scene_.lines[i];
+      if (line.owner != index && line_bounds_[i].meets(area)) {
+        auto& tier = line_bounds_[i].meets(close_area) ? near.lines : near.far_lines;
+        tier.push_back({{line.from, line.to}, line_bounds_[i]});
+      }
       if (line.owner == index && line.motion == LayoutLine::Motion::Moves) near.own_lines.push_back(line);
     }
     for (const auto& mark : scene_.marks) {
@@ -438,22 +467,19 @@ private:
   }
 
   static bool free_of_texts_and_frames(const LayoutLabel& label, Point shift, const Neighbourhood& near) {
-    for (const TextBox& original : label.boxes) {
-      const TextBox box = shifted(original, shift);
+    for (std::size_t i = 0; i < label.boxes.size(); ++i) {
+      const TextBox box = shifted(label.boxes[i], shift);
       const double gap = kTextGap * box.height;
       const Tried tried = tried_at(box);
       for (const NearText& other : near.texts) {
         if (meets(tried, other, gap)) return false;
       }
-      const Bounds reach = reach_of(box, -gap / 2);
+      const Bounds reach = reach_of(near.own_bounds[i], shift, -gap / 2);
       for (const NearSegment& edge : near.edges) {
         if (crosses(edge, box, reach, -gap / 2)) return false;
       }
-      if (!near.marks.empty()) {
-        const Outline<4> outline = outline_of(box_corners(box));
-        for (const Outline<3>& mark : near.marks) {
-          if (outlines_meet(mark, outline, 0)) return false;
-        }
+      for (const Outline<3>& mark : near.marks) {
+        if (outlines_meet(mark, tried.outline(), 0)) return false;
       }
       // A label stands on the side of each frame where its point lies.
       for (const FrameRect& frame : near.frames) {
@@ -477,16 +503,25 @@ private:
   }
 
   // The drawn lines through the label's texts moved by `shift`, counted up to
-  // `limit`.
-  static int lines_through(const LayoutLabel& label, Point shift, const Neighbourhood& near, int limit) {
+  // `limit`. A move of `move_cost` goes no farther than that along or across
+  // the page: while the reach of the moved texts stays within the close
+  // lines' distance, the farther lines cannot meet it.
+  static int lines_through(const LayoutLabel& label, Point shift, double move_cost, const Neighbourhood& near,
+                           int limit) {
     const bool moved = shift.x != 0 || shift.y != 0;
     int count = 0;
-    for (const TextBox& original : label.boxes) {
-      const TextBox box = shifted(original, shift);
+    for (std::size_t i = 0; i < label.boxes.size(); ++i) {
+      const TextBox box = shifted(label.boxes[i], shift);
       const double inset = (moved ? -kLineInset : kLineInset) * box.height;
-      const Bounds reach = reach_of(box, inset);
+      const Bounds reach = reach_of(near.own_bounds[i], shift, inset);
       for (const NearSegment& line : near.lines) {
         if (crosses(line, box, reach, inset) && ++count >= limit) return count;
+      }
+      const double farthest = move_cost + std::numbers::sqrt2 * std::max(0.0, -inset) + 3 * kBoundsSlack;
+      if (!(farthest < near.close)) {
+        for (const NearSegment& line : near.far_lines) {
+          if (crosses(line, box, reach, inset) && ++count >= limit) return count;
+        }
       }
     }
     return count;
@@ -497,7 +532,8 @@ private:
   void settle(int index, LabelPlace& place, const Neighbourhood& near) {
     const LayoutLabel& label = scene_.labels[static_cast<std::size_t>(index)];
     const bool has_leader = has_own_leader(index);
-    for (LayoutLine& line : scene_.lines) {
+    for (std::size_t i = 0; i < scene_.lines.size(); ++i) {
+      LayoutLine& line = scene_.lines[i];
       if (line.owner != index) continue;
       if (line.motion == LayoutLine::Motion::Moves) {
         line.from = {line.from.x + place.shift.x, line.from.y + place.shift.y};
@@ -505,11 +541,13 @@ private:
       if (line.motion != LayoutLine::Motion::Stays) {
         line.to = {line.to.x + place.shift.x, line.to.y + place.shift.y};
       }
+      line_bounds_[i] = bounds_of_line(line);
     }
     if (!has_leader && left_its_place(label, place.shift, near)) {
       place.leader = true;
       place.leader_to = nearest_point(label, place.shift);
       scene_.lines.push_back({label.anchor, place.leader_to, index, LayoutLine::Motion::Stays});
+      line_bounds_.push_back(bounds_of_line(scene_.lines.back()));
     }
     for (const TextBox& box : label.boxes) {
       const TextBox moved = shifted(box, place.shift);
@@ -563,8 +601,15 @@ private:
     return best;
   }
 
+  static Bounds bounds_of_line(const LayoutLine& line) {
+    return bounds_of_points(std::array<Point, 2>{line.from, line.to});
+  }
+
   LayoutScene& scene_;
   std::vector<std::array<Point, 2>> frame_edges_;
+  // The bounding rectangle of each line of the scene, in its order, kept as
+  // the labels' own lines move and leaders are added.
+  std::vector<Bounds> line_bounds_;
   // The texts of the labels placed so far, each with its outline and its
   // bounding rectangle, worked out once for all the labels after it.
   struct PlacedText {

@@ -76,6 +76,19 @@ TEST(LabelLayout, ALabelDeepInsideAnEarlierTextTakesTheNearestWayOut) {
   EXPECT_TRUE(places[1].leader);
 }
 
+TEST(LabelLayout, ALabelMovingFarKeepsOffALineFarFromItsPlace) {
+  // As above, with a line across the page at 650, some five heights above
+  // the label's place: the first free place (315 up) lies on it, so the
+  // label goes on up to the first place clear of it (360 up, cheaper than
+  // the 375 down below the earlier text).
+  LayoutScene scene =
+      scene_of({{{TextBox{{0, 1300}, 2000, 600, 0}}, {1000, 1000}}, {{level_box(800, 1000, 300)}, {950, 970}}});
+  scene.lines.push_back({{-1000, 650}, {3000, 650}});
+  const auto places = lay_out_labels(scene);
+  EXPECT_EQ(places[1].shift.x, 0);
+  EXPECT_EQ(places[1].shift.y, -360);
+}
+
 TEST(LabelLayout, ALabelCutByAFrameMovesInsideIt) {
   LayoutScene scene = scene_of({{{level_box(3700, 1000, 360)}, {3880, 970}}});
   scene.frames.push_back({0, 0, 3900, 5900});
