@@ -266,7 +266,9 @@ void h_sections(double e_modulus, const SectionRequest& request, SectionCandidat
   }
 }
 
-sheet_pile_pick added_steel_pick(const formats::AddedSteelPile& pile) {
+// The values every user-added sheet pile carries, steel or PC.
+template <typename Pile>
+sheet_pile_pick added_pick(const Pile& pile) {
   sheet_pile_pick out;
   out.number = pile.number;
   out.name = platform::cut_at_char_boundary(pile.name, kNameBytes);
@@ -278,19 +280,14 @@ sheet_pile_pick added_steel_pick(const formats::AddedSteelPile& pile) {
   return out;
 }
 
+sheet_pile_pick added_steel_pick(const formats::AddedSteelPile& pile) { return added_pick(pile); }
+
 sheet_pile_pick added_pc_pick(const formats::AddedPcPile& pile) {
-  sheet_pile_pick out;
-  out.number = pile.number;
-  out.name = platform::cut_at_char_boundary(pile.name, kNameBytes);
-  out.i = pile.second_moment;
-  out.z = pile.section_modulus;
+  sheet_pile_pick out = added_pick(pile);
   out.cracking_moment = pile.cracking_moment;
-  out.width = pile.pile_width;
   out.pc_kind = pile.pile_kind;
   out.capacity[0] = pile.capacity_service;
   out.capacity[1] = pile.capacity_ultimate;
-  out.a = pile.section_area;
-  out.user_added = 1;
   return out;
 }
 
