@@ -50,6 +50,15 @@ Record round_trip(const std::function<void(std::FILE*)>& write,
   return record;
 }
 
+// Reads one record with `read`, for the tables of damaged sections.
+template <typename Record>
+std::function<void(engine::ResultFile&)> reading(void (*read)(engine::ResultFile&, Record&)) {
+  return [read](engine::ResultFile& f) {
+    Record record{};
+    read(f, record);
+  };
+}
+
 HikaeSikHeader header() {
   Values v;
   HikaeSikHeader h{};
@@ -700,71 +709,38 @@ TEST(HikaeSikDamaged, IsRefusedWithTheLineNamed) {
   };
   const Case cases[] = {
       {"header cut short",
-       [](engine::ResultFile& f) {
-         HikaeSikHeader h{};
-         read_anchorage_report_header(f, h);
-       },
+       reading(read_anchorage_report_header),
        "0 0 1 0 0 0 0 1 1 0\n$ cut short\n", "(ERROR)-結果ファイル(HIKAE.SIK)のデータが途中で終わっています."},
       {"header with an unknown anchorage type",
-       [](engine::ResultFile& f) {
-         HikaeSikHeader h{};
-         read_anchorage_report_header(f, h);
-       },
+       reading(read_anchorage_report_header),
        "0 0 1 0 0 3 0 1 1 0\n", "(ERROR)-結果ファイル(HIKAE.SIK)の1行目の控え工の種類(3)が範囲(0～2)を超えています."},
       {"tie rod value that is no number",
-       [](engine::ResultFile& f) {
-         TieRodSection r{};
-         read_tie_rod_section(f, r);
-       },
+       reading(read_tie_rod_section),
        "$ タイロッド許容応力データ\n1 0 x 0.0 0.0\n", "(ERROR)-結果ファイル(HIKAE.SIK)の2行目の"},
       {"more plane rows than the section holds",
-       [](engine::ResultFile& f) {
-         TieLengthSection r{};
-         read_tie_length_section(f, r);
-       },
+       reading(read_tie_length_section),
        "19 0 1\n", "(ERROR)-結果ファイル(HIKAE.SIK)の1行目のタイ材長さの行数(19)が範囲(0～18)を超えています."},
       {"active rows beyond the passive ones",
-       [](engine::ResultFile& f) {
-         TieLengthSection r{};
-         read_tie_length_section(f, r);
-       },
+       reading(read_tie_length_section),
        "3 2 1\n", "(ERROR)-結果ファイル(HIKAE.SIK)の1行目の主働側の最初の行(2)が範囲(0～1)を超えています."},
       {"more seismic layers than the section holds",
-       [](engine::ResultFile& f) {
-         LayerSeismicSection r{};
-         read_layer_seismic_section(f, r);
-       },
+       reading(read_layer_seismic_section),
        "19 0\n", "(ERROR)-結果ファイル(HIKAE.SIK)の1行目の震度の層数(19)が範囲(0～18)を超えています."},
       {"more force layers than the section holds",
-       [](engine::ResultFile& f) {
-         HorizontalForceSection r{};
-         read_horizontal_forces(f, r);
-       },
+       reading(read_horizontal_forces),
        "26\n", "(ERROR)-結果ファイル(HIKAE.SIK)の1行目の水平力の層数(26)が範囲(0～25)を超えています."},
       {"more force parts than the section holds",
-       [](engine::ResultFile& f) {
-         HorizontalForceSection r{};
-         read_horizontal_forces(f, r);
-       },
+       reading(read_horizontal_forces),
        "0\n0 0.0 0.0 0.0 0.0 0\n21 0.0\n",
        "(ERROR)-結果ファイル(HIKAE.SIK)の3行目の水平力の分割数(21)が範囲(0～20)を超えています."},
       {"pile group of three cases",
-       [](engine::ResultFile& f) {
-         PileGroupSection r{};
-         read_pile_group_section(f, r);
-       },
+       reading(read_pile_group_section),
        "3 0 0.0 1 0 0 1\n", "(ERROR)-結果ファイル(HIKAE.SIK)の1行目の控え組杭のケース数(3)が範囲(0～2)を超えています."},
       {"more bearing layers than the section holds",
-       [](engine::ResultFile& f) {
-         BearingSection r{};
-         read_bearing_section(f, r);
-       },
+       reading(read_bearing_section),
        "0 0 21 0\n", "(ERROR)-結果ファイル(HIKAE.SIK)の1行目の支持力の層数(21)が範囲(0～20)を超えています."},
       {"more negative-friction layers than the section holds",
-       [](engine::ResultFile& f) {
-         NegativeFrictionSection r{};
-         read_negative_friction(f, r);
-       },
+       reading(read_negative_friction),
        "1 0 0 21\n", "(ERROR)-結果ファイル(HIKAE.SIK)の1行目の負の周面摩擦の層数(21)が範囲(0～20)を超えています."},
   };
   for (const Case& c : cases) {
@@ -803,34 +779,13 @@ TEST(HikaeSikDamaged, RefusesSwitchesOutsideTheirValues) {
     std::string text;
     std::string message;
   };
-  const auto read_header = [](engine::ResultFile& f) {
-    HikaeSikHeader h{};
-    read_anchorage_report_header(f, h);
-  };
-  const auto read_bearing = [](engine::ResultFile& f) {
-    BearingSection r{};
-    read_bearing_section(f, r);
-  };
-  const auto read_negative = [](engine::ResultFile& f) {
-    NegativeFrictionSection r{};
-    read_negative_friction(f, r);
-  };
-  const auto read_group = [](engine::ResultFile& f) {
-    PileGroupSection r{};
-    read_pile_group_section(f, r);
-  };
-  const auto read_chang = [](engine::ResultFile& f) {
-    ChangSection r{};
-    read_chang_section(f, r);
-  };
-  const auto read_forces = [](engine::ResultFile& f) {
-    HorizontalForceSection r{};
-    read_horizontal_forces(f, r);
-  };
-  const auto read_wale = [](engine::ResultFile& f) {
-    WaleSection r{};
-    read_wale_section(f, r);
-  };
+  const auto read_header = reading(read_anchorage_report_header);
+  const auto read_bearing = reading(read_bearing_section);
+  const auto read_negative = reading(read_negative_friction);
+  const auto read_group = reading(read_pile_group_section);
+  const auto read_chang = reading(read_chang_section);
+  const auto read_forces = reading(read_horizontal_forces);
+  const auto read_wale = reading(read_wale_section);
   const std::string wale_lines = "1 0 0 0.0 0.0 0.0\n0.0 1 0.0 0.0 0.0\n0 0 0 0\n0 0 0 0\n0 0 0 0 0 0 0 0 0\n";
   const std::string prefix = "(ERROR)-結果ファイル(HIKAE.SIK)の";
   const Case cases[] = {
@@ -847,10 +802,7 @@ TEST(HikaeSikDamaged, RefusesSwitchesOutsideTheirValues) {
       {"more sharing ties than the main program keeps", read_header, header_text_with(14, "100.000000 32768"),
        prefix + "14行目の分担本数(32768)が範囲(1～32767)を超えています."},
       {"tie rod of no sharing tie",
-       [](engine::ResultFile& f) {
-         TieRodSection r{};
-         read_tie_rod_section(f, r);
-       },
+       reading(read_tie_rod_section),
        "1 1 0 0.0 0.0\n0.0 0.0 0.0 0.0\n0.0 0.0 0.0 -2\n",
        prefix + "3行目の分担本数(-2)が範囲(1～32767)を超えています."},
       {"pile group of no sharing tie", read_group, "2 1 0.0 0 0 0 1\n",
