@@ -105,10 +105,17 @@ std::string utf8_to_cp932(std::string_view utf8) {
 std::optional<std::string> read_whole_file(const std::filesystem::path& path) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (file == nullptr) return std::nullopt;
+  // Read straight into our buffer: a stream buffer of its own would cost a
+  // look at the file and a copy. A short count is the end of the file (or a
+  // failure, which ferror tells).
+  std::setvbuf(file, nullptr, _IONBF, 0);
   std::string content;
   char buffer[8192];
   std::size_t count = 0;
-  while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) content.append(buffer, count);
+  do {
+    count = std::fread(buffer, 1, sizeof buffer, file);
+    content.append(buffer, count);
+  } while (count == sizeof buffer);
   const bool failed = std::ferror(file) != 0;
   std::fclose(file);
   if (failed) return std::nullopt;
@@ -141,7 +148,10 @@ std::optional<std::vector<std::string>> read_lines(const std::filesystem::path& 
 LineWriter::LineWriter(std::filesystem::path path, LineEnd line_end)
     : path_(std::move(path)), line_end_(line_end) {
   temp_path_ = path_;
-  temp_path_ += ".tmp" + std::to_string(::getpid());
+  // The process's number keeps two programs writing one file apart; it is
+  // asked of the system once (a batch program replaces dozens of files).
+  static const std::string temp_suffix = ".tmp" + std::to_string(::getpid());
+  temp_path_ += temp_suffix;
   file_ = std::fopen(temp_path_.c_str(), "wb");
   failed_ = file_ == nullptr;
 }

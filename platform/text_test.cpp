@@ -83,9 +83,13 @@ TEST_F(TempFolder, ReadTextLinesTellsWhetherTheLastLineWasEnded) {
   // A folder cannot be read as a file.
   EXPECT_FALSE(platform::read_text_lines(folder_));
   EXPECT_FALSE(platform::read_whole_file(folder_));
-  const std::string long_content(100000, 'x');
-  std::ofstream(folder_ / "long.txt", std::ios::binary) << long_content;
-  EXPECT_EQ(platform::read_whole_file(folder_ / "long.txt"), long_content);
+  // Empty, around and at the reader's chunk size, and long.
+  for (const std::size_t size : {0, 1, 8191, 8192, 8193, 16384, 100000}) {
+    std::string content(size, 'x');
+    if (size > 0) content.back() = 'y';
+    std::ofstream(folder_ / "long.txt", std::ios::binary | std::ios::trunc) << content;
+    EXPECT_EQ(platform::read_whole_file(folder_ / "long.txt"), content) << size;
+  }
 }
 
 TEST_F(TempFolder, WriterEndsLinesAsAskedAndReplacesTheFileOnlyOnCommit) {
