@@ -40,6 +40,48 @@ std::size_t first_of(std::string_view text, std::size_t from, const char (&stops
   return text.size();
 }
 
+// The value of plain decimal text (an optional "-", digits with at most one
+// decimal point, an optional exponent, within the range of a double), nearly
+// all that the files hold, read in place by from_chars, which gives the value
+// strtod gives (both round correctly); nullopt for any other text. The
+// infinities and NaNs from_chars also reads are left out, so a value given
+// here is a finite number by the rule of is_number_token() as well.
+std::optional<double> plain_decimal(std::string_view text) {
+  const char* const end = text.data() + text.size();
+  double value = 0;
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc{} || stop != end || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+// True for an optional sign, digits with at most one decimal point and an
+// optional exponent, and nothing else.
+bool has_number_shape(std::string_view token) {
+  std::size_t pos = 0;
+  if (pos < token.size() && (token[pos] == '+' || token[pos] == '-')) ++pos;
+  std::size_t digits = 0;
+  bool point = false;
+  for (; pos < token.size(); ++pos) {
+    const char c = token[pos];
+    if (c >= '0' && c <= '9') {
+      ++digits;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  if (digits == 0) return false;
+  if (pos < token.size() && (token[pos] == 'e' || token[pos] == 'E')) {
+    ++pos;
+    if (pos < token.size() && (token[pos] == '+' || token[pos] == '-')) ++pos;
+    std::size_t exponent_digits = 0;
+    for (; pos < token.size() && token[pos] >= '0' && token[pos] <= '9'; ++pos) ++exponent_digits;
+    if (exponent_digits == 0) return false;
+  }
+  return pos == token.size();
+}
+
 }  // namespace
 
 void read_data_line(std::FILE* file, std::string& line) {
@@ -57,36 +99,34 @@ bool token_is_prefix(std::string_view text, std::string_view other) {
 }
 
 std::string next_token(std::string& line) {
-  std::size_t pos = line.find_first_not_of(' ');
-  if (pos == std::string::npos) pos = line.size();
+  std::string_view rest = line;
+  std::string token(cut_token(rest));
+  line.erase(0, line.size() - rest.size());
+  return token;
+}
+
+std::string_view cut_token(std::string_view& rest) {
+  std::size_t pos = 0;
+  while (pos < rest.size() && rest[pos] == ' ') ++pos;
   std::size_t end = pos;
-  if (pos < line.size() && line[pos] == '\'') {
-    end = first_of(line, pos + 1, "'\n\r");
-    if (end == line.size() || line[end] != '\'') {
+  if (pos < rest.size() && rest[pos] == '\'') {
+    end = first_of(rest, pos + 1, "'\n\r");
+    if (end == rest.size() || rest[end] != '\'') {
       fatal_error("(ERROR)-対応する ' が検索できません.");
     }
     ++end;
   } else {
-    end = first_of(line, pos, " \n\r");
+    end = first_of(rest, pos, " \n\r");
   }
-  std::string token = line.substr(pos, end - pos);
-  if (token == "-") {
-    line.erase(0, pos);  // the "-" stays at the head of the line
-  } else {
-    line.erase(0, end);
-  }
+  const std::string_view token = rest.substr(pos, end - pos);
+  rest.remove_prefix(token == "-" ? pos : end);  // the "-" stays at the head of the line
   return token;
 }
 
-// Plain decimal text, nearly all that the files hold, is read in place by
-// from_chars, which gives the value strtod gives (both round correctly);
-// the rest (leading blanks, a plus sign, trailing text, a value beyond the
-// range of double) takes the copy and atof.
+// Plain decimal text is read in place; the rest (leading blanks, a plus sign,
+// trailing text, a value beyond the range of double) takes the copy and atof.
 double to_real(std::string_view text) {
-  const char* const end = text.data() + text.size();
-  double value = 0;
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (error == std::errc{} && stop == end) return value;
+  if (const std::optional<double> value = plain_decimal(text)) return *value;
   return std::atof(std::string(text).c_str());
 }
 
@@ -121,6 +161,11 @@ int digits_within_bound(int digits, std::string_view file_name) {
 
 std::optional<int> whole_number(std::string_view token) {
   if (token == "-") return 0;
+  // Digits with at most a leading "-", nearly every whole number of the files,
+  // are read in place; strtol reads the rest (a plus sign, leading blanks).
+  int plain = 0;
+  const auto [stop, error] = std::from_chars(token.data(), token.data() + token.size(), plain);
+  if (error == std::errc{} && stop == token.data() + token.size()) return plain;
   const std::string text(token);
   errno = 0;
   char* end = nullptr;
@@ -129,31 +174,15 @@ std::optional<int> whole_number(std::string_view token) {
   return static_cast<int>(value);
 }
 
-bool is_number_token(std::string_view token) {
-  if (token == "-") return true;
-  std::size_t pos = 0;
-  if (pos < token.size() && (token[pos] == '+' || token[pos] == '-')) ++pos;
-  std::size_t digits = 0;
-  bool point = false;
-  for (; pos < token.size(); ++pos) {
-    const char c = token[pos];
-    if (c >= '0' && c <= '9') {
-      ++digits;
-    } else if (c == '.' && !point) {
-      point = true;
-    } else {
-      break;
-    }
-  }
-  if (digits == 0) return false;
-  if (pos < token.size() && (token[pos] == 'e' || token[pos] == 'E')) {
-    ++pos;
-    if (pos < token.size() && (token[pos] == '+' || token[pos] == '-')) ++pos;
-    std::size_t exponent_digits = 0;
-    for (; pos < token.size() && token[pos] >= '0' && token[pos] <= '9'; ++pos) ++exponent_digits;
-    if (exponent_digits == 0) return false;
-  }
-  return pos == token.size() && std::isfinite(to_real(token));
+bool is_number_token(std::string_view token) { return number_value(token).has_value(); }
+
+std::optional<double> number_value(std::string_view token) {
+  if (const std::optional<double> value = plain_decimal(token)) return value;
+  if (token == "-") return 0.0;
+  if (!has_number_shape(token)) return std::nullopt;
+  const double value = to_real(token);
+  if (!std::isfinite(value)) return std::nullopt;
+  return value;
 }
 
 std::string ValueReader::line() {
@@ -185,30 +214,37 @@ void ValueReader::ran_out() const {
               std::to_string(line_number_) + "行目で終わっています).");
 }
 
-std::string ValueReader::number_token() { return value_text().number; }
+ValueReader::FirstValue ValueReader::first_value(std::string_view value_line) const {
+  std::string_view rest = value_line;
+  const std::string_view token = cut_token(rest);
+  const std::optional<double> value = number_value(token);
+  if (!value) {
+    fatal_error("(ERROR)-入力データファイル(" + file_name_ + ")の" + std::to_string(line_number_) + "行目の値(" +
+                platform::cut_at_char_boundary(token, 32) + ")が数値ではありません.");
+  }
+  return {token, *value, rest};
+}
 
 ValueText ValueReader::value_text() {
-  std::string value_line = line();
-  std::string token = next_token(value_line);
-  if (!is_number_token(token)) {
-    fatal_error("(ERROR)-入力データファイル(" + file_name_ + ")の" + std::to_string(line_number_) +
-                "行目の値(" + platform::cut_at_char_boundary(token, 32) + ")が数値ではありません.");
-  }
-  const std::size_t label = value_line.find_first_not_of(' ');
-  return {std::move(token), label == std::string::npos ? std::string() : value_line.substr(label)};
+  const std::string value_line = line();
+  const FirstValue first = first_value(value_line);
+  const std::size_t label = first.rest.find_first_not_of(' ');
+  return {std::string(first.token),
+          label == std::string_view::npos ? std::string() : std::string(first.rest.substr(label))};
 }
 
 double ValueReader::real() {
-  const std::string token = number_token();
-  const double value = to_real(token);
-  if (!(std::fabs(value) <= kLargestInputValue)) {
-    refuse("値(" + platform::cut_at_char_boundary(token, 32) + ")が範囲を超えています");
+  const std::string value_line = line();
+  const FirstValue first = first_value(value_line);
+  if (!(std::fabs(first.value) <= kLargestInputValue)) {
+    refuse("値(" + platform::cut_at_char_boundary(first.token, 32) + ")が範囲を超えています");
   }
-  return value;
+  return first.value;
 }
 
 int ValueReader::integer() {
-  const std::string token = number_token();
+  const std::string value_line = line();
+  const std::string_view token = first_value(value_line).token;
   const std::optional<int> value = whole_number(token);
   if (!value) refuse("値(" + platform::cut_at_char_boundary(token, 32) + ")が整数ではありません");
   return *value;

@@ -30,6 +30,11 @@ void strip_newlines(std::string& line);
 // An exhausted line gives "".
 std::string next_token(std::string& line);
 
+// The same over a view of what is left of a line: the value is a view into
+// the line, and `rest` is moved past it, so a reader taking many values from
+// one line copies none of them.
+std::string_view cut_token(std::string_view& rest);
+
 // True when `text` is a prefix of (or equal to) `other`.
 bool token_is_prefix(std::string_view text, std::string_view other);
 
@@ -156,7 +161,14 @@ public:
   [[noreturn]] void refuse(std::string_view what) const;
 
 private:
-  std::string number_token();
+  // The first value of a value line, its value, and the rest of the line
+  // after it (views into the line); a value that is not a number is fatal.
+  struct FirstValue {
+    std::string_view token;
+    double value;
+    std::string_view rest;
+  };
+  FirstValue first_value(std::string_view value_line) const;
   [[noreturn]] void ran_out() const;
 
   std::FILE* file_ = nullptr;
@@ -176,6 +188,10 @@ std::optional<int> whole_number(std::string_view token);
 // sign, digits with at most one decimal point, an optional exponent, within
 // the range of a double; a lone "-" (which reads as 0) counts too.
 bool is_number_token(std::string_view token);
+
+// The value of `token` (as to_real() reads it) when is_number_token() holds
+// for it, else nullopt: the check and the conversion in one reading.
+std::optional<double> number_value(std::string_view token);
 
 // One catalog row: numeric cells numbered among the unquoted fields, text
 // cells among the quoted ones.

@@ -9,6 +9,9 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/boxes.h"
@@ -59,6 +62,36 @@ TEST(DataLines, QuotedValuesKeepQuotesAndBlanks) {
   std::string line = "  'a b' 5\r\n";
   EXPECT_EQ(next_token(line), "'a b'");
   EXPECT_EQ(next_int(line), 5);
+}
+
+// A value cut from a view of the line is the value next_token() cuts from the
+// line itself, and the view keeps what the line keeps.
+TEST(DataLines, ValuesCutFromAViewAreTheValuesOfTheLine) {
+  struct Case {
+    const char* line;
+    std::vector<std::string> tokens;  // in order, through the first "" or "-"s
+  };
+  const Case cases[] = {
+      {"  12.5  3 $label\r\n", {"12.5", "3", "$label", "", ""}},
+      {"1\t2 3\n", {"1\t2", "3", ""}},  // a tab is no blank
+      {"4\r5 6", {"4", "", ""}},        // a CR ends the values as a LF does
+      {"'a b'  -7 +8e-1", {"'a b'", "-7", "+8e-1", ""}},
+      {"1 - 2\r\n", {"1", "-", "-", "-"}},
+      {"-5 -\r\n", {"-5", "-", "-"}},
+      {"", {"", ""}},
+      {"   ", {"", ""}},
+      {"\r\n", {"", ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    std::string line = c.line;
+    std::string_view rest = c.line;
+    for (const std::string& token : c.tokens) {
+      EXPECT_EQ(next_token(line), token);
+      EXPECT_EQ(cut_token(rest), token);
+      EXPECT_EQ(rest, line);
+    }
+  }
 }
 
 TEST(DataLines, AnUnmatchedQuoteIsFatal) {
@@ -173,7 +206,7 @@ TEST(NumberTokens, RealsReadAsAtofReadsThem) {
       // The ends of the range of double and beyond.
       "4.9e-324", "1.7976931348623157e308", "1e400", "-1e400", "1e-400", "inf", "-nan",
       // Text that only atof's own rules read.
-      "+3", " 4", "4 ", "0x10", "1.5abc", "-", "", "1e", "--1"};
+      "+3", " 4", "4 ", "0x10", "1.5abc", "-", "", "1e", "--1", "infinity", "-inf", "nan", "nan(1)", "\t5", "5\r\n"};
   for (const char* token : tokens) {
     const double expected = std::atof(token);
     const double value = to_real(token);
@@ -182,6 +215,65 @@ TEST(NumberTokens, RealsReadAsAtofReadsThem) {
     } else {
       EXPECT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(expected)) << token;
     }
+  }
+}
+
+// The check and the conversion in one reading: a value is given exactly for
+// the tokens is_number_token() accepts, and it is the value atof reads.
+TEST(NumberTokens, EachShapeIsCheckedAndReadInOneReading) {
+  const char* const numbers[] = {// Signs, decimal points and exponents.
+                                 "+3", "-3", "-", ".5", "5.", "-.5", "1e5", "1E-05", "-2.5e+3", "+1e5",
+                                 // The ends of the range of double.
+                                 "-0", "-0.000", "4.9e-324", "1e-400", "-1e-400", "1.7976931348623157e308",
+                                 "123456789012345678901234567890.123456789"};
+  const char* const not_numbers[] = {
+      // Signs, decimal points and exponents out of place.
+      "+", "+-3", "-+3", "--3", ".", "1..2", "1e", "1e+", "1.5e3.2", "1e5x", "1e309", "-1e999",
+      // Blanks, tabs, line ends and trailing text left in a value.
+      "", " 5", "5 ", "\t5", "5\t", "1\t2", "5\r", "5\r\n", "12a", "0x10", "'5'",
+      // What only the C library reads as a number.
+      "inf", "-inf", "infinity", "nan", "-nan", "nan(1)"};
+  for (const char* token : numbers) {
+    SCOPED_TRACE(token);
+    const std::optional<double> value = number_value(token);
+    ASSERT_TRUE(value.has_value());
+    EXPECT_TRUE(is_number_token(token));
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(*value), std::bit_cast<std::uint64_t>(std::atof(token)));
+  }
+  for (const char* token : not_numbers) {
+    SCOPED_TRACE(token);
+    EXPECT_FALSE(number_value(token).has_value());
+    EXPECT_FALSE(is_number_token(token));
+  }
+}
+
+// Whole numbers read as strtol reads them, whether plain digits or not.
+TEST(NumberTokens, WholeNumbersAreReadWithinTheRangeOfInt) {
+  struct Case {
+    const char* token;
+    std::optional<int> value;
+  };
+  const Case cases[] = {
+      {"0", 0},
+      {"-0", 0},
+      {"007", 7},
+      {"+7", 7},
+      {"-", 0},
+      {"2147483647", std::numeric_limits<int>::max()},
+      {"-2147483648", std::numeric_limits<int>::min()},
+      {"2147483648", std::nullopt},
+      {"-2147483649", std::nullopt},
+      {"99999999999999999999", std::nullopt},
+      {"", std::nullopt},
+      {"1.0", std::nullopt},
+      {"1e2", std::nullopt},
+      {"12a", std::nullopt},
+      {"+-7", std::nullopt},
+      {"7 ", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.token);
+    EXPECT_EQ(whole_number(c.token), c.value);
   }
 }
 
@@ -203,6 +295,55 @@ TEST(ValueReaders, ReadValuesInOrderAndStopAtTheEndOfTheFile) {
   platform::boxes::set_handler({});
   EXPECT_EQ(code, 1);
   EXPECT_EQ(box, "(ERROR)-入力データファイル(X.DAT)のデータが不足しています(6行目で終わっています).");
+}
+
+// The first value of a value line, of every shape a damaged or hand-made file
+// may hold: read as written, or refused naming the file, the line and the
+// value.
+TEST(ValueReaders, FirstValuesOfEveryShapeAreReadOrRefused) {
+  auto real = [](ValueReader& in) { return std::to_string(in.real()); };
+  auto integer = [](ValueReader& in) { return std::to_string(in.integer()); };
+  auto text = [](ValueReader& in) {
+    const ValueText value = in.value_text();
+    return value.number + "|" + value.label;
+  };
+  struct Case {
+    const char* file;
+    std::function<std::string(ValueReader&)> read;
+    const char* result;  // what was read, or the error box
+  };
+  const Case cases[] = {
+      {"+2.5 $a\r\n", real, "2.500000"},
+      {"  -2.5e1\r\n", real, "-25.000000"},
+      {"1e-400\r\n", real, "0.000000"},
+      {"- $a\r\n", real, "0.000000"},
+      {"+7 $a\r\n", integer, "7"},
+      {"-0\n", integer, "0"},
+      {"12.50  m $b\r\n", text, "12.50|m $b"},
+      {"  -  name\r\n", text, "-|-  name"},  // a lone "-" stays at the head of the label
+      {"7\r\n", text, "7|"},
+      {"7\tx\r\n", real, "(ERROR)-入力データファイル(X.DAT)の1行目の値(7\tx)が数値ではありません."},
+      {"\r\n", real, "(ERROR)-入力データファイル(X.DAT)の1行目の値()が数値ではありません."},
+      {"inf $a\r\n", text, "(ERROR)-入力データファイル(X.DAT)の1行目の値(inf)が数値ではありません."},
+      {"1e13\r\n", real, "(ERROR)-入力データファイル(X.DAT)の1行目の値(1e13)が範囲を超えています."},
+      {"1e2 $a\r\n", integer, "(ERROR)-入力データファイル(X.DAT)の1行目の値(1e2)が整数ではありません."},
+      {"2147483648\r\n", integer, "(ERROR)-入力データファイル(X.DAT)の1行目の値(2147483648)が整数ではありません."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    auto file = file_with(c.file);
+    std::string result;
+    platform::boxes::set_handler([&](const platform::boxes::Box& shown) {
+      result = shown.text;
+      return platform::boxes::Answer::Ok;
+    });
+    test_support::exit_code_of([&] {
+      ValueReader in(file.get(), "X.DAT");
+      result = c.read(in);
+    });
+    platform::boxes::set_handler({});
+    EXPECT_EQ(result, c.result);
+  }
 }
 
 namespace engine {
