@@ -162,15 +162,10 @@ void write_gairyok_net_loads(std::FILE* file, const GairyokNetLoads& loads) {
   for (int r = 0; r < loads.count; ++r) write_strip_row(file, loads.rows[r]);
 }
 
-void GairyokReader::next_line() {
-  line_ = values_.line();
-  taken_ = 0;
-}
+void GairyokReader::next_line() { line_.start(values_.line_view()); }
 
 GairyokReader::Value GairyokReader::next_value() {
-  std::string_view rest = std::string_view(line_).substr(taken_);
-  const std::string_view text = engine::cut_token(rest);
-  taken_ = line_.size() - rest.size();
+  const std::string_view text = line_.next_token();
   if (text.empty()) refuse("値が足りません");
   const std::optional<double> number = engine::number_value(text);
   if (!number) refuse("値(" + platform::cut_at_char_boundary(text, kTokenBytesShown) + ")が数値ではありません");

@@ -140,8 +140,7 @@ private:
   Value next_value();
 
   engine::ValueReader values_;
-  std::string line_;
-  std::size_t taken_ = 0;  // bytes of line_ its values have used up
+  engine::LineCursor line_;
 };
 
 // The first line: the stage flag (1 would mean a construction-stage check).

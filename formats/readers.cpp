@@ -105,6 +105,13 @@ std::string next_token(std::string& line) {
   return token;
 }
 
+std::string_view LineCursor::next_token() {
+  std::string_view rest = std::string_view(line_).substr(taken_);
+  const std::string_view token = cut_token(rest);
+  taken_ = line_.size() - rest.size();
+  return token;
+}
+
 std::string_view cut_token(std::string_view& rest) {
   std::size_t pos = 0;
   while (pos < rest.size() && rest[pos] == ' ') ++pos;
@@ -185,7 +192,7 @@ std::optional<double> number_value(std::string_view token) {
   return value;
 }
 
-std::string ValueReader::line() {
+std::string_view ValueReader::line_view() {
   if (file_ == nullptr) {
     if (next_line_ == lines_.size()) {
       line_number_ = line_count_;
@@ -193,17 +200,15 @@ std::string ValueReader::line() {
     }
     const NumberedLine& next = lines_[next_line_++];
     line_number_ = next.number;
-    std::string text = next.text;
-    strip_newlines(text);
-    return text;
+    const std::string_view text = next.text;
+    return text.substr(0, first_of(text, 0, "\r\n"));
   }
-  std::string part;
-  while (read_line_part(file_, part)) {
+  while (read_line_part(file_, part_)) {
     if (at_line_start_) ++line_number_;
-    at_line_start_ = !part.empty() && part.back() == '\n';
-    if (part.empty() || part[0] != '$') {
-      strip_newlines(part);
-      return part;
+    at_line_start_ = !part_.empty() && part_.back() == '\n';
+    if (part_.empty() || part_[0] != '$') {
+      strip_newlines(part_);
+      return part_;
     }
   }
   ran_out();
@@ -226,7 +231,7 @@ ValueReader::FirstValue ValueReader::first_value(std::string_view value_line) co
 }
 
 ValueText ValueReader::value_text() {
-  const std::string value_line = line();
+  const std::string_view value_line = line_view();
   const FirstValue first = first_value(value_line);
   const std::size_t label = first.rest.find_first_not_of(' ');
   return {std::string(first.token),
@@ -234,7 +239,7 @@ ValueText ValueReader::value_text() {
 }
 
 double ValueReader::real() {
-  const std::string value_line = line();
+  const std::string_view value_line = line_view();
   const FirstValue first = first_value(value_line);
   if (!(std::fabs(first.value) <= kLargestInputValue)) {
     refuse("値(" + platform::cut_at_char_boundary(first.token, 32) + ")が範囲を超えています");
@@ -243,7 +248,7 @@ double ValueReader::real() {
 }
 
 int ValueReader::integer() {
-  const std::string value_line = line();
+  const std::string_view value_line = line_view();
   const std::string_view token = first_value(value_line).token;
   const std::optional<int> value = whole_number(token);
   if (!value) refuse("値(" + platform::cut_at_char_boundary(token, 32) + ")が整数ではありません");

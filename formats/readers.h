@@ -35,6 +35,24 @@ std::string next_token(std::string& line);
 // one line copies none of them.
 std::string_view cut_token(std::string_view& rest);
 
+// A line whose values are taken from the front with cut_token(), each a view
+// into the line held here (valid until the next start()); the line's room is
+// kept from one line to the next.
+class LineCursor {
+public:
+  // Starts on `line`, none of its values taken.
+  void start(std::string_view line) {
+    line_.assign(line);
+    taken_ = 0;
+  }
+  // The next value, as cut_token() cuts it.
+  std::string_view next_token();
+
+private:
+  std::string line_;
+  std::size_t taken_ = 0;  // bytes of the line its values have used up
+};
+
 // True when `text` is a prefix of (or equal to) `other`.
 bool token_is_prefix(std::string_view text, std::string_view other);
 
@@ -131,7 +149,9 @@ public:
       : lines_(std::move(lines)), line_count_(line_count), file_name_(std::move(file_name)) {}
 
   // The next value line, without its line end.
-  std::string line();
+  std::string line() { return std::string(line_view()); }
+  // The same as a view, valid until the next line is read.
+  std::string_view line_view();
   // The first value of the next value line ("-" reads as 0): a real within
   // +-kLargestInputValue, an integer a whole number within the range of int.
   double real();
@@ -172,6 +192,7 @@ private:
   [[noreturn]] void ran_out() const;
 
   std::FILE* file_ = nullptr;
+  std::string part_;                 // the part of a line read last from file_
   std::vector<NumberedLine> lines_;  // when read elsewhere
   std::size_t next_line_ = 0;
   int line_count_ = 0;

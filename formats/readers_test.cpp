@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "formats/value_lines.h"
 #include "platform/boxes.h"
 #include "tests/support/exit_code.h"
 
@@ -340,6 +341,48 @@ TEST(ValueReaders, FirstValuesOfEveryShapeAreReadOrRefused) {
     test_support::exit_code_of([&] {
       ValueReader in(file.get(), "X.DAT");
       result = c.read(in);
+    });
+    platform::boxes::set_handler({});
+    EXPECT_EQ(result, c.result);
+  }
+}
+
+// Several values of one value line, taken in order: a value missing, or not
+// a number of its kind, is refused naming the file, the line and the values.
+TEST(ValueReaders, ValuesOfOneLineAreTakenInOrderOrRefused) {
+  const std::string refused = "(ERROR)-入力データファイル(X.DAT)の3行目の杭の値が正しくありません.";
+  struct Case {
+    const char* value_line;  // the third line of the file
+    std::string result;      // the values read, or the error box
+  };
+  const Case cases[] = {
+      {"1.5 +2 -2.5e1 7\r\n", "1.500000 2 -25.000000 7.000000"},
+      {"  1.5   2 .5 7. $ label\n", "1.500000 2 0.500000 7.000000"},
+      {"1.5 2 - 9\r\n", "1.500000 2 0.000000 0.000000"},  // a lone "-" reads as 0 to the end of the line
+      {"1.5 2.5 3 4\r\n", refused},
+      {"1.5 1e2 3 4\r\n", refused},
+      {"1.5 2 3\r\n", refused},
+      {"1.5 2 3 4x\r\n", refused},
+      {"1.5\t2 3 4\r\n", refused},
+      {"1e13 2 3 4\r\n", refused},
+      {"inf 2 3 4\r\n", refused},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value_line);
+    auto file = file_with(std::string("1\r\n$ label\r\n") + c.value_line);
+    std::string result;
+    platform::boxes::set_handler([&](const platform::boxes::Box& shown) {
+      result = shown.text;
+      return platform::boxes::Answer::Ok;
+    });
+    test_support::exit_code_of([&] {
+      ValueReader in(file.get(), "X.DAT");
+      EXPECT_EQ(in.integer(), 1);
+      ValueLine values(in, "杭の値");
+      const std::string first = std::to_string(values.real());
+      const std::string second = std::to_string(values.integer());
+      const std::string third = std::to_string(values.real());
+      result = first + " " + second + " " + third + " " + std::to_string(values.real());
     });
     platform::boxes::set_handler({});
     EXPECT_EQ(result, c.result);
