@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "formats/readers.h"
 #include "platform/text.h"
 
 namespace formats {
@@ -84,13 +85,9 @@ double ItemReader::to_double(std::string_view item) const {
   std::string_view digits = item;
   if (digits.empty()) return 0.0;
   if (digits.front() == '+') digits.remove_prefix(1);
-  double value = 0.0;
-  const auto [end, error] =
-      std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  if (error != std::errc() || end != digits.data() + digits.size() || !std::isfinite(value)) {
-    fail("数値として読めない項目があります。", item);
-  }
-  return value;
+  const std::optional<double> value = engine::plain_decimal(digits);
+  if (!value) fail("数値として読めない項目があります。", item);
+  return *value;
 }
 
 double ItemReader::next_double() { return to_double(next_item()); }

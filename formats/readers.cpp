@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 
@@ -40,18 +41,39 @@ std::size_t first_of(std::string_view text, std::size_t from, const char (&stops
   return text.size();
 }
 
-// The value of plain decimal text (an optional "-", digits with at most one
-// decimal point, an optional exponent, within the range of a double), nearly
-// all that the files hold, read in place by from_chars, which gives the value
-// strtod gives (both round correctly); nullopt for any other text. The
-// infinities and NaNs from_chars also reads are left out, so a value given
-// here is a finite number by the rule of is_number_token() as well.
-std::optional<double> plain_decimal(std::string_view text) {
+// Powers of ten a double holds exactly.
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The most digits of a short decimal: any 15 digits form a whole number
+// below 2^53, which a double holds exactly.
+constexpr int kShortDecimalDigits = 15;
+
+// The value of a short decimal as the programs print them ("-12.345678": an
+// optional "-", at most kShortDecimalDigits digits, at most one decimal
+// point, no exponent), else nullopt. Its digits read as a whole number and its
+// scale are both exact doubles, so the one division rounds the exact value
+// correctly, to the value from_chars gives, at a fraction of the work.
+std::optional<double> short_decimal(std::string_view text) {
+  const bool negative = !text.empty() && text[0] == '-';
+  const char* at = text.data() + (negative ? 1 : 0);
   const char* const end = text.data() + text.size();
-  double value = 0;
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc{} || stop != end || !std::isfinite(value)) return std::nullopt;
-  return value;
+  std::uint64_t whole = 0;  // wraps past 19 digits, but those are refused below
+  auto take_digits = [&] {
+    const char* const first = at;
+    for (; at != end && *at >= '0' && *at <= '9'; ++at) whole = whole * 10 + static_cast<std::uint64_t>(*at - '0');
+    return static_cast<int>(at - first);
+  };
+  const int integer_digits = take_digits();
+  int fraction_digits = 0;
+  if (at != end && *at == '.') {
+    ++at;
+    fraction_digits = take_digits();
+  }
+  const int digits = integer_digits + fraction_digits;
+  if (at != end || digits == 0 || digits > kShortDecimalDigits) return std::nullopt;
+  const double value = static_cast<double>(whole) / kExactPowersOfTen[fraction_digits];
+  return negative ? -value : value;
 }
 
 // True for an optional sign, digits with at most one decimal point and an
@@ -83,6 +105,15 @@ bool has_number_shape(std::string_view token) {
 }
 
 }  // namespace
+
+std::optional<double> plain_decimal(std::string_view text) {
+  if (const std::optional<double> value = short_decimal(text)) return value;
+  const char* const end = text.data() + text.size();
+  double value = 0;
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc{} || stop != end || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
 
 void read_data_line(std::FILE* file, std::string& line) {
   std::string part;

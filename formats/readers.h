@@ -81,6 +81,12 @@ constexpr bool rows_fit(int used, int count, int capacity) {
   return within(used, 0, capacity) && within(count, 0, capacity - used);
 }
 
+// The value of plain decimal text: an optional "-", digits with at most one
+// decimal point, an optional exponent, and a finite value; the value strtod
+// gives (correctly rounded). nullopt for any other text, read in place
+// without a copy.
+std::optional<double> plain_decimal(std::string_view text);
+
 // Conversions as the C library does them: leading blanks skipped, conversion
 // stops at the first character that does not fit, "" and "-" give 0.
 double to_real(std::string_view text);

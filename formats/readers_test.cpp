@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -245,6 +247,61 @@ TEST(NumberTokens, EachShapeIsCheckedAndReadInOneReading) {
     SCOPED_TRACE(token);
     EXPECT_FALSE(number_value(token).has_value());
     EXPECT_FALSE(is_number_token(token));
+  }
+}
+
+// Plain decimals of every length and scale read to the value from_chars
+// gives, bit for bit, whichever way they are read.
+TEST(NumberTokens, PlainDecimalsReadAsFromCharsReadsThem) {
+  auto from_chars_value = [](std::string_view text) {
+    double value = 0;
+    const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    EXPECT_TRUE(error == std::errc{} && stop == text.data() + text.size()) << text;
+    return value;
+  };
+  std::vector<std::string> texts = {"0",
+                                    "-0",
+                                    "-0.000",
+                                    "0.5",
+                                    "5.",
+                                    ".5",
+                                    "-.5",
+                                    "2.675",
+                                    "0.1",
+                                    "0.3",
+                                    "999999999999999",
+                                    "-999999999999999",
+                                    "9999999999999999",
+                                    "9007199254740993",
+                                    "0.000000000000001",
+                                    "0.0000000000000001",
+                                    "123456789.012345",
+                                    "00000000000000012.5",
+                                    "1.7976931348623157",
+                                    "4503599627370497.5",
+                                    "-40.000000",
+                                    "1869.900000",
+                                    "0.000001",
+                                    "1e5",
+                                    "-2.5E-3"};
+  // Random digits with the point anywhere, of every length up to past the
+  // short ones.
+  std::mt19937_64 random(64);
+  for (int i = 0; i < 20000; ++i) {
+    const int length = 1 + static_cast<int>(random() % 19);
+    std::string text = random() % 2 == 0 ? "-" : "";
+    const int point = static_cast<int>(random() % (length + 2)) - 1;  // -1: no point
+    for (int k = 0; k < length; ++k) {
+      if (k == point) text += '.';
+      text += static_cast<char>('0' + random() % 10);
+    }
+    if (point == length) text += '.';
+    texts.push_back(text);
+  }
+  for (const std::string& text : texts) {
+    const std::optional<double> value = plain_decimal(text);
+    ASSERT_TRUE(value.has_value()) << text;
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(*value), std::bit_cast<std::uint64_t>(from_chars_value(text))) << text;
   }
 }
 
