@@ -41,6 +41,14 @@ std::size_t first_of(std::string_view text, std::size_t from, const char (&stops
   return text.size();
 }
 
+// Where the line end of `text` (its first CR or LF) starts, or the size of
+// `text`. Two memchr scans rather than one loop over both stops: a value line
+// carries its label, many times longer than its value.
+std::size_t line_end(std::string_view text) {
+  const std::string_view before_lf = text.substr(0, text.find('\n'));
+  return std::min(before_lf.find('\r'), before_lf.size());
+}
+
 // Powers of ten a double holds exactly.
 constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
@@ -123,7 +131,7 @@ void read_data_line(std::FILE* file, std::string& line) {
   }
 }
 
-void strip_newlines(std::string& line) { line.erase(first_of(line, 0, "\r\n")); }
+void strip_newlines(std::string& line) { line.erase(line_end(line)); }
 
 bool token_is_prefix(std::string_view text, std::string_view other) {
   return other.substr(0, text.size()) == text;
@@ -232,7 +240,7 @@ std::string_view ValueReader::line_view() {
     const NumberedLine& next = lines_[next_line_++];
     line_number_ = next.number;
     const std::string_view text = next.text;
-    return text.substr(0, first_of(text, 0, "\r\n"));
+    return text.substr(0, line_end(text));
   }
   while (read_line_part(file_, part_)) {
     if (at_line_start_) ++line_number_;

@@ -97,6 +97,30 @@ TEST(DataLines, ValuesCutFromAViewAreTheValuesOfTheLine) {
   }
 }
 
+// A line is cut at its first line end, a CR or a LF wherever it stands.
+TEST(DataLines, LinesAreCutAtTheirFirstLineEnd) {
+  using namespace std::string_literals;
+  struct Case {
+    std::string line;
+    std::string kept;
+  };
+  const Case cases[] = {
+      {"12.5 $label\r\n", "12.5 $label"},
+      {"12.5 $label\n", "12.5 $label"},
+      {"12.5 $label", "12.5 $label"},
+      {"a\rb\n", "a"},
+      {"a\nb\r\n", "a"},
+      {"\r\n", ""},
+      {"", ""},
+      {"a\0b\r\n"s, "a\0b"s},  // a NUL byte is no line end
+  };
+  for (const Case& c : cases) {
+    std::string line = c.line;
+    strip_newlines(line);
+    EXPECT_EQ(line, c.kept) << c.line;
+  }
+}
+
 TEST(DataLines, AnUnmatchedQuoteIsFatal) {
   std::string text;
   platform::boxes::set_handler([&](const platform::boxes::Box& box) {
