@@ -1,5 +1,6 @@
 #include "formats/item_file.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -28,7 +29,9 @@ std::optional<ItemReader> ItemReader::open(const std::filesystem::path& path) {
 }
 
 bool ItemReader::at_end() const {
-  return content_.find_first_not_of(" \t\r\n", pos_) == std::string::npos;
+  // A plain loop: find_first_not_of searches its set anew for every byte.
+  const std::string_view rest = std::string_view(content_).substr(pos_);
+  return std::all_of(rest.begin(), rest.end(), [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
 }
 
 void ItemReader::skip_blanks() {

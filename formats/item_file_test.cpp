@@ -38,6 +38,19 @@ TEST(ItemReader, TrailingBlankLinesCountAsTheEnd) {
   ItemReader items("1\r\n\r\n  \r\n");
   EXPECT_EQ(items.next_int16(), 1);
   EXPECT_TRUE(items.at_end());
+  // Blanks, tabs and line ends after the last item are the end too; anything
+  // else is an item still to read.
+  struct Case {
+    const char* content;
+    bool at_end;  // after the first item
+  };
+  const Case cases[] = {{"1", true},          {"1,\t \r\n", true}, {"1\n\t\n \n", true},
+                        {"1\r\n \tx", false}, {"1,\"\"", false},   {"1,,", false}};
+  for (const Case& c : cases) {
+    ItemReader rest(c.content);
+    rest.next_int16();
+    EXPECT_EQ(rest.at_end(), c.at_end) << c.content;
+  }
 }
 
 TEST(ItemReader, EmptyItemReadsAsZero) {
