@@ -1,6 +1,7 @@
 #include "formats/gairyok_dat.h"
 
 #include <cmath>
+#include <optional>
 
 #include "formats/load_cases.h"
 #include "platform/program_exit.h"
@@ -69,15 +70,15 @@ void read_pressure_table(GairyokReader& in, GairyokPressureTable& table) {
   table = GairyokPressureTable{};
   table.count = in.count(kMaxGairyokPressureRows, "外力データの行数");
   for (int r = 0; r < table.count; ++r) {
-    std::string line = in.line();
+    in.next_line();
     GairyokPressureRow& row = table.rows[r];
-    row.top = in.real(line);
-    row.bottom = in.real(line);
-    row.intensity[0] = in.real(line);
-    row.intensity[1] = in.real(line);
+    row.top = in.real();
+    row.bottom = in.real();
+    row.intensity[0] = in.real();
+    row.intensity[1] = in.real();
     // The two unused values of the row.
-    in.real(line);
-    in.real(line);
+    in.real();
+    in.real();
   }
 }
 
@@ -85,45 +86,45 @@ void read_other_loads(GairyokReader& in, OtherLoadsTable& others) {
   others = OtherLoadsTable{};
   others.load_count = in.count(kMaxOtherLoads, "その他外力の数");
   for (int k = 0; k < others.load_count; ++k) {
-    std::string line = in.line();
-    others.load_level[k] = in.real(line);
-    others.load_arm[k] = in.real(line);
-    others.load_force[k] = in.real(line);
-    others.load_moment[k] = in.real(line);
+    in.next_line();
+    others.load_level[k] = in.real();
+    others.load_arm[k] = in.real();
+    others.load_force[k] = in.real();
+    others.load_moment[k] = in.real();
     others.load_name[k].assign(in.line());
   }
 }
 
 // One strip line: top level, bottom level, intensity at top and bottom.
 void read_strip_line(GairyokReader& in, GairyokStripRow& row) {
-  std::string line = in.line();
-  row.top = in.real(line);
-  row.bottom = in.real(line);
-  row.intensity[0] = in.real(line);
-  row.intensity[1] = in.real(line);
+  in.next_line();
+  row.top = in.real();
+  row.bottom = in.real();
+  row.intensity[0] = in.real();
+  row.intensity[1] = in.real();
 }
 
 void read_triangle_line(GairyokReader& in, GairyokReactionStrip& strip) {
-  std::string line = in.line();
-  strip.kind = in.integer(line, 0, kMostTriangles, "荷重三角形の数");
-  strip.force[kTopSlot] = in.real(line);
-  strip.force[kBottomSlot] = in.real(line);
-  strip.arm[kTopSlot] = in.real(line);
-  strip.arm[kBottomSlot] = in.real(line);
-  strip.moment[kTopSlot] = in.real(line);
-  strip.moment[kBottomSlot] = in.real(line);
+  in.next_line();
+  strip.kind = in.integer(0, kMostTriangles, "荷重三角形の数");
+  strip.force[kTopSlot] = in.real();
+  strip.force[kBottomSlot] = in.real();
+  strip.arm[kTopSlot] = in.real();
+  strip.arm[kBottomSlot] = in.real();
+  strip.moment[kTopSlot] = in.real();
+  strip.moment[kBottomSlot] = in.real();
 }
 
 void read_virtual_bottom(GairyokReader& in, GairyokVirtualBottom& bottom) {
-  std::string line = in.line();
-  bottom.flag = in.integer(line, 0, 1, "仮想海底面の位置のフラグ");
-  bottom.upper = in.real(line);
-  bottom.lower = in.real(line);
-  bottom.active_upper = in.real(line);
-  bottom.active_lower = in.real(line);
-  bottom.passive_upper = in.real(line);
-  bottom.passive_lower = in.real(line);
-  bottom.level = in.real(line);
+  in.next_line();
+  bottom.flag = in.integer(0, 1, "仮想海底面の位置のフラグ");
+  bottom.upper = in.real();
+  bottom.lower = in.real();
+  bottom.active_upper = in.real();
+  bottom.active_lower = in.real();
+  bottom.passive_upper = in.real();
+  bottom.passive_lower = in.real();
+  bottom.level = in.real();
 }
 
 }  // namespace
@@ -161,32 +162,31 @@ void write_gairyok_net_loads(std::FILE* file, const GairyokNetLoads& loads) {
   for (int r = 0; r < loads.count; ++r) write_strip_row(file, loads.rows[r]);
 }
 
-std::string GairyokReader::token(std::string& line) {
-  const std::string token = engine::next_token(line);
-  if (token.empty()) refuse("値が足りません");
-  if (!engine::is_number_token(token)) {
-    refuse("値(" + platform::cut_at_char_boundary(token, kTokenBytesShown) + ")が数値ではありません");
-  }
-  return token;
+void GairyokReader::next_line() { line_.start(values_.line_view()); }
+
+GairyokReader::Value GairyokReader::next_value() {
+  const std::string_view text = line_.next_token();
+  if (text.empty()) refuse("値が足りません");
+  const std::optional<double> number = engine::number_value(text);
+  if (!number) refuse("値(" + platform::cut_at_char_boundary(text, kTokenBytesShown) + ")が数値ではありません");
+  return {text, *number};
 }
 
-double GairyokReader::real(std::string& line) {
-  const std::string text = token(line);
-  const double value = engine::to_real(text);
-  if (!(std::fabs(value) <= engine::kLargestInputValue)) {
-    refuse("値(" + platform::cut_at_char_boundary(text, kTokenBytesShown) + ")が範囲を超えています");
+double GairyokReader::real() {
+  const Value value = next_value();
+  if (!(std::fabs(value.number) <= engine::kLargestInputValue)) {
+    refuse("値(" + platform::cut_at_char_boundary(value.text, kTokenBytesShown) + ")が範囲を超えています");
   }
-  return value;
+  return value.number;
 }
 
-int GairyokReader::integer(std::string& line, int low, int high, std::string_view what) {
-  const std::string text = token(line);
-  const double value = engine::to_real(text);
-  if (value != std::trunc(value) || !(value >= low && value <= high)) {
-    refuse(std::string(what) + "(" + platform::cut_at_char_boundary(text, kTokenBytesShown) + ")が範囲(" +
+int GairyokReader::integer(int low, int high, std::string_view what) {
+  const Value value = next_value();
+  if (value.number != std::trunc(value.number) || !(value.number >= low && value.number <= high)) {
+    refuse(std::string(what) + "(" + platform::cut_at_char_boundary(value.text, kTokenBytesShown) + ")が範囲(" +
            std::to_string(low) + "～" + std::to_string(high) + ")を超えています");
   }
-  return static_cast<int>(value);
+  return static_cast<int>(value.number);
 }
 
 void GairyokReader::refuse(std::string_view what) const {
@@ -195,14 +195,14 @@ void GairyokReader::refuse(std::string_view what) const {
 }
 
 int read_gairyok_stage_flag(GairyokReader& in) {
-  std::string line = in.line();
+  in.next_line();
   // 1 would ask for a construction-stage check.
-  return in.integer(line, 0, 1, "施工時フラグ");
+  return in.integer(0, 1, "施工時フラグ");
 }
 
 void read_gairyok_loads(GairyokReader& in, GairyokCaseLoads& loads) {
-  std::string flag_line = in.line();
-  loads.dynamic_water_flag = in.integer(flag_line, 0, 1, "動水圧の作用の有無");
+  in.next_line();
+  loads.dynamic_water_flag = in.integer(0, 1, "動水圧の作用の有無");
   read_other_loads(in, loads.other_loads);
   read_pressure_table(in, loads.active);
   read_pressure_table(in, loads.passive);
@@ -217,11 +217,11 @@ void read_gairyok_reaction(GairyokReader& in, GairyokReaction& reaction) {
     read_strip_line(in, reaction.strips[i].strip);
     read_triangle_line(in, reaction.strips[i]);
   }
-  std::string totals = in.line();
-  reaction.triangle_force = in.real(totals);
-  reaction.total_force = in.real(totals);
-  reaction.triangle_moment = in.real(totals);
-  reaction.total_moment = in.real(totals);
+  in.next_line();
+  reaction.triangle_force = in.real();
+  reaction.total_force = in.real();
+  reaction.triangle_moment = in.real();
+  reaction.total_moment = in.real();
   reaction.virtual_bottom = GairyokVirtualBottom{};
   read_virtual_bottom(in, reaction.virtual_bottom);
 }

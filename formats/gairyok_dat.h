@@ -117,20 +117,30 @@ void write_gairyok_net_loads(std::FILE* file, const GairyokNetLoads& loads);
 class GairyokReader {
 public:
   explicit GairyokReader(std::FILE* file) : values_(file, kGairyokDatFileName) {}
-  // The next data line, whose values are taken from the front.
+  // Reads the next data line, whose values real() and integer() then take
+  // from the front.
+  void next_line();
+  // The next data line as text (a load's name).
   std::string line() { return values_.line(); }
-  // The next value of `line`.
-  double real(std::string& line);
-  // The next value of `line`, a whole number within low..high.
-  int integer(std::string& line, int low, int high, std::string_view what);
+  // The next value of the line read by next_line().
+  double real();
+  // The next value of the line read by next_line(), a whole number within
+  // low..high.
+  int integer(int low, int high, std::string_view what);
   [[noreturn]] void refuse(std::string_view what) const;
   // A count within 0..capacity read as the first value of the next data line.
   int count(int capacity, std::string_view what) { return values_.count(capacity, what); }
 
 private:
-  std::string token(std::string& line);
+  // The next value of the line as written, and the number it reads as.
+  struct Value {
+    std::string_view text;
+    double number;
+  };
+  Value next_value();
 
   engine::ValueReader values_;
+  engine::LineCursor line_;
 };
 
 // The first line: the stage flag (1 would mean a construction-stage check).

@@ -200,6 +200,27 @@ constexpr const char* kFreeEarthFile =
     "340.0 340.0 1869.9 1869.9\n"
     "$ 仮想海底面データ\n0 -6.0 -7.0 80.0 90.0 0.0 100.0 -6.5\n";
 
+// A hand-edited file's values read as the numbers they are: a plus sign, an
+// exponent, a bare point, runs of blanks, a CR before the line end, and a lone
+// "-" that reads as 0 for the rest of its line.
+TEST_F(GairyokDat, ValuesOfOtherShapesReadAsTheirNumbers) {
+  std::string text = kDeflectionFile;
+  text.replace(text.find("有無\n1"), std::string("有無\n1").size(), "有無\n+1.0e0\r");
+  const std::string row = "2.000000 -6.000000 0.000000 80.000000 0.0 0.0";
+  text.replace(text.find(row), row.size(), "+2   -6e0 .0 8E+1 0 -\r");
+  const std::string passive = "-6.000000 -16.000000 0.000000 500.000000 0.0 0.0";
+  text.replace(text.find(passive), passive.size(), "-6 -16 - 500");
+  GairyokReader& in = written([&](std::FILE* f) { std::fputs(text.c_str(), f); });
+  EXPECT_EQ(read_gairyok_stage_flag(in), 0);
+  GairyokCaseLoads loads;
+  read_gairyok_loads(in, loads);
+  EXPECT_EQ(loads.dynamic_water_flag, 1);
+  const GairyokPressureRow expected_active{2.0, -6.0, {0.0, 80.0}};
+  const GairyokPressureRow expected_passive{-6.0, -16.0, {0.0, 0.0}};
+  EXPECT_EQ(loads.active.rows[0], expected_active);
+  EXPECT_EQ(loads.passive.rows[0], expected_passive);
+}
+
 TEST_F(GairyokDat, DamagedFilesEndTheRunNamingTheLine) {
   struct Case {
     const char* file;
@@ -223,6 +244,18 @@ TEST_F(GairyokDat, DamagedFilesEndTheRunNamingTheLine) {
            Case{kDeflectionFile, "2.000000 -6.000000 0.000000 80.000000 0.0 0.0", "2.000000 -6.000000",
                 "(GAIRYOK.DAT)の15行目の値が足りません"},
            Case{kDeflectionFile, "80.000000 0.0 0.0", "80.000000 0.0 x", "(GAIRYOK.DAT)の15行目の値(x)"},
+           // Values of other shapes: a tab is no blank, an exponent needs its
+           // digits, and the C library's infinities are no number.
+           Case{kDeflectionFile, "2.000000 -6.000000", "2.000000\t-6.000000",
+                "(GAIRYOK.DAT)の15行目の値(2.000000\t-6.000000)が数値ではありません"},
+           Case{kDeflectionFile, "2.000000 -6.000000", "2e -6.000000",
+                "(GAIRYOK.DAT)の15行目の値(2e)が数値ではありません"},
+           Case{kDeflectionFile, "2.000000 -6.000000", "2.000000 -inf",
+                "(GAIRYOK.DAT)の15行目の値(-inf)が数値ではありません"},
+           Case{kDeflectionFile, "2.000000 -6.000000", "--2 -6.000000",
+                "(GAIRYOK.DAT)の15行目の値(--2)が数値ではありません"},
+           Case{kDeflectionFile, "有無\n1", "有無\nx", "(GAIRYOK.DAT)の6行目の値(x)が数値ではありません"},
+           Case{kDeflectionFile, "有無\n1", "有無\n\r", "(GAIRYOK.DAT)の6行目の値が足りません"},
            Case{kDeflectionFile, "[主働側]\n1\n2.000000", "[主働側]\n1\n1e308",
                 "(GAIRYOK.DAT)の15行目の値(1e308)が範囲"},
            Case{kDeflectionFile, "有無\n1", "有無\n-999", "(GAIRYOK.DAT)の6行目の動水圧の作用の有無(-999)"},

@@ -1,13 +1,22 @@
 #include "formats/item_file.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
 
+#include "formats/readers.h"
 #include "platform/text.h"
 
 namespace formats {
+
+namespace {
+
+// The bytes that end an item that is not in quotes.
+bool is_item_end(char c) { return c == ',' || c == '\r' || c == '\n'; }
+
+}  // namespace
 
 ItemReader::ItemReader(std::string content) : content_(std::move(content)) {}
 
@@ -20,7 +29,9 @@ std::optional<ItemReader> ItemReader::open(const std::filesystem::path& path) {
 }
 
 bool ItemReader::at_end() const {
-  return content_.find_first_not_of(" \t\r\n", pos_) == std::string::npos;
+  // A plain loop: find_first_not_of searches its set anew for every byte.
+  const std::string_view rest = std::string_view(content_).substr(pos_);
+  return std::all_of(rest.begin(), rest.end(), [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
 }
 
 void ItemReader::skip_blanks() {
@@ -39,24 +50,27 @@ void ItemReader::fail(std::string_view what, std::string_view item) const {
   throw ItemError(message);
 }
 
-std::string ItemReader::next_text() {
+std::string ItemReader::next_text() { return std::string(next_item()); }
+
+std::string_view ItemReader::next_item() {
   skip_blanks();
   item_line_ = line_;
   if (pos_ >= content_.size()) fail("ファイルが途中で終わっています。", {});
-  std::string item;
+  std::string_view item;
   if (content_[pos_] == '"') {
     // A quote byte is never the second byte of a double-byte character.
     const std::size_t close = content_.find('"', pos_ + 1);
     if (close == std::string::npos) fail("引用符が閉じていません。", {});
-    item = content_.substr(pos_ + 1, close - pos_ - 1);
+    item = std::string_view(content_).substr(pos_ + 1, close - pos_ - 1);
     for (char c : item) {
       if (c == '\n') ++line_;
     }
     pos_ = close + 1;
     skip_blanks();
   } else {
-    const std::size_t end = std::min(content_.find_first_of(",\r\n", pos_), content_.size());
-    item = std::string(platform::trim_blanks(std::string_view(content_).substr(pos_, end - pos_)));
+    std::size_t end = pos_;
+    while (end < content_.size() && !is_item_end(content_[end])) ++end;
+    item = platform::trim_blanks(std::string_view(content_).substr(pos_, end - pos_));
     pos_ = end;
   }
   if (pos_ >= content_.size()) return item;
@@ -70,24 +84,29 @@ std::string ItemReader::next_text() {
   return item;
 }
 
-double ItemReader::to_double(const std::string& item) const {
+double ItemReader::to_double(std::string_view item) const {
   std::string_view digits = item;
   if (digits.empty()) return 0.0;
   if (digits.front() == '+') digits.remove_prefix(1);
-  double value = 0.0;
-  const auto [end, error] =
-      std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  if (error != std::errc() || end != digits.data() + digits.size() || !std::isfinite(value)) {
-    fail("数値として読めない項目があります。", item);
-  }
-  return value;
+  const std::optional<double> value = engine::plain_decimal(digits);
+  if (!value) fail("数値として読めない項目があります。", item);
+  return *value;
 }
 
-double ItemReader::next_double() { return to_double(next_text()); }
+double ItemReader::next_double() { return to_double(next_item()); }
+
+double ItemReader::whole_value(std::string_view item) const {
+  // Plain digits, as the writer writes every whole number, are read as an
+  // integer: the same value as read as a double and rounded, found cheaper.
+  long long whole = 0;
+  const auto [end, error] = std::from_chars(item.data(), item.data() + item.size(), whole);
+  if (error == std::errc() && end == item.data() + item.size()) return static_cast<double>(whole);
+  return std::nearbyint(to_double(item));
+}
 
 double ItemReader::next_whole(double low, double high) {
-  const std::string item = next_text();
-  const double value = std::nearbyint(to_double(item));
+  const std::string_view item = next_item();
+  const double value = whole_value(item);
   if (value < low || value > high) fail("数値が範囲を超えています。", item);
   return value;
 }

@@ -52,7 +52,11 @@ private:
   void skip_blanks();
   void consume_line_end();
   [[noreturn]] void fail(std::string_view what, std::string_view item) const;
-  double to_double(const std::string& item) const;
+  // The next item as a view into the content, without its quotes.
+  std::string_view next_item();
+  double to_double(std::string_view item) const;
+  // The item as a whole number: a fractional value rounded half to even.
+  double whole_value(std::string_view item) const;
   double next_whole(double low, double high);
 
   std::string content_;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace formats {
@@ -37,6 +38,19 @@ TEST(ItemReader, TrailingBlankLinesCountAsTheEnd) {
   ItemReader items("1\r\n\r\n  \r\n");
   EXPECT_EQ(items.next_int16(), 1);
   EXPECT_TRUE(items.at_end());
+  // Blanks, tabs and line ends after the last item are the end too; anything
+  // else is an item still to read.
+  struct Case {
+    const char* content;
+    bool at_end;  // after the first item
+  };
+  const Case cases[] = {{"1", true},          {"1,\t \r\n", true}, {"1\n\t\n \n", true},
+                        {"1\r\n \tx", false}, {"1,\"\"", false},   {"1,,", false}};
+  for (const Case& c : cases) {
+    ItemReader rest(c.content);
+    rest.next_int16();
+    EXPECT_EQ(rest.at_end(), c.at_end) << c.content;
+  }
 }
 
 TEST(ItemReader, EmptyItemReadsAsZero) {
@@ -75,6 +89,58 @@ TEST(ItemReader, RejectsItemsThatAreNoNumberOrDoNotFit) {
   }
   ItemReader wide("3000000000\r\n");
   EXPECT_NE(error_of([&] { wide.next_int32(); }), "");
+}
+
+// Number items of every shape a hand-edited file may hold: read, or rejected
+// naming the item.
+TEST(ItemReader, NumberItemsOfEveryShapeAreReadOrRejected) {
+  struct Case {
+    const char* content;
+    std::optional<double> whole;  // read by next_int32()
+    std::optional<double> real;   // read by next_double()
+  };
+  const Case cases[] = {
+      {"7\r\n", 7, 7},
+      {"  7  ,\r\n", 7, 7},
+      {"\t7\n", 7, 7},
+      {"007\n", 7, 7},
+      {"+7\n", 7, 7},
+      {"-0\n", 0, -0.0},
+      {"\"12\"\n", 12, 12},
+      {"\r\n", 0, 0},
+      {"2.5\n", 2, 2.5},
+      {"-3.5\n", -4, -3.5},
+      {"1e3\n", 1000, 1000},
+      {"+2.5E-1\n", 0, 0.25},
+      {"2147483647\n", 2147483647, 2147483647},
+      {"-2147483648\n", -2147483648.0, -2147483648.0},
+      {"2147483648\n", std::nullopt, 2147483648.0},
+      {"9223372036854775808\n", std::nullopt, 9223372036854775808.0},
+      {"7\t\n", std::nullopt, std::nullopt},
+      {"1 2\n", std::nullopt, std::nullopt},
+      {"--7\n", std::nullopt, std::nullopt},
+      {"0x10\n", std::nullopt, std::nullopt},
+      {"1e-400\n", std::nullopt, std::nullopt},
+      {"1e309\n", std::nullopt, std::nullopt},
+      {"inf\n", std::nullopt, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.content);
+    ItemReader wholes(c.content);
+    ItemReader reals(c.content);
+    if (c.whole) {
+      EXPECT_EQ(wholes.next_int32(), *c.whole);
+    } else {
+      EXPECT_NE(error_of([&] { wholes.next_int32(); }).find("1 行目"), std::string::npos);
+    }
+    if (c.real) {
+      const double value = reals.next_double();
+      EXPECT_EQ(value, *c.real);
+      EXPECT_EQ(std::signbit(value), std::signbit(*c.real));
+    } else {
+      EXPECT_NE(error_of([&] { reals.next_double(); }).find("」"), std::string::npos);
+    }
+  }
 }
 
 TEST(ItemReader, RejectsDamagedTextsAndTheEndOfTheFile) {

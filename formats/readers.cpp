@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 
@@ -40,7 +41,87 @@ std::size_t first_of(std::string_view text, std::size_t from, const char (&stops
   return text.size();
 }
 
+// Where the line end of `text` (its first CR or LF) starts, or the size of
+// `text`. Two memchr scans rather than one loop over both stops: a value line
+// carries its label, many times longer than its value.
+std::size_t line_end(std::string_view text) {
+  const std::string_view before_lf = text.substr(0, text.find('\n'));
+  return std::min(before_lf.find('\r'), before_lf.size());
+}
+
+// Powers of ten a double holds exactly.
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The most digits of a short decimal: any 15 digits form a whole number
+// below 2^53, which a double holds exactly.
+constexpr int kShortDecimalDigits = 15;
+
+// The value of a short decimal as the programs print them ("-12.345678": an
+// optional "-", at most kShortDecimalDigits digits, at most one decimal
+// point, no exponent), else nullopt. Its digits read as a whole number and its
+// scale are both exact doubles, so the one division rounds the exact value
+// correctly, to the value from_chars gives, at a fraction of the work.
+std::optional<double> short_decimal(std::string_view text) {
+  const bool negative = !text.empty() && text[0] == '-';
+  const char* at = text.data() + (negative ? 1 : 0);
+  const char* const end = text.data() + text.size();
+  std::uint64_t whole = 0;  // wraps past 19 digits, but those are refused below
+  auto take_digits = [&] {
+    const char* const first = at;
+    for (; at != end && *at >= '0' && *at <= '9'; ++at) whole = whole * 10 + static_cast<std::uint64_t>(*at - '0');
+    return static_cast<int>(at - first);
+  };
+  const int integer_digits = take_digits();
+  int fraction_digits = 0;
+  if (at != end && *at == '.') {
+    ++at;
+    fraction_digits = take_digits();
+  }
+  const int digits = integer_digits + fraction_digits;
+  if (at != end || digits == 0 || digits > kShortDecimalDigits) return std::nullopt;
+  const double value = static_cast<double>(whole) / kExactPowersOfTen[fraction_digits];
+  return negative ? -value : value;
+}
+
+// True for an optional sign, digits with at most one decimal point and an
+// optional exponent, and nothing else.
+bool has_number_shape(std::string_view token) {
+  std::size_t pos = 0;
+  if (pos < token.size() && (token[pos] == '+' || token[pos] == '-')) ++pos;
+  std::size_t digits = 0;
+  bool point = false;
+  for (; pos < token.size(); ++pos) {
+    const char c = token[pos];
+    if (c >= '0' && c <= '9') {
+      ++digits;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  if (digits == 0) return false;
+  if (pos < token.size() && (token[pos] == 'e' || token[pos] == 'E')) {
+    ++pos;
+    if (pos < token.size() && (token[pos] == '+' || token[pos] == '-')) ++pos;
+    std::size_t exponent_digits = 0;
+    for (; pos < token.size() && token[pos] >= '0' && token[pos] <= '9'; ++pos) ++exponent_digits;
+    if (exponent_digits == 0) return false;
+  }
+  return pos == token.size();
+}
+
 }  // namespace
+
+std::optional<double> plain_decimal(std::string_view text) {
+  if (const std::optional<double> value = short_decimal(text)) return value;
+  const char* const end = text.data() + text.size();
+  double value = 0;
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc{} || stop != end || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
 
 void read_data_line(std::FILE* file, std::string& line) {
   std::string part;
@@ -50,43 +131,48 @@ void read_data_line(std::FILE* file, std::string& line) {
   }
 }
 
-void strip_newlines(std::string& line) { line.erase(first_of(line, 0, "\r\n")); }
+void strip_newlines(std::string& line) { line.erase(line_end(line)); }
 
 bool token_is_prefix(std::string_view text, std::string_view other) {
   return other.substr(0, text.size()) == text;
 }
 
 std::string next_token(std::string& line) {
-  std::size_t pos = line.find_first_not_of(' ');
-  if (pos == std::string::npos) pos = line.size();
+  std::string_view rest = line;
+  std::string token(cut_token(rest));
+  line.erase(0, line.size() - rest.size());
+  return token;
+}
+
+std::string_view LineCursor::next_token() {
+  std::string_view rest = std::string_view(line_).substr(taken_);
+  const std::string_view token = cut_token(rest);
+  taken_ = line_.size() - rest.size();
+  return token;
+}
+
+std::string_view cut_token(std::string_view& rest) {
+  std::size_t pos = 0;
+  while (pos < rest.size() && rest[pos] == ' ') ++pos;
   std::size_t end = pos;
-  if (pos < line.size() && line[pos] == '\'') {
-    end = first_of(line, pos + 1, "'\n\r");
-    if (end == line.size() || line[end] != '\'') {
+  if (pos < rest.size() && rest[pos] == '\'') {
+    end = first_of(rest, pos + 1, "'\n\r");
+    if (end == rest.size() || rest[end] != '\'') {
       fatal_error("(ERROR)-対応する ' が検索できません.");
     }
     ++end;
   } else {
-    end = first_of(line, pos, " \n\r");
+    end = first_of(rest, pos, " \n\r");
   }
-  std::string token = line.substr(pos, end - pos);
-  if (token == "-") {
-    line.erase(0, pos);  // the "-" stays at the head of the line
-  } else {
-    line.erase(0, end);
-  }
+  const std::string_view token = rest.substr(pos, end - pos);
+  rest.remove_prefix(token == "-" ? pos : end);  // the "-" stays at the head of the line
   return token;
 }
 
-// Plain decimal text, nearly all that the files hold, is read in place by
-// from_chars, which gives the value strtod gives (both round correctly);
-// the rest (leading blanks, a plus sign, trailing text, a value beyond the
-// range of double) takes the copy and atof.
+// Plain decimal text is read in place; the rest (leading blanks, a plus sign,
+// trailing text, a value beyond the range of double) takes the copy and atof.
 double to_real(std::string_view text) {
-  const char* const end = text.data() + text.size();
-  double value = 0;
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (error == std::errc{} && stop == end) return value;
+  if (const std::optional<double> value = plain_decimal(text)) return *value;
   return std::atof(std::string(text).c_str());
 }
 
@@ -121,6 +207,11 @@ int digits_within_bound(int digits, std::string_view file_name) {
 
 std::optional<int> whole_number(std::string_view token) {
   if (token == "-") return 0;
+  // Digits with at most a leading "-", nearly every whole number of the files,
+  // are read in place; strtol reads the rest (a plus sign, leading blanks).
+  int plain = 0;
+  const auto [stop, error] = std::from_chars(token.data(), token.data() + token.size(), plain);
+  if (error == std::errc{} && stop == token.data() + token.size()) return plain;
   const std::string text(token);
   errno = 0;
   char* end = nullptr;
@@ -129,34 +220,18 @@ std::optional<int> whole_number(std::string_view token) {
   return static_cast<int>(value);
 }
 
-bool is_number_token(std::string_view token) {
-  if (token == "-") return true;
-  std::size_t pos = 0;
-  if (pos < token.size() && (token[pos] == '+' || token[pos] == '-')) ++pos;
-  std::size_t digits = 0;
-  bool point = false;
-  for (; pos < token.size(); ++pos) {
-    const char c = token[pos];
-    if (c >= '0' && c <= '9') {
-      ++digits;
-    } else if (c == '.' && !point) {
-      point = true;
-    } else {
-      break;
-    }
-  }
-  if (digits == 0) return false;
-  if (pos < token.size() && (token[pos] == 'e' || token[pos] == 'E')) {
-    ++pos;
-    if (pos < token.size() && (token[pos] == '+' || token[pos] == '-')) ++pos;
-    std::size_t exponent_digits = 0;
-    for (; pos < token.size() && token[pos] >= '0' && token[pos] <= '9'; ++pos) ++exponent_digits;
-    if (exponent_digits == 0) return false;
-  }
-  return pos == token.size() && std::isfinite(to_real(token));
+bool is_number_token(std::string_view token) { return number_value(token).has_value(); }
+
+std::optional<double> number_value(std::string_view token) {
+  if (const std::optional<double> value = plain_decimal(token)) return value;
+  if (token == "-") return 0.0;
+  if (!has_number_shape(token)) return std::nullopt;
+  const double value = to_real(token);
+  if (!std::isfinite(value)) return std::nullopt;
+  return value;
 }
 
-std::string ValueReader::line() {
+std::string_view ValueReader::line_view() {
   if (file_ == nullptr) {
     if (next_line_ == lines_.size()) {
       line_number_ = line_count_;
@@ -164,17 +239,15 @@ std::string ValueReader::line() {
     }
     const NumberedLine& next = lines_[next_line_++];
     line_number_ = next.number;
-    std::string text = next.text;
-    strip_newlines(text);
-    return text;
+    const std::string_view text = next.text;
+    return text.substr(0, line_end(text));
   }
-  std::string part;
-  while (read_line_part(file_, part)) {
+  while (read_line_part(file_, part_)) {
     if (at_line_start_) ++line_number_;
-    at_line_start_ = !part.empty() && part.back() == '\n';
-    if (part.empty() || part[0] != '$') {
-      strip_newlines(part);
-      return part;
+    at_line_start_ = !part_.empty() && part_.back() == '\n';
+    if (part_.empty() || part_[0] != '$') {
+      strip_newlines(part_);
+      return part_;
     }
   }
   ran_out();
@@ -185,30 +258,37 @@ void ValueReader::ran_out() const {
               std::to_string(line_number_) + "行目で終わっています).");
 }
 
-std::string ValueReader::number_token() { return value_text().number; }
+ValueReader::FirstValue ValueReader::first_value(std::string_view value_line) const {
+  std::string_view rest = value_line;
+  const std::string_view token = cut_token(rest);
+  const std::optional<double> value = number_value(token);
+  if (!value) {
+    fatal_error("(ERROR)-入力データファイル(" + file_name_ + ")の" + std::to_string(line_number_) + "行目の値(" +
+                platform::cut_at_char_boundary(token, 32) + ")が数値ではありません.");
+  }
+  return {token, *value, rest};
+}
 
 ValueText ValueReader::value_text() {
-  std::string value_line = line();
-  std::string token = next_token(value_line);
-  if (!is_number_token(token)) {
-    fatal_error("(ERROR)-入力データファイル(" + file_name_ + ")の" + std::to_string(line_number_) +
-                "行目の値(" + platform::cut_at_char_boundary(token, 32) + ")が数値ではありません.");
-  }
-  const std::size_t label = value_line.find_first_not_of(' ');
-  return {std::move(token), label == std::string::npos ? std::string() : value_line.substr(label)};
+  const std::string_view value_line = line_view();
+  const FirstValue first = first_value(value_line);
+  const std::size_t label = first.rest.find_first_not_of(' ');
+  return {std::string(first.token),
+          label == std::string_view::npos ? std::string() : std::string(first.rest.substr(label))};
 }
 
 double ValueReader::real() {
-  const std::string token = number_token();
-  const double value = to_real(token);
-  if (!(std::fabs(value) <= kLargestInputValue)) {
-    refuse("値(" + platform::cut_at_char_boundary(token, 32) + ")が範囲を超えています");
+  const std::string_view value_line = line_view();
+  const FirstValue first = first_value(value_line);
+  if (!(std::fabs(first.value) <= kLargestInputValue)) {
+    refuse("値(" + platform::cut_at_char_boundary(first.token, 32) + ")が範囲を超えています");
   }
-  return value;
+  return first.value;
 }
 
 int ValueReader::integer() {
-  const std::string token = number_token();
+  const std::string_view value_line = line_view();
+  const std::string_view token = first_value(value_line).token;
   const std::optional<int> value = whole_number(token);
   if (!value) refuse("値(" + platform::cut_at_char_boundary(token, 32) + ")が整数ではありません");
   return *value;

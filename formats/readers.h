@@ -30,6 +30,29 @@ void strip_newlines(std::string& line);
 // An exhausted line gives "".
 std::string next_token(std::string& line);
 
+// The same over a view of what is left of a line: the value is a view into
+// the line, and `rest` is moved past it, so a reader taking many values from
+// one line copies none of them.
+std::string_view cut_token(std::string_view& rest);
+
+// A line whose values are taken from the front with cut_token(), each a view
+// into the line held here (valid until the next start()); the line's room is
+// kept from one line to the next.
+class LineCursor {
+public:
+  // Starts on `line`, none of its values taken.
+  void start(std::string_view line) {
+    line_.assign(line);
+    taken_ = 0;
+  }
+  // The next value, as cut_token() cuts it.
+  std::string_view next_token();
+
+private:
+  std::string line_;
+  std::size_t taken_ = 0;  // bytes of the line its values have used up
+};
+
 // True when `text` is a prefix of (or equal to) `other`.
 bool token_is_prefix(std::string_view text, std::string_view other);
 
@@ -57,6 +80,12 @@ constexpr bool within(int value, int low, int high) { return value >= low && val
 constexpr bool rows_fit(int used, int count, int capacity) {
   return within(used, 0, capacity) && within(count, 0, capacity - used);
 }
+
+// The value of plain decimal text: an optional "-", digits with at most one
+// decimal point, an optional exponent, and a finite value; the value strtod
+// gives (correctly rounded). nullopt for any other text, read in place
+// without a copy.
+std::optional<double> plain_decimal(std::string_view text);
 
 // Conversions as the C library does them: leading blanks skipped, conversion
 // stops at the first character that does not fit, "" and "-" give 0.
@@ -126,7 +155,9 @@ public:
       : lines_(std::move(lines)), line_count_(line_count), file_name_(std::move(file_name)) {}
 
   // The next value line, without its line end.
-  std::string line();
+  std::string line() { return std::string(line_view()); }
+  // The same as a view, valid until the next line is read.
+  std::string_view line_view();
   // The first value of the next value line ("-" reads as 0): a real within
   // +-kLargestInputValue, an integer a whole number within the range of int.
   double real();
@@ -156,10 +187,18 @@ public:
   [[noreturn]] void refuse(std::string_view what) const;
 
 private:
-  std::string number_token();
+  // The first value of a value line, its value, and the rest of the line
+  // after it (views into the line); a value that is not a number is fatal.
+  struct FirstValue {
+    std::string_view token;
+    double value;
+    std::string_view rest;
+  };
+  FirstValue first_value(std::string_view value_line) const;
   [[noreturn]] void ran_out() const;
 
   std::FILE* file_ = nullptr;
+  std::string part_;                 // the part of a line read last from file_
   std::vector<NumberedLine> lines_;  // when read elsewhere
   std::size_t next_line_ = 0;
   int line_count_ = 0;
@@ -176,6 +215,10 @@ std::optional<int> whole_number(std::string_view token);
 // sign, digits with at most one decimal point, an optional exponent, within
 // the range of a double; a lone "-" (which reads as 0) counts too.
 bool is_number_token(std::string_view token);
+
+// The value of `token` (as to_real() reads it) when is_number_token() holds
+// for it, else nullopt: the check and the conversion in one reading.
+std::optional<double> number_value(std::string_view token);
 
 // One catalog row: numeric cells numbered among the unquoted fields, text
 // cells among the quoted ones.

@@ -3,14 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "formats/value_lines.h"
 #include "platform/boxes.h"
 #include "tests/support/exit_code.h"
 
@@ -59,6 +65,60 @@ TEST(DataLines, QuotedValuesKeepQuotesAndBlanks) {
   std::string line = "  'a b' 5\r\n";
   EXPECT_EQ(next_token(line), "'a b'");
   EXPECT_EQ(next_int(line), 5);
+}
+
+// A value cut from a view of the line is the value next_token() cuts from the
+// line itself, and the view keeps what the line keeps.
+TEST(DataLines, ValuesCutFromAViewAreTheValuesOfTheLine) {
+  struct Case {
+    const char* line;
+    std::vector<std::string> tokens;  // in order, through the first "" or "-"s
+  };
+  const Case cases[] = {
+      {"  12.5  3 $label\r\n", {"12.5", "3", "$label", "", ""}},
+      {"1\t2 3\n", {"1\t2", "3", ""}},  // a tab is no blank
+      {"4\r5 6", {"4", "", ""}},        // a CR ends the values as a LF does
+      {"'a b'  -7 +8e-1", {"'a b'", "-7", "+8e-1", ""}},
+      {"1 - 2\r\n", {"1", "-", "-", "-"}},
+      {"-5 -\r\n", {"-5", "-", "-"}},
+      {"", {"", ""}},
+      {"   ", {"", ""}},
+      {"\r\n", {"", ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    std::string line = c.line;
+    std::string_view rest = c.line;
+    for (const std::string& token : c.tokens) {
+      EXPECT_EQ(next_token(line), token);
+      EXPECT_EQ(cut_token(rest), token);
+      EXPECT_EQ(rest, line);
+    }
+  }
+}
+
+// A line is cut at its first line end, a CR or a LF wherever it stands.
+TEST(DataLines, LinesAreCutAtTheirFirstLineEnd) {
+  using namespace std::string_literals;
+  struct Case {
+    std::string line;
+    std::string kept;
+  };
+  const Case cases[] = {
+      {"12.5 $label\r\n", "12.5 $label"},
+      {"12.5 $label\n", "12.5 $label"},
+      {"12.5 $label", "12.5 $label"},
+      {"a\rb\n", "a"},
+      {"a\nb\r\n", "a"},
+      {"\r\n", ""},
+      {"", ""},
+      {"a\0b\r\n"s, "a\0b"s},  // a NUL byte is no line end
+  };
+  for (const Case& c : cases) {
+    std::string line = c.line;
+    strip_newlines(line);
+    EXPECT_EQ(line, c.kept) << c.line;
+  }
 }
 
 TEST(DataLines, AnUnmatchedQuoteIsFatal) {
@@ -173,7 +233,7 @@ TEST(NumberTokens, RealsReadAsAtofReadsThem) {
       // The ends of the range of double and beyond.
       "4.9e-324", "1.7976931348623157e308", "1e400", "-1e400", "1e-400", "inf", "-nan",
       // Text that only atof's own rules read.
-      "+3", " 4", "4 ", "0x10", "1.5abc", "-", "", "1e", "--1"};
+      "+3", " 4", "4 ", "0x10", "1.5abc", "-", "", "1e", "--1", "infinity", "-inf", "nan", "nan(1)", "\t5", "5\r\n"};
   for (const char* token : tokens) {
     const double expected = std::atof(token);
     const double value = to_real(token);
@@ -182,6 +242,120 @@ TEST(NumberTokens, RealsReadAsAtofReadsThem) {
     } else {
       EXPECT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(expected)) << token;
     }
+  }
+}
+
+// The check and the conversion in one reading: a value is given exactly for
+// the tokens is_number_token() accepts, and it is the value atof reads.
+TEST(NumberTokens, EachShapeIsCheckedAndReadInOneReading) {
+  const char* const numbers[] = {// Signs, decimal points and exponents.
+                                 "+3", "-3", "-", ".5", "5.", "-.5", "1e5", "1E-05", "-2.5e+3", "+1e5",
+                                 // The ends of the range of double.
+                                 "-0", "-0.000", "4.9e-324", "1e-400", "-1e-400", "1.7976931348623157e308",
+                                 "123456789012345678901234567890.123456789"};
+  const char* const not_numbers[] = {
+      // Signs, decimal points and exponents out of place.
+      "+", "+-3", "-+3", "--3", ".", "1..2", "1e", "1e+", "1.5e3.2", "1e5x", "1e309", "-1e999",
+      // Blanks, tabs, line ends and trailing text left in a value.
+      "", " 5", "5 ", "\t5", "5\t", "1\t2", "5\r", "5\r\n", "12a", "0x10", "'5'",
+      // What only the C library reads as a number.
+      "inf", "-inf", "infinity", "nan", "-nan", "nan(1)"};
+  for (const char* token : numbers) {
+    SCOPED_TRACE(token);
+    const std::optional<double> value = number_value(token);
+    ASSERT_TRUE(value.has_value());
+    EXPECT_TRUE(is_number_token(token));
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(*value), std::bit_cast<std::uint64_t>(std::atof(token)));
+  }
+  for (const char* token : not_numbers) {
+    SCOPED_TRACE(token);
+    EXPECT_FALSE(number_value(token).has_value());
+    EXPECT_FALSE(is_number_token(token));
+  }
+}
+
+// Plain decimals of every length and scale read to the value from_chars
+// gives, bit for bit, whichever way they are read.
+TEST(NumberTokens, PlainDecimalsReadAsFromCharsReadsThem) {
+  auto from_chars_value = [](std::string_view text) {
+    double value = 0;
+    const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    EXPECT_TRUE(error == std::errc{} && stop == text.data() + text.size()) << text;
+    return value;
+  };
+  std::vector<std::string> texts = {"0",
+                                    "-0",
+                                    "-0.000",
+                                    "0.5",
+                                    "5.",
+                                    ".5",
+                                    "-.5",
+                                    "2.675",
+                                    "0.1",
+                                    "0.3",
+                                    "999999999999999",
+                                    "-999999999999999",
+                                    "9999999999999999",
+                                    "9007199254740993",
+                                    "0.000000000000001",
+                                    "0.0000000000000001",
+                                    "123456789.012345",
+                                    "00000000000000012.5",
+                                    "1.7976931348623157",
+                                    "4503599627370497.5",
+                                    "-40.000000",
+                                    "1869.900000",
+                                    "0.000001",
+                                    "1e5",
+                                    "-2.5E-3"};
+  // Random digits with the point anywhere, of every length up to past the
+  // short ones.
+  std::mt19937_64 random(64);
+  for (int i = 0; i < 20000; ++i) {
+    const int length = 1 + static_cast<int>(random() % 19);
+    std::string text = random() % 2 == 0 ? "-" : "";
+    const int point = static_cast<int>(random() % (length + 2)) - 1;  // -1: no point
+    for (int k = 0; k < length; ++k) {
+      if (k == point) text += '.';
+      text += static_cast<char>('0' + random() % 10);
+    }
+    if (point == length) text += '.';
+    texts.push_back(text);
+  }
+  for (const std::string& text : texts) {
+    const std::optional<double> value = plain_decimal(text);
+    ASSERT_TRUE(value.has_value()) << text;
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(*value), std::bit_cast<std::uint64_t>(from_chars_value(text))) << text;
+  }
+}
+
+// Whole numbers read as strtol reads them, whether plain digits or not.
+TEST(NumberTokens, WholeNumbersAreReadWithinTheRangeOfInt) {
+  struct Case {
+    const char* token;
+    std::optional<int> value;
+  };
+  const Case cases[] = {
+      {"0", 0},
+      {"-0", 0},
+      {"007", 7},
+      {"+7", 7},
+      {"-", 0},
+      {"2147483647", std::numeric_limits<int>::max()},
+      {"-2147483648", std::numeric_limits<int>::min()},
+      {"2147483648", std::nullopt},
+      {"-2147483649", std::nullopt},
+      {"99999999999999999999", std::nullopt},
+      {"", std::nullopt},
+      {"1.0", std::nullopt},
+      {"1e2", std::nullopt},
+      {"12a", std::nullopt},
+      {"+-7", std::nullopt},
+      {"7 ", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.token);
+    EXPECT_EQ(whole_number(c.token), c.value);
   }
 }
 
@@ -203,6 +377,97 @@ TEST(ValueReaders, ReadValuesInOrderAndStopAtTheEndOfTheFile) {
   platform::boxes::set_handler({});
   EXPECT_EQ(code, 1);
   EXPECT_EQ(box, "(ERROR)-入力データファイル(X.DAT)のデータが不足しています(6行目で終わっています).");
+}
+
+// The first value of a value line, of every shape a damaged or hand-made file
+// may hold: read as written, or refused naming the file, the line and the
+// value.
+TEST(ValueReaders, FirstValuesOfEveryShapeAreReadOrRefused) {
+  auto real = [](ValueReader& in) { return std::to_string(in.real()); };
+  auto integer = [](ValueReader& in) { return std::to_string(in.integer()); };
+  auto text = [](ValueReader& in) {
+    const ValueText value = in.value_text();
+    return value.number + "|" + value.label;
+  };
+  struct Case {
+    const char* file;
+    std::function<std::string(ValueReader&)> read;
+    const char* result;  // what was read, or the error box
+  };
+  const Case cases[] = {
+      {"+2.5 $a\r\n", real, "2.500000"},
+      {"  -2.5e1\r\n", real, "-25.000000"},
+      {"1e-400\r\n", real, "0.000000"},
+      {"- $a\r\n", real, "0.000000"},
+      {"+7 $a\r\n", integer, "7"},
+      {"-0\n", integer, "0"},
+      {"12.50  m $b\r\n", text, "12.50|m $b"},
+      {"  -  name\r\n", text, "-|-  name"},  // a lone "-" stays at the head of the label
+      {"7\r\n", text, "7|"},
+      {"7\tx\r\n", real, "(ERROR)-入力データファイル(X.DAT)の1行目の値(7\tx)が数値ではありません."},
+      {"\r\n", real, "(ERROR)-入力データファイル(X.DAT)の1行目の値()が数値ではありません."},
+      {"inf $a\r\n", text, "(ERROR)-入力データファイル(X.DAT)の1行目の値(inf)が数値ではありません."},
+      {"1e13\r\n", real, "(ERROR)-入力データファイル(X.DAT)の1行目の値(1e13)が範囲を超えています."},
+      {"1e2 $a\r\n", integer, "(ERROR)-入力データファイル(X.DAT)の1行目の値(1e2)が整数ではありません."},
+      {"2147483648\r\n", integer, "(ERROR)-入力データファイル(X.DAT)の1行目の値(2147483648)が整数ではありません."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    auto file = file_with(c.file);
+    std::string result;
+    platform::boxes::set_handler([&](const platform::boxes::Box& shown) {
+      result = shown.text;
+      return platform::boxes::Answer::Ok;
+    });
+    test_support::exit_code_of([&] {
+      ValueReader in(file.get(), "X.DAT");
+      result = c.read(in);
+    });
+    platform::boxes::set_handler({});
+    EXPECT_EQ(result, c.result);
+  }
+}
+
+// Several values of one value line, taken in order: a value missing, or not
+// a number of its kind, is refused naming the file, the line and the values.
+TEST(ValueReaders, ValuesOfOneLineAreTakenInOrderOrRefused) {
+  const std::string refused = "(ERROR)-入力データファイル(X.DAT)の3行目の杭の値が正しくありません.";
+  struct Case {
+    const char* value_line;  // the third line of the file
+    std::string result;      // the values read, or the error box
+  };
+  const Case cases[] = {
+      {"1.5 +2 -2.5e1 7\r\n", "1.500000 2 -25.000000 7.000000"},
+      {"  1.5   2 .5 7. $ label\n", "1.500000 2 0.500000 7.000000"},
+      {"1.5 2 - 9\r\n", "1.500000 2 0.000000 0.000000"},  // a lone "-" reads as 0 to the end of the line
+      {"1.5 2.5 3 4\r\n", refused},
+      {"1.5 1e2 3 4\r\n", refused},
+      {"1.5 2 3\r\n", refused},
+      {"1.5 2 3 4x\r\n", refused},
+      {"1.5\t2 3 4\r\n", refused},
+      {"1e13 2 3 4\r\n", refused},
+      {"inf 2 3 4\r\n", refused},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value_line);
+    auto file = file_with(std::string("1\r\n$ label\r\n") + c.value_line);
+    std::string result;
+    platform::boxes::set_handler([&](const platform::boxes::Box& shown) {
+      result = shown.text;
+      return platform::boxes::Answer::Ok;
+    });
+    test_support::exit_code_of([&] {
+      ValueReader in(file.get(), "X.DAT");
+      EXPECT_EQ(in.integer(), 1);
+      ValueLine values(in, "杭の値");
+      const std::string first = std::to_string(values.real());
+      const std::string second = std::to_string(values.integer());
+      const std::string third = std::to_string(values.real());
+      result = first + " " + second + " " + third + " " + std::to_string(values.real());
+    });
+    platform::boxes::set_handler({});
+    EXPECT_EQ(result, c.result);
+  }
 }
 
 namespace engine {

@@ -1,9 +1,9 @@
 #include "formats/result_reader.h"
 
-#include <cerrno>
+#include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <limits>
+#include <cstring>
+#include <optional>
 
 #include "formats/readers.h"
 #include "platform/program_exit.h"
@@ -14,7 +14,7 @@ namespace engine {
 namespace {
 
 // A value as the messages quote it.
-std::string shown(const std::string& token) { return platform::cut_at_char_boundary(token, 32); }
+std::string shown(std::string_view token) { return platform::cut_at_char_boundary(token, 32); }
 
 bool is_integer_token(std::string_view token) {
   if (!token.empty() && (token[0] == '+' || token[0] == '-')) token.remove_prefix(1);
@@ -33,32 +33,37 @@ std::string range_text(double limit) {
 
 }  // namespace
 
-std::string ResultLine::next_value() {
-  std::string token = next_token(text_);
+ResultLine::ResultLine(std::string_view text, const ResultFile& file, long start)
+    : size_(std::min(text.size(), sizeof text_)), file_(&file), start_(start) {
+  std::memcpy(text_, text.data(), size_);
+}
+
+std::string_view ResultLine::next_value() {
+  std::string_view rest = this->rest();
+  const std::string_view token = cut_token(rest);
+  taken_ = size_ - rest.size();
   if (token.empty()) refuse("値が足りません");
-  if (!is_number_token(token)) refuse("値(" + shown(token) + ")が数値ではありません");
   return token;
 }
 
 int ResultLine::integer() {
-  const std::string token = next_value();
+  const std::string_view token = next_value();
+  if (!is_number_token(token)) refuse("値(" + shown(token) + ")が数値ではありません");
   if (token == "-") return 0;
   if (!is_integer_token(token)) refuse("値(" + shown(token) + ")が整数ではありません");
-  errno = 0;
-  const long value = std::strtol(token.c_str(), nullptr, 10);
-  if (errno == ERANGE || value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
-    refuse("値(" + shown(token) + ")が整数の範囲を超えています");
-  }
-  return static_cast<int>(value);
+  const std::optional<int> value = whole_number(token);
+  if (!value) refuse("値(" + shown(token) + ")が整数の範囲を超えています");
+  return *value;
 }
 
 double ResultLine::real() {
-  const std::string token = next_value();
-  const double value = to_real(token);
-  if (!(std::fabs(value) <= kLargestResultValue)) {
+  const std::string_view token = next_value();
+  const std::optional<double> value = number_value(token);
+  if (!value) refuse("値(" + shown(token) + ")が数値ではありません");
+  if (!(std::fabs(*value) <= kLargestResultValue)) {
     refuse("値(" + shown(token) + ")が範囲(" + range_text(kLargestResultValue) + ")を超えています");
   }
-  return value;
+  return *value;
 }
 
 double ResultLine::drawn() {
@@ -101,9 +106,7 @@ ResultLine ResultFile::line() {
     }
     if (part[0] == '$') continue;
     last_line_start_ = start;
-    std::string text(part);
-    strip_newlines(text);
-    return ResultLine(std::move(text), *this, start);
+    return ResultLine(std::string_view(part, std::strcspn(part, "\r\n")), *this, start);
   }
 }
 

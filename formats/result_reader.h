@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "formats/readers.h"
 #include "formats/switch_domains.h"
 
 namespace engine {
@@ -34,8 +35,9 @@ class ResultFile;
 // "-" reads as 0, and so does every later value of its line.
 class ResultLine {
 public:
-  ResultLine(std::string text, const ResultFile& file, long start)
-      : text_(std::move(text)), file_(&file), start_(start) {}
+  // `text` without its line end; a line is read in parts of at most
+  // kLinePartBytes bytes, and no more of `text` is kept.
+  ResultLine(std::string_view text, const ResultFile& file, long start);
   // A whole number within the range of int.
   int integer();
   // A number within +-kLargestResultValue.
@@ -46,16 +48,21 @@ public:
   // -kMostDigits..kMostDigits.
   int digits();
   // True when no value is left on the line.
-  bool exhausted() const { return text_.find_first_not_of(' ') == std::string::npos; }
+  bool exhausted() const { return rest().find_first_not_of(' ') == std::string_view::npos; }
   // What is left of the line (all of it before any value is taken).
-  const std::string& text() const { return text_; }
+  std::string text() const { return std::string(rest()); }
   // The error box naming the file, the line and `what`, then exit code 1.
   [[noreturn]] void refuse(std::string_view what) const;
 
 private:
-  std::string next_value();
+  std::string_view rest() const { return {text_ + taken_, size_ - taken_}; }
+  std::string_view next_value();
 
-  std::string text_;
+  // The line is held in place rather than on the heap: the readers take
+  // thousands of lines, each for a few values.
+  char text_[kLinePartBytes];
+  std::size_t size_;
+  std::size_t taken_ = 0;  // bytes of the line its values have used up
   const ResultFile* file_;
   long start_;  // where the line starts in the file
 };

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <limits>
 #include <memory>
 
@@ -309,6 +310,85 @@ TEST(DamagedResultFiles, AreRefusedNamingTheFileAndTheLine) {
   auto table = std::make_unique<MomentTable>();
   read_moment_section(result, *table);
   EXPECT_DOUBLE_EQ(table->position[1], -4.5);
+}
+
+// Each value of a result line, of every shape a damaged file may hold: read
+// as the engine wrote it, or refused naming the file, the line and the value.
+TEST(ResultLines, ValuesOfEveryShapeAreReadOrRefused) {
+  auto real = [](engine::ResultLine& line) { return std::to_string(line.real()); };
+  auto drawn = [](engine::ResultLine& line) { return std::to_string(line.drawn()); };
+  auto integer = [](engine::ResultLine& line) { return std::to_string(line.integer()); };
+  auto two_reals = [](engine::ResultLine& line) {
+    const std::string first = std::to_string(line.real());
+    return first + " " + std::to_string(line.real());
+  };
+  struct Case {
+    std::string text;
+    std::function<std::string(engine::ResultLine&)> read;
+    std::string result;  // what was read, or the part of the error box after the line
+  };
+  const Case cases[] = {
+      {"+3\r\n", real, "3.000000"},
+      {"  -2.5e+1  \r\n", real, "-25.000000"},
+      {"1e-400\n", real, "0.000000"},
+      {"-0.000\n", real, "-0.000000"},
+      {"- 5\r\n", two_reals, "0.000000 0.000000"},  // a lone "-" reads as 0 to the end of its line
+      {"1.5   -2\r\n", two_reals, "1.500000 -2.000000"},
+      {"-\n", integer, "0"},
+      {"+7\n", integer, "7"},
+      {"-2147483648\n", integer, "-2147483648"},
+      {"2147483648\n", integer, "値(2147483648)が整数の範囲を超えています."},
+      {"1e2\n", integer, "値(1e2)が整数ではありません."},
+      {"7.0\n", integer, "値(7.0)が整数ではありません."},
+      {"x7\n", integer, "値(x7)が数値ではありません."},
+      {"1\t2\n", real, "値(1\t2)が数値ではありません."},
+      {"5x 1\n", real, "値(5x)が数値ではありません."},
+      {"inf\n", real, "値(inf)が数値ではありません."},
+      {"nan\n", real, "値(nan)が数値ではありません."},
+      {"'5'\n", real, "値('5')が数値ではありません."},
+      {"\r\n", real, "値が足りません."},
+      {"1.5\r\n", two_reals, "値が足りません."},
+      {"\r5\n", real, "値が足りません."},
+      {"1e13\n", real, "値(1e13)が範囲(±1000000000000)を超えています."},
+      {"2e6\n", drawn, "値(2e+06)が範囲(±1000000)を超えています."},
+      {std::string(300, '7') + "\n", real, "値(77777777777777777777777777777777)が範囲(±1000000000000)を超えています."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    BoxRecorder boxes;
+    auto file = file_with("$ label\r\n" + c.text);
+    ResultFile result(file.get(), "NEIRE.SIK");
+    std::string read;
+    if (exit_code_of([&] {
+          engine::ResultLine line = result.line();
+          read = c.read(line);
+        }) != 0) {
+      ASSERT_EQ(boxes.boxes.size(), 1U);
+      read = boxes.boxes[0].text;
+      EXPECT_EQ(read.rfind("(ERROR)-結果ファイル(NEIRE.SIK)の2行目の", 0), 0U) << read;
+      read = read.substr(std::string("(ERROR)-結果ファイル(NEIRE.SIK)の2行目の").size());
+    }
+    EXPECT_EQ(read, c.result);
+  }
+}
+
+// What is left of a line after its values, for the names that follow them.
+TEST(ResultLines, TheRestOfALineFollowsItsValues) {
+  auto file = file_with("12 3.5 name with blanks \r\n1 2  \r\n");
+  ResultFile result(file.get(), "NEIRE.SIK");
+  engine::ResultLine named = result.line();
+  EXPECT_EQ(named.text(), "12 3.5 name with blanks ");
+  EXPECT_EQ(named.integer(), 12);
+  EXPECT_DOUBLE_EQ(named.real(), 3.5);
+  EXPECT_FALSE(named.exhausted());
+  EXPECT_EQ(named.text(), " name with blanks ");
+  engine::ResultLine values = result.line();
+  values.integer();
+  const engine::ResultLine copy = values;  // a line taken in part copies with its place
+  EXPECT_EQ(copy.text(), " 2  ");
+  values.integer();
+  EXPECT_TRUE(values.exhausted());
+  EXPECT_EQ(values.text(), "  ");
 }
 
 }  // namespace

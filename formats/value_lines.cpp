@@ -20,24 +20,19 @@ int read_row_count(ValueReader& in, int capacity, std::string_view what) {
   return count;
 }
 
-ValueLine::ValueLine(ValueReader& in, std::string_view what) : in_(in), what_(what), line_(in.line()) {}
+ValueLine::ValueLine(ValueReader& in, std::string_view what) : in_(in), what_(what) { line_.start(in.line_view()); }
 
 double ValueLine::real() {
-  const double value = to_real(token());
-  if (!(std::fabs(value) <= kLargestInputValue)) refuse_line(in_, what_);
-  return value;
-}
-
-int ValueLine::integer() {
-  const std::optional<int> value = whole_number(token());
-  if (!value) refuse_line(in_, what_);
+  const std::optional<double> value = number_value(token());
+  if (!value || !(std::fabs(*value) <= kLargestInputValue)) refuse_line(in_, what_);
   return *value;
 }
 
-std::string ValueLine::token() {
-  std::string value = next_token(line_);
-  if (value.empty() || !is_number_token(value)) refuse_line(in_, what_);
-  return value;
+int ValueLine::integer() {
+  const std::string_view text = token();
+  const std::optional<int> value = is_number_token(text) ? whole_number(text) : std::nullopt;
+  if (!value) refuse_line(in_, what_);
+  return *value;
 }
 
 }  // namespace engine

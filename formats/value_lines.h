@@ -30,11 +30,11 @@ public:
   int integer();
 
 private:
-  std::string token();
+  std::string_view token() { return line_.next_token(); }
 
   ValueReader& in_;
   std::string what_;
-  std::string line_;
+  LineCursor line_;
 };
 
 }  // namespace engine
