@@ -12,6 +12,12 @@
 
 namespace formats {
 
+// `value` with `precision` decimals (0 to 40) as printf's "%.*f" prints it,
+// written at `at`; the end of the text. `at` has room for kWidestFixed
+// characters and the precision.
+inline constexpr int kWidestFixed = 312;
+char* put_fixed(char* at, double value, int precision);
+
 class NumberLine {
 public:
   explicit NumberLine(std::FILE* file) : file_(file) {}
@@ -27,9 +33,11 @@ public:
   void end();
 
 private:
+  // "%f": six decimals.
+  static constexpr int kRealDecimals = 6;
   // The widest number: "%f" of the largest double has 309 digits before the
   // point, a sign, the point and six decimals. A word is no wider.
-  static constexpr int kWidestNumber = 320;
+  static constexpr int kWidestNumber = kWidestFixed + kRealDecimals;
   static constexpr int kBufferBytes = 4 * kWidestNumber;
 
   // The blank before every number but the first, and room for the number.

@@ -84,6 +84,47 @@ TEST(NumberLines, PrintEachNumberAsPrintfDoes) {
   }
 }
 
+// The quick integer path of put_fixed and the way around it (large values,
+// many decimals): ties of the binary value go to the even digit, values just
+// below and above the quick limit, subnormals, and each precision.
+TEST(FixedDecimals, PrintAsPrintfDoesWithAnyPrecision) {
+  const double values[] = {0.5,
+                           1.5,
+                           2.5,
+                           -2.5,
+                           0.125,
+                           0.375,
+                           -0.0625,
+                           1.0 / 1024,
+                           3.0 / 65536,
+                           1.0 / 3.0,
+                           999999999.5,
+                           999999999.99999988,
+                           1e9,
+                           -1e9,
+                           1e9 + 0.5,
+                           123456789.123456789,
+                           9007199254740993.0,
+                           1e-9,
+                           5e-10,
+                           4.9e-324,
+                           -4.9e-324,
+                           1e-300,
+                           0.1 + 0.2};
+  for (int precision = 0; precision <= 12; ++precision) {
+    for (const double value : values) {
+      char text[400];
+      char* end = put_fixed(text, value, precision);
+      EXPECT_EQ(std::string(text, end), printf_text("%.*f", precision, value)) << value << " to " << precision;
+    }
+    for (const double value : kReals) {
+      char text[400];
+      char* end = put_fixed(text, value, precision);
+      EXPECT_EQ(std::string(text, end), printf_text("%.*f", precision, value)) << value << " to " << precision;
+    }
+  }
+}
+
 TEST(NumberLines, MixIntegersRealsAndWordsBetweenSingleBlanks) {
   struct Case {
     std::string written;
