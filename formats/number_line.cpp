@@ -104,6 +104,7 @@ NumberLine& NumberLine::word(std::string_view text) {
 }
 
 void NumberLine::end() {
+  if (end_ == buffer_ + kBufferBytes) flush();
   *end_++ = '\n';
   flush();
 }

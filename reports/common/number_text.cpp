@@ -1,6 +1,5 @@
 #include "reports/common/number_text.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -192,11 +191,12 @@ int format_width(const char* format) {
 }
 
 char* put_integer(char* at, int value, int width) {
-  char digits[kWidestInteger];
-  char* const end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  const auto length = static_cast<int>(end - digits);
-  if (length < width) at = std::fill_n(at, width - length, ' ');
-  return std::copy(digits, end, at);
+  // The blanks go first, so the digits are counted before they are written.
+  unsigned magnitude = value < 0 ? 0U - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+  int length = value < 0 ? 2 : 1;
+  for (; magnitude >= 10; magnitude /= 10) ++length;
+  for (; length < width; ++length) *at++ = ' ';
+  return std::to_chars(at, at + kWidestInteger, value).ptr;
 }
 
 void append_integer(std::string& text, int value, int width) {
