@@ -99,7 +99,13 @@ NumberLine& NumberLine::reals(std::initializer_list<double> values) {
 
 NumberLine& NumberLine::word(std::string_view text) {
   char* at = next_number();
-  end_ = std::copy_n(text.data(), std::min(text.size(), std::size_t{kWidestNumber}), at);
+  if (text.size() > kWidestNumber) {
+    // Wider than the room kept for a number: straight after what is gathered.
+    flush();
+    std::fwrite(text.data(), 1, text.size(), file_);
+    return *this;
+  }
+  end_ = std::copy_n(text.data(), text.size(), at);
   return *this;
 }
 

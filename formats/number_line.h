@@ -36,7 +36,7 @@ private:
   // "%f": six decimals.
   static constexpr int kRealDecimals = 6;
   // The widest number: "%f" of the largest double has 309 digits before the
-  // point, a sign, the point and six decimals. A word is no wider.
+  // point, a sign, the point and six decimals.
   static constexpr int kWidestNumber = kWidestFixed + kRealDecimals;
   static constexpr int kBufferBytes = 4 * kWidestNumber;
 

@@ -140,6 +140,14 @@ TEST(NumberLines, MixIntegersRealsAndWordsBetweenSingleBlanks) {
          NumberLine(f).reals({1.0, 2.0}).integer(INT_MIN).reals({kNaN}).end();
        }),
        printf_text("%f %f %d %f\n", 1.0, 2.0, INT_MIN, kNaN)},
+      // Words of any length, one that fills the line's buffer to its last
+      // byte among them.
+      {printed([](std::FILE* f) { NumberLine(f).word(std::string(1000, 'w')).integer(5).word("").end(); }),
+       std::string(1000, 'w') + " 5 \n"},
+      {printed([](std::FILE* f) {
+         NumberLine(f).reals({-kLargest, -kLargest, -kLargest}).word(std::string(318, 'w')).end();
+       }),
+       printf_text("%f %f %f ", -kLargest, -kLargest, -kLargest) + std::string(318, 'w') + "\n"},
       // A line longer than the line's own buffer goes out in parts, whole.
       {printed([](std::FILE* f) {
          write_numbers(f, kLargest, -kLargest, kLargest, 1, -kLargest, kLargest, -kLargest, 0.25, kLargest);
