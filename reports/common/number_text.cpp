@@ -19,7 +19,7 @@ constexpr int kWidestField = 999;
 constexpr int kDefaultPrecision = 6;
 
 // One conversion without flags: "%W.Pf", "%W.Plf", "%W.*lf" (the precision
-// taken from the arguments) or "%Wd".
+// taken from the arguments), "%Wd" or "%Ws".
 struct PlainConversion {
   char kind = 'f';
   int width = 0;
@@ -70,8 +70,8 @@ std::optional<PlainConversion> plain_conversion(std::string_view format, std::si
   if (pos >= format.size()) return std::nullopt;
   conversion.kind = format[pos];
   const bool plain_real = conversion.kind == 'f';
-  const bool plain_integer = conversion.kind == 'd' && !long_size && !has_precision;
-  if (!plain_real && !plain_integer) return std::nullopt;
+  const bool plain_whole = (conversion.kind == 'd' || conversion.kind == 's') && !long_size && !has_precision;
+  if (!plain_real && !plain_whole) return std::nullopt;
   conversion.end = pos + 1;
   return conversion;
 }
@@ -111,14 +111,20 @@ void append_fixed(std::string& text, double value, int width, int precision) {
 }
 
 // Appends the text of `format` with each conversion's value taken from
-// `next_integer()` or `next_real()`; every conversion is plain.
-template <typename NextInteger, typename NextReal>
-void append_plain(std::string& text, std::string_view format, NextInteger next_integer, NextReal next_real) {
+// `next_integer()`, `next_real()` or `next_text()`; every conversion is plain.
+template <typename NextInteger, typename NextReal, typename NextText>
+void append_plain(std::string& text, std::string_view format, NextInteger next_integer, NextReal next_real,
+                  NextText next_text) {
   std::size_t written = 0;
   for_each_conversion(format, [&](const PlainConversion& conversion) {
     text.append(format.substr(written, conversion.start - written));
     if (conversion.kind == 'd') {
       append_integer(text, next_integer(), conversion.width);
+    } else if (conversion.kind == 's') {
+      // printf's own stand-in for a missing text.
+      const char* words = next_text();
+      if (words == nullptr) words = "(null)";
+      append_padded(text, words, words + std::strlen(words), conversion.width);
     } else {
       const int precision = conversion.precision_from_arguments ? next_integer() : conversion.precision;
       append_fixed(text, next_real(), conversion.width, precision);
@@ -181,7 +187,8 @@ void append_formatted(std::string& text, const char* format, std::va_list args) 
   std::va_list values;
   va_copy(values, args);
   append_plain(
-      text, format, [&values] { return va_arg(values, int); }, [&values] { return va_arg(values, double); });
+      text, format, [&values] { return va_arg(values, int); }, [&values] { return va_arg(values, double); },
+      [&values] { return va_arg(values, const char*); });
   va_end(values);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Numbers as the report files print them. A chapter or figure holds thousands
-// of numbers, nearly all printed with plain fixed-point and integer
-// conversions ("%8.3lf", " pa=%8.3lfkN/m\U2 ", "%3d"), and the figures'
+// of numbers, nearly all printed with plain fixed-point, integer and text
+// conversions ("%8.3lf", " pa=%8.3lfkN/m\U2 ", "%3d", "%s"), and the figures'
 // records are rows of right-aligned integers: these are written here without
 // going through the printf machinery, character for character as printf
 // prints them. Formats with anything else (flags, other conversions) go to

@@ -167,6 +167,8 @@ TEST(AppendFormatted, PrintsAsPrintfDoesForTheChaptersFieldFormats) {
     check("θ ＝%5.1lf°   補正係数 ＝ %4.2lf %s %5.3lf × %4.1lf ＝ %6.4lf", value, other, "×", value, 2.0, other);
     check("{%.3lf×%.3lf$U3$Z － %.3lf×%.3lf$U3$Z}／(6×%.3lf) ＝ %.1lf cm$U3$Z", value, other, value, 1.0, other, value);
     check("%5.1lf", value);
+    check("%s%16.2lf", "長さ", value);
+    check("%16.1lf %s", value, "kN");
     check("R$SEI$Z=%10.3lf", value);
     check("%8.3lf%%", value);
     for (const int precision : {-1, 0, 1, 3, 6, 40, 41, 60}) {
@@ -174,6 +176,8 @@ TEST(AppendFormatted, PrintsAsPrintfDoesForTheChaptersFieldFormats) {
       check("%10.*lf kN", precision, other);
     }
   }
+  // printf's stand-in for a text that is not there.
+  const char* const missing_text = nullptr;
   for (const int value : {0, 1, -1, 7, 42, 999, -999, 12345, INT_MAX, INT_MIN}) {
     const auto check = [&](const char* format, auto... values) {
       EXPECT_EQ(appended(format, values...), "NN  " + printf_reference(format, values...))
@@ -185,6 +189,8 @@ TEST(AppendFormatted, PrintsAsPrintfDoesForTheChaptersFieldFormats) {
     check("%d.支持力の検討", value);
     check("計算時に選ばれた候補%dの点をとる。", value);
     check("(%d) %s", value, "名前");
+    check("%s:%16d%s", "項目", value, "");
+    check("%12s|%2s|%s", "右寄せ", "長い名前", missing_text);
     check("%-20s", "左寄せ");
     check("%05d", value);
     check("%ld", static_cast<long>(value));
