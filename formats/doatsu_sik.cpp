@@ -3,6 +3,7 @@
 #include <string>
 
 #include "formats/load_cases.h"
+#include "formats/number_line.h"
 #include "formats/result_sections.h"
 #include "formats/switch_domains.h"
 
@@ -22,17 +23,17 @@ std::string doatsu_side_heading(std::string_view title, int case_index, bool pas
 }
 
 void write_doatsu_sik_header(std::FILE* file, const DoatsuSikHeader& h) {
-  std::fprintf(file, "%d %d %d %d %d %d %d %d %d %d %d %d %d %d\n", h.cal_mode, h.rounding_switch, h.case_count,
-               h.arbitrary_pressure_flag, h.apparent_seismic_method, h.seismic_clay_formula, h.seismic_clay_method,
-               h.rwl_seismic_handling, h.lwl_seismic_handling, h.clay_active_method, h.negative_root_method,
-               h.seismic_passive_angle_method, h.seismic_clay_compare_upper, h.seismic_clay_compare_lower);
-  std::fprintf(file, "%f %f %f %f %f %f %f %f %f %f %f %f\n", h.wall_friction_angles[0], h.wall_friction_angles[1],
-               h.wall_friction_angles[2], h.wall_friction_angles[3], h.design_seismic_coefficient,
-               h.apparent_seismic_coefficient, h.consolidation_coefficient, h.seabed_slope_angle, h.seabed_level[0],
-               h.seabed_level[1], h.seabed_level_minus10[0], h.seabed_level_minus10[1]);
-  std::fprintf(file, "%f %f %f %f %f %f %f\n", h.water_unit_weight, h.ground_top_level, h.superstructure_top_level,
-               h.low_water_level, h.residual_water_level, h.residual_water_pressure, h.seismic_active_collapse_angle);
-  std::fprintf(file, "%d\n", h.seismic_digits);
+  write_numbers(file, h.cal_mode, h.rounding_switch, h.case_count, h.arbitrary_pressure_flag, h.apparent_seismic_method,
+                h.seismic_clay_formula, h.seismic_clay_method, h.rwl_seismic_handling, h.lwl_seismic_handling,
+                h.clay_active_method, h.negative_root_method, h.seismic_passive_angle_method,
+                h.seismic_clay_compare_upper, h.seismic_clay_compare_lower);
+  write_numbers(file, h.wall_friction_angles[0], h.wall_friction_angles[1], h.wall_friction_angles[2],
+                h.wall_friction_angles[3], h.design_seismic_coefficient, h.apparent_seismic_coefficient,
+                h.consolidation_coefficient, h.seabed_slope_angle, h.seabed_level[0], h.seabed_level[1],
+                h.seabed_level_minus10[0], h.seabed_level_minus10[1]);
+  write_numbers(file, h.water_unit_weight, h.ground_top_level, h.superstructure_top_level, h.low_water_level,
+                h.residual_water_level, h.residual_water_pressure, h.seismic_active_collapse_angle);
+  write_numbers(file, h.seismic_digits);
 }
 
 void write_load_diagram(std::FILE* file, const LoadDiagramTable& table, std::string_view heading) {
@@ -45,29 +46,26 @@ void write_load_diagram(std::FILE* file, const LoadDiagramTable& table, std::str
 
 void write_dynamic_water(std::FILE* file, const DynamicWaterTable& table) {
   std::fprintf(file, "$ 動水圧データ\n");
-  std::fprintf(file, "%d %f %f\n", table.row_count, table.depth_step, table.depth_range);
-  for (int k = 0; k < table.row_count; ++k) std::fprintf(file, "%f %f\n", table.depth[k], table.pressure[k]);
+  write_numbers(file, table.row_count, table.depth_step, table.depth_range);
+  for (int k = 0; k < table.row_count; ++k) write_numbers(file, table.depth[k], table.pressure[k]);
 }
 
 void write_apparent_seismic(std::FILE* file, const ApparentSeismicTable& t) {
   std::fprintf(file, "%s\n", t.side == kLandSide ? "$ 見かけの震度[主働側]" : "$ 見かけの震度[受働側]");
-  std::fprintf(file, "%d %d %d %d %d %d %d\n", t.side, t.layer_count, t.surface_layer, t.water_layer,
-               t.water_layer_handling, t.band_method, t.top_switch);
-  std::fprintf(file, "%lf %lf %d %d %lf %lf %d\n", t.design_kh, t.given_coefficient, t.apparent_switch,
-               t.rounding_method, t.design_sea_bottom, t.water_unit_weight, t.digits);
+  write_numbers(file, t.side, t.layer_count, t.surface_layer, t.water_layer, t.water_layer_handling, t.band_method,
+                t.top_switch);
+  write_numbers(file, t.design_kh, t.given_coefficient, t.apparent_switch, t.rounding_method, t.design_sea_bottom,
+                t.water_unit_weight, t.digits);
   const int count = t.layer_count < kMaxSeismicLayers ? t.layer_count : kMaxSeismicLayers;
   for (int i = 0; i < count; ++i) {
     const ApparentSeismicRow& r = t.rows[i];
-    std::fprintf(file, "%d %lf %lf %lf %lf %lf %lf\n", r.soil_kind, r.level[0], r.level[1], r.thickness,
-                 r.band_thickness, r.saturated_unit_weight, r.unit_weight);
-    std::fprintf(file, "%lf %lf %lf %lf %lf %lf %lf %lf %lf %lf\n", r.overburden[0], r.overburden[1],
-                 r.band_overburden[0], r.band_overburden[1], r.surcharge[0], r.surcharge[1], r.water_depth[0],
-                 r.water_depth[1], r.band_water_depth[0], r.band_water_depth[1]);
-    std::fprintf(file, "%lf %lf %lf\n", r.sum_a, r.sum_b, r.sum_c);
-    std::fprintf(file, "%lf %lf %d %d %lf %lf\n", r.k[0], r.k[1], r.formula_code[0], r.formula_code[1], r.theta[0],
-                 r.theta[1]);
-    std::fprintf(file, "%lf %lf %lf %lf %lf %lf\n", r.band_k[0], r.band_k[1], r.band_theta[0], r.band_theta[1],
-                 r.band_sum_b, r.band_sum_c);
+    write_numbers(file, r.soil_kind, r.level[0], r.level[1], r.thickness, r.band_thickness, r.saturated_unit_weight,
+                  r.unit_weight);
+    write_numbers(file, r.overburden[0], r.overburden[1], r.band_overburden[0], r.band_overburden[1], r.surcharge[0],
+                  r.surcharge[1], r.water_depth[0], r.water_depth[1], r.band_water_depth[0], r.band_water_depth[1]);
+    write_numbers(file, r.sum_a, r.sum_b, r.sum_c);
+    write_numbers(file, r.k[0], r.k[1], r.formula_code[0], r.formula_code[1], r.theta[0], r.theta[1]);
+    write_numbers(file, r.band_k[0], r.band_k[1], r.band_theta[0], r.band_theta[1], r.band_sum_b, r.band_sum_c);
   }
 }
 

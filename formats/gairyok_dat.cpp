@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "formats/load_cases.h"
+#include "formats/number_line.h"
 #include "platform/program_exit.h"
 #include "platform/text.h"
 
@@ -19,11 +20,17 @@ constexpr int kBottomSlot = 1;
 
 // ---- writing ----
 
+void write_gairyok_heading(std::FILE* file, const char* heading) {
+  std::fputs(heading, file);
+  std::fputc('\n', file);
+}
+
 void write_pressure_table(std::FILE* file, const char* heading, const GairyokPressureTable& table) {
-  std::fprintf(file, "%s\n%d\n", heading, table.count);
+  write_gairyok_heading(file, heading);
+  write_numbers(file, table.count);
   for (int r = 0; r < table.count; ++r) {
     const GairyokPressureRow& row = table.rows[r];
-    std::fprintf(file, "%f %f %f %f 0.0 0.0\n", row.top, row.bottom, row.intensity[0], row.intensity[1]);
+    NumberLine(file).reals({row.top, row.bottom, row.intensity[0], row.intensity[1]}).word("0.0").word("0.0").end();
   }
 }
 
@@ -33,9 +40,9 @@ bool is_open_top(const GairyokStripRow& row) {
 
 void write_strip_row(std::FILE* file, const GairyokStripRow& row) {
   if (is_open_top(row)) {
-    std::fprintf(file, "999.9 %f 0.0 0.0\n", row.bottom);
+    NumberLine(file).word("999.9").real(row.bottom).word("0.0").word("0.0").end();
   } else {
-    std::fprintf(file, "%f %f %f %f\n", row.top, row.bottom, row.intensity[0], row.intensity[1]);
+    write_numbers(file, row.top, row.bottom, row.intensity[0], row.intensity[1]);
   }
 }
 
@@ -51,17 +58,18 @@ void write_triangle_line(std::FILE* file, const GairyokReactionStrip& strip) {
     const int slot = slot_is_empty(strip, kTopSlot) ? kBottomSlot : kTopSlot;
     filled[slot] = true;
   }
-  std::fprintf(file, "%d", strip.kind);
+  NumberLine line(file);
+  line.integer(strip.kind);
   for (const double* values : {strip.force, strip.arm, strip.moment}) {
     for (int slot : {kTopSlot, kBottomSlot}) {
       if (filled[slot]) {
-        std::fprintf(file, " %f", values[slot]);
+        line.real(values[slot]);
       } else {
-        std::fprintf(file, " 0.0");
+        line.word("0.0");
       }
     }
   }
-  std::fprintf(file, "\n");
+  line.end();
 }
 
 // ---- reading ----
@@ -150,11 +158,11 @@ void write_gairyok_reaction(std::FILE* file, const GairyokReaction& reaction) {
     write_strip_row(file, reaction.strips[r].strip);
     write_triangle_line(file, reaction.strips[r]);
   }
-  std::fprintf(file, "%f %f %f %f\n", reaction.triangle_force, reaction.total_force, reaction.triangle_moment,
-               reaction.total_moment);
+  write_numbers(file, reaction.triangle_force, reaction.total_force, reaction.triangle_moment, reaction.total_moment);
   const GairyokVirtualBottom& vb = reaction.virtual_bottom;
-  std::fprintf(file, "$ 仮想海底面データ\n%d %f %f %f %f %f %f %f\n", vb.flag, vb.upper, vb.lower, vb.active_upper,
-               vb.active_lower, vb.passive_upper, vb.passive_lower, vb.level);
+  write_gairyok_heading(file, "$ 仮想海底面データ");
+  write_numbers(file, vb.flag, vb.upper, vb.lower, vb.active_upper, vb.active_lower, vb.passive_upper, vb.passive_lower,
+                vb.level);
 }
 
 void write_gairyok_net_loads(std::FILE* file, const GairyokNetLoads& loads) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <type_traits>
 
+#include "formats/number_line.h"
 #include "formats/readers.h"
 #include "formats/trial_files.h"
 
@@ -244,31 +245,22 @@ void read_line_values(ResultFile& file, double (&values)[N]) {
 }
 
 // Writing: "%f" reals separated by one blank, one line per call.
-void reals(std::FILE* file, std::initializer_list<double> values) {
-  const char* separator = "";
-  for (double v : values) {
-    std::fprintf(file, "%s%f", separator, v);
-    separator = " ";
-  }
-  std::fputc('\n', file);
-}
+void reals(std::FILE* file, std::initializer_list<double> values) { NumberLine(file).reals(values).end(); }
 
 template <std::size_t N>
 void reals(std::FILE* file, const double (&values)[N]) {
-  for (std::size_t j = 0; j < N; ++j) std::fprintf(file, j == 0 ? "%f" : " %f", values[j]);
-  std::fputc('\n', file);
+  NumberLine line(file);
+  for (const double v : values) line.real(v);
+  line.end();
 }
 
 template <std::size_t N, std::size_t M>
 void reals(std::FILE* file, const double (&values)[N][M]) {
-  const char* separator = "";
+  NumberLine line(file);
   for (const auto& row : values) {
-    for (double v : row) {
-      std::fprintf(file, "%s%f", separator, v);
-      separator = " ";
-    }
+    for (const double v : row) line.real(v);
   }
-  std::fputc('\n', file);
+  line.end();
 }
 
 void heading_line(std::FILE* file, std::string_view heading) {
@@ -874,32 +866,31 @@ void read_negative_friction(ResultFile& file, NegativeFrictionSection& r) {
 }
 
 void write_header(std::FILE* f, const HikaeSikHeader& h) {
-  std::fprintf(f, "%d %d %d %d %d %d %d %d %d %d\n", h.cal_mode, h.rounding_switch, h.case_count, h.towing_flag,
-               h.arbitrary_pressure_flag, h.anchorage_type, h.corrosion_switch, h.tie_kind, h.tie_material,
-               h.apparent_seismic_method);
-  std::fprintf(f, "%d %d %d %d %d %d %d %d\n", h.seismic_clay_formula, h.seismic_clay_method, h.rwl_seismic_handling,
-               h.clay_active_method, h.negative_root_method, h.seismic_passive_angle_method,
-               h.seismic_clay_compare_upper, h.seismic_clay_compare_lower);
-  std::fprintf(f, "%d %f %f\n", h.anchorage_method, h.ground_n_value, h.embedment_coefficient);
+  write_numbers(f, h.cal_mode, h.rounding_switch, h.case_count, h.towing_flag, h.arbitrary_pressure_flag,
+                h.anchorage_type, h.corrosion_switch, h.tie_kind, h.tie_material, h.apparent_seismic_method);
+  write_numbers(f, h.seismic_clay_formula, h.seismic_clay_method, h.rwl_seismic_handling, h.clay_active_method,
+                h.negative_root_method, h.seismic_passive_angle_method, h.seismic_clay_compare_upper,
+                h.seismic_clay_compare_lower);
+  write_numbers(f, h.anchorage_method, h.ground_n_value, h.embedment_coefficient);
   reals(f, {h.tie_level, h.tie_angle});
   reals(f, h.default_collapse_angles);
   reals(f, {h.residual_water_level, h.design_seismic_coefficient, h.apparent_seismic_coefficient,
             h.consolidation_coefficient, h.reserved_value, h.seabed_level[0], h.seabed_level[1],
             h.seabed_level_minus10[0], h.seabed_level_minus10[1]});
-  std::fprintf(f, "%d %f %f %f\n", h.allowable_displacement_switch, h.allowable_displacement[0],
-               h.allowable_displacement[1], h.allowable_displacement[2]);
-  std::fprintf(f, "%f %f %d %f %f\n", h.superstructure_top_level, h.anchorage_top_length, h.anchorage_position_flag,
-               h.anchor_tie_level, h.group_tie_level);
+  write_numbers(f, h.allowable_displacement_switch, h.allowable_displacement[0], h.allowable_displacement[1],
+                h.allowable_displacement[2]);
+  write_numbers(f, h.superstructure_top_level, h.anchorage_top_length, h.anchorage_position_flag, h.anchor_tie_level,
+                h.group_tie_level);
   reals(f, {h.equivalent_load_width, h.alpha_factor[0], h.alpha_factor[1]});
-  std::fprintf(f, "%d\n", h.k_reduction_switch);
-  std::fprintf(f, "%d %d %d %d\n", h.standard_code, h.pile_bearing_method, h.group_pile_kind, h.bearing_option_flag);
-  std::fprintf(f, "%d\n", h.seismic_digits);
-  std::fprintf(f, "%d\n", h.ground_below_tie_flag);
-  std::fprintf(f, "%f %d\n", h.towing_force, h.sharing_count);
+  write_numbers(f, h.k_reduction_switch);
+  write_numbers(f, h.standard_code, h.pile_bearing_method, h.group_pile_kind, h.bearing_option_flag);
+  write_numbers(f, h.seismic_digits);
+  write_numbers(f, h.ground_below_tie_flag);
+  write_numbers(f, h.towing_force, h.sharing_count);
   reals(f, {h.joint_efficiency_embedment_i, h.joint_efficiency_section_i, h.joint_efficiency_section_z});
   reals(f, {h.tie_corrosion_allowance, h.wale_corrosion_allowance[0], h.wale_corrosion_allowance[1],
             h.anchor_pile_corrosion_allowance});
-  std::fprintf(f, "%d\n", h.virtual_projection_flag);
+  write_numbers(f, h.virtual_projection_flag);
 }
 
 TipTreatmentValues tip_treatment_values(const BearingSection& r) {
@@ -916,10 +907,9 @@ std::string_view wale_heading(int side) { return side == kFrontWallSide ? kFront
 
 void write_tie_rod_section(std::FILE* f, const TieRodSection& r) {
   heading_line(f, kTieRodHeading);
-  std::fprintf(f, "%d %d %d %f %f\n", r.case_count, r.towing_flag, r.service_years, r.corrosion_rate,
-               r.corrosion_allowance);
+  write_numbers(f, r.case_count, r.towing_flag, r.service_years, r.corrosion_rate, r.corrosion_allowance);
   reals(f, {r.reaction[0], r.reaction[1], r.reaction[2], r.load_width});
-  std::fprintf(f, "%f %f %f %d\n", r.angle_cross, r.angle_plan, r.towing_force, r.sharing_count);
+  write_numbers(f, r.angle_cross, r.angle_plan, r.towing_force, r.sharing_count);
   reals(f, {r.tension[0], r.tension[1], r.tension[2], r.allowable_stress[0], r.allowable_stress[1],
             r.allowable_stress[2]});
   reals(f, {r.required_diameter[0], r.required_diameter[1], r.required_diameter[2], r.diameter, r.section_area,
@@ -928,10 +918,9 @@ void write_tie_rod_section(std::FILE* f, const TieRodSection& r) {
 
 void write_tie_member_section(std::FILE* f, const TieMemberSection& r) {
   heading_line(f, kTieMemberHeading);
-  std::fprintf(f, "%d %d %f %f %f %f\n", r.case_count, r.towing_flag, r.reaction[0], r.reaction[1], r.reaction[2],
-               r.load_width);
-  std::fprintf(f, "%f %f %f %d %f %f %f\n", r.angle_cross, r.angle_plan, r.towing_force, r.sharing_count, r.tension[0],
-               r.tension[1], r.tension[2]);
+  write_numbers(f, r.case_count, r.towing_flag, r.reaction[0], r.reaction[1], r.reaction[2], r.load_width);
+  write_numbers(f, r.angle_cross, r.angle_plan, r.towing_force, r.sharing_count, r.tension[0], r.tension[1],
+                r.tension[2]);
   const std::string_view name = r.member_name.view();
   std::fprintf(f, "%f  %f  %f  %f  %.*s\n", r.reserved_value, r.capacity[0], r.capacity[1], r.capacity[2],
                static_cast<int>(name.size()), name.data());
@@ -939,33 +928,33 @@ void write_tie_member_section(std::FILE* f, const TieMemberSection& r) {
 
 void write_wale_section(std::FILE* f, const WaleSection& r, std::string_view heading) {
   heading_line(f, heading);
-  std::fprintf(f, "%d %d %d %f %f %f\n", r.case_count, r.towing_flag, r.service_years, r.tie_spacing, r.corrosion_rate,
-               r.corrosion_allowance);
-  std::fprintf(f, "%f %d %f %f %f\n", r.towing_force, r.sharing_count, r.tension[0], r.tension[1], r.tension[2]);
+  write_numbers(f, r.case_count, r.towing_flag, r.service_years, r.tie_spacing, r.corrosion_rate,
+                r.corrosion_allowance);
+  write_numbers(f, r.towing_force, r.sharing_count, r.tension[0], r.tension[1], r.tension[2]);
   reals(f, {r.moment[0], r.moment[1], r.moment[2], r.governing_moment});
   reals(f, {r.allowable_stress[0], r.allowable_stress[1], r.allowable_stress[2], r.governing_allowable});
   reals(f, {r.height, r.width, r.web, r.flange, r.listed_modulus, r.section_modulus, r.stress[0], r.stress[1],
             r.stress[2]});
-  std::fprintf(f, "%f %d\n", r.moment_denominator, r.check_flag);
-  std::fprintf(f, "%d\n", r.wale_kind);
+  write_numbers(f, r.moment_denominator, r.check_flag);
+  write_numbers(f, r.wale_kind);
   text_line(f, r.section_name.view());
 }
 
 void write_tie_length_section(std::FILE* f, const TieLengthSection& r) {
   heading_line(f, kTieLengthHeading);
-  std::fprintf(f, "%d %d %d\n", r.row_count, r.first_active_row, r.first_passive_row);
+  write_numbers(f, r.row_count, r.first_active_row, r.first_passive_row);
   reals(f, {r.active_length, r.passive_length, r.required_distance, r.front_start_level, r.anchor_start_length});
   for (int k = 0; k < r.row_count; ++k) reals(f, {r.row_level[k], r.row_thickness[k], r.row_angle[k], r.row_length[k]});
-  std::fprintf(f, "%d %f %f %f %f %f\n", r.replacement_switch, r.figure_values[0], r.figure_values[1],
-               r.figure_values[2], r.figure_values[3], r.figure_values[4]);
-  std::fprintf(f, "%f %f %f %d %f %f\n", r.plate_top_level, r.plate_bottom_level, r.plate_tie_level,
-               r.plate_layout_flag, r.plate_value_b, r.plate_value_a);
+  write_numbers(f, r.replacement_switch, r.figure_values[0], r.figure_values[1], r.figure_values[2], r.figure_values[3],
+                r.figure_values[4]);
+  write_numbers(f, r.plate_top_level, r.plate_bottom_level, r.plate_tie_level, r.plate_layout_flag, r.plate_value_b,
+                r.plate_value_a);
   reals(f, {r.group_length});
 }
 
 void write_layer_seismic_section(std::FILE* f, const LayerSeismicSection& r, std::string_view heading) {
   heading_line(f, heading);
-  std::fprintf(f, "%d %d\n", r.layer_count, r.first_layer);
+  write_numbers(f, r.layer_count, r.first_layer);
   for (int i = 0; i < r.layer_count; ++i) {
     reals(f, {r.apparent_coef_top[i], r.apparent_coef_bottom[i], r.level_top[i], r.level_bottom[i]});
     reals(f, {r.thickness[i], r.factor_d_top[i], r.factor_d_bottom[i], r.factor_e_top[i], r.factor_e_bottom[i]});
@@ -982,15 +971,15 @@ void write_decided_distances(std::FILE* f, const DecidedDistances& d) {
 
 void write_horizontal_forces(std::FILE* f, const HorizontalForceSection& r, std::string_view heading) {
   heading_line(f, heading);
-  std::fprintf(f, "%d\n", r.layer_count);
-  std::fprintf(f, "%d %f %f %f %f %d\n", r.side_code, r.reduction_coefficient, r.reduction_unit_weight,
-               r.reduction_depth, r.reduction_force, r.reduction_flag);
+  write_numbers(f, r.layer_count);
+  write_numbers(f, r.side_code, r.reduction_coefficient, r.reduction_unit_weight, r.reduction_depth, r.reduction_force,
+                r.reduction_flag);
   for (int i = 0; i < r.layer_count; ++i) {
     reals(f, {r.layer_levels[i][0], r.layer_levels[i][1], r.layer_pressures[i][0], r.layer_pressures[i][1]});
   }
-  std::fprintf(f, "%d %f\n", r.part_count, r.total_force);
+  write_numbers(f, r.part_count, r.total_force);
   for (int i = 0; i < r.part_count; ++i) {
-    std::fprintf(f, "%d %f %f %f\n", r.part_shape[i], r.part_pressure[i], r.part_height[i], r.part_force[i]);
+    write_numbers(f, r.part_shape[i], r.part_pressure[i], r.part_height[i], r.part_force[i]);
   }
 }
 
@@ -1008,19 +997,18 @@ namespace {
 // Line 1 of either section, then (after the level lines of the method) the
 // corrosion and load line, the section name and the section products.
 void write_identity(std::FILE* f, const AnchorPileSection& r) {
-  std::fprintf(f, "%d %d %d %d\n", r.corrosion_index, r.section_number, r.pile_kind, r.user_added_section);
+  write_numbers(f, r.corrosion_index, r.section_number, r.pile_kind, r.user_added_section);
 }
 
 void write_section_lines(std::FILE* f, const AnchorPileSection& r) {
-  std::fprintf(f, "%f %d %f %f %f %f %f", r.corrosion_rate, r.service_years, r.corrosion_total, r.anchor_spacing,
-               r.tie_force[0], r.tie_force[1], r.tie_force[2]);
-  if (r.pipe_diameter > 0) {
-    std::fprintf(f, " %f %f %f %f", r.pipe_diameter, r.pipe_thickness, r.pipe_half_loss[0], r.pipe_half_loss[1]);
-  }
+  NumberLine line(f);
+  line.real(r.corrosion_rate).integer(r.service_years);
+  line.reals({r.corrosion_total, r.anchor_spacing, r.tie_force[0], r.tie_force[1], r.tie_force[2]});
+  if (r.pipe_diameter > 0) line.reals({r.pipe_diameter, r.pipe_thickness, r.pipe_half_loss[0], r.pipe_half_loss[1]});
   if (r.pile_kind == kSteelSheetPileKind && r.sheet_pile_step_given) {
-    std::fprintf(f, " %f %f %f %d", r.sheet_pile_t1, r.sheet_pile_t2, r.sheet_pile_depth, r.significant_digits);
+    line.reals({r.sheet_pile_t1, r.sheet_pile_t2, r.sheet_pile_depth}).integer(r.significant_digits);
   }
-  std::fputc('\n', f);
+  line.end();
   text_line(f, r.section_name.view());
   reals(f, {r.z[0], r.z_width[0], r.i[0], r.i_width[0], r.z[1], r.z_width[1], r.i[1], r.i_width[1], r.figure_value[0],
             r.figure_value[1]});
@@ -1040,49 +1028,40 @@ void write_closing_lines(std::FILE* f, const AnchorPileSection& r, const double 
             r.design_resistance[0], r.design_resistance[1], r.design_resistance[2]});
 }
 
-// `count` values of efficiency set e from v[first + 2i + e].
-void write_interleaved(std::FILE* f, const double* v, int first, int count, int e, const char* separator) {
-  for (int i = 0; i < count; ++i) {
-    std::fprintf(f, "%s%f", separator, v[first + 2 * i + e]);
-    separator = " ";
-  }
+// A line of the `leading` values, then `count` values of efficiency set e
+// from v[first + 2i + e].
+void write_interleaved_line(std::FILE* f, std::initializer_list<double> leading, const double* v, int first, int count,
+                            int e) {
+  NumberLine line(f);
+  line.reals(leading);
+  for (int i = 0; i < count; ++i) line.real(v[first + 2 * i + e]);
+  line.end();
 }
 
 void write_curve_block(std::FILE* f, const PhriCurveBlock& a, int e) {
   reals(f, {a.log_ts[0][e], a.log_ts[1][e]});
   constexpr int kColumnsPerLine = 2;
   for (int first = 0; first < kCurveColumns; first += kColumnsPerLine) {
-    const char* separator = "";
+    NumberLine line(f);
     for (int k = first; k < first + kColumnsPerLine && k < kCurveColumns; ++k) {
       for (int s = 0; s < kCorrosionStates; ++s) {
-        for (int row = 0; row < kCurveRows; ++row) {
-          std::fprintf(f, "%s%f", separator, a.curve_rows[k][s][e][row]);
-          separator = " ";
-        }
+        for (int row = 0; row < kCurveRows; ++row) line.real(a.curve_rows[k][s][e][row]);
       }
     }
-    std::fputc('\n', f);
+    line.end();
   }
 }
 
 void write_scaling_block(std::FILE* f, const PhriScalingBlock& scaling, int e) {
   const double* v = scaling.v;
-  std::fprintf(f, "%f %f", v[0], v[1]);
-  write_interleaved(f, v, 2, 4, e, " ");
-  std::fputc('\n', f);
-  std::fprintf(f, "%f %f %f %f", v[10], v[11], v[12], v[13]);
-  write_interleaved(f, v, 14, 4, e, " ");
-  std::fputc('\n', f);
-  for (const int first : {22, 38, 54}) {
-    write_interleaved(f, v, first, 8, e, "");
-    std::fputc('\n', f);
+  write_interleaved_line(f, {v[0], v[1]}, v, 2, 4, e);
+  write_interleaved_line(f, {v[10], v[11], v[12], v[13]}, v, 14, 4, e);
+  struct Run {
+    int first, count;
+  };
+  for (const Run run : {Run{22, 8}, Run{38, 8}, Run{54, 8}, Run{70, 2}, Run{74, 8}, Run{90, 2}}) {
+    write_interleaved_line(f, {}, v, run.first, run.count, e);
   }
-  write_interleaved(f, v, 70, 2, e, "");
-  std::fputc('\n', f);
-  write_interleaved(f, v, 74, 8, e, "");
-  std::fputc('\n', f);
-  write_interleaved(f, v, 90, 2, e, "");
-  std::fputc('\n', f);
 }
 
 void write_group_pile(std::FILE* f, const GroupPileValues& g) {
@@ -1091,7 +1070,7 @@ void write_group_pile(std::FILE* f, const GroupPileValues& g) {
   reals(f, {g.pipe_diameter[0], g.pipe_diameter[1], g.pipe_thickness[0], g.pipe_thickness[1]});
   reals(f, {g.h_height[0], g.h_height[1], g.h_width[0], g.h_width[1], g.h_web[0], g.h_web[1], g.h_flange[0],
             g.h_flange[1]});
-  std::fprintf(f, "%d %f\n", g.steel_grade, g.inclination);
+  write_numbers(f, g.steel_grade, g.inclination);
   reals(f, {g.pile_z[0], g.pile_i[0], g.pile_z[1], g.pile_i[1], g.pile_ei[0], g.pile_ei[1]});
   reals(f, {g.pile_stress[0], g.pile_stress[1], g.pile_stress[2], g.pile_allowable[0], g.pile_allowable[1],
             g.pile_allowable[2]});
@@ -1101,7 +1080,7 @@ void write_group_pile(std::FILE* f, const GroupPileValues& g) {
   reals(f, {g.axial_spring, g.lateral_spring[0], g.lateral_spring[1], g.lateral_spring[2]});
   reals(f, {g.axial_force[0], g.axial_force[1], g.axial_force[2], g.transverse_force[0], g.transverse_force[1],
             g.transverse_force[2]});
-  std::fprintf(f, "%d\n", g.pile_flag);
+  write_numbers(f, g.pile_flag);
 }
 
 }  // namespace
@@ -1112,7 +1091,7 @@ void write_chang_section(std::FILE* f, const ChangSection& r) {
   reals(f, {r.top_level, r.tie_level, r.projection_length[0], r.projection_length[1], r.projection_length[2]});
   reals(f, r.kh);
   reals(f, r.kh_used);
-  std::fprintf(f, "%d %f %f %f %f %f\n", r.kh_method, r.kh_source, r.e0[0], r.e0[1], r.pile_width[0], r.pile_width[1]);
+  write_numbers(f, r.kh_method, r.kh_source, r.e0[0], r.e0[1], r.pile_width[0], r.pile_width[1]);
   write_section_lines(f, r);
   reals(f, {r.reduction_ratio, r.beta[0][0], r.beta[0][1], r.beta[0][2], r.beta[1][0], r.beta[1][1], r.beta[1][2],
             r.max_moment[0], r.max_moment[1], r.max_moment[2]});
@@ -1206,7 +1185,7 @@ void write_bearing_case_heading(std::FILE* f, int bearing_case) { std::fprintf(f
 
 void write_bearing_section(std::FILE* f, const BearingSection& r, int installation_method) {
   listing_heading(f, installation_method);
-  std::fprintf(f, "%d %d %d %d\n", r.pile_direction, r.support_code, r.layer_count, r.second_section_flag);
+  write_numbers(f, r.pile_direction, r.support_code, r.layer_count, r.second_section_flag);
   for (int i = 0; i < r.layer_count; ++i) layer_row(f, r, i);
   value_line(f, r.totals_line, 2, "  ");
   value_line(f, r.tip_line, bearing_tip_values(installation_method, r.support_code));
@@ -1225,13 +1204,13 @@ void write_bearing_section(std::FILE* f, const BearingSection& r, int installati
 
 void write_negative_friction_switch(std::FILE* f, int negative_friction_switch) {
   heading_line(f, kNegativeFrictionHeading);
-  std::fprintf(f, "%d\n", negative_friction_switch);
+  write_numbers(f, negative_friction_switch);
 }
 
 void write_negative_friction(std::FILE* f, const NegativeFrictionSection& r, int installation_method) {
   const bool driven = installation_method == kDrivenPiles;
   listing_heading(f, installation_method);
-  std::fprintf(f, "%d %d %d %d\n", r.pile_number, r.tip_soil_flag, r.tip_method, r.layer_count);
+  write_numbers(f, r.pile_number, r.tip_soil_flag, r.tip_method, r.layer_count);
   for (int i = 0; i < r.layer_count; ++i) layer_row(f, r, i);
   if (r.layer_count >= 0) layer_row(f, r, kTipRow);
   value_line(f, r.totals_line, 2, "  ");
@@ -1249,36 +1228,36 @@ void write_negative_friction(std::FILE* f, const NegativeFrictionSection& r, int
 
 void write_pile_group_section(std::FILE* f, const PileGroupSection& r) {
   heading_line(f, kPileGroupHeading);
-  std::fprintf(f, "%d %d %f %d %d %d %d\n", r.case_count, r.towing_flag, r.towing_force, r.sharing_count,
-               r.lateral_flag, r.spring_method, r.installation_method);
+  write_numbers(f, r.case_count, r.towing_flag, r.towing_force, r.sharing_count, r.lateral_flag, r.spring_method,
+                r.installation_method);
   reals(f, r.group_conditions);
   reals(f, {r.seismic_coefficient, r.group_condition_6, r.group_condition_7});
-  std::fprintf(f, "%d %f %f\n", r.cover_count, r.vertical_extra[0], r.vertical_extra[1]);
+  write_numbers(f, r.cover_count, r.vertical_extra[0], r.vertical_extra[1]);
   for (int i = 0; i < r.cover_count; ++i) {
     reals(f, {r.cover_levels[i][0], r.cover_levels[i][1], r.cover_unit_weight[i], r.cover_unit_weight_seismic[i],
               r.cover_weight[i], r.cover_weight_seismic[i]});
   }
-  std::fprintf(f, "%d %f %f %f %f %f %f %f %f %f\n", r.second_super_flag, r.super_unit_weight[0],
-               r.super_unit_weight[1], r.super_unit_weight[2], r.super_height[0], r.super_height[1], r.super_height[2],
-               r.super_weight[0], r.super_weight[1], r.super_weight[2]);
-  std::fprintf(f, "%d %f\n", r.kh_method, r.kh_source);
+  write_numbers(f, r.second_super_flag, r.super_unit_weight[0], r.super_unit_weight[1], r.super_unit_weight[2],
+                r.super_height[0], r.super_height[1], r.super_height[2], r.super_weight[0], r.super_weight[1],
+                r.super_weight[2]);
+  write_numbers(f, r.kh_method, r.kh_source);
   for (const GroupPileValues& g : r.piles) {
     reals(f, g.kh);
     reals(f, g.kh_used);
     reals(f, {g.e0[0], g.e0[1], g.pile_width[0], g.pile_width[1]});
   }
-  std::fprintf(f, "%d %f %d %f\n", r.corrosion_index, r.corrosion_rate, r.service_years, r.corrosion_total);
+  write_numbers(f, r.corrosion_index, r.corrosion_rate, r.service_years, r.corrosion_total);
   reals(f, {r.group_factor, r.horizontal_factor, r.horizontal_component[0], r.horizontal_component[1],
             r.horizontal_component[2]});
   reals(f, {r.horizontal_force[0], r.horizontal_force[1], r.horizontal_force[2], r.vertical_force[0],
             r.vertical_force[1], r.vertical_force[2]});
   reals(f, {r.young_modulus, r.modulus_mantissa, r.modulus_exponent});
-  std::fprintf(f, "%d\n", r.pile_kind);
+  write_numbers(f, r.pile_kind);
   for (const GroupPileValues& g : r.piles) write_group_pile(f, g);
   reals(f, r.group_axial_value);
   reals(f, r.vertical_displacement);
   reals(f, r.horizontal_displacement);
-  std::fprintf(f, "%d %d\n", r.bearing_case_count, r.bearing_pile_count);
+  write_numbers(f, r.bearing_case_count, r.bearing_pile_count);
 }
 
 }  // namespace formats

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "formats/cal_nir.h"
+#include "formats/number_line.h"
 #include "formats/readers.h"
 #include "formats/result_sections.h"
 #include "platform/program_exit.h"
@@ -84,27 +85,23 @@ std::string case_heading(std::string_view title, int case_index) {
 }
 
 void write_neire_sik_header(std::FILE* file, const NeireSikHeader& h) {
-  std::fprintf(file, "%d %d %d %d %d %lf %lf %lf %lf %d %d %d\n", h.cal_mode, h.rounding_switch, h.case_count,
-               h.embedment_method, h.safety_factor_switch, h.fes_safety_factor[0], h.fes_safety_factor[1],
-               h.deflection_safety_factor[0], h.deflection_safety_factor[1], h.virtual_bottom_switch,
-               h.corrosion_switch, h.virtual_bottom_method);
-  std::fprintf(file, "%lf %lf %lf %lf %lf\n", h.seabed_level[0], h.seabed_level[1], h.ground_top_level, h.tie_level,
-               h.low_water_level);
-  std::fprintf(file, "%d %lf %d\n", h.cathodic_switch, h.cathodic_rate, h.cathodic_years);
-  std::fprintf(file, "%d %d\n", h.rowe_switch, h.embedment_depth_switch);
-  std::fprintf(file, "%d\n", h.given_depth_count);
+  write_numbers(file, h.cal_mode, h.rounding_switch, h.case_count, h.embedment_method, h.safety_factor_switch,
+                h.fes_safety_factor[0], h.fes_safety_factor[1], h.deflection_safety_factor[0],
+                h.deflection_safety_factor[1], h.virtual_bottom_switch, h.corrosion_switch, h.virtual_bottom_method);
+  write_numbers(file, h.seabed_level[0], h.seabed_level[1], h.ground_top_level, h.tie_level, h.low_water_level);
+  write_numbers(file, h.cathodic_switch, h.cathodic_rate, h.cathodic_years);
+  write_numbers(file, h.rowe_switch, h.embedment_depth_switch);
+  write_numbers(file, h.given_depth_count);
 }
 
 void write_load_strips(std::FILE* file, const LoadStripTable& t, int extra_rows, std::string_view heading,
                        double tie_level) {
   heading_line(file, heading);
-  std::fprintf(file, "%d %f %f %f\n", t.count, t.header[0], t.header[1], t.header[2]);
-  std::fprintf(file, "%f %f %f %f %f %d\n", t.totals[0], t.totals[1], t.totals[2], t.totals[3], t.totals[4],
-               extra_rows);
+  write_numbers(file, t.count, t.header[0], t.header[1], t.header[2]);
+  write_numbers(file, t.totals[0], t.totals[1], t.totals[2], t.totals[3], t.totals[4], extra_rows);
   const int rows = std::min(t.count + extra_rows, kMaxStrips);
   for (int k = 0; k < rows; ++k) {
-    std::fprintf(file, "%d ", t.kind[k]);
-    write_reals(file, {t.concentrated_force[k], t.concentrated_moment[k]});
+    write_numbers(file, t.kind[k], t.concentrated_force[k], t.concentrated_moment[k]);
     write_reals(file,
                 {level(tie_level, t.top[k]), t.intensity_top[k], t.force_top[k], t.lever_top[k], t.moment_top[k]});
     if (k >= t.count) continue;
@@ -115,9 +112,9 @@ void write_load_strips(std::FILE* file, const LoadStripTable& t, int extra_rows,
 
 void write_virtual_bottom(std::FILE* file, const VirtualBottomRecord& r, std::string_view heading, double tie_level) {
   heading_line(file, heading);
-  std::fprintf(file, "%d %f\n", r.flag, level(tie_level, r.depth));
-  std::fprintf(file, "%f %f %f %f %f %f\n", level(tie_level, r.upper), level(tie_level, r.lower), r.active_upper,
-               r.active_lower, r.passive_upper, r.passive_lower);
+  write_numbers(file, r.flag, level(tie_level, r.depth));
+  write_numbers(file, level(tie_level, r.upper), level(tie_level, r.lower), r.active_upper, r.active_lower,
+                r.passive_upper, r.passive_lower);
 }
 
 void write_embedment_length(std::FILE* file, const EmbedmentLengthRecord& r, std::string_view heading,
@@ -125,86 +122,80 @@ void write_embedment_length(std::FILE* file, const EmbedmentLengthRecord& r, std
   heading_line(file, heading);
   const auto& a = r.side[0];
   const auto& p = r.side[1];
-  std::fprintf(file, "%f %f\n", r.safety_factor, r.balance_depth);
+  write_numbers(file, r.safety_factor, r.balance_depth);
   for (int k = 0; k < 2; ++k) {
-    std::fprintf(file, "%f %f %f\n", level(tie_level, r.bracket_depth[k]), r.bracket_factored_active[k],
-                 r.bracket_passive[k]);
+    write_numbers(file, level(tie_level, r.bracket_depth[k]), r.bracket_factored_active[k], r.bracket_passive[k]);
   }
-  std::fprintf(file, "%f %f %f %f\n", a.p1, a.q, p.p1, p.q);
-  std::fprintf(file, "%f %f\n", a.t, p.t);
-  std::fprintf(file, "%f %f %f %f\n", a.u2, a.u1, p.u2, p.u1);
+  write_numbers(file, a.p1, a.q, p.p1, p.q);
+  write_numbers(file, a.t, p.t);
+  write_numbers(file, a.u2, a.u1, p.u2, p.u1);
   for (const auto* side : {&a, &p}) {
-    std::fprintf(file, "%f %f %f %f %f\n", side->p1, side->p2, side->h, side->s, side->q);
+    write_numbers(file, side->p1, side->p2, side->h, side->s, side->q);
   }
-  std::fprintf(file, "%f %f\n", a.t, p.t);
-  std::fprintf(file, "%f %f %f %f %f %f\n", a.e3, a.e2, a.e1, p.e3, p.e2, p.e1);
-  std::fprintf(file, "%f %f %f %f %f %f %f %f\n", a.c[0], a.c[1], a.c[2], a.c[3], p.c[0], p.c[1], p.c[2], p.c[3]);
-  std::fprintf(file, "%f %f %f %f\n", r.balance[0], r.balance[1], r.balance[2], r.balance[3]);
-  std::fprintf(file, "%f %f %f %f\n", r.sea_bottom_level, r.strip_top_level, r.balance_depth, r.required_depth);
+  write_numbers(file, a.t, p.t);
+  write_numbers(file, a.e3, a.e2, a.e1, p.e3, p.e2, p.e1);
+  write_numbers(file, a.c[0], a.c[1], a.c[2], a.c[3], p.c[0], p.c[1], p.c[2], p.c[3]);
+  write_numbers(file, r.balance[0], r.balance[1], r.balance[2], r.balance[3]);
+  write_numbers(file, r.sea_bottom_level, r.strip_top_level, r.balance_depth, r.required_depth);
 }
 
 void write_shear_zero_data(std::FILE* file, const ShearZeroRecord& r, std::string_view heading, double tie_level) {
   heading_line(file, heading);
-  std::fprintf(file, "%d %f\n", r.row_count, r.tie_reaction);
+  write_numbers(file, r.row_count, r.tie_reaction);
   for (int k = 0; k < r.row_count; ++k) {
     const auto& row = r.rows[k];
-    std::fprintf(file, "%f %f %f %f\n", level(tie_level, row.depth), row.load, row.cumulative, row.shear);
+    write_numbers(file, level(tie_level, row.depth), row.load, row.cumulative, row.shear);
   }
-  std::fprintf(file, "%f %f %f %f\n", r.top_shear, r.top_intensity, r.top_intensity, r.slope);
-  std::fprintf(file, "%f %f %f\n", r.quadratic[0], r.quadratic[1], r.quadratic[2]);
-  std::fprintf(file, "%f %f %f\n", r.distance, level(tie_level, r.depth), r.intensity);
+  write_numbers(file, r.top_shear, r.top_intensity, r.top_intensity, r.slope);
+  write_numbers(file, r.quadratic[0], r.quadratic[1], r.quadratic[2]);
+  write_numbers(file, r.distance, level(tie_level, r.depth), r.intensity);
 }
 
 void write_deflection_embedment(std::FILE* file, const DeflectionAngleTable& t, std::string_view heading,
                                 double tie_level) {
   heading_line(file, heading);
-  std::fprintf(file, "%d\n", t.count);
+  write_numbers(file, t.count);
   for (int k = 0; k <= t.count && k < kMaxDeflectionRows; ++k) {
     const auto& row = t.rows[k];
-    std::fprintf(file, "%f %f %f %f\n", level(tie_level, row.depth), row.angle, row.tie, row.bottom);
+    write_numbers(file, level(tie_level, row.depth), row.angle, row.tie, row.bottom);
   }
-  std::fprintf(file, "%f %f %f\n", t.sea_bottom_level, t.zero_angle_level, t.required_depth);
+  write_numbers(file, t.sea_bottom_level, t.zero_angle_level, t.required_depth);
 }
 
 void write_section_properties(std::FILE* file, const SectionCheckRecord& r, std::string_view heading) {
   heading_line(file, heading);
-  std::fprintf(file, "%d %d %d %f %f %f\n", r.corrosion_result, r.kind, r.user_added, r.required_depth[0],
-               r.required_depth[1], r.required_depth[2]);
-  std::fprintf(file, "%f %f %f %f %f %f\n", r.sea_bottom_level[0], r.required_tip_level[0], r.case_depth[0],
-               r.sea_bottom_level[1], r.required_tip_level[1], r.case_depth[1]);
-  std::fprintf(file, "%f %f %f %f %f\n", r.gov_pile_top_level, r.gov_sea_bottom_level, r.gov_depth, r.gov_length,
-               r.gov_rounded_length);
-  std::fprintf(file, "%f %f %f %f %f\n", r.pile_top_level, r.rounded_length, r.tip_level, r.max_moment[0],
-               r.max_moment[1]);
-  std::fprintf(file, "%f %f %d %d %d %f %f %f %f\n", r.corrosion_rate[0], r.corrosion_rate[1], r.service_life,
-               r.swapped[0], r.swapped[1], r.allowances[0], r.allowances[1], r.allowances[2], r.allowances[3]);
-  std::fprintf(file, "%d\n", r.section_number);
+  write_numbers(file, r.corrosion_result, r.kind, r.user_added, r.required_depth[0], r.required_depth[1],
+                r.required_depth[2]);
+  write_numbers(file, r.sea_bottom_level[0], r.required_tip_level[0], r.case_depth[0], r.sea_bottom_level[1],
+                r.required_tip_level[1], r.case_depth[1]);
+  write_numbers(file, r.gov_pile_top_level, r.gov_sea_bottom_level, r.gov_depth, r.gov_length, r.gov_rounded_length);
+  write_numbers(file, r.pile_top_level, r.rounded_length, r.tip_level, r.max_moment[0], r.max_moment[1]);
+  write_numbers(file, r.corrosion_rate[0], r.corrosion_rate[1], r.service_life, r.swapped[0], r.swapped[1],
+                r.allowances[0], r.allowances[1], r.allowances[2], r.allowances[3]);
+  write_numbers(file, r.section_number);
   std::fprintf(file, "%s\n", r.name.c_str());
-  std::fprintf(file, "%f %f %f %f %f %f %f %f %f %f\n", r.pitch, r.pile_i, r.pile_z, r.i, r.z, r.i_corroded,
-               r.z_corroded, r.z_corroded_unrounded, r.pipe_diameter, r.pipe_thickness);
-  std::fprintf(file, "%f %f %f %f %f %f %f %f\n", r.z_ratio[0], r.z_ratio[1], r.stress[0], r.stress[1], r.allowable[0],
-               r.allowable[1], r.ratio[0], r.ratio[1]);
+  write_numbers(file, r.pitch, r.pile_i, r.pile_z, r.i, r.z, r.i_corroded, r.z_corroded, r.z_corroded_unrounded,
+                r.pipe_diameter, r.pipe_thickness);
+  write_numbers(file, r.z_ratio[0], r.z_ratio[1], r.stress[0], r.stress[1], r.allowable[0], r.allowable[1], r.ratio[0],
+                r.ratio[1]);
   const double* c = r.corrosion_coefficients;
-  std::fprintf(file, "%f %f %f %f %f\n", c[0], c[1], c[2], c[3], c[4]);
-  std::fprintf(file, "%f %f %f\n", r.e, r.e_mantissa, r.e_exponent);
+  write_numbers(file, c[0], c[1], c[2], c[3], c[4]);
+  write_numbers(file, r.e, r.e_mantissa, r.e_exponent);
   for (int k = 0; k < engine::kWallCaseCount; ++k) {
-    std::fprintf(file, "%f %f %f %f\n", r.tip_active_moment[k], r.tip_passive_moment[k], r.tip_level_case[k],
-                 r.tip_safety_factor[k]);
+    write_numbers(file, r.tip_active_moment[k], r.tip_passive_moment[k], r.tip_level_case[k], r.tip_safety_factor[k]);
   }
 }
 
 void write_rowe_data(std::FILE* file, const RoweRecord& r, std::string_view heading) {
   heading_line(file, heading);
-  std::fprintf(file, "%lf %lf %lf %lf %lf %lf\n", r.e, r.i[0], r.i[1], r.k, r.h[0], r.h[1]);
-  std::fprintf(file, "%d %lf %lf %lf %lf\n", r.section_switch, r.rho[0], r.rho[1], r.omega[0], r.omega[1]);
-  std::fprintf(file, "%lf %lf %lf %lf\n", r.tie_factor[0], r.tie_factor[1], r.moment_factor[0], r.moment_factor[1]);
-  std::fprintf(file, "%lf %lf %lf %lf\n", r.reduced_moment[0], r.reduced_moment[1], r.reduced_tie[0], r.reduced_tie[1]);
-  std::fprintf(file, "%lf %lf %lf %lf\n", r.max_moment[0], r.max_moment[1], r.tie_reaction[0], r.tie_reaction[1]);
-  std::fprintf(file, "%d %d %lf %lf %lf %lf\n", r.check[0], r.check[1], r.rho_before[0], r.rho_before[1],
-               r.omega_before[0], r.omega_before[1]);
-  std::fprintf(file, "%lf %lf %lf %lf %d %lf %lf %lf %lf\n", r.required_ratio[0], r.required_ratio[1],
-               r.actual_ratio[0], r.actual_ratio[1], r.governing_case, r.fes_depth[0], r.fes_depth[1],
-               r.adopted_depth[0], r.adopted_depth[1]);
+  write_numbers(file, r.e, r.i[0], r.i[1], r.k, r.h[0], r.h[1]);
+  write_numbers(file, r.section_switch, r.rho[0], r.rho[1], r.omega[0], r.omega[1]);
+  write_numbers(file, r.tie_factor[0], r.tie_factor[1], r.moment_factor[0], r.moment_factor[1]);
+  write_numbers(file, r.reduced_moment[0], r.reduced_moment[1], r.reduced_tie[0], r.reduced_tie[1]);
+  write_numbers(file, r.max_moment[0], r.max_moment[1], r.tie_reaction[0], r.tie_reaction[1]);
+  write_numbers(file, r.check[0], r.check[1], r.rho_before[0], r.rho_before[1], r.omega_before[0], r.omega_before[1]);
+  write_numbers(file, r.required_ratio[0], r.required_ratio[1], r.actual_ratio[0], r.actual_ratio[1], r.governing_case,
+                r.fes_depth[0], r.fes_depth[1], r.adopted_depth[0], r.adopted_depth[1]);
 }
 
 void read_neire_sik_header(ResultFile& file, NeireSikHeader& h) {

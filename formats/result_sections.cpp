@@ -1,9 +1,9 @@
 #include "formats/result_sections.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string>
 
+#include "formats/number_line.h"
 #include "formats/readers.h"
 #include "platform/text.h"
 
@@ -86,9 +86,22 @@ void read_layer(ResultFile& file, formats::EarthPressureBlock& b, int i) {
   b.sign_change_level[i] = h.drawn();
 }
 
+// The values of a line, kUnusedValue written "-9999.9".
+void put_values(NumberLine& line, std::initializer_list<double> values) {
+  for (const double value : values) {
+    if (value == kUnusedValue) {
+      line.word("-9999.9");
+    } else {
+      line.real(value);
+    }
+  }
+}
+
 void write_layer(std::FILE* file, const formats::EarthPressureBlock& b, int i) {
-  std::fprintf(file, "%d ", b.soil_kind[i]);
-  write_values(file, {b.seismic_coef_top[i], b.seismic_coef_bottom[i], b.level_top[i], b.level_bottom[i]});
+  NumberLine first(file);
+  first.integer(b.soil_kind[i]);
+  put_values(first, {b.seismic_coef_top[i], b.seismic_coef_bottom[i], b.level_top[i], b.level_bottom[i]});
+  first.end();
   write_values(file, {b.thickness[i], b.surcharge_top[i], b.surcharge_bottom[i]});
   write_values(file, {b.overburden_top[i], b.overburden_bottom[i], b.saturated_unit_weight[i], b.reserved_c4[i],
                       b.reserved_c5[i], b.unit_weight[i]});
@@ -101,50 +114,26 @@ void write_layer(std::FILE* file, const formats::EarthPressureBlock& b, int i) {
              b.water_pressure_top[i], b.water_pressure_bottom[i], b.collapse_angle_top[i], b.collapse_angle_bottom[i]});
   const auto& c = b.seabed_check;
   write_values(file, {c[0][i], c[1][i], c[2][i], c[3][i], c[4][i], c[5][i], c[6][i], c[7][i]});
-  std::fprintf(file, "%d ", b.sign_change_flag[i]);
-  write_values(file, {b.sign_change_level[i]});
-}
-
-// A line of values, each written by `write_value` (file, value), between
-// single blanks.
-template <typename WriteValue>
-void write_line_of(std::FILE* file, std::initializer_list<double> values, WriteValue write_value) {
-  bool first = true;
-  for (const double value : values) {
-    if (!first) std::fputc(' ', file);
-    first = false;
-    write_value(file, value);
-  }
-  std::fputc('\n', file);
-}
-
-// `value` as "%f" writes it. to_chars with a precision writes the digits
-// printf writes (both round the exact binary value) at a fraction of the
-// cost; the widest double has 309 digits before the point.
-void write_fixed(std::FILE* file, double value) {
-  char text[400];
-  const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 6);
-  std::fwrite(text, 1, static_cast<std::size_t>(written.ptr - text), file);
+  NumberLine last(file);
+  last.integer(b.sign_change_flag[i]);
+  put_values(last, {b.sign_change_level[i]});
+  last.end();
 }
 
 }  // namespace
 
 void write_values(std::FILE* file, std::initializer_list<double> values) {
-  write_line_of(file, values, [](std::FILE* out, double value) {
-    if (value == kUnusedValue) {
-      std::fputs("-9999.9", out);
-    } else {
-      write_fixed(out, value);
-    }
-  });
+  NumberLine line(file);
+  put_values(line, values);
+  line.end();
 }
 
-void write_reals(std::FILE* file, std::initializer_list<double> values) { write_line_of(file, values, write_fixed); }
+void write_reals(std::FILE* file, std::initializer_list<double> values) { NumberLine(file).reals(values).end(); }
 
 void write_earth_pressure_block(std::FILE* file, const EarthPressureBlock& block, std::string_view heading) {
   write_heading(file, heading);
-  std::fprintf(file, "%d %d %d %f %f\n", block.layer_count, block.ground_top_layer, block.superstructure_top_layer,
-               block.wall_friction_angle, block.surface_slope_angle);
+  write_numbers(file, block.layer_count, block.ground_top_layer, block.superstructure_top_layer,
+                block.wall_friction_angle, block.surface_slope_angle);
   for (int i = 0; i < block.layer_count; ++i) write_layer(file, block, i);
 }
 
@@ -204,21 +193,20 @@ void write_moment_table(std::FILE* file, const MomentTable& table) {
   std::fprintf(file, "%d  %d  %d\n", table.point_count, table.max_row, table.second_row);
   const int rows = std::min(table.point_count + kClosingMomentRows, kMaxMomentRows);
   for (int r = 0; r < rows; ++r) {
-    std::fprintf(file, "%f %f %f\n", table.position[r], table.shear[r], table.moment[r]);
+    write_numbers(file, table.position[r], table.shear[r], table.moment[r]);
   }
 }
 
 void write_other_loads(std::FILE* file, const OtherLoadsTable& table, std::string_view heading) {
   write_heading(file, heading);
-  std::fprintf(file, "%d\n", table.load_count);
+  write_numbers(file, table.load_count);
   write_other_load_rows(file, table);
-  if (table.load_count > 0) std::fprintf(file, "%f %f\n", table.moment_total, table.force_total);
+  if (table.load_count > 0) write_numbers(file, table.moment_total, table.force_total);
 }
 
 void write_other_load_rows(std::FILE* file, const OtherLoadsTable& table) {
   for (int k = 0; k < table.load_count; ++k) {
-    std::fprintf(file, "%f %f %f %f\n", table.load_level[k], table.load_arm[k], table.load_force[k],
-                 table.load_moment[k]);
+    write_numbers(file, table.load_level[k], table.load_arm[k], table.load_force[k], table.load_moment[k]);
     const std::string_view name = table.load_name[k].view();
     std::fprintf(file, "%.*s\n", static_cast<int>(name.size()), name.data());
   }

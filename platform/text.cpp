@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 #include <system_error>
 
@@ -154,6 +155,8 @@ LineWriter::LineWriter(std::filesystem::path path, LineEnd line_end)
   temp_path_ += temp_suffix;
   file_ = std::fopen(temp_path_.c_str(), "wb");
   failed_ = file_ == nullptr;
+  // The writer's own block is the buffer: the stream needs none.
+  if (file_ != nullptr) std::setvbuf(file_, nullptr, _IONBF, 0);
 }
 
 LineWriter::~LineWriter() {
@@ -164,9 +167,28 @@ LineWriter::~LineWriter() {
   }
 }
 
-void LineWriter::raw(std::string_view bytes) {
+void LineWriter::write_out(std::string_view bytes) {
   if (failed_) return;
   if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) failed_ = true;
+}
+
+void LineWriter::write_block() {
+  write_out({block_, block_used_});
+  block_used_ = 0;
+}
+
+void LineWriter::raw(std::string_view bytes) {
+  if (failed_) return;
+  if (bytes.size() > kBlockBytes - block_used_) {
+    write_block();
+    // A text as long as a block goes out as it stands.
+    if (bytes.size() >= kBlockBytes) {
+      write_out(bytes);
+      return;
+    }
+  }
+  std::memcpy(block_ + block_used_, bytes.data(), bytes.size());
+  block_used_ += bytes.size();
 }
 
 void LineWriter::line(std::string_view text) {
@@ -176,6 +198,7 @@ void LineWriter::line(std::string_view text) {
 
 bool LineWriter::commit() {
   if (file_ == nullptr) return false;
+  write_block();
   if (std::ferror(file_) != 0) failed_ = true;
   const bool flushed = std::fflush(file_) == 0;
   const bool closed = std::fclose(file_) == 0;

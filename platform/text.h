@@ -55,6 +55,8 @@ enum class LineEnd { CrLf, Lf };
 // Writes a text file line by line. Nothing reaches `path` until commit():
 // the lines go to a temporary file in the same folder which commit() renames
 // over the target, so a failed write never destroys the file that was there.
+// A report writes its files in many short lines: they are gathered in a
+// block of the writer's own and reach the file a block at a time.
 class LineWriter {
 public:
   LineWriter(std::filesystem::path path, LineEnd line_end);
@@ -66,20 +68,25 @@ public:
   bool is_open() const { return file_ != nullptr; }
   void line(std::string_view text);   // text and the line end
   void raw(std::string_view bytes);   // bytes as they stand
-  // The temporary file, for writers that print into it directly (null when it
-  // could not be created); a failed print is caught by commit().
-  std::FILE* stream() { return file_; }
   // Flushes, closes and renames into place. False (and the target untouched)
   // when any step failed.
   bool commit();
   const std::filesystem::path& path() const { return path_; }
 
 private:
+  // About one page: a short-lived program pays for every page it touches.
+  static constexpr std::size_t kBlockBytes = 4096;
+
+  void write_out(std::string_view bytes);
+  void write_block();
+
   std::filesystem::path path_;
   std::filesystem::path temp_path_;
   LineEnd line_end_;
   std::FILE* file_ = nullptr;
   bool failed_ = false;
+  char block_[kBlockBytes];
+  std::size_t block_used_ = 0;
 };
 
 // Writes `lines` to `path` through a LineWriter. False on any failure.

@@ -108,6 +108,25 @@ TEST_F(TempFolder, WriterEndsLinesAsAskedAndReplacesTheFileOnlyOnCommit) {
   EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
 }
 
+// Lines are gathered in blocks before they reach the file: lines that end
+// at, just before and just after a block's end, and lines longer than a
+// block, all arrive whole and in order.
+TEST_F(TempFolder, ShortAndLongLinesArriveWholeAndInOrder) {
+  const std::size_t lengths[] = {0, 1, 4093, 1, 4094, 4095, 4096, 4097, 12000, 3, 0, 8191, 2};
+  const auto path = folder_ / "LONG.DAT";
+  platform::LineWriter writer(path, platform::LineEnd::CrLf);
+  std::string expected;
+  char letter = 'a';
+  for (const std::size_t length : lengths) {
+    const std::string text(length, letter++);
+    writer.line(text);
+    writer.raw("|");
+    expected += text + "\r\n|";
+  }
+  ASSERT_TRUE(writer.commit());
+  EXPECT_EQ(slurp(path), expected);
+}
+
 TEST_F(TempFolder, AWriterThatIsNotCommittedLeavesTheOldFile) {
   const auto path = folder_ / "OUT.DAT";
   std::ofstream(path, std::ios::binary) << "old";

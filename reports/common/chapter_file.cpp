@@ -16,25 +16,6 @@ constexpr std::string_view kFigureOnlyGap = "                  ";
 
 constexpr std::string_view kFillerCharacter = "─";
 
-std::string vformat(const char* format, std::va_list args) {
-  std::va_list copy;
-  va_copy(copy, args);
-  const int length = std::vsnprintf(nullptr, 0, format, copy);
-  va_end(copy);
-  if (length <= 0) return {};
-  std::string text(static_cast<std::size_t>(length) + 1, '\0');
-  std::vsnprintf(text.data(), text.size(), format, args);
-  text.resize(static_cast<std::size_t>(length));
-  return text;
-}
-
-// "%02d  ".
-std::string field_number(int number) {
-  std::string text = number >= 0 && number < 10 ? "0" : "";
-  append_integer(text, number);
-  return text + "  ";
-}
-
 std::string_view relation_text(bool ok, Limit kind) {
   if (kind == Limit::AtMost) return ok ? " ≦ " : " ＞ ";
   return ok ? " ≧ " : " ＜ ";
@@ -104,14 +85,28 @@ void ChapterFile::end_table() {
 
 void ChapterFile::block_size(int lines) { line("$R  " + std::to_string(lines)); }
 
+// "%02d  ": the field's number.
+std::string& ChapterFile::start_field(int number) {
+  field_line_.clear();
+  if (number >= 0 && number < 10) field_line_ += '0';
+  append_integer(field_line_, number);
+  field_line_ += "  ";
+  return field_line_;
+}
+
+void ChapterFile::finish_field() {
+  if (!non_finite_field_ && engine::section_of_non_finite_number(field_line_)) non_finite_field_ = field_line_;
+  line(field_line_);
+}
+
 void ChapterFile::field(int number, std::string_view text) {
-  const std::string field_line = field_number(number) + std::string(text);
-  if (!non_finite_field_ && engine::section_of_non_finite_number(field_line)) non_finite_field_ = field_line;
-  line(field_line);
+  start_field(number) += text;
+  finish_field();
 }
 
 void ChapterFile::number(int number, const char* format, double value) {
-  field(number, format_number(format, value));
+  append_number(start_field(number), format, value);
+  finish_field();
 }
 
 void ChapterFile::number(int number, const char* format, std::optional<double> value) {
@@ -125,17 +120,17 @@ void ChapterFile::number(int number, const char* format, std::optional<double> v
 void ChapterFile::filler(int number, const char* format) { filler_run(number, format_width(format) / 2); }
 
 void ChapterFile::filler_run(int number, int characters) {
-  std::string run;
-  for (int i = 0; i < characters; ++i) run += kFillerCharacter;
-  field(number, run);
+  std::string& text = start_field(number);
+  for (int i = 0; i < characters; ++i) text += kFillerCharacter;
+  finish_field();
 }
 
 void ChapterFile::fieldf(int number, const char* format, ...) {
   std::va_list args;
   va_start(args, format);
-  const std::string text = vformat(format, args);
+  append_formatted(start_field(number), format, args);
   va_end(args);
-  field(number, text);
+  finish_field();
 }
 
 void ChapterFile::judgement(int relation_field, int verdict_field, double value, double limit, Limit kind) {
@@ -147,8 +142,13 @@ void ChapterFile::judgement(int relation_field, int verdict_field, double value,
 void ChapterFile::judgement_line(int number, const char* value_format, double value, const char* limit_format,
                                  double limit, Limit kind) {
   const bool ok = passes(value, limit, kind);
-  field(number, format_number(value_format, value) + std::string(relation_text(ok, kind)) +
-                    format_number(limit_format, limit) + " " + std::string(verdict_text(ok)));
+  std::string& text = start_field(number);
+  append_number(text, value_format, value);
+  text += relation_text(ok, kind);
+  append_number(text, limit_format, limit);
+  text += ' ';
+  text += verdict_text(ok);
+  finish_field();
 }
 
 bool ChapterFile::commit() { return !non_finite_field_ && writer_.commit(); }

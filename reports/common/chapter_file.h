@@ -98,10 +98,15 @@ public:
 private:
   void line(std::string_view text);
   static std::string code_text(Placement code);
+  // A field line is put together in one string, kept from line to line:
+  // start_field() begins it with the field's number, finish_field() writes it.
+  std::string& start_field(int number);
+  void finish_field();
 
   std::string file_name_;
   platform::LineWriter writer_;
   std::optional<std::string> non_finite_field_;  // the first field line with one
+  std::string field_line_;
 };
 
 }  // namespace report

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <utility>
 
 #include "tests/support/box_recorder.h"
 #include "tests/support/chapter_grammar.h"
@@ -126,6 +130,43 @@ TEST(ChapterFile, FillerRunsFollowTheWidthOfTheNumberFormat) {
     for (std::size_t i = 0; i < characters; ++i) run += "─";
     EXPECT_EQ(read_crlf_lines("RQDX9999.PDT").back(), "04  " + run) << format;
   }
+}
+
+// A value that could not be computed keeps the chapter from being put in
+// place, whichever way its field line was written; the error names the first
+// such line.
+TEST(ChapterFile, AFieldThatIsNotAFiniteNumberIsNeverPutInPlace) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const std::pair<const char*, std::function<void(ChapterFile&)>> cases[] = {
+      {"number", [&](ChapterFile& c) { c.number(5, "%8.3lf", nan); }},
+      {"optional number", [&](ChapterFile& c) { c.number(5, "%8.3lf", std::optional<double>(-inf)); }},
+      {"fieldf", [&](ChapterFile& c) { c.fieldf(5, "%8.3lf+%8.3lf", 1.0, inf); }},
+      {"fieldf by printf", [&](ChapterFile& c) { c.fieldf(5, "%s %+8.3lf", "x", nan); }},
+      {"judgement line", [&](ChapterFile& c) { c.judgement_line(5, "%8.3lf", nan, "%6.1lf", 1.0, Limit::AtMost); }},
+      {"text", [&](ChapterFile& c) { c.field(5, "-nan"); }},
+  };
+  for (const auto& [what, write] : cases) {
+    ScratchFolder folder;
+    ChapterFile chapter("RQDX9999.PDT", "T", formats::JobHeader{});
+    chapter.number(4, "%8.3lf", 1.0);
+    write(chapter);
+    chapter.number(6, "%8.3lf", 2.0);
+    EXPECT_FALSE(chapter.commit()) << what;
+    EXPECT_FALSE(std::filesystem::exists("RQDX9999.PDT")) << what;
+  }
+  ScratchFolder folder;
+  BoxRecorder boxes;
+  const int code = exit_code_of([&] {
+    ChapterFile chapter("RQDX0002.PDT", "T", formats::JobHeader{});
+    chapter.fieldf(7, "%3d", 1);
+    chapter.fieldf(8, "%8.3lf", nan);
+    chapter.number(9, "%8.3lf", inf);
+    chapter.close();
+  });
+  EXPECT_EQ(code, 1);
+  ASSERT_EQ(boxes.boxes.size(), 1U);
+  EXPECT_EQ(boxes.boxes[0].text, "(ERROR)-帳票ファイル(RQDX0002.PDT)の値(08       nan)が計算できません.");
 }
 
 TEST(ChapterFile, AChapterThatCannotBeWrittenEndsTheProgramAndLeavesNoHalfFile) {

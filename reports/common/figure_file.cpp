@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 #include "engines/common/rounding.h"
@@ -24,19 +25,19 @@ constexpr int kLeaderPen = 2;
 
 }  // namespace
 
-FigureRecord::FigureRecord(char kind) : text_(1, kind) { text_.reserve(48); }
+FigureRecord::FigureRecord(char kind) { *end_++ = kind; }
 
-FigureRecord& FigureRecord::padded(int value) {
-  text_ += ' ';
-  append_integer(text_, value, kPaddedColumns);
+FigureRecord& FigureRecord::field(int value, int width) {
+  // More fields than any record kind has would be a fault of the writer.
+  if (++fields_ > kMostFields) std::abort();
+  *end_++ = ' ';
+  end_ = put_integer(end_, value, width);
   return *this;
 }
 
-FigureRecord& FigureRecord::bare(int value) {
-  text_ += ' ';
-  append_integer(text_, value);
-  return *this;
-}
+FigureRecord& FigureRecord::padded(int value) { return field(value, kPaddedColumns); }
+
+FigureRecord& FigureRecord::bare(int value) { return field(value, 0); }
 
 FigureRecord& FigureRecord::point(double x, double y) {
   return padded(figure_coordinate(x)).padded(figure_coordinate(y));

@@ -13,6 +13,7 @@
 
 #include "platform/text.h"
 #include "reports/common/label_layout.h"
+#include "reports/common/number_text.h"
 
 namespace report {
 
@@ -51,8 +52,12 @@ int figure_coordinate(double value);
 // integer fields, each after one blank. Coordinates and sizes are padded to
 // four columns ("%4d", wider for larger numbers); the other fields (line
 // style, pen, arrow heads) are written with their digits alone.
+// A record holds at most kMostFields fields (a triangle has seven); it is
+// put together in place, without a string of its own.
 class FigureRecord {
 public:
+  static constexpr int kMostFields = 12;
+
   explicit FigureRecord(char kind);
 
   FigureRecord& padded(int value);
@@ -60,10 +65,14 @@ public:
   // A point: both coordinates truncated and padded.
   FigureRecord& point(double x, double y);
 
-  const std::string& text() const { return text_; }
+  std::string_view text() const { return {text_, static_cast<std::size_t>(end_ - text_)}; }
 
 private:
-  std::string text_;
+  FigureRecord& field(int value, int width);
+
+  char text_[1 + kMostFields * (1 + kWidestInteger)];
+  char* end_ = text_;
+  int fields_ = 0;
 };
 
 // The largest magnitude of a coordinate a figure's record holds (the frames

@@ -7,23 +7,26 @@
 #include <optional>
 #include <string_view>
 
+#include "formats/number_line.h"
+
 namespace report {
 
 namespace {
 
-// The fixed-point digits of a double need at most 309 integer digits, the
-// sign, the point and the precision.
 constexpr int kLongestPrecision = 40;
-constexpr std::size_t kDigitsBytes = 320 + kLongestPrecision;
+constexpr std::size_t kDigitsBytes = formats::kWidestFixed + kLongestPrecision;
 constexpr int kWidestField = 999;
+constexpr int kDefaultPrecision = 6;
 
-// A format of one conversion "%W.Pf" (or "%W.Plf") without flags, with any
-// text before and after it that holds no other conversion.
-struct PlainFixedFormat {
-  std::string_view before;
+// One conversion without flags: "%W.Pf", "%W.Plf", "%W.*lf" (the precision
+// taken from the arguments), "%Wd" or "%Ws".
+struct PlainConversion {
+  char kind = 'f';
   int width = 0;
-  int precision = 6;
-  std::string_view after;
+  int precision = kDefaultPrecision;
+  bool precision_from_arguments = false;
+  std::size_t start = 0;  // the '%'
+  std::size_t end = 0;    // just past the conversion
 };
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
@@ -39,37 +42,51 @@ std::optional<int> read_count(std::string_view format, std::size_t& pos, int lim
   return count;
 }
 
-std::optional<PlainFixedFormat> plain_fixed_format(std::string_view format) {
-  const std::size_t percent = format.find('%');
-  if (percent == std::string_view::npos) return std::nullopt;
-  PlainFixedFormat plain;
-  plain.before = format.substr(0, percent);
+// The conversion that starts at the '%' at `percent`, when it is plain.
+std::optional<PlainConversion> plain_conversion(std::string_view format, std::size_t percent) {
+  PlainConversion conversion;
+  conversion.start = percent;
   std::size_t pos = percent + 1;
   // A leading 0 is the zero-padding flag, not a width.
   if (pos < format.size() && format[pos] == '0') return std::nullopt;
   const auto width = read_count(format, pos, kWidestField);
   if (!width) return std::nullopt;
-  plain.width = *width;
+  conversion.width = *width;
+  bool has_precision = false;
   if (pos < format.size() && format[pos] == '.') {
+    has_precision = true;
     ++pos;
-    const auto precision = read_count(format, pos, kLongestPrecision);
-    if (!precision) return std::nullopt;
-    plain.precision = *precision;
+    if (pos < format.size() && format[pos] == '*') {
+      conversion.precision_from_arguments = true;
+      ++pos;
+    } else {
+      const auto precision = read_count(format, pos, kLongestPrecision);
+      if (!precision) return std::nullopt;
+      conversion.precision = *precision;
+    }
   }
-  if (pos < format.size() && format[pos] == 'l') ++pos;
-  if (pos >= format.size() || format[pos] != 'f') return std::nullopt;
-  plain.after = format.substr(pos + 1);
-  if (plain.after.find('%') != std::string_view::npos) return std::nullopt;
-  return plain;
+  const bool long_size = pos < format.size() && format[pos] == 'l';
+  if (long_size) ++pos;
+  if (pos >= format.size()) return std::nullopt;
+  conversion.kind = format[pos];
+  const bool plain_real = conversion.kind == 'f';
+  const bool plain_whole = (conversion.kind == 'd' || conversion.kind == 's') && !long_size && !has_precision;
+  if (!plain_real && !plain_whole) return std::nullopt;
+  conversion.end = pos + 1;
+  return conversion;
 }
 
-std::string printf_text(const char* format, double value) {
-  const int length = std::snprintf(nullptr, 0, format, value);
-  if (length <= 0) return {};
-  std::string text(static_cast<std::size_t>(length) + 1, '\0');
-  std::snprintf(text.data(), text.size(), format, value);
-  text.resize(static_cast<std::size_t>(length));
-  return text;
+// Visits the conversions of `format` in order while they are plain; false
+// when one is not.
+template <typename Visit>
+bool for_each_conversion(std::string_view format, Visit visit) {
+  for (std::size_t percent = format.find('%'); percent != std::string_view::npos;) {
+    const auto conversion = plain_conversion(format, percent);
+    if (!conversion) return false;
+    visit(*conversion);
+    percent = format.find('%', conversion->end);
+  }
+  return true;
 }
 
 void append_padded(std::string& text, const char* first, const char* last, int width) {
@@ -78,26 +95,115 @@ void append_padded(std::string& text, const char* first, const char* last, int w
   text.append(first, last);
 }
 
+// `value` as "%W.Pf" prints it.
+void append_fixed(std::string& text, double value, int width, int precision) {
+  if (precision >= 0 && precision <= kLongestPrecision) {
+    char digits[kDigitsBytes];
+    append_padded(text, digits, formats::put_fixed(digits, value, precision), width);
+    return;
+  }
+  // A precision beyond any report's: printf's own (a negative one stands for
+  // the default).
+  const int length = std::snprintf(nullptr, 0, "%*.*f", width, precision, value);
+  std::string printed(static_cast<std::size_t>(length) + 1, '\0');
+  std::snprintf(printed.data(), printed.size(), "%*.*f", width, precision, value);
+  text.append(printed.data(), static_cast<std::size_t>(length));
+}
+
+// Appends the text of `format` with each conversion's value taken from
+// `next_integer()`, `next_real()` or `next_text()`; every conversion is plain.
+template <typename NextInteger, typename NextReal, typename NextText>
+void append_plain(std::string& text, std::string_view format, NextInteger next_integer, NextReal next_real,
+                  NextText next_text) {
+  std::size_t written = 0;
+  for_each_conversion(format, [&](const PlainConversion& conversion) {
+    text.append(format.substr(written, conversion.start - written));
+    if (conversion.kind == 'd') {
+      append_integer(text, next_integer(), conversion.width);
+    } else if (conversion.kind == 's') {
+      // printf's own stand-in for a missing text.
+      const char* words = next_text();
+      if (words == nullptr) words = "(null)";
+      append_padded(text, words, words + std::strlen(words), conversion.width);
+    } else {
+      const int precision = conversion.precision_from_arguments ? next_integer() : conversion.precision;
+      append_fixed(text, next_real(), conversion.width, precision);
+    }
+    written = conversion.end;
+  });
+  text.append(format.substr(written));
+}
+
+void append_printf_text(std::string& text, const char* format, std::va_list args) {
+  std::va_list copy;
+  va_copy(copy, args);
+  const int length = std::vsnprintf(nullptr, 0, format, copy);
+  va_end(copy);
+  if (length <= 0) return;
+  const std::size_t start = text.size();
+  text.resize(start + static_cast<std::size_t>(length) + 1);
+  std::vsnprintf(text.data() + start, static_cast<std::size_t>(length) + 1, format, args);
+  text.resize(start + static_cast<std::size_t>(length));
+}
+
+// vsnprintf with a va_list of its own, for a format of one double.
+void append_printf_number(std::string& text, const char* format, ...) {
+  std::va_list args;
+  va_start(args, format);
+  append_printf_text(text, format, args);
+  va_end(args);
+}
+
 }  // namespace
 
+void append_number(std::string& text, const char* format, double value) {
+  const std::string_view whole(format);
+  const std::size_t percent = whole.find('%');
+  const auto conversion = percent == std::string_view::npos ? std::nullopt : plain_conversion(whole, percent);
+  const bool one_real = conversion && conversion->kind == 'f' && !conversion->precision_from_arguments &&
+                        whole.find('%', conversion->end) == std::string_view::npos;
+  if (!one_real) {
+    append_printf_number(text, format, value);
+    return;
+  }
+  text.append(whole.substr(0, percent));
+  append_fixed(text, value, conversion->width, conversion->precision);
+  text.append(whole.substr(conversion->end));
+}
+
 std::string format_number(const char* format, double value) {
-  const auto plain = plain_fixed_format(format);
-  if (!plain) return printf_text(format, value);
-  // Fixed notation with a precision rounds the exact binary value as printf
-  // does, and writes nan, inf and the sign of zero as printf does.
-  char digits[kDigitsBytes];
-  const auto [end, error] =
-      std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, plain->precision);
-  if (error != std::errc{}) return printf_text(format, value);
-  std::string text(plain->before);
-  append_padded(text, digits, end, plain->width);
-  text.append(plain->after);
+  std::string text;
+  append_number(text, format, value);
   return text;
+}
+
+void append_formatted(std::string& text, const char* format, std::va_list args) {
+  if (!for_each_conversion(format, [](const PlainConversion&) {})) {
+    append_printf_text(text, format, args);
+    return;
+  }
+  // The arguments are read in the order of the conversions, as printf reads
+  // them: a ".*" precision before its value.
+  std::va_list values;
+  va_copy(values, args);
+  append_plain(
+      text, format, [&values] { return va_arg(values, int); }, [&values] { return va_arg(values, double); },
+      [&values] { return va_arg(values, const char*); });
+  va_end(values);
 }
 
 int format_width(const char* format) {
   const char* percent = std::strchr(format, '%');
   return percent == nullptr ? 0 : std::atoi(percent + 1);
+}
+
+char* put_integer(char* at, int value, int width) {
+  // The blanks go first, so the digits are counted before they are written.
+  unsigned magnitude = value < 0 ? 0U - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+  int length = value < 0 ? 2 : 1;
+  for (; magnitude >= 10; magnitude /= 10) ++length;
+  for (; length < width; ++length) *at++ = ' ';
+  return std::to_chars(at, at + kWidestInteger, value).ptr;
 }
 
 void append_integer(std::string& text, int value, int width) {

@@ -1,10 +1,13 @@
 #pragma once
 // Numbers as the report files print them. A chapter or figure holds thousands
-// of numbers, nearly all printed with one plain fixed-point conversion
-// ("%8.3lf", " pa=%8.3lfkN/m\U2 "), and the figures' records are rows of
-// right-aligned integers: both are written here without going through the
-// printf machinery, character for character as printf prints them.
+// of numbers, nearly all printed with plain fixed-point, integer and text
+// conversions ("%8.3lf", " pa=%8.3lfkN/m\U2 ", "%3d", "%s"), and the figures'
+// records are rows of right-aligned integers: these are written here without
+// going through the printf machinery, character for character as printf
+// prints them. Formats with anything else (flags, other conversions) go to
+// printf.
 
+#include <cstdarg>
 #include <string>
 
 namespace report {
@@ -12,6 +15,11 @@ namespace report {
 // The text of `value` printed with `format`, a printf format that converts
 // one double.
 std::string format_number(const char* format, double value);
+// The same text appended to `text`.
+void append_number(std::string& text, const char* format, double value);
+
+// Appends what vsnprintf prints for `format` and `args`.
+void append_formatted(std::string& text, const char* format, std::va_list args);
 
 // The width of the first conversion of a printf format ("%8.3lf" gives 8).
 int format_width(const char* format);
@@ -19,5 +27,11 @@ int format_width(const char* format);
 // Appends `value` right-aligned in `width` columns, as "%*d" prints it (no
 // padding when the number is wider).
 void append_integer(std::string& text, int value, int width = 0);
+
+// The characters of `value` right-aligned in `width` columns, as "%*d"
+// prints it, written at `at`; the end of the text. `at` has room for
+// kWidestInteger characters or `width`, whichever is more.
+inline constexpr int kWidestInteger = 11;
+char* put_integer(char* at, int value, int width = 0);
 
 }  // namespace report

@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 #include <limits>
 #include <string>
@@ -20,10 +21,12 @@ std::string printf_reference(const char* format, double value) {
   return text.data();
 }
 
-std::string printf_reference(const char* format, int value) {
-  char text[32];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
+// What printf prints for several values.
+template <typename... Values>
+std::string printf_reference(const char* format, Values... values) {
+  std::vector<char> text(static_cast<std::size_t>(std::snprintf(nullptr, 0, format, values...)) + 1);
+  std::snprintf(text.data(), text.size(), format, values...);
+  return text.data();
 }
 
 // The formats the chapter and figure writers use, a few with text around the
@@ -130,7 +133,71 @@ TEST(AppendInteger, PadsAsPrintfDoesAndNeverCutsAWideNumber) {
     std::string bare;
     append_integer(bare, value);
     EXPECT_EQ(bare, printf_reference("%d", value)) << value;
+    for (const int width : {0, 4, 11, 14}) {
+      char text[32];
+      char* end = put_integer(text, value, width);
+      EXPECT_EQ(std::string(text, end), printf_reference("%*d", width, value)) << value << " in " << width;
+    }
   }
+}
+
+// What append_formatted appends after a text already there.
+std::string appended(const char* format, ...) {
+  std::string text = "NN  ";
+  std::va_list args;
+  va_start(args, format);
+  append_formatted(text, format, args);
+  va_end(args);
+  return text;
+}
+
+// The field formats of the chapters: several conversions of a line, integers,
+// a precision given with the value, and those left to printf (strings, flags,
+// "%%").
+TEST(AppendFormatted, PrintsAsPrintfDoesForTheChaptersFieldFormats) {
+  for (const double value : kValues) {
+    const double other = -value / 3.0;
+    const auto check = [&](const char* format, auto... values) {
+      EXPECT_EQ(appended(format, values...), "NN  " + printf_reference(format, values...))
+          << "format \"" << format << "\" value " << value;
+    };
+    check("%8.3lf+%8.3lf+%8.3lf= %8.3lf", value, other, 1.5, value + other + 1.5);
+    check("%8.3lf+%8.3lf=%8.3lf", value, other, value + other);
+    check("210･c/α = 210･%10.3lf/%d = %10.1lf kN/m$U2$Z", value, 8, other);
+    check("θ ＝%5.1lf°   補正係数 ＝ %4.2lf %s %5.3lf × %4.1lf ＝ %6.4lf", value, other, "×", value, 2.0, other);
+    check("{%.3lf×%.3lf$U3$Z － %.3lf×%.3lf$U3$Z}／(6×%.3lf) ＝ %.1lf cm$U3$Z", value, other, value, 1.0, other, value);
+    check("%5.1lf", value);
+    check("%s%16.2lf", "長さ", value);
+    check("%16.1lf %s", value, "kN");
+    check("R$SEI$Z=%10.3lf", value);
+    check("%8.3lf%%", value);
+    for (const int precision : {-1, 0, 1, 3, 6, 40, 41, 60}) {
+      check("%6.*lf", precision, value);
+      check("%10.*lf kN", precision, other);
+    }
+  }
+  // printf's stand-in for a text that is not there.
+  const char* const missing_text = nullptr;
+  for (const int value : {0, 1, -1, 7, 42, 999, -999, 12345, INT_MAX, INT_MIN}) {
+    const auto check = [&](const char* format, auto... values) {
+      EXPECT_EQ(appended(format, values...), "NN  " + printf_reference(format, values...))
+          << "format \"" << format << "\" value " << value;
+    };
+    check("%3d", value);
+    check("%4d", value);
+    check("%2d", value);
+    check("%d.支持力の検討", value);
+    check("計算時に選ばれた候補%dの点をとる。", value);
+    check("(%d) %s", value, "名前");
+    check("%s:%16d%s", "項目", value, "");
+    check("%12s|%2s|%s", "右寄せ", "長い名前", missing_text);
+    check("%-20s", "左寄せ");
+    check("%05d", value);
+    check("%ld", static_cast<long>(value));
+    check("%+d", value);
+  }
+  EXPECT_EQ(appended("no conversion"), "NN  no conversion");
+  EXPECT_EQ(appended("100%% full"), "NN  100% full");
 }
 
 }  // namespace

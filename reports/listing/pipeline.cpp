@@ -7,6 +7,7 @@
 #include "formats/readers.h"
 #include "platform/text.h"
 #include "reports/common/chapter_file.h"
+#include "reports/common/number_text.h"
 
 namespace listing {
 
@@ -30,12 +31,8 @@ constexpr std::size_t kTitleBytes = 255;
 bool is_marker(const std::string& line) { return !line.empty() && line.front() == kMarkerMark; }
 
 std::string vformat(const char* format, std::va_list args) {
-  std::va_list copy;
-  va_copy(copy, args);
-  const int size = std::vsnprintf(nullptr, 0, format, copy);
-  va_end(copy);
-  std::string text(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
-  if (size > 0) std::vsnprintf(text.data(), text.size() + 1, format, args);
+  std::string text;
+  report::append_formatted(text, format, args);
   return text;
 }
 

@@ -37,7 +37,7 @@ std::string format_record(const RecordShape& shape, const std::vector<int>& numb
       record.bare(numbers[k]);
     }
   }
-  return record.text();
+  return std::string(record.text());
 }
 
 const RecordShape& shape_of(char letter) {
