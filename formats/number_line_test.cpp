@@ -4,26 +4,14 @@
 
 #include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "tests/support/files.h"
+
 namespace formats {
 namespace {
-
-// What `write` puts into a file.
-template <typename Write>
-std::string printed(Write write) {
-  char* text = nullptr;
-  std::size_t size = 0;
-  std::FILE* file = ::open_memstream(&text, &size);
-  write(file);
-  std::fclose(file);
-  std::string result(text, size);
-  std::free(text);
-  return result;
-}
 
 template <typename... Values>
 std::string printf_text(const char* format, Values... values) {
@@ -69,16 +57,18 @@ const int kIntegers[] = {0, 1, -1, 7, -45, 999, 1000000, INT_MAX, INT_MIN};
 
 TEST(NumberLines, PrintEachNumberAsPrintfDoes) {
   for (const double value : kReals) {
-    EXPECT_EQ(printed([&](std::FILE* f) { write_numbers(f, value); }), printf_text("%f\n", value)) << value;
+    EXPECT_EQ(test_support::written_by([&](std::FILE* f) { write_numbers(f, value); }), printf_text("%f\n", value))
+        << value;
   }
   for (const int value : kIntegers) {
-    EXPECT_EQ(printed([&](std::FILE* f) { write_numbers(f, value); }), printf_text("%d\n", value)) << value;
+    EXPECT_EQ(test_support::written_by([&](std::FILE* f) { write_numbers(f, value); }), printf_text("%d\n", value))
+        << value;
   }
   // A sweep over many magnitudes, each value just off a round decimal.
   double value = 1.0e-7;
   for (int step = 0; step < 400; ++step, value *= -1.1373) {
     const double near_tie = value + 5e-7;
-    EXPECT_EQ(printed([&](std::FILE* f) { write_numbers(f, value, near_tie); }),
+    EXPECT_EQ(test_support::written_by([&](std::FILE* f) { write_numbers(f, value, near_tie); }),
               printf_text("%f %f\n", value, near_tie))
         << value;
   }
@@ -131,25 +121,26 @@ TEST(NumberLines, MixIntegersRealsAndWordsBetweenSingleBlanks) {
     std::string expected;
   };
   const Case cases[] = {
-      {printed([](std::FILE* f) { write_numbers(f, 3, 1.5, -2, -0.0); }),
+      {test_support::written_by([](std::FILE* f) { write_numbers(f, 3, 1.5, -2, -0.0); }),
        printf_text("%d %f %d %f\n", 3, 1.5, -2, -0.0)},
-      {printed([](std::FILE* f) { NumberLine(f).word("999.9").real(-4.25).word("0.0").end(); }),
+      {test_support::written_by([](std::FILE* f) { NumberLine(f).word("999.9").real(-4.25).word("0.0").end(); }),
        "999.9 -4.250000 0.0\n"},
-      {printed([](std::FILE* f) { NumberLine(f).reals({}).end(); }), "\n"},
-      {printed([](std::FILE* f) {
+      {test_support::written_by([](std::FILE* f) { NumberLine(f).reals({}).end(); }), "\n"},
+      {test_support::written_by([](std::FILE* f) {
          NumberLine(f).reals({1.0, 2.0}).integer(INT_MIN).reals({kNaN}).end();
        }),
        printf_text("%f %f %d %f\n", 1.0, 2.0, INT_MIN, kNaN)},
       // Words of any length, one that fills the line's buffer to its last
       // byte among them.
-      {printed([](std::FILE* f) { NumberLine(f).word(std::string(1000, 'w')).integer(5).word("").end(); }),
+      {test_support::written_by(
+           [](std::FILE* f) { NumberLine(f).word(std::string(1000, 'w')).integer(5).word("").end(); }),
        std::string(1000, 'w') + " 5 \n"},
-      {printed([](std::FILE* f) {
+      {test_support::written_by([](std::FILE* f) {
          NumberLine(f).reals({-kLargest, -kLargest, -kLargest}).word(std::string(318, 'w')).end();
        }),
        printf_text("%f %f %f ", -kLargest, -kLargest, -kLargest) + std::string(318, 'w') + "\n"},
       // A line longer than the line's own buffer goes out in parts, whole.
-      {printed([](std::FILE* f) {
+      {test_support::written_by([](std::FILE* f) {
          write_numbers(f, kLargest, -kLargest, kLargest, 1, -kLargest, kLargest, -kLargest, 0.25, kLargest);
        }),
        printf_text("%f %f %f %d %f %f %f %f %f\n", kLargest, -kLargest, kLargest, 1, -kLargest, kLargest, -kLargest,
@@ -159,7 +150,7 @@ TEST(NumberLines, MixIntegersRealsAndWordsBetweenSingleBlanks) {
 }
 
 TEST(NumberLines, FollowWhatWasPrintedBeforeAndAfter) {
-  const std::string text = printed([](std::FILE* f) {
+  const std::string text = test_support::written_by([](std::FILE* f) {
     std::fputs("$ heading\n", f);
     write_numbers(f, 1, 2.0);
     std::fputs("tail\n", f);

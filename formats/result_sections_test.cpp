@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <memory>
 
 #include "tests/support/box_recorder.h"
 #include "tests/support/exit_code.h"
+#include "tests/support/files.h"
 
 namespace formats {
 namespace {
@@ -108,22 +108,16 @@ TEST(ValueLines, EachValueReadsAsPrintfWritesIt) {
                            -std::numeric_limits<double>::infinity(),
                            std::numeric_limits<double>::quiet_NaN(),
                            -std::numeric_limits<double>::quiet_NaN()};
-  const auto printed = [](const auto& write) {
-    char* text = nullptr;
-    std::size_t size = 0;
-    std::FILE* file = ::open_memstream(&text, &size);
-    write(file);
-    std::fclose(file);
-    std::string result(text, size);
-    std::free(text);
-    return result;
-  };
+
   for (const double value : values) {
     char expected[1024];
     std::snprintf(expected, sizeof expected, "%f -9999.9 %f\n", value, value);
-    EXPECT_EQ(printed([&](std::FILE* file) { write_values(file, {value, kUnusedValue, value}); }), expected);
+    EXPECT_EQ(test_support::written_by([&](std::FILE* file) {
+                write_values(file, {value, kUnusedValue, value});
+              }),
+              expected);
     std::snprintf(expected, sizeof expected, "%f %f\n", value, kUnusedValue);
-    EXPECT_EQ(printed([&](std::FILE* file) { write_reals(file, {value, kUnusedValue}); }), expected);
+    EXPECT_EQ(test_support::written_by([&](std::FILE* file) { write_reals(file, {value, kUnusedValue}); }), expected);
   }
 }
 

@@ -7,8 +7,6 @@
 // after any of them.
 
 #include <cstdio>
-#include <cstdlib>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +14,7 @@
 #include "formats/hikae_sik.h"
 #include "reports/ancrep/load_cases.h"
 #include "reports/common/chapter_file.h"
+#include "tests/support/files.h"
 
 namespace ancrep::fixtures {
 
@@ -34,18 +33,6 @@ struct RunShape {
   int towing_flag = 0;
   int tie_kind = 1;
 };
-
-// What `write` writes.
-inline std::string written(const std::function<void(std::FILE*)>& write) {
-  char* buffer = nullptr;
-  std::size_t size = 0;
-  std::FILE* stream = open_memstream(&buffer, &size);
-  write(stream);
-  std::fclose(stream);
-  std::string text(buffer, size);
-  std::free(buffer);
-  return text;
-}
 
 template <std::size_t N>
 void set_all(double (&values)[N], double value) {
@@ -97,7 +84,7 @@ inline formats::HikaeSikHeader header(const RunShape& s) {
 }
 
 inline std::string header_text(const RunShape& s) {
-  return written([&](std::FILE* f) { formats::write_header(f, header(s)); });
+  return test_support::written_by([&](std::FILE* f) { formats::write_header(f, header(s)); });
 }
 
 // A soil-layer section of one cohesive layer from 3.0 down to -5.0.
@@ -127,7 +114,7 @@ inline std::string soil_layer_section(std::string_view heading) {
   b.collapse_angle_top[0] = 60.0;
   b.collapse_angle_bottom[0] = 60.0;
   formats::set_soil_layer_fillers(b, 0);
-  return written([&](std::FILE* f) { formats::write_earth_pressure_block(f, b, heading); });
+  return test_support::written_by([&](std::FILE* f) { formats::write_earth_pressure_block(f, b, heading); });
 }
 
 inline std::string layer_seismic_section(std::string_view heading) {
@@ -149,7 +136,7 @@ inline std::string layer_seismic_section(std::string_view heading) {
   s.value_j[0] = 1.0;
   s.value_k[0] = 2.0;
   s.value_l[0] = 3.0;
-  return written([&](std::FILE* f) { formats::write_layer_seismic_section(f, s, heading); });
+  return test_support::written_by([&](std::FILE* f) { formats::write_layer_seismic_section(f, s, heading); });
 }
 
 // One active plane row; the required distance of the case.
@@ -164,7 +151,7 @@ inline std::string tie_length_section(double distance) {
   s.row_thickness[0] = 8.0;
   s.row_angle[0] = 60.0;
   s.row_length[0] = 4.619;
-  return written([&](std::FILE* f) { formats::write_tie_length_section(f, s); });
+  return test_support::written_by([&](std::FILE* f) { formats::write_tie_length_section(f, s); });
 }
 
 inline const char* const kCaseTags[kCaseCount] = {"[常  時]", "[地震時]", "[けん引時]"};
@@ -192,7 +179,8 @@ inline Sections distance_sections(const RunShape& s, const double distances[kCas
     sections.push_back({tag + "タイ材長さ", tie_length_section(distances[c])});
   }
   formats::DecidedDistances decided{{distances[0], distances[1], distances[2], 14.25, 20.0}};
-  sections.push_back({"決定タイ材長さ", written([&](std::FILE* f) { formats::write_decided_distances(f, decided); })});
+  sections.push_back({"決定タイ材長さ",
+                      test_support::written_by([&](std::FILE* f) { formats::write_decided_distances(f, decided); })});
   return sections;
 }
 
@@ -219,7 +207,7 @@ inline std::string wale_section(std::string_view heading, int checked, const std
   s.check_flag = checked;
   s.wale_kind = 1;
   s.section_name.assign(name);
-  return written([&](std::FILE* f) { formats::write_wale_section(f, s, heading); });
+  return test_support::written_by([&](std::FILE* f) { formats::write_wale_section(f, s, heading); });
 }
 
 inline std::string tie_rod_section() {
@@ -238,7 +226,7 @@ inline std::string tie_rod_section() {
   s.diameter = 55.0;
   s.section_area = 1963.5;
   s.stress[0] = 96.8;
-  return written([&](std::FILE* f) { formats::write_tie_rod_section(f, s); });
+  return test_support::written_by([&](std::FILE* f) { formats::write_tie_rod_section(f, s); });
 }
 
 inline std::string tie_member_section() {
@@ -250,7 +238,7 @@ inline std::string tie_member_section() {
   s.tension[0] = 205.0;
   s.capacity[0] = 300.0;
   s.member_name.assign("HB-35");
-  return written([&](std::FILE* f) { formats::write_tie_member_section(f, s); });
+  return test_support::written_by([&](std::FILE* f) { formats::write_tie_member_section(f, s); });
 }
 
 // The tie member and the two wales; only the anchorage-side wale is checked.
@@ -282,7 +270,7 @@ inline std::string moment_table_section() {
   for (int k = 0; k < t.point_count + formats::kClosingMomentRows; ++k) t.position[k] = k;
   t.shear[1] = 10.0;
   t.moment[1] = 5.0;
-  return written([&](std::FILE* f) { formats::write_chang_moment_table(f, t); });
+  return test_support::written_by([&](std::FILE* f) { formats::write_chang_moment_table(f, t); });
 }
 
 // What both anchor-pile methods carry: SP-III, catalog number 12, not
@@ -333,7 +321,8 @@ inline Sections chang_sections(const RunShape&) {
   set_all(chang.pile_width, 0.5);
   set_all(chang.beta, 1.0);
   set_all(chang.head_rotation, 1.0);
-  Sections sections{{"チャンの方式", written([&](std::FILE* f) { formats::write_chang_section(f, chang); })}};
+  Sections sections{
+      {"チャンの方式", test_support::written_by([&](std::FILE* f) { formats::write_chang_section(f, chang); })}};
   for (int set = 0; set < 2; ++set) {
     for (int c = 0; c < kCaseCount; ++c) {
       const std::string name = std::string(set == 0 ? "モーメント図" : "深さ毎のモーメント") + kCaseTags[c];
@@ -363,8 +352,9 @@ inline Sections phri_sections(const RunShape& s) {
     }
     set_all(projection.scalings[c].v, 1.0);
   }
-  return {{"港研方式", written([&](std::FILE* f) { formats::write_phri_section(f, phri); })},
-          {"突出あり", written([&](std::FILE* f) { formats::write_phri_projection_section(f, projection); })}};
+  return {{"港研方式", test_support::written_by([&](std::FILE* f) { formats::write_phri_section(f, phri); })},
+          {"突出あり",
+           test_support::written_by([&](std::FILE* f) { formats::write_phri_projection_section(f, projection); })}};
 }
 
 inline std::string horizontal_force_section(std::string_view heading) {
@@ -378,7 +368,7 @@ inline std::string horizontal_force_section(std::string_view heading) {
   s.part_pressure[0] = 10.0;
   s.part_height[0] = 2.0;
   s.part_force[0] = 10.0;
-  return written([&](std::FILE* f) { formats::write_horizontal_forces(f, s, heading); });
+  return test_support::written_by([&](std::FILE* f) { formats::write_horizontal_forces(f, s, heading); });
 }
 
 inline Sections plate_sections(const RunShape& s) {
@@ -401,7 +391,8 @@ inline Sections plate_sections(const RunShape& s) {
                        &safety.plate_safety_factor, &safety.required_safety_factor}) {
     set_all(*values, 2.0);
   }
-  sections.push_back({"控え版安全率", written([&](std::FILE* f) { formats::write_plate_safety_factors(f, safety); })});
+  sections.push_back({"控え版安全率",
+                      test_support::written_by([&](std::FILE* f) { formats::write_plate_safety_factors(f, safety); })});
   return sections;
 }
 
@@ -515,15 +506,17 @@ inline Sections pile_group_sections(const RunShape& s) {
   const formats::PileGroupSection group = pile_group(s);
   const formats::BearingSection bearing = bearing_section();
   const formats::NegativeFrictionSection negative = negative_friction_section();
-  return {{"控え組杭", written([&](std::FILE* f) { formats::write_pile_group_section(f, group); })},
-          {"支持力", written([&](std::FILE* f) {
+  return {{"控え組杭", test_support::written_by([&](std::FILE* f) { formats::write_pile_group_section(f, group); })},
+          {"支持力", test_support::written_by([&](std::FILE* f) {
              formats::write_bearing_heading(f);
              formats::write_bearing_case_heading(f, 0);
              formats::write_bearing_section(f, bearing, formats::kDrivenPiles);
            })},
-          {"負の周面摩擦の有無", written([](std::FILE* f) { formats::write_negative_friction_switch(f, 1); })},
-          {"負の周面摩擦",
-           written([&](std::FILE* f) { formats::write_negative_friction(f, negative, formats::kDrivenPiles); })}};
+          {"負の周面摩擦の有無",
+           test_support::written_by([](std::FILE* f) { formats::write_negative_friction_switch(f, 1); })},
+          {"負の周面摩擦", test_support::written_by([&](std::FILE* f) {
+             formats::write_negative_friction(f, negative, formats::kDrivenPiles);
+           })}};
 }
 
 // The header, the anchorage sections, the distance sections with the

@@ -1,5 +1,6 @@
 #include "tests/support/files.h"
 
+#include <cstdlib>
 #include <fstream>
 
 namespace test_support {
@@ -37,6 +38,17 @@ std::vector<std::string> read_crlf_lines(const std::filesystem::path& path) {
     start = end + 2;
   }
   return lines;
+}
+
+std::string written_by(const std::function<void(std::FILE*)>& write) {
+  char* buffer = nullptr;
+  std::size_t size = 0;
+  std::FILE* stream = ::open_memstream(&buffer, &size);
+  write(stream);
+  std::fclose(stream);
+  std::string bytes(buffer, size);
+  std::free(buffer);
+  return bytes;
 }
 
 }  // namespace test_support

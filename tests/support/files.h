@@ -2,7 +2,9 @@
 // Files written and read byte for byte (the tests' literals are already code
 // page 932), and CR LF files line by line.
 
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,5 +18,7 @@ std::string read_file(const std::filesystem::path& path);
 void write_crlf_lines(const std::filesystem::path& path, const std::vector<std::string>& lines);
 // The lines of a CR LF file without their line ends.
 std::vector<std::string> read_crlf_lines(const std::filesystem::path& path);
+// The bytes `write` writes to the stream it is given.
+std::string written_by(const std::function<void(std::FILE*)>& write);
 
 }  // namespace test_support
