@@ -489,10 +489,11 @@ private:
       if (edges_[i].bounds.meets(area)) near.edges.push_back(i);
     }
     const Bounds close_area = near.area.grown(near.close);
-    for (std::size_t i = 0; i < scene_.lines.size(); ++i) {
-      if (line_bounds_[i].meets(close_area) && scene_.lines[i].owner != index) {
-        near.lines.push_back({gap_between(near.area, line_bounds_[i]), i});
+    for (std::size_t i = 0; const Bounds& bounds : line_bounds_) {
+      if (bounds.meets(close_area) && scene_.lines[i].owner != index) {
+        near.lines.push_back({gap_between(near.area, bounds), i});
       }
+      ++i;
     }
     std::sort(near.lines.begin(), near.lines.end());
     for (std::size_t i = 0; i < marks_.size(); ++i) {
@@ -510,11 +511,11 @@ private:
     auto& far = near.far_lines.emplace();
     const Bounds area = near.area.grown(near.reach);
     const Bounds close_area = near.area.grown(near.close);
-    for (std::size_t i = 0; i < scene_.lines.size(); ++i) {
-      const Bounds& bounds = line_bounds_[i];
-      if (scene_.lines[i].owner != near.label && bounds.meets(area) && !bounds.meets(close_area)) {
+    for (std::size_t i = 0; const Bounds& bounds : line_bounds_) {
+      if (bounds.meets(area) && !bounds.meets(close_area) && scene_.lines[i].owner != near.label) {
         far.push_back({gap_between(near.area, bounds), i});
       }
+      ++i;
     }
     std::sort(far.begin(), far.end());
     return far;
@@ -643,9 +644,8 @@ private:
 
   bool has_own_leader(int index) const {
     const auto& own = own_lines_[static_cast<std::size_t>(index)];
-    return std::any_of(own.begin(), own.end(), [this](std::size_t i) {
-      return scene_.lines[i].motion == LayoutLine::Motion::EndMoves;
-    });
+    return std::any_of(own.begin(), own.end(),
+                       [this](std::size_t i) { return scene_.lines[i].motion == LayoutLine::Motion::EndMoves; });
   }
 
   bool left_its_place(const LayoutLabel& label, Point shift) const {
