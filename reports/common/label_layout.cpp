@@ -220,7 +220,7 @@ private:
   // than one step beyond the edge is then in the square, and those of them
   // not yet in order are put in order behind the others.
   void take_next_square() {
-    const int reach = std::min(kSteps, std::max(4, 2 * reach_));
+    const int reach = std::min(kSteps, std::max(1, 2 * reach_));
     for (int i = -reach; i <= reach; ++i) {
       for (int j = -reach; j <= reach; ++j) {
         if (std::max(std::abs(i), std::abs(j)) > reach_) waiting_.push_back(move(i, j));
@@ -291,10 +291,11 @@ struct NearText {
   Outline<4> outline;
   bool rectangle = false;  // each side has a length: the outline has its four axes
   Direction direction;
+  Point centre;
 };
 
 NearText near_text(const TextBox& box) {
-  NearText text{box, outline_of(box_corners(box)), false, direction_of(box.angle)};
+  NearText text{box, outline_of(box_corners(box)), false, direction_of(box.angle), centre_of(box)};
   text.rectangle =
       std::all_of(text.outline.has_axis.begin(), text.outline.has_axis.end(), [](bool has) { return has; });
   return text;
@@ -355,6 +356,27 @@ bool meets(const Tried& tried, const NearText& text, double gap) {
   if (clear_of(text, tried, gap)) return false;
   return surely_overlaps(text, tried, gap) || outlines_meet(tried.outline(), text.outline, gap);
 }
+// How far the label's texts (`own`, at their place) may move and each still
+// surely keep clear of `text` as clear_of() finds it for the gap between
+// texts: their centres lie farther apart than the room both take up, half
+// the sides of the text and the sides, twice the gap and the slack of the
+// label's, by more than the move and the slack. Then on one of the text's
+// axes the moved text lies beyond it by more than the gap. Minus infinity
+// where the quick look does not clear.
+double clearance(const NearText& text, const std::vector<NearText>& own) {
+  constexpr double never = -std::numeric_limits<double>::infinity();
+  if (!text.rectangle || !(text.box.length >= 0 && text.box.height >= 0)) return never;
+  double least = std::numeric_limits<double>::infinity();
+  for (const NearText& mine : own) {
+    const TextBox& box = mine.box;
+    if (!(box.length >= 0 && box.height >= 0)) return never;
+    const double dx = text.centre.x - mine.centre.x, dy = text.centre.y - mine.centre.y;
+    const double room = box.length + box.height + 2 * (kTextGap * box.height + kBoundsSlack);
+    least = std::min(least, std::sqrt(dx * dx + dy * dy) - room);
+  }
+  return least - (text.box.length + text.box.height) / 2;
+}
+
 // Drawn lines by their place in the scene's lines, each with the gap_between()
 // its rectangle and the label's texts at their place, nearest first.
 using LinesByGap = std::vector<std::pair<double, std::size_t>>;
@@ -368,7 +390,8 @@ struct Neighbourhood {
   double reach = 0;                 // how far around `area` anything counts
   std::vector<NearText> own_texts;  // the label's own texts at their place
   std::vector<Bounds> own_bounds;   // and their bounding rectangles, in the same order
-  std::vector<std::size_t> texts;   // texts placed before
+  // The texts placed before, each with its clearance() from the label.
+  std::vector<std::pair<double, std::size_t>> texts;
   std::vector<std::size_t> edges;
   // The drawn lines whose rectangles come within `close` of `area`; the
   // others within `reach` are found when a move first reaches beyond
@@ -446,7 +469,7 @@ private:
       int crossings = lines_through(label, shift, move.cost, limit);
       if (!has_leader && crossings < limit) crossings += texts_leader_crosses(label, shift, limit - crossings);
       if (crossings >= limit) continue;
-      if (!free_of_texts_and_frames(label, shift) || !own_lines_inside_frames(label, shift)) continue;
+      if (!free_of_texts_and_frames(label, shift, move.cost) || !own_lines_inside_frames(label, shift)) continue;
       const double cost = move.cost + kLineCost * height * crossings;
       if (cost < best) {
         best = cost;
@@ -483,7 +506,7 @@ private:
     near.close = kCloseLines * label.boxes.front().height;
     const Bounds area = near.area.grown(reach);
     for (std::size_t i = 0; i < placed_.size(); ++i) {
-      if (placed_[i].bounds.meets(area)) near.texts.push_back(i);
+      if (placed_[i].bounds.meets(area)) near.texts.push_back({clearance(placed_[i].text, near.own_texts), i});
     }
     for (std::size_t i = 0; i < edges_.size(); ++i) {
       if (edges_[i].bounds.meets(area)) near.edges.push_back(i);
@@ -539,13 +562,16 @@ private:
     return true;
   }
 
-  bool free_of_texts_and_frames(const LayoutLabel& label, Point shift) const {
+  // True when the label's texts moved by `shift` (a move of `move_cost`)
+  // keep clear of the texts placed before, the frames and the marks. The
+  // texts farther than their clearance() need no look.
+  bool free_of_texts_and_frames(const LayoutLabel& label, Point shift, double move_cost) const {
     for (std::size_t i = 0; i < label.boxes.size(); ++i) {
       const TextBox box = shifted(label.boxes[i], shift);
       const double gap = kTextGap * box.height;
       const Tried tried = tried_at(box);
-      for (std::size_t k : near_.texts) {
-        if (meets(tried, placed_[k].text, gap)) return false;
+      for (const auto& [clear_beyond, k] : near_.texts) {
+        if (!(clear_beyond > move_cost + kBoundsSlack) && meets(tried, placed_[k].text, gap)) return false;
       }
       const Bounds reach = reach_of(near_.own_bounds[i], shift, -gap / 2);
       for (std::size_t k : near_.edges) {
@@ -664,8 +690,8 @@ private:
     if (!left_its_place(label, shift)) return 0;
     const Point end = nearest_point(label, shift);
     int count = 0;
-    for (std::size_t k : near_.texts) {
-      if (segment_crosses_box(label.anchor, end, placed_[k].text.box, 0) && ++count >= limit) break;
+    for (const auto& placed : near_.texts) {
+      if (segment_crosses_box(label.anchor, end, placed_[placed.second].text.box, 0) && ++count >= limit) break;
     }
     return count;
   }
