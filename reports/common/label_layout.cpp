@@ -176,7 +176,7 @@ Bounds bounds_of_points(const Points& points) {
 // and across it (downward on the page for a level text), with its cost.
 struct Move {
   double along, across, cost;
-  int made;  // the order in which the moves are made: along, then across, both rising
+  int i, j;  // steps along and across: the moves are made with i, then j, rising
 };
 
 // Every move up to the farthest, cheapest first; at equal cost a move down
@@ -201,7 +201,7 @@ private:
     if (a.cost != b.cost) return a.cost < b.cost;
     if ((a.across < 0) != (b.across < 0)) return b.across < 0;
     if (std::fabs(a.along) != std::fabs(b.along)) return std::fabs(a.along) < std::fabs(b.along);
-    return a.made < b.made;
+    return std::pair(a.i, a.j) < std::pair(b.i, b.j);
   }
 
   Move move(int i, int j) const {
@@ -211,7 +211,7 @@ private:
     const double weight_across = slide_ == Slide::Along ? 2.0 : 1.0;
     const double cost = slide_ == Slide::Either ? std::hypot(along, across)
                                                 : weight_along * std::fabs(along) + weight_across * std::fabs(across);
-    return {along, across, cost, (i + kSteps) * (2 * kSteps + 1) + (j + kSteps)};
+    return {along, across, cost, i, j};
   }
 
   // Makes the moves of a square twice as wide (up to the farthest). A move
@@ -219,11 +219,16 @@ private:
   // cost is less than either part of its move: every move that costs less
   // than one step beyond the edge is then in the square, and those of them
   // not yet in order are put in order behind the others.
+  //
+  // The cost of a move stays the same, to the last bit, when it is turned
+  // back along or across: only the quarter of the square with neither part
+  // below zero is made and sorted, and each run of one cost is put in order
+  // with the moves mirrored from it.
   void take_next_square() {
     const int reach = std::min(kSteps, std::max(1, 2 * reach_));
-    for (int i = -reach; i <= reach; ++i) {
-      for (int j = -reach; j <= reach; ++j) {
-        if (std::max(std::abs(i), std::abs(j)) > reach_) waiting_.push_back(move(i, j));
+    for (int i = 0; i <= reach; ++i) {
+      for (int j = 0; j <= reach; ++j) {
+        if (std::max(i, j) > reach_) waiting_.push_back(move(i, j));
       }
     }
     reach_ = reach;
@@ -232,8 +237,22 @@ private:
     const auto end = reach_ == kSteps ? waiting_.end()
                                       : std::find_if(waiting_.begin(), waiting_.end(),
                                                      [beyond](const Move& m) { return !(m.cost < beyond); });
-    ordered_.insert(ordered_.end(), waiting_.begin(), end);
+    for (auto run = waiting_.begin(); run != end;) {
+      const auto run_end = std::find_if(run, end, [cost = run->cost](const Move& m) { return m.cost != cost; });
+      const auto first = static_cast<std::ptrdiff_t>(ordered_.size());
+      for (auto m = run; m != run_end; ++m) add_with_mirrors(*m);
+      std::sort(ordered_.begin() + first, ordered_.end(), cheaper);
+      run = run_end;
+    }
     waiting_.erase(waiting_.begin(), end);
+  }
+
+  void add_with_mirrors(const Move& m) {
+    const auto mirrored = [&](int i, int j) { return Move{i * step_, j * step_, m.cost, i, j}; };
+    ordered_.push_back(m);
+    if (m.i != 0) ordered_.push_back(mirrored(-m.i, m.j));
+    if (m.j != 0) ordered_.push_back(mirrored(m.i, -m.j));
+    if (m.i != 0 && m.j != 0) ordered_.push_back(mirrored(-m.i, -m.j));
   }
 
   double step_;
