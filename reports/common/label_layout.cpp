@@ -397,7 +397,7 @@ double clearance(const NearText& text, const std::vector<NearText>& own) {
 }
 
 // Drawn lines by their place in the scene's lines, each with the gap_between()
-// its rectangle and the label's texts at their place, nearest first.
+// its rectangle and the label's texts at their place.
 using LinesByGap = std::vector<std::pair<double, std::size_t>>;
 
 // What lies near the label being placed. The texts, lines, frame lines and
@@ -412,9 +412,9 @@ struct Neighbourhood {
   // The texts placed before, each with its clearance() from the label.
   std::vector<std::pair<double, std::size_t>> texts;
   std::vector<std::size_t> edges;
-  // The drawn lines whose rectangles come within `close` of `area`; the
-  // others within `reach` are found when a move first reaches beyond
-  // `close` (most labels stay closer).
+  // The drawn lines whose rectangles come within `close` of `area`, nearest
+  // first; the others within `reach` are found when a move first reaches
+  // beyond `close` (most labels stay closer).
   double close = 0;
   LinesByGap lines;
   std::optional<LinesByGap> far_lines;
@@ -546,7 +546,7 @@ private:
     }
   }
 
-  // The drawn lines near the label beyond the close ones, nearest first.
+  // The drawn lines near the label beyond the close ones.
   const LinesByGap& far_lines() {
     Neighbourhood& near = near_;
     if (near.far_lines) return *near.far_lines;
@@ -559,7 +559,6 @@ private:
       }
       ++i;
     }
-    std::sort(far.begin(), far.end());
     return far;
   }
 
@@ -630,7 +629,8 @@ private:
   // `limit`. A move of `move_cost` goes no farther than that along or across
   // the page: a line whose rectangle lies farther from the texts' place than
   // the move and the reach of the moved texts cannot meet them, so the lines
-  // are looked at, nearest first, only as far as the move reaches.
+  // are looked at only as far as the move reaches (the close ones nearest
+  // first; the far ones, looked at by few moves, as they were found).
   int lines_through(const LayoutLabel& label, Point shift, double move_cost, int limit) {
     const bool moved = shift.x != 0 || shift.y != 0;
     int count = 0;
@@ -639,16 +639,14 @@ private:
       const double inset = (moved ? -kLineInset : kLineInset) * box.height;
       const Bounds reach = reach_of(near_.own_bounds[i], shift, inset);
       const double farthest = move_cost + std::numbers::sqrt2 * std::max(0.0, -inset) + 3 * kBoundsSlack;
-      // True once the count reaches the limit.
-      const auto count_through = [&](const LinesByGap& lines) {
-        for (const auto& [gap, k] : lines) {
-          if (farthest < gap) return false;
-          if (line_crosses(k, box, reach, inset) && ++count >= limit) return true;
-        }
-        return false;
-      };
-      if (count_through(near_.lines)) return count;
-      if (!(farthest < near_.close) && count_through(far_lines())) return count;
+      for (const auto& [gap, k] : near_.lines) {
+        if (farthest < gap) break;
+        if (line_crosses(k, box, reach, inset) && ++count >= limit) return count;
+      }
+      if (farthest < near_.close) continue;
+      for (const auto& [gap, k] : far_lines()) {
+        if (!(farthest < gap) && line_crosses(k, box, reach, inset) && ++count >= limit) return count;
+      }
     }
     return count;
   }
