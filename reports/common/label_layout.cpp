@@ -71,6 +71,10 @@ struct Outline {
   std::array<bool, N> has_axis;
 };
 
+// True when the edge from `p` to `q` has a length, and so an axis: its
+// normal (q.y - p.y, p.x - q.x) is not zero both ways.
+bool has_length(Point p, Point q) { return !(q.y - p.y == 0 && p.x - q.x == 0); }
+
 template <std::size_t N>
 Outline<N> outline_of(const std::array<Point, N>& corners) {
   Outline<N> outline{corners, {}, {}};
@@ -79,7 +83,7 @@ Outline<N> outline_of(const std::array<Point, N>& corners) {
     const Point& q = corners[(i + 1) % N];
     const double nx = q.y - p.y, ny = p.x - q.x;
     const double length = std::hypot(nx, ny);
-    outline.has_axis[i] = !(length <= 0);
+    outline.has_axis[i] = has_length(p, q);
     outline.axes[i] = {nx / length, ny / length};
   }
   return outline;
@@ -303,21 +307,37 @@ double gap_between(const Bounds& a, const Bounds& b) {
   return std::max({b.left - a.right, a.left - b.right, b.top - a.bottom, a.top - b.bottom});
 }
 
+// The outline of a text's box, worked out when it is first asked for and
+// kept: most texts are settled by the quick looks before the exact one.
+class KeptOutline {
+public:
+  const Outline<4>& of(const TextBox& box) const {
+    if (!kept_) kept_ = outline_of(box_corners(box));
+    return *kept_;
+  }
+
+private:
+  mutable std::optional<Outline<4>> kept_;
+};
+
 // A text placed before (or one of the label's own, at its place), with its
-// outline and its direction for the quick look before the exact one.
+// direction and centre for the quick looks before the exact one.
 struct NearText {
   TextBox box;
-  Outline<4> outline;
   bool rectangle = false;  // each side has a length: the outline has its four axes
   Direction direction;
   Point centre;
+  KeptOutline kept_outline;
+
+  const Outline<4>& outline() const { return kept_outline.of(box); }
 };
 
 NearText near_text(const TextBox& box) {
-  NearText text{box, outline_of(box_corners(box)), false, direction_of(box.angle), centre_of(box)};
-  text.rectangle =
-      std::all_of(text.outline.has_axis.begin(), text.outline.has_axis.end(), [](bool has) { return has; });
-  return text;
+  const std::array<Point, 4> corners = box_corners(box);
+  bool rectangle = true;
+  for (std::size_t i = 0; i < corners.size(); ++i)
+    rectangle = rectangle && has_length(corners[i], corners[(i + 1) % 4]);
+  return {box, rectangle, direction_of(box.angle), centre_of(box), {}};
 }
 
 // A label's text tried at one place, with its centre and direction.
@@ -327,15 +347,12 @@ struct Tried {
   TextBox box;
   Point centre;
   Direction direction;
-  mutable std::optional<Outline<4>> outline_kept;
+  KeptOutline kept_outline;
 
-  const Outline<4>& outline() const {
-    if (!outline_kept) outline_kept = outline_of(box_corners(box));
-    return *outline_kept;
-  }
+  const Outline<4>& outline() const { return kept_outline.of(box); }
 };
 
-Tried tried_at(const TextBox& box) { return {box, centre_of(box), direction_of(box.angle), std::nullopt}; }
+Tried tried_at(const TextBox& box) { return {box, centre_of(box), direction_of(box.angle), {}}; }
 
 // True when the tried box surely keeps more than `gap` from the text as
 // outlines_meet() finds it: along the text's base line or across it, the
@@ -373,7 +390,7 @@ bool surely_overlaps(const NearText& text, const Tried& tried, double gap) {
 // True when the tried box comes nearer to the text than `gap` (boxes_meet()).
 bool meets(const Tried& tried, const NearText& text, double gap) {
   if (clear_of(text, tried, gap)) return false;
-  return surely_overlaps(text, tried, gap) || outlines_meet(tried.outline(), text.outline, gap);
+  return surely_overlaps(text, tried, gap) || outlines_meet(tried.outline(), text.outline(), gap);
 }
 // How far the label's texts (`own`, at their place) may move and each still
 // surely keep clear of `text` as clear_of() finds it for the gap between
