@@ -327,6 +327,9 @@ struct NearText {
   bool rectangle = false;  // each side has a length: the outline has its four axes
   Direction direction;
   Point centre;
+  // Half the sides: the room the text takes up around its centre for
+  // clearance(); infinite where the quick look does not clear it.
+  double spread = 0;
   KeptOutline kept_outline;
 
   const Outline<4>& outline() const { return kept_outline.of(box); }
@@ -337,7 +340,9 @@ NearText near_text(const TextBox& box) {
   bool rectangle = true;
   for (std::size_t i = 0; i < corners.size(); ++i)
     rectangle = rectangle && has_length(corners[i], corners[(i + 1) % 4]);
-  return {box, rectangle, direction_of(box.angle), centre_of(box), {}};
+  const double spread = rectangle && box.length >= 0 && box.height >= 0 ? (box.length + box.height) / 2
+                                                                        : std::numeric_limits<double>::infinity();
+  return {box, rectangle, direction_of(box.angle), centre_of(box), spread, {}};
 }
 
 // A label's text tried at one place, with its centre and direction.
@@ -392,25 +397,24 @@ bool meets(const Tried& tried, const NearText& text, double gap) {
   if (clear_of(text, tried, gap)) return false;
   return surely_overlaps(text, tried, gap) || outlines_meet(tried.outline(), text.outline(), gap);
 }
+
 // How far the label's texts (`own`, at their place) may move and each still
 // surely keep clear of `text` as clear_of() finds it for the gap between
 // texts: their centres lie farther apart than the room both take up, half
 // the sides of the text and the sides, twice the gap and the slack of the
 // label's, by more than the move and the slack. Then on one of the text's
-// axes the moved text lies beyond it by more than the gap. Minus infinity
-// where the quick look does not clear.
+// axes the moved text lies beyond it by more than the gap. Minus infinity,
+// or no number, where the quick look may not clear.
 double clearance(const NearText& text, const std::vector<NearText>& own) {
-  constexpr double never = -std::numeric_limits<double>::infinity();
-  if (!text.rectangle || !(text.box.length >= 0 && text.box.height >= 0)) return never;
   double least = std::numeric_limits<double>::infinity();
   for (const NearText& mine : own) {
-    const TextBox& box = mine.box;
-    if (!(box.length >= 0 && box.height >= 0)) return never;
     const double dx = text.centre.x - mine.centre.x, dy = text.centre.y - mine.centre.y;
-    const double room = box.length + box.height + 2 * (kTextGap * box.height + kBoundsSlack);
-    least = std::min(least, std::sqrt(dx * dx + dy * dy) - room);
+    const double room = 2 * mine.spread + 2 * (kTextGap * mine.box.height + kBoundsSlack);
+    const double clear = std::sqrt(dx * dx + dy * dy) - room;
+    if (std::isnan(clear)) return clear;
+    least = std::min(least, clear);
   }
-  return least - (text.box.length + text.box.height) / 2;
+  return least - text.spread;
 }
 
 // Drawn lines by their place in the scene's lines, each with the gap_between()
