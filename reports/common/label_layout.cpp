@@ -158,8 +158,9 @@ struct Bounds {
   }
   Bounds grown(double by) const { return {left - by, top - by, right + by, bottom + by}; }
   Bounds shifted(Point shift) const { return {left + shift.x, top + shift.y, right + shift.x, bottom + shift.y}; }
+  // Up and down first: most lines of a figure pass a text above or below.
   bool meets(const Bounds& other) const {
-    return left <= other.right && other.left <= right && top <= other.bottom && other.top <= bottom;
+    return top <= other.bottom && other.top <= bottom && left <= other.right && other.left <= right;
   }
 };
 
