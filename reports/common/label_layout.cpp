@@ -71,6 +71,10 @@ struct Outline {
   std::array<bool, N> has_axis;
 };
 
+// True when the edge from `p` to `q` has a length, and so an axis: its
+// normal (q.y - p.y, p.x - q.x) is not zero both ways.
+bool has_length(Point p, Point q) { return !(q.y - p.y == 0 && p.x - q.x == 0); }
+
 template <std::size_t N>
 Outline<N> outline_of(const std::array<Point, N>& corners) {
   Outline<N> outline{corners, {}, {}};
@@ -79,7 +83,7 @@ Outline<N> outline_of(const std::array<Point, N>& corners) {
     const Point& q = corners[(i + 1) % N];
     const double nx = q.y - p.y, ny = p.x - q.x;
     const double length = std::hypot(nx, ny);
-    outline.has_axis[i] = !(length <= 0);
+    outline.has_axis[i] = has_length(p, q);
     outline.axes[i] = {nx / length, ny / length};
   }
   return outline;
@@ -154,8 +158,9 @@ struct Bounds {
   }
   Bounds grown(double by) const { return {left - by, top - by, right + by, bottom + by}; }
   Bounds shifted(Point shift) const { return {left + shift.x, top + shift.y, right + shift.x, bottom + shift.y}; }
+  // Up and down first: most lines of a figure pass a text above or below.
   bool meets(const Bounds& other) const {
-    return left <= other.right && other.left <= right && top <= other.bottom && other.top <= bottom;
+    return top <= other.bottom && other.top <= bottom && left <= other.right && other.left <= right;
   }
 };
 
@@ -176,7 +181,7 @@ Bounds bounds_of_points(const Points& points) {
 // and across it (downward on the page for a level text), with its cost.
 struct Move {
   double along, across, cost;
-  int made;  // the order in which the moves are made: along, then across, both rising
+  int i, j;  // steps along and across: the moves are made with i, then j, rising
 };
 
 // Every move up to the farthest, cheapest first; at equal cost a move down
@@ -201,7 +206,7 @@ private:
     if (a.cost != b.cost) return a.cost < b.cost;
     if ((a.across < 0) != (b.across < 0)) return b.across < 0;
     if (std::fabs(a.along) != std::fabs(b.along)) return std::fabs(a.along) < std::fabs(b.along);
-    return a.made < b.made;
+    return std::pair(a.i, a.j) < std::pair(b.i, b.j);
   }
 
   Move move(int i, int j) const {
@@ -211,7 +216,7 @@ private:
     const double weight_across = slide_ == Slide::Along ? 2.0 : 1.0;
     const double cost = slide_ == Slide::Either ? std::hypot(along, across)
                                                 : weight_along * std::fabs(along) + weight_across * std::fabs(across);
-    return {along, across, cost, (i + kSteps) * (2 * kSteps + 1) + (j + kSteps)};
+    return {along, across, cost, i, j};
   }
 
   // Makes the moves of a square twice as wide (up to the farthest). A move
@@ -219,11 +224,16 @@ private:
   // cost is less than either part of its move: every move that costs less
   // than one step beyond the edge is then in the square, and those of them
   // not yet in order are put in order behind the others.
+  //
+  // The cost of a move stays the same, to the last bit, when it is turned
+  // back along or across: only the quarter of the square with neither part
+  // below zero is made and sorted, and each run of one cost is put in order
+  // with the moves mirrored from it.
   void take_next_square() {
-    const int reach = std::min(kSteps, std::max(4, 2 * reach_));
-    for (int i = -reach; i <= reach; ++i) {
-      for (int j = -reach; j <= reach; ++j) {
-        if (std::max(std::abs(i), std::abs(j)) > reach_) waiting_.push_back(move(i, j));
+    const int reach = std::min(kSteps, std::max(1, 2 * reach_));
+    for (int i = 0; i <= reach; ++i) {
+      for (int j = 0; j <= reach; ++j) {
+        if (std::max(i, j) > reach_) waiting_.push_back(move(i, j));
       }
     }
     reach_ = reach;
@@ -232,8 +242,22 @@ private:
     const auto end = reach_ == kSteps ? waiting_.end()
                                       : std::find_if(waiting_.begin(), waiting_.end(),
                                                      [beyond](const Move& m) { return !(m.cost < beyond); });
-    ordered_.insert(ordered_.end(), waiting_.begin(), end);
+    for (auto run = waiting_.begin(); run != end;) {
+      const auto run_end = std::find_if(run, end, [cost = run->cost](const Move& m) { return m.cost != cost; });
+      const auto first = static_cast<std::ptrdiff_t>(ordered_.size());
+      for (auto m = run; m != run_end; ++m) add_with_mirrors(*m);
+      std::sort(ordered_.begin() + first, ordered_.end(), cheaper);
+      run = run_end;
+    }
     waiting_.erase(waiting_.begin(), end);
+  }
+
+  void add_with_mirrors(const Move& m) {
+    const auto mirrored = [&](int i, int j) { return Move{i * step_, j * step_, m.cost, i, j}; };
+    ordered_.push_back(m);
+    if (m.i != 0) ordered_.push_back(mirrored(-m.i, m.j));
+    if (m.j != 0) ordered_.push_back(mirrored(m.i, -m.j));
+    if (m.i != 0 && m.j != 0) ordered_.push_back(mirrored(-m.i, -m.j));
   }
 
   double step_;
@@ -243,10 +267,15 @@ private:
   std::vector<Move> waiting_;  // made, but a move not yet made may come before them
 };
 
-// A line or frame edge near a label, with its bounding rectangle for the
-// quick look.
-struct NearSegment {
+// A frame line of the scene, with its bounding rectangle for the quick look.
+struct Segment {
   std::array<Point, 2> ends;
+  Bounds bounds;
+};
+
+// A filled mark of the scene, with its outline and its bounding rectangle.
+struct Mark {
+  Outline<3> outline;
   Bounds bounds;
 };
 
@@ -266,26 +295,55 @@ Bounds reach_of(const Bounds& box_bounds, Point shift, double inset) {
   return box_bounds.shifted(shift).grown(std::numbers::sqrt2 * std::max(0.0, -inset) + 2 * kBoundsSlack);
 }
 
-// segment_crosses_box() after the quick look at the bounding rectangles;
-// `reach` is the box's reach_of() for `inset`.
-bool crosses(const NearSegment& segment, const TextBox& box, const Bounds& reach, double inset) {
-  return segment.bounds.meets(reach) && segment_crosses_box(segment.ends[0], segment.ends[1], box, inset);
+// segment_crosses_box() after the quick look at the bounding rectangles
+// (`bounds` the segment's); `reach` is the box's reach_of() for `inset`.
+bool crosses(Point from, Point to, const Bounds& bounds, const TextBox& box, const Bounds& reach, double inset) {
+  return bounds.meets(reach) && segment_crosses_box(from, to, box, inset);
 }
 
+// How far apart two rectangles lie: the larger of their gaps across and down
+// the page. A rectangle meets the other grown by as much as this, and none
+// grown by less.
+double gap_between(const Bounds& a, const Bounds& b) {
+  return std::max({b.left - a.right, a.left - b.right, b.top - a.bottom, a.top - b.bottom});
+}
+
+// The outline of a text's box, worked out when it is first asked for and
+// kept: most texts are settled by the quick looks before the exact one.
+class KeptOutline {
+public:
+  const Outline<4>& of(const TextBox& box) const {
+    if (!kept_) kept_ = outline_of(box_corners(box));
+    return *kept_;
+  }
+
+private:
+  mutable std::optional<Outline<4>> kept_;
+};
+
 // A text placed before (or one of the label's own, at its place), with its
-// outline and its direction for the quick look before the exact one.
+// direction and centre for the quick looks before the exact one.
 struct NearText {
   TextBox box;
-  Outline<4> outline;
   bool rectangle = false;  // each side has a length: the outline has its four axes
   Direction direction;
+  Point centre;
+  // Half the sides: the room the text takes up around its centre for
+  // clearance(); infinite where the quick look does not clear it.
+  double spread = 0;
+  KeptOutline kept_outline;
+
+  const Outline<4>& outline() const { return kept_outline.of(box); }
 };
 
 NearText near_text(const TextBox& box) {
-  NearText text{box, outline_of(box_corners(box)), false, direction_of(box.angle)};
-  text.rectangle =
-      std::all_of(text.outline.has_axis.begin(), text.outline.has_axis.end(), [](bool has) { return has; });
-  return text;
+  const std::array<Point, 4> corners = box_corners(box);
+  bool rectangle = true;
+  for (std::size_t i = 0; i < corners.size(); ++i)
+    rectangle = rectangle && has_length(corners[i], corners[(i + 1) % 4]);
+  const double spread = rectangle && box.length >= 0 && box.height >= 0 ? (box.length + box.height) / 2
+                                                                        : std::numeric_limits<double>::infinity();
+  return {box, rectangle, direction_of(box.angle), centre_of(box), spread, {}};
 }
 
 // A label's text tried at one place, with its centre and direction.
@@ -295,15 +353,12 @@ struct Tried {
   TextBox box;
   Point centre;
   Direction direction;
-  mutable std::optional<Outline<4>> outline_kept;
+  KeptOutline kept_outline;
 
-  const Outline<4>& outline() const {
-    if (!outline_kept) outline_kept = outline_of(box_corners(box));
-    return *outline_kept;
-  }
+  const Outline<4>& outline() const { return kept_outline.of(box); }
 };
 
-Tried tried_at(const TextBox& box) { return {box, centre_of(box), direction_of(box.angle), std::nullopt}; }
+Tried tried_at(const TextBox& box) { return {box, centre_of(box), direction_of(box.angle), {}}; }
 
 // True when the tried box surely keeps more than `gap` from the text as
 // outlines_meet() finds it: along the text's base line or across it, the
@@ -323,40 +378,108 @@ bool clear_of(const NearText& text, const Tried& tried, double gap) {
          p.y - half_across >= text.box.height + room || p.y + half_across <= -room;
 }
 
-// True when the tried box comes nearer to the text than `gap` (boxes_meet()).
-bool meets(const Tried& tried, const NearText& text, double gap) {
-  return !clear_of(text, tried, gap) && outlines_meet(tried.outline(), text.outline, gap);
+// True when the tried box surely overlaps the text as outlines_meet() finds
+// it for a gap of no less than 0: the two lie at the very same angle and
+// overlap along the text's base line and across it by more than room for any
+// rounding. The middle of the overlap then lies inside both boxes by more
+// than the slack, so on every axis their projections overlap.
+bool surely_overlaps(const NearText& text, const Tried& tried, double gap) {
+  const Direction d = text.direction, t = tried.direction;
+  if (!(gap >= 0) || t.c != d.c || t.s != d.s) return false;
+  const Point p = local(text.box, d, tried.centre);
+  const double half_along = tried.box.length / 2, half_across = tried.box.height / 2;
+  const double overlap_along = std::min(p.x + half_along, text.box.length) - std::max(p.x - half_along, 0.0);
+  const double overlap_across = std::min(p.y + half_across, text.box.height) - std::max(p.y - half_across, 0.0);
+  return overlap_along > 2 * kBoundsSlack && overlap_across > 2 * kBoundsSlack;
 }
 
-// What lies near one label while it is placed.
+// True when the tried box comes nearer to the text than `gap` (boxes_meet()).
+bool meets(const Tried& tried, const NearText& text, double gap) {
+  if (clear_of(text, tried, gap)) return false;
+  return surely_overlaps(text, tried, gap) || outlines_meet(tried.outline(), text.outline(), gap);
+}
+
+// How far the label's texts (`own`, at their place) may move and each still
+// surely keep clear of `text` as clear_of() finds it for the gap between
+// texts: their centres lie farther apart than the room both take up, half
+// the sides of the text and the sides, twice the gap and the slack of the
+// label's, by more than the move and the slack. Then on one of the text's
+// axes the moved text lies beyond it by more than the gap. Minus infinity,
+// or no number, where the quick look may not clear.
+double clearance(const NearText& text, const std::vector<NearText>& own) {
+  double least = std::numeric_limits<double>::infinity();
+  for (const NearText& mine : own) {
+    const double dx = text.centre.x - mine.centre.x, dy = text.centre.y - mine.centre.y;
+    const double room = 2 * mine.spread + 2 * (kTextGap * mine.box.height + kBoundsSlack);
+    const double clear = std::sqrt(dx * dx + dy * dy) - room;
+    if (std::isnan(clear)) return clear;
+    least = std::min(least, clear);
+  }
+  return least - text.spread;
+}
+
+// Drawn lines by their place in the scene's lines, each with the gap_between()
+// its rectangle and the label's texts at their place.
+using LinesByGap = std::vector<std::pair<double, std::size_t>>;
+
+// What lies near the label being placed. The texts, lines, frame lines and
+// marks are named by their place in the layout's lists, not copied: the
+// layout keeps one neighbourhood and fills it anew for each label.
 struct Neighbourhood {
-  std::vector<NearText> texts;
+  int label = -1;
+  Bounds area;                      // the rectangle of the label's texts at their place
+  double reach = 0;                 // how far around `area` anything counts
   std::vector<NearText> own_texts;  // the label's own texts at their place
   std::vector<Bounds> own_bounds;   // and their bounding rectangles, in the same order
-  std::vector<NearSegment> edges;
-  // The drawn lines whose rectangles come within `close` of the label's
-  // texts at their place, and the others near enough for the farthest move.
-  std::vector<NearSegment> lines;
-  std::vector<NearSegment> far_lines;
+  // The texts placed before, each with its clearance() from the label.
+  std::vector<std::pair<double, std::size_t>> texts;
+  std::vector<std::size_t> edges;
+  // The drawn lines whose rectangles come within `close` of `area`, nearest
+  // first; the others within `reach` are found when a move first reaches
+  // beyond `close` (most labels stay closer).
   double close = 0;
-  std::vector<Outline<3>> marks;
-  std::vector<LayoutLine> own_lines;  // the label's lines that move with it whole
-  std::vector<FrameRect> frames;
+  LinesByGap lines;
+  std::optional<LinesByGap> far_lines;
+  std::vector<std::size_t> marks;
+  std::vector<std::size_t> own_lines;  // the label's lines that move with it whole
+
+  void clear() {
+    own_texts.clear();
+    own_bounds.clear();
+    texts.clear();
+    edges.clear();
+    lines.clear();
+    far_lines.reset();
+    marks.clear();
+    own_lines.clear();
+  }
 };
 
 class Layout {
 public:
-  explicit Layout(LayoutScene& scene) : scene_(scene) {
+  explicit Layout(LayoutScene& scene) : scene_(scene), own_lines_(scene.labels.size()) {
+    for (const auto& edge : scene.edges) edges_.push_back({edge, bounds_of_points(edge)});
     for (const FrameRect& f : scene.frames) {
       const Point corners[4] = {{f.left, f.top}, {f.right, f.top}, {f.right, f.bottom}, {f.left, f.bottom}};
-      for (int i = 0; i < 4; ++i) frame_edges_.push_back({corners[i], corners[(i + 1) % 4]});
+      for (int i = 0; i < 4; ++i) {
+        const std::array<Point, 2> edge{corners[i], corners[(i + 1) % 4]};
+        edges_.push_back({edge, bounds_of_points(edge)});
+      }
     }
+    for (const auto& mark : scene.marks) marks_.push_back({outline_of(mark), bounds_of_points(mark)});
     line_bounds_.reserve(scene.lines.size());
-    for (const LayoutLine& line : scene.lines) line_bounds_.push_back(bounds_of_line(line));
+    for (std::size_t i = 0; i < scene.lines.size(); ++i) {
+      const LayoutLine& line = scene.lines[i];
+      line_bounds_.push_back(bounds_of_line(line));
+      if (line.owner >= 0 && static_cast<std::size_t>(line.owner) < own_lines_.size()) {
+        own_lines_[static_cast<std::size_t>(line.owner)].push_back(i);
+      }
+    }
   }
 
   std::vector<LabelPlace> run() {
     std::vector<LabelPlace> places;
+    places.reserve(scene_.labels.size());
     for (std::size_t i = 0; i < scene_.labels.size(); ++i) places.push_back(place(static_cast<int>(i)));
     return places;
   }
@@ -368,7 +491,7 @@ private:
     if (label.boxes.empty()) return result;
     const TextBox& first = label.boxes.front();
     const double height = first.height;
-    const Neighbourhood near = neighbourhood(index, kFarthest * height * 1.5 + height);
+    gather_neighbourhood(index, kFarthest * height * 1.5 + height);
     const Direction d = direction_of(first.angle);
 
     const bool has_leader = has_own_leader(index);
@@ -384,10 +507,10 @@ private:
       // the best one: most moves fail on the first crossing, before the
       // dearer look at the texts and frames around them.
       const int limit = crossings_that_lose(move.cost, kLineCost * height, best);
-      int crossings = lines_through(label, shift, move.cost, near, limit);
-      if (!has_leader && crossings < limit) crossings += texts_leader_crosses(label, shift, near, limit - crossings);
+      int crossings = lines_through(label, shift, move.cost, limit);
+      if (!has_leader && crossings < limit) crossings += texts_leader_crosses(label, shift, limit - crossings);
       if (crossings >= limit) continue;
-      if (!free_of_texts_and_frames(label, shift, near) || !own_lines_inside_frames(label, shift, near)) continue;
+      if (!free_of_texts_and_frames(label, shift, move.cost) || !own_lines_inside_frames(label, shift)) continue;
       const double cost = move.cost + kLineCost * height * crossings;
       if (cost < best) {
         best = cost;
@@ -396,7 +519,7 @@ private:
       }
     }
     if (!found) result.shift = {};
-    settle(index, result, near);
+    settle(index, result);
     return result;
   }
 
@@ -407,82 +530,99 @@ private:
     return orders.try_emplace({height, static_cast<int>(slide)}, height, slide).first->second;
   }
 
-  Neighbourhood neighbourhood(int index, double reach) const {
+  void gather_neighbourhood(int index, double reach) {
     const LayoutLabel& label = scene_.labels[static_cast<std::size_t>(index)];
-    Bounds area;
+    Neighbourhood& near = near_;
+    near.clear();
+    near.label = index;
+    near.area = {};
     for (const TextBox& box : label.boxes) {
       const Bounds b = bounds_of(box);
-      area.take({b.left, b.top});
-      area.take({b.right, b.bottom});
-    }
-    Neighbourhood near;
-    near.close = kCloseLines * label.boxes.front().height;
-    const Bounds close_area = area.grown(near.close);
-    area = area.grown(reach);
-    for (const TextBox& box : label.boxes) {
+      near.area.take({b.left, b.top});
+      near.area.take({b.right, b.bottom});
       near.own_texts.push_back(near_text(box));
-      near.own_bounds.push_back(bounds_of(box));
+      near.own_bounds.push_back(b);
     }
-    near.texts.reserve(placed_.size());
-    for (const PlacedText& placed : placed_) {
-      if (placed.bounds.meets(area)) near.texts.push_back(placed.text);
+    near.reach = reach;
+    near.close = kCloseLines * label.boxes.front().height;
+    const Bounds area = near.area.grown(reach);
+    for (std::size_t i = 0; i < placed_.size(); ++i) {
+      if (placed_[i].bounds.meets(area)) near.texts.push_back({clearance(placed_[i].text, near.own_texts), i});
     }
-    const auto take_edges = [&](const std::vector<std::array<Point, 2>>& edges) {
-      for (const auto& edge : edges) {
-        const Bounds bounds = bounds_of_points(edge);
-        if (bounds.meets(area)) near.edges.push_back({edge, bounds});
+    for (std::size_t i = 0; i < edges_.size(); ++i) {
+      if (edges_[i].bounds.meets(area)) near.edges.push_back(i);
+    }
+    const Bounds close_area = near.area.grown(near.close);
+    for (std::size_t i = 0; const Bounds& bounds : line_bounds_) {
+      if (bounds.meets(close_area) && scene_.lines[i].owner != index) {
+        near.lines.push_back({gap_between(near.area, bounds), i});
       }
-    };
-    take_edges(scene_.edges);
-    take_edges(frame_edges_);
-    for (std::size_t i = 0; i < scene_.lines.size(); ++i) {
-      const LayoutLine& line = scene_.lines[i];
-      if (line.owner != index && line_bounds_[i].meets(area)) {
-        auto& tier = line_bounds_[i].meets(close_area) ? near.lines : near.far_lines;
-        tier.push_back({{line.from, line.to}, line_bounds_[i]});
+      ++i;
+    }
+    std::sort(near.lines.begin(), near.lines.end());
+    for (std::size_t i = 0; i < marks_.size(); ++i) {
+      if (marks_[i].bounds.meets(area)) near.marks.push_back(i);
+    }
+    for (std::size_t i : own_lines_[static_cast<std::size_t>(index)]) {
+      if (scene_.lines[i].motion == LayoutLine::Motion::Moves) near.own_lines.push_back(i);
+    }
+  }
+
+  // The drawn lines near the label beyond the close ones.
+  const LinesByGap& far_lines() {
+    Neighbourhood& near = near_;
+    if (near.far_lines) return *near.far_lines;
+    auto& far = near.far_lines.emplace();
+    const Bounds area = near.area.grown(near.reach);
+    const Bounds close_area = near.area.grown(near.close);
+    for (std::size_t i = 0; const Bounds& bounds : line_bounds_) {
+      if (bounds.meets(area) && !bounds.meets(close_area) && scene_.lines[i].owner != near.label) {
+        far.push_back({gap_between(near.area, bounds), i});
       }
-      if (line.owner == index && line.motion == LayoutLine::Motion::Moves) near.own_lines.push_back(line);
+      ++i;
     }
-    for (const auto& mark : scene_.marks) {
-      if (bounds_of_points(mark).meets(area)) near.marks.push_back(outline_of(mark));
-    }
-    near.frames = scene_.frames;
-    return near;
+    return far;
   }
 
   // The label's underlines and the like stay on the side of each frame where
   // its point lies, as its texts do.
-  static bool own_lines_inside_frames(const LayoutLabel& label, Point shift, const Neighbourhood& near) {
-    for (const LayoutLine& line : near.own_lines) {
+  bool own_lines_inside_frames(const LayoutLabel& label, Point shift) const {
+    for (std::size_t i : near_.own_lines) {
+      const LayoutLine& line = scene_.lines[i];
       const Point from{line.from.x + shift.x, line.from.y + shift.y};
       const Point to{line.to.x + shift.x, line.to.y + shift.y};
-      for (const NearSegment& edge : near.edges) {
+      for (std::size_t k : near_.edges) {
+        const Segment& edge = edges_[k];
         if (segments_meet(from, to, edge.ends[0], edge.ends[1])) return false;
       }
-      for (const FrameRect& frame : near.frames) {
+      for (const FrameRect& frame : scene_.frames) {
         if (inside(frame, label.anchor) != inside(frame, {(from.x + to.x) / 2, (from.y + to.y) / 2})) return false;
       }
     }
     return true;
   }
 
-  static bool free_of_texts_and_frames(const LayoutLabel& label, Point shift, const Neighbourhood& near) {
+  // True when the label's texts moved by `shift` (a move of `move_cost`)
+  // keep clear of the texts placed before, the frames and the marks. The
+  // texts farther than their clearance() need no look.
+  bool free_of_texts_and_frames(const LayoutLabel& label, Point shift, double move_cost) const {
     for (std::size_t i = 0; i < label.boxes.size(); ++i) {
       const TextBox box = shifted(label.boxes[i], shift);
       const double gap = kTextGap * box.height;
       const Tried tried = tried_at(box);
-      for (const NearText& other : near.texts) {
-        if (meets(tried, other, gap)) return false;
+      for (const auto& [clear_beyond, k] : near_.texts) {
+        if (!(clear_beyond > move_cost + kBoundsSlack) && meets(tried, placed_[k].text, gap)) return false;
       }
-      const Bounds reach = reach_of(near.own_bounds[i], shift, -gap / 2);
-      for (const NearSegment& edge : near.edges) {
-        if (crosses(edge, box, reach, -gap / 2)) return false;
+      const Bounds reach = reach_of(near_.own_bounds[i], shift, -gap / 2);
+      for (std::size_t k : near_.edges) {
+        const Segment& edge = edges_[k];
+        if (crosses(edge.ends[0], edge.ends[1], edge.bounds, box, reach, -gap / 2)) return false;
       }
-      for (const Outline<3>& mark : near.marks) {
-        if (outlines_meet(mark, tried.outline(), 0)) return false;
+      for (std::size_t k : near_.marks) {
+        if (outlines_meet(marks_[k].outline, tried.outline(), 0)) return false;
       }
       // A label stands on the side of each frame where its point lies.
-      for (const FrameRect& frame : near.frames) {
+      for (const FrameRect& frame : scene_.frames) {
         if (inside(frame, label.anchor) != inside(frame, tried.centre)) return false;
       }
     }
@@ -502,26 +642,32 @@ private:
     return crossings;
   }
 
+  bool line_crosses(std::size_t i, const TextBox& box, const Bounds& reach, double inset) const {
+    const LayoutLine& line = scene_.lines[i];
+    return crosses(line.from, line.to, line_bounds_[i], box, reach, inset);
+  }
+
   // The drawn lines through the label's texts moved by `shift`, counted up to
   // `limit`. A move of `move_cost` goes no farther than that along or across
-  // the page: while the reach of the moved texts stays within the close
-  // lines' distance, the farther lines cannot meet it.
-  static int lines_through(const LayoutLabel& label, Point shift, double move_cost, const Neighbourhood& near,
-                           int limit) {
+  // the page: a line whose rectangle lies farther from the texts' place than
+  // the move and the reach of the moved texts cannot meet them, so the lines
+  // are looked at only as far as the move reaches (the close ones nearest
+  // first; the far ones, looked at by few moves, as they were found).
+  int lines_through(const LayoutLabel& label, Point shift, double move_cost, int limit) {
     const bool moved = shift.x != 0 || shift.y != 0;
     int count = 0;
     for (std::size_t i = 0; i < label.boxes.size(); ++i) {
       const TextBox box = shifted(label.boxes[i], shift);
       const double inset = (moved ? -kLineInset : kLineInset) * box.height;
-      const Bounds reach = reach_of(near.own_bounds[i], shift, inset);
-      for (const NearSegment& line : near.lines) {
-        if (crosses(line, box, reach, inset) && ++count >= limit) return count;
-      }
+      const Bounds reach = reach_of(near_.own_bounds[i], shift, inset);
       const double farthest = move_cost + std::numbers::sqrt2 * std::max(0.0, -inset) + 3 * kBoundsSlack;
-      if (!(farthest < near.close)) {
-        for (const NearSegment& line : near.far_lines) {
-          if (crosses(line, box, reach, inset) && ++count >= limit) return count;
-        }
+      for (const auto& [gap, k] : near_.lines) {
+        if (farthest < gap) break;
+        if (line_crosses(k, box, reach, inset) && ++count >= limit) return count;
+      }
+      if (farthest < near_.close) continue;
+      for (const auto& [gap, k] : far_lines()) {
+        if (!(farthest < gap) && line_crosses(k, box, reach, inset) && ++count >= limit) return count;
       }
     }
     return count;
@@ -529,12 +675,11 @@ private:
 
   // Moves the label's own lines, gives it a leader when it left its place
   // without one, and makes its texts obstacles for the labels after it.
-  void settle(int index, LabelPlace& place, const Neighbourhood& near) {
+  void settle(int index, LabelPlace& place) {
     const LayoutLabel& label = scene_.labels[static_cast<std::size_t>(index)];
     const bool has_leader = has_own_leader(index);
-    for (std::size_t i = 0; i < scene_.lines.size(); ++i) {
+    for (std::size_t i : own_lines_[static_cast<std::size_t>(index)]) {
       LayoutLine& line = scene_.lines[i];
-      if (line.owner != index) continue;
       if (line.motion == LayoutLine::Motion::Moves) {
         line.from = {line.from.x + place.shift.x, line.from.y + place.shift.y};
       }
@@ -543,28 +688,35 @@ private:
       }
       line_bounds_[i] = bounds_of_line(line);
     }
-    if (!has_leader && left_its_place(label, place.shift, near)) {
+    if (!has_leader && left_its_place(label, place.shift)) {
       place.leader = true;
       place.leader_to = nearest_point(label, place.shift);
       scene_.lines.push_back({label.anchor, place.leader_to, index, LayoutLine::Motion::Stays});
       line_bounds_.push_back(bounds_of_line(scene_.lines.back()));
     }
-    for (const TextBox& box : label.boxes) {
-      const TextBox moved = shifted(box, place.shift);
-      placed_.push_back({near_text(moved), bounds_of(moved)});
+    // A label that stays where it was put keeps the outlines worked out for
+    // its place.
+    const bool moved = place.shift.x != 0 || place.shift.y != 0;
+    for (std::size_t i = 0; i < label.boxes.size(); ++i) {
+      if (moved) {
+        const TextBox box = shifted(label.boxes[i], place.shift);
+        placed_.push_back({near_text(box), bounds_of(box)});
+      } else {
+        placed_.push_back({near_.own_texts[i], near_.own_bounds[i]});
+      }
     }
   }
 
   bool has_own_leader(int index) const {
-    return std::any_of(scene_.lines.begin(), scene_.lines.end(), [index](const LayoutLine& line) {
-      return line.owner == index && line.motion == LayoutLine::Motion::EndMoves;
-    });
+    const auto& own = own_lines_[static_cast<std::size_t>(index)];
+    return std::any_of(own.begin(), own.end(),
+                       [this](std::size_t i) { return scene_.lines[i].motion == LayoutLine::Motion::EndMoves; });
   }
 
-  static bool left_its_place(const LayoutLabel& label, Point shift, const Neighbourhood& near) {
+  bool left_its_place(const LayoutLabel& label, Point shift) const {
     for (const TextBox& original : label.boxes) {
       const Tried moved = tried_at(shifted(original, shift));
-      for (const NearText& own : near.own_texts) {
+      for (const NearText& own : near_.own_texts) {
         if (meets(moved, own, 0)) return false;
       }
     }
@@ -573,12 +725,12 @@ private:
 
   // The texts placed before that the leader of a label moved by `shift`
   // would run through, counted up to `limit`.
-  static int texts_leader_crosses(const LayoutLabel& label, Point shift, const Neighbourhood& near, int limit) {
-    if (!left_its_place(label, shift, near)) return 0;
+  int texts_leader_crosses(const LayoutLabel& label, Point shift, int limit) const {
+    if (!left_its_place(label, shift)) return 0;
     const Point end = nearest_point(label, shift);
     int count = 0;
-    for (const NearText& text : near.texts) {
-      if (segment_crosses_box(label.anchor, end, text.box, 0) && ++count >= limit) break;
+    for (const auto& placed : near_.texts) {
+      if (segment_crosses_box(label.anchor, end, placed_[placed.second].text.box, 0) && ++count >= limit) break;
     }
     return count;
   }
@@ -606,10 +758,13 @@ private:
   }
 
   LayoutScene& scene_;
-  std::vector<std::array<Point, 2>> frame_edges_;
+  std::vector<Segment> edges_;  // the scene's frame lines, then the frames' sides
+  std::vector<Mark> marks_;
   // The bounding rectangle of each line of the scene, in its order, kept as
   // the labels' own lines move and leaders are added.
   std::vector<Bounds> line_bounds_;
+  // The lines of each label, by their place in the scene's lines.
+  std::vector<std::vector<std::size_t>> own_lines_;
   // The texts of the labels placed so far, each with its outline and its
   // bounding rectangle, worked out once for all the labels after it.
   struct PlacedText {
@@ -617,6 +772,7 @@ private:
     Bounds bounds;
   };
   std::vector<PlacedText> placed_;
+  Neighbourhood near_;
 };
 
 }  // namespace

@@ -64,6 +64,37 @@ TEST(LabelLayout, ALabelOverAnEarlierOneMovesClearAndLeadsBackToItsPoint) {
   EXPECT_EQ(places[1].shift.x, 0);
 }
 
+TEST(LabelLayout, ALabelMovesOffAnEarlierTextExactlyWhenItComesNearerThanTheGap) {
+  // The gap between texts is 0.15 heights (9 here). Whether the label has to
+  // move is the exact test of the two boxes, whatever quick look decides it.
+  const TextBox earlier = level_box(100, 200, 300);  // 100..400 across, 140..200 down
+  struct Case {
+    const char* what;
+    TextBox label;
+    bool moves;
+  };
+  const Case cases[] = {
+      {"deep inside", level_box(150, 190, 100), true},
+      {"overlapping a little", level_box(399, 200, 100), true},
+      {"within the gap beside it", level_box(405, 200, 100), true},
+      {"within the gap below it", level_box(100, 265, 300), true},
+      {"clear beside it", level_box(410, 200, 100), false},
+      {"clear below it", level_box(100, 270, 300), false},
+      {"upright, overlapping its end", {{420, 200}, 300, 60, 90}, true},
+      {"upright, within the gap", {{465, 200}, 300, 60, 90}, true},
+      {"upright, clear of it", {{480, 200}, 300, 60, 90}, false},
+      {"slanting, over its corner", {{390, 150}, 200, 60, 30}, true},
+      {"slanting, clear of its corner", {{430, 130}, 200, 60, 30}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(boxes_meet(earlier, c.label, 9), c.moves);
+    LayoutScene scene = scene_of({{{earlier}, {250, 170}}, {{c.label}, box_corners(c.label)[0]}});
+    const auto places = lay_out_labels(scene);
+    EXPECT_EQ(places[1].shift.x != 0 || places[1].shift.y != 0, c.moves);
+  }
+}
+
 TEST(LabelLayout, ALabelDeepInsideAnEarlierTextTakesTheNearestWayOut) {
   // The earlier text covers 0..2000 across and 700..1300 down; the nearest
   // free place of the label (steps of 15) is 21 steps up, beyond the moves
