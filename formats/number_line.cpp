@@ -35,7 +35,8 @@ std::uint64_t scaled_magnitude(double value, int precision) {
     mantissa |= std::uint64_t{1} << kMantissaBits;
     exponent = biased_exponent - kExponentBias;
   }
-  using Wide = unsigned __int128;
+  // A compiler extension of GCC and Clang, which -pedantic names.
+  __extension__ typedef unsigned __int128 Wide;
   const Wide scaled = static_cast<Wide>(mantissa) * kPowersOfFive[precision];
   const int shift = exponent + precision;
   if (shift >= 0) return static_cast<std::uint64_t>(scaled << shift);

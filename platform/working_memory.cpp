@@ -12,6 +12,12 @@ namespace {
 
 constexpr std::uintptr_t kPageBytes = 4096;
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
 std::uintptr_t page_start(std::uintptr_t address) { return address & ~(kPageBytes - 1); }
 
 bool populate(std::uintptr_t from, std::uintptr_t to) {
@@ -44,17 +50,13 @@ bool map_heap(std::size_t bytes) {
 }  // namespace
 
 bool map_working_memory_at_once(std::size_t heap_bytes, std::size_t stack_bytes) {
-#if defined(__SANITIZE_ADDRESS__)
-  (void)heap_bytes;
-  (void)stack_bytes;
-  return false;
-#else
+  // The address sanitizer keeps its own watch over the heap and the stack.
+  if (kSanitized) return false;
   static bool done = false;
   if (done) return false;
   done = true;
   map_stack(stack_bytes);
   return map_heap(heap_bytes);
-#endif
 }
 
 }  // namespace platform
