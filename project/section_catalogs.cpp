@@ -47,10 +47,6 @@ FileResult read_status(const fs::path& path, formats::MemberCatalog::Status stat
   return {};
 }
 
-bool is_blank(std::string_view line) {
-  return line.find_first_not_of(" \t") == std::string_view::npos;
-}
-
 // Value in general number form: up to 15 significant digits, no trailing
 // zeros, a decimal point only when a fraction remains.
 std::string general_number(double value) {
