@@ -33,6 +33,18 @@ File file_with(const std::string& bytes) {
   return File(file, &std::fclose);
 }
 
+// What `read` gives, or the text of the error box that ended it.
+std::string read_or_error_box(const std::function<std::string()>& read) {
+  std::string result;
+  platform::boxes::set_handler([&](const platform::boxes::Box& shown) {
+    result = shown.text;
+    return platform::boxes::Answer::Ok;
+  });
+  test_support::exit_code_of([&] { result = read(); });
+  platform::boxes::set_handler({});
+  return result;
+}
+
 }  // namespace
 
 TEST(DataLines, LabelsAreSkippedAndValuesReadInOrder) {
@@ -414,16 +426,10 @@ TEST(ValueReaders, FirstValuesOfEveryShapeAreReadOrRefused) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     auto file = file_with(c.file);
-    std::string result;
-    platform::boxes::set_handler([&](const platform::boxes::Box& shown) {
-      result = shown.text;
-      return platform::boxes::Answer::Ok;
-    });
-    test_support::exit_code_of([&] {
+    const std::string result = read_or_error_box([&] {
       ValueReader in(file.get(), "X.DAT");
-      result = c.read(in);
+      return c.read(in);
     });
-    platform::boxes::set_handler({});
     EXPECT_EQ(result, c.result);
   }
 }
@@ -451,21 +457,15 @@ TEST(ValueReaders, ValuesOfOneLineAreTakenInOrderOrRefused) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value_line);
     auto file = file_with(std::string("1\r\n$ label\r\n") + c.value_line);
-    std::string result;
-    platform::boxes::set_handler([&](const platform::boxes::Box& shown) {
-      result = shown.text;
-      return platform::boxes::Answer::Ok;
-    });
-    test_support::exit_code_of([&] {
+    const std::string result = read_or_error_box([&] {
       ValueReader in(file.get(), "X.DAT");
       EXPECT_EQ(in.integer(), 1);
       ValueLine values(in, "杭の値");
       const std::string first = std::to_string(values.real());
       const std::string second = std::to_string(values.integer());
       const std::string third = std::to_string(values.real());
-      result = first + " " + second + " " + third + " " + std::to_string(values.real());
+      return first + " " + second + " " + third + " " + std::to_string(values.real());
     });
-    platform::boxes::set_handler({});
     EXPECT_EQ(result, c.result);
   }
 }

@@ -64,32 +64,17 @@ fs::path companion_path(const fs::path& folder, const fs::path& base, std::strin
 
 FileResult ReadAddedSteelFile(const std::filesystem::path& path, KouYaitaTable& table) {
   return append_rows(path, formats::read_added_steel_file(path), table, 0, kSheetPileRowsMax,
-                     [](const formats::AddedSteelPile& pile) {
-                       KouYaitaRow row;
-                       row.section_number = pile.number;
-                       row.section_name = fixed_text(pile.name, kSectionNameChars);
-                       row.second_moment = pile.second_moment;
-                       row.section_modulus = pile.section_modulus;
-                       row.pile_width = pile.pile_width;
-                       row.section_area = pile.section_area;
-                       return row;
-                     });
+                     sheet_pile_row<KouYaitaRow, formats::AddedSteelPile>);
 }
 
 FileResult ReadAddedPcFile(const std::filesystem::path& path, PcYaitaTable& table) {
   return append_rows(path, formats::read_added_pc_file(path), table, 0, kSheetPileRowsMax,
                      [](const formats::AddedPcPile& pile) {
-                       PcYaitaRow row;
-                       row.section_number = pile.number;
-                       row.section_name = fixed_text(pile.name, kSectionNameChars);
-                       row.second_moment = pile.second_moment;
-                       row.section_modulus = pile.section_modulus;
+                       auto row = sheet_pile_row<PcYaitaRow>(pile);
                        row.cracking_moment = pile.cracking_moment;
-                       row.pile_width = pile.pile_width;
                        row.pile_kind = pile.pile_kind;
                        row.capacity_service = pile.capacity_service;
                        row.capacity_ultimate = pile.capacity_ultimate;
-                       row.section_area = pile.section_area;
                        return row;
                      });
 }

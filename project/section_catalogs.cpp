@@ -189,30 +189,15 @@ FileResult section_line_failure(const std::filesystem::path& file, std::size_t l
 FileResult LoadKouYaitaCatalog(const std::filesystem::path& folder, KouYaitaTable& table) {
   const auto listed = std::span(formats::kSteelSheetPileCatalogs).first(kListedSteelCatalogs);
   return load_sheet_pile_catalogs(folder, listed, formats::SheetPileMaterial::Steel, table,
-                                  [](const formats::SheetPileCatalogRow& row) {
-                                    KouYaitaRow out;
-                                    out.section_number = row.number;
-                                    out.section_name = fixed_text(row.name, kSectionNameChars);
-                                    out.section_modulus = row.section_modulus;
-                                    out.second_moment = row.second_moment;
-                                    out.pile_width = row.pile_width;
-                                    out.section_area = row.section_area;
-                                    return out;
-                                  });
+                                  sheet_pile_row<KouYaitaRow, formats::SheetPileCatalogRow>);
 }
 
 FileResult LoadPcYaitaCatalog(const std::filesystem::path& folder, PcYaitaTable& table) {
   return load_sheet_pile_catalogs(folder, formats::kPcSheetPileCatalogs, formats::SheetPileMaterial::Pc, table,
                                   [](const formats::SheetPileCatalogRow& row) {
-                                    PcYaitaRow out;
-                                    out.section_number = row.number;
-                                    out.section_name = fixed_text(row.name, kSectionNameChars);
-                                    out.section_modulus = row.section_modulus;
-                                    out.second_moment = row.second_moment;
+                                    auto out = sheet_pile_row<PcYaitaRow>(row);
                                     out.pile_kind = formats::kPcJisPile;
                                     out.cracking_moment = row.cracking_moment;
-                                    out.pile_width = row.pile_width;
-                                    out.section_area = row.section_area;
                                     return out;
                                   });
 }

@@ -23,10 +23,26 @@
 #include <string_view>
 #include <vector>
 
+#include "project/byte_text.h"
 #include "project/catalog_tables.h"
 #include "project/project_file.h"
 
 namespace app {
+
+// The values a steel or PC sheet pile's row shares with a catalog row or a
+// user-added pile of the files, which name them alike; the caller adds the
+// rest.
+template <typename Row, typename Pile>
+Row sheet_pile_row(const Pile& pile) {
+  Row row;
+  row.section_number = pile.number;
+  row.section_name = fixed_text(pile.name, kSectionNameChars);
+  row.section_modulus = pile.section_modulus;
+  row.second_moment = pile.second_moment;
+  row.pile_width = pile.pile_width;
+  row.section_area = pile.section_area;
+  return row;
+}
 
 // Empties the steel table (user-added rows included) and loads YAITA.D01 to
 // YAITA.D04 from `folder`.

@@ -66,15 +66,23 @@ std::vector<SheetPileCatalogRow> read_catalog(std::string_view name, SheetPileMa
   return std::move(read.rows);
 }
 
-sheet_pile_pick pick_of(const SheetPileCatalogRow& row) {
+// The values every sheet pile carries, a catalog row or a user-added pile,
+// steel or PC: the files name them alike.
+template <typename Pile>
+sheet_pile_pick section_values(const Pile& pile) {
   sheet_pile_pick out;
-  out.number = row.number;
-  out.name = platform::cut_at_char_boundary(row.name, kNameBytes);
-  out.z = row.section_modulus;
-  out.i = row.second_moment;
+  out.number = pile.number;
+  out.name = platform::cut_at_char_boundary(pile.name, kNameBytes);
+  out.i = pile.second_moment;
+  out.z = pile.section_modulus;
+  out.width = pile.pile_width;
+  out.a = pile.section_area;
+  return out;
+}
+
+sheet_pile_pick pick_of(const SheetPileCatalogRow& row) {
+  sheet_pile_pick out = section_values(row);
   out.cracking_moment = row.cracking_moment;
-  out.width = row.pile_width;
-  out.a = row.section_area;
   return out;
 }
 
@@ -266,16 +274,10 @@ void h_sections(double e_modulus, const SectionRequest& request, SectionCandidat
   }
 }
 
-// The values every user-added sheet pile carries, steel or PC.
+// A user-added sheet pile, steel or PC, is marked as such.
 template <typename Pile>
 sheet_pile_pick added_pick(const Pile& pile) {
-  sheet_pile_pick out;
-  out.number = pile.number;
-  out.name = platform::cut_at_char_boundary(pile.name, kNameBytes);
-  out.i = pile.second_moment;
-  out.z = pile.section_modulus;
-  out.width = pile.pile_width;
-  out.a = pile.section_area;
+  sheet_pile_pick out = section_values(pile);
   out.user_added = 1;
   return out;
 }
