@@ -59,16 +59,46 @@ const std::string kCancelAnswer = std::to_string(engine::kCandpickCancelled);
 
 bool is_cancel(const std::string& answer) { return ::strcasecmp(answer.c_str(), "cancel") == 0; }
 
-// The first line of the answer: the scripted answer as given ("cancel" as
-// the user's Cancel); else the row the user picks on the desktop; with
+void log_answer(const CandidateRequest& request, const std::string& outcome) {
+  std::fprintf(stderr, "[CANDPICK] case %d kind %d, %zu candidates -> %s\n", request.case_number, request.kind,
+               request.candidates.size(), outcome.c_str());
+}
+
+// Why `answer` picks no candidate.
+std::string refusal(const std::string& answer, std::size_t candidate_count) {
+  return "「" + answer + "」は候補の番号 (0 から " + std::to_string(candidate_count - 1) + ") ではないため断りました";
+}
+
+// The answer line of the file and what the log says of it.
+struct Choice {
+  std::string line;
+  std::string logged;
+};
+
+Choice cancelled() { return {kCancelAnswer, "cancel"}; }
+
+// The choice from the script: an answer that names no candidate is refused
+// and the next one taken; "cancel" plays the user's Cancel; nullopt when the
+// script has no answer left.
+std::optional<Choice> scripted_choice(const CandidateRequest& request) {
+  const auto count = static_cast<int>(request.candidates.size());
+  while (const auto answer = platform::script::next_answer()) {
+    if (is_cancel(*answer)) return cancelled();
+    if (engine::parse_candpick_answer(*answer, count)) return Choice{*answer, *answer};
+    log_answer(request, platform::cp932_to_utf8(refusal(*answer, request.candidates.size())));
+  }
+  return std::nullopt;
+}
+
+// The scripted choice; else the row the user picks on the desktop; with
 // neither, the first candidate.
-std::string chosen_answer(const CandidateRequest& request) {
-  if (const auto answer = platform::script::next_answer()) return is_cancel(*answer) ? kCancelAnswer : *answer;
-  if (!platform::dialogs::user_at_display()) return "0";
+Choice chosen_answer(const CandidateRequest& request) {
+  if (platform::script::is_scripted()) return scripted_choice(request).value_or(Choice{"0", "0"});
+  if (!platform::dialogs::user_at_display()) return {"0", "0"};
   const auto arguments = candidate_list_arguments(request);
   const auto answer = platform::dialogs::ask(arguments);
   if (!answer) platform::dialogs::cannot_ask(arguments[2]);
-  return answer->empty() ? kCancelAnswer : *answer;
+  return answer->empty() ? cancelled() : Choice{*answer, *answer};
 }
 
 }  // namespace
@@ -93,10 +123,9 @@ int answer_candidate_request(const std::filesystem::path& folder) {
   const auto request = parse_candidate_request(*lines);
   if (!request) return 1;
 
-  const std::string answer = chosen_answer(*request);
-  std::fprintf(stderr, "[CANDPICK] case %d kind %d, %zu candidates -> %s\n", request->case_number, request->kind,
-               request->candidates.size(), answer.c_str());
-  return platform::write_lines(file, {answer}, platform::LineEnd::Lf) ? 0 : 1;
+  const Choice choice = chosen_answer(*request);
+  log_answer(*request, choice.logged);
+  return platform::write_lines(file, {choice.line}, platform::LineEnd::Lf) ? 0 : 1;
 }
 
 }  // namespace outside

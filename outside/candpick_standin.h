@@ -3,12 +3,14 @@
 // candidates that an engine left in CANDPICK.DAT and answers in place with
 // the chosen index (from 0) on the file's first line.
 //
-// The choice comes from the scripted answer source (platform/script.h) and is
-// written as given, so that a script can play any user ("cancel" plays the
-// user's Cancel). Without a script the user picks from a list on the desktop;
-// a user who cancels gets the answer engine::kCandpickCancelled, on which the
-// engine ends the run. Unattended, with neither a script answer nor a
-// desktop, the first candidate (0) is chosen.
+// The choice comes from the scripted answer source (platform/script.h), as a
+// user picks from the list: an answer that is not the index of a candidate is
+// refused (written to standard error with the reason) and the next one taken,
+// and "cancel" plays the user's Cancel. Without a script the user picks from a
+// list on the desktop; a user who cancels gets the answer
+// engine::kCandpickCancelled, on which the engine ends the run. With no
+// scripted answer left, or with neither a script nor a desktop, the first
+// candidate (0) is chosen. Every choice is written to standard error.
 
 #include <filesystem>
 #include <optional>

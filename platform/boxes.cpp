@@ -73,10 +73,13 @@ std::optional<Answer> ask_on_display(const Box& box) {
   return parse_answer(box.kind, *word);
 }
 
-Answer answer_unattended(Kind kind) {
-  if (auto word = script::next_answer()) {
-    if (auto answer = parse_answer(kind, *word)) return *answer;
-  }
+// The scripted answer, or the answer that stops safely when the script has
+// none left or its answer does not fit the box; `note` then says so.
+Answer answer_unattended(Kind kind, std::string& note) {
+  const auto word = script::next_answer();
+  if (!word) return safe_answer(kind);
+  if (auto answer = parse_answer(kind, *word)) return *answer;
+  note = script::refusal_note(*word);
   return safe_answer(kind);
 }
 
@@ -108,14 +111,15 @@ Answer show(Kind kind, Icon icon, std::string_view caption, std::string_view tex
 
   const std::string seen = "[" + box.caption + "] " + box.text;
   std::optional<Answer> answer;
+  std::string note;
   if (dialogs::user_at_display()) {
     // The user's answer or none: a default taken unseen could change the design.
     answer = ask_on_display(box);
     if (!answer) dialogs::cannot_ask(seen);
   } else {
-    answer = answer_unattended(kind);
+    answer = answer_unattended(kind, note);
   }
-  std::fprintf(stderr, "%s -> %s\n", cp932_to_utf8(seen).c_str(), answer_name(*answer));
+  std::fprintf(stderr, "%s -> %s%s\n", cp932_to_utf8(seen).c_str(), answer_name(*answer), note.c_str());
   return *answer;
 }
 

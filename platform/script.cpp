@@ -24,6 +24,10 @@ const char* script_path() {
 
 }  // namespace
 
+std::string refusal_note(const std::string& answer) {
+  return cp932_to_utf8(" (「") + answer + cp932_to_utf8("」はこの確認のボタンにないため断りました)");
+}
+
 bool is_scripted() { return script_path() != nullptr; }
 
 std::optional<std::string> next_answer() {

@@ -16,6 +16,10 @@ namespace platform::script {
 // The next scripted answer, removed from the queue; nullopt when none is left.
 std::optional<std::string> next_answer();
 
+// What the log line of a question adds when it refused the scripted answer
+// `answer` and took another (UTF-8): " (「ANSWER」はこの確認のボタンにないため断りました)".
+std::string refusal_note(const std::string& answer);
+
 // True when PMV_SCRIPT is set (even to an empty queue): the session is
 // unattended and no real dialog may be shown.
 bool is_scripted();

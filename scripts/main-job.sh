@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
 # The main job: builds the ten programs, the two outside stand-ins, the
-# dialog program PMVDLG and the headless Run driver (not the tests), lays out
-# the program folder build/program (the target program_folder: every program
-# of the folder and the shipped data) and runs Run on each sample design
-# (SAMPLE.zd2 and one per anchorage type): the engine input files are
-# written, the chain of nine batch programs runs and the adopted results are
-# printed as the result windows show them. SAMPLE_PLATE's run goes on to the
-# anchor-plate section check. Last, the report viewer writes the chapters of
-# the run of SAMPLE.zd2 as PDF beside the program folder.
+# dialog program PMVDLG, the headless Run driver and the page-script runner
+# (not the tests), lays out the program folder build/program (the target
+# program_folder: every program of the folder and the shipped data) and runs
+# Run on each sample design (SAMPLE.zd2 and one per anchorage type): the
+# engine input files are written, the chain of nine batch programs runs and
+# the adopted results are printed as the result windows show them.
+# SAMPLE_PLATE's run goes on to the anchor-plate section check. Last, the
+# report viewer writes the chapters of the run of SAMPLE.zd2 as PDF beside
+# the program folder. A run that does not complete ends the job.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
-"$root/scripts/build.sh" "$root/build" -DPMV_SANITIZE=OFF --target program_folder quaywall-run quaywall-bench
+"$root/scripts/build.sh" "$root/build" -DPMV_SANITIZE=OFF --target program_folder quaywall-run quaywall-script quaywall-bench
 program="$root/build/program"
 run="$root/build/tools/quaywall-run"
 

@@ -1,9 +1,15 @@
 #include "tools/headless_session.h"
 
+#include <cstdio>
+#include <system_error>
+
+#include "app/commands/project_files.h"
+#include "app/commands/project_path.h"
 #include "app/commands/scripted_ports.h"
 #include "app/pages/hints.h"
 #include "app/ui/field_format.h"
 #include "app/ui/scripted_desktop.h"
+#include "platform/text.h"
 
 namespace tools {
 
@@ -19,7 +25,52 @@ ui::Answer unattended_answer(ui::Buttons buttons) {
   return ui::Answer::Cancel;
 }
 
+const char* dialog_name(ui::FileDialogRequest::Mode mode) {
+  return mode == ui::FileDialogRequest::Mode::Open ? "開く" : "名前を付けて保存";
+}
+
+// The program's project files, telling the session of each file written
+// outside the program folder: the work files of the program folder are the
+// commands' own business, the others are the user's.
+class ReportingProjectFiles : public commands::ProjectFiles {
+public:
+  ReportingProjectFiles(std::filesystem::path program_folder,
+                        const std::function<void(const std::filesystem::path&)>& on_user_file_written)
+      : program_folder_(std::move(program_folder)), on_user_file_written_(on_user_file_written) {}
+
+  app::FileResult write_project(const std::filesystem::path& file, commands::Project& project) override {
+    return told(file, commands::ProjectFiles::write_project(file, project));
+  }
+  app::FileResult write_added(commands::AddedKind kind, const std::filesystem::path& file,
+                              const commands::Project& project) override {
+    return told(file, commands::ProjectFiles::write_added(kind, file, project));
+  }
+
+private:
+  app::FileResult told(const std::filesystem::path& file, app::FileResult result) const {
+    std::error_code ignored;
+    const bool work_file = std::filesystem::equivalent(file.parent_path(), program_folder_, ignored);
+    if (result && !work_file && on_user_file_written_) on_user_file_written_(file);
+    return result;
+  }
+
+  std::filesystem::path program_folder_;
+  const std::function<void(const std::filesystem::path&)>& on_user_file_written_;
+};
+
 }  // namespace
+
+app::FileResult read_without_writing(const std::filesystem::path& program_folder,
+                                     const std::filesystem::path& project_file) {
+  if (!commands::has_project_extension(project_file.string()))
+    return {false, platform::utf8_to_cp932(project_file.filename().string()) +
+                       " はプロジェクトファイル (.zd2、.xqw) ではありません。"};
+  commands::ProjectFiles store;
+  commands::Project scratch;
+  if (auto ties = store.load_ties(program_folder, scratch); !ties) return ties;
+  return commands::read_project_and_sections(store, program_folder, project_file, commands::companions_of(project_file),
+                                             scratch);
+}
 
 ui::Answer HeadlessDesktop::show_box(const ui::MessageBox& box) {
   if (on_box) on_box(box);
@@ -30,10 +81,15 @@ ui::Answer HeadlessDesktop::show_box(const ui::MessageBox& box) {
   return ui::answer_fits(box.buttons, answer) ? answer : unattended_answer(box.buttons);
 }
 
-std::optional<std::filesystem::path> HeadlessDesktop::choose_file(const ui::FileDialogRequest&) {
-  if (files.empty()) return std::nullopt;
-  auto file = files.front();
-  files.pop_front();
+std::optional<std::filesystem::path> HeadlessDesktop::choose_file(const ui::FileDialogRequest& request) {
+  std::optional<std::filesystem::path> file;
+  if (!files.empty()) {
+    file = files.front();
+    files.pop_front();
+  }
+  if (from_script)
+    std::fprintf(stderr, "[%s] -> %s\n", platform::cp932_to_utf8(dialog_name(request.mode)).c_str(),
+                 file ? file->c_str() : "Cancel");
   return file;
 }
 
@@ -45,8 +101,9 @@ void HeadlessDesktop::show_modal(ui::Form& form) {
 
 HeadlessSession::HeadlessSession(const std::filesystem::path& program_folder)
     : window_(desktop, no_commands_, {std::filesystem::absolute(program_folder)}),
-      commands_(std::make_unique<shell::WindowCommands>(window_, desktop,
-                                                        std::make_unique<commands::MemorySettings>())) {
+      commands_(std::make_unique<shell::WindowCommands>(
+          window_, desktop, std::make_unique<commands::MemorySettings>(),
+          std::make_unique<ReportingProjectFiles>(std::filesystem::absolute(program_folder), on_user_file_written))) {
   window_.set_commands(*commands_);
   ui::install_field_behaviour(window_.form(), window_.status_bar(), desktop, pages::field_hint);
 }

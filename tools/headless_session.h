@@ -20,8 +20,9 @@ namespace tools {
 // OK/Cancel box Cancel and a notice OK. With `from_script` set, boxes take
 // their answers from the shared script (PMV_SCRIPT) in turn with the batch
 // programs of a run instead, with the same answers when the script has none
-// left, and are written to standard error. File dialogs
-// take the queued paths, else they are cancelled. Every box is reported to
+// left, and are written to standard error with the answer taken. File dialogs
+// take the queued paths, else they are cancelled; with `from_script` set each
+// is written to standard error with its answer too. Every box is reported to
 // on_box first.
 class HeadlessDesktop : public ui::Desktop {
 public:
@@ -45,10 +46,21 @@ public:
   void open_help(const std::filesystem::path&, const std::string&) override {}
 };
 
+// Whether the project file can be opened in `program_folder`, read as
+// start-up and File > Open read it (the section catalogs, the companion
+// files, the project file) into a copy, without writing anything: an ok
+// result, or the reason (CP932) it cannot be opened.
+app::FileResult read_without_writing(const std::filesystem::path& program_folder,
+                                     const std::filesystem::path& project_file);
+
 class HeadlessSession {
 public:
   explicit HeadlessSession(const std::filesystem::path& program_folder);
   ~HeadlessSession();
+
+  // Told of every file that a command wrote outside the program folder (a
+  // saved project and its companion files), once it is written.
+  std::function<void(const std::filesystem::path&)> on_user_file_written;
 
   // The window's start-up (which opens a new project); false when it ended
   // the program instead.

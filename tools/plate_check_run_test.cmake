@@ -1,6 +1,7 @@
 # Runs the anchor-plate sample headless as the README shows it: the answers
 # file takes CANDPICK's choice first, then the yes that starts the plate's
 # section check, whose results and report chapter must follow the summary.
+# The log shows each question beside the answer it took.
 #   cmake -DTOOL=quaywall-run -DPROGRAM=dir -DANSWERS=file -P plate_check_run_test.cmake
 file(WRITE ${ANSWERS} "0\nyes\n")
 file(REMOVE ${PROGRAM}/RQDX3031.PDT)
@@ -13,4 +14,9 @@ string(FIND "${printed}" "控え版断面計算結果" check_at)
 string(FIND "${printed}" "満足しない照査があります" failure_at)
 if(check_at EQUAL -1 OR NOT failure_at EQUAL -1 OR NOT EXISTS ${PROGRAM}/RQDX3031.PDT)
   message(FATAL_ERROR "the plate's section check did not run or did not pass:\n${printed}\n${errors}")
+endif()
+string(REGEX MATCH "\\[CANDPICK\\] [^\n]* -> 0\n" chosen "${errors}")
+string(FIND "${errors}" "[計算実行] 引き続き、控え版の断面計算を行いますか？ -> Yes\n" check_asked)
+if(chosen STREQUAL "" OR check_asked EQUAL -1)
+  message(FATAL_ERROR "the answers were not logged beside their questions:\n${errors}")
 endif()

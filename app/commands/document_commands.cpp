@@ -89,19 +89,29 @@ bool MainProgram::offer_to_save(SaveQuestion question, bool stop_when_not_saved)
 
 bool MainProgram::save_answer() { return dialog_file_name_ == untitled() ? file_save_as() : file_save(); }
 
-bool MainProgram::read_into(Project& fresh, const std::filesystem::path& file,
-                            const std::optional<Companions>& companions) {
+Companions companions_of(const std::filesystem::path& project_file) {
+  const SplitPath split = split_project_path(project_file.string());
+  return {split.folder, split.base};
+}
+
+app::FileResult read_project_and_sections(ProjectStore& store, const std::filesystem::path& program_folder,
+                                          const std::filesystem::path& file,
+                                          const std::optional<Companions>& companions, Project& project) {
   // The wales come first: the project file holds their selection flags. The
   // project file comes last, so that nothing fails after it has set the
   // rounding rule of the project it read.
-  const auto& folder = project_.data.app_path;
-  return report(store_.load_wales(folder, companions, fresh)) &&
-         report(store_.load_sheet_piles(folder, companions, fresh)) && report(store_.read_project(file, fresh));
+  if (auto wales = store.load_wales(program_folder, companions, project); !wales) return wales;
+  if (auto piles = store.load_sheet_piles(program_folder, companions, project); !piles) return piles;
+  return store.read_project(file, project);
+}
+
+bool MainProgram::read_into(Project& fresh, const std::filesystem::path& file,
+                            const std::optional<Companions>& companions) {
+  return report(read_project_and_sections(store_, project_.data.app_path, file, companions, fresh));
 }
 
 bool MainProgram::write_companions(const std::filesystem::path& project_file) {
-  const SplitPath split = split_project_path(project_file.string());
-  const Companions companions{split.folder, split.base};
+  const Companions companions = companions_of(project_file);
   return report(store_.write_added(AddedKind::SteelSheetPiles, companions.file(".KYT"), project_)) &&
          report(store_.write_added(AddedKind::PcSheetPiles, companions.file(".PCY"), project_)) &&
          report(store_.write_added(AddedKind::Wales, companions.file(".HKS"), project_));
@@ -151,7 +161,7 @@ void MainProgram::open_recent_file(int index) {
 
 bool MainProgram::open_project_file(const std::filesystem::path& file) {
   const SplitPath split = split_project_path(file.string());
-  const Companions companions{split.folder, split.base};
+  const Companions companions = companions_of(file);
 
   // The project is read into a copy and replaces the open one only when the
   // file, its companions and the catalogs were all read.

@@ -47,6 +47,17 @@ enum class StartResult {
                    // be read; the user was told; end the program
 };
 
+// The companion files beside a project file.
+Companions companions_of(const std::filesystem::path& project_file);
+
+// Reads `file` as File > Open reads it into `project`, whose tie tables are
+// loaded: the wale and sheet-pile catalogs of `program_folder` with the
+// user's rows of `companions` when given, then the project file. Writes
+// nothing; returns the first failure.
+app::FileResult read_project_and_sections(ProjectStore& store, const std::filesystem::path& program_folder,
+                                          const std::filesystem::path& file,
+                                          const std::optional<Companions>& companions, Project& project);
+
 // How Run ended.
 struct RunOutcome {
   enum class Stage {

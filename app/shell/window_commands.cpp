@@ -5,14 +5,16 @@
 namespace shell {
 
 WindowCommands::WindowCommands(ui::MainWindow& window, ui::Desktop& desktop,
-                               std::unique_ptr<platform::SettingsStore> settings)
+                               std::unique_ptr<platform::SettingsStore> settings,
+                               std::unique_ptr<commands::ProjectStore> store)
     : window_(window),
       settings_(std::move(settings)),
       input_pages_(window, project_.data,
                    {project_.steel_sheet_piles, project_.pc_sheet_piles, project_.wales, project_.ties}),
       ui_(window, desktop),
       pages_(window),
-      program_(project_, ui_, pages_, store_, *settings_),
+      store_(std::move(store)),
+      program_(project_, ui_, pages_, *store_, *settings_),
       section_tables_(window, {project_.steel_sheet_piles, project_.pc_sheet_piles, project_.wales, project_.ties}) {
   ui_.follow_recent_files(program_.recent_files());
   window_.set_anchorage_type_source([this] { return int{project_.data.basic_conditions.anchorage_type}; });

@@ -17,7 +17,10 @@ namespace shell {
 
 class WindowCommands : public ui::Commands {
 public:
-  WindowCommands(ui::MainWindow& window, ui::Desktop& desktop, std::unique_ptr<platform::SettingsStore> settings);
+  // The project's files are read and written through `store`; the window
+  // passes the program's own ProjectFiles.
+  WindowCommands(ui::MainWindow& window, ui::Desktop& desktop, std::unique_ptr<platform::SettingsStore> settings,
+                 std::unique_ptr<commands::ProjectStore> store = std::make_unique<commands::ProjectFiles>());
 
   bool claim_instance() override { return program_.claim_instance(window_.program_folder()); }
   std::string version_text() override { return commands::MainProgram::version_text(window_.program_folder()); }
@@ -55,7 +58,7 @@ private:
   pages::InputPages input_pages_;
   WindowUi ui_;
   WindowPages pages_;
-  commands::ProjectFiles store_;
+  std::unique_ptr<commands::ProjectStore> store_;
   commands::MainProgram program_;
   dialogs::SectionTableCommands section_tables_;
   // Start-up ended with the project shown; until then closing the window

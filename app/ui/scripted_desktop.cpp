@@ -64,16 +64,36 @@ std::optional<Answer> parse_answer(const std::string& word) {
   return std::nullopt;
 }
 
+// The answer as the log of the batch programs' boxes names it.
+const char* answer_name(Answer answer) {
+  switch (answer) {
+    case Answer::Ok:
+      return "OK";
+    case Answer::Cancel:
+      return "Cancel";
+    case Answer::Yes:
+      return "Yes";
+    case Answer::No:
+      return "No";
+  }
+  return "?";
+}
+
 }  // namespace
 
 Answer ScriptDesktop::show_box(const MessageBox& box) {
   Answer answer = unanswered_(box.buttons);
+  std::string note;
   if (const auto word = platform::script::next_answer()) {
     const auto parsed = parse_answer(*word);
-    if (parsed && answer_fits(box.buttons, *parsed)) answer = *parsed;
+    if (parsed && answer_fits(box.buttons, *parsed)) {
+      answer = *parsed;
+    } else {
+      note = platform::script::refusal_note(*word);
+    }
   }
-  std::fprintf(stderr, "[%s] %s\n", platform::cp932_to_utf8(box.title).c_str(),
-               platform::cp932_to_utf8(box.text).c_str());
+  std::fprintf(stderr, "[%s] %s -> %s%s\n", platform::cp932_to_utf8(box.title).c_str(),
+               platform::cp932_to_utf8(box.text).c_str(), answer_name(answer), note.c_str());
   return answer;
 }
 

@@ -1,0 +1,56 @@
+// CANDPICK's log: the choice it wrote beside the question, and each scripted
+// answer that names no candidate as refused, before the next one is taken.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "outside/candpick_standin.h"
+#include "outside/fake_desktop.h"
+#include "platform/text.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ScriptedChoice {
+  std::vector<std::string> script;
+  const char* written;  // the answer line of CANDPICK.DAT
+  const char* logged;   // standard error (CP932 here, UTF-8 there)
+};
+
+TEST(CandpickLog, EachChoiceIsLoggedAndARefusedAnswerIsNamedRefused) {
+  const fs::path folder = fs::temp_directory_path() / ("pmv_candpick_log_" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  outside::testing::FakeDesktop::leave_desktop();
+  ::setenv("PMV_SCRIPT", (folder / "SCRIPT.TXT").c_str(), 1);
+  const std::string question = "[CANDPICK] case 1 kind 0, 3 candidates -> ";
+  const ScriptedChoice cases[] = {
+      {{"2"}, "2", "2\n"},
+      {{"abc", "3", "1"},
+       "1",
+       "「abc」は候補の番号 (0 から 2) ではないため断りました\n"
+       "[CANDPICK] case 1 kind 0, 3 candidates -> 「3」は候補の番号 (0 から 2) ではないため断りました\n"
+       "[CANDPICK] case 1 kind 0, 3 candidates -> 1\n"},
+      {{"cancel"}, "-1", "cancel\n"},
+      {{}, "0", "0\n"},
+  };
+  for (const ScriptedChoice& choice : cases) {
+    ASSERT_TRUE(platform::write_lines(folder / "SCRIPT.TXT", choice.script, platform::LineEnd::Lf));
+    ASSERT_TRUE(platform::write_lines(folder / "CANDPICK.DAT", {"1", "0", " -12.500", " -14.250", " -15.000"},
+                                      platform::LineEnd::Lf));
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(outside::answer_candidate_request(folder), 0);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), question + platform::cp932_to_utf8(choice.logged))
+        << choice.written;
+    EXPECT_EQ(platform::read_lines(folder / "CANDPICK.DAT"), std::vector<std::string>{choice.written});
+  }
+  ::unsetenv("PMV_SCRIPT");
+  fs::remove_all(folder);
+}
+
+}  // namespace
