@@ -1,6 +1,5 @@
 #include "tools/headless_session.h"
 
-#include <cstdio>
 #include <system_error>
 
 #include "app/commands/project_files.h"
@@ -23,10 +22,6 @@ ui::Answer unattended_answer(ui::Buttons buttons) {
     case ui::Buttons::YesNoCancel: return ui::Answer::No;
   }
   return ui::Answer::Cancel;
-}
-
-const char* dialog_name(ui::FileDialogRequest::Mode mode) {
-  return mode == ui::FileDialogRequest::Mode::Open ? "開く" : "名前を付けて保存";
 }
 
 // The program's project files, telling the session of each file written
@@ -87,9 +82,7 @@ std::optional<std::filesystem::path> HeadlessDesktop::choose_file(const ui::File
     file = files.front();
     files.pop_front();
   }
-  if (from_script)
-    std::fprintf(stderr, "[%s] -> %s\n", platform::cp932_to_utf8(dialog_name(request.mode)).c_str(),
-                 file ? file->c_str() : "Cancel");
+  if (from_script) ui::log_file_dialog(request, file);
   return file;
 }
 

@@ -194,7 +194,12 @@ int run_project(const Call& call) {
   session.on_user_file_written = [](const fs::path& file) {
     std::fprintf(stderr, "[保存] %s を書き込みました\n", file.c_str());
   };
-  if (!session.start() || !session.open(call.project_file)) {
+  // The boxes of start-up and Open, on standard error, say why they failed.
+  if (!session.start()) {
+    std::fprintf(stderr, "プログラムフォルダ %s で主画面を起動できませんでした。\n", call.program_folder.c_str());
+    return kWrongCall;
+  }
+  if (!session.open(call.project_file)) {
     std::fprintf(stderr, "プロジェクト %s を開けませんでした。\n", call.project_file.c_str());
     return kWrongCall;
   }

@@ -51,4 +51,25 @@ TEST(ScriptDesktopLog, EachBoxIsLoggedWithTheAnswerItTook) {
   fs::remove(script);
 }
 
+TEST(ScriptDesktopLog, EachFileDialogIsLoggedWithTheFileItTook) {
+  const fs::path script = fs::temp_directory_path() / ("pmv_main_file_log_" + std::to_string(::getpid()));
+  ::setenv("PMV_SCRIPT", script.c_str(), 1);
+  std::ofstream(script, std::ios::binary) << "/projects/QUAY.zd2\ncancel\n";
+  ui::FileDialogRequest open;
+  open.mode = ui::FileDialogRequest::Mode::Open;
+  ui::FileDialogRequest save_as;
+  save_as.mode = ui::FileDialogRequest::Mode::Save;
+  ui::ScriptDesktop desktop;
+
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(desktop.choose_file(open), fs::path("/projects/QUAY.zd2"));
+  EXPECT_EQ(desktop.choose_file(save_as), std::nullopt);
+  EXPECT_EQ(desktop.choose_file(save_as), std::nullopt);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            platform::cp932_to_utf8("[開く] -> /projects/QUAY.zd2\n[名前を付けて保存] -> Cancel\n"
+                                    "[名前を付けて保存] -> Cancel\n"));
+  ::unsetenv("PMV_SCRIPT");
+  fs::remove(script);
+}
+
 }  // namespace

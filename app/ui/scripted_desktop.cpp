@@ -97,10 +97,17 @@ Answer ScriptDesktop::show_box(const MessageBox& box) {
   return answer;
 }
 
-std::optional<std::filesystem::path> ScriptDesktop::choose_file(const FileDialogRequest&) {
+void log_file_dialog(const FileDialogRequest& request, const std::optional<std::filesystem::path>& answer) {
+  const char* dialog = request.mode == FileDialogRequest::Mode::Open ? "開く" : "名前を付けて保存";
+  std::fprintf(stderr, "[%s] -> %s\n", platform::cp932_to_utf8(dialog).c_str(), answer ? answer->c_str() : "Cancel");
+}
+
+std::optional<std::filesystem::path> ScriptDesktop::choose_file(const FileDialogRequest& request) {
   const auto line = platform::script::next_answer();
-  if (!line || lower(*line) == "cancel") return std::nullopt;
-  return std::filesystem::path(*line);
+  std::optional<std::filesystem::path> answer;
+  if (line && lower(*line) != "cancel") answer = *line;
+  log_file_dialog(request, answer);
+  return answer;
 }
 
 void ScriptDesktop::show_modal(Form& form) {

@@ -44,7 +44,12 @@ public:
   void open_help(const std::filesystem::path& file, const std::string& topic) override;
 };
 
-// Answers of an unattended run; boxes are also written to standard error.
+// Writes a file dialog answered without a screen to standard error, with its
+// answer: "[開く] -> PATH", "[名前を付けて保存] -> Cancel".
+void log_file_dialog(const FileDialogRequest& request, const std::optional<std::filesystem::path>& answer);
+
+// Answers of an unattended run; boxes and file dialogs are also written to
+// standard error with the answer taken.
 // A box for which the script has no fitting answer takes `unanswered`'s
 // answer, the answer that stops safely unless the caller names another.
 class ScriptDesktop : public Desktop {
