@@ -3,7 +3,7 @@
 # projects that cannot be opened end before anything is written into the
 # program folder; a chain that cannot complete because a program is missing
 # ends with 1.
-#   cmake -DTOOL=quaywall-run -DPROGRAM=dir -DPROGRAMS=program_folder.txt -DWORK=dir -P driver73_test.cmake
+#   cmake -DTOOL=quaywall-run -DPROGRAM=dir -DPROGRAMS=program_folder.txt -DWORK=dir -P run_calls_test.cmake
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${WORK})
 set(folder ${WORK}/program)
