@@ -243,12 +243,12 @@ bool GridModel::end_edit() {
   editing_ = false;
   std::string text = std::move(edit_text_);
   const bool number_col = !is_choice_col(edit_col_) && pattern_decimals(col_format(edit_col_));
-  if (number_col && !is_number_text(text)) {
-    if (number_refusal_) number_refusal_();
-    changed();
-    return false;
-  }
   if (number_col) {
+    if (const auto refusal = number_refusal(text, col_format(edit_col_), col_width(edit_col_))) {
+      if (number_refusal_) number_refusal_(edit_row_, edit_col_, text, *refusal);
+      changed();
+      return false;
+    }
     if (const auto number = parse_number(text)) text = format_number(*number, col_format(edit_col_));
   }
   const bool kept = !edit_check_ || edit_check_(edit_row_, edit_col_, text);
