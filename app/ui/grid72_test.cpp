@@ -29,7 +29,9 @@ TEST(TypedNumber, FullWidthDigitsPointMinusAndBlanksReadAsTheirHalfWidthForms) {
   for (const auto& c : cases) {
     EXPECT_DOUBLE_EQ(val(c.typed), c.value) << c.typed;
     EXPECT_EQ(parse_number(c.typed).has_value(), c.whole) << c.typed;
-    if (c.whole) EXPECT_DOUBLE_EQ(*parse_number(c.typed), c.value) << c.typed;
+    if (c.whole) {
+      EXPECT_DOUBLE_EQ(*parse_number(c.typed), c.value) << c.typed;
+    }
   }
   EXPECT_TRUE(is_blank_entry("　 　"));
   EXPECT_FALSE(is_blank_entry("　０"));
