@@ -102,6 +102,8 @@ void remember_entered_text(EnteredText& entered, const Control& field) {
 // is not a number or that it cannot show whole; returns whether it did.
 [[nodiscard]] bool refuse_unless_number(Control& field, const EnteredText& entered, Desktop& desktop) {
   if (!holds_number(field)) return false;
+  // A text the field held when it was entered is the program's, not typed.
+  if (entered.field == &field && field.text() == entered.text) return false;
   const auto pattern = field_pattern(field.form(), field.name(), field.index());
   const auto refusal = number_refusal(field.text(), pattern.value_or(std::string()), field.geometry().width);
   if (!refusal) return false;

@@ -116,7 +116,13 @@ TEST_F(RefusalBoxTest, TheBoxNamesTheFieldAndTheTextTypedAndTheValueStays) {
     EXPECT_EQ(desktop.boxes_shown[0].text, c.box);
     EXPECT_EQ(desktop.boxes_shown[0].title, "入力エラー");
   }
+  // A value the program wrote is not the user's typing: passing through the
+  // field leaves it alone, however wide.
   desktop.boxes_shown.clear();
+  form("txt_gm1", 2).set_text("123456789.00");
+  form.user_focus(form("txt_gm1", 2));
+  form.user_focus(form("elsewhere"));
+  EXPECT_EQ(form("txt_gm1", 2).text(), "123456789.00");
   EXPECT_EQ(type_and_leave(2, "１２．５"), "12.50") << "full-width digits are a number";
   EXPECT_EQ(type_and_leave(17, "－１２３．４５"), "-123.45") << "as wide as the field";
   EXPECT_TRUE(desktop.boxes_shown.empty());
@@ -148,6 +154,11 @@ TEST(GridRefusal, ACellTakesFullWidthNumbersAndItsBoxNamesTheColumnAndTheRow) {
   EXPECT_FALSE(grid.user_edit(2, 1, "3O"));
   EXPECT_FALSE(grid.user_edit(2, 1, "123456"));
   EXPECT_EQ(grid.cell_text(2, 1), "33.5");
+  // A cell left as the program wrote it is not judged, however wide.
+  grid.set_cell_text(3, 1, "123456.0");
+  ASSERT_TRUE(grid.begin_edit(3, 1));
+  EXPECT_TRUE(grid.end_edit());
+  EXPECT_EQ(grid.cell_text(3, 1), "123456.0");
   ASSERT_EQ(desktop.boxes_shown.size(), 2u);
   EXPECT_EQ(
       desktop.boxes_shown[0].text,
