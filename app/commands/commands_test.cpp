@@ -428,17 +428,18 @@ TEST_F(Commands, OpeningAProjectWithANegativeOtherForceSaysSoOnceAndNamesTheRow)
   EXPECT_TRUE(ui_.messages.empty()) << "positive forces and forces too small to show";
 }
 
-TEST_F(Commands, OpenIgnoresOtherExtensionsAndKeepsTheProjectWhenTheFileIsUnreadable) {
+TEST_F(Commands, OpenRefusesOtherExtensionsAndKeepsTheProjectWhenTheFileIsUnreadable) {
   start();
   write_all(folder_ / "work" / "plan.zd2.bak", fake_project("BAK"));
   write_all(folder_ / "work" / "broken.zd2", "not a project\r\n");
   ui_.files = {folder_ / "work" / "plan.zd2.bak", folder_ / "work" / "broken.zd2"};
   program_.file_open();
-  EXPECT_TRUE(ui_.messages.empty());
+  ASSERT_EQ(ui_.messages.size(), 1U);
+  EXPECT_NE(last_message().find("plan.zd2.bak"), std::string::npos);
   program_.file_open();
   EXPECT_EQ(project_.data.job_title, "TEMPLATE");
   EXPECT_EQ(program_.save_target(), commands::MainProgram::untitled());
-  ASSERT_EQ(ui_.messages.size(), 1U);
+  ASSERT_EQ(ui_.messages.size(), 2U);
   EXPECT_NE(last_message().find("broken.zd2"), std::string::npos);
   EXPECT_FALSE(program_.recent_files().items()[1].visible);
 }

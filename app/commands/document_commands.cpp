@@ -146,17 +146,33 @@ bool MainProgram::file_new() {
 void MainProgram::file_open() {
   if (!offer_to_save(SaveQuestion::OpenOrNew, true)) return;
   const auto chosen = ui_.choose_file(project_file_dialog(FileDialog::Mode::Open, kOpenFilter, project_.data));
-  if (!chosen || !has_project_extension(chosen->string())) return;
+  if (!chosen) return;
+  if (!has_project_extension(chosen->string())) {
+    refuse_other_file(*chosen);
+    return;
+  }
   open_project_file(*chosen);
 }
 
 void MainProgram::open_recent_file(int index) {
   if (index < 1 || index >= kRecentMenuItems) return;
   // The file the user chose: a Save As at the save question moves the items.
-  const std::string name = recent_files_.items()[static_cast<std::size_t>(index)].caption;
+  const std::string name = trim_blanks(recent_files_.items()[static_cast<std::size_t>(index)].caption);
   if (!offer_to_save(SaveQuestion::OpenOrNew, true)) return;
-  if (!has_project_extension(name)) return;
-  open_project_file(trim_blanks(name));
+  if (!has_project_extension(name)) {
+    refuse_other_file(name);
+    return;
+  }
+  open_project_file(name);
+}
+
+void MainProgram::refuse_other_file(const std::filesystem::path& file) {
+  Message refusal;
+  refusal.text = native_to_cp932(file) + " は開けません。開けるのは拡張子が .zd2 または .xqw のファイルです。";
+  refusal.caption = "開く";
+  refusal.buttons = Buttons::Ok;
+  refusal.icon = Icon::Exclamation;
+  ui_.show_message(refusal);
 }
 
 bool MainProgram::open_project_file(const std::filesystem::path& file) {
@@ -216,7 +232,7 @@ bool MainProgram::file_save_as() {
       save_as_cancelled();
       return false;
     }
-    chosen = *answer;
+    chosen = with_current_extension(*answer);
     const SplitPath split = split_project_path(chosen.string());
     const std::string name = chosen.filename().string();
     if (trim_blanks(split.base).empty()) {

@@ -140,6 +140,8 @@ private:
   // work file): the program's own, never overwritten by a save.
   bool is_program_file(const std::filesystem::path& file) const;
   void refuse_program_file(const std::filesystem::path& file);
+  // Open and a recent file take only project files (.zd2, .xqw).
+  void refuse_other_file(const std::filesystem::path& file);
   // A name that is only an extension (".zd2") names no project.
   void refuse_name_without_base(const std::filesystem::path& file);
   // Opening a project whose page shows a negative other force: one box that

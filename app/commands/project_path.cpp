@@ -31,6 +31,11 @@ bool has_project_extension(const std::string& path) {
 
 bool has_old_format_extension(const std::string& path) { return upper_last_four(path) == ".XQW"; }
 
+std::filesystem::path with_current_extension(const std::filesystem::path& path) {
+  if (upper_last_four(path.string()) == ".ZD2") return path;
+  return path.string() + ".zd2";
+}
+
 std::string trim_blanks(const std::string& text) {
   const auto first = text.find_first_not_of(' ');
   if (first == std::string::npos) return {};

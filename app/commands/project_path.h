@@ -19,6 +19,10 @@ SplitPath split_project_path(const std::string& path);
 // The last four characters of the name, upper-cased: ".ZD2" or ".XQW".
 bool has_project_extension(const std::string& path);
 bool has_old_format_extension(const std::string& path);
+// The path a project is saved to: `path` itself when its name ends in ".zd2"
+// (in any letter case), else `path` with ".zd2" added, so that every saved
+// project is a file that Open and the recent files take.
+std::filesystem::path with_current_extension(const std::filesystem::path& path);
 
 // The text without blanks at either end.
 std::string trim_blanks(const std::string& text);

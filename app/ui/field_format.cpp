@@ -9,6 +9,7 @@
 #include "app/ui/form.h"
 #include "app/ui/format.h"
 #include "app/ui/grid.h"
+#include "platform/text.h"
 
 namespace ui {
 
@@ -80,8 +81,9 @@ constexpr const char* kPlainNumberGroups[] = {"txt_gm19"};
 // The job title is the one text field among the groups above.
 bool holds_number(const Control& field) { return !(field.name() == "txt_gm1" && field.index() == 0); }
 
-constexpr const char* kNotANumberTitle = "入力エラー";
-constexpr const char* kNotANumberText = "数値を入力してください。入力前の値に戻します。";
+constexpr const char* kRefusalTitle = "入力エラー";
+constexpr const char* kNotANumberText = "は数値ではありません。数値を入力してください。入力前の値に戻します。";
+constexpr const char* kTooWideText = "は桁数が多く、欄に全体を表示できません。入力前の値に戻します。";
 
 // The text a number field held when it took the focus; it comes back when
 // the field is left holding a text that is not a number.
@@ -97,10 +99,15 @@ void remember_entered_text(EnteredText& entered, const Control& field) {
 }
 
 // Says so and brings the entered text back when the field holds a text that
-// is not a number; returns whether it did.
+// is not a number or that it cannot show whole; returns whether it did.
 [[nodiscard]] bool refuse_unless_number(Control& field, const EnteredText& entered, Desktop& desktop) {
-  if (!holds_number(field) || is_number_text(field.text())) return false;
-  tell_not_a_number(desktop);
+  if (!holds_number(field)) return false;
+  // A text the field held when it was entered is the program's, not typed.
+  if (entered.field == &field && field.text() == entered.text) return false;
+  const auto pattern = field_pattern(field.form(), field.name(), field.index());
+  const auto refusal = number_refusal(field.text(), pattern.value_or(std::string()), field.geometry().width);
+  if (!refusal) return false;
+  tell_refusal(desktop, *refusal, field_caption(field), field.text());
   field.set_text(entered.field == &field ? entered.text : std::string());
   return true;
 }
@@ -190,18 +197,109 @@ std::optional<std::string> field_pattern(const Form& form, std::string_view grou
   return std::nullopt;
 }
 
-void tell_not_a_number(Desktop& desktop) {
-  desktop.show_box({kNotANumberText, kNotANumberTitle, Buttons::Ok, Icon::Exclamation});
+void tell_refusal(Desktop& desktop, Refusal why, std::string_view caption, std::string_view typed) {
+  std::string text;
+  if (!caption.empty()) text += "「" + std::string(caption) + "」に";
+  text += "入力された「" + std::string(typed) + "」";
+  text += why == Refusal::TooWide ? kTooWideText : kNotANumberText;
+  desktop.show_box({text, kRefusalTitle, Buttons::Ok, Icon::Exclamation});
 }
 
 void tell_refused_cells(Form& form, Desktop& desktop) {
   for (Control* control : form.controls()) {
-    if (control->kind() == Kind::Grid) control->grid().set_number_refusal([&desktop] { tell_not_a_number(desktop); });
+    if (control->kind() != Kind::Grid) continue;
+    GridModel& grid = control->grid();
+    grid.set_number_refusal([&desktop, &grid](int row, int col, const std::string& typed, Refusal why) {
+      tell_refusal(desktop, why, cell_caption(grid, row, col), typed);
+    });
   }
 }
 
-bool is_number_text(std::string_view text) {
-  return text.find_first_not_of(" \t") == std::string_view::npos || parse_number(text).has_value();
+bool is_number_text(std::string_view text) { return is_blank_entry(text) || parse_number(text).has_value(); }
+
+std::optional<Refusal> number_refusal(std::string_view typed, std::string_view pattern, int width) {
+  if (!is_number_text(typed)) return Refusal::NotANumber;
+  const auto number = parse_number(typed);
+  const std::string shown =
+      number && pattern_decimals(pattern) ? format_number(*number, pattern) : std::string(platform::trim_blanks(typed));
+  if (!fits_width(shown, width)) return Refusal::TooWide;
+  return std::nullopt;
+}
+
+bool fits_width(std::string_view shown, int width) {
+  return width <= 0 || static_cast<int>(shown.size()) * kDigitTwips + kTextMarginTwips <= width;
+}
+
+namespace {
+
+// The controls whose caption names a field on its line.
+bool is_line_caption(const Control& control) {
+  return control.kind() == Kind::Label || control.kind() == Kind::OptionButton || control.kind() == Kind::CheckBox;
+}
+
+bool beside(const Control& control, const Control& field) {
+  return control.parent() == field.parent() && control.tab_slot() == field.tab_slot() && control.visible() &&
+         &control != &field && !control.caption().empty();
+}
+
+int right_of(const Rect& r) { return r.left + r.width; }
+int bottom_of(const Rect& r) { return r.top + r.height; }
+
+// The caption on the field's line that ends nearest to its left.
+const Control* line_caption(const Control& field) {
+  const Rect& f = field.geometry();
+  const Control* nearest = nullptr;
+  for (const Control* control : field.form().controls()) {
+    if (!is_line_caption(*control) || !beside(*control, field)) continue;
+    const Rect& c = control->geometry();
+    const bool on_line = c.top < bottom_of(f) && bottom_of(c) > f.top;
+    const bool left = c.left + c.width / 2 < f.left;
+    if (on_line && left && (!nearest || right_of(c) > right_of(nearest->geometry()))) nearest = control;
+  }
+  return nearest;
+}
+
+// The label right above the field that spans its middle: a column head.
+const Control* column_head(const Control& field) {
+  const Rect& f = field.geometry();
+  const int middle = f.left + f.width / 2;
+  const Control* nearest = nullptr;
+  for (const Control* control : field.form().controls()) {
+    if (control->kind() != Kind::Label || !beside(*control, field)) continue;
+    const Rect& c = control->geometry();
+    const int gap = f.top - bottom_of(c);
+    const bool above = gap >= -kTwipsPerPixel && gap <= f.height;
+    const bool spans = c.left <= middle && middle <= right_of(c);
+    if (above && spans && (!nearest || bottom_of(c) > bottom_of(nearest->geometry()))) nearest = control;
+  }
+  return nearest;
+}
+
+void append_part(std::string& caption, const std::string& part) {
+  if (!caption.empty()) caption += ' ';
+  caption += part;
+}
+
+}  // namespace
+
+std::string field_caption(const Control& field) {
+  std::vector<const Control*> frames;
+  for (const Control* parent = field.parent(); parent; parent = parent->parent()) {
+    if (parent->kind() == Kind::Frame && !parent->caption().empty()) frames.insert(frames.begin(), parent);
+  }
+  std::string caption;
+  for (const Control* frame : frames) append_part(caption, frame->caption());
+  if (const Control* line = line_caption(field)) append_part(caption, line->caption());
+  if (const Control* head = column_head(field)) append_part(caption, head->caption());
+  return caption;
+}
+
+std::string cell_caption(const GridModel& grid, int row, int col) {
+  std::string caption = grid.fixed_rows() > 0 ? grid.cell_text(0, col) : std::string();
+  const std::string row_head = grid.fixed_cols() > 0 ? grid.cell_text(row, 0) : std::string();
+  const bool numbered = grid.number_col_enabled() || row_head.find_first_not_of(' ') == std::string::npos;
+  append_part(caption, numbered ? std::to_string(row - grid.fixed_rows() + 1) + "行目" : row_head);
+  return caption;
 }
 
 void install_field_behaviour(Form& form, Control& status_bar, Desktop& desktop, HintSource hints) {

@@ -3,9 +3,10 @@
 // field selects its whole text and, for some groups, shows the field's hint in
 // the first panel of the status bar; leaving it re-writes its text in the
 // field's number pattern and, for some groups, empties the hint panel.
-// A number field refuses a text that is not a number: leaving it, or a
-// command of the menus or the toolbar while it has the focus, says so in a
-// box and brings back the text the field held when it was entered.
+// A number field refuses a text that is not a number, or a number it cannot
+// show whole: leaving it, or a command of the menus or the toolbar while it
+// has the focus, says so in a box that names the field and the text, and
+// brings back the text the field held when it was entered.
 //
 // The handlers hang on the control arrays by name, so fields that the pages
 // add later behave the same. Writing a field's text from code raises nothing.
@@ -15,11 +16,14 @@
 #include <string>
 #include <string_view>
 
+#include "app/ui/format.h"
+
 namespace ui {
 
 class Form;
 class Control;
 class Desktop;
+class GridModel;
 
 // The number pattern a field is written back in when it is left, or nullopt
 // for a field that keeps its text as typed. txt_gm3(0) and txt_gm3(4) follow
@@ -35,9 +39,9 @@ using HintSource = std::function<std::optional<std::string>(const Form& form, st
 // `desktop` shows the box that refuses a text that is not a number.
 void install_field_behaviour(Form& form, Control& status_bar, Desktop& desktop, HintSource hints);
 
-// Says in a box that a number field or cell refused a text that is not a
-// number and keeps the value it held.
-void tell_not_a_number(Desktop& desktop);
+// Says in a box that the number field or cell named `caption` refused the
+// text `typed`, why, and that it keeps the value it held.
+void tell_refusal(Desktop& desktop, Refusal why, std::string_view caption, std::string_view typed);
 
 // Every grid of `form` tells the user through `desktop` when one of its
 // number columns refuses a cell text; called once the form's grids are built.
@@ -46,5 +50,28 @@ void tell_refused_cells(Form& form, Desktop& desktop);
 // Whether a number field takes the text: a number as a whole, blanks around
 // it allowed, or no text at all (which stands for 0).
 bool is_number_text(std::string_view text);
+
+// Why a number field or cell `width` twips wide refuses the typed text, or
+// nullopt when it takes it: the text must be a number (is_number_text), and
+// what the field then shows (the number in `pattern`, or the text without
+// its surrounding blanks where there is no number pattern) must fit the
+// field whole. A width of 0 fits any text.
+std::optional<Refusal> number_refusal(std::string_view typed, std::string_view pattern, int width);
+
+// Whether `shown` fits whole in a text box or grid cell `width` twips wide,
+// counting every character as wide as a digit of the window's font (6
+// pixels; a pixel more leaves room for a wider font).
+inline constexpr int kDigitTwips = 105;
+inline constexpr int kTextMarginTwips = 90;  // the box's frame and inner margins, both sides
+bool fits_width(std::string_view shown, int width);
+
+// The name of a field as the user sees it: the captions of the frames around
+// it (outermost first), the caption on its line to its left, and the label
+// right above it (a column head); empty when nothing names it.
+std::string field_caption(const Control& field);
+
+// The name of a grid cell: its column head and its row (the head of the row,
+// or its number among the data rows).
+std::string cell_caption(const GridModel& grid, int row, int col);
 
 }  // namespace ui

@@ -90,7 +90,9 @@ TEST_F(FieldFormatTest, ANumberFieldRefusesATextThatIsNotANumberAndKeepsItsValue
     EXPECT_EQ(type_and_leave(c.name, c.index, c.typed, "12.50"), c.expected)
         << c.name << "(" << c.index << ") " << c.typed;
     ASSERT_EQ(desktop.boxes_shown.size(), boxes_before + 1) << c.name << "(" << c.index << ") " << c.typed;
-    EXPECT_EQ(desktop.boxes_shown.back().text, "数値を入力してください。入力前の値に戻します。");
+    EXPECT_EQ(desktop.boxes_shown.back().text,
+              std::string("入力された「") + c.typed +
+                  "」は数値ではありません。数値を入力してください。入力前の値に戻します。");
   }
 }
 

@@ -36,6 +36,49 @@ std::optional<double> to_double(std::string_view mantissa, std::string_view expo
   return value;
 }
 
+// The half-width character a full-width one of a number stands for (code
+// page 932 double-byte), or 0 for any other character. A number typed with
+// the input method on comes in these: "１２．５", "－３".
+char half_width_number_char(unsigned char lead, unsigned char trail) {
+  constexpr unsigned char kDigitLead = 0x82, kFullZero = 0x4F, kFullNine = 0x58;
+  constexpr unsigned char kSignLead = 0x81, kFullSpace = 0x40, kFullPoint = 0x44, kFullMinus = 0x7C;
+  if (lead == kDigitLead && trail >= kFullZero && trail <= kFullNine)
+    return static_cast<char>('0' + (trail - kFullZero));
+  if (lead != kSignLead) return 0;
+  switch (trail) {
+    case kFullSpace:
+      return ' ';
+    case kFullPoint:
+      return '.';
+    case kFullMinus:
+      return '-';
+    default:
+      return 0;
+  }
+}
+
+// `text` with the full-width digits, point, minus and blanks of a number
+// written as their half-width forms; every other character as it was.
+std::string with_half_width_number_chars(std::string_view text) {
+  std::string plain;
+  plain.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    if (!platform::is_cp932_lead_byte(lead) || i + 1 == text.size()) {
+      plain.push_back(text[i]);
+      continue;
+    }
+    const char half = half_width_number_char(lead, static_cast<unsigned char>(text[i + 1]));
+    if (half != 0) {
+      plain.push_back(half);
+    } else {
+      plain.append(text.substr(i, 2));
+    }
+    ++i;
+  }
+  return plain;
+}
+
 // Reads a number at the start of `text` (no blanks inside); sets `used` to
 // the number of characters taken.
 double leading_number(std::string_view text, std::size_t& used) {
@@ -123,7 +166,7 @@ std::string format_number(double value, std::string_view pattern) {
 double val(std::string_view text) {
   std::string compact;
   compact.reserve(text.size());
-  for (char c : text) {
+  for (char c : with_half_width_number_chars(text)) {
     if (!is_ignored_blank(c)) compact.push_back(c);
   }
   std::size_t used = 0;
@@ -145,12 +188,17 @@ std::string trim_blanks(std::string_view text) {
 }  // namespace
 
 std::optional<double> parse_number(std::string_view text) {
-  const std::string trimmed = trim_blanks(text);
+  const std::string trimmed = trim_blanks(with_half_width_number_chars(text));
   if (trimmed.empty()) return std::nullopt;
   std::size_t used = 0;
   const double value = leading_number(trimmed, used);
   if (used != trimmed.size() || trimmed[0] == '&') return std::nullopt;
   return value;
+}
+
+bool is_blank_entry(std::string_view text) {
+  const std::string plain = with_half_width_number_chars(text);
+  return std::all_of(plain.begin(), plain.end(), is_ignored_blank);
 }
 
 std::int16_t cint(double value) {

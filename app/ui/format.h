@@ -5,7 +5,9 @@
 // no digit grouping, at least one digit before the point, "." as the point
 // whatever the locale, exactly as many decimals as the pattern has zeros after
 // its point, the value rounded half away from zero on its decimal form.
-// Typed text is read back by the leading-number rule of `val`.
+// Typed text is read back by the leading-number rule of `val`. Both readings
+// take the full-width digits, point, minus and blanks that the input method
+// types as their half-width forms.
 
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +16,12 @@
 #include <string_view>
 
 namespace ui {
+
+// Why a number field or cell refuses a typed text.
+enum class Refusal {
+  NotANumber,  // letters, a second point, digit grouping, ...
+  TooWide,     // a number the field cannot show whole
+};
 
 // The number of decimals a number pattern writes, or nullopt when the pattern
 // is not a number pattern (the empty pattern of a text column, for example).
@@ -38,6 +46,10 @@ double val(std::string_view text);
 // The number that the whole text forms (surrounding blanks allowed), or
 // nullopt when the text is anything else.
 std::optional<double> parse_number(std::string_view text);
+
+// Whether a typed text holds no more than blanks (half-width or full-width):
+// an empty entry, which stands for 0.
+bool is_blank_entry(std::string_view text);
 
 // An Integer field: rounded to the nearest whole number, a half going to the
 // even neighbour, clamped to the range of a 16-bit integer (NaN gives 0).

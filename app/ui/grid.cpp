@@ -243,12 +243,16 @@ bool GridModel::end_edit() {
   editing_ = false;
   std::string text = std::move(edit_text_);
   const bool number_col = !is_choice_col(edit_col_) && pattern_decimals(col_format(edit_col_));
-  if (number_col && !is_number_text(text)) {
-    if (number_refusal_) number_refusal_();
-    changed();
-    return false;
-  }
+  // Only what the user typed is judged: a cell left as the program wrote it
+  // is never refused.
+  const bool typed = text != cell_text(edit_row_, edit_col_);
   if (number_col) {
+    const auto refusal = typed ? number_refusal(text, col_format(edit_col_), col_width(edit_col_)) : std::nullopt;
+    if (refusal) {
+      if (number_refusal_) number_refusal_(edit_row_, edit_col_, text, *refusal);
+      changed();
+      return false;
+    }
     if (const auto number = parse_number(text)) text = format_number(*number, col_format(edit_col_));
   }
   const bool kept = !edit_check_ || edit_check_(edit_row_, edit_col_, text);

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/ui/format.h"
+
 namespace ui {
 
 class GridModel {
@@ -106,7 +108,8 @@ public:
   // number as a whole is re-written in the column's number pattern. False
   // when the text was refused, and the cell keeps what it held: a column with
   // a number pattern refuses a text that is not a number (an empty cell
-  // stays allowed) and tells the number refusal, then the edit check judges.
+  // stays allowed) or a number its width cannot show whole, and tells the
+  // number refusal; then the edit check judges.
   bool end_edit();
   void cancel_edit();
   // One whole edit as the view makes it: begin, type or choose, end; false
@@ -119,8 +122,10 @@ public:
   using EditCheck = std::function<bool(int row, int col, const std::string& text)>;
   void set_edit_check(EditCheck check) { edit_check_ = std::move(check); }
 
-  // Tells the user that a number column refused a text that is not a number.
-  void set_number_refusal(std::function<void()> tell) { number_refusal_ = std::move(tell); }
+  // Tells the user that a number column refused the text typed into a cell,
+  // and why.
+  using NumberRefusalTeller = std::function<void(int row, int col, const std::string& typed, Refusal why)>;
+  void set_number_refusal(NumberRefusalTeller tell) { number_refusal_ = std::move(tell); }
 
   // Called after every change the view must show (while Redraw is True).
   void set_change_listener(std::function<void()> listener) { listener_ = std::move(listener); }
@@ -167,7 +172,7 @@ private:
   std::string edit_text_;
   std::function<void()> listener_;
   EditCheck edit_check_;
-  std::function<void()> number_refusal_;
+  NumberRefusalTeller number_refusal_;
 };
 
 }  // namespace ui

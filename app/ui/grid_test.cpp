@@ -79,7 +79,7 @@ TEST_F(GridTest, CommittedNumberIsWrittenInTheColumnPattern) {
 // and keeps what the cell held; an empty cell is taken.
 TEST_F(GridTest, ANumberCellRefusesATextThatIsNotANumber) {
   int told = 0;
-  grid.set_number_refusal([&told] { ++told; });
+  grid.set_number_refusal([&told](int, int, const std::string&, Refusal) { ++told; });
   for (const char* typed : {"abc", "1,5", "12.5m", "1 2"}) {
     EXPECT_FALSE(grid.user_edit(2, 1, typed)) << typed;
     EXPECT_EQ(grid.cell_text(2, 1), "17.50") << typed;

@@ -403,10 +403,6 @@ void FormView::push_state(ui::Control& control, QWidget* widget) {
     tabs->show_state(control);
   } else if (auto* grid = dynamic_cast<GridView*>(widget)) {
     grid->refresh();
-    grid->setEditTriggers(control.grid().input_enabled()
-                              ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                                    QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked
-                              : QAbstractItemView::NoEditTriggers);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
 
@@ -15,7 +16,9 @@ namespace view {
 
 namespace {
 constexpr int kCentred = 4;
-}
+constexpr QAbstractItemView::EditTriggers kEditTriggers =
+    QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed;
+}  // namespace
 
 GridTableModel::GridTableModel(ui::GridModel& grid, QObject* parent) : QAbstractTableModel(parent), grid_(grid) {
   shown_rows_ = grid_.rows();
@@ -172,15 +175,30 @@ GridView::GridView(ui::GridModel& grid, QWidget* parent)
   horizontalHeader()->hide();
   verticalHeader()->hide();
   setSelectionMode(QAbstractItemView::SingleSelection);
-  setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                  QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
   refresh();
+}
+
+void GridView::mousePressEvent(QMouseEvent* event) {
+  const QModelIndex cell = indexAt(event->position().toPoint());
+  pressed_on_current_ = event->button() == Qt::LeftButton && cell.isValid() && cell == currentIndex() &&
+                        selectionModel()->isSelected(cell);
+  QTableView::mousePressEvent(event);
+}
+
+void GridView::mouseReleaseEvent(QMouseEvent* event) {
+  const bool clicked_current = pressed_on_current_ && event->button() == Qt::LeftButton &&
+                               indexAt(event->position().toPoint()) == currentIndex();
+  pressed_on_current_ = false;
+  QTableView::mouseReleaseEvent(event);
+  // A cell the user may not edit opens no editor (edit asks the flags).
+  if (clicked_current && state() != EditingState) edit(currentIndex());
 }
 
 void GridView::refresh() {
   if (QWidget* editor = delegate_->stale_editor()) closeEditor(editor, QAbstractItemDelegate::NoHint);
   model_->refresh();
   ui::GridModel& grid = model_->grid();
+  setEditTriggers(grid.input_enabled() ? kEditTriggers : QAbstractItemView::NoEditTriggers);
   for (int col = 0; col < grid.cols(); ++col) {
     if (grid.col_width(col) > 0) setColumnWidth(col, grid.col_width(col) / ui::kTwipsPerPixel);
   }

@@ -71,15 +71,28 @@ private:
   mutable bool committing_ = false;
 };
 
+// The cell editor opens on a double click, F2, a key typed on the current
+// cell (the key goes into the editor), and a click on the cell that is
+// already current. That click opens the editor at once: Qt's own trigger for
+// it waits a double-click interval, and a key typed meanwhile would search
+// the rows instead and be typed into another row's cell. Keys never search
+// the rows.
 class GridView : public QTableView {
 public:
   GridView(ui::GridModel& grid, QWidget* parent);
-  // Sizes and contents from the grid model.
+  // Sizes, contents and whether the user may edit, from the grid model.
   void refresh();
+
+protected:
+  void keyboardSearch(const QString&) override {}
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
   GridTableModel* model_;
   CellEditDelegate* delegate_;
+  // The left button went down on the current, selected cell.
+  bool pressed_on_current_ = false;
 };
 
 }  // namespace view
