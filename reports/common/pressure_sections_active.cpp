@@ -294,16 +294,6 @@ void print_cohesive_active_method(ChapterFile& file, const pressure_section_sett
   file.fieldf(98, "%4.1lf", s.consolidation_coefficient);
 }
 
-
-// The modified Okabe formula of the c-phi layers, with the wall angle psi of
-// the first one (the main program gives every layer the same).
-void c_phi_active_method(ChapterFile& file, int seismic_case, const formats::EarthPressureBlock& b) {
-  int first = b.ground_top_layer;
-  while (soil_kind_of(b, first) != SoilKind::CPhi) ++first;
-  file.place(Placement::Code0, "JJ_DTCP.PFM");
-  file.fieldf(98, "%5.1lf", b.wall_angle[first]);
-  file.field(97, seismic_case == 0 ? "θ：常時は θ ＝ 0" : "θ：地震合成角 θ＝tan$U－1$Zk(度)");
-}
 }  // namespace
 
 void terrain_word(ChapterFile& file, const pressure_section_settings& s) {
@@ -325,10 +315,22 @@ bool has_c_phi_layers(const formats::EarthPressureBlock& b) {
   return false;
 }
 
+void print_c_phi_active_method(ChapterFile& file, int seismic_case, const formats::EarthPressureBlock& b,
+                               std::string_view item) {
+  int first = b.ground_top_layer;
+  while (soil_kind_of(b, first) != SoilKind::CPhi) ++first;
+  file.place(Placement::Code0, "JJ_DTCP.PFM");
+  if (!item.empty()) file.field(96, item);
+  file.fieldf(98, "%5.1lf", b.wall_angle[first]);
+  file.field(97, seismic_case == 0 ? "θ：常時は θ ＝ 0" : "θ：地震合成角 θ＝tan$U－1$Zk(度)");
+}
+
 void print_active_pressure_method(ChapterFile& file, const pressure_section_settings& s, int seismic_case,
                                   const formats::EarthPressureBlock& block) {
   print_cohesive_active_method(file, s, seismic_case);
-  if (has_c_phi_layers(block)) c_phi_active_method(file, seismic_case, block);
+  // After (1) sandy and (2) cohesive soil, and on the seismic pages after the
+  // two depth bands of cohesive soil, (3) and (4).
+  if (has_c_phi_layers(block)) print_c_phi_active_method(file, seismic_case, block, seismic_case == 0 ? "(3)" : "(5)");
 }
 void print_active_pressure_table(ChapterFile& file, const pressure_section_settings& s, int case_index,
                                  const formats::EarthPressureBlock& block, bool show_all_coefficients,
@@ -437,14 +439,17 @@ void print_seabed_pressure_check(ChapterFile& file, const pressure_section_setti
 }
 
 void print_residual_water_pressure(ChapterFile& file, const pressure_section_settings& s) {
+  const char* low_water = s.cal_mode == 0 ? "設計低潮位" : "設計低水位";
   file.heading(2, "残留水圧強度");
   if (s.residual_water_pressure > 0) {
     file.place(Placement::Code0, "RWL_KYO1.PFM");
     file.number(0, "%7.3lf", s.water_unit_weight);
     file.number(1, "%7.3lf", s.residual_water_level - s.low_water_level);
     file.number(2, "%7.3lf", s.residual_water_pressure);
+    file.field(98, std::string(low_water) + "(m)");
   } else {
     file.place(Placement::Code0, "RWL_KYO2.PFM");
+    file.field(98, low_water);
   }
 }
 
