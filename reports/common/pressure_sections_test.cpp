@@ -59,6 +59,8 @@ formats::EarthPressureBlock two_layers() {
     b.clay_strength_b_bottom[i] = 14.0;
     b.pressure_top[i] = 10.0 * i;
     b.pressure_bottom[i] = 10.0 * i + 5.0;
+    b.seismic_coef_top[i] = b.seismic_coef_bottom[i] = 0.15;
+    b.seismic_angle_top[i] = b.seismic_angle_bottom[i] = 8.5;
   }
   return b;
 }
@@ -371,6 +373,30 @@ TEST(PressureFigures, NameTheGroundOfTheMode) {
   formats::DynamicWaterTable record{};
   const Lines water = section_lines([&](ChapterFile& f) { print_hydrodynamic_pressure(f, river, 1, record); });
   EXPECT_NE(std::find(water.begin(), water.end(), "$0  DOSUI_BT.PFM    DOSUI_R1.PZK"), water.end());
+}
+
+// A point without a seismic coefficient of its own (the engine leaves it at
+// 0) is dashed in the soil table as in the table of seismic coefficients, and
+// the dash is explained under the table.
+TEST(ActivePressureTable, PointsWithoutASeismicCoefficientAreDashedWithTheirNote) {
+  pressure_section_settings s;
+  s.seismic_digits = 2;
+  s.design_seismic_coefficient = 0.15;
+  formats::EarthPressureBlock b = two_layers();
+  const auto table = [&] {
+    return section_lines([&](ChapterFile& f) { print_active_pressure_table(f, s, 1, b, false, TableLayout::Preface); });
+  };
+  const Lines with_k = table();
+  EXPECT_EQ(std::count(with_k.begin(), with_k.end(), "$0  JS_DTTNK.PFM"), 0);
+  EXPECT_EQ(std::count(with_k.begin(), with_k.end(), "08    0.15"), 2);
+
+  b.seismic_coef_top[2] = b.seismic_coef_bottom[2] = 0.0;
+  b.seismic_angle_top[2] = b.seismic_angle_bottom[2] = 0.0;
+  const Lines without_k = table();
+  const Lines clay_row{"08  ───", "10  ───", "09  ───", "11  ───"};
+  EXPECT_NE(std::search(without_k.begin(), without_k.end(), clay_row.begin(), clay_row.end()), without_k.end());
+  EXPECT_EQ(std::count(without_k.begin(), without_k.end(), "08    0.00"), 0);
+  EXPECT_EQ(std::count(without_k.begin(), without_k.end(), "$0  JS_DTTNK.PFM"), 1);
 }
 
 TEST(SeabedBand, TopAndBottomTests) {
