@@ -429,6 +429,13 @@ private:
         {"RSGM1", wale_case},
         {"RSGM2", wale_case},
         {"RSGM3", wale_case},
+        {"HRNOS",
+         [this](std::string_view, RowValues& v) -> std::optional<RowFault> {
+           const int side = v.integer();
+           if (auto fault = bad_side(side)) return fault;
+           r_.wale_sides[static_cast<std::size_t>(side)].refused.push_back(v.text());
+           return std::nullopt;
+         }},
     };
   }
 
@@ -619,6 +626,10 @@ void write_hroks(std::FILE* trl, int side, double section_modulus, std::string_v
 
 void write_rsgm(std::FILE* trl, int load_case, int side, double moment, double stress, double allowable) {
   std::fprintf(trl, "RSGM%d,%d,%1.3lf,%1.1lf,%1.1lf\n", suffix(load_case), side, moment, stress, allowable);
+}
+
+void write_hrnos(std::FILE* trl, int side, std::string_view name) {
+  std::fprintf(trl, "HRNOS,%d,%s\n", side, quoted_trial_text(name).c_str());
 }
 
 }  // namespace formats

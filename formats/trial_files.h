@@ -16,7 +16,9 @@
 // Trials: ZDNMN fills the front-wall trial after the last complete one, which
 // the last computed case's ZSGM row completes (ZSGM1 with one case, ZSGM2 with
 // two). HDNMN, T_ELM and HROKS each start a trial of their member (of their
-// side for HROKS); the case rows that follow fill the trial started last. An
+// side for HROKS); the case rows that follow fill the trial started last.
+// HRNOS names a wale candidate of a side that is no section once corroded (its
+// web or flange not thicker than zero) and so was not tried. An
 // anchor plate has no HDNMN rows: its HBNF rows fill anchor trial 0, the only
 // one it has.
 
@@ -115,6 +117,8 @@ struct SafetyFactorCheck {
 struct WaleSide {
   int wale_used = 0;  // 1 when the side's wale is checked and reported
   std::vector<WaleTrial> trials;
+  // Candidates passed over because corrosion leaves no web or flange.
+  std::vector<std::string> refused;
 
   bool operator==(const WaleSide&) const = default;
 };
@@ -266,5 +270,6 @@ void write_t_ta_rod(std::FILE* trl, int load_case, double tension, double stress
 void write_t_ta_member(std::FILE* trl, int load_case, double tension, double allowable_tension);
 void write_hroks(std::FILE* trl, int side, double section_modulus, std::string_view name, int present);
 void write_rsgm(std::FILE* trl, int load_case, int side, double moment, double stress, double allowable);
+void write_hrnos(std::FILE* trl, int side, std::string_view name);
 
 }  // namespace formats

@@ -154,7 +154,7 @@ const NamedValues kNamedValues[] = {
     // Mmax a moment per metre; the wale takes the horizontal component of the
     // tension of one tie.
     {"SAMPLE_CHANG.zd2",
-     {"壁体1mあたりのタイ材取付点反力 (kN/m)", "kN･m/m", "張力の水平成分(kN/本)"},
+     {"壁体1mあたりのタイ材取付点反力 Ｒ (kN/m)", "kN･m/m", "張力の水平成分(kN/本)"},
      {"タイ材張力 (kN)", "1本に作用する張力(kN)"}},
     // The plate's resultant sums two triangles per layer.
     {"SAMPLE_PLATE.zd2", {"2つの三角形に分けて"}, {"長方形と三角形に分けて"}},

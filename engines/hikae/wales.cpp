@@ -102,6 +102,12 @@ void flag_wales(std::vector<WaleCandidate>& rows, const catalog_selection& selec
   engine::fatal_error("(ERROR)-選択された腹おこし材が腹おこし材テーブルにありません.");
 }
 
+// Whether a channel keeps a web and flanges once `loss` (cm) is taken from
+// every face: a web or flange not thicker than zero leaves no section.
+bool keeps_web_and_flanges(const WaleCandidate& row, double loss) {
+  return row.t1 / 10.0 - loss > 0.0 && row.t2 / 10.0 - loss > 0.0;
+}
+
 // The corroded section modulus of one channel (cm3), rounded to 1 decimal;
 // `loss` is the allowance on every face in cm.
 double corroded_channel_modulus(const WaleCandidate& row, double loss) {
@@ -190,7 +196,12 @@ void select_wale(engine::OutputFile& trl, wale_design& r, int side, const hikae_
   for (std::size_t position = 0; position < rows.size(); ++position) {
     const WaleCandidate& row = rows[position];
     if (!row.flagged) continue;
-    const double modulus = !row.user_added && loss_cm >= kNoCorrosion ? corroded_channel_modulus(row, loss_cm) : row.z;
+    const bool corroded = !row.user_added && loss_cm >= kNoCorrosion;
+    if (corroded && !keeps_web_and_flanges(row, loss_cm)) {
+      formats::write_hrnos(trl.get(), side, channel_pair_name(row));
+      continue;
+    }
+    const double modulus = corroded ? corroded_channel_modulus(row, loss_cm) : row.z;
     // A section corroded away, or listed without a modulus, has no stress to
     // check.
     if (!(modulus > 0.0)) continue;

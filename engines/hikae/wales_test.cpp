@@ -104,6 +104,35 @@ TEST(Wale, CorrosionOfTheSideReducesTheChannelModulus) {
   EXPECT_DOUBLE_EQ(run.record.corroded_modulus, 153.7);
 }
 
+// A channel whose corroded web or flange is not thicker than zero is no
+// section: it is named as passed over and never tried.
+TEST(Wale, AChannelCorrodedThroughItsWebOrFlangeIsNoCandidate) {
+  const struct {
+    double allowance;  // mm on each face, river mode: the loss is twice it
+    const char* first_lines;
+  } cases[] = {
+      // 6.5 mm off a 6.5 mm web leaves none; the 9.0 mm web keeps 2.5 mm.
+      {3.25,
+       "HRNOS,1,\"2[150×75×6.5×10.0\"\n"
+       "HROKS,1,"},
+      // 10 mm off: every web up to 9.0 mm is gone (the 9.0 mm one to -1 mm).
+      {5.0,
+       "HRNOS,1,\"2[150×75×6.5×10.0\"\nHRNOS,1,\"2[150×75×9.0×12.5\"\nHRNOS,1,\"2[180×75×7.0×10.5\"\n"
+       "HRNOS,1,\"2[200×70×7.0×10.0\"\nHRNOS,1,\"2[200×80×7.5×11.0\"\nHRNOS,1,\"2[200×90×8.0×13.5\"\n"
+       "HRNOS,1,\"2[250×90×9.0×13.0\"\n"
+       "HROKS,1,"},
+  };
+  for (const auto& c : cases) {
+    WaleFolder folder;
+    hikae_input input = wale_input();
+    input.calculation_mode = 1;
+    input.wale_corrosion_allowance = {0.0, c.allowance};
+    const WaleRun run = choose(input, kAnchorageSide, 15.0, 20.0);
+    EXPECT_EQ(run.trial_lines.rfind(c.first_lines, 0), 0u) << run.trial_lines;
+    EXPECT_EQ(run.trial_lines.find("HROKS,1,-"), std::string::npos) << run.trial_lines;
+  }
+}
+
 TEST(Wale, TowingLinesAppearOnlyWhenTowingIsComputed) {
   WaleFolder folder;
   hikae_input input = wale_input();

@@ -40,12 +40,23 @@ void seismic_tables(ChapterFile& file, const AncrepRun& run, const DistanceSeism
   if (replacement) print_layer_seismic_table(file, h, seismic.replacement_passive, kPassiveSide, kReplacementSoilPart);
 }
 
+// The anchorage engine finds the collapse angles of c-phi layers by the rule
+// of cohesive soil, though their tables list a friction angle: said under the
+// rule when a side has such layers.
+void c_phi_as_cohesive_note(ChapterFile& file, const formats::EarthPressureBlock& main,
+                            const formats::EarthPressureBlock& replacement, bool with_replacement) {
+  if (report::has_c_phi_layers(main) || (with_replacement && report::has_c_phi_layers(replacement))) {
+    file.place(report::Placement::Code0, "ZITA_CPN.PFM");
+  }
+}
+
 // The collapse angles with the earth-pressure tables they were found from.
 void computed_collapse_angles(ChapterFile& file, const AncrepRun& run, int c, const DistanceCaseRecords& r,
                               bool replacement) {
   const report::pressure_section_settings& s = run.pressure;
   constexpr bool kAllCoefficients = true;
   print_collapse_angle_method(file, run.header, c, kActiveSide);
+  c_phi_as_cohesive_note(file, r.active, r.replacement_active, replacement);
   print_active_pressure_table(file, s, c, r.active, kAllCoefficients, TableLayout::Preface);
   if (replacement) {
     print_active_pressure_table(file, s, c, r.replacement_active, kAllCoefficients, TableLayout::Following);
@@ -54,6 +65,7 @@ void computed_collapse_angles(ChapterFile& file, const AncrepRun& run, int c, co
   if (replacement) print_collapse_angle_table(file, r.replacement_active, c, kReplacementSoilPart);
   if (!passive_side_applies(run)) return;
   print_collapse_angle_method(file, run.header, c, kPassiveSide);
+  c_phi_as_cohesive_note(file, r.passive, r.replacement_passive, replacement);
   print_passive_pressure_table(file, s, c, r.passive, TableLayout::Preface);
   if (replacement) print_passive_pressure_table(file, s, c, r.replacement_passive, TableLayout::Following);
   print_collapse_angle_table(file, r.passive, c, kMainSoilPart);

@@ -229,6 +229,30 @@ TEST(DistanceChapter, OrdinaryCaseWithoutReplacementHasItsChapterHeading) {
   EXPECT_TRUE(follows_chapter_grammar("RQDX3040.PDT"));
 }
 
+// c-phi layers get their collapse angles by the rule of cohesive soil: the
+// page says so under the rule of the side that has them.
+TEST(DistanceChapter, CPhiLayersAreSaidToTakeTheCohesiveRule) {
+  const struct {
+    int active_kind, passive_kind;
+    int notes;
+  } cases[] = {{1, 2, 0}, {3, 1, 1}, {1, 3, 1}, {3, 3, 2}};
+  for (const auto& k : cases) {
+    ScratchFolder folder;
+    AncrepRun run{};
+    run.pressure = report::section_settings_from_header(run.header);
+    CaseRecords c;
+    c.tie_length->replacement_switch = 0;
+    c.active->soil_kind[0] = k.active_kind;
+    c.passive->soil_kind[0] = k.passive_kind;
+    write_distance_chapter_normal(run, c.records());
+    const Lines lines = read_crlf_lines("RQDX3040.PDT");
+    EXPECT_EQ(count_of(lines, "$0  ZITA_CPN.PFM"), k.notes) << k.active_kind << " " << k.passive_kind;
+    if (k.active_kind == 3) {
+      EXPECT_TRUE(in_order(lines, {"$M2 主働崩壊角", "$0  ZITA_CPN.PFM", "$0  JO_DTT1.PFM"}));
+    }
+  }
+}
+
 TEST(DistanceChapter, CoupledPilesWithoutLateralCheckAndGivenPressuresShowTheActiveSideOnly) {
   ScratchFolder folder;
   AncrepRun run{};

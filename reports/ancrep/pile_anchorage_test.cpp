@@ -709,8 +709,11 @@ struct CheckCase {
   Lines expected;  // the check block after the moment lines
 };
 
-const Lines kPerMetre{"96  壁体1mあたりのタイ材取付点反力 (kN/m)", "95  kN･m/m"};
-const Lines kPerTie{"96  タイ材1本あたりの水平力 (kN/本)", "95  kN･m/本"};
+// T named for what it is, with the formula it is worked by from the reaction R.
+const Lines kPerMetre{"96  壁体1mあたりのタイ材取付点反力 Ｒ (kN/m)", "95  kN･m/m"};
+const Lines kPerTie{"96  タイ材1本分の水平力 Ｌ･Ｒ (kN/本)  Ｌ：タイ材間隔  Ｒ：タイ材取付点反力(kN/m)", "95  kN･m/本"};
+const Lines kPerPile{"96  控え杭1本の水平力 Ｌ･Ｒ／cosθ$Sh$Z (kN/本)  Ｌ：タイ材間隔  θ$Sh$Z：タイ材の平面角",
+                     "95  kN･m/本"};
 
 class ChangMomentCheck : public ::testing::TestWithParam<CheckCase> {};
 
@@ -721,7 +724,7 @@ TEST_P(ChangMomentCheck, ChecksTheKindsLimit) {
   r->pile_kind = p.pile_kind;
   r->anchor_width[0] = r->anchor_width[1] = p.anchor_width;
   r->max_moment[p.case_index] = p.max_moment;
-  r->z_reduced[1] = 1250.0;
+  r->z_reduced[1] = 1101.6;         // 0.90 x 1224: the stress is worked with its decimal
   r->stress[p.case_index] = 180.0;  // equal to its allowable value
   r->crack_moment = 60.0;
   r->design_resistance[p.case_index] = 75.0;
@@ -736,10 +739,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ChangMomentCheck,
     ::testing::Values(
         CheckCase{"SteelStressEqualToItsAllowable", 0, 1.0, kOrdinaryCase, 150.0, kPerMetre,
-                  {"$2  CYANMO51.PFM", "04     150.000", "95  kN･m/m", "06        1250", "03  /m", "07    180.0",
+                  {"$2  CYANMO51.PFM", "04     150.000", "95  kN･m/m", "06     1101.60", "03  /m", "07    180.0",
                    "08   180.0", "09   ≦ ", "10  OK"}},
-        CheckCase{"PipePileStressPerPile", 1, 1.0, kOrdinaryCase, 150.0, kPerTie,
-                  {"$2  CYANMO51.PFM", "04     150.000", "95  kN･m/本", "06        1250", "03  /本", "07    180.0",
+        CheckCase{"PipePileStressPerPile", 1, 1.0, kOrdinaryCase, 150.0, kPerPile,
+                  {"$2  CYANMO51.PFM", "04     150.000", "95  kN･m/本", "06     1101.60", "03  /本", "07    180.0",
                    "08   180.0", "09   ≦ ", "10  OK"}},
         CheckCase{"PcPerMetreCrackMoment", 2, 1.0, kOrdinaryCase, -200.0, kPerMetre,
                   {"$2  CYANMO61.PFM", "04  -200.000", "99  /m", "06  ひび割れモーメント Mγ ＝ 180.000 kN･m/m",
@@ -927,13 +930,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         GroundCase{"CType", 1,
                    {"$0  HKKKNMO1.PFM", "99  0.28846", "98  ５", "97  ６", "96  Ｂk$Sc$Z",
-                    "95  k$Sc$Z：Ｃ型地盤の横抵抗定数(kN/m$U2.5$Z)", "93  壁体1mあたりのタイ材取付点反力 (kN/m)",
+                    "95  k$Sc$Z：Ｃ型地盤の横抵抗定数(kN/m$U2.5$Z)", "93  壁体1mあたりのタイ材取付点反力 Ｒ (kN/m)",
                     "$2  HKKKNMO2.PFM", "99  0.28846", "98   5 ", "97   6 "},
                    {"$0  HKKKNLN1.PFM", "99  0.55205", "98  ５", "96  Ｂk$Sc$Z"},
                    {"$2  HKKKNY02.PFM", "99  0.11328", "98   5 ", "97   2 ", "94   8 "}},
         GroundCase{"SType", 2,
                    {"$0  HKKKNMO1.PFM", "99  0.05825", "98  ７", "97  ８", "96  Ｂk$Ss$Z",
-                    "95  k$Ss$Z：Ｓ型地盤の横抵抗定数(kN/m$U3.5$Z)", "93  壁体1mあたりのタイ材取付点反力 (kN/m)",
+                    "95  k$Ss$Z：Ｓ型地盤の横抵抗定数(kN/m$U3.5$Z)", "93  壁体1mあたりのタイ材取付点反力 Ｒ (kN/m)",
                     "$2  HKKKNMO2.PFM", "99  0.05825", "98   7 ", "97   8 "},
                    {"$0  HKKKNLN1.PFM", "99  0.53473", "98  ７", "96  Ｂk$Ss$Z"},
                    {"$2  HKKKNY02.PFM", "99  0.38958", "98   7 ", "97   4 ", "94   10"}}),

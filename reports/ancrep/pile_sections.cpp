@@ -459,10 +459,17 @@ bool is_pc_sheet_pile(int pile_kind) { return pile_kind == kPcSheetPile || pile_
 
 bool per_metre(const formats::AnchorPileSection& record) { return width_is_per_metre(record); }
 
+// T is the horizontal force the anchorage takes at the tie point from the
+// reaction R (kN/m) of the front wall's tie point: R itself per metre of wall;
+// over one tie's spacing L for a sheet pile, and for a pile also over the
+// cosine of the tie's angle in plan.
 force_basis force_basis_of(const formats::AnchorPileSection& r) {
   if (per_metre_kind(r.pile_kind) && width_is_per_metre(r))
-    return {"壁体1mあたりのタイ材取付点反力 (kN/m)", "kN/m", "kN･m/m", "/m"};
-  return {"タイ材1本あたりの水平力 (kN/本)", "kN/本", "kN･m/本", "/本"};
+    return {"壁体1mあたりのタイ材取付点反力 Ｒ (kN/m)", "kN/m", "kN･m/m", "/m"};
+  if (pipe_or_h_steel(r.pile_kind))
+    return {"控え杭1本の水平力 Ｌ･Ｒ／cosθ$Sh$Z (kN/本)  Ｌ：タイ材間隔  θ$Sh$Z：タイ材の平面角", "kN/本", "kN･m/本",
+            "/本"};
+  return {"タイ材1本分の水平力 Ｌ･Ｒ (kN/本)  Ｌ：タイ材間隔  Ｒ：タイ材取付点反力(kN/m)", "kN/本", "kN･m/本", "/本"};
 }
 
 void print_anchor_conditions(ChapterFile& file, const formats::AnchorPileSection& r, int case_count, int towing_flag) {
@@ -589,7 +596,7 @@ void print_moment_check(ChapterFile& file, const formats::AnchorPileSection& r, 
     file.place(Placement::Code2, templates.steel);
     file.number(4, "%10.3lf", r.max_moment[c]);
     file.field(95, basis.moment);
-    file.number(6, "%10.0lf", r.z_reduced[1]);
+    file.number(6, kDesignModulusFormat, r.z_reduced[1]);
     file.field(3, basis.per);
     file.number(7, "%7.1lf", r.stress[c]);
   } else {

@@ -27,6 +27,11 @@ inline constexpr int kFukuokaUtoChart = 1;
 
 inline constexpr int kPcSheetPileKind = 2;
 
+// The design section modulus in the stress formula σ = Mmax/Z, with the
+// decimals the engine divided by: the joint efficiency (two decimals) times
+// a whole Z can leave two.
+inline constexpr const char* kDesignModulusFormat = "%10.2lf";
+
 // What the anchor force T is taken over, and so the moments and the section
 // values of the checks: a metre of wall when a sheet pile is worked per
 // metre, otherwise one tie with the pile or the anchorage width it holds.

@@ -65,6 +65,9 @@ void print_plate_earth_pressures(ChapterFile& file, const formats::HikaeSikHeade
     seismic_table(file, *plate.active_seismic, kActive);
     seismic_table(file, *plate.passive_seismic, kPassive);
   }
+  // The plate's pages give no rules for sandy and cohesive rows, whose tables
+  // carry their coefficients; a c-phi row's intensity needs its formula.
+  if (report::has_c_phi_layers(active)) report::print_c_phi_active_method(file, c, active, "");
   report::print_active_pressure_table(file, pressure, c, active, true, TableLayout::Headed);
   report::print_active_pressure_coefficients(file, pressure, c, active);
   report::print_passive_pressure_table(file, pressure, c, passive, TableLayout::Headed);
@@ -115,10 +118,23 @@ void print_passive_reduction(ChapterFile& file, const formats::HorizontalForceSe
   file.number(5, "%8.3lf", r.total_force - r.reduction_force);
 }
 
-void print_plate_stability(ChapterFile& file, const formats::HikaeSikHeader& header,
-                           const formats::PlateSafetySection& r) {
+// Whether the passive resultant of a printed case is reduced near the ground
+// surface; Ep' is then the reduced resultant, else Ep itself.
+bool passive_reduced(const formats::HikaeSikHeader& header, const plate_anchorage& plate) {
+  for (int c : {kOrdinaryCase, kSeismicCase}) {
+    const auto& passive = plate.passive_forces[c];
+    if (formats::case_computed(header, c) && passive && passive->reduction_flag == kReducedPassive) return true;
+  }
+  return false;
+}
+
+void print_plate_stability(ChapterFile& file, const formats::HikaeSikHeader& header, const plate_anchorage& plate) {
+  const formats::PlateSafetySection& r = *plate.safety;
   file.heading(1, "安定検討");
   file.place(Placement::Code0, "HBNF1.PFM");
+  file.field(99, passive_reduced(header, plate)
+                     ? "Ｅ$Sp$Z'：受働土圧の水平成分合力(低減後)(kN/m)"
+                     : "Ｅ$Sp$Z'：受働土圧の水平成分合力(kN/m)（受働土圧は低減しない：Ｅ$Sp$Z' ＝ Ｅ$Sp$Z）");
   for (int c = 0; c < kCaseCount; ++c) {
     if (!formats::case_computed(header, c)) continue;
     file.place(Placement::Code2, "HBNF2.PFM");
@@ -180,7 +196,7 @@ void write_plate_anchorage_chapter(const formats::JobHeader& job, const formats:
   for (int c : {kOrdinaryCase, kSeismicCase}) {
     if (formats::case_computed(header, c)) print_plate_case(file, header, pressure, plate, seismic_table, c);
   }
-  print_plate_stability(file, header, *plate.safety);
+  print_plate_stability(file, header, plate);
   file.close();
 }
 

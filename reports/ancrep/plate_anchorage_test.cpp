@@ -217,6 +217,22 @@ TEST(PlateChapter, OpensWithTheConditions) {
                                 "$M2 条 件", "$0  HBNJKN.PFM", "00     2.50", "01     0.50", "02     1.50"}));
 }
 
+// A c-phi row of the plate's active side comes with the formula it is worked
+// by; sandy and cohesive rows need none.
+TEST(PlateChapter, CPhiRowsComeWithTheirFormula) {
+  ScratchFolder folder;
+  for (const int soil_kind : {1, 2, 3}) {
+    PlateFixture f;
+    formats::EarthPressureBlock& active = *f.plate.active_blocks[kOrdinaryCase];
+    active.layer_count = 1;
+    active.soil_kind[0] = soil_kind;
+    active.wall_angle[0] = 0.0;
+    const Lines lines = f.write(header_with(1, 0));
+    const bool c_phi = soil_kind == 3;
+    EXPECT_EQ(holds_run(lines, {"$0  JJ_DTCP.PFM", "98    0.0", "97  θ：常時は θ ＝ 0"}), c_phi) << soil_kind;
+  }
+}
+
 TEST(PlateChapter, ResultantsMarkOnlyTheTriangularParts) {
   ScratchFolder folder;
   PlateFixture f;
@@ -241,10 +257,17 @@ TEST(PlateChapter, ResultantsMarkOnlyTheTriangularParts) {
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "01   1/2x"), 1);
 }
 
+// What the stability check calls Ep', with and without the reduction.
+constexpr const char* kReducedEp = "Ｅ$Sp$Z'：受働土圧の水平成分合力(低減後)(kN/m)";
+constexpr const char* kNotReducedEp =
+    "Ｅ$Sp$Z'：受働土圧の水平成分合力(kN/m)（受働土圧は低減しない：Ｅ$Sp$Z' ＝ Ｅ$Sp$Z）";
+
 TEST(PlateChapter, TheReductionShowsOnlyWhenThePassivePressureIsReduced) {
   ScratchFolder folder;
   PlateFixture f;
-  EXPECT_FALSE(holds(f.write(header_with(1, 0)), "$M2 受働土圧の低減"));
+  const Lines unreduced = f.write(header_with(1, 0));
+  EXPECT_FALSE(holds(unreduced, "$M2 受働土圧の低減"));
+  EXPECT_TRUE(holds_run(unreduced, {"$0  HBNF1.PFM", std::string("99  ") + kNotReducedEp}));
 
   formats::HorizontalForceSection& passive = *f.plate.passive_forces[kOrdinaryCase];
   passive.reduction_flag = 1;
@@ -254,6 +277,7 @@ TEST(PlateChapter, TheReductionShowsOnlyWhenThePassivePressureIsReduced) {
   EXPECT_TRUE(holds_run(f.write(header_with(1, 0)),
                         {"$M2 受働土圧の低減", "$0  HBNDEP.PFM", "00    3.1235", "01     0.000", "02     0.000",
                          "03     4.250", "04    50.500", "05    46.250"}));
+  EXPECT_TRUE(holds_run(f.write(header_with(1, 0)), {"$0  HBNF1.PFM", std::string("99  ") + kReducedEp}));
 }
 
 TEST(PlateChapter, StabilityListsTheTowingCaseWithItsVerdict) {
@@ -266,8 +290,9 @@ TEST(PlateChapter, StabilityListsTheTowingCaseWithItsVerdict) {
   s.plate_safety_factor[kTowingCase] = 1.2;
   s.required_safety_factor[kTowingCase] = 1.5;
   const Lines lines = f.write(header_with(1, 1));
-  EXPECT_TRUE(holds_run(lines, {"$M1 安定検討", "$0  HBNF1.PFM", "$2  HBNF2.PFM", "99  (常  時)", "00     0.000",
-                                "01     0.000", "02     0.000", "03   1.50", "04   1.50", "05   ≧ ", "06  OK"}));
+  EXPECT_TRUE(holds_run(
+      lines, {"$M1 安定検討", "$0  HBNF1.PFM", std::string("99  ") + kNotReducedEp, "$2  HBNF2.PFM", "99  (常  時)",
+              "00     0.000", "01     0.000", "02     0.000", "03   1.50", "04   1.50", "05   ≧ ", "06  OK"}));
   EXPECT_TRUE(holds_run(lines, {"$2  HBNF2.PFM", "99  (けん引力作用時)", "00    30.000", "01     0.000",
                                 "02     0.000", "03   1.20", "04   1.50", "05   ＜ ", "06  OUT"}));
   EXPECT_FALSE(holds(lines, "99  (地震時)"));

@@ -1,6 +1,8 @@
 #include "reports/common/number_text.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,7 +21,7 @@ constexpr int kWidestField = 999;
 constexpr int kDefaultPrecision = 6;
 
 // One conversion without flags: "%W.Pf", "%W.Plf", "%W.*lf" (the precision
-// taken from the arguments), "%Wd" or "%Ws".
+// taken from the arguments), "%Wd" or "%Ws"; or "%%", a percent sign.
 struct PlainConversion {
   char kind = 'f';
   int width = 0;
@@ -47,6 +49,11 @@ std::optional<PlainConversion> plain_conversion(std::string_view format, std::si
   PlainConversion conversion;
   conversion.start = percent;
   std::size_t pos = percent + 1;
+  if (pos < format.size() && format[pos] == '%') {
+    conversion.kind = '%';
+    conversion.end = pos + 1;
+    return conversion;
+  }
   // A leading 0 is the zero-padding flag, not a width.
   if (pos < format.size() && format[pos] == '0') return std::nullopt;
   const auto width = read_count(format, pos, kWidestField);
@@ -95,19 +102,30 @@ void append_padded(std::string& text, const char* first, const char* last, int w
   text.append(first, last);
 }
 
-// `value` as "%W.Pf" prints it.
+// The first digit of a fixed-point text, past a minus sign that a value
+// printed as zero does not keep: a zero carries no sign.
+const char* signed_start(const char* first, const char* last) {
+  if (first == last || *first != '-') return first;
+  const bool zero = std::all_of(first + 1, last, [](char c) { return c == '0' || c == '.'; });
+  return zero ? first + 1 : first;
+}
+
+// `value` as "%W.Pf" prints it, except that a value printed as zero has no
+// minus sign.
 void append_fixed(std::string& text, double value, int width, int precision) {
   if (precision >= 0 && precision <= kLongestPrecision) {
     char digits[kDigitsBytes];
-    append_padded(text, digits, formats::put_fixed(digits, value, precision), width);
+    const char* last = formats::put_fixed(digits, value, precision);
+    append_padded(text, signed_start(digits, last), last, width);
     return;
   }
   // A precision beyond any report's: printf's own (a negative one stands for
   // the default).
-  const int length = std::snprintf(nullptr, 0, "%*.*f", width, precision, value);
+  const int length = std::snprintf(nullptr, 0, "%.*f", precision, value);
   std::string printed(static_cast<std::size_t>(length) + 1, '\0');
-  std::snprintf(printed.data(), printed.size(), "%*.*f", width, precision, value);
-  text.append(printed.data(), static_cast<std::size_t>(length));
+  std::snprintf(printed.data(), printed.size(), "%.*f", precision, value);
+  const char* last = printed.data() + length;
+  append_padded(text, signed_start(printed.data(), last), last, width);
 }
 
 // Appends the text of `format` with each conversion's value taken from
@@ -118,7 +136,9 @@ void append_plain(std::string& text, std::string_view format, NextInteger next_i
   std::size_t written = 0;
   for_each_conversion(format, [&](const PlainConversion& conversion) {
     text.append(format.substr(written, conversion.start - written));
-    if (conversion.kind == 'd') {
+    if (conversion.kind == '%') {
+      text += '%';
+    } else if (conversion.kind == 'd') {
       append_integer(text, next_integer(), conversion.width);
     } else if (conversion.kind == 's') {
       // printf's own stand-in for a missing text.
@@ -147,11 +167,24 @@ void append_printf_text(std::string& text, const char* format, std::va_list args
 }
 
 // vsnprintf with a va_list of its own, for a format of one double.
-void append_printf_number(std::string& text, const char* format, ...) {
+void append_printf_value(std::string& text, const char* format, ...) {
   std::va_list args;
   va_start(args, format);
   append_printf_text(text, format, args);
   va_end(args);
+}
+
+// What printf prints for a format of one double, except that a value printed
+// as zero is printed as +0 is.
+void append_printf_number(std::string& text, const char* format, double value) {
+  if (std::signbit(value)) {
+    std::string magnitude;
+    std::string zero;
+    append_printf_value(magnitude, format, -value);
+    append_printf_value(zero, format, 0.0);
+    if (magnitude == zero) value = 0.0;
+  }
+  append_printf_value(text, format, value);
 }
 
 }  // namespace

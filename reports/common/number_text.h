@@ -13,7 +13,7 @@
 namespace report {
 
 // The text of `value` printed with `format`, a printf format that converts
-// one double.
+// one double. A value printed as zero ("-0.000" by printf) has no minus sign.
 std::string format_number(const char* format, double value);
 // The same text appended to `text`.
 void append_number(std::string& text, const char* format, double value);

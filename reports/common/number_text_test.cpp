@@ -9,6 +9,9 @@
 #include <cstdio>
 #include <limits>
 #include <string>
+#include <tuple>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace report {
@@ -27,6 +30,39 @@ std::string printf_reference(const char* format, Values... values) {
   std::vector<char> text(static_cast<std::size_t>(std::snprintf(nullptr, 0, format, values...)) + 1);
   std::snprintf(text.data(), text.size(), format, values...);
   return text.data();
+}
+
+template <typename Tuple>
+std::string printed(const char* format, const Tuple& values) {
+  return std::apply([format](auto... v) { return printf_reference(format, v...); }, values);
+}
+
+// Gives value I of `values` as +0.0 when it is a real that printf prints as
+// zero: when its magnitude prints as 0.0 does.
+template <std::size_t I, typename Tuple>
+void settle_zero(const char* format, Tuple& values) {
+  if constexpr (std::is_same_v<std::tuple_element_t<I, Tuple>, double>) {
+    if (!std::signbit(std::get<I>(values))) return;
+    Tuple magnitude = values;
+    std::get<I>(magnitude) = -std::get<I>(values);
+    Tuple zero = values;
+    std::get<I>(zero) = 0.0;
+    if (printed(format, magnitude) == printed(format, zero)) values = zero;
+  }
+}
+
+template <typename Tuple, std::size_t... I>
+void settle_zeros(const char* format, Tuple& values, std::index_sequence<I...>) {
+  (settle_zero<I>(format, values), ...);
+}
+
+// What printf prints, except that a real printed as zero is printed as +0 is:
+// a zero carries no sign in the reports.
+template <typename... Values>
+std::string unsigned_zero_reference(const char* format, Values... values) {
+  std::tuple<Values...> settled{values...};
+  settle_zeros(format, settled, std::index_sequence_for<Values...>{});
+  return printed(format, settled);
 }
 
 // The formats the chapter and figure writers use, a few with text around the
@@ -90,23 +126,33 @@ const double kValues[] = {0.0, -0.0, 1.0, -1.0, 12.5, -12.5,
 TEST(FormatNumber, PrintsEveryValueAsPrintfDoesForEveryFormat) {
   for (const char* format : kFormats) {
     for (double value : kValues) {
-      EXPECT_EQ(format_number(format, value), printf_reference(format, value))
+      EXPECT_EQ(format_number(format, value), unsigned_zero_reference(format, value))
           << "format \"" << format << "\" value " << value;
     }
   }
 }
 
-TEST(FormatNumber, RoundsBinaryTiesToEvenAndKeepsTheSignOfZero) {
+TEST(FormatNumber, RoundsBinaryTiesToEvenAndPrintsZeroWithoutASign) {
   const struct {
     const char* format;
     double value;
     const char* text;
   } cases[] = {
-      {"%.0f", 2.5, "2"},           {"%.0f", 3.5, "4"},
-      {"%4.2f", 0.125, "0.12"},     {"%4.2f", 0.375, "0.38"},
-      {"%6.3lf", 1.0005, " 1.000"}, {"%6.3lf", 0.0005, " 0.001"},
-      {"%6.1lf", -0.04, "  -0.0"},  {"%8.3lf", -0.0, "  -0.000"},
-      {"%1.0lf", -0.5, "-0"},       {"%6.1lf", 12345.67, "12345.7"},
+      {"%.0f", 2.5, "2"},
+      {"%.0f", 3.5, "4"},
+      {"%4.2f", 0.125, "0.12"},
+      {"%4.2f", 0.375, "0.38"},
+      {"%6.3lf", 1.0005, " 1.000"},
+      {"%6.3lf", 0.0005, " 0.001"},
+      {"%6.1lf", -0.04, "   0.0"},
+      {"%8.3lf", -0.0, "   0.000"},
+      {"%1.0lf", -0.5, "0"},
+      {"%6.1lf", 12345.67, "12345.7"},
+      {"%8.4lf", -0.00004, "  0.0000"},
+      {"%8.3lf", -0.0006, "  -0.001"},
+      {"%+7.3lf", -0.0001, " +0.000"},
+      {"%8.3lf%%", -0.0, "   0.000%"},
+      {"%.45f", -0.0, "0.000000000000000000000000000000000000000000000"},
   };
   for (const auto& c : cases) EXPECT_EQ(format_number(c.format, c.value), c.text) << c.format << " " << c.value;
 }
@@ -158,7 +204,7 @@ TEST(AppendFormatted, PrintsAsPrintfDoesForTheChaptersFieldFormats) {
   for (const double value : kValues) {
     const double other = -value / 3.0;
     const auto check = [&](const char* format, auto... values) {
-      EXPECT_EQ(appended(format, values...), "NN  " + printf_reference(format, values...))
+      EXPECT_EQ(appended(format, values...), "NN  " + unsigned_zero_reference(format, values...))
           << "format \"" << format << "\" value " << value;
     };
     check("%8.3lf+%8.3lf+%8.3lf= %8.3lf", value, other, 1.5, value + other + 1.5);

@@ -107,6 +107,11 @@ enum class TableLayout { Preface = 0, Following = 1, Headed = 2 };
 // --- active side and residual water ---
 void print_active_pressure_method(ChapterFile& file, const pressure_section_settings& s, int seismic,
                                   const formats::EarthPressureBlock& block);
+// The modified Okabe formula of the block's c-phi layers, with the wall angle
+// psi of the first one (the main program gives every layer the same), under
+// the item number `item` (none when empty).
+void print_c_phi_active_method(ChapterFile& file, int seismic, const formats::EarthPressureBlock& block,
+                               std::string_view item);
 void print_active_pressure_table(ChapterFile& file, const pressure_section_settings& s, int case_index,
                                  const formats::EarthPressureBlock& block, bool show_all_coefficients,
                                  TableLayout layout);

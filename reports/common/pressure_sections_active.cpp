@@ -19,6 +19,33 @@ void coefficient(ChapterFile& file, const pressure_section_settings& s, int fiel
   file.fieldf(field, "%6.*lf", s.seismic_digits, value);
 }
 
+// A seismic point whose coefficient the engine left at 0 has none of its own:
+// the seismic coefficient of a point is never below the design one.
+bool no_seismic_coefficient(const pressure_section_settings& s, double k) {
+  return k == 0.0 && s.design_seismic_coefficient > 0.0;
+}
+
+// The seismic coefficient and angle of a point, or dashes for both.
+void seismic_point(ChapterFile& file, const pressure_section_settings& s, int k_field, int angle_field, double k,
+                   double angle, bool dashed) {
+  if (dashed) {
+    file.filler(k_field, "%6.1lf");
+    file.filler(angle_field, "%6.1lf");
+    return;
+  }
+  coefficient(file, s, k_field, k);
+  file.number(angle_field, "%6.1lf", angle);
+}
+
+bool has_points_without_k(const pressure_section_settings& s, const formats::EarthPressureBlock& b) {
+  for (int i = b.ground_top_layer; i < b.layer_count; ++i) {
+    if (no_seismic_coefficient(s, b.seismic_coef_top[i]) || no_seismic_coefficient(s, b.seismic_coef_bottom[i])) {
+      return true;
+    }
+  }
+  return false;
+}
+
 void spacer_and_heading(ChapterFile& file, int level, std::string_view text) {
   file.heading(level, text);
   file.spacer();
@@ -294,16 +321,6 @@ void print_cohesive_active_method(ChapterFile& file, const pressure_section_sett
   file.fieldf(98, "%4.1lf", s.consolidation_coefficient);
 }
 
-
-// The modified Okabe formula of the c-phi layers, with the wall angle psi of
-// the first one (the main program gives every layer the same).
-void c_phi_active_method(ChapterFile& file, int seismic_case, const formats::EarthPressureBlock& b) {
-  int first = b.ground_top_layer;
-  while (soil_kind_of(b, first) != SoilKind::CPhi) ++first;
-  file.place(Placement::Code0, "JJ_DTCP.PFM");
-  file.fieldf(98, "%5.1lf", b.wall_angle[first]);
-  file.field(97, seismic_case == 0 ? "θ：常時は θ ＝ 0" : "θ：地震合成角 θ＝tan$U－1$Zk(度)");
-}
 }  // namespace
 
 void terrain_word(ChapterFile& file, const pressure_section_settings& s) {
@@ -325,10 +342,22 @@ bool has_c_phi_layers(const formats::EarthPressureBlock& b) {
   return false;
 }
 
+void print_c_phi_active_method(ChapterFile& file, int seismic_case, const formats::EarthPressureBlock& b,
+                               std::string_view item) {
+  int first = b.ground_top_layer;
+  while (soil_kind_of(b, first) != SoilKind::CPhi) ++first;
+  file.place(Placement::Code0, "JJ_DTCP.PFM");
+  if (!item.empty()) file.field(96, item);
+  file.fieldf(98, "%5.1lf", b.wall_angle[first]);
+  file.field(97, seismic_case == 0 ? "θ：常時は θ ＝ 0" : "θ：地震合成角 θ＝tan$U－1$Zk(度)");
+}
+
 void print_active_pressure_method(ChapterFile& file, const pressure_section_settings& s, int seismic_case,
                                   const formats::EarthPressureBlock& block) {
   print_cohesive_active_method(file, s, seismic_case);
-  if (has_c_phi_layers(block)) c_phi_active_method(file, seismic_case, block);
+  // After (1) sandy and (2) cohesive soil, and on the seismic pages after the
+  // two depth bands of cohesive soil, (3) and (4).
+  if (has_c_phi_layers(block)) print_c_phi_active_method(file, seismic_case, block, seismic_case == 0 ? "(3)" : "(5)");
 }
 void print_active_pressure_table(ChapterFile& file, const pressure_section_settings& s, int case_index,
                                  const formats::EarthPressureBlock& block, bool show_all_coefficients,
@@ -340,7 +369,8 @@ void print_active_pressure_table(ChapterFile& file, const pressure_section_setti
   int size = 3 * n + 6;
   if (layout == TableLayout::Following) size = 3 * n + 4;
   if (layout == TableLayout::Headed) size = 3 * n + (seismic_form ? 8 : 10);
-  file.block_size(size + (band_note ? 2 : 0));
+  const bool points_without_k = seismic_form && has_points_without_k(s, block);
+  file.block_size(size + (band_note ? 2 : 0) + (points_without_k ? 1 : 0));
   if (layout == TableLayout::Headed) {
     if (!seismic_form) spacer_and_heading(file, 1, s.towing_flag == 1 ? "常時・けん引力作用時" : "常時");
     spacer_and_heading(file, 2, "主働土圧の算定");
@@ -351,19 +381,16 @@ void print_active_pressure_table(ChapterFile& file, const pressure_section_setti
     file.place(Placement::Code0, seismic_form ? "JS_DTT2.PFM" : "JO_DTT2.PFM");
     soil_constants(file, block, i);
     if (!seismic_form) continue;
-    coefficient(file, s, 8, block.seismic_coef_top[i]);
-    file.number(10, "%6.1lf", block.seismic_angle_top[i]);
+    const bool top_without_k = no_seismic_coefficient(s, block.seismic_coef_top[i]);
+    seismic_point(file, s, 8, 10, block.seismic_coef_top[i], block.seismic_angle_top[i], top_without_k);
     const BottomRule rule = show_all_coefficients ? BottomRule{} : bottom_rule(s, block, i);
-    if (rule.dashed) {
-      file.filler(9, "%6.1lf");
-      file.filler(11, "%6.1lf");
-    } else {
-      coefficient(file, s, 9, block.seismic_coef_bottom[i]);
-      file.number(11, "%6.1lf", block.seismic_angle_bottom[i]);
-    }
+    const bool bottom_without_k = no_seismic_coefficient(s, block.seismic_coef_bottom[i]);
+    seismic_point(file, s, 9, 11, block.seismic_coef_bottom[i], block.seismic_angle_bottom[i],
+                  rule.dashed || bottom_without_k);
     if (rule.applies && s.seismic_clay_method == 4) file.field(99, "※");
   }
   close_table(file);
+  if (points_without_k) file.place(Placement::Code0, "JS_DTTNK.PFM");
   if (band_note) {
     file.place(Placement::Code0, "JS_DLMSG.PFM");
     terrain_word(file, s);
@@ -437,14 +464,17 @@ void print_seabed_pressure_check(ChapterFile& file, const pressure_section_setti
 }
 
 void print_residual_water_pressure(ChapterFile& file, const pressure_section_settings& s) {
+  const char* low_water = s.cal_mode == 0 ? "設計低潮位" : "設計低水位";
   file.heading(2, "残留水圧強度");
   if (s.residual_water_pressure > 0) {
     file.place(Placement::Code0, "RWL_KYO1.PFM");
     file.number(0, "%7.3lf", s.water_unit_weight);
     file.number(1, "%7.3lf", s.residual_water_level - s.low_water_level);
     file.number(2, "%7.3lf", s.residual_water_pressure);
+    file.field(98, std::string(low_water) + "(m)");
   } else {
     file.place(Placement::Code0, "RWL_KYO2.PFM");
+    file.field(98, low_water);
   }
 }
 

@@ -215,13 +215,19 @@ bool clay_point_below_seabed_band(int i, const ApparentSeismicTable& t, int poin
   return r.soil_kind == kCohesiveRow && r.level[1] < t.design_sea_bottom && r.level[point] < band_end + kLevelTolerance;
 }
 
+// A figure that names the sea bottom has a river twin that names the river
+// bed instead.
+const char* port_or_river_figure(const pressure_section_settings& s, const char* port, const char* river) {
+  return s.cal_mode == 0 ? port : river;
+}
+
 void print_passive_pressure_method(ChapterFile& file, const pressure_section_settings& s, int case_index) {
   file.heading(2, "受働土圧の算定");
   if (case_index == 0) {
-    file.place_with_figure(Placement::Code0, "JO_DTJ.PFM", "JO_DTJ.PZK");
+    file.place_with_figure(Placement::Code0, "JO_DTJ.PFM", port_or_river_figure(s, "JO_DTJ.PZK", "JO_DTJR.PZK"));
     return;
   }
-  file.place_with_figure(Placement::Code0, "JS_DTJ.PFM", "JS_DTJ.PZK");
+  file.place_with_figure(Placement::Code0, "JS_DTJ.PFM", port_or_river_figure(s, "JS_DTJ.PZK", "JS_DTJR.PZK"));
   if (s.seismic_passive_angle_method == 1) file.place_with_figure(Placement::Code2, "JS_DTJ1.PFM", "JS_DTJ1.PZK");
   file.place(Placement::Code2, "JS_DTJ2.PFM");
   file.field(99, s.seismic_passive_angle_method == 0 ? "   ζ$Sp$Z：土層の崩壊面が水平となす角(度)"
@@ -421,7 +427,7 @@ void print_hydrodynamic_pressure(ChapterFile& file, const pressure_section_setti
   file.heading(2, "分割後の動水圧の算定");
   file.spacer();
   file.block_size(record.row_count + 14);
-  file.place_with_figure(Placement::Code0, "DOSUI_BT.PFM", "DOSUI_B1.PZK");
+  file.place_with_figure(Placement::Code0, "DOSUI_BT.PFM", port_or_river_figure(s, "DOSUI_B1.PZK", "DOSUI_R1.PZK"));
   file.place(Placement::Code0, "DOSUI_B1.PFM");
   for (int i = 0; i < record.row_count; ++i) {
     file.place(Placement::Code0, "DOSUI_B2.PFM");

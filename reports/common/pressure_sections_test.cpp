@@ -59,6 +59,8 @@ formats::EarthPressureBlock two_layers() {
     b.clay_strength_b_bottom[i] = 14.0;
     b.pressure_top[i] = 10.0 * i;
     b.pressure_bottom[i] = 10.0 * i + 5.0;
+    b.seismic_coef_top[i] = b.seismic_coef_bottom[i] = 0.15;
+    b.seismic_angle_top[i] = b.seismic_angle_bottom[i] = 8.5;
   }
   return b;
 }
@@ -129,11 +131,21 @@ TEST(ResidualWaterSection, PrintsThePressureBetweenTheWaterLevelsUnderItsOwnHead
   s.residual_water_level = 1.0;
   s.low_water_level = 0.0;
   s.residual_water_pressure = 10.1;
-  EXPECT_EQ(section_lines([&](ChapterFile& f) { print_residual_water_pressure(f, s); }),
-            (Lines{"$M2 残留水圧強度", "$0  RWL_KYO1.PFM", "00   10.100", "01    1.000", "02   10.100"}));
-  s.residual_water_pressure = 0.0;
-  EXPECT_EQ(section_lines([&](ChapterFile& f) { print_residual_water_pressure(f, s); }),
-            (Lines{"$M2 残留水圧強度", "$0  RWL_KYO2.PFM"}));
+  // L.W.L. is named in the words of the mode: a river has no tide.
+  const struct {
+    int cal_mode;
+    const char* low_water;
+  } modes[] = {{0, "設計低潮位"}, {1, "設計低水位"}};
+  for (const auto& mode : modes) {
+    s.cal_mode = mode.cal_mode;
+    s.residual_water_pressure = 10.1;
+    EXPECT_EQ(section_lines([&](ChapterFile& f) { print_residual_water_pressure(f, s); }),
+              (Lines{"$M2 残留水圧強度", "$0  RWL_KYO1.PFM", "00   10.100", "01    1.000", "02   10.100",
+                     std::string("98  ") + mode.low_water + "(m)"}));
+    s.residual_water_pressure = 0.0;
+    EXPECT_EQ(section_lines([&](ChapterFile& f) { print_residual_water_pressure(f, s); }),
+              (Lines{"$M2 残留水圧強度", "$0  RWL_KYO2.PFM", std::string("98  ") + mode.low_water}));
+  }
 }
 
 TEST(ActivePressureSections, TableRowsDashWhatTheSoilKindLacks) {
@@ -207,7 +219,13 @@ TEST(CPhiLayers, ShowFrictionCohesionTheModifiedOkabeFormulaAndItsTwoParts) {
 
   for (int case_index : {0, 1}) {
     const Lines method = section_lines([&](ChapterFile& f) { print_active_pressure_method(f, s, case_index, b); });
-    EXPECT_NE(std::find(method.begin(), method.end(), "$0  JJ_DTCP.PFM"), method.end()) << case_index;
+    // Numbered after the rules before it: (1) sandy and (2) cohesive soil, on
+    // the seismic pages also (3) and (4) of the cohesive depth bands.
+    const Lines numbered{"$0  JJ_DTCP.PFM", case_index == 0 ? "96  (3)" : "96  (5)"};
+    EXPECT_NE(std::search(method.begin(), method.end(), numbered.begin(), numbered.end()), method.end()) << case_index;
+    EXPECT_EQ(std::count(method.begin(), method.end(), "$0  JS_DTS15.PFM") +
+                  std::count(method.begin(), method.end(), "$0  JS_DTS16.PFM"),
+              case_index);
     EXPECT_NE(std::find(method.begin(), method.end(), "98    0.0"), method.end()) << case_index;
     const Lines sandy_only = section_lines(
         [&](ChapterFile& f) { print_active_pressure_method(f, s, case_index, two_layers()); });
@@ -330,6 +348,55 @@ TEST(HydrodynamicPressure, NoRowsStillPrintTheHead) {
   EXPECT_EQ(section_lines([&](ChapterFile& f) { print_hydrodynamic_pressure(f, s, 1, record); }),
             (Lines{"$M2 分割後の動水圧の算定", "$0  1行.PFM", "$R  14", "$0  DOSUI_BT.PFM    DOSUI_B1.PZK",
                    "$0  DOSUI_B1.PFM", "$0  1行.PFM"}));
+}
+
+// The sketches name the sea bottom in a port and the river bed in a river.
+TEST(PressureFigures, NameTheGroundOfTheMode) {
+  const struct {
+    int cal_mode;
+    int case_index;
+    const char* figure_line;
+  } cases[] = {
+      {0, 0, "$0  JO_DTJ.PFM      JO_DTJ.PZK"},
+      {1, 0, "$0  JO_DTJ.PFM      JO_DTJR.PZK"},
+      {0, 1, "$0  JS_DTJ.PFM      JS_DTJ.PZK"},
+      {1, 1, "$0  JS_DTJ.PFM      JS_DTJR.PZK"},
+  };
+  for (const auto& c : cases) {
+    pressure_section_settings s;
+    s.cal_mode = c.cal_mode;
+    const Lines lines = section_lines([&](ChapterFile& f) { print_passive_pressure_method(f, s, c.case_index); });
+    EXPECT_NE(std::find(lines.begin(), lines.end(), c.figure_line), lines.end()) << c.figure_line;
+  }
+  pressure_section_settings river;
+  river.cal_mode = 1;
+  formats::DynamicWaterTable record{};
+  const Lines water = section_lines([&](ChapterFile& f) { print_hydrodynamic_pressure(f, river, 1, record); });
+  EXPECT_NE(std::find(water.begin(), water.end(), "$0  DOSUI_BT.PFM    DOSUI_R1.PZK"), water.end());
+}
+
+// A point without a seismic coefficient of its own (the engine leaves it at
+// 0) is dashed in the soil table as in the table of seismic coefficients, and
+// the dash is explained under the table.
+TEST(ActivePressureTable, PointsWithoutASeismicCoefficientAreDashedWithTheirNote) {
+  pressure_section_settings s;
+  s.seismic_digits = 2;
+  s.design_seismic_coefficient = 0.15;
+  formats::EarthPressureBlock b = two_layers();
+  const auto table = [&] {
+    return section_lines([&](ChapterFile& f) { print_active_pressure_table(f, s, 1, b, false, TableLayout::Preface); });
+  };
+  const Lines with_k = table();
+  EXPECT_EQ(std::count(with_k.begin(), with_k.end(), "$0  JS_DTTNK.PFM"), 0);
+  EXPECT_EQ(std::count(with_k.begin(), with_k.end(), "08    0.15"), 2);
+
+  b.seismic_coef_top[2] = b.seismic_coef_bottom[2] = 0.0;
+  b.seismic_angle_top[2] = b.seismic_angle_bottom[2] = 0.0;
+  const Lines without_k = table();
+  const Lines clay_row{"08  ───", "10  ───", "09  ───", "11  ───"};
+  EXPECT_NE(std::search(without_k.begin(), without_k.end(), clay_row.begin(), clay_row.end()), without_k.end());
+  EXPECT_EQ(std::count(without_k.begin(), without_k.end(), "08    0.00"), 0);
+  EXPECT_EQ(std::count(without_k.begin(), without_k.end(), "$0  JS_DTTNK.PFM"), 1);
 }
 
 TEST(SeabedBand, TopAndBottomTests) {

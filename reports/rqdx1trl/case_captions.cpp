@@ -4,6 +4,7 @@ namespace rqdx1trl {
 
 namespace {
 
+constexpr int kSteelSheetPile = 0;
 constexpr int kPcSheetPile = 2;
 constexpr int kLimitStateKind = 4;  // PC sheet pile checked by limit states
 
@@ -20,6 +21,11 @@ std::string_view case_caption(int j, bool limit_states) {
 bool uses_limit_state_captions(int section_kind) { return section_kind == kLimitStateKind; }
 
 bool judged_by_moment(int section_kind) { return section_kind == kPcSheetPile || section_kind == kLimitStateKind; }
+
+std::string_view unit_end(int section_kind) {
+  const bool sheet_pile = section_kind == kSteelSheetPile || judged_by_moment(section_kind);
+  return sheet_pile ? "/m)" : ")  ";
+}
 
 const std::array<std::array<double, 5>, kCaseCount>& plate_cases(const TrialResults& results) {
   static const AnchorTrial kNone;

@@ -207,7 +207,7 @@ void anchor_pile(ChapterFile& chapter, const TrialResults& r) {
   block_head(chapter, displacement ? kResultBlock + 2 : kResultBlock);
   chapter.field(kNameField, with_name("控 え 工：", last));
   chapter.place(Placement::Code0, anchor_pile_template(cases.size(), by_moment, displacement));
-  if (by_moment) chapter.field(kUnitField, ")  ");
+  if (by_moment) chapter.field(kUnitField, unit_end(kind));
   for (std::size_t k = 0; k < cases.size(); ++k) {
     const int j = cases[k];
     const int position = static_cast<int>(k);

@@ -38,6 +38,10 @@ bool uses_limit_state_captions(int section_kind);
 // other kind by its stress.
 bool judged_by_moment(int section_kind);
 
+// The end of the Z and M unit heads of an anchorage section: a sheet pile's
+// values are per metre of wall ("/m)"), a pile's per pile (")  ").
+std::string_view unit_end(int section_kind);
+
 // The anchor plate's values per case: its trial 0.
 const std::array<std::array<double, 5>, kCaseCount>& plate_cases(const TrialResults& results);
 

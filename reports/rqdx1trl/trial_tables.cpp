@@ -133,6 +133,10 @@ void wales(ChapterFile& chapter, const TrialResults& r) {
     const WaleSide& side = r.wale_sides[s];
     if (side.wale_used != 1) continue;
     table_title(chapter, kSideTitles[s]);
+    for (const std::string& name : side.refused) {
+      chapter.place(Placement::Code0, "1行.PFM");
+      chapter.field(kTitleField, name + "：腐食でウェブかフランジの厚さが 0 以下となり断面とならない");
+    }
     for (const WaleTrial& trial : side.trials) {
       chapter.block_size(trial_block_size(r));
       chapter.place(Placement::Code0, "ZTRIAL10.PFM");
@@ -161,7 +165,7 @@ void anchor_piles(ChapterFile& chapter, const TrialResults& r) {
     chapter.block_size(block);
     chapter.place(Placement::Code0, sheet_pile_head(trial.kind));
     chapter.field(kTitleField, trial.name);
-    chapter.field(kSubtitleField, ")  ");
+    chapter.field(kSubtitleField, unit_end(trial.kind));
     for (int j : member_cases(r)) {
       const auto& c = trial.cases[j];
       const SheetPileRow row{trial.kind, trial.value, c[kMoment], c[kStress], c[kLimit], "%8.3lf"};

@@ -89,7 +89,7 @@ void pipe_piles(WorkFile& out, const design_conditions& dc) {
   for (int r = 0; r < rows; ++r) {
     const listing::pipe_pile_row& row = dc.anchor_pipe_rows[r];
     out.printf(" %2d    %7.1lf    %7.1lf   %s   %s\n", r + 1, row.diameter, row.thickness,
-               pipe_property(row.i, 0).c_str(), pipe_property(row.z, 0).c_str());
+               property_or_computed(row.i, 0).c_str(), property_or_computed(row.z, 0).c_str());
   }
 }
 

@@ -2,6 +2,7 @@
 #include "reports/listing/line_layout.h"
 #include "reports/verilist/chapters.h"
 #include "reports/verilist/rising_point.h"
+#include "reports/verilist/section_tables.h"
 #include "reports/verilist/subgrade_section.h"
 
 namespace verilist {
@@ -194,9 +195,10 @@ int list_pile_conditions(WorkFile& out, const design_conditions& dc) {
   if (dc.group_pile_kind == kPipePileGroup) {
     out.text("           下端高(m)   外径(mm)   厚さ(mm)    Ｉ(cm$U4$Z)     Ｚ(cm$U3$Z)   材質   傾斜角(度)\n");
     for (int p = 0; p < 2; ++p) {
-      out.printf("%s   %7.2lf    %7.1lf    %7.1lf  %10.0lf  %10.0lf%s    %7.1lf\n", pile_caption(p),
-                 dc.group_pipe_bottom[p], dc.group_pipe_diameter[p], dc.group_pipe_thickness[p],
-                 dc.group_pipe_i[p], dc.group_pipe_z[p],
+      out.printf("%s   %7.2lf    %7.1lf    %7.1lf  %s  %s%s    %7.1lf\n", pile_caption(p), dc.group_pipe_bottom[p],
+                 dc.group_pipe_diameter[p], dc.group_pipe_thickness[p],
+                 property_or_computed(dc.group_pipe_i[p], 0).c_str(),
+                 property_or_computed(dc.group_pipe_z[p], 0).c_str(),
                  dc.group_pipe_grade[p] == 0 ? "   SKK400" : "   SKK490", dc.group_pipe_angle[p]);
     }
   } else {
@@ -204,8 +206,8 @@ int list_pile_conditions(WorkFile& out, const design_conditions& dc) {
     for (int p = 0; p < 2; ++p) {
       const std::string size = listing::format("%6.1lf×%6.1lf×%4.1lf×%4.1lf", dc.group_h[1][p],
                                                dc.group_h[2][p], dc.group_h[3][p], dc.group_h[4][p]);
-      out.printf("%s%7.2lf %s %10.1lf %10.1lf%s    %7.1lf\n", pile_caption(p), dc.group_h[0][p],
-                 size.c_str(), dc.group_h[5][p], dc.group_h[6][p],
+      out.printf("%s%7.2lf %s %s %s%s    %7.1lf\n", pile_caption(p), dc.group_h[0][p], size.c_str(),
+                 property_or_computed(dc.group_h[5][p], 1).c_str(), property_or_computed(dc.group_h[6][p], 1).c_str(),
                  dc.group_h_grade[p] == 0 ? "   SHK400" : "   SHK490", dc.group_h_angle[p]);
     }
   }

@@ -72,8 +72,8 @@ void pipe_sheet_piles(WorkFile& out, const design_conditions& dc) {
   out.text(" NO    Ｉ(cm$U4$Z/m)　  Ｚ(cm$U3$Z/m)　  Ａ(cm$U2$Z/m)\n");
   for (int r = 0; r < rows; ++r) {
     const listing::pipe_sheet_pile_row& row = dc.wall_pipe_rows[r];
-    out.printf(" %2d   %s   %s   %s\n", r + 1, pipe_property(row.i, 0).c_str(), pipe_property(row.z, 0).c_str(),
-               pipe_property(row.a, 1).c_str());
+    out.printf(" %2d   %s   %s   %s\n", r + 1, property_or_computed(row.i, 0).c_str(),
+               property_or_computed(row.z, 0).c_str(), property_or_computed(row.a, 1).c_str());
   }
 }
 

@@ -39,7 +39,7 @@ void picked_pc_sections(listing::WorkFile& out, const std::vector<engine::sheet_
   }
 }
 
-std::string pipe_property(double value, int decimals) {
+std::string property_or_computed(double value, int decimals) {
   constexpr double kNotGiven = 0.001;
   if (value < kNotGiven) return "    計算値";
   return listing::format("%10.*lf", decimals, value);

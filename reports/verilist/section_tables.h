@@ -32,9 +32,9 @@ int given_pipe_rows(const std::array<Row, listing::kPileRows>& rows) {
   return count;
 }
 
-// A property (I, Z or A) of a steel pipe as "%10.*lf", or "計算値" in the same
-// width when it is not given (below 0.001): the programs compute it from the
-// diameter and the thickness.
-std::string pipe_property(double value, int decimals);
+// A property (I, Z or A) of a steel pipe or H pile as "%10.*lf", or "計算値" in
+// the same width when it is not given (below 0.001): the programs compute it
+// from the pile's dimensions.
+std::string property_or_computed(double value, int decimals);
 
 }  // namespace verilist
