@@ -2,6 +2,8 @@
 
 #include <clocale>
 
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -43,7 +45,26 @@ private:
   };
 };
 
+// Writes the date column of a file system model in the application's locale.
+class ApplicationLocaleDates : public QIdentityProxyModel {
+public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (role == Qt::DisplayRole && index.column() == kDateColumn) {
+      if (const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel()))
+        return QLocale().toString(files->lastModified(mapToSource(index)), QLocale::ShortFormat);
+    }
+    return QIdentityProxyModel::data(index, role);
+  }
+
+private:
+  static constexpr int kDateColumn = 3;  // name, size, type, date modified
+};
+
 }  // namespace
+
+QAbstractProxyModel* file_dates_in_japanese(QObject* owner) { return new ApplicationLocaleDates(owner); }
 
 bool speak_japanese(QCoreApplication& application) {
   // QCoreApplication sets the user's locale on start; numbers go back to C.

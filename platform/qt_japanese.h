@@ -8,11 +8,19 @@
 
 #include <QCoreApplication>
 
+class QAbstractProxyModel;
+
 namespace platform::qt {
 
 // Call right after the application is made. False when Qt's Japanese
 // translation is not installed (Debian's qt6-translations-l10n); the
 // application then runs with Qt's English texts.
 bool speak_japanese(QCoreApplication& application);
+
+// The file list of Qt's file dialogs writes the files' dates in the machine's
+// locale ("15 Dec 2026" under C.UTF-8), not in the application's. Given to a
+// dialog as its proxy model (QFileDialog::setProxyModel), this model writes
+// them in the application's Japanese: 2026/12/15. `owner` owns it.
+QAbstractProxyModel* file_dates_in_japanese(QObject* owner);
 
 }  // namespace platform::qt
