@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -218,8 +219,10 @@ void ViewerWindow::resizeEvent(QResizeEvent* event) {
 void ViewerWindow::print() {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageSize(QPageSize(QPageSize::A4));
-  // Printing to a file proposes the file Save as PDF proposes.
+  // Printing to a file proposes the file Save as PDF proposes; the name alone
+  // would choose the file over the user's printer.
   printer.setOutputFileName(native(pdf_file_));
+  if (!QPrinterInfo::defaultPrinter().isNull()) printer.setOutputFormat(QPrinter::NativeFormat);
   QPrintDialog dialog(&printer, this);
   dialog.setMinMax(1, static_cast<int>(report_.pages.size()));
   if (dialog.exec() != QDialog::Accepted) return;

@@ -2,9 +2,9 @@
 // Every Qt program of the system speaks Japanese, whatever the machine's
 // locale: Qt's own texts (the buttons of boxes, the file and print dialogs,
 // context menus) come from Qt's Japanese translation, and dates and sizes in
-// Qt's dialogs follow the Japanese locale. Numbers stay those of the C
-// locale, so every number is written and read with "." as the system's files
-// have it.
+// Qt's dialogs follow the Japanese locale, also in the file dialogs that
+// Qt's own dialogs open. Numbers stay those of the C locale, so every number
+// is written and read with "." as the system's files have it.
 
 #include <QCoreApplication>
 
