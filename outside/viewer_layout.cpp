@@ -550,7 +550,9 @@ Report lay_out_folder(const fs::path& folder) {
   for (const auto& path : find_chapters(folder)) {
     if (auto chapter = read_chapter(path)) chapters.push_back(std::move(*chapter));
   }
-  return lay_out(std::move(chapters), folder);
+  Report report = lay_out(std::move(chapters), folder);
+  report.unfinished_run = formats::read_unfinished_run(folder);
+  return report;
 }
 
 }  // namespace viewer

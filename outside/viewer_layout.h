@@ -40,9 +40,11 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "formats/cal_stop_inf.h"
 #include "outside/viewer_chapter.h"
 #include "outside/viewer_figure.h"
 #include "outside/viewer_template.h"
@@ -87,6 +89,9 @@ struct Page {
 struct Report {
   std::vector<Chapter> chapters;
   std::vector<Page> pages;
+  // Set when the chapters are of a run that did not complete: the step it
+  // stopped at.
+  std::optional<formats::UnfinishedRun> unfinished_run;
 
   // The page on which each chapter begins.
   std::vector<int> chapter_pages() const;
@@ -97,7 +102,8 @@ struct Report {
 };
 
 // Reads the chapters of `folder` (with their templates and figures there)
-// and lays them out. Chapter files that cannot be read are left out.
+// and lays them out. Chapter files that cannot be read are left out. The
+// run's mark there (CAL_STOP.INF) tells whether the run completed.
 Report lay_out_folder(const std::filesystem::path& folder);
 
 // Lays out chapters already read, with templates and figures from `folder`.

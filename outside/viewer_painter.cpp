@@ -21,6 +21,7 @@
 
 #include "outside/viewer_markup.h"
 #include "outside/viewer_pdf_text.h"
+#include "outside/viewer_unfinished_run.h"
 #include "platform/text.h"
 
 namespace viewer {
@@ -28,6 +29,7 @@ namespace viewer {
 namespace {
 
 constexpr int kHeaderLines = 3;
+constexpr int kNoticeLine = 2;  // of the header, under the rule
 constexpr int kFooterLines = 2;
 constexpr int kPageLines = kHeaderLines + kBodyLines + kFooterLines;
 constexpr double kA4WidthMm = 210.0;
@@ -300,11 +302,22 @@ void paint_header(QPainter& painter, const Grid& grid, const Chapter& chapter, i
                 grid.column, grid.font, {Segment{number, Shift::None}}, false);
 }
 
+// On every page of a run that did not complete, under the header's rule: a
+// page taken out of the report still says that its results are not valid.
+void paint_unfinished_run_notice(QPainter& painter, const Grid& grid, const formats::UnfinishedRun& run) {
+  const std::string notice = platform::cut_at_char_boundary(unfinished_run_notice(run), kColumns);
+  painter.setPen(kVerdictColor);
+  draw_segments(painter, grid.x(0), grid.baseline(kNoticeLine), grid.column, grid.font, {Segment{notice, Shift::None}},
+                true);
+  painter.setPen(Qt::black);
+}
+
 void paint_page(QPainter& painter, const QRectF& area, const Report& report, int page_index) {
   const Grid grid(area);
   const Page& page = report.pages[static_cast<std::size_t>(page_index)];
   paint_header(painter, grid, report.chapters[static_cast<std::size_t>(page.chapter)], page_index,
                static_cast<int>(report.pages.size()));
+  if (report.unfinished_run) paint_unfinished_run_notice(painter, grid, *report.unfinished_run);
   for (const auto& placed : page.items) {
     if (placed.item.kind == ItemKind::Figure) {
       paint_figure_item(painter, grid, placed.line, placed.item);
@@ -366,8 +379,7 @@ bool write_pdf(const Report& report, const QString& path) {
   // The PDF is written beside its place and renamed into it only when whole:
   // a failed write never leaves a cut PDF, nor spoils one that was there.
   const QString temporary = path + QStringLiteral(".tmp") + QString::number(QCoreApplication::applicationPid());
-  const bool written = paint_pdf(report, temporary) &&
-                       mend_text_layer(temporary, QFont(QString::fromLatin1(kFont))) && is_complete_pdf(temporary);
+  const bool written = paint_pdf(report, temporary) && mend_pdf_text(temporary) && is_complete_pdf(temporary);
   std::error_code error;
   if (written) {
     std::filesystem::rename(QFile::encodeName(temporary).toStdString(), QFile::encodeName(path).toStdString(), error);
@@ -376,6 +388,8 @@ bool write_pdf(const Report& report, const QString& path) {
   QFile::remove(temporary);
   return false;
 }
+
+bool mend_pdf_text(const QString& path) { return mend_text_layer(path, QFont(QString::fromLatin1(kFont))); }
 
 QImage render_page(const Report& report, int page, int width) {
   const int height = static_cast<int>(std::lround(width * kA4HeightMm / kA4WidthMm));

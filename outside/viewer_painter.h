@@ -24,6 +24,11 @@ bool paint_pages(QPagedPaintDevice& device, const Report& report, int first, int
 // Writes the whole report as an A4 PDF. False when the file cannot be written.
 [[nodiscard]] bool write_pdf(const Report& report, const QString& path);
 
+// Mends the text layer of a PDF file that paint_pages wrote (a printer that
+// prints to a file), as write_pdf does its own, so that the text copied out
+// of it is the report's. False when the file cannot be read or written.
+[[nodiscard]] bool mend_pdf_text(const QString& path);
+
 // What the viewer says after writing a PDF, before the file's name (UTF-8).
 inline constexpr const char* kPdfWritten = "PDF を保存しました: ";
 inline constexpr const char* kPdfNotWritten = "PDF を書けませんでした: ";

@@ -9,12 +9,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <sstream>
 
 #include "outside/viewer_layout.h"
 #include "outside/viewer_painter.h"
 #include "outside/viewer_pdf_text.h"
+#include "outside/viewer_unfinished_run.h"
 #include "platform/text.h"
 #include "tests/support/test_paths.h"
 
@@ -387,6 +389,56 @@ TEST_F(ViewerPainterTest, FigurePageLooksLikeItsReferenceImage) {
     }
   }
   EXPECT_LE(differing_blocks, kMostDifferingBlocks);
+}
+
+// The chapters of a run that stopped: every page says where it stopped and
+// that its results are not valid, under the header, and so does the viewer
+// when it has written the PDF. A completed run's pages say nothing of it.
+TEST_F(ViewerPainterTest, EveryPageOfAStoppedRunSaysWhereItStopped) {
+  write_run();
+  const std::string notice = "※ 計算は (5/9) 根入れ長の計算 (NEIRE) で中止しました。結果は有効ではありません。";
+  struct Case {
+    std::optional<formats::UnfinishedRun> mark;
+    bool noticed;
+  };
+  const Case cases[] = {{formats::UnfinishedRun{5, 9, platform::utf8_to_cp932("根入れ長の計算 (NEIRE)")}, true},
+                        {std::nullopt, false}};
+  const std::string body[] = {"上載荷重", "SP-III", "土圧・残留水圧図"};  // the first lines of the pages' bodies
+  for (const Case& c : cases) {
+    ASSERT_TRUE(formats::remove_unfinished_run(folder_));
+    if (c.mark) ASSERT_TRUE(formats::write_unfinished_run(folder_, *c.mark));
+    ASSERT_EQ(run_viewer("/PDTOPEN /PDF report.pdf"), 0) << read_file(folder_ / "viewer.err");
+    EXPECT_EQ(read_file(folder_ / "viewer.out").find(notice) != std::string::npos, c.noticed);
+    ASSERT_EQ(page_count(folder_ / "report.pdf"), 3);
+    for (int page = 1; page <= 3; ++page) {
+      const auto text = page_text(folder_ / "report.pdf", page);
+      const auto [line, column] = find_text(text, notice);
+      EXPECT_EQ(line >= 0, c.noticed) << "page " << page;
+      if (c.noticed) {
+        EXPECT_GT(line, 0) << "page " << page << ": under the header's title";
+        EXPECT_LT(line, find_text(text, body[page - 1]).first) << "page " << page << ": above the body";
+      }
+    }
+  }
+}
+
+// A mark that does not say which step still says that the run stopped.
+TEST(ViewerUnfinishedRun, SaysThatTheRunStoppedAlsoWithoutTheStep) {
+  struct Case {
+    formats::UnfinishedRun mark;
+    const char* notice;
+  };
+  const Case cases[] = {
+      {{7, 9, platform::utf8_to_cp932("タイ材、控え工の検討 (HIKAE)")},
+       "※ 計算は (7/9) タイ材、控え工の検討 (HIKAE) で中止しました。結果は有効ではありません。"},
+      {{0, 9, "EPRESS"}, "※ 計算は途中で中止しました。結果は有効ではありません。"},
+      {{3, 0, ""}, "※ 計算は途中で中止しました。結果は有効ではありません。"},
+  };
+  for (const Case& c : cases) {
+    const std::string notice = viewer::unfinished_run_notice(c.mark);
+    EXPECT_EQ(platform::cp932_to_utf8(notice), c.notice);
+    EXPECT_LE(notice.size(), static_cast<std::size_t>(viewer::kColumns)) << "fits a page's line";
+  }
 }
 
 TEST_F(ViewerPainterTest, WithoutChaptersItSaysSoAndEndsNormally) {

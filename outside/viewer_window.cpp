@@ -12,16 +12,20 @@
 #include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
 #include "outside/viewer_painter.h"
+#include "outside/viewer_unfinished_run.h"
+#include "platform/qt_japanese.h"
 #include "platform/text.h"
 
 namespace viewer {
@@ -55,7 +59,8 @@ std::filesystem::path pdf_proposal(const Report& report, const std::filesystem::
 
 ViewerWindow::ViewerWindow(Report report, std::filesystem::path pdf_file)
     : report_(std::move(report)), chapter_pages_(report_.chapter_pages()), pdf_file_(std::move(pdf_file)) {
-  setWindowTitle(QString::fromUtf8("VIEWQVE2 - 計算書"));
+  const QString title = QString::fromUtf8("VIEWQVE2 - 計算書");
+  setWindowTitle(report_.unfinished_run ? title + QString::fromUtf8("（中止した計算）") : title);
 
   chapter_list_ = new QListWidget;
   chapter_list_->setObjectName(QStringLiteral("chapters"));
@@ -72,7 +77,12 @@ ViewerWindow::ViewerWindow(Report report, std::filesystem::path pdf_file)
   splitter->addWidget(scroll_);
   splitter->setStretchFactor(1, 1);
   splitter->setSizes({kListWidth, kWindowWidth - kListWidth});
-  setCentralWidget(splitter);
+  auto* central = new QWidget;
+  auto* column = new QVBoxLayout(central);
+  column->setContentsMargins(0, 0, 0, 0);
+  if (QWidget* banner = unfinished_run_banner()) column->addWidget(banner);
+  column->addWidget(splitter, 1);
+  setCentralWidget(central);
   build_actions();
   statusBar();
 
@@ -81,6 +91,19 @@ ViewerWindow::ViewerWindow(Report report, std::filesystem::path pdf_file)
   });
   resize(kWindowWidth, kWindowHeight);
   show_page(0);
+}
+
+// Over the pages of a run that did not complete, where the reader looks
+// first; null for a completed run.
+QWidget* ViewerWindow::unfinished_run_banner() const {
+  if (!report_.unfinished_run) return nullptr;
+  auto* banner = new QLabel(qt_text(unfinished_run_notice(*report_.unfinished_run)));
+  banner->setObjectName(QStringLiteral("unfinished_run"));
+  banner->setWordWrap(true);
+  banner->setMargin(kPageMargin);
+  banner->setStyleSheet(
+      QStringLiteral("color: rgb(200, 0, 0); font-weight: bold; background-color: rgb(255, 240, 240);"));
+  return banner;
 }
 
 void ViewerWindow::showEvent(QShowEvent* event) {
@@ -196,22 +219,36 @@ void ViewerWindow::resizeEvent(QResizeEvent* event) {
 void ViewerWindow::print() {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageSize(QPageSize(QPageSize::A4));
+  // Printing to a file proposes the file Save as PDF proposes; the name alone
+  // would choose the file over the user's printer.
+  printer.setOutputFileName(native(pdf_file_));
+  if (!QPrinterInfo::defaultPrinter().isNull()) printer.setOutputFormat(QPrinter::NativeFormat);
   QPrintDialog dialog(&printer, this);
   dialog.setMinMax(1, static_cast<int>(report_.pages.size()));
   if (dialog.exec() != QDialog::Accepted) return;
-  const bool all = printer.fromPage() == 0;
-  const int first = all ? 0 : printer.fromPage() - 1;
-  const int last = all ? static_cast<int>(report_.pages.size()) - 1 : printer.toPage() - 1;
-  if (!paint_pages(printer, report_, first, last)) {
+  if (!print_on(printer)) {
     QMessageBox::warning(this, QString::fromUtf8("印刷"), QString::fromUtf8("印刷できませんでした。"));
   }
 }
 
+bool ViewerWindow::print_on(QPrinter& printer) const {
+  const bool all = printer.fromPage() == 0;
+  const int first = all ? 0 : printer.fromPage() - 1;
+  const int last = all ? static_cast<int>(report_.pages.size()) - 1 : printer.toPage() - 1;
+  if (!paint_pages(printer, report_, first, last)) return false;
+  const bool to_file = printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+  return !to_file || mend_pdf_text(printer.outputFileName());
+}
+
 void ViewerWindow::save_pdf() {
-  const QString path = QFileDialog::getSaveFileName(this, QString::fromUtf8("PDF 保存"), native(pdf_file_),
-                                                    QStringLiteral("PDF (*.pdf)"));
-  if (path.isEmpty()) return;
-  write_pdf_to(path);
+  QFileDialog dialog(this, QString::fromUtf8("PDF 保存"), native(pdf_file_.parent_path()),
+                     QStringLiteral("PDF (*.pdf)"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(QStringLiteral("pdf"));
+  dialog.setProxyModel(platform::qt::file_dates_in_japanese(&dialog));
+  dialog.selectFile(native(pdf_file_.filename()));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  write_pdf_to(dialog.selectedFiles().first());
 }
 
 bool ViewerWindow::write_pdf_to(const QString& path) {

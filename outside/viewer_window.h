@@ -1,7 +1,9 @@
 #pragma once
 // The viewer's window: the chapter list ("chapters"), the page on view
 // ("page", its number in "page_number"), zoom, page keys, Print, Save as PDF
-// and Close. It opens inside the screen's available area, centred.
+// and Close. It opens inside the screen's available area, centred. The
+// chapters of a run that did not complete have a notice over them
+// ("unfinished_run") and in the window's title.
 //
 // Keys: PageUp/PageDown the page before/after, Home/End the first/last page
 // of the chapter chosen in the list (the chapter on view, or one that begins
@@ -15,6 +17,7 @@
 
 class QLabel;
 class QListWidget;
+class QPrinter;
 class QScrollArea;
 
 namespace viewer {
@@ -40,6 +43,10 @@ public:
   // Writes the PDF to `path` and says where in the status bar; false (told
   // in a box) when it cannot be written.
   bool write_pdf_to(const QString& path);
+  // Prints the pages the printer's range names (all for none) on `printer`,
+  // which the print dialog has set up; a PDF file it writes gets the same
+  // text layer as Save as PDF's. False when it cannot be printed.
+  bool print_on(QPrinter& printer) const;
 
 protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -47,6 +54,7 @@ protected:
 
 private:
   void build_actions();
+  QWidget* unfinished_run_banner() const;
   void place_on_screen();
   void render();
   int fitted_width() const;

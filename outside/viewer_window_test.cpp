@@ -3,18 +3,27 @@
 // PDF proposes the project's folder and name and says where it wrote.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+#include <QAbstractProxyModel>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QListWidget>
+#include <QPrinter>
+#include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
-#include <stdlib.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "outside/viewer_window.h"
 #include "platform/qt_japanese.h"
@@ -175,9 +184,85 @@ TEST_F(ViewerWindowTest, SaveAsPdfProposesTheProjectsFolderAndNameAndSaysWhereIt
   fs::remove_all(folder);
 }
 
-// On a machine whose locale is not Japanese, the viewer's real Print dialog
-// speaks Japanese.
-TEST(ViewerPrintDialog, IsJapaneseOnAnyLocale) {
+// The chapters of a run that stopped have the notice over them and in the
+// window's title; a completed run's have neither.
+TEST_F(ViewerWindowTest, TheChaptersOfAStoppedRunSayWhereItStopped) {
+  viewer::Report stopped = two_chapters();
+  stopped.unfinished_run = formats::UnfinishedRun{5, 9, platform::utf8_to_cp932("根入れ長の計算 (NEIRE)")};
+  struct Case {
+    viewer::Report report;
+    const char* banner;  // nullptr: none
+  };
+  const Case cases[] = {
+      {stopped, "※ 計算は (5/9) 根入れ長の計算 (NEIRE) で中止しました。結果は有効ではありません。"},
+      {two_chapters(), nullptr},
+  };
+  for (const Case& c : cases) {
+    viewer::ViewerWindow window(c.report, "report.pdf");
+    show(window);
+    auto* banner = window.findChild<QLabel*>(QStringLiteral("unfinished_run"));
+    EXPECT_EQ(window.windowTitle().contains(QString::fromUtf8("中止")), c.banner != nullptr);
+    if (c.banner == nullptr) {
+      EXPECT_EQ(banner, nullptr);
+      continue;
+    }
+    ASSERT_NE(banner, nullptr);
+    EXPECT_TRUE(banner->isVisible());
+    EXPECT_EQ(banner->text(), QString::fromUtf8(c.banner));
+    auto* page = window.findChild<QLabel*>(QStringLiteral("page"));
+    EXPECT_LT(banner->mapTo(&window, QPoint(0, 0)).y(), page->mapTo(&window, QPoint(0, 0)).y()) << "over the pages";
+  }
+}
+
+// Printing to a PDF file gives the text layer Save as PDF gives: the text
+// copied out of it is the report's, not radicals the font draws alike.
+TEST_F(ViewerWindowTest, PrintingToAFileWritesTheReportsText) {
+  const fs::path folder = fs::temp_directory_path() / ("viewer_print_file_" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  viewer::ViewerWindow window(viewer::lay_out({chapter("入力データチェックリスト", 2)}, "."), "report.pdf");
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setOutputFileName(QString::fromStdString((folder / "printed.pdf").string()));
+  ASSERT_TRUE(window.print_on(printer));
+  const std::string command =
+      "pdftotext '" + (folder / "printed.pdf").string() + "' '" + (folder / "printed.txt").string() + "'";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  std::ifstream in(folder / "printed.txt", std::ios::binary);
+  const QString text = QString::fromStdString(std::string(std::istreambuf_iterator<char>(in), {}));
+  EXPECT_EQ(text.count(QString::fromUtf8("入力データチェックリスト")), 2) << "the title of both pages";
+  for (const QChar c : text)
+    EXPECT_FALSE(c.unicode() >= 0x2E80 && c.unicode() <= 0x2FDF) << std::hex << static_cast<unsigned>(c.unicode());
+  fs::remove_all(folder);
+}
+
+// The action of the window that has the shortcut `keys`.
+QAction* action_of(const QWidget& window, QKeySequence::StandardKey keys) {
+  for (QAction* action : window.findChildren<QAction*>()) {
+    if (action->shortcut() == QKeySequence(keys)) return action;
+  }
+  return nullptr;
+}
+
+// Triggers `action` and hands the modal dialog it opens to `look`, then
+// closes the dialog.
+void look_at_dialog(QAction& action, const std::function<void(QWidget&)>& look) {
+  bool looked = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    look(*dialog);
+    looked = true;
+    qobject_cast<QDialog*>(dialog)->reject();
+  });
+  action.trigger();
+  EXPECT_TRUE(looked);
+}
+
+// On a machine whose locale is not Japanese, the viewer's real dialogs speak
+// Japanese: the Print dialog on each of its tabs, and the file list of Save
+// as PDF, which dates the files as the main window's dialogs do. Both
+// propose the project's file.
+TEST(ViewerDialogs, SpeakJapaneseOnAnyLocaleAndProposeTheProjectsFile) {
   ::setenv("LC_ALL", "C.UTF-8", 1);
   ::setenv("LANG", "C.UTF-8", 1);
   static int argc = 1;
@@ -185,26 +270,102 @@ TEST(ViewerPrintDialog, IsJapaneseOnAnyLocale) {
   static char* argv[] = {name, nullptr};
   QApplication application(argc, argv);
   platform::qt::speak_japanese(application);
-  viewer::ViewerWindow window(viewer::lay_out({chapter("計算結果", 1)}, "."), "report.pdf");
+  const fs::path folder = fs::temp_directory_path() / ("viewer_dialogs_" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  std::ofstream(folder / "SAMPLE.pdf") << "earlier";
+  const QString proposal = QString::fromStdString((folder / "SAMPLE.pdf").string());
+  viewer::ViewerWindow window(viewer::lay_out({chapter("計算結果", 1)}, "."), folder / "SAMPLE.pdf");
   window.show();
-  QAction* print = nullptr;
-  for (QAction* action : window.findChildren<QAction*>()) {
-    if (action->shortcut() == QKeySequence(QKeySequence::Print)) print = action;
-  }
+  // "PDF", the paper size and the folder's path are names, not English words.
+  QStringList names{"PDF", "pdf", "A4"};
+  for (const auto& part : folder)
+    names << QString::fromStdString(part.string()).split(QRegularExpression("[^A-Za-z]+"));
+
+  QAction* print = action_of(window, QKeySequence::Print);
   ASSERT_NE(print, nullptr);
-  QStringList texts;
-  QTimer::singleShot(0, [&] {
-    QWidget* dialog = QApplication::activeModalWidget();
-    ASSERT_NE(dialog, nullptr);
-    texts = test_support::visible_texts(*dialog);
-    qobject_cast<QDialog*>(dialog)->reject();
+  look_at_dialog(*print, [&](QWidget& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("印刷"));
+    // The options below the printer are shown, each tab in turn.
+    for (auto* button : dialog.findChildren<QPushButton*>()) {
+      if (button->text().contains(QStringLiteral(">>"))) button->click();
+    }
+    QStringList texts = test_support::visible_texts(dialog);
+    for (auto* tabs : dialog.findChildren<QTabWidget*>()) {
+      for (int i = 0; i < tabs->count(); ++i) {
+        tabs->setCurrentIndex(i);
+        texts << test_support::visible_texts(*tabs->currentWidget());
+      }
+    }
+    const QStringList english = test_support::english_words(texts, names);
+    EXPECT_TRUE(english.isEmpty()) << english.join(", ").toStdString();
+    QStringList file_names;
+    for (auto* edit : dialog.findChildren<QLineEdit*>()) file_names << edit->text();
+    EXPECT_TRUE(file_names.contains(proposal)) << file_names.join(", ").toStdString();
   });
-  print->trigger();
-  ASSERT_FALSE(texts.isEmpty());
-  EXPECT_EQ(texts.front(), QString::fromUtf8("印刷"));
-  // "PDF" and the paper size are names, not English words.
-  const QStringList english = test_support::english_words(texts, {"PDF", "A4"});
-  EXPECT_TRUE(english.isEmpty()) << english.join(", ").toStdString();
+
+  // A file dialog: its list dates the proposed file as the Japanese do, and
+  // it shows no English word.
+  const auto expect_japanese_file_dialog = [&](QWidget& widget) {
+    auto* dialog = qobject_cast<QFileDialog*>(&widget);
+    ASSERT_NE(dialog, nullptr);
+    auto* files = qobject_cast<QFileSystemModel*>(dialog->proxyModel() ? dialog->proxyModel()->sourceModel() : nullptr);
+    ASSERT_NE(files, nullptr) << "the file list writes its dates through the application's locale";
+    const QModelIndex date = dialog->proxyModel()->mapFromSource(files->index(proposal, 3));
+    QTRY_VERIFY(!date.data().toString().isEmpty());
+    EXPECT_EQ(date.data().toString(),
+              QLocale(QLocale::Japanese).toString(files->lastModified(files->index(proposal)), QLocale::ShortFormat));
+    const QModelIndex size = dialog->proxyModel()->mapFromSource(files->index(proposal, 1));
+    EXPECT_EQ(size.data().toString(), QLocale(QLocale::Japanese).formattedDataSize(7)) << "\"earlier\"";
+    EXPECT_TRUE(test_support::english_words({size.data().toString()}).isEmpty())
+        << size.data().toString().toStdString();
+    const QStringList english = test_support::english_words(test_support::visible_texts(*dialog), names);
+    EXPECT_TRUE(english.isEmpty()) << english.join(", ").toStdString();
+  };
+
+  // The printer's properties: their tabs name what they hold in Japanese.
+  look_at_dialog(*print, [&](QWidget& dialog) {
+    auto* properties = dialog.findChild<QAbstractButton*>(QStringLiteral("properties"));
+    ASSERT_NE(properties, nullptr);
+    QStringList tab_titles;
+    QTimer::singleShot(0, [&] {
+      QWidget* shown = QApplication::activeModalWidget();
+      ASSERT_NE(shown, &dialog);
+      for (auto* tabs : shown->findChildren<QTabWidget*>()) {
+        for (int i = 0; i < tabs->count(); ++i) tab_titles << tabs->tabText(i);
+      }
+      qobject_cast<QDialog*>(shown)->reject();
+    });
+    properties->click();
+    EXPECT_FALSE(tab_titles.isEmpty());
+    const QStringList english = test_support::english_words(tab_titles);
+    EXPECT_TRUE(english.isEmpty()) << english.join(", ").toStdString();
+  });
+
+  // The print dialog's choice of its output file is such a dialog too.
+  look_at_dialog(*print, [&](QWidget& dialog) {
+    auto* browse = dialog.findChild<QAbstractButton*>(QStringLiteral("fileBrowser"));
+    ASSERT_NE(browse, nullptr);
+    bool looked = false;
+    QTimer::singleShot(0, [&] {
+      QWidget* chooser = QApplication::activeModalWidget();
+      ASSERT_NE(chooser, &dialog);
+      expect_japanese_file_dialog(*chooser);
+      looked = true;
+      qobject_cast<QDialog*>(chooser)->reject();
+    });
+    browse->click();
+    EXPECT_TRUE(looked);
+  });
+
+  QAction* save = action_of(window, QKeySequence::Save);
+  ASSERT_NE(save, nullptr);
+  look_at_dialog(*save, [&](QWidget& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("PDF 保存"));
+    ASSERT_NE(qobject_cast<QFileDialog*>(&dialog), nullptr);
+    EXPECT_EQ(qobject_cast<QFileDialog*>(&dialog)->selectedFiles(), QStringList{proposal});
+    expect_japanese_file_dialog(dialog);
+  });
+  fs::remove_all(folder);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include "outside/viewer_layout.h"
 #include "outside/viewer_painter.h"
+#include "outside/viewer_unfinished_run.h"
 #include "outside/viewer_window.h"
 #include "platform/qt_japanese.h"
 #include "platform/runtime_folder.h"
@@ -78,6 +79,8 @@ int write_report_pdf(int argc, char** argv, const viewer::Report& report, const 
     return kFailed;
   }
   std::printf("VIEWQVE2: %s%s (%zu ページ)\n", viewer::kPdfWritten, path.c_str(), report.pages.size());
+  if (report.unfinished_run)
+    say(viewer::qt_text(viewer::unfinished_run_notice(*report.unfinished_run)).toUtf8().constData());
   return kOk;
 }
 

@@ -2,6 +2,10 @@
 
 #include <clocale>
 
+#include <QEvent>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -34,6 +38,11 @@ private:
   };
   static constexpr Text kTexts[] = {
       {"QPrintSettingsOutput", "Pages", "ページ指定"},
+      {"QPrintSettingsOutput", "Double Sided Printing", "両面印刷"},
+      {"QPrintSettingsOutput", "Off", "しない"},
+      {"QPrintSettingsOutput", "Long side binding", "長辺綴じ"},
+      {"QPrintSettingsOutput", "Short side binding", "短辺綴じ"},
+      {"QPrintPropertiesWidget", "Advanced", "詳細設定"},
       {"QPrintDialog", "Invalid Pages Definition", "ページ指定の誤り"},
       {"QPrintDialog",
        "%1 does not follow the correct syntax. Please use ',' to separate ranges and pages, '-' to define ranges and "
@@ -43,13 +52,53 @@ private:
   };
 };
 
+// Writes the size and date columns of a file system model in the
+// application's locale.
+class ApplicationLocaleDates : public QIdentityProxyModel {
+public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+    if (role == Qt::DisplayRole && files != nullptr) {
+      const QModelIndex file = mapToSource(index);
+      if (index.column() == kSizeColumn && !files->isDir(file)) return QLocale().formattedDataSize(files->size(file));
+      if (index.column() == kDateColumn) return QLocale().toString(files->lastModified(file), QLocale::ShortFormat);
+    }
+    return QIdentityProxyModel::data(index, role);
+  }
+
+private:
+  static constexpr int kSizeColumn = 1;  // name, size, type, date modified
+  static constexpr int kDateColumn = 3;
+};
+
+// The file dialogs that Qt's own dialogs open (the print dialog's choice of
+// its output file) get the dates of the application's locale as they are
+// shown; a dialog that has its own proxy model keeps it.
+class FileDialogDates : public QObject {
+public:
+  using QObject::QObject;
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show) {
+      auto* dialog = qobject_cast<QFileDialog*>(watched);
+      if (dialog != nullptr && dialog->proxyModel() == nullptr) dialog->setProxyModel(file_dates_in_japanese(dialog));
+    }
+    return false;
+  }
+};
+
 }  // namespace
+
+QAbstractProxyModel* file_dates_in_japanese(QObject* owner) { return new ApplicationLocaleDates(owner); }
 
 bool speak_japanese(QCoreApplication& application) {
   // QCoreApplication sets the user's locale on start; numbers go back to C.
   std::setlocale(LC_NUMERIC, "C");
   const QLocale japanese(QLocale::Japanese, QLocale::Japan);
   QLocale::setDefault(japanese);
+  application.installEventFilter(new FileDialogDates(&application));
   // "qt_" is Qt's catalogue of all its modules' texts. The application owns
   // the translator and outlives every window.
   auto* translator = new QTranslator(&application);

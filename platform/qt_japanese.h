@@ -2,11 +2,13 @@
 // Every Qt program of the system speaks Japanese, whatever the machine's
 // locale: Qt's own texts (the buttons of boxes, the file and print dialogs,
 // context menus) come from Qt's Japanese translation, and dates and sizes in
-// Qt's dialogs follow the Japanese locale. Numbers stay those of the C
-// locale, so every number is written and read with "." as the system's files
-// have it.
+// Qt's dialogs follow the Japanese locale, also in the file dialogs that
+// Qt's own dialogs open. Numbers stay those of the C locale, so every number
+// is written and read with "." as the system's files have it.
 
 #include <QCoreApplication>
+
+class QAbstractProxyModel;
 
 namespace platform::qt {
 
@@ -14,5 +16,11 @@ namespace platform::qt {
 // translation is not installed (Debian's qt6-translations-l10n); the
 // application then runs with Qt's English texts.
 bool speak_japanese(QCoreApplication& application);
+
+// The file list of Qt's file dialogs writes the files' dates in the machine's
+// locale ("15 Dec 2026" under C.UTF-8), not in the application's. Given to a
+// dialog as its proxy model (QFileDialog::setProxyModel), this model writes
+// them in the application's Japanese: 2026/12/15. `owner` owns it.
+QAbstractProxyModel* file_dates_in_japanese(QObject* owner);
 
 }  // namespace platform::qt

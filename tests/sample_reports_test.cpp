@@ -53,12 +53,11 @@ protected:
     fs::remove_all(folder_);
   }
 
-  void run(const char* sample) {
+  void run(const char* sample, commands::RunOutcome::Stage stage = commands::RunOutcome::Stage::Completed) {
     commands::ConsoleSession session;
     ASSERT_TRUE(session.open(folder_, folder_ / sample));
     const auto outcome = session.program.run();
-    ASSERT_EQ(outcome.stage, commands::RunOutcome::Stage::Completed)
-        << outcome.chain.failed_program << " " << run::describe_failure(outcome.chain);
+    ASSERT_EQ(outcome.stage, stage) << outcome.chain.failed_program << " " << run::describe_failure(outcome.chain);
   }
 
   std::string shell_output(const std::string& command) {
@@ -212,6 +211,35 @@ TEST_F(SampleReports, ThePdfTextHoldsEveryChapterTitle) {
   for (const char* wanted : {"土圧及び残留水圧", "入力データチェックリスト", "根入れの計算"}) {
     EXPECT_NE(text.find(wanted), std::string::npos) << wanted;
   }
+  EXPECT_EQ(text.find("中止"), std::string::npos) << "a completed run's report says nothing of a stop";
+}
+
+// A run that stops at the earth pressures leaves the check list and the
+// design conditions: every page of their report says where the run stopped.
+TEST_F(SampleReports, EveryPageOfAStoppedRunsReportSaysWhereItStopped) {
+  const fs::path epress = folder_ / "EPRESS";
+  fs::remove(epress);
+  std::ofstream(epress) << "#!/bin/sh\nexit 1\n";
+  fs::permissions(epress, fs::perms::owner_all);
+  run("SAMPLE.zd2", commands::RunOutcome::Stage::ChainStopped);
+  // The step's caption is left out: in this test's text the captions the
+  // chain names its steps by are not the programs' code page.
+  const std::string stopped_at = "※ 計算は (3/9) ";
+  const std::string why = " (EPRESS) で中止しました。結果は有効ではありません。";
+  const auto says_where = [&](const std::string& text) {
+    const auto at = text.find(stopped_at);
+    return at != std::string::npos && text.find(why, at) != std::string::npos;
+  };
+  const std::string said = shell_output("./VIEWQVE2 /PDTOPEN /PDF report.pdf");
+  EXPECT_TRUE(says_where(said)) << said;
+  const std::string text = shell_output("pdftotext report.pdf -");
+  int pages = 0;
+  for (std::size_t begin = 0, end; (end = text.find('\f', begin)) != std::string::npos; begin = end + 1) {
+    ++pages;
+    EXPECT_TRUE(says_where(text.substr(begin, end - begin))) << "page " << pages;
+  }
+  EXPECT_GT(pages, 1);
+  EXPECT_NE(text.find("入力データチェックリスト"), std::string::npos);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/run/chain.h"
 
+#include "formats/cal_stop_inf.h"
 #include "platform/process.h"
 #include "platform/text.h"
 
@@ -29,6 +30,9 @@ ChainResult run_chain(const std::filesystem::path& program_folder,
                       const std::function<void(std::size_t)>& step_started) {
   for (std::size_t step = 0; step < kChain.size(); ++step) {
     if (step_started) step_started(step);
+    const formats::UnfinishedRun at_step{static_cast<int>(step) + 1, static_cast<int>(kChain.size()),
+                                         step_name(kChain[step])};
+    if (!formats::write_unfinished_run(program_folder, at_step)) return failure_at(step, ChainFailure::MarkNotKept);
     const auto program = platform::find_file_ci(program_folder, kChain[step].program);
     platform::process::Child child = platform::process::start(program, {}, program_folder);
     std::optional<platform::process::Outcome> outcome;
@@ -47,6 +51,7 @@ ChainResult run_chain(const std::filesystem::path& program_folder,
     result.exit_code = outcome->exit_code;
     return result;
   }
+  if (!formats::remove_unfinished_run(program_folder)) return failure_at(kChain.size() - 1, ChainFailure::MarkNotKept);
   return {};
 }
 
@@ -76,6 +81,10 @@ std::string describe_failure(const ChainResult& result) {
       break;
     case ChainFailure::Missing:
       stop = step + " のプログラムが見つかりません。計算を中止します。";
+      break;
+    case ChainFailure::MarkNotKept:
+      stop = std::string("計算の状態を記録するファイル ") + formats::kUnfinishedRunFile + " を書き込めません (" + step +
+             ")。計算を中止します。";
       break;
   }
   std::string text = stop + "\nここまでの計算結果は有効ではありません。";

@@ -35,9 +35,10 @@ std::string step_name(const ChainStep& step);
 
 enum class ChainFailure {
   None,
-  Missing,     // the program is not in the program folder or cannot be started
-  ExitCode,    // it ended with a code other than 0
-  Signal,      // it was killed or crashed
+  Missing,      // the program is not in the program folder or cannot be started
+  ExitCode,     // it ended with a code other than 0
+  Signal,       // it was killed or crashed
+  MarkNotKept,  // the run's mark (formats/cal_stop_inf.h) could not be written or removed
 };
 
 struct ChainResult {
@@ -57,7 +58,9 @@ struct ChainResult {
 // index into kChain of each program as it starts. While a program runs,
 // `pump_events` is called between short waits (the window repaints; nothing
 // spins). Stops at the first program that is missing, crashes or ends with any
-// code but 0.
+// code but 0. Until the last program has ended normally, CAL_STOP.INF names
+// the step the run is at, so that the chapters of a run that stopped are
+// never taken for a whole report; a mark that cannot be kept stops the run.
 ChainResult run_chain(const std::filesystem::path& program_folder,
                       const std::function<void()>& pump_events,
                       const std::function<void(std::size_t)>& step_started = {});

@@ -6,6 +6,7 @@
 
 #include <fstream>
 
+#include "formats/cal_stop_inf.h"
 #include "platform/text.h"
 
 namespace fs = std::filesystem;
@@ -38,13 +39,19 @@ protected:
 
 }  // namespace
 
+// While a program runs, the run's mark names its step; a completed run
+// leaves no mark, not even one of an earlier run that stopped.
 TEST_F(StubChain, RunsTheNineProgramsInOrder) {
+  ASSERT_TRUE(formats::write_unfinished_run(folder_, {5, 9, "earlier"}));
+  stub("NEIRE", "cat CAL_STOP.INF >> MARK.LOG");
   int pumps = 0;
   const auto result = run::run_chain(folder_, [&] { ++pumps; });
   EXPECT_TRUE(result.completed());
   EXPECT_EQ(started(), (std::vector<std::string>{"VERILIST", "RQDX1SEK", "EPRESS", "PRESREP", "NEIRE", "EMBREP",
                                                  "HIKAE", "ANCREP", "RQDX1TRL"}));
   EXPECT_GE(pumps, 9);
+  EXPECT_EQ(platform::read_lines(folder_ / "MARK.LOG"), (std::vector<std::string>{"5", "9", "根入れ長の計算 (NEIRE)"}));
+  EXPECT_EQ(formats::read_unfinished_run(folder_), std::nullopt);
 }
 
 TEST_F(StubChain, StopsAtTheFirstFailureAndSaysWhetherToShowThePageAgain) {
@@ -65,7 +72,22 @@ TEST_F(StubChain, StopsAtTheFirstFailureAndSaysWhetherToShowThePageAgain) {
     EXPECT_EQ(started().size(), c.ran) << c.program;
     EXPECT_EQ(started().back(), c.program);
     EXPECT_EQ(result.reshow_page(), c.reshow) << c.program;
+    const auto mark = formats::read_unfinished_run(folder_);
+    ASSERT_TRUE(mark) << c.program << ": the chapters written so far are marked as of a stopped run";
+    EXPECT_EQ(mark->step, static_cast<int>(c.ran)) << c.program;
+    EXPECT_EQ(mark->steps, 9);
+    EXPECT_EQ(mark->step_name, run::step_name(run::kChain[c.ran - 1]));
   }
+}
+
+// A run whose mark cannot be kept starts no program: its chapters could later
+// be shown as a whole report.
+TEST_F(StubChain, AMarkThatCannotBeWrittenStopsTheChainBeforeItStarts) {
+  fs::create_directories(folder_ / "CAL_STOP.INF" / "inside");
+  const auto result = run::run_chain(folder_, {});
+  EXPECT_EQ(result.failure, run::ChainFailure::MarkNotKept);
+  EXPECT_TRUE(started().empty());
+  EXPECT_NE(run::describe_failure(result).find("CAL_STOP.INF"), std::string::npos);
 }
 
 TEST_F(StubChain, AMissingProgramStopsTheChainAndIsNamed) {

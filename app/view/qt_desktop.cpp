@@ -5,18 +5,17 @@
 #include <QDialog>
 #include <QFile>
 #include <QFileDialog>
-#include <QFileSystemModel>
-#include <QIdentityProxyModel>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "app/ui/form.h"
-#include "app/view/help_window.h"
 #include "app/view/form_view.h"
+#include "app/view/help_window.h"
 #include "app/view/main_window_view.h"
 #include "app/view/qt_text.h"
+#include "platform/qt_japanese.h"
 #include "platform/script.h"
 
 namespace view {
@@ -99,25 +98,6 @@ private:
   FormView* view_;
 };
 
-// The file list of Qt's dialogs writes the modification dates in the
-// machine's locale (English month names under C.UTF-8); this proxy writes
-// them in the program's Japanese one.
-class ProgramLocaleDates : public QIdentityProxyModel {
-public:
-  using QIdentityProxyModel::QIdentityProxyModel;
-
-  QVariant data(const QModelIndex& index, int role) const override {
-    if (role == Qt::DisplayRole && index.column() == kDateColumn) {
-      if (const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel()))
-        return QLocale().toString(files->lastModified(mapToSource(index)), QLocale::ShortFormat);
-    }
-    return QIdentityProxyModel::data(index, role);
-  }
-
-private:
-  static constexpr int kDateColumn = 3;  // name, size, type, date modified
-};
-
 QString native_qt_path(const std::filesystem::path& path) {
   return QFile::decodeName(QByteArray::fromStdString(path.string()));
 }
@@ -176,7 +156,7 @@ std::unique_ptr<QFileDialog> make_file_dialog(const ui::FileDialogRequest& reque
   dialog->setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
   dialog->setFileMode(open && request.file_must_exist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   dialog->setOption(QFileDialog::DontConfirmOverwrite);
-  dialog->setProxyModel(new ProgramLocaleDates(dialog.get()));
+  dialog->setProxyModel(platform::qt::file_dates_in_japanese(dialog.get()));
   dialog->setNameFilters(qt_filter(request.filter).split(QStringLiteral(";;")));
   dialog->setDefaultSuffix(QString::fromStdString(request.default_extension));
   if (!request.folder.empty()) dialog->setDirectory(native_qt_path(request.folder));
