@@ -1,5 +1,6 @@
 #include "app/run/chain.h"
 
+#include "platform/dialog_program.h"
 #include "platform/process.h"
 #include "platform/text.h"
 
@@ -27,6 +28,8 @@ std::string step_name(const ChainStep& step) {
 ChainResult run_chain(const std::filesystem::path& program_folder,
                       const std::function<void()>& pump_events,
                       const std::function<void(std::size_t)>& step_started) {
+  // A question left over from an earlier run is no question of this one.
+  (void)platform::dialogs::take_unshown_question(program_folder);
   for (std::size_t step = 0; step < kChain.size(); ++step) {
     if (step_started) step_started(step);
     const auto program = platform::find_file_ci(program_folder, kChain[step].program);
@@ -45,6 +48,7 @@ ChainResult run_chain(const std::filesystem::path& program_folder,
     }
     ChainResult result = failure_at(step, ChainFailure::ExitCode);
     result.exit_code = outcome->exit_code;
+    result.unshown_question = platform::dialogs::take_unshown_question(program_folder).value_or("");
     return result;
   }
   return {};
@@ -64,7 +68,12 @@ std::string describe_failure(const ChainResult& result) {
     case ChainFailure::None:
       return {};
     case ChainFailure::ExitCode:
-      if (result.exit_code == 1) {
+      if (result.exit_code == 1 && !result.unshown_question.empty()) {
+        stop = step + " で計算を中止しました。";
+        why = std::string("計算中の質問を画面に表示できなかったため中止しました (質問を表示するプログラム ") +
+              platform::dialogs::kDialogProgram + " が動作しませんでした)。\n表示できなかった質問：\n" +
+              result.unshown_question;
+      } else if (result.exit_code == 1) {
         stop = step + " で計算を中止しました。";
         why = "中止した理由は、先に表示されたメッセージをご確認ください。";
       } else {

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyleOptionButton>
 #include <cstdlib>
 #include <filesystem>
@@ -69,6 +70,9 @@ int caption_room(QAbstractButton& button) {
       ->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, &button)
       .width();
 }
+
+// The blanks that pad the first line of a caption of two lines.
+const QRegularExpression kLinePadding(QStringLiteral("[ \\x{3000}]{2,}"));
 
 class PageLayoutView : public OffscreenApplicationTest {
 protected:
@@ -160,6 +164,16 @@ TEST_F(PageLayoutView, EveryCaptionFitsItsControl) {
         room = caption_room(*button);
       } else if (const auto* label = qobject_cast<QLabel*>(widget); label && !label->wordWrap()) {
         needed = label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->frameWidth();
+      } else if (label) {
+        // A caption of two lines is padded with blanks where its second line
+        // begins (not a sentence, which wraps where the label ends): it
+        // breaks there, and no line of it wraps inside the label.
+        EXPECT_FALSE(label->text().contains(kLinePadding))
+            << where << ": \"" << name_of(widget) << "\" wraps where the label ends, not at its blanks";
+        if (!label->text().contains(QLatin1Char('\n'))) continue;
+        for (const QString& line : label->text().split(QLatin1Char('\n'))) {
+          needed = std::max(needed, label->fontMetrics().horizontalAdvance(line) + 2 * label->frameWidth());
+        }
       } else if (const auto* frame = qobject_cast<QGroupBox*>(widget); frame && !frame->title().isEmpty()) {
         needed = frame->fontMetrics().horizontalAdvance(frame->title()) + 16;
       }
