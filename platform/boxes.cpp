@@ -115,7 +115,7 @@ Answer show(Kind kind, Icon icon, std::string_view caption, std::string_view tex
   if (dialogs::user_at_display()) {
     // The user's answer or none: a default taken unseen could change the design.
     answer = ask_on_display(box);
-    if (!answer) dialogs::cannot_ask(seen);
+    if (!answer) dialogs::cannot_ask(box.text);
   } else {
     answer = answer_unattended(kind, note);
   }

@@ -1,4 +1,5 @@
 #include "platform/boxes.h"
+#include "platform/dialog_program.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -166,7 +167,9 @@ TEST_F(DesktopBoxes, ABoxThatCannotReachTheUserAtTheDisplayEndsTheProgram) {
       fs::permissions(folder_ / "PMVDLG", fs::perms::owner_all);
     }
     for (const Kind kind : {Kind::Notice, Kind::Question}) {
-      EXPECT_EXIT(platform::boxes::show(kind, "note", "q"), ::testing::ExitedWithCode(1), "PMVDLG") << c.name;
+      EXPECT_EXIT(platform::boxes::show(kind, "note", "q\nline 2"), ::testing::ExitedWithCode(1), "PMVDLG") << c.name;
+      // The question is left for the main program, which tells the user.
+      EXPECT_EQ(platform::dialogs::take_unshown_question(folder_), "q\nline 2") << c.name;
     }
   }
 }

@@ -1,5 +1,6 @@
 #include "platform/dialog_program.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -59,6 +60,8 @@ std::optional<std::string> run_dialog_program(const fs::path& folder, const std:
   return lines->empty() ? std::string() : lines->front();
 }
 
+fs::path unshown_question_file(const fs::path& folder) { return find_file_ci(folder, kUnshownQuestionFile); }
+
 }  // namespace
 
 bool user_at_display() { return !script::is_scripted() && display_seen_by_a_person(); }
@@ -78,7 +81,31 @@ std::optional<std::string> ask(const std::vector<std::string>& arguments) {
 void cannot_ask(std::string_view what) {
   const std::string message = std::string(what) + " -> " + kDialogProgram + " で画面に表示できないため終了します。";
   std::fprintf(stderr, "%s\n", cp932_to_utf8(message).c_str());
+  std::vector<std::string> lines;
+  for (std::size_t start = 0; start <= what.size();) {
+    const std::size_t end = std::min(what.find('\n', start), what.size());
+    lines.emplace_back(what.substr(start, end - start));
+    start = end + 1;
+  }
+  // Ending is what matters here; a question that cannot be left behind only
+  // leaves the main program's box without it.
+  std::error_code error;
+  const fs::path folder = fs::current_path(error);
+  if (error || !write_lines(unshown_question_file(folder), lines, LineEnd::CrLf)) {
+    std::fprintf(stderr, "%s\n", cp932_to_utf8(std::string(kUnshownQuestionFile) + " を書き込めません。").c_str());
+  }
   std::exit(1);
+}
+
+std::optional<std::string> take_unshown_question(const fs::path& program_folder) {
+  const fs::path file = unshown_question_file(program_folder);
+  const auto lines = read_lines(file);
+  std::error_code ignored;
+  fs::remove(file, ignored);
+  if (!lines) return std::nullopt;
+  std::string question;
+  for (std::size_t i = 0; i < lines->size(); ++i) question += (i == 0 ? "" : "\n") + (*lines)[i];
+  return question;
 }
 
 Readiness check_dialog_program(const fs::path& program_folder) {

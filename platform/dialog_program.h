@@ -35,8 +35,18 @@ bool user_at_display();
 std::optional<std::string> ask(const std::vector<std::string>& arguments);
 
 // Ends the program with exit code 1 because the question `what` (CP932)
-// could not be shown to the user at the display; says so on standard error.
+// could not be shown to the user at the display; says so on standard error
+// and leaves the question in kUnshownQuestionFile of the current folder, so
+// that the main program can tell the user what happened: nobody saw a box.
 [[noreturn]] void cannot_ask(std::string_view what);
+
+// The file of the program folder holding the question that a program could
+// not show (CP932 lines).
+inline constexpr const char* kUnshownQuestionFile = "PMVDLG.ERR";
+
+// The question that a program of `program_folder` could not show, taken out
+// of the folder (the file is removed); nullopt when none was left.
+std::optional<std::string> take_unshown_question(const std::filesystem::path& program_folder);
 
 // Whether the questions of the programs started in `program_folder` will
 // reach the user.

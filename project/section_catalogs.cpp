@@ -261,6 +261,12 @@ std::vector<int> KouYaitaListRows(const KouYaitaTable& table) {
 
 std::vector<int> PcYaitaListRows(const PcYaitaTable& table) { return sheet_pile_list_rows(table); }
 
+std::string HroksListHead() {
+  std::string head;
+  for (const char* column : {"H", "B", "t1", "t2", "I", "Z"}) head += AddSpace(column, kWaleColumnWidth, 2);
+  return head;
+}
+
 std::vector<std::string> FillHroksList(const HroksTable& table) {
   std::vector<std::string> lines{std::string(kWaleSelectAll)};
   for (int i = 1; i <= table.row_count; ++i) {

@@ -83,6 +83,11 @@ std::vector<int> PcYaitaListRows(const PcYaitaTable& table);
 // row_count (item k shows row k).
 std::vector<std::string> FillHroksList(const HroksTable& table);
 
+// The column heads of the wale list, "H", "B", "t1", "t2", "I" and "Z", each
+// set flush right in the column its values take in the list's lines, so that
+// in the list's fixed-pitch font each head stands over its column.
+std::string HroksListHead();
+
 // A failed read, its message naming the file and saying what is wrong.
 FileResult section_file_failure(const std::filesystem::path& file, std::string_view what);
 

@@ -237,6 +237,24 @@ TEST_F(WaleCatalog, ListsEachRowAsSixColumnsOfTenBytes) {
   EXPECT_EQ(lines[2], expected);
 }
 
+// Each head ends where the values of its column end in the list's lines.
+TEST_F(WaleCatalog, EachHeadStandsOverItsColumn) {
+  HroksTable table;
+  table.row_count = 1;
+  table.rows[1] = {0, "", 1200.0, 80.0, 7.5, 11.0, 1950.0, 195.0, 0, 0};
+  const std::string row = FillHroksList(table)[1];
+  const std::string head = HroksListHead();
+  const auto word_ends = [](const std::string& line) {
+    std::vector<std::size_t> ends;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      if (line[i] != ' ' && (i + 1 == line.size() || line[i + 1] == ' ')) ends.push_back(i);
+    }
+    return ends;
+  };
+  EXPECT_EQ(head, "         H         B        t1        t2         I         Z");
+  EXPECT_EQ(word_ends(head), word_ends(row)) << row;
+}
+
 TEST_F(WaleCatalog, ListsUserAddedWalesByName) {
   HroksTable table;
   table.row_count = 2;

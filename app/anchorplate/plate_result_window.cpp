@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/ui/format.h"
+#include "app/ui/marks.h"
 #include "formats/load_cases.h"
 
 namespace anchorplate {
@@ -20,9 +21,7 @@ constexpr int kWidth = 8160;  // twips
 constexpr int kHeight = 5325;
 constexpr std::uint32_t kInfoTipBack = 0xFFFFE1;
 
-constexpr const char* kPass = "○";
-constexpr const char* kFail = "×";
-constexpr const char* kNone = "─";
+constexpr const char* kNone = ui::kNoValue;
 
 constexpr int kSigmaTab = 0;  // tabs 0 and 1, by direction
 constexpr int kGammaTab = 2;  // tabs 2 and 3, by direction
@@ -47,7 +46,6 @@ constexpr int kValueWidth = kColumnWidth - kMarkWidth;
 
 int cell_base(int tab) { return tab < kGammaTab ? kSigmaCells * tab : kGammaFirstCell + kGammaCells * (tab - kGammaTab); }
 
-const char* mark(double value, double limit) { return value > limit ? kFail : kPass; }
 std::string number(double value, const char* pattern) { return ui::format_number(value, pattern); }
 
 // The number as its shortest text: 250 gives "250", 125.5 "125.5".
@@ -83,7 +81,9 @@ public:
   void cell(int tab, int index, ui::Rect where, const char* placeholder = "9999999999") {
     label(tab, "lblKekka", index, where, ui::Align::Right, placeholder);
   }
-  void mark_cell(int tab, int index, ui::Rect where) { label(tab, "lblKekka", index, where, ui::Align::Centre, kPass); }
+  void mark_cell(int tab, int index, ui::Rect where) {
+    label(tab, "lblKekka", index, where, ui::Align::Centre, ui::kPassMark);
+  }
 
   // The bar and its pitch, "ctc" between them.
   void bar_boxes(int tab) {
@@ -116,8 +116,10 @@ void build_sigma_tab(Builder& b, int direction) {
   static const char* const kHeads[] = {"常時", "地震時", "けん引時"};
   for (int c = 0; c < kCaseCount; ++c)
     b.title(tab, titles + c, {Builder::column_left(c), kTableTop, kColumnWidth, kRowHeight}, kHeads[c]);
-  static const char* const kRows[] = {"曲げモーメント(kN･m)",   "せん断力(kN)",           "許容引張応力度(N/mm2)",
-                                      "許容圧縮応力度(N/mm2)", "許容せん断応力度(N/mm2)", "許容付着応力度(N/mm2)"};
+  // The stress rows show the stress that acts, its mark the check against
+  // the allowable stress.
+  static const char* const kRows[] = {"曲げモーメント(kN･m)", "せん断力(kN)",        "引張応力度(N/mm2)",
+                                      "圧縮応力度(N/mm2)",    "せん断応力度(N/mm2)", "付着応力度(N/mm2)"};
   for (int r = 0; r < 6; ++r) {
     const int top = kTableTop + (r + 1) * kRowHeight;
     b.title(tab, titles + 3 + r, {kLeft, top, kCaptionWidth, kRowHeight}, kRows[r]);
@@ -222,6 +224,7 @@ public:
 
 private:
   void set(int index, const std::string& text) { form_("lblKekka", index).set_caption(text); }
+  void judge(int index, bool holds) { ui::show_judgement(form_("lblKekka", index), holds); }
   void none(int first, int last) {
     for (int i = first; i <= last; ++i) set(i, kNone);
   }
@@ -261,13 +264,13 @@ private:
       set(x + 2, number(r.M, "#####0.000"));
       set(x + 3, number(r.S, "#####0.000"));
       set(x + 4, number(r.Sigmas, "######0.00"));
-      set(x + 5, mark(r.Sigmas, o->Sigmasa));
+      judge(x + 5, r.Sigmas <= o->Sigmasa);
       set(x + 6, number(r.Sigmac, "######0.00"));
-      set(x + 7, mark(r.Sigmac, o->Sigmaca));
+      judge(x + 7, r.Sigmac <= o->Sigmaca);
       set(x + 8, number(r.Tau, "######0.00"));
-      set(x + 9, mark(r.Tau, o->Taua));
+      judge(x + 9, r.Tau <= o->Taua);
       set(x + 10, number(r.Tauzero, "######0.00"));
-      set(x + 11, mark(r.Tauzero, o->Tauzeroa));
+      judge(x + 11, r.Tauzero <= o->Tauzeroa);
     }
   }
 
@@ -289,17 +292,17 @@ private:
       set(x + 2, number(r.Md[kUltimate], "#####0.000"));
       set(x + 3, number(r.Vd[kUltimate], "#####0.000"));
       set(x + 4, number(r.ans[0], "######0.00"));
-      set(x + 5, mark(r.ans[0], 1.0));
+      judge(x + 5, r.ans[0] <= 1.0);
       set(x + 6, number(r.ans[1], "######0.00"));
-      set(x + 7, mark(r.ans[1], 1.0));
+      judge(x + 7, r.ans[1] <= 1.0);
     }
     const auto& r = normal->results();
     set(b + 14, number(r.Md[kServiceability], "#####0.000"));
     set(b + 15, number(r.Vd[kServiceability], "#####0.000"));
     set(b + 16, number(r.ans[2], "##0.000000"));
-    set(b + 17, mark(r.ans[2], r.Wlim));
+    judge(b + 17, r.ans[2] <= r.Wlim);
     set(b + 18, number(r.ans[3], "######0.00"));
-    set(b + 19, mark(r.ans[3], 1.0));
+    judge(b + 19, r.ans[3] <= 1.0);
   }
 
   Form& form_;

@@ -5,6 +5,7 @@
 
 #include "app/anchorplate/plate_fixture.h"
 #include "app/ui/format.h"
+#include "app/ui/marks.h"
 
 namespace anchorplate {
 namespace {
@@ -98,6 +99,26 @@ TEST(PlateResultWindow, AValueEqualToItsLimitIsMarkedAsHolding) {
   EXPECT_EQ(w(5), "○");
   EXPECT_EQ(w(7), "×");
   EXPECT_EQ(w(1), "125.5");
+  // The failed check stands out in red; the one that holds does not.
+  EXPECT_FALSE(w.form->get("lblKekka", 5).style().has_colour);
+  EXPECT_TRUE(w.form->get("lblKekka", 7).style().has_colour);
+  EXPECT_EQ(w.form->get("lblKekka", 7).style().colour, ui::kFailColour);
+}
+
+// The rows show the stresses that act; the allowable stresses they are
+// checked against are not shown, so no row may be named after them.
+TEST(PlateResultWindow, TheStressRowsAreNamedAfterTheActingStresses) {
+  const PlateLoads loads = fixture::loads(2, 1);
+  const Window w(checked(loads, fixture::plate(kAllowableStresses)), loads);
+  std::vector<std::string> stress_rows;
+  for (const ui::Control* control : w.form->controls()) {
+    if (control->name() != "lblTitle" || control->tab_slot() > 1) continue;
+    const std::string& caption = control->caption();
+    EXPECT_EQ(caption.find("許容"), std::string::npos) << caption;
+    if (caption.find("応力度") != std::string::npos && control->index() < 9) stress_rows.push_back(caption);
+  }
+  EXPECT_EQ(stress_rows, (std::vector<std::string>{"引張応力度(N/mm2)", "圧縮応力度(N/mm2)", "せん断応力度(N/mm2)",
+                                                   "付着応力度(N/mm2)"}));
 }
 
 TEST(PlateResultWindow, LimitStatesShowTheUltimateCasesAndTheServiceabilityOfTheNormalCase) {

@@ -38,6 +38,11 @@ const std::array<const char*, 2> kHandlingItems = {"常時扱い", "異常時扱
 constexpr int kWaleList = 4;
 constexpr int kListLeft = 450;  // twips inside fra_gm8(2)
 constexpr int kListTop = 660;
+// The wale list, and its heads: in the fixed-pitch font of both, the head
+// line laid over the list's lines puts each head over its column. Its first
+// characters are blanks, left out where "選択" stands.
+constexpr int kWaleListLeft = 10;  // pixels inside fra_gm8(3)
+constexpr int kWaleHeadSkip = 5;
 
 constexpr int kTicked = 1;
 constexpr int kGreyed = 2;
@@ -120,9 +125,9 @@ const std::vector<ControlSpec>& wale_tab() {
       {TextBox, "txt_gm8", 10, "fra_gm8", 6, 100, 18, 64, 20},
       {Frame, "fra_gm8", 3, "fra_sgm8", kWaleTab, 276, 8, 490, 410, "腹おこし材"},
       {Label, "lbl_gm8", 6, "fra_gm8", 3, 10, 22, 26, 18, "選択"},
-      {Label, "lbl_gm8", 7, "fra_gm8", 3, 40, 22, 446, 18,
-       "H             B             t1             t2             I              Z"},
-      {ListBox, "lst_gm8", kWaleList, "fra_gm8", 3, 10, 44, 470, 356},
+      // The column heads over the list's columns (see the constructor).
+      {Label, "lbl_gm8", 7, "fra_gm8", 3, kWaleListLeft + kWaleHeadSkip * ui::kCharPixels, 22, 440, 18},
+      {ListBox, "lst_gm8", kWaleList, "fra_gm8", 3, kWaleListLeft, 44, 470, 356},
   };
   return specs;
 }
@@ -238,6 +243,7 @@ TieWalePage::TieWalePage(ui::MainWindow& window, app::ProjectData& data, const S
     : Page(window, data), ties_(tables.ties), wales_(tables.wales) {
   build_controls(form_, tie_tab());
   build_controls(form_, wale_tab());
+  form_("lbl_gm8", 7).set_caption(app::HroksListHead().substr(kWaleHeadSkip));
   for (const char* item : kKindItems) form_("cbo_gm8", kKindCombo).add_item(item);
   for (const ListField& combo : tension_handling()) {
     for (const char* item : kHandlingItems) form_(combo.name, combo.index).add_item(item);

@@ -177,6 +177,22 @@ TEST(TieWalePage, WaleRowZeroShowsChosenOnlyWhenEveryRowIsFlagged) {
   EXPECT_EQ(w.wales.rows[4].selected, 1);
 }
 
+// The head starts where the list's lines start, so that in the fixed-pitch
+// font of both each head stands over its column of values.
+TEST(TieWalePage, TheWaleHeadsStandOverTheirColumns) {
+  PageWindow w(tie_project(0, 0));
+  w.load();
+  w.page(kPage);
+  const ui::Control& head = w("lbl_gm8", 7);
+  const ui::Control& list = w("lst_gm8", kWaleList);
+  const int offset = (head.geometry().left - list.geometry().left) / ui::kTwipsPerPixel;
+  ASSERT_GE(offset, 0);
+  ASSERT_EQ(offset % ui::kCharPixels, 0);
+  const std::string head_line = std::string(static_cast<std::size_t>(offset / ui::kCharPixels), ' ') + head.caption();
+  EXPECT_EQ(head_line, app::HroksListHead()) << "the head line as it stands over the list's lines";
+  EXPECT_LE(head.geometry().left + head.geometry().width, list.geometry().left + list.geometry().width);
+}
+
 struct WaleCase {
   std::int16_t front, anchorage;
   bool open;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/ui/format.h"
+#include "app/ui/marks.h"
 #include "formats/load_cases.h"
 #include "formats/trial_files.h"
 
@@ -21,9 +22,7 @@ constexpr int kWidth = 8160;  // twips
 constexpr int kHeight = 5325;
 constexpr std::uint32_t kInfoTipBack = 0xFFFFE1;
 
-constexpr const char* kPass = "○";
-constexpr const char* kFail = "×";
-constexpr const char* kNone = "─";
+constexpr const char* kNone = ui::kNoValue;
 
 constexpr int kWallTab = 0;
 constexpr int kTieTab = 1;
@@ -65,13 +64,15 @@ constexpr int kAllowableWidth = number_cell_width("#####0.0");
 constexpr int kActingWidth = number_cell_width("###0.000");
 constexpr int kBearingCaseWidth = kAllowableWidth + kActingWidth + kMarkWidth;
 constexpr int kBearingCaptionWidth = 900;
+// The heads of the allowable value and the acting force under each case
+// column: case c at kBearingHeadTitle + 2c and + 2c + 1.
+constexpr int kBearingHeadTitle = 50;
 
 // The safety factor of the embedment at the decided tip: its row caption and
 // per case its value and mark cells (case c at kWallSafetyCell + 2c).
 constexpr int kWallSafetyTitle = 49;
 constexpr int kWallSafetyCell = 8;
 
-const char* mark(double value, double limit) { return value > limit ? kFail : kPass; }
 std::string number(double value, const char* pattern) { return ui::format_number(value, pattern); }
 
 // ---- Building --------------------------------------------------------------
@@ -241,16 +242,24 @@ void build_pile_group_tab(Builder& b, Control& tabs) {
 void build_bearing_tab(Form& form, Builder& b, Control& tabs) {
   Control& bearing = form.add(Kind::Frame, "Frame3", ui::kNoIndex, &tabs);
   bearing.set_tab_slot(kBearingTab);
-  bearing.set_geometry({180, 480, 7560, 1800});
+  bearing.set_geometry({180, 480, 7560, 1920});
   bearing.set_caption("支持力(kN/本)");
   const Builder::Table t{&bearing, -1, 120, 300, kBearingCaptionWidth, kBearingCaseWidth};
   b.case_heads(t, {40, 39, 48});
-  b.row_caption(t, 0, 38, "押込み杭");
-  b.row_caption(t, 1, 37, "引抜き杭");
+  // Under each case head, the names of its two numbers.
+  for (int c = 0; c < 3; ++c) {
+    const int left = Builder::case_left(t, c);
+    const int top = Builder::row_top(t, 0);
+    b.title(bearing, -1, kBearingHeadTitle + 2 * c, {left, top, kAllowableWidth, kRowHeight}, "許容値");
+    b.title(bearing, -1, kBearingHeadTitle + 2 * c + 1, {left + kAllowableWidth, top, kActingWidth, kRowHeight},
+            "作用軸力");
+  }
+  b.row_caption(t, 1, 38, "押込み杭");
+  b.row_caption(t, 2, 37, "引抜き杭");
   for (int c = 0; c < 3; ++c) {
     for (int pile = 0; pile < 2; ++pile) {
       const int left = Builder::case_left(t, c);
-      const int top = Builder::row_top(t, pile);
+      const int top = Builder::row_top(t, pile + 1);
       const int first = 6 * c + 3 * pile;
       b.label(bearing, -1, "lblSiji", first, {left, top, kAllowableWidth, kRowHeight}, ui::Align::Right);
       b.label(bearing, -1, "lblSiji", first + 1, {left + kAllowableWidth, top, kActingWidth, kRowHeight},
@@ -261,11 +270,11 @@ void build_bearing_tab(Form& form, Builder& b, Control& tabs) {
   }
   // Under the rows: the piles whose bearing capacity was not checked, and why.
   Control& note = form.add(Kind::Label, kNotCheckedNote, ui::kNoIndex, &bearing);
-  note.set_geometry({t.left, Builder::row_top(t, 2), 7200, kRowHeight});
+  note.set_geometry({t.left, Builder::row_top(t, 3), 7200, kRowHeight});
   note.set_visible(false);
   Control& friction = form.add(Kind::Frame, "Frame4", ui::kNoIndex, &tabs);
   friction.set_tab_slot(kBearingTab);
-  friction.set_geometry({180, 2400, 7560, 1200});
+  friction.set_geometry({180, 2520, 7560, 1200});
   friction.set_caption("負の周面摩擦力(kN)");
   const Builder::Table f{&friction, -1, 120, 0};
   b.row_caption(f, 0, 42, "Ra≦Rp/1.2-Rnf,max");
@@ -321,6 +330,7 @@ public:
 
 private:
   void set(const char* name, int index, const std::string& text) { form_(name, index).set_caption(text); }
+  void judge(const char* name, int index, bool holds) { ui::show_judgement(form_(name, index), holds); }
   void none(const char* name, std::initializer_list<int> indexes) {
     for (int i : indexes) set(name, i, kNone);
   }
@@ -360,7 +370,7 @@ private:
       const double v = moment ? c[0] : c[1];
       set("lblZen", 3 * i + 1, number(v, moment ? "###0.000" : "#####0.0"));
       set("lblZen", 3 * i + 3, number(s_.wall_depths[static_cast<std::size_t>(i)], "###0.000"));
-      set("lblZen", 3 * i + 2, mark(v, c[2]));
+      judge("lblZen", 3 * i + 2, v <= c[2]);
     }
     set("lblZen", 7, number(s_.wall_depths[2], "###0.000"));
     wall_safety();
@@ -377,7 +387,7 @@ private:
         continue;
       }
       set("lblZen", cell, number(check.factor, "####0.00"));
-      set("lblZen", cell + 1, check.factor < check.required ? kFail : kPass);
+      judge("lblZen", cell + 1, check.factor >= check.required);
     }
   }
 
@@ -395,7 +405,7 @@ private:
       const double v = rod ? c[1] : c[0];
       set("lblTai", 3 * i + 1, number(v, rod ? "#####0.0" : "###0.000"));
       set("lblTai", 3 * i + 3, number(s_.tie_lengths[static_cast<std::size_t>(i)], "###0.000"));
-      set("lblTai", 3 * i + 2, mark(v, c[2]));
+      judge("lblTai", 3 * i + 2, v <= c[2]);
     }
     set("lblTai", 10, number(s_.tie_lengths[3], "###0.000"));
   }
@@ -415,7 +425,7 @@ private:
       for (int i : member_cases()) {
         const auto& c = t->cases[static_cast<std::size_t>(i)];
         set("lblHra", b + 2 * i + 1, number(c[1], "#####0.0"));
-        set("lblHra", b + 2 * i + 2, mark(c[1], c[2]));
+        judge("lblHra", b + 2 * i + 2, c[1] <= c[2]);
       }
     }
   }
@@ -432,10 +442,10 @@ private:
       const auto& c = t->cases[static_cast<std::size_t>(i)];
       const double v = moment ? c[0] : c[1];
       set("lblHke", 5 * i + 1, number(v, moment ? "###0.000" : "#####0.0"));
-      set("lblHke", 5 * i + 2, mark(v, c[2]));
+      judge("lblHke", 5 * i + 2, v <= c[2]);
       if (s_.displacement_checked == 1) {
         set("lblHke", 5 * i + 3, number(c[3], "###0.000"));
-        set("lblHke", 5 * i + 4, mark(c[3], c[4]));
+        judge("lblHke", 5 * i + 4, c[3] <= c[4]);
       } else {
         none("lblHke", {5 * i + 3, 5 * i + 4});
       }
@@ -457,7 +467,7 @@ private:
     for (int i : member_cases()) {
       const auto& c = t->cases[static_cast<std::size_t>(i)];
       set("lblHke", 5 * i + 1, number(c[1], "####0.00"));
-      set("lblHke", 5 * i + 2, c[1] < c[2] ? kFail : kPass);
+      judge("lblHke", 5 * i + 2, c[1] >= c[2]);
     }
   }
 
@@ -481,7 +491,7 @@ private:
       for (int i : member_cases()) {
         const auto& c = t.cases[static_cast<std::size_t>(i)];
         set("lblHkm", b + 4 * i + 1, number(c[1], "#####0.0"));
-        set("lblHkm", b + 4 * i + 2, mark(c[1], c[2]));
+        judge("lblHkm", b + 4 * i + 2, c[1] <= c[2]);
         if (s_.displacement_checked == 1) {
           set("lblHkm", b + 4 * i + 3, number(c[3], "###0.000"));
           set("lblHkm", b + 4 * i + 4, number(c[4], "###0.000"));
@@ -510,7 +520,7 @@ private:
         const PileBearing& v = s_.bearing_values[static_cast<std::size_t>(i)][static_cast<std::size_t>(pile)];
         set("lblSiji", first, number(v.allowable, "#####0.0"));
         set("lblSiji", first + 1, number(v.acting, "###0.000"));
-        set("lblSiji", first + 2, mark(v.acting, v.allowable));
+        judge("lblSiji", first + 2, v.acting <= v.allowable);
       }
     }
   }
@@ -531,9 +541,9 @@ private:
     if (s_.bearing_checks[2] != 1) return none_range("lblSiji", 18, 21);
     const auto& n = s_.negative_friction;
     set("lblSiji", 18, number(n[1], "######0.0"));
-    set("lblSiji", 19, mark(n[0], n[1]));
+    judge("lblSiji", 19, n[0] <= n[1]);
     set("lblSiji", 20, number(n[3], "######0.0"));
-    set("lblSiji", 21, mark(n[2], n[3]));
+    judge("lblSiji", 21, n[2] <= n[3]);
   }
 
   static std::string_view trimmed(std::string_view text) {

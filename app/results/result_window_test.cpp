@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "app/ui/marks.h"
 #include "app/ui/scripted_desktop.h"
 #include "tests/support/scratch_folder.h"
 
@@ -216,6 +217,57 @@ TEST(ResultWindow, APileGroupShowsBothPilesTheirBearingAndNegativeFriction) {
   EXPECT_EQ(w("lblSiji", 18), "450.0");
   EXPECT_EQ(w("lblSiji", 19), "×");
   EXPECT_EQ(w("lblSiji", 21), "○");
+}
+
+// Every mark the window shows: a failed check in red, one that holds in the
+// window-text colour.
+TEST(ResultWindow, AFailedCheckStandsOutInRed) {
+  TrialResults s = base(2, 1);
+  s.anchorage_kind = 2;
+  s.anchor_trials = {anchor("φ600", 0, {{{0, 150, 140, 0, 0}}}), anchor("φ500", 0, {{{0, 100, 140, 0, 0}}})};
+  s.bearing_checks = {1, 1, 1};
+  s.bearing_values[0] = {PileBearing{900.0, 1000.0}, PileBearing{300.0, 200.0}};
+  s.negative_friction = {500.0, 450.0, 100.0, 300.0};
+  const Window w(s);
+  int fails = 0;
+  int passes = 0;
+  for (const ui::Control* control : w.form->controls()) {
+    const ui::Style& style = control->style();
+    if (control->caption() == "×") {
+      ++fails;
+      EXPECT_TRUE(style.has_colour && style.colour == ui::kFailColour) << control->id();
+    } else if (control->caption() == "○") {
+      ++passes;
+      EXPECT_FALSE(style.has_colour) << control->id();
+    }
+  }
+  EXPECT_GT(fails, 0);
+  EXPECT_GT(passes, 0);
+}
+
+// The label that stands over `cell` in the same frame, across the same width.
+std::string head_over(const ui::Form& form, const ui::Control& cell) {
+  for (const ui::Control* control : form.controls()) {
+    if (control->name() != "lblTitle" || control->parent() != cell.parent()) continue;
+    const ui::Rect& h = control->geometry();
+    const ui::Rect& c = cell.geometry();
+    if (h.left == c.left && h.width == c.width && h.top < c.top) return control->caption();
+  }
+  return {};
+}
+
+TEST(ResultWindow, EachBearingNumberIsHeadedByWhatItIs) {
+  TrialResults s = base(2, 1);
+  s.anchorage_kind = 2;
+  s.bearing_checks = {1, 1, 0};
+  const Window w(s);
+  for (int c = 0; c < kCaseCount; ++c) {
+    for (int pile = 0; pile < 2; ++pile) {
+      const int first = 6 * c + 3 * pile;
+      EXPECT_EQ(head_over(*w.form, w.form->get("lblSiji", first)), "許容値") << first;
+      EXPECT_EQ(head_over(*w.form, w.form->get("lblSiji", first + 1)), "作用軸力") << first + 1;
+    }
+  }
 }
 
 TEST(ResultWindow, APileWithoutASupportingLayerIsNamedAsNotChecked) {

@@ -1,6 +1,7 @@
 #include "app/run/chain.h"
 
 #include "formats/cal_stop_inf.h"
+#include "platform/dialog_program.h"
 #include "platform/process.h"
 #include "platform/text.h"
 
@@ -28,6 +29,8 @@ std::string step_name(const ChainStep& step) {
 ChainResult run_chain(const std::filesystem::path& program_folder,
                       const std::function<void()>& pump_events,
                       const std::function<void(std::size_t)>& step_started) {
+  // A question left over from an earlier run is no question of this one.
+  (void)platform::dialogs::take_unshown_question(program_folder);
   for (std::size_t step = 0; step < kChain.size(); ++step) {
     if (step_started) step_started(step);
     const formats::UnfinishedRun at_step{static_cast<int>(step) + 1, static_cast<int>(kChain.size()),
@@ -49,6 +52,7 @@ ChainResult run_chain(const std::filesystem::path& program_folder,
     }
     ChainResult result = failure_at(step, ChainFailure::ExitCode);
     result.exit_code = outcome->exit_code;
+    result.unshown_question = platform::dialogs::take_unshown_question(program_folder).value_or("");
     return result;
   }
   if (!formats::remove_unfinished_run(program_folder)) return failure_at(kChain.size() - 1, ChainFailure::MarkNotKept);
@@ -69,7 +73,12 @@ std::string describe_failure(const ChainResult& result) {
     case ChainFailure::None:
       return {};
     case ChainFailure::ExitCode:
-      if (result.exit_code == 1) {
+      if (result.exit_code == 1 && !result.unshown_question.empty()) {
+        stop = step + " で計算を中止しました。";
+        why = std::string("計算中の質問を画面に表示できなかったため中止しました (質問を表示するプログラム ") +
+              platform::dialogs::kDialogProgram + " が動作しませんでした)。\n表示できなかった質問：\n" +
+              result.unshown_question;
+      } else if (result.exit_code == 1) {
         stop = step + " で計算を中止しました。";
         why = "中止した理由は、先に表示されたメッセージをご確認ください。";
       } else {

@@ -47,6 +47,9 @@ struct ChainResult {
   std::string failed_program;
   int exit_code = 0;           // for ExitCode
   int signal = 0;              // for Signal
+  // A question the program could not show on the display, which ended it
+  // with code 1 (CP932); empty when it showed its boxes.
+  std::string unshown_question;
 
   bool completed() const { return failure == ChainFailure::None; }
   bool reshow_page() const {
@@ -72,7 +75,9 @@ std::string progress_text(std::size_t step);
 // What the main window tells the user when the chain stopped (CP932; "" when
 // it completed): the step that stopped, that the results of the run are not
 // valid, and why as far as the main program knows it. A program that ended
-// with code 1 has said why in its own boxes, which the text points to.
+// with code 1 has said why in its own boxes, which the text points to, unless
+// it ended because it could not show a question: the text then says so and
+// gives the question.
 std::string describe_failure(const ChainResult& result);
 
 }  // namespace run

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "formats/cal_stop_inf.h"
+#include "platform/dialog_program.h"
 #include "platform/text.h"
 
 namespace fs = std::filesystem;
@@ -105,6 +106,27 @@ TEST_F(StubChain, EachStepIsToldAsItStartsWithItsName) {
   EXPECT_EQ(steps, (std::vector<std::size_t>{0, 1, 2, 3, 4, 5}));
   EXPECT_EQ(run::progress_text(4), "計算実行中 (5/9)：根入れ長の計算 (NEIRE)");
   EXPECT_EQ(run::progress_text(6), "計算実行中 (7/9)：タイ材、控え工の検討 (HIKAE)");
+}
+
+// A program that ends because its question could not be shown has shown
+// nothing: the box says so and gives the question instead of pointing to
+// earlier boxes; a question left by an earlier run is not told.
+TEST_F(StubChain, AQuestionThatCouldNotBeShownIsToldWithTheStop) {
+  const std::string file = platform::dialogs::kUnshownQuestionFile;
+  std::ofstream(folder_ / file) << "old question\r\n";
+  stub("HIKAE", "printf 'first line\\r\\nsecond line\\r\\n' > " + file + "\nexit 1");
+  const auto result = run::run_chain(folder_, {});
+  EXPECT_EQ(result.unshown_question, "first line\nsecond line");
+  EXPECT_FALSE(fs::exists(folder_ / file)) << "the question is taken out of the folder";
+  const std::string text = run::describe_failure(result);
+  EXPECT_EQ(text.find("先に表示されたメッセージ"), std::string::npos);
+  EXPECT_NE(text.find("質問を画面に表示できなかったため中止しました"), std::string::npos);
+  EXPECT_NE(text.find("\nfirst line\nsecond line"), std::string::npos);
+
+  SetUp();
+  std::ofstream(folder_ / file) << "old question\r\n";
+  stub("NEIRE", "exit 1");
+  EXPECT_EQ(run::run_chain(folder_, {}).unshown_question, "");
 }
 
 // The window's box names the step that stopped, says the run's results are

@@ -62,6 +62,7 @@ std::optional<std::filesystem::path> WindowUi::choose_file(const commands::FileD
   request.file_must_exist = dialog.file_must_exist;
   request.keep_current_folder = dialog.keep_current_folder;
   request.hide_read_only = dialog.hide_read_only;
+  request.places = {window_.program_folder()};
   return desktop_.choose_file(request);
 }
 

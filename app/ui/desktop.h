@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ui {
 
@@ -49,6 +50,9 @@ struct FileDialogRequest {
   bool file_must_exist = false;
   bool keep_current_folder = true;
   bool hide_read_only = true;
+  // Folders the dialog's side bar offers besides the usual places (the
+  // program folder, where the sample projects are).
+  std::vector<std::filesystem::path> places;
 };
 
 // The file dialog never asks about an existing file itself: the commands ask

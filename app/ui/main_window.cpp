@@ -483,6 +483,22 @@ std::unique_ptr<Form> make_splash_form(const std::string& version_text) {
   return splash;
 }
 
+namespace {
+
+// The program's icon: an anchored sheet-pile quay wall in section, the sea
+// on the left, the land with the anchor plate on the right, on a 32 x 32 grid.
+void draw_program_icon(Canvas& canvas) {
+  for (double y : {12.0, 14.0}) canvas.line(2, y, 12, y, kBlue);        // the sea
+  canvas.line(2, 24, 12, 24, kGreen);                                   // the sea bottom
+  canvas.line(14, 8, 30, 8, kGreen);                                    // the ground
+  for (double x : {12.0, 13.0, 14.0}) canvas.line(x, 5, x, 29, kGrey);  // the sheet pile
+  canvas.line(14, 11, 24, 11, kBlack);                                  // the tie rod
+  canvas.rectangle(24, 7, 27, 17, kBlack);                              // the anchor plate
+  for (double x : {25.0, 26.0}) canvas.line(x, 8, x, 16, kGrey);
+}
+
+}  // namespace
+
 std::unique_ptr<Form> make_about_form(const std::string& version_text) {
   auto about = std::make_unique<Form>("frmAbout");
   about->set_size(4815, 2760);
@@ -504,7 +520,10 @@ std::unique_ptr<Form> make_about_form(const std::string& version_text) {
     control.set_text(text);
     return control;
   };
-  form.add(Kind::Picture, "picIcon").set_geometry({240, 240, 480, 480});
+  Control& icon = form.add(Kind::Picture, "picIcon");
+  icon.set_geometry({240, 240, 480, 480});
+  icon.set_scale(32, 32);
+  form.on_paint("picIcon", [](Control&, Canvas& canvas) { draw_program_icon(canvas); });
   Style title_style;
   title_style.font_points = 12;
   title_style.bold = true;

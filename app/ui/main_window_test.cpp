@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ui/canvas.h"
 #include "app/ui/field_format.h"
 #include "app/ui/scripted_desktop.h"
 
@@ -333,6 +334,15 @@ TEST_F(MainWindowTest, AboutBoxShowsTheVersionAndNoMadeUpContactLines) {
     EXPECT_EQ(about("lblVersion").caption(), "ﾊﾞｰｼﾞｮﾝ 1.2.0");
     for (const char* contact : {"Label1", "Label2", "Label3", "Label4", "Text2", "Text3", "Text4", "Text5"}) {
       EXPECT_EQ(about.find(contact), nullptr) << contact;
+    }
+    // The icon picture shows the program's icon inside its own scale.
+    RecordingCanvas icon;
+    about.paint(about("picIcon"), icon);
+    EXPECT_FALSE(icon.shapes.empty()) << "an empty picture box";
+    for (const Shape& shape : icon.shapes) {
+      for (double v : {shape.x1, shape.y1, shape.x2, shape.y2}) {
+        EXPECT_TRUE(v >= 0 && v <= about("picIcon").scale_width());
+      }
     }
     about.user_click(about("cmdOK"));
     EXPECT_TRUE(about.closed());

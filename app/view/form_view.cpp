@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStackedWidget>
@@ -24,6 +25,7 @@
 #include "app/view/grid_view.h"
 #include "app/view/picture_view.h"
 #include "app/view/qt_text.h"
+#include "app/view/toolbar_icons.h"
 
 namespace view {
 
@@ -122,6 +124,15 @@ QStyle::StandardPixmap page_button_icon(int image) {
   return icons[(image - 1) % 10];
 }
 
+// The caption with each run of two blanks or more (half- or full-width)
+// made a line break: "ｅ：傾斜角度（度）    ［横断面で見た角度］" shows its
+// bracket whole on the second line.
+QString broken_at_padding(const QString& caption) {
+  static const QRegularExpression padding(QStringLiteral("[ \\x{3000}]{2,}"));
+  QString broken = caption;
+  return broken.replace(padding, QStringLiteral("\n"));
+}
+
 QFont styled_font(const ui::Style& style, const QFont& base) {
   QFont font = base;
   if (style.font_points > 0) font.setPointSize(style.font_points);
@@ -201,7 +212,7 @@ QWidget* FormView::create_widget(ui::Control& control, QWidget* parent) {
         auto* button = new QToolButton(parent);
         button->setCheckable(true);
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        button->setIcon(button->style()->standardIcon(page_button_icon(control.image())));
+        button->setIcon(with_greyed_look(button->style()->standardIcon(page_button_icon(control.image()))));
         button->setIconSize(QSize(16, 16));
         return button;
       } else {
@@ -359,11 +370,13 @@ void FormView::push_state(ui::Control& control, QWidget* widget) {
     }
   } else if (auto* label = qobject_cast<QLabel*>(widget)) {
     if (control.kind() == ui::Kind::Label) {
-      label->setText(caption);
+      // A label as high as two lines or more wraps its caption, at the blanks
+      // that pad a line to push the rest of the caption onto the next.
+      const bool wraps = pixels(r.height) >= 2 * label->fontMetrics().height();
+      label->setText(wraps ? broken_at_padding(caption) : caption);
       label->setAlignment(alignment(style.align));
       label->setFrameShape(style.boxed ? QFrame::Box : QFrame::NoFrame);
-      // A label as high as two lines or more wraps its caption.
-      label->setWordWrap(pixels(r.height) >= 2 * label->fontMetrics().height());
+      label->setWordWrap(wraps);
     }
   } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
     group->setTitle(caption);

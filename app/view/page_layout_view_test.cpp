@@ -10,12 +10,15 @@
 #include <QImage>
 #include <QLabel>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyleOptionButton>
+#include <QTextLayout>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "app/commands/scripted_ports.h"
+#include "app/dialogs/section_dialogs.h"
 #include "app/shell/window_commands.h"
 #include "app/ui/scripted_desktop.h"
 #include "app/view/form_view.h"
@@ -69,6 +72,9 @@ int caption_room(QAbstractButton& button) {
       ->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, &button)
       .width();
 }
+
+// The blanks that pad the first line of a caption of two lines.
+const QRegularExpression kLinePadding(QStringLiteral("[ \\x{3000}]{2,}"));
 
 class PageLayoutView : public OffscreenApplicationTest {
 protected:
@@ -160,6 +166,16 @@ TEST_F(PageLayoutView, EveryCaptionFitsItsControl) {
         room = caption_room(*button);
       } else if (const auto* label = qobject_cast<QLabel*>(widget); label && !label->wordWrap()) {
         needed = label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->frameWidth();
+      } else if (label) {
+        // A caption of two lines is padded with blanks where its second line
+        // begins (not a sentence, which wraps where the label ends): it
+        // breaks there, and no line of it wraps inside the label.
+        EXPECT_FALSE(label->text().contains(kLinePadding))
+            << where << ": \"" << name_of(widget) << "\" wraps where the label ends, not at its blanks";
+        if (!label->text().contains(QLatin1Char('\n'))) continue;
+        for (const QString& line : label->text().split(QLatin1Char('\n'))) {
+          needed = std::max(needed, label->fontMetrics().horizontalAdvance(line) + 2 * label->frameWidth());
+        }
       } else if (const auto* frame = qobject_cast<QGroupBox*>(widget); frame && !frame->title().isEmpty()) {
         needed = frame->fontMetrics().horizontalAdvance(frame->title()) + 16;
       }
@@ -191,6 +207,49 @@ TEST_F(PageLayoutView, EveryGridHeadShowsItsWholeTextReadably) {
     }
   });
   EXPECT_GT(heads, 10);
+}
+
+// The heads of the section dialogs' grids at the widths their columns have:
+// a head that takes more than one line never goes on to the next line inside
+// its unit, the part in brackets at its end ("(cm3/m)").
+TEST_F(PageLayoutView, TheSectionDialogHeadsKeepTheirUnitsWhole) {
+  int heads = 0;
+  desktop.on_modal = [&](ui::Form& dialog) {
+    FormView dialog_view(dialog);
+    dialog_view.show();
+    QApplication::processEvents();
+    for (GridView* grid : dialog_view.findChildren<GridView*>()) {
+      QAbstractItemModel& model = *grid->model();
+      for (int col = 0; col < model.columnCount(); ++col) {
+        const QString text = model.index(0, col).data().toString();
+        const qsizetype unit = text.lastIndexOf(QLatin1Char('('));
+        if (unit < 0 || grid->isColumnHidden(col)) continue;
+        ++heads;
+        const QSize room(grid->columnWidth(col) - 2 * kHeadMargin - 1, grid->rowHeight(0) - 1);
+        QTextLayout layout(text, head_font(grid->font(), text, room));
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+          line.setLineWidth(room.width());
+          EXPECT_FALSE(line.textStart() > unit) << dialog.name() << ": \"" << text.toStdString() << "\" goes on with \""
+                                                << text.mid(line.textStart()).toStdString() << "\"";
+        }
+        layout.endLayout();
+      }
+    }
+  };
+  app::KouYaitaTable steel;
+  app::PcYaitaTable pc;
+  app::HroksTable wales;
+  for (const auto& dialog :
+       {dialogs::make_steel_sheet_pile_dialog(desktop, steel), dialogs::make_pc_sheet_pile_dialog(desktop, pc),
+        dialogs::make_wale_dialog(desktop, wales)}) {
+    dialog->SetPath(folder);
+    dialog->show();
+  }
+  EXPECT_GT(heads, 8);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include "app/ui/form.h"
@@ -159,6 +160,15 @@ std::unique_ptr<QFileDialog> make_file_dialog(const ui::FileDialogRequest& reque
   dialog->setProxyModel(platform::qt::file_dates_in_japanese(dialog.get()));
   dialog->setNameFilters(qt_filter(request.filter).split(QStringLiteral(";;")));
   dialog->setDefaultSuffix(QString::fromStdString(request.default_extension));
+  QList<QUrl> places = dialog->sidebarUrls();
+  for (const std::filesystem::path& place : request.places) {
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::absolute(place, error);
+    if (place.empty() || error) continue;
+    const QUrl url = QUrl::fromLocalFile(native_qt_path(folder));
+    if (!places.contains(url)) places.append(url);
+  }
+  dialog->setSidebarUrls(places);
   if (!request.folder.empty()) dialog->setDirectory(native_qt_path(request.folder));
   dialog->selectFile(native_qt_path(starting_name(request)));
   return dialog;

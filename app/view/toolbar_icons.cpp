@@ -11,6 +11,10 @@ namespace {
 constexpr int kSize = 16;
 const QColor kInk(40, 40, 40);
 const QColor kPaper(255, 255, 255);
+// The greys a disabled button's picture is drawn in, from its darkest
+// colour to its lightest.
+constexpr int kGreyedDarkest = 150;
+constexpr int kGreyedLightest = 235;
 
 void page(QPainter& p) {
   QPainterPath sheet;
@@ -116,7 +120,23 @@ QIcon toolbar_icon(int image) {
   painter.setRenderHint(QPainter::Antialiasing);
   draw(painter, image);
   painter.end();
-  return QIcon(picture);
+  return with_greyed_look(QIcon(picture));
+}
+
+QIcon with_greyed_look(const QIcon& icon) {
+  const QPixmap normal = icon.pixmap(kSize, kSize);
+  QImage greyed = normal.toImage().convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < greyed.height(); ++y) {
+    for (int x = 0; x < greyed.width(); ++x) {
+      const QRgb pixel = greyed.pixel(x, y);
+      const int grey = kGreyedDarkest + qGray(pixel) * (kGreyedLightest - kGreyedDarkest) / 255;
+      greyed.setPixel(x, y, qRgba(grey, grey, grey, qAlpha(pixel)));
+    }
+  }
+  QIcon look;
+  look.addPixmap(normal, QIcon::Normal);
+  look.addPixmap(QPixmap::fromImage(greyed), QIcon::Disabled);
+  return look;
 }
 
 }  // namespace view

@@ -12,4 +12,10 @@ inline constexpr int kToolbarImages = 7;
 // The icon of an image number; a null icon for any other number.
 QIcon toolbar_icon(int image);
 
+// The icon with the look it has on a disabled button made one for all: its
+// 16 x 16 picture in light greys, a dark picture as light as a bright one,
+// so that a button disabled by itself looks like every button that Run
+// greys with the window.
+QIcon with_greyed_look(const QIcon& icon);
+
 }  // namespace view

@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUrl>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -183,6 +184,64 @@ TEST_F(ViewTest, HelpOpensTheShippedHelpInAWindowOfItsOwn) {
   qt_desktop.open_help(folder / "QZRN.html", cp932("はじめに.htm"));
   EXPECT_EQ(qt_desktop.help_window(), help) << "one help window";
   EXPECT_TRUE(help->toPlainText().contains(QString::fromUtf8("見つかりません")));
+}
+
+// What a new user looks for: each topic is found in the help, and the sample
+// projects it names are the ones shipped in the program folder.
+TEST_F(ViewTest, TheHelpTellsANewUserTheMarksTheQuestionsTheSamplesAndThePdf) {
+  const std::filesystem::path file = test_support::source_folder() / "data" / "QZRN.html";
+  QtDesktop qt_desktop;
+  qt_desktop.set_owner(view.get());
+  const struct {
+    const char* topic;
+    const char* phrase;
+  } topics[] = {{"見本.htm", "SAMPLE_PLATE.zd2"},
+                {"計算中の問い合わせ.htm", "候補の選択"},
+                {"計算中の問い合わせ.htm", "崩壊角の入力"},
+                {"計算結果.htm", "照査を満足していません"},
+                {"PDF.htm", "PDF 保存"}};
+  for (const auto& t : topics) {
+    qt_desktop.open_help(file, cp932(t.topic));
+    auto* help = qobject_cast<QTextBrowser*>(qt_desktop.help_window());
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->toPlainText().contains(QString::fromUtf8(t.phrase))) << t.phrase;
+    EXPECT_GT(help->verticalScrollBar()->value(), 0) << t.topic << " is a topic of the help";
+  }
+  const QString text = qobject_cast<QTextBrowser*>(qt_desktop.help_window())->toPlainText();
+  const QRegularExpression sample(QStringLiteral("SAMPLE\\w*\\.zd2"));
+  int named = 0;
+  for (auto match = sample.globalMatch(text); match.hasNext(); ++named) {
+    const std::string name = match.next().captured().toStdString();
+    EXPECT_TRUE(std::filesystem::exists(test_support::source_folder() / "data" / name)) << name;
+  }
+  EXPECT_GE(named, 5);
+}
+
+// A button disabled by itself (the arbitrary earth-pressure page while earth
+// pressures are computed, the anchor-plate check of another anchorage) looks
+// as the buttons look while Run has the window disabled: every picture in
+// light greys, a dark picture no darker than a bright one.
+TEST_F(ViewTest, EveryDisabledButtonIsGreyedAlike) {
+  std::vector<std::pair<QString, QIcon>> icons;
+  for (int item = 0; item < 10; ++item) {
+    auto* button = qobject_cast<QToolButton*>(widget("opt_menu", item));
+    ASSERT_NE(button, nullptr);
+    icons.emplace_back(button->text(), button->icon());
+  }
+  for (QAction* action : view->toolbar()->actions()) {
+    if (!action->isSeparator()) icons.emplace_back(action->toolTip(), action->icon());
+  }
+  for (const auto& [name, icon] : icons) {
+    const QImage picture = icon.pixmap(16, 16, QIcon::Disabled).toImage().convertToFormat(QImage::Format_ARGB32);
+    int darkest = 255;
+    for (int y = 0; y < picture.height(); ++y) {
+      for (int x = 0; x < picture.width(); ++x) {
+        const QRgb pixel = picture.pixel(x, y);
+        if (qAlpha(pixel) == 255) darkest = std::min(darkest, qGray(pixel));
+      }
+    }
+    EXPECT_GE(darkest, 140) << name.toStdString();
+  }
 }
 
 TEST_F(ViewTest, PageMenuClickShowsItsPage) {
@@ -412,6 +471,14 @@ TEST_F(ViewTest, OpenDialogListsBothFormatsAndFindsABareName) {
   accept(*dialog);
   EXPECT_EQ(dialog->result(), QDialog::Accepted);
   EXPECT_EQ(dialog->selectedFiles(), QStringList{QString::fromStdString((folder / "plan.zd2").string())});
+
+  // The side bar offers the folders the request names (the program folder
+  // with the sample projects) besides Qt's usual places.
+  std::filesystem::create_directories(folder / "program");
+  request.places = {folder / "program"};
+  const auto with_places = make_file_dialog(request, view.get());
+  EXPECT_TRUE(
+      with_places->sidebarUrls().contains(QUrl::fromLocalFile(QString::fromStdString((folder / "program").string()))));
 
   // The name of a project that is not in the folder is not offered: Enter
   // would only say that it is not found.

@@ -421,6 +421,19 @@ TEST_F(HikaeProgram, AGivenDistanceShorterThanRequiredIsAskedAbout) {
   EXPECT_EQ(t_len->substr(t_len->rfind(',') + 1), "5.000") << "the given distance after Yes";
 }
 
+// A cohesive layer without cohesion has no seismic passive collapse angle by
+// the Okabe form: the user enters it once. Without replacement soil the
+// replacement side is the land side, whose angles it takes without asking.
+TEST_F(HikaeProgram, TheUserIsAskedOnceForAPassiveCollapseAngleOfALayer) {
+  set(38, "1");       // the seismic passive angle by the Okabe form
+  set(221, "0.000");  // the cohesive layer from -12.0 m without cohesion
+  set(222, "0.000");
+  answers("30\n30\n");
+  ASSERT_EQ(run(neire_dat(true, 2)), 0);
+  const std::string left = test_support::read_file("ANSWERS.TXT");
+  EXPECT_EQ(std::count(left.begin(), left.end(), '\n'), 1) << "one entry asked";
+}
+
 TEST_F(HikaeProgram, AReactionFileOfOtherCasesOrAnotherMethodIsRefused) {
   struct Case {
     const char* what;

@@ -76,7 +76,14 @@ void collapse_angles(const tie_length_context& ctx, int k, tie_length_case& c) {
   anchor_active_collapse_angles(c.land_active, k, in);
   anchor_passive_collapse_angles(c.land_passive, k, in);
   anchor_active_collapse_angles(c.replacement_active, k, in);
-  anchor_passive_collapse_angles(c.replacement_passive, k, in);
+  if (in.replacement_switch == 2) {
+    anchor_passive_collapse_angles(c.replacement_passive, k, in);
+  } else {
+    // Without replacement soil the passive side is the land side's table:
+    // its angles are those just found, the user's among them, and the user
+    // is not asked a second time for the same layer.
+    c.replacement_passive.collapse_angle = c.land_passive.collapse_angle;
+  }
 }
 
 // The four tables of case k, ready for the failure planes.
