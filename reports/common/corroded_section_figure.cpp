@@ -219,7 +219,11 @@ void draw_design_point(FigureFile& figure, const chart_row& row, const Chart& ch
   const double width = bytes(text) * kLabelSize / 2.0;
   const double x = design.x + width > kChartRight ? design.x - width - kLabelSize / 2.0 : design.x;
   const double y = design.y - kLabelSize < kChartTop ? design.y + kLabelSize + kLabelSize / 4.0 : design.y;
+  // The label names the design point: moved off its place, its leader runs
+  // from the point itself.
+  figure.begin_label(design);
   label(figure, x, y, kLabelSize, text);
+  figure.end_label();
 }
 
 }  // namespace
