@@ -241,6 +241,7 @@ public:
           rows_header_ = is_table_row(element) ? table_header_ : nullptr;
           last_template_ = &templates_.find(element.template_name);
           if (std::exchange(table_just_ended_, false)) keep_note_with_table(element);
+          if (closes_table(element)) keep_with_last_row();
           if (is_generic_table_row(element)) {
             i = add_generic_table(elements, i);
             continue;
@@ -295,11 +296,23 @@ private:
            templates_.find(placement.template_name).kind == TemplateKind::Generic;
   }
 
-  // A note placed right after a table ("※ …") explains its rows: the table's
-  // last row and the blank lines under it stay with the note, so that the note
-  // never stands alone at the top of a page.
+  // A note placed right after a table ("※ …") explains its rows, as the sums
+  // and the legend placed inside it close it: the table's last row and the
+  // blank lines under it stay with them, so that none of them stands alone at
+  // the top of a page.
   void keep_note_with_table(const Element& placement) {
-    if (placement.template_name.empty() || !is_note(placement_items(placement))) return;
+    if (!placement.template_name.empty() && is_note(placement_items(placement))) keep_with_last_row();
+  }
+
+  // A placement inside a table after its rows that is no row itself closes
+  // the table: its sums, the legend of its symbols.
+  bool closes_table(const Element& placement) const {
+    return table_header_ && row_template_ && !is_table_row(placement);
+  }
+
+  // The last line laid out (and the blank lines under it) stays with what
+  // comes next.
+  void keep_with_last_row() {
     for (auto item = flow_.rbegin(); item != flow_.rend(); ++item) {
       item->keep_with_next = true;
       if (!item->item.blank()) break;

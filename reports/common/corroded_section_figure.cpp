@@ -31,6 +31,10 @@ constexpr int kThickPen = 3;
 constexpr double kPercentAxisX = 250;
 constexpr double kPercentTickX = 200;
 constexpr int kPercentStep = 10;
+// The unit "(％)" stands this far above the top of the percent scale: clear
+// of the scale's first label "100" by more than the room kept between texts,
+// so that it keeps its place under "Ｚ/Ｚ0".
+constexpr double kPercentUnitRise = 45;
 // A widened axis keeps at most this many labelled steps, taking a coarser step.
 constexpr int kMostLabelledSteps = 10;
 constexpr int kCoarserSteps[] = {1, 2, 5, 10, 20, 50, 100};
@@ -186,8 +190,12 @@ void draw_percent_scale(FigureFile& figure, const chart_row& row, const Chart& c
     const std::string text = std::to_string(u);
     label(figure, 185 - 30 * bytes(text), y + 30, kLabelSize, text);
   }
+  // The title and the unit name the scale: where the chart's own title
+  // leaves them no room they move together, led from the top of the scale.
+  figure.begin_label({kPercentAxisX, top_y});
   label(figure, 100, top_y - 140, kTitleSize, "Ｚ/Ｚ\\D0");
-  label(figure, 100, top_y - 35, kTitleSize, "(％)");
+  label(figure, 100, top_y - kPercentUnitRise, kTitleSize, "(％)");
+  figure.end_label();
 }
 
 void draw_coefficient_lines(FigureFile& figure, const chart_row& row, const Chart& chart,

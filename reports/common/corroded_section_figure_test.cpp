@@ -132,14 +132,13 @@ TEST(CorrodedSectionFigure, RefusesAMissingTableOrSection) {
 }
 
 // Every drawn line of a figure lies in the chart, or on the percent scale left
-// of it: its ticks from x 200, and the leader of a title of the scale (from x
-// 100) that had to move off the scale's first label.
+// of it.
 void expect_lines_inside_the_chart(const std::vector<std::string>& lines, int section) {
   for (const std::string& line : lines) {
     if (line[0] != 'L') continue;
     int x1, y1, x2, y2;
     ASSERT_EQ(std::sscanf(line.c_str(), "L %d %d %d %d", &x1, &y1, &x2, &y2), 4) << line;
-    for (int x : {x1, x2}) EXPECT_TRUE(x >= 100 && x <= 3800) << section << ": " << line;
+    for (int x : {x1, x2}) EXPECT_TRUE(x >= 200 && x <= 3800) << section << ": " << line;
     for (int y : {y1, y2}) EXPECT_TRUE(y >= 300 && y <= 2500) << section << ": " << line;
   }
 }

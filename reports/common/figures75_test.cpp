@@ -106,6 +106,22 @@ TEST(LabelColumns, KeepTheOrderOfTheirPoints) {
   }
 }
 
+TEST(LabelColumns, ALabelWithNoRoomInItsOrderStandsClearOfTheOthers) {
+  // The point lies between two labels stacked with no room between them: the
+  // label cannot keep the order, and keeps clear of both instead.
+  LayoutScene scene;
+  add_value_label(scene, {1000, 1000}, 300, 1000, 300);
+  add_value_label(scene, {1000, 1090}, 300, 1090, 300);
+  add_value_label(scene, {1000, 1045}, 300, 1045, 300);
+  const auto places = lay_out_labels(scene);
+  const auto placed = [&](std::size_t i) {
+    const TextBox& box = scene.labels[i].boxes.front();
+    return TextBox{{box.origin.x + places[i].shift.x, box.origin.y + places[i].shift.y}, box.length, kHeight, 0};
+  };
+  EXPECT_FALSE(boxes_meet(placed(2), placed(0), 0));
+  EXPECT_FALSE(boxes_meet(placed(2), placed(1), 0));
+}
+
 TEST(LabelColumns, ALabelAtTheSameLevelAsAnotherMayStandEitherSide) {
   // Two values at one point (above and below a boundary written as two
   // labels): no order to keep between them.
@@ -165,6 +181,23 @@ TEST(LabelLeaders, AConnectorKeepsOffTheTextsPlacedBefore) {
   EXPECT_LT(places[2].shift.y, 0);
   const auto connector = connector_of(scene, 2);
   EXPECT_FALSE(segment_crosses_box(connector[0], connector[1], under, 0));
+}
+
+TEST(LabelLeaders, ALeaderOfAMovedTextKeepsOffTheDrawnLines) {
+  // A strip number over an earlier text leaves its place; a line of the
+  // drawing runs just under its place. Down, its leader would cross that
+  // line and read as part of the drawing; up, it does not.
+  LayoutScene scene;
+  const TextBox number = level_text(1000, 1000, 60);
+  add_text(scene, number);
+  add_text(scene, number);
+  const LayoutLine under{{800, 1005}, {1300, 1005}};
+  scene.lines.push_back(under);
+  const auto places = lay_out_labels(scene);
+  EXPECT_EQ(places[0].shift.y, 0);
+  ASSERT_TRUE(places[1].leader);
+  EXPECT_LT(places[1].shift.y, 0);
+  EXPECT_FALSE(crossing({scene.labels[1].anchor, places[1].leader_to}, {under.from, under.to}));
 }
 
 }  // namespace

@@ -28,6 +28,11 @@ constexpr double kLineInset = 0.1;
 // A line through a text costs as much as moving the text this many character
 // heights away from it.
 constexpr double kLineCost = 6.0;
+// A drawn line across the leader a text gets when it moves costs as much as
+// moving it this many character heights farther: of two places alike, the
+// text takes the one whose leader reads clear of the drawing, but it keeps
+// off the lines themselves first.
+constexpr double kLeaderLineCost = 0.2;
 // Steps of a move, and the farthest move looked at, in character heights.
 constexpr double kStep = 0.25;
 constexpr double kFarthest = 16.0;
@@ -564,14 +569,28 @@ private:
     const LayoutLabel& label = scene_.labels[static_cast<std::size_t>(index)];
     LabelPlace result;
     if (label.boxes.empty()) return result;
+    const double height = label.boxes.front().height;
+    gather_neighbourhood(index, kFarthest * height * 1.5 + height);
+    const bool has_leader = has_own_leader(index);
+    // A label with a leader of its own keeps the order of its column; where
+    // no free place does (the labels around it leave it no room), standing
+    // clear of them comes first.
+    std::optional<Point> shift = best_shift(index, has_leader, has_leader);
+    if (!shift && has_leader) shift = best_shift(index, has_leader, false);
+    result.shift = shift.value_or(Point{});
+    settle(index, result);
+    return result;
+  }
+
+  // The cheapest free place of the label, as a shift; none when every move
+  // up to the farthest is taken.
+  std::optional<Point> best_shift(int index, bool has_leader, bool keep_order) {
+    const LayoutLabel& label = scene_.labels[static_cast<std::size_t>(index)];
     const TextBox& first = label.boxes.front();
     const double height = first.height;
-    gather_neighbourhood(index, kFarthest * height * 1.5 + height);
     const Direction d = direction_of(first.angle);
-
-    const bool has_leader = has_own_leader(index);
     double best = std::numeric_limits<double>::max();
-    bool found = false;
+    std::optional<Point> found;
     MoveOrder& order = moves(height, label.slide);
     for (std::size_t rank = 0; const Move* next = order.at(rank); ++rank) {
       const Move& move = *next;
@@ -585,18 +604,16 @@ private:
       int crossings = lines_through(label, shift, move.cost, limit);
       if (crossings < limit) crossings += leader_crossings(index, shift, has_leader, limit - crossings);
       if (crossings >= limit) continue;
-      if (has_leader && !keeps_column_order(label, shift)) continue;
+      if (keep_order && !keeps_column_order(label, shift)) continue;
       if (!free_of_texts_and_frames(label, shift, move.cost) || !own_lines_inside_frames(label, shift)) continue;
-      const double cost = move.cost + kLineCost * height * crossings;
+      double cost = move.cost + kLineCost * height * crossings;
+      if (!has_leader && cost < best) cost += kLeaderLineCost * height * drawn_lines_leader_crosses(index, shift);
       if (cost < best) {
         best = cost;
-        result.shift = shift;
-        found = true;
+        found = shift;
       }
     }
-    if (!found) result.shift = {};
-    settle(index, result);
-    return result;
+    return found;
   }
 
   // The moves depend on the text height and the slide alone: the figures of a
@@ -853,11 +870,39 @@ private:
           return count;
         }
       }
-      for (std::size_t k : near_.leaders) {
-        const PlacedLeader& other = leaders_[k];
-        if (from_one_point(from, other.ends[0]) || !other.bounds.meets(bounds)) continue;
-        if (segments_meet(from, to, other.ends[0], other.ends[1]) && ++count >= limit) return count;
-      }
+      count += leaders_crossed(from, to, bounds, limit - count);
+      if (count >= limit) return count;
+    }
+    return count;
+  }
+
+  // The leaders of the labels placed before that the segment from the point
+  // `from` crosses, counted up to `limit`; those from the same point meet it
+  // there alone.
+  int leaders_crossed(Point from, Point to, const Bounds& bounds, int limit) const {
+    int count = 0;
+    for (std::size_t k : near_.leaders) {
+      const PlacedLeader& other = leaders_[k];
+      if (from_one_point(from, other.ends[0]) || !other.bounds.meets(bounds)) continue;
+      if (segments_meet(from, to, other.ends[0], other.ends[1]) && ++count >= limit) break;
+    }
+    return count;
+  }
+
+  // The drawn lines near the label that the leader it gets when moved by
+  // `shift` crosses.
+  int drawn_lines_leader_crosses(int index, Point shift) {
+    int count = 0;
+    for (const auto& [from, to] : leaders_at(index, shift, false)) {
+      const Bounds bounds = bounds_of_points(std::array<Point, 2>{from, to});
+      const auto count_in = [&](const LinesByGap& lines) {
+        for (const auto& entry : lines) {
+          const LayoutLine& line = scene_.lines[entry.second];
+          if (line_bounds_[entry.second].meets(bounds) && segments_meet(from, to, line.from, line.to)) ++count;
+        }
+      };
+      count_in(near_.lines);
+      count_in(far_lines());
     }
     return count;
   }

@@ -121,7 +121,7 @@ TEST(LabelLayout, ALabelMovingFarKeepsOffALineFarFromItsPlace) {
   // As above, with a line across the page at 650, some five heights above
   // the label's place: the first free place (315 up) lies on it, so the
   // label goes on up to the first place clear of it (360 up, cheaper than
-  // the 375 down below the earlier text).
+  // the 375 down below the earlier text even with the line across its leader).
   LayoutScene scene =
       scene_of({{{TextBox{{0, 1300}, 2000, 600, 0}}, {1000, 1000}}, {{level_box(800, 1000, 300)}, {950, 970}}});
   scene.lines.push_back({{-1000, 650}, {3000, 650}});
