@@ -191,6 +191,21 @@ GeneratedLines generated_items(const PrintTemplate& generated) {
   return lines;
 }
 
+// The mark that opens a note under a table.
+constexpr std::string_view kNoteMark = "※";
+
+// True when the first line the items show opens with the note mark.
+bool is_note(const std::vector<Item>& items) {
+  const auto first = std::find_if(items.begin(), items.end(), [](const Item& item) { return !item.blank(); });
+  if (first == items.end() || first->kind != ItemKind::Text) return false;
+  const Run* leftmost = nullptr;
+  for (const Run& run : first->runs) {
+    if (!is_blank(run.text) && (!leftmost || run.column < leftmost->column)) leftmost = &run;
+  }
+  const std::string_view text = leftmost->text;
+  return text.substr(text.find_first_not_of(' ')).starts_with(kNoteMark);
+}
+
 class ChapterComposer {
 public:
   ChapterComposer(const fs::path& folder, TemplateShelf& templates) : folder_(folder), templates_(templates) {}
@@ -200,6 +215,7 @@ public:
     pending_block_ = 0;
     open_block_.reset();
     table_header_.reset();
+    table_just_ended_ = false;
     row_template_ = nullptr;
     last_template_ = nullptr;
     const auto& elements = chapter.elements;
@@ -218,11 +234,14 @@ public:
           break;
         case ElementKind::TableEnd:
           table_header_.reset();
+          table_just_ended_ = true;
           break;
         case ElementKind::Placement:
           if (table_header_ && !row_template_) row_template_ = &templates_.find(element.template_name);
           rows_header_ = is_table_row(element) ? table_header_ : nullptr;
           last_template_ = &templates_.find(element.template_name);
+          if (std::exchange(table_just_ended_, false)) keep_note_with_table(element);
+          if (closes_table(element)) keep_with_last_row();
           if (is_generic_table_row(element)) {
             i = add_generic_table(elements, i);
             continue;
@@ -275,6 +294,29 @@ private:
   bool is_generic_table_row(const Element& placement) {
     return !placement.template_name.empty() && placement.figure_name.empty() &&
            templates_.find(placement.template_name).kind == TemplateKind::Generic;
+  }
+
+  // A note placed right after a table ("※ …") explains its rows, as the sums
+  // and the legend placed inside it close it: the table's last row and the
+  // blank lines under it stay with them, so that none of them stands alone at
+  // the top of a page.
+  void keep_note_with_table(const Element& placement) {
+    if (!placement.template_name.empty() && is_note(placement_items(placement))) keep_with_last_row();
+  }
+
+  // A placement inside a table after its rows that is no row itself closes
+  // the table: its sums, the legend of its symbols.
+  bool closes_table(const Element& placement) const {
+    return table_header_ && row_template_ && !is_table_row(placement);
+  }
+
+  // The last line laid out (and the blank lines under it) stays with what
+  // comes next.
+  void keep_with_last_row() {
+    for (auto item = flow_.rbegin(); item != flow_.rend(); ++item) {
+      item->keep_with_next = true;
+      if (!item->item.blank()) break;
+    }
   }
 
   // A heading and the blank lines under it stay with the first line that
@@ -388,6 +430,7 @@ private:
   int pending_block_ = 0;
   std::optional<std::size_t> open_block_;  // the item that opens the current "$R" block
   std::shared_ptr<const std::vector<Item>> table_header_;
+  bool table_just_ended_ = false;  // the last element closed a table
   // Templates are told apart by their entry on the shelf (names without
   // regard to case).
   const PrintTemplate* row_template_ = nullptr;           // of the open table, once its first row is placed

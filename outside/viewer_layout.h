@@ -33,6 +33,9 @@
 //   (its head the "NO" line, the column captions above it and the unit lines
 //   under it, its rows the lines that begin with their number) repeats its
 //   head in the same way.
+// - What closes a table stays with its last row: the placements after its
+//   rows that are no rows (sums, the legend of its symbols) and a note
+//   ("※ …") placed right after its end.
 // - A figure takes the lines and cells its size line reserves, at most
 //   kMaxFigureLines; a missing or damaged one keeps its place as a marked
 //   empty box.

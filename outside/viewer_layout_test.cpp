@@ -349,8 +349,9 @@ TEST_F(ViewerLayoutTest, GeneratedCaptionsStayWithTheirLinesAndTablesRepeatTheir
 }
 
 // A table's header is repeated only above its rows: what closes the table
-// (its sums, notes, the spacer) opens a page without it; and the header placed
-// before the table never ends a page.
+// (its sums, notes, the spacer) never opens a page alone, but goes on with the
+// last row under the repeated header; and the header placed before the table
+// never ends a page.
 TEST_F(ViewerLayoutTest, ATableHeaderIsRepeatedOnlyAboveRowsAndStaysWithTheFirst) {
   write("HEAD.PFM", {viewer::kLayoutSignature, "  No.  荷重", "  ----"});
   write("ROW.PFM", {viewer::kLayoutSignature, "  {00}"});
@@ -363,10 +364,11 @@ TEST_F(ViewerLayoutTest, ATableHeaderIsRepeatedOnlyAboveRowsAndStaysWithTheFirst
     return body;
   };
   // The rows fill the first page up to its foot: the sums and the note go
-  // on without the header.
+  // on with the last row, under the header.
   auto report = lay_out(table(kBodyLines - 2));
   ASSERT_EQ(report.pages.size(), 2u);
-  EXPECT_EQ(page_texts(report.pages[1]), (Lines{"  ----", "  合計 9.0 ", "", "  ｐ：荷重強度", ""}));
+  EXPECT_EQ(page_texts(report.pages[1]),
+            (Lines{"  No.  荷重", "  ----", "  r61", "  ----", "  合計 9.0 ", "", "  ｐ：荷重強度", ""}));
   // The header one line above the foot goes on with the first row.
   write("FILL.PFM", generated_template("FILL.PFM", kBodyLines - 2));
   Lines body = {"$0  FILL.PFM"};

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -347,8 +348,19 @@ void vertical_dimension(FigureFile& file, int s, int v, int y, double length) {
   dimension_text(file, s - kTextLift, (v + y) / 2 + text_bytes(text) * kTextSize / 4, kUpright, text);
 }
 
-void draw_level_lines(FigureFile& file, int wall_x, int end_x, const figure_points& p) {
-  report::reset_label_box(file.setup());
+// A level label and the point it names.
+struct level_mark {
+  double level = 0;
+  Point at;
+};
+
+// The lines of the drawn rows, then the labels of their levels and of the tie
+// level (when no row carries it) as one series from the top down: a label
+// that has to make room for the one above it goes below it, in the order of
+// the levels.
+void draw_level_lines(FigureFile& file, int wall_x, int end_x, const figure_points& p,
+                      const std::optional<level_mark>& tie) {
+  std::vector<level_mark> marks;
   const figure_pair& zone = p.zone;
   for (int row = 0; row < p.drawn_count; ++row) {
     const int y = p.level_y[row].y[0];
@@ -357,13 +369,19 @@ void draw_level_lines(FigureFile& file, int wall_x, int end_x, const figure_poin
       start_x = zone.x[0] + (zone.x[1] - zone.x[0]) * (y - zone.y[0]) / (zone.y[1] - zone.y[0]);
     }
     file.line(start_x, y, end_x, y, row == 0 ? kContinuous : kDashed, kLinePen);
-    level_label(file, p.rows[row].top, {static_cast<double>(wall_x), static_cast<double>(y)});
+    marks.push_back({p.rows[row].top, {static_cast<double>(wall_x), static_cast<double>(y)}});
   }
-  if (p.drawn_count == 0) return;
-  const int last = p.drawn_count - 1;
-  const int y = p.level_y[last].y[1];
-  file.line(wall_x, y, end_x, y, kDashed, kLinePen);
-  level_label(file, p.rows[last].bottom, {static_cast<double>(wall_x), static_cast<double>(y)});
+  if (p.drawn_count > 0) {
+    const int last = p.drawn_count - 1;
+    const int y = p.level_y[last].y[1];
+    file.line(wall_x, y, end_x, y, kDashed, kLinePen);
+    marks.push_back({p.rows[last].bottom, {static_cast<double>(wall_x), static_cast<double>(y)}});
+  }
+  if (tie) marks.push_back(*tie);
+  std::stable_sort(marks.begin(), marks.end(),
+                   [](const level_mark& a, const level_mark& b) { return a.at.y < b.at.y; });
+  report::reset_label_box(file.setup());
+  for (const level_mark& mark : marks) level_label(file, mark.level, mark.at);
 }
 
 void draw_angle_wedge(FigureFile& file, int x, int y, double radians, int side) {
@@ -452,14 +470,13 @@ void draw_zone_outline(FigureFile& file, int wall_x, const figure_pair& zone) {
   file.line(zone.x[1], zone.y[1], wall_x, zone.y[1], kDashed, kLinePen);
 }
 
-// The tie level, unless a drawn row's top already carries it.
-void draw_tie_level(FigureFile& file, const figure_inputs& in, const figure_points& p) {
+// The label of the tie level, unless a drawn row's top already carries it.
+std::optional<level_mark> tie_level_mark(const figure_inputs& in, const figure_points& p) {
   const double tie_level = in.header.tie_level;
   for (int row = 0; row < p.drawn_count; ++row) {
-    if (!formats::differs(p.rows[row].top, tie_level)) return;
+    if (!formats::differs(p.rows[row].top, tie_level)) return std::nullopt;
   }
-  report::reset_label_box(file.setup());
-  level_label(file, tie_level, {static_cast<double>(p.tie.x[0]), static_cast<double>(p.tie.y[0])});
+  return level_mark{tie_level, {static_cast<double>(p.tie.x[0]), static_cast<double>(p.tie.y[0])}};
 }
 
 void draw_sheet_pile_dimensions(FigureFile& file, const figure_inputs& in, const figure_points& p, double k) {
@@ -530,11 +547,10 @@ void draw_figure(FigureFile& file, const figure_inputs& in, const figure_points&
   const bool replacement = in.r.replacement_switch == kReplacementSoil;
   const int wall_x = p.wall.x[0];
   const int end_x = replacement ? std::max(p.anchor.x[0], p.zone.x[1]) : p.anchor.x[0];
-  draw_level_lines(file, wall_x, end_x, p);
+  draw_level_lines(file, wall_x, end_x, p, tie_level_mark(in, p));
   if (replacement) draw_zone_outline(file, wall_x, p.zone);
   if (p.has_ground_top) report::draw_ground_hatch(file, end_x - kHatchInset, p.level_y[0].y[0], 0);
   draw_pair(file, p.tie);
-  draw_tie_level(file, in, p);
   draw_anchorage_dimensions(file, in, p, k);
   report::reset_label_box(file.setup());
   level_label(file, in.r.front_start_level,

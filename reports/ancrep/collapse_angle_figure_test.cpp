@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engines/common/rounding.h"
@@ -234,6 +236,43 @@ TEST(CollapseAngleFigure, TieLevelOnADrawnLayerTopHasNoLabelOfItsOwn) {
   lines = f.write();
   EXPECT_TRUE(holds(lines, tie_label));
   EXPECT_TRUE(holds(lines, "  +1.750 "));
+}
+
+// The level labels top to bottom on the page, as their texts.
+Lines level_labels_down_the_page(const Lines& lines) {
+  std::vector<std::pair<int, std::string>> placed;
+  for (std::size_t i = 2; i + 1 < lines.size(); ++i) {
+    if (lines[i].rfind("K ", 0) != 0) continue;
+    const std::string& text = lines[++i];
+    if (level_labels({text}) == 0) continue;
+    int x = 0, y = 0;
+    EXPECT_EQ(std::sscanf(lines[i - 1].c_str(), "K %d %d", &x, &y), 2);
+    placed.emplace_back(y, text);
+  }
+  std::sort(placed.begin(), placed.end());
+  Lines texts;
+  for (const auto& entry : placed) texts.push_back(entry.second);
+  return texts;
+}
+
+TEST(CollapseAngleFigure, ATieLevelCloseToALayerTopKeepsItsPlaceAmongTheLevels) {
+  // The tie level lies close under the top of the layers, with no room for
+  // its label between the labels of the top and the next boundary: the
+  // labels stack in the order of their levels, the tie's between the two.
+  ScratchFolder folder;
+  FigureCase f(kPlate);
+  f.active->layer_count = 2;
+  f.active->level_bottom[0] = 1.6;
+  f.active->level_top[1] = 1.6;
+  f.active->level_bottom[1] = -1.0;
+  f.header.tie_level = 1.85;
+  const Lines labels = level_labels_down_the_page(f.write());
+  const auto at = [&](const std::string& text) {
+    return std::find(labels.begin(), labels.end(), text) - labels.begin();
+  };
+  ASSERT_TRUE(holds(labels, "  +1.850 "));
+  EXPECT_LT(at("  +2.000 "), at("  +1.850 "));
+  EXPECT_LT(at("  +1.850 "), at("  +1.600 "));
 }
 
 TEST(CollapseAngleFigure, AReplacementBoundaryInsideTheZoneSplitsItsLayer) {

@@ -31,6 +31,10 @@ constexpr int kThickPen = 3;
 constexpr double kPercentAxisX = 250;
 constexpr double kPercentTickX = 200;
 constexpr int kPercentStep = 10;
+// The unit "(％)" stands this far above the top of the percent scale: clear
+// of the scale's first label "100" by more than the room kept between texts,
+// so that it keeps its place under "Ｚ/Ｚ0".
+constexpr double kPercentUnitRise = 45;
 // A widened axis keeps at most this many labelled steps, taking a coarser step.
 constexpr int kMostLabelledSteps = 10;
 constexpr int kCoarserSteps[] = {1, 2, 5, 10, 20, 50, 100};
@@ -186,8 +190,12 @@ void draw_percent_scale(FigureFile& figure, const chart_row& row, const Chart& c
     const std::string text = std::to_string(u);
     label(figure, 185 - 30 * bytes(text), y + 30, kLabelSize, text);
   }
+  // The title and the unit name the scale: where the chart's own title
+  // leaves them no room they move together, led from the top of the scale.
+  figure.begin_label({kPercentAxisX, top_y});
   label(figure, 100, top_y - 140, kTitleSize, "Ｚ/Ｚ\\D0");
-  label(figure, 100, top_y - 35, kTitleSize, "(％)");
+  label(figure, 100, top_y - kPercentUnitRise, kTitleSize, "(％)");
+  figure.end_label();
 }
 
 void draw_coefficient_lines(FigureFile& figure, const chart_row& row, const Chart& chart,
@@ -219,7 +227,11 @@ void draw_design_point(FigureFile& figure, const chart_row& row, const Chart& ch
   const double width = bytes(text) * kLabelSize / 2.0;
   const double x = design.x + width > kChartRight ? design.x - width - kLabelSize / 2.0 : design.x;
   const double y = design.y - kLabelSize < kChartTop ? design.y + kLabelSize + kLabelSize / 4.0 : design.y;
+  // The label names the design point: moved off its place, its leader runs
+  // from the point itself.
+  figure.begin_label(design);
   label(figure, x, y, kLabelSize, text);
+  figure.end_label();
 }
 
 }  // namespace

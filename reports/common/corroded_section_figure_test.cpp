@@ -159,6 +159,34 @@ placed_text last_text(const std::vector<std::string>& lines) {
   return last;
 }
 
+// The design point's label stands beside the point, or a leader runs from
+// the point itself to the label's box. The point is where the design's two
+// lines (up from the t1 axis and across from the Z axis) meet.
+void expect_design_label_leads_to_its_point(const std::vector<std::string>& lines, const placed_text& design) {
+  int px = 0, py = 0;
+  for (const std::string& line : lines) {
+    int x1, y1, x2, y2;
+    if (std::sscanf(line.c_str(), "L %d %d %d %d 0 3", &x1, &y1, &x2, &y2) == 4 && x1 == 500 && y1 == y2) {
+      px = x2, py = y2;
+    }
+  }
+  const int right = design.x + static_cast<int>(design.text.size()) * 30;
+  const int top = design.y - 60;
+  const auto gap_to_box = [&](int x, int y) {
+    const int dx = std::max({design.x - x, 0, x - right}), dy = std::max({top - y, 0, y - design.y});
+    return std::max(dx, dy);
+  };
+  if (gap_to_box(px, py) <= 90) return;
+  bool leads = false;
+  for (const std::string& line : lines) {
+    int x1, y1, x2, y2;
+    if (std::sscanf(line.c_str(), "L %d %d %d %d 0 2", &x1, &y1, &x2, &y2) == 4 && x1 == px && y1 == py) {
+      leads = leads || gap_to_box(x2, y2) <= 1;
+    }
+  }
+  EXPECT_TRUE(leads) << design.text << " at " << design.x << " " << design.y << ", point " << px << " " << py;
+}
+
 // Designs that the table's chart (t1 0 to 10 mm, Z 700 to 1100) was not made
 // for: the chart is widened to hold them, and the lines and the design point
 // with its label stay inside the frame.
@@ -199,6 +227,7 @@ TEST(CorrodedSectionFigure, ChartHoldsADesignBeyondTheTablesRange) {
     EXPECT_LE(design.x + width, 3800);
     EXPECT_GE(design.y - 60, 300);
     EXPECT_LE(design.y, 2500);
+    expect_design_label_leads_to_its_point(lines, design);
   }
 }
 

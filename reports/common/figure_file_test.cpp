@@ -62,12 +62,15 @@ TEST(FigureFile, ATextOverAnEarlierOneMovesClearWithALeader) {
   const auto lines = read_crlf_lines("TEST.PZK");
   ASSERT_EQ(lines.size(), 2u + 2 * 3 + 1 + 2u);
   EXPECT_EQ(lines[2], "K 1000 1000   60   60    0 2");
-  // "67" (60 wide) moved straight down past the first text and the gap kept
-  // between texts; its leader runs from the middle of its place to its top.
+  // "67" (60 wide) moved straight up past the first text and the gap kept
+  // between texts (down, its leader would cross the underline of "8"); its
+  // leader runs from the middle of its place to its foot.
   EXPECT_EQ(lines[4].substr(0, 7), "K 1000 ");
   const int moved_y = std::stoi(lines[4].substr(7, 4));
-  EXPECT_GE(moved_y, 1000 + 60 + 9);
-  EXPECT_EQ(lines[6], "L 1030  970 1030 " + std::to_string(moved_y - 60) + " 0 2");
+  EXPECT_LE(moved_y, 1000 - 60 - 9);
+  char leader_line[40];
+  std::snprintf(leader_line, sizeof leader_line, "L 1030  970 1030 %4d 0 2", moved_y);
+  EXPECT_EQ(lines[6], leader_line);
   // The label "8" moved too, with its underline; its leader's first end
   // stays on its point and its second end follows the label.
   int x = 0, y = 0, leader[4] = {}, underline[4] = {};

@@ -17,6 +17,10 @@ namespace {
 // Room kept between two texts and between a text and a frame, in character
 // heights: the viewer's glyphs reach a little below the base line.
 constexpr double kTextGap = 0.15;
+// Two texts on one line read as one number ("6" and "10" as "610") unless a
+// blank stands between them: along its base line a text keeps this much
+// room, half a full-width character, from the texts of other labels.
+constexpr double kWordGap = 0.5;
 // A line that touches the outer tenth of a text where its writer put it does
 // not count as running through it (a text standing on a dimension line); a
 // text that has to move keeps that much room from every line.
@@ -24,6 +28,11 @@ constexpr double kLineInset = 0.1;
 // A line through a text costs as much as moving the text this many character
 // heights away from it.
 constexpr double kLineCost = 6.0;
+// A drawn line across the leader a text gets when it moves costs as much as
+// moving it this many character heights farther: of two places alike, the
+// text takes the one whose leader reads clear of the drawing, but it keeps
+// off the lines themselves first.
+constexpr double kLeaderLineCost = 0.2;
 // Steps of a move, and the farthest move looked at, in character heights.
 constexpr double kStep = 0.25;
 constexpr double kFarthest = 16.0;
@@ -138,11 +147,28 @@ bool inside(const FrameRect& frame, Point p) {
   return p.x > frame.left && p.x < frame.right && p.y > frame.top && p.y < frame.bottom;
 }
 
+// True when `p` lies on the side of the frame where the point `anchor` lies.
+// A point on the frame itself (a chart's value at its edge) has both sides.
+bool on_the_side_of(const FrameRect& frame, Point anchor, Point p) {
+  const bool within_closed =
+      anchor.x >= frame.left && anchor.x <= frame.right && anchor.y >= frame.top && anchor.y <= frame.bottom;
+  if (within_closed && !inside(frame, anchor)) return true;
+  return inside(frame, anchor) == inside(frame, p);
+}
+
 TextBox shifted(const TextBox& box, Point shift) {
   TextBox moved = box;
   moved.origin.x += shift.x;
   moved.origin.y += shift.y;
   return moved;
+}
+
+// The box lengthened by `by` at both ends of its base line.
+TextBox lengthened(const TextBox& box, double by) {
+  TextBox longer = box;
+  longer.origin = page(box, direction_of(box.angle), -by, 0);
+  longer.length += 2 * by;
+  return longer;
 }
 
 // The bounding rectangle of boxes and lines, for the quick look before the
@@ -410,7 +436,9 @@ double clearance(const NearText& text, const std::vector<NearText>& own) {
   double least = std::numeric_limits<double>::infinity();
   for (const NearText& mine : own) {
     const double dx = text.centre.x - mine.centre.x, dy = text.centre.y - mine.centre.y;
-    const double room = 2 * mine.spread + 2 * (kTextGap * mine.box.height + kBoundsSlack);
+    // The texts are looked at lengthened by the word gap less the text gap
+    // at both ends: half the sides grow by that much.
+    const double room = 2 * mine.spread + 2 * (kWordGap * mine.box.height + kBoundsSlack);
     const double clear = std::sqrt(dx * dx + dy * dy) - room;
     if (std::isnan(clear)) return clear;
     least = std::min(least, clear);
@@ -421,6 +449,54 @@ double clearance(const NearText& text, const std::vector<NearText>& own) {
 // Drawn lines by their place in the scene's lines, each with the gap_between()
 // its rectangle and the label's texts at their place.
 using LinesByGap = std::vector<std::pair<double, std::size_t>>;
+
+// Where a label's texts lie in the frame of direction `d`: along its base
+// line and down across it.
+struct Span {
+  double along_low = std::numeric_limits<double>::max(), along_high = std::numeric_limits<double>::lowest();
+  double across_low = std::numeric_limits<double>::max(), across_high = std::numeric_limits<double>::lowest();
+  double across_middle() const { return (across_low + across_high) / 2; }
+  bool overlaps_along(const Span& other) const { return along_low < other.along_high && other.along_low < along_high; }
+};
+
+double along_of(Point p, Direction d) { return p.x * d.c - p.y * d.s; }
+double across_of(Point p, Direction d) { return p.x * d.s + p.y * d.c; }
+
+Span span_of(const std::vector<TextBox>& boxes, Point shift, Direction d) {
+  Span span;
+  for (const TextBox& box : boxes) {
+    for (const Point& corner : box_corners(shifted(box, shift))) {
+      span.along_low = std::min(span.along_low, along_of(corner, d));
+      span.along_high = std::max(span.along_high, along_of(corner, d));
+      span.across_low = std::min(span.across_low, across_of(corner, d));
+      span.across_high = std::max(span.across_high, across_of(corner, d));
+    }
+  }
+  return span;
+}
+
+// A label placed with a leader of its own (a value beside its point): the
+// labels after it that stand in one column with it keep the order of their
+// points across the base line, so that no two leaders cross.
+struct ColumnLabel {
+  double angle = 0;
+  double anchor_across = 0;  // the point, across the base line
+  Span span;                 // its texts where they were placed
+  Bounds bounds;
+};
+
+// Points nearer than this across the base line count as one level.
+constexpr double kSameLevel = 1e-6;
+
+// The leader from a label's point to its texts where they were placed.
+struct PlacedLeader {
+  std::array<Point, 2> ends;
+  Bounds bounds;
+};
+
+// True when two leaders leave from one point: they meet there and nowhere
+// else that matters.
+bool from_one_point(Point a, Point b) { return std::fabs(a.x - b.x) < 1 && std::fabs(a.y - b.y) < 1; }
 
 // What lies near the label being placed. The texts, lines, frame lines and
 // marks are named by their place in the layout's lists, not copied: the
@@ -442,6 +518,8 @@ struct Neighbourhood {
   std::optional<LinesByGap> far_lines;
   std::vector<std::size_t> marks;
   std::vector<std::size_t> own_lines;  // the label's lines that move with it whole
+  std::vector<std::size_t> columns;    // the labels with leaders placed before, at the label's angle
+  std::vector<std::size_t> leaders;    // the leaders of the labels placed before
 
   void clear() {
     own_texts.clear();
@@ -452,6 +530,8 @@ struct Neighbourhood {
     far_lines.reset();
     marks.clear();
     own_lines.clear();
+    columns.clear();
+    leaders.clear();
   }
 };
 
@@ -489,14 +569,28 @@ private:
     const LayoutLabel& label = scene_.labels[static_cast<std::size_t>(index)];
     LabelPlace result;
     if (label.boxes.empty()) return result;
+    const double height = label.boxes.front().height;
+    gather_neighbourhood(index, kFarthest * height * 1.5 + height);
+    const bool has_leader = has_own_leader(index);
+    // A label with a leader of its own keeps the order of its column; where
+    // no free place does (the labels around it leave it no room), standing
+    // clear of them comes first.
+    std::optional<Point> shift = best_shift(index, has_leader, has_leader);
+    if (!shift && has_leader) shift = best_shift(index, has_leader, false);
+    result.shift = shift.value_or(Point{});
+    settle(index, result);
+    return result;
+  }
+
+  // The cheapest free place of the label, as a shift; none when every move
+  // up to the farthest is taken.
+  std::optional<Point> best_shift(int index, bool has_leader, bool keep_order) {
+    const LayoutLabel& label = scene_.labels[static_cast<std::size_t>(index)];
     const TextBox& first = label.boxes.front();
     const double height = first.height;
-    gather_neighbourhood(index, kFarthest * height * 1.5 + height);
     const Direction d = direction_of(first.angle);
-
-    const bool has_leader = has_own_leader(index);
     double best = std::numeric_limits<double>::max();
-    bool found = false;
+    std::optional<Point> found;
     MoveOrder& order = moves(height, label.slide);
     for (std::size_t rank = 0; const Move* next = order.at(rank); ++rank) {
       const Move& move = *next;
@@ -508,19 +602,18 @@ private:
       // dearer look at the texts and frames around them.
       const int limit = crossings_that_lose(move.cost, kLineCost * height, best);
       int crossings = lines_through(label, shift, move.cost, limit);
-      if (!has_leader && crossings < limit) crossings += texts_leader_crosses(label, shift, limit - crossings);
+      if (crossings < limit) crossings += leader_crossings(index, shift, has_leader, limit - crossings);
       if (crossings >= limit) continue;
+      if (keep_order && !keeps_column_order(label, shift)) continue;
       if (!free_of_texts_and_frames(label, shift, move.cost) || !own_lines_inside_frames(label, shift)) continue;
-      const double cost = move.cost + kLineCost * height * crossings;
+      double cost = move.cost + kLineCost * height * crossings;
+      if (!has_leader && cost < best) cost += kLeaderLineCost * height * drawn_lines_leader_crosses(index, shift);
       if (cost < best) {
         best = cost;
-        result.shift = shift;
-        found = true;
+        found = shift;
       }
     }
-    if (!found) result.shift = {};
-    settle(index, result);
-    return result;
+    return found;
   }
 
   // The moves depend on the text height and the slide alone: the figures of a
@@ -566,6 +659,13 @@ private:
     for (std::size_t i : own_lines_[static_cast<std::size_t>(index)]) {
       if (scene_.lines[i].motion == LayoutLine::Motion::Moves) near.own_lines.push_back(i);
     }
+    const double angle = label.boxes.front().angle;
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+      if (columns_[i].angle == angle && columns_[i].bounds.meets(area)) near.columns.push_back(i);
+    }
+    for (std::size_t i = 0; i < leaders_.size(); ++i) {
+      if (leaders_[i].bounds.meets(area)) near.leaders.push_back(i);
+    }
   }
 
   // The drawn lines near the label beyond the close ones.
@@ -596,7 +696,7 @@ private:
         if (segments_meet(from, to, edge.ends[0], edge.ends[1])) return false;
       }
       for (const FrameRect& frame : scene_.frames) {
-        if (inside(frame, label.anchor) != inside(frame, {(from.x + to.x) / 2, (from.y + to.y) / 2})) return false;
+        if (!on_the_side_of(frame, label.anchor, {(from.x + to.x) / 2, (from.y + to.y) / 2})) return false;
       }
     }
     return true;
@@ -610,8 +710,9 @@ private:
       const TextBox box = shifted(label.boxes[i], shift);
       const double gap = kTextGap * box.height;
       const Tried tried = tried_at(box);
+      const Tried spaced = tried_at(lengthened(box, (kWordGap - kTextGap) * box.height));
       for (const auto& [clear_beyond, k] : near_.texts) {
-        if (!(clear_beyond > move_cost + kBoundsSlack) && meets(tried, placed_[k].text, gap)) return false;
+        if (!(clear_beyond > move_cost + kBoundsSlack) && meets(spaced, placed_[k].text, gap)) return false;
       }
       const Bounds reach = reach_of(near_.own_bounds[i], shift, -gap / 2);
       for (std::size_t k : near_.edges) {
@@ -623,7 +724,7 @@ private:
       }
       // A label stands on the side of each frame where its point lies.
       for (const FrameRect& frame : scene_.frames) {
-        if (inside(frame, label.anchor) != inside(frame, tried.centre)) return false;
+        if (!on_the_side_of(frame, label.anchor, tried.centre)) return false;
       }
     }
     return true;
@@ -694,6 +795,21 @@ private:
       scene_.lines.push_back({label.anchor, place.leader_to, index, LayoutLine::Motion::Stays});
       line_bounds_.push_back(bounds_of_line(scene_.lines.back()));
     }
+    // Its own leaders have moved their ends with it already.
+    const auto leaders = place.leader ? std::vector<std::array<Point, 2>>{{label.anchor, place.leader_to}}
+                                      : leaders_at(index, {}, has_leader);
+    for (const auto& leader : leaders) leaders_.push_back({leader, bounds_of_points(leader)});
+    if (has_leader) {
+      const Direction d = direction_of(label.boxes.front().angle);
+      ColumnLabel column{
+          label.boxes.front().angle, across_of(label.anchor, d), span_of(label.boxes, place.shift, d), {}};
+      for (const TextBox& box : label.boxes) {
+        const Bounds b = bounds_of(shifted(box, place.shift));
+        column.bounds.take({b.left, b.top});
+        column.bounds.take({b.right, b.bottom});
+      }
+      columns_.push_back(column);
+    }
     // A label that stays where it was put keeps the outlines worked out for
     // its place.
     const bool moved = place.shift.x != 0 || place.shift.y != 0;
@@ -723,16 +839,90 @@ private:
     return true;
   }
 
-  // The texts placed before that the leader of a label moved by `shift`
-  // would run through, counted up to `limit`.
-  int texts_leader_crosses(const LayoutLabel& label, Point shift, int limit) const {
-    if (!left_its_place(label, shift)) return 0;
-    const Point end = nearest_point(label, shift);
+  // The leaders of the label moved by `shift`: its own, which keep their
+  // first end on its point, or the one it gets when it leaves its place.
+  std::vector<std::array<Point, 2>> leaders_at(int index, Point shift, bool has_leader) const {
+    const LayoutLabel& label = scene_.labels[static_cast<std::size_t>(index)];
+    std::vector<std::array<Point, 2>> leaders;
+    if (has_leader) {
+      for (std::size_t i : own_lines_[static_cast<std::size_t>(index)]) {
+        const LayoutLine& line = scene_.lines[i];
+        if (line.motion == LayoutLine::Motion::EndMoves) {
+          leaders.push_back({line.from, Point{line.to.x + shift.x, line.to.y + shift.y}});
+        }
+      }
+    } else if (left_its_place(label, shift)) {
+      leaders.push_back({label.anchor, nearest_point(label, shift)});
+    }
+    return leaders;
+  }
+
+  // The texts placed before and the leaders of the labels placed before that
+  // the leaders of a label moved by `shift` would run through, counted up to
+  // `limit`.
+  int leader_crossings(int index, Point shift, bool has_leader, int limit) const {
     int count = 0;
-    for (const auto& placed : near_.texts) {
-      if (segment_crosses_box(label.anchor, end, placed_[placed.second].text.box, 0) && ++count >= limit) break;
+    for (const auto& [from, to] : leaders_at(index, shift, has_leader)) {
+      const Bounds bounds = bounds_of_points(std::array<Point, 2>{from, to});
+      for (const auto& placed : near_.texts) {
+        const PlacedText& text = placed_[placed.second];
+        if (text.bounds.meets(bounds) && segment_crosses_box(from, to, text.text.box, 0) && ++count >= limit) {
+          return count;
+        }
+      }
+      count += leaders_crossed(from, to, bounds, limit - count);
+      if (count >= limit) return count;
     }
     return count;
+  }
+
+  // The leaders of the labels placed before that the segment from the point
+  // `from` crosses, counted up to `limit`; those from the same point meet it
+  // there alone.
+  int leaders_crossed(Point from, Point to, const Bounds& bounds, int limit) const {
+    int count = 0;
+    for (std::size_t k : near_.leaders) {
+      const PlacedLeader& other = leaders_[k];
+      if (from_one_point(from, other.ends[0]) || !other.bounds.meets(bounds)) continue;
+      if (segments_meet(from, to, other.ends[0], other.ends[1]) && ++count >= limit) break;
+    }
+    return count;
+  }
+
+  // The drawn lines near the label that the leader it gets when moved by
+  // `shift` crosses.
+  int drawn_lines_leader_crosses(int index, Point shift) {
+    int count = 0;
+    for (const auto& [from, to] : leaders_at(index, shift, false)) {
+      const Bounds bounds = bounds_of_points(std::array<Point, 2>{from, to});
+      const auto count_in = [&](const LinesByGap& lines) {
+        for (const auto& entry : lines) {
+          const LayoutLine& line = scene_.lines[entry.second];
+          if (line_bounds_[entry.second].meets(bounds) && segments_meet(from, to, line.from, line.to)) ++count;
+        }
+      };
+      count_in(near_.lines);
+      count_in(far_lines());
+    }
+    return count;
+  }
+
+  // True when the label moved by `shift` stands above the labels of its
+  // column whose points lie lower, and below those whose points lie higher.
+  bool keeps_column_order(const LayoutLabel& label, Point shift) const {
+    if (near_.columns.empty()) return true;
+    const Direction d = direction_of(label.boxes.front().angle);
+    const Span span = span_of(label.boxes, shift, d);
+    const double anchor = across_of(label.anchor, d);
+    for (std::size_t k : near_.columns) {
+      const ColumnLabel& other = columns_[k];
+      if (!span.overlaps_along(other.span)) continue;
+      const bool lower_point = anchor > other.anchor_across + kSameLevel;
+      const bool higher_point = anchor < other.anchor_across - kSameLevel;
+      const bool lower_text = span.across_middle() > other.span.across_middle();
+      if ((lower_point && !lower_text) || (higher_point && lower_text)) return false;
+    }
+    return true;
   }
 
   // The point of the moved label's boxes nearest to its anchor.
@@ -772,6 +962,8 @@ private:
     Bounds bounds;
   };
   std::vector<PlacedText> placed_;
+  std::vector<ColumnLabel> columns_;
+  std::vector<PlacedLeader> leaders_;
   Neighbourhood near_;
 };
 

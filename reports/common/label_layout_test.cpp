@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 namespace report {
 namespace {
 
@@ -65,8 +68,10 @@ TEST(LabelLayout, ALabelOverAnEarlierOneMovesClearAndLeadsBackToItsPoint) {
 }
 
 TEST(LabelLayout, ALabelMovesOffAnEarlierTextExactlyWhenItComesNearerThanTheGap) {
-  // The gap between texts is 0.15 heights (9 here). Whether the label has to
-  // move is the exact test of the two boxes, whatever quick look decides it.
+  // The gap between texts is 0.15 heights (9 here), and along the label's
+  // line half a character (30): the label lengthened by 21 at both ends keeps
+  // 9 from the text. Whether the label has to move is the exact test of the
+  // two boxes, whatever quick look decides it.
   const TextBox earlier = level_box(100, 200, 300);  // 100..400 across, 140..200 down
   struct Case {
     const char* what;
@@ -78,7 +83,8 @@ TEST(LabelLayout, ALabelMovesOffAnEarlierTextExactlyWhenItComesNearerThanTheGap)
       {"overlapping a little", level_box(399, 200, 100), true},
       {"within the gap beside it", level_box(405, 200, 100), true},
       {"within the gap below it", level_box(100, 265, 300), true},
-      {"clear beside it", level_box(410, 200, 100), false},
+      {"within a blank beside it", level_box(410, 200, 100), true},
+      {"clear beside it", level_box(430, 200, 100), false},
       {"clear below it", level_box(100, 270, 300), false},
       {"upright, overlapping its end", {{420, 200}, 300, 60, 90}, true},
       {"upright, within the gap", {{465, 200}, 300, 60, 90}, true},
@@ -88,7 +94,11 @@ TEST(LabelLayout, ALabelMovesOffAnEarlierTextExactlyWhenItComesNearerThanTheGap)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ASSERT_EQ(boxes_meet(earlier, c.label, 9), c.moves);
+    TextBox lengthened = c.label;
+    lengthened.origin = {c.label.origin.x - 21 * std::cos(c.label.angle * std::numbers::pi / 180),
+                         c.label.origin.y + 21 * std::sin(c.label.angle * std::numbers::pi / 180)};
+    lengthened.length += 42;
+    ASSERT_EQ(boxes_meet(earlier, lengthened, 9), c.moves);
     LayoutScene scene = scene_of({{{earlier}, {250, 170}}, {{c.label}, box_corners(c.label)[0]}});
     const auto places = lay_out_labels(scene);
     EXPECT_EQ(places[1].shift.x != 0 || places[1].shift.y != 0, c.moves);
@@ -111,7 +121,7 @@ TEST(LabelLayout, ALabelMovingFarKeepsOffALineFarFromItsPlace) {
   // As above, with a line across the page at 650, some five heights above
   // the label's place: the first free place (315 up) lies on it, so the
   // label goes on up to the first place clear of it (360 up, cheaper than
-  // the 375 down below the earlier text).
+  // the 375 down below the earlier text even with the line across its leader).
   LayoutScene scene =
       scene_of({{{TextBox{{0, 1300}, 2000, 600, 0}}, {1000, 1000}}, {{level_box(800, 1000, 300)}, {950, 970}}});
   scene.lines.push_back({{-1000, 650}, {3000, 650}});
