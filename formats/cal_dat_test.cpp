@@ -176,6 +176,10 @@ TEST(CalDat, DamagedFilesEndTheRunNamingWhatIsWrong) {
       {"$計算モードフラグ", 0, "abc $計算モードフラグ",
        "(ERROR)-入力データファイル(CAL_DAT.DAT)の4行目の値(abc)が数値ではありません."},
       {"$丸め方法", 0, "", "(ERROR)-入力データファイル(CAL_DAT.DAT)の5行目の値()が数値ではありません."},
+      // A value in range on the line of another value.
+      {"$丸め方法", 0, " 1 $計算モードフラグ",
+       "(ERROR)-入力データファイル(CAL_DAT.DAT)の5行目の見出し($計算モードフラグ)が正しくありません($丸め方法の行です)"
+       "."},
       {"$土層数", 0, "26 $土層数",
        "(ERROR)-入力データファイル(CAL_DAT.DAT)の49行目の主働側の土層数が正しくありません(0～25)."},
       {"$土層数", 1, "-1 $土層数",

@@ -65,12 +65,14 @@ namespace {
 // The most bytes of a label a message shows.
 constexpr std::size_t kLabelBytesShown = 64;
 
-// The label of a value line: what follows its first value, without the
-// blanks around it and without the line end.
+// The label of a value line: from the first '$' after its first value to the
+// line end, without the blanks around it; "" for a line without one. A name
+// line's label is its "$名称", whatever the name.
 std::string_view value_line_label(std::string_view line) {
   std::string_view rest = line.substr(0, line_end(line));
-  if (cut_token(rest) == "-") rest.remove_prefix(rest.find('-') + 1);  // a "-" stays at the head
-  return platform::trim_blanks(rest);
+  cut_token(rest);
+  const std::size_t label = rest.find('$');
+  return label == std::string_view::npos ? std::string_view() : platform::trim_blanks(rest.substr(label));
 }
 
 // Powers of ten a double holds exactly.

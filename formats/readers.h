@@ -194,8 +194,8 @@ public:
   // -kMostDigits..kMostDigits; anything else is fatal, naming `what`.
   int digits(std::string_view what);
 
-  // From here on, keeps the label of every value line read (the text after
-  // its first value), for check_layout().
+  // From here on, keeps the label of every value line read (its text from
+  // the first '$' after its first value), for check_layout().
   void keep_labels() { keep_labels_ = true; }
   // Holds the value lines read since keep_labels() against `written`, the
   // lines the file's writer writes for the record read: each value line read
