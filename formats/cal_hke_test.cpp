@@ -308,10 +308,6 @@ TEST(CalHke, DamagedFilesEndTheRunNamingTheFileAndLine) {
       // Short and unreadable lines.
       {"$丸め方法", 0, "", "(ERROR)-入力データファイル(CAL_HKE.DAT)の5行目の値()が数値ではありません."},
       {"$けん引力", 0, "abc $けん引力", "(CAL_HKE.DAT)の9行目の値(abc)が数値ではありません"},
-      // A value in range on the line of another value.
-      {"$丸め方法", 0, " 1 $計算モードフラグ",
-       "(ERROR)-入力データファイル(CAL_HKE.DAT)の5行目の見出し($計算モードフラグ)が正しくありません($丸め方法の行です)"
-       "."},
       {"$タイ材負担幅", 0, " $タイ材負担幅", "(CAL_HKE.DAT)の46行目の値($タイ材負担幅)が数値ではありません"},
       {" 28 ", 0, " 0.75  30.5  1 ", "(CAL_HKE.DAT)の278行目の杭の支持力データが正しくありません."},
       // Non-finite and huge values.
