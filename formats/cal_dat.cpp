@@ -277,7 +277,9 @@ int read_cal_dat(const std::filesystem::path& path, CalDat& file) {
   const platform::File handle = platform::open_file(path, "rb");
   if (handle == nullptr) return 1;
   engine::ValueReader in(handle.get(), std::string(kCalDatFileName));
+  in.keep_labels();
   read_values(in, file);
+  in.check_layout(cal_dat_lines(file));
   return 0;
 }
 

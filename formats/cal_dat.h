@@ -174,8 +174,10 @@ struct CalDat {
 // Reads the file at `path` into `file`. Returns 1 when the file cannot be
 // opened (nothing is read), else 0.
 // A count beyond its table's capacity, a soil kind outside 0 to 2, a number
-// of seismic-coefficient digits beyond 15, a file that ends early or a text
-// where a number belongs is fatal (error box, exit code 1); a name longer than
+// of seismic-coefficient digits beyond 15, a file that ends early, a text
+// where a number belongs, a value line whose label is not the one the writer
+// puts there or a value line after the last is fatal (error box, exit code 1);
+// a name longer than
 // kOtherLoadNameBytes is cut at a character boundary.
 [[nodiscard]] int read_cal_dat(const std::filesystem::path& path, CalDat& file);
 

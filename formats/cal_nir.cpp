@@ -206,11 +206,13 @@ void read_cal_nir(const std::filesystem::path& path, CalNir& file) {
     engine::fatal_error("(ERROR)-入力データファイル(" + std::string(kCalNirFileName) + ")がオープンできません.");
   }
   engine::ValueReader in(handle.get(), std::string(kCalNirFileName));
+  in.keep_labels();
   file = CalNir{};
   read_switches(in, file);
   read_levels_and_section(in, file);
   read_corrosion_and_rowe(in, file);
   read_lists(in, file);
+  in.check_layout(cal_nir_lines(file));
 }
 
 std::vector<std::string> cal_nir_lines(const CalNir& file) {

@@ -101,8 +101,10 @@ struct CalNir {
 
 // Reads the file into `file`. A missing file, a file that ends early or
 // holds a non-number where a number belongs, a value beyond the range of
-// numbers, a case count other than 1 and 2, a list longer than its table and
-// a rounding unit that is not above 0 end the run with the error box.
+// numbers, a case count other than 1 and 2, a list longer than its table, a
+// rounding unit that is not above 0, a value line whose label is not the one
+// the writer puts there and a value line after the last end the run with the
+// error box.
 void read_cal_nir(const std::filesystem::path& path, CalNir& file);
 
 // The lines of the file, without line ends.

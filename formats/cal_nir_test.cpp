@@ -153,7 +153,8 @@ TEST(CalNir, InputsTheEngineCannotServeEndTheRun) {
       {" 3 $Ｕ型矢板の指定方法", " 3.5 $Ｕ型矢板の指定方法",
        "(ERROR)-入力データファイル(CAL_NIR.DAT)の24行目の値(3.5)"},
       {" 1 $仮想海底面計算SW", " 4294967296 $仮想海底面計算SW", "(ERROR)-入力データファイル(CAL_NIR.DAT)の16行目の値"},
-      {" 0 $鋼管矢板数", " 17 $鋼管矢板数", "(ERROR)-鋼管矢板数"},
+      {" 0 $鋼管矢板数", " 17 $鋼管矢板数",
+       "(ERROR)-入力データファイル(CAL_NIR.DAT)の49行目の鋼管矢板数が正しくありません(0～16)."},
       {"0.0 $円弧データ作成用ｋｈ\r\n 0 $任意位置曲げモーメント算出個数", "0.0 $円弧データ作成用ｋｈ",
        "(ERROR)-入力データファイル"},
       {"1.50 $タイ材取付高", "1e999 $タイ材取付高", "(ERROR)-入力データファイル"},
@@ -169,6 +170,61 @@ TEST(CalNir, InputsTheEngineCannotServeEndTheRun) {
     EXPECT_EQ(exit_code_of([&] { read_cal_nir("CAL_NIR.DAT", s); }), 1) << c.to;
     EXPECT_EQ(boxes.last_text().rfind(c.text, 0), 0u) << boxes.last_text();
   }
+}
+
+// Every value line carries the label its writer puts there: a line inserted,
+// moved or added would shift values into other fields, and a CR inside a
+// line would cut its value short.
+TEST(CalNir, AFileOutOfItsLayoutEndsTheRunNamingTheLine) {
+  struct Case {
+    const char* what;
+    const char* from;
+    const char* to;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"a count line repeated twice more", " 0 $任意追加矢板指定数",
+       " 0 $任意追加矢板指定数\r\n 0 $任意追加矢板指定数\r\n 0 $任意追加矢板指定数",
+       "(ERROR)-入力データファイル(CAL_NIR.DAT)の49行目の見出し($任意追加矢板指定数)が正しくありません($鋼管矢板数の"
+       "行です)."},
+      {"two levels swapped", "3.00 $地表面天端高\r\n2.00 $矢板天端高", "2.00 $矢板天端高\r\n3.00 $地表面天端高",
+       "(ERROR)-入力データファイル(CAL_NIR.DAT)の19行目の見出し($矢板天端高)が正しくありません($地表面天端高の行です)"
+       "."},
+      {"a value line after the last", " 0 $任意位置曲げモーメント算出個数",
+       " 0 $任意位置曲げモーメント算出個数\r\n1000.00 $標高",
+       "(ERROR)-入力データファイル(CAL_NIR.DAT)の52行目の行が余分です."},
+      {"a CR inside a value", "3.00 $地表面天端高", "3.\r25 $地表面天端高",
+       "(ERROR)-入力データファイル(CAL_NIR.DAT)の19行目の行の途中に改行文字(CR)があります."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchFolder folder;
+    std::string text = sample_text();
+    ASSERT_NE(text.find(c.from), std::string::npos);
+    text.replace(text.find(c.from), std::string(c.from).size(), c.to);
+    std::ofstream("CAL_NIR.DAT", std::ios::binary) << text;
+    CalNir s;
+    BoxRecorder boxes;
+    EXPECT_EQ(exit_code_of([&] { read_cal_nir("CAL_NIR.DAT", s); }), 1);
+    EXPECT_EQ(boxes.last_text(), c.message);
+  }
+}
+
+// Blanks around a label are no part of it, and LF lines read as CR LF lines.
+TEST(CalNir, BlanksAroundALabelAndLfLinesAreRead) {
+  ScratchFolder folder;
+  std::string text = sample_text();
+  text.replace(text.find("3.00 $地表面天端高"), std::string("3.00 $地表面天端高").size(), "3.00    $地表面天端高  ");
+  std::string lf_lines;
+  for (const char c : text) {
+    if (c != '\r') lf_lines += c;
+  }
+  std::ofstream("CAL_NIR.DAT", std::ios::binary) << lf_lines;
+  CalNir read;
+  read_cal_nir("CAL_NIR.DAT", read);
+  CalNir sample;
+  read_cal_nir(kSample, sample);
+  EXPECT_EQ(read, sample);
 }
 
 TEST(CalNir, AMissingFileEndsTheRun) {

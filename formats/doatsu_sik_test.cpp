@@ -230,6 +230,10 @@ TEST_F(DoatsuSik, DamagedFilesEndTheProgramNamingTheFileAndTheLine) {
       {"load rows missing", "$ 荷重データ\n2\n3 1 0 0 0 0 0 0\n", read_loads, "DOATSU.SIK)"},
       {"51 dynamic water rows", "$ 動水圧データ\n51 1.0 0.0\n", read_water, "動水圧の行数"},
       {"a dynamic water value not a number", "$ 動水圧データ\n1 1.0 0.0\n0 abc\n", read_water, "3行目の値(abc)"},
+      {"a CR inside a value", "$ 動水圧データ\n1 1.0 0.0\n0 18858.5\r78000\n", read_water,
+       "3行目の行の途中に改行文字(CR)があります"},
+      {"a CR inside a label line", "$ 動水圧\rデータ\n1 1.0 0.0\n0 1\n", read_water,
+       "1行目の行の途中に改行文字(CR)があります"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -74,6 +74,17 @@ void write_triangle_line(std::FILE* file, const GairyokReactionStrip& strip) {
 
 // ---- reading ----
 
+// The rows of a load table go down the wall: a row's bottom lies not above
+// its top, and its top not above the top of the row before. Rows out of this
+// order would be integrated as loads of negative height.
+// `previous` is the row before, nullptr for the first row.
+template <class Row>
+void check_level_order(const GairyokReader& in, const Row& row, const Row* previous) {
+  if (row.bottom > row.top || (previous != nullptr && row.top > previous->top)) {
+    in.refuse("荷重の標高の順序が正しくありません");
+  }
+}
+
 void read_pressure_table(GairyokReader& in, GairyokPressureTable& table) {
   table = GairyokPressureTable{};
   table.count = in.count(kMaxGairyokPressureRows, "外力データの行数");
@@ -87,6 +98,7 @@ void read_pressure_table(GairyokReader& in, GairyokPressureTable& table) {
     // The two unused values of the row.
     in.real();
     in.real();
+    check_level_order(in, row, r > 0 ? &table.rows[r - 1] : nullptr);
   }
 }
 
@@ -197,6 +209,12 @@ int GairyokReader::integer(int low, int high, std::string_view what) {
   return static_cast<int>(value.number);
 }
 
+int GairyokReader::count(int capacity, std::string_view what) {
+  const int value = values_.integer();
+  if (!engine::within(value, 0, capacity)) refuse(engine::count_refusal(what, capacity));
+  return value;
+}
+
 void GairyokReader::refuse(std::string_view what) const {
   engine::fatal_error(std::string("(ERROR)-外力データファイル(") + kGairyokDatFileName + ")の" +
                       std::to_string(values_.line_number()) + "行目の" + std::string(what) + ".");
@@ -223,6 +241,7 @@ void read_gairyok_reaction(GairyokReader& in, GairyokReaction& reaction) {
   for (int i = 0; i < reaction.strip_count; ++i) {
     reaction.strips[i] = GairyokReactionStrip{};
     read_strip_line(in, reaction.strips[i].strip);
+    check_level_order(in, reaction.strips[i].strip, i > 0 ? &reaction.strips[i - 1].strip : nullptr);
     read_triangle_line(in, reaction.strips[i]);
   }
   in.next_line();
@@ -237,7 +256,10 @@ void read_gairyok_reaction(GairyokReader& in, GairyokReaction& reaction) {
 void read_gairyok_net_loads(GairyokReader& in, GairyokNetLoads& loads) {
   loads = GairyokNetLoads{};
   loads.count = in.count(kMaxStripCount, "たわみ曲線法荷重強度データの行数");
-  for (int i = 0; i < loads.count; ++i) read_strip_line(in, loads.rows[i]);
+  for (int i = 0; i < loads.count; ++i) {
+    read_strip_line(in, loads.rows[i]);
+    check_level_order(in, loads.rows[i], i > 0 ? &loads.rows[i - 1] : nullptr);
+  }
 }
 
 }  // namespace formats

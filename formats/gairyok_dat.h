@@ -112,7 +112,8 @@ void write_gairyok_net_loads(std::FILE* file, const GairyokNetLoads& loads);
 // ---- readers ----
 // Reads the data lines of GAIRYOK.DAT. A file that ends early, a line short of
 // its values, a value that is not wholly a number, a real beyond
-// engine::kLargestInputValue and a count, flag or kind outside its values end
+// engine::kLargestInputValue, a count, flag or kind outside its values and the
+// rows of a load table out of their downward order end
 // the run with the error box naming the file and the line.
 class GairyokReader {
 public:
@@ -129,7 +130,7 @@ public:
   int integer(int low, int high, std::string_view what);
   [[noreturn]] void refuse(std::string_view what) const;
   // A count within 0..capacity read as the first value of the next data line.
-  int count(int capacity, std::string_view what) { return values_.count(capacity, what); }
+  int count(int capacity, std::string_view what);
 
 private:
   // The next value of the line as written, and the number it reads as.

@@ -230,8 +230,9 @@ TEST_F(GairyokDat, DamagedFilesEndTheRunNamingTheLine) {
   };
   for (const Case c : {
            Case{kDeflectionFile, "$ その他外力\n2", "$ その他外力\n6",
-                "(ERROR)-その他外力の数が正しくありません(0～5)."},
-           Case{kDeflectionFile, "[主働側]\n1", "[主働側]\n51", "(ERROR)-外力データの行数が正しくありません(0～50)."},
+                "(ERROR)-外力データファイル(GAIRYOK.DAT)の8行目のその他外力の数が正しくありません(0～5)."},
+           Case{kDeflectionFile, "[主働側]\n1", "[主働側]\n51",
+                "(ERROR)-外力データファイル(GAIRYOK.DAT)の14行目の外力データの行数が正しくありません(0～50)."},
            Case{kDeflectionFile, "[主働側]\n1\n2.000000", "[主働側]\n1\nabc", "(GAIRYOK.DAT)の15行目の値(abc)"},
            Case{kDeflectionFile, "[主働側]\n1\n2.000000", "[主働側]\n1\n1e999", "(GAIRYOK.DAT)の15行目の値(1e999)"},
            // A value not wholly a number, a line short of its values, a real
@@ -270,6 +271,17 @@ TEST_F(GairyokDat, DamagedFilesEndTheRunNamingTheLine) {
                 "地盤反力計算用曲げモーメントデータの行数が正しくありません(0～49)"},
            Case{kFreeEarthFile, "\n0 -6.0 -7.0", "\n3 -6.0 -7.0", "GAIRYOK.DAT)の22行目の仮想海底面の位置のフラグ(3)"},
            Case{kFreeEarthFile, nullptr, "340.0 340.0", "(GAIRYOK.DAT)"},
+           // Load rows out of their downward order: refused, never integrated
+           // as loads of negative height.
+           Case{kDeflectionFile, "2.000000 -2.000000 0.000000 40.000000\n-2.000000 -6.000000 40.000000 80.000000",
+                "-2.000000 -6.000000 40.000000 80.000000\n2.000000 -2.000000 0.000000 40.000000",
+                "(ERROR)-外力データファイル(GAIRYOK.DAT)の23行目の荷重の標高の順序が正しくありません."},
+           Case{kDeflectionFile, "[主働側]\n1\n2.000000 -6.000000", "[主働側]\n1\n-6.000000 2.000000",
+                "(GAIRYOK.DAT)の15行目の荷重の標高の順序が正しくありません"},
+           Case{kFreeEarthFile, "\n-6.0 -6.5 80.0 0.0", "\n3.0 -6.5 80.0 0.0",
+                "(GAIRYOK.DAT)の18行目の荷重の標高の順序が正しくありません"},
+           Case{kFreeEarthFile, "[受働側]\n1\n-6.0 -8.0", "[受働側]\n1\n-8.0 -6.0",
+                "(GAIRYOK.DAT)の13行目の荷重の標高の順序が正しくありません"},
        }) {
     std::string text = c.file;
     if (c.from == nullptr) {

@@ -49,6 +49,32 @@ std::size_t line_end(std::string_view text) {
   return std::min(before_lf.find('\r'), before_lf.size());
 }
 
+}  // namespace
+
+bool has_stray_carriage_return(std::string_view part, std::FILE* file) {
+  const std::size_t cr = part.find('\r');
+  if (cr == std::string_view::npos) return false;
+  if (cr + 1 < part.size()) return part[cr + 1] != '\n';
+  const int next = std::fgetc(file);
+  if (next != EOF) std::ungetc(next, file);
+  return next != '\n';
+}
+
+namespace {
+
+// The most bytes of a label a message shows.
+constexpr std::size_t kLabelBytesShown = 64;
+
+// The label of a value line: from the first '$' after its first value to the
+// line end, without the blanks around it; "" for a line without one. A name
+// line's label is its "$名称", whatever the name.
+std::string_view value_line_label(std::string_view line) {
+  std::string_view rest = line.substr(0, line_end(line));
+  cut_token(rest);
+  const std::size_t label = rest.find('$');
+  return label == std::string_view::npos ? std::string_view() : platform::trim_blanks(rest.substr(label));
+}
+
 // Powers of ten a double holds exactly.
 constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
@@ -240,17 +266,38 @@ std::string_view ValueReader::line_view() {
     const NumberedLine& next = lines_[next_line_++];
     line_number_ = next.number;
     const std::string_view text = next.text;
+    if (text.find('\r') != std::string_view::npos) refuse(kStrayCarriageReturn);
     return text.substr(0, line_end(text));
   }
+  if (!next_value_part()) ran_out();
+  strip_newlines(part_);
+  if (keep_labels_) labels_read_.push_back({line_number_, std::string(value_line_label(part_))});
+  return part_;
+}
+
+bool ValueReader::next_value_part() {
   while (read_line_part(file_, part_)) {
     if (at_line_start_) ++line_number_;
     at_line_start_ = !part_.empty() && part_.back() == '\n';
-    if (part_.empty() || part_[0] != '$') {
-      strip_newlines(part_);
-      return part_;
+    if (has_stray_carriage_return(part_, file_)) refuse(kStrayCarriageReturn);
+    if (part_.empty() || part_[0] != '$') return true;
+  }
+  return false;
+}
+
+void ValueReader::check_layout(const std::vector<std::string>& written) {
+  std::size_t next_read = 0;
+  for (const std::string& line : written) {
+    if (!line.empty() && line[0] == '$') continue;
+    if (next_read == labels_read_.size()) break;
+    const LabelRead& read = labels_read_[next_read++];
+    const std::string_view label = value_line_label(line);
+    if (read.label != label) {
+      refuse_at(read.line_number, "見出し(" + platform::cut_at_char_boundary(read.label, kLabelBytesShown) +
+                                      ")が正しくありません(" + std::string(label) + "の行です)");
     }
   }
-  ran_out();
+  if (file_ != nullptr && next_value_part()) refuse("行が余分です");
 }
 
 void ValueReader::ran_out() const {
@@ -294,16 +341,20 @@ int ValueReader::integer() {
   return *value;
 }
 
-void ValueReader::refuse(std::string_view what) const {
-  fatal_error("(ERROR)-入力データファイル(" + file_name_ + ")の" + std::to_string(line_number_) + "行目の" +
+void ValueReader::refuse(std::string_view what) const { refuse_at(line_number_, what); }
+
+void ValueReader::refuse_at(int line_number, std::string_view what) const {
+  fatal_error("(ERROR)-入力データファイル(" + file_name_ + ")の" + std::to_string(line_number) + "行目の" +
               std::string(what) + ".");
+}
+
+std::string count_refusal(std::string_view what, int capacity) {
+  return std::string(what) + "が正しくありません(0～" + std::to_string(capacity) + ")";
 }
 
 int ValueReader::count(int capacity, std::string_view what) {
   const int value = integer();
-  if (!within(value, 0, capacity)) {
-    fatal_error("(ERROR)-" + std::string(what) + "が正しくありません(0～" + std::to_string(capacity) + ").");
-  }
+  if (!within(value, 0, capacity)) refuse(count_refusal(what, capacity));
   return value;
 }
 

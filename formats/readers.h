@@ -141,11 +141,25 @@ struct ValueText {
   std::string label;
 };
 
+// What a reader says of a CR that does not end its line (CR LF).
+inline constexpr char kStrayCarriageReturn[] = "行の途中に改行文字(CR)があります";
+
+// True when a CR of `part` (a part of a line read from `file`) does not end
+// its line, CR LF: a CR inside a line would cut its last value short without
+// a word. A CR that ends a part cut from a long line is judged by the byte
+// that follows it in the file.
+bool has_stray_carriage_return(std::string_view part, std::FILE* file);
+
+// What a reader says of a count of rows beyond 0..capacity, after the file
+// and the line.
+std::string count_refusal(std::string_view what, int capacity);
+
 // Reads the values of a labelled data file in order: each value stands at the
 // head of its own value line. A file that ends before the values a reader
-// expects, or a value that is not a number, ends the program with the error
-// box naming the file and the line, instead of running on the values of the
-// last line read.
+// expects, a value that is not a number, or a CR inside a line (one that
+// does not end its line, CR LF), ends the program with the error box naming
+// the file and the line, instead of running on the values of the last line
+// read.
 class ValueReader {
 public:
   ValueReader(std::FILE* file, std::string file_name) : file_(file), file_name_(std::move(file_name)) {}
@@ -167,7 +181,8 @@ public:
   // value (an integer code against a spacing with decimals, a label that
   // names a method).
   ValueText value_text();
-  // A count of rows within 0..capacity; anything else is fatal, naming `what`.
+  // A count of rows within 0..capacity; anything else is fatal, naming the
+  // file, the line and `what`.
   int count(int capacity, std::string_view what);
   // A switch or a kind within low..high; anything else is fatal, naming the
   // file, the line and `what`.
@@ -178,6 +193,18 @@ public:
   // A number of decimal places or significant digits within
   // -kMostDigits..kMostDigits; anything else is fatal, naming `what`.
   int digits(std::string_view what);
+
+  // From here on, keeps the label of every value line read (its text from
+  // the first '$' after its first value), for check_layout().
+  void keep_labels() { keep_labels_ = true; }
+  // Holds the value lines read since keep_labels() against `written`, the
+  // lines the file's writer writes for the record read: each value line read
+  // must carry the label the writer puts on its line (blanks around it aside),
+  // and the file must hold no value line after the last one read. A line
+  // inserted, dropped or moved shifts every later value into another field,
+  // which a label that does not match shows; the error box names the file and
+  // the line.
+  void check_layout(const std::vector<std::string>& written);
 
   // The file as named in messages, and the number of the line read last.
   const std::string& file_name() const { return file_name_; }
@@ -196,6 +223,16 @@ private:
   };
   FirstValue first_value(std::string_view value_line) const;
   [[noreturn]] void ran_out() const;
+  [[noreturn]] void refuse_at(int line_number, std::string_view what) const;
+  // Reads the next line that does not begin with '$' into part_, with its
+  // line end; false at the end of the file. Counts the lines read.
+  bool next_value_part();
+
+  // A value line read since keep_labels(): its number and its label.
+  struct LabelRead {
+    int line_number;
+    std::string label;
+  };
 
   std::FILE* file_ = nullptr;
   std::string part_;                 // the part of a line read last from file_
@@ -205,6 +242,8 @@ private:
   std::string file_name_;
   int line_number_ = 0;
   bool at_line_start_ = true;
+  bool keep_labels_ = false;
+  std::vector<LabelRead> labels_read_;
 };
 
 // The value of `token` when it is a whole number within the range of int ("-"

@@ -422,6 +422,17 @@ TEST(ValueReaders, FirstValuesOfEveryShapeAreReadOrRefused) {
       {"1e13\r\n", real, "(ERROR)-入力データファイル(X.DAT)の1行目の値(1e13)が範囲を超えています."},
       {"1e2 $a\r\n", integer, "(ERROR)-入力データファイル(X.DAT)の1行目の値(1e2)が整数ではありません."},
       {"2147483648\r\n", integer, "(ERROR)-入力データファイル(X.DAT)の1行目の値(2147483648)が整数ではありません."},
+      // A CR ends a line only as the first byte of CR LF: inside a line it
+      // would cut the value short without a word.
+      {"26.\r402000\r\n", real, "(ERROR)-入力データファイル(X.DAT)の1行目の行の途中に改行文字(CR)があります."},
+      {"$a\n18858.5\r78000\n", real, "(ERROR)-入力データファイル(X.DAT)の2行目の行の途中に改行文字(CR)があります."},
+      {"$a\r7\r\n5\r\n", real, "(ERROR)-入力データファイル(X.DAT)の1行目の行の途中に改行文字(CR)があります."},
+      {"5\r", real, "(ERROR)-入力データファイル(X.DAT)の1行目の行の途中に改行文字(CR)があります."},
+      {"5\r\n", real, "5.000000"},
+      {"5", real, "5.000000"},
+      // A count beyond its table names the file and the line.
+      {"$a\r\n26 $b\r\n", [](ValueReader& in) { return std::to_string(in.count(25, "主働側の土層数")); },
+       "(ERROR)-入力データファイル(X.DAT)の2行目の主働側の土層数が正しくありません(0～25)."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);

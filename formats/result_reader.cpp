@@ -104,6 +104,10 @@ ResultLine ResultFile::line() {
     if (std::fgets(part, sizeof part, file_) == nullptr) {
       fatal_error("(ERROR)-結果ファイル(" + name_ + ")のデータが途中で終わっています.");
     }
+    if (has_stray_carriage_return(part, file_)) {
+      last_line_start_ = start;
+      refuse(kStrayCarriageReturn);
+    }
     if (part[0] == '$') continue;
     last_line_start_ = start;
     return ResultLine(std::string_view(part, std::strcspn(part, "\r\n")), *this, start);

@@ -5,7 +5,8 @@
 // alone, so anything that does not read as the engine wrote it ends the
 // program with the error box naming the file and the line (exit code 1): a
 // file that ends before a reader has its lines, a line short of its values,
-// a value that is not wholly a number, a real beyond any value a wall can
+// a value that is not wholly a number, a CR inside a line (one that does not
+// end it, CR LF), a real beyond any value a wall can
 // have, a count, switch or kind outside the values it can take, and a table
 // whose levels do not run as the engine writes them.
 

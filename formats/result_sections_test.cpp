@@ -342,7 +342,7 @@ TEST(ResultLines, ValuesOfEveryShapeAreReadOrRefused) {
       {"'5'\n", real, "値('5')が数値ではありません."},
       {"\r\n", real, "値が足りません."},
       {"1.5\r\n", two_reals, "値が足りません."},
-      {"\r5\n", real, "値が足りません."},
+      {"\r5\n", real, "行の途中に改行文字(CR)があります."},  // a CR inside a line would hide the 5
       {"1e13\n", real, "値(1e13)が範囲(±1000000000000)を超えています."},
       {"2e6\n", drawn, "値(2e+06)が範囲(±1000000)を超えています."},
       {std::string(300, '7') + "\n", real, "値(77777777777777777777777777777777)が範囲(±1000000000000)を超えています."},

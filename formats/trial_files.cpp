@@ -5,7 +5,9 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <set>
 #include <string_view>
+#include <utility>
 
 #include "formats/readers.h"
 #include "platform/program_exit.h"
@@ -71,7 +73,8 @@ bool same_key(std::string_view cell, std::string_view key, TrialReading reading)
 }
 
 // The values of one row, read in order. A value missing or not a number
-// reads as its leading number (0 without one) and marks the row as damaged.
+// reads as its leading number (0 without one) and marks the row as damaged,
+// and so does, in the strict reading, an integer with a fraction.
 class RowValues {
 public:
   RowValues(const TrialRow& row, TrialReading reading) : row_(row), reading_(reading) {}
@@ -86,6 +89,7 @@ public:
     if (!whole_number(*cell)) damaged_ = true;
     const double value = engine::to_real(*cell);
     if (!std::isfinite(value)) not_a_number_ = true;
+    if (!(std::fabs(value) <= engine::kLargestInputValue)) beyond_range_ = true;
     return value;
   }
   int integer() {
@@ -99,7 +103,7 @@ public:
       return static_cast<int>(value);
     }
     const std::size_t cell = next_value_;
-    real();  // marks a damaged value
+    if (const double value = real(); value != std::trunc(value)) damaged_ = true;
     return cell < row_.values.size() ? engine::to_int(row_.values[cell]) : 0;
   }
   std::string text() {
@@ -116,6 +120,8 @@ public:
   bool damaged() const { return damaged_; }
   // A value such as "inf" or "nan", which no reading takes as a result.
   bool not_a_number() const { return not_a_number_; }
+  // A value beyond engine::kLargestInputValue, which no engine writes.
+  bool beyond_range() const { return beyond_range_; }
 
 private:
   static bool whole_number(const std::string& cell) {
@@ -134,6 +140,7 @@ private:
   std::size_t next_text_ = 0;
   bool damaged_ = false;
   bool not_a_number_ = false;
+  bool beyond_range_ = false;
 };
 
 int case_of(std::string_view key) { return key.back() - '1'; }
@@ -164,6 +171,7 @@ public:
     close_open_wall();
     read_file(kHikaeTrlFileName, anchorage_rules());
     read_file(kTaiharaTrlFileName, tie_and_wale_rules());
+    if (reading_ == TrialReading::Strict) check_opening_rows();
     if (r_.anchorage_kind == kAnchorPlate) r_.anchor_trials.resize(1);
     if (reading_ == TrialReading::Strict) check_complete();
   }
@@ -197,19 +205,26 @@ private:
     row_number_ = 0;
     for (std::string& line : *lines) {
       ++row_number_;
+      if (reading_ == TrialReading::Strict && line.find('\r') != std::string::npos) {
+        engine::fatal_error(
+            file_error(file_, "の" + std::to_string(row_number_) + "行目: " + engine::kStrayCarriageReturn + "."));
+      }
       engine::strip_newlines(line);
       if (line.empty() || line.front() == '#') continue;
       const TrialRow row = split_row(line);
       for (const KeyRule& rule : rules) {
         if (!same_key(row.key, rule.key, reading_)) continue;
         RowValues values(row, reading_);
+        keys_read_.insert(rule.key);
         const std::optional<RowFault> fault = rule.apply(rule.key, values);
         if (fault) {
           fail(row.key, fault->detail);
         } else if (values.not_a_number()) {
           fail(row.key, "に数値ではない値があります.");
-        } else if (values.damaged() && reading_ == TrialReading::Tolerant) {
-          fail(row.key, {});
+        } else if (values.damaged()) {
+          fail(row.key, "に欠けた値か数値ではない値があります.");
+        } else if (values.beyond_range() && reading_ == TrialReading::Strict) {
+          fail(row.key, "に範囲を超える値があります.");
         }
         break;
       }
@@ -439,6 +454,18 @@ private:
     };
   }
 
+  // Each file opens with the row that says what it holds (the case count,
+  // the anchorage type, the tie member); a file without it, an empty one
+  // above all, would print nothing of its member and drop its cases.
+  void check_opening_rows() const {
+    for (const auto& [file, key] : {std::pair{kNeireTrlFileName, "TRLSW"}, std::pair{kHikaeTrlFileName, "HKESW"},
+                                    std::pair{kTaiharaTrlFileName, "TIZAI"}}) {
+      if (keys_read_.count(key) == 0) {
+        engine::fatal_error(file_error(file, std::string("に") + key + "の行がありません."));
+      }
+    }
+  }
+
   // Every trial, and the anchor plate, must hold the row of each case it
   // prints: a file cut short would otherwise print zeros as adopted values.
   void check_complete() const {
@@ -487,6 +514,7 @@ private:
   std::vector<TrialSource> wall_sources_, tie_sources_, anchor_sources_;
   std::array<std::vector<TrialSource>, kWaleSides> wale_sources_;
   unsigned plate_cases_seen_ = 0;
+  std::set<std::string_view> keys_read_;  // of all three files
 };
 
 }  // namespace

@@ -164,12 +164,14 @@ enum class TrialReading {
   // could be read is kept; integers are read as numbers rounded to the
   // nearest (a half to the even one).
   Tolerant,
-  // The trial-results report: keys match in any letter case; a value missing
-  // reads as 0 and integers by their leading digits; a missing file, a case
-  // row with no trial, more than kMaxTrials trials of a member, a wale side
-  // other than 0 and 1, a case count other than 1 and 2, more than two
-  // coupled piles, and a trial (or the anchor plate) that lacks the row of a
-  // case it prints end the program with the error box.
+  // The trial-results report: keys match in any letter case; a missing file,
+  // a CR inside a line, a file without its opening row (TRLSW, HKESW, TIZAI), a value missing,
+  // not a number, an integer with a fraction or a value beyond
+  // engine::kLargestInputValue, a case row with no trial, more than
+  // kMaxTrials trials of a member, a wale side other than 0 and 1, a case
+  // count other than 1 and 2, more than two coupled piles, and a trial (or the
+  // anchor plate) that lacks the row of a case it prints end the program with
+  // the error box naming the file (and the line of a row).
   Strict,
 };
 

@@ -161,14 +161,14 @@ TEST(StrictTrialReading, KeysInAnyCaseCommentsAndUnknownRows) {
   EXPECT_DOUBLE_EQ(r.wall_trials[0].cases[0][trial_value::kStress], 2.0);
 }
 
-TEST(StrictTrialReading, AShortRowInheritsNothingAndALastRowWithoutLineEndIsRead) {
+TEST(StrictTrialReading, CrLfLinesAndALastRowWithoutLineEndAreRead) {
   test_support::ScratchFolder folder;
-  // The seismic row is short: its missing cells read 0, not the ordinary row's.
   const TrialResults r = read_strict(
-      "TRLSW,2\r\nZDNMN,0,1340,\"SP-III\"\r\nZSGM1,180.500,160.2,155.0\r\nZSGM2,200.0\r\nZNEIR,-1.0,-2.0,-3.0",
+      "TRLSW,2\r\nZDNMN,0,1340,\"SP-III\"\r\nZSGM1,180.500,160.2,155.0\r\nZSGM2,200.0,1.0,2.0\r\n"
+      "ZNEIR,-1.0,-2.0,-3.0",
       "HKESW,0\n", "TIZAI,1,1,0,\"SS400\"\n");
   ASSERT_EQ(r.wall_trials.size(), 1U);
-  EXPECT_EQ(r.wall_trials[0].cases[1], (std::array<double, 3>{200.0, 0.0, 0.0}));
+  EXPECT_EQ(r.wall_trials[0].cases[1], (std::array<double, 3>{200.0, 1.0, 2.0}));
   EXPECT_DOUBLE_EQ(r.wall_depths[2], -3.0);
 }
 

@@ -62,9 +62,11 @@ public:
   }
   void zero_in_place_of(std::int16_t& field) { item(field); }
   // A record that ran over its line, or ended before it, shows lines
-  // inserted into or dropped from the file.
+  // inserted into or dropped from the file. The last record may end the file
+  // without a line end.
   void end_line() {
-    if (items_.line() != record_line_ + 1) {
+    const bool ends_file_on_its_line = items_.line() == record_line_ && items_.at_end();
+    if (items_.line() != record_line_ + 1 && !ends_file_on_its_line) {
       throw formats::ItemError(std::to_string(record_line_) + " 行目: 行の項目数が正しくありません。");
     }
     at_record_start_ = true;

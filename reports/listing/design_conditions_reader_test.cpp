@@ -563,6 +563,25 @@ TEST_F(ReadDesignConditions, AMissingSnapshotEndsTheProgramWithItsErrorBox) {
   EXPECT_EQ(boxes_.texts(), (std::vector<std::string>{"(ERROR)-設計条件ﾌｧｲﾙ(CAL_PMV.DAT)がｵｰﾌﾟﾝできません."}));
 }
 
+// The main program opens a project whose last record has no line end; the
+// listings read the same snapshot alike, with every value in its place.
+TEST_F(ReadDesignConditions, ASnapshotWithoutItsLastLineEndReadsAsTheWholeOne) {
+  write_snapshot(folder_ / "CAL_PMV.DAT");
+  listing::design_conditions whole;
+  listing::read_design_conditions(whole);
+  std::string bytes = *platform::read_whole_file(folder_ / "CAL_PMV.DAT");
+  ASSERT_TRUE(bytes.ends_with("\r\n"));
+  bytes.resize(bytes.size() - 2);
+  test_support::write_file(folder_ / "CAL_PMV.DAT", bytes);
+  listing::design_conditions cut;
+  EXPECT_EQ(exit_code_of([&cut] { listing::read_design_conditions(cut); }), 0);
+  EXPECT_TRUE(boxes_.texts().empty());
+  EXPECT_EQ(cut.lm_reference, whole.lm_reference);
+  EXPECT_EQ(cut.front_wale_allowance, whole.front_wale_allowance);
+  EXPECT_EQ(cut.rounding_rule, whole.rounding_rule);
+  engine::rounding_switch = 0;
+}
+
 // A damaged snapshot never lets a count run past its table or the file.
 TEST_F(ReadDesignConditions, ADamagedSnapshotEndsTheProgramNamingTheLine) {
   write_snapshot(folder_ / "CAL_PMV.DAT");

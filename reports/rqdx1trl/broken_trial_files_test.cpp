@@ -68,6 +68,23 @@ TEST(BrokenTrialFiles, BrokenFilesEndTheProgramWithTheErrorBox) {
        "(TAIHARA.TRL)の2行目のトライアルにT_TA3の行がありません."},
       {"a plate without its seismic factor", "TRLSW,2\n", "HKESW,1\nHBNF1,1,1\n", "TIZAI,1,1,0,\"SS400\"\n",
        "(HIKAE.TRL)にHBNF2の行がありません."},
+      // Damaged values: none may print as a 0, a cut number or a number no
+      // design holds.
+      {"an empty allowable stress", "TRLSW,1\nZDNMN,0,1340,\"SP-III\"\nZSGM1,180.500,160.2,\n", hikae, taihara,
+       "(NEIRE.TRL)の3行目(ZSGM1)に欠けた値か数値ではない値があります."},
+      {"a required factor missing", neire + "ZNEF1,1.68\n", hikae, taihara,
+       "(NEIRE.TRL)の7行目(ZNEF1)に欠けた値か数値ではない値があります."},
+      {"a section modulus with trailing text", neire, "HKESW,0\nHDNMN,0,443x175,\"SP-II\"\n", taihara,
+       "(HIKAE.TRL)の2行目(HDNMN)に欠けた値か数値ではない値があります."},
+      {"a tie force that is no number", neire, hikae, "TIZAI,1,1,0,\"SS400\"\nT_ELM,38,1134.11\nT_TA1,x,1,1,1,1\n",
+       "(TAIHARA.TRL)の3行目(T_TA1)に欠けた値か数値ではない値があります."},
+      {"an anchorage kind with a fraction", neire, "HKESW,0.5\n", taihara,
+       "(HIKAE.TRL)の1行目(HKESW)に欠けた値か数値ではない値があります."},
+      {"a moment of 1e40", "TRLSW,1\nZDNMN,0,1340,\"SP-III\"\nZSGM1,1e40,160.2,155.0\n", hikae, taihara,
+       "(NEIRE.TRL)の3行目(ZSGM1)に範囲を超える値があります."},
+      {"an empty NEIRE.TRL", "", hikae, taihara, "(NEIRE.TRL)にTRLSWの行がありません."},
+      {"an empty HIKAE.TRL", neire, "", taihara, "(HIKAE.TRL)にHKESWの行がありません."},
+      {"an empty TAIHARA.TRL", neire, hikae, "", "(TAIHARA.TRL)にTIZAIの行がありません."},
       {"three coupled piles", neire,
        "HKESW,2\nHDNMN,1,1,\"A\"\nHSGM1,1,1,1,1,1\nHDNMN,1,1,\"B\"\nHSGM1,1,1,1,1,1\nHDNMN,1,1,\"C\"\nHSGM1,1,1,1,1,"
        "1\n",
