@@ -301,7 +301,7 @@ TEST(HikaeSikRoundTrip, AnchorPlate) {
 }
 
 void fill_anchor_pile(AnchorPileSection& s, Values& v) {
-  s.corrosion_index = -1;
+  s.corrosion_index = 1;
   s.pile_kind = 4;
   s.user_added_section = 1;
   s.top_level = v();
