@@ -277,13 +277,12 @@ void read_plate_and_group(ValueReader& in, CalHkeValues& v) {
     pile.tip = in.real();
     pile.diameter = in.real();
     pile.thickness = in.real();
-    // The pile not chosen carries zeros.
-    if (pile.diameter != 0 || pile.thickness != 0) {
-      in.check_domain(pile.diameter, engine::kSectionDimensionDomain);
-      in.check_domain(pile.thickness, engine::kSectionDimensionDomain);
-      if (!engine::leaves_bore(pile.diameter, pile.thickness)) {
-        in.refuse(engine::wall_without_bore(pile.diameter, pile.thickness));
-      }
+    // A size not given is 0, as are both of a pile not chosen.
+    for (const double size : {pile.diameter, pile.thickness}) {
+      if (size != 0) in.check_domain(size, engine::kSectionDimensionDomain);
+    }
+    if (pile.diameter > 0 && pile.thickness > 0 && !engine::leaves_bore(pile.diameter, pile.thickness)) {
+      in.refuse(engine::wall_without_bore(pile.diameter, pile.thickness));
     }
     pile.i = in.real();
     pile.z = in.real();

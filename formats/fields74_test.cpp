@@ -5,6 +5,7 @@
 // and the line, instead of being computed on or printed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "formats/cal_dat.h"
 #include "formats/cal_hke.h"
 #include "formats/cal_nir.h"
+#include "formats/doatsu_sik.h"
 #include "formats/gairyok_dat.h"
 #include "formats/hikae_sik.h"
 #include "formats/neire_sik.h"
@@ -68,6 +70,7 @@ struct DamagedInput {
   std::string lines;   // the replacement, its lines separated by "\n"
   int refused_offset;  // the refused line among them, from 0
   std::string refusal;
+  int replaced = 1;  // how many lines the replacement takes the place of
 };
 
 // The sample `file_name` with the line of `c.label` replaced, written to the
@@ -94,6 +97,7 @@ int write_damaged_sample(const char* file_name, const DamagedInput& c) {
         if (to == std::string::npos) break;
         from = to + 1;
       }
+      i += static_cast<std::size_t>(c.replaced - 1);
       continue;
     }
     text += lines[i] + "\r\n";
@@ -175,28 +179,30 @@ TEST(InputValueDomains, CalNirRefusesStressesAndPipesNoSteelHas) {
 
 TEST(InputValueDomains, CalHkeRefusesPipesStressesAndSoilsNoDesignHas) {
   const std::string pipe_tail = "\n0 $鋼管杭 I\n0 $鋼管杭 Z\n9.0 $鋼管杭の場合9.0";
-  expect_refusals("CAL_HKE.DAT",
-                  {
-                      {"$鋼管杭数", " 1 $鋼管杭数\n500.0 $鋼管杭外形\n400.0 $鋼管杭厚さ" + pipe_tail, 2,
-                       "鋼管の板厚(400)が外径(500)の半分以上です"},
-                      {"$鋼管杭数", " 1 $鋼管杭数\n500.0 $鋼管杭外形\n250.0 $鋼管杭厚さ" + pipe_tail, 2,
-                       "鋼管の板厚(250)が外径(500)の半分以上です"},
-                      // The pile group's pipe: zeros stand for a pile not chosen,
-                      // a wall without a bore is refused.
-                      {"$鋼管杭厚さ", "300.0 $鋼管杭厚さ", 0, "断面寸法(0)が範囲(0を超え1000000以下)を超えています"},
-                      {"$タイロッドの許容応力[常時]SS400,490はφ≦40mm", "1e9 $タイロッドの許容応力", 0,
-                       "応力度(1000000000)が範囲(0以上2000以下)を超えています"},
-                      {"$腹おこし材の許容応力[地震時]", "-1 $腹おこし材の許容応力[地震時]", 0,
-                       "応力度(-1)が範囲(0以上2000以下)を超えています"},
-                      {"$許容応力[常時]", "5000 $許容応力[常時]", 0, "応力度(5000)が範囲(0以上2000以下)を超えています"},
-                      {"$土の内部摩擦角", "95.0 $土の内部摩擦角", 0, "内部摩擦角(95)が範囲(0以上90未満)を超えています"},
-                      {"$コンクリートの単重", "-24.5 $コンクリートの単重", 0,
-                       "単位体積重量(-24.5)が範囲(0以上100以下)を超えています"},
-                  },
-                  [] {
-                    CalHke file;
-                    read_cal_hke("CAL_HKE.DAT", file);
-                  });
+  expect_refusals(
+      "CAL_HKE.DAT",
+      {
+          {"$鋼管杭数", " 1 $鋼管杭数\n500.0 $鋼管杭外形\n400.0 $鋼管杭厚さ" + pipe_tail, 2,
+           "鋼管の板厚(400)が外径(500)の半分以上です"},
+          {"$鋼管杭数", " 1 $鋼管杭数\n500.0 $鋼管杭外形\n250.0 $鋼管杭厚さ" + pipe_tail, 2,
+           "鋼管の板厚(250)が外径(500)の半分以上です"},
+          // The pile group's pipe: zeros stand for a size not given, a
+          // size below 0 and a wall without a bore are refused.
+          {"$鋼管杭外形", "500.0 $鋼管杭外形\n300.0 $鋼管杭厚さ", 1, "鋼管の板厚(300)が外径(500)の半分以上です", 2},
+          {"$鋼管杭厚さ", "-12.0 $鋼管杭厚さ", 0, "断面寸法(-12)が範囲(0を超え1000000以下)を超えています"},
+          {"$タイロッドの許容応力[常時]SS400,490はφ≦40mm", "1e9 $タイロッドの許容応力", 0,
+           "応力度(1000000000)が範囲(0以上2000以下)を超えています"},
+          {"$腹おこし材の許容応力[地震時]", "-1 $腹おこし材の許容応力[地震時]", 0,
+           "応力度(-1)が範囲(0以上2000以下)を超えています"},
+          {"$許容応力[常時]", "5000 $許容応力[常時]", 0, "応力度(5000)が範囲(0以上2000以下)を超えています"},
+          {"$土の内部摩擦角", "95.0 $土の内部摩擦角", 0, "内部摩擦角(95)が範囲(0以上90未満)を超えています"},
+          {"$コンクリートの単重", "-24.5 $コンクリートの単重", 0,
+           "単位体積重量(-24.5)が範囲(0以上100以下)を超えています"},
+      },
+      [] {
+        CalHke file;
+        read_cal_hke("CAL_HKE.DAT", file);
+      });
 }
 
 // ---- GAIRYOK.DAT's load table ----
@@ -405,6 +411,49 @@ TEST(ResultValueDomains, NeireSikRefusesAPipeWallWithoutABore) {
     SCOPED_TRACE(c.tail);
     const std::string damaged = with_line(text_of(pipe), 9, "0 0 0 0 0 0 0 0" + std::string(c.tail));
     EXPECT_EQ(refusal_of_result(damaged, kNeireSikFileName, read), prefix + c.refusal + ".");
+  }
+}
+
+TEST(ResultValueDomains, DoatsuSikRefusesLevelsAnglesAndWeightsNoDesignHolds) {
+  DoatsuSikHeader h{};
+  h.case_count = 1;
+  h.seismic_clay_formula = 1;
+  h.seismic_clay_method = 1;
+  h.rwl_seismic_handling = 1;
+  h.lwl_seismic_handling = 1;
+  const double angles[] = {15.0, -15.0, 7.5, -7.5};
+  std::copy(std::begin(angles), std::end(angles), h.wall_friction_angles);
+  h.seabed_level[0] = -10.0;
+  h.seabed_level[1] = -10.5;
+  h.seabed_level_minus10[0] = -20.0;
+  h.seabed_level_minus10[1] = -20.5;
+  h.water_unit_weight = 10.1;
+  h.ground_top_level = 3.0;
+  h.seismic_digits = 2;
+  const std::string sound = written_text([&](std::FILE* f) { write_doatsu_sik_header(f, h); });
+  const auto read = [](engine::ResultFile& f) {
+    DoatsuSikHeader r{};
+    read_doatsu_sik_header(f, r);
+  };
+  EXPECT_EQ(refusal_of_result(sound, kDoatsuSikFileName, read), "");
+  const struct {
+    const char* from;
+    const char* to;
+    std::string refusal;
+  } cases[] = {
+      {"-15.000000", "-2147483648", "壁面摩擦角(-2147483648)が範囲(-90を超え90未満)を超えています"},
+      {"-10.500000", "-2147483648", "標高(-2147483648)が範囲(-10000以上10000以下)を超えています"},
+      {"10.100000 3.000000", "-2147483648 3.000000", "単位体積重量(-2147483648)が範囲(0以上100以下)を超えています"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.to);
+    std::string damaged = sound;
+    const std::size_t at = damaged.find(c.from);
+    ASSERT_NE(at, std::string::npos);
+    damaged.replace(at, std::string(c.from).size(), c.to);
+    const int line = 1 + static_cast<int>(std::count(damaged.begin(), damaged.begin() + at, '\n'));
+    EXPECT_EQ(refusal_of_result(damaged, kDoatsuSikFileName, read),
+              "(ERROR)-結果ファイル(DOATSU.SIK)の" + std::to_string(line) + "行目の" + c.refusal + ".");
   }
 }
 

@@ -377,20 +377,20 @@ void read_anchorage_report_header(ResultFile& file, HikaeSikHeader& h) {
   h.embedment_coefficient = l3.real();
 
   engine::ResultLine l4 = file.line();
-  h.tie_level = l4.real();
-  h.tie_angle = l4.real();
+  h.tie_level = l4.real(engine::kLevelDomain);
+  h.tie_angle = l4.real(engine::kSlopeAngleDomain);
 
   engine::ResultLine l5 = file.line();
-  for (double& angle : h.default_collapse_angles) angle = l5.real();
+  for (double& angle : h.default_collapse_angles) angle = l5.real(engine::kCollapseAngleDomain);
 
   engine::ResultLine l6 = file.line();
-  h.residual_water_level = l6.real();
+  h.residual_water_level = l6.real(engine::kLevelDomain);
   h.design_seismic_coefficient = l6.real();
   h.apparent_seismic_coefficient = l6.real();
   h.consolidation_coefficient = l6.real();
   h.reserved_value = l6.real();
-  for (double& level : h.seabed_level) level = l6.real();
-  for (double& level : h.seabed_level_minus10) level = l6.real();
+  for (double& level : h.seabed_level) level = l6.real(engine::kLevelDomain);
+  for (double& level : h.seabed_level_minus10) level = l6.real(engine::kLevelDomain);
 
   engine::ResultLine l7 = file.line();
   h.allowable_displacement_switch =

@@ -4,7 +4,8 @@
 // damaged file, never from a design: the readers refuse it, naming the file
 // and the line, and the main program's pages refuse the same value when it
 // is typed, so no domain is narrower than what a page lets a user enter.
-// Levels are not listed: a level may lie anywhere a quay wall can stand.
+// 0, which many fields take for their default, lies within every domain but
+// that of a section's sizes; levels and wall friction angles may be negative.
 
 #include <string>
 
