@@ -42,7 +42,7 @@ void read_layer_table(engine::ValueReader& in, CalDatLayerTable& table, const ch
     CalDatLayer& row = table.rows[i];
     row.top_level = in.real();
     row.wet_unit_weight = in.real(engine::kUnitWeightDomain);
-    row.effective_unit_weight = in.real(engine::kUnitWeightDomain);
+    row.effective_unit_weight = in.real(engine::kEffectiveUnitWeightDomain);
     row.saturated_unit_weight = in.real(engine::kUnitWeightDomain);
     row.soil_kind = in.within_range(kSandySoil, kFrictionalCohesiveSoil, "土質");
     row.phi = in.real(engine::kFrictionAngleDomain);

@@ -308,7 +308,7 @@ void read_soil_table(ValueReader& in, CalHkeSoilTable& t, std::string_view what)
   for (CalHkeSoilLayer& layer : t.layers) {
     layer.top = in.real();
     layer.wet_unit_weight = in.real(engine::kUnitWeightDomain);
-    layer.effective_unit_weight = in.real(engine::kUnitWeightDomain);
+    layer.effective_unit_weight = in.real(engine::kEffectiveUnitWeightDomain);
     layer.saturated_unit_weight = in.real(engine::kUnitWeightDomain);
     layer.soil_kind = in.within_range(kSoilKindDomain);
     layer.phi = in.real(engine::kFrictionAngleDomain);

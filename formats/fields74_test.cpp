@@ -69,7 +69,7 @@ struct DamagedInput {
   const char* label;   // the first line ending with it is replaced
   std::string lines;   // the replacement, its lines separated by "\n"
   int refused_offset;  // the refused line among them, from 0
-  std::string refusal;
+  std::string refusal;  // "" for a value that is read
   int replaced = 1;  // how many lines the replacement takes the place of
 };
 
@@ -114,6 +114,10 @@ void expect_refusals(const char* file_name, const std::vector<DamagedInput>& cas
     SCOPED_TRACE(c.lines);
     ScratchFolder folder;
     const int line = write_damaged_sample(file_name, c);
+    if (c.refusal.empty()) {
+      EXPECT_EQ(refusal_of(read), "");
+      continue;
+    }
     EXPECT_EQ(refusal_of(read), "(ERROR)-入力データファイル(" + std::string(file_name) + ")の" + std::to_string(line) +
                                     "行目の" + c.refusal + ".");
   }
@@ -146,6 +150,10 @@ TEST(InputValueDomains, CalDatRefusesAnglesAndWeightsNoSoilHas) {
           {"$設計海底面傾斜角", "-90.0 $設計海底面傾斜角", 0, "傾斜角(-90)が範囲(-90を超え90未満)を超えています"},
           {"$水の単位体積重量", "-10.10 $水の単位体積重量", 0, "単位体積重量(-10.1)が範囲(0以上100以下)を超えています"},
           {"$土の単重[飽和]", "2000.000 $土の単重[飽和]", 0, "単位体積重量(2000)が範囲(0以上100以下)を超えています"},
+                      // A fill lighter than water weighs less than nothing under it.
+                      {"$土の単重[有効]", "-2.000 $土の単重[有効]", 0, ""},
+                      {"$土の単重[有効]", "-500.000 $土の単重[有効]", 0,
+                       "有効単位体積重量(-500)が範囲(-100以上100以下)を超えています"},
           {"$壁面摩擦角[常　時-受働]", "-180.0 $壁面摩擦角[常　時-受働]", 0,
            "壁面摩擦角(-180)が範囲(-90を超え90未満)を超えています"},
           {"$粘性土の崩壊角[地震時-主働]", "135.0 $粘性土の崩壊角[地震時-主働]", 0,
@@ -385,6 +393,8 @@ TEST(ResultValueDomains, NeireSikRefusesAPipeWallWithoutABore) {
   pipe.name = "P-800";
   pipe.pipe_diameter = 700.0;
   pipe.pipe_thickness = 12.0;
+  pipe.allowances[0] = pipe.allowances[1] = 2.0;
+  pipe.allowances[2] = pipe.allowances[3] = 1.0;
   SectionCheckRecord sheet_pile = pipe;
   sheet_pile.kind = engine::kSteelKind;
   sheet_pile.pipe_diameter = sheet_pile.pipe_thickness = 0;
@@ -406,12 +416,17 @@ TEST(ResultValueDomains, NeireSikRefusesAPipeWallWithoutABore) {
       {" 700.0 400.0", "鋼管の板厚(400)が外径(700)の半分以上です"},
       {" 700.0 -12.0", "断面寸法(-12)が範囲(0を超え1000000以下)を超えています"},
       {" 0.0 0.0", "断面寸法(0)が範囲(0を超え1000000以下)を超えています"},
+      {" 700.0 1.5", "腐食しろ(2)が板厚(1.5)以上です"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.tail);
     const std::string damaged = with_line(text_of(pipe), 9, "0 0 0 0 0 0 0 0" + std::string(c.tail));
     EXPECT_EQ(refusal_of_result(damaged, kNeireSikFileName, read), prefix + c.refusal + ".");
   }
+  // A negative allowance would give a corroded ring larger than the pipe.
+  const std::string negative = with_line(text_of(pipe), 6, "0 0 0 0 0 -50.0 2.0 1.0 1.0");
+  EXPECT_EQ(refusal_of_result(negative, kNeireSikFileName, read),
+            "(ERROR)-結果ファイル(NEIRE.SIK)の6行目の腐食しろ(-50)が範囲(0以上1000000以下)を超えています.");
 }
 
 TEST(ResultValueDomains, DoatsuSikRefusesLevelsAnglesAndWeightsNoDesignHolds) {

@@ -389,7 +389,8 @@ void read_deflection_embedment(ResultFile& file, DeflectionAngleTable& t, double
 namespace {
 
 // A steel-pipe sheet pile's outer diameter and wall thickness, which must
-// leave a bore; other sections carry zeros there.
+// leave a bore and a ring after the corrosion allowances read before them;
+// other sections carry zeros there.
 void read_pipe_dimensions(ResultLine& line, SectionCheckRecord& r) {
   if (r.kind != engine::kPipeKind) {
     r.pipe_diameter = line.real();
@@ -400,6 +401,11 @@ void read_pipe_dimensions(ResultLine& line, SectionCheckRecord& r) {
   r.pipe_thickness = line.real(engine::kSectionDimensionDomain);
   if (!engine::leaves_bore(r.pipe_diameter, r.pipe_thickness)) {
     line.refuse(engine::wall_without_bore(r.pipe_diameter, r.pipe_thickness));
+  }
+  for (const double allowance : r.allowances) {
+    if (!engine::leaves_wall(r.pipe_thickness, allowance)) {
+      line.refuse(engine::loss_through_wall(r.pipe_thickness, allowance));
+    }
   }
 }
 
@@ -437,7 +443,7 @@ void read_section_properties(ResultFile& file, SectionCheckRecord& r) {
   r.service_life = file.within_range(l5.integer(), 0, engine::kMostServiceYears, "耐用年数");
   r.swapped[0] = file.within_range(l5.integer(), 0, 1, "腐食速度の入れ替え");
   r.swapped[1] = file.within_range(l5.integer(), 0, 1, "腐食速度の入れ替え");
-  for (double& allowance : r.allowances) allowance = l5.real();
+  for (double& allowance : r.allowances) allowance = l5.real(engine::kCorrosionLossDomain);
 
   r.section_number = file.line().integer();
   r.name = file.line().text();

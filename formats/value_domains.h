@@ -60,6 +60,9 @@ inline constexpr ValueDomain kSlopeAngleDomain{-90, Bound::Open, 90, Bound::Open
 // Unit weights in kN/m3: water, soils and concrete lie far below steel's 77;
 // 0 stands for the default on the pages.
 inline constexpr ValueDomain kUnitWeightDomain{0, Bound::Closed, 100, Bound::Closed, "単位体積重量"};
+// A unit weight under water, less the water's: below 0 for a fill lighter
+// than water.
+inline constexpr ValueDomain kEffectiveUnitWeightDomain{-100, Bound::Closed, 100, Bound::Closed, "有効単位体積重量"};
 
 // Allowable stresses and strengths of steel and concrete in N/mm2: the
 // strongest steels of a quay wall yield below 1000; 0 stands for the default.
