@@ -74,6 +74,18 @@ void read_reals(ValueReader& in, std::array<double, N>& values) {
   for (double& value : values) value = in.real();
 }
 
+template <std::size_t N>
+void read_reals(ValueReader& in, std::array<double, N>& values, const engine::ValueDomain& domain) {
+  for (double& value : values) value = in.real(domain);
+}
+
+// A steel pipe's outer diameter and wall thickness, which must leave a bore.
+void read_pipe_dimensions(ValueReader& in, double& diameter, double& thickness) {
+  diameter = in.real(engine::kSectionDimensionDomain);
+  thickness = in.real(engine::kSectionDimensionDomain);
+  if (!engine::leaves_bore(diameter, thickness)) in.refuse(engine::wall_without_bore(diameter, thickness));
+}
+
 void read_switches(ValueReader& in, CalHkeValues& v) {
   v.program_mode = in.within_range(kProgramModeDomain);
   v.calculation_mode = in.within_range(engine::kCalculationModeDomain);
@@ -96,15 +108,15 @@ void read_levels_and_seismic(ValueReader& in, CalHkeValues& v) {
   read_reals(in, v.surcharge);
   v.residual_water = in.real();
   read_reals(in, v.design_sea_bottom);
-  v.water_unit_weight = in.real();
+  v.water_unit_weight = in.real(engine::kUnitWeightDomain);
   v.seismic_digits = in.digits("震度の桁数");
   v.design_kh = in.real();
   v.design_kh_rounding = in.within_range(engine::kCoefficientRoundingDomain);
   v.apparent_kh_switch = in.within_range(engine::kApparentSeismicDomain);
   v.apparent_kh = in.real();
   v.apparent_kh_rounding = in.within_range(engine::kCoefficientRoundingDomain);
-  read_reals(in, v.default_angle_normal);
-  read_reals(in, v.default_angle_seismic);
+  read_reals(in, v.default_angle_normal, engine::kCollapseAngleDomain);
+  read_reals(in, v.default_angle_seismic, engine::kCollapseAngleDomain);
   v.clay_active_method = in.within_range(engine::kClayActiveMethodDomain);
   v.seismic_clay_formula = in.within_range(engine::kSeismicClayFormulaDomain);
   v.consolidation_coefficient = in.real();
@@ -139,15 +151,15 @@ void read_tie_member(ValueReader& in, CalHke& file) {
   v.tie_spacing_flag = in.within_range(kTieSpacingFlagDomain);
   v.tie_spacing = in.real();
   v.tie_spacing_piles = in.within_range(kTieSpacingPilesDomain);
-  v.tie_angle_section = in.real();
-  v.tie_angle_plan = in.real();
+  v.tie_angle_section = in.real(engine::kSlopeAngleDomain);
+  v.tie_angle_plan = in.real(engine::kSlopeAngleDomain);
   v.tie_kind = in.within_range(kTieKindDomain);
   v.tie_steel = in.within_range(engine::kTieSteelDomain);
   v.tie_life = in.within_range(0, engine::kMostServiceYears, "タイ材耐用年数");
   v.tie_corrosion_rate = in.real();
   v.tie_corrosion_allowance = in.real();
   for (int diameter_class = 0; diameter_class < 2; ++diameter_class) {
-    for (auto& by_diameter : v.tie_rod_allowable) by_diameter[diameter_class] = in.real();
+    for (auto& by_diameter : v.tie_rod_allowable) by_diameter[diameter_class] = in.real(engine::kStressDomain);
   }
   for (int& handling : v.tie_tension_handling) handling = in.within_range(kTensionHandlingDomain);
   v.distance_rounding = in.real();
@@ -164,7 +176,7 @@ void read_wales(ValueReader& in, CalHke& file) {
     v.wale_corrosion_rate[side] = in.real();
     v.wale_corrosion_allowance[side] = in.real();
   }
-  read_reals(in, v.wale_allowable);
+  read_reals(in, v.wale_allowable, engine::kStressDomain);
   v.wale_moment_divisor = in.real();
   file.wales = read_selection(in, "選択腹おこし材数", "(ERROR)-腹おこし材が選択されていません.");
 }
@@ -187,7 +199,7 @@ void read_anchor_pile(ValueReader& in, CalHkeValues& v) {
   v.anchor_designation = in.within_range(kDesignationDomain);
   v.u_pile_designation = in.within_range(kUTypeDomain);
   v.allowable_switch = in.within_range(kAllowableSwitchDomain);
-  read_reals(in, v.anchor_allowable);
+  read_reals(in, v.anchor_allowable, engine::kStressDomain);
   read_reals(in, v.allowable_displacement);
   v.young_mantissa = in.real();
   v.young_exponent = in.real();
@@ -213,9 +225,9 @@ void read_anchor_pile(ValueReader& in, CalHkeValues& v) {
 
 void read_replacement_soil(ValueReader& in, CalHkeValues& v) {
   v.replacement_switch = in.within_range(kReplacementDomain);
-  v.replacement_saturated = in.real();
-  v.replacement_wet = in.real();
-  v.replacement_phi = in.real();
+  v.replacement_saturated = in.real(engine::kUnitWeightDomain);
+  v.replacement_wet = in.real(engine::kUnitWeightDomain);
+  v.replacement_phi = in.real(engine::kFrictionAngleDomain);
   read_reals(in, v.replacement_surcharge);
 }
 
@@ -231,8 +243,7 @@ void read_anchor_sections(ValueReader& in, CalHke& file) {
   file.anchor_added_sections = read_section_list(in, "任意追加矢板指定数");
   file.pipe_piles.resize(static_cast<std::size_t>(engine::read_row_count(in, kMaxHkePileRows, "鋼管杭数")));
   for (CalHkePipe& pipe : file.pipe_piles) {
-    pipe.diameter = in.real();
-    pipe.thickness = in.real();
+    read_pipe_dimensions(in, pipe.diameter, pipe.thickness);
     pipe.i = in.real();
     pipe.z = in.real();
     pipe.joint = in.real();
@@ -259,13 +270,20 @@ void read_plate_and_group(ValueReader& in, CalHkeValues& v) {
   v.group_tie_level = in.real();
   v.cap_tie_offset = in.real();
   v.group_method = in.within_range(engine::kGroupMethodDomain);
-  v.concrete_unit_weight = in.real();
+  v.concrete_unit_weight = in.real(engine::kUnitWeightDomain);
   v.pile_head_spring = in.within_range(engine::kHeadSpringDomain);
   v.group_pile_kind = in.within_range(engine::kGroupPileKindDomain);
   for (CalHkeGroupPipe& pile : v.group_pipes) {
     pile.tip = in.real();
     pile.diameter = in.real();
     pile.thickness = in.real();
+    // A size not given is 0, as are both of a pile not chosen.
+    for (const double size : {pile.diameter, pile.thickness}) {
+      if (size != 0) in.check_domain(size, engine::kSectionDimensionDomain);
+    }
+    if (pile.diameter > 0 && pile.thickness > 0 && !engine::leaves_bore(pile.diameter, pile.thickness)) {
+      in.refuse(engine::wall_without_bore(pile.diameter, pile.thickness));
+    }
     pile.i = in.real();
     pile.z = in.real();
     pile.material = in.count(kLastGroupPileGrade, "鋼管杭材質");
@@ -289,21 +307,21 @@ void read_soil_table(ValueReader& in, CalHkeSoilTable& t, std::string_view what)
   t.layers.resize(static_cast<std::size_t>(engine::read_row_count(in, kMaxHkeSoilLayers, what)));
   for (CalHkeSoilLayer& layer : t.layers) {
     layer.top = in.real();
-    layer.wet_unit_weight = in.real();
-    layer.effective_unit_weight = in.real();
-    layer.saturated_unit_weight = in.real();
+    layer.wet_unit_weight = in.real(engine::kUnitWeightDomain);
+    layer.effective_unit_weight = in.real(engine::kEffectiveUnitWeightDomain);
+    layer.saturated_unit_weight = in.real(engine::kUnitWeightDomain);
     layer.soil_kind = in.within_range(kSoilKindDomain);
-    layer.phi = in.real();
+    layer.phi = in.real(engine::kFrictionAngleDomain);
     layer.cohesion_c0 = in.real();
     layer.cohesion_gradient = in.real();
-    layer.wall_angle = in.real();
+    layer.wall_angle = in.real(engine::kSlopeAngleDomain);
     layer.mean_n = in.real();
     layer.push_in_friction = in.within_range(kFrictionFlagDomain);
     layer.pull_out_friction = in.within_range(kFrictionFlagDomain);
   }
   t.last_bottom = in.real();
-  read_reals(in, t.wall_friction);
-  t.ground_slope = in.real();
+  read_reals(in, t.wall_friction, engine::kWallFrictionAngleDomain);
+  t.ground_slope = in.real(engine::kSlopeAngleDomain);
 }
 
 void read_backfill(ValueReader& in, CalHkeValues& v) {

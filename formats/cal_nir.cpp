@@ -54,7 +54,7 @@ void read_levels_and_section(engine::ValueReader& in, CalNir& s) {
   s.designation_method = in.within_range(engine::kFrontWallMemberDomain);
   s.u_type = in.within_range(1, 4, "Ｕ型矢板の指定方法");
   s.allowable_switch = in.within_range(1, 2, "許容応力SW");
-  for (double& a : s.allowable) a = real(in);
+  for (double& a : s.allowable) a = in.real(engine::kStressDomain);
   s.e_mantissa = real(in);
   s.e_exponent = real(in);
 }
@@ -103,8 +103,11 @@ void read_lists(engine::ValueReader& in, CalNir& s) {
   for (int& pick : s.added_picks.entries) pick = in.integer();
   s.pipes.resize(static_cast<std::size_t>(in.count(kMaxPipes, "鋼管矢板数")));
   for (CalNirPipe& pipe : s.pipes) {
-    pipe.diameter = real(in);
-    pipe.thickness = real(in);
+    pipe.diameter = in.real(engine::kSectionDimensionDomain);
+    pipe.thickness = in.real(engine::kSectionDimensionDomain);
+    if (!engine::leaves_bore(pipe.diameter, pipe.thickness)) {
+      in.refuse(engine::wall_without_bore(pipe.diameter, pipe.thickness));
+    }
     read_joint(in, pipe);
     pipe.i = real(in);
     pipe.z = real(in);

@@ -92,17 +92,23 @@ void read_doatsu_sik_header(ResultFile& file, DoatsuSikHeader& h) {
   file.within_range(h.seismic_clay_compare_upper, engine::kClayComparisonDomain);
   file.within_range(h.seismic_clay_compare_lower, engine::kClayComparisonDomain);
   ResultLine values = file.line();
-  for (double& angle : h.wall_friction_angles) angle = values.real();
-  for (double* field : {&h.design_seismic_coefficient, &h.apparent_seismic_coefficient, &h.consolidation_coefficient,
-                        &h.seabed_slope_angle, &h.seabed_level[0], &h.seabed_level[1], &h.seabed_level_minus10[0],
-                        &h.seabed_level_minus10[1]}) {
-    *field = values.real();
+  for (double& angle : h.wall_friction_angles) angle = values.real(engine::kWallFrictionAngleDomain);
+  h.design_seismic_coefficient = values.real();
+  h.apparent_seismic_coefficient = values.real();
+  h.consolidation_coefficient = values.real();
+  h.seabed_slope_angle = values.real(engine::kSlopeAngleDomain);
+  for (double* level :
+       {&h.seabed_level[0], &h.seabed_level[1], &h.seabed_level_minus10[0], &h.seabed_level_minus10[1]}) {
+    *level = values.real(engine::kLevelDomain);
   }
   ResultLine levels = file.line();
-  for (double* field : {&h.water_unit_weight, &h.ground_top_level, &h.superstructure_top_level, &h.low_water_level,
-                        &h.residual_water_level, &h.residual_water_pressure, &h.seismic_active_collapse_angle}) {
-    *field = levels.real();
+  h.water_unit_weight = levels.real(engine::kUnitWeightDomain);
+  for (double* level :
+       {&h.ground_top_level, &h.superstructure_top_level, &h.low_water_level, &h.residual_water_level}) {
+    *level = levels.real(engine::kLevelDomain);
   }
+  h.residual_water_pressure = levels.real();
+  h.seismic_active_collapse_angle = levels.real();
   h.seismic_digits = file.line().digits();
 }
 
@@ -122,8 +128,8 @@ void read_load_diagram(ResultFile& file, LoadDiagramTable& table) {
   table.row_count = file.count(file.line().integer(), kMaxLoadDiagramRows, "荷重の行数");
   for (int i = 0; i < table.row_count; ++i) {
     ResultLine row = file.line();
-    table.level_top[i] = row.real();
-    table.level_bottom[i] = row.real();
+    table.level_top[i] = row.real(engine::kLevelDomain);
+    table.level_bottom[i] = row.real(engine::kLevelDomain);
     // The rows run down from the top, each from its top to its bottom.
     if (table.level_bottom[i] > table.level_top[i] || (i > 0 && table.level_top[i] > table.level_top[i - 1])) {
       row.refuse("荷重の標高の順序が正しくありません");
@@ -200,7 +206,7 @@ void read_apparent_seismic(ResultFile& file, ApparentSeismicTable& t) {
   t.apparent_switch = file.within_range(values.integer(), engine::kApparentSeismicDomain);
   t.rounding_method = file.within_range(values.integer(), engine::kCoefficientRoundingDomain);
   t.design_sea_bottom = values.drawn();
-  t.water_unit_weight = values.real();
+  t.water_unit_weight = values.real(engine::kUnitWeightDomain);
   t.digits = values.digits();
   for (int i = 0; i < t.layer_count; ++i) {
     read_apparent_seismic_layer(file, t.rows[i], i > 0 ? &t.rows[i - 1] : nullptr);

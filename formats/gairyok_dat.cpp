@@ -91,10 +91,10 @@ void read_pressure_table(GairyokReader& in, GairyokPressureTable& table) {
   for (int r = 0; r < table.count; ++r) {
     in.next_line();
     GairyokPressureRow& row = table.rows[r];
-    row.top = in.real();
-    row.bottom = in.real();
-    row.intensity[0] = in.real();
-    row.intensity[1] = in.real();
+    row.top = in.real(engine::kLevelDomain);
+    row.bottom = in.real(engine::kLevelDomain);
+    row.intensity[0] = in.real(engine::kIntensityDomain);
+    row.intensity[1] = in.real(engine::kIntensityDomain);
     // The two unused values of the row.
     in.real();
     in.real();
@@ -118,10 +118,10 @@ void read_other_loads(GairyokReader& in, OtherLoadsTable& others) {
 // One strip line: top level, bottom level, intensity at top and bottom.
 void read_strip_line(GairyokReader& in, GairyokStripRow& row) {
   in.next_line();
-  row.top = in.real();
-  row.bottom = in.real();
-  row.intensity[0] = in.real();
-  row.intensity[1] = in.real();
+  row.top = in.real(engine::kLevelDomain);
+  row.bottom = in.real(engine::kLevelDomain);
+  row.intensity[0] = in.real(engine::kIntensityDomain);
+  row.intensity[1] = in.real(engine::kIntensityDomain);
 }
 
 void read_triangle_line(GairyokReader& in, GairyokReactionStrip& strip) {
@@ -198,6 +198,12 @@ double GairyokReader::real() {
     refuse("値(" + platform::cut_at_char_boundary(value.text, kTokenBytesShown) + ")が範囲を超えています");
   }
   return value.number;
+}
+
+double GairyokReader::real(const engine::ValueDomain& domain) {
+  const double value = real();
+  if (!engine::holds(domain, value)) refuse(engine::outside_domain(domain, value));
+  return value;
 }
 
 int GairyokReader::integer(int low, int high, std::string_view what) {

@@ -125,6 +125,8 @@ public:
   std::string line() { return values_.line(); }
   // The next value of the line read by next_line().
   double real();
+  // The same, which must also lie within `domain`.
+  double real(const engine::ValueDomain& domain);
   // The next value of the line read by next_line(), a whole number within
   // low..high.
   int integer(int low, int high, std::string_view what);

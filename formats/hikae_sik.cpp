@@ -54,6 +54,7 @@ constexpr SwitchDomain kTipCodeDomain{0, 6, "先端処理方法"};
 constexpr SwitchDomain kSecondSectionDomain{0, 1, "第二断面フラグ"};
 constexpr SwitchDomain kEntryNumberDomain{1, kGroupPiles, "負の周面摩擦の杭番号"};
 constexpr SwitchDomain kNegativeFrictionSwitchDomain{0, 1, "負の周面摩擦の検討SW"};
+constexpr SwitchDomain kServiceYearsDomain{0, engine::kMostServiceYears, "耐用年数"};
 
 template <typename T, std::size_t N>
 void read_values(ResultLine& line, T (&values)[N]) {
@@ -122,6 +123,18 @@ void read_group_pile(ResultFile& file, GroupPileValues& g) {
   g.pile_flag = file.within_range(file.line().integer(), kSupportingLayerDomain);
 }
 
+// The corrosion loss of an anchor pile whose corrosion index was read: the
+// engine finds the corrosion not examined only where it leaves no loss, so a
+// loss beside that index is damage that would drop the corroded section from
+// the report.
+double read_corrosion_total(ResultLine& line, int corrosion_index) {
+  const double total = line.real();
+  if (corrosion_index < 0 && total != 0) {
+    line.refuse("腐食しろの判定(" + std::to_string(corrosion_index) + ")が腐食しろの合計と合いません");
+  }
+  return total;
+}
+
 // Line 1 of either section: the corrosion index, the catalog number, the
 // pile kind and the user-added flag.
 void read_identity(ResultFile& file, AnchorPileSection& r) {
@@ -134,14 +147,33 @@ void read_identity(ResultFile& file, AnchorPileSection& r) {
 
 // What a steel sheet pile's corrosion and load line carries after its seven
 // values. t2 above t1 would give the chart a ratio beyond its last line.
+// The depth h must exceed the mean allowance, or the corroded I' would not
+// be positive.
 void read_sheet_pile_step(ResultLine& loads, AnchorPileSection& r) {
   r.sheet_pile_step_given = true;
   r.sheet_pile_t1 = loads.real();
   r.sheet_pile_t2 = loads.real();
-  r.sheet_pile_depth = loads.real();
+  r.sheet_pile_depth = loads.real(engine::kSectionDimensionDomain);
   r.significant_digits = loads.digits();
   if (r.sheet_pile_t1 < 0 || r.sheet_pile_t2 < 0 || r.sheet_pile_t2 > r.sheet_pile_t1) {
     loads.refuse("腐食しろ t1、t2 の値が t1 ≧ t2 ≧ 0 になっていません");
+  }
+  if (!(r.sheet_pile_depth > (r.sheet_pile_t1 + r.sheet_pile_t2) / 2)) {
+    loads.refuse("断面の高さ h が腐食しろ t1、t2 の平均以下です");
+  }
+}
+
+// A steel pipe's outer diameter and wall thickness, and the loss of each half
+// of its outer face, which must leave a ring.
+void read_pipe_values(ResultLine& loads, AnchorPileSection& r) {
+  r.pipe_diameter = loads.real(engine::kSectionDimensionDomain);
+  r.pipe_thickness = loads.real(engine::kSectionDimensionDomain);
+  if (!engine::leaves_bore(r.pipe_diameter, r.pipe_thickness)) {
+    loads.refuse(engine::wall_without_bore(r.pipe_diameter, r.pipe_thickness));
+  }
+  for (double& loss : r.pipe_half_loss) {
+    loss = loads.real(engine::kCorrosionLossDomain);
+    if (!engine::leaves_wall(r.pipe_thickness, loss)) loads.refuse(engine::loss_through_wall(r.pipe_thickness, loss));
   }
 }
 
@@ -158,9 +190,7 @@ void read_pile_values(ResultLine& loads, AnchorPileSection& r) {
     read_sheet_pile_step(loads, r);
     return;
   }
-  r.pipe_diameter = loads.real();
-  r.pipe_thickness = loads.real();
-  read_values(loads, r.pipe_half_loss);
+  read_pipe_values(loads, r);
 }
 
 // The corrosion and load line, the section name and the two lines of
@@ -168,8 +198,8 @@ void read_pile_values(ResultLine& loads, AnchorPileSection& r) {
 void read_section_lines(ResultFile& file, AnchorPileSection& r) {
   ResultLine loads = file.line();
   r.corrosion_rate = loads.real();
-  r.service_years = loads.integer();
-  r.corrosion_total = loads.real();
+  r.service_years = file.within_range(loads.integer(), kServiceYearsDomain);
+  r.corrosion_total = read_corrosion_total(loads, r.corrosion_index);
   r.anchor_spacing = loads.real();
   read_values(loads, r.tie_force);
   read_pile_values(loads, r);
@@ -347,20 +377,20 @@ void read_anchorage_report_header(ResultFile& file, HikaeSikHeader& h) {
   h.embedment_coefficient = l3.real();
 
   engine::ResultLine l4 = file.line();
-  h.tie_level = l4.real();
-  h.tie_angle = l4.real();
+  h.tie_level = l4.real(engine::kLevelDomain);
+  h.tie_angle = l4.real(engine::kSlopeAngleDomain);
 
   engine::ResultLine l5 = file.line();
-  for (double& angle : h.default_collapse_angles) angle = l5.real();
+  for (double& angle : h.default_collapse_angles) angle = l5.real(engine::kCollapseAngleDomain);
 
   engine::ResultLine l6 = file.line();
-  h.residual_water_level = l6.real();
+  h.residual_water_level = l6.real(engine::kLevelDomain);
   h.design_seismic_coefficient = l6.real();
   h.apparent_seismic_coefficient = l6.real();
   h.consolidation_coefficient = l6.real();
   h.reserved_value = l6.real();
-  for (double& level : h.seabed_level) level = l6.real();
-  for (double& level : h.seabed_level_minus10) level = l6.real();
+  for (double& level : h.seabed_level) level = l6.real(engine::kLevelDomain);
+  for (double& level : h.seabed_level_minus10) level = l6.real(engine::kLevelDomain);
 
   engine::ResultLine l7 = file.line();
   h.allowable_displacement_switch =
@@ -426,7 +456,7 @@ void read_tie_rod_section(ResultFile& file, TieRodSection& r) {
   ResultLine l1 = file.line();
   r.case_count = file.within_range(l1.integer(), engine::kAnchorageCaseDomain);
   r.towing_flag = file.within_range(l1.integer(), engine::kTowingFlagDomain);
-  r.service_years = l1.integer();
+  r.service_years = file.within_range(l1.integer(), kServiceYearsDomain);
   r.corrosion_rate = l1.real();
   r.corrosion_allowance = l1.real();
 
@@ -476,7 +506,7 @@ void read_wale_section(ResultFile& file, WaleSection& r) {
   ResultLine l1 = file.line();
   r.case_count = file.within_range(l1.integer(), engine::kAnchorageCaseDomain);
   r.towing_flag = file.within_range(l1.integer(), engine::kTowingFlagDomain);
-  r.service_years = l1.integer();
+  r.service_years = file.within_range(l1.integer(), kServiceYearsDomain);
   r.tie_spacing = l1.real();
   r.corrosion_rate = l1.real();
   r.corrosion_allowance = l1.real();
@@ -795,8 +825,8 @@ void read_pile_group_section(ResultFile& file, PileGroupSection& r) {
   ResultLine corrosion = file.line();
   r.corrosion_index = file.within_range(corrosion.integer(), kCorrosionZonesDomain);
   r.corrosion_rate = corrosion.real();
-  r.service_years = corrosion.integer();
-  r.corrosion_total = corrosion.real();
+  r.service_years = file.within_range(corrosion.integer(), kServiceYearsDomain);
+  r.corrosion_total = read_corrosion_total(corrosion, r.corrosion_index);
 
   ResultLine factors = file.line();
   r.group_factor = factors.real();

@@ -301,7 +301,7 @@ TEST(HikaeSikRoundTrip, AnchorPlate) {
 }
 
 void fill_anchor_pile(AnchorPileSection& s, Values& v) {
-  s.corrosion_index = -1;
+  s.corrosion_index = 1;
   s.pile_kind = 4;
   s.user_added_section = 1;
   s.top_level = v();
@@ -846,6 +846,34 @@ TEST(HikaeSikDamaged, RefusesSwitchesOutsideTheirValues) {
     engine::ResultFile file(stream, kHikaeSikFileName);
     BoxRecorder boxes;
     EXPECT_EQ(exit_code_of([&] { c.read(file); }), 1);
+    EXPECT_EQ(boxes.last_text(), c.message);
+    std::fclose(stream);
+  }
+}
+
+// A level, an angle or a life that no design holds in the header ends the
+// program with the error box naming the file, the line and the value.
+TEST(HikaeSikDamaged, RefusesHeaderValuesNoDesignHolds) {
+  const std::string prefix = "(ERROR)-結果ファイル(HIKAE.SIK)の";
+  const struct {
+    int line;
+    const char* replacement;
+    std::string message;
+  } cases[] = {
+      {4, "-2147483648 2.5", prefix + "4行目の標高(-2147483648)が範囲(-10000以上10000以下)を超えています."},
+      {4, "1.5 95.0", prefix + "4行目の傾斜角(95)が範囲(-90を超え90未満)を超えています."},
+      {5, "30.0 -5.0 30.0 30.0", prefix + "5行目の崩壊角(-5)が範囲(0以上90未満)を超えています."},
+      {6, "1.0 0.15 0.2 0.5 0.0 -10.0 -2147483648 -20.0 -20.0",
+       prefix + "6行目の標高(-2147483648)が範囲(-10000以上10000以下)を超えています."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.replacement);
+    std::FILE* stream = std::tmpfile();
+    std::fputs(header_text_with(c.line, c.replacement).c_str(), stream);
+    std::rewind(stream);
+    engine::ResultFile file(stream, kHikaeSikFileName);
+    BoxRecorder boxes;
+    EXPECT_EQ(exit_code_of([&] { reading(read_anchorage_report_header)(file); }), 1);
     EXPECT_EQ(boxes.last_text(), c.message);
     std::fclose(stream);
   }

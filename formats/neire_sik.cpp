@@ -386,6 +386,31 @@ void read_deflection_embedment(ResultFile& file, DeflectionAngleTable& t, double
   t.required_depth = result.real();
 }
 
+namespace {
+
+// A steel-pipe sheet pile's outer diameter and wall thickness, which must
+// leave a bore and a ring after the corrosion allowances read before them;
+// other sections carry zeros there.
+void read_pipe_dimensions(ResultLine& line, SectionCheckRecord& r) {
+  if (r.kind != engine::kPipeKind) {
+    r.pipe_diameter = line.real();
+    r.pipe_thickness = line.real();
+    return;
+  }
+  r.pipe_diameter = line.real(engine::kSectionDimensionDomain);
+  r.pipe_thickness = line.real(engine::kSectionDimensionDomain);
+  if (!engine::leaves_bore(r.pipe_diameter, r.pipe_thickness)) {
+    line.refuse(engine::wall_without_bore(r.pipe_diameter, r.pipe_thickness));
+  }
+  for (const double allowance : r.allowances) {
+    if (!engine::leaves_wall(r.pipe_thickness, allowance)) {
+      line.refuse(engine::loss_through_wall(r.pipe_thickness, allowance));
+    }
+  }
+}
+
+}  // namespace
+
 void read_section_properties(ResultFile& file, SectionCheckRecord& r) {
   ResultLine l1 = file.line();
   r.corrosion_result = file.within_range(l1.integer(), -1, 1, "腐食の判定");
@@ -418,7 +443,7 @@ void read_section_properties(ResultFile& file, SectionCheckRecord& r) {
   r.service_life = file.within_range(l5.integer(), 0, engine::kMostServiceYears, "耐用年数");
   r.swapped[0] = file.within_range(l5.integer(), 0, 1, "腐食速度の入れ替え");
   r.swapped[1] = file.within_range(l5.integer(), 0, 1, "腐食速度の入れ替え");
-  for (double& allowance : r.allowances) allowance = l5.real();
+  for (double& allowance : r.allowances) allowance = l5.real(engine::kCorrosionLossDomain);
 
   r.section_number = file.line().integer();
   r.name = file.line().text();
@@ -429,10 +454,7 @@ void read_section_properties(ResultFile& file, SectionCheckRecord& r) {
        {&r.pitch, &r.pile_i, &r.pile_z, &r.i, &r.z, &r.i_corroded, &r.z_corroded, &r.z_corroded_unrounded}) {
     *value = l8.real();
   }
-  if (!l8.exhausted()) {
-    r.pipe_diameter = l8.real();
-    r.pipe_thickness = l8.real();
-  }
+  if (!l8.exhausted()) read_pipe_dimensions(l8, r);
   ResultLine l9 = file.line();
   for (double* pair : {r.z_ratio, r.stress, r.allowable, r.ratio}) {
     pair[0] = l9.real();

@@ -373,6 +373,16 @@ void ValueReader::check_range(int value, int low, int high, std::string_view wha
 
 int ValueReader::digits(std::string_view what) { return within_range(-kMostDigits, kMostDigits, what); }
 
+double ValueReader::real(const ValueDomain& domain) {
+  const double value = real();
+  check_domain(value, domain);
+  return value;
+}
+
+void ValueReader::check_domain(double value, const ValueDomain& domain) const {
+  if (!holds(domain, value)) refuse(outside_domain(domain, value));
+}
+
 CsvRead read_csv_row(std::FILE* file, CsvRow& row) {
   std::string line;
   if (!read_line_part(file, line)) return CsvRead::End;

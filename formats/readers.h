@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "formats/switch_domains.h"
+#include "formats/value_domains.h"
 
 namespace engine {
 
@@ -176,6 +177,12 @@ public:
   // +-kLargestInputValue, an integer a whole number within the range of int.
   double real();
   int integer();
+  // The same real, which must also lie within `domain`; anything else is
+  // fatal, naming the file, the line and the domain.
+  double real(const ValueDomain& domain);
+  // The error box naming the file, the line read last and `domain`, unless
+  // `value` (read otherwise) lies within it.
+  void check_domain(double value, const ValueDomain& domain) const;
   // The first value of the next value line as written, checked as real()
   // checks it, and its label: for a writer whose text carries more than the
   // value (an integer code against a spacing with decimals, a label that

@@ -66,6 +66,12 @@ double ResultLine::real() {
   return *value;
 }
 
+double ResultLine::real(const ValueDomain& domain) {
+  const double value = real();
+  if (!holds(domain, value)) refuse(outside_domain(domain, value));
+  return value;
+}
+
 double ResultLine::drawn() {
   const double value = real();
   if (!(std::fabs(value) <= kLargestDrawnValue)) {

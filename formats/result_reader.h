@@ -43,6 +43,8 @@ public:
   int integer();
   // A number within +-kLargestResultValue.
   double real();
+  // A number within `domain`.
+  double real(const ValueDomain& domain);
   // A real within +-kLargestDrawnValue.
   double drawn();
   // A number of decimal places or significant digits within

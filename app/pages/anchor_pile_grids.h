@@ -18,6 +18,11 @@ namespace pages {
 using AnchorPipePileRows = std::array<app::PipePileRow, 7>;
 using AnchorHPileRows = std::array<app::HPileRow, 7>;
 
+// The columns of KokanKui that hold a pipe's outer diameter and wall
+// thickness.
+inline constexpr int kKokanKuiDiameterCol = 1;
+inline constexpr int kKokanKuiThicknessCol = 2;
+
 void set_kokankui_grid(ui::GridModel& grid, const AnchorPipePileRows& rows);
 void put_kokankui_grid(ui::GridModel& grid, AnchorPipePileRows& rows);
 

@@ -2,6 +2,7 @@
 
 #include "app/pages/binding.h"
 #include "app/pages/depth_grid.h"
+#include "app/pages/grid_setup.h"
 #include "app/pages/layout.h"
 #include "app/pages/pipe_pile_grid.h"
 
@@ -225,6 +226,8 @@ FrontSheetPilePage::FrontSheetPilePage(ui::MainWindow& window, app::ProjectData&
   build_controls(form_, section_list_controls("lbl_gm7", "lst_gm7", "fra_sgm2", kPcListTab));
   form_("lst_gm5").set_multi_select(true);
   form_("lst_gm7").set_multi_select(true);
+  ui::GridModel& pipes = form_("qveflg_kokan_yaita").grid();
+  pipes.set_edit_check(pipe_wall_check(pipes, window_.desktop(), kKokanYaitaDiameterCol, kKokanYaitaThicknessCol));
   for (const char* item : kRangeStartItems) form_("cbo_gm4", kRangeStartCombo).add_item(item);
   form_("lbl_gm4", 15).set_caption(kFromSuperstructureTop);
   form_.on(ui::Event::Click, "opt_gm4", [this](ui::Control& option) { option_clicked(option.index()); });

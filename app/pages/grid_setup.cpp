@@ -1,5 +1,10 @@
 #include "app/pages/grid_setup.h"
 
+#include "app/ui/desktop.h"
+#include "app/ui/field_format.h"
+#include "app/ui/format.h"
+#include "formats/value_domains.h"
+
 namespace pages {
 
 void set_up_grid(ui::GridModel& grid, int rows, const std::vector<GridColumn>& columns, int header_height,
@@ -30,6 +35,19 @@ std::string tab_joined(const std::vector<std::string>& cells) {
     text += cells[i];
   }
   return text;
+}
+
+ui::GridModel::EditCheck pipe_wall_check(const ui::GridModel& grid, ui::Desktop& desktop, int diameter_col,
+                                         int thickness_col) {
+  return [&grid, &desktop, diameter_col, thickness_col](int row, int col, const std::string& text) {
+    if (col != diameter_col && col != thickness_col) return true;
+    const double size = ui::val(text);
+    if (size != 0 && !ui::accept_within_domain(desktop, engine::kSectionDimensionDomain, text)) return false;
+    const double other = ui::val(grid.cell_text(row, col == diameter_col ? thickness_col : diameter_col));
+    const double diameter = col == diameter_col ? size : other;
+    const double thickness = col == diameter_col ? other : size;
+    return diameter <= 0 || thickness <= 0 || ui::accept_pipe_wall(desktop, diameter, thickness);
+  };
 }
 
 }  // namespace pages

@@ -9,6 +9,10 @@
 
 #include "app/ui/grid.h"
 
+namespace ui {
+class Desktop;
+}
+
 namespace pages {
 
 inline constexpr int kGridCentred = 4;  // the grid's alignment code that centres
@@ -27,5 +31,12 @@ void set_up_grid(ui::GridModel& grid, int rows, const std::vector<GridColumn>& c
 
 // One row's cells joined by tabs, as RowText takes them.
 std::string tab_joined(const std::vector<std::string>& cells);
+
+// The edit check of a grid of steel pipes, their outer diameters and wall
+// thicknesses (mm) in two columns: a size below 0 is refused, and one that
+// leaves the pipe no bore beside the other size of its row; an empty cell
+// (0, no pipe) stays allowed. Each refusal says why in a box.
+ui::GridModel::EditCheck pipe_wall_check(const ui::GridModel& grid, ui::Desktop& desktop, int diameter_col,
+                                         int thickness_col);
 
 }  // namespace pages

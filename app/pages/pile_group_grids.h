@@ -15,6 +15,11 @@
 
 namespace pages {
 
+// The columns of KumiKui that hold a pipe's outer diameter and wall
+// thickness, after the pile label and the bottom level.
+inline constexpr int kGroupPipeDiameterCol = 2;
+inline constexpr int kGroupPipeThicknessCol = 3;
+
 void set_kumikui_grid(ui::GridModel& grid, const app::AnchorPileGroup& group);
 void put_kumikui_grid(ui::GridModel& grid, app::AnchorPileGroup& group);
 void set_hkumikui_grid(ui::GridModel& grid, const app::AnchorPileGroup& group);

@@ -4,6 +4,7 @@
 
 #include "app/pages/binding.h"
 #include "app/pages/failure_plane_rise.h"
+#include "app/pages/grid_setup.h"
 #include "app/pages/layout.h"
 #include "app/pages/pile_group_grids.h"
 
@@ -382,6 +383,8 @@ PileGroupPage::PileGroupPage(ui::MainWindow& window, app::ProjectData& data) : P
   build_controls(form_, bearing_tab());
   set_visible(form_, never_shown(), false);
   form_("chk_gm21", 0).set_enabled(false);
+  ui::GridModel& pipes = form_("qveflg_gm21", 0).grid();
+  pipes.set_edit_check(pipe_wall_check(pipes, window_.desktop(), kGroupPipeDiameterCol, kGroupPipeThicknessCol));
   form_.on(ui::Event::Click, "opt_gm21", [this](ui::Control& option) { condition_clicked(option.index()); });
   form_.on(ui::Event::Click, "opt_gm22", [this](ui::Control& option) { bearing_clicked(option.index()); });
 }

@@ -16,6 +16,7 @@ constexpr int kHeaderHeight = 800;  // twips
 constexpr double kLeastSize = 0.001;  // mm; a smaller diameter or thickness is no section
 
 enum Col { kNumber, kDiameter, kThickness, kJoint, kSpacing, kInertia, kModulus, kArea, kColCount };
+static_assert(kDiameter == kKokanYaitaDiameterCol && kThickness == kKokanYaitaThicknessCol);
 
 const std::vector<GridColumn> kColumns = {
     {"No", 500, nullptr},

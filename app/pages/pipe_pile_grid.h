@@ -17,6 +17,10 @@ namespace pages {
 // Records 0 to 5 are shown and stored; the last one is never touched.
 using PipeSheetPileRows = std::array<app::PipeSheetPileRow, 7>;
 
+// The columns of a pipe's outer diameter and wall thickness.
+inline constexpr int kKokanYaitaDiameterCol = 1;
+inline constexpr int kKokanYaitaThicknessCol = 2;
+
 void set_kokanyaita_grid(ui::GridModel& grid, const PipeSheetPileRows& rows);
 void put_kokanyaita_grid(ui::GridModel& grid, PipeSheetPileRows& rows);
 

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "app/pages/grid_setup.h"
+#include "app/ui/field_format.h"
 #include "app/ui/format.h"
+#include "formats/value_domains.h"
 
 namespace pages {
 
@@ -200,6 +202,14 @@ int put_dosou_grid(ui::GridModel& grid, int count, SoilLayerTable& layers, PileS
     ++taken;
   }
   return taken;
+}
+
+ui::GridModel::EditCheck dosou_check(ui::Desktop& desktop) {
+  return [&desktop](int, int col, const std::string& text) {
+    if (col == kWet || col == kSaturated) return ui::accept_within_domain(desktop, engine::kUnitWeightDomain, text);
+    if (col == kPhi) return ui::accept_within_domain(desktop, engine::kFrictionAngleDomain, text);
+    return true;
+  };
 }
 
 }  // namespace pages

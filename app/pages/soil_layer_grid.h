@@ -13,6 +13,10 @@
 #include <array>
 
 #include "app/ui/grid.h"
+
+namespace ui {
+class Desktop;
+}
 #include "project/project_data.h"
 
 namespace pages {
@@ -34,5 +38,9 @@ void set_dosou_grid(ui::GridModel& grid, SoilSide side, int anchorage_type, cons
 // N values and friction settings move with it and wait for the anchorage to
 // be a pile group again instead of being cleared.
 int put_dosou_grid(ui::GridModel& grid, int count, SoilLayerTable& layers, PileSoilTable& pile_rows);
+
+// The edit check of a Dosou grid: a unit weight or a friction angle that no
+// soil has is refused, saying why in a box.
+ui::GridModel::EditCheck dosou_check(ui::Desktop& desktop);
 
 }  // namespace pages

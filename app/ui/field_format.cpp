@@ -9,6 +9,7 @@
 #include "app/ui/form.h"
 #include "app/ui/format.h"
 #include "app/ui/grid.h"
+#include "formats/value_domains.h"
 #include "platform/text.h"
 
 namespace ui {
@@ -64,6 +65,31 @@ const std::vector<PatternRow>& pattern_rows() {
   return rows;
 }
 
+struct DomainRow {
+  const char* group;
+  const engine::ValueDomain& domain;
+  std::vector<int> indexes;
+};
+
+// Every field of a quantity whose values the engines' readers bound; 0, the
+// default of many of them, lies within each domain.
+const std::vector<DomainRow>& domain_rows() {
+  static const std::vector<DomainRow> rows = {
+      {"txt_gm1", engine::kUnitWeightDomain, {1}},
+      {"txt_gm1", engine::kCollapseAngleDomain, {4, 5, 6, 7}},
+      {"txt_gm1", engine::kWallFrictionAngleDomain, {8, 9, 10, 11, 13, 14, 15, 16}},
+      {"txt_gm2", engine::kSlopeAngleDomain, {8, 19}},
+      {"txt_gm4", engine::kStressDomain, {0, 1}},
+      {"txt_gm8", engine::kSlopeAngleDomain, {1, 12}},
+      {"txt_gm8", engine::kStressDomain, {4, 8, 5, 9, 13, 14, 7, 6, 15}},
+      {"txt_gm9", engine::kStressDomain, {0, 1, 26}},
+      {"txt_gm9", engine::kUnitWeightDomain, {15, 16}},
+      {"txt_gm9", engine::kFrictionAngleDomain, {17}},
+      {"txt_gm21", engine::kUnitWeightDomain, {0}},
+  };
+  return rows;
+}
+
 // What entering and leaving a field does to the hint panel.
 enum class EnterHint { Untouched, HintIfAny, HintOrEmpty, OnlyIndex10 };
 
@@ -84,6 +110,10 @@ bool holds_number(const Control& field) { return !(field.name() == "txt_gm1" && 
 constexpr const char* kRefusalTitle = "入力エラー";
 constexpr const char* kNotANumberText = "は数値ではありません。数値を入力してください。入力前の値に戻します。";
 constexpr const char* kTooWideText = "は桁数が多く、欄に全体を表示できません。入力前の値に戻します。";
+// "内部摩擦角の入力できる範囲は0以上90未満です。..."
+constexpr const char* kOutsideDomainText = "の入力できる範囲は";
+constexpr const char* kOutsideDomainTail = "です。入力前の値に戻します。";
+constexpr const char* kNoBoreText = "鋼管の厚さは外径の半分より小さい値を入力してください。入力前の値に戻します。";
 
 // The text a number field held when it took the focus; it comes back when
 // the field is left holding a text that is not a number.
@@ -98,16 +128,34 @@ void remember_entered_text(EnteredText& entered, const Control& field) {
   entered.text = field.text();
 }
 
+// The text a field's value is stored from: the text written back in the
+// field's pattern, which may round the typed value onto a bound.
+std::string text_as_stored(const Control& field) {
+  const auto pattern = field_pattern(field.form(), field.name(), field.index());
+  return pattern ? format_number(val(field.text()), *pattern) : field.text();
+}
+
+// Whether the field's value lies within the domain of its quantity; says in
+// a box that it was refused when not.
+bool accepted_by_domain(const Control& field, Desktop& desktop) {
+  const engine::ValueDomain* domain = field_domain(field.name(), field.index());
+  return domain == nullptr || accept_within_domain(desktop, *domain, text_as_stored(field));
+}
+
 // Says so and brings the entered text back when the field holds a text that
-// is not a number or that it cannot show whole; returns whether it did.
+// is not a number or that it cannot show whole, or a number outside the domain
+// of its quantity; returns whether it did.
 [[nodiscard]] bool refuse_unless_number(Control& field, const EnteredText& entered, Desktop& desktop) {
   if (!holds_number(field)) return false;
   // A text the field held when it was entered is the program's, not typed.
   if (entered.field == &field && field.text() == entered.text) return false;
   const auto pattern = field_pattern(field.form(), field.name(), field.index());
   const auto refusal = number_refusal(field.text(), pattern.value_or(std::string()), field.geometry().width);
-  if (!refusal) return false;
-  tell_refusal(desktop, *refusal, field_caption(field), field.text());
+  if (refusal) {
+    tell_refusal(desktop, *refusal, field_caption(field), field.text());
+  } else if (accepted_by_domain(field, desktop)) {
+    return false;
+  }
   field.set_text(entered.field == &field ? entered.text : std::string());
   return true;
 }
@@ -203,6 +251,28 @@ void tell_refusal(Desktop& desktop, Refusal why, std::string_view caption, std::
   text += "入力された「" + std::string(typed) + "」";
   text += why == Refusal::TooWide ? kTooWideText : kNotANumberText;
   desktop.show_box({text, kRefusalTitle, Buttons::Ok, Icon::Exclamation});
+}
+
+const engine::ValueDomain* field_domain(std::string_view group, int index) {
+  for (const DomainRow& row : domain_rows()) {
+    if (group == row.group && std::find(row.indexes.begin(), row.indexes.end(), index) != row.indexes.end()) {
+      return &row.domain;
+    }
+  }
+  return nullptr;
+}
+
+bool accept_within_domain(Desktop& desktop, const engine::ValueDomain& domain, std::string_view text) {
+  if (engine::holds(domain, val(text))) return true;
+  desktop.show_box({std::string(domain.what) + kOutsideDomainText + engine::domain_text(domain) + kOutsideDomainTail,
+                    kRefusalTitle, Buttons::Ok, Icon::Exclamation});
+  return false;
+}
+
+bool accept_pipe_wall(Desktop& desktop, double diameter, double thickness) {
+  if (engine::leaves_bore(diameter, thickness)) return true;
+  desktop.show_box({kNoBoreText, kRefusalTitle, Buttons::Ok, Icon::Exclamation});
+  return false;
 }
 
 void tell_refused_cells(Form& form, Desktop& desktop) {

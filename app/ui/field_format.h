@@ -3,10 +3,12 @@
 // field selects its whole text and, for some groups, shows the field's hint in
 // the first panel of the status bar; leaving it re-writes its text in the
 // field's number pattern and, for some groups, empties the hint panel.
-// A number field refuses a text that is not a number, or a number it cannot
-// show whole: leaving it, or a command of the menus or the toolbar while it
-// has the focus, says so in a box that names the field and the text, and
-// brings back the text the field held when it was entered.
+// A number field refuses a text that is not a number, a number it cannot show
+// whole, and in a field of a quantity with a domain (an angle, a unit weight, a
+// stress) a number that no design can hold: leaving it, or a command of the
+// menus or the toolbar while it has the focus, says so in a box (naming the
+// field and the text when it is no number the field can show) and brings back
+// the text the field held when it was entered.
 //
 // The handlers hang on the control arrays by name, so fields that the pages
 // add later behave the same. Writing a field's text from code raises nothing.
@@ -17,6 +19,10 @@
 #include <string_view>
 
 #include "app/ui/format.h"
+
+namespace engine {
+struct ValueDomain;
+}
 
 namespace ui {
 
@@ -42,6 +48,18 @@ void install_field_behaviour(Form& form, Control& status_bar, Desktop& desktop, 
 // Says in a box that the number field or cell named `caption` refused the
 // text `typed`, why, and that it keeps the value it held.
 void tell_refusal(Desktop& desktop, Refusal why, std::string_view caption, std::string_view typed);
+
+// The domain of the quantity a field holds, as the engines' readers take it;
+// nullptr for a field whose values are not bounded by one.
+const engine::ValueDomain* field_domain(std::string_view group, int index);
+
+// Whether the number that `text` gives a field or a cell lies within
+// `domain`; says in a box that it was refused when not.
+bool accept_within_domain(Desktop& desktop, const engine::ValueDomain& domain, std::string_view text);
+
+// Whether a steel pipe of `diameter` and wall `thickness` has a bore; says
+// in a box that the size typed was refused when not.
+bool accept_pipe_wall(Desktop& desktop, double diameter, double thickness);
 
 // Every grid of `form` tells the user through `desktop` when one of its
 // number columns refuses a cell text; called once the form's grids are built.

@@ -14,10 +14,23 @@ namespace {
 class FieldFormatTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    for (auto [name, index] : std::initializer_list<std::pair<const char*, int>>{
-             {"txt_gm1", 0}, {"txt_gm1", 1}, {"txt_gm1", 12}, {"txt_gm2", 0}, {"txt_gm2", 8}, {"txt_gm3", 0},
-             {"txt_gm4", 0}, {"txt_gm4", 5}, {"txt_gm8", 2}, {"txt_gm9", 4}, {"txt_gm9", 5}, {"txt_gm9", 29},
-             {"txt_gm14", 10}, {"txt_gm20", 7}, {"txt_gm22", 0}, {"txt_gm22", 2}}) {
+    for (auto [name, index] : std::initializer_list<std::pair<const char*, int>>{{"txt_gm1", 0},
+                                                                                 {"txt_gm1", 1},
+                                                                                 {"txt_gm1", 12},
+                                                                                 {"txt_gm2", 0},
+                                                                                 {"txt_gm2", 8},
+                                                                                 {"txt_gm3", 0},
+                                                                                 {"txt_gm4", 0},
+                                                                                 {"txt_gm4", 4},
+                                                                                 {"txt_gm4", 5},
+                                                                                 {"txt_gm8", 2},
+                                                                                 {"txt_gm9", 4},
+                                                                                 {"txt_gm9", 5},
+                                                                                 {"txt_gm9", 29},
+                                                                                 {"txt_gm14", 10},
+                                                                                 {"txt_gm20", 7},
+                                                                                 {"txt_gm22", 0},
+                                                                                 {"txt_gm22", 2}}) {
       form.add(Kind::TextBox, name, index);
     }
     Control& digits = form.add(Kind::ComboBox, "cbo_gm3", 3);
@@ -62,7 +75,7 @@ TEST_F(FieldFormatTest, LeavingAFieldRewritesItInItsPattern) {
       {"txt_gm1", 1, "1.5", "1.50"},
       {"txt_gm2", 0, " 12.5 ", "12.50"},
       {"txt_gm2", 0, "0.125", "0.13"},
-      {"txt_gm4", 0, "12345.67", "12345.7"},
+      {"txt_gm4", 4, "12345.67", "12345.7"},
       {"txt_gm9", 29, "-2.5", "-3"},
       {"txt_gm2", 8, "1E1", "10.0"},
       {"txt_gm1", 0, " 業務 ", " 業務 "},

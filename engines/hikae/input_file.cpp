@@ -1,6 +1,5 @@
 #include "engines/hikae/input_file.h"
 
-#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -206,8 +205,6 @@ void check_pc_towing(const hikae_input& v) {
                       "の値(" + value_text(value) + ")では計算できません.");
 }
 
-constexpr double kRightAngleDeg = 90.0;
-
 }  // namespace
 
 void tables_from_file(const formats::CalHke& file, hikae_tables& t) {
@@ -231,8 +228,6 @@ void tables_from_file(const formats::CalHke& file, hikae_tables& t) {
 void check_input_values(const hikae_input& v) {
   if (v.tie_spacing_flag == 1 && v.tie_spacing_piles <= 0) refuse_value("タイ材負担幅矢板枚数", v.tie_spacing_piles);
   if (v.tie_spacing_flag != 1 && !(v.tie_spacing > 0.0)) refuse_value("タイ材負担幅", v.tie_spacing);
-  if (!(std::fabs(v.tie_angle_section) < kRightAngleDeg)) refuse_value("タイ材取付角(横断面)", v.tie_angle_section);
-  if (!(std::fabs(v.tie_angle_plan) < kRightAngleDeg)) refuse_value("タイ材取付角(平面)", v.tie_angle_plan);
   if (v.towing_flag == 1 && v.towing_tie_count <= 0) refuse_value("分担本数", v.towing_tie_count);
   if (!(v.wale_moment_divisor > 0.0)) refuse_value("腹おこし材の曲げモーメント算出式分母値", v.wale_moment_divisor);
   const bool all_stages = v.program_mode != kTieMembersOnly;

@@ -276,11 +276,11 @@ inline std::string moment_table_section() {
 // What both anchor-pile methods carry: SP-III, catalog number 12, not
 // corroded, every computed value 1.
 inline void anchor_pile_values(formats::AnchorPileSection& s) {
-  s.corrosion_index = -1;
+  s.corrosion_index = -1;  // not examined, which leaves no loss
   s.section_number = 12;
   s.corrosion_rate = 0.03;
   s.service_years = 50;
-  s.corrosion_total = 1.5;
+  s.corrosion_total = 0.0;
   s.anchor_spacing = 2.0;
   s.tie_force[0] = 100.0;
   s.tie_force[2] = 100.0;

@@ -1,0 +1,151 @@
+// The pages refuse, as they are typed, the values that the engines' readers
+// refuse as no design's: an angle of soil or wall beyond a right angle, a unit
+// weight or a stress no material has, a pipe wall without a bore. The field
+// or the cell keeps what it held, and a box says why.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/pages/anchor_pile_grids.h"
+#include "app/pages/page_test_window.h"
+#include "app/pages/pile_group_grids.h"
+#include "app/pages/pipe_pile_grid.h"
+
+namespace pages {
+namespace {
+
+using testing::PageWindow;
+
+constexpr int kBasicPage = 0;
+constexpr int kFrontWallPage = 2;
+constexpr int kSoilPage = 6;
+
+const std::string kKeptText = "入力前の値に戻します。";
+
+TEST(ValueDomainFields, AFieldRefusesAValueNoDesignHoldsAndKeepsItsText) {
+  const struct {
+    const char* name;
+    int index;
+    int page;
+    const char* typed;
+    const char* shown;  // the field's text after leaving it; nullptr: as before
+    std::string box;    // "" for none
+  } cases[] = {
+      {"txt_gm1", 1, kBasicPage, "10.1", "10.10", ""},
+      {"txt_gm1", 1, kBasicPage, "-10.1", nullptr, "単位体積重量の入力できる範囲は0以上100以下です。" + kKeptText},
+      {"txt_gm1", 8, kBasicPage, "-15", "-15.0", ""},
+      {"txt_gm1", 8, kBasicPage, "-90", nullptr, "壁面摩擦角の入力できる範囲は-90を超え90未満です。" + kKeptText},
+      {"txt_gm1", 4, kBasicPage, "0", "0.0", ""},
+      // Written back in its pattern the value would reach the bound.
+      {"txt_gm1", 4, kBasicPage, "89.96", nullptr, "崩壊角の入力できる範囲は0以上90未満です。" + kKeptText},
+      {"txt_gm1", 4, kBasicPage, "89.94", "89.9", ""},
+      {"txt_gm4", 0, kFrontWallPage, "180", "180.0", ""},
+      {"txt_gm4", 0, kFrontWallPage, "1e9", nullptr, "応力度の入力できる範囲は0以上2000以下です。" + kKeptText},
+      {"txt_gm4", 1, kFrontWallPage, "-270", nullptr, "応力度の入力できる範囲は0以上2000以下です。" + kKeptText},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + "(" + std::to_string(c.index) + ") " + c.typed);
+    PageWindow w(testing::sample_project());
+    w.load();
+    w.page(c.page);
+    const std::string before = w(c.name, c.index).text();
+    w.type(c.name, c.index, c.typed);
+    EXPECT_EQ(w(c.name, c.index).text(), c.shown != nullptr ? std::string(c.shown) : before);
+    if (c.box.empty()) {
+      EXPECT_TRUE(w.desktop.boxes_shown.empty());
+    } else {
+      ASSERT_EQ(w.desktop.boxes_shown.size(), 1u);
+      EXPECT_EQ(w.desktop.boxes_shown.back().text, c.box);
+    }
+  }
+}
+
+// A command of the menus takes the values while the field keeps the focus:
+// the field is judged as leaving it would judge it.
+TEST(ValueDomainFields, ACommandWhileTheFieldHasTheFocusIsRefusedToo) {
+  PageWindow w(testing::sample_project());
+  w.load();
+  w.page(kFrontWallPage);
+  ui::Control& stress = w("txt_gm4", 0);
+  const std::string before = stress.text();
+  ASSERT_TRUE(w.form().user_type(stress, "5000"));
+  EXPECT_FALSE(w.form().validate_focused());
+  EXPECT_EQ(stress.text(), before);
+  w.window.run_put(kFrontWallPage);
+  EXPECT_EQ(w.data.front_sheet_pile.front_allowable_stress[0],
+            testing::sample_project().front_sheet_pile.front_allowable_stress[0]);
+}
+
+TEST(ValueDomainFields, TheSoilGridRefusesWeightsAndAnglesNoSoilHas) {
+  constexpr int kWet = 3, kSaturated = 4, kPhi = 5;
+  const struct {
+    int col;
+    const char* typed;
+    bool kept;
+    std::string box;
+  } cases[] = {
+      {kPhi, "35", true, ""},
+      {kPhi, "95", false, "内部摩擦角の入力できる範囲は0以上90未満です。" + kKeptText},
+      {kPhi, "-30", false, "内部摩擦角の入力できる範囲は0以上90未満です。" + kKeptText},
+      {kWet, "-18", false, "単位体積重量の入力できる範囲は0以上100以下です。" + kKeptText},
+      {kSaturated, "2000", false, "単位体積重量の入力できる範囲は0以上100以下です。" + kKeptText},
+      {kSaturated, "", true, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    PageWindow w(testing::sample_project());
+    w.load();
+    w.page(kSoilPage);
+    ui::GridModel& grid = w("qveflg_gm15").grid();
+    const std::string before = grid.cell_text(1, c.col);
+    EXPECT_EQ(grid.user_edit(1, c.col, c.typed), c.kept);
+    if (!c.kept) EXPECT_EQ(grid.cell_text(1, c.col), before);
+    if (c.box.empty()) {
+      EXPECT_TRUE(w.desktop.boxes_shown.empty());
+    } else {
+      ASSERT_EQ(w.desktop.boxes_shown.size(), 1u);
+      EXPECT_EQ(w.desktop.boxes_shown.back().text, c.box);
+    }
+  }
+}
+
+// Every grid of steel pipes, front wall, anchor piles and pile group alike.
+TEST(ValueDomainFields, APipeGridRefusesAWallWithoutABore) {
+  app::ProjectData group = testing::sample_project();
+  group.basic_conditions.anchorage_type = 2;
+  const struct {
+    const char* grid;
+    int index;
+    const app::ProjectData project;
+    int diameter_col;
+    int thickness_col;
+  } grids[] = {
+      {"qveflg_kokan_yaita", ui::kNoIndex, testing::sample_project(), kKokanYaitaDiameterCol, kKokanYaitaThicknessCol},
+      {"qveflg_kokan_kui", ui::kNoIndex, testing::sample_project(), kKokanKuiDiameterCol, kKokanKuiThicknessCol},
+      {"qveflg_gm21", 0, group, kGroupPipeDiameterCol, kGroupPipeThicknessCol},
+  };
+  const std::string no_bore = "鋼管の厚さは外径の半分より小さい値を入力してください。" + kKeptText;
+  const std::string below_zero = "断面寸法の入力できる範囲は0を超え1000000以下です。" + kKeptText;
+  for (const auto& g : grids) {
+    SCOPED_TRACE(g.grid);
+    PageWindow w(g.project);
+    w.load();
+    ui::GridModel& grid = w(g.grid, g.index).grid();
+    ASSERT_TRUE(grid.user_edit(1, g.diameter_col, "0"));
+    ASSERT_TRUE(grid.user_edit(1, g.thickness_col, "400")) << "no diameter yet";
+    EXPECT_FALSE(grid.user_edit(1, g.diameter_col, "700"));
+    EXPECT_EQ(w.desktop.boxes_shown.back().text, no_bore);
+    ASSERT_TRUE(grid.user_edit(1, g.thickness_col, "12"));
+    ASSERT_TRUE(grid.user_edit(1, g.diameter_col, "700"));
+    EXPECT_FALSE(grid.user_edit(1, g.thickness_col, "350"));
+    EXPECT_EQ(w.desktop.boxes_shown.back().text, no_bore);
+    EXPECT_FALSE(grid.user_edit(1, g.diameter_col, "-700"));
+    EXPECT_EQ(w.desktop.boxes_shown.back().text, below_zero);
+    EXPECT_EQ(grid.cell_text(1, g.diameter_col), "700.0");
+    EXPECT_EQ(grid.cell_text(1, g.thickness_col), "12.0");
+    EXPECT_EQ(w.desktop.boxes_shown.size(), 3u);
+  }
+}
+
+}  // namespace
+}  // namespace pages

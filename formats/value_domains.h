@@ -1,0 +1,89 @@
+#pragma once
+// The values a real design can give each kind of quantity that the engines'
+// input and result files carry. A value outside its domain comes from a
+// damaged file, never from a design: the readers refuse it, naming the file
+// and the line, and the main program's pages refuse the same value when it
+// is typed, so no domain is narrower than what a page lets a user enter.
+// 0, which many fields take for their default, lies within every domain but
+// that of a section's sizes; levels and wall friction angles may be negative.
+
+#include <string>
+
+namespace engine {
+
+// Whether a bound belongs to its domain.
+enum class Bound { Closed, Open };
+
+// A quantity kind's lowest and highest value, whether each belongs to it,
+// and the kind's name in the messages.
+struct ValueDomain {
+  double low;
+  Bound low_bound;
+  double high;
+  Bound high_bound;
+  const char* what;
+};
+
+// True when `value` lies within `domain` (never for a NaN).
+constexpr bool holds(const ValueDomain& domain, double value) {
+  const bool above = domain.low_bound == Bound::Closed ? value >= domain.low : value > domain.low;
+  const bool below = domain.high_bound == Bound::Closed ? value <= domain.high : value < domain.high;
+  return above && below;
+}
+
+// The domain as the messages write it: "0以上90未満".
+std::string domain_text(const ValueDomain& domain);
+
+// What a refusal says of `value` outside `domain`:
+// "内部摩擦角(95)が範囲(0以上90未満)を超えています".
+std::string outside_domain(const ValueDomain& domain, double value);
+
+// The largest value that any length, thickness or width of a quay wall in
+// the files' units (m or mm) stays far below.
+inline constexpr double kLargestLength = 1e6;
+
+// A level in m: a quay wall and its ground lie within a few hundred metres
+// of the datum.
+inline constexpr ValueDomain kLevelDomain{-1e4, Bound::Closed, 1e4, Bound::Closed, "標高"};
+
+// A load's or an earth pressure's intensity in kN/m2, of either sign.
+inline constexpr ValueDomain kIntensityDomain{-1e6, Bound::Closed, 1e6, Bound::Closed, "荷重強度"};
+
+// Angles in degrees. A soil's friction angle and a collapse angle lie below
+// a right angle (0 is a clay, or on the pages the default); a wall friction
+// angle, a slope and a tie's inclination lie between two right angles.
+inline constexpr ValueDomain kFrictionAngleDomain{0, Bound::Closed, 90, Bound::Open, "内部摩擦角"};
+inline constexpr ValueDomain kCollapseAngleDomain{0, Bound::Closed, 90, Bound::Open, "崩壊角"};
+inline constexpr ValueDomain kWallFrictionAngleDomain{-90, Bound::Open, 90, Bound::Open, "壁面摩擦角"};
+inline constexpr ValueDomain kSlopeAngleDomain{-90, Bound::Open, 90, Bound::Open, "傾斜角"};
+
+// Unit weights in kN/m3: water, soils and concrete lie far below steel's 77;
+// 0 stands for the default on the pages.
+inline constexpr ValueDomain kUnitWeightDomain{0, Bound::Closed, 100, Bound::Closed, "単位体積重量"};
+// A unit weight under water, less the water's: below 0 for a fill lighter
+// than water.
+inline constexpr ValueDomain kEffectiveUnitWeightDomain{-100, Bound::Closed, 100, Bound::Closed, "有効単位体積重量"};
+
+// Allowable stresses and strengths of steel and concrete in N/mm2: the
+// strongest steels of a quay wall yield below 1000; 0 stands for the default.
+inline constexpr ValueDomain kStressDomain{0, Bound::Closed, 2000, Bound::Closed, "応力度"};
+
+// The outer diameter, the wall thickness and the depth of a section (mm):
+// more than 0.
+inline constexpr ValueDomain kSectionDimensionDomain{0, Bound::Open, kLargestLength, Bound::Closed, "断面寸法"};
+
+// A corrosion loss or allowance (mm): none or more.
+inline constexpr ValueDomain kCorrosionLossDomain{0, Bound::Closed, kLargestLength, Bound::Closed, "腐食しろ"};
+
+// A steel pipe's wall leaves a bore: twice its thickness stays below its
+// outer diameter.
+constexpr bool leaves_bore(double diameter, double thickness) { return 2 * thickness < diameter; }
+// "鋼管の板厚(400)が外径(700)の半分以上です"
+std::string wall_without_bore(double diameter, double thickness);
+
+// A corrosion loss leaves part of the wall it eats into.
+constexpr bool leaves_wall(double thickness, double loss) { return loss < thickness; }
+// "腐食しろ(50)が板厚(12)以上です"
+std::string loss_through_wall(double thickness, double loss);
+
+}  // namespace engine
