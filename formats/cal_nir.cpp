@@ -4,6 +4,7 @@
 #include <string>
 
 #include "formats/engine_input_text.h"
+#include "formats/load_cases.h"
 #include "formats/readers.h"
 #include "platform/file.h"
 #include "platform/program_exit.h"
@@ -11,6 +12,9 @@
 namespace formats {
 
 namespace {
+
+constexpr double kDefaultSafetyFactor = 1.2;
+constexpr double kSandyOrdinaryFactor = 1.5;
 
 // The title of this file ends in the two characters backslash and n.
 constexpr std::string_view kNirProgramTitle = "$プログラム名:Traskel\\n";
@@ -230,6 +234,15 @@ std::vector<std::string> cal_nir_lines(const CalNir& file) {
 
 bool write_cal_nir(const std::filesystem::path& path, const CalNir& file) {
   return write_input_file(path, cal_nir_lines(file));
+}
+
+double required_free_earth_safety_factor(double given, bool sandy_ground, int case_index) {
+  if (given >= kSmallestGivenSafetyFactor) return given;
+  return sandy_ground && case_index == engine::kOrdinaryCase ? kSandyOrdinaryFactor : kDefaultSafetyFactor;
+}
+
+double required_deflection_safety_factor(double given) {
+  return given >= kSmallestGivenSafetyFactor ? given : kDefaultSafetyFactor;
 }
 
 }  // namespace formats

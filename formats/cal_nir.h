@@ -115,4 +115,15 @@ std::vector<std::string> cal_nir_lines(const CalNir& file);
 // as it was.
 [[nodiscard]] bool write_cal_nir(const std::filesystem::path& path, const CalNir& file);
 
+// The value of safety_factor_switch for sandy ground.
+inline constexpr int kSandyGround = 1;
+
+// The safety factor an embedment must reach in a case: the one given when it
+// is at least kSmallestGivenSafetyFactor (a smaller one counts as not given),
+// else the default: by the free-earth-support method 1.5 for the ordinary case
+// on sandy ground and 1.2 otherwise, by the deflection curve 1.2.
+inline constexpr double kSmallestGivenSafetyFactor = 0.001;
+double required_free_earth_safety_factor(double given, bool sandy_ground, int case_index);
+double required_deflection_safety_factor(double given);
+
 }  // namespace formats

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 
+#include "formats/load_cases.h"
 #include "tests/support/box_recorder.h"
 #include "tests/support/exit_code.h"
 #include "tests/support/scratch_folder.h"
@@ -233,6 +234,25 @@ TEST(CalNir, AMissingFileEndsTheRun) {
   BoxRecorder boxes;
   EXPECT_EQ(exit_code_of([&] { read_cal_nir("CAL_NIR.DAT", s); }), 1);
   EXPECT_EQ(boxes.last_text(), "(ERROR)-入力データファイル(CAL_NIR.DAT)がオープンできません.");
+}
+
+TEST(CalNir, RequiredSafetyFactorIsTheGivenOneOrTheGroundsDefault) {
+  struct Case {
+    double given;
+    bool sandy;
+    int case_index;
+    double free_earth;
+    double deflection;
+  };
+  const Case cases[] = {
+      {0.0, true, engine::kOrdinaryCase, 1.5, 1.2},     {0.0, true, engine::kSeismicCase, 1.2, 1.2},
+      {0.0, false, engine::kOrdinaryCase, 1.2, 1.2},    {0.0009, true, engine::kOrdinaryCase, 1.5, 1.2},
+      {0.001, true, engine::kOrdinaryCase, 0.001, 0.001}, {1.8, false, engine::kSeismicCase, 1.8, 1.8},
+  };
+  for (const Case& c : cases) {
+    EXPECT_DOUBLE_EQ(required_free_earth_safety_factor(c.given, c.sandy, c.case_index), c.free_earth) << c.given;
+    EXPECT_DOUBLE_EQ(required_deflection_safety_factor(c.given), c.deflection) << c.given;
+  }
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "formats/load_cases.h"
 #include "formats/result_reader.h"
 #include "formats/result_sections.h"
+#include "formats/standard_curves.h"
 
 namespace formats {
 
@@ -358,7 +359,6 @@ inline constexpr std::string_view kPhriProjectionHeading = "$ 控え工（港研
 inline constexpr int kCorrosionStates = 2;  // 0 before corrosion, 1 after
 inline constexpr int kEfficiencySets = 2;   // 0 section check, 1 embedment length
 inline constexpr int kCorrosionColumns = 5;
-inline constexpr int kCurveColumns = 7;
 inline constexpr int kCurveRows = 2;  // the two rows that bracket the load
 inline constexpr int kScalingValues = 94;
 inline constexpr std::size_t kSectionNameBytes = 67;

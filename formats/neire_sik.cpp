@@ -198,6 +198,8 @@ void write_rowe_data(std::FILE* file, const RoweRecord& r, std::string_view head
                 r.fes_depth[0], r.fes_depth[1], r.adopted_depth[0], r.adopted_depth[1]);
 }
 
+void write_dynamic_water_flag(std::FILE* file, int flag) { write_numbers(file, flag); }
+
 void read_neire_sik_header(ResultFile& file, NeireSikHeader& h) {
   ResultLine l1 = file.line();
   h.cal_mode = l1.integer();

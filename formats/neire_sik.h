@@ -237,6 +237,9 @@ void write_deflection_embedment(std::FILE* file, const DeflectionAngleTable& tab
                                 double tie_level);
 void write_section_properties(std::FILE* file, const SectionCheckRecord& record, std::string_view heading);
 void write_rowe_data(std::FILE* file, const RoweRecord& record, std::string_view heading);
+// The flag line at the head of each case: 1 when the seismic case's dynamic
+// water pressure acts, else 0.
+void write_dynamic_water_flag(std::FILE* file, int flag);
 
 // ---- readers ----
 void read_neire_sik_header(engine::ResultFile& file, NeireSikHeader& header);

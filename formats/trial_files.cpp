@@ -581,6 +581,8 @@ void write_zsgm(std::FILE* trl, int load_case, double moment, double stress, dou
   std::fprintf(trl, format, suffix(load_case), moment, stress, limit);
 }
 
+void write_trlsw(std::FILE* trl, int case_count) { std::fprintf(trl, "TRLSW,%d\n", case_count); }
+
 void write_zkeka(std::FILE* trl, int verdict) { std::fprintf(trl, "ZKEKA,%d\n", verdict); }
 
 void write_znef(std::FILE* trl, int load_case, double safety_factor, double required) {

@@ -206,6 +206,8 @@ std::vector<int> wall_cases(const TrialResults& results);
 
 // --- NEIRE.TRL ---
 
+// The number of cases the trials cover: 1 ordinary only, 2 with the seismic case.
+void write_trlsw(std::FILE* trl, int case_count);
 // A tried front-wall section: section kind, corroded Z (cm3), name.
 void write_zdnmn(std::FILE* trl, int section_kind, double section_modulus, std::string_view name);
 // One case of a front-wall trial: the checked moment, the stress (0 for

@@ -180,7 +180,7 @@ TEST_F(CandidateLoopFixture, PortResearchInstituteMethodOverTheCandidates) {
   // The projection came from the input and the curves served it.
   EXPECT_DOUBLE_EQ(p.projection[0], 1.5);
   EXPECT_DOUBLE_EQ(p.total_length[0], 1.5 + p.embedment[0]);
-  EXPECT_GT(brackets[0].log_ts[2], brackets[0].rows[2].lower[0]);
+  EXPECT_GT(brackets[0].log_ts[2], brackets[0].rows[2].lower.column[0]);
   const std::string text = read_back(trials);
   EXPECT_EQ(text.rfind("HKESW,0\nHTTRL,1\nHDNMN,1,", 0), 0u) << text;
 }

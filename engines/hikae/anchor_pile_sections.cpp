@@ -160,10 +160,10 @@ formats::PhriProjectionSection phri_projection_section(const hikae_input& in,
       curve.log_ts[0][j] = b.log_ts[a];
       curve.log_ts[1][j] = b.log_ts[g];
       for (int column = 0; column < formats::kCurveColumns; ++column) {
-        curve.curve_rows[column][0][j][0] = b.rows[a].upper[column];
-        curve.curve_rows[column][0][j][1] = b.rows[a].lower[column];
-        curve.curve_rows[column][1][j][0] = b.rows[g].upper[column];
-        curve.curve_rows[column][1][j][1] = b.rows[g].lower[column];
+        curve.curve_rows[column][0][j][0] = b.rows[a].upper.column[column];
+        curve.curve_rows[column][0][j][1] = b.rows[a].lower.column[column];
+        curve.curve_rows[column][1][j][0] = b.rows[g].upper.column[column];
+        curve.curve_rows[column][1][j][1] = b.rows[g].lower.column[column];
       }
       v[0] = c.h;
       v[1] = c.log_h;

@@ -105,7 +105,7 @@ int phri_curve_values(int rounding_flag, int k, phri_values& r, phri_bracket_rec
     c.kbr[i] = round_to_decimals(r.kb[i] / 1000, 3);
     c.log_kbr[i] = round_to_decimals(std::log10(c.kbr[i]), 3);
   }
-  const std::string file = folder + standard_curve_file_name(r.method);
+  const std::string file = folder + formats::standard_curve_file_name(formats::curve_ground_of(r.method));
   for (int n = 0; n < kCombinations; ++n) {
     const double log_kbr = c.log_kbr[n / 2];
     c.eir[n] = round_to_decimals(stiffnesses[n] * 0.0001, 3);
@@ -116,11 +116,13 @@ int phri_curve_values(int rounding_flag, int k, phri_values& r, phri_bracket_rec
     c.u4[n] = phri_log_term(a.a4 * c.log_h, 2 * c.log_eir[n], log_kbr);
     const double log_ts = round_to_decimals(log_t - c.u1[n], 3);
     bracket.log_ts[n] = log_ts;
-    curve_bracket& rows = bracket.rows[n];
-    if (read_standard_curve_file(file, log_ts, rows) != 0) return 1;
-    for (int col = 1; col < kCurveColumns; ++col) {
-      c.column[col][n] = phri_interpolate(rows.lower[col], log_ts, rows.lower[0], rows.upper[col] - rows.lower[col],
-                                          rows.upper[0] - rows.lower[0]);
+    formats::CurveBracket& rows = bracket.rows[n];
+    if (formats::read_standard_curve_bracket(file, log_ts, rows) != 0) return 1;
+    const double* lower = rows.lower.column;
+    const double* upper = rows.upper.column;
+    for (int col = 1; col < formats::kCurveColumns; ++col) {
+      c.column[col][n] =
+          phri_interpolate(lower[col], log_ts, lower[0], upper[col] - lower[col], upper[0] - lower[0]);
     }
     c.log_moment[n] = c.column[2][n] + c.u2[n];
     c.log_zero[n] = c.column[3][n] + c.log_h;

@@ -12,6 +12,7 @@
 
 #include "engines/hikae/chang.h"
 #include "engines/hikae/standard_curves.h"
+#include "formats/standard_curves.h"
 
 namespace hikae {
 
@@ -66,7 +67,7 @@ struct phri_values {
 // The two rows that bracket log Ts, per combination.
 struct phri_bracket_record {
   double log_ts[kCombinations] = {};
-  curve_bracket rows[kCombinations];
+  formats::CurveBracket rows[kCombinations];
 };
 
 // The working values of the curves of one case, per combination.
@@ -76,7 +77,7 @@ struct phri_curve_results {
   double kbr[2] = {}, log_kbr[2] = {};
   double u1[kCombinations] = {}, u2[kCombinations] = {}, u4[kCombinations] = {}, u3[kCombinations] = {};
   // Curve columns 2 to 7 interpolated at log Ts (index = column - 1).
-  double column[kCurveColumns][kCombinations] = {};
+  double column[formats::kCurveColumns][kCombinations] = {};
   double log_moment[kCombinations] = {}, log_zero[kCombinations] = {}, log_y5[kCombinations] = {};
   double log_slope[kCombinations] = {}, log_y2[kCombinations] = {};
   double moment[kCombinations] = {}, zero_depth[kCombinations] = {}, y5[kCombinations] = {};

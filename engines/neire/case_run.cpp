@@ -15,11 +15,6 @@ namespace neire {
 
 namespace {
 
-constexpr double kSmallestGivenFactor = 0.001;
-constexpr double kSandyOrdinaryFactor = 1.5;
-constexpr double kDefaultFactor = 1.2;
-constexpr int kSandyGround = 1;
-
 WallLengthInputs wall_of(const formats::CalNir& s) { return {s.pile_top_level, s.rounding_unit}; }
 
 void run_free_earth_support(int c, const formats::CalNir& s, formats::GairyokReader& in, std::FILE* sik,
@@ -112,18 +107,17 @@ std::unique_ptr<CaseResults> allocate_case_results() {
 }
 
 double fes_required_factor(const formats::CalNir& s, int c) {
-  if (s.fes_safety_factor[c] >= kSmallestGivenFactor) return s.fes_safety_factor[c];
-  if (s.safety_factor_switch == kSandyGround && c == kOrdinaryCase) return kSandyOrdinaryFactor;
-  return kDefaultFactor;
+  return formats::required_free_earth_safety_factor(s.fes_safety_factor[c],
+                                                    s.safety_factor_switch == formats::kSandyGround, c);
 }
 
 double deflection_required_factor(const formats::CalNir& s, int c) {
-  return s.deflection_safety_factor[c] >= kSmallestGivenFactor ? s.deflection_safety_factor[c] : kDefaultFactor;
+  return formats::required_deflection_safety_factor(s.deflection_safety_factor[c]);
 }
 
 void run_case(int c, const formats::CalNir& s, formats::GairyokReader& in, std::FILE* sik, CaseResults& r) {
   r.dynamic_water = read_gairyok_loads(in, r.active, r.passive, r.others);
-  std::fprintf(sik, "%d\n", r.dynamic_water);
+  formats::write_dynamic_water_flag(sik, r.dynamic_water);
   fes_embedment(c, fes_required_factor(s, c), r.active, r.passive, r.fes_active, r.fes_passive, r.others,
                 r.embedment, s.design_sea_bottom[c], wall_of(s));
   formats::write_load_strips(sik, r.fes_active, 1, formats::case_heading("主働側根入れ計算用荷重データ", c),

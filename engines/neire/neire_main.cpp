@@ -135,7 +135,7 @@ void neire_main() {
   auto record = std::make_unique<formats::SectionCheckRecord>();
   auto rowe = std::make_unique<formats::RoweRecord>();
   engine::OutputFile trl(formats::kNeireTrlFileName);
-  std::fprintf(trl.get(), "TRLSW,%d\n", s.case_count);
+  formats::write_trlsw(trl.get(), s.case_count);
   const TrialVerdict verdict = try_sections(s, stage_flag, cases, *record, *rowe, trl.get());
   tell_verdict(verdict);
   decide_embedment(s, cases, *record, *rowe, verdict == TrialVerdict::Passed);

@@ -338,8 +338,8 @@ TEST(EngineSections, PhriSectionsHoldOnlyTheComputedCases) {
   hikae::phri_curve_results results[hikae::kCaseCount];
   brackets[2].log_ts[1] = 2.25;             // combination (0, 1)
   brackets[2].log_ts[2] = 2.5;              // combination (1, 0)
-  brackets[2].rows[2].lower[6] = 0.625;     // column 7 of (1, 0), lower row
-  brackets[2].rows[1].upper[0] = 4.5;       // the key of (0, 1), upper row
+  brackets[2].rows[2].lower.column[6] = 0.625;     // column 7 of (1, 0), lower row
+  brackets[2].rows[1].upper.column[0] = 4.5;       // the key of (0, 1), upper row
   results[2].h = 3.5;
   results[2].eir[3] = 41.0;                 // (1, 1)
   results[2].kbr[1] = 0.12;

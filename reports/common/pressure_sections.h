@@ -77,12 +77,6 @@ pressure_section_settings section_settings_from_header(const Header& h) {
   return s;
 }
 
-// The running item numbers of the ordinary and the seismic chapters.
-struct item_counters {
-  int normal_item_counter = 0;
-  int seismic_item_counter = 0;
-};
-
 // The soil of a layer of an earth-pressure block. A c-phi layer's active
 // pressure is the modified Okabe value cos(delta + psi)(P1 - P2), with P1 in
 // the block's first clay strength and P2 in its second; on the passive side

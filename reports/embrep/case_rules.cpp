@@ -8,26 +8,13 @@
 
 namespace embrep {
 
-namespace {
-
-// A given safety factor below this counts as not given.
-constexpr double kSmallestGivenFactor = 0.001;
-constexpr double kDefaultFactor = 1.2;
-constexpr double kSandyOrdinaryFactor = 1.5;
-constexpr int kSandyGroundSwitch = 1;
-
-}  // namespace
-
 double free_earth_required_safety_factor(const formats::NeireSikHeader& header, int case_index) {
-  const double given = header.fes_safety_factor[case_index];
-  if (given >= kSmallestGivenFactor) return given;
-  const bool sandy_ordinary = header.safety_factor_switch == kSandyGroundSwitch && case_index == kOrdinaryCase;
-  return sandy_ordinary ? kSandyOrdinaryFactor : kDefaultFactor;
+  return formats::required_free_earth_safety_factor(header.fes_safety_factor[case_index],
+                                                    header.safety_factor_switch == formats::kSandyGround, case_index);
 }
 
 double deflection_required_safety_factor(const formats::NeireSikHeader& header, int case_index) {
-  const double given = header.deflection_safety_factor[case_index];
-  return given >= kSmallestGivenFactor ? given : kDefaultFactor;
+  return formats::required_deflection_safety_factor(header.deflection_safety_factor[case_index]);
 }
 
 std::vector<double> moment_diagram_levels(const formats::OtherLoadsTable& loads, double tie_level) {

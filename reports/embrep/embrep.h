@@ -13,6 +13,7 @@
 #include "formats/cal_nir.h"
 #include "formats/load_cases.h"
 #include "formats/neire_sik.h"
+#include "formats/prt_no_tmp.h"
 #include "formats/result_sections.h"
 #include "reports/common/chapter_file.h"
 #include "reports/common/figure_file.h"
@@ -37,8 +38,7 @@ struct strip_section {
 struct EmbrepRun {
   formats::JobHeader job_header;
   formats::NeireSikHeader header;
-  int normal_item_counter = 0;   // handed on by PRESREP, printed by no chapter
-  int seismic_item_counter = 0;
+  formats::ItemCounters item_counters;  // handed on by PRESREP, printed by no chapter
   report::figure_setup figure;
   // Per case.
   int dynamic_water_flag[kWallCaseCount] = {};

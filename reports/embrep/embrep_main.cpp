@@ -17,8 +17,6 @@ namespace {
 
 using engine::ResultFile;
 
-const char* const kItemNumberFile = "PRT_NO.TMP";
-
 const char* const kFreeEarthLoadsMemory = "(ERROR)-(ﾌﾘｰｱｰｽｻﾎﾟｰﾄ法)根入れモーメント用のメモリーが確保できません.";
 const char* const kOtherLoadsMemory = "(ERROR)-その他外力用のメモリーが確保できません.";
 
@@ -56,15 +54,6 @@ std::unique_ptr<formats::MomentTable> read_given_depth_moments(ResultFile& file,
                                                                std::string_view failure_text) {
   if (given_depth_count > 0) return read_moments(file, failure_text, formats::MomentLevels::AsGiven);
   return new_record<formats::MomentTable>(failure_text);
-}
-
-// The two item numbers PRESREP hands on.
-void read_item_numbers(EmbrepRun& run) {
-  const auto lines = platform::read_lines(platform::find_file_ci(kItemNumberFile));
-  if (!lines) engine::fatal_error("(ERROR)-見出し番号ファイル(PRT_NO.TMP)がオープンできません.");
-  if (lines->size() < 2) engine::fatal_error("(ERROR)-見出し番号ファイル(PRT_NO.TMP)のデータが途中で終わっています.");
-  run.normal_item_counter = engine::to_int((*lines)[0]);
-  run.seismic_item_counter = engine::to_int((*lines)[1]);
 }
 
 case_sections read_case_sections(ResultFile& file) {
@@ -174,7 +163,7 @@ void embedment_report_main() {
   const auto run = std::make_unique<EmbrepRun>();
   // A missing CAL_FILE.INF is no error: the header stays blank (six zeros, no name).
   if (formats::read_job_header(run->job_header) != 0) run->job_header = formats::JobHeader{};
-  read_item_numbers(*run);
+  run->item_counters = formats::read_item_counters();
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(
       std::fopen(platform::find_file_ci(formats::kNeireSikFileName).c_str(), "rb"), &std::fclose);
   if (!stream) engine::fatal_error("(ERROR)-報告書データファイル(NEIRE.SIK)がオープンできません.");

@@ -2,11 +2,12 @@
 // PRESREP, the earth-pressure report: the chapters RQDX1001.PDT and
 // RQDX1002.PDT of the ordinary case, RQDX2001.PDT and RQDX2002.PDT of the
 // seismic case when it was computed, the diagrams DOATU_Z0.PZK (DOATU_Z1.PZK)
-// and the item numbers PRT_NO.TMP for the embedment report, all from
+// and the item numbers for the embedment report, all from
 // DOATSU.SIK.
 
 #include "formats/cal_file_inf.h"
 #include "formats/doatsu_sik.h"
+#include "formats/prt_no_tmp.h"
 #include "formats/result_sections.h"
 #include "reports/common/chapter_file.h"
 #include "reports/common/figure_file.h"
@@ -19,7 +20,7 @@ struct PresrepRun {
   formats::JobHeader job_header;
   formats::DoatsuSikHeader header;
   report::pressure_section_settings settings;
-  report::item_counters counters;
+  formats::ItemCounters counters;
   bool dynamic_water_printed = false;
   report::figure_setup figure;
 };

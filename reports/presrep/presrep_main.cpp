@@ -66,15 +66,6 @@ void add_other_loads(ChapterFile& chapter, ResultFile& file, int& counter) {
   if (print_other_loads(chapter, *loads)) ++counter;
 }
 
-// PRT_NO.TMP: the next item numbers of both cases, for the embedment report.
-void write_item_numbers(const report::item_counters& counters) {
-  const std::vector<std::string> lines{std::to_string(counters.normal_item_counter),
-                                       std::to_string(counters.seismic_item_counter)};
-  if (!platform::write_lines(platform::find_file_ci("PRT_NO.TMP"), lines, platform::LineEnd::CrLf)) {
-    engine::fatal_error("(ERROR)-ファイル(PRT_NO.TMP)が作成できません.");
-  }
-}
-
 // Without the seismic case no seismic chapter or diagram of an earlier run
 // may stay in the folder to be printed with this one.
 void remove_seismic_outputs() {
@@ -118,7 +109,7 @@ void earth_pressure_report_main() {
   if (two_cases) add_other_loads(*seismic_loads, file, run->counters.seismic_item_counter);
   normal_loads.close();
   if (seismic_loads) seismic_loads->close();
-  write_item_numbers(run->counters);
+  formats::write_item_counters(run->counters);
 }
 
 }  // namespace presrep

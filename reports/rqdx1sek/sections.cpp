@@ -2,6 +2,8 @@
 // stresses.
 #include <initializer_list>
 
+#include "formats/cal_nir.h"
+#include "formats/load_cases.h"
 #include "reports/listing/derived_values.h"
 #include "reports/rqdx1sek/sections.h"
 
@@ -17,16 +19,12 @@ constexpr int kSandySoil = 0;
 constexpr double kGiven = 0.001;  // a value below this counts as not given
 constexpr int kFreeEarthSupport = 0;
 constexpr int kRoweMethod = 2;
-constexpr double kSandySafetyNormal = 1.5;
-constexpr double kSafetyDefault = 1.2;
 
 bool seismic(const design_conditions& dc) { return dc.case_seismic == 1; }
 
 bool pc_form(int form) { return form == 4 || form == 5 || form == 6; }
 bool pile_form(int form) { return form == 7 || form == 8; }
 constexpr int kPipeSheetPile = 3;
-
-double given_or(double value, double fallback) { return value >= kGiven ? value : fallback; }
 
 // Port mode: the front wall's sea and land side.
 void list_wall_corrosion_port(WorkFile& out, const design_conditions& dc) {
@@ -228,21 +226,21 @@ int list_corrosion_allowances(WorkFile& out, const design_conditions& dc) {
 int list_embedment_factor(WorkFile& out, const design_conditions& dc) {
   if (dc.embedment_method == kFreeEarthSupport || dc.embedment_method == kRoweMethod) {
     out.text("@-11 矢板の根入れ安全率\n");
-    const double normal = given_or(dc.fes_safety_normal,
-                                   dc.fes_soil_kind == kSandySoil ? kSandySafetyNormal : kSafetyDefault);
-    out.printf("                            （常　時）                %3.1lf倍\n", normal);
+    const bool sandy = dc.fes_soil_kind == kSandySoil;
+    out.printf("                            （常　時）                %3.1lf倍\n",
+               formats::required_free_earth_safety_factor(dc.fes_safety_normal, sandy, engine::kOrdinaryCase));
     if (seismic(dc)) {
       out.printf("                            （地震時）                %3.1lf倍\n",
-                 given_or(dc.fes_safety_seismic, kSafetyDefault));
+                 formats::required_free_earth_safety_factor(dc.fes_safety_seismic, sandy, engine::kSeismicCase));
     }
     return 0;
   }
   out.text("@-11 矢板の根入れ長（たわみ曲線法）\n");
   out.printf("                            （常　時）  計算根入れ長の%3.1lf倍\n",
-             given_or(dc.deflection_safety_normal, kSafetyDefault));
+             formats::required_deflection_safety_factor(dc.deflection_safety_normal));
   if (seismic(dc)) {
     out.printf("                            （地震時）  計算根入れ長の%3.1lf倍\n",
-               given_or(dc.deflection_safety_seismic, kSafetyDefault));
+               formats::required_deflection_safety_factor(dc.deflection_safety_seismic));
   }
   return 0;
 }

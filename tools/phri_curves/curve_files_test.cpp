@@ -15,17 +15,17 @@ namespace phri_curves {
 namespace {
 
 std::vector<CurveRow> read_shipped(Ground ground) {
-  const std::string path = test_support::source_folder().string() + "/data/" + curve_file_name(ground);
+  const std::string path = test_support::source_folder().string() + "/data/" + formats::standard_curve_file_name(curve_ground(ground));
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
   EXPECT_NE(file, nullptr) << path;
   std::vector<CurveRow> rows;
   if (!file) return rows;
-  engine::CsvRow csv(kColumns, 0);
+  engine::CsvRow csv(formats::kCurveColumns, 0);
   for (engine::CsvRead r; (r = engine::read_csv_row(file.get(), csv)) != engine::CsvRead::End;) {
     if (r != engine::CsvRead::Data) continue;
-    EXPECT_EQ(csv.numeric_count, static_cast<std::size_t>(kColumns));
+    EXPECT_EQ(csv.numeric_count, static_cast<std::size_t>(formats::kCurveColumns));
     CurveRow row;
-    for (int c = 0; c < kColumns; ++c) row.column[c] = csv.real(c);
+    for (int c = 0; c < formats::kCurveColumns; ++c) row.column[c] = csv.real(c);
     rows.push_back(row);
   }
   return rows;
@@ -97,7 +97,7 @@ TEST_P(CurveFileTest, InterpolationBetweenRowsCostsLessThanAThousandthInLog) {
   ASSERT_FALSE(rows_.empty());
   for (double log_ts : {-3.05, 0.95, 2.95, 6.45}) {
     const CurveRow direct = curve_row(GetParam(), log_ts);
-    for (int c = 1; c < kColumns; ++c)
+    for (int c = 1; c < formats::kCurveColumns; ++c)
       EXPECT_NEAR(interpolate(rows_, log_ts, c), direct.column[c], 1e-3) << "log Ts " << log_ts << " column " << c + 1;
   }
 }
@@ -106,22 +106,11 @@ TEST_P(CurveFileTest, ShippedRowsAreTheGeneratorsOutput) {
   ASSERT_EQ(rows_.size(), curve_table_size());
   for (std::size_t i : {std::size_t{0}, std::size_t{150}, std::size_t{350}, rows_.size() - 1}) {
     const CurveRow generated = curve_row(GetParam(), rows_[i].column[0]);
-    for (int c = 1; c < kColumns; ++c) EXPECT_NEAR(rows_[i].column[c], generated.column[c], 1e-5) << "row " << i;
+    for (int c = 1; c < formats::kCurveColumns; ++c) EXPECT_NEAR(rows_[i].column[c], generated.column[c], 1e-5) << "row " << i;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Grounds, CurveFileTest, ::testing::Values(Ground::C, Ground::S));
-
-TEST(CurveFileFormatTest, CommentLinesThenCommaSeparatedRowsWithCrLf) {
-  std::vector<CurveRow> rows(2);
-  rows[0].column[0] = 1.0;
-  rows[1].column[0] = 0.9;
-  rows[1].column[6] = -12.345678;
-  const std::string text = format_curve_file(Ground::S, rows);
-  EXPECT_EQ(text.rfind("# Standard curves, S-type ground", 0), 0u);
-  EXPECT_NE(text.find("\r\n1.000,0.00000,0.00000,0.00000,0.00000,0.00000,0.00000\r\n"), std::string::npos);
-  EXPECT_NE(text.find("\r\n0.900,0.00000,0.00000,0.00000,0.00000,0.00000,-12.34568\r\n"), std::string::npos);
-}
 
 }  // namespace
 }  // namespace phri_curves

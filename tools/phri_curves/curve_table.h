@@ -1,7 +1,7 @@
 #pragma once
-// The standard curves of the port-research-institute method, CGATA.MST
-// (C-type ground) and SGATA.MST (S-type ground), built from solutions of the
-// pile equation of pile_solver.h.
+// The standard curves of the port-research-institute method for C-type and
+// S-type ground (formats/standard_curves.h), built from solutions of the pile
+// equation of pile_solver.h.
 //
 // The key is log Ts, Ts = T·EIr / (h^a·KBr²) with EIr = EI/10^4 (EI kN·m2),
 // KBr = k·B/1000, h the height of the load above the ground (m), a = 5 for
@@ -17,18 +17,19 @@
 #include <string>
 #include <vector>
 
+#include "formats/standard_curves.h"
 #include "tools/phri_curves/pile_solver.h"
 
 namespace phri_curves {
 
-inline constexpr int kColumns = 7;
 inline constexpr double kTopLogTs = 30.0;
 inline constexpr double kBottomLogTs = -20.0;
 inline constexpr double kLogTsStep = 0.1;
 
-struct CurveRow {
-  double column[kColumns] = {};  // column[0] is log Ts
-};
+using formats::CurveRow;
+
+// The curve file of the ground.
+formats::CurveGround curve_ground(Ground ground);
 
 // The exponent a of h in Ts: 5 for C-type, 7 for S-type ground.
 int ts_height_exponent(Ground ground);
@@ -41,12 +42,5 @@ CurveRow curve_row(Ground ground, double log_ts);
 
 // The rows from kTopLogTs down to kBottomLogTs.
 std::vector<CurveRow> curve_table(Ground ground);
-
-// The file as shipped: '#' comment lines, then one comma-separated row per
-// line, CR LF line ends.
-std::string format_curve_file(Ground ground, const std::vector<CurveRow>& rows);
-
-// The shipped file name of the ground type.
-const char* curve_file_name(Ground ground);
 
 }  // namespace phri_curves

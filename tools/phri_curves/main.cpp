@@ -1,8 +1,7 @@
-// phri_curves <folder>: writes CGATA.MST and SGATA.MST into the folder.
+// phri_curves <folder>: writes the standard curves of both grounds into the folder.
 #include <cstdio>
-#include <fstream>
-#include <string>
 
+#include "formats/standard_curves.h"
 #include "tools/phri_curves/curve_table.h"
 
 int main(int argc, char** argv) {
@@ -11,11 +10,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   for (phri_curves::Ground ground : {phri_curves::Ground::C, phri_curves::Ground::S}) {
-    const std::string path = std::string(argv[1]) + "/" + phri_curves::curve_file_name(ground);
-    std::ofstream out(path, std::ios::binary);
-    out << phri_curves::format_curve_file(ground, phri_curves::curve_table(ground));
-    if (!out.flush()) {
-      std::fprintf(stderr, "phri_curves: cannot write %s\n", path.c_str());
+    const formats::CurveGround file = phri_curves::curve_ground(ground);
+    if (!formats::write_standard_curve_file(argv[1], file, phri_curves::curve_table(ground))) {
+      std::fprintf(stderr, "phri_curves: cannot write %s in %s\n", formats::standard_curve_file_name(file), argv[1]);
       return 1;
     }
   }
