@@ -131,7 +131,9 @@ TEST(InputValueDomains, TheSamplesReadWhole) {
                 CalDat dat;
                 CalNir nir;
                 CalHke hke;
-                if (name == std::string("CAL_DAT.DAT")) EXPECT_EQ(read_cal_dat(path, dat), 0);
+                if (name == std::string("CAL_DAT.DAT")) {
+                  EXPECT_EQ(read_cal_dat(path, dat), 0);
+                }
                 if (name == std::string("CAL_NIR.DAT")) read_cal_nir(path, nir);
                 if (name == std::string("CAL_HKE.DAT")) read_cal_hke(path, hke);
               }),

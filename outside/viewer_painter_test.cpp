@@ -406,7 +406,9 @@ TEST_F(ViewerPainterTest, EveryPageOfAStoppedRunSaysWhereItStopped) {
   const std::string body[] = {"上載荷重", "SP-III", "土圧・残留水圧図"};  // the first lines of the pages' bodies
   for (const Case& c : cases) {
     ASSERT_TRUE(formats::remove_unfinished_run(folder_));
-    if (c.mark) ASSERT_TRUE(formats::write_unfinished_run(folder_, *c.mark));
+    if (c.mark) {
+      ASSERT_TRUE(formats::write_unfinished_run(folder_, *c.mark));
+    }
     ASSERT_EQ(run_viewer("/PDTOPEN /PDF report.pdf"), 0) << read_file(folder_ / "viewer.err");
     EXPECT_EQ(read_file(folder_ / "viewer.out").find(notice) != std::string::npos, c.noticed);
     ASSERT_EQ(page_count(folder_ / "report.pdf"), 3);

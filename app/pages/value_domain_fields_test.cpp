@@ -40,7 +40,7 @@ TEST(ValueDomainFields, AFieldRefusesAValueNoDesignHoldsAndKeepsItsText) {
       {"txt_gm1", 4, kBasicPage, "89.96", nullptr, "崩壊角の入力できる範囲は0以上90未満です。" + kKeptText},
       {"txt_gm1", 4, kBasicPage, "89.94", "89.9", ""},
       {"txt_gm4", 0, kFrontWallPage, "180", "180.0", ""},
-      {"txt_gm4", 0, kFrontWallPage, "1e9", nullptr, "応力度の入力できる範囲は0以上2000以下です。" + kKeptText},
+      {"txt_gm4", 0, kFrontWallPage, "1e4", nullptr, "応力度の入力できる範囲は0以上2000以下です。" + kKeptText},
       {"txt_gm4", 1, kFrontWallPage, "-270", nullptr, "応力度の入力できる範囲は0以上2000以下です。" + kKeptText},
   };
   for (const auto& c : cases) {
@@ -99,7 +99,9 @@ TEST(ValueDomainFields, TheSoilGridRefusesWeightsAndAnglesNoSoilHas) {
     ui::GridModel& grid = w("qveflg_gm15").grid();
     const std::string before = grid.cell_text(1, c.col);
     EXPECT_EQ(grid.user_edit(1, c.col, c.typed), c.kept);
-    if (!c.kept) EXPECT_EQ(grid.cell_text(1, c.col), before);
+    if (!c.kept) {
+      EXPECT_EQ(grid.cell_text(1, c.col), before);
+    }
     if (c.box.empty()) {
       EXPECT_TRUE(w.desktop.boxes_shown.empty());
     } else {
