@@ -202,7 +202,7 @@ void read_anchor_pile(ValueReader& in, CalHkeValues& v) {
   read_reals(in, v.anchor_allowable, engine::kStressDomain);
   read_reals(in, v.allowable_displacement);
   v.young_mantissa = in.real();
-  v.young_exponent = in.real();
+  v.young_exponent = in.real(engine::kYoungExponentDomain);
   v.ground_effective_width = in.real();
   v.anchor_effective_width = in.real();
   read_ground_constants(in, v);

@@ -60,7 +60,7 @@ void read_levels_and_section(engine::ValueReader& in, CalNir& s) {
   s.allowable_switch = in.within_range(1, 2, "許容応力SW");
   for (double& a : s.allowable) a = in.real(engine::kStressDomain);
   s.e_mantissa = real(in);
-  s.e_exponent = real(in);
+  s.e_exponent = in.real(engine::kYoungExponentDomain);
 }
 
 void read_corrosion_and_rowe(engine::ValueReader& in, CalNir& s) {

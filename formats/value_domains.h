@@ -68,6 +68,11 @@ inline constexpr ValueDomain kEffectiveUnitWeightDomain{-100, Bound::Closed, 100
 // strongest steels of a quay wall yield below 1000; 0 stands for the default.
 inline constexpr ValueDomain kStressDomain{0, Bound::Closed, 2000, Bound::Closed, "応力度"};
 
+// The exponent of a Young's modulus given as mantissa × 10^exponent (0 for the
+// material's own): no material's modulus needs more than 30 either way, and
+// the engines take the exponent as an integer.
+inline constexpr ValueDomain kYoungExponentDomain{-30, Bound::Closed, 30, Bound::Closed, "ヤング係数の指数部"};
+
 // The outer diameter, the wall thickness and the depth of a section (mm):
 // more than 0.
 inline constexpr ValueDomain kSectionDimensionDomain{0, Bound::Open, kLargestLength, Bound::Closed, "断面寸法"};

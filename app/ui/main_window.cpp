@@ -3,6 +3,7 @@
 #include <system_error>
 #include <vector>
 
+#include "app/ui/canvas.h"
 #include "platform/text.h"
 
 namespace ui {

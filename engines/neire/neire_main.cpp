@@ -26,9 +26,6 @@ namespace neire {
 
 namespace {
 
-// Young's modulus exponents beyond this are no modulus of a wall.
-constexpr double kLargestExponent = 30.0;
-
 using Cases = std::vector<std::unique_ptr<CaseResults>>;
 
 platform::File open_loads() {
@@ -38,9 +35,6 @@ platform::File open_loads() {
 
 // Young's modulus into the record: E, its mantissa and its exponent.
 void set_young_modulus(const formats::CalNir& s, bool pc, formats::SectionCheckRecord& r) {
-  if (!(std::fabs(s.e_exponent) <= kLargestExponent)) {
-    engine::fatal_error("(ERROR)-ヤング係数[指数部]の値が正しくありません.");
-  }
   double mantissa = s.e_mantissa;
   int exponent = static_cast<int>(s.e_exponent);
   engine::young_modulus(pc, mantissa, exponent, r.e);
