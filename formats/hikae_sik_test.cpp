@@ -8,6 +8,7 @@
 
 #include "tests/support/box_recorder.h"
 #include "tests/support/exit_code.h"
+#include "tests/support/files.h"
 
 namespace formats {
 namespace {
@@ -379,16 +380,6 @@ TEST(HikaeSikRoundTrip, AnchorPileMethods) {
   EXPECT_EQ(read, projection);
 }
 
-// What `write` wrote, as text.
-std::string written_text(const std::function<void(std::FILE*)>& write) {
-  std::FILE* stream = std::tmpfile();
-  write(stream);
-  std::rewind(stream);
-  std::string text;
-  for (int c = std::fgetc(stream); c != EOF; c = std::fgetc(stream)) text.push_back(static_cast<char>(c));
-  std::fclose(stream);
-  return text;
-}
 
 // The line of corrosion and loads of a record, up to its seven values.
 std::string loads_line_start(const AnchorPileSection& s) {
@@ -436,7 +427,7 @@ TEST(HikaeSikRoundTrip, PipeDimensionsOnlyOnAPipePilesLine) {
   sheet_pile.pile_kind = 0;
   sheet_pile.pipe_diameter = sheet_pile.pipe_thickness = 0;
   sheet_pile.pipe_half_loss[0] = sheet_pile.pipe_half_loss[1] = 0;
-  const std::string text = written_text([&](std::FILE* f) { write_chang_section(f, sheet_pile); });
+  const std::string text = test_support::written_by([&](std::FILE* f) { write_chang_section(f, sheet_pile); });
   EXPECT_NE(text.find(loads_line_start(sheet_pile) + "\n"), std::string::npos) << text;
   EXPECT_EQ(round_trip<ChangSection>([&](std::FILE* f) { write_chang_section(f, sheet_pile); }, read_chang_section),
             sheet_pile);
@@ -447,7 +438,7 @@ TEST(HikaeSikRoundTrip, PipeDimensionsOnlyOnAPipePilesLine) {
 // methods; a line of an older run without them reads as not giving the step.
 TEST(HikaeSikRoundTrip, SheetPileStepOnASheetPilesLine) {
   const ChangSection chang = sheet_pile_with_step();
-  const std::string text = written_text([&](std::FILE* f) { write_chang_section(f, chang); });
+  const std::string text = test_support::written_by([&](std::FILE* f) { write_chang_section(f, chang); });
   EXPECT_NE(text.find(loads_line_start(chang) + " 1.500000 0.500000 100.000000 3\n"), std::string::npos) << text;
   EXPECT_EQ(round_trip<ChangSection>([&](std::FILE* f) { write_chang_section(f, chang); }, read_chang_section), chang);
   PhriSection phri{};
@@ -465,7 +456,7 @@ TEST(HikaeSikRoundTrip, SheetPileStepOnASheetPilesLine) {
 // take ends the program with the error box naming the line.
 TEST(HikaeSikDamaged, RefusesADamagedSheetPileStep) {
   const ChangSection chang = sheet_pile_with_step();
-  const std::string text = written_text([&](std::FILE* f) { write_chang_section(f, chang); });
+  const std::string text = test_support::written_by([&](std::FILE* f) { write_chang_section(f, chang); });
   const std::string step = loads_line_start(chang) + " 1.500000 0.500000 100.000000 3\n";
   const std::string prefix = "(ERROR)-結果ファイル(HIKAE.SIK)の";
   const struct {

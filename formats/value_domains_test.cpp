@@ -271,17 +271,6 @@ TEST(LoadValueDomains, GairyokRefusesLevelsAndIntensitiesBeyondAnyWall) {
 
 // ---- the result files: a line of a written section replaced ----
 
-// The text `write` writes.
-std::string written_text(const std::function<void(std::FILE*)>& write) {
-  std::FILE* stream = std::tmpfile();
-  write(stream);
-  std::rewind(stream);
-  std::string text;
-  for (int c = std::fgetc(stream); c != EOF; c = std::fgetc(stream)) text.push_back(static_cast<char>(c));
-  std::fclose(stream);
-  return text;
-}
-
 // The error box that `read` ends with on `text`, a file named `name`.
 std::string refusal_of_result(const std::string& text, const char* name,
                               const std::function<void(engine::ResultFile&)>& read) {
@@ -352,7 +341,7 @@ TEST(ResultValueDomains, HikaeSikRefusesAnAnchorPileNoSteelMakes) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string sound = written_text([&](std::FILE* f) { write_chang_section(f, c.section); });
+    const std::string sound = test_support::written_by([&](std::FILE* f) { write_chang_section(f, c.section); });
     EXPECT_EQ(refusal_of_result(sound, kHikaeSikFileName,
                                 [](engine::ResultFile& f) {
                                   ChangSection r{};
@@ -377,7 +366,7 @@ TEST(ResultValueDomains, HikaeSikRefusesCorrosionNotExaminedBesideALoss) {
   static_cast<AnchorPileSection&>(phri) = anchor_pile(kSteelPipeKind);
   phri.pipe_diameter = 700.0;
   phri.pipe_thickness = 12.0;
-  const std::string sound = written_text([&](std::FILE* f) { write_phri_section(f, phri); });
+  const std::string sound = test_support::written_by([&](std::FILE* f) { write_phri_section(f, phri); });
   const auto read_phri = [](engine::ResultFile& f) {
     PhriSection r{};
     read_phri_section(f, r);
@@ -389,7 +378,7 @@ TEST(ResultValueDomains, HikaeSikRefusesCorrosionNotExaminedBesideALoss) {
   phri.corrosion_index = -1;
   phri.corrosion_total = 0;
   phri.pipe_half_loss[0] = phri.pipe_half_loss[1] = 0;
-  const std::string uncorroded = written_text([&](std::FILE* f) { write_phri_section(f, phri); });
+  const std::string uncorroded = test_support::written_by([&](std::FILE* f) { write_phri_section(f, phri); });
   EXPECT_EQ(refusal_of_result(uncorroded, kHikaeSikFileName, read_phri), "");
 }
 
@@ -409,7 +398,7 @@ TEST(ResultValueDomains, NeireSikRefusesAPipeWallWithoutABore) {
     read_section_properties(f, r);
   };
   const auto text_of = [](const SectionCheckRecord& r) {
-    return written_text([&](std::FILE* f) { write_section_properties(f, r, "$ 断面"); });
+    return test_support::written_by([&](std::FILE* f) { write_section_properties(f, r, "$ 断面"); });
   };
   EXPECT_EQ(refusal_of_result(text_of(pipe), kNeireSikFileName, read), "");
   EXPECT_EQ(refusal_of_result(text_of(sheet_pile), kNeireSikFileName, read), "");
@@ -451,7 +440,7 @@ TEST(ResultValueDomains, DoatsuSikRefusesLevelsAnglesAndWeightsNoDesignHolds) {
   h.water_unit_weight = 10.1;
   h.ground_top_level = 3.0;
   h.seismic_digits = 2;
-  const std::string sound = written_text([&](std::FILE* f) { write_doatsu_sik_header(f, h); });
+  const std::string sound = test_support::written_by([&](std::FILE* f) { write_doatsu_sik_header(f, h); });
   const auto read = [](engine::ResultFile& f) {
     DoatsuSikHeader r{};
     read_doatsu_sik_header(f, r);
