@@ -39,18 +39,17 @@ bool kh_from_factors(const design_conditions& dc) {
   return dc.cal_mode == kPort && dc.design_standard == kPortStandard && dc.kh_method != kKhGiven;
 }
 
-bool soil_row_listed(const SoilLayerRow& row) {
-  return row.wet_unit_weight >= kNoUnitWeight && row.saturated_unit_weight >= kNoUnitWeight;
+bool soil_row_listed(const app::SoilLayerRow& row) {
+  return row.unit_weight[0] >= kNoUnitWeight && row.unit_weight[1] >= kNoUnitWeight;
 }
 
-bool soil_row_drawn(const SoilLayerRow& row) {
-  return row.wet_unit_weight >= kNoUnitWeight || row.saturated_unit_weight >= kNoUnitWeight;
+bool soil_row_drawn(const app::SoilLayerRow& row) {
+  return row.unit_weight[0] >= kNoUnitWeight || row.unit_weight[1] >= kNoUnitWeight;
 }
 
-int soil_rows_in_use(const std::array<SoilLayerRow, kSoilRows>& rows,
-                     bool (*in_use)(const SoilLayerRow&)) {
+int soil_rows_in_use(const std::array<app::SoilLayerRow, 16>& rows, bool (*in_use)(const app::SoilLayerRow&)) {
   int count = 0;
-  while (count < kSoilRows && in_use(rows[count])) ++count;
+  while (count < app::kSoilRowsStored && in_use(rows[count])) ++count;
   return count;
 }
 

@@ -26,13 +26,13 @@ bool kh_from_factors(const design_conditions& dc);
 
 // A soil row the lists print: both unit weights given. The first row that is
 // not ends the table.
-bool soil_row_listed(const SoilLayerRow& row);
+bool soil_row_listed(const app::SoilLayerRow& row);
 // A soil row the design-conditions figure draws: either unit weight given.
 // The first row that is not ends the table.
-bool soil_row_drawn(const SoilLayerRow& row);
-// The number of rows of `rows` before the first one that `in_use` rejects.
-int soil_rows_in_use(const std::array<SoilLayerRow, kSoilRows>& rows,
-                     bool (*in_use)(const SoilLayerRow&));
+bool soil_row_drawn(const app::SoilLayerRow& row);
+// The number of rows of `rows` before the first one that `in_use` rejects,
+// among the rows a layer table stores.
+int soil_rows_in_use(const std::array<app::SoilLayerRow, 16>& rows, bool (*in_use)(const app::SoilLayerRow&));
 
 // Port mode: the years the front wall corrodes on its sea side (protected
 // years count by their unprotected fraction), and the allowance of a rate

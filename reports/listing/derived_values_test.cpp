@@ -105,19 +105,18 @@ TEST_F(DerivedValues, RiverCorrosionAllowancesDoubleTheAllowanceOfOneFace) {
 TEST_F(DerivedValues, SoilRowsInUseByTheListsAndByTheFigure) {
   // Rows 0 and 1 complete, row 2 with its wet unit weight only, row 3 empty
   // (a hole), row 4 complete again.
-  std::array<listing::SoilLayerRow, listing::kSoilRows> rows{};
-  rows[0] = {2.0, 18.0, 20.0, 0, 30.0, 0, 0};
-  rows[1] = {-5.0, 17.0, 19.0, 0, 30.0, 0, 0};
-  rows[2] = {-9.0, 16.0, 0.0, 1, 0, 20.0, 0};
-  rows[4] = {-20.0, 18.0, 20.0, 0, 35.0, 0, 0};
+  std::array<app::SoilLayerRow, 16> rows{};
+  rows[0] = {2.0, {18.0, 20.0}, 0, {30.0}};
+  rows[1] = {-5.0, {17.0, 19.0}, 0, {30.0}};
+  rows[2] = {-9.0, {16.0, 0.0}, 1, {0, 20.0}};
+  rows[4] = {-20.0, {18.0, 20.0}, 0, {35.0}};
   EXPECT_EQ(listing::soil_rows_in_use(rows, listing::soil_row_listed), 2);
   EXPECT_EQ(listing::soil_rows_in_use(rows, listing::soil_row_drawn), 3);
-  rows[2].wet_unit_weight = 0;
-  rows[2].saturated_unit_weight = 0.001;
+  rows[2].unit_weight = {0, 0.001};
   EXPECT_EQ(listing::soil_rows_in_use(rows, listing::soil_row_drawn), 3);
-  // Every row in use.
+  // Every row in use: the table's spare top row is never counted.
   for (auto& row : rows) row = rows[0];
-  EXPECT_EQ(listing::soil_rows_in_use(rows, listing::soil_row_listed), listing::kSoilRows);
+  EXPECT_EQ(listing::soil_rows_in_use(rows, listing::soil_row_listed), app::kSoilRowsStored);
 }
 
 TEST_F(DerivedValues, SeismicCoefficientFromFactorsOnlyForAPortDesignUnderThePortStandard) {

@@ -3,67 +3,21 @@
 // one record filled once from the calculation snapshot CAL_PMV.DAT and then
 // read by every chapter writer. Codes are the input pages' codes; units are
 // metres for levels and lengths, kN/m2 for pressures, N/mm2 for stresses,
-// kN/mm2 for Young's moduli and degrees for angles.
+// kN/mm2 for Young's moduli and degrees for angles. Its tables (chosen
+// sections, given piles, soil layers, other forces, arbitrary earth
+// pressures) are the project's own records (project/project_data.h), with the
+// project's slot counts: the rows in use are those the project file stores.
 
 #include <array>
 #include <string>
 
+#include "project/project_data.h"
+
 namespace listing {
 
-inline constexpr int kSelectionRows = 10;       // a 10 x 10 table of chosen sections
-inline constexpr int kPileRows = 6;             // given steel-pipe and H-pile rows
-inline constexpr int kSoilRows = 15;
-inline constexpr int kOtherLoadRows = 3;
-inline constexpr int kArbitraryRows = 16;     // the pages give 15; the project file allows 16
 inline constexpr int kArbitraryTables = 10;     // five pairs: normal case, seismic case
 inline constexpr int kTieKinds = 4;             // tie rod, tie bar, tie cable, tie rope
 inline constexpr int kSelectionListRows = 100;  // chosen tie members or wales
-
-// Chosen sheet-pile sections: a non-zero entry is a section number.
-struct SectionSelectionTable {
-  std::array<std::array<int, kSelectionRows>, kSelectionRows> entry{};
-};
-
-struct pipe_sheet_pile_row {
-  double diameter = 0, thickness = 0;  // mm
-  int joint = 0;                       // 1..5 a joint type, else given as joint_value
-  double joint_value = 0;              // effective joint spacing, mm
-  double i = 0, z = 0, a = 0;          // cm4/m, cm3/m, cm2/m
-};
-
-struct pipe_pile_row {
-  double diameter = 0, thickness = 0;  // mm
-  double i = 0, z = 0;                 // cm4, cm3
-};
-
-struct h_pile_row {
-  double h = 0, b = 0, t1 = 0, t2 = 0;  // mm
-  long i = 0, z = 0;                    // cm4, cm3
-};
-
-struct SoilLayerRow {
-  double level = 0;  // top of the layer
-  double wet_unit_weight = 0, saturated_unit_weight = 0;
-  int kind = 0;  // 0 sandy, 1 cohesive, 2 c-phi soil
-  double friction_angle = 0, cohesion = 0, cohesion_gradient = 0;
-};
-
-struct other_load_row {
-  std::string name;
-  int flag = 0;  // 1: listed with the opposite sign
-  double force = 0, height = 0;
-};
-
-struct ArbitraryPressureRow {
-  double level_top = 0, level_bottom = 0;
-  double pressure_top = 0, pressure_bottom = 0;
-  double angle_active = 0, angle_passive = 0;
-};
-
-struct ArbitraryPressureTable {
-  int count = 0;
-  std::array<ArbitraryPressureRow, kArbitraryRows> rows{};
-};
 
 // The indexes of the arbitrary earth-pressure tables; each normal-case table
 // is followed by its seismic twin.
@@ -101,9 +55,9 @@ struct design_conditions {
   int wall_form = 0, wall_u_type = 0, wall_grade = 0;
   double wall_young_modulus = 0, wall_allowable_normal = 0, wall_allowable_seismic = 0;
   int fes_soil_kind = 0, moment_range_bottom = 0;
-  SectionSelectionTable wall_sections, wall_added_sections;
-  std::array<pipe_sheet_pile_row, kPileRows> wall_pipe_rows{};
-  SectionSelectionTable wall_pc_sections, wall_pc_added_sections;
+  app::SectionSelectionTable wall_sections, wall_added_sections;
+  std::array<app::PipeSheetPileRow, 7> wall_pipe_rows{};
+  app::SectionSelectionTable wall_pc_sections, wall_pc_added_sections;
 
   // Tie.
   int tie_kind = 0, tie_rod_grade = 0;
@@ -119,10 +73,10 @@ struct design_conditions {
   int lateral_constant_method = 0;
   double lateral_constant_value = 0, lateral_mean_n = 0, lateral_n_rate = 0;
   int replacement_soil = 0;
-  SectionSelectionTable anchor_sections, anchor_added_sections;
-  std::array<pipe_pile_row, kPileRows> anchor_pipe_rows{};
-  SectionSelectionTable anchor_pc_sections, anchor_pc_added_sections;
-  std::array<h_pile_row, kPileRows> anchor_h_rows{};
+  app::SectionSelectionTable anchor_sections, anchor_added_sections;
+  std::array<app::PipePileRow, 7> anchor_pipe_rows{};
+  app::SectionSelectionTable anchor_pc_sections, anchor_pc_added_sections;
+  std::array<app::HPileRow, 7> anchor_h_rows{};
 
   // Corrosion, soil and other loads.
   int cathodic_protection = 0;
@@ -133,8 +87,8 @@ struct design_conditions {
   double tie_corrosion_rate = 0, anchor_corrosion_rate = 0;
   int anchor_service_life = 0, anchor_reduction_rate = 0;
   int corroded_section_rule = 0, steel_pile_digits = 0;
-  std::array<SoilLayerRow, kSoilRows> soil_land{}, soil_sea{};
-  std::array<other_load_row, kOtherLoadRows> other_loads_normal{}, other_loads_seismic{};
+  std::array<app::SoilLayerRow, 16> soil_land{}, soil_sea{};
+  std::array<app::OtherForceRow, 4> other_loads_normal{}, other_loads_seismic{};
 
   // Further options.
   double anchor_wale_corrosion_rate = 0;
@@ -196,7 +150,7 @@ struct design_conditions {
   double clay_qu_denominator = 0;
   double backfill_top_level = 0, backfill_bottom_level = 0, backfill_top_width = 0;
   double backfill_slope = 0;
-  std::array<SoilLayerRow, kSoilRows> soil_replacement{};
+  std::array<app::SoilLayerRow, 16> soil_replacement{};
   double anchor_friction_active_normal = 0, anchor_friction_passive_normal = 0;
   double anchor_friction_active_seismic = 0, anchor_friction_passive_seismic = 0;
   int crossing_position = 0;
@@ -234,7 +188,7 @@ struct design_conditions {
   // Surcharge, arbitrary pressures and late options.
   double surcharge_passive_normal = 0, surcharge_passive_seismic = 0;
   int arbitrary_pressure_flag = 0;
-  std::array<ArbitraryPressureTable, kArbitraryTables> arbitrary{};  // by ArbitraryTable
+  std::array<app::ArbitraryPressureTable, kArbitraryTables> arbitrary{};  // by ArbitraryTable
   int group_pile_kind = 0;  // 0 steel pipe piles, 1 H piles
   double group_h[7][2] = {};  // [bottom level, H, B, t1, t2, I, Z][pile]
   int group_h_grade[2] = {};

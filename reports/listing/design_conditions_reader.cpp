@@ -1,6 +1,5 @@
 #include "reports/listing/design_conditions_reader.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -119,38 +118,6 @@ void fatal_snapshot_error(std::string_view reason) {
                       std::string(reason));
 }
 
-void copy_selection(const app::SectionSelectionTable& from, SectionSelectionTable& to) {
-  for (int i = 0; i < kSelectionRows; ++i) {
-    for (int j = 0; j < kSelectionRows; ++j) to.entry[i][j] = from.entries[i * kSelectionRows + j];
-  }
-}
-
-void copy_soil(const std::array<app::SoilLayerRow, 16>& from,
-               std::array<SoilLayerRow, kSoilRows>& to) {
-  for (int r = 0; r < kSoilRows; ++r) {
-    const app::SoilLayerRow& row = from[r];
-    to[r] = {row.top_level,   row.unit_weight[0], row.unit_weight[1], row.soil_kind,
-             row.strength[0], row.strength[1],    row.strength[2]};
-  }
-}
-
-void copy_other_loads(const std::array<app::OtherForceRow, 4>& from,
-                      std::array<other_load_row, kOtherLoadRows>& to) {
-  for (int r = 0; r < kOtherLoadRows; ++r) {
-    const app::OtherForceRow& row = from[r];
-    to[r] = {row.force_name, row.row_flag, row.horizontal_force, row.acting_level};
-  }
-}
-
-void copy_arbitrary(const app::ArbitraryPressureTable& from, ArbitraryPressureTable& to) {
-  to.count = from.row_count;
-  const int rows = std::clamp(to.count, 0, kArbitraryRows);
-  for (int r = 0; r < rows; ++r) {
-    to.rows[r] = {from.levels[r][0],    from.levels[r][1],    from.pressures[r][0],
-                  from.pressures[r][1], from.active_angles[r], from.passive_angles[r]};
-  }
-}
-
 // A selection as a count and the chosen rows counted from 0: -1 for every row.
 template <class FlagAt>
 void copy_selection_list(FlagAt flag_at, int& count, std::array<int, kSelectionListRows>& rows) {
@@ -260,16 +227,11 @@ void copy_front_wall(const app::FrontSheetPile& f, design_conditions& dc) {
   dc.virtual_bottom_rule = f.virtual_seabed_method;
   dc.virtual_bottom_normal = f.virtual_seabed_level[0];
   dc.virtual_bottom_seismic = f.virtual_seabed_level[1];
-  copy_selection(f.front_steel_selection, dc.wall_sections);
-  copy_selection(f.front_added_steel_selection, dc.wall_added_sections);
-  copy_selection(f.front_pc_selection, dc.wall_pc_sections);
-  copy_selection(f.front_added_pc_selection, dc.wall_pc_added_sections);
-  for (int r = 0; r < kPileRows; ++r) {
-    const app::PipeSheetPileRow& row = f.pipe_sheet_piles[r];
-    dc.wall_pipe_rows[r] = {row.outer_diameter, row.thickness,       row.joint_code,
-                            row.joint_spacing,  row.second_moment,   row.section_modulus,
-                            row.section_area};
-  }
+  dc.wall_sections = f.front_steel_selection;
+  dc.wall_added_sections = f.front_added_steel_selection;
+  dc.wall_pc_sections = f.front_pc_selection;
+  dc.wall_pc_added_sections = f.front_added_pc_selection;
+  dc.wall_pipe_rows = f.pipe_sheet_piles;
 }
 
 void copy_tie(const app::TieAndWale& t, design_conditions& dc) {
@@ -342,18 +304,12 @@ void copy_anchorage(const app::Anchorage& a, design_conditions& dc) {
   dc.joint_efficiency_embedment_i = a.joint_efficiency_embedment;
   dc.joint_efficiency_section_i = a.joint_efficiency_section_i;
   dc.joint_efficiency_section_z = a.joint_efficiency_section_z;
-  copy_selection(a.anchorage_steel_selection, dc.anchor_sections);
-  copy_selection(a.anchorage_added_steel_selection, dc.anchor_added_sections);
-  copy_selection(a.anchorage_pc_selection, dc.anchor_pc_sections);
-  copy_selection(a.anchorage_added_pc_selection, dc.anchor_pc_added_sections);
-  for (int r = 0; r < kPileRows; ++r) {
-    const app::PipePileRow& pipe = a.anchor_pipe_piles[r];
-    dc.anchor_pipe_rows[r] = {pipe.outer_diameter, pipe.thickness, pipe.second_moment,
-                              pipe.section_modulus};
-    const app::HPileRow& h = a.anchor_h_piles[r];
-    dc.anchor_h_rows[r] = {h.height, h.width, h.web_thickness, h.flange_thickness,
-                           h.second_moment, h.section_modulus};
-  }
+  dc.anchor_sections = a.anchorage_steel_selection;
+  dc.anchor_added_sections = a.anchorage_added_steel_selection;
+  dc.anchor_pc_sections = a.anchorage_pc_selection;
+  dc.anchor_pc_added_sections = a.anchorage_added_pc_selection;
+  dc.anchor_pipe_rows = a.anchor_pipe_piles;
+  dc.anchor_h_rows = a.anchor_h_piles;
 }
 
 void copy_plate(const app::AnchorPlate& pl, design_conditions& dc) {
@@ -501,20 +457,18 @@ void copy_corrosion(const app::Corrosion& c, design_conditions& dc) {
 void copy_soil_and_loads(const app::ProjectData& p, design_conditions& dc) {
   const app::SoilLayers& soil = p.soil_layers;
   dc.replacement_soil = soil.replacement_soil;
-  copy_soil(soil.active_layers, dc.soil_land);
-  copy_soil(soil.passive_layers, dc.soil_sea);
-  copy_soil(soil.replacement_layers, dc.soil_replacement);
+  dc.soil_land = soil.active_layers;
+  dc.soil_sea = soil.passive_layers;
+  dc.soil_replacement = soil.replacement_layers;
   dc.backfill_top_level = soil.backfill_top_level;
   dc.backfill_bottom_level = soil.backfill_bottom_level;
   dc.backfill_top_width = soil.backfill_top_width;
   dc.backfill_slope = soil.backfill_slope;
   dc.sea_subgrade_value = soil.slip_circle_kh;
-  copy_other_loads(p.other_forces.normal_forces, dc.other_loads_normal);
-  copy_other_loads(p.other_forces.seismic_forces, dc.other_loads_seismic);
+  dc.other_loads_normal = p.other_forces.normal_forces;
+  dc.other_loads_seismic = p.other_forces.seismic_forces;
   for (int t = 0; t < app::kArbitraryTableCount; ++t) {
-    for (int c = 0; c < 2; ++c) {
-      copy_arbitrary(p.arbitrary_pressure.arbitrary_tables[t][c], dc.arbitrary[2 * t + c]);
-    }
+    for (int c = 0; c < 2; ++c) dc.arbitrary[2 * t + c] = p.arbitrary_pressure.arbitrary_tables[t][c];
   }
 }
 

@@ -222,21 +222,22 @@ TEST_F(ReadDesignConditions, EveryFieldComesFromItsOwnCellOfTheSnapshot) {
   at(7, 0, 6, dc.wall_allowable_seismic, "wall_allowable_seismic");
   at(7, 0, 7, dc.fes_soil_kind, "fes_soil_kind");
   at(7, 0, 8, dc.moment_range_bottom, "moment_range_bottom");
-  // The 10 x 10 tables of chosen sections.
-  const std::pair<int, const listing::SectionSelectionTable*> tables[] = {
-      {8, &dc.wall_sections},    {9, &dc.wall_added_sections},      {11, &dc.wall_pc_sections},
-      {12, &dc.wall_pc_added_sections}, {16, &dc.anchor_sections},  {17, &dc.anchor_added_sections},
-      {19, &dc.anchor_pc_sections}, {20, &dc.anchor_pc_added_sections}};
+  // The tables of chosen sections, ten entries to a line.
+  const std::pair<int, const app::SectionSelectionTable*> tables[] = {
+      {8, &dc.wall_sections},           {9, &dc.wall_added_sections},      {11, &dc.wall_pc_sections},
+      {12, &dc.wall_pc_added_sections}, {16, &dc.anchor_sections},         {17, &dc.anchor_added_sections},
+      {19, &dc.anchor_pc_sections},     {20, &dc.anchor_pc_added_sections}};
   for (const auto& [record, table] : tables) {
     for (int i = 0; i < 10; ++i) {
-      for (int j = 0; j < 10; ++j) at(record, i, j, table->entry[i][j], "section table");
+      for (int j = 0; j < 10; ++j) at(record, i, j, table->entries[10 * i + j], "section table");
     }
   }
   // Record 10: the steel-pipe sheet piles.
   for (int r = 0; r < 6; ++r) {
     const auto& row = dc.wall_pipe_rows[r];
-    const double values[] = {row.diameter, row.thickness, static_cast<double>(row.joint),
-                             row.joint_value, row.i, row.z, row.a};
+    const double values[] = {row.outer_diameter, row.thickness,     static_cast<double>(row.joint_code),
+                             row.joint_spacing,  row.second_moment, row.section_modulus,
+                             row.section_area};
     for (int c = 0; c < 7; ++c) at(10, r, c, values[c], "wall_pipe_rows");
   }
   // Record 13.
@@ -268,11 +269,15 @@ TEST_F(ReadDesignConditions, EveryFieldComesFromItsOwnCellOfTheSnapshot) {
   // Records 18 and 21: the given piles of the anchorage.
   for (int r = 0; r < 6; ++r) {
     const auto& pipe = dc.anchor_pipe_rows[r];
-    const double pipe_values[] = {pipe.diameter, pipe.thickness, pipe.i, pipe.z};
+    const double pipe_values[] = {pipe.outer_diameter, pipe.thickness, pipe.second_moment, pipe.section_modulus};
     for (int c = 0; c < 4; ++c) at(18, r, c, pipe_values[c], "anchor_pipe_rows");
     const auto& h = dc.anchor_h_rows[r];
-    const double h_values[] = {h.h, h.b, h.t1, h.t2, static_cast<double>(h.i),
-                               static_cast<double>(h.z)};
+    const double h_values[] = {h.height,
+                               h.width,
+                               h.web_thickness,
+                               h.flange_thickness,
+                               static_cast<double>(h.second_moment),
+                               static_cast<double>(h.section_modulus)};
     for (int c = 0; c < 6; ++c) at(21, r, c, h_values[c], "anchor_h_rows");
   }
   // Record 22.
@@ -290,27 +295,27 @@ TEST_F(ReadDesignConditions, EveryFieldComesFromItsOwnCellOfTheSnapshot) {
   at(22, 0, 11, dc.corroded_section_rule, "corroded_section_rule");
   at(22, 0, 12, dc.steel_pile_digits, "steel_pile_digits");
   // Records 23, 24 and 56: the soil tables.
-  const std::pair<int, const std::array<listing::SoilLayerRow, 15>*> soils[] = {
+  const std::pair<int, const std::array<app::SoilLayerRow, 16>*> soils[] = {
       {23, &dc.soil_land}, {24, &dc.soil_sea}, {56, &dc.soil_replacement}};
   for (const auto& [record, rows] : soils) {
     for (int r = 0; r < 15; ++r) {
       const auto& row = (*rows)[r];
-      const double values[] = {row.level, row.wet_unit_weight, row.saturated_unit_weight,
-                               static_cast<double>(row.kind), row.friction_angle, row.cohesion,
-                               row.cohesion_gradient};
+      const double values[] = {
+          row.top_level,   row.unit_weight[0], row.unit_weight[1], static_cast<double>(row.soil_kind),
+          row.strength[0], row.strength[1],    row.strength[2]};
       for (int c = 0; c < 7; ++c) at(record, r, c, values[c], "soil row");
     }
   }
   // Records 25 and 26: the other loads.
-  const std::pair<int, const std::array<listing::other_load_row, 3>*> loads[] = {
-      {25, &dc.other_loads_normal}, {26, &dc.other_loads_seismic}};
+  const std::pair<int, const std::array<app::OtherForceRow, 4>*> loads[] = {{25, &dc.other_loads_normal},
+                                                                            {26, &dc.other_loads_seismic}};
   for (const auto& [record, rows] : loads) {
     for (int r = 0; r < 3; ++r) {
       const auto& row = (*rows)[r];
-      EXPECT_EQ(row.name, file.text(record, r, 0));
-      at(record, r, 0, row.flag, "flag");
-      at(record, r, 1, row.force, "force");
-      at(record, r, 2, row.height, "height");
+      EXPECT_EQ(row.force_name, file.text(record, r, 0));
+      at(record, r, 0, row.row_flag, "flag");
+      at(record, r, 1, row.horizontal_force, "force");
+      at(record, r, 2, row.acting_level, "height");
     }
   }
   // Records 27 to 32.
@@ -488,13 +493,12 @@ TEST_F(ReadDesignConditions, EveryFieldComesFromItsOwnCellOfTheSnapshot) {
   at(80, 0, 0, dc.arbitrary_pressure_flag, "arbitrary_pressure_flag");
   for (int t = 0; t < 10; ++t) {
     SCOPED_TRACE(t);
-    const listing::ArbitraryPressureTable& table = dc.arbitrary[t];
-    EXPECT_EQ(table.count, kCounts[t]);
-    at(81 + 2 * t, 0, 0, table.count, "count");
-    for (int r = 0; r < table.count; ++r) {
-      const auto& row = table.rows[r];
-      const double values[] = {row.level_top,       row.level_bottom, row.pressure_top,
-                               row.pressure_bottom, row.angle_active, row.angle_passive};
+    const app::ArbitraryPressureTable& table = dc.arbitrary[t];
+    EXPECT_EQ(table.row_count, kCounts[t]);
+    at(81 + 2 * t, 0, 0, table.row_count, "count");
+    for (int r = 0; r < table.row_count; ++r) {
+      const double values[] = {table.levels[r][0],    table.levels[r][1],     table.pressures[r][0],
+                               table.pressures[r][1], table.active_angles[r], table.passive_angles[r]};
       for (int c = 0; c < 6; ++c) at(82 + 2 * t, r, c, values[c], "arbitrary row");
     }
   }

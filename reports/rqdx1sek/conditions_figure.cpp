@@ -48,7 +48,7 @@ constexpr int kPort = 0;
 constexpr int kCohesiveSoil = 1;
 constexpr double kPortBuoyancy = 10.0;
 constexpr double kRiverBuoyancy = 9.0;
-constexpr int kLabelledSeaRows = listing::kSoilRows - 1;  // the last sea-side layer gets no constants
+constexpr int kLabelledSeaRows = app::kSoilRowsStored - 1;  // the last sea-side layer gets no constants
 
 enum class Side { Land = 1, Sea = 2 };
 
@@ -56,8 +56,8 @@ enum class Side { Land = 1, Sea = 2 };
 struct ConditionsElements {
   int cap_top_y, bottom_y, ground_y, rwl_y, seabed_y, hwl_y, lwl_y, tie_y;
   int land_rows, sea_rows;
-  int land_y[listing::kSoilRows];
-  int sea_y[listing::kSoilRows];
+  int land_y[app::kSoilRowsStored];
+  int sea_y[app::kSoilRowsStored];
   int cap_leader_x, tie_leader_x;
 };
 
@@ -107,7 +107,7 @@ void place_conditions_elements(const design_conditions& dc, const FigureScale& s
                                FigureCase figure_case) {
   e.cap_top_y = level_y(s, dc.cap_top_level);
   e.bottom_y = level_y(s, dc.calc_range_bottom);
-  e.ground_y = level_y(s, dc.soil_land[0].level);
+  e.ground_y = level_y(s, dc.soil_land[0].top_level);
   e.rwl_y = level_y(s, dc.residual_water_level);
   e.seabed_y = level_y(s, seabed_level(dc, figure_case));
   e.hwl_y = level_y(s, dc.hwl);
@@ -115,13 +115,13 @@ void place_conditions_elements(const design_conditions& dc, const FigureScale& s
   e.tie_y = level_y(s, dc.tie_level);
   e.land_rows = listing::soil_rows_in_use(dc.soil_land, listing::soil_row_drawn);
   e.sea_rows = listing::soil_rows_in_use(dc.soil_sea, listing::soil_row_drawn);
-  for (int i = 0; i < e.land_rows; ++i) e.land_y[i] = level_y(s, dc.soil_land[i].level);
-  for (int i = 0; i < e.sea_rows; ++i) e.sea_y[i] = level_y(s, dc.soil_sea[i].level);
+  for (int i = 0; i < e.land_rows; ++i) e.land_y[i] = level_y(s, dc.soil_land[i].top_level);
+  for (int i = 0; i < e.sea_rows; ++i) e.sea_y[i] = level_y(s, dc.soil_sea[i].top_level);
   e.cap_leader_x = leader_x(format("%+1.3lf", dc.cap_top_level));
   e.tie_leader_x = leader_x(format("ﾀｲ材取付高 %+1.3lf", dc.tie_level));
 }
 
-std::string ground_text(const design_conditions& dc) { return level_label(dc.soil_land[0].level); }
+std::string ground_text(const design_conditions& dc) { return level_label(dc.soil_land[0].top_level); }
 
 void draw_ground_surface(FigureFile& file, const design_conditions& dc, const ConditionsElements& e) {
   line(file, kWallX, e.ground_y, kAreaRight, e.ground_y);
@@ -155,24 +155,29 @@ void draw_seabed_line(FigureFile& file, const design_conditions& dc, const Condi
 
 void label_soil_layer(FigureFile& file, const design_conditions& dc, Side side, int row, int upper_y,
                       int lower_y) {
-  const listing::SoilLayerRow& r = (side == Side::Land ? dc.soil_land : dc.soil_sea)[row];
+  const app::SoilLayerRow& r = (side == Side::Land ? dc.soil_land : dc.soil_sea)[row];
   const double x = side == Side::Land ? kWallX + 2.5 * kTextWidth : kAreaLeft + 5 * kTextWidth;
   const double y = (upper_y + lower_y) / 2.0;
-  const double submerged = dc.cal_mode == kPort ? r.saturated_unit_weight - kPortBuoyancy
-                                                : r.wet_unit_weight - kRiverBuoyancy;
-  if (r.kind == kCohesiveSoil) {
-    label(file, x, y - kTextHeight / 4.0, format("γ =%8.3lf,γ'=%8.3lf", r.wet_unit_weight, submerged));
-    label(file, x, y + 1.25 * kTextHeight, format("ｃ =%8.3lf・Ｚ+%8.3lf", r.cohesion_gradient, r.cohesion));
+  const double wet_unit_weight = r.unit_weight[0];
+  const double saturated_unit_weight = r.unit_weight[1];
+  const double submerged =
+      dc.cal_mode == kPort ? saturated_unit_weight - kPortBuoyancy : wet_unit_weight - kRiverBuoyancy;
+  if (r.soil_kind == kCohesiveSoil) {
+    const double cohesion = r.strength[1];
+    const double cohesion_gradient = r.strength[2];
+    label(file, x, y - kTextHeight / 4.0, format("γ =%8.3lf,γ'=%8.3lf", wet_unit_weight, submerged));
+    label(file, x, y + 1.25 * kTextHeight, format("ｃ =%8.3lf・Ｚ+%8.3lf", cohesion_gradient, cohesion));
   } else {
+    const double friction_angle = r.strength[0];
     label(file, x, y + kTextHeight / 2.0,
-          format("γ =%8.3lf,γ'=%8.3lf,φ =%4.1lfﾟ", r.wet_unit_weight, submerged, r.friction_angle));
+          format("γ =%8.3lf,γ'=%8.3lf,φ =%4.1lfﾟ", wet_unit_weight, submerged, friction_angle));
   }
 }
 
 void draw_land_layers(FigureFile& file, const design_conditions& dc, const ConditionsElements& e) {
   for (int i = 1; i < e.land_rows; ++i) {
     line(file, kWallX, e.land_y[i], kAreaRight, e.land_y[i]);
-    const std::string text = level_label(dc.soil_land[i].level);
+    const std::string text = level_label(dc.soil_land[i].top_level);
     label(file, right_aligned_x(kAreaRight, text), e.land_y[i], text);
   }
   line(file, kWallX, e.bottom_y, kAreaRight, e.bottom_y);
@@ -187,16 +192,16 @@ void draw_sea_layers(FigureFile& file, const design_conditions& dc, const Condit
                      FigureCase figure_case) {
   const double seabed = seabed_level(dc, figure_case);
   for (int i = 1; i < e.sea_rows; ++i) {
-    if (dc.soil_sea[i].level >= seabed) continue;
+    if (dc.soil_sea[i].top_level >= seabed) continue;
     line(file, kWallX, e.sea_y[i], kAreaLeft, e.sea_y[i]);
-    label(file, kSeaLabelX, e.sea_y[i], level_label(dc.soil_sea[i].level));
+    label(file, kSeaLabelX, e.sea_y[i], level_label(dc.soil_sea[i].top_level));
   }
   line(file, kWallX, e.bottom_y, kAreaLeft, e.bottom_y);
   label(file, kSeaLabelX, e.bottom_y, level_label(dc.calc_range_bottom));
   for (int i = 0; i < e.sea_rows && i < kLabelledSeaRows; ++i) {
     const bool last = i + 1 >= e.sea_rows;
-    const double next_level = last ? dc.calc_range_bottom : dc.soil_sea[i + 1].level;
-    if (dc.soil_sea[i].level > seabed && next_level >= seabed) continue;
+    const double next_level = last ? dc.calc_range_bottom : dc.soil_sea[i + 1].top_level;
+    if (dc.soil_sea[i].top_level > seabed && next_level >= seabed) continue;
     label_soil_layer(file, dc, Side::Sea, i, e.sea_y[i], last ? e.bottom_y : e.sea_y[i + 1]);
   }
 }
@@ -301,8 +306,8 @@ FigureScale scale_conditions_figure(const design_conditions& dc) {
   double bottom = 999999.9;
   const int land_rows = listing::soil_rows_in_use(dc.soil_land, listing::soil_row_drawn);
   const int sea_rows = listing::soil_rows_in_use(dc.soil_sea, listing::soil_row_drawn);
-  for (int i = 0; i < land_rows; ++i) widen(dc.soil_land[i].level, top, bottom);
-  for (int i = 0; i < sea_rows; ++i) widen(dc.soil_sea[i].level, top, bottom);
+  for (int i = 0; i < land_rows; ++i) widen(dc.soil_land[i].top_level, top, bottom);
+  for (int i = 0; i < sea_rows; ++i) widen(dc.soil_sea[i].top_level, top, bottom);
   for (const double level : {dc.calc_range_bottom, dc.residual_water_level, dc.hwl, dc.cap_top_level}) {
     widen(level, top, bottom);
   }

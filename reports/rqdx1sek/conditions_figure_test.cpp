@@ -30,10 +30,10 @@ design_conditions three_layers() {
   dc.calc_range_bottom = -27.0;
   dc.surcharge_active_normal = 10.0;
   dc.surcharge_active_seismic = 5.0;
-  dc.soil_land[0] = {2.0, 18.0, 20.0, 0, 30.0, 0, 0};
-  dc.soil_land[1] = {-7.5, 16.0, 17.0, 1, 0, 20.0, 2.0};
-  dc.soil_land[2] = {-15.0, 18.0, 20.0, 0, 35.0, 0, 0};
-  dc.soil_sea[0] = {-10.0, 18.0, 20.0, 0, 30.0, 0, 0};
+  dc.soil_land[0] = {2.0, {18.0, 20.0}, 0, {30.0}};
+  dc.soil_land[1] = {-7.5, {16.0, 17.0}, 1, {0, 20.0, 2.0}};
+  dc.soil_land[2] = {-15.0, {18.0, 20.0}, 0, {35.0}};
+  dc.soil_sea[0] = {-10.0, {18.0, 20.0}, 0, {30.0}};
   return dc;
 }
 
@@ -168,9 +168,9 @@ TEST_F(ConditionsFigure, LabelsNeverMeetEachOtherNorTheSurchargeArrows) {
 
 TEST_F(ConditionsFigure, SeaLayersAboveTheSeaBed) {
   design_conditions dc = three_layers();
-  dc.soil_sea[0] = {-5.0, 15.0, 16.0, 0, 25.0, 0, 0};
-  dc.soil_sea[1] = {-8.0, 17.0, 19.0, 0, 28.0, 0, 0};
-  dc.soil_sea[2] = {-12.0, 19.0, 21.0, 0, 36.0, 0, 0};
+  dc.soil_sea[0] = {-5.0, {15.0, 16.0}, 0, {25.0}};
+  dc.soil_sea[1] = {-8.0, {17.0, 19.0}, 0, {28.0}};
+  dc.soil_sea[2] = {-12.0, {19.0, 21.0}, 0, {36.0}};
   const auto scale = rqdx1sek::scale_conditions_figure(dc);
   const Lines lines = figure(dc, FigureCase::Normal);
   const auto y = [&](double level) { return rqdx1sek::level_y(scale, level); };
@@ -189,11 +189,11 @@ TEST_F(ConditionsFigure, SeaLayersAboveTheSeaBed) {
 TEST_F(ConditionsFigure, ARowWithOneUnitWeightIsDrawnAndRiverModeTakesTheWetWeight) {
   design_conditions dc = three_layers();
   dc.cal_mode = 1;
-  dc.soil_land[2].saturated_unit_weight = 0;  // listed by neither list, drawn here
+  dc.soil_land[2].unit_weight[1] = 0;  // listed by neither list, drawn here
   const Lines lines = figure(dc, FigureCase::Normal);
   EXPECT_TRUE(holds(lines, {"L 1950 3800 3800 3800 0 2"}));
   EXPECT_TRUE(holds(lines, {"γ =  18.000,γ'=   9.000,φ =35.0ﾟ"}));
-  dc.soil_land[2].wet_unit_weight = 0;
+  dc.soil_land[2].unit_weight[0] = 0;
   EXPECT_FALSE(holds(figure(dc, FigureCase::Normal), {"L 1950 3800 3800 3800 0 2"}));
 }
 

@@ -110,7 +110,7 @@ bool any_positive(std::initializer_list<double> values) {
 
 int list_dimensions(WorkFile& out, const design_conditions& dc) {
   out.text("@-2 形状寸法\n");
-  out.printf("    地表面の天端高                                   %7.2lf m\n", dc.soil_land[0].level);
+  out.printf("    地表面の天端高                                   %7.2lf m\n", dc.soil_land[0].top_level);
   out.printf("    上部工の天端高                                   %7.2lf m\n", dc.cap_top_level);
   out.printf("    矢板の天端高                                     %7.2lf m\n", dc.pile_top_level);
   out.printf("    タイ材の取り付け高                               %7.2lf m\n", dc.tie_level);

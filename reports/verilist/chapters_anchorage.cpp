@@ -87,9 +87,10 @@ void pipe_piles(WorkFile& out, const design_conditions& dc) {
   out.text(" NO   外径(mm)   厚さ(mm)    Ｉ(cm$U4$Z)  　  Ｚ(cm$U3$Z)\n");
   const int rows = given_pipe_rows(dc.anchor_pipe_rows);
   for (int r = 0; r < rows; ++r) {
-    const listing::pipe_pile_row& row = dc.anchor_pipe_rows[r];
-    out.printf(" %2d    %7.1lf    %7.1lf   %s   %s\n", r + 1, row.diameter, row.thickness,
-               property_or_computed(row.i, 0).c_str(), property_or_computed(row.z, 0).c_str());
+    const app::PipePileRow& row = dc.anchor_pipe_rows[r];
+    out.printf(" %2d    %7.1lf    %7.1lf   %s   %s\n", r + 1, row.outer_diameter, row.thickness,
+               property_or_computed(row.second_moment, 0).c_str(),
+               property_or_computed(row.section_modulus, 0).c_str());
   }
 }
 
@@ -98,11 +99,13 @@ void h_piles(WorkFile& out, const design_conditions& dc) {
   constexpr double kNoSize = 0.1;
   out.text("【Ｈ形鋼指定】\n\n");
   out.text(" NO       Ｈ(mm)      Ｂ(mm)      t1(mm)      t2(mm)     Ｉ(cm$U4$Z)     Ｚ(cm$U3$Z)\n");
-  for (int r = 0; r < listing::kPileRows; ++r) {
-    const listing::h_pile_row& row = dc.anchor_h_rows[r];
-    if (row.h < kNoSize || row.b < kNoSize || row.t1 < kNoSize || row.t2 < kNoSize) break;
-    out.printf(" %2d   %10.1lf  %10.1lf  %10.1lf  %10.1lf  %10ld  %10ld\n", r + 1, row.h, row.b,
-               row.t1, row.t2, row.i, row.z);
+  for (int r = 0; r < app::kPileRowsStored; ++r) {
+    const app::HPileRow& row = dc.anchor_h_rows[r];
+    if (row.height < kNoSize || row.width < kNoSize || row.web_thickness < kNoSize || row.flange_thickness < kNoSize) {
+      break;
+    }
+    out.printf(" %2d   %10.1lf  %10.1lf  %10.1lf  %10.1lf  %10d  %10d\n", r + 1, row.height, row.width,
+               row.web_thickness, row.flange_thickness, row.second_moment, row.section_modulus);
   }
 }
 

@@ -87,22 +87,23 @@ void river_corrosion(WorkFile& out, const design_conditions& dc) {
 
 // A soil table: its heading, then the rows up to the first one without both
 // unit weights.
-void soil_table(WorkFile& out, const char* marker_and_title,
-                const std::array<listing::SoilLayerRow, listing::kSoilRows>& rows) {
+void soil_table(WorkFile& out, const char* marker_and_title, const std::array<app::SoilLayerRow, 16>& rows) {
   out.text(marker_and_title);
   out.text(" NO  標  高    γ      γt    φ　　  C0         K\n");
   out.text("       (m)  (kN/m$U3$Z) (kN/m$U3$Z)  (度)  (kN/m$U2$Z)\n");
-  for (int r = 0; r < listing::kSoilRows; ++r) {
-    const listing::SoilLayerRow& row = rows[r];
-    if (!listing::soil_row_listed(row)) break;
-    out.printf(" %2d  %6.2lf  %6.3lf  %6.3lf  ", r + 1, row.level, row.wet_unit_weight,
-               row.saturated_unit_weight);
-    if (row.kind == kSandySoil) {
-      out.printf("%4.1lf  ────  ────  ", row.friction_angle);
-    } else if (row.kind == kCohesiveSoil) {
-      out.printf("───%8.3lf  %8.3lf  ", row.cohesion, row.cohesion_gradient);
+  const int listed = listing::soil_rows_in_use(rows, listing::soil_row_listed);
+  for (int r = 0; r < listed; ++r) {
+    const app::SoilLayerRow& row = rows[r];
+    const double friction_angle = row.strength[0];
+    const double cohesion = row.strength[1];
+    const double cohesion_gradient = row.strength[2];
+    out.printf(" %2d  %6.2lf  %6.3lf  %6.3lf  ", r + 1, row.top_level, row.unit_weight[0], row.unit_weight[1]);
+    if (row.soil_kind == kSandySoil) {
+      out.printf("%4.1lf  ────  ────  ", friction_angle);
+    } else if (row.soil_kind == kCohesiveSoil) {
+      out.printf("───%8.3lf  %8.3lf  ", cohesion, cohesion_gradient);
     } else {  // c-phi soil: friction and cohesion
-      out.printf("%4.1lf  %8.3lf  %8.3lf  ", row.friction_angle, row.cohesion, row.cohesion_gradient);
+      out.printf("%4.1lf  %8.3lf  %8.3lf  ", friction_angle, cohesion, cohesion_gradient);
     }
     out.text("\n");
   }
@@ -111,43 +112,38 @@ void soil_table(WorkFile& out, const char* marker_and_title,
 
 // The rows of one case whose force is listed: the leading rows with a force of
 // at least 0.01.
-int listed_loads(const std::array<listing::other_load_row, listing::kOtherLoadRows>& rows) {
+int listed_loads(const std::array<app::OtherForceRow, 4>& rows) {
   int count = 0;
-  while (count < listing::kOtherLoadRows && rows[count].force >= kNoForce) ++count;
+  while (count < app::kForceRowsStored && rows[count].horizontal_force >= kNoForce) ++count;
   return count;
 }
 
-void other_loads_of_case(WorkFile& out, const char* heading,
-                         std::array<listing::other_load_row, listing::kOtherLoadRows>& rows,
-                         int count) {
+void other_loads_of_case(WorkFile& out, const char* heading, std::array<app::OtherForceRow, 4>& rows, int count) {
   if (count == 0) return;
   out.printf("%s\n\n", heading);
   out.text("  NO        外力名称        水平力   作用高さ\n");
   out.text("                            (kN/m)      (m)\n");
   for (int i = 0; i < count; ++i) {
-    listing::other_load_row& row = rows[i];
-    if (row.flag == 1) row.force = -row.force;
-    out.printf("  %2d  %-20s  %7.3lf  %7.3lf\n", i + 1, row.name.c_str(), row.force, row.height);
+    app::OtherForceRow& row = rows[i];
+    if (row.row_flag == 1) row.horizontal_force = -row.horizontal_force;
+    out.printf("  %2d  %-20s  %7.3lf  %7.3lf\n", i + 1, row.force_name.c_str(), row.horizontal_force, row.acting_level);
   }
   out.text("\n");
 }
 
 // The number of rows of a table that it lists: its count, within its rows.
-int listed_rows(const listing::ArbitraryPressureTable& table) {
-  return std::clamp(table.count, 0, listing::kArbitraryRows);
+int listed_rows(const app::ArbitraryPressureTable& table) {
+  return std::clamp<int>(table.row_count, 0, app::kArbitraryRowsMax);
 }
 
 // Kind 0: the land-side layers, one table per case with its own rows.
-void land_side_pressures(WorkFile& out, const listing::ArbitraryPressureTable& table,
-                         const char* case_word) {
+void land_side_pressures(WorkFile& out, const app::ArbitraryPressureTable& table, const char* case_word) {
   out.printf(" [%6s]                     土圧強度         崩壊角\n", case_word);
   out.text(" NO    層上限    層下限    層上限    層下限  主 働  受 働\n");
   out.text("         (m)       (m)    (kN/m$U2$Z)   (kN/m$U2$Z)   (度)   (度)\n");
   for (int j = 0; j < listed_rows(table); ++j) {
-    const listing::ArbitraryPressureRow& row = table.rows[j];
-    out.printf(" %2d  %8.2lf  %8.2lf  %8.3lf  %8.3lf  %5.1lf  %5.1lf\n", j + 1, row.level_top,
-               row.level_bottom, row.pressure_top, row.pressure_bottom, row.angle_active,
-               row.angle_passive);
+    out.printf(" %2d  %8.2lf  %8.2lf  %8.3lf  %8.3lf  %5.1lf  %5.1lf\n", j + 1, table.levels[j][0], table.levels[j][1],
+               table.pressures[j][0], table.pressures[j][1], table.active_angles[j], table.passive_angles[j]);
   }
 }
 
@@ -155,8 +151,8 @@ void land_side_pressures(WorkFile& out, const listing::ArbitraryPressureTable& t
 // the two cases (the seismic case only when considered); each case fills the
 // lines of its own rows and leaves dash fields below them.
 struct SideBySide {
-  const listing::ArbitraryPressureTable& normal;
-  const listing::ArbitraryPressureTable& seismic;
+  const app::ArbitraryPressureTable& normal;
+  const app::ArbitraryPressureTable& seismic;
   bool with_seismic;
 
   int lines() const {
@@ -164,11 +160,9 @@ struct SideBySide {
   }
   bool normal_row(int j) const { return j < listed_rows(normal); }
   bool seismic_row(int j) const { return with_seismic && j < listed_rows(seismic); }
-  // The layer limits of line j: those of the normal case, below its rows those
-  // of the seismic case.
-  const listing::ArbitraryPressureRow& layer(int j) const {
-    return normal_row(j) ? normal.rows[j] : seismic.rows[j];
-  }
+  // The layer limits of line j (top, bottom): those of the normal case, below
+  // its rows those of the seismic case.
+  const app::Doubles<3>& layer_levels(int j) const { return normal_row(j) ? normal.levels[j] : seismic.levels[j]; }
 };
 
 // Kind 2: the collapse angles of both cases side by side.
@@ -178,12 +172,12 @@ void replacement_angles(WorkFile& out, const SideBySide& table) {
   out.text(" NO    層上限    層下限  主 働  受 働  主 働  受 働\n");
   out.text("         (m)       (m)    (度)   (度)   (度)   (度)\n");
   for (int j = 0; j < table.lines(); ++j) {
-    const listing::ArbitraryPressureRow& layer = table.layer(j);
-    out.printf(" %2d  %8.2lf  %8.2lf", j + 1, layer.level_top, layer.level_bottom);
-    for (const auto& [listed, row] : {std::pair{table.normal_row(j), &table.normal.rows[j]},
-                                      std::pair{table.seismic_row(j), &table.seismic.rows[j]}}) {
+    const app::Doubles<3>& levels = table.layer_levels(j);
+    out.printf(" %2d  %8.2lf  %8.2lf", j + 1, levels[0], levels[1]);
+    for (const auto& [listed, of_case] :
+         {std::pair{table.normal_row(j), &table.normal}, std::pair{table.seismic_row(j), &table.seismic}}) {
       if (listed) {
-        out.printf("  %5.1lf  %5.1lf", row->angle_active, row->angle_passive);
+        out.printf("  %5.1lf  %5.1lf", of_case->active_angles[j], of_case->passive_angles[j]);
       } else {
         out.printf("%s%s", kNoAngle, kNoAngle);
       }
@@ -199,12 +193,12 @@ void pressures_side_by_side(WorkFile& out, const SideBySide& table) {
   out.text(" NO    層上限    層下限    層上限    層下限    層上限    層下限\n");
   out.text("         (m)       (m)    (kN/m$U2$Z)   (kN/m$U2$Z)   (kN/m$U2$Z)   (kN/m$U2$Z)\n");
   for (int j = 0; j < table.lines(); ++j) {
-    const listing::ArbitraryPressureRow& layer = table.layer(j);
-    out.printf(" %2d  %8.2lf  %8.2lf", j + 1, layer.level_top, layer.level_bottom);
-    for (const auto& [listed, row] : {std::pair{table.normal_row(j), &table.normal.rows[j]},
-                                      std::pair{table.seismic_row(j), &table.seismic.rows[j]}}) {
+    const app::Doubles<3>& levels = table.layer_levels(j);
+    out.printf(" %2d  %8.2lf  %8.2lf", j + 1, levels[0], levels[1]);
+    for (const auto& [listed, of_case] :
+         {std::pair{table.normal_row(j), &table.normal}, std::pair{table.seismic_row(j), &table.seismic}}) {
       if (listed) {
-        out.printf("  %8.3lf  %8.3lf", row->pressure_top, row->pressure_bottom);
+        out.printf("  %8.3lf  %8.3lf", of_case->pressures[j][0], of_case->pressures[j][1]);
       } else {
         out.printf("%s%s", kNoPressure, kNoPressure);
       }
@@ -265,8 +259,8 @@ int list_soil_replacement(WorkFile& out, const design_conditions& dc) {
 
 int list_arbitrary_pressure(WorkFile& out, std::string_view marker, std::string_view name,
                             const design_conditions& dc, listing::ArbitraryTable table, int kind) {
-  const listing::ArbitraryPressureTable& normal = dc.arbitrary[table];
-  const listing::ArbitraryPressureTable& seismic = dc.arbitrary[table + 1];
+  const app::ArbitraryPressureTable& normal = dc.arbitrary[table];
+  const app::ArbitraryPressureTable& seismic = dc.arbitrary[table + 1];
   const bool with_seismic = dc.case_seismic != 0;
   out.printf("%.*s\n", static_cast<int>(marker.size()), marker.data());
   out.printf("【任意土圧(%.*s)】\n\n", static_cast<int>(name.size()), name.data());

@@ -57,10 +57,18 @@ TEST_F(Chapters, OtherLoadsListTheLeadingRowsAndTurnFlaggedForces) {
                        "  NO        外力名称        水平力   作用高さ",
                        "                            (kN/m)      (m)",
                        "   1  係船柱                 -5.000    2.000", ""}));
-  EXPECT_DOUBLE_EQ(dc.other_loads_normal[0].force, -5.0);
+  EXPECT_DOUBLE_EQ(dc.other_loads_normal[0].horizontal_force, -5.0);
 
   design_conditions none;
   EXPECT_TRUE(written([&](auto& out) { verilist::list_other_loads(out, none); }).empty());
+}
+
+// Appends a layer of the given limits and pressures to an arbitrary table.
+void add_pressure_layer(app::ArbitraryPressureTable& table, double top, double bottom, double pressure_top,
+                        double pressure_bottom) {
+  const int r = table.row_count++;
+  table.levels[r] = {top, bottom};
+  table.pressures[r] = {pressure_top, pressure_bottom};
 }
 
 // The paired tables of one layer group list each case by its own row count.
@@ -69,11 +77,9 @@ TEST_F(Chapters, ArbitraryPressuresListEachCaseByItsOwnRows) {
   dc.case_seismic = 1;
   auto& sea = dc.arbitrary[listing::arb_sea];
   auto& sea_seismic = dc.arbitrary[listing::arb_sea_seismic];
-  sea.count = 1;
-  sea.rows[0] = {-7.5, -12.0, 10.0, 20.0, 0, 0};
-  sea_seismic.count = 2;
-  sea_seismic.rows[0] = {-7.5, -12.0, 15.0, 25.0, 0, 0};
-  sea_seismic.rows[1] = {-12.0, -20.0, 30.0, 40.0, 0, 0};
+  add_pressure_layer(sea, -7.5, -12.0, 10.0, 20.0);
+  add_pressure_layer(sea_seismic, -7.5, -12.0, 15.0, 25.0);
+  add_pressure_layer(sea_seismic, -12.0, -20.0, 30.0, 40.0);
   auto lines = written([&](auto& out) {
     verilist::list_arbitrary_pressure(out, "@-20B", "海側土層", dc, listing::arb_sea, 1);
   });
@@ -103,10 +109,10 @@ TEST_F(Chapters, ArbitraryPressuresListEachCaseByItsOwnRows) {
 
 TEST_F(Chapters, ASoilTableEndsAtTheFirstLayerWithoutUnitWeights) {
   design_conditions dc;
-  dc.soil_sea[0] = {-7.5, 18.0, 19.0, 0, 30.0, 0, 0};
-  dc.soil_sea[1] = {-12.0, 16.0, 16.0, 1, 0, 40.0, 2.0};
-  dc.soil_sea[2] = {-16.0, 17.0, 18.0, 2, 20.0, 10.0, 0.5};  // c-phi: friction and cohesion
-  dc.soil_sea[4] = {-20.0, 18.0, 19.0, 0, 35.0, 0, 0};  // after an empty layer: not listed
+  dc.soil_sea[0] = {-7.5, {18.0, 19.0}, 0, {30.0}};
+  dc.soil_sea[1] = {-12.0, {16.0, 16.0}, 1, {0, 40.0, 2.0}};
+  dc.soil_sea[2] = {-16.0, {17.0, 18.0}, 2, {20.0, 10.0, 0.5}};  // c-phi: friction and cohesion
+  dc.soil_sea[4] = {-20.0, {18.0, 19.0}, 0, {35.0}};             // after an empty layer: not listed
   const auto lines = written([&](auto& out) { verilist::list_soil_sea(out, dc); });
   EXPECT_EQ(lines, (std::vector<std::string>{
                        "@-16", "【土質定数(海側)】", "",

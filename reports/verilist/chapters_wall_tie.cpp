@@ -63,17 +63,17 @@ void pipe_sheet_piles(WorkFile& out, const design_conditions& dc) {
   out.text(" NO   外径(mm)   厚さ(mm)     継手\n");
   const int rows = given_pipe_rows(dc.wall_pipe_rows);
   for (int r = 0; r < rows; ++r) {
-    const listing::pipe_sheet_pile_row& row = dc.wall_pipe_rows[r];
-    const char* joint = joint_text(row.joint);
-    const std::string text = joint != nullptr ? joint : listing::format("%6.1lf", row.joint_value);
-    out.printf(" %2d    %7.1lf    %7.1lf    %s\n", r + 1, row.diameter, row.thickness, text.c_str());
+    const app::PipeSheetPileRow& row = dc.wall_pipe_rows[r];
+    const char* joint = joint_text(row.joint_code);
+    const std::string text = joint != nullptr ? joint : listing::format("%6.1lf", row.joint_spacing);
+    out.printf(" %2d    %7.1lf    %7.1lf    %s\n", r + 1, row.outer_diameter, row.thickness, text.c_str());
   }
   out.text("\n");
   out.text(" NO    Ｉ(cm$U4$Z/m)　  Ｚ(cm$U3$Z/m)　  Ａ(cm$U2$Z/m)\n");
   for (int r = 0; r < rows; ++r) {
-    const listing::pipe_sheet_pile_row& row = dc.wall_pipe_rows[r];
-    out.printf(" %2d   %s   %s   %s\n", r + 1, property_or_computed(row.i, 0).c_str(),
-               property_or_computed(row.z, 0).c_str(), property_or_computed(row.a, 1).c_str());
+    const app::PipeSheetPileRow& row = dc.wall_pipe_rows[r];
+    out.printf(" %2d   %s   %s   %s\n", r + 1, property_or_computed(row.second_moment, 0).c_str(),
+               property_or_computed(row.section_modulus, 0).c_str(), property_or_computed(row.section_area, 1).c_str());
   }
 }
 

@@ -37,13 +37,12 @@ std::vector<Row> catalog_rows(formats::MemberCatalogRows<Row> read, const format
   return engine::member_catalog_rows(std::move(read), file, words);
 }
 
-// The entries of a 10 x 10 table in row order, up to the first 0.
-void collect_picks(const listing::SectionSelectionTable& table, std::vector<int>& picks) {
-  for (const auto& row : table.entry) {
-    for (int entry : row) {
-      if (entry == 0 || picks.size() == kMaxPicks) return;
-      picks.push_back(entry);
-    }
+// The entries of a table in list order, up to the first 0.
+void collect_picks(const app::SectionSelectionTable& table, std::vector<int>& picks) {
+  for (int i = 0; i < app::kSelectionEntriesStored; ++i) {
+    const int entry = table.entries[i];
+    if (entry == 0 || picks.size() == kMaxPicks) return;
+    picks.push_back(entry);
   }
 }
 
@@ -92,8 +91,8 @@ std::vector<std::string> wale_texts() {
   return texts;
 }
 
-std::vector<engine::sheet_pile_pick> chosen_sections(const listing::SectionSelectionTable& catalog,
-                                                     const listing::SectionSelectionTable& added, bool pc) {
+std::vector<engine::sheet_pile_pick> chosen_sections(const app::SectionSelectionTable& catalog,
+                                                     const app::SectionSelectionTable& added, bool pc) {
   std::vector<int> catalog_picks;
   std::vector<int> added_picks;
   collect_picks(catalog, catalog_picks);

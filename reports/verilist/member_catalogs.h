@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engines/common/sections.h"
-#include "reports/listing/design_conditions.h"
+#include "project/project_data.h"
 
 namespace verilist {
 
@@ -23,7 +23,7 @@ std::vector<std::string> wale_texts();
 // The chosen sections of a catalog table and a user-added table: the catalog
 // rows first, then the user-added rows. Each table gives its entries in row
 // order up to the first 0, at most 50.
-std::vector<engine::sheet_pile_pick> chosen_sections(const listing::SectionSelectionTable& catalog,
-                                                     const listing::SectionSelectionTable& added, bool pc);
+std::vector<engine::sheet_pile_pick> chosen_sections(const app::SectionSelectionTable& catalog,
+                                                     const app::SectionSelectionTable& added, bool pc);
 
 }  // namespace verilist

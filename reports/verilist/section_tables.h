@@ -22,11 +22,10 @@ void picked_pc_sections(listing::WorkFile& out, const std::vector<engine::sheet_
 // The number of leading rows of a given steel-pipe table: it ends at the first
 // row whose diameter and thickness are both below 0.001 mm.
 template <class Row>
-int given_pipe_rows(const std::array<Row, listing::kPileRows>& rows) {
+int given_pipe_rows(const std::array<Row, 7>& rows) {
   constexpr double kNoSize = 0.001;
   int count = 0;
-  while (count < listing::kPileRows &&
-         !(rows[count].diameter < kNoSize && rows[count].thickness < kNoSize)) {
+  while (count < app::kPileRowsStored && !(rows[count].outer_diameter < kNoSize && rows[count].thickness < kNoSize)) {
     ++count;
   }
   return count;
