@@ -196,4 +196,19 @@ TEST_F(Chapters, SteelPipesWhosePropertiesTheProgramsComputeSayComputed) {
   EXPECT_TRUE(contains(anchor, "  1      600.0        9.0       計算値       計算値"));
 }
 
+// Given H piles list H, B, t1, t2, I and Z in their columns, up to the first
+// row with a dimension below 0.1 mm.
+TEST_F(Chapters, GivenHPilesListUpToTheFirstRowWithoutADimension) {
+  design_conditions dc;
+  dc.anchor_form = 7;
+  dc.anchor_h_rows[0] = {300.0, 200.0, 8.0, 12.0, 11300, 771};
+  dc.anchor_h_rows[1] = {400.0, 400.0, 13.0, 0.05, 66600, 3330};
+  dc.anchor_h_rows[2] = {350.0, 350.0, 12.0, 19.0, 40300, 2300};
+  const auto lines = written([&](auto& out) { verilist::list_chosen_anchor_sections(out, dc); });
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       "@-11", "【Ｈ形鋼指定】", "",
+                       " NO       Ｈ(mm)      Ｂ(mm)      t1(mm)      t2(mm)     Ｉ(cm$U4$Z)     Ｚ(cm$U3$Z)",
+                       "  1        300.0       200.0         8.0        12.0       11300         771", ""}));
+}
+
 }  // namespace
