@@ -21,8 +21,8 @@ namespace {
 using report::figure_coordinate;
 using report::figure_setup;
 using report::FigureFile;
+using report::FigurePoint;
 using report::LabelSide;
-using report::Point;
 
 constexpr int kSheetPileOrPile = 0;
 constexpr int kAnchorPlate = 1;
@@ -205,7 +205,7 @@ struct figure_transform {
   const collapse_figure_scale& scale;
   const figure_setup& setup;
 
-  Point at(double x, double level) const {
+  FigurePoint at(double x, double level) const {
     return report::transform_point_xy({x, -level}, {scale.centre_x, -scale.centre_level}, setup.axis_cos,
                                       setup.axis_sin, scale.scale_x, scale.scale_y,
                                       {setup.area_centre_x, setup.area_centre_y});
@@ -330,7 +330,7 @@ void draw_pair(FigureFile& file, const figure_pair& pair) {
 }
 
 // A level label to the left of the wall.
-void level_label(FigureFile& file, double level, Point at) {
+void level_label(FigureFile& file, double level, FigurePoint at) {
   const std::string text = format_text(" %+7.3lf ", level);
   report::place_value_label(file, text, text, at, at, text_bytes(text), LabelSide::Left);
 }
@@ -351,7 +351,7 @@ void vertical_dimension(FigureFile& file, int s, int v, int y, double length) {
 // A level label and the point it names.
 struct level_mark {
   double level = 0;
-  Point at;
+  FigurePoint at;
 };
 
 // The lines of the drawn rows, then the labels of their levels and of the tie

@@ -122,17 +122,21 @@ public:
       : origin_{static_cast<double>(row.t_left), static_cast<double>(row.z_bottom)},
         kx_((kChartRight - kChartLeft) / (row.t_right - row.t_left)),
         ky_((kChartTop - kChartBottom) / (row.z_top - row.z_bottom)) {}
-  Point at(double t, double z) const {
+  FigurePoint at(double t, double z) const {
     return transform_point_xy({t, z}, origin_, 1.0, 0.0, kx_, ky_, {kChartLeft, kChartBottom});
   }
 
 private:
-  Point origin_;
+  FigurePoint origin_;
   double kx_, ky_;
 };
 
-void line(FigureFile& figure, Point from, Point to, int pen) { figure.line(from.x, from.y, to.x, to.y, 0, pen); }
-void grid_line(FigureFile& figure, Point from, Point to) { figure.grid_line(from.x, from.y, to.x, to.y, 0, kThinPen); }
+void line(FigureFile& figure, FigurePoint from, FigurePoint to, int pen) {
+  figure.line(from.x, from.y, to.x, to.y, 0, pen);
+}
+void grid_line(FigureFile& figure, FigurePoint from, FigurePoint to) {
+  figure.grid_line(from.x, from.y, to.x, to.y, 0, kThinPen);
+}
 
 void label(FigureFile& figure, double x, double y, int size, const std::string& text, int angle = 0) {
   figure.text(x, y, size, size, angle, kThinPen, text);
@@ -145,7 +149,7 @@ void draw_t1_grid(FigureFile& figure, const chart_row& row, const Chart& chart) 
   const double dt = static_cast<double>(row.t_step) / row.t_subdivisions;
   double t = row.t_left;
   for (int u = 0; u <= steps; ++u, t += dt) {
-    const Point bottom = chart.at(t, row.z_bottom);
+    const FigurePoint bottom = chart.at(t, row.z_bottom);
     if (u > 0 && u < steps) grid_line(figure, bottom, chart.at(t, row.z_top));
     if (u % row.t_subdivisions == 0) {
       const std::string text = format_number("%1.0lf", t);
@@ -159,7 +163,7 @@ void draw_z_grid(FigureFile& figure, const chart_row& row, const Chart& chart) {
   const double dz = static_cast<double>(row.z_step) / row.z_subdivisions;
   double z = row.z_bottom;
   for (int u = 0; u <= steps; ++u, z += dz) {
-    const Point left = chart.at(row.t_left, z);
+    const FigurePoint left = chart.at(row.t_left, z);
     if (u > 0 && u < steps) grid_line(figure, left, chart.at(row.t_right, z));
     if (u % row.z_subdivisions == 0) {
       const std::string text = format_number("%1.0lf", z);
@@ -200,10 +204,10 @@ void draw_percent_scale(FigureFile& figure, const chart_row& row, const Chart& c
 
 void draw_coefficient_lines(FigureFile& figure, const chart_row& row, const Chart& chart,
                             const corroded_section& section) {
-  const Point start = chart.at(row.t_left, section.z_before);
+  const FigurePoint start = chart.at(row.t_left, section.z_before);
   for (int k = 0; k < kCorrosionCoefficients; ++k) {
     const double end_t = row.line_end[k];
-    const Point end = chart.at(end_t, section.z_before - section.slopes[k] * end_t);
+    const FigurePoint end = chart.at(end_t, section.z_before - section.slopes[k] * end_t);
     line(figure, start, end, kThickPen);
     // Each line is that of one ratio t2/t1; its slope is the coefficient alpha.
     const std::string text = format_number(k % 2 == 0 ? "t\\D2/t\\D1=%1.1lf" : "t\\D2/t\\D1=%1.2lf", 0.25 * k);
@@ -217,7 +221,7 @@ void draw_coefficient_lines(FigureFile& figure, const chart_row& row, const Char
 }
 
 void draw_design_point(FigureFile& figure, const chart_row& row, const Chart& chart, const corroded_section& s) {
-  const Point design = chart.at(s.allowance, s.z_design);
+  const FigurePoint design = chart.at(s.allowance, s.z_design);
   line(figure, chart.at(s.allowance, row.z_bottom), design, kThickPen);
   line(figure, chart.at(row.t_left, s.z_design), design, kThickPen);
   char text[64];
@@ -251,7 +255,7 @@ bool write_corroded_section_figure(const corroded_section& section, CorrodedFigu
   const bool front = kind == CorrodedFigure::FrontWall;
   FigureFile figure(front ? "FYAITA.PZK" : "FHKE.PZK", front ? 2 : 4,
                     front ? "腐食後矢板の断面表" : "腐食後控え矢板の断面表", "46 29", setup);
-  const Point low = chart.at(row.t_left, row.z_bottom), high = chart.at(row.t_right, row.z_top);
+  const FigurePoint low = chart.at(row.t_left, row.z_bottom), high = chart.at(row.t_right, row.z_top);
   figure.box(low.x, low.y, high.x, high.y);
   draw_t1_grid(figure, row, chart);
   draw_z_grid(figure, row, chart);

@@ -178,7 +178,7 @@ void FigureFile::legend(std::string_view text) {
   keep(std::move(record));
 }
 
-void FigureFile::begin_label(Point point, Slide slide) {
+void FigureFile::begin_label(FigurePoint point, Slide slide) {
   recorded_coordinate(point.x, name_);
   recorded_coordinate(point.y, name_);
   labels_.push_back({point, slide});
@@ -189,7 +189,7 @@ void FigureFile::end_label() { open_label_ = -1; }
 
 namespace {
 
-Point point_at(const std::array<double, 6>& at, int index) {
+FigurePoint point_at(const std::array<double, 6>& at, int index) {
   return {at[static_cast<std::size_t>(2 * index)], at[static_cast<std::size_t>(2 * index + 1)]};
 }
 
@@ -231,13 +231,13 @@ void FigureFile::write_laid_out_records() {
   }
   for (std::size_t i = 0; i < records_.size(); ++i) {
     const Record& r = records_[i];
-    const Point shift = r.label >= 0 ? places[static_cast<std::size_t>(r.label)].shift : Point{};
+    const FigurePoint shift = r.label >= 0 ? places[static_cast<std::size_t>(r.label)].shift : FigurePoint{};
     switch (r.kind) {
       case Record::Kind::Line:
       case Record::Kind::GridLine:
       case Record::Kind::FrameLine: {
-        const Point from = r.motion == LayoutLine::Motion::Moves ? shift : Point{};
-        const Point to = r.motion == LayoutLine::Motion::Stays ? Point{} : shift;
+        const FigurePoint from = r.motion == LayoutLine::Motion::Moves ? shift : FigurePoint{};
+        const FigurePoint to = r.motion == LayoutLine::Motion::Stays ? FigurePoint{} : shift;
         writer_.line(FigureRecord('L')
                          .point(r.at[0] + from.x, r.at[1] + from.y)
                          .point(r.at[2] + to.x, r.at[3] + to.y)
@@ -276,7 +276,7 @@ void FigureFile::write_laid_out_records() {
     if (r.label < 0 || last_record[static_cast<std::size_t>(r.label)] != i) continue;
     const LabelPlace& place = places[static_cast<std::size_t>(r.label)];
     if (!place.leader) continue;
-    const Point anchor = labels_[static_cast<std::size_t>(r.label)].anchor;
+    const FigurePoint anchor = labels_[static_cast<std::size_t>(r.label)].anchor;
     writer_.line(FigureRecord('L')
                      .point(anchor.x, anchor.y)
                      .point(place.leader_to.x, place.leader_to.y)

@@ -128,7 +128,7 @@ public:
   // elsewhere, and a line written with leader() keeps its first end on the
   // point. A text written outside a label is a label of its own that names
   // the middle of the place it was written at.
-  void begin_label(Point point, Slide slide = Slide::Either);
+  void begin_label(FigurePoint point, Slide slide = Slide::Either);
   void end_label();
   void leader(double x1, double y1, double x2, double y2, int style, int pen);
 
@@ -139,7 +139,7 @@ public:
 private:
   struct Record;  // one drawing record, kept until the figure is closed
   struct Label {
-    Point anchor;
+    FigurePoint anchor;
     Slide slide = Slide::Either;
   };
 

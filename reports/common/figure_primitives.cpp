@@ -22,23 +22,23 @@ constexpr int kMaxCentringBlanks = 19;
 // The label box's edges in figure_setup::label_box.
 enum LabelEdge { kLeft = 0, kRight = 1, kLower = 2, kUpper = 3 };
 
-void page_line(FigureFile& file, Point from, Point to) {
-  const Point a = page_point(file.setup(), from);
-  const Point b = page_point(file.setup(), to);
+void page_line(FigureFile& file, FigurePoint from, FigurePoint to) {
+  const FigurePoint a = page_point(file.setup(), from);
+  const FigurePoint b = page_point(file.setup(), to);
   file.line(a.x, a.y, b.x, b.y, kContinuous, kLinePen);
 }
 
 // The connector of a label: its first end stays on the point when the label
 // has to move.
-void page_leader(FigureFile& file, Point from, Point to) {
-  const Point a = page_point(file.setup(), from);
-  const Point b = page_point(file.setup(), to);
+void page_leader(FigureFile& file, FigurePoint from, FigurePoint to) {
+  const FigurePoint a = page_point(file.setup(), from);
+  const FigurePoint b = page_point(file.setup(), to);
   file.leader(a.x, a.y, b.x, b.y, kContinuous, kLinePen);
 }
 
-void label_text(FigureFile& file, Point at, std::string_view text) {
+void label_text(FigureFile& file, FigurePoint at, std::string_view text) {
   const figure_setup& setup = file.setup();
-  const Point page = page_point(setup, at);
+  const FigurePoint page = page_point(setup, at);
   file.text(page.x, page.y, setup.text_height, setup.text_width, figure_coordinate(setup.figure_angle),
             kLinePen, text);
 }
@@ -47,17 +47,18 @@ bool within(double value, double low, double high) { return value >= low && valu
 
 }  // namespace
 
-Point transform_point(Point point, Point origin, double c, double s, double k, Point offset) {
+FigurePoint transform_point(FigurePoint point, FigurePoint origin, double c, double s, double k, FigurePoint offset) {
   return transform_point_xy(point, origin, c, s, k, k, offset);
 }
 
-Point transform_point_xy(Point point, Point origin, double c, double s, double kx, double ky, Point offset) {
+FigurePoint transform_point_xy(FigurePoint point, FigurePoint origin, double c, double s, double kx, double ky,
+                               FigurePoint offset) {
   const double dx = point.x - origin.x;
   const double dy = point.y - origin.y;
   return {(dx * c + dy * s) * kx + offset.x, (dy * c - dx * s) * ky + offset.y};
 }
 
-Point page_point(const figure_setup& setup, Point point) {
+FigurePoint page_point(const figure_setup& setup, FigurePoint point) {
   return transform_point(point, {0.0, 0.0}, setup.rot_cos, setup.rot_sin, 1.0,
                          {setup.page_offset_x, setup.page_offset_y});
 }
@@ -92,19 +93,19 @@ int label_width(std::string_view text) {
   return static_cast<int>(text.size()) - 2 * marks;
 }
 
-void place_value_label(FigureFile& file, std::string_view text1, std::string_view text2, Point point,
-                       Point label_position, int width, LabelSide side) {
+void place_value_label(FigureFile& file, std::string_view text1, std::string_view text2, FigurePoint point,
+                       FigurePoint label_position, int width, LabelSide side) {
   const figure_setup& s = file.setup();
   const double height = s.text_height;
   const double char_width = s.text_width;
-  Point position = label_position;
+  FigurePoint position = label_position;
   if (label_position.x == point.x && label_position.y == point.y) {
     position.x = side == LabelSide::Right ? point.x + 1.5 * char_width
                                           : point.x - 1.5 * char_width - width * char_width / 2.0;
     position.y = point.y;
   }
   const bool two_lines = text1 != text2;
-  const Point box = fit_label_box(file.setup(), position, width, two_lines);
+  const FigurePoint box = fit_label_box(file.setup(), position, width, two_lines);
   file.begin_label(page_point(s, point), Slide::Across);
   label_text(file, {box.x, box.y - height * 0.25}, text1);
   draw_label_leader(file, point, box, width, side);
@@ -112,7 +113,7 @@ void place_value_label(FigureFile& file, std::string_view text1, std::string_vie
   file.end_label();
 }
 
-Point fit_label_box(figure_setup& setup, Point position, int width, bool two_lines) {
+FigurePoint fit_label_box(figure_setup& setup, FigurePoint position, int width, bool two_lines) {
   const double height = setup.text_height;
   const double box_width = width * setup.text_width / 2.0;
   double* last = setup.label_box;
@@ -122,7 +123,7 @@ Point fit_label_box(figure_setup& setup, Point position, int width, bool two_lin
 
   const bool overlaps_across = within(left, last[kLeft], last[kRight]) || within(right, last[kLeft], last[kRight]);
   const bool overlaps_down = upper <= last[kLower];
-  Point box = position;
+  FigurePoint box = position;
   if (overlaps_across && overlaps_down) box.y = position.y + (last[kLower] - upper);
 
   last[kLeft] = box.x;
@@ -132,7 +133,7 @@ Point fit_label_box(figure_setup& setup, Point position, int width, bool two_lin
   return box;
 }
 
-void draw_label_leader(FigureFile& file, Point point, Point box, int width, LabelSide side) {
+void draw_label_leader(FigureFile& file, FigurePoint point, FigurePoint box, int width, LabelSide side) {
   const double char_width = file.setup().text_width;
   const double box_width = width * char_width / 2.0;
   if (side == LabelSide::Right) {
@@ -147,10 +148,10 @@ void draw_label_leader(FigureFile& file, Point point, Point box, int width, Labe
 }
 
 void draw_ground_hatch(FigureFile& file, int x, int y, double slope) {
-  const Point origin{static_cast<double>(x), static_cast<double>(y)};
+  const FigurePoint origin{static_cast<double>(x), static_cast<double>(y)};
   const double c = std::cos(slope);
   const double s = std::sin(slope);
-  auto stroke = [&](Point from, Point to) {
+  auto stroke = [&](FigurePoint from, FigurePoint to) {
     page_line(file, transform_point(from, origin, c, s, 1.0, origin), transform_point(to, origin, c, s, 1.0, origin));
   };
   for (int g = 0; g < 3; ++g) {
@@ -164,9 +165,10 @@ void draw_ground_hatch(FigureFile& file, int x, int y, double slope) {
   for (int g = 0; g < 2; ++g) {
     for (int k = 0; k < 3; ++k) {
       const double along = 10.0 * k;
-      const Point from{std::trunc(x + 100 * g + 40 - along * std::sin(beta)), std::trunc(y + along * std::cos(beta))};
-      const Point to{std::trunc(x + 100 * g + 100 - (along + d) * std::sin(beta)),
-                     std::trunc(y + (along + d) * std::cos(beta))};
+      const FigurePoint from{std::trunc(x + 100 * g + 40 - along * std::sin(beta)),
+                             std::trunc(y + along * std::cos(beta))};
+      const FigurePoint to{std::trunc(x + 100 * g + 100 - (along + d) * std::sin(beta)),
+                           std::trunc(y + (along + d) * std::cos(beta))};
       stroke(from, to);
     }
   }

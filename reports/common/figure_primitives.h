@@ -17,11 +17,12 @@
 namespace report {
 
 // x' = ((x - ox)c + (y - oy)s)k + px;  y' = ((y - oy)c - (x - ox)s)k + py.
-Point transform_point(Point point, Point origin, double c, double s, double k, Point offset);
+FigurePoint transform_point(FigurePoint point, FigurePoint origin, double c, double s, double k, FigurePoint offset);
 // As transform_point with the scale kx for x' and ky for y'.
-Point transform_point_xy(Point point, Point origin, double c, double s, double kx, double ky, Point offset);
+FigurePoint transform_point_xy(FigurePoint point, FigurePoint origin, double c, double s, double kx, double ky,
+                               FigurePoint offset);
 // The page transform of the figure being drawn.
-Point page_point(const figure_setup& setup, Point point);
+FigurePoint page_point(const figure_setup& setup, FigurePoint point);
 
 // "L x1 y1 x2 y2 0 2" from (x[0], y[0]) to (x[1], y[1]) through the page transform.
 void draw_line_segment(FigureFile& file, std::array<int, 2> x, std::array<int, 2> y);
@@ -39,15 +40,15 @@ int label_width(std::string_view text);
 // One value label beside `point`: text 1 alone when both texts are equal,
 // otherwise text 1 above the underline and text 2 below it. A label position
 // equal to the point places the label 1.5 character widths to the side.
-void place_value_label(FigureFile& file, std::string_view text1, std::string_view text2, Point point,
-                       Point label_position, int width, LabelSide side);
+void place_value_label(FigureFile& file, std::string_view text1, std::string_view text2, FigurePoint point,
+                       FigurePoint label_position, int width, LabelSide side);
 
 // The position of a label box at `position`: moved down below the last label
 // when the two would overlap. Records the new box as the last one.
-Point fit_label_box(figure_setup& setup, Point position, int width, bool two_lines);
+FigurePoint fit_label_box(figure_setup& setup, FigurePoint position, int width, bool two_lines);
 
 // The underline of a label at `box` and its leader from `point`.
-void draw_label_leader(FigureFile& file, Point point, Point box, int width, LabelSide side);
+void draw_label_leader(FigureFile& file, FigurePoint point, FigurePoint box, int width, LabelSide side);
 
 // The ground-surface hatch at (x, y), turned by the slope (radians).
 void draw_ground_hatch(FigureFile& file, int x, int y, double slope);

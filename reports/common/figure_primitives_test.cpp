@@ -26,10 +26,10 @@ std::vector<std::string> records_of(figure_setup& setup, const std::function<voi
 }
 
 TEST(Transforms, TurnScaleAndShiftPoints) {
-  const Point p = transform_point({3, 4}, {1, 1}, 0.0, 1.0, 2.0, {10, 20});
+  const FigurePoint p = transform_point({3, 4}, {1, 1}, 0.0, 1.0, 2.0, {10, 20});
   EXPECT_DOUBLE_EQ(p.x, 16.0);  // ((2)0 + (3)1)2 + 10
   EXPECT_DOUBLE_EQ(p.y, 16.0);  // ((3)0 - (2)1)2 + 20
-  const Point q = transform_point_xy({3, 4}, {1, 1}, 1.0, 0.0, 2.0, 3.0, {0, 0});
+  const FigurePoint q = transform_point_xy({3, 4}, {1, 1}, 1.0, 0.0, 2.0, 3.0, {0, 0});
   EXPECT_DOUBLE_EQ(q.x, 4.0);
   EXPECT_DOUBLE_EQ(q.y, 9.0);
 }
@@ -91,7 +91,7 @@ TEST(ValueLabels, LeftSideAndTwoLines) {
 TEST(LabelBoxes, MoveOnlyWhenTheyOverlapAcrossAndDown) {
   struct Case {
     const char* what;
-    Point position;
+    FigurePoint position;
     bool two_lines;
     double expected_y;
     double expected_lower;
@@ -109,7 +109,7 @@ TEST(LabelBoxes, MoveOnlyWhenTheyOverlapAcrossAndDown) {
     figure_setup setup;
     reset_label_box(setup);
     fit_label_box(setup, {1000, 2000}, 6, false);
-    const Point box = fit_label_box(setup, c.position, 6, c.two_lines);
+    const FigurePoint box = fit_label_box(setup, c.position, 6, c.two_lines);
     EXPECT_DOUBLE_EQ(box.y, c.expected_y) << c.what;
     EXPECT_DOUBLE_EQ(box.x, c.position.x) << c.what;
     EXPECT_DOUBLE_EQ(setup.label_box[2], c.expected_lower) << c.what;
@@ -120,7 +120,7 @@ TEST(LabelBoxes, ABoxReachingPastBothEndsOfTheLastIsNotMoved) {
   figure_setup setup;
   reset_label_box(setup);
   fit_label_box(setup, {1000, 2000}, 2, false);  // x 1000 to 1060
-  const Point box = fit_label_box(setup, {900, 2000}, 10, false);  // x 900 to 1200
+  const FigurePoint box = fit_label_box(setup, {900, 2000}, 10, false);  // x 900 to 1200
   EXPECT_DOUBLE_EQ(box.y, 2000);
 }
 

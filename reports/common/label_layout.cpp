@@ -60,13 +60,13 @@ Direction direction_of(double degrees) {
 
 // A point in the frame of the box (whose base line runs in direction `d`):
 // along its base line and up from it.
-Point local(const TextBox& box, Direction d, Point p) {
+FigurePoint local(const TextBox& box, Direction d, FigurePoint p) {
   const double dx = p.x - box.origin.x;
   const double dy = p.y - box.origin.y;
   return {dx * d.c - dy * d.s, -dx * d.s - dy * d.c};
 }
 
-Point page(const TextBox& box, Direction d, double along, double up) {
+FigurePoint page(const TextBox& box, Direction d, double along, double up) {
   return {box.origin.x + along * d.c - up * d.s, box.origin.y - along * d.s - up * d.c};
 }
 
@@ -75,21 +75,21 @@ Point page(const TextBox& box, Direction d, double along, double up) {
 // axis. The figure's fixed texts and marks keep theirs while a label is placed.
 template <std::size_t N>
 struct Outline {
-  std::array<Point, N> corners;
-  std::array<Point, N> axes;
+  std::array<FigurePoint, N> corners;
+  std::array<FigurePoint, N> axes;
   std::array<bool, N> has_axis;
 };
 
 // True when the edge from `p` to `q` has a length, and so an axis: its
 // normal (q.y - p.y, p.x - q.x) is not zero both ways.
-bool has_length(Point p, Point q) { return !(q.y - p.y == 0 && p.x - q.x == 0); }
+bool has_length(FigurePoint p, FigurePoint q) { return !(q.y - p.y == 0 && p.x - q.x == 0); }
 
 template <std::size_t N>
-Outline<N> outline_of(const std::array<Point, N>& corners) {
+Outline<N> outline_of(const std::array<FigurePoint, N>& corners) {
   Outline<N> outline{corners, {}, {}};
   for (std::size_t i = 0; i < N; ++i) {
-    const Point& p = corners[i];
-    const Point& q = corners[(i + 1) % N];
+    const FigurePoint& p = corners[i];
+    const FigurePoint& q = corners[(i + 1) % N];
     const double nx = q.y - p.y, ny = p.x - q.x;
     const double length = std::hypot(nx, ny);
     outline.has_axis[i] = has_length(p, q);
@@ -100,9 +100,9 @@ Outline<N> outline_of(const std::array<Point, N>& corners) {
 
 // The lowest and the highest projection of the corners on `axis`.
 template <std::size_t N>
-std::pair<double, double> extent_on(const std::array<Point, N>& corners, Point axis) {
+std::pair<double, double> extent_on(const std::array<FigurePoint, N>& corners, FigurePoint axis) {
   double low = std::numeric_limits<double>::max(), high = std::numeric_limits<double>::lowest();
-  for (const Point& p : corners) {
+  for (const FigurePoint& p : corners) {
     low = std::min(low, p.x * axis.x + p.y * axis.y);
     high = std::max(high, p.x * axis.x + p.y * axis.y);
   }
@@ -112,7 +112,7 @@ std::pair<double, double> extent_on(const std::array<Point, N>& corners, Point a
 // True when no edge of either polygon lays a gap of at least `gap` between them.
 template <std::size_t N, std::size_t M>
 bool outlines_meet(const Outline<N>& a, const Outline<M>& b, double gap) {
-  const auto separated_on = [&](Point axis) {
+  const auto separated_on = [&](FigurePoint axis) {
     const auto [a_low, a_high] = extent_on(a.corners, axis);
     const auto [b_low, b_high] = extent_on(b.corners, axis);
     return a_high + gap <= b_low || b_high + gap <= a_low;
@@ -126,37 +126,39 @@ bool outlines_meet(const Outline<N>& a, const Outline<M>& b, double gap) {
   return !any_axis_separates(a) && !any_axis_separates(b);
 }
 
-double cross(Point o, Point a, Point b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+double cross(FigurePoint o, FigurePoint a, FigurePoint b) {
+  return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
 
-bool within_span(Point a, Point b, Point p) {
+bool within_span(FigurePoint a, FigurePoint b, FigurePoint p) {
   return std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= p.y &&
          p.y <= std::max(a.y, b.y);
 }
 
 // True when the two segments share a point, touching included.
-bool segments_meet(Point a, Point b, Point c, Point d) {
+bool segments_meet(FigurePoint a, FigurePoint b, FigurePoint c, FigurePoint d) {
   const double d1 = cross(c, d, a), d2 = cross(c, d, b), d3 = cross(a, b, c), d4 = cross(a, b, d);
   if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0))) return true;
   return (d1 == 0 && within_span(c, d, a)) || (d2 == 0 && within_span(c, d, b)) || (d3 == 0 && within_span(a, b, c)) ||
          (d4 == 0 && within_span(a, b, d));
 }
 
-Point centre_of(const TextBox& box) { return page(box, direction_of(box.angle), box.length / 2, box.height / 2); }
+FigurePoint centre_of(const TextBox& box) { return page(box, direction_of(box.angle), box.length / 2, box.height / 2); }
 
-bool inside(const FrameRect& frame, Point p) {
+bool inside(const FrameRect& frame, FigurePoint p) {
   return p.x > frame.left && p.x < frame.right && p.y > frame.top && p.y < frame.bottom;
 }
 
 // True when `p` lies on the side of the frame where the point `anchor` lies.
 // A point on the frame itself (a chart's value at its edge) has both sides.
-bool on_the_side_of(const FrameRect& frame, Point anchor, Point p) {
+bool on_the_side_of(const FrameRect& frame, FigurePoint anchor, FigurePoint p) {
   const bool within_closed =
       anchor.x >= frame.left && anchor.x <= frame.right && anchor.y >= frame.top && anchor.y <= frame.bottom;
   if (within_closed && !inside(frame, anchor)) return true;
   return inside(frame, anchor) == inside(frame, p);
 }
 
-TextBox shifted(const TextBox& box, Point shift) {
+TextBox shifted(const TextBox& box, FigurePoint shift) {
   TextBox moved = box;
   moved.origin.x += shift.x;
   moved.origin.y += shift.y;
@@ -176,14 +178,14 @@ TextBox lengthened(const TextBox& box, double by) {
 struct Bounds {
   double left = std::numeric_limits<double>::max(), top = std::numeric_limits<double>::max();
   double right = std::numeric_limits<double>::lowest(), bottom = std::numeric_limits<double>::lowest();
-  void take(Point p) {
+  void take(FigurePoint p) {
     left = std::min(left, p.x);
     right = std::max(right, p.x);
     top = std::min(top, p.y);
     bottom = std::max(bottom, p.y);
   }
   Bounds grown(double by) const { return {left - by, top - by, right + by, bottom + by}; }
-  Bounds shifted(Point shift) const { return {left + shift.x, top + shift.y, right + shift.x, bottom + shift.y}; }
+  Bounds shifted(FigurePoint shift) const { return {left + shift.x, top + shift.y, right + shift.x, bottom + shift.y}; }
   // Up and down first: most lines of a figure pass a text above or below.
   bool meets(const Bounds& other) const {
     return top <= other.bottom && other.top <= bottom && left <= other.right && other.left <= right;
@@ -192,14 +194,14 @@ struct Bounds {
 
 Bounds bounds_of(const TextBox& box) {
   Bounds bounds;
-  for (const Point& p : box_corners(box)) bounds.take(p);
+  for (const FigurePoint& p : box_corners(box)) bounds.take(p);
   return bounds;
 }
 
 template <typename Points>
 Bounds bounds_of_points(const Points& points) {
   Bounds bounds;
-  for (const Point& p : points) bounds.take(p);
+  for (const FigurePoint& p : points) bounds.take(p);
   return bounds;
 }
 
@@ -295,7 +297,7 @@ private:
 
 // A frame line of the scene, with its bounding rectangle for the quick look.
 struct Segment {
-  std::array<Point, 2> ends;
+  std::array<FigurePoint, 2> ends;
   Bounds bounds;
 };
 
@@ -317,13 +319,14 @@ constexpr double kBoundsSlack = 1e-3;
 // It is worked out from `box_bounds`, the rectangle of the box at its place,
 // once for all the moves of a label: moving the rectangle instead of the box
 // rounds differently, far below the slack, and twice the slack covers that.
-Bounds reach_of(const Bounds& box_bounds, Point shift, double inset) {
+Bounds reach_of(const Bounds& box_bounds, FigurePoint shift, double inset) {
   return box_bounds.shifted(shift).grown(std::numbers::sqrt2 * std::max(0.0, -inset) + 2 * kBoundsSlack);
 }
 
 // segment_crosses_box() after the quick look at the bounding rectangles
 // (`bounds` the segment's); `reach` is the box's reach_of() for `inset`.
-bool crosses(Point from, Point to, const Bounds& bounds, const TextBox& box, const Bounds& reach, double inset) {
+bool crosses(FigurePoint from, FigurePoint to, const Bounds& bounds, const TextBox& box, const Bounds& reach,
+             double inset) {
   return bounds.meets(reach) && segment_crosses_box(from, to, box, inset);
 }
 
@@ -353,7 +356,7 @@ struct NearText {
   TextBox box;
   bool rectangle = false;  // each side has a length: the outline has its four axes
   Direction direction;
-  Point centre;
+  FigurePoint centre;
   // Half the sides: the room the text takes up around its centre for
   // clearance(); infinite where the quick look does not clear it.
   double spread = 0;
@@ -363,7 +366,7 @@ struct NearText {
 };
 
 NearText near_text(const TextBox& box) {
-  const std::array<Point, 4> corners = box_corners(box);
+  const std::array<FigurePoint, 4> corners = box_corners(box);
   bool rectangle = true;
   for (std::size_t i = 0; i < corners.size(); ++i)
     rectangle = rectangle && has_length(corners[i], corners[(i + 1) % 4]);
@@ -377,7 +380,7 @@ NearText near_text(const TextBox& box) {
 // look, and kept for the other texts and the marks.
 struct Tried {
   TextBox box;
-  Point centre;
+  FigurePoint centre;
   Direction direction;
   KeptOutline kept_outline;
 
@@ -394,7 +397,7 @@ Tried tried_at(const TextBox& box) { return {box, centre_of(box), direction_of(b
 bool clear_of(const NearText& text, const Tried& tried, double gap) {
   if (!text.rectangle) return false;
   const Direction d = text.direction, t = tried.direction;
-  const Point p = local(text.box, d, tried.centre);
+  const FigurePoint p = local(text.box, d, tried.centre);
   const double cos_between = std::fabs(t.c * d.c + t.s * d.s);
   const double sin_between = std::fabs(t.s * d.c - t.c * d.s);
   const double half_along = tried.box.length / 2 * cos_between + tried.box.height / 2 * sin_between;
@@ -412,7 +415,7 @@ bool clear_of(const NearText& text, const Tried& tried, double gap) {
 bool surely_overlaps(const NearText& text, const Tried& tried, double gap) {
   const Direction d = text.direction, t = tried.direction;
   if (!(gap >= 0) || t.c != d.c || t.s != d.s) return false;
-  const Point p = local(text.box, d, tried.centre);
+  const FigurePoint p = local(text.box, d, tried.centre);
   const double half_along = tried.box.length / 2, half_across = tried.box.height / 2;
   const double overlap_along = std::min(p.x + half_along, text.box.length) - std::max(p.x - half_along, 0.0);
   const double overlap_across = std::min(p.y + half_across, text.box.height) - std::max(p.y - half_across, 0.0);
@@ -459,13 +462,13 @@ struct Span {
   bool overlaps_along(const Span& other) const { return along_low < other.along_high && other.along_low < along_high; }
 };
 
-double along_of(Point p, Direction d) { return p.x * d.c - p.y * d.s; }
-double across_of(Point p, Direction d) { return p.x * d.s + p.y * d.c; }
+double along_of(FigurePoint p, Direction d) { return p.x * d.c - p.y * d.s; }
+double across_of(FigurePoint p, Direction d) { return p.x * d.s + p.y * d.c; }
 
-Span span_of(const std::vector<TextBox>& boxes, Point shift, Direction d) {
+Span span_of(const std::vector<TextBox>& boxes, FigurePoint shift, Direction d) {
   Span span;
   for (const TextBox& box : boxes) {
-    for (const Point& corner : box_corners(shifted(box, shift))) {
+    for (const FigurePoint& corner : box_corners(shifted(box, shift))) {
       span.along_low = std::min(span.along_low, along_of(corner, d));
       span.along_high = std::max(span.along_high, along_of(corner, d));
       span.across_low = std::min(span.across_low, across_of(corner, d));
@@ -490,13 +493,13 @@ constexpr double kSameLevel = 1e-6;
 
 // The leader from a label's point to its texts where they were placed.
 struct PlacedLeader {
-  std::array<Point, 2> ends;
+  std::array<FigurePoint, 2> ends;
   Bounds bounds;
 };
 
 // True when two leaders leave from one point: they meet there and nowhere
 // else that matters.
-bool from_one_point(Point a, Point b) { return std::fabs(a.x - b.x) < 1 && std::fabs(a.y - b.y) < 1; }
+bool from_one_point(FigurePoint a, FigurePoint b) { return std::fabs(a.x - b.x) < 1 && std::fabs(a.y - b.y) < 1; }
 
 // What lies near the label being placed. The texts, lines, frame lines and
 // marks are named by their place in the layout's lists, not copied: the
@@ -540,9 +543,9 @@ public:
   explicit Layout(LayoutScene& scene) : scene_(scene), own_lines_(scene.labels.size()) {
     for (const auto& edge : scene.edges) edges_.push_back({edge, bounds_of_points(edge)});
     for (const FrameRect& f : scene.frames) {
-      const Point corners[4] = {{f.left, f.top}, {f.right, f.top}, {f.right, f.bottom}, {f.left, f.bottom}};
+      const FigurePoint corners[4] = {{f.left, f.top}, {f.right, f.top}, {f.right, f.bottom}, {f.left, f.bottom}};
       for (int i = 0; i < 4; ++i) {
-        const std::array<Point, 2> edge{corners[i], corners[(i + 1) % 4]};
+        const std::array<FigurePoint, 2> edge{corners[i], corners[(i + 1) % 4]};
         edges_.push_back({edge, bounds_of_points(edge)});
       }
     }
@@ -575,28 +578,28 @@ private:
     // A label with a leader of its own keeps the order of its column; where
     // no free place does (the labels around it leave it no room), standing
     // clear of them comes first.
-    std::optional<Point> shift = best_shift(index, has_leader, has_leader);
+    std::optional<FigurePoint> shift = best_shift(index, has_leader, has_leader);
     if (!shift && has_leader) shift = best_shift(index, has_leader, false);
-    result.shift = shift.value_or(Point{});
+    result.shift = shift.value_or(FigurePoint{});
     settle(index, result);
     return result;
   }
 
   // The cheapest free place of the label, as a shift; none when every move
   // up to the farthest is taken.
-  std::optional<Point> best_shift(int index, bool has_leader, bool keep_order) {
+  std::optional<FigurePoint> best_shift(int index, bool has_leader, bool keep_order) {
     const LayoutLabel& label = scene_.labels[static_cast<std::size_t>(index)];
     const TextBox& first = label.boxes.front();
     const double height = first.height;
     const Direction d = direction_of(first.angle);
     double best = std::numeric_limits<double>::max();
-    std::optional<Point> found;
+    std::optional<FigurePoint> found;
     MoveOrder& order = moves(height, label.slide);
     for (std::size_t rank = 0; const Move* next = order.at(rank); ++rank) {
       const Move& move = *next;
       if (move.cost >= best) break;
       // Along the base line (c, -s) and down across it (s, c).
-      const Point shift{move.along * d.c + move.across * d.s, -move.along * d.s + move.across * d.c};
+      const FigurePoint shift{move.along * d.c + move.across * d.s, -move.along * d.s + move.across * d.c};
       // The crossings are counted only as far as the move could still beat
       // the best one: most moves fail on the first crossing, before the
       // dearer look at the texts and frames around them.
@@ -686,11 +689,11 @@ private:
 
   // The label's underlines and the like stay on the side of each frame where
   // its point lies, as its texts do.
-  bool own_lines_inside_frames(const LayoutLabel& label, Point shift) const {
+  bool own_lines_inside_frames(const LayoutLabel& label, FigurePoint shift) const {
     for (std::size_t i : near_.own_lines) {
       const LayoutLine& line = scene_.lines[i];
-      const Point from{line.from.x + shift.x, line.from.y + shift.y};
-      const Point to{line.to.x + shift.x, line.to.y + shift.y};
+      const FigurePoint from{line.from.x + shift.x, line.from.y + shift.y};
+      const FigurePoint to{line.to.x + shift.x, line.to.y + shift.y};
       for (std::size_t k : near_.edges) {
         const Segment& edge = edges_[k];
         if (segments_meet(from, to, edge.ends[0], edge.ends[1])) return false;
@@ -705,7 +708,7 @@ private:
   // True when the label's texts moved by `shift` (a move of `move_cost`)
   // keep clear of the texts placed before, the frames and the marks. The
   // texts farther than their clearance() need no look.
-  bool free_of_texts_and_frames(const LayoutLabel& label, Point shift, double move_cost) const {
+  bool free_of_texts_and_frames(const LayoutLabel& label, FigurePoint shift, double move_cost) const {
     for (std::size_t i = 0; i < label.boxes.size(); ++i) {
       const TextBox box = shifted(label.boxes[i], shift);
       const double gap = kTextGap * box.height;
@@ -754,7 +757,7 @@ private:
   // the move and the reach of the moved texts cannot meet them, so the lines
   // are looked at only as far as the move reaches (the close ones nearest
   // first; the far ones, looked at by few moves, as they were found).
-  int lines_through(const LayoutLabel& label, Point shift, double move_cost, int limit) {
+  int lines_through(const LayoutLabel& label, FigurePoint shift, double move_cost, int limit) {
     const bool moved = shift.x != 0 || shift.y != 0;
     int count = 0;
     for (std::size_t i = 0; i < label.boxes.size(); ++i) {
@@ -796,7 +799,7 @@ private:
       line_bounds_.push_back(bounds_of_line(scene_.lines.back()));
     }
     // Its own leaders have moved their ends with it already.
-    const auto leaders = place.leader ? std::vector<std::array<Point, 2>>{{label.anchor, place.leader_to}}
+    const auto leaders = place.leader ? std::vector<std::array<FigurePoint, 2>>{{label.anchor, place.leader_to}}
                                       : leaders_at(index, {}, has_leader);
     for (const auto& leader : leaders) leaders_.push_back({leader, bounds_of_points(leader)});
     if (has_leader) {
@@ -829,7 +832,7 @@ private:
                        [this](std::size_t i) { return scene_.lines[i].motion == LayoutLine::Motion::EndMoves; });
   }
 
-  bool left_its_place(const LayoutLabel& label, Point shift) const {
+  bool left_its_place(const LayoutLabel& label, FigurePoint shift) const {
     for (const TextBox& original : label.boxes) {
       const Tried moved = tried_at(shifted(original, shift));
       for (const NearText& own : near_.own_texts) {
@@ -841,14 +844,14 @@ private:
 
   // The leaders of the label moved by `shift`: its own, which keep their
   // first end on its point, or the one it gets when it leaves its place.
-  std::vector<std::array<Point, 2>> leaders_at(int index, Point shift, bool has_leader) const {
+  std::vector<std::array<FigurePoint, 2>> leaders_at(int index, FigurePoint shift, bool has_leader) const {
     const LayoutLabel& label = scene_.labels[static_cast<std::size_t>(index)];
-    std::vector<std::array<Point, 2>> leaders;
+    std::vector<std::array<FigurePoint, 2>> leaders;
     if (has_leader) {
       for (std::size_t i : own_lines_[static_cast<std::size_t>(index)]) {
         const LayoutLine& line = scene_.lines[i];
         if (line.motion == LayoutLine::Motion::EndMoves) {
-          leaders.push_back({line.from, Point{line.to.x + shift.x, line.to.y + shift.y}});
+          leaders.push_back({line.from, FigurePoint{line.to.x + shift.x, line.to.y + shift.y}});
         }
       }
     } else if (left_its_place(label, shift)) {
@@ -860,10 +863,10 @@ private:
   // The texts placed before and the leaders of the labels placed before that
   // the leaders of a label moved by `shift` would run through, counted up to
   // `limit`.
-  int leader_crossings(int index, Point shift, bool has_leader, int limit) const {
+  int leader_crossings(int index, FigurePoint shift, bool has_leader, int limit) const {
     int count = 0;
     for (const auto& [from, to] : leaders_at(index, shift, has_leader)) {
-      const Bounds bounds = bounds_of_points(std::array<Point, 2>{from, to});
+      const Bounds bounds = bounds_of_points(std::array<FigurePoint, 2>{from, to});
       for (const auto& placed : near_.texts) {
         const PlacedText& text = placed_[placed.second];
         if (text.bounds.meets(bounds) && segment_crosses_box(from, to, text.text.box, 0) && ++count >= limit) {
@@ -879,7 +882,7 @@ private:
   // The leaders of the labels placed before that the segment from the point
   // `from` crosses, counted up to `limit`; those from the same point meet it
   // there alone.
-  int leaders_crossed(Point from, Point to, const Bounds& bounds, int limit) const {
+  int leaders_crossed(FigurePoint from, FigurePoint to, const Bounds& bounds, int limit) const {
     int count = 0;
     for (std::size_t k : near_.leaders) {
       const PlacedLeader& other = leaders_[k];
@@ -891,10 +894,10 @@ private:
 
   // The drawn lines near the label that the leader it gets when moved by
   // `shift` crosses.
-  int drawn_lines_leader_crosses(int index, Point shift) {
+  int drawn_lines_leader_crosses(int index, FigurePoint shift) {
     int count = 0;
     for (const auto& [from, to] : leaders_at(index, shift, false)) {
-      const Bounds bounds = bounds_of_points(std::array<Point, 2>{from, to});
+      const Bounds bounds = bounds_of_points(std::array<FigurePoint, 2>{from, to});
       const auto count_in = [&](const LinesByGap& lines) {
         for (const auto& entry : lines) {
           const LayoutLine& line = scene_.lines[entry.second];
@@ -909,7 +912,7 @@ private:
 
   // True when the label moved by `shift` stands above the labels of its
   // column whose points lie lower, and below those whose points lie higher.
-  bool keeps_column_order(const LayoutLabel& label, Point shift) const {
+  bool keeps_column_order(const LayoutLabel& label, FigurePoint shift) const {
     if (near_.columns.empty()) return true;
     const Direction d = direction_of(label.boxes.front().angle);
     const Span span = span_of(label.boxes, shift, d);
@@ -926,14 +929,14 @@ private:
   }
 
   // The point of the moved label's boxes nearest to its anchor.
-  static Point nearest_point(const LayoutLabel& label, Point shift) {
-    Point best{};
+  static FigurePoint nearest_point(const LayoutLabel& label, FigurePoint shift) {
+    FigurePoint best{};
     double best_distance = std::numeric_limits<double>::max();
     for (const TextBox& original : label.boxes) {
       const TextBox box = shifted(original, shift);
       const Direction d = direction_of(box.angle);
-      const Point p = local(box, d, label.anchor);
-      const Point on_box = page(box, d, std::clamp(p.x, 0.0, box.length), std::clamp(p.y, 0.0, box.height));
+      const FigurePoint p = local(box, d, label.anchor);
+      const FigurePoint on_box = page(box, d, std::clamp(p.x, 0.0, box.length), std::clamp(p.y, 0.0, box.height));
       const double distance = std::hypot(on_box.x - label.anchor.x, on_box.y - label.anchor.y);
       if (distance < best_distance) {
         best_distance = distance;
@@ -944,7 +947,7 @@ private:
   }
 
   static Bounds bounds_of_line(const LayoutLine& line) {
-    return bounds_of_points(std::array<Point, 2>{line.from, line.to});
+    return bounds_of_points(std::array<FigurePoint, 2>{line.from, line.to});
   }
 
   LayoutScene& scene_;
@@ -969,7 +972,7 @@ private:
 
 }  // namespace
 
-std::array<Point, 4> box_corners(const TextBox& box) {
+std::array<FigurePoint, 4> box_corners(const TextBox& box) {
   const Direction d = direction_of(box.angle);
   return {page(box, d, 0, 0), page(box, d, box.length, 0), page(box, d, box.length, box.height),
           page(box, d, 0, box.height)};
@@ -979,13 +982,13 @@ bool boxes_meet(const TextBox& a, const TextBox& b, double gap) {
   return outlines_meet(outline_of(box_corners(a)), outline_of(box_corners(b)), gap);
 }
 
-bool segment_crosses_box(Point a, Point b, const TextBox& box, double inset) {
+bool segment_crosses_box(FigurePoint a, FigurePoint b, const TextBox& box, double inset) {
   const double low_x = inset, high_x = box.length - inset;
   const double low_y = inset, high_y = box.height - inset;
   if (low_x >= high_x || low_y >= high_y) return false;
   const Direction d = direction_of(box.angle);
-  const Point p = local(box, d, a);
-  const Point q = local(box, d, b);
+  const FigurePoint p = local(box, d, a);
+  const FigurePoint q = local(box, d, b);
   // Clip the segment p + t(q - p), t in [0, 1], to the box.
   double t0 = 0, t1 = 1;
   const double dx = q.x - p.x, dy = q.y - p.y;
@@ -1005,7 +1008,7 @@ bool segment_crosses_box(Point a, Point b, const TextBox& box, double inset) {
          t0 < t1;
 }
 
-bool triangle_meets_box(const std::array<Point, 3>& triangle, const TextBox& box) {
+bool triangle_meets_box(const std::array<FigurePoint, 3>& triangle, const TextBox& box) {
   return outlines_meet(outline_of(triangle), outline_of(box_corners(box)), 0);
 }
 

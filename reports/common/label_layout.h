@@ -13,7 +13,9 @@
 
 namespace report {
 
-struct Point {
+// A point of a figure in figure units, held exactly until the figure file
+// writes it in whole units.
+struct FigurePoint {
   double x = 0;
   double y = 0;
 };
@@ -23,26 +25,26 @@ struct Point {
 // half the character width) and `height` up from it, turned counterclockwise
 // on the page by `angle` degrees.
 struct TextBox {
-  Point origin;
+  FigurePoint origin;
   double length = 0;
   double height = 0;
   double angle = 0;
 };
 
-std::array<Point, 4> box_corners(const TextBox& box);
+std::array<FigurePoint, 4> box_corners(const TextBox& box);
 // True when the two boxes come nearer to each other than `gap`.
 bool boxes_meet(const TextBox& a, const TextBox& b, double gap);
 // True when the segment runs through the box shrunk by `inset` on every side
 // (a negative inset grows the box).
-bool segment_crosses_box(Point a, Point b, const TextBox& box, double inset);
+bool segment_crosses_box(FigurePoint a, FigurePoint b, const TextBox& box, double inset);
 // True when the filled triangle and the box overlap.
-bool triangle_meets_box(const std::array<Point, 3>& triangle, const TextBox& box);
+bool triangle_meets_box(const std::array<FigurePoint, 3>& triangle, const TextBox& box);
 
 // A line of the figure as the layout sees it. A label's own lines move with
 // it: all of a line, or its second end only (the leader from the point).
 struct LayoutLine {
   enum class Motion { Stays, Moves, EndMoves };
-  Point from, to;
+  FigurePoint from, to;
   int owner = -1;  // the label it belongs to, -1 for none
   Motion motion = Motion::Stays;
 };
@@ -53,7 +55,7 @@ enum class Slide { Either, Along, Across };
 // One label: its texts' boxes, the point it names and the way it slides.
 struct LayoutLabel {
   std::vector<TextBox> boxes;
-  Point anchor;
+  FigurePoint anchor;
   Slide slide = Slide::Either;
 };
 
@@ -66,15 +68,15 @@ struct FrameRect {
 struct LayoutScene {
   std::vector<LayoutLabel> labels;          // in the order they were written: earlier ones keep their place
   std::vector<LayoutLine> lines;            // drawn lines texts keep off where they can
-  std::vector<std::array<Point, 2>> edges;  // frame lines no text crosses
+  std::vector<std::array<FigurePoint, 2>> edges;  // frame lines no text crosses
   std::vector<FrameRect> frames;
-  std::vector<std::array<Point, 3>> marks;  // filled triangles no text covers
+  std::vector<std::array<FigurePoint, 3>> marks;  // filled triangles no text covers
 };
 
 struct LabelPlace {
-  Point shift;          // added to every point of the label
+  FigurePoint shift;    // added to every point of the label
   bool leader = false;  // moved clear of its place with no leader of its own
-  Point leader_to;      // then: the leader from the anchor ends here
+  FigurePoint leader_to;  // then: the leader from the anchor ends here
 };
 
 // The place of every label of the scene, in the scene's order. Moves the

@@ -36,8 +36,8 @@ TEST(TextBoxes, LinesRunThroughThemUnlessTheyOnlyTouchTheEdge) {
   EXPECT_FALSE(segment_crosses_box({0, 170}, {98, 170}, box, 6));
   // The grown box takes in what comes near it.
   EXPECT_TRUE(segment_crosses_box({0, 203}, {500, 203}, box, -5));
-  EXPECT_TRUE(triangle_meets_box({Point{380, 190}, Point{500, 190}, Point{500, 100}}, box));
-  EXPECT_FALSE(triangle_meets_box({Point{420, 190}, Point{500, 190}, Point{500, 100}}, box));
+  EXPECT_TRUE(triangle_meets_box({FigurePoint{380, 190}, FigurePoint{500, 190}, FigurePoint{500, 100}}, box));
+  EXPECT_FALSE(triangle_meets_box({FigurePoint{420, 190}, FigurePoint{500, 190}, FigurePoint{500, 100}}, box));
 }
 
 LayoutScene scene_of(std::vector<LayoutLabel> labels) {
@@ -144,7 +144,7 @@ TEST(LabelLayout, ALabelOutsideAFrameStaysOutside) {
   scene.frames.push_back({500, 300, 3800, 2500});
   const auto places = lay_out_labels(scene);
   const TextBox moved = {{320 + places[1].shift.x, 2610 + places[1].shift.y}, 120, 60, 0};
-  for (const Point& corner : box_corners(moved)) {
+  for (const FigurePoint& corner : box_corners(moved)) {
     EXPECT_FALSE(corner.x > 500 && corner.x < 3800 && corner.y > 300 && corner.y < 2500);
   }
 }
@@ -152,7 +152,7 @@ TEST(LabelLayout, ALabelOutsideAFrameStaysOutside) {
 TEST(LabelLayout, ALabelSteersOffALineAndOffAFilledMark) {
   LayoutScene scene = scene_of({{{level_box(100, 200, 120)}, {160, 170}}});
   scene.lines.push_back({{160, 0}, {160, 1000}});
-  scene.marks.push_back({Point{100, 210}, Point{100, 100}, Point{0, 210}});
+  scene.marks.push_back({FigurePoint{100, 210}, FigurePoint{100, 100}, FigurePoint{0, 210}});
   const auto places = lay_out_labels(scene);
   const TextBox moved = {{100 + places[0].shift.x, 200 + places[0].shift.y}, 120, 60, 0};
   EXPECT_FALSE(segment_crosses_box({160, 0}, {160, 1000}, moved, 6));
@@ -177,7 +177,7 @@ TEST(LabelLayout, ALabelsOwnLinesMoveWithItAndItsLeaderKeepsItsPoint) {
   scene.lines.push_back({{100, 200}, {400, 200}, 1, LayoutLine::Motion::Moves});
   scene.lines.push_back({{0, 200}, {100, 200}, 1, LayoutLine::Motion::EndMoves});
   const auto places = lay_out_labels(scene);
-  const Point shift = places[1].shift;
+  const FigurePoint shift = places[1].shift;
   EXPECT_FALSE(places[1].leader);  // it has one of its own
   EXPECT_EQ(scene.lines[0].from.y, 200 + shift.y);
   EXPECT_EQ(scene.lines[0].to.y, 200 + shift.y);

@@ -21,11 +21,11 @@ TextBox level_text(double x, double base, double length) { return {{x, base}, le
 // A value label as the figures write it left of its point: the text, its
 // underline and tail that move with it, and the connector from the point
 // whose far end moves with it.
-void add_value_label(LayoutScene& scene, Point point, double box_x, double box_y, double length) {
+void add_value_label(LayoutScene& scene, FigurePoint point, double box_x, double box_y, double length) {
   const int owner = static_cast<int>(scene.labels.size());
   scene.labels.push_back({{level_text(box_x, box_y - kHeight * 0.25, length)}, point, Slide::Across});
-  const Point right_end{box_x + length, box_y};
-  const Point tail_end{right_end.x + kWidth / 2, box_y};
+  const FigurePoint right_end{box_x + length, box_y};
+  const FigurePoint tail_end{right_end.x + kWidth / 2, box_y};
   scene.lines.push_back({right_end, {box_x, box_y}, owner, LayoutLine::Motion::Moves});
   scene.lines.push_back({{point.x - kWidth / 2, point.y}, tail_end, owner, LayoutLine::Motion::EndMoves});
   scene.lines.push_back({tail_end, right_end, owner, LayoutLine::Motion::Moves});
@@ -33,7 +33,7 @@ void add_value_label(LayoutScene& scene, Point point, double box_x, double box_y
 
 // A text of its own (a strip number, a caption): it names the middle of its place.
 void add_text(LayoutScene& scene, TextBox box) {
-  const Point middle{box.origin.x + box.length / 2, box.origin.y - box.height / 2};
+  const FigurePoint middle{box.origin.x + box.length / 2, box.origin.y - box.height / 2};
   scene.labels.push_back({{box}, middle, Slide::Either});
 }
 
@@ -43,7 +43,7 @@ double text_middle_y(const LayoutScene& scene, const std::vector<LabelPlace>& pl
 
 // The connector of value label `i` after the layout (the lines of the scene
 // follow their labels).
-std::array<Point, 2> connector_of(const LayoutScene& scene, std::size_t i) {
+std::array<FigurePoint, 2> connector_of(const LayoutScene& scene, std::size_t i) {
   for (const LayoutLine& line : scene.lines) {
     if (line.owner == static_cast<int>(i) && line.motion == LayoutLine::Motion::EndMoves) return {line.from, line.to};
   }
@@ -51,8 +51,10 @@ std::array<Point, 2> connector_of(const LayoutScene& scene, std::size_t i) {
   return {};
 }
 
-bool crossing(std::array<Point, 2> a, std::array<Point, 2> b) {
-  const auto side = [](Point o, Point p, Point q) { return (p.x - o.x) * (q.y - o.y) - (p.y - o.y) * (q.x - o.x); };
+bool crossing(std::array<FigurePoint, 2> a, std::array<FigurePoint, 2> b) {
+  const auto side = [](FigurePoint o, FigurePoint p, FigurePoint q) {
+    return (p.x - o.x) * (q.y - o.y) - (p.y - o.y) * (q.x - o.x);
+  };
   const double d1 = side(b[0], b[1], a[0]), d2 = side(b[0], b[1], a[1]);
   const double d3 = side(a[0], a[1], b[0]), d4 = side(a[0], a[1], b[1]);
   return ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0));

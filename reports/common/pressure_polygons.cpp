@@ -17,16 +17,16 @@ constexpr int kLabelPen = 2;
 constexpr double kSameLevel = 0.001;
 constexpr double kLevelLabelInset = 460;  // from the frame edge that is the figure's bottom
 
-Point point_of(int x, int y) { return {static_cast<double>(x), static_cast<double>(y)}; }
+FigurePoint point_of(int x, int y) { return {static_cast<double>(x), static_cast<double>(y)}; }
 
-void page_line(FigureFile& file, Point from, Point to, int style) {
-  const Point a = page_point(file.setup(), from);
-  const Point b = page_point(file.setup(), to);
+void page_line(FigureFile& file, FigurePoint from, FigurePoint to, int style) {
+  const FigurePoint a = page_point(file.setup(), from);
+  const FigurePoint b = page_point(file.setup(), to);
   file.line(a.x, a.y, b.x, b.y, style, kLabelPen);
 }
 
 void caption(FigureFile& file, double x, double y, std::string_view text) {
-  const Point page = page_point(file.setup(), {x, y});
+  const FigurePoint page = page_point(file.setup(), {x, y});
   file.text(page.x, page.y, kCaptionSize, kCaptionSize, figure_coordinate(file.setup().figure_angle), kLabelPen,
             text);
 }
@@ -47,7 +47,7 @@ double draw_polygon(FigureFile& file, int first, int end, const load_figure_poin
   for (int i = first, k = 0; i < end; ++i, ++k) {
     bool edge_drawn = false;
     for (int end_index = 0; end_index < 2; ++end_index) {
-      const Point corner = point_of(corners.x[i][end_index], corners.y[i][end_index]);
+      const FigurePoint corner = point_of(corners.x[i][end_index], corners.y[i][end_index]);
       const bool off_axis = std::fabs(corner.x - axis) > 0.001;
       const bool differs = !compare_with_load || corners.x[i][end_index] != points.load_x[k][end_index] ||
                            corners.y[i][end_index] != points.load_y[k][end_index];
@@ -72,14 +72,14 @@ void label_pressures(FigureFile& file, int first, int end, std::span<const doubl
   const char* format = mode != kSolidMode ? " %8.3lfkN/m\\U2 " : active ? " pa=%8.3lfkN/m\\U2 " : " pp=%8.3lfkN/m\\U2 ";
   const LabelSide side = active ? LabelSide::Right : LabelSide::Left;
   auto text_of = [&](double value) { return format_number(format, value); };
-  auto label = [&](const std::string& text1, const std::string& text2, Point at) {
+  auto label = [&](const std::string& text1, const std::string& text2, FigurePoint at) {
     place_value_label(file, text1, text2, at, at, static_cast<int>(text1.size()) - 2, side);
   };
   double previous = top[first];
-  Point previous_corner = point_of(corners.x[first][0], corners.y[first][0]);
+  FigurePoint previous_corner = point_of(corners.x[first][0], corners.y[first][0]);
   for (int i = first; i < end; ++i) {
     const double current = top[i];
-    const Point current_corner = point_of(corners.x[i][0], corners.y[i][0]);
+    const FigurePoint current_corner = point_of(corners.x[i][0], corners.y[i][0]);
     label(text_of(previous), text_of(current), previous < current ? current_corner : previous_corner);
     previous = bottom[i];
     previous_corner = point_of(corners.x[i][1], corners.y[i][1]);
@@ -182,7 +182,7 @@ void draw_pressure_level_labels(FigureFile& file, int active_first, int passive_
   for (double level : merged_levels(active_first, passive_first, active_levels, passive_levels, low_water_level)) {
     char text[64];
     std::snprintf(text, sizeof text, " %+7.3lf ", level);
-    const Point at{x, (axis.level_mid - level) * axis.level_scale + axis.centre_y};
+    const FigurePoint at{x, (axis.level_mid - level) * axis.level_scale + axis.centre_y};
     place_value_label(file, text, text, at, at, static_cast<int>(std::string_view(text).size()), LabelSide::Right);
   }
 }
@@ -190,7 +190,7 @@ void draw_pressure_level_labels(FigureFile& file, int active_first, int passive_
 void draw_residual_water_polygon(FigureFile& file, const WaterLevels& levels, const load_figure_points& points) {
   auto p = [&](int k) { return point_of(points.water_x[k], points.water_y[k]); };
   if (levels.residual_water_level > levels.superstructure_top_level) page_line(file, p(0), p(1), 0);
-  Point corner = p(1);
+  FigurePoint corner = p(1);
   if (levels.superstructure_top_level > levels.low_water_level) {
     page_line(file, p(2), p(3), 0);
     page_line(file, p(1), p(3), 0);
@@ -208,7 +208,7 @@ void label_residual_water(FigureFile& file, const WaterLevels& levels, const loa
   auto label = [&](int k, double value) {
     char text[64];
     std::snprintf(text, sizeof text, " pw=%6.3lfkN/m\\U2 ", value);
-    const Point at = point_of(points.water_x[k], points.water_y[k]);
+    const FigurePoint at = point_of(points.water_x[k], points.water_y[k]);
     place_value_label(file, text, text, at, at, static_cast<int>(std::string_view(text).size()) - 2,
                       LabelSide::Right);
   };

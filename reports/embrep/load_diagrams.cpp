@@ -22,8 +22,8 @@ using report::ChapterFile;
 using report::figure_scale;
 using report::figure_setup;
 using report::FigureFile;
+using report::FigurePoint;
 using report::load_figure_points;
-using report::Point;
 
 constexpr double kEmptyLargest = -999999.9;
 constexpr double kEmptySmallest = 999999.9;
@@ -137,9 +137,9 @@ private:
 
 // The figure point of an intensity at a level; higher levels lie higher.
 void to_figure(const figure_setup& f, const figure_scale& scale, double value, double level, int& x, int& y) {
-  const Point p = report::transform_point_xy({value, -level}, {scale.value_mid, -scale.level_mid}, f.axis_cos,
-                                             f.axis_sin, scale.value_scale, scale.level_scale,
-                                             {f.area_centre_x, f.area_centre_y});
+  const FigurePoint p =
+      report::transform_point_xy({value, -level}, {scale.value_mid, -scale.level_mid}, f.axis_cos, f.axis_sin,
+                                 scale.value_scale, scale.level_scale, {f.area_centre_x, f.area_centre_y});
   x = report::figure_coordinate(p.x);
   y = report::figure_coordinate(p.y);
 }
@@ -259,18 +259,18 @@ kept_counts moment_loads_to_figure(const figure_setup& f, const free_earth_setti
 
 // --- drawing ---
 
-void page_line(FigureFile& file, Point from, Point to, int style) {
-  const Point a = report::page_point(file.setup(), from);
-  const Point b = report::page_point(file.setup(), to);
+void page_line(FigureFile& file, FigurePoint from, FigurePoint to, int style) {
+  const FigurePoint a = report::page_point(file.setup(), from);
+  const FigurePoint b = report::page_point(file.setup(), to);
   file.line(a.x, a.y, b.x, b.y, style, kLinePen);
 }
 
-void page_text(FigureFile& file, Point at, int size, std::string_view text) {
-  const Point page = report::page_point(file.setup(), at);
+void page_text(FigureFile& file, FigurePoint at, int size, std::string_view text) {
+  const FigurePoint page = report::page_point(file.setup(), at);
   file.text(page.x, page.y, size, size, report::figure_coordinate(file.setup().figure_angle), kLinePen, text);
 }
 
-Point point_of(int x, int y) { return {static_cast<double>(x), static_cast<double>(y)}; }
+FigurePoint point_of(int x, int y) { return {static_cast<double>(x), static_cast<double>(y)}; }
 
 // The corner pairs of one polygon.
 struct corners {
@@ -284,15 +284,15 @@ struct corners {
 double draw_load_strips(FigureFile& file, int first, int end, double axis, corners c, bool largest) {
   double extreme = largest ? -99999.0 : 99999.0;
   for (int i = first; i < end; ++i) {
-    const Point top = point_of(c.x[i][0], c.y[i][0]);
-    const Point bottom = point_of(c.x[i][1], c.y[i][1]);
+    const FigurePoint top = point_of(c.x[i][0], c.y[i][0]);
+    const FigurePoint bottom = point_of(c.x[i][1], c.y[i][1]);
     const bool top_off = top.x != axis;
     const bool bottom_off = bottom.x != axis;
     if (top_off) page_line(file, {axis, top.y}, top, kSolid);
     if (bottom_off) page_line(file, {axis, bottom.y}, bottom, kSolid);
     if (top_off || bottom_off) page_line(file, top, bottom, kSolid);
     if (bottom_off) page_line(file, top, {axis, bottom.y}, kDashed);
-    for (const Point& corner : {top, bottom}) {
+    for (const FigurePoint& corner : {top, bottom}) {
       extreme = largest ? std::max(extreme, corner.x) : std::min(extreme, corner.x);
     }
   }
@@ -361,10 +361,10 @@ void draw_load_level_labels(FigureFile& file, int first, int end, const free_ear
                             const formats::LoadStripTable& t, const load_figure_points& p) {
   figure_setup& f = file.setup();
   report::reset_label_box(f);
-  auto label = [&](double level, Point anchor) {
+  auto label = [&](double level, FigurePoint anchor) {
     const std::string text = level_text(level);
     const int n = static_cast<int>(text.size());
-    const Point box{anchor.x - std::trunc(1.5 * f.text_height) - std::trunc(n * f.text_height * 0.5), anchor.y};
+    const FigurePoint box{anchor.x - std::trunc(1.5 * f.text_height) - std::trunc(n * f.text_height * 0.5), anchor.y};
     report::place_value_label(file, text, text, anchor, box, n, report::LabelSide::Left);
   };
   if (first >= end) return;
@@ -379,18 +379,18 @@ void label_load_values(FigureFile& file, int first, int end, const formats::Load
   figure_setup& f = file.setup();
   report::reset_label_box(f);
   if (first >= end) return;
-  auto label = [&](double upper, double lower, Point anchor) {
+  auto label = [&](double upper, double lower, FigurePoint anchor) {
     const std::string text1 = intensity_text(upper);
     const std::string text2 = intensity_text(lower);
     const int n = static_cast<int>(text1.size()) - 2;
-    const Point box{std::trunc(f.frame_x2 - 100 - n * f.text_height * 0.5), anchor.y};
+    const FigurePoint box{std::trunc(f.frame_x2 - 100 - n * f.text_height * 0.5), anchor.y};
     report::place_value_label(file, text1, text2, anchor, box, n, report::LabelSide::Right);
   };
   double previous = t.intensity_top[first];
-  Point previous_corner = point_of(p.load_x[first][0], p.load_y[first][0]);
+  FigurePoint previous_corner = point_of(p.load_x[first][0], p.load_y[first][0]);
   for (int i = first; i < end; ++i) {
     const double current = t.intensity_top[i];
-    const Point current_corner = point_of(p.load_x[i][0], p.load_y[i][0]);
+    const FigurePoint current_corner = point_of(p.load_x[i][0], p.load_y[i][0]);
     label(previous, current, previous < current ? current_corner : previous_corner);
     previous = t.intensity_bottom[i];
     previous_corner = point_of(p.load_x[i][1], p.load_y[i][1]);

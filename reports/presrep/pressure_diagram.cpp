@@ -13,8 +13,8 @@ namespace presrep {
 namespace {
 
 using report::figure_scale;
+using report::FigurePoint;
 using report::load_figure_points;
-using report::Point;
 
 constexpr double kPageHeight = 5900.0;
 constexpr double kFigureAngle = 90.0;
@@ -26,8 +26,8 @@ constexpr double kWaterViewGap = 660.0;   // between the earth view and the wate
 
 // A data centre and the figure point it is drawn at.
 struct View {
-  Point centre;
-  Point drawing;
+  FigurePoint centre;
+  FigurePoint drawing;
 };
 
 struct DiagramViews {
@@ -101,8 +101,8 @@ DiagramViews scale_pressure_figure(const PresrepRun& run, const formats::EarthPr
 // The figure point of (value, level) in a view, truncated.
 void to_figure(const report::figure_setup& f, const figure_scale& scale, const View& view, double value,
                double level, int& x, int& y) {
-  const Point p = report::transform_point_xy({value, -level}, {view.centre.x, -view.centre.y}, f.axis_cos, f.axis_sin,
-                                             scale.value_scale, scale.level_scale, view.drawing);
+  const FigurePoint p = report::transform_point_xy({value, -level}, {view.centre.x, -view.centre.y}, f.axis_cos,
+                                                   f.axis_sin, scale.value_scale, scale.level_scale, view.drawing);
   x = report::figure_coordinate(p.x);
   y = report::figure_coordinate(p.y);
 }
