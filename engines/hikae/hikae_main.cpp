@@ -133,8 +133,7 @@ void anchorage_and_tie_length(hikae_tables& tables, const neire_results& neire, 
 
 void tie_members_and_wales(const hikae_input& in, const neire_results& neire, engine::OutputFile& sik) {
   engine::OutputFile trials(formats::kTaiharaTrlFileName, engine::MessageName::AsGiven);
-  const tie_loads loads =
-      tie_loads_of(in, neire.tie_reaction(kOrdinaryCase), neire.tie_reaction(kSeismicCase));
+  const TieLoads loads = tie_loads_of(in, neire.tie_reaction(kOrdinaryCase), neire.tie_reaction(kSeismicCase));
   if (in.tie_kind == kTieRod) {
     tie_rod_design rod;
     rod.loads = loads;

@@ -111,17 +111,23 @@ void flag_rows(std::vector<TieCandidate>& rows, const catalog_selection& selecti
 
 // --- tensions ---
 
-std::array<double, kCaseCount> tie_tensions(const tie_loads& loads, double spacing, double angle_section,
-                                            double angle_plan) {
-  const double cosines = std::cos(angle_section * engine::kPi / 180.0) * std::cos(angle_plan * engine::kPi / 180.0);
-  std::array<double, kCaseCount> t{};
+// The width, the angles and the force along one tie, which the tie member
+// carries.
+void set_tie_forces(TieLoads& loads, const hikae_input& input) {
+  loads.load_width = input.tie_spacing;
+  loads.angle_cross = input.tie_angle_section;
+  loads.angle_plan = input.tie_angle_plan;
+  const double spacing = loads.load_width;
+  const double cosines =
+      std::cos(loads.angle_cross * engine::kPi / 180.0) * std::cos(loads.angle_plan * engine::kPi / 180.0);
+  double* t = loads.tie_force;
   t[kOrdinaryCase] = engine::round_to_decimals(spacing * loads.reaction[kOrdinaryCase] / cosines, 3);
   t[kSeismicCase] = engine::round_to_decimals(spacing * loads.reaction[kSeismicCase] / cosines, 3);
+  t[kTowingCase] = 0.0;
   if (loads.towing_flag == 1) {
-    const double per_tie = loads.towing_force / loads.tie_count + spacing * loads.reaction[kTowingCase];
+    const double per_tie = loads.towing_force / loads.sharing_count + spacing * loads.reaction[kTowingCase];
     t[kTowingCase] = engine::round_to_decimals(per_tie / cosines, 3);
   }
-  return t;
 }
 
 // --- tie rods ---
@@ -133,15 +139,16 @@ double corroded_area(double diameter, double loss) {
 
 void set_rod_stresses(tie_rod_design& r) {
   r.area = corroded_area(r.diameter, r.corrosion_loss);
-  for (int c = 0; c < kCaseCount; ++c) r.stress[c] = engine::round_to_decimals(1000.0 * r.tension[c] / r.area, 1);
+  for (int c = 0; c < kCaseCount; ++c)
+    r.stress[c] = engine::round_to_decimals(1000.0 * r.loads.tie_force[c] / r.area, 1);
 }
 
 // The required diameters per case and the governing one.
 void required_diameters(tie_rod_design& r) {
   for (int c = 0; c < kCaseCount; ++c) {
     r.required_diameter[c] = 0.0;
-    if (!case_computed(r.loads.case_switch, r.loads.towing_flag, c)) continue;
-    const double d = 2.0 * std::sqrt(1000.0 * std::fabs(r.tension[c]) / (engine::kPi * r.allowable[c]));
+    if (!case_computed(r.loads.case_count, r.loads.towing_flag, c)) continue;
+    const double d = 2.0 * std::sqrt(1000.0 * std::fabs(r.loads.tie_force[c]) / (engine::kPi * r.allowable[c]));
     r.required_diameter[c] = engine::round_to_decimals(d + r.corrosion_loss, 2);
   }
   const auto& d = r.required_diameter;
@@ -166,9 +173,9 @@ double try_rods(engine::OutputFile& trl, tie_rod_design& r, const std::vector<Ti
     set_rod_stresses(r);
     formats::write_t_elm_rod(trl.get(), r.diameter, r.area);
     for (int c = 0; c < kCaseCount; ++c) {
-      if (case_computed(r.loads.case_switch, r.loads.towing_flag, c)) {
-        formats::write_t_ta_rod(trl.get(), c, r.tension[c], r.stress[c], r.allowable[c], r.allowable_up_to_40[c],
-                                r.allowable_over_40[c]);
+      if (case_computed(r.loads.case_count, r.loads.towing_flag, c)) {
+        formats::write_t_ta_rod(trl.get(), c, r.loads.tie_force[c], r.stress[c], r.allowable[c],
+                                r.allowable_up_to_40[c], r.allowable_over_40[c]);
       }
     }
     last_tried = row.diameter;
@@ -189,13 +196,15 @@ void use_user_allowables(std::array<double, kCaseCount>& in_use, std::array<doub
 
 }  // namespace
 
-tie_loads tie_loads_of(const hikae_input& input, double ordinary_reaction, double seismic_reaction) {
-  tie_loads loads;
-  loads.case_switch = input.case_switch;
+TieLoads tie_loads_of(const hikae_input& input, double ordinary_reaction, double seismic_reaction) {
+  TieLoads loads{};
+  loads.case_count = input.case_switch;
   loads.towing_flag = input.towing_flag;
-  loads.reaction = {ordinary_reaction, input.case_switch == 2 ? seismic_reaction : 0.0, ordinary_reaction};
+  loads.reaction[kOrdinaryCase] = ordinary_reaction;
+  loads.reaction[kSeismicCase] = input.case_switch == 2 ? seismic_reaction : 0.0;
+  loads.reaction[kTowingCase] = ordinary_reaction;
   loads.towing_force = input.towing_force;
-  loads.tie_count = input.towing_tie_count;
+  loads.sharing_count = input.towing_tie_count;
   return loads;
 }
 
@@ -225,10 +234,7 @@ void design_tie_rod(engine::OutputFile& trl, tie_rod_design& r, const hikae_inpu
     r.corrosion_rate = input.tie_corrosion_rate;
     r.corrosion_loss = 2.0 * input.tie_life * input.tie_corrosion_rate;
   }
-  r.spacing = input.tie_spacing;
-  r.angle_section = input.tie_angle_section;
-  r.angle_plan = input.tie_angle_plan;
-  r.tension = tie_tensions(r.loads, r.spacing, r.angle_section, r.angle_plan);
+  set_tie_forces(r.loads, input);
 
   write_rod_header(trl, r, input);
   required_diameters(r);
@@ -249,10 +255,7 @@ void design_tie_rod(engine::OutputFile& trl, tie_rod_design& r, const hikae_inpu
 void design_tie_member(engine::OutputFile& trl, tie_member_design& r, const hikae_input& input) {
   const StrandKind* kind = strand_kind(input.tie_kind);
   if (kind == nullptr) engine::fatal_error("(ERROR)-指定したタイ材の種類は、システムに定義されていません.");
-  r.spacing = input.tie_spacing;
-  r.angle_section = input.tie_angle_section;
-  r.angle_plan = input.tie_angle_plan;
-  r.tension = tie_tensions(r.loads, r.spacing, r.angle_section, r.angle_plan);
+  set_tie_forces(r.loads, input);
   std::vector<TieCandidate> rows = read_strand_catalog(*kind);
   flag_rows(rows, input.ties, kind->file.name);
   formats::write_tizai(trl.get(), input.tie_kind, input.tie_steel, r.loads.towing_flag, kind->name);
@@ -263,12 +266,12 @@ void design_tie_member(engine::OutputFile& trl, tie_member_design& r, const hika
     bool strong_enough = true;
     for (int c = 0; c < kCaseCount; ++c) {
       r.allowable_tension[c] = input.tie_tension_handling[c] == kExtraordinary ? row.extraordinary : row.ordinary;
-      strong_enough = strong_enough && r.tension[c] < r.allowable_tension[c];
+      strong_enough = strong_enough && r.loads.tie_force[c] < r.allowable_tension[c];
     }
     formats::write_t_elm_member(trl.get(), r.name);
     for (int c = 0; c < kCaseCount; ++c) {
-      if (case_computed(r.loads.case_switch, r.loads.towing_flag, c))
-        formats::write_t_ta_member(trl.get(), c, r.tension[c], r.allowable_tension[c]);
+      if (case_computed(r.loads.case_count, r.loads.towing_flag, c))
+        formats::write_t_ta_member(trl.get(), c, r.loads.tie_force[c], r.allowable_tension[c]);
     }
     if (strong_enough) return;
   }

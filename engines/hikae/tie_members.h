@@ -11,31 +11,25 @@
 #include <string>
 
 #include "engines/hikae/hikae_input.h"
+#include "formats/hikae_sik.h"
 #include "formats/output_file.h"
 
 namespace hikae {
 
-// The loads every tie-member and wale design starts from.
-struct tie_loads {
-  int case_switch = 0;   // 2 when the seismic case is computed
-  int towing_flag = 0;
-  std::array<double, kCaseCount> reaction{};  // per metre of wall; towing takes the ordinary one
-  double towing_force = 0;
-  int tie_count = 0;     // ties sharing the towing force
-};
+// The loads every tie-member and wale design starts from, as HIKAE.SIK
+// carries them: the reactions per metre of wall (towing takes the ordinary
+// one), the towing force with its sharing count, and the load width, the
+// angles and the force of one tie as each design sets them.
+using formats::TieLoads;
 
 // The loads of a run from its input and the tie reactions of NEIRE.DAT.
-tie_loads tie_loads_of(const hikae_input& input, double ordinary_reaction, double seismic_reaction);
+TieLoads tie_loads_of(const hikae_input& input, double ordinary_reaction, double seismic_reaction);
 
 struct tie_rod_design {
-  tie_loads loads;
+  TieLoads loads{};
   int life = 0;                 // years (0 in river mode)
   double corrosion_rate = 0;    // mm/year (0 in river mode)
   double corrosion_loss = 0;    // on the diameter, mm
-  double spacing = 0;           // m
-  double angle_section = 0;
-  double angle_plan = 0;
-  std::array<double, kCaseCount> tension{};
   std::array<double, kCaseCount> allowable{};           // in use
   std::array<double, kCaseCount> allowable_up_to_40{};  // steels 1 and 2, or the user's
   std::array<double, kCaseCount> allowable_over_40{};
@@ -46,11 +40,7 @@ struct tie_rod_design {
 };
 
 struct tie_member_design {
-  tie_loads loads;
-  double spacing = 0;
-  double angle_section = 0;
-  double angle_plan = 0;
-  std::array<double, kCaseCount> tension{};
+  TieLoads loads{};
   double reserved = 0;
   std::array<double, kCaseCount> allowable_tension{};
   std::string name;

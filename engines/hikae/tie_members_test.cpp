@@ -68,9 +68,9 @@ TEST(TieRod, SS400Over40mmIsDecidedByTheSecondSeries) {
   const RodRun run = design_rod(port_rod_input(), 150.0, 200.0);
   const tie_rod_design& r = run.record;
   EXPECT_DOUBLE_EQ(r.corrosion_loss, 3.0);
-  EXPECT_DOUBLE_EQ(r.tension[kOrdinaryCase], 240.0);
-  EXPECT_DOUBLE_EQ(r.tension[kSeismicCase], 320.0);
-  EXPECT_DOUBLE_EQ(r.tension[kTowingCase], 0.0);
+  EXPECT_DOUBLE_EQ(r.loads.tie_force[kOrdinaryCase], 240.0);
+  EXPECT_DOUBLE_EQ(r.loads.tie_force[kSeismicCase], 320.0);
+  EXPECT_DOUBLE_EQ(r.loads.tie_force[kTowingCase], 0.0);
   EXPECT_DOUBLE_EQ(r.diameter, 65.0);
   EXPECT_DOUBLE_EQ(r.area, 3019.07);
   EXPECT_DOUBLE_EQ(r.stress[kOrdinaryCase], 79.5);
@@ -132,8 +132,8 @@ TEST(TieRod, TowingAddsItsShareAndAnInclinedTieCarriesMore) {
   input.towing_tie_count = 4;
   input.tie_angle_section = 60.0;
   const RodRun run = design_rod(input, 150.0, 200.0);
-  EXPECT_DOUBLE_EQ(run.record.tension[kOrdinaryCase], 480.0);
-  EXPECT_DOUBLE_EQ(run.record.tension[kTowingCase], (350.0 / 4 + 240.0) * 2);
+  EXPECT_DOUBLE_EQ(run.record.loads.tie_force[kOrdinaryCase], 480.0);
+  EXPECT_DOUBLE_EQ(run.record.loads.tie_force[kTowingCase], (350.0 / 4 + 240.0) * 2);
   EXPECT_NE(run.trial_lines.find("T_TA3,655.000,"), std::string::npos);
 }
 

@@ -13,20 +13,11 @@ void copy_cases(const std::array<double, kCaseCount>& from, double (&to)[N]) {
 }  // namespace
 
 formats::TieRodSection tie_rod_section(const tie_rod_design& r) {
-  const tie_loads& l = r.loads;
   formats::TieRodSection s{};
-  s.case_count = l.case_switch;
-  s.towing_flag = l.towing_flag;
+  s.loads = r.loads;
   s.service_years = r.life;
   s.corrosion_rate = r.corrosion_rate;
   s.corrosion_allowance = r.corrosion_loss;
-  copy_cases(l.reaction, s.reaction);
-  s.load_width = r.spacing;
-  s.angle_cross = r.angle_section;
-  s.angle_plan = r.angle_plan;
-  s.towing_force = l.towing_force;
-  s.sharing_count = l.tie_count;
-  copy_cases(r.tension, s.tension);
   copy_cases(r.allowable, s.allowable_stress);
   copy_cases(r.required_diameter, s.required_diameter);
   s.diameter = r.diameter;
@@ -36,17 +27,8 @@ formats::TieRodSection tie_rod_section(const tie_rod_design& r) {
 }
 
 formats::TieMemberSection tie_member_section(const tie_member_design& r) {
-  const tie_loads& l = r.loads;
   formats::TieMemberSection s{};
-  s.case_count = l.case_switch;
-  s.towing_flag = l.towing_flag;
-  copy_cases(l.reaction, s.reaction);
-  s.load_width = r.spacing;
-  s.angle_cross = r.angle_section;
-  s.angle_plan = r.angle_plan;
-  s.towing_force = l.towing_force;
-  s.sharing_count = l.tie_count;
-  copy_cases(r.tension, s.tension);
+  s.loads = r.loads;
   s.reserved_value = r.reserved;
   copy_cases(r.allowable_tension, s.capacity);
   s.member_name.assign(r.name);
@@ -54,17 +36,12 @@ formats::TieMemberSection tie_member_section(const tie_member_design& r) {
 }
 
 formats::WaleSection wale_section(const wale_design& r) {
-  const tie_loads& l = r.loads;
   formats::WaleSection s{};
-  s.case_count = l.case_switch;
-  s.towing_flag = l.towing_flag;
+  s.loads = r.loads;
   s.service_years = r.life;
   s.tie_spacing = r.spacing;
   s.corrosion_rate = r.corrosion_rate;
   s.corrosion_allowance = r.corrosion_loss;
-  s.towing_force = l.towing_force;
-  s.sharing_count = l.tie_count;
-  copy_cases(r.tie_force, s.tension);
   copy_cases(r.moment, s.moment);
   s.governing_moment = r.governing_moment;
   copy_cases(r.allowable, s.allowable_stress);

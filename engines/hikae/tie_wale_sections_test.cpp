@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <functional>
 
 #include "engines/hikae/test_support.h"
@@ -20,26 +22,30 @@ std::string written(const std::function<void(std::FILE*)>& write) {
   return test_support::read_file(formats::kHikaeSikFileName);
 }
 
-tie_loads loads() {
-  tie_loads l;
-  l.case_switch = 2;
+// The loads of a design with towing; the tie member's width, angles and
+// forces are set by each case.
+TieLoads loads(double width, double angle_cross, double angle_plan, std::array<double, kCaseCount> tie_forces) {
+  TieLoads l{};
+  l.case_count = 2;
   l.towing_flag = 1;
-  l.reaction = {150.0, 200.0, 150.0};
+  l.reaction[kOrdinaryCase] = 150.0;
+  l.reaction[kSeismicCase] = 200.0;
+  l.reaction[kTowingCase] = 150.0;
+  l.load_width = width;
+  l.angle_cross = angle_cross;
+  l.angle_plan = angle_plan;
   l.towing_force = 350.0;
-  l.tie_count = 4;
+  l.sharing_count = 4;
+  std::copy(tie_forces.begin(), tie_forces.end(), l.tie_force);
   return l;
 }
 
 TEST(TieWaleSections, TieRodSection) {
   tie_rod_design r;
-  r.loads = loads();
+  r.loads = loads(1.6, 5.0, 2.5, {240.0, 320.0, 327.5});
   r.life = 50;
   r.corrosion_rate = 0.03;
   r.corrosion_loss = 3.0;
-  r.spacing = 1.6;
-  r.angle_section = 5.0;
-  r.angle_plan = 2.5;
-  r.tension = {240.0, 320.0, 327.5};
   r.allowable = {86.0, 129.0, 129.0};
   r.required_diameter = {62.61, 59.2, 60.5};
   r.diameter = 65.0;
@@ -56,9 +62,7 @@ TEST(TieWaleSections, TieRodSection) {
 
 TEST(TieWaleSections, OtherTieMemberSection) {
   tie_member_design r;
-  r.loads = loads();
-  r.spacing = 1.5;
-  r.tension = {300.0, 375.0, 312.5};
+  r.loads = loads(1.5, 0.0, 0.0, {300.0, 375.0, 312.5});
   r.allowable_tension = {344.0, 401.4, 401.4};
   r.name = "TB26";
   EXPECT_EQ(written([&](std::FILE* sik) { formats::write_tie_member_section(sik, tie_member_section(r)); }),
@@ -70,12 +74,12 @@ TEST(TieWaleSections, OtherTieMemberSection) {
 
 TEST(TieWaleSections, WaleSectionOfEachSide) {
   wale_design r;
-  r.loads = loads();
+  // A wale's lines carry neither the width nor the angles of its loads.
+  r.loads = loads(9.9, 9.9, 9.9, {240.0, 320.0, 327.5});
   r.life = 50;
   r.spacing = 1.6;
   r.corrosion_rate = 0.02;
   r.corrosion_loss = 2.0;
-  r.tie_force = {240.0, 320.0, 327.5};
   r.moment = {38.4, 51.2, 52.4};
   r.governing_moment = 38.4;
   r.allowable = {140.0, 210.0, 210.0};

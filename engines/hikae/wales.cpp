@@ -135,7 +135,7 @@ void governing_case(wale_design& r, const hikae_input& input) {
   std::array<double, kCaseCount> required{};
   for (int c = 0; c < kCaseCount; ++c) {
     r.allowable[c] = input.wale_allowable[c] > 0.0 ? input.wale_allowable[c] : kDefaultAllowable[c];
-    r.moment[c] = engine::round_to_decimals(r.spacing * r.tie_force[c] / r.moment_divisor, 3);
+    r.moment[c] = engine::round_to_decimals(r.spacing * r.loads.tie_force[c] / r.moment_divisor, 3);
     required[c] = r.moment[c] * 100000.0 / 2.0 / r.allowable[c] / 100.0;
   }
   int governing = required[kOrdinaryCase] <= required[kSeismicCase] ? kSeismicCase : kOrdinaryCase;
@@ -158,16 +158,18 @@ void take_row(wale_design& r, const WaleCandidate& row, double corroded_modulus)
 
 }  // namespace
 
-wale_design wale_design_of(const hikae_input& input, const tie_loads& loads, int side) {
+wale_design wale_design_of(const hikae_input& input, const TieLoads& loads, int side) {
   wale_design r;
   r.loads = loads;
   r.present = input.wale_present[static_cast<std::size_t>(side)];
   const double spacing = input.tie_spacing;
-  r.tie_force[kOrdinaryCase] = engine::round_to_decimals(spacing * loads.reaction[kOrdinaryCase], 3);
-  r.tie_force[kSeismicCase] = engine::round_to_decimals(spacing * loads.reaction[kSeismicCase], 3);
+  double* t = r.loads.tie_force;
+  t[kOrdinaryCase] = engine::round_to_decimals(spacing * loads.reaction[kOrdinaryCase], 3);
+  t[kSeismicCase] = engine::round_to_decimals(spacing * loads.reaction[kSeismicCase], 3);
+  t[kTowingCase] = 0.0;
   if (loads.towing_flag == 1) {
-    r.tie_force[kTowingCase] = engine::round_to_decimals(
-        spacing * loads.reaction[kTowingCase] + loads.towing_force / loads.tie_count, 3);
+    t[kTowingCase] =
+        engine::round_to_decimals(spacing * loads.reaction[kTowingCase] + loads.towing_force / loads.sharing_count, 3);
   }
   return r;
 }
@@ -209,7 +211,7 @@ void select_wale(engine::OutputFile& trl, wale_design& r, int side, const hikae_
     r.chosen = static_cast<int>(position) + 1;
     formats::write_hroks(trl.get(), side, modulus, r.name, r.present);
     for (int c = 0; c < kCaseCount; ++c) {
-      if (case_computed(r.loads.case_switch, r.loads.towing_flag, c))
+      if (case_computed(r.loads.case_count, r.loads.towing_flag, c))
         formats::write_rsgm(trl.get(), c, side, r.moment[c], r.stress[c], r.allowable[c]);
     }
     if (bending_stress(r.governing_moment, modulus, !row.user_added) < r.governing_allowable) return;

@@ -21,8 +21,7 @@ using formats::kFrontWallSide;
 inline constexpr int kMaxWaleRows = 100;
 
 struct wale_design {
-  tie_loads loads;
-  std::array<double, kCaseCount> tie_force{};  // per tie
+  TieLoads loads{};             // the tie force per tie without the tie's angles
   int present = 0;              // a wale is fitted on this side
   int chosen = 0;               // 1-based position in the candidate table, 0 none
   int life = 0;                 // years (0 in river mode)
@@ -45,7 +44,7 @@ struct wale_design {
 
 // The wale record of a side: loads, the tie force per tie of each case and
 // the side's presence flag.
-wale_design wale_design_of(const hikae_input& input, const tie_loads& loads, int side);
+wale_design wale_design_of(const hikae_input& input, const TieLoads& loads, int side);
 
 // Chooses the wale of `side` and writes its trials into TAIHARA.TRL.
 void select_wale(engine::OutputFile& trl, wale_design& record, int side, const hikae_input& input);

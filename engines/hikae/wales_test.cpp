@@ -54,7 +54,7 @@ TEST(Wale, TheFirstChannelPairBelowTheAllowableIsChosen) {
   WaleFolder folder;
   const WaleRun run = choose(wale_input(), kFrontWallSide);
   const wale_design& r = run.record;
-  EXPECT_EQ(r.tie_force, (std::array<double, 3>{240.0, 320.0, 0.0}));
+  EXPECT_EQ(std::to_array(r.loads.tie_force), (std::array<double, 3>{240.0, 320.0, 0.0}));
   EXPECT_DOUBLE_EQ(r.moment[kSeismicCase], 51.2);
   // Required moduli 137.1 (normal) and 121.9 (seismic): the normal case governs.
   EXPECT_DOUBLE_EQ(r.governing_moment, 38.4);
@@ -141,7 +141,7 @@ TEST(Wale, TowingLinesAppearOnlyWhenTowingIsComputed) {
   input.towing_force = 100.0;
   input.towing_tie_count = 2;
   const WaleRun run = choose(input, kFrontWallSide);
-  EXPECT_DOUBLE_EQ(run.record.tie_force[kTowingCase], 290.0);
+  EXPECT_DOUBLE_EQ(run.record.loads.tie_force[kTowingCase], 290.0);
   EXPECT_EQ(run.trial_lines.find("RSGM2"), std::string::npos);
   EXPECT_NE(run.trial_lines.find("RSGM3,0,46.400,"), std::string::npos);
 }

@@ -65,14 +65,18 @@ std::string case_name(const ::testing::TestParamInfo<Case>& param_info) {
 TEST(EngineSections, TieRodReadsBackAsWritten) {
   ScratchFolder folder;
   hikae::tie_rod_design written;
-  written.loads = {2, 1, {120.0, 150.0, 120.0}, 300.0, 2};
+  written.loads = {.case_count = 2,
+                   .towing_flag = 1,
+                   .reaction = {120.0, 150.0, 120.0},
+                   .load_width = 1.6,
+                   .angle_cross = 10.0,
+                   .angle_plan = 5.0,
+                   .towing_force = 300.0,
+                   .sharing_count = 2,
+                   .tie_force = {190.0, 240.0, 340.0}};
   written.life = 50;
   written.corrosion_rate = 0.03;
   written.corrosion_loss = 3.0;
-  written.spacing = 1.6;
-  written.angle_section = 10.0;
-  written.angle_plan = 5.0;
-  written.tension = {190.0, 240.0, 340.0};
   written.allowable = {100.0, 150.0, 150.0};
   written.required_diameter = {49.0, 45.0, 54.0};
   written.diameter = 55.0;
@@ -84,13 +88,9 @@ TEST(EngineSections, TieRodReadsBackAsWritten) {
     sik.close();
   }
   const auto r = read_back<formats::TieRodSection>(formats::read_tie_rod_section);
-  EXPECT_EQ(r->towing_flag, 1);
+  EXPECT_EQ(r->loads, written.loads);
   EXPECT_EQ(r->service_years, 50);
   EXPECT_DOUBLE_EQ(r->corrosion_allowance, 3.0);
-  EXPECT_DOUBLE_EQ(r->reaction[1], 150.0);
-  EXPECT_DOUBLE_EQ(r->load_width, 1.6);
-  EXPECT_DOUBLE_EQ(r->towing_force, 300.0);
-  EXPECT_EQ(r->sharing_count, 2);
   EXPECT_DOUBLE_EQ(r->allowable_stress[2], 150.0);
   EXPECT_DOUBLE_EQ(r->diameter, 55.0);
   EXPECT_DOUBLE_EQ(r->section_area, 1963.5);
@@ -100,14 +100,15 @@ TEST(EngineSections, TieRodReadsBackAsWritten) {
 TEST(EngineSections, TieMemberAndBothWalesStayInStep) {
   ScratchFolder folder;
   hikae::tie_member_design member;
-  member.loads = {1, 0, {100.0, 0.0, 100.0}, 0.0, 0};
-  member.spacing = 2.0;
-  member.tension = {205.0, 0.0, 0.0};
+  member.loads = {.case_count = 1,
+                  .towing_flag = 0,
+                  .reaction = {100.0, 0.0, 100.0},
+                  .load_width = 2.0,
+                  .tie_force = {205.0, 0.0, 0.0}};
   member.allowable_tension = {300.0, 0.0, 0.0};
   member.name = "HB-35";
   hikae::wale_design front;
   front.loads = member.loads;
-  front.tie_force = {205.0, 0.0, 0.0};
   front.present = 1;
   front.spacing = 2.0;
   front.moment = {41.0, 0.0, 0.0};
@@ -142,8 +143,8 @@ TEST(EngineSections, TieMemberAndBothWalesStayInStep) {
   formats::read_wale_section(sik, *a);
   EXPECT_EQ(m->member_name.view(), "HB-35");
   EXPECT_DOUBLE_EQ(m->capacity[0], 300.0);
-  EXPECT_DOUBLE_EQ(m->tension[0], 205.0);
-  EXPECT_DOUBLE_EQ(f->tension[0], 205.0);
+  EXPECT_DOUBLE_EQ(m->loads.tie_force[0], 205.0);
+  EXPECT_DOUBLE_EQ(f->loads.tie_force[0], 205.0);
   EXPECT_DOUBLE_EQ(f->section_modulus, 460.0);  // the corroded modulus is the one checked
   EXPECT_DOUBLE_EQ(f->listed_modulus, 500.0);
   EXPECT_DOUBLE_EQ(f->height, 300.0);
@@ -285,7 +286,7 @@ TEST(TieRodChapter, AStressOverItsAllowableEndsOut) {
   ScratchFolder folder;
   const formats::HikaeSikHeader header = header_with(1, 0);
   formats::TieRodSection rod{};
-  rod.tension[0] = 190.0;
+  rod.loads.tie_force[0] = 190.0;
   rod.allowable_stress[0] = 100.0;
   rod.diameter = 48.0;
   rod.section_area = 1809.6;
@@ -315,7 +316,7 @@ TEST(TieTension, SeismicCaseOffWithTowingListsOrdinaryAndTowingRows) {
   ScratchFolder folder;
   const formats::HikaeSikHeader header = header_with(1, 0);
   formats::TieRodSection rod{};
-  rod.towing_flag = 1;
+  rod.loads.towing_flag = 1;
   write_tie_rod_chapter(formats::JobHeader{}, header, rod);
   const Lines lines = read_crlf_lines("RQDX3010.PDT");
   EXPECT_TRUE(holds_run(lines, {"$R  17", "$M1 タイロッドの張力"}));
