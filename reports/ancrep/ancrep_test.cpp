@@ -104,6 +104,10 @@ TEST(EngineSections, TieMemberAndBothWalesStayInStep) {
                   .towing_flag = 0,
                   .reaction = {100.0, 0.0, 100.0},
                   .load_width = 2.0,
+                  .angle_cross = 0.0,
+                  .angle_plan = 0.0,
+                  .towing_force = 0.0,
+                  .sharing_count = 0,
                   .tie_force = {205.0, 0.0, 0.0}};
   member.allowable_tension = {300.0, 0.0, 0.0};
   member.name = "HB-35";
