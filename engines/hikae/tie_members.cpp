@@ -1,5 +1,6 @@
 #include "engines/hikae/tie_members.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -138,9 +139,9 @@ double corroded_area(double diameter, double loss) {
 }
 
 void set_rod_stresses(tie_rod_design& r) {
-  r.area = corroded_area(r.diameter, r.corrosion_loss);
+  r.section_area = corroded_area(r.diameter, r.corrosion_allowance);
   for (int c = 0; c < kCaseCount; ++c)
-    r.stress[c] = engine::round_to_decimals(1000.0 * r.loads.tie_force[c] / r.area, 1);
+    r.stress[c] = engine::round_to_decimals(1000.0 * r.loads.tie_force[c] / r.section_area, 1);
 }
 
 // The required diameters per case and the governing one.
@@ -148,8 +149,8 @@ void required_diameters(tie_rod_design& r) {
   for (int c = 0; c < kCaseCount; ++c) {
     r.required_diameter[c] = 0.0;
     if (!case_computed(r.loads.case_count, r.loads.towing_flag, c)) continue;
-    const double d = 2.0 * std::sqrt(1000.0 * std::fabs(r.loads.tie_force[c]) / (engine::kPi * r.allowable[c]));
-    r.required_diameter[c] = engine::round_to_decimals(d + r.corrosion_loss, 2);
+    const double d = 2.0 * std::sqrt(1000.0 * std::fabs(r.loads.tie_force[c]) / (engine::kPi * r.allowable_stress[c]));
+    r.required_diameter[c] = engine::round_to_decimals(d + r.corrosion_allowance, 2);
   }
   const auto& d = r.required_diameter;
   r.diameter = d[kOrdinaryCase] <= d[kSeismicCase] ? d[kSeismicCase] : d[kOrdinaryCase];
@@ -168,13 +169,13 @@ double try_rods(engine::OutputFile& trl, tie_rod_design& r, const std::vector<Ti
   double last_tried = 0;
   for (const TieCandidate& row : rows) {
     // A rod no thicker than its corrosion loss has no section left.
-    if (!row.flagged || row.diameter <= r.corrosion_loss) continue;
+    if (!row.flagged || row.diameter <= r.corrosion_allowance) continue;
     r.diameter = row.diameter;
     set_rod_stresses(r);
-    formats::write_t_elm_rod(trl.get(), r.diameter, r.area);
+    formats::write_t_elm_rod(trl.get(), r.diameter, r.section_area);
     for (int c = 0; c < kCaseCount; ++c) {
       if (case_computed(r.loads.case_count, r.loads.towing_flag, c)) {
-        formats::write_t_ta_rod(trl.get(), c, r.loads.tie_force[c], r.stress[c], r.allowable[c],
+        formats::write_t_ta_rod(trl.get(), c, r.loads.tie_force[c], r.stress[c], r.allowable_stress[c],
                                 r.allowable_up_to_40[c], r.allowable_over_40[c]);
       }
     }
@@ -186,11 +187,14 @@ double try_rods(engine::OutputFile& trl, tie_rod_design& r, const std::vector<Ti
   return last_tried;
 }
 
-void use_user_allowables(std::array<double, kCaseCount>& in_use, std::array<double, kCaseCount>& set,
-                         const hikae_input& input, int diameter_class) {
+// The allowables of a diameter class in use, and the class's set listed in
+// the trial lines: the steel's, or the user's where given.
+void use_allowables(tie_rod_design& r, std::array<double, kCaseCount>& set, const std::array<double, kCaseCount>& steel,
+                    const hikae_input& input, int diameter_class) {
+  std::copy(steel.begin(), steel.end(), r.allowable_stress);
   for (int c = 0; c < kCaseCount; ++c) {
     const double user = input.tie_rod_allowable[c][diameter_class];
-    if (user > 0.0) in_use[c] = set[c] = user;
+    if (user > 0.0) r.allowable_stress[c] = set[c] = user;
   }
 }
 
@@ -220,19 +224,18 @@ void design_tie_rod(engine::OutputFile& trl, tie_rod_design& r, const hikae_inpu
     engine::fatal_error("(ERROR)-タイロッドの材質の指定が間違っています.");
   }
   const SteelGrade& steel = kSteelGrades[static_cast<std::size_t>(input.tie_steel - 1)];
-  r.allowable = steel.up_to_40;
   r.allowable_up_to_40 = steel.has_large_set ? steel.up_to_40 : std::array<double, kCaseCount>{};
   r.allowable_over_40 = {};
-  use_user_allowables(r.allowable, r.allowable_up_to_40, input, 0);
+  use_allowables(r, r.allowable_up_to_40, steel.up_to_40, input, 0);
 
   if (input.calculation_mode == kRiverMode) {
-    r.life = 0;
+    r.service_years = 0;
     r.corrosion_rate = 0;
-    r.corrosion_loss = 2.0 * input.tie_corrosion_allowance;
+    r.corrosion_allowance = 2.0 * input.tie_corrosion_allowance;
   } else {
-    r.life = input.tie_life;
+    r.service_years = input.tie_life;
     r.corrosion_rate = input.tie_corrosion_rate;
-    r.corrosion_loss = 2.0 * input.tie_life * input.tie_corrosion_rate;
+    r.corrosion_allowance = 2.0 * input.tie_life * input.tie_corrosion_rate;
   }
   set_tie_forces(r.loads, input);
 
@@ -242,8 +245,8 @@ void design_tie_rod(engine::OutputFile& trl, tie_rod_design& r, const hikae_inpu
   if (steel.has_large_set && r.diameter > kLargeRodDiameter) {
     // Rods over 40 mm of these steels are tried again with their own
     // allowables; only this trial stays in the file.
-    r.allowable = r.allowable_over_40 = steel.over_40;
-    use_user_allowables(r.allowable, r.allowable_over_40, input, 1);
+    r.allowable_over_40 = steel.over_40;
+    use_allowables(r, r.allowable_over_40, steel.over_40, input, 1);
     trl.recreate();
     write_rod_header(trl, r, input);
     required_diameters(r);
@@ -263,15 +266,16 @@ void design_tie_member(engine::OutputFile& trl, tie_member_design& r, const hika
   for (const TieCandidate& row : rows) {
     if (!row.flagged) continue;
     r.name = row.name;
+    r.member_name.assign(r.name);
     bool strong_enough = true;
     for (int c = 0; c < kCaseCount; ++c) {
-      r.allowable_tension[c] = input.tie_tension_handling[c] == kExtraordinary ? row.extraordinary : row.ordinary;
-      strong_enough = strong_enough && r.loads.tie_force[c] < r.allowable_tension[c];
+      r.capacity[c] = input.tie_tension_handling[c] == kExtraordinary ? row.extraordinary : row.ordinary;
+      strong_enough = strong_enough && r.loads.tie_force[c] < r.capacity[c];
     }
     formats::write_t_elm_member(trl.get(), r.name);
     for (int c = 0; c < kCaseCount; ++c) {
       if (case_computed(r.loads.case_count, r.loads.towing_flag, c))
-        formats::write_t_ta_member(trl.get(), c, r.loads.tie_force[c], r.allowable_tension[c]);
+        formats::write_t_ta_member(trl.get(), c, r.loads.tie_force[c], r.capacity[c]);
     }
     if (strong_enough) return;
   }

@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engines/hikae/length_sections.h"
-#include "engines/hikae/tie_wale_sections.h"
+#include "engines/hikae/tie_members.h"
+#include "engines/hikae/wales.h"
 #include "platform/file.h"
 #include "reports/ancrep/distance.h"
 #include "reports/ancrep/tie_wale.h"
@@ -62,6 +64,10 @@ std::string case_name(const ::testing::TestParamInfo<Case>& param_info) {
 
 // --- The engine's sections read back --------------------------------------
 
+void set_cases(double (&to)[formats::kCaseCount], const std::array<double, formats::kCaseCount>& from) {
+  std::copy(from.begin(), from.end(), to);
+}
+
 TEST(EngineSections, TieRodReadsBackAsWritten) {
   ScratchFolder folder;
   hikae::tie_rod_design written;
@@ -74,17 +80,17 @@ TEST(EngineSections, TieRodReadsBackAsWritten) {
                    .towing_force = 300.0,
                    .sharing_count = 2,
                    .tie_force = {190.0, 240.0, 340.0}};
-  written.life = 50;
+  written.service_years = 50;
   written.corrosion_rate = 0.03;
-  written.corrosion_loss = 3.0;
-  written.allowable = {100.0, 150.0, 150.0};
-  written.required_diameter = {49.0, 45.0, 54.0};
+  written.corrosion_allowance = 3.0;
+  set_cases(written.allowable_stress, {100.0, 150.0, 150.0});
+  set_cases(written.required_diameter, {49.0, 45.0, 54.0});
   written.diameter = 55.0;
-  written.area = 1963.5;
-  written.stress = {96.8, 122.2, 173.2};
+  written.section_area = 1963.5;
+  set_cases(written.stress, {96.8, 122.2, 173.2});
   {
     engine::OutputFile sik(kSik);
-    formats::write_tie_rod_section(sik.get(), hikae::tie_rod_section(written));
+    formats::write_tie_rod_section(sik.get(), written);
     sik.close();
   }
   const auto r = read_back<formats::TieRodSection>(formats::read_tie_rod_section);
@@ -109,32 +115,32 @@ TEST(EngineSections, TieMemberAndBothWalesStayInStep) {
                   .towing_force = 0.0,
                   .sharing_count = 0,
                   .tie_force = {205.0, 0.0, 0.0}};
-  member.allowable_tension = {300.0, 0.0, 0.0};
-  member.name = "HB-35";
+  set_cases(member.capacity, {300.0, 0.0, 0.0});
+  member.member_name.assign("HB-35");
   hikae::wale_design front;
   front.loads = member.loads;
-  front.present = 1;
-  front.spacing = 2.0;
-  front.moment = {41.0, 0.0, 0.0};
-  front.allowable = {140.0, 0.0, 0.0};
-  front.h = 300.0;
-  front.b = 90.0;
-  front.t1 = 9.0;
-  front.t2 = 13.0;
-  front.section_modulus = 500.0;
-  front.corroded_modulus = 460.0;
-  front.stress = {89.1, 0.0, 0.0};
-  front.name = "[-300x90x9x13 2本";
-  front.moment_divisor = 10.0;
+  front.check_flag = 1;
+  front.tie_spacing = 2.0;
+  set_cases(front.moment, {41.0, 0.0, 0.0});
+  set_cases(front.allowable_stress, {140.0, 0.0, 0.0});
+  front.height = 300.0;
+  front.width = 90.0;
+  front.web = 9.0;
+  front.flange = 13.0;
+  front.listed_modulus = 500.0;
+  front.section_modulus = 460.0;
+  set_cases(front.stress, {89.1, 0.0, 0.0});
+  front.section_name.assign("[-300x90x9x13 2本");
+  front.moment_denominator = 10.0;
   hikae::wale_design anchorage = front;
-  anchorage.present = 0;
-  anchorage.user_added = 1;
-  anchorage.name = "利用者の腹起こし";
+  anchorage.check_flag = 0;
+  anchorage.wale_kind = 1;
+  anchorage.section_name.assign("利用者の腹起こし");
   {
     engine::OutputFile sik(kSik);
-    formats::write_tie_member_section(sik.get(), hikae::tie_member_section(member));
-    formats::write_wale_section(sik.get(), hikae::wale_section(front), formats::kFrontWaleHeading);
-    formats::write_wale_section(sik.get(), hikae::wale_section(anchorage), formats::kAnchorageWaleHeading);
+    formats::write_tie_member_section(sik.get(), member);
+    formats::write_wale_section(sik.get(), front, formats::kFrontWaleHeading);
+    formats::write_wale_section(sik.get(), anchorage, formats::kAnchorageWaleHeading);
     sik.close();
   }
   platform::File file = platform::open_file(kSik, "rb");
