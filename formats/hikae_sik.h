@@ -128,9 +128,10 @@ std::string_view wale_heading(int side);
 // The loads a tie member or a wale is designed for: the tie reaction per
 // metre of wall of each case (the towing case takes the ordinary one), the
 // width one tie carries and its angles, the towing force with the ties
-// sharing it, and the force of one tie per case (kN). Each section writes
-// the values its lines carry; a wale's lines carry the cases, the towing
-// force, the sharing count and the tie forces only.
+// sharing it, and the force of one tie per case (kN): along the tie in the
+// tie member's sections, its horizontal part in a wale's. Each section
+// writes the values its lines carry; a wale's lines carry the cases, the
+// towing force, the sharing count and the tie forces only.
 struct TieLoads {
   int case_count;
   int towing_flag;

@@ -148,9 +148,11 @@ struct anchor_pile_work {
 };
 
 // Chang's method on one candidate: its section of HIKAE.SIK, which the
-// method fills as it goes (kh and kh_used [case][state], beta [state][case],
-// head_rotation the slope at the head), the common working values and the
-// method's own.
+// method fills as it goes (kh and kh_used [case][state] before and after the
+// optional reduction, kh_source the N, cohesion or E0 they come from, beta
+// [state][case], first_zero_depth l1, embedment_length Le, required_length
+// h0 + Le, head_displacement in cm, head_rotation the slope at the head), the
+// common working values and the method's own.
 struct chang_values : formats::ChangSection, anchor_pile_work {
   chang_values() : formats::ChangSection{} {}
 

@@ -21,10 +21,11 @@ namespace hikae {
 inline constexpr int kCombinations = 4;
 
 // The port-research-institute method on one candidate: its section of
-// HIKAE.SIK, which the method fills as it goes (bk the K·Bg of each width, ei
-// the E·I stiffnesses [state][efficiency set] of the reduced products,
-// kept_values the slope at the head), the common working values and the
-// ground type.
+// HIKAE.SIK, which the method fills as it goes (k_value the lateral-resistance
+// constant K as computed, k_used after the optional 3/4 reduction, bk the K·Bg
+// of each width, ei the E·I stiffnesses [state][efficiency set] of the
+// reduced products in kN·m2, first_zero_depth lm1, kept_values the slope at
+// the head), the common working values and the ground type.
 struct phri_values : formats::PhriSection, anchor_pile_work {
   phri_values() : formats::PhriSection{} {}
 
