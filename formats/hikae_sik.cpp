@@ -328,6 +328,29 @@ int read_sharing_count(const ResultFile& file, ResultLine& line, int towing_flag
   return file.within_range(line.integer(), least, domain.high, domain.what);
 }
 
+// The tie loads as the lines of the tie and wale sections carry them: the
+// case count and the towing flag, the reactions and the load width, the two
+// angles, the towing force and its sharing count.
+void read_cases(const ResultFile& file, ResultLine& line, TieLoads& loads) {
+  loads.case_count = file.within_range(line.integer(), engine::kAnchorageCaseDomain);
+  loads.towing_flag = file.within_range(line.integer(), engine::kTowingFlagDomain);
+}
+
+void read_reactions(ResultLine& line, TieLoads& loads) {
+  read_values(line, loads.reaction);
+  loads.load_width = line.real();
+}
+
+void read_angles(ResultLine& line, TieLoads& loads) {
+  loads.angle_cross = line.real();
+  loads.angle_plan = line.real();
+}
+
+void read_towing(const ResultFile& file, ResultLine& line, TieLoads& loads) {
+  loads.towing_force = line.real();
+  loads.sharing_count = read_sharing_count(file, line, loads.towing_flag);
+}
+
 }  // namespace
 
 void read_anchorage_report_header(ResultFile& file, HikaeSikHeader& h) {
@@ -454,24 +477,20 @@ bool differs(double a, double b) { return std::fabs(a - b) >= kLevelTolerance - 
 
 void read_tie_rod_section(ResultFile& file, TieRodSection& r) {
   ResultLine l1 = file.line();
-  r.case_count = file.within_range(l1.integer(), engine::kAnchorageCaseDomain);
-  r.towing_flag = file.within_range(l1.integer(), engine::kTowingFlagDomain);
+  read_cases(file, l1, r.loads);
   r.service_years = file.within_range(l1.integer(), kServiceYearsDomain);
   r.corrosion_rate = l1.real();
   r.corrosion_allowance = l1.real();
 
   ResultLine l2 = file.line();
-  read_values(l2, r.reaction);
-  r.load_width = l2.real();
+  read_reactions(l2, r.loads);
 
   ResultLine l3 = file.line();
-  r.angle_cross = l3.real();
-  r.angle_plan = l3.real();
-  r.towing_force = l3.real();
-  r.sharing_count = read_sharing_count(file, l3, r.towing_flag);
+  read_angles(l3, r.loads);
+  read_towing(file, l3, r.loads);
 
   ResultLine l4 = file.line();
-  read_values(l4, r.tension);
+  read_values(l4, r.loads.tie_force);
   read_values(l4, r.allowable_stress);
 
   ResultLine l5 = file.line();
@@ -483,17 +502,13 @@ void read_tie_rod_section(ResultFile& file, TieRodSection& r) {
 
 void read_tie_member_section(ResultFile& file, TieMemberSection& r) {
   ResultLine l1 = file.line();
-  r.case_count = file.within_range(l1.integer(), engine::kAnchorageCaseDomain);
-  r.towing_flag = file.within_range(l1.integer(), engine::kTowingFlagDomain);
-  read_values(l1, r.reaction);
-  r.load_width = l1.real();
+  read_cases(file, l1, r.loads);
+  read_reactions(l1, r.loads);
 
   ResultLine l2 = file.line();
-  r.angle_cross = l2.real();
-  r.angle_plan = l2.real();
-  r.towing_force = l2.real();
-  r.sharing_count = read_sharing_count(file, l2, r.towing_flag);
-  read_values(l2, r.tension);
+  read_angles(l2, r.loads);
+  read_towing(file, l2, r.loads);
+  read_values(l2, r.loads.tie_force);
 
   ResultLine l3 = file.line();
   r.reserved_value = l3.real();
@@ -504,17 +519,15 @@ void read_tie_member_section(ResultFile& file, TieMemberSection& r) {
 
 void read_wale_section(ResultFile& file, WaleSection& r) {
   ResultLine l1 = file.line();
-  r.case_count = file.within_range(l1.integer(), engine::kAnchorageCaseDomain);
-  r.towing_flag = file.within_range(l1.integer(), engine::kTowingFlagDomain);
+  read_cases(file, l1, r.loads);
   r.service_years = file.within_range(l1.integer(), kServiceYearsDomain);
   r.tie_spacing = l1.real();
   r.corrosion_rate = l1.real();
   r.corrosion_allowance = l1.real();
 
   ResultLine l2 = file.line();
-  r.towing_force = l2.real();
-  r.sharing_count = read_sharing_count(file, l2, r.towing_flag);
-  read_values(l2, r.tension);
+  read_towing(file, l2, r.loads);
+  read_values(l2, r.loads.tie_force);
 
   ResultLine l3 = file.line();
   read_values(l3, r.moment);
@@ -937,10 +950,11 @@ std::string_view wale_heading(int side) { return side == kFrontWallSide ? kFront
 
 void write_tie_rod_section(std::FILE* f, const TieRodSection& r) {
   heading_line(f, kTieRodHeading);
-  write_numbers(f, r.case_count, r.towing_flag, r.service_years, r.corrosion_rate, r.corrosion_allowance);
-  reals(f, {r.reaction[0], r.reaction[1], r.reaction[2], r.load_width});
-  write_numbers(f, r.angle_cross, r.angle_plan, r.towing_force, r.sharing_count);
-  reals(f, {r.tension[0], r.tension[1], r.tension[2], r.allowable_stress[0], r.allowable_stress[1],
+  const TieLoads& l = r.loads;
+  write_numbers(f, l.case_count, l.towing_flag, r.service_years, r.corrosion_rate, r.corrosion_allowance);
+  reals(f, {l.reaction[0], l.reaction[1], l.reaction[2], l.load_width});
+  write_numbers(f, l.angle_cross, l.angle_plan, l.towing_force, l.sharing_count);
+  reals(f, {l.tie_force[0], l.tie_force[1], l.tie_force[2], r.allowable_stress[0], r.allowable_stress[1],
             r.allowable_stress[2]});
   reals(f, {r.required_diameter[0], r.required_diameter[1], r.required_diameter[2], r.diameter, r.section_area,
             r.stress[0], r.stress[1], r.stress[2]});
@@ -948,9 +962,10 @@ void write_tie_rod_section(std::FILE* f, const TieRodSection& r) {
 
 void write_tie_member_section(std::FILE* f, const TieMemberSection& r) {
   heading_line(f, kTieMemberHeading);
-  write_numbers(f, r.case_count, r.towing_flag, r.reaction[0], r.reaction[1], r.reaction[2], r.load_width);
-  write_numbers(f, r.angle_cross, r.angle_plan, r.towing_force, r.sharing_count, r.tension[0], r.tension[1],
-                r.tension[2]);
+  const TieLoads& l = r.loads;
+  write_numbers(f, l.case_count, l.towing_flag, l.reaction[0], l.reaction[1], l.reaction[2], l.load_width);
+  write_numbers(f, l.angle_cross, l.angle_plan, l.towing_force, l.sharing_count, l.tie_force[0], l.tie_force[1],
+                l.tie_force[2]);
   const std::string_view name = r.member_name.view();
   std::fprintf(f, "%f  %f  %f  %f  %.*s\n", r.reserved_value, r.capacity[0], r.capacity[1], r.capacity[2],
                static_cast<int>(name.size()), name.data());
@@ -958,9 +973,10 @@ void write_tie_member_section(std::FILE* f, const TieMemberSection& r) {
 
 void write_wale_section(std::FILE* f, const WaleSection& r, std::string_view heading) {
   heading_line(f, heading);
-  write_numbers(f, r.case_count, r.towing_flag, r.service_years, r.tie_spacing, r.corrosion_rate,
+  const TieLoads& l = r.loads;
+  write_numbers(f, l.case_count, l.towing_flag, r.service_years, r.tie_spacing, r.corrosion_rate,
                 r.corrosion_allowance);
-  write_numbers(f, r.towing_force, r.sharing_count, r.tension[0], r.tension[1], r.tension[2]);
+  write_numbers(f, l.towing_force, l.sharing_count, l.tie_force[0], l.tie_force[1], l.tie_force[2]);
   reals(f, {r.moment[0], r.moment[1], r.moment[2], r.governing_moment});
   reals(f, {r.allowable_stress[0], r.allowable_stress[1], r.allowable_stress[2], r.governing_allowable});
   reals(f, {r.height, r.width, r.web, r.flange, r.listed_modulus, r.section_modulus, r.stress[0], r.stress[1],

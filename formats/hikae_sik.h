@@ -125,19 +125,32 @@ inline constexpr int kAnchorageSide = 1;
 // The heading of a side's wale section.
 std::string_view wale_heading(int side);
 
-struct TieRodSection {
+// The loads a tie member or a wale is designed for: the tie reaction per
+// metre of wall of each case (the towing case takes the ordinary one), the
+// width one tie carries and its angles, the towing force with the ties
+// sharing it, and the force of one tie per case (kN): along the tie in the
+// tie member's sections, its horizontal part in a wale's. Each section
+// writes the values its lines carry; a wale's lines carry the cases, the
+// towing force, the sharing count and the tie forces only.
+struct TieLoads {
   int case_count;
   int towing_flag;
-  int service_years;
-  double corrosion_rate;
-  double corrosion_allowance;
   double reaction[kCaseCount];
   double load_width;
   double angle_cross;
   double angle_plan;
   double towing_force;
   int sharing_count;
-  double tension[kCaseCount];
+  double tie_force[kCaseCount];
+
+  bool operator==(const TieLoads&) const = default;
+};
+
+struct TieRodSection {
+  TieLoads loads;
+  int service_years;
+  double corrosion_rate;
+  double corrosion_allowance;
   double allowable_stress[kCaseCount];
   double required_diameter[kCaseCount];
   double diameter;
@@ -150,15 +163,7 @@ struct TieRodSection {
 // The member's name is the last value of its line, written whole and read up
 // to its first blank.
 struct TieMemberSection {
-  int case_count;
-  int towing_flag;
-  double reaction[kCaseCount];
-  double load_width;
-  double angle_cross;
-  double angle_plan;
-  double towing_force;
-  int sharing_count;
-  double tension[kCaseCount];
+  TieLoads loads;
   double reserved_value;  // not used
   double capacity[kCaseCount];
   engine::FixedText<kMemberNameBytes> member_name;
@@ -167,15 +172,11 @@ struct TieMemberSection {
 };
 
 struct WaleSection {
-  int case_count;
-  int towing_flag;
+  TieLoads loads;  // the towing force and the sharing count not used
   int service_years;
   double tie_spacing;
   double corrosion_rate;
   double corrosion_allowance;
-  double towing_force;  // not used
-  int sharing_count;    // not used
-  double tension[kCaseCount];
   double moment[kCaseCount];
   double governing_moment;  // not used
   double allowable_stress[kCaseCount];

@@ -133,18 +133,18 @@ TEST(HikaeSikRoundTrip, Header) {
 TEST(HikaeSikRoundTrip, TieMemberAndWales) {
   Values v;
   TieRodSection rod{};
-  rod.case_count = 2;
-  rod.towing_flag = 1;
+  rod.loads.case_count = 2;
+  rod.loads.towing_flag = 1;
   rod.service_years = 50;
   rod.corrosion_rate = v();
   rod.corrosion_allowance = v();
-  fill(rod.reaction, v);
-  rod.load_width = v();
-  rod.angle_cross = v();
-  rod.angle_plan = v();
-  rod.towing_force = v();
-  rod.sharing_count = 3;
-  fill(rod.tension, v);
+  fill(rod.loads.reaction, v);
+  rod.loads.load_width = v();
+  rod.loads.angle_cross = v();
+  rod.loads.angle_plan = v();
+  rod.loads.towing_force = v();
+  rod.loads.sharing_count = 3;
+  fill(rod.loads.tie_force, v);
   fill(rod.allowable_stress, v);
   fill(rod.required_diameter, v);
   rod.diameter = v();
@@ -153,15 +153,15 @@ TEST(HikaeSikRoundTrip, TieMemberAndWales) {
   EXPECT_EQ(round_trip<TieRodSection>([&](std::FILE* f) { write_tie_rod_section(f, rod); }, read_tie_rod_section), rod);
 
   TieMemberSection member{};
-  member.case_count = 1;
-  member.towing_flag = 1;
-  fill(member.reaction, v);
-  member.load_width = v();
-  member.angle_cross = v();
-  member.angle_plan = v();
-  member.towing_force = v();
-  member.sharing_count = 2;
-  fill(member.tension, v);
+  member.loads.case_count = 1;
+  member.loads.towing_flag = 1;
+  fill(member.loads.reaction, v);
+  member.loads.load_width = v();
+  member.loads.angle_cross = v();
+  member.loads.angle_plan = v();
+  member.loads.towing_force = v();
+  member.loads.sharing_count = 2;
+  fill(member.loads.tie_force, v);
   member.reserved_value = v();
   fill(member.capacity, v);
   member.member_name.assign("HB-35");
@@ -170,15 +170,15 @@ TEST(HikaeSikRoundTrip, TieMemberAndWales) {
       member);
 
   WaleSection wale{};
-  wale.case_count = 2;
-  wale.towing_flag = 1;
+  wale.loads.case_count = 2;
+  wale.loads.towing_flag = 1;
   wale.service_years = 50;
   wale.tie_spacing = v();
   wale.corrosion_rate = v();
   wale.corrosion_allowance = v();
-  wale.towing_force = v();
-  wale.sharing_count = 2;
-  fill(wale.tension, v);
+  wale.loads.towing_force = v();
+  wale.loads.sharing_count = 2;
+  fill(wale.loads.tie_force, v);
   fill(wale.moment, v);
   wale.governing_moment = v();
   fill(wale.allowable_stress, v);
@@ -199,6 +199,101 @@ TEST(HikaeSikRoundTrip, TieMemberAndWales) {
                                       read_wale_section),
               wale);
   }
+}
+
+// The loads of a tie design with towing; the tie member's width, angles and
+// forces are set by each case.
+TieLoads towing_loads(double width, double angle_cross, double angle_plan, const double (&tie_forces)[kCaseCount]) {
+  TieLoads l{};
+  l.case_count = 2;
+  l.towing_flag = 1;
+  l.reaction[kOrdinaryCase] = 150.0;
+  l.reaction[kSeismicCase] = 200.0;
+  l.reaction[kTowingCase] = 150.0;
+  l.load_width = width;
+  l.angle_cross = angle_cross;
+  l.angle_plan = angle_plan;
+  l.towing_force = 350.0;
+  l.sharing_count = 4;
+  for (int c = 0; c < kCaseCount; ++c) l.tie_force[c] = tie_forces[c];
+  return l;
+}
+
+TEST(HikaeSikLayout, TieRodSection) {
+  TieRodSection r{};
+  r.loads = towing_loads(1.6, 5.0, 2.5, {240.0, 320.0, 327.5});
+  r.service_years = 50;
+  r.corrosion_rate = 0.03;
+  r.corrosion_allowance = 3.0;
+  const double allowables[] = {86.0, 129.0, 129.0}, diameters[] = {62.61, 59.2, 60.5},
+               stresses[] = {79.5, 106.0, 108.5};
+  for (int c = 0; c < kCaseCount; ++c) {
+    r.allowable_stress[c] = allowables[c];
+    r.required_diameter[c] = diameters[c];
+    r.stress[c] = stresses[c];
+  }
+  r.diameter = 65.0;
+  r.section_area = 3019.07;
+  EXPECT_EQ(test_support::written_by([&](std::FILE* f) { write_tie_rod_section(f, r); }),
+            "$ タイロッド許容応力データ\n"
+            "2 1 50 0.030000 3.000000\n"
+            "150.000000 200.000000 150.000000 1.600000\n"
+            "5.000000 2.500000 350.000000 4\n"
+            "240.000000 320.000000 327.500000 86.000000 129.000000 129.000000\n"
+            "62.610000 59.200000 60.500000 65.000000 3019.070000 79.500000 106.000000 108.500000\n");
+}
+
+TEST(HikaeSikLayout, OtherTieMemberSection) {
+  TieMemberSection r{};
+  r.loads = towing_loads(1.5, 0.0, 0.0, {300.0, 375.0, 312.5});
+  r.capacity[kOrdinaryCase] = 344.0;
+  r.capacity[kSeismicCase] = r.capacity[kTowingCase] = 401.4;
+  r.member_name.assign("TB26");
+  EXPECT_EQ(test_support::written_by([&](std::FILE* f) { write_tie_member_section(f, r); }),
+            "$ タイロッド以外許容応力データ\n"
+            "2 1 150.000000 200.000000 150.000000 1.500000\n"
+            "0.000000 0.000000 350.000000 4 300.000000 375.000000 312.500000\n"
+            "0.000000  344.000000  401.400000  401.400000  TB26\n");
+}
+
+TEST(HikaeSikLayout, WaleSectionOfEachSide) {
+  WaleSection r{};
+  // A wale's lines carry neither the width nor the angles of its loads.
+  r.loads = towing_loads(9.9, 9.9, 9.9, {240.0, 320.0, 327.5});
+  r.service_years = 50;
+  r.tie_spacing = 1.6;
+  r.corrosion_rate = 0.02;
+  r.corrosion_allowance = 2.0;
+  const double moments[] = {38.4, 51.2, 52.4}, allowables[] = {140.0, 210.0, 210.0}, stresses[] = {124.9, 166.6, 170.5};
+  for (int c = 0; c < kCaseCount; ++c) {
+    r.moment[c] = moments[c];
+    r.allowable_stress[c] = allowables[c];
+    r.stress[c] = stresses[c];
+  }
+  r.governing_moment = 38.4;
+  r.governing_allowable = 140.0;
+  r.height = 200.0;
+  r.width = 80.0;
+  r.web = 7.5;
+  r.flange = 11.0;
+  r.listed_modulus = 195.0;
+  r.section_modulus = 153.7;
+  r.moment_denominator = 10.0;
+  r.check_flag = 1;
+  r.section_name.assign("2[200×80×7.5×11.0");
+  const std::string body =
+      "2 1 50 1.600000 0.020000 2.000000\n"
+      "350.000000 4 240.000000 320.000000 327.500000\n"
+      "38.400000 51.200000 52.400000 38.400000\n"
+      "140.000000 210.000000 210.000000 140.000000\n"
+      "200.000000 80.000000 7.500000 11.000000 195.000000 153.700000 124.900000 166.600000 170.500000\n"
+      "10.000000 1\n"
+      "0\n"
+      "2[200×80×7.5×11.0\n";
+  EXPECT_EQ(test_support::written_by([&](std::FILE* f) { write_wale_section(f, r, wale_heading(kFrontWallSide)); }),
+            "$ 腹起こし許容応力データ[前面矢板側]\n" + body);
+  EXPECT_EQ(test_support::written_by([&](std::FILE* f) { write_wale_section(f, r, wale_heading(kAnchorageSide)); }),
+            "$ 腹起こし許容応力データ[控え矢板側]\n" + body);
 }
 
 TEST(HikaeSikRoundTrip, DistanceSections) {

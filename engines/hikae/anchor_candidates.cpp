@@ -114,22 +114,30 @@ bool candidate_passes(const hikae_input& in, const case_check_result& checks) {
 
 namespace {
 
-// What both methods' records take from a prepared candidate.
-template <typename Record>
-void fill_candidate_items(const hikae_input& in, const prepared_candidate& c, Record& r) {
-  r.same_both_sides = c.same_both_sides;
-  r.member_category = c.category;
-  r.catalog_flag = c.catalog_flag;
+// What both methods' sections and working values take from a prepared
+// candidate.
+void fill_candidate_items(const hikae_input& in, const prepared_candidate& c, formats::AnchorPileSection& r,
+                          anchor_pile_work& work) {
+  r.corrosion_index = c.same_both_sides;
+  r.pile_kind = c.category;
+  r.user_added_section = c.catalog_flag;
   r.corrosion_rate = c.corrosion_rate;
-  r.service_life = c.service_life;
-  r.corrosion_loss = c.corrosion_loss;
-  r.pipe = c.pipe;
-  r.sheet_pile = c.sheet_pile;
-  r.tie_spacing = in.tie_spacing;
-  r.widths = c.widths;
+  r.service_years = c.service_life;
+  r.corrosion_total = c.corrosion_loss;
+  r.pipe_diameter = c.pipe.diameter;
+  r.pipe_thickness = c.pipe.thickness;
+  r.pipe_half_loss[0] = c.pipe.half_loss[0];
+  r.pipe_half_loss[1] = c.pipe.half_loss[1];
+  r.sheet_pile_step_given = c.sheet_pile.given;
+  r.sheet_pile_t1 = c.sheet_pile.t1;
+  r.sheet_pile_t2 = c.sheet_pile.t2;
+  r.sheet_pile_depth = c.sheet_pile.depth;
+  r.significant_digits = c.sheet_pile.significant_digits;
+  r.anchor_spacing = in.tie_spacing;
+  work.widths = c.widths;
   for (int k = 0; k < kCaseCount; ++k) {
-    r.projection[k] = in.projection[k];
-    r.allowable[k] = c.allowable[k];
+    r.projection_length[k] = in.projection[k];
+    r.resisting[k] = c.allowable[k];
   }
 }
 
@@ -150,8 +158,8 @@ int try_candidates(std::FILE* trials, const hikae_input& in, const anchor_candid
     }
     corrosion_failed = 0;
     const case_check_result checks = compute();
-    write_anchor_section_trial(trials, in, r.member_category, r.section.design_z, r.candidate_name, r.max_moment,
-                               r.stress, r.allowable, r.displacement);
+    write_anchor_section_trial(trials, in, r.pile_kind, r.section.design_z, r.candidate_name, r.max_moment, r.stress,
+                               r.resisting, r.head_displacement);
     if (candidate_passes(in, checks)) {
       warn_adopted_candidate(settings, candidates, i, c);
       return 0;
@@ -166,7 +174,7 @@ int try_candidates(std::FILE* trials, const hikae_input& in, const anchor_candid
 bool set_up_chang_candidate(const hikae_input& in, const anchor_candidate_settings& settings,
                             engine::SectionCandidates& candidates, int index, chang_values& r, prepared_candidate& c) {
   if (!prepare_anchor_candidate(in, settings, candidates, index, c)) return false;
-  fill_candidate_items(in, c, r);
+  fill_candidate_items(in, c, r, r);
   chang_subgrade_coefficients(in, settings.member_kind, c.section, r);
   chang_section_setup(in, c.section, r);
   return true;
@@ -175,7 +183,7 @@ bool set_up_chang_candidate(const hikae_input& in, const anchor_candidate_settin
 bool set_up_phri_candidate(const hikae_input& in, const anchor_candidate_settings& settings,
                            engine::SectionCandidates& candidates, int index, phri_values& r, prepared_candidate& c) {
   if (!prepare_anchor_candidate(in, settings, candidates, index, c)) return false;
-  fill_candidate_items(in, c, r);
+  fill_candidate_items(in, c, r, r);
   phri_section_setup(in, c.section, r);
   return true;
 }

@@ -63,7 +63,7 @@ struct CandidateLoopFixture : ::testing::Test {
 };
 
 TEST_F(CandidateLoopFixture, FirstPassingCandidateIsAdoptedAfterTheLightOneFails) {
-  r.anchor_force[0] = 300;
+  r.tie_force[0] = 300;
   ASSERT_EQ(chang_anchor_pile(0, trials, in, settings, candidates, question, r, tables), 0);
   const std::string text = read_back(trials);
   EXPECT_EQ(text.rfind("HKESW,0\nHTTRL,1\nHDNMN,1,", 0), 0u) << text;
@@ -73,7 +73,7 @@ TEST_F(CandidateLoopFixture, FirstPassingCandidateIsAdoptedAfterTheLightOneFails
   EXPECT_EQ(text.find("HDNMN", second + 1), std::string::npos);
   EXPECT_EQ(r.candidate_name, candidates.rows[1].name);
   // A pile: ground widths from its corroded diameter, 50 years at 0.02 mm.
-  EXPECT_DOUBLE_EQ(r.corrosion_loss, 2.0);
+  EXPECT_DOUBLE_EQ(r.corrosion_total, 2.0);
   EXPECT_DOUBLE_EQ(r.widths.ground[0], 1.0);
   EXPECT_DOUBLE_EQ(r.widths.ground[1], 0.998);
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 6);
@@ -84,7 +84,7 @@ TEST_F(CandidateLoopFixture, FirstPassingCandidateIsAdoptedAfterTheLightOneFails
 // (50 years at 0.02 mm), from which I' and Z' per pile follow as the engine
 // took them.
 TEST_F(CandidateLoopFixture, TheAdoptedPipeCarriesWhatItsCorrodedSectionIsWorkedFrom) {
-  r.anchor_force[0] = 300;
+  r.tie_force[0] = 300;
   ASSERT_EQ(chang_anchor_pile(0, trials, in, settings, candidates, question, r, tables), 0);
   const formats::ChangSection s = chang_section(r, modulus_values{});
   EXPECT_DOUBLE_EQ(s.pipe_diameter, 1000.0);
@@ -148,7 +148,7 @@ TEST(SheetPileCandidate, CarriesWhatItsCorrodedSectionIsWorkedFrom) {
 }
 
 TEST_F(CandidateLoopFixture, NoPassingCandidateAsksAndNoEndsTheRun) {
-  r.anchor_force[0] = 100000;
+  r.tie_force[0] = 100000;
   EXPECT_THROW(chang_anchor_pile(0, trials, in, settings, candidates, question, r, tables), engine::ProgramExit);
   const std::string text = read_back(trials);
   EXPECT_NE(text.find("HSGM1"), std::string::npos);
@@ -157,7 +157,7 @@ TEST_F(CandidateLoopFixture, NoPassingCandidateAsksAndNoEndsTheRun) {
 // The method runs again and again while the tie length is adjusted: a Yes to
 // the question holds for the rest of the run.
 TEST_F(CandidateLoopFixture, NoPassingCandidateIsAskedAboutOncePerRun) {
-  r.anchor_force[0] = 100000;
+  r.tie_force[0] = 100000;
   testing::BoxRecorder boxes(platform::boxes::Answer::Yes);
   for (int run = 0; run < 3; ++run) ASSERT_EQ(chang_anchor_pile(1, trials, in, settings, candidates, question, r, tables), 0);
   ASSERT_EQ(boxes.texts().size(), 1u);
@@ -171,15 +171,15 @@ TEST_F(CandidateLoopFixture, PortResearchInstituteMethodOverTheCandidates) {
   phri_values p;
   p.young_modulus = settings.e_modulus;
   phri_lateral_constant(in, 2, p);
-  p.anchor_force[0] = 300;
+  p.tie_force[0] = 300;
   phri_bracket_record brackets[kCaseCount];
   phri_curve_results results[kCaseCount];
   ASSERT_EQ(phri_anchor_pile(0, trials, in, settings, candidates, question, p, brackets, results,
                              test_support::source_folder().string() + "/data/"),
             0);
   // The projection came from the input and the curves served it.
-  EXPECT_DOUBLE_EQ(p.projection[0], 1.5);
-  EXPECT_DOUBLE_EQ(p.total_length[0], 1.5 + p.embedment[0]);
+  EXPECT_DOUBLE_EQ(p.projection_length[0], 1.5);
+  EXPECT_DOUBLE_EQ(p.required_length[0], 1.5 + p.embedment_length[0]);
   EXPECT_GT(brackets[0].log_ts[2], brackets[0].rows[2].lower.column[0]);
   const std::string text = read_back(trials);
   EXPECT_EQ(text.rfind("HKESW,0\nHTTRL,1\nHDNMN,1,", 0), 0u) << text;

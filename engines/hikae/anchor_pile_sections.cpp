@@ -39,32 +39,14 @@ void case_pairs(const double (&from)[2 * kCaseCount], double (&to)[kCaseCount][2
   }
 }
 
-// What both methods' sections carry; `top_to_tie` .. `slope` are the lengths
-// and the head values of the method's record.
-template <typename Result>
-void fill_anchor_pile_section(const Result& r, const modulus_values& e, formats::AnchorPileSection& s) {
-  s.corrosion_index = r.same_both_sides;
-  s.section_number = r.candidate_number;
-  s.pile_kind = r.member_category;
-  s.user_added_section = r.catalog_flag;
-  s.top_level = r.top_elevation;
-  s.tie_level = r.tie_elevation;
-  copy_values(r.projection, s.projection_length);
-  s.corrosion_rate = r.corrosion_rate;
-  s.service_years = r.service_life;
-  s.corrosion_total = r.corrosion_loss;
-  s.anchor_spacing = r.tie_spacing;
-  copy_values(r.anchor_force, s.tie_force);
-  s.pipe_diameter = r.pipe.diameter;
-  s.pipe_thickness = r.pipe.thickness;
-  copy_values(r.pipe.half_loss, s.pipe_half_loss);
-  s.sheet_pile_step_given = r.sheet_pile.given;
-  s.sheet_pile_t1 = r.sheet_pile.t1;
-  s.sheet_pile_t2 = r.sheet_pile.t2;
-  s.sheet_pile_depth = r.sheet_pile.depth;
-  s.significant_digits = r.sheet_pile.significant_digits;
-  s.section_name.assign(r.candidate_name);
-  const anchor_section_products& p = r.section;
+// The values of either method's section that are worked from the working
+// values rather than computed into the section: the candidate's name cut to
+// its room, the section products laid out by corrosion state, the effective
+// widths, the limit-state capacities, the length and levels of the pile and
+// Young's modulus.
+void set_worked_values(const anchor_pile_work& w, const modulus_values& e, formats::AnchorPileSection& s) {
+  s.section_name.assign(w.candidate_name);
+  const anchor_section_products& p = w.section;
   s.z[0] = p.z, s.z_width[0] = p.zb, s.i[0] = p.i, s.i_width[0] = p.ib;
   s.z[1] = p.zc, s.z_width[1] = p.zcb, s.i[1] = p.ic, s.i_width[1] = p.icb;
   s.figure_value[0] = p.figure_z;
@@ -75,30 +57,21 @@ void fill_anchor_pile_section(const Result& r, const modulus_values& e, formats:
     s.i_reduced_embedment[k] = p.reduced[3 * k + 2];
   }
   s.reduction_ratio = p.corroded_ratio;
-  copy_values(r.max_moment, s.max_moment);
-  copy_values(r.stress, s.stress);
-  copy_values(r.allowable, s.resisting);
   s.corrosion_factor = 1.0;
-  copy_values(r.corrosion_columns, s.corrosion_table);
-  copy_values(r.zero_depth, s.first_zero_depth);
-  copy_values(r.embedment, s.embedment_length);
-  copy_values(r.total_length, s.required_length);
-  s.decided_length = r.largest_total;
-  s.embedment_summary[0] = r.top_to_tie;
-  s.embedment_summary[1] = r.largest_total;
-  s.embedment_summary[2] = r.pile_length;
-  s.embedment_summary[3] = r.pile_length_field;
-  s.embedment_levels[0] = r.top_elevation;
-  s.embedment_levels[1] = r.pile_length_field;
-  s.embedment_levels[2] = r.top_elevation - r.pile_length_field;
-  copy_values(r.displacement, s.head_displacement);
+  s.embedment_summary[0] = w.top_to_tie;
+  s.embedment_summary[1] = s.decided_length;
+  s.embedment_summary[2] = w.pile_length;
+  s.embedment_summary[3] = w.pile_length_field;
+  s.embedment_levels[0] = s.top_level;
+  s.embedment_levels[1] = w.pile_length_field;
+  s.embedment_levels[2] = s.top_level - w.pile_length_field;
   s.young_modulus = e.e;
   s.reserved[0] = e.mantissa;
   s.reserved[1] = static_cast<double>(e.exponent);
-  copy_values(r.widths.ground, s.ground_width);
-  copy_values(r.widths.anchorage, s.anchor_width);
-  s.crack_moment = r.candidate_allowables[0];
-  copy_values(r.candidate_allowables + 1, s.design_resistance);
+  copy_values(w.widths.ground, s.ground_width);
+  copy_values(w.widths.anchorage, s.anchor_width);
+  s.crack_moment = w.candidate_allowables[0];
+  copy_values(w.candidate_allowables + 1, s.design_resistance);
 }
 
 // Sets v[first + 2i + e] to the i-th value.
@@ -110,37 +83,23 @@ void interleave(double* v, int first, int e, std::initializer_list<double> value
 }  // namespace
 
 formats::ChangSection chang_section(const chang_values& r, const modulus_values& e) {
-  formats::ChangSection s{};
-  fill_anchor_pile_section(r, e, s);
-  case_pairs(r.kh_computed, s.kh);
-  case_pairs(r.kh_used, s.kh_used);
-  s.kh_method = r.ground_constant_switch;
-  s.kh_source = r.ground_value;
-  copy_values(r.e0, s.e0);
+  formats::ChangSection s = r;
+  set_worked_values(r, e, s);
   copy_values(r.widths.pile, s.pile_width);
-  copy_values(r.beta1, s.beta[0]);
-  copy_values(r.beta2, s.beta[1]);
-  copy_values(r.slope, s.head_rotation);
   return s;
 }
 
 void write_chang_moment_tables(std::FILE* file, const chang_values& r, const pile_moment_table diagrams[kCaseCount],
                                const pile_moment_table at_depths[kCaseCount]) {
-  for (int k = 0; k < kCaseCount; ++k) formats::write_chang_moment_table(file, moment_table(diagrams[k], r.projection[k]));
-  for (int k = 0; k < kCaseCount; ++k) formats::write_chang_moment_table(file, moment_table(at_depths[k], r.projection[k]));
+  for (int k = 0; k < kCaseCount; ++k)
+    formats::write_chang_moment_table(file, moment_table(diagrams[k], r.projection_length[k]));
+  for (int k = 0; k < kCaseCount; ++k)
+    formats::write_chang_moment_table(file, moment_table(at_depths[k], r.projection_length[k]));
 }
 
 formats::PhriSection phri_section(const phri_values& r, const modulus_values& e) {
-  formats::PhriSection s{};
-  fill_anchor_pile_section(r, e, s);
-  s.k_value = r.k_computed;
-  s.k_used = r.k_used;
-  copy_values(r.kb, s.bk);
-  s.ei[0][0] = r.ei_ri;
-  s.ei[0][1] = r.ei_l;
-  s.ei[1][0] = r.ei_m;
-  s.ei[1][1] = r.ei_rl_corroded;
-  copy_values(r.slope, s.kept_values);
+  formats::PhriSection s = r;
+  set_worked_values(r, e, s);
   return s;
 }
 

@@ -30,10 +30,10 @@ std::vector<std::string> lines_of(Write write) {
 
 TEST(ChangSectionTest, OrdinaryOnlyRunFillsTheOtherCasesWithZeros) {
   chang_values r;
-  r.candidate_number = 7;
+  r.section_number = 7;
   r.candidate_name = "SP-III";
-  r.projection[0] = 1.0;
-  r.anchor_force[0] = 150;
+  r.projection_length[0] = 1.0;
+  r.tie_force[0] = 150;
   r.max_moment[0] = 201.5;
   pile_moment_table diagrams[kCaseCount];
   pile_moment_table at_depths[kCaseCount];

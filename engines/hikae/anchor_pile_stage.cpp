@@ -81,8 +81,8 @@ void prepare_anchor_pile_stage(hikae_input& in, int ground_below_tie, const neir
 
   const std::array<double, kCaseCount> forces = anchor_forces(in, reactions);
   for (int k = 0; k < kCaseCount; ++k) {
-    stage.chang_result.anchor_force[k] = forces[static_cast<std::size_t>(k)];
-    stage.phri_result.anchor_force[k] = forces[static_cast<std::size_t>(k)];
+    stage.chang_result.tie_force[k] = forces[static_cast<std::size_t>(k)];
+    stage.phri_result.tie_force[k] = forces[static_cast<std::size_t>(k)];
   }
   if (stage.chang) return;
   stage.phri_result.young_modulus = s.e_modulus;
@@ -102,20 +102,20 @@ namespace {
 
 template <typename Record>
 void set_levels(const hikae_input& in, double top_depth, Record& r) {
-  r.top_elevation = engine::sik_level_from_depth(top_depth);
-  r.tie_elevation = r.top_elevation - in.anchorage_top_offset;
-  const double tip = in.embedment_depth_input == 1 ? r.top_elevation - in.embedment_depth
-                                                   : r.top_elevation - r.pile_length_rounded;
-  r.pile_length_field = r.top_elevation - tip;
+  r.top_level = engine::sik_level_from_depth(top_depth);
+  r.tie_level = r.top_level - in.anchorage_top_offset;
+  const double tip =
+      in.embedment_depth_input == 1 ? r.top_level - in.embedment_depth : r.top_level - r.pile_length_rounded;
+  r.pile_length_field = r.top_level - tip;
 }
 
 template <typename Record>
 void write_length_line(std::FILE* trials, const hikae_input& in, const Record& r) {
   double tips[kCaseCount] = {};
   for (int k = 0; k < kCaseCount; ++k) {
-    if (case_computed(in, k)) tips[k] = r.top_elevation - (in.anchorage_top_offset + r.total_length[k]);
+    if (case_computed(in, k)) tips[k] = r.top_level - (in.anchorage_top_offset + r.required_length[k]);
   }
-  formats::write_hneir_anchor_pile(trials, tips[0], tips[1], tips[2], r.top_elevation - r.pile_length_field);
+  formats::write_hneir_anchor_pile(trials, tips[0], tips[1], tips[2], r.top_level - r.pile_length_field);
 }
 
 }  // namespace
@@ -146,7 +146,7 @@ void write_anchor_pile_sections(std::FILE* sik, const hikae_input& in, anchor_pi
   }
   // The user's levels as depths below the anchorage's tie point.
   std::vector<double> depths;
-  for (double level : in.moment_levels) depths.push_back(stage.chang_result.tie_elevation - level);
+  for (double level : in.moment_levels) depths.push_back(stage.chang_result.tie_level - level);
   for (int k = 0; k < kCaseCount; ++k) {
     stage.at_depths[k] = {};
     moment_at_depth_chang(in, k, static_cast<int>(depths.size()), depths.data(), stage.chang_result,

@@ -33,7 +33,7 @@ struct anchor_pile_stage {
   phri_curve_results curves[kCaseCount];
 
   // The depth of the first zero of the moment of case k (l1 or lm1).
-  double zero_depth(int k) const { return chang ? chang_result.zero_depth[k] : phri_result.zero_depth[k]; }
+  double zero_depth(int k) const { return chang ? chang_result.first_zero_depth[k] : phri_result.first_zero_depth[k]; }
 };
 
 // Prepares the stage from the input: the width flag, the anchor forces per

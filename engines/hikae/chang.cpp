@@ -196,20 +196,22 @@ subgrade_values subgrade_coefficients(const hikae_input& in, int member_kind, co
 void chang_subgrade_coefficients(const hikae_input& in, int member_kind, const anchor_section_values& s,
                                  chang_values& r) {
   const subgrade_values v = subgrade_coefficients(in, member_kind, r.widths.pile, s.ei, s.ei_corroded);
-  const double* kh = v.kh;
-  for (int j = 0; j < 2 * kCaseCount; ++j) r.kh_computed[j] = kh[j];
   r.e0[0] = v.e0[0];
   r.e0[1] = v.e0[1];
-  r.ground_constant_switch = in.kh_switch;
-  r.ground_value = v.ground_value;
-  for (int j = 0; j < 2 * kCaseCount; ++j)
-    r.kh_used[j] = in.k_reduction == 1 ? round_to_decimals(0.75 * kh[j], 1) : kh[j];
+  r.kh_method = in.kh_switch;
+  r.kh_source = v.ground_value;
+  for (int k = 0; k < kCaseCount; ++k) {
+    for (int state = 0; state < formats::kCorrosionStates; ++state) {
+      const double kh = v.kh[2 * k + state];
+      r.kh[k][state] = kh;
+      r.kh_used[k][state] = in.k_reduction == 1 ? round_to_decimals(0.75 * kh, 1) : kh;
+    }
+  }
   // A zero coefficient has no β: the pile would be endless.
   for (int k = 0; k < kCaseCount; ++k) {
     if (!case_computed(in, k)) continue;
-    for (int j = 2 * k; j < 2 * k + 2; ++j) {
-      if (!(r.kh_used[j] > 0) || !std::isfinite(r.kh_used[j]))
-        engine::fatal_error("(ERROR)-横方向地盤反力係数(Kh)が0.0となっています.");
+    for (const double kh : r.kh_used[k]) {
+      if (!(kh > 0) || !std::isfinite(kh)) engine::fatal_error("(ERROR)-横方向地盤反力係数(Kh)が0.0となっています.");
     }
   }
 }
@@ -243,24 +245,24 @@ anchor_section_products section_products(const hikae_input& in, const anchor_sec
 void chang_section_setup(const hikae_input& in, const anchor_section_values& s, chang_values& r) {
   const double ba = r.widths.anchorage[0];
   const double ba_corroded = r.widths.anchorage[1];
-  r.candidate_number = s.number;
+  r.section_number = s.number;
   r.candidate_name = s.name;
   r.section = section_products(in, s, r.widths);
   r.ei1 = s.ei * ba * in.joint_reduction[0];
   r.ei2 = s.ei_corroded * ba_corroded * in.joint_reduction[1];
-  for (int j = 0; j < 5; ++j) r.corrosion_columns[j] = s.corrosion_columns[j];
+  for (int j = 0; j < 5; ++j) r.corrosion_table[j] = s.corrosion_columns[j];
   for (int j = 0; j < 4; ++j) r.candidate_allowables[j] = s.candidate_allowables[j];
 }
 
 void chang_case_values(int k, int rounding_flag, chang_values& r, pile_moment_table& table, double& check,
                        double& displacement) {
-  const double t = r.anchor_force[k];
-  const double h0 = r.projection[k];
+  const double t = r.tie_force[k];
+  const double h0 = r.projection_length[k];
   const double n = r.embedment_factor_used;
-  const double beta1 = pile_beta(r.kh_used[2 * k], r.widths.ground[0], r.ei1);
-  const double beta2 = pile_beta(r.kh_used[2 * k + 1], r.widths.ground[1], r.ei2);
-  r.beta1[k] = beta1;
-  r.beta2[k] = beta2;
+  const double beta1 = pile_beta(r.kh_used[k][0], r.widths.ground[0], r.ei1);
+  const double beta2 = pile_beta(r.kh_used[k][1], r.widths.ground[1], r.ei2);
+  r.beta[0][k] = beta1;
+  r.beta[1][k] = beta2;
   const auto zero_depth = [rounding_flag](double l1) { return rounding_flag == 1 ? l1 : round_to_decimals(l1, 3); };
   const double le = round_to_decimals(n / beta1, 3);
   const double beta2_cm = beta2 / 100;  // 1/cm
@@ -269,11 +271,11 @@ void chang_case_values(int k, int rounding_flag, chang_values& r, pile_moment_ta
   if (h0 < kNoProjection) {
     r.max_moment[k] = round_to_decimals(0.3224 * t / beta2, 3);
     r.max_moment_depth[k] = kPi / (4 * beta2);
-    r.zero_depth[k] = zero_depth(kPi / beta1);
-    r.total_length[k] = le;
+    r.first_zero_depth[k] = zero_depth(kPi / beta1);
+    r.required_length[k] = le;
     const double head_term = t / 2 / r.ei2 / 10000;
-    r.displacement[k] = round_to_decimals(head_term / (beta2_cm * beta2_cm * beta2_cm), 3);
-    r.slope[k] = head_term / (beta2_cm * beta2_cm);
+    r.head_displacement[k] = round_to_decimals(head_term / (beta2_cm * beta2_cm * beta2_cm), 3);
+    r.head_rotation[k] = head_term / (beta2_cm * beta2_cm);
     const double step = diagram_step(0.0, le);
     const int rows = step_count(le, step);
     for (int j = 0; j <= rows; ++j) {
@@ -285,12 +287,12 @@ void chang_case_values(int k, int rounding_flag, chang_values& r, pile_moment_ta
     const double arc = std::atan(1 / u);
     r.max_moment[k] = round_to_decimals(std::exp(-arc) * t * h0 * std::sqrt(u * u + 1) / (2 * beta2 * h0), 3);
     r.max_moment_depth[k] = arc / beta2;
-    r.zero_depth[k] = zero_depth((std::atan(-beta1 * h0 / (beta1 * h0 + 1)) + kPi) / beta1);
-    r.total_length[k] = h0 + le;
+    r.first_zero_depth[k] = zero_depth((std::atan(-beta1 * h0 / (beta1 * h0 + 1)) + kPi) / beta1);
+    r.required_length[k] = h0 + le;
     const double bh = 1 + beta2 * h0;
-    r.displacement[k] =
+    r.head_displacement[k] =
         round_to_decimals((bh * bh * bh + 0.5) * t / 3 / r.ei2 / 10000 / (beta2_cm * beta2_cm * beta2_cm), 3);
-    r.slope[k] = bh * bh * t / 2 / r.ei2 / 10000 / (beta2_cm * beta2_cm);
+    r.head_rotation[k] = bh * bh * t / 2 / r.ei2 / 10000 / (beta2_cm * beta2_cm);
     const double step = diagram_step(h0, le);
     const int above = step_count(h0, step);
     for (int j = 0; j <= above; ++j) {
@@ -303,11 +305,11 @@ void chang_case_values(int k, int rounding_flag, chang_values& r, pile_moment_ta
       add_row(table, x, round_to_decimals(chang_moment_below_ground(t, beta2, h0, x), 3));
     }
   }
-  r.embedment[k] = le;
+  r.embedment_length[k] = le;
   finish_diagram(table, r.max_moment_depth[k], r.max_moment[k]);
 
-  check = stress_or_moment(r.member_category, r.max_moment[k], r.section.design_z, r.stress[k]);
-  displacement = r.displacement[k];
+  check = stress_or_moment(r.pile_kind, r.max_moment[k], r.section.design_z, r.stress[k]);
+  displacement = r.head_displacement[k];
 }
 
 void anchor_pile_length(const hikae_input& in, const double total_length[kCaseCount], double& largest,
@@ -339,16 +341,16 @@ case_check_result chang_cases_and_checks(const hikae_input& in, int rounding_fla
     if (case_computed(in, k)) chang_case_values(k, rounding_flag, r, tables[k], check[k], displacement[k]);
   }
   r.top_to_tie = in.anchorage_top_offset;
-  anchor_pile_length(in, r.total_length, r.largest_total, r.pile_length, r.pile_length_rounded);
-  return anchor_pile_checks(in, check, r.allowable, displacement);
+  anchor_pile_length(in, r.required_length, r.decided_length, r.pile_length, r.pile_length_rounded);
+  return anchor_pile_checks(in, check, r.resisting, displacement);
 }
 
 void moment_at_depth_chang(const hikae_input& in, int k, int count, const double depths[], const chang_values& r,
                            pile_moment_table& table) {
   if (!case_computed(in, k)) return;
-  const double t = r.anchor_force[k];
-  const double h0 = r.projection[k];
-  const double beta = r.beta2[k];
+  const double t = r.tie_force[k];
+  const double h0 = r.projection_length[k];
+  const double beta = r.beta[1][k];
   table.count = 0;
   if (count > kDiagramCapacity) engine::fatal_error("(ERROR)-任意位置曲げモーメントの算出個数が多すぎます.");
   for (int j = 0; j < count; ++j) {

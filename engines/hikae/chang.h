@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engines/hikae/hikae_input.h"
+#include "formats/hikae_sik.h"
 
 namespace hikae {
 
@@ -131,49 +132,33 @@ struct anchor_section_products {
 anchor_section_products section_products(const hikae_input& in, const anchor_section_values& s,
                                          const anchor_widths& widths);
 
-struct chang_values {
-  int same_both_sides = 0;
-  int member_category = 0;
-  int catalog_flag = 0;
-  double projection[kCaseCount] = {};
-  double kh_computed[2 * kCaseCount] = {};  // ordinary A, B, seismic A, B, towing A, B
-  double kh_used[2 * kCaseCount] = {};
-  int ground_constant_switch = 0;
-  double ground_value = 0;                  // N, cohesion or E0
-  double e0[2] = {};
-  double corrosion_rate = 0;
-  int service_life = 0;
-  double corrosion_loss = 0;                // mm
-  anchor_pipe_values pipe;
-  anchor_sheet_pile_step sheet_pile;
-  double tie_spacing = 0;
-  double anchor_force[kCaseCount] = {};
-  int candidate_number = 0;
+// What both anchor-pile methods work out of a candidate beside the values its
+// HIKAE.SIK section carries: the candidate's name whole (the section holds it
+// cut to its room), its section products, effective widths and limit-state
+// capacities, and the lengths the pile's length is decided from.
+struct anchor_pile_work {
   std::string candidate_name;
   anchor_section_products section;
-  double ei1 = 0, ei2 = 0;                  // EI·Ba·rL, EI'·Ba'·rI
-  double beta1[kCaseCount] = {}, beta2[kCaseCount] = {};
-  double max_moment[kCaseCount] = {};
-  double max_moment_depth[kCaseCount] = {};
-  double stress[kCaseCount] = {};
-  double allowable[kCaseCount] = {};
-  double corrosion_columns[5] = {};
-  double zero_depth[kCaseCount] = {};       // l1
-  double embedment[kCaseCount] = {};        // Le
-  double total_length[kCaseCount] = {};     // h0 + Le
-  double largest_total = 0;
+  anchor_widths widths;
+  double candidate_allowables[4] = {};
   double top_to_tie = 0;
   double pile_length = 0;
   double pile_length_rounded = 0;
-  double displacement[kCaseCount] = {};     // cm
-  double slope[kCaseCount] = {};
-  anchor_widths widths;
-  double candidate_allowables[4] = {};
-  double embedment_factor_used = 3.0;       // n of Le = n/β
-  // Set by the main routine once the tie length is known.
-  double top_elevation = 0;
-  double tie_elevation = 0;
-  double pile_length_field = 0;
+  double pile_length_field = 0;  // set by the main routine once the tie length is known
+};
+
+// Chang's method on one candidate: its section of HIKAE.SIK, which the
+// method fills as it goes (kh and kh_used [case][state] before and after the
+// optional reduction, kh_source the N, cohesion or E0 they come from, beta
+// [state][case], first_zero_depth l1, embedment_length Le, required_length
+// h0 + Le, head_displacement in cm, head_rotation the slope at the head), the
+// common working values and the method's own.
+struct chang_values : formats::ChangSection, anchor_pile_work {
+  chang_values() : formats::ChangSection{} {}
+
+  double ei1 = 0, ei2 = 0;  // EI·Ba·rL, EI'·Ba'·rI
+  double max_moment_depth[kCaseCount] = {};
+  double embedment_factor_used = 3.0;  // n of Le = n/β
 };
 
 // The subgrade coefficients of every case (items 5 to 9 of the record) by

@@ -31,13 +31,13 @@ struct ChangFixture : ::testing::Test {
 
   // Candidate preparation and every case.
   case_check_result run(double t, double projection) {
-    r.member_category = member_kind_category(1, 0);
-    r.widths = effective_widths(in, r.member_category, 0.0, 0.0);
+    r.pile_kind = member_kind_category(1, 0);
+    r.widths = effective_widths(in, r.pile_kind, 0.0, 0.0);
     chang_subgrade_coefficients(in, 1, section, r);
     chang_section_setup(in, section, r);
-    r.anchor_force[0] = t;
-    r.projection[0] = projection;
-    r.allowable[0] = 180;
+    r.tie_force[0] = t;
+    r.projection_length[0] = projection;
+    r.resisting[0] = 180;
     return chang_cases_and_checks(in, 0, r, tables);
   }
 
@@ -50,13 +50,13 @@ struct ChangFixture : ::testing::Test {
 TEST_F(ChangFixture, PileWithoutProjectionByHand) {
   // k = 20000 kN/m3, B = 1 m, EI = 50000 kN·m2, T = 150 kN.
   const case_check_result result = run(150, 0.0);
-  EXPECT_DOUBLE_EQ(r.beta1[0], 0.562);
-  EXPECT_DOUBLE_EQ(r.beta2[0], 0.562);
+  EXPECT_DOUBLE_EQ(r.beta[0][0], 0.562);
+  EXPECT_DOUBLE_EQ(r.beta[1][0], 0.562);
   EXPECT_DOUBLE_EQ(r.max_moment[0], 86.050);
   EXPECT_NEAR(r.max_moment_depth[0], 1.398, 5e-4);
-  EXPECT_DOUBLE_EQ(r.zero_depth[0], 5.590);
-  EXPECT_DOUBLE_EQ(r.displacement[0], 0.845);
-  EXPECT_DOUBLE_EQ(r.embedment[0], 5.338);  // 3/β
+  EXPECT_DOUBLE_EQ(r.first_zero_depth[0], 5.590);
+  EXPECT_DOUBLE_EQ(r.head_displacement[0], 0.845);
+  EXPECT_DOUBLE_EQ(r.embedment_length[0], 5.338);  // 3/β
   EXPECT_DOUBLE_EQ(r.stress[0], 86.1);       // 86.05 kN·m over 1000 cm3
   EXPECT_FALSE(result.stress_failed);
   EXPECT_FALSE(result.displacement_failed);
@@ -76,8 +76,8 @@ TEST_F(ChangFixture, ProjectionFollowsTheClosedFormWithOnePlusTwoBetaH) {
   EXPECT_NEAR(r.max_moment[0], expected, 5e-4);
   EXPECT_NEAR(r.max_moment_depth[0], std::atan(1 / u) / beta, 1e-9);
   const double head = std::pow(1 + beta * h, 3) + 0.5;
-  EXPECT_NEAR(r.displacement[0], head * t / (3 * ei * beta * beta * beta) * 100, 5e-4);
-  EXPECT_DOUBLE_EQ(r.total_length[0], h + r.embedment[0]);
+  EXPECT_NEAR(r.head_displacement[0], head * t / (3 * ei * beta * beta * beta) * 100, 5e-4);
+  EXPECT_DOUBLE_EQ(r.required_length[0], h + r.embedment_length[0]);
   // The cantilever above the ground: 0 at the head, −T·h at the ground.
   const pile_moment_table& d = tables[0];
   EXPECT_DOUBLE_EQ(d.position[0], -1.0);
@@ -92,7 +92,7 @@ TEST_F(ChangFixture, DiagramRowsEndWithTheRemainderStep) {
   in.subgrade_coefficient = 12500;
   run(100, 0.0);
   EXPECT_DOUBLE_EQ(r.max_moment[0], 64.48);
-  EXPECT_DOUBLE_EQ(r.embedment[0], 6.0);
+  EXPECT_DOUBLE_EQ(r.embedment_length[0], 6.0);
   EXPECT_EQ(tables[0].count, 13);
   EXPECT_NEAR(tables[0].position[tables[0].count], engine::kPi / 2 / 0.5 / 2, 1e-12);
 
@@ -109,7 +109,7 @@ TEST_F(ChangFixture, LongDiagramIsSizedToItsTable) {
   run(100, 2.0);
   const pile_moment_table& d = tables[0];
   EXPECT_LE(d.count + 2, kMomentRows);
-  EXPECT_NEAR(d.position[d.count - 1], r.embedment[0], 1e-9);
+  EXPECT_NEAR(d.position[d.count - 1], r.embedment_length[0], 1e-9);
   EXPECT_DOUBLE_EQ(d.position[0], -2.0);
 }
 
@@ -130,8 +130,8 @@ TEST_F(ChangFixture, ReductionSwitchUsesThreeQuarters) {
   in.subgrade_coefficient = 10000;
   in.k_reduction = 1;
   run(100, 0.0);
-  EXPECT_DOUBLE_EQ(r.kh_computed[0], 10000.0);
-  EXPECT_DOUBLE_EQ(r.kh_used[0], 7500.0);
+  EXPECT_DOUBLE_EQ(r.kh[0][0], 10000.0);
+  EXPECT_DOUBLE_EQ(r.kh_used[0][0], 7500.0);
 }
 
 TEST_F(ChangFixture, ChecksCountOnlyActiveCasesAndEqualityPasses) {

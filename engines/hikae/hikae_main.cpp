@@ -16,7 +16,7 @@
 #include "engines/hikae/plate_stage.h"
 #include "engines/hikae/sik_header.h"
 #include "engines/hikae/tie_length_stage.h"
-#include "engines/hikae/tie_wale_sections.h"
+#include "engines/hikae/wales.h"
 #include "formats/cal_file_inf.h"
 #include "formats/hikaeban_dat.h"
 #include "formats/trial_files.h"
@@ -133,23 +133,22 @@ void anchorage_and_tie_length(hikae_tables& tables, const neire_results& neire, 
 
 void tie_members_and_wales(const hikae_input& in, const neire_results& neire, engine::OutputFile& sik) {
   engine::OutputFile trials(formats::kTaiharaTrlFileName, engine::MessageName::AsGiven);
-  const tie_loads loads =
-      tie_loads_of(in, neire.tie_reaction(kOrdinaryCase), neire.tie_reaction(kSeismicCase));
+  const TieLoads loads = tie_loads_of(in, neire.tie_reaction(kOrdinaryCase), neire.tie_reaction(kSeismicCase));
   if (in.tie_kind == kTieRod) {
     tie_rod_design rod;
     rod.loads = loads;
     design_tie_rod(trials, rod, in);
-    formats::write_tie_rod_section(sik.get(), tie_rod_section(rod));
+    formats::write_tie_rod_section(sik.get(), rod);
   } else {
     tie_member_design member;
     member.loads = loads;
     design_tie_member(trials, member, in);
-    formats::write_tie_member_section(sik.get(), tie_member_section(member));
+    formats::write_tie_member_section(sik.get(), member);
   }
   for (int side : {kFrontWallSide, kAnchorageSide}) {
     wale_design wale = wale_design_of(in, loads, side);
     select_wale(trials, wale, side, in);
-    formats::write_wale_section(sik.get(), wale_section(wale), formats::wale_heading(side));
+    formats::write_wale_section(sik.get(), wale, formats::wale_heading(side));
   }
   trials.close();
 }

@@ -57,14 +57,15 @@ double zero_depth_value(int rounding_flag, double value) {
 
 void case_without_projection(int k, int rounding_flag, phri_values& r) {
   const GroundForms& f = ground_forms(r.method);
-  const double log_t = std::log10(r.anchor_force[k]);
-  const double log_kb = std::log10(r.kb[0]);
-  const double log_kb2 = std::log10(r.kb[1]);
-  const double log_eim = std::log10(r.ei_m);
+  const double log_t = std::log10(r.tie_force[k]);
+  const double log_kb = std::log10(r.bk[0]);
+  const double log_kb2 = std::log10(r.bk[1]);
+  const double log_eim = std::log10(r.ei[1][0]);
   r.max_moment[k] = round_to_decimals(std::pow(10.0, f.moment(log_t, log_eim, log_kb2)), 3);
-  r.zero_depth[k] = zero_depth_value(rounding_flag, std::pow(10.0, f.zero(log_t, std::log10(r.ei_l), log_kb)));
-  r.displacement[k] = round_to_decimals(std::pow(10.0, f.displacement(log_t, log_eim, log_kb2)), 5) * 100;
-  r.slope[k] = std::pow(10.0, f.slope(log_t, log_eim, log_kb2));
+  r.first_zero_depth[k] =
+      zero_depth_value(rounding_flag, std::pow(10.0, f.zero(log_t, std::log10(r.ei[0][1]), log_kb)));
+  r.head_displacement[k] = round_to_decimals(std::pow(10.0, f.displacement(log_t, log_eim, log_kb2)), 5) * 100;
+  r.kept_values[k] = std::pow(10.0, f.slope(log_t, log_eim, log_kb2));
 }
 
 }  // namespace
@@ -72,37 +73,39 @@ void case_without_projection(int k, int rounding_flag, phri_values& r) {
 void phri_lateral_constant(const hikae_input& in, int method, phri_values& r) {
   r.method = method;
   if (in.kh_switch == 1)
-    r.k_computed = in.subgrade_coefficient;
+    r.k_value = in.subgrade_coefficient;
   else if (in.kh_switch == 2)
-    r.k_computed = lateral_resistance_constants(method == 1 ? 3 : 2, in.kh_n_value);
+    r.k_value = lateral_resistance_constants(method == 1 ? 3 : 2, in.kh_n_value);
   else
     engine::fatal_error("(ERROR)-横抵抗定数(Kc,Ks)が計算できません.");
-  if (r.k_computed < 0.0001) engine::fatal_error("(ERROR)-横抵抗定数(Kc,Ks)が0.0となっています.");
-  r.k_used = in.k_reduction == 1 ? round_to_decimals(3 * r.k_computed / 4, 1) : r.k_computed;
+  if (r.k_value < 0.0001) engine::fatal_error("(ERROR)-横抵抗定数(Kc,Ks)が0.0となっています.");
+  r.k_used = in.k_reduction == 1 ? round_to_decimals(3 * r.k_value / 4, 1) : r.k_value;
 }
 
 void phri_section_setup(const hikae_input& in, const anchor_section_values& s, phri_values& r) {
-  r.candidate_number = s.number;
+  r.section_number = s.number;
   r.candidate_name = s.name;
   r.section = section_products(in, s, r.widths);
-  r.ei_ri = stiffness(r.young_modulus, r.section.reduced[1]);
-  r.ei_l = stiffness(r.young_modulus, r.section.reduced[2]);
-  r.ei_m = stiffness(r.young_modulus, r.section.reduced[4]);
-  r.ei_rl_corroded = stiffness(r.young_modulus, r.section.reduced[5]);
-  for (int j = 0; j < 5; ++j) r.corrosion_columns[j] = s.corrosion_columns[j];
+  // E·P of the reduced products: EIrI (rI·IB), EIL (rL·IB), EIm (rI·I'B),
+  // EIrL' (rL·I'B).
+  r.ei[0][0] = stiffness(r.young_modulus, r.section.reduced[1]);
+  r.ei[0][1] = stiffness(r.young_modulus, r.section.reduced[2]);
+  r.ei[1][0] = stiffness(r.young_modulus, r.section.reduced[4]);
+  r.ei[1][1] = stiffness(r.young_modulus, r.section.reduced[5]);
+  for (int j = 0; j < 5; ++j) r.corrosion_table[j] = s.corrosion_columns[j];
   for (int j = 0; j < 4; ++j) r.candidate_allowables[j] = s.candidate_allowables[j];
 }
 
 int phri_curve_values(int rounding_flag, int k, phri_values& r, phri_bracket_record& bracket, phri_curve_results& c,
                       const std::string& folder) {
   const HeightPowers a = height_powers(r.method);
-  const double stiffnesses[kCombinations] = {r.ei_ri, r.ei_l, r.ei_m, r.ei_rl_corroded};
-  const double log_t = std::log10(r.anchor_force[k]);
-  c.h = round_to_decimals(r.projection[k] / 1.0, 3);
+  const double stiffnesses[kCombinations] = {r.ei[0][0], r.ei[0][1], r.ei[1][0], r.ei[1][1]};
+  const double log_t = std::log10(r.tie_force[k]);
+  c.h = round_to_decimals(r.projection_length[k] / 1.0, 3);
   c.log_h = round_to_decimals(std::log10(c.h), 3);
   for (int i = 0; i < 2; ++i) {
-    r.kb[i] = round_to_decimals(r.k_used * r.widths.ground[i], 3);
-    c.kbr[i] = round_to_decimals(r.kb[i] / 1000, 3);
+    r.bk[i] = round_to_decimals(r.k_used * r.widths.ground[i], 3);
+    c.kbr[i] = round_to_decimals(r.bk[i] / 1000, 3);
     c.log_kbr[i] = round_to_decimals(std::log10(c.kbr[i]), 3);
   }
   const std::string file = folder + formats::standard_curve_file_name(formats::curve_ground_of(r.method));
@@ -140,22 +143,22 @@ int phri_curve_values(int rounding_flag, int k, phri_values& r, phri_bracket_rec
 
 int phri_case_values(int k, int rounding_flag, phri_values& r, phri_bracket_record& bracket,
                      phri_curve_results& results, double& check, double& displacement, const std::string& folder) {
-  const double h0 = r.projection[k];
+  const double h0 = r.projection_length[k];
   if (h0 < kNoProjection) {
-    r.kb[0] = round_to_decimals(r.k_used * r.widths.ground[0], 3);
-    r.kb[1] = round_to_decimals(r.k_used * r.widths.ground[1], 3);
+    r.bk[0] = round_to_decimals(r.k_used * r.widths.ground[0], 3);
+    r.bk[1] = round_to_decimals(r.k_used * r.widths.ground[1], 3);
     case_without_projection(k, rounding_flag, r);
   } else {
     if (phri_curve_values(rounding_flag, k, r, bracket, results, folder) != 0) return 1;
     r.max_moment[k] = results.moment[2];
-    r.zero_depth[k] = results.zero_depth[1];
-    r.displacement[k] = results.y2[2];
-    r.slope[k] = 0.0;
+    r.first_zero_depth[k] = results.zero_depth[1];
+    r.head_displacement[k] = results.y2[2];
+    r.kept_values[k] = 0.0;
   }
-  r.embedment[k] = round_to_decimals(kEmbedmentOverZero * r.zero_depth[k], 3);
-  r.total_length[k] = (h0 < kNoProjection ? 0.0 : h0) + r.embedment[k];
-  check = stress_or_moment(r.member_category, r.max_moment[k], r.section.design_z, r.stress[k]);
-  displacement = r.displacement[k];
+  r.embedment_length[k] = round_to_decimals(kEmbedmentOverZero * r.first_zero_depth[k], 3);
+  r.required_length[k] = (h0 < kNoProjection ? 0.0 : h0) + r.embedment_length[k];
+  check = stress_or_moment(r.pile_kind, r.max_moment[k], r.section.design_z, r.stress[k]);
+  displacement = r.head_displacement[k];
   return 0;
 }
 
@@ -174,8 +177,8 @@ case_check_result phri_cases_and_checks(const hikae_input& in, int rounding_flag
     }
   }
   r.top_to_tie = in.anchorage_top_offset;
-  anchor_pile_length(in, r.total_length, r.largest_total, r.pile_length, r.pile_length_rounded);
-  return anchor_pile_checks(in, check, r.allowable, displacement);
+  anchor_pile_length(in, r.required_length, r.decided_length, r.pile_length, r.pile_length_rounded);
+  return anchor_pile_checks(in, check, r.resisting, displacement);
 }
 
 case_check_result phri_cases_with_projection_question(hikae_input& in, int rounding_flag, phri_values& r,
@@ -192,12 +195,12 @@ case_check_result phri_cases_with_projection_question(hikae_input& in, int round
     std::snprintf(text, sizeof text,
                   "指定した logＴs が基準曲線表内に収まっていません.\n\n突出長が短すぎる可能性があります。\n"
                   "突出長を0.0として計算を続行しますか？\n\n突出長=%1.3lfm",
-                  r.projection[k]);
+                  r.projection_length[k]);
     engine::ask_or_end(text);
     if (attempt == kProjectionAttempts)
       engine::fatal_error("(ERROR)-突出長を変更して再計算しても次のエラーは解決しませんでした.(指定した logＴs "
                           "が基準曲線表内に収まっていません.)");
-    r.projection[k] = 0.0;
+    r.projection_length[k] = 0.0;
     in.projection[k] = 0.0;
   }
 }

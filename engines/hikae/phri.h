@@ -20,48 +20,16 @@ namespace hikae {
 // stiffness of that width, in the order (0,0), (0,1), (1,0), (1,1).
 inline constexpr int kCombinations = 4;
 
-struct phri_values {
+// The port-research-institute method on one candidate: its section of
+// HIKAE.SIK, which the method fills as it goes (k_value the lateral-resistance
+// constant K as computed, k_used after the optional 3/4 reduction, bk the K·Bg
+// of each width, ei the E·I stiffnesses [state][efficiency set] of the
+// reduced products in kN·m2, first_zero_depth lm1, kept_values the slope at
+// the head), the common working values and the ground type.
+struct phri_values : formats::PhriSection, anchor_pile_work {
+  phri_values() : formats::PhriSection{} {}
+
   int method = 0;  // 1 C-type ground, 2 S-type ground
-  int same_both_sides = 0;
-  int member_category = 0;
-  int catalog_flag = 0;
-  double projection[kCaseCount] = {};
-  double k_computed = 0;  // lateral-resistance constant K as computed
-  double k_used = 0;      // and as used (after the optional 3/4 reduction)
-  double corrosion_rate = 0;
-  int service_life = 0;
-  double corrosion_loss = 0;
-  anchor_pipe_values pipe;
-  anchor_sheet_pile_step sheet_pile;
-  double tie_spacing = 0;
-  double anchor_force[kCaseCount] = {};
-  int candidate_number = 0;
-  std::string candidate_name;
-  anchor_section_products section;
-  // E·P stiffnesses of the reduced products: EIrI (rI·IB), EIL (rL·IB),
-  // EIm (rI·I'B), EIrL' (rL·I'B), kN·m2.
-  double ei_ri = 0, ei_l = 0, ei_m = 0, ei_rl_corroded = 0;
-  double kb[2] = {};  // K·Bg, K·Bg2
-  double max_moment[kCaseCount] = {};
-  double stress[kCaseCount] = {};
-  double allowable[kCaseCount] = {};
-  double corrosion_columns[5] = {};
-  double zero_depth[kCaseCount] = {};  // lm1
-  double embedment[kCaseCount] = {};
-  double total_length[kCaseCount] = {};
-  double largest_total = 0;
-  double top_to_tie = 0;
-  double pile_length = 0;
-  double pile_length_rounded = 0;
-  double displacement[kCaseCount] = {};
-  double slope[kCaseCount] = {};
-  double young_modulus = 0;  // kN/mm2
-  anchor_widths widths;
-  double candidate_allowables[4] = {};
-  // Set by the main routine once the tie length is known.
-  double top_elevation = 0;
-  double tie_elevation = 0;
-  double pile_length_field = 0;
 };
 
 // The two rows that bracket log Ts, per combination.

@@ -37,10 +37,10 @@ struct PhriFixture : ::testing::Test {
 
   void prepare(int method) {
     phri_lateral_constant(in, method, r);
-    r.member_category = member_kind_category(1, 0);
-    r.widths = effective_widths(in, r.member_category, 0.0, 0.0);
+    r.pile_kind = member_kind_category(1, 0);
+    r.widths = effective_widths(in, r.pile_kind, 0.0, 0.0);
     phri_section_setup(in, section, r);
-    r.allowable[0] = 180;
+    r.resisting[0] = 180;
   }
 
   hikae_input in = testing::anchor_pile_input();
@@ -53,8 +53,8 @@ struct PhriFixture : ::testing::Test {
 TEST_F(PhriFixture, StiffnessesAreMultiplesOfTenKilonewtonSquareMetres) {
   section.i_corroded = 12345;
   prepare(1);
-  EXPECT_DOUBLE_EQ(r.ei_ri, 40000.0);
-  EXPECT_DOUBLE_EQ(r.ei_m, 24690.0);  // 200·12345·10^-2
+  EXPECT_DOUBLE_EQ(r.ei[0][0], 40000.0);
+  EXPECT_DOUBLE_EQ(r.ei[1][0], 24690.0);  // 200·12345·10^-2
 }
 
 // With T = EI = KB = 1 the closed forms leave only their constants.
@@ -69,45 +69,45 @@ TEST_F(PhriFixture, ClosedFormsCarryTheMethodsConstants) {
     r.method = c.method;
     r.k_used = 1.0;
     r.widths.ground[0] = r.widths.ground[1] = 1.0;
-    r.ei_l = r.ei_m = 1.0;
-    r.anchor_force[0] = 1.0;
+    r.ei[0][1] = r.ei[1][0] = 1.0;
+    r.tie_force[0] = 1.0;
     r.section.design_z = 1000;
     double check = 0, y = 0;
     ASSERT_EQ(phri_case_values(0, 1, r, brackets[0], results[0], check, y), 0);
     EXPECT_DOUBLE_EQ(r.max_moment[0], engine::round_to_decimals(std::pow(10.0, c.log_moment), 3));
-    EXPECT_NEAR(r.zero_depth[0], std::pow(10.0, c.log_zero), 1e-12);  // unrounded under flag 1
-    EXPECT_DOUBLE_EQ(r.displacement[0], engine::round_to_decimals(std::pow(10.0, c.log_y), 5) * 100);
-    EXPECT_NEAR(r.slope[0], std::pow(10.0, c.log_slope), 1e-12);
-    EXPECT_DOUBLE_EQ(r.embedment[0], engine::round_to_decimals(1.5 * r.zero_depth[0], 3));
+    EXPECT_NEAR(r.first_zero_depth[0], std::pow(10.0, c.log_zero), 1e-12);  // unrounded under flag 1
+    EXPECT_DOUBLE_EQ(r.head_displacement[0], engine::round_to_decimals(std::pow(10.0, c.log_y), 5) * 100);
+    EXPECT_NEAR(r.kept_values[0], std::pow(10.0, c.log_slope), 1e-12);
+    EXPECT_DOUBLE_EQ(r.embedment_length[0], engine::round_to_decimals(1.5 * r.first_zero_depth[0], 3));
   }
 }
 
 TEST_F(PhriFixture, ProjectionBelowATenthOfAMillimetreUsesTheClosedForms) {
   prepare(1);
-  r.anchor_force[0] = 200;
-  r.projection[0] = 0.00009;
+  r.tie_force[0] = 200;
+  r.projection_length[0] = 0.00009;
   double check = 0, y = 0;
   ASSERT_EQ(phri_case_values(0, 0, r, brackets[0], results[0], check, y, kCurves), 0);
-  EXPECT_DOUBLE_EQ(r.total_length[0], r.embedment[0]);
-  EXPECT_GT(r.slope[0], 0.0);
+  EXPECT_DOUBLE_EQ(r.required_length[0], r.embedment_length[0]);
+  EXPECT_GT(r.kept_values[0], 0.0);
 
-  r.projection[0] = 0.0001;  // curves: log Ts is far above the table
+  r.projection_length[0] = 0.0001;  // curves: log Ts is far above the table
   EXPECT_EQ(phri_case_values(0, 0, r, brackets[0], results[0], check, y, kCurves), 1);
 }
 
 TEST_F(PhriFixture, ProjectionReadsTheCurvesOfItsGroundType) {
   for (int method : {1, 2}) {
     prepare(method);
-    r.anchor_force[0] = 200;
-    r.projection[0] = 2.0;
+    r.tie_force[0] = 200;
+    r.projection_length[0] = 2.0;
     double check = 0, y = 0;
     ASSERT_EQ(phri_case_values(0, 0, r, brackets[0], results[0], check, y, kCurves), 0);
     // Mmax from (1, 0), lm1 from (0, 1), y from y2 of (1, 0); no slope.
     EXPECT_DOUBLE_EQ(r.max_moment[0], results[0].moment[2]);
-    EXPECT_DOUBLE_EQ(r.zero_depth[0], results[0].zero_depth[1]);
-    EXPECT_DOUBLE_EQ(r.displacement[0], results[0].y2[2]);
-    EXPECT_DOUBLE_EQ(r.slope[0], 0.0);
-    EXPECT_DOUBLE_EQ(r.total_length[0], 2.0 + r.embedment[0]);
+    EXPECT_DOUBLE_EQ(r.first_zero_depth[0], results[0].zero_depth[1]);
+    EXPECT_DOUBLE_EQ(r.head_displacement[0], results[0].y2[2]);
+    EXPECT_DOUBLE_EQ(r.kept_values[0], 0.0);
+    EXPECT_DOUBLE_EQ(r.required_length[0], 2.0 + r.embedment_length[0]);
     // The moment at the ground is T·h; the largest one lies below it.
     EXPECT_GT(r.max_moment[0], 400.0);
     EXPECT_DOUBLE_EQ(check, r.stress[0]);
@@ -117,7 +117,7 @@ TEST_F(PhriFixture, ProjectionReadsTheCurvesOfItsGroundType) {
 TEST_F(PhriFixture, UnknownGroundTypeIsFatal) {
   prepare(1);
   r.method = 3;
-  r.anchor_force[0] = 200;
+  r.tie_force[0] = 200;
   double check = 0, y = 0;
   EXPECT_THROW(phri_case_values(0, 0, r, brackets[0], results[0], check, y, kCurves), engine::ProgramExit);
 }
@@ -131,7 +131,7 @@ TEST_F(PhriFixture, LateralConstantIsRefusedWhenZeroOrNotComputable) {
   in.kh_n_value = 100;
   in.k_reduction = 1;
   phri_lateral_constant(in, 1, r);
-  EXPECT_DOUBLE_EQ(r.k_computed, 8400.0);  // Kc of C-type ground
+  EXPECT_DOUBLE_EQ(r.k_value, 8400.0);  // Kc of C-type ground
   EXPECT_DOUBLE_EQ(r.k_used, 6300.0);
 }
 
@@ -151,19 +151,19 @@ struct ScriptedAnswers {
 
 TEST_F(PhriFixture, YesToTheQuestionDropsTheProjectionForTheRestOfTheRun) {
   prepare(1);
-  r.anchor_force[0] = 200;
-  in.projection[0] = r.projection[0] = 0.0001;
+  r.tie_force[0] = 200;
+  in.projection[0] = r.projection_length[0] = 0.0001;
   ScriptedAnswers yes("yes\n");
   phri_cases_with_projection_question(in, 0, r, brackets, results, kCurves);
-  EXPECT_DOUBLE_EQ(r.projection[0], 0.0);
+  EXPECT_DOUBLE_EQ(r.projection_length[0], 0.0);
   EXPECT_DOUBLE_EQ(in.projection[0], 0.0);
-  EXPECT_DOUBLE_EQ(r.total_length[0], r.embedment[0]);
+  EXPECT_DOUBLE_EQ(r.required_length[0], r.embedment_length[0]);
 }
 
 TEST_F(PhriFixture, NoToTheQuestionEndsTheRun) {
   prepare(1);
-  r.anchor_force[0] = 200;
-  r.projection[0] = 0.0001;
+  r.tie_force[0] = 200;
+  r.projection_length[0] = 0.0001;
   ScriptedAnswers no("no\n");
   EXPECT_THROW(phri_cases_with_projection_question(in, 0, r, brackets, results, kCurves), engine::ProgramExit);
 }

@@ -131,14 +131,18 @@ bool search_candidates(tie_length_context& ctx, tie_length_result& result, Recor
   for (int i = 0; i < stage.candidates.count; ++i) {
     prepared_candidate c;
     if (!set_up(i, c)) continue;
-    for (double& p : r.projection) p = 0.0;
+    for (double& p : r.projection_length) p = 0.0;
     bool every_case = true;
     for (int k = 0; k < kCaseCount && every_case; ++k) {
       if (!case_computed(in, k)) continue;
-      case_search s{ctx, result.cases[static_cast<std::size_t>(k)], k, &r.projection[k],
-                    [&] { return calculate().second; }, [&r, k] { return r.zero_depth[k]; }};
+      case_search s{ctx,
+                    result.cases[static_cast<std::size_t>(k)],
+                    k,
+                    &r.projection_length[k],
+                    [&] { return calculate().second; },
+                    [&r, k] { return r.first_zero_depth[k]; }};
       every_case = search_case(s);
-      if (every_case) in.projection[static_cast<std::size_t>(k)] = r.projection[k];
+      if (every_case) in.projection[static_cast<std::size_t>(k)] = r.projection_length[k];
     }
     if (!every_case) continue;
     const auto [checks, covered] = calculate();

@@ -1,5 +1,6 @@
 #include "engines/hikae/tie_members.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -111,17 +112,23 @@ void flag_rows(std::vector<TieCandidate>& rows, const catalog_selection& selecti
 
 // --- tensions ---
 
-std::array<double, kCaseCount> tie_tensions(const tie_loads& loads, double spacing, double angle_section,
-                                            double angle_plan) {
-  const double cosines = std::cos(angle_section * engine::kPi / 180.0) * std::cos(angle_plan * engine::kPi / 180.0);
-  std::array<double, kCaseCount> t{};
+// The width, the angles and the force along one tie, which the tie member
+// carries.
+void set_tie_forces(TieLoads& loads, const hikae_input& input) {
+  loads.load_width = input.tie_spacing;
+  loads.angle_cross = input.tie_angle_section;
+  loads.angle_plan = input.tie_angle_plan;
+  const double spacing = loads.load_width;
+  const double cosines =
+      std::cos(loads.angle_cross * engine::kPi / 180.0) * std::cos(loads.angle_plan * engine::kPi / 180.0);
+  double* t = loads.tie_force;
   t[kOrdinaryCase] = engine::round_to_decimals(spacing * loads.reaction[kOrdinaryCase] / cosines, 3);
   t[kSeismicCase] = engine::round_to_decimals(spacing * loads.reaction[kSeismicCase] / cosines, 3);
+  t[kTowingCase] = 0.0;
   if (loads.towing_flag == 1) {
-    const double per_tie = loads.towing_force / loads.tie_count + spacing * loads.reaction[kTowingCase];
+    const double per_tie = loads.towing_force / loads.sharing_count + spacing * loads.reaction[kTowingCase];
     t[kTowingCase] = engine::round_to_decimals(per_tie / cosines, 3);
   }
-  return t;
 }
 
 // --- tie rods ---
@@ -132,17 +139,18 @@ double corroded_area(double diameter, double loss) {
 }
 
 void set_rod_stresses(tie_rod_design& r) {
-  r.area = corroded_area(r.diameter, r.corrosion_loss);
-  for (int c = 0; c < kCaseCount; ++c) r.stress[c] = engine::round_to_decimals(1000.0 * r.tension[c] / r.area, 1);
+  r.section_area = corroded_area(r.diameter, r.corrosion_allowance);
+  for (int c = 0; c < kCaseCount; ++c)
+    r.stress[c] = engine::round_to_decimals(1000.0 * r.loads.tie_force[c] / r.section_area, 1);
 }
 
 // The required diameters per case and the governing one.
 void required_diameters(tie_rod_design& r) {
   for (int c = 0; c < kCaseCount; ++c) {
     r.required_diameter[c] = 0.0;
-    if (!case_computed(r.loads.case_switch, r.loads.towing_flag, c)) continue;
-    const double d = 2.0 * std::sqrt(1000.0 * std::fabs(r.tension[c]) / (engine::kPi * r.allowable[c]));
-    r.required_diameter[c] = engine::round_to_decimals(d + r.corrosion_loss, 2);
+    if (!case_computed(r.loads.case_count, r.loads.towing_flag, c)) continue;
+    const double d = 2.0 * std::sqrt(1000.0 * std::fabs(r.loads.tie_force[c]) / (engine::kPi * r.allowable_stress[c]));
+    r.required_diameter[c] = engine::round_to_decimals(d + r.corrosion_allowance, 2);
   }
   const auto& d = r.required_diameter;
   r.diameter = d[kOrdinaryCase] <= d[kSeismicCase] ? d[kSeismicCase] : d[kOrdinaryCase];
@@ -161,14 +169,14 @@ double try_rods(engine::OutputFile& trl, tie_rod_design& r, const std::vector<Ti
   double last_tried = 0;
   for (const TieCandidate& row : rows) {
     // A rod no thicker than its corrosion loss has no section left.
-    if (!row.flagged || row.diameter <= r.corrosion_loss) continue;
+    if (!row.flagged || row.diameter <= r.corrosion_allowance) continue;
     r.diameter = row.diameter;
     set_rod_stresses(r);
-    formats::write_t_elm_rod(trl.get(), r.diameter, r.area);
+    formats::write_t_elm_rod(trl.get(), r.diameter, r.section_area);
     for (int c = 0; c < kCaseCount; ++c) {
-      if (case_computed(r.loads.case_switch, r.loads.towing_flag, c)) {
-        formats::write_t_ta_rod(trl.get(), c, r.tension[c], r.stress[c], r.allowable[c], r.allowable_up_to_40[c],
-                                r.allowable_over_40[c]);
+      if (case_computed(r.loads.case_count, r.loads.towing_flag, c)) {
+        formats::write_t_ta_rod(trl.get(), c, r.loads.tie_force[c], r.stress[c], r.allowable_stress[c],
+                                r.allowable_up_to_40[c], r.allowable_over_40[c]);
       }
     }
     last_tried = row.diameter;
@@ -179,23 +187,28 @@ double try_rods(engine::OutputFile& trl, tie_rod_design& r, const std::vector<Ti
   return last_tried;
 }
 
-void use_user_allowables(std::array<double, kCaseCount>& in_use, std::array<double, kCaseCount>& set,
-                         const hikae_input& input, int diameter_class) {
+// The allowables of a diameter class in use, and the class's set listed in
+// the trial lines: the steel's, or the user's where given.
+void use_allowables(tie_rod_design& r, std::array<double, kCaseCount>& set, const std::array<double, kCaseCount>& steel,
+                    const hikae_input& input, int diameter_class) {
+  std::copy(steel.begin(), steel.end(), r.allowable_stress);
   for (int c = 0; c < kCaseCount; ++c) {
     const double user = input.tie_rod_allowable[c][diameter_class];
-    if (user > 0.0) in_use[c] = set[c] = user;
+    if (user > 0.0) r.allowable_stress[c] = set[c] = user;
   }
 }
 
 }  // namespace
 
-tie_loads tie_loads_of(const hikae_input& input, double ordinary_reaction, double seismic_reaction) {
-  tie_loads loads;
-  loads.case_switch = input.case_switch;
+TieLoads tie_loads_of(const hikae_input& input, double ordinary_reaction, double seismic_reaction) {
+  TieLoads loads{};
+  loads.case_count = input.case_switch;
   loads.towing_flag = input.towing_flag;
-  loads.reaction = {ordinary_reaction, input.case_switch == 2 ? seismic_reaction : 0.0, ordinary_reaction};
+  loads.reaction[kOrdinaryCase] = ordinary_reaction;
+  loads.reaction[kSeismicCase] = input.case_switch == 2 ? seismic_reaction : 0.0;
+  loads.reaction[kTowingCase] = ordinary_reaction;
   loads.towing_force = input.towing_force;
-  loads.tie_count = input.towing_tie_count;
+  loads.sharing_count = input.towing_tie_count;
   return loads;
 }
 
@@ -211,24 +224,20 @@ void design_tie_rod(engine::OutputFile& trl, tie_rod_design& r, const hikae_inpu
     engine::fatal_error("(ERROR)-タイロッドの材質の指定が間違っています.");
   }
   const SteelGrade& steel = kSteelGrades[static_cast<std::size_t>(input.tie_steel - 1)];
-  r.allowable = steel.up_to_40;
   r.allowable_up_to_40 = steel.has_large_set ? steel.up_to_40 : std::array<double, kCaseCount>{};
   r.allowable_over_40 = {};
-  use_user_allowables(r.allowable, r.allowable_up_to_40, input, 0);
+  use_allowables(r, r.allowable_up_to_40, steel.up_to_40, input, 0);
 
   if (input.calculation_mode == kRiverMode) {
-    r.life = 0;
+    r.service_years = 0;
     r.corrosion_rate = 0;
-    r.corrosion_loss = 2.0 * input.tie_corrosion_allowance;
+    r.corrosion_allowance = 2.0 * input.tie_corrosion_allowance;
   } else {
-    r.life = input.tie_life;
+    r.service_years = input.tie_life;
     r.corrosion_rate = input.tie_corrosion_rate;
-    r.corrosion_loss = 2.0 * input.tie_life * input.tie_corrosion_rate;
+    r.corrosion_allowance = 2.0 * input.tie_life * input.tie_corrosion_rate;
   }
-  r.spacing = input.tie_spacing;
-  r.angle_section = input.tie_angle_section;
-  r.angle_plan = input.tie_angle_plan;
-  r.tension = tie_tensions(r.loads, r.spacing, r.angle_section, r.angle_plan);
+  set_tie_forces(r.loads, input);
 
   write_rod_header(trl, r, input);
   required_diameters(r);
@@ -236,8 +245,8 @@ void design_tie_rod(engine::OutputFile& trl, tie_rod_design& r, const hikae_inpu
   if (steel.has_large_set && r.diameter > kLargeRodDiameter) {
     // Rods over 40 mm of these steels are tried again with their own
     // allowables; only this trial stays in the file.
-    r.allowable = r.allowable_over_40 = steel.over_40;
-    use_user_allowables(r.allowable, r.allowable_over_40, input, 1);
+    r.allowable_over_40 = steel.over_40;
+    use_allowables(r, r.allowable_over_40, steel.over_40, input, 1);
     trl.recreate();
     write_rod_header(trl, r, input);
     required_diameters(r);
@@ -249,10 +258,7 @@ void design_tie_rod(engine::OutputFile& trl, tie_rod_design& r, const hikae_inpu
 void design_tie_member(engine::OutputFile& trl, tie_member_design& r, const hikae_input& input) {
   const StrandKind* kind = strand_kind(input.tie_kind);
   if (kind == nullptr) engine::fatal_error("(ERROR)-指定したタイ材の種類は、システムに定義されていません.");
-  r.spacing = input.tie_spacing;
-  r.angle_section = input.tie_angle_section;
-  r.angle_plan = input.tie_angle_plan;
-  r.tension = tie_tensions(r.loads, r.spacing, r.angle_section, r.angle_plan);
+  set_tie_forces(r.loads, input);
   std::vector<TieCandidate> rows = read_strand_catalog(*kind);
   flag_rows(rows, input.ties, kind->file.name);
   formats::write_tizai(trl.get(), input.tie_kind, input.tie_steel, r.loads.towing_flag, kind->name);
@@ -260,15 +266,16 @@ void design_tie_member(engine::OutputFile& trl, tie_member_design& r, const hika
   for (const TieCandidate& row : rows) {
     if (!row.flagged) continue;
     r.name = row.name;
+    r.member_name.assign(r.name);
     bool strong_enough = true;
     for (int c = 0; c < kCaseCount; ++c) {
-      r.allowable_tension[c] = input.tie_tension_handling[c] == kExtraordinary ? row.extraordinary : row.ordinary;
-      strong_enough = strong_enough && r.tension[c] < r.allowable_tension[c];
+      r.capacity[c] = input.tie_tension_handling[c] == kExtraordinary ? row.extraordinary : row.ordinary;
+      strong_enough = strong_enough && r.loads.tie_force[c] < r.capacity[c];
     }
     formats::write_t_elm_member(trl.get(), r.name);
     for (int c = 0; c < kCaseCount; ++c) {
-      if (case_computed(r.loads.case_switch, r.loads.towing_flag, c))
-        formats::write_t_ta_member(trl.get(), c, r.tension[c], r.allowable_tension[c]);
+      if (case_computed(r.loads.case_count, r.loads.towing_flag, c))
+        formats::write_t_ta_member(trl.get(), c, r.loads.tie_force[c], r.capacity[c]);
     }
     if (strong_enough) return;
   }

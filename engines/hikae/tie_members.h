@@ -11,48 +11,35 @@
 #include <string>
 
 #include "engines/hikae/hikae_input.h"
+#include "formats/hikae_sik.h"
 #include "formats/output_file.h"
 
 namespace hikae {
 
-// The loads every tie-member and wale design starts from.
-struct tie_loads {
-  int case_switch = 0;   // 2 when the seismic case is computed
-  int towing_flag = 0;
-  std::array<double, kCaseCount> reaction{};  // per metre of wall; towing takes the ordinary one
-  double towing_force = 0;
-  int tie_count = 0;     // ties sharing the towing force
-};
+// The loads every tie-member and wale design starts from, as HIKAE.SIK
+// carries them: the reactions per metre of wall (towing takes the ordinary
+// one), the towing force with its sharing count, and the load width, the
+// angles and the force of one tie as each design sets them.
+using formats::TieLoads;
 
 // The loads of a run from its input and the tie reactions of NEIRE.DAT.
-tie_loads tie_loads_of(const hikae_input& input, double ordinary_reaction, double seismic_reaction);
+TieLoads tie_loads_of(const hikae_input& input, double ordinary_reaction, double seismic_reaction);
 
-struct tie_rod_design {
-  tie_loads loads;
-  int life = 0;                 // years (0 in river mode)
-  double corrosion_rate = 0;    // mm/year (0 in river mode)
-  double corrosion_loss = 0;    // on the diameter, mm
-  double spacing = 0;           // m
-  double angle_section = 0;
-  double angle_plan = 0;
-  std::array<double, kCaseCount> tension{};
-  std::array<double, kCaseCount> allowable{};           // in use
+// A tie rod's design: its section of HIKAE.SIK, which the design fills, and
+// the two allowable sets of its steel, which the trial lines list.
+struct tie_rod_design : formats::TieRodSection {
+  tie_rod_design() : formats::TieRodSection{} {}
+
   std::array<double, kCaseCount> allowable_up_to_40{};  // steels 1 and 2, or the user's
   std::array<double, kCaseCount> allowable_over_40{};
-  std::array<double, kCaseCount> required_diameter{};
-  double diameter = 0;          // the governing requirement, then the chosen rod
-  double area = 0;              // after corrosion
-  std::array<double, kCaseCount> stress{};
 };
 
-struct tie_member_design {
-  tie_loads loads;
-  double spacing = 0;
-  double angle_section = 0;
-  double angle_plan = 0;
-  std::array<double, kCaseCount> tension{};
-  double reserved = 0;
-  std::array<double, kCaseCount> allowable_tension{};
+// A tie bar, cable or rope's design: its section of HIKAE.SIK and the chosen
+// member's name whole, as the trial lines give it (the section holds it cut
+// to its room).
+struct tie_member_design : formats::TieMemberSection {
+  tie_member_design() : formats::TieMemberSection{} {}
+
   std::string name;
 };
 

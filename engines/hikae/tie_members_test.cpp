@@ -67,15 +67,15 @@ TEST(TieRod, SS400Over40mmIsDecidedByTheSecondSeries) {
   TieFolder folder;
   const RodRun run = design_rod(port_rod_input(), 150.0, 200.0);
   const tie_rod_design& r = run.record;
-  EXPECT_DOUBLE_EQ(r.corrosion_loss, 3.0);
-  EXPECT_DOUBLE_EQ(r.tension[kOrdinaryCase], 240.0);
-  EXPECT_DOUBLE_EQ(r.tension[kSeismicCase], 320.0);
-  EXPECT_DOUBLE_EQ(r.tension[kTowingCase], 0.0);
+  EXPECT_DOUBLE_EQ(r.corrosion_allowance, 3.0);
+  EXPECT_DOUBLE_EQ(r.loads.tie_force[kOrdinaryCase], 240.0);
+  EXPECT_DOUBLE_EQ(r.loads.tie_force[kSeismicCase], 320.0);
+  EXPECT_DOUBLE_EQ(r.loads.tie_force[kTowingCase], 0.0);
   EXPECT_DOUBLE_EQ(r.diameter, 65.0);
-  EXPECT_DOUBLE_EQ(r.area, 3019.07);
+  EXPECT_DOUBLE_EQ(r.section_area, 3019.07);
   EXPECT_DOUBLE_EQ(r.stress[kOrdinaryCase], 79.5);
   EXPECT_DOUBLE_EQ(r.stress[kSeismicCase], 106.0);
-  EXPECT_EQ(r.allowable, (std::array<double, 3>{86.0, 129.0, 129.0}));
+  EXPECT_EQ(std::to_array(r.allowable_stress), (std::array<double, 3>{86.0, 129.0, 129.0}));
   EXPECT_EQ(r.allowable_up_to_40, (std::array<double, 3>{94.0, 141.0, 141.0}));
   // 2 root(1000 T / (pi sigma)) + c with the allowables over 40 mm.
   EXPECT_DOUBLE_EQ(r.required_diameter[kOrdinaryCase], 62.61);
@@ -99,11 +99,11 @@ TEST(TieRod, HighTensileSteelHasOneSeriesAndRiverModeDoublesTheGivenAllowance) {
   input.calculation_mode = 1;
   input.tie_corrosion_allowance = 1.5;
   const RodRun run = design_rod(input, 400.0, 500.0);
-  EXPECT_EQ(run.record.life, 0);
+  EXPECT_EQ(run.record.service_years, 0);
   EXPECT_DOUBLE_EQ(run.record.corrosion_rate, 0.0);
-  EXPECT_DOUBLE_EQ(run.record.corrosion_loss, 3.0);
+  EXPECT_DOUBLE_EQ(run.record.corrosion_allowance, 3.0);
   EXPECT_GT(run.record.diameter, 40.0);
-  EXPECT_EQ(run.record.allowable, (std::array<double, 3>{176.0, 264.0, 264.0}));
+  EXPECT_EQ(std::to_array(run.record.allowable_stress), (std::array<double, 3>{176.0, 264.0, 264.0}));
   EXPECT_EQ(run.record.allowable_up_to_40, (std::array<double, 3>{}));
   EXPECT_EQ(run.trial_lines.rfind("TIZAI,1,5,0,\"高張力鋼690\"\n", 0), 0u);
 }
@@ -132,8 +132,8 @@ TEST(TieRod, TowingAddsItsShareAndAnInclinedTieCarriesMore) {
   input.towing_tie_count = 4;
   input.tie_angle_section = 60.0;
   const RodRun run = design_rod(input, 150.0, 200.0);
-  EXPECT_DOUBLE_EQ(run.record.tension[kOrdinaryCase], 480.0);
-  EXPECT_DOUBLE_EQ(run.record.tension[kTowingCase], (350.0 / 4 + 240.0) * 2);
+  EXPECT_DOUBLE_EQ(run.record.loads.tie_force[kOrdinaryCase], 480.0);
+  EXPECT_DOUBLE_EQ(run.record.loads.tie_force[kTowingCase], (350.0 / 4 + 240.0) * 2);
   EXPECT_NE(run.trial_lines.find("T_TA3,655.000,"), std::string::npos);
 }
 
@@ -150,7 +150,7 @@ TEST(TieRod, NoRodBigEnoughAsksWhetherToGoOn) {
   BoxRecorder boxes(platform::boxes::Answer::Yes);
   const RodRun run = design_rod(input, 150.0, 200.0);
   EXPECT_DOUBLE_EQ(run.record.diameter, 28.0);
-  EXPECT_DOUBLE_EQ(run.record.area, 490.87);
+  EXPECT_DOUBLE_EQ(run.record.section_area, 490.87);
 }
 
 struct RefusedTie {
@@ -216,7 +216,8 @@ TEST(TieMember, TheFirstEntryStrongerInEveryCaseIsChosen) {
     trl.close();
   }
   EXPECT_EQ(record.name, "TB26");
-  EXPECT_EQ(record.allowable_tension, (std::array<double, 3>{344.0, 401.4, 401.4}));
+  EXPECT_EQ(record.member_name.view(), "TB26");
+  EXPECT_EQ(std::to_array(record.capacity), (std::array<double, 3>{344.0, 401.4, 401.4}));
   EXPECT_EQ(read_file("TAIHARA.TRL"),
             "TIZAI,2,1,0,\"タイブル\"\n"
             "T_ELM,\"TB23\"\n"
@@ -240,7 +241,7 @@ TEST(TieMember, NoEntryStrongEnoughKeepsTheLastAfterYes) {
   design_tie_member(trl, record, input);
   EXPECT_EQ(boxes.last_text(), "指定した最大のタイロープでも応力が入りません.\n計算を続行しますか？");
   EXPECT_EQ(record.name, "TW24");
-  EXPECT_DOUBLE_EQ(record.allowable_tension[kSeismicCase], 181.5);
+  EXPECT_DOUBLE_EQ(record.capacity[kSeismicCase], 181.5);
 }
 
 }  // namespace

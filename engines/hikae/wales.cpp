@@ -134,40 +134,43 @@ std::string channel_pair_name(const WaleCandidate& row) {
 void governing_case(wale_design& r, const hikae_input& input) {
   std::array<double, kCaseCount> required{};
   for (int c = 0; c < kCaseCount; ++c) {
-    r.allowable[c] = input.wale_allowable[c] > 0.0 ? input.wale_allowable[c] : kDefaultAllowable[c];
-    r.moment[c] = engine::round_to_decimals(r.spacing * r.tie_force[c] / r.moment_divisor, 3);
-    required[c] = r.moment[c] * 100000.0 / 2.0 / r.allowable[c] / 100.0;
+    r.allowable_stress[c] = input.wale_allowable[c] > 0.0 ? input.wale_allowable[c] : kDefaultAllowable[c];
+    r.moment[c] = engine::round_to_decimals(r.tie_spacing * r.loads.tie_force[c] / r.moment_denominator, 3);
+    required[c] = r.moment[c] * 100000.0 / 2.0 / r.allowable_stress[c] / 100.0;
   }
   int governing = required[kOrdinaryCase] <= required[kSeismicCase] ? kSeismicCase : kOrdinaryCase;
   if (r.loads.towing_flag == 1 && required[governing] < required[kTowingCase]) governing = kTowingCase;
   r.governing_moment = r.moment[governing];
-  r.governing_allowable = r.allowable[governing];
+  r.governing_allowable = r.allowable_stress[governing];
 }
 
 void take_row(wale_design& r, const WaleCandidate& row, double corroded_modulus) {
-  r.h = row.h;
-  r.b = row.b;
-  r.t1 = row.t1;
-  r.t2 = row.t2;
-  r.section_modulus = row.z;
-  r.corroded_modulus = corroded_modulus;
-  r.user_added = row.user_added ? 1 : 0;
+  r.height = row.h;
+  r.width = row.b;
+  r.web = row.t1;
+  r.flange = row.t2;
+  r.listed_modulus = row.z;
+  r.section_modulus = corroded_modulus;
+  r.wale_kind = row.user_added ? 1 : 0;
   r.name = row.user_added ? row.name : channel_pair_name(row);
+  r.section_name.assign(r.name);
   for (int c = 0; c < kCaseCount; ++c) r.stress[c] = bending_stress(r.moment[c], corroded_modulus, !row.user_added);
 }
 
 }  // namespace
 
-wale_design wale_design_of(const hikae_input& input, const tie_loads& loads, int side) {
+wale_design wale_design_of(const hikae_input& input, const TieLoads& loads, int side) {
   wale_design r;
   r.loads = loads;
-  r.present = input.wale_present[static_cast<std::size_t>(side)];
+  r.check_flag = input.wale_present[static_cast<std::size_t>(side)];
   const double spacing = input.tie_spacing;
-  r.tie_force[kOrdinaryCase] = engine::round_to_decimals(spacing * loads.reaction[kOrdinaryCase], 3);
-  r.tie_force[kSeismicCase] = engine::round_to_decimals(spacing * loads.reaction[kSeismicCase], 3);
+  double* t = r.loads.tie_force;
+  t[kOrdinaryCase] = engine::round_to_decimals(spacing * loads.reaction[kOrdinaryCase], 3);
+  t[kSeismicCase] = engine::round_to_decimals(spacing * loads.reaction[kSeismicCase], 3);
+  t[kTowingCase] = 0.0;
   if (loads.towing_flag == 1) {
-    r.tie_force[kTowingCase] = engine::round_to_decimals(
-        spacing * loads.reaction[kTowingCase] + loads.towing_force / loads.tie_count, 3);
+    t[kTowingCase] =
+        engine::round_to_decimals(spacing * loads.reaction[kTowingCase] + loads.towing_force / loads.sharing_count, 3);
   }
   return r;
 }
@@ -175,17 +178,17 @@ wale_design wale_design_of(const hikae_input& input, const tie_loads& loads, int
 void select_wale(engine::OutputFile& trl, wale_design& r, int side, const hikae_input& input) {
   const std::size_t s = static_cast<std::size_t>(side);
   if (input.calculation_mode == kRiverMode) {
-    r.life = 0;
+    r.service_years = 0;
     r.corrosion_rate = 0;
-    r.corrosion_loss = 2.0 * input.wale_corrosion_allowance[s];
+    r.corrosion_allowance = 2.0 * input.wale_corrosion_allowance[s];
   } else {
-    r.life = input.wale_life[s];
+    r.service_years = input.wale_life[s];
     r.corrosion_rate = input.wale_corrosion_rate[s];
-    r.corrosion_loss = 2.0 * input.wale_life[s] * input.wale_corrosion_rate[s];
+    r.corrosion_allowance = 2.0 * input.wale_life[s] * input.wale_corrosion_rate[s];
   }
-  const double loss_cm = r.corrosion_loss / 10.0;
-  r.spacing = input.tie_spacing;
-  r.moment_divisor = input.wale_moment_divisor;
+  const double loss_cm = r.corrosion_allowance / 10.0;
+  r.tie_spacing = input.tie_spacing;
+  r.moment_denominator = input.wale_moment_divisor;
   governing_case(r, input);
 
   std::vector<WaleCandidate> rows = catalog_wales();
@@ -207,14 +210,14 @@ void select_wale(engine::OutputFile& trl, wale_design& r, int side, const hikae_
     if (!(modulus > 0.0)) continue;
     take_row(r, row, modulus);
     r.chosen = static_cast<int>(position) + 1;
-    formats::write_hroks(trl.get(), side, modulus, r.name, r.present);
+    formats::write_hroks(trl.get(), side, modulus, r.name, r.check_flag);
     for (int c = 0; c < kCaseCount; ++c) {
-      if (case_computed(r.loads.case_switch, r.loads.towing_flag, c))
-        formats::write_rsgm(trl.get(), c, side, r.moment[c], r.stress[c], r.allowable[c]);
+      if (case_computed(r.loads.case_count, r.loads.towing_flag, c))
+        formats::write_rsgm(trl.get(), c, side, r.moment[c], r.stress[c], r.allowable_stress[c]);
     }
     if (bending_stress(r.governing_moment, modulus, !row.user_added) < r.governing_allowable) return;
   }
-  if (r.present != 1) return;
+  if (r.check_flag != 1) return;
   if (r.chosen == 0) engine::fatal_error("(ERROR)-選択された腹おこし材に断面性能のあるものがありません.");
   engine::ask_or_end("指定した最大の腹起こし材でも応力が入りません.\n計算を続行しますか？");
 }

@@ -20,32 +20,21 @@ using formats::kAnchorageSide;
 using formats::kFrontWallSide;
 inline constexpr int kMaxWaleRows = 100;
 
-struct wale_design {
-  tie_loads loads;
-  std::array<double, kCaseCount> tie_force{};  // per tie
-  int present = 0;              // a wale is fitted on this side
-  int chosen = 0;               // 1-based position in the candidate table, 0 none
-  int life = 0;                 // years (0 in river mode)
-  double spacing = 0;           // m
-  double corrosion_rate = 0;    // mm/year (0 in river mode)
-  double corrosion_loss = 0;    // mm
-  std::array<double, kCaseCount> moment{};
-  double governing_moment = 0;
-  std::array<double, kCaseCount> allowable{};
-  double governing_allowable = 0;
-  // The chosen wale.
-  double h = 0, b = 0, t1 = 0, t2 = 0;
-  double section_modulus = 0;   // as listed: one channel, or a user-added wale whole
-  double corroded_modulus = 0;
-  std::array<double, kCaseCount> stress{};
-  int user_added = 0;
+// A wale's design: its section of HIKAE.SIK, which the design fills
+// (check_flag 1 where a wale is fitted on the side, wale_kind 1 for a
+// user-added wale, the listed modulus of one channel or of a user-added wale
+// whole), the chosen wale's name whole, as the trial lines give it, and its
+// place among the candidates.
+struct wale_design : formats::WaleSection {
+  wale_design() : formats::WaleSection{} {}
+
   std::string name;
-  double moment_divisor = 0;
+  int chosen = 0;  // 1-based position in the candidate table, 0 none
 };
 
 // The wale record of a side: loads, the tie force per tie of each case and
 // the side's presence flag.
-wale_design wale_design_of(const hikae_input& input, const tie_loads& loads, int side);
+wale_design wale_design_of(const hikae_input& input, const TieLoads& loads, int side);
 
 // Chooses the wale of `side` and writes its trials into TAIHARA.TRL.
 void select_wale(engine::OutputFile& trl, wale_design& record, int side, const hikae_input& input);

@@ -54,15 +54,16 @@ TEST(Wale, TheFirstChannelPairBelowTheAllowableIsChosen) {
   WaleFolder folder;
   const WaleRun run = choose(wale_input(), kFrontWallSide);
   const wale_design& r = run.record;
-  EXPECT_EQ(r.tie_force, (std::array<double, 3>{240.0, 320.0, 0.0}));
+  EXPECT_EQ(std::to_array(r.loads.tie_force), (std::array<double, 3>{240.0, 320.0, 0.0}));
   EXPECT_DOUBLE_EQ(r.moment[kSeismicCase], 51.2);
   // Required moduli 137.1 (normal) and 121.9 (seismic): the normal case governs.
   EXPECT_DOUBLE_EQ(r.governing_moment, 38.4);
   EXPECT_DOUBLE_EQ(r.governing_allowable, 140.0);
   EXPECT_EQ(r.chosen, 2);
   EXPECT_EQ(r.name, "2[150×75×9.0×12.5");
-  EXPECT_DOUBLE_EQ(r.corroded_modulus, 140.0);
-  EXPECT_EQ(r.stress, (std::array<double, 3>{137.1, 182.9, 0.0}));
+  EXPECT_EQ(r.section_name.view(), r.name);
+  EXPECT_DOUBLE_EQ(r.section_modulus, 140.0);
+  EXPECT_EQ(std::to_array(r.stress), (std::array<double, 3>{137.1, 182.9, 0.0}));
   EXPECT_EQ(run.trial_lines,
             "HROKS,0,115.0,\"2[150×75×6.5×10.0\",1\n"
             "RSGM1,0,38.400,167.0,140.0\n"
@@ -78,7 +79,7 @@ TEST(Wale, AStressEqualToTheAllowableIsNotEnough) {
   input.wale_allowable = {137.1, 0.0, 0.0};
   const WaleRun run = choose(input, kFrontWallSide);
   EXPECT_EQ(run.record.chosen, 3);
-  EXPECT_DOUBLE_EQ(run.record.allowable[kSeismicCase], 210.0);
+  EXPECT_DOUBLE_EQ(run.record.allowable_stress[kSeismicCase], 210.0);
 }
 
 TEST(Wale, EqualRequiredModuliLetTheSeismicCaseGovern) {
@@ -95,13 +96,13 @@ TEST(Wale, CorrosionOfTheSideReducesTheChannelModulus) {
   input.wale_life = {0, 50};
   input.wale_corrosion_rate = {0.0, 0.02};
   const WaleRun run = choose(input, kAnchorageSide);
-  EXPECT_DOUBLE_EQ(run.record.corrosion_loss, 2.0);
+  EXPECT_DOUBLE_EQ(run.record.corrosion_allowance, 2.0);
   // 2[150x75x6.5x10 less 0.2 cm on every face.
   EXPECT_EQ(run.trial_lines.rfind("HROKS,1,89.1,\"2[150×75×6.5×10.0\",1\nRSGM1,1,38.400,215.5,140.0\n", 0), 0u)
       << run.trial_lines;
   EXPECT_EQ(run.record.chosen, 5);  // 2[200x80x7.5x11, corroded to 153.7
-  EXPECT_DOUBLE_EQ(run.record.section_modulus, 195.0);
-  EXPECT_DOUBLE_EQ(run.record.corroded_modulus, 153.7);
+  EXPECT_DOUBLE_EQ(run.record.listed_modulus, 195.0);
+  EXPECT_DOUBLE_EQ(run.record.section_modulus, 153.7);
 }
 
 // A channel whose corroded web or flange is not thicker than zero is no
@@ -141,7 +142,7 @@ TEST(Wale, TowingLinesAppearOnlyWhenTowingIsComputed) {
   input.towing_force = 100.0;
   input.towing_tie_count = 2;
   const WaleRun run = choose(input, kFrontWallSide);
-  EXPECT_DOUBLE_EQ(run.record.tie_force[kTowingCase], 290.0);
+  EXPECT_DOUBLE_EQ(run.record.loads.tie_force[kTowingCase], 290.0);
   EXPECT_EQ(run.trial_lines.find("RSGM2"), std::string::npos);
   EXPECT_NE(run.trial_lines.find("RSGM3,0,46.400,"), std::string::npos);
 }
@@ -161,7 +162,7 @@ TEST(Wale, AUserWaleTakesItsPlaceByModulusAndIsNotHalved) {
   // The wale of Z 0 goes first and is skipped; 280 stands after the channel
   // of 140 (2 x 140 is not larger).
   EXPECT_EQ(run.record.chosen, 4);
-  EXPECT_EQ(run.record.user_added, 1);
+  EXPECT_EQ(run.record.wale_kind, 1);
   EXPECT_EQ(run.record.name, "USER-280");
   EXPECT_EQ(run.trial_lines, "HROKS,0,280.0,\"USER-280\",1\nRSGM1,0,38.400,137.1,140.0\nRSGM2,0,51.200,182.9,210.0\n");
 }
@@ -174,8 +175,8 @@ TEST(Wale, AUserWaleKeepsItsSectionValuesWhole) {
   input.wales.all = false;
   input.wales.rows = {14};
   const WaleRun run = choose(input, kFrontWallSide);
-  EXPECT_EQ(run.record.user_added, 1);
-  EXPECT_EQ(run.record.section_modulus, 280.06251234);
+  EXPECT_EQ(run.record.wale_kind, 1);
+  EXPECT_EQ(run.record.listed_modulus, 280.06251234);
 }
 
 // A damaged user wale file ends the run, naming the line and what is wrong.

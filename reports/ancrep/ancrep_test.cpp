@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engines/hikae/length_sections.h"
-#include "engines/hikae/tie_wale_sections.h"
+#include "engines/hikae/tie_members.h"
+#include "engines/hikae/wales.h"
 #include "platform/file.h"
 #include "reports/ancrep/distance.h"
 #include "reports/ancrep/tie_wale.h"
@@ -62,35 +64,39 @@ std::string case_name(const ::testing::TestParamInfo<Case>& param_info) {
 
 // --- The engine's sections read back --------------------------------------
 
+void set_cases(double (&to)[formats::kCaseCount], const std::array<double, formats::kCaseCount>& from) {
+  std::copy(from.begin(), from.end(), to);
+}
+
 TEST(EngineSections, TieRodReadsBackAsWritten) {
   ScratchFolder folder;
   hikae::tie_rod_design written;
-  written.loads = {2, 1, {120.0, 150.0, 120.0}, 300.0, 2};
-  written.life = 50;
+  written.loads = {.case_count = 2,
+                   .towing_flag = 1,
+                   .reaction = {120.0, 150.0, 120.0},
+                   .load_width = 1.6,
+                   .angle_cross = 10.0,
+                   .angle_plan = 5.0,
+                   .towing_force = 300.0,
+                   .sharing_count = 2,
+                   .tie_force = {190.0, 240.0, 340.0}};
+  written.service_years = 50;
   written.corrosion_rate = 0.03;
-  written.corrosion_loss = 3.0;
-  written.spacing = 1.6;
-  written.angle_section = 10.0;
-  written.angle_plan = 5.0;
-  written.tension = {190.0, 240.0, 340.0};
-  written.allowable = {100.0, 150.0, 150.0};
-  written.required_diameter = {49.0, 45.0, 54.0};
+  written.corrosion_allowance = 3.0;
+  set_cases(written.allowable_stress, {100.0, 150.0, 150.0});
+  set_cases(written.required_diameter, {49.0, 45.0, 54.0});
   written.diameter = 55.0;
-  written.area = 1963.5;
-  written.stress = {96.8, 122.2, 173.2};
+  written.section_area = 1963.5;
+  set_cases(written.stress, {96.8, 122.2, 173.2});
   {
     engine::OutputFile sik(kSik);
-    formats::write_tie_rod_section(sik.get(), hikae::tie_rod_section(written));
+    formats::write_tie_rod_section(sik.get(), written);
     sik.close();
   }
   const auto r = read_back<formats::TieRodSection>(formats::read_tie_rod_section);
-  EXPECT_EQ(r->towing_flag, 1);
+  EXPECT_EQ(r->loads, written.loads);
   EXPECT_EQ(r->service_years, 50);
   EXPECT_DOUBLE_EQ(r->corrosion_allowance, 3.0);
-  EXPECT_DOUBLE_EQ(r->reaction[1], 150.0);
-  EXPECT_DOUBLE_EQ(r->load_width, 1.6);
-  EXPECT_DOUBLE_EQ(r->towing_force, 300.0);
-  EXPECT_EQ(r->sharing_count, 2);
   EXPECT_DOUBLE_EQ(r->allowable_stress[2], 150.0);
   EXPECT_DOUBLE_EQ(r->diameter, 55.0);
   EXPECT_DOUBLE_EQ(r->section_area, 1963.5);
@@ -100,36 +106,41 @@ TEST(EngineSections, TieRodReadsBackAsWritten) {
 TEST(EngineSections, TieMemberAndBothWalesStayInStep) {
   ScratchFolder folder;
   hikae::tie_member_design member;
-  member.loads = {1, 0, {100.0, 0.0, 100.0}, 0.0, 0};
-  member.spacing = 2.0;
-  member.tension = {205.0, 0.0, 0.0};
-  member.allowable_tension = {300.0, 0.0, 0.0};
-  member.name = "HB-35";
+  member.loads = {.case_count = 1,
+                  .towing_flag = 0,
+                  .reaction = {100.0, 0.0, 100.0},
+                  .load_width = 2.0,
+                  .angle_cross = 0.0,
+                  .angle_plan = 0.0,
+                  .towing_force = 0.0,
+                  .sharing_count = 0,
+                  .tie_force = {205.0, 0.0, 0.0}};
+  set_cases(member.capacity, {300.0, 0.0, 0.0});
+  member.member_name.assign("HB-35");
   hikae::wale_design front;
   front.loads = member.loads;
-  front.tie_force = {205.0, 0.0, 0.0};
-  front.present = 1;
-  front.spacing = 2.0;
-  front.moment = {41.0, 0.0, 0.0};
-  front.allowable = {140.0, 0.0, 0.0};
-  front.h = 300.0;
-  front.b = 90.0;
-  front.t1 = 9.0;
-  front.t2 = 13.0;
-  front.section_modulus = 500.0;
-  front.corroded_modulus = 460.0;
-  front.stress = {89.1, 0.0, 0.0};
-  front.name = "[-300x90x9x13 2本";
-  front.moment_divisor = 10.0;
+  front.check_flag = 1;
+  front.tie_spacing = 2.0;
+  set_cases(front.moment, {41.0, 0.0, 0.0});
+  set_cases(front.allowable_stress, {140.0, 0.0, 0.0});
+  front.height = 300.0;
+  front.width = 90.0;
+  front.web = 9.0;
+  front.flange = 13.0;
+  front.listed_modulus = 500.0;
+  front.section_modulus = 460.0;
+  set_cases(front.stress, {89.1, 0.0, 0.0});
+  front.section_name.assign("[-300x90x9x13 2本");
+  front.moment_denominator = 10.0;
   hikae::wale_design anchorage = front;
-  anchorage.present = 0;
-  anchorage.user_added = 1;
-  anchorage.name = "利用者の腹起こし";
+  anchorage.check_flag = 0;
+  anchorage.wale_kind = 1;
+  anchorage.section_name.assign("利用者の腹起こし");
   {
     engine::OutputFile sik(kSik);
-    formats::write_tie_member_section(sik.get(), hikae::tie_member_section(member));
-    formats::write_wale_section(sik.get(), hikae::wale_section(front), formats::kFrontWaleHeading);
-    formats::write_wale_section(sik.get(), hikae::wale_section(anchorage), formats::kAnchorageWaleHeading);
+    formats::write_tie_member_section(sik.get(), member);
+    formats::write_wale_section(sik.get(), front, formats::kFrontWaleHeading);
+    formats::write_wale_section(sik.get(), anchorage, formats::kAnchorageWaleHeading);
     sik.close();
   }
   platform::File file = platform::open_file(kSik, "rb");
@@ -142,8 +153,8 @@ TEST(EngineSections, TieMemberAndBothWalesStayInStep) {
   formats::read_wale_section(sik, *a);
   EXPECT_EQ(m->member_name.view(), "HB-35");
   EXPECT_DOUBLE_EQ(m->capacity[0], 300.0);
-  EXPECT_DOUBLE_EQ(m->tension[0], 205.0);
-  EXPECT_DOUBLE_EQ(f->tension[0], 205.0);
+  EXPECT_DOUBLE_EQ(m->loads.tie_force[0], 205.0);
+  EXPECT_DOUBLE_EQ(f->loads.tie_force[0], 205.0);
   EXPECT_DOUBLE_EQ(f->section_modulus, 460.0);  // the corroded modulus is the one checked
   EXPECT_DOUBLE_EQ(f->listed_modulus, 500.0);
   EXPECT_DOUBLE_EQ(f->height, 300.0);
@@ -285,7 +296,7 @@ TEST(TieRodChapter, AStressOverItsAllowableEndsOut) {
   ScratchFolder folder;
   const formats::HikaeSikHeader header = header_with(1, 0);
   formats::TieRodSection rod{};
-  rod.tension[0] = 190.0;
+  rod.loads.tie_force[0] = 190.0;
   rod.allowable_stress[0] = 100.0;
   rod.diameter = 48.0;
   rod.section_area = 1809.6;
@@ -315,7 +326,7 @@ TEST(TieTension, SeismicCaseOffWithTowingListsOrdinaryAndTowingRows) {
   ScratchFolder folder;
   const formats::HikaeSikHeader header = header_with(1, 0);
   formats::TieRodSection rod{};
-  rod.towing_flag = 1;
+  rod.loads.towing_flag = 1;
   write_tie_rod_chapter(formats::JobHeader{}, header, rod);
   const Lines lines = read_crlf_lines("RQDX3010.PDT");
   EXPECT_TRUE(holds_run(lines, {"$R  17", "$M1 タイロッドの張力"}));

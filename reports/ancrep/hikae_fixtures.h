@@ -186,12 +186,12 @@ inline Sections distance_sections(const RunShape& s, const double distances[kCas
 
 inline std::string wale_section(std::string_view heading, int checked, const std::string& name) {
   formats::WaleSection s{};
-  s.case_count = 1;
+  s.loads.case_count = 1;
   s.service_years = 50;
   s.tie_spacing = 2.0;
   s.corrosion_rate = 0.03;
   s.corrosion_allowance = 3.0;
-  s.tension[0] = 205.0;
+  s.loads.tie_force[0] = 205.0;
   s.moment[0] = 41.0;
   s.governing_moment = 41.0;
   s.allowable_stress[0] = 140.0;
@@ -212,15 +212,15 @@ inline std::string wale_section(std::string_view heading, int checked, const std
 
 inline std::string tie_rod_section() {
   formats::TieRodSection s{};
-  s.case_count = 1;
+  s.loads.case_count = 1;
   s.service_years = 50;
   s.corrosion_rate = 0.03;
   s.corrosion_allowance = 3.0;
-  s.reaction[0] = 120.0;
-  s.reaction[2] = 120.0;
-  s.load_width = 1.6;
-  s.angle_cross = 10.0;
-  s.tension[0] = 190.0;
+  s.loads.reaction[0] = 120.0;
+  s.loads.reaction[2] = 120.0;
+  s.loads.load_width = 1.6;
+  s.loads.angle_cross = 10.0;
+  s.loads.tie_force[0] = 190.0;
   s.allowable_stress[0] = 100.0;
   s.required_diameter[0] = 49.0;
   s.diameter = 55.0;
@@ -231,11 +231,11 @@ inline std::string tie_rod_section() {
 
 inline std::string tie_member_section() {
   formats::TieMemberSection s{};
-  s.case_count = 1;
-  s.reaction[0] = 100.0;
-  s.reaction[2] = 100.0;
-  s.load_width = 2.0;
-  s.tension[0] = 205.0;
+  s.loads.case_count = 1;
+  s.loads.reaction[0] = 100.0;
+  s.loads.reaction[2] = 100.0;
+  s.loads.load_width = 2.0;
+  s.loads.tie_force[0] = 205.0;
   s.capacity[0] = 300.0;
   s.member_name.assign("HB-35");
   return test_support::written_by([&](std::FILE* f) { formats::write_tie_member_section(f, s); });

@@ -192,25 +192,25 @@ hikae::pile_moment_table engine_table(int count, double first_position, double s
 
 hikae::chang_values engine_chang() {
   hikae::chang_values r;
-  r.same_both_sides = 0;
-  r.candidate_number = 3;
-  r.member_category = 0;
-  r.catalog_flag = 0;
-  r.projection[0] = 0.5;
-  r.projection[2] = 0.75;
+  r.corrosion_index = 0;
+  r.section_number = 3;
+  r.pile_kind = 0;
+  r.user_added_section = 0;
+  r.projection_length[0] = 0.5;
+  r.projection_length[2] = 0.75;
   for (int j = 0; j < 6; ++j) {
-    r.kh_computed[j] = 10000.0 + j;
-    r.kh_used[j] = 7500.0 + j;
+    r.kh[j / 2][j % 2] = 10000.0 + j;
+    r.kh_used[j / 2][j % 2] = 7500.0 + j;
   }
-  r.ground_constant_switch = 2;
-  r.ground_value = 5.0;
+  r.kh_method = 2;
+  r.kh_source = 5.0;
   r.e0[1] = 2800.5;
   r.widths.pile[1] = 0.39;
   r.corrosion_rate = 0.03;
-  r.service_life = 50;
-  r.corrosion_loss = 1.5;
-  r.tie_spacing = 1.6;
-  r.anchor_force[2] = 160.0;
+  r.service_years = 50;
+  r.corrosion_total = 1.5;
+  r.anchor_spacing = 1.6;
+  r.tie_force[2] = 160.0;
   r.candidate_name = "SP-III 2枚";
   r.section.z = 1340;
   r.section.zcb = 1100;
@@ -218,18 +218,18 @@ hikae::chang_values engine_chang() {
   r.section.figure_z_width = 851;
   r.section.reduced[5] = 16000;
   r.section.corroded_ratio = 0.8;
-  r.beta2[2] = 0.456;
+  r.beta[1][2] = 0.456;
   r.max_moment[1] = 210.5;
-  r.allowable[2] = 270.0;
-  r.corrosion_columns[4] = 260.0;
-  r.zero_depth[0] = 3.1;
-  r.embedment[1] = 6.5;
-  r.largest_total = 9.25;
+  r.resisting[2] = 270.0;
+  r.corrosion_table[4] = 260.0;
+  r.first_zero_depth[0] = 3.1;
+  r.embedment_length[1] = 6.5;
+  r.decided_length = 9.25;
   r.top_to_tie = 1.0;
   r.pile_length_field = 10.5;
-  r.top_elevation = 2.5;
-  r.displacement[2] = 1.25;
-  r.slope[1] = 0.002;
+  r.top_level = 2.5;
+  r.head_displacement[2] = 1.25;
+  r.head_rotation[1] = 0.002;
   r.widths.ground[1] = 1.2;
   r.widths.anchorage[0] = 1.0;
   r.candidate_allowables[0] = 95.0;
@@ -318,18 +318,18 @@ TEST(EngineSections, ChangSectionAndItsSixTablesReadBackAsWritten) {
 TEST(EngineSections, PhriSectionsHoldOnlyTheComputedCases) {
   ScratchFolder folder;
   hikae::phri_values r;
-  r.same_both_sides = -1;
-  r.member_category = 2;
-  r.catalog_flag = 1;
-  r.projection[0] = 1.5;
-  r.k_computed = 1200.0;
+  r.corrosion_index = -1;
+  r.pile_kind = 2;
+  r.user_added_section = 1;
+  r.projection_length[0] = 1.5;
+  r.k_value = 1200.0;
   r.k_used = 900.0;
   r.candidate_name = "PC-500";
   r.section.corroded_ratio = 0.7;
-  r.kb[1] = 1.75;
-  r.ei_rl_corroded = 60000.0;
-  r.corrosion_columns[0] = 11.0;
-  r.slope[2] = 0.003;
+  r.bk[1] = 1.75;
+  r.ei[1][1] = 60000.0;
+  r.corrosion_table[0] = 11.0;
+  r.kept_values[2] = 0.003;
   r.widths.anchorage[1] = 1.2;
   hikae::hikae_input in;
   in.case_switch = 1;  // ordinary and towing cases
@@ -1133,17 +1133,17 @@ TEST(EndToEnd, PhriMethodOnCTypeGround) {
   ProgramFolder folder;
   write_header(1);
   hikae::phri_values r;
-  r.candidate_number = 3;
+  r.section_number = 3;
   r.candidate_name = "Ⅲ型";
-  r.projection[0] = 1.5;  // the ordinary case by the standard pile
-  r.k_computed = 1200.0;
+  r.projection_length[0] = 1.5;  // the ordinary case by the standard pile
+  r.k_value = 1200.0;
   r.k_used = 900.0;
   r.section.z = 1340;
   r.section.zc = 1100;
   r.section.figure_z = 1100;
-  r.corrosion_columns[0] = 100.0;
-  r.corrosion_columns[4] = 260.0;
-  r.service_life = 50;
+  r.corrosion_table[0] = 100.0;
+  r.corrosion_table[4] = 260.0;
+  r.service_years = 50;
   r.corrosion_rate = 0.03;
   hikae::hikae_input in;
   in.case_switch = 2;

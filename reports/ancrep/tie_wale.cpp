@@ -43,13 +43,13 @@ int block_height(const formats::HikaeSikHeader& header, int towing_flag, int bas
 
 void case_row(ChapterFile& file, int c) { file.field(99, kCaseRows[c]); }
 
-void tension_row(ChapterFile& file, const tie_tension_values& v, int c) {
+void tension_row(ChapterFile& file, const formats::TieLoads& v, int c) {
   file.place(Placement::Code0, c == kTowingCase ? "TAIZAI2A.PFM" : "TAIZAI2.PFM");
   case_row(file, c);
   file.number(0, "%8.3lf", v.reaction[c]);
   file.number(2, "%6.3lf", v.load_width);
   file.number(3, "%6.3lf", v.angle_cross);
-  file.number(4, "%8.3lf", v.tension[c]);
+  file.number(4, "%8.3lf", v.tie_force[c]);
   file.number(6, "%6.3lf", v.angle_plan);
   if (c == kTowingCase) {
     file.number(1, "%8.3lf", v.towing_force);
@@ -79,13 +79,6 @@ void print_corrosion(ChapterFile& file, const formats::HikaeSikHeader& header, c
   file.number(5, "%5.2lf", allowance);
 }
 
-// The tension values of either tie record.
-template <typename Record>
-tie_tension_values tension_values_of(const Record& r) {
-  return {r.towing_flag, r.reaction,   r.load_width,  r.angle_cross, r.angle_plan,
-          r.tension,     r.towing_force, r.sharing_count};
-}
-
 }  // namespace
 
 const char* member_word(int tie_kind) {
@@ -103,7 +96,7 @@ void print_tie_rod_conditions(ChapterFile& file, const formats::HikaeSikHeader& 
   const bool known_steel = header.tie_material > 0 && header.tie_material < static_cast<int>(kRodSteels.size());
   file.field(0, known_steel ? kRodSteels[header.tie_material] : "");
   for (int c = 0; c < kCaseCount; ++c) {
-    if (!lists_case(header, r.towing_flag, c)) continue;
+    if (!lists_case(header, r.loads.towing_flag, c)) continue;
     file.place(Placement::Code0, "TAIROD2.PFM");
     case_row(file, c);
     file.number(1, "%6.1lf", r.allowable_stress[c]);
@@ -112,7 +105,7 @@ void print_tie_rod_conditions(ChapterFile& file, const formats::HikaeSikHeader& 
                   r.corrosion_rate, r.corrosion_allowance, header.tie_corrosion_allowance);
 }
 
-void print_tie_tension(ChapterFile& file, const formats::HikaeSikHeader& header, const tie_tension_values& v) {
+void print_tie_tension(ChapterFile& file, const formats::HikaeSikHeader& header, const formats::TieLoads& v) {
   const std::string word = member_word(header.tie_kind);
   file.block_size(block_height(header, v.towing_flag, 14, 3));
   file.heading(1, word + "の張力");
@@ -129,14 +122,14 @@ void print_tie_tension(ChapterFile& file, const formats::HikaeSikHeader& header,
 
 void print_tie_rod_required_diameter(ChapterFile& file, const formats::HikaeSikHeader& header,
                                      const formats::TieRodSection& r) {
-  file.block_size(block_height(header, r.towing_flag, 14, 6));
+  file.block_size(block_height(header, r.loads.towing_flag, 14, 6));
   file.heading(1, "タイロッドの必要径");
   file.place_with_figure(Placement::Code0, "TAIROD3.PFM", "TAIROD3.PZK");
   for (int c = 0; c < kCaseCount; ++c) {
-    if (!lists_case(header, r.towing_flag, c)) continue;
+    if (!lists_case(header, r.loads.towing_flag, c)) continue;
     file.place_with_figure(Placement::Code0, "TAIROD4.PFM", "TAIROD4.PZK");
     case_row(file, c);
-    file.number(0, "%8.3lf", r.tension[c]);
+    file.number(0, "%8.3lf", r.loads.tie_force[c]);
     file.number(1, "%6.1lf", r.allowable_stress[c]);
     file.number(2, "%5.2lf", r.corrosion_allowance);
     file.number(3, "%6.2lf", r.required_diameter[c]);
@@ -146,18 +139,18 @@ void print_tie_rod_required_diameter(ChapterFile& file, const formats::HikaeSikH
 }
 
 void print_tie_rod_stress(ChapterFile& file, const formats::HikaeSikHeader& header, const formats::TieRodSection& r) {
-  file.block_size(block_height(header, r.towing_flag, 11, 5));
+  file.block_size(block_height(header, r.loads.towing_flag, 11, 5));
   file.heading(1, "タイロッドの応力度");
   file.place(Placement::Code0, "TAIROD5.PFM");
   file.number(0, "%6.2lf", r.diameter);
   file.number(1, "%6.2lf", r.corrosion_allowance);
   file.number(2, "%8.2lf", r.section_area);
   for (int c = 0; c < kCaseCount; ++c) {
-    if (!lists_case(header, r.towing_flag, c)) continue;
+    if (!lists_case(header, r.loads.towing_flag, c)) continue;
     file.place(Placement::Code0, "TAIROD6.PFM");
     case_row(file, c);
     file.number(2, "%8.2lf", r.section_area);
-    file.number(3, "%8.3lf", r.tension[c]);
+    file.number(3, "%8.3lf", r.loads.tie_force[c]);
     file.number(4, "%8.1lf", r.stress[c]);
     file.number(6, "%6.1lf", r.allowable_stress[c]);
     file.judgement(5, 7, r.stress[c], r.allowable_stress[c], Limit::AtMost);
@@ -166,18 +159,18 @@ void print_tie_rod_stress(ChapterFile& file, const formats::HikaeSikHeader& head
 
 void print_tie_member_capacity(ChapterFile& file, const formats::HikaeSikHeader& header,
                                const formats::TieMemberSection& r) {
-  file.block_size(block_height(header, r.towing_flag, 9, 3));
+  file.block_size(block_height(header, r.loads.towing_flag, 9, 3));
   file.heading(1, "耐力のチェック");
   file.place(Placement::Code0, "TAIZAI3.PFM");
   file.field(0, std::string(member_word(header.tie_kind)) + "は、次のものを用いる。");
   file.fieldf(1, "%-20s", std::string(r.member_name.view()).c_str());
   for (int c = 0; c < kCaseCount; ++c) {
-    if (!lists_case(header, r.towing_flag, c)) continue;
+    if (!lists_case(header, r.loads.towing_flag, c)) continue;
     file.place(Placement::Code0, "TAIZAI4.PFM");
     case_row(file, c);
-    file.number(7, "%8.3lf", r.tension[c]);
+    file.number(7, "%8.3lf", r.loads.tie_force[c]);
     file.number(5, "%8.3lf", r.capacity[c]);
-    file.judgement(6, 8, r.tension[c], r.capacity[c], Limit::AtMost);
+    file.judgement(6, 8, r.loads.tie_force[c], r.capacity[c], Limit::AtMost);
   }
 }
 
@@ -198,11 +191,11 @@ void print_wale_max_moment(ChapterFile& file, const formats::HikaeSikHeader& hea
   file.field(98, word + "の取付間隔(m)");
   file.number(97, "%4.1lf", r.moment_denominator);
   for (int c = 0; c < kCaseCount; ++c) {
-    if (!lists_case(header, r.towing_flag, c)) continue;
+    if (!lists_case(header, r.loads.towing_flag, c)) continue;
     file.place(Placement::Code0, "HROKS2.PFM");
     case_row(file, c);
     file.number(97, "%4.1lf", r.moment_denominator);
-    file.number(0, "%8.3lf", r.tension[c]);
+    file.number(0, "%8.3lf", r.loads.tie_force[c]);
     file.number(1, "%6.3lf", r.tie_spacing);
     file.number(2, "%8.3lf", r.moment[c]);
   }
@@ -245,7 +238,7 @@ void print_wale_stress(ChapterFile& file, const formats::HikaeSikHeader& header,
   file.place(Placement::Code2, steel ? "HROKS3.PFM" : "HROKS5.PFM");
   file.number(2, "%6.1lf", r.section_modulus);
   for (int c = 0; c < kCaseCount; ++c) {
-    const bool listed = c == kSeismicCase ? header.case_count == 2 : lists_case(header, r.towing_flag, c);
+    const bool listed = c == kSeismicCase ? header.case_count == 2 : lists_case(header, r.loads.towing_flag, c);
     if (!listed) continue;
     file.place(Placement::Code2, steel ? "HROKS4.PFM" : "HROKS6.PFM");
     case_row(file, c);
@@ -262,7 +255,7 @@ void write_tie_rod_chapter(const formats::JobHeader& job, const formats::HikaeSi
   ChapterFile file("RQDX3010.PDT", "タイロッドの検討", job);
   print_tie_heading(file, header);
   print_tie_rod_conditions(file, header, record);
-  print_tie_tension(file, header, tension_values_of(record));
+  print_tie_tension(file, header, record.loads);
   print_tie_rod_required_diameter(file, header, record);
   print_tie_rod_stress(file, header, record);
   file.close();
@@ -272,7 +265,7 @@ void write_tie_member_chapter(const formats::JobHeader& job, const formats::Hika
                               const formats::TieMemberSection& r) {
   ChapterFile file("RQDX3010.PDT", std::string(member_word(header.tie_kind)) + "の検討", job);
   print_tie_heading(file, header);
-  print_tie_tension(file, header, tension_values_of(r));
+  print_tie_tension(file, header, r.loads);
   print_tie_member_capacity(file, header, r);
   file.close();
 }

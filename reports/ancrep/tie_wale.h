@@ -18,18 +18,8 @@ const char* member_word(int tie_kind);
 void print_tie_heading(report::ChapterFile& file, const formats::HikaeSikHeader& header);
 void print_tie_rod_conditions(report::ChapterFile& file, const formats::HikaeSikHeader& header,
                               const formats::TieRodSection& record);
-struct tie_tension_values {
-  int towing_flag;
-  const double* reaction;
-  double load_width;
-  double angle_cross;
-  double angle_plan;
-  const double* tension;
-  double towing_force;
-  int sharing_count;
-};
 void print_tie_tension(report::ChapterFile& file, const formats::HikaeSikHeader& header,
-                       const tie_tension_values& values);
+                       const formats::TieLoads& loads);
 void print_tie_rod_required_diameter(report::ChapterFile& file, const formats::HikaeSikHeader& header,
                                      const formats::TieRodSection& record);
 void print_tie_rod_stress(report::ChapterFile& file, const formats::HikaeSikHeader& header,

@@ -26,9 +26,9 @@ TEST_P(EngineAgreementTest, CurvesGiveTheSolutionOfThePile) {
   r.method = p.ground == Ground::C ? 1 : 2;
   r.k_used = p.k;
   r.widths.ground[0] = r.widths.ground[1] = p.b;
-  r.ei_ri = r.ei_l = r.ei_m = r.ei_rl_corroded = p.ei;
-  r.anchor_force[0] = p.t;
-  r.projection[0] = p.h;
+  r.ei[0][0] = r.ei[0][1] = r.ei[1][0] = r.ei[1][1] = p.ei;
+  r.tie_force[0] = p.t;
+  r.projection_length[0] = p.h;
   r.section.design_z = 1000;
   hikae::phri_bracket_record bracket;
   hikae::phri_curve_results curves;
@@ -38,8 +38,8 @@ TEST_P(EngineAgreementTest, CurvesGiveTheSolutionOfThePile) {
   const PileResponse direct = solve_pile(p.ground, p.t, p.ei, p.k * p.b, p.h);
   // The engine rounds its logarithms to three decimals: about 0.25 % each.
   EXPECT_NEAR(r.max_moment[0] / direct.max_moment, 1.0, 0.01);
-  EXPECT_NEAR(r.zero_depth[0] / direct.first_zero_depth, 1.0, 0.01);
-  EXPECT_NEAR(r.displacement[0] / (direct.head_displacement * 100), 1.0, 0.01);
+  EXPECT_NEAR(r.first_zero_depth[0] / direct.first_zero_depth, 1.0, 0.01);
+  EXPECT_NEAR(r.head_displacement[0] / (direct.head_displacement * 100), 1.0, 0.01);
   EXPECT_NEAR(curves.y5[2] / (direct.ground_displacement * 100), 1.0, 0.01);
   EXPECT_NEAR(curves.slope[2] / direct.head_slope, 1.0, 0.01);
 }
