@@ -465,7 +465,7 @@ std::vector<FlowItem> title_items(const std::string& title) {
 
 class PageBreaker {
 public:
-  explicit PageBreaker(std::vector<Page>& pages) : pages_(pages) {}
+  explicit PageBreaker(std::vector<PrintedPage>& pages) : pages_(pages) {}
 
   // Lays out the flow of chapter `chapter`: on a new page, or under its title
   // below the last line laid out when it follows on and its title with the
@@ -525,7 +525,7 @@ private:
   }
 
   void open_page(bool continued) {
-    pages_.push_back(Page{chapter_, chapter_, {}});
+    pages_.push_back(PrintedPage{chapter_, chapter_, {}});
     used_ = 0;
     continued_ = continued;
   }
@@ -547,7 +547,7 @@ private:
     used_ += item.height;
   }
 
-  std::vector<Page>& pages_;
+  std::vector<PrintedPage>& pages_;
   int chapter_ = 0;
   int used_ = 0;
   bool continued_ = false;
@@ -567,12 +567,12 @@ std::vector<int> Report::chapter_pages() const {
 }
 
 int Report::first_page_of(int c) const {
-  const auto page = std::find_if(pages.begin(), pages.end(), [c](const Page& p) { return p.holds(c); });
+  const auto page = std::find_if(pages.begin(), pages.end(), [c](const PrintedPage& p) { return p.holds(c); });
   return page == pages.end() ? -1 : static_cast<int>(page - pages.begin());
 }
 
 int Report::last_page_of(int c) const {
-  const auto page = std::find_if(pages.rbegin(), pages.rend(), [c](const Page& p) { return p.holds(c); });
+  const auto page = std::find_if(pages.rbegin(), pages.rend(), [c](const PrintedPage& p) { return p.holds(c); });
   return page == pages.rend() ? -1 : static_cast<int>(pages.rend() - page) - 1;
 }
 

@@ -81,7 +81,7 @@ struct PlacedItem {
   Item item;
 };
 
-struct Page {
+struct PrintedPage {
   int chapter = 0;       // index into Report::chapters: the chapter the page opens with
   int last_chapter = 0;  // the chapter of its last line; later when chapters follow on below
   std::vector<PlacedItem> items;
@@ -91,7 +91,7 @@ struct Page {
 
 struct Report {
   std::vector<Chapter> chapters;
-  std::vector<Page> pages;
+  std::vector<PrintedPage> pages;
   // Set when the chapters are of a run that did not complete: the step it
   // stopped at.
   std::optional<formats::UnfinishedRun> unfinished_run;

@@ -32,7 +32,7 @@ std::string grid_text(const viewer::Item& item) {
 }
 
 // The items of one page as grid texts ("[figure]" for a figure).
-Lines page_texts(const viewer::Page& page) {
+Lines page_texts(const viewer::PrintedPage& page) {
   Lines texts;
   for (const auto& placed : page.items) {
     texts.push_back(placed.item.kind == ItemKind::Figure ? "[figure]" : grid_text(placed.item));
@@ -255,7 +255,7 @@ TEST_F(ViewerLayoutTest, HeadingsAndOpeningPlacementsStayWithWhatFollows) {
 }
 
 // The last line of a page that is not blank.
-const viewer::Item* last_shown(const viewer::Page& page) {
+const viewer::Item* last_shown(const viewer::PrintedPage& page) {
   for (auto placed = page.items.rbegin(); placed != page.items.rend(); ++placed) {
     if (!placed->item.blank()) return &placed->item;
   }

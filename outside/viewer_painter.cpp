@@ -314,7 +314,7 @@ void paint_unfinished_run_notice(QPainter& painter, const Grid& grid, const form
 
 void paint_page(QPainter& painter, const QRectF& area, const Report& report, int page_index) {
   const Grid grid(area);
-  const Page& page = report.pages[static_cast<std::size_t>(page_index)];
+  const PrintedPage& page = report.pages[static_cast<std::size_t>(page_index)];
   paint_header(painter, grid, report.chapters[static_cast<std::size_t>(page.chapter)], page_index,
                static_cast<int>(report.pages.size()));
   if (report.unfinished_run) paint_unfinished_run_notice(painter, grid, *report.unfinished_run);

@@ -171,7 +171,7 @@ void ViewerWindow::show_page(int page) {
   scroll_->verticalScrollBar()->setValue(0);
   // The chapter chosen in the list stays chosen while its page is on view,
   // also when it begins below the top of the page.
-  const Page& shown = report_.pages[page_];
+  const PrintedPage& shown = report_.pages[page_];
   if (!shown.holds(chapter_list_->currentRow())) {
     QSignalBlocker quiet(chapter_list_);
     chapter_list_->setCurrentRow(shown.chapter);

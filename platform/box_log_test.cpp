@@ -15,10 +15,10 @@
 namespace {
 
 namespace fs = std::filesystem;
-using platform::boxes::Kind;
+using platform::boxes::BoxKind;
 
 struct LoggedBox {
-  Kind kind;
+  BoxKind kind;
   const char* script;
   const char* logged;  // what follows the box on its log line
 };
@@ -29,11 +29,11 @@ TEST(ScriptedBoxLog, EachBoxIsLoggedWithTheAnswerItTook) {
   ::unsetenv("DISPLAY");
   ::unsetenv("WAYLAND_DISPLAY");
   const LoggedBox cases[] = {
-      {Kind::Question, "yes\n", " -> Yes\n"},
-      {Kind::Question, "", " -> No\n"},
-      {Kind::Question, "30.5\n", " -> No (「30.5」はこの確認のボタンにないため断りました)\n"},
-      {Kind::OkCancel, "cancel\n", " -> Cancel\n"},
-      {Kind::Notice, "yes\n", " -> OK (「yes」はこの確認のボタンにないため断りました)\n"},
+      {BoxKind::Question, "yes\n", " -> Yes\n"},
+      {BoxKind::Question, "", " -> No\n"},
+      {BoxKind::Question, "30.5\n", " -> No (「30.5」はこの確認のボタンにないため断りました)\n"},
+      {BoxKind::OkCancel, "cancel\n", " -> Cancel\n"},
+      {BoxKind::Notice, "yes\n", " -> OK (「yes」はこの確認のボタンにないため断りました)\n"},
   };
   for (const LoggedBox& box : cases) {
     std::ofstream(script, std::ios::binary) << box.script;

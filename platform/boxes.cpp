@@ -19,7 +19,7 @@ Handler& custom_handler() {
   return handler;
 }
 
-Answer safe_answer(Kind kind) { return kind == Kind::Question ? Answer::No : Answer::Ok; }
+Answer safe_answer(BoxKind kind) { return kind == BoxKind::Question ? Answer::No : Answer::Ok; }
 
 const char* answer_name(Answer answer) {
   switch (answer) {
@@ -32,35 +32,42 @@ const char* answer_name(Answer answer) {
 }
 
 // A scripted word that fits the box, or nullopt.
-std::optional<Answer> parse_answer(Kind kind, std::string word) {
+std::optional<Answer> parse_answer(BoxKind kind, std::string word) {
   std::transform(word.begin(), word.end(), word.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  if (kind == Kind::Question) {
+  if (kind == BoxKind::Question) {
     if (word == "yes") return Answer::Yes;
     if (word == "no") return Answer::No;
     return std::nullopt;
   }
-  if (kind == Kind::OkCancel && word == "cancel") return Answer::Cancel;
+  if (kind == BoxKind::OkCancel && word == "cancel") return Answer::Cancel;
   if (word == "ok") return Answer::Ok;
   return std::nullopt;
 }
 
-const char* buttons_name(Kind kind) {
+const char* buttons_name(BoxKind kind) {
   switch (kind) {
-    case Kind::Question: return "yesno";
-    case Kind::OkCancel: return "okcancel";
-    case Kind::Error:
-    case Kind::Notice: return "ok";
+    case BoxKind::Question:
+      return "yesno";
+    case BoxKind::OkCancel:
+      return "okcancel";
+    case BoxKind::Error:
+    case BoxKind::Notice:
+      return "ok";
   }
   return "ok";
 }
 
-const char* icon_name(Icon icon) {
+const char* icon_name(BoxIcon icon) {
   switch (icon) {
-    case Icon::Error: return "error";
-    case Icon::Warning: return "warning";
-    case Icon::Question: return "question";
-    case Icon::Information: return "information";
+    case BoxIcon::Error:
+      return "error";
+    case BoxIcon::Warning:
+      return "warning";
+    case BoxIcon::Question:
+      return "question";
+    case BoxIcon::Information:
+      return "information";
   }
   return "information";
 }
@@ -75,7 +82,7 @@ std::optional<Answer> ask_on_display(const Box& box) {
 
 // The scripted answer, or the answer that stops safely when the script has
 // none left or its answer does not fit the box; `note` then says so.
-Answer answer_unattended(Kind kind, std::string& note) {
+Answer answer_unattended(BoxKind kind, std::string& note) {
   const auto word = script::next_answer();
   if (!word) return safe_answer(kind);
   if (auto answer = parse_answer(kind, *word)) return *answer;
@@ -85,14 +92,17 @@ Answer answer_unattended(Kind kind, std::string& note) {
 
 }  // namespace
 
-Icon default_icon(Kind kind) {
+BoxIcon default_icon(BoxKind kind) {
   switch (kind) {
-    case Kind::Error: return Icon::Error;
-    case Kind::Question:
-    case Kind::OkCancel: return Icon::Warning;
-    case Kind::Notice: return Icon::Information;
+    case BoxKind::Error:
+      return BoxIcon::Error;
+    case BoxKind::Question:
+    case BoxKind::OkCancel:
+      return BoxIcon::Warning;
+    case BoxKind::Notice:
+      return BoxIcon::Information;
   }
-  return Icon::Information;
+  return BoxIcon::Information;
 }
 
 std::vector<std::string> dialog_arguments(const Box& box) {
@@ -101,11 +111,11 @@ std::vector<std::string> dialog_arguments(const Box& box) {
 
 void set_handler(Handler handler) { custom_handler() = std::move(handler); }
 
-Answer show(Kind kind, std::string_view caption, std::string_view text) {
+Answer show(BoxKind kind, std::string_view caption, std::string_view text) {
   return show(kind, default_icon(kind), caption, text);
 }
 
-Answer show(Kind kind, Icon icon, std::string_view caption, std::string_view text) {
+Answer show(BoxKind kind, BoxIcon icon, std::string_view caption, std::string_view text) {
   Box box{kind, icon, std::string(caption), std::string(text)};
   if (custom_handler()) return custom_handler()(box);
 

@@ -18,7 +18,7 @@
 
 namespace platform::boxes {
 
-enum class Kind {
+enum class BoxKind {
   Error,     // caption "error", OK
   Question,  // caption "waring", Yes/No
   Notice,    // its own caption, OK
@@ -27,23 +27,23 @@ enum class Kind {
 
 enum class Answer { Ok, Cancel, Yes, No };
 
-enum class Icon { Error, Warning, Question, Information };
+enum class BoxIcon { Error, Warning, Question, Information };
 
 // The icon a box of `kind` shows unless its caller names another: the error
 // icon for errors, the warning icon for the "waring" question and the
 // OK/Cancel box, the information icon for notices.
-Icon default_icon(Kind kind);
+BoxIcon default_icon(BoxKind kind);
 
 struct Box {
-  Kind kind;
-  Icon icon;
+  BoxKind kind;
+  BoxIcon icon;
   std::string caption;  // CP932
   std::string text;     // CP932
 };
 
 // Shows a box and returns the user's answer.
-Answer show(Kind kind, std::string_view caption, std::string_view text);
-Answer show(Kind kind, Icon icon, std::string_view caption, std::string_view text);
+Answer show(BoxKind kind, std::string_view caption, std::string_view text);
+Answer show(BoxKind kind, BoxIcon icon, std::string_view caption, std::string_view text);
 
 // The dialog program's arguments for a box: "box", the buttons ("ok", "yesno"
 // or "okcancel"), the icon ("error", "warning", "question" or

@@ -15,7 +15,7 @@
 
 namespace fs = std::filesystem;
 using platform::boxes::Answer;
-using platform::boxes::Kind;
+using platform::boxes::BoxKind;
 
 namespace {
 
@@ -40,24 +40,27 @@ protected:
 
 TEST_F(ScriptedAnswers, BoxesTakeTheirAnswersInOrderAndShareOneQueue) {
   script("# answers\nyes\n\nNO\ncancel\n");
-  EXPECT_EQ(platform::boxes::show(Kind::Question, "waring", "q1"), Answer::Yes);
-  EXPECT_EQ(platform::boxes::show(Kind::Question, "waring", "q2"), Answer::No);
-  EXPECT_EQ(platform::boxes::show(Kind::OkCancel, "x", "retry?"), Answer::Cancel);
+  EXPECT_EQ(platform::boxes::show(BoxKind::Question, "waring", "q1"), Answer::Yes);
+  EXPECT_EQ(platform::boxes::show(BoxKind::Question, "waring", "q2"), Answer::No);
+  EXPECT_EQ(platform::boxes::show(BoxKind::OkCancel, "x", "retry?"), Answer::Cancel);
   EXPECT_FALSE(platform::script::next_answer());
 }
 
 TEST_F(ScriptedAnswers, WithNothingToAnswerTheSafeAnswerIsTaken) {
   script("");
-  struct Case { Kind kind; Answer expected; };
-  for (const Case c : {Case{Kind::Question, Answer::No}, Case{Kind::OkCancel, Answer::Ok},
-                       Case{Kind::Notice, Answer::Ok}, Case{Kind::Error, Answer::Ok}}) {
+  struct Case {
+    BoxKind kind;
+    Answer expected;
+  };
+  for (const Case c : {Case{BoxKind::Question, Answer::No}, Case{BoxKind::OkCancel, Answer::Ok},
+                       Case{BoxKind::Notice, Answer::Ok}, Case{BoxKind::Error, Answer::Ok}}) {
     EXPECT_EQ(platform::boxes::show(c.kind, "c", "t"), c.expected);
   }
 }
 
 TEST_F(ScriptedAnswers, AnAnswerThatDoesNotFitTheBoxIsNotTakenAsYes) {
   script("30.5\n");
-  EXPECT_EQ(platform::boxes::show(Kind::Question, "waring", "go on?"), Answer::No);
+  EXPECT_EQ(platform::boxes::show(BoxKind::Question, "waring", "go on?"), Answer::No);
 }
 
 TEST(Boxes, ATestHandlerSeesCaptionAndText) {
@@ -66,7 +69,7 @@ TEST(Boxes, ATestHandlerSeesCaptionAndText) {
     seen.push_back(box);
     return Answer::Yes;
   });
-  EXPECT_EQ(platform::boxes::show(Kind::Question, "waring", "続行しますか"), Answer::Yes);
+  EXPECT_EQ(platform::boxes::show(BoxKind::Question, "waring", "続行しますか"), Answer::Yes);
   platform::boxes::set_handler({});
   ASSERT_EQ(seen.size(), 1U);
   EXPECT_EQ(seen[0].caption, "waring");
@@ -112,19 +115,26 @@ protected:
 // icon, and its caption and text in UTF-8; its answer comes back.
 TEST_F(DesktopBoxes, TheDialogProgramShowsTheBoxAndAnswers) {
   struct Case {
-    Kind kind;
-    std::optional<platform::boxes::Icon> icon;
+    BoxKind kind;
+    std::optional<platform::boxes::BoxIcon> icon;
     const char* answer;
     std::vector<std::string> shown;
     Answer expected;
   };
   const Case cases[] = {
-      {Kind::Error, {}, "ok", {"box", "ok", "error", "error", "(ERROR)-断面がありません."}, Answer::Ok},
-      {Kind::Question, {}, "yes", {"box", "yesno", "warning", "error", "(ERROR)-断面がありません."}, Answer::Yes},
-      {Kind::Question, {}, "no", {"box", "yesno", "warning", "error", "(ERROR)-断面がありません."}, Answer::No},
-      {Kind::OkCancel, {}, "cancel", {"box", "okcancel", "warning", "error", "(ERROR)-断面がありません."}, Answer::Cancel},
-      {Kind::Notice, {}, "ok", {"box", "ok", "information", "error", "(ERROR)-断面がありません."}, Answer::Ok},
-      {Kind::Notice, platform::boxes::Icon::Error, "ok", {"box", "ok", "error", "error", "(ERROR)-断面がありません."},
+      {BoxKind::Error, {}, "ok", {"box", "ok", "error", "error", "(ERROR)-断面がありません."}, Answer::Ok},
+      {BoxKind::Question, {}, "yes", {"box", "yesno", "warning", "error", "(ERROR)-断面がありません."}, Answer::Yes},
+      {BoxKind::Question, {}, "no", {"box", "yesno", "warning", "error", "(ERROR)-断面がありません."}, Answer::No},
+      {BoxKind::OkCancel,
+       {},
+       "cancel",
+       {"box", "okcancel", "warning", "error", "(ERROR)-断面がありません."},
+       Answer::Cancel},
+      {BoxKind::Notice, {}, "ok", {"box", "ok", "information", "error", "(ERROR)-断面がありません."}, Answer::Ok},
+      {BoxKind::Notice,
+       platform::boxes::BoxIcon::Error,
+       "ok",
+       {"box", "ok", "error", "error", "(ERROR)-断面がありません."},
        Answer::Ok},
   };
   for (const auto& c : cases) {
@@ -143,7 +153,7 @@ TEST_F(DesktopBoxes, TheDialogProgramShowsTheBoxAndAnswers) {
 TEST_F(DesktopBoxes, WhereNobodyCanAnswerTheSafeAnswerIsTaken) {
   dialog_program("yes");
   ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  EXPECT_EQ(platform::boxes::show(Kind::Question, "waring", "q"), Answer::No);
+  EXPECT_EQ(platform::boxes::show(BoxKind::Question, "waring", "q"), Answer::No);
   EXPECT_TRUE(arguments().empty());
 }
 
@@ -166,7 +176,7 @@ TEST_F(DesktopBoxes, ABoxThatCannotReachTheUserAtTheDisplayEndsTheProgram) {
       std::ofstream(folder_ / "PMVDLG") << c.dialog_program;
       fs::permissions(folder_ / "PMVDLG", fs::perms::owner_all);
     }
-    for (const Kind kind : {Kind::Notice, Kind::Question}) {
+    for (const BoxKind kind : {BoxKind::Notice, BoxKind::Question}) {
       EXPECT_EXIT(platform::boxes::show(kind, "note", "q\nline 2"), ::testing::ExitedWithCode(1), "PMVDLG") << c.name;
       // The question is left for the main program, which tells the user.
       EXPECT_EQ(platform::dialogs::take_unshown_question(folder_), "q\nline 2") << c.name;

@@ -7,7 +7,7 @@ namespace engine {
 void end_program(int code) { throw ProgramExit{code}; }
 
 int show_error_box(std::string_view text) {
-  platform::boxes::show(platform::boxes::Kind::Error, "error", text);
+  platform::boxes::show(platform::boxes::BoxKind::Error, "error", text);
   return 0;
 }
 

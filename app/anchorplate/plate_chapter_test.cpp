@@ -42,7 +42,7 @@ TEST(PlateChapter, NumbersAreWrittenInTheirPatternsAndRightAlignedToTheirFields)
 
 PlateChecks checked(const PlateLoads& loads, const app::AnchorPlate& plate) {
   auto result = check_plate_sections(loads, plate, 0);
-  if (const auto* refusal = std::get_if<Refusal>(&result)) ADD_FAILURE() << refusal->text;
+  if (const auto* refusal = std::get_if<PlateRefusal>(&result)) ADD_FAILURE() << refusal->text;
   return std::get_if<PlateChecks>(&result) ? std::get<PlateChecks>(result) : PlateChecks{};
 }
 

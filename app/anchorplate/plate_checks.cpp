@@ -19,9 +19,9 @@ constexpr std::int16_t kAutomaticBarSize = 0;
 constexpr double kLargestLoad = 1.0e9;
 constexpr std::array<const char*, kDirectionCount> kDirectionNames = {"水平筋", "鉛直筋"};
 
-Refusal refusal(const std::string& what) { return {what + "ため、控え版の断面計算ができません。", kCheckCaption}; }
+PlateRefusal refusal(const std::string& what) { return {what + "ため、控え版の断面計算ができません。", kCheckCaption}; }
 
-Refusal strength_not_in_table() { return {"該当する設計基準強度が検索できません。", "エラー"}; }
+PlateRefusal strength_not_in_table() { return {"該当する設計基準強度が検索できません。", "エラー"}; }
 
 // The cases that get a check object, by method.
 std::array<bool, kCaseCount> present_cases(const PlateLoads& loads, std::int16_t method) {
@@ -33,7 +33,7 @@ std::int16_t method_of(const app::AnchorPlate& plate) {
   return plate.plate_check_method == kLimitStates ? kLimitStates : kAllowableStresses;
 }
 
-std::optional<Refusal> refuse_direction(const app::AnchorPlate& plate, int direction) {
+std::optional<PlateRefusal> refuse_direction(const app::AnchorPlate& plate, int direction) {
   const std::string name = std::string("（") + kDirectionNames[static_cast<std::size_t>(direction)] + "）";
   const auto i = static_cast<std::size_t>(direction);
   if (plate.bar_pitch[i] <= 0.0) return refusal("鉄筋のピッチ" + name + "が 0 以下の");
@@ -45,7 +45,7 @@ std::optional<Refusal> refuse_direction(const app::AnchorPlate& plate, int direc
 }
 
 // The factors the limit-state formulas divide by, in the columns the cases use.
-std::optional<Refusal> refuse_limit_state_factors(const PlateLoads& loads, const app::AnchorPlate& plate) {
+std::optional<PlateRefusal> refuse_limit_state_factors(const PlateLoads& loads, const app::AnchorPlate& plate) {
   const auto positive = [](double factor) { return factor > 0.0; };
   for (int s : {kUltimate, kServiceability}) {
     if (!positive(plate.gamma_c[s]) || !positive(plate.gamma_s[s])) return refusal("材料係数（γm）が 0 以下の");
@@ -128,7 +128,7 @@ void design_direction(std::array<std::optional<Check>, kCaseCount>& cases, int d
 
 }  // namespace
 
-std::optional<Refusal> refuse_plate_input(const PlateLoads& loads, const app::AnchorPlate& plate) {
+std::optional<PlateRefusal> refuse_plate_input(const PlateLoads& loads, const app::AnchorPlate& plate) {
   const auto too_large = [](double value) { return std::fabs(value) > kLargestLoad; };
   if (loads.towing() && loads.tie_count <= 0) return refusal("けん引力を分担するタイの本数が 0 以下の");
   if (loads.tie_spacing <= 0.0) return refusal("タイの間隔が 0 以下の");
@@ -136,7 +136,7 @@ std::optional<Refusal> refuse_plate_input(const PlateLoads& loads, const app::An
   if (std::any_of(loads.tie_force.begin(), loads.tie_force.end(), too_large)) return refusal("タイの張力が大きすぎる");
   if (loads.towing() && too_large(loads.towing_force)) return refusal("けん引力が大きすぎる");
   if (plate.plate_thickness <= 0.0) return refusal("控え版の厚さが 0 以下の");
-  if (plate.plate_top_level <= plate.plate_bottom_level) return Refusal{hikae::kPlateWithoutHeight, kCheckCaption};
+  if (plate.plate_top_level <= plate.plate_bottom_level) return PlateRefusal{hikae::kPlateWithoutHeight, kCheckCaption};
   if (plate.bar_grade < 0 || plate.bar_grade >= kBarGradeCount) return refusal("鉄筋の種類が一覧にない");
   for (int direction = 0; direction < kDirectionCount; ++direction) {
     if (auto refused = refuse_direction(plate, direction)) return refused;
@@ -149,8 +149,8 @@ double towing_per_tie(const PlateLoads& loads, std::int16_t rounding_rule) {
   return app::RoundToDecimals(loads.towing_force / loads.tie_count, 3, rounding_rule);
 }
 
-std::variant<PlateChecks, Refusal> check_plate_sections(const PlateLoads& loads, const app::AnchorPlate& plate,
-                                                        std::int16_t rounding_rule) {
+std::variant<PlateChecks, PlateRefusal> check_plate_sections(const PlateLoads& loads, const app::AnchorPlate& plate,
+                                                             std::int16_t rounding_rule) {
   if (auto refused = refuse_plate_input(loads, plate)) return *refused;
   PlateChecks checks;
   checks.method = method_of(plate);

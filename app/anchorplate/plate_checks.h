@@ -46,7 +46,7 @@ struct PlateChecks {
 
 // Why the plate was not checked: a message box's text and caption (code
 // page 932).
-struct Refusal {
+struct PlateRefusal {
   std::string text;
   std::string caption;
 };
@@ -56,14 +56,14 @@ struct Refusal {
 // or less, a tie force, towing force or spacing beyond any structure's, a
 // material or member factor of 0 or less, a grade or bar size outside the
 // lists): the message that says which; nullopt for sound input.
-std::optional<Refusal> refuse_plate_input(const PlateLoads& loads, const app::AnchorPlate& plate);
+std::optional<PlateRefusal> refuse_plate_input(const PlateLoads& loads, const app::AnchorPlate& plate);
 
 // The tie force one tie takes of the towing force, 3 decimals.
 double towing_per_tie(const PlateLoads& loads, std::int16_t rounding_rule);
 
 // Checks the plate by its method. Refuses unsound input (refuse_plate_input)
 // and a concrete strength outside the tables, with no result.
-std::variant<PlateChecks, Refusal> check_plate_sections(const PlateLoads& loads, const app::AnchorPlate& plate,
-                                                        std::int16_t rounding_rule);
+std::variant<PlateChecks, PlateRefusal> check_plate_sections(const PlateLoads& loads, const app::AnchorPlate& plate,
+                                                             std::int16_t rounding_rule);
 
 }  // namespace anchorplate

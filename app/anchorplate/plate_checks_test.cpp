@@ -23,7 +23,7 @@ PlateLoads normal_loads() {
 
 PlateChecks checked(const PlateLoads& loads, const app::AnchorPlate& plate) {
   auto result = check_plate_sections(loads, plate, 0);
-  if (const auto* refusal = std::get_if<Refusal>(&result)) ADD_FAILURE() << refusal->text;
+  if (const auto* refusal = std::get_if<PlateRefusal>(&result)) ADD_FAILURE() << refusal->text;
   return std::get_if<PlateChecks>(&result) ? std::get<PlateChecks>(result) : PlateChecks{};
 }
 
@@ -161,7 +161,7 @@ TEST(PlateChecks, InputTheFormulasCannotComputeIsRefusedBeforeAnyCheck) {
     app::AnchorPlate plate = fixture::plate(c.method);
     c.spoil(loads, plate);
     const auto result = check_plate_sections(loads, plate, 0);
-    const auto* refusal = std::get_if<Refusal>(&result);
+    const auto* refusal = std::get_if<PlateRefusal>(&result);
     ASSERT_NE(refusal, nullptr);
     EXPECT_EQ(refusal->text, c.text);
     EXPECT_EQ(refusal->caption, "断面計算");
@@ -197,7 +197,7 @@ TEST(PlateChecks, AStrengthOutsideTheTablesGivesNoResult) {
     plate.concrete_young_modulus = c.Ec;
     const auto result = check_plate_sections(normal_loads(), plate, 0);
     EXPECT_EQ(std::holds_alternative<PlateChecks>(result), c.checked);
-    if (const auto* refusal = std::get_if<Refusal>(&result)) {
+    if (const auto* refusal = std::get_if<PlateRefusal>(&result)) {
       EXPECT_EQ(refusal->text, "該当する設計基準強度が検索できません。");
       EXPECT_EQ(refusal->caption, "エラー");
     }

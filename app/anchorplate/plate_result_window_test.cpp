@@ -12,7 +12,7 @@ namespace {
 
 std::shared_ptr<PlateChecks> checked(const PlateLoads& loads, const app::AnchorPlate& plate) {
   auto result = check_plate_sections(loads, plate, 0);
-  if (const auto* refusal = std::get_if<Refusal>(&result)) ADD_FAILURE() << refusal->text;
+  if (const auto* refusal = std::get_if<PlateRefusal>(&result)) ADD_FAILURE() << refusal->text;
   return std::make_shared<PlateChecks>(std::get_if<PlateChecks>(&result) ? std::get<PlateChecks>(result)
                                                                          : PlateChecks{});
 }

@@ -16,11 +16,11 @@ PlateCheckOutcome check_anchor_plate(const app::ProjectData& data) {
   PlateCheckOutcome outcome;
   PlateLoads loads;
   if (const auto read = read_plate_loads(platform::find_file_ci(kPlateLoadsFileName), loads); !read) {
-    outcome.refusal = Refusal{read.message, kCheckCaption};
+    outcome.refusal = PlateRefusal{read.message, kCheckCaption};
     return outcome;
   }
   auto checked = check_plate_sections(loads, data.anchor_plate, data.basic_conditions.rounding_rule);
-  if (auto* refused = std::get_if<Refusal>(&checked)) {
+  if (auto* refused = std::get_if<PlateRefusal>(&checked)) {
     outcome.refusal = std::move(*refused);
     return outcome;
   }
@@ -31,7 +31,7 @@ PlateCheckOutcome check_anchor_plate(const app::ProjectData& data) {
   if (formats::read_job_header(header) != 0) header = formats::JobHeader{};
   if (!write_plate_chapter(header, *checks, loads, data.anchor_plate)) {
     outcome.chapter_problem =
-        Refusal{std::string("帳票ファイル(") + kPlateChapterName + ")が作成できません。", kCheckCaption};
+        PlateRefusal{std::string("帳票ファイル(") + kPlateChapterName + ")が作成できません。", kCheckCaption};
   }
   outcome.results = {std::move(checks), loads.case_set, loads.towing_flag};
   return outcome;

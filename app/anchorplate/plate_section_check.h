@@ -25,10 +25,10 @@ struct PlateCheckOutcome {
   // The plate was not checked (a loads file that cannot be read, input the
   // formulas cannot compute, a concrete strength outside the tables): the
   // message to show. Nothing was written.
-  std::optional<Refusal> refusal;
+  std::optional<PlateRefusal> refusal;
   // The plate was checked but its chapter could not be written: the message
   // to show before the results.
-  std::optional<Refusal> chapter_problem;
+  std::optional<PlateRefusal> chapter_problem;
   PlateResults results;
 };
 

@@ -304,7 +304,7 @@ TEST_F(Commands, ASecondInstanceIsRefusedAndLeavesTheSettingsAlone) {
   EXPECT_EQ(other.start(folder_), commands::StartResult::SecondInstance);
   ASSERT_EQ(other_ui.messages.size(), 1U);
   EXPECT_EQ(other_ui.messages[0].text, "このアプリケーションは既に起動しています。");
-  EXPECT_EQ(other_ui.messages[0].caption, "ロードエラー");
+  EXPECT_EQ(other_ui.messages[0].title, "ロードエラー");
   EXPECT_TRUE(other.query_unload());
   other.unload();
   EXPECT_EQ(settings_.get("Settings", "CalMode"), "1");
@@ -327,7 +327,7 @@ TEST_F(Commands, ClosingAsksOnlyWhenChangedAndCancelKeepsTheWindow) {
   ui_.answers = {Answer::Cancel};
   EXPECT_FALSE(program_.query_unload());
   EXPECT_EQ(last_message(), "検討条件が更新されています。保存しますか？");
-  EXPECT_EQ(ui_.messages.back().caption, "保存確認");
+  EXPECT_EQ(ui_.messages.back().title, "保存確認");
   EXPECT_EQ(ui_.messages.back().default_button, 1);
 
   ui_.answers = {Answer::No};
@@ -415,7 +415,7 @@ TEST_F(Commands, OpeningAProjectWithANegativeOtherForceSaysSoOnceAndNamesTheRow)
   program_.file_open();
   ASSERT_EQ(ui_.messages.size(), 1U);
   const std::string& text = ui_.messages[0].text;
-  EXPECT_EQ(ui_.messages[0].caption, "その他外力");
+  EXPECT_EQ(ui_.messages[0].title, "その他外力");
   EXPECT_NE(text.find("計算では正の水平力だけを扱います"), std::string::npos) << text;
   EXPECT_NE(text.find("常時 No.2　外力3　水平力 -2.000 kN/m"), std::string::npos) << text;
   EXPECT_NE(text.find("地震時 No.1　外力1　水平力 -1.500 kN/m"), std::string::npos) << text;
@@ -543,7 +543,7 @@ TEST_F(Commands, SaveAsAsksBeforeOverwritingAndNoShowsTheDialogAgain) {
   ASSERT_EQ(ui_.dialogs.size(), 2U);
   EXPECT_EQ(ui_.dialogs[1].folder, fs::path((folder_ / "work").string() + "/"));
   EXPECT_EQ(ui_.dialogs[1].file_name, "plan.zd2");
-  EXPECT_EQ(ui_.messages[0].caption, "名前を付けて保存");
+  EXPECT_EQ(ui_.messages[0].title, "名前を付けて保存");
   EXPECT_EQ(read_all(taken), fake_project("OTHER"));
   EXPECT_EQ(read_all(fresh), fake_project("TEMPLATE"));
   EXPECT_EQ(ui_.captions.back(), "Velmora２ - plan2");
@@ -556,7 +556,7 @@ TEST_F(Commands, SaveAsRefusesANameWithoutABaseNameAndAsksAgain) {
   ui_.files = {work / ".zd2", work / "  .zd2", fresh};
   EXPECT_TRUE(program_.file_save_as());
   ASSERT_EQ(ui_.messages.size(), 2U);
-  EXPECT_EQ(ui_.messages[0].caption, "名前を付けて保存");
+  EXPECT_EQ(ui_.messages[0].title, "名前を付けて保存");
   EXPECT_NE(ui_.messages[0].text.find("ファイル名を入力してください"), std::string::npos);
   ASSERT_EQ(ui_.dialogs.size(), 3U);
   EXPECT_EQ(ui_.dialogs[1].file_name, "") << "the dialog comes back without the refused name";
@@ -679,7 +679,7 @@ TEST_F(Commands, AFailedProgramStopsTheChainAndTheWindowComesBack) {
     EXPECT_EQ(reshown, c.reshown);
     ASSERT_EQ(ui.messages.size(), 1U);
     EXPECT_TRUE(ui.messages[0].text.starts_with(c.message_start));
-    EXPECT_EQ(ui.messages[0].caption, "計算実行");
+    EXPECT_EQ(ui.messages[0].title, "計算実行");
     EXPECT_EQ(ui.messages[0].icon, commands::Icon::Critical);
     // The status bar said which step ran, up to the one that stopped, and is
     // cleared when the run ends.
@@ -729,7 +729,7 @@ TEST_F(Commands, RunStartsOnlyWhenTheDialogProgramCanShowTheQuestions) {
     ASSERT_EQ(ui.messages.size(), 1U);
     EXPECT_NE(ui.messages[0].text.find(c.message_part), std::string::npos)
         << platform::cp932_to_utf8(ui.messages[0].text);
-    EXPECT_EQ(ui.messages[0].caption, "計算実行");
+    EXPECT_EQ(ui.messages[0].title, "計算実行");
     EXPECT_EQ(ui.messages[0].icon, commands::Icon::Critical);
     EXPECT_TRUE(ui.window_enabled.empty());
     for (const char* name : {"CAL_PMV.DAT", "CAL_DAT.DAT", "CAL_FILE.INF", "CHAIN.LOG"})
@@ -797,7 +797,7 @@ TEST_F(PlateCheck, WithoutTheLoadsOfARunNothingHappensButTheMessage) {
     ASSERT_EQ(ui_.messages.size(), 1U);
     EXPECT_EQ(ui_.messages[0].text,
               "矢板の計算が実行されていません。控え版の断面計算の前に矢板の計算を行ってください。");
-    EXPECT_EQ(ui_.messages[0].caption, "断面計算");
+    EXPECT_EQ(ui_.messages[0].title, "断面計算");
   }
   EXPECT_EQ(puts(), 0U);
   EXPECT_TRUE(ui_.window_enabled.empty());
@@ -858,7 +858,7 @@ TEST_F(PlateCheck, AConcreteStrengthOutsideTheTablesStopsTheCheckAndGivesTheWind
   write_all(folder_ / "RQDX3031.PDT", "last\r\n");
   program_.anchor_plate_check();
   EXPECT_EQ(last_message(), "該当する設計基準強度が検索できません。");
-  EXPECT_EQ(ui_.messages.back().caption, "エラー");
+  EXPECT_EQ(ui_.messages.back().title, "エラー");
   EXPECT_EQ(ui_.plate_results_shown, 0);
   EXPECT_EQ(read_all(folder_ / "RQDX3031.PDT"), "last\r\n");
   EXPECT_EQ(ui_.window_enabled, (std::vector<bool>{false, true}));

@@ -7,8 +7,8 @@
 
 namespace commands {
 
-Answer ConsoleUi::show_message(const Message& message) {
-  std::fprintf(stderr, "[%s] %s\n", platform::cp932_to_utf8(message.caption).c_str(),
+Answer ConsoleUi::show_message(const MessageBox& message) {
+  std::fprintf(stderr, "[%s] %s\n", platform::cp932_to_utf8(message.title).c_str(),
                platform::cp932_to_utf8(message.text).c_str());
   return message.buttons == Buttons::Ok ? Answer::Ok : Answer::No;
 }

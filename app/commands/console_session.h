@@ -21,7 +21,7 @@ public:
   std::optional<std::filesystem::path> next_file;
   std::function<void()> on_results;
 
-  Answer show_message(const Message& message) override;
+  Answer show_message(const MessageBox& message) override;
   std::optional<std::filesystem::path> choose_file(const FileDialog& dialog) override;
   void set_caption(const std::string&) override {}
   void enable_main_window(bool) override {}

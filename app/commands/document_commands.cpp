@@ -69,10 +69,10 @@ bool MainProgram::project_changed() {
 
 bool MainProgram::offer_to_save(SaveQuestion question, bool stop_when_not_saved) {
   if (!project_changed()) return true;
-  Message message;
+  MessageBox message;
   message.text = question == SaveQuestion::OpenOrNew ? "現在開いているデータが保存されていません。保存しますか？"
                                                      : "検討条件が更新されています。保存しますか？";
-  message.caption = kSaveCaption;
+  message.title = kSaveCaption;
   message.buttons = Buttons::YesNoCancel;
   message.icon = Icon::Information;
   message.default_button = 1;
@@ -167,9 +167,9 @@ void MainProgram::open_recent_file(int index) {
 }
 
 void MainProgram::refuse_other_file(const std::filesystem::path& file) {
-  Message refusal;
+  MessageBox refusal;
   refusal.text = native_to_cp932(file) + " は開けません。開けるのは拡張子が .zd2 または .xqw のファイルです。";
-  refusal.caption = "開く";
+  refusal.title = "開く";
   refusal.buttons = Buttons::Ok;
   refusal.icon = Icon::Exclamation;
   ui_.show_message(refusal);
@@ -249,9 +249,9 @@ bool MainProgram::file_save_as() {
       dialog.file_name = name;
       continue;
     }
-    Message question;
+    MessageBox question;
     question.text = "既存の " + platform::utf8_to_cp932(name) + " に上書きしますか？";
-    question.caption = "名前を付けて保存";
+    question.title = "名前を付けて保存";
     question.buttons = Buttons::YesNoCancel;
     question.icon = Icon::Exclamation;
     const Answer overwrite = ui_.show_message(question);
@@ -283,20 +283,20 @@ bool MainProgram::is_program_file(const std::filesystem::path& file) const {
 }
 
 void MainProgram::refuse_program_file(const std::filesystem::path& file) {
-  Message refusal;
+  MessageBox refusal;
   refusal.text = platform::utf8_to_cp932(file.filename().string()) +
                  " はプログラムフォルダのファイルです。上書きできませんので、別の場所か別の名前で保存してください。";
-  refusal.caption = "名前を付けて保存";
+  refusal.title = "名前を付けて保存";
   refusal.buttons = Buttons::Ok;
   refusal.icon = Icon::Exclamation;
   ui_.show_message(refusal);
 }
 
 void MainProgram::refuse_name_without_base(const std::filesystem::path& file) {
-  Message refusal;
+  MessageBox refusal;
   refusal.text = platform::utf8_to_cp932(file.filename().string()) +
                  " には拡張子の前の名前がありません。ファイル名を入力してください。";
-  refusal.caption = "名前を付けて保存";
+  refusal.title = "名前を付けて保存";
   refusal.buttons = Buttons::Ok;
   refusal.icon = Icon::Exclamation;
   ui_.show_message(refusal);

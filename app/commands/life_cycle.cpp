@@ -53,12 +53,12 @@ bool MainProgram::claim_instance(const std::filesystem::path& program_folder) {
   if (claim_ == InstanceClaim::Acquired) return true;
   claim_ = instance_.acquire(program_folder);
   if (claim_ == InstanceClaim::Acquired) return true;
-  Message message;
+  MessageBox message;
   message.text = *claim_ == InstanceClaim::HeldElsewhere
                      ? std::string("このアプリケーションは既に起動しています。")
                      : "プログラムのフォルダに書き込めないため、起動できません。\r\n" +
                            platform::utf8_to_cp932(program_folder.string());
-  message.caption = "ロードエラー";
+  message.title = "ロードエラー";
   message.icon = Icon::Critical;
   ui_.show_message(message);
   return false;
@@ -129,9 +129,9 @@ bool MainProgram::report(const app::FileResult& result) {
 }
 
 void MainProgram::show_error(const std::string& text, const std::string& caption) {
-  Message message;
+  MessageBox message;
   message.text = text;
-  message.caption = caption;
+  message.title = caption;
   message.icon = Icon::Critical;
   ui_.show_message(message);
 }

@@ -32,9 +32,9 @@ void MainProgram::anchor_plate_check() {
     // defaults for missing records has not changed since its run).
     constexpr std::int16_t kContentsOnly = 0;
     if (snapshots_differ(folder, kCalculatedSnapshot, kEditedSnapshot, kContentsOnly)) {
-      Message notice;
+      MessageBox notice;
       notice.text = "前回の計算よりデータが更新されています。\r\n控え版の断面計算は前回の計算のタイ張力で行います。";
-      notice.caption = kCheckCaption;
+      notice.title = kCheckCaption;
       notice.icon = Icon::Information;
       ui_.show_message(notice);
     }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/anchorplate/plate_section_check.h"
+#include "app/ui/message_box.h"
 #include "project/catalog_tables.h"
 #include "project/project_data.h"
 #include "project/project_file.h"
@@ -28,17 +29,10 @@ struct Project {
 
 // ---- The window's services -------------------------------------------------
 
-enum class Answer { Ok, Cancel, Yes, No };
-enum class Buttons { Ok, YesNo, YesNoCancel };
-enum class Icon { Information, Exclamation, Critical };
-
-struct Message {
-  std::string text;     // CP932
-  std::string caption;  // CP932
-  Buttons buttons = Buttons::Ok;
-  Icon icon = Icon::Information;
-  int default_button = 0;  // 0 the first button, 1 the second, 2 the third
-};
+using ui::Answer;
+using ui::Buttons;
+using ui::Icon;
+using ui::MessageBox;
 
 struct FileDialog {
   enum class Mode { Open, Save };
@@ -58,7 +52,7 @@ class Ui {
 public:
   virtual ~Ui() = default;
   // A modal message box; returns the button pressed.
-  virtual Answer show_message(const Message& message) = 0;
+  virtual Answer show_message(const MessageBox& message) = 0;
   // The chosen full path (native), or nullopt when the dialog was cancelled.
   virtual std::optional<std::filesystem::path> choose_file(const FileDialog& dialog) = 0;
   virtual void set_caption(const std::string& caption) = 0;  // CP932

@@ -70,9 +70,9 @@ RunOutcome MainProgram::run() {
   outcome.stage = RunOutcome::Stage::Completed;
   ui_.show_results();
   if (project_.data.basic_conditions.anchorage_type == 1) {
-    Message question;
+    MessageBox question;
     question.text = "引き続き、控え版の断面計算を行いますか？";
-    question.caption = kRunCaption;
+    question.title = kRunCaption;
     question.buttons = Buttons::YesNo;
     question.icon = Icon::Information;
     if (ui_.show_message(question) == Answer::Yes) {
@@ -90,8 +90,8 @@ void MainProgram::print() {
   commit_all_pages(pages_);
   const bool edited_written = static_cast<bool>(write_snapshot(store_, folder, kEditedSnapshot, project_));
 
-  Message notice;
-  notice.caption = kPrintCaption;
+  MessageBox notice;
+  notice.title = kPrintCaption;
   notice.icon = Icon::Information;
   if (!std::filesystem::exists(in_program_folder(kCalculatedSnapshot.project))) {
     notice.text = "未計算の為、印刷する帳票はありません。";

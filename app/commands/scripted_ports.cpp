@@ -24,19 +24,14 @@ int page_of_entry(int entry, const Project* project) {
 
 }  // namespace
 
-Answer ScriptedUi::show_message(const Message& message) {
+Answer ScriptedUi::show_message(const MessageBox& message) {
   messages.push_back(message);
   if (!answers.empty()) {
     const Answer answer = answers.front();
     answers.pop_front();
     return answer;
   }
-  switch (message.buttons) {
-    case Buttons::Ok: return Answer::Ok;
-    case Buttons::YesNo: return Answer::No;
-    case Buttons::YesNoCancel: return Answer::Cancel;
-  }
-  return Answer::Cancel;
+  return ui::safe_answer(message.buttons);
 }
 
 std::optional<std::filesystem::path> ScriptedUi::choose_file(const FileDialog& dialog) {

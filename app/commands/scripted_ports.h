@@ -24,7 +24,7 @@ public:
   // Runs as the anchor-plate result window.
   std::function<void(const anchorplate::PlateResults&)> on_plate_results;
 
-  std::vector<Message> messages;
+  std::vector<MessageBox> messages;
   std::vector<FileDialog> dialogs;
   std::vector<std::string> captions;
   std::vector<bool> window_enabled;  // every enable (true) and disable (false)
@@ -33,7 +33,7 @@ public:
   int results_shown = 0;
   int plate_results_shown = 0;
 
-  Answer show_message(const Message& message) override;
+  Answer show_message(const MessageBox& message) override;
   std::optional<std::filesystem::path> choose_file(const FileDialog& dialog) override;
   void set_caption(const std::string& caption) override { captions.push_back(caption); }
   void enable_main_window(bool enabled) override { window_enabled.push_back(enabled); }

@@ -9,47 +9,11 @@ namespace shell {
 
 namespace {
 
-ui::Buttons box_buttons(commands::Buttons buttons) {
-  switch (buttons) {
-    case commands::Buttons::Ok: return ui::Buttons::Ok;
-    case commands::Buttons::YesNo: return ui::Buttons::YesNo;
-    case commands::Buttons::YesNoCancel: return ui::Buttons::YesNoCancel;
-  }
-  return ui::Buttons::Ok;
-}
-
-ui::Icon box_icon(commands::Icon icon) {
-  switch (icon) {
-    case commands::Icon::Information: return ui::Icon::Information;
-    case commands::Icon::Exclamation: return ui::Icon::Exclamation;
-    case commands::Icon::Critical: return ui::Icon::Critical;
-  }
-  return ui::Icon::None;
-}
-
-commands::Answer answer_of(ui::Answer answer) {
-  switch (answer) {
-    case ui::Answer::Ok: return commands::Answer::Ok;
-    case ui::Answer::Cancel: return commands::Answer::Cancel;
-    case ui::Answer::Yes: return commands::Answer::Yes;
-    case ui::Answer::No: return commands::Answer::No;
-  }
-  return commands::Answer::Cancel;
-}
-
 std::string to_cp932(const std::filesystem::path& native) { return platform::utf8_to_cp932(native.string()); }
 
 }  // namespace
 
-commands::Answer WindowUi::show_message(const commands::Message& message) {
-  ui::MessageBox box;
-  box.text = message.text;
-  box.title = message.caption;
-  box.buttons = box_buttons(message.buttons);
-  box.icon = box_icon(message.icon);
-  box.default_button = message.default_button;
-  return answer_of(desktop_.show_box(box));
-}
+ui::Answer WindowUi::show_message(const ui::MessageBox& message) { return desktop_.show_box(message); }
 
 std::optional<std::filesystem::path> WindowUi::choose_file(const commands::FileDialog& dialog) {
   ui::FileDialogRequest request;

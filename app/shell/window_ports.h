@@ -21,7 +21,7 @@ public:
   // The list that the recent-files menu mirrors (the commands own it).
   void follow_recent_files(const commands::RecentFiles& files) { recent_files_ = &files; }
 
-  commands::Answer show_message(const commands::Message& message) override;
+  ui::Answer show_message(const ui::MessageBox& message) override;
   std::optional<std::filesystem::path> choose_file(const commands::FileDialog& dialog) override;
   void set_caption(const std::string& caption) override;
   void enable_main_window(bool enabled) override { desktop_.enable_main_window(enabled); }

@@ -12,27 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "app/ui/message_box.h"
+
 namespace ui {
 
 class Form;
-
-enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
-enum class Icon { None, Critical, Question, Exclamation, Information };
-enum class Answer { Ok, Cancel, Yes, No };
-
-struct MessageBox {
-  std::string text;
-  std::string title;
-  Buttons buttons = Buttons::Ok;
-  Icon icon = Icon::None;
-  int default_button = 0;  // 0 the first button, 1 the second, 2 the third
-};
-
-// The answer that stops safely when nobody can answer: Cancel where the box
-// has it, else No, else OK.
-Answer safe_answer(Buttons buttons);
-// Whether `answer` is one of the box's buttons.
-bool answer_fits(Buttons buttons, Answer answer);
 
 struct FileDialogRequest {
   enum class Mode { Open, Save };

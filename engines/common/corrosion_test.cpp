@@ -25,7 +25,7 @@ protected:
     rounding_switch = 1;
     platform::boxes::set_handler([this](const platform::boxes::Box& box) {
       boxes_.push_back(box);
-      return box.kind == platform::boxes::Kind::Question ? answer_ : Answer::Ok;
+      return box.kind == platform::boxes::BoxKind::Question ? answer_ : Answer::Ok;
     });
   }
   void TearDown() override {

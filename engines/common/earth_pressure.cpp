@@ -54,7 +54,7 @@ void show_negative_clay_root(ClayAngleForm form, double level) {
                   "      指定の崩壊角計算方法で処理を続行します．",
                   level);
   }
-  show_notice("（地震時）粘性土崩壊角計算", text, platform::boxes::Icon::Warning);
+  show_notice("（地震時）粘性土崩壊角計算", text, platform::boxes::BoxIcon::Warning);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ protected:
     rounding_switch = 1;
     platform::boxes::set_handler([this](const Box& box) {
       boxes_.push_back(box);
-      if (answers_.empty()) return box.kind == platform::boxes::Kind::Question ? Answer::No : Answer::Ok;
+      if (answers_.empty()) return box.kind == platform::boxes::BoxKind::Question ? Answer::No : Answer::Ok;
       const Answer next = answers_.front();
       answers_.pop_front();
       return next;
@@ -186,8 +186,8 @@ TEST_F(Formulas, NegativeClayRootReturnsTheRootWithANoticeWhenAsked) {
   EXPECT_TRUE(boxes_.empty());
   clay_seismic_collapse_angle(1, -2.5, 100, 0, 5, theta, ClayAngleForm::Standard, 1, 30);
   ASSERT_EQ(boxes_.size(), 1U);
-  EXPECT_EQ(boxes_[0].kind, platform::boxes::Kind::Notice);
-  EXPECT_EQ(boxes_[0].icon, platform::boxes::Icon::Warning);
+  EXPECT_EQ(boxes_[0].kind, platform::boxes::BoxKind::Notice);
+  EXPECT_EQ(boxes_[0].icon, platform::boxes::BoxIcon::Warning);
   EXPECT_EQ(boxes_[0].caption, "（地震時）粘性土崩壊角計算");
   EXPECT_EQ(boxes_[0].text,
             "【土層 -2.500m】\n\n基準の方法による計算式の√内が負の値になりました．\n\n指定の崩壊角計算方法で処理を続行します．");

@@ -49,7 +49,7 @@ protected:
     fs::current_path(folder_);
     platform::boxes::set_handler([this](const Box& box) {
       boxes_.push_back(box);
-      if (answers_.empty()) return box.kind == platform::boxes::Kind::Question ? Answer::No : Answer::Ok;
+      if (answers_.empty()) return box.kind == platform::boxes::BoxKind::Question ? Answer::No : Answer::Ok;
       const Answer next = answers_.front();
       answers_.pop_front();
       return next;
@@ -241,8 +241,8 @@ TEST_F(LayerTables, FailangLeavingNoAngleOffersEndOrRetry) {
   double top = -1, bottom = -1;
   EXPECT_EQ(exit_code_of([&] { exchange_collapse_angles(1, 2, 3.5, 6.0, top, bottom); }), 1);
   ASSERT_EQ(boxes_.size(), 2U);
-  EXPECT_EQ(boxes_[0].kind, platform::boxes::Kind::OkCancel);
-  EXPECT_EQ(boxes_[0].icon, platform::boxes::Icon::Warning);
+  EXPECT_EQ(boxes_[0].kind, platform::boxes::BoxKind::OkCancel);
+  EXPECT_EQ(boxes_[0].icon, platform::boxes::BoxIcon::Warning);
   EXPECT_EQ(boxes_[0].caption, "ﾒｯｾｰｼﾞ");
   EXPECT_EQ(boxes_[0].text, "計算を終了します.");
   // The second run sees what the first one left.

@@ -90,7 +90,7 @@ protected:
     fs::current_path(folder_);
     platform::boxes::set_handler([this](const platform::boxes::Box& box) {
       boxes_.push_back(box);
-      return box.kind == platform::boxes::Kind::Question ? answer_ : platform::boxes::Answer::Ok;
+      return box.kind == platform::boxes::BoxKind::Question ? answer_ : platform::boxes::Answer::Ok;
     });
   }
   void TearDown() override {

@@ -32,21 +32,19 @@ platform::File open_or_fail(std::string_view name, const char* mode, std::string
 }
 
 bool ask_yes_no(std::string_view text) {
-  return platform::boxes::show(platform::boxes::Kind::Question, "waring", text) ==
-         platform::boxes::Answer::Yes;
+  return platform::boxes::show(platform::boxes::BoxKind::Question, "waring", text) == platform::boxes::Answer::Yes;
 }
 
 void ask_or_end(std::string_view text) {
   if (!ask_yes_no(text)) end_program(1);
 }
 
-void show_notice(std::string_view caption, std::string_view text, platform::boxes::Icon icon) {
-  platform::boxes::show(platform::boxes::Kind::Notice, icon, caption, text);
+void show_notice(std::string_view caption, std::string_view text, platform::boxes::BoxIcon icon) {
+  platform::boxes::show(platform::boxes::BoxKind::Notice, icon, caption, text);
 }
 
 bool ask_ok_cancel(std::string_view caption, std::string_view text) {
-  return platform::boxes::show(platform::boxes::Kind::OkCancel, caption, text) ==
-         platform::boxes::Answer::Ok;
+  return platform::boxes::show(platform::boxes::BoxKind::OkCancel, caption, text) == platform::boxes::Answer::Ok;
 }
 
 void check_table_size(std::size_t bytes) {

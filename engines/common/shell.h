@@ -43,7 +43,7 @@ bool ask_yes_no(std::string_view text);
 // A notice with OK under its own caption and with the icon its subject calls
 // for; the run goes on.
 void show_notice(std::string_view caption, std::string_view text,
-                 platform::boxes::Icon icon = platform::boxes::Icon::Information);
+                 platform::boxes::BoxIcon icon = platform::boxes::BoxIcon::Information);
 
 // The OK/Cancel box under its own caption; true for OK.
 bool ask_ok_cancel(std::string_view caption, std::string_view text);

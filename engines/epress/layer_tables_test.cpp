@@ -298,7 +298,7 @@ TEST(LayerTables, DefaultClayAngleBelowOneHundredthOfADegreeAsks) {
     EXPECT_EQ(exit_code_of([&] { check_case_switches(*state, c.case_number); }), c.exit_code);
     ASSERT_EQ(boxes.boxes.size(), c.boxes);
     if (c.boxes > 0) {
-      EXPECT_EQ(boxes.boxes[0].kind, platform::boxes::Kind::Question);
+      EXPECT_EQ(boxes.boxes[0].kind, platform::boxes::BoxKind::Question);
       EXPECT_EQ(boxes.boxes[0].text,
                 c.case_number == kOrdinaryCase
                     ? "粘性土崩壊角既定値(常時)に0.0が設定されています．\n\nこのまま継続した場合、粘性土崩壊面の計算でエラーが発生する可能性があります．\n\nこのまま続行しますか？"

@@ -15,7 +15,7 @@
 
 namespace epress::testing {
 
-struct LayerPoint {
+struct LoadTestLayer {
   double level;
   double pressure_top;
   double pressure_bottom;
@@ -23,9 +23,8 @@ struct LayerPoint {
 
 // A state with both sides' rows: each point a layer from its level down to the
 // next one; `closing` the bottom level of the last layer.
-inline std::unique_ptr<EpressState> make_state(const std::vector<LayerPoint>& land,
-                                               const std::vector<LayerPoint>& sea,
-                                               double closing) {
+inline std::unique_ptr<EpressState> make_state(const std::vector<LoadTestLayer>& land,
+                                               const std::vector<LoadTestLayer>& sea, double closing) {
   auto state = std::make_unique<EpressState>();
   allocate_run_records(*state);
   state->settings.program_number = 2;

@@ -110,9 +110,8 @@ double phri_start(case_search& s) {
       continue;
     }
     if (attempt > 0 && within) {
-      engine::show_notice("ﾒｯｾｰｼﾞ",
-                          "突出長なしで計算した距離と、指定した距離が非常に近いため、これ以上調整できません.",
-                          platform::boxes::Icon::Warning);
+      engine::show_notice("ﾒｯｾｰｼﾞ", "突出長なしで計算した距離と、指定した距離が非常に近いため、これ以上調整できません.",
+                          platform::boxes::BoxIcon::Warning);
     }
     return p;
   }

@@ -67,7 +67,7 @@ TrialVerdict try_sections(const formats::CalNir& s, int stage_flag, const Cases&
 // (an error, with the error icon) before the run goes on to write the files
 // the reports need.
 void tell_verdict(TrialVerdict verdict) {
-  constexpr auto kError = platform::boxes::Icon::Error;
+  constexpr auto kError = platform::boxes::BoxIcon::Error;
   if (verdict == TrialVerdict::NonePassed) {
     engine::show_notice("ﾒｯｾｰｼﾞ",
                         "(ERROR)-応力度の照査を満足する矢板の断面がありません.\n最後に照査した断面の結果を出力します.",

@@ -47,7 +47,7 @@ bool holds_run(const Lines& lines, const Lines& part) {
 // Whether a text line of the laid-out pages holds `text` (CP932), its runs
 // set at their columns.
 bool page_holds(const viewer::Report& report, const std::string& text) {
-  for (const viewer::Page& page : report.pages) {
+  for (const viewer::PrintedPage& page : report.pages) {
     for (const viewer::PlacedItem& placed : page.items) {
       std::string line;
       for (const viewer::Run& run : placed.item.runs) {
