@@ -1,7 +1,5 @@
 #include "engines/common/candpick_exchange.h"
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -27,14 +25,6 @@ std::optional<fs::path> find_chooser() {
   return std::nullopt;
 }
 
-// The file's name in lower case, as its error message spells it.
-std::string choice_file_name_in_message() {
-  std::string name = formats::kCandidateChoiceFile;
-  std::transform(name.begin(), name.end(), name.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return name;
-}
-
 [[noreturn]] void end_cancelled_choice() {
   show_notice("候補の選択", "候補の選択が取り消されました.\nユーザーの指示により計算を中止します.");
   end_program(1);
@@ -50,7 +40,8 @@ int choose_candidate(int case_number, formats::CandidateKind kind,
   const fs::path folder = fs::current_path();
   for (int attempt = 0; attempt < kMaxCandpickAttempts; ++attempt) {
     if (!formats::write_candidate_request(folder, request)) {
-      fatal_error("(ERROR)-候補選択用ファイル(" + choice_file_name_in_message() + ")が作成できません.");
+      fatal_error("(ERROR)-候補選択用ファイル(" + platform::ascii_lowercase(formats::kCandidateChoiceFile) +
+                  ")が作成できません.");
     }
     const auto chooser = find_chooser();
     if (!chooser) fatal_error("(ERROR)-候補選択プログラム(CANDPICK)が起動できません.");

@@ -133,6 +133,17 @@ TEST_F(CandpickExchangeTest, AMissingChooserEndsTheRun) {
   EXPECT_EQ(exit_code_of([&] { choose_candidate_level(0, CandidateKind::VirtualBottom, levels); }),
             1);
   ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(boxes_[0], "(ERROR)-候補選択プログラム(CANDPICK)が起動できません.");
+}
+
+TEST_F(CandpickExchangeTest, ARequestThatCannotBeWrittenEndsTheRun) {
+  install_chooser({"1"});
+  fs::create_directory(folder_ / formats::kCandidateChoiceFile);
+  const double levels[] = {-1.0, -2.0};
+  EXPECT_EQ(exit_code_of([&] { choose_candidate_level(0, CandidateKind::VirtualBottom, levels); }), 1);
+  EXPECT_EQ(runs(), 0);
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(boxes_[0], "(ERROR)-候補選択用ファイル(candpick.dat)が作成できません.");
 }
 
 }  // namespace
