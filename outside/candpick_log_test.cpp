@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/candpick_dat.h"
 #include "outside/candpick_standin.h"
 #include "outside/fake_desktop.h"
 #include "platform/text.h"
@@ -19,7 +20,7 @@ namespace fs = std::filesystem;
 
 struct ScriptedChoice {
   std::vector<std::string> script;
-  const char* written;  // the answer line of CANDPICK.DAT
+  int written;          // the answer left in the file
   const char* logged;   // standard error (CP932 here, UTF-8 there)
 };
 
@@ -28,26 +29,27 @@ TEST(CandpickLog, EachChoiceIsLoggedAndARefusedAnswerIsNamedRefused) {
   fs::create_directories(folder);
   outside::testing::FakeDesktop::leave_desktop();
   ::setenv("PMV_SCRIPT", (folder / "SCRIPT.TXT").c_str(), 1);
+  const formats::CandidateRequest request{
+      1, formats::CandidateKind::VirtualBottom, {{-12.5, 0}, {-14.25, 0}, {-15.0, 0}}};
   const std::string question = "[CANDPICK] case 1 kind 0, 3 candidates -> ";
   const ScriptedChoice cases[] = {
-      {{"2"}, "2", "2\n"},
+      {{"2"}, 2, "2\n"},
       {{"abc", "3", "1"},
-       "1",
+       1,
        "「abc」は候補の番号 (0 から 2) ではないため断りました\n"
        "[CANDPICK] case 1 kind 0, 3 candidates -> 「3」は候補の番号 (0 から 2) ではないため断りました\n"
        "[CANDPICK] case 1 kind 0, 3 candidates -> 1\n"},
-      {{"cancel"}, "-1", "cancel\n"},
-      {{}, "0", "0\n"},
+      {{"cancel"}, formats::kCandidateChoiceCancelled, "cancel\n"},
+      {{}, 0, "0\n"},
   };
   for (const ScriptedChoice& choice : cases) {
     ASSERT_TRUE(platform::write_lines(folder / "SCRIPT.TXT", choice.script, platform::LineEnd::Lf));
-    ASSERT_TRUE(platform::write_lines(folder / "CANDPICK.DAT", {"1", "0", " -12.500", " -14.250", " -15.000"},
-                                      platform::LineEnd::Lf));
+    ASSERT_TRUE(formats::write_candidate_request(folder, request));
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(outside::answer_candidate_request(folder), 0);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), question + platform::cp932_to_utf8(choice.logged))
         << choice.written;
-    EXPECT_EQ(platform::read_lines(folder / "CANDPICK.DAT"), std::vector<std::string>{choice.written});
+    EXPECT_EQ(formats::read_candidate_answer(folder, request), choice.written);
   }
   ::unsetenv("PMV_SCRIPT");
   fs::remove_all(folder);

@@ -1,109 +1,45 @@
 #include "outside/candpick_standin.h"
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <optional>
 
-#include "engines/common/candpick_exchange.h"
-#include "engines/common/shell.h"
+#include "formats/candpick_dat.h"
 #include "outside/fake_desktop.h"
-#include "platform/boxes.h"
-#include "platform/script.h"
 #include "platform/text.h"
-#include "tests/support/test_paths.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-using ::testing::ElementsAre;
-
-// A program folder holding the built CANDPICK, as the engines find it.
-class CandpickStandinTest : public ::testing::Test {
-protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("pmv_candpick_standin_" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-               std::to_string(::getpid()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-    fs::create_symlink(test_support::program_folder() / "CANDPICK", folder_ / "CANDPICK");
-    old_ = fs::current_path();
-    fs::current_path(folder_);
-    outside::testing::FakeDesktop::leave_desktop();
-    platform::boxes::set_handler([](const platform::boxes::Box&) { return platform::boxes::Answer::Ok; });
-  }
-  void TearDown() override {
-    ::unsetenv("PMV_SCRIPT");
-    platform::boxes::set_handler({});
-    fs::current_path(old_);
-    fs::remove_all(folder_);
-  }
-
-  void script(const std::vector<std::string>& answers) {
-    EXPECT_TRUE(platform::write_lines(folder_ / "SCRIPT.TXT", answers, platform::LineEnd::Lf));
-    ::setenv("PMV_SCRIPT", (folder_ / "SCRIPT.TXT").c_str(), 1);
-  }
-
-  fs::path folder_, old_;
-};
-
-TEST_F(CandpickStandinTest, UnattendedItAnswersTheFirstCandidate) {
-  const double levels[] = {-12.5, -14.25, -15.0};
-  EXPECT_EQ(engine::choose_candidate_level(0, engine::CandidateKind::VirtualBottom, levels), 0);
-  EXPECT_THAT(*platform::read_lines(folder_ / "CANDPICK.DAT"), ElementsAre("0"));
-}
-
-TEST_F(CandpickStandinTest, TheScriptedAnswerIsTheChoice) {
-  script({"2"});
-  const engine::CandidateEntry candidates[] = {{-1.0, 10.0}, {-2.0, 20.0}, {-3.0, 30.0}};
-  EXPECT_EQ(engine::choose_candidate(1, engine::CandidateKind::MaximumMoment, candidates), 2);
-}
-
-TEST_F(CandpickStandinTest, AScriptedAnswerOutsideTheCandidatesIsAskedAgain) {
-  script({"7", "1"});
-  const double levels[] = {-1.0, -2.0};
-  EXPECT_EQ(engine::choose_candidate_level(0, engine::CandidateKind::BalanceLevel, levels), 1);
-  EXPECT_FALSE(platform::script::next_answer().has_value());
-}
-
-TEST_F(CandpickStandinTest, OnADesktopTheUserPicksFromTheListOfCandidates) {
-  const outside::testing::FakeDesktop desktop(
-      folder_, "out=$1; shift; printf '%s\\n' \"$@\" > " + (folder_ / "DIALOG.ARGS").string() + "; echo 1 > \"$out\"");
-  const double levels[] = {-12.5, -14.25};
-  EXPECT_EQ(engine::choose_candidate_level(1, engine::CandidateKind::VirtualBottom, levels), 1);
-  const auto arguments = platform::read_lines(folder_ / "DIALOG.ARGS");
-  ASSERT_TRUE(arguments);
-  ASSERT_GE(arguments->size(), 4U);
-  EXPECT_EQ(arguments->front(), "list");
-  EXPECT_THAT(std::vector<std::string>(arguments->end() - 2, arguments->end()),
-              ElementsAre("1\t-12.500", "2\t-14.250"));
-}
+using formats::CandidateKind;
 
 // The user reads what the candidates are for, in which case, and each
 // candidate's level (and moment) under its heading.
 TEST(CandidateList, SaysWhatEachCandidateIs) {
   struct Case {
-    int case_number, kind;
-    std::vector<std::string> candidates;
+    formats::CandidateRequest request;
     const char* prompt_start;
     const char* headings;
     const char* first_row;
   };
   const Case cases[] = {
-      {0, 0, {" -12.500", " -14.250"}, "【常時】仮想海底面の候補", "番号\t仮想海底面の標高 (m)", "1\t-12.500"},
-      {1, 1, {"  -3.250,   412.500", "  -6.000,  -398.125"}, "【地震時】たわみ曲線法の最大曲げモーメントの位置の候補",
-       "番号\t標高 (m)\t曲げモーメント (kN・m/m)", "1\t-3.250\t412.500"},
-      {0, 2, {"  -9.125", " -11.000"}, "【常時】フリーアースサポート法のつりあい深さの候補", "番号\tつりあい深さの標高 (m)",
+      {{0, CandidateKind::VirtualBottom, {{-12.5, 0}, {-14.25, 0}}},
+       "【常時】仮想海底面の候補",
+       "番号\t仮想海底面の標高 (m)",
+       "1\t-12.500"},
+      {{1, CandidateKind::MaximumMoment, {{-3.25, 412.5}, {-6.0, -398.125}}},
+       "【地震時】たわみ曲線法の最大曲げモーメントの位置の候補",
+       "番号\t標高 (m)\t曲げモーメント (kN・m/m)",
+       "1\t-3.250\t412.500"},
+      {{0, CandidateKind::BalanceLevel, {{-9.125, 0}, {-11.0, 0}}},
+       "【常時】フリーアースサポート法のつりあい深さの候補",
+       "番号\tつりあい深さの標高 (m)",
        "1\t-9.125"},
   };
   for (const auto& c : cases) {
-    const auto arguments = outside::candidate_list_arguments({c.case_number, c.kind, c.candidates});
-    ASSERT_EQ(arguments.size(), 4 + c.candidates.size());
+    const auto arguments = outside::candidate_list_arguments(c.request);
+    ASSERT_EQ(arguments.size(), 4 + c.request.candidates.size());
     EXPECT_EQ(arguments[0], "list");
     EXPECT_EQ(arguments[2].rfind(c.prompt_start, 0), 0U) << platform::cp932_to_utf8(arguments[2]);
     EXPECT_EQ(arguments[3], c.headings);
@@ -111,60 +47,25 @@ TEST(CandidateList, SaysWhatEachCandidateIs) {
   }
 }
 
-// Cancel on the desktop, or "cancel" in a script, ends the run at once with
-// one notice that the user stopped it; the list is not shown again.
-TEST_F(CandpickStandinTest, TheUsersCancelEndsTheRunAtOnce) {
-  const double levels[] = {-12.5, -14.25};
-  for (const bool on_desktop : {true, false}) {
-    std::optional<outside::testing::FakeDesktop> desktop;
-    if (on_desktop) {
-      desktop.emplace(folder_, "echo shown >> " + (folder_ / "SHOWN").string() + "; : > \"$1\"");
-    } else {
-      script({"cancel", "1"});
-    }
-    std::vector<std::string> boxes;
-    platform::boxes::set_handler([&](const platform::boxes::Box& box) {
-      boxes.push_back(box.text);
-      return platform::boxes::Answer::Ok;
-    });
-    EXPECT_EQ(engine::run_program(
-                  "t", [&] { engine::choose_candidate_level(0, engine::CandidateKind::VirtualBottom, levels); }),
-              1);
-    EXPECT_THAT(*platform::read_lines(folder_ / "CANDPICK.DAT"), ElementsAre("-1"));
-    ASSERT_EQ(boxes.size(), 1U) << on_desktop;
-    EXPECT_THAT(boxes[0], ::testing::HasSubstr("ユーザーの指示により計算を中止します"));
-    if (on_desktop) {
-      EXPECT_EQ(platform::read_lines(folder_ / "SHOWN")->size(), 1U);
-    }
+TEST(CandpickStandin, AMissingRequestIsLeftUnanswered) {
+  const test_support::ScratchFolder folder;
+  outside::testing::FakeDesktop::leave_desktop();
+  EXPECT_EQ(outside::answer_candidate_request(folder.path()), 1);
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / formats::kCandidateChoiceFile));
+}
+
+// A list on the desktop that gives back no row of a candidate answers
+// nothing: the request stays for the engine, which asks again.
+TEST(CandpickStandin, ADesktopAnswerThatIsNoCandidateLeavesTheRequest) {
+  const test_support::ScratchFolder folder;
+  ::unsetenv("PMV_SCRIPT");
+  const formats::CandidateRequest request{0, CandidateKind::VirtualBottom, {{-12.5, 0}, {-14.25, 0}}};
+  ASSERT_TRUE(formats::write_candidate_request(folder.path(), request));
+  for (const char* row : {"2", "x"}) {
+    const outside::testing::FakeDesktop desktop(folder.path(), std::string("echo ") + row + " > \"$1\"");
+    EXPECT_EQ(outside::answer_candidate_request(folder.path()), 1) << row;
+    EXPECT_EQ(formats::read_candidate_request(folder.path()), request) << row;
   }
-}
-
-// A user sees the display but the list cannot be shown there (no PMVDLG):
-// no candidate is taken for the user; CANDPICK leaves the file unanswered and
-// the run ends.
-TEST_F(CandpickStandinTest, AListThatCannotReachTheUserAtTheDisplayChoosesNothing) {
-  const outside::testing::FakeDesktop desktop(folder_, "exit 0");
-  fs::remove(folder_ / platform::dialogs::kDialogProgram);
-  const double levels[] = {-12.5, -14.25};
-  EXPECT_EQ(engine::run_program("t", [&] {
-              engine::choose_candidate_level(0, engine::CandidateKind::VirtualBottom, levels);
-            }),
-            1);
-  EXPECT_THAT(*platform::read_lines(folder_ / "CANDPICK.DAT"), ElementsAre("0", "0", " -12.500", " -14.250"));
-}
-
-TEST_F(CandpickStandinTest, AMissingRequestIsLeftUnanswered) {
-  EXPECT_EQ(outside::answer_candidate_request(folder_), 1);
-  EXPECT_FALSE(fs::exists(folder_ / "CANDPICK.DAT"));
-}
-
-TEST(CandidateRequest, CaseKindAndCandidateLinesAreRead) {
-  const auto request = outside::parse_candidate_request({"1", "2", " -12.500", " -14.250"});
-  ASSERT_TRUE(request);
-  EXPECT_EQ(request->case_number, 1);
-  EXPECT_EQ(request->kind, 2);
-  EXPECT_THAT(request->candidates, ElementsAre(" -12.500", " -14.250"));
-  EXPECT_FALSE(outside::parse_candidate_request({"0"}));
 }
 
 }  // namespace

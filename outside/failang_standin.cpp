@@ -7,6 +7,7 @@
 
 #include <strings.h>
 
+#include "formats/failang_dat.h"
 #include "platform/dialog_program.h"
 #include "platform/script.h"
 #include "platform/text.h"
@@ -15,11 +16,15 @@ namespace outside {
 
 namespace {
 
-const char* side_name(int side) { return side == 1 ? "控え工の受働側" : "矢板前面の受働側"; }
+using formats::CollapseAngleRequest;
+
+const char* side_name(int side) {
+  return side == formats::kAnchoragePassiveSide ? "控え工の受働側" : "矢板前面の受働側";
+}
 
 const char* case_name(int side, int case_number) {
-  if (side == 1 && case_number == 0) return "常時";
-  if (side == 1 && case_number == 2) return "けん引時";
+  if (side == formats::kAnchoragePassiveSide && case_number == 0) return "常時";
+  if (side == formats::kAnchoragePassiveSide && case_number == 2) return "けん引時";
   return "地震時";
 }
 
@@ -44,7 +49,7 @@ std::optional<double> angle_of(const std::string& word) {
 std::string question(const CollapseAngleRequest& request) {
   // The front wall's layers are given by their levels, the anchorage's by
   // their depths below the tie member.
-  const char* where = request.side == 1 ? "深さ" : "標高";
+  const char* where = request.side == formats::kAnchoragePassiveSide ? "深さ" : "標高";
   char layer[160];
   std::snprintf(layer, sizeof layer, "土層 %s %.3f m ～ %.3f m", where, request.top_level, request.bottom_level);
   return std::string("【") + case_name(request.side, request.case_number) + "】" + side_name(request.side) +
@@ -93,30 +98,7 @@ std::optional<std::pair<double, double>> entered_angles(const CollapseAngleReque
   }
 }
 
-std::vector<std::size_t> data_line_indexes(const std::vector<std::string>& lines) {
-  std::vector<std::size_t> indexes;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (!lines[i].empty() && lines[i][0] != '$') indexes.push_back(i);
-  }
-  return indexes;
-}
-
 }  // namespace
-
-std::optional<CollapseAngleRequest> parse_collapse_angle_request(
-    const std::vector<std::string>& lines) {
-  const auto data = data_line_indexes(lines);
-  if (data.size() < 2) return std::nullopt;
-  CollapseAngleRequest request;
-  std::istringstream first(lines[data[0]]);
-  std::istringstream second(lines[data[1]]);
-  if (!(first >> request.side >> request.case_number)) return std::nullopt;
-  if (!(second >> request.top_level >> request.bottom_level >> request.angle_top >>
-        request.angle_bottom)) {
-    return std::nullopt;
-  }
-  return request;
-}
 
 std::optional<std::pair<double, double>> parse_collapse_angle_answer(const std::string& answer) {
   std::string text = answer;
@@ -136,10 +118,7 @@ std::optional<std::pair<double, double>> parse_collapse_angle_answer(const std::
 }
 
 int answer_collapse_angle_request(const std::filesystem::path& folder) {
-  const auto file = platform::find_file_ci(folder, "FAILANG.DAT");
-  auto lines = platform::read_lines(file);
-  if (!lines) return 1;
-  auto request = parse_collapse_angle_request(*lines);
+  auto request = formats::read_collapse_angle_request(folder);
   if (!request) return 1;
   if (request->angle_top >= 0 && request->angle_bottom >= 0) return 0;
 
@@ -159,11 +138,7 @@ int answer_collapse_angle_request(const std::filesystem::path& folder) {
 
   if (request->angle_top < 0) request->angle_top = angles->first;
   if (request->angle_bottom < 0) request->angle_bottom = angles->second;
-  char line[160];
-  std::snprintf(line, sizeof line, "%lf %lf %lf %lf", request->top_level, request->bottom_level,
-                request->angle_top, request->angle_bottom);
-  (*lines)[data_line_indexes(*lines)[1]] = line;
-  return platform::write_lines(file, *lines, platform::LineEnd::Lf) ? 0 : 1;
+  return formats::write_collapse_angle_answer(folder, *request) ? 0 : 1;
 }
 
 }  // namespace outside

@@ -1,8 +1,8 @@
 #pragma once
 // The stand-in for the outside collapse-angle program FAILANG: it reads the
-// layer that an engine left in FAILANG.DAT ("side case 1 1", then "top bottom
-// angle-at-top angle-at-bottom", angles in degrees, negative when the
-// formulas gave none) and answers in place with the angles the user enters.
+// layer that an engine left in its file (formats/failang_dat.h; angles in
+// degrees, negative when the formulas gave none) and answers in place with
+// the angles the user enters.
 //
 // The angles come from the scripted answer source (platform/script.h) as one
 // answer "top bottom" (a single value serves both); with a display and no
@@ -16,27 +16,15 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <vector>
+#include <utility>
 
 namespace outside {
-
-struct CollapseAngleRequest {
-  int side = 0;
-  int case_number = 0;
-  double top_level = 0, bottom_level = 0;
-  double angle_top = 0, angle_bottom = 0;  // degrees
-};
-
-// The request in the lines of FAILANG.DAT ('$' label lines skipped); nullopt
-// when the file has not two data lines of the expected values.
-std::optional<CollapseAngleRequest> parse_collapse_angle_request(
-    const std::vector<std::string>& lines);
 
 // The two angles of a user's answer ("35", "35 40" or "35,40"), each more
 // than 0 and less than 90 degrees; nullopt for anything else.
 std::optional<std::pair<double, double>> parse_collapse_angle_answer(const std::string& answer);
 
-// Answers FAILANG.DAT in `folder`. Returns the program's exit code: 0 after
+// Answers the request in `folder`. Returns the program's exit code: 0 after
 // answering or leaving the file for want of an answer, 1 when the file cannot
 // be read or rewritten.
 int answer_collapse_angle_request(const std::filesystem::path& folder);

@@ -237,6 +237,12 @@ bool equal_ignoring_ascii_case(std::string_view a, std::string_view b) {
 
 }  // namespace
 
+std::string ascii_lowercase(std::string_view name) {
+  std::string lower(name);
+  for (char& c : lower) c = ascii_lower(c);
+  return lower;
+}
+
 // The names of the current folder's entries, read at the first name that is
 // not there under its own spelling, one after another in one string (each
 // ended by a zero byte): a batch program is short-lived, and a table of

@@ -28,6 +28,11 @@ std::string cut_at_char_boundary(std::string_view text, std::size_t max_bytes);
 // The text without leading and trailing blanks.
 std::string_view trim_blanks(std::string_view text);
 
+// An ASCII name with its capitals in lower case, as some texts of the system
+// spell a file's name ("candpick.dat"). Not for code page 932 text: the second
+// byte of a double-byte character may fall among the capitals.
+std::string ascii_lowercase(std::string_view name);
+
 // Conversions through iconv. Bytes that do not convert become '?'.
 std::string cp932_to_utf8(std::string_view cp932);
 std::string utf8_to_cp932(std::string_view utf8);

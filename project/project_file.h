@@ -22,6 +22,9 @@ namespace app {
 // The tag that savefile writes.
 inline constexpr std::string_view kCurrentVersionTag = "<9>";
 
+// The snapshot of the project that Run calculates, for the listing programs.
+inline constexpr char kCalculationSnapshotFile[] = "CAL_PMV.DAT";
+
 // The outcome of a read or a write. On failure `message` (code page 932)
 // names the file and says what went wrong, ready for a message box.
 struct [[nodiscard]] FileResult {

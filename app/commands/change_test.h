@@ -8,6 +8,8 @@
 #include <string_view>
 
 #include "app/commands/ports.h"
+#include "formats/added_section_files.h"
+#include "project/project_file.h"
 
 namespace commands {
 
@@ -22,7 +24,8 @@ struct SnapshotNames {
 inline constexpr SnapshotNames kEditedSnapshot = {"EDT_PMV.DAT", "EDT_KYT.DAT", "EDT_PCYT.DAT", "EDT_HRKS.DAT"};
 inline constexpr SnapshotNames kOriginalSnapshot = {"ORG_PMV.DAT", "ORG_KYT.DAT", "ORG_PCYT.DAT", "ORG_HRKS.DAT"};
 // What the last run calculated: the snapshot and the added-section files.
-inline constexpr SnapshotNames kCalculatedSnapshot = {"CAL_PMV.DAT", "KOUYAITA.APD", "PCYAITA.APD", "HROKS.APD"};
+inline constexpr SnapshotNames kCalculatedSnapshot = {app::kCalculationSnapshotFile, formats::kAddedSteelFile,
+                                                      formats::kAddedPcFile, formats::kAddedWaleFile};
 
 // True when the two text files differ (a different number of lines, or a line
 // that is not byte for byte equal), when either cannot be read, or when

@@ -6,6 +6,10 @@
 #include "app/commands/main_program.h"
 #include "app/commands/page_groups.h"
 #include "app/commands/project_path.h"
+#include "formats/cal_dat.h"
+#include "formats/cal_hke.h"
+#include "formats/cal_nir.h"
+#include "formats/hikaeban_dat.h"
 #include "formats/item_file.h"
 #include "platform/text.h"
 
@@ -18,7 +22,8 @@ constexpr const char* kCalModeValue = "CalMode";
 
 // Work files of an earlier session, deleted at start-up.
 constexpr std::string_view kLeftoverWorkFiles[] = {
-    "CAL_PMV.DAT", "EDT_PMV.DAT", "ORG_PMV.DAT", "CAL_DAT.DAT", "CAL_NIR.DAT", "CAL_HKE.DAT", "HIKAEBAN.DAT",
+    kCalculatedSnapshot.project, kEditedSnapshot.project,  kOriginalSnapshot.project,    formats::kCalDatFileName,
+    formats::kCalNirFileName,    formats::kCalHkeFileName, formats::kPlateLoadsFileName,
 };
 
 std::string upper(std::string text) {
@@ -118,7 +123,7 @@ void MainProgram::delete_run_output(bool with_summaries) const {
     const std::string name = upper(entry.path().filename().string());
     const bool chapter = name.size() > 4 && name.ends_with(".PDT");
     const bool summary = with_summaries && name.size() == 10 && name.starts_with("KEKKA") && name.ends_with(".DAT");
-    if (chapter || summary || name == "HIKAEBAN.DAT") doomed.push_back(entry.path());
+    if (chapter || summary || name == formats::kPlateLoadsFileName) doomed.push_back(entry.path());
   }
   for (const auto& file : doomed) std::filesystem::remove(file, error);
 }

@@ -1,6 +1,6 @@
 // The engine input writers: each branch of the three files, the growth of the
 // files with their tables, the check that refuses what cannot be written, the
-// all-or-none write, and the order in which the engines consume the values.
+// all-or-none write, and the files read back by the engines' readers.
 
 #include "app/run/engine_inputs.h"
 
@@ -8,10 +8,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 #include <functional>
-#include <sstream>
 
 #include "app/run/test_projects.h"
 #include "project/project_file.h"
@@ -691,94 +689,41 @@ TEST_F(EngineInputFolder, AFailedWriteLeavesNoneOfTheThree) {
   EXPECT_TRUE(missing.has_value());
 }
 
-// ---------------------------------------------------------------- the engines' reading order
+// ---------------------------------------------------------------- read back by the engines' readers
 
-// Takes the value lines of a file (those that do not begin with '$') in order,
-// the way the engines' readers do.
-class ValueWalk {
-public:
-  explicit ValueWalk(const Lines& lines) {
-    for (const auto& line : lines) {
-      if (line.empty() || line[0] != '$') values_.push_back(line);
-    }
-  }
-  double real() { return std::strtod(next().c_str(), nullptr); }
-  long integer() { return std::strtol(next().c_str(), nullptr, 10); }
-  std::string line() { return next(); }
-  void skip(long count) {
-    for (long i = 0; i < count; ++i) next();
-  }
-  // A count line followed by `per_row` value lines per counted row.
-  long table(long per_row) {
-    const long count = integer();
-    skip(std::max(count, 0L) * per_row);
-    return count;
-  }
-  bool finished() const { return position_ == values_.size(); }
-  bool overran() const { return overran_; }
-
-private:
-  std::string next() {
-    if (position_ >= values_.size()) {
-      overran_ = true;
-      return "";
-    }
-    return values_[position_++];
-  }
-  Lines values_;
-  std::size_t position_ = 0;
-  bool overran_ = false;
+// The three files as Run writes them, read back by the readers the engines
+// use. Those readers take every value line in its place and refuse a label
+// that is not the writer's, a file that ends early and a line after the last
+// value, so a file read back whole has every value where its engine reads it.
+struct ReadBack {
+  formats::CalDat dat;
+  formats::CalNir nir;
+  formats::CalHke hke;
 };
 
-// The engines' reading order over a whole file, counts taken from the file.
-ValueWalk walk_cal_dat(const Lines& lines) {
-  ValueWalk walk(lines);
-  walk.skip(43);
-  walk.table(11);
-  walk.table(11);
-  walk.table(3);
-  walk.table(3);
-  walk.skip(16);
-  for (int t = 0; t < 4; ++t) walk.table(4);
-  return walk;
-}
-
-ValueWalk walk_cal_nir(const Lines& lines) {
-  ValueWalk walk(lines);
-  walk.skip(44);
-  walk.table(1);
-  walk.table(1);
-  walk.table(6);
-  walk.skip(1);
-  walk.table(1);
-  return walk;
-}
-
-ValueWalk walk_cal_hke(const Lines& lines) {
-  ValueWalk walk(lines);
-  walk.skip(64);
-  walk.table(1);  // ties: -1 takes no rows
-  walk.skip(12);
-  walk.table(1);  // wales
-  walk.skip(53);
-  walk.table(1);
-  walk.table(1);
-  walk.table(5);
-  walk.table(6);
-  walk.skip(15 + 2 * 7 + 2 * 9 + 1);
-  for (int side = 0; side < 2; ++side) {
-    walk.table(12);
-    walk.skip(1 + 4 + 1);
+class ReadBackFolder : public EngineInputFolder {
+protected:
+  ReadBack written_and_read(const app::ProjectData& p, const app::TaiZaiTable& ties, const app::HroksTable& wales) {
+    ReadBack back;
+    EXPECT_EQ(run::write_engine_inputs(folder_, p, ties, wales), std::nullopt);
+    EXPECT_NO_THROW({
+      EXPECT_EQ(formats::read_cal_dat(folder_ / formats::kCalDatFileName, back.dat), 0);
+      formats::read_cal_nir(folder_ / formats::kCalNirFileName, back.nir);
+      formats::read_cal_hke(folder_ / formats::kCalHkeFileName, back.hke);
+    });
+    return back;
   }
-  walk.skip(4);
-  const long method = walk.integer();
-  if (method >= 1 && method <= 3) walk.skip(1);
-  for (int t = 0; t < 8; ++t) walk.table(4);
-  walk.table(1);
-  return walk;
-}
 
-TEST_F(Writers, TheShippedSampleProjectIsWrittenInTheEnginesReadingOrder) {
+  // Each file read back holds the record Run filled, value for value.
+  void expect_read_back_whole(const app::ProjectData& p, const app::TaiZaiTable& ties, const app::HroksTable& wales) {
+    const ReadBack back = written_and_read(p, ties, wales);
+    EXPECT_EQ(formats::cal_dat_lines(back.dat), run::cal_dat_lines(p));
+    EXPECT_EQ(formats::cal_nir_lines(back.nir), run::cal_nir_lines(p));
+    EXPECT_EQ(formats::cal_hke_lines(back.hke), hke(p, ties, wales));
+  }
+};
+
+TEST_F(ReadBackFolder, TheShippedSampleProjectIsReadBackWhole) {
   const fs::path data = test_support::source_folder() / "data";
   app::TaiZaiTable ties;
   app::HroksTable wales;
@@ -789,120 +734,95 @@ TEST_F(Writers, TheShippedSampleProjectIsWrittenInTheEnginesReadingOrder) {
   ASSERT_TRUE(app::LoadHroksCatalog(data, wales));
   app::ProjectData p;
   ASSERT_TRUE(app::openfile(data / "SAMPLE.zd2", p, ties, wales));
-
-  ASSERT_EQ(run::check_engine_inputs(p, ties, wales), std::nullopt);
-  for (const ValueWalk& walk : {walk_cal_dat(run::cal_dat_lines(p)), walk_cal_nir(run::cal_nir_lines(p)),
-                                walk_cal_hke(hke(p, ties, wales))}) {
-    EXPECT_TRUE(walk.finished());
-    EXPECT_FALSE(walk.overran());
-  }
+  expect_read_back_whole(p, ties, wales);
 }
 
-TEST_F(Writers, EveryBranchIsWrittenInTheEnginesReadingOrder) {
+TEST_F(ReadBackFolder, EveryBranchIsReadBackWhole) {
   for (const std::int16_t type : Codes{0, 1, 2}) {
     for (const std::int16_t method : Codes{0, 1, 2}) {
       for (const std::int16_t driving : Codes{1, 2, 3, 4}) {
+        SCOPED_TRACE(::testing::Message() << "type " << type << " method " << method << " driving " << driving);
         auto p = sample_project();
         p.basic_conditions.anchorage_type = type;
         p.anchorage.anchorage_embedment_method = method;
         p.anchor_pile_group.driving_method = driving;
+        p.anchor_pile_group.bored_tip_method = 1;  // as a project file holds it: 1 to 6
         p.basic_conditions.embedment_method = method;
         const auto s = sample_selections();
-        for (const ValueWalk& walk : {walk_cal_dat(run::cal_dat_lines(p)), walk_cal_nir(run::cal_nir_lines(p)),
-                                      walk_cal_hke(hke(p, s.ties, s.wales))}) {
-          EXPECT_TRUE(walk.finished()) << type << method << driving;
-          EXPECT_FALSE(walk.overran());
-        }
+        expect_read_back_whole(p, s.ties, s.wales);
       }
     }
   }
 }
 
-TEST_F(Writers, EarthPressureEngineFindsEveryValueInItsPlace) {
-  const auto p = sample_project();
-  ValueWalk walk(run::cal_dat_lines(p));
-  EXPECT_EQ(walk.integer(), 2);
-  walk.skip(2);
-  EXPECT_EQ(walk.integer(), 6);   // 4 embedment method
-  EXPECT_EQ(walk.integer(), 3);   // 5 cases
-  walk.skip(15);                  // 6 to 20
-  EXPECT_DOUBLE_EQ(walk.real(), -8.25);  // 21
-  walk.skip(2);
-  EXPECT_DOUBLE_EQ(walk.real(), 1.37);   // 24 R.W.L.
-  walk.skip(14);                         // 25 to 38
-  EXPECT_EQ(walk.integer(), 2);          // 39 decimals of kh
-  EXPECT_DOUBLE_EQ(walk.real(), 0.18);   // 40 kh
-  walk.skip(3);
-  EXPECT_EQ(walk.table(11), 3);          // 44 land layers
-  EXPECT_EQ(walk.table(11), 2);          // 45 sea layers
-  EXPECT_EQ(walk.table(3), 1);           // 46 normal forces
-  EXPECT_EQ(walk.table(3), 1);           // 47 seismic forces
-  EXPECT_DOUBLE_EQ(walk.real(), 15.0);   // 48 wall friction
-  walk.skip(12);                         // 49 to 60
-  EXPECT_DOUBLE_EQ(walk.real(), 0.5);    // 61 consolidation
-  EXPECT_EQ(walk.integer(), 1);          // 62
-  EXPECT_EQ(walk.integer(), 0);          // 63
-  for (const long rows : {1L, 0L, 0L, 1L}) EXPECT_EQ(walk.table(4), rows);  // 64 to 67
-  EXPECT_TRUE(walk.finished());
-  EXPECT_FALSE(walk.overran());
+TEST_F(ReadBackFolder, EarthPressureEngineFindsTheProjectsValues) {
+  const formats::CalDat dat =
+      written_and_read(sample_project(), sample_selections().ties, sample_selections().wales).dat;
+  const auto& v = dat.settings;
+  EXPECT_EQ(v.program_number, 2);
+  EXPECT_EQ(v.embedment_method_code, 6);
+  EXPECT_EQ(v.case_mode, 3);
+  EXPECT_DOUBLE_EQ(v.virtual_bottom_level[0], -8.25);
+  EXPECT_DOUBLE_EQ(v.rwl, 1.37);
+  EXPECT_EQ(v.seismic_digits, 2);
+  EXPECT_DOUBLE_EQ(v.design_kh, 0.18);
+  EXPECT_EQ(dat.land.count, 3);
+  EXPECT_EQ(dat.sea.count, 2);
+  EXPECT_EQ(v.other_loads[0].count, 1);
+  EXPECT_EQ(v.other_loads[1].count, 1);
+  EXPECT_DOUBLE_EQ(v.active_wall_friction[0], 15.0);
+  EXPECT_DOUBLE_EQ(v.consolidation_coefficient, 0.5);
+  EXPECT_EQ(v.apparent_kh_rounding, 1);
+  EXPECT_EQ(v.design_kh_rounding, 0);
+  EXPECT_EQ(v.arbitrary_active[0].count, 1);
+  EXPECT_EQ(v.arbitrary_passive[0].count, 0);
+  EXPECT_EQ(v.arbitrary_active[1].count, 0);
+  EXPECT_EQ(v.arbitrary_passive[1].count, 1);
 }
 
-TEST_F(Writers, EmbedmentEngineFindsEveryValueInItsPlace) {
-  const auto p = sample_project();
-  ValueWalk walk(run::cal_nir_lines(p));
-  walk.skip(9);
-  EXPECT_DOUBLE_EQ(walk.real(), 1.5);    // 10 safety factor
-  walk.skip(10);
-  EXPECT_EQ(walk.integer(), 1);          // 21 designation
-  walk.skip(13);
-  EXPECT_DOUBLE_EQ(walk.real(), 0.9);    // 35 protection rate
-  walk.skip(5);
-  EXPECT_DOUBLE_EQ(walk.real(), -20.5);  // 41 given depth
-  walk.skip(3);
-  EXPECT_EQ(walk.table(1), 2);           // 45
-  EXPECT_EQ(walk.table(1), 1);           // 46
-  EXPECT_EQ(walk.table(6), 2);           // 47
-  EXPECT_DOUBLE_EQ(walk.real(), 0.2);    // 48
-  EXPECT_EQ(walk.table(1), 2);           // 49
-  EXPECT_TRUE(walk.finished());
-  EXPECT_FALSE(walk.overran());
+TEST_F(ReadBackFolder, EmbedmentEngineFindsTheProjectsValues) {
+  const formats::CalNir nir =
+      written_and_read(sample_project(), sample_selections().ties, sample_selections().wales).nir;
+  EXPECT_DOUBLE_EQ(nir.fes_safety_factor[0], 1.5);
+  EXPECT_EQ(nir.designation_method, 1);
+  EXPECT_DOUBLE_EQ(nir.protection_rate, 0.9);
+  EXPECT_DOUBLE_EQ(nir.given_depth, -20.5);
+  EXPECT_EQ(nir.section_picks.count, 2);
+  EXPECT_EQ(nir.added_picks.count, 1);
+  EXPECT_EQ(nir.pipes.size(), 2U);
+  EXPECT_DOUBLE_EQ(nir.arc_kh, 0.2);
+  EXPECT_EQ(nir.user_positions.count, 2);
 }
 
-TEST_F(Writers, AnchorageEngineFindsEveryValueInItsPlace) {
+TEST_F(ReadBackFolder, AnchorageEngineFindsTheProjectsValues) {
   for (const std::int16_t type : Codes{0, 1, 2}) {
+    SCOPED_TRACE(type);
     auto p = sample_project();
     p.basic_conditions.anchorage_type = type;
     const auto s = sample_selections();
-    ValueWalk walk(hke(p, s.ties, s.wales));
-    walk.skip(9);
-    EXPECT_EQ(walk.integer(), type);       // 10 anchorage type
-    walk.skip(31);                         // 11 to 41
-    EXPECT_DOUBLE_EQ(walk.real(), 2.0);    // 42 tie level
-    walk.skip(21);                         // 43 to 63
-    EXPECT_DOUBLE_EQ(walk.real(), 0.0);    // 64 distance
-    EXPECT_EQ(walk.table(1), 2);           // 65, 66 ties
-    walk.skip(12);                         // 67 to 78
-    EXPECT_EQ(walk.table(1), 1);           // 79, 80 wales
-    EXPECT_EQ(walk.integer(), 1);          // 81
-    walk.skip(52);                         // 82 to 133
-    EXPECT_EQ(walk.table(1), 0);           // 134
-    EXPECT_EQ(walk.table(1), 0);           // 135
-    EXPECT_EQ(walk.table(5), 0);           // 136
-    EXPECT_EQ(walk.table(6), 1);           // 137
-    EXPECT_DOUBLE_EQ(walk.real(), 1.0);    // 138 plate top
-    walk.skip(14 + 2 * 7 + 2 * 9);         // 139 to 152, then both group piles twice
-    EXPECT_DOUBLE_EQ(walk.real(), 50.0);   // 167 qu divisor
-    EXPECT_EQ(walk.table(12), 3);          // land-side layers
-    walk.skip(1 + 4 + 1);                  // bottom, wall friction, slope
-    EXPECT_EQ(walk.table(12), 1);          // replacement layers
-    walk.skip(1 + 4 + 1);
-    walk.skip(4);                          // 168 to 171
-    EXPECT_EQ(walk.integer(), 1);          // 172 driving method
-    EXPECT_EQ(walk.line(), " 30  28  25  22 ");  // 173
-    for (const long rows : {1L, 0L, 0L, 0L, 1L, 0L, 0L, 1L}) EXPECT_EQ(walk.table(4), rows);
-    EXPECT_EQ(walk.table(1), 1);           // moment levels
-    EXPECT_TRUE(walk.finished()) << type;
-    EXPECT_FALSE(walk.overran()) << type;
+    const formats::CalHke hke = written_and_read(p, s.ties, s.wales).hke;
+    const auto& v = hke.values;
+    EXPECT_EQ(v.anchorage_type, type);
+    EXPECT_DOUBLE_EQ(v.tie_level, 2.0);
+    EXPECT_DOUBLE_EQ(v.distance, 0.0);
+    EXPECT_EQ(hke.ties.count, 2);
+    EXPECT_EQ(hke.wales.count, 1);
+    EXPECT_EQ(hke.anchor_sections.count, 0);
+    EXPECT_EQ(hke.anchor_added_sections.count, 0);
+    EXPECT_EQ(hke.pipe_piles.size(), 0U);
+    EXPECT_EQ(hke.h_piles.size(), 1U);
+    EXPECT_DOUBLE_EQ(v.plate_top, 1.0);
+    EXPECT_DOUBLE_EQ(v.qu_divisor, 50.0);
+    EXPECT_EQ(hke.land.layers.size(), 3U);
+    EXPECT_EQ(hke.replacement.layers.size(), 1U);
+    EXPECT_EQ(v.installation_method, 1);
+    EXPECT_EQ(v.bearing.values, (std::array<std::array<double, 2>, 2>{{{30, 28}, {25, 22}}}));
+    const std::array<int, 8> user_rows = {hke.land_angles[0].count,        hke.land_angles[1].count,
+                                          hke.replacement_angles[0].count, hke.replacement_angles[1].count,
+                                          hke.plate_active[0].count,       hke.plate_active[1].count,
+                                          hke.plate_passive[0].count,      hke.plate_passive[1].count};
+    EXPECT_EQ(user_rows, (std::array<int, 8>{1, 0, 0, 0, 1, 0, 0, 1}));
+    EXPECT_EQ(hke.moment_levels.count, 1);
   }
 }
 

@@ -15,6 +15,8 @@
 namespace engine {
 namespace {
 
+using formats::CandidateEntry;
+using formats::CandidateKind;
 using test_support::exit_code_of;
 
 namespace fs = std::filesystem;
@@ -71,7 +73,7 @@ TEST_F(CandpickExchangeTest, OneCandidateTakesItWithoutFileOrProgram) {
   const double levels[] = {-12.5};
   EXPECT_EQ(choose_candidate_level(0, CandidateKind::VirtualBottom, levels), 0);
   EXPECT_EQ(runs(), 0);
-  EXPECT_FALSE(fs::exists(folder_ / "CANDPICK.DAT"));
+  EXPECT_FALSE(fs::exists(folder_ / formats::kCandidateChoiceFile));
 }
 
 TEST_F(CandpickExchangeTest, TwoLevelsAreWrittenAndTheAnswerAdoptsTheSecond) {
@@ -85,7 +87,7 @@ TEST_F(CandpickExchangeTest, TwoLevelsAreWrittenAndTheAnswerAdoptsTheSecond) {
   std::ifstream in(folder_ / "REQUEST1.TXT", std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(in)), {});
   EXPECT_EQ(bytes, "1\n0\n -12.500\n -14.250\n");
-  EXPECT_TRUE(fs::exists(folder_ / "CANDPICK.DAT"));
+  EXPECT_TRUE(fs::exists(folder_ / formats::kCandidateChoiceFile));
 }
 
 TEST_F(CandpickExchangeTest, MaximumMomentCandidatesCarryTheirMoments) {
@@ -131,22 +133,17 @@ TEST_F(CandpickExchangeTest, AMissingChooserEndsTheRun) {
   EXPECT_EQ(exit_code_of([&] { choose_candidate_level(0, CandidateKind::VirtualBottom, levels); }),
             1);
   ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(boxes_[0], "(ERROR)-候補選択プログラム(CANDPICK)が起動できません.");
 }
 
-TEST(CandpickAnswer, OnlyIndicesWithinTheCandidatesAreTaken) {
-  struct Case {
-    const char* line;
-    int count;
-    std::optional<int> index;
-  };
-  const Case cases[] = {
-      {"0", 2, 0},          {"1", 2, 1},         {"  1 ", 2, 1},  {"1\r", 3, 1},
-      {"2", 2, std::nullopt}, {"-1", 2, std::nullopt}, {"", 2, std::nullopt},
-      {"1x", 2, std::nullopt}, {"abc", 2, std::nullopt}, {"99999999999999999999", 2, std::nullopt},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(parse_candpick_answer(c.line, c.count), c.index) << '"' << c.line << '"';
-  }
+TEST_F(CandpickExchangeTest, ARequestThatCannotBeWrittenEndsTheRun) {
+  install_chooser({"1"});
+  fs::create_directory(folder_ / formats::kCandidateChoiceFile);
+  const double levels[] = {-1.0, -2.0};
+  EXPECT_EQ(exit_code_of([&] { choose_candidate_level(0, CandidateKind::VirtualBottom, levels); }), 1);
+  EXPECT_EQ(runs(), 0);
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(boxes_[0], "(ERROR)-候補選択用ファイル(candpick.dat)が作成できません.");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engines/common/failang_exchange.h"
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
+#include "formats/failang_dat.h"
 
 namespace engine {
 
@@ -196,8 +197,7 @@ void passive_clay_angles(double default_ordinary_deg, double default_seismic_deg
 
   double top_deg = angle[0] >= 0 ? degrees(angle[0]) : angle[0];
   double bottom_deg = angle[1] >= 0 ? degrees(angle[1]) : angle[1];
-  exchange_collapse_angles(kFrontWallPassiveSide, seismic_switch, levels[0], levels[1], top_deg,
-                           bottom_deg);
+  exchange_collapse_angles(formats::kFrontWallPassiveSide, seismic_switch, levels[0], levels[1], top_deg, bottom_deg);
   angle[0] = radians(top_deg);
   angle[1] = radians(bottom_deg);
 }

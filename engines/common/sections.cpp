@@ -128,10 +128,14 @@ void set_steel_corrosion_cells(const SheetPileCatalogRow& row, section_entry& en
 
 const char* steel_catalog_of_u_type(int u_type) {
   switch (u_type) {
-    case 1: return "YAITA.D02";
-    case 2: return "YAITA.D01";
-    case 3: return "YAITA.D04";
-    default: return "YAITA.D05";
+    case 1:
+      return formats::kSteelSheetPileCatalogs[1];
+    case 2:
+      return formats::kSteelSheetPileCatalogs[0];
+    case 3:
+      return formats::kSteelSheetPileCatalogs[3];
+    default:
+      return formats::kSteelSheetPileCatalogs[4];
   }
 }
 
@@ -392,7 +396,7 @@ int build_section_candidates(double e_modulus, const SectionRequest& request,
       whole_catalog(steel_catalog_of_u_type(request.u_type), SheetPileMaterial::Steel, e_modulus, out);
       break;
     case kZTypeCatalog:
-      whole_catalog("YAITA.D03", SheetPileMaterial::Steel, e_modulus, out);
+      whole_catalog(formats::kSteelSheetPileCatalogs[2], SheetPileMaterial::Steel, e_modulus, out);
       break;
     case kPickedSteel:
       picked_sections(false, e_modulus, request, out);
@@ -401,10 +405,10 @@ int build_section_candidates(double e_modulus, const SectionRequest& request,
       pipe_sections(false, e_modulus, request, out);
       break;
     case kPcCatalog1:
-      whole_catalog("YAITA.C01", SheetPileMaterial::Pc, e_modulus, out);
+      whole_catalog(formats::kPcSheetPileCatalogs[0], SheetPileMaterial::Pc, e_modulus, out);
       break;
     case kPcCatalog2:
-      whole_catalog("YAITA.C02", SheetPileMaterial::Pc, e_modulus, out);
+      whole_catalog(formats::kPcSheetPileCatalogs[1], SheetPileMaterial::Pc, e_modulus, out);
       break;
     case kPickedPc:
       picked_sections(true, e_modulus, request, out);

@@ -9,6 +9,8 @@
 #include "engines/common/shell.h"
 #include "engines/epress/gairyok_writer.h"
 #include "engines/epress/output_file.h"
+#include "formats/doatsu_sik.h"
+#include "platform/text.h"
 
 namespace epress {
 
@@ -144,7 +146,9 @@ std::string printed(Write write) {
   char* buffer = nullptr;
   std::size_t size = 0;
   std::FILE* text = ::open_memstream(&buffer, &size);
-  if (text == nullptr) engine::fatal_error("(ERROR)-ファイル(doatsu.sik)の領域が確保できません.");
+  if (text == nullptr)
+    engine::fatal_error("(ERROR)-ファイル(" + platform::ascii_lowercase(formats::kDoatsuSikFileName) +
+                        ")の領域が確保できません.");
   write(text);
   std::fclose(text);
   std::string result(buffer, size);

@@ -11,6 +11,7 @@
 #include "engines/epress/load_steps.h"
 #include "engines/epress/output_file.h"
 #include "engines/epress/surcharges.h"
+#include "formats/cal_dat.h"
 #include "platform/text.h"
 
 namespace epress {
@@ -125,7 +126,8 @@ void epress_main() {
   if (formats::read_job_header(state->job_header) != 0) state->job_header = formats::JobHeader{};
   const auto input = std::make_unique<formats::CalDat>();
   if (formats::read_cal_dat(platform::find_file_ci(formats::kCalDatFileName), *input) != 0) {
-    engine::fatal_error("(ERROR)-入力データファイル(CAL_DAT.DAT)がオープンできません.");
+    engine::fatal_error("(ERROR)-入力データファイル(" + std::string(formats::kCalDatFileName) +
+                        ")がオープンできません.");
   }
   state->settings = input->settings;
   *state->land_input = input->land;

@@ -228,8 +228,7 @@ void choose_virtual_bottom(CaseLoads& loads, int case_number, int method, int us
     } else {
       std::vector<double> levels;
       for (int k = 0; k < list.count; ++k) levels.push_back(list.entries[k].level);
-      index = engine::choose_candidate_level(case_number, engine::CandidateKind::VirtualBottom,
-                                             levels);
+      index = engine::choose_candidate_level(case_number, formats::CandidateKind::VirtualBottom, levels);
     }
   }
   set_virtual_bottom(loads, index);

@@ -6,8 +6,9 @@
 #include "engines/common/earth_pressure.h"
 #include "engines/common/failang_exchange.h"
 #include "engines/common/rounding.h"
-#include "engines/hikae/angles.h"
 #include "engines/common/shell.h"
+#include "engines/hikae/angles.h"
+#include "formats/failang_dat.h"
 
 namespace hikae {
 
@@ -322,7 +323,7 @@ void anchor_passive_collapse_angles(anchor_soil_table& t, int load_case, const h
     angle = {boundary_angle(t, i, true, load_case, WedgeSide::Passive, input),
              boundary_angle(t, i, false, load_case, WedgeSide::Passive, input)};
     if (t.soil_kind[i] != kSandySoil && (angle.top < 0 || angle.bottom < 0)) {
-      engine::exchange_collapse_angles(engine::kAnchoragePassiveSide, load_case, t.depth[i].top, t.depth[i].bottom,
+      engine::exchange_collapse_angles(formats::kAnchoragePassiveSide, load_case, t.depth[i].top, t.depth[i].bottom,
                                        angle.top, angle.bottom);
     }
   }

@@ -1,6 +1,6 @@
 // HIKAE as a program in a program folder: the shipped sample's CAL_HKE.DAT,
 // changed per anchorage type, and hand-made NEIRE.DAT files of both embedment
-// methods. HIKAE.SIK is walked as the anchorage report walks it, HIKAE.TRL's
+// methods. HIKAE.SIK is read by the anchorage report's readers, HIKAE.TRL's
 // keys are checked in their order and HIKAEBAN.DAT is read back by the
 // anchor-plate check's reader.
 #include <gtest/gtest.h>
@@ -9,15 +9,20 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engines/hikae/test_support.h"
+#include "formats/hikae_sik.h"
 #include "formats/hikaeban_dat.h"
+#include "formats/result_reader.h"
+#include "formats/result_sections.h"
+#include "platform/file.h"
 #include "platform/process.h"
 #include "platform/text.h"
 #include "tests/support/shipped_data.h"
@@ -63,7 +68,7 @@ std::string neire_dat(bool free_earth, int cases) {
   return text;
 }
 
-// --- HIKAE.SIK as the anchorage report walks it ----------------------------
+// --- HIKAE.SIK as the anchorage report reads it ----------------------------
 
 struct Section {
   std::string heading;
@@ -89,44 +94,23 @@ SikFile read_sik() {
   return file;
 }
 
-std::size_t value_count(const std::string& line) {
-  std::istringstream in(line);
-  std::size_t n = 0;
-  for (std::string token; in >> token;) ++n;
-  return n;
+// Reads `lines` (a section with its heading, or the header) with `read`, as
+// the anchorage report reads them from HIKAE.SIK, and checks that the reader
+// took every line of them and no more.
+template <typename Read>
+void read_whole(const std::vector<std::string>& lines, const std::string& what, Read read) {
+  ASSERT_TRUE(platform::write_lines("SECTION.SIK", lines, platform::LineEnd::CrLf));
+  const platform::File stream = platform::open_file("SECTION.SIK", "rb");
+  ASSERT_NE(stream.get(), nullptr);
+  engine::ResultFile file(stream.get(), formats::kHikaeSikFileName);
+  ASSERT_NO_THROW(read(file)) << what;
+  EXPECT_EQ(std::fgetc(stream.get()), EOF) << what << ": lines left after the reader";
 }
 
-// Values per line, -1 for a name (which may hold blanks).
-void expect_counts(const std::vector<std::string>& lines, std::size_t from, const std::vector<int>& counts,
-                   const std::string& what) {
-  ASSERT_GE(lines.size(), from + counts.size()) << what;
-  for (std::size_t i = 0; i < counts.size(); ++i) {
-    if (counts[i] < 0) continue;
-    EXPECT_EQ(value_count(lines[from + i]), static_cast<std::size_t>(counts[i])) << what << " line " << i + 1;
-  }
-}
-
-const std::vector<int> kHeaderCounts = {10, 8, 3, 2, 4, 9, 4, 5, 3, 1, 4, 1, 1, 2, 3, 4, 1};
-// The anchor piles of these runs are steel sheet piles: their corrosion and
-// load line (Chang's 6th, the other method's 3rd) ends with the four values
-// of the corroded step, t1, t2, h and the significant digits.
-const std::vector<int> kChangCounts = {4, 5, 6, 6, 6, 11, -1, 10, 6, 10, 7, 5, 3, 3, 4, 4, 6, 6, 8};
-const std::vector<int> kPhriCounts = {4, 7, 11, -1, 10, 6, 6, 6, 6, 4, 3, 3, 4, 4, 6, 6, 8};
-const std::vector<int> kCurveBlockCounts = {2, 8, 8, 8, 4, 6, 8, 8, 8, 8, 2, 8, 2};
-
-// The six moment tables after the Chang section: a count line, then count + 2
-// rows of three values.
-void expect_moment_tables(const std::vector<std::string>& lines) {
-  std::size_t at = kChangCounts.size();
-  for (int table = 0; table < 6; ++table) {
-    ASSERT_LT(at, lines.size());
-    std::istringstream head(lines[at]);
-    int rows = 0;
-    head >> rows;
-    EXPECT_EQ(value_count(lines[at]), 3u);
-    at += 1 + static_cast<std::size_t>(rows) + 2;
-  }
-  EXPECT_EQ(at, lines.size()) << "six moment tables and nothing more";
+// A record of the report's reader, zero-filled as the report allocates it.
+template <typename Record>
+std::unique_ptr<Record> record() {
+  return std::make_unique<Record>();
 }
 
 struct Run {
@@ -176,10 +160,24 @@ bool bearing_listing(const std::string& heading) {
          heading.rfind("$   中堀杭", 0) == 0;
 }
 
+std::vector<std::string> with_heading(const Section& section) {
+  std::vector<std::string> lines{section.heading};
+  lines.insert(lines.end(), section.lines.begin(), section.lines.end());
+  return lines;
+}
+
+// HIKAE.SIK read by the report's readers: the header and the sections the
+// report reads for the run's anchorage, each whole, with the cases, the
+// reactions of NEIRE.DAT and the tie spacing of the input in their places.
 void expect_sik_layout(const Run& run) {
   const SikFile sik = read_sik();
-  expect_counts(sik.header, 0, kHeaderCounts, "header");
-  EXPECT_EQ(sik.header.size(), kHeaderCounts.size());
+  formats::HikaeSikHeader header{};
+  read_whole(sik.header, "header", [&](engine::ResultFile& f) { formats::read_anchorage_report_header(f, header); });
+  EXPECT_EQ(header.anchorage_type, run.type);
+  for (int c = 0; c < kCaseCount; ++c) {
+    const bool computed = std::find(run.cases.begin(), run.cases.end(), c) != run.cases.end();
+    EXPECT_EQ(formats::case_computed(header, c), computed) << "case " << c;
+  }
   std::vector<std::string> headings;
   std::map<std::string, const Section*> first;
   for (const Section& s : sik.sections) {
@@ -190,24 +188,49 @@ void expect_sik_layout(const Run& run) {
   ASSERT_EQ(headings, expected_headings(run));
 
   if (run.type == kAnchorPile && run.chang) {
-    const Section& chang = *first.at("$ 控え工（チャンの方式）データ");
-    expect_counts(chang.lines, 0, kChangCounts, "chang");
-    expect_moment_tables(chang.lines);
+    // Chang's section, then all six moment tables whatever the cases.
+    read_whole(with_heading(*first.at("$ 控え工（チャンの方式）データ")), "chang", [](engine::ResultFile& f) {
+      formats::read_chang_section(f, *record<formats::ChangSection>());
+      for (int t = 0; t < kCaseCount; ++t) {
+        formats::read_moment_section(f, *record<formats::MomentTable>(), formats::MomentLevels::Rising);
+      }
+      for (int t = 0; t < kCaseCount; ++t) {
+        formats::read_moment_section(f, *record<formats::MomentTable>(), formats::MomentLevels::AsGiven);
+      }
+    });
   }
   if (run.type == kAnchorPile && !run.chang) {
-    expect_counts(first.at("$ 控え工（港研方式）データ")->lines, 0, kPhriCounts, "phri");
-    const auto& curves = first.at("$ 控え工（港研方式）データ[突出あり]")->lines;
-    EXPECT_EQ(curves.size(), run.cases.size() * 2 * kCurveBlockCounts.size());
-    for (std::size_t b = 0; b < run.cases.size() * 2; ++b) {
-      expect_counts(curves, b * kCurveBlockCounts.size(), kCurveBlockCounts, "curves");
-    }
+    read_whole(with_heading(*first.at("$ 控え工（港研方式）データ")), "phri",
+               [](engine::ResultFile& f) { formats::read_phri_section(f, *record<formats::PhriSection>()); });
+    read_whole(with_heading(*first.at("$ 控え工（港研方式）データ[突出あり]")), "curves", [&](engine::ResultFile& f) {
+      for (std::size_t c = 0; c < run.cases.size(); ++c) {
+        for (int e = 0; e < formats::kEfficiencySets; ++e) {
+          formats::read_curve_block(f, *record<formats::PhriCurveBlock>(), e);
+          formats::read_scaling_block(f, *record<formats::PhriScalingBlock>(), e);
+        }
+      }
+    });
   }
-  if (run.type == kAnchorPlate) expect_counts(first.at("$ 控え版安全率データ")->lines, 0, {3, 5, 5, 5}, "safety");
-  const Section& decided = *first.at("$ 決定タイ材長さデータ");
-  expect_counts(decided.lines, 0, {5}, "decided");
-  EXPECT_EQ(decided.lines.size(), 1u);
-  expect_counts(first.at("$ タイロッド許容応力データ")->lines, 0, {5, 4, 4, 6, 8}, "tie rod");
-  expect_counts(first.at("$ 腹起こし許容応力データ[前面矢板側]")->lines, 0, {6, 5, 4, 4, 9, 2, 1}, "wale");
+  if (run.type == kAnchorPlate) {
+    read_whole(with_heading(*first.at("$ 控え版安全率データ")), "safety", [](engine::ResultFile& f) {
+      formats::read_plate_safety_factors(f, *record<formats::PlateSafetySection>());
+    });
+  }
+  read_whole(with_heading(*first.at("$ 決定タイ材長さデータ")), "decided", [](engine::ResultFile& f) {
+    formats::DecidedDistances decided{};
+    formats::read_decided_distances(f, decided);
+  });
+  const auto rod = record<formats::TieRodSection>();
+  read_whole(with_heading(*first.at("$ タイロッド許容応力データ")), "tie rod",
+             [&](engine::ResultFile& f) { formats::read_tie_rod_section(f, *rod); });
+  EXPECT_DOUBLE_EQ(rod->reaction[0], 150.0);
+  EXPECT_DOUBLE_EQ(rod->reaction[1], header.case_count > 1 ? 200.0 : 0.0);
+  EXPECT_DOUBLE_EQ(rod->load_width, 1.8);
+  const auto wale = record<formats::WaleSection>();
+  read_whole(with_heading(*first.at("$ 腹起こし許容応力データ[前面矢板側]")), "wale",
+             [&](engine::ResultFile& f) { formats::read_wale_section(f, *wale); });
+  EXPECT_DOUBLE_EQ(wale->tie_spacing, 1.8);
+  EXPECT_EQ(wale->case_count, rod->case_count);
 }
 
 // --- HIKAE.TRL --------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
 #include "formats/cal_nir.h"
+#include "formats/neire_dat.h"
 #include "formats/value_lines.h"
 #include "platform/text.h"
 
@@ -30,8 +31,8 @@ void read_wall_width(engine::ValueReader& in, hikae_input& input, neire_results&
   input.tie_spacing =
       engine::round_to_decimals(input.tie_spacing_piles * results.wall_width() / kMillimetresPerMetre, 3);
   if (!(input.tie_spacing > 0.0)) {
-    engine::fatal_error("(ERROR)-根入れデータファイル(NEIRE.DAT)の決定矢板幅(" + std::to_string(results.wall_width()) +
-                        ")からタイ材負担幅が計算できません.");
+    engine::fatal_error(std::string("(ERROR)-根入れデータファイル(") + formats::kNeireDatFileName + ")の決定矢板幅(" +
+                        std::to_string(results.wall_width()) + ")からタイ材負担幅が計算できません.");
   }
 }
 

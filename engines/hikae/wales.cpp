@@ -67,8 +67,8 @@ void add_user_wales(std::vector<WaleCandidate>& rows) {
       formats::read_added_wale_file(platform::find_file_ci(formats::kAddedWaleFile));
   if (const auto& fault = added.fault) {
     const std::string line = fault->line == 0 ? std::string() : std::to_string(fault->line) + " 行目: ";
-    engine::fatal_error("(ERROR)-追加腹起こしファイル(HROKS.APD)のデータが正しくありません(" + line + fault->what +
-                        ").");
+    engine::fatal_error(std::string("(ERROR)-追加腹起こしファイル(") + formats::kAddedWaleFile +
+                        ")のデータが正しくありません(" + line + fault->what + ").");
   }
   const int catalog_count = static_cast<int>(rows.size());
   for (std::size_t k = 0; k < added.rows.size(); ++k) {

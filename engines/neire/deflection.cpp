@@ -236,10 +236,10 @@ void deflection_max_moment(int case_index, formats::LoadStripTable& step, Moment
   }
   if (candidates.empty()) engine::fatal_error("(ERROR)-たわみ曲線法最大曲げモーメント位置が検索出来ませんでした.");
 
-  std::vector<engine::CandidateEntry> entries;
+  std::vector<formats::CandidateEntry> entries;
   for (const MomentCandidate& c : candidates) entries.push_back({engine::level_from_depth(c.depth), c.moment});
   const MomentCandidate& chosen =
-      candidates[engine::choose_candidate(case_index, engine::CandidateKind::MaximumMoment, entries)];
+      candidates[engine::choose_candidate(case_index, formats::CandidateKind::MaximumMoment, entries)];
   const int max_row = table.count;
   table.depth[max_row] = chosen.depth;
   table.moment[max_row] = chosen.moment;

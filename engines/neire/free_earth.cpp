@@ -175,7 +175,7 @@ void fes_embedment(int case_index, double safety_factor, const pressure_load_tab
     levels.push_back(engine::level_from_depth(active_strips.top[f]) - rd3(c.x));
   }
   const BalanceCandidate& chosen =
-      candidates[engine::choose_candidate_level(case_index, engine::CandidateKind::BalanceLevel, levels)];
+      candidates[engine::choose_candidate_level(case_index, formats::CandidateKind::BalanceLevel, levels)];
 
   record = formats::EmbedmentLengthRecord{};
   record.safety_factor = safety_factor;

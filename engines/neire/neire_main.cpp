@@ -16,6 +16,7 @@
 #include "engines/neire/section_trial.h"
 #include "engines/neire/strip_tables.h"
 #include "formats/cal_file_inf.h"
+#include "formats/gairyok_dat.h"
 #include "formats/neire_dat.h"
 #include "formats/neire_sik.h"
 #include "formats/output_file.h"
@@ -29,8 +30,9 @@ namespace {
 using Cases = std::vector<std::unique_ptr<CaseResults>>;
 
 platform::File open_loads() {
-  return engine::open_or_fail(formats::kGairyokDatFileName, "rb",
-                              "(ERROR)-外力データファイル(GAIRYOK.DAT)がオープンできません.");
+  return engine::open_or_fail(
+      formats::kGairyokDatFileName, "rb",
+      std::string("(ERROR)-外力データファイル(") + formats::kGairyokDatFileName + ")がオープンできません.");
 }
 
 // Young's modulus into the record: E, its mantissa and its exponent.

@@ -10,6 +10,7 @@
 
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
+#include "formats/hikae_sik.h"
 #include "platform/text.h"
 #include "reports/ancrep/ancrep.h"
 #include "reports/ancrep/pile_anchorage.h"
@@ -163,8 +164,9 @@ void anchorage_report_main() {
   const auto run = std::make_unique<AncrepRun>();
   // A missing CAL_FILE.INF is no error: the header stays blank (six zeros, no name).
   if (formats::read_job_header(run->job_header) != 0) run->job_header = formats::JobHeader{};
-  const platform::File stream =
-      engine::open_or_fail("HIKAE.SIK", "rb", "(ERROR)-報告書データファイル(HIKAE.SIK)がオープンできません.");
+  const platform::File stream = engine::open_or_fail(
+      formats::kHikaeSikFileName, "rb",
+      std::string("(ERROR)-報告書データファイル(") + formats::kHikaeSikFileName + ")がオープンできません.");
   ResultFile file(stream.get(), formats::kHikaeSikFileName);
   formats::read_anchorage_report_header(file, run->header);
   run->pressure = report::section_settings_from_header(run->header);

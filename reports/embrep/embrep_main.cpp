@@ -7,6 +7,7 @@
 
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
+#include "formats/neire_sik.h"
 #include "formats/readers.h"
 #include "platform/text.h"
 #include "reports/embrep/embrep.h"
@@ -166,7 +167,9 @@ void embedment_report_main() {
   run->item_counters = formats::read_item_counters();
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(
       std::fopen(platform::find_file_ci(formats::kNeireSikFileName).c_str(), "rb"), &std::fclose);
-  if (!stream) engine::fatal_error("(ERROR)-報告書データファイル(NEIRE.SIK)がオープンできません.");
+  if (!stream)
+    engine::fatal_error(std::string("(ERROR)-報告書データファイル(") + formats::kNeireSikFileName +
+                        ")がオープンできません.");
   ResultFile file(stream.get(), formats::kNeireSikFileName);
   formats::read_neire_sik_header(file, run->header);
   // Levels of the file are depths below the tie; values are rounded by the

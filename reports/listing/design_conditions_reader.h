@@ -7,11 +7,12 @@
 
 #include "project/catalog_tables.h"
 #include "project/project_data.h"
+#include "project/project_file.h"
 #include "reports/listing/design_conditions.h"
 
 namespace listing {
 
-inline constexpr char kSnapshotName[] = "CAL_PMV.DAT";
+inline constexpr const char* kSnapshotName = app::kCalculationSnapshotFile;
 
 // Fills `dc` from CAL_PMV.DAT in the current folder and sets the engine's
 // rounding_switch to the design's rounding rule. A snapshot that cannot be

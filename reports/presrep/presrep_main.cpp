@@ -5,6 +5,7 @@
 
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
+#include "formats/doatsu_sik.h"
 #include "formats/load_cases.h"
 #include "platform/text.h"
 #include "reports/common/zero_fill.h"
@@ -81,10 +82,12 @@ void earth_pressure_report_main() {
   const auto run = std::make_unique<PresrepRun>();
   // A missing CAL_FILE.INF is no error: the header stays blank (six zeros, no name).
   if (formats::read_job_header(run->job_header) != 0) run->job_header = formats::JobHeader{};
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(platform::find_file_ci("DOATSU.SIK").c_str(), "rb"),
-                                                          &std::fclose);
-  if (!stream) engine::fatal_error("(ERROR)-報告書データファイル(DOATSU.SIK)がオープンできません.");
-  ResultFile file(stream.get(), "DOATSU.SIK");
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(
+      std::fopen(platform::find_file_ci(formats::kDoatsuSikFileName).c_str(), "rb"), &std::fclose);
+  if (!stream)
+    engine::fatal_error(std::string("(ERROR)-報告書データファイル(") + formats::kDoatsuSikFileName +
+                        ")がオープンできません.");
+  ResultFile file(stream.get(), formats::kDoatsuSikFileName);
   formats::read_doatsu_sik_header(file, run->header);
   engine::rounding_switch = run->header.rounding_switch;
   run->settings = report::section_settings_from_header(run->header);
