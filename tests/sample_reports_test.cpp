@@ -157,6 +157,8 @@ const NamedValues kNamedValues[] = {
      {"タイ材張力 (kN)", "1本に作用する張力(kN)"}},
     // The plate's resultant sums two triangles per layer.
     {"SAMPLE_PLATE.zd2", {"2つの三角形に分けて"}, {"長方形と三角形に分けて"}},
+    // The tie rod's tension is that of one rod, as its legend says.
+    {"SAMPLE.zd2", {"kN/本  σ", "(kN/本)     (N/mm"}, {"kN  σ", "(kN)     (N/mm"}},
 };
 
 void expect_named_values(const char* sample, const viewer::Report& report) {

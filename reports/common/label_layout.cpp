@@ -495,6 +495,7 @@ constexpr double kSameLevel = 1e-6;
 struct PlacedLeader {
   std::array<FigurePoint, 2> ends;
   Bounds bounds;
+  int label = -1;  // whose it is
 };
 
 // True when two leaders leave from one point: they meet there and nowhere
@@ -560,11 +561,34 @@ public:
     }
   }
 
-  std::vector<LabelPlace> run() {
-    std::vector<LabelPlace> places;
-    places.reserve(scene_.labels.size());
-    for (std::size_t i = 0; i < scene_.labels.size(); ++i) places.push_back(place(static_cast<int>(i)));
+  // Places the labels in `order`, a list of every label once.
+  std::vector<LabelPlace> run(const std::vector<int>& order) {
+    std::vector<LabelPlace> places(scene_.labels.size());
+    for (const int index : order) places[static_cast<std::size_t>(index)] = place(index);
+    rank_ = order;
     return places;
+  }
+
+  // The texts of their own (labels with no leader of their own) that a
+  // label placed after them runs its own leader through, after run().
+  std::vector<int> texts_in_the_way_of_leaders() const {
+    std::vector<int> placed_at(scene_.labels.size(), 0);
+    for (std::size_t k = 0; k < rank_.size(); ++k) placed_at[static_cast<std::size_t>(rank_[k])] = static_cast<int>(k);
+    std::vector<int> in_the_way;
+    for (const PlacedText& text : placed_) {
+      if (has_own_leader(text.label) ||
+          std::find(in_the_way.begin(), in_the_way.end(), text.label) != in_the_way.end()) {
+        continue;
+      }
+      const bool crossed = std::any_of(leaders_.begin(), leaders_.end(), [&](const PlacedLeader& leader) {
+        return has_own_leader(leader.label) &&
+               placed_at[static_cast<std::size_t>(leader.label)] > placed_at[static_cast<std::size_t>(text.label)] &&
+               leader.bounds.meets(text.bounds) &&
+               segment_crosses_box(leader.ends[0], leader.ends[1], text.text.box, 0);
+      });
+      if (crossed) in_the_way.push_back(text.label);
+    }
+    return in_the_way;
   }
 
 private:
@@ -801,7 +825,7 @@ private:
     // Its own leaders have moved their ends with it already.
     const auto leaders = place.leader ? std::vector<std::array<FigurePoint, 2>>{{label.anchor, place.leader_to}}
                                       : leaders_at(index, {}, has_leader);
-    for (const auto& leader : leaders) leaders_.push_back({leader, bounds_of_points(leader)});
+    for (const auto& leader : leaders) leaders_.push_back({leader, bounds_of_points(leader), index});
     if (has_leader) {
       const Direction d = direction_of(label.boxes.front().angle);
       ColumnLabel column{
@@ -819,9 +843,9 @@ private:
     for (std::size_t i = 0; i < label.boxes.size(); ++i) {
       if (moved) {
         const TextBox box = shifted(label.boxes[i], place.shift);
-        placed_.push_back({near_text(box), bounds_of(box)});
+        placed_.push_back({near_text(box), bounds_of(box), index});
       } else {
-        placed_.push_back({near_.own_texts[i], near_.own_bounds[i]});
+        placed_.push_back({near_.own_texts[i], near_.own_bounds[i], index});
       }
     }
   }
@@ -963,12 +987,27 @@ private:
   struct PlacedText {
     NearText text;
     Bounds bounds;
+    int label = -1;  // whose it is
   };
   std::vector<PlacedText> placed_;
   std::vector<ColumnLabel> columns_;
   std::vector<PlacedLeader> leaders_;
   Neighbourhood near_;
+  std::vector<int> rank_;  // the labels in the order they were placed
 };
+
+// Every label once: those not in `late` in the order written, then those in
+// `late`.
+std::vector<int> order_with_late_ones(std::size_t count, const std::vector<int>& late) {
+  std::vector<int> order;
+  for (int i = 0; i < static_cast<int>(count); ++i) {
+    if (std::find(late.begin(), late.end(), i) == late.end()) order.push_back(i);
+  }
+  std::vector<int> sorted_late = late;
+  std::sort(sorted_late.begin(), sorted_late.end());
+  order.insert(order.end(), sorted_late.begin(), sorted_late.end());
+  return order;
+}
 
 }  // namespace
 
@@ -1012,6 +1051,20 @@ bool triangle_meets_box(const std::array<FigurePoint, 3>& triangle, const TextBo
   return outlines_meet(outline_of(triangle), outline_of(box_corners(box)), 0);
 }
 
-std::vector<LabelPlace> lay_out_labels(LayoutScene& scene) { return Layout(scene).run(); }
+// The labels are placed in the order written. A text of its own can stand
+// anywhere near its place, while a leader cannot leave its point: when the
+// leader of a label placed later runs through such a text, the text is
+// placed after the others instead, and keeps off the leaders then drawn.
+std::vector<LabelPlace> lay_out_labels(LayoutScene& scene) {
+  LayoutScene first_try = scene;
+  Layout layout(first_try);
+  std::vector<LabelPlace> places = layout.run(order_with_late_ones(scene.labels.size(), {}));
+  const std::vector<int> late = layout.texts_in_the_way_of_leaders();
+  if (late.empty()) {
+    scene = std::move(first_try);
+    return places;
+  }
+  return Layout(scene).run(order_with_late_ones(scene.labels.size(), late));
+}
 
 }  // namespace report

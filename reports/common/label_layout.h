@@ -66,7 +66,10 @@ struct FrameRect {
 };
 
 struct LayoutScene {
-  std::vector<LayoutLabel> labels;          // in the order they were written: earlier ones keep their place
+  // In the order they were written: earlier ones keep their place, except a
+  // text with no leader of its own that a later label's own leader would run
+  // through, which makes way for that leader.
+  std::vector<LayoutLabel> labels;
   std::vector<LayoutLine> lines;            // drawn lines texts keep off where they can
   std::vector<std::array<FigurePoint, 2>> edges;  // frame lines no text crosses
   std::vector<FrameRect> frames;

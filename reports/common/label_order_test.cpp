@@ -185,6 +185,42 @@ TEST(LabelLeaders, AConnectorKeepsOffTheTextsPlacedBefore) {
   EXPECT_FALSE(segment_crosses_box(connector[0], connector[1], under, 0));
 }
 
+TEST(LabelLeaders, ATextOfItsOwnMakesWayForAConnectorWrittenAfterIt) {
+  // A number stands just above the connector of a value label written after
+  // it. A text written between them takes the value's place; boxed in by a
+  // stack of texts, the value can go up one line and no farther, and its
+  // connector then runs up through the number: the number moves off it.
+  struct Case {
+    const char* what;
+    bool value_place_taken;
+  };
+  const Case cases[] = {
+      {"the value moves up past the number", true},
+      {"the value keeps its place", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LayoutScene scene;
+    const TextBox number = level_text(620, 1052, 60);
+    add_text(scene, number);
+    if (c.value_place_taken) add_text(scene, level_text(100, 1045, 300));
+    for (int k = 1; k <= 8; ++k) {
+      add_text(scene, level_text(100, 1045 + 75 * k, 300));
+      if (k > 1) add_text(scene, level_text(100, 1045 - 75 * k, 300));
+    }
+    const std::size_t value = scene.labels.size();
+    add_value_label(scene, {900, 1060}, 100, 1060, 300);
+    const auto places = lay_out_labels(scene);
+    EXPECT_EQ(places[value].shift.y, c.value_place_taken ? -75 : 0);
+    const bool number_moved = places[0].shift.x != 0 || places[0].shift.y != 0;
+    EXPECT_EQ(number_moved, c.value_place_taken);
+    const TextBox placed{
+        {number.origin.x + places[0].shift.x, number.origin.y + places[0].shift.y}, number.length, kHeight, 0};
+    const auto connector = connector_of(scene, value);
+    EXPECT_FALSE(segment_crosses_box(connector[0], connector[1], placed, 0));
+  }
+}
+
 TEST(LabelLeaders, ALeaderOfAMovedTextKeepsOffTheDrawnLines) {
   // A strip number over an earlier text leaves its place; a line of the
   // drawing runs just under its place. Down, its leader would cross that

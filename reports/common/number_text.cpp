@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "formats/number_line.h"
@@ -166,7 +168,7 @@ void append_printf_text(std::string& text, const char* format, std::va_list args
   text.resize(start + static_cast<std::size_t>(length));
 }
 
-// vsnprintf with a va_list of its own, for a format of one double.
+// vsnprintf with a va_list of its own, for a format of one value.
 void append_printf_value(std::string& text, const char* format, ...) {
   std::va_list args;
   va_start(args, format);
@@ -185,6 +187,127 @@ void append_printf_number(std::string& text, const char* format, double value) {
     if (magnitude == zero) value = 0.0;
   }
   append_printf_value(text, format, value);
+}
+
+// A printf conversion of any form this code handles: flags, a width and a
+// precision (either taken from the arguments), a length and the kind.
+struct PrintfConversion {
+  std::size_t start = 0;  // the '%'
+  std::size_t end = 0;    // just past the kind
+  bool width_from_arguments = false;
+  bool precision_from_arguments = false;
+  std::string_view length;
+  char kind = '%';
+};
+
+std::size_t skip_digits(std::string_view format, std::size_t pos) {
+  while (pos < format.size() && is_digit(format[pos])) ++pos;
+  return pos;
+}
+
+std::optional<PrintfConversion> printf_conversion(std::string_view format, std::size_t percent) {
+  constexpr std::string_view kFlags = "-+ #0";
+  constexpr std::string_view kLengths = "hlLjzt";
+  constexpr std::string_view kKinds = "diouxXcsfFeEgGaA%";
+  PrintfConversion conversion;
+  conversion.start = percent;
+  std::size_t pos = percent + 1;
+  while (pos < format.size() && kFlags.find(format[pos]) != std::string_view::npos) ++pos;
+  if (pos < format.size() && format[pos] == '*') {
+    conversion.width_from_arguments = true;
+    ++pos;
+  } else {
+    pos = skip_digits(format, pos);
+  }
+  if (pos < format.size() && format[pos] == '.') {
+    ++pos;
+    if (pos < format.size() && format[pos] == '*') {
+      conversion.precision_from_arguments = true;
+      ++pos;
+    } else {
+      pos = skip_digits(format, pos);
+    }
+  }
+  const std::size_t length_start = pos;
+  while (pos < format.size() && pos - length_start < 2 && kLengths.find(format[pos]) != std::string_view::npos) ++pos;
+  conversion.length = format.substr(length_start, pos - length_start);
+  if (pos >= format.size() || kKinds.find(format[pos]) == std::string_view::npos) return std::nullopt;
+  conversion.kind = format[pos];
+  conversion.end = pos + 1;
+  return conversion;
+}
+
+// Visits the conversions of `format` in order; false at one this code does
+// not handle.
+template <typename Visit>
+bool for_each_printf_conversion(std::string_view format, Visit visit) {
+  for (std::size_t percent = format.find('%'); percent != std::string_view::npos;) {
+    const auto conversion = printf_conversion(format, percent);
+    if (!conversion) return false;
+    visit(*conversion);
+    percent = format.find('%', conversion->end);
+  }
+  return true;
+}
+
+// The conversion alone as a format, a width or precision taken from the
+// arguments written into it (a negative precision counts as none, as printf
+// takes it).
+std::string conversion_format(std::string_view format, const PrintfConversion& conversion, std::va_list& values) {
+  std::string alone(format.substr(conversion.start, conversion.end - conversion.start));
+  if (conversion.width_from_arguments) {
+    const int width = va_arg(values, int);
+    alone.replace(alone.find('*'), 1, std::to_string(width));
+  }
+  if (conversion.precision_from_arguments) {
+    const int precision = va_arg(values, int);
+    const std::size_t star = alone.find(".*");
+    if (precision < 0) {
+      alone.erase(star, 2);
+    } else {
+      alone.replace(star + 1, 1, std::to_string(precision));
+    }
+  }
+  return alone;
+}
+
+// Appends one conversion's value, read from `values` as printf reads it; a
+// real printed as zero has no minus sign.
+void append_conversion(std::string& text, const std::string& alone, const PrintfConversion& conversion,
+                       std::va_list& values) {
+  constexpr std::string_view kReals = "fFeEgGaA";
+  constexpr std::string_view kLongLengths[] = {"l", "j", "z", "t"};
+  const std::string_view length = conversion.length;
+  if (conversion.kind == '%') {
+    text += '%';
+  } else if (conversion.kind == 's') {
+    append_printf_value(text, alone.c_str(), va_arg(values, const char*));
+  } else if (kReals.find(conversion.kind) != std::string_view::npos) {
+    if (length == "L") {
+      append_printf_value(text, alone.c_str(), va_arg(values, long double));
+    } else {
+      append_printf_number(text, alone.c_str(), va_arg(values, double));
+    }
+  } else if (length == "ll") {  // the integer conversions and 'c' from here on
+    append_printf_value(text, alone.c_str(), va_arg(values, long long));
+  } else if (std::find(std::begin(kLongLengths), std::end(kLongLengths), length) != std::end(kLongLengths)) {
+    append_printf_value(text, alone.c_str(), va_arg(values, long));
+  } else {
+    append_printf_value(text, alone.c_str(), va_arg(values, int));
+  }
+}
+
+// Appends the text of `format` conversion by conversion, each through printf,
+// so that every real printed as zero loses its minus sign whatever the other
+// conversions of the format are.
+void append_each_conversion(std::string& text, std::string_view format, std::va_list& values) {
+  std::size_t written = 0;
+  for_each_printf_conversion(format, [&](const PrintfConversion& conversion) {
+    text.append(format.substr(written, conversion.start - written));
+    append_conversion(text, conversion_format(format, conversion, values), conversion, values);
+    written = conversion.end;
+  });
+  text.append(format.substr(written));
 }
 
 }  // namespace
@@ -212,7 +335,14 @@ std::string format_number(const char* format, double value) {
 
 void append_formatted(std::string& text, const char* format, std::va_list args) {
   if (!for_each_conversion(format, [](const PlainConversion&) {})) {
-    append_printf_text(text, format, args);
+    if (!for_each_printf_conversion(format, [](const PrintfConversion&) {})) {
+      append_printf_text(text, format, args);
+      return;
+    }
+    std::va_list values;
+    va_copy(values, args);
+    append_each_conversion(text, format, values);
+    va_end(values);
     return;
   }
   // The arguments are read in the order of the conversions, as printf reads

@@ -217,9 +217,17 @@ TEST(AppendFormatted, PrintsAsPrintfDoesForTheChaptersFieldFormats) {
     check("%16.1lf %s", value, "kN");
     check("R$SEI$Z=%10.3lf", value);
     check("%8.3lf%%", value);
+    // The listings' lines: flags and texts beside the reals.
+    check("    H.W.L.    %+7.2lf m", value);
+    check("  %2d  %-20s  %7.3lf  %7.3lf", 3, "名前", value, other);
+    check("%-40s%10.1lf %10.1lf", "名前", value, other);
+    check("%-8.2f|%08.3f|% 6.1f|%e|%g", value, other, value, other, value);
+    check("%*.3lf|%-*.1lf|", 9, value, 7, other);
+    check("%ld:%lld:%5.1lf", 7L, -8LL, value);
     for (const int precision : {-1, 0, 1, 3, 6, 40, 41, 60}) {
       check("%6.*lf", precision, value);
       check("%10.*lf kN", precision, other);
+      check("%-10.*lf|%s", precision, other, "kN");
     }
   }
   // printf's stand-in for a text that is not there.

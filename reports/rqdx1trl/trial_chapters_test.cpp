@@ -7,11 +7,13 @@
 #include <fstream>
 
 #include "formats/trial_fixtures.h"
+#include "outside/viewer_layout.h"
 #include "reports/rqdx1trl/rqdx1trl_main.h"
 #include "tests/support/chapter_grammar.h"
 #include "tests/support/exit_code.h"
 #include "tests/support/files.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/shipped_data.h"
 #include "tests/support/test_paths.h"
 
 namespace rqdx1trl {
@@ -42,6 +44,23 @@ void run_report(const std::string& neire, const std::string& hikae, const std::s
   }
   auto failure = ::testing::AssertionFailure() << "the lines do not hold the run starting \"" << part.front() << "\"";
   return failure;
+}
+
+// The column at which `text` begins on the first line of the laid-out pages
+// that holds it; -1 when none does.
+int page_column_of(const viewer::Report& report, const std::string& text) {
+  for (const viewer::Page& page : report.pages) {
+    for (const viewer::PlacedItem& placed : page.items) {
+      std::string line;
+      for (const viewer::Run& run : placed.item.runs) {
+        line.resize(std::max(line.size(), static_cast<std::size_t>(run.column)), ' ');
+        line.replace(static_cast<std::size_t>(run.column), run.text.size(), run.text);
+      }
+      const std::size_t at = line.find(text);
+      if (at != std::string::npos) return static_cast<int>(at);
+    }
+  }
+  return -1;
 }
 
 TEST(TrialResultsReport, OneCaseWithAnAnchorSheetPileAndATieRod) {
@@ -228,12 +247,20 @@ TEST(TrialResultsReport, AWaleCorrodedThroughIsNamedAsNoSection) {
   run_report(fixtures::kNeireOneCase, fixtures::kHikaeSheetPileOneCase, taihara);
   EXPECT_TRUE(
       holds_run(read_crlf_lines("RQDX0001.PDT"),
-                {"99  ＜腹起こし（ 控え工側 ）計算トライアル結果表＞", "$0  1行.PFM",
-                 "99  2[150×75×6.5×10.0：腐食でウェブかフランジの厚さが 0 以下となり断面とならない", "$0  1行.PFM",
+                {"99  ＜腹起こし（ 控え工側 ）計算トライアル結果表＞", "$0  TRI_TIZI.PFM",
+                 "99  2[150×75×6.5×10.0：腐食でウェブかフランジの厚さが 0 以下となり断面とならない", "$0  TRI_TIZI.PFM",
                  "99  2[150×75×9.0×12.5：腐食でウェブかフランジの厚さが 0 以下となり断面とならない", "$R  4",
                  "$0  ZTRIAL10.PFM", "99  2[200×80×7.5×11.0"}));
   const Lines summary = read_crlf_lines("RQDX0000.PDT");
   EXPECT_TRUE(holds_run(summary, {"99  腹起こし（ 控え工側 ）:2[200×80×7.5×11.0"}));
+  // On the page the refused names stand in the column of the tried one (the
+  // trial tables alone: the summary names the tried one too).
+  std::filesystem::remove("RQDX0000.PDT");
+  test_support::copy_viewer_data(std::filesystem::current_path());
+  const viewer::Report report = viewer::lay_out_folder(std::filesystem::current_path());
+  for (const char* name : {"2[150×75×6.5×10.0：", "2[150×75×9.0×12.5：", "2[200×80×7.5×11.0"}) {
+    EXPECT_EQ(page_column_of(report, name), 4) << name;
+  }
 }
 
 TEST(TrialResultsReport, AnAnchorPlateIsJudgedBySafetyFactorsAtLeastTheRequiredOnes) {

@@ -15,6 +15,8 @@ using report::Placement;
 
 constexpr std::string_view kTitle = "トライアル結果";
 constexpr std::string_view kTableTitle = "TRI_TITL.PFM";
+// A line of a trial table above its trials, at the indent of their names.
+constexpr std::string_view kTableLine = "TRI_TIZI.PFM";
 constexpr int kTitleField = 99;
 constexpr int kSubtitleField = 98;
 constexpr int kCaptionField = 98;
@@ -93,7 +95,7 @@ double rod_limit(const TrialResults& r, const TieTrial& trial, int j) {
 void tie_member(ChapterFile& chapter, const TrialResults& r) {
   const bool rod = r.tie_member_kind == kTieRod;
   table_title(chapter, "＜タイ材計算トライアル結果表＞");
-  chapter.place(Placement::Code0, "TRI_TIZI.PFM");
+  chapter.place(Placement::Code0, kTableLine);
   chapter.field(kTitleField, (rod ? "タイロッド:" : "") + r.tie_steel_text);
   for (const TieTrial& trial : r.tie_trials) {
     chapter.block_size(trial_block_size(r));
@@ -134,7 +136,7 @@ void wales(ChapterFile& chapter, const TrialResults& r) {
     if (side.wale_used != 1) continue;
     table_title(chapter, kSideTitles[s]);
     for (const std::string& name : side.refused) {
-      chapter.place(Placement::Code0, "1行.PFM");
+      chapter.place(Placement::Code0, kTableLine);
       chapter.field(kTitleField, name + "：腐食でウェブかフランジの厚さが 0 以下となり断面とならない");
     }
     for (const WaleTrial& trial : side.trials) {
