@@ -223,14 +223,14 @@ void expect_sik_layout(const Run& run) {
   const auto rod = record<formats::TieRodSection>();
   read_whole(with_heading(*first.at("$ タイロッド許容応力データ")), "tie rod",
              [&](engine::ResultFile& f) { formats::read_tie_rod_section(f, *rod); });
-  EXPECT_DOUBLE_EQ(rod->reaction[0], 150.0);
-  EXPECT_DOUBLE_EQ(rod->reaction[1], header.case_count > 1 ? 200.0 : 0.0);
-  EXPECT_DOUBLE_EQ(rod->load_width, 1.8);
+  EXPECT_DOUBLE_EQ(rod->loads.reaction[0], 150.0);
+  EXPECT_DOUBLE_EQ(rod->loads.reaction[1], header.case_count > 1 ? 200.0 : 0.0);
+  EXPECT_DOUBLE_EQ(rod->loads.load_width, 1.8);
   const auto wale = record<formats::WaleSection>();
   read_whole(with_heading(*first.at("$ 腹起こし許容応力データ[前面矢板側]")), "wale",
              [&](engine::ResultFile& f) { formats::read_wale_section(f, *wale); });
   EXPECT_DOUBLE_EQ(wale->tie_spacing, 1.8);
-  EXPECT_EQ(wale->case_count, rod->case_count);
+  EXPECT_EQ(wale->loads.case_count, rod->loads.case_count);
 }
 
 // --- HIKAE.TRL --------------------------------------------------------------

@@ -49,7 +49,7 @@ void run_report(const std::string& neire, const std::string& hikae, const std::s
 // The column at which `text` begins on the first line of the laid-out pages
 // that holds it; -1 when none does.
 int page_column_of(const viewer::Report& report, const std::string& text) {
-  for (const viewer::Page& page : report.pages) {
+  for (const viewer::PrintedPage& page : report.pages) {
     for (const viewer::PlacedItem& placed : page.items) {
       std::string line;
       for (const viewer::Run& run : placed.item.runs) {
