@@ -8,6 +8,7 @@
 
 #include "engines/hikae/length_sections.h"
 #include "engines/hikae/tie_wale_sections.h"
+#include "formats/anchorage_types.h"
 #include "platform/file.h"
 #include "reports/ancrep/distance.h"
 #include "reports/ancrep/tie_wale.h"
@@ -468,7 +469,7 @@ TEST(DistanceComputation, TwoActiveRowsAndOnePassiveRow) {
 TEST(DistanceComputation, CoupledPilesWithoutLateralCheckStopAfterTheActiveSide) {
   ScratchFolder folder;
   formats::HikaeSikHeader header = header_with(1, 0);
-  header.anchorage_type = 2;
+  header.anchorage_type = engine::kAnchorPileGroup;
   formats::TieLengthSection r{};
   {
     report::ChapterFile file("RQDX3040.PDT", "t", formats::JobHeader{});
