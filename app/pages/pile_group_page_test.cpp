@@ -202,7 +202,7 @@ TEST(PileGroupPage, ThePileKindShowsItsGridAndHPilesAreDrivenOnly) {
   EXPECT_TRUE(w("opt_gm22", 2).enabled());
   EXPECT_EQ(w("opt_gm22", 0).value(), 1) << "the method stays driven";
   w.page(0);
-  EXPECT_EQ(w.data.anchor_pile_group.group_pile_kind, 0);
+  EXPECT_EQ(w.data.anchor_pile_group.group_pile_kind, engine::kGroupPipePiles);
   EXPECT_EQ(w.data.anchor_pile_group.driving_method, 1);
 }
 
@@ -374,7 +374,7 @@ TEST(PileGroupPage, FallBackCodesOfTheTwoChoiceGroups) {
   w.load();
   w.window.run_put(kPage);
   const auto& back = w.data.anchor_pile_group;
-  EXPECT_EQ(back.group_pile_kind, 1);
+  EXPECT_EQ(back.group_pile_kind, engine::kGroupHPiles);
   EXPECT_EQ(back.group_method, 1);
   EXPECT_EQ(back.group_failure_plane_crossing, 1);
   EXPECT_EQ(back.pile_head_spring, 2);

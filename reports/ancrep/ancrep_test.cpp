@@ -235,7 +235,7 @@ TEST(Header, SeventeenLinesOfTheirOwnLengths) {
   EXPECT_DOUBLE_EQ(h->allowable_displacement[2], 2.0);
   EXPECT_EQ(h->anchorage_position_flag, 1);
   EXPECT_DOUBLE_EQ(h->group_tie_level, 1.1);
-  EXPECT_EQ(h->group_pile_kind, 2);
+  EXPECT_EQ(h->group_pile_kind, engine::kHeaderGroupHPiles);
   EXPECT_EQ(h->seismic_digits, 2);
   EXPECT_EQ(h->sharing_count, 2);
   EXPECT_DOUBLE_EQ(h->wale_corrosion_allowance[1], 3.0);

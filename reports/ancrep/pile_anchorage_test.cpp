@@ -360,7 +360,7 @@ TEST(EngineSections, PhriSectionsHoldOnlyTheComputedCases) {
   EXPECT_FALSE(a.chang);
   const formats::PhriSection& p = *a.phri;
   EXPECT_EQ(p.corrosion_index, -1);
-  EXPECT_EQ(p.pile_kind, 2);
+  EXPECT_EQ(p.pile_kind, engine::kPcKind);
   EXPECT_EQ(p.user_added_section, 1);
   EXPECT_DOUBLE_EQ(p.k_value, 1200.0);
   EXPECT_DOUBLE_EQ(p.k_used, 900.0);

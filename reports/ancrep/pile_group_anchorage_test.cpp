@@ -197,7 +197,7 @@ TEST(PileGroupSections, GroupBearingAndNegativeFrictionReadBackInStep) {
   EXPECT_DOUBLE_EQ(g.horizontal_force[1], 250.0);
   EXPECT_DOUBLE_EQ(g.vertical_force[2], 90.0);
   EXPECT_DOUBLE_EQ(g.young_modulus, 200.0);
-  EXPECT_EQ(g.pile_kind, 1);
+  EXPECT_EQ(g.pile_kind, engine::kGroupHPiles);
 
   const formats::GroupPileValues& pull = g.piles[kPullOutPile];
   EXPECT_EQ(g.piles[kPushInPile].pile_name.view(), "H-400x400x13x21");
