@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/anchorage_types.h"
 #include "formats/catalog_files.h"
 
 namespace formats {
@@ -50,10 +51,6 @@ struct AddedSteelPile {
   friend bool operator==(const AddedSteelPile&, const AddedSteelPile&) = default;
 };
 
-// PC sheet-pile kinds.
-inline constexpr std::int16_t kPcJisPile = 0;   // "JIS矢板"
-inline constexpr std::int16_t kPcPortPile = 1;  // "港湾矢板"
-
 // One user-added PC sheet pile (values per metre of wall).
 struct AddedPcPile {
   std::int16_t number = 0;
@@ -62,7 +59,7 @@ struct AddedPcPile {
   double section_modulus = 0.0;    // Z, cm3/m
   double cracking_moment = 0.0;    // kN.m/m, kind 0
   double pile_width = 0.0;         // mm
-  std::int16_t pile_kind = 0;      // kPcJisPile or kPcPortPile
+  std::int16_t pile_kind = 0;      // engine::kPcJisPile or kPcPortPile
   double capacity_service = 0.0;   // kN.m/m, kind 1
   double capacity_ultimate = 0.0;  // kN.m/m, kind 1
   double section_area = 0.0;       // A, cm2/m

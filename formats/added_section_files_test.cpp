@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/anchorage_types.h"
 #include "tests/support/section_folder.h"
 
 namespace formats {

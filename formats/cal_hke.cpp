@@ -26,7 +26,7 @@ inline constexpr int kMostStoredInteger = std::numeric_limits<std::int16_t>::max
 
 inline constexpr engine::SwitchDomain kProgramModeDomain{1, 2, "プログラムモード"};
 inline constexpr engine::SwitchDomain kDesignStandardDomain{1, 2, "設計基準"};
-inline constexpr engine::SwitchDomain kAnchorageTypeDomain{kHkeAnchorPile, kHkeAnchorPileGroup, "控え工形式"};
+inline constexpr engine::SwitchDomain kAnchorageTypeDomain{engine::kAnchorPile, engine::kAnchorPileGroup, "控え工形式"};
 inline constexpr engine::SwitchDomain kDisplacementDomain{engine::kCheckBoxDomain.low, engine::kCheckBoxDomain.high,
                                                           "許容変位量SW"};
 inline constexpr engine::SwitchDomain kCorrosionDomain{0, 1, "腐食SW"};
@@ -497,7 +497,7 @@ void write_failure_plane_options(EngineLines& out, const CalHkeValues& v) {
                                                     "$上載荷重考慮フラグ(受働崩壊角)"};
   // Only the anchor plate's flags are the user's; the other types carry 1.
   for (std::size_t i = 0; i < v.surcharge_flags.size(); ++i) {
-    if (v.anchorage_type == kHkeAnchorPlate) {
+    if (v.anchorage_type == engine::kAnchorPlate) {
       out.integer(v.surcharge_flags[i], kSurchargeLabels[i]);
     } else {
       out.plain(v.surcharge_flags[i], kSurchargeLabels[i]);
@@ -516,7 +516,7 @@ void write_anchor_section(EngineLines& out, const CalHkeValues& v) {
   out.fixed(v.allowable_displacement[0], 2, "$許容変位量(常時)");
   out.fixed(v.allowable_displacement[1], 2, "$許容変位量(地震時)");
   out.fixed(v.allowable_displacement[2], 2, "$許容変位量(けん引時)");
-  if (v.anchorage_type == kHkeAnchorPlate) {
+  if (v.anchorage_type == engine::kAnchorPlate) {
     out.real(v.young_mantissa, "$ヤング係数[実数部]");
   } else {
     out.fixed(v.young_mantissa, 1, "$ヤング係数[実数部]");
@@ -573,7 +573,7 @@ void write_port_institute_subgrade(EngineLines& out, const CalHkeValues& v) {
 }
 
 void write_subgrade_block(EngineLines& out, const CalHkeValues& v) {
-  const bool anchor_pile = v.anchorage_type == kHkeAnchorPile;
+  const bool anchor_pile = v.anchorage_type == engine::kAnchorPile;
   if (anchor_pile && v.anchor_pile_method != kHkeChangMethod) {
     write_port_institute_subgrade(out, v);
   } else {

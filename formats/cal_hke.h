@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "formats/anchorage_types.h"
 #include "formats/load_cases.h"
 
 namespace formats {
@@ -31,11 +32,6 @@ inline constexpr int kMaxHkeSoilLayers = 17;
 
 // The selection count that takes every catalog row.
 inline constexpr int kEveryCatalogRow = -1;
-
-// Anchorage types.
-inline constexpr int kHkeAnchorPile = 0;
-inline constexpr int kHkeAnchorPlate = 1;
-inline constexpr int kHkeAnchorPileGroup = 2;
 
 // The anchor-pile method that is Chang's (then the port-research-institute
 // method on C-type and S-type ground, 1 and 2).
@@ -114,7 +110,7 @@ struct CalHkeValues {
   double towing_force = 0;   // kN on one bollard
   int towing_tie_count = 0;  // tie members sharing the towing force
   int arbitrary_flag = 0;
-  int anchorage_type = 0;  // kHkeAnchorPile, kHkeAnchorPlate, kHkeAnchorPileGroup
+  int anchorage_type = 0;  // engine::kAnchorPile, kAnchorPlate, kAnchorPileGroup
   int displacement_switch = 0;
   int corrosion_switch = 0;
   int embedment_method = 0;  // 1 free earth support, 2 deflection curve
@@ -227,7 +223,7 @@ struct CalHkeValues {
   int group_method = 0;  // 0 axial bearing only, 1 with lateral resistance
   double concrete_unit_weight = 0;
   int pile_head_spring = 0;  // 0 end bearing, 1 friction in clay, 2 friction in sand
-  int group_pile_kind = 0;   // 0 steel pipe piles, 1 H piles
+  int group_pile_kind = 0;   // engine::kGroupPipePiles or kGroupHPiles
   std::array<CalHkeGroupPipe, 2> group_pipes{};
   std::array<CalHkeGroupHPile, 2> group_h_piles{};
   double qu_divisor = 0;

@@ -39,7 +39,7 @@ constexpr SwitchDomain kStripShapeDomain{0, 1, "分割形状"};  // triangle, re
 // Corrosion not examined, the two zones differ, one case serves both.
 constexpr SwitchDomain kCorrosionZonesDomain{-1, 1, "腐食しろの判定"};
 // Steel sheet pile, steel pipe, PC sheet pile, H steel, PC by limit states.
-constexpr SwitchDomain kMemberCategoryDomain{0, 4, "部材の種類"};
+constexpr SwitchDomain kMemberCategoryDomain{engine::kSteelKind, engine::kPortPcKind, "部材の種類"};
 // The pile group's switch stays 0 when the lateral resistance of its piles is
 // not analysed.
 constexpr SwitchDomain kGroupGroundConstantDomain{0, 7, "kh計算SW"};
@@ -186,7 +186,7 @@ void read_pile_values(ResultLine& loads, AnchorPileSection& r) {
   r.sheet_pile_t1 = r.sheet_pile_t2 = r.sheet_pile_depth = 0;
   r.significant_digits = 0;
   if (loads.exhausted()) return;
-  if (r.pile_kind == kSteelSheetPileKind) {
+  if (r.pile_kind == engine::kSteelKind) {
     read_sheet_pile_step(loads, r);
     return;
   }
@@ -317,8 +317,6 @@ void value_line(std::FILE* file, const double* values, int count, const char* se
 
 constexpr int kFirstAnchorPileMethod = 1;  // the C-type ground, the S-type ground, Chang's method
 constexpr int kLastAnchorPileMethod = 3;
-constexpr int kFirstGroupPileKind = 1;  // steel pipe piles, H piles, counted from 1
-constexpr int kLastGroupPileKind = 2;
 
 // The ties sharing the towing force: the main program keeps the count in a
 // 16-bit field, and the engine refuses a towing case that no tie carries.
@@ -370,7 +368,7 @@ void read_anchorage_report_header(ResultFile& file, HikaeSikHeader& h) {
   file.within_range(h.case_count, engine::kAnchorageCaseDomain);
   file.within_range(h.towing_flag, engine::kTowingFlagDomain);
   file.within_range(h.arbitrary_pressure_flag, engine::kArbitraryPressureDomain);
-  file.within_range(h.anchorage_type, kAnchorPile, kCoupledPiles, "控え工の種類");
+  file.within_range(h.anchorage_type, engine::kAnchorPile, engine::kAnchorPileGroup, "控え工の種類");
   file.within_range(h.corrosion_switch, 0, 1, "腐食SW");
   file.within_range(h.tie_kind, kTieRod, kLastTieKind, "タイ材種類");
   file.within_range(h.tie_material, engine::kTieSteelDomain);
@@ -437,7 +435,8 @@ void read_anchorage_report_header(ResultFile& file, HikaeSikHeader& h) {
   engine::ResultLine l11 = file.line();
   h.standard_code = file.within_range(l11.integer(), 1, 2, "設計基準");
   h.pile_bearing_method = file.within_range(l11.integer(), kInstallationDomain);
-  h.group_pile_kind = file.within_range(l11.integer(), kFirstGroupPileKind, kLastGroupPileKind, "控え組杭の杭種");
+  h.group_pile_kind =
+      file.within_range(l11.integer(), engine::kHeaderGroupPipePiles, engine::kHeaderGroupHPiles, "控え組杭の杭種");
   h.bearing_option_flag = file.within_range(l11.integer(), engine::kSkinFrictionDomain);
 
   h.seismic_digits = file.line().digits();
@@ -1051,7 +1050,7 @@ void write_section_lines(std::FILE* f, const AnchorPileSection& r) {
   line.real(r.corrosion_rate).integer(r.service_years);
   line.reals({r.corrosion_total, r.anchor_spacing, r.tie_force[0], r.tie_force[1], r.tie_force[2]});
   if (r.pipe_diameter > 0) line.reals({r.pipe_diameter, r.pipe_thickness, r.pipe_half_loss[0], r.pipe_half_loss[1]});
-  if (r.pile_kind == kSteelSheetPileKind && r.sheet_pile_step_given) {
+  if (r.pile_kind == engine::kSteelKind && r.sheet_pile_step_given) {
     line.reals({r.sheet_pile_t1, r.sheet_pile_t2, r.sheet_pile_depth}).integer(r.significant_digits);
   }
   line.end();

@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "formats/anchorage_types.h"
 #include "formats/fixed_text.h"
 #include "formats/load_cases.h"
 #include "formats/result_reader.h"
@@ -81,7 +82,7 @@ struct HikaeSikHeader {
   int k_reduction_switch;
   int standard_code;
   int pile_bearing_method;
-  int group_pile_kind;
+  int group_pile_kind;  // engine::kHeaderGroupPipePiles or kHeaderGroupHPiles
   int bearing_option_flag;
   int seismic_digits;
   int ground_below_tie_flag;
@@ -364,15 +365,12 @@ inline constexpr int kCurveRows = 2;  // the two rows that bracket the load
 inline constexpr int kScalingValues = 94;
 inline constexpr std::size_t kSectionNameBytes = 67;
 
-// The pile kind of a steel sheet pile.
-inline constexpr int kSteelSheetPileKind = 0;
-
 // What the sections of both anchor-pile methods carry: the pile, its
 // section before and after corrosion, the check of each case and the
 // embedment length.
 struct AnchorPileSection {
   int corrosion_index;  // below 0: the corroded state is not examined
-  int pile_kind;        // 0 steel sheet pile, 1 steel pipe, 2 PC sheet pile, 3 H steel, 4 PC by limit states
+  int pile_kind;        // engine::SectionKind: kSteelKind, kPipeKind, kPcKind, kOtherKind (H steel), kPortPcKind
   int user_added_section;
   double top_level;
   double tie_level;
@@ -566,7 +564,7 @@ struct PileGroupSection {
   double vertical_force[kCaseCount];
   double young_modulus;
   double modulus_mantissa, modulus_exponent;  // of the input, not printed
-  int pile_kind;                              // 0 steel pipe piles, otherwise H-shaped steel piles
+  int pile_kind;                              // engine::kGroupPipePiles or kGroupHPiles
   GroupPileValues piles[kGroupPiles];
   double group_axial_value[kCaseCount];
   double vertical_displacement[kCaseCount];

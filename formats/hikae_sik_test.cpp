@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "formats/anchorage_types.h"
 #include "tests/support/box_recorder.h"
 #include "tests/support/exit_code.h"
 #include "tests/support/files.h"
@@ -68,7 +69,7 @@ HikaeSikHeader header() {
   h.case_count = 2;
   h.towing_flag = 1;
   h.arbitrary_pressure_flag = 1;
-  h.anchorage_type = 2;
+  h.anchorage_type = engine::kAnchorPileGroup;
   h.corrosion_switch = 1;
   h.tie_kind = 3;
   h.tie_material = 4;
@@ -106,7 +107,7 @@ HikaeSikHeader header() {
   h.k_reduction_switch = 1;
   h.standard_code = 2;
   h.pile_bearing_method = 1;
-  h.group_pile_kind = 2;
+  h.group_pile_kind = engine::kHeaderGroupHPiles;
   h.bearing_option_flag = 1;
   h.seismic_digits = 3;
   h.ground_below_tie_flag = 1;
@@ -398,7 +399,7 @@ TEST(HikaeSikRoundTrip, AnchorPlate) {
 
 void fill_anchor_pile(AnchorPileSection& s, Values& v) {
   s.corrosion_index = 1;
-  s.pile_kind = 4;
+  s.pile_kind = engine::kPortPcKind;
   s.user_added_section = 1;
   s.top_level = v();
   s.tie_level = v();
@@ -490,7 +491,7 @@ ChangSection sheet_pile_with_step() {
   ChangSection s{};
   fill_anchor_pile(s, v);
   s.kh_method = 4;
-  s.pile_kind = kSteelSheetPileKind;
+  s.pile_kind = engine::kSteelKind;
   s.sheet_pile_step_given = true;
   s.sheet_pile_t1 = 1.5;
   s.sheet_pile_t2 = 0.5;
@@ -507,7 +508,7 @@ TEST(HikaeSikRoundTrip, PipeDimensionsOnlyOnAPipePilesLine) {
   ChangSection pipe{};
   fill_anchor_pile(pipe, v);
   pipe.kh_method = 4;
-  pipe.pile_kind = 1;
+  pipe.pile_kind = engine::kPipeKind;
   pipe.pipe_diameter = 812.8;
   pipe.pipe_thickness = 12.25;
   pipe.pipe_half_loss[0] = 1.5;
@@ -519,7 +520,7 @@ TEST(HikaeSikRoundTrip, PipeDimensionsOnlyOnAPipePilesLine) {
             phri_pipe);
 
   ChangSection sheet_pile = pipe;
-  sheet_pile.pile_kind = 0;
+  sheet_pile.pile_kind = engine::kSteelKind;
   sheet_pile.pipe_diameter = sheet_pile.pipe_thickness = 0;
   sheet_pile.pipe_half_loss[0] = sheet_pile.pipe_half_loss[1] = 0;
   const std::string text = test_support::written_by([&](std::FILE* f) { write_chang_section(f, sheet_pile); });
@@ -625,7 +626,7 @@ TEST(HikaeSikRoundTrip, PileGroup) {
   group.young_modulus = v();
   group.modulus_mantissa = v();
   group.modulus_exponent = v();
-  group.pile_kind = 1;
+  group.pile_kind = engine::kGroupHPiles;
   for (GroupPileValues& g : group.piles) {
     fill(g.kh, v);
     fill(g.kh_used, v);

@@ -4,11 +4,13 @@
 // pages, and the engines pass them on in DOATSU.SIK and HIKAE.SIK; every
 // reader of these files refuses a switch outside its domain, so a damaged
 // value never chooses a branch of the calculation or a chapter of a report.
-// The member kinds of CAL_NIR.DAT and CAL_HKE.DAT and the section kinds of
-// NEIRE.SIK and NEIRE.TRL are named here beside their domains.
+// The domains of the member kinds and the section kinds
+// (formats/anchorage_types.h) stand here beside the others.
 
 #include <cstdint>
 #include <limits>
+
+#include "formats/anchorage_types.h"
 
 namespace engine {
 
@@ -51,27 +53,12 @@ inline constexpr SwitchDomain kGroupMethodDomain{0, 1, "控え組杭計算方法
 // A bearing pile, a friction pile in clay, a friction pile in sand.
 inline constexpr SwitchDomain kHeadSpringDomain{0, 2, "杭頭軸方向ばね係数フラグ"};
 // Steel pipe piles, H piles.
-inline constexpr SwitchDomain kGroupPileKindDomain{0, 1, "控え組杭の杭種"};
+inline constexpr SwitchDomain kGroupPileKindDomain{kGroupPipePiles, kGroupHPiles, "控え組杭の杭種"};
 inline constexpr SwitchDomain kSkinFrictionDomain{0, 1, "周面摩擦の取り扱い"};
 
-// Member kinds ("$矢板の指定方法", "$控え矢板の指定方法"): how the candidate
-// sections of a front wall or an anchor sheet pile / pile are chosen.
-enum MemberKind : int {
-  kSteelCatalog = 1,    // one steel catalog chosen by the U-type switch
-  kZTypeCatalog = 2,    // YAITA.D03
-  kPickedSteel = 3,     // picked catalog and user-added steel sheet piles
-  kPipeSheetPiles = 4,  // steel-pipe sheet piles of the input
-  kPcCatalog1 = 5,      // YAITA.C01
-  kPcCatalog2 = 6,      // YAITA.C02
-  kPickedPc = 7,        // picked catalog and user-added PC sheet piles
-  kHPiles = 8,          // H piles of the input (anchorage engine)
-  kPipePiles = 9,       // steel pipe piles of the input (anchorage engine)
-};
 // A front wall is a sheet pile: the piles are the anchorage's only.
 inline constexpr SwitchDomain kFrontWallMemberDomain{kSteelCatalog, kPickedPc, "矢板の指定方法"};
 
-// Section kinds of a tried or decided front-wall section.
-enum SectionKind : int { kSteelKind = 0, kPipeKind = 1, kPcKind = 2, kOtherKind = 3, kPortPcKind = 4 };
 inline constexpr SwitchDomain kSectionKindDomain{kSteelKind, kPortPcKind, "矢板の種類"};
 
 }  // namespace engine

@@ -172,7 +172,7 @@ public:
     read_file(kHikaeTrlFileName, anchorage_rules());
     read_file(kTaiharaTrlFileName, tie_and_wale_rules());
     if (reading_ == TrialReading::Strict) check_opening_rows();
-    if (r_.anchorage_kind == kAnchorPlate) r_.anchor_trials.resize(1);
+    if (r_.anchorage_kind == engine::kAnchorPlate) r_.anchor_trials.resize(1);
     if (reading_ == TrialReading::Strict) check_complete();
   }
 
@@ -358,7 +358,7 @@ private:
         {"HKESW",
          [this](std::string_view, RowValues& v) {
            r_.anchorage_kind = v.integer();
-           return out_of_values(r_.anchorage_kind, kAnchorPile, kCoupledPiles, "控え工の種類");
+           return out_of_values(r_.anchorage_kind, engine::kAnchorPile, engine::kAnchorPileGroup, "控え工の種類");
          }},
         {"T_LEN", storing([this](std::string_view, RowValues& v) { v.reals(r_.tie_lengths); })},
         {"HDNMN",
@@ -476,11 +476,11 @@ private:
     for (const auto& side : wale_sources_) {
       for (const TrialSource& trial : side) check_trial(kTaiharaTrlFileName, trial, members, "RSGM");
     }
-    if (r_.anchorage_kind == kAnchorPlate) {
+    if (r_.anchorage_kind == engine::kAnchorPlate) {
       check_cases(kHikaeTrlFileName, "に", plate_cases_seen_, members, "HBNF");
       return;
     }
-    if (r_.anchorage_kind != kAnchorPile && r_.anchor_trials.size() > kCoupledPiles) {
+    if (r_.anchorage_kind != engine::kAnchorPile && r_.anchor_trials.size() > kCoupledPiles) {
       engine::fatal_error(file_error(kHikaeTrlFileName,
                                      "の控え組杭の杭(HDNMN)が" + std::to_string(kCoupledPiles) + "本を超えています."));
     }

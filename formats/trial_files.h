@@ -29,6 +29,7 @@
 #include <string_view>
 #include <vector>
 
+#include "formats/anchorage_types.h"
 #include "formats/load_cases.h"
 
 namespace formats {
@@ -43,9 +44,7 @@ inline constexpr std::size_t kTrialTextBytes = 64;
 
 inline constexpr int kTieRod = 1;
 inline constexpr int kLastTieKind = 4;   // tie rod, tie bar, cable, rope
-inline constexpr int kAnchorPile = 0;    // anchor sheet pile or vertical pile
-inline constexpr int kAnchorPlate = 1;   // any other anchorage kind: coupled anchor piles
-inline constexpr int kCoupledPiles = 2;  // push-in and pull-out pile
+inline constexpr int kCoupledPiles = 2;  // the piles of a pile group: push-in and pull-out pile
 
 // The values of one case of a trial, by their place in its case row.
 namespace trial_value {
@@ -145,7 +144,7 @@ struct TrialResults {
 
   std::array<WaleSide, kWaleSides> wale_sides{};
 
-  int anchorage_kind = 0;  // kAnchorPile, kAnchorPlate, other: coupled anchor piles
+  int anchorage_kind = 0;  // engine::kAnchorPile, kAnchorPlate, kAnchorPileGroup
   int displacement_checked = 0;
   std::vector<AnchorTrial> anchor_trials;  // coupled piles: push-in pile, pull-out pile
   std::array<double, 4> anchor_depths{};

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/anchorage_types.h"
 #include "formats/cal_dat.h"
 #include "formats/cal_hke.h"
 #include "formats/cal_nir.h"
@@ -312,7 +313,7 @@ TEST(ResultValueDomains, HikaeSikRefusesAnAnchorPileNoSteelMakes) {
   pipe.pipe_diameter = 700.0;
   pipe.pipe_thickness = 12.0;
   pipe.pipe_half_loss[0] = pipe.pipe_half_loss[1] = 1.5;
-  ChangSection sheet_pile = anchor_pile(kSteelSheetPileKind);
+  ChangSection sheet_pile = anchor_pile(engine::kSteelKind);
   sheet_pile.sheet_pile_step_given = true;
   sheet_pile.sheet_pile_t1 = 2.0;
   sheet_pile.sheet_pile_t2 = 1.0;

@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <string>
 
+#include "formats/anchorage_types.h"
 #include "project/catalog_tables.h"
 #include "project/project_data.h"
 
@@ -485,7 +486,7 @@ void appended_blocks_1_to_12(Io& io, ProjectData& p, TaiZaiTable& ties, HroksTab
       record(io, qu[0][pile], qu[1][pile], qu[2][pile], qu[3][pile], qu[4][pile]);
     }
   }, [&] {
-    b.anchorage_type = 0;
+    b.anchorage_type = engine::kAnchorPile;
     pl.plate_top_level = pl.plate_bottom_level = pl.plate_tie_level = 0.0;
     pl.plate_safety_factor = {2.5, 2.0, 2.0, 0.0};
     pl.plate_rise_position = 0;
@@ -658,7 +659,7 @@ void appended_blocks_13_to_37(Io& io, ProjectData& p) {
       io.end_line();
     }
   }, [&] {
-    g.group_pile_kind = 0;  // steel pipe piles
+    g.group_pile_kind = engine::kGroupPipePiles;
     h_pile_defaults(0);
     h_pile_defaults(1);
   });

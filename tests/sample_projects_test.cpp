@@ -16,6 +16,7 @@
 
 #include "app/commands/console_session.h"
 #include "app/run/chain.h"
+#include "formats/anchorage_types.h"
 #include "formats/hikaeban_dat.h"
 #include "outside/viewer_template_check.h"
 #include "platform/text.h"
@@ -29,7 +30,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kAnchorPlate = 1;
 constexpr const char* kPlateChapter = "RQDX3031.PDT";
 
 const char* const kSamples[] = {"SAMPLE_CHANG.zd2", "SAMPLE_PHRI.zd2", "SAMPLE_PLATE.zd2", "SAMPLE_GROUP.zd2"};
@@ -305,7 +305,7 @@ TEST_F(SampleProjects, EverySampleReportFitsItsTemplates) {
     ASSERT_EQ(session.program.run().stage, commands::RunOutcome::Stage::Completed);
     // The anchor plate's section check writes a chapter of its own, started
     // as the user starts it from the menu after the run.
-    if (session.project.data.basic_conditions.anchorage_type == kAnchorPlate) {
+    if (session.project.data.basic_conditions.anchorage_type == engine::kAnchorPlate) {
       fs::remove(folder_ / kPlateChapter);
       session.program.anchor_plate_check();
       ASSERT_TRUE(fs::exists(folder_ / kPlateChapter)) << "the anchor plate's section check";

@@ -14,6 +14,7 @@
 
 #include "engines/common/sections.h"
 #include "formats/added_section_files.h"
+#include "formats/anchorage_types.h"
 #include "formats/item_file.h"
 #include "formats/member_catalogs.h"
 #include "formats/readers.h"
@@ -261,7 +262,7 @@ TEST_F(HandOverFiles, SheetPilesReachTheEnginesWithTheirValues) {
   steel.row_count = 4;
   ASSERT_TRUE(WriteKytFile("KOUYAITA.APD", steel));
   PcYaitaTable pc;
-  pc.rows[0] = {3, "港湾PC", 6330, 190000, formats::kPcPortPile, 0, 410.5, 655, 996, 2510.25, 1};
+  pc.rows[0] = {3, "港湾PC", 6330, 190000, engine::kPcPortPile, 0, 410.5, 655, 996, 2510.25, 1};
   pc.row_count = 1;
   ASSERT_TRUE(WritePcyFile("PCYAITA.APD", pc));
 
@@ -280,7 +281,7 @@ TEST_F(HandOverFiles, SheetPilesReachTheEnginesWithTheirValues) {
   work.clear();
   engine::load_added_sheet_piles(true, {3}, work);
   ASSERT_EQ(work.size(), 1u);
-  EXPECT_EQ(work[0].pc_kind, formats::kPcPortPile);
+  EXPECT_EQ(work[0].pc_kind, engine::kPcPortPile);
   EXPECT_DOUBLE_EQ(work[0].capacity[0], 410.5);
   EXPECT_DOUBLE_EQ(work[0].capacity[1], 655);
   EXPECT_DOUBLE_EQ(work[0].a, 2510.25);

@@ -8,6 +8,7 @@
 
 #include "engines/neire/run_files.h"
 #include "engines/neire/section_trial.h"
+#include "formats/anchorage_types.h"
 #include "formats/trial_files.h"
 #include "platform/file.h"
 #include "tests/support/scratch_folder.h"
@@ -60,7 +61,7 @@ void write_neire_trl() {
 // An anchor sheet pile with its displacement checked, seismic and towing.
 void write_hikae_trl() {
   const platform::File trl = create("HIKAE.TRL");
-  formats::write_hkesw(trl.get(), formats::kAnchorPile);
+  formats::write_hkesw(trl.get(), engine::kAnchorPile);
   formats::write_httrl(trl.get(), 1);
   formats::write_hdnmn_anchor_pile(trl.get(), 0, 1520.4, "SP-II");
   formats::write_hsgm(trl.get(), engine::kOrdinaryCase, {50.25, 33.1, 180.0, 1.234, 5.0}, false);
@@ -106,7 +107,7 @@ void expect_as_written(const TrialResults& r) {
   EXPECT_DOUBLE_EQ(r.wall_safety[1].factor, 1.08);
   EXPECT_DOUBLE_EQ(r.wall_safety[1].required, 1.2);
 
-  EXPECT_EQ(r.anchorage_kind, formats::kAnchorPile);
+  EXPECT_EQ(r.anchorage_kind, engine::kAnchorPile);
   EXPECT_EQ(r.displacement_checked, 1);
   ASSERT_EQ(r.anchor_trials.size(), 1U);
   EXPECT_EQ(r.anchor_trials[0].name, "SP-II");

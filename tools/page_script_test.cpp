@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "app/anchorplate/plate_fixture.h"
+#include "formats/anchorage_types.h"
 #include "tests/support/test_paths.h"
 #include "tools/shipped_projects/shipped_projects.h"
 
@@ -99,7 +100,7 @@ TEST_F(PageScriptTest, BoxesArePrintedAndAnsweredFromTheQueue) {
 TEST_F(PageScriptTest, TheAnchorPlateCheckShowsItsResultWindowToQueries) {
   // An anchor-plate design and the loads its last run left.
   app::ProjectData project = app::sample_quay();
-  project.basic_conditions.anchorage_type = 1;
+  project.basic_conditions.anchorage_type = engine::kAnchorPlate;
   project.anchor_plate = anchorplate::fixture::plate(anchorplate::kAllowableStresses);
   app::TaiZaiTable ties;
   app::HroksTable wales;

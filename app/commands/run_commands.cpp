@@ -4,6 +4,7 @@
 #include "app/commands/change_test.h"
 #include "app/commands/main_program.h"
 #include "app/commands/page_groups.h"
+#include "formats/anchorage_types.h"
 #include "platform/dialog_program.h"
 #include "platform/process.h"
 #include "platform/text.h"
@@ -69,7 +70,7 @@ RunOutcome MainProgram::run() {
 
   outcome.stage = RunOutcome::Stage::Completed;
   ui_.show_results();
-  if (project_.data.basic_conditions.anchorage_type == 1) {
+  if (project_.data.basic_conditions.anchorage_type == engine::kAnchorPlate) {
     MessageBox question;
     question.text = "引き続き、控え版の断面計算を行いますか？";
     question.title = kRunCaption;

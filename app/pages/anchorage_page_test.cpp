@@ -3,6 +3,7 @@
 
 #include "app/pages/page_test_window.h"
 #include "app/ui/grid.h"
+#include "formats/anchorage_types.h"
 
 namespace pages {
 namespace {
@@ -13,7 +14,7 @@ constexpr int kPage = 4;
 
 app::ProjectData anchorage_project() {
   app::ProjectData data = testing::sample_project();
-  data.basic_conditions.anchorage_type = 0;
+  data.basic_conditions.anchorage_type = engine::kAnchorPile;
   data.basic_conditions.embedment_method = 0;
   data.basic_conditions.case_normal = 1;
   data.basic_conditions.case_seismic = 1;

@@ -2,6 +2,7 @@
 
 #include "app/pages/arbitrary_pressure_grid.h"
 #include "app/pages/layout.h"
+#include "formats/anchorage_types.h"
 
 namespace pages {
 
@@ -14,7 +15,6 @@ constexpr int kSeaTable = 1;
 constexpr int kReplacementTable = 2;
 constexpr int kPlateActiveTable = 3;
 constexpr int kPlatePassiveTable = 4;
-constexpr int kAnchorPlate = 1;
 
 const std::vector<ControlSpec>& page_controls() {
   using enum ui::Kind;
@@ -46,7 +46,7 @@ void ArbitraryPressurePage::set() {
   }
   ui::Control& page = window_.page(kPage);
   page.set_tab_enabled(kReplacementTable, data_.soil_layers.replacement_soil == 1);
-  const bool plate = data_.basic_conditions.anchorage_type == kAnchorPlate;
+  const bool plate = data_.basic_conditions.anchorage_type == engine::kAnchorPlate;
   page.set_tab_enabled(kPlateActiveTable, plate);
   page.set_tab_enabled(kPlatePassiveTable, plate);
 }

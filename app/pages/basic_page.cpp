@@ -3,6 +3,8 @@
 #include "app/pages/binding.h"
 #include "app/pages/layout.h"
 #include "app/pages/sketches.h"
+#include "app/ui/main_window.h"
+#include "formats/anchorage_types.h"
 #include "platform/text.h"
 #include "project/byte_text.h"
 #include "project/rounding.h"
@@ -20,9 +22,9 @@ constexpr int kAnchorPlateButton = 6;
 // opt_gm1 indexes with a rule.
 constexpr int kComputedPressures = 4;
 constexpr int kGivenPressures = 5;
-constexpr int kAnchorPile = 12;
-constexpr int kAnchorPlate = 13;
-constexpr int kPileGroup = 14;
+constexpr int kAnchorPileOption = ui::anchorage_option(engine::kAnchorPile);
+constexpr int kAnchorPlateOption = ui::anchorage_option(engine::kAnchorPlate);
+constexpr int kPileGroupOption = ui::anchorage_option(engine::kAnchorPileGroup);
 
 // The anchorage frames and sketches share one place on "高さ条件2".
 constexpr ui::Rect kAnchorageFramePlace{300, 2100, 0, 0};
@@ -285,9 +287,13 @@ const OptionGroup kDesignStandard{
 const OptionGroup kEmbedmentMethod{
     "opt_gm1", {{0, 2}, {1, 3}, {2, 9, false}}, kNoButton, 2,
     [](ProjectData& p) -> std::int16_t& { return p.basic_conditions.embedment_method; }};
-const OptionGroup kAnchorageType{
-    "opt_gm1", {{0, kAnchorPile}, {1, kAnchorPlate}, {2, kPileGroup, false}}, kNoButton, 2,
-    [](ProjectData& p) -> std::int16_t& { return p.basic_conditions.anchorage_type; }};
+const OptionGroup kAnchorageType{"opt_gm1",
+                                 {{engine::kAnchorPile, kAnchorPileOption},
+                                  {engine::kAnchorPlate, kAnchorPlateOption},
+                                  {engine::kAnchorPileGroup, kPileGroupOption, false}},
+                                 kNoButton,
+                                 engine::kAnchorPileGroup,
+                                 [](ProjectData& p) -> std::int16_t& { return p.basic_conditions.anchorage_type; }};
 const OptionGroup kPressureSource{
     "opt_gm1", {{0, kComputedPressures}, {1, kGivenPressures, false}}, kGivenPressures, 1,
     [](ProjectData& p) -> std::int16_t& { return p.basic_conditions.arbitrary_pressure_flag; }};
@@ -409,9 +415,15 @@ void BasicPage::option_clicked(int index) {
       set_enabled(form_, kNormalPressureInputs, false);
       set_enabled(form_, kSeismicPressureInputs, false);
       break;
-    case kAnchorPile: show_anchorage(4, 0); break;
-    case kAnchorPlate: show_anchorage(5, 1); break;
-    case kPileGroup: show_anchorage(6, 2); break;
+    case kAnchorPileOption:
+      show_anchorage(4, 0);
+      break;
+    case kAnchorPlateOption:
+      show_anchorage(5, 1);
+      break;
+    case kPileGroupOption:
+      show_anchorage(6, 2);
+      break;
     default: break;
   }
 }

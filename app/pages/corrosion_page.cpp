@@ -2,6 +2,7 @@
 
 #include "app/pages/binding.h"
 #include "app/pages/layout.h"
+#include "formats/anchorage_types.h"
 
 namespace pages {
 
@@ -13,8 +14,6 @@ constexpr int kNoProtection = 0;  // opt_gm14(0)
 constexpr int kProtection = 1;    // opt_gm14(1)
 constexpr int kSteelFromList = 2;  // front wall and anchorage designation: steel sheet pile from the list
 constexpr int kLastSteelFrontWall = 3;  // designations above are PC sheet piles
-constexpr int kAnchorSheetPile = 0;  // anchorage type
-constexpr int kAnchorPlate = 1;
 
 constexpr const char* kAddedPileNote =
     "※指定した矢板が追加矢板データの場合、矢板の低減率により腐食後の断面性能を計算します。";
@@ -220,10 +219,9 @@ void CorrosionPage::enable_by_front_wall() {
 
 void CorrosionPage::enable_by_anchorage() {
   const int type = data_.basic_conditions.anchorage_type;
-  set_enabled(form_, kAnchorageInputs, type != kAnchorPlate);
-  if (type == kAnchorPlate) return;
-  const bool steel_from_list =
-      type == kAnchorSheetPile && data_.anchorage.anchorage_designation == kSteelFromList;
+  set_enabled(form_, kAnchorageInputs, type != engine::kAnchorPlate);
+  if (type == engine::kAnchorPlate) return;
+  const bool steel_from_list = type == engine::kAnchorPile && data_.anchorage.anchorage_designation == kSteelFromList;
   set_enabled(form_, kAnchorageReduction, steel_from_list);
 }
 

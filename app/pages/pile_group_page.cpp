@@ -7,6 +7,7 @@
 #include "app/pages/grid_setup.h"
 #include "app/pages/layout.h"
 #include "app/pages/pile_group_grids.h"
+#include "formats/anchorage_types.h"
 
 namespace pages {
 
@@ -22,8 +23,10 @@ constexpr int kAxialOnly = 0;
 constexpr int kLateral = 1;
 constexpr int kAtTie = 5;
 constexpr int kAtSurface = 6;
-constexpr int kSteelPipePile = 16;
-constexpr int kHPile = 17;
+// opt_gm21(16), (17): the pile kinds, in the order of their codes.
+constexpr int kFirstPileKindOption = 16;
+constexpr int kSteelPipePile = kFirstPileKindOption + engine::kGroupPipePiles;
+constexpr int kHPile = kFirstPileKindOption + engine::kGroupHPiles;
 // The kh options, each with its own input box (in this order).
 constexpr std::array<int, 7> kKhOptions = {7, 8, 9, 10, 11, 12, 19};
 constexpr std::array<int, 7> kKhBoxes = {3, 4, 5, 6, 7, 8, 13};
@@ -213,7 +216,10 @@ std::vector<ControlRef> never_shown() {
 
 app::AnchorPileGroup& group(ProjectData& p) { return p.anchor_pile_group; }
 
-const OptionGroup kPileKind{"opt_gm21", {{0, kSteelPipePile}, {1, kHPile, false}}, kNoButton, 1,
+const OptionGroup kPileKind{"opt_gm21",
+                            {{engine::kGroupPipePiles, kSteelPipePile}, {engine::kGroupHPiles, kHPile, false}},
+                            kNoButton,
+                            engine::kGroupHPiles,
                             [](ProjectData& p) -> std::int16_t& { return group(p).group_pile_kind; }};
 const OptionGroup kMethod{"opt_gm21", {{0, kAxialOnly}, {1, kLateral, false}}, kNoButton, 1,
                           [](ProjectData& p) -> std::int16_t& { return group(p).group_method; }};

@@ -7,6 +7,7 @@
 #include "app/pages/grid_setup.h"
 #include "app/ui/field_format.h"
 #include "app/ui/format.h"
+#include "formats/anchorage_types.h"
 #include "formats/value_domains.h"
 
 namespace pages {
@@ -15,8 +16,7 @@ namespace {
 
 constexpr int kGridRows = 16;  // the header row and 15 layers
 constexpr int kLayerRows = 15;
-constexpr int kHeaderHeight = 800;  // twips
-constexpr int kAnchorPileGroup = 2;
+constexpr int kHeaderHeight = 800;           // twips
 constexpr double kLeastUnitWeight = 0.0001;  // kN/m3; a smaller weight is no layer
 
 enum Col { kNumber, kTop, kKind, kWet, kSaturated, kPhi, kC0, kK, kN, kPushIn, kPullOut };
@@ -133,7 +133,7 @@ app::PileSoilRow pile_row_of(const ui::GridModel& grid, int row, const PileSoilT
 }
 
 bool has_pile_columns(SoilSide side, int anchorage_type) {
-  return side != SoilSide::Sea && anchorage_type == kAnchorPileGroup;
+  return side != SoilSide::Sea && anchorage_type == engine::kAnchorPileGroup;
 }
 
 }  // namespace

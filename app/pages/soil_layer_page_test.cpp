@@ -5,6 +5,7 @@
 
 #include "app/pages/page_test_window.h"
 #include "app/pages/soil_layer_grid.h"
+#include "formats/anchorage_types.h"
 
 namespace pages {
 namespace {
@@ -148,7 +149,7 @@ TEST(SoilLayerGrid, ACommitWithoutPileColumnsKeepsTheNValues) {
   EXPECT_EQ(w.data.soil_layers.active_pile_soil, closed_up);
   // The anchorage turned into a pile group while the grid still has no pile
   // columns: the grid, not the anchorage, says what it holds.
-  w.data.basic_conditions.anchorage_type = 2;
+  w.data.basic_conditions.anchorage_type = engine::kAnchorPileGroup;
   w.window.run_put(kPage);
   EXPECT_EQ(w.data.soil_layers.active_pile_soil, closed_up);
 }

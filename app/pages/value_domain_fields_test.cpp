@@ -10,6 +10,7 @@
 #include "app/pages/page_test_window.h"
 #include "app/pages/pile_group_grids.h"
 #include "app/pages/pipe_pile_grid.h"
+#include "formats/anchorage_types.h"
 
 namespace pages {
 namespace {
@@ -114,7 +115,7 @@ TEST(ValueDomainFields, TheSoilGridRefusesWeightsAndAnglesNoSoilHas) {
 // Every grid of steel pipes, front wall, anchor piles and pile group alike.
 TEST(ValueDomainFields, APipeGridRefusesAWallWithoutABore) {
   app::ProjectData group = testing::sample_project();
-  group.basic_conditions.anchorage_type = 2;
+  group.basic_conditions.anchorage_type = engine::kAnchorPileGroup;
   const struct {
     const char* grid;
     int index;

@@ -6,6 +6,7 @@
 
 #include "app/ui/format.h"
 #include "app/ui/marks.h"
+#include "formats/anchorage_types.h"
 #include "formats/load_cases.h"
 #include "formats/trial_files.h"
 
@@ -31,13 +32,13 @@ constexpr int kAnchorTab = 3;
 constexpr int kPileGroupTab = 4;
 constexpr int kBearingTab = 5;
 
+using engine::kAnchorPile;
+using engine::kAnchorPlate;
 using engine::kOrdinaryCase;
 using engine::kSeismicCase;
 using engine::kTowingCase;
 
 using formats::AnchorTrial;
-using formats::kAnchorPile;
-using formats::kAnchorPlate;
 using formats::kTieRod;
 using formats::PileBearing;
 using formats::TieTrial;

@@ -8,28 +8,23 @@
 
 #include "app/run/cal_hke_parts.h"
 #include "app/run/engine_values.h"
+#include "formats/anchorage_types.h"
 
 namespace run {
 
 namespace {
 
-enum class AnchorageKind { SheetPile, Plate, PileGroup };
-
-AnchorageKind anchorage_kind(const app::ProjectData& p) {
-  switch (p.basic_conditions.anchorage_type) {
-    case 0:
-      return AnchorageKind::SheetPile;
-    case 1:
-      return AnchorageKind::Plate;
-    default:
-      return AnchorageKind::PileGroup;
-  }
+// The anchorage type whose values the file takes: any code other than the
+// anchor pile's and the anchor plate's takes the pile group's.
+int anchorage_type(const app::ProjectData& p) {
+  const int type = p.basic_conditions.anchorage_type;
+  return type == engine::kAnchorPile || type == engine::kAnchorPlate ? type : engine::kAnchorPileGroup;
 }
 
 constexpr int kChang = 2;                // anchorage_embedment_method
 constexpr int kPcChosenDesignation = 6;  // anchorage_designation: PC sheet piles chosen by the user
 
-void fill_failure_plane_options(formats::CalHkeValues& v, const app::ProjectData& p, AnchorageKind kind) {
+void fill_failure_plane_options(formats::CalHkeValues& v, const app::ProjectData& p, int type) {
   const auto& anchorage = p.anchorage;
   const auto& plate = p.anchor_plate;
   const auto& group = p.anchor_pile_group;
@@ -37,10 +32,10 @@ void fill_failure_plane_options(formats::CalHkeValues& v, const app::ProjectData
 
   std::int16_t rise_position = anchorage.anchorage_rise_position;
   std::int16_t rise_deeper = anchorage.anchorage_rise_deeper;
-  if (kind == AnchorageKind::Plate) {
+  if (type == engine::kAnchorPlate) {
     rise_position = plate.plate_rise_position;
     rise_deeper = plate.plate_rise_deeper;
-  } else if (kind == AnchorageKind::PileGroup) {
+  } else if (type == engine::kAnchorPileGroup) {
     rise_position = group.group_rise_position;
     rise_deeper = group.group_rise_deeper;
   }
@@ -48,7 +43,7 @@ void fill_failure_plane_options(formats::CalHkeValues& v, const app::ProjectData
   v.deflection_flag = rise_deeper;
 
   // Only the anchor plate's flags are the user's; the other types carry 1.
-  if (kind == AnchorageKind::Plate) {
+  if (type == engine::kAnchorPlate) {
     v.surcharge_flags = {plate.plate_surcharge_pressure[0], plate.plate_surcharge_pressure[1],
                          plate.plate_surcharge_angle[0], plate.plate_surcharge_angle[1]};
   } else {
@@ -56,11 +51,11 @@ void fill_failure_plane_options(formats::CalHkeValues& v, const app::ProjectData
   }
 
   v.crossing_switch = anchorage.failure_plane_crossing;
-  if (kind == AnchorageKind::Plate) v.crossing_switch = 1;
-  if (kind == AnchorageKind::PileGroup) v.crossing_switch = group.group_failure_plane_crossing;
+  if (type == engine::kAnchorPlate) v.crossing_switch = 1;
+  if (type == engine::kAnchorPileGroup) v.crossing_switch = group.group_failure_plane_crossing;
 }
 
-void fill_anchor_section(formats::CalHkeValues& v, const app::ProjectData& p, AnchorageKind kind) {
+void fill_anchor_section(formats::CalHkeValues& v, const app::ProjectData& p, int type) {
   const auto& anchorage = p.anchorage;
   v.anchor_designation = anchorage.anchorage_designation + 1;
   v.u_pile_designation = anchorage.anchorage_u_pile_type + 1;
@@ -69,14 +64,14 @@ void fill_anchor_section(formats::CalHkeValues& v, const app::ProjectData& p, An
                         anchorage.anchorage_allowable_stress[2]};
   v.allowable_displacement = {anchorage.allowable_displacement[0], anchorage.allowable_displacement[1],
                               anchorage.allowable_displacement[2]};
-  switch (kind) {
-    case AnchorageKind::SheetPile:
+  switch (type) {
+    case engine::kAnchorPile:
       v.young_mantissa = anchorage.anchorage_young_modulus;
       break;
-    case AnchorageKind::Plate:
+    case engine::kAnchorPlate:
       v.young_mantissa = 0.0;
       break;
-    case AnchorageKind::PileGroup:
+    case engine::kAnchorPileGroup:
       v.young_mantissa = p.anchor_pile_group.group_young_modulus;
       break;
   }
@@ -118,9 +113,9 @@ void fill_port_institute_subgrade(formats::CalHkeValues& v, const app::Anchorage
   v.road_alpha = {0.0, 0.0};
 }
 
-void fill_subgrade_block(formats::CalHkeValues& v, const app::ProjectData& p, AnchorageKind kind) {
+void fill_subgrade_block(formats::CalHkeValues& v, const app::ProjectData& p, int type) {
   const auto& a = p.anchorage;
-  if (kind != AnchorageKind::SheetPile) {
+  if (type != engine::kAnchorPile) {
     const auto& g = p.anchor_pile_group;
     fill_subgrade_values(v, g.group_kh_method,
                          {g.group_kh_direct, g.group_kh_n_yokoyama, g.group_kh_n_1500, g.group_kh_n_road_bridge,
@@ -142,7 +137,7 @@ void fill_subgrade_block(formats::CalHkeValues& v, const app::ProjectData& p, An
   v.k_reduction = a.kh_reduction;
 }
 
-void fill_embedment(formats::CalHkeValues& v, const app::ProjectData& p, AnchorageKind kind) {
+void fill_embedment(formats::CalHkeValues& v, const app::ProjectData& p, int type) {
   const auto& a = p.anchorage;
   const auto& corrosion = p.corrosion;
   v.anchor_life = corrosion.member_service_life[1];
@@ -151,7 +146,7 @@ void fill_embedment(formats::CalHkeValues& v, const app::ProjectData& p, Anchora
   v.reduction_rate = corrosion.anchorage_reduction_rate;
   v.significant_digits = corrosion.significant_digits;
   const auto& projection =
-      kind == AnchorageKind::PileGroup ? p.anchor_pile_group.group_projection : a.virtual_projection;
+      type == engine::kAnchorPileGroup ? p.anchor_pile_group.group_projection : a.virtual_projection;
   v.projection = {projection[0], projection[1], projection[2]};
   v.virtual_projection_flag = a.projection_reference;
   v.anchorage_top_offset = p.basic_conditions.anchorage_top_offset;
@@ -244,12 +239,12 @@ void fill_group_piles(formats::CalHkeValues& v, const app::AnchorPileGroup& g) {
 }  // namespace
 
 void fill_hke_anchorage(formats::CalHke& file, const app::ProjectData& project) {
-  const AnchorageKind kind = anchorage_kind(project);
+  const int type = anchorage_type(project);
   formats::CalHkeValues& v = file.values;
-  fill_failure_plane_options(v, project, kind);
-  fill_anchor_section(v, project, kind);
-  fill_subgrade_block(v, project, kind);
-  fill_embedment(v, project, kind);
+  fill_failure_plane_options(v, project, type);
+  fill_anchor_section(v, project, type);
+  fill_subgrade_block(v, project, type);
+  fill_embedment(v, project, type);
   fill_replacement_soil(v, project.soil_layers);
   fill_anchor_piles(file, project.anchorage);
   fill_plate_and_cap(v, project);

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "app/run/test_projects.h"
+#include "formats/anchorage_types.h"
 #include "project/project_file.h"
 #include "project/rounding.h"
 #include "project/section_catalogs.h"
@@ -334,7 +335,7 @@ TEST_F(Writers, AnchorageTypeChoosesWhoseValuesTheSharedLinesCarry) {
   p.anchor_pile_group.group_rise_position = 0;
   p.anchor_pile_group.group_rise_deeper = 0;
 
-  p.basic_conditions.anchorage_type = 1;
+  p.basic_conditions.anchorage_type = engine::kAnchorPlate;
   const Lines plate = hke(p);
   EXPECT_TRUE(has_run(plate, {" 1 $控え矢板計算SW", "2 $崩壊角立ち上げ位置SW", " 0 $たわみ曲線法の場合のフラグ",
                               " 1 $上載荷重考慮フラグ(主働土圧)", " 0 $上載荷重考慮フラグ(受働土圧)",
@@ -346,7 +347,7 @@ TEST_F(Writers, AnchorageTypeChoosesWhoseValuesTheSharedLinesCarry) {
                               " 0 $(道路橋)矢板壁の場合の換算載荷幅(ダミー)", "4 $(道路橋)常時のα",
                               "8 $(道路橋)地震時のα", " 0 $Ｋ値の低減SW"}));
 
-  p.basic_conditions.anchorage_type = 2;
+  p.basic_conditions.anchorage_type = engine::kAnchorPileGroup;
   p.anchor_pile_group.group_rise_position = 1;
   p.anchor_pile_group.group_failure_plane_crossing = 1;
   const Lines group = hke(p);
@@ -358,7 +359,7 @@ TEST_F(Writers, AnchorageTypeChoosesWhoseValuesTheSharedLinesCarry) {
   EXPECT_TRUE(has_run(group, {"0.100 $突出長(常時)", "0.200 $突出長(地震時)", "0.300 $突出長(けん引時)"}));
 
   // Every type writes the same number of lines.
-  p.basic_conditions.anchorage_type = 0;
+  p.basic_conditions.anchorage_type = engine::kAnchorPile;
   EXPECT_EQ(hke(p).size(), plate.size());
   EXPECT_EQ(group.size(), plate.size());
 }
@@ -602,7 +603,7 @@ const Refusal kRefusals[] = {
      "控え矢板の kh 計算方法"},
     {"group kh method -1",
      [](auto& p, auto&, auto&) {
-       p.basic_conditions.anchorage_type = 1;
+       p.basic_conditions.anchorage_type = engine::kAnchorPlate;
        p.anchor_pile_group.group_kh_method = -1;
      },
      "控え組杭の kh 計算方法"},

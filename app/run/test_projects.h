@@ -3,6 +3,7 @@
 // passes the check, and a realistic port-mode design of an anchored sheet-pile
 // quay wall with every table in use.
 
+#include "formats/anchorage_types.h"
 #include "project/catalog_tables.h"
 #include "project/project_data.h"
 
@@ -47,7 +48,7 @@ inline app::ProjectData sample_project() {
 
   auto& b = p.basic_conditions;
   b.design_standard = 0;
-  b.anchorage_type = 0;
+  b.anchorage_type = engine::kAnchorPile;
   b.embedment_method = 0;
   b.case_normal = 1;
   b.case_seismic = 1;

@@ -16,6 +16,7 @@
 #include "app/commands/single_instance.h"
 #include "app/run/chain.h"
 #include "app/ui/scripted_desktop.h"
+#include "formats/anchorage_types.h"
 #include "platform/text.h"
 #include "tests/support/shipped_data.h"
 
@@ -261,7 +262,7 @@ TEST_F(WindowCommandsTest, TheAnchorPlateCheckIsOfferedOnlyForAnAnchorPlate) {
   EXPECT_FALSE(form().user_click(form()("Toolbar1", 6)));
 
   const fs::path plate_project = root_ / "work" / "plate.zd2";
-  commands_->project().data.basic_conditions.anchorage_type = 1;
+  commands_->project().data.basic_conditions.anchorage_type = engine::kAnchorPlate;
   desktop_.file_answers = {plate_project};
   click("file_add");
   click("file_new");

@@ -19,6 +19,7 @@
 #include "app/ui/commands.h"
 #include "app/ui/desktop.h"
 #include "app/ui/form.h"
+#include "formats/anchorage_types.h"
 
 namespace ui {
 
@@ -26,6 +27,11 @@ inline constexpr int kPageCount = 13;    // tab_gm(0) to tab_gm(12)
 inline constexpr int kLastInputPage = 11;  // Form1.tabs
 inline constexpr int kItemCount = 10;    // opt_menu(0..9), inp_menu(0..9)
 inline constexpr int kSchematicPage = 8;
+
+// opt_gm1(12) to (14) of the basic-conditions page: the options of the
+// anchorage types, in the order of their codes.
+inline constexpr int kFirstAnchorageOption = 12;
+constexpr int anchorage_option(int anchorage_type) { return kFirstAnchorageOption + anchorage_type; }
 
 // The page an item of the page menu leads to, by the anchorage type.
 int page_of_item(int item, int anchorage_type);

@@ -11,6 +11,7 @@
 #include "app/ui/canvas.h"
 #include "app/ui/field_format.h"
 #include "app/ui/scripted_desktop.h"
+#include "formats/anchorage_types.h"
 
 namespace ui {
 namespace {
@@ -98,7 +99,7 @@ protected:
   RecordingCommands commands;
   std::unique_ptr<MainWindow> window;
   std::vector<std::string> pages;
-  int anchorage_type = 0;
+  int anchorage_type = engine::kAnchorPile;
 };
 
 TEST_F(MainWindowTest, WindowCarriesItsMenusToolbarAndPages) {
@@ -159,7 +160,7 @@ TEST_F(MainWindowTest, CloseAsksTheCommandsAndCanBeRefused) {
 
 TEST_F(MainWindowTest, MenusAndToolbarStartTheirCommands) {
   form().load();
-  anchorage_type = 1;
+  anchorage_type = engine::kAnchorPlate;
   window->run_set(0);
   commands.calls.clear();
   click("file_new");
@@ -231,13 +232,23 @@ TEST_F(MainWindowTest, TheAnchorPlateCheckIsEnabledOnlyForAnAnchorPlate) {
     bool enabled;
   };
   const std::vector<Step> steps = {
-      {"a project with an anchor plate loaded", [&] { anchorage_type = 1; window->run_set(0); }, true},
+      {"a project with an anchor plate loaded",
+       [&] {
+         anchorage_type = engine::kAnchorPlate;
+         window->run_set(0);
+       },
+       true},
       {"another option of the page", [&] { form()("opt_gm1", 0).set_value(1); }, true},
       {"the anchor sheet pile chosen", [&] { click("opt_gm1", 12); }, false},
       {"the anchor plate chosen", [&] { click("opt_gm1", 13); }, true},
       {"the pile group chosen", [&] { click("opt_gm1", 14); }, false},
       {"the anchor plate's project loaded again", [&] { window->run_set(0); }, true},
-      {"a project with a pile group loaded", [&] { anchorage_type = 2; window->run_set(0); }, false},
+      {"a project with a pile group loaded",
+       [&] {
+         anchorage_type = engine::kAnchorPileGroup;
+         window->run_set(0);
+       },
+       false},
   };
   for (const Step& step : steps) {
     step.act();
@@ -263,7 +274,7 @@ TEST_F(MainWindowTest, NavigatorCommitsTheShownPageAndLoadsTheNext) {
   expect_only_page_shown(0);
   EXPECT_EQ(pages, std::vector<std::string>{"set 0"}) << "no page shown before: nothing committed";
   pages.clear();
-  anchorage_type = 1;
+  anchorage_type = engine::kAnchorPlate;
   click("opt_menu", 4);
   EXPECT_EQ(pages, (std::vector<std::string>{"put 0", "set 9"}));
   expect_only_page_shown(9);
@@ -277,7 +288,7 @@ TEST_F(MainWindowTest, NavigatorCommitsTheShownPageAndLoadsTheNext) {
   expect_only_page_shown(7);
   window->navigate(7);
   expect_only_page_shown(11);
-  anchorage_type = 2;
+  anchorage_type = engine::kAnchorPileGroup;
   window->navigate(4);
   expect_only_page_shown(10);
 }

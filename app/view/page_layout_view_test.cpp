@@ -20,11 +20,13 @@
 #include "app/commands/scripted_ports.h"
 #include "app/dialogs/section_dialogs.h"
 #include "app/shell/window_commands.h"
+#include "app/ui/main_window.h"
 #include "app/ui/scripted_desktop.h"
 #include "app/view/form_view.h"
 #include "app/view/grid_view.h"
 #include "app/view/main_window_view.h"
 #include "app/view/offscreen_application_test.h"
+#include "formats/anchorage_types.h"
 #include "tests/support/shipped_data.h"
 
 namespace view {
@@ -33,8 +35,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kAnchorageItem = 4;
-constexpr int kAnchorPlateOption = 13;  // opt_gm1(13), (14): the anchorage types
-constexpr int kPileGroupOption = 14;
+constexpr int kAnchorPlateOption = ui::anchorage_option(engine::kAnchorPlate);
+constexpr int kPileGroupOption = ui::anchorage_option(engine::kAnchorPileGroup);
 
 std::string name_of(const QWidget* widget) {
   if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) return button->text().toStdString();

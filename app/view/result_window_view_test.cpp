@@ -9,6 +9,7 @@
 #include "app/ui/scripted_desktop.h"
 #include "app/view/form_view.h"
 #include "app/view/offscreen_application_test.h"
+#include "formats/anchorage_types.h"
 
 namespace view {
 namespace {
@@ -24,7 +25,7 @@ TrialResults pile_group() {
   s.tie_steel_text = "SS400";
   s.wall_trials.resize(1);
   s.tie_trials.resize(1);
-  s.anchorage_kind = 2;
+  s.anchorage_kind = engine::kAnchorPileGroup;
   s.displacement_checked = 1;
   s.anchor_trials.resize(2);
   s.bearing_checks = {1, 1, 1};
@@ -118,7 +119,7 @@ TEST_F(ResultWindowView, EveryNumberIsShownWholeInsideItsPage) {
 
 TEST_F(ResultWindowView, AnAnchorPileShowsItsValuesWhole) {
   TrialResults s = all_values(-9999.999);
-  s.anchorage_kind = 0;
+  s.anchorage_kind = engine::kAnchorPile;
   s.anchor_trials.resize(1);
   EXPECT_EQ(cut_cells(s), std::vector<std::string>{});
 }

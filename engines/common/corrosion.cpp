@@ -7,6 +7,7 @@
 
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
+#include "formats/anchorage_types.h"
 
 namespace engine {
 
@@ -383,7 +384,7 @@ int section_allowable_stresses(int pc_mode, const section_entry& section,
                                double second[3], double pc_factor) {
   for (int k = 0; k < 3; ++k) allowable[k] = second[k] = 0;
   if (pc_mode != 0) {
-    const bool jis = section.pc_kind == 0;
+    const bool jis = section.pc_kind == kPcJisPile;
     if (settings.construction_only) {
       allowable[0] = (jis ? 2 * section.cracking_moment : section.capacity[0]) * pc_factor;
       return 0;

@@ -14,6 +14,7 @@
 #include "engines/common/corrosion.h"
 #include "engines/common/shell.h"
 #include "formats/added_section_files.h"
+#include "formats/anchorage_types.h"
 #include "formats/readers.h"
 #include "formats/sheet_pile_catalog.h"
 #include "platform/text.h"
@@ -171,7 +172,7 @@ std::vector<sheet_pile_pick> load_catalog_picks(SheetPileMaterial material, cons
 
 double sort_key(const sheet_pile_pick& row, bool pc) {
   if (!pc) return row.z;
-  return row.pc_kind == 0 ? row.cracking_moment : row.capacity[0];
+  return row.pc_kind == kPcJisPile ? row.cracking_moment : row.capacity[0];
 }
 
 // Each work row goes before the first candidate whose key is equal or larger,

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/anchorage_types.h"
 #include "formats/switch_domains.h"
 
 namespace engine {
@@ -36,16 +37,12 @@ struct section_entry {
   double a = 0;
   double a_corroded[2] = {};
   double cracking_moment = 0;  // PC sheet piles
-  int pc_kind = 0;             // 0 JIS, 1 port type
+  int pc_kind = 0;             // kPcJisPile or kPcPortPile
   double capacity[2] = {};     // port-type PC: serviceability, ultimate bending capacity
   double pitch = 0;            // steel-pipe sheet piles, cm
   double pile_i = 0, pile_z = 0, pile_a = 0;  // one pile, uncorroded
   int user_added = 0;
 };
-
-// `pc_kind` of a port-type PC sheet pile (a user-added row judged by its
-// serviceability and ultimate bending capacities); 0 is a JIS PC sheet pile.
-inline constexpr int kPortTypePc = 1;
 
 // A steel-pipe sheet pile or steel pipe pile of the input (mm, cm4, cm3, cm2;
 // I, Z, A 0 when not given).

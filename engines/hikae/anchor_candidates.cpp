@@ -62,7 +62,7 @@ bool prepare_anchor_candidate(const hikae_input& in, const anchor_candidate_sett
     out.pipe = {extra.pipe.diameter, extra.pipe.thickness, {c.allowances[kMudZone], c.allowances[2 + kMudZone]}};
   }
   out.category = member_kind_category(settings.member_kind, entry.pc_kind);
-  if (out.category == kSteelSheetPileCategory) {
+  if (out.category == engine::kSteelKind) {
     out.sheet_pile = {true, c.allowances[kMudZone], c.allowances[2 + kMudZone],
                       engine::sheet_pile_corrosion_depth(entry, extra), settings.corrosion.significant_digits};
   }

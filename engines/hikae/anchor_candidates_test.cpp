@@ -16,6 +16,7 @@
 #include "engines/common/shell.h"
 #include "engines/hikae/anchor_pile_sections.h"
 #include "engines/hikae/test_support.h"
+#include "formats/anchorage_types.h"
 #include "tests/support/test_paths.h"
 
 namespace hikae {
@@ -217,10 +218,10 @@ TEST(AnchorCandidateCategory, AUserAddedPcSheetPileKeepsTheKindTheUserGaveIt) {
   candidates.count = 2;
   candidates.rows.resize(3);
   candidates.extras.resize(3);
-  for (int pc_kind : {0, engine::kPortTypePc}) {
+  for (int pc_kind : {engine::kPcJisPile, engine::kPcPortPile}) {
     engine::section_entry& row = candidates.rows[static_cast<std::size_t>(pc_kind)];
     row.number = 1 + pc_kind;
-    row.name = pc_kind == 0 ? "JIS-USER" : "PORT-USER";
+    row.name = pc_kind == engine::kPcJisPile ? "JIS-USER" : "PORT-USER";
     row.user_added = 1;
     row.pc_kind = pc_kind;
     row.z = 3000;
@@ -229,12 +230,12 @@ TEST(AnchorCandidateCategory, AUserAddedPcSheetPileKeepsTheKindTheUserGaveIt) {
     row.z_ratio = 1.0;
     row.width = 500;
     row.a = 1500;
-    row.cracking_moment = pc_kind == 0 ? 150 : 0;
-    row.capacity[0] = pc_kind == 0 ? 0 : 180;
-    row.capacity[1] = pc_kind == 0 ? 0 : 260;
+    row.cracking_moment = pc_kind == engine::kPcJisPile ? 150 : 0;
+    row.capacity[0] = pc_kind == engine::kPcJisPile ? 0 : 180;
+    row.capacity[1] = pc_kind == engine::kPcJisPile ? 0 : 260;
   }
   const hikae_input in = testing::anchor_pile_input();
-  const int expected_category[] = {2, 4};
+  const int expected_category[] = {engine::kPcKind, engine::kPortPcKind};
   for (int index : {0, 1}) {
     SCOPED_TRACE(candidates.rows[static_cast<std::size_t>(index)].name);
     prepared_candidate c;

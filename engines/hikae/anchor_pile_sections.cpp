@@ -204,7 +204,7 @@ formats::PileGroupSection pile_group_section(const pile_group_design& r, const m
   s.modulus_mantissa = e.mantissa;
   s.modulus_exponent = static_cast<double>(e.exponent);
   s.pile_kind = r.pile_kind;
-  const bool pipes = r.pile_kind == 0;
+  const bool pipes = r.pile_kind == engine::kGroupPipePiles;
   for (int p = 0; p < formats::kGroupPiles; ++p) {
     const group_pile& g = r.pile[p];
     formats::GroupPileValues& v = s.piles[p];
@@ -296,7 +296,7 @@ formats::BearingSection driven_section(const driven_bearing_record& d, double n1
   const double check_value = d.cohesive_tip == 1 ? d.c_tip : engine::round_to_decimals((n1 + n2) / 2, 1);
   set_values(s.tip_line, {n1, n2, d.tip_area, check_value, d.c_tip});
   set_weight_line(d, s);
-  const bool pipe = d.pile_kind == 0;
+  const bool pipe = d.pile_kind == engine::kGroupPipePiles;
   set_values(s.result_line, {pipe ? d.d : d.h, d.perimeter, d.fs, d.ru, d.ra, d.axial_force, pipe ? d.d : d.h,
                              pipe ? d.perimeter : d.b});
   return s;
@@ -323,7 +323,7 @@ formats::NegativeFrictionSection driven_negative_section(const driven_bearing_re
                  formats::kTipRow);
   }
   set_values(s.totals_line, {d.nf_sand_sum, d.nf_clay_sum});
-  const bool pipe = d.pile_kind == 0;
+  const bool pipe = d.pile_kind == engine::kGroupPipePiles;
   set_values(s.section_line, {pipe ? d.d : d.h, pipe ? d.inner_diameter : 0.0, d.perimeter, d.tip_area});
   set_values(s.tip_line, {n1, n2, (n1 + n2) / 2, d.c_tip});
   set_values(s.h_pile_line, {d.h, d.b, d.t1, d.t2});

@@ -9,6 +9,7 @@
 
 #include "engines/common/rounding.h"
 #include "engines/hikae/test_support.h"
+#include "formats/anchorage_types.h"
 
 namespace hikae {
 namespace {
@@ -84,7 +85,7 @@ TEST(PileGroupSectionTest, LevelsAsElevationsAndTheDimensionsOfThePileKind) {
   engine::reference_level = 2.0;
   pile_group_design r;
   r.cap_top = 0.5;
-  r.pile_kind = 1;
+  r.pile_kind = engine::kGroupHPiles;
   r.pile[0].name = "H-300";
   r.pile[0].h = 300;
   r.pile[0].tip_depth = 20;

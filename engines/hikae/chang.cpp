@@ -69,18 +69,22 @@ double pile_beta(double kh, double width, double ei) { return round_to_decimals(
 
 int member_kind_category(int member_kind, int pc_kind) {
   switch (member_kind) {
-    case 1:
-    case 2:
-    case 3: return 0;
-    case 9: return 1;
-    case 5:
-    case 6:
-    case 7: return pc_kind == engine::kPortTypePc ? 4 : 2;
-    default: return 3;
+    case engine::kSteelCatalog:
+    case engine::kZTypeCatalog:
+    case engine::kPickedSteel:
+      return engine::kSteelKind;
+    case engine::kPipePiles:
+      return engine::kPipeKind;
+    case engine::kPcCatalog1:
+    case engine::kPcCatalog2:
+    case engine::kPickedPc:
+      return pc_kind == engine::kPcPortPile ? engine::kPortPcKind : engine::kPcKind;
+    default:
+      return engine::kOtherKind;
   }
 }
 
-bool category_is_pc(int category) { return category == 2 || category == 4; }
+bool category_is_pc(int category) { return category == engine::kPcKind || category == engine::kPortPcKind; }
 
 double stress_or_moment(int category, double max_moment, double design_z, double& stress) {
   if (category_is_pc(category)) return max_moment;
@@ -91,7 +95,7 @@ double stress_or_moment(int category, double max_moment, double design_z, double
 anchor_widths effective_widths(const hikae_input& in, int category, double pile_diameter,
                                double corrosion_loss) {
   anchor_widths w;
-  if (category == 1 || category == 3) {
+  if (category == engine::kPipeKind || category == engine::kOtherKind) {
     w.anchorage[0] = w.anchorage[1] = 1.0;
     w.ground[0] = w.pile[0] = round_to_decimals(pile_diameter / 1000, 4);
     w.ground[1] = w.pile[1] = round_to_decimals((pile_diameter - corrosion_loss) / 1000, 4);
@@ -137,7 +141,7 @@ double subgrade_reaction_kh(int member_kind, int form, int source, double value,
   }
   const double alpha_used = given_alpha ? alpha : (source == 1 ? form + 1.0 : 4.0 * (form + 1));
   const double kh0 = alpha_used / 0.3 * e0_out;
-  const bool pile = member_kind == 8 || member_kind == 9;
+  const bool pile = member_kind == engine::kHPiles || member_kind == engine::kPipePiles;
 
   double k = start;
   for (int pass = 0; pass < kMaxSubgradePasses; ++pass) {

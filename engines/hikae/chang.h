@@ -25,14 +25,14 @@ inline constexpr double kNoProjection = 0.0001;
 // β = ⁴√(kh·B/(4·EI)), rounded to 3 decimals (1/m).
 double pile_beta(double kh, double width, double ei);
 
-// Member category of a candidate: 0 steel sheet pile (kinds 1-3), 1 steel
-// pipe pile (9), 2 PC sheet pile (5-7), 3 H pile (other). A PC sheet pile of
-// the port type (`pc_kind` 1, judged by its limit-state capacities) is 4, so
-// that the reports name the kind the section was given; a JIS PC sheet pile
-// stays 2, user-added or not.
+// Member category of a candidate, an engine::SectionKind: kSteelKind for the
+// steel sheet piles, kPipeKind for steel pipe piles, kPcKind for PC sheet
+// piles, kOtherKind for H piles and any other member. A PC sheet pile of the
+// port type (`pc_kind` 1, judged by its limit-state capacities) is
+// kPortPcKind, so that the reports name the kind the section was given; a JIS
+// PC sheet pile stays kPcKind, user-added or not.
 int member_kind_category(int member_kind, int pc_kind);
 bool category_is_pc(int category);
-inline constexpr int kSteelSheetPileCategory = 0;
 
 // The value a case is judged by: a PC section by its maximum moment (kN·m),
 // any other by its bending stress Mmax·10^6/Z/1000 (N/mm2, 1 decimal), which

@@ -7,6 +7,7 @@
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
 #include "engines/hikae/test_support.h"
+#include "formats/anchorage_types.h"
 
 namespace hikae {
 namespace {
@@ -192,8 +193,12 @@ TEST(SubgradeReactionTest, RoadBridgeFormula) {
 
 TEST(MemberKindCategoryTest, KindsAndPortTypePc) {
   // {member kind, PC kind, category}
-  const int expected[][3] = {{1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {9, 0, 1}, {5, 0, 2},
-                             {7, 1, 4}, {7, 0, 2}, {6, 0, 2}, {8, 0, 3}};
+  using namespace engine;
+  const int expected[][3] = {{kSteelCatalog, kPcJisPile, kSteelKind}, {kZTypeCatalog, kPcJisPile, kSteelKind},
+                             {kPickedSteel, kPcJisPile, kSteelKind},  {kPipePiles, kPcJisPile, kPipeKind},
+                             {kPcCatalog1, kPcJisPile, kPcKind},      {kPickedPc, kPcPortPile, kPortPcKind},
+                             {kPickedPc, kPcJisPile, kPcKind},        {kPcCatalog2, kPcJisPile, kPcKind},
+                             {kHPiles, kPcJisPile, kOtherKind}};
   for (const auto& e : expected) EXPECT_EQ(member_kind_category(e[0], e[1]), e[2]) << e[0];
 }
 

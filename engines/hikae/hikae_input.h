@@ -12,6 +12,7 @@
 
 #include "engines/common/sections.h"
 #include "engines/hikae/anchor_soil_table.h"
+#include "formats/anchorage_types.h"
 #include "formats/cal_hke.h"
 #include "formats/load_cases.h"
 
@@ -35,9 +36,9 @@ inline constexpr int kTieMembersOnly = 1;
 inline constexpr int kEveryStage = 2;
 
 // Anchorage types.
-inline constexpr int kAnchorPile = formats::kHkeAnchorPile;
-inline constexpr int kAnchorPlate = formats::kHkeAnchorPlate;
-inline constexpr int kAnchorPileGroup = formats::kHkeAnchorPileGroup;
+using engine::kAnchorPile;
+using engine::kAnchorPileGroup;
+using engine::kAnchorPlate;
 
 // Tie kinds.
 inline constexpr int kTieRod = 1;

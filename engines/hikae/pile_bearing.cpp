@@ -174,7 +174,7 @@ void driven_pile_bearing(int k, int p, const bearing_settings& s, double allowab
   rec.sand_sum = sand_sum;
   rec.clay_sum = clay_sum;
 
-  if (rec.pile_kind == 0) {
+  if (rec.pile_kind == engine::kGroupPipePiles) {
     rec.perimeter = round_to_decimals(kPi * rec.d, 3);
     rec.area = pipe_steel_area(rec.d, rec.t);
     rec.tip_area = round_to_decimals(kPi * rec.d * rec.d / 4, 3);
@@ -218,7 +218,7 @@ void driven_pile_bearing(int k, int p, const bearing_settings& s, double allowab
                        : round_to_decimals(8 * rec.c_tip * rec.tip_area + rec.support_value * support_friction, 1);
   rec.pnf = round_to_decimals((nf_sand + nf_clay) * rec.perimeter, 1);
 
-  if (rec.pile_kind == 0)
+  if (rec.pile_kind == engine::kGroupPipePiles)
     fill_negative_friction(allowable, rec.ra, rec.ru_support, rec.pnf, rec.d, rec.d - 2 * rec.t, rec.area, nf);
   else
     fill_negative_friction(allowable, rec.ra, rec.ru_support, rec.pnf, 2 * rec.b * rec.t2,

@@ -14,8 +14,6 @@ using engine::round_to_decimals;
 namespace {
 
 constexpr double kLevelTolerance = 0.001;
-constexpr double kSteelPipeMember = 9;
-constexpr double kHPileMember = 8;
 constexpr double kParallelPiles = 1e-9;  // |sin(θ0 + θ1)| below this: no force polygon
 
 double radians(double degrees) { return degrees * kPi / 180.0; }
@@ -116,7 +114,7 @@ double group_pile_length(const pile_group_design& r, int p) {
 
 void group_pile_section(pile_group_design& r, int p, double c, double c1) {
   group_pile& g = r.pile[p];
-  if (r.pile_kind == 0) {
+  if (r.pile_kind == engine::kGroupPipePiles) {
     g.d_corroded = round_to_decimals(g.d - c, 1);
     g.t_corroded = round_to_decimals(g.t - c1, 1);
     g.area = pipe_area(g.d, g.t);
@@ -134,7 +132,7 @@ void group_pile_section(pile_group_design& r, int p, double c, double c1) {
 
 void group_pile_subgrade_values(const hikae_input& in, pile_group_design& r, int p) {
   group_pile& g = r.pile[p];
-  const int member_kind = static_cast<int>(r.pile_kind == 0 ? kSteelPipeMember : kHPileMember);
+  const int member_kind = r.pile_kind == engine::kGroupPipePiles ? engine::kPipePiles : engine::kHPiles;
   const subgrade_values v = subgrade_coefficients(in, member_kind, g.width, g.ei, g.ei_corroded);
   const double* kh = v.kh;
   for (int j = 0; j < 2 * kCaseCount; ++j) g.kh_computed[j] = kh[j];

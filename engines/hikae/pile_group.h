@@ -81,7 +81,7 @@ struct pile_group_design {
   double tie_spacing = 0;
   double plan_angle = 0;
   double vertical_load[kCaseCount] = {};
-  int pile_kind = 0;           // 0 steel pipe piles, 1 H piles
+  int pile_kind = 0;  // engine::kGroupPipePiles or kGroupHPiles
   group_pile pile[2];
   double young_modulus = 0;
   double determinant[kCaseCount] = {};

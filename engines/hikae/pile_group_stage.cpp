@@ -10,7 +10,6 @@ namespace hikae {
 
 namespace {
 
-constexpr int kGroupAnchorage = 2;
 constexpr double kPipePileKindValue = 9.0;
 
 void fill_pile(const group_pipe_pile& pipe, group_pile& g) {
@@ -60,7 +59,7 @@ void fill_record(const hikae_input& in, const std::vector<overburden_layer>& ove
   r.layer_count = static_cast<int>(overburden.size());
   for (int i = 0; i < r.layer_count; ++i) r.layers[i] = overburden[static_cast<std::size_t>(i)];
   for (std::size_t p = 0; p < 2; ++p) {
-    if (in.group_pile_kind == 0)
+    if (in.group_pile_kind == engine::kGroupPipePiles)
       fill_pile(in.group_pipes[p], r.pile[p]);
     else
       fill_pile(in.group_h_piles[p], r.pile[p]);
@@ -69,8 +68,8 @@ void fill_record(const hikae_input& in, const std::vector<overburden_layer>& ove
 
 engine::SectionRequest pile_sections(const hikae_input& in) {
   engine::SectionRequest request;
-  request.member_kind = in.group_pile_kind == 0 ? engine::kPipePiles : engine::kHPiles;
-  if (in.group_pile_kind == 0) {
+  request.member_kind = in.group_pile_kind == engine::kGroupPipePiles ? engine::kPipePiles : engine::kHPiles;
+  if (in.group_pile_kind == engine::kGroupPipePiles) {
     for (const group_pipe_pile& p : in.group_pipes)
       request.pipes.push_back({p.diameter, p.thickness, kPipePileKindValue, p.i, p.z, 0});
   } else {
@@ -93,8 +92,9 @@ void pile_section(const anchor_candidate_settings& settings, const hikae_input& 
   group_pile_section(r, p, r.corrosion_loss, c.allowances[zone]);
 
   group_pile& g = r.pile[p];
-  const int category = r.pile_kind == 0 ? 1 : 3;
-  const anchor_widths w = effective_widths(in, category, r.pile_kind == 0 ? g.d : g.b, r.corrosion_loss);
+  const int category = r.pile_kind == engine::kGroupPipePiles ? engine::kPipeKind : engine::kOtherKind;
+  const anchor_widths w =
+      effective_widths(in, category, r.pile_kind == engine::kGroupPipePiles ? g.d : g.b, r.corrosion_loss);
   g.width[0] = w.pile[0];
   g.width[1] = w.pile[1];
   const double t1[2] = {c.allowances[0], c.allowances[1]};
@@ -201,7 +201,7 @@ std::vector<bearing_layer> bearing_layers_of(const hikae_tables& tables, const b
 
 void pile_group_stage(std::FILE* trials, const hikae_input& in, const anchor_candidate_settings& settings,
                       const std::vector<overburden_layer>& overburden, double r0, double r1, pile_group_design& r) {
-  write_anchorage_trial_header(trials, kGroupAnchorage, in.group_method == 1 ? 1 : 0);
+  write_anchorage_trial_header(trials, kAnchorPileGroup, in.group_method == 1 ? 1 : 0);
   fill_record(in, overburden, r);
   pile_group_vertical_loads(r);
   pile_group_horizontal_loads(r, r0, r1);

@@ -6,6 +6,7 @@
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
 #include "engines/neire/rowe.h"
+#include "formats/anchorage_types.h"
 #include "formats/trial_files.h"
 
 namespace neire {
@@ -58,7 +59,7 @@ int section_kind_code(int designation_method, int pc_kind) {
     return engine::kSteelKind;
   if (designation_method == engine::kPipeSheetPiles) return engine::kPipeKind;
   if (designation_method >= engine::kPcCatalog1 && designation_method <= engine::kPickedPc) {
-    return pc_kind == 1 ? engine::kPortPcKind : engine::kPcKind;
+    return pc_kind == engine::kPcPortPile ? engine::kPortPcKind : engine::kPcKind;
   }
   return engine::kOtherKind;
 }

@@ -10,6 +10,7 @@
 
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
+#include "formats/anchorage_types.h"
 #include "formats/hikae_sik.h"
 #include "platform/text.h"
 #include "reports/ancrep/ancrep.h"
@@ -27,9 +28,6 @@ namespace {
 using engine::ResultFile;
 using report::allocate_record;
 
-constexpr int kSheetPileOrPile = 0;
-constexpr int kAnchorPlate = 1;
-constexpr int kCoupledPiles = 2;
 constexpr int kTieRod = 1;
 
 void pile_anchorage_part(ResultFile& file, AncrepRun& run) {
@@ -66,9 +64,15 @@ void pile_group_anchorage_part(ResultFile& file, AncrepRun& run) {
 
 void anchorage_part(ResultFile& file, AncrepRun& run) {
   switch (run.header.anchorage_type) {
-    case kSheetPileOrPile: pile_anchorage_part(file, run); break;
-    case kAnchorPlate: plate_anchorage_part(file, run); break;
-    case kCoupledPiles: pile_group_anchorage_part(file, run); break;
+    case engine::kAnchorPile:
+      pile_anchorage_part(file, run);
+      break;
+    case engine::kAnchorPlate:
+      plate_anchorage_part(file, run);
+      break;
+    case engine::kAnchorPileGroup:
+      pile_group_anchorage_part(file, run);
+      break;
     default: break;
   }
 }
@@ -170,7 +174,7 @@ void anchorage_report_main() {
   ResultFile file(stream.get(), formats::kHikaeSikFileName);
   formats::read_anchorage_report_header(file, run->header);
   run->pressure = report::section_settings_from_header(run->header);
-  file.count(run->header.anchorage_type, kCoupledPiles, "控え工の種類");
+  file.count(run->header.anchorage_type, engine::kAnchorPileGroup, "控え工の種類");
   engine::rounding_switch = run->header.rounding_switch;
 
   anchorage_part(file, *run);

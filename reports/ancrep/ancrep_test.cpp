@@ -10,6 +10,7 @@
 #include "engines/hikae/length_sections.h"
 #include "engines/hikae/tie_members.h"
 #include "engines/hikae/wales.h"
+#include "formats/anchorage_types.h"
 #include "platform/file.h"
 #include "reports/ancrep/distance.h"
 #include "reports/ancrep/tie_wale.h"
@@ -245,7 +246,7 @@ TEST(Header, SeventeenLinesOfTheirOwnLengths) {
   EXPECT_DOUBLE_EQ(h->allowable_displacement[2], 2.0);
   EXPECT_EQ(h->anchorage_position_flag, 1);
   EXPECT_DOUBLE_EQ(h->group_tie_level, 1.1);
-  EXPECT_EQ(h->group_pile_kind, 2);
+  EXPECT_EQ(h->group_pile_kind, engine::kHeaderGroupHPiles);
   EXPECT_EQ(h->seismic_digits, 2);
   EXPECT_EQ(h->sharing_count, 2);
   EXPECT_DOUBLE_EQ(h->wale_corrosion_allowance[1], 3.0);
@@ -479,7 +480,7 @@ TEST(DistanceComputation, TwoActiveRowsAndOnePassiveRow) {
 TEST(DistanceComputation, CoupledPilesWithoutLateralCheckStopAfterTheActiveSide) {
   ScratchFolder folder;
   formats::HikaeSikHeader header = header_with(1, 0);
-  header.anchorage_type = 2;
+  header.anchorage_type = engine::kAnchorPileGroup;
   formats::TieLengthSection r{};
   {
     report::ChapterFile file("RQDX3040.PDT", "t", formats::JobHeader{});

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engines/common/rounding.h"
+#include "formats/anchorage_types.h"
 #include "reports/common/number_text.h"
 
 namespace ancrep {
@@ -14,9 +15,6 @@ using report::ChapterFile;
 using report::Placement;
 using engine::ResultLine;
 
-constexpr int kSheetPileOrPile = 0;
-constexpr int kAnchorPlate = 1;
-constexpr int kCoupledPiles = 2;
 constexpr int kPlateLayoutVariant = 1;
 constexpr int kPlateStartLines = 7;  // the longest note on where the plate's passive plane starts
 constexpr std::array<const char*, kCaseCount> kCaseWords{"常  時", "地震時", "けん引力作用時"};
@@ -43,8 +41,9 @@ void side_title(ChapterFile& file, const char* title) {
 }
 
 const char* result_template(const formats::HikaeSikHeader& header, const formats::TieLengthSection& r) {
-  if (header.anchorage_type == kCoupledPiles) return "TIZICAL2.PFM";
-  if (header.anchorage_type == kAnchorPlate && r.plate_layout_flag == kPlateLayoutVariant) return "TIZICAL3.PFM";
+  if (header.anchorage_type == engine::kAnchorPileGroup) return "TIZICAL2.PFM";
+  if (header.anchorage_type == engine::kAnchorPlate && r.plate_layout_flag == kPlateLayoutVariant)
+    return "TIZICAL3.PFM";
   return "TIZICAL.PFM";
 }
 
@@ -224,7 +223,7 @@ void print_distance_conditions(ChapterFile& file, const formats::HikaeSikHeader&
   file.spacer();
   file.heading(2, "条 件");
   switch (header.anchorage_type) {
-    case kSheetPileOrPile: {
+    case engine::kAnchorPile: {
       file.place(Placement::Code0, "TAILNJKN.PFM");
       file.number(0, "%7.3lf", r.front_start_level);
       const double projection = header.virtual_projection_flag != 0 ? settings.projection_length[case_index] : 0.0;
@@ -239,14 +238,14 @@ void print_distance_conditions(ChapterFile& file, const formats::HikaeSikHeader&
       }
       break;
     }
-    case kAnchorPlate:
+    case engine::kAnchorPlate:
       file.place(Placement::Code0, "TAILNHBN.PFM");
       file.number(0, "%7.3lf", r.front_start_level);
       file.number(1, "%7.3lf", r.plate_top_level);
       file.number(2, "%7.3lf", r.plate_bottom_level);
       file.number(3, "%7.3lf", r.plate_tie_level);
       break;
-    case kCoupledPiles:
+    case engine::kAnchorPileGroup:
       if (settings.group_lateral_flag == 1) {
         file.place(Placement::Code0, "TAILNKM1.PFM");
         file.number(1, "%7.3lf", r.anchor_start_length);
@@ -269,10 +268,10 @@ void print_distance_computation(ChapterFile& file, const formats::HikaeSikHeader
   side_title(file, "  1) 主働側の算定");
   for (int row = r.first_active_row, k = 1; row < r.first_passive_row; ++row, ++k) row_lines(file, r, row, k);
   side_total(file, r.active_length);
-  if (header.anchorage_type == kCoupledPiles && settings.group_lateral_flag == 0) return;
+  if (header.anchorage_type == engine::kAnchorPileGroup && settings.group_lateral_flag == 0) return;
 
   file.block_size(r.row_count - r.first_passive_row + 6 +
-                  (header.anchorage_type == kAnchorPlate ? kPlateStartLines : 0));
+                  (header.anchorage_type == engine::kAnchorPlate ? kPlateStartLines : 0));
   side_title(file, "  2) 受働側の算定");
   for (int row = r.row_count - 1, k = 1; row >= r.first_passive_row; --row, ++k) row_lines(file, r, row, k);
   side_total(file, r.passive_length);
@@ -281,8 +280,8 @@ void print_distance_computation(ChapterFile& file, const formats::HikaeSikHeader
   file.number(0, "%8.3lf", r.active_length);
   file.number(1, "%8.3lf", r.passive_length);
   file.number(2, "%8.3lf", r.required_distance);
-  if (header.anchorage_type == kCoupledPiles) file.number(3, "%8.3lf", r.group_length);
-  if (header.anchorage_type == kAnchorPlate) print_plate_plane_start(file, header, r);
+  if (header.anchorage_type == engine::kAnchorPileGroup) file.number(3, "%8.3lf", r.group_length);
+  if (header.anchorage_type == engine::kAnchorPlate) print_plate_plane_start(file, header, r);
 }
 
 void write_distance_decision_chapter(const formats::JobHeader& job, const formats::HikaeSikHeader& header,

@@ -4,6 +4,7 @@
 // addition of the failure planes' horizontal lengths.
 #include <array>
 
+#include "formats/anchorage_types.h"
 #include "reports/ancrep/ancrep.h"
 #include "reports/common/chapter_file.h"
 
@@ -14,8 +15,6 @@ namespace {
 using report::ChapterFile;
 using report::TableLayout;
 
-constexpr int kSheetPileOrPile = 0;
-constexpr int kAnchorPlate = 1;
 constexpr int kReplacementPresent = 2;
 constexpr std::array<const char*, kCaseCount> kFiles{"RQDX3040.PDT", "RQDX3050.PDT", "RQDX3060.PDT"};
 constexpr std::array<const char*, kCaseCount> kTitles{"[常  時]前面矢板-控え工間距離の検討",
@@ -26,7 +25,7 @@ constexpr std::array<const char*, kCaseCount> kTitles{"[常  時]前面矢板-�
 // coupled piles that are not checked for lateral forces.
 bool passive_side_applies(const AncrepRun& run) {
   const int type = run.header.anchorage_type;
-  return type == kSheetPileOrPile || type == kAnchorPlate || run.distance.group_lateral_flag == 1;
+  return type == engine::kAnchorPile || type == engine::kAnchorPlate || run.distance.group_lateral_flag == 1;
 }
 
 void seismic_tables(ChapterFile& file, const AncrepRun& run, const DistanceSeismicRecords& seismic,

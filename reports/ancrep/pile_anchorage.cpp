@@ -1,5 +1,6 @@
 #include "reports/ancrep/pile_anchorage.h"
 
+#include "formats/anchorage_types.h"
 #include "reports/ancrep/pile_charts.h"
 #include "reports/ancrep/pile_phri_sections.h"
 #include "reports/ancrep/pile_sections.h"
@@ -18,7 +19,6 @@ using engine::ResultFile;
 using engine::ResultLine;
 
 constexpr int kPortMode = 0;
-constexpr int kSteelSheetPile = 0;
 
 // kh methods of Chang's method read from a chart or taken without a formula.
 constexpr int kKhGiven = 1;
@@ -101,7 +101,7 @@ void section_part(ChapterFile& file, const formats::HikaeSikHeader& header, cons
   print_anchor_conditions(file, r, header.case_count, header.towing_flag);
   print_anchor_section_properties(file, header, r, method);
   // Only a figure this run has written is named in the chapter.
-  const bool figure_wanted = r.pile_kind == kSteelSheetPile && r.corrosion_index >= 0 && r.user_added_section == 0;
+  const bool figure_wanted = r.pile_kind == engine::kSteelKind && r.corrosion_index >= 0 && r.user_added_section == 0;
   if (figure_wanted && corroded_section_figure(header, r, setup)) file.place_figure(Placement::Code0, "FHKE.PZK");
   const int width_result = print_anchor_effective_width(file, r);
   print_anchor_reduction_rates(file, header, r, width_result, method);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engines/hikae/anchor_pile_sections.h"
+#include "formats/anchorage_types.h"
 #include "outside/viewer_chapter.h"
 #include "outside/viewer_template_check.h"
 #include "platform/file.h"
@@ -96,7 +97,7 @@ formats::HikaeSikHeader header_with(int case_count, int towing_flag, int anchora
 // A steel sheet pile by Chang's method with the corroded state examined.
 std::unique_ptr<formats::ChangSection> chang_sheet_pile() {
   auto r = report::allocate_record<formats::ChangSection>("test");
-  r->pile_kind = 0;
+  r->pile_kind = engine::kSteelKind;
   r->section_number = 3;
   r->section_name.assign("Ⅲ型");
   r->kh_method = 1;
@@ -194,7 +195,7 @@ hikae::chang_values engine_chang() {
   hikae::chang_values r;
   r.corrosion_index = 0;
   r.section_number = 3;
-  r.pile_kind = 0;
+  r.pile_kind = engine::kSteelKind;
   r.user_added_section = 0;
   r.projection_length[0] = 0.5;
   r.projection_length[2] = 0.75;
@@ -319,7 +320,7 @@ TEST(EngineSections, PhriSectionsHoldOnlyTheComputedCases) {
   ScratchFolder folder;
   hikae::phri_values r;
   r.corrosion_index = -1;
-  r.pile_kind = 2;
+  r.pile_kind = engine::kPcKind;
   r.user_added_section = 1;
   r.projection_length[0] = 1.5;
   r.k_value = 1200.0;
@@ -359,7 +360,7 @@ TEST(EngineSections, PhriSectionsHoldOnlyTheComputedCases) {
   EXPECT_FALSE(a.chang);
   const formats::PhriSection& p = *a.phri;
   EXPECT_EQ(p.corrosion_index, -1);
-  EXPECT_EQ(p.pile_kind, 2);
+  EXPECT_EQ(p.pile_kind, engine::kPcKind);
   EXPECT_EQ(p.user_added_section, 1);
   EXPECT_DOUBLE_EQ(p.k_value, 1200.0);
   EXPECT_DOUBLE_EQ(p.k_used, 900.0);
@@ -494,7 +495,7 @@ TEST(ChangAnchorageChapter, UncorrodedPileLeavesOutTheCorrodedParts) {
 TEST(ChangAnchorageChapter, CorrodedSteelPipeShowsTheStepOfItsSection) {
   ScratchFolder folder;
   auto r = chang_sheet_pile();
-  r->pile_kind = 1;
+  r->pile_kind = engine::kPipeKind;
   r->corrosion_index = 1;
   r->service_years = 50;
   r->corrosion_rate = 0.03;
@@ -770,7 +771,7 @@ TEST(ChangProjectedMoment, PrintsU) {
 TEST(ChangCaseHeading, LimitStatesKindNamesItsLimitStates) {
   ScratchFolder folder;
   auto r = chang_sheet_pile();
-  r->pile_kind = 4;
+  r->pile_kind = engine::kPortPcKind;
   const Lines lines = section_lines([&](report::ChapterFile& file) { print_chang_max_moment(file, *r, kSeismicCase); });
   EXPECT_EQ(lines.front(), "$M1 終局限界状態[地震時]の検討");
 }
@@ -801,7 +802,7 @@ TEST(MomentsAtDepths, DepthsBelowTheTieWithTheUnitOfThePage) {
   EXPECT_EQ(section_lines([&](report::ChapterFile& file) { print_anchor_moments_at_depths(file, *r, table); }),
             (Lines{"$M2 任意位置の曲げモーメント[タイ材取付位置からの深度]", "$0  1行.PFM", "$2  HKEOPTMO.PFM",
                    "00      2.50", "01     -12.250", "95  kN･m/m"}));
-  r->pile_kind = 1;  // a steel pipe pile
+  r->pile_kind = engine::kPipeKind;
   EXPECT_EQ(section_lines([&](report::ChapterFile& file) { print_anchor_moments_at_depths(file, *r, table); }).back(),
             "95  kN･m/本");
 }
@@ -996,7 +997,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PhriEfficiencySets,
 TEST(PhriStresses, PcSheetPileTowingWithoutThePrime) {
   ScratchFolder folder;
   auto r = phri_sheet_pile();
-  r->pile_kind = 2;
+  r->pile_kind = engine::kPcKind;
   r->max_moment[kTowingCase] = -190.0;
   EXPECT_EQ(section_lines([&](report::ChapterFile& file) { print_phri_stresses(file, *r, kTowingCase); }),
             (Lines{"$M2 応力度", "$0  1行.PFM", "$2  K_MMAX2.PFM", "00  -190.000", "98  /m",

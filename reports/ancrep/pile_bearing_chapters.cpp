@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "formats/anchorage_types.h"
 #include "reports/common/chapter_file.h"
 
 namespace ancrep {
@@ -29,8 +30,6 @@ Style style_of(int pile_bearing_method) {
 }
 
 constexpr int kPortStandard = 1;
-constexpr int kSteelPipe = 1;
-constexpr int kHPile = 2;
 constexpr int kThirdPileKind = 3;  // known to the negative-friction check only
 constexpr double kPresence = 0.0001;  // an N value or a strength below this is not shown
 // The two constants the formula templates print, each in its own format.
@@ -48,7 +47,7 @@ struct chapter_context {
 
   const formats::HikaeSikHeader& h() const { return s.header; }
   Style style() const { return style_of(h().pile_bearing_method); }
-  bool h_pile() const { return h().group_pile_kind == kHPile; }
+  bool h_pile() const { return h().group_pile_kind == engine::kHeaderGroupHPiles; }
   bool option() const { return h().bearing_option_flag != 0; }
   bool port_standard() const { return h().standard_code == kPortStandard; }
 };
@@ -761,7 +760,9 @@ void negative_friction_cast_in_place(const chapter_context& ctx, const formats::
 void negative_friction_judgement(const chapter_context& ctx, const formats::NegativeFrictionSection& r) {
   ChapterFile& file = ctx.file;
   const int kind = ctx.h().group_pile_kind;
-  file.place(Placement::Code0, kind == kSteelPipe ? "CW_SYM24.PFM" : kind == kHPile ? "CH_SYM24.PFM" : "CC_SYM24.PFM");
+  file.place(Placement::Code0, kind == engine::kHeaderGroupPipePiles ? "CW_SYM24.PFM"
+                               : kind == engine::kHeaderGroupHPiles  ? "CH_SYM24.PFM"
+                                                                     : "CC_SYM24.PFM");
   file.number(0, "%6.1f", r.force_line[2]);
   file.number(1, "%6.1f", r.force_line[1]);
   file.number(2, "%6.1f", r.force_line[0]);
@@ -769,9 +770,9 @@ void negative_friction_judgement(const chapter_context& ctx, const formats::Nega
   file.number(4, "%4.0f", r.check_line[0]);
   file.number(5, "%4.0f", r.check_line[1]);
   file.number(6, "%7.0f", r.check_line[2]);
-  if (kind == kSteelPipe || kind == kThirdPileKind) {
+  if (kind == engine::kHeaderGroupPipePiles || kind == kThirdPileKind) {
     file.number(7, "%6.3f", r.section_line[0]);
-    if (kind == kSteelPipe) file.number(8, "%6.3f", r.section_line[1]);
+    if (kind == engine::kHeaderGroupPipePiles) file.number(8, "%6.3f", r.section_line[1]);
   } else {
     file.number(99, "%6.3f", r.h_pile_line[2]);
     file.number(98, "%6.3f", r.h_pile_line[0]);

@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "engines/hikae/batter_band.h"
+#include "formats/anchorage_types.h"
 #include "reports/ancrep/pile_bearing_chapters.h"
 #include "reports/common/chapter_file.h"
 #include "reports/common/zero_fill.h"
@@ -24,7 +25,6 @@ using report::Limit;
 using report::Placement;
 
 constexpr int kDrivenPiles = 1;
-constexpr int kSteelPipePiles = 0;
 constexpr int kGrade400 = 1;
 constexpr int kPortMode = 0;
 constexpr int kSeismicCases = 2;  // a case count with the seismic case
@@ -79,12 +79,12 @@ void print_pile_group_conditions(ChapterFile& file, const formats::HikaeSikHeade
   }
   // A pipe corrodes on its outer face only, which its diameter loses on both
   // sides; the plates of an H pile lose it on both faces.
-  file.field(98, r.pile_kind == kSteelPipePiles ? "腐食しろ(外面、外径の両側の計)" : "腐食しろ(両面の計)");
+  file.field(98, r.pile_kind == engine::kGroupPipePiles ? "腐食しろ(外面、外径の両側の計)" : "腐食しろ(両面の計)");
   file.number(2, "%5.2lf", r.corrosion_total);
 }
 
 void print_pile_section_table(ChapterFile& file, const formats::PileGroupSection& r, int s) {
-  const bool pipes = r.pile_kind == kSteelPipePiles;
+  const bool pipes = r.pile_kind == engine::kGroupPipePiles;
   file.place(Placement::Code0, pipes ? "KU_DMN1.PFM" : "KU_DMN4.PFM");
   file.field(0, s == 0 ? "(腐食前)" : "(腐食後)");
   for (int p = 0; p < formats::kGroupPiles; ++p) {

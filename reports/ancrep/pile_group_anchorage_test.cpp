@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engines/hikae/anchor_pile_sections.h"
+#include "formats/anchorage_types.h"
 #include "formats/output_file.h"
 #include "outside/viewer_layout.h"
 #include "outside/viewer_template_check.h"
@@ -93,7 +94,7 @@ hikae::pile_group_design engine_group() {
   g.reaction[2] = 150.0;
   g.horizontal_load[1] = 250.0;
   g.vertical_load[2] = 90.0;
-  g.pile_kind = 1;
+  g.pile_kind = engine::kGroupHPiles;
   g.pile[0].name = "H-400x400x13x21";
   g.pile[0].material = 2;
   g.pile[1].name = "H-350x350x12x19";
@@ -132,7 +133,7 @@ hikae::bearing_entry driven_entry(int tension, double axial_force) {
   d.d = 0.6;
   d.perimeter = 1.885;
   d.weight = 35.0;
-  d.pile_kind = 1;
+  d.pile_kind = engine::kGroupHPiles;
   d.h = 0.4;
   d.b = 0.4;
   d.t1 = 0.013;
@@ -196,7 +197,7 @@ TEST(PileGroupSections, GroupBearingAndNegativeFrictionReadBackInStep) {
   EXPECT_DOUBLE_EQ(g.horizontal_force[1], 250.0);
   EXPECT_DOUBLE_EQ(g.vertical_force[2], 90.0);
   EXPECT_DOUBLE_EQ(g.young_modulus, 200.0);
-  EXPECT_EQ(g.pile_kind, 1);
+  EXPECT_EQ(g.pile_kind, engine::kGroupHPiles);
 
   const formats::GroupPileValues& pull = g.piles[kPullOutPile];
   EXPECT_EQ(g.piles[kPushInPile].pile_name.view(), "H-400x400x13x21");
@@ -315,10 +316,10 @@ struct GroupFixture {
   std::vector<std::pair<double, int>> charts;  // the charts asked for: k and kind
 
   GroupFixture() {
-    header.anchorage_type = 2;
+    header.anchorage_type = engine::kAnchorPileGroup;
     header.standard_code = 1;
     header.pile_bearing_method = 1;
-    header.group_pile_kind = 1;
+    header.group_pile_kind = engine::kHeaderGroupPipePiles;
     group.group = report::allocate_record<formats::PileGroupSection>("test");
     formats::PileGroupSection& g = *group.group;
     g.case_count = 1;
@@ -395,7 +396,7 @@ TEST(PileGroupChapter, PileSectionsShowTheCorrodedTableOnlyWithCorrosion) {
       holds_run(lines, {"$2  KU_FSK.PFM", "00    0", "01  0.000", "98  腐食しろ(外面、外径の両側の計)", "02   0.00"}));
   // The allowance is what the section loses: a pipe's diameter on both
   // sides of its outer face, each plate of an H pile on both faces.
-  f.g().pile_kind = 1;
+  f.g().pile_kind = engine::kGroupHPiles;
   f.write();
   EXPECT_TRUE(holds(read_crlf_lines(kGroupChapter), "98  腐食しろ(両面の計)"));
 }
@@ -427,7 +428,7 @@ TEST(PileGroupChapter, PilesWithoutASupportingLayerAreNamedAsNotCheckedForBearin
 TEST(PileGroupChapter, HPilesShowTheirDimensionsAndGrade) {
   ScratchFolder folder;
   GroupFixture f;
-  f.g().pile_kind = 1;
+  f.g().pile_kind = engine::kGroupHPiles;
   formats::GroupPileValues& pull = f.g().piles[kPullOutPile];
   pull.h_height[0] = 350.0;
   pull.h_width[0] = 350.0;
@@ -763,10 +764,10 @@ TEST(BearingChapter, AnEmptyCaseOfTheEngineDoesNotShiftTheCaptions) {
   platform::File file = platform::open_file(kSik, "rb");
   engine::ResultFile sik(file.get(), kSik);
   formats::HikaeSikHeader header{};
-  header.anchorage_type = 2;
+  header.anchorage_type = engine::kAnchorPileGroup;
   header.standard_code = 1;
   header.pile_bearing_method = 1;
-  header.group_pile_kind = 1;
+  header.group_pile_kind = engine::kHeaderGroupPipePiles;
   header.case_count = 0;
   header.towing_flag = 1;
   const pile_group_anchorage group = read_pile_group_anchorage(sik, header);
@@ -843,7 +844,7 @@ TEST(NegativeFrictionChapter, DrivenPipeLayoutWithItsJudgement) {
 TEST(NegativeFrictionChapter, OtherPileKindsShowTheHPileValues) {
   ScratchFolder folder;
   GroupFixture f;
-  f.header.group_pile_kind = 2;
+  f.header.group_pile_kind = engine::kHeaderGroupHPiles;
   f.header.standard_code = 2;
   formats::NegativeFrictionSection& r = f.add_negative_friction();
   r.h_pile_line[0] = 0.4;

@@ -25,8 +25,6 @@ inline constexpr int kNoChart = -1;
 inline constexpr int kYokoyamaChart = 0;
 inline constexpr int kFukuokaUtoChart = 1;
 
-inline constexpr int kPcSheetPileKind = 2;
-
 // The design section modulus in the stress formula σ = Mmax/Z, with the
 // decimals the engine divided by: the joint efficiency (two decimals) times
 // a whole Z can leave two.

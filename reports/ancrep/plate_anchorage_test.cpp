@@ -10,6 +10,7 @@
 
 #include "engines/hikae/length_sections.h"
 #include "engines/hikae/plate_sections.h"
+#include "formats/anchorage_types.h"
 #include "platform/file.h"
 #include "reports/common/zero_fill.h"
 #include "tests/support/box_recorder.h"
@@ -50,7 +51,7 @@ formats::HikaeSikHeader header_with(int case_count, int towing_flag) {
   formats::HikaeSikHeader header{};
   header.case_count = case_count;
   header.towing_flag = towing_flag;
-  header.anchorage_type = 1;
+  header.anchorage_type = engine::kAnchorPlate;
   return header;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engines/common/shell.h"
+#include "formats/anchorage_types.h"
 #include "formats/readers.h"
 #include "platform/text.h"
 #include "reports/common/figure_file.h"
@@ -241,7 +242,7 @@ void draw_design_point(FigureFile& figure, const chart_row& row, const Chart& ch
 }  // namespace
 
 bool write_corroded_section_figure(const corroded_section& section, CorrodedFigure kind, figure_setup& setup) {
-  if (section.pile_kind != 0 || section.user_added == 1 || section.corrosion_index < 0) return false;
+  if (section.pile_kind != engine::kSteelKind || section.user_added == 1 || section.corrosion_index < 0) return false;
   chart_row row = read_chart_row(section.section_number);
   cover_design(row, section);
   const Chart chart(row);

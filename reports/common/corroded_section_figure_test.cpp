@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/anchorage_types.h"
 #include "formats/readers.h"
 #include "tests/support/box_recorder.h"
 #include "tests/support/exit_code.h"
@@ -25,7 +26,7 @@ using test_support::ScratchFolder;
 // A steel sheet pile checked with corrosion.
 corroded_section steel(int section_number) {
   corroded_section s;
-  s.pile_kind = 0;
+  s.pile_kind = engine::kSteelKind;
   s.corrosion_index = 1;
   s.section_number = section_number;
   s.z_before = 1000;
@@ -58,7 +59,7 @@ bool holds(const std::vector<std::string>& texts, const std::string& text) {
 TEST(CorrodedSectionFigure, IsLeftOutForSectionsWithoutACatalogSteelRow) {
   ScratchFolder folder;  // no YAITA.FDM: it must not be opened
   corroded_section pipe = steel(12), user_added = steel(12), no_corrosion = steel(12);
-  pipe.pile_kind = 1;
+  pipe.pile_kind = engine::kPipeKind;
   user_added.user_added = 1;
   no_corrosion.corrosion_index = -1;
   for (const corroded_section& s : {pipe, user_added, no_corrosion}) {

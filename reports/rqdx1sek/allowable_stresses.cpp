@@ -5,6 +5,7 @@
 #include <array>
 
 #include "engines/common/rounding.h"
+#include "formats/anchorage_types.h"
 #include "formats/load_cases.h"
 #include "reports/rqdx1sek/sections.h"
 
@@ -56,10 +57,6 @@ constexpr TieRodGrade kTieRods[] = {
 constexpr char kTieRodClass2Label[] = "                      [40mm＜φ]";
 constexpr const char* kTieLabels[] = {"タイブル                        ", "タイケーブル                    ",
                                       "タイロープ                      "};
-
-constexpr int kAnchorPile = 0;
-constexpr int kPileGroup = 2;
-constexpr int kSteelPipePiles = 0;  // group_pile_kind
 
 bool pc_form(int form) { return form == 4 || form == 5 || form == 6; }
 
@@ -157,7 +154,7 @@ const Member* anchor_member(const design_conditions& dc) {
 }
 
 void anchorage(StressRows& rows, const design_conditions& dc) {
-  if (dc.anchorage_type == kAnchorPile) {
+  if (dc.anchorage_type == engine::kAnchorPile) {
     if (pc_form(dc.anchor_form)) {
       rows.narrow_label(kPcLabel);
       return;
@@ -165,9 +162,9 @@ void anchorage(StressRows& rows, const design_conditions& dc) {
     const Member& member = *anchor_member(dc);
     const CaseValues users{dc.anchor_allowable_normal, dc.anchor_allowable_seismic, dc.anchor_allowable_towing};
     rows.narrow(member.label, with_users(increased_defaults(member.normal), users));
-  } else if (dc.anchorage_type == kPileGroup) {
+  } else if (dc.anchorage_type == engine::kAnchorPileGroup) {
     for (int pile = 0; pile < 2; ++pile) {
-      const bool pipes = dc.group_pile_kind == kSteelPipePiles;
+      const bool pipes = dc.group_pile_kind == engine::kGroupPipePiles;
       const Member& member = pipes ? kGroupPipe[pile][grade_entry(dc.group_pipe_grade[pile])]
                                    : kGroupH[pile][grade_entry(dc.group_h_grade[pile])];
       rows.narrow(member.label, increased_defaults(member.normal));

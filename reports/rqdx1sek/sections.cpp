@@ -2,6 +2,7 @@
 // stresses.
 #include <initializer_list>
 
+#include "formats/anchorage_types.h"
 #include "formats/cal_nir.h"
 #include "formats/load_cases.h"
 #include "reports/listing/derived_values.h"
@@ -13,8 +14,6 @@ namespace {
 
 constexpr int kPort = 0;
 constexpr int kTieRod = 0;
-constexpr int kAnchorPile = 0;
-constexpr int kPileGroup = 2;
 constexpr int kSandySoil = 0;
 constexpr double kGiven = 0.001;  // a value below this counts as not given
 constexpr int kFreeEarthSupport = 0;
@@ -60,8 +59,8 @@ constexpr char kAnchorSheetCaption[] = "控え矢板              ";
 // has none: no line for an anchor plate, a PC anchorage or a rate not given.
 const char* anchorage_corrosion_caption(const design_conditions& dc, double rate) {
   if (rate < kGiven) return nullptr;
-  if (dc.anchorage_type == kPileGroup) return kAnchorPileCaption;
-  if (dc.anchorage_type != kAnchorPile || pc_form(dc.anchor_form)) return nullptr;
+  if (dc.anchorage_type == engine::kAnchorPileGroup) return kAnchorPileCaption;
+  if (dc.anchorage_type != engine::kAnchorPile || pc_form(dc.anchor_form)) return nullptr;
   return pile_form(dc.anchor_form) ? kAnchorPileCaption : kAnchorSheetCaption;
 }
 
@@ -195,7 +194,7 @@ int list_design_seismic_coefficient(WorkFile& out, const design_conditions& dc) 
 }
 
 int list_allowable_head_displacement(WorkFile& out, const design_conditions& dc, int displacement_check) {
-  if (dc.anchorage_type != kAnchorPile || displacement_check != 1) return 0;
+  if (dc.anchorage_type != engine::kAnchorPile || displacement_check != 1) return 0;
   out.text("@-12 控え工天端許容変位量\n");
   out.printf("%38s(常  時)        %6.2lf cm\n", "", dc.anchor_displacement_normal);
   if (seismic(dc)) out.printf("%38s(地震時)        %6.2lf cm\n", "", dc.anchor_displacement_seismic);

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "formats/anchorage_types.h"
 #include "platform/text.h"
 #include "reports/listing/listing_test_folder.h"
 
@@ -68,7 +69,7 @@ TEST_F(Sections, AllowableStressesPerMemberKind) {
        [](design_conditions& dc) {
          dc.wall_form = 5;
          dc.tie_kind = 2;
-         dc.anchorage_type = 1;
+         dc.anchorage_type = engine::kAnchorPlate;
        },
        {"@-9 許容応力度", "     PC 矢 板             ",
         "     一般鋼材 (SS400)                      [常    時]  140.0 N/mm$U2$Z",
@@ -97,8 +98,8 @@ TEST_F(Sections, AllowableStressesPerMemberKind) {
       {"pile group of H piles: compression pile grade 0, tension pile grade 1",
        [](design_conditions& dc) {
          dc.tie_kind = 1;
-         dc.anchorage_type = 2;
-         dc.group_pile_kind = 1;
+         dc.anchorage_type = engine::kAnchorPileGroup;
+         dc.group_pile_kind = engine::kGroupHPiles;
          dc.group_h_grade[1] = 1;
          dc.case_towing = 1;
        },
@@ -179,7 +180,7 @@ TEST_F(Sections, CorrosionAllowancesOfPortAndRiver) {
        {}},
       {"anchor plate: no anchorage line",
        [](design_conditions& dc) {
-         dc.anchorage_type = 1;
+         dc.anchorage_type = engine::kAnchorPlate;
          dc.anchor_corrosion_rate = 0.02;
        },
        {"@-10 腐食しろ", ""}},

@@ -4,10 +4,6 @@ namespace rqdx1trl {
 
 namespace {
 
-constexpr int kSteelSheetPile = 0;
-constexpr int kPcSheetPile = 2;
-constexpr int kLimitStateKind = 4;  // PC sheet pile checked by limit states
-
 constexpr std::string_view kCaptions[kCaseCount] = {"常    時", "地 震 時", "けん引時"};
 constexpr std::string_view kLimitStateCaptions[kCaseCount] = {"使用限界状態(常    時)", "終局限界状態(地 震 時)",
                                                           "使用限界状態(けん引時)"};
@@ -18,12 +14,14 @@ std::string_view case_caption(int j, bool limit_states) {
   return limit_states ? kLimitStateCaptions[j] : kCaptions[j];
 }
 
-bool uses_limit_state_captions(int section_kind) { return section_kind == kLimitStateKind; }
+bool uses_limit_state_captions(int section_kind) { return section_kind == engine::kPortPcKind; }
 
-bool judged_by_moment(int section_kind) { return section_kind == kPcSheetPile || section_kind == kLimitStateKind; }
+bool judged_by_moment(int section_kind) {
+  return section_kind == engine::kPcKind || section_kind == engine::kPortPcKind;
+}
 
 std::string_view unit_end(int section_kind) {
-  const bool sheet_pile = section_kind == kSteelSheetPile || judged_by_moment(section_kind);
+  const bool sheet_pile = section_kind == engine::kSteelKind || judged_by_moment(section_kind);
   return sheet_pile ? "/m)" : ")  ";
 }
 

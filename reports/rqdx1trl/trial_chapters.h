@@ -7,15 +7,16 @@
 #include <array>
 #include <string_view>
 
+#include "formats/anchorage_types.h"
 #include "formats/cal_file_inf.h"
 #include "formats/trial_files.h"
 
 namespace rqdx1trl {
 
+using engine::kAnchorPile;
+using engine::kAnchorPlate;
 using engine::kCaseCount;
 using formats::AnchorTrial;
-using formats::kAnchorPile;
-using formats::kAnchorPlate;
 using formats::kTieRod;
 using formats::kWaleSides;
 using formats::member_cases;

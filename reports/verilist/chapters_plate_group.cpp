@@ -1,4 +1,5 @@
 // Chapters of an anchor plate and of an anchor pile group.
+#include "formats/anchorage_types.h"
 #include "reports/listing/line_layout.h"
 #include "reports/verilist/chapters.h"
 #include "reports/verilist/rising_point.h"
@@ -12,7 +13,6 @@ namespace {
 using listing::word_for;
 
 constexpr int kAllowableStresses = 0;
-constexpr int kPipePileGroup = 0;
 
 const char* considered_word(int flag) { return flag == 1 ? "考慮する" : "考慮しない"; }
 
@@ -170,7 +170,8 @@ int list_plate_safety_factors(WorkFile& out, const design_conditions& dc) {
 
 int list_pile_group_conditions(WorkFile& out, const design_conditions& dc) {
   out.text("@-9\n【控え工条件】\n\n");
-  out.printf(" ◎ 組杭の種類                %s\n", dc.group_pile_kind == kPipePileGroup ? "鋼管杭" : "Ｈ形鋼杭");
+  out.printf(" ◎ 組杭の種類                %s\n",
+             dc.group_pile_kind == engine::kGroupPipePiles ? "鋼管杭" : "Ｈ形鋼杭");
   out.printf(" ◎ 組杭の計算方法            %s\n",
              dc.group_method == 0 ? "軸方向支持力" : "軸方向・軸直角方向抵抗");
   out.printf(" ◎ 主働崩壊面の立ち上げ位置  %s\n",
@@ -192,7 +193,7 @@ int list_pile_group_conditions(WorkFile& out, const design_conditions& dc) {
 
 int list_pile_conditions(WorkFile& out, const design_conditions& dc) {
   out.text("@-9A\n【杭条件】\n\n");
-  if (dc.group_pile_kind == kPipePileGroup) {
+  if (dc.group_pile_kind == engine::kGroupPipePiles) {
     out.text("           下端高(m)   外径(mm)   厚さ(mm)    Ｉ(cm$U4$Z)     Ｚ(cm$U3$Z)   材質   傾斜角(度)\n");
     for (int p = 0; p < 2; ++p) {
       out.printf("%s   %7.2lf    %7.1lf    %7.1lf  %s  %s%s    %7.1lf\n", pile_caption(p), dc.group_pipe_bottom[p],

@@ -1,12 +1,8 @@
 #include "reports/verilist/section_tables.h"
 
+#include "formats/anchorage_types.h"
+
 namespace verilist {
-
-namespace {
-
-constexpr int kPcKindWithCrackingMoment = 0;
-
-}  // namespace
 
 void picked_steel_sections(listing::WorkFile& out, const std::vector<engine::sheet_pile_pick>& rows, bool with_area) {
   out.text("【矢板任意指定】\n\n");
@@ -28,7 +24,7 @@ void picked_pc_sections(listing::WorkFile& out, const std::vector<engine::sheet_
   int number = 0;
   for (const engine::sheet_pile_pick& row : rows) {
     out.printf(" %2d %-18s %10.0lf %10.0lf", ++number, row.name.c_str(), row.i, row.z);
-    if (row.pc_kind == kPcKindWithCrackingMoment) {
+    if (row.pc_kind == engine::kPcJisPile) {
       out.printf(" %8.1lf ──── ────", row.cracking_moment);
     } else {
       out.printf(" ──── %8.1lf %8.1lf", row.capacity[0], row.capacity[1]);

@@ -1,5 +1,6 @@
 #include "tools/shipped_projects/shipped_projects.h"
 
+#include "formats/anchorage_types.h"
 #include "project/byte_text.h"
 #include "project/section_catalogs.h"
 
@@ -9,7 +10,6 @@ namespace {
 
 // Codes of the pages (see project_data.h).
 constexpr std::int16_t kPortStandard = 0;
-constexpr std::int16_t kAnchorSheetPile = 0;
 constexpr std::int16_t kFreeEarthSupport = 0;
 constexpr std::int16_t kRuleA = 0;
 constexpr std::int16_t kResidualTwoThirds = 0;
@@ -32,8 +32,6 @@ constexpr std::int16_t kFinalBlow = 1;
 constexpr std::int16_t kSkinFrictionH14 = 1;
 constexpr std::int16_t kSand = 0;
 constexpr std::int16_t kClay = 1;
-constexpr std::int16_t kAnchorPlate = 1;
-constexpr std::int16_t kAnchorPileGroup = 2;
 // Plate bars: the page's lists of grades and of sizes (the sizes after the
 // automatic choice).
 constexpr std::int16_t kSD345 = 4;
@@ -44,7 +42,6 @@ constexpr std::int16_t kLateralConstantFromN = 1;
 constexpr std::int16_t kPipeSheetPiles = 3;
 constexpr std::int16_t kPipeJointPT = 2;
 constexpr std::int16_t kProtected = 1;
-constexpr std::int16_t kPipePiles = 0;
 constexpr std::int16_t kBearingLayer = 2;
 constexpr std::int16_t kSY390 = 1;
 constexpr std::int16_t kWideTypeIVCatalogNumber = 17;  // "Ⅳw型" of YAITA.D04
@@ -56,7 +53,7 @@ void set_standard_choices(ProjectData& project) {
 
   BasicConditions& basic = project.basic_conditions;
   basic.design_standard = kPortStandard;
-  basic.anchorage_type = kAnchorSheetPile;
+  basic.anchorage_type = engine::kAnchorPile;
   basic.embedment_method = kFreeEarthSupport;
   basic.case_normal = 1;
   basic.case_seismic = 1;
@@ -143,7 +140,7 @@ void set_standard_choices(ProjectData& project) {
   group.group_method = 0;
   group.concrete_unit_weight = 24.5;
   group.pile_head_spring = 0;
-  group.group_pile_kind = 0;
+  group.group_pile_kind = engine::kGroupPipePiles;
   group.qu_divisor = 80.0;
   group.driving_method = kDriven;
   group.bored_tip_method = kFinalBlow;
@@ -264,7 +261,7 @@ ProjectData phri_sample() {
 // vertical, where the moment is the larger.
 ProjectData plate_sample() {
   ProjectData project = protected_pipe_wall();
-  project.basic_conditions.anchorage_type = kAnchorPlate;
+  project.basic_conditions.anchorage_type = engine::kAnchorPlate;
   AnchorPlate& plate = project.anchor_plate;
   plate.plate_top_level = 2.5;
   plate.plate_bottom_level = -3.5;
@@ -279,13 +276,13 @@ ProjectData plate_sample() {
 // 3 m wide, their tips at -29.0 m in the sand below -18.0 m, which bears both.
 ProjectData group_sample() {
   ProjectData project = protected_pipe_wall();
-  project.basic_conditions.anchorage_type = kAnchorPileGroup;
+  project.basic_conditions.anchorage_type = engine::kAnchorPileGroup;
   AnchorPileGroup& group = project.anchor_pile_group;
   group.cap_top_level = 3.0;
   group.cap_bottom_level = 1.0;
   group.cap_width = 3.0;
   group.group_tie_level = 2.0;
-  group.group_pile_kind = kPipePiles;
+  group.group_pile_kind = engine::kGroupPipePiles;
   for (std::size_t pile = 0; pile < 2; ++pile) {
     group.group_pipe_bottom_level[pile] = -29.0;
     group.group_pipe_diameter[pile] = 600.0;

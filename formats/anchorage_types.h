@@ -1,0 +1,47 @@
+#pragma once
+// The anchorage types and the kinds of members, numbered as every file of the
+// chain numbers them: the project file, CAL_NIR.DAT, CAL_HKE.DAT, NEIRE.SIK,
+// HIKAE.SIK and the trial files.
+
+namespace engine {
+
+// Anchorage types ("$控え工形式").
+inline constexpr int kAnchorPile = 0;  // an anchor sheet pile or a vertical pile
+inline constexpr int kAnchorPlate = 1;
+inline constexpr int kAnchorPileGroup = 2;  // coupled piles: a push-in and a pull-out pile
+
+// Member kinds ("$矢板の指定方法", "$控え矢板の指定方法"): how the candidate
+// sections of a front wall or an anchor sheet pile / pile are chosen.
+enum MemberKind : int {
+  kSteelCatalog = 1,    // one steel catalog chosen by the U-type switch
+  kZTypeCatalog = 2,    // YAITA.D03
+  kPickedSteel = 3,     // picked catalog and user-added steel sheet piles
+  kPipeSheetPiles = 4,  // steel-pipe sheet piles of the input
+  kPcCatalog1 = 5,      // YAITA.C01
+  kPcCatalog2 = 6,      // YAITA.C02
+  kPickedPc = 7,        // picked catalog and user-added PC sheet piles
+  kHPiles = 8,          // H piles of the input (anchorage engine)
+  kPipePiles = 9,       // steel pipe piles of the input (anchorage engine)
+};
+
+// Section kinds of a tried or decided section, of the front wall or of an
+// anchor sheet pile / pile: a steel sheet pile, a steel pipe (sheet pile or
+// pile), a PC sheet pile, any other member (an anchor pile's H-shaped steel),
+// a PC sheet pile designed by limit states.
+enum SectionKind : int { kSteelKind = 0, kPipeKind = 1, kPcKind = 2, kOtherKind = 3, kPortPcKind = 4 };
+
+// Kinds of a PC sheet pile ("JIS矢板", "港湾矢板"): a JIS PC sheet pile is
+// judged by its cracking moment, a port-type one by its serviceability and
+// ultimate bending capacities.
+inline constexpr int kPcJisPile = 0;
+inline constexpr int kPcPortPile = 1;
+
+// Pile kinds of an anchor pile group ("$控え組杭杭フラグ"): steel pipe piles
+// and H piles. HIKAE.SIK's header counts them from 1.
+inline constexpr int kGroupPipePiles = 0;
+inline constexpr int kGroupHPiles = 1;
+inline constexpr int kHeaderGroupPileKindBase = 1;
+inline constexpr int kHeaderGroupPipePiles = kHeaderGroupPileKindBase + kGroupPipePiles;
+inline constexpr int kHeaderGroupHPiles = kHeaderGroupPileKindBase + kGroupHPiles;
+
+}  // namespace engine
