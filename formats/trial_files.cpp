@@ -195,20 +195,23 @@ private:
   }
 
   void read_file(const char* name, const std::vector<KeyRule>& rules) {
-    auto lines = platform::read_lines(platform::find_file_ci(folder_, name));
-    if (!lines) {
+    const auto content = platform::read_whole_file(platform::find_file_ci(folder_, name));
+    if (!content) {
       if (reading_ == TrialReading::Strict) engine::fatal_error(file_error(name, "がｵｰﾌﾟﾝできません."));
       read_.problems.push_back(std::string(name) + " がありません.");
       return;
     }
     file_ = name;
-    row_number_ = 0;
-    for (std::string& line : *lines) {
-      ++row_number_;
-      if (reading_ == TrialReading::Strict && line.find('\r') != std::string::npos) {
+    if (reading_ == TrialReading::Strict) {
+      if (const int line = engine::first_line_with_damaging_carriage_return(*content); line != 0) {
         engine::fatal_error(
-            file_error(file_, "の" + std::to_string(row_number_) + "行目: " + engine::kStrayCarriageReturn + "."));
+            file_error(file_, "の" + std::to_string(line) + "行目: " + engine::kStrayCarriageReturn + "."));
       }
+    }
+    platform::TextLines text = platform::split_text_lines(*content);
+    row_number_ = 0;
+    for (std::string& line : text.lines) {
+      ++row_number_;
       engine::strip_newlines(line);
       if (line.empty() || line.front() == '#') continue;
       const TrialRow row = split_row(line);
