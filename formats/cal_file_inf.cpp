@@ -40,13 +40,14 @@ LocalTime local_time_now() {
 
 JobHeaderRead read_job_header_checked(JobHeader& header) {
   header = JobHeader{};
-  const auto content = platform::read_whole_file(platform::find_file_ci(kJobHeaderFile));
-  if (!content) return {JobHeaderRead::Status::Missing};
+  const std::filesystem::path path = platform::find_file_ci(kJobHeaderFile);
+  const auto content = platform::read_whole_file(path);
+  const auto lines = platform::read_lines(path);
+  if (!content || !lines) return {JobHeaderRead::Status::Missing};
   if (const int damaged = engine::first_line_with_stray_carriage_return(*content); damaged != 0) {
     return {JobHeaderRead::Status::Damaged, damaged};
   }
-  const std::vector<std::string> lines = platform::split_text_lines(*content).lines;
-  auto line = [&lines](std::size_t i) { return i < lines.size() ? lines[i] : std::string(); };
+  auto line = [&lines](std::size_t i) { return i < lines->size() ? (*lines)[i] : std::string(); };
   header.name = header_name(line(0));
   header.title = header_title(line(1));
   int* numbers[] = {&header.year, &header.month, &header.day, &header.hour, &header.minute, &header.second};

@@ -126,11 +126,8 @@ std::optional<std::string> read_whole_file(const std::filesystem::path& path) {
 std::optional<TextLines> read_text_lines(const std::filesystem::path& path) {
   const auto content = read_whole_file(path);
   if (!content) return std::nullopt;
-  return split_text_lines(*content);
-}
-
-TextLines split_text_lines(std::string_view whole) {
   TextLines text;
+  const std::string_view whole(*content);
   std::size_t start = 0;
   while (start < whole.size()) {
     const std::size_t end = whole.find('\n', start);

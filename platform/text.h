@@ -49,8 +49,6 @@ struct TextLines {
   bool last_line_ended = true;
 };
 std::optional<TextLines> read_text_lines(const std::filesystem::path& path);
-// The same lines of a whole file's text read already.
-TextLines split_text_lines(std::string_view whole);
 
 enum class LineEnd { CrLf, Lf };
 
