@@ -67,40 +67,18 @@ void read_values(ResultLine& line, T (&values)[N]) {
   }
 }
 
-template <std::size_t N>
-void read_values(ResultLine& line, double (&values)[N], const engine::ValueDomain& domain) {
-  for (double& value : values) value = line.real(domain);
-}
-
 template <std::size_t N, std::size_t M>
 void read_table(ResultLine& line, double (&values)[N][M]) {
   for (auto& row : values) read_values(line, row);
 }
 
-// The outer diameters and wall thicknesses of a pile of steel pipe, before
-// and after corrosion: each pipe leaves a bore. A group of H piles carries 0
-// for them.
-void read_group_pipe(ResultLine& pipe, bool steel_pipes, GroupPileValues& g) {
-  if (!steel_pipes) {
-    read_values(pipe, g.pipe_diameter);
-    read_values(pipe, g.pipe_thickness);
-    return;
-  }
-  read_values(pipe, g.pipe_diameter, engine::kSectionDimensionDomain);
-  read_values(pipe, g.pipe_thickness, engine::kSectionDimensionDomain);
-  for (int s = 0; s < kGroupCorrosionStates; ++s) {
-    if (!engine::leaves_bore(g.pipe_diameter[s], g.pipe_thickness[s])) {
-      pipe.refuse(engine::wall_without_bore(g.pipe_diameter[s], g.pipe_thickness[s]));
-    }
-  }
-}
-
-void read_group_pile(ResultFile& file, bool steel_pipes, GroupPileValues& g) {
+void read_group_pile(ResultFile& file, GroupPileValues& g) {
   g.pile_name.assign(file.line().text());
   g.pile_value = file.line().real();
 
   ResultLine pipe = file.line();
-  read_group_pipe(pipe, steel_pipes, g);
+  read_values(pipe, g.pipe_diameter);
+  read_values(pipe, g.pipe_thickness);
 
   ResultLine h = file.line();
   read_values(h, g.h_height);
@@ -124,8 +102,8 @@ void read_group_pile(ResultFile& file, bool steel_pipes, GroupPileValues& g) {
   read_values(stress, g.pile_allowable);
 
   ResultLine widths = file.line();
-  read_values(widths, g.effective_width, engine::kWidthDomain);
-  read_values(widths, g.ground_width, engine::kWidthDomain);
+  read_values(widths, g.effective_width);
+  read_values(widths, g.ground_width);
 
   ResultLine areas = file.line();
   read_values(areas, g.pile_area);
@@ -222,7 +200,7 @@ void read_section_lines(ResultFile& file, AnchorPileSection& r) {
   r.corrosion_rate = loads.real();
   r.service_years = file.within_range(loads.integer(), kServiceYearsDomain);
   r.corrosion_total = read_corrosion_total(loads, r.corrosion_index);
-  r.anchor_spacing = loads.real(engine::kWidthDomain);
+  r.anchor_spacing = loads.real();
   read_values(loads, r.tie_force);
   read_pile_values(loads, r);
 
@@ -265,8 +243,8 @@ void read_closing_lines(ResultFile& file, AnchorPileSection& r, double (&kept)[k
   r.young_modulus = modulus.real();
   read_values(modulus, r.reserved);
   ResultLine widths = file.line();
-  read_values(widths, r.ground_width, engine::kWidthDomain);
-  read_values(widths, r.anchor_width, engine::kWidthDomain);
+  read_values(widths, r.ground_width);
+  read_values(widths, r.anchor_width);
   r.crack_moment = widths.real();
   read_values(widths, r.design_resistance);
 }
@@ -484,7 +462,7 @@ void read_tie_rod_section(ResultFile& file, TieRodSection& r) {
 
   ResultLine l2 = file.line();
   read_values(l2, r.reaction);
-  r.load_width = l2.real(engine::kWidthDomain);
+  r.load_width = l2.real();
 
   ResultLine l3 = file.line();
   r.angle_cross = l3.real();
@@ -508,7 +486,7 @@ void read_tie_member_section(ResultFile& file, TieMemberSection& r) {
   r.case_count = file.within_range(l1.integer(), engine::kAnchorageCaseDomain);
   r.towing_flag = file.within_range(l1.integer(), engine::kTowingFlagDomain);
   read_values(l1, r.reaction);
-  r.load_width = l1.real(engine::kWidthDomain);
+  r.load_width = l1.real();
 
   ResultLine l2 = file.line();
   r.angle_cross = l2.real();
@@ -529,7 +507,7 @@ void read_wale_section(ResultFile& file, WaleSection& r) {
   r.case_count = file.within_range(l1.integer(), engine::kAnchorageCaseDomain);
   r.towing_flag = file.within_range(l1.integer(), engine::kTowingFlagDomain);
   r.service_years = file.within_range(l1.integer(), kServiceYearsDomain);
-  r.tie_spacing = l1.real(engine::kWidthDomain);
+  r.tie_spacing = l1.real();
   r.corrosion_rate = l1.real();
   r.corrosion_allowance = l1.real();
 
@@ -864,7 +842,7 @@ void read_pile_group_section(ResultFile& file, PileGroupSection& r) {
   r.modulus_mantissa = modulus.real();
   r.modulus_exponent = modulus.real();
   r.pile_kind = file.within_range(file.line().integer(), engine::kGroupPileKindDomain);
-  for (GroupPileValues& g : r.piles) read_group_pile(file, r.pile_kind == kGroupSteelPipePiles, g);
+  for (GroupPileValues& g : r.piles) read_group_pile(file, g);
 
   ResultLine axial = file.line();
   read_values(axial, r.group_axial_value);

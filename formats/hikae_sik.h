@@ -533,10 +533,6 @@ struct GroupPileValues {
   bool operator==(const GroupPileValues&) const = default;
 };
 
-// The pile kind of a pile group that is of steel pipe piles; any other is of
-// H-shaped steel piles.
-inline constexpr int kGroupSteelPipePiles = 0;
-
 struct PileGroupSection {
   int case_count;
   int towing_flag;
@@ -569,7 +565,7 @@ struct PileGroupSection {
   double vertical_force[kCaseCount];
   double young_modulus;
   double modulus_mantissa, modulus_exponent;  // of the input, not printed
-  int pile_kind;                              // kGroupSteelPipePiles, otherwise H-shaped steel piles
+  int pile_kind;                              // 0 steel pipe piles, otherwise H-shaped steel piles
   GroupPileValues piles[kGroupPiles];
   double group_axial_value[kCaseCount];
   double vertical_displacement[kCaseCount];

@@ -130,7 +130,8 @@ TEST(HikaeSikRoundTrip, Header) {
   EXPECT_TRUE(case_computed(written, kTowingCase));
 }
 
-TieRodSection tie_rod_record(Values& v) {
+TEST(HikaeSikRoundTrip, TieMemberAndWales) {
+  Values v;
   TieRodSection rod{};
   rod.case_count = 2;
   rod.towing_flag = 1;
@@ -149,10 +150,8 @@ TieRodSection tie_rod_record(Values& v) {
   rod.diameter = v();
   rod.section_area = v();
   fill(rod.stress, v);
-  return rod;
-}
+  EXPECT_EQ(round_trip<TieRodSection>([&](std::FILE* f) { write_tie_rod_section(f, rod); }, read_tie_rod_section), rod);
 
-TieMemberSection tie_member_record(Values& v) {
   TieMemberSection member{};
   member.case_count = 1;
   member.towing_flag = 1;
@@ -166,10 +165,10 @@ TieMemberSection tie_member_record(Values& v) {
   member.reserved_value = v();
   fill(member.capacity, v);
   member.member_name.assign("HB-35");
-  return member;
-}
+  EXPECT_EQ(
+      round_trip<TieMemberSection>([&](std::FILE* f) { write_tie_member_section(f, member); }, read_tie_member_section),
+      member);
 
-WaleSection wale_record(Values& v) {
   WaleSection wale{};
   wale.case_count = 2;
   wale.towing_flag = 1;
@@ -195,20 +194,6 @@ WaleSection wale_record(Values& v) {
   wale.check_flag = 1;
   wale.wale_kind = 1;
   wale.section_name.assign("[-300x90x9x13 2本");  // the whole line, blanks and all
-  return wale;
-}
-
-TEST(HikaeSikRoundTrip, TieMemberAndWales) {
-  Values v;
-  const TieRodSection rod = tie_rod_record(v);
-  EXPECT_EQ(round_trip<TieRodSection>([&](std::FILE* f) { write_tie_rod_section(f, rod); }, read_tie_rod_section), rod);
-
-  const TieMemberSection member = tie_member_record(v);
-  EXPECT_EQ(
-      round_trip<TieMemberSection>([&](std::FILE* f) { write_tie_member_section(f, member); }, read_tie_member_section),
-      member);
-
-  const WaleSection wale = wale_record(v);
   for (const int side : {kFrontWallSide, kAnchorageSide}) {
     EXPECT_EQ(round_trip<WaleSection>([&](std::FILE* f) { write_wale_section(f, wale, wale_heading(side)); },
                                       read_wale_section),
@@ -504,8 +489,8 @@ TEST(HikaeSikDamaged, RefusesADamagedSheetPileStep) {
   }
 }
 
-// A group of H piles; its pipe values are 0 as the engine writes them.
-PileGroupSection pile_group_record(Values& v) {
+TEST(HikaeSikRoundTrip, PileGroup) {
+  Values v;
   PileGroupSection group{};
   group.case_count = 2;
   group.towing_flag = 1;
@@ -553,8 +538,8 @@ PileGroupSection pile_group_record(Values& v) {
     fill(g.pile_width, v);
     g.pile_name.assign("押込み杭 SKK400");
     g.pile_value = v();
-    for (auto* values : {&g.h_height, &g.h_width, &g.h_web, &g.h_flange, &g.pile_z, &g.pile_i, &g.pile_ei,
-                         &g.effective_width, &g.ground_width, &g.pile_area}) {
+    for (auto* values : {&g.pipe_diameter, &g.pipe_thickness, &g.h_height, &g.h_width, &g.h_web, &g.h_flange, &g.pile_z,
+                         &g.pile_i, &g.pile_ei, &g.effective_width, &g.ground_width, &g.pile_area}) {
       fill(*values, v);
     }
     g.steel_grade = 1;
@@ -574,32 +559,9 @@ PileGroupSection pile_group_record(Values& v) {
   fill(group.horizontal_displacement, v);
   group.bearing_case_count = 2;
   group.bearing_pile_count = 2;
-  return group;
-}
-
-// The same group of steel pipe piles, each pipe leaving a bore before and
-// after corrosion.
-PileGroupSection pipe_pile_group_record(Values& v) {
-  PileGroupSection group = pile_group_record(v);
-  group.pile_kind = kGroupSteelPipePiles;
-  for (GroupPileValues& g : group.piles) {
-    g.pipe_diameter[0] = 600.0;
-    g.pipe_diameter[1] = 598.0;
-    g.pipe_thickness[0] = 12.0;
-    g.pipe_thickness[1] = 10.0;
-    g.h_height[0] = g.h_height[1] = g.h_width[0] = g.h_width[1] = 0;
-    g.h_web[0] = g.h_web[1] = g.h_flange[0] = g.h_flange[1] = 0;
-  }
-  return group;
-}
-
-TEST(HikaeSikRoundTrip, PileGroup) {
-  Values v;
-  for (const PileGroupSection& group : {pile_group_record(v), pipe_pile_group_record(v)}) {
-    EXPECT_EQ(round_trip<PileGroupSection>([&](std::FILE* f) { write_pile_group_section(f, group); },
-                                           read_pile_group_section),
-              group);
-  }
+  EXPECT_EQ(
+      round_trip<PileGroupSection>([&](std::FILE* f) { write_pile_group_section(f, group); }, read_pile_group_section),
+      group);
 }
 
 TEST(HikaeSikRoundTrip, SoilLayerSection) {
@@ -815,7 +777,7 @@ TEST(HikaeSikDamaged, RefusesSwitchesOutsideTheirValues) {
   const auto read_chang = reading(read_chang_section);
   const auto read_forces = reading(read_horizontal_forces);
   const auto read_wale = reading(read_wale_section);
-  const std::string wale_lines = "1 0 0 1.6 0.0 0.0\n0.0 1 0.0 0.0 0.0\n0 0 0 0\n0 0 0 0\n0 0 0 0 0 0 0 0 0\n";
+  const std::string wale_lines = "1 0 0 0.0 0.0 0.0\n0.0 1 0.0 0.0 0.0\n0 0 0 0\n0 0 0 0\n0 0 0 0 0 0 0 0 0\n";
   const std::string prefix = "(ERROR)-結果ファイル(HIKAE.SIK)の";
   const Case cases[] = {
       {"tie-rod steel 0", read_header, "0 0 1 0 0 0 0 1 0 0\n",
@@ -832,7 +794,7 @@ TEST(HikaeSikDamaged, RefusesSwitchesOutsideTheirValues) {
        prefix + "14行目の分担本数(0)が範囲(1～32767)を超えています."},
       {"more sharing ties than the main program keeps", read_header, header_text_with(14, "100.000000 32768"),
        prefix + "14行目の分担本数(32768)が範囲(1～32767)を超えています."},
-      {"tie rod of no sharing tie", reading(read_tie_rod_section), "1 1 0 0.0 0.0\n0.0 0.0 0.0 1.6\n0.0 0.0 0.0 -2\n",
+      {"tie rod of no sharing tie", reading(read_tie_rod_section), "1 1 0 0.0 0.0\n0.0 0.0 0.0 0.0\n0.0 0.0 0.0 -2\n",
        prefix + "3行目の分担本数(-2)が範囲(1～32767)を超えています."},
       {"pile group of no sharing tie", read_group, "2 1 0.0 0 0 0 1\n",
        prefix + "1行目の分担本数(0)が範囲(1～32767)を超えています."},
@@ -906,84 +868,6 @@ TEST(HikaeSikDamaged, RefusesHeaderValuesNoDesignHolds) {
     engine::ResultFile file(stream, kHikaeSikFileName);
     BoxRecorder boxes;
     EXPECT_EQ(exit_code_of([&] { reading(read_anchorage_report_header)(file); }), 1);
-    EXPECT_EQ(boxes.last_text(), c.message);
-    std::fclose(stream);
-  }
-}
-
-// A width, a tie spacing or a pipe that no design holds, written into a sound
-// record of its section, ends the program with the error box naming the
-// file, the line and the value.
-TEST(HikaeSikDamaged, RefusesWidthsAndPipesNoDesignHolds) {
-  const std::string prefix = "(ERROR)-結果ファイル(HIKAE.SIK)の";
-  auto tie_rod = [](const std::function<void(TieRodSection&)>& damage) {
-    Values v;
-    TieRodSection rod = tie_rod_record(v);
-    damage(rod);
-    return test_support::written_by([&](std::FILE* f) { write_tie_rod_section(f, rod); });
-  };
-  auto tie_member = [](const std::function<void(TieMemberSection&)>& damage) {
-    Values v;
-    TieMemberSection member = tie_member_record(v);
-    damage(member);
-    return test_support::written_by([&](std::FILE* f) { write_tie_member_section(f, member); });
-  };
-  auto wale = [](const std::function<void(WaleSection&)>& damage) {
-    Values v;
-    WaleSection record = wale_record(v);
-    damage(record);
-    return test_support::written_by([&](std::FILE* f) { write_wale_section(f, record, wale_heading(0)); });
-  };
-  auto anchor_pile = [](const std::function<void(ChangSection&)>& damage) {
-    ChangSection chang = sheet_pile_with_step();
-    damage(chang);
-    return test_support::written_by([&](std::FILE* f) { write_chang_section(f, chang); });
-  };
-  auto pipe_group = [](const std::function<void(GroupPileValues&)>& damage) {
-    Values v;
-    PileGroupSection group = pipe_pile_group_record(v);
-    damage(group.piles[1]);
-    return test_support::written_by([&](std::FILE* f) { write_pile_group_section(f, group); });
-  };
-  const struct {
-    const char* name;
-    std::string text;
-    std::function<void(engine::ResultFile&)> read;
-    std::string message;
-  } cases[] = {
-      {"a tie rod's spacing of 0", tie_rod([](TieRodSection& r) { r.load_width = 0; }), reading(read_tie_rod_section),
-       prefix + "3行目の幅(0)が範囲(0を超え1000000以下)を超えています."},
-      {"a tie member's negative spacing", tie_member([](TieMemberSection& r) { r.load_width = -1.6; }),
-       reading(read_tie_member_section), prefix + "2行目の幅(-1.6)が範囲(0を超え1000000以下)を超えています."},
-      {"a wale's tie spacing of 0", wale([](WaleSection& r) { r.tie_spacing = 0; }), reading(read_wale_section),
-       prefix + "2行目の幅(0)が範囲(0を超え1000000以下)を超えています."},
-      {"an anchor pile's tie spacing of 0", anchor_pile([](ChangSection& r) { r.anchor_spacing = 0; }),
-       reading(read_chang_section), prefix + "7行目の幅(0)が範囲(0を超え1000000以下)を超えています."},
-      {"a corroded ground width of 0", anchor_pile([](ChangSection& r) { r.ground_width[1] = 0; }),
-       reading(read_chang_section), prefix + "20行目の幅(0)が範囲(0を超え1000000以下)を超えています."},
-      {"a negative anchorage width", anchor_pile([](ChangSection& r) { r.anchor_width[0] = -1; }),
-       reading(read_chang_section), prefix + "20行目の幅(-1)が範囲(0を超え1000000以下)を超えています."},
-      {"a group pile's effective width of 0", pipe_group([](GroupPileValues& g) { g.effective_width[0] = 0; }),
-       reading(read_pile_group_section), prefix + "41行目の幅(0)が範囲(0を超え1000000以下)を超えています."},
-      {"a group pile's ground width of 0", pipe_group([](GroupPileValues& g) { g.ground_width[1] = 0; }),
-       reading(read_pile_group_section), prefix + "41行目の幅(0)が範囲(0を超え1000000以下)を超えています."},
-      {"a group pipe's diameter of 0", pipe_group([](GroupPileValues& g) { g.pipe_diameter[0] = 0; }),
-       reading(read_pile_group_section), prefix + "36行目の断面寸法(0)が範囲(0を超え1000000以下)を超えています."},
-      {"a group pipe's negative thickness", pipe_group([](GroupPileValues& g) { g.pipe_thickness[0] = -12; }),
-       reading(read_pile_group_section), prefix + "36行目の断面寸法(-12)が範囲(0を超え1000000以下)を超えています."},
-      {"a group pipe without a bore", pipe_group([](GroupPileValues& g) { g.pipe_thickness[0] = 300; }),
-       reading(read_pile_group_section), prefix + "36行目の鋼管の板厚(300)が外径(600)の半分以上です."},
-      {"a corroded group pipe without a bore", pipe_group([](GroupPileValues& g) { g.pipe_thickness[1] = 299; }),
-       reading(read_pile_group_section), prefix + "36行目の鋼管の板厚(299)が外径(598)の半分以上です."},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    std::FILE* stream = std::tmpfile();
-    std::fputs(c.text.c_str(), stream);
-    std::rewind(stream);
-    engine::ResultFile file(stream, kHikaeSikFileName);
-    BoxRecorder boxes;
-    EXPECT_EQ(exit_code_of([&] { c.read(file); }), 1);
     EXPECT_EQ(boxes.last_text(), c.message);
     std::fclose(stream);
   }

@@ -77,12 +77,6 @@ inline constexpr ValueDomain kYoungExponentDomain{-30, Bound::Closed, 30, Bound:
 // more than 0.
 inline constexpr ValueDomain kSectionDimensionDomain{0, Bound::Open, kLargestLength, Bound::Closed, "断面寸法"};
 
-// A width in m that a design works with: the tie spacing (the width of wall
-// one tie carries) and the effective widths of the ground and of a pile,
-// more than 0. The pages take 0 for these widths to mean the default, which
-// the anchorage engine replaces before it works with them.
-inline constexpr ValueDomain kWidthDomain{0, Bound::Open, kLargestLength, Bound::Closed, "幅"};
-
 // A corrosion loss or allowance (mm): none or more.
 inline constexpr ValueDomain kCorrosionLossDomain{0, Bound::Closed, kLargestLength, Bound::Closed, "腐食しろ"};
 

@@ -300,8 +300,6 @@ ChangSection anchor_pile(int pile_kind) {
   s.service_years = 50;
   s.corrosion_total = 3.0;
   s.anchor_spacing = 2.0;
-  s.ground_width[0] = s.ground_width[1] = 2.0;
-  s.anchor_width[0] = s.anchor_width[1] = 2.0;
   s.section_name.assign("P-1");
   return s;
 }

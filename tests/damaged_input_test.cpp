@@ -339,7 +339,7 @@ TEST_F(DamagedInput, EachDamagedValueIsRefusedOrBoundedAndNothingNotFiniteIsWrit
        true},
       {"an infinite embedment length", "RQDX1TRL", {"NEIRE.TRL", "ZNEIR", 0, 1, "inf"}, true},
       // Lines that are not what their writer wrote: the label of another
-      // line, a CR that ends no line, a width no design holds.
+      // line, a CR that ends no line.
       {"the label of another line in the anchorage input",
        "HIKAE",
        {"CAL_HKE.DAT", "$設計海底面高[常時]", 0, -1, "$設計海底面高[地震時]"},
@@ -358,12 +358,6 @@ TEST_F(DamagedInput, EachDamagedValueIsRefusedOrBoundedAndNothingNotFiniteIsWrit
        true,
        {},
        kSnapshotRefused},
-      {"a wale's tie spacing of 0",
-       "ANCREP",
-       {"HIKAE.SIK", "腹起こし許容応力データ[前面矢板側]", 1, 3, "0.000000"},
-       true,
-       {},
-       "(ERROR)-結果ファイル(HIKAE.SIK)の"},
       // The anchor-plate check of the main program, by both design methods.
       {"a seismic tie force near the end of a double",
        PLATE_CHECK_RUN,
