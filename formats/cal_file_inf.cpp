@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "formats/readers.h"
+#include "platform/program_exit.h"
 #include "platform/text.h"
 
 namespace formats {
@@ -37,20 +38,30 @@ LocalTime local_time_now() {
   return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
 }
 
-int read_job_header(JobHeader& header) {
+JobHeaderRead read_job_header_checked(JobHeader& header) {
   header = JobHeader{};
-  const auto lines = platform::read_lines(platform::find_file_ci(kJobHeaderFile));
-  if (!lines) return 1;
-  auto line = [&lines](std::size_t i) {
-    std::string text = i < lines->size() ? (*lines)[i] : std::string();
-    engine::strip_newlines(text);
-    return text;
-  };
+  const std::filesystem::path path = platform::find_file_ci(kJobHeaderFile);
+  const auto content = platform::read_whole_file(path);
+  const auto lines = platform::read_lines(path);
+  if (!content || !lines) return {JobHeaderRead::Status::Missing};
+  if (const int damaged = engine::first_line_with_stray_carriage_return(*content); damaged != 0) {
+    return {JobHeaderRead::Status::Damaged, damaged};
+  }
+  auto line = [&lines](std::size_t i) { return i < lines->size() ? (*lines)[i] : std::string(); };
   header.name = header_name(line(0));
   header.title = header_title(line(1));
   int* numbers[] = {&header.year, &header.month, &header.day, &header.hour, &header.minute, &header.second};
   for (std::size_t i = 0; i < std::size(numbers); ++i) *numbers[i] = engine::to_int(line(2 + i));
-  return 0;
+  return {};
+}
+
+int read_job_header(JobHeader& header) {
+  const JobHeaderRead read = read_job_header_checked(header);
+  if (read.status == JobHeaderRead::Status::Damaged) {
+    engine::fatal_error("(ERROR)-ファイル(" + std::string(kJobHeaderFile) + ")の" + std::to_string(read.damaged_line) +
+                        "行目の" + engine::kStrayCarriageReturn + ".");
+  }
+  return read.status == JobHeaderRead::Status::Missing ? 1 : 0;
 }
 
 bool write_job_header(const std::filesystem::path& folder, std::string_view name, std::string_view title) {

@@ -35,10 +35,23 @@ struct LocalTime {
 
 LocalTime local_time_now();
 
+// How a reading of CAL_FILE.INF went: read, no file to read, or a line
+// holding a CR that does not end it, CR LF (`damaged_line`, from 1), which
+// would cut the name or the title short without a word. The header is empty
+// and zero unless it was read.
+struct JobHeaderRead {
+  enum class Status { Read, Missing, Damaged };
+  Status status = Status::Read;
+  int damaged_line = 0;
+};
+
 // Reads CAL_FILE.INF from the current folder. Each number is read by its
 // leading digits; a line without digits, or a line the file lacks, gives 0.
-// Returns 1 when the file cannot be opened (the header is then empty and
-// zero), else 0.
+[[nodiscard]] JobHeaderRead read_job_header_checked(JobHeader& header);
+
+// The same for a batch program: a damaged line ends the program with the
+// error box naming the file and the line. Returns 1 when the file cannot be
+// opened (the header is then empty and zero), else 0.
 [[nodiscard]] int read_job_header(JobHeader& header);
 
 // Writes CAL_FILE.INF in `folder` as the main program does before a run: the

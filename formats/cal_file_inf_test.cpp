@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/box_recorder.h"
+#include "tests/support/exit_code.h"
 #include "tests/support/files.h"
 #include "tests/support/scratch_folder.h"
 
@@ -65,6 +67,37 @@ TEST_F(JobHeaderFile, NumbersAreReadByTheirLeadingDigitsAndMissingLinesGiveZero)
     ASSERT_EQ(formats::read_job_header(header), 0) << c.bytes;
     EXPECT_EQ(header.name, "KAI") << c.bytes;
     EXPECT_EQ(numbers_of(header), c.numbers) << c.bytes;
+  }
+}
+
+// A CR that does not end its line would cut the name or the title short:
+// the file is refused naming the line, and the header stays empty.
+TEST_F(JobHeaderFile, ACrInsideALineIsRefusedNamingTheLine) {
+  struct Case {
+    std::string bytes;
+    int damaged_line;  // 0: read
+  };
+  const Case cases[] = {
+      {"KAI\r\nTITLE\r\n26\r\n", 0}, {"KAI\nTITLE\r\n26\n", 0},   {"KAI\r\nTI\rTLE\r\n26\r\n", 2},
+      {"KAI\rX\r\nTITLE\r\n", 1},    {"KAI\r\nTITLE\r\n26\r", 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    write(c.bytes);
+    formats::JobHeader header;
+    const formats::JobHeaderRead read = formats::read_job_header_checked(header);
+    if (c.damaged_line == 0) {
+      EXPECT_EQ(read.status, formats::JobHeaderRead::Status::Read);
+      EXPECT_EQ(header.title, "TITLE");
+      continue;
+    }
+    EXPECT_EQ(read.status, formats::JobHeaderRead::Status::Damaged);
+    EXPECT_EQ(read.damaged_line, c.damaged_line);
+    EXPECT_EQ(header, formats::JobHeader{});
+    test_support::BoxRecorder boxes;
+    EXPECT_EQ(test_support::exit_code_of([&] { (void)formats::read_job_header(header); }), 1);
+    EXPECT_EQ(boxes.last_text(), "(ERROR)-ファイル(CAL_FILE.INF)の" + std::to_string(c.damaged_line) +
+                                     "行目の行の途中に改行文字(CR)があります.");
   }
 }
 

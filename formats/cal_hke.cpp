@@ -778,6 +778,7 @@ void read_cal_hke(const std::filesystem::path& path, CalHke& file) {
     engine::fatal_error("(ERROR)-入力データファイル(" + std::string(kCalHkeFileName) + ")がオープンできません.");
   }
   ValueReader in(handle.get(), std::string(kCalHkeFileName));
+  in.keep_labels();
   file = CalHke{};
   CalHkeValues& v = file.values;
   read_switches(in, v);
@@ -796,6 +797,7 @@ void read_cal_hke(const std::filesystem::path& path, CalHke& file) {
     read_user_set(in, *set);
   }
   read_moment_levels(in, file.moment_levels);
+  in.check_layout(cal_hke_lines(file));
 }
 
 std::vector<std::string> cal_hke_lines(const CalHke& file) {

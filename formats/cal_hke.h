@@ -295,7 +295,9 @@ struct CalHke {
 // cannot be opened, that ends before its last value, holds a text where a
 // number belongs or a value beyond the range of numbers, a switch or a kind
 // outside the values it can take, a count beyond its table, no tie member or
-// wale chosen, an unknown installation or tip-treatment method.
+// wale chosen, an unknown installation or tip-treatment method, a value line
+// whose label is not the one the writer puts there for the anchorage type and
+// the options read, and a value line after the last.
 void read_cal_hke(const std::filesystem::path& path, CalHke& file);
 
 // The lines of the file, without line ends.

@@ -355,6 +355,16 @@ TEST(CalHke, DamagedFilesEndTheRunNamingTheFileAndLine) {
       {"$鋼管杭材質", 0, " 2 $鋼管杭材質",
        "(ERROR)-入力データファイル(CAL_HKE.DAT)の181行目の鋼管杭材質が正しくありません(0～1)."},
       {" 3 ", 0, " 5 ", "(ERROR)-該当する杭の打ち込み方法SWが検索できません."},
+      // Lines out of the layout the writer gives the record read, each value
+      // within its domain: a value in the place of another, the label of
+      // another anchorage type, a count line doubled, a line after the last.
+      {"$上載荷重[常  時]", 0, "5.25 $上載荷重[地震時]",
+       "(CAL_HKE.DAT)の18行目の見出し($上載荷重[地震時])が正しくありません($上載荷重[常  時]の行です)."},
+      {"$kh,ks,kc計算SW", 0, " 3 $kh計算SW",
+       "(CAL_HKE.DAT)の105行目の見出し($kh計算SW)が正しくありません($kh,ks,kc計算SWの行です)."},
+      {"$任意位置曲げモーメント算出個数", 0, " 2 $任意位置曲げモーメント算出個数\r\n 2 $任意位置曲げモーメント算出個数",
+       "(CAL_HKE.DAT)の320行目の見出し($任意位置曲げモーメント算出個数)が正しくありません($標高の行です)."},
+      {"$標高", 1, "-4.25 $標高\r\n 1.00 $標高", "(CAL_HKE.DAT)の322行目の行が余分です."},
   };
   for (const DamagedLine& c : cases) {
     SCOPED_TRACE(c.replacement);

@@ -201,13 +201,13 @@ constexpr const char* kFreeEarthFile =
     "$ 仮想海底面データ\n0 -6.0 -7.0 80.0 90.0 0.0 100.0 -6.5\n";
 
 // A hand-edited file's values read as the numbers they are: a plus sign, an
-// exponent, a bare point, runs of blanks, a CR before the line end, and a lone
-// "-" that reads as 0 for the rest of its line.
+// exponent, a bare point, runs of blanks, and a lone "-" that reads as 0 for
+// the rest of its line.
 TEST_F(GairyokDat, ValuesOfOtherShapesReadAsTheirNumbers) {
   std::string text = kDeflectionFile;
-  text.replace(text.find("有無\n1"), std::string("有無\n1").size(), "有無\n+1.0e0\r");
+  text.replace(text.find("有無\n1"), std::string("有無\n1").size(), "有無\n+1.0e0");
   const std::string row = "2.000000 -6.000000 0.000000 80.000000 0.0 0.0";
-  text.replace(text.find(row), row.size(), "+2   -6e0 .0 8E+1 0 -\r");
+  text.replace(text.find(row), row.size(), "+2   -6e0 .0 8E+1 0 -");
   const std::string passive = "-6.000000 -16.000000 0.000000 500.000000 0.0 0.0";
   text.replace(text.find(passive), passive.size(), "-6 -16 - 500");
   GairyokReader& in = written([&](std::FILE* f) { std::fputs(text.c_str(), f); });
@@ -256,7 +256,9 @@ TEST_F(GairyokDat, DamagedFilesEndTheRunNamingTheLine) {
            Case{kDeflectionFile, "2.000000 -6.000000", "--2 -6.000000",
                 "(GAIRYOK.DAT)の15行目の値(--2)が数値ではありません"},
            Case{kDeflectionFile, "有無\n1", "有無\nx", "(GAIRYOK.DAT)の6行目の値(x)が数値ではありません"},
-           Case{kDeflectionFile, "有無\n1", "有無\n\r", "(GAIRYOK.DAT)の6行目の値が足りません"},
+           Case{kDeflectionFile, "有無\n1", "有無\n", "(GAIRYOK.DAT)の6行目の値が足りません"},
+           // A CR LF line in a file of LF lines.
+           Case{kDeflectionFile, "有無\n1", "有無\n1\r", "(GAIRYOK.DAT)の6行目の行の途中に改行文字(CR)があります"},
            Case{kDeflectionFile, "[主働側]\n1\n2.000000", "[主働側]\n1\n1e308",
                 "(GAIRYOK.DAT)の15行目の値(1e308)が範囲"},
            Case{kDeflectionFile, "有無\n1", "有無\n-999", "(GAIRYOK.DAT)の6行目の動水圧の作用の有無(-999)"},

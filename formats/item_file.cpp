@@ -38,9 +38,16 @@ void ItemReader::skip_blanks() {
   while (pos_ < content_.size() && (content_[pos_] == ' ' || content_[pos_] == '\t')) ++pos_;
 }
 
+// A line ends with CR LF or LF. A CR on its own would end a line where the
+// writer wrote none, and move every later item into another field.
 void ItemReader::consume_line_end() {
-  if (content_[pos_] == '\r') ++pos_;
-  if (pos_ < content_.size() && content_[pos_] == '\n') ++pos_;
+  if (content_[pos_] == '\r') {
+    if (pos_ + 1 == content_.size() || content_[pos_ + 1] != '\n') {
+      fail(std::string(engine::kStrayCarriageReturn) + "。", {});
+    }
+    ++pos_;
+  }
+  ++pos_;
   ++line_;
 }
 

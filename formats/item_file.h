@@ -6,7 +6,8 @@
 // A reader takes the file item by item, not line by line: leading blanks are
 // skipped, a quoted text is taken without its quotes and may hold commas, any
 // other item ends at the next comma or line end. Each item is converted to
-// the type of the field that receives it.
+// the type of the field that receives it. Lines end with CR LF or LF, as files
+// of other systems have them; a CR not followed by LF is damage.
 
 #include <cstdint>
 #include <filesystem>
@@ -17,8 +18,8 @@
 
 namespace formats {
 
-// A damaged file: an item of the wrong type, a file that ends too early. The
-// message (code page 932) names the line.
+// A damaged file: an item of the wrong type, a file that ends too early, a CR
+// that does not end its line. The message (code page 932) names the line.
 class ItemError : public std::runtime_error {
 public:
   using std::runtime_error::runtime_error;

@@ -153,6 +153,34 @@ TEST(ItemReader, RejectsDamagedTextsAndTheEndOfTheFile) {
   EXPECT_NE(error_of([&] { ended.next_int16(); }).find("終わって"), std::string::npos);
 }
 
+// Lines end with CR LF or LF, mixed as files moved between systems have them;
+// a CR on its own would end a line the writer never ended and move every
+// later item into another field, so it is refused naming its line.
+TEST(ItemReader, ACrOnItsOwnIsRefusedNamingTheLine) {
+  struct Case {
+    const char* content;
+    const char* result;  // the items read, or the error
+  };
+  const Case cases[] = {
+      {"1,2\r\n3\r\n4\r\n", "1 2 3 4"},
+      {"1,2\n3\n4", "1 2 3 4"},
+      {"1,2\r\n3\n4\r\n", "1 2 3 4"},
+      {"\"a\",2\r\n3\r4\r\n", "2 行目: 行の途中に改行文字(CR)があります。"},
+      {"1,2\r3\r\n4\r\n", "1 行目: 行の途中に改行文字(CR)があります。"},
+      {"1,2\n3\n4\r", "3 行目: 行の途中に改行文字(CR)があります。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.content);
+    ItemReader items(c.content);
+    std::string read;
+    const std::string error = error_of([&] {
+      items.next_text();
+      for (int k = 0; k < 3; ++k) read += " " + std::to_string(items.next_int16());
+    });
+    EXPECT_EQ(error.empty() ? "1" + read : error, c.result);
+  }
+}
+
 TEST(ItemReader, OpenFailsForAMissingFileOrAFolder) {
   EXPECT_FALSE(ItemReader::open("/nonexistent-folder/NOFILE.zd2").has_value());
   EXPECT_FALSE(ItemReader::open(".").has_value());

@@ -60,6 +60,45 @@ bool has_stray_carriage_return(std::string_view part, std::FILE* file) {
   return next != '\n';
 }
 
+bool CarriageReturnCheck::is_damage(std::string_view part, std::FILE* file) {
+  if (has_stray_carriage_return(part, file)) return true;
+  const bool after_cr = part_ended_with_cr_;
+  part_ended_with_cr_ = !part.empty() && part.back() == '\r';
+  if (part.empty() || part.back() != '\n') return false;  // the line goes on, or ends the file
+  const bool crlf = part.size() >= 2 ? part[part.size() - 2] == '\r' : after_cr;
+  if (file_line_end_ == LineEnd::NotYetSeen) {
+    file_line_end_ = crlf ? LineEnd::CrLf : LineEnd::Lf;
+    return false;
+  }
+  return crlf && file_line_end_ == LineEnd::Lf;
+}
+
+namespace {
+
+// The first line of `text` with a CR that does not end it, CR LF, or with any
+// CR when `lf_lines`; 0 for none.
+int first_line_with_carriage_return(std::string_view text, bool lf_lines) {
+  int line = 1;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n') ++line;
+    if (text[i] != '\r') continue;
+    if (lf_lines || i + 1 == text.size() || text[i + 1] != '\n') return line;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int first_line_with_damaging_carriage_return(std::string_view text) {
+  const std::size_t first_lf = text.find('\n');
+  const bool lf_lines = first_lf != std::string_view::npos && (first_lf == 0 || text[first_lf - 1] != '\r');
+  return first_line_with_carriage_return(text, lf_lines);
+}
+
+int first_line_with_stray_carriage_return(std::string_view text) {
+  return first_line_with_carriage_return(text, false);
+}
+
 namespace {
 
 // The most bytes of a label a message shows.
@@ -279,7 +318,7 @@ bool ValueReader::next_value_part() {
   while (read_line_part(file_, part_)) {
     if (at_line_start_) ++line_number_;
     at_line_start_ = !part_.empty() && part_.back() == '\n';
-    if (has_stray_carriage_return(part_, file_)) refuse(kStrayCarriageReturn);
+    if (carriage_returns_.is_damage(part_, file_)) refuse(kStrayCarriageReturn);
     if (part_.empty() || part_[0] != '$') return true;
   }
   return false;
@@ -386,6 +425,12 @@ void ValueReader::check_domain(double value, const ValueDomain& domain) const {
 CsvRead read_csv_row(std::FILE* file, CsvRow& row) {
   std::string line;
   if (!read_line_part(file, line)) return CsvRead::End;
+  if (row.at_line_start) ++row.line_number;
+  row.at_line_start = !line.empty() && line.back() == '\n';
+  if (has_stray_carriage_return(line, file)) {
+    fatal_error("(ERROR)-ファイル(" + row.file_name + ")の" + std::to_string(row.line_number) + "行目の" +
+                kStrayCarriageReturn + ".");
+  }
   return parse_csv_row(std::move(line), row);
 }
 

@@ -142,7 +142,8 @@ struct ValueText {
   std::string label;
 };
 
-// What a reader says of a CR that does not end its line (CR LF).
+// What a reader says of a CR that does not end its line (CR LF), or of a CR LF
+// line in a file of LF lines.
 inline constexpr char kStrayCarriageReturn[] = "行の途中に改行文字(CR)があります";
 
 // True when a CR of `part` (a part of a line read from `file`) does not end
@@ -150,6 +151,30 @@ inline constexpr char kStrayCarriageReturn[] = "行の途中に改行文字(CR)�
 // a word. A CR that ends a part cut from a long line is judged by the byte
 // that follows it in the file.
 bool has_stray_carriage_return(std::string_view part, std::FILE* file);
+
+// The CRs of a file read part by part from its start: a file ends its lines
+// as its first line ends, CR LF or LF. A CR that does not end its line, CR
+// LF, is damage in any file, and so is a CR LF line in a file of LF lines: a
+// file whose line ends were mixed was put together or edited by hand, and
+// its lines are not what its writer wrote.
+class CarriageReturnCheck {
+public:
+  // True when a CR of `part`, the next part read from `file`, is damage.
+  bool is_damage(std::string_view part, std::FILE* file);
+
+private:
+  enum class LineEnd { NotYetSeen, CrLf, Lf };
+  LineEnd file_line_end_ = LineEnd::NotYetSeen;
+  bool part_ended_with_cr_ = false;  // the part before, whose CR the next byte (LF) ends
+};
+
+// The number (from 1) of the first line of `text`, a whole file, whose CR is
+// damage as CarriageReturnCheck judges it; 0 when none is.
+int first_line_with_damaging_carriage_return(std::string_view text);
+
+// The number (from 1) of the first line of `text`, a whole file, that holds
+// a CR that does not end it, CR LF; 0 when none does.
+int first_line_with_stray_carriage_return(std::string_view text);
 
 // What a reader says of a count of rows beyond 0..capacity, after the file
 // and the line.
@@ -249,6 +274,7 @@ private:
   std::string file_name_;
   int line_number_ = 0;
   bool at_line_start_ = true;
+  CarriageReturnCheck carriage_returns_;
   bool keep_labels_ = false;
   std::vector<LabelRead> labels_read_;
 };
@@ -272,8 +298,8 @@ struct CsvRow {
   static constexpr std::size_t kNumericCellChars = 10;
   static constexpr std::size_t kTextCellBytes = 64;
 
-  // `file_name` names the file in the message about a value that is not a
-  // finite number.
+  // `file_name` names the file in the messages about a value that is not a
+  // finite number and about a damaged line.
   CsvRow(std::size_t numeric_cells, std::size_t text_cells, std::string_view name = {})
       : numeric(numeric_cells), text(text_cells), file_name(name) {}
 
@@ -285,13 +311,17 @@ struct CsvRow {
   std::size_t numeric_count = 0;  // numeric cells the last data row reached
   std::size_t text_count = 0;     // text cells the last data row reached
   std::string file_name;
+  int line_number = 0;        // of the line read last by read_csv_row()
+  bool at_line_start = true;  // the next part read_csv_row() reads begins a line
 };
 
 enum class CsvRead { End = -1, Data = 0, Comment = 1 };
 
 // Reads one catalog row. Every cell is emptied at the start of a data row, so
 // a short row never shows the cells of the row before it. A value longer than
-// its cell, and fields beyond the row's cells, are cut off.
+// its cell, and fields beyond the row's cells, are cut off. A CR that does not
+// end its line (CR LF) would cut the row short without a word: it ends the
+// program with the error box naming the file and the line.
 CsvRead read_csv_row(std::FILE* file, CsvRow& row);
 
 // The same for a line already read (Comment or Data).

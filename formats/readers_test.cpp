@@ -199,6 +199,35 @@ TEST(CsvRows, NumericAndTextCellsAreCountedApart) {
   EXPECT_EQ(read_csv_row(file.get(), row), CsvRead::End);
 }
 
+// A CR that does not end its line (CR LF) would cut the row short: the row
+// is refused naming the file and its line, a line read in parts counted once.
+TEST(CsvRows, ACrInsideALineIsRefusedNamingTheFileAndLine) {
+  const std::string long_comment = "#" + std::string(300, 'x');
+  struct Case {
+    std::string file;
+    std::string result;  // the rows read, or the error box
+  };
+  const Case cases[] = {
+      {"# c\r\n1,2\r\n3\n4", "1 3 4"},
+      {"# c\r\n1,2\r3\r\n4\r\n", "(ERROR)-ファイル(X.CSV)の2行目の行の途中に改行文字(CR)があります."},
+      {long_comment + "\r\n1\r\n3\r4\r\n", "(ERROR)-ファイル(X.CSV)の3行目の行の途中に改行文字(CR)があります."},
+      {"1\r\n3\r\n4\r", "(ERROR)-ファイル(X.CSV)の3行目の行の途中に改行文字(CR)があります."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    auto file = file_with(c.file);
+    const std::string result = read_or_error_box([&] {
+      CsvRow row(2, 0, "X.CSV");
+      std::string read;
+      for (CsvRead r; (r = read_csv_row(file.get(), row)) != CsvRead::End;) {
+        if (r == CsvRead::Data) read += (read.empty() ? "" : " ") + row.numeric[0];
+      }
+      return read;
+    });
+    EXPECT_EQ(result, c.result);
+  }
+}
+
 TEST(CsvRows, OverlongValuesAndSurplusFieldsAreCutNotOverrun) {
   auto file = file_with("12345678901234,2,3,4,5\r\n\"" + std::string(40, '\x88') + std::string(40, '\x9F') + "\"\r\n");
   CsvRow row(2, 1);
@@ -440,6 +469,38 @@ TEST(ValueReaders, FirstValuesOfEveryShapeAreReadOrRefused) {
     const std::string result = read_or_error_box([&] {
       ValueReader in(file.get(), "X.DAT");
       return c.read(in);
+    });
+    EXPECT_EQ(result, c.result);
+  }
+}
+
+// A file ends its lines as its first line ends: a CR LF line among LF lines
+// was not written with the file, and is refused naming its line; LF lines
+// among CR LF lines are read, as files moved between systems have them. A CR
+// LF cut between two parts of a long line counts as CR LF.
+TEST(ValueReaders, LinesEndAsTheFirstLineOfTheFileEnds) {
+  const std::string long_label = "$" + std::string(kLinePartBytes - 2, 'x');  // its CR ends its first part
+  struct Case {
+    std::string file;
+    std::string result;  // the values read, or the error box
+  };
+  const Case cases[] = {
+      {"1\n$a\n2\n3", "1 2 3"},
+      {"1\r\n$a\r\n2\r\n3\r\n", "1 2 3"},
+      {"1\r\n$a\n2\r\n3\n", "1 2 3"},
+      {"1\n$a\n2\r\n3\n", "(ERROR)-入力データファイル(X.DAT)の3行目の行の途中に改行文字(CR)があります."},
+      {"1\n$a\r\n2\n3\n", "(ERROR)-入力データファイル(X.DAT)の2行目の行の途中に改行文字(CR)があります."},
+      {"1\n" + long_label + "\r\n2\n3\n",
+       "(ERROR)-入力データファイル(X.DAT)の2行目の行の途中に改行文字(CR)があります."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    auto file = file_with(c.file);
+    const std::string result = read_or_error_box([&] {
+      ValueReader in(file.get(), "X.DAT");
+      std::string read = std::to_string(in.integer());
+      for (int k = 0; k < 2; ++k) read += " " + std::to_string(in.integer());
+      return read;
     });
     EXPECT_EQ(result, c.result);
   }

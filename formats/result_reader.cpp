@@ -110,7 +110,7 @@ ResultLine ResultFile::line() {
     if (std::fgets(part, sizeof part, file_) == nullptr) {
       fatal_error("(ERROR)-結果ファイル(" + name_ + ")のデータが途中で終わっています.");
     }
-    if (has_stray_carriage_return(part, file_)) {
+    if (carriage_returns_.is_damage(part, file_)) {
       last_line_start_ = start;
       refuse(kStrayCarriageReturn);
     }

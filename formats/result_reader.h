@@ -98,6 +98,7 @@ private:
   std::FILE* file_;
   std::string name_;
   long last_line_start_ = -1;
+  CarriageReturnCheck carriage_returns_;
 };
 
 }  // namespace engine

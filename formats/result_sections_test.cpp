@@ -366,6 +366,35 @@ TEST(ResultLines, ValuesOfEveryShapeAreReadOrRefused) {
   }
 }
 
+// A result file ends its lines as its first line ends: a CR LF line among LF
+// lines is refused naming its line, LF lines among CR LF lines are read.
+TEST(ResultLines, LinesEndAsTheFirstLineOfTheFileEnds) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"$ a\n1\n2\n", "1 2"},
+      {"$ a\r\n1\r\n2\r\n", "1 2"},
+      {"$ a\r\n1\n2\r\n", "1 2"},
+      {"$ a\n1\n2\r\n", "(ERROR)-結果ファイル(NEIRE.SIK)の3行目の行の途中に改行文字(CR)があります."},
+      {"$ a\n$ b\r\n1\n2\n", "(ERROR)-結果ファイル(NEIRE.SIK)の2行目の行の途中に改行文字(CR)があります."},
+  };
+  for (const auto& [text, expected] : cases) {
+    SCOPED_TRACE(text);
+    BoxRecorder boxes;
+    auto file = file_with(text);
+    ResultFile result(file.get(), "NEIRE.SIK");
+    std::string read;
+    if (exit_code_of([&] {
+          engine::ResultLine first = result.line();
+          read = std::to_string(first.integer());
+          engine::ResultLine second = result.line();
+          read += " " + std::to_string(second.integer());
+        }) != 0) {
+      ASSERT_EQ(boxes.boxes.size(), 1U);
+      read = boxes.boxes[0].text;
+    }
+    EXPECT_EQ(read, expected);
+  }
+}
+
 // What is left of a line after its values, for the names that follow them.
 TEST(ResultLines, TheRestOfALineFollowsItsValues) {
   auto file = file_with("12 3.5 name with blanks \r\n1 2  \r\n");

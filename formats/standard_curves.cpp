@@ -43,7 +43,7 @@ int read_standard_curve_bracket(const std::filesystem::path& path, double key, C
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
   if (!file) engine::fatal_error("(ERROR)-基準曲線表ファイルがオープンできません.");
 
-  engine::CsvRow csv(kCurveColumns, 0);
+  engine::CsvRow csv(kCurveColumns, 0, path.filename().string());
   bool have_upper = false;
   for (engine::CsvRead r; (r = engine::read_csv_row(file.get(), csv)) != engine::CsvRead::End;) {
     if (r != engine::CsvRead::Data) continue;

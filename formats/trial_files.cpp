@@ -195,20 +195,18 @@ private:
   }
 
   void read_file(const char* name, const std::vector<KeyRule>& rules) {
-    auto lines = platform::read_lines(platform::find_file_ci(folder_, name));
+    const std::filesystem::path path = platform::find_file_ci(folder_, name);
+    auto lines = platform::read_lines(path);
     if (!lines) {
       if (reading_ == TrialReading::Strict) engine::fatal_error(file_error(name, "がｵｰﾌﾟﾝできません."));
       read_.problems.push_back(std::string(name) + " がありません.");
       return;
     }
     file_ = name;
+    if (reading_ == TrialReading::Strict) refuse_damaging_carriage_return(path);
     row_number_ = 0;
     for (std::string& line : *lines) {
       ++row_number_;
-      if (reading_ == TrialReading::Strict && line.find('\r') != std::string::npos) {
-        engine::fatal_error(
-            file_error(file_, "の" + std::to_string(row_number_) + "行目: " + engine::kStrayCarriageReturn + "."));
-      }
       engine::strip_newlines(line);
       if (line.empty() || line.front() == '#') continue;
       const TrialRow row = split_row(line);
@@ -228,6 +226,18 @@ private:
         }
         break;
       }
+    }
+  }
+
+  // A CR that does not end its line, or a CR LF line in a file of LF lines,
+  // ends the program naming the file and the line: the lines read without
+  // their line ends no longer show it.
+  void refuse_damaging_carriage_return(const std::filesystem::path& path) const {
+    const auto content = platform::read_whole_file(path);
+    const int line = content ? engine::first_line_with_damaging_carriage_return(*content) : 0;
+    if (line != 0) {
+      engine::fatal_error(
+          file_error(file_, "の" + std::to_string(line) + "行目: " + engine::kStrayCarriageReturn + "."));
     }
   }
 

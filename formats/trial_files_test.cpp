@@ -8,6 +8,8 @@
 
 #include "formats/anchorage_types.h"
 #include "formats/trial_fixtures.h"
+#include "tests/support/box_recorder.h"
+#include "tests/support/exit_code.h"
 #include "tests/support/files.h"
 #include "tests/support/scratch_folder.h"
 
@@ -195,6 +197,38 @@ TEST(StrictTrialReading, ARepeatedKeyOverwritesAndTheLastHroksFlagOfASideHolds) 
   EXPECT_EQ(r.wale_sides[1].wale_used, 0);
   ASSERT_EQ(r.wale_sides[1].trials.size(), 2U);
   EXPECT_DOUBLE_EQ(r.wale_sides[1].trials[1].cases[0][trial_value::kMoment], 2.0);
+}
+
+// A CR that does not end its line, CR LF, and a CR LF line in a file of LF
+// lines (the file ends its lines as its first line ends) are refused by the
+// strict reading, naming the file and the line.
+TEST(StrictTrialReading, CarriageReturnsOutOfTheFilesLineEndsAreRefused) {
+  const std::string refusal = "(ERROR)-ﾄﾗｲｱﾙ結果表用ﾌｧｲﾙ(NEIRE.TRL)の";
+  struct Case {
+    std::string from;  // in the file of LF lines
+    std::string to;
+    std::string box;  // "" when the file is read
+  };
+  const Case cases[] = {
+      {"ZNEIR,-11.000,-12.500,-16.000\n", "ZNEIR,-11.000,-12.500,-16.000", ""},
+      {"ZSGM1,250.000,0.0,300.000\n", "ZSGM1,250.000,0.0,3\r00.000\n",
+       refusal + "3行目: 行の途中に改行文字(CR)があります."},
+      {"ZSGM2,310.000,0.0,300.000\n", "ZSGM2,310.000,0.0,300.000\r\n",
+       refusal + "4行目: 行の途中に改行文字(CR)があります."},
+      {"ZNEIR,-11.000,-12.500,-16.000\n", "ZNEIR,-11.000,-12.500,-16.000\r",
+       refusal + "8行目: 行の途中に改行文字(CR)があります."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.to);
+    test_support::ScratchFolder folder;
+    std::string neire = testing::kNeireTwoCases;
+    neire.replace(neire.find(c.from), c.from.size(), c.to);
+    test_support::BoxRecorder boxes;
+    const int code = test_support::exit_code_of(
+        [&] { read_strict(neire, testing::kHikaeKind4TwoCasesTowing, testing::kTaiharaMemberTwoCasesTowing); });
+    EXPECT_EQ(code, c.box.empty() ? 0 : 1);
+    EXPECT_EQ(boxes.last_text(), c.box);
+  }
 }
 
 // The two readings differ where the two readers of the files differ: letter

@@ -52,6 +52,18 @@ protected:
     ASSERT_TRUE(platform::write_lines(folder_.path() / "CAL_HKE.DAT", *lines, platform::LineEnd::CrLf));
   }
 
+  // Gives the CAL_HKE.DAT line labelled `label` the label `other`.
+  void relabel_anchorage_input(const std::string& label, const std::string& other) {
+    auto lines = platform::read_lines(folder_.path() / "CAL_HKE.DAT");
+    ASSERT_TRUE(lines);
+    for (std::string& line : *lines) {
+      if (line.size() > label.size() && line.compare(line.size() - label.size(), label.size(), label) == 0) {
+        line.replace(line.size() - label.size(), label.size(), other);
+      }
+    }
+    ASSERT_TRUE(platform::write_lines(folder_.path() / "CAL_HKE.DAT", *lines, platform::LineEnd::CrLf));
+  }
+
   bool run(const char* program) {
     return platform::process::run(folder_.path() / program, {}, folder_.path()).succeeded();
   }
@@ -87,6 +99,11 @@ TEST_F(SampleAnchorageReport, AnchorSheetPileByChangsMethod) {
 
 TEST_F(SampleAnchorageReport, AnchorPlate) {
   set_anchorage_input("$控え工形式", " 1");
+  // The labels the main program writes on the subgrade lines of a plate.
+  relabel_anchorage_input("$kh,ks,kc計算SW", "$kh計算SW");
+  relabel_anchorage_input("$地盤反力係数･横抵抗定数SW", "$地盤反力係数");
+  relabel_anchorage_input("$Ｎ値･Ｎ値増加率", "$Ｎ値");
+  relabel_anchorage_input("$(道路橋)矢板壁の場合の換算載荷幅", "$(道路橋)矢板壁の場合の換算載荷幅(ダミー)");
   // A plate 3 m high around the tie level; the sample gives none.
   set_anchorage_input("$控え版天端高", "2.50");
   set_anchorage_input("$控え版下端高", "-0.50");

@@ -338,6 +338,26 @@ TEST_F(DamagedInput, EachDamagedValueIsRefusedOrBoundedAndNothingNotFiniteIsWrit
        {"GAIRYOK.DAT", "フリーアースサポート法根入れ計算用[受働側]", 4, 3, "1e308"},
        true},
       {"an infinite embedment length", "RQDX1TRL", {"NEIRE.TRL", "ZNEIR", 0, 1, "inf"}, true},
+      // Lines that are not what their writer wrote: the label of another
+      // line, a CR that ends no line.
+      {"the label of another line in the anchorage input",
+       "HIKAE",
+       {"CAL_HKE.DAT", "$設計海底面高[常時]", 0, -1, "$設計海底面高[地震時]"},
+       true,
+       {},
+       "の見出し($設計海底面高[地震時])が正しくありません"},
+      {"a CR inside a number of the job header",
+       "PRESREP",
+       {"CAL_FILE.INF", nullptr, 2, 0, "2\r6"},
+       true,
+       {},
+       "(ERROR)-ファイル(CAL_FILE.INF)の3行目の行の途中に改行文字(CR)があります."},
+      {"a CR inside a value of the design conditions",
+       "VERILIST",
+       {"CAL_PMV.DAT", nullptr, 26, 0, "0\r0"},
+       true,
+       {},
+       kSnapshotRefused},
       // The anchor-plate check of the main program, by both design methods.
       {"a seismic tie force near the end of a double",
        PLATE_CHECK_RUN,
@@ -351,6 +371,12 @@ TEST_F(DamagedInput, EachDamagedValueIsRefusedOrBoundedAndNothingNotFiniteIsWrit
        true,
        {"0"},
        "タイの間隔が大きすぎるため、控え版の断面計算ができません。"},
+      {"a CR inside a number of the job header the check prints",
+       PLATE_CHECK_RUN,
+       {"CAL_FILE.INF", nullptr, 2, 0, "2\r6"},
+       true,
+       {"0"},
+       "CAL_FILE.INF の 3 行目の途中に改行文字(CR)があります。"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.finding);

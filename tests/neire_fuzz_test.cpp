@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/cal_hke.h"
 #include "platform/process.h"
 #include "tests/support/files.h"
 #include "tests/support/limited_run.h"
@@ -92,6 +93,17 @@ protected:
     replace_in("CAL_HKE.DAT", " 1 $矢板計算SW", " 2 $矢板計算SW");
   }
 
+  // The sample's anchorage input as the main program writes it for an anchor
+  // plate: the lines whose labels follow the anchorage type carry the plate's.
+  void use_anchor_plate() {
+    formats::CalHke input;
+    formats::read_cal_hke(folder_ / "CAL_HKE.DAT", input);
+    input.values.anchorage_type = formats::kHkeAnchorPlate;
+    input.values.plate_top = 2.5;
+    input.values.plate_bottom = -0.5;
+    ASSERT_TRUE(formats::write_cal_hke(folder_ / "CAL_HKE.DAT", input));
+  }
+
   fs::path folder_;
 };
 
@@ -120,9 +132,7 @@ TEST_F(NeireFuzz, DamagedReactionsOfAGivenDistanceTheProjectionMeets) {
 }
 
 TEST_F(NeireFuzz, DamagedAnchorageInputOfAnAnchorPlate) {
-  replace_in("CAL_HKE.DAT", " 0 $控え工形式", " 1 $控え工形式");
-  replace_in("CAL_HKE.DAT", "0.00 $控え版天端高", "2.50 $控え版天端高");
-  replace_in("CAL_HKE.DAT", "0.00 $控え版下端高", "-0.50 $控え版下端高");
+  use_anchor_plate();
   damage("HIKAE", "CAL_HKE.DAT", 2210);
 }
 

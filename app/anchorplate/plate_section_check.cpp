@@ -28,7 +28,13 @@ PlateCheckOutcome check_anchor_plate(const app::ProjectData& data) {
 
   formats::JobHeader header;
   // A missing CAL_FILE.INF is no error: the header stays blank (six zeros, no name).
-  if (formats::read_job_header(header) != 0) header = formats::JobHeader{};
+  if (const formats::JobHeaderRead read = formats::read_job_header_checked(header);
+      read.status == formats::JobHeaderRead::Status::Damaged) {
+    outcome.refusal = Refusal{std::string(formats::kJobHeaderFile) + " の " + std::to_string(read.damaged_line) +
+                                  " 行目の途中に改行文字(CR)があります。",
+                              kCheckCaption};
+    return outcome;
+  }
   if (!write_plate_chapter(header, *checks, loads, data.anchor_plate)) {
     outcome.chapter_problem =
         PlateRefusal{std::string("帳票ファイル(") + kPlateChapterName + ")が作成できません。", kCheckCaption};

@@ -23,8 +23,9 @@ struct PlateResults {
 
 struct PlateCheckOutcome {
   // The plate was not checked (a loads file that cannot be read, input the
-  // formulas cannot compute, a concrete strength outside the tables): the
-  // message to show. Nothing was written.
+  // formulas cannot compute, a concrete strength outside the tables, a
+  // CAL_FILE.INF with a CR inside a line): the message to show. Nothing was
+  // written.
   std::optional<PlateRefusal> refusal;
   // The plate was checked but its chapter could not be written: the message
   // to show before the results.
@@ -33,7 +34,8 @@ struct PlateCheckOutcome {
 };
 
 // Works in the current folder, the program folder. A CAL_FILE.INF that
-// cannot be read leaves the chapter's header line at zeros with no job name.
+// cannot be read leaves the chapter's header line at zeros with no job name;
+// one with a CR inside a line is refused, naming the line.
 PlateCheckOutcome check_anchor_plate(const app::ProjectData& data);
 
 }  // namespace anchorplate

@@ -51,7 +51,12 @@ MainProgram::MainProgram(Project& project, Ui& ui, Pages& pages, ProjectStore& s
 std::string MainProgram::version_text(const std::filesystem::path& program_folder) {
   auto reader = formats::ItemReader::open(platform::find_file_ci(program_folder, "SYSVER.DAT"));
   if (!reader || reader->at_end()) return {};
-  return reader->next_text();
+  // A damaged version file leaves the version unshown; it holds no design.
+  try {
+    return reader->next_text();
+  } catch (const formats::ItemError&) {
+    return {};
+  }
 }
 
 bool MainProgram::claim_instance(const std::filesystem::path& program_folder) {

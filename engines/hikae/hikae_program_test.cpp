@@ -312,8 +312,28 @@ public:
     EXPECT_TRUE(outcome.started && outcome.exited);
     return outcome.exit_code;
   }
+  // Replaces CAL_HKE.DAT line `number` whole, its label too.
+  void replace(std::size_t number, const std::string& line) { input_.at(number - 1) = line; }
+  // The labels the main program writes on the subgrade lines of an anchor
+  // plate or a pile group.
+  void plate_or_group_labels() {
+    replace(102, " 3 $kh計算SW");
+    replace(103, " 0 $地盤反力係数");
+    replace(104, "10.0 $Ｎ値");
+    replace(105, "0.0 $(道路橋)矢板壁の場合の換算載荷幅(ダミー)");
+  }
+  // The anchor sheet pile by the port-research-institute method, with the
+  // labels the main program writes for it on the road-bridge lines.
+  void port_institute_method() {
+    set(81, "1");
+    set(102, "2");
+    replace(105, "0 $(道路橋)矢板壁の場合の換算載荷幅(ダミー)");
+    replace(106, "0 $(道路橋)常時のα(ダミー)");
+    replace(107, "0 $(道路橋)地震時のα(ダミー)");
+  }
   void anchor_plate() {
     set(12, "1");
+    plate_or_group_labels();
     set(141, "2.50");   // plate top
     set(142, "-0.50");  // plate bottom
     set(143, "1.50");   // tie on the plate
@@ -322,6 +342,7 @@ public:
   // the sand below -18.0 m, which carries both; N of the sandy layers given.
   void pile_group() {
     set(12, "2");
+    plate_or_group_labels();
     set(147, "3.00");
     set(148, "1.00");
     set(149, "3.00");
@@ -353,30 +374,39 @@ struct LayoutCase {
 
 TEST_F(HikaeProgram, EveryAnchorageTypeWritesTheSectionsInTheOrderTheReportReadsThem) {
   const LayoutCase cases[] = {
-      {"anchor sheet pile by Chang's method, free earth support", {kAnchorPile, true, {0, 1}}, true, [](HikaeProgram&) {}},
-      {"the same by the deflection curve", {kAnchorPile, true, {0, 1}}, false,
-       [](HikaeProgram& p) { p.set(15, "2"); }},
-      {"the same with the towing case", {kAnchorPile, true, {0, 1, 2}}, true,
+      {"anchor sheet pile by Chang's method, free earth support",
+       {kAnchorPile, true, {0, 1}},
+       true,
+       [](HikaeProgram&) {}},
+      {"the same by the deflection curve", {kAnchorPile, true, {0, 1}}, false, [](HikaeProgram& p) { p.set(15, "2"); }},
+      {"the same with the towing case",
+       {kAnchorPile, true, {0, 1, 2}},
+       true,
        [](HikaeProgram& p) {
          p.set(8, "1");
          p.set(9, "100.0");
        }},
-      {"anchor sheet pile by the port-research-institute method", {kAnchorPile, false, {0, 1}}, true,
-       [](HikaeProgram& p) {
-         p.set(81, "1");
-         p.set(102, "2");
-       }},
-      {"anchor plate, ordinary case only", {kAnchorPlate, true, {0}}, true,
+      {"anchor sheet pile by the port-research-institute method",
+       {kAnchorPile, false, {0, 1}},
+       true,
+       [](HikaeProgram& p) { p.port_institute_method(); }},
+      {"anchor plate, ordinary case only",
+       {kAnchorPlate, true, {0}},
+       true,
        [](HikaeProgram& p) {
          p.set(7, "1");
          p.anchor_plate();
        }},
-      {"anchor plate", {kAnchorPlate, true, {0, 1}}, false,
+      {"anchor plate",
+       {kAnchorPlate, true, {0, 1}},
+       false,
        [](HikaeProgram& p) {
          p.set(15, "2");
          p.anchor_plate();
        }},
-      {"anchor pile group with bearing", {kAnchorPileGroup, true, {0, 1}}, true,
+      {"anchor pile group with bearing",
+       {kAnchorPileGroup, true, {0, 1}},
+       true,
        [](HikaeProgram& p) { p.pile_group(); }},
   };
   for (const LayoutCase& c : cases) {
@@ -553,14 +583,14 @@ TEST_F(HikaeProgram, AGivenDistanceIsMetByAProjectionOfTheAnchorPile) {
   // 14.781 m (port-research-institute method).
   struct Case {
     const char* what;
-    std::vector<std::pair<std::size_t, std::string>> method;
+    bool port_institute;
     const char* distance;
   };
-  const Case cases[] = {{"Chang's method", {}, "15.95"}, {"port-research-institute method", {{81, "1"}, {102, "2"}}, "14.75"}};
+  const Case cases[] = {{"Chang's method", false, "15.95"}, {"port-research-institute method", true, "14.75"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     input_ = test_support::read_crlf_lines(test_support::source_folder() / "tests/fixtures/sample/CAL_HKE.DAT");
-    for (const auto& [line, value] : c.method) set(line, value);
+    if (c.port_institute) port_institute_method();
     set(65, "1");
     set(66, c.distance);
     ASSERT_EQ(run(neire_dat(true, 2)), 0);
@@ -582,6 +612,7 @@ TEST_F(HikaeProgram, AGivenDistanceIsMetByAProjectionOfTheAnchorPile) {
 
 TEST_F(HikaeProgram, APlateCloserThanRequiredHasItsPassiveResistanceReduced) {
   set(12, "1");
+  plate_or_group_labels();
   set(141, "2.80");
   set(142, "1.20");
   set(143, "2.00");

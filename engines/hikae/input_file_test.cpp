@@ -33,6 +33,15 @@ public:
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(line - 1), texts.begin(), texts.end());
     return *this;
   }
+  // The anchorage type of an anchor plate or a pile group, with the labels
+  // the main program writes for it on the subgrade lines.
+  SampleLines& plate_or_group(int type) {
+    set(12, " " + std::to_string(type) + " $控え工形式");
+    set(102, " 3 $kh計算SW");
+    set(103, " 0 $地盤反力係数");
+    set(104, "10.0 $Ｎ値");
+    return set(105, "0.0 $(道路橋)矢板壁の場合の換算載荷幅(ダミー)");
+  }
   SampleLines& drop_last() {
     lines_.pop_back();
     return *this;
@@ -258,7 +267,7 @@ TEST(CalHkeInput, RoundingUnitsOfStagesThatDoNotRunAreNotChecked) {
       .set(64, " 0 $矢板間距離丸め単位")
       .set(65, " 1 $矢板間距離入力SW")
       .set(120, " 0 $根入れ長丸め単位")
-      .set(12, " 1 $控え工形式")
+      .plate_or_group(kAnchorPlate)
       .write("CAL_HKE.DAT");
   const auto t = read_file("CAL_HKE.DAT");
   EXPECT_EQ(t->input.distance_input, 1);
@@ -335,7 +344,7 @@ TEST(CalHkeInput, AnchorPlateAndPileGroupDropTheProjectionLengths) {
   lines.set(114, "1.000 $突出長(常時)").set(116, "2.000 $突出長(けん引時)").set(117, " 1 $仮想突出長フラグ");
   lines.write("CAL_HKE.DAT");
   EXPECT_DOUBLE_EQ(read_file("CAL_HKE.DAT")->input.projection[2], 2.0);
-  lines.set(12, " 2 $控え工形式").write("CAL_HKE.DAT");
+  lines.plate_or_group(kAnchorPileGroup).write("CAL_HKE.DAT");
   const auto t = read_file("CAL_HKE.DAT");
   EXPECT_EQ(t->input.projection, (std::array<double, 3>{0.0, 0.0, 0.0}));
   EXPECT_EQ(t->input.virtual_projection_flag, 0);

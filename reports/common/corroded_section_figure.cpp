@@ -57,7 +57,7 @@ chart_row read_chart_row(int section_number) {
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
       std::fopen(platform::find_file_ci(kTableFileName).c_str(), "r"), std::fclose);
   if (!file) engine::fatal_error("(ERROR)-鋼矢板の腐食の表ﾃﾞｰﾀﾌｧｲﾙ(YAITA.FDM)がｵｰﾌﾟﾝできません.");
-  engine::CsvRow cells(14, 1);
+  engine::CsvRow cells(14, 1, kTableFileName);
   for (engine::CsvRead read = engine::read_csv_row(file.get(), cells); read != engine::CsvRead::End;
        read = engine::read_csv_row(file.get(), cells)) {
     if (read != engine::CsvRead::Data || cells.integer(0) != section_number) continue;
