@@ -30,7 +30,7 @@ PlateCheckOutcome check_anchor_plate(const app::ProjectData& data) {
   // A missing CAL_FILE.INF is no error: the header stays blank (six zeros, no name).
   if (const formats::JobHeaderRead read = formats::read_job_header_checked(header);
       read.status == formats::JobHeaderRead::Status::Damaged) {
-    outcome.refusal = Refusal{std::string(formats::kJobHeaderFile) + " の " + std::to_string(read.damaged_line) +
+    outcome.refusal = PlateRefusal{std::string(formats::kJobHeaderFile) + " の " + std::to_string(read.damaged_line) +
                                   " 行目の途中に改行文字(CR)があります。",
                               kCheckCaption};
     return outcome;
