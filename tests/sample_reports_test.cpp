@@ -144,9 +144,9 @@ struct NamedValues {
 };
 
 const NamedValues kNamedValues[] = {
-    // The coupled piles' trial table carries A' and N, the summary the two
-    // displacements and the named bearing values.
-    {"SAMPLE_GROUP.zd2", {"A'(cm", "N(kN)"}, {"M(kN・m)", "値 ≦ 許容値"}},
+    // The coupled piles' trial table carries A' and N, the axial force of one
+    // pile, the summary the two displacements and the named bearing values.
+    {"SAMPLE_GROUP.zd2", {"A'(cm", "N(kN/本)"}, {"M(kN・m)", "値 ≦ 許容値", "N(kN)"}},
     // No term with two signs.
     {"SAMPLE_PHRI.zd2", {}, {"－ -", "＋ -"}},
     // Chang's method per metre of wall: T is the tie reaction per metre and
@@ -157,8 +157,9 @@ const NamedValues kNamedValues[] = {
      {"タイ材張力 (kN)", "1本に作用する張力(kN)"}},
     // The plate's resultant sums two triangles per layer.
     {"SAMPLE_PLATE.zd2", {"2つの三角形に分けて"}, {"長方形と三角形に分けて"}},
-    // The tie rod's tension is that of one rod, as its legend says.
-    {"SAMPLE.zd2", {"kN/本  σ", "(kN/本)     (N/mm"}, {"kN  σ", "(kN)     (N/mm"}},
+    // The tie rod's tension is that of one rod, as its legend says, in its
+    // chapter and in the trial table.
+    {"SAMPLE.zd2", {"kN/本  σ", "(kN/本)     (N/mm", "(kN/本)   (N/mm"}, {"kN  σ", "(kN)     (N/mm", "(kN)   (N/mm"}},
 };
 
 void expect_named_values(const char* sample, const viewer::Report& report) {

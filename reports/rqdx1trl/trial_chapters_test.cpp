@@ -383,6 +383,39 @@ TEST(TieRodLimits, GradesOneAndTwoTakeTheAllowableOfTheirDiameter) {
 namespace rqdx1trl {
 namespace {
 
+// A tie's tension and a pile's axial force and bearing are those of one piece:
+// the heads of the trial tables and the result summary say so, and no head
+// gives a bare kN.
+TEST(TrialResultsReport, ForceHeadsNameTheForceOfOnePiece) {
+  const struct {
+    const char* members;
+    const std::string& neire;
+    const std::string& hikae;
+    const std::string& taihara;
+    std::vector<std::string> heads;
+  } cases[] = {
+      {"tie rod",
+       fixtures::kNeireOneCase,
+       fixtures::kHikaeSheetPileOneCase,
+       fixtures::kTaiharaRodOneCase,
+       {"(kN/本)   (N/mm"}},
+      {"tie member and coupled piles",
+       fixtures::kNeireTwoCases,
+       fixtures::kHikaeCoupledPiles,
+       fixtures::kTaiharaMemberTwoCasesTowing,
+       {"(kN/本)            (kN/本)", "(kN/本)       (kN/本)", "N(kN/本)", "押込み杭(kN/本)", "引抜き杭(kN/本)"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.members);
+    ScratchFolder folder;
+    run_report(c.neire, c.hikae, c.taihara);
+    test_support::copy_viewer_data(std::filesystem::current_path());
+    const viewer::Report report = viewer::lay_out_folder(std::filesystem::current_path());
+    for (const std::string& head : c.heads) EXPECT_GE(page_column_of(report, head), 0) << head;
+    EXPECT_EQ(page_column_of(report, "(kN)"), -1);
+  }
+}
+
 // The summary prints the tip levels of the front wall and the anchorage
 // (negative levels, not lengths): its templates name them as the result
 // window does.
