@@ -145,8 +145,11 @@ struct NamedValues {
 
 const NamedValues kNamedValues[] = {
     // The coupled piles' trial table carries A' and N, the axial force of one
-    // pile, the summary the two displacements and the named bearing values.
-    {"SAMPLE_GROUP.zd2", {"A'(cm", "N(kN/本)"}, {"M(kN・m)", "値 ≦ 許容値", "N(kN)"}},
+    // pile, the summary the two displacements and the named bearing values;
+    // the chapter's axial forces are those of one pile too.
+    {"SAMPLE_GROUP.zd2",
+     {"A'(cm", "N(kN/本)", "押込み杭の軸方向力(kN/本)"},
+     {"M(kN・m)", "値 ≦ 許容値", "N(kN)", "軸方向力(kN)"}},
     // No term with two signs.
     {"SAMPLE_PHRI.zd2", {}, {"－ -", "＋ -"}},
     // Chang's method per metre of wall: T is the tie reaction per metre and

@@ -589,6 +589,32 @@ TEST(PileGroupChapter, LateralAnalysisShowsEachPilesTransverseForce) {
   EXPECT_FALSE(holds(lines, "$M1 各杭の軸方向力の計算"));
 }
 
+// Each pile's axial and transverse forces are those of one pile, from the
+// force polygon and from the analysis with the lateral resistance alike.
+TEST(PileGroupChapter, PileForcesAreNamedPerPile) {
+  const struct {
+    int lateral_flag;
+    std::vector<const char*> shown;
+  } cases[] = {
+      {0, {"押込み杭の軸方向力(kN/本)", "(kN/本)      (kN/本)", "kN/本 腐食後"}},
+      {1, {"Ｎ：軸方向力(kN/本)   Ｓ：軸直角方向力(kN/本)", "kN/本 Ｓ ＝", "kN/本 腐食後"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lateral_flag);
+    ScratchFolder folder;
+    GroupFixture f;
+    f.g().lateral_flag = c.lateral_flag;
+    f.g().kh_method = 3;
+    f.write();
+    test_support::copy_viewer_data(std::filesystem::current_path());
+    const viewer::Report report = viewer::lay_out_folder(std::filesystem::current_path());
+    for (const char* text : c.shown) EXPECT_TRUE(page_holds(report, text)) << platform::cp932_to_utf8(text);
+    for (const char* text : {"軸方向力(kN)", "kN    腐食後", "kN   Ｓ"}) {
+      EXPECT_FALSE(page_holds(report, text)) << platform::cp932_to_utf8(text);
+    }
+  }
+}
+
 TEST(PileGroupChapter, StressEqualToItsAllowablePasses) {
   ScratchFolder folder;
   GroupFixture f;
