@@ -174,6 +174,19 @@ void expect_named_values(const char* sample, const viewer::Report& report) {
   }
 }
 
+// A tension or an axial force is that of one tie or one pile: no template
+// gives it in bare kN, whichever run prints it.
+TEST(ReportTemplates, TieAndPileForcesAreNamedPerPiece) {
+  const char* const kBareForces[] = {"張力(kN)", "軸方向力(kN)", "軸力(kN)", "分担(kN)"};
+  for (const auto& entry : fs::directory_iterator(test_support::source_folder() / "data" / "templates")) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::string text = platform::cp932_to_utf8(std::string(std::istreambuf_iterator<char>(in), {}));
+    for (const char* bare : kBareForces) {
+      EXPECT_EQ(text.find(bare), std::string::npos) << entry.path().filename() << ": " << bare;
+    }
+  }
+}
+
 TEST_F(SampleReports, NoHeadingEndsAPageAndEveryFigureKeepsInsideItsFrame) {
   for (const char* sample : kSamples) {
     SCOPED_TRACE(sample);
