@@ -79,8 +79,8 @@ void read_table(ResultLine& line, double (&values)[N][M]) {
 
 // A group pile's outer diameter and wall thickness before and after
 // corrosion. The line carries them for piles of steel pipe only, 0 for H
-// piles. Corrosion eats the outer face, so the corroded ring's bore follows
-// from the rolled one's.
+// piles. The bore is checked on the pipe as rolled: the corroded values are
+// the engine's reductions of it by the allowances.
 void read_group_pipe(ResultLine& pipe, int pile_kind, GroupPileValues& g) {
   if (pile_kind != engine::kGroupPipePiles) {
     read_values(pipe, g.pipe_diameter);

@@ -5,7 +5,8 @@
 // and the line, and the main program's pages refuse the same value when it
 // is typed, so no domain is narrower than what a page lets a user enter.
 // 0, which many fields take for their default, lies within every domain but
-// that of a section's sizes; levels and wall friction angles may be negative.
+// those of a section's sizes and of widths; levels and wall friction angles
+// may be negative.
 
 #include <string>
 
