@@ -67,18 +67,39 @@ void read_values(ResultLine& line, T (&values)[N]) {
   }
 }
 
+template <std::size_t N>
+void read_values(ResultLine& line, double (&values)[N], const engine::ValueDomain& domain) {
+  for (double& value : values) value = line.real(domain);
+}
+
 template <std::size_t N, std::size_t M>
 void read_table(ResultLine& line, double (&values)[N][M]) {
   for (auto& row : values) read_values(line, row);
 }
 
-void read_group_pile(ResultFile& file, GroupPileValues& g) {
+// A group pile's outer diameter and wall thickness before and after
+// corrosion. The line carries them for piles of steel pipe only, 0 for H
+// piles. The bore is checked on the pipe as rolled: the corroded values are
+// the engine's reductions of it by the allowances.
+void read_group_pipe(ResultLine& pipe, int pile_kind, GroupPileValues& g) {
+  if (pile_kind != engine::kGroupPipePiles) {
+    read_values(pipe, g.pipe_diameter);
+    read_values(pipe, g.pipe_thickness);
+    return;
+  }
+  read_values(pipe, g.pipe_diameter, engine::kSectionDimensionDomain);
+  read_values(pipe, g.pipe_thickness, engine::kSectionDimensionDomain);
+  if (!engine::leaves_bore(g.pipe_diameter[0], g.pipe_thickness[0])) {
+    pipe.refuse(engine::wall_without_bore(g.pipe_diameter[0], g.pipe_thickness[0]));
+  }
+}
+
+void read_group_pile(ResultFile& file, int pile_kind, GroupPileValues& g) {
   g.pile_name.assign(file.line().text());
   g.pile_value = file.line().real();
 
   ResultLine pipe = file.line();
-  read_values(pipe, g.pipe_diameter);
-  read_values(pipe, g.pipe_thickness);
+  read_group_pipe(pipe, pile_kind, g);
 
   ResultLine h = file.line();
   read_values(h, g.h_height);
@@ -102,8 +123,8 @@ void read_group_pile(ResultFile& file, GroupPileValues& g) {
   read_values(stress, g.pile_allowable);
 
   ResultLine widths = file.line();
-  read_values(widths, g.effective_width);
-  read_values(widths, g.ground_width);
+  read_values(widths, g.effective_width, engine::kEffectiveWidthDomain);
+  read_values(widths, g.ground_width, engine::kEffectiveWidthDomain);
 
   ResultLine areas = file.line();
   read_values(areas, g.pile_area);
@@ -200,7 +221,7 @@ void read_section_lines(ResultFile& file, AnchorPileSection& r) {
   r.corrosion_rate = loads.real();
   r.service_years = file.within_range(loads.integer(), kServiceYearsDomain);
   r.corrosion_total = read_corrosion_total(loads, r.corrosion_index);
-  r.anchor_spacing = loads.real();
+  r.anchor_spacing = loads.real(engine::kTieSpacingDomain);
   read_values(loads, r.tie_force);
   read_pile_values(loads, r);
 
@@ -243,8 +264,8 @@ void read_closing_lines(ResultFile& file, AnchorPileSection& r, double (&kept)[k
   r.young_modulus = modulus.real();
   read_values(modulus, r.reserved);
   ResultLine widths = file.line();
-  read_values(widths, r.ground_width);
-  read_values(widths, r.anchor_width);
+  read_values(widths, r.ground_width, engine::kEffectiveWidthDomain);
+  read_values(widths, r.anchor_width, engine::kEffectiveWidthDomain);
   r.crack_moment = widths.real();
   read_values(widths, r.design_resistance);
 }
@@ -520,7 +541,7 @@ void read_wale_section(ResultFile& file, WaleSection& r) {
   ResultLine l1 = file.line();
   read_cases(file, l1, r.loads);
   r.service_years = file.within_range(l1.integer(), kServiceYearsDomain);
-  r.tie_spacing = l1.real();
+  r.tie_spacing = l1.real(engine::kTieSpacingDomain);
   r.corrosion_rate = l1.real();
   r.corrosion_allowance = l1.real();
 
@@ -683,6 +704,16 @@ void read_plate_safety_factors(ResultFile& file, PlateSafetySection& r) {
   }
 }
 
+// The width a steel pipe or an H pile meets the ground with; the engine
+// leaves it 0 for the walls of sheet piles.
+void read_pile_width(ResultLine& line, ChangSection& r) {
+  if (r.pile_kind == engine::kPipeKind || r.pile_kind == engine::kOtherKind) {
+    read_values(line, r.pile_width, engine::kEffectiveWidthDomain);
+  } else {
+    read_values(line, r.pile_width);
+  }
+}
+
 void read_chang_section(ResultFile& file, ChangSection& r) {
   read_identity(file, r);
   ResultLine levels = file.line();
@@ -697,7 +728,7 @@ void read_chang_section(ResultFile& file, ChangSection& r) {
   r.kh_method = file.within_range(method.integer(), engine::kKhSwitchDomain);
   r.kh_source = method.real();
   read_values(method, r.e0);
-  read_values(method, r.pile_width);
+  read_pile_width(method, r);
   read_section_lines(file, r);
   ResultLine moments = file.line();
   r.reduction_ratio = moments.real();
@@ -831,7 +862,7 @@ void read_pile_group_section(ResultFile& file, PileGroupSection& r) {
     read_table(used, g.kh_used);
     ResultLine widths = file.line();
     read_values(widths, g.e0);
-    read_values(widths, g.pile_width);
+    read_values(widths, g.pile_width, engine::kEffectiveWidthDomain);
   }
 
   ResultLine corrosion = file.line();
@@ -854,7 +885,7 @@ void read_pile_group_section(ResultFile& file, PileGroupSection& r) {
   r.modulus_mantissa = modulus.real();
   r.modulus_exponent = modulus.real();
   r.pile_kind = file.within_range(file.line().integer(), engine::kGroupPileKindDomain);
-  for (GroupPileValues& g : r.piles) read_group_pile(file, g);
+  for (GroupPileValues& g : r.piles) read_group_pile(file, r.pile_kind, g);
 
   ResultLine axial = file.line();
   read_values(axial, r.group_axial_value);

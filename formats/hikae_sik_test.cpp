@@ -513,6 +513,8 @@ TEST(HikaeSikRoundTrip, PipeDimensionsOnlyOnAPipePilesLine) {
   pipe.pipe_thickness = 12.25;
   pipe.pipe_half_loss[0] = 1.5;
   pipe.pipe_half_loss[1] = 1.25;
+  pipe.pile_width[0] = 0.8128;
+  pipe.pile_width[1] = 0.81;
   EXPECT_EQ(round_trip<ChangSection>([&](std::FILE* f) { write_chang_section(f, pipe); }, read_chang_section), pipe);
   PhriSection phri_pipe{};
   static_cast<AnchorPileSection&>(phri_pipe) = pipe;
@@ -585,7 +587,8 @@ TEST(HikaeSikDamaged, RefusesADamagedSheetPileStep) {
   }
 }
 
-TEST(HikaeSikRoundTrip, PileGroup) {
+// A group of H piles, each value distinct.
+PileGroupSection pile_group() {
   Values v;
   PileGroupSection group{};
   group.case_count = 2;
@@ -655,9 +658,27 @@ TEST(HikaeSikRoundTrip, PileGroup) {
   fill(group.horizontal_displacement, v);
   group.bearing_case_count = 2;
   group.bearing_pile_count = 2;
-  EXPECT_EQ(
-      round_trip<PileGroupSection>([&](std::FILE* f) { write_pile_group_section(f, group); }, read_pile_group_section),
-      group);
+  return group;
+}
+
+// A group of steel pipe piles 800 mm across with a 12 mm wall, 1 mm of which
+// corrodes away.
+PileGroupSection pipe_pile_group() {
+  PileGroupSection group = pile_group();
+  group.pile_kind = engine::kGroupPipePiles;
+  for (GroupPileValues& g : group.piles) {
+    g.pipe_diameter[0] = 800.0, g.pipe_diameter[1] = 798.0;
+    g.pipe_thickness[0] = 12.0, g.pipe_thickness[1] = 11.0;
+  }
+  return group;
+}
+
+TEST(HikaeSikRoundTrip, PileGroup) {
+  for (const PileGroupSection& group : {pile_group(), pipe_pile_group()}) {
+    EXPECT_EQ(round_trip<PileGroupSection>([&](std::FILE* f) { write_pile_group_section(f, group); },
+                                           read_pile_group_section),
+              group);
+  }
 }
 
 TEST(HikaeSikRoundTrip, SoilLayerSection) {
@@ -873,7 +894,7 @@ TEST(HikaeSikDamaged, RefusesSwitchesOutsideTheirValues) {
   const auto read_chang = reading(read_chang_section);
   const auto read_forces = reading(read_horizontal_forces);
   const auto read_wale = reading(read_wale_section);
-  const std::string wale_lines = "1 0 0 0.0 0.0 0.0\n0.0 1 0.0 0.0 0.0\n0 0 0 0\n0 0 0 0\n0 0 0 0 0 0 0 0 0\n";
+  const std::string wale_lines = "1 0 0 1.6 0.0 0.0\n0.0 1 0.0 0.0 0.0\n0 0 0 0\n0 0 0 0\n0 0 0 0 0 0 0 0 0\n";
   const std::string prefix = "(ERROR)-結果ファイル(HIKAE.SIK)の";
   const Case cases[] = {
       {"tie-rod steel 0", read_header, "0 0 1 0 0 0 0 1 0 0\n",
@@ -965,6 +986,100 @@ TEST(HikaeSikDamaged, RefusesHeaderValuesNoDesignHolds) {
     BoxRecorder boxes;
     EXPECT_EQ(exit_code_of([&] { reading(read_anchorage_report_header)(file); }), 1);
     EXPECT_EQ(boxes.last_text(), c.message);
+    std::fclose(stream);
+  }
+}
+
+// A width, a spacing or a pipe that no design leaves ends the program with
+// the error box naming the file, the line and the value; the widths the
+// engine leaves 0 where they mean nothing are read as they stand.
+TEST(HikaeSikDamaged, RefusesWidthsAndPipesNoDesignLeaves) {
+  const std::string prefix = "(ERROR)-結果ファイル(HIKAE.SIK)の";
+  const std::string outside = "が範囲(0を超え1000000以下)を超えています.";
+  Values v;
+  ChangSection pipe_pile{};
+  fill_anchor_pile(pipe_pile, v);
+  pipe_pile.kh_method = 4;
+  pipe_pile.pile_kind = engine::kPipeKind;
+  pipe_pile.pipe_diameter = 800.0;
+  pipe_pile.pipe_thickness = 12.0;
+  fill(pipe_pile.pile_width, v);
+  WaleSection wale{};
+  wale.loads.case_count = 2;
+  wale.service_years = 50;
+  wale.tie_spacing = 1.6;
+  wale.wale_kind = 1;
+  const auto chang = [&](const std::function<void(ChangSection&)>& damage) {
+    ChangSection r = pipe_pile;
+    damage(r);
+    return [r](std::FILE* f) { write_chang_section(f, r); };
+  };
+  const auto group = [](const std::function<void(PileGroupSection&)>& damage) {
+    PileGroupSection r = pipe_pile_group();
+    damage(r);
+    return [r](std::FILE* f) { write_pile_group_section(f, r); };
+  };
+  struct Case {
+    const char* name;
+    std::function<void(std::FILE*)> write;
+    std::function<void(engine::ResultFile&)> read;
+    std::string message;  // empty when the record is read as written
+  };
+  const auto read_chang = reading(read_chang_section);
+  const auto read_group = reading(read_pile_group_section);
+  const Case cases[] = {
+      {"wale of no tie spacing",
+       [&](std::FILE* f) {
+         WaleSection r = wale;
+         r.tie_spacing = 0;
+         write_wale_section(f, r, wale_heading(kFrontWallSide));
+       },
+       reading(read_wale_section), prefix + "2行目のタイ材負担幅(0)" + outside},
+      {"anchor pile of a negative tie spacing", chang([](ChangSection& r) { r.anchor_spacing = -1.6; }), read_chang,
+       prefix + "7行目のタイ材負担幅(-1.6)" + outside},
+      {"anchor pile of no ground width", chang([](ChangSection& r) { r.ground_width[1] = 0; }), read_chang,
+       prefix + "20行目の有効幅(0)" + outside},
+      {"anchor pile of a negative anchorage width", chang([](ChangSection& r) { r.anchor_width[0] = -1; }), read_chang,
+       prefix + "20行目の有効幅(-1)" + outside},
+      {"pipe pile of no width", chang([](ChangSection& r) { r.pile_width[0] = 0; }), read_chang,
+       prefix + "6行目の有効幅(0)" + outside},
+      {"sheet pile whose pile width is not used", chang([](ChangSection& r) {
+         r.pile_kind = engine::kSteelKind;
+         r.pipe_diameter = r.pipe_thickness = 0;
+         r.pile_width[0] = r.pile_width[1] = 0;
+       }),
+       read_chang, ""},
+      {"group pipe of no diameter", group([](PileGroupSection& r) { r.piles[0].pipe_diameter[1] = 0; }), read_group,
+       prefix + "23行目の断面寸法(0)" + outside},
+      {"group pipe of a negative wall", group([](PileGroupSection& r) { r.piles[1].pipe_thickness[0] = -12; }),
+       read_group, prefix + "36行目の断面寸法(-12)" + outside},
+      {"group pipe without a bore", group([](PileGroupSection& r) { r.piles[0].pipe_thickness[0] = 400; }), read_group,
+       prefix + "23行目の鋼管の板厚(400)が外径(800)の半分以上です."},
+      {"group pile of no effective width", group([](PileGroupSection& r) { r.piles[1].effective_width[1] = 0; }),
+       read_group, prefix + "41行目の有効幅(0)" + outside},
+      {"group pile of no ground width", group([](PileGroupSection& r) { r.piles[0].ground_width[0] = -1; }), read_group,
+       prefix + "28行目の有効幅(-1)" + outside},
+      {"group pile of no pile width", group([](PileGroupSection& r) { r.piles[1].pile_width[0] = 0; }), read_group,
+       prefix + "15行目の有効幅(0)" + outside},
+      {"H piles carry no pipe", group([](PileGroupSection& r) {
+         r.pile_kind = engine::kGroupHPiles;
+         for (GroupPileValues& g : r.piles) g.pipe_diameter[0] = g.pipe_diameter[1] = g.pipe_thickness[0] = 0;
+       }),
+       read_group, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::FILE* stream = std::tmpfile();
+    c.write(stream);
+    std::rewind(stream);
+    engine::ResultFile file(stream, kHikaeSikFileName);
+    BoxRecorder boxes;
+    if (c.message.empty()) {
+      c.read(file);
+    } else {
+      EXPECT_EQ(exit_code_of([&] { c.read(file); }), 1);
+      EXPECT_EQ(boxes.last_text(), c.message);
+    }
     std::fclose(stream);
   }
 }

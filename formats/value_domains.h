@@ -5,7 +5,8 @@
 // and the line, and the main program's pages refuse the same value when it
 // is typed, so no domain is narrower than what a page lets a user enter.
 // 0, which many fields take for their default, lies within every domain but
-// that of a section's sizes; levels and wall friction angles may be negative.
+// those of a section's sizes and of widths; levels and wall friction angles
+// may be negative.
 
 #include <string>
 
@@ -76,6 +77,13 @@ inline constexpr ValueDomain kYoungExponentDomain{-30, Bound::Closed, 30, Bound:
 // The outer diameter, the wall thickness and the depth of a section (mm):
 // more than 0.
 inline constexpr ValueDomain kSectionDimensionDomain{0, Bound::Open, kLargestLength, Bound::Closed, "断面寸法"};
+
+// The width in m that one tie serves along the wall, and the widths of
+// ground and anchorage that an anchor pile or a pile of a group works over:
+// more than 0. Where the design gives no width of its own, the engine writes
+// the tie's width or 1 m in its place.
+inline constexpr ValueDomain kTieSpacingDomain{0, Bound::Open, kLargestLength, Bound::Closed, "タイ材負担幅"};
+inline constexpr ValueDomain kEffectiveWidthDomain{0, Bound::Open, kLargestLength, Bound::Closed, "有効幅"};
 
 // A corrosion loss or allowance (mm): none or more.
 inline constexpr ValueDomain kCorrosionLossDomain{0, Bound::Closed, kLargestLength, Bound::Closed, "腐食しろ"};

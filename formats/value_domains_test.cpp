@@ -302,6 +302,13 @@ ChangSection anchor_pile(int pile_kind) {
   s.corrosion_total = 3.0;
   s.anchor_spacing = 2.0;
   s.section_name.assign("P-1");
+  // The effective widths: the tie's width for the ground and the anchorage,
+  // and for a pipe its diameter before and after corrosion.
+  for (int k = 0; k < kCorrosionStates; ++k) s.ground_width[k] = s.anchor_width[k] = 2.0;
+  if (pile_kind == engine::kPipeKind) {
+    s.pile_width[0] = 0.7;
+    s.pile_width[1] = 0.697;
+  }
   return s;
 }
 

@@ -397,7 +397,8 @@ inline Sections plate_sections(const RunShape& s) {
   return sections;
 }
 
-// The group: one cover row, both piles steel pipes, every computed value 1.
+// The group: one cover row, both piles steel pipes 800 mm across with a
+// 12 mm wall, every computed value 1.
 inline formats::PileGroupSection pile_group(const RunShape& s) {
   formats::PileGroupSection g{};
   g.case_count = s.case_count;
@@ -438,9 +439,10 @@ inline formats::PileGroupSection pile_group(const RunShape& s) {
     set_all(pile.pile_width, 1.0);
     pile.pile_name.assign(names[p]);
     pile.pile_value = 1.0;
-    for (auto* values :
-         {&pile.pipe_diameter, &pile.pipe_thickness, &pile.h_height, &pile.h_width, &pile.h_web, &pile.h_flange,
-          &pile.pile_z, &pile.pile_i, &pile.pile_ei, &pile.effective_width, &pile.ground_width, &pile.pile_area}) {
+    set_all(pile.pipe_diameter, 800.0);
+    set_all(pile.pipe_thickness, 12.0);
+    for (auto* values : {&pile.h_height, &pile.h_width, &pile.h_web, &pile.h_flange, &pile.pile_z, &pile.pile_i,
+                         &pile.pile_ei, &pile.effective_width, &pile.ground_width, &pile.pile_area}) {
       set_all(*values, 1.0);
     }
     pile.steel_grade = 1;

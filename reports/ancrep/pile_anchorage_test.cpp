@@ -191,6 +191,13 @@ hikae::pile_moment_table engine_table(int count, double first_position, double s
   return t;
 }
 
+// A wall of sheet or PC piles whose design gives no effective widths: the
+// engine takes the tie's width for both, before and after corrosion.
+void tie_width_as_effective_widths(hikae::anchor_pile_work& w, double tie_spacing) {
+  w.widths.ground[0] = w.widths.ground[1] = tie_spacing;
+  w.widths.anchorage[0] = w.widths.anchorage[1] = tie_spacing;
+}
+
 hikae::chang_values engine_chang() {
   hikae::chang_values r;
   r.corrosion_index = 0;
@@ -231,8 +238,8 @@ hikae::chang_values engine_chang() {
   r.top_level = 2.5;
   r.head_displacement[2] = 1.25;
   r.head_rotation[1] = 0.002;
-  r.widths.ground[1] = 1.2;
-  r.widths.anchorage[0] = 1.0;
+  r.widths.ground[0] = r.widths.ground[1] = 1.2;
+  r.widths.anchorage[0] = r.widths.anchorage[1] = 1.0;
   r.candidate_allowables[0] = 95.0;
   r.candidate_allowables[3] = 310.0;
   return r;
@@ -331,6 +338,8 @@ TEST(EngineSections, PhriSectionsHoldOnlyTheComputedCases) {
   r.ei[1][1] = 60000.0;
   r.corrosion_table[0] = 11.0;
   r.kept_values[2] = 0.003;
+  r.anchor_spacing = 1.6;
+  tie_width_as_effective_widths(r, 1.6);
   r.widths.anchorage[1] = 1.2;
   hikae::hikae_input in;
   in.case_switch = 1;  // ordinary and towing cases
@@ -1146,6 +1155,8 @@ TEST(EndToEnd, PhriMethodOnCTypeGround) {
   r.corrosion_table[4] = 260.0;
   r.service_years = 50;
   r.corrosion_rate = 0.03;
+  r.anchor_spacing = 1.6;
+  tie_width_as_effective_widths(r, 1.6);
   hikae::hikae_input in;
   in.case_switch = 2;
   in.towing_flag = 1;

@@ -97,6 +97,8 @@ hikae::pile_group_design engine_group() {
   g.pile_kind = engine::kGroupHPiles;
   g.pile[0].name = "H-400x400x13x21";
   g.pile[0].material = 2;
+  g.pile[0].width[0] = 0.4;
+  g.pile[0].width[1] = 0.398;
   g.pile[1].name = "H-350x350x12x19";
   g.pile[1].h_corroded = 348.0;
   g.pile[1].t2_corroded = 18.0;
@@ -104,6 +106,7 @@ hikae::pile_group_design engine_group() {
   g.pile[1].batter_angle = 20.0;
   g.pile[1].i_corroded = 40000.0;
   g.pile[1].allowable[2] = 210.0;
+  g.pile[1].width[0] = 0.35;
   g.pile[1].width[1] = 0.346;
   g.pile[1].area_corroded = 0.0165;
   g.pile[1].length = 25.0;
