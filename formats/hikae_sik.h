@@ -509,7 +509,7 @@ struct GroupPileValues {
   double e0[2];  // ordinary, seismic
   double pile_width[kGroupCorrosionStates];
   engine::FixedText<kGroupPileNameBytes> pile_name;
-  double tip_depth;
+  double tip_depth;  // below the tie level of the front wall, as given
   double pipe_diameter[kGroupCorrosionStates], pipe_thickness[kGroupCorrosionStates];
   double h_height[kGroupCorrosionStates], h_width[kGroupCorrosionStates];
   double h_web[kGroupCorrosionStates], h_flange[kGroupCorrosionStates];

@@ -31,7 +31,7 @@ struct overburden_layer {
 // and the piles' section names in full (the record holds them cut to their
 // room).
 struct pile_group_design : formats::PileGroupSection {
-  pile_group_design() : formats::PileGroupSection{} {}
+  pile_group_design() : formats::PileGroupSection{} { case_count = 1; }  // the ordinary case alone
 
   double cap_top = 0, cap_bottom = 0;
   double tie_depth = 0;
