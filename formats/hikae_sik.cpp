@@ -96,7 +96,7 @@ void read_group_pipe(ResultLine& pipe, int pile_kind, GroupPileValues& g) {
 
 void read_group_pile(ResultFile& file, int pile_kind, GroupPileValues& g) {
   g.pile_name.assign(file.line().text());
-  g.pile_value = file.line().real();
+  g.tip_depth = file.line().real();
 
   ResultLine pipe = file.line();
   read_group_pipe(pipe, pile_kind, g);
@@ -828,8 +828,8 @@ void read_pile_group_section(ResultFile& file, PileGroupSection& r) {
 
   ResultLine seismic = file.line();
   r.seismic_coefficient = seismic.real();
-  r.group_condition_6 = seismic.real();
-  r.group_condition_7 = seismic.real();
+  r.concrete_unit_weight = seismic.real();
+  r.water_unit_weight = seismic.real();
 
   ResultLine cover = file.line();
   r.cover_count = file.count(cover.integer(), kMaxCoverRows, "土被りの層数");
@@ -872,8 +872,8 @@ void read_pile_group_section(ResultFile& file, PileGroupSection& r) {
   r.corrosion_total = read_corrosion_total(corrosion, r.corrosion_index);
 
   ResultLine factors = file.line();
-  r.group_factor = factors.real();
-  r.horizontal_factor = factors.real();
+  r.tie_spacing = factors.real();
+  r.tie_plan_angle = factors.real();
   read_values(factors, r.horizontal_component);
 
   ResultLine forces = file.line();
@@ -1142,7 +1142,7 @@ void write_scaling_block(std::FILE* f, const PhriScalingBlock& scaling, int e) {
 
 void write_group_pile(std::FILE* f, const GroupPileValues& g) {
   text_line(f, g.pile_name.view());
-  reals(f, {g.pile_value});
+  reals(f, {g.tip_depth});
   reals(f, {g.pipe_diameter[0], g.pipe_diameter[1], g.pipe_thickness[0], g.pipe_thickness[1]});
   reals(f, {g.h_height[0], g.h_height[1], g.h_width[0], g.h_width[1], g.h_web[0], g.h_web[1], g.h_flange[0],
             g.h_flange[1]});
@@ -1307,7 +1307,7 @@ void write_pile_group_section(std::FILE* f, const PileGroupSection& r) {
   write_numbers(f, r.case_count, r.towing_flag, r.towing_force, r.sharing_count, r.lateral_flag, r.spring_method,
                 r.installation_method);
   reals(f, r.group_conditions);
-  reals(f, {r.seismic_coefficient, r.group_condition_6, r.group_condition_7});
+  reals(f, {r.seismic_coefficient, r.concrete_unit_weight, r.water_unit_weight});
   write_numbers(f, r.cover_count, r.vertical_extra[0], r.vertical_extra[1]);
   for (int i = 0; i < r.cover_count; ++i) {
     reals(f, {r.cover_levels[i][0], r.cover_levels[i][1], r.cover_unit_weight[i], r.cover_unit_weight_seismic[i],
@@ -1323,7 +1323,7 @@ void write_pile_group_section(std::FILE* f, const PileGroupSection& r) {
     reals(f, {g.e0[0], g.e0[1], g.pile_width[0], g.pile_width[1]});
   }
   write_numbers(f, r.corrosion_index, r.corrosion_rate, r.service_years, r.corrosion_total);
-  reals(f, {r.group_factor, r.horizontal_factor, r.horizontal_component[0], r.horizontal_component[1],
+  reals(f, {r.tie_spacing, r.tie_plan_angle, r.horizontal_component[0], r.horizontal_component[1],
             r.horizontal_component[2]});
   reals(f, {r.horizontal_force[0], r.horizontal_force[1], r.horizontal_force[2], r.vertical_force[0],
             r.vertical_force[1], r.vertical_force[2]});

@@ -509,7 +509,7 @@ struct GroupPileValues {
   double e0[2];  // ordinary, seismic
   double pile_width[kGroupCorrosionStates];
   engine::FixedText<kGroupPileNameBytes> pile_name;
-  double pile_value;
+  double tip_depth;  // below the tie level of the front wall, as given
   double pipe_diameter[kGroupCorrosionStates], pipe_thickness[kGroupCorrosionStates];
   double h_height[kGroupCorrosionStates], h_width[kGroupCorrosionStates];
   double h_web[kGroupCorrosionStates], h_flange[kGroupCorrosionStates];
@@ -542,8 +542,8 @@ struct PileGroupSection {
   int installation_method;  // 1 driven, otherwise inner excavation
   double group_conditions[5];
   double seismic_coefficient;
-  double group_condition_6;
-  double group_condition_7;  // not printed
+  double concrete_unit_weight;
+  double water_unit_weight;  // not printed
   int cover_count;
   double vertical_extra[2];
   double cover_levels[kMaxCoverRows][2];
@@ -557,8 +557,8 @@ struct PileGroupSection {
   double corrosion_rate;
   int service_years;
   double corrosion_total;
-  double group_factor;
-  double horizontal_factor;
+  double tie_spacing;
+  double tie_plan_angle;
   double horizontal_component[kCaseCount];
   double horizontal_force[kCaseCount];
   double vertical_force[kCaseCount];

@@ -600,8 +600,8 @@ PileGroupSection pile_group() {
   group.installation_method = 2;
   fill(group.group_conditions, v);
   group.seismic_coefficient = v();
-  group.group_condition_6 = v();
-  group.group_condition_7 = v();
+  group.concrete_unit_weight = v();
+  group.water_unit_weight = v();
   group.cover_count = 2;
   fill(group.vertical_extra, v);
   for (int i = 0; i < group.cover_count; ++i) {
@@ -621,8 +621,8 @@ PileGroupSection pile_group() {
   group.corrosion_rate = v();
   group.service_years = 30;
   group.corrosion_total = v();
-  group.group_factor = v();
-  group.horizontal_factor = v();
+  group.tie_spacing = v();
+  group.tie_plan_angle = v();
   fill(group.horizontal_component, v);
   fill(group.horizontal_force, v);
   fill(group.vertical_force, v);
@@ -636,7 +636,7 @@ PileGroupSection pile_group() {
     fill(g.e0, v);
     fill(g.pile_width, v);
     g.pile_name.assign("押込み杭 SKK400");
-    g.pile_value = v();
+    g.tip_depth = v();
     for (auto* values : {&g.pipe_diameter, &g.pipe_thickness, &g.h_height, &g.h_width, &g.h_web, &g.h_flange, &g.pile_z,
                          &g.pile_i, &g.pile_ei, &g.effective_width, &g.ground_width, &g.pile_area}) {
       fill(*values, v);

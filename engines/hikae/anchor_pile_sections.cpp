@@ -32,13 +32,6 @@ void copy_values(const double* from, double (&to)[N]) {
   for (std::size_t j = 0; j < N; ++j) to[j] = from[j];
 }
 
-// Six values ordered case by case, two per case, as [case][state].
-void case_pairs(const double (&from)[2 * kCaseCount], double (&to)[kCaseCount][2]) {
-  for (int c = 0; c < kCaseCount; ++c) {
-    for (int s = 0; s < 2; ++s) to[c][s] = from[2 * c + s];
-  }
-}
-
 // The values of either method's section that are worked from the working
 // values rather than computed into the section: the candidate's name cut to
 // its room, the section products laid out by corrosion state, the effective
@@ -150,102 +143,16 @@ formats::PhriProjectionSection phri_projection_section(const hikae_input& in,
   return s;
 }
 
-formats::PileGroupSection pile_group_section(const pile_group_design& r, const modulus_values& e) {
+formats::PileGroupSection pile_group_section(const pile_group_design& r) {
   static_assert(kOverburdenLayers <= formats::kMaxCoverRows, "the overburden fits its section");
-  formats::PileGroupSection s{};
-  s.case_count = r.case_switch;
-  s.towing_flag = r.towing_flag;
-  s.towing_force = r.towing_force;
-  s.sharing_count = r.tie_count;
-  s.lateral_flag = r.method;
-  s.spring_method = r.head_spring_flag;
-  s.installation_method = r.driving_method;
+  formats::PileGroupSection s = r;
   s.group_conditions[0] = sik_level_from_depth(r.cap_top);
   s.group_conditions[1] = sik_level_from_depth(r.cap_bottom);
-  s.group_conditions[2] = r.cap_width;
   s.group_conditions[3] = sik_level_from_depth(r.tie_depth);
   s.group_conditions[4] = sik_level_from_depth(r.water_depth);
-  s.seismic_coefficient = r.seismic_coefficient;
-  s.group_condition_6 = r.concrete_weight;
-  s.group_condition_7 = r.water_weight;
-  s.cover_count = r.layer_count;
-  copy_values(r.surcharge, s.vertical_extra);
-  for (int i = 0; i < r.layer_count; ++i) {
-    const overburden_layer& l = r.layers[i];
-    s.cover_levels[i][0] = sik_level_from_depth(l.top);
-    s.cover_levels[i][1] = sik_level_from_depth(l.bottom);
-    s.cover_unit_weight[i] = l.unit_weight;
-    s.cover_unit_weight_seismic[i] = l.second_unit_weight;
-    s.cover_weight[i] = l.weight;
-    s.cover_weight_seismic[i] = l.second_weight;
+  for (int i = 0; i < r.cover_count; ++i) {
+    for (int j = 0; j < 2; ++j) s.cover_levels[i][j] = sik_level_from_depth(r.layer_depths[i][j]);
   }
-  s.second_super_flag = r.water_in_cap;
-  s.super_unit_weight[0] = r.cap_unit_weight;
-  s.super_unit_weight[1] = r.buoyant_weight;
-  s.super_unit_weight[2] = r.inertia_unit_weight;
-  s.super_height[0] = r.h1;
-  s.super_height[1] = r.h2;
-  s.super_height[2] = r.thickness;
-  s.super_weight[0] = r.w1;
-  s.super_weight[1] = r.w2;
-  s.super_weight[2] = r.full_weight;
-  s.kh_method = r.ground_constant_switch;
-  s.kh_source = r.ground_value;
-  s.corrosion_index = r.same_both_sides;
-  s.corrosion_rate = r.corrosion_rate;
-  s.service_years = r.service_life;
-  s.corrosion_total = r.corrosion_loss;
-  s.group_factor = r.tie_spacing;
-  s.horizontal_factor = r.plan_angle;
-  copy_values(r.reaction, s.horizontal_component);
-  copy_values(r.horizontal_load, s.horizontal_force);
-  copy_values(r.vertical_load, s.vertical_force);
-  s.young_modulus = e.e;
-  s.modulus_mantissa = e.mantissa;
-  s.modulus_exponent = static_cast<double>(e.exponent);
-  s.pile_kind = r.pile_kind;
-  const bool pipes = r.pile_kind == engine::kGroupPipePiles;
-  for (int p = 0; p < formats::kGroupPiles; ++p) {
-    const group_pile& g = r.pile[p];
-    formats::GroupPileValues& v = s.piles[p];
-    case_pairs(g.kh_computed, v.kh);
-    case_pairs(g.kh_used, v.kh_used);
-    copy_values(g.e0, v.e0);
-    copy_values(g.width, v.pile_width);
-    v.pile_name.assign(g.name);
-    v.pile_value = g.tip_depth;
-    if (pipes) {
-      v.pipe_diameter[0] = g.d, v.pipe_diameter[1] = g.d_corroded;
-      v.pipe_thickness[0] = g.t, v.pipe_thickness[1] = g.t_corroded;
-    } else {
-      v.h_height[0] = g.h, v.h_height[1] = g.h_corroded;
-      v.h_width[0] = g.b, v.h_width[1] = g.b_corroded;
-      v.h_web[0] = g.t1, v.h_web[1] = g.t1_corroded;
-      v.h_flange[0] = g.t2, v.h_flange[1] = g.t2_corroded;
-    }
-    v.steel_grade = g.material;
-    v.inclination = g.batter_angle;
-    v.pile_z[0] = g.z, v.pile_i[0] = g.i, v.pile_z[1] = g.z_corroded, v.pile_i[1] = g.i_corroded;
-    v.pile_ei[0] = g.ei, v.pile_ei[1] = g.ei_corroded;
-    copy_values(g.stress, v.pile_stress);
-    copy_values(g.allowable, v.pile_allowable);
-    copy_values(g.width, v.effective_width);
-    v.ground_width[0] = v.ground_width[1] = 1.0;
-    v.pile_area[0] = g.area;
-    v.pile_area[1] = g.area_corroded;
-    v.spring_length = g.length;
-    case_pairs(g.beta, v.beta);
-    v.axial_spring = g.kv;
-    copy_values(g.kh_spring, v.lateral_spring);
-    copy_values(g.axial_force, v.axial_force);
-    copy_values(g.transverse_force, v.transverse_force);
-    v.pile_flag = g.supporting_layer;
-  }
-  copy_values(r.determinant, s.group_axial_value);
-  copy_values(r.vertical_displacement, s.vertical_displacement);
-  copy_values(r.horizontal_displacement, s.horizontal_displacement);
-  s.bearing_case_count = r.bearing_cases;
-  s.bearing_pile_count = r.bearing_piles;
   return s;
 }
 

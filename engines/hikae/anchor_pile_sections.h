@@ -35,7 +35,8 @@ formats::PhriProjectionSection phri_projection_section(const hikae_input& in,
 void write_chang_moment_tables(std::FILE* file, const chang_values& r, const pile_moment_table diagrams[kCaseCount],
                                const pile_moment_table at_depths[kCaseCount]);
 
-formats::PileGroupSection pile_group_section(const pile_group_design& r, const modulus_values& e);
+// The group's record with the working depths turned into levels.
+formats::PileGroupSection pile_group_section(const pile_group_design& r);
 
 // The bearing block: the sections of every checked pile and case, then the
 // negative skin friction of the decisive pile.

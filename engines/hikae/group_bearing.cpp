@@ -49,32 +49,33 @@ void check_pile(const pile_group_design& group, int p, bool supported, bool nega
                             ? "(ERROR)-押込み杭の支持層がセットされていない場合、負の周面摩擦は検討できません。"
                             : "(ERROR)-引抜き杭の支持層がセットされていない場合、負の周面摩擦は検討できません。");
   }
-  const double tip = group.pile[p].tip_depth;
+  const double tip = group.piles[p].tip_depth;
   if (supported && (tip < top || tip > bottom)) engine::fatal_error("(ERROR)-杭の先端が支持層内に存在しません.");
 }
 
 bearing_entry bearing_of(int k, int p, const pile_group_design& group, const bearing_settings& s,
                          const pile_soil_rows& rows) {
-  const group_pile& g = group.pile[p];
+  const formats::GroupPileValues& g = group.piles[p];
   bearing_entry e;
   e.pile = p;
   pile_placement placement;
-  placement.length = g.length;
-  placement.batter_angle = p == kPushInPile ? -g.batter_angle : g.batter_angle;
+  placement.length = g.spring_length;
+  placement.batter_angle = p == kPushInPile ? -g.inclination : g.inclination;
   if (s.installation_method == kDriven) {
     driven_bearing_record& d = e.driven;
     d.pile_kind = group.pile_kind;
-    d.d = g.d / 1000;
-    d.t = g.t / 1000;
-    d.h = g.h / 1000;
-    d.b = g.b / 1000;
-    d.t1 = g.t1 / 1000;
-    d.t2 = g.t2 / 1000;
+    d.d = g.pipe_diameter[0] / 1000;
+    d.t = g.pipe_thickness[0] / 1000;
+    d.h = g.h_height[0] / 1000;
+    d.b = g.h_width[0] / 1000;
+    d.t1 = g.h_web[0] / 1000;
+    d.t2 = g.h_flange[0] / 1000;
     skin_friction_segments(s, placement, rows, d.segments);
-    driven_pile_bearing(k, p, s, g.allowable[k], g.axial_force[k], g.length, d, e.negative);
+    driven_pile_bearing(k, p, s, g.pile_allowable[k], g.axial_force[k], g.spring_length, d, e.negative);
   } else {
     skin_friction_segments(s, placement, rows, e.excavated.segments);
-    stnkbrra(k, p, s, g.d / 1000, g.t / 1000, g.allowable[k], g.axial_force[k], g.length, e.excavated, e.negative);
+    stnkbrra(k, p, s, g.pipe_diameter[0] / 1000, g.pipe_thickness[0] / 1000, g.pile_allowable[k], g.axial_force[k],
+             g.spring_length, e.excavated, e.negative);
   }
   return e;
 }
@@ -103,10 +104,10 @@ void prepare_bearing_layers(std::vector<bearing_layer>& layers, const bearing_se
 
 void pile_group_bearing(pile_group_design& group, const bearing_settings& s, const std::vector<bearing_layer>& layers,
                         bearing_results& out) {
-  group.bearing_cases = 0;
+  group.bearing_case_count = 0;
   for (int k = 0; k < kCaseCount; ++k) {
     if (!group_case_active(group, k)) continue;
-    ++group.bearing_cases;
+    ++group.bearing_case_count;
     out.cases[k].clear();
     for (int p = 0; p < 2; ++p) {
       double top = 0, bottom = 0;
@@ -114,16 +115,16 @@ void pile_group_bearing(pile_group_design& group, const bearing_settings& s, con
       const pile_soil_rows rows = soil_rows_of(group, p, layers, top, bottom, negative);
       const bool supported = rows.supporting_row >= 0;
       check_pile(group, p, supported, negative, top, bottom);
-      group.pile[p].supporting_layer = supported ? 1 : 0;
+      group.piles[p].pile_flag = supported ? 1 : 0;
       out.checked[p] = supported ? 1 : 0;
       if (!supported) continue;
       if (negative) out.negative_switch = 1;
       out.cases[k].push_back(bearing_of(k, p, group, s, rows));
     }
-    group.bearing_piles = static_cast<int>(out.cases[k].size());
+    group.bearing_pile_count = static_cast<int>(out.cases[k].size());
   }
   out.bearing_flag[0] = 1;
-  out.bearing_flag[1] = group.case_switch != 1 ? 1 : 0;
+  out.bearing_flag[1] = group.case_count != 1 ? 1 : 0;
   out.bearing_flag[2] = group.towing_flag;
   out.negative_flag[0] = out.negative_switch;
   out.negative_flag[1] = 0;

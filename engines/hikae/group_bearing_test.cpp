@@ -36,16 +36,16 @@ struct GroupBearingFixture : ::testing::Test {
     s.qu_divisor = 60;
     group.tie_depth = 2.0;
     for (int p = 0; p < 2; ++p) {
-      group_pile& g = group.pile[p];
-      g.d = 600;
-      g.t = 12;
-      g.batter_angle = 10;
+      formats::GroupPileValues& g = group.piles[p];
+      g.pipe_diameter[0] = 600;
+      g.pipe_thickness[0] = 12;
+      g.inclination = 10;
       g.tip_depth = 14.0;
-      g.length = group_pile_length(group, p);
-      g.allowable[0] = 140;
+      g.spring_length = group_pile_length(group, p);
+      g.pile_allowable[0] = 140;
     }
-    group.pile[0].axial_force[0] = 500;
-    group.pile[1].axial_force[0] = -300;
+    group.piles[0].axial_force[0] = 500;
+    group.piles[1].axial_force[0] = -300;
     layers = {{1, 2, 6, 0, 0, {0, 0}, 10}, {2, 6, 10, 30, 2, {0, 0}, 5}, {1, 10, 20, 0, 0, {2, 2}, 40}};
   }
 
@@ -60,8 +60,8 @@ TEST_F(GroupBearingFixture, BothPilesCheckedInTheOrdinaryCase) {
   ASSERT_EQ(r.cases[0].size(), 2u);
   EXPECT_EQ(r.cases[0][0].pile, kPushInPile);
   EXPECT_EQ(r.cases[0][1].driven.tension, 1);
-  EXPECT_EQ(group.bearing_cases, 1);
-  EXPECT_EQ(group.bearing_piles, 2);
+  EXPECT_EQ(group.bearing_case_count, 1);
+  EXPECT_EQ(group.bearing_pile_count, 2);
   // The pile runs 12.185 m along its axis; the bearing sand takes 4/cos 10°.
   EXPECT_NEAR(r.cases[0][0].driven.segments.length[2], 12.185 - 8 / std::cos(10 * engine::kPi / 180), 1e-3);
   const std::string text = trial_lines(s, r);
@@ -88,7 +88,7 @@ TEST_F(GroupBearingFixture, NegativeFrictionWithoutSupportIsRefused) {
 }
 
 TEST_F(GroupBearingFixture, TipOutsideTheSupportingLayerIsRefused) {
-  group.pile[1].tip_depth = 9.0;
+  group.piles[1].tip_depth = 9.0;
   EXPECT_THROW(pile_group_bearing(group, s, layers, r), engine::ProgramExit);
 }
 

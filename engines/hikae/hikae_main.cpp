@@ -35,7 +35,6 @@ struct anchorage_state {
   pile_group_design group;
   bearing_settings bearing;
   bearing_results bearings;
-  modulus_values group_modulus;
 };
 
 void plate_anchorage(const hikae_tables& tables, const neire_results& neire, engine::OutputFile& trials,
@@ -51,12 +50,6 @@ void group_anchorage(const hikae_tables& tables, const neire_results& neire, eng
   const hikae_input& in = tables.input;
   pile_group_stage(trials.get(), in, anchor_candidate_settings_of(in), overburden_of(tables),
                    neire.tie_reaction(kOrdinaryCase), neire.tie_reaction(kSeismicCase), state.group);
-  state.group.driving_method = in.installation_method;
-  double mantissa = in.young_mantissa;
-  int exponent = static_cast<int>(in.young_exponent);
-  double e = 0.0;
-  engine::young_modulus(false, mantissa, exponent, e);
-  state.group_modulus = {e, mantissa, exponent};
 
   state.bearing = bearing_settings_of(in);
   int supporting[2] = {};
@@ -86,10 +79,10 @@ void write_plate_output(engine::OutputFile& sik, const hikae_input& in, const pl
 }
 
 void write_group_output(engine::OutputFile& sik, engine::OutputFile& trials, const anchorage_state& state) {
-  formats::write_pile_group_section(sik.get(), pile_group_section(state.group, state.group_modulus));
+  formats::write_pile_group_section(sik.get(), pile_group_section(state.group));
   write_bearing_capacity_sections(sik.get(), state.bearing, state.bearings);
-  formats::write_hneir_group(trials.get(), engine::sik_level_from_depth(state.group.pile[kPushInPile].tip_depth),
-                             engine::sik_level_from_depth(state.group.pile[kPullOutPile].tip_depth));
+  formats::write_hneir_group(trials.get(), engine::sik_level_from_depth(state.group.piles[kPushInPile].tip_depth),
+                             engine::sik_level_from_depth(state.group.piles[kPullOutPile].tip_depth));
   write_bearing_trial_lines(trials.get(), state.bearing, state.bearings);
 }
 

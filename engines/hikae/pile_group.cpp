@@ -28,6 +28,8 @@ double h_area(double h_mm, double b_mm, double t1_mm, double t2_mm) {
   return 2 * b * t2 + (h - 2 * t2) * t1;
 }
 
+double layer_thickness(const pile_group_design& r, int i) { return r.layer_depths[i][1] - r.layer_depths[i][0]; }
+
 double head_spring_factor(int flag) {
   if (flag == 0) return 1.0;
   if (flag == 1) return 2.0;
@@ -37,155 +39,159 @@ double head_spring_factor(int flag) {
 }  // namespace
 
 bool group_case_active(const pile_group_design& r, int k) {
-  if (k == 1) return r.case_switch == 2;
+  if (k == 1) return r.case_count == 2;
   if (k == 2) return r.towing_flag == 1;
   return k == 0;
 }
 
 void pile_group_vertical_loads(pile_group_design& r) {
   double overburden = 0;
-  for (int i = 0; i < r.layer_count; ++i) {
-    overburden_layer& l = r.layers[i];
-    l.weight = round_to_decimals((l.bottom - l.top) * l.unit_weight, 3);
-    overburden += l.weight;
+  for (int i = 0; i < r.cover_count; ++i) {
+    r.cover_weight[i] = round_to_decimals(layer_thickness(r, i) * r.cover_unit_weight[i], 3);
+    overburden += r.cover_weight[i];
   }
   const double zt = r.cap_top, zb = r.cap_bottom, dw = r.water_depth;
-  const double gc = r.concrete_weight, gw = r.water_weight;
-  r.buoyant_weight = gc - gw;
-  r.inertia_unit_weight = gc;
-  r.thickness = zb - zt;
-  r.full_weight = round_to_decimals(gc * r.thickness, 3);
+  const double gc = r.concrete_unit_weight, gw = r.water_unit_weight;
+  r.super_unit_weight[1] = gc - gw;
+  r.super_unit_weight[2] = gc;
+  r.super_height[2] = zb - zt;
+  r.super_weight[2] = round_to_decimals(gc * r.super_height[2], 3);
   double cap_weight = 0;
   if (std::fabs(dw - zt) < kLevelTolerance || dw < zt) {
-    r.water_in_cap = 0;
-    r.cap_unit_weight = gc - gw;
-    r.h1 = r.thickness;
-    r.h2 = 0;
-    r.w1 = cap_weight = round_to_decimals((gc - gw) * r.thickness, 3);
-    r.w2 = 0;
+    r.second_super_flag = 0;
+    r.super_unit_weight[0] = gc - gw;
+    r.super_height[0] = r.super_height[2];
+    r.super_height[1] = 0;
+    r.super_weight[0] = cap_weight = round_to_decimals((gc - gw) * r.super_height[2], 3);
+    r.super_weight[1] = 0;
   } else if (std::fabs(dw - zb) < kLevelTolerance || dw > zb) {
-    r.water_in_cap = 0;
-    r.cap_unit_weight = gc;
-    r.h1 = r.thickness;
-    r.h2 = 0;
-    r.w1 = cap_weight = round_to_decimals(gc * r.thickness, 3);
-    r.w2 = 0;
+    r.second_super_flag = 0;
+    r.super_unit_weight[0] = gc;
+    r.super_height[0] = r.super_height[2];
+    r.super_height[1] = 0;
+    r.super_weight[0] = cap_weight = round_to_decimals(gc * r.super_height[2], 3);
+    r.super_weight[1] = 0;
   } else {
-    r.water_in_cap = 1;
-    r.cap_unit_weight = gc;
-    r.h1 = dw - zt;
-    r.w1 = round_to_decimals(gc * r.h1, 3);
-    r.h2 = zb - dw;
-    r.w2 = round_to_decimals((gc - gw) * r.h2, 3);
-    cap_weight = r.w1 + r.w2;
+    r.second_super_flag = 1;
+    r.super_unit_weight[0] = gc;
+    r.super_height[0] = dw - zt;
+    r.super_weight[0] = round_to_decimals(gc * r.super_height[0], 3);
+    r.super_height[1] = zb - dw;
+    r.super_weight[1] = round_to_decimals((gc - gw) * r.super_height[1], 3);
+    cap_weight = r.super_weight[0] + r.super_weight[1];
   }
-  const double area = r.cap_width * r.tie_spacing;
-  r.vertical_load[0] = round_to_decimals(area * (cap_weight + overburden + r.surcharge[0]), 3);
-  r.vertical_load[1] = round_to_decimals(area * (cap_weight + overburden + r.surcharge[1]), 3);
-  r.vertical_load[2] = r.vertical_load[0];
+  const double area = r.group_conditions[2] * r.tie_spacing;
+  r.vertical_force[0] = round_to_decimals(area * (cap_weight + overburden + r.vertical_extra[0]), 3);
+  r.vertical_force[1] = round_to_decimals(area * (cap_weight + overburden + r.vertical_extra[1]), 3);
+  r.vertical_force[2] = r.vertical_force[0];
 }
 
 void pile_group_horizontal_loads(pile_group_design& r, double r0, double r1) {
-  r.reaction[0] = r.reaction[2] = r0;
-  r.reaction[1] = r1;
-  const double cos_plan = std::cos(radians(r.plan_angle));
+  r.horizontal_component[0] = r.horizontal_component[2] = r0;
+  r.horizontal_component[1] = r1;
+  const double cos_plan = std::cos(radians(r.tie_plan_angle));
   const double l = r.tie_spacing;
-  r.horizontal_load[0] = round_to_decimals(r0 * l / cos_plan, 3);
+  r.horizontal_force[0] = round_to_decimals(r0 * l / cos_plan, 3);
   double overburden = 0;
-  for (int i = 0; i < r.layer_count; ++i) {
-    overburden_layer& layer = r.layers[i];
-    layer.second_weight = round_to_decimals((layer.bottom - layer.top) * layer.second_unit_weight, 3);
-    overburden += layer.second_weight;
+  for (int i = 0; i < r.cover_count; ++i) {
+    r.cover_weight_seismic[i] = round_to_decimals(layer_thickness(r, i) * r.cover_unit_weight_seismic[i], 3);
+    overburden += r.cover_weight_seismic[i];
   }
-  const double concrete = round_to_decimals(r.concrete_weight * (r.cap_bottom - r.cap_top), 3);
-  r.horizontal_load[1] = round_to_decimals(
-      r1 * l / cos_plan + r.cap_width * l * (concrete + overburden + r.surcharge[1]) * r.seismic_coefficient, 3);
-  r.horizontal_load[2] = 0.0;
+  const double concrete = round_to_decimals(r.concrete_unit_weight * (r.cap_bottom - r.cap_top), 3);
+  r.horizontal_force[1] =
+      round_to_decimals(r1 * l / cos_plan + r.group_conditions[2] * l * (concrete + overburden + r.vertical_extra[1]) *
+                                                r.seismic_coefficient,
+                        3);
+  r.horizontal_force[2] = 0.0;
   if (r.towing_flag == 1)
-    r.horizontal_load[2] = round_to_decimals((r0 * l + r.towing_force / r.tie_count) / cos_plan, 3);
+    r.horizontal_force[2] = round_to_decimals((r0 * l + r.towing_force / r.sharing_count) / cos_plan, 3);
 }
 
 double group_pile_length(const pile_group_design& r, int p) {
-  const group_pile& pile = r.pile[p];
+  const formats::GroupPileValues& pile = r.piles[p];
   const double vertical = pile.tip_depth - r.tie_depth;
   if (vertical <= 0) engine::fatal_error("(ERROR)-控え組杭の杭先端がタイ材取付け高より下にありません.");
-  return round_to_decimals(vertical / std::cos(radians(pile.batter_angle)), 3);
+  return round_to_decimals(vertical / std::cos(radians(pile.inclination)), 3);
 }
 
 void group_pile_section(pile_group_design& r, int p, double c, double c1) {
-  group_pile& g = r.pile[p];
+  formats::GroupPileValues& g = r.piles[p];
   if (r.pile_kind == engine::kGroupPipePiles) {
-    g.d_corroded = round_to_decimals(g.d - c, 1);
-    g.t_corroded = round_to_decimals(g.t - c1, 1);
-    g.area = pipe_area(g.d, g.t);
-    g.area_corroded = pipe_area(g.d_corroded, g.t_corroded);
+    g.pipe_diameter[1] = round_to_decimals(g.pipe_diameter[0] - c, 1);
+    g.pipe_thickness[1] = round_to_decimals(g.pipe_thickness[0] - c1, 1);
+    g.pile_area[0] = pipe_area(g.pipe_diameter[0], g.pipe_thickness[0]);
+    g.pile_area[1] = pipe_area(g.pipe_diameter[1], g.pipe_thickness[1]);
   } else {
-    g.h_corroded = round_to_decimals(g.h - c, 1);
-    g.b_corroded = round_to_decimals(g.b - c, 1);
-    g.t1_corroded = round_to_decimals(g.t1 - c, 1);
-    g.t2_corroded = round_to_decimals(g.t2 - c, 1);
-    g.area = h_area(g.h, g.b, g.t1, g.t2);
-    g.area_corroded = h_area(g.h_corroded, g.b_corroded, g.t1_corroded, g.t2_corroded);
+    g.h_height[1] = round_to_decimals(g.h_height[0] - c, 1);
+    g.h_width[1] = round_to_decimals(g.h_width[0] - c, 1);
+    g.h_web[1] = round_to_decimals(g.h_web[0] - c, 1);
+    g.h_flange[1] = round_to_decimals(g.h_flange[0] - c, 1);
+    g.pile_area[0] = h_area(g.h_height[0], g.h_width[0], g.h_web[0], g.h_flange[0]);
+    g.pile_area[1] = h_area(g.h_height[1], g.h_width[1], g.h_web[1], g.h_flange[1]);
   }
-  g.length = group_pile_length(r, p);
+  g.spring_length = group_pile_length(r, p);
 }
 
 void group_pile_subgrade_values(const hikae_input& in, pile_group_design& r, int p) {
-  group_pile& g = r.pile[p];
+  formats::GroupPileValues& g = r.piles[p];
   const int member_kind = r.pile_kind == engine::kGroupPipePiles ? engine::kPipePiles : engine::kHPiles;
-  const subgrade_values v = subgrade_coefficients(in, member_kind, g.width, g.ei, g.ei_corroded);
+  const subgrade_values v = subgrade_coefficients(in, member_kind, g.pile_width, g.pile_ei[0], g.pile_ei[1]);
   const double* kh = v.kh;
-  for (int j = 0; j < 2 * kCaseCount; ++j) g.kh_computed[j] = kh[j];
+  for (int c = 0; c < kCaseCount; ++c) {
+    for (int s = 0; s < formats::kGroupCorrosionStates; ++s) g.kh[c][s] = kh[2 * c + s];
+  }
   g.e0[0] = v.e0[0];
   g.e0[1] = v.e0[1];
-  r.ground_constant_switch = in.kh_switch;
-  r.ground_value = v.ground_value;
-  const double angle = p == kPushInPile ? g.batter_angle : -g.batter_angle;
-  for (int j = 0; j < 4; ++j) g.kh_used[j] = batter_correction(angle, kh[j]);
-  g.kh_used[4] = g.kh_used[0];
-  g.kh_used[5] = g.kh_used[1];
+  r.kh_method = in.kh_switch;
+  r.kh_source = v.ground_value;
+  const double angle = p == kPushInPile ? g.inclination : -g.inclination;
+  for (int c = 0; c < 2; ++c) {
+    for (int s = 0; s < formats::kGroupCorrosionStates; ++s) g.kh_used[c][s] = batter_correction(angle, g.kh[c][s]);
+  }
+  for (int s = 0; s < formats::kGroupCorrosionStates; ++s) g.kh_used[2][s] = g.kh_used[0][s];
 }
 
 void pile_group_springs(pile_group_design& r, int p) {
-  group_pile& g = r.pile[p];
+  formats::GroupPileValues& g = r.piles[p];
   for (int k = 0; k < 2; ++k) {
     if (!group_case_active(r, k)) continue;
     // β = 0 would leave the lateral spring without a finite value.
-    if (!(g.kh_used[2 * k] > 0) || !(g.kh_used[2 * k + 1] > 0))
+    if (!(g.kh_used[k][0] > 0) || !(g.kh_used[k][1] > 0))
       engine::fatal_error("(ERROR)-横方向地盤反力係数(Kh)が0.0となっています.");
-    g.beta[2 * k] = pile_beta(g.kh_used[2 * k], g.width[0], g.ei);
-    g.beta[2 * k + 1] = pile_beta(g.kh_used[2 * k + 1], g.width[1], g.ei_corroded);
-    g.kh_spring[k] = round_to_decimals(g.kh_used[2 * k] * g.width[0] / (2 * g.beta[2 * k]), 3);
+    g.beta[k][0] = pile_beta(g.kh_used[k][0], g.pile_width[0], g.pile_ei[0]);
+    g.beta[k][1] = pile_beta(g.kh_used[k][1], g.pile_width[1], g.pile_ei[1]);
+    g.lateral_spring[k] = round_to_decimals(g.kh_used[k][0] * g.pile_width[0] / (2 * g.beta[k][0]), 3);
   }
   const bool towing = r.towing_flag == 1;
-  g.beta[4] = towing ? g.beta[0] : 0.0;
-  g.beta[5] = towing ? g.beta[1] : 0.0;
-  g.kh_spring[2] = towing ? g.kh_spring[0] : 0.0;
-  g.kv = round_to_decimals(head_spring_factor(r.head_spring_flag) * g.area * r.young_modulus * 1e6 / g.length, 3);
+  g.beta[2][0] = towing ? g.beta[0][0] : 0.0;
+  g.beta[2][1] = towing ? g.beta[0][1] : 0.0;
+  g.lateral_spring[2] = towing ? g.lateral_spring[0] : 0.0;
+  g.axial_spring = round_to_decimals(
+      head_spring_factor(r.spring_method) * g.pile_area[0] * r.young_modulus * 1e6 / g.spring_length, 3);
 }
 
 void pile_group_axial_forces(pile_group_design& r, int p) {
-  const double t0 = radians(r.pile[0].batter_angle);
-  const double t1 = radians(r.pile[1].batter_angle);
+  const double t0 = radians(r.piles[0].inclination);
+  const double t1 = radians(r.piles[1].inclination);
   const double s = std::sin(t0 + t1);
   const double c = std::cos(t0 + t1);
   if (std::fabs(s) < kParallelPiles)
     engine::fatal_error("(ERROR)-控え組杭の傾斜角の和が0度のため、杭の軸力が計算できません.");
-  group_pile& g = r.pile[p];
+  formats::GroupPileValues& g = r.piles[p];
   for (int k = 0; k < kCaseCount; ++k) {
     if (!group_case_active(r, k)) continue;
-    const double v = r.vertical_load[k];
-    const double h = r.horizontal_load[k];
-    if (r.method == 0) {
+    const double v = r.vertical_force[k];
+    const double h = r.horizontal_force[k];
+    if (r.lateral_flag == 0) {
       g.axial_force[k] = p == kPushInPile ? round_to_decimals((v * std::sin(t1) + h * std::cos(t1)) / s, 3)
                                           : round_to_decimals((v * std::sin(t0) - h * std::cos(t0)) / s, 3);
     } else {
-      const double kv0 = r.pile[0].kv, kv1 = r.pile[1].kv;
-      const double kh0 = r.pile[0].kh_spring[k], kh1 = r.pile[1].kh_spring[k];
+      const double kv0 = r.piles[0].axial_spring, kv1 = r.piles[1].axial_spring;
+      const double kh0 = r.piles[0].lateral_spring[k], kh1 = r.piles[1].lateral_spring[k];
       const double det =
           round_to_decimals((kv0 + kv1) * (kh0 + kh1) + s * s * (kv0 - kh0) * (kv1 - kh1), 3);
       if (det == 0.0) engine::fatal_error("(ERROR)-控え組杭のばね定数による行列式が0.0となり、杭の軸力が計算できません.");
-      r.determinant[k] = det;
+      r.group_axial_value[k] = det;
       double n = 0, sh = 0;
       const double s0 = std::sin(t0), c0 = std::cos(t0), s1 = std::sin(t1), c1 = std::cos(t1);
       if (p == kPushInPile) {
@@ -205,14 +211,14 @@ void pile_group_axial_forces(pile_group_design& r, int p) {
           (0.5 * v * ((kh0 - kv0) * sin2_0 + (kv1 - kh1) * sin2_1) +
            h * (kh0 * s0 * s0 + kv0 * c0 * c0 + kh1 * s1 * s1 + kv1 * c1 * c1)) / det, 4);
     }
-    g.stress[k] = round_to_decimals(std::fabs(g.axial_force[k]) * 1000 / g.area_corroded / 1e6, 1);
+    g.pile_stress[k] = round_to_decimals(std::fabs(g.axial_force[k]) * 1000 / g.pile_area[1] / 1e6, 1);
   }
 }
 
 void ask_on_group_stress(const pile_group_design& r) {
   for (int p = 0; p < 2; ++p) {
     for (int k = 0; k < kCaseCount; ++k) {
-      if (group_case_active(r, k) && r.pile[p].stress[k] > r.pile[p].allowable[k]) {
+      if (group_case_active(r, k) && r.piles[p].pile_stress[k] > r.piles[p].pile_allowable[k]) {
         engine::ask_or_end("控え組杭の軸応力度が許容応力度を超えています.\n計算を続行しますか？");
         return;
       }

@@ -9,86 +9,35 @@
 #include <string>
 
 #include "engines/hikae/chang.h"
+#include "formats/hikae_sik.h"
 
 namespace hikae {
 
 inline constexpr int kOverburdenLayers = 18;
 inline constexpr int kPushInPile = 0;
 inline constexpr int kPullOutPile = 1;
+inline constexpr int kGroupPiles = formats::kGroupPiles;
 
+// A layer over the cap top as the soil profile gives it.
 struct overburden_layer {
   double top = 0, bottom = 0;
   double unit_weight = 0;         // in use
   double second_unit_weight = 0;  // saturated for a submerged layer
-  double weight = 0, second_weight = 0;  // kN/m2
 };
 
-struct group_pile {
-  std::string name;
-  double tip_depth = 0;
-  double d = 0, t = 0;                  // steel pipe, mm
-  double h = 0, b = 0, t1 = 0, t2 = 0;  // H pile, mm
-  double d_corroded = 0, t_corroded = 0;
-  double h_corroded = 0, b_corroded = 0, t1_corroded = 0, t2_corroded = 0;
-  double i_input = 0, z_input = 0;      // cm4, cm3
-  int material = 0;                     // input + 1
-  double batter_angle = 0;              // degrees from the vertical
-  double z = 0, i = 0, z_corroded = 0, i_corroded = 0, ei = 0, ei_corroded = 0;
-  double stress[kCaseCount] = {};
-  double allowable[kCaseCount] = {};
-  double width[2] = {};                 // D and D − c (m)
-  double area = 0, area_corroded = 0;   // m2
-  double length = 0;                    // along the axis, m
-  double kh_computed[2 * kCaseCount] = {};
-  double kh_used[2 * kCaseCount] = {};  // after the batter correction
-  double e0[2] = {};
-  double beta[2 * kCaseCount] = {};
-  double kv = 0;
-  double kh_spring[kCaseCount] = {};
-  double axial_force[kCaseCount] = {};  // positive in compression for the push-in pile
-  double transverse_force[kCaseCount] = {};
-  int supporting_layer = 0;
-};
+// The group's HIKAE.SIK record, computed into its fields, and the working
+// values that the record holds in another form: the cap's, tie's and residual
+// water's depths and the overburden layers' depths (the record holds levels),
+// and the piles' section names in full (the record holds them cut to their
+// room).
+struct pile_group_design : formats::PileGroupSection {
+  pile_group_design() : formats::PileGroupSection{} { case_count = 1; }  // the ordinary case alone
 
-struct pile_group_design {
-  int case_switch = 1;
-  int towing_flag = 0;
-  double towing_force = 0;
-  int tie_count = 0;
-  int method = 0;            // 0 force polygon, 1 springs
-  int head_spring_flag = 0;
-  int driving_method = 0;
-  double cap_top = 0, cap_bottom = 0, cap_width = 0;
+  double cap_top = 0, cap_bottom = 0;
   double tie_depth = 0;
-  double water_depth = 0;    // residual water level
-  double concrete_weight = 0, water_weight = 0;
-  double seismic_coefficient = 0;
-  int layer_count = 0;
-  overburden_layer layers[kOverburdenLayers];
-  double surcharge[2] = {};
-  int water_in_cap = 0;
-  double cap_unit_weight = 0, buoyant_weight = 0, inertia_unit_weight = 0;
-  double h1 = 0, h2 = 0, thickness = 0;
-  double w1 = 0, w2 = 0, full_weight = 0;
-  int same_both_sides = 0;
-  int ground_constant_switch = 0;
-  double ground_value = 0;
-  double corrosion_rate = 0;
-  int service_life = 0;
-  double corrosion_loss = 0;   // mm
-  double reaction[kCaseCount] = {};  // R(0), R(1), R(0) per metre of wall
-  double horizontal_load[kCaseCount] = {};
-  double tie_spacing = 0;
-  double plan_angle = 0;
-  double vertical_load[kCaseCount] = {};
-  int pile_kind = 0;  // engine::kGroupPipePiles or kGroupHPiles
-  group_pile pile[2];
-  double young_modulus = 0;
-  double determinant[kCaseCount] = {};
-  double vertical_displacement[kCaseCount] = {};
-  double horizontal_displacement[kCaseCount] = {};
-  int bearing_cases = 0;
-  int bearing_piles = 0;
+  double water_depth = 0;                          // residual water level
+  double layer_depths[kOverburdenLayers][2] = {};  // top, bottom
+  std::string pile_names[kGroupPiles];
 };
 
 bool group_case_active(const pile_group_design& r, int k);

@@ -12,57 +12,60 @@ namespace {
 
 constexpr double kPipePileKindValue = 9.0;
 
-void fill_pile(const group_pipe_pile& pipe, group_pile& g) {
+void fill_pile(const group_pipe_pile& pipe, formats::GroupPileValues& g) {
   g.tip_depth = pipe.tip;
-  g.d = pipe.diameter;
-  g.t = pipe.thickness;
-  g.i_input = pipe.i;
-  g.z_input = pipe.z;
-  g.material = pipe.material + 1;
-  g.batter_angle = pipe.batter;
+  g.pipe_diameter[0] = pipe.diameter;
+  g.pipe_thickness[0] = pipe.thickness;
+  g.steel_grade = pipe.material + 1;
+  g.inclination = pipe.batter;
 }
 
-void fill_pile(const group_h_pile& h, group_pile& g) {
+void fill_pile(const group_h_pile& h, formats::GroupPileValues& g) {
   g.tip_depth = h.tip;
-  g.h = h.h;
-  g.b = h.b;
-  g.t1 = h.web;
-  g.t2 = h.flange;
-  g.i_input = h.i;
-  g.z_input = h.z;
-  g.material = h.material + 1;
-  g.batter_angle = h.batter;
+  g.h_height[0] = h.h;
+  g.h_width[0] = h.b;
+  g.h_web[0] = h.web;
+  g.h_flange[0] = h.flange;
+  g.steel_grade = h.material + 1;
+  g.inclination = h.batter;
 }
 
 void fill_record(const hikae_input& in, const std::vector<overburden_layer>& overburden, pile_group_design& r) {
-  r.case_switch = in.case_switch;
+  r.case_count = in.case_switch;
   r.towing_flag = in.towing_flag;
   r.towing_force = in.towing_force;
-  r.tie_count = in.towing_tie_count;
-  r.method = in.group_method;
-  r.head_spring_flag = in.pile_head_spring;
+  r.sharing_count = in.towing_tie_count;
+  r.lateral_flag = in.group_method;
+  r.spring_method = in.pile_head_spring;
+  r.installation_method = in.installation_method;
   r.cap_top = in.cap_top;
   r.cap_bottom = in.cap_bottom;
-  r.cap_width = in.cap_width;
+  r.group_conditions[2] = in.cap_width;
   r.tie_depth = in.group_tie_level;
   r.water_depth = in.residual_water;
-  r.concrete_weight = in.concrete_unit_weight;
-  r.water_weight = in.water_unit_weight;
+  r.concrete_unit_weight = in.concrete_unit_weight;
+  r.water_unit_weight = in.water_unit_weight;
   r.seismic_coefficient = in.design_kh;
-  r.surcharge[0] = in.surcharge[0];
-  r.surcharge[1] = in.surcharge[1];
+  r.vertical_extra[0] = in.surcharge[0];
+  r.vertical_extra[1] = in.surcharge[1];
   r.tie_spacing = in.tie_spacing;
-  r.plan_angle = in.tie_angle_plan;
+  r.tie_plan_angle = in.tie_angle_plan;
   r.pile_kind = in.group_pile_kind;
   if (overburden.size() > static_cast<std::size_t>(kOverburdenLayers))
     engine::fatal_error("(ERROR)-控え組杭計算用土質定数用領域が確保できません.");
-  r.layer_count = static_cast<int>(overburden.size());
-  for (int i = 0; i < r.layer_count; ++i) r.layers[i] = overburden[static_cast<std::size_t>(i)];
-  for (std::size_t p = 0; p < 2; ++p) {
+  r.cover_count = static_cast<int>(overburden.size());
+  for (int i = 0; i < r.cover_count; ++i) {
+    const overburden_layer& l = overburden[static_cast<std::size_t>(i)];
+    r.layer_depths[i][0] = l.top;
+    r.layer_depths[i][1] = l.bottom;
+    r.cover_unit_weight[i] = l.unit_weight;
+    r.cover_unit_weight_seismic[i] = l.second_unit_weight;
+  }
+  for (std::size_t p = 0; p < kGroupPiles; ++p) {
     if (in.group_pile_kind == engine::kGroupPipePiles)
-      fill_pile(in.group_pipes[p], r.pile[p]);
+      fill_pile(in.group_pipes[p], r.piles[p]);
     else
-      fill_pile(in.group_h_piles[p], r.pile[p]);
+      fill_pile(in.group_h_piles[p], r.piles[p]);
   }
 }
 
@@ -85,30 +88,33 @@ void pile_section(const anchor_candidate_settings& settings, const hikae_input& 
   engine::corrosion_inputs c = anchor_corrosion_inputs(settings, entry);
   engine::corrosion_allowances(c);
   const int zone = kAnchorCorrosionZone;
-  r.same_both_sides = c.result;
+  r.corrosion_index = c.result;
   r.corrosion_rate = settings.corrosion_rate;
-  r.service_life = settings.service_life;
-  r.corrosion_loss = c.allowances[zone] + c.allowances[2 + zone];
-  group_pile_section(r, p, r.corrosion_loss, c.allowances[zone]);
+  r.service_years = settings.service_life;
+  r.corrosion_total = c.allowances[zone] + c.allowances[2 + zone];
+  group_pile_section(r, p, r.corrosion_total, c.allowances[zone]);
 
-  group_pile& g = r.pile[p];
+  formats::GroupPileValues& g = r.piles[p];
   const int category = r.pile_kind == engine::kGroupPipePiles ? engine::kPipeKind : engine::kOtherKind;
-  const anchor_widths w =
-      effective_widths(in, category, r.pile_kind == engine::kGroupPipePiles ? g.d : g.b, r.corrosion_loss);
-  g.width[0] = w.pile[0];
-  g.width[1] = w.pile[1];
+  const double width = r.pile_kind == engine::kGroupPipePiles ? g.pipe_diameter[0] : g.h_width[0];
+  const anchor_widths w = effective_widths(in, category, width, r.corrosion_total);
+  for (int s = 0; s < formats::kGroupCorrosionStates; ++s) {
+    g.pile_width[s] = g.effective_width[s] = w.pile[s];
+    g.ground_width[s] = 1.0;
+  }
   const double t1[2] = {c.allowances[0], c.allowances[1]};
   const double t2[2] = {c.allowances[2], c.allowances[3]};
   double ratio[2] = {};
   if (engine::apply_corrosion_to_section(candidates, p, settings.corrosion, r.young_modulus, t1, t2, ratio) != 0)
     engine::fatal_error("(ERROR)-腐食が大きすぎて腐食後の矢板の断面性能が計算できません.");
-  g.name = entry.name;
-  g.z = entry.z;
-  g.i = entry.i;
-  g.z_corroded = entry.z_corroded[zone];
-  g.i_corroded = entry.i_corroded[zone];
-  g.ei = entry.ei;
-  g.ei_corroded = entry.ei_corroded[zone];
+  r.pile_names[p] = entry.name;
+  g.pile_name.assign(entry.name);
+  g.pile_z[0] = entry.z;
+  g.pile_i[0] = entry.i;
+  g.pile_z[1] = entry.z_corroded[zone];
+  g.pile_i[1] = entry.i_corroded[zone];
+  g.pile_ei[0] = entry.ei;
+  g.pile_ei[1] = entry.ei_corroded[zone];
 }
 
 constexpr double kLayerTolerance = 0.0001;
@@ -215,26 +221,28 @@ void pile_group_stage(std::FILE* trials, const hikae_input& in, const anchor_can
   double mantissa = in.young_mantissa;
   int exponent = static_cast<int>(in.young_exponent);
   engine::young_modulus(false, mantissa, exponent, r.young_modulus);
+  r.modulus_mantissa = mantissa;
+  r.modulus_exponent = static_cast<double>(exponent);
   engine::SectionCandidates candidates;
   engine::build_section_candidates(r.young_modulus, request, candidates);
 
-  for (int p = 0; p < 2; ++p) {
-    pile_settings.allowables.allowable_switch = r.pile[p].material;
+  for (int p = 0; p < kGroupPiles; ++p) {
+    pile_settings.allowables.allowable_switch = r.piles[p].steel_grade;
     double second[kCaseCount] = {};
     engine::section_allowable_stresses(0, candidates.rows[static_cast<std::size_t>(p)], pile_settings.allowables,
-                                       r.pile[p].allowable, second, 1.0);
+                                       r.piles[p].pile_allowable, second, 1.0);
   }
   for (int p = 0; p < 2; ++p) {
     pile_section(pile_settings, in, candidates, r, p);
-    if (r.method == 1) {
+    if (r.lateral_flag == 1) {
       group_pile_subgrade_values(in, r, p);
       pile_group_springs(r, p);
     }
   }
   for (int p = 0; p < 2; ++p) {
     pile_group_axial_forces(r, p);
-    const group_pile& g = r.pile[p];
-    write_group_pile_trial(trials, in, g.area_corroded, g.name, g.axial_force, g.stress, g.allowable,
+    const formats::GroupPileValues& g = r.piles[p];
+    write_group_pile_trial(trials, in, g.pile_area[1], r.pile_names[p], g.axial_force, g.pile_stress, g.pile_allowable,
                            r.vertical_displacement, r.horizontal_displacement);
   }
   ask_on_group_stress(r);

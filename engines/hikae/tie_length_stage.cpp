@@ -137,8 +137,8 @@ plane_settings settings_of(const tie_length_context& ctx) {
 }
 
 // The pile group's batter angle and its beta of case k.
-double group_batter(const tie_length_context& ctx) { return radians(ctx.group->pile[kPushInPile].batter_angle); }
-double group_beta(const tie_length_context& ctx, int k) { return ctx.group->pile[kPushInPile].beta[2 * k]; }
+double group_batter(const tie_length_context& ctx) { return radians(ctx.group->piles[kPushInPile].inclination); }
+double group_beta(const tie_length_context& ctx, int k) { return ctx.group->piles[kPushInPile].beta[k][0]; }
 
 // The fixed tie position of a pile group: the tie line reaches the group's
 // tie depth at the required distance plus the head's offset. The passive

@@ -407,8 +407,8 @@ inline formats::PileGroupSection pile_group(const RunShape& s) {
   g.installation_method = 1;
   set_all(g.group_conditions, 1.0);
   g.seismic_coefficient = 1.0;
-  g.group_condition_6 = 1.0;
-  g.group_condition_7 = 1.0;
+  g.concrete_unit_weight = 1.0;
+  g.water_unit_weight = 1.0;
   g.cover_count = 1;
   g.vertical_extra[0] = 10.0;
   g.cover_levels[0][0] = 3.0;
@@ -422,8 +422,8 @@ inline formats::PileGroupSection pile_group(const RunShape& s) {
   set_all(g.super_weight, 1.0);
   g.kh_method = 4;
   g.corrosion_index = -1;
-  g.group_factor = 1.0;
-  g.horizontal_factor = 1.0;
+  g.tie_spacing = 1.0;
+  g.tie_plan_angle = 1.0;
   set_all(g.horizontal_component, 1.0);
   set_all(g.horizontal_force, 1.0);
   set_all(g.vertical_force, 1.0);
@@ -438,7 +438,7 @@ inline formats::PileGroupSection pile_group(const RunShape& s) {
     set_all(pile.e0, 1.0);
     set_all(pile.pile_width, 1.0);
     pile.pile_name.assign(names[p]);
-    pile.pile_value = 1.0;
+    pile.tip_depth = 1.0;
     set_all(pile.pipe_diameter, 800.0);
     set_all(pile.pipe_thickness, 12.0);
     for (auto* values : {&pile.h_height, &pile.h_width, &pile.h_web, &pile.h_flange, &pile.pile_z, &pile.pile_i,

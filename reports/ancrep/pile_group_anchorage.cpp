@@ -63,9 +63,9 @@ void print_pile_group_conditions(ChapterFile& file, const formats::HikaeSikHeade
   file.place(Placement::Code0, r.case_count == kSeismicCases ? "HKMJKN1.PFM" : "HKMJKN2.PFM");
   file.field(0, r.installation_method == kDrivenPiles ? "打込" : "中堀");
   for (int k = 0; k < 4; ++k) file.number(1 + k, "%7.2lf", r.group_conditions[k]);
-  file.number(5, "%7.3lf", r.group_factor);
+  file.number(5, "%7.3lf", r.tie_spacing);
   file.number(6, "%7.1lf", r.young_modulus);
-  file.number(7, "%7.3lf", r.group_condition_6);
+  file.number(7, "%7.3lf", r.concrete_unit_weight);
   file.number(8, "%7.2lf", r.vertical_extra[0]);
   if (r.case_count == kSeismicCases) file.number(9, "%7.2lf", r.vertical_extra[1]);
   if (!corroded(r)) return;
@@ -296,7 +296,7 @@ void print_vertical_case(ChapterFile& file, const formats::PileGroupSection& r, 
   file.place(Placement::Code0, "HKMV5.PFM");
   file.field(99, caption);
   file.number(0, "%7.2lf", r.group_conditions[2]);
-  file.number(1, "%7.3lf", r.group_factor);
+  file.number(1, "%7.3lf", r.tie_spacing);
   file.number(2, "%8.3lf", weight);
   file.number(3, "%8.3lf", r.vertical_extra[c]);
   file.number(4, "%8.3lf", r.vertical_force[c]);
@@ -328,7 +328,7 @@ void print_horizontal_head(ChapterFile& file, const formats::PileGroupSection& r
   file.place(Placement::Code0, template_name);
   file.field(99, caption);
   file.number(0, "%8.3lf", r.horizontal_component[c]);
-  file.number(1, "%7.3lf", r.group_factor);
+  file.number(1, "%7.3lf", r.tie_spacing);
 }
 
 void print_pile_group_horizontal_forces(ChapterFile& file, const formats::HikaeSikHeader& header,
@@ -340,11 +340,11 @@ void print_pile_group_horizontal_forces(ChapterFile& file, const formats::HikaeS
   file.place(Placement::Code0, "HKMH1.PFM");
   print_horizontal_head(file, r, "HKMH2.PFM", "(常  時)", kOrdinaryCase);
   file.number(2, "%8.3lf", r.horizontal_force[kOrdinaryCase]);
-  file.number(3, "%7.2lf", r.horizontal_factor);
+  file.number(3, "%7.2lf", r.tie_plan_angle);
   if (towing) {
     print_horizontal_head(file, r, "HKMH4.PFM", "(けん引力作用時)", kTowingCase);
     file.number(2, "%8.3lf", r.horizontal_force[kTowingCase]);
-    file.number(3, "%7.2lf", r.horizontal_factor);
+    file.number(3, "%7.2lf", r.tie_plan_angle);
     file.number(4, "%8.3lf", r.towing_force);
     file.fieldf(5, "%3d", r.sharing_count);
   }
@@ -362,7 +362,7 @@ void print_pile_group_horizontal_forces(ChapterFile& file, const formats::HikaeS
   file.number(4, "%8.3lf", r.vertical_extra[kSeismicCase]);
   file.fieldf(5, "%5.*lf", header.seismic_digits, r.seismic_coefficient);
   file.number(6, "%8.3lf", r.horizontal_force[kSeismicCase]);
-  file.number(7, "%7.2lf", r.horizontal_factor);
+  file.number(7, "%7.2lf", r.tie_plan_angle);
 }
 
 void print_pile_axial_forces(ChapterFile& file, const formats::PileGroupSection& r) {

@@ -73,52 +73,63 @@ int count_of(const Lines& lines, const std::string& line) {
 
 hikae::pile_group_design engine_group() {
   hikae::pile_group_design g;
-  g.case_switch = 2;
+  g.case_count = 2;
   g.towing_flag = 1;
   g.towing_force = 300.0;
-  g.tie_count = 2;
-  g.method = 1;
-  g.driving_method = 1;
-  g.cap_width = 4.0;
+  g.sharing_count = 2;
+  g.lateral_flag = 1;
+  g.installation_method = 1;
+  g.group_conditions[2] = 4.0;
   g.seismic_coefficient = 0.15;
-  g.concrete_weight = 24.5;
-  g.layer_count = 2;
-  g.layers[1] = {1.0, 2.0, 18.0, 20.0, 18.5, 20.5};
-  g.surcharge[1] = 5.0;
-  g.w2 = 12.0;
-  g.ground_constant_switch = 4;
-  g.ground_value = 12.0;
-  g.same_both_sides = 0;
-  g.corrosion_loss = 2.0;
+  g.concrete_unit_weight = 24.5;
+  g.cover_count = 2;
+  g.layer_depths[1][0] = 1.0;
+  g.layer_depths[1][1] = 2.0;
+  g.cover_unit_weight[1] = 18.0;
+  g.cover_unit_weight_seismic[1] = 20.0;
+  g.cover_weight[1] = 18.5;
+  g.cover_weight_seismic[1] = 20.5;
+  g.vertical_extra[1] = 5.0;
+  g.super_weight[1] = 12.0;
+  g.kh_method = 4;
+  g.kh_source = 12.0;
+  g.corrosion_index = 0;
+  g.corrosion_total = 2.0;
   g.tie_spacing = 1.6;
-  g.reaction[2] = 150.0;
-  g.horizontal_load[1] = 250.0;
-  g.vertical_load[2] = 90.0;
+  g.horizontal_component[2] = 150.0;
+  g.horizontal_force[1] = 250.0;
+  g.vertical_force[2] = 90.0;
+  g.young_modulus = 200.0;
+  g.modulus_mantissa = 2.0;
+  g.modulus_exponent = 8;
   g.pile_kind = engine::kGroupHPiles;
-  g.pile[0].name = "H-400x400x13x21";
-  g.pile[0].material = 2;
-  g.pile[0].width[0] = 0.4;
-  g.pile[0].width[1] = 0.398;
-  g.pile[1].name = "H-350x350x12x19";
-  g.pile[1].h_corroded = 348.0;
-  g.pile[1].t2_corroded = 18.0;
-  g.pile[1].material = 2;
-  g.pile[1].batter_angle = 20.0;
-  g.pile[1].i_corroded = 40000.0;
-  g.pile[1].allowable[2] = 210.0;
-  g.pile[1].width[0] = 0.35;
-  g.pile[1].width[1] = 0.346;
-  g.pile[1].area_corroded = 0.0165;
-  g.pile[1].length = 25.0;
-  g.pile[1].beta[5] = 0.35;
-  g.pile[1].kh_spring[2] = 5000.0;
-  g.pile[1].axial_force[2] = -420.0;
-  g.pile[1].transverse_force[1] = 33.0;
-  g.pile[1].supporting_layer = 1;
-  g.determinant[2] = 7.0;
+  g.piles[0].pile_name.assign("H-400x400x13x21");
+  g.piles[0].steel_grade = 2;
+  g.piles[0].pile_width[0] = g.piles[0].effective_width[0] = 0.4;
+  g.piles[0].pile_width[1] = g.piles[0].effective_width[1] = 0.398;
+  g.piles[0].ground_width[0] = g.piles[0].ground_width[1] = 1.0;
+  formats::GroupPileValues& pull = g.piles[1];
+  pull.pile_name.assign("H-350x350x12x19");
+  pull.h_height[1] = 348.0;
+  pull.h_flange[1] = 18.0;
+  pull.steel_grade = 2;
+  pull.inclination = 20.0;
+  pull.pile_i[1] = 40000.0;
+  pull.pile_allowable[2] = 210.0;
+  pull.pile_width[1] = pull.effective_width[1] = 0.346;
+  pull.pile_width[0] = pull.effective_width[0] = 0.35;
+  pull.ground_width[0] = pull.ground_width[1] = 1.0;
+  pull.pile_area[1] = 0.0165;
+  pull.spring_length = 25.0;
+  pull.beta[2][1] = 0.35;
+  pull.lateral_spring[2] = 5000.0;
+  pull.axial_force[2] = -420.0;
+  pull.transverse_force[1] = 33.0;
+  pull.pile_flag = 1;
+  g.group_axial_value[2] = 7.0;
   g.horizontal_displacement[1] = 0.012;
-  g.bearing_cases = 1;
-  g.bearing_piles = 2;
+  g.bearing_case_count = 1;
+  g.bearing_pile_count = 2;
   return g;
 }
 
@@ -151,7 +162,7 @@ hikae::bearing_entry driven_entry(int tension, double axial_force) {
 
 void write_group_sections() {
   engine::OutputFile sik(kSik);
-  formats::write_pile_group_section(sik.get(), hikae::pile_group_section(engine_group(), {200.0, 2.0, 8}));
+  formats::write_pile_group_section(sik.get(), hikae::pile_group_section(engine_group()));
   hikae::bearing_settings s;
   s.installation_method = hikae::kDriven;
   s.first[0] = 20.0;
@@ -183,7 +194,7 @@ TEST(PileGroupSections, GroupBearingAndNegativeFrictionReadBackInStep) {
   EXPECT_EQ(g.installation_method, 1);
   EXPECT_DOUBLE_EQ(g.group_conditions[2], 4.0);
   EXPECT_DOUBLE_EQ(g.seismic_coefficient, 0.15);
-  EXPECT_DOUBLE_EQ(g.group_condition_6, 24.5);
+  EXPECT_DOUBLE_EQ(g.concrete_unit_weight, 24.5);
   EXPECT_EQ(g.cover_count, 2);
   EXPECT_DOUBLE_EQ(g.vertical_extra[1], 5.0);
   // The cover row as the engine writes it: unit weights, then weights.
@@ -195,7 +206,7 @@ TEST(PileGroupSections, GroupBearingAndNegativeFrictionReadBackInStep) {
   EXPECT_EQ(g.kh_method, 4);
   EXPECT_DOUBLE_EQ(g.kh_source, 12.0);
   EXPECT_DOUBLE_EQ(g.corrosion_total, 2.0);
-  EXPECT_DOUBLE_EQ(g.group_factor, 1.6);
+  EXPECT_DOUBLE_EQ(g.tie_spacing, 1.6);
   EXPECT_DOUBLE_EQ(g.horizontal_component[2], 150.0);
   EXPECT_DOUBLE_EQ(g.horizontal_force[1], 250.0);
   EXPECT_DOUBLE_EQ(g.vertical_force[2], 90.0);
@@ -253,10 +264,10 @@ TEST(PileGroupSections, GroupBearingAndNegativeFrictionReadBackInStep) {
 TEST(PileGroupSections, WithoutExaminedPilesOnlyTheFlagLineFollows) {
   ScratchFolder folder;
   hikae::pile_group_design g = engine_group();
-  g.bearing_piles = 0;
+  g.bearing_pile_count = 0;
   {
     engine::OutputFile sik(kSik);
-    formats::write_pile_group_section(sik.get(), hikae::pile_group_section(g, {}));
+    formats::write_pile_group_section(sik.get(), hikae::pile_group_section(g));
     sik.write("$ 負の周辺摩擦の検討\n0\n$ 次の見出し\n77\n");
     sik.close();
   }
@@ -775,12 +786,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(BearingChapter, AnEmptyCaseOfTheEngineDoesNotShiftTheCaptions) {
   ScratchFolder folder;
   hikae::pile_group_design g = engine_group();
-  g.case_switch = 0;
-  g.bearing_cases = 2;
-  g.bearing_piles = 1;
+  g.case_count = 0;
+  g.bearing_case_count = 2;
+  g.bearing_pile_count = 1;
   {
     engine::OutputFile sik(kSik);
-    formats::write_pile_group_section(sik.get(), hikae::pile_group_section(g, {200.0, 2.0, 8}));
+    formats::write_pile_group_section(sik.get(), hikae::pile_group_section(g));
     hikae::bearing_settings s;
     s.installation_method = hikae::kDriven;
     hikae::bearing_results r;
