@@ -59,7 +59,7 @@ struct AddedPcPile {
   double section_modulus = 0.0;    // Z, cm3/m
   double cracking_moment = 0.0;    // kN.m/m, kind 0
   double pile_width = 0.0;         // mm
-  std::int16_t pile_kind = 0;      // engine::kPcJisPile or kPcPortPile
+  std::int16_t pile_kind = 0;      // formats::kPcJisPile or kPcPortPile
   double capacity_service = 0.0;   // kN.m/m, kind 1
   double capacity_ultimate = 0.0;  // kN.m/m, kind 1
   double section_area = 0.0;       // A, cm2/m

@@ -3,7 +3,7 @@
 // chain numbers them: the project file, CAL_NIR.DAT, CAL_HKE.DAT, NEIRE.SIK,
 // HIKAE.SIK and the trial files.
 
-namespace engine {
+namespace formats {
 
 // Anchorage types ("$控え工形式").
 inline constexpr int kAnchorPile = 0;  // an anchor sheet pile or a vertical pile
@@ -44,4 +44,4 @@ inline constexpr int kHeaderGroupPileKindBase = 1;
 inline constexpr int kHeaderGroupPipePiles = kHeaderGroupPileKindBase + kGroupPipePiles;
 inline constexpr int kHeaderGroupHPiles = kHeaderGroupPileKindBase + kGroupHPiles;
 
-}  // namespace engine
+}  // namespace formats

@@ -30,22 +30,22 @@ void cut_at_last_blank(std::string& line) {
 
 // The other-load names stand alone on their lines, each followed by a blank
 // and its label.
-std::string other_load_name(engine::ValueReader& in) {
+std::string other_load_name(formats::ValueReader& in) {
   std::string line = in.line();
   cut_at_last_blank(line);
   return platform::cut_at_char_boundary(line, kOtherLoadNameBytes);
 }
 
-void read_layer_table(engine::ValueReader& in, CalDatLayerTable& table, const char* what) {
+void read_layer_table(formats::ValueReader& in, CalDatLayerTable& table, const char* what) {
   table.count = in.count(kCalDatMaxLayers, what);
   for (int i = 0; i < table.count; ++i) {
     CalDatLayer& row = table.rows[i];
     row.top_level = in.real();
-    row.wet_unit_weight = in.real(engine::kUnitWeightDomain);
-    row.effective_unit_weight = in.real(engine::kEffectiveUnitWeightDomain);
-    row.saturated_unit_weight = in.real(engine::kUnitWeightDomain);
+    row.wet_unit_weight = in.real(formats::kUnitWeightDomain);
+    row.effective_unit_weight = in.real(formats::kEffectiveUnitWeightDomain);
+    row.saturated_unit_weight = in.real(formats::kUnitWeightDomain);
     row.soil_kind = in.within_range(kSandySoil, kFrictionalCohesiveSoil, "土質");
-    row.phi = in.real(engine::kFrictionAngleDomain);
+    row.phi = in.real(formats::kFrictionAngleDomain);
     row.cohesion_c0 = in.real();
     row.cohesion_gradient = in.real();
     row.k_switch = in.within_range(kFixedOne, kFixedOne, "Ｋ値SW");
@@ -54,7 +54,7 @@ void read_layer_table(engine::ValueReader& in, CalDatLayerTable& table, const ch
   }
 }
 
-void read_other_loads(engine::ValueReader& in, CalDatOtherLoads& table, const char* what) {
+void read_other_loads(formats::ValueReader& in, CalDatOtherLoads& table, const char* what) {
   table.count = in.count(kCalDatMaxOtherLoads, what);
   for (int i = 0; i < table.count; ++i) {
     CalDatOtherLoad& row = table.rows[i];
@@ -64,7 +64,7 @@ void read_other_loads(engine::ValueReader& in, CalDatOtherLoads& table, const ch
   }
 }
 
-void read_arbitrary(engine::ValueReader& in, CalDatPressureTable& table, const char* what) {
+void read_arbitrary(formats::ValueReader& in, CalDatPressureTable& table, const char* what) {
   table.count = in.count(CalDatPressureTable::kMaxEntries, what);
   for (int i = 0; i < table.count; ++i) {
     CalDatPressureRow& row = table.entries[i];
@@ -76,34 +76,34 @@ void read_arbitrary(engine::ValueReader& in, CalDatPressureTable& table, const c
 }
 
 // The embedment method and whether its label names Rowe's method.
-void read_embedment_method(engine::ValueReader& in, CalDatSettings& s) {
-  const engine::ValueText value = in.value_text();
-  s.embedment_method_code = engine::to_int(value.number);
+void read_embedment_method(formats::ValueReader& in, CalDatSettings& s) {
+  const formats::ValueText value = in.value_text();
+  s.embedment_method_code = formats::to_int(value.number);
   in.check_range(s.embedment_method_code, kFreeEarthSupportCode, kDeflectionCurveCode, "根入れ部の計算方法");
   s.rowe_method_label = value.label == kRoweMethodLabel;
 }
 
-void read_values(engine::ValueReader& in, CalDat& file) {
+void read_values(formats::ValueReader& in, CalDat& file) {
   CalDatSettings& s = file.settings;
   s.program_number = in.within_range(kTiedWallProgram, kTiedWallProgram, "プログラム番号");
-  s.calculation_mode = in.within_range(engine::kCalculationModeDomain);
-  s.rounding_switch = in.within_range(engine::kRoundingDomain);
+  s.calculation_mode = in.within_range(formats::kCalculationModeDomain);
+  s.rounding_switch = in.within_range(formats::kRoundingDomain);
   read_embedment_method(in, s);
   s.case_mode = in.within_range(1, 3, "検討SW");  // 1 or 3, 2 refused by check_run_settings()
-  s.arbitrary_pressure_flag = in.within_range(engine::kArbitraryPressureDomain);
+  s.arbitrary_pressure_flag = in.within_range(formats::kArbitraryPressureDomain);
   s.ground_surface_shape = in.within_range(kFixedOne, kFixedOne, "地表面形状");
   s.load_switch = in.within_range(kFixedOne, kFixedOne, "荷重SW");
-  s.rwl_seismic_handling = in.within_range(engine::kWaterLevelSeismicDomain);
-  s.lwl_seismic_handling = in.within_range(engine::kWaterLevelSeismicDomain);
-  s.seismic_clay_formula = in.within_range(engine::kSeismicClayFormulaDomain);
-  s.negative_root_method = in.within_range(engine::kNegativeRootDomain);
-  s.seismic_passive_angle_method = in.within_range(engine::kPassiveAngleDomain);
-  s.seismic_clay_method = in.within_range(engine::kSeismicClayMethodDomain);
-  s.seismic_clay_comparison_upper = in.within_range(engine::kClayComparisonDomain);
-  s.seismic_clay_comparison_lower = in.within_range(engine::kClayComparisonDomain);
+  s.rwl_seismic_handling = in.within_range(formats::kWaterLevelSeismicDomain);
+  s.lwl_seismic_handling = in.within_range(formats::kWaterLevelSeismicDomain);
+  s.seismic_clay_formula = in.within_range(formats::kSeismicClayFormulaDomain);
+  s.negative_root_method = in.within_range(formats::kNegativeRootDomain);
+  s.seismic_passive_angle_method = in.within_range(formats::kPassiveAngleDomain);
+  s.seismic_clay_method = in.within_range(formats::kSeismicClayMethodDomain);
+  s.seismic_clay_comparison_upper = in.within_range(formats::kClayComparisonDomain);
+  s.seismic_clay_comparison_lower = in.within_range(formats::kClayComparisonDomain);
   s.moment_range_start = in.within_range(0, 1, "モーメントの計算範囲(開始)");
   s.moment_range_end = in.within_range(1, 2, "モーメントの計算範囲(終了)");
-  s.ordinary_clay_active_method = in.within_range(engine::kClayActiveMethodDomain);
+  s.ordinary_clay_active_method = in.within_range(formats::kClayActiveMethodDomain);
   s.virtual_bottom_method = in.within_range(0, 1, "仮想海底面計算方法");
   s.virtual_bottom_level[0] = in.real();
   s.virtual_bottom_level[1] = in.real();
@@ -116,16 +116,16 @@ void read_values(engine::ValueReader& in, CalDat& file) {
   s.design_sea_bottom[1] = in.real();
   s.cohesion_reference_level = in.real();
   s.last_layer_bottom = in.real();
-  s.ground_slope = in.real(engine::kSlopeAngleDomain);
-  s.sea_bottom_slope = in.real(engine::kSlopeAngleDomain);
-  s.water_unit_weight = in.real(engine::kUnitWeightDomain);
+  s.ground_slope = in.real(formats::kSlopeAngleDomain);
+  s.sea_bottom_slope = in.real(formats::kSlopeAngleDomain);
+  s.water_unit_weight = in.real(formats::kUnitWeightDomain);
   s.active_surcharge[0] = in.real();
   s.active_surcharge[1] = in.real();
   s.passive_surcharge[0] = in.real();
   s.passive_surcharge[1] = in.real();
   s.seismic_digits = in.digits("震度の桁数");
   s.design_kh = in.real();
-  s.apparent_seismic_switch = in.within_range(engine::kApparentSeismicDomain);
+  s.apparent_seismic_switch = in.within_range(formats::kApparentSeismicDomain);
   s.apparent_kh = in.real();
   // 1 acts, 2 does not; a design that never chose holds 0, which does not act.
   s.dynamic_water_switch = in.within_range(0, 2, "動水圧計算SW");
@@ -133,22 +133,22 @@ void read_values(engine::ValueReader& in, CalDat& file) {
   read_layer_table(in, file.sea, "受働側の土層数");
   read_other_loads(in, s.other_loads[0], "その他外力数[常時]");
   read_other_loads(in, s.other_loads[1], "その他外力数[地震時]");
-  s.active_wall_friction[0] = in.real(engine::kWallFrictionAngleDomain);
-  s.passive_wall_friction[0] = in.real(engine::kWallFrictionAngleDomain);
-  s.active_wall_friction[1] = in.real(engine::kWallFrictionAngleDomain);
-  s.passive_wall_friction[1] = in.real(engine::kWallFrictionAngleDomain);
-  s.wall_angle = in.real(engine::kSlopeAngleDomain);
-  s.active_clay_collapse_angle[0] = in.real(engine::kCollapseAngleDomain);
-  s.passive_clay_collapse_angle[0] = in.real(engine::kCollapseAngleDomain);
-  s.active_clay_collapse_angle[1] = in.real(engine::kCollapseAngleDomain);
-  s.passive_clay_collapse_angle[1] = in.real(engine::kCollapseAngleDomain);
+  s.active_wall_friction[0] = in.real(formats::kWallFrictionAngleDomain);
+  s.passive_wall_friction[0] = in.real(formats::kWallFrictionAngleDomain);
+  s.active_wall_friction[1] = in.real(formats::kWallFrictionAngleDomain);
+  s.passive_wall_friction[1] = in.real(formats::kWallFrictionAngleDomain);
+  s.wall_angle = in.real(formats::kSlopeAngleDomain);
+  s.active_clay_collapse_angle[0] = in.real(formats::kCollapseAngleDomain);
+  s.passive_clay_collapse_angle[0] = in.real(formats::kCollapseAngleDomain);
+  s.active_clay_collapse_angle[1] = in.real(formats::kCollapseAngleDomain);
+  s.passive_clay_collapse_angle[1] = in.real(formats::kCollapseAngleDomain);
   s.top_seismic_switch = in.within_range(0, 0, "天端位置の震度の計算SW");
   s.active_hw_switch = in.within_range(kFixedOne, kFixedOne, "hw計算SW");
   s.passive_hw_switch = in.within_range(kFixedOne, kFixedOne, "hw計算SW");
   s.ground_shape_length = in.real();
   s.consolidation_coefficient = in.real();
-  s.apparent_kh_rounding = in.within_range(engine::kCoefficientRoundingDomain);
-  s.design_kh_rounding = in.within_range(engine::kCoefficientRoundingDomain);
+  s.apparent_kh_rounding = in.within_range(formats::kCoefficientRoundingDomain);
+  s.design_kh_rounding = in.within_range(formats::kCoefficientRoundingDomain);
   read_arbitrary(in, s.arbitrary_active[0], "任意土圧データ数[主働側･常時]");
   read_arbitrary(in, s.arbitrary_active[1], "任意土圧データ数[主働側･地震時]");
   read_arbitrary(in, s.arbitrary_passive[0], "任意土圧データ数[受働側･常時]");
@@ -276,7 +276,7 @@ void write_pressure_table(EngineLines& out, const CalDatPressureTable& table) {
 int read_cal_dat(const std::filesystem::path& path, CalDat& file) {
   const platform::File handle = platform::open_file(path, "rb");
   if (handle == nullptr) return 1;
-  engine::ValueReader in(handle.get(), std::string(kCalDatFileName));
+  formats::ValueReader in(handle.get(), std::string(kCalDatFileName));
   in.keep_labels();
   read_values(in, file);
   in.check_layout(cal_dat_lines(file));

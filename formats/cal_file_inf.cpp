@@ -44,22 +44,22 @@ JobHeaderRead read_job_header_checked(JobHeader& header) {
   const auto content = platform::read_whole_file(path);
   const auto lines = platform::read_lines(path);
   if (!content || !lines) return {JobHeaderRead::Status::Missing};
-  if (const int damaged = engine::first_line_with_stray_carriage_return(*content); damaged != 0) {
+  if (const int damaged = formats::first_line_with_stray_carriage_return(*content); damaged != 0) {
     return {JobHeaderRead::Status::Damaged, damaged};
   }
   auto line = [&lines](std::size_t i) { return i < lines->size() ? (*lines)[i] : std::string(); };
   header.name = header_name(line(0));
   header.title = header_title(line(1));
   int* numbers[] = {&header.year, &header.month, &header.day, &header.hour, &header.minute, &header.second};
-  for (std::size_t i = 0; i < std::size(numbers); ++i) *numbers[i] = engine::to_int(line(2 + i));
+  for (std::size_t i = 0; i < std::size(numbers); ++i) *numbers[i] = formats::to_int(line(2 + i));
   return {};
 }
 
 int read_job_header(JobHeader& header) {
   const JobHeaderRead read = read_job_header_checked(header);
   if (read.status == JobHeaderRead::Status::Damaged) {
-    engine::fatal_error("(ERROR)-ファイル(" + std::string(kJobHeaderFile) + ")の" + std::to_string(read.damaged_line) +
-                        "行目の" + engine::kStrayCarriageReturn + ".");
+    platform::fatal_error("(ERROR)-ファイル(" + std::string(kJobHeaderFile) + ")の" +
+                          std::to_string(read.damaged_line) + "行目の" + formats::kStrayCarriageReturn + ".");
   }
   return read.status == JobHeaderRead::Status::Missing ? 1 : 0;
 }

@@ -14,8 +14,8 @@ namespace formats {
 
 namespace {
 
-using engine::ValueLine;
-using engine::ValueReader;
+using formats::ValueLine;
+using formats::ValueReader;
 
 // --- the values each switch and count can take ---
 
@@ -24,41 +24,43 @@ using engine::ValueReader;
 inline constexpr int kLeastStoredInteger = std::numeric_limits<std::int16_t>::min();
 inline constexpr int kMostStoredInteger = std::numeric_limits<std::int16_t>::max();
 
-inline constexpr engine::SwitchDomain kProgramModeDomain{1, 2, "プログラムモード"};
-inline constexpr engine::SwitchDomain kDesignStandardDomain{1, 2, "設計基準"};
-inline constexpr engine::SwitchDomain kAnchorageTypeDomain{engine::kAnchorPile, engine::kAnchorPileGroup, "控え工形式"};
-inline constexpr engine::SwitchDomain kDisplacementDomain{engine::kCheckBoxDomain.low, engine::kCheckBoxDomain.high,
-                                                          "許容変位量SW"};
-inline constexpr engine::SwitchDomain kCorrosionDomain{0, 1, "腐食SW"};
-inline constexpr engine::SwitchDomain kEmbedmentMethodDomain{1, 2, "矢板計算SW"};
-inline constexpr engine::SwitchDomain kTieSpacingFlagDomain{0, 1, "タイ材負担幅ﾌﾗｸﾞ"};
-inline constexpr engine::SwitchDomain kTieSpacingPilesDomain{kLeastStoredInteger, kMostStoredInteger,
-                                                             "タイ材負担幅矢板枚数"};
-inline constexpr engine::SwitchDomain kTieKindDomain{1, 4, "タイ材種類"};
-inline constexpr engine::SwitchDomain kTensionHandlingDomain{0, 1, "タイ材の引張り荷重の取り扱い"};
-inline constexpr engine::SwitchDomain kDistanceInputDomain{engine::kCheckBoxDomain.low, engine::kCheckBoxDomain.high,
-                                                           "矢板間距離入力SW"};
-inline constexpr engine::SwitchDomain kWalePresentDomain{0, 1, "腹おこし材の有無"};
-inline constexpr engine::SwitchDomain kAnchorPileMethodDomain{1, kHkeChangMethod, "控え矢板計算SW"};
-inline constexpr engine::SwitchDomain kRisingDomain{1, 2, "崩壊角立ち上げ位置SW"};
-inline constexpr engine::SwitchDomain kDeflectionFlagDomain{0, 1, "たわみ曲線法の場合のフラグ"};
-inline constexpr engine::SwitchDomain kSurchargeFlagDomain{engine::kCheckBoxDomain.low, engine::kCheckBoxDomain.high,
-                                                           "上載荷重考慮フラグ"};
-inline constexpr engine::SwitchDomain kCrossingDomain{0, 1, "崩壊面交点位置SW"};
+inline constexpr formats::SwitchDomain kProgramModeDomain{1, 2, "プログラムモード"};
+inline constexpr formats::SwitchDomain kDesignStandardDomain{1, 2, "設計基準"};
+inline constexpr formats::SwitchDomain kAnchorageTypeDomain{formats::kAnchorPile, formats::kAnchorPileGroup,
+                                                            "控え工形式"};
+inline constexpr formats::SwitchDomain kDisplacementDomain{formats::kCheckBoxDomain.low, formats::kCheckBoxDomain.high,
+                                                           "許容変位量SW"};
+inline constexpr formats::SwitchDomain kCorrosionDomain{0, 1, "腐食SW"};
+inline constexpr formats::SwitchDomain kEmbedmentMethodDomain{1, 2, "矢板計算SW"};
+inline constexpr formats::SwitchDomain kTieSpacingFlagDomain{0, 1, "タイ材負担幅ﾌﾗｸﾞ"};
+inline constexpr formats::SwitchDomain kTieSpacingPilesDomain{kLeastStoredInteger, kMostStoredInteger,
+                                                              "タイ材負担幅矢板枚数"};
+inline constexpr formats::SwitchDomain kTieKindDomain{1, 4, "タイ材種類"};
+inline constexpr formats::SwitchDomain kTensionHandlingDomain{0, 1, "タイ材の引張り荷重の取り扱い"};
+inline constexpr formats::SwitchDomain kDistanceInputDomain{formats::kCheckBoxDomain.low, formats::kCheckBoxDomain.high,
+                                                            "矢板間距離入力SW"};
+inline constexpr formats::SwitchDomain kWalePresentDomain{0, 1, "腹おこし材の有無"};
+inline constexpr formats::SwitchDomain kAnchorPileMethodDomain{1, kHkeChangMethod, "控え矢板計算SW"};
+inline constexpr formats::SwitchDomain kRisingDomain{1, 2, "崩壊角立ち上げ位置SW"};
+inline constexpr formats::SwitchDomain kDeflectionFlagDomain{0, 1, "たわみ曲線法の場合のフラグ"};
+inline constexpr formats::SwitchDomain kSurchargeFlagDomain{formats::kCheckBoxDomain.low, formats::kCheckBoxDomain.high,
+                                                            "上載荷重考慮フラグ"};
+inline constexpr formats::SwitchDomain kCrossingDomain{0, 1, "崩壊面交点位置SW"};
 // U-type, Z-type and picked steel sheet piles, the PC sheet piles, H piles
 // and steel pipe piles.
-inline constexpr engine::SwitchDomain kDesignationDomain{engine::kSteelCatalog, engine::kPipePiles, "控え矢板の指定方法"};
-inline constexpr engine::SwitchDomain kUTypeDomain{1, 4, "Ｕ型矢板の指定方法"};
-inline constexpr engine::SwitchDomain kAllowableSwitchDomain{1, 2, "許容応力SW"};
-inline constexpr engine::SwitchDomain kKReductionDomain{engine::kCheckBoxDomain.low, engine::kCheckBoxDomain.high,
-                                                        "Ｋ値の低減SW"};
-inline constexpr engine::SwitchDomain kVirtualProjectionDomain{0, 1, "仮想突出長フラグ"};
-inline constexpr engine::SwitchDomain kDepthInputDomain{engine::kCheckBoxDomain.low, engine::kCheckBoxDomain.high,
-                                                        "根入れ深度入力SW"};
-inline constexpr engine::SwitchDomain kPositionFlagDomain{0, 1, "控え工位置設定フラグ"};
-inline constexpr engine::SwitchDomain kReplacementDomain{1, 2, "置き換え土SW"};
-inline constexpr engine::SwitchDomain kSoilKindDomain{1, 3, "土性"};
-inline constexpr engine::SwitchDomain kFrictionFlagDomain{0, 2, "負の周面摩擦フラグ"};
+inline constexpr formats::SwitchDomain kDesignationDomain{formats::kSteelCatalog, formats::kPipePiles,
+                                                          "控え矢板の指定方法"};
+inline constexpr formats::SwitchDomain kUTypeDomain{1, 4, "Ｕ型矢板の指定方法"};
+inline constexpr formats::SwitchDomain kAllowableSwitchDomain{1, 2, "許容応力SW"};
+inline constexpr formats::SwitchDomain kKReductionDomain{formats::kCheckBoxDomain.low, formats::kCheckBoxDomain.high,
+                                                         "Ｋ値の低減SW"};
+inline constexpr formats::SwitchDomain kVirtualProjectionDomain{0, 1, "仮想突出長フラグ"};
+inline constexpr formats::SwitchDomain kDepthInputDomain{formats::kCheckBoxDomain.low, formats::kCheckBoxDomain.high,
+                                                         "根入れ深度入力SW"};
+inline constexpr formats::SwitchDomain kPositionFlagDomain{0, 1, "控え工位置設定フラグ"};
+inline constexpr formats::SwitchDomain kReplacementDomain{1, 2, "置き換え土SW"};
+inline constexpr formats::SwitchDomain kSoilKindDomain{1, 3, "土性"};
+inline constexpr formats::SwitchDomain kFrictionFlagDomain{0, 2, "負の周面摩擦フラグ"};
 
 // The steel grades of a pile-group pile: 0 (SKK400, SHK400) and 1 (SKK490,
 // SHK490).
@@ -75,32 +77,32 @@ void read_reals(ValueReader& in, std::array<double, N>& values) {
 }
 
 template <std::size_t N>
-void read_reals(ValueReader& in, std::array<double, N>& values, const engine::ValueDomain& domain) {
+void read_reals(ValueReader& in, std::array<double, N>& values, const formats::ValueDomain& domain) {
   for (double& value : values) value = in.real(domain);
 }
 
 // A steel pipe's outer diameter and wall thickness, which must leave a bore.
 void read_pipe_dimensions(ValueReader& in, double& diameter, double& thickness) {
-  diameter = in.real(engine::kSectionDimensionDomain);
-  thickness = in.real(engine::kSectionDimensionDomain);
-  if (!engine::leaves_bore(diameter, thickness)) in.refuse(engine::wall_without_bore(diameter, thickness));
+  diameter = in.real(formats::kSectionDimensionDomain);
+  thickness = in.real(formats::kSectionDimensionDomain);
+  if (!formats::leaves_bore(diameter, thickness)) in.refuse(formats::wall_without_bore(diameter, thickness));
 }
 
 void read_switches(ValueReader& in, CalHkeValues& v) {
   v.program_mode = in.within_range(kProgramModeDomain);
-  v.calculation_mode = in.within_range(engine::kCalculationModeDomain);
-  v.rounding_switch = in.within_range(engine::kRoundingDomain);
+  v.calculation_mode = in.within_range(formats::kCalculationModeDomain);
+  v.rounding_switch = in.within_range(formats::kRoundingDomain);
   v.design_standard = in.within_range(kDesignStandardDomain);
-  v.case_switch = in.within_range(engine::kAnchorageCaseDomain);
-  v.towing_flag = in.within_range(engine::kTowingFlagDomain);
+  v.case_switch = in.within_range(formats::kAnchorageCaseDomain);
+  v.towing_flag = in.within_range(formats::kTowingFlagDomain);
   v.towing_force = in.real();
-  v.towing_tie_count = in.within_range(engine::kTowingTieCountDomain);
-  v.arbitrary_flag = in.within_range(engine::kArbitraryPressureDomain);
+  v.towing_tie_count = in.within_range(formats::kTowingTieCountDomain);
+  v.arbitrary_flag = in.within_range(formats::kArbitraryPressureDomain);
   v.anchorage_type = in.within_range(kAnchorageTypeDomain);
   v.displacement_switch = in.within_range(kDisplacementDomain);
   v.corrosion_switch = in.within_range(kCorrosionDomain);
   v.embedment_method = in.within_range(kEmbedmentMethodDomain);
-  v.rwl_seismic_handling = in.within_range(engine::kWaterLevelSeismicDomain);
+  v.rwl_seismic_handling = in.within_range(formats::kWaterLevelSeismicDomain);
 }
 
 void read_levels_and_seismic(ValueReader& in, CalHkeValues& v) {
@@ -108,23 +110,23 @@ void read_levels_and_seismic(ValueReader& in, CalHkeValues& v) {
   read_reals(in, v.surcharge);
   v.residual_water = in.real();
   read_reals(in, v.design_sea_bottom);
-  v.water_unit_weight = in.real(engine::kUnitWeightDomain);
+  v.water_unit_weight = in.real(formats::kUnitWeightDomain);
   v.seismic_digits = in.digits("震度の桁数");
   v.design_kh = in.real();
-  v.design_kh_rounding = in.within_range(engine::kCoefficientRoundingDomain);
-  v.apparent_kh_switch = in.within_range(engine::kApparentSeismicDomain);
+  v.design_kh_rounding = in.within_range(formats::kCoefficientRoundingDomain);
+  v.apparent_kh_switch = in.within_range(formats::kApparentSeismicDomain);
   v.apparent_kh = in.real();
-  v.apparent_kh_rounding = in.within_range(engine::kCoefficientRoundingDomain);
-  read_reals(in, v.default_angle_normal, engine::kCollapseAngleDomain);
-  read_reals(in, v.default_angle_seismic, engine::kCollapseAngleDomain);
-  v.clay_active_method = in.within_range(engine::kClayActiveMethodDomain);
-  v.seismic_clay_formula = in.within_range(engine::kSeismicClayFormulaDomain);
+  v.apparent_kh_rounding = in.within_range(formats::kCoefficientRoundingDomain);
+  read_reals(in, v.default_angle_normal, formats::kCollapseAngleDomain);
+  read_reals(in, v.default_angle_seismic, formats::kCollapseAngleDomain);
+  v.clay_active_method = in.within_range(formats::kClayActiveMethodDomain);
+  v.seismic_clay_formula = in.within_range(formats::kSeismicClayFormulaDomain);
   v.consolidation_coefficient = in.real();
-  v.negative_root_method = in.within_range(engine::kNegativeRootDomain);
-  v.seismic_passive_angle_method = in.within_range(engine::kPassiveAngleDomain);
-  v.seismic_clay_method = in.within_range(engine::kSeismicClayMethodDomain);
-  v.clay_comparison_upper = in.within_range(engine::kClayComparisonDomain);
-  v.clay_comparison_lower = in.within_range(engine::kClayComparisonDomain);
+  v.negative_root_method = in.within_range(formats::kNegativeRootDomain);
+  v.seismic_passive_angle_method = in.within_range(formats::kPassiveAngleDomain);
+  v.seismic_clay_method = in.within_range(formats::kSeismicClayMethodDomain);
+  v.clay_comparison_upper = in.within_range(formats::kClayComparisonDomain);
+  v.clay_comparison_lower = in.within_range(formats::kClayComparisonDomain);
   v.ground_top = in.real();
   v.superstructure_top = in.real();
   v.tie_level = in.real();
@@ -135,9 +137,9 @@ void read_levels_and_seismic(ValueReader& in, CalHkeValues& v) {
 CalHkeList<int> read_selection(ValueReader& in, std::string_view what, std::string_view none_chosen) {
   CalHkeList<int> selection;
   selection.count = in.integer();
-  if (selection.count == 0) engine::fatal_error(none_chosen);
+  if (selection.count == 0) platform::fatal_error(none_chosen);
   if (selection.count > kMaxHkeCatalogSelections) {
-    engine::refuse_line(in, std::string(what) + "(" + std::to_string(selection.count) + ")");
+    formats::refuse_line(in, std::string(what) + "(" + std::to_string(selection.count) + ")");
   }
   in.check_range(selection.count, kEveryCatalogRow, kMaxHkeCatalogSelections, what);
   for (int i = 0; i < selection.count; ++i) {
@@ -151,15 +153,15 @@ void read_tie_member(ValueReader& in, CalHke& file) {
   v.tie_spacing_flag = in.within_range(kTieSpacingFlagDomain);
   v.tie_spacing = in.real();
   v.tie_spacing_piles = in.within_range(kTieSpacingPilesDomain);
-  v.tie_angle_section = in.real(engine::kSlopeAngleDomain);
-  v.tie_angle_plan = in.real(engine::kSlopeAngleDomain);
+  v.tie_angle_section = in.real(formats::kSlopeAngleDomain);
+  v.tie_angle_plan = in.real(formats::kSlopeAngleDomain);
   v.tie_kind = in.within_range(kTieKindDomain);
-  v.tie_steel = in.within_range(engine::kTieSteelDomain);
-  v.tie_life = in.within_range(0, engine::kMostServiceYears, "タイ材耐用年数");
+  v.tie_steel = in.within_range(formats::kTieSteelDomain);
+  v.tie_life = in.within_range(0, formats::kMostServiceYears, "タイ材耐用年数");
   v.tie_corrosion_rate = in.real();
   v.tie_corrosion_allowance = in.real();
   for (int diameter_class = 0; diameter_class < 2; ++diameter_class) {
-    for (auto& by_diameter : v.tie_rod_allowable) by_diameter[diameter_class] = in.real(engine::kStressDomain);
+    for (auto& by_diameter : v.tie_rod_allowable) by_diameter[diameter_class] = in.real(formats::kStressDomain);
   }
   for (int& handling : v.tie_tension_handling) handling = in.within_range(kTensionHandlingDomain);
   v.distance_rounding = in.real();
@@ -172,17 +174,17 @@ void read_wales(ValueReader& in, CalHke& file) {
   CalHkeValues& v = file.values;
   for (int& present : v.wale_present) present = in.within_range(kWalePresentDomain);
   for (int side = 0; side < 2; ++side) {
-    v.wale_life[side] = in.within_range(0, engine::kMostServiceYears, "腹おこし耐用年数");
+    v.wale_life[side] = in.within_range(0, formats::kMostServiceYears, "腹おこし耐用年数");
     v.wale_corrosion_rate[side] = in.real();
     v.wale_corrosion_allowance[side] = in.real();
   }
-  read_reals(in, v.wale_allowable, engine::kStressDomain);
+  read_reals(in, v.wale_allowable, formats::kStressDomain);
   v.wale_moment_divisor = in.real();
   file.wales = read_selection(in, "選択腹おこし材数", "(ERROR)-腹おこし材が選択されていません.");
 }
 
 void read_ground_constants(ValueReader& in, CalHkeValues& v) {
-  v.kh_switch = in.within_range(engine::kKhSwitchDomain);
+  v.kh_switch = in.within_range(formats::kKhSwitchDomain);
   v.subgrade_coefficient = in.real();
   v.kh_value = in.real();
   v.road_loading_width = in.real();
@@ -199,14 +201,14 @@ void read_anchor_pile(ValueReader& in, CalHkeValues& v) {
   v.anchor_designation = in.within_range(kDesignationDomain);
   v.u_pile_designation = in.within_range(kUTypeDomain);
   v.allowable_switch = in.within_range(kAllowableSwitchDomain);
-  read_reals(in, v.anchor_allowable, engine::kStressDomain);
+  read_reals(in, v.anchor_allowable, formats::kStressDomain);
   read_reals(in, v.allowable_displacement);
   v.young_mantissa = in.real();
-  v.young_exponent = in.real(engine::kYoungExponentDomain);
+  v.young_exponent = in.real(formats::kYoungExponentDomain);
   v.ground_effective_width = in.real();
   v.anchor_effective_width = in.real();
   read_ground_constants(in, v);
-  v.anchor_life = in.within_range(0, engine::kMostServiceYears, "控え矢板耐用年数");
+  v.anchor_life = in.within_range(0, formats::kMostServiceYears, "控え矢板耐用年数");
   v.anchor_corrosion_rate = in.real();
   v.anchor_corrosion_allowance = in.real();
   v.reduction_rate = in.real();
@@ -225,15 +227,15 @@ void read_anchor_pile(ValueReader& in, CalHkeValues& v) {
 
 void read_replacement_soil(ValueReader& in, CalHkeValues& v) {
   v.replacement_switch = in.within_range(kReplacementDomain);
-  v.replacement_saturated = in.real(engine::kUnitWeightDomain);
-  v.replacement_wet = in.real(engine::kUnitWeightDomain);
-  v.replacement_phi = in.real(engine::kFrictionAngleDomain);
+  v.replacement_saturated = in.real(formats::kUnitWeightDomain);
+  v.replacement_wet = in.real(formats::kUnitWeightDomain);
+  v.replacement_phi = in.real(formats::kFrictionAngleDomain);
   read_reals(in, v.replacement_surcharge);
 }
 
 CalHkeList<int> read_section_list(ValueReader& in, std::string_view what) {
   CalHkeList<int> list;
-  list.count = engine::read_row_count(in, kMaxHkeSectionSelections, what);
+  list.count = formats::read_row_count(in, kMaxHkeSectionSelections, what);
   for (int i = 0; i < list.count; ++i) list.entries.push_back(in.integer());
   return list;
 }
@@ -241,14 +243,14 @@ CalHkeList<int> read_section_list(ValueReader& in, std::string_view what) {
 void read_anchor_sections(ValueReader& in, CalHke& file) {
   file.anchor_sections = read_section_list(in, "任意矢板指定数");
   file.anchor_added_sections = read_section_list(in, "任意追加矢板指定数");
-  file.pipe_piles.resize(static_cast<std::size_t>(engine::read_row_count(in, kMaxHkePileRows, "鋼管杭数")));
+  file.pipe_piles.resize(static_cast<std::size_t>(formats::read_row_count(in, kMaxHkePileRows, "鋼管杭数")));
   for (CalHkePipe& pipe : file.pipe_piles) {
     read_pipe_dimensions(in, pipe.diameter, pipe.thickness);
     pipe.i = in.real();
     pipe.z = in.real();
     pipe.joint = in.real();
   }
-  file.h_piles.resize(static_cast<std::size_t>(engine::read_row_count(in, kMaxHkePileRows, "Ｈ形鋼数")));
+  file.h_piles.resize(static_cast<std::size_t>(formats::read_row_count(in, kMaxHkePileRows, "Ｈ形鋼数")));
   for (CalHkeHPile& h : file.h_piles) {
     h.h = in.real();
     h.b = in.real();
@@ -269,20 +271,20 @@ void read_plate_and_group(ValueReader& in, CalHkeValues& v) {
   v.cap_width = in.real();
   v.group_tie_level = in.real();
   v.cap_tie_offset = in.real();
-  v.group_method = in.within_range(engine::kGroupMethodDomain);
-  v.concrete_unit_weight = in.real(engine::kUnitWeightDomain);
-  v.pile_head_spring = in.within_range(engine::kHeadSpringDomain);
-  v.group_pile_kind = in.within_range(engine::kGroupPileKindDomain);
+  v.group_method = in.within_range(formats::kGroupMethodDomain);
+  v.concrete_unit_weight = in.real(formats::kUnitWeightDomain);
+  v.pile_head_spring = in.within_range(formats::kHeadSpringDomain);
+  v.group_pile_kind = in.within_range(formats::kGroupPileKindDomain);
   for (CalHkeGroupPipe& pile : v.group_pipes) {
     pile.tip = in.real();
     pile.diameter = in.real();
     pile.thickness = in.real();
     // A size not given is 0, as are both of a pile not chosen.
     for (const double size : {pile.diameter, pile.thickness}) {
-      if (size != 0) in.check_domain(size, engine::kSectionDimensionDomain);
+      if (size != 0) in.check_domain(size, formats::kSectionDimensionDomain);
     }
-    if (pile.diameter > 0 && pile.thickness > 0 && !engine::leaves_bore(pile.diameter, pile.thickness)) {
-      in.refuse(engine::wall_without_bore(pile.diameter, pile.thickness));
+    if (pile.diameter > 0 && pile.thickness > 0 && !formats::leaves_bore(pile.diameter, pile.thickness)) {
+      in.refuse(formats::wall_without_bore(pile.diameter, pile.thickness));
     }
     pile.i = in.real();
     pile.z = in.real();
@@ -304,24 +306,24 @@ void read_plate_and_group(ValueReader& in, CalHkeValues& v) {
 }
 
 void read_soil_table(ValueReader& in, CalHkeSoilTable& t, std::string_view what) {
-  t.layers.resize(static_cast<std::size_t>(engine::read_row_count(in, kMaxHkeSoilLayers, what)));
+  t.layers.resize(static_cast<std::size_t>(formats::read_row_count(in, kMaxHkeSoilLayers, what)));
   for (CalHkeSoilLayer& layer : t.layers) {
     layer.top = in.real();
-    layer.wet_unit_weight = in.real(engine::kUnitWeightDomain);
-    layer.effective_unit_weight = in.real(engine::kEffectiveUnitWeightDomain);
-    layer.saturated_unit_weight = in.real(engine::kUnitWeightDomain);
+    layer.wet_unit_weight = in.real(formats::kUnitWeightDomain);
+    layer.effective_unit_weight = in.real(formats::kEffectiveUnitWeightDomain);
+    layer.saturated_unit_weight = in.real(formats::kUnitWeightDomain);
     layer.soil_kind = in.within_range(kSoilKindDomain);
-    layer.phi = in.real(engine::kFrictionAngleDomain);
+    layer.phi = in.real(formats::kFrictionAngleDomain);
     layer.cohesion_c0 = in.real();
     layer.cohesion_gradient = in.real();
-    layer.wall_angle = in.real(engine::kSlopeAngleDomain);
+    layer.wall_angle = in.real(formats::kSlopeAngleDomain);
     layer.mean_n = in.real();
     layer.push_in_friction = in.within_range(kFrictionFlagDomain);
     layer.pull_out_friction = in.within_range(kFrictionFlagDomain);
   }
   t.last_bottom = in.real();
-  read_reals(in, t.wall_friction, engine::kWallFrictionAngleDomain);
-  t.ground_slope = in.real(engine::kSlopeAngleDomain);
+  read_reals(in, t.wall_friction, formats::kWallFrictionAngleDomain);
+  t.ground_slope = in.real(formats::kSlopeAngleDomain);
 }
 
 void read_backfill(ValueReader& in, CalHkeValues& v) {
@@ -341,7 +343,7 @@ void read_pile_values(ValueLine& line, CalHkeBearing& bearing) {
 void read_pile_bearing(ValueReader& in, CalHkeValues& v) {
   v.installation_method = in.integer();
   if (v.installation_method < kHkeDrivenPile || v.installation_method > kHkeCastInPlacePile) {
-    engine::fatal_error("(ERROR)-該当する杭の打ち込み方法SWが検索できません.");
+    platform::fatal_error("(ERROR)-該当する杭の打ち込み方法SWが検索できません.");
   }
   if (v.installation_method == kHkeCastInPlacePile) return;
   ValueLine line(in, "杭の支持力データ");
@@ -351,17 +353,17 @@ void read_pile_bearing(ValueReader& in, CalHkeValues& v) {
   }
   v.bearing.tip_treatment = line.integer();
   if (v.bearing.tip_treatment < kLowestTipTreatment || v.bearing.tip_treatment > kHighestTipTreatment) {
-    engine::fatal_error("(ERROR)-中堀工法のSWの種類がどれにも該当しません.");
+    platform::fatal_error("(ERROR)-中堀工法のSWの種類がどれにも該当しません.");
   }
   read_pile_values(line, v.bearing);
   v.bearing.skin_friction_option = line.integer();
-  in.check_range(v.bearing.skin_friction_option, engine::kSkinFrictionDomain.low, engine::kSkinFrictionDomain.high,
-                 engine::kSkinFrictionDomain.what);
+  in.check_range(v.bearing.skin_friction_option, formats::kSkinFrictionDomain.low, formats::kSkinFrictionDomain.high,
+                 formats::kSkinFrictionDomain.what);
 }
 
 CalHkeList<CalHkeUserRow> read_user_table(ValueReader& in) {
   CalHkeList<CalHkeUserRow> table;
-  table.count = engine::read_row_count(in, kMaxHkeUserRows, "土層数");
+  table.count = formats::read_row_count(in, kMaxHkeUserRows, "土層数");
   table.entries.resize(static_cast<std::size_t>(table.count));
   for (CalHkeUserRow& row : table.entries) {
     row.top = in.real();
@@ -377,7 +379,7 @@ void read_user_set(ValueReader& in, CalHkeUserSet& set) {
 }
 
 void read_moment_levels(ValueReader& in, CalHkeList<double>& levels) {
-  levels.count = engine::read_row_count(in, kMaxHkeMomentLevels, "任意位置曲げモーメント算出個数");
+  levels.count = formats::read_row_count(in, kMaxHkeMomentLevels, "任意位置曲げモーメント算出個数");
   for (int i = 0; i < levels.count; ++i) levels.entries.push_back(in.real());
 }
 
@@ -497,7 +499,7 @@ void write_failure_plane_options(EngineLines& out, const CalHkeValues& v) {
                                                     "$上載荷重考慮フラグ(受働崩壊角)"};
   // Only the anchor plate's flags are the user's; the other types carry 1.
   for (std::size_t i = 0; i < v.surcharge_flags.size(); ++i) {
-    if (v.anchorage_type == engine::kAnchorPlate) {
+    if (v.anchorage_type == formats::kAnchorPlate) {
       out.integer(v.surcharge_flags[i], kSurchargeLabels[i]);
     } else {
       out.plain(v.surcharge_flags[i], kSurchargeLabels[i]);
@@ -516,7 +518,7 @@ void write_anchor_section(EngineLines& out, const CalHkeValues& v) {
   out.fixed(v.allowable_displacement[0], 2, "$許容変位量(常時)");
   out.fixed(v.allowable_displacement[1], 2, "$許容変位量(地震時)");
   out.fixed(v.allowable_displacement[2], 2, "$許容変位量(けん引時)");
-  if (v.anchorage_type == engine::kAnchorPlate) {
+  if (v.anchorage_type == formats::kAnchorPlate) {
     out.real(v.young_mantissa, "$ヤング係数[実数部]");
   } else {
     out.fixed(v.young_mantissa, 1, "$ヤング係数[実数部]");
@@ -573,7 +575,7 @@ void write_port_institute_subgrade(EngineLines& out, const CalHkeValues& v) {
 }
 
 void write_subgrade_block(EngineLines& out, const CalHkeValues& v) {
-  const bool anchor_pile = v.anchorage_type == engine::kAnchorPile;
+  const bool anchor_pile = v.anchorage_type == formats::kAnchorPile;
   if (anchor_pile && v.anchor_pile_method != kHkeChangMethod) {
     write_port_institute_subgrade(out, v);
   } else {
@@ -775,7 +777,7 @@ void write_moment_levels(EngineLines& out, const CalHkeList<double>& levels) {
 void read_cal_hke(const std::filesystem::path& path, CalHke& file) {
   const platform::File handle = platform::open_file(path, "rb");
   if (!handle) {
-    engine::fatal_error("(ERROR)-入力データファイル(" + std::string(kCalHkeFileName) + ")がオープンできません.");
+    platform::fatal_error("(ERROR)-入力データファイル(" + std::string(kCalHkeFileName) + ")がオープンできません.");
   }
   ValueReader in(handle.get(), std::string(kCalHkeFileName));
   in.keep_labels();

@@ -110,7 +110,7 @@ struct CalHkeValues {
   double towing_force = 0;   // kN on one bollard
   int towing_tie_count = 0;  // tie members sharing the towing force
   int arbitrary_flag = 0;
-  int anchorage_type = 0;  // engine::kAnchorPile, kAnchorPlate, kAnchorPileGroup
+  int anchorage_type = 0;  // formats::kAnchorPile, kAnchorPlate, kAnchorPileGroup
   int displacement_switch = 0;
   int corrosion_switch = 0;
   int embedment_method = 0;  // 1 free earth support, 2 deflection curve
@@ -154,8 +154,8 @@ struct CalHkeValues {
   double tie_corrosion_rate = 0;
   double tie_corrosion_allowance = 0;
   // [case][0 up to 40 mm, 1 over 40 mm]
-  std::array<std::array<double, 2>, engine::kCaseCount> tie_rod_allowable{};
-  std::array<int, engine::kCaseCount> tie_tension_handling{};  // 0 ordinary, 1 extraordinary
+  std::array<std::array<double, 2>, formats::kCaseCount> tie_rod_allowable{};
+  std::array<int, formats::kCaseCount> tie_tension_handling{};  // 0 ordinary, 1 extraordinary
   double distance_rounding = 0;
   int distance_input = 0;
   double distance = 0;
@@ -165,7 +165,7 @@ struct CalHkeValues {
   std::array<int, 2> wale_life{};
   std::array<double, 2> wale_corrosion_rate{};
   std::array<double, 2> wale_corrosion_allowance{};
-  std::array<double, engine::kCaseCount> wale_allowable{};
+  std::array<double, formats::kCaseCount> wale_allowable{};
   double wale_moment_divisor = 0;
 
   // Anchor sheet pile or vertical pile, failure planes, ground constants.
@@ -177,8 +177,8 @@ struct CalHkeValues {
   int anchor_designation = 0;
   int u_pile_designation = 0;
   int allowable_switch = 0;
-  std::array<double, engine::kCaseCount> anchor_allowable{};
-  std::array<double, engine::kCaseCount> allowable_displacement{};  // cm
+  std::array<double, formats::kCaseCount> anchor_allowable{};
+  std::array<double, formats::kCaseCount> allowable_displacement{};  // cm
   double young_mantissa = 0;
   double young_exponent = 0;
   double ground_effective_width = 0;
@@ -194,7 +194,7 @@ struct CalHkeValues {
   double anchor_corrosion_allowance = 0;
   double reduction_rate = 0;  // a whole number as the main program writes it
   int significant_digits = 0;
-  std::array<double, engine::kCaseCount> projection{};
+  std::array<double, formats::kCaseCount> projection{};
   int virtual_projection_flag = 0;
   double anchorage_top_offset = 0;
   double embedment_factor = 0;
@@ -214,7 +214,7 @@ struct CalHkeValues {
   double plate_top = 0;        // level
   double plate_bottom = 0;     // level
   double plate_tie_level = 0;  // level
-  std::array<double, engine::kCaseCount> plate_safety_factor{};
+  std::array<double, formats::kCaseCount> plate_safety_factor{};
   double cap_top = 0;     // level
   double cap_bottom = 0;  // level
   double cap_width = 0;
@@ -223,7 +223,7 @@ struct CalHkeValues {
   int group_method = 0;  // 0 axial bearing only, 1 with lateral resistance
   double concrete_unit_weight = 0;
   int pile_head_spring = 0;  // 0 end bearing, 1 friction in clay, 2 friction in sand
-  int group_pile_kind = 0;   // engine::kGroupPipePiles or kGroupHPiles
+  int group_pile_kind = 0;   // formats::kGroupPipePiles or kGroupHPiles
   std::array<CalHkeGroupPipe, 2> group_pipes{};
   std::array<CalHkeGroupHPile, 2> group_h_piles{};
   double qu_divisor = 0;

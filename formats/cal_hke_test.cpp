@@ -37,7 +37,7 @@ void fill_switches_and_levels(CalHkeValues& v) {
   v.towing_force = 123.456;
   v.towing_tie_count = 3;
   v.arbitrary_flag = 1;
-  v.anchorage_type = engine::kAnchorPile;
+  v.anchorage_type = formats::kAnchorPile;
   v.displacement_switch = 2;
   v.corrosion_switch = 1;
   v.embedment_method = 2;
@@ -147,7 +147,7 @@ void fill_plate_and_group(CalHkeValues& v) {
   v.group_method = 1;
   v.concrete_unit_weight = 24.5;
   v.pile_head_spring = 2;
-  v.group_pile_kind = engine::kGroupHPiles;
+  v.group_pile_kind = formats::kGroupHPiles;
   v.group_pipes = {{{-20.5, 600.5, 12.5, 70000, 2300, 1, 15.5}, {-18.25, 500.5, 9.5, 40000, 1600, 0, -15.5}}};
   v.group_h_piles = {{{-21.5, 300.5, 305.5, 10.5, 15.5, 20200, 1350, 0, 10.5},
                       {-19.75, 350.5, 355.5, 12.5, 19.5, 40300, 2300, 1, -10.5}}};
@@ -221,14 +221,14 @@ TEST(CalHke, EveryRecordReadsBackInItsPlace) {
       {"chang", [](CalHke&) {}},
       {"plate with the user's surcharge flags",
        [](CalHke& f) {
-         f.values.anchorage_type = engine::kAnchorPlate;
+         f.values.anchorage_type = formats::kAnchorPlate;
          f.values.surcharge_flags = {0, 1, 2, 0};
          f.values.kh_switch = 5;
          f.values.kh_value = 12.125;
        }},
       {"group with E0",
        [](CalHke& f) {
-         f.values.anchorage_type = engine::kAnchorPileGroup;
+         f.values.anchorage_type = formats::kAnchorPileGroup;
          f.values.kh_switch = 6;
        }},
       {"port institute given",

@@ -22,21 +22,21 @@ constexpr std::string_view kNirProgramTitle = "$プログラム名:Traskel\\n";
 // --- reading ---
 
 [[noreturn]] void out_of_range() {
-  engine::fatal_error(std::string("(ERROR)-入力データファイル(") + std::string(kCalNirFileName) +
-                      ")に範囲外の値があります.");
+  platform::fatal_error(std::string("(ERROR)-入力データファイル(") + std::string(kCalNirFileName) +
+                        ")に範囲外の値があります.");
 }
 
 // A real value; one beyond the range of numbers ends the run.
-double real(engine::ValueReader& in) {
+double real(formats::ValueReader& in) {
   const double value = in.real();
   if (!std::isfinite(value)) out_of_range();
   return value;
 }
 
-void read_switches(engine::ValueReader& in, CalNir& s) {
+void read_switches(formats::ValueReader& in, CalNir& s) {
   s.program_number = in.integer();
-  s.calculation_mode = in.within_range(engine::kCalculationModeDomain);
-  s.rounding_switch = in.within_range(engine::kRoundingDomain);
+  s.calculation_mode = in.within_range(formats::kCalculationModeDomain);
+  s.rounding_switch = in.within_range(formats::kRoundingDomain);
   s.design_standard = in.within_range(1, 2, "設計基準");
   s.case_count = in.within_range(1, 2, "検討SW");
   s.corrosion_switch = in.within_range(0, 1, "腐食SW");
@@ -48,28 +48,28 @@ void read_switches(engine::ValueReader& in, CalNir& s) {
   s.virtual_bottom_switch = in.within_range(1, 2, "仮想海底面計算SW");
 }
 
-void read_levels_and_section(engine::ValueReader& in, CalNir& s) {
+void read_levels_and_section(formats::ValueReader& in, CalNir& s) {
   for (double& level : s.design_sea_bottom) level = real(in);
   s.ground_top_level = real(in);
   s.pile_top_level = real(in);
   s.tie_level = real(in);
   s.low_water_level = real(in);
-  // From one steel catalog to the picked PC sheet piles (engine::MemberKind).
-  s.designation_method = in.within_range(engine::kFrontWallMemberDomain);
+  // From one steel catalog to the picked PC sheet piles (formats::MemberKind).
+  s.designation_method = in.within_range(formats::kFrontWallMemberDomain);
   s.u_type = in.within_range(1, 4, "Ｕ型矢板の指定方法");
   s.allowable_switch = in.within_range(1, 2, "許容応力SW");
-  for (double& a : s.allowable) a = in.real(engine::kStressDomain);
+  for (double& a : s.allowable) a = in.real(formats::kStressDomain);
   s.e_mantissa = real(in);
-  s.e_exponent = in.real(engine::kYoungExponentDomain);
+  s.e_exponent = in.real(formats::kYoungExponentDomain);
 }
 
-void read_corrosion_and_rowe(engine::ValueReader& in, CalNir& s) {
-  s.service_life = in.within_range(0, engine::kMostServiceYears, "前面矢板耐用年数");
+void read_corrosion_and_rowe(formats::ValueReader& in, CalNir& s) {
+  s.service_life = in.within_range(0, formats::kMostServiceYears, "前面矢板耐用年数");
   for (double& rate : s.corrosion_rate) rate = real(in);
   for (double& given : s.given_allowance) given = real(in);
   s.protection_switch = in.within_range(0, 1, "電気防食SW");
   s.protection_rate = real(in);
-  s.protection_years = in.within_range(0, engine::kMostServiceYears, "電気防食耐用年数");
+  s.protection_years = in.within_range(0, formats::kMostServiceYears, "電気防食耐用年数");
   s.reduction_rate = real(in);
   s.significant_digits = in.digits("有効桁数");
   s.rowe_k = real(in);
@@ -78,39 +78,39 @@ void read_corrosion_and_rowe(engine::ValueReader& in, CalNir& s) {
   s.rowe_section_switch = in.within_range(0, 1, "Mmax,タイ材反力修正断面選択用SW");
   s.rounding_unit = real(in);
   if (!(s.rounding_unit > 0)) {
-    engine::fatal_error("(ERROR)-根入れ長丸め単位は0より大きい値を指定してください.");
+    platform::fatal_error("(ERROR)-根入れ長丸め単位は0より大きい値を指定してください.");
   }
   s.virtual_bottom_method = in.within_range(0, 1, "仮想海底面計算方法");
 }
 
 // A joint code stands as an integer; a joint spacing has its decimals.
-void read_joint(engine::ValueReader& in, CalNirPipe& pipe) {
-  const engine::ValueText value = in.value_text();
+void read_joint(formats::ValueReader& in, CalNirPipe& pipe) {
+  const formats::ValueText value = in.value_text();
   if (value.number.find_first_of(".eE") == std::string::npos) {
-    pipe.joint_code = engine::to_int(value.number);
+    pipe.joint_code = formats::to_int(value.number);
     return;
   }
-  pipe.joint_spacing = engine::to_real(value.number);
+  pipe.joint_spacing = formats::to_real(value.number);
   if (!std::isfinite(pipe.joint_spacing)) out_of_range();
 }
 
 template <typename T>
-void read_list_count(engine::ValueReader& in, CalNirList<T>& list, int capacity, std::string_view what) {
+void read_list_count(formats::ValueReader& in, CalNirList<T>& list, int capacity, std::string_view what) {
   list.count = in.count(capacity, what);
   list.entries.resize(static_cast<std::size_t>(list.count));
 }
 
-void read_lists(engine::ValueReader& in, CalNir& s) {
+void read_lists(formats::ValueReader& in, CalNir& s) {
   read_list_count(in, s.section_picks, kMaxSectionPicks, "任意矢板指定数");
   for (int& pick : s.section_picks.entries) pick = in.integer();
   read_list_count(in, s.added_picks, kMaxAddedPicks, "任意追加矢板指定数");
   for (int& pick : s.added_picks.entries) pick = in.integer();
   s.pipes.resize(static_cast<std::size_t>(in.count(kMaxPipes, "鋼管矢板数")));
   for (CalNirPipe& pipe : s.pipes) {
-    pipe.diameter = in.real(engine::kSectionDimensionDomain);
-    pipe.thickness = in.real(engine::kSectionDimensionDomain);
-    if (!engine::leaves_bore(pipe.diameter, pipe.thickness)) {
-      in.refuse(engine::wall_without_bore(pipe.diameter, pipe.thickness));
+    pipe.diameter = in.real(formats::kSectionDimensionDomain);
+    pipe.thickness = in.real(formats::kSectionDimensionDomain);
+    if (!formats::leaves_bore(pipe.diameter, pipe.thickness)) {
+      in.refuse(formats::wall_without_bore(pipe.diameter, pipe.thickness));
     }
     read_joint(in, pipe);
     pipe.i = real(in);
@@ -210,9 +210,9 @@ void write_sections_and_levels(EngineLines& out, const CalNir& s) {
 void read_cal_nir(const std::filesystem::path& path, CalNir& file) {
   const platform::File handle = platform::open_file(path, "rb");
   if (!handle) {
-    engine::fatal_error("(ERROR)-入力データファイル(" + std::string(kCalNirFileName) + ")がオープンできません.");
+    platform::fatal_error("(ERROR)-入力データファイル(" + std::string(kCalNirFileName) + ")がオープンできません.");
   }
-  engine::ValueReader in(handle.get(), std::string(kCalNirFileName));
+  formats::ValueReader in(handle.get(), std::string(kCalNirFileName));
   in.keep_labels();
   file = CalNir{};
   read_switches(in, file);
@@ -238,7 +238,7 @@ bool write_cal_nir(const std::filesystem::path& path, const CalNir& file) {
 
 double required_free_earth_safety_factor(double given, bool sandy_ground, int case_index) {
   if (given >= kSmallestGivenSafetyFactor) return given;
-  return sandy_ground && case_index == engine::kOrdinaryCase ? kSandyOrdinaryFactor : kDefaultSafetyFactor;
+  return sandy_ground && case_index == formats::kOrdinaryCase ? kSandyOrdinaryFactor : kDefaultSafetyFactor;
 }
 
 double required_deflection_safety_factor(double given) {

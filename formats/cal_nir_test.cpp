@@ -245,9 +245,9 @@ TEST(CalNir, RequiredSafetyFactorIsTheGivenOneOrTheGroundsDefault) {
     double deflection;
   };
   const Case cases[] = {
-      {0.0, true, engine::kOrdinaryCase, 1.5, 1.2},     {0.0, true, engine::kSeismicCase, 1.2, 1.2},
-      {0.0, false, engine::kOrdinaryCase, 1.2, 1.2},    {0.0009, true, engine::kOrdinaryCase, 1.5, 1.2},
-      {0.001, true, engine::kOrdinaryCase, 0.001, 0.001}, {1.8, false, engine::kSeismicCase, 1.8, 1.8},
+      {0.0, true, formats::kOrdinaryCase, 1.5, 1.2},       {0.0, true, formats::kSeismicCase, 1.2, 1.2},
+      {0.0, false, formats::kOrdinaryCase, 1.2, 1.2},      {0.0009, true, formats::kOrdinaryCase, 1.5, 1.2},
+      {0.001, true, formats::kOrdinaryCase, 0.001, 0.001}, {1.8, false, formats::kSeismicCase, 1.8, 1.8},
   };
   for (const Case& c : cases) {
     EXPECT_DOUBLE_EQ(required_free_earth_safety_factor(c.given, c.sandy, c.case_index), c.free_earth) << c.given;

@@ -27,7 +27,7 @@ std::optional<UnfinishedRun> read_unfinished_run(const std::filesystem::path& fo
   if (!std::filesystem::exists(path, error)) return std::nullopt;
   const auto lines = platform::read_lines(path).value_or(std::vector<std::string>{});
   auto line = [&lines](std::size_t i) { return i < lines.size() ? lines[i] : std::string(); };
-  return UnfinishedRun{engine::to_int(line(0)), engine::to_int(line(1)), line(2)};
+  return UnfinishedRun{formats::to_int(line(0)), formats::to_int(line(1)), line(2)};
 }
 
 }  // namespace formats

@@ -32,8 +32,8 @@ std::string candidate_line(CandidateKind kind, const CandidateEntry& entry) {
 
 CandidateEntry candidate_of(CandidateKind kind, std::string_view line) {
   const auto comma = line.find(',');
-  if (kind != CandidateKind::MaximumMoment || comma == std::string_view::npos) return {engine::to_real(line), 0.0};
-  return {engine::to_real(line.substr(0, comma)), engine::to_real(line.substr(comma + 1))};
+  if (kind != CandidateKind::MaximumMoment || comma == std::string_view::npos) return {formats::to_real(line), 0.0};
+  return {formats::to_real(line.substr(0, comma)), formats::to_real(line.substr(comma + 1))};
 }
 
 std::vector<std::string> request_lines(const CandidateRequest& request) {
@@ -52,8 +52,8 @@ std::optional<CandidateRequest> read_candidate_request(const std::filesystem::pa
   const auto lines = platform::read_lines(choice_file(folder));
   if (!lines || lines->size() < 2) return std::nullopt;
   CandidateRequest request;
-  request.case_number = engine::to_int((*lines)[0]);
-  request.kind = static_cast<CandidateKind>(engine::to_int((*lines)[1]));
+  request.case_number = formats::to_int((*lines)[0]);
+  request.kind = static_cast<CandidateKind>(formats::to_int((*lines)[1]));
   for (auto line = lines->begin() + 2; line != lines->end(); ++line) {
     request.candidates.push_back(candidate_of(request.kind, *line));
   }

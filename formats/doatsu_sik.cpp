@@ -9,10 +9,10 @@
 
 namespace formats {
 
-using engine::ResultFile;
-using engine::ResultLine;
+using formats::ResultFile;
+using formats::ResultLine;
 
-std::string_view doatsu_case_name(int case_index) { return case_index == engine::kSeismicCase ? "地震時" : "常  時"; }
+std::string_view doatsu_case_name(int case_index) { return case_index == formats::kSeismicCase ? "地震時" : "常  時"; }
 
 std::string doatsu_case_heading(std::string_view title, int case_index) {
   return "$ " + std::string(title) + "[" + std::string(doatsu_case_name(case_index)) + "]";
@@ -77,35 +77,35 @@ void read_doatsu_sik_header(ResultFile& file, DoatsuSikHeader& h) {
                      &h.seismic_passive_angle_method, &h.seismic_clay_compare_upper, &h.seismic_clay_compare_lower}) {
     *field = switches.integer();
   }
-  file.within_range(h.cal_mode, engine::kCalculationModeDomain);
-  file.within_range(h.rounding_switch, engine::kRoundingDomain);
-  file.within_range(h.case_count, 1, engine::kWallCaseCount, "検討ケース数");
-  file.within_range(h.arbitrary_pressure_flag, engine::kArbitraryPressureDomain);
-  file.within_range(h.apparent_seismic_method, engine::kApparentSeismicDomain);
-  file.within_range(h.seismic_clay_formula, engine::kSeismicClayFormulaDomain);
-  file.within_range(h.seismic_clay_method, engine::kSeismicClayMethodDomain);
-  file.within_range(h.rwl_seismic_handling, engine::kWaterLevelSeismicDomain);
-  file.within_range(h.lwl_seismic_handling, engine::kWaterLevelSeismicDomain);
-  file.within_range(h.clay_active_method, engine::kClayActiveMethodDomain);
-  file.within_range(h.negative_root_method, engine::kNegativeRootDomain);
-  file.within_range(h.seismic_passive_angle_method, engine::kPassiveAngleDomain);
-  file.within_range(h.seismic_clay_compare_upper, engine::kClayComparisonDomain);
-  file.within_range(h.seismic_clay_compare_lower, engine::kClayComparisonDomain);
+  file.within_range(h.cal_mode, formats::kCalculationModeDomain);
+  file.within_range(h.rounding_switch, formats::kRoundingDomain);
+  file.within_range(h.case_count, 1, formats::kWallCaseCount, "検討ケース数");
+  file.within_range(h.arbitrary_pressure_flag, formats::kArbitraryPressureDomain);
+  file.within_range(h.apparent_seismic_method, formats::kApparentSeismicDomain);
+  file.within_range(h.seismic_clay_formula, formats::kSeismicClayFormulaDomain);
+  file.within_range(h.seismic_clay_method, formats::kSeismicClayMethodDomain);
+  file.within_range(h.rwl_seismic_handling, formats::kWaterLevelSeismicDomain);
+  file.within_range(h.lwl_seismic_handling, formats::kWaterLevelSeismicDomain);
+  file.within_range(h.clay_active_method, formats::kClayActiveMethodDomain);
+  file.within_range(h.negative_root_method, formats::kNegativeRootDomain);
+  file.within_range(h.seismic_passive_angle_method, formats::kPassiveAngleDomain);
+  file.within_range(h.seismic_clay_compare_upper, formats::kClayComparisonDomain);
+  file.within_range(h.seismic_clay_compare_lower, formats::kClayComparisonDomain);
   ResultLine values = file.line();
-  for (double& angle : h.wall_friction_angles) angle = values.real(engine::kWallFrictionAngleDomain);
+  for (double& angle : h.wall_friction_angles) angle = values.real(formats::kWallFrictionAngleDomain);
   h.design_seismic_coefficient = values.real();
   h.apparent_seismic_coefficient = values.real();
   h.consolidation_coefficient = values.real();
-  h.seabed_slope_angle = values.real(engine::kSlopeAngleDomain);
+  h.seabed_slope_angle = values.real(formats::kSlopeAngleDomain);
   for (double* level :
        {&h.seabed_level[0], &h.seabed_level[1], &h.seabed_level_minus10[0], &h.seabed_level_minus10[1]}) {
-    *level = values.real(engine::kLevelDomain);
+    *level = values.real(formats::kLevelDomain);
   }
   ResultLine levels = file.line();
-  h.water_unit_weight = levels.real(engine::kUnitWeightDomain);
+  h.water_unit_weight = levels.real(formats::kUnitWeightDomain);
   for (double* level :
        {&h.ground_top_level, &h.superstructure_top_level, &h.low_water_level, &h.residual_water_level}) {
-    *level = levels.real(engine::kLevelDomain);
+    *level = levels.real(formats::kLevelDomain);
   }
   h.residual_water_pressure = levels.real();
   h.seismic_active_collapse_angle = levels.real();
@@ -128,8 +128,8 @@ void read_load_diagram(ResultFile& file, LoadDiagramTable& table) {
   table.row_count = file.count(file.line().integer(), kMaxLoadDiagramRows, "荷重の行数");
   for (int i = 0; i < table.row_count; ++i) {
     ResultLine row = file.line();
-    table.level_top[i] = row.real(engine::kLevelDomain);
-    table.level_bottom[i] = row.real(engine::kLevelDomain);
+    table.level_top[i] = row.real(formats::kLevelDomain);
+    table.level_bottom[i] = row.real(formats::kLevelDomain);
     // The rows run down from the top, each from its top to its bottom.
     if (table.level_bottom[i] > table.level_top[i] || (i > 0 && table.level_top[i] > table.level_top[i - 1])) {
       row.refuse("荷重の標高の順序が正しくありません");
@@ -197,16 +197,16 @@ void read_apparent_seismic(ResultFile& file, ApparentSeismicTable& t) {
   // does.
   t.surface_layer = file.within_range(head.integer(), -1, t.layer_count, "見かけの震度の地表面の層");
   t.water_layer = file.within_range(head.integer(), -1, t.layer_count, "見かけの震度の水位の層");
-  t.water_layer_handling = file.within_range(head.integer(), engine::kWaterLevelSeismicDomain);
-  t.band_method = file.within_range(head.integer(), engine::kSeismicClayMethodDomain);
+  t.water_layer_handling = file.within_range(head.integer(), formats::kWaterLevelSeismicDomain);
+  t.band_method = file.within_range(head.integer(), formats::kSeismicClayMethodDomain);
   t.top_switch = file.within_range(head.integer(), 0, 0, "天端位置の震度の計算SW");
   ResultLine values = file.line();
   t.design_kh = values.real();
   t.given_coefficient = values.real();
-  t.apparent_switch = file.within_range(values.integer(), engine::kApparentSeismicDomain);
-  t.rounding_method = file.within_range(values.integer(), engine::kCoefficientRoundingDomain);
+  t.apparent_switch = file.within_range(values.integer(), formats::kApparentSeismicDomain);
+  t.rounding_method = file.within_range(values.integer(), formats::kCoefficientRoundingDomain);
   t.design_sea_bottom = values.drawn();
-  t.water_unit_weight = values.real(engine::kUnitWeightDomain);
+  t.water_unit_weight = values.real(formats::kUnitWeightDomain);
   t.digits = values.digits();
   for (int i = 0; i < t.layer_count; ++i) {
     read_apparent_seismic_layer(file, t.rows[i], i > 0 ? &t.rows[i - 1] : nullptr);

@@ -163,11 +163,11 @@ void write_dynamic_water(std::FILE* file, const DynamicWaterTable& table);
 void write_apparent_seismic(std::FILE* file, const ApparentSeismicTable& table);
 
 // ---- readers ----
-void read_doatsu_sik_header(engine::ResultFile& file, DoatsuSikHeader& header);
-void read_load_diagram(engine::ResultFile& file, LoadDiagramTable& table);
-void read_dynamic_water(engine::ResultFile& file, DynamicWaterTable& table);
+void read_doatsu_sik_header(formats::ResultFile& file, DoatsuSikHeader& header);
+void read_load_diagram(formats::ResultFile& file, LoadDiagramTable& table);
+void read_dynamic_water(formats::ResultFile& file, DynamicWaterTable& table);
 // A count beyond the table, a switch or kind outside its values and layers
 // that do not run down from the top are refused naming the line.
-void read_apparent_seismic(engine::ResultFile& file, ApparentSeismicTable& table);
+void read_apparent_seismic(formats::ResultFile& file, ApparentSeismicTable& table);
 
 }  // namespace formats

@@ -17,7 +17,7 @@
 namespace formats {
 namespace {
 
-using engine::ResultFile;
+using formats::ResultFile;
 using test_support::BoxRecorder;
 using test_support::exit_code_of;
 

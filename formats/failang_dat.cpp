@@ -40,13 +40,13 @@ std::vector<std::size_t> data_line_indexes(const std::vector<std::string>& lines
 // The next data line, or false at the end of the file.
 bool next_data_line(std::FILE* file, std::string& line) {
   line.clear();
-  engine::read_data_line(file, line);
+  formats::read_data_line(file, line);
   return !line.empty() && line[0] != '$';
 }
 
 // An angle as the engines take it: a number below 90 degrees.
 std::optional<double> collapse_angle(const std::string& token) {
-  const double degrees = engine::is_number_token(token) ? engine::to_real(token) : std::nan("");
+  const double degrees = formats::is_number_token(token) ? formats::to_real(token) : std::nan("");
   if (!(degrees < kRightAngleDegrees)) return std::nullopt;
   return degrees;
 }
@@ -87,10 +87,10 @@ CollapseAngleAnswer read_collapse_angle_answer(const std::filesystem::path& fold
   const platform::File file = platform::open_file(collapse_angle_file(folder), "r");
   std::string line;
   if (file == nullptr || !next_data_line(file.get(), line) || !next_data_line(file.get(), line)) return {};
-  engine::next_token(line);
-  engine::next_token(line);
-  const std::string top = engine::next_token(line);
-  const std::string bottom = engine::next_token(line);
+  formats::next_token(line);
+  formats::next_token(line);
+  const std::string top = formats::next_token(line);
+  const std::string bottom = formats::next_token(line);
   if (top.empty() || bottom.empty()) return {};
   const auto top_degrees = collapse_angle(top);
   if (!top_degrees) return {CollapseAngleAnswer::Status::BadAngle, 0, 0, top};

@@ -8,7 +8,7 @@
 
 #include "platform/text.h"
 
-namespace engine {
+namespace formats {
 
 template <std::size_t N>
 struct FixedText {
@@ -27,4 +27,4 @@ struct FixedText {
   bool operator==(const FixedText& other) const { return view() == other.view(); }
 };
 
-}  // namespace engine
+}  // namespace formats

@@ -91,10 +91,10 @@ void read_pressure_table(GairyokReader& in, GairyokPressureTable& table) {
   for (int r = 0; r < table.count; ++r) {
     in.next_line();
     GairyokPressureRow& row = table.rows[r];
-    row.top = in.real(engine::kLevelDomain);
-    row.bottom = in.real(engine::kLevelDomain);
-    row.intensity[0] = in.real(engine::kIntensityDomain);
-    row.intensity[1] = in.real(engine::kIntensityDomain);
+    row.top = in.real(formats::kLevelDomain);
+    row.bottom = in.real(formats::kLevelDomain);
+    row.intensity[0] = in.real(formats::kIntensityDomain);
+    row.intensity[1] = in.real(formats::kIntensityDomain);
     // The two unused values of the row.
     in.real();
     in.real();
@@ -118,10 +118,10 @@ void read_other_loads(GairyokReader& in, OtherLoadsTable& others) {
 // One strip line: top level, bottom level, intensity at top and bottom.
 void read_strip_line(GairyokReader& in, GairyokStripRow& row) {
   in.next_line();
-  row.top = in.real(engine::kLevelDomain);
-  row.bottom = in.real(engine::kLevelDomain);
-  row.intensity[0] = in.real(engine::kIntensityDomain);
-  row.intensity[1] = in.real(engine::kIntensityDomain);
+  row.top = in.real(formats::kLevelDomain);
+  row.bottom = in.real(formats::kLevelDomain);
+  row.intensity[0] = in.real(formats::kIntensityDomain);
+  row.intensity[1] = in.real(formats::kIntensityDomain);
 }
 
 void read_triangle_line(GairyokReader& in, GairyokReactionStrip& strip) {
@@ -153,7 +153,7 @@ void write_gairyok_start(std::FILE* file) { std::fprintf(file, "0\n"); }
 
 void write_gairyok_loads(std::FILE* file, int case_index, const GairyokCaseLoads& loads) {
   std::fprintf(file, "$ ************\n");
-  std::fprintf(file, case_index == engine::kSeismicCase ? "$ *  地震時  *\n" : "$ *  常  時  *\n");
+  std::fprintf(file, case_index == formats::kSeismicCase ? "$ *  地震時  *\n" : "$ *  常  時  *\n");
   std::fprintf(file, "$ ************\n");
   std::fprintf(file, "$ 動水圧の作用の有無\n%d\n", loads.dynamic_water_flag);
   std::fprintf(file, "$ その他外力\n%d\n", loads.other_loads.load_count);
@@ -187,22 +187,22 @@ void GairyokReader::next_line() { line_.start(values_.line_view()); }
 GairyokReader::Value GairyokReader::next_value() {
   const std::string_view text = line_.next_token();
   if (text.empty()) refuse("値が足りません");
-  const std::optional<double> number = engine::number_value(text);
+  const std::optional<double> number = formats::number_value(text);
   if (!number) refuse("値(" + platform::cut_at_char_boundary(text, kTokenBytesShown) + ")が数値ではありません");
   return {text, *number};
 }
 
 double GairyokReader::real() {
   const Value value = next_value();
-  if (!(std::fabs(value.number) <= engine::kLargestInputValue)) {
+  if (!(std::fabs(value.number) <= formats::kLargestInputValue)) {
     refuse("値(" + platform::cut_at_char_boundary(value.text, kTokenBytesShown) + ")が範囲を超えています");
   }
   return value.number;
 }
 
-double GairyokReader::real(const engine::ValueDomain& domain) {
+double GairyokReader::real(const formats::ValueDomain& domain) {
   const double value = real();
-  if (!engine::holds(domain, value)) refuse(engine::outside_domain(domain, value));
+  if (!formats::holds(domain, value)) refuse(formats::outside_domain(domain, value));
   return value;
 }
 
@@ -217,13 +217,13 @@ int GairyokReader::integer(int low, int high, std::string_view what) {
 
 int GairyokReader::count(int capacity, std::string_view what) {
   const int value = values_.integer();
-  if (!engine::within(value, 0, capacity)) refuse(engine::count_refusal(what, capacity));
+  if (!formats::within(value, 0, capacity)) refuse(formats::count_refusal(what, capacity));
   return value;
 }
 
 void GairyokReader::refuse(std::string_view what) const {
-  engine::fatal_error(std::string("(ERROR)-外力データファイル(") + kGairyokDatFileName + ")の" +
-                      std::to_string(values_.line_number()) + "行目の" + std::string(what) + ".");
+  platform::fatal_error(std::string("(ERROR)-外力データファイル(") + kGairyokDatFileName + ")の" +
+                        std::to_string(values_.line_number()) + "行目の" + std::string(what) + ".");
 }
 
 int read_gairyok_stage_flag(GairyokReader& in) {

@@ -112,7 +112,7 @@ void write_gairyok_net_loads(std::FILE* file, const GairyokNetLoads& loads);
 // ---- readers ----
 // Reads the data lines of GAIRYOK.DAT. A file that ends early, a line short of
 // its values, a value that is not wholly a number, a real beyond
-// engine::kLargestInputValue, a count, flag or kind outside its values and the
+// formats::kLargestInputValue, a count, flag or kind outside its values and the
 // rows of a load table out of their downward order end
 // the run with the error box naming the file and the line.
 class GairyokReader {
@@ -126,7 +126,7 @@ public:
   // The next value of the line read by next_line().
   double real();
   // The same, which must also lie within `domain`.
-  double real(const engine::ValueDomain& domain);
+  double real(const formats::ValueDomain& domain);
   // The next value of the line read by next_line(), a whole number within
   // low..high.
   int integer(int low, int high, std::string_view what);
@@ -142,8 +142,8 @@ private:
   };
   Value next_value();
 
-  engine::ValueReader values_;
-  engine::LineCursor line_;
+  formats::ValueReader values_;
+  formats::LineCursor line_;
 };
 
 // The first line: the stage flag (1 would mean a construction-stage check).

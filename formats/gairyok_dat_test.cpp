@@ -97,9 +97,9 @@ TEST_F(GairyokDat, EachRecordReadsBackAsWritten) {
   const GairyokNetLoads deflection = net_loads();
   GairyokReader& in = written([&](std::FILE* f) {
     write_gairyok_start(f);
-    write_gairyok_loads(f, engine::kOrdinaryCase, loads);
+    write_gairyok_loads(f, formats::kOrdinaryCase, loads);
     write_gairyok_reaction(f, free_earth);
-    write_gairyok_loads(f, engine::kSeismicCase, loads);
+    write_gairyok_loads(f, formats::kSeismicCase, loads);
     write_gairyok_net_loads(f, deflection);
   });
   EXPECT_EQ(read_gairyok_stage_flag(in), 0);
@@ -139,7 +139,7 @@ TEST_F(GairyokDat, AnOtherLoadsNameIsWrittenAsItIsRead) {
   GairyokCaseLoads loads = case_loads();
   loads.other_loads.load_name[0].assign("ずっと長い名前のその他外力です");
   EXPECT_EQ(loads.other_loads.load_name[0].view(), "ずっと長い名前のその");
-  GairyokReader& in = written([&](std::FILE* f) { write_gairyok_loads(f, engine::kOrdinaryCase, loads); });
+  GairyokReader& in = written([&](std::FILE* f) { write_gairyok_loads(f, formats::kOrdinaryCase, loads); });
   GairyokCaseLoads read;
   read_gairyok_loads(in, read);
   EXPECT_EQ(read.other_loads.load_name[0].view(), "ずっと長い名前のその");
@@ -151,9 +151,9 @@ TEST_F(GairyokDat, AnEmptyNetLoadTableLeavesTheNextCaseReadable) {
   const GairyokCaseLoads loads = case_loads();
   GairyokReader& in = written([&](std::FILE* f) {
     write_gairyok_start(f);
-    write_gairyok_loads(f, engine::kOrdinaryCase, loads);
+    write_gairyok_loads(f, formats::kOrdinaryCase, loads);
     write_gairyok_net_loads(f, GairyokNetLoads{});
-    write_gairyok_loads(f, engine::kSeismicCase, loads);
+    write_gairyok_loads(f, formats::kSeismicCase, loads);
     write_gairyok_net_loads(f, net_loads());
   });
   read_gairyok_stage_flag(in);

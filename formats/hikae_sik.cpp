@@ -13,8 +13,8 @@
 
 namespace formats {
 
-using engine::ResultFile;
-using engine::ResultLine;
+using formats::ResultFile;
+using formats::ResultLine;
 
 namespace {
 
@@ -23,10 +23,10 @@ constexpr double kComparisonMargin = 1e-9;
 constexpr int kSeismicCases = 2;  // a case count with the seismic case
 
 // The values the switches, flags and kinds of the file can take.
-using engine::SwitchDomain;
+using formats::SwitchDomain;
 // Driven, inner-excavation, embedded and cast-in-place piles.
 constexpr SwitchDomain kInstallationDomain{1, 4, "杭の打ち込み方法SW"};
-constexpr SwitchDomain kWalePresenceDomain{engine::kCheckBoxDomain.low, engine::kCheckBoxDomain.high,
+constexpr SwitchDomain kWalePresenceDomain{formats::kCheckBoxDomain.low, formats::kCheckBoxDomain.high,
                                            "腹おこし材の有無"};
 constexpr SwitchDomain kUserAddedDomain{0, 1, "任意追加断面フラグ"};
 // No zone written yet, no replacement soil, a replacement-soil zone.
@@ -39,7 +39,7 @@ constexpr SwitchDomain kStripShapeDomain{0, 1, "分割形状"};  // triangle, re
 // Corrosion not examined, the two zones differ, one case serves both.
 constexpr SwitchDomain kCorrosionZonesDomain{-1, 1, "腐食しろの判定"};
 // Steel sheet pile, steel pipe, PC sheet pile, H steel, PC by limit states.
-constexpr SwitchDomain kMemberCategoryDomain{engine::kSteelKind, engine::kPortPcKind, "部材の種類"};
+constexpr SwitchDomain kMemberCategoryDomain{formats::kSteelKind, formats::kPortPcKind, "部材の種類"};
 // The pile group's switch stays 0 when the lateral resistance of its piles is
 // not analysed.
 constexpr SwitchDomain kGroupGroundConstantDomain{0, 7, "kh計算SW"};
@@ -54,7 +54,7 @@ constexpr SwitchDomain kTipCodeDomain{0, 6, "先端処理方法"};
 constexpr SwitchDomain kSecondSectionDomain{0, 1, "第二断面フラグ"};
 constexpr SwitchDomain kEntryNumberDomain{1, kGroupPiles, "負の周面摩擦の杭番号"};
 constexpr SwitchDomain kNegativeFrictionSwitchDomain{0, 1, "負の周面摩擦の検討SW"};
-constexpr SwitchDomain kServiceYearsDomain{0, engine::kMostServiceYears, "耐用年数"};
+constexpr SwitchDomain kServiceYearsDomain{0, formats::kMostServiceYears, "耐用年数"};
 
 template <typename T, std::size_t N>
 void read_values(ResultLine& line, T (&values)[N]) {
@@ -68,7 +68,7 @@ void read_values(ResultLine& line, T (&values)[N]) {
 }
 
 template <std::size_t N>
-void read_values(ResultLine& line, double (&values)[N], const engine::ValueDomain& domain) {
+void read_values(ResultLine& line, double (&values)[N], const formats::ValueDomain& domain) {
   for (double& value : values) value = line.real(domain);
 }
 
@@ -82,15 +82,15 @@ void read_table(ResultLine& line, double (&values)[N][M]) {
 // piles. The bore is checked on the pipe as rolled: the corroded values are
 // the engine's reductions of it by the allowances.
 void read_group_pipe(ResultLine& pipe, int pile_kind, GroupPileValues& g) {
-  if (pile_kind != engine::kGroupPipePiles) {
+  if (pile_kind != formats::kGroupPipePiles) {
     read_values(pipe, g.pipe_diameter);
     read_values(pipe, g.pipe_thickness);
     return;
   }
-  read_values(pipe, g.pipe_diameter, engine::kSectionDimensionDomain);
-  read_values(pipe, g.pipe_thickness, engine::kSectionDimensionDomain);
-  if (!engine::leaves_bore(g.pipe_diameter[0], g.pipe_thickness[0])) {
-    pipe.refuse(engine::wall_without_bore(g.pipe_diameter[0], g.pipe_thickness[0]));
+  read_values(pipe, g.pipe_diameter, formats::kSectionDimensionDomain);
+  read_values(pipe, g.pipe_thickness, formats::kSectionDimensionDomain);
+  if (!formats::leaves_bore(g.pipe_diameter[0], g.pipe_thickness[0])) {
+    pipe.refuse(formats::wall_without_bore(g.pipe_diameter[0], g.pipe_thickness[0]));
   }
 }
 
@@ -123,8 +123,8 @@ void read_group_pile(ResultFile& file, int pile_kind, GroupPileValues& g) {
   read_values(stress, g.pile_allowable);
 
   ResultLine widths = file.line();
-  read_values(widths, g.effective_width, engine::kEffectiveWidthDomain);
-  read_values(widths, g.ground_width, engine::kEffectiveWidthDomain);
+  read_values(widths, g.effective_width, formats::kEffectiveWidthDomain);
+  read_values(widths, g.ground_width, formats::kEffectiveWidthDomain);
 
   ResultLine areas = file.line();
   read_values(areas, g.pile_area);
@@ -174,7 +174,7 @@ void read_sheet_pile_step(ResultLine& loads, AnchorPileSection& r) {
   r.sheet_pile_step_given = true;
   r.sheet_pile_t1 = loads.real();
   r.sheet_pile_t2 = loads.real();
-  r.sheet_pile_depth = loads.real(engine::kSectionDimensionDomain);
+  r.sheet_pile_depth = loads.real(formats::kSectionDimensionDomain);
   r.significant_digits = loads.digits();
   if (r.sheet_pile_t1 < 0 || r.sheet_pile_t2 < 0 || r.sheet_pile_t2 > r.sheet_pile_t1) {
     loads.refuse("腐食しろ t1、t2 の値が t1 ≧ t2 ≧ 0 になっていません");
@@ -187,14 +187,14 @@ void read_sheet_pile_step(ResultLine& loads, AnchorPileSection& r) {
 // A steel pipe's outer diameter and wall thickness, and the loss of each half
 // of its outer face, which must leave a ring.
 void read_pipe_values(ResultLine& loads, AnchorPileSection& r) {
-  r.pipe_diameter = loads.real(engine::kSectionDimensionDomain);
-  r.pipe_thickness = loads.real(engine::kSectionDimensionDomain);
-  if (!engine::leaves_bore(r.pipe_diameter, r.pipe_thickness)) {
-    loads.refuse(engine::wall_without_bore(r.pipe_diameter, r.pipe_thickness));
+  r.pipe_diameter = loads.real(formats::kSectionDimensionDomain);
+  r.pipe_thickness = loads.real(formats::kSectionDimensionDomain);
+  if (!formats::leaves_bore(r.pipe_diameter, r.pipe_thickness)) {
+    loads.refuse(formats::wall_without_bore(r.pipe_diameter, r.pipe_thickness));
   }
   for (double& loss : r.pipe_half_loss) {
-    loss = loads.real(engine::kCorrosionLossDomain);
-    if (!engine::leaves_wall(r.pipe_thickness, loss)) loads.refuse(engine::loss_through_wall(r.pipe_thickness, loss));
+    loss = loads.real(formats::kCorrosionLossDomain);
+    if (!formats::leaves_wall(r.pipe_thickness, loss)) loads.refuse(formats::loss_through_wall(r.pipe_thickness, loss));
   }
 }
 
@@ -207,7 +207,7 @@ void read_pile_values(ResultLine& loads, AnchorPileSection& r) {
   r.sheet_pile_t1 = r.sheet_pile_t2 = r.sheet_pile_depth = 0;
   r.significant_digits = 0;
   if (loads.exhausted()) return;
-  if (r.pile_kind == engine::kSteelKind) {
+  if (r.pile_kind == formats::kSteelKind) {
     read_sheet_pile_step(loads, r);
     return;
   }
@@ -221,7 +221,7 @@ void read_section_lines(ResultFile& file, AnchorPileSection& r) {
   r.corrosion_rate = loads.real();
   r.service_years = file.within_range(loads.integer(), kServiceYearsDomain);
   r.corrosion_total = read_corrosion_total(loads, r.corrosion_index);
-  r.anchor_spacing = loads.real(engine::kTieSpacingDomain);
+  r.anchor_spacing = loads.real(formats::kTieSpacingDomain);
   read_values(loads, r.tie_force);
   read_pile_values(loads, r);
 
@@ -264,8 +264,8 @@ void read_closing_lines(ResultFile& file, AnchorPileSection& r, double (&kept)[k
   r.young_modulus = modulus.real();
   read_values(modulus, r.reserved);
   ResultLine widths = file.line();
-  read_values(widths, r.ground_width, engine::kEffectiveWidthDomain);
-  read_values(widths, r.anchor_width, engine::kEffectiveWidthDomain);
+  read_values(widths, r.ground_width, formats::kEffectiveWidthDomain);
+  read_values(widths, r.anchor_width, formats::kEffectiveWidthDomain);
   r.crack_moment = widths.real();
   read_values(widths, r.design_resistance);
 }
@@ -342,7 +342,7 @@ constexpr int kLastAnchorPileMethod = 3;
 // The ties sharing the towing force: the main program keeps the count in a
 // 16-bit field, and the engine refuses a towing case that no tie carries.
 int read_sharing_count(const ResultFile& file, ResultLine& line, int towing_flag) {
-  const engine::SwitchDomain& domain = engine::kTowingTieCountDomain;
+  const formats::SwitchDomain& domain = formats::kTowingTieCountDomain;
   const int least = towing_flag == 1 ? 1 : domain.low;
   return file.within_range(line.integer(), least, domain.high, domain.what);
 }
@@ -351,8 +351,8 @@ int read_sharing_count(const ResultFile& file, ResultLine& line, int towing_flag
 // case count and the towing flag, the reactions and the load width, the two
 // angles, the towing force and its sharing count.
 void read_cases(const ResultFile& file, ResultLine& line, TieLoads& loads) {
-  loads.case_count = file.within_range(line.integer(), engine::kAnchorageCaseDomain);
-  loads.towing_flag = file.within_range(line.integer(), engine::kTowingFlagDomain);
+  loads.case_count = file.within_range(line.integer(), formats::kAnchorageCaseDomain);
+  loads.towing_flag = file.within_range(line.integer(), formats::kTowingFlagDomain);
 }
 
 void read_reactions(ResultLine& line, TieLoads& loads) {
@@ -373,7 +373,7 @@ void read_towing(const ResultFile& file, ResultLine& line, TieLoads& loads) {
 }  // namespace
 
 void read_anchorage_report_header(ResultFile& file, HikaeSikHeader& h) {
-  engine::ResultLine l1 = file.line();
+  formats::ResultLine l1 = file.line();
   h.cal_mode = l1.integer();
   h.rounding_switch = l1.integer();
   h.case_count = l1.integer();
@@ -384,18 +384,18 @@ void read_anchorage_report_header(ResultFile& file, HikaeSikHeader& h) {
   h.tie_kind = l1.integer();
   h.tie_material = l1.integer();
   h.apparent_seismic_method = l1.integer();
-  file.within_range(h.cal_mode, engine::kCalculationModeDomain);
-  file.within_range(h.rounding_switch, engine::kRoundingDomain);
-  file.within_range(h.case_count, engine::kAnchorageCaseDomain);
-  file.within_range(h.towing_flag, engine::kTowingFlagDomain);
-  file.within_range(h.arbitrary_pressure_flag, engine::kArbitraryPressureDomain);
-  file.within_range(h.anchorage_type, engine::kAnchorPile, engine::kAnchorPileGroup, "控え工の種類");
+  file.within_range(h.cal_mode, formats::kCalculationModeDomain);
+  file.within_range(h.rounding_switch, formats::kRoundingDomain);
+  file.within_range(h.case_count, formats::kAnchorageCaseDomain);
+  file.within_range(h.towing_flag, formats::kTowingFlagDomain);
+  file.within_range(h.arbitrary_pressure_flag, formats::kArbitraryPressureDomain);
+  file.within_range(h.anchorage_type, formats::kAnchorPile, formats::kAnchorPileGroup, "控え工の種類");
   file.within_range(h.corrosion_switch, 0, 1, "腐食SW");
   file.within_range(h.tie_kind, kTieRod, kLastTieKind, "タイ材種類");
-  file.within_range(h.tie_material, engine::kTieSteelDomain);
-  file.within_range(h.apparent_seismic_method, engine::kApparentSeismicDomain);
+  file.within_range(h.tie_material, formats::kTieSteelDomain);
+  file.within_range(h.apparent_seismic_method, formats::kApparentSeismicDomain);
 
-  engine::ResultLine l2 = file.line();
+  formats::ResultLine l2 = file.line();
   h.seismic_clay_formula = l2.integer();
   h.seismic_clay_method = l2.integer();
   h.rwl_seismic_handling = l2.integer();
@@ -404,75 +404,75 @@ void read_anchorage_report_header(ResultFile& file, HikaeSikHeader& h) {
   h.seismic_passive_angle_method = l2.integer();
   h.seismic_clay_compare_upper = l2.integer();
   h.seismic_clay_compare_lower = l2.integer();
-  file.within_range(h.seismic_clay_formula, engine::kSeismicClayFormulaDomain);
-  file.within_range(h.seismic_clay_method, engine::kSeismicClayMethodDomain);
-  file.within_range(h.rwl_seismic_handling, engine::kWaterLevelSeismicDomain);
-  file.within_range(h.clay_active_method, engine::kClayActiveMethodDomain);
-  file.within_range(h.negative_root_method, engine::kNegativeRootDomain);
-  file.within_range(h.seismic_passive_angle_method, engine::kPassiveAngleDomain);
-  file.within_range(h.seismic_clay_compare_upper, engine::kClayComparisonDomain);
-  file.within_range(h.seismic_clay_compare_lower, engine::kClayComparisonDomain);
+  file.within_range(h.seismic_clay_formula, formats::kSeismicClayFormulaDomain);
+  file.within_range(h.seismic_clay_method, formats::kSeismicClayMethodDomain);
+  file.within_range(h.rwl_seismic_handling, formats::kWaterLevelSeismicDomain);
+  file.within_range(h.clay_active_method, formats::kClayActiveMethodDomain);
+  file.within_range(h.negative_root_method, formats::kNegativeRootDomain);
+  file.within_range(h.seismic_passive_angle_method, formats::kPassiveAngleDomain);
+  file.within_range(h.seismic_clay_compare_upper, formats::kClayComparisonDomain);
+  file.within_range(h.seismic_clay_compare_lower, formats::kClayComparisonDomain);
 
-  engine::ResultLine l3 = file.line();
+  formats::ResultLine l3 = file.line();
   h.anchorage_method = file.within_range(l3.integer(), kFirstAnchorPileMethod, kLastAnchorPileMethod, "控え矢板計算SW");
   h.ground_n_value = l3.real();
   h.embedment_coefficient = l3.real();
 
-  engine::ResultLine l4 = file.line();
-  h.tie_level = l4.real(engine::kLevelDomain);
-  h.tie_angle = l4.real(engine::kSlopeAngleDomain);
+  formats::ResultLine l4 = file.line();
+  h.tie_level = l4.real(formats::kLevelDomain);
+  h.tie_angle = l4.real(formats::kSlopeAngleDomain);
 
-  engine::ResultLine l5 = file.line();
-  for (double& angle : h.default_collapse_angles) angle = l5.real(engine::kCollapseAngleDomain);
+  formats::ResultLine l5 = file.line();
+  for (double& angle : h.default_collapse_angles) angle = l5.real(formats::kCollapseAngleDomain);
 
-  engine::ResultLine l6 = file.line();
-  h.residual_water_level = l6.real(engine::kLevelDomain);
+  formats::ResultLine l6 = file.line();
+  h.residual_water_level = l6.real(formats::kLevelDomain);
   h.design_seismic_coefficient = l6.real();
   h.apparent_seismic_coefficient = l6.real();
   h.consolidation_coefficient = l6.real();
   h.reserved_value = l6.real();
-  for (double& level : h.seabed_level) level = l6.real(engine::kLevelDomain);
-  for (double& level : h.seabed_level_minus10) level = l6.real(engine::kLevelDomain);
+  for (double& level : h.seabed_level) level = l6.real(formats::kLevelDomain);
+  for (double& level : h.seabed_level_minus10) level = l6.real(formats::kLevelDomain);
 
-  engine::ResultLine l7 = file.line();
+  formats::ResultLine l7 = file.line();
   h.allowable_displacement_switch =
-      file.within_range(l7.integer(), engine::kCheckBoxDomain.low, engine::kCheckBoxDomain.high, "許容変位量SW");
+      file.within_range(l7.integer(), formats::kCheckBoxDomain.low, formats::kCheckBoxDomain.high, "許容変位量SW");
   for (double& value : h.allowable_displacement) value = l7.real();
 
-  engine::ResultLine l8 = file.line();
+  formats::ResultLine l8 = file.line();
   h.superstructure_top_level = l8.real();
   h.anchorage_top_length = l8.real();
   h.anchorage_position_flag = file.within_range(l8.integer(), 0, 1, "控え工位置設定フラグ");
   h.anchor_tie_level = l8.real();
   h.group_tie_level = l8.real();
 
-  engine::ResultLine l9 = file.line();
+  formats::ResultLine l9 = file.line();
   h.equivalent_load_width = l9.real();
   for (double& factor : h.alpha_factor) factor = l9.real();
 
-  h.k_reduction_switch = file.within_range(file.line().integer(), engine::kCheckBoxDomain.low,
-                                           engine::kCheckBoxDomain.high, "Ｋ値の低減SW");
+  h.k_reduction_switch = file.within_range(file.line().integer(), formats::kCheckBoxDomain.low,
+                                           formats::kCheckBoxDomain.high, "Ｋ値の低減SW");
 
-  engine::ResultLine l11 = file.line();
+  formats::ResultLine l11 = file.line();
   h.standard_code = file.within_range(l11.integer(), 1, 2, "設計基準");
   h.pile_bearing_method = file.within_range(l11.integer(), kInstallationDomain);
   h.group_pile_kind =
-      file.within_range(l11.integer(), engine::kHeaderGroupPipePiles, engine::kHeaderGroupHPiles, "控え組杭の杭種");
-  h.bearing_option_flag = file.within_range(l11.integer(), engine::kSkinFrictionDomain);
+      file.within_range(l11.integer(), formats::kHeaderGroupPipePiles, formats::kHeaderGroupHPiles, "控え組杭の杭種");
+  h.bearing_option_flag = file.within_range(l11.integer(), formats::kSkinFrictionDomain);
 
   h.seismic_digits = file.line().digits();
   h.ground_below_tie_flag = file.within_range(file.line().integer(), 0, 1, "タイ材下の地盤のフラグ");
 
-  engine::ResultLine l14 = file.line();
+  formats::ResultLine l14 = file.line();
   h.towing_force = l14.real();
   h.sharing_count = read_sharing_count(file, l14, h.towing_flag);
 
-  engine::ResultLine l15 = file.line();
+  formats::ResultLine l15 = file.line();
   h.joint_efficiency_embedment_i = l15.real();
   h.joint_efficiency_section_i = l15.real();
   h.joint_efficiency_section_z = l15.real();
 
-  engine::ResultLine l16 = file.line();
+  formats::ResultLine l16 = file.line();
   h.tie_corrosion_allowance = l16.real();
   for (double& allowance : h.wale_corrosion_allowance) allowance = l16.real();
   h.anchor_pile_corrosion_allowance = l16.real();
@@ -534,14 +534,14 @@ void read_tie_member_section(ResultFile& file, TieMemberSection& r) {
   r.reserved_value = l3.real();
   read_values(l3, r.capacity);
   std::string rest = l3.text();
-  r.member_name.assign(engine::next_token(rest));
+  r.member_name.assign(formats::next_token(rest));
 }
 
 void read_wale_section(ResultFile& file, WaleSection& r) {
   ResultLine l1 = file.line();
   read_cases(file, l1, r.loads);
   r.service_years = file.within_range(l1.integer(), kServiceYearsDomain);
-  r.tie_spacing = l1.real(engine::kTieSpacingDomain);
+  r.tie_spacing = l1.real(formats::kTieSpacingDomain);
   r.corrosion_rate = l1.real();
   r.corrosion_allowance = l1.real();
 
@@ -707,8 +707,8 @@ void read_plate_safety_factors(ResultFile& file, PlateSafetySection& r) {
 // The width a steel pipe or an H pile meets the ground with; the engine
 // leaves it 0 for the walls of sheet piles.
 void read_pile_width(ResultLine& line, ChangSection& r) {
-  if (r.pile_kind == engine::kPipeKind || r.pile_kind == engine::kOtherKind) {
-    read_values(line, r.pile_width, engine::kEffectiveWidthDomain);
+  if (r.pile_kind == formats::kPipeKind || r.pile_kind == formats::kOtherKind) {
+    read_values(line, r.pile_width, formats::kEffectiveWidthDomain);
   } else {
     read_values(line, r.pile_width);
   }
@@ -725,7 +725,7 @@ void read_chang_section(ResultFile& file, ChangSection& r) {
   ResultLine kh_used = file.line();
   for (auto& row : r.kh_used) read_values(kh_used, row);
   ResultLine method = file.line();
-  r.kh_method = file.within_range(method.integer(), engine::kKhSwitchDomain);
+  r.kh_method = file.within_range(method.integer(), formats::kKhSwitchDomain);
   r.kh_source = method.real();
   read_values(method, r.e0);
   read_pile_width(method, r);
@@ -815,11 +815,11 @@ void read_scaling_block(ResultFile& file, PhriScalingBlock& scaling, int e) {
 void read_pile_group_section(ResultFile& file, PileGroupSection& r) {
   ResultLine l1 = file.line();
   r.case_count = l1.integer();
-  r.towing_flag = file.within_range(l1.integer(), engine::kTowingFlagDomain);
+  r.towing_flag = file.within_range(l1.integer(), formats::kTowingFlagDomain);
   r.towing_force = l1.real();
   r.sharing_count = read_sharing_count(file, l1, r.towing_flag);
-  r.lateral_flag = file.within_range(l1.integer(), engine::kGroupMethodDomain);
-  r.spring_method = file.within_range(l1.integer(), engine::kHeadSpringDomain);
+  r.lateral_flag = file.within_range(l1.integer(), formats::kGroupMethodDomain);
+  r.spring_method = file.within_range(l1.integer(), formats::kHeadSpringDomain);
   r.installation_method = file.within_range(l1.integer(), kInstallationDomain);
   file.count(r.case_count, kSeismicCases, "控え組杭のケース数");
 
@@ -862,7 +862,7 @@ void read_pile_group_section(ResultFile& file, PileGroupSection& r) {
     read_table(used, g.kh_used);
     ResultLine widths = file.line();
     read_values(widths, g.e0);
-    read_values(widths, g.pile_width, engine::kEffectiveWidthDomain);
+    read_values(widths, g.pile_width, formats::kEffectiveWidthDomain);
   }
 
   ResultLine corrosion = file.line();
@@ -884,7 +884,7 @@ void read_pile_group_section(ResultFile& file, PileGroupSection& r) {
   r.young_modulus = modulus.real();
   r.modulus_mantissa = modulus.real();
   r.modulus_exponent = modulus.real();
-  r.pile_kind = file.within_range(file.line().integer(), engine::kGroupPileKindDomain);
+  r.pile_kind = file.within_range(file.line().integer(), formats::kGroupPileKindDomain);
   for (GroupPileValues& g : r.piles) read_group_pile(file, r.pile_kind, g);
 
   ResultLine axial = file.line();
@@ -1081,7 +1081,7 @@ void write_section_lines(std::FILE* f, const AnchorPileSection& r) {
   line.real(r.corrosion_rate).integer(r.service_years);
   line.reals({r.corrosion_total, r.anchor_spacing, r.tie_force[0], r.tie_force[1], r.tie_force[2]});
   if (r.pipe_diameter > 0) line.reals({r.pipe_diameter, r.pipe_thickness, r.pipe_half_loss[0], r.pipe_half_loss[1]});
-  if (r.pile_kind == engine::kSteelKind && r.sheet_pile_step_given) {
+  if (r.pile_kind == formats::kSteelKind && r.sheet_pile_step_given) {
     line.reals({r.sheet_pile_t1, r.sheet_pile_t2, r.sheet_pile_depth}).integer(r.significant_digits);
   }
   line.end();

@@ -30,10 +30,10 @@
 
 namespace formats {
 
-using engine::kCaseCount;
-using engine::kOrdinaryCase;
-using engine::kSeismicCase;
-using engine::kTowingCase;
+using formats::kCaseCount;
+using formats::kOrdinaryCase;
+using formats::kSeismicCase;
+using formats::kTowingCase;
 
 inline constexpr const char* kHikaeSikFileName = "HIKAE.SIK";
 
@@ -82,7 +82,7 @@ struct HikaeSikHeader {
   int k_reduction_switch;
   int standard_code;
   int pile_bearing_method;
-  int group_pile_kind;  // engine::kHeaderGroupPipePiles or kHeaderGroupHPiles
+  int group_pile_kind;  // formats::kHeaderGroupPipePiles or kHeaderGroupHPiles
   int bearing_option_flag;
   int seismic_digits;
   int ground_below_tie_flag;
@@ -100,7 +100,7 @@ struct HikaeSikHeader {
 };
 
 void write_header(std::FILE* file, const HikaeSikHeader& header);
-void read_anchorage_report_header(engine::ResultFile& file, HikaeSikHeader& header);
+void read_anchorage_report_header(formats::ResultFile& file, HikaeSikHeader& header);
 
 // Whether case `c` (0 ordinary, 1 seismic, 2 towing) was computed.
 bool case_computed(const HikaeSikHeader& header, int c);
@@ -167,7 +167,7 @@ struct TieMemberSection {
   TieLoads loads;
   double reserved_value;  // not used
   double capacity[kCaseCount];
-  engine::FixedText<kMemberNameBytes> member_name;
+  formats::FixedText<kMemberNameBytes> member_name;
 
   bool operator==(const TieMemberSection&) const = default;
 };
@@ -189,7 +189,7 @@ struct WaleSection {
   double moment_denominator;
   int check_flag;
   int wale_kind;
-  engine::FixedText<kWaleNameBytes> section_name;
+  formats::FixedText<kWaleNameBytes> section_name;
 
   bool operator==(const WaleSection&) const = default;
 };
@@ -197,9 +197,9 @@ struct WaleSection {
 void write_tie_rod_section(std::FILE* file, const TieRodSection& section);
 void write_tie_member_section(std::FILE* file, const TieMemberSection& section);
 void write_wale_section(std::FILE* file, const WaleSection& section, std::string_view heading);
-void read_tie_rod_section(engine::ResultFile& file, TieRodSection& section);
-void read_tie_member_section(engine::ResultFile& file, TieMemberSection& section);
-void read_wale_section(engine::ResultFile& file, WaleSection& section);
+void read_tie_rod_section(formats::ResultFile& file, TieRodSection& section);
+void read_tie_member_section(formats::ResultFile& file, TieMemberSection& section);
+void read_wale_section(formats::ResultFile& file, WaleSection& section);
 
 // The soil-layer sections of the anchor plate and of the tie length: one
 // EarthPressureBlock each. The anchorage engine computes no water pressure,
@@ -293,9 +293,9 @@ struct DecidedDistances {
 void write_tie_length_section(std::FILE* file, const TieLengthSection& section);
 void write_layer_seismic_section(std::FILE* file, const LayerSeismicSection& section, std::string_view heading);
 void write_decided_distances(std::FILE* file, const DecidedDistances& distances);
-void read_tie_length_section(engine::ResultFile& file, TieLengthSection& section);
-void read_layer_seismic_section(engine::ResultFile& file, LayerSeismicSection& section);
-void read_decided_distances(engine::ResultFile& file, DecidedDistances& distances);
+void read_tie_length_section(formats::ResultFile& file, TieLengthSection& section);
+void read_layer_seismic_section(formats::ResultFile& file, LayerSeismicSection& section);
+void read_decided_distances(formats::ResultFile& file, DecidedDistances& distances);
 
 // The anchor plate: per case the horizontal forces of each side, then the
 // safety factors.
@@ -347,8 +347,8 @@ struct PlateSafetySection {
 
 void write_horizontal_forces(std::FILE* file, const HorizontalForceSection& section, std::string_view heading);
 void write_plate_safety_factors(std::FILE* file, const PlateSafetySection& section);
-void read_horizontal_forces(engine::ResultFile& file, HorizontalForceSection& section);
-void read_plate_safety_factors(engine::ResultFile& file, PlateSafetySection& section);
+void read_horizontal_forces(formats::ResultFile& file, HorizontalForceSection& section);
+void read_plate_safety_factors(formats::ResultFile& file, PlateSafetySection& section);
 
 // The anchor sheet pile or vertical pile: Chang's method (followed by its
 // moment tables) or the port-research-institute method (followed by the
@@ -370,7 +370,7 @@ inline constexpr std::size_t kSectionNameBytes = 67;
 // embedment length.
 struct AnchorPileSection {
   int corrosion_index;  // below 0: the corroded state is not examined
-  int pile_kind;        // engine::SectionKind: kSteelKind, kPipeKind, kPcKind, kOtherKind (H steel), kPortPcKind
+  int pile_kind;        // formats::SectionKind: kSteelKind, kPipeKind, kPcKind, kOtherKind (H steel), kPortPcKind
   int user_added_section;
   double top_level;
   double tie_level;
@@ -400,7 +400,7 @@ struct AnchorPileSection {
   double sheet_pile_depth;
   int significant_digits;
   int section_number;
-  engine::FixedText<kSectionNameBytes> section_name;
+  formats::FixedText<kSectionNameBytes> section_name;
   double z[kCorrosionStates], z_width[kCorrosionStates], i[kCorrosionStates], i_width[kCorrosionStates];
   double z_reduced[kCorrosionStates], i_reduced_section[kCorrosionStates], i_reduced_embedment[kCorrosionStates];
   double figure_value[kCorrosionStates];
@@ -487,11 +487,11 @@ void write_chang_section(std::FILE* file, const ChangSection& section);
 void write_chang_moment_table(std::FILE* file, const MomentTable& table);
 void write_phri_section(std::FILE* file, const PhriSection& section);
 void write_phri_projection_section(std::FILE* file, const PhriProjectionSection& section);
-void read_chang_section(engine::ResultFile& file, ChangSection& section);
-void read_phri_section(engine::ResultFile& file, PhriSection& section);
+void read_chang_section(formats::ResultFile& file, ChangSection& section);
+void read_phri_section(formats::ResultFile& file, PhriSection& section);
 // Of one case, per efficiency set e: the curve rows, then the scaling values.
-void read_curve_block(engine::ResultFile& file, PhriCurveBlock& block, int e);
-void read_scaling_block(engine::ResultFile& file, PhriScalingBlock& block, int e);
+void read_curve_block(formats::ResultFile& file, PhriCurveBlock& block, int e);
+void read_scaling_block(formats::ResultFile& file, PhriScalingBlock& block, int e);
 
 // The anchor pile group, then the bearing capacity of its piles.
 
@@ -508,7 +508,7 @@ struct GroupPileValues {
   double kh_used[kCaseCount][kGroupCorrosionStates];
   double e0[2];  // ordinary, seismic
   double pile_width[kGroupCorrosionStates];
-  engine::FixedText<kGroupPileNameBytes> pile_name;
+  formats::FixedText<kGroupPileNameBytes> pile_name;
   double tip_depth;  // below the tie level of the front wall, as given
   double pipe_diameter[kGroupCorrosionStates], pipe_thickness[kGroupCorrosionStates];
   double h_height[kGroupCorrosionStates], h_width[kGroupCorrosionStates];
@@ -564,7 +564,7 @@ struct PileGroupSection {
   double vertical_force[kCaseCount];
   double young_modulus;
   double modulus_mantissa, modulus_exponent;  // of the input, not printed
-  int pile_kind;                              // engine::kGroupPipePiles or kGroupHPiles
+  int pile_kind;                              // formats::kGroupPipePiles or kGroupHPiles
   GroupPileValues piles[kGroupPiles];
   double group_axial_value[kCaseCount];
   double vertical_displacement[kCaseCount];
@@ -576,7 +576,7 @@ struct PileGroupSection {
 };
 
 void write_pile_group_section(std::FILE* file, const PileGroupSection& section);
-void read_pile_group_section(engine::ResultFile& file, PileGroupSection& section);
+void read_pile_group_section(formats::ResultFile& file, PileGroupSection& section);
 
 // The bearing block: its heading, per bearing case whose check ran a case
 // heading and one bearing section per checked pile; then the
@@ -643,11 +643,11 @@ void write_bearing_case_heading(std::FILE* file, int bearing_case);
 void write_bearing_section(std::FILE* file, const BearingSection& section, int installation_method);
 void write_negative_friction_switch(std::FILE* file, int negative_friction_switch);
 void write_negative_friction(std::FILE* file, const NegativeFrictionSection& section, int installation_method);
-void read_bearing_section(engine::ResultFile& file, BearingSection& section);
+void read_bearing_section(formats::ResultFile& file, BearingSection& section);
 // The switch after the bearing sections: 1 when the negative-friction
 // section follows.
-int read_negative_friction_switch(engine::ResultFile& file);
-void read_negative_friction(engine::ResultFile& file, NegativeFrictionSection& section);
+int read_negative_friction_switch(formats::ResultFile& file);
+void read_negative_friction(formats::ResultFile& file, NegativeFrictionSection& section);
 
 // The tip resistance of an inner-excavated pile and the two values of its
 // tip treatment, which the tip lines of the bearing section (by its support

@@ -41,11 +41,11 @@ void fill(double (&values)[N][M][K][L], Values& v) {
 // A text file holding what `write` wrote, read back by `read`.
 template <typename Record>
 Record round_trip(const std::function<void(std::FILE*)>& write,
-                  const std::function<void(engine::ResultFile&, Record&)>& read) {
+                  const std::function<void(formats::ResultFile&, Record&)>& read) {
   std::FILE* stream = std::tmpfile();
   write(stream);
   std::rewind(stream);
-  engine::ResultFile file(stream, kHikaeSikFileName);
+  formats::ResultFile file(stream, kHikaeSikFileName);
   Record record{};
   read(file, record);
   std::fclose(stream);
@@ -54,8 +54,8 @@ Record round_trip(const std::function<void(std::FILE*)>& write,
 
 // Reads one record with `read`, for the tables of damaged sections.
 template <typename Record>
-std::function<void(engine::ResultFile&)> reading(void (*read)(engine::ResultFile&, Record&)) {
-  return [read](engine::ResultFile& f) {
+std::function<void(formats::ResultFile&)> reading(void (*read)(formats::ResultFile&, Record&)) {
+  return [read](formats::ResultFile& f) {
     Record record{};
     read(f, record);
   };
@@ -69,7 +69,7 @@ HikaeSikHeader header() {
   h.case_count = 2;
   h.towing_flag = 1;
   h.arbitrary_pressure_flag = 1;
-  h.anchorage_type = engine::kAnchorPileGroup;
+  h.anchorage_type = formats::kAnchorPileGroup;
   h.corrosion_switch = 1;
   h.tie_kind = 3;
   h.tie_material = 4;
@@ -107,7 +107,7 @@ HikaeSikHeader header() {
   h.k_reduction_switch = 1;
   h.standard_code = 2;
   h.pile_bearing_method = 1;
-  h.group_pile_kind = engine::kHeaderGroupHPiles;
+  h.group_pile_kind = formats::kHeaderGroupHPiles;
   h.bearing_option_flag = 1;
   h.seismic_digits = 3;
   h.ground_below_tie_flag = 1;
@@ -399,7 +399,7 @@ TEST(HikaeSikRoundTrip, AnchorPlate) {
 
 void fill_anchor_pile(AnchorPileSection& s, Values& v) {
   s.corrosion_index = 1;
-  s.pile_kind = engine::kPortPcKind;
+  s.pile_kind = formats::kPortPcKind;
   s.user_added_section = 1;
   s.top_level = v();
   s.tie_level = v();
@@ -466,7 +466,7 @@ TEST(HikaeSikRoundTrip, AnchorPileMethods) {
   fill(projection.scalings[kSeismicCase].v, v);
   const PhriProjectionSection read =
       round_trip<PhriProjectionSection>([&](std::FILE* f) { write_phri_projection_section(f, projection); },
-                                        [](engine::ResultFile& file, PhriProjectionSection& section) {
+                                        [](formats::ResultFile& file, PhriProjectionSection& section) {
                                           section.computed[kSeismicCase] = true;
                                           for (int e = 0; e < kEfficiencySets; ++e) {
                                             read_curve_block(file, section.curves[kSeismicCase], e);
@@ -491,7 +491,7 @@ ChangSection sheet_pile_with_step() {
   ChangSection s{};
   fill_anchor_pile(s, v);
   s.kh_method = 4;
-  s.pile_kind = engine::kSteelKind;
+  s.pile_kind = formats::kSteelKind;
   s.sheet_pile_step_given = true;
   s.sheet_pile_t1 = 1.5;
   s.sheet_pile_t2 = 0.5;
@@ -508,7 +508,7 @@ TEST(HikaeSikRoundTrip, PipeDimensionsOnlyOnAPipePilesLine) {
   ChangSection pipe{};
   fill_anchor_pile(pipe, v);
   pipe.kh_method = 4;
-  pipe.pile_kind = engine::kPipeKind;
+  pipe.pile_kind = formats::kPipeKind;
   pipe.pipe_diameter = 812.8;
   pipe.pipe_thickness = 12.25;
   pipe.pipe_half_loss[0] = 1.5;
@@ -522,7 +522,7 @@ TEST(HikaeSikRoundTrip, PipeDimensionsOnlyOnAPipePilesLine) {
             phri_pipe);
 
   ChangSection sheet_pile = pipe;
-  sheet_pile.pile_kind = engine::kSteelKind;
+  sheet_pile.pile_kind = formats::kSteelKind;
   sheet_pile.pipe_diameter = sheet_pile.pipe_thickness = 0;
   sheet_pile.pipe_half_loss[0] = sheet_pile.pipe_half_loss[1] = 0;
   const std::string text = test_support::written_by([&](std::FILE* f) { write_chang_section(f, sheet_pile); });
@@ -575,7 +575,7 @@ TEST(HikaeSikDamaged, RefusesADamagedSheetPileStep) {
     std::FILE* stream = std::tmpfile();
     std::fputs(damaged.c_str(), stream);
     std::rewind(stream);
-    engine::ResultFile file(stream, kHikaeSikFileName);
+    formats::ResultFile file(stream, kHikaeSikFileName);
     BoxRecorder boxes;
     EXPECT_EQ(exit_code_of([&] {
                 ChangSection r{};
@@ -629,7 +629,7 @@ PileGroupSection pile_group() {
   group.young_modulus = v();
   group.modulus_mantissa = v();
   group.modulus_exponent = v();
-  group.pile_kind = engine::kGroupHPiles;
+  group.pile_kind = formats::kGroupHPiles;
   for (GroupPileValues& g : group.piles) {
     fill(g.kh, v);
     fill(g.kh_used, v);
@@ -665,7 +665,7 @@ PileGroupSection pile_group() {
 // corrodes away.
 PileGroupSection pipe_pile_group() {
   PileGroupSection group = pile_group();
-  group.pile_kind = engine::kGroupPipePiles;
+  group.pile_kind = formats::kGroupPipePiles;
   for (GroupPileValues& g : group.piles) {
     g.pipe_diameter[0] = 800.0, g.pipe_diameter[1] = 798.0;
     g.pipe_thickness[0] = 12.0, g.pipe_thickness[1] = 11.0;
@@ -724,10 +724,9 @@ TEST(HikaeSikRoundTrip, ChangMomentTable) {
     table.shear[k] = v();
     table.moment[k] = v();
   }
-  EXPECT_EQ(round_trip<MomentTable>([&](std::FILE* f) { write_chang_moment_table(f, table); },
-                                    [](engine::ResultFile& file, MomentTable& t) {
-                                      read_moment_section(file, t, MomentLevels::Rising);
-                                    }),
+  EXPECT_EQ(round_trip<MomentTable>(
+                [&](std::FILE* f) { write_chang_moment_table(f, table); },
+                [](formats::ResultFile& file, MomentTable& t) { read_moment_section(file, t, MomentLevels::Rising); }),
             table);
 }
 
@@ -801,7 +800,7 @@ TEST(HikaeSikRoundTrip, BearingAndNegativeFriction) {
 TEST(HikaeSikRoundTrip, NegativeFrictionSwitch) {
   for (int value : {0, 1}) {
     EXPECT_EQ(round_trip<int>([&](std::FILE* f) { write_negative_friction_switch(f, value); },
-                              [](engine::ResultFile& file, int& read) { read = read_negative_friction_switch(file); }),
+                              [](formats::ResultFile& file, int& read) { read = read_negative_friction_switch(file); }),
               value);
   }
 }
@@ -811,7 +810,7 @@ TEST(HikaeSikRoundTrip, NegativeFrictionSwitch) {
 TEST(HikaeSikDamaged, IsRefusedWithTheLineNamed) {
   struct Case {
     const char* name;
-    std::function<void(engine::ResultFile&)> read;
+    std::function<void(formats::ResultFile&)> read;
     std::string text;
     std::string message;
   };
@@ -856,7 +855,7 @@ TEST(HikaeSikDamaged, IsRefusedWithTheLineNamed) {
     std::FILE* stream = std::tmpfile();
     std::fputs(c.text.c_str(), stream);
     std::rewind(stream);
-    engine::ResultFile file(stream, kHikaeSikFileName);
+    formats::ResultFile file(stream, kHikaeSikFileName);
     BoxRecorder boxes;
     EXPECT_EQ(exit_code_of([&] { c.read(file); }), 1);
     EXPECT_EQ(boxes.last_text().substr(0, c.message.size()), c.message);
@@ -883,7 +882,7 @@ std::string header_text_with(int number, const std::string& replacement) {
 TEST(HikaeSikDamaged, RefusesSwitchesOutsideTheirValues) {
   struct Case {
     const char* name;
-    std::function<void(engine::ResultFile&)> read;
+    std::function<void(formats::ResultFile&)> read;
     std::string text;
     std::string message;
   };
@@ -924,7 +923,7 @@ TEST(HikaeSikDamaged, RefusesSwitchesOutsideTheirValues) {
       {"cohesive tip 2", read_negative, "1 2 0 0\n", prefix + "1行目の先端粘性土フラグ(2)が範囲(0～1)を超えています."},
       {"negative-friction tip treatment -1", read_negative, "1 0 -1 0\n",
        prefix + "1行目の先端処理方法(-1)が範囲(0～6)を超えています."},
-      {"negative-friction switch 2", [](engine::ResultFile& f) { read_negative_friction_switch(f); }, "2\n",
+      {"negative-friction switch 2", [](formats::ResultFile& f) { read_negative_friction_switch(f); }, "2\n",
        prefix + "1行目の負の周面摩擦の検討SW(2)が範囲(0～1)を超えています."},
       {"pile group towing flag 2", read_group, "2 2 0.0 1 0 0 1\n",
        prefix + "1行目のけん引時フラグ(2)が範囲(0～1)を超えています."},
@@ -954,7 +953,7 @@ TEST(HikaeSikDamaged, RefusesSwitchesOutsideTheirValues) {
     std::FILE* stream = std::tmpfile();
     std::fputs(c.text.c_str(), stream);
     std::rewind(stream);
-    engine::ResultFile file(stream, kHikaeSikFileName);
+    formats::ResultFile file(stream, kHikaeSikFileName);
     BoxRecorder boxes;
     EXPECT_EQ(exit_code_of([&] { c.read(file); }), 1);
     EXPECT_EQ(boxes.last_text(), c.message);
@@ -982,7 +981,7 @@ TEST(HikaeSikDamaged, RefusesHeaderValuesNoDesignHolds) {
     std::FILE* stream = std::tmpfile();
     std::fputs(header_text_with(c.line, c.replacement).c_str(), stream);
     std::rewind(stream);
-    engine::ResultFile file(stream, kHikaeSikFileName);
+    formats::ResultFile file(stream, kHikaeSikFileName);
     BoxRecorder boxes;
     EXPECT_EQ(exit_code_of([&] { reading(read_anchorage_report_header)(file); }), 1);
     EXPECT_EQ(boxes.last_text(), c.message);
@@ -1000,7 +999,7 @@ TEST(HikaeSikDamaged, RefusesWidthsAndPipesNoDesignLeaves) {
   ChangSection pipe_pile{};
   fill_anchor_pile(pipe_pile, v);
   pipe_pile.kh_method = 4;
-  pipe_pile.pile_kind = engine::kPipeKind;
+  pipe_pile.pile_kind = formats::kPipeKind;
   pipe_pile.pipe_diameter = 800.0;
   pipe_pile.pipe_thickness = 12.0;
   fill(pipe_pile.pile_width, v);
@@ -1022,7 +1021,7 @@ TEST(HikaeSikDamaged, RefusesWidthsAndPipesNoDesignLeaves) {
   struct Case {
     const char* name;
     std::function<void(std::FILE*)> write;
-    std::function<void(engine::ResultFile&)> read;
+    std::function<void(formats::ResultFile&)> read;
     std::string message;  // empty when the record is read as written
   };
   const auto read_chang = reading(read_chang_section);
@@ -1044,7 +1043,7 @@ TEST(HikaeSikDamaged, RefusesWidthsAndPipesNoDesignLeaves) {
       {"pipe pile of no width", chang([](ChangSection& r) { r.pile_width[0] = 0; }), read_chang,
        prefix + "6行目の有効幅(0)" + outside},
       {"sheet pile whose pile width is not used", chang([](ChangSection& r) {
-         r.pile_kind = engine::kSteelKind;
+         r.pile_kind = formats::kSteelKind;
          r.pipe_diameter = r.pipe_thickness = 0;
          r.pile_width[0] = r.pile_width[1] = 0;
        }),
@@ -1062,7 +1061,7 @@ TEST(HikaeSikDamaged, RefusesWidthsAndPipesNoDesignLeaves) {
       {"group pile of no pile width", group([](PileGroupSection& r) { r.piles[1].pile_width[0] = 0; }), read_group,
        prefix + "15行目の有効幅(0)" + outside},
       {"H piles carry no pipe", group([](PileGroupSection& r) {
-         r.pile_kind = engine::kGroupHPiles;
+         r.pile_kind = formats::kGroupHPiles;
          for (GroupPileValues& g : r.piles) g.pipe_diameter[0] = g.pipe_diameter[1] = g.pipe_thickness[0] = 0;
        }),
        read_group, ""},
@@ -1072,7 +1071,7 @@ TEST(HikaeSikDamaged, RefusesWidthsAndPipesNoDesignLeaves) {
     std::FILE* stream = std::tmpfile();
     c.write(stream);
     std::rewind(stream);
-    engine::ResultFile file(stream, kHikaeSikFileName);
+    formats::ResultFile file(stream, kHikaeSikFileName);
     BoxRecorder boxes;
     if (c.message.empty()) {
       c.read(file);

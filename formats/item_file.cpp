@@ -43,7 +43,7 @@ void ItemReader::skip_blanks() {
 void ItemReader::consume_line_end() {
   if (content_[pos_] == '\r') {
     if (pos_ + 1 == content_.size() || content_[pos_ + 1] != '\n') {
-      fail(std::string(engine::kStrayCarriageReturn) + "。", {});
+      fail(std::string(formats::kStrayCarriageReturn) + "。", {});
     }
     ++pos_;
   }
@@ -95,7 +95,7 @@ double ItemReader::to_double(std::string_view item) const {
   std::string_view digits = item;
   if (digits.empty()) return 0.0;
   if (digits.front() == '+') digits.remove_prefix(1);
-  const std::optional<double> value = engine::plain_decimal(digits);
+  const std::optional<double> value = formats::plain_decimal(digits);
   if (!value) fail("数値として読めない項目があります。", item);
   return *value;
 }

@@ -28,7 +28,8 @@ std::vector<std::string> cells_of(std::string_view line) {
 }
 
 bool is_number(const std::string& cell) {
-  return cell != "-" && engine::is_number_token(cell) && std::fabs(engine::to_real(cell)) <= engine::kLargestInputValue;
+  return cell != "-" && formats::is_number_token(cell) &&
+         std::fabs(formats::to_real(cell)) <= formats::kLargestInputValue;
 }
 
 // The cells of one row, taken from the front; the first fault is kept and
@@ -59,7 +60,7 @@ public:
   double number() {
     const std::string cell = next();
     if (!is_number(cell)) refuse(Fault::Kind::BadValue, cell);
-    return fault_ ? 0.0 : engine::to_real(cell);
+    return fault_ ? 0.0 : formats::to_real(cell);
   }
 
   std::optional<Fault> fault() && { return std::move(fault_); }
@@ -83,8 +84,8 @@ private:
 std::optional<Fault> count_fault(const CatalogLine& line, std::size_t& count) {
   const std::vector<std::string> cells = cells_of(line.text);
   const std::string cell = cells.empty() ? std::string() : cells.front();
-  if (cell == "-" || !engine::is_number_token(cell)) return Fault{Fault::Kind::CountNotANumber, line.number, cell, 0};
-  const std::optional<int> whole = engine::whole_number(cell);
+  if (cell == "-" || !formats::is_number_token(cell)) return Fault{Fault::Kind::CountNotANumber, line.number, cell, 0};
+  const std::optional<int> whole = formats::whole_number(cell);
   if (!whole) return Fault{Fault::Kind::CountNotWhole, line.number, cell, 0};
   if (*whole < 0 || *whole > kMemberCatalogRowsMax) {
     return Fault{Fault::Kind::CountOutOfRange, line.number, cell, *whole};

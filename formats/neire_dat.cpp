@@ -10,8 +10,8 @@
 
 namespace formats {
 
-using engine::refuse_line;
-using engine::ValueLine;
+using formats::refuse_line;
+using formats::ValueLine;
 
 namespace {
 
@@ -21,7 +21,7 @@ constexpr const char* kVirtualBottomLine = "仮想海底面データ";
 
 double depth(double tie_level, double level) { return tie_level - level; }
 
-void read_strip_edge(engine::ValueReader& in, double& level, double& intensity, double& force, double& lever,
+void read_strip_edge(formats::ValueReader& in, double& level, double& intensity, double& force, double& lever,
                      double& moment) {
   ValueLine line(in, kReactionLine);
   level = line.real();
@@ -34,8 +34,8 @@ void read_strip_edge(engine::ValueReader& in, double& level, double& intensity, 
 // A strip carries no load triangle, one, or two.
 constexpr int kStripKinds = 3;
 
-void check_row_index(const engine::ValueReader& in, int index, int rows, std::string_view what) {
-  if (!engine::within(index, 0, rows - 1)) refuse_line(in, std::string(what) + "(" + std::to_string(index) + ")");
+void check_row_index(const formats::ValueReader& in, int index, int rows, std::string_view what) {
+  if (!formats::within(index, 0, rows - 1)) refuse_line(in, std::string(what) + "(" + std::to_string(index) + ")");
 }
 
 std::string case_title(const char* title, int case_index) { return case_heading(title, case_index); }
@@ -59,7 +59,7 @@ void write_neire_dat(std::FILE* file, const NeireDat& dat, double tie_level) {
 
 platform::File open_neire_dat(const std::filesystem::path& path) {
   platform::File file = platform::open_file(path, "rb");
-  if (file == nullptr) engine::fatal_error("(ERROR)-根入れデータファイル(NEIRE.DAT)がオープンできません.");
+  if (file == nullptr) platform::fatal_error("(ERROR)-根入れデータファイル(NEIRE.DAT)がオープンできません.");
   return file;
 }
 
@@ -77,25 +77,25 @@ void check_neire_dat_sections(const std::filesystem::path& path, int case_count,
   const int expected_free_earth = free_earth_support ? case_count : 0;
   const int expected_deflection = free_earth_support ? 0 : case_count;
   if (free_earth_sections != expected_free_earth || deflection_sections != expected_deflection) {
-    engine::fatal_error(
+    platform::fatal_error(
         "(ERROR)-根入れデータファイル(NEIRE.DAT)の検討ケースまたは矢板計算方法が入力データファイル(CAL_HKE.DAT)"
         "と一致しません.");
   }
 }
 
-double read_neire_dat_width(engine::ValueReader& in) { return ValueLine(in, "決定矢板幅").real(); }
+double read_neire_dat_width(formats::ValueReader& in) { return ValueLine(in, "決定矢板幅").real(); }
 
-void read_neire_dat_reactions(engine::ValueReader& in, LoadStripTable& table, double tie_level) {
+void read_neire_dat_reactions(formats::ValueReader& in, LoadStripTable& table, double tie_level) {
   ValueLine header(in, kReactionLine);
   table.count = header.integer();
   for (double& value : table.header) value = header.real();
-  if (!engine::within(table.count, 0, kMaxStrips)) {
+  if (!formats::within(table.count, 0, kMaxStrips)) {
     refuse_line(in, "荷重分割数(" + std::to_string(table.count) + ")");
   }
   ValueLine totals(in, kReactionLine);
   for (double& total : table.totals) total = totals.real();
   const int extra_rows = totals.integer();
-  if (!engine::rows_fit(table.count, extra_rows, kMaxStrips)) {
+  if (!formats::rows_fit(table.count, extra_rows, kMaxStrips)) {
     refuse_line(in, "荷重分割数(" + std::to_string(table.count) + "+" + std::to_string(extra_rows) + ")");
   }
   double previous_top = 0;
@@ -121,12 +121,12 @@ void read_neire_dat_reactions(engine::ValueReader& in, LoadStripTable& table, do
   }
 }
 
-void read_neire_dat_moments(engine::ValueReader& in, MomentTable& table) {
+void read_neire_dat_moments(formats::ValueReader& in, MomentTable& table) {
   ValueLine header(in, kMomentLine);
   table.point_count = header.integer();
   table.max_row = header.integer();
   table.second_row = header.integer();
-  if (!engine::rows_fit(table.point_count, kClosingMomentRows, kMaxMomentRows)) {
+  if (!formats::rows_fit(table.point_count, kClosingMomentRows, kMaxMomentRows)) {
     refuse_line(in, "曲げモーメント算出数(" + std::to_string(table.point_count) + ")");
   }
   const int rows = table.point_count + kClosingMomentRows;
@@ -140,7 +140,7 @@ void read_neire_dat_moments(engine::ValueReader& in, MomentTable& table) {
   }
 }
 
-void read_neire_dat_virtual_bottom(engine::ValueReader& in, VirtualBottomRecord& record, double tie_level) {
+void read_neire_dat_virtual_bottom(formats::ValueReader& in, VirtualBottomRecord& record, double tie_level) {
   ValueLine first(in, kVirtualBottomLine);
   record.flag = first.integer();
   check_row_index(in, record.flag, 2, "仮想海底面の位置のフラグ");
@@ -154,7 +154,7 @@ void read_neire_dat_virtual_bottom(engine::ValueReader& in, VirtualBottomRecord&
   record.passive_lower = second.real();
 }
 
-void read_neire_dat_sections(engine::ValueReader& in, NeireDat& dat, bool reactions_only, double tie_level) {
+void read_neire_dat_sections(formats::ValueReader& in, NeireDat& dat, bool reactions_only, double tie_level) {
   for (int c = 0; c < dat.case_count; ++c) read_neire_dat_reactions(in, dat.reactions[c], tie_level);
   if (reactions_only) return;
   for (int c = 0; c < dat.case_count; ++c) {

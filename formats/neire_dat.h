@@ -37,9 +37,9 @@ struct NeireDat {
   int case_count = 1;     // 1 ordinary case, 2 also the seismic case
   bool free_earth_support = true;
   // Each table with its extra row (the row after its last strip, top line only).
-  std::array<LoadStripTable, engine::kWallCaseCount> reactions{};
-  std::array<VirtualBottomRecord, engine::kWallCaseCount> virtual_bottoms{};  // free earth support
-  std::array<MomentTable, engine::kWallCaseCount> moments{};                  // deflection curve
+  std::array<LoadStripTable, formats::kWallCaseCount> reactions{};
+  std::array<VirtualBottomRecord, formats::kWallCaseCount> virtual_bottoms{};  // free earth support
+  std::array<MomentTable, formats::kWallCaseCount> moments{};                  // deflection curve
 
   bool operator==(const NeireDat&) const = default;
 };
@@ -55,22 +55,22 @@ platform::File open_neire_dat(const std::filesystem::path& path);
 void check_neire_dat_sections(const std::filesystem::path& path, int case_count, bool free_earth_support);
 
 // The first value of the file: the decided wall width (mm).
-double read_neire_dat_width(engine::ValueReader& in);
+double read_neire_dat_width(formats::ValueReader& in);
 
 // The rest of the file after the width: the reactions of each case of `dat`
 // (its case count and method), then unless `reactions_only` the virtual sea
 // bottoms or the moment tables.
-void read_neire_dat_sections(engine::ValueReader& in, NeireDat& dat, bool reactions_only, double tie_level);
+void read_neire_dat_sections(formats::ValueReader& in, NeireDat& dat, bool reactions_only, double tie_level);
 
 // One reaction section: a header line (count, T, bottom reaction, load-top
 // height), the totals with the number m of extra rows, then count + m strips
 // of three lines each, the extra row with two. A count + m beyond the table,
 // a strip kind outside its values and strips out of order are refused.
-void read_neire_dat_reactions(engine::ValueReader& in, LoadStripTable& table, double tie_level);
+void read_neire_dat_reactions(formats::ValueReader& in, LoadStripTable& table, double tie_level);
 // One moment table: count, maximum row, zero-moment row, then count + 2 rows
 // of position, shear and moment. Counts and row indices beyond the table are
 // refused.
-void read_neire_dat_moments(engine::ValueReader& in, MomentTable& table);
-void read_neire_dat_virtual_bottom(engine::ValueReader& in, VirtualBottomRecord& record, double tie_level);
+void read_neire_dat_moments(formats::ValueReader& in, MomentTable& table);
+void read_neire_dat_virtual_bottom(formats::ValueReader& in, VirtualBottomRecord& record, double tie_level);
 
 }  // namespace formats

@@ -82,7 +82,7 @@ NeireDat written_and_read(const NeireDat& dat) {
   std::fclose(out);
   check_neire_dat_sections(kNeireDatFileName, dat.case_count, dat.free_earth_support);
   const platform::File file = open_neire_dat(kNeireDatFileName);
-  engine::ValueReader in(file.get(), kNeireDatFileName);
+  formats::ValueReader in(file.get(), kNeireDatFileName);
   NeireDat read;
   read.wall_width = read_neire_dat_width(in);
   read.case_count = dat.case_count;
@@ -154,7 +154,7 @@ TEST(NeireDat, DamagedFilesEndTheProgramNamingTheFileAndTheLine) {
     EXPECT_EQ(exit_code_of([&] {
                 check_neire_dat_sections(kNeireDatFileName, c.case_count, c.free_earth_support);
                 const platform::File file = open_neire_dat(kNeireDatFileName);
-                engine::ValueReader in(file.get(), kNeireDatFileName);
+                formats::ValueReader in(file.get(), kNeireDatFileName);
                 auto dat = std::make_unique<NeireDat>();
                 dat->case_count = c.case_count;
                 dat->free_earth_support = c.free_earth_support;

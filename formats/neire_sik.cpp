@@ -14,8 +14,8 @@ namespace formats {
 
 namespace {
 
-using engine::ResultFile;
-using engine::ResultLine;
+using formats::ResultFile;
+using formats::ResultLine;
 
 // A plain line of the file is read in parts of at most this many bytes.
 constexpr int kFlagLineBytes = 80;
@@ -62,7 +62,7 @@ void read_strip(ResultFile& file, LoadStripTable& t, int k, bool with_bottom, do
 }
 
 // The values the header's switches can take.
-struct SwitchDomain {
+struct HeaderSwitch {
   int* field;
   int low;
   int high;
@@ -78,7 +78,7 @@ double level(double tie_level, double depth) { return tie_level - depth; }
 
 }  // namespace
 
-std::string_view case_name(int case_index) { return case_index == engine::kSeismicCase ? "地震時" : "常  時"; }
+std::string_view case_name(int case_index) { return case_index == formats::kSeismicCase ? "地震時" : "常  時"; }
 
 std::string case_heading(std::string_view title, int case_index) {
   return "$ " + std::string(title) + "[" + std::string(case_name(case_index)) + "]";
@@ -181,7 +181,7 @@ void write_section_properties(std::FILE* file, const SectionCheckRecord& r, std:
   const double* c = r.corrosion_coefficients;
   write_numbers(file, c[0], c[1], c[2], c[3], c[4]);
   write_numbers(file, r.e, r.e_mantissa, r.e_exponent);
-  for (int k = 0; k < engine::kWallCaseCount; ++k) {
+  for (int k = 0; k < formats::kWallCaseCount; ++k) {
     write_numbers(file, r.tip_active_moment[k], r.tip_passive_moment[k], r.tip_level_case[k], r.tip_safety_factor[k]);
   }
 }
@@ -214,14 +214,14 @@ void read_neire_sik_header(ResultFile& file, NeireSikHeader& h) {
   h.virtual_bottom_switch = l1.integer();
   h.corrosion_switch = l1.integer();
   h.virtual_bottom_method = l1.integer();
-  for (const SwitchDomain& d :
-       {SwitchDomain{&h.cal_mode, 0, 1, "計算モード"}, SwitchDomain{&h.rounding_switch, 0, 1, "丸め方法"},
-        SwitchDomain{&h.case_count, 1, engine::kWallCaseCount, "検討ケース数"},
-        SwitchDomain{&h.embedment_method, 1, 2, "矢板計算SW"},
-        SwitchDomain{&h.safety_factor_switch, 1, 2, "根入れ安全率SW"},
-        SwitchDomain{&h.virtual_bottom_switch, 1, 2, "仮想海底面計算SW"},
-        SwitchDomain{&h.corrosion_switch, 0, 1, "腐食SW"},
-        SwitchDomain{&h.virtual_bottom_method, 0, 1, "仮想海底面計算方法"}}) {
+  for (const HeaderSwitch& d :
+       {HeaderSwitch{&h.cal_mode, 0, 1, "計算モード"}, HeaderSwitch{&h.rounding_switch, 0, 1, "丸め方法"},
+        HeaderSwitch{&h.case_count, 1, formats::kWallCaseCount, "検討ケース数"},
+        HeaderSwitch{&h.embedment_method, 1, 2, "矢板計算SW"},
+        HeaderSwitch{&h.safety_factor_switch, 1, 2, "根入れ安全率SW"},
+        HeaderSwitch{&h.virtual_bottom_switch, 1, 2, "仮想海底面計算SW"},
+        HeaderSwitch{&h.corrosion_switch, 0, 1, "腐食SW"},
+        HeaderSwitch{&h.virtual_bottom_method, 0, 1, "仮想海底面計算方法"}}) {
     file.within_range(*d.field, d.low, d.high, d.what);
   }
 
@@ -237,7 +237,7 @@ void read_neire_sik_header(ResultFile& file, NeireSikHeader& h) {
   h.cathodic_rate = l3.real();
   h.cathodic_years = l3.integer();
   file.within_range(h.cathodic_switch, 0, 1, "電気防食SW");
-  file.within_range(h.cathodic_years, 0, engine::kMostServiceYears, "電気防食耐用年数");
+  file.within_range(h.cathodic_years, 0, formats::kMostServiceYears, "電気防食耐用年数");
 
   ResultLine l4 = file.line();
   h.rowe_switch = file.within_range(l4.integer(), 0, 1, "ロウの方法で照査するSW");
@@ -250,14 +250,14 @@ int read_dynamic_water_flag(ResultFile& file) {
   char line[kFlagLineBytes + 2] = {};
   const long start = std::ftell(file.get());
   if (std::fgets(line, sizeof line, file.get()) == nullptr) {
-    engine::fatal_error("(ERROR)-結果ファイル(" + file.name() + ")のデータが途中で終わっています.");
+    platform::fatal_error("(ERROR)-結果ファイル(" + file.name() + ")のデータが途中で終わっています.");
   }
   std::string text(line);
-  engine::strip_newlines(text);
+  formats::strip_newlines(text);
   // The flag is 0 or 1 and stands alone on its line.
   ResultLine flag(text, file, start);
   const int value = flag.integer();
-  if (!engine::within(value, 0, 1) || !flag.exhausted()) flag.refuse("動水圧の作用の有無が正しくありません");
+  if (!formats::within(value, 0, 1) || !flag.exhausted()) flag.refuse("動水圧の作用の有無が正しくありません");
   return value;
 }
 
@@ -394,19 +394,19 @@ namespace {
 // leave a bore and a ring after the corrosion allowances read before them;
 // other sections carry zeros there.
 void read_pipe_dimensions(ResultLine& line, SectionCheckRecord& r) {
-  if (r.kind != engine::kPipeKind) {
+  if (r.kind != formats::kPipeKind) {
     r.pipe_diameter = line.real();
     r.pipe_thickness = line.real();
     return;
   }
-  r.pipe_diameter = line.real(engine::kSectionDimensionDomain);
-  r.pipe_thickness = line.real(engine::kSectionDimensionDomain);
-  if (!engine::leaves_bore(r.pipe_diameter, r.pipe_thickness)) {
-    line.refuse(engine::wall_without_bore(r.pipe_diameter, r.pipe_thickness));
+  r.pipe_diameter = line.real(formats::kSectionDimensionDomain);
+  r.pipe_thickness = line.real(formats::kSectionDimensionDomain);
+  if (!formats::leaves_bore(r.pipe_diameter, r.pipe_thickness)) {
+    line.refuse(formats::wall_without_bore(r.pipe_diameter, r.pipe_thickness));
   }
   for (const double allowance : r.allowances) {
-    if (!engine::leaves_wall(r.pipe_thickness, allowance)) {
-      line.refuse(engine::loss_through_wall(r.pipe_thickness, allowance));
+    if (!formats::leaves_wall(r.pipe_thickness, allowance)) {
+      line.refuse(formats::loss_through_wall(r.pipe_thickness, allowance));
     }
   }
 }
@@ -416,12 +416,12 @@ void read_pipe_dimensions(ResultLine& line, SectionCheckRecord& r) {
 void read_section_properties(ResultFile& file, SectionCheckRecord& r) {
   ResultLine l1 = file.line();
   r.corrosion_result = file.within_range(l1.integer(), -1, 1, "腐食の判定");
-  r.kind = file.within_range(l1.integer(), engine::kSectionKindDomain);
+  r.kind = file.within_range(l1.integer(), formats::kSectionKindDomain);
   r.user_added = file.within_range(l1.integer(), 0, 1, "追加断面のフラグ");
   for (double& d : r.required_depth) d = l1.real();
 
   ResultLine l2 = file.line();
-  for (int c = 0; c < engine::kWallCaseCount; ++c) {
+  for (int c = 0; c < formats::kWallCaseCount; ++c) {
     r.sea_bottom_level[c] = l2.real();
     r.required_tip_level[c] = l2.real();
     r.case_depth[c] = l2.real();
@@ -442,10 +442,10 @@ void read_section_properties(ResultFile& file, SectionCheckRecord& r) {
   ResultLine l5 = file.line();
   r.corrosion_rate[0] = l5.real();
   r.corrosion_rate[1] = l5.real();
-  r.service_life = file.within_range(l5.integer(), 0, engine::kMostServiceYears, "耐用年数");
+  r.service_life = file.within_range(l5.integer(), 0, formats::kMostServiceYears, "耐用年数");
   r.swapped[0] = file.within_range(l5.integer(), 0, 1, "腐食速度の入れ替え");
   r.swapped[1] = file.within_range(l5.integer(), 0, 1, "腐食速度の入れ替え");
-  for (double& allowance : r.allowances) allowance = l5.real(engine::kCorrosionLossDomain);
+  for (double& allowance : r.allowances) allowance = l5.real(formats::kCorrosionLossDomain);
 
   r.section_number = file.line().integer();
   r.name = file.line().text();
@@ -468,7 +468,7 @@ void read_section_properties(ResultFile& file, SectionCheckRecord& r) {
   r.e = l11.real();
   r.e_mantissa = l11.real();
   r.e_exponent = l11.real();
-  for (int c = 0; c < engine::kWallCaseCount; ++c) {
+  for (int c = 0; c < formats::kWallCaseCount; ++c) {
     ResultLine tip = file.line();
     r.tip_active_moment[c] = tip.real();
     r.tip_passive_moment[c] = tip.real();
@@ -518,7 +518,7 @@ void read_rowe_section(ResultFile& file, RoweRecord& r) {
     pair[0] = l7.real();
     pair[1] = l7.real();
   }
-  r.governing_case = file.within_range(l7.integer(), engine::kOrdinaryCase, engine::kSeismicCase, "決定ケース");
+  r.governing_case = file.within_range(l7.integer(), formats::kOrdinaryCase, formats::kSeismicCase, "決定ケース");
   for (double* pair : {r.fes_depth, r.adopted_depth}) {
     pair[0] = l7.real();
     pair[1] = l7.real();

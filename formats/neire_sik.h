@@ -40,12 +40,12 @@ struct NeireSikHeader {
   int case_count = 0;  // 1 ordinary case, 2 also the seismic case
   int embedment_method = 0;
   int safety_factor_switch = 0;
-  double fes_safety_factor[engine::kWallCaseCount] = {};
-  double deflection_safety_factor[engine::kWallCaseCount] = {};
+  double fes_safety_factor[formats::kWallCaseCount] = {};
+  double deflection_safety_factor[formats::kWallCaseCount] = {};
   int virtual_bottom_switch = 0;
   int corrosion_switch = 0;
   int virtual_bottom_method = 0;
-  double seabed_level[engine::kWallCaseCount] = {};
+  double seabed_level[formats::kWallCaseCount] = {};
   double ground_top_level = 0;
   double tie_level = 0;
   double low_water_level = 0;
@@ -242,18 +242,18 @@ void write_rowe_data(std::FILE* file, const RoweRecord& record, std::string_view
 void write_dynamic_water_flag(std::FILE* file, int flag);
 
 // ---- readers ----
-void read_neire_sik_header(engine::ResultFile& file, NeireSikHeader& header);
+void read_neire_sik_header(formats::ResultFile& file, NeireSikHeader& header);
 // The flag line at the head of each case, read as a plain line.
-int read_dynamic_water_flag(engine::ResultFile& file);
+int read_dynamic_water_flag(formats::ResultFile& file);
 // Returns the number of rows after the strips: 0, or 1 for the extra row,
 // which stays at index `table.count`.
-int read_load_strips(engine::ResultFile& file, LoadStripTable& table, double tie_level);
-void read_embedment_length(engine::ResultFile& file, EmbedmentLengthRecord& record, double tie_level);
-void read_virtual_bottom_section(engine::ResultFile& file, VirtualBottomRecord& record, double tie_level);
-void read_shear_zero_section(engine::ResultFile& file, ShearZeroRecord& record, double tie_level);
+int read_load_strips(formats::ResultFile& file, LoadStripTable& table, double tie_level);
+void read_embedment_length(formats::ResultFile& file, EmbedmentLengthRecord& record, double tie_level);
+void read_virtual_bottom_section(formats::ResultFile& file, VirtualBottomRecord& record, double tie_level);
+void read_shear_zero_section(formats::ResultFile& file, ShearZeroRecord& record, double tie_level);
 // At least two trial rows: the report prints the last two of them.
-void read_deflection_embedment(engine::ResultFile& file, DeflectionAngleTable& table, double tie_level);
-void read_section_properties(engine::ResultFile& file, SectionCheckRecord& record);
-void read_rowe_section(engine::ResultFile& file, RoweRecord& record);
+void read_deflection_embedment(formats::ResultFile& file, DeflectionAngleTable& table, double tie_level);
+void read_section_properties(formats::ResultFile& file, SectionCheckRecord& record);
+void read_rowe_section(formats::ResultFile& file, RoweRecord& record);
 
 }  // namespace formats

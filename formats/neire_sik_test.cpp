@@ -24,12 +24,12 @@ class NeireSikRecords : public ::testing::Test {
 protected:
   // Writes the sections with `write` and opens the file for reading.
   template <typename Writer>
-  engine::ResultFile& written(Writer write) {
+  formats::ResultFile& written(Writer write) {
     std::FILE* out = std::fopen("SECTION.SIK", "wb");
     write(out);
     std::fclose(out);
     stream_.reset(std::fopen("SECTION.SIK", "rb"));
-    file_ = std::make_unique<engine::ResultFile>(stream_.get(), kNeireSikFileName);
+    file_ = std::make_unique<formats::ResultFile>(stream_.get(), kNeireSikFileName);
     return *file_;
   }
   void write_text(const std::string& text) {
@@ -38,7 +38,7 @@ protected:
 
   ScratchFolder folder_;
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream_{nullptr, &std::fclose};
-  std::unique_ptr<engine::ResultFile> file_;
+  std::unique_ptr<formats::ResultFile> file_;
 };
 
 TEST_F(NeireSikRecords, HeaderReadsBackAsWritten) {
@@ -188,16 +188,16 @@ TEST_F(NeireSikRecords, DynamicWaterFlagIsTheRawLineAfterTheLastDataLine) {
 struct DamagedCase {
   const char* name;
   const char* text;
-  void (*read)(engine::ResultFile&);
+  void (*read)(formats::ResultFile&);
   const char* message_part;
 };
 
-void read_strips(engine::ResultFile& f) {
+void read_strips(formats::ResultFile& f) {
   auto table = std::make_unique<LoadStripTable>();
   read_load_strips(f, *table, 0.0);
 }
 
-void read_header(engine::ResultFile& f) {
+void read_header(formats::ResultFile& f) {
   NeireSikHeader h;
   read_neire_sik_header(f, h);
 }
@@ -208,19 +208,19 @@ const DamagedCase kDamaged[] = {
     {"extra row beyond the table", "50 1 2 3\n1 2 3 4 5 1\n", read_strips, "荷重分割数"},
     {"two extra rows", "2 1 2 3\n1 2 3 4 5 2\n", read_strips, "追加行"},
     {"shear rows beyond the table", "31 0\n",
-     [](engine::ResultFile& f) {
+     [](formats::ResultFile& f) {
        ShearZeroRecord r;
        read_shear_zero_section(f, r, 0.0);
      },
      "せん断力０点の行数"},
     {"deflection rows beyond the table", "50\n",
-     [](engine::ResultFile& f) {
+     [](formats::ResultFile& f) {
        DeflectionAngleTable t;
        read_deflection_embedment(f, t, 0.0);
      },
      "たわみ角の行数"},
     {"one deflection row", "1\n0 0 0 0\n0 0 0 0\n0 0 0\n",
-     [](engine::ResultFile& f) {
+     [](formats::ResultFile& f) {
        DeflectionAngleTable t;
        read_deflection_embedment(f, t, 0.0);
      },
@@ -229,19 +229,19 @@ const DamagedCase kDamaged[] = {
     {"a section name longer than its line",
      "0 0 0 0 0 0\n0 0 0 0 0 0\n0 0 0 0 0\n0 0 0 0 0\n0 0 0 0 0 0 0 0 0\n3\n"
      "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQR\n",
-     [](engine::ResultFile& f) {
+     [](formats::ResultFile& f) {
        SectionCheckRecord r;
        read_section_properties(f, r);
      },
      "断面名"},
-    {"no flag line", "", [](engine::ResultFile& f) { read_dynamic_water_flag(f); }, "途中で終わっています"},
+    {"no flag line", "", [](formats::ResultFile& f) { read_dynamic_water_flag(f); }, "途中で終わっています"},
     // The raw line read does not skip labels: a label where the flag stands
     // is refused, not read as 0.
-    {"a label in place of the flag", "$ label\n", [](engine::ResultFile& f) { read_dynamic_water_flag(f); },
+    {"a label in place of the flag", "$ label\n", [](formats::ResultFile& f) { read_dynamic_water_flag(f); },
      "1行目の値($)が数値ではありません"},
-    {"a flag out of its values", "2\n", [](engine::ResultFile& f) { read_dynamic_water_flag(f); },
+    {"a flag out of its values", "2\n", [](formats::ResultFile& f) { read_dynamic_water_flag(f); },
      "1行目の動水圧の作用の有無"},
-    {"a flag with a value after it", "1 0\n", [](engine::ResultFile& f) { read_dynamic_water_flag(f); },
+    {"a flag with a value after it", "1 0\n", [](formats::ResultFile& f) { read_dynamic_water_flag(f); },
      "1行目の動水圧の作用の有無"},
     // Switches, kinds and flags beyond the values the engine writes.
     {"a method switch out of its values", "0 0 1 -999 1 0 0 0 0 1 0 0\n0 0 0 0 0\n0 0 0\n0 0\n0\n", read_header,
@@ -261,7 +261,7 @@ const DamagedCase kDamaged[] = {
      "-1 2 3 4 5\n",
      read_strips, "7行目の荷重分割の標高の順序"},
     {"a section kind out of its values", "0 5 0 0 0 0\n",
-     [](engine::ResultFile& f) {
+     [](formats::ResultFile& f) {
        SectionCheckRecord r;
        read_section_properties(f, r);
      },

@@ -6,7 +6,7 @@
 
 #include "platform/program_exit.h"
 
-namespace engine {
+namespace formats {
 
 namespace {
 
@@ -58,7 +58,7 @@ OutputFile::OutputFile(std::string_view name, MessageName message_name)
     : name_in_messages_(message_name == MessageName::LowerCase ? lower_case_name(name) : std::string(name)),
       writer_(platform::find_file_ci(name), platform::LineEnd::Lf) {
   if (!writer_.is_open()) {
-    fatal_error("(ERROR)-ファイル(" + name_in_messages_ + ")が作成できません.");
+    platform::fatal_error("(ERROR)-ファイル(" + name_in_messages_ + ")が作成できません.");
   }
   open_text();
 }
@@ -67,7 +67,7 @@ OutputFile::~OutputFile() { close_text(); }
 
 void OutputFile::open_text() {
   text_ = ::open_memstream(&buffer_, &size_);
-  if (text_ == nullptr) fatal_error("(ERROR)-ファイル(" + name_in_messages_ + ")の領域が確保できません.");
+  if (text_ == nullptr) platform::fatal_error("(ERROR)-ファイル(" + name_in_messages_ + ")の領域が確保できません.");
 }
 
 void OutputFile::close_text() {
@@ -104,13 +104,13 @@ void OutputFile::close() {
   const bool printed = std::fflush(text_) == 0 && std::ferror(text_) == 0;
   const std::string_view text(buffer_, size_);
   if (const auto section = section_of_non_finite_number(text)) {
-    fatal_error("(ERROR)-ファイル(" + name_in_messages_ + ")の値(" + platform::cut_at_char_boundary(*section, 64) +
-                ")が計算できません.");
+    platform::fatal_error("(ERROR)-ファイル(" + name_in_messages_ + ")の値(" +
+                          platform::cut_at_char_boundary(*section, 64) + ")が計算できません.");
   }
   writer_.raw(text);
   if (!printed || !writer_.commit()) {
-    fatal_error("(ERROR)-ファイル(" + name_in_messages_ + ")に書き込めません.");
+    platform::fatal_error("(ERROR)-ファイル(" + name_in_messages_ + ")に書き込めません.");
   }
 }
 
-}  // namespace engine
+}  // namespace formats

@@ -15,7 +15,7 @@
 
 #include "platform/text.h"
 
-namespace engine {
+namespace formats {
 
 // How the error texts name the file: in lower case (EPRESS, NEIRE) or as the
 // program spells it (HIKAE).
@@ -61,4 +61,4 @@ std::string lower_case_name(std::string_view name);
 // the line itself; nullopt when every number is finite.
 std::optional<std::string> section_of_non_finite_number(std::string_view text);
 
-}  // namespace engine
+}  // namespace formats

@@ -12,7 +12,7 @@
 #include "tests/support/files.h"
 #include "tests/support/scratch_folder.h"
 
-namespace engine {
+namespace formats {
 namespace {
 
 TEST(NonFiniteNumbers, AreFoundAsValuesAndNamedByTheirSection) {
@@ -64,4 +64,4 @@ TEST(OutputFiles, WhatWasPrintedBeforeARecreateIsNotWritten) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace formats

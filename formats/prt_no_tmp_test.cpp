@@ -20,9 +20,9 @@ TEST_F(ItemCountersFile, WrittenAsTwoCrLfLinesAndReadBack) {
 }
 
 TEST_F(ItemCountersFile, MissingFileOrSecondNumberIsFatal) {
-  EXPECT_THROW(formats::read_item_counters(), engine::ProgramExit);
+  EXPECT_THROW(formats::read_item_counters(), platform::ProgramExit);
   test_support::write_file("PRT_NO.TMP", "7\r\n");
-  EXPECT_THROW(formats::read_item_counters(), engine::ProgramExit);
+  EXPECT_THROW(formats::read_item_counters(), platform::ProgramExit);
 }
 
 }  // namespace

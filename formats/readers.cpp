@@ -11,7 +11,7 @@
 #include "platform/program_exit.h"
 #include "platform/text.h"
 
-namespace engine {
+namespace formats {
 
 namespace {
 
@@ -223,7 +223,7 @@ std::string_view cut_token(std::string_view& rest) {
   if (pos < rest.size() && rest[pos] == '\'') {
     end = first_of(rest, pos + 1, "'\n\r");
     if (end == rest.size() || rest[end] != '\'') {
-      fatal_error("(ERROR)-対応する ' が検索できません.");
+      platform::fatal_error("(ERROR)-対応する ' が検索できません.");
     }
     ++end;
   } else {
@@ -256,16 +256,17 @@ double finite_real(std::string_view token, std::string_view file_name) {
   const double value = to_real(token);
   if (!std::isfinite(value)) {
     const std::string file = file_name.empty() ? "ファイル" : "ファイル(" + std::string(file_name) + ")";
-    fatal_error("(ERROR)-" + file + "の値(" +
-                platform::cut_at_char_boundary(std::string(token), 32) + ")が数値ではありません.");
+    platform::fatal_error("(ERROR)-" + file + "の値(" + platform::cut_at_char_boundary(std::string(token), 32) +
+                          ")が数値ではありません.");
   }
   return value;
 }
 
 int digits_within_bound(int digits, std::string_view file_name) {
   if (!within(digits, -kMostDigits, kMostDigits)) {
-    fatal_error("(ERROR)-ファイル(" + std::string(file_name) + ")の桁数(" + std::to_string(digits) + ")が範囲(" +
-                std::to_string(-kMostDigits) + "～" + std::to_string(kMostDigits) + ")を超えています.");
+    platform::fatal_error("(ERROR)-ファイル(" + std::string(file_name) + ")の桁数(" + std::to_string(digits) +
+                          ")が範囲(" + std::to_string(-kMostDigits) + "～" + std::to_string(kMostDigits) +
+                          ")を超えています.");
   }
   return digits;
 }
@@ -340,8 +341,8 @@ void ValueReader::check_layout(const std::vector<std::string>& written) {
 }
 
 void ValueReader::ran_out() const {
-  fatal_error("(ERROR)-入力データファイル(" + file_name_ + ")のデータが不足しています(" +
-              std::to_string(line_number_) + "行目で終わっています).");
+  platform::fatal_error("(ERROR)-入力データファイル(" + file_name_ + ")のデータが不足しています(" +
+                        std::to_string(line_number_) + "行目で終わっています).");
 }
 
 ValueReader::FirstValue ValueReader::first_value(std::string_view value_line) const {
@@ -349,8 +350,8 @@ ValueReader::FirstValue ValueReader::first_value(std::string_view value_line) co
   const std::string_view token = cut_token(rest);
   const std::optional<double> value = number_value(token);
   if (!value) {
-    fatal_error("(ERROR)-入力データファイル(" + file_name_ + ")の" + std::to_string(line_number_) + "行目の値(" +
-                platform::cut_at_char_boundary(token, 32) + ")が数値ではありません.");
+    platform::fatal_error("(ERROR)-入力データファイル(" + file_name_ + ")の" + std::to_string(line_number_) +
+                          "行目の値(" + platform::cut_at_char_boundary(token, 32) + ")が数値ではありません.");
   }
   return {token, *value, rest};
 }
@@ -383,8 +384,8 @@ int ValueReader::integer() {
 void ValueReader::refuse(std::string_view what) const { refuse_at(line_number_, what); }
 
 void ValueReader::refuse_at(int line_number, std::string_view what) const {
-  fatal_error("(ERROR)-入力データファイル(" + file_name_ + ")の" + std::to_string(line_number) + "行目の" +
-              std::string(what) + ".");
+  platform::fatal_error("(ERROR)-入力データファイル(" + file_name_ + ")の" + std::to_string(line_number) + "行目の" +
+                        std::string(what) + ".");
 }
 
 std::string count_refusal(std::string_view what, int capacity) {
@@ -428,8 +429,8 @@ CsvRead read_csv_row(std::FILE* file, CsvRow& row) {
   if (row.at_line_start) ++row.line_number;
   row.at_line_start = !line.empty() && line.back() == '\n';
   if (has_stray_carriage_return(line, file)) {
-    fatal_error("(ERROR)-ファイル(" + row.file_name + ")の" + std::to_string(row.line_number) + "行目の" +
-                kStrayCarriageReturn + ".");
+    platform::fatal_error("(ERROR)-ファイル(" + row.file_name + ")の" + std::to_string(row.line_number) + "行目の" +
+                          kStrayCarriageReturn + ".");
   }
   return parse_csv_row(std::move(line), row);
 }
@@ -502,4 +503,4 @@ CsvRead parse_csv_row(std::string line, CsvRow& row) {
   return CsvRead::Data;
 }
 
-}  // namespace engine
+}  // namespace formats

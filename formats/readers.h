@@ -13,7 +13,7 @@
 #include "formats/switch_domains.h"
 #include "formats/value_domains.h"
 
-namespace engine {
+namespace formats {
 
 // A line is read in parts of at most this many bytes.
 inline constexpr std::size_t kLinePartBytes = 255;
@@ -327,4 +327,4 @@ CsvRead read_csv_row(std::FILE* file, CsvRow& row);
 // The same for a line already read (Comment or Data).
 CsvRead parse_csv_row(std::string line, CsvRow& row);
 
-}  // namespace engine
+}  // namespace formats

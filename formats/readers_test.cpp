@@ -20,7 +20,7 @@
 #include "platform/boxes.h"
 #include "tests/support/exit_code.h"
 
-using namespace engine;
+using namespace formats;
 
 namespace {
 
@@ -542,7 +542,7 @@ TEST(ValueReaders, ValuesOfOneLineAreTakenInOrderOrRefused) {
   }
 }
 
-namespace engine {
+namespace formats {
 namespace {
 
 TEST(CountChecks, HoldForCountsNearTheEndsOfInt) {
@@ -595,4 +595,4 @@ TEST(ValueReaders, RefuseValuesThatAreNotFiniteAndDecimalsBeyondADouble) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace formats

@@ -9,7 +9,7 @@
 #include "platform/program_exit.h"
 #include "platform/text.h"
 
-namespace engine {
+namespace formats {
 
 namespace {
 
@@ -92,8 +92,8 @@ int ResultLine::digits() {
 }
 
 void ResultLine::refuse(std::string_view what) const {
-  fatal_error("(ERROR)-結果ファイル(" + file_->name() + ")の" + std::to_string(file_->line_number_at(start_)) +
-              "行目の" + std::string(what) + ".");
+  platform::fatal_error("(ERROR)-結果ファイル(" + file_->name() + ")の" +
+                        std::to_string(file_->line_number_at(start_)) + "行目の" + std::string(what) + ".");
 }
 
 ResultFile::ResultFile(std::FILE* file, std::string name) : file_(file), name_(std::move(name)) {
@@ -108,7 +108,7 @@ ResultLine ResultFile::line() {
   while (true) {
     const long start = std::ftell(file_);
     if (std::fgets(part, sizeof part, file_) == nullptr) {
-      fatal_error("(ERROR)-結果ファイル(" + name_ + ")のデータが途中で終わっています.");
+      platform::fatal_error("(ERROR)-結果ファイル(" + name_ + ")のデータが途中で終わっています.");
     }
     if (carriage_returns_.is_damage(part, file_)) {
       last_line_start_ = start;
@@ -133,8 +133,8 @@ int ResultFile::within_range(int value, int low, int high, std::string_view what
 }
 
 void ResultFile::refuse(std::string_view what) const {
-  fatal_error("(ERROR)-結果ファイル(" + name_ + ")の" + std::to_string(line_number_at(last_line_start_)) + "行目の" +
-              std::string(what) + ".");
+  platform::fatal_error("(ERROR)-結果ファイル(" + name_ + ")の" + std::to_string(line_number_at(last_line_start_)) +
+                        "行目の" + std::string(what) + ".");
 }
 
 int ResultFile::line_number_at(long offset) const {
@@ -150,4 +150,4 @@ int ResultFile::line_number_at(long offset) const {
   return number;
 }
 
-}  // namespace engine
+}  // namespace formats

@@ -17,7 +17,7 @@
 #include "formats/readers.h"
 #include "formats/switch_domains.h"
 
-namespace engine {
+namespace formats {
 
 // The largest magnitude of any real a result file holds: levels, lengths,
 // pressures, forces, moments, section properties and moduli of a quay wall
@@ -101,4 +101,4 @@ private:
   CarriageReturnCheck carriage_returns_;
 };
 
-}  // namespace engine
+}  // namespace formats

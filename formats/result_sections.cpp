@@ -9,8 +9,8 @@
 
 namespace formats {
 
-using engine::ResultFile;
-using engine::ResultLine;
+using formats::ResultFile;
+using formats::ResultLine;
 
 namespace {
 
@@ -80,7 +80,7 @@ void read_layer(ResultFile& file, formats::EarthPressureBlock& b, int i) {
 
   ResultLine h = file.line();
   b.sign_change_flag[i] = h.integer();
-  if (b.sign_change_flag[i] != kNoSignChangeRow && !engine::within(b.sign_change_flag[i], -1, 1)) {
+  if (b.sign_change_flag[i] != kNoSignChangeRow && !formats::within(b.sign_change_flag[i], -1, 1)) {
     h.refuse("符号変化の有無(" + std::to_string(b.sign_change_flag[i]) + ")が正しくありません");
   }
   b.sign_change_level[i] = h.drawn();

@@ -86,7 +86,7 @@ struct OtherLoadsTable {
   double load_arm[kMaxOtherLoads];
   double load_force[kMaxOtherLoads];
   double load_moment[kMaxOtherLoads];
-  engine::FixedText<kLoadNameBytes> load_name[kMaxOtherLoads];
+  formats::FixedText<kLoadNameBytes> load_name[kMaxOtherLoads];
   double moment_total;
   double force_total;
 
@@ -95,16 +95,16 @@ struct OtherLoadsTable {
 
 // Each reader takes one section from the current position of `file` into a
 // record that the caller has allocated and zero-filled. Levels, pressures,
-// forces and moments are refused beyond engine::kLargestDrawnValue, and a
+// forces and moments are refused beyond formats::kLargestDrawnValue, and a
 // block whose layers do not run down from the top as the engine writes them
 // is refused as damaged.
-void read_earth_pressure_block(engine::ResultFile& file, EarthPressureBlock& block);
+void read_earth_pressure_block(formats::ResultFile& file, EarthPressureBlock& block);
 // The levels of a moment diagram's points fall from row to row as the engine
 // writes them, and the depths of Chang's diagrams below the pile head rise;
 // the moments at given depths stand in the order they were given.
 enum class MomentLevels { Falling, Rising, AsGiven };
-void read_moment_section(engine::ResultFile& file, MomentTable& table, MomentLevels levels = MomentLevels::Falling);
-void read_other_loads(engine::ResultFile& file, OtherLoadsTable& table);
+void read_moment_section(formats::ResultFile& file, MomentTable& table, MomentLevels levels = MomentLevels::Falling);
+void read_other_loads(formats::ResultFile& file, OtherLoadsTable& table);
 
 // The writers put the '$' heading line, then the section.
 void write_earth_pressure_block(std::FILE* file, const EarthPressureBlock& block, std::string_view heading);

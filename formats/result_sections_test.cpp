@@ -14,7 +14,7 @@
 namespace formats {
 namespace {
 
-using engine::ResultFile;
+using formats::ResultFile;
 using test_support::BoxRecorder;
 using test_support::exit_code_of;
 
@@ -309,16 +309,16 @@ TEST(DamagedResultFiles, AreRefusedNamingTheFileAndTheLine) {
 // Each value of a result line, of every shape a damaged file may hold: read
 // as the engine wrote it, or refused naming the file, the line and the value.
 TEST(ResultLines, ValuesOfEveryShapeAreReadOrRefused) {
-  auto real = [](engine::ResultLine& line) { return std::to_string(line.real()); };
-  auto drawn = [](engine::ResultLine& line) { return std::to_string(line.drawn()); };
-  auto integer = [](engine::ResultLine& line) { return std::to_string(line.integer()); };
-  auto two_reals = [](engine::ResultLine& line) {
+  auto real = [](formats::ResultLine& line) { return std::to_string(line.real()); };
+  auto drawn = [](formats::ResultLine& line) { return std::to_string(line.drawn()); };
+  auto integer = [](formats::ResultLine& line) { return std::to_string(line.integer()); };
+  auto two_reals = [](formats::ResultLine& line) {
     const std::string first = std::to_string(line.real());
     return first + " " + std::to_string(line.real());
   };
   struct Case {
     std::string text;
-    std::function<std::string(engine::ResultLine&)> read;
+    std::function<std::string(formats::ResultLine&)> read;
     std::string result;  // what was read, or the part of the error box after the line
   };
   const Case cases[] = {
@@ -354,7 +354,7 @@ TEST(ResultLines, ValuesOfEveryShapeAreReadOrRefused) {
     ResultFile result(file.get(), "NEIRE.SIK");
     std::string read;
     if (exit_code_of([&] {
-          engine::ResultLine line = result.line();
+          formats::ResultLine line = result.line();
           read = c.read(line);
         }) != 0) {
       ASSERT_EQ(boxes.boxes.size(), 1U);
@@ -383,9 +383,9 @@ TEST(ResultLines, LinesEndAsTheFirstLineOfTheFileEnds) {
     ResultFile result(file.get(), "NEIRE.SIK");
     std::string read;
     if (exit_code_of([&] {
-          engine::ResultLine first = result.line();
+          formats::ResultLine first = result.line();
           read = std::to_string(first.integer());
-          engine::ResultLine second = result.line();
+          formats::ResultLine second = result.line();
           read += " " + std::to_string(second.integer());
         }) != 0) {
       ASSERT_EQ(boxes.boxes.size(), 1U);
@@ -399,15 +399,15 @@ TEST(ResultLines, LinesEndAsTheFirstLineOfTheFileEnds) {
 TEST(ResultLines, TheRestOfALineFollowsItsValues) {
   auto file = file_with("12 3.5 name with blanks \r\n1 2  \r\n");
   ResultFile result(file.get(), "NEIRE.SIK");
-  engine::ResultLine named = result.line();
+  formats::ResultLine named = result.line();
   EXPECT_EQ(named.text(), "12 3.5 name with blanks ");
   EXPECT_EQ(named.integer(), 12);
   EXPECT_DOUBLE_EQ(named.real(), 3.5);
   EXPECT_FALSE(named.exhausted());
   EXPECT_EQ(named.text(), " name with blanks ");
-  engine::ResultLine values = result.line();
+  formats::ResultLine values = result.line();
   values.integer();
-  const engine::ResultLine copy = values;  // a line taken in part copies with its place
+  const formats::ResultLine copy = values;  // a line taken in part copies with its place
   EXPECT_EQ(copy.text(), " 2  ");
   values.integer();
   EXPECT_TRUE(values.exhausted());

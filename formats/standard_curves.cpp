@@ -41,12 +41,12 @@ bool write_standard_curve_file(const std::filesystem::path& folder, CurveGround 
 
 int read_standard_curve_bracket(const std::filesystem::path& path, double key, CurveBracket& out) {
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
-  if (!file) engine::fatal_error("(ERROR)-基準曲線表ファイルがオープンできません.");
+  if (!file) platform::fatal_error("(ERROR)-基準曲線表ファイルがオープンできません.");
 
-  engine::CsvRow csv(kCurveColumns, 0, path.filename().string());
+  formats::CsvRow csv(kCurveColumns, 0, path.filename().string());
   bool have_upper = false;
-  for (engine::CsvRead r; (r = engine::read_csv_row(file.get(), csv)) != engine::CsvRead::End;) {
-    if (r != engine::CsvRead::Data) continue;
+  for (formats::CsvRead r; (r = formats::read_csv_row(file.get(), csv)) != formats::CsvRead::End;) {
+    if (r != formats::CsvRead::Data) continue;
     CurveRow row;
     for (int c = 0; c < kCurveColumns; ++c) row.column[c] = csv.real(static_cast<std::size_t>(c));
     if (row.column[0] >= key) {

@@ -62,7 +62,7 @@ TEST_F(CurveFileFixture, CommentLinesBetweenRowsAreSkipped) {
 
 TEST(StandardCurvesTest, MissingFileIsFatal) {
   CurveBracket b;
-  EXPECT_THROW(read_standard_curve_bracket("/nonexistent/CGATA.MST", 1.0, b), engine::ProgramExit);
+  EXPECT_THROW(read_standard_curve_bracket("/nonexistent/CGATA.MST", 1.0, b), platform::ProgramExit);
 }
 
 TEST(StandardCurvesTest, FileByGroundType) {

@@ -12,7 +12,7 @@
 
 #include "formats/anchorage_types.h"
 
-namespace engine {
+namespace formats {
 
 // A switch's lowest and highest value, and its name in the messages.
 struct SwitchDomain {
@@ -61,4 +61,4 @@ inline constexpr SwitchDomain kFrontWallMemberDomain{kSteelCatalog, kPickedPc, "
 
 inline constexpr SwitchDomain kSectionKindDomain{kSteelKind, kPortPcKind, "矢板の種類"};
 
-}  // namespace engine
+}  // namespace formats

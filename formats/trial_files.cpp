@@ -87,9 +87,9 @@ public:
       return 0.0;
     }
     if (!whole_number(*cell)) damaged_ = true;
-    const double value = engine::to_real(*cell);
+    const double value = formats::to_real(*cell);
     if (!std::isfinite(value)) not_a_number_ = true;
-    if (!(std::fabs(value) <= engine::kLargestInputValue)) beyond_range_ = true;
+    if (!(std::fabs(value) <= formats::kLargestInputValue)) beyond_range_ = true;
     return value;
   }
   int integer() {
@@ -104,7 +104,7 @@ public:
     }
     const std::size_t cell = next_value_;
     if (const double value = real(); value != std::trunc(value)) damaged_ = true;
-    return cell < row_.values.size() ? engine::to_int(row_.values[cell]) : 0;
+    return cell < row_.values.size() ? formats::to_int(row_.values[cell]) : 0;
   }
   std::string text() {
     if (next_text_ >= row_.texts.size()) {
@@ -120,7 +120,7 @@ public:
   bool damaged() const { return damaged_; }
   // A value such as "inf" or "nan", which no reading takes as a result.
   bool not_a_number() const { return not_a_number_; }
-  // A value beyond engine::kLargestInputValue, which no engine writes.
+  // A value beyond formats::kLargestInputValue, which no engine writes.
   bool beyond_range() const { return beyond_range_; }
 
 private:
@@ -172,7 +172,7 @@ public:
     read_file(kHikaeTrlFileName, anchorage_rules());
     read_file(kTaiharaTrlFileName, tie_and_wale_rules());
     if (reading_ == TrialReading::Strict) check_opening_rows();
-    if (r_.anchorage_kind == engine::kAnchorPlate) r_.anchor_trials.resize(1);
+    if (r_.anchorage_kind == formats::kAnchorPlate) r_.anchor_trials.resize(1);
     if (reading_ == TrialReading::Strict) check_complete();
   }
 
@@ -198,7 +198,7 @@ private:
     const std::filesystem::path path = platform::find_file_ci(folder_, name);
     auto lines = platform::read_lines(path);
     if (!lines) {
-      if (reading_ == TrialReading::Strict) engine::fatal_error(file_error(name, "がｵｰﾌﾟﾝできません."));
+      if (reading_ == TrialReading::Strict) platform::fatal_error(file_error(name, "がｵｰﾌﾟﾝできません."));
       read_.problems.push_back(std::string(name) + " がありません.");
       return;
     }
@@ -207,7 +207,7 @@ private:
     row_number_ = 0;
     for (std::string& line : *lines) {
       ++row_number_;
-      engine::strip_newlines(line);
+      formats::strip_newlines(line);
       if (line.empty() || line.front() == '#') continue;
       const TrialRow row = split_row(line);
       for (const KeyRule& rule : rules) {
@@ -234,16 +234,16 @@ private:
   // their line ends no longer show it.
   void refuse_damaging_carriage_return(const std::filesystem::path& path) const {
     const auto content = platform::read_whole_file(path);
-    const int line = content ? engine::first_line_with_damaging_carriage_return(*content) : 0;
+    const int line = content ? formats::first_line_with_damaging_carriage_return(*content) : 0;
     if (line != 0) {
-      engine::fatal_error(
-          file_error(file_, "の" + std::to_string(line) + "行目: " + engine::kStrayCarriageReturn + "."));
+      platform::fatal_error(
+          file_error(file_, "の" + std::to_string(line) + "行目: " + formats::kStrayCarriageReturn + "."));
     }
   }
 
   void fail(const std::string& key, std::string_view detail) {
     if (reading_ == TrialReading::Strict) {
-      engine::fatal_error(
+      platform::fatal_error(
           file_error(file_, "の" + std::to_string(row_number_) + "行目(" + key + ")" + std::string(detail)));
     }
     read_.problems.push_back(file_ + " の " + std::to_string(row_number_) + " 行目(" + key + ")が読めません.");
@@ -262,7 +262,7 @@ private:
 
   // A switch, flag or kind of a row outside the values the engines write.
   static std::optional<RowFault> out_of_values(int value, int low, int high, std::string_view what) {
-    if (engine::within(value, low, high)) return std::nullopt;
+    if (formats::within(value, low, high)) return std::nullopt;
     return RowFault{": " + std::string(what) + "(" + std::to_string(value) + ")が正しくありません."};
   }
 
@@ -292,7 +292,7 @@ private:
          [this](std::string_view, RowValues& v) -> std::optional<RowFault> {
            r_.cases_computed = v.integer();
            if (reading_ == TrialReading::Strict &&
-               (r_.cases_computed < 1 || r_.cases_computed > engine::kWallCaseCount)) {
+               (r_.cases_computed < 1 || r_.cases_computed > formats::kWallCaseCount)) {
              return RowFault{": ケース数(" + std::to_string(r_.cases_computed) + ")が正しくありません."};
            }
            return std::nullopt;
@@ -368,7 +368,7 @@ private:
         {"HKESW",
          [this](std::string_view, RowValues& v) {
            r_.anchorage_kind = v.integer();
-           return out_of_values(r_.anchorage_kind, engine::kAnchorPile, engine::kAnchorPileGroup, "控え工の種類");
+           return out_of_values(r_.anchorage_kind, formats::kAnchorPile, formats::kAnchorPileGroup, "控え工の種類");
          }},
         {"T_LEN", storing([this](std::string_view, RowValues& v) { v.reals(r_.tie_lengths); })},
         {"HDNMN",
@@ -471,7 +471,7 @@ private:
     for (const auto& [file, key] : {std::pair{kNeireTrlFileName, "TRLSW"}, std::pair{kHikaeTrlFileName, "HKESW"},
                                     std::pair{kTaiharaTrlFileName, "TIZAI"}}) {
       if (keys_read_.count(key) == 0) {
-        engine::fatal_error(file_error(file, std::string("に") + key + "の行がありません."));
+        platform::fatal_error(file_error(file, std::string("に") + key + "の行がありません."));
       }
     }
   }
@@ -486,13 +486,13 @@ private:
     for (const auto& side : wale_sources_) {
       for (const TrialSource& trial : side) check_trial(kTaiharaTrlFileName, trial, members, "RSGM");
     }
-    if (r_.anchorage_kind == engine::kAnchorPlate) {
+    if (r_.anchorage_kind == formats::kAnchorPlate) {
       check_cases(kHikaeTrlFileName, "に", plate_cases_seen_, members, "HBNF");
       return;
     }
-    if (r_.anchorage_kind != engine::kAnchorPile && r_.anchor_trials.size() > kCoupledPiles) {
-      engine::fatal_error(file_error(kHikaeTrlFileName,
-                                     "の控え組杭の杭(HDNMN)が" + std::to_string(kCoupledPiles) + "本を超えています."));
+    if (r_.anchorage_kind != formats::kAnchorPile && r_.anchor_trials.size() > kCoupledPiles) {
+      platform::fatal_error(file_error(
+          kHikaeTrlFileName, "の控え組杭の杭(HDNMN)が" + std::to_string(kCoupledPiles) + "本を超えています."));
     }
     for (const TrialSource& trial : anchor_sources_) check_trial(kHikaeTrlFileName, trial, members, "HSGM");
   }
@@ -506,7 +506,7 @@ private:
                           std::string_view case_key) {
     for (int k : cases) {
       if ((seen & (1U << k)) == 0) {
-        engine::fatal_error(
+        platform::fatal_error(
             file_error(file, where + std::string(case_key) + std::to_string(k + 1) + "の行がありません."));
       }
     }
@@ -545,15 +545,15 @@ TrialRead read_trial_results(const std::filesystem::path& folder, TrialReading r
 }
 
 std::vector<int> member_cases(const TrialResults& results) {
-  std::vector<int> cases{engine::kOrdinaryCase};
-  if (results.cases_computed == kSeismicCaseCount) cases.push_back(engine::kSeismicCase);
-  if (results.towing_computed == 1) cases.push_back(engine::kTowingCase);
+  std::vector<int> cases{formats::kOrdinaryCase};
+  if (results.cases_computed == kSeismicCaseCount) cases.push_back(formats::kSeismicCase);
+  if (results.towing_computed == 1) cases.push_back(formats::kTowingCase);
   return cases;
 }
 
 std::vector<int> wall_cases(const TrialResults& results) {
   std::vector<int> cases;
-  for (int k = 0; k < results.cases_computed && k < engine::kWallCaseCount; ++k) cases.push_back(k);
+  for (int k = 0; k < results.cases_computed && k < formats::kWallCaseCount; ++k) cases.push_back(k);
   return cases;
 }
 

@@ -65,7 +65,7 @@ struct WallTrial {
   double value = 0.0;  // section modulus
   std::string name;
   // Per case 0 and 1: bending moment, stress, limit.
-  std::array<std::array<double, 3>, engine::kWallCaseCount> cases{};
+  std::array<std::array<double, 3>, formats::kWallCaseCount> cases{};
 
   bool operator==(const WallTrial&) const = default;
 };
@@ -76,7 +76,7 @@ struct TieTrial {
   std::string name;       // other tie members
   // Per case: tensile force, stress, limit, and for a rod the allowable
   // stresses of diameters up to 40 mm and over 40 mm.
-  std::array<std::array<double, 5>, engine::kCaseCount> cases{};
+  std::array<std::array<double, 5>, formats::kCaseCount> cases{};
 
   bool operator==(const TieTrial&) const = default;
 };
@@ -85,7 +85,7 @@ struct WaleTrial {
   double value = 0.0;  // section modulus
   std::string name;
   // Per case: bending moment, stress, allowable stress.
-  std::array<std::array<double, 3>, engine::kCaseCount> cases{};
+  std::array<std::array<double, 3>, formats::kCaseCount> cases{};
 
   bool operator==(const WaleTrial&) const = default;
 };
@@ -97,7 +97,7 @@ struct AnchorTrial {
   // Per case: bending moment (axial force of a group pile), stress, limit,
   // head displacement, allowable displacement. An anchor plate's trial 0
   // holds per case its safety factor and the required one as values 1 and 2.
-  std::array<std::array<double, 5>, engine::kCaseCount> cases{};
+  std::array<std::array<double, 5>, formats::kCaseCount> cases{};
 
   bool operator==(const AnchorTrial&) const = default;
 };
@@ -134,7 +134,7 @@ struct TrialResults {
   int towing_computed = 0;
   std::vector<WallTrial> wall_trials;
   std::array<double, 3> wall_depths{};  // embedment: ordinary, seismic, the value printed once
-  std::array<SafetyFactorCheck, engine::kWallCaseCount> wall_safety{};  // per case
+  std::array<SafetyFactorCheck, formats::kWallCaseCount> wall_safety{};  // per case
 
   int tie_member_kind = 0;  // kTieRod, or a tie member named by its catalog
   int tie_steel_code = 0;   // 1 SS400, 2 SS490, higher codes the high-tensile steels
@@ -144,12 +144,12 @@ struct TrialResults {
 
   std::array<WaleSide, kWaleSides> wale_sides{};
 
-  int anchorage_kind = 0;  // engine::kAnchorPile, kAnchorPlate, kAnchorPileGroup
+  int anchorage_kind = 0;  // formats::kAnchorPile, kAnchorPlate, kAnchorPileGroup
   int displacement_checked = 0;
   std::vector<AnchorTrial> anchor_trials;  // coupled piles: push-in pile, pull-out pile
   std::array<double, 4> anchor_depths{};
   std::array<int, 3> bearing_checks{};  // push-in pile, pull-out pile, negative skin friction
-  std::array<std::array<PileBearing, 2>, engine::kCaseCount> bearing_values{};  // [case][push-in, pull-out]
+  std::array<std::array<PileBearing, 2>, formats::kCaseCount> bearing_values{};  // [case][push-in, pull-out]
   std::array<double, 4> negative_friction{};                            // two checks, each a value and its limit
 
   bool operator==(const TrialResults&) const = default;
@@ -166,7 +166,7 @@ enum class TrialReading {
   // The trial-results report: keys match in any letter case; a missing file,
   // a CR inside a line, a file without its opening row (TRLSW, HKESW, TIZAI), a value missing,
   // not a number, an integer with a fraction or a value beyond
-  // engine::kLargestInputValue, a case row with no trial, more than
+  // formats::kLargestInputValue, a case row with no trial, more than
   // kMaxTrials trials of a member, a wale side other than 0 and 1, a case
   // count other than 1 and 2, more than two coupled piles, and a trial (or the
   // anchor plate) that lacks the row of a case it prints end the program with

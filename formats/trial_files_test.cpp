@@ -77,7 +77,7 @@ TEST(TolerantTrialReading, EveryTrialIsKept) {
   const TrialResults& s = read.results;
   ASSERT_EQ(s.wall_trials.size(), 40U);
   EXPECT_EQ(s.wall_trials.back().name, "S39");
-  EXPECT_EQ(s.anchorage_kind, engine::kAnchorPlate);
+  EXPECT_EQ(s.anchorage_kind, formats::kAnchorPlate);
   ASSERT_EQ(s.anchor_trials.size(), 1U) << "the plate's factors live in trial 0";
   EXPECT_EQ(s.anchor_trials[0].cases[0][1], 1.8);
   EXPECT_EQ(s.anchor_trials[0].cases[2][2], 1.2);
@@ -139,7 +139,7 @@ TEST(StrictTrialReading, PlateAndCoupledPileRows) {
   test_support::ScratchFolder folder;
   const TrialResults plate =
       read_strict(testing::kNeireTwoCases, testing::kHikaePlateTwoCases, testing::kTaiharaRodTwoCases);
-  EXPECT_EQ(plate.anchorage_kind, engine::kAnchorPlate);
+  EXPECT_EQ(plate.anchorage_kind, formats::kAnchorPlate);
   ASSERT_EQ(plate.anchor_trials.size(), 1U) << "the plate's factors live in trial 0";
   EXPECT_DOUBLE_EQ(plate.anchor_trials[0].cases[1][trial_value::kSafetyFactor], 1.2);
   EXPECT_DOUBLE_EQ(plate.anchor_trials[0].cases[0][trial_value::kRequiredFactor], 2.5);

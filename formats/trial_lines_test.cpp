@@ -16,16 +16,16 @@
 namespace formats {
 namespace {
 
-using engine::kOrdinaryCase;
-using engine::kSeismicCase;
-using engine::kTowingCase;
+using formats::kOrdinaryCase;
+using formats::kSeismicCase;
+using formats::kTowingCase;
 using test_support::read_file;
 using test_support::ScratchFolder;
 
 TEST(TrialLines, NeireTrlLinesFollowTheirFormats) {
   ScratchFolder folder;
   {
-    engine::OutputFile trl("NEIRE.TRL");
+    formats::OutputFile trl("NEIRE.TRL");
     write_zdnmn(trl.get(), 2, 1340.6, "SP-III");
     write_zsgm(trl.get(), kOrdinaryCase, 512.34567, 150.26, 180.0, false);
     write_zsgm(trl.get(), kSeismicCase, 512.3, 0.0, 431.25, true);
@@ -46,7 +46,7 @@ TEST(TrialLines, NeireTrlLinesFollowTheirFormats) {
 TEST(TrialLines, HikaeTrlLinesFollowTheirFormats) {
   ScratchFolder folder;
   {
-    engine::OutputFile trl("HIKAE.TRL");
+    formats::OutputFile trl("HIKAE.TRL");
     write_hkesw(trl.get(), 0);
     write_httrl(trl.get(), 1);
     write_hdnmn_anchor_pile(trl.get(), 3, 1340.6, "SP-III");
@@ -86,7 +86,7 @@ TEST(TrialLines, HikaeTrlLinesFollowTheirFormats) {
 TEST(TrialLines, TaiharaTrlLinesFollowTheirFormats) {
   ScratchFolder folder;
   {
-    engine::OutputFile trl("TAIHARA.TRL");
+    formats::OutputFile trl("TAIHARA.TRL");
     write_tizai(trl.get(), 1, 1, 0, "SS400");
     write_t_elm_rod(trl.get(), 65.0, 3019.0705);
     write_t_ta_rod(trl.get(), kOrdinaryCase, 240.0, 79.5, 86.0, 94.0, 86.0);
@@ -111,13 +111,13 @@ TEST(TrialLines, TaiharaTrlLinesFollowTheirFormats) {
 TEST(TrialLines, ANameHoldingADoubleQuoteStaysOneTextOfItsLine) {
   ScratchFolder folder;
   {
-    engine::OutputFile trl("TAIHARA.TRL");
+    formats::OutputFile trl("TAIHARA.TRL");
     write_hroks(trl.get(), 0, 280.0, "H-400 \"special\", site", 1);
     trl.close();
   }
   const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen("TAIHARA.TRL", "rb"), &std::fclose);
-  engine::CsvRow row(4, 2);
-  ASSERT_EQ(engine::read_csv_row(file.get(), row), engine::CsvRead::Data);
+  formats::CsvRow row(4, 2);
+  ASSERT_EQ(formats::read_csv_row(file.get(), row), formats::CsvRead::Data);
   EXPECT_EQ(row.text[0], "H-400 \"special\", site");
   EXPECT_EQ(row.text_count, 1u);
   EXPECT_EQ(row.numeric[0], "HROKS");
@@ -132,7 +132,7 @@ TEST(ResultFiles, AFileThatCannotTakeItsPlaceIsFatal) {
   std::filesystem::create_directory("HIKAE.TRL");
   test_support::BoxRecorder boxes;
   EXPECT_EQ(test_support::exit_code_of([] {
-              engine::OutputFile trl("HIKAE.TRL", engine::MessageName::AsGiven);
+              formats::OutputFile trl("HIKAE.TRL", formats::MessageName::AsGiven);
               trl.close();
             }),
             1);

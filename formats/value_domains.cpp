@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-namespace engine {
+namespace formats {
 
 namespace {
 
@@ -31,4 +31,4 @@ std::string loss_through_wall(double thickness, double loss) {
   return "腐食しろ(" + number_text(loss) + ")が板厚(" + number_text(thickness) + ")以上です";
 }
 
-}  // namespace engine
+}  // namespace formats

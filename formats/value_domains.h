@@ -10,7 +10,7 @@
 
 #include <string>
 
-namespace engine {
+namespace formats {
 
 // Whether a bound belongs to its domain.
 enum class Bound { Closed, Open };
@@ -99,4 +99,4 @@ constexpr bool leaves_wall(double thickness, double loss) { return loss < thickn
 // "腐食しろ(50)が板厚(12)以上です"
 std::string loss_through_wall(double thickness, double loss);
 
-}  // namespace engine
+}  // namespace formats

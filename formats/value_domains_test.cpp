@@ -42,25 +42,25 @@ std::string refusal_of(const std::function<void()>& read) {
 
 TEST(ValueDomains, HoldTheirBoundsAsTheyAreNamed) {
   struct Case {
-    const engine::ValueDomain& domain;
+    const formats::ValueDomain& domain;
     double value;
     bool held;
   };
   const Case cases[] = {
-      {engine::kFrictionAngleDomain, 0.0, true},     {engine::kFrictionAngleDomain, 89.9, true},
-      {engine::kFrictionAngleDomain, 90.0, false},   {engine::kFrictionAngleDomain, -0.1, false},
-      {engine::kWallFrictionAngleDomain, -15, true}, {engine::kWallFrictionAngleDomain, -90, false},
-      {engine::kSectionDimensionDomain, 0.0, false}, {engine::kSectionDimensionDomain, 0.1, true},
-      {engine::kCorrosionLossDomain, 0.0, true},     {engine::kStressDomain, 2000, true},
-      {engine::kStressDomain, 2000.1, false},        {engine::kLevelDomain, -2147483648.0, false},
+      {formats::kFrictionAngleDomain, 0.0, true},     {formats::kFrictionAngleDomain, 89.9, true},
+      {formats::kFrictionAngleDomain, 90.0, false},   {formats::kFrictionAngleDomain, -0.1, false},
+      {formats::kWallFrictionAngleDomain, -15, true}, {formats::kWallFrictionAngleDomain, -90, false},
+      {formats::kSectionDimensionDomain, 0.0, false}, {formats::kSectionDimensionDomain, 0.1, true},
+      {formats::kCorrosionLossDomain, 0.0, true},     {formats::kStressDomain, 2000, true},
+      {formats::kStressDomain, 2000.1, false},        {formats::kLevelDomain, -2147483648.0, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.domain.what) + " " + std::to_string(c.value));
-    EXPECT_EQ(engine::holds(c.domain, c.value), c.held);
+    EXPECT_EQ(formats::holds(c.domain, c.value), c.held);
   }
-  EXPECT_EQ(engine::outside_domain(engine::kFrictionAngleDomain, 95),
+  EXPECT_EQ(formats::outside_domain(formats::kFrictionAngleDomain, 95),
             "内部摩擦角(95)が範囲(0以上90未満)を超えています");
-  EXPECT_EQ(engine::domain_text(engine::kSectionDimensionDomain), "0を超え1000000以下");
+  EXPECT_EQ(formats::domain_text(formats::kSectionDimensionDomain), "0を超え1000000以下");
 }
 
 // ---- the engines' input files: one labelled line of a stored sample
@@ -274,11 +274,11 @@ TEST(LoadValueDomains, GairyokRefusesLevelsAndIntensitiesBeyondAnyWall) {
 
 // The error box that `read` ends with on `text`, a file named `name`.
 std::string refusal_of_result(const std::string& text, const char* name,
-                              const std::function<void(engine::ResultFile&)>& read) {
+                              const std::function<void(formats::ResultFile&)>& read) {
   std::FILE* stream = std::tmpfile();
   std::fputs(text.c_str(), stream);
   std::rewind(stream);
-  engine::ResultFile file(stream, name);
+  formats::ResultFile file(stream, name);
   const std::string refusal = refusal_of([&] { read(file); });
   std::fclose(stream);
   return refusal;
@@ -305,7 +305,7 @@ ChangSection anchor_pile(int pile_kind) {
   // The effective widths: the tie's width for the ground and the anchorage,
   // and for a pipe its diameter before and after corrosion.
   for (int k = 0; k < kCorrosionStates; ++k) s.ground_width[k] = s.anchor_width[k] = 2.0;
-  if (pile_kind == engine::kPipeKind) {
+  if (pile_kind == formats::kPipeKind) {
     s.pile_width[0] = 0.7;
     s.pile_width[1] = 0.697;
   }
@@ -320,7 +320,7 @@ TEST(ResultValueDomains, HikaeSikRefusesAnAnchorPileNoSteelMakes) {
   pipe.pipe_diameter = 700.0;
   pipe.pipe_thickness = 12.0;
   pipe.pipe_half_loss[0] = pipe.pipe_half_loss[1] = 1.5;
-  ChangSection sheet_pile = anchor_pile(engine::kSteelKind);
+  ChangSection sheet_pile = anchor_pile(formats::kSteelKind);
   sheet_pile.sheet_pile_step_given = true;
   sheet_pile.sheet_pile_t1 = 2.0;
   sheet_pile.sheet_pile_t2 = 1.0;
@@ -351,14 +351,14 @@ TEST(ResultValueDomains, HikaeSikRefusesAnAnchorPileNoSteelMakes) {
     SCOPED_TRACE(c.name);
     const std::string sound = test_support::written_by([&](std::FILE* f) { write_chang_section(f, c.section); });
     EXPECT_EQ(refusal_of_result(sound, kHikaeSikFileName,
-                                [](engine::ResultFile& f) {
+                                [](formats::ResultFile& f) {
                                   ChangSection r{};
                                   read_chang_section(f, r);
                                 }),
               "");
     const std::string damaged = with_line(sound, kAnchorPileLoadsLine, c.line);
     EXPECT_EQ(refusal_of_result(damaged, kHikaeSikFileName,
-                                [](engine::ResultFile& f) {
+                                [](formats::ResultFile& f) {
                                   ChangSection r{};
                                   read_chang_section(f, r);
                                 }),
@@ -375,7 +375,7 @@ TEST(ResultValueDomains, HikaeSikRefusesCorrosionNotExaminedBesideALoss) {
   phri.pipe_diameter = 700.0;
   phri.pipe_thickness = 12.0;
   const std::string sound = test_support::written_by([&](std::FILE* f) { write_phri_section(f, phri); });
-  const auto read_phri = [](engine::ResultFile& f) {
+  const auto read_phri = [](formats::ResultFile& f) {
     PhriSection r{};
     read_phri_section(f, r);
   };
@@ -392,16 +392,16 @@ TEST(ResultValueDomains, HikaeSikRefusesCorrosionNotExaminedBesideALoss) {
 
 TEST(ResultValueDomains, NeireSikRefusesAPipeWallWithoutABore) {
   SectionCheckRecord pipe;
-  pipe.kind = engine::kPipeKind;
+  pipe.kind = formats::kPipeKind;
   pipe.name = "P-800";
   pipe.pipe_diameter = 700.0;
   pipe.pipe_thickness = 12.0;
   pipe.allowances[0] = pipe.allowances[1] = 2.0;
   pipe.allowances[2] = pipe.allowances[3] = 1.0;
   SectionCheckRecord sheet_pile = pipe;
-  sheet_pile.kind = engine::kSteelKind;
+  sheet_pile.kind = formats::kSteelKind;
   sheet_pile.pipe_diameter = sheet_pile.pipe_thickness = 0;
-  const auto read = [](engine::ResultFile& f) {
+  const auto read = [](formats::ResultFile& f) {
     SectionCheckRecord r;
     read_section_properties(f, r);
   };
@@ -449,7 +449,7 @@ TEST(ResultValueDomains, DoatsuSikRefusesLevelsAnglesAndWeightsNoDesignHolds) {
   h.ground_top_level = 3.0;
   h.seismic_digits = 2;
   const std::string sound = test_support::written_by([&](std::FILE* f) { write_doatsu_sik_header(f, h); });
-  const auto read = [](engine::ResultFile& f) {
+  const auto read = [](formats::ResultFile& f) {
     DoatsuSikHeader r{};
     read_doatsu_sik_header(f, r);
   };

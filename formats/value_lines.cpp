@@ -5,11 +5,11 @@
 
 #include "platform/program_exit.h"
 
-namespace engine {
+namespace formats {
 
 void refuse_line(const ValueReader& in, std::string_view what) {
-  fatal_error("(ERROR)-入力データファイル(" + in.file_name() + ")の" + std::to_string(in.line_number()) + "行目の" +
-              std::string(what) + "が正しくありません.");
+  platform::fatal_error("(ERROR)-入力データファイル(" + in.file_name() + ")の" + std::to_string(in.line_number()) +
+                        "行目の" + std::string(what) + "が正しくありません.");
 }
 
 int read_row_count(ValueReader& in, int capacity, std::string_view what) {
@@ -35,4 +35,4 @@ int ValueLine::integer() {
   return *value;
 }
 
-}  // namespace engine
+}  // namespace formats

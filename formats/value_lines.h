@@ -11,7 +11,7 @@
 
 #include "formats/readers.h"
 
-namespace engine {
+namespace formats {
 
 // Ends the program with the error box "(ERROR)-入力データファイル(<file>)の
 // <line>行目の<what>が正しくありません."
@@ -37,4 +37,4 @@ private:
   LineCursor line_;
 };
 
-}  // namespace engine
+}  // namespace formats

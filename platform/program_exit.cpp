@@ -2,7 +2,7 @@
 
 #include "platform/boxes.h"
 
-namespace engine {
+namespace platform {
 
 void end_program(int code) { throw ProgramExit{code}; }
 
@@ -16,4 +16,4 @@ void fatal_error(std::string_view text) {
   end_program(1);
 }
 
-}  // namespace engine
+}  // namespace platform

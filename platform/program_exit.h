@@ -9,7 +9,7 @@
 
 #include <string_view>
 
-namespace engine {
+namespace platform {
 
 // Thrown to end the program with `code`; caught by run_program().
 struct ProgramExit {
@@ -25,4 +25,4 @@ int show_error_box(std::string_view text);
 // The error box, then exit code 1.
 [[noreturn]] void fatal_error(std::string_view text);
 
-}  // namespace engine
+}  // namespace platform

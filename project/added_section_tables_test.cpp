@@ -184,7 +184,7 @@ TEST_F(AddedPc, EachTagAddsItsItems) {
   EXPECT_DOUBLE_EQ(table.rows[0].cracking_moment, 55.5);
   EXPECT_EQ(table.rows[0].pile_kind, 0);
   EXPECT_EQ(table.rows[0].section_area, 0.0);
-  EXPECT_EQ(table.rows[1].pile_kind, engine::kPcPortPile);
+  EXPECT_EQ(table.rows[1].pile_kind, formats::kPcPortPile);
   EXPECT_DOUBLE_EQ(table.rows[1].capacity_service, 80.5);
   EXPECT_DOUBLE_EQ(table.rows[1].capacity_ultimate, 120.25);
   EXPECT_EQ(table.rows[1].section_area, 0.0);

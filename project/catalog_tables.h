@@ -51,7 +51,7 @@ struct PcYaitaRow {
   std::string section_name;        // 32 characters, blank-padded
   double section_modulus = 0.0;    // Z, cm3/m
   double second_moment = 0.0;      // I, cm4/m
-  std::int16_t pile_kind = 0;      // engine::kPcJisPile in every catalog row
+  std::int16_t pile_kind = 0;      // formats::kPcJisPile in every catalog row
   double cracking_moment = 0.0;    // kN.m/m, kind 0
   double capacity_service = 0.0;   // kN.m/m, kind 1
   double capacity_ultimate = 0.0;  // kN.m/m, kind 1

@@ -131,7 +131,7 @@ struct ArbitraryPressureTable {
 // Page 0.
 struct BasicConditions {
   std::int16_t design_standard = 0;   // 0 port, 1 fishing port
-  std::int16_t anchorage_type = engine::kAnchorPile;  // kAnchorPlate, kAnchorPileGroup
+  std::int16_t anchorage_type = formats::kAnchorPile;  // kAnchorPlate, kAnchorPileGroup
   std::int16_t embedment_method = 0;  // 0 free earth support, 1 deflection curve, 2 Rowe
   std::int16_t case_normal = 0;
   std::int16_t case_seismic = 0;
@@ -359,7 +359,7 @@ struct AnchorPileGroup {
   Doubles<3> group_alpha{};
   std::int16_t group_kh_reduction = 0;
   std::int16_t pile_head_spring = 0;
-  std::int16_t group_pile_kind = engine::kGroupPipePiles;  // or kGroupHPiles
+  std::int16_t group_pile_kind = formats::kGroupPipePiles;  // or kGroupHPiles
   Doubles<3> group_pipe_bottom_level{};
   Doubles<3> group_pipe_diameter{};
   Doubles<3> group_pipe_thickness{};

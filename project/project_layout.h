@@ -434,92 +434,90 @@ void appended_blocks_1_to_12(Io& io, ProjectData& p, TaiZaiTable& ties, HroksTab
     g.group_pipe_material[pile] = 0;
     g.group_pipe_second_moment[pile] = g.group_pipe_modulus[pile] = g.group_pipe_extra[pile] = 0.0;
   };
-  block(io, [&] {
-    record(io, code(b.anchorage_type, kThreeChoices));
-    fields(io, pl.plate_top_level, pl.plate_bottom_level, pl.plate_tie_level,
-           pl.plate_safety_factor[0], pl.plate_safety_factor[1]);
-    if (version >= 7) {
-      fields(io, pl.plate_safety_factor[2]);
-    } else {
-      pl.plate_safety_factor[2] = 2.0;
-    }
-    record(io, code(pl.plate_rise_position, kThreeChoices));
-    record(io, g.cap_top_level, g.cap_bottom_level, g.cap_width, g.group_tie_level,
-           g.cap_tie_offset);
-    record(io, code(g.group_method, kTwoChoices), code(g.group_rise_position, kThreeChoices),
-           g.concrete_unit_weight, g.group_young_modulus, code(g.group_failure_plane_crossing, kTwoChoices),
-           code(g.group_kh_reduction, kNoYes), code(g.pile_head_spring, kThreeChoices));
-    record(io, code(g.group_kh_method, kSubgradeMethods), g.group_kh_direct, g.group_kh_n_yokoyama, g.group_kh_n_1500,
-           g.group_kh_n_road_bridge, g.group_kh_cohesion, g.group_kh_e0);
-    for (int pile = 0; pile < 2; ++pile) {
-      fields(io, g.group_pipe_bottom_level[pile], g.group_pipe_diameter[pile],
-             g.group_pipe_thickness[pile], code(g.group_pipe_material[pile], kTwoChoices),
-             g.group_pipe_batter[pile]);
-      if (version >= 6) {
-        fields(io, g.group_pipe_second_moment[pile], g.group_pipe_modulus[pile],
-               g.group_pipe_extra[pile]);
-      } else {
-        g.group_pipe_second_moment[pile] = g.group_pipe_modulus[pile] = 0.0;
-        g.group_pipe_extra[pile] = 0.0;
-      }
-      io.end_line();
-    }
-    record(io, g.qu_divisor);
-    record(io, soil.backfill_top_level, soil.backfill_bottom_level, soil.backfill_top_width,
-           soil.backfill_slope);
-    soil_rows(io, soil.replacement_layers);
-    record(io, b.anchorage_wall_friction_normal[0], b.anchorage_wall_friction_normal[1],
-           b.anchorage_wall_friction_seismic[0], b.anchorage_wall_friction_seismic[1]);
-    record(io, code(a.failure_plane_crossing, kTwoChoices));
-    pile_soil_rows(io, soil.active_pile_soil);
-    pile_soil_rows(io, soil.replacement_pile_soil);
-    record(io, code(g.driving_method, kDrivingMethods), code(g.bored_tip_method, kBoredTipMethods),
-           g.bearing_third_switch, g.bored_ratio[0],
-           g.bored_ratio[1], g.embedded_eta[0], g.embedded_eta[1]);
-    for (int pile = 0; pile < 2; ++pile) {
-      auto& n = g.bearing_n_values;
-      record(io, n[0][pile], n[1][pile], n[2][pile], n[3][pile], n[4][pile]);
-      record(io, n[5][pile], n[6][pile], n[7][pile], n[8][pile], n[9][pile]);
-    }
-    for (int pile = 0; pile < 2; ++pile) {
-      auto& qu = g.bearing_qu;
-      record(io, qu[0][pile], qu[1][pile], qu[2][pile], qu[3][pile], qu[4][pile]);
-    }
-  }, [&] {
-    b.anchorage_type = engine::kAnchorPile;
-    pl.plate_top_level = pl.plate_bottom_level = pl.plate_tie_level = 0.0;
-    pl.plate_safety_factor = {2.5, 2.0, 2.0, 0.0};
-    pl.plate_rise_position = 0;
-    g.cap_top_level = g.cap_bottom_level = g.cap_width = 0.0;
-    g.group_tie_level = g.cap_tie_offset = 0.0;
-    g.group_method = g.group_rise_position = 0;
-    g.concrete_unit_weight = 24.0;
-    g.group_young_modulus = 0.0;
-    g.group_failure_plane_crossing = g.group_kh_reduction = g.pile_head_spring = 0;
-    g.group_kh_method = 0;
-    g.group_kh_direct = g.group_kh_n_yokoyama = g.group_kh_n_1500 = 0.0;
-    g.group_kh_n_road_bridge = g.group_kh_cohesion = g.group_kh_e0 = 0.0;
-    pipe_pile_defaults(0);
-    pipe_pile_defaults(1);
-    g.qu_divisor = 40.0;
-    soil.backfill_top_level = soil.backfill_bottom_level = 0.0;
-    soil.backfill_top_width = soil.backfill_slope = 0.0;
-    for (int r = 0; r < kSoilRowsStored; ++r) soil.replacement_layers[r] = SoilLayerRow{};
-    b.anchorage_wall_friction_normal = {15.0, -15.0, 0.0};
-    b.anchorage_wall_friction_seismic = {15.0, -15.0, 0.0};
-    a.failure_plane_crossing = 0;
-    for (int r = 0; r < kSoilRowsStored; ++r) {
-      soil.active_pile_soil[r] = PileSoilRow{};
-      soil.replacement_pile_soil[r] = PileSoilRow{};
-    }
-    g.driving_method = 1;  // driven pile
-    g.bored_tip_method = 1;
-    g.bearing_third_switch = 1;
-    g.bored_ratio = {};
-    g.embedded_eta = {};
-    for (int i = 0; i < 10; ++i) g.bearing_n_values[i][0] = g.bearing_n_values[i][1] = 0.0;
-    for (int i = 0; i < 5; ++i) g.bearing_qu[i][0] = g.bearing_qu[i][1] = 0.0;
-  });
+  block(
+      io,
+      [&] {
+        record(io, code(b.anchorage_type, kThreeChoices));
+        fields(io, pl.plate_top_level, pl.plate_bottom_level, pl.plate_tie_level, pl.plate_safety_factor[0],
+               pl.plate_safety_factor[1]);
+        if (version >= 7) {
+          fields(io, pl.plate_safety_factor[2]);
+        } else {
+          pl.plate_safety_factor[2] = 2.0;
+        }
+        record(io, code(pl.plate_rise_position, kThreeChoices));
+        record(io, g.cap_top_level, g.cap_bottom_level, g.cap_width, g.group_tie_level, g.cap_tie_offset);
+        record(io, code(g.group_method, kTwoChoices), code(g.group_rise_position, kThreeChoices),
+               g.concrete_unit_weight, g.group_young_modulus, code(g.group_failure_plane_crossing, kTwoChoices),
+               code(g.group_kh_reduction, kNoYes), code(g.pile_head_spring, kThreeChoices));
+        record(io, code(g.group_kh_method, kSubgradeMethods), g.group_kh_direct, g.group_kh_n_yokoyama,
+               g.group_kh_n_1500, g.group_kh_n_road_bridge, g.group_kh_cohesion, g.group_kh_e0);
+        for (int pile = 0; pile < 2; ++pile) {
+          fields(io, g.group_pipe_bottom_level[pile], g.group_pipe_diameter[pile], g.group_pipe_thickness[pile],
+                 code(g.group_pipe_material[pile], kTwoChoices), g.group_pipe_batter[pile]);
+          if (version >= 6) {
+            fields(io, g.group_pipe_second_moment[pile], g.group_pipe_modulus[pile], g.group_pipe_extra[pile]);
+          } else {
+            g.group_pipe_second_moment[pile] = g.group_pipe_modulus[pile] = 0.0;
+            g.group_pipe_extra[pile] = 0.0;
+          }
+          io.end_line();
+        }
+        record(io, g.qu_divisor);
+        record(io, soil.backfill_top_level, soil.backfill_bottom_level, soil.backfill_top_width, soil.backfill_slope);
+        soil_rows(io, soil.replacement_layers);
+        record(io, b.anchorage_wall_friction_normal[0], b.anchorage_wall_friction_normal[1],
+               b.anchorage_wall_friction_seismic[0], b.anchorage_wall_friction_seismic[1]);
+        record(io, code(a.failure_plane_crossing, kTwoChoices));
+        pile_soil_rows(io, soil.active_pile_soil);
+        pile_soil_rows(io, soil.replacement_pile_soil);
+        record(io, code(g.driving_method, kDrivingMethods), code(g.bored_tip_method, kBoredTipMethods),
+               g.bearing_third_switch, g.bored_ratio[0], g.bored_ratio[1], g.embedded_eta[0], g.embedded_eta[1]);
+        for (int pile = 0; pile < 2; ++pile) {
+          auto& n = g.bearing_n_values;
+          record(io, n[0][pile], n[1][pile], n[2][pile], n[3][pile], n[4][pile]);
+          record(io, n[5][pile], n[6][pile], n[7][pile], n[8][pile], n[9][pile]);
+        }
+        for (int pile = 0; pile < 2; ++pile) {
+          auto& qu = g.bearing_qu;
+          record(io, qu[0][pile], qu[1][pile], qu[2][pile], qu[3][pile], qu[4][pile]);
+        }
+      },
+      [&] {
+        b.anchorage_type = formats::kAnchorPile;
+        pl.plate_top_level = pl.plate_bottom_level = pl.plate_tie_level = 0.0;
+        pl.plate_safety_factor = {2.5, 2.0, 2.0, 0.0};
+        pl.plate_rise_position = 0;
+        g.cap_top_level = g.cap_bottom_level = g.cap_width = 0.0;
+        g.group_tie_level = g.cap_tie_offset = 0.0;
+        g.group_method = g.group_rise_position = 0;
+        g.concrete_unit_weight = 24.0;
+        g.group_young_modulus = 0.0;
+        g.group_failure_plane_crossing = g.group_kh_reduction = g.pile_head_spring = 0;
+        g.group_kh_method = 0;
+        g.group_kh_direct = g.group_kh_n_yokoyama = g.group_kh_n_1500 = 0.0;
+        g.group_kh_n_road_bridge = g.group_kh_cohesion = g.group_kh_e0 = 0.0;
+        pipe_pile_defaults(0);
+        pipe_pile_defaults(1);
+        g.qu_divisor = 40.0;
+        soil.backfill_top_level = soil.backfill_bottom_level = 0.0;
+        soil.backfill_top_width = soil.backfill_slope = 0.0;
+        for (int r = 0; r < kSoilRowsStored; ++r) soil.replacement_layers[r] = SoilLayerRow{};
+        b.anchorage_wall_friction_normal = {15.0, -15.0, 0.0};
+        b.anchorage_wall_friction_seismic = {15.0, -15.0, 0.0};
+        a.failure_plane_crossing = 0;
+        for (int r = 0; r < kSoilRowsStored; ++r) {
+          soil.active_pile_soil[r] = PileSoilRow{};
+          soil.replacement_pile_soil[r] = PileSoilRow{};
+        }
+        g.driving_method = 1;  // driven pile
+        g.bored_tip_method = 1;
+        g.bearing_third_switch = 1;
+        g.bored_ratio = {};
+        g.embedded_eta = {};
+        for (int i = 0; i < 10; ++i) g.bearing_n_values[i][0] = g.bearing_n_values[i][1] = 0.0;
+        for (int i = 0; i < 5; ++i) g.bearing_qu[i][0] = g.bearing_qu[i][1] = 0.0;
+      });
 }
 
 // One arbitrary earth-pressure table: its count line and its rows.
@@ -645,24 +643,27 @@ void appended_blocks_13_to_37(Io& io, ProjectData& p) {
     g.group_h_material[pile] = 0;
     g.group_h_batter[pile] = g.group_h_extra[pile] = 0.0;
   };
-  block(io, [&] {
-    record(io, code(g.group_pile_kind, kTwoChoices));
-    for (int pile = 0; pile < 2; ++pile) {
-      fields(io, g.group_h_bottom_level[pile], g.group_h_height[pile], g.group_h_width[pile],
-             g.group_h_web[pile], g.group_h_flange[pile], g.group_h_second_moment[pile],
-             g.group_h_modulus[pile], code(g.group_h_material[pile], kTwoChoices), g.group_h_batter[pile]);
-      if (version >= 6) {
-        fields(io, g.group_h_extra[pile]);
-      } else {
-        g.group_h_extra[pile] = 0.0;
-      }
-      io.end_line();
-    }
-  }, [&] {
-    g.group_pile_kind = engine::kGroupPipePiles;
-    h_pile_defaults(0);
-    h_pile_defaults(1);
-  });
+  block(
+      io,
+      [&] {
+        record(io, code(g.group_pile_kind, kTwoChoices));
+        for (int pile = 0; pile < 2; ++pile) {
+          fields(io, g.group_h_bottom_level[pile], g.group_h_height[pile], g.group_h_width[pile], g.group_h_web[pile],
+                 g.group_h_flange[pile], g.group_h_second_moment[pile], g.group_h_modulus[pile],
+                 code(g.group_h_material[pile], kTwoChoices), g.group_h_batter[pile]);
+          if (version >= 6) {
+            fields(io, g.group_h_extra[pile]);
+          } else {
+            g.group_h_extra[pile] = 0.0;
+          }
+          io.end_line();
+        }
+      },
+      [&] {
+        g.group_pile_kind = formats::kGroupPipePiles;
+        h_pile_defaults(0);
+        h_pile_defaults(1);
+      });
 
   block(io, [&] { record(io, code(t.wale_present[0], kCheckBox), code(t.wale_present[1], kCheckBox)); },
         [&] { t.wale_present[0] = t.wale_present[1] = 1; });

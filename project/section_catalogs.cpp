@@ -197,7 +197,7 @@ FileResult LoadPcYaitaCatalog(const std::filesystem::path& folder, PcYaitaTable&
   return load_sheet_pile_catalogs(folder, formats::kPcSheetPileCatalogs, formats::SheetPileMaterial::Pc, table,
                                   [](const formats::SheetPileCatalogRow& row) {
                                     auto out = sheet_pile_row<PcYaitaRow>(row);
-                                    out.pile_kind = engine::kPcJisPile;
+                                    out.pile_kind = formats::kPcJisPile;
                                     out.cracking_moment = row.cracking_moment;
                                     return out;
                                   });

@@ -177,7 +177,7 @@ TEST_F(PcCatalog, ReadsTheFirstLineOfEachThreeLineRecord) {
   EXPECT_DOUBLE_EQ(row.pile_width, 996);
   EXPECT_DOUBLE_EQ(row.section_area, 1450);
   EXPECT_DOUBLE_EQ(row.second_moment, 25000);
-  EXPECT_EQ(row.pile_kind, engine::kPcJisPile);
+  EXPECT_EQ(row.pile_kind, formats::kPcJisPile);
   EXPECT_EQ(row.capacity_service, 0.0);
   EXPECT_EQ(table.rows[1].section_number, 2);
   EXPECT_EQ(table.rows[2].section_number, 21);

@@ -99,7 +99,7 @@ protected:
   void use_anchor_plate() {
     formats::CalHke input;
     formats::read_cal_hke(folder_ / "CAL_HKE.DAT", input);
-    input.values.anchorage_type = engine::kAnchorPlate;
+    input.values.anchorage_type = formats::kAnchorPlate;
     input.values.plate_top = 2.5;
     input.values.plate_bottom = -0.5;
     ASSERT_TRUE(formats::write_cal_hke(folder_ / "CAL_HKE.DAT", input));

@@ -70,7 +70,7 @@ TEST_F(SamplePressureReport, EveryChapterIsSoundAndPrintsThePressuresOfTheResult
   // The earth-pressure blocks of both cases as DOATSU.SIK holds them.
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen("DOATSU.SIK", "rb"), &std::fclose);
   ASSERT_TRUE(stream);
-  engine::ResultFile file(stream.get(), "DOATSU.SIK");
+  formats::ResultFile file(stream.get(), "DOATSU.SIK");
   auto header = report::allocate_record<formats::DoatsuSikHeader>("x");
   formats::read_doatsu_sik_header(file, *header);
   ASSERT_EQ(header->case_count, 2);

@@ -65,7 +65,7 @@ TEST(ShippedCatalogs, LinesEndWithCrLfAndFitTheEngineLineReads) {
          start = end + 1, end = bytes.find('\n', start)) {
       EXPECT_GT(end, start) << name;
       EXPECT_EQ(bytes[end - 1], '\r') << name << " bytes " << start;
-      EXPECT_LT(end + 1 - start, engine::kLinePartBytes) << name << " bytes " << start;
+      EXPECT_LT(end + 1 - start, formats::kLinePartBytes) << name << " bytes " << start;
     }
   }
 }
@@ -85,7 +85,7 @@ TEST(ShippedCatalogs, SteelSheetPilesReadTheSameByTheMainProgramAndTheEngines) {
 
   InDataFolder here;
   engine::SectionRequest request;
-  request.member_kind = engine::kPickedSteel;
+  request.member_kind = formats::kPickedSteel;
   for (int r = 0; r < table.row_count; ++r)
     request.catalog_picks.push_back(table.rows[r].section_number);
   const auto picked = engine::load_steel_sheet_piles(request.catalog_picks);
@@ -110,14 +110,14 @@ TEST(ShippedCatalogs, SteelSheetPilesReadTheSameByTheMainProgramAndTheEngines) {
   // Every whole catalog of the engines builds, YAITA.D05 included.
   for (int u_type : {1, 2, 3, 9}) {
     engine::SectionRequest whole;
-    whole.member_kind = engine::kSteelCatalog;
+    whole.member_kind = formats::kSteelCatalog;
     whole.u_type = u_type;
     engine::SectionCandidates candidates;
     engine::build_section_candidates(200.0, whole, candidates);
     EXPECT_GT(candidates.count, 0) << u_type;
   }
   engine::SectionRequest z_type;
-  z_type.member_kind = engine::kZTypeCatalog;
+  z_type.member_kind = formats::kZTypeCatalog;
   engine::SectionCandidates candidates;
   engine::build_section_candidates(200.0, z_type, candidates);
   EXPECT_GT(candidates.count, 0);
@@ -146,7 +146,7 @@ TEST(ShippedCatalogs, PcSheetPilesReadTheSameByTheMainProgramAndTheEngines) {
     EXPECT_DOUBLE_EQ(seen.width, row.pile_width);
     EXPECT_DOUBLE_EQ(seen.a, row.section_area);
   }
-  for (int kind : {engine::kPcCatalog1, engine::kPcCatalog2}) {
+  for (int kind : {formats::kPcCatalog1, formats::kPcCatalog2}) {
     engine::SectionRequest whole;
     whole.member_kind = kind;
     engine::SectionCandidates candidates;
@@ -210,8 +210,8 @@ TEST_P(ShippedTieCatalog, ReadsTheSameForEveryProgram) {
     for (int i = 1; i <= record.row_count; ++i) {
       const formats::TieRodRow& rod = rods.rows[static_cast<std::size_t>(i - 1)];
       EXPECT_EQ(listed(i), "φ" + rod.diameter);
-      EXPECT_GT(engine::to_real(rod.diameter), previous);
-      previous = engine::to_real(rod.diameter);
+      EXPECT_GT(formats::to_real(rod.diameter), previous);
+      previous = formats::to_real(rod.diameter);
     }
     return;
   }
@@ -262,7 +262,7 @@ TEST_F(HandOverFiles, SheetPilesReachTheEnginesWithTheirValues) {
   steel.row_count = 4;
   ASSERT_TRUE(WriteKytFile("KOUYAITA.APD", steel));
   PcYaitaTable pc;
-  pc.rows[0] = {3, "港湾PC", 6330, 190000, engine::kPcPortPile, 0, 410.5, 655, 996, 2510.25, 1};
+  pc.rows[0] = {3, "港湾PC", 6330, 190000, formats::kPcPortPile, 0, 410.5, 655, 996, 2510.25, 1};
   pc.row_count = 1;
   ASSERT_TRUE(WritePcyFile("PCYAITA.APD", pc));
 
@@ -281,7 +281,7 @@ TEST_F(HandOverFiles, SheetPilesReachTheEnginesWithTheirValues) {
   work.clear();
   engine::load_added_sheet_piles(true, {3}, work);
   ASSERT_EQ(work.size(), 1u);
-  EXPECT_EQ(work[0].pc_kind, engine::kPcPortPile);
+  EXPECT_EQ(work[0].pc_kind, formats::kPcPortPile);
   EXPECT_DOUBLE_EQ(work[0].capacity[0], 410.5);
   EXPECT_DOUBLE_EQ(work[0].capacity[1], 655);
   EXPECT_DOUBLE_EQ(work[0].a, 2510.25);

@@ -30,7 +30,7 @@ void write_neire_trl() {
   const platform::File trl = create("NEIRE.TRL");
   std::fprintf(trl.get(), "TRLSW,%d\n", 2);
   formats::SectionCheckRecord first;
-  first.kind = engine::kSteelKind;
+  first.kind = formats::kSteelKind;
   first.name = "SP-III";
   first.z_corroded = 1340.4;
   first.max_moment[0] = 180.5;
@@ -41,7 +41,7 @@ void write_neire_trl() {
   first.allowable[1] = 270.0;
   neire::write_trial_lines(trl.get(), first, 2, false);
   formats::SectionCheckRecord pc = first;
-  pc.kind = engine::kPortPcKind;
+  pc.kind = formats::kPortPcKind;
   pc.name = "PC-A \"R\"";  // a quote inside a name must not break its row
   pc.reduced_moment[0] = 150.125;
   pc.reduced_moment[1] = 175.5;
@@ -61,12 +61,12 @@ void write_neire_trl() {
 // An anchor sheet pile with its displacement checked, seismic and towing.
 void write_hikae_trl() {
   const platform::File trl = create("HIKAE.TRL");
-  formats::write_hkesw(trl.get(), engine::kAnchorPile);
+  formats::write_hkesw(trl.get(), formats::kAnchorPile);
   formats::write_httrl(trl.get(), 1);
   formats::write_hdnmn_anchor_pile(trl.get(), 0, 1520.4, "SP-II");
-  formats::write_hsgm(trl.get(), engine::kOrdinaryCase, {50.25, 33.1, 180.0, 1.234, 5.0}, false);
-  formats::write_hsgm(trl.get(), engine::kSeismicCase, {60.5, 40.2, 270.0, 2.5, 5.0}, false);
-  formats::write_hsgm(trl.get(), engine::kTowingCase, {40.0, 26.4, 180.0, 1.0, 5.0}, false);
+  formats::write_hsgm(trl.get(), formats::kOrdinaryCase, {50.25, 33.1, 180.0, 1.234, 5.0}, false);
+  formats::write_hsgm(trl.get(), formats::kSeismicCase, {60.5, 40.2, 270.0, 2.5, 5.0}, false);
+  formats::write_hsgm(trl.get(), formats::kTowingCase, {40.0, 26.4, 180.0, 1.0, 5.0}, false);
   formats::write_t_len(trl.get(), 14.5, 16.2, 13.0, 16.5);
   formats::write_hneir_anchor_pile(trl.get(), -3.21, -4.5, -2.5, -5.0);
 }
@@ -76,12 +76,12 @@ void write_taihara_trl() {
   const platform::File trl = create("TAIHARA.TRL");
   formats::write_tizai(trl.get(), formats::kTieRod, 1, 1, "SS400");
   formats::write_t_elm_rod(trl.get(), 38.0, 1134.11);
-  for (int c = 0; c < engine::kCaseCount; ++c) {
+  for (int c = 0; c < formats::kCaseCount; ++c) {
     formats::write_t_ta_rod(trl.get(), c, 150.0 + c, 132.3, 120.0, 120.0, 108.3);
   }
   formats::write_hroks(trl.get(), 0, 150.0, "2[150×75×6.5×10.0", 1);
   formats::write_hroks(trl.get(), 1, 200.0, "2[200×80×7.5×11.0", 0);
-  for (int c = 0; c < engine::kCaseCount; ++c) {
+  for (int c = 0; c < formats::kCaseCount; ++c) {
     formats::write_rsgm(trl.get(), c, 0, 25.0 + c, 166.7, 180.0);
     formats::write_rsgm(trl.get(), c, 1, 30.0 + c, 150.0, 150.0);
   }
@@ -94,7 +94,7 @@ void expect_as_written(const TrialResults& r) {
   EXPECT_EQ(r.wall_trials[0].name, "SP-III");
   EXPECT_DOUBLE_EQ(r.wall_trials[0].value, 1340.0);
   EXPECT_EQ(r.wall_trials[0].cases[1], (std::array<double, 3>{220.25, 190.1, 270.0}));
-  EXPECT_EQ(r.wall_trials[1].kind, engine::kPortPcKind);
+  EXPECT_EQ(r.wall_trials[1].kind, formats::kPortPcKind);
   EXPECT_EQ(r.wall_trials[1].name, "PC-A \"R\"");
   EXPECT_DOUBLE_EQ(r.wall_trials[1].cases[0][value::kMoment], 150.125);
   EXPECT_DOUBLE_EQ(r.wall_trials[1].cases[1][value::kLimit], 310.0);
@@ -107,7 +107,7 @@ void expect_as_written(const TrialResults& r) {
   EXPECT_DOUBLE_EQ(r.wall_safety[1].factor, 1.08);
   EXPECT_DOUBLE_EQ(r.wall_safety[1].required, 1.2);
 
-  EXPECT_EQ(r.anchorage_kind, engine::kAnchorPile);
+  EXPECT_EQ(r.anchorage_kind, formats::kAnchorPile);
   EXPECT_EQ(r.displacement_checked, 1);
   ASSERT_EQ(r.anchor_trials.size(), 1U);
   EXPECT_EQ(r.anchor_trials[0].name, "SP-II");

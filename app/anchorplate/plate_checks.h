@@ -31,8 +31,8 @@ using formats::read_plate_loads;
 inline constexpr std::int16_t kAllowableStresses = 0;
 inline constexpr std::int16_t kLimitStates = 1;
 inline constexpr int kDirectionCount = 2;
-using engine::kCaseCount;
-using engine::kTowingCase;
+using formats::kCaseCount;
+using formats::kTowingCase;
 
 // The checks of one plate, by direction and case; an absent case holds no
 // object.

@@ -31,7 +31,7 @@ constexpr int kGammaFirstCell = kSigmaCells * kDirectionCount;
 constexpr int kSigmaTitles = 9;  // lblTitle per allowable-stress tab
 constexpr int kGammaTitles = 8;
 constexpr int kGammaFirstTitle = kSigmaTitles * kDirectionCount;
-using engine::kSeismicCase;
+using formats::kSeismicCase;
 constexpr int kSeismicCaseSet = 2;
 
 // Geometry in twips, inside the tab control.

@@ -13,8 +13,8 @@ namespace {
 int page_of_entry(int entry, const Project* project) {
   switch (entry) {
     case 4: {
-      const int type = project ? project->data.basic_conditions.anchorage_type : engine::kAnchorPile;
-      return type == engine::kAnchorPlate ? 9 : type == engine::kAnchorPileGroup ? 10 : 4;
+      const int type = project ? project->data.basic_conditions.anchorage_type : formats::kAnchorPile;
+      return type == formats::kAnchorPlate ? 9 : type == formats::kAnchorPileGroup ? 10 : 4;
     }
     case 7: return 11;
     case 8: return 7;

@@ -158,8 +158,8 @@ struct PcSheetPiles {
   // A kind code other than the two (possible only from a file) shows an
   // empty kind cell, which OK reads as the JIS kind.
   static std::string kind_text(std::int16_t kind) {
-    if (kind == engine::kPcJisPile) return kJisPileText;
-    if (kind == engine::kPcPortPile) return kPortPileText;
+    if (kind == formats::kPcJisPile) return kJisPileText;
+    if (kind == formats::kPcPortPile) return kPortPileText;
     return {};
   }
   static std::vector<std::string> values(const Row& row) {
@@ -173,8 +173,8 @@ struct PcSheetPiles {
     row.section_name = app::fixed_text(cell(grid, r, 1), app::kSectionNameChars);
     row.second_moment = number(grid, r, 2);
     row.section_modulus = number(grid, r, 3);
-    row.pile_kind = cell(grid, r, kPcKindColumn) == kPortPileText ? engine::kPcPortPile : engine::kPcJisPile;
-    if (row.pile_kind == engine::kPcJisPile) {
+    row.pile_kind = cell(grid, r, kPcKindColumn) == kPortPileText ? formats::kPcPortPile : formats::kPcJisPile;
+    if (row.pile_kind == formats::kPcJisPile) {
       row.cracking_moment = number(grid, r, 5);
     } else {
       row.capacity_service = number(grid, r, 6);

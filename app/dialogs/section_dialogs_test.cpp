@@ -302,18 +302,18 @@ TEST_F(SectionDialogTest, PcRowsStoreOnlyTheValuesOfTheirKind) {
   ASSERT_TRUE(closed_by_dialog_);
   ASSERT_EQ(pc_table_.row_count, catalog_rows + 3);
   const auto& jis = pc_table_.rows[static_cast<std::size_t>(catalog_rows)];
-  EXPECT_EQ(jis.pile_kind, engine::kPcJisPile);
+  EXPECT_EQ(jis.pile_kind, formats::kPcJisPile);
   EXPECT_DOUBLE_EQ(jis.cracking_moment, 1.2345);
   EXPECT_EQ(jis.capacity_service, 0.0);
   EXPECT_EQ(jis.capacity_ultimate, 0.0);
   EXPECT_DOUBLE_EQ(jis.section_area, 10.04);
   const auto& port = pc_table_.rows[static_cast<std::size_t>(catalog_rows + 1)];
-  EXPECT_EQ(port.pile_kind, engine::kPcPortPile);
+  EXPECT_EQ(port.pile_kind, formats::kPcPortPile);
   EXPECT_EQ(port.cracking_moment, 0.0);
   EXPECT_DOUBLE_EQ(port.capacity_service, 7.25);
   EXPECT_DOUBLE_EQ(port.capacity_ultimate, 8.5);
   const auto& none = pc_table_.rows[static_cast<std::size_t>(catalog_rows + 2)];
-  EXPECT_EQ(none.pile_kind, engine::kPcJisPile);
+  EXPECT_EQ(none.pile_kind, formats::kPcJisPile);
   EXPECT_DOUBLE_EQ(none.cracking_moment, 2.5);
   EXPECT_EQ(user_rows(pc_table_, 0), (Listed{{1, "JIS"}, {2, "PORT"}, {3, "NONE"}}));
 }

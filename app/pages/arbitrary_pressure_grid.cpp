@@ -20,8 +20,8 @@ constexpr int kHeaderHeight = 800;  // twips
 constexpr double kLeastThickness = 0.001;  // m; thinner rows are no layer
 constexpr int kLandSideKind = 1;
 constexpr int kReplacementKind = 3;
-using engine::kOrdinaryCase;
-using engine::kSeismicCase;
+using formats::kOrdinaryCase;
+using formats::kSeismicCase;
 constexpr const char* kLevelPattern = "#0.00";
 constexpr const char* kPressurePattern = "#0.000";
 constexpr const char* kAnglePattern = "#0.0";

@@ -22,9 +22,9 @@ constexpr int kAnchorPlateButton = 6;
 // opt_gm1 indexes with a rule.
 constexpr int kComputedPressures = 4;
 constexpr int kGivenPressures = 5;
-constexpr int kAnchorPileOption = ui::anchorage_option(engine::kAnchorPile);
-constexpr int kAnchorPlateOption = ui::anchorage_option(engine::kAnchorPlate);
-constexpr int kPileGroupOption = ui::anchorage_option(engine::kAnchorPileGroup);
+constexpr int kAnchorPileOption = ui::anchorage_option(formats::kAnchorPile);
+constexpr int kAnchorPlateOption = ui::anchorage_option(formats::kAnchorPlate);
+constexpr int kPileGroupOption = ui::anchorage_option(formats::kAnchorPileGroup);
 
 // The anchorage frames and sketches share one place on "高さ条件2".
 constexpr ui::Rect kAnchorageFramePlace{300, 2100, 0, 0};
@@ -288,11 +288,11 @@ const OptionGroup kEmbedmentMethod{
     "opt_gm1", {{0, 2}, {1, 3}, {2, 9, false}}, kNoButton, 2,
     [](ProjectData& p) -> std::int16_t& { return p.basic_conditions.embedment_method; }};
 const OptionGroup kAnchorageType{"opt_gm1",
-                                 {{engine::kAnchorPile, kAnchorPileOption},
-                                  {engine::kAnchorPlate, kAnchorPlateOption},
-                                  {engine::kAnchorPileGroup, kPileGroupOption, false}},
+                                 {{formats::kAnchorPile, kAnchorPileOption},
+                                  {formats::kAnchorPlate, kAnchorPlateOption},
+                                  {formats::kAnchorPileGroup, kPileGroupOption, false}},
                                  kNoButton,
-                                 engine::kAnchorPileGroup,
+                                 formats::kAnchorPileGroup,
                                  [](ProjectData& p) -> std::int16_t& { return p.basic_conditions.anchorage_type; }};
 const OptionGroup kPressureSource{
     "opt_gm1", {{0, kComputedPressures}, {1, kGivenPressures, false}}, kGivenPressures, 1,

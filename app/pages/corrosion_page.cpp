@@ -219,9 +219,9 @@ void CorrosionPage::enable_by_front_wall() {
 
 void CorrosionPage::enable_by_anchorage() {
   const int type = data_.basic_conditions.anchorage_type;
-  set_enabled(form_, kAnchorageInputs, type != engine::kAnchorPlate);
-  if (type == engine::kAnchorPlate) return;
-  const bool steel_from_list = type == engine::kAnchorPile && data_.anchorage.anchorage_designation == kSteelFromList;
+  set_enabled(form_, kAnchorageInputs, type != formats::kAnchorPlate);
+  if (type == formats::kAnchorPlate) return;
+  const bool steel_from_list = type == formats::kAnchorPile && data_.anchorage.anchorage_designation == kSteelFromList;
   set_enabled(form_, kAnchorageReduction, steel_from_list);
 }
 

@@ -42,7 +42,7 @@ ui::GridModel::EditCheck pipe_wall_check(const ui::GridModel& grid, ui::Desktop&
   return [&grid, &desktop, diameter_col, thickness_col](int row, int col, const std::string& text) {
     if (col != diameter_col && col != thickness_col) return true;
     const double size = ui::val(text);
-    if (size != 0 && !ui::accept_within_domain(desktop, engine::kSectionDimensionDomain, text)) return false;
+    if (size != 0 && !ui::accept_within_domain(desktop, formats::kSectionDimensionDomain, text)) return false;
     const double other = ui::val(grid.cell_text(row, col == diameter_col ? thickness_col : diameter_col));
     const double diameter = col == diameter_col ? size : other;
     const double thickness = col == diameter_col ? other : size;

@@ -25,8 +25,8 @@ constexpr int kAtTie = 5;
 constexpr int kAtSurface = 6;
 // opt_gm21(16), (17): the pile kinds, in the order of their codes.
 constexpr int kFirstPileKindOption = 16;
-constexpr int kSteelPipePile = kFirstPileKindOption + engine::kGroupPipePiles;
-constexpr int kHPile = kFirstPileKindOption + engine::kGroupHPiles;
+constexpr int kSteelPipePile = kFirstPileKindOption + formats::kGroupPipePiles;
+constexpr int kHPile = kFirstPileKindOption + formats::kGroupHPiles;
 // The kh options, each with its own input box (in this order).
 constexpr std::array<int, 7> kKhOptions = {7, 8, 9, 10, 11, 12, 19};
 constexpr std::array<int, 7> kKhBoxes = {3, 4, 5, 6, 7, 8, 13};
@@ -217,9 +217,9 @@ std::vector<ControlRef> never_shown() {
 app::AnchorPileGroup& group(ProjectData& p) { return p.anchor_pile_group; }
 
 const OptionGroup kPileKind{"opt_gm21",
-                            {{engine::kGroupPipePiles, kSteelPipePile}, {engine::kGroupHPiles, kHPile, false}},
+                            {{formats::kGroupPipePiles, kSteelPipePile}, {formats::kGroupHPiles, kHPile, false}},
                             kNoButton,
-                            engine::kGroupHPiles,
+                            formats::kGroupHPiles,
                             [](ProjectData& p) -> std::int16_t& { return group(p).group_pile_kind; }};
 const OptionGroup kMethod{"opt_gm21", {{0, kAxialOnly}, {1, kLateral, false}}, kNoButton, 1,
                           [](ProjectData& p) -> std::int16_t& { return group(p).group_method; }};

@@ -18,7 +18,7 @@ constexpr std::array<int, 7> kKhBoxes = {3, 4, 5, 6, 7, 8, 13};
 
 app::ProjectData group_project(int method = 1, int kh_method = 3, int crossing = 0, int seismic = 1) {
   app::ProjectData data = testing::sample_project();
-  data.basic_conditions.anchorage_type = engine::kAnchorPileGroup;
+  data.basic_conditions.anchorage_type = formats::kAnchorPileGroup;
   data.basic_conditions.case_seismic = static_cast<std::int16_t>(seismic);
   auto& group = data.anchor_pile_group;
   group.group_method = static_cast<std::int16_t>(method);
@@ -202,13 +202,13 @@ TEST(PileGroupPage, ThePileKindShowsItsGridAndHPilesAreDrivenOnly) {
   EXPECT_TRUE(w("opt_gm22", 2).enabled());
   EXPECT_EQ(w("opt_gm22", 0).value(), 1) << "the method stays driven";
   w.page(0);
-  EXPECT_EQ(w.data.anchor_pile_group.group_pile_kind, engine::kGroupPipePiles);
+  EXPECT_EQ(w.data.anchor_pile_group.group_pile_kind, formats::kGroupPipePiles);
   EXPECT_EQ(w.data.anchor_pile_group.driving_method, 1);
 }
 
 TEST(PileGroupPage, BothGridsKeepTheirValuesWhicheverKindIsChosen) {
   app::ProjectData project = group_project();
-  project.anchor_pile_group.group_pile_kind = engine::kGroupHPiles;
+  project.anchor_pile_group.group_pile_kind = formats::kGroupHPiles;
   project.anchor_pile_group.group_pipe_diameter = {600.04, 500.0, 7.0};
   project.anchor_pile_group.group_h_height = {300.0, 350.0, 0.0};
   project.anchor_pile_group.group_pipe_extra = {1.0, 1.0, 1.0};
@@ -329,7 +329,7 @@ TEST(PileGroupPage, InstallationAndTipCodesWithoutAnOptionShowTheFirstAndAreStor
 
 TEST(PileGroupPage, AnHPileGroupKeepsAStoredInnerExcavation) {
   app::ProjectData project = group_project();
-  project.anchor_pile_group.group_pile_kind = engine::kGroupHPiles;
+  project.anchor_pile_group.group_pile_kind = formats::kGroupHPiles;
   project.anchor_pile_group.driving_method = 2;
   PageWindow w(project);
   w.load();
@@ -374,7 +374,7 @@ TEST(PileGroupPage, FallBackCodesOfTheTwoChoiceGroups) {
   w.load();
   w.window.run_put(kPage);
   const auto& back = w.data.anchor_pile_group;
-  EXPECT_EQ(back.group_pile_kind, engine::kGroupHPiles);
+  EXPECT_EQ(back.group_pile_kind, formats::kGroupHPiles);
   EXPECT_EQ(back.group_method, 1);
   EXPECT_EQ(back.group_failure_plane_crossing, 1);
   EXPECT_EQ(back.pile_head_spring, 2);

@@ -8,8 +8,8 @@ namespace pages {
 namespace {
 
 constexpr int kPage = 8;
-using engine::kOrdinaryCase;
-using engine::kSeismicCase;
+using formats::kOrdinaryCase;
+using formats::kSeismicCase;
 constexpr int kZoomIn = 0;
 constexpr int kZoomOut = 1;
 constexpr int kLeftButton = 1;

@@ -133,7 +133,7 @@ app::PileSoilRow pile_row_of(const ui::GridModel& grid, int row, const PileSoilT
 }
 
 bool has_pile_columns(SoilSide side, int anchorage_type) {
-  return side != SoilSide::Sea && anchorage_type == engine::kAnchorPileGroup;
+  return side != SoilSide::Sea && anchorage_type == formats::kAnchorPileGroup;
 }
 
 }  // namespace
@@ -206,8 +206,8 @@ int put_dosou_grid(ui::GridModel& grid, int count, SoilLayerTable& layers, PileS
 
 ui::GridModel::EditCheck dosou_check(ui::Desktop& desktop) {
   return [&desktop](int, int col, const std::string& text) {
-    if (col == kWet || col == kSaturated) return ui::accept_within_domain(desktop, engine::kUnitWeightDomain, text);
-    if (col == kPhi) return ui::accept_within_domain(desktop, engine::kFrictionAngleDomain, text);
+    if (col == kWet || col == kSaturated) return ui::accept_within_domain(desktop, formats::kUnitWeightDomain, text);
+    if (col == kPhi) return ui::accept_within_domain(desktop, formats::kFrictionAngleDomain, text);
     return true;
   };
 }

@@ -149,7 +149,7 @@ TEST(SoilLayerGrid, ACommitWithoutPileColumnsKeepsTheNValues) {
   EXPECT_EQ(w.data.soil_layers.active_pile_soil, closed_up);
   // The anchorage turned into a pile group while the grid still has no pile
   // columns: the grid, not the anchorage, says what it holds.
-  w.data.basic_conditions.anchorage_type = engine::kAnchorPileGroup;
+  w.data.basic_conditions.anchorage_type = formats::kAnchorPileGroup;
   w.window.run_put(kPage);
   EXPECT_EQ(w.data.soil_layers.active_pile_soil, closed_up);
 }

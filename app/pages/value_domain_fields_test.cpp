@@ -115,7 +115,7 @@ TEST(ValueDomainFields, TheSoilGridRefusesWeightsAndAnglesNoSoilHas) {
 // Every grid of steel pipes, front wall, anchor piles and pile group alike.
 TEST(ValueDomainFields, APipeGridRefusesAWallWithoutABore) {
   app::ProjectData group = testing::sample_project();
-  group.basic_conditions.anchorage_type = engine::kAnchorPileGroup;
+  group.basic_conditions.anchorage_type = formats::kAnchorPileGroup;
   const struct {
     const char* grid;
     int index;

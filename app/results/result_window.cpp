@@ -32,11 +32,11 @@ constexpr int kAnchorTab = 3;
 constexpr int kPileGroupTab = 4;
 constexpr int kBearingTab = 5;
 
-using engine::kAnchorPile;
-using engine::kAnchorPlate;
-using engine::kOrdinaryCase;
-using engine::kSeismicCase;
-using engine::kTowingCase;
+using formats::kAnchorPile;
+using formats::kAnchorPlate;
+using formats::kOrdinaryCase;
+using formats::kSeismicCase;
+using formats::kTowingCase;
 
 using formats::AnchorTrial;
 using formats::kTieRod;

@@ -13,8 +13,8 @@
 namespace results {
 namespace {
 
-using engine::kCaseCount;
 using formats::AnchorTrial;
+using formats::kCaseCount;
 using formats::PileBearing;
 using formats::TieTrial;
 using formats::TrialResults;
@@ -176,7 +176,7 @@ TEST(ResultWindow, TheAnchorageKindChoosesThePages) {
 
 TEST(ResultWindow, TheAnchorPlateKeepsOnlyItsSafetyFactors) {
   TrialResults s = base(2, 1);
-  s.anchorage_kind = engine::kAnchorPlate;
+  s.anchorage_kind = formats::kAnchorPlate;
   s.anchor_trials = {anchor("", 0, {{{0, 1.5, 1.5, 0, 0}, {0, 1.19, 1.2, 0, 0}, {0, 2.0, 1.2, 0, 0}}})};
   const Window w(s);
   EXPECT_EQ(w("lblHke", 0), "控え版");
@@ -193,7 +193,7 @@ TEST(ResultWindow, TheAnchorPlateKeepsOnlyItsSafetyFactors) {
 
 TEST(ResultWindow, APileGroupShowsBothPilesTheirBearingAndNegativeFriction) {
   TrialResults s = base(1, 0);
-  s.anchorage_kind = engine::kAnchorPileGroup;
+  s.anchorage_kind = formats::kAnchorPileGroup;
   s.displacement_checked = 1;
   s.anchor_trials = {anchor("φ600", 0, {{{0, 150, 140, 1.25, 2.5}}}), anchor("φ500", 0, {{{0, 120, 140, 0.5, 1.5}}})};
   s.anchor_depths = {-20.0, -18.0, 0, 0};
@@ -224,7 +224,7 @@ TEST(ResultWindow, APileGroupShowsBothPilesTheirBearingAndNegativeFriction) {
 // window-text colour.
 TEST(ResultWindow, AFailedCheckStandsOutInRed) {
   TrialResults s = base(2, 1);
-  s.anchorage_kind = engine::kAnchorPileGroup;
+  s.anchorage_kind = formats::kAnchorPileGroup;
   s.anchor_trials = {anchor("φ600", 0, {{{0, 150, 140, 0, 0}}}), anchor("φ500", 0, {{{0, 100, 140, 0, 0}}})};
   s.bearing_checks = {1, 1, 1};
   s.bearing_values[0] = {PileBearing{900.0, 1000.0}, PileBearing{300.0, 200.0}};
@@ -259,7 +259,7 @@ std::string head_over(const ui::Form& form, const ui::Control& cell) {
 
 TEST(ResultWindow, EachBearingNumberIsHeadedByWhatItIs) {
   TrialResults s = base(2, 1);
-  s.anchorage_kind = engine::kAnchorPileGroup;
+  s.anchorage_kind = formats::kAnchorPileGroup;
   s.bearing_checks = {1, 1, 0};
   const Window w(s);
   for (int c = 0; c < kCaseCount; ++c) {
@@ -284,7 +284,7 @@ TEST(ResultWindow, APileWithoutASupportingLayerIsNamedAsNotChecked) {
   };
   for (const Case& c : cases) {
     TrialResults s = base(1, 0);
-    s.anchorage_kind = engine::kAnchorPileGroup;
+    s.anchorage_kind = formats::kAnchorPileGroup;
     s.anchor_trials = {anchor("φ600", 0, {{{0, 100, 140, 0, 0}}}), anchor("φ500", 0, {{{0, 100, 140, 0, 0}}})};
     s.bearing_checks = c.checks;
     const Window w(s);

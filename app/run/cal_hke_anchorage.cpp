@@ -18,7 +18,7 @@ namespace {
 // anchor pile's and the anchor plate's takes the pile group's.
 int anchorage_type(const app::ProjectData& p) {
   const int type = p.basic_conditions.anchorage_type;
-  return type == engine::kAnchorPile || type == engine::kAnchorPlate ? type : engine::kAnchorPileGroup;
+  return type == formats::kAnchorPile || type == formats::kAnchorPlate ? type : formats::kAnchorPileGroup;
 }
 
 constexpr int kChang = 2;                // anchorage_embedment_method
@@ -32,10 +32,10 @@ void fill_failure_plane_options(formats::CalHkeValues& v, const app::ProjectData
 
   std::int16_t rise_position = anchorage.anchorage_rise_position;
   std::int16_t rise_deeper = anchorage.anchorage_rise_deeper;
-  if (type == engine::kAnchorPlate) {
+  if (type == formats::kAnchorPlate) {
     rise_position = plate.plate_rise_position;
     rise_deeper = plate.plate_rise_deeper;
-  } else if (type == engine::kAnchorPileGroup) {
+  } else if (type == formats::kAnchorPileGroup) {
     rise_position = group.group_rise_position;
     rise_deeper = group.group_rise_deeper;
   }
@@ -43,7 +43,7 @@ void fill_failure_plane_options(formats::CalHkeValues& v, const app::ProjectData
   v.deflection_flag = rise_deeper;
 
   // Only the anchor plate's flags are the user's; the other types carry 1.
-  if (type == engine::kAnchorPlate) {
+  if (type == formats::kAnchorPlate) {
     v.surcharge_flags = {plate.plate_surcharge_pressure[0], plate.plate_surcharge_pressure[1],
                          plate.plate_surcharge_angle[0], plate.plate_surcharge_angle[1]};
   } else {
@@ -51,8 +51,8 @@ void fill_failure_plane_options(formats::CalHkeValues& v, const app::ProjectData
   }
 
   v.crossing_switch = anchorage.failure_plane_crossing;
-  if (type == engine::kAnchorPlate) v.crossing_switch = 1;
-  if (type == engine::kAnchorPileGroup) v.crossing_switch = group.group_failure_plane_crossing;
+  if (type == formats::kAnchorPlate) v.crossing_switch = 1;
+  if (type == formats::kAnchorPileGroup) v.crossing_switch = group.group_failure_plane_crossing;
 }
 
 void fill_anchor_section(formats::CalHkeValues& v, const app::ProjectData& p, int type) {
@@ -65,13 +65,13 @@ void fill_anchor_section(formats::CalHkeValues& v, const app::ProjectData& p, in
   v.allowable_displacement = {anchorage.allowable_displacement[0], anchorage.allowable_displacement[1],
                               anchorage.allowable_displacement[2]};
   switch (type) {
-    case engine::kAnchorPile:
+    case formats::kAnchorPile:
       v.young_mantissa = anchorage.anchorage_young_modulus;
       break;
-    case engine::kAnchorPlate:
+    case formats::kAnchorPlate:
       v.young_mantissa = 0.0;
       break;
-    case engine::kAnchorPileGroup:
+    case formats::kAnchorPileGroup:
       v.young_mantissa = p.anchor_pile_group.group_young_modulus;
       break;
   }
@@ -115,7 +115,7 @@ void fill_port_institute_subgrade(formats::CalHkeValues& v, const app::Anchorage
 
 void fill_subgrade_block(formats::CalHkeValues& v, const app::ProjectData& p, int type) {
   const auto& a = p.anchorage;
-  if (type != engine::kAnchorPile) {
+  if (type != formats::kAnchorPile) {
     const auto& g = p.anchor_pile_group;
     fill_subgrade_values(v, g.group_kh_method,
                          {g.group_kh_direct, g.group_kh_n_yokoyama, g.group_kh_n_1500, g.group_kh_n_road_bridge,
@@ -146,7 +146,7 @@ void fill_embedment(formats::CalHkeValues& v, const app::ProjectData& p, int typ
   v.reduction_rate = corrosion.anchorage_reduction_rate;
   v.significant_digits = corrosion.significant_digits;
   const auto& projection =
-      type == engine::kAnchorPileGroup ? p.anchor_pile_group.group_projection : a.virtual_projection;
+      type == formats::kAnchorPileGroup ? p.anchor_pile_group.group_projection : a.virtual_projection;
   v.projection = {projection[0], projection[1], projection[2]};
   v.virtual_projection_flag = a.projection_reference;
   v.anchorage_top_offset = p.basic_conditions.anchorage_top_offset;

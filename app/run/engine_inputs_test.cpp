@@ -335,7 +335,7 @@ TEST_F(Writers, AnchorageTypeChoosesWhoseValuesTheSharedLinesCarry) {
   p.anchor_pile_group.group_rise_position = 0;
   p.anchor_pile_group.group_rise_deeper = 0;
 
-  p.basic_conditions.anchorage_type = engine::kAnchorPlate;
+  p.basic_conditions.anchorage_type = formats::kAnchorPlate;
   const Lines plate = hke(p);
   EXPECT_TRUE(has_run(plate, {" 1 $控え矢板計算SW", "2 $崩壊角立ち上げ位置SW", " 0 $たわみ曲線法の場合のフラグ",
                               " 1 $上載荷重考慮フラグ(主働土圧)", " 0 $上載荷重考慮フラグ(受働土圧)",
@@ -347,7 +347,7 @@ TEST_F(Writers, AnchorageTypeChoosesWhoseValuesTheSharedLinesCarry) {
                               " 0 $(道路橋)矢板壁の場合の換算載荷幅(ダミー)", "4 $(道路橋)常時のα",
                               "8 $(道路橋)地震時のα", " 0 $Ｋ値の低減SW"}));
 
-  p.basic_conditions.anchorage_type = engine::kAnchorPileGroup;
+  p.basic_conditions.anchorage_type = formats::kAnchorPileGroup;
   p.anchor_pile_group.group_rise_position = 1;
   p.anchor_pile_group.group_failure_plane_crossing = 1;
   const Lines group = hke(p);
@@ -359,7 +359,7 @@ TEST_F(Writers, AnchorageTypeChoosesWhoseValuesTheSharedLinesCarry) {
   EXPECT_TRUE(has_run(group, {"0.100 $突出長(常時)", "0.200 $突出長(地震時)", "0.300 $突出長(けん引時)"}));
 
   // Every type writes the same number of lines.
-  p.basic_conditions.anchorage_type = engine::kAnchorPile;
+  p.basic_conditions.anchorage_type = formats::kAnchorPile;
   EXPECT_EQ(hke(p).size(), plate.size());
   EXPECT_EQ(group.size(), plate.size());
 }
@@ -603,26 +603,26 @@ const Refusal kRefusals[] = {
      "控え矢板の kh 計算方法"},
     {"group kh method -1",
      [](auto& p, auto&, auto&) {
-       p.basic_conditions.anchorage_type = engine::kAnchorPlate;
+       p.basic_conditions.anchorage_type = formats::kAnchorPlate;
        p.anchor_pile_group.group_kh_method = -1;
      },
      "控え組杭の kh 計算方法"},
     {"front list 102", [](auto& p, auto&, auto&) { p.front_sheet_pile.front_pc_selection.count = 102; },
      "前面矢板の任意ＰＣ矢板指定数"},
-    {"anchor list 200",
-     [](auto& p, auto&, auto&) { p.anchorage.anchorage_added_steel_selection.count = 200; },
+    {"anchor list 200", [](auto& p, auto&, auto&) { p.anchorage.anchorage_added_steel_selection.count = 200; },
      "控え矢板の任意追加矢板指定数"},
     {"front moment levels 102", [](auto& p, auto&, auto&) { p.front_sheet_pile.front_moment_level_count = 102; },
      "前面矢板の任意位置曲げモーメント算出個数"},
     {"anchorage moment levels 150", [](auto& p, auto&, auto&) { p.anchorage.anchorage_moment_level_count = 150; },
      "控え工の任意位置曲げモーメント算出個数"},
-    {"pressure rows 17",
-     [](auto& p, auto&, auto&) { p.arbitrary_pressure.arbitrary_tables[4][1].row_count = 17; },
+    {"pressure rows 17", [](auto& p, auto&, auto&) { p.arbitrary_pressure.arbitrary_tables[4][1].row_count = 17; },
      "任意土圧の土層数"},
     {"tie catalog rows 101", [](auto&, auto& ties, auto&) { ties.kinds[2].row_count = 101; }, "タイ材カタログの行数"},
     {"wale rows 101", [](auto&, auto&, auto& wales) { wales.row_count = 101; }, "腹おこし材の行数"},
     {"force name with $",
-     [](auto& p, auto&, auto&) { p.other_forces.seismic_forces[2] = {" $X", 0, 1.0, 1.0}; },
+     [](auto& p, auto&, auto&) {
+       p.other_forces.seismic_forces[2] = {" $X", 0, 1.0, 1.0};
+     },
      "その他外力の名称"},
 };
 

@@ -67,7 +67,7 @@ const std::vector<PatternRow>& pattern_rows() {
 
 struct DomainRow {
   const char* group;
-  const engine::ValueDomain& domain;
+  const formats::ValueDomain& domain;
   std::vector<int> indexes;
 };
 
@@ -75,17 +75,17 @@ struct DomainRow {
 // default of many of them, lies within each domain.
 const std::vector<DomainRow>& domain_rows() {
   static const std::vector<DomainRow> rows = {
-      {"txt_gm1", engine::kUnitWeightDomain, {1}},
-      {"txt_gm1", engine::kCollapseAngleDomain, {4, 5, 6, 7}},
-      {"txt_gm1", engine::kWallFrictionAngleDomain, {8, 9, 10, 11, 13, 14, 15, 16}},
-      {"txt_gm2", engine::kSlopeAngleDomain, {8, 19}},
-      {"txt_gm4", engine::kStressDomain, {0, 1}},
-      {"txt_gm8", engine::kSlopeAngleDomain, {1, 12}},
-      {"txt_gm8", engine::kStressDomain, {4, 8, 5, 9, 13, 14, 7, 6, 15}},
-      {"txt_gm9", engine::kStressDomain, {0, 1, 26}},
-      {"txt_gm9", engine::kUnitWeightDomain, {15, 16}},
-      {"txt_gm9", engine::kFrictionAngleDomain, {17}},
-      {"txt_gm21", engine::kUnitWeightDomain, {0}},
+      {"txt_gm1", formats::kUnitWeightDomain, {1}},
+      {"txt_gm1", formats::kCollapseAngleDomain, {4, 5, 6, 7}},
+      {"txt_gm1", formats::kWallFrictionAngleDomain, {8, 9, 10, 11, 13, 14, 15, 16}},
+      {"txt_gm2", formats::kSlopeAngleDomain, {8, 19}},
+      {"txt_gm4", formats::kStressDomain, {0, 1}},
+      {"txt_gm8", formats::kSlopeAngleDomain, {1, 12}},
+      {"txt_gm8", formats::kStressDomain, {4, 8, 5, 9, 13, 14, 7, 6, 15}},
+      {"txt_gm9", formats::kStressDomain, {0, 1, 26}},
+      {"txt_gm9", formats::kUnitWeightDomain, {15, 16}},
+      {"txt_gm9", formats::kFrictionAngleDomain, {17}},
+      {"txt_gm21", formats::kUnitWeightDomain, {0}},
   };
   return rows;
 }
@@ -138,7 +138,7 @@ std::string text_as_stored(const Control& field) {
 // Whether the field's value lies within the domain of its quantity; says in
 // a box that it was refused when not.
 bool accepted_by_domain(const Control& field, Desktop& desktop) {
-  const engine::ValueDomain* domain = field_domain(field.name(), field.index());
+  const formats::ValueDomain* domain = field_domain(field.name(), field.index());
   return domain == nullptr || accept_within_domain(desktop, *domain, text_as_stored(field));
 }
 
@@ -253,7 +253,7 @@ void tell_refusal(Desktop& desktop, Refusal why, std::string_view caption, std::
   desktop.show_box({text, kRefusalTitle, Buttons::Ok, Icon::Exclamation});
 }
 
-const engine::ValueDomain* field_domain(std::string_view group, int index) {
+const formats::ValueDomain* field_domain(std::string_view group, int index) {
   for (const DomainRow& row : domain_rows()) {
     if (group == row.group && std::find(row.indexes.begin(), row.indexes.end(), index) != row.indexes.end()) {
       return &row.domain;
@@ -262,15 +262,15 @@ const engine::ValueDomain* field_domain(std::string_view group, int index) {
   return nullptr;
 }
 
-bool accept_within_domain(Desktop& desktop, const engine::ValueDomain& domain, std::string_view text) {
-  if (engine::holds(domain, val(text))) return true;
-  desktop.show_box({std::string(domain.what) + kOutsideDomainText + engine::domain_text(domain) + kOutsideDomainTail,
+bool accept_within_domain(Desktop& desktop, const formats::ValueDomain& domain, std::string_view text) {
+  if (formats::holds(domain, val(text))) return true;
+  desktop.show_box({std::string(domain.what) + kOutsideDomainText + formats::domain_text(domain) + kOutsideDomainTail,
                     kRefusalTitle, Buttons::Ok, Icon::Exclamation});
   return false;
 }
 
 bool accept_pipe_wall(Desktop& desktop, double diameter, double thickness) {
-  if (engine::leaves_bore(diameter, thickness)) return true;
+  if (formats::leaves_bore(diameter, thickness)) return true;
   desktop.show_box({kNoBoreText, kRefusalTitle, Buttons::Ok, Icon::Exclamation});
   return false;
 }

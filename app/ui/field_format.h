@@ -20,7 +20,7 @@
 
 #include "app/ui/format.h"
 
-namespace engine {
+namespace formats {
 struct ValueDomain;
 }
 
@@ -51,11 +51,11 @@ void tell_refusal(Desktop& desktop, Refusal why, std::string_view caption, std::
 
 // The domain of the quantity a field holds, as the engines' readers take it;
 // nullptr for a field whose values are not bounded by one.
-const engine::ValueDomain* field_domain(std::string_view group, int index);
+const formats::ValueDomain* field_domain(std::string_view group, int index);
 
 // Whether the number that `text` gives a field or a cell lies within
 // `domain`; says in a box that it was refused when not.
-bool accept_within_domain(Desktop& desktop, const engine::ValueDomain& domain, std::string_view text);
+bool accept_within_domain(Desktop& desktop, const formats::ValueDomain& domain, std::string_view text);
 
 // Whether a steel pipe of `diameter` and wall `thickness` has a bore; says
 // in a box that the size typed was refused when not.

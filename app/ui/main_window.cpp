@@ -21,8 +21,8 @@ constexpr int kTabStripHeight = 360;
 constexpr int kBasicConditionsPage = 0;
 constexpr int kAnchorPlatePage = 9;
 constexpr int kAnchorPlateButton = 6;
-constexpr int kLastAnchorageOption = anchorage_option(engine::kAnchorPileGroup);
-constexpr int kAnchorPlateOption = anchorage_option(engine::kAnchorPlate);
+constexpr int kLastAnchorageOption = anchorage_option(formats::kAnchorPileGroup);
+constexpr int kAnchorPlateOption = anchorage_option(formats::kAnchorPlate);
 
 struct PageLayout {
   const char* frames;  // name of the sub-tab frame array, nullptr for none
@@ -96,7 +96,7 @@ void add_menu_separator(Form& form, Control& menu, int& separator_count) {
 int page_of_item(int item, int anchorage_type) {
   switch (item) {
     case 4:
-      return anchorage_type == engine::kAnchorPlate ? 9 : anchorage_type == engine::kAnchorPileGroup ? 10 : 4;
+      return anchorage_type == formats::kAnchorPlate ? 9 : anchorage_type == formats::kAnchorPileGroup ? 10 : 4;
     case 7: return 11;
     case 8: return 7;
     case 9: return 8;
@@ -351,10 +351,10 @@ void MainWindow::run_set(int page_number) {
   if (const auto& set = pages_[static_cast<std::size_t>(page_number)].set) set();
   // The loaded anchorage type decides, also when its option was selected
   // already and raised no Click.
-  if (page_number == kBasicConditionsPage) enable_anchor_plate_check(anchorage_type() == engine::kAnchorPlate);
+  if (page_number == kBasicConditionsPage) enable_anchor_plate_check(anchorage_type() == formats::kAnchorPlate);
 }
 
-int MainWindow::anchorage_type() const { return anchorage_type_ ? anchorage_type_() : engine::kAnchorPile; }
+int MainWindow::anchorage_type() const { return anchorage_type_ ? anchorage_type_() : formats::kAnchorPile; }
 
 void MainWindow::enable_anchor_plate_check(bool enabled) {
   form_.get("Toolbar1", kAnchorPlateButton).set_enabled(enabled);

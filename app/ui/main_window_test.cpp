@@ -99,7 +99,7 @@ protected:
   RecordingCommands commands;
   std::unique_ptr<MainWindow> window;
   std::vector<std::string> pages;
-  int anchorage_type = engine::kAnchorPile;
+  int anchorage_type = formats::kAnchorPile;
 };
 
 TEST_F(MainWindowTest, WindowCarriesItsMenusToolbarAndPages) {
@@ -160,7 +160,7 @@ TEST_F(MainWindowTest, CloseAsksTheCommandsAndCanBeRefused) {
 
 TEST_F(MainWindowTest, MenusAndToolbarStartTheirCommands) {
   form().load();
-  anchorage_type = engine::kAnchorPlate;
+  anchorage_type = formats::kAnchorPlate;
   window->run_set(0);
   commands.calls.clear();
   click("file_new");
@@ -234,7 +234,7 @@ TEST_F(MainWindowTest, TheAnchorPlateCheckIsEnabledOnlyForAnAnchorPlate) {
   const std::vector<Step> steps = {
       {"a project with an anchor plate loaded",
        [&] {
-         anchorage_type = engine::kAnchorPlate;
+         anchorage_type = formats::kAnchorPlate;
          window->run_set(0);
        },
        true},
@@ -245,7 +245,7 @@ TEST_F(MainWindowTest, TheAnchorPlateCheckIsEnabledOnlyForAnAnchorPlate) {
       {"the anchor plate's project loaded again", [&] { window->run_set(0); }, true},
       {"a project with a pile group loaded",
        [&] {
-         anchorage_type = engine::kAnchorPileGroup;
+         anchorage_type = formats::kAnchorPileGroup;
          window->run_set(0);
        },
        false},
@@ -274,7 +274,7 @@ TEST_F(MainWindowTest, NavigatorCommitsTheShownPageAndLoadsTheNext) {
   expect_only_page_shown(0);
   EXPECT_EQ(pages, std::vector<std::string>{"set 0"}) << "no page shown before: nothing committed";
   pages.clear();
-  anchorage_type = engine::kAnchorPlate;
+  anchorage_type = formats::kAnchorPlate;
   click("opt_menu", 4);
   EXPECT_EQ(pages, (std::vector<std::string>{"put 0", "set 9"}));
   expect_only_page_shown(9);
@@ -288,7 +288,7 @@ TEST_F(MainWindowTest, NavigatorCommitsTheShownPageAndLoadsTheNext) {
   expect_only_page_shown(7);
   window->navigate(7);
   expect_only_page_shown(11);
-  anchorage_type = engine::kAnchorPileGroup;
+  anchorage_type = formats::kAnchorPileGroup;
   window->navigate(4);
   expect_only_page_shown(10);
 }

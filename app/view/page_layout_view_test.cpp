@@ -35,8 +35,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kAnchorageItem = 4;
-constexpr int kAnchorPlateOption = ui::anchorage_option(engine::kAnchorPlate);
-constexpr int kPileGroupOption = ui::anchorage_option(engine::kAnchorPileGroup);
+constexpr int kAnchorPlateOption = ui::anchorage_option(formats::kAnchorPlate);
+constexpr int kPileGroupOption = ui::anchorage_option(formats::kAnchorPileGroup);
 
 std::string name_of(const QWidget* widget) {
   if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) return button->text().toStdString();

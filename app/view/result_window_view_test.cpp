@@ -25,7 +25,7 @@ TrialResults pile_group() {
   s.tie_steel_text = "SS400";
   s.wall_trials.resize(1);
   s.tie_trials.resize(1);
-  s.anchorage_kind = engine::kAnchorPileGroup;
+  s.anchorage_kind = formats::kAnchorPileGroup;
   s.displacement_checked = 1;
   s.anchor_trials.resize(2);
   s.bearing_checks = {1, 1, 1};
@@ -119,7 +119,7 @@ TEST_F(ResultWindowView, EveryNumberIsShownWholeInsideItsPage) {
 
 TEST_F(ResultWindowView, AnAnchorPileShowsItsValuesWhole) {
   TrialResults s = all_values(-9999.999);
-  s.anchorage_kind = engine::kAnchorPile;
+  s.anchorage_kind = formats::kAnchorPile;
   s.anchor_trials.resize(1);
   EXPECT_EQ(cut_cells(s), std::vector<std::string>{});
 }

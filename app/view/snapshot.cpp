@@ -37,8 +37,8 @@ namespace {
 constexpr int kSeismicPage = 1;
 constexpr int kResidualWaterFrame = 3;  // fra_gm3(3): its picture is shown on the second sub-tab
 constexpr int kAnchorageItem = 4;
-constexpr int kAnchorPlateOption = ui::anchorage_option(engine::kAnchorPlate);  // the anchorages of pages 9 and 10
-constexpr int kPileGroupOption = ui::anchorage_option(engine::kAnchorPileGroup);
+constexpr int kAnchorPlateOption = ui::anchorage_option(formats::kAnchorPlate);  // the anchorages of pages 9 and 10
+constexpr int kPileGroupOption = ui::anchorage_option(formats::kAnchorPileGroup);
 constexpr int kPortMode = 0;  // mode_menu(0), (1)
 constexpr int kRiverMode = 1;
 constexpr int kRiverModeItems[] = {0, 1, 2, 5};  // basic conditions, seismic, front wall, corrosion
@@ -117,7 +117,7 @@ int main(int argc, char** argv) {
   // By side-menu item; a page the sample does not use is shown all the same.
   for (int item : {0, 1, 2, 3, 4, 5, 6, 8, 7, 9}) {
     if (!form.user_click(form("opt_menu", item))) window.navigate(item);
-    save_sub_tabs(ui::page_of_item(item, engine::kAnchorPile), "page");
+    save_sub_tabs(ui::page_of_item(item, formats::kAnchorPile), "page");
   }
   // The pages of the other anchorages, reached by choosing the anchorage
   // type on page 0.
@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
   form.user_click(form("mode_menu", kRiverMode));
   for (int item : kRiverModeItems) {
     if (!form.user_click(form("opt_menu", item))) window.navigate(item);
-    save_sub_tabs(ui::page_of_item(item, engine::kAnchorPile), "river_page");
+    save_sub_tabs(ui::page_of_item(item, formats::kAnchorPile), "river_page");
   }
   form.user_click(form("mode_menu", kPortMode));
 

@@ -27,7 +27,7 @@ std::optional<fs::path> find_chooser() {
 
 [[noreturn]] void end_cancelled_choice() {
   show_notice("候補の選択", "候補の選択が取り消されました.\nユーザーの指示により計算を中止します.");
-  end_program(1);
+  platform::end_program(1);
 }
 
 }  // namespace
@@ -40,19 +40,19 @@ int choose_candidate(int case_number, formats::CandidateKind kind,
   const fs::path folder = fs::current_path();
   for (int attempt = 0; attempt < kMaxCandpickAttempts; ++attempt) {
     if (!formats::write_candidate_request(folder, request)) {
-      fatal_error("(ERROR)-候補選択用ファイル(" + platform::ascii_lowercase(formats::kCandidateChoiceFile) +
-                  ")が作成できません.");
+      platform::fatal_error("(ERROR)-候補選択用ファイル(" + platform::ascii_lowercase(formats::kCandidateChoiceFile) +
+                            ")が作成できません.");
     }
     const auto chooser = find_chooser();
-    if (!chooser) fatal_error("(ERROR)-候補選択プログラム(CANDPICK)が起動できません.");
+    if (!chooser) platform::fatal_error("(ERROR)-候補選択プログラム(CANDPICK)が起動できません.");
     const auto outcome = platform::process::run(*chooser, {}, folder);
-    if (!outcome.started) fatal_error("(ERROR)-候補選択プログラム(CANDPICK)が起動できません.");
+    if (!outcome.started) platform::fatal_error("(ERROR)-候補選択プログラム(CANDPICK)が起動できません.");
 
     const auto answer = formats::read_candidate_answer(folder, request);
     if (answer && formats::is_candidate_index(*answer, candidates.size())) return *answer;
     if (answer == formats::kCandidateChoiceCancelled) end_cancelled_choice();
   }
-  fatal_error("(ERROR)-候補選択プログラム(CANDPICK)の選択結果が正しくありません.");
+  platform::fatal_error("(ERROR)-候補選択プログラム(CANDPICK)の選択結果が正しくありません.");
 }
 
 int choose_candidate_level(int case_number, formats::CandidateKind kind, std::span<const double> levels) {

@@ -31,19 +31,20 @@ double truncated_whole(double x, int digits) {
 }
 
 bool is_steel_sheet_pile(int member_kind) {
-  return member_kind == kSteelCatalog || member_kind == kZTypeCatalog ||
-         member_kind == kPickedSteel;
+  return member_kind == formats::kSteelCatalog || member_kind == formats::kZTypeCatalog ||
+         member_kind == formats::kPickedSteel;
 }
 
 void rate_allowances(corrosion_inputs& in) {
   for (int k = 0; k < 4; ++k) in.allowances[k] = in.life * in.rates[k];
   if (in.protected_zone <= 0) return;
   if (in.protection_years > in.life) {
-    fatal_error("(ERROR)-実際の耐用年数よりも電気防食年数の方が長くなっています.\n\n"
-                "電気防食年数は耐用年数以内にして下さい.");
+    platform::fatal_error(
+        "(ERROR)-実際の耐用年数よりも電気防食年数の方が長くなっています.\n\n"
+        "電気防食年数は耐用年数以内にして下さい.");
   }
   if (in.mud_only == 1 && in.protected_zone == 1) {
-    fatal_error("(ERROR)-腐食後の検討が海底泥層中のみで電気防食が海中部のみに設定されています.");
+    platform::fatal_error("(ERROR)-腐食後の検討が海底泥層中のみで電気防食が海中部のみに設定されています.");
   }
   const double protected_years =
       (in.life - in.protection_years) + (1.0 - in.efficiency) * in.protection_years;
@@ -132,7 +133,7 @@ int corrode_sheet_pile(SectionCandidates& candidates, int index,
 
 double allowance_ratio(double t1, double t2) {
   const double ratio = t1 == 0 ? 0.0 : round_to_decimals(t2 / t1, 2);
-  if (ratio > 1.0) fatal_error("(ERROR)-t2/t1が 1.0 よりも大きくなりました.");
+  if (ratio > 1.0) platform::fatal_error("(ERROR)-t2/t1が 1.0 よりも大きくなりました.");
   return ratio;
 }
 
@@ -207,11 +208,11 @@ int apply_corrosion_to_section(SectionCandidates& candidates, int index,
                                const double t1[2], const double t2[2], double ratio_out[2]) {
   section_entry& entry = candidates.rows[index];
   switch (settings.member_kind) {
-    case kHPiles:
+    case formats::kHPiles:
       return corrode_h_pile(candidates, index, e_modulus, t1, ratio_out);
-    case kPipeSheetPiles:
+    case formats::kPipeSheetPiles:
       return corrode_pipe(candidates, index, 0, e_modulus, t1, t2, ratio_out);
-    case kPipePiles:
+    case formats::kPipePiles:
       return corrode_pipe(candidates, index, 1, e_modulus, t1, t2, ratio_out);
     default:
       break;
@@ -384,7 +385,7 @@ int section_allowable_stresses(int pc_mode, const section_entry& section,
                                double second[3], double pc_factor) {
   for (int k = 0; k < 3; ++k) allowable[k] = second[k] = 0;
   if (pc_mode != 0) {
-    const bool jis = section.pc_kind == kPcJisPile;
+    const bool jis = section.pc_kind == formats::kPcJisPile;
     if (settings.construction_only) {
       allowable[0] = (jis ? 2 * section.cracking_moment : section.capacity[0]) * pc_factor;
       return 0;
@@ -401,7 +402,7 @@ int section_allowable_stresses(int pc_mode, const section_entry& section,
   }
 
   const int kind = settings.member_kind;
-  const bool pile_like = kind == kPipeSheetPiles || kind == kHPiles || kind == kPipePiles;
+  const bool pile_like = kind == formats::kPipeSheetPiles || kind == formats::kHPiles || kind == formats::kPipePiles;
   const double base = settings.allowable_switch == 1 ? (pile_like ? 140.0 : 180.0)
                                                      : (pile_like ? 185.0 : 235.0);
   const double defaults[3] = {base, 1.5 * base, 1.5 * base};
@@ -411,7 +412,7 @@ int section_allowable_stresses(int pc_mode, const section_entry& section,
     return 0;
   }
   for (int k = 0; k < 3; ++k) allowable[k] = chosen(k);
-  if (kind == kPipeSheetPiles) {
+  if (kind == formats::kPipeSheetPiles) {
     second[0] = 1.1 * base;
     second[1] = second[2] = 1.5 * base;
   }

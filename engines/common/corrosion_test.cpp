@@ -153,7 +153,7 @@ TEST_F(Corrosion, GivenAllowancesSwapAndResults) {
 
 TEST_F(Corrosion, CatalogSheetPileCoefficientByAllowanceRatio) {
   SectionCorrosionSettings settings;
-  settings.member_kind = kSteelCatalog;
+  settings.member_kind = formats::kSteelCatalog;
   auto table = one_sheet_pile(2, 874, 8740, 153, 100);
   // r = 0.5 takes alpha 120 directly; r = 0.6 is 0.4 of the way to 130.
   const double t1[2] = {2, 2.5}, t2[2] = {1, 1.5};
@@ -188,7 +188,7 @@ TEST_F(Corrosion, CatalogSheetPileCoefficientByAllowanceRatio) {
 
 TEST_F(Corrosion, HatSectionsUseHalfTheirDepthValue) {
   SectionCorrosionSettings settings;
-  settings.member_kind = kSteelCatalog;
+  settings.member_kind = formats::kSteelCatalog;
   const double t1[2] = {2, 2}, t2[2] = {2, 2};
   double ratio[2] = {};
   for (int number : {10, 11, 14, 15}) {
@@ -201,7 +201,7 @@ TEST_F(Corrosion, HatSectionsUseHalfTheirDepthValue) {
 
 TEST_F(Corrosion, SheetPileFailures) {
   SectionCorrosionSettings settings;
-  settings.member_kind = kPickedSteel;
+  settings.member_kind = formats::kPickedSteel;
   auto table = one_sheet_pile(2, 874, 8740, 153, 100);
   double ratio[2] = {};
   const double big[2] = {7, 7}, t2[2] = {7, 7};
@@ -213,7 +213,7 @@ TEST_F(Corrosion, SheetPileFailures) {
 
 TEST_F(Corrosion, UserAddedSheetPileByReductionRate) {
   SectionCorrosionSettings settings;
-  settings.member_kind = kPickedSteel;
+  settings.member_kind = formats::kPickedSteel;
   settings.reduction_rates[0] = 80;
   settings.reduction_rates[1] = 0;
   auto table = one_sheet_pile(3, 1000, 12345, 150, 0);
@@ -286,7 +286,7 @@ TEST_F(Corrosion, PipeSheetPileZonesScaleTheGivenArea) {
   corroded_pipe_section(0, 200, 1, 800, 12, 0, 0, 2, e.z, e.i, e.ei, e.pitch, unused, e.a);
   const double computed_a = e.a;
   SectionCorrosionSettings settings;
-  settings.member_kind = kPipeSheetPiles;
+  settings.member_kind = formats::kPipeSheetPiles;
   const double t1[2] = {2, 1}, t2[2] = {1, 1};
   double ratio[2] = {};
   EXPECT_EQ(apply_corrosion_to_section(table, 0, settings, 200, t1, t2, ratio), 0);
@@ -327,7 +327,7 @@ TEST_F(Corrosion, PcSectionsDoNotCorrode) {
   auto table = one_sheet_pile(7, 6830, 119600, 997.2, 0);
   table.rows[0].ei = 35 * 1e6 * 119600 * 1e-8;
   SectionCorrosionSettings settings;
-  settings.member_kind = kPcCatalog2;
+  settings.member_kind = formats::kPcCatalog2;
   const double t[2] = {2, 2};
   double ratio[2] = {};
   EXPECT_EQ(apply_corrosion_to_section(table, 0, settings, 35, t, t, ratio), 0);
@@ -338,20 +338,20 @@ TEST_F(Corrosion, PcSectionsDoNotCorrode) {
 }
 
 TEST_F(Corrosion, RangeQuestions) {
-  EXPECT_EQ(exit_code_of([] { warn_corrosion_range(kSteelCatalog, 3, 374, 0, 0, 3.5, 500, "Ⅱ型"); }), 1);
+  EXPECT_EQ(exit_code_of([] { warn_corrosion_range(formats::kSteelCatalog, 3, 374, 0, 0, 3.5, 500, "Ⅱ型"); }), 1);
   EXPECT_EQ(last_box(),
             "[Ⅱ型                            ]\n腐食しろ(計算) t1=   3.500mm > 腐食しろ(最大) t1=   3.000mm\n\n"
             "腐食しろが断面性能表の最大値を越えています.\n計算を続行しますか？");
   answer_ = Answer::Yes;
-  EXPECT_EQ(warn_corrosion_range(kPickedSteel, 3, 374, 1, 0, 2, 300, "Ⅱ型"), 1);
+  EXPECT_EQ(warn_corrosion_range(formats::kPickedSteel, 3, 374, 1, 0, 2, 300, "Ⅱ型"), 1);
   EXPECT_EQ(last_box(),
             "[Ⅱ型                            ]\n断面係数(計算) Z=       300cm3/m < 断面係数(最小) Z=約       374cm3/m\n\n"
             "腐食後のＺが断面性能表の範囲外の可能性があります.\n計算を続行しますか？");
   boxes_.clear();
-  EXPECT_EQ(warn_corrosion_range(kSteelCatalog, 3, 374, 0, 0, 2, 500, "Ⅱ型"), 0);
-  EXPECT_EQ(warn_corrosion_range(kPickedSteel, 3, 374, 0, 1, 9, 0, "USER"), 0);
-  EXPECT_EQ(warn_corrosion_range(kSteelCatalog, 3, 374, -1, 0, 9, 0, "Ⅱ型"), 0);
-  EXPECT_EQ(warn_corrosion_range(kPipeSheetPiles, 3, 374, 0, 0, 9, 0, "pipe"), 0);
+  EXPECT_EQ(warn_corrosion_range(formats::kSteelCatalog, 3, 374, 0, 0, 2, 500, "Ⅱ型"), 0);
+  EXPECT_EQ(warn_corrosion_range(formats::kPickedSteel, 3, 374, 0, 1, 9, 0, "USER"), 0);
+  EXPECT_EQ(warn_corrosion_range(formats::kSteelCatalog, 3, 374, -1, 0, 9, 0, "Ⅱ型"), 0);
+  EXPECT_EQ(warn_corrosion_range(formats::kPipeSheetPiles, 3, 374, 0, 0, 9, 0, "pipe"), 0);
   EXPECT_TRUE(boxes_.empty());
 }
 
@@ -360,19 +360,19 @@ TEST_F(Corrosion, AllowableStresses) {
   AllowableStressSettings settings;
   settings.allowable_switch = 1;
   double allowable[3], second[3];
-  settings.member_kind = kSteelCatalog;
+  settings.member_kind = formats::kSteelCatalog;
   section_allowable_stresses(0, steel, settings, allowable, second, 1);
   EXPECT_DOUBLE_EQ(allowable[0], 180);
   EXPECT_DOUBLE_EQ(allowable[1], 270);
   EXPECT_DOUBLE_EQ(allowable[2], 270);
   EXPECT_DOUBLE_EQ(second[0], 0);
-  settings.member_kind = kPipePiles;
+  settings.member_kind = formats::kPipePiles;
   section_allowable_stresses(0, steel, settings, allowable, second, 1);
   EXPECT_DOUBLE_EQ(allowable[0], 140);
   EXPECT_DOUBLE_EQ(allowable[1], 210);
 
   settings.allowable_switch = 0;
-  settings.member_kind = kPipeSheetPiles;
+  settings.member_kind = formats::kPipeSheetPiles;
   settings.given[1] = 300;
   section_allowable_stresses(0, steel, settings, allowable, second, 1);
   EXPECT_DOUBLE_EQ(allowable[0], 185);

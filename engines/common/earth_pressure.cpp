@@ -157,8 +157,9 @@ double clay_pressure_intensity(int seismic_switch, double depth, double overburd
       formula_value = load - 2.0 * cohesion;
     } else {
       if (collapse_angle < kLevelTolerance) {
-        fatal_error("地震時粘性土の崩壊角が0.0のため土圧が計算できません.\n\n"
-                    "崩壊角既定値が0.0の可能性があります.");
+        platform::fatal_error(
+            "地震時粘性土の崩壊角が0.0のため土圧が計算できません.\n\n"
+            "崩壊角既定値が0.0の可能性があります.");
       }
       formula_value = load * std::sin(collapse_angle + theta) /
                           (std::cos(theta) * std::sin(collapse_angle)) -

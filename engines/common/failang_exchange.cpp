@@ -24,10 +24,11 @@ std::string file_error_head() {
 formats::CollapseAngleAnswer read_back_angles(const std::filesystem::path& folder) {
   const auto answer = formats::read_collapse_angle_answer(folder);
   if (answer.status == formats::CollapseAngleAnswer::Status::BadAngle) {
-    fatal_error(file_error_head() + "の崩壊角(" + platform::cut_at_char_boundary(answer.bad_angle, 32) +
-                ")が正しくありません.");
+    platform::fatal_error(file_error_head() + "の崩壊角(" + platform::cut_at_char_boundary(answer.bad_angle, 32) +
+                          ")が正しくありません.");
   }
-  if (answer.status != formats::CollapseAngleAnswer::Status::Read) fatal_error(file_error_head() + "が読み込めません.");
+  if (answer.status != formats::CollapseAngleAnswer::Status::Read)
+    platform::fatal_error(file_error_head() + "が読み込めません.");
   return answer;
 }
 
@@ -48,15 +49,16 @@ void exchange_collapse_angles(int side_code, int case_code, double top_level,
   for (int asked = 0;; ++asked) {
     const formats::CollapseAngleRequest request{side_code,    case_code,     top_level,
                                                 bottom_level, angle_top_deg, angle_bottom_deg};
-    if (!formats::write_collapse_angle_request(folder, request)) fatal_error(file_error_head() + "が作成できません.");
+    if (!formats::write_collapse_angle_request(folder, request))
+      platform::fatal_error(file_error_head() + "が作成できません.");
     run_collapse_angle_program();
     const auto answer = read_back_angles(folder);
     angle_top_deg = answer.angle_top;
     angle_bottom_deg = answer.angle_bottom;
     if (angle_top_deg >= 0 && angle_bottom_deg >= 0) return;
-    if (asked >= kMaxCollapseAngleRetries) end_program(1);
+    if (asked >= kMaxCollapseAngleRetries) platform::end_program(1);
     // The batch window is hidden, so the box comes up on its own, topmost.
-    if (ask_ok_cancel("ﾒｯｾｰｼﾞ", "計算を終了します.")) end_program(1);
+    if (ask_ok_cancel("ﾒｯｾｰｼﾞ", "計算を終了します.")) platform::end_program(1);
   }
 }
 

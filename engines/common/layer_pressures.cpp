@@ -203,8 +203,9 @@ void passive_clay_angles(double default_ordinary_deg, double default_seismic_deg
 }
 
 [[noreturn]] void arbitrary_level_mismatch() {
-  fatal_error("(ERROR)-任意土圧土層が、通常の土層データに存在しません.\n\n"
-              "任意土圧を入力する場合、その高さは必ず通常の土層データに必要です.");
+  platform::fatal_error(
+      "(ERROR)-任意土圧土層が、通常の土層データに存在しません.\n\n"
+      "任意土圧を入力する場合、その高さは必ず通常の土層データに必要です.");
 }
 
 // Spreads the user's intensities of one side over the rows, from row
@@ -310,7 +311,7 @@ double modified_okabe_mu(const active_layer_row& row, int seismic_switch, LayerP
   const double x2 = std::sin(delta + beta) * std::sin(psi - phi + theta) +
                     std::sin(theta) * std::sin(psi + phi + delta - beta) - t * std::sin(delta + beta);
   const double r = x1 * x1 - a * a + x2 * x2;
-  if (r < 0) fatal_error("(ERROR)-修正岡部式μの計算でルートの中がマイナス値になりました.");
+  if (r < 0) platform::fatal_error("(ERROR)-修正岡部式μの計算でルートの中がマイナス値になりました.");
   const double denominator = x1 * x1 - a * a;
   const double angle =
       std::fabs(denominator) < 0.0001 ? kPi / 2.0 : std::atan2(x1 * x2 + a * std::sqrt(r), denominator);

@@ -38,7 +38,7 @@ std::string message_of(std::string_view file_name, const formats::MemberCatalogF
 
 void refuse_member_catalog(std::string_view file_name, const formats::MemberCatalogFault& fault,
                            const MemberCatalogWords& words) {
-  fatal_error(message_of(file_name, fault, words));
+  platform::fatal_error(message_of(file_name, fault, words));
 }
 
 }  // namespace engine

@@ -28,7 +28,7 @@ struct MemberCatalogWords {
 template <typename Row>
 std::vector<Row> member_catalog_rows(formats::MemberCatalogRows<Row> read, const formats::MemberCatalogFile& file,
                                      const MemberCatalogWords& words) {
-  if (read.status != formats::MemberCatalog::Status::Read) fatal_error(words.missing);
+  if (read.status != formats::MemberCatalog::Status::Read) platform::fatal_error(words.missing);
   if (read.fault) refuse_member_catalog(file.name, *read.fault, words);
   return std::move(read.rows);
 }

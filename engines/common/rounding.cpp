@@ -57,7 +57,7 @@ double int_power(double base, int exponent) {
 
 int interpolate_linear(double x1, double y1, double x2, double y2, double x, double& result) {
   if (std::fabs(x2 - x1) < 1e-15) {
-    show_error_box("(ERROR)-一次補間の計算で元の長さが0.0になっています.");
+    platform::show_error_box("(ERROR)-一次補間の計算で元の長さが0.0になっています.");
     return 0;
   }
   result = y1 + (x - x1) * (y2 - y1) / (x2 - x1);

@@ -29,7 +29,7 @@ using formats::SheetPileMaterial;
 // The mark that opens the name of a steel pipe, before its diameter.
 constexpr const char* kPipeNameMark = "φ";
 // Bytes of a section name as the engines keep it.
-constexpr std::size_t kNameBytes = CsvRow::kTextCellBytes;
+constexpr std::size_t kNameBytes = formats::CsvRow::kTextCellBytes;
 
 std::string formatted(const char* format, std::string_view text) {
   char buffer[256];
@@ -41,12 +41,12 @@ std::string formatted(const char* format, std::string_view text) {
   char text[256];
   std::snprintf(text, sizeof text, "(ERROR)-矢板データファイル(%s)の断面番号%dの行に値が足りません.",
                 std::string(file).c_str(), number);
-  fatal_error(text);
+  platform::fatal_error(text);
 }
 
 [[noreturn]] void refuse_line(std::string_view file, std::size_t line, std::string_view what) {
-  fatal_error("(ERROR)-矢板データファイル(" + std::string(file) + ")の" + std::to_string(line) + "行目が読めません. " +
-              std::string(what));
+  platform::fatal_error("(ERROR)-矢板データファイル(" + std::string(file) + ")の" + std::to_string(line) +
+                        "行目が読めません. " + std::string(what));
 }
 
 [[noreturn]] void refuse_catalog_line(std::string_view file, const formats::SheetPileRowFault& fault) {
@@ -59,9 +59,10 @@ std::string formatted(const char* format, std::string_view text) {
 std::vector<SheetPileCatalogRow> read_catalog(std::string_view name, SheetPileMaterial material) {
   formats::SheetPileRows read = formats::read_sheet_pile_rows(".", name, material);
   if (read.status != formats::MemberCatalog::Status::Read) {
-    fatal_error(formatted(material == SheetPileMaterial::Steel ? "矢板データファイル(%s)がオープンできません."
-                                                               : "PC矢板データファイル(%s)がオープンできません.",
-                          name));
+    platform::fatal_error(formatted(material == SheetPileMaterial::Steel
+                                        ? "矢板データファイル(%s)がオープンできません."
+                                        : "PC矢板データファイル(%s)がオープンできません.",
+                                    name));
   }
   if (read.fault) refuse_catalog_line(name, *read.fault);
   return std::move(read.rows);
@@ -99,7 +100,7 @@ void check_candidate_capacity(int count) {
                 added ? "(ERROR)-選択された追加矢板(No.%d)が追加矢板ファイルにありません."
                       : "(ERROR)-選択された矢板(No.%d)が矢板データファイルにありません.",
                 number);
-  fatal_error(text);
+  platform::fatal_error(text);
 }
 
 section_entry entry_of(const sheet_pile_pick& row, double e_modulus) {
@@ -172,7 +173,7 @@ std::vector<sheet_pile_pick> load_catalog_picks(SheetPileMaterial material, cons
 
 double sort_key(const sheet_pile_pick& row, bool pc) {
   if (!pc) return row.z;
-  return row.pc_kind == kPcJisPile ? row.cracking_moment : row.capacity[0];
+  return row.pc_kind == formats::kPcJisPile ? row.cracking_moment : row.capacity[0];
 }
 
 // Each work row goes before the first candidate whose key is equal or larger,
@@ -192,8 +193,8 @@ void picked_sections(bool pc, double e_modulus, const SectionRequest& request,
                      SectionCandidates& out) {
   const int count = static_cast<int>(request.catalog_picks.size() + request.added_picks.size());
   if (count == 0) {
-    fatal_error(pc ? "PC矢板任意指定－PC矢板が選択されていません."
-                   : "矢板任意指定－矢板が選択されていません.");
+    platform::fatal_error(pc ? "PC矢板任意指定－PC矢板が選択されていません."
+                             : "矢板任意指定－矢板が選択されていません.");
   }
   check_candidate_capacity(count);
   std::vector<sheet_pile_pick> work =
@@ -202,7 +203,7 @@ void picked_sections(bool pc, double e_modulus, const SectionRequest& request,
   if (pc) {
     for (const auto& row : work) {
       if (row.pc_kind != work.front().pc_kind) {
-        fatal_error("(ERROR)-PC矢板任意指定で、JIS矢板と港湾矢板が混在して選択されています.");
+        platform::fatal_error("(ERROR)-PC矢板任意指定で、JIS矢板と港湾矢板が混在して選択されています.");
       }
     }
   }
@@ -223,8 +224,8 @@ void pipe_sections(bool per_pile, double e_modulus, const SectionRequest& reques
                    SectionCandidates& out) {
   const int count = static_cast<int>(request.pipes.size());
   if (count == 0) {
-    fatal_error(per_pile ? "鋼管杭指定－鋼管杭が登録されていません."
-                         : "鋼管矢板指定－鋼管矢板が登録されていません.");
+    platform::fatal_error(per_pile ? "鋼管杭指定－鋼管杭が登録されていません."
+                                   : "鋼管矢板指定－鋼管矢板が登録されていません.");
   }
   out = alloc_section_table(count);
   out.count = count;
@@ -255,7 +256,7 @@ void pipe_sections(bool per_pile, double e_modulus, const SectionRequest& reques
 
 void h_sections(double e_modulus, const SectionRequest& request, SectionCandidates& out) {
   const int count = static_cast<int>(request.h_piles.size());
-  if (count == 0) fatal_error("Ｈ形鋼杭指定－Ｈ形鋼杭が登録されていません.");
+  if (count == 0) platform::fatal_error("Ｈ形鋼杭指定－Ｈ形鋼杭が登録されていません.");
   out = alloc_section_table(count);
   out.count = count;
   for (int r = 0; r < count; ++r) {
@@ -305,10 +306,10 @@ template <typename Read, typename PickOf>
 std::vector<sheet_pile_pick> added_rows(const char* name, Read read, PickOf pick_of) {
   const std::filesystem::path path = platform::find_file_ci(name);
   std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) fatal_error("追加矢板ファイルがオープンできません.");
+  if (!std::filesystem::is_regular_file(path, error)) platform::fatal_error("追加矢板ファイルがオープンできません.");
   const auto added = read(path);
   if (const auto& fault = added.fault) {
-    if (fault->line == 0) fatal_error("追加矢板ファイルがオープンできません.");
+    if (fault->line == 0) platform::fatal_error("追加矢板ファイルがオープンできません.");
     refuse_line(name, fault->line, fault->what);
   }
   std::vector<sheet_pile_pick> rows;
@@ -319,7 +320,8 @@ std::vector<sheet_pile_pick> added_rows(const char* name, Read read, PickOf pick
 }  // namespace
 
 bool is_pc_member(int member_kind) {
-  return member_kind == kPcCatalog1 || member_kind == kPcCatalog2 || member_kind == kPickedPc;
+  return member_kind == formats::kPcCatalog1 || member_kind == formats::kPcCatalog2 ||
+         member_kind == formats::kPickedPc;
 }
 
 SectionCandidates alloc_section_table(int count) {
@@ -393,35 +395,35 @@ std::string pipe_section_name(const pipe_member& pipe) {
 int build_section_candidates(double e_modulus, const SectionRequest& request,
                              SectionCandidates& out) {
   switch (request.member_kind) {
-    case kSteelCatalog:
+    case formats::kSteelCatalog:
       whole_catalog(steel_catalog_of_u_type(request.u_type), SheetPileMaterial::Steel, e_modulus, out);
       break;
-    case kZTypeCatalog:
+    case formats::kZTypeCatalog:
       whole_catalog(formats::kSteelSheetPileCatalogs[2], SheetPileMaterial::Steel, e_modulus, out);
       break;
-    case kPickedSteel:
+    case formats::kPickedSteel:
       picked_sections(false, e_modulus, request, out);
       break;
-    case kPipeSheetPiles:
+    case formats::kPipeSheetPiles:
       pipe_sections(false, e_modulus, request, out);
       break;
-    case kPcCatalog1:
+    case formats::kPcCatalog1:
       whole_catalog(formats::kPcSheetPileCatalogs[0], SheetPileMaterial::Pc, e_modulus, out);
       break;
-    case kPcCatalog2:
+    case formats::kPcCatalog2:
       whole_catalog(formats::kPcSheetPileCatalogs[1], SheetPileMaterial::Pc, e_modulus, out);
       break;
-    case kPickedPc:
+    case formats::kPickedPc:
       picked_sections(true, e_modulus, request, out);
       break;
-    case kHPiles:
+    case formats::kHPiles:
       h_sections(e_modulus, request, out);
       break;
-    case kPipePiles:
+    case formats::kPipePiles:
       pipe_sections(true, e_modulus, request, out);
       break;
     default:
-      fatal_error("指定した番号に該当する矢板・杭データはありません.");
+      platform::fatal_error("指定した番号に該当する矢板・杭データはありません.");
   }
   out.pc = is_pc_member(request.member_kind);
   return 0;

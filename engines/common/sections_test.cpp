@@ -157,7 +157,7 @@ TEST_F(Sections, ShippedPcCatalogsHaveTheLayoutOfBothReaders) {
       l += 3;
       ++sections;
     }
-    const int kind = std::string(name) == kPcFiles[0] ? kPcCatalog1 : kPcCatalog2;
+    const int kind = std::string(name) == kPcFiles[0] ? formats::kPcCatalog1 : formats::kPcCatalog2;
     EXPECT_EQ(build(request_of(kind)).count, sections) << name;
   }
 }
@@ -166,15 +166,15 @@ TEST_F(Sections, WholeCatalogsByMemberKindAndUType) {
   const std::map<int, std::string> by_u_type = {
       {1, "ⅡA型"}, {2, "Ⅰ型"}, {3, "Ⅱw型"}, {4, "10H型"}, {9, "10H型"}};
   for (const auto& [u_type, first] : by_u_type) {
-    const auto table = build(request_of(kSteelCatalog, u_type));
+    const auto table = build(request_of(formats::kSteelCatalog, u_type));
     ASSERT_GT(table.count, 0);
     EXPECT_EQ(table.rows[0].name, first) << "u type " << u_type;
     EXPECT_EQ(table.rows.size(), static_cast<std::size_t>(table.count) + 1);
     EXPECT_FALSE(table.pc);
   }
-  EXPECT_EQ(build(request_of(kZTypeCatalog)).rows[0].number, 18);
+  EXPECT_EQ(build(request_of(formats::kZTypeCatalog)).rows[0].number, 18);
 
-  const auto general = build(request_of(kSteelCatalog, 2));
+  const auto general = build(request_of(formats::kSteelCatalog, 2));
   const section_entry& ii = general.rows[1];
   EXPECT_EQ(ii.number, 2);
   EXPECT_DOUBLE_EQ(ii.z, 874);
@@ -188,14 +188,14 @@ TEST_F(Sections, WholeCatalogsByMemberKindAndUType) {
   EXPECT_DOUBLE_EQ(general.extras[1].depth_value, 100);
   EXPECT_DOUBLE_EQ(general.extras[1].corrosion_coefficients[2], 124.9);
 
-  const auto pc = build(request_of(kPcCatalog2));
+  const auto pc = build(request_of(formats::kPcCatalog2));
   EXPECT_TRUE(pc.pc);
   EXPECT_EQ(pc.count, 6);  // the first row of each three-row section
   EXPECT_EQ(pc.rows[0].number, 7);
   EXPECT_DOUBLE_EQ(pc.rows[0].cracking_moment, 82);
   EXPECT_DOUBLE_EQ(pc.rows[0].width, 996);
   EXPECT_DOUBLE_EQ(pc.rows[0].i, 119600);
-  EXPECT_EQ(build(request_of(kPcCatalog1)).rows[5].number, 6);
+  EXPECT_EQ(build(request_of(formats::kPcCatalog1)).rows[5].number, 6);
 }
 
 // The corroded values of every shipped steel section, from its catalog cells
@@ -204,7 +204,7 @@ TEST_F(Sections, WholeCatalogsByMemberKindAndUType) {
 TEST_F(Sections, EveryShippedSteelSectionCorrodesByItsTable) {
   const double t1[2] = {2.0, 1.5}, t2[2] = {1.0, 1.5};
   SectionCorrosionSettings settings;
-  settings.member_kind = kSteelCatalog;
+  settings.member_kind = formats::kSteelCatalog;
   settings.corrosion_switch = 0;
   int checked = 0;
   for (const auto* name : kSteelFiles) {
@@ -212,7 +212,7 @@ TEST_F(Sections, EveryShippedSteelSectionCorrodesByItsTable) {
     for (const auto& line : crlf_lines(shipped(name))) {
       if (line[0] != '#') records.push_back(items(line));
     }
-    SectionRequest request = request_of(kPickedSteel);
+    SectionRequest request = request_of(formats::kPickedSteel);
     for (const auto& cells : records) request.catalog_picks.push_back(std::atoi(cells[0].c_str()));
     SectionCandidates table = build(request);
     ASSERT_EQ(table.count, static_cast<int>(records.size()));
@@ -253,7 +253,7 @@ TEST_F(Sections, PickedSteelRunsByZWithUserAddedRowsAndLaterEqualsFirst) {
       formats::write_added_steel_file(folder_ / formats::kAddedSteelFile, {{1, "USER-A", 9000, 900, 500, 150.0},
                                                                            {2, "USER-B", 20000, 1340, 500, 180.0},
                                                                            {3, "USER-C", 5000, 500, 500, 100.0}}));
-  SectionRequest request = request_of(kPickedSteel);
+  SectionRequest request = request_of(formats::kPickedSteel);
   request.catalog_picks = {6, 3};  // out of catalog order: both are found
   request.added_picks = {3, 2};
   const auto table = build(request);
@@ -271,7 +271,7 @@ TEST_F(Sections, PickedSteelRunsByZWithUserAddedRowsAndLaterEqualsFirst) {
 }
 
 TEST_F(Sections, PicksThatCannotBeLoadedEndTheRun) {
-  SectionRequest request = request_of(kPickedSteel);
+  SectionRequest request = request_of(formats::kPickedSteel);
   EXPECT_EQ(exit_code_of([&] { build(request); }), 1);
   EXPECT_EQ(last_box(), "矢板任意指定－矢板が選択されていません.");
   request.catalog_picks = {99};
@@ -303,7 +303,7 @@ TEST_F(Sections, PickedPcSectionsSortByCapacityAndMustNotMix) {
   ASSERT_TRUE(formats::write_added_pc_file(folder_ / formats::kAddedPcFile,
                                            {{1, "PORT-1", 300000, 15000, 150, 996, 1, 200, 400, 1500},
                                             {2, "JIS-1", 300000, 15000, 150, 996, 0, 0, 0, 1500}}));
-  SectionRequest request = request_of(kPickedPc);
+  SectionRequest request = request_of(formats::kPickedPc);
   request.catalog_picks = {10, 7};
   request.added_picks = {2};
   const auto table = build(request);
@@ -315,7 +315,7 @@ TEST_F(Sections, PickedPcSectionsSortByCapacityAndMustNotMix) {
   request.added_picks = {1};
   EXPECT_EQ(exit_code_of([&] { build(request); }), 1);
   EXPECT_EQ(last_box(), "(ERROR)-PC矢板任意指定で、JIS矢板と港湾矢板が混在して選択されています.");
-  request = request_of(kPickedPc);
+  request = request_of(formats::kPickedPc);
   EXPECT_EQ(exit_code_of([&] { build(request); }), 1);
   EXPECT_EQ(last_box(), "PC矢板任意指定－PC矢板が選択されていません.");
   request.added_picks = {1};
@@ -326,7 +326,7 @@ TEST_F(Sections, PickedPcSectionsSortByCapacityAndMustNotMix) {
 }
 
 TEST_F(Sections, SteelPipeSheetPilesFromTheInput) {
-  SectionRequest request = request_of(kPipeSheetPiles);
+  SectionRequest request = request_of(formats::kPipeSheetPiles);
   request.pipes = {{800, 12, 2, 0, 0, 0}, {800, 12, 180, 0, 0, 0}, {1000, 14, 7.5, 500000, 9000, 0}};
   const auto table = build(request);
   ASSERT_EQ(table.count, 3);
@@ -350,7 +350,7 @@ TEST_F(Sections, SteelPipeSheetPilesFromTheInput) {
 }
 
 TEST_F(Sections, PilesOfTheAnchorage) {
-  SectionRequest pipes = request_of(kPipePiles);
+  SectionRequest pipes = request_of(formats::kPipePiles);
   pipes.pipes = {{600, 10, 9, 0, 3000, 0}};
   const auto pipe = build(pipes).rows[0];
   const double plain_i = std::round(kPi / 64 * (std::pow(60, 4) - std::pow(58, 4)));
@@ -360,7 +360,7 @@ TEST_F(Sections, PilesOfTheAnchorage) {
   EXPECT_DOUBLE_EQ(pipe.pile_i, plain_i);
   EXPECT_DOUBLE_EQ(pipe.width, 0);
 
-  SectionRequest h = request_of(kHPiles);
+  SectionRequest h = request_of(formats::kHPiles);
   h.h_piles = {{300, 300, 10, 15, 0, 0, 0}, {300, 300, 10, 15, 20400, 1360, 119.8}};
   const auto table = build(h);
   EXPECT_EQ(table.rows[0].name, "H- 300.0x 300.0x10.0x15.0");
@@ -371,11 +371,11 @@ TEST_F(Sections, PilesOfTheAnchorage) {
   EXPECT_DOUBLE_EQ(table.rows[1].z, 1360);
   EXPECT_DOUBLE_EQ(table.rows[1].ei, 200 * 1e6 * 20400 * 1e-8);
 
-  EXPECT_EQ(exit_code_of([&] { build(request_of(kHPiles)); }), 1);
+  EXPECT_EQ(exit_code_of([&] { build(request_of(formats::kHPiles)); }), 1);
   EXPECT_EQ(last_box(), "Ｈ形鋼杭指定－Ｈ形鋼杭が登録されていません.");
-  EXPECT_EQ(exit_code_of([&] { build(request_of(kPipePiles)); }), 1);
+  EXPECT_EQ(exit_code_of([&] { build(request_of(formats::kPipePiles)); }), 1);
   EXPECT_EQ(last_box(), "鋼管杭指定－鋼管杭が登録されていません.");
-  EXPECT_EQ(exit_code_of([&] { build(request_of(kPipeSheetPiles)); }), 1);
+  EXPECT_EQ(exit_code_of([&] { build(request_of(formats::kPipeSheetPiles)); }), 1);
   EXPECT_EQ(last_box(), "鋼管矢板指定－鋼管矢板が登録されていません.");
   EXPECT_EQ(exit_code_of([&] { build(request_of(10)); }), 1);
   EXPECT_EQ(last_box(), "指定した番号に該当する矢板・杭データはありません.");
@@ -385,7 +385,7 @@ TEST_F(Sections, AWholeCatalogFillsATableOfItsSectionsWithinTheCapacity) {
   // Comments take no row; a last line without its line end is a section too.
   write("YAITA.D05", {"# c", "11,\"A\",1,2,3,4,5,6,7,8,9,10,11,12"});
   std::ofstream(folder_ / "YAITA.D05", std::ios::app) << "12,\"B\",1,2,3,4,5,6,7,8,9,10,11,12";
-  const auto loaded = build(request_of(kSteelCatalog, 4));
+  const auto loaded = build(request_of(formats::kSteelCatalog, 4));
   EXPECT_EQ(loaded.count, 2);
   EXPECT_EQ(loaded.rows.size(), 3U);
   EXPECT_EQ(loaded.rows[1].name, "B");
@@ -397,13 +397,13 @@ TEST_F(Sections, AWholeCatalogFillsATableOfItsSectionsWithinTheCapacity) {
   std::vector<std::string> big;
   for (int n = 1; n <= 208; ++n) big.push_back(std::to_string(n) + ",\"S\",1,2,3,4,5,6,7,8,9,10,11,12");
   write("YAITA.D05", big);
-  EXPECT_EQ(exit_code_of([&] { build(request_of(kSteelCatalog, 4)); }), 1);
+  EXPECT_EQ(exit_code_of([&] { build(request_of(formats::kSteelCatalog, 4)); }), 1);
 }
 
 // A value wider than ten characters is read whole, not cut to its first ten.
 TEST_F(Sections, ACatalogValueIsReadWhole) {
   write("YAITA.D05", {"11,\"A\",1,2,3,4,5,6,7,1234567.8901,9,10,11,12"});
-  EXPECT_DOUBLE_EQ(build(request_of(kSteelCatalog, 4)).rows[0].i, 1234567.8901);
+  EXPECT_DOUBLE_EQ(build(request_of(formats::kSteelCatalog, 4)).rows[0].i, 1234567.8901);
 }
 
 // A damaged line of a catalog ends the run, naming the file; a line short of
@@ -418,23 +418,23 @@ TEST_F(Sections, ADamagedCatalogLineEndsTheRun) {
   const Case cases[] = {
       {"YAITA.D05",
        {"11,\"short\",874,1,2,3"},
-       kSteelCatalog,
+       formats::kSteelCatalog,
        "(ERROR)-矢板データファイル(YAITA.D05)の断面番号11の行に値が足りません."},
       {"YAITA.D05",
        {"# c", "11,\"A\",1,2,3,4,5,6,7,8,9,10,11,12", ""},
-       kSteelCatalog,
+       formats::kSteelCatalog,
        "(ERROR)-矢板データファイル(YAITA.D05)の断面番号0の行に値が足りません."},
       {"YAITA.D05",
        {"\"L\",\"heading\"", "11,\"A\",1,2,3,4,5,6,7,8,9,10,11,12"},
-       kSteelCatalog,
+       formats::kSteelCatalog,
        "(ERROR)-矢板データファイル(YAITA.D05)の1行目が読めません. 数値として読めない項目があります。「L」"},
       {"YAITA.D05",
        {"11,\"A\",1,2,3,4,5,6,7,8,9,10,11,12,13"},
-       kSteelCatalog,
+       formats::kSteelCatalog,
        "(ERROR)-矢板データファイル(YAITA.D05)の1行目が読めません. 項目が多すぎます（14 項目の形式です）。"},
       {"YAITA.C02",
        {"# c", "7,\"P\",1,2,3,4,5,6,7", "7,\"dims\""},
-       kPcCatalog2,
+       formats::kPcCatalog2,
        "(ERROR)-矢板データファイル(YAITA.C02)の2行目が読めません. 断面の記録が 3 行そろっていません。"},
   };
   for (const Case& c : cases) {
@@ -443,7 +443,7 @@ TEST_F(Sections, ADamagedCatalogLineEndsTheRun) {
     EXPECT_EQ(last_box(), c.box);
   }
   fs::remove(folder_ / "YAITA.C01");
-  EXPECT_EQ(exit_code_of([&] { build(request_of(kPcCatalog1)); }), 1);
+  EXPECT_EQ(exit_code_of([&] { build(request_of(formats::kPcCatalog1)); }), 1);
   EXPECT_EQ(last_box(), "PC矢板データファイル(YAITA.C01)がオープンできません.");
 }
 
@@ -461,5 +461,5 @@ TEST_F(Sections, FindSheetPileRowSearchesTheFiveCatalogsInOrder) {
 
 TEST_F(Sections, ANameWithACommaInQuotesIsOneText) {
   write("YAITA.D01", {"1,\"A,B\",874,1,2,3,4,5,100,8740,374,3,400,153"});
-  EXPECT_EQ(build(request_of(kSteelCatalog, 2)).rows[0].name, "A,B");
+  EXPECT_EQ(build(request_of(formats::kSteelCatalog, 2)).rows[0].name, "A,B");
 }

@@ -17,17 +17,17 @@ int run_program(std::string_view /*caption*/, const std::function<void()>& main_
   try {
     main_routine();
     return 0;
-  } catch (const ProgramExit& exit) {
+  } catch (const platform::ProgramExit& exit) {
     return exit.code;
   } catch (const std::exception& error) {
-    show_error_box(std::string("(ERROR)-") + error.what());
+    platform::show_error_box(std::string("(ERROR)-") + error.what());
     return 1;
   }
 }
 
 platform::File open_or_fail(std::string_view name, const char* mode, std::string_view message) {
   platform::File file = platform::open_file_ci(name, mode);
-  if (file == nullptr) fatal_error(message);
+  if (file == nullptr) platform::fatal_error(message);
   return file;
 }
 
@@ -36,7 +36,7 @@ bool ask_yes_no(std::string_view text) {
 }
 
 void ask_or_end(std::string_view text) {
-  if (!ask_yes_no(text)) end_program(1);
+  if (!ask_yes_no(text)) platform::end_program(1);
 }
 
 void show_notice(std::string_view caption, std::string_view text, platform::boxes::BoxIcon icon) {
@@ -49,7 +49,7 @@ bool ask_ok_cancel(std::string_view caption, std::string_view text) {
 
 void check_table_size(std::size_t bytes) {
   if (bytes <= kMaxTableBytes) return;
-  fatal_error("(ERROR)-配列の０クリアーで　" + std::to_string(bytes) + "  が大きすぎます.");
+  platform::fatal_error("(ERROR)-配列の０クリアーで　" + std::to_string(bytes) + "  が大きすぎます.");
 }
 
 void* zero_clear(void* table, std::size_t bytes) {

@@ -9,7 +9,7 @@ int main() {
   return engine::run_program("probe", [] {
     std::string behaviour;
     std::ifstream("PROBE.TXT") >> behaviour;
-    if (behaviour == "fatal") engine::fatal_error("(ERROR)-probe");
+    if (behaviour == "fatal") platform::fatal_error("(ERROR)-probe");
     if (behaviour == "question") engine::ask_or_end("go on?");
   });
 }

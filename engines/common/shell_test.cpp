@@ -32,7 +32,7 @@ protected:
 TEST_F(Shell, ExitCodesFollowTheFailureConvention) {
   answer(Answer::No);
   EXPECT_EQ(run_program("p", [] {}), 0);
-  EXPECT_EQ(run_program("p", [] { fatal_error("(ERROR)-x"); }), 1);
+  EXPECT_EQ(run_program("p", [] { platform::fatal_error("(ERROR)-x"); }), 1);
   EXPECT_EQ(run_program("p", [] { ask_or_end("go on?"); }), 1);
   answer(Answer::Yes);
   EXPECT_EQ(run_program("p", [] { ask_or_end("go on?"); }), 0);

@@ -207,7 +207,7 @@ int find_table_level(const formats::ApparentSeismicTable& t, double level) {
 
 double k_saturated_ratio(double saturated_unit_weight, double k) {
   if (saturated_unit_weight <= kRatioWaterWeight) {
-    engine::fatal_error("(ERROR)-震度の計算でγが 10.0 以下になっています.");
+    platform::fatal_error("(ERROR)-震度の計算でγが 10.0 以下になっています.");
   }
   return k * saturated_unit_weight / (saturated_unit_weight - kRatioWaterWeight);
 }
@@ -326,7 +326,7 @@ void layer_seismic_coefficients(formats::ApparentSeismicTable& t, int index) {
 apparent_seismic_result apparent_seismic_layer(double top, double bottom, formats::ApparentSeismicTable& t,
                                                double surcharge_top, double surcharge_bottom) {
   const int index = layer_holding(t, top);
-  if (index < 0) engine::fatal_error("見かけの震度構造体に該当する土層がありません。");
+  if (index < 0) platform::fatal_error("見かけの震度構造体に該当する土層がありません。");
   formats::ApparentSeismicRow& r = t.rows[index];
   r.surcharge[0] = surcharge_top;
   r.surcharge[1] = surcharge_bottom;

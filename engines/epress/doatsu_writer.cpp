@@ -147,8 +147,8 @@ std::string printed(Write write) {
   std::size_t size = 0;
   std::FILE* text = ::open_memstream(&buffer, &size);
   if (text == nullptr)
-    engine::fatal_error("(ERROR)-ファイル(" + platform::ascii_lowercase(formats::kDoatsuSikFileName) +
-                        ")の領域が確保できません.");
+    platform::fatal_error("(ERROR)-ファイル(" + platform::ascii_lowercase(formats::kDoatsuSikFileName) +
+                          ")の領域が確保できません.");
   write(text);
   std::fclose(text);
   std::string result(buffer, size);

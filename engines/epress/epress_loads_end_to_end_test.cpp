@@ -210,7 +210,7 @@ Doatsu read_doatsu(const std::string& path) {
   Doatsu d;
   const platform::File file = platform::open_file(path, "rb");
   if (!file) return d;
-  engine::ResultFile sik(file.get(), formats::kDoatsuSikFileName);
+  formats::ResultFile sik(file.get(), formats::kDoatsuSikFileName);
   formats::read_doatsu_sik_header(sik, d.header);
   for (int c = 0; c < d.header.case_count; ++c) d.cases.push_back(std::make_unique<DoatsuCase>());
   formats::read_earth_pressure_block(sik, d.cases[0]->active);

@@ -26,7 +26,7 @@ std::unique_ptr<T> allocate_record(const char* failure_text) {
   try {
     return std::make_unique<T>();
   } catch (const std::bad_alloc&) {
-    engine::fatal_error(failure_text);
+    platform::fatal_error(failure_text);
   }
 }
 
@@ -126,8 +126,8 @@ void epress_main() {
   if (formats::read_job_header(state->job_header) != 0) state->job_header = formats::JobHeader{};
   const auto input = std::make_unique<formats::CalDat>();
   if (formats::read_cal_dat(platform::find_file_ci(formats::kCalDatFileName), *input) != 0) {
-    engine::fatal_error("(ERROR)-入力データファイル(" + std::string(formats::kCalDatFileName) +
-                        ")がオープンできません.");
+    platform::fatal_error("(ERROR)-入力データファイル(" + std::string(formats::kCalDatFileName) +
+                          ")がオープンできません.");
   }
   state->settings = input->settings;
   *state->land_input = input->land;

@@ -6,7 +6,7 @@
 namespace epress {
 
 // The whole run in the current (program) folder. Fatal failures end it through
-// engine::ProgramExit (run by engine::run_program).
+// platform::ProgramExit (run by engine::run_program).
 void epress_main();
 
 // Allocates the run's records (land and sea layer input, land and sea apparent

@@ -43,24 +43,24 @@ int clay_spans_bottom(const layer_work_table& land, double dsb) {
 
 void check_tops_decrease(const layer_work_table& table, const char* message) {
   for (int i = 1; i < table.count; ++i) {
-    if (!(table.rows[i].top_level < table.rows[i - 1].top_level)) engine::fatal_error(message);
+    if (!(table.rows[i].top_level < table.rows[i - 1].top_level)) platform::fatal_error(message);
   }
 }
 
 void check_closing_below_last(const layer_work_table& table, double closing, const char* message) {
   if (table.count > 0 && !(closing < table.rows[table.count - 1].top_level)) {
-    engine::fatal_error(message);
+    platform::fatal_error(message);
   }
 }
 
 // The user's table starts exactly at `start`; an empty table starts nowhere.
 void check_arbitrary_start(const formats::CalDatPressureTable& t, double start, const char* message) {
-  if (t.count < 1 || t.entries[0].top_level != start) engine::fatal_error(message);
+  if (t.count < 1 || t.entries[0].top_level != start) platform::fatal_error(message);
 }
 
 void check_arbitrary_end(const formats::CalDatPressureTable& t, double end) {
   if (t.count < 1 || t.entries[t.count - 1].bottom_level != end) {
-    engine::fatal_error("(ERROR)-任意土圧データの終了位置が最終土層下限高さではありません.");
+    platform::fatal_error("(ERROR)-任意土圧データの終了位置が最終土層下限高さではありません.");
   }
 }
 
@@ -94,7 +94,7 @@ void check_arbitrary_tables(const EpressState& state) {
 
 // Room for one more row, or the run ends.
 void check_room(const layer_work_table& table, const char* message) {
-  if (table.count >= kMaxLayers) engine::fatal_error(message);
+  if (table.count >= kMaxLayers) platform::fatal_error(message);
 }
 
 constexpr const char* kLandFull = "(ERROR)-陸側の土層データ領域(25層)が不足しています.";
@@ -114,7 +114,7 @@ void set_cohesion(layer_work_table& table, double reference_level) {
     row.cohesion_top = cohesion_at(row, reference_level, row.top_level);
     row.cohesion_bottom = cohesion_at(row, reference_level, table.rows[i + 1].top_level);
     if (row.cohesion_top < 0 || row.cohesion_bottom < 0) {
-      engine::fatal_error("(ERROR)-粘着力Ｃが－値になりました.");
+      platform::fatal_error("(ERROR)-粘着力Ｃが－値になりました.");
     }
   }
 }
@@ -252,7 +252,7 @@ void set_band_values(EpressState& state, int i, double overburden_at_dsb) {
     }
   }
   if (row.band_cohesion[0] < 0 || row.band_cohesion[1] < 0) {
-    engine::fatal_error("(ERROR)-粘着力Ｃが－値になりました.");
+    platform::fatal_error("(ERROR)-粘着力Ｃが－値になりました.");
   }
 }
 
@@ -329,8 +329,7 @@ double cohesion_at(const formats::CalDatLayer& layer, double reference_level, do
 void check_case_switches(EpressState& state, int case_number) {
   formats::CalDatSettings& s = state.settings;
   if (s.calculation_mode == 1 && s.apparent_seismic_switch == 3) {
-    engine::fatal_error(
-        "(ERROR)-河川モードの場合、見かけの震度式に荒井・横井の提案式は選択できません.");
+    platform::fatal_error("(ERROR)-河川モードの場合、見かけの震度式に荒井・横井の提案式は選択できません.");
   }
   if (uses_arbitrary_pressures(s)) s.seismic_clay_method = 2;
   if (s.embedment_method_code == 7) s.moment_range_end = 2;
@@ -343,10 +342,10 @@ void check_layer_levels(const EpressState& state) {
   check_tops_decrease(state.land, "(ERROR)-陸側の土層の標高が逆転しています.");
   check_tops_decrease(state.sea, "(ERROR)-海側の土層の標高が逆転しています.");
   if (state.land.count > 0 && state.land.rows[0].top_level > s.superstructure_top) {
-    engine::fatal_error("(ERROR)-陸側土層の開始位置が上部工天端位置より上になっています.");
+    platform::fatal_error("(ERROR)-陸側土層の開始位置が上部工天端位置より上になっています.");
   }
   if (state.sea.count > 0 && state.sea.rows[0].top_level < state.dsb) {
-    engine::fatal_error("(ERROR)-海側土層の開始位置が設計海底面位置より下になっています.");
+    platform::fatal_error("(ERROR)-海側土層の開始位置が設計海底面位置より下になっています.");
   }
   check_closing_below_last(state.land, s.last_layer_bottom,
                            "(ERROR)-最終土層下限深さが陸側の最終土層の上限より上になっています.");
@@ -374,7 +373,7 @@ int insert_land_level(EpressState& state, double level, int kind) {
   const int i = layer_holding(land, level);
   if (i < 0) {
     const char* message = land_outside_message(kind);
-    if (message != nullptr) engine::fatal_error(message);
+    if (message != nullptr) platform::fatal_error(message);
     return -1;
   }
   if (near(land.rows[i].top_level, level, kLevelTolerance)) return 0;
@@ -387,7 +386,7 @@ int insert_sea_level(EpressState& state, double level, int kind) {
   layer_work_table& sea = state.sea;
   const int j = layer_holding(sea, level);
   if (j < 0) {
-    if (kind == kLevelSeaBottom) engine::fatal_error("(ERROR)-海側の土層内に海底面がありません.");
+    if (kind == kLevelSeaBottom) platform::fatal_error("(ERROR)-海側の土層内に海底面がありません.");
     return -1;
   }
   if (near(sea.rows[j].top_level, level, kLevelTolerance)) return 0;

@@ -5,7 +5,7 @@
 namespace epress {
 
 void ensure_room(int count, int capacity, std::string_view message) {
-  if (count >= capacity) engine::fatal_error(message);
+  if (count >= capacity) platform::fatal_error(message);
 }
 
 }  // namespace epress

@@ -5,7 +5,7 @@
 
 namespace epress {
 
-using engine::lower_case_name;
-using engine::OutputFile;
+using formats::lower_case_name;
+using formats::OutputFile;
 
 }  // namespace epress

@@ -14,8 +14,8 @@ inline constexpr int kMaxLayers = formats::kCalDatMaxLayers;  // rows per layer 
 static_assert(kMaxLayers <= engine::kMaxLayerRows, "a layer table of the file fits the engine's tables");
 
 // Case numbers.
-using engine::kOrdinaryCase;
-using engine::kSeismicCase;
+using formats::kOrdinaryCase;
+using formats::kSeismicCase;
 
 // Refuses settings this engine cannot serve (error box, exit code 1): a case
 // mode other than 1 or 3, and, when the seismic case is computed, a number of

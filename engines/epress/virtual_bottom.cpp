@@ -70,10 +70,10 @@ double row_top_value(const DiagramView& view, int i) {
 // The value of a diagram at the user's level.
 double value_at_user_level(const DiagramView& view, double level) {
   if (view.count == 0 || (view.level[0] < level && !same_level(view.level[0], level))) {
-    engine::fatal_error(kUserLevelTooHigh);
+    platform::fatal_error(kUserLevelTooHigh);
   }
   const int i = first_row_at_or_below(view, level);
-  if (i < 0) engine::fatal_error(kUserLevelNotFound);
+  if (i < 0) platform::fatal_error(kUserLevelNotFound);
   if (same_level(view.level[i], level)) {
     return i == view.count - 1 ? row_top_value(view, i) : std::max(view.top[i], view.bottom[i]);
   }
@@ -193,7 +193,7 @@ void find_virtual_bottom(CaseLoads& loads, int method) {
       compare(a.level[i], 0.0, a.bottom[i - 1], a.top[i], p.bottom[j - 1], p.top[j]);
     }
   }
-  if (list.count == 0 && method == kBalanceOfStrengths) engine::fatal_error(kNotDetected);
+  if (list.count == 0 && method == kBalanceOfStrengths) platform::fatal_error(kNotDetected);
 }
 
 void fixed_virtual_bottom(CaseLoads& loads, double design_sea_bottom) {
@@ -220,7 +220,7 @@ int user_virtual_bottom(CaseLoads& loads, double level) {
 
 void choose_virtual_bottom(CaseLoads& loads, int case_number, int method, int user_index) {
   const virtual_bottom_candidates& list = loads.candidates;
-  if (list.count == 0) engine::fatal_error(kNotDetected);
+  if (list.count == 0) platform::fatal_error(kNotDetected);
   int index = 0;
   if (list.count >= 2) {
     if (method == kUserGivenLevel) {

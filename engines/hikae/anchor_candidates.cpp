@@ -11,8 +11,8 @@ constexpr int kRiverStandard = 3;  // given allowances instead of rates
 constexpr int kMudZone = kAnchorCorrosionZone;
 
 double pile_diameter(int member_kind, const engine::section_extra& extra) {
-  if (member_kind == engine::kPipePiles) return extra.pipe.diameter;
-  if (member_kind == engine::kHPiles) return extra.h_pile.b;
+  if (member_kind == formats::kPipePiles) return extra.pipe.diameter;
+  if (member_kind == formats::kHPiles) return extra.h_pile.b;
   return 0.0;
 }
 
@@ -58,11 +58,11 @@ bool prepare_anchor_candidate(const hikae_input& in, const anchor_candidate_sett
   out.service_life = settings.service_life;
   out.corrosion_loss = c.allowances[kMudZone] + c.allowances[2 + kMudZone];
   out.t1 = c.allowances[kMudZone];
-  if (settings.member_kind == engine::kPipePiles) {
+  if (settings.member_kind == formats::kPipePiles) {
     out.pipe = {extra.pipe.diameter, extra.pipe.thickness, {c.allowances[kMudZone], c.allowances[2 + kMudZone]}};
   }
   out.category = member_kind_category(settings.member_kind, entry.pc_kind);
-  if (out.category == engine::kSteelKind) {
+  if (out.category == formats::kSteelKind) {
     out.sheet_pile = {true, c.allowances[kMudZone], c.allowances[2 + kMudZone],
                       engine::sheet_pile_corrosion_depth(entry, extra), settings.corrosion.significant_digits};
   }

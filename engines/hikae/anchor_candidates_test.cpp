@@ -38,16 +38,16 @@ struct CandidateLoopFixture : ::testing::Test {
     in.pile_length_rounding = 0.5;
     in.displacement_switch = 1;
     in.allowable_displacement[0] = 5.0;
-    settings.member_kind = engine::kPipePiles;
+    settings.member_kind = formats::kPipePiles;
     settings.design_standard = 1;
     settings.service_life = 50;
     settings.corrosion_rate = 0.02;
     settings.e_modulus = 200;
-    settings.corrosion.member_kind = engine::kPipePiles;
-    settings.allowables.member_kind = engine::kPipePiles;
+    settings.corrosion.member_kind = formats::kPipePiles;
+    settings.allowables.member_kind = formats::kPipePiles;
     settings.allowables.allowable_switch = 1;
     engine::SectionRequest request;
-    request.member_kind = engine::kPipePiles;
+    request.member_kind = formats::kPipePiles;
     request.pipes = {{318.5, 6.9, 0, 0, 0, 0}, {1000.0, 12.0, 0, 0, 0, 0}};
     engine::build_section_candidates(settings.e_modulus, request, candidates);
     trials = std::tmpfile();
@@ -122,12 +122,12 @@ TEST(SheetPileCandidate, CarriesWhatItsCorrodedSectionIsWorkedFrom) {
   for (int k = 0; k < 5; ++k) candidates.extras[0].corrosion_coefficients[k] = 100 + 10 * k;
   candidates.extras[0].depth_value = 200;
   anchor_candidate_settings settings;
-  settings.member_kind = engine::kSteelCatalog;
+  settings.member_kind = formats::kSteelCatalog;
   settings.calc_mode = 1;
   settings.corrosion_allowance = 1.5;
   settings.e_modulus = 200;
-  settings.corrosion = {engine::kSteelCatalog, 0, 3, {100, 100}};
-  settings.allowables.member_kind = engine::kSteelCatalog;
+  settings.corrosion = {formats::kSteelCatalog, 0, 3, {100, 100}};
+  settings.allowables.member_kind = formats::kSteelCatalog;
   settings.allowables.allowable_switch = 1;
   hikae_input in = testing::anchor_pile_input();
   in.kh_switch = 1;
@@ -150,7 +150,7 @@ TEST(SheetPileCandidate, CarriesWhatItsCorrodedSectionIsWorkedFrom) {
 
 TEST_F(CandidateLoopFixture, NoPassingCandidateAsksAndNoEndsTheRun) {
   r.tie_force[0] = 100000;
-  EXPECT_THROW(chang_anchor_pile(0, trials, in, settings, candidates, question, r, tables), engine::ProgramExit);
+  EXPECT_THROW(chang_anchor_pile(0, trials, in, settings, candidates, question, r, tables), platform::ProgramExit);
   const std::string text = read_back(trials);
   EXPECT_NE(text.find("HSGM1"), std::string::npos);
 }
@@ -207,21 +207,21 @@ TEST_F(CandidateLoopFixture, TheFigureValueIsTheCorrodedSectionModulus) {
 TEST(AnchorCandidateCategory, AUserAddedPcSheetPileKeepsTheKindTheUserGaveIt) {
   engine::rounding_switch = 1;
   anchor_candidate_settings settings;
-  settings.member_kind = engine::kPickedPc;
+  settings.member_kind = formats::kPickedPc;
   settings.design_standard = 1;
   settings.service_life = 50;
   settings.e_modulus = 40;
-  settings.corrosion.member_kind = engine::kPickedPc;
-  settings.allowables.member_kind = engine::kPickedPc;
+  settings.corrosion.member_kind = formats::kPickedPc;
+  settings.allowables.member_kind = formats::kPickedPc;
   engine::SectionCandidates candidates;
   candidates.pc = true;
   candidates.count = 2;
   candidates.rows.resize(3);
   candidates.extras.resize(3);
-  for (int pc_kind : {engine::kPcJisPile, engine::kPcPortPile}) {
+  for (int pc_kind : {formats::kPcJisPile, formats::kPcPortPile}) {
     engine::section_entry& row = candidates.rows[static_cast<std::size_t>(pc_kind)];
     row.number = 1 + pc_kind;
-    row.name = pc_kind == engine::kPcJisPile ? "JIS-USER" : "PORT-USER";
+    row.name = pc_kind == formats::kPcJisPile ? "JIS-USER" : "PORT-USER";
     row.user_added = 1;
     row.pc_kind = pc_kind;
     row.z = 3000;
@@ -230,12 +230,12 @@ TEST(AnchorCandidateCategory, AUserAddedPcSheetPileKeepsTheKindTheUserGaveIt) {
     row.z_ratio = 1.0;
     row.width = 500;
     row.a = 1500;
-    row.cracking_moment = pc_kind == engine::kPcJisPile ? 150 : 0;
-    row.capacity[0] = pc_kind == engine::kPcJisPile ? 0 : 180;
-    row.capacity[1] = pc_kind == engine::kPcJisPile ? 0 : 260;
+    row.cracking_moment = pc_kind == formats::kPcJisPile ? 150 : 0;
+    row.capacity[0] = pc_kind == formats::kPcJisPile ? 0 : 180;
+    row.capacity[1] = pc_kind == formats::kPcJisPile ? 0 : 260;
   }
   const hikae_input in = testing::anchor_pile_input();
-  const int expected_category[] = {engine::kPcKind, engine::kPortPcKind};
+  const int expected_category[] = {formats::kPcKind, formats::kPortPcKind};
   for (int index : {0, 1}) {
     SCOPED_TRACE(candidates.rows[static_cast<std::size_t>(index)].name);
     prepared_candidate c;

@@ -203,7 +203,7 @@ formats::BearingSection driven_section(const driven_bearing_record& d, double n1
   const double check_value = d.cohesive_tip == 1 ? d.c_tip : engine::round_to_decimals((n1 + n2) / 2, 1);
   set_values(s.tip_line, {n1, n2, d.tip_area, check_value, d.c_tip});
   set_weight_line(d, s);
-  const bool pipe = d.pile_kind == engine::kGroupPipePiles;
+  const bool pipe = d.pile_kind == formats::kGroupPipePiles;
   set_values(s.result_line, {pipe ? d.d : d.h, d.perimeter, d.fs, d.ru, d.ra, d.axial_force, pipe ? d.d : d.h,
                              pipe ? d.perimeter : d.b});
   return s;
@@ -230,7 +230,7 @@ formats::NegativeFrictionSection driven_negative_section(const driven_bearing_re
                  formats::kTipRow);
   }
   set_values(s.totals_line, {d.nf_sand_sum, d.nf_clay_sum});
-  const bool pipe = d.pile_kind == engine::kGroupPipePiles;
+  const bool pipe = d.pile_kind == formats::kGroupPipePiles;
   set_values(s.section_line, {pipe ? d.d : d.h, pipe ? d.inner_diameter : 0.0, d.perimeter, d.tip_area});
   set_values(s.tip_line, {n1, n2, (n1 + n2) / 2, d.c_tip});
   set_values(s.h_pile_line, {d.h, d.b, d.t1, d.t2});

@@ -85,7 +85,7 @@ TEST(PileGroupSectionTest, LevelsAsElevationsAndTheDimensionsOfThePileKind) {
   engine::reference_level = 2.0;
   pile_group_design r;
   r.cap_top = 0.5;
-  r.pile_kind = engine::kGroupHPiles;
+  r.pile_kind = formats::kGroupHPiles;
   r.piles[0].pile_name.assign("H-300");
   r.piles[0].h_height[0] = 300;
   r.piles[0].tip_depth = 20;

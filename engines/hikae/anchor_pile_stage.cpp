@@ -17,13 +17,13 @@ namespace {
 
 constexpr double kWidthTolerance = 0.0001;
 
-bool is_pile_kind(int kind) { return kind == engine::kHPiles || kind == engine::kPipePiles; }
+bool is_pile_kind(int kind) { return kind == formats::kHPiles || kind == formats::kPipePiles; }
 
 // 1 when both effective widths are none, or both are the tie spacing: the
 // method then works per metre of wall.
 int width_flag_of(const hikae_input& in) {
   const int kind = in.anchor_designation;
-  if (kind == engine::kPipeSheetPiles || is_pile_kind(kind)) return 0;
+  if (kind == formats::kPipeSheetPiles || is_pile_kind(kind)) return 0;
   const bool none = in.ground_effective_width < kWidthTolerance && in.anchor_effective_width < kWidthTolerance;
   const bool spacing = std::fabs(in.ground_effective_width - in.tie_spacing) < kWidthTolerance &&
                        std::fabs(in.anchor_effective_width - in.tie_spacing) < kWidthTolerance;
@@ -95,7 +95,7 @@ void run_anchor_pile_method(int rounding_flag, std::FILE* trials, hikae_input& i
                                    : phri_anchor_pile(rounding_flag, trials, in, stage.settings, stage.candidates,
                                                       stage.no_passing, stage.phri_result, stage.brackets,
                                                       stage.curves);
-  if (corroded == 1) engine::fatal_error("(ERROR)-腐食が大きすぎて腐食後の矢板の断面性能が計算できません.");
+  if (corroded == 1) platform::fatal_error("(ERROR)-腐食が大きすぎて腐食後の矢板の断面性能が計算できません.");
 }
 
 namespace {

@@ -75,7 +75,7 @@ void plate_safety_factors(const hikae_input& input, std::array<pressure_strip_ta
     result.required = input.plate_safety_factor[c];
     const double load = result.tie_force + result.active;
     if (load == 0.0) {
-      engine::fatal_error("(ERROR)-控え版に作用する力(タイ材張力+主働土圧合力)が0.0のため安全率が計算できません.");
+      platform::fatal_error("(ERROR)-控え版に作用する力(タイ材張力+主働土圧合力)が0.0のため安全率が計算できません.");
     }
     result.safety_factor = engine::round_to_decimals(result.net_passive / load, 2);
   }

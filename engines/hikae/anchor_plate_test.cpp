@@ -81,7 +81,7 @@ TEST(AnchorPlate, DrySandByHandInTheNormalAndTowingCases) {
   EXPECT_DOUBLE_EQ(plate.safety.cases[kSeismicCase].safety_factor, 0.0);
 
   testing::ScratchFolder folder;
-  engine::OutputFile trl("HIKAE.TRL");
+  formats::OutputFile trl("HIKAE.TRL");
   write_plate_resultants(trl, plate.input, plate.safety);
   trl.close();
   EXPECT_EQ(test_support::read_file("HIKAE.TRL"), "HKESW,1\nHBNF1,2.92,2.50\nHBNF3,2.18,2.00\n");
@@ -115,7 +115,7 @@ TEST(AnchorPlate, SectionsOfTheHorizontalForcesAndTheSafetyFactors) {
   plate.safety.plate_tie_level = 2.0;
   testing::ScratchFolder folder;
   engine::reference_level = 1.5;
-  engine::OutputFile sik("HIKAE.SIK");
+  formats::OutputFile sik("HIKAE.SIK");
   formats::write_horizontal_forces(sik.get(), horizontal_force_section(plate.passive[kOrdinaryCase]),
                                    formats::kPlatePassiveForceHeading);
   formats::write_plate_safety_factors(sik.get(), plate_safety_section(plate.safety));

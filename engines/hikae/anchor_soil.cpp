@@ -42,7 +42,7 @@ const char* case_name(int load_case) {
 }
 
 void check_room(int rows) {
-  if (rows > kSoilTableLayers) engine::fatal_error("(ERROR)-土層の分割で土層数が多すぎます.");
+  if (rows > kSoilTableLayers) platform::fatal_error("(ERROR)-土層の分割で土層数が多すぎます.");
 }
 
 // The apparent coefficient rounded to the digits of the run, or to steps of
@@ -173,7 +173,7 @@ void apply_cohesion_by_depth(anchor_soil_table& t, double cohesion_reference) {
     if (t.soil_kind[i] == kSandySoil) continue;
     const double top = (t.depth[i].top - cohesion_reference) * t.cohesion_gradient[i] + t.cohesion_c0[i];
     const double bottom = (t.depth[i].bottom - cohesion_reference) * t.cohesion_gradient[i] + t.cohesion_c0[i];
-    if (top < 0 || bottom < 0) engine::fatal_error("(ERROR)-粘着力Ｃが－値になりました.");
+    if (top < 0 || bottom < 0) platform::fatal_error("(ERROR)-粘着力Ｃが－値になりました.");
     t.cohesion[i] = {engine::round_to_decimals(top, 3), engine::round_to_decimals(bottom, 3)};
   }
   double sum = 0;
@@ -253,8 +253,8 @@ void apparent_seismic_coefficients(seismic_work_table& w, const hikae_input& inp
           break;
         }
         default:
-          engine::fatal_error("(ERROR)-みかけの震度計算SWの値(" + std::to_string(input.apparent_kh_switch) +
-                              ")には対応していません.");
+          platform::fatal_error("(ERROR)-みかけの震度計算SWの値(" + std::to_string(input.apparent_kh_switch) +
+                                ")には対応していません.");
       }
       if (is_at_water_level(w.depth[i].top, input)) coefficient.top = k;
     }
@@ -270,7 +270,7 @@ bool is_at_water_level(double depth, const hikae_input& input) {
 }
 
 double apparent_k_below_water(double unit_weight, double k) {
-  if (unit_weight <= kNoWaterUnitWeight) engine::fatal_error("(ERROR)-震度の計算でγが 10.0 以下になっています.");
+  if (unit_weight <= kNoWaterUnitWeight) platform::fatal_error("(ERROR)-震度の計算でγが 10.0 以下になっています.");
   return unit_weight / (unit_weight - kNoWaterUnitWeight) * k;
 }
 
@@ -338,7 +338,7 @@ void merge_arbitrary_pressure(WedgeSide side, anchor_soil_table& t, const arbitr
     const arbitrary_layer_row& row = user.rows[r];
     const double v = side == WedgeSide::Active ? row.first : row.second;
     if (r0 < 0 || r0 >= t.count || row.top != t.depth[r0].top) {
-      engine::fatal_error(
+      platform::fatal_error(
           "(ERROR)-任意土圧土層が、通常の土層データに存在しません.\n\n"
           "任意土圧を入力する場合、その高さは必ず通常の土層データに必要です.");
     }
@@ -356,9 +356,9 @@ void check_collapse_angles(const anchor_soil_table& t, int first_layer, int load
     if (t.collapse_angle[i].top >= kSmallestCollapseAngle && t.collapse_angle[i].bottom >= kSmallestCollapseAngle) {
       continue;
     }
-    engine::fatal_error(std::string("(ERROR)-") + case_name(load_case) +
-                        (side == WedgeSide::Active ? "の主働崩壊角" : "の受働崩壊角") + "が0.0度になりました(第" +
-                        std::to_string(i + 1) + "層).\n\n崩壊面が求められません.");
+    platform::fatal_error(std::string("(ERROR)-") + case_name(load_case) +
+                          (side == WedgeSide::Active ? "の主働崩壊角" : "の受働崩壊角") + "が0.0度になりました(第" +
+                          std::to_string(i + 1) + "層).\n\n崩壊面が求められません.");
   }
 }
 
@@ -368,7 +368,7 @@ double cohesion_at_depth(double c0, double gradient, double depth, double refere
 
 double n_value_from_cohesion(double cohesion, double qu_divisor) {
   if (qu_divisor < kSmallestQuDivisor) {
-    engine::fatal_error("(ERROR)-qu=N/Xの分母値が0.0のため粘着力からＮ値が計算できません.");
+    platform::fatal_error("(ERROR)-qu=N/Xの分母値が0.0のため粘着力からＮ値が計算できません.");
   }
   return 0.001 * qu_divisor * 2.0 * cohesion;
 }

@@ -69,22 +69,22 @@ double pile_beta(double kh, double width, double ei) { return round_to_decimals(
 
 int member_kind_category(int member_kind, int pc_kind) {
   switch (member_kind) {
-    case engine::kSteelCatalog:
-    case engine::kZTypeCatalog:
-    case engine::kPickedSteel:
-      return engine::kSteelKind;
-    case engine::kPipePiles:
-      return engine::kPipeKind;
-    case engine::kPcCatalog1:
-    case engine::kPcCatalog2:
-    case engine::kPickedPc:
-      return pc_kind == engine::kPcPortPile ? engine::kPortPcKind : engine::kPcKind;
+    case formats::kSteelCatalog:
+    case formats::kZTypeCatalog:
+    case formats::kPickedSteel:
+      return formats::kSteelKind;
+    case formats::kPipePiles:
+      return formats::kPipeKind;
+    case formats::kPcCatalog1:
+    case formats::kPcCatalog2:
+    case formats::kPickedPc:
+      return pc_kind == formats::kPcPortPile ? formats::kPortPcKind : formats::kPcKind;
     default:
-      return engine::kOtherKind;
+      return formats::kOtherKind;
   }
 }
 
-bool category_is_pc(int category) { return category == engine::kPcKind || category == engine::kPortPcKind; }
+bool category_is_pc(int category) { return category == formats::kPcKind || category == formats::kPortPcKind; }
 
 double stress_or_moment(int category, double max_moment, double design_z, double& stress) {
   if (category_is_pc(category)) return max_moment;
@@ -95,7 +95,7 @@ double stress_or_moment(int category, double max_moment, double design_z, double
 anchor_widths effective_widths(const hikae_input& in, int category, double pile_diameter,
                                double corrosion_loss) {
   anchor_widths w;
-  if (category == engine::kPipeKind || category == engine::kOtherKind) {
+  if (category == formats::kPipeKind || category == formats::kOtherKind) {
     w.anchorage[0] = w.anchorage[1] = 1.0;
     w.ground[0] = w.pile[0] = round_to_decimals(pile_diameter / 1000, 4);
     w.ground[1] = w.pile[1] = round_to_decimals((pile_diameter - corrosion_loss) / 1000, 4);
@@ -141,7 +141,7 @@ double subgrade_reaction_kh(int member_kind, int form, int source, double value,
   }
   const double alpha_used = given_alpha ? alpha : (source == 1 ? form + 1.0 : 4.0 * (form + 1));
   const double kh0 = alpha_used / 0.3 * e0_out;
-  const bool pile = member_kind == engine::kHPiles || member_kind == engine::kPipePiles;
+  const bool pile = member_kind == formats::kHPiles || member_kind == formats::kPipePiles;
 
   double k = start;
   for (int pass = 0; pass < kMaxSubgradePasses; ++pass) {
@@ -192,7 +192,8 @@ subgrade_values subgrade_coefficients(const hikae_input& in, int member_kind, co
       break;
     }
     case 7: all(lateral_resistance_constants(4, in.kh_n_value)); break;
-    default: engine::fatal_error("(ERROR)-指定されたスイッチでは、横方向地盤反力係数(Kh)が計算できません.");
+    default:
+      platform::fatal_error("(ERROR)-指定されたスイッチでは、横方向地盤反力係数(Kh)が計算できません.");
   }
   return v;
 }
@@ -215,7 +216,7 @@ void chang_subgrade_coefficients(const hikae_input& in, int member_kind, const a
   for (int k = 0; k < kCaseCount; ++k) {
     if (!case_computed(in, k)) continue;
     for (const double kh : r.kh_used[k]) {
-      if (!(kh > 0) || !std::isfinite(kh)) engine::fatal_error("(ERROR)-横方向地盤反力係数(Kh)が0.0となっています.");
+      if (!(kh > 0) || !std::isfinite(kh)) platform::fatal_error("(ERROR)-横方向地盤反力係数(Kh)が0.0となっています.");
     }
   }
 }
@@ -356,9 +357,10 @@ void moment_at_depth_chang(const hikae_input& in, int k, int count, const double
   const double h0 = r.projection_length[k];
   const double beta = r.beta[1][k];
   table.count = 0;
-  if (count > kDiagramCapacity) engine::fatal_error("(ERROR)-任意位置曲げモーメントの算出個数が多すぎます.");
+  if (count > kDiagramCapacity) platform::fatal_error("(ERROR)-任意位置曲げモーメントの算出個数が多すぎます.");
   for (int j = 0; j < count; ++j) {
-    if (depths[j] < 0) engine::fatal_error("(ERROR)-任意位置の曲げモーメントの算出で指定した位置が範囲を越えています.");
+    if (depths[j] < 0)
+      platform::fatal_error("(ERROR)-任意位置の曲げモーメントの算出で指定した位置が範囲を越えています.");
     const double x = depths[j] - h0;
     double m = 0;
     if (h0 <= 0)

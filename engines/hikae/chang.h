@@ -25,7 +25,7 @@ inline constexpr double kNoProjection = 0.0001;
 // β = ⁴√(kh·B/(4·EI)), rounded to 3 decimals (1/m).
 double pile_beta(double kh, double width, double ei);
 
-// Member category of a candidate, an engine::SectionKind: kSteelKind for the
+// Member category of a candidate, an formats::SectionKind: kSteelKind for the
 // steel sheet piles, kPipeKind for steel pipe piles, kPcKind for PC sheet
 // piles, kOtherKind for H piles and any other member. A PC sheet pile of the
 // port type (`pc_kind` 1, judged by its limit-state capacities) is

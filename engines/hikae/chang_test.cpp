@@ -116,15 +116,15 @@ TEST_F(ChangFixture, LongDiagramIsSizedToItsTable) {
 
 TEST_F(ChangFixture, ZeroSubgradeCoefficientIsRefused) {
   in.subgrade_coefficient = 0.0;
-  EXPECT_THROW(run(100, 0.0), engine::ProgramExit);
+  EXPECT_THROW(run(100, 0.0), platform::ProgramExit);
   in.kh_switch = 2;  // from N, with N = 0
   in.kh_n_value = 0.0;
-  EXPECT_THROW(run(100, 0.0), engine::ProgramExit);
+  EXPECT_THROW(run(100, 0.0), platform::ProgramExit);
 }
 
 TEST_F(ChangFixture, UnknownGroundConstantSwitchIsRefused) {
   in.kh_switch = 8;
-  EXPECT_THROW(run(100, 0.0), engine::ProgramExit);
+  EXPECT_THROW(run(100, 0.0), platform::ProgramExit);
 }
 
 TEST_F(ChangFixture, ReductionSwitchUsesThreeQuarters) {
@@ -158,9 +158,9 @@ TEST_F(ChangFixture, MomentsAtTheUsersDepthsBelowTheTiePoint) {
   EXPECT_DOUBLE_EQ(at.moment[0], 0.0);
   EXPECT_DOUBLE_EQ(at.moment[1], -150.0);  // the ground surface
   const double below[] = {-0.5};
-  EXPECT_THROW(moment_at_depth_chang(in, 0, 1, below, r, at), engine::ProgramExit);
+  EXPECT_THROW(moment_at_depth_chang(in, 0, 1, below, r, at), platform::ProgramExit);
   const double many[kMomentRows] = {};
-  EXPECT_THROW(moment_at_depth_chang(in, 0, kMomentRows, many, r, at), engine::ProgramExit);
+  EXPECT_THROW(moment_at_depth_chang(in, 0, kMomentRows, many, r, at), platform::ProgramExit);
 }
 
 TEST(LateralResistanceConstantsTest, ChartsThroughTheirTwoPoints) {
@@ -193,7 +193,7 @@ TEST(SubgradeReactionTest, RoadBridgeFormula) {
 
 TEST(MemberKindCategoryTest, KindsAndPortTypePc) {
   // {member kind, PC kind, category}
-  using namespace engine;
+  using namespace formats;
   const int expected[][3] = {{kSteelCatalog, kPcJisPile, kSteelKind}, {kZTypeCatalog, kPcJisPile, kSteelKind},
                              {kPickedSteel, kPcJisPile, kSteelKind},  {kPipePiles, kPcJisPile, kPipeKind},
                              {kPcCatalog1, kPcJisPile, kPcKind},      {kPickedPc, kPcPortPile, kPortPcKind},

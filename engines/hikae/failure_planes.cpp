@@ -59,7 +59,7 @@ struct Crossing {
 // replacement soil.
 Crossing rise_in_land(PlaneMode mode, const plane_settings& s, double projection, const anchor_soil_table& la, double z,
                       tie_length_planes& r) {
-  if (la.count <= 0) engine::fatal_error("(ERROR)-主働側崩壊角の立ち上げ位置が検索できません.");
+  if (la.count <= 0) platform::fatal_error("(ERROR)-主働側崩壊角の立ち上げ位置が検索できません.");
   double current = z;
   double y = 0;
   for (int i = rising_start_layer(la, z, 0.0); i >= 0; --i) {
@@ -83,13 +83,13 @@ Crossing rise_in_land(PlaneMode mode, const plane_settings& s, double projection
     y += extent;
     current = top;
   }
-  engine::fatal_error("(ERROR)-主働側崩壊面交点位置が検索できません.");
+  platform::fatal_error("(ERROR)-主働側崩壊面交点位置が検索できません.");
 }
 
 // The active plane continued in RA from the zone boundary (zb, yb).
 Crossing rise_in_replacement(PlaneMode mode, const plane_settings& s, double projection, const anchor_soil_table& ra,
                              const Crossing& from, tie_length_planes& r) {
-  if (ra.count <= 0) engine::fatal_error("(ERROR)-置換え土層主働側崩壊角の立ち上げ位置が検索できません.");
+  if (ra.count <= 0) platform::fatal_error("(ERROR)-置換え土層主働側崩壊角の立ち上げ位置が検索できません.");
   double current = from.depth;
   double y = r.active_reach;
   bool first = true;
@@ -108,7 +108,7 @@ Crossing rise_in_replacement(PlaneMode mode, const plane_settings& s, double pro
     current = top;
     first = false;
   }
-  engine::fatal_error("(ERROR)-主働側崩壊面交点位置が検索できません.");
+  platform::fatal_error("(ERROR)-主働側崩壊面交点位置が検索できません.");
 }
 
 // --- the passive plane ---
@@ -155,7 +155,7 @@ double gap_at_end(const PassiveContext& c, const Descent& d, const Candidate& k)
 }
 
 double ratio(double numerator, double denominator) {
-  if (std::fabs(denominator) < kDegenerate) engine::fatal_error(kNoRisingPoint);
+  if (std::fabs(denominator) < kDegenerate) platform::fatal_error(kNoRisingPoint);
   return numerator / denominator;
 }
 
@@ -183,7 +183,7 @@ enum class DescentEnd { Risen, IntoReplacement };
 DescentEnd descend(const PassiveContext& c, const anchor_soil_table& table, bool zone_tests, const char* no_layer,
                    Descent& d, tie_length_planes& r) {
   const int start = layer_holding_depth(table, d.depth);
-  if (start < 0) engine::fatal_error(no_layer);
+  if (start < 0) platform::fatal_error(no_layer);
   bool stored_in_table = false;
   for (int i = start; i < table.count; ++i) {
     const double angle = layer_collapse_angle(c.mode, table, i);
@@ -222,7 +222,7 @@ DescentEnd descend(const PassiveContext& c, const anchor_soil_table& table, bool
     d.depth = end;
     if (crossed) return DescentEnd::IntoReplacement;
   }
-  engine::fatal_error(kNoRisingPoint);
+  platform::fatal_error(kNoRisingPoint);
 }
 
 double sum_of_extents(PlaneMode mode, const tie_length_planes& r) {
@@ -275,7 +275,7 @@ void intersect_inclined_lines(double x1, double y1, double theta1, double x2, do
   const Line l1 = line_of(x1, y1, theta1);
   const Line l2 = line_of(x2, y2, theta2);
   const double det = l1.a * l2.b - l2.a * l1.b;
-  if (std::fabs(det) < kDegenerate) engine::fatal_error("(ERROR)-崩壊面が平行なため交点が計算できません.");
+  if (std::fabs(det) < kDegenerate) platform::fatal_error("(ERROR)-崩壊面が平行なため交点が計算できません.");
   x = (l1.b * l2.c - l2.b * l1.c) / det;
   y = (l2.a * l1.c - l1.a * l2.c) / det;
 }
@@ -379,7 +379,7 @@ void fixed_tie_position_distance(PlaneMode mode, plane_settings& s, double proje
       upper = s.tie_angle;
     }
   }
-  engine::fatal_error("(ERROR)-[タイ材取付位置固定] 収束計算で前面矢板-控え工間距離が計算できません.");
+  platform::fatal_error("(ERROR)-[タイ材取付位置固定] 収束計算で前面矢板-控え工間距離が計算できません.");
 }
 
 double round_up_to_unit(double distance, double unit) {

@@ -24,7 +24,7 @@ pile_soil_rows soil_rows_of(const pile_group_design& group, int p, const std::ve
   negative = false;
   for (const bearing_layer& l : layers) {
     if (l.top < group.tie_depth) continue;
-    if (rows.count == kSoilRows) engine::fatal_error("(ERROR)-杭の土質情報領域が確保できません.");
+    if (rows.count == kSoilRows) platform::fatal_error("(ERROR)-杭の土質情報領域が確保できません.");
     const int j = rows.count++;
     rows.top[j] = l.top;
     rows.top[j + 1] = l.bottom;
@@ -45,12 +45,12 @@ pile_soil_rows soil_rows_of(const pile_group_design& group, int p, const std::ve
 
 void check_pile(const pile_group_design& group, int p, bool supported, bool negative, double top, double bottom) {
   if (negative && !supported) {
-    engine::fatal_error(p == kPushInPile
-                            ? "(ERROR)-押込み杭の支持層がセットされていない場合、負の周面摩擦は検討できません。"
-                            : "(ERROR)-引抜き杭の支持層がセットされていない場合、負の周面摩擦は検討できません。");
+    platform::fatal_error(p == kPushInPile
+                              ? "(ERROR)-押込み杭の支持層がセットされていない場合、負の周面摩擦は検討できません。"
+                              : "(ERROR)-引抜き杭の支持層がセットされていない場合、負の周面摩擦は検討できません。");
   }
   const double tip = group.piles[p].tip_depth;
-  if (supported && (tip < top || tip > bottom)) engine::fatal_error("(ERROR)-杭の先端が支持層内に存在しません.");
+  if (supported && (tip < top || tip > bottom)) platform::fatal_error("(ERROR)-杭の先端が支持層内に存在しません.");
 }
 
 bearing_entry bearing_of(int k, int p, const pile_group_design& group, const bearing_settings& s,
@@ -97,8 +97,8 @@ void prepare_bearing_layers(std::vector<bearing_layer>& layers, const bearing_se
     }
   }
   if ((supporting[0] == 1 || supporting[1] == 1) && sand_without_n) {
-    engine::fatal_error(replacement_soil ? "(ERROR)-置換え土層で砂層のN値が0.0になっています。"
-                                         : "(ERROR)-陸側土層で砂層のN値が0.0になっています。");
+    platform::fatal_error(replacement_soil ? "(ERROR)-置換え土層で砂層のN値が0.0になっています。"
+                                           : "(ERROR)-陸側土層で砂層のN値が0.0になっています。");
   }
 }
 

@@ -84,12 +84,12 @@ TEST_F(GroupBearingFixture, OnlyThePullOutPileCheckedLeadsWithZeros) {
 TEST_F(GroupBearingFixture, NegativeFrictionWithoutSupportIsRefused) {
   layers[2].friction_flag[0] = 0;
   layers[0].friction_flag[0] = 1;
-  EXPECT_THROW(pile_group_bearing(group, s, layers, r), engine::ProgramExit);
+  EXPECT_THROW(pile_group_bearing(group, s, layers, r), platform::ProgramExit);
 }
 
 TEST_F(GroupBearingFixture, TipOutsideTheSupportingLayerIsRefused) {
   group.piles[1].tip_depth = 9.0;
-  EXPECT_THROW(pile_group_bearing(group, s, layers, r), engine::ProgramExit);
+  EXPECT_THROW(pile_group_bearing(group, s, layers, r), platform::ProgramExit);
 }
 
 TEST_F(GroupBearingFixture, NegativeFrictionGivesTheDecisiveEntry) {
@@ -121,7 +121,7 @@ TEST_F(GroupBearingFixture, LayerNValues) {
   EXPECT_EQ(supporting[0], 1);
   // A sand without N stops the run only when a supporting layer is set.
   layers[0].n = 0;
-  EXPECT_THROW(prepare_bearing_layers(layers, s, true, supporting), engine::ProgramExit);
+  EXPECT_THROW(prepare_bearing_layers(layers, s, true, supporting), platform::ProgramExit);
   layers[2].friction_flag[0] = layers[2].friction_flag[1] = 0;
   EXPECT_NO_THROW(prepare_bearing_layers(layers, s, true, supporting));
 }

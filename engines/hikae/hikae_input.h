@@ -19,10 +19,10 @@
 namespace hikae {
 
 // Load cases: 0 ordinary, 1 seismic, 2 ship towing.
-using engine::kOrdinaryCase;
-using engine::kSeismicCase;
-using engine::kTowingCase;
-using engine::kCaseCount;
+using formats::kCaseCount;
+using formats::kOrdinaryCase;
+using formats::kSeismicCase;
+using formats::kTowingCase;
 
 // Capacities of the input's lists and tables.
 inline constexpr int kMaxArbitraryRows = formats::kMaxHkeUserRows;
@@ -36,9 +36,9 @@ inline constexpr int kTieMembersOnly = 1;
 inline constexpr int kEveryStage = 2;
 
 // Anchorage types.
-using engine::kAnchorPile;
-using engine::kAnchorPileGroup;
-using engine::kAnchorPlate;
+using formats::kAnchorPile;
+using formats::kAnchorPileGroup;
+using formats::kAnchorPlate;
 
 // Tie kinds.
 inline constexpr int kTieRod = 1;

@@ -37,7 +37,7 @@ struct anchorage_state {
   bearing_results bearings;
 };
 
-void plate_anchorage(const hikae_tables& tables, const neire_results& neire, engine::OutputFile& trials,
+void plate_anchorage(const hikae_tables& tables, const neire_results& neire, formats::OutputFile& trials,
                      plate_stage_result& plate) {
   plate_pressures(tables, neire.rising_depth, plate);
   plate_safety_factors(tables.input, plate.active_strips, plate.passive_strips, neire.tie_reaction(kOrdinaryCase),
@@ -45,7 +45,7 @@ void plate_anchorage(const hikae_tables& tables, const neire_results& neire, eng
   write_plate_resultants(trials, tables.input, plate.safety);
 }
 
-void group_anchorage(const hikae_tables& tables, const neire_results& neire, engine::OutputFile& trials,
+void group_anchorage(const hikae_tables& tables, const neire_results& neire, formats::OutputFile& trials,
                      anchorage_state& state) {
   const hikae_input& in = tables.input;
   pile_group_stage(trials.get(), in, anchor_candidate_settings_of(in), overburden_of(tables),
@@ -58,7 +58,7 @@ void group_anchorage(const hikae_tables& tables, const neire_results& neire, eng
   pile_group_bearing(state.group, state.bearing, layers, state.bearings);
 }
 
-void write_plate_output(engine::OutputFile& sik, const hikae_input& in, const plate_stage_result& plate) {
+void write_plate_output(formats::OutputFile& sik, const hikae_input& in, const plate_stage_result& plate) {
   for (int k = 0; k < kCaseCount; ++k) {
     if (!case_computed(in, k)) continue;
     const std::size_t kk = static_cast<std::size_t>(k);
@@ -78,7 +78,7 @@ void write_plate_output(engine::OutputFile& sik, const hikae_input& in, const pl
   formats::write_plate_safety_factors(sik.get(), plate_safety_section(plate.safety));
 }
 
-void write_group_output(engine::OutputFile& sik, engine::OutputFile& trials, const anchorage_state& state) {
+void write_group_output(formats::OutputFile& sik, formats::OutputFile& trials, const anchorage_state& state) {
   formats::write_pile_group_section(sik.get(), pile_group_section(state.group));
   write_bearing_capacity_sections(sik.get(), state.bearing, state.bearings);
   formats::write_hneir_group(trials.get(), engine::sik_level_from_depth(state.group.piles[kPushInPile].tip_depth),
@@ -88,9 +88,9 @@ void write_group_output(engine::OutputFile& sik, engine::OutputFile& trials, con
 
 // The anchorage of the input's type, the tie length, and their output.
 void anchorage_and_tie_length(hikae_tables& tables, const neire_results& neire, int ground_below_tie,
-                              engine::OutputFile& sik) {
+                              formats::OutputFile& sik) {
   hikae_input& in = tables.input;
-  engine::OutputFile trials(formats::kHikaeTrlFileName, engine::MessageName::AsGiven);
+  formats::OutputFile trials(formats::kHikaeTrlFileName, formats::MessageName::AsGiven);
   auto state = std::make_unique<anchorage_state>();
   tie_length_context context{tables, neire, ground_below_tie, trials};
   switch (in.anchorage_type) {
@@ -124,8 +124,8 @@ void anchorage_and_tie_length(hikae_tables& tables, const neire_results& neire, 
   write_tie_length_output(sik, in, *tie_length);
 }
 
-void tie_members_and_wales(const hikae_input& in, const neire_results& neire, engine::OutputFile& sik) {
-  engine::OutputFile trials(formats::kTaiharaTrlFileName, engine::MessageName::AsGiven);
+void tie_members_and_wales(const hikae_input& in, const neire_results& neire, formats::OutputFile& sik) {
+  formats::OutputFile trials(formats::kTaiharaTrlFileName, formats::MessageName::AsGiven);
   const TieLoads loads = tie_loads_of(in, neire.tie_reaction(kOrdinaryCase), neire.tie_reaction(kSeismicCase));
   if (in.tie_kind == kTieRod) {
     tie_rod_design rod;
@@ -157,7 +157,7 @@ void write_plate_loads_file(const hikae_input& in, const neire_results& neire) {
   loads.tie_force = {ordinary, seismic, ordinary};
   loads.towing_force = in.towing_force;
   loads.tie_count = static_cast<std::int16_t>(in.towing_tie_count);
-  engine::OutputFile file(formats::kPlateLoadsFileName, engine::MessageName::AsGiven);
+  formats::OutputFile file(formats::kPlateLoadsFileName, formats::MessageName::AsGiven);
   formats::write_plate_loads(file.get(), loads);
   file.close();
 }
@@ -167,11 +167,13 @@ void write_plate_loads_file(const hikae_input& in, const neire_results& neire) {
 int check_ground_top(hikae_input& in) {
   if (in.ground_top - in.tie_level < kGroundTolerance) return 0;
   if (in.anchorage_type != kAnchorPile) {
-    engine::fatal_error(
-        "(ERROR)-現在のところ、指定されている控え工では前面矢板タイ材取付位置よりも地表面天端が低い場合について計算することができません.");
+    platform::fatal_error(
+        "(ERROR)-"
+        "現在のところ、指定されている控え工では前面矢板タイ材取付位置よりも地表面天端が低い場合について計算することがで"
+        "きません.");
   }
   if (in.crossing_switch == 0) {
-    engine::fatal_error(
+    platform::fatal_error(
         "(ERROR)-前面矢板タイ材取付位置よりも地表面天端が低い場合､崩壊面の交点位置は地表面に設定してください.");
   }
   in.projection = {};
@@ -180,7 +182,7 @@ int check_ground_top(hikae_input& in) {
 
 void check_plate_heights(const hikae_input& in) {
   // Depths below the tie level: the top lies above the bottom when it is shallower.
-  if (in.anchorage_type == kAnchorPlate && in.plate_top >= in.plate_bottom) engine::fatal_error(kPlateWithoutHeight);
+  if (in.anchorage_type == kAnchorPlate && in.plate_top >= in.plate_bottom) platform::fatal_error(kPlateWithoutHeight);
 }
 
 void hikae_main() {
@@ -197,11 +199,11 @@ void hikae_main() {
   const std::filesystem::path neire_path = platform::find_file_ci(formats::kNeireDatFileName);
   const platform::File neire_file = formats::open_neire_dat(neire_path);
   check_reaction_sections(neire_path, in);
-  engine::ValueReader reader(neire_file.get(), formats::kNeireDatFileName);
+  formats::ValueReader reader(neire_file.get(), formats::kNeireDatFileName);
   auto neire = std::make_unique<neire_results>();
   read_wall_width(reader, in, *neire);
 
-  engine::OutputFile sik(formats::kHikaeSikFileName, engine::MessageName::AsGiven);
+  formats::OutputFile sik(formats::kHikaeSikFileName, formats::MessageName::AsGiven);
   formats::write_header(sik.get(), hikae_sik_header(in, ground_below_tie));
   read_reactions_and_rising_depths(reader, in, *neire);
   if (in.program_mode != kTieMembersOnly) anchorage_and_tie_length(*tables, *neire, ground_below_tie, sik);

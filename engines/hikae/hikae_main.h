@@ -7,7 +7,7 @@
 
 namespace hikae {
 
-// The whole run. Fatal failures end it through engine::ProgramExit (run by
+// The whole run. Fatal failures end it through platform::ProgramExit (run by
 // engine::run_program).
 void hikae_main();
 

@@ -102,7 +102,7 @@ void read_whole(const std::vector<std::string>& lines, const std::string& what, 
   ASSERT_TRUE(platform::write_lines("SECTION.SIK", lines, platform::LineEnd::CrLf));
   const platform::File stream = platform::open_file("SECTION.SIK", "rb");
   ASSERT_NE(stream.get(), nullptr);
-  engine::ResultFile file(stream.get(), formats::kHikaeSikFileName);
+  formats::ResultFile file(stream.get(), formats::kHikaeSikFileName);
   ASSERT_NO_THROW(read(file)) << what;
   EXPECT_EQ(std::fgetc(stream.get()), EOF) << what << ": lines left after the reader";
 }
@@ -172,7 +172,7 @@ std::vector<std::string> with_heading(const Section& section) {
 void expect_sik_layout(const Run& run) {
   const SikFile sik = read_sik();
   formats::HikaeSikHeader header{};
-  read_whole(sik.header, "header", [&](engine::ResultFile& f) { formats::read_anchorage_report_header(f, header); });
+  read_whole(sik.header, "header", [&](formats::ResultFile& f) { formats::read_anchorage_report_header(f, header); });
   EXPECT_EQ(header.anchorage_type, run.type);
   for (int c = 0; c < kCaseCount; ++c) {
     const bool computed = std::find(run.cases.begin(), run.cases.end(), c) != run.cases.end();
@@ -189,7 +189,7 @@ void expect_sik_layout(const Run& run) {
 
   if (run.type == kAnchorPile && run.chang) {
     // Chang's section, then all six moment tables whatever the cases.
-    read_whole(with_heading(*first.at("$ 控え工（チャンの方式）データ")), "chang", [](engine::ResultFile& f) {
+    read_whole(with_heading(*first.at("$ 控え工（チャンの方式）データ")), "chang", [](formats::ResultFile& f) {
       formats::read_chang_section(f, *record<formats::ChangSection>());
       for (int t = 0; t < kCaseCount; ++t) {
         formats::read_moment_section(f, *record<formats::MomentTable>(), formats::MomentLevels::Rising);
@@ -201,8 +201,8 @@ void expect_sik_layout(const Run& run) {
   }
   if (run.type == kAnchorPile && !run.chang) {
     read_whole(with_heading(*first.at("$ 控え工（港研方式）データ")), "phri",
-               [](engine::ResultFile& f) { formats::read_phri_section(f, *record<formats::PhriSection>()); });
-    read_whole(with_heading(*first.at("$ 控え工（港研方式）データ[突出あり]")), "curves", [&](engine::ResultFile& f) {
+               [](formats::ResultFile& f) { formats::read_phri_section(f, *record<formats::PhriSection>()); });
+    read_whole(with_heading(*first.at("$ 控え工（港研方式）データ[突出あり]")), "curves", [&](formats::ResultFile& f) {
       for (std::size_t c = 0; c < run.cases.size(); ++c) {
         for (int e = 0; e < formats::kEfficiencySets; ++e) {
           formats::read_curve_block(f, *record<formats::PhriCurveBlock>(), e);
@@ -212,23 +212,23 @@ void expect_sik_layout(const Run& run) {
     });
   }
   if (run.type == kAnchorPlate) {
-    read_whole(with_heading(*first.at("$ 控え版安全率データ")), "safety", [](engine::ResultFile& f) {
+    read_whole(with_heading(*first.at("$ 控え版安全率データ")), "safety", [](formats::ResultFile& f) {
       formats::read_plate_safety_factors(f, *record<formats::PlateSafetySection>());
     });
   }
-  read_whole(with_heading(*first.at("$ 決定タイ材長さデータ")), "decided", [](engine::ResultFile& f) {
+  read_whole(with_heading(*first.at("$ 決定タイ材長さデータ")), "decided", [](formats::ResultFile& f) {
     formats::DecidedDistances decided{};
     formats::read_decided_distances(f, decided);
   });
   const auto rod = record<formats::TieRodSection>();
   read_whole(with_heading(*first.at("$ タイロッド許容応力データ")), "tie rod",
-             [&](engine::ResultFile& f) { formats::read_tie_rod_section(f, *rod); });
+             [&](formats::ResultFile& f) { formats::read_tie_rod_section(f, *rod); });
   EXPECT_DOUBLE_EQ(rod->loads.reaction[0], 150.0);
   EXPECT_DOUBLE_EQ(rod->loads.reaction[1], header.case_count > 1 ? 200.0 : 0.0);
   EXPECT_DOUBLE_EQ(rod->loads.load_width, 1.8);
   const auto wale = record<formats::WaleSection>();
   read_whole(with_heading(*first.at("$ 腹起こし許容応力データ[前面矢板側]")), "wale",
-             [&](engine::ResultFile& f) { formats::read_wale_section(f, *wale); });
+             [&](formats::ResultFile& f) { formats::read_wale_section(f, *wale); });
   EXPECT_DOUBLE_EQ(wale->tie_spacing, 1.8);
   EXPECT_EQ(wale->loads.case_count, rod->loads.case_count);
 }

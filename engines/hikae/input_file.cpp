@@ -156,7 +156,7 @@ arbitrary_layer_table arbitrary_table(const formats::CalHkeList<formats::CalHkeU
 // compared exactly).
 void check_table_start(const hikae_input& v, const arbitrary_layer_table& table, const ArbitraryTableCheck& check) {
   if (v.arbitrary_flag != 1 || !check.checked || table.count == 0) return;
-  if (table.rows[0].top != v.ground_top) engine::fatal_error(check.message);
+  if (table.rows[0].top != v.ground_top) platform::fatal_error(check.message);
 }
 
 void fill_arbitrary_set(const formats::CalHkeUserSet& file, const DepthConverter& depth, const hikae_input& v,
@@ -195,14 +195,14 @@ void fill_arbitrary_sets(const formats::CalHke& file, const DepthConverter& dept
 // Towing cannot be checked with a PC anchor sheet pile.
 void check_pc_towing(const hikae_input& v) {
   if (v.anchorage_type == kAnchorPile && v.towing_flag == 1 && engine::is_pc_member(v.anchor_designation)) {
-    engine::fatal_error(
+    platform::fatal_error(
         "(ERROR)-控え工がPC矢板の場合、けん引力作用時は検討できません.けん引力はその他外力で設定して下さい.");
   }
 }
 
 [[noreturn]] void refuse_value(std::string_view label, double value) {
-  engine::fatal_error("(ERROR)-入力データファイル(" + std::string(kCalHkeFileName) + ")の" + std::string(label) +
-                      "の値(" + value_text(value) + ")では計算できません.");
+  platform::fatal_error("(ERROR)-入力データファイル(" + std::string(kCalHkeFileName) + ")の" + std::string(label) +
+                        "の値(" + value_text(value) + ")では計算できません.");
 }
 
 }  // namespace

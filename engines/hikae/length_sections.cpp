@@ -88,7 +88,7 @@ formats::LayerSeismicSection layer_seismic_section(const seismic_work_table& w) 
 }
 
 formats::TieLengthSection tie_length_section(const tie_length_planes& r) {
-  if (r.segments.size() > static_cast<std::size_t>(formats::kMaxPlaneRows)) engine::fatal_error(kTooManyPlaneRows);
+  if (r.segments.size() > static_cast<std::size_t>(formats::kMaxPlaneRows)) platform::fatal_error(kTooManyPlaneRows);
   formats::TieLengthSection s{};
   s.row_count = static_cast<int>(r.segments.size());
   s.first_active_row = r.reserved;

@@ -11,11 +11,11 @@ namespace hikae {
 namespace {
 
 // The tie at +1.5 m.
-std::string written(const std::function<void(engine::OutputFile&)>& write) {
+std::string written(const std::function<void(formats::OutputFile&)>& write) {
   testing::ScratchFolder folder;
   engine::reference_level = 1.5;
   {
-    engine::OutputFile sik("HIKAE.SIK");
+    formats::OutputFile sik("HIKAE.SIK");
     write(sik);
     sik.close();
   }
@@ -42,7 +42,7 @@ TEST(LengthSections, SoilLayerSectionHasTheLayoutOfAnEarthPressureBlock) {
   t.seismic_angle[0] = {8.5, 11.3};
   t.design_intensity[0] = {3.0, 41.0};
   t.collapse_angle[0] = {56.9, 56.9};
-  EXPECT_EQ(written([&](engine::OutputFile& sik) {
+  EXPECT_EQ(written([&](formats::OutputFile& sik) {
               formats::write_earth_pressure_block(sik.get(), soil_layer_section(t),
                                                   formats::kTieLengthActiveSoilHeading);
             }),
@@ -59,7 +59,7 @@ TEST(LengthSections, SoilLayerSectionHasTheLayoutOfAnEarthPressureBlock) {
 }
 
 TEST(LengthSections, AnEmptyTableWritesItsHeaderOnly) {
-  EXPECT_EQ(written([&](engine::OutputFile& sik) {
+  EXPECT_EQ(written([&](formats::OutputFile& sik) {
               formats::write_earth_pressure_block(sik.get(), soil_layer_section(anchor_soil_table{}),
                                                   formats::kReplacementActiveSoilHeading);
               formats::write_layer_seismic_section(sik.get(), layer_seismic_section(seismic_work_table{}),
@@ -83,7 +83,7 @@ TEST(LengthSections, SeismicCoefficientSection) {
   w.unit_weight[0] = 10.0;
   w.seismic_angle[0] = {8.5, 11.9};
   w.sum_above_water[0] = 36.0;
-  EXPECT_EQ(written([&](engine::OutputFile& sik) {
+  EXPECT_EQ(written([&](formats::OutputFile& sik) {
               formats::write_layer_seismic_section(sik.get(), layer_seismic_section(w),
                                                    "$ タイ材長さ用主働側震度データ");
             }),
@@ -113,7 +113,7 @@ TEST(LengthSections, TieLengthSectionWritesLevelsAsElevations) {
   r.crossing_distance = 4.25;
   set_backfill_zone(kBackfillZone, 0.0, 5.0, 2.0, 0.5, r);
   EXPECT_EQ(
-      written([&](engine::OutputFile& sik) { formats::write_tie_length_section(sik.get(), tie_length_section(r)); }),
+      written([&](formats::OutputFile& sik) { formats::write_tie_length_section(sik.get(), tie_length_section(r)); }),
       "$ タイ材長さ用データ\n"
       "2 0 1\n"
       "5.774000 5.196000 10.970000 -8.500000 3.000000\n"

@@ -9,7 +9,7 @@
 
 namespace hikae {
 
-using engine::ValueLine;
+using formats::ValueLine;
 
 namespace {
 
@@ -25,14 +25,14 @@ void check_reaction_sections(const std::filesystem::path& path, const hikae_inpu
   formats::check_neire_dat_sections(path, case_count_of(input), free_earth_support(input));
 }
 
-void read_wall_width(engine::ValueReader& in, hikae_input& input, neire_results& results) {
+void read_wall_width(formats::ValueReader& in, hikae_input& input, neire_results& results) {
   results.file.wall_width = formats::read_neire_dat_width(in);
   if (input.tie_spacing_flag != 1) return;
   input.tie_spacing =
       engine::round_to_decimals(input.tie_spacing_piles * results.wall_width() / kMillimetresPerMetre, 3);
   if (!(input.tie_spacing > 0.0)) {
-    engine::fatal_error(std::string("(ERROR)-根入れデータファイル(") + formats::kNeireDatFileName + ")の決定矢板幅(" +
-                        std::to_string(results.wall_width()) + ")からタイ材負担幅が計算できません.");
+    platform::fatal_error(std::string("(ERROR)-根入れデータファイル(") + formats::kNeireDatFileName + ")の決定矢板幅(" +
+                          std::to_string(results.wall_width()) + ")からタイ材負担幅が計算できません.");
   }
 }
 
@@ -49,8 +49,7 @@ double rising_depth_deflection(const hikae_input& input, int load_case, const fo
   return zero_moment;
 }
 
-void read_reactions_and_rising_depths(engine::ValueReader& in, const hikae_input& input,
-                                      neire_results& results) {
+void read_reactions_and_rising_depths(formats::ValueReader& in, const hikae_input& input, neire_results& results) {
   formats::NeireDat& dat = results.file;
   dat.case_count = case_count_of(input);
   dat.free_earth_support = free_earth_support(input);

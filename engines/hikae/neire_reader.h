@@ -31,12 +31,11 @@ void check_reaction_sections(const std::filesystem::path& path, const hikae_inpu
 // spacing given as a number of sheet piles, the spacing becomes that number
 // times the width in metres, rounded to 3 decimals; a spacing that comes out 0
 // or less is refused.
-void read_wall_width(engine::ValueReader& in, hikae_input& input, neire_results& results);
+void read_wall_width(formats::ValueReader& in, hikae_input& input, neire_results& results);
 
 // The rest of the file: the reactions of each computed case and, unless only
 // the tie members and wales are designed, the rising depth of each case.
-void read_reactions_and_rising_depths(engine::ValueReader& in, const hikae_input& input,
-                                      neire_results& results);
+void read_reactions_and_rising_depths(formats::ValueReader& in, const hikae_input& input, neire_results& results);
 
 // The rising depth of a case from its embedment result.
 double rising_depth_free_earth(const hikae_input& input, int load_case, const formats::VirtualBottomRecord& record);

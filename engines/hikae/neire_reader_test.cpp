@@ -87,7 +87,7 @@ void read_neire(const std::vector<std::string>& lines, NeireRun& run) {
   test_support::write_crlf_lines("NEIRE.DAT", lines);
   engine::reference_level = run.input.tie_level_datum;
   const platform::File file = formats::open_neire_dat("NEIRE.DAT");
-  engine::ValueReader in(file.get(), "NEIRE.DAT");
+  formats::ValueReader in(file.get(), "NEIRE.DAT");
   read_wall_width(in, run.input, *run.results);
   read_reactions_and_rising_depths(in, run.input, *run.results);
 }

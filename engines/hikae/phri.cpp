@@ -33,7 +33,7 @@ constexpr GroundForms kSType = {{8, 1, -2, 7, -0.05825}, {1, 1, -2, 7, 0.53473},
 
 const GroundForms& ground_forms(int method) {
   if (method == 1) return kCType;
-  if (method != 2) engine::fatal_error("(ERROR)-港研方式該当する計算式がありません.");
+  if (method != 2) platform::fatal_error("(ERROR)-港研方式該当する計算式がありません.");
   return kSType;
 }
 
@@ -43,7 +43,7 @@ struct HeightPowers {
 };
 HeightPowers height_powers(int method) {
   if (method == 1) return {5, 6, 7, 8};
-  if (method != 2) engine::fatal_error("(ERROR)-港研方式該当する計算式がありません.");
+  if (method != 2) platform::fatal_error("(ERROR)-港研方式該当する計算式がありません.");
   return {7, 8, 9, 10};
 }
 
@@ -77,8 +77,8 @@ void phri_lateral_constant(const hikae_input& in, int method, phri_values& r) {
   else if (in.kh_switch == 2)
     r.k_value = lateral_resistance_constants(method == 1 ? 3 : 2, in.kh_n_value);
   else
-    engine::fatal_error("(ERROR)-横抵抗定数(Kc,Ks)が計算できません.");
-  if (r.k_value < 0.0001) engine::fatal_error("(ERROR)-横抵抗定数(Kc,Ks)が0.0となっています.");
+    platform::fatal_error("(ERROR)-横抵抗定数(Kc,Ks)が計算できません.");
+  if (r.k_value < 0.0001) platform::fatal_error("(ERROR)-横抵抗定数(Kc,Ks)が0.0となっています.");
   r.k_used = in.k_reduction == 1 ? round_to_decimals(3 * r.k_value / 4, 1) : r.k_value;
 }
 
@@ -198,8 +198,9 @@ case_check_result phri_cases_with_projection_question(hikae_input& in, int round
                   r.projection_length[k]);
     engine::ask_or_end(text);
     if (attempt == kProjectionAttempts)
-      engine::fatal_error("(ERROR)-突出長を変更して再計算しても次のエラーは解決しませんでした.(指定した logＴs "
-                          "が基準曲線表内に収まっていません.)");
+      platform::fatal_error(
+          "(ERROR)-突出長を変更して再計算しても次のエラーは解決しませんでした.(指定した logＴs "
+          "が基準曲線表内に収まっていません.)");
     r.projection_length[k] = 0.0;
     in.projection[k] = 0.0;
   }

@@ -119,14 +119,14 @@ TEST_F(PhriFixture, UnknownGroundTypeIsFatal) {
   r.method = 3;
   r.tie_force[0] = 200;
   double check = 0, y = 0;
-  EXPECT_THROW(phri_case_values(0, 0, r, brackets[0], results[0], check, y, kCurves), engine::ProgramExit);
+  EXPECT_THROW(phri_case_values(0, 0, r, brackets[0], results[0], check, y, kCurves), platform::ProgramExit);
 }
 
 TEST_F(PhriFixture, LateralConstantIsRefusedWhenZeroOrNotComputable) {
   in.subgrade_coefficient = 0.0;
-  EXPECT_THROW(phri_lateral_constant(in, 1, r), engine::ProgramExit);
+  EXPECT_THROW(phri_lateral_constant(in, 1, r), platform::ProgramExit);
   in.kh_switch = 3;
-  EXPECT_THROW(phri_lateral_constant(in, 1, r), engine::ProgramExit);
+  EXPECT_THROW(phri_lateral_constant(in, 1, r), platform::ProgramExit);
   in.kh_switch = 2;
   in.kh_n_value = 100;
   in.k_reduction = 1;
@@ -165,7 +165,7 @@ TEST_F(PhriFixture, NoToTheQuestionEndsTheRun) {
   r.tie_force[0] = 200;
   r.projection_length[0] = 0.0001;
   ScriptedAnswers no("no\n");
-  EXPECT_THROW(phri_cases_with_projection_question(in, 0, r, brackets, results, kCurves), engine::ProgramExit);
+  EXPECT_THROW(phri_cases_with_projection_question(in, 0, r, brackets, results, kCurves), platform::ProgramExit);
 }
 
 }  // namespace

@@ -66,18 +66,18 @@ double pipe_steel_area(double d, double t) { return round_to_decimals(kPi / 4 * 
 
 void check_bearing_input(const bearing_settings& s, bool any_supporting_layer) {
   if (any_supporting_layer && s.installation_method == kCastInPlace)
-    engine::fatal_error("(ERROR)-場所打ち杭の支持力は計算できません.支持層を設定しないか、杭の打ち込み方法を変更してください.");
+    platform::fatal_error(
+        "(ERROR)-場所打ち杭の支持力は計算できません.支持層を設定しないか、杭の打ち込み方法を変更してください.");
   if (s.installation_method == kInnerExcavation && s.tip_treatment == 1) {
     for (double tip_n : s.second) {
-      if (tip_n <= 0)
-        engine::fatal_error("(ERROR)-中堀工法(最終打撃)の先端地盤の平均Ｎ値が入力されていません.");
+      if (tip_n <= 0) platform::fatal_error("(ERROR)-中堀工法(最終打撃)の先端地盤の平均Ｎ値が入力されていません.");
     }
   }
 }
 
 double batter_correction(double angle, double value) {
   const double a = std::fabs(angle);
-  if (a > kMaxBatter) engine::fatal_error("(ERROR)-杭の傾斜角が０から３０度の範囲にありません.");
+  if (a > kMaxBatter) platform::fatal_error("(ERROR)-杭の傾斜角が０から３０度の範囲にありません.");
   return round_to_decimals(value * batter_band_of(angle).factor(angle), 1);
 }
 
@@ -174,7 +174,7 @@ void driven_pile_bearing(int k, int p, const bearing_settings& s, double allowab
   rec.sand_sum = sand_sum;
   rec.clay_sum = clay_sum;
 
-  if (rec.pile_kind == engine::kGroupPipePiles) {
+  if (rec.pile_kind == formats::kGroupPipePiles) {
     rec.perimeter = round_to_decimals(kPi * rec.d, 3);
     rec.area = pipe_steel_area(rec.d, rec.t);
     rec.tip_area = round_to_decimals(kPi * rec.d * rec.d / 4, 3);
@@ -218,7 +218,7 @@ void driven_pile_bearing(int k, int p, const bearing_settings& s, double allowab
                        : round_to_decimals(8 * rec.c_tip * rec.tip_area + rec.support_value * support_friction, 1);
   rec.pnf = round_to_decimals((nf_sand + nf_clay) * rec.perimeter, 1);
 
-  if (rec.pile_kind == engine::kGroupPipePiles)
+  if (rec.pile_kind == formats::kGroupPipePiles)
     fill_negative_friction(allowable, rec.ra, rec.ru_support, rec.pnf, rec.d, rec.d - 2 * rec.t, rec.area, nf);
   else
     fill_negative_friction(allowable, rec.ra, rec.ru_support, rec.pnf, 2 * rec.b * rec.t2,
@@ -267,7 +267,7 @@ TipResistance tip_resistance(const bearing_settings& s, double first, double sec
       char text[128];
       std::snprintf(text, sizeof text, "中堀り鋼管（道路橋）先端処理方式が入力範囲外です nkbr_sri=%d   (stnkbrra)",
                     s.tip_treatment);
-      engine::fatal_error(text);
+      platform::fatal_error(text);
     }
   }
   return r;
@@ -339,7 +339,7 @@ void stnkbrra(int k, int p, const bearing_settings& s, double d, double t, doubl
     if (rec.qd == 0.0 || std::fabs(rec.qd) > kLargestCapacity) {
       char text[128];
       std::snprintf(text, sizeof text, "杭の極限支持力 Ru が不正です Ru=%f (stnkbrra)", rec.qd);
-      engine::fatal_error(text);
+      platform::fatal_error(text);
     }
     rec.area_field = round_to_decimals(kPi * d * d / 4, 3);
     rec.ru = round_to_decimals(rec.qd * rec.area_field + friction, 1);
@@ -353,7 +353,7 @@ void stnkbrra(int k, int p, const bearing_settings& s, double d, double t, doubl
     std::snprintf(text, sizeof text,
                   "杭の極限支持力Ruの計算値が不正となりました Ru=%f\nru[0]=%f  ru[1]=%f  ru[2]=%f  ru[3]=%f  ru[4]=%f",
                   rec.ru, rec.qd, rec.area_field, sand_sum, clay_sum, rec.perimeter);
-    engine::fatal_error(text);
+    platform::fatal_error(text);
   }
   rec.axial_force = axial_force;
   rec.tip_area = round_to_decimals(kPi / 4 * d * d, 3);

@@ -81,7 +81,7 @@ struct negative_friction_values {
 };
 
 struct driven_bearing_record {
-  int pile_kind = 0;  // engine::kGroupPipePiles or kGroupHPiles
+  int pile_kind = 0;  // formats::kGroupPipePiles or kGroupHPiles
   int tension = 0;
   int cohesive_tip = 0;
   double d = 0, t = 0, h = 0, b = 0, t1 = 0, t2 = 0;  // m

@@ -15,8 +15,8 @@ TEST(BatterCorrectionTest, PushedAndPulledPiles) {
   };
   const Case cases[] = {{15, 620.0}, {-15, 1535.0}, {30, 330.0}, {-30, 2240.0}, {0, 1000.0}, {10, 740.0}, {-20, 1730.0}};
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(batter_correction(c.angle, 1000.0), c.expected) << c.angle;
-  EXPECT_THROW(batter_correction(30.5, 1000.0), engine::ProgramExit);
-  EXPECT_THROW(batter_correction(-30.5, 1000.0), engine::ProgramExit);
+  EXPECT_THROW(batter_correction(30.5, 1000.0), platform::ProgramExit);
+  EXPECT_THROW(batter_correction(-30.5, 1000.0), platform::ProgramExit);
 }
 
 // A driven steel pipe pile D = 0.6 m, t = 12 mm, 12 m long, vertical, from
@@ -145,7 +145,7 @@ TEST_F(ExcavatedPileFixture, TipTreatmentsWithTheirCaps) {
 TEST_F(ExcavatedPileFixture, ZeroTipResistanceOfAPushedPileIsFatal) {
   s.tip_treatment = 2;
   s.first[0] = 0.0;
-  EXPECT_THROW(compute_excavated(500.0), engine::ProgramExit);
+  EXPECT_THROW(compute_excavated(500.0), platform::ProgramExit);
   // A pulled pile has no tip resistance to check; Fs 3.0 in the ordinary case.
   EXPECT_NO_THROW(compute_excavated(-500.0));
   EXPECT_DOUBLE_EQ(ex.ra, engine::round_to_decimals(engine::round_to_decimals((40 + 68 + 160) * 1.885, 1) / 3.0 + ex.weight, 1));
@@ -155,12 +155,12 @@ TEST(BearingInputTest, UnservedInputsAreRefusedBeforeTheCalculation) {
   bearing_settings s;
   s.installation_method = kCastInPlace;
   EXPECT_NO_THROW(check_bearing_input(s, false));
-  EXPECT_THROW(check_bearing_input(s, true), engine::ProgramExit);
+  EXPECT_THROW(check_bearing_input(s, true), platform::ProgramExit);
   s.installation_method = kInnerExcavation;
   s.tip_treatment = 1;
   s.second[0] = 30;
   s.second[1] = 0;  // the mean N of the tip ground is missing
-  EXPECT_THROW(check_bearing_input(s, true), engine::ProgramExit);
+  EXPECT_THROW(check_bearing_input(s, true), platform::ProgramExit);
   s.tip_treatment = 2;  // the second value is not used
   EXPECT_NO_THROW(check_bearing_input(s, true));
 }

@@ -110,13 +110,13 @@ void pile_group_horizontal_loads(pile_group_design& r, double r0, double r1) {
 double group_pile_length(const pile_group_design& r, int p) {
   const formats::GroupPileValues& pile = r.piles[p];
   const double vertical = pile.tip_depth - r.tie_depth;
-  if (vertical <= 0) engine::fatal_error("(ERROR)-控え組杭の杭先端がタイ材取付け高より下にありません.");
+  if (vertical <= 0) platform::fatal_error("(ERROR)-控え組杭の杭先端がタイ材取付け高より下にありません.");
   return round_to_decimals(vertical / std::cos(radians(pile.inclination)), 3);
 }
 
 void group_pile_section(pile_group_design& r, int p, double c, double c1) {
   formats::GroupPileValues& g = r.piles[p];
-  if (r.pile_kind == engine::kGroupPipePiles) {
+  if (r.pile_kind == formats::kGroupPipePiles) {
     g.pipe_diameter[1] = round_to_decimals(g.pipe_diameter[0] - c, 1);
     g.pipe_thickness[1] = round_to_decimals(g.pipe_thickness[0] - c1, 1);
     g.pile_area[0] = pipe_area(g.pipe_diameter[0], g.pipe_thickness[0]);
@@ -134,7 +134,7 @@ void group_pile_section(pile_group_design& r, int p, double c, double c1) {
 
 void group_pile_subgrade_values(const hikae_input& in, pile_group_design& r, int p) {
   formats::GroupPileValues& g = r.piles[p];
-  const int member_kind = r.pile_kind == engine::kGroupPipePiles ? engine::kPipePiles : engine::kHPiles;
+  const int member_kind = r.pile_kind == formats::kGroupPipePiles ? formats::kPipePiles : formats::kHPiles;
   const subgrade_values v = subgrade_coefficients(in, member_kind, g.pile_width, g.pile_ei[0], g.pile_ei[1]);
   const double* kh = v.kh;
   for (int c = 0; c < kCaseCount; ++c) {
@@ -157,7 +157,7 @@ void pile_group_springs(pile_group_design& r, int p) {
     if (!group_case_active(r, k)) continue;
     // β = 0 would leave the lateral spring without a finite value.
     if (!(g.kh_used[k][0] > 0) || !(g.kh_used[k][1] > 0))
-      engine::fatal_error("(ERROR)-横方向地盤反力係数(Kh)が0.0となっています.");
+      platform::fatal_error("(ERROR)-横方向地盤反力係数(Kh)が0.0となっています.");
     g.beta[k][0] = pile_beta(g.kh_used[k][0], g.pile_width[0], g.pile_ei[0]);
     g.beta[k][1] = pile_beta(g.kh_used[k][1], g.pile_width[1], g.pile_ei[1]);
     g.lateral_spring[k] = round_to_decimals(g.kh_used[k][0] * g.pile_width[0] / (2 * g.beta[k][0]), 3);
@@ -176,7 +176,7 @@ void pile_group_axial_forces(pile_group_design& r, int p) {
   const double s = std::sin(t0 + t1);
   const double c = std::cos(t0 + t1);
   if (std::fabs(s) < kParallelPiles)
-    engine::fatal_error("(ERROR)-控え組杭の傾斜角の和が0度のため、杭の軸力が計算できません.");
+    platform::fatal_error("(ERROR)-控え組杭の傾斜角の和が0度のため、杭の軸力が計算できません.");
   formats::GroupPileValues& g = r.piles[p];
   for (int k = 0; k < kCaseCount; ++k) {
     if (!group_case_active(r, k)) continue;
@@ -190,7 +190,8 @@ void pile_group_axial_forces(pile_group_design& r, int p) {
       const double kh0 = r.piles[0].lateral_spring[k], kh1 = r.piles[1].lateral_spring[k];
       const double det =
           round_to_decimals((kv0 + kv1) * (kh0 + kh1) + s * s * (kv0 - kh0) * (kv1 - kh1), 3);
-      if (det == 0.0) engine::fatal_error("(ERROR)-控え組杭のばね定数による行列式が0.0となり、杭の軸力が計算できません.");
+      if (det == 0.0)
+        platform::fatal_error("(ERROR)-控え組杭のばね定数による行列式が0.0となり、杭の軸力が計算できません.");
       r.group_axial_value[k] = det;
       double n = 0, sh = 0;
       const double s0 = std::sin(t0), c0 = std::cos(t0), s1 = std::sin(t1), c1 = std::cos(t1);

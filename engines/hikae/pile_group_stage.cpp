@@ -52,7 +52,7 @@ void fill_record(const hikae_input& in, const std::vector<overburden_layer>& ove
   r.tie_plan_angle = in.tie_angle_plan;
   r.pile_kind = in.group_pile_kind;
   if (overburden.size() > static_cast<std::size_t>(kOverburdenLayers))
-    engine::fatal_error("(ERROR)-控え組杭計算用土質定数用領域が確保できません.");
+    platform::fatal_error("(ERROR)-控え組杭計算用土質定数用領域が確保できません.");
   r.cover_count = static_cast<int>(overburden.size());
   for (int i = 0; i < r.cover_count; ++i) {
     const overburden_layer& l = overburden[static_cast<std::size_t>(i)];
@@ -62,7 +62,7 @@ void fill_record(const hikae_input& in, const std::vector<overburden_layer>& ove
     r.cover_unit_weight_seismic[i] = l.second_unit_weight;
   }
   for (std::size_t p = 0; p < kGroupPiles; ++p) {
-    if (in.group_pile_kind == engine::kGroupPipePiles)
+    if (in.group_pile_kind == formats::kGroupPipePiles)
       fill_pile(in.group_pipes[p], r.piles[p]);
     else
       fill_pile(in.group_h_piles[p], r.piles[p]);
@@ -71,8 +71,8 @@ void fill_record(const hikae_input& in, const std::vector<overburden_layer>& ove
 
 engine::SectionRequest pile_sections(const hikae_input& in) {
   engine::SectionRequest request;
-  request.member_kind = in.group_pile_kind == engine::kGroupPipePiles ? engine::kPipePiles : engine::kHPiles;
-  if (in.group_pile_kind == engine::kGroupPipePiles) {
+  request.member_kind = in.group_pile_kind == formats::kGroupPipePiles ? formats::kPipePiles : formats::kHPiles;
+  if (in.group_pile_kind == formats::kGroupPipePiles) {
     for (const group_pipe_pile& p : in.group_pipes)
       request.pipes.push_back({p.diameter, p.thickness, kPipePileKindValue, p.i, p.z, 0});
   } else {
@@ -95,8 +95,8 @@ void pile_section(const anchor_candidate_settings& settings, const hikae_input& 
   group_pile_section(r, p, r.corrosion_total, c.allowances[zone]);
 
   formats::GroupPileValues& g = r.piles[p];
-  const int category = r.pile_kind == engine::kGroupPipePiles ? engine::kPipeKind : engine::kOtherKind;
-  const double width = r.pile_kind == engine::kGroupPipePiles ? g.pipe_diameter[0] : g.h_width[0];
+  const int category = r.pile_kind == formats::kGroupPipePiles ? formats::kPipeKind : formats::kOtherKind;
+  const double width = r.pile_kind == formats::kGroupPipePiles ? g.pipe_diameter[0] : g.h_width[0];
   const anchor_widths w = effective_widths(in, category, width, r.corrosion_total);
   for (int s = 0; s < formats::kGroupCorrosionStates; ++s) {
     g.pile_width[s] = g.effective_width[s] = w.pile[s];
@@ -106,7 +106,7 @@ void pile_section(const anchor_candidate_settings& settings, const hikae_input& 
   const double t2[2] = {c.allowances[2], c.allowances[3]};
   double ratio[2] = {};
   if (engine::apply_corrosion_to_section(candidates, p, settings.corrosion, r.young_modulus, t1, t2, ratio) != 0)
-    engine::fatal_error("(ERROR)-腐食が大きすぎて腐食後の矢板の断面性能が計算できません.");
+    platform::fatal_error("(ERROR)-腐食が大きすぎて腐食後の矢板の断面性能が計算できません.");
   r.pile_names[p] = entry.name;
   g.pile_name.assign(entry.name);
   g.pile_z[0] = entry.z;

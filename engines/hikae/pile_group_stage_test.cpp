@@ -98,7 +98,7 @@ TEST_F(PileGroupStageFixture, SpringMethodGivesTheCapsDisplacements) {
 }
 
 TEST_F(PileGroupStageFixture, OverstressedPileAsksAndNoEndsTheRun) {
-  EXPECT_THROW(pile_group_stage(trials, in, settings, {}, 5000.0, 0.0, r), engine::ProgramExit);
+  EXPECT_THROW(pile_group_stage(trials, in, settings, {}, 5000.0, 0.0, r), platform::ProgramExit);
   // The lines of both piles were written before the question.
   const std::string text = read_back(trials);
   EXPECT_NE(text.find("HDNMN", text.find("HDNMN") + 1), std::string::npos);

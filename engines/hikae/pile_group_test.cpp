@@ -44,10 +44,10 @@ TEST_F(PileGroupFixture, SpringsWithoutLateralStiffnessGiveTheForcePolygon) {
 TEST_F(PileGroupFixture, VerticalPilesAndVanishingDeterminantAreRefused) {
   r.piles[0].inclination = 10;
   r.piles[1].inclination = -10;
-  EXPECT_THROW(pile_group_axial_forces(r, 0), engine::ProgramExit);
+  EXPECT_THROW(pile_group_axial_forces(r, 0), platform::ProgramExit);
   r.piles[1].inclination = 15;
   r.lateral_flag = 1;  // no springs at all
-  EXPECT_THROW(pile_group_axial_forces(r, 0), engine::ProgramExit);
+  EXPECT_THROW(pile_group_axial_forces(r, 0), platform::ProgramExit);
 }
 
 TEST_F(PileGroupFixture, TipMustLieBelowTheGroupsTieDepth) {
@@ -58,7 +58,7 @@ TEST_F(PileGroupFixture, TipMustLieBelowTheGroupsTieDepth) {
   r.piles[0].inclination = 60;
   EXPECT_DOUBLE_EQ(group_pile_length(r, 0), 20.0);
   r.piles[1].tip_depth = 1.0;
-  EXPECT_THROW(group_pile_length(r, 1), engine::ProgramExit);
+  EXPECT_THROW(group_pile_length(r, 1), platform::ProgramExit);
 }
 
 TEST_F(PileGroupFixture, CapWeightByTheResidualWaterLevel) {
@@ -152,7 +152,7 @@ TEST_F(PileGroupFixture, StressAboveItsAllowableAsksAndNoEndsTheRun) {
   r.piles[1].pile_allowable[0] = 100;
   EXPECT_NO_THROW(ask_on_group_stress(r));
   r.piles[0].pile_allowable[0] = 10;
-  EXPECT_THROW(ask_on_group_stress(r), engine::ProgramExit);
+  EXPECT_THROW(ask_on_group_stress(r), platform::ProgramExit);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ constexpr const char* kTooManyParts = "(ERROR)-控え版の水平力の分割数
 
 }  // namespace
 
-void write_plate_resultants(engine::OutputFile& trl, const hikae_input& input, const plate_safety_result& safety) {
+void write_plate_resultants(formats::OutputFile& trl, const hikae_input& input, const plate_safety_result& safety) {
   formats::write_hkesw(trl.get(), kAnchorPlate);
   for (int c = 0; c < kCaseCount; ++c) {
     if (case_computed(input, c))
@@ -23,7 +23,7 @@ void write_plate_resultants(engine::OutputFile& trl, const hikae_input& input, c
 formats::HorizontalForceSection horizontal_force_section(const pressure_strip_table& t) {
   if (t.slices.size() > static_cast<std::size_t>(formats::kMaxForceLayers) ||
       t.strips.size() > static_cast<std::size_t>(formats::kMaxForceParts)) {
-    engine::fatal_error(kTooManyParts);
+    platform::fatal_error(kTooManyParts);
   }
   formats::HorizontalForceSection s{};
   s.layer_count = static_cast<int>(t.slices.size());

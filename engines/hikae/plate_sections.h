@@ -9,7 +9,7 @@
 namespace hikae {
 
 // HKESW and one HBNF line per computed case.
-void write_plate_resultants(engine::OutputFile& trl, const hikae_input& input, const plate_safety_result& safety);
+void write_plate_resultants(formats::OutputFile& trl, const hikae_input& input, const plate_safety_result& safety);
 
 // Depths stay depths. More slices or strips than the section holds end the
 // run with the error box.

@@ -220,13 +220,15 @@ void reduce_passive_resistance(const hikae_input& input, const anchor_soil_table
   const double h = plate_passive_wedge(zone_test, distance, land_passive, replacement_passive, l, input, record);
   passive.reduction_depth = h;
   if (passive.top_kind == kCohesiveSoil) {
-    engine::fatal_error("(ERROR)-地表面直下の土層は粘性土です.港湾基準による土圧低減は行えません.");
+    platform::fatal_error("(ERROR)-地表面直下の土層は粘性土です.港湾基準による土圧低減は行えません.");
   }
-  if (h > passive.top_thickness) engine::fatal_error("(ERROR)-土圧を低減する深度が、土層第１層目の層厚を超えています.");
+  if (h > passive.top_thickness)
+    platform::fatal_error("(ERROR)-土圧を低減する深度が、土層第１層目の層厚を超えています.");
   if (zone && point_in_polygon(record.crossing_distance, -(input.ground_top + record.crossing_depth), x, y, reverse) ==
                   kInsidePolygon) {
-    engine::fatal_error(
-        "(ERROR)-裏込め土内で主働・受働崩壊面の交点が発生します.現在の設定では控え版の安定に用いる土圧は置き換え土です.");
+    platform::fatal_error(
+        "(ERROR)-裏込め土内で主働・受働崩壊面の交点が発生します."
+        "現在の設定では控え版の安定に用いる土圧は置き換え土です.");
   }
   passive.reduction_force = engine::round_to_decimals(passive.top_kp * passive.top_unit_weight * h * h / 2.0, 3);
 }

@@ -32,7 +32,7 @@ void trace(std::vector<plane_segment>& traced, Point& at, double lower, double u
 bool rise_in_replacement(const anchor_soil_table& rp, const tie_length_planes& record,
                          std::vector<plane_segment>& traced, Point& at) {
   const int start = layer_holding_depth(rp, at.depth);
-  if (start < 0) engine::fatal_error("(ERROR)-置換え土層受働側崩壊面交点位置が検索できません.");
+  if (start < 0) platform::fatal_error("(ERROR)-置換え土層受働側崩壊面交点位置が検索できません.");
   for (int i = start; i >= 0; --i) {
     const double angle = layer_collapse_angle(PlaneMode::Final, rp, i);
     const double lower = traced.empty() ? at.depth : rp.depth[i].bottom;
@@ -51,7 +51,7 @@ bool rise_in_replacement(const anchor_soil_table& rp, const tie_length_planes& r
 
 void rise_in_land(const anchor_soil_table& lp, std::vector<plane_segment>& traced, Point& at) {
   const int start = layer_holding_depth(lp, at.depth);
-  if (start < 0) engine::fatal_error("(ERROR)-裏込め土層受働側崩壊面交点位置が検索できません.");
+  if (start < 0) platform::fatal_error("(ERROR)-裏込め土層受働側崩壊面交点位置が検索できません.");
   for (int i = start; i >= 0; --i) {
     const double lower = i == start ? at.depth : lp.depth[i].bottom;
     trace(traced, at, lower, lp.depth[i].top, layer_collapse_angle(PlaneMode::Final, lp, i));
@@ -91,7 +91,7 @@ double plate_passive_wedge(int zone_test, double distance, const anchor_soil_tab
                            const anchor_soil_table& replacement_passive, double l, const hikae_input& input,
                            tie_length_planes& r) {
   if (zone_test == kOnPolygon) {
-    engine::fatal_error("(ERROR)-控え版の下端が置換え土の境界線上にあるため受働崩壊面が求められません.");
+    platform::fatal_error("(ERROR)-控え版の下端が置換え土の境界線上にあるため受働崩壊面が求められません.");
   }
   std::vector<plane_segment> traced;
   Point at{l, distance};
@@ -104,12 +104,13 @@ double plate_passive_wedge(int zone_test, double distance, const anchor_soil_tab
     r.segments.push_back(*s);
     r.passive_reach += s->extent;
   }
-  if (distance < r.passive_reach) engine::fatal_error("(ERROR)-受働側崩壊面が地表面と交差していません.");
+  if (distance < r.passive_reach) platform::fatal_error("(ERROR)-受働側崩壊面が地表面と交差していません.");
 
   double xc = 0, zc = 0;
-  if (!find_crossing(r, distance, xc, zc)) engine::fatal_error("(ERROR)-主働崩壊面と受働崩壊面の交点が検索できません.");
+  if (!find_crossing(r, distance, xc, zc))
+    platform::fatal_error("(ERROR)-主働崩壊面と受働崩壊面の交点が検索できません.");
   if (zc > input.residual_water) {
-    engine::fatal_error("(ERROR)-交点位置が残留水位よりも下です.港湾基準では､RWLよりも上となっています.");
+    platform::fatal_error("(ERROR)-交点位置が残留水位よりも下です.港湾基準では､RWLよりも上となっています.");
   }
   r.crossing_depth = engine::round_to_decimals(zc, 3) - input.ground_top;
   r.crossing_distance = engine::round_to_decimals(xc, 3);

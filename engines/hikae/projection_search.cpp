@@ -35,7 +35,7 @@ struct case_search {
     double l = zero_depth() / 3;
     if (input().virtual_projection_flag != 0) {
       l -= p;
-      if (l < 0) engine::fatal_error("(ERROR)-計算した突出長がlm1/3を超えました.");
+      if (l < 0) platform::fatal_error("(ERROR)-計算した突出長がlm1/3を超えました.");
     }
     return required_distance(PlaneMode::Trial, ctx, tables, k, p, l);
   }
@@ -55,10 +55,10 @@ struct case_search {
   // projections; false when no projection up to the bound meets the distance.
   bool scan(double start, double bound) {
     if (bound < start) {
-      engine::fatal_error("(ERROR)-崩壊面の立ち上がり位置が交点の基準位置より上にあるため、突出長が検索できません.");
+      platform::fatal_error("(ERROR)-崩壊面の立ち上がり位置が交点の基準位置より上にあるため、突出長が検索できません.");
     }
     if (!(bound - start <= kLongestScan)) {
-      engine::fatal_error("(ERROR)-突出長の検索範囲が大きすぎるため、突出長が検索できません.");
+      platform::fatal_error("(ERROR)-突出長の検索範囲が大きすぎるため、突出長が検索できません.");
     }
     const std::vector<double> tries = coarse_projections(start, bound);
     double previous = start;
@@ -115,7 +115,7 @@ double phri_start(case_search& s) {
     }
     return p;
   }
-  engine::fatal_error("(ERROR)-0.0～0.1の範囲でも指定した logＴs が基準曲線表内に収まっていません.");
+  platform::fatal_error("(ERROR)-0.0～0.1の範囲でも指定した logＴs が基準曲線表内に収まっていません.");
 }
 
 bool search_case_phri(case_search& s) { return s.scan(phri_start(s), s.rising_bound()); }
@@ -201,7 +201,7 @@ void search_projection(tie_length_context& ctx, tie_length_result& result) {
         },
         search_case_phri);
   }
-  if (!found) engine::fatal_error("(ERROR)-全てのケースで指定距離を満足する突出長は検索できません.");
+  if (!found) platform::fatal_error("(ERROR)-全てのケースで指定距離を満足する突出長は検索できません.");
 }
 
 }  // namespace hikae

@@ -74,7 +74,7 @@ formats::HikaeSikHeader hikae_sik_header(const hikae_input& in, int ground_below
   h.k_reduction_switch = in.k_reduction;
   h.standard_code = in.design_standard;
   h.pile_bearing_method = in.installation_method;
-  h.group_pile_kind = engine::kHeaderGroupPileKindBase + in.group_pile_kind;
+  h.group_pile_kind = formats::kHeaderGroupPileKindBase + in.group_pile_kind;
   h.bearing_option_flag = in.installation_method == kInnerExcavation ? in.bearing.skin_friction_option : 0;
   h.seismic_digits = in.seismic_digits;
   h.ground_below_tie_flag = ground_below_tie;

@@ -167,7 +167,7 @@ void group_fixed_tie_distance(const tie_length_context& ctx, tie_length_case& c,
     settings.tie_angle = degrees(std::atan2(in.group_tie_level - in.tie_level, d));
     l = a * std::tan(radians(settings.tie_angle)) + rise;
   }
-  engine::fatal_error("(ERROR)-[タイ材取付位置固定] 収束計算で前面矢板-控え工間距離が計算できません.");
+  platform::fatal_error("(ERROR)-[タイ材取付位置固定] 収束計算で前面矢板-控え工間距離が計算できません.");
 }
 
 void first_distance(const tie_length_context& ctx, tie_length_case& c, int k) {
@@ -245,7 +245,7 @@ void projection_above_ground(tie_length_context& ctx, tie_length_result& result)
       settled = std::fabs(p - next) < kProjectionTolerance;
       if (!settled) p = next;
     }
-    if (!settled) engine::fatal_error("(ERROR)-地表面から上の実際の突出長が決定しませんでした.");
+    if (!settled) platform::fatal_error("(ERROR)-地表面から上の実際の突出長が決定しませんでした.");
   }
   rerun_anchor_pile(ctx, result);
 }
@@ -389,7 +389,7 @@ void tie_length_stage(tie_length_context& ctx, tie_length_result& result) {
     tie_length_case& c = result.cases[static_cast<std::size_t>(k)];
     anchorage_levels(in, c.record);
     if (in.anchorage_type == kAnchorPile && in.virtual_projection_flag == 1 && anchorage_offset(ctx, k) < 0) {
-      engine::fatal_error("(ERROR)-指定した突出長がlm1/3を超えました.");
+      platform::fatal_error("(ERROR)-指定した突出長がlm1/3を超えました.");
     }
     prepare_case_tables(ctx, k, c);
     first_distance(ctx, c, k);
@@ -416,7 +416,7 @@ void tie_length_stage(tie_length_context& ctx, tie_length_result& result) {
   formats::write_t_len(ctx.trials.get(), result.distance[0], result.distance[1], result.distance[2], result.tie_length);
 }
 
-void write_tie_length_output(engine::OutputFile& sik, const hikae_input& in, const tie_length_result& result) {
+void write_tie_length_output(formats::OutputFile& sik, const hikae_input& in, const tie_length_result& result) {
   std::FILE* file = sik.get();
   for (int k = 0; k < kCaseCount; ++k) {
     if (!case_computed(in, k)) continue;

@@ -25,7 +25,7 @@ struct tie_length_context {
   hikae_tables& tables;
   const neire_results& neire;
   int ground_below_tie = 0;
-  engine::OutputFile& trials;
+  formats::OutputFile& trials;
   anchor_pile_stage* pile = nullptr;         // anchorage type 0
   plate_stage_result* plate = nullptr;       // type 1
   const pile_group_design* group = nullptr;  // type 2
@@ -59,6 +59,6 @@ double required_distance(PlaneMode mode, const tie_length_context& context, tie_
                          double l);
 
 // The tie-length sections of every computed case and the decided distances.
-void write_tie_length_output(engine::OutputFile& sik, const hikae_input& input, const tie_length_result& result);
+void write_tie_length_output(formats::OutputFile& sik, const hikae_input& input, const tie_length_result& result);
 
 }  // namespace hikae

@@ -81,7 +81,7 @@ std::vector<TieCandidate> read_rod_catalog() {
   std::vector<TieCandidate> rows;
   for (const formats::TieRodRow& rod :
        engine::member_catalog_rows(formats::read_tie_rod_catalog("."), formats::kTieRodCatalog, kWords)) {
-    rows.push_back({engine::to_real(rod.diameter), {}, 0, 0, false});
+    rows.push_back({formats::to_real(rod.diameter), {}, 0, 0, false});
   }
   return rows;
 }
@@ -107,7 +107,7 @@ void flag_rows(std::vector<TieCandidate>& rows, const catalog_selection& selecti
   for (const TieCandidate& row : rows) {
     if (row.flagged) return;
   }
-  engine::fatal_error(std::string("(ERROR)-選択されたタイ材がタイ材テーブル(") + file_name + ")にありません.");
+  platform::fatal_error(std::string("(ERROR)-選択されたタイ材がタイ材テーブル(") + file_name + ")にありません.");
 }
 
 // --- tensions ---
@@ -157,14 +157,14 @@ void required_diameters(tie_rod_design& r) {
   if (r.loads.towing_flag == 1 && r.diameter < d[kTowingCase]) r.diameter = d[kTowingCase];
 }
 
-void write_rod_header(engine::OutputFile& trl, const tie_rod_design& r, const hikae_input& input) {
+void write_rod_header(formats::OutputFile& trl, const tie_rod_design& r, const hikae_input& input) {
   formats::write_tizai(trl.get(), input.tie_kind, input.tie_steel, r.loads.towing_flag, tie_rod_steel_name(input.tie_steel));
 }
 
 // Tries the flagged rows in catalog order; returns the chosen diameter (the
 // first one above the governing requirement), or after a Yes to the question
 // the last row tried.
-double try_rods(engine::OutputFile& trl, tie_rod_design& r, const std::vector<TieCandidate>& rows) {
+double try_rods(formats::OutputFile& trl, tie_rod_design& r, const std::vector<TieCandidate>& rows) {
   const double required = r.diameter;
   double last_tried = 0;
   for (const TieCandidate& row : rows) {
@@ -182,7 +182,7 @@ double try_rods(engine::OutputFile& trl, tie_rod_design& r, const std::vector<Ti
     last_tried = row.diameter;
     if (row.diameter > required) return row.diameter;
   }
-  if (last_tried == 0) engine::fatal_error("(ERROR)-選択されたタイロッドが腐食しろより細いものだけです.");
+  if (last_tried == 0) platform::fatal_error("(ERROR)-選択されたタイロッドが腐食しろより細いものだけです.");
   engine::ask_or_end("計算したタイロッド径が指定したタイロッド径を超えました.\n計算を続行しますか？");
   return last_tried;
 }
@@ -217,11 +217,11 @@ std::string_view tie_rod_steel_name(int steel) {
   return kSteelGrades[static_cast<std::size_t>(steel - 1)].name;
 }
 
-void design_tie_rod(engine::OutputFile& trl, tie_rod_design& r, const hikae_input& input) {
+void design_tie_rod(formats::OutputFile& trl, tie_rod_design& r, const hikae_input& input) {
   std::vector<TieCandidate> rows = read_rod_catalog();
   flag_rows(rows, input.ties, formats::kTieRodCatalog.name);
   if (input.tie_steel < 1 || input.tie_steel > static_cast<int>(kSteelGrades.size())) {
-    engine::fatal_error("(ERROR)-タイロッドの材質の指定が間違っています.");
+    platform::fatal_error("(ERROR)-タイロッドの材質の指定が間違っています.");
   }
   const SteelGrade& steel = kSteelGrades[static_cast<std::size_t>(input.tie_steel - 1)];
   r.allowable_up_to_40 = steel.has_large_set ? steel.up_to_40 : std::array<double, kCaseCount>{};
@@ -255,9 +255,9 @@ void design_tie_rod(engine::OutputFile& trl, tie_rod_design& r, const hikae_inpu
   set_rod_stresses(r);
 }
 
-void design_tie_member(engine::OutputFile& trl, tie_member_design& r, const hikae_input& input) {
+void design_tie_member(formats::OutputFile& trl, tie_member_design& r, const hikae_input& input) {
   const StrandKind* kind = strand_kind(input.tie_kind);
-  if (kind == nullptr) engine::fatal_error("(ERROR)-指定したタイ材の種類は、システムに定義されていません.");
+  if (kind == nullptr) platform::fatal_error("(ERROR)-指定したタイ材の種類は、システムに定義されていません.");
   set_tie_forces(r.loads, input);
   std::vector<TieCandidate> rows = read_strand_catalog(*kind);
   flag_rows(rows, input.ties, kind->file.name);

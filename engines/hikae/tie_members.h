@@ -45,10 +45,10 @@ struct tie_member_design : formats::TieMemberSection {
 
 // Designs a tie rod. May create TAIHARA.TRL again for the second trial of a
 // rod over 40 mm, so that only the last trial stays in the file.
-void design_tie_rod(engine::OutputFile& trl, tie_rod_design& record, const hikae_input& input);
+void design_tie_rod(formats::OutputFile& trl, tie_rod_design& record, const hikae_input& input);
 
 // Designs a tie bar, cable or rope.
-void design_tie_member(engine::OutputFile& trl, tie_member_design& record, const hikae_input& input);
+void design_tie_member(formats::OutputFile& trl, tie_member_design& record, const hikae_input& input);
 
 // The steel-grade name of a tie rod (1 to 6), or "" for another value.
 std::string_view tie_rod_steel_name(int steel);

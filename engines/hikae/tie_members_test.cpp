@@ -56,7 +56,7 @@ struct RodRun {
 RodRun design_rod(const hikae_input& input, double ordinary, double seismic) {
   RodRun run;
   run.record.loads = tie_loads_of(input, ordinary, seismic);
-  engine::OutputFile trl("TAIHARA.TRL");
+  formats::OutputFile trl("TAIHARA.TRL");
   design_tie_rod(trl, run.record, input);
   trl.close();
   run.trial_lines = read_file("TAIHARA.TRL");
@@ -175,7 +175,7 @@ TEST_P(TieDesignRefuses, WithAClearError) {
   input.ties.rows = p.rows;
   BoxRecorder boxes;
   EXPECT_EQ(exit_code_of([&] {
-              engine::OutputFile trl("TAIHARA.TRL");
+              formats::OutputFile trl("TAIHARA.TRL");
               if (p.kind == kTieRod) {
                 tie_rod_design record;
                 design_tie_rod(trl, record, input);
@@ -211,7 +211,7 @@ TEST(TieMember, TheFirstEntryStrongerInEveryCaseIsChosen) {
   tie_member_design record;
   record.loads = tie_loads_of(input, 200.0, 250.0);
   {
-    engine::OutputFile trl("TAIHARA.TRL");
+    formats::OutputFile trl("TAIHARA.TRL");
     design_tie_member(trl, record, input);
     trl.close();
   }
@@ -236,7 +236,7 @@ TEST(TieMember, NoEntryStrongEnoughKeepsTheLastAfterYes) {
   input.ties.rows = {0, 2};
   tie_member_design record;
   record.loads = tie_loads_of(input, 200.0, 250.0);
-  engine::OutputFile trl("TAIHARA.TRL");
+  formats::OutputFile trl("TAIHARA.TRL");
   BoxRecorder boxes(platform::boxes::Answer::Yes);
   design_tie_member(trl, record, input);
   EXPECT_EQ(boxes.last_text(), "指定した最大のタイロープでも応力が入りません.\n計算を続行しますか？");

@@ -36,7 +36,7 @@ struct WaleCandidate {
 
 void check_table_room(std::size_t rows) {
   if (rows > static_cast<std::size_t>(kMaxWaleRows)) {
-    engine::fatal_error("(ERROR)-腹おこし材の数が" + std::to_string(kMaxWaleRows) + "を超えています.");
+    platform::fatal_error("(ERROR)-腹おこし材の数が" + std::to_string(kMaxWaleRows) + "を超えています.");
   }
 }
 
@@ -67,8 +67,8 @@ void add_user_wales(std::vector<WaleCandidate>& rows) {
       formats::read_added_wale_file(platform::find_file_ci(formats::kAddedWaleFile));
   if (const auto& fault = added.fault) {
     const std::string line = fault->line == 0 ? std::string() : std::to_string(fault->line) + " 行目: ";
-    engine::fatal_error(std::string("(ERROR)-追加腹起こしファイル(") + formats::kAddedWaleFile +
-                        ")のデータが正しくありません(" + line + fault->what + ").");
+    platform::fatal_error(std::string("(ERROR)-追加腹起こしファイル(") + formats::kAddedWaleFile +
+                          ")のデータが正しくありません(" + line + fault->what + ").");
   }
   const int catalog_count = static_cast<int>(rows.size());
   for (std::size_t k = 0; k < added.rows.size(); ++k) {
@@ -99,7 +99,7 @@ void flag_wales(std::vector<WaleCandidate>& rows, const catalog_selection& selec
   for (const WaleCandidate& row : rows) {
     if (row.flagged) return;
   }
-  engine::fatal_error("(ERROR)-選択された腹おこし材が腹おこし材テーブルにありません.");
+  platform::fatal_error("(ERROR)-選択された腹おこし材が腹おこし材テーブルにありません.");
 }
 
 // Whether a channel keeps a web and flanges once `loss` (cm) is taken from
@@ -175,7 +175,7 @@ wale_design wale_design_of(const hikae_input& input, const TieLoads& loads, int 
   return r;
 }
 
-void select_wale(engine::OutputFile& trl, wale_design& r, int side, const hikae_input& input) {
+void select_wale(formats::OutputFile& trl, wale_design& r, int side, const hikae_input& input) {
   const std::size_t s = static_cast<std::size_t>(side);
   if (input.calculation_mode == kRiverMode) {
     r.service_years = 0;
@@ -218,7 +218,7 @@ void select_wale(engine::OutputFile& trl, wale_design& r, int side, const hikae_
     if (bending_stress(r.governing_moment, modulus, !row.user_added) < r.governing_allowable) return;
   }
   if (r.check_flag != 1) return;
-  if (r.chosen == 0) engine::fatal_error("(ERROR)-選択された腹おこし材に断面性能のあるものがありません.");
+  if (r.chosen == 0) platform::fatal_error("(ERROR)-選択された腹おこし材に断面性能のあるものがありません.");
   engine::ask_or_end("指定した最大の腹起こし材でも応力が入りません.\n計算を続行しますか？");
 }
 

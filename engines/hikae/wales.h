@@ -37,6 +37,6 @@ struct wale_design : formats::WaleSection {
 wale_design wale_design_of(const hikae_input& input, const TieLoads& loads, int side);
 
 // Chooses the wale of `side` and writes its trials into TAIHARA.TRL.
-void select_wale(engine::OutputFile& trl, wale_design& record, int side, const hikae_input& input);
+void select_wale(formats::OutputFile& trl, wale_design& record, int side, const hikae_input& input);
 
 }  // namespace hikae

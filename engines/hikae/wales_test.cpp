@@ -43,7 +43,7 @@ struct WaleRun {
 WaleRun choose(const hikae_input& input, int side, double ordinary = 150.0, double seismic = 200.0) {
   WaleRun run;
   run.record = wale_design_of(input, tie_loads_of(input, ordinary, seismic), side);
-  engine::OutputFile trl("TAIHARA.TRL");
+  formats::OutputFile trl("TAIHARA.TRL");
   select_wale(trl, run.record, side, input);
   trl.close();
   run.trial_lines = read_file("TAIHARA.TRL");

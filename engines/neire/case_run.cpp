@@ -102,7 +102,7 @@ std::unique_ptr<CaseResults> allocate_case_results() {
   try {
     return std::make_unique<CaseResults>();
   } catch (const std::bad_alloc&) {
-    engine::fatal_error("(ERROR)-外力データ用[主働側]の領域が確保できません.");
+    platform::fatal_error("(ERROR)-外力データ用[主働側]の領域が確保できません.");
   }
 }
 

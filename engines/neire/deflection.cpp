@@ -102,9 +102,9 @@ double deflection_angle(const formats::LoadStripTable& loads) {
 void deflection_embedment(double safety_factor, const formats::LoadStripTable& loads, formats::LoadStripTable& step,
                           formats::DeflectionAngleTable& table, double sea_bottom_depth, const WallLengthInputs& wall) {
   if (!(sea_bottom_depth > 0)) {
-    engine::fatal_error("(ERROR)-たわみ曲線法の設計海底面がタイ材取付高より下にありません.");
+    platform::fatal_error("(ERROR)-たわみ曲線法の設計海底面がタイ材取付高より下にありません.");
   }
-  if (loads.count == 0) engine::fatal_error("(ERROR)-たわみ曲線法たわみ角０点が検索出来ませんでした.");
+  if (loads.count == 0) platform::fatal_error("(ERROR)-たわみ曲線法たわみ角０点が検索出来ませんでした.");
   step = formats::LoadStripTable{};
   step.header[formats::kLoadTopHeight] = loads.header[formats::kLoadTopHeight];
   const double last_bottom = loads.bottom[loads.count - 1];
@@ -115,17 +115,17 @@ void deflection_embedment(double safety_factor, const formats::LoadStripTable& l
   int last_change = -1;
   for (double z = sea_bottom_depth; z < last_bottom;) {
     if (trials.size() >= kMaxTrials) {
-      engine::fatal_error("(ERROR)-たわみ曲線法最終土層下端が深すぎるため領域が確保できません.");
+      platform::fatal_error("(ERROR)-たわみ曲線法最終土層下端が深すぎるため領域が確保できません.");
     }
     trials.push_back(trial_at(loads, z, step));
     const std::size_t k = trials.size() - 1;
     if (k > 0 && trials[k].angle * trials[k - 1].angle < 0) last_change = static_cast<int>(k);
     z = k == 0 ? second_trial_depth(sea_bottom_depth) : z + kTrialStep;
   }
-  if (last_change < 0) engine::fatal_error("(ERROR)-たわみ曲線法たわみ角０点が検索出来ませんでした.");
+  if (last_change < 0) platform::fatal_error("(ERROR)-たわみ曲線法たわみ角０点が検索出来ませんでした.");
   const int n = last_change + 1;
   if (n >= formats::kMaxDeflectionRows) {
-    engine::fatal_error("(ERROR)-たわみ曲線法最終土層下端が深すぎるため領域が確保できません.");
+    platform::fatal_error("(ERROR)-たわみ曲線法最終土層下端が深すぎるため領域が確保できません.");
   }
 
   double a = trials[n - 2].depth;
@@ -145,7 +145,7 @@ void deflection_embedment(double safety_factor, const formats::LoadStripTable& l
     }
     if (std::fabs(angle_m) <= kAngleTolerance || b - a < kSmallestBracket) break;
     if (count >= kMaxBisections) {
-      engine::fatal_error("(ERROR)-たわみ角の符号変化は検出しましたが､その中にゼロ点は存在しません.");
+      platform::fatal_error("(ERROR)-たわみ角の符号変化は検出しましたが､その中にゼロ点は存在しません.");
     }
   }
 
@@ -234,7 +234,7 @@ void deflection_max_moment(int case_index, formats::LoadStripTable& step, Moment
     candidates.push_back(zero_shear_between(work, step, table, r));
     reference = table.shear[r];
   }
-  if (candidates.empty()) engine::fatal_error("(ERROR)-たわみ曲線法最大曲げモーメント位置が検索出来ませんでした.");
+  if (candidates.empty()) platform::fatal_error("(ERROR)-たわみ曲線法最大曲げモーメント位置が検索出来ませんでした.");
 
   std::vector<formats::CandidateEntry> entries;
   for (const MomentCandidate& c : candidates) entries.push_back({engine::level_from_depth(c.depth), c.moment});

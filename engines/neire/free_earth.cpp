@@ -56,7 +56,7 @@ struct BalanceWalk {
 
 BalanceWalk walk_balance(const formats::LoadStripTable& a, const formats::LoadStripTable& p, double factor,
                          bool round_factored) {
-  if (p.count < 2) engine::fatal_error(kNoBalanceText);
+  if (p.count < 2) platform::fatal_error(kNoBalanceText);
   const double meet = p.top[1];
   double ma = 0;
   double fma = 0;
@@ -68,7 +68,7 @@ BalanceWalk walk_balance(const formats::LoadStripTable& a, const formats::LoadSt
     add_factored(m);
   }
   if (i == 0 || i == a.count) {
-    engine::fatal_error("(ERROR)-主働側と受働側の荷重データの境界が一致しません.");
+    platform::fatal_error("(ERROR)-主働側と受働側の荷重データの境界が一致しません.");
   }
   BalanceWalk walk;
   walk.rows.push_back({a.bottom[i - 1], ma, fma, 0.0});
@@ -113,7 +113,7 @@ BalanceCandidate solve_candidate(const BalanceWalk& walk, int lower_row, const f
 void build_balance_strips(const pressure_load_table& active, const pressure_load_table& passive,
                           const OtherLoads& others, formats::LoadStripTable& active_strips,
                           formats::LoadStripTable& passive_strips) {
-  if (active.count == 0 || passive.count == 0) engine::fatal_error(kNoBalanceText);
+  if (active.count == 0 || passive.count == 0) platform::fatal_error(kNoBalanceText);
   start_with_zero_strip(active_strips, active.rows[0].top);
   split_zero_part_at_loads(active_strips, others);
   append_pressure_rows(active_strips, active);
@@ -154,8 +154,8 @@ void fes_embedment(int case_index, double safety_factor, const pressure_load_tab
   strip_forces(true, passive_strips);
   const BalanceWalk walk = walk_balance(active_strips, passive_strips, safety_factor, true);
   if (static_cast<int>(walk.rows.size()) > formats::kMaxBalanceRows) {
-    engine::fatal_error("(ERROR)-ﾌﾘｰｱｰｽｻﾎﾟｰﾄ法根入れ計算の荷重データの分割数が" +
-                        std::to_string(formats::kMaxBalanceRows - 1) + "を越えました.");
+    platform::fatal_error("(ERROR)-ﾌﾘｰｱｰｽｻﾎﾟｰﾄ法根入れ計算の荷重データの分割数が" +
+                          std::to_string(formats::kMaxBalanceRows - 1) + "を越えました.");
   }
 
   std::vector<BalanceCandidate> candidates;
@@ -167,7 +167,7 @@ void fes_embedment(int case_index, double safety_factor, const pressure_load_tab
     }
     previous = difference;
   }
-  if (candidates.empty()) engine::fatal_error(kNoBalanceText);
+  if (candidates.empty()) platform::fatal_error(kNoBalanceText);
 
   std::vector<double> levels;
   for (const BalanceCandidate& c : candidates) {
@@ -203,7 +203,7 @@ void fes_embedment(int case_index, double safety_factor, const pressure_load_tab
 
 void tie_reaction_from_moments(bool rounding, formats::LoadStripTable& strips, double virtual_bottom_depth) {
   if (!(virtual_bottom_depth > 0)) {
-    engine::fatal_error("(ERROR)-仮想海底面がタイ材取付高より下にありません.");
+    platform::fatal_error("(ERROR)-仮想海底面がタイ材取付高より下にありません.");
   }
   auto rd = [rounding](double v) { return rounding ? rd3(v) : v; };
   strips.totals[formats::kLeverLength] = virtual_bottom_depth;
@@ -215,7 +215,7 @@ void tie_reaction_from_moments(bool rounding, formats::LoadStripTable& strips, d
 
 void build_shear_loads(const formats::LoadStripTable& reaction, const OtherLoads& others,
                        formats::LoadStripTable& shear_loads) {
-  if (reaction.count == 0) engine::fatal_error("(ERROR)-せん断力０点が検索できませんでした.");
+  if (reaction.count == 0) platform::fatal_error("(ERROR)-せん断力０点が検索できませんでした.");
   start_with_zero_strip(shear_loads, reaction.top[0]);
   split_zero_part_at_loads(shear_loads, others);
   for (int i = 0; i < reaction.count; ++i) {
@@ -261,8 +261,8 @@ ShearWalk walk_shear(const formats::LoadStripTable& loads, formats::ShearZeroRec
   bool below_tie = false;
   for (int i = 0; i < loads.count; ++i) {
     if (i >= formats::kMaxShearRows) {
-      engine::fatal_error("(ERROR)-せん断力０点計算の荷重データの分割数が" + std::to_string(formats::kMaxShearRows) +
-                          "を越えました.");
+      platform::fatal_error("(ERROR)-せん断力０点計算の荷重データの分割数が" + std::to_string(formats::kMaxShearRows) +
+                            "を越えました.");
     }
     append_strip(max_strips, loads.top[i], loads.bottom[i], loads.intensity_top[i], loads.intensity_bottom[i]);
     auto& row = record.rows[i];
@@ -304,7 +304,7 @@ double shear_zero_point(const formats::LoadStripTable& shear_loads, const OtherL
   max_strips.header[formats::kLoadTopHeight] = shear_loads.count > 1 ? -shear_loads.top[1] : 0.0;
 
   const ShearWalk walk = walk_shear(shear_loads, record, max_strips);
-  if (walk.where == ZeroAt::None) engine::fatal_error("(ERROR)-せん断力０点が検索できませんでした.");
+  if (walk.where == ZeroAt::None) platform::fatal_error("(ERROR)-せん断力０点が検索できませんでした.");
   const int i = walk.strip;
   record.row_count = i + 1;
   const double top = shear_loads.top[i];
@@ -362,15 +362,15 @@ double shear_zero_point(const formats::LoadStripTable& shear_loads, const OtherL
 namespace {
 
 [[noreturn]] void too_many_points() {
-  engine::fatal_error("(ERROR)-曲げモーメントの算出点が" + std::to_string(formats::kMaxMomentRows - 2) +
-                      "を越えたため領域が確保できません.");
+  platform::fatal_error("(ERROR)-曲げモーメントの算出点が" + std::to_string(formats::kMaxMomentRows - 2) +
+                        "を越えたため領域が確保できません.");
 }
 
 }  // namespace
 
 void moment_diagram_rows(formats::LoadStripTable& loads, MomentDiagram& table, bool rounding) {
   table = MomentDiagram{};
-  if (loads.count < 2) engine::fatal_error("(ERROR)-曲げモーメントを算出する荷重データがありません.");
+  if (loads.count < 2) platform::fatal_error("(ERROR)-曲げモーメントを算出する荷重データがありません.");
   std::vector<double> points{loads.bottom[0]};
   for (int k = 1; k < loads.count; ++k) {
     const double top = loads.top[k];
@@ -423,7 +423,7 @@ void user_moments(std::span<const double> positions, const formats::LoadStripTab
   const engine::IntegrationOptions options{engine::IntegrationMode::WithOtherForces, false, rounding};
   for (double g : positions) {
     if (g < 0) {
-      engine::fatal_error("(ERROR)-任意位置の曲げモーメントの算出で指定した位置が範囲を越えています.");
+      platform::fatal_error("(ERROR)-任意位置の曲げモーメントの算出で指定した位置が範囲を越えています.");
     }
     const int r = table.count++;
     table.depth[r] = top + g;
@@ -470,10 +470,10 @@ TipMoments fes_safety_factor(const pressure_load_table& active, const pressure_l
   for (std::size_t r = 1; r < walk.rows.size(); ++r) {
     const auto& row = walk.rows[r];
     if (std::fabs(row.depth - tip_depth) >= kTipTolerance) continue;
-    if (row.active == 0) engine::fatal_error(kNoPairText);
+    if (row.active == 0) platform::fatal_error(kNoPairText);
     return {row.active, row.passive, engine::round_to_decimals(row.passive / row.active, 2)};
   }
-  engine::fatal_error(kNoPairText);
+  platform::fatal_error(kNoPairText);
 }
 
 }  // namespace neire

@@ -46,7 +46,7 @@ void set_young_modulus(const formats::CalNir& s, bool pc, formats::SectionCheckR
 
 TrialVerdict try_sections(const formats::CalNir& s, int stage_flag, const Cases& cases,
                           formats::SectionCheckRecord& r, formats::RoweRecord& rowe, std::FILE* trl) {
-  const bool pc = !(s.designation_method >= engine::kSteelCatalog && s.designation_method <= engine::kPipeSheetPiles);
+  const bool pc = !(s.designation_method >= formats::kSteelCatalog && s.designation_method <= formats::kPipeSheetPiles);
   TrialContext context{s, stage_flag, pc, 0.0, {}, {}, {}};
   for (int c = 0; c < s.case_count; ++c) {
     r.max_moment[c] = cases[c]->max_moment;
@@ -81,12 +81,12 @@ void tell_verdict(TrialVerdict verdict) {
 
 void write_reaction_and_arc_files(const formats::CalNir& s, Cases& cases, const formats::SectionCheckRecord& r,
                                   const formats::RoweRecord& rowe) {
-  engine::OutputFile dat(formats::kNeireDatFileName);
+  formats::OutputFile dat(formats::kNeireDatFileName);
   write_neire_dat(dat.get(), s, cases, r, rowe);
   dat.close();
   for (int c = 0; c < s.case_count; ++c) {
     const std::string name = "EXP_ENK" + std::to_string(c) + ".DAT";
-    engine::OutputFile arc(name);
+    formats::OutputFile arc(name);
     write_exp_enk(arc.get(), s, *cases[c], r);
     arc.close();
   }
@@ -120,7 +120,7 @@ void neire_main() {
   formats::GairyokReader loads(loads_file.get());
   const int stage_flag = formats::read_gairyok_stage_flag(loads);
 
-  engine::OutputFile sik(formats::kNeireSikFileName);
+  formats::OutputFile sik(formats::kNeireSikFileName);
   formats::write_neire_sik_header(sik.get(), sik_header_of(s));
   Cases cases;
   for (int c = 0; c < s.case_count; ++c) {
@@ -130,7 +130,7 @@ void neire_main() {
 
   auto record = std::make_unique<formats::SectionCheckRecord>();
   auto rowe = std::make_unique<formats::RoweRecord>();
-  engine::OutputFile trl(formats::kNeireTrlFileName);
+  formats::OutputFile trl(formats::kNeireTrlFileName);
   formats::write_trlsw(trl.get(), s.case_count);
   const TrialVerdict verdict = try_sections(s, stage_flag, cases, *record, *rowe, trl.get());
   tell_verdict(verdict);

@@ -11,7 +11,7 @@ namespace neire {
 engine::SectionRequest section_request(const formats::CalNir& settings);
 
 // The whole run in the current (program) folder. Fatal failures end it through
-// engine::ProgramExit (run by engine::run_program).
+// platform::ProgramExit (run by engine::run_program).
 void neire_main();
 
 }  // namespace neire

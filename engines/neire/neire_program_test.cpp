@@ -33,20 +33,20 @@ struct Reactions {
   std::vector<double> rising_level;
 };
 
-double first_real(std::string& line) { return engine::next_real(line); }
+double first_real(std::string& line) { return formats::next_real(line); }
 
 void skip_strip_table(std::FILE* f, Reactions& out) {
   std::string line;
-  engine::read_data_line(f, line);
-  const int n = engine::next_int(line);
+  formats::read_data_line(f, line);
+  const int n = formats::next_int(line);
   out.tie.push_back(first_real(line));
-  engine::read_data_line(f, line);
-  for (int k = 0; k < 5; ++k) engine::next_real(line);
-  const int m = engine::next_int(line);
+  formats::read_data_line(f, line);
+  for (int k = 0; k < 5; ++k) formats::next_real(line);
+  const int m = formats::next_int(line);
   for (int k = 0; k < n + m; ++k) {
-    engine::read_data_line(f, line);
-    engine::read_data_line(f, line);
-    if (k < n) engine::read_data_line(f, line);
+    formats::read_data_line(f, line);
+    formats::read_data_line(f, line);
+    if (k < n) formats::read_data_line(f, line);
   }
 }
 
@@ -56,22 +56,22 @@ Reactions read_neire_dat(bool free_earth, int cases) {
   EXPECT_NE(f, nullptr);
   if (f == nullptr) return out;
   std::string line;
-  engine::read_data_line(f, line);
+  formats::read_data_line(f, line);
   out.width = first_real(line);
   for (int c = 0; c < cases; ++c) skip_strip_table(f, out);
   for (int c = 0; c < cases; ++c) {
-    engine::read_data_line(f, line);
+    formats::read_data_line(f, line);
     if (free_earth) {
-      engine::next_int(line);
+      formats::next_int(line);
       out.rising_level.push_back(first_real(line));
-      engine::read_data_line(f, line);
+      formats::read_data_line(f, line);
       continue;
     }
-    const int n = engine::next_int(line);
-    engine::next_int(line);
-    const int second = engine::next_int(line);
+    const int n = formats::next_int(line);
+    formats::next_int(line);
+    const int second = formats::next_int(line);
     for (int r = 0; r < n + 2; ++r) {
-      engine::read_data_line(f, line);
+      formats::read_data_line(f, line);
       if (r == second) out.rising_level.push_back(first_real(line));
     }
   }

@@ -15,9 +15,9 @@
 
 namespace neire {
 
-using engine::kOrdinaryCase;
-using engine::kSeismicCase;
-using engine::kWallCaseCount;
+using formats::kOrdinaryCase;
+using formats::kSeismicCase;
+using formats::kWallCaseCount;
 
 // The level that stands for "above everything" (leading zero-load strips,
 // seismic fields of an ordinary-only run).

@@ -34,7 +34,7 @@ bool outside_range(double omega) { return omega < kSmallestOmega || omega > kLar
 
 double rowe_reduction(int c, formats::RoweRecord& r, const RoweInputs& in) {
   if (!(in.k > 0 && in.e > 0 && in.i_before > 0 && in.i_after > 0 && in.h > 0)) {
-    engine::fatal_error("(ERROR)-ロウの方法の計算に必要な値(k,E,I,H)が0以下です.");
+    platform::fatal_error("(ERROR)-ロウの方法の計算に必要な値(k,E,I,H)が0以下です.");
   }
   r.section_switch = in.section_switch;
   r.k = in.k;
@@ -50,7 +50,7 @@ double rowe_reduction(int c, formats::RoweRecord& r, const RoweInputs& in) {
   r.rho_before[c] = flexibility(in.h, in.e, in.i_before);
   r.omega_before[c] = engine::round_to_decimals(in.k * r.rho_before[c], 3);
   if (!(r.omega[c] > 0 && r.omega_before[c] > 0)) {
-    engine::fatal_error("(ERROR)-ロウの方法のシミラリティナンバー(ω)が0になりました.");
+    platform::fatal_error("(ERROR)-ロウの方法のシミラリティナンバー(ω)が0になりました.");
   }
 
   r.tie_factor[c] = engine::round_to_decimals(curve(r.omega[c], kTieFactor[c].a) + kTieFactor[c].b, 4);

@@ -46,7 +46,7 @@ engine::AllowableStressSettings allowable_settings_of(const TrialContext& ctx) {
   return a;
 }
 
-bool pc_kind_code(int kind) { return kind == engine::kPcKind || kind == engine::kPortPcKind; }
+bool pc_kind_code(int kind) { return kind == formats::kPcKind || kind == formats::kPortPcKind; }
 
 double checked_moment(const formats::SectionCheckRecord& r, int c, bool rowe) {
   return rowe ? r.reduced_moment[c] : r.max_moment[c];
@@ -55,13 +55,13 @@ double checked_moment(const formats::SectionCheckRecord& r, int c, bool rowe) {
 }  // namespace
 
 int section_kind_code(int designation_method, int pc_kind) {
-  if (designation_method >= engine::kSteelCatalog && designation_method <= engine::kPickedSteel)
-    return engine::kSteelKind;
-  if (designation_method == engine::kPipeSheetPiles) return engine::kPipeKind;
-  if (designation_method >= engine::kPcCatalog1 && designation_method <= engine::kPickedPc) {
-    return pc_kind == engine::kPcPortPile ? engine::kPortPcKind : engine::kPcKind;
+  if (designation_method >= formats::kSteelCatalog && designation_method <= formats::kPickedSteel)
+    return formats::kSteelKind;
+  if (designation_method == formats::kPipeSheetPiles) return formats::kPipeKind;
+  if (designation_method >= formats::kPcCatalog1 && designation_method <= formats::kPickedPc) {
+    return pc_kind == formats::kPcPortPile ? formats::kPortPcKind : formats::kPcKind;
   }
-  return engine::kOtherKind;
+  return formats::kOtherKind;
 }
 
 void fill_section_check(const engine::SectionCandidates& candidates, int index, const formats::CalNir& s,
@@ -160,7 +160,7 @@ TrialVerdict run_section_trial(const TrialContext& ctx, engine::SectionCandidate
       return TrialVerdict::Passed;
     }
   }
-  if (last_corroded) engine::fatal_error("(ERROR)-腐食が大きすぎて腐食後の矢板の断面性能が計算できません.");
+  if (last_corroded) platform::fatal_error("(ERROR)-腐食が大きすぎて腐食後の矢板の断面性能が計算できません.");
   return TrialVerdict::NonePassed;
 }
 

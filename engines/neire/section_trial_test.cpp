@@ -107,12 +107,12 @@ TEST(SectionStress, TheStressAtTheAllowablePasses) {
 }
 
 TEST(SectionKind, CodesOfTheDesignationMethods) {
-  EXPECT_EQ(section_kind_code(1, 0), engine::kSteelKind);
-  EXPECT_EQ(section_kind_code(3, 1), engine::kSteelKind);
-  EXPECT_EQ(section_kind_code(4, 0), engine::kPipeKind);
-  EXPECT_EQ(section_kind_code(6, 0), engine::kPcKind);
-  EXPECT_EQ(section_kind_code(7, 1), engine::kPortPcKind);
-  EXPECT_EQ(section_kind_code(9, 0), engine::kOtherKind);
+  EXPECT_EQ(section_kind_code(1, 0), formats::kSteelKind);
+  EXPECT_EQ(section_kind_code(3, 1), formats::kSteelKind);
+  EXPECT_EQ(section_kind_code(4, 0), formats::kPipeKind);
+  EXPECT_EQ(section_kind_code(6, 0), formats::kPcKind);
+  EXPECT_EQ(section_kind_code(7, 1), formats::kPortPcKind);
+  EXPECT_EQ(section_kind_code(9, 0), formats::kOtherKind);
 }
 
 TEST(ArcData, BetaOfTheCorrodedSection) {
@@ -128,7 +128,7 @@ protected:
   void SetUp() override {
     engine::rounding_switch = 1;
     settings_.case_count = 1;
-    settings_.designation_method = engine::kPipeSheetPiles;
+    settings_.designation_method = formats::kPipeSheetPiles;
     settings_.design_standard = 1;
     settings_.service_life = 50;
     settings_.allowable_switch = 1;
@@ -147,7 +147,7 @@ protected:
     const engine::SectionRequest request = section_request(settings_);
     engine::build_section_candidates(200.0, request, candidates_);
     TrialContext context{settings_, 0, false, 200.0, {moment, 0}, {}, {10, 10}};
-    engine::AllowableStressSettings allowables{engine::kPipeSheetPiles, 1, {0, 0, 0}, false};
+    engine::AllowableStressSettings allowables{formats::kPipeSheetPiles, 1, {0, 0, 0}, false};
     double second[3];
     engine::section_allowable_stresses(0, engine::section_entry{}, allowables, record_.allowable, second, 1.0);
     record_.max_moment[0] = moment;

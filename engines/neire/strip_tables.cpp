@@ -10,8 +10,8 @@ namespace neire {
 namespace {
 
 [[noreturn]] void table_full() {
-  engine::fatal_error("(ERROR)-荷重データの分割数が" + std::to_string(formats::kMaxStripCount) +
-                      "を越えたため領域が確保できません.");
+  platform::fatal_error("(ERROR)-荷重データの分割数が" + std::to_string(formats::kMaxStripCount) +
+                        "を越えたため領域が確保できません.");
 }
 
 void move_row(formats::LoadStripTable& t, int from, int to) {

@@ -25,7 +25,7 @@ namespace ancrep {
 
 namespace {
 
-using engine::ResultFile;
+using formats::ResultFile;
 using report::allocate_record;
 
 constexpr int kTieRod = 1;
@@ -64,13 +64,13 @@ void pile_group_anchorage_part(ResultFile& file, AncrepRun& run) {
 
 void anchorage_part(ResultFile& file, AncrepRun& run) {
   switch (run.header.anchorage_type) {
-    case engine::kAnchorPile:
+    case formats::kAnchorPile:
       pile_anchorage_part(file, run);
       break;
-    case engine::kAnchorPlate:
+    case formats::kAnchorPlate:
       plate_anchorage_part(file, run);
       break;
-    case engine::kAnchorPileGroup:
+    case formats::kAnchorPileGroup:
       pile_group_anchorage_part(file, run);
       break;
     default: break;
@@ -174,7 +174,7 @@ void anchorage_report_main() {
   ResultFile file(stream.get(), formats::kHikaeSikFileName);
   formats::read_anchorage_report_header(file, run->header);
   run->pressure = report::section_settings_from_header(run->header);
-  file.count(run->header.anchorage_type, engine::kAnchorPileGroup, "控え工の種類");
+  file.count(run->header.anchorage_type, formats::kAnchorPileGroup, "控え工の種類");
   engine::rounding_switch = run->header.rounding_switch;
 
   anchorage_part(file, *run);

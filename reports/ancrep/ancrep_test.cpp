@@ -43,7 +43,7 @@ template <typename Record, typename Reader>
 std::unique_ptr<Record> read_back(Reader reader) {
   auto record = report::allocate_record<Record>("test");
   platform::File file = platform::open_file(kSik, "rb");
-  engine::ResultFile sik(file.get(), kSik);
+  formats::ResultFile sik(file.get(), kSik);
   reader(sik, *record);
   return record;
 }
@@ -90,7 +90,7 @@ TEST(EngineSections, TieRodReadsBackAsWritten) {
   written.section_area = 1963.5;
   set_cases(written.stress, {96.8, 122.2, 173.2});
   {
-    engine::OutputFile sik(kSik);
+    formats::OutputFile sik(kSik);
     formats::write_tie_rod_section(sik.get(), written);
     sik.close();
   }
@@ -138,14 +138,14 @@ TEST(EngineSections, TieMemberAndBothWalesStayInStep) {
   anchorage.wale_kind = 1;
   anchorage.section_name.assign("利用者の腹起こし");
   {
-    engine::OutputFile sik(kSik);
+    formats::OutputFile sik(kSik);
     formats::write_tie_member_section(sik.get(), member);
     formats::write_wale_section(sik.get(), front, formats::kFrontWaleHeading);
     formats::write_wale_section(sik.get(), anchorage, formats::kAnchorageWaleHeading);
     sik.close();
   }
   platform::File file = platform::open_file(kSik, "rb");
-  engine::ResultFile sik(file.get(), kSik);
+  formats::ResultFile sik(file.get(), kSik);
   auto m = report::allocate_record<formats::TieMemberSection>("test");
   auto f = report::allocate_record<formats::WaleSection>("test");
   auto a = report::allocate_record<formats::WaleSection>("test");
@@ -184,7 +184,7 @@ TEST(EngineSections, TieLengthReadsBackWithItsRows) {
   written.crossing_distance = 9.5;
   written.group_head_offset = 3.25;
   {
-    engine::OutputFile sik(kSik);
+    formats::OutputFile sik(kSik);
     formats::write_tie_length_section(sik.get(), hikae::tie_length_section(written));
     sik.close();
   }
@@ -212,13 +212,13 @@ TEST(EngineSections, SeismicCoefficientsOfTwoLayersStayInStep) {
   written.seismic_angle[1].bottom = 12.5;
   written.sum_in_use[1] = 77.0;
   {
-    engine::OutputFile sik(kSik);
+    formats::OutputFile sik(kSik);
     formats::write_layer_seismic_section(sik.get(), hikae::layer_seismic_section(written), "$ 震度データ");
     formats::write_layer_seismic_section(sik.get(), hikae::layer_seismic_section(written), "$ 震度データ");
     sik.close();
   }
   platform::File file = platform::open_file(kSik, "rb");
-  engine::ResultFile sik(file.get(), kSik);
+  formats::ResultFile sik(file.get(), kSik);
   auto first = report::allocate_record<formats::LayerSeismicSection>("test");
   auto second = report::allocate_record<formats::LayerSeismicSection>("test");
   formats::read_layer_seismic_section(sik, *first);
@@ -246,7 +246,7 @@ TEST(Header, SeventeenLinesOfTheirOwnLengths) {
   EXPECT_DOUBLE_EQ(h->allowable_displacement[2], 2.0);
   EXPECT_EQ(h->anchorage_position_flag, 1);
   EXPECT_DOUBLE_EQ(h->group_tie_level, 1.1);
-  EXPECT_EQ(h->group_pile_kind, engine::kHeaderGroupHPiles);
+  EXPECT_EQ(h->group_pile_kind, formats::kHeaderGroupHPiles);
   EXPECT_EQ(h->seismic_digits, 2);
   EXPECT_EQ(h->sharing_count, 2);
   EXPECT_DOUBLE_EQ(h->wale_corrosion_allowance[1], 3.0);
@@ -480,7 +480,7 @@ TEST(DistanceComputation, TwoActiveRowsAndOnePassiveRow) {
 TEST(DistanceComputation, CoupledPilesWithoutLateralCheckStopAfterTheActiveSide) {
   ScratchFolder folder;
   formats::HikaeSikHeader header = header_with(1, 0);
-  header.anchorage_type = engine::kAnchorPileGroup;
+  header.anchorage_type = formats::kAnchorPileGroup;
   formats::TieLengthSection r{};
   {
     report::ChapterFile file("RQDX3040.PDT", "t", formats::JobHeader{});

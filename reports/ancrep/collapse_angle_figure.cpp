@@ -153,14 +153,14 @@ double figure_bottom_level(const figure_inputs& in) {
   const double below_wall = r.front_start_level - kFigureMargin;
   double below_anchorage = below_wall;
   switch (h.anchorage_type) {
-    case engine::kAnchorPile:
+    case formats::kAnchorPile:
       below_anchorage =
           anchor_tie_level(in) - in.settings.projection_length[in.c] - r.anchor_start_length - kFigureMargin;
       break;
-    case engine::kAnchorPlate:
+    case formats::kAnchorPlate:
       below_anchorage = r.plate_bottom_level - kFigureMargin;
       break;
-    case engine::kAnchorPileGroup:
+    case formats::kAnchorPileGroup:
       below_anchorage = in.settings.group_lateral_flag == 0
                             ? h.tie_level
                             : h.group_tie_level - r.anchor_start_length - kFigureMargin;
@@ -175,7 +175,7 @@ double figure_bottom_level(const figure_inputs& in) {
 double figure_right_edge(const figure_inputs& in) {
   const formats::TieLengthSection& r = in.r;
   double right = r.required_distance;
-  if (in.header.anchorage_type == engine::kAnchorPileGroup) {
+  if (in.header.anchorage_type == formats::kAnchorPileGroup) {
     right += tan_degrees(in.batter.degrees[kPullOutPile]) * (r.plate_tie_level - (r.front_start_level - kFigureMargin));
   }
   if (r.replacement_switch == kReplacementSoil && right < r.figure_values[3]) right = r.figure_values[3];
@@ -188,9 +188,9 @@ void scale_collapse_angle_figure(const figure_inputs& in, const figure_setup& se
   const double top = in.header.superstructure_top_level;
   const double right = figure_right_edge(in);
   if (!formats::differs(right, 0.0))
-    engine::fatal_error("(ERROR)-スケールの計算中にＸ方向の座標値が 0.0 になりました.");
+    platform::fatal_error("(ERROR)-スケールの計算中にＸ方向の座標値が 0.0 になりました.");
   if (!formats::differs(top, bottom))
-    engine::fatal_error("(ERROR)-スケールの計算中にＹ方向の座標値が 0.0 になりました.");
+    platform::fatal_error("(ERROR)-スケールの計算中にＹ方向の座標値が 0.0 になりました.");
   scale.scale_x = (setup.area_x2 - setup.area_x1) / std::fabs(right);
   scale.scale_y = (setup.area_y2 - setup.area_y1) / std::fabs(top - bottom);
   const double k = std::min(scale.scale_x, scale.scale_y);
@@ -297,11 +297,11 @@ void place_collapse_angle_elements(const figure_inputs& in, const figure_transfo
   p.wall = t.pair(0, top, 0, bottom);
   double anchor_tie = r.plate_tie_level;
   switch (h.anchorage_type) {
-    case engine::kAnchorPile:
+    case formats::kAnchorPile:
       anchor_tie = anchor_tie_level(in);
       p.anchor = t.pair(distance, anchor_tie + h.anchorage_top_length, distance, bottom);
       break;
-    case engine::kAnchorPlate:
+    case formats::kAnchorPlate:
       p.anchor = t.pair(distance, r.plate_top_level, distance, r.plate_bottom_level);
       break;
     default: p.anchor = t.pair(distance, r.plate_tie_level, distance, bottom); break;
@@ -315,7 +315,7 @@ void place_collapse_angle_elements(const figure_inputs& in, const figure_transfo
   p.front_start_y = t.y(0, r.front_start_level);
   place_active_plane(t, r, p);
   place_passive_plane(t, r, p);
-  if (h.anchorage_type == engine::kAnchorPlate && r.plate_layout_flag == 1) {
+  if (h.anchorage_type == formats::kAnchorPlate && r.plate_layout_flag == 1) {
     const double ground = p.rows[0].top;
     p.plate_dim = t.pair(r.plate_value_a, ground, r.plate_value_a, ground - r.plate_value_b);
   }
@@ -441,7 +441,7 @@ void draw_collapse_angle_marks(FigureFile& file, const plane_segment* segments, 
 }
 
 void draw_anchorage(FigureFile& file, const figure_inputs& in, const figure_points& p) {
-  if (in.header.anchorage_type != engine::kAnchorPileGroup) {
+  if (in.header.anchorage_type != formats::kAnchorPileGroup) {
     draw_pair(file, p.anchor);
     return;
   }
@@ -528,13 +528,13 @@ void draw_group_dimensions(FigureFile& file, const figure_inputs& in, const figu
 
 void draw_anchorage_dimensions(FigureFile& file, const figure_inputs& in, const figure_points& p, double k) {
   switch (in.header.anchorage_type) {
-    case engine::kAnchorPile:
+    case formats::kAnchorPile:
       draw_sheet_pile_dimensions(file, in, p, k);
       break;
-    case engine::kAnchorPlate:
+    case formats::kAnchorPlate:
       draw_plate_dimensions(file, in, p);
       break;
-    case engine::kAnchorPileGroup:
+    case formats::kAnchorPileGroup:
       if (in.settings.group_lateral_flag == 1) draw_group_dimensions(file, in, p, k);
       break;
     default: break;
@@ -542,7 +542,7 @@ void draw_anchorage_dimensions(FigureFile& file, const figure_inputs& in, const 
 }
 
 bool shows_passive_plane(const figure_inputs& in) {
-  return in.header.anchorage_type != engine::kAnchorPileGroup || in.settings.group_lateral_flag == 1;
+  return in.header.anchorage_type != formats::kAnchorPileGroup || in.settings.group_lateral_flag == 1;
 }
 
 void draw_figure(FigureFile& file, const figure_inputs& in, const figure_points& p, double k) {

@@ -11,9 +11,9 @@ namespace ancrep {
 
 namespace {
 
+using formats::ResultLine;
 using report::ChapterFile;
 using report::Placement;
-using engine::ResultLine;
 
 constexpr int kPlateLayoutVariant = 1;
 constexpr int kPlateStartLines = 7;  // the longest note on where the plate's passive plane starts
@@ -41,8 +41,8 @@ void side_title(ChapterFile& file, const char* title) {
 }
 
 const char* result_template(const formats::HikaeSikHeader& header, const formats::TieLengthSection& r) {
-  if (header.anchorage_type == engine::kAnchorPileGroup) return "TIZICAL2.PFM";
-  if (header.anchorage_type == engine::kAnchorPlate && r.plate_layout_flag == kPlateLayoutVariant)
+  if (header.anchorage_type == formats::kAnchorPileGroup) return "TIZICAL2.PFM";
+  if (header.anchorage_type == formats::kAnchorPlate && r.plate_layout_flag == kPlateLayoutVariant)
     return "TIZICAL3.PFM";
   return "TIZICAL.PFM";
 }
@@ -223,7 +223,7 @@ void print_distance_conditions(ChapterFile& file, const formats::HikaeSikHeader&
   file.spacer();
   file.heading(2, "条 件");
   switch (header.anchorage_type) {
-    case engine::kAnchorPile: {
+    case formats::kAnchorPile: {
       file.place(Placement::Code0, "TAILNJKN.PFM");
       file.number(0, "%7.3lf", r.front_start_level);
       const double projection = header.virtual_projection_flag != 0 ? settings.projection_length[case_index] : 0.0;
@@ -238,14 +238,14 @@ void print_distance_conditions(ChapterFile& file, const formats::HikaeSikHeader&
       }
       break;
     }
-    case engine::kAnchorPlate:
+    case formats::kAnchorPlate:
       file.place(Placement::Code0, "TAILNHBN.PFM");
       file.number(0, "%7.3lf", r.front_start_level);
       file.number(1, "%7.3lf", r.plate_top_level);
       file.number(2, "%7.3lf", r.plate_bottom_level);
       file.number(3, "%7.3lf", r.plate_tie_level);
       break;
-    case engine::kAnchorPileGroup:
+    case formats::kAnchorPileGroup:
       if (settings.group_lateral_flag == 1) {
         file.place(Placement::Code0, "TAILNKM1.PFM");
         file.number(1, "%7.3lf", r.anchor_start_length);
@@ -268,10 +268,10 @@ void print_distance_computation(ChapterFile& file, const formats::HikaeSikHeader
   side_title(file, "  1) 主働側の算定");
   for (int row = r.first_active_row, k = 1; row < r.first_passive_row; ++row, ++k) row_lines(file, r, row, k);
   side_total(file, r.active_length);
-  if (header.anchorage_type == engine::kAnchorPileGroup && settings.group_lateral_flag == 0) return;
+  if (header.anchorage_type == formats::kAnchorPileGroup && settings.group_lateral_flag == 0) return;
 
   file.block_size(r.row_count - r.first_passive_row + 6 +
-                  (header.anchorage_type == engine::kAnchorPlate ? kPlateStartLines : 0));
+                  (header.anchorage_type == formats::kAnchorPlate ? kPlateStartLines : 0));
   side_title(file, "  2) 受働側の算定");
   for (int row = r.row_count - 1, k = 1; row >= r.first_passive_row; --row, ++k) row_lines(file, r, row, k);
   side_total(file, r.passive_length);
@@ -280,8 +280,8 @@ void print_distance_computation(ChapterFile& file, const formats::HikaeSikHeader
   file.number(0, "%8.3lf", r.active_length);
   file.number(1, "%8.3lf", r.passive_length);
   file.number(2, "%8.3lf", r.required_distance);
-  if (header.anchorage_type == engine::kAnchorPileGroup) file.number(3, "%8.3lf", r.group_length);
-  if (header.anchorage_type == engine::kAnchorPlate) print_plate_plane_start(file, header, r);
+  if (header.anchorage_type == formats::kAnchorPileGroup) file.number(3, "%8.3lf", r.group_length);
+  if (header.anchorage_type == formats::kAnchorPlate) print_plate_plane_start(file, header, r);
 }
 
 void write_distance_decision_chapter(const formats::JobHeader& job, const formats::HikaeSikHeader& header,

@@ -25,7 +25,7 @@ constexpr std::array<const char*, kCaseCount> kTitles{"[常  時]前面矢板-�
 // coupled piles that are not checked for lateral forces.
 bool passive_side_applies(const AncrepRun& run) {
   const int type = run.header.anchorage_type;
-  return type == engine::kAnchorPile || type == engine::kAnchorPlate || run.distance.group_lateral_flag == 1;
+  return type == formats::kAnchorPile || type == formats::kAnchorPlate || run.distance.group_lateral_flag == 1;
 }
 
 void seismic_tables(ChapterFile& file, const AncrepRun& run, const DistanceSeismicRecords& seismic,

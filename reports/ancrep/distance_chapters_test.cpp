@@ -257,7 +257,7 @@ TEST(DistanceChapter, CPhiLayersAreSaidToTakeTheCohesiveRule) {
 TEST(DistanceChapter, CoupledPilesWithoutLateralCheckAndGivenPressuresShowTheActiveSideOnly) {
   ScratchFolder folder;
   AncrepRun run{};
-  run.header.anchorage_type = engine::kAnchorPileGroup;
+  run.header.anchorage_type = formats::kAnchorPileGroup;
   run.header.towing_flag = 1;
   run.header.arbitrary_pressure_flag = 1;
   CaseRecords c;
@@ -291,7 +291,7 @@ class PlatePlaneStart : public ::testing::TestWithParam<PlateStart> {};
 TEST_P(PlatePlaneStart, IsStatedWithTheValuesItFollowsFrom) {
   ScratchFolder folder;
   AncrepRun run{};
-  run.header.anchorage_type = engine::kAnchorPlate;
+  run.header.anchorage_type = formats::kAnchorPlate;
   run.header.tie_level = 1.5;
   run.header.tie_angle = GetParam().tie_angle;  // the input angle the planes took
   run.header.ground_below_tie_flag = GetParam().ground_below_tie;

@@ -28,7 +28,7 @@ using Sections = std::vector<Section>;
 
 // The settings of a run that decide which sections the file holds.
 struct RunShape {
-  int anchorage_type = engine::kAnchorPile;
+  int anchorage_type = formats::kAnchorPile;
   int anchorage_method = 3;
   int case_count = 1;
   int towing_flag = 0;
@@ -76,7 +76,7 @@ inline formats::HikaeSikHeader header(const RunShape& s) {
   h.group_tie_level = 1.5;
   h.standard_code = 1;
   h.pile_bearing_method = 1;
-  h.group_pile_kind = engine::kHeaderGroupPipePiles;
+  h.group_pile_kind = formats::kHeaderGroupPipePiles;
   h.seismic_digits = 2;
   h.joint_efficiency_embedment_i = 1.0;
   h.joint_efficiency_section_i = 1.0;

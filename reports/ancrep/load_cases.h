@@ -6,9 +6,9 @@
 
 namespace ancrep {
 
-using engine::kCaseCount;
-using engine::kOrdinaryCase;
-using engine::kSeismicCase;
-using engine::kTowingCase;
+using formats::kCaseCount;
+using formats::kOrdinaryCase;
+using formats::kSeismicCase;
+using formats::kTowingCase;
 
 }  // namespace ancrep

@@ -13,10 +13,10 @@ namespace ancrep {
 
 namespace {
 
+using formats::ResultFile;
+using formats::ResultLine;
 using report::ChapterFile;
 using report::Placement;
-using engine::ResultFile;
-using engine::ResultLine;
 
 constexpr int kPortMode = 0;
 
@@ -101,7 +101,7 @@ void section_part(ChapterFile& file, const formats::HikaeSikHeader& header, cons
   print_anchor_conditions(file, r, header.case_count, header.towing_flag);
   print_anchor_section_properties(file, header, r, method);
   // Only a figure this run has written is named in the chapter.
-  const bool figure_wanted = r.pile_kind == engine::kSteelKind && r.corrosion_index >= 0 && r.user_added_section == 0;
+  const bool figure_wanted = r.pile_kind == formats::kSteelKind && r.corrosion_index >= 0 && r.user_added_section == 0;
   if (figure_wanted && corroded_section_figure(header, r, setup)) file.place_figure(Placement::Code0, "FHKE.PZK");
   const int width_result = print_anchor_effective_width(file, r);
   print_anchor_reduction_rates(file, header, r, width_result, method);

@@ -97,7 +97,7 @@ formats::HikaeSikHeader header_with(int case_count, int towing_flag, int anchora
 // A steel sheet pile by Chang's method with the corroded state examined.
 std::unique_ptr<formats::ChangSection> chang_sheet_pile() {
   auto r = report::allocate_record<formats::ChangSection>("test");
-  r->pile_kind = engine::kSteelKind;
+  r->pile_kind = formats::kSteelKind;
   r->section_number = 3;
   r->section_name.assign("Ⅲ型");
   r->kh_method = 1;
@@ -202,7 +202,7 @@ hikae::chang_values engine_chang() {
   hikae::chang_values r;
   r.corrosion_index = 0;
   r.section_number = 3;
-  r.pile_kind = engine::kSteelKind;
+  r.pile_kind = formats::kSteelKind;
   r.user_added_section = 0;
   r.projection_length[0] = 0.5;
   r.projection_length[2] = 0.75;
@@ -257,7 +257,7 @@ void write_engine_chang(const hikae::chang_values& r) {
 
 pile_anchorage read_sections(const formats::HikaeSikHeader& header) {
   platform::File file = platform::open_file(kSik, "rb");
-  engine::ResultFile sik(file.get(), kSik);
+  formats::ResultFile sik(file.get(), kSik);
   pile_anchorage a = read_pile_anchorage(sik, header);
   EXPECT_EQ(sik.line().integer(), 4242);  // the next section is read in step
   return a;
@@ -327,7 +327,7 @@ TEST(EngineSections, PhriSectionsHoldOnlyTheComputedCases) {
   ScratchFolder folder;
   hikae::phri_values r;
   r.corrosion_index = -1;
-  r.pile_kind = engine::kPcKind;
+  r.pile_kind = formats::kPcKind;
   r.user_added_section = 1;
   r.projection_length[0] = 1.5;
   r.k_value = 1200.0;
@@ -369,7 +369,7 @@ TEST(EngineSections, PhriSectionsHoldOnlyTheComputedCases) {
   EXPECT_FALSE(a.chang);
   const formats::PhriSection& p = *a.phri;
   EXPECT_EQ(p.corrosion_index, -1);
-  EXPECT_EQ(p.pile_kind, engine::kPcKind);
+  EXPECT_EQ(p.pile_kind, formats::kPcKind);
   EXPECT_EQ(p.user_added_section, 1);
   EXPECT_DOUBLE_EQ(p.k_value, 1200.0);
   EXPECT_DOUBLE_EQ(p.k_used, 900.0);
@@ -504,7 +504,7 @@ TEST(ChangAnchorageChapter, UncorrodedPileLeavesOutTheCorrodedParts) {
 TEST(ChangAnchorageChapter, CorrodedSteelPipeShowsTheStepOfItsSection) {
   ScratchFolder folder;
   auto r = chang_sheet_pile();
-  r->pile_kind = engine::kPipeKind;
+  r->pile_kind = formats::kPipeKind;
   r->corrosion_index = 1;
   r->service_years = 50;
   r->corrosion_rate = 0.03;
@@ -780,7 +780,7 @@ TEST(ChangProjectedMoment, PrintsU) {
 TEST(ChangCaseHeading, LimitStatesKindNamesItsLimitStates) {
   ScratchFolder folder;
   auto r = chang_sheet_pile();
-  r->pile_kind = engine::kPortPcKind;
+  r->pile_kind = formats::kPortPcKind;
   const Lines lines = section_lines([&](report::ChapterFile& file) { print_chang_max_moment(file, *r, kSeismicCase); });
   EXPECT_EQ(lines.front(), "$M1 終局限界状態[地震時]の検討");
 }
@@ -811,7 +811,7 @@ TEST(MomentsAtDepths, DepthsBelowTheTieWithTheUnitOfThePage) {
   EXPECT_EQ(section_lines([&](report::ChapterFile& file) { print_anchor_moments_at_depths(file, *r, table); }),
             (Lines{"$M2 任意位置の曲げモーメント[タイ材取付位置からの深度]", "$0  1行.PFM", "$2  HKEOPTMO.PFM",
                    "00      2.50", "01     -12.250", "95  kN･m/m"}));
-  r->pile_kind = engine::kPipeKind;
+  r->pile_kind = formats::kPipeKind;
   EXPECT_EQ(section_lines([&](report::ChapterFile& file) { print_anchor_moments_at_depths(file, *r, table); }).back(),
             "95  kN･m/本");
 }
@@ -1006,7 +1006,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PhriEfficiencySets,
 TEST(PhriStresses, PcSheetPileTowingWithoutThePrime) {
   ScratchFolder folder;
   auto r = phri_sheet_pile();
-  r->pile_kind = engine::kPcKind;
+  r->pile_kind = formats::kPcKind;
   r->max_moment[kTowingCase] = -190.0;
   EXPECT_EQ(section_lines([&](report::ChapterFile& file) { print_phri_stresses(file, *r, kTowingCase); }),
             (Lines{"$M2 応力度", "$0  1行.PFM", "$2  K_MMAX2.PFM", "00  -190.000", "98  /m",
@@ -1115,7 +1115,7 @@ void write_header(int anchorage_method) {
 // figure it wrote.
 void run_and_check(const Lines& chapters, const Lines& figures) {
   platform::File file = platform::open_file(kSik, "rb");
-  engine::ResultFile sik(file.get(), kSik);
+  formats::ResultFile sik(file.get(), kSik);
   formats::HikaeSikHeader header{};
   formats::read_anchorage_report_header(sik, header);
   const pile_anchorage a = read_pile_anchorage(sik, header);

@@ -13,9 +13,9 @@ namespace ancrep {
 
 namespace {
 
+using formats::ResultLine;
 using report::ChapterFile;
 using report::Placement;
-using engine::ResultLine;
 
 // The installation methods as the bearing styles group them.
 enum class Style { Driven, InnerExcavation, Embedded, CastInPlace };
@@ -47,7 +47,7 @@ struct chapter_context {
 
   const formats::HikaeSikHeader& h() const { return s.header; }
   Style style() const { return style_of(h().pile_bearing_method); }
-  bool h_pile() const { return h().group_pile_kind == engine::kHeaderGroupHPiles; }
+  bool h_pile() const { return h().group_pile_kind == formats::kHeaderGroupHPiles; }
   bool option() const { return h().bearing_option_flag != 0; }
   bool port_standard() const { return h().standard_code == kPortStandard; }
 };
@@ -760,9 +760,9 @@ void negative_friction_cast_in_place(const chapter_context& ctx, const formats::
 void negative_friction_judgement(const chapter_context& ctx, const formats::NegativeFrictionSection& r) {
   ChapterFile& file = ctx.file;
   const int kind = ctx.h().group_pile_kind;
-  file.place(Placement::Code0, kind == engine::kHeaderGroupPipePiles ? "CW_SYM24.PFM"
-                               : kind == engine::kHeaderGroupHPiles  ? "CH_SYM24.PFM"
-                                                                     : "CC_SYM24.PFM");
+  file.place(Placement::Code0, kind == formats::kHeaderGroupPipePiles ? "CW_SYM24.PFM"
+                               : kind == formats::kHeaderGroupHPiles  ? "CH_SYM24.PFM"
+                                                                      : "CC_SYM24.PFM");
   file.number(0, "%6.1f", r.force_line[2]);
   file.number(1, "%6.1f", r.force_line[1]);
   file.number(2, "%6.1f", r.force_line[0]);
@@ -770,9 +770,9 @@ void negative_friction_judgement(const chapter_context& ctx, const formats::Nega
   file.number(4, "%4.0f", r.check_line[0]);
   file.number(5, "%4.0f", r.check_line[1]);
   file.number(6, "%7.0f", r.check_line[2]);
-  if (kind == engine::kHeaderGroupPipePiles || kind == kThirdPileKind) {
+  if (kind == formats::kHeaderGroupPipePiles || kind == kThirdPileKind) {
     file.number(7, "%6.3f", r.section_line[0]);
-    if (kind == engine::kHeaderGroupPipePiles) file.number(8, "%6.3f", r.section_line[1]);
+    if (kind == formats::kHeaderGroupPipePiles) file.number(8, "%6.3f", r.section_line[1]);
   } else {
     file.number(99, "%6.3f", r.h_pile_line[2]);
     file.number(98, "%6.3f", r.h_pile_line[0]);

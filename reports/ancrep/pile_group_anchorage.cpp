@@ -17,7 +17,7 @@ namespace ancrep {
 
 namespace {
 
-using engine::ResultLine;
+using formats::ResultLine;
 using hikae::batter_band;
 using hikae::batter_band_of;
 using report::ChapterFile;
@@ -79,12 +79,12 @@ void print_pile_group_conditions(ChapterFile& file, const formats::HikaeSikHeade
   }
   // A pipe corrodes on its outer face only, which its diameter loses on both
   // sides; the plates of an H pile lose it on both faces.
-  file.field(98, r.pile_kind == engine::kGroupPipePiles ? "腐食しろ(外面、外径の両側の計)" : "腐食しろ(両面の計)");
+  file.field(98, r.pile_kind == formats::kGroupPipePiles ? "腐食しろ(外面、外径の両側の計)" : "腐食しろ(両面の計)");
   file.number(2, "%5.2lf", r.corrosion_total);
 }
 
 void print_pile_section_table(ChapterFile& file, const formats::PileGroupSection& r, int s) {
-  const bool pipes = r.pile_kind == engine::kGroupPipePiles;
+  const bool pipes = r.pile_kind == formats::kGroupPipePiles;
   file.place(Placement::Code0, pipes ? "KU_DMN1.PFM" : "KU_DMN4.PFM");
   file.field(0, s == 0 ? "(腐食前)" : "(腐食後)");
   for (int p = 0; p < formats::kGroupPiles; ++p) {
@@ -520,7 +520,7 @@ void write_pile_group_chapter(const formats::JobHeader& job, const formats::Hika
 
 }  // namespace
 
-pile_group_anchorage read_pile_group_anchorage(engine::ResultFile& file, const formats::HikaeSikHeader&) {
+pile_group_anchorage read_pile_group_anchorage(formats::ResultFile& file, const formats::HikaeSikHeader&) {
   pile_group_anchorage group;
   group.group = report::allocate_record<formats::PileGroupSection>("(ERROR)-控え組杭用のデータ領域が確保できません.");
   formats::read_pile_group_section(file, *group.group);

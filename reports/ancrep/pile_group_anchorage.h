@@ -29,7 +29,7 @@ struct pile_group_anchorage {
 // Reads the group's sections from the current position of HIKAE.SIK: the
 // pile group, the bearing sections when a pile was examined, the
 // negative-friction flag line and, when it is 1, that section.
-pile_group_anchorage read_pile_group_anchorage(engine::ResultFile& file, const formats::HikaeSikHeader& header);
+pile_group_anchorage read_pile_group_anchorage(formats::ResultFile& file, const formats::HikaeSikHeader& header);
 
 // The piles' batter angles, as the collapse-angle figure draws them.
 group_batter_angles batter_angles_of(const formats::PileGroupSection& record);

@@ -102,7 +102,7 @@ hikae::pile_group_design engine_group() {
   g.young_modulus = 200.0;
   g.modulus_mantissa = 2.0;
   g.modulus_exponent = 8;
-  g.pile_kind = engine::kGroupHPiles;
+  g.pile_kind = formats::kGroupHPiles;
   g.piles[0].pile_name.assign("H-400x400x13x21");
   g.piles[0].steel_grade = 2;
   g.piles[0].pile_width[0] = g.piles[0].effective_width[0] = 0.4;
@@ -147,7 +147,7 @@ hikae::bearing_entry driven_entry(int tension, double axial_force) {
   d.d = 0.6;
   d.perimeter = 1.885;
   d.weight = 35.0;
-  d.pile_kind = engine::kGroupHPiles;
+  d.pile_kind = formats::kGroupHPiles;
   d.h = 0.4;
   d.b = 0.4;
   d.t1 = 0.013;
@@ -161,7 +161,7 @@ hikae::bearing_entry driven_entry(int tension, double axial_force) {
 }
 
 void write_group_sections() {
-  engine::OutputFile sik(kSik);
+  formats::OutputFile sik(kSik);
   formats::write_pile_group_section(sik.get(), hikae::pile_group_section(engine_group()));
   hikae::bearing_settings s;
   s.installation_method = hikae::kDriven;
@@ -181,7 +181,7 @@ TEST(PileGroupSections, GroupBearingAndNegativeFrictionReadBackInStep) {
   ScratchFolder folder;
   write_group_sections();
   platform::File file = platform::open_file(kSik, "rb");
-  engine::ResultFile sik(file.get(), kSik);
+  formats::ResultFile sik(file.get(), kSik);
   const pile_group_anchorage group = read_pile_group_anchorage(sik, formats::HikaeSikHeader{});
   EXPECT_EQ(sik.line().integer(), 77);
 
@@ -211,7 +211,7 @@ TEST(PileGroupSections, GroupBearingAndNegativeFrictionReadBackInStep) {
   EXPECT_DOUBLE_EQ(g.horizontal_force[1], 250.0);
   EXPECT_DOUBLE_EQ(g.vertical_force[2], 90.0);
   EXPECT_DOUBLE_EQ(g.young_modulus, 200.0);
-  EXPECT_EQ(g.pile_kind, engine::kGroupHPiles);
+  EXPECT_EQ(g.pile_kind, formats::kGroupHPiles);
 
   const formats::GroupPileValues& pull = g.piles[kPullOutPile];
   EXPECT_EQ(g.piles[kPushInPile].pile_name.view(), "H-400x400x13x21");
@@ -266,13 +266,13 @@ TEST(PileGroupSections, WithoutExaminedPilesOnlyTheFlagLineFollows) {
   hikae::pile_group_design g = engine_group();
   g.bearing_pile_count = 0;
   {
-    engine::OutputFile sik(kSik);
+    formats::OutputFile sik(kSik);
     formats::write_pile_group_section(sik.get(), hikae::pile_group_section(g));
     sik.write("$ 負の周辺摩擦の検討\n0\n$ 次の見出し\n77\n");
     sik.close();
   }
   platform::File file = platform::open_file(kSik, "rb");
-  engine::ResultFile sik(file.get(), kSik);
+  formats::ResultFile sik(file.get(), kSik);
   const pile_group_anchorage group = read_pile_group_anchorage(sik, formats::HikaeSikHeader{});
   EXPECT_EQ(sik.line().integer(), 77);
   EXPECT_TRUE(group.bearing.empty());
@@ -298,7 +298,7 @@ TEST_P(BadBearingSection, EndsTheRunWithExitCode1) {
   BoxRecorder boxes;
   write_file(kSik, GetParam().text);
   platform::File file = platform::open_file(kSik, "rb");
-  engine::ResultFile sik(file.get(), kSik);
+  formats::ResultFile sik(file.get(), kSik);
   auto bearing = report::allocate_record<formats::BearingSection>("test");
   auto nf = report::allocate_record<formats::NegativeFrictionSection>("test");
   EXPECT_EQ(exit_code_of([&] {
@@ -330,10 +330,10 @@ struct GroupFixture {
   std::vector<std::pair<double, int>> charts;  // the charts asked for: k and kind
 
   GroupFixture() {
-    header.anchorage_type = engine::kAnchorPileGroup;
+    header.anchorage_type = formats::kAnchorPileGroup;
     header.standard_code = 1;
     header.pile_bearing_method = 1;
-    header.group_pile_kind = engine::kHeaderGroupPipePiles;
+    header.group_pile_kind = formats::kHeaderGroupPipePiles;
     group.group = report::allocate_record<formats::PileGroupSection>("test");
     formats::PileGroupSection& g = *group.group;
     g.case_count = 1;
@@ -410,7 +410,7 @@ TEST(PileGroupChapter, PileSectionsShowTheCorrodedTableOnlyWithCorrosion) {
       holds_run(lines, {"$2  KU_FSK.PFM", "00    0", "01  0.000", "98  腐食しろ(外面、外径の両側の計)", "02   0.00"}));
   // The allowance is what the section loses: a pipe's diameter on both
   // sides of its outer face, each plate of an H pile on both faces.
-  f.g().pile_kind = engine::kGroupHPiles;
+  f.g().pile_kind = formats::kGroupHPiles;
   f.write();
   EXPECT_TRUE(holds(read_crlf_lines(kGroupChapter), "98  腐食しろ(両面の計)"));
 }
@@ -442,7 +442,7 @@ TEST(PileGroupChapter, PilesWithoutASupportingLayerAreNamedAsNotCheckedForBearin
 TEST(PileGroupChapter, HPilesShowTheirDimensionsAndGrade) {
   ScratchFolder folder;
   GroupFixture f;
-  f.g().pile_kind = engine::kGroupHPiles;
+  f.g().pile_kind = formats::kGroupHPiles;
   formats::GroupPileValues& pull = f.g().piles[kPullOutPile];
   pull.h_height[0] = 350.0;
   pull.h_width[0] = 350.0;
@@ -790,7 +790,7 @@ TEST(BearingChapter, AnEmptyCaseOfTheEngineDoesNotShiftTheCaptions) {
   g.bearing_case_count = 2;
   g.bearing_pile_count = 1;
   {
-    engine::OutputFile sik(kSik);
+    formats::OutputFile sik(kSik);
     formats::write_pile_group_section(sik.get(), hikae::pile_group_section(g));
     hikae::bearing_settings s;
     s.installation_method = hikae::kDriven;
@@ -802,12 +802,12 @@ TEST(BearingChapter, AnEmptyCaseOfTheEngineDoesNotShiftTheCaptions) {
     sik.close();
   }
   platform::File file = platform::open_file(kSik, "rb");
-  engine::ResultFile sik(file.get(), kSik);
+  formats::ResultFile sik(file.get(), kSik);
   formats::HikaeSikHeader header{};
-  header.anchorage_type = engine::kAnchorPileGroup;
+  header.anchorage_type = formats::kAnchorPileGroup;
   header.standard_code = 1;
   header.pile_bearing_method = 1;
-  header.group_pile_kind = engine::kHeaderGroupPipePiles;
+  header.group_pile_kind = formats::kHeaderGroupPipePiles;
   header.case_count = 0;
   header.towing_flag = 1;
   const pile_group_anchorage group = read_pile_group_anchorage(sik, header);
@@ -884,7 +884,7 @@ TEST(NegativeFrictionChapter, DrivenPipeLayoutWithItsJudgement) {
 TEST(NegativeFrictionChapter, OtherPileKindsShowTheHPileValues) {
   ScratchFolder folder;
   GroupFixture f;
-  f.header.group_pile_kind = engine::kHeaderGroupHPiles;
+  f.header.group_pile_kind = formats::kHeaderGroupHPiles;
   f.header.standard_code = 2;
   formats::NegativeFrictionSection& r = f.add_negative_friction();
   r.h_pile_line[0] = 0.4;

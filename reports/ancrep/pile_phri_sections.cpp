@@ -391,7 +391,7 @@ void print_phri_stresses(ChapterFile& file, const formats::PhriSection& r, int c
       file.place(Placement::Code2, "K_MMAX4.PFM");
       file.number(5, "%4.2lf", r.anchor_width[0]);
     }
-    const bool crack = r.pile_kind == engine::kPcKind;
+    const bool crack = r.pile_kind == formats::kPcKind;
     file.place(Placement::Code2, crack ? "K_MMAX2.PFM" : "K_MMAX5.PFM");
     file.number(0, "%8.3lf", r.max_moment[c]);
     print_pc_limit_moment(file, r, c, kPerMetreField, false);

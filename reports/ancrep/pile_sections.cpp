@@ -37,7 +37,7 @@ constexpr double kPercent = 100.0;
 
 constexpr std::array<const char*, formats::kCorrosionStates> kStateWords{"腐食前", "腐食後"};
 
-bool pipe_or_h_steel(int pile_kind) { return pile_kind == engine::kPipeKind || pile_kind == engine::kOtherKind; }
+bool pipe_or_h_steel(int pile_kind) { return pile_kind == formats::kPipeKind || pile_kind == formats::kOtherKind; }
 
 // The sheet-pile kinds whose values are given per metre of wall.
 bool per_metre_kind(int pile_kind) { return !pipe_or_h_steel(pile_kind); }
@@ -81,13 +81,13 @@ void conditions(ChapterFile& file, const formats::AnchorPileSection& r, int case
 
 const char* kind_caption(int pile_kind) {
   switch (pile_kind) {
-    case engine::kSteelKind:
+    case formats::kSteelKind:
       return "鋼矢板";
-    case engine::kPipeKind:
+    case formats::kPipeKind:
       return "鋼管杭";
-    case engine::kPcKind:
+    case formats::kPcKind:
       return "PC矢板";
-    case engine::kOtherKind:
+    case formats::kOtherKind:
       return "Ｈ形鋼";
     default: return "PC矢板";
   }
@@ -196,19 +196,19 @@ void corrosion(ChapterFile& file, const formats::HikaeSikHeader& header, const f
   if (r.user_added_section != 0) {
     file.place(code, port ? "HKE_FT.PFM" : "HKE_KT.PFM");
     ratio_and_section();
-    if (r.pile_kind == engine::kSteelKind) significant_digits_note(file, r);
+    if (r.pile_kind == formats::kSteelKind) significant_digits_note(file, r);
     file.number(3, "%10.0lf", r.i[1]);
     file.number(4, "%10.0lf", r.z[1]);
     return;
   }
-  if (r.pile_kind == engine::kSteelKind && header.corrosion_switch == 1) {
+  if (r.pile_kind == formats::kSteelKind && header.corrosion_switch == 1) {
     file.place(code, port ? "HKE_FZ.PFM" : "HKE_KZ.PFM");
     ratio_and_section();
     chart_reduction_ratio_step(file, r);
   } else {
     file.place(code, port ? "HKE_FS.PFM" : "HKE_KS.PFM");
     if (per_metre_kind(r.pile_kind)) file.field(99, "/m");
-    if (r.pile_kind == engine::kSteelKind) corroded_sheet_pile_step(file, r);
+    if (r.pile_kind == formats::kSteelKind) corroded_sheet_pile_step(file, r);
   }
   if (port) {
     file.fieldf(0, "%3d", r.service_years);
@@ -220,7 +220,7 @@ void corrosion(ChapterFile& file, const formats::HikaeSikHeader& header, const f
   file.number(3, "%10.0lf", r.i[1]);
   file.number(4, "%10.0lf", r.z[1]);
   file.number(7, "%4.1lf", r.corrosion_factor);
-  if (r.pile_kind == engine::kPipeKind && r.corrosion_total > 0) corroded_pipe_step(file, code, r);
+  if (r.pile_kind == formats::kPipeKind && r.corrosion_total > 0) corroded_pipe_step(file, code, r);
 }
 
 void section_properties(ChapterFile& file, const formats::HikaeSikHeader& header, const formats::AnchorPileSection& r,
@@ -454,7 +454,7 @@ bool has_projection(double projection_length) {
   return projection_length > 0 && formats::differs(projection_length, 0.0);
 }
 
-bool is_pc_sheet_pile(int pile_kind) { return pile_kind == engine::kPcKind || pile_kind == engine::kPortPcKind; }
+bool is_pc_sheet_pile(int pile_kind) { return pile_kind == formats::kPcKind || pile_kind == formats::kPortPcKind; }
 
 bool per_metre(const formats::AnchorPileSection& record) { return width_is_per_metre(record); }
 
@@ -546,7 +546,7 @@ void print_case_heading(ChapterFile& file, int pile_kind, int case_index) {
       "使用限界状態[常  時]の検討", "終局限界状態[地震時]の検討", "使用限界状態[けん引力作用時]の検討"};
   static constexpr std::array<const char*, kCaseCount> kCaseHeadings{"常  時の検討", "地震時の検討",
                                                                  "けん引力作用時の検討"};
-  file.heading(1, pile_kind == engine::kPortPcKind ? kLimitStates[case_index] : kCaseHeadings[case_index]);
+  file.heading(1, pile_kind == formats::kPortPcKind ? kLimitStates[case_index] : kCaseHeadings[case_index]);
 }
 
 void print_pc_limit_moment(ChapterFile& file, const formats::AnchorPileSection& r, int c, int per_metre_field,
@@ -555,7 +555,7 @@ void print_pc_limit_moment(ChapterFile& file, const formats::AnchorPileSection& 
   const double width = r.anchor_width[0];
   // Per metre of wall, or over the effective width one tie holds.
   file.field(per_metre_field, force_basis_of(r).per);
-  if (r.pile_kind == engine::kPortPcKind) {
+  if (r.pile_kind == formats::kPortPcKind) {
     if (unit) {
       file.fieldf(6, "曲げによる断面耐力 γ$Si$ZM$Su$Z ＝%8.3lf kN･m/m", r.resisting[c]);
     } else {
@@ -603,10 +603,10 @@ void print_moment_check(ChapterFile& file, const formats::AnchorPileSection& r, 
       file.place(Placement::Code2, templates.width);
       file.number(5, "%4.2lf", r.anchor_width[0]);
     }
-    file.place(Placement::Code2, r.pile_kind == engine::kPcKind ? templates.crack : templates.resistance);
+    file.place(Placement::Code2, r.pile_kind == formats::kPcKind ? templates.crack : templates.resistance);
     file.number(4, "%8.3lf", r.max_moment[c]);
     print_pc_limit_moment(file, r, c, kPerMetreField, templates.primed_towing);
-    if (r.pile_kind == engine::kPcKind) file.field(7, "Mγ");
+    if (r.pile_kind == formats::kPcKind) file.field(7, "Mγ");
     value = std::fabs(r.max_moment[c]);
   }
   file.number(8, pc ? "%8.3lf" : "%6.1lf", r.resisting[c]);

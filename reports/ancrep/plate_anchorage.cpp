@@ -9,10 +9,10 @@ namespace ancrep {
 
 namespace {
 
+using formats::ResultLine;
 using report::ChapterFile;
 using report::Limit;
 using report::Placement;
-using engine::ResultLine;
 using report::TableLayout;
 
 constexpr int kTriangularPart = 0;
@@ -35,7 +35,7 @@ constexpr std::array<std::string_view, 2> kSeismicFailures{
 constexpr std::string_view kSafetyFailure = "(ERROR)-控え版安全率用のデータ領域が確保できません.";
 
 template <typename Record, typename Reader>
-std::unique_ptr<Record> read_record(engine::ResultFile& file, std::string_view failure, Reader reader) {
+std::unique_ptr<Record> read_record(formats::ResultFile& file, std::string_view failure, Reader reader) {
   std::unique_ptr<Record> record = report::allocate_record<Record>(failure);
   reader(file, *record);
   return record;
@@ -162,7 +162,7 @@ void print_plate_case(ChapterFile& file, const formats::HikaeSikHeader& header,
 
 }  // namespace
 
-plate_anchorage read_plate_anchorage(engine::ResultFile& file, const formats::HikaeSikHeader& header) {
+plate_anchorage read_plate_anchorage(formats::ResultFile& file, const formats::HikaeSikHeader& header) {
   plate_anchorage plate;
   for (int c = 0; c < kCaseCount; ++c) {
     if (!formats::case_computed(header, c)) continue;

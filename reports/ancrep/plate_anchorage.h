@@ -33,7 +33,7 @@ struct plate_anchorage {
 // Reads the plate's sections from the current position of HIKAE.SIK: for
 // each computed case the active and the passive soil layers and horizontal
 // forces, then the two seismic-coefficient sections and the safety factors.
-plate_anchorage read_plate_anchorage(engine::ResultFile& file, const formats::HikaeSikHeader& header);
+plate_anchorage read_plate_anchorage(formats::ResultFile& file, const formats::HikaeSikHeader& header);
 
 // The per-layer seismic-coefficient table of one side (0 active, 1 passive)
 // as the plate chapter shows it for the seismic case. The table belongs to

@@ -51,7 +51,7 @@ formats::HikaeSikHeader header_with(int case_count, int towing_flag) {
   formats::HikaeSikHeader header{};
   header.case_count = case_count;
   header.towing_flag = towing_flag;
-  header.anchorage_type = engine::kAnchorPlate;
+  header.anchorage_type = formats::kAnchorPlate;
   return header;
 }
 
@@ -74,7 +74,7 @@ hikae::pressure_strip_table passive_strips(double total) {
 // For each computed case the plate's soil layers and forces, then the two
 // seismic sections and the safety factors; a sentinel line follows.
 void write_plate_sections(int cases) {
-  engine::OutputFile sik(kSik);
+  formats::OutputFile sik(kSik);
   hikae::anchor_soil_table soil;
   soil.count = 1;
   soil.depth[0] = {0.0, 3.0};
@@ -103,7 +103,7 @@ TEST(PlateSections, EveryComputedCaseReadsBackInStep) {
   ScratchFolder folder;
   write_plate_sections(3);
   platform::File file = platform::open_file(kSik, "rb");
-  engine::ResultFile sik(file.get(), kSik);
+  formats::ResultFile sik(file.get(), kSik);
   const plate_anchorage plate = read_plate_anchorage(sik, header_with(2, 1));
   EXPECT_EQ(sik.line().integer(), 77);
 
@@ -145,7 +145,7 @@ TEST(PlateSections, OnlyTheComputedCasesAreRead) {
   ScratchFolder folder;
   write_plate_sections(1);
   platform::File file = platform::open_file(kSik, "rb");
-  engine::ResultFile sik(file.get(), kSik);
+  formats::ResultFile sik(file.get(), kSik);
   const plate_anchorage plate = read_plate_anchorage(sik, header_with(1, 0));
   EXPECT_EQ(sik.line().integer(), 77);
   EXPECT_TRUE(plate.active_blocks[kOrdinaryCase]);
@@ -165,7 +165,7 @@ TEST_P(BadForceSection, EndsTheRunWithExitCode1) {
   BoxRecorder boxes;
   write_file(kSik, GetParam().text);
   platform::File file = platform::open_file(kSik, "rb");
-  engine::ResultFile sik(file.get(), kSik);
+  formats::ResultFile sik(file.get(), kSik);
   auto record = report::allocate_record<formats::HorizontalForceSection>("test");
   EXPECT_EQ(exit_code_of([&] { formats::read_horizontal_forces(sik, *record); }), 1);
   EXPECT_EQ(boxes.boxes.size(), 1u);

@@ -9,10 +9,10 @@ namespace ancrep {
 
 namespace {
 
+using formats::ResultLine;
 using report::ChapterFile;
 using report::Limit;
 using report::Placement;
-using engine::ResultLine;
 
 constexpr std::array<const char*, 5> kMemberWords{"", "タイロッド", "タイブル", "タイケーブル", "タイロープ"};
 constexpr int kRopeKind = 4;

@@ -95,7 +95,7 @@ std::string& ChapterFile::start_field(int number) {
 }
 
 void ChapterFile::finish_field() {
-  if (!non_finite_field_ && engine::section_of_non_finite_number(field_line_)) non_finite_field_ = field_line_;
+  if (!non_finite_field_ && formats::section_of_non_finite_number(field_line_)) non_finite_field_ = field_line_;
   line(field_line_);
 }
 
@@ -155,10 +155,10 @@ bool ChapterFile::commit() { return !non_finite_field_ && writer_.commit(); }
 
 void ChapterFile::close() {
   if (non_finite_field_) {
-    engine::fatal_error("(ERROR)-帳票ファイル(" + file_name_ + ")の値(" +
-                        platform::cut_at_char_boundary(*non_finite_field_, 64) + ")が計算できません.");
+    platform::fatal_error("(ERROR)-帳票ファイル(" + file_name_ + ")の値(" +
+                          platform::cut_at_char_boundary(*non_finite_field_, 64) + ")が計算できません.");
   }
-  if (!commit()) engine::fatal_error("(ERROR)-帳票ファイル(" + file_name_ + ")が作成できません.");
+  if (!commit()) platform::fatal_error("(ERROR)-帳票ファイル(" + file_name_ + ")が作成できません.");
 }
 
 }  // namespace report

@@ -56,11 +56,11 @@ bool usable(const chart_row& row) {
 chart_row read_chart_row(int section_number) {
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
       std::fopen(platform::find_file_ci(kTableFileName).c_str(), "r"), std::fclose);
-  if (!file) engine::fatal_error("(ERROR)-鋼矢板の腐食の表ﾃﾞｰﾀﾌｧｲﾙ(YAITA.FDM)がｵｰﾌﾟﾝできません.");
-  engine::CsvRow cells(14, 1, kTableFileName);
-  for (engine::CsvRead read = engine::read_csv_row(file.get(), cells); read != engine::CsvRead::End;
-       read = engine::read_csv_row(file.get(), cells)) {
-    if (read != engine::CsvRead::Data || cells.integer(0) != section_number) continue;
+  if (!file) platform::fatal_error("(ERROR)-鋼矢板の腐食の表ﾃﾞｰﾀﾌｧｲﾙ(YAITA.FDM)がｵｰﾌﾟﾝできません.");
+  formats::CsvRow cells(14, 1, kTableFileName);
+  for (formats::CsvRead read = formats::read_csv_row(file.get(), cells); read != formats::CsvRead::End;
+       read = formats::read_csv_row(file.get(), cells)) {
+    if (read != formats::CsvRead::Data || cells.integer(0) != section_number) continue;
     chart_row row{cells.integer(1), cells.integer(2), cells.integer(3), cells.integer(4),
                   cells.integer(5), cells.integer(6), cells.integer(7), cells.integer(8), {}, cells.text[0]};
     for (int k = 0; k < kCorrosionCoefficients; ++k) row.line_end[k] = cells.real(9 + k);
@@ -70,7 +70,7 @@ chart_row read_chart_row(int section_number) {
   char text[160];
   std::snprintf(text, sizeof text, "(ERROR)-鋼矢板の腐食の表ﾃﾞｰﾀﾌｧｲﾙ(YAITA.FDM)に断面番号%dの正しい行がありません.",
                 section_number);
-  engine::fatal_error(text);
+  platform::fatal_error(text);
 }
 
 // One axis of the chart: its ends and the step between two labels, all
@@ -242,7 +242,7 @@ void draw_design_point(FigureFile& figure, const chart_row& row, const Chart& ch
 }  // namespace
 
 bool write_corroded_section_figure(const corroded_section& section, CorrodedFigure kind, figure_setup& setup) {
-  if (section.pile_kind != engine::kSteelKind || section.user_added == 1 || section.corrosion_index < 0) return false;
+  if (section.pile_kind != formats::kSteelKind || section.user_added == 1 || section.corrosion_index < 0) return false;
   chart_row row = read_chart_row(section.section_number);
   cover_design(row, section);
   const Chart chart(row);

@@ -17,7 +17,7 @@ inline constexpr int kCorrosionCoefficients = 5;
 enum class CorrodedFigure { FrontWall, AnchorPile };
 
 struct corroded_section {
-  int pile_kind = 0;          // engine::SectionKind: a figure for kSteelKind only
+  int pile_kind = 0;          // formats::SectionKind: a figure for kSteelKind only
   int corrosion_index = -1;   // negative: corrosion not considered, no figure
   int user_added = 0;         // 1: a user-added section, unknown to YAITA.FDM
   int section_number = 0;     // key of the YAITA.FDM row

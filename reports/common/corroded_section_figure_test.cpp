@@ -26,7 +26,7 @@ using test_support::ScratchFolder;
 // A steel sheet pile checked with corrosion.
 corroded_section steel(int section_number) {
   corroded_section s;
-  s.pile_kind = engine::kSteelKind;
+  s.pile_kind = formats::kSteelKind;
   s.corrosion_index = 1;
   s.section_number = section_number;
   s.z_before = 1000;
@@ -59,7 +59,7 @@ bool holds(const std::vector<std::string>& texts, const std::string& text) {
 TEST(CorrodedSectionFigure, IsLeftOutForSectionsWithoutACatalogSteelRow) {
   ScratchFolder folder;  // no YAITA.FDM: it must not be opened
   corroded_section pipe = steel(12), user_added = steel(12), no_corrosion = steel(12);
-  pipe.pile_kind = engine::kPipeKind;
+  pipe.pile_kind = formats::kPipeKind;
   user_added.user_added = 1;
   no_corrosion.corrosion_index = -1;
   for (const corroded_section& s : {pipe, user_added, no_corrosion}) {
@@ -240,10 +240,10 @@ TEST(CorrodedSectionFigure, ShippedTableCoversEverySteelCatalogSection) {
   for (const char* catalog : {"YAITA.D01", "YAITA.D02", "YAITA.D03", "YAITA.D04", "YAITA.D05"}) {
     std::FILE* file = std::fopen((data / catalog).c_str(), "rb");
     ASSERT_NE(file, nullptr) << catalog;
-    engine::CsvRow row(14, 1);
-    for (engine::CsvRead read = engine::read_csv_row(file, row); read != engine::CsvRead::End;
-         read = engine::read_csv_row(file, row)) {
-      if (read != engine::CsvRead::Data) continue;
+    formats::CsvRow row(14, 1);
+    for (formats::CsvRead read = formats::read_csv_row(file, row); read != formats::CsvRead::End;
+         read = formats::read_csv_row(file, row)) {
+      if (read != formats::CsvRead::Data) continue;
       ScratchFolder folder;
       fs::copy_file(data / "YAITA.FDM", "YAITA.FDM");
       corroded_section s = steel(row.integer(0));

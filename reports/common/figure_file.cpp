@@ -81,8 +81,8 @@ int recorded_coordinate(double value, std::string_view figure) {
   if (!(std::fabs(value) <= kLargestFigureCoordinate)) {
     char text[64];
     std::snprintf(text, sizeof text, "%g", value);
-    engine::fatal_error("(ERROR)-図ファイル(" + std::string(figure) + ")の座標(" + text + ")が範囲(±" +
-                        std::to_string(static_cast<int>(kLargestFigureCoordinate)) + ")を超えています.");
+    platform::fatal_error("(ERROR)-図ファイル(" + std::string(figure) + ")の座標(" + text + ")が範囲(±" +
+                          std::to_string(static_cast<int>(kLargestFigureCoordinate)) + ")を超えています.");
   }
   return static_cast<int>(std::trunc(value));
 }
@@ -288,7 +288,7 @@ void FigureFile::write_laid_out_records() {
 
 void FigureFile::close() {
   write_laid_out_records();
-  if (!writer_.commit()) engine::fatal_error("(ERROR)-図ファイル(" + name_ + ")が作成できません.");
+  if (!writer_.commit()) platform::fatal_error("(ERROR)-図ファイル(" + name_ + ")が作成できません.");
 }
 
 }  // namespace report

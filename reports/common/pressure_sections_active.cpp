@@ -9,7 +9,7 @@ namespace report {
 
 namespace {
 
-using engine::kSeismicCase;
+using formats::kSeismicCase;
 
 bool seismic(int case_index) { return case_index != 0; }
 int case_slot(int case_index) { return seismic(case_index) ? 1 : 0; }

@@ -23,7 +23,7 @@ template <typename T>
 std::unique_ptr<T> allocate_record(std::string_view failure_text) {
   static_assert(std::is_trivially_copyable_v<T>, "records are plain data");
   std::unique_ptr<T> record(new (std::nothrow) T);
-  if (!record) engine::fatal_error(failure_text);
+  if (!record) platform::fatal_error(failure_text);
   zero_fill(record.get(), sizeof(T));
   return record;
 }

@@ -21,10 +21,10 @@
 
 namespace embrep {
 
-using engine::kOrdinaryCase;
-using engine::kSeismicCase;
-using engine::kWallCaseCount;
 using formats::kFreeEarthSupport;  // any other method: deflection curve
+using formats::kOrdinaryCase;
+using formats::kSeismicCase;
+using formats::kWallCaseCount;
 
 // A load-strip section: the table (depths) and the number of rows the file
 // held after the strips: 0, or 1 for the extra row (its strip line and top
@@ -77,7 +77,7 @@ void embedment_report_main();
 // The sections of a free-earth-support case after its embedment chapter, in
 // file order (the given-depth moments only when the run has given depths),
 // and the view of them the bending-moment chapter takes.
-free_earth_sections read_free_earth_sections(engine::ResultFile& file, int given_depth_count);
+free_earth_sections read_free_earth_sections(formats::ResultFile& file, int given_depth_count);
 free_earth_moment_records moment_records(const free_earth_sections& sections);
 
 // --- rules shared by the chapters of both methods ---

@@ -16,7 +16,7 @@ namespace embrep {
 
 namespace {
 
-using engine::ResultFile;
+using formats::ResultFile;
 
 const char* const kFreeEarthLoadsMemory = "(ERROR)-(ﾌﾘｰｱｰｽｻﾎﾟｰﾄ法)根入れモーメント用のメモリーが確保できません.";
 const char* const kOtherLoadsMemory = "(ERROR)-その他外力用のメモリーが確保できません.";
@@ -27,7 +27,7 @@ template <typename T>
 std::unique_ptr<T> new_record(std::string_view failure_text) {
   engine::check_table_size(sizeof(T));
   std::unique_ptr<T> record(new (std::nothrow) T{});
-  if (!record) engine::fatal_error(failure_text);
+  if (!record) platform::fatal_error(failure_text);
   return record;
 }
 
@@ -168,8 +168,8 @@ void embedment_report_main() {
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(
       std::fopen(platform::find_file_ci(formats::kNeireSikFileName).c_str(), "rb"), &std::fclose);
   if (!stream)
-    engine::fatal_error(std::string("(ERROR)-報告書データファイル(") + formats::kNeireSikFileName +
-                        ")がオープンできません.");
+    platform::fatal_error(std::string("(ERROR)-報告書データファイル(") + formats::kNeireSikFileName +
+                          ")がオープンできません.");
   ResultFile file(stream.get(), formats::kNeireSikFileName);
   formats::read_neire_sik_header(file, run->header);
   // Levels of the file are depths below the tie; values are rounded by the

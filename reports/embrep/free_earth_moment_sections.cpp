@@ -318,7 +318,7 @@ void print_free_earth_max_moment(ChapterFile& file, const free_earth_settings& s
                                  const formats::LoadStripTable& m, int extra_rows, int number) {
   const int point = m.count;  // the extra row: the point of the maximum moment
   if (extra_rows < 1 || point >= formats::kMaxStrips) {
-    engine::fatal_error("(ERROR)-最大曲げモーメント用データに最大曲げモーメントの点がありません.");
+    platform::fatal_error("(ERROR)-最大曲げモーメント用データに最大曲げモーメントの点がありません.");
   }
   file.place(Placement::Code0, "FRE_NMO4.PFM");
   file.field(kCaptionField, section_label(number));

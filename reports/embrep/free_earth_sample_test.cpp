@@ -27,7 +27,7 @@ namespace embrep {
 namespace {
 
 namespace fs = std::filesystem;
-using engine::ResultFile;
+using formats::ResultFile;
 using test_support::exit_code_of;
 using test_support::follows_chapter_grammar;
 using test_support::ScratchFolder;

@@ -329,7 +329,7 @@ protected:
   void write_chapter(const formats::OtherLoadsTable& others, int given_depth_count) {
     std::FILE* sik = std::fopen("NEIRE.SIK", "rb");
     ASSERT_NE(sik, nullptr);
-    engine::ResultFile file(sik, "NEIRE.SIK");
+    formats::ResultFile file(sik, "NEIRE.SIK");
     const free_earth_sections sections = read_free_earth_sections(file, given_depth_count);
     std::fclose(sik);
     const double levels[] = {kTieLevel};

@@ -115,10 +115,10 @@ public:
   // Ends the program when the range or the level span is empty.
   void check(double top, double bottom) const {
     if (!taken_ || std::fabs(largest_ - smallest_) < kZeroRange) {
-      engine::fatal_error("(ERROR)-スケールの計算中にＸ方向の座標値が 0.0 になりました.");
+      platform::fatal_error("(ERROR)-スケールの計算中にＸ方向の座標値が 0.0 になりました.");
     }
     if (std::fabs(top - bottom) < kZeroRange) {
-      engine::fatal_error("(ERROR)-スケールの計算中にＹ方向の座標値が 0.0 になりました.");
+      platform::fatal_error("(ERROR)-スケールの計算中にＹ方向の座標値が 0.0 になりました.");
     }
   }
   void set_scale(const figure_setup& f, double top, double bottom, figure_scale& scale) const {

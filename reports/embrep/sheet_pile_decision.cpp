@@ -224,8 +224,8 @@ void print_rowe_reduction(ChapterFile& file, const formats::NeireSikHeader& head
 double rowe_inertia(const formats::RoweRecord& rowe) {
   const int choice = rowe.section_switch;
   if (choice < 0 || choice >= static_cast<int>(std::size(rowe.i))) {
-    engine::fatal_error("(ERROR)-ロウの方法の断面二次モーメントの選択(" + std::to_string(choice) +
-                        ")が正しくありません.");
+    platform::fatal_error("(ERROR)-ロウの方法の断面二次モーメントの選択(" + std::to_string(choice) +
+                          ")が正しくありません.");
   }
   return rowe.i[choice];
 }

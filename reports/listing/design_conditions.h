@@ -130,7 +130,7 @@ struct design_conditions {
   int k_three_quarters = 0;
   double anchor_n_road_bridge = 0, anchor_c = 0, anchor_e0 = 0;
   int tie_width_rule = 0, tie_pile_count = 0;
-  int anchorage_type = 0;  // engine::kAnchorPile, kAnchorPlate, kAnchorPileGroup
+  int anchorage_type = 0;  // formats::kAnchorPile, kAnchorPlate, kAnchorPileGroup
 
   // Anchor plate and pile group.
   double plate_top_level = 0, plate_bottom_level = 0, plate_tie_level = 0;
@@ -189,7 +189,7 @@ struct design_conditions {
   double surcharge_passive_normal = 0, surcharge_passive_seismic = 0;
   int arbitrary_pressure_flag = 0;
   std::array<app::ArbitraryPressureTable, kArbitraryTables> arbitrary{};  // by ArbitraryTable
-  int group_pile_kind = 0;  // engine::kGroupPipePiles or kGroupHPiles
+  int group_pile_kind = 0;                                                // formats::kGroupPipePiles or kGroupHPiles
   double group_h[7][2] = {};  // [bottom level, H, B, t1, t2, I, Z][pile]
   int group_h_grade[2] = {};
   double group_h_angle[2] = {};

@@ -114,8 +114,8 @@ private:
 };
 
 void fatal_snapshot_error(std::string_view reason) {
-  engine::fatal_error("(ERROR)-設計条件ﾌｧｲﾙ(" + std::string(kSnapshotName) + ")が読み込めません.\n" +
-                      std::string(reason));
+  platform::fatal_error("(ERROR)-設計条件ﾌｧｲﾙ(" + std::string(kSnapshotName) + ")が読み込めません.\n" +
+                        std::string(reason));
 }
 
 // A selection as a count and the chosen rows counted from 0: -1 for every row.
@@ -202,7 +202,7 @@ void copy_seismic(const app::SeismicConditions& s, design_conditions& dc) {
   dc.compare_near_seabed = s.clay_compare_upper;
   dc.compare_below_seabed = s.clay_compare_deep;
   // A printf precision and a rounding of the listings.
-  dc.kh_digits = engine::digits_within_bound(s.kh_digits, kSnapshotName);
+  dc.kh_digits = formats::digits_within_bound(s.kh_digits, kSnapshotName);
 }
 
 void copy_front_wall(const app::FrontSheetPile& f, design_conditions& dc) {
@@ -500,7 +500,7 @@ design_conditions conditions_of_project(const app::ProjectData& project,
 void read_design_conditions(design_conditions& dc) {
   auto items = formats::ItemReader::open(platform::find_file_ci(kSnapshotName));
   if (!items) {
-    engine::fatal_error("(ERROR)-設計条件ﾌｧｲﾙ(" + std::string(kSnapshotName) + ")がｵｰﾌﾟﾝできません.");
+    platform::fatal_error("(ERROR)-設計条件ﾌｧｲﾙ(" + std::string(kSnapshotName) + ")がｵｰﾌﾟﾝできません.");
   }
   app::ProjectData project;
   app::TaiZaiTable ties;

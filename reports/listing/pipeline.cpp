@@ -17,12 +17,12 @@ constexpr char kMarkerMark = '@';
 constexpr char kTemplateExtension[] = ".PFM";
 
 [[noreturn]] void cannot_create(std::string_view name) {
-  engine::fatal_error("(ERROR)-ファイル(" + std::string(name) + ")が作成できません.");
+  platform::fatal_error("(ERROR)-ファイル(" + std::string(name) + ")が作成できません.");
 }
 
 std::vector<std::string> read_work_lines(std::string_view name) {
   auto lines = platform::read_lines(platform::find_file_ci(name));
-  if (!lines) engine::fatal_error("(ERROR)-ファイル(" + std::string(name) + ")がｵｰﾌﾟﾝできません.");
+  if (!lines) platform::fatal_error("(ERROR)-ファイル(" + std::string(name) + ")がｵｰﾌﾟﾝできません.");
   return std::move(*lines);
 }
 
@@ -106,7 +106,7 @@ std::vector<std::string> split_chapters(std::string_view prefix) {
   std::vector<std::string> names;
   std::size_t next = 0;
   for (const std::string& count_line : read_work_lines(kCountFileName)) {
-    const int count = std::max(engine::to_int(count_line), 0);
+    const int count = std::max(formats::to_int(count_line), 0);
     const std::string name = std::string(prefix) + std::to_string(names.size()) + kTemplateExtension;
     std::vector<std::string> lines{name, std::to_string(count)};
     ++next;  // the chapter's marker line

@@ -15,13 +15,13 @@ namespace presrep {
 
 namespace {
 
-using engine::ResultFile;
+using formats::ResultFile;
 using report::allocate_record;
 using report::ChapterFile;
 
-using engine::kOrdinaryCase;
-using engine::kSeismicCase;
-using engine::kWallCaseCount;
+using formats::kOrdinaryCase;
+using formats::kSeismicCase;
+using formats::kWallCaseCount;
 
 const char* const kActiveBlockMemory = "(ERROR)-主働側土圧強度用のメモリーが確保できません.";
 const char* const kPassiveBlockMemory = "(ERROR)-受働側土圧強度用のメモリーが確保できません.";
@@ -85,8 +85,8 @@ void earth_pressure_report_main() {
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(
       std::fopen(platform::find_file_ci(formats::kDoatsuSikFileName).c_str(), "rb"), &std::fclose);
   if (!stream)
-    engine::fatal_error(std::string("(ERROR)-報告書データファイル(") + formats::kDoatsuSikFileName +
-                        ")がオープンできません.");
+    platform::fatal_error(std::string("(ERROR)-報告書データファイル(") + formats::kDoatsuSikFileName +
+                          ")がオープンできません.");
   ResultFile file(stream.get(), formats::kDoatsuSikFileName);
   formats::read_doatsu_sik_header(file, run->header);
   engine::rounding_switch = run->header.rounding_switch;

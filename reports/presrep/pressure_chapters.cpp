@@ -10,8 +10,8 @@ namespace {
 using report::ChapterFile;
 using report::TableLayout;
 
-using engine::kOrdinaryCase;
-using engine::kSeismicCase;
+using formats::kOrdinaryCase;
+using formats::kSeismicCase;
 
 // The sections of the computed pressures; `counter` is the case's item number.
 void computed_pressures(ChapterFile& file, PresrepRun& run, int case_index, int& counter,

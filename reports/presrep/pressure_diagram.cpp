@@ -81,8 +81,10 @@ DiagramViews scale_pressure_figure(const PresrepRun& run, const formats::EarthPr
     take(active.pressure_top[i], pmax, pmin);
     take(active.pressure_bottom[i], pmax, pmin);
   }
-  if (std::fabs(max - min) < kZeroRange) engine::fatal_error("(ERROR)-スケールの計算中にＸ方向の座標値が 0.0 になりました.");
-  if (std::fabs(top - bottom) < kZeroRange) engine::fatal_error("(ERROR)-スケールの計算中にＹ方向の座標値が 0.0 になりました.");
+  if (std::fabs(max - min) < kZeroRange)
+    platform::fatal_error("(ERROR)-スケールの計算中にＸ方向の座標値が 0.0 になりました.");
+  if (std::fabs(top - bottom) < kZeroRange)
+    platform::fatal_error("(ERROR)-スケールの計算中にＹ方向の座標値が 0.0 になりました.");
   scale.value_scale = (f.area_x2 - f.area_x1) / std::fabs(max - min);
   scale.level_scale = (f.area_y2 - f.area_y1) / std::fabs(top - bottom);
 

@@ -13,10 +13,10 @@ namespace rqdx1sek {
 
 namespace {
 
-using engine::kCaseCount;
-using engine::kOrdinaryCase;
-using engine::kSeismicCase;
-using engine::kTowingCase;
+using formats::kCaseCount;
+using formats::kOrdinaryCase;
+using formats::kSeismicCase;
+using formats::kTowingCase;
 using CaseValues = std::array<double, kCaseCount>;
 
 constexpr double kSeismicIncrease = 1.5;
@@ -154,7 +154,7 @@ const Member* anchor_member(const design_conditions& dc) {
 }
 
 void anchorage(StressRows& rows, const design_conditions& dc) {
-  if (dc.anchorage_type == engine::kAnchorPile) {
+  if (dc.anchorage_type == formats::kAnchorPile) {
     if (pc_form(dc.anchor_form)) {
       rows.narrow_label(kPcLabel);
       return;
@@ -162,9 +162,9 @@ void anchorage(StressRows& rows, const design_conditions& dc) {
     const Member& member = *anchor_member(dc);
     const CaseValues users{dc.anchor_allowable_normal, dc.anchor_allowable_seismic, dc.anchor_allowable_towing};
     rows.narrow(member.label, with_users(increased_defaults(member.normal), users));
-  } else if (dc.anchorage_type == engine::kAnchorPileGroup) {
+  } else if (dc.anchorage_type == formats::kAnchorPileGroup) {
     for (int pile = 0; pile < 2; ++pile) {
-      const bool pipes = dc.group_pile_kind == engine::kGroupPipePiles;
+      const bool pipes = dc.group_pile_kind == formats::kGroupPipePiles;
       const Member& member = pipes ? kGroupPipe[pile][grade_entry(dc.group_pipe_grade[pile])]
                                    : kGroupH[pile][grade_entry(dc.group_h_grade[pile])];
       rows.narrow(member.label, increased_defaults(member.normal));

@@ -59,8 +59,8 @@ constexpr char kAnchorSheetCaption[] = "控え矢板              ";
 // has none: no line for an anchor plate, a PC anchorage or a rate not given.
 const char* anchorage_corrosion_caption(const design_conditions& dc, double rate) {
   if (rate < kGiven) return nullptr;
-  if (dc.anchorage_type == engine::kAnchorPileGroup) return kAnchorPileCaption;
-  if (dc.anchorage_type != engine::kAnchorPile || pc_form(dc.anchor_form)) return nullptr;
+  if (dc.anchorage_type == formats::kAnchorPileGroup) return kAnchorPileCaption;
+  if (dc.anchorage_type != formats::kAnchorPile || pc_form(dc.anchor_form)) return nullptr;
   return pile_form(dc.anchor_form) ? kAnchorPileCaption : kAnchorSheetCaption;
 }
 
@@ -194,7 +194,7 @@ int list_design_seismic_coefficient(WorkFile& out, const design_conditions& dc) 
 }
 
 int list_allowable_head_displacement(WorkFile& out, const design_conditions& dc, int displacement_check) {
-  if (dc.anchorage_type != engine::kAnchorPile || displacement_check != 1) return 0;
+  if (dc.anchorage_type != formats::kAnchorPile || displacement_check != 1) return 0;
   out.text("@-12 控え工天端許容変位量\n");
   out.printf("%38s(常  時)        %6.2lf cm\n", "", dc.anchor_displacement_normal);
   if (seismic(dc)) out.printf("%38s(地震時)        %6.2lf cm\n", "", dc.anchor_displacement_seismic);
@@ -227,10 +227,10 @@ int list_embedment_factor(WorkFile& out, const design_conditions& dc) {
     out.text("@-11 矢板の根入れ安全率\n");
     const bool sandy = dc.fes_soil_kind == kSandySoil;
     out.printf("                            （常　時）                %3.1lf倍\n",
-               formats::required_free_earth_safety_factor(dc.fes_safety_normal, sandy, engine::kOrdinaryCase));
+               formats::required_free_earth_safety_factor(dc.fes_safety_normal, sandy, formats::kOrdinaryCase));
     if (seismic(dc)) {
       out.printf("                            （地震時）                %3.1lf倍\n",
-                 formats::required_free_earth_safety_factor(dc.fes_safety_seismic, sandy, engine::kSeismicCase));
+                 formats::required_free_earth_safety_factor(dc.fes_safety_seismic, sandy, formats::kSeismicCase));
     }
     return 0;
   }

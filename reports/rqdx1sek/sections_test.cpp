@@ -69,7 +69,7 @@ TEST_F(Sections, AllowableStressesPerMemberKind) {
        [](design_conditions& dc) {
          dc.wall_form = 5;
          dc.tie_kind = 2;
-         dc.anchorage_type = engine::kAnchorPlate;
+         dc.anchorage_type = formats::kAnchorPlate;
        },
        {"@-9 許容応力度", "     PC 矢 板             ",
         "     一般鋼材 (SS400)                      [常    時]  140.0 N/mm$U2$Z",
@@ -98,8 +98,8 @@ TEST_F(Sections, AllowableStressesPerMemberKind) {
       {"pile group of H piles: compression pile grade 0, tension pile grade 1",
        [](design_conditions& dc) {
          dc.tie_kind = 1;
-         dc.anchorage_type = engine::kAnchorPileGroup;
-         dc.group_pile_kind = engine::kGroupHPiles;
+         dc.anchorage_type = formats::kAnchorPileGroup;
+         dc.group_pile_kind = formats::kGroupHPiles;
          dc.group_h_grade[1] = 1;
          dc.case_towing = 1;
        },
@@ -146,8 +146,7 @@ TEST_F(Sections, CorrosionAllowancesOfPortAndRiver) {
          dc.anchor_corrosion_rate = 0.02;
          dc.anchor_service_life = 50;
        },
-       {"@-10 腐食しろ",
-        "     鋼 矢 板   （海側）        0.300 mm/年 x 14 年 =  4.20  mm",
+       {"@-10 腐食しろ", "     鋼 矢 板   （海側）        0.300 mm/年 x 14 年 =  4.20  mm",
         "                （陸側）        0.020 mm/年 x 50 年 =  1.00  mm",
         "     タイロッド            2 x  0.020 mm/年 x 50 年 =  2.00  mm",
         "     腹おこし (前面矢板側) 2 x  0.100 mm/年 x 30 年 =  6.00  mm",
@@ -167,8 +166,7 @@ TEST_F(Sections, CorrosionAllowancesOfPortAndRiver) {
          dc.tie_allowance = 1.5;
          dc.anchor_allowance = 1.0;
        },
-       {"@-10 腐食しろ",
-        "     鋼管矢板   （水側）                               2.00  mm",
+       {"@-10 腐食しろ", "     鋼管矢板   （水側）                               2.00  mm",
         "                （陸側）                               0.00  mm",
         "     タイロッド            2 x    1.5 mm            =  3.00  mm",
         "     控え矢板              2 x    1.0 mm            =  2.00  mm", ""}},
@@ -180,7 +178,7 @@ TEST_F(Sections, CorrosionAllowancesOfPortAndRiver) {
        {}},
       {"anchor plate: no anchorage line",
        [](design_conditions& dc) {
-         dc.anchorage_type = engine::kAnchorPlate;
+         dc.anchorage_type = formats::kAnchorPlate;
          dc.anchor_corrosion_rate = 0.02;
        },
        {"@-10 腐食しろ", ""}},

@@ -14,14 +14,14 @@ std::string_view case_caption(int j, bool limit_states) {
   return limit_states ? kLimitStateCaptions[j] : kCaptions[j];
 }
 
-bool uses_limit_state_captions(int section_kind) { return section_kind == engine::kPortPcKind; }
+bool uses_limit_state_captions(int section_kind) { return section_kind == formats::kPortPcKind; }
 
 bool judged_by_moment(int section_kind) {
-  return section_kind == engine::kPcKind || section_kind == engine::kPortPcKind;
+  return section_kind == formats::kPcKind || section_kind == formats::kPortPcKind;
 }
 
 std::string_view unit_end(int section_kind) {
-  const bool sheet_pile = section_kind == engine::kSteelKind || judged_by_moment(section_kind);
+  const bool sheet_pile = section_kind == formats::kSteelKind || judged_by_moment(section_kind);
   return sheet_pile ? "/m)" : ")  ";
 }
 

@@ -7,7 +7,7 @@ namespace rqdx1trl {
 // Reads CAL_FILE.INF, NEIRE.TRL, HIKAE.TRL and TAIHARA.TRL from the current
 // (program) folder and writes RQDX0001.PDT, then RQDX0000.PDT. Broken or
 // missing input ends the program through the error box before any chapter is
-// written (engine::ProgramExit with code 1).
+// written (platform::ProgramExit with code 1).
 void trial_results_report_main();
 
 }  // namespace rqdx1trl

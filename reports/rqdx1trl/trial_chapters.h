@@ -13,10 +13,10 @@
 
 namespace rqdx1trl {
 
-using engine::kAnchorPile;
-using engine::kAnchorPlate;
-using engine::kCaseCount;
 using formats::AnchorTrial;
+using formats::kAnchorPile;
+using formats::kAnchorPlate;
+using formats::kCaseCount;
 using formats::kTieRod;
 using formats::kWaleSides;
 using formats::member_cases;

@@ -47,9 +47,9 @@ struct SheetPileRow {
 
 void sheet_pile_row(ChapterFile& chapter, const SheetPileRow& row, std::string_view caption) {
   const bool by_moment = judged_by_moment(row.kind);
-  chapter.place(Placement::Code0, row.kind == engine::kPcKind       ? "ZTRIAL21.PFM"
-                                  : row.kind == engine::kPortPcKind ? "ZTRIAL31.PFM"
-                                                                    : "ZTRIAL11.PFM");
+  chapter.place(Placement::Code0, row.kind == formats::kPcKind       ? "ZTRIAL21.PFM"
+                                  : row.kind == formats::kPortPcKind ? "ZTRIAL31.PFM"
+                                                                     : "ZTRIAL11.PFM");
   chapter.field(kCaptionField, caption);
   chapter.number(0, "%10.0lf", row.modulus);
   if (by_moment) {

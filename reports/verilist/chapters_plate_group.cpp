@@ -171,7 +171,7 @@ int list_plate_safety_factors(WorkFile& out, const design_conditions& dc) {
 int list_pile_group_conditions(WorkFile& out, const design_conditions& dc) {
   out.text("@-9\n【控え工条件】\n\n");
   out.printf(" ◎ 組杭の種類                %s\n",
-             dc.group_pile_kind == engine::kGroupPipePiles ? "鋼管杭" : "Ｈ形鋼杭");
+             dc.group_pile_kind == formats::kGroupPipePiles ? "鋼管杭" : "Ｈ形鋼杭");
   out.printf(" ◎ 組杭の計算方法            %s\n",
              dc.group_method == 0 ? "軸方向支持力" : "軸方向・軸直角方向抵抗");
   out.printf(" ◎ 主働崩壊面の立ち上げ位置  %s\n",
@@ -193,7 +193,7 @@ int list_pile_group_conditions(WorkFile& out, const design_conditions& dc) {
 
 int list_pile_conditions(WorkFile& out, const design_conditions& dc) {
   out.text("@-9A\n【杭条件】\n\n");
-  if (dc.group_pile_kind == engine::kGroupPipePiles) {
+  if (dc.group_pile_kind == formats::kGroupPipePiles) {
     out.text("           下端高(m)   外径(mm)   厚さ(mm)    Ｉ(cm$U4$Z)     Ｚ(cm$U3$Z)   材質   傾斜角(度)\n");
     for (int p = 0; p < 2; ++p) {
       out.printf("%s   %7.2lf    %7.1lf    %7.1lf  %s  %s%s    %7.1lf\n", pile_caption(p), dc.group_pipe_bottom[p],

@@ -15,11 +15,11 @@ constexpr char kTemplatePrefix[] = "VERLST";
 constexpr int kLimitStates = 1;
 
 void list_anchorage(WorkFile& out, const design_conditions& dc) {
-  if (dc.anchorage_type == engine::kAnchorPile) {
+  if (dc.anchorage_type == formats::kAnchorPile) {
     list_anchorage_conditions(out, dc);
     list_anchorage_conditions_2(out, dc);
     list_chosen_anchor_sections(out, dc);
-  } else if (dc.anchorage_type == engine::kAnchorPlate) {
+  } else if (dc.anchorage_type == formats::kAnchorPlate) {
     list_plate_conditions(out, dc);
     if (dc.plate_design_method == kLimitStates) list_plate_safety_factors(out, dc);
   } else {
@@ -36,7 +36,7 @@ void list_arbitrary_pressures(WorkFile& out, const design_conditions& dc) {
   if (dc.replacement_soil == 1) {
     list_arbitrary_pressure(out, "@-20C", "置換え土層", dc, listing::arb_replacement, 2);
   }
-  if (dc.anchorage_type == engine::kAnchorPlate) {
+  if (dc.anchorage_type == formats::kAnchorPlate) {
     list_arbitrary_pressure(out, "@-20D", "控え版-主働側", dc, listing::arb_plate_active, 3);
     list_arbitrary_pressure(out, "@-20E", "控え版-受働側", dc, listing::arb_plate_passive, 4);
   }
@@ -46,9 +46,9 @@ void list_arbitrary_pressures(WorkFile& out, const design_conditions& dc) {
 void write_chapters(WorkFile& out, design_conditions& dc) {
   list_design_basis(out, dc);
   list_levels(out, dc);
-  if (dc.anchorage_type == engine::kAnchorPile) {
+  if (dc.anchorage_type == formats::kAnchorPile) {
     list_levels_sheet_pile(out, dc);
-  } else if (dc.anchorage_type == engine::kAnchorPlate) {
+  } else if (dc.anchorage_type == formats::kAnchorPlate) {
     list_levels_plate(out, dc);
   } else {
     list_levels_pile_group(out, dc);

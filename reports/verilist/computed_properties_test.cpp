@@ -18,7 +18,7 @@ protected:
 // listing zeros; given values are listed.
 TEST_F(CoupledPileConditions, PropertiesTheProgramsComputeSayComputed) {
   listing::design_conditions pipes;
-  pipes.group_pile_kind = engine::kGroupPipePiles;
+  pipes.group_pile_kind = formats::kGroupPipePiles;
   pipes.group_pipe_bottom[0] = pipes.group_pipe_bottom[1] = -20.0;
   pipes.group_pipe_diameter[0] = pipes.group_pipe_diameter[1] = 600.0;
   pipes.group_pipe_thickness[0] = pipes.group_pipe_thickness[1] = 12.0;
@@ -29,7 +29,7 @@ TEST_F(CoupledPileConditions, PropertiesTheProgramsComputeSayComputed) {
   EXPECT_EQ(pipe_lines.at(5), " 引抜き杭    -20.00      600.0       12.0       98000        3270   SKK400        0.0");
 
   listing::design_conditions h_piles;
-  h_piles.group_pile_kind = engine::kGroupHPiles;
+  h_piles.group_pile_kind = formats::kGroupHPiles;
   for (int p = 0; p < 2; ++p) {
     h_piles.group_h[0][p] = -18.0;
     h_piles.group_h[1][p] = h_piles.group_h[2][p] = 300.0;

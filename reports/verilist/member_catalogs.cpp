@@ -31,8 +31,8 @@ template <typename Row>
 std::vector<Row> catalog_rows(formats::MemberCatalogRows<Row> read, const formats::MemberCatalogFile& file,
                               const engine::MemberCatalogWords& words) {
   if (read.fault && read.fault->kind == formats::MemberCatalogFault::Kind::CountOutOfRange) {
-    engine::fatal_error("(ERROR)-" + std::string(file.name) + "が正しくありません(0～" +
-                        std::to_string(formats::kMemberCatalogRowsMax) + ").");
+    platform::fatal_error("(ERROR)-" + std::string(file.name) + "が正しくありません(0～" +
+                          std::to_string(formats::kMemberCatalogRowsMax) + ").");
   }
   return engine::member_catalog_rows(std::move(read), file, words);
 }
@@ -79,7 +79,7 @@ std::vector<std::string> wale_texts() {
 
   app::HroksTable added;
   if (auto read = app::ReadAddedWaleFile(platform::find_file_ci(formats::kAddedWaleFile), added); !read) {
-    engine::fatal_error("(ERROR)-" + read.message);
+    platform::fatal_error("(ERROR)-" + read.message);
   }
   for (int r = 1; r <= added.row_count; ++r) {
     const app::HroksRow& wale = added.rows[r];

@@ -24,7 +24,7 @@ void picked_pc_sections(listing::WorkFile& out, const std::vector<engine::sheet_
   int number = 0;
   for (const engine::sheet_pile_pick& row : rows) {
     out.printf(" %2d %-18s %10.0lf %10.0lf", ++number, row.name.c_str(), row.i, row.z);
-    if (row.pc_kind == engine::kPcJisPile) {
+    if (row.pc_kind == formats::kPcJisPile) {
       out.printf(" %8.1lf ──── ────", row.cracking_moment);
     } else {
       out.printf(" ──── %8.1lf %8.1lf", row.capacity[0], row.capacity[1]);

@@ -184,7 +184,7 @@ LimitedOutcome expect_sound_end(const std::filesystem::path& folder, const std::
     const auto earlier = before.find(name);
     if (earlier != before.end() && earlier->second == stamp) continue;
     const std::string written = read_file(folder / name);
-    EXPECT_EQ(engine::section_of_non_finite_number(written), std::nullopt)
+    EXPECT_EQ(formats::section_of_non_finite_number(written), std::nullopt)
         << name_of_program << " on " << input << " wrote a number that is not finite into " << name;
     if (std::filesystem::path(name).extension() == ".PZK") {
       EXPECT_EQ(far_figure_record(written), std::nullopt)

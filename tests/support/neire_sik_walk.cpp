@@ -8,7 +8,7 @@ namespace {
 
 constexpr int kFreeEarthSupport = 1;
 
-void read_case(engine::ResultFile& file, const formats::NeireSikHeader& h, NeireSikCase& c) {
+void read_case(formats::ResultFile& file, const formats::NeireSikHeader& h, NeireSikCase& c) {
   const double tie = h.tie_level;
   c.dynamic_water_flag = formats::read_dynamic_water_flag(file);
   formats::read_load_strips(file, c.active, tie);
@@ -37,7 +37,7 @@ std::unique_ptr<NeireSik> read_neire_sik_through(const std::string& path) {
   auto sik = std::make_unique<NeireSik>();
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(path.c_str(), "rb"), &std::fclose);
   if (!stream) return sik;
-  engine::ResultFile file(stream.get(), formats::kNeireSikFileName);
+  formats::ResultFile file(stream.get(), formats::kNeireSikFileName);
   formats::read_neire_sik_header(file, sik->header);
   for (int c = 0; c < sik->header.case_count; ++c) {
     sik->cases.push_back(std::make_unique<NeireSikCase>());

@@ -20,9 +20,9 @@ std::vector<CurveRow> read_shipped(Ground ground) {
   EXPECT_NE(file, nullptr) << path;
   std::vector<CurveRow> rows;
   if (!file) return rows;
-  engine::CsvRow csv(formats::kCurveColumns, 0);
-  for (engine::CsvRead r; (r = engine::read_csv_row(file.get(), csv)) != engine::CsvRead::End;) {
-    if (r != engine::CsvRead::Data) continue;
+  formats::CsvRow csv(formats::kCurveColumns, 0);
+  for (formats::CsvRead r; (r = formats::read_csv_row(file.get(), csv)) != formats::CsvRead::End;) {
+    if (r != formats::CsvRead::Data) continue;
     EXPECT_EQ(csv.numeric_count, static_cast<std::size_t>(formats::kCurveColumns));
     CurveRow row;
     for (int c = 0; c < formats::kCurveColumns; ++c) row.column[c] = csv.real(c);

@@ -53,7 +53,7 @@ void set_standard_choices(ProjectData& project) {
 
   BasicConditions& basic = project.basic_conditions;
   basic.design_standard = kPortStandard;
-  basic.anchorage_type = engine::kAnchorPile;
+  basic.anchorage_type = formats::kAnchorPile;
   basic.embedment_method = kFreeEarthSupport;
   basic.case_normal = 1;
   basic.case_seismic = 1;
@@ -140,7 +140,7 @@ void set_standard_choices(ProjectData& project) {
   group.group_method = 0;
   group.concrete_unit_weight = 24.5;
   group.pile_head_spring = 0;
-  group.group_pile_kind = engine::kGroupPipePiles;
+  group.group_pile_kind = formats::kGroupPipePiles;
   group.qu_divisor = 80.0;
   group.driving_method = kDriven;
   group.bored_tip_method = kFinalBlow;
@@ -261,7 +261,7 @@ ProjectData phri_sample() {
 // vertical, where the moment is the larger.
 ProjectData plate_sample() {
   ProjectData project = protected_pipe_wall();
-  project.basic_conditions.anchorage_type = engine::kAnchorPlate;
+  project.basic_conditions.anchorage_type = formats::kAnchorPlate;
   AnchorPlate& plate = project.anchor_plate;
   plate.plate_top_level = 2.5;
   plate.plate_bottom_level = -3.5;
@@ -276,13 +276,13 @@ ProjectData plate_sample() {
 // 3 m wide, their tips at -29.0 m in the sand below -18.0 m, which bears both.
 ProjectData group_sample() {
   ProjectData project = protected_pipe_wall();
-  project.basic_conditions.anchorage_type = engine::kAnchorPileGroup;
+  project.basic_conditions.anchorage_type = formats::kAnchorPileGroup;
   AnchorPileGroup& group = project.anchor_pile_group;
   group.cap_top_level = 3.0;
   group.cap_bottom_level = 1.0;
   group.cap_width = 3.0;
   group.group_tie_level = 2.0;
-  group.group_pile_kind = engine::kGroupPipePiles;
+  group.group_pile_kind = formats::kGroupPipePiles;
   for (std::size_t pile = 0; pile < 2; ++pile) {
     group.group_pipe_bottom_level[pile] = -29.0;
     group.group_pipe_diameter[pile] = 600.0;
