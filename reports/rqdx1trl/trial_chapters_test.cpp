@@ -1,10 +1,13 @@
 #include "reports/rqdx1trl/trial_chapters.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "formats/trial_fixtures.h"
 #include "outside/viewer_layout.h"
@@ -46,21 +49,36 @@ void run_report(const std::string& neire, const std::string& hikae, const std::s
   return failure;
 }
 
-// The column at which `text` begins on the first line of the laid-out pages
-// that holds it; -1 when none does.
-int page_column_of(const viewer::Report& report, const std::string& text) {
+// The lines of the laid-out pages as printed, a column to a byte.
+Lines laid_out_lines(const viewer::Report& report) {
+  Lines lines;
   for (const viewer::PrintedPage& page : report.pages) {
     for (const viewer::PlacedItem& placed : page.items) {
-      std::string line;
+      std::string& line = lines.emplace_back();
       for (const viewer::Run& run : placed.item.runs) {
         line.resize(std::max(line.size(), static_cast<std::size_t>(run.column)), ' ');
         line.replace(static_cast<std::size_t>(run.column), run.text.size(), run.text);
       }
-      const std::size_t at = line.find(text);
-      if (at != std::string::npos) return static_cast<int>(at);
     }
   }
+  return lines;
+}
+
+// The column at which `text` begins on the first line of the laid-out pages
+// that holds it; -1 when none does.
+int page_column_of(const viewer::Report& report, const std::string& text) {
+  for (const std::string& line : laid_out_lines(report)) {
+    const std::size_t at = line.find(text);
+    if (at != std::string::npos) return static_cast<int>(at);
+  }
   return -1;
+}
+
+// The columns at which `text` begins on `line`.
+std::vector<std::size_t> columns_of(const std::string& line, const std::string& text) {
+  std::vector<std::size_t> columns;
+  for (std::size_t at = line.find(text); at != std::string::npos; at = line.find(text, at + 1)) columns.push_back(at);
+  return columns;
 }
 
 TEST(TrialResultsReport, OneCaseWithAnAnchorSheetPileAndATieRod) {
@@ -302,6 +320,39 @@ TEST(TrialResultsReport, CoupledPilesWithBearingAndNegativeFrictionChecks) {
                                   "$R  2", "$0  KSIJI_NC.PFM", "00  押込み杭", "$0  1行.PFM",
                                   "$R  4", "$0  KKEKKA24.PFM", "00  1200.0", "01  1100.0", "02   ＞ ", "03  OUT",
                                   "04  1200.0", "05  1500.0", "06   ≦ ", "07  OK ", "$0  1行.PFM"}));
+}
+
+// The bearing block's heads stand over their values: each relation sign
+// under the head's, each allowable value ending where "許容値" ends and each
+// verdict under "判定".
+TEST(TrialResultsReport, TheBearingBlockHeadsStandOverTheirValues) {
+  ScratchFolder folder;
+  run_report(fixtures::kNeireTwoCases, fixtures::kHikaeCoupledPiles, fixtures::kTaiharaMemberTwoCasesTowing);
+  test_support::copy_viewer_data(std::filesystem::current_path());
+  const Lines lines = laid_out_lines(viewer::lay_out_folder(std::filesystem::current_path()));
+  const auto head = std::find_if(lines.begin(), lines.end(),
+                                 [](const std::string& line) { return line.find("N+W") != std::string::npos; });
+  ASSERT_NE(head, lines.end());
+  const std::string allowable = "許容値";
+  std::vector<std::size_t> allowable_ends;
+  for (std::size_t at : columns_of(*head, allowable)) allowable_ends.push_back(at + allowable.size() - 1);
+  const std::vector<std::size_t> head_signs = columns_of(*head, "≦");
+  const std::vector<std::size_t> head_verdicts = columns_of(*head, "判定");
+  int rows = 0;
+  for (auto row = head + 1; row != lines.end() && rows < 3; ++row) {
+    const std::vector<std::size_t> signs = columns_of(*row, "≦");
+    if (signs.empty()) continue;
+    ++rows;
+    SCOPED_TRACE(*row);
+    const std::vector<std::size_t> verdicts = columns_of(*row, "OK");
+    ASSERT_EQ(verdicts.size(), signs.size());
+    for (std::size_t k = 0; k < signs.size(); ++k) {
+      EXPECT_THAT(head_signs, ::testing::Contains(signs[k]));
+      EXPECT_THAT(head_verdicts, ::testing::Contains(verdicts[k]));
+      EXPECT_THAT(allowable_ends, ::testing::Contains(verdicts[k] - 2));
+    }
+  }
+  EXPECT_EQ(rows, 3);
 }
 
 TEST(TrialResultsReport, PilesWithoutASupportingLayerAreNamedAsNotCheckedForBearing) {
