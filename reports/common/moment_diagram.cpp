@@ -89,24 +89,40 @@ CurvePoint place(const moment_diagram_state& state, double moment, double depth)
 
 // How far the curve keeps from a level label's text where the label has to
 // slide aside for it.
-constexpr double kCurveClearance = kLabelSize / 10.0;
+constexpr double kCurveClearance = kLabelSize / 5.0;
+
+double upper_end(const Chord& chord) { return std::min(chord.from.y, chord.to.y); }
+double lower_end(const Chord& chord) { return std::max(chord.from.y, chord.to.y); }
+
+// The chords of the curve in the order of their upper ends, so that a level
+// label looks at the few that pass it: none reaches more than `tallest`
+// below its upper end.
+struct ChordsByHeight {
+  explicit ChordsByHeight(const Curve& curve) : chords(curve) {
+    std::sort(chords.begin(), chords.end(), [](const Chord& a, const Chord& b) { return upper_end(a) < upper_end(b); });
+    for (const Chord& chord : chords) tallest = std::max(tallest, lower_end(chord) - upper_end(chord));
+  }
+  Curve chords;
+  double tallest = 0;
+};
 
 // The parts of the level line at `y` (x from, x to) that a text standing on
 // it cannot take: where the curve runs within the text's height.
-std::vector<std::pair<double, double>> curve_across_label_height(const Curve& curve, double y) {
+std::vector<std::pair<double, double>> curve_across_label_height(const ChordsByHeight& curve, double y) {
   const double top = y - kLabelSize - kCurveClearance;
   const double bottom = y + kCurveClearance;
   std::vector<std::pair<double, double>> taken;
-  for (const Chord& chord : curve) {
-    const double y_low = std::min(chord.from.y, chord.to.y), y_high = std::max(chord.from.y, chord.to.y);
-    if (y_high < top || y_low > bottom) continue;
+  const auto first = std::lower_bound(curve.chords.begin(), curve.chords.end(), top - curve.tallest,
+                                      [](const Chord& chord, double at) { return upper_end(chord) < at; });
+  for (auto chord = first; chord != curve.chords.end() && upper_end(*chord) <= bottom; ++chord) {
+    if (lower_end(*chord) < top) continue;
     // The chord cut to the band of the text's height.
     const auto x_at = [&](double at_y) {
-      if (chord.to.y == chord.from.y) return chord.from.x;
-      const double t = std::clamp((at_y - chord.from.y) / (chord.to.y - chord.from.y), 0.0, 1.0);
-      return chord.from.x + t * (chord.to.x - chord.from.x);
+      if (chord->to.y == chord->from.y) return chord->from.x;
+      const double t = std::clamp((at_y - chord->from.y) / (chord->to.y - chord->from.y), 0.0, 1.0);
+      return chord->from.x + t * (chord->to.x - chord->from.x);
     };
-    const double x1 = x_at(std::max(y_low, top)), x2 = x_at(std::min(y_high, bottom));
+    const double x1 = x_at(std::max(upper_end(*chord), top)), x2 = x_at(std::min(lower_end(*chord), bottom));
     taken.push_back({std::min(x1, x2) - kCurveClearance, std::max(x1, x2) + kCurveClearance});
   }
   return taken;
@@ -115,7 +131,7 @@ std::vector<std::pair<double, double>> curve_across_label_height(const Curve& cu
 // How far a level text from `left` to `right` slides left along its level
 // until the curve keeps clear of it: 0 where it is clear already, and 0 where
 // no place up to the moment axis is (the figure's layout moves it then).
-double slide_clear_of_curve(const Curve& curve, double y, double left, double right) {
+double slide_clear_of_curve(const ChordsByHeight& curve, double y, double left, double right) {
   const std::vector<std::pair<double, double>> taken = curve_across_label_height(curve, y);
   double slide = 0;
   for (bool moved = true; moved;) {
@@ -138,7 +154,7 @@ double slide_clear_of_curve(const Curve& curve, double y, double left, double ri
 // alone. A label that the layout has to move takes its underline along, and
 // a leader from the tick's end joins it there, beside the text.
 void draw_level_label(FigureFile& figure, double level, double depth, const moment_diagram_state& state,
-                      const Curve& curve) {
+                      const ChordsByHeight& curve) {
   const std::string label = format_number("%1.3f", level);
   const int n = byte_count(label);
   const double y = shifted(kCurveTop, depth * state.depth_scale);
@@ -164,14 +180,15 @@ void draw_moment_axes(FigureFile& figure, const formats::MomentTable& table, con
     figure.text(x - byte_count(label) * kLabelSize / 4, kMomentAxisY - 20 - kTextLift, kLabelSize, kLabelSize, 0,
                 kTickPen, label);
   }
+  const ChordsByHeight chords(curve);
   const double span = std::fabs(state.top_position - state.bottom_position);
   const bool labels_fit = span / kLevelLabelStep <= kMostMarks;
   for (int i = 0; labels_fit && i * kLevelLabelStep < span; ++i) {
     const double depth = i * kLevelLabelStep;
     const double label = kind == Positions::Levels ? state.top_position - depth : state.top_position + depth;
-    draw_level_label(figure, label, depth, state, curve);
+    draw_level_label(figure, label, depth, state, chords);
   }
-  draw_level_label(figure, table.position[table.point_count - 1], span, state, curve);
+  draw_level_label(figure, table.position[table.point_count - 1], span, state, chords);
 }
 
 // The points of one stretch of the curve: positions (levels or depths) and
