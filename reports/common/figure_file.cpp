@@ -203,8 +203,9 @@ bool same_written_point(FigurePoint a, FigurePoint b) {
 // heights: as much as two texts keep apart.
 constexpr double kGridGap = 0.15;
 
-// The stretch (from, to: parts of the segment from a to b) that lies inside
-// the box grown by `grow` on every side; none when the segment misses it.
+// The part of the segment from a to b, as fractions of its length from a,
+// that lies inside the box grown by `grow` on every side; none when the
+// segment misses it.
 std::optional<std::pair<double, double>> stretch_inside(FigurePoint a, FigurePoint b, const TextBox& box, double grow) {
   const std::array<FigurePoint, 4> corners = box_corners(box);
   // The box's own axes: along its base line and up from it.
@@ -308,7 +309,8 @@ void FigureFile::write_laid_out_records() {
         const FigurePoint to = r.motion == LayoutLine::Motion::Stays ? FigurePoint{} : shift;
         const FigurePoint start{r.at[0] + from.x, r.at[1] + from.y};
         const FigurePoint end{r.at[2] + to.x, r.at[3] + to.y};
-        // A leader whose label stayed at its point has nothing to lead.
+        // A leader that its label left with no length (the label stayed
+        // where it was put) leads nowhere.
         if (r.motion == LayoutLine::Motion::EndMoves && same_written_point(start, end)) break;
         write_line(start, end, r.style, r.pen);
         break;
