@@ -1,6 +1,7 @@
 // The reports of the shipped samples as the viewer lays them out and writes
 // them: no heading ends a page, every drawing of a figure stays inside its
-// frame, and the PDF's text holds every chapter title as its chapter writes it.
+// frame, no line of the moment diagrams and charts runs through their texts,
+// and the PDF's text holds every chapter title as its chapter writes it.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -126,6 +127,13 @@ void expect_drawings_inside_the_frame(const fs::path& path) {
   }
 }
 
+// The moment diagrams, the lateral-constant chart and the corroded-section
+// charts: no line of theirs runs through a text.
+bool texts_read_clear_of_lines(const fs::path& path) {
+  const std::string name = path.filename().string();
+  return name.rfind("ZM_", 0) == 0 || name == "KHKSKC.PZK" || name == "FHKE.PZK" || name == "FYAITA.PZK";
+}
+
 // Every line the viewer shows, one to a line.
 std::string shown_lines(const viewer::Report& report) {
   std::string text;
@@ -195,7 +203,9 @@ TEST_F(SampleReports, NoHeadingEndsAPageAndEveryFigureKeepsInsideItsFrame) {
     expect_no_heading_ends_a_page(report);
     expect_named_values(sample, report);
     for (const auto& entry : fs::directory_iterator(folder_)) {
-      if (entry.path().extension() == ".PZK") expect_drawings_inside_the_frame(entry.path());
+      if (entry.path().extension() != ".PZK") continue;
+      expect_drawings_inside_the_frame(entry.path());
+      if (texts_read_clear_of_lines(entry.path())) EXPECT_TRUE(test_support::no_line_runs_through_a_text(entry.path()));
     }
   }
 }

@@ -125,12 +125,21 @@ bool at_edge(double value, double low, double high) {
   return std::fabs(value - low) < kEdgeTolerance || std::fabs(value - high) < kEdgeTolerance;
 }
 
+// The grid lines at the ends of a range frame the chart: no text crosses
+// them. The others give way where a text stands on them.
+void draw_grid_line(FigureFile& figure, report::FigurePoint from, report::FigurePoint to, bool edge) {
+  if (edge) {
+    figure.frame_line(from.x, from.y, to.x, to.y, kFramePen);
+  } else {
+    figure.grid_line(from.x, from.y, to.x, to.y, kSolid, kGridPen);
+  }
+}
+
 void draw_vertical_grid(FigureFile& figure, const chart_spec& c, const chart_scale& s) {
   const std::vector<double> values = grid_values(c.x_first, c.x_grid);
   for (int i = 0; i < static_cast<int>(values.size()); ++i) {
     const double x = x_of(s, values[i]);
-    figure.grid_line(x, y_of(s, c.y_min), x, y_of(s, c.y_max), kSolid,
-                     at_edge(values[i], c.x_min, c.x_max) ? kFramePen : kGridPen);
+    draw_grid_line(figure, {x, y_of(s, c.y_min)}, {x, y_of(s, c.y_max)}, at_edge(values[i], c.x_min, c.x_max));
     const char* format = label_format(c.x_labels, i);
     if (format == nullptr) continue;
     const std::string label = printed(format, values[i]);
@@ -156,8 +165,7 @@ void draw_horizontal_grid(FigureFile& figure, const chart_spec& c, const chart_s
   const std::vector<double> values = grid_values(c.y_first, c.y_grid);
   for (int i = 0; i < static_cast<int>(values.size()); ++i) {
     const double y = y_of(s, values[i]);
-    figure.grid_line(x_of(s, c.x_min), y, x_of(s, c.x_max), y, kSolid,
-                     at_edge(values[i], c.y_min, c.y_max) ? kFramePen : kGridPen);
+    draw_grid_line(figure, {x_of(s, c.x_min), y}, {x_of(s, c.x_max), y}, at_edge(values[i], c.y_min, c.y_max));
     const char* format = label_format(c.y_labels, i);
     if (format == nullptr) continue;
     int width = 0;
@@ -184,8 +192,14 @@ void draw_mark(FigureFile& figure, const chart_spec& c, const chart_scale& s, do
   if (n_value <= 0 || n_value < c.x_min || n_value > c.x_max || k <= 0) return;
   figure.line(x_of(s, n_value), y_of(s, c.y_min), x_of(s, n_value), y_of(s, k), kSolid, kFramePen);
   figure.line(x_of(s, c.x_min), y_of(s, k), x_of(s, n_value), y_of(s, k), kSolid, kFramePen);
-  figure.text(x_of(s, n_value), y_of(s, k), kTextSize, kTextSize, 0, kTextPen,
+  // The label names the point: it hangs below the point to its right, where
+  // the rising lines of the chart leave room, and one that has to stand
+  // farther aside is led to it.
+  const report::FigurePoint point{x_of(s, n_value), y_of(s, k)};
+  figure.begin_label(point);
+  figure.text(point.x + kTextSize / 2.0, point.y + kTextSize / 4.0 + kTextSize, kTextSize, kTextSize, 0, kTextPen,
               printed(c.mark_format, n_value, k));
+  figure.end_label();
 }
 
 void write_chart(const chart_spec& c, double k, double n_value, report::figure_setup& setup) {

@@ -81,11 +81,21 @@ TEST(CorrodedSectionFigure, DrawsTheGridThePercentScaleAndTheDesignPoint) {
   EXPECT_EQ(lines[0], "FYAITA.PZK  腐食後矢板の断面表");
   EXPECT_EQ(lines[1], "46 29");
   EXPECT_EQ(lines[2], "Q  500 2500 3800  300 0 3");
-  // Grid lines every 1 mm of t1 inside the frame (x = 500 + 330 t1).
+  // Grid lines every 1 mm of t1 inside the frame (x = 500 + 330 t1), from
+  // its bottom to its top; one that gives way to a text is written in pieces.
   for (int t = 1; t <= 9; ++t) {
-    char grid[40];
-    std::snprintf(grid, sizeof grid, "L %4d 2500 %4d  300 0 2", 500 + 330 * t, 500 + 330 * t);
-    EXPECT_NE(std::find(lines.begin(), lines.end(), grid), lines.end()) << t;
+    const int x = 500 + 330 * t;
+    char from_bottom[40], to_top[40];
+    std::snprintf(from_bottom, sizeof from_bottom, "L %4d 2500 %4d ", x, x);
+    std::snprintf(to_top, sizeof to_top, " %4d  300 0 2", x);
+    const auto grid = std::find_if(lines.begin(), lines.end(),
+                                   [&](const std::string& line) { return line.rfind(from_bottom, 0) == 0; });
+    ASSERT_NE(grid, lines.end()) << t;
+    const auto top = std::find_if(grid, lines.end(), [&](const std::string& line) {
+      return line[0] != 'L' || (line.size() > 14 && line.compare(line.size() - 14, 14, to_top) == 0);
+    });
+    ASSERT_NE(top, lines.end()) << t;
+    EXPECT_EQ((*top)[0], 'L') << t;
   }
   const auto texts = texts_of(lines);
   for (const char* label : {"0", "2", "4", "6", "8", "10", "700", "900", "1100", "100", "90", "80", "70"})

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <optional>
+#include <utility>
 
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
@@ -193,6 +195,64 @@ FigurePoint point_at(const std::array<double, 6>& at, int index) {
   return {at[static_cast<std::size_t>(2 * index)], at[static_cast<std::size_t>(2 * index + 1)]};
 }
 
+bool same_written_point(FigurePoint a, FigurePoint b) {
+  return figure_coordinate(a.x) == figure_coordinate(b.x) && figure_coordinate(a.y) == figure_coordinate(b.y);
+}
+
+// Room a grid line leaves around a text it would run through, in character
+// heights: as much as two texts keep apart.
+constexpr double kGridGap = 0.15;
+
+// The part of the segment from a to b, as fractions of its length from a,
+// that lies inside the box grown by `grow` on every side; none when the
+// segment misses it.
+std::optional<std::pair<double, double>> stretch_inside(FigurePoint a, FigurePoint b, const TextBox& box, double grow) {
+  const std::array<FigurePoint, 4> corners = box_corners(box);
+  // The box's own axes: along its base line and up from it.
+  const double length = std::max(box.length, 0.0), height = std::max(box.height, 0.0);
+  if (length == 0 || height == 0) return std::nullopt;
+  const FigurePoint along{(corners[1].x - corners[0].x) / length, (corners[1].y - corners[0].y) / length};
+  const FigurePoint up{(corners[3].x - corners[0].x) / height, (corners[3].y - corners[0].y) / height};
+  const auto local = [&](FigurePoint p) {
+    const double dx = p.x - corners[0].x, dy = p.y - corners[0].y;
+    return FigurePoint{dx * along.x + dy * along.y, dx * up.x + dy * up.y};
+  };
+  const FigurePoint p = local(a), q = local(b);
+  double t0 = 0, t1 = 1;
+  const auto clip = [&](double start, double change, double low, double high) {
+    if (change == 0) return start > low && start < high;
+    double enter = (low - start) / change, leave = (high - start) / change;
+    if (enter > leave) std::swap(enter, leave);
+    t0 = std::max(t0, enter);
+    t1 = std::min(t1, leave);
+    return t0 < t1;
+  };
+  if (!clip(p.x, q.x - p.x, -grow, length + grow) || !clip(p.y, q.y - p.y, -grow, height + grow)) return std::nullopt;
+  return std::pair{t0, t1};
+}
+
+// The pieces of the grid line from a to b that run clear of the texts: a
+// grid line gives way where a text stands on it.
+std::vector<std::array<FigurePoint, 2>> pieces_clear_of_texts(FigurePoint a, FigurePoint b,
+                                                              const std::vector<TextBox>& texts) {
+  std::vector<std::pair<double, double>> covered;
+  for (const TextBox& text : texts) {
+    if (const auto inside = stretch_inside(a, b, text, kGridGap * text.height)) covered.push_back(*inside);
+  }
+  if (covered.empty()) return {{a, b}};
+  std::sort(covered.begin(), covered.end());
+  const auto at = [&](double t) { return FigurePoint{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)}; };
+  std::vector<std::array<FigurePoint, 2>> pieces;
+  double clear_from = 0;
+  for (const auto& [from, to] : covered) {
+    if (from > clear_from && !same_written_point(at(clear_from), at(from)))
+      pieces.push_back({at(clear_from), at(from)});
+    clear_from = std::max(clear_from, to);
+  }
+  if (clear_from < 1 && !same_written_point(at(clear_from), b)) pieces.push_back({at(clear_from), b});
+  return pieces;
+}
+
 }  // namespace
 
 void FigureFile::write_laid_out_records() {
@@ -224,6 +284,16 @@ void FigureFile::write_laid_out_records() {
     }
   }
   const std::vector<LabelPlace> places = lay_out_labels(scene);
+  // The texts where they are written.
+  std::vector<TextBox> texts;
+  for (std::size_t label = 0; label < scene.labels.size(); ++label) {
+    for (const TextBox& box : scene.labels[label].boxes) {
+      texts.push_back({{box.origin.x + places[label].shift.x, box.origin.y + places[label].shift.y},
+                       box.length,
+                       box.height,
+                       box.angle});
+    }
+  }
 
   std::vector<std::size_t> last_record(labels_.size(), 0);
   for (std::size_t i = 0; i < records_.size(); ++i) {
@@ -234,18 +304,22 @@ void FigureFile::write_laid_out_records() {
     const FigurePoint shift = r.label >= 0 ? places[static_cast<std::size_t>(r.label)].shift : FigurePoint{};
     switch (r.kind) {
       case Record::Kind::Line:
-      case Record::Kind::GridLine:
       case Record::Kind::FrameLine: {
         const FigurePoint from = r.motion == LayoutLine::Motion::Moves ? shift : FigurePoint{};
         const FigurePoint to = r.motion == LayoutLine::Motion::Stays ? FigurePoint{} : shift;
-        writer_.line(FigureRecord('L')
-                         .point(r.at[0] + from.x, r.at[1] + from.y)
-                         .point(r.at[2] + to.x, r.at[3] + to.y)
-                         .bare(r.style)
-                         .bare(r.pen)
-                         .text());
+        const FigurePoint start{r.at[0] + from.x, r.at[1] + from.y};
+        const FigurePoint end{r.at[2] + to.x, r.at[3] + to.y};
+        // A leader that its label left with no length (the label stayed
+        // where it was put) leads nowhere.
+        if (r.motion == LayoutLine::Motion::EndMoves && same_written_point(start, end)) break;
+        write_line(start, end, r.style, r.pen);
         break;
       }
+      case Record::Kind::GridLine:
+        for (const auto& [start, end] : pieces_clear_of_texts(point_at(r.at, 0), point_at(r.at, 1), texts)) {
+          write_line(start, end, r.style, r.pen);
+        }
+        break;
       case Record::Kind::Text: {
         FigureRecord line('K');
         line.point(r.at[0] + shift.x, r.at[1] + shift.y).padded(r.height).padded(r.width);
@@ -276,14 +350,12 @@ void FigureFile::write_laid_out_records() {
     if (r.label < 0 || last_record[static_cast<std::size_t>(r.label)] != i) continue;
     const LabelPlace& place = places[static_cast<std::size_t>(r.label)];
     if (!place.leader) continue;
-    const FigurePoint anchor = labels_[static_cast<std::size_t>(r.label)].anchor;
-    writer_.line(FigureRecord('L')
-                     .point(anchor.x, anchor.y)
-                     .point(place.leader_to.x, place.leader_to.y)
-                     .bare(kLeaderStyle)
-                     .bare(kLeaderPen)
-                     .text());
+    write_line(labels_[static_cast<std::size_t>(r.label)].anchor, place.leader_to, kLeaderStyle, kLeaderPen);
   }
+}
+
+void FigureFile::write_line(FigurePoint from, FigurePoint to, int style, int pen) {
+  writer_.line(FigureRecord('L').point(from.x, from.y).point(to.x, to.y).bare(style).bare(pen).text());
 }
 
 void FigureFile::close() {

@@ -115,7 +115,9 @@ public:
   // "#   text".
   void legend(std::string_view text);
 
-  // A line of a chart's grid: texts stand on it as they need.
+  // A line of a chart's grid: texts stand on it as they need, and it gives
+  // way where a text stands on it (it is written in the pieces clear of the
+  // texts where they are finally placed).
   void grid_line(double x1, double y1, double x2, double y2, int style, int pen);
   // A line of the frame: no text crosses it.
   void frame_line(double x1, double y1, double x2, double y2, int pen);
@@ -126,8 +128,9 @@ public:
   // The records written from begin_label to end_label are one label naming
   // `point`: its texts and lines move together when it has to stand
   // elsewhere, and a line written with leader() keeps its first end on the
-  // point. A text written outside a label is a label of its own that names
-  // the middle of the place it was written at.
+  // point (a leader the label leaves with no length is not written). A text
+  // written outside a label is a label of its own that names the middle of
+  // the place it was written at.
   void begin_label(FigurePoint point, Slide slide = Slide::Either);
   void end_label();
   void leader(double x1, double y1, double x2, double y2, int style, int pen);
@@ -148,6 +151,7 @@ private:
   void keep(Record record);
   int label_for_text(double x, double y, int height, int width, int angle, std::string_view text);
   void write_laid_out_records();
+  void write_line(FigurePoint from, FigurePoint to, int style, int pen);
 
   std::string name_;
   figure_setup& setup_;

@@ -84,6 +84,27 @@ TEST(FigureFile, ATextOverAnEarlierOneMovesClearWithALeader) {
             (std::vector<int>{x, y, x + 30, y}));
 }
 
+// A grid line gives way where a text stands on it, with room around the
+// text; one clear of every text is written whole. A label that keeps its
+// place writes no leader of no length.
+TEST(FigureFile, AGridLineGivesWayUnderATextAndAnUnusedLeaderIsLeftOut) {
+  ScratchFolder folder;
+  figure_setup setup;
+  FigureFile figure("TEST.PZK", 2, "T", "46 29", setup);
+  figure.grid_line(500, 1000, 3000, 1000, 0, 2);  // through the text
+  figure.grid_line(1200, 2000, 1200, 200, 0, 2);  // up through the text
+  figure.grid_line(500, 1500, 3000, 1500, 0, 2);  // clear of it
+  figure.begin_label({1020, 1030});
+  figure.text(1000, 1030, 60, 60, 0, 2, "(10.0,2090.0)");  // x 1000 to 1390, y 970 to 1030
+  figure.leader(1020, 1030, 1020, 1030, 0, 2);
+  figure.end_label();
+  figure.close();
+  EXPECT_EQ(read_crlf_lines("TEST.PZK"),
+            (std::vector<std::string>{"TEST.PZK  T", "46 29", "L  500 1000  991 1000 0 2", "L 1399 1000 3000 1000 0 2",
+                                      "L 1200 2000 1200 1039 0 2", "L 1200  961 1200  200 0 2",
+                                      "L  500 1500 3000 1500 0 2", "K 1000 1030   60   60    0 2", "(10.0,2090.0)"}));
+}
+
 TEST(FigureCoordinates, AreTruncatedTowardZeroAndHeldWithinRange) {
   EXPECT_EQ(figure_coordinate(-0.7), 0);
   EXPECT_EQ(figure_coordinate(12.9), 12);

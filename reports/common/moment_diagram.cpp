@@ -1,8 +1,10 @@
 #include "reports/common/moment_diagram.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "reports/common/figure_file.h"
@@ -31,7 +33,7 @@ constexpr int kInterpolationPoints = 4;
 constexpr double kLevelLabelStep = 0.5;  // m
 constexpr double kChordStep = 0.05;      // m
 constexpr double kShortestChord = 0.00001;
-constexpr int kLeaderTextRight = 60;
+constexpr int kLeaderTextGap = 60;       // between the maximum's point and its text
 constexpr int kTextLift = 12;            // 60 x 0.2
 // The depth axis is 5000 figure units long: more level labels or chords than
 // that could not stand apart on it (a table that asks for more spans
@@ -62,7 +64,8 @@ void draw_moment_frame(FigureFile& figure, int case_index) {
   figure.text(200, 460, kCaptionSize, kCaptionSize, 0, kTickPen,
               std::string("(モーメント図) ") + case_word(case_index));
   figure.line(kMomentLeft, kMomentAxisY, 3850, kMomentAxisY, 0, kLinePen);
-  figure.line(kZeroLineX, kCurveTop, kZeroLineX, kCurveBottom, 0, kLinePen);
+  // The zero line is the level axis: no text and no underline crosses it.
+  figure.frame_line(kZeroLineX, kCurveTop, kZeroLineX, kCurveBottom, kLinePen);
 }
 
 // `origin` moved by `units`, cut to whole figure units; added as doubles so
@@ -73,28 +76,102 @@ double shifted(int origin, double units) { return origin + static_cast<double>(f
 struct CurvePoint {
   double x, y;
 };
+
+// One chord of the curve, in figure units.
+struct Chord {
+  CurvePoint from, to;
+};
+using Curve = std::vector<Chord>;
 CurvePoint place(const moment_diagram_state& state, double moment, double depth) {
   return {shifted(kMomentLeft, (state.moment_range - moment) * state.moment_scale),
           shifted(kCurveTop, depth * state.depth_scale)};
 }
 
-void draw_level_label(FigureFile& figure, double level, double depth, const moment_diagram_state& state) {
+// How far the curve keeps from a level label's text where the label has to
+// slide aside for it.
+constexpr double kCurveClearance = kLabelSize / 5.0;
+
+double upper_end(const Chord& chord) { return std::min(chord.from.y, chord.to.y); }
+double lower_end(const Chord& chord) { return std::max(chord.from.y, chord.to.y); }
+
+// The chords of the curve in the order of their upper ends, so that a level
+// label looks at the few that pass it: none reaches more than `tallest`
+// below its upper end.
+struct ChordsByHeight {
+  explicit ChordsByHeight(const Curve& curve) : chords(curve) {
+    std::sort(chords.begin(), chords.end(), [](const Chord& a, const Chord& b) { return upper_end(a) < upper_end(b); });
+    for (const Chord& chord : chords) tallest = std::max(tallest, lower_end(chord) - upper_end(chord));
+  }
+  Curve chords;
+  double tallest = 0;
+};
+
+// The parts of the level line at `y` (x from, x to) that a text standing on
+// it cannot take: where the curve runs within the text's height.
+std::vector<std::pair<double, double>> curve_across_label_height(const ChordsByHeight& curve, double y) {
+  const double top = y - kLabelSize - kCurveClearance;
+  const double bottom = y + kCurveClearance;
+  std::vector<std::pair<double, double>> taken;
+  const auto first = std::lower_bound(curve.chords.begin(), curve.chords.end(), top - curve.tallest,
+                                      [](const Chord& chord, double at) { return upper_end(chord) < at; });
+  for (auto chord = first; chord != curve.chords.end() && upper_end(*chord) <= bottom; ++chord) {
+    if (lower_end(*chord) < top) continue;
+    // The chord cut to the band of the text's height.
+    const auto x_at = [&](double at_y) {
+      if (chord->to.y == chord->from.y) return chord->from.x;
+      const double t = std::clamp((at_y - chord->from.y) / (chord->to.y - chord->from.y), 0.0, 1.0);
+      return chord->from.x + t * (chord->to.x - chord->from.x);
+    };
+    const double x1 = x_at(std::max(upper_end(*chord), top)), x2 = x_at(std::min(lower_end(*chord), bottom));
+    taken.push_back({std::min(x1, x2) - kCurveClearance, std::max(x1, x2) + kCurveClearance});
+  }
+  return taken;
+}
+
+// How far a level text from `left` to `right` slides left along its level
+// until the curve keeps clear of it: 0 where it is clear already, and 0 where
+// no place up to the moment axis is (the figure's layout moves it then).
+double slide_clear_of_curve(const ChordsByHeight& curve, double y, double left, double right) {
+  const std::vector<std::pair<double, double>> taken = curve_across_label_height(curve, y);
+  double slide = 0;
+  for (bool moved = true; moved;) {
+    moved = false;
+    for (const auto& [from, to] : taken) {
+      if (from < right - slide && to > left - slide) {
+        slide = std::ceil(right - from);
+        moved = true;
+      }
+    }
+    if (left - slide < kMomentLeft) return 0;
+  }
+  return slide;
+}
+
+// The label of a level: the text left of the zero line on an underline that
+// reaches half a character beyond it either side, its right end the tick of
+// the level. Where the curve runs through the text, the text slides left
+// along its level, and the tick runs on to it, so that it names its level
+// alone. A label that the layout has to move takes its underline along, and
+// a leader from the tick's end joins it there, beside the text.
+void draw_level_label(FigureFile& figure, double level, double depth, const moment_diagram_state& state,
+                      const ChordsByHeight& curve) {
   const std::string label = format_number("%1.3f", level);
   const int n = byte_count(label);
   const double y = shifted(kCurveTop, depth * state.depth_scale);
-  // The tick runs from the zero line on under the label: a label that cannot
-  // stand on it takes its underline along, and the tick's stretch from the
-  // zero line to the label's end leads to it.
-  const double label_end = kZeroLineX - kLabelSize;
-  figure.begin_label({static_cast<double>(kZeroLineX - 30), y}, Slide::Along);
-  figure.text(kZeroLineX - (n * kLabelSize) / 2 - kLabelSize, y, kLabelSize, kLabelSize, 0, kTickPen, label);
-  figure.leader(kZeroLineX - 30, y, label_end, y, 0, kTickPen);
-  figure.line(label_end, y, kZeroLineX - 30 * n - 90, y, 0, kTickPen);
+  const double tick_end = kZeroLineX - kLabelSize / 2;
+  const double text_left = kZeroLineX - (n * kLabelSize) / 2 - kLabelSize;
+  const double text_right = kZeroLineX - kLabelSize;
+  const double slide = slide_clear_of_curve(curve, y, text_left, text_right);
+  const double underline_right = tick_end - slide;
+  figure.begin_label({tick_end, y}, Slide::Along);
+  figure.text(text_left - slide, y, kLabelSize, kLabelSize, 0, kTickPen, label);
+  figure.line(text_left - slide - kLabelSize / 2, y, underline_right, y, 0, kTickPen);
+  figure.leader(tick_end, y, underline_right, y, 0, kTickPen);
   figure.end_label();
 }
 
 void draw_moment_axes(FigureFile& figure, const formats::MomentTable& table, const moment_diagram_state& state,
-                      Positions kind) {
+                      Positions kind, const Curve& curve) {
   for (int i = 0; i <= 2 * state.step_count; ++i) {
     const double value = state.moment_range - i * state.moment_step;
     const double x = shifted(kMomentLeft, (state.moment_range - value) * state.moment_scale);
@@ -103,14 +180,15 @@ void draw_moment_axes(FigureFile& figure, const formats::MomentTable& table, con
     figure.text(x - byte_count(label) * kLabelSize / 4, kMomentAxisY - 20 - kTextLift, kLabelSize, kLabelSize, 0,
                 kTickPen, label);
   }
+  const ChordsByHeight chords(curve);
   const double span = std::fabs(state.top_position - state.bottom_position);
   const bool labels_fit = span / kLevelLabelStep <= kMostMarks;
   for (int i = 0; labels_fit && i * kLevelLabelStep < span; ++i) {
     const double depth = i * kLevelLabelStep;
     const double label = kind == Positions::Levels ? state.top_position - depth : state.top_position + depth;
-    draw_level_label(figure, label, depth, state);
+    draw_level_label(figure, label, depth, state, chords);
   }
-  draw_level_label(figure, table.position[table.point_count - 1], span, state);
+  draw_level_label(figure, table.position[table.point_count - 1], span, state, chords);
 }
 
 // The points of one stretch of the curve: positions (levels or depths) and
@@ -150,7 +228,7 @@ Stretch copy_rows(const formats::MomentTable& table, int first, int last, Positi
 }
 
 // The chords of interval p of the stretch, 0.05 m each, the last one shorter.
-void draw_interval(FigureFile& figure, const Stretch& stretch, std::size_t p, const moment_diagram_state& state) {
+void add_interval(Curve& curve, const Stretch& stretch, std::size_t p, const moment_diagram_state& state) {
   const std::size_t intervals = stretch.level.size() - 1;
   const double span = std::fabs(stretch.level[p] - stretch.level[p + 1]);
   // An interval too long for chords of 0.05 m on the figure is one chord.
@@ -171,13 +249,13 @@ void draw_interval(FigureFile& figure, const Stretch& stretch, std::size_t p, co
   for (int c = 1; c <= chords; ++c) {
     const double t = (c == chords && short_last) ? start + kChordStep * (c - 1) + rest : start + kChordStep * c;
     const CurvePoint to = place(state, interpolate_lagrange4(depths, moments, t), t);
-    figure.line(from.x, from.y, to.x, to.y, 0, kLinePen);
+    curve.push_back({from, to});
     from = to;
   }
 }
 
-void draw_stretch(FigureFile& figure, const Stretch& stretch, const moment_diagram_state& state) {
-  for (std::size_t p = 0; p + 1 < stretch.level.size(); ++p) draw_interval(figure, stretch, p, state);
+void add_stretch(Curve& curve, const Stretch& stretch, const moment_diagram_state& state) {
+  for (std::size_t p = 0; p + 1 < stretch.level.size(); ++p) add_interval(curve, stretch, p, state);
 }
 
 // The front wall's moments are per metre of wall; the anchor pile's carry
@@ -188,20 +266,24 @@ void draw_max_moment(FigureFile& figure, const formats::MomentTable& table, cons
   const CurvePoint at = place(state, moment, depth_below_top(state, kind, table.position[table.max_row]));
   const bool left = moment < 0;
   const std::string label = format_number("Mmax=%10.3f", moment) + "(" + std::string(unit) + ")";
-  // The leader runs under the whole text, one character further than it; a
-  // single-byte character is half the label size wide.
+  // The text stands a character from the point, on the side of the zero
+  // line, clear of the curve that turns back there; the leader runs under the
+  // whole text and half a character beyond it. A single-byte character is
+  // half the label size wide.
   const int text_width = static_cast<int>(label.size()) * kLabelSize / 2;
-  const int leader_length = text_width + kLabelSize / 2;
+  const int leader_length = kLeaderTextGap + text_width + kLabelSize / 2;
   figure.begin_label({at.x, at.y});
   figure.leader(at.x, at.y, left ? at.x - leader_length : at.x + leader_length, at.y, 0, kTickPen);
-  figure.text(left ? at.x - text_width : at.x + kLeaderTextRight, at.y - kTextLift, kLabelSize, kLabelSize, 0,
-              kTickPen, label);
+  figure.text(left ? at.x - kLeaderTextGap - text_width : at.x + kLeaderTextGap, at.y - kTextLift, kLabelSize,
+              kLabelSize, 0, kTickPen, label);
   figure.end_label();
 }
 
-void draw_moment_curve(FigureFile& figure, const formats::MomentTable& table, std::span<const double> boundaries,
-                       const moment_diagram_loads& loads, const moment_diagram_state& state) {
-  figure.legend("ﾓｰﾒﾝﾄ Ｍ");
+// The curve of the front wall, interpolated separately between the
+// boundaries.
+Curve moment_curve(const formats::MomentTable& table, std::span<const double> boundaries,
+                   const moment_diagram_loads& loads, const moment_diagram_state& state) {
+  Curve curve;
   int first = 0;
   for (std::size_t i = 0; i <= boundaries.size(); ++i) {
     int end = table.point_count;
@@ -212,20 +294,24 @@ void draw_moment_curve(FigureFile& figure, const formats::MomentTable& table, st
     const int rows = end - first;
     if (rows < 2) continue;  // no interval of the table in this stretch
     const int last = end - 1;
-    draw_stretch(figure,
-                 rows >= 4 ? copy_rows(table, first, last, Positions::Levels) : recompute(table, first, last, loads),
-                 state);
+    add_stretch(curve,
+                rows >= 4 ? copy_rows(table, first, last, Positions::Levels) : recompute(table, first, last, loads),
+                state);
     first = last;
   }
-  draw_max_moment(figure, table, state, Positions::Levels, kFrontWallMomentUnit);
+  return curve;
 }
 
 // The curve through the table's own points, positions being depths.
-void draw_moment_curve_points(FigureFile& figure, const formats::MomentTable& table, const moment_diagram_state& state,
-                              std::string_view unit) {
+Curve moment_curve_points(const formats::MomentTable& table, const moment_diagram_state& state) {
+  Curve curve;
+  add_stretch(curve, copy_rows(table, 0, table.point_count - 1, Positions::Depths), state);
+  return curve;
+}
+
+void draw_curve(FigureFile& figure, const Curve& curve) {
   figure.legend("ﾓｰﾒﾝﾄ Ｍ");
-  draw_stretch(figure, copy_rows(table, 0, table.point_count - 1, Positions::Depths), state);
-  draw_max_moment(figure, table, state, Positions::Depths, unit);
+  for (const Chord& chord : curve) figure.line(chord.from.x, chord.from.y, chord.to.x, chord.to.y, 0, kLinePen);
 }
 
 // A table without two points at different positions has no scale.
@@ -272,8 +358,11 @@ void write_moment_diagram(ChapterFile& chapter, int case_index, const formats::M
   // stands alone.
   if (drawable(table)) {
     const moment_diagram_state state = scaled(table);
-    draw_moment_axes(figure, table, state, Positions::Levels);
-    draw_moment_curve(figure, table, boundaries, loads, state);
+    // The level labels keep clear of the curve: it is worked out first.
+    const Curve curve = moment_curve(table, boundaries, loads, state);
+    draw_moment_axes(figure, table, state, Positions::Levels, curve);
+    draw_curve(figure, curve);
+    draw_max_moment(figure, table, state, Positions::Levels, kFrontWallMomentUnit);
   }
   figure.close();
 }
@@ -288,9 +377,14 @@ void write_moment_diagram_chang(ChapterFile& chapter, int case_index, const form
   draw_moment_frame(figure, case_index);
   if (drawable(table)) {
     const moment_diagram_state state = scaled(table);
-    draw_moment_axes(figure, table, state, Positions::Depths);
     // The curve interpolates through four points at a time.
-    if (table.point_count >= kInterpolationPoints) draw_moment_curve_points(figure, table, state, moment_unit);
+    const bool has_curve = table.point_count >= kInterpolationPoints;
+    const Curve curve = has_curve ? moment_curve_points(table, state) : Curve{};
+    draw_moment_axes(figure, table, state, Positions::Depths, curve);
+    if (has_curve) {
+      draw_curve(figure, curve);
+      draw_max_moment(figure, table, state, Positions::Depths, moment_unit);
+    }
   }
   figure.close();
 }

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "reports/common/label_layout.h"
@@ -242,7 +244,9 @@ TEST(MomentDiagram, PutsTheMaximumMomentTextOnTheLeaderTowardTheZeroLine) {
     int leader_dx;
     int text_dx;
   };
-  const Case cases[] = {{-30.0, -720, -690}, {30.0, 720, 60}};
+  // The text a character from the point either side, the leader under all of
+  // it and half a character beyond.
+  const Case cases[] = {{-30.0, -780, -750}, {30.0, 780, 60}};
   for (const Case& c : cases) {
     ScratchFolder folder;
     TieOnly tie;
@@ -293,6 +297,54 @@ TEST(MomentDiagram, CrowdedDepthLabelsStandApartAndOffTheCurve) {
   }
 }
 
+// The curve leaves the zero line at 1.5 m and runs through the place of the
+// label of 1.0 m: the label slides left along its level, out of the curve's
+// way, and its tick runs on from the tick's end to under it.
+TEST(MomentDiagram, ALevelLabelInTheCurvesWaySlidesAlongItsLevel) {
+  ScratchFolder folder;
+  TieOnly tie;
+  const std::vector<double> levels = {3.0, 2.5, 2.0, 1.5, 1.0, 0.0, -2.0, -4.0, -6.0, -8.3};
+  const std::vector<double> boundaries = {1.5};
+  const std::vector<Record> records =
+      draw(table_of(levels, {0, 0, 0, 0, 40, 130, 300, 440, 300, 0}, 7), boundaries, tie.loads(3.0, 0));
+  const double depth_scale = 5000.0 / 11.3;
+  int labels = 0;
+  bool slid = false;
+  for (const Record& text : records) {
+    if (text.kind != 'K' || text.v[1] < 1000 || text.text.rfind("Mmax", 0) == 0) continue;
+    ++labels;
+    SCOPED_TRACE(text.text);
+    const int y = text.v[1];
+    // It stands on its own level.
+    EXPECT_EQ(y, 1000 + static_cast<int>((3.0 - std::stod(text.text)) * depth_scale));
+    const double length = static_cast<double>(text.text.size()) * 30.0;
+    slid = slid || text.v[0] + length < 2050 - 60;
+    const TextBox box{{double(text.v[0]), double(y)}, length, 60, 0};
+    std::vector<std::pair<int, int>> on_its_level;  // right and left end
+    for (const Record& line : records) {
+      if (line.kind != 'L') continue;
+      if (line.v[1] == y && line.v[3] == y) {
+        on_its_level.push_back({std::max(line.v[0], line.v[2]), std::min(line.v[0], line.v[2])});
+        continue;
+      }
+      EXPECT_FALSE(
+          segment_crosses_box({double(line.v[0]), double(line.v[1])}, {double(line.v[2]), double(line.v[3])}, box, -3))
+          << "L " << line.v[0] << " " << line.v[1] << " " << line.v[2] << " " << line.v[3];
+    }
+    // Its underline and tick run on from the tick's end, never nearer the
+    // zero line, to under the whole text.
+    std::sort(on_its_level.rbegin(), on_its_level.rend());
+    int tick_left = 2020;
+    for (const auto& [right, left] : on_its_level) {
+      EXPECT_LE(right, 2020);
+      if (right >= tick_left) tick_left = std::min(tick_left, left);
+    }
+    EXPECT_LE(tick_left, text.v[0]);
+  }
+  EXPECT_EQ(labels, 24);
+  EXPECT_TRUE(slid);
+}
+
 TEST(ChangMomentDiagram, LabelsDepthsDownwardAndDrawsThroughTheTablePoints) {
   ScratchFolder folder;
   formats::JobHeader header{};
@@ -323,6 +375,29 @@ TEST(ChangMomentDiagram, LabelsDepthsDownwardAndDrawsThroughTheTablePoints) {
   const Record& leader_text = records.back();
   EXPECT_EQ(leader_text.text, "Mmax=    40.000(kN･m/本)") << "the unit of the anchor pile's page, per tie here";
   EXPECT_EQ(leader_text.v[1], 1000 + 3333 - 12);  // at the depth of 1.5 m
+}
+
+// The curve turns back at its maximum: the text beside the point keeps clear
+// of it on either side of the zero line.
+TEST(ChangMomentDiagram, TheMaximumMomentTextKeepsClearOfTheCurveTurningAtIt) {
+  for (const double sign : {-1.0, 1.0}) {
+    ScratchFolder folder;
+    {
+      ChapterFile chapter("RQDX3033.PDT", "title", formats::JobHeader{});
+      const std::vector<double> moments = {0, 100 * sign, 139 * sign, 100 * sign, 40 * sign};
+      write_moment_diagram_chang(chapter, 1, table_of({0.0, 0.5, 1.0, 1.5, 2.0}, moments, 2), "kN･m/m");
+      chapter.close();
+    }
+    const std::vector<Record> records = records_of("ZM_CMT01.PZK");
+    const Record& text = records.back().kind == 'K' ? records.back() : records[records.size() - 2];
+    ASSERT_EQ(text.text.rfind("Mmax", 0), 0u) << text.text;
+    const TextBox box{{double(text.v[0]), double(text.v[1])}, static_cast<double>(text.text.size()) * 30.0, 60, 0};
+    for (const Record& chord : chords_of(records)) {
+      EXPECT_FALSE(segment_crosses_box({double(chord.v[0]), double(chord.v[1])},
+                                       {double(chord.v[2]), double(chord.v[3])}, box, -3))
+          << sign << ": L " << chord.v[0] << " " << chord.v[1] << " " << chord.v[2] << " " << chord.v[3];
+    }
+  }
 }
 
 TEST(ChangMomentDiagram, ATableOfTooFewPointsKeepsTheFrameOnly) {

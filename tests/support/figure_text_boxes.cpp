@@ -6,6 +6,7 @@
 #include <limits>
 #include <numbers>
 #include <optional>
+#include <utility>
 #include <variant>
 
 #include "outside/viewer_figure.h"
@@ -96,7 +97,67 @@ std::optional<Frame> outline_at(const std::vector<viewer::FigureRecord>& records
   return frame;
 }
 
+// Lines this deep into a text's box, in character heights, run through it.
+constexpr double kLineDepth = 0.1;
+
+// True when the segment from p to q runs through the text's box shrunk by
+// `inset` on every side.
+bool runs_through(Corner p, Corner q, const MeasuredText& text, double inset) {
+  const Corner& origin = text.corners[0];
+  const double length = std::hypot(text.corners[1].x - origin.x, text.corners[1].y - origin.y);
+  const double height = std::hypot(text.corners[3].x - origin.x, text.corners[3].y - origin.y);
+  if (length <= 2 * inset || height <= 2 * inset) return false;
+  const Corner along{(text.corners[1].x - origin.x) / length, (text.corners[1].y - origin.y) / length};
+  const Corner up{(text.corners[3].x - origin.x) / height, (text.corners[3].y - origin.y) / height};
+  const auto local = [&](Corner c) {
+    return Corner{(c.x - origin.x) * along.x + (c.y - origin.y) * along.y,
+                  (c.x - origin.x) * up.x + (c.y - origin.y) * up.y};
+  };
+  const Corner a = local(p), b = local(q);
+  double enter = 0, leave = 1;
+  const auto clip = [&](double start, double change, double low, double high) {
+    if (change == 0) return start > low && start < high;
+    double t0 = (low - start) / change, t1 = (high - start) / change;
+    if (t0 > t1) std::swap(t0, t1);
+    enter = std::max(enter, t0);
+    leave = std::min(leave, t1);
+    return enter < leave;
+  };
+  return clip(a.x, b.x - a.x, inset, length - inset) && clip(a.y, b.y - a.y, inset, height - inset);
+}
+
 }  // namespace
+
+std::vector<std::string> lines_through_texts(const std::filesystem::path& path) {
+  const auto figure = viewer::read_figure(path);
+  if (!figure) return {"the figure cannot be read"};
+  std::vector<MeasuredText> texts;
+  for (const auto& record : figure->records) {
+    if (const auto* text = std::get_if<viewer::TextRecord>(&record)) texts.push_back(measure(*text));
+  }
+  std::vector<std::string> problems;
+  for (const auto& record : figure->records) {
+    const auto* line = std::get_if<viewer::LineRecord>(&record);
+    if (!line) continue;
+    const Corner from{double(line->from.x), double(line->from.y)}, to{double(line->to.x), double(line->to.y)};
+    for (const MeasuredText& text : texts) {
+      if (runs_through(from, to, text, kLineDepth * text.height)) {
+        problems.push_back("the line (" + std::to_string(line->from.x) + ", " + std::to_string(line->from.y) +
+                           ") to (" + std::to_string(line->to.x) + ", " + std::to_string(line->to.y) +
+                           ") runs through " + text.shown);
+      }
+    }
+  }
+  return problems;
+}
+
+::testing::AssertionResult no_line_runs_through_a_text(const std::filesystem::path& figure) {
+  const auto problems = lines_through_texts(figure);
+  if (problems.empty()) return ::testing::AssertionSuccess();
+  auto failure = ::testing::AssertionFailure() << figure.filename().string() << ":";
+  for (const auto& problem : problems) failure << "\n  " << problem;
+  return failure;
+}
 
 std::vector<std::string> figure_text_problems(const std::filesystem::path& path) {
   const auto figure = viewer::read_figure(path);

@@ -23,4 +23,14 @@ std::vector<std::string> figure_text_problems(const std::filesystem::path& figur
 // For EXPECT_TRUE / ASSERT_TRUE: success, or the problems as the message.
 ::testing::AssertionResult texts_stand_apart_inside_their_frames(const std::filesystem::path& figure);
 
+// Every line of the figure that runs through a text: deeper into its box than
+// a tenth of its height, so that an underline on its base line or a line
+// that grazes its edge does not count. Each names the text in UTF-8 and the
+// line; empty for a figure whose texts read clear of its lines.
+std::vector<std::string> lines_through_texts(const std::filesystem::path& figure);
+
+// For EXPECT_TRUE / ASSERT_TRUE: success, or the lines through texts as the
+// message.
+::testing::AssertionResult no_line_runs_through_a_text(const std::filesystem::path& figure);
+
 }  // namespace test_support
