@@ -5,6 +5,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -68,6 +69,16 @@ protected:
     return {std::istreambuf_iterator<char>(in), {}};
   }
 
+  // The figures of the sample run before, so that those left are the next
+  // run's own.
+  void remove_figures() {
+    std::vector<fs::path> figures;
+    for (const auto& entry : fs::directory_iterator(folder_)) {
+      if (entry.path().extension() == ".PZK") figures.push_back(entry.path());
+    }
+    for (const auto& figure : figures) fs::remove(figure);
+  }
+
   fs::path folder_;
 };
 
@@ -123,6 +134,50 @@ void expect_drawings_inside_the_frame(const fs::path& path) {
     } else if (const auto* triangle = std::get_if<viewer::TriangleRecord>(&record)) {
       for (const auto& corner : triangle->corners) expect_inside(corner);
     }
+  }
+}
+
+// Figures in which a drawn line still runs through a text, in the samples
+// named, with what a checker sees there. A figure is taken off the list once
+// it is mended: a listed figure that comes out clean fails the test until it
+// is.
+struct LinesThroughTexts {
+  const char* figure;
+  std::vector<std::string> samples;
+  const char* fault;
+};
+
+const std::vector<std::string> kEverySample = {"SAMPLE", "SAMPLE_CHANG", "SAMPLE_PHRI", "SAMPLE_PLATE", "SAMPLE_GROUP"};
+
+const LinesThroughTexts kLinesThroughTextsToMend[] = {
+    {"FRE_NMZ1.PZK", kEverySample,
+     "seismic load diagram: a dashed strip line runs through the strip number 12 (in SAMPLE through 10 too, "
+     "and a tick through 21)"},
+    {"ZM_ZMT00.PZK", kEverySample, "moment diagram: a short stroke at the wall cuts the last 0 of the level \"1.000\""},
+    {"ZM_ZMT01.PZK", kEverySample, "moment diagram: a short stroke at the wall cuts the last 0 of the level \"1.000\""},
+    {"FYAITA.PZK",
+     {"SAMPLE"},
+     "corroded sheet pile chart: grid lines run through the curve names t2/t1=... and the point label (1.5,2320)"},
+    {"FHKE.PZK",
+     {"SAMPLE", "SAMPLE_CHANG", "SAMPLE_PHRI"},
+     "corroded anchor pile chart: grid lines run through the curve names t2/t1=... and the point label (1.0,708)"},
+    {"KHKSKC.PZK", {"SAMPLE_PHRI"}, "kc chart: two grid lines run through the point label (10.0,2090.0)"},
+};
+
+// No drawn line runs through a text of the figure, or the figure is one of
+// those still to mend and the fault is still there.
+void expect_no_line_through_a_text(const std::string& sample, const fs::path& path) {
+  const std::string name = path.filename().string();
+  const auto listed = std::find_if(
+      std::begin(kLinesThroughTextsToMend), std::end(kLinesThroughTextsToMend), [&](const LinesThroughTexts& known) {
+        return known.figure == name &&
+               std::find(known.samples.begin(), known.samples.end(), sample) != known.samples.end();
+      });
+  if (listed == std::end(kLinesThroughTextsToMend)) {
+    EXPECT_TRUE(test_support::no_line_runs_through_a_text(path));
+  } else {
+    EXPECT_FALSE(test_support::lines_through_texts(path).empty())
+        << name << " is clean now: take it off kLinesThroughTextsToMend (" << listed->fault << ")";
   }
 }
 
@@ -190,12 +245,15 @@ TEST(ReportTemplates, TieAndPileForcesAreNamedPerPiece) {
 TEST_F(SampleReports, NoHeadingEndsAPageAndEveryFigureKeepsInsideItsFrame) {
   for (const char* sample : kSamples) {
     SCOPED_TRACE(sample);
+    remove_figures();
     run(sample);
     const viewer::Report report = viewer::lay_out_folder(folder_);
     expect_no_heading_ends_a_page(report);
     expect_named_values(sample, report);
     for (const auto& entry : fs::directory_iterator(folder_)) {
-      if (entry.path().extension() == ".PZK") expect_drawings_inside_the_frame(entry.path());
+      if (entry.path().extension() != ".PZK") continue;
+      expect_drawings_inside_the_frame(entry.path());
+      expect_no_line_through_a_text(fs::path(sample).stem().string(), entry.path());
     }
   }
 }

@@ -4,13 +4,13 @@
 #include <array>
 #include <cmath>
 #include <limits>
-#include <numbers>
 #include <optional>
 #include <variant>
 
 #include "outside/viewer_figure.h"
 #include "outside/viewer_markup.h"
 #include "platform/text.h"
+#include "reports/common/label_layout.h"
 
 namespace test_support {
 
@@ -18,27 +18,24 @@ namespace {
 
 // Texts this near each other (in character heights) read as one.
 constexpr double kLeastGap = 0.1;
+// A line within this part of a text's height from its edge only touches it.
+constexpr double kOuterPart = 0.1;
 
-struct Corner {
-  double x, y;
-};
+using Corner = report::FigurePoint;
 using Quad = std::array<Corner, 4>;
 
 struct MeasuredText {
+  report::TextBox box;
   Quad corners;
-  double height;
   std::string shown;  // UTF-8, with its place
 };
 
 MeasuredText measure(const viewer::TextRecord& text) {
-  const double length = viewer::display_columns(viewer::split_figure_markup(text.text)) * text.width / 2.0;
-  const double radians = text.angle * std::numbers::pi / 180.0;
-  const double c = std::cos(radians), s = std::sin(radians);
-  const auto at = [&](double along, double up) {
-    return Corner{text.at.x + along * c - up * s, text.at.y - along * s - up * c};
-  };
-  return {{at(0, 0), at(length, 0), at(length, text.height), at(0, text.height)},
-          static_cast<double>(text.height),
+  const report::TextBox box{{double(text.at.x), double(text.at.y)},
+                            viewer::display_columns(viewer::split_figure_markup(text.text)) * text.width / 2.0,
+                            double(text.height),
+                            double(text.angle)};
+  return {box, report::box_corners(box),
           "\"" + platform::cp932_to_utf8(text.text) + "\" at (" + std::to_string(text.at.x) + ", " +
               std::to_string(text.at.y) + ")"};
 }
@@ -123,7 +120,7 @@ std::vector<std::string> figure_text_problems(const std::filesystem::path& path)
   std::vector<std::string> problems;
   for (std::size_t i = 0; i < texts.size(); ++i) {
     for (std::size_t j = i + 1; j < texts.size(); ++j) {
-      const double gap = kLeastGap * std::min(texts[i].height, texts[j].height);
+      const double gap = kLeastGap * std::min(texts[i].box.height, texts[j].box.height);
       if (quads_meet(texts[i].corners, texts[j].corners, gap)) {
         problems.push_back(texts[i].shown + " and " + texts[j].shown + " cover each other");
       }
@@ -144,12 +141,74 @@ std::vector<std::string> figure_text_problems(const std::filesystem::path& path)
   return problems;
 }
 
-::testing::AssertionResult texts_stand_apart_inside_their_frames(const std::filesystem::path& figure) {
-  const auto problems = figure_text_problems(figure);
+namespace {
+
+::testing::AssertionResult none_of(const std::vector<std::string>& problems, const std::filesystem::path& figure) {
   if (problems.empty()) return ::testing::AssertionSuccess();
   auto failure = ::testing::AssertionFailure() << figure.filename().string() << ":";
   for (const auto& problem : problems) failure << "\n  " << problem;
   return failure;
+}
+
+struct DrawnSegment {
+  Corner from, to;
+  const char* kind;
+};
+
+Corner corner_of(const viewer::Point& p) { return {double(p.x), double(p.y)}; }
+
+// The segments of the figure as the viewer strokes them (an arrow's head lies
+// within half its width of the shaft and is left to the shaft).
+std::vector<DrawnSegment> drawn_segments(const std::vector<viewer::FigureRecord>& records) {
+  std::vector<DrawnSegment> segments;
+  for (const auto& record : records) {
+    if (const auto* line = std::get_if<viewer::LineRecord>(&record)) {
+      segments.push_back({corner_of(line->from), corner_of(line->to), "line"});
+    } else if (const auto* arrow = std::get_if<viewer::ArrowRecord>(&record)) {
+      segments.push_back({corner_of(arrow->from), corner_of(arrow->to), "arrow"});
+    } else if (const auto* triangle = std::get_if<viewer::TriangleRecord>(&record)) {
+      for (std::size_t k = 0; k < 3; ++k) {
+        segments.push_back(
+            {corner_of(triangle->corners[k]), corner_of(triangle->corners[(k + 1) % 3]), "triangle edge"});
+      }
+    }
+  }
+  return segments;
+}
+
+std::string described(const DrawnSegment& segment) {
+  const auto at = [](const Corner& p) {
+    return "(" + std::to_string(int(p.x)) + ", " + std::to_string(int(p.y)) + ")";
+  };
+  return std::string(segment.kind) + " " + at(segment.from) + "-" + at(segment.to);
+}
+
+}  // namespace
+
+::testing::AssertionResult texts_stand_apart_inside_their_frames(const std::filesystem::path& figure) {
+  return none_of(figure_text_problems(figure), figure);
+}
+
+std::vector<std::string> lines_through_texts(const std::filesystem::path& path) {
+  const auto figure = viewer::read_figure(path);
+  if (!figure) return {"the figure cannot be read"};
+  std::vector<MeasuredText> texts;
+  for (const auto& record : figure->records) {
+    if (const auto* text = std::get_if<viewer::TextRecord>(&record)) texts.push_back(measure(*text));
+  }
+  std::vector<std::string> crossings;
+  for (const DrawnSegment& segment : drawn_segments(figure->records)) {
+    for (const MeasuredText& text : texts) {
+      if (report::segment_crosses_box(segment.from, segment.to, text.box, kOuterPart * text.box.height)) {
+        crossings.push_back(described(segment) + " runs through " + text.shown);
+      }
+    }
+  }
+  return crossings;
+}
+
+::testing::AssertionResult no_line_runs_through_a_text(const std::filesystem::path& figure) {
+  return none_of(lines_through_texts(figure), figure);
 }
 
 }  // namespace test_support
