@@ -151,10 +151,20 @@ const std::vector<std::string> kEverySample = {"SAMPLE", "SAMPLE_CHANG", "SAMPLE
 
 const LinesThroughTexts kLinesThroughTextsToMend[] = {
     {"FRE_NMZ1.PZK", kEverySample,
-     "seismic load diagram: a dashed strip line runs through the strip number 12 (in SAMPLE through 10 too, "
-     "and a tick through 21)"},
+     "seismic load diagram of the embedment: dashed strip lines run through the strip numbers 12, 18 and 20 "
+     "(in SAMPLE 10 and 12, and a tick through 21)"},
+    {"FRE_HNR1.PZK",
+     {"SAMPLE_CHANG", "SAMPLE_PHRI", "SAMPLE_PLATE", "SAMPLE_GROUP"},
+     "seismic load diagram of the bending moment: the strip number 1 stands between the wall line and the dashed "
+     "strip line, both running through it"},
     {"ZM_ZMT00.PZK", kEverySample, "moment diagram: a short stroke at the wall cuts the last 0 of the level \"1.000\""},
     {"ZM_ZMT01.PZK", kEverySample, "moment diagram: a short stroke at the wall cuts the last 0 of the level \"1.000\""},
+    {"ZM_CMT00.PZK",
+     {"SAMPLE", "SAMPLE_CHANG"},
+     "anchor pile moment diagram: the thick moment curve runs through the closing bracket of the Mmax label"},
+    {"ZM_CMT01.PZK",
+     {"SAMPLE", "SAMPLE_CHANG"},
+     "anchor pile moment diagram: the thick moment curve runs through the closing bracket of the Mmax label"},
     {"FYAITA.PZK",
      {"SAMPLE"},
      "corroded sheet pile chart: grid lines run through the curve names t2/t1=... and the point label (1.5,2320)"},

@@ -5,9 +5,12 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "outside/viewer_figure.h"
+#include "outside/viewer_layout.h"
 #include "outside/viewer_markup.h"
 #include "platform/text.h"
 #include "reports/common/label_layout.h"
@@ -28,16 +31,34 @@ struct MeasuredText {
   report::TextBox box;
   Quad corners;
   std::string shown;  // UTF-8, with its place
+  // The lowered characters, which reach below the base line: each as the
+  // viewer sets it, smaller and dropped.
+  std::vector<report::TextBox> lowered;
 };
 
 MeasuredText measure(const viewer::TextRecord& text) {
+  const auto segments = viewer::split_figure_markup(text.text);
+  const double cell = text.width / 2.0;
   const report::TextBox box{{double(text.at.x), double(text.at.y)},
-                            viewer::display_columns(viewer::split_figure_markup(text.text)) * text.width / 2.0,
+                            viewer::display_columns(segments) * cell,
                             double(text.height),
                             double(text.angle)};
+  std::vector<report::TextBox> lowered;
+  double column = 0;
+  for (const auto& segment : segments) {
+    const double length = static_cast<double>(segment.text.size()) * cell;
+    if (segment.shift == viewer::Shift::Sub) {
+      // Its base line starts `column` along the text's and the drop below
+      // it: the far corner of a box that long and that high downward.
+      const report::TextBox to_it{box.origin, column, -viewer::kSubDrop * box.height, box.angle};
+      lowered.push_back({report::box_corners(to_it)[2], length, viewer::kScriptScale * box.height, box.angle});
+    }
+    column += length;
+  }
   return {box, report::box_corners(box),
           "\"" + platform::cp932_to_utf8(text.text) + "\" at (" + std::to_string(text.at.x) + ", " +
-              std::to_string(text.at.y) + ")"};
+              std::to_string(text.at.y) + ")",
+          std::move(lowered)};
 }
 
 // Separating axes: the two quadrilaterals come nearer than `gap` on every
@@ -150,10 +171,17 @@ namespace {
   return failure;
 }
 
+// A segment as the viewer strokes it, with the pen it is drawn with.
 struct DrawnSegment {
   Corner from, to;
   const char* kind;
+  int pen;
 };
+
+// How far the ink of a line of `pen` reaches either side of it, in figure
+// units, at the least: a figure drawn smaller has its lines no thinner on the
+// page.
+double ink_reach(int pen) { return viewer::pen_width_mm(pen) * viewer::kLeastFigureUnitsPerMm / 2; }
 
 Corner corner_of(const viewer::Point& p) { return {double(p.x), double(p.y)}; }
 
@@ -163,13 +191,13 @@ std::vector<DrawnSegment> drawn_segments(const std::vector<viewer::FigureRecord>
   std::vector<DrawnSegment> segments;
   for (const auto& record : records) {
     if (const auto* line = std::get_if<viewer::LineRecord>(&record)) {
-      segments.push_back({corner_of(line->from), corner_of(line->to), "line"});
+      segments.push_back({corner_of(line->from), corner_of(line->to), "line", line->pen});
     } else if (const auto* arrow = std::get_if<viewer::ArrowRecord>(&record)) {
-      segments.push_back({corner_of(arrow->from), corner_of(arrow->to), "arrow"});
+      segments.push_back({corner_of(arrow->from), corner_of(arrow->to), "arrow", viewer::kArrowPen});
     } else if (const auto* triangle = std::get_if<viewer::TriangleRecord>(&record)) {
       for (std::size_t k = 0; k < 3; ++k) {
-        segments.push_back(
-            {corner_of(triangle->corners[k]), corner_of(triangle->corners[(k + 1) % 3]), "triangle edge"});
+        segments.push_back({corner_of(triangle->corners[k]), corner_of(triangle->corners[(k + 1) % 3]), "triangle edge",
+                            viewer::kTrianglePen});
       }
     }
   }
@@ -199,7 +227,11 @@ std::vector<std::string> lines_through_texts(const std::filesystem::path& path) 
   std::vector<std::string> crossings;
   for (const DrawnSegment& segment : drawn_segments(figure->records)) {
     for (const MeasuredText& text : texts) {
-      if (report::segment_crosses_box(segment.from, segment.to, text.box, kOuterPart * text.box.height)) {
+      const auto crosses = [&](const report::TextBox& box) {
+        return report::segment_crosses_box(segment.from, segment.to, box,
+                                           kOuterPart * box.height - ink_reach(segment.pen));
+      };
+      if (crosses(text.box) || std::any_of(text.lowered.begin(), text.lowered.end(), crosses)) {
         crossings.push_back(described(segment) + " runs through " + text.shown);
       }
     }

@@ -11,14 +11,16 @@
 namespace test_support {
 namespace {
 
-// A figure of one text, "12.5" from (1000, 1000): 120 units along its base
-// line and 60 up, the box 1000..1120 across and 940..1000 down; and the text
-// turned upright, from (2000, 1000): 1940..2000 across, 880..1000 down.
+// A figure of three texts: "12.5" from (1000, 1000), 120 units along its base
+// line and 60 up, the box 1000..1120 across and 940..1000 down; the same
+// turned upright, from (2000, 1000): 1940..2000 across, 880..1000 down; and
+// "t\D2=0.5" from (3000, 1000), whose lowered "2" (3030..3060 across) the
+// viewer sets from 12 units below the base line, 39 high.
 std::vector<std::string> crossings_with(const std::string& record) {
   ScratchFolder folder;
   write_file("FIG.PZK",
              "FIG.PZK  figure\r\n46 30\r\nK 1000 1000 60 60 0 2\r\n12.5\r\n"
-             "K 2000 1000 60 60 90 2\r\n12.5\r\n" +
+             "K 2000 1000 60 60 90 2\r\n12.5\r\nK 3000 1000 60 60 0 2\r\nt\\D2=0.5\r\n" +
                  record + "\r\n");
   return lines_through_texts("FIG.PZK");
 }
@@ -36,8 +38,9 @@ TEST(LinesThroughTexts, ALineCountsWhereItRunsThroughTheTextsInnerPart) {
       {"within the lower tenth no more", "L  900  990 1200  990 0 2", true},
       {"its underline on the base line", "L 1000 1000 1120 1000 0 2", false},
       {"its underline a little below", "L 1000 1015 1120 1015 0 2", false},
-      {"a dimension line in its lower tenth", "L  900  995 1200  995 0 2", false},
-      {"a line in its upper tenth", "L  900  945 1200  945 0 2", false},
+      {"a dimension line whose ink keeps in its lower tenth", "L  900  997 1200  997 0 2", false},
+      {"a thick line whose ink reaches past its lower tenth", "L  900  997 1200  997 0 3", true},
+      {"a line whose ink keeps in its upper tenth", "L  900  942 1200  942 0 2", false},
       {"a line beside it", "L 1150  800 1150 1100 0 2", false},
       {"a leader ending at its corner", "L  900 1100 1000 1000 0 2", false},
       {"a line that ends short of it", "L  800  970  990  970 0 2", false},
@@ -47,6 +50,9 @@ TEST(LinesThroughTexts, ALineCountsWhereItRunsThroughTheTextsInnerPart) {
       {"down through the upright text", "L 1970  800 1970 1100 0 2", true},
       {"the upright text's underline", "L 2000  880 2000 1000 0 2", false},
       {"across the upright text", "L 1900  950 2100  950 0 2", true},
+      {"along the base line under a lowered character", "L 2900 1000 3300 1000 0 2", true},
+      {"below the lowered character", "L 2900 1020 3300 1020 0 2", false},
+      {"along the base line past the lowered character", "L 3070 1000 3300 1000 0 2", false},
   };
   for (const Case& c : cases) {
     const auto crossings = crossings_with(c.record);
