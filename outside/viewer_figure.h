@@ -31,6 +31,15 @@ inline constexpr double kFigureFill = 0.98;
 inline constexpr double kFigureUnitsPerColumn = 40;
 inline constexpr double kFigureUnitsPerLine = 87;
 
+// The width a line of `pen` is drawn with on the page: pens 1 to 3, any
+// other as pen 0.
+inline constexpr double kPenWidthMm[] = {0.2, 0.1, 0.2, 0.4};
+constexpr double pen_width_mm(int pen) { return kPenWidthMm[pen >= 1 && pen <= 3 ? pen : 0]; }
+// The pens of the records that have none of their own: an arrow's, and the
+// outline of a filled triangle.
+inline constexpr int kArrowPen = 2;
+inline constexpr int kTrianglePen = 1;
+
 struct Point {
   int x = 0;
   int y = 0;

@@ -56,6 +56,12 @@ namespace viewer {
 
 inline constexpr int kColumns = 92;
 inline constexpr int kBodyLines = 64;
+// The A4 page and its side margins, between which the columns stand.
+inline constexpr double kA4WidthMm = 210.0;
+inline constexpr double kSideMarginMm = 20.0;
+// Figure units to a millimetre of the page where a figure is drawn at its
+// largest, kFigureUnitsPerColumn to a column; a figure drawn smaller has more.
+inline constexpr double kLeastFigureUnitsPerMm = kFigureUnitsPerColumn * kColumns / (kA4WidthMm - 2 * kSideMarginMm);
 // A full-page figure leaves room for a heading and a spacer above it.
 inline constexpr int kMaxFigureLines = kBodyLines - 2;
 

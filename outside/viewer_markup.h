@@ -15,6 +15,12 @@ namespace viewer {
 
 enum class Shift { None, Sub, Super };
 
+// How the viewer sets a script: its size, and how far its base line rises or
+// drops from the text's, each a part of the text's font size.
+inline constexpr double kScriptScale = 0.65;
+inline constexpr double kSuperRise = 0.4;
+inline constexpr double kSubDrop = 0.2;
+
 struct Segment {
   std::string text;  // CP932 bytes
   Shift shift = Shift::None;

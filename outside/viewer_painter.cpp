@@ -32,18 +32,12 @@ constexpr int kHeaderLines = 3;
 constexpr int kNoticeLine = 2;  // of the header, under the rule
 constexpr int kFooterLines = 2;
 constexpr int kPageLines = kHeaderLines + kBodyLines + kFooterLines;
-constexpr double kA4WidthMm = 210.0;
 constexpr double kA4HeightMm = 297.0;
-constexpr double kSideMarginMm = 20.0;
 constexpr double kTopMarginMm = 10.0;
 constexpr int kPdfResolution = 600;
 constexpr double kBaselineInLine = 0.8;   // of the line pitch, from the line's top
 constexpr double kFontInLine = 0.85;      // largest font size, of the line pitch
-constexpr double kScriptScale = 0.65;     // sub- and superscripts
-constexpr double kSuperRise = 0.4;        // of the font size
-constexpr double kSubDrop = 0.2;
 constexpr double kHeadingScale[] = {1.1, 1.0, 1.0};
-constexpr double kPenWidthMm[] = {0.2, 0.1, 0.2, 0.4};  // pen 0 (unknown), 1, 2, 3
 constexpr int kMaxFontPixels = 4000;
 constexpr double kMinFigureExtent = 100;  // figure units: a figure of one point is not blown up
 const QColor kVerdictColor(200, 0, 0);
@@ -147,8 +141,7 @@ FigureFit fit_figure(const Extent& extent, const QRectF& box, double column) {
 
 QPen figure_pen(QPainter& painter, int style, int pen) {
   const double pixels_per_mm = painter.device()->logicalDpiX() / 25.4;
-  const int index = pen >= 1 && pen <= 3 ? pen : 0;
-  QPen result(Qt::black, kPenWidthMm[index] * pixels_per_mm);
+  QPen result(Qt::black, pen_width_mm(pen) * pixels_per_mm);
   static const Qt::PenStyle kStyles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine};
   result.setStyle(style >= 0 && style <= 3 ? kStyles[style] : Qt::SolidLine);
   result.setCapStyle(Qt::FlatCap);
@@ -179,7 +172,7 @@ public:
     painter_.drawRect(QRectF(fit_.map(box.corner1), fit_.map(box.corner2)).normalized());
   }
   void operator()(const TriangleRecord& triangle) {
-    painter_.setPen(figure_pen(painter_, 0, 1));
+    painter_.setPen(figure_pen(painter_, 0, kTrianglePen));
     painter_.setBrush(Qt::black);
     painter_.drawPolygon(QPolygonF({fit_.map(triangle.corners[0]), fit_.map(triangle.corners[1]),
                                     fit_.map(triangle.corners[2])}));
@@ -187,7 +180,7 @@ public:
   void operator()(const ArrowRecord& arrow) {
     const QPointF from = fit_.map(arrow.from);
     const QPointF to = fit_.map(arrow.to);
-    painter_.setPen(figure_pen(painter_, 0, 2));
+    painter_.setPen(figure_pen(painter_, 0, kArrowPen));
     painter_.drawLine(from, to);
     painter_.setBrush(Qt::black);
     const double length = std::abs(arrow.head_length) * fit_.scale;

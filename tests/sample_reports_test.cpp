@@ -1,11 +1,11 @@
 // The reports of the shipped samples as the viewer lays them out and writes
 // them: no heading ends a page, every drawing of a figure stays inside its
-// frame, no line of the moment diagrams and charts runs through their texts,
-// and the PDF's text holds every chapter title as its chapter writes it.
+// frame, and the PDF's text holds every chapter title as its chapter writes it.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -69,6 +69,16 @@ protected:
     return {std::istreambuf_iterator<char>(in), {}};
   }
 
+  // The figures of the sample run before, so that those left are the next
+  // run's own.
+  void remove_figures() {
+    std::vector<fs::path> figures;
+    for (const auto& entry : fs::directory_iterator(folder_)) {
+      if (entry.path().extension() == ".PZK") figures.push_back(entry.path());
+    }
+    for (const auto& figure : figures) fs::remove(figure);
+  }
+
   fs::path folder_;
 };
 
@@ -127,11 +137,43 @@ void expect_drawings_inside_the_frame(const fs::path& path) {
   }
 }
 
-// The moment diagrams, the lateral-constant chart and the corroded-section
-// charts: no line of theirs runs through a text.
-bool texts_read_clear_of_lines(const fs::path& path) {
+// Figures in which a drawn line still runs through a text, in the samples
+// named, with what a checker sees there. A figure is taken off the list once
+// it is mended: a listed figure that comes out clean fails the test until it
+// is.
+struct LinesThroughTexts {
+  const char* figure;
+  std::vector<std::string> samples;
+  const char* fault;
+};
+
+const std::vector<std::string> kEverySample = {"SAMPLE", "SAMPLE_CHANG", "SAMPLE_PHRI", "SAMPLE_PLATE", "SAMPLE_GROUP"};
+
+const LinesThroughTexts kLinesThroughTextsToMend[] = {
+    {"FRE_NMZ1.PZK", kEverySample,
+     "seismic load diagram of the embedment: dashed strip lines run through the strip numbers 12, 18 and 20 "
+     "(in SAMPLE 10 and 12, and a tick through 21)"},
+    {"FRE_HNR1.PZK",
+     {"SAMPLE_CHANG", "SAMPLE_PHRI", "SAMPLE_PLATE", "SAMPLE_GROUP"},
+     "seismic load diagram of the bending moment: the strip number 1 stands between the wall line and the dashed "
+     "strip line, both running through it"},
+};
+
+// No drawn line runs through a text of the figure, or the figure is one of
+// those still to mend and the fault is still there.
+void expect_no_line_through_a_text(const std::string& sample, const fs::path& path) {
   const std::string name = path.filename().string();
-  return name.rfind("ZM_", 0) == 0 || name == "KHKSKC.PZK" || name == "FHKE.PZK" || name == "FYAITA.PZK";
+  const auto listed = std::find_if(
+      std::begin(kLinesThroughTextsToMend), std::end(kLinesThroughTextsToMend), [&](const LinesThroughTexts& known) {
+        return known.figure == name &&
+               std::find(known.samples.begin(), known.samples.end(), sample) != known.samples.end();
+      });
+  if (listed == std::end(kLinesThroughTextsToMend)) {
+    EXPECT_TRUE(test_support::no_line_runs_through_a_text(path));
+  } else {
+    EXPECT_FALSE(test_support::lines_through_texts(path).empty())
+        << name << " is clean now: take it off kLinesThroughTextsToMend (" << listed->fault << ")";
+  }
 }
 
 // Every line the viewer shows, one to a line.
@@ -198,6 +240,7 @@ TEST(ReportTemplates, TieAndPileForcesAreNamedPerPiece) {
 TEST_F(SampleReports, NoHeadingEndsAPageAndEveryFigureKeepsInsideItsFrame) {
   for (const char* sample : kSamples) {
     SCOPED_TRACE(sample);
+    remove_figures();
     run(sample);
     const viewer::Report report = viewer::lay_out_folder(folder_);
     expect_no_heading_ends_a_page(report);
@@ -205,7 +248,7 @@ TEST_F(SampleReports, NoHeadingEndsAPageAndEveryFigureKeepsInsideItsFrame) {
     for (const auto& entry : fs::directory_iterator(folder_)) {
       if (entry.path().extension() != ".PZK") continue;
       expect_drawings_inside_the_frame(entry.path());
-      if (texts_read_clear_of_lines(entry.path())) EXPECT_TRUE(test_support::no_line_runs_through_a_text(entry.path()));
+      expect_no_line_through_a_text(fs::path(sample).stem().string(), entry.path());
     }
   }
 }

@@ -4,14 +4,16 @@
 #include <array>
 #include <cmath>
 #include <limits>
-#include <numbers>
 #include <optional>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "outside/viewer_figure.h"
+#include "outside/viewer_layout.h"
 #include "outside/viewer_markup.h"
 #include "platform/text.h"
+#include "reports/common/label_layout.h"
 
 namespace test_support {
 
@@ -19,29 +21,44 @@ namespace {
 
 // Texts this near each other (in character heights) read as one.
 constexpr double kLeastGap = 0.1;
+// A line within this part of a text's height from its edge only touches it.
+constexpr double kOuterPart = 0.1;
 
-struct Corner {
-  double x, y;
-};
+using Corner = report::FigurePoint;
 using Quad = std::array<Corner, 4>;
 
 struct MeasuredText {
+  report::TextBox box;
   Quad corners;
-  double height;
   std::string shown;  // UTF-8, with its place
+  // The lowered characters, which reach below the base line: each as the
+  // viewer sets it, smaller and dropped.
+  std::vector<report::TextBox> lowered;
 };
 
 MeasuredText measure(const viewer::TextRecord& text) {
-  const double length = viewer::display_columns(viewer::split_figure_markup(text.text)) * text.width / 2.0;
-  const double radians = text.angle * std::numbers::pi / 180.0;
-  const double c = std::cos(radians), s = std::sin(radians);
-  const auto at = [&](double along, double up) {
-    return Corner{text.at.x + along * c - up * s, text.at.y - along * s - up * c};
-  };
-  return {{at(0, 0), at(length, 0), at(length, text.height), at(0, text.height)},
-          static_cast<double>(text.height),
+  const auto segments = viewer::split_figure_markup(text.text);
+  const double cell = text.width / 2.0;
+  const report::TextBox box{{double(text.at.x), double(text.at.y)},
+                            viewer::display_columns(segments) * cell,
+                            double(text.height),
+                            double(text.angle)};
+  std::vector<report::TextBox> lowered;
+  double column = 0;
+  for (const auto& segment : segments) {
+    const double length = static_cast<double>(segment.text.size()) * cell;
+    if (segment.shift == viewer::Shift::Sub) {
+      // Its base line starts `column` along the text's and the drop below
+      // it: the far corner of a box that long and that high downward.
+      const report::TextBox to_it{box.origin, column, -viewer::kSubDrop * box.height, box.angle};
+      lowered.push_back({report::box_corners(to_it)[2], length, viewer::kScriptScale * box.height, box.angle});
+    }
+    column += length;
+  }
+  return {box, report::box_corners(box),
           "\"" + platform::cp932_to_utf8(text.text) + "\" at (" + std::to_string(text.at.x) + ", " +
-              std::to_string(text.at.y) + ")"};
+              std::to_string(text.at.y) + ")",
+          std::move(lowered)};
 }
 
 // Separating axes: the two quadrilaterals come nearer than `gap` on every
@@ -97,67 +114,7 @@ std::optional<Frame> outline_at(const std::vector<viewer::FigureRecord>& records
   return frame;
 }
 
-// Lines this deep into a text's box, in character heights, run through it.
-constexpr double kLineDepth = 0.1;
-
-// True when the segment from p to q runs through the text's box shrunk by
-// `inset` on every side.
-bool runs_through(Corner p, Corner q, const MeasuredText& text, double inset) {
-  const Corner& origin = text.corners[0];
-  const double length = std::hypot(text.corners[1].x - origin.x, text.corners[1].y - origin.y);
-  const double height = std::hypot(text.corners[3].x - origin.x, text.corners[3].y - origin.y);
-  if (length <= 2 * inset || height <= 2 * inset) return false;
-  const Corner along{(text.corners[1].x - origin.x) / length, (text.corners[1].y - origin.y) / length};
-  const Corner up{(text.corners[3].x - origin.x) / height, (text.corners[3].y - origin.y) / height};
-  const auto local = [&](Corner c) {
-    return Corner{(c.x - origin.x) * along.x + (c.y - origin.y) * along.y,
-                  (c.x - origin.x) * up.x + (c.y - origin.y) * up.y};
-  };
-  const Corner a = local(p), b = local(q);
-  double enter = 0, leave = 1;
-  const auto clip = [&](double start, double change, double low, double high) {
-    if (change == 0) return start > low && start < high;
-    double t0 = (low - start) / change, t1 = (high - start) / change;
-    if (t0 > t1) std::swap(t0, t1);
-    enter = std::max(enter, t0);
-    leave = std::min(leave, t1);
-    return enter < leave;
-  };
-  return clip(a.x, b.x - a.x, inset, length - inset) && clip(a.y, b.y - a.y, inset, height - inset);
-}
-
 }  // namespace
-
-std::vector<std::string> lines_through_texts(const std::filesystem::path& path) {
-  const auto figure = viewer::read_figure(path);
-  if (!figure) return {"the figure cannot be read"};
-  std::vector<MeasuredText> texts;
-  for (const auto& record : figure->records) {
-    if (const auto* text = std::get_if<viewer::TextRecord>(&record)) texts.push_back(measure(*text));
-  }
-  std::vector<std::string> problems;
-  for (const auto& record : figure->records) {
-    const auto* line = std::get_if<viewer::LineRecord>(&record);
-    if (!line) continue;
-    const Corner from{double(line->from.x), double(line->from.y)}, to{double(line->to.x), double(line->to.y)};
-    for (const MeasuredText& text : texts) {
-      if (runs_through(from, to, text, kLineDepth * text.height)) {
-        problems.push_back("the line (" + std::to_string(line->from.x) + ", " + std::to_string(line->from.y) +
-                           ") to (" + std::to_string(line->to.x) + ", " + std::to_string(line->to.y) +
-                           ") runs through " + text.shown);
-      }
-    }
-  }
-  return problems;
-}
-
-::testing::AssertionResult no_line_runs_through_a_text(const std::filesystem::path& figure) {
-  const auto problems = lines_through_texts(figure);
-  if (problems.empty()) return ::testing::AssertionSuccess();
-  auto failure = ::testing::AssertionFailure() << figure.filename().string() << ":";
-  for (const auto& problem : problems) failure << "\n  " << problem;
-  return failure;
-}
 
 std::vector<std::string> figure_text_problems(const std::filesystem::path& path) {
   const auto figure = viewer::read_figure(path);
@@ -184,7 +141,7 @@ std::vector<std::string> figure_text_problems(const std::filesystem::path& path)
   std::vector<std::string> problems;
   for (std::size_t i = 0; i < texts.size(); ++i) {
     for (std::size_t j = i + 1; j < texts.size(); ++j) {
-      const double gap = kLeastGap * std::min(texts[i].height, texts[j].height);
+      const double gap = kLeastGap * std::min(texts[i].box.height, texts[j].box.height);
       if (quads_meet(texts[i].corners, texts[j].corners, gap)) {
         problems.push_back(texts[i].shown + " and " + texts[j].shown + " cover each other");
       }
@@ -205,12 +162,85 @@ std::vector<std::string> figure_text_problems(const std::filesystem::path& path)
   return problems;
 }
 
-::testing::AssertionResult texts_stand_apart_inside_their_frames(const std::filesystem::path& figure) {
-  const auto problems = figure_text_problems(figure);
+namespace {
+
+::testing::AssertionResult none_of(const std::vector<std::string>& problems, const std::filesystem::path& figure) {
   if (problems.empty()) return ::testing::AssertionSuccess();
   auto failure = ::testing::AssertionFailure() << figure.filename().string() << ":";
   for (const auto& problem : problems) failure << "\n  " << problem;
   return failure;
+}
+
+// A segment as the viewer strokes it, with the pen it is drawn with.
+struct DrawnSegment {
+  Corner from, to;
+  const char* kind;
+  int pen;
+};
+
+// How far the ink of a line of `pen` reaches either side of it, in figure
+// units, at the least: a figure drawn smaller has its lines no thinner on the
+// page.
+double ink_reach(int pen) { return viewer::pen_width_mm(pen) * viewer::kLeastFigureUnitsPerMm / 2; }
+
+Corner corner_of(const viewer::Point& p) { return {double(p.x), double(p.y)}; }
+
+// The segments of the figure as the viewer strokes them (an arrow's head lies
+// within half its width of the shaft and is left to the shaft).
+std::vector<DrawnSegment> drawn_segments(const std::vector<viewer::FigureRecord>& records) {
+  std::vector<DrawnSegment> segments;
+  for (const auto& record : records) {
+    if (const auto* line = std::get_if<viewer::LineRecord>(&record)) {
+      segments.push_back({corner_of(line->from), corner_of(line->to), "line", line->pen});
+    } else if (const auto* arrow = std::get_if<viewer::ArrowRecord>(&record)) {
+      segments.push_back({corner_of(arrow->from), corner_of(arrow->to), "arrow", viewer::kArrowPen});
+    } else if (const auto* triangle = std::get_if<viewer::TriangleRecord>(&record)) {
+      for (std::size_t k = 0; k < 3; ++k) {
+        segments.push_back({corner_of(triangle->corners[k]), corner_of(triangle->corners[(k + 1) % 3]), "triangle edge",
+                            viewer::kTrianglePen});
+      }
+    }
+  }
+  return segments;
+}
+
+std::string described(const DrawnSegment& segment) {
+  const auto at = [](const Corner& p) {
+    return "(" + std::to_string(int(p.x)) + ", " + std::to_string(int(p.y)) + ")";
+  };
+  return std::string(segment.kind) + " " + at(segment.from) + "-" + at(segment.to);
+}
+
+}  // namespace
+
+::testing::AssertionResult texts_stand_apart_inside_their_frames(const std::filesystem::path& figure) {
+  return none_of(figure_text_problems(figure), figure);
+}
+
+std::vector<std::string> lines_through_texts(const std::filesystem::path& path) {
+  const auto figure = viewer::read_figure(path);
+  if (!figure) return {"the figure cannot be read"};
+  std::vector<MeasuredText> texts;
+  for (const auto& record : figure->records) {
+    if (const auto* text = std::get_if<viewer::TextRecord>(&record)) texts.push_back(measure(*text));
+  }
+  std::vector<std::string> crossings;
+  for (const DrawnSegment& segment : drawn_segments(figure->records)) {
+    for (const MeasuredText& text : texts) {
+      const auto crosses = [&](const report::TextBox& box) {
+        return report::segment_crosses_box(segment.from, segment.to, box,
+                                           kOuterPart * box.height - ink_reach(segment.pen));
+      };
+      if (crosses(text.box) || std::any_of(text.lowered.begin(), text.lowered.end(), crosses)) {
+        crossings.push_back(described(segment) + " runs through " + text.shown);
+      }
+    }
+  }
+  return crossings;
+}
+
+::testing::AssertionResult no_line_runs_through_a_text(const std::filesystem::path& figure) {
+  return none_of(lines_through_texts(figure), figure);
 }
 
 }  // namespace test_support

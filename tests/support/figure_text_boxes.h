@@ -3,7 +3,8 @@
 // it measures each text as the viewer sets it (from the left end of its base
 // line, the record's height up, half the record's width for each half-width
 // cell of the text without its markup, turned by the record's angle) and
-// lists every text that covers another and every text a frame cuts.
+// lists every text that covers another, every text a frame cuts and every
+// text a drawn line runs through.
 //
 // Frames are the boxes ("Q") and the rectangles drawn as four lines in a row;
 // a text lies wholly inside or wholly outside of each, and a frame that holds
@@ -23,14 +24,15 @@ std::vector<std::string> figure_text_problems(const std::filesystem::path& figur
 // For EXPECT_TRUE / ASSERT_TRUE: success, or the problems as the message.
 ::testing::AssertionResult texts_stand_apart_inside_their_frames(const std::filesystem::path& figure);
 
-// Every line of the figure that runs through a text: deeper into its box than
-// a tenth of its height, so that an underline on its base line or a line
-// that grazes its edge does not count. Each names the text in UTF-8 and the
-// line; empty for a figure whose texts read clear of its lines.
+// Every drawn line that runs through a text: a line, the shaft of an arrow,
+// an edge of a filled triangle (a leader is a line), with the width of its
+// pen on the page. A line whose ink touches only the outer tenth of a text's
+// height or length does not count: a text stands on its underline or on a
+// dimension line that way. A lowered character ("t\D1") reaches below the
+// base line: a line there runs through it. Empty for a sound figure.
 std::vector<std::string> lines_through_texts(const std::filesystem::path& figure);
 
-// For EXPECT_TRUE / ASSERT_TRUE: success, or the lines through texts as the
-// message.
+// For EXPECT_TRUE / ASSERT_TRUE: success, or the crossings as the message.
 ::testing::AssertionResult no_line_runs_through_a_text(const std::filesystem::path& figure);
 
 }  // namespace test_support

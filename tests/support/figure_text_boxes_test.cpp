@@ -1,0 +1,78 @@
+#include "tests/support/figure_text_boxes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/files.h"
+#include "tests/support/scratch_folder.h"
+
+namespace test_support {
+namespace {
+
+// A figure of three texts: "12.5" from (1000, 1000), 120 units along its base
+// line and 60 up, the box 1000..1120 across and 940..1000 down; the same
+// turned upright, from (2000, 1000): 1940..2000 across, 880..1000 down; and
+// "t\D2=0.5" from (3000, 1000), whose lowered "2" (3030..3060 across) the
+// viewer sets from 12 units below the base line, 39 high.
+std::vector<std::string> crossings_with(const std::string& record) {
+  ScratchFolder folder;
+  write_file("FIG.PZK",
+             "FIG.PZK  figure\r\n46 30\r\nK 1000 1000 60 60 0 2\r\n12.5\r\n"
+             "K 2000 1000 60 60 90 2\r\n12.5\r\nK 3000 1000 60 60 0 2\r\nt\\D2=0.5\r\n" +
+                 record + "\r\n");
+  return lines_through_texts("FIG.PZK");
+}
+
+TEST(LinesThroughTexts, ALineCountsWhereItRunsThroughTheTextsInnerPart) {
+  struct Case {
+    const char* what;
+    std::string record;
+    bool crosses;
+  };
+  const Case cases[] = {
+      {"across the middle", "L  900  970 1200  970 0 2", true},
+      {"down through the middle", "L 1060  800 1060 1100 0 2", true},
+      {"slanting in over its left end", "L  980  930 1030  980 0 2", true},
+      {"within the lower tenth no more", "L  900  990 1200  990 0 2", true},
+      {"its underline on the base line", "L 1000 1000 1120 1000 0 2", false},
+      {"its underline a little below", "L 1000 1015 1120 1015 0 2", false},
+      {"a dimension line whose ink keeps in its lower tenth", "L  900  997 1200  997 0 2", false},
+      {"a thick line whose ink reaches past its lower tenth", "L  900  997 1200  997 0 3", true},
+      {"a line whose ink keeps in its upper tenth", "L  900  942 1200  942 0 2", false},
+      {"a line beside it", "L 1150  800 1150 1100 0 2", false},
+      {"a leader ending at its corner", "L  900 1100 1000 1000 0 2", false},
+      {"a line that ends short of it", "L  800  970  990  970 0 2", false},
+      {"an arrow through it", "Y  900  970 1200  970 30 20 1", true},
+      {"a filled triangle's edge through it", "P  900  970 1200  970 1050 1200 1", true},
+      {"a filled triangle beside it", "P 1200 1000 1300 1000 1250 900 1", false},
+      {"down through the upright text", "L 1970  800 1970 1100 0 2", true},
+      {"the upright text's underline", "L 2000  880 2000 1000 0 2", false},
+      {"across the upright text", "L 1900  950 2100  950 0 2", true},
+      {"along the base line under a lowered character", "L 2900 1000 3300 1000 0 2", true},
+      {"below the lowered character", "L 2900 1020 3300 1020 0 2", false},
+      {"along the base line past the lowered character", "L 3070 1000 3300 1000 0 2", false},
+  };
+  for (const Case& c : cases) {
+    const auto crossings = crossings_with(c.record);
+    EXPECT_EQ(!crossings.empty(), c.crosses) << c.what << ": " << ::testing::PrintToString(crossings);
+  }
+}
+
+TEST(LinesThroughTexts, ACrossingNamesTheLineAndTheText) {
+  EXPECT_EQ(crossings_with("L  900  970 1200  970 0 2"),
+            std::vector<std::string>{"line (900, 970)-(1200, 970) runs through \"12.5\" at (1000, 1000)"});
+  EXPECT_EQ(crossings_with("Y 1060 800 1060 1100 30 20 2"),
+            std::vector<std::string>{"arrow (1060, 800)-(1060, 1100) runs through \"12.5\" at (1000, 1000)"});
+}
+
+TEST(LinesThroughTexts, AFigureThatCannotBeReadIsNamedSo) {
+  ScratchFolder folder;
+  write_file("BAD.PZK", "BAD.PZK  figure\r\n");
+  EXPECT_EQ(lines_through_texts("BAD.PZK"), std::vector<std::string>{"the figure cannot be read"});
+  EXPECT_FALSE(no_line_runs_through_a_text("BAD.PZK"));
+}
+
+}  // namespace
+}  // namespace test_support
