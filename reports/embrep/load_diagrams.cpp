@@ -392,9 +392,10 @@ bool fits_its_triangle(const figure_setup& f, const TriangleNumber& n) {
 // side away from their polygon, in a row of their own at the strip's depth:
 // the upper triangle's number nearer the axis, the lower triangle's beyond
 // it, whose leader passes below the first. The rows are kRowPitch text
-// heights apart, each as near its strip's middle as that room allows; the
-// columns stand as near the axis as lets every leader run clear (from
-// kColumnGap text heights, in half heights, up to kFarthestColumn).
+// heights apart, each as near its strip's middle as that room allows, and
+// keep above the other polygon's load; the columns stand as near the axis as
+// lets every leader run clear (from kColumnGap text heights, in half
+// heights, up to kFarthestColumn).
 constexpr double kRowPitch = 1.6;
 constexpr double kUpperRise = 0.3;  // the upper number's middle above the row's, in text heights
 constexpr double kLowerDrop = 0.5;  // the lower number's middle (and its leader) below the row's
@@ -439,18 +440,10 @@ std::vector<RowBlock> row_blocks(const std::vector<double>& middles, double pitc
   return blocks;
 }
 
-// The blocks of strips above `limit` move up where their rows would reach
-// down past it, keeping one pitch between rows.
-void keep_above(std::vector<RowBlock>& blocks, const std::vector<double>& middles, double limit, double pitch,
-                double height) {
-  double lowest_middle = limit - height * (kLowerDrop + 0.5 + kColumnClearance);
-  for (auto block = blocks.rbegin(); block != blocks.rend(); ++block) {
-    if (!(middles[block->first + block->count - 1] < limit)) continue;
-    const double count = static_cast<double>(block->count);
-    block->top_middle = std::min(block->top_middle, lowest_middle - pitch * (count - 1));
-    lowest_middle = block->top_middle - pitch;
-  }
-}
+// The lowest depth the rows of strips above the other polygon's load may
+// reach: the value at the top of that load is labelled there, its text
+// standing a quarter of a line above its level.
+double floor_above(double load_top, double height) { return load_top - height * (1.25 + kColumnClearance); }
 
 // One number in the rows: its box and its leader from the centroid to the
 // side of the box facing the axis.
@@ -555,25 +548,33 @@ bool polygon_meets(const RowScene& scene, const std::vector<RowNumber>& rows) {
   return false;
 }
 
-// True when the rows reach above the room left above the diagram.
-bool above_the_diagram(const figure_setup& f, const std::vector<RowNumber>& rows) {
+// True when the rows reach above the room left above the diagram or below
+// `bottom`.
+bool outside_the_room(const figure_setup& f, const std::vector<RowNumber>& rows, double bottom) {
   for (const RowNumber& entry : rows) {
     if (entry.box.origin.y - entry.box.height < f.area_y1 - kRoomAbove * f.text_height) return true;
+    if (entry.box.origin.y > bottom) return true;
   }
   return false;
 }
 
-// The rows of one block: the nearest to the axis at which they stand clear,
-// first as near their strips as the pitch allows, then moved above the other
-// polygon's load. Nothing where neither stands clear.
+// The rows of the block's strips from its first on, as many as stand clear
+// at some gap from the axis (the nearest); nothing where not even the first
+// one does. The strips left out are left to the figure's layout.
 std::optional<std::vector<RowNumber>> rows_beside(const RowScene& scene,
                                                   const std::vector<std::vector<const TriangleNumber*>>& by_strip,
-                                                  const RowBlock& near_strips, const RowBlock& raised) {
+                                                  RowBlock block) {
   const double h = scene.f.text_height;
-  for (double gap = kColumnGap * h; gap <= kFarthestColumn * h; gap += 0.5 * h) {
-    for (const RowBlock& block : {near_strips, raised}) {
+  const double other_top = load_top(scene.other, scene.axis);
+  for (; block.count > 0; --block.count) {
+    const double last_centroid = by_strip[block.first + block.count - 1].front()->centroid.y;
+    const double bottom =
+        last_centroid < other_top ? floor_above(other_top, h) : std::numeric_limits<double>::infinity();
+    for (double gap = kColumnGap * h; gap <= kFarthestColumn * h; gap += 0.5 * h) {
       std::vector<RowNumber> rows = place_rows(scene, by_strip, block, gap);
-      if (!above_the_diagram(scene.f, rows) && !leaders_tangle(rows) && !polygon_meets(scene, rows)) return rows;
+      if (!outside_the_room(scene.f, rows, bottom) && !leaders_tangle(rows) && !polygon_meets(scene, rows)) {
+        return rows;
+      }
     }
   }
   return std::nullopt;
@@ -603,12 +604,9 @@ std::vector<std::optional<RowNumber>> row_places(const figure_setup& f, const st
   std::vector<std::optional<RowNumber>> places(numbers.size());
   if (by_strip.empty()) return places;
   const double pitch = kRowPitch * f.text_height;
-  const std::vector<RowBlock> near_strips = row_blocks(middles, pitch);
-  std::vector<RowBlock> raised = near_strips;
-  keep_above(raised, middles, load_top(other, axis), pitch, f.text_height);
   const RowScene scene{f, axis, by_strip.front().front()->centroid.x > axis ? -1.0 : 1.0, other};
-  for (std::size_t b = 0; b < near_strips.size(); ++b) {
-    const auto rows = rows_beside(scene, by_strip, near_strips[b], raised[b]);
+  for (const RowBlock& block : row_blocks(middles, pitch)) {
+    const auto rows = rows_beside(scene, by_strip, block);
     if (!rows) continue;
     for (const RowNumber& entry : *rows) places[static_cast<std::size_t>(entry.number - numbers.data())] = entry;
   }

@@ -293,7 +293,7 @@ drawn_numbers numbers_of(const std::string& name) {
   return drawn;
 }
 
-// A run of strips of a metre and less above the sea bottom, as a seismic
+// A run of strips of a metre and less well above the sea bottom, as a seismic
 // embedment diagram has them: their numbers cannot stand inside their
 // triangles. Each one stands clear of every line, its leader crosses no other
 // leader, and those beside the diagram keep the order of their strips.
@@ -313,7 +313,7 @@ TEST_F(LoadDiagrams, NumbersOfAThinRunStandInStripOrderClearOfEveryLine) {
                                                  {10.5, 15, 61, 152},
                                                  {15, 20.5, 108, 137},
                                                  {20.5, 33, 110, 137}});
-  const formats::LoadStripTable passive = strips({{-5, 10.5, 0, 0}, {10.5, 20.5, 0, 411}, {20.5, 33, 411, 1056}});
+  const formats::LoadStripTable passive = strips({{-5, 15, 0, 0}, {15, 20.5, 0, 411}, {20.5, 33, 411, 1056}});
   with_chapter([&](report::ChapterFile& file) {
     write_embedment_load_diagram(file, figure_, settings_, {1, 1.2, 1}, active, passive);
   });
