@@ -454,14 +454,14 @@ struct RowNumber {
 };
 
 // The other polygon of the diagram, which the rows keep off.
-struct polygon_range {
+struct OtherPolygon {
   corners c;
   int first;
   int end;
 };
 
 // The depth where the polygon's load begins; infinity when it has none.
-double load_top(const polygon_range& polygon, double axis) {
+double load_top(const OtherPolygon& polygon, double axis) {
   for (int i = polygon.first; i < polygon.end; ++i) {
     if (polygon.c.x[i][0] != axis || polygon.c.x[i][1] != axis) return polygon.c.y[i][0];
   }
@@ -473,7 +473,7 @@ struct RowScene {
   const figure_setup& f;
   double axis;
   double away;  // -1: the rows stand left of the axis, +1 right of it
-  const polygon_range& other;
+  const OtherPolygon& other;
 };
 
 // The numbers of the strips of `block` (their numbers in `by_strip`) with the
@@ -526,7 +526,7 @@ bool leaders_tangle(const std::vector<RowNumber>& rows) {
 // True when a line of the polygon (as draw_load_strips draws it) runs
 // through or near a number of the rows or crosses one of their leaders.
 bool polygon_meets(const RowScene& scene, const std::vector<RowNumber>& rows) {
-  const polygon_range& other = scene.other;
+  const OtherPolygon& other = scene.other;
   const double axis = scene.axis;
   for (int i = other.first; i < other.end; ++i) {
     const FigurePoint top = point_of(other.c.x[i][0], other.c.y[i][0]);
@@ -585,7 +585,7 @@ std::optional<std::vector<RowNumber>> rows_beside(const RowScene& scene,
 // (the figure's layout then finds it a place).
 std::vector<std::optional<RowNumber>> row_places(const figure_setup& f, const std::vector<TriangleNumber>& numbers,
                                                  const std::vector<bool>& in_rows, double axis,
-                                                 const polygon_range& other) {
+                                                 const OtherPolygon& other) {
   std::vector<std::vector<const TriangleNumber*>> by_strip;
   std::vector<double> middles;
   int last_strip = -1;
@@ -655,7 +655,7 @@ bool crossed_by_a_leader(const figure_setup& f, const TriangleNumber& number,
 // its triangle stands on its centroid, unless a leader of the rows would run
 // through it or its strip's other number stands in them; the others stand in
 // the rows beyond the axis.
-void label_load_centroids(FigureFile& file, int first, int end, double axis, corners c, polygon_range other) {
+void label_load_centroids(FigureFile& file, int first, int end, double axis, corners c, OtherPolygon other) {
   const figure_setup& f = file.setup();
   const std::vector<TriangleNumber> numbers = triangle_numbers(first, end, axis, c);
   std::vector<bool> in_rows(numbers.size());
