@@ -135,14 +135,6 @@ bool within_span(FigurePoint a, FigurePoint b, FigurePoint p) {
          p.y <= std::max(a.y, b.y);
 }
 
-// True when the two segments share a point, touching included.
-bool segments_meet(FigurePoint a, FigurePoint b, FigurePoint c, FigurePoint d) {
-  const double d1 = cross(c, d, a), d2 = cross(c, d, b), d3 = cross(a, b, c), d4 = cross(a, b, d);
-  if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0))) return true;
-  return (d1 == 0 && within_span(c, d, a)) || (d2 == 0 && within_span(c, d, b)) || (d3 == 0 && within_span(a, b, c)) ||
-         (d4 == 0 && within_span(a, b, d));
-}
-
 FigurePoint centre_of(const TextBox& box) { return page(box, direction_of(box.angle), box.length / 2, box.height / 2); }
 
 bool inside(const FrameRect& frame, FigurePoint p) {
@@ -1049,6 +1041,13 @@ bool segment_crosses_box(FigurePoint a, FigurePoint b, const TextBox& box, doubl
 
 bool triangle_meets_box(const std::array<FigurePoint, 3>& triangle, const TextBox& box) {
   return outlines_meet(outline_of(triangle), outline_of(box_corners(box)), 0);
+}
+
+bool segments_meet(FigurePoint a, FigurePoint b, FigurePoint c, FigurePoint d) {
+  const double d1 = cross(c, d, a), d2 = cross(c, d, b), d3 = cross(a, b, c), d4 = cross(a, b, d);
+  if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0))) return true;
+  return (d1 == 0 && within_span(c, d, a)) || (d2 == 0 && within_span(c, d, b)) || (d3 == 0 && within_span(a, b, c)) ||
+         (d4 == 0 && within_span(a, b, d));
 }
 
 // The labels are placed in the order written. A text of its own can stand

@@ -37,6 +37,8 @@ bool boxes_meet(const TextBox& a, const TextBox& b, double gap);
 // True when the segment runs through the box shrunk by `inset` on every side
 // (a negative inset grows the box).
 bool segment_crosses_box(FigurePoint a, FigurePoint b, const TextBox& box, double inset);
+// True when the two segments share a point, touching included.
+bool segments_meet(FigurePoint a, FigurePoint b, FigurePoint c, FigurePoint d);
 // True when the filled triangle and the box overlap.
 bool triangle_meets_box(const std::array<FigurePoint, 3>& triangle, const TextBox& box);
 

@@ -1,9 +1,12 @@
 #include "reports/embrep/load_diagrams.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -321,26 +324,358 @@ void draw_passive_load_polygon(FigureFile& file, int first, int end, const load_
             kCaptionSize, "（受働土圧図）");
 }
 
-// Numbers the load triangles of strips first to end - 1 at their centroids,
-// from 1; a triangle whose base lies on the axis has no load and no number.
-void label_load_centroids(FigureFile& file, int first, int end, double axis, corners c) {
-  const figure_setup& f = file.setup();
-  int number = 1;
-  auto label = [&](const double (&x)[3], const double (&y)[3]) {
+// The number of a load triangle and the triangle it names.
+struct TriangleNumber {
+  std::string text;
+  std::array<FigurePoint, 3> triangle;
+  FigurePoint centroid;  // truncated to whole units, where the number is centred
+  int strip = 0;         // the strip whose upper or lower triangle it is
+  bool lower = false;
+};
+
+// The loaded triangles of strips first to end - 1, numbered from 1 as the
+// load tables number them: each strip's upper triangle, then its lower one;
+// a triangle whose base lies on the axis has no load and no number.
+std::vector<TriangleNumber> triangle_numbers(int first, int end, double axis, corners c) {
+  std::vector<TriangleNumber> numbers;
+  auto add = [&](const double(&x)[3], const double(&y)[3], int strip, bool lower) {
     double cx = 0.0;
     double cy = 0.0;
     epress::strip_acting_heights(x, y, cx, cy);
-    const std::string text = std::to_string(number++);
-    const double n = static_cast<double>(text.size());
-    page_text(file,
-              {std::trunc(cx) - n * f.text_height * 0.25, std::trunc(cy) + f.text_height * 0.5}, f.text_height,
-              text);
+    numbers.push_back({std::to_string(numbers.size() + 1),
+                       {FigurePoint{x[0], y[0]}, FigurePoint{x[1], y[1]}, FigurePoint{x[2], y[2]}},
+                       {std::trunc(cx), std::trunc(cy)},
+                       strip,
+                       lower});
   };
   for (int i = first; i < end; ++i) {
     const double xt = c.x[i][0], yt = c.y[i][0];
     const double xb = c.x[i][1], yb = c.y[i][1];
-    if (xt != axis) label({axis, xt, axis}, {yt, yt, yb});
-    if (xb != axis) label({xt, xb, axis}, {yt, yb, yb});
+    if (xt != axis) add({axis, xt, axis}, {yt, yt, yb}, i, false);
+    if (xb != axis) add({xt, xb, axis}, {yt, yb, yb}, i, true);
+  }
+  return numbers;
+}
+
+// The box of a number whose left base-line end stands at `origin`, in the
+// diagram's own frame (depth downward, the text upright).
+report::TextBox number_box(const figure_setup& f, const std::string& text, FigurePoint origin) {
+  const double h = f.text_height;
+  return {origin, static_cast<double>(text.size()) * h * 0.5, h, 0.0};
+}
+
+double number_width(const figure_setup& f, const std::string& text) {
+  return static_cast<double>(text.size()) * f.text_height * 0.5;
+}
+
+FigurePoint origin_at_centroid(const figure_setup& f, const TriangleNumber& n) {
+  return {n.centroid.x - number_width(f, n.text) * 0.5, n.centroid.y + f.text_height * 0.5};
+}
+
+// A side of the triangle that runs through the number's outer tenth only
+// does not count: the figure's layout lets a text touch a line so far.
+constexpr double kSideTouch = 0.1;
+
+// True when the number centred on its centroid reads inside its triangle,
+// clear of the triangle's sides.
+bool fits_its_triangle(const figure_setup& f, const TriangleNumber& n) {
+  const report::TextBox box = number_box(f, n.text, origin_at_centroid(f, n));
+  for (std::size_t i = 0; i < n.triangle.size(); ++i) {
+    if (report::segment_crosses_box(n.triangle[i], n.triangle[(i + 1) % 3], box, kSideTouch * box.height)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The numbers of a strip too thin for them stand beyond the axis, on the
+// side away from their polygon, in a row of their own at the strip's depth:
+// the upper triangle's number nearer the axis, the lower triangle's beyond
+// it, whose leader passes below the first. The rows are kRowPitch text
+// heights apart, each as near its strip's middle as that room allows, and
+// keep above the other polygon's load; the columns stand as near the axis as
+// lets every leader run clear (from kColumnGap text heights, in half
+// heights, up to kFarthestColumn).
+constexpr double kRowPitch = 1.6;
+constexpr double kUpperRise = 0.3;  // the upper number's middle above the row's, in text heights
+constexpr double kLowerDrop = 0.5;  // the lower number's middle (and its leader) below the row's
+constexpr double kColumnGap = 1.0;
+constexpr double kFarthestColumn = 12.0;
+// The room between the two columns along the base line, as between words.
+constexpr double kWordRoom = 0.5;
+// The room the rows keep from the lines of the other polygon and a leader
+// from the other numbers of the rows, in text heights.
+constexpr double kColumnClearance = 0.15;
+// The room above the diagram's top level that the rows may take, in text
+// heights.
+constexpr double kRoomAbove = 2.0;
+// Rows closer than this many pitches are next to each other.
+constexpr double kNextRows = 2.5;
+
+// A run of strips whose rows stand one pitch apart.
+struct RowBlock {
+  std::size_t first = 0, count = 0;  // among the strips given
+  double top_middle = 0;             // the middle of its first row
+};
+
+// Each row as near its strip's middle as the pitch allows: runs that would
+// overlap merge and stand centred on the mean of their strips' middles.
+std::vector<RowBlock> row_blocks(const std::vector<double>& middles, double pitch) {
+  std::vector<RowBlock> blocks;
+  std::vector<double> sums;  // of (strip middle - pitch * place in the block)
+  for (std::size_t k = 0; k < middles.size(); ++k) {
+    blocks.push_back({k, 1, middles[k]});
+    sums.push_back(middles[k]);
+    while (blocks.size() > 1) {
+      RowBlock& upper = blocks[blocks.size() - 2];
+      const RowBlock& lower = blocks.back();
+      if (upper.top_middle + pitch * static_cast<double>(upper.count) <= lower.top_middle) break;
+      sums[sums.size() - 2] += sums.back() - pitch * static_cast<double>(upper.count * lower.count);
+      upper.count += lower.count;
+      upper.top_middle = sums[sums.size() - 2] / static_cast<double>(upper.count);
+      blocks.pop_back();
+      sums.pop_back();
+    }
+  }
+  return blocks;
+}
+
+// The lowest depth the rows of strips above the other polygon's load may
+// reach: the value at the top of that load is labelled there, its text
+// standing a quarter of a line above its level.
+double floor_above(double load_top, double height) { return load_top - height * (1.25 + kColumnClearance); }
+
+// One number in the rows: its box and its leader from the centroid to the
+// side of the box facing the axis.
+struct RowNumber {
+  const TriangleNumber* number;
+  report::TextBox box;
+  FigurePoint leader_end;
+};
+
+// The other polygon of the diagram, which the rows keep off.
+struct OtherPolygon {
+  corners c;
+  int first;
+  int end;
+};
+
+// The depth where the polygon's load begins; infinity when it has none.
+double load_top(const OtherPolygon& polygon, double axis) {
+  for (int i = polygon.first; i < polygon.end; ++i) {
+    if (polygon.c.x[i][0] != axis || polygon.c.x[i][1] != axis) return polygon.c.y[i][0];
+  }
+  return std::numeric_limits<double>::infinity();
+}
+
+// What the rows of one side are laid out from.
+struct RowScene {
+  const figure_setup& f;
+  double axis;
+  double away;  // -1: the rows stand left of the axis, +1 right of it
+  const OtherPolygon& other;
+};
+
+// The numbers of the strips of `block` (their numbers in `by_strip`) with the
+// near column at `gap` from the axis.
+std::vector<RowNumber> place_rows(const RowScene& scene,
+                                  const std::vector<std::vector<const TriangleNumber*>>& by_strip,
+                                  const RowBlock& block, double gap) {
+  const double h = scene.f.text_height;
+  double widest_upper = 0;
+  for (std::size_t k = 0; k < block.count; ++k) {
+    for (const TriangleNumber* n : by_strip[block.first + k]) {
+      if (!n->lower) widest_upper = std::max(widest_upper, number_width(scene.f, n->text));
+    }
+  }
+  std::vector<RowNumber> rows;
+  for (std::size_t k = 0; k < block.count; ++k) {
+    const double row_middle = block.top_middle + kRowPitch * h * static_cast<double>(k);
+    for (const TriangleNumber* n : by_strip[block.first + k]) {
+      const double near_side = scene.axis + scene.away * (gap + (n->lower ? widest_upper + kWordRoom * h : 0.0));
+      const double width = number_width(scene.f, n->text);
+      const double middle = row_middle + (n->lower ? kLowerDrop : -kUpperRise) * h;
+      const FigurePoint origin{scene.away < 0 ? near_side - width : near_side, middle + h * 0.5};
+      rows.push_back({n, number_box(scene.f, n->text, origin), {near_side, middle}});
+    }
+  }
+  return rows;
+}
+
+// True when two leaders cross, or a leader runs through or near a number of
+// the rows other than its own.
+bool leaders_tangle(const std::vector<RowNumber>& rows) {
+  for (std::size_t a = 0; a < rows.size(); ++a) {
+    const RowNumber& led = rows[a];
+    for (std::size_t b = 0; b < rows.size(); ++b) {
+      if (a == b) continue;
+      const RowNumber& other = rows[b];
+      if (b > a &&
+          report::segments_meet(led.number->centroid, led.leader_end, other.number->centroid, other.leader_end)) {
+        return true;
+      }
+      if (report::segment_crosses_box(led.number->centroid, led.leader_end, other.box,
+                                      -kColumnClearance * other.box.height)) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// True when a line of the polygon (as draw_load_strips draws it) runs
+// through or near a number of the rows or crosses one of their leaders.
+bool polygon_meets(const RowScene& scene, const std::vector<RowNumber>& rows) {
+  const OtherPolygon& other = scene.other;
+  const double axis = scene.axis;
+  for (int i = other.first; i < other.end; ++i) {
+    const FigurePoint top = point_of(other.c.x[i][0], other.c.y[i][0]);
+    const FigurePoint bottom = point_of(other.c.x[i][1], other.c.y[i][1]);
+    if (top.x == axis && bottom.x == axis) continue;
+    const FigurePoint lines[][2] = {
+        {{axis, top.y}, top}, {{axis, bottom.y}, bottom}, {top, bottom}, {top, {axis, bottom.y}}};
+    for (const auto& line : lines) {
+      // Every leader crosses the axis: a line drawn along it is crossed as the axis is.
+      if (line[0].x == axis && line[1].x == axis) continue;
+      for (const RowNumber& entry : rows) {
+        if (report::segment_crosses_box(line[0], line[1], entry.box, -kColumnClearance * entry.box.height) ||
+            report::segments_meet(line[0], line[1], entry.number->centroid, entry.leader_end)) {
+          return true;
+        }
+      }
+    }
+  }
+  return false;
+}
+
+// True when the rows reach above the room left above the diagram or below
+// `bottom`.
+bool outside_the_room(const figure_setup& f, const std::vector<RowNumber>& rows, double bottom) {
+  for (const RowNumber& entry : rows) {
+    if (entry.box.origin.y - entry.box.height < f.area_y1 - kRoomAbove * f.text_height) return true;
+    if (entry.box.origin.y > bottom) return true;
+  }
+  return false;
+}
+
+// The rows of the block's strips from its first on, as many as stand clear
+// at some gap from the axis (the nearest); nothing where not even the first
+// one does. The strips left out are left to the figure's layout.
+std::optional<std::vector<RowNumber>> rows_beside(const RowScene& scene,
+                                                  const std::vector<std::vector<const TriangleNumber*>>& by_strip,
+                                                  RowBlock block) {
+  const double h = scene.f.text_height;
+  const double other_top = load_top(scene.other, scene.axis);
+  for (; block.count > 0; --block.count) {
+    const double last_centroid = by_strip[block.first + block.count - 1].front()->centroid.y;
+    const double bottom =
+        last_centroid < other_top ? floor_above(other_top, h) : std::numeric_limits<double>::infinity();
+    for (double gap = kColumnGap * h; gap <= kFarthestColumn * h; gap += 0.5 * h) {
+      std::vector<RowNumber> rows = place_rows(scene, by_strip, block, gap);
+      if (!outside_the_room(scene.f, rows, bottom) && !leaders_tangle(rows) && !polygon_meets(scene, rows)) {
+        return rows;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+// The place of each number in the rows, indexed as `numbers`; nothing for a
+// number that stays on its centroid, or that no rows beside the diagram hold
+// (the figure's layout then finds it a place).
+std::vector<std::optional<RowNumber>> row_places(const figure_setup& f, const std::vector<TriangleNumber>& numbers,
+                                                 const std::vector<bool>& in_rows, double axis,
+                                                 const OtherPolygon& other) {
+  std::vector<std::vector<const TriangleNumber*>> by_strip;
+  std::vector<double> middles;
+  int last_strip = -1;
+  for (std::size_t k = 0; k < numbers.size(); ++k) {
+    if (!in_rows[k]) continue;
+    const TriangleNumber& n = numbers[k];
+    if (n.strip != last_strip) {
+      by_strip.emplace_back();
+      const auto& t = n.triangle;
+      const double bottom = n.lower ? t[1].y : t[2].y;
+      middles.push_back((t[0].y + bottom) / 2);
+      last_strip = n.strip;
+    }
+    by_strip.back().push_back(&n);
+  }
+  std::vector<std::optional<RowNumber>> places(numbers.size());
+  if (by_strip.empty()) return places;
+  const double pitch = kRowPitch * f.text_height;
+  const RowScene scene{f, axis, by_strip.front().front()->centroid.x > axis ? -1.0 : 1.0, other};
+  for (const RowBlock& block : row_blocks(middles, pitch)) {
+    const auto rows = rows_beside(scene, by_strip, block);
+    if (!rows) continue;
+    for (const RowNumber& entry : *rows) places[static_cast<std::size_t>(entry.number - numbers.data())] = entry;
+  }
+  return places;
+}
+
+void write_at_centroid(FigureFile& file, const TriangleNumber& n) {
+  page_text(file, origin_at_centroid(file.setup(), n), file.setup().text_height, n.text);
+}
+
+void write_in_row(FigureFile& file, const RowNumber& entry) {
+  const figure_setup& f = file.setup();
+  const FigurePoint anchor = report::page_point(f, entry.number->centroid);
+  const FigurePoint end = report::page_point(f, entry.leader_end);
+  file.begin_label(anchor);
+  page_text(file, entry.box.origin, f.text_height, entry.number->text);
+  file.leader(anchor.x, anchor.y, end.x, end.y, kSolid, kLinePen);
+  file.end_label();
+}
+
+// True when the strip of number k has a number in the rows, or the numbers
+// next before and after it stand in rows next to each other (which then hold
+// it as well, so that they read in order).
+bool joins_the_rows(const figure_setup& f, const std::vector<TriangleNumber>& numbers,
+                    const std::vector<std::optional<RowNumber>>& places, std::size_t k) {
+  std::optional<std::size_t> before, after;
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    if (!places[i]) continue;
+    if (numbers[i].strip == numbers[k].strip) return true;
+    if (i < k) before = i;
+    if (i > k && !after) after = i;
+  }
+  if (!before || !after) return false;
+  return places[*after]->leader_end.y - places[*before]->leader_end.y < kNextRows * kRowPitch * f.text_height;
+}
+
+bool crossed_by_a_leader(const figure_setup& f, const TriangleNumber& number,
+                         const std::vector<std::optional<RowNumber>>& places) {
+  const report::TextBox box = number_box(f, number.text, origin_at_centroid(f, number));
+  return std::any_of(places.begin(), places.end(), [&](const std::optional<RowNumber>& place) {
+    return place && report::segment_crosses_box(place->number->centroid, place->leader_end, box, 0);
+  });
+}
+
+// Numbers the load triangles of strips first to end - 1. A number that fits
+// its triangle stands on its centroid, unless a leader of the rows would run
+// through it or its strip's other number stands in them; the others stand in
+// the rows beyond the axis.
+void label_load_centroids(FigureFile& file, int first, int end, double axis, corners c, OtherPolygon other) {
+  const figure_setup& f = file.setup();
+  const std::vector<TriangleNumber> numbers = triangle_numbers(first, end, axis, c);
+  std::vector<bool> in_rows(numbers.size());
+  for (std::size_t k = 0; k < numbers.size(); ++k) in_rows[k] = !fits_its_triangle(f, numbers[k]);
+  std::vector<std::optional<RowNumber>> places;
+  for (bool grew = true; grew;) {
+    places = row_places(f, numbers, in_rows, axis, other);
+    grew = false;
+    for (std::size_t k = 0; k < numbers.size(); ++k) {
+      if (in_rows[k]) continue;
+      in_rows[k] = joins_the_rows(f, numbers, places, k) || crossed_by_a_leader(f, numbers[k], places);
+      grew = grew || in_rows[k];
+    }
+  }
+  for (std::size_t k = 0; k < numbers.size(); ++k) {
+    if (places[k]) {
+      write_in_row(file, *places[k]);
+    } else {
+      write_at_centroid(file, numbers[k]);
+    }
   }
 }
 
@@ -430,7 +765,8 @@ void write_cut_load_diagram(ChapterFile& chapter, figure_setup& figure, const fr
   report::draw_active_pressure_polygon(file, 0, kept.active, p, kDashedMode, c.dynamic_water_flag);
   report::draw_passive_pressure_polygon(file, 0, kept.passive, p, kDashedMode);
   draw_load_strips(file, first_strip, loads.count, p.axis_x[0], {p.load_x, p.load_y}, true);
-  label_load_centroids(file, first_strip, loads.count, p.axis_x[0], {p.load_x, p.load_y});
+  label_load_centroids(file, first_strip, loads.count, p.axis_x[0], {p.load_x, p.load_y},
+                       {{p.passive_x, p.passive_y}, 0, kept.passive});
   draw_load_level_labels(file, first_strip, loads.count, s, loads, p);
   label_load_values(file, first_strip, loads.count, loads, p);
   file.close();
@@ -469,9 +805,11 @@ void write_embedment_load_diagram(ChapterFile& chapter, figure_setup& figure, co
   report::draw_title_box(file, case_title(c), report::TitleStrip::Vertical);
   report::draw_line_segment(file, {p.axis_x[0], p.axis_x[1]}, {p.axis_y[0], p.axis_y[1]});
   draw_active_load_polygon(file, 1, active.count, p, c.dynamic_water_flag);
-  label_load_centroids(file, 1, active.count, p.axis_x[0], {p.active_x, p.active_y});
+  label_load_centroids(file, 1, active.count, p.axis_x[0], {p.active_x, p.active_y},
+                       {{p.passive_x, p.passive_y}, 1, passive.count});
   draw_passive_load_polygon(file, 1, passive.count, p);
-  label_load_centroids(file, 1, passive.count, p.axis_x[0], {p.passive_x, p.passive_y});
+  label_load_centroids(file, 1, passive.count, p.axis_x[0], {p.passive_x, p.passive_y},
+                       {{p.active_x, p.active_y}, 1, active.count});
   report::draw_pressure_level_labels(file, 0, 0, level_pairs(s, active), level_pairs(s, passive), s.low_water_level,
                                      {scale.level_mid, scale.level_scale, figure.area_centre_y});
   report::label_active_values(file, 1, active.count, active.intensity_top, active.intensity_bottom, p, kDashedMode);

@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -236,6 +241,116 @@ TEST_F(LoadDiagrams, NumbersOfThinStripsStandBesideThemApartFromEveryText) {
        {"FRE_NMZ0.PZK", "FRE_NMZ1.PZK", "FRE_HNR0.PZK", "FRE_HNR1.PZK", "FRE_MO0.PZK", "FRE_MO1.PZK"}) {
     EXPECT_TRUE(figure_is_sound(name));
     EXPECT_TRUE(test_support::texts_stand_apart_inside_their_frames(name));
+  }
+}
+
+// The numbers of a figure's load triangles as the viewer sets them, and the
+// lines drawn around them.
+struct drawn_number {
+  int number = 0;
+  report::TextBox box;
+  std::optional<std::array<report::FigurePoint, 2>> leader;  // from its point to the text
+};
+
+struct drawn_numbers {
+  std::vector<drawn_number> numbers;
+  std::vector<std::array<report::FigurePoint, 2>> lines;
+};
+
+bool on_the_edge_of(const report::TextBox& box, report::FigurePoint p) {
+  const auto corners = report::box_corners(box);
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    const report::FigurePoint a = corners[i], b = corners[(i + 1) % 4];
+    const double length = std::hypot(b.x - a.x, b.y - a.y);
+    const double off = std::fabs((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) / length;
+    const double along = ((p.x - a.x) * (b.x - a.x) + (p.y - a.y) * (b.y - a.y)) / length;
+    if (off <= 1.5 && along >= -1.5 && along <= length + 1.5) return true;
+  }
+  return false;
+}
+
+drawn_numbers numbers_of(const std::string& name) {
+  const auto figure = read_crlf_lines(name);
+  drawn_numbers drawn;
+  for (std::size_t i = 2; i < figure.size(); ++i) {
+    int f[6] = {};
+    if (std::sscanf(figure[i].c_str(), "L %d %d %d %d %d %d", &f[0], &f[1], &f[2], &f[3], &f[4], &f[5]) == 6) {
+      drawn.lines.push_back({report::FigurePoint{double(f[0]), double(f[1])}, {double(f[2]), double(f[3])}});
+    } else if (std::sscanf(figure[i].c_str(), "K %d %d %d %d %d %d", &f[0], &f[1], &f[2], &f[3], &f[4], &f[5]) == 6) {
+      const std::string& text = figure[++i];
+      if (text.find_first_not_of("0123456789") != std::string::npos) continue;
+      drawn.numbers.push_back(
+          {std::stoi(text),
+           {{double(f[0]), double(f[1])}, static_cast<double>(text.size()) * f[3] / 2.0, double(f[2]), double(f[4])},
+           {}});
+    }
+  }
+  for (drawn_number& n : drawn.numbers) {
+    for (const auto& line : drawn.lines) {
+      if (on_the_edge_of(n.box, line[1]) && !on_the_edge_of(n.box, line[0])) n.leader = line;
+    }
+  }
+  return drawn;
+}
+
+// A run of strips of a metre and less well above the sea bottom, as a seismic
+// embedment diagram has them: their numbers cannot stand inside their
+// triangles. Each one stands clear of every line, its leader crosses no other
+// leader, and those beside the diagram keep the order of their strips.
+TEST_F(LoadDiagrams, NumbersOfAThinRunStandInStripOrderClearOfEveryLine) {
+  const formats::LoadStripTable active = strips({{-5, 0, 0, 0},
+                                                 {0, 1.5, 2, 11},
+                                                 {1.5, 2, 11, 14},
+                                                 {2, 3, 18, 32},
+                                                 {3, 4, 32, 39},
+                                                 {4, 5, 39, 44},
+                                                 {5, 6, 44, 50},
+                                                 {6, 7, 50, 55},
+                                                 {7, 8, 53, 57},
+                                                 {8, 9, 57, 61},
+                                                 {9, 10, 61, 66},
+                                                 {10, 10.5, 66, 68},
+                                                 {10.5, 15, 61, 152},
+                                                 {15, 20.5, 108, 137},
+                                                 {20.5, 33, 110, 137}});
+  const formats::LoadStripTable passive = strips({{-5, 15, 0, 0}, {15, 20.5, 0, 411}, {20.5, 33, 411, 1056}});
+  with_chapter([&](report::ChapterFile& file) {
+    write_embedment_load_diagram(file, figure_, settings_, {1, 1.2, 1}, active, passive);
+  });
+  ASSERT_TRUE(figure_is_sound("FRE_NMZ1.PZK"));
+  EXPECT_TRUE(test_support::texts_stand_apart_inside_their_frames("FRE_NMZ1.PZK"));
+  const drawn_numbers drawn = numbers_of("FRE_NMZ1.PZK");
+  ASSERT_EQ(drawn.numbers.size(), 28u + 3u);
+  for (const drawn_number& n : drawn.numbers) {
+    for (const auto& line : drawn.lines) {
+      EXPECT_FALSE(report::segment_crosses_box(line[0], line[1], n.box, 0))
+          << n.number << " crossed by the line from " << line[0].x << "," << line[0].y;
+    }
+  }
+  std::vector<const drawn_number*> led;
+  for (const drawn_number& n : drawn.numbers) {
+    if (n.leader) led.push_back(&n);
+  }
+  EXPECT_GE(led.size(), 10u);
+  for (std::size_t a = 0; a < led.size(); ++a) {
+    for (std::size_t b = a + 1; b < led.size(); ++b) {
+      EXPECT_FALSE(
+          report::segments_meet((*led[a]->leader)[0], (*led[a]->leader)[1], (*led[b]->leader)[0], (*led[b]->leader)[1]))
+          << "the leaders of " << led[a]->number << " and " << led[b]->number << " cross";
+    }
+  }
+  // The diagram lies on its side: depth runs along the page's x. The active
+  // numbers name points above the axis.
+  const double axis_y = drawn.lines[1][0].y;
+  std::vector<const drawn_number*> active_led;
+  for (const drawn_number* n : led) {
+    if ((*n->leader)[0].y < axis_y) active_led.push_back(n);
+  }
+  std::sort(active_led.begin(), active_led.end(),
+            [](const drawn_number* a, const drawn_number* b) { return a->number < b->number; });
+  for (std::size_t k = 1; k < active_led.size(); ++k) {
+    EXPECT_LT(active_led[k - 1]->box.origin.x, active_led[k]->box.origin.x)
+        << active_led[k - 1]->number << " and " << active_led[k]->number << " out of order";
   }
 }
 
