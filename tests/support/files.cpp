@@ -51,4 +51,11 @@ std::string written_by(const std::function<void(std::FILE*)>& write) {
   return bytes;
 }
 
+std::string read_back(std::FILE* file) {
+  std::rewind(file);
+  std::string text;
+  for (int c; (c = std::fgetc(file)) != EOF;) text.push_back(static_cast<char>(c));
+  return text;
+}
+
 }  // namespace test_support

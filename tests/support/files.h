@@ -20,5 +20,8 @@ void write_crlf_lines(const std::filesystem::path& path, const std::vector<std::
 std::vector<std::string> read_crlf_lines(const std::filesystem::path& path);
 // The bytes `write` writes to the stream it is given.
 std::string written_by(const std::function<void(std::FILE*)>& write);
+// The bytes written so far to `file`, a stream open for reading and writing
+// (std::tmpfile()), read back from its start.
+std::string read_back(std::FILE* file);
 
 }  // namespace test_support
