@@ -16,6 +16,8 @@
 #include "platform/boxes.h"
 #include "tests/support/box_recorder.h"
 #include "tests/support/exit_code.h"
+#include "tests/support/files.h"
+#include "tests/support/scratch_folder.h"
 
 using namespace engine;
 using platform::boxes::Answer;
@@ -24,45 +26,29 @@ namespace fs = std::filesystem;
 namespace {
 
 using test_support::exit_code_of;
+using test_support::read_file;
+using test_support::ScratchFolder;
 
 double rad(double degrees) { return degrees * kPi / 180.0; }
 double deg(double radians) { return radians * 180.0 / kPi; }
-
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // Runs in a fresh folder (the program folder of the exchange) and answers
 // boxes from a queue (the safe answer once it is empty).
 class LayerTables : public ::testing::Test {
 protected:
-  void SetUp() override {
-    rounding_switch = 1;
-    folder_ = fs::temp_directory_path() /
-              ("layer_pressures_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-    previous_ = fs::current_path();
-    fs::current_path(folder_);
-  }
-  void TearDown() override {
-    fs::current_path(previous_);
-    fs::remove_all(folder_);
-    rounding_switch = 0;
-  }
+  void SetUp() override { rounding_switch = 1; }
+  void TearDown() override { rounding_switch = 0; }
 
   // A stand-in FAILANG: a shell script that keeps what it was given in
   // FAILANG.LOG and then runs `body`.
   void install_failang(const std::string& body) {
-    std::ofstream script(folder_ / "FAILANG");
+    std::ofstream script(folder_.path() / "FAILANG");
     script << "#!/bin/sh\ncat FAILANG.DAT >> FAILANG.LOG\n" << body << "\n";
     script.close();
-    fs::permissions(folder_ / "FAILANG", fs::perms::owner_all);
+    fs::permissions(folder_.path() / "FAILANG", fs::perms::owner_all);
   }
 
-  fs::path folder_, previous_;
+  ScratchFolder folder_;
   test_support::QueuedAnswers boxes_;
 };
 
@@ -220,8 +206,7 @@ TEST_F(LayerTables, SeismicPassiveClayWithoutCohesionAsksFailang) {
   compute_passive_pressures(40, 35, 1, 1, {rows, out, 0, 2});
   EXPECT_DOUBLE_EQ(rows[0].collapse_angle[0], rad(41.3));
   EXPECT_DOUBLE_EQ(rows[0].collapse_angle[1], rad(38.0));
-  EXPECT_EQ(read_file(folder_ / "FAILANG.LOG"),
-            "0 1 1 1\n-10.000000 -13.000000 -1.000000 -1.000000\n");
+  EXPECT_EQ(read_file(folder_.path() / "FAILANG.LOG"), "0 1 1 1\n-10.000000 -13.000000 -1.000000 -1.000000\n");
   EXPECT_TRUE(boxes_.shown.empty());
 }
 
@@ -236,7 +221,7 @@ TEST_F(LayerTables, FailangLeavingNoAngleOffersEndOrRetry) {
   EXPECT_EQ(boxes_.shown[0].caption, "ﾒｯｾｰｼﾞ");
   EXPECT_EQ(boxes_.shown[0].text, "計算を終了します.");
   // The second run sees what the first one left.
-  EXPECT_EQ(read_file(folder_ / "FAILANG.LOG"),
+  EXPECT_EQ(read_file(folder_.path() / "FAILANG.LOG"),
             "1 2 1 1\n3.500000 6.000000 -1.000000 -1.000000\n"
             "1 2 1 1\n3.500000 6.000000 25.000000 -1.000000\n");
 }
@@ -252,12 +237,12 @@ TEST_F(LayerTables, MissingFailangEndsAfterTheBoxAndRetriesAreBounded) {
 }
 
 TEST_F(LayerTables, AnExchangeFileThatCannotBeWrittenOrReadBackIsFatal) {
-  fs::create_directory(folder_ / "FAILANG.DAT");
+  fs::create_directory(folder_.path() / "FAILANG.DAT");
   double top = -1, bottom = -1;
   EXPECT_EQ(exit_code_of([&] { exchange_collapse_angles(0, 1, 0, -2, top, bottom); }), 1);
   ASSERT_EQ(boxes_.shown.size(), 1U);
   EXPECT_EQ(boxes_.shown[0].text, "(ERROR)-崩壊角データファイル(FAILANG.DAT)が作成できません.");
-  fs::remove(folder_ / "FAILANG.DAT");
+  fs::remove(folder_.path() / "FAILANG.DAT");
 
   install_failang("printf '0 1 1 1\\n' > FAILANG.DAT");
   EXPECT_EQ(exit_code_of([&] { exchange_collapse_angles(0, 1, 0, -2, top, bottom); }), 1);
@@ -275,13 +260,13 @@ TEST_F(LayerTables, AnExchangeFileThatCannotBeWrittenOrReadBackIsFatal) {
 
 TEST_F(LayerTables, AnExchangeFileSpelledInLowerCaseIsTheOneWrittenAndReadBack) {
   // Angles left from an earlier run must not come back as this layer's.
-  std::ofstream(folder_ / "failang.dat") << "0 1 1 1\n0.000000 -2.000000 10.000000 10.000000\n";
+  std::ofstream(folder_.path() / "failang.dat") << "0 1 1 1\n0.000000 -2.000000 10.000000 10.000000\n";
   double top = -1, bottom = -1;
   EXPECT_EQ(exit_code_of([&] { exchange_collapse_angles(0, 1, 3, -2, top, bottom); }), 1);
   ASSERT_EQ(boxes_.shown.size(), 1U);
   EXPECT_EQ(boxes_.shown[0].text, "計算を終了します.");
-  EXPECT_EQ(read_file(folder_ / "failang.dat"), "0 1 1 1\n3.000000 -2.000000 -1.000000 -1.000000\n");
-  EXPECT_FALSE(fs::exists(folder_ / "FAILANG.DAT"));
+  EXPECT_EQ(read_file(folder_.path() / "failang.dat"), "0 1 1 1\n3.000000 -2.000000 -1.000000 -1.000000\n");
+  EXPECT_FALSE(fs::exists(folder_.path() / "FAILANG.DAT"));
 }
 
 namespace {
