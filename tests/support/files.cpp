@@ -1,5 +1,7 @@
 #include "tests/support/files.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <fstream>
 
@@ -38,6 +40,14 @@ std::vector<std::string> read_crlf_lines(const std::filesystem::path& path) {
     start = end + 2;
   }
   return lines;
+}
+
+void replace_in(const std::filesystem::path& path, const std::string& from, const std::string& to) {
+  std::string text = read_file(path);
+  const auto at = text.find(from);
+  ASSERT_NE(at, std::string::npos) << from;
+  text.replace(at, from.size(), to);
+  write_file(path, text);
 }
 
 std::string written_by(const std::function<void(std::FILE*)>& write) {
