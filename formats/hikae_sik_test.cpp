@@ -38,6 +38,22 @@ void fill(double (&values)[N][M][K][L], Values& v) {
   }
 }
 
+// The loads of a tie design with towing, every value of them distinct:
+// `case_count` cases, the tie force shared among `sharing_count` members.
+TieLoads tie_loads(int case_count, int sharing_count, Values& v) {
+  TieLoads loads{};
+  loads.case_count = case_count;
+  loads.towing_flag = 1;
+  fill(loads.reaction, v);
+  loads.load_width = v();
+  loads.angle_cross = v();
+  loads.angle_plan = v();
+  loads.towing_force = v();
+  loads.sharing_count = sharing_count;
+  fill(loads.tie_force, v);
+  return loads;
+}
+
 // A text file holding what `write` wrote, read back by `read`.
 template <typename Record>
 Record round_trip(const std::function<void(std::FILE*)>& write,
@@ -134,18 +150,10 @@ TEST(HikaeSikRoundTrip, Header) {
 TEST(HikaeSikRoundTrip, TieMemberAndWales) {
   Values v;
   TieRodSection rod{};
-  rod.loads.case_count = 2;
-  rod.loads.towing_flag = 1;
   rod.service_years = 50;
   rod.corrosion_rate = v();
   rod.corrosion_allowance = v();
-  fill(rod.loads.reaction, v);
-  rod.loads.load_width = v();
-  rod.loads.angle_cross = v();
-  rod.loads.angle_plan = v();
-  rod.loads.towing_force = v();
-  rod.loads.sharing_count = 3;
-  fill(rod.loads.tie_force, v);
+  rod.loads = tie_loads(2, 3, v);
   fill(rod.allowable_stress, v);
   fill(rod.required_diameter, v);
   rod.diameter = v();
@@ -154,15 +162,7 @@ TEST(HikaeSikRoundTrip, TieMemberAndWales) {
   EXPECT_EQ(round_trip<TieRodSection>([&](std::FILE* f) { write_tie_rod_section(f, rod); }, read_tie_rod_section), rod);
 
   TieMemberSection member{};
-  member.loads.case_count = 1;
-  member.loads.towing_flag = 1;
-  fill(member.loads.reaction, v);
-  member.loads.load_width = v();
-  member.loads.angle_cross = v();
-  member.loads.angle_plan = v();
-  member.loads.towing_force = v();
-  member.loads.sharing_count = 2;
-  fill(member.loads.tie_force, v);
+  member.loads = tie_loads(1, 2, v);
   member.reserved_value = v();
   fill(member.capacity, v);
   member.member_name.assign("HB-35");

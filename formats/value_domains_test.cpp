@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "formats/anchorage_types.h"
@@ -110,6 +111,11 @@ int write_damaged_sample(const char* file_name, const DamagedInput& c) {
   return number;
 }
 
+// The line of `label` holding `value` in its place, refused with `refusal`.
+DamagedInput value_line(const char* label, const std::string& value, std::string refusal) {
+  return {label, value + " " + label, 0, std::move(refusal)};
+}
+
 void expect_refusals(const char* file_name, const std::vector<DamagedInput>& cases, const std::function<void()>& read) {
   for (const DamagedInput& c : cases) {
     SCOPED_TRACE(c.lines);
@@ -146,21 +152,18 @@ TEST(InputValueDomains, CalDatRefusesAnglesAndWeightsNoSoilHas) {
   expect_refusals(
       "CAL_DAT.DAT",
       {
-          {"$内部摩擦角", "2147483648 $内部摩擦角", 0, "内部摩擦角(2147483648)が範囲(0以上90未満)を超えています"},
-          {"$内部摩擦角", "95.0 $内部摩擦角", 0, "内部摩擦角(95)が範囲(0以上90未満)を超えています"},
-          {"$内部摩擦角", "-30.0 $内部摩擦角", 0, "内部摩擦角(-30)が範囲(0以上90未満)を超えています"},
-          {"$内部摩擦角", "90.0 $内部摩擦角", 0, "内部摩擦角(90)が範囲(0以上90未満)を超えています"},
-          {"$設計海底面傾斜角", "-90.0 $設計海底面傾斜角", 0, "傾斜角(-90)が範囲(-90を超え90未満)を超えています"},
-          {"$水の単位体積重量", "-10.10 $水の単位体積重量", 0, "単位体積重量(-10.1)が範囲(0以上100以下)を超えています"},
-          {"$土の単重[飽和]", "2000.000 $土の単重[飽和]", 0, "単位体積重量(2000)が範囲(0以上100以下)を超えています"},
-                      // A fill lighter than water weighs less than nothing under it.
-                      {"$土の単重[有効]", "-2.000 $土の単重[有効]", 0, ""},
-                      {"$土の単重[有効]", "-500.000 $土の単重[有効]", 0,
-                       "有効単位体積重量(-500)が範囲(-100以上100以下)を超えています"},
-          {"$壁面摩擦角[常　時-受働]", "-180.0 $壁面摩擦角[常　時-受働]", 0,
-           "壁面摩擦角(-180)が範囲(-90を超え90未満)を超えています"},
-          {"$粘性土の崩壊角[地震時-主働]", "135.0 $粘性土の崩壊角[地震時-主働]", 0,
-           "崩壊角(135)が範囲(0以上90未満)を超えています"},
+          value_line("$内部摩擦角", "2147483648", "内部摩擦角(2147483648)が範囲(0以上90未満)を超えています"),
+          value_line("$内部摩擦角", "95.0", "内部摩擦角(95)が範囲(0以上90未満)を超えています"),
+          value_line("$内部摩擦角", "-30.0", "内部摩擦角(-30)が範囲(0以上90未満)を超えています"),
+          value_line("$内部摩擦角", "90.0", "内部摩擦角(90)が範囲(0以上90未満)を超えています"),
+          value_line("$設計海底面傾斜角", "-90.0", "傾斜角(-90)が範囲(-90を超え90未満)を超えています"),
+          value_line("$水の単位体積重量", "-10.10", "単位体積重量(-10.1)が範囲(0以上100以下)を超えています"),
+          value_line("$土の単重[飽和]", "2000.000", "単位体積重量(2000)が範囲(0以上100以下)を超えています"),
+          // A fill lighter than water weighs less than nothing under it.
+          value_line("$土の単重[有効]", "-2.000", ""),
+          value_line("$土の単重[有効]", "-500.000", "有効単位体積重量(-500)が範囲(-100以上100以下)を超えています"),
+          value_line("$壁面摩擦角[常　時-受働]", "-180.0", "壁面摩擦角(-180)が範囲(-90を超え90未満)を超えています"),
+          value_line("$粘性土の崩壊角[地震時-主働]", "135.0", "崩壊角(135)が範囲(0以上90未満)を超えています"),
       },
       [] {
         CalDat file;
@@ -173,10 +176,9 @@ TEST(InputValueDomains, CalNirRefusesStressesAndPipesNoSteelHas) {
   expect_refusals(
       "CAL_NIR.DAT",
       {
-          {"$許容応力[常時]", "1e9 $許容応力[常時]", 0, "応力度(1000000000)が範囲(0以上2000以下)を超えています"},
-          {"$許容応力[地震時]", "-270 $許容応力[地震時]", 0, "応力度(-270)が範囲(0以上2000以下)を超えています"},
-          {"$ヤング係数[指数部]", "3e9 $ヤング係数[指数部]", 0,
-           "ヤング係数の指数部(3000000000)が範囲(-30以上30以下)を超えています"},
+          value_line("$許容応力[常時]", "1e9", "応力度(1000000000)が範囲(0以上2000以下)を超えています"),
+          value_line("$許容応力[地震時]", "-270", "応力度(-270)が範囲(0以上2000以下)を超えています"),
+          value_line("$ヤング係数[指数部]", "3e9", "ヤング係数の指数部(3000000000)が範囲(-30以上30以下)を超えています"),
           {"$鋼管矢板数", " 1 $鋼管矢板数\n700.0 $鋼管矢板外形\n400.0 $鋼管矢板厚さ" + pipe_tail, 2,
            "鋼管の板厚(400)が外径(700)の半分以上です"},
           {"$鋼管矢板数", " 1 $鋼管矢板数\n-800.0 $鋼管矢板外形\n12.0 $鋼管矢板厚さ" + pipe_tail, 1,
@@ -202,17 +204,14 @@ TEST(InputValueDomains, CalHkeRefusesPipesStressesAndSoilsNoDesignHas) {
           // The pile group's pipe: zeros stand for a size not given, a
           // size below 0 and a wall without a bore are refused.
           {"$鋼管杭外形", "500.0 $鋼管杭外形\n300.0 $鋼管杭厚さ", 1, "鋼管の板厚(300)が外径(500)の半分以上です", 2},
-          {"$鋼管杭厚さ", "-12.0 $鋼管杭厚さ", 0, "断面寸法(-12)が範囲(0を超え1000000以下)を超えています"},
+          value_line("$鋼管杭厚さ", "-12.0", "断面寸法(-12)が範囲(0を超え1000000以下)を超えています"),
           {"$タイロッドの許容応力[常時]SS400,490はφ≦40mm", "1e9 $タイロッドの許容応力", 0,
            "応力度(1000000000)が範囲(0以上2000以下)を超えています"},
-          {"$腹おこし材の許容応力[地震時]", "-1 $腹おこし材の許容応力[地震時]", 0,
-           "応力度(-1)が範囲(0以上2000以下)を超えています"},
-          {"$許容応力[常時]", "5000 $許容応力[常時]", 0, "応力度(5000)が範囲(0以上2000以下)を超えています"},
-          {"$土の内部摩擦角", "95.0 $土の内部摩擦角", 0, "内部摩擦角(95)が範囲(0以上90未満)を超えています"},
-          {"$ヤング係数[指数部]", "-31 $ヤング係数[指数部]", 0,
-           "ヤング係数の指数部(-31)が範囲(-30以上30以下)を超えています"},
-          {"$コンクリートの単重", "-24.5 $コンクリートの単重", 0,
-           "単位体積重量(-24.5)が範囲(0以上100以下)を超えています"},
+          value_line("$腹おこし材の許容応力[地震時]", "-1", "応力度(-1)が範囲(0以上2000以下)を超えています"),
+          value_line("$許容応力[常時]", "5000", "応力度(5000)が範囲(0以上2000以下)を超えています"),
+          value_line("$土の内部摩擦角", "95.0", "内部摩擦角(95)が範囲(0以上90未満)を超えています"),
+          value_line("$ヤング係数[指数部]", "-31", "ヤング係数の指数部(-31)が範囲(-30以上30以下)を超えています"),
+          value_line("$コンクリートの単重", "-24.5", "単位体積重量(-24.5)が範囲(0以上100以下)を超えています"),
       },
       [] {
         CalHke file;
@@ -347,22 +346,16 @@ TEST(ResultValueDomains, HikaeSikRefusesAnAnchorPileNoSteelMakes) {
       {"service life beyond int", pipe, "0.1 -2147483648 3.0 2.0 10.0 20.0 30.0 700.0 12.0 1.5 1.5",
        "耐用年数(-2147483648)が範囲(0～999)を超えています"},
   };
+  const auto read_chang = [](formats::ResultFile& f) {
+    ChangSection r{};
+    read_chang_section(f, r);
+  };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string sound = test_support::written_by([&](std::FILE* f) { write_chang_section(f, c.section); });
-    EXPECT_EQ(refusal_of_result(sound, kHikaeSikFileName,
-                                [](formats::ResultFile& f) {
-                                  ChangSection r{};
-                                  read_chang_section(f, r);
-                                }),
-              "");
+    EXPECT_EQ(refusal_of_result(sound, kHikaeSikFileName, read_chang), "");
     const std::string damaged = with_line(sound, kAnchorPileLoadsLine, c.line);
-    EXPECT_EQ(refusal_of_result(damaged, kHikaeSikFileName,
-                                [](formats::ResultFile& f) {
-                                  ChangSection r{};
-                                  read_chang_section(f, r);
-                                }),
-              prefix + c.refusal + ".");
+    EXPECT_EQ(refusal_of_result(damaged, kHikaeSikFileName, read_chang), prefix + c.refusal + ".");
   }
 }
 

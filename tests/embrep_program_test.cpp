@@ -25,19 +25,12 @@ namespace {
 
 using test_support::read_crlf_lines;
 using test_support::read_file;
+using test_support::replace_in;
 using test_support::ScratchFolder;
 using test_support::write_file;
 using Lines = std::vector<std::string>;
 
 using test_support::field_values;
-
-void replace_in(const char* name, const std::string& from, const std::string& to) {
-  std::string text = read_file(name);
-  const auto at = text.find(from);
-  ASSERT_NE(at, std::string::npos) << from;
-  text.replace(at, from.size(), to);
-  write_file(name, text);
-}
 
 // The diagram moments of each case of NEIRE.SIK.
 std::vector<formats::MomentTable> sik_moments() {

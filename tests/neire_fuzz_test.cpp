@@ -53,11 +53,7 @@ protected:
   }
 
   void replace_in(const char* name, const std::string& from, const std::string& to) {
-    std::string text = test_support::read_file(folder_ / name);
-    const auto at = text.find(from);
-    ASSERT_NE(at, std::string::npos) << from;
-    text.replace(at, from.size(), to);
-    std::ofstream(folder_ / name, std::ios::binary) << text;
+    test_support::replace_in(folder_ / name, from, to);
   }
 
   platform::process::Outcome run(const char* program) {

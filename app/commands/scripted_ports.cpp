@@ -3,27 +3,10 @@
 #include <algorithm>
 
 #include "app/commands/page_groups.h"
+#include "app/ui/main_window.h"
 #include "formats/anchorage_types.h"
 
 namespace commands {
-
-namespace {
-
-// The page that a side-menu entry shows (the anchorage entry by its type).
-int page_of_entry(int entry, const Project* project) {
-  switch (entry) {
-    case 4: {
-      const int type = project ? project->data.basic_conditions.anchorage_type : formats::kAnchorPile;
-      return type == formats::kAnchorPlate ? 9 : type == formats::kAnchorPileGroup ? 10 : 4;
-    }
-    case 7: return 11;
-    case 8: return 7;
-    case 9: return 8;
-    default: return entry;
-  }
-}
-
-}  // namespace
 
 Answer ScriptedUi::show_message(const MessageBox& message) {
   messages.push_back(message);
@@ -66,7 +49,9 @@ void RecordingPages::show_visible_page() { calls.push_back("show:" + std::to_str
 
 void RecordingPages::select_side_menu(int entry) {
   calls.push_back("menu:" + std::to_string(entry));
-  tab_no_ = page_of_entry(entry, project_);
+  // Without a project the anchorage entry shows the anchor pile's page.
+  const int type = project_ ? project_->data.basic_conditions.anchorage_type : formats::kAnchorPile;
+  tab_no_ = ui::page_of_item(entry, type);
 }
 
 void RecordingPages::mode_menu(int index) {

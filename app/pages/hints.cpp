@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "app/ui/field_table.h"
+
 namespace pages {
 
 namespace {
@@ -28,75 +30,63 @@ constexpr const char* kShear15 =
 constexpr const char* kBond = "0.0を指定すれば､指定した鉄筋コンクリートの許容付着応力度を使用します｡";
 constexpr const char* kBond15 = "0.0を指定すれば､指定した鉄筋コンクリートの許容付着応力度を1.5倍した値を使用します｡";
 
+// The effective widths of the ground and of the anchorage, each naming the other.
+constexpr const char* kGroundWidth =
+    "0を指定すればタイ材間隔を使用します。同時に控え工の項目が０又はタイ材間隔であれば、壁幅１ｍ当たりで計算します。";
+constexpr const char* kAnchorageWidth =
+    "0を指定すればタイ材間隔を使用します。同時に地盤の項目が0又はタイ材間隔であれば、壁幅１ｍ当たりで計算します。";
+
 struct Hint {
   const char* group;
-  int index;
   const char* text;
+  std::vector<int> indexes;
 };
 
 const std::vector<Hint>& hints() {
   static const std::vector<Hint> table = {
       // Page 2, front sheet pile.
-      {"txt_gm4", 0, kMaterialStress},
-      {"txt_gm4", 1, kMaterialStress15},
-      {"txt_gm4", 2, kSheetPileYoung},
-      {"txt_gm4", 3, kSheetPileYoung},
-      {"txt_gm4", 10, kFactor12},
-      {"txt_gm4", 11, kFactor12},
-      {"txt_gm4", 12, kFactor12},
+      {"txt_gm4", kMaterialStress, {0}},
+      {"txt_gm4", kMaterialStress15, {1}},
+      {"txt_gm4", kSheetPileYoung, {2, 3}},
+      {"txt_gm4", kFactor12, {10, 11, 12}},
       // Page 3, tie member and wales.
-      {"txt_gm8", 4, kMaterialStress},
-      {"txt_gm8", 8, kMaterialStress},
-      {"txt_gm8", 5, kMaterialStress15},
-      {"txt_gm8", 9, kMaterialStress15},
-      {"txt_gm8", 13, kMaterialStress15},
-      {"txt_gm8", 14, kMaterialStress15},
-      {"txt_gm8", 7, kWaleStress},
-      {"txt_gm8", 6, kWaleStress15},
-      {"txt_gm8", 15, kWaleStress15},
+      {"txt_gm8", kMaterialStress, {4, 8}},
+      {"txt_gm8", kMaterialStress15, {5, 9, 13, 14}},
+      {"txt_gm8", kWaleStress, {7}},
+      {"txt_gm8", kWaleStress15, {6, 15}},
       // Page 4, anchorage.
-      {"txt_gm9", 0, kMaterialStress},
-      {"txt_gm9", 1, kMaterialStress15},
-      {"txt_gm9", 26, kMaterialStress15},
-      {"txt_gm9", 2, kSheetPileYoung},
-      {"txt_gm9", 3, kSheetPileYoung},
-      {"txt_gm9", 4,
-       "0を指定すればタイ材間隔を使用します。同時に控え工の項目が０又はタイ材間隔であれば、壁幅１ｍ当たりで計算します。"},
-      {"txt_gm9", 5,
-       "0を指定すればタイ材間隔を使用します。同時に地盤の項目が0又はタイ材間隔であれば、壁幅１ｍ当たりで計算します。"},
-      {"txt_gm9", 6, kProjection},
-      {"txt_gm9", 14, kProjection},
-      {"txt_gm9", 28, kProjection},
-      {"txt_gm9", 18, "根入れ長算出式[Ｘ／β]のＸの値を指定します。0を指定すれば[3.0／β]を用います。"},
-      {"txt_gm9", 29, kAlphaNormal},
-      {"txt_gm9", 30, kAlphaSeismic},
+      {"txt_gm9", kMaterialStress, {0}},
+      {"txt_gm9", kMaterialStress15, {1, 26}},
+      {"txt_gm9", kSheetPileYoung, {2, 3}},
+      {"txt_gm9", kGroundWidth, {4}},
+      {"txt_gm9", kAnchorageWidth, {5}},
+      {"txt_gm9", kProjection, {6, 14, 28}},
+      {"txt_gm9", "根入れ長算出式[Ｘ／β]のＸの値を指定します。0を指定すれば[3.0／β]を用います。", {18}},
+      {"txt_gm9", kAlphaNormal, {29}},
+      {"txt_gm9", kAlphaSeismic, {30}},
       // Page 5, corrosion.
-      {"opt_gm14", 0, "腐食しろ＝耐用年数×腐食速度"},
-      {"opt_gm14", 1, "腐食しろ＝{(1-電気防食率)×電気防食有効年数＋耐用年数－電気防食有効年数}×腐食速度"},
-      {"txt_gm14", 10, "0なら小数点以下１桁目を四捨五入します。   3を指定した場合(有効桁3桁)の例：12345→12300"},
+      {"opt_gm14", "腐食しろ＝耐用年数×腐食速度", {0}},
+      {"opt_gm14", "腐食しろ＝{(1-電気防食率)×電気防食有効年数＋耐用年数－電気防食有効年数}×腐食速度", {1}},
+      {"txt_gm14", "0なら小数点以下１桁目を四捨五入します。   3を指定した場合(有効桁3桁)の例：12345→12300", {10}},
       // Page 6, soil layers.
-      {"txt_gm16", 0, "円弧データを作成する場合に入力します."},
+      {"txt_gm16", "円弧データを作成する場合に入力します.", {0}},
       // Page 9, anchor plate.
-      {"txt_gm20", 7, kBarTension},
-      {"txt_gm20", 8, kBarTension15},
-      {"txt_gm20", 37, kBarTension15},
-      {"txt_gm20", 9, "0.0を指定すれば､指定した鉄筋の引張降伏強度を使用します｡"},
-      {"txt_gm20", 11, "0.0を指定すれば､指定したコンクリートのヤング係数を使用します｡"},
-      {"txt_gm20", 12, "0.0を指定すれば､鉄筋のヤング係数(E=200.0 kN/mm2)を使用します｡"},
-      {"txt_gm20", 30, kCompression},
-      {"txt_gm20", 31, kCompression15},
-      {"txt_gm20", 38, kCompression15},
-      {"txt_gm20", 32, kShear},
-      {"txt_gm20", 33, kShear15},
-      {"txt_gm20", 39, kShear15},
-      {"txt_gm20", 34, kBond},
-      {"txt_gm20", 35, kBond15},
-      {"txt_gm20", 40, kBond15},
+      {"txt_gm20", kBarTension, {7}},
+      {"txt_gm20", kBarTension15, {8, 37}},
+      {"txt_gm20", "0.0を指定すれば､指定した鉄筋の引張降伏強度を使用します｡", {9}},
+      {"txt_gm20", "0.0を指定すれば､指定したコンクリートのヤング係数を使用します｡", {11}},
+      {"txt_gm20", "0.0を指定すれば､鉄筋のヤング係数(E=200.0 kN/mm2)を使用します｡", {12}},
+      {"txt_gm20", kCompression, {30}},
+      {"txt_gm20", kCompression15, {31, 38}},
+      {"txt_gm20", kShear, {32}},
+      {"txt_gm20", kShear15, {33, 39}},
+      {"txt_gm20", kBond, {34}},
+      {"txt_gm20", kBond15, {35, 40}},
       // Page 10, anchor pile group.
-      {"txt_gm21", 1, "0.0を指定すれば､指定した杭のヤング係数を使用します｡ （鋼管杭 E=200.0 kN/mm2）"},
-      {"txt_gm21", 2, kAlphaNormal},
-      {"txt_gm21", 12, kAlphaSeismic},
-      {"txt_gm21", 9, "通常、40.0～80.0の値を入力します。"},
+      {"txt_gm21", "0.0を指定すれば､指定した杭のヤング係数を使用します｡ （鋼管杭 E=200.0 kN/mm2）", {1}},
+      {"txt_gm21", kAlphaNormal, {2}},
+      {"txt_gm21", kAlphaSeismic, {12}},
+      {"txt_gm21", "通常、40.0～80.0の値を入力します。", {9}},
   };
   return table;
 }
@@ -112,9 +102,7 @@ std::string free_support_hint(const ui::Form& form) {
 
 std::optional<std::string> field_hint(const ui::Form& form, std::string_view group, int index) {
   if (group == "txt_gm4" && index == 9) return free_support_hint(form);
-  for (const Hint& hint : hints()) {
-    if (group == hint.group && index == hint.index) return std::string(hint.text);
-  }
+  if (const Hint* hint = ui::row_of_field(hints(), group, index)) return std::string(hint->text);
   return std::nullopt;
 }
 

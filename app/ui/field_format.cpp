@@ -1,11 +1,11 @@
 #include "app/ui/field_format.h"
 
-#include <algorithm>
 #include <initializer_list>
 #include <memory>
 #include <vector>
 
 #include "app/ui/desktop.h"
+#include "app/ui/field_table.h"
 #include "app/ui/form.h"
 #include "app/ui/format.h"
 #include "app/ui/grid.h"
@@ -237,11 +237,7 @@ std::optional<std::string> field_pattern(const Form& form, std::string_view grou
     if (choice == 1) return std::string("###0.000");
     return std::nullopt;
   }
-  for (const PatternRow& row : pattern_rows()) {
-    if (group == row.group && std::find(row.indexes.begin(), row.indexes.end(), index) != row.indexes.end()) {
-      return std::string(row.pattern);
-    }
-  }
+  if (const PatternRow* row = row_of_field(pattern_rows(), group, index)) return std::string(row->pattern);
   return std::nullopt;
 }
 
@@ -254,12 +250,8 @@ void tell_refusal(Desktop& desktop, Refusal why, std::string_view caption, std::
 }
 
 const formats::ValueDomain* field_domain(std::string_view group, int index) {
-  for (const DomainRow& row : domain_rows()) {
-    if (group == row.group && std::find(row.indexes.begin(), row.indexes.end(), index) != row.indexes.end()) {
-      return &row.domain;
-    }
-  }
-  return nullptr;
+  const DomainRow* row = row_of_field(domain_rows(), group, index);
+  return row ? &row->domain : nullptr;
 }
 
 bool accept_within_domain(Desktop& desktop, const formats::ValueDomain& domain, std::string_view text) {

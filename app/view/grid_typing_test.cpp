@@ -8,57 +8,33 @@
 #include <QStyleOptionFrame>
 #include <QTableView>
 #include <QTest>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "app/commands/scripted_ports.h"
-#include "app/shell/window_commands.h"
 #include "app/ui/field_format.h"
-#include "app/ui/scripted_desktop.h"
 #include "app/view/form_view.h"
 #include "app/view/grid_view.h"
 #include "app/view/main_window_view.h"
-#include "app/view/offscreen_application_test.h"
-#include "tests/support/shipped_data.h"
+#include "app/view/sample_project_window_test.h"
 
 namespace view {
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr int kSoilPage = 6;
 constexpr int kFrictionCol = 5;  // 内部摩擦角(度)
 
-class SampleProjectWindow : public OffscreenApplicationTest {
+class GridTyping : public SampleProjectWindow {
 protected:
   void SetUp() override {
-    folder = fs::temp_directory_path() / ("app_view_grid_typing_test_" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    test_support::copy_shipped_data(folder);
-    window = std::make_unique<ui::MainWindow>(desktop, no_commands, ui::MainWindowOptions{folder});
-    commands = std::make_unique<shell::WindowCommands>(*window, desktop, std::make_unique<commands::MemorySettings>());
-    window->set_commands(*commands);
-    view = std::make_unique<MainWindowView>(window->form());
-    window->form().load();
-    view->show();
+    SampleProjectWindow::SetUp();
+    if (HasFatalFailure()) return;
     view->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
-    desktop.file_answers = {folder / "SAMPLE.zd2"};
-    window->form().user_click(window->form()("file_open"));
     window->form().user_click(window->form()("opt_menu", kSoilPage));
     QApplication::processEvents();
     table = qobject_cast<QTableView*>(view->form_view().widget_of(window->form()("qveflg_gm15")));
     ASSERT_NE(table, nullptr);
     ASSERT_TRUE(table->isVisible());
-  }
-
-  void TearDown() override {
-    view.reset();
-    commands.reset();
-    window.reset();
-    fs::remove_all(folder);
   }
 
   void click_cell(int row, int col) {
@@ -84,19 +60,13 @@ protected:
     return texts;
   }
 
-  fs::path folder;
-  ui::ScriptedDesktop desktop;
-  ui::Commands no_commands;
-  std::unique_ptr<ui::MainWindow> window;
-  std::unique_ptr<shell::WindowCommands> commands;
-  std::unique_ptr<MainWindowView> view;
   QTableView* table = nullptr;
 };
 
 // After an edit the cell stays current; a click on it again and the digits
 // typed right after it (or after any pause) replace its value, never the
 // value of the next row that begins with the first digit.
-TEST_F(SampleProjectWindow, KeysTypedAfterAClickOnTheCurrentCellEditThatCellWhateverThePause) {
+TEST_F(GridTyping, KeysTypedAfterAClickOnTheCurrentCellEditThatCellWhateverThePause) {
   const struct {
     int row;
     const char* typed;
@@ -125,7 +95,7 @@ TEST_F(SampleProjectWindow, KeysTypedAfterAClickOnTheCurrentCellEditThatCellWhat
 
 // A key typed on a cell that takes no edit (the layer numbers) changes
 // nothing and leaves that cell current: it searches no row.
-TEST_F(SampleProjectWindow, AKeyOnACellThatTakesNoEditChangesNothing) {
+TEST_F(GridTyping, AKeyOnACellThatTakesNoEditChangesNothing) {
   const std::vector<std::string> numbers = column_texts(0);
   const std::vector<std::string> frictions = column_texts(kFrictionCol);
   click_cell(1, 0);
@@ -154,7 +124,7 @@ int capacity(int twips) { return (twips - ui::kTextMarginTwips) / ui::kDigitTwip
 
 // A number field refuses what it cannot show whole (ui::fits_width); what it
 // takes, Qt shows whole, in every number field and number column.
-TEST_F(SampleProjectWindow, EveryNumberAFieldTakesIsShownWhole) {
+TEST_F(GridTyping, EveryNumberAFieldTakesIsShownWhole) {
   int fields = 0;
   for (ui::Control* control : window->form().controls()) {
     auto* edit = qobject_cast<QLineEdit*>(view->form_view().widget_of(*control));

@@ -14,25 +14,18 @@
 #include <QStyleOptionButton>
 #include <QTextLayout>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
-#include "app/commands/scripted_ports.h"
 #include "app/dialogs/section_dialogs.h"
-#include "app/shell/window_commands.h"
 #include "app/ui/main_window.h"
-#include "app/ui/scripted_desktop.h"
 #include "app/view/form_view.h"
 #include "app/view/grid_view.h"
 #include "app/view/main_window_view.h"
-#include "app/view/offscreen_application_test.h"
+#include "app/view/sample_project_window_test.h"
 #include "formats/anchorage_types.h"
-#include "tests/support/shipped_data.h"
 
 namespace view {
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr int kAnchorageItem = 4;
 constexpr int kAnchorPlateOption = ui::anchorage_option(formats::kAnchorPlate);
@@ -78,30 +71,8 @@ int caption_room(QAbstractButton& button) {
 // The blanks that pad the first line of a caption of two lines.
 const QRegularExpression kLinePadding(QStringLiteral("[ \\x{3000}]{2,}"));
 
-class PageLayoutView : public OffscreenApplicationTest {
+class PageLayoutView : public SampleProjectWindow {
 protected:
-  void SetUp() override {
-    folder = fs::temp_directory_path() / ("app_view_page_layout_test_" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    test_support::copy_shipped_data(folder);
-    window = std::make_unique<ui::MainWindow>(desktop, no_commands, ui::MainWindowOptions{folder});
-    commands = std::make_unique<shell::WindowCommands>(*window, desktop, std::make_unique<commands::MemorySettings>());
-    window->set_commands(*commands);
-    view = std::make_unique<MainWindowView>(window->form());
-    window->form().load();
-    view->show();
-    desktop.file_answers = {folder / "SAMPLE.zd2"};
-    window->form().user_click(window->form()("file_open"));
-  }
-
-  void TearDown() override {
-    view.reset();
-    commands.reset();
-    window.reset();
-    fs::remove_all(folder);
-  }
-
   // Calls `check` on every sub-tab of the page of each side-menu item, the
   // pages of the anchor plate and the pile group included, with the place
   // it is on for the failure messages.
@@ -129,13 +100,6 @@ protected:
       each_sub_tab(kAnchorageItem);
     }
   }
-
-  fs::path folder;
-  ui::ScriptedDesktop desktop;
-  ui::Commands no_commands;
-  std::unique_ptr<ui::MainWindow> window;
-  std::unique_ptr<shell::WindowCommands> commands;
-  std::unique_ptr<MainWindowView> view;
 };
 
 TEST_F(PageLayoutView, NoFrameLineRunsThroughTheControlsOfItsFrame) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <deque>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -12,11 +11,11 @@
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
 #include "platform/boxes.h"
+#include "tests/support/box_recorder.h"
 #include "tests/support/exit_code.h"
 
 using namespace engine;
 using platform::boxes::Answer;
-using platform::boxes::Box;
 
 namespace {
 
@@ -28,24 +27,11 @@ double deg(double radians) { return radians * 180.0 / kPi; }
 // Answers boxes in order (OK / No once the queue is empty) and keeps them.
 class Formulas : public ::testing::Test {
 protected:
-  void SetUp() override {
-    rounding_switch = 1;
-    platform::boxes::set_handler([this](const Box& box) {
-      boxes_.push_back(box);
-      if (answers_.empty()) return box.kind == platform::boxes::BoxKind::Question ? Answer::No : Answer::Ok;
-      const Answer next = answers_.front();
-      answers_.pop_front();
-      return next;
-    });
-  }
-  void TearDown() override {
-    platform::boxes::set_handler({});
-    rounding_switch = 0;
-  }
+  void SetUp() override { rounding_switch = 1; }
+  void TearDown() override { rounding_switch = 0; }
   // Exit code of a routine run as a program (0 when it returns).
 
-  std::deque<Answer> answers_;
-  std::vector<Box> boxes_;
+  test_support::QueuedAnswers boxes_;
 };
 
 // Golden-section search for the extreme of f on [a, b].
@@ -93,7 +79,7 @@ TEST_F(Formulas, RankineValuesWithAllOtherAnglesZero) {
   EXPECT_DOUBLE_EQ(passive_pressure_coefficient(0, rad(30), 0, 0, 0), 3.0);
   EXPECT_NEAR(deg(sand_collapse_angle(0, rad(30), 0, 0, 0, WallSide::Active)), 60.0, 1e-9);
   EXPECT_NEAR(deg(sand_collapse_angle(0, rad(30), 0, 0, 0, WallSide::Passive)), 30.0, 1e-9);
-  EXPECT_TRUE(boxes_.empty());
+  EXPECT_TRUE(boxes_.shown.empty());
 }
 
 struct SeismicCase {
@@ -145,22 +131,24 @@ TEST_F(Formulas, SandyIntensity) {
 TEST_F(Formulas, NegativeRootsAskAndGoOnWithZeroOrEnd) {
   // phi below the seismic angle makes every root negative.
   const double phi = rad(10), theta = rad(20);
-  answers_ = {Answer::Yes, Answer::Yes, Answer::Yes};
+  boxes_.answers = {Answer::Yes, Answer::Yes, Answer::Yes};
   EXPECT_EQ(sand_collapse_angle(0, phi, 0, 0, theta, WallSide::Active), 0.0);
   // With the root taken as 0: cos^2(phi - theta) / cos^2(theta).
   EXPECT_DOUBLE_EQ(active_pressure_coefficient(0, phi, 0, 0, theta),
                    round_to_decimals(std::pow(std::cos(phi - theta), 2) / std::pow(std::cos(theta), 2), 4));
   EXPECT_EQ(sand_collapse_angle(0, phi, 0, 0, theta, WallSide::Passive), 0.0);
-  ASSERT_EQ(boxes_.size(), 3U);
-  EXPECT_EQ(boxes_[0].caption, "waring");
-  EXPECT_EQ(boxes_[0].text,
+  ASSERT_EQ(boxes_.shown.size(), 3U);
+  EXPECT_EQ(boxes_.shown[0].caption, "waring");
+  EXPECT_EQ(boxes_.shown[0].text,
             "砂質土主働崩壊角計算式の√内が負の値になりました．\n\n        主働崩壊角を0.0として計算を続行しますか？");
-  EXPECT_EQ(boxes_[1].text, "主働土圧係数計算式の√内が負の値になりました．\n\n      0.0として計算を続行しますか？");
-  EXPECT_EQ(boxes_[2].text,
+  EXPECT_EQ(boxes_.shown[1].text,
+            "主働土圧係数計算式の√内が負の値になりました．\n\n      0.0として計算を続行しますか？");
+  EXPECT_EQ(boxes_.shown[2].text,
             "砂質土受働崩壊角計算式の√内が負の値になりました．\n\n        受働崩壊角を0.0として計算を続行しますか？");
 
   EXPECT_EQ(exit_code_of([&] { passive_pressure_coefficient(0, phi, 0, 0, theta); }), 1);
-  EXPECT_EQ(boxes_.back().text, "受働土圧係数計算式の√内が負の値になりました．\n\n      0.0として計算を続行しますか？");
+  EXPECT_EQ(boxes_.shown.back().text,
+            "受働土圧係数計算式の√内が負の値になりました．\n\n      0.0として計算を続行しますか？");
 }
 
 TEST_F(Formulas, ClaySeismicCollapseAngle) {
@@ -176,21 +164,22 @@ TEST_F(Formulas, ClaySeismicCollapseAngle) {
   EXPECT_DOUBLE_EQ(clay_seismic_collapse_angle(1, 0, 40, 10, 0, theta, ClayAngleForm::Standard, 3, 30), rad(30));
   EXPECT_EQ(clay_seismic_collapse_angle(1, 0, 40, 10, 0, theta, ClayAngleForm::Standard, 1, 30), -1.0);
   EXPECT_EQ(clay_seismic_collapse_angle(1, 0, 40, 10, 0, theta, ClayAngleForm::Okabe, 3, 30), -1.0);
-  EXPECT_TRUE(boxes_.empty());
+  EXPECT_TRUE(boxes_.shown.empty());
 }
 
 TEST_F(Formulas, NegativeClayRootReturnsTheRootWithANoticeWhenAsked) {
   const double theta = std::atan(0.3);
   const double r = clay_seismic_collapse_angle(0, -2.5, 100, 0, 5, theta, ClayAngleForm::Standard, 1, 30);
   EXPECT_NEAR(r, 1 - 0.3 * 100 / 10, 1e-12);
-  EXPECT_TRUE(boxes_.empty());
+  EXPECT_TRUE(boxes_.shown.empty());
   clay_seismic_collapse_angle(1, -2.5, 100, 0, 5, theta, ClayAngleForm::Standard, 1, 30);
-  ASSERT_EQ(boxes_.size(), 1U);
-  EXPECT_EQ(boxes_[0].kind, platform::boxes::BoxKind::Notice);
-  EXPECT_EQ(boxes_[0].icon, platform::boxes::BoxIcon::Warning);
-  EXPECT_EQ(boxes_[0].caption, "（地震時）粘性土崩壊角計算");
-  EXPECT_EQ(boxes_[0].text,
-            "【土層 -2.500m】\n\n基準の方法による計算式の√内が負の値になりました．\n\n指定の崩壊角計算方法で処理を続行します．");
+  ASSERT_EQ(boxes_.shown.size(), 1U);
+  EXPECT_EQ(boxes_.shown[0].kind, platform::boxes::BoxKind::Notice);
+  EXPECT_EQ(boxes_.shown[0].icon, platform::boxes::BoxIcon::Warning);
+  EXPECT_EQ(boxes_.shown[0].caption, "（地震時）粘性土崩壊角計算");
+  EXPECT_EQ(boxes_.shown[0].text,
+            "【土層 -2.500m】\n\n"
+            "基準の方法による計算式の√内が負の値になりました．\n\n指定の崩壊角計算方法で処理を続行します．");
 }
 
 TEST_F(Formulas, OrdinaryClayIntensityBySwitch) {
@@ -237,9 +226,9 @@ TEST_F(Formulas, SeismicClayWithoutCollapseAngleEndsTheRun) {
   ClayPressureSwitches s;
   double f = 0, l = 0;
   EXPECT_EQ(exit_code_of([&] { clay_pressure_intensity(1, 2, 40, 0, 20, 0, 0.1, LayerPoint::Top, s, 1, f, l); }), 1);
-  ASSERT_EQ(boxes_.size(), 1U);
-  EXPECT_EQ(boxes_[0].caption, "error");
-  EXPECT_EQ(boxes_[0].text,
+  ASSERT_EQ(boxes_.shown.size(), 1U);
+  EXPECT_EQ(boxes_.shown[0].caption, "error");
+  EXPECT_EQ(boxes_.shown[0].text,
             "地震時粘性土の崩壊角が0.0のため土圧が計算できません.\n\n崩壊角既定値が0.0の可能性があります.");
 }
 

@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -15,65 +14,42 @@
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
 #include "platform/boxes.h"
+#include "tests/support/box_recorder.h"
 #include "tests/support/exit_code.h"
+#include "tests/support/files.h"
+#include "tests/support/scratch_folder.h"
 
 using namespace engine;
 using platform::boxes::Answer;
-using platform::boxes::Box;
 namespace fs = std::filesystem;
 
 namespace {
 
 using test_support::exit_code_of;
+using test_support::read_file;
+using test_support::ScratchFolder;
 
 double rad(double degrees) { return degrees * kPi / 180.0; }
 double deg(double radians) { return radians * 180.0 / kPi; }
-
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // Runs in a fresh folder (the program folder of the exchange) and answers
 // boxes from a queue (the safe answer once it is empty).
 class LayerTables : public ::testing::Test {
 protected:
-  void SetUp() override {
-    rounding_switch = 1;
-    folder_ = fs::temp_directory_path() /
-              ("layer_pressures_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-    previous_ = fs::current_path();
-    fs::current_path(folder_);
-    platform::boxes::set_handler([this](const Box& box) {
-      boxes_.push_back(box);
-      if (answers_.empty()) return box.kind == platform::boxes::BoxKind::Question ? Answer::No : Answer::Ok;
-      const Answer next = answers_.front();
-      answers_.pop_front();
-      return next;
-    });
-  }
-  void TearDown() override {
-    platform::boxes::set_handler({});
-    fs::current_path(previous_);
-    fs::remove_all(folder_);
-    rounding_switch = 0;
-  }
+  void SetUp() override { rounding_switch = 1; }
+  void TearDown() override { rounding_switch = 0; }
 
   // A stand-in FAILANG: a shell script that keeps what it was given in
   // FAILANG.LOG and then runs `body`.
   void install_failang(const std::string& body) {
-    std::ofstream script(folder_ / "FAILANG");
+    std::ofstream script(folder_.path() / "FAILANG");
     script << "#!/bin/sh\ncat FAILANG.DAT >> FAILANG.LOG\n" << body << "\n";
     script.close();
-    fs::permissions(folder_ / "FAILANG", fs::perms::owner_all);
+    fs::permissions(folder_.path() / "FAILANG", fs::perms::owner_all);
   }
 
-  fs::path folder_, previous_;
-  std::deque<Answer> answers_;
-  std::vector<Box> boxes_;
+  ScratchFolder folder_;
+  test_support::QueuedAnswers boxes_;
 };
 
 active_layer_row active_row(double top, double thickness, int kind, double phi_deg) {
@@ -120,7 +96,7 @@ TEST_F(LayerTables, CohesiveActiveLayerTakesTheDefaultOrdinaryAngle) {
   EXPECT_DOUBLE_EQ(out[0].pressure[0], 0);  // max(-60, 0)
   EXPECT_DOUBLE_EQ(out[0].pressure[1], 20);  // max(-20, 20)
   EXPECT_DOUBLE_EQ(out[0].first[1], -20);
-  EXPECT_TRUE(boxes_.empty());
+  EXPECT_TRUE(boxes_.shown.empty());
 }
 
 TEST_F(LayerTables, SeismicNegativeRootWithoutCohesionTermGivesTheVerticalLoad) {
@@ -140,8 +116,8 @@ TEST_F(LayerTables, SeismicNegativeRootWithoutCohesionTermGivesTheVerticalLoad) 
   EXPECT_DOUBLE_EQ(rows[0].collapse_angle[0], kPi / 4);
   EXPECT_DOUBLE_EQ(out[0].pressure[0], 50);
   EXPECT_DOUBLE_EQ(out[0].pressure[1], 70);
-  ASSERT_EQ(boxes_.size(), 2U);  // one notice per point
-  EXPECT_EQ(boxes_[0].caption, "（地震時）粘性土崩壊角計算");
+  ASSERT_EQ(boxes_.shown.size(), 2U);  // one notice per point
+  EXPECT_EQ(boxes_.shown[0].caption, "（地震時）粘性土崩壊角計算");
 }
 
 TEST_F(LayerTables, CohesiveBottomInTheBandUsesTheBandValues) {
@@ -230,23 +206,22 @@ TEST_F(LayerTables, SeismicPassiveClayWithoutCohesionAsksFailang) {
   compute_passive_pressures(40, 35, 1, 1, {rows, out, 0, 2});
   EXPECT_DOUBLE_EQ(rows[0].collapse_angle[0], rad(41.3));
   EXPECT_DOUBLE_EQ(rows[0].collapse_angle[1], rad(38.0));
-  EXPECT_EQ(read_file(folder_ / "FAILANG.LOG"),
-            "0 1 1 1\n-10.000000 -13.000000 -1.000000 -1.000000\n");
-  EXPECT_TRUE(boxes_.empty());
+  EXPECT_EQ(read_file(folder_.path() / "FAILANG.LOG"), "0 1 1 1\n-10.000000 -13.000000 -1.000000 -1.000000\n");
+  EXPECT_TRUE(boxes_.shown.empty());
 }
 
 TEST_F(LayerTables, FailangLeavingNoAngleOffersEndOrRetry) {
   install_failang("sed -i 's/-1.000000 -1.000000/25.0 -1.0/' FAILANG.DAT");
-  answers_ = {Answer::Cancel, Answer::Ok};
+  boxes_.answers = {Answer::Cancel, Answer::Ok};
   double top = -1, bottom = -1;
   EXPECT_EQ(exit_code_of([&] { exchange_collapse_angles(1, 2, 3.5, 6.0, top, bottom); }), 1);
-  ASSERT_EQ(boxes_.size(), 2U);
-  EXPECT_EQ(boxes_[0].kind, platform::boxes::BoxKind::OkCancel);
-  EXPECT_EQ(boxes_[0].icon, platform::boxes::BoxIcon::Warning);
-  EXPECT_EQ(boxes_[0].caption, "ﾒｯｾｰｼﾞ");
-  EXPECT_EQ(boxes_[0].text, "計算を終了します.");
+  ASSERT_EQ(boxes_.shown.size(), 2U);
+  EXPECT_EQ(boxes_.shown[0].kind, platform::boxes::BoxKind::OkCancel);
+  EXPECT_EQ(boxes_.shown[0].icon, platform::boxes::BoxIcon::Warning);
+  EXPECT_EQ(boxes_.shown[0].caption, "ﾒｯｾｰｼﾞ");
+  EXPECT_EQ(boxes_.shown[0].text, "計算を終了します.");
   // The second run sees what the first one left.
-  EXPECT_EQ(read_file(folder_ / "FAILANG.LOG"),
+  EXPECT_EQ(read_file(folder_.path() / "FAILANG.LOG"),
             "1 2 1 1\n3.500000 6.000000 -1.000000 -1.000000\n"
             "1 2 1 1\n3.500000 6.000000 25.000000 -1.000000\n");
 }
@@ -254,44 +229,44 @@ TEST_F(LayerTables, FailangLeavingNoAngleOffersEndOrRetry) {
 TEST_F(LayerTables, MissingFailangEndsAfterTheBoxAndRetriesAreBounded) {
   double top = -1, bottom = 20;
   EXPECT_EQ(exit_code_of([&] { exchange_collapse_angles(0, 1, 0, -2, top, bottom); }), 1);
-  EXPECT_EQ(boxes_.size(), 1U);  // unattended: OK ends
-  boxes_.clear();
-  answers_.assign(100, Answer::Cancel);
+  EXPECT_EQ(boxes_.shown.size(), 1U);  // unattended: OK ends
+  boxes_.shown.clear();
+  boxes_.answers.assign(100, Answer::Cancel);
   EXPECT_EQ(exit_code_of([&] { exchange_collapse_angles(0, 1, 0, -2, top, bottom); }), 1);
-  EXPECT_EQ(boxes_.size(), static_cast<std::size_t>(kMaxCollapseAngleRetries));
+  EXPECT_EQ(boxes_.shown.size(), static_cast<std::size_t>(kMaxCollapseAngleRetries));
 }
 
 TEST_F(LayerTables, AnExchangeFileThatCannotBeWrittenOrReadBackIsFatal) {
-  fs::create_directory(folder_ / "FAILANG.DAT");
+  fs::create_directory(folder_.path() / "FAILANG.DAT");
   double top = -1, bottom = -1;
   EXPECT_EQ(exit_code_of([&] { exchange_collapse_angles(0, 1, 0, -2, top, bottom); }), 1);
-  ASSERT_EQ(boxes_.size(), 1U);
-  EXPECT_EQ(boxes_[0].text, "(ERROR)-崩壊角データファイル(FAILANG.DAT)が作成できません.");
-  fs::remove(folder_ / "FAILANG.DAT");
+  ASSERT_EQ(boxes_.shown.size(), 1U);
+  EXPECT_EQ(boxes_.shown[0].text, "(ERROR)-崩壊角データファイル(FAILANG.DAT)が作成できません.");
+  fs::remove(folder_.path() / "FAILANG.DAT");
 
   install_failang("printf '0 1 1 1\\n' > FAILANG.DAT");
   EXPECT_EQ(exit_code_of([&] { exchange_collapse_angles(0, 1, 0, -2, top, bottom); }), 1);
-  EXPECT_EQ(boxes_.back().text, "(ERROR)-崩壊角データファイル(FAILANG.DAT)が読み込めません.");
+  EXPECT_EQ(boxes_.shown.back().text, "(ERROR)-崩壊角データファイル(FAILANG.DAT)が読み込めません.");
 
   // An angle that is not wholly a number, or no angle of a layer, is refused
   // instead of being read as 0 or up to its first bad byte.
   for (const char* angle : {"abc", "3x5", "inf", "1e308", "90"}) {
     install_failang(std::string("printf '0 1 1 1\\n0 -2 ") + angle + " 30\\n' > FAILANG.DAT");
     EXPECT_EQ(exit_code_of([&] { exchange_collapse_angles(0, 1, 0, -2, top, bottom); }), 1) << angle;
-    EXPECT_EQ(boxes_.back().text,
+    EXPECT_EQ(boxes_.shown.back().text,
               std::string("(ERROR)-崩壊角データファイル(FAILANG.DAT)の崩壊角(") + angle + ")が正しくありません.");
   }
 }
 
 TEST_F(LayerTables, AnExchangeFileSpelledInLowerCaseIsTheOneWrittenAndReadBack) {
   // Angles left from an earlier run must not come back as this layer's.
-  std::ofstream(folder_ / "failang.dat") << "0 1 1 1\n0.000000 -2.000000 10.000000 10.000000\n";
+  std::ofstream(folder_.path() / "failang.dat") << "0 1 1 1\n0.000000 -2.000000 10.000000 10.000000\n";
   double top = -1, bottom = -1;
   EXPECT_EQ(exit_code_of([&] { exchange_collapse_angles(0, 1, 3, -2, top, bottom); }), 1);
-  ASSERT_EQ(boxes_.size(), 1U);
-  EXPECT_EQ(boxes_[0].text, "計算を終了します.");
-  EXPECT_EQ(read_file(folder_ / "failang.dat"), "0 1 1 1\n3.000000 -2.000000 -1.000000 -1.000000\n");
-  EXPECT_FALSE(fs::exists(folder_ / "FAILANG.DAT"));
+  ASSERT_EQ(boxes_.shown.size(), 1U);
+  EXPECT_EQ(boxes_.shown[0].text, "計算を終了します.");
+  EXPECT_EQ(read_file(folder_.path() / "failang.dat"), "0 1 1 1\n3.000000 -2.000000 -1.000000 -1.000000\n");
+  EXPECT_FALSE(fs::exists(folder_.path() / "FAILANG.DAT"));
 }
 
 namespace {
@@ -333,8 +308,8 @@ TEST_F(LayerTables, ArbitraryLevelOffARowEndsTheRun) {
   given.count = 1;
   given.entries[0] = {3.0001, -5, 10, 20};
   EXPECT_EQ(exit_code_of([&] { merge_arbitrary_active(0, 3, rows, out, given); }), 1);
-  ASSERT_EQ(boxes_.size(), 1U);
-  EXPECT_EQ(boxes_[0].text,
+  ASSERT_EQ(boxes_.shown.size(), 1U);
+  EXPECT_EQ(boxes_.shown[0].text,
             "(ERROR)-任意土圧土層が、通常の土層データに存在しません.\n\n"
             "任意土圧を入力する場合、その高さは必ず通常の土層データに必要です.");
   // More entries than rows: the run ends instead of reading past the table.

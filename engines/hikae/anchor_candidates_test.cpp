@@ -22,12 +22,7 @@
 namespace hikae {
 namespace {
 
-std::string read_back(std::FILE* file) {
-  std::rewind(file);
-  std::string text;
-  for (int c; (c = std::fgetc(file)) != EOF;) text.push_back(static_cast<char>(c));
-  return text;
-}
+using test_support::read_back;
 
 // Two steel pipe piles of the input, light first, by Chang's method.
 struct CandidateLoopFixture : ::testing::Test {

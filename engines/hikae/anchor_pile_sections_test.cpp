@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,16 +16,9 @@ namespace hikae {
 namespace {
 
 // What a writer puts into a file, line by line.
-template <typename Write>
-std::vector<std::string> lines_of(Write write) {
-  std::FILE* file = std::tmpfile();
-  write(file);
-  std::rewind(file);
-  std::string text;
-  for (int c; (c = std::fgetc(file)) != EOF;) text.push_back(static_cast<char>(c));
-  std::fclose(file);
+std::vector<std::string> lines_of(const std::function<void(std::FILE*)>& write) {
   std::vector<std::string> lines;
-  std::istringstream in(text);
+  std::istringstream in(test_support::written_by(write));
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
 }

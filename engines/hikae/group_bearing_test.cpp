@@ -9,18 +9,13 @@
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
 #include "engines/hikae/anchor_pile_trials.h"
+#include "tests/support/files.h"
 
 namespace hikae {
 namespace {
 
 std::string trial_lines(const bearing_settings& s, const bearing_results& r) {
-  std::FILE* file = std::tmpfile();
-  write_bearing_trial_lines(file, s, r);
-  std::rewind(file);
-  std::string text;
-  for (int c; (c = std::fgetc(file)) != EOF;) text.push_back(static_cast<char>(c));
-  std::fclose(file);
-  return text;
+  return test_support::written_by([&](std::FILE* file) { write_bearing_trial_lines(file, s, r); });
 }
 
 // Two driven steel pipe piles at 10 degrees from the group's tie depth 2.0

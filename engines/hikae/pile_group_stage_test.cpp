@@ -13,12 +13,7 @@
 namespace hikae {
 namespace {
 
-std::string read_back(std::FILE* file) {
-  std::rewind(file);
-  std::string text;
-  for (int c; (c = std::fgetc(file)) != EOF;) text.push_back(static_cast<char>(c));
-  return text;
-}
+using test_support::read_back;
 
 // Two steel pipe piles 600 × 12 at 15 degrees under a cap 2 m high and 4 m
 // wide, ties every 2 m, no corrosion.

@@ -13,6 +13,7 @@
 #include "formats/neire_sik.h"
 #include "platform/process.h"
 #include "tests/support/box_recorder.h"
+#include "tests/support/files.h"
 #include "tests/support/neire_sik_walk.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/test_paths.h"
@@ -21,6 +22,7 @@ namespace neire {
 namespace {
 
 namespace fs = std::filesystem;
+using test_support::replace_in;
 using test_support::ScratchFolder;
 
 // The shipped sample's loads: EPRESS run on the sample's CAL_DAT.DAT.
@@ -50,15 +52,6 @@ protected:
     engine::rounding_switch = settings_.rounding_switch;
   }
   void TearDown() override { ::unsetenv("PMV_SCRIPT"); }
-
-  static void replace_in(const char* name, const std::string& from, const std::string& to) {
-    std::ifstream in(name, std::ios::binary);
-    std::string text{std::istreambuf_iterator<char>(in), {}};
-    const auto at = text.find(from);
-    ASSERT_NE(at, std::string::npos) << from;
-    text.replace(at, from.size(), to);
-    std::ofstream(name, std::ios::binary) << text;
-  }
 
   // Runs every case into NEIRE.SIK.
   void run_cases() {

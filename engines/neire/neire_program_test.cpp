@@ -6,13 +6,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "formats/readers.h"
 #include "platform/process.h"
 #include "platform/text.h"
+#include "tests/support/files.h"
 #include "tests/support/neire_sik_walk.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/shipped_data.h"
@@ -22,6 +22,7 @@ namespace neire {
 namespace {
 
 namespace fs = std::filesystem;
+using test_support::replace_in;
 using test_support::ScratchFolder;
 
 // NEIRE.DAT as the anchorage engine reads it: the width, the tie reaction of
@@ -100,14 +101,6 @@ protected:
     const auto outcome = platform::process::run(folder_.path() / program, {}, folder_.path());
     EXPECT_TRUE(outcome.started && outcome.exited);
     return outcome.exit_code;
-  }
-  static void replace_in(const char* name, const std::string& from, const std::string& to) {
-    std::ifstream in(name, std::ios::binary);
-    std::string text{std::istreambuf_iterator<char>(in), {}};
-    const auto at = text.find(from);
-    ASSERT_NE(at, std::string::npos) << from;
-    text.replace(at, from.size(), to);
-    std::ofstream(name, std::ios::binary) << text;
   }
   static std::vector<std::string> lines(const char* name) {
     return platform::read_lines(name).value_or(std::vector<std::string>{});

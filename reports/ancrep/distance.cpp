@@ -6,6 +6,7 @@
 #include "engines/common/rounding.h"
 #include "formats/anchorage_types.h"
 #include "reports/common/number_text.h"
+#include "reports/common/pressure_sections.h"
 
 namespace ancrep {
 
@@ -104,12 +105,7 @@ int collapse_table_height(const formats::EarthPressureBlock& b, int part) {
 
 void collapse_row(ChapterFile& file, const formats::EarthPressureBlock& b, int i, bool seismic) {
   file.place(Placement::Code0, seismic ? "JS_ZITA2.PFM" : "JO_ZITA2.PFM");
-  file.number(0, "%6.2lf", b.level_top[i]);
-  file.number(1, "%6.2lf", b.level_bottom[i]);
-  file.number(2, "%8.3lf", b.overburden_top[i]);
-  file.number(3, "%8.3lf", b.overburden_bottom[i]);
-  file.number(4, "%8.3lf", b.surcharge_top[i]);
-  file.number(5, "%8.3lf", b.surcharge_bottom[i]);
+  report::layer_load_fields(file, b, i);
   if (seismic) {
     file.number(6, "%6.1lf", b.collapse_angle_top[i]);
     file.number(7, "%6.1lf", b.collapse_angle_bottom[i]);

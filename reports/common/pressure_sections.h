@@ -94,6 +94,11 @@ inline SoilKind soil_kind_of(const formats::EarthPressureBlock& b, int i) {
 // Whether a printed layer of the block is a c-phi layer.
 bool has_c_phi_layers(const formats::EarthPressureBlock& b);
 
+// The head of a layer's row in the tables of collapse angles and pressure
+// coefficients: the levels of its top and bottom (fields 0, 1), the
+// overburden (2, 3) and the surcharge there (4, 5).
+void layer_load_fields(ChapterFile& file, const formats::EarthPressureBlock& b, int i);
+
 // Where a per-layer table stands: 0 with its preface template, 1 right after
 // another table, 2 with its own headings.
 enum class TableLayout { Preface = 0, Following = 1, Headed = 2 };

@@ -131,12 +131,7 @@ void modified_okabe_parts(ChapterFile& file, const formats::EarthPressureBlock& 
 
 void seismic_coefficient_row(ChapterFile& file, const pressure_section_settings& s, int case_index,
                              const formats::EarthPressureBlock& b, int i) {
-  file.number(0, "%6.2lf", b.level_top[i]);
-  file.number(1, "%6.2lf", b.level_bottom[i]);
-  file.number(2, "%8.3lf", b.overburden_top[i]);
-  file.number(3, "%8.3lf", b.overburden_bottom[i]);
-  file.number(4, "%8.3lf", b.surcharge_top[i]);
-  file.number(5, "%8.3lf", b.surcharge_bottom[i]);
+  layer_load_fields(file, b, i);
   const int c = case_slot(case_index);
   const SoilKind kind = soil_kind_of(b, i);
   if (kind == SoilKind::Sandy) {
@@ -180,12 +175,7 @@ void seismic_coefficient_row(ChapterFile& file, const pressure_section_settings&
 
 void ordinary_coefficient_row(ChapterFile& file, const pressure_section_settings& s,
                               const formats::EarthPressureBlock& b, int i) {
-  file.number(0, "%6.2lf", b.level_top[i]);
-  file.number(1, "%6.2lf", b.level_bottom[i]);
-  file.number(2, "%8.3lf", b.overburden_top[i]);
-  file.number(3, "%8.3lf", b.overburden_bottom[i]);
-  file.number(4, "%8.3lf", b.surcharge_top[i]);
-  file.number(5, "%8.3lf", b.surcharge_bottom[i]);
+  layer_load_fields(file, b, i);
   file.number(14, "%6.1lf", b.collapse_angle_top[i]);
   file.number(15, "%6.1lf", b.collapse_angle_bottom[i]);
   const SoilKind kind = soil_kind_of(b, i);
@@ -340,6 +330,15 @@ bool has_c_phi_layers(const formats::EarthPressureBlock& b) {
     if (soil_kind_of(b, i) == SoilKind::CPhi) return true;
   }
   return false;
+}
+
+void layer_load_fields(ChapterFile& file, const formats::EarthPressureBlock& b, int i) {
+  file.number(0, "%6.2lf", b.level_top[i]);
+  file.number(1, "%6.2lf", b.level_bottom[i]);
+  file.number(2, "%8.3lf", b.overburden_top[i]);
+  file.number(3, "%8.3lf", b.overburden_bottom[i]);
+  file.number(4, "%8.3lf", b.surcharge_top[i]);
+  file.number(5, "%8.3lf", b.surcharge_bottom[i]);
 }
 
 void print_c_phi_active_method(ChapterFile& file, int seismic_case, const formats::EarthPressureBlock& b,

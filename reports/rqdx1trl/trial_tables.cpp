@@ -1,5 +1,7 @@
 // RQDX0001.PDT: one trial table per member, every trial with its check per
 // printed case.
+#include <array>
+#include <cstddef>
 #include <string>
 
 #include "reports/common/chapter_file.h"
@@ -62,6 +64,21 @@ void sheet_pile_row(ChapterFile& chapter, const SheetPileRow& row, std::string_v
     chapter.number(3, "%6.1lf", row.allowable);
     check(chapter, row.stress, row.allowable);
   }
+}
+
+// The row of case `j` of a wale's or a group pile's trial, judged by stress:
+// the trial's value (section modulus, or a group pile's area), then the
+// case's moment (a group pile's axial force), stress and allowable stress.
+template <std::size_t N>
+void stress_row(ChapterFile& chapter, std::string_view row_template, int j, double value,
+                const std::array<double, N>& c) {
+  chapter.place(Placement::Code0, row_template);
+  chapter.field(kCaptionField, case_caption(j, false));
+  chapter.number(0, "%10.1lf", value);
+  chapter.number(1, "%14.3lf", c[kMoment]);
+  chapter.number(2, "%8.1lf", c[kStress]);
+  chapter.number(3, "%6.1lf", c[kLimit]);
+  check(chapter, c[kStress], c[kLimit]);
 }
 
 std::string_view sheet_pile_head(int kind) {
@@ -146,16 +163,7 @@ void wales(ChapterFile& chapter, const TrialResults& r) {
       chapter.place(Placement::Code0, "ZTRIAL10.PFM");
       chapter.field(kTitleField, trial.name);
       chapter.field(kSubtitleField, ")  ");
-      for (int j : member_cases(r)) {
-        const auto& c = trial.cases[j];
-        chapter.place(Placement::Code0, "ZTRIAL11.PFM");
-        chapter.field(kCaptionField, case_caption(j, false));
-        chapter.number(0, "%10.1lf", trial.value);
-        chapter.number(1, "%14.3lf", c[kMoment]);
-        chapter.number(2, "%8.1lf", c[kStress]);
-        chapter.number(3, "%6.1lf", c[kLimit]);
-        check(chapter, c[kStress], c[kLimit]);
-      }
+      for (int j : member_cases(r)) stress_row(chapter, "ZTRIAL11.PFM", j, trial.value, trial.cases[j]);
       chapter.spacer();
     }
   }
@@ -210,16 +218,7 @@ void coupled_piles(ChapterFile& chapter, const TrialResults& r) {
     chapter.block_size(trial_block_size(r));
     chapter.place(Placement::Code0, "KTRIAL10.PFM");
     chapter.field(kTitleField, (i == 0 ? "押込み杭:" : "引抜き杭:") + trial.name);
-    for (int j : member_cases(r)) {
-      const auto& c = trial.cases[j];
-      chapter.place(Placement::Code0, "KTRIAL11.PFM");
-      chapter.field(kCaptionField, case_caption(j, false));
-      chapter.number(0, "%10.1lf", trial.value);
-      chapter.number(1, "%14.3lf", c[kMoment]);
-      chapter.number(2, "%8.1lf", c[kStress]);
-      chapter.number(3, "%6.1lf", c[kLimit]);
-      check(chapter, c[kStress], c[kLimit]);
-    }
+    for (int j : member_cases(r)) stress_row(chapter, "KTRIAL11.PFM", j, trial.value, trial.cases[j]);
     chapter.spacer();
   }
 }

@@ -1,5 +1,7 @@
 #include "tests/support/files.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <fstream>
 
@@ -40,6 +42,14 @@ std::vector<std::string> read_crlf_lines(const std::filesystem::path& path) {
   return lines;
 }
 
+void replace_in(const std::filesystem::path& path, const std::string& from, const std::string& to) {
+  std::string text = read_file(path);
+  const auto at = text.find(from);
+  ASSERT_NE(at, std::string::npos) << from;
+  text.replace(at, from.size(), to);
+  write_file(path, text);
+}
+
 std::string written_by(const std::function<void(std::FILE*)>& write) {
   char* buffer = nullptr;
   std::size_t size = 0;
@@ -49,6 +59,13 @@ std::string written_by(const std::function<void(std::FILE*)>& write) {
   std::string bytes(buffer, size);
   std::free(buffer);
   return bytes;
+}
+
+std::string read_back(std::FILE* file) {
+  std::rewind(file);
+  std::string text;
+  for (int c; (c = std::fgetc(file)) != EOF;) text.push_back(static_cast<char>(c));
+  return text;
 }
 
 }  // namespace test_support

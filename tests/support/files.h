@@ -18,7 +18,13 @@ std::string read_file(const std::filesystem::path& path);
 void write_crlf_lines(const std::filesystem::path& path, const std::vector<std::string>& lines);
 // The lines of a CR LF file without their line ends.
 std::vector<std::string> read_crlf_lines(const std::filesystem::path& path);
+// Replaces the first `from` in the file `path` by `to`; a fatal failure of
+// the test when the file does not hold `from`.
+void replace_in(const std::filesystem::path& path, const std::string& from, const std::string& to);
 // The bytes `write` writes to the stream it is given.
 std::string written_by(const std::function<void(std::FILE*)>& write);
+// The bytes written so far to `file`, a stream open for reading and writing
+// (std::tmpfile()), read back from its start.
+std::string read_back(std::FILE* file);
 
 }  // namespace test_support
