@@ -238,7 +238,8 @@ TEST(LateralConstantChart, TheMarkLabelStandsClearOfEveryLineBesideItsPoint) {
     // The mark's horizontal line, written just before its label, ends on the point.
     const Record& to_point = *(text - 1);
     const report::FigurePoint point{double(to_point.v[2]), double(to_point.v[3])};
-    const report::TextBox box{{double(text->v[0]), double(text->v[1])}, static_cast<double>(std::string(c.label).size()) * 30.0, 60.0, 0.0};
+    const report::TextBox box{
+        {double(text->v[0]), double(text->v[1])}, static_cast<double>(std::string(c.label).size()) * 30.0, 60.0, 0.0};
     const bool led =
         text + 1 != records.end() && text[1].kind == 'L' && text[1].v[0] == point.x && text[1].v[1] == point.y;
     for (auto line = records.begin(); line != records.end(); ++line) {
