@@ -157,10 +157,6 @@ const LinesThroughTexts kLinesThroughTextsToMend[] = {
      {"SAMPLE_CHANG", "SAMPLE_PHRI", "SAMPLE_PLATE", "SAMPLE_GROUP"},
      "seismic load diagram of the bending moment: the strip number 1 stands between the wall line and the dashed "
      "strip line, both running through it"},
-    {"FYAITA.PZK",
-     {"SAMPLE"},
-     "corroded sheet pile chart: a grid line runs through the lowered characters of the curve names t2/t1=0.0, "
-     "0.75 and 1.0, whose gaps in the grid miss the subscripts"},
 };
 
 // No drawn line runs through a text of the figure, or the figure is one of

@@ -10,6 +10,7 @@
 #include "engines/common/shell.h"
 #include "formats/anchorage_types.h"
 #include "formats/readers.h"
+#include "outside/viewer_markup.h"
 #include "platform/text.h"
 #include "reports/common/figure_file.h"
 #include "reports/common/figure_primitives.h"
@@ -36,6 +37,9 @@ constexpr int kPercentStep = 10;
 // of the scale's first label "100" by more than the room kept between texts,
 // so that it keeps its place under "Ｚ/Ｚ0".
 constexpr double kPercentUnitRise = 45;
+// Room between the foot of a line name's lowered characters and the middle of
+// its line: half the thick pen's ink and a gap as wide again.
+constexpr double kLineNameClearance = 10;
 // A widened axis keeps at most this many labelled steps, taking a coarser step.
 constexpr int kMostLabelledSteps = 10;
 constexpr int kCoarserSteps[] = {1, 2, 5, 10, 20, 50, 100};
@@ -203,6 +207,21 @@ void draw_percent_scale(FigureFile& figure, const chart_row& row, const Chart& c
   figure.end_label();
 }
 
+// The name of a line stands above its end, parallel to it, its lowered
+// characters clear of the line's ink. The text turns by whole degrees: it
+// stands high enough that the line, turned a little more or less, stays clear
+// of it along its whole length.
+void name_line(FigureFile& figure, FigurePoint start, FigurePoint end, const std::string& text) {
+  const double theta = std::atan2(end.y - start.y, end.x - start.x);
+  const double degrees = std::round(-theta * 180.0 / std::numbers::pi);
+  const double length = label_width(text) * kLabelSize / 2.0;
+  const double from_end = bytes(text) * kLabelSize / 2.0;
+  const double turn = std::abs(degrees + theta * 180.0 / std::numbers::pi) * std::numbers::pi / 180.0;
+  const double lift = viewer::kSubDrop * kLabelSize + kLineNameClearance + turn * length;
+  label(figure, end.x - from_end * std::cos(theta) + lift * std::sin(theta),
+        end.y - from_end * std::sin(theta) - lift * std::cos(theta), kLabelSize, text, static_cast<int>(degrees));
+}
+
 void draw_coefficient_lines(FigureFile& figure, const chart_row& row, const Chart& chart,
                             const corroded_section& section) {
   const FigurePoint start = chart.at(row.t_left, section.z_before);
@@ -212,12 +231,7 @@ void draw_coefficient_lines(FigureFile& figure, const chart_row& row, const Char
     line(figure, start, end, kThickPen);
     // Each line is that of one ratio t2/t1; its slope is the coefficient alpha.
     const std::string text = format_number(k % 2 == 0 ? "t\\D2/t\\D1=%1.1lf" : "t\\D2/t\\D1=%1.2lf", 0.25 * k);
-    const double theta = std::atan2(end.y - start.y, end.x - start.x);
-    const double half = bytes(text) * kLabelSize / 2;
-    const double lift = kLabelSize / 4.0;
-    label(figure, end.x - half * std::cos(theta) + lift * std::sin(theta),
-          end.y - half * std::sin(theta) - lift * std::cos(theta), kLabelSize, text,
-          static_cast<int>(std::trunc(-theta * 180.0 / std::numbers::pi)));
+    name_line(figure, start, end, text);
   }
 }
 

@@ -13,6 +13,7 @@
 #include "formats/readers.h"
 #include "tests/support/box_recorder.h"
 #include "tests/support/exit_code.h"
+#include "tests/support/figure_text_boxes.h"
 #include "tests/support/files.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/test_paths.h"
@@ -108,6 +109,19 @@ TEST(CorrodedSectionFigure, DrawsTheGridThePercentScaleAndTheDesignPoint) {
   EXPECT_TRUE(holds(texts, "(2.0,850)"));
   // The design point: Z 850 at t1 2 mm.
   EXPECT_NE(std::find(lines.begin(), lines.end(), "L 1160 2500 1160 1675 0 3"), lines.end());
+}
+
+// Each line's name stands beside its line: neither the line nor a grid line
+// touches a character of it, its lowered characters included.
+TEST(CorrodedSectionFigure, NamesItsLinesClearOfEveryLine) {
+  ScratchFolder folder;
+  test_support::write_file("YAITA.FDM", kTable);
+  for (const CorrodedFigure kind : {CorrodedFigure::FrontWall, CorrodedFigure::AnchorPile}) {
+    figure_setup setup;
+    ASSERT_TRUE(write_corroded_section_figure(steel(13), kind, setup));
+  }
+  EXPECT_TRUE(test_support::no_line_runs_through_a_text("FYAITA.PZK"));
+  EXPECT_TRUE(test_support::no_line_runs_through_a_text("FHKE.PZK"));
 }
 
 TEST(CorrodedSectionFigure, CaptionsTheZSectionsByTheirNameAlone) {

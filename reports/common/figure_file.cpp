@@ -6,11 +6,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <numbers>
 #include <optional>
 #include <utility>
 
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
+#include "outside/viewer_markup.h"
 #include "reports/common/figure_primitives.h"
 #include "reports/common/number_text.h"
 
@@ -255,6 +257,22 @@ std::vector<std::array<FigurePoint, 2>> pieces_clear_of_texts(FigurePoint a, Fig
 
 }  // namespace
 
+// A text record moved by `shift`, as far down as the viewer draws it: its
+// lowered characters ("t\\D1") reach below the base line.
+TextBox FigureFile::drawn_box(const Record& text, FigurePoint shift) {
+  TextBox box{{text.at[0] + shift.x, text.at[1] + shift.y},
+              label_width(text.text) * text.width / 2.0,
+              static_cast<double>(text.height),
+              static_cast<double>(text.angle)};
+  if (text.text.find("\\D") == std::string::npos) return box;
+  const double drop = viewer::kSubDrop * box.height;
+  const double radians = box.angle * std::numbers::pi / 180.0;
+  box.origin.x += drop * std::sin(radians);
+  box.origin.y += drop * std::cos(radians);
+  box.height += drop;
+  return box;
+}
+
 void FigureFile::write_laid_out_records() {
   LayoutScene scene;
   for (const Label& label : labels_) scene.labels.push_back({{}, label.anchor, label.slide});
@@ -284,15 +302,10 @@ void FigureFile::write_laid_out_records() {
     }
   }
   const std::vector<LabelPlace> places = lay_out_labels(scene);
-  // The texts where they are written.
+  // The texts where they are written, each as far as the viewer draws it.
   std::vector<TextBox> texts;
-  for (std::size_t label = 0; label < scene.labels.size(); ++label) {
-    for (const TextBox& box : scene.labels[label].boxes) {
-      texts.push_back({{box.origin.x + places[label].shift.x, box.origin.y + places[label].shift.y},
-                       box.length,
-                       box.height,
-                       box.angle});
-    }
+  for (const Record& r : records_) {
+    if (r.kind == Record::Kind::Text) texts.push_back(drawn_box(r, places[static_cast<std::size_t>(r.label)].shift));
   }
 
   std::vector<std::size_t> last_record(labels_.size(), 0);

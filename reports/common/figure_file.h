@@ -150,6 +150,7 @@ private:
   // program (see recorded_coordinate).
   void keep(Record record);
   int label_for_text(double x, double y, int height, int width, int angle, std::string_view text);
+  static TextBox drawn_box(const Record& text, FigurePoint shift);
   void write_laid_out_records();
   void write_line(FigurePoint from, FigurePoint to, int style, int pen);
 

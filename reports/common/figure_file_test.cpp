@@ -105,6 +105,22 @@ TEST(FigureFile, AGridLineGivesWayUnderATextAndAnUnusedLeaderIsLeftOut) {
                                       "L  500 1500 3000 1500 0 2", "K 1000 1030   60   60    0 2", "(10.0,2090.0)"}));
 }
 
+// A lowered character reaches below the base line of its text: the gap a
+// grid line leaves reaches down to it as well.
+TEST(FigureFile, AGridLineGivesWayUnderALoweredCharacter) {
+  ScratchFolder folder;
+  figure_setup setup;
+  FigureFile figure("TEST.PZK", 2, "T", "46 29", setup);
+  figure.grid_line(1045, 2000, 1045, 200, 0, 2);   // up through the lowered "1"
+  figure.grid_line(500, 1045, 3000, 1045, 0, 2);   // under the base line, through the "1"
+  figure.text(1000, 1030, 60, 60, 0, 2, "t\\D1");  // x 1000 to 1060, y 970 to 1030, the "1" down to 1042
+  figure.close();
+  EXPECT_EQ(read_crlf_lines("TEST.PZK"),
+            (std::vector<std::string>{"TEST.PZK  T", "46 29", "L 1045 2000 1045 1052 0 2", "L 1045  959 1045  200 0 2",
+                                      "L  500 1045  989 1045 0 2", "L 1070 1045 3000 1045 0 2",
+                                      "K 1000 1030   60   60    0 2", "t\\D1"}));
+}
+
 TEST(FigureCoordinates, AreTruncatedTowardZeroAndHeldWithinRange) {
   EXPECT_EQ(figure_coordinate(-0.7), 0);
   EXPECT_EQ(figure_coordinate(12.9), 12);

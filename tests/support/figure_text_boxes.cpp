@@ -211,6 +211,16 @@ std::string described(const DrawnSegment& segment) {
   return std::string(segment.kind) + " " + at(segment.from) + "-" + at(segment.to);
 }
 
+// A lowered character's foot stands on its own base line, the lower edge of
+// its box, with no room under it as a text has on its underline: the box
+// grown downward by the part a line may touch, so that ink reaching the foot
+// runs through it.
+report::TextBox with_foot_bared(const report::TextBox& lowered) {
+  const double bare = kOuterPart * lowered.height;
+  const report::TextBox to_foot{lowered.origin, 0, -bare, lowered.angle};
+  return {report::box_corners(to_foot)[3], lowered.length, lowered.height + bare, lowered.angle};
+}
+
 }  // namespace
 
 ::testing::AssertionResult texts_stand_apart_inside_their_frames(const std::filesystem::path& figure) {
@@ -231,7 +241,8 @@ std::vector<std::string> lines_through_texts(const std::filesystem::path& path) 
         return report::segment_crosses_box(segment.from, segment.to, box,
                                            kOuterPart * box.height - ink_reach(segment.pen));
       };
-      if (crosses(text.box) || std::any_of(text.lowered.begin(), text.lowered.end(), crosses)) {
+      const auto crosses_foot = [&](const report::TextBox& lowered) { return crosses(with_foot_bared(lowered)); };
+      if (crosses(text.box) || std::any_of(text.lowered.begin(), text.lowered.end(), crosses_foot)) {
         crossings.push_back(described(segment) + " runs through " + text.shown);
       }
     }

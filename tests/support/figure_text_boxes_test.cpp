@@ -52,6 +52,9 @@ TEST(LinesThroughTexts, ALineCountsWhereItRunsThroughTheTextsInnerPart) {
       {"across the upright text", "L 1900  950 2100  950 0 2", true},
       {"along the base line under a lowered character", "L 2900 1000 3300 1000 0 2", true},
       {"below the lowered character", "L 2900 1020 3300 1020 0 2", false},
+      {"a thin line whose ink keeps under the lowered character's foot", "L 2900 1016 3300 1016 0 2", false},
+      {"a thin line whose ink touches the lowered character's foot", "L 2900 1013 3300 1013 0 2", true},
+      {"a thick line whose ink reaches the lowered character's foot", "L 2900 1014 3300 1014 0 3", true},
       {"along the base line past the lowered character", "L 3070 1000 3300 1000 0 2", false},
   };
   for (const Case& c : cases) {
