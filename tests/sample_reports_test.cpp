@@ -153,10 +153,6 @@ const LinesThroughTexts kLinesThroughTextsToMend[] = {
     {"FRE_NMZ1.PZK", kEverySample,
      "seismic load diagram of the embedment: dashed strip lines run through the strip numbers 12, 18 and 20 "
      "(in SAMPLE 10 and 12, and a tick through 21)"},
-    {"FRE_HNR1.PZK",
-     {"SAMPLE_CHANG", "SAMPLE_PHRI", "SAMPLE_PLATE", "SAMPLE_GROUP"},
-     "seismic load diagram of the bending moment: the strip number 1 stands between the wall line and the dashed "
-     "strip line, both running through it"},
     {"FYAITA.PZK",
      {"SAMPLE"},
      "corroded sheet pile chart: a grid line runs through the lowered characters of the curve names t2/t1=0.0, "
