@@ -374,19 +374,20 @@ FigurePoint origin_at_centroid(const figure_setup& f, const TriangleNumber& n) {
 
 // A side of the triangle that runs through the top or bottom tenth of the
 // number's height only does not count: the figure's layout lets a text touch
-// a line so far. Across, the number keeps clear of the sides: a digit stands
-// in the middle of its cell, and a narrow triangle along the axis would
-// otherwise take its number onto the axis.
+// a line so far. Across, the number keeps as much clear of the sides, room
+// for the ink of the lines: a single digit in a sliver of a triangle along
+// the axis would otherwise stand on the axis.
 constexpr double kSideTouch = 0.1;
 
 // True when the number centred on its centroid reads inside its triangle,
 // clear of the triangle's sides.
 bool fits_its_triangle(const figure_setup& f, const TriangleNumber& n) {
   const report::TextBox box = number_box(f, n.text, origin_at_centroid(f, n));
-  const report::TextBox inner{
-      {box.origin.x, box.origin.y - kSideTouch * box.height}, box.length, box.height * (1 - 2 * kSideTouch), box.angle};
+  const double touch = kSideTouch * box.height;
+  const report::TextBox kept_clear{
+      {box.origin.x - touch, box.origin.y - touch}, box.length + 2 * touch, box.height - 2 * touch, box.angle};
   for (std::size_t i = 0; i < n.triangle.size(); ++i) {
-    if (report::segment_crosses_box(n.triangle[i], n.triangle[(i + 1) % 3], inner, 0)) return false;
+    if (report::segment_crosses_box(n.triangle[i], n.triangle[(i + 1) % 3], kept_clear, 0)) return false;
   }
   return true;
 }

@@ -407,27 +407,41 @@ INSTANTIATE_TEST_SUITE_P(Runs, ThinRunDiagram, ::testing::ValuesIn(kThinRuns),
 // axis, too narrow for its number, which stands beside it clear of the axis
 // and of the dashed strip line.
 TEST_F(LoadDiagrams, TheNumberOfASliverAlongTheAxisStandsClearOfIt) {
-  const std::vector<testing::strip_spec> loads{
+  const std::vector<testing::strip_spec> to_the_sea_bottom{
       {-1, 0.5, 1.776, 11.366}, {0.5, 1, 11.366, 14.563}, {1, 2, 17.896, 32.361},   {2, 3, 32.361, 39.146},
       {3, 4, 39.146, 44.514},   {4, 5, 44.514, 49.648},   {5, 6, 49.648, 54.662},   {6, 7, 52.842, 57.162},
       {7, 8, 57.162, 61.426},   {8, 9, 61.426, 65.650},   {9, 9.5, 65.650, 67.749}, {9.5, 11.426, 61.121, 0}};
-  std::vector<testing::strip_spec> below_a_zero_strip{{-5, -1, 0, 0}};
-  below_a_zero_strip.insert(below_a_zero_strip.end(), loads.begin(), loads.end());
+  // Cut at the largest moment, where the scale makes the sliver a little
+  // wider than the number.
+  std::vector<testing::strip_spec> to_the_largest_moment(to_the_sea_bottom.begin(), to_the_sea_bottom.begin() + 7);
+  to_the_largest_moment.push_back({6, 6.285, 52.842, 54.073});
   const formats::LoadStripTable active = strip_table(kSeismicActive), passive = strip_table(kSeismicPassive);
-  with_chapter([&](report::ChapterFile& file) {
-    write_reaction_load_diagram(file, figure_, settings_, {1, 1.2, 1}, active, passive, strip_table(loads));
-    write_moment_load_diagram(file, figure_, settings_, {1, 1.2, 1}, active, passive, strip_table(below_a_zero_strip));
-  });
-  for (const char* name : {"FRE_HNR1.PZK", "FRE_MO1.PZK"}) {
-    ASSERT_TRUE(figure_is_sound(name));
-    EXPECT_TRUE(test_support::no_line_runs_through_a_text(name));
-    const drawn_numbers drawn = numbers_of(name);
-    const auto first =
-        std::find_if(drawn.numbers.begin(), drawn.numbers.end(), [](const drawn_number& n) { return n.number == 1; });
-    ASSERT_NE(first, drawn.numbers.end()) << name;
-    for (const auto& line : drawn.lines) {
-      EXPECT_FALSE(report::segment_crosses_box(line[0], line[1], first->box, 0))
-          << name << ": 1 crossed by the line from " << line[0].x << "," << line[0].y;
+  for (const auto& loads : {to_the_sea_bottom, to_the_largest_moment}) {
+    std::vector<testing::strip_spec> below_a_zero_strip{{-5, -1, 0, 0}};
+    below_a_zero_strip.insert(below_a_zero_strip.end(), loads.begin(), loads.end());
+    with_chapter([&](report::ChapterFile& file) {
+      write_reaction_load_diagram(file, figure_, settings_, {1, 1.2, 1}, active, passive, strip_table(loads));
+      write_moment_load_diagram(file, figure_, settings_, {1, 1.2, 1}, active, passive,
+                                strip_table(below_a_zero_strip));
+    });
+    for (const char* name : {"FRE_HNR1.PZK", "FRE_MO1.PZK"}) {
+      ASSERT_TRUE(figure_is_sound(name));
+      EXPECT_TRUE(test_support::no_line_runs_through_a_text(name));
+      const drawn_numbers drawn = numbers_of(name);
+      const auto first =
+          std::find_if(drawn.numbers.begin(), drawn.numbers.end(), [](const drawn_number& n) { return n.number == 1; });
+      ASSERT_NE(first, drawn.numbers.end()) << name;
+      // Nor does the ink of a line other than its leader touch it: a line of
+      // pen 2 is more than 4 units wide where a figure is drawn at its largest.
+      for (const auto& line : drawn.lines) {
+        const bool its_leader = first->leader && line[0].x == (*first->leader)[0].x &&
+                                line[0].y == (*first->leader)[0].y && line[1].x == (*first->leader)[1].x &&
+                                line[1].y == (*first->leader)[1].y;
+        if (its_leader) continue;
+        EXPECT_FALSE(report::segment_crosses_box(line[0], line[1], first->box, -2.0))
+            << name << " cut at " << loads.back().bottom << ": 1 touched by the line from " << line[0].x << ","
+            << line[0].y;
+      }
     }
   }
 }
