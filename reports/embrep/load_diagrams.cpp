@@ -374,9 +374,9 @@ FigurePoint origin_at_centroid(const figure_setup& f, const TriangleNumber& n) {
 
 // A side of the triangle that runs through the top or bottom tenth of the
 // number's height only does not count: the figure's layout lets a text touch
-// a line so far. Across, the number keeps as much clear of the sides, room
-// for the ink of the lines: a single digit in a sliver of a triangle along
-// the axis would otherwise stand on the axis.
+// a line so far. Across, the number keeps that tenth clear of the sides,
+// room for the ink of the lines: a single digit in a sliver of a triangle
+// along the axis would otherwise stand on the axis.
 constexpr double kSideTouch = 0.1;
 
 // True when the number centred on its centroid reads inside its triangle,
