@@ -151,12 +151,8 @@ const std::vector<std::string> kEverySample = {"SAMPLE", "SAMPLE_CHANG", "SAMPLE
 
 const LinesThroughTexts kLinesThroughTextsToMend[] = {
     {"FRE_NMZ1.PZK", kEverySample,
-     "seismic load diagram of the embedment: dashed strip lines run through the strip numbers 12, 18 and 20 "
-     "(in SAMPLE 10 and 12, and a tick through 21)"},
-    {"FRE_HNR1.PZK",
-     {"SAMPLE_CHANG", "SAMPLE_PHRI", "SAMPLE_PLATE", "SAMPLE_GROUP"},
-     "seismic load diagram of the bending moment: the strip number 1 stands between the wall line and the dashed "
-     "strip line, both running through it"},
+     "seismic load diagram of the embedment: the numbers of the last thin strips above the sea bottom, which the "
+     "rows beside the diagram cannot hold, stand on dashed strip lines (in SAMPLE 19 to 22)"},
 };
 
 // No drawn line runs through a text of the figure, or the figure is one of

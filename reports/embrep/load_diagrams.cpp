@@ -372,18 +372,22 @@ FigurePoint origin_at_centroid(const figure_setup& f, const TriangleNumber& n) {
   return {n.centroid.x - number_width(f, n.text) * 0.5, n.centroid.y + f.text_height * 0.5};
 }
 
-// A side of the triangle that runs through the number's outer tenth only
-// does not count: the figure's layout lets a text touch a line so far.
+// A side of the triangle that runs through the top or bottom tenth of the
+// number's height only does not count: the figure's layout lets a text touch
+// a line so far. Across, the number keeps that tenth clear of the sides,
+// room for the ink of the lines: a single digit in a sliver of a triangle
+// along the axis would otherwise stand on the axis.
 constexpr double kSideTouch = 0.1;
 
 // True when the number centred on its centroid reads inside its triangle,
 // clear of the triangle's sides.
 bool fits_its_triangle(const figure_setup& f, const TriangleNumber& n) {
   const report::TextBox box = number_box(f, n.text, origin_at_centroid(f, n));
+  const double touch = kSideTouch * box.height;
+  const report::TextBox kept_clear{
+      {box.origin.x - touch, box.origin.y - touch}, box.length + 2 * touch, box.height - 2 * touch, box.angle};
   for (std::size_t i = 0; i < n.triangle.size(); ++i) {
-    if (report::segment_crosses_box(n.triangle[i], n.triangle[(i + 1) % 3], box, kSideTouch * box.height)) {
-      return false;
-    }
+    if (report::segment_crosses_box(n.triangle[i], n.triangle[(i + 1) % 3], kept_clear, 0)) return false;
   }
   return true;
 }

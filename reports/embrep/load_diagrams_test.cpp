@@ -206,6 +206,14 @@ TEST_F(LoadDiagrams, ReactionDiagramStartsAtStripZeroMomentDiagramAtStripOne) {
   EXPECT_EQ(count_of(reaction, "   20.000kN/m\\U2 "), 2);
 }
 
+// A strip table of the given strips.
+formats::LoadStripTable strip_table(const std::vector<testing::strip_spec>& specs) {
+  formats::LoadStripTable table{};
+  for (const auto& s : specs) neire::append_strip(table, s.top, s.bottom, s.intensity_top, s.intensity_bottom);
+  neire::strip_forces(true, table);
+  return table;
+}
+
 // Twenty strips of 10 cm at the top of the active side and at the top of the
 // passive side: their numbers cannot stand inside them and take places beside
 // them, apart from each other, from the levels and values and from the frame.
@@ -218,17 +226,11 @@ TEST_F(LoadDiagrams, NumbersOfThinStripsStandBesideThemApartFromEveryText) {
   }
   active.push_back({2, 20, 100, 200});
   passive.push_back({12, 20, 400, 600});
-  const auto table = [](const std::vector<testing::strip_spec>& specs) {
-    formats::LoadStripTable t{};
-    for (const auto& s : specs) neire::append_strip(t, s.top, s.bottom, s.intensity_top, s.intensity_bottom);
-    neire::strip_forces(true, t);
-    return t;
-  };
-  const formats::LoadStripTable crowded_active = table(active), crowded_passive = table(passive);
+  const formats::LoadStripTable crowded_active = strip_table(active), crowded_passive = strip_table(passive);
   std::vector<testing::strip_spec> loads;
   for (int i = 0; i < 20; ++i) loads.push_back({0.1 * i, 0.1 * (i + 1), 20 + 5.0 * i, 25 + 5.0 * i});
   loads.push_back({2, 14, 120, 40});
-  const formats::LoadStripTable crowded_loads = table(loads);
+  const formats::LoadStripTable crowded_loads = strip_table(loads);
   with_chapter([&](report::ChapterFile& file) {
     for (int c = 0; c < 2; ++c) {
       const free_earth_case load_case{c, 1.2, c};
@@ -293,34 +295,77 @@ drawn_numbers numbers_of(const std::string& name) {
   return drawn;
 }
 
-// A run of strips of a metre and less well above the sea bottom, as a seismic
-// embedment diagram has them: their numbers cannot stand inside their
-// triangles. Each one stands clear of every line, its leader crosses no other
+// The seismic tables of a design whose thin strips run down to the sea
+// bottom: eleven strips from the top, the last one half a metre, and the
+// passive load from the sea bottom on.
+const std::vector<testing::strip_spec> kSeismicActive{{-5, -1, 0, 0},
+                                                      {-1, 0.5, 1.776, 11.366},
+                                                      {0.5, 1, 11.366, 14.563},
+                                                      {1, 2, 17.896, 32.361},
+                                                      {2, 3, 32.361, 39.146},
+                                                      {3, 4, 39.146, 44.514},
+                                                      {4, 5, 44.514, 49.648},
+                                                      {5, 6, 49.648, 54.662},
+                                                      {6, 7, 52.842, 57.162},
+                                                      {7, 8, 57.162, 61.426},
+                                                      {8, 9, 61.426, 65.650},
+                                                      {9, 9.5, 65.650, 67.749},
+                                                      {9.5, 14, 61.121, 77.990},
+                                                      {14, 19.5, 152.762, 108.100},
+                                                      {19.5, 20, 108.100, 109.600},
+                                                      {20, 32, 82.974, 126.918}};
+const std::vector<testing::strip_spec> kSeismicPassive{{-5, 9.5, 0, 0},
+                                                       {9.5, 14, 0, 159.655},
+                                                       {14, 19.5, 120.5, 175.5},
+                                                       {19.5, 20, 175.5, 180.5},
+                                                       {20, 32, 411.295, 1056.463}};
+
+// A seismic embedment diagram with a run of strips of a metre and less above
+// the sea bottom: their numbers cannot stand inside their triangles.
+struct ThinRun {
+  const char* name;
+  std::vector<testing::strip_spec> active;
+  std::vector<testing::strip_spec> passive;
+  std::size_t numbers;
+};
+
+const ThinRun kThinRuns[] = {
+    {"RunWellAboveTheSeaBottom",
+     {{-5, 0, 0, 0},
+      {0, 1.5, 2, 11},
+      {1.5, 2, 11, 14},
+      {2, 3, 18, 32},
+      {3, 4, 32, 39},
+      {4, 5, 39, 44},
+      {5, 6, 44, 50},
+      {6, 7, 50, 55},
+      {7, 8, 53, 57},
+      {8, 9, 57, 61},
+      {9, 10, 61, 66},
+      {10, 10.5, 66, 68},
+      {10.5, 15, 61, 152},
+      {15, 20.5, 108, 137},
+      {20.5, 33, 110, 137}},
+     {{-5, 15, 0, 0}, {15, 20.5, 0, 411}, {20.5, 33, 411, 1056}},
+     28 + 3},
+};
+
+void PrintTo(const ThinRun& run, std::ostream* out) { *out << run.name; }
+
+class ThinRunDiagram : public LoadDiagrams, public ::testing::WithParamInterface<ThinRun> {};
+
+// Each number stands clear of every line, its leader crosses no other
 // leader, and those beside the diagram keep the order of their strips.
-TEST_F(LoadDiagrams, NumbersOfAThinRunStandInStripOrderClearOfEveryLine) {
-  const formats::LoadStripTable active = strips({{-5, 0, 0, 0},
-                                                 {0, 1.5, 2, 11},
-                                                 {1.5, 2, 11, 14},
-                                                 {2, 3, 18, 32},
-                                                 {3, 4, 32, 39},
-                                                 {4, 5, 39, 44},
-                                                 {5, 6, 44, 50},
-                                                 {6, 7, 50, 55},
-                                                 {7, 8, 53, 57},
-                                                 {8, 9, 57, 61},
-                                                 {9, 10, 61, 66},
-                                                 {10, 10.5, 66, 68},
-                                                 {10.5, 15, 61, 152},
-                                                 {15, 20.5, 108, 137},
-                                                 {20.5, 33, 110, 137}});
-  const formats::LoadStripTable passive = strips({{-5, 15, 0, 0}, {15, 20.5, 0, 411}, {20.5, 33, 411, 1056}});
+TEST_P(ThinRunDiagram, NumbersStandInStripOrderClearOfEveryLine) {
+  const formats::LoadStripTable active = strip_table(GetParam().active);
+  const formats::LoadStripTable passive = strip_table(GetParam().passive);
   with_chapter([&](report::ChapterFile& file) {
     write_embedment_load_diagram(file, figure_, settings_, {1, 1.2, 1}, active, passive);
   });
   ASSERT_TRUE(figure_is_sound("FRE_NMZ1.PZK"));
   EXPECT_TRUE(test_support::texts_stand_apart_inside_their_frames("FRE_NMZ1.PZK"));
   const drawn_numbers drawn = numbers_of("FRE_NMZ1.PZK");
-  ASSERT_EQ(drawn.numbers.size(), 28u + 3u);
+  ASSERT_EQ(drawn.numbers.size(), GetParam().numbers);
   for (const drawn_number& n : drawn.numbers) {
     for (const auto& line : drawn.lines) {
       EXPECT_FALSE(report::segment_crosses_box(line[0], line[1], n.box, 0))
@@ -351,6 +396,53 @@ TEST_F(LoadDiagrams, NumbersOfAThinRunStandInStripOrderClearOfEveryLine) {
   for (std::size_t k = 1; k < active_led.size(); ++k) {
     EXPECT_LT(active_led[k - 1]->box.origin.x, active_led[k]->box.origin.x)
         << active_led[k - 1]->number << " and " << active_led[k]->number << " out of order";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, ThinRunDiagram, ::testing::ValuesIn(kThinRuns),
+                         [](const ::testing::TestParamInfo<ThinRun>& info) { return std::string(info.param.name); });
+
+// The first strip of the seismic bending-moment diagrams, a metre and a half
+// from almost no load at the top: its upper triangle is a sliver along the
+// axis, too narrow for its number, which stands beside it clear of the axis
+// and of the dashed strip line.
+TEST_F(LoadDiagrams, TheNumberOfASliverAlongTheAxisStandsClearOfIt) {
+  const std::vector<testing::strip_spec> to_the_sea_bottom{
+      {-1, 0.5, 1.776, 11.366}, {0.5, 1, 11.366, 14.563}, {1, 2, 17.896, 32.361},   {2, 3, 32.361, 39.146},
+      {3, 4, 39.146, 44.514},   {4, 5, 44.514, 49.648},   {5, 6, 49.648, 54.662},   {6, 7, 52.842, 57.162},
+      {7, 8, 57.162, 61.426},   {8, 9, 61.426, 65.650},   {9, 9.5, 65.650, 67.749}, {9.5, 11.426, 61.121, 0}};
+  // Cut at the largest moment, where the scale makes the sliver a little
+  // wider than the number.
+  std::vector<testing::strip_spec> to_the_largest_moment(to_the_sea_bottom.begin(), to_the_sea_bottom.begin() + 7);
+  to_the_largest_moment.push_back({6, 6.285, 52.842, 54.073});
+  const formats::LoadStripTable active = strip_table(kSeismicActive), passive = strip_table(kSeismicPassive);
+  for (const auto& loads : {to_the_sea_bottom, to_the_largest_moment}) {
+    std::vector<testing::strip_spec> below_a_zero_strip{{-5, -1, 0, 0}};
+    below_a_zero_strip.insert(below_a_zero_strip.end(), loads.begin(), loads.end());
+    with_chapter([&](report::ChapterFile& file) {
+      write_reaction_load_diagram(file, figure_, settings_, {1, 1.2, 1}, active, passive, strip_table(loads));
+      write_moment_load_diagram(file, figure_, settings_, {1, 1.2, 1}, active, passive,
+                                strip_table(below_a_zero_strip));
+    });
+    for (const char* name : {"FRE_HNR1.PZK", "FRE_MO1.PZK"}) {
+      ASSERT_TRUE(figure_is_sound(name));
+      EXPECT_TRUE(test_support::no_line_runs_through_a_text(name));
+      const drawn_numbers drawn = numbers_of(name);
+      const auto first =
+          std::find_if(drawn.numbers.begin(), drawn.numbers.end(), [](const drawn_number& n) { return n.number == 1; });
+      ASSERT_NE(first, drawn.numbers.end()) << name;
+      // Nor does the ink of a line other than its leader touch it: a line of
+      // pen 2 is more than 4 units wide where a figure is drawn at its largest.
+      for (const auto& line : drawn.lines) {
+        const bool its_leader = first->leader && line[0].x == (*first->leader)[0].x &&
+                                line[0].y == (*first->leader)[0].y && line[1].x == (*first->leader)[1].x &&
+                                line[1].y == (*first->leader)[1].y;
+        if (its_leader) continue;
+        EXPECT_FALSE(report::segment_crosses_box(line[0], line[1], first->box, -2.0))
+            << name << " cut at " << loads.back().bottom << ": 1 touched by the line from " << line[0].x << ","
+            << line[0].y;
+      }
+    }
   }
 }
 
