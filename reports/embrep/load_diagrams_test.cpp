@@ -400,7 +400,7 @@ TEST_P(ThinRunDiagram, NumbersStandInStripOrderClearOfEveryLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, ThinRunDiagram, ::testing::ValuesIn(kThinRuns),
-                         [](const ::testing::TestParamInfo<ThinRun>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<ThinRun>& run) { return std::string(run.param.name); });
 
 // The first strip of the seismic bending-moment diagrams, a metre and a half
 // from almost no load at the top: its upper triangle is a sliver along the
