@@ -25,6 +25,7 @@ namespace {
 using test_support::BoxRecorder;
 using test_support::exit_code_of;
 using test_support::follows_chapter_grammar;
+using test_support::holds_run;
 using test_support::read_crlf_lines;
 using test_support::ScratchFolder;
 using Lines = std::vector<std::string>;
@@ -37,10 +38,6 @@ std::string case_name(const ::testing::TestParamInfo<Case>& param_info) {
 
 bool holds(const Lines& lines, const std::string& line) {
   return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
-bool holds_run(const Lines& lines, const Lines& part) {
-  return std::search(lines.begin(), lines.end(), part.begin(), part.end()) != lines.end();
 }
 
 int count_prefix(const Lines& lines, const std::string& prefix) {

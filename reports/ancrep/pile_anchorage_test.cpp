@@ -29,6 +29,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using test_support::follows_chapter_grammar;
+using test_support::holds_run;
 using test_support::read_crlf_lines;
 using test_support::ScratchFolder;
 using test_support::write_file;
@@ -36,10 +37,6 @@ using Lines = std::vector<std::string>;
 
 constexpr const char* kSik = "HIKAE.SIK";
 constexpr const char* kMarker = "$ 次の見出し\n4242 1\n";
-
-bool holds_run(const Lines& lines, const Lines& part) {
-  return std::search(lines.begin(), lines.end(), part.begin(), part.end()) != lines.end();
-}
 
 int count_of(const Lines& lines, const std::string& line) {
   return static_cast<int>(std::count(lines.begin(), lines.end(), line));

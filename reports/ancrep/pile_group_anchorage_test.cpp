@@ -30,6 +30,7 @@ namespace {
 
 using test_support::BoxRecorder;
 using test_support::exit_code_of;
+using test_support::holds_run;
 using test_support::read_crlf_lines;
 using test_support::read_file;
 using test_support::ScratchFolder;
@@ -40,10 +41,6 @@ constexpr const char* kSik = "HIKAE.SIK";
 constexpr const char* kGroupChapter = "RQDX3030.PDT";
 constexpr const char* kBearingChapter = "RQDX3031.PDT";
 constexpr const char* kFrictionChapter = "RQDX3032.PDT";
-
-bool holds_run(const Lines& lines, const Lines& part) {
-  return std::search(lines.begin(), lines.end(), part.begin(), part.end()) != lines.end();
-}
 
 // Whether a text line of the laid-out pages holds `text` (CP932), its runs
 // set at their columns.

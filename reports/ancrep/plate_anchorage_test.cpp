@@ -25,6 +25,7 @@ namespace {
 using test_support::BoxRecorder;
 using test_support::exit_code_of;
 using test_support::follows_chapter_grammar;
+using test_support::holds_run;
 using test_support::read_crlf_lines;
 using test_support::ScratchFolder;
 using test_support::write_file;
@@ -32,10 +33,6 @@ using Lines = std::vector<std::string>;
 
 constexpr const char* kSik = "HIKAE.SIK";
 constexpr const char* kChapter = "RQDX3030.PDT";
-
-bool holds_run(const Lines& lines, const Lines& part) {
-  return std::search(lines.begin(), lines.end(), part.begin(), part.end()) != lines.end();
-}
 
 // The name of a case in a table of cases.
 template <typename Case>

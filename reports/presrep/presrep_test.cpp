@@ -18,6 +18,7 @@ namespace {
 using test_support::BoxRecorder;
 using test_support::exit_code_of;
 using test_support::follows_chapter_grammar;
+using test_support::holds_run;
 using test_support::read_crlf_lines;
 using test_support::ScratchFolder;
 using test_support::write_file;
@@ -58,10 +59,6 @@ std::string doatsu_one_case(const std::string& other_loads = "1\n3.0 0.5 20.0 10
 void write_inputs(const std::string& doatsu) {
   write_file("CAL_FILE.INF", "QUAY1\r\nT\r\n7\r\n4\r\n2\r\n10\r\n15\r\n3\r\n");
   write_file("DOATSU.SIK", doatsu);
-}
-
-bool holds_run(const Lines& lines, const Lines& part) {
-  return std::search(lines.begin(), lines.end(), part.begin(), part.end()) != lines.end();
 }
 
 TEST(Presrep, OrdinaryCaseChaptersDiagramAndItemNumbers) {

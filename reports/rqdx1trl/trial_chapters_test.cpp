@@ -26,6 +26,7 @@ namespace fixtures = formats::testing;
 
 using test_support::exit_code_of;
 using test_support::follows_chapter_grammar;
+using test_support::holds_run;
 using test_support::read_crlf_lines;
 using test_support::ScratchFolder;
 using Lines = std::vector<std::string>;
@@ -38,15 +39,6 @@ void run_report(const std::string& neire, const std::string& hikae, const std::s
   ASSERT_EQ(exit_code_of(trial_results_report_main), 0);
   EXPECT_TRUE(follows_chapter_grammar("RQDX0001.PDT"));
   EXPECT_TRUE(follows_chapter_grammar("RQDX0000.PDT"));
-}
-
-// True when `part` stands in `lines` as one unbroken run.
-::testing::AssertionResult holds_run(const Lines& lines, const Lines& part) {
-  if (std::search(lines.begin(), lines.end(), part.begin(), part.end()) != lines.end()) {
-    return ::testing::AssertionSuccess();
-  }
-  auto failure = ::testing::AssertionFailure() << "the lines do not hold the run starting \"" << part.front() << "\"";
-  return failure;
 }
 
 // The lines of the laid-out pages as printed, a column to a byte.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
@@ -40,6 +41,14 @@ std::vector<std::string> read_crlf_lines(const std::filesystem::path& path) {
     start = end + 2;
   }
   return lines;
+}
+
+::testing::AssertionResult holds_run(const std::vector<std::string>& lines, const std::vector<std::string>& part) {
+  if (std::search(lines.begin(), lines.end(), part.begin(), part.end()) != lines.end()) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure() << "the lines do not hold the run starting \""
+                                       << (part.empty() ? "" : part.front()) << "\"";
 }
 
 void replace_in(const std::filesystem::path& path, const std::string& from, const std::string& to) {

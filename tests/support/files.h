@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 namespace test_support {
 
 // Writes `bytes` to `path` as they stand.
@@ -18,6 +20,8 @@ std::string read_file(const std::filesystem::path& path);
 void write_crlf_lines(const std::filesystem::path& path, const std::vector<std::string>& lines);
 // The lines of a CR LF file without their line ends.
 std::vector<std::string> read_crlf_lines(const std::filesystem::path& path);
+// For EXPECT_TRUE: whether `part` stands in `lines` as one unbroken run.
+::testing::AssertionResult holds_run(const std::vector<std::string>& lines, const std::vector<std::string>& part);
 // Replaces the first `from` in the file `path` by `to`; a fatal failure of
 // the test when the file does not hold `from`.
 void replace_in(const std::filesystem::path& path, const std::string& from, const std::string& to);
