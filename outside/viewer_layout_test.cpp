@@ -10,6 +10,7 @@
 #include "outside/viewer_layout.h"
 #include "outside/viewer_markup.h"
 #include "platform/text.h"
+#include "tests/support/laid_out_lines.h"
 #include "tests/support/test_paths.h"
 
 namespace {
@@ -20,22 +21,11 @@ using viewer::ItemKind;
 using viewer::kBodyLines;
 using Lines = std::vector<std::string>;
 
-// The text of an item as it stands on the grid, values put in their columns.
-std::string grid_text(const viewer::Item& item) {
-  std::string text;
-  for (const auto& run : item.runs) {
-    const auto column = static_cast<std::size_t>(run.column);
-    if (text.size() < column) text.resize(column, ' ');
-    text.replace(column, std::min(run.text.size(), text.size() - column), run.text);
-  }
-  return text;
-}
-
 // The items of one page as grid texts ("[figure]" for a figure).
 Lines page_texts(const viewer::PrintedPage& page) {
   Lines texts;
   for (const auto& placed : page.items) {
-    texts.push_back(placed.item.kind == ItemKind::Figure ? "[figure]" : grid_text(placed.item));
+    texts.push_back(placed.item.kind == ItemKind::Figure ? "[figure]" : test_support::grid_text(placed.item.runs));
   }
   return texts;
 }

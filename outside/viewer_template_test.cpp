@@ -10,6 +10,7 @@
 #include "outside/viewer_template.h"
 #include "outside/viewer_template_check.h"
 #include "platform/text.h"
+#include "tests/support/laid_out_lines.h"
 
 namespace {
 
@@ -28,13 +29,7 @@ viewer::PrintTemplate layout(const Lines& body) {
 Lines grid(const viewer::PrintTemplate& tmpl, const viewer::FieldValues& fields) {
   Lines texts;
   for (const auto& runs : viewer::fill_template(tmpl, fields)) {
-    std::string text;
-    for (const auto& run : runs) {
-      const auto column = static_cast<std::size_t>(run.column);
-      if (text.size() < column) text.resize(column, ' ');
-      text.replace(column, std::min(run.text.size(), text.size() - column), run.text);
-    }
-    texts.push_back(text);
+    texts.push_back(test_support::grid_text(runs));
   }
   return texts;
 }

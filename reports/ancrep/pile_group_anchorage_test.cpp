@@ -22,6 +22,7 @@
 #include "tests/support/chapter_grammar.h"
 #include "tests/support/exit_code.h"
 #include "tests/support/files.h"
+#include "tests/support/laid_out_lines.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/shipped_data.h"
 
@@ -45,17 +46,9 @@ constexpr const char* kFrictionChapter = "RQDX3032.PDT";
 // Whether a text line of the laid-out pages holds `text` (CP932), its runs
 // set at their columns.
 bool page_holds(const viewer::Report& report, const std::string& text) {
-  for (const viewer::PrintedPage& page : report.pages) {
-    for (const viewer::PlacedItem& placed : page.items) {
-      std::string line;
-      for (const viewer::Run& run : placed.item.runs) {
-        if (line.size() < static_cast<std::size_t>(run.column)) line.resize(static_cast<std::size_t>(run.column), ' ');
-        line.replace(static_cast<std::size_t>(run.column), run.text.size(), run.text);
-      }
-      if (line.find(text) != std::string::npos) return true;
-    }
-  }
-  return false;
+  const Lines lines = test_support::laid_out_lines(report);
+  return std::any_of(lines.begin(), lines.end(),
+                     [&](const std::string& line) { return line.find(text) != std::string::npos; });
 }
 
 bool holds(const Lines& lines, const std::string& line) {

@@ -15,6 +15,7 @@
 #include "tests/support/chapter_grammar.h"
 #include "tests/support/exit_code.h"
 #include "tests/support/files.h"
+#include "tests/support/laid_out_lines.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/shipped_data.h"
 #include "tests/support/test_paths.h"
@@ -27,6 +28,7 @@ namespace fixtures = formats::testing;
 using test_support::exit_code_of;
 using test_support::follows_chapter_grammar;
 using test_support::holds_run;
+using test_support::laid_out_lines;
 using test_support::read_crlf_lines;
 using test_support::ScratchFolder;
 using Lines = std::vector<std::string>;
@@ -39,21 +41,6 @@ void run_report(const std::string& neire, const std::string& hikae, const std::s
   ASSERT_EQ(exit_code_of(trial_results_report_main), 0);
   EXPECT_TRUE(follows_chapter_grammar("RQDX0001.PDT"));
   EXPECT_TRUE(follows_chapter_grammar("RQDX0000.PDT"));
-}
-
-// The lines of the laid-out pages as printed, a column to a byte.
-Lines laid_out_lines(const viewer::Report& report) {
-  Lines lines;
-  for (const viewer::PrintedPage& page : report.pages) {
-    for (const viewer::PlacedItem& placed : page.items) {
-      std::string& line = lines.emplace_back();
-      for (const viewer::Run& run : placed.item.runs) {
-        line.resize(std::max(line.size(), static_cast<std::size_t>(run.column)), ' ');
-        line.replace(static_cast<std::size_t>(run.column), run.text.size(), run.text);
-      }
-    }
-  }
-  return lines;
 }
 
 // The column at which `text` begins on the first line of the laid-out pages
