@@ -147,12 +147,12 @@ struct LinesThroughTexts {
   const char* fault;
 };
 
-const std::vector<std::string> kEverySample = {"SAMPLE", "SAMPLE_CHANG", "SAMPLE_PHRI", "SAMPLE_PLATE", "SAMPLE_GROUP"};
-
 const LinesThroughTexts kLinesThroughTextsToMend[] = {
-    {"FRE_NMZ1.PZK", kEverySample,
-     "seismic load diagram of the embedment: the numbers of the last thin strips above the sea bottom, which the "
-     "rows beside the diagram cannot hold, stand on dashed strip lines (in SAMPLE 19 to 22)"},
+    {"FRE_NMZ1.PZK",
+     {"SAMPLE"},
+     "seismic load diagram of the embedment: the numbers of the half-metre strip just above the sea bottom, which "
+     "the rows beside the diagram cannot hold, stand beside it, and the leader of the next strip's 23 runs through "
+     "22"},
 };
 
 // No drawn line runs through a text of the figure, or the figure is one of

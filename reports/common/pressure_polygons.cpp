@@ -16,6 +16,9 @@ constexpr int kPassiveCaptionShift = 350;
 constexpr int kLabelPen = 2;
 constexpr double kSameLevel = 0.001;
 constexpr double kLevelLabelInset = 460;  // from the frame edge that is the figure's bottom
+// The room a value label moved beyond other texts keeps from them, in text
+// heights, as between words.
+constexpr double kWordRoom = 0.5;
 
 FigurePoint point_of(int x, int y) { return {static_cast<double>(x), static_cast<double>(y)}; }
 
@@ -64,16 +67,36 @@ double draw_polygon(FigureFile& file, int first, int end, const load_figure_poin
   return extreme;
 }
 
+// Where a value label at `at` stands: at its own place, or beyond `taken`
+// along its level where its own place would meet that rectangle.
+FigurePoint label_place(const figure_setup& f, FigurePoint at, int width, bool two_lines, LabelSide side,
+                        const std::optional<FrameRect>& taken) {
+  if (!taken) return at;
+  const double h = f.text_height;
+  const double box_width = width * f.text_width / 2.0;
+  const double gap = 1.5 * f.text_width;
+  const double left = side == LabelSide::Right ? at.x + gap : at.x - gap - box_width;
+  const double upper = at.y - 1.5 * h;
+  const double lower = two_lines ? at.y + 1.5 * h : at.y;
+  const bool meets =
+      left < taken->right && left + box_width > taken->left && upper < taken->bottom && lower > taken->top;
+  if (!meets) return at;
+  const double room = kWordRoom * h;
+  return {side == LabelSide::Right ? taken->right + room : taken->left - room - box_width, at.y};
+}
+
 // One label per layer boundary, from the top of the first layer down.
-void label_pressures(FigureFile& file, int first, int end, std::span<const double> top,
-                     std::span<const double> bottom, Corners corners, int mode, bool active) {
+void label_pressures(FigureFile& file, int first, int end, std::span<const double> top, std::span<const double> bottom,
+                     Corners corners, int mode, bool active, const std::optional<FrameRect>& taken = std::nullopt) {
   reset_label_box(file.setup());
   if (first >= end) return;
   const char* format = mode != kSolidMode ? " %8.3lfkN/m\\U2 " : active ? " pa=%8.3lfkN/m\\U2 " : " pp=%8.3lfkN/m\\U2 ";
   const LabelSide side = active ? LabelSide::Right : LabelSide::Left;
   auto text_of = [&](double value) { return format_number(format, value); };
   auto label = [&](const std::string& text1, const std::string& text2, FigurePoint at) {
-    place_value_label(file, text1, text2, at, at, static_cast<int>(text1.size()) - 2, side);
+    const int width = static_cast<int>(text1.size()) - 2;
+    const FigurePoint place = label_place(file.setup(), at, width, text1 != text2, side, taken);
+    place_value_label(file, text1, text2, at, place, width, side);
   };
   double previous = top[first];
   FigurePoint previous_corner = point_of(corners.x[first][0], corners.y[first][0]);
@@ -144,8 +167,9 @@ void label_active_values(FigureFile& file, int first, int end, std::span<const d
 }
 
 void label_passive_values(FigureFile& file, int first, int end, std::span<const double> top,
-                          std::span<const double> bottom, const load_figure_points& points, int mode) {
-  label_pressures(file, first, end, top, bottom, {points.passive_x, points.passive_y}, mode, false);
+                          std::span<const double> bottom, const load_figure_points& points, int mode,
+                          const std::optional<FrameRect>& taken) {
+  label_pressures(file, first, end, top, bottom, {points.passive_x, points.passive_y}, mode, false, taken);
 }
 
 std::vector<double> merged_levels(int active_first, int passive_first, const std::vector<LevelPair>& active_levels,

@@ -4,6 +4,7 @@
 // labels along the depth axis and the residual water polygon. They draw from
 // integer figure points that the figure writer computed beforehand.
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -53,11 +54,15 @@ void label_active_pressures(FigureFile& file, int first, int end, const formats:
                             const load_figure_points& points, int mode);
 void label_passive_pressures(FigureFile& file, int first, int end, const formats::EarthPressureBlock& block,
                              const load_figure_points& points, int mode);
-// The same labels of any (top, bottom) values per layer or strip.
+// The same labels of any (top, bottom) values per layer or strip. A passive
+// label whose place would meet `taken`, a rectangle of the diagram that other
+// texts hold, stands beyond it along its level, its underline running out to
+// it from the corner it names.
 void label_active_values(FigureFile& file, int first, int end, std::span<const double> top,
                          std::span<const double> bottom, const load_figure_points& points, int mode);
 void label_passive_values(FigureFile& file, int first, int end, std::span<const double> top,
-                          std::span<const double> bottom, const load_figure_points& points, int mode);
+                          std::span<const double> bottom, const load_figure_points& points, int mode,
+                          const std::optional<FrameRect>& taken = std::nullopt);
 
 // A level pair (top, bottom) of the level labels.
 struct LevelPair {

@@ -445,9 +445,9 @@ std::vector<RowBlock> row_blocks(const std::vector<double>& middles, double pitc
 }
 
 // The lowest depth the rows of strips above the other polygon's load may
-// reach: the value at the top of that load is labelled there, its text
-// standing a quarter of a line above its level.
-double floor_above(double load_top, double height) { return load_top - height * (1.25 + kColumnClearance); }
+// reach: they keep clear of its top. The value labelled at that top makes
+// way for them along its level.
+double floor_above(double load_top, double height) { return load_top - height * kColumnClearance; }
 
 // One number in the rows: its box and its leader from the centroid to the
 // side of the box facing the axis.
@@ -655,11 +655,29 @@ bool crossed_by_a_leader(const figure_setup& f, const TriangleNumber& number,
   });
 }
 
+// The rectangle the numbers in the rows take; nothing where none stands there.
+std::optional<report::FrameRect> rows_area(const std::vector<std::optional<RowNumber>>& places) {
+  std::optional<report::FrameRect> area;
+  for (const std::optional<RowNumber>& place : places) {
+    if (!place) continue;
+    const report::TextBox& box = place->box;
+    const report::FrameRect r{box.origin.x, box.origin.y - box.height, box.origin.x + box.length, box.origin.y};
+    if (!area) {
+      area = r;
+      continue;
+    }
+    area = report::FrameRect{std::min(area->left, r.left), std::min(area->top, r.top), std::max(area->right, r.right),
+                             std::max(area->bottom, r.bottom)};
+  }
+  return area;
+}
+
 // Numbers the load triangles of strips first to end - 1. A number that fits
 // its triangle stands on its centroid, unless a leader of the rows would run
 // through it or its strip's other number stands in them; the others stand in
-// the rows beyond the axis.
-void label_load_centroids(FigureFile& file, int first, int end, double axis, corners c, OtherPolygon other) {
+// the rows beyond the axis. Returns the rectangle the rows take.
+std::optional<report::FrameRect> label_load_centroids(FigureFile& file, int first, int end, double axis, corners c,
+                                                      OtherPolygon other) {
   const figure_setup& f = file.setup();
   const std::vector<TriangleNumber> numbers = triangle_numbers(first, end, axis, c);
   std::vector<bool> in_rows(numbers.size());
@@ -681,6 +699,7 @@ void label_load_centroids(FigureFile& file, int first, int end, double axis, cor
       write_at_centroid(file, numbers[k]);
     }
   }
+  return rows_area(places);
 }
 
 std::string level_text(double level) {
@@ -809,16 +828,16 @@ void write_embedment_load_diagram(ChapterFile& chapter, figure_setup& figure, co
   report::draw_title_box(file, case_title(c), report::TitleStrip::Vertical);
   report::draw_line_segment(file, {p.axis_x[0], p.axis_x[1]}, {p.axis_y[0], p.axis_y[1]});
   draw_active_load_polygon(file, 1, active.count, p, c.dynamic_water_flag);
-  label_load_centroids(file, 1, active.count, p.axis_x[0], {p.active_x, p.active_y},
-                       {{p.passive_x, p.passive_y}, 1, passive.count});
+  const std::optional<report::FrameRect> active_rows = label_load_centroids(
+      file, 1, active.count, p.axis_x[0], {p.active_x, p.active_y}, {{p.passive_x, p.passive_y}, 1, passive.count});
   draw_passive_load_polygon(file, 1, passive.count, p);
   label_load_centroids(file, 1, passive.count, p.axis_x[0], {p.passive_x, p.passive_y},
                        {{p.active_x, p.active_y}, 1, active.count});
   report::draw_pressure_level_labels(file, 0, 0, level_pairs(s, active), level_pairs(s, passive), s.low_water_level,
                                      {scale.level_mid, scale.level_scale, figure.area_centre_y});
   report::label_active_values(file, 1, active.count, active.intensity_top, active.intensity_bottom, p, kDashedMode);
-  report::label_passive_values(file, 1, passive.count, passive.intensity_top, passive.intensity_bottom, p,
-                               kDashedMode);
+  report::label_passive_values(file, 1, passive.count, passive.intensity_top, passive.intensity_bottom, p, kDashedMode,
+                               active_rows);
   file.close();
   chapter.place_figure(report::Placement::Code1, name);
 }

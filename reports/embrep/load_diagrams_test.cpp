@@ -320,6 +320,46 @@ const std::vector<testing::strip_spec> kSeismicPassive{{-5, 9.5, 0, 0},
                                                        {19.5, 20, 175.5, 180.5},
                                                        {20, 32, 411.295, 1056.463}};
 
+// The seismic tables run a metre-wide strip down to half a metre above the
+// sea bottom, where the passive load begins at nothing. The rows beside the
+// diagram reach down to that top, so the strips' numbers 1 to 20 all stand
+// there in order, and the value labelled at the top ("0.000") stands beyond
+// them along its level instead of under their last row.
+TEST_F(LoadDiagrams, TheValueAtTheSeaBottomMakesWayForTheRowsAboveIt) {
+  with_chapter([&](report::ChapterFile& file) {
+    write_embedment_load_diagram(file, figure_, settings_, {1, 1.2, 1}, strip_table(kSeismicActive),
+                                 strip_table(kSeismicPassive));
+  });
+  ASSERT_TRUE(figure_is_sound("FRE_NMZ1.PZK"));
+  EXPECT_TRUE(test_support::texts_stand_apart_inside_their_frames("FRE_NMZ1.PZK"));
+  const drawn_numbers drawn = numbers_of("FRE_NMZ1.PZK");
+  // On its side: depth along the page's x, the rows below the axis, each
+  // text's base line running up the page from its origin.
+  const double axis_y = drawn.lines[1][0].y;
+  std::vector<const drawn_number*> rows;
+  for (const drawn_number& n : drawn.numbers) {
+    if (n.leader && (*n.leader)[0].y < axis_y && n.box.origin.y > axis_y) rows.push_back(&n);
+  }
+  std::sort(rows.begin(), rows.end(),
+            [](const drawn_number* a, const drawn_number* b) { return a->number < b->number; });
+  ASSERT_GE(rows.size(), 20u);
+  double farthest = 0;
+  for (std::size_t k = 0; k < 20; ++k) {
+    EXPECT_EQ(rows[k]->number, static_cast<int>(k) + 1);
+    if (k > 0) {
+      EXPECT_LT(rows[k - 1]->box.origin.x, rows[k]->box.origin.x) << rows[k]->number << " out of order";
+    }
+    farthest = std::max(farthest, rows[k]->box.origin.y);
+  }
+  const auto figure = read_crlf_lines("FRE_NMZ1.PZK");
+  const auto label = std::find(figure.begin(), figure.end(), "    0.000kN/m\\U2 ");
+  ASSERT_NE(label, figure.end());
+  int x = 0, y = 0;
+  ASSERT_EQ(std::sscanf((label - 1)->c_str(), "K %d %d", &x, &y), 2);
+  const double label_length = 15 * figure_.text_width / 2.0;  // "    0.000kN/m² " in half-width cells
+  EXPECT_GT(y - label_length, farthest) << "the label begins among the rows";
+}
+
 // A seismic embedment diagram with a run of strips of a metre and less above
 // the sea bottom: their numbers cannot stand inside their triangles.
 struct ThinRun {
