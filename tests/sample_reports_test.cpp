@@ -137,41 +137,6 @@ void expect_drawings_inside_the_frame(const fs::path& path) {
   }
 }
 
-// Figures in which a drawn line still runs through a text, in the samples
-// named, with what a checker sees there. A figure is taken off the list once
-// it is mended: a listed figure that comes out clean fails the test until it
-// is.
-struct LinesThroughTexts {
-  const char* figure;
-  std::vector<std::string> samples;
-  const char* fault;
-};
-
-const LinesThroughTexts kLinesThroughTextsToMend[] = {
-    {"FRE_NMZ1.PZK",
-     {"SAMPLE"},
-     "seismic load diagram of the embedment: the numbers of the half-metre strip just above the sea bottom, which "
-     "the rows beside the diagram cannot hold, stand beside it, and the leader of the next strip's 23 runs through "
-     "22"},
-};
-
-// No drawn line runs through a text of the figure, or the figure is one of
-// those still to mend and the fault is still there.
-void expect_no_line_through_a_text(const std::string& sample, const fs::path& path) {
-  const std::string name = path.filename().string();
-  const auto listed = std::find_if(
-      std::begin(kLinesThroughTextsToMend), std::end(kLinesThroughTextsToMend), [&](const LinesThroughTexts& known) {
-        return known.figure == name &&
-               std::find(known.samples.begin(), known.samples.end(), sample) != known.samples.end();
-      });
-  if (listed == std::end(kLinesThroughTextsToMend)) {
-    EXPECT_TRUE(test_support::no_line_runs_through_a_text(path));
-  } else {
-    EXPECT_FALSE(test_support::lines_through_texts(path).empty())
-        << name << " is clean now: take it off kLinesThroughTextsToMend (" << listed->fault << ")";
-  }
-}
-
 // Every line the viewer shows, one to a line.
 std::string shown_lines(const viewer::Report& report) {
   std::string text;
@@ -244,7 +209,7 @@ TEST_F(SampleReports, NoHeadingEndsAPageAndEveryFigureKeepsInsideItsFrame) {
     for (const auto& entry : fs::directory_iterator(folder_)) {
       if (entry.path().extension() != ".PZK") continue;
       expect_drawings_inside_the_frame(entry.path());
-      expect_no_line_through_a_text(fs::path(sample).stem().string(), entry.path());
+      EXPECT_TRUE(test_support::no_line_runs_through_a_text(entry.path())) << entry.path().filename();
     }
   }
 }

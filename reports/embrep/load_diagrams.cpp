@@ -400,9 +400,20 @@ bool fits_its_triangle(const figure_setup& f, const TriangleNumber& n) {
 // keep above the other polygon's load; the columns stand as near the axis as
 // lets every leader run clear (from kColumnGap text heights, in half
 // heights, up to kFarthestColumn).
+//
+// Where the room below is short, the block of rows stands lifted above its
+// strips, by kLiftStep up to kLargestLift text heights. Its lower leaders
+// then rise to their numbers: each lower number stands as deep as makes its
+// leader pass the near column halfway between its row's upper number and
+// the next row's.
 constexpr double kRowPitch = 1.6;
 constexpr double kUpperRise = 0.3;  // the upper number's middle above the row's, in text heights
 constexpr double kLowerDrop = 0.5;  // the lower number's middle (and its leader) below the row's
+// Halfway between a row's upper number and the next row's, below the row's
+// middle, in text heights.
+constexpr double kLeaderWindow = kRowPitch / 2 - kUpperRise;
+constexpr double kLiftStep = 0.25;
+constexpr double kLargestLift = 2.0;
 constexpr double kColumnGap = 1.0;
 constexpr double kFarthestColumn = 12.0;
 // The room between the two columns along the base line, as between words.
@@ -480,11 +491,19 @@ struct RowScene {
   const OtherPolygon& other;
 };
 
+// The middle of a lower number whose leader, from its centroid to the far
+// column's near side `far_side`, passes the near column's middle
+// `near_middle` at the depth `aim`.
+double middle_aiming_at(const TriangleNumber& n, double near_middle, double far_side, double aim) {
+  const double t = (near_middle - n.centroid.x) / (far_side - n.centroid.x);
+  return n.centroid.y + (aim - n.centroid.y) / t;
+}
+
 // The numbers of the strips of `block` (their numbers in `by_strip`) with the
-// near column at `gap` from the axis.
+// near column at `gap` from the axis; `lifted` aims the lower leaders.
 std::vector<RowNumber> place_rows(const RowScene& scene,
                                   const std::vector<std::vector<const TriangleNumber*>>& by_strip,
-                                  const RowBlock& block, double gap) {
+                                  const RowBlock& block, double gap, bool lifted) {
   const double h = scene.f.text_height;
   double widest_upper = 0;
   for (std::size_t k = 0; k < block.count; ++k) {
@@ -492,13 +511,16 @@ std::vector<RowNumber> place_rows(const RowScene& scene,
       if (!n->lower) widest_upper = std::max(widest_upper, number_width(scene.f, n->text));
     }
   }
+  const double near_middle = scene.axis + scene.away * (gap + widest_upper / 2);
   std::vector<RowNumber> rows;
   for (std::size_t k = 0; k < block.count; ++k) {
     const double row_middle = block.top_middle + kRowPitch * h * static_cast<double>(k);
     for (const TriangleNumber* n : by_strip[block.first + k]) {
       const double near_side = scene.axis + scene.away * (gap + (n->lower ? widest_upper + kWordRoom * h : 0.0));
       const double width = number_width(scene.f, n->text);
-      const double middle = row_middle + (n->lower ? kLowerDrop : -kUpperRise) * h;
+      const double middle = !n->lower ? row_middle - kUpperRise * h
+                            : lifted  ? middle_aiming_at(*n, near_middle, near_side, row_middle + kLeaderWindow * h)
+                                      : row_middle + kLowerDrop * h;
       const FigurePoint origin{scene.away < 0 ? near_side - width : near_side, middle + h * 0.5};
       rows.push_back({n, number_box(scene.f, n->text, origin), {near_side, middle}});
     }
@@ -506,14 +528,15 @@ std::vector<RowNumber> place_rows(const RowScene& scene,
   return rows;
 }
 
-// True when two leaders cross, or a leader runs through or near a number of
-// the rows other than its own.
+// True when two leaders cross, a leader runs through or near a number of
+// the rows other than its own, or two numbers come near each other.
 bool leaders_tangle(const std::vector<RowNumber>& rows) {
   for (std::size_t a = 0; a < rows.size(); ++a) {
     const RowNumber& led = rows[a];
     for (std::size_t b = 0; b < rows.size(); ++b) {
       if (a == b) continue;
       const RowNumber& other = rows[b];
+      if (b > a && report::boxes_meet(led.box, other.box, kColumnClearance * other.box.height)) return true;
       if (b > a &&
           report::segments_meet(led.number->centroid, led.leader_end, other.number->centroid, other.leader_end)) {
         return true;
@@ -563,21 +586,26 @@ bool outside_the_room(const figure_setup& f, const std::vector<RowNumber>& rows,
 }
 
 // The rows of the block's strips from its first on, as many as stand clear
-// at some gap from the axis (the nearest); nothing where not even the first
-// one does. The strips left out are left to the figure's layout.
+// at some gap from the axis (the nearest), lifted no more than the room asks;
+// nothing where not even the first one does. The strips left out are left
+// to the figure's layout.
 std::optional<std::vector<RowNumber>> rows_beside(const RowScene& scene,
                                                   const std::vector<std::vector<const TriangleNumber*>>& by_strip,
                                                   RowBlock block) {
   const double h = scene.f.text_height;
   const double other_top = load_top(scene.other, scene.axis);
+  const double unlifted_top = block.top_middle;
   for (; block.count > 0; --block.count) {
     const double last_centroid = by_strip[block.first + block.count - 1].front()->centroid.y;
     const double bottom =
         last_centroid < other_top ? floor_above(other_top, h) : std::numeric_limits<double>::infinity();
-    for (double gap = kColumnGap * h; gap <= kFarthestColumn * h; gap += 0.5 * h) {
-      std::vector<RowNumber> rows = place_rows(scene, by_strip, block, gap);
-      if (!outside_the_room(scene.f, rows, bottom) && !leaders_tangle(rows) && !polygon_meets(scene, rows)) {
-        return rows;
+    for (double lift = 0; lift <= kLargestLift; lift += kLiftStep) {
+      block.top_middle = unlifted_top - lift * h;
+      for (double gap = kColumnGap * h; gap <= kFarthestColumn * h; gap += 0.5 * h) {
+        std::vector<RowNumber> rows = place_rows(scene, by_strip, block, gap, lift > 0);
+        if (!outside_the_room(scene.f, rows, bottom) && !leaders_tangle(rows) && !polygon_meets(scene, rows)) {
+          return rows;
+        }
       }
     }
   }

@@ -320,11 +320,12 @@ const std::vector<testing::strip_spec> kSeismicPassive{{-5, 9.5, 0, 0},
                                                        {19.5, 20, 175.5, 180.5},
                                                        {20, 32, 411.295, 1056.463}};
 
-// The seismic tables run a metre-wide strip down to half a metre above the
-// sea bottom, where the passive load begins at nothing. The rows beside the
-// diagram reach down to that top, so the strips' numbers 1 to 20 all stand
-// there in order, and the value labelled at the top ("0.000") stands beyond
-// them along its level instead of under their last row.
+// The seismic tables run thin strips down to the sea bottom, the last one
+// half a metre, where the passive load begins at nothing. The rows beside
+// the diagram reach down to that top and stand lifted above their strips
+// where the room asks, so that the numbers 1 to 22 of the thin strips all
+// stand there in order, with no line through them; the value labelled at
+// the top of the passive load ("0.000") stands beyond them along its level.
 TEST_F(LoadDiagrams, TheValueAtTheSeaBottomMakesWayForTheRowsAboveIt) {
   with_chapter([&](report::ChapterFile& file) {
     write_embedment_load_diagram(file, figure_, settings_, {1, 1.2, 1}, strip_table(kSeismicActive),
@@ -342,9 +343,9 @@ TEST_F(LoadDiagrams, TheValueAtTheSeaBottomMakesWayForTheRowsAboveIt) {
   }
   std::sort(rows.begin(), rows.end(),
             [](const drawn_number* a, const drawn_number* b) { return a->number < b->number; });
-  ASSERT_GE(rows.size(), 20u);
+  ASSERT_EQ(rows.size(), 22u);
   double farthest = 0;
-  for (std::size_t k = 0; k < 20; ++k) {
+  for (std::size_t k = 0; k < rows.size(); ++k) {
     EXPECT_EQ(rows[k]->number, static_cast<int>(k) + 1);
     if (k > 0) {
       EXPECT_LT(rows[k - 1]->box.origin.x, rows[k]->box.origin.x) << rows[k]->number << " out of order";
@@ -358,6 +359,7 @@ TEST_F(LoadDiagrams, TheValueAtTheSeaBottomMakesWayForTheRowsAboveIt) {
   ASSERT_EQ(std::sscanf((label - 1)->c_str(), "K %d %d", &x, &y), 2);
   const double label_length = 15 * figure_.text_width / 2.0;  // "    0.000kN/m² " in half-width cells
   EXPECT_GT(y - label_length, farthest) << "the label begins among the rows";
+  EXPECT_TRUE(test_support::no_line_runs_through_a_text("FRE_NMZ1.PZK"));
 }
 
 // A seismic embedment diagram with a run of strips of a metre and less above
