@@ -185,16 +185,24 @@ void expect_named_values(const char* sample, const viewer::Report& report) {
   }
 }
 
-// A tension or an axial force is that of one tie or one pile: no template
-// gives it in bare kN, whichever run prints it.
+// A tension, an axial force, a pile's bearing capacity, its weight and the
+// negative skin friction on it are those of one tie or one pile: no template
+// or figure gives them in bare kN, whichever run prints them.
 TEST(ReportTemplates, TieAndPileForcesAreNamedPerPiece) {
-  const char* const kBareForces[] = {"張力(kN)", "軸方向力(kN)", "軸力(kN)", "分担(kN)"};
-  for (const auto& entry : fs::directory_iterator(test_support::source_folder() / "data" / "templates")) {
+  const char* const kBareForces[] = {"張力(kN)",   "軸方向力(kN)", "軸力(kN)", "分担(kN)",
+                                     "支持力(kN)", "自重 (kN)",    "自重(kN)", "摩擦力(kN)"};
+  const fs::path data = test_support::source_folder() / "data";
+  const auto expect_per_piece = [&](const fs::path& path, const std::string& text) {
+    for (const char* bare : kBareForces)
+      EXPECT_EQ(text.find(bare), std::string::npos) << path.filename() << ": " << bare;
+  };
+  for (const auto& entry : fs::directory_iterator(data / "templates")) {
     std::ifstream in(entry.path(), std::ios::binary);
-    const std::string text = platform::cp932_to_utf8(std::string(std::istreambuf_iterator<char>(in), {}));
-    for (const char* bare : kBareForces) {
-      EXPECT_EQ(text.find(bare), std::string::npos) << entry.path().filename() << ": " << bare;
-    }
+    expect_per_piece(entry.path(), platform::cp932_to_utf8(std::string(std::istreambuf_iterator<char>(in), {})));
+  }
+  for (const auto& entry : fs::directory_iterator(data / "figures" / "sources")) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    expect_per_piece(entry.path(), std::string(std::istreambuf_iterator<char>(in), {}));
   }
 }
 

@@ -763,8 +763,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "06  曲げによる断面耐力 γ$Si$ZM$Su$Z ＝ 180.000 kN･m/m", "08   180.000", "09   ≦ ", "10  OK"}}),
     case_name<CheckCase>);
 
-// The projected pile's u = 1 + 2βh is printed with the β and h it is made of.
-TEST(ChangProjectedMoment, PrintsU) {
+// The projected pile's u = 1 + 2βh is printed with the β and h it is made of,
+// and T is named for what it is, as for a pile that does not project.
+TEST(ChangProjectedMoment, PrintsUAndNamesT) {
   ScratchFolder folder;
   auto r = chang_sheet_pile();
   r->beta[1][kOrdinaryCase] = 0.605;
@@ -772,6 +773,7 @@ TEST(ChangProjectedMoment, PrintsU) {
   const Lines lines =
       section_lines([&](report::ChapterFile& file) { print_chang_max_moment_projected(file, *r, kOrdinaryCase); });
   EXPECT_TRUE(holds_run(lines, {"01   0.605", "02   0.300", "03   1.363"}));
+  EXPECT_TRUE(holds_run(lines, {"94  壁体1mあたりのタイ材取付点反力 Ｒ (kN/m)", "96  kN/m"}));
 }
 
 TEST(ChangCaseHeading, LimitStatesKindNamesItsLimitStates) {

@@ -413,6 +413,7 @@ void chang_max_moment(ChapterFile& file, const formats::ChangSection& r, int c, 
     file.number(2, "%6.3lf", r.projection_length[c]);
     file.number(3, "%6.3lf", 1 + 2 * r.beta[1][c] * r.projection_length[c]);
     file.number(4, "%8.3lf", r.max_moment[c]);
+    file.field(94, basis.force);
     file.field(96, basis.unit);
   } else {
     file.place(Placement::Code0, "CYANMO1.PFM");
