@@ -401,8 +401,9 @@ bool fits_its_triangle(const figure_setup& f, const TriangleNumber& n) {
 // lets every leader run clear (from kColumnGap text heights, in half
 // heights, up to kFarthestColumn).
 //
-// Where the room below is short, the block of rows stands lifted above its
-// strips, by kLiftStep up to kLargestLift text heights. Its lower leaders
+// Where the rows cannot stand clear at their strips, as where the room
+// below them is short, the block of rows stands lifted above its strips, by
+// kLiftStep up to kLargestLift text heights. Its lower leaders
 // then rise to their numbers: each lower number stands as deep as makes its
 // leader pass the near column halfway between its row's upper number and
 // the next row's.
@@ -586,7 +587,7 @@ bool outside_the_room(const figure_setup& f, const std::vector<RowNumber>& rows,
 }
 
 // The rows of the block's strips from its first on, as many as stand clear
-// at some gap from the axis (the nearest), lifted no more than the room asks;
+// at some gap from the axis (the nearest), lifted as little as lets them;
 // nothing where not even the first one does. The strips left out are left
 // to the figure's layout.
 std::optional<std::vector<RowNumber>> rows_beside(const RowScene& scene,
