@@ -188,8 +188,10 @@ void draw_captions(FigureFile& figure, const chart_spec& c) {
 }
 
 void draw_mark(FigureFile& figure, const chart_spec& c, const chart_scale& s, double k, double n_value) {
-  // A constant of 0 or less has no place on the logarithmic scale.
-  if (n_value <= 0 || n_value < c.x_min || n_value > c.x_max || k <= 0) return;
+  // A point off the chart is not marked: its lines would run out across the
+  // scale's labels. A constant of 0 or less has no place on the logarithmic
+  // scale at all.
+  if (n_value < c.x_min || n_value > c.x_max || k < c.y_min || k > c.y_max) return;
   figure.line(x_of(s, n_value), y_of(s, c.y_min), x_of(s, n_value), y_of(s, k), kSolid, kFramePen);
   figure.line(x_of(s, c.x_min), y_of(s, k), x_of(s, n_value), y_of(s, k), kSolid, kFramePen);
   // The label names the point: it hangs below the point to its right, where

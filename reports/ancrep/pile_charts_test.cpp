@@ -145,24 +145,23 @@ TEST_P(KcChartMark, MarksThePointWithinTheRangeBothEndsIncluded) {
   EXPECT_EQ(horizontal.v[2], vertical.v[0]);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, KcChartMark,
-                         ::testing::Values(MarkCase{"AtTheLeftEnd", 0.5, 600.0, true},
-                                           MarkCase{"AtTheRightEnd", 100.0, 8400.0, true},
-                                           MarkCase{"Within", 12.5, 1500.0, true},
-                                           MarkCase{"BelowTheRange", 0.49, 600.0, false},
-                                           MarkCase{"AboveTheRange", 100.01, 600.0, false},
-                                           MarkCase{"NoNValue", 0.0, 600.0, false},
-                                           MarkCase{"NoConstant", 5.0, 0.0, false}),
-                         [](const ::testing::TestParamInfo<MarkCase>& param_info) {
-                           return std::string(param_info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KcChartMark,
+    ::testing::Values(MarkCase{"AtTheLeftEnd", 0.5, 600.0, true}, MarkCase{"AtTheRightEnd", 100.0, 8400.0, true},
+                      MarkCase{"Within", 12.5, 1500.0, true}, MarkCase{"BelowTheRange", 0.49, 600.0, false},
+                      MarkCase{"AboveTheRange", 100.01, 600.0, false}, MarkCase{"NoNValue", 0.0, 600.0, false},
+                      MarkCase{"NoConstant", 5.0, 0.0, false}, MarkCase{"ConstantAtTheChartsFoot", 5.0, 100.0, true},
+                      MarkCase{"ConstantAtTheChartsTop", 5.0, 20000.0, true},
+                      MarkCase{"ConstantBelowTheChart", 5.0, 99.0, false},
+                      MarkCase{"ConstantAboveTheChart", 5.0, 20001.0, false}),
+    [](const ::testing::TestParamInfo<MarkCase>& param_info) { return std::string(param_info.param.name); });
 
 TEST(KsChart, OverbarCaptionsAndATwoDecimalMark) {
   ScratchFolder folder;
   report::figure_setup setup;
-  write_ks_chart(80.0, 0.35, setup);
+  write_ks_chart(800.0, 0.35, setup);
   const std::vector<Record> records = chart_records();
-  EXPECT_NE(text_record(records, "(0.35,80.0)"), nullptr);
+  EXPECT_NE(text_record(records, "(0.35,800.0)"), nullptr);
   // 10\U3 counts at its full five bytes here, 60 units further left than on the kh chart.
   const Record* thousand = text_record(records, "10\\U3");
   ASSERT_NE(thousand, nullptr);
