@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <limits>
 #include <numbers>
-#include <optional>
 #include <utility>
 
 #include "engines/common/rounding.h"
@@ -205,41 +204,13 @@ bool same_written_point(FigurePoint a, FigurePoint b) {
 // heights: as much as two texts keep apart.
 constexpr double kGridGap = 0.15;
 
-// The part of the segment from a to b, as fractions of its length from a,
-// that lies inside the box grown by `grow` on every side; none when the
-// segment misses it.
-std::optional<std::pair<double, double>> stretch_inside(FigurePoint a, FigurePoint b, const TextBox& box, double grow) {
-  const std::array<FigurePoint, 4> corners = box_corners(box);
-  // The box's own axes: along its base line and up from it.
-  const double length = std::max(box.length, 0.0), height = std::max(box.height, 0.0);
-  if (length == 0 || height == 0) return std::nullopt;
-  const FigurePoint along{(corners[1].x - corners[0].x) / length, (corners[1].y - corners[0].y) / length};
-  const FigurePoint up{(corners[3].x - corners[0].x) / height, (corners[3].y - corners[0].y) / height};
-  const auto local = [&](FigurePoint p) {
-    const double dx = p.x - corners[0].x, dy = p.y - corners[0].y;
-    return FigurePoint{dx * along.x + dy * along.y, dx * up.x + dy * up.y};
-  };
-  const FigurePoint p = local(a), q = local(b);
-  double t0 = 0, t1 = 1;
-  const auto clip = [&](double start, double change, double low, double high) {
-    if (change == 0) return start > low && start < high;
-    double enter = (low - start) / change, leave = (high - start) / change;
-    if (enter > leave) std::swap(enter, leave);
-    t0 = std::max(t0, enter);
-    t1 = std::min(t1, leave);
-    return t0 < t1;
-  };
-  if (!clip(p.x, q.x - p.x, -grow, length + grow) || !clip(p.y, q.y - p.y, -grow, height + grow)) return std::nullopt;
-  return std::pair{t0, t1};
-}
-
 // The pieces of the grid line from a to b that run clear of the texts: a
 // grid line gives way where a text stands on it.
 std::vector<std::array<FigurePoint, 2>> pieces_clear_of_texts(FigurePoint a, FigurePoint b,
                                                               const std::vector<TextBox>& texts) {
   std::vector<std::pair<double, double>> covered;
   for (const TextBox& text : texts) {
-    if (const auto inside = stretch_inside(a, b, text, kGridGap * text.height)) covered.push_back(*inside);
+    if (const auto inside = segment_stretch_in_box(a, b, text, -kGridGap * text.height)) covered.push_back(*inside);
   }
   if (covered.empty()) return {{a, b}};
   std::sort(covered.begin(), covered.end());

@@ -93,17 +93,18 @@ int label_width(std::string_view text) {
   return static_cast<int>(text.size()) - 2 * marks;
 }
 
+FigurePoint label_beside(const figure_setup& setup, FigurePoint point, int width, LabelSide side) {
+  const double char_width = setup.text_width;
+  return {side == LabelSide::Right ? point.x + 1.5 * char_width : point.x - 1.5 * char_width - width * char_width / 2.0,
+          point.y};
+}
+
 void place_value_label(FigureFile& file, std::string_view text1, std::string_view text2, FigurePoint point,
                        FigurePoint label_position, int width, LabelSide side) {
   const figure_setup& s = file.setup();
   const double height = s.text_height;
-  const double char_width = s.text_width;
-  FigurePoint position = label_position;
-  if (label_position.x == point.x && label_position.y == point.y) {
-    position.x = side == LabelSide::Right ? point.x + 1.5 * char_width
-                                          : point.x - 1.5 * char_width - width * char_width / 2.0;
-    position.y = point.y;
-  }
+  const bool beside = label_position.x == point.x && label_position.y == point.y;
+  const FigurePoint position = beside ? label_beside(s, point, width, side) : label_position;
   const bool two_lines = text1 != text2;
   const FigurePoint box = fit_label_box(file.setup(), position, width, two_lines);
   file.begin_label(page_point(s, point), Slide::Across);

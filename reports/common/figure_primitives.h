@@ -37,9 +37,13 @@ enum class LabelSide { Right = 0, Left = 1 };
 // "\U" or "\D" mark.
 int label_width(std::string_view text);
 
+// Where a label `width` half-width cells long stands beside `point` when its
+// writer gives no place: 1.5 character widths to the side.
+FigurePoint label_beside(const figure_setup& setup, FigurePoint point, int width, LabelSide side);
+
 // One value label beside `point`: text 1 alone when both texts are equal,
 // otherwise text 1 above the underline and text 2 below it. A label position
-// equal to the point places the label 1.5 character widths to the side.
+// equal to the point places the label beside it (label_beside).
 void place_value_label(FigureFile& file, std::string_view text1, std::string_view text2, FigurePoint point,
                        FigurePoint label_position, int width, LabelSide side);
 

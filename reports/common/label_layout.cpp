@@ -17,10 +17,6 @@ namespace {
 // Room kept between two texts and between a text and a frame, in character
 // heights: the viewer's glyphs reach a little below the base line.
 constexpr double kTextGap = 0.15;
-// Two texts on one line read as one number ("6" and "10" as "610") unless a
-// blank stands between them: along its base line a text keeps this much
-// room, half a full-width character, from the texts of other labels.
-constexpr double kWordGap = 0.5;
 // A line that touches the outer tenth of a text where its writer put it does
 // not count as running through it (a text standing on a dimension line); a
 // text that has to move keeps that much room from every line.
@@ -1013,10 +1009,11 @@ bool boxes_meet(const TextBox& a, const TextBox& b, double gap) {
   return outlines_meet(outline_of(box_corners(a)), outline_of(box_corners(b)), gap);
 }
 
-bool segment_crosses_box(FigurePoint a, FigurePoint b, const TextBox& box, double inset) {
+std::optional<std::pair<double, double>> segment_stretch_in_box(FigurePoint a, FigurePoint b, const TextBox& box,
+                                                                double inset) {
   const double low_x = inset, high_x = box.length - inset;
   const double low_y = inset, high_y = box.height - inset;
-  if (low_x >= high_x || low_y >= high_y) return false;
+  if (low_x >= high_x || low_y >= high_y) return std::nullopt;
   const Direction d = direction_of(box.angle);
   const FigurePoint p = local(box, d, a);
   const FigurePoint q = local(box, d, b);
@@ -1035,8 +1032,14 @@ bool segment_crosses_box(FigurePoint a, FigurePoint b, const TextBox& box, doubl
     }
     return true;
   };
-  return clip(-dx, p.x - low_x) && clip(dx, high_x - p.x) && clip(-dy, p.y - low_y) && clip(dy, high_y - p.y) &&
-         t0 < t1;
+  if (clip(-dx, p.x - low_x) && clip(dx, high_x - p.x) && clip(-dy, p.y - low_y) && clip(dy, high_y - p.y) && t0 < t1) {
+    return std::pair{t0, t1};
+  }
+  return std::nullopt;
+}
+
+bool segment_crosses_box(FigurePoint a, FigurePoint b, const TextBox& box, double inset) {
+  return segment_stretch_in_box(a, b, box, inset).has_value();
 }
 
 bool triangle_meets_box(const std::array<FigurePoint, 3>& triangle, const TextBox& box) {

@@ -9,6 +9,8 @@
 // gathers its records, lays its labels out here and writes them.
 
 #include <array>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace report {
@@ -31,11 +33,21 @@ struct TextBox {
   double angle = 0;
 };
 
+// Two texts on one line read as one number ("6" and "10" as "610") unless a
+// blank stands between them: along its base line a text keeps this much
+// room, half a full-width character, from the texts beside it, in character
+// heights.
+inline constexpr double kWordGap = 0.5;
+
 std::array<FigurePoint, 4> box_corners(const TextBox& box);
 // True when the two boxes come nearer to each other than `gap`.
 bool boxes_meet(const TextBox& a, const TextBox& b, double gap);
-// True when the segment runs through the box shrunk by `inset` on every side
-// (a negative inset grows the box).
+// The part of the segment from a to b that runs through the box shrunk by
+// `inset` on every side (a negative inset grows the box), as fractions of
+// the segment's length from a; none when the segment misses it.
+std::optional<std::pair<double, double>> segment_stretch_in_box(FigurePoint a, FigurePoint b, const TextBox& box,
+                                                                double inset);
+// True when the segment runs through the box shrunk by `inset` on every side.
 bool segment_crosses_box(FigurePoint a, FigurePoint b, const TextBox& box, double inset);
 // True when the two segments share a point, touching included.
 bool segments_meet(FigurePoint a, FigurePoint b, FigurePoint c, FigurePoint d);

@@ -16,9 +16,6 @@ constexpr int kPassiveCaptionShift = 350;
 constexpr int kLabelPen = 2;
 constexpr double kSameLevel = 0.001;
 constexpr double kLevelLabelInset = 460;  // from the frame edge that is the figure's bottom
-// The room a value label moved beyond other texts keeps from them, in text
-// heights, as between words.
-constexpr double kWordRoom = 0.5;
 
 FigurePoint point_of(int x, int y) { return {static_cast<double>(x), static_cast<double>(y)}; }
 
@@ -74,14 +71,13 @@ FigurePoint label_place(const figure_setup& f, FigurePoint at, int width, bool t
   if (!taken) return at;
   const double h = f.text_height;
   const double box_width = width * f.text_width / 2.0;
-  const double gap = 1.5 * f.text_width;
-  const double left = side == LabelSide::Right ? at.x + gap : at.x - gap - box_width;
+  const double left = label_beside(f, at, width, side).x;
   const double upper = at.y - 1.5 * h;
   const double lower = two_lines ? at.y + 1.5 * h : at.y;
   const bool meets =
       left < taken->right && left + box_width > taken->left && upper < taken->bottom && lower > taken->top;
   if (!meets) return at;
-  const double room = kWordRoom * h;
+  const double room = kWordGap * h;
   return {side == LabelSide::Right ? taken->right + room : taken->left - room - box_width, at.y};
 }
 

@@ -357,15 +357,14 @@ std::vector<TriangleNumber> triangle_numbers(int first, int end, double axis, co
   return numbers;
 }
 
+double number_width(const figure_setup& f, const std::string& text) {
+  return static_cast<double>(text.size()) * f.text_height * 0.5;
+}
+
 // The box of a number whose left base-line end stands at `origin`, in the
 // diagram's own frame (depth downward, the text upright).
 report::TextBox number_box(const figure_setup& f, const std::string& text, FigurePoint origin) {
-  const double h = f.text_height;
-  return {origin, static_cast<double>(text.size()) * h * 0.5, h, 0.0};
-}
-
-double number_width(const figure_setup& f, const std::string& text) {
-  return static_cast<double>(text.size()) * f.text_height * 0.5;
+  return {origin, number_width(f, text), static_cast<double>(f.text_height), 0.0};
 }
 
 FigurePoint origin_at_centroid(const figure_setup& f, const TriangleNumber& n) {
@@ -417,8 +416,6 @@ constexpr double kLiftStep = 0.25;
 constexpr double kLargestLift = 2.0;
 constexpr double kColumnGap = 1.0;
 constexpr double kFarthestColumn = 12.0;
-// The room between the two columns along the base line, as between words.
-constexpr double kWordRoom = 0.5;
 // The room the rows keep from the lines of the other polygon and a leader
 // from the other numbers of the rows, in text heights.
 constexpr double kColumnClearance = 0.15;
@@ -517,7 +514,7 @@ std::vector<RowNumber> place_rows(const RowScene& scene,
   for (std::size_t k = 0; k < block.count; ++k) {
     const double row_middle = block.top_middle + kRowPitch * h * static_cast<double>(k);
     for (const TriangleNumber* n : by_strip[block.first + k]) {
-      const double near_side = scene.axis + scene.away * (gap + (n->lower ? widest_upper + kWordRoom * h : 0.0));
+      const double near_side = scene.axis + scene.away * (gap + (n->lower ? widest_upper + report::kWordGap * h : 0.0));
       const double width = number_width(scene.f, n->text);
       const double middle = !n->lower ? row_middle - kUpperRise * h
                             : lifted  ? middle_aiming_at(*n, near_middle, near_side, row_middle + kLeaderWindow * h)
@@ -691,12 +688,9 @@ std::optional<report::FrameRect> rows_area(const std::vector<std::optional<RowNu
     if (!place) continue;
     const report::TextBox& box = place->box;
     const report::FrameRect r{box.origin.x, box.origin.y - box.height, box.origin.x + box.length, box.origin.y};
-    if (!area) {
-      area = r;
-      continue;
-    }
-    area = report::FrameRect{std::min(area->left, r.left), std::min(area->top, r.top), std::max(area->right, r.right),
-                             std::max(area->bottom, r.bottom)};
+    area = !area ? r
+                 : report::FrameRect{std::min(area->left, r.left), std::min(area->top, r.top),
+                                     std::max(area->right, r.right), std::max(area->bottom, r.bottom)};
   }
   return area;
 }
