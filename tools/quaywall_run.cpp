@@ -18,6 +18,8 @@
 
 #include <unistd.h>
 
+#include "app/anchorplate/plate_result_window.h"
+#include "formats/anchorage_types.h"
 #include "platform/text.h"
 #include "tools/headless_session.h"
 #include "tools/result_table.h"
@@ -190,7 +192,11 @@ int run_project(const Call& call) {
 
   tools::HeadlessSession session(call.program_folder);
   session.desktop.from_script = true;
-  session.desktop.on_modal = [](ui::Form& form) { print_result_window(form); };
+  bool plate_checked = false;
+  session.desktop.on_modal = [&plate_checked](ui::Form& form) {
+    print_result_window(form);
+    plate_checked = plate_checked || form.name() == anchorplate::kPlateResultWindowName;
+  };
   session.on_user_file_written = [](const fs::path& file) {
     std::fprintf(stderr, "[保存] %s を書き込みました\n", file.c_str());
   };
@@ -209,6 +215,10 @@ int run_project(const Call& call) {
   const auto outcome = session.commands().program().run();
   switch (outcome.stage) {
     case commands::RunOutcome::Stage::Completed:
+      // As the result summary of the report says: the safety factors of an
+      // anchor plate are not the check of its section.
+      if (project.basic_conditions.anchorage_type == formats::kAnchorPlate && !plate_checked)
+        std::printf("\n控え版の断面計算は行っていません。\n");
       std::printf("計算は完了しました (9 プログラム)。\n");
       return kCompleted;
     case commands::RunOutcome::Stage::Cancelled:

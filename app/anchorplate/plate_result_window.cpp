@@ -15,7 +15,6 @@ using ui::Control;
 using ui::Form;
 using ui::Kind;
 
-constexpr const char* kFormName = "frmHkBanKekka";
 constexpr const char* kCaption = "控え版断面計算結果";
 constexpr int kWidth = 8160;  // twips
 constexpr int kHeight = 5325;
@@ -116,10 +115,11 @@ void build_sigma_tab(Builder& b, int direction) {
   static const char* const kHeads[] = {"常時", "地震時", "けん引時"};
   for (int c = 0; c < kCaseCount; ++c)
     b.title(tab, titles + c, {Builder::column_left(c), kTableTop, kColumnWidth, kRowHeight}, kHeads[c]);
+  // The moment and shear act on a strip 1 m wide, as the chapter gives them.
   // The stress rows show the stress that acts, its mark the check against
   // the allowable stress.
-  static const char* const kRows[] = {"曲げモーメント(kN･m)", "せん断力(kN)",        "引張応力度(N/mm2)",
-                                      "圧縮応力度(N/mm2)",    "せん断応力度(N/mm2)", "付着応力度(N/mm2)"};
+  static const char* const kRows[] = {"曲げモーメント(kN･m/m)", "せん断力(kN/m)",      "引張応力度(N/mm2)",
+                                      "圧縮応力度(N/mm2)",      "せん断応力度(N/mm2)", "付着応力度(N/mm2)"};
   for (int r = 0; r < 6; ++r) {
     const int top = kTableTop + (r + 1) * kRowHeight;
     b.title(tab, titles + 3 + r, {kLeft, top, kCaptionWidth, kRowHeight}, kRows[r]);
@@ -135,9 +135,8 @@ void build_sigma_tab(Builder& b, int direction) {
 }
 
 // The moment row's caption takes two lines: the blanks push the unit onto
-// the second.
-constexpr const char* kDesignMomentCaption =
-    "曲げﾓｰﾒﾝﾄの設計用値　　　　　　　　　　　　　　　　　(kN･m)";
+// the second. The design values act on a strip 1 m wide.
+constexpr const char* kDesignMomentCaption = "曲げﾓｰﾒﾝﾄの設計用値　　　　　　　　　　　　　　　　　(kN･m/m)";
 
 void build_gamma_tab(Builder& b, int direction) {
   const int tab = kGammaTab + direction;
@@ -156,7 +155,7 @@ void build_gamma_tab(Builder& b, int direction) {
     bool with_mark;
   };
   const Row rows[] = {{kDesignMomentCaption, 2 * kRowHeight, false},
-                      {"せん断力の設計用値(kN)", kRowHeight, false},
+                      {"せん断力の設計用値(kN/m)", kRowHeight, false},
                       {"曲げに対する照査", kRowHeight, true},
                       {"せん断に対する照査", kRowHeight, true}};
   // The ultimate cells of a row in case column c, and the serviceability cells.
@@ -325,7 +324,7 @@ PlateWindowInputs window_inputs(const PlateResults& results) {
 }
 
 std::unique_ptr<Form> make_plate_result_window(PlateWindowInputs inputs) {
-  auto window = std::make_unique<Form>(kFormName);
+  auto window = std::make_unique<Form>(kPlateResultWindowName);
   Form& form = *window;
   build(form);
   form.on_load([&form, in = std::move(inputs)] {

@@ -14,6 +14,8 @@
 
 namespace anchorplate {
 
+inline constexpr const char* kPlateResultWindowName = "frmHkBanKekka";
+
 // What the window is handed before it is shown.
 struct PlateWindowInputs {
   int CaseCount = 0;     // allowable stresses 3; limit states the case set

@@ -121,6 +121,24 @@ TEST(PlateResultWindow, TheStressRowsAreNamedAfterTheActingStresses) {
                                                    "付着応力度(N/mm2)"}));
 }
 
+// The moments and shears act on a strip 1 m wide, as the chapter gives them:
+// every row of a moment or a shear, of either method, says so.
+TEST(PlateResultWindow, MomentsAndShearsArePerMetreOfPlate) {
+  const PlateLoads loads = fixture::loads(2, 1);
+  for (const std::int16_t method : {kAllowableStresses, kLimitStates}) {
+    SCOPED_TRACE(method);
+    const Window w(checked(loads, fixture::plate(method)), loads);
+    int rows = 0;
+    for (const ui::Control* control : w.form->controls()) {
+      const std::string& caption = control->caption();
+      if (control->name() != "lblTitle" || caption.find("(kN") == std::string::npos) continue;
+      ++rows;
+      EXPECT_TRUE(caption.ends_with("(kN･m/m)") || caption.ends_with("(kN/m)")) << caption;
+    }
+    EXPECT_EQ(rows, 8) << "a moment and a shear row on each tab of both methods";
+  }
+}
+
 TEST(PlateResultWindow, LimitStatesShowTheUltimateCasesAndTheServiceabilityOfTheNormalCase) {
   for (const std::int16_t case_set : {std::int16_t{1}, std::int16_t{2}}) {
     SCOPED_TRACE(case_set);

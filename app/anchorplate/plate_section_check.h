@@ -2,14 +2,15 @@
 // The work of the anchor-plate check once its input is ready: the tie forces
 // of the last run from HIKAEBAN.DAT, the section checks of the plate by its
 // design method, the run's header from CAL_FILE.INF and the chapter
-// RQDX3031.PDT. The command around it prepares the input files and shows the
-// results.
+// RQDX3031.PDT, and the checks' verdicts in the result summary RQDX0000.PDT.
+// The command around it prepares the input files and shows the results.
 
 #include <memory>
 #include <optional>
 
 #include "app/anchorplate/plate_checks.h"
 #include "project/project_data.h"
+#include "reports/rqdx1trl/plate_section_summary.h"
 
 namespace anchorplate {
 
@@ -27,15 +28,21 @@ struct PlateCheckOutcome {
   // CAL_FILE.INF with a CR inside a line): the message to show. Nothing was
   // written.
   std::optional<PlateRefusal> refusal;
-  // The plate was checked but its chapter could not be written: the message
-  // to show before the results.
+  // The plate was checked but its chapter, or its rows in the result
+  // summary, could not be written: the message to show before the results.
   std::optional<PlateRefusal> chapter_problem;
   PlateResults results;
 };
 
+// The checks as the result summary reports them: per direction the bars and,
+// per case and limit state, each check's value against its limit.
+rqdx1trl::PlateSectionSummary plate_section_summary(const PlateChecks& checks);
+
 // Works in the current folder, the program folder. A CAL_FILE.INF that
 // cannot be read leaves the chapter's header line at zeros with no job name;
-// one with a CR inside a line is refused, naming the line.
+// one with a CR inside a line is refused, naming the line. Once the chapter
+// is written, the result summary of the last run is written again with the
+// checks.
 PlateCheckOutcome check_anchor_plate(const app::ProjectData& data);
 
 }  // namespace anchorplate

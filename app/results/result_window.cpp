@@ -69,6 +69,9 @@ constexpr int kBearingCaptionWidth = 900;
 // column: case c at kBearingHeadTitle + 2c and + 2c + 1.
 constexpr int kBearingHeadTitle = 50;
 
+// The negative-friction checks are captioned by their names and relations.
+constexpr int kFrictionCaptionWidth = 4200;
+
 // The safety factor of the embedment at the decided tip: its row caption and
 // per case its value and mark cells (case c at kWallSafetyCell + 2c).
 constexpr int kWallSafetyTitle = 49;
@@ -243,7 +246,7 @@ void build_pile_group_tab(Builder& b, Control& tabs) {
 void build_bearing_tab(Form& form, Builder& b, Control& tabs) {
   Control& bearing = form.add(Kind::Frame, "Frame3", ui::kNoIndex, &tabs);
   bearing.set_tab_slot(kBearingTab);
-  bearing.set_geometry({180, 480, 7560, 1920});
+  bearing.set_geometry({180, 480, 7560, 2220});
   bearing.set_caption("支持力(kN/本)");
   const Builder::Table t{&bearing, -1, 120, 300, kBearingCaptionWidth, kBearingCaseWidth};
   b.case_heads(t, {40, 39, 48});
@@ -253,7 +256,7 @@ void build_bearing_tab(Form& form, Builder& b, Control& tabs) {
     const int top = Builder::row_top(t, 0);
     b.title(bearing, -1, kBearingHeadTitle + 2 * c, {left, top, kAllowableWidth, kRowHeight}, "許容値");
     b.title(bearing, -1, kBearingHeadTitle + 2 * c + 1, {left + kAllowableWidth, top, kActingWidth, kRowHeight},
-            "作用軸力");
+            "P+W, P");
   }
   b.row_caption(t, 1, 38, "押込み杭");
   b.row_caption(t, 2, 37, "引抜き杭");
@@ -269,17 +272,23 @@ void build_bearing_tab(Form& form, Builder& b, Control& tabs) {
               ui::Align::Left);
     }
   }
-  // Under the rows: the piles whose bearing capacity was not checked, and why.
+  // Under the rows: what the acting forces are, as the bearing chapter names
+  // them, then the piles whose bearing capacity was not checked, and why.
+  Control& legend = form.add(Kind::Label, "lblSijiLegend", ui::kNoIndex, &bearing);
+  legend.set_geometry({t.left, Builder::row_top(t, 3), 7200, kRowHeight});
+  legend.set_caption("P+W：押込み杭の軸方向力と自重　P：引抜き杭の軸方向力の絶対値");
   Control& note = form.add(Kind::Label, kNotCheckedNote, ui::kNoIndex, &bearing);
-  note.set_geometry({t.left, Builder::row_top(t, 3), 7200, kRowHeight});
+  note.set_geometry({t.left, Builder::row_top(t, 4), 7200, kRowHeight});
   note.set_visible(false);
   Control& friction = form.add(Kind::Frame, "Frame4", ui::kNoIndex, &tabs);
   friction.set_tab_slot(kBearingTab);
-  friction.set_geometry({180, 2520, 7560, 1200});
-  friction.set_caption("負の周面摩擦力(kN)");
-  const Builder::Table f{&friction, -1, 120, 0};
-  b.row_caption(f, 0, 42, "Ra≦Rp/1.2-Rnf,max");
-  b.row_caption(f, 1, 43, "Ra≦σf･Ae-Rnf,max");
+  friction.set_geometry({180, 2820, 7560, 1200});
+  friction.set_caption("負の周面摩擦力(kN/本)");
+  // The two checks as the negative-friction chapter names them; each row
+  // shows the limit the allowable bearing force Ra is held to.
+  const Builder::Table f{&friction, -1, 120, 0, kFrictionCaptionWidth};
+  b.row_caption(f, 0, 42, "照査(1) 支持層の支持力  Ra≦Ru'/1.2-Pnf");
+  b.row_caption(f, 1, 43, "照査(2) 杭体の強度  Ra≦1.5･σa･A-Pnf");
   b.value_and_mark(f, 0, 0, "lblSiji", 18, 19);
   b.value_and_mark(f, 1, 0, "lblSiji", 20, 21);
 }

@@ -266,7 +266,33 @@ TEST(ResultWindow, EachBearingNumberIsHeadedByWhatItIs) {
     for (int pile = 0; pile < 2; ++pile) {
       const int first = 6 * c + 3 * pile;
       EXPECT_EQ(head_over(*w.form, w.form->get("lblSiji", first)), "許容値") << first;
-      EXPECT_EQ(head_over(*w.form, w.form->get("lblSiji", first + 1)), "作用軸力") << first + 1;
+      EXPECT_EQ(head_over(*w.form, w.form->get("lblSiji", first + 1)), "P+W, P") << first + 1;
+    }
+  }
+}
+
+// The bearing page speaks as the bearing and negative-friction chapters do:
+// forces per pile, the two negative-friction checks by their names and
+// relations, and what the acting forces are.
+TEST(ResultWindow, TheBearingPageUsesTheChaptersNamesSymbolsAndUnits) {
+  TrialResults s = base(1, 0);
+  s.anchorage_kind = formats::kAnchorPileGroup;
+  s.bearing_checks = {1, 1, 1};
+  const Window w(s);
+  const std::pair<const ui::Control&, const char*> captions[] = {
+      {w.form->get("Frame3"), "支持力(kN/本)"},
+      {w.form->get("Frame4"), "負の周面摩擦力(kN/本)"},
+      {w.form->get("lblTitle", 42), "照査(1) 支持層の支持力  Ra≦Ru'/1.2-Pnf"},
+      {w.form->get("lblTitle", 43), "照査(2) 杭体の強度  Ra≦1.5･σa･A-Pnf"},
+      {w.form->get("lblSijiLegend"), "P+W：押込み杭の軸方向力と自重　P：引抜き杭の軸方向力の絶対値"},
+  };
+  for (const auto& [control, caption] : captions) {
+    EXPECT_EQ(control.caption(), caption) << control.name();
+    // The caption fits its label in the windows' fixed-pitch font.
+    if (control.kind() == ui::Kind::Label) {
+      EXPECT_LE(static_cast<int>(control.caption().size()) * ui::kCharPixels * ui::kTwipsPerPixel,
+                control.geometry().width)
+          << control.name();
     }
   }
 }

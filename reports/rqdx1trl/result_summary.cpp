@@ -1,8 +1,10 @@
 // RQDX0000.PDT: the adopted section of each member (its last trial) with its
-// checks per printed case, and for coupled anchor piles the bearing and
-// negative-friction checks. A member with no trial prints its block with the
-// not-applicable filler in place of its values and no verdict.
+// checks per printed case, for coupled anchor piles the bearing and
+// negative-friction checks, and for an anchor plate its section check or the
+// line that says it was not run. A member with no trial prints its block with
+// the not-applicable filler in place of its values and no verdict.
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -18,6 +20,7 @@ using report::Limit;
 using report::Placement;
 
 constexpr std::string_view kTitle = "計算結果";
+constexpr const char* kSummaryChapter = "RQDX0000.PDT";
 constexpr int kNameField = 99;
 constexpr int kUnitField = 98;
 constexpr int kDecidedField = 60;
@@ -242,6 +245,63 @@ void anchor_plate(ChapterFile& chapter, const TrialResults& r) {
   chapter.spacer();
 }
 
+constexpr std::string_view kDirectionNames[] = {"水平方向", "鉛直方向"};
+
+// The case of a row of the plate's section check; by limit states, with its
+// limit state.
+std::string plate_row_caption(const PlateCheckRow& row, bool limit_states) {
+  const std::string caption(case_caption(row.load_case, false));
+  if (!limit_states) return caption;
+  return (row.serviceability ? "使用限界状態(" : "終局限界状態(") + caption + ")";
+}
+
+std::string_view plate_row_template(const PlateCheckRow& row, bool limit_states) {
+  if (!limit_states) return "FKEKKA21.PFM";
+  return row.serviceability ? "FKEKKA32.PFM" : "FKEKKA31.PFM";
+}
+
+// Each check of the row: its value and limit as fields 2i and 2i + 1, its
+// relation and verdict as 30 + 2i and 31 + 2i. The crack width is printed
+// in cm to six decimals, as the plate's chapter prints it.
+void plate_row(ChapterFile& chapter, const PlateCheckRow& row, bool limit_states) {
+  chapter.place(Placement::Code0, plate_row_template(row, limit_states));
+  chapter.field(kCaptionBase, plate_row_caption(row, limit_states));
+  const bool crack_width_first = limit_states && row.serviceability;
+  for (std::size_t i = 0; i < row.checks.size(); ++i) {
+    const PlateCheckRow::Check& check = row.checks[i];
+    const char* format = crack_width_first && i == 0 ? "%8.6lf" : "%8.2lf";
+    const int field = 2 * static_cast<int>(i);
+    chapter.number(field, format, check.value);
+    chapter.number(field + 1, format, check.limit);
+    chapter.judgement(30 + field, 31 + field, check.value, check.limit, Limit::AtMost);
+  }
+}
+
+// The anchor plate's section check after the chain: per direction its bars
+// and a row of checks per case and limit state; without it, the line that
+// says it was not run, so that the safety factors above do not pass for the
+// whole plate.
+void plate_section(ChapterFile& chapter, const std::optional<PlateSectionSummary>& plate) {
+  if (!plate) {
+    chapter.block_size(2);
+    chapter.place(Placement::Code0, "FKEKKANC.PFM");
+    chapter.spacer();
+    return;
+  }
+  const bool limit_states = plate->method == PlateSectionMethod::LimitStates;
+  const int head_lines = limit_states ? 2 : 3;
+  const int row_lines = limit_states ? 2 : 4;
+  for (std::size_t d = 0; d < plate->directions.size(); ++d) {
+    const PlateDirectionChecks& direction = plate->directions[d];
+    block_head(chapter, 2 + head_lines + row_lines * static_cast<int>(direction.rows.size()));
+    chapter.fieldf(kNameField, "控え版の断面（%s、%s）：鉄筋 %s ＠%1.0lf mm", std::string(kDirectionNames[d]).c_str(),
+                   limit_states ? "限界状態設計法" : "許容応力度法", direction.bar.c_str(), direction.pitch);
+    chapter.place(Placement::Code0, limit_states ? "FKEKKA30.PFM" : "FKEKKA20.PFM");
+    for (const PlateCheckRow& row : direction.rows) plate_row(chapter, row, limit_states);
+    chapter.spacer();
+  }
+}
+
 // The bearing rows of one pile: a one-line check per printed case, or the
 // filler when the pile is not checked.
 void bearing_rows(ChapterFile& chapter, const TrialResults& r, const std::vector<int>& cases, int pile,
@@ -328,10 +388,7 @@ void coupled_piles(ChapterFile& chapter, const TrialResults& r) {
   }
 }
 
-}  // namespace
-
-void write_result_summary(const TrialResults& results, const formats::JobHeader& header) {
-  ChapterFile chapter("RQDX0000.PDT", kTitle, header);
+void write_summary(ChapterFile& chapter, const TrialResults& results, const std::optional<PlateSectionSummary>& plate) {
   chapter.summary_heading(kTitle);
   chapter.place(Placement::Code1, "KEK_TITL.PFM");
   front_wall(chapter, results);
@@ -341,10 +398,27 @@ void write_result_summary(const TrialResults& results, const formats::JobHeader&
     anchor_pile(chapter, results);
   } else if (results.anchorage_kind == kAnchorPlate) {
     anchor_plate(chapter, results);
+    plate_section(chapter, plate);
   } else {
     coupled_piles(chapter, results);
   }
+}
+
+}  // namespace
+
+void write_result_summary(const TrialResults& results, const formats::JobHeader& header) {
+  ChapterFile chapter(kSummaryChapter, kTitle, header);
+  write_summary(chapter, results, std::nullopt);
   chapter.close();
+}
+
+SummaryRewrite write_result_summary_with_plate(const formats::JobHeader& header, const PlateSectionSummary& plate) {
+  if (!std::filesystem::exists(kSummaryChapter)) return SummaryRewrite::NoSummary;
+  const formats::TrialRead read = formats::read_trial_results(".", formats::TrialReading::Tolerant);
+  if (!read.problems.empty()) return SummaryRewrite::Failed;
+  ChapterFile chapter(kSummaryChapter, kTitle, header);
+  write_summary(chapter, read.results, plate);
+  return chapter.commit() ? SummaryRewrite::Written : SummaryRewrite::Failed;
 }
 
 }  // namespace rqdx1trl

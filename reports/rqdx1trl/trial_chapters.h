@@ -10,6 +10,7 @@
 #include "formats/anchorage_types.h"
 #include "formats/cal_file_inf.h"
 #include "formats/trial_files.h"
+#include "reports/rqdx1trl/plate_section_summary.h"
 
 namespace rqdx1trl {
 
@@ -29,7 +30,22 @@ using formats::WallTrial;
 using namespace formats::trial_value;
 
 void write_trial_tables(const TrialResults& results, const formats::JobHeader& header);
+// The result summary of the chain; an anchor plate's section check has not
+// been run yet, and the summary says so.
 void write_result_summary(const TrialResults& results, const formats::JobHeader& header);
+
+enum class SummaryRewrite {
+  Written,
+  NoSummary,  // the chain wrote no summary: its run stopped before the end
+  Failed,     // the trial files could not be read again, or the summary not written
+};
+
+// The result summary of the last run, written again in the current (program)
+// folder from its trial-result files with the anchor plate's section check in
+// place of the line that said it was not run. A summary the chain did not
+// write is left unwritten.
+[[nodiscard]] SummaryRewrite write_result_summary_with_plate(const formats::JobHeader& header,
+                                                             const PlateSectionSummary& plate);
 
 // The caption of case j; the limit-state captions belong to section kind 4.
 std::string_view case_caption(int j, bool limit_states);

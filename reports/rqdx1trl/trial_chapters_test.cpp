@@ -275,6 +275,100 @@ TEST(TrialResultsReport, AnAnchorPlateIsJudgedBySafetyFactorsAtLeastTheRequiredO
   // A high-tensile rod is judged by its allowable stress whatever its diameter.
   EXPECT_TRUE(holds_run(summary, {"99  タイロッド:高張力鋼590 径：50 mm", "$0  TKEKKA11.PFM",
                                   "80  常    時", "00     105.3", "01   250.0", "02    14.500", "30   ≦ ", "31  OK "}));
+  // The chain ends before the plate's section check: the summary says it was not run.
+  EXPECT_TRUE(holds_run(summary, {"41  OK ", "$0  1行.PFM", "$R  2", "$0  FKEKKANC.PFM", "$0  1行.PFM"}));
+}
+
+// The plate's section check, run after the chain, takes the place of the
+// line that said it was not run: per direction its bars and a row of checks
+// per case and limit state, each check judged against its limit.
+TEST(TrialResultsReport, ThePlateSectionCheckIsWrittenIntoTheSummaryOfItsRun) {
+  ScratchFolder folder;
+  run_report(fixtures::kNeireTwoCases, fixtures::kHikaePlateTwoCases, fixtures::kTaiharaRodTwoCases);
+  formats::JobHeader header;
+  ASSERT_EQ(formats::read_job_header(header), 0);
+  const Lines chain_summary = read_crlf_lines("RQDX0000.PDT");
+
+  PlateSectionSummary sigma;
+  sigma.directions[0] = {"D13",
+                         250.0,
+                         {{0, false, {{523.19, 180.0}, {5.5, 8.0}, {0.2, 0.39}, {0.9, 1.6}}},
+                          {1, false, {{180.0, 270.0}, {8.0, 12.0}, {0.4, 0.585}, {1.2, 2.4}}}}};
+  sigma.directions[1] = {"D16", 200.0, {{0, false, {{120.0, 180.0}, {4.0, 8.0}, {0.2, 0.39}, {0.9, 1.6}}}}};
+  PlateSectionSummary gamma;
+  gamma.method = PlateSectionMethod::LimitStates;
+  gamma.directions[0] = {
+      "D19", 200.0, {{0, false, {{0.85, 1.0}, {1.02, 1.0}}}, {0, true, {{0.012345, 0.04}, {0.5, 1.0}}}}};
+  gamma.directions[1] = gamma.directions[0];
+  struct Case {
+    const char* name;
+    const PlateSectionSummary& plate;
+    Lines rows;
+  };
+  const Case cases[] = {
+      {"allowable stresses",
+       sigma,
+       {"$R  13",           "$0  1行.PFM",      "99  控え版の断面（水平方向、許容応力度法）：鉄筋 D13 ＠250 mm",
+        "$0  FKEKKA20.PFM", "$0  FKEKKA21.PFM", "80  常    時",
+        "00    523.19",     "01    180.00",     "30   ＞ ",
+        "31  OUT",          "02      5.50",     "03      8.00",
+        "32   ≦ ",          "33  OK ",          "04      0.20",
+        "05      0.39",     "34   ≦ ",          "35  OK ",
+        "06      0.90",     "07      1.60",     "36   ≦ ",
+        "37  OK ",          "$0  FKEKKA21.PFM", "80  地 震 時",
+        "00    180.00",     "01    270.00",     "30   ≦ ",
+        "31  OK "}},
+      {"limit states",
+       gamma,
+       {"$R  8",
+        "$0  1行.PFM",
+        "99  控え版の断面（水平方向、限界状態設計法）：鉄筋 D19 ＠200 mm",
+        "$0  FKEKKA30.PFM",
+        "$0  FKEKKA31.PFM",
+        "80  終局限界状態(常    時)",
+        "00      0.85",
+        "01      1.00",
+        "30   ≦ ",
+        "31  OK ",
+        "02      1.02",
+        "03      1.00",
+        "32   ＞ ",
+        "33  OUT",
+        "$0  FKEKKA32.PFM",
+        "80  使用限界状態(常    時)",
+        "00  0.012345",
+        "01  0.040000",
+        "30   ≦ ",
+        "31  OK ",
+        "02      0.50",
+        "03      1.00",
+        "32   ≦ ",
+        "33  OK ",
+        "$0  1行.PFM",
+        "$R  8",
+        "$0  1行.PFM",
+        "99  控え版の断面（鉛直方向、限界状態設計法）：鉄筋 D19 ＠200 mm"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(write_result_summary_with_plate(header, c.plate), SummaryRewrite::Written);
+    EXPECT_TRUE(follows_chapter_grammar("RQDX0000.PDT"));
+    const Lines summary = read_crlf_lines("RQDX0000.PDT");
+    EXPECT_TRUE(holds_run(summary, c.rows));
+    EXPECT_EQ(std::count(summary.begin(), summary.end(), "$0  FKEKKANC.PFM"), 0);
+    // The rest of the summary is the chain's.
+    const auto plate_end = std::find(chain_summary.begin(), chain_summary.end(), "$0  FKEKKANC.PFM");
+    ASSERT_NE(plate_end, chain_summary.end());
+    EXPECT_TRUE(std::equal(chain_summary.begin(), plate_end - 1, summary.begin()));
+  }
+}
+
+// A run that stopped before the end wrote no summary: the plate's check adds none.
+TEST(TrialResultsReport, ThePlateSectionCheckWritesNoSummaryForARunThatStopped) {
+  ScratchFolder folder;
+  fixtures::write_trial_files(fixtures::kNeireTwoCases, fixtures::kHikaePlateTwoCases, fixtures::kTaiharaRodTwoCases);
+  EXPECT_EQ(write_result_summary_with_plate(formats::JobHeader{}, PlateSectionSummary{}), SummaryRewrite::NoSummary);
+  EXPECT_FALSE(std::filesystem::exists("RQDX0000.PDT"));
 }
 
 TEST(TrialResultsReport, CoupledPilesWithBearingAndNegativeFrictionChecks) {
@@ -310,7 +404,7 @@ TEST(TrialResultsReport, TheBearingBlockHeadsStandOverTheirValues) {
   test_support::copy_viewer_data(std::filesystem::current_path());
   const Lines lines = laid_out_lines(viewer::lay_out_folder(std::filesystem::current_path()));
   const auto head = std::find_if(lines.begin(), lines.end(),
-                                 [](const std::string& line) { return line.find("N+W") != std::string::npos; });
+                                 [](const std::string& line) { return line.find("P+W") != std::string::npos; });
   ASSERT_NE(head, lines.end());
   const std::string allowable = "許容値";
   std::vector<std::size_t> allowable_ends;
@@ -404,6 +498,22 @@ TEST(TieRodLimits, GradesOneAndTwoTakeTheAllowableOfTheirDiameter) {
     run_report(fixtures::kNeireOneCase, fixtures::kHikaeSheetPileOneCase, taihara);
     EXPECT_TRUE(holds_run(read_crlf_lines("RQDX0001.PDT"), {"02     100.0", c.limit, "20   ≦ ", "21  OK "}))
         << c.grade << " " << c.diameter;
+  }
+}
+
+// The summary names the two negative-friction checks as the chapter does
+// (CW_SYM24.PFM): by name, by relation and with the unit of one pile.
+TEST(TrialResultsReport, TheNegativeFrictionChecksAreNamedAsTheChapterNamesThem) {
+  const auto text_of = [](const char* name) {
+    std::ifstream in(test_support::source_folder() / "data" / "templates" / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});  // code page 932, as the literals
+  };
+  const std::string summary = text_of("KKEKKA24.PFM");
+  const std::string chapter = text_of("CW_SYM24.PFM");
+  for (const char* name : {"照査 (1) 支持層の支持力", "照査 (2) 杭体の強度", "Ｒ$Sa$Z ≦ Ｒ$Su$Z'／1.2 － Ｐ$Snf$Z",
+                           "Ｒ$Sa$Z ≦ 1.5･σ$Sa$Z･Ａ － Ｐ$Snf$Z", "kN/本"}) {
+    EXPECT_NE(chapter.find(name), std::string::npos) << name;
+    EXPECT_NE(summary.find(name), std::string::npos) << name;
   }
 }
 
