@@ -122,8 +122,8 @@ public:
     }
   }
 
-  void row_caption(const Table& t, int row, int index, const char* caption) {
-    title(*t.parent, t.tab, index, {t.left, row_top(t, row), t.caption_width, kRowHeight}, caption);
+  Control& row_caption(const Table& t, int row, int index, const char* caption) {
+    return title(*t.parent, t.tab, index, {t.left, row_top(t, row), t.caption_width, kRowHeight}, caption);
   }
 
   // A value and its mark in case column c.
@@ -287,8 +287,12 @@ void build_bearing_tab(Form& form, Builder& b, Control& tabs) {
   // The two checks as the negative-friction chapter names them; each row
   // shows the limit the allowable bearing force Ra is held to.
   const Builder::Table f{&friction, -1, 120, 0, kFrictionCaptionWidth};
-  b.row_caption(f, 0, 42, "照査(1) 支持層の支持力  Ra≦Ru'/1.2-Pnf");
-  b.row_caption(f, 1, 43, "照査(2) 杭体の強度  Ra≦1.5･σa･A-Pnf");
+  for (Control* caption : {&b.row_caption(f, 0, 42, "照査(1) 支持層の支持力  Ra≦Ru'/1.2-Pnf"),
+                           &b.row_caption(f, 1, 43, "照査(2) 杭体の強度      Ra≦1.5･σa･A-Pnf")}) {
+    ui::Style style = caption->style();
+    style.align = ui::Align::Left;
+    caption->set_style(style);
+  }
   b.value_and_mark(f, 0, 0, "lblSiji", 18, 19);
   b.value_and_mark(f, 1, 0, "lblSiji", 20, 21);
 }
