@@ -33,7 +33,7 @@ void cut_at_last_blank(std::string& line) {
 std::string other_load_name(formats::ValueReader& in) {
   std::string line = in.line();
   cut_at_last_blank(line);
-  return platform::cut_at_char_boundary(line, kOtherLoadNameBytes);
+  return platform::cut_at_char_boundary(formats::name_of_line(line), kOtherLoadNameBytes);
 }
 
 void read_layer_table(formats::ValueReader& in, CalDatLayerTable& table, const char* what) {

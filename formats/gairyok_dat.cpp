@@ -111,7 +111,7 @@ void read_other_loads(GairyokReader& in, OtherLoadsTable& others) {
     others.load_arm[k] = in.real();
     others.load_force[k] = in.real();
     others.load_moment[k] = in.real();
-    others.load_name[k].assign(in.line());
+    others.load_name[k].assign(formats::name_of_line(in.line()));
   }
 }
 

@@ -11,6 +11,7 @@
 
 #include "tests/support/box_recorder.h"
 #include "tests/support/exit_code.h"
+#include "tests/support/force_names.h"
 #include "tests/support/scratch_folder.h"
 
 namespace formats {
@@ -143,6 +144,19 @@ TEST_F(GairyokDat, AnOtherLoadsNameIsWrittenAsItIsRead) {
   GairyokCaseLoads read;
   read_gairyok_loads(in, read);
   EXPECT_EQ(read.other_loads.load_name[0].view(), "ずっと長い名前のその");
+}
+
+// Whatever bytes a name holds, it reads back as the name.
+TEST_F(GairyokDat, EveryNameAUserMayGiveAForceReadsBackWhole) {
+  for (const char* name : test_support::kForceNames) {
+    SCOPED_TRACE(name);
+    GairyokCaseLoads loads = case_loads();
+    loads.other_loads.load_name[1].assign(name);
+    GairyokReader& in = written([&](std::FILE* f) { write_gairyok_loads(f, formats::kSeismicCase, loads); });
+    GairyokCaseLoads read;
+    read_gairyok_loads(in, read);
+    EXPECT_EQ(read, loads);
+  }
 }
 
 // Without net loads the deflection-curve part is its count 0 alone, so the
