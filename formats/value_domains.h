@@ -5,7 +5,8 @@
 // and the line, and the main program's pages refuse the same value when it
 // is typed, so no domain is narrower than what a page lets a user enter.
 // 0, which many fields take for their default, lies within every domain but
-// those of a section's sizes and of widths; levels and wall friction angles
+// those of a section's sizes, of widths, of tie tensions and of the joint
+// reduction of a sheet pile; levels, loads, moments and wall friction angles
 // may be negative.
 
 #include <string>

@@ -172,7 +172,7 @@ TEST_F(SampleProjects, EveryNameAUserMayGiveAForceRunsThroughTheChain) {
     for (std::size_t k = 0; k < 2 * kRowsPerCase && first + k < names.size(); ++k) {
       auto& rows = k < kRowsPerCase ? forces.normal_forces : forces.seismic_forces;
       const double level = 1.0 - static_cast<double>(k % kRowsPerCase);
-      rows[k % kRowsPerCase] = {names[first + k], 0, 10.0, level};
+      rows[k % kRowsPerCase] = {names[first + k], 0, 0.5, level};
       given.push_back(names[first + k]);
     }
     SCOPED_TRACE(given.front());
