@@ -63,7 +63,8 @@ void read_corrosion_and_rowe(formats::ValueReader& in, CalNir& s) {
   s.significant_digits = in.digits("有効桁数");
   s.rowe_k = in.real(formats::kGroundConstantDomain);
   s.depth_input_switch = in.within_range(0, 1, "根入れ深度入力SW");
-  s.given_depth = in.real(formats::kLengthDomain);
+  // Given below the design sea bottom or as the tip's level.
+  s.given_depth = in.real(formats::kLevelDomain);
   s.rowe_section_switch = in.within_range(0, 1, "Mmax,タイ材反力修正断面選択用SW");
   s.rounding_unit = in.real(formats::kLengthDomain);
   if (!(s.rounding_unit > 0)) {
