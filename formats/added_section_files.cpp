@@ -187,11 +187,11 @@ AddedSections<AddedSteelPile> read_added_steel_file(const std::filesystem::path&
     AddedSteelPile row;
     row.number = record.integer();
     row.name = record.text();
-    row.second_moment = record.real();
-    row.section_modulus = record.real();
+    row.second_moment = record.real(kSectionPropertyDomain);
+    row.section_modulus = record.real(kSectionPropertyDomain);
     record.skip(1);  // a value no step reads; 0 as we write it
-    if (items >= kSteelItemsOld) row.pile_width = record.real();
-    if (items >= kSteelItems) row.section_area = record.real();
+    if (items >= kSteelItemsOld) row.pile_width = record.real(kSectionPropertyDomain);
+    if (items >= kSteelItems) row.section_area = record.real(kSectionPropertyDomain);
     return row;
   });
 }
@@ -208,16 +208,16 @@ AddedSections<AddedPcPile> read_added_pc_file(const std::filesystem::path& path)
     AddedPcPile row;
     row.number = record.integer();
     row.name = record.text();
-    row.second_moment = record.real();
-    row.section_modulus = record.real();
-    row.cracking_moment = record.real();
-    if (items >= kPcItemsOld) row.pile_width = record.real();
+    row.second_moment = record.real(kSectionPropertyDomain);
+    row.section_modulus = record.real(kSectionPropertyDomain);
+    row.cracking_moment = record.real(kSectionPropertyDomain);
+    if (items >= kPcItemsOld) row.pile_width = record.real(kSectionPropertyDomain);
     if (items >= kPcItemsKind) {
       row.pile_kind = record.integer();
-      row.capacity_service = record.real();
-      row.capacity_ultimate = record.real();
+      row.capacity_service = record.real(kSectionPropertyDomain);
+      row.capacity_ultimate = record.real(kSectionPropertyDomain);
     }
-    if (items >= kPcItems) row.section_area = record.real();
+    if (items >= kPcItems) row.section_area = record.real(kSectionPropertyDomain);
     return row;
   });
 }
@@ -231,8 +231,8 @@ AddedSections<AddedWale> read_added_wale_file(const std::filesystem::path& path)
     AddedWale row;
     row.number = items.integer();
     row.name = items.text();
-    row.second_moment = items.real();
-    row.section_modulus = items.real();
+    row.second_moment = items.real(kSectionPropertyDomain);
+    row.section_modulus = items.real(kSectionPropertyDomain);
     return row;
   });
 }

@@ -18,7 +18,7 @@ class AddedSectionFiles : public SectionFolder {};
 
 TEST_F(AddedSectionFiles, EachRecordReadsBackAsWritten) {
   const std::vector<AddedSteelPile> steel = {{7, "USER-A", 38000.5, 1520.25, 400, 153.1},
-                                             {9, "ユーザー断面", 1.0e-7, 123456789012.5, 0, 0}};
+                                             {9, "ユーザー断面", 1.0e-7, 123456789.0125, 0, 0}};
   ASSERT_TRUE(write_added_steel_file(path("Q.KYT"), steel));
   const auto steel_read = read_added_steel_file(path("Q.KYT"));
   EXPECT_EQ(steel_read.fault, std::nullopt);
@@ -78,6 +78,13 @@ TEST_F(AddedSectionFiles, DamagedFilesGiveTheirFaultAndNoRows) {
       {"wale file without its tag", Wale, "1\r\n1,\"W\",2,3\r\n", std::nullopt},
       {"wale row lacking items", Wale, "\"<1.00>\"\r\n1\r\n1,\"W\",2\r\n",
        SectionFileFault{3, "項目が足りません（4 項目の形式です）。"}},
+      // Section properties no section has.
+      {"steel I beyond any section", Steel, "\"<2.00>\"\r\n1\r\n1,\"U\",9223372036854775808,2,0,4,5\r\n",
+       SectionFileFault{3, "断面性能(9.22337203685478e+18)が範囲(0以上1000000000以下)を超えています。"}},
+      {"a negative PC width", Pc, "\"<3.00>\"\r\n1\r\n1,\"P\",1,2,3,-996,0,0,0,5\r\n",
+       SectionFileFault{3, "断面性能(-996)が範囲(0以上1000000000以下)を超えています。"}},
+      {"a negative wale Z", Wale, "\"<1.00>\"\r\n1\r\n1,\"W\",2,-3\r\n",
+       SectionFileFault{3, "断面性能(-3)が範囲(0以上1000000000以下)を超えています。"}},
   };
   for (const Case& c : cases) {
     const std::filesystem::path file = path(std::string("F") + c.what);

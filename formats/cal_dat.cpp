@@ -33,24 +33,24 @@ void cut_at_last_blank(std::string& line) {
 std::string other_load_name(formats::ValueReader& in) {
   std::string line = in.line();
   cut_at_last_blank(line);
-  return platform::cut_at_char_boundary(line, kOtherLoadNameBytes);
+  return platform::cut_at_char_boundary(formats::name_of_line(line), kOtherLoadNameBytes);
 }
 
 void read_layer_table(formats::ValueReader& in, CalDatLayerTable& table, const char* what) {
   table.count = in.count(kCalDatMaxLayers, what);
   for (int i = 0; i < table.count; ++i) {
     CalDatLayer& row = table.rows[i];
-    row.top_level = in.real();
+    row.top_level = in.real(formats::kLevelDomain);
     row.wet_unit_weight = in.real(formats::kUnitWeightDomain);
     row.effective_unit_weight = in.real(formats::kEffectiveUnitWeightDomain);
     row.saturated_unit_weight = in.real(formats::kUnitWeightDomain);
     row.soil_kind = in.within_range(kSandySoil, kFrictionalCohesiveSoil, "土質");
     row.phi = in.real(formats::kFrictionAngleDomain);
-    row.cohesion_c0 = in.real();
-    row.cohesion_gradient = in.real();
+    row.cohesion_c0 = in.real(formats::kCohesionDomain);
+    row.cohesion_gradient = in.real(formats::kCohesionGradientDomain);
     row.k_switch = in.within_range(kFixedOne, kFixedOne, "Ｋ値SW");
-    row.n_value = in.real();
-    row.k_value = in.real();
+    row.n_value = in.real(formats::kGroundConstantDomain);
+    row.k_value = in.real(formats::kGroundConstantDomain);
   }
 }
 
@@ -59,8 +59,8 @@ void read_other_loads(formats::ValueReader& in, CalDatOtherLoads& table, const c
   for (int i = 0; i < table.count; ++i) {
     CalDatOtherLoad& row = table.rows[i];
     row.name = other_load_name(in);
-    row.horizontal_force = in.real();
-    row.acting_level = in.real();
+    row.horizontal_force = in.real(formats::kForceDomain);
+    row.acting_level = in.real(formats::kLevelDomain);
   }
 }
 
@@ -68,10 +68,10 @@ void read_arbitrary(formats::ValueReader& in, CalDatPressureTable& table, const 
   table.count = in.count(CalDatPressureTable::kMaxEntries, what);
   for (int i = 0; i < table.count; ++i) {
     CalDatPressureRow& row = table.entries[i];
-    row.top_level = in.real();
-    row.bottom_level = in.real();
-    row.pressure_top = in.real();
-    row.pressure_bottom = in.real();
+    row.top_level = in.real(formats::kLevelDomain);
+    row.bottom_level = in.real(formats::kLevelDomain);
+    row.pressure_top = in.real(formats::kIntensityDomain);
+    row.pressure_bottom = in.real(formats::kIntensityDomain);
   }
 }
 
@@ -105,28 +105,28 @@ void read_values(formats::ValueReader& in, CalDat& file) {
   s.moment_range_end = in.within_range(1, 2, "モーメントの計算範囲(終了)");
   s.ordinary_clay_active_method = in.within_range(formats::kClayActiveMethodDomain);
   s.virtual_bottom_method = in.within_range(0, 1, "仮想海底面計算方法");
-  s.virtual_bottom_level[0] = in.real();
-  s.virtual_bottom_level[1] = in.real();
-  s.lwl = in.real();
-  s.rwl = in.real();
-  s.ground_top = in.real();
-  s.superstructure_top = in.real();
-  s.tie_level = in.real();
-  s.design_sea_bottom[0] = in.real();
-  s.design_sea_bottom[1] = in.real();
-  s.cohesion_reference_level = in.real();
-  s.last_layer_bottom = in.real();
+  s.virtual_bottom_level[0] = in.real(formats::kLevelDomain);
+  s.virtual_bottom_level[1] = in.real(formats::kLevelDomain);
+  s.lwl = in.real(formats::kLevelDomain);
+  s.rwl = in.real(formats::kLevelDomain);
+  s.ground_top = in.real(formats::kLevelDomain);
+  s.superstructure_top = in.real(formats::kLevelDomain);
+  s.tie_level = in.real(formats::kLevelDomain);
+  s.design_sea_bottom[0] = in.real(formats::kLevelDomain);
+  s.design_sea_bottom[1] = in.real(formats::kLevelDomain);
+  s.cohesion_reference_level = in.real(formats::kLevelDomain);
+  s.last_layer_bottom = in.real(formats::kLevelDomain);
   s.ground_slope = in.real(formats::kSlopeAngleDomain);
   s.sea_bottom_slope = in.real(formats::kSlopeAngleDomain);
   s.water_unit_weight = in.real(formats::kUnitWeightDomain);
-  s.active_surcharge[0] = in.real();
-  s.active_surcharge[1] = in.real();
-  s.passive_surcharge[0] = in.real();
-  s.passive_surcharge[1] = in.real();
+  s.active_surcharge[0] = in.real(formats::kIntensityDomain);
+  s.active_surcharge[1] = in.real(formats::kIntensityDomain);
+  s.passive_surcharge[0] = in.real(formats::kIntensityDomain);
+  s.passive_surcharge[1] = in.real(formats::kIntensityDomain);
   s.seismic_digits = in.digits("震度の桁数");
-  s.design_kh = in.real();
+  s.design_kh = in.real(formats::kSeismicCoefficientDomain);
   s.apparent_seismic_switch = in.within_range(formats::kApparentSeismicDomain);
-  s.apparent_kh = in.real();
+  s.apparent_kh = in.real(formats::kSeismicCoefficientDomain);
   // 1 acts, 2 does not; a design that never chose holds 0, which does not act.
   s.dynamic_water_switch = in.within_range(0, 2, "動水圧計算SW");
   read_layer_table(in, file.land, "主働側の土層数");
@@ -145,8 +145,8 @@ void read_values(formats::ValueReader& in, CalDat& file) {
   s.top_seismic_switch = in.within_range(0, 0, "天端位置の震度の計算SW");
   s.active_hw_switch = in.within_range(kFixedOne, kFixedOne, "hw計算SW");
   s.passive_hw_switch = in.within_range(kFixedOne, kFixedOne, "hw計算SW");
-  s.ground_shape_length = in.real();
-  s.consolidation_coefficient = in.real();
+  s.ground_shape_length = in.real(formats::kLengthDomain);
+  s.consolidation_coefficient = in.real(formats::kFactorDomain);
   s.apparent_kh_rounding = in.within_range(formats::kCoefficientRoundingDomain);
   s.design_kh_rounding = in.within_range(formats::kCoefficientRoundingDomain);
   read_arbitrary(in, s.arbitrary_active[0], "任意土圧データ数[主働側･常時]");

@@ -173,7 +173,8 @@ struct CalDat {
 
 // Reads the file at `path` into `file`. Returns 1 when the file cannot be
 // opened (nothing is read), else 0.
-// A count beyond its table's capacity, a soil kind outside 0 to 2, a number
+// A count beyond its table's capacity, a value outside the domain of its
+// quantity (formats/value_domains.h), a soil kind outside 0 to 2, a number
 // of seismic-coefficient digits beyond 15, a file that ends early, a text
 // where a number belongs, a value line whose label is not the one the writer
 // puts there or a value line after the last is fatal (error box, exit code 1);

@@ -9,6 +9,7 @@
 #include "platform/text.h"
 #include "tests/support/box_recorder.h"
 #include "tests/support/exit_code.h"
+#include "tests/support/force_names.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/test_paths.h"
 
@@ -161,6 +162,19 @@ TEST(CalDat, ALongNameIsCutAtACharacterBoundary) {
   const CalDat read = read_back(written);
   EXPECT_EQ(read.settings.other_loads[0].rows[0].name, "あいうえおかきくけこさしすせそた");
   EXPECT_DOUBLE_EQ(read.settings.other_loads[0].rows[0].horizontal_force, 12.5);
+}
+
+// Whatever bytes a name holds, it reads back as the name and the values of
+// its load stay in their places.
+TEST(CalDat, EveryNameAUserMayGiveAForceReadsBackWhole) {
+  ScratchFolder folder;
+  for (const char* name : test_support::kForceNames) {
+    SCOPED_TRACE(name);
+    CalDat written = distinct_file();
+    written.settings.other_loads[0].rows[1].name = name;
+    written.settings.other_loads[1].rows[0].name = name;
+    EXPECT_EQ(read_back(written), written);
+  }
 }
 
 // A line of the written file replaced, as no writer of ours would make it.

@@ -72,11 +72,6 @@ constexpr int kHighestTipTreatment = 6;
 // --- reading ---
 
 template <std::size_t N>
-void read_reals(ValueReader& in, std::array<double, N>& values) {
-  for (double& value : values) value = in.real();
-}
-
-template <std::size_t N>
 void read_reals(ValueReader& in, std::array<double, N>& values, const formats::ValueDomain& domain) {
   for (double& value : values) value = in.real(domain);
 }
@@ -95,7 +90,7 @@ void read_switches(ValueReader& in, CalHkeValues& v) {
   v.design_standard = in.within_range(kDesignStandardDomain);
   v.case_switch = in.within_range(formats::kAnchorageCaseDomain);
   v.towing_flag = in.within_range(formats::kTowingFlagDomain);
-  v.towing_force = in.real();
+  v.towing_force = in.real(formats::kForceDomain);
   v.towing_tie_count = in.within_range(formats::kTowingTieCountDomain);
   v.arbitrary_flag = in.within_range(formats::kArbitraryPressureDomain);
   v.anchorage_type = in.within_range(kAnchorageTypeDomain);
@@ -106,30 +101,30 @@ void read_switches(ValueReader& in, CalHkeValues& v) {
 }
 
 void read_levels_and_seismic(ValueReader& in, CalHkeValues& v) {
-  v.cohesion_reference = in.real();
-  read_reals(in, v.surcharge);
-  v.residual_water = in.real();
-  read_reals(in, v.design_sea_bottom);
+  v.cohesion_reference = in.real(formats::kLevelDomain);
+  read_reals(in, v.surcharge, formats::kIntensityDomain);
+  v.residual_water = in.real(formats::kLevelDomain);
+  read_reals(in, v.design_sea_bottom, formats::kLevelDomain);
   v.water_unit_weight = in.real(formats::kUnitWeightDomain);
   v.seismic_digits = in.digits("震度の桁数");
-  v.design_kh = in.real();
+  v.design_kh = in.real(formats::kSeismicCoefficientDomain);
   v.design_kh_rounding = in.within_range(formats::kCoefficientRoundingDomain);
   v.apparent_kh_switch = in.within_range(formats::kApparentSeismicDomain);
-  v.apparent_kh = in.real();
+  v.apparent_kh = in.real(formats::kSeismicCoefficientDomain);
   v.apparent_kh_rounding = in.within_range(formats::kCoefficientRoundingDomain);
   read_reals(in, v.default_angle_normal, formats::kCollapseAngleDomain);
   read_reals(in, v.default_angle_seismic, formats::kCollapseAngleDomain);
   v.clay_active_method = in.within_range(formats::kClayActiveMethodDomain);
   v.seismic_clay_formula = in.within_range(formats::kSeismicClayFormulaDomain);
-  v.consolidation_coefficient = in.real();
+  v.consolidation_coefficient = in.real(formats::kFactorDomain);
   v.negative_root_method = in.within_range(formats::kNegativeRootDomain);
   v.seismic_passive_angle_method = in.within_range(formats::kPassiveAngleDomain);
   v.seismic_clay_method = in.within_range(formats::kSeismicClayMethodDomain);
   v.clay_comparison_upper = in.within_range(formats::kClayComparisonDomain);
   v.clay_comparison_lower = in.within_range(formats::kClayComparisonDomain);
-  v.ground_top = in.real();
-  v.superstructure_top = in.real();
-  v.tie_level = in.real();
+  v.ground_top = in.real(formats::kLevelDomain);
+  v.superstructure_top = in.real(formats::kLevelDomain);
+  v.tie_level = in.real(formats::kLevelDomain);
 }
 
 // kEveryCatalogRow chooses every row, n > 0 lists n 1-based rows, 0 chooses
@@ -151,22 +146,22 @@ CalHkeList<int> read_selection(ValueReader& in, std::string_view what, std::stri
 void read_tie_member(ValueReader& in, CalHke& file) {
   CalHkeValues& v = file.values;
   v.tie_spacing_flag = in.within_range(kTieSpacingFlagDomain);
-  v.tie_spacing = in.real();
+  v.tie_spacing = in.real(formats::kLengthDomain);
   v.tie_spacing_piles = in.within_range(kTieSpacingPilesDomain);
   v.tie_angle_section = in.real(formats::kSlopeAngleDomain);
   v.tie_angle_plan = in.real(formats::kSlopeAngleDomain);
   v.tie_kind = in.within_range(kTieKindDomain);
   v.tie_steel = in.within_range(formats::kTieSteelDomain);
   v.tie_life = in.within_range(0, formats::kMostServiceYears, "タイ材耐用年数");
-  v.tie_corrosion_rate = in.real();
-  v.tie_corrosion_allowance = in.real();
+  v.tie_corrosion_rate = in.real(formats::kCorrosionRateDomain);
+  v.tie_corrosion_allowance = in.real(formats::kCorrosionLossDomain);
   for (int diameter_class = 0; diameter_class < 2; ++diameter_class) {
     for (auto& by_diameter : v.tie_rod_allowable) by_diameter[diameter_class] = in.real(formats::kStressDomain);
   }
   for (int& handling : v.tie_tension_handling) handling = in.within_range(kTensionHandlingDomain);
-  v.distance_rounding = in.real();
+  v.distance_rounding = in.real(formats::kLengthDomain);
   v.distance_input = in.within_range(kDistanceInputDomain);
-  v.distance = in.real();
+  v.distance = in.real(formats::kLengthDomain);
   file.ties = read_selection(in, "選択タイ材数", "(ERROR)-タイ材が選択されていません.");
 }
 
@@ -175,20 +170,20 @@ void read_wales(ValueReader& in, CalHke& file) {
   for (int& present : v.wale_present) present = in.within_range(kWalePresentDomain);
   for (int side = 0; side < 2; ++side) {
     v.wale_life[side] = in.within_range(0, formats::kMostServiceYears, "腹おこし耐用年数");
-    v.wale_corrosion_rate[side] = in.real();
-    v.wale_corrosion_allowance[side] = in.real();
+    v.wale_corrosion_rate[side] = in.real(formats::kCorrosionRateDomain);
+    v.wale_corrosion_allowance[side] = in.real(formats::kCorrosionLossDomain);
   }
   read_reals(in, v.wale_allowable, formats::kStressDomain);
-  v.wale_moment_divisor = in.real();
+  v.wale_moment_divisor = in.real(formats::kFactorDomain);
   file.wales = read_selection(in, "選択腹おこし材数", "(ERROR)-腹おこし材が選択されていません.");
 }
 
 void read_ground_constants(ValueReader& in, CalHkeValues& v) {
   v.kh_switch = in.within_range(formats::kKhSwitchDomain);
-  v.subgrade_coefficient = in.real();
-  v.kh_value = in.real();
-  v.road_loading_width = in.real();
-  read_reals(in, v.road_alpha);
+  v.subgrade_coefficient = in.real(formats::kGroundConstantDomain);
+  v.kh_value = in.real(formats::kGroundConstantDomain);
+  v.road_loading_width = in.real(formats::kLengthDomain);
+  read_reals(in, v.road_alpha, formats::kFactorDomain);
   v.k_reduction = in.within_range(kKReductionDomain);
 }
 
@@ -202,27 +197,27 @@ void read_anchor_pile(ValueReader& in, CalHkeValues& v) {
   v.u_pile_designation = in.within_range(kUTypeDomain);
   v.allowable_switch = in.within_range(kAllowableSwitchDomain);
   read_reals(in, v.anchor_allowable, formats::kStressDomain);
-  read_reals(in, v.allowable_displacement);
-  v.young_mantissa = in.real();
+  read_reals(in, v.allowable_displacement, formats::kDisplacementDomain);
+  v.young_mantissa = in.real(formats::kYoungMantissaDomain);
   v.young_exponent = in.real(formats::kYoungExponentDomain);
-  v.ground_effective_width = in.real();
-  v.anchor_effective_width = in.real();
+  v.ground_effective_width = in.real(formats::kLengthDomain);
+  v.anchor_effective_width = in.real(formats::kLengthDomain);
   read_ground_constants(in, v);
   v.anchor_life = in.within_range(0, formats::kMostServiceYears, "控え矢板耐用年数");
-  v.anchor_corrosion_rate = in.real();
-  v.anchor_corrosion_allowance = in.real();
-  v.reduction_rate = in.real();
+  v.anchor_corrosion_rate = in.real(formats::kCorrosionRateDomain);
+  v.anchor_corrosion_allowance = in.real(formats::kCorrosionLossDomain);
+  v.reduction_rate = in.real(formats::kReductionPercentDomain);
   v.significant_digits = in.digits("有効桁数");
-  read_reals(in, v.projection);
+  read_reals(in, v.projection, formats::kLengthDomain);
   v.virtual_projection_flag = in.within_range(kVirtualProjectionDomain);
-  v.anchorage_top_offset = in.real();
-  v.embedment_factor = in.real();
-  v.pile_length_rounding = in.real();
+  v.anchorage_top_offset = in.real(formats::kLengthDomain);
+  v.embedment_factor = in.real(formats::kFactorDomain);
+  v.pile_length_rounding = in.real(formats::kLengthDomain);
   v.embedment_depth_input = in.within_range(kDepthInputDomain);
-  v.embedment_depth = in.real();
-  read_reals(in, v.joint_reduction);
+  v.embedment_depth = in.real(formats::kLengthDomain);
+  read_reals(in, v.joint_reduction, formats::kReductionRatioDomain);
   v.anchorage_position_flag = in.within_range(kPositionFlagDomain);
-  v.anchor_tie_level = in.real();
+  v.anchor_tie_level = in.real(formats::kLevelDomain);
 }
 
 void read_replacement_soil(ValueReader& in, CalHkeValues& v) {
@@ -230,7 +225,7 @@ void read_replacement_soil(ValueReader& in, CalHkeValues& v) {
   v.replacement_saturated = in.real(formats::kUnitWeightDomain);
   v.replacement_wet = in.real(formats::kUnitWeightDomain);
   v.replacement_phi = in.real(formats::kFrictionAngleDomain);
-  read_reals(in, v.replacement_surcharge);
+  read_reals(in, v.replacement_surcharge, formats::kIntensityDomain);
 }
 
 CalHkeList<int> read_section_list(ValueReader& in, std::string_view what) {
@@ -246,37 +241,34 @@ void read_anchor_sections(ValueReader& in, CalHke& file) {
   file.pipe_piles.resize(static_cast<std::size_t>(formats::read_row_count(in, kMaxHkePileRows, "鋼管杭数")));
   for (CalHkePipe& pipe : file.pipe_piles) {
     read_pipe_dimensions(in, pipe.diameter, pipe.thickness);
-    pipe.i = in.real();
-    pipe.z = in.real();
-    pipe.joint = in.real();
+    pipe.i = in.real(formats::kSectionPropertyDomain);
+    pipe.z = in.real(formats::kSectionPropertyDomain);
+    pipe.joint = in.real(formats::kFactorDomain);
   }
   file.h_piles.resize(static_cast<std::size_t>(formats::read_row_count(in, kMaxHkePileRows, "Ｈ形鋼数")));
   for (CalHkeHPile& h : file.h_piles) {
-    h.h = in.real();
-    h.b = in.real();
-    h.web = in.real();
-    h.flange = in.real();
-    h.i = in.real();
-    h.z = in.real();
+    for (double* size : {&h.h, &h.b, &h.web, &h.flange}) *size = in.real(formats::kSectionDimensionDomain);
+    h.i = in.real(formats::kSectionPropertyDomain);
+    h.z = in.real(formats::kSectionPropertyDomain);
   }
 }
 
 void read_plate_and_group(ValueReader& in, CalHkeValues& v) {
-  v.plate_top = in.real();
-  v.plate_bottom = in.real();
-  v.plate_tie_level = in.real();
-  read_reals(in, v.plate_safety_factor);
-  v.cap_top = in.real();
-  v.cap_bottom = in.real();
-  v.cap_width = in.real();
-  v.group_tie_level = in.real();
-  v.cap_tie_offset = in.real();
+  v.plate_top = in.real(formats::kLevelDomain);
+  v.plate_bottom = in.real(formats::kLevelDomain);
+  v.plate_tie_level = in.real(formats::kLevelDomain);
+  read_reals(in, v.plate_safety_factor, formats::kFactorDomain);
+  v.cap_top = in.real(formats::kLevelDomain);
+  v.cap_bottom = in.real(formats::kLevelDomain);
+  v.cap_width = in.real(formats::kLengthDomain);
+  v.group_tie_level = in.real(formats::kLevelDomain);
+  v.cap_tie_offset = in.real(formats::kLengthDomain);
   v.group_method = in.within_range(formats::kGroupMethodDomain);
   v.concrete_unit_weight = in.real(formats::kUnitWeightDomain);
   v.pile_head_spring = in.within_range(formats::kHeadSpringDomain);
   v.group_pile_kind = in.within_range(formats::kGroupPileKindDomain);
   for (CalHkeGroupPipe& pile : v.group_pipes) {
-    pile.tip = in.real();
+    pile.tip = in.real(formats::kLevelDomain);
     pile.diameter = in.real();
     pile.thickness = in.real();
     // A size not given is 0, as are both of a pile not chosen.
@@ -286,57 +278,58 @@ void read_plate_and_group(ValueReader& in, CalHkeValues& v) {
     if (pile.diameter > 0 && pile.thickness > 0 && !formats::leaves_bore(pile.diameter, pile.thickness)) {
       in.refuse(formats::wall_without_bore(pile.diameter, pile.thickness));
     }
-    pile.i = in.real();
-    pile.z = in.real();
+    pile.i = in.real(formats::kSectionPropertyDomain);
+    pile.z = in.real(formats::kSectionPropertyDomain);
     pile.material = in.count(kLastGroupPileGrade, "鋼管杭材質");
-    pile.batter = in.real();
+    pile.batter = in.real(formats::kSlopeAngleDomain);
   }
   for (CalHkeGroupHPile& pile : v.group_h_piles) {
-    pile.tip = in.real();
-    pile.h = in.real();
-    pile.b = in.real();
-    pile.web = in.real();
-    pile.flange = in.real();
-    pile.i = in.real();
-    pile.z = in.real();
+    pile.tip = in.real(formats::kLevelDomain);
+    // A size not given is 0, as are all of a pile not chosen.
+    for (double* size : {&pile.h, &pile.b, &pile.web, &pile.flange}) {
+      *size = in.real();
+      if (*size != 0) in.check_domain(*size, formats::kSectionDimensionDomain);
+    }
+    pile.i = in.real(formats::kSectionPropertyDomain);
+    pile.z = in.real(formats::kSectionPropertyDomain);
     pile.material = in.count(kLastGroupPileGrade, "鋼管杭材質");
-    pile.batter = in.real();
+    pile.batter = in.real(formats::kSlopeAngleDomain);
   }
-  v.qu_divisor = in.real();
+  v.qu_divisor = in.real(formats::kFactorDomain);
 }
 
 void read_soil_table(ValueReader& in, CalHkeSoilTable& t, std::string_view what) {
   t.layers.resize(static_cast<std::size_t>(formats::read_row_count(in, kMaxHkeSoilLayers, what)));
   for (CalHkeSoilLayer& layer : t.layers) {
-    layer.top = in.real();
+    layer.top = in.real(formats::kLevelDomain);
     layer.wet_unit_weight = in.real(formats::kUnitWeightDomain);
     layer.effective_unit_weight = in.real(formats::kEffectiveUnitWeightDomain);
     layer.saturated_unit_weight = in.real(formats::kUnitWeightDomain);
     layer.soil_kind = in.within_range(kSoilKindDomain);
     layer.phi = in.real(formats::kFrictionAngleDomain);
-    layer.cohesion_c0 = in.real();
-    layer.cohesion_gradient = in.real();
+    layer.cohesion_c0 = in.real(formats::kCohesionDomain);
+    layer.cohesion_gradient = in.real(formats::kCohesionGradientDomain);
     layer.wall_angle = in.real(formats::kSlopeAngleDomain);
-    layer.mean_n = in.real();
+    layer.mean_n = in.real(formats::kGroundConstantDomain);
     layer.push_in_friction = in.within_range(kFrictionFlagDomain);
     layer.pull_out_friction = in.within_range(kFrictionFlagDomain);
   }
-  t.last_bottom = in.real();
+  t.last_bottom = in.real(formats::kLevelDomain);
   read_reals(in, t.wall_friction, formats::kWallFrictionAngleDomain);
   t.ground_slope = in.real(formats::kSlopeAngleDomain);
 }
 
 void read_backfill(ValueReader& in, CalHkeValues& v) {
-  v.backfill_top = in.real();
-  v.backfill_bottom = in.real();
-  v.backfill_top_width = in.real();
-  v.backfill_slope = in.real();
+  v.backfill_top = in.real(formats::kLevelDomain);
+  v.backfill_bottom = in.real(formats::kLevelDomain);
+  v.backfill_top_width = in.real(formats::kLengthDomain);
+  v.backfill_slope = in.real(formats::kFactorDomain);
 }
 
 void read_pile_values(ValueLine& line, CalHkeBearing& bearing) {
   for (auto& pile : bearing.values) {
-    pile[0] = line.real();
-    pile[1] = line.real();
+    pile[0] = line.real(formats::kGroundConstantDomain);
+    pile[1] = line.real(formats::kGroundConstantDomain);
   }
 }
 
@@ -361,26 +354,27 @@ void read_pile_bearing(ValueReader& in, CalHkeValues& v) {
                  formats::kSkinFrictionDomain.what);
 }
 
-CalHkeList<CalHkeUserRow> read_user_table(ValueReader& in) {
+// `values` is the domain of the two values of a row.
+CalHkeList<CalHkeUserRow> read_user_table(ValueReader& in, const formats::ValueDomain& values) {
   CalHkeList<CalHkeUserRow> table;
   table.count = formats::read_row_count(in, kMaxHkeUserRows, "土層数");
   table.entries.resize(static_cast<std::size_t>(table.count));
   for (CalHkeUserRow& row : table.entries) {
-    row.top = in.real();
-    row.bottom = in.real();
-    row.first = in.real();
-    row.second = in.real();
+    row.top = in.real(formats::kLevelDomain);
+    row.bottom = in.real(formats::kLevelDomain);
+    row.first = in.real(values);
+    row.second = in.real(values);
   }
   return table;
 }
 
-void read_user_set(ValueReader& in, CalHkeUserSet& set) {
-  for (auto& table : set) table = read_user_table(in);
+void read_user_set(ValueReader& in, CalHkeUserSet& set, const formats::ValueDomain& values) {
+  for (auto& table : set) table = read_user_table(in, values);
 }
 
 void read_moment_levels(ValueReader& in, CalHkeList<double>& levels) {
   levels.count = formats::read_row_count(in, kMaxHkeMomentLevels, "任意位置曲げモーメント算出個数");
-  for (int i = 0; i < levels.count; ++i) levels.entries.push_back(in.real());
+  for (int i = 0; i < levels.count; ++i) levels.entries.push_back(in.real(formats::kLevelDomain));
 }
 
 // --- writing ---
@@ -795,9 +789,10 @@ void read_cal_hke(const std::filesystem::path& path, CalHke& file) {
   read_soil_table(in, file.replacement, "置換え土の土層数");
   read_backfill(in, v);
   read_pile_bearing(in, v);
-  for (CalHkeUserSet* set : {&file.land_angles, &file.replacement_angles, &file.plate_active, &file.plate_passive}) {
-    read_user_set(in, *set);
-  }
+  read_user_set(in, file.land_angles, formats::kCollapseAngleDomain);
+  read_user_set(in, file.replacement_angles, formats::kCollapseAngleDomain);
+  read_user_set(in, file.plate_active, formats::kIntensityDomain);
+  read_user_set(in, file.plate_passive, formats::kIntensityDomain);
   read_moment_levels(in, file.moment_levels);
   in.check_layout(cal_hke_lines(file));
 }

@@ -1,6 +1,5 @@
 #include "formats/cal_nir.h"
 
-#include <cmath>
 #include <string>
 
 #include "formats/engine_input_text.h"
@@ -21,18 +20,6 @@ constexpr std::string_view kNirProgramTitle = "$プログラム名:Traskel\\n";
 
 // --- reading ---
 
-[[noreturn]] void out_of_range() {
-  platform::fatal_error(std::string("(ERROR)-入力データファイル(") + std::string(kCalNirFileName) +
-                        ")に範囲外の値があります.");
-}
-
-// A real value; one beyond the range of numbers ends the run.
-double real(formats::ValueReader& in) {
-  const double value = in.real();
-  if (!std::isfinite(value)) out_of_range();
-  return value;
-}
-
 void read_switches(formats::ValueReader& in, CalNir& s) {
   s.program_number = in.integer();
   s.calculation_mode = in.within_range(formats::kCalculationModeDomain);
@@ -43,40 +30,43 @@ void read_switches(formats::ValueReader& in, CalNir& s) {
   s.method = in.within_range(kFreeEarthSupport, kDeflectionCurve, "矢板計算SW");
   s.rowe_switch = in.within_range(0, 1, "ロウの方法で照査するSW");
   s.safety_factor_switch = in.within_range(1, 2, "根入れ安全率SW");
-  for (double& f : s.fes_safety_factor) f = real(in);
-  for (double& f : s.deflection_safety_factor) f = real(in);
+  for (double& f : s.fes_safety_factor) f = in.real(formats::kFactorDomain);
+  for (double& f : s.deflection_safety_factor) f = in.real(formats::kFactorDomain);
   s.virtual_bottom_switch = in.within_range(1, 2, "仮想海底面計算SW");
 }
 
 void read_levels_and_section(formats::ValueReader& in, CalNir& s) {
-  for (double& level : s.design_sea_bottom) level = real(in);
-  s.ground_top_level = real(in);
-  s.pile_top_level = real(in);
-  s.tie_level = real(in);
-  s.low_water_level = real(in);
+  for (double& level : s.design_sea_bottom) level = in.real(formats::kLevelDomain);
+  s.ground_top_level = in.real(formats::kLevelDomain);
+  s.pile_top_level = in.real(formats::kLevelDomain);
+  s.tie_level = in.real(formats::kLevelDomain);
+  s.low_water_level = in.real(formats::kLevelDomain);
   // From one steel catalog to the picked PC sheet piles (formats::MemberKind).
   s.designation_method = in.within_range(formats::kFrontWallMemberDomain);
   s.u_type = in.within_range(1, 4, "Ｕ型矢板の指定方法");
   s.allowable_switch = in.within_range(1, 2, "許容応力SW");
   for (double& a : s.allowable) a = in.real(formats::kStressDomain);
-  s.e_mantissa = real(in);
+  s.e_mantissa = in.real(formats::kYoungMantissaDomain);
   s.e_exponent = in.real(formats::kYoungExponentDomain);
 }
 
 void read_corrosion_and_rowe(formats::ValueReader& in, CalNir& s) {
   s.service_life = in.within_range(0, formats::kMostServiceYears, "前面矢板耐用年数");
-  for (double& rate : s.corrosion_rate) rate = real(in);
-  for (double& given : s.given_allowance) given = real(in);
+  for (double& rate : s.corrosion_rate) rate = in.real(formats::kCorrosionRateDomain);
+  for (double& given : s.given_allowance) given = in.real(formats::kCorrosionLossDomain);
   s.protection_switch = in.within_range(0, 1, "電気防食SW");
-  s.protection_rate = real(in);
+  s.protection_rate = in.real();
+  // The rate of a wall without protection is left as the page holds it.
+  if (s.protection_switch == 1) in.check_domain(s.protection_rate, formats::kProtectionRateDomain);
   s.protection_years = in.within_range(0, formats::kMostServiceYears, "電気防食耐用年数");
-  s.reduction_rate = real(in);
+  s.reduction_rate = in.real(formats::kReductionPercentDomain);
   s.significant_digits = in.digits("有効桁数");
-  s.rowe_k = real(in);
+  s.rowe_k = in.real(formats::kGroundConstantDomain);
   s.depth_input_switch = in.within_range(0, 1, "根入れ深度入力SW");
-  s.given_depth = real(in);
+  // Given below the design sea bottom or as the tip's level.
+  s.given_depth = in.real(formats::kLevelDomain);
   s.rowe_section_switch = in.within_range(0, 1, "Mmax,タイ材反力修正断面選択用SW");
-  s.rounding_unit = real(in);
+  s.rounding_unit = in.real(formats::kLengthDomain);
   if (!(s.rounding_unit > 0)) {
     platform::fatal_error("(ERROR)-根入れ長丸め単位は0より大きい値を指定してください.");
   }
@@ -91,7 +81,7 @@ void read_joint(formats::ValueReader& in, CalNirPipe& pipe) {
     return;
   }
   pipe.joint_spacing = formats::to_real(value.number);
-  if (!std::isfinite(pipe.joint_spacing)) out_of_range();
+  in.check_domain(pipe.joint_spacing, formats::kSectionPropertyDomain);
 }
 
 template <typename T>
@@ -113,13 +103,13 @@ void read_lists(formats::ValueReader& in, CalNir& s) {
       in.refuse(formats::wall_without_bore(pipe.diameter, pipe.thickness));
     }
     read_joint(in, pipe);
-    pipe.i = real(in);
-    pipe.z = real(in);
-    pipe.a = real(in);
+    pipe.i = in.real(formats::kSectionPropertyDomain);
+    pipe.z = in.real(formats::kSectionPropertyDomain);
+    pipe.a = in.real(formats::kSectionPropertyDomain);
   }
-  s.arc_kh = real(in);
+  s.arc_kh = in.real(formats::kSeismicCoefficientDomain);
   read_list_count(in, s.user_positions, kMaxUserPositions, "任意位置曲げモーメント算出個数");
-  for (double& position : s.user_positions.entries) position = real(in);
+  for (double& position : s.user_positions.entries) position = in.real(formats::kLevelDomain);
 }
 
 // --- writing ---

@@ -101,7 +101,9 @@ struct CalNir {
 
 // Reads the file into `file`. A missing file, a file that ends early or
 // holds a non-number where a number belongs, a value beyond the range of
-// numbers, a case count other than 1 and 2, a list longer than its table, a
+// numbers or outside the domain of its quantity (formats/value_domains.h; the
+// protection rate only where the wall is protected), a case count other than
+// 1 and 2, a list longer than its table, a
 // rounding unit that is not above 0, a value line whose label is not the one
 // the writer puts there and a value line after the last end the run with the
 // error box.

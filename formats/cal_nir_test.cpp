@@ -60,7 +60,7 @@ CalNir distinct_file() {
   f.corrosion_rate = {0.3, 0.02};
   f.given_allowance = {1.5, 2.5};
   f.protection_switch = 1;
-  f.protection_rate = 90.25;
+  f.protection_rate = 0.75;
   f.protection_years = 30;
   f.reduction_rate = 80;
   f.significant_digits = 3;

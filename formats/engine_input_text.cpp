@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "formats/number_text.h"
+#include "formats/readers.h"
 #include "platform/text.h"
 
 namespace formats {
@@ -64,7 +65,7 @@ void EngineLines::plain(double number, std::string_view label) {
   value(text.front() == ' ' ? std::string_view(text).substr(1) : std::string_view(text), label);
 }
 
-void EngineLines::name(std::string_view text) { value(std::string(text) + " ", "$名称"); }
+void EngineLines::name(std::string_view text) { value(name_line(text) + " ", "$名称"); }
 
 void EngineLines::bare(std::string_view text) { lines_.emplace_back(text); }
 

@@ -107,11 +107,11 @@ void read_other_loads(GairyokReader& in, OtherLoadsTable& others) {
   others.load_count = in.count(kMaxOtherLoads, "その他外力の数");
   for (int k = 0; k < others.load_count; ++k) {
     in.next_line();
-    others.load_level[k] = in.real();
-    others.load_arm[k] = in.real();
-    others.load_force[k] = in.real();
-    others.load_moment[k] = in.real();
-    others.load_name[k].assign(in.line());
+    others.load_level[k] = in.real(formats::kLevelDomain);
+    others.load_arm[k] = in.real(formats::kLeverArmDomain);
+    others.load_force[k] = in.real(formats::kForceDomain);
+    others.load_moment[k] = in.real(formats::kMomentDomain);
+    others.load_name[k].assign(formats::name_of_line(in.line()));
   }
 }
 
@@ -127,24 +127,24 @@ void read_strip_line(GairyokReader& in, GairyokStripRow& row) {
 void read_triangle_line(GairyokReader& in, GairyokReactionStrip& strip) {
   in.next_line();
   strip.kind = in.integer(0, kMostTriangles, "荷重三角形の数");
-  strip.force[kTopSlot] = in.real();
-  strip.force[kBottomSlot] = in.real();
-  strip.arm[kTopSlot] = in.real();
-  strip.arm[kBottomSlot] = in.real();
-  strip.moment[kTopSlot] = in.real();
-  strip.moment[kBottomSlot] = in.real();
+  strip.force[kTopSlot] = in.real(formats::kForceDomain);
+  strip.force[kBottomSlot] = in.real(formats::kForceDomain);
+  strip.arm[kTopSlot] = in.real(formats::kLeverArmDomain);
+  strip.arm[kBottomSlot] = in.real(formats::kLeverArmDomain);
+  strip.moment[kTopSlot] = in.real(formats::kMomentDomain);
+  strip.moment[kBottomSlot] = in.real(formats::kMomentDomain);
 }
 
 void read_virtual_bottom(GairyokReader& in, GairyokVirtualBottom& bottom) {
   in.next_line();
   bottom.flag = in.integer(0, 1, "仮想海底面の位置のフラグ");
-  bottom.upper = in.real();
-  bottom.lower = in.real();
-  bottom.active_upper = in.real();
-  bottom.active_lower = in.real();
-  bottom.passive_upper = in.real();
-  bottom.passive_lower = in.real();
-  bottom.level = in.real();
+  bottom.upper = in.real(formats::kLevelDomain);
+  bottom.lower = in.real(formats::kLevelDomain);
+  bottom.active_upper = in.real(formats::kIntensityDomain);
+  bottom.active_lower = in.real(formats::kIntensityDomain);
+  bottom.passive_upper = in.real(formats::kIntensityDomain);
+  bottom.passive_lower = in.real(formats::kIntensityDomain);
+  bottom.level = in.real(formats::kLevelDomain);
 }
 
 }  // namespace
@@ -251,10 +251,10 @@ void read_gairyok_reaction(GairyokReader& in, GairyokReaction& reaction) {
     read_triangle_line(in, reaction.strips[i]);
   }
   in.next_line();
-  reaction.triangle_force = in.real();
-  reaction.total_force = in.real();
-  reaction.triangle_moment = in.real();
-  reaction.total_moment = in.real();
+  reaction.triangle_force = in.real(formats::kForceDomain);
+  reaction.total_force = in.real(formats::kForceDomain);
+  reaction.triangle_moment = in.real(formats::kMomentDomain);
+  reaction.total_moment = in.real(formats::kMomentDomain);
   reaction.virtual_bottom = GairyokVirtualBottom{};
   read_virtual_bottom(in, reaction.virtual_bottom);
 }

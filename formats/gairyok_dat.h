@@ -112,7 +112,8 @@ void write_gairyok_net_loads(std::FILE* file, const GairyokNetLoads& loads);
 // ---- readers ----
 // Reads the data lines of GAIRYOK.DAT. A file that ends early, a line short of
 // its values, a value that is not wholly a number, a real beyond
-// formats::kLargestInputValue, a count, flag or kind outside its values and the
+// formats::kLargestInputValue or outside the domain of its quantity
+// (formats/value_domains.h), a count, flag or kind outside its values and the
 // rows of a load table out of their downward order end
 // the run with the error box naming the file and the line.
 class GairyokReader {

@@ -11,6 +11,7 @@
 
 #include "tests/support/box_recorder.h"
 #include "tests/support/exit_code.h"
+#include "tests/support/force_names.h"
 #include "tests/support/scratch_folder.h"
 
 namespace formats {
@@ -145,6 +146,19 @@ TEST_F(GairyokDat, AnOtherLoadsNameIsWrittenAsItIsRead) {
   EXPECT_EQ(read.other_loads.load_name[0].view(), "ずっと長い名前のその");
 }
 
+// Whatever bytes a name holds, it reads back as the name.
+TEST_F(GairyokDat, EveryNameAUserMayGiveAForceReadsBackWhole) {
+  for (const char* name : test_support::kForceNames) {
+    SCOPED_TRACE(name);
+    GairyokCaseLoads loads = case_loads();
+    loads.other_loads.load_name[1].assign(name);
+    GairyokReader& in = written([&](std::FILE* f) { write_gairyok_loads(f, formats::kSeismicCase, loads); });
+    GairyokCaseLoads read;
+    read_gairyok_loads(in, read);
+    EXPECT_EQ(read, loads);
+  }
+}
+
 // Without net loads the deflection-curve part is its count 0 alone, so the
 // next case's block follows at once.
 TEST_F(GairyokDat, AnEmptyNetLoadTableLeavesTheNextCaseReadable) {
@@ -273,6 +287,28 @@ TEST_F(GairyokDat, DamagedFilesEndTheRunNamingTheLine) {
                 "地盤反力計算用曲げモーメントデータの行数が正しくありません(0～49)"},
            Case{kFreeEarthFile, "\n0 -6.0 -7.0", "\n3 -6.0 -7.0", "GAIRYOK.DAT)の22行目の仮想海底面の位置のフラグ(3)"},
            Case{kFreeEarthFile, nullptr, "340.0 340.0", "(GAIRYOK.DAT)"},
+           // Forces, moments, arms and levels no wall carries, as the loads,
+           // the triangles and the totals hand them to the front wall's
+           // calculation.
+           Case{kFreeEarthFile, "\n1 0.0 320.0 0.0 5.333 0.0 1706.56", "\n1 0.0 320.0 0.0 5.333 0.0 -2147483648",
+                "(GAIRYOK.DAT)の17行目のモーメント(-2147483648)が範囲(-1000000000以上1000000000以下)を超えています"},
+           Case{kFreeEarthFile, "\n1 20.0 0.0 8.167", "\n1 2e9 0.0 8.167",
+                "(GAIRYOK.DAT)の19行目の外力(2000000000)が範囲(-1000000以上1000000以下)を超えています"},
+           Case{kFreeEarthFile, "\n1 20.0 0.0 8.167", "\n1 20.0 0.0 -1e5",
+                "(GAIRYOK.DAT)の19行目の腕の長さ(-100000)が範囲(-10000以上10000以下)を超えています"},
+           Case{kFreeEarthFile, "340.0 340.0 1869.9 1869.9", "340.0 340.0 1869.9 1e10",
+                "(GAIRYOK.DAT)の20行目のモーメント(10000000000)が範囲"},
+           Case{kFreeEarthFile, "340.0 340.0 1869.9", "-2147483648 340.0 1869.9",
+                "(GAIRYOK.DAT)の20行目の外力(-2147483648)が範囲"},
+           Case{kFreeEarthFile, "\n0 -6.0 -7.0 80.0", "\n0 -6.0 -7.0 2147483647",
+                "(GAIRYOK.DAT)の22行目の荷重強度(2147483647)"},
+           Case{kFreeEarthFile, "100.0 -6.5\n", "100.0 -65000\n", "(GAIRYOK.DAT)の22行目の標高(-65000)"},
+           Case{kDeflectionFile, "1.000000 1.000000 10.000000 10.000000", "1.000000 1.000000 10.000000 -2147483648",
+                "(GAIRYOK.DAT)の9行目のモーメント(-2147483648)"},
+           Case{kDeflectionFile, "1.000000 1.000000 10.000000", "1.000000 1.000000 1e7",
+                "(GAIRYOK.DAT)の9行目の外力(10000000)"},
+           Case{kDeflectionFile, "1.000000 1.000000 10.000000", "1e5 1.000000 10.000000",
+                "(GAIRYOK.DAT)の9行目の標高(100000)"},
            // Load rows out of their downward order: refused, never integrated
            // as loads of negative height.
            Case{kDeflectionFile, "2.000000 -2.000000 0.000000 40.000000\n-2.000000 -6.000000 40.000000 80.000000",

@@ -1,12 +1,12 @@
 #include "formats/member_catalogs.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string_view>
 #include <utility>
 
 #include "formats/item_file.h"
 #include "formats/readers.h"
+#include "formats/value_domains.h"
 
 namespace formats {
 
@@ -27,9 +27,9 @@ std::vector<std::string> cells_of(std::string_view line) {
   }
 }
 
-bool is_number(const std::string& cell) {
-  return cell != "-" && formats::is_number_token(cell) &&
-         std::fabs(formats::to_real(cell)) <= formats::kLargestInputValue;
+// A number within `domain`.
+bool is_number(const std::string& cell, const ValueDomain& domain) {
+  return cell != "-" && formats::is_number_token(cell) && holds(domain, formats::to_real(cell));
 }
 
 // The cells of one row, taken from the front; the first fault is kept and
@@ -50,16 +50,16 @@ public:
     return cell;
   }
 
-  // A number as written, within `longest` bytes.
-  std::string number_text(std::size_t longest) {
+  // A number within `domain` as written, within `longest` bytes.
+  std::string number_text(std::size_t longest, const ValueDomain& domain) {
     std::string cell = next();
-    if (!is_number(cell) || cell.size() > longest) refuse(Fault::Kind::BadValue, cell);
+    if (!is_number(cell, domain) || cell.size() > longest) refuse(Fault::Kind::BadValue, cell);
     return cell;
   }
 
-  double number() {
+  double number(const ValueDomain& domain) {
     const std::string cell = next();
-    if (!is_number(cell)) refuse(Fault::Kind::BadValue, cell);
+    if (!is_number(cell, domain)) refuse(Fault::Kind::BadValue, cell);
     return fault_ ? 0.0 : formats::to_real(cell);
   }
 
@@ -129,7 +129,7 @@ MemberCatalogRows<TieRodRow> read_tie_rod_catalog(const std::filesystem::path& f
   return read_catalog_rows<TieRodRow>(folder, kTieRodCatalog, 2, [](RowCells& cells) {
     TieRodRow row;
     row.designation = cells.text(std::string::npos);
-    row.diameter = cells.number_text(kTieRodDiameterBytes);
+    row.diameter = cells.number_text(kTieRodDiameterBytes, kSectionDimensionDomain);
     return row;
   });
 }
@@ -139,8 +139,8 @@ MemberCatalogRows<TieMemberRow> read_tie_member_catalog(const std::filesystem::p
   return read_catalog_rows<TieMemberRow>(folder, file, 3, [](RowCells& cells) {
     TieMemberRow row;
     row.name = cells.text(kTieMemberNameBytes);
-    row.ordinary_tension = cells.number();
-    row.extraordinary_tension = cells.number();
+    row.ordinary_tension = cells.number(kTieTensionDomain);
+    row.extraordinary_tension = cells.number(kTieTensionDomain);
     return row;
   });
 }
@@ -148,10 +148,11 @@ MemberCatalogRows<TieMemberRow> read_tie_member_catalog(const std::filesystem::p
 MemberCatalogRows<WaleRow> read_wale_catalog(const std::filesystem::path& folder) {
   return read_catalog_rows<WaleRow>(folder, kWaleCatalog, 6, [](RowCells& cells) {
     WaleRow row;
-    for (double* value :
-         {&row.depth_h, &row.width_b, &row.thickness_t1, &row.thickness_t2, &row.second_moment, &row.section_modulus}) {
-      *value = cells.number();
+    for (double* size : {&row.depth_h, &row.width_b, &row.thickness_t1, &row.thickness_t2}) {
+      *size = cells.number(kSectionDimensionDomain);
     }
+    row.second_moment = cells.number(kSectionPropertyDomain);
+    row.section_modulus = cells.number(kSectionPropertyDomain);
     return row;
   });
 }

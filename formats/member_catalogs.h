@@ -15,8 +15,10 @@
 //                            Z (cm3) of one channel
 //
 // A number is an optional sign, digits with at most one decimal point and an
-// optional exponent, within +-1e12. A row holds its cells and no more. Lines
-// after the counted rows are not read.
+// optional exponent, within the domain of its quantity (formats/value_domains.h:
+// a diameter or a size of a wale's channel, an allowable tension, I and Z).
+// A row holds its cells and no more. Lines after the counted rows are not
+// read.
 //
 // A catalog that is damaged gives no rows and its fault: the kind, the line
 // and the cell concerned, from which each program says it in its own words.

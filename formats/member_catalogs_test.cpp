@@ -33,7 +33,7 @@ TEST_F(MemberCatalogRowsTest, RowsWrittenAsCatalogLinesReadBackTheSame) {
   EXPECT_EQ(rods_read.rows, rods);
 
   const std::vector<TieMemberRow> members = {{"TB23", 269.2, 314.1},
-                                             {std::string(kTieMemberNameBytes, 'N'), 0.1 + 0.2, -1e-7}};
+                                             {std::string(kTieMemberNameBytes, 'N'), 0.1 + 0.2, 1e-7}};
   for (const MemberCatalogFile& file : {kTieBarCatalog, kTieCableCatalog, kTieRopeCatalog}) {
     write_catalog(file.name, members);
     const auto read = read_tie_member_catalog(folder_, file);
@@ -97,6 +97,16 @@ TEST_F(MemberCatalogRowsTest, DamagedCatalogsGiveTheirFault) {
       {"TIBL.DAT", "$\r\n1\r\n$\r\n" + long_name + " 1 2\r\n", {FaultKind::BadName, 4, long_name, 0}},
       {"TIRDD.DAT", "$\r\n1\r\n$\r\nTR-25\r\n", {FaultKind::BadValue, 4, "", 0}},
       {"TIRDD.DAT", "$\r\n1\r\n$\r\nTR " + long_diameter + "\r\n", {FaultKind::BadValue, 4, long_diameter, 0}},
+      // Sizes and tensions no member has.
+      {"TIRDD.DAT", "$\r\n1\r\n$\r\nTR 2147483647\r\n", {FaultKind::BadValue, 4, "2147483647", 0}},
+      {"TIRDD.DAT", "$\r\n1\r\n$\r\nTR -25\r\n", {FaultKind::BadValue, 4, "-25", 0}},
+      {"TIRDD.DAT", "$\r\n1\r\n$\r\nTR 0\r\n", {FaultKind::BadValue, 4, "0", 0}},
+      {"TIBL.DAT", "$\r\n1\r\n$\r\nTB23 -269.2 314.1\r\n", {FaultKind::BadValue, 4, "-269.2", 0}},
+      {"TIBL.DAT", "$\r\n1\r\n$\r\nTC 269.2 1e7\r\n", {FaultKind::BadValue, 4, "1e7", 0}},
+      {"HROKS.DAT", "$\r\n1\r\n$\r\n150 75 -6.5 10 861 115\r\n", {FaultKind::BadValue, 4, "-6.5", 0}},
+      {"HROKS.DAT",
+       "$\r\n1\r\n$\r\n150 75 6.5 10 861 9223372036854775808\r\n",
+       {FaultKind::BadValue, 4, "9223372036854775808", 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bytes);

@@ -104,14 +104,14 @@ namespace {
 // The most bytes of a label a message shows.
 constexpr std::size_t kLabelBytesShown = 64;
 
-// The label of a value line: from the first '$' after its first value to the
-// line end, without the blanks around it; "" for a line without one. A name
-// line's label is its "$名称", whatever the name.
+// The label of a value line: from its last '$' to the line end, without the
+// blanks around it; "" for a line without one. No label holds a second '$'
+// and no value line begins with one, so a name line's label is its "$名称"
+// whatever the name holds: blanks, '$', quotes or apostrophes.
 std::string_view value_line_label(std::string_view line) {
-  std::string_view rest = line.substr(0, line_end(line));
-  cut_token(rest);
-  const std::size_t label = rest.find('$');
-  return label == std::string_view::npos ? std::string_view() : platform::trim_blanks(rest.substr(label));
+  const std::string_view text = line.substr(0, line_end(line));
+  const std::size_t label = text.rfind('$');
+  return label == std::string_view::npos ? std::string_view() : platform::trim_blanks(text.substr(label));
 }
 
 // Powers of ten a double holds exactly.
@@ -197,6 +197,13 @@ void read_data_line(std::FILE* file, std::string& line) {
 }
 
 void strip_newlines(std::string& line) { line.erase(line_end(line)); }
+
+std::string name_line(std::string_view name) { return (name.starts_with('$') ? " " : "") + std::string(name); }
+
+std::string_view name_of_line(std::string_view line) {
+  const std::size_t start = line.find_first_not_of(' ');
+  return start == std::string_view::npos ? std::string_view() : line.substr(start);
+}
 
 bool token_is_prefix(std::string_view text, std::string_view other) {
   return other.substr(0, text.size()) == text;

@@ -54,6 +54,14 @@ private:
   std::size_t taken_ = 0;  // bytes of the line its values have used up
 };
 
+// A name on a line of its own (an other load's name in CAL_DAT.DAT,
+// GAIRYOK.DAT and NEIRE.SIK). The readers take a line that begins with '$'
+// for a label, so a name that begins with one is written after a blank; a
+// name is written without blanks around it, so the name of a line is the
+// line without its leading blanks. Any other name is written as it stands.
+std::string name_line(std::string_view name);
+std::string_view name_of_line(std::string_view line);
+
 // True when `text` is a prefix of (or equal to) `other`.
 bool token_is_prefix(std::string_view text, std::string_view other);
 

@@ -176,7 +176,7 @@ void read_other_loads(ResultFile& file, formats::OtherLoadsTable& table) {
     table.load_arm[k] = values.drawn();
     table.load_force[k] = values.drawn();
     table.load_moment[k] = values.drawn();
-    table.load_name[k].assign(file.line().text());
+    table.load_name[k].assign(name_of_line(file.line().text()));
   }
   if (table.load_count == 0) return;
   ResultLine totals = file.line();
@@ -207,8 +207,7 @@ void write_other_loads(std::FILE* file, const OtherLoadsTable& table, std::strin
 void write_other_load_rows(std::FILE* file, const OtherLoadsTable& table) {
   for (int k = 0; k < table.load_count; ++k) {
     write_numbers(file, table.load_level[k], table.load_arm[k], table.load_force[k], table.load_moment[k]);
-    const std::string_view name = table.load_name[k].view();
-    std::fprintf(file, "%.*s\n", static_cast<int>(name.size()), name.data());
+    std::fprintf(file, "%s\n", name_line(table.load_name[k].view()).c_str());
   }
 }
 

@@ -10,6 +10,7 @@
 #include "tests/support/box_recorder.h"
 #include "tests/support/exit_code.h"
 #include "tests/support/files.h"
+#include "tests/support/force_names.h"
 
 namespace formats {
 namespace {
@@ -197,6 +198,25 @@ TEST(SharedSections, MomentTablesAndOtherLoadsReadBackAsWritten) {
   read_other_loads(result, *loads_read);
   EXPECT_TRUE(*moments_read == *moments);
   EXPECT_TRUE(*loads_read == *loads);
+}
+
+// Whatever bytes a name holds, it reads back as the name.
+TEST(OtherLoads, EveryNameAUserMayGiveAForceReadsBackWhole) {
+  for (const char* name : test_support::kForceNames) {
+    SCOPED_TRACE(name);
+    auto loads = std::make_unique<OtherLoadsTable>();
+    loads->load_count = 1;
+    loads->load_force[0] = 20.0;
+    loads->load_name[0].assign(name);
+    loads->force_total = 20.0;
+    File file(std::tmpfile(), &std::fclose);
+    write_other_loads(file.get(), *loads, "$ その他外力データ");
+    std::rewind(file.get());
+    ResultFile result(file.get(), "NEIRE.SIK");
+    auto read = std::make_unique<OtherLoadsTable>();
+    read_other_loads(result, *read);
+    EXPECT_TRUE(*read == *loads) << read->load_name[0].view();
+  }
 }
 
 // Broken result files end the program with the error box instead of reading

@@ -42,6 +42,12 @@ double RecordItems::real() {
   }
 }
 
+double RecordItems::real(const ValueDomain& domain) {
+  const double value = real();
+  if (!holds(domain, value)) throw RecordError(outside_domain(domain, value) + "。");
+  return value;
+}
+
 std::int16_t RecordItems::integer() {
   expect_item();
   try {

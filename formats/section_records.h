@@ -8,6 +8,7 @@
 #include <string>
 
 #include "formats/item_file.h"
+#include "formats/value_domains.h"
 
 namespace formats {
 
@@ -30,6 +31,9 @@ public:
 
   std::string text();
   double real();
+  // A real that must lie within `domain`; another throws, naming the value
+  // and the domain.
+  double real(const ValueDomain& domain);
   std::int16_t integer();
   void skip(std::size_t items);
 

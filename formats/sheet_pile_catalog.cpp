@@ -22,26 +22,26 @@ SheetPileRowFault blank_line(std::size_t line, bool items_missing) {
 void read_steel_items(RecordItems& items, SheetPileCatalogRow& row) {
   row.number = items.integer();
   row.name = items.text();
-  row.section_modulus = items.real();
-  for (double& coefficient : row.corrosion_coefficients) coefficient = items.real();
-  row.corrosion_depth = items.real();
-  row.second_moment = items.real();
-  row.smallest_tabulated_z = items.real();
-  row.largest_tabulated_allowance = items.real();
-  row.pile_width = items.real();
-  row.section_area = items.real();
+  row.section_modulus = items.real(kSectionPropertyDomain);
+  for (double& coefficient : row.corrosion_coefficients) coefficient = items.real(kSectionPropertyDomain);
+  row.corrosion_depth = items.real(kSectionPropertyDomain);
+  row.second_moment = items.real(kSectionPropertyDomain);
+  row.smallest_tabulated_z = items.real(kSectionPropertyDomain);
+  row.largest_tabulated_allowance = items.real(kSectionPropertyDomain);
+  row.pile_width = items.real(kSectionPropertyDomain);
+  row.section_area = items.real(kSectionPropertyDomain);
 }
 
 void read_pc_items(RecordItems& items, SheetPileCatalogRow& row) {
   row.number = items.integer();
   row.name = items.text();
-  row.section_modulus = items.real();
-  row.cracking_moment = items.real();
-  row.breaking_moment = items.real();
-  row.pile_width = items.real();
-  row.section_area = items.real();
-  row.weight = items.real();
-  row.second_moment = items.real();
+  row.section_modulus = items.real(kSectionPropertyDomain);
+  row.cracking_moment = items.real(kSectionPropertyDomain);
+  row.breaking_moment = items.real(kSectionPropertyDomain);
+  row.pile_width = items.real(kSectionPropertyDomain);
+  row.section_area = items.real(kSectionPropertyDomain);
+  row.weight = items.real(kSectionPropertyDomain);
+  row.second_moment = items.real(kSectionPropertyDomain);
 }
 
 // Reads the items of one record line into `row`; the fault of the line, if any.

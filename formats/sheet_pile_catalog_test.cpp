@@ -58,7 +58,7 @@ SheetPileCatalogRow pc_row(std::int16_t number, std::string name) {
 TEST_F(SheetPileCatalogFiles, RowsWrittenAsCatalogLinesReadBackTheSame) {
   SheetPileCatalogRow long_cells = steel_row(2, "SP-Ⅱ,改");
   long_cells.second_moment = 1234567.8901;  // wider than the ten characters of a numeric cell
-  long_cells.section_area = -0.125;
+  long_cells.section_area = 0.125;
   const std::vector<SheetPileCatalogRow> steel = {steel_row(1, "Ⅰ型"), long_cells, steel_row(-3, "")};
   write_rows("yaita.d02", steel, SheetPileMaterial::Steel);
   const SheetPileRows read = read_sheet_pile_rows(folder_, "YAITA.D02", SheetPileMaterial::Steel);
@@ -140,6 +140,19 @@ TEST_F(SheetPileCatalogFiles, ADamagedLineIsTheCatalogsFault) {
        "5,\"P\",1,2,3,4,5,6\r\n5,\"dims\"\r\n5,\"s\"\r\n",
        {1, "項目が足りません（9 項目の形式です）。", true, 5}},
       {"PC blank first line", SheetPileMaterial::Pc, pc + "\r\n1\r\n2\r\n", {4, "空の行があります。", true, 0}},
+      // Section properties no section has.
+      {"a property beyond any section",
+       SheetPileMaterial::Steel,
+       good + "8,\"I\",1,2,3,4,5,6,7,9223372036854775808,9,10,11,12\r\n",
+       {2, "断面性能(9.22337203685478e+18)が範囲(0以上1000000000以下)を超えています。", false, 8}},
+      {"a negative width",
+       SheetPileMaterial::Steel,
+       "8,\"I\",1,2,3,4,5,6,7,8,9,10,-400,12\r\n",
+       {1, "断面性能(-400)が範囲(0以上1000000000以下)を超えています。", false, 8}},
+      {"a PC moment beyond any section",
+       SheetPileMaterial::Pc,
+       "5,\"P\",1,2,1e10,4,5,6,7\r\n5,\"dims\",1,2,3\r\n5,\"strength\",12\r\n",
+       {1, "断面性能(10000000000)が範囲(0以上1000000000以下)を超えています。", false, 5}},
   };
   for (const Case& c : cases) {
     write("YAITA.D04", c.bytes);

@@ -5,7 +5,8 @@
 // and the line, and the main program's pages refuse the same value when it
 // is typed, so no domain is narrower than what a page lets a user enter.
 // 0, which many fields take for their default, lies within every domain but
-// those of a section's sizes and of widths; levels and wall friction angles
+// those of a section's sizes, of widths, of tie tensions and of the joint
+// reduction of a sheet pile; levels, loads, moments and wall friction angles
 // may be negative.
 
 #include <string>
@@ -50,6 +51,43 @@ inline constexpr ValueDomain kLevelDomain{-1e4, Bound::Closed, 1e4, Bound::Close
 // A load's or an earth pressure's intensity in kN/m2, of either sign.
 inline constexpr ValueDomain kIntensityDomain{-1e6, Bound::Closed, 1e6, Bound::Closed, "荷重強度"};
 
+// A force in kN/m or kN (a load, a resultant, a towing force), a moment in
+// kN·m/m about any level of the wall, and the lever arm in m between a force
+// and that level, of either sign.
+inline constexpr ValueDomain kForceDomain{-1e6, Bound::Closed, 1e6, Bound::Closed, "外力"};
+inline constexpr ValueDomain kMomentDomain{-1e9, Bound::Closed, 1e9, Bound::Closed, "モーメント"};
+inline constexpr ValueDomain kLeverArmDomain{-1e4, Bound::Closed, 1e4, Bound::Closed, "腕の長さ"};
+
+// A length in m that is none or more: a distance, a width, a projection, a
+// given depth, a rounding unit (0 stands for the default on the pages).
+inline constexpr ValueDomain kLengthDomain{0, Bound::Closed, kLargestLength, Bound::Closed, "長さ"};
+
+// A horizontal seismic coefficient: none or more, and no ground accelerates
+// a wall by more than gravity.
+inline constexpr ValueDomain kSeismicCoefficientDomain{0, Bound::Closed, 1, Bound::Closed, "震度"};
+
+// A soil's cohesion in kN/m2 (none or more) and its change with depth in
+// kN/m2 per m (of either sign).
+inline constexpr ValueDomain kCohesionDomain{0, Bound::Closed, 1e6, Bound::Closed, "粘着力"};
+inline constexpr ValueDomain kCohesionGradientDomain{-1e6, Bound::Closed, 1e6, Bound::Closed, "粘着勾配"};
+
+// A constant of the ground, none or more: an N value, a coefficient of
+// subgrade reaction, a modulus E0, an unconfined strength, a plugging ratio.
+inline constexpr ValueDomain kGroundConstantDomain{0, Bound::Closed, 1e9, Bound::Closed, "地盤定数"};
+
+// A factor without unit, none or more: a safety factor, a consolidation
+// coefficient, the divisors of the wale moment and of qu = N/X, the α of
+// the road-bridge method, an embedment-length factor.
+inline constexpr ValueDomain kFactorDomain{0, Bound::Closed, 1e4, Bound::Closed, "係数"};
+
+// A reduction in percent, and a reduction of a sheet pile's I or Z by its
+// joints as a ratio (1 where the option is off).
+inline constexpr ValueDomain kReductionPercentDomain{0, Bound::Closed, 100, Bound::Closed, "低減率"};
+inline constexpr ValueDomain kReductionRatioDomain{0, Bound::Open, 1, Bound::Closed, "矢板の低減率"};
+
+// An allowable displacement in cm: none or more.
+inline constexpr ValueDomain kDisplacementDomain{0, Bound::Closed, kLargestLength, Bound::Closed, "許容変位量"};
+
 // Angles in degrees. A soil's friction angle and a collapse angle lie below
 // a right angle (0 is a clay, or on the pages the default); a wall friction
 // angle, a slope and a tie's inclination lie between two right angles.
@@ -73,10 +111,21 @@ inline constexpr ValueDomain kStressDomain{0, Bound::Closed, 2000, Bound::Closed
 // material's own): no material's modulus needs more than 30 either way, and
 // the engines take the exponent as an integer.
 inline constexpr ValueDomain kYoungExponentDomain{-30, Bound::Closed, 30, Bound::Closed, "ヤング係数の指数部"};
+// Its mantissa: none or more (0 for the material's own modulus).
+inline constexpr ValueDomain kYoungMantissaDomain{0, Bound::Closed, 1e9, Bound::Closed, "ヤング係数"};
 
 // The outer diameter, the wall thickness and the depth of a section (mm):
 // more than 0.
 inline constexpr ValueDomain kSectionDimensionDomain{0, Bound::Open, kLargestLength, Bound::Closed, "断面寸法"};
+
+// A property of a section as the catalogs and the section tables give it:
+// I (cm4), Z (cm3), A (cm2), a width or depth (mm), a moment a section bears
+// (kN·m), a corrosion coefficient of Z; none or more (0 where an older form
+// or a kind of section has none). The largest sections of a quay wall stay
+// below 1e7 in every unit.
+inline constexpr ValueDomain kSectionPropertyDomain{0, Bound::Closed, 1e9, Bound::Closed, "断面性能"};
+// The allowable tension of a tie member in kN: more than 0.
+inline constexpr ValueDomain kTieTensionDomain{0, Bound::Open, 1e6, Bound::Closed, "許容引張荷重"};
 
 // The width in m that one tie serves along the wall, and the widths of
 // ground and anchorage that an anchor pile or a pile of a group works over:
@@ -87,6 +136,12 @@ inline constexpr ValueDomain kEffectiveWidthDomain{0, Bound::Open, kLargestLengt
 
 // A corrosion loss or allowance (mm): none or more.
 inline constexpr ValueDomain kCorrosionLossDomain{0, Bound::Closed, kLargestLength, Bound::Closed, "腐食しろ"};
+// A corrosion rate (mm a year): none or more, and no steel of a quay loses
+// more than a few tenths of a millimetre a year.
+inline constexpr ValueDomain kCorrosionRateDomain{0, Bound::Closed, 10, Bound::Closed, "腐食速度"};
+// The share of the corrosion that cathodic protection prevents while it
+// works: none to all.
+inline constexpr ValueDomain kProtectionRateDomain{0, Bound::Closed, 1, Bound::Closed, "電気防食率"};
 
 // A steel pipe's wall leaves a bore: twice its thickness stays below its
 // outer diameter.

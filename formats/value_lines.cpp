@@ -28,6 +28,12 @@ double ValueLine::real() {
   return *value;
 }
 
+double ValueLine::real(const ValueDomain& domain) {
+  const double value = real();
+  in_.check_domain(value, domain);
+  return value;
+}
+
 int ValueLine::integer() {
   const std::string_view text = token();
   const std::optional<int> value = is_number_token(text) ? whole_number(text) : std::nullopt;

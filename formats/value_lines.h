@@ -27,6 +27,9 @@ class ValueLine {
 public:
   ValueLine(ValueReader& in, std::string_view what);
   double real();
+  // The same real, which must also lie within `domain`; the refusal names
+  // the domain.
+  double real(const ValueDomain& domain);
   int integer();
 
 private:

@@ -23,6 +23,7 @@
 #include "project/project_file.h"
 #include "tests/support/chapter_grammar.h"
 #include "tests/support/files.h"
+#include "tests/support/force_names.h"
 #include "tests/support/shipped_data.h"
 #include "tests/support/test_paths.h"
 
@@ -153,6 +154,40 @@ TEST_F(SampleProjects, AGivenEmbedmentShortOfTheBalanceFailsInEveryVerdict) {
   ASSERT_NE(safety, summary.end());
   EXPECT_TRUE(std::find(safety, summary.end(), "35  OUT") != summary.end() ||
               std::find(safety, summary.end(), "45  OUT") != summary.end());
+}
+
+// Every name a user may give an other force runs through the chain, three
+// forces of each case at a time, and the load chapters print it; a name of
+// 20 double-byte characters too, as far as the files keep it.
+TEST_F(SampleProjects, EveryNameAUserMayGiveAForceRunsThroughTheChain) {
+  lay_out_programs();
+  std::vector<std::string> names(std::begin(test_support::kForceNames), std::end(test_support::kForceNames));
+  names.emplace_back("外力外力外力外力外力外力外力外力外力外力");
+  constexpr std::size_t kRowsPerCase = 3;
+  for (std::size_t first = 0; first < names.size(); first += 2 * kRowsPerCase) {
+    commands::ConsoleSession session;
+    ASSERT_TRUE(session.open(folder_, folder_ / "SAMPLE.zd2"));
+    app::OtherForces& forces = session.project.data.other_forces;
+    std::vector<std::string> given;
+    for (std::size_t k = 0; k < 2 * kRowsPerCase && first + k < names.size(); ++k) {
+      auto& rows = k < kRowsPerCase ? forces.normal_forces : forces.seismic_forces;
+      const double level = 1.0 - static_cast<double>(k % kRowsPerCase);
+      rows[k % kRowsPerCase] = {names[first + k], 0, 0.5, level};
+      given.push_back(names[first + k]);
+    }
+    SCOPED_TRACE(given.front());
+    const auto outcome = session.program.run();
+    ASSERT_EQ(outcome.stage, commands::RunOutcome::Stage::Completed)
+        << outcome.chain.failed_program << " " << run::describe_failure(outcome.chain);
+    std::string chapters;
+    for (const auto& entry : fs::directory_iterator(folder_)) {
+      if (entry.path().extension() == ".PDT") chapters += test_support::read_file(entry.path());
+    }
+    constexpr std::size_t kNameBytesKept = 20;
+    for (const std::string& name : given) {
+      EXPECT_NE(chapters.find(name.substr(0, kNameBytesKept)), std::string::npos) << name;
+    }
+  }
 }
 
 // SAMPLE.zd2 changed into the designs the samples do not cover, so that the

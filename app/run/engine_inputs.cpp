@@ -8,7 +8,6 @@
 
 #include "formats/anchorage_types.h"
 #include "platform/text.h"
-#include "project/other_forces.h"
 
 namespace run {
 
@@ -103,22 +102,6 @@ std::optional<std::string> check_counts(const app::ProjectData& p, const app::Ta
   return check_count("腹おこし材の行数", wales.row_count, app::kCatalogRowsMax);
 }
 
-// A force name is a whole line of the earth-pressure input; one that begins
-// with '$' would be skipped by the engine as a label line.
-std::optional<std::string> check_force_names(const app::ProjectData& p) {
-  const auto& forces = p.other_forces;
-  for (const auto* rows : {&forces.normal_forces, &forces.seismic_forces}) {
-    for (int r = 0; r < app::kForceRowsStored; ++r) {
-      const auto& row = (*rows)[static_cast<std::size_t>(r)];
-      if (app::acts_in_calculation(row) && platform::trim_blanks(row.force_name).starts_with('$')) {
-        return "計算を実行できません。\r\nその他外力の名称 \"" + row.force_name +
-               "\" は「$」で始めることはできません。";
-      }
-    }
-  }
-  return std::nullopt;
-}
-
 // Removes a file written by this run; never a folder of that name.
 void remove_quietly(const std::filesystem::path& path) {
   std::error_code ignored;
@@ -130,8 +113,7 @@ void remove_quietly(const std::filesystem::path& path) {
 std::optional<std::string> check_engine_inputs(const app::ProjectData& project, const app::TaiZaiTable& ties,
                                                const app::HroksTable& wales) {
   if (auto m = check_codes(project)) return m;
-  if (auto m = check_counts(project, ties, wales)) return m;
-  return check_force_names(project);
+  return check_counts(project, ties, wales);
 }
 
 std::optional<std::string> write_engine_inputs(const std::filesystem::path& folder,

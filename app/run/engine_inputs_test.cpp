@@ -619,11 +619,6 @@ const Refusal kRefusals[] = {
      "任意土圧の土層数"},
     {"tie catalog rows 101", [](auto&, auto& ties, auto&) { ties.kinds[2].row_count = 101; }, "タイ材カタログの行数"},
     {"wale rows 101", [](auto&, auto&, auto& wales) { wales.row_count = 101; }, "腹おこし材の行数"},
-    {"force name with $",
-     [](auto& p, auto&, auto&) {
-       p.other_forces.seismic_forces[2] = {" $X", 0, 1.0, 1.0};
-     },
-     "その他外力の名称"},
 };
 
 class EngineInputFolder : public ::testing::Test {

@@ -257,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {{79, " 0 $腹おこし材の曲げモーメント算出式分母値"}},
                     "腹おこし材の曲げモーメント算出式分母値の値(0)"},
         RefusedCase{"ZeroDistanceUnit", {{64, " 0 $矢板間距離丸め単位"}}, "矢板間距離丸め単位の値(0)"},
-        RefusedCase{"NegativePileLengthUnit", {{120, "-0.5 $根入れ長丸め単位"}}, "根入れ長丸め単位の値(-0.5)"}),
+        RefusedCase{"NegativePileLengthUnit", {{120, "-0.5 $根入れ長丸め単位"}}, "120行目の長さ(-0.5)"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // Values that only matter to stages that do not run are not refused.
