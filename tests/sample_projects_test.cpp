@@ -155,6 +155,68 @@ TEST_F(SampleProjects, AGivenEmbedmentShortOfTheBalanceFailsInEveryVerdict) {
               std::find(safety, summary.end(), "45  OUT") != summary.end());
 }
 
+// SAMPLE_PLATE made a river design with the plate from +2.0 to -3.0 m in
+// clay from +0.5 to -10.0 m, whose cohesion rises from 29 to 50 kN/m2, sand
+// above and below it, a seismic coefficient of 0.12; the clay's top lies at
+// `clay_top` (+0.5 as said, or lower).
+void plate_in_rising_clay(app::ProjectData& p, double clay_top) {
+  constexpr std::int16_t kSandKind = 0;
+  constexpr std::int16_t kClayKind = 1;
+  p.cal_mode = 1;
+  p.anchor_plate.plate_top_level = 2.0;
+  p.anchor_plate.plate_bottom_level = -3.0;
+  p.anchor_plate.plate_tie_level = 1.0;
+  p.basic_conditions.cohesion_reference_level = 0.5;
+  p.seismic_conditions.design_kh = 0.12;
+  p.seismic_conditions.regional_kh_factors[0] = 0.12;
+  p.basic_conditions.clay_collapse_angle_seismic = {44.0, 47.0, 0.0};
+  auto& soil = p.soil_layers;
+  soil.active_layers = {};
+  soil.active_layers[0] = {3.0, {18.0, 20.0, 0.0}, kSandKind, {30.0, 0.0, 0.0, 0.0}};
+  soil.active_layers[1] = {clay_top, {16.0, 17.0, 0.0}, kClayKind, {0.0, 29.0 - 2.0 * (0.5 - clay_top), 2.0, 0.0}};
+  soil.active_layers[2] = {-10.0, {19.0, 20.0, 0.0}, kSandKind, {35.0, 0.0, 0.0, 0.0}};
+  app::recount_soil_layers(soil);
+}
+
+// The plate's stability verdict of the seismic case in the anchorage chapter.
+std::string seismic_plate_verdict(const fs::path& folder) {
+  const std::vector<std::string> chapter = test_support::read_crlf_lines(folder / "RQDX3030.PDT");
+  auto line = std::find(chapter.begin(), chapter.end(), "99  (地震時)");
+  line = std::find_if(line, chapter.end(), [](const std::string& l) { return l.rfind("06  ", 0) == 0; });
+  return line == chapter.end() ? "" : line->substr(4);
+}
+
+// The anchor plate in rising clay, seismic case, by every seismic clay
+// method: every point of the plate's seismic active table is computed (no
+// collapse angle of -57.3 degrees, the mark of none), the points from -10 m
+// on are marked as taking the ordinary strength, and the plate's seismic
+// safety factor, about 1.93 against 2.00, is judged OUT. A clay top below 0
+// is computed as well.
+TEST_F(SampleProjects, AnAnchorPlateInRisingClayHasEverySeismicPointComputed) {
+  lay_out_programs();
+  struct Case {
+    std::int16_t clay_method;
+    std::int16_t negative_root_method;
+    double clay_top;
+  };
+  for (const Case c : {Case{0, 0, 0.5}, Case{3, 1, 0.5}, Case{3, 1, -1.0}, Case{1, 0, 0.5}}) {
+    SCOPED_TRACE("clay method " + std::to_string(c.clay_method) + ", negative roots " +
+                 std::to_string(c.negative_root_method) + ", clay top " + std::to_string(c.clay_top));
+    commands::ConsoleSession session;
+    ASSERT_TRUE(session.open(folder_, folder_ / "SAMPLE_PLATE.zd2"));
+    plate_in_rising_clay(session.project.data, c.clay_top);
+    session.project.data.seismic_conditions.clay_seismic_method = c.clay_method;
+    session.project.data.seismic_conditions.negative_root_method = c.negative_root_method;
+    const auto outcome = session.program.run();
+    ASSERT_EQ(outcome.stage, commands::RunOutcome::Stage::Completed)
+        << outcome.chain.failed_program << " " << run::describe_failure(outcome.chain);
+    const std::vector<std::string> chapter = test_support::read_crlf_lines(folder_ / "RQDX3030.PDT");
+    for (const std::string& line : chapter) EXPECT_EQ(line.find("-57.3"), std::string::npos) << line;
+    EXPECT_NE(std::find(chapter.begin(), chapter.end(), "$0  JS_DTKJO.PFM"), chapter.end());
+    if (c.clay_top > 0) EXPECT_EQ(seismic_plate_verdict(folder_), "OUT");
+  }
+}
+
 // SAMPLE.zd2 changed into the designs the samples do not cover, so that the
 // template check sees the chapters they write.
 struct DesignVariant {
