@@ -217,6 +217,31 @@ TEST_F(SampleProjects, AnAnchorPlateInRisingClayHasEverySeismicPointComputed) {
   }
 }
 
+// A user-added steel sheet pile, which carries no height, as the only anchor
+// sheet pile runs to the end by both methods of the anchor pile.
+TEST_F(SampleProjects, AUserAddedAnchorSheetPileRunsByBothMethods) {
+  lay_out_programs();
+  for (const char* sample : {"SAMPLE_CHANG.zd2", "SAMPLE_PHRI.zd2"}) {
+    SCOPED_TRACE(sample);
+    const fs::path design = folder_ / sample;
+    test_support::write_file(fs::path(design).replace_extension(".KYT"),
+                             "\"<2.00>\"\r\n1\r\n1,\"追加Ⅱ型\",8740,874,0,400,153\r\n");
+    commands::ConsoleSession session;
+    ASSERT_TRUE(session.open(folder_, design));
+    app::Anchorage& anchorage = session.project.data.anchorage;
+    anchorage.anchorage_steel_selection = {};
+    anchorage.anchorage_added_steel_selection.count = 1;
+    anchorage.anchorage_added_steel_selection.entries[0] = 1;
+    session.project.data.corrosion.anchorage_reduction_rate = 80;  // the section's corrosion
+    const auto outcome = session.program.run();
+    ASSERT_EQ(outcome.stage, commands::RunOutcome::Stage::Completed)
+        << outcome.chain.failed_program << " " << run::describe_failure(outcome.chain);
+    const std::vector<std::string> chapter = test_support::read_crlf_lines(folder_ / "RQDX3030.PDT");
+    EXPECT_TRUE(std::any_of(chapter.begin(), chapter.end(),
+                            [](const std::string& line) { return line.rfind("00  追加Ⅱ型", 0) == 0; }));
+  }
+}
+
 // SAMPLE.zd2 changed into the designs the samples do not cover, so that the
 // template check sees the chapters they write.
 struct DesignVariant {
