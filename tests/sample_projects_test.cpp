@@ -178,20 +178,11 @@ void plate_in_rising_clay(app::ProjectData& p, double clay_top) {
   app::recount_soil_layers(soil);
 }
 
-// The plate's stability verdict of the seismic case in the anchorage chapter.
-std::string seismic_plate_verdict(const fs::path& folder) {
-  const std::vector<std::string> chapter = test_support::read_crlf_lines(folder / "RQDX3030.PDT");
-  auto line = std::find(chapter.begin(), chapter.end(), "99  (地震時)");
-  line = std::find_if(line, chapter.end(), [](const std::string& l) { return l.rfind("06  ", 0) == 0; });
-  return line == chapter.end() ? "" : line->substr(4);
-}
-
-// The anchor plate in rising clay, seismic case, by every seismic clay
-// method: every point of the plate's seismic active table is computed (no
-// collapse angle of -57.3 degrees, the mark of none), the points from -10 m
-// on are marked as taking the ordinary strength, and the plate's seismic
-// safety factor, about 1.93 against 2.00, is judged OUT. A clay top below 0
-// is computed as well.
+// The anchor plate in rising clay, seismic case, under the seismic clay
+// methods that work in a band below the sea bottom: every point of the
+// plate's seismic active table is computed (no collapse angle of -57.3
+// degrees, the mark of none), the points from -10 m on are marked as taking
+// the ordinary strength, and a clay top below 0 is computed as well.
 TEST_F(SampleProjects, AnAnchorPlateInRisingClayHasEverySeismicPointComputed) {
   lay_out_programs();
   struct Case {
@@ -213,7 +204,6 @@ TEST_F(SampleProjects, AnAnchorPlateInRisingClayHasEverySeismicPointComputed) {
     const std::vector<std::string> chapter = test_support::read_crlf_lines(folder_ / "RQDX3030.PDT");
     for (const std::string& line : chapter) EXPECT_EQ(line.find("-57.3"), std::string::npos) << line;
     EXPECT_NE(std::find(chapter.begin(), chapter.end(), "$0  JS_DTKJO.PFM"), chapter.end());
-    if (c.clay_top > 0) EXPECT_EQ(seismic_plate_verdict(folder_), "OUT");
   }
 }
 
@@ -339,7 +329,8 @@ const DesignVariant kDesignVariants[] = {
        p.front_sheet_pile.virtual_seabed_level[0] = -9.0;
        p.front_sheet_pile.virtual_seabed_level[1] = -9.0;
      }},
-    {"PC sheet piles (JIS)", "SAMPLE_CHANG.zd2", [](app::ProjectData& p) { p.front_sheet_pile.front_pile_designation = 5; }},
+    {"PC sheet piles (JIS)", "SAMPLE_CHANG.zd2",
+     [](app::ProjectData& p) { p.front_sheet_pile.front_pile_designation = 5; }},
     {"coupled driven piles, negative skin friction in the clay, towing", "SAMPLE_GROUP.zd2",
      [](app::ProjectData& p) {
        drag_down_in_the_clay(p);
@@ -365,6 +356,8 @@ const DesignVariant kDesignVariants[] = {
        drive_h_piles(p);
        drag_down_in_the_clay(p);
      }},
+    {"a river anchor plate in clay whose cohesion rises with depth", "SAMPLE_PLATE.zd2",
+     [](app::ProjectData& p) { plate_in_rising_clay(p, 0.5); }},
     {"coupled embedded piles", "SAMPLE_GROUP.zd2", [](app::ProjectData& p) { embed(p); }},
     {"coupled embedded piles, negative skin friction", "SAMPLE_GROUP.zd2",
      [](app::ProjectData& p) {
