@@ -168,18 +168,20 @@ void read_identity(ResultFile& file, AnchorPileSection& r) {
 
 // What a steel sheet pile's corrosion and load line carries after its seven
 // values. t2 above t1 would give the chart a ratio beyond its last line.
-// The depth h must exceed the mean allowance, or the corroded I' would not
-// be positive.
+// The depth h of a catalog section must exceed the mean allowance, or the
+// corroded I' would not be positive. A user-added section carries no depth:
+// its corrosion is the reduction rate, and its line holds 0 there.
 void read_sheet_pile_step(ResultLine& loads, AnchorPileSection& r) {
+  const bool catalog_section = r.user_added_section == 0;
   r.sheet_pile_step_given = true;
   r.sheet_pile_t1 = loads.real();
   r.sheet_pile_t2 = loads.real();
-  r.sheet_pile_depth = loads.real(formats::kSectionDimensionDomain);
+  r.sheet_pile_depth = catalog_section ? loads.real(formats::kSectionDimensionDomain) : loads.real();
   r.significant_digits = loads.digits();
   if (r.sheet_pile_t1 < 0 || r.sheet_pile_t2 < 0 || r.sheet_pile_t2 > r.sheet_pile_t1) {
     loads.refuse("腐食しろ t1、t2 の値が t1 ≧ t2 ≧ 0 になっていません");
   }
-  if (!(r.sheet_pile_depth > (r.sheet_pile_t1 + r.sheet_pile_t2) / 2)) {
+  if (catalog_section && !(r.sheet_pile_depth > (r.sheet_pile_t1 + r.sheet_pile_t2) / 2)) {
     loads.refuse("断面の高さ h が腐食しろ t1、t2 の平均以下です");
   }
 }

@@ -390,7 +390,8 @@ struct AnchorPileSection {
   double pipe_half_loss[2];
   // A steel sheet pile (kind 0): the allowances of its two faces, t1 the
   // larger and t2 the smaller (mm), the depth value h of its catalog row as
-  // its corroded I' is worked from (mm) and the significant digits its I'
+  // its corroded I' is worked from (mm; 0 for a user-added section, which
+  // carries none) and the significant digits its I'
   // and Z' are cut to (0 or less: none). They stand last on the corrosion
   // and load line of a steel sheet pile; a file of an older run does not
   // carry them, and then `sheet_pile_step_given` is false and they are 0.

@@ -485,13 +485,14 @@ std::string loads_line_start(const AnchorPileSection& s) {
   return loads;
 }
 
-// A corroded steel sheet pile of Chang's method, its step given.
+// A corroded catalog steel sheet pile of Chang's method, its step given.
 ChangSection sheet_pile_with_step() {
   Values v;
   ChangSection s{};
   fill_anchor_pile(s, v);
   s.kh_method = 4;
   s.pile_kind = formats::kSteelKind;
+  s.user_added_section = 0;
   s.sheet_pile_step_given = true;
   s.sheet_pile_t1 = 1.5;
   s.sheet_pile_t2 = 0.5;
@@ -543,6 +544,15 @@ TEST(HikaeSikRoundTrip, SheetPileStepOnASheetPilesLine) {
   static_cast<AnchorPileSection&>(phri) = chang;
   EXPECT_EQ(round_trip<PhriSection>([&](std::FILE* f) { write_phri_section(f, phri); }, read_phri_section), phri);
 
+  // A user-added section carries no depth value: its line holds 0 there,
+  // which a catalog section's line may not.
+  ChangSection added = chang;
+  added.user_added_section = 1;
+  added.sheet_pile_t1 = added.sheet_pile_t2 = added.sheet_pile_depth = 0;
+  EXPECT_EQ(round_trip<ChangSection>([&](std::FILE* f) { write_chang_section(f, added); }, read_chang_section), added);
+  static_cast<AnchorPileSection&>(phri) = added;
+  EXPECT_EQ(round_trip<PhriSection>([&](std::FILE* f) { write_phri_section(f, phri); }, read_phri_section), phri);
+
   ChangSection older = chang;
   older.sheet_pile_step_given = false;
   older.sheet_pile_t1 = older.sheet_pile_t2 = older.sheet_pile_depth = 0;
@@ -563,6 +573,8 @@ TEST(HikaeSikDamaged, RefusesADamagedSheetPileStep) {
     std::string message;
   } cases[] = {
       {"digits missing", " 1.5 0.5 100.0\n", prefix + "7行目の値が足りません."},
+      {"a catalog section of no depth", " 0.0 0.0 0.0 3\n",
+       prefix + "7行目の断面寸法(0)が範囲(0を超え1000000以下)を超えています."},
       {"t2 above t1", " 0.5 1.5 100.0 3\n", prefix + "7行目の腐食しろ t1、t2 の値が t1 ≧ t2 ≧ 0 になっていません."},
       {"negative t2", " 1.5 -0.5 100.0 3\n", prefix + "7行目の腐食しろ t1、t2 の値が t1 ≧ t2 ≧ 0 になっていません."},
       {"digits that are no whole number", " 1.5 0.5 100.0 3.5\n", prefix + "7行目の値(3.5)が整数ではありません."},

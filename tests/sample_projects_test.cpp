@@ -190,6 +190,83 @@ TEST_F(SampleProjects, EveryNameAUserMayGiveAForceRunsThroughTheChain) {
   }
 }
 
+// SAMPLE_PLATE made a river design with the plate from +2.0 to -3.0 m in
+// clay from +0.5 to -10.0 m, whose cohesion rises from 29 to 50 kN/m2, sand
+// above and below it, a seismic coefficient of 0.12; the clay's top lies at
+// `clay_top` (+0.5 as said, or lower).
+void plate_in_rising_clay(app::ProjectData& p, double clay_top) {
+  constexpr std::int16_t kSandKind = 0;
+  constexpr std::int16_t kClayKind = 1;
+  p.cal_mode = 1;
+  p.anchor_plate.plate_top_level = 2.0;
+  p.anchor_plate.plate_bottom_level = -3.0;
+  p.anchor_plate.plate_tie_level = 1.0;
+  p.basic_conditions.cohesion_reference_level = 0.5;
+  p.seismic_conditions.design_kh = 0.12;
+  p.seismic_conditions.regional_kh_factors[0] = 0.12;
+  p.basic_conditions.clay_collapse_angle_seismic = {44.0, 47.0, 0.0};
+  auto& soil = p.soil_layers;
+  soil.active_layers = {};
+  soil.active_layers[0] = {3.0, {18.0, 20.0, 0.0}, kSandKind, {30.0, 0.0, 0.0, 0.0}};
+  soil.active_layers[1] = {clay_top, {16.0, 17.0, 0.0}, kClayKind, {0.0, 29.0 - 2.0 * (0.5 - clay_top), 2.0, 0.0}};
+  soil.active_layers[2] = {-10.0, {19.0, 20.0, 0.0}, kSandKind, {35.0, 0.0, 0.0, 0.0}};
+  app::recount_soil_layers(soil);
+}
+
+// The anchor plate in rising clay, seismic case, under the seismic clay
+// methods that work in a band below the sea bottom: every point of the
+// plate's seismic active table is computed (no collapse angle of -57.3
+// degrees, the mark of none), the points from -10 m on are marked as taking
+// the ordinary strength, and a clay top below 0 is computed as well.
+TEST_F(SampleProjects, AnAnchorPlateInRisingClayHasEverySeismicPointComputed) {
+  lay_out_programs();
+  struct Case {
+    std::int16_t clay_method;
+    std::int16_t negative_root_method;
+    double clay_top;
+  };
+  for (const Case c : {Case{0, 0, 0.5}, Case{3, 1, 0.5}, Case{3, 1, -1.0}, Case{1, 0, 0.5}}) {
+    SCOPED_TRACE("clay method " + std::to_string(c.clay_method) + ", negative roots " +
+                 std::to_string(c.negative_root_method) + ", clay top " + std::to_string(c.clay_top));
+    commands::ConsoleSession session;
+    ASSERT_TRUE(session.open(folder_, folder_ / "SAMPLE_PLATE.zd2"));
+    plate_in_rising_clay(session.project.data, c.clay_top);
+    session.project.data.seismic_conditions.clay_seismic_method = c.clay_method;
+    session.project.data.seismic_conditions.negative_root_method = c.negative_root_method;
+    const auto outcome = session.program.run();
+    ASSERT_EQ(outcome.stage, commands::RunOutcome::Stage::Completed)
+        << outcome.chain.failed_program << " " << run::describe_failure(outcome.chain);
+    const std::vector<std::string> chapter = test_support::read_crlf_lines(folder_ / "RQDX3030.PDT");
+    for (const std::string& line : chapter) EXPECT_EQ(line.find("-57.3"), std::string::npos) << line;
+    EXPECT_NE(std::find(chapter.begin(), chapter.end(), "$0  JS_DTKJO.PFM"), chapter.end());
+  }
+}
+
+// A user-added steel sheet pile, which carries no height, as the only anchor
+// sheet pile runs to the end by both methods of the anchor pile.
+TEST_F(SampleProjects, AUserAddedAnchorSheetPileRunsByBothMethods) {
+  lay_out_programs();
+  for (const char* sample : {"SAMPLE_CHANG.zd2", "SAMPLE_PHRI.zd2"}) {
+    SCOPED_TRACE(sample);
+    const fs::path design = folder_ / sample;
+    test_support::write_file(fs::path(design).replace_extension(".KYT"),
+                             "\"<2.00>\"\r\n1\r\n1,\"追加Ⅱ型\",8740,874,0,400,153\r\n");
+    commands::ConsoleSession session;
+    ASSERT_TRUE(session.open(folder_, design));
+    app::Anchorage& anchorage = session.project.data.anchorage;
+    anchorage.anchorage_steel_selection = {};
+    anchorage.anchorage_added_steel_selection.count = 1;
+    anchorage.anchorage_added_steel_selection.entries[0] = 1;
+    session.project.data.corrosion.anchorage_reduction_rate = 80;  // the section's corrosion
+    const auto outcome = session.program.run();
+    ASSERT_EQ(outcome.stage, commands::RunOutcome::Stage::Completed)
+        << outcome.chain.failed_program << " " << run::describe_failure(outcome.chain);
+    const std::vector<std::string> chapter = test_support::read_crlf_lines(folder_ / "RQDX3030.PDT");
+    EXPECT_TRUE(std::any_of(chapter.begin(), chapter.end(),
+                            [](const std::string& line) { return line.rfind("00  追加Ⅱ型", 0) == 0; }));
+  }
+}
+
 // SAMPLE.zd2 changed into the designs the samples do not cover, so that the
 // template check sees the chapters they write.
 struct DesignVariant {
@@ -287,7 +364,8 @@ const DesignVariant kDesignVariants[] = {
        p.front_sheet_pile.virtual_seabed_level[0] = -9.0;
        p.front_sheet_pile.virtual_seabed_level[1] = -9.0;
      }},
-    {"PC sheet piles (JIS)", "SAMPLE_CHANG.zd2", [](app::ProjectData& p) { p.front_sheet_pile.front_pile_designation = 5; }},
+    {"PC sheet piles (JIS)", "SAMPLE_CHANG.zd2",
+     [](app::ProjectData& p) { p.front_sheet_pile.front_pile_designation = 5; }},
     {"coupled driven piles, negative skin friction in the clay, towing", "SAMPLE_GROUP.zd2",
      [](app::ProjectData& p) {
        drag_down_in_the_clay(p);
@@ -313,6 +391,8 @@ const DesignVariant kDesignVariants[] = {
        drive_h_piles(p);
        drag_down_in_the_clay(p);
      }},
+    {"a river anchor plate in clay whose cohesion rises with depth", "SAMPLE_PLATE.zd2",
+     [](app::ProjectData& p) { plate_in_rising_clay(p, 0.5); }},
     {"coupled embedded piles", "SAMPLE_GROUP.zd2", [](app::ProjectData& p) { embed(p); }},
     {"coupled embedded piles, negative skin friction", "SAMPLE_GROUP.zd2",
      [](app::ProjectData& p) {

@@ -138,6 +138,12 @@ double clay_seismic_collapse_angle(int show_notice_box, double level, double ove
   return r;
 }
 
+bool clay_point_takes_ordinary_formula(double depth, LayerPoint point, int seismic_method) {
+  const bool band_bottom =
+      point == LayerPoint::Bottom && depth > kLevelTolerance && (seismic_method == 1 || seismic_method == 4);
+  return depth >= kBandDepth || band_bottom;
+}
+
 double clay_pressure_intensity(int seismic_switch, double depth, double overburden,
                                double surcharge, double cohesion, double collapse_angle,
                                double theta, LayerPoint point,
@@ -151,9 +157,7 @@ double clay_pressure_intensity(int seismic_switch, double depth, double overburd
     formula_value = load - 2.0 * cohesion;
     result = choose_candidate(switches.ordinary_method, formula_value, lower_bound);
   } else {
-    const bool band_bottom = point == LayerPoint::Bottom && depth > kLevelTolerance &&
-                             (switches.seismic_method == 1 || switches.seismic_method == 4);
-    if (depth >= kBandDepth || band_bottom) {
+    if (clay_point_takes_ordinary_formula(depth, point, switches.seismic_method)) {
       formula_value = load - 2.0 * cohesion;
     } else {
       if (collapse_angle < kLevelTolerance) {

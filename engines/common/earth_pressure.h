@@ -56,6 +56,12 @@ struct ClayPressureSwitches {
   int seismic_method = 2;                // 1..4: handling of the 10 m band
 };
 
+// Whether the seismic intensity of a cohesive point takes the ordinary
+// formula S - 2c instead of the seismic one: from 10 m below the reference
+// level on (depth 10 or more), and under seismic methods 1 and 4 at a layer
+// bottom below the reference level, whose values were taken 10 m below it.
+bool clay_point_takes_ordinary_formula(double depth, LayerPoint point, int seismic_method);
+
 // Active intensity of a cohesive point, rounded to 3 decimals; the formula
 // value and the lower bound go to formula_value and lower_bound (each rounded,
 // kNoCandidate when not formed). depth is the point's depth below the

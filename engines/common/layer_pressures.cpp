@@ -93,10 +93,12 @@ ClayResult clay_active_point(const ActivePressureSettings& settings, int seismic
   result.angle = round_angle(found.angle, 1);
   const ClayPressureSwitches switches{settings.ordinary_method, settings.consolidation_coefficient,
                                       settings.seismic_formula, settings.seismic_method};
-  result.pressure = clay_pressure_intensity(
-      seismic_switch, settings.reference_level - at.level, at.overburden, at.surcharge,
-      at.cohesion, result.angle, found.theta, at.point, switches, found.cohesion_factor,
-      result.first, result.second);
+  // Levels are kept to the millimetre: a point printed 10 m below the
+  // reference level is 10 m below it, whatever the last bits of its level.
+  const double depth = round_to_decimals(settings.reference_level - at.level, 3);
+  result.pressure =
+      clay_pressure_intensity(seismic_switch, depth, at.overburden, at.surcharge, at.cohesion, result.angle,
+                              found.theta, at.point, switches, found.cohesion_factor, result.first, result.second);
   return result;
 }
 

@@ -104,6 +104,11 @@ struct PassiveLayerTable {
   int row_count = 0;
 };
 
+// The seismic method that forms every cohesive point by its own seismic
+// coefficient, with no band below the reference level: the anchor plate's,
+// whose table has no design sea bottom and carries no band values.
+inline constexpr int kPointwiseSeismicClayMethod = 2;
+
 // The case's switches of the active side (input labels in the earth-pressure
 // engine's file).
 struct ActivePressureSettings {

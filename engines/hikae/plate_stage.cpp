@@ -87,7 +87,9 @@ void active_pressures(const hikae_input& input, int load_case, const arbitrary_l
     settings.default_ordinary_angle_deg = input.default_angle_normal[0];
     settings.default_seismic_angle_deg = input.default_angle_seismic[0];
     settings.negative_root_method = input.negative_root_method;
-    settings.seismic_method = input.seismic_clay_method;
+    // The band below the front wall's design sea bottom has no place behind
+    // the plate: each cohesive point takes its own apparent coefficient.
+    settings.seismic_method = engine::kPointwiseSeismicClayMethod;
     settings.ordinary_method = input.clay_active_method;
     settings.consolidation_coefficient = input.consolidation_coefficient;
     settings.seismic_formula = input.seismic_clay_formula;

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "engines/common/layer_pressures.h"
 #include "reports/common/zero_fill.h"
 
 namespace ancrep {
@@ -51,9 +52,20 @@ void print_plate_conditions(ChapterFile& file, const formats::PlateSafetySection
   file.number(2, "%7.2lf", r.plate_tie_level);
 }
 
+// The run's settings as the plate's tables were computed: every cohesive
+// point by its own seismic coefficient, the ordinary strength from 10 m below
+// the level of 0 on, which the seismic table marks.
+report::pressure_section_settings plate_pressure_settings(const report::pressure_section_settings& run) {
+  report::pressure_section_settings plate = run;
+  plate.seismic_clay_method = engine::kPointwiseSeismicClayMethod;
+  plate.marks_ordinary_clay_points = true;
+  return plate;
+}
+
 void print_plate_earth_pressures(ChapterFile& file, const formats::HikaeSikHeader& header,
-                                 const report::pressure_section_settings& pressure, const plate_anchorage& plate,
+                                 const report::pressure_section_settings& run_pressure, const plate_anchorage& plate,
                                  const plate_seismic_table_printer& seismic_table, int c) {
+  const report::pressure_section_settings pressure = plate_pressure_settings(run_pressure);
   const formats::EarthPressureBlock& active = *plate.active_blocks[c];
   const formats::EarthPressureBlock& passive = *plate.passive_blocks[c];
   if (header.arbitrary_pressure_flag != 0) {

@@ -40,6 +40,10 @@ struct pressure_section_settings {
   int apparent_seismic_method = 0;
   double apparent_seismic_coefficient = 0;
   double design_seismic_coefficient = 0;
+  // The seismic coefficient table marks each cohesive point whose strength a
+  // is the ordinary S - 2c (from 10 m below the sea-bottom level on) and says
+  // so under the table: for a table whose pages do not explain the methods.
+  bool marks_ordinary_clay_points = false;
 
   bool operator==(const pressure_section_settings&) const = default;
 };

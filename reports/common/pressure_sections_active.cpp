@@ -1,6 +1,7 @@
 // The active-side earth-pressure sections and the residual water pressure.
 #include <algorithm>
 
+#include "engines/common/earth_pressure.h"
 #include "engines/common/rounding.h"
 #include "formats/load_cases.h"
 #include "reports/common/pressure_sections.h"
@@ -129,6 +130,26 @@ void modified_okabe_parts(ChapterFile& file, const formats::EarthPressureBlock& 
   file.number(first_b + 1, "%8.3lf", b.clay_strength_b_bottom[i]);
 }
 
+// Whether a cohesive point of the seismic table is marked as taking the
+// ordinary formula for its strength a.
+bool marked_ordinary_point(const pressure_section_settings& s, int case_index, const formats::EarthPressureBlock& b,
+                           int i, engine::LayerPoint point) {
+  if (!s.marks_ordinary_clay_points || soil_kind_of(b, i) != SoilKind::Cohesive) return false;
+  const double level = point == engine::LayerPoint::Top ? b.level_top[i] : b.level_bottom[i];
+  const double depth = engine::round_to_decimals(s.seabed_level[case_slot(case_index)] - level, 3);
+  return engine::clay_point_takes_ordinary_formula(depth, point, s.seismic_clay_method);
+}
+
+bool has_marked_ordinary_points(const pressure_section_settings& s, int case_index,
+                                const formats::EarthPressureBlock& b) {
+  for (int i = b.ground_top_layer; i < b.layer_count; ++i) {
+    for (engine::LayerPoint point : {engine::LayerPoint::Top, engine::LayerPoint::Bottom}) {
+      if (marked_ordinary_point(s, case_index, b, i, point)) return true;
+    }
+  }
+  return false;
+}
+
 void seismic_coefficient_row(ChapterFile& file, const pressure_section_settings& s, int case_index,
                              const formats::EarthPressureBlock& b, int i) {
   layer_load_fields(file, b, i);
@@ -156,6 +177,7 @@ void seismic_coefficient_row(ChapterFile& file, const pressure_section_settings&
       file.field(98, "※");
     } else {
       seismic_clay_pair(file, s, 10, 12, b.clay_strength_a_top[i], b.clay_strength_b_top[i]);
+      if (marked_ordinary_point(s, case_index, b, i, engine::LayerPoint::Top)) file.field(98, "＊");
     }
     file.number(7, "%6.1lf", b.collapse_angle_bottom[i]);
     file.filler(9, "%8.4lf");
@@ -167,6 +189,7 @@ void seismic_coefficient_row(ChapterFile& file, const pressure_section_settings&
       file.field(99, "※");
     } else {
       seismic_clay_pair(file, s, 11, 13, b.clay_strength_a_bottom[i], b.clay_strength_b_bottom[i]);
+      if (marked_ordinary_point(s, case_index, b, i, engine::LayerPoint::Bottom)) file.field(99, "＊");
     }
   }
   file.number(14, "%8.3lf", b.pressure_top[i]);
@@ -411,12 +434,17 @@ void print_active_pressure_coefficients(ChapterFile& file, const pressure_sectio
   }
   const int band = s.seismic_clay_method != 2 ? seabed_band_count(s, case_index, block) : 0;
   const bool extra = (s.seismic_clay_method == 1 || s.seismic_clay_method == 4) && band > 0;
-  coefficients_head(file, 2 * n + 5 + (extra ? 2 : 0), "JS_DTK1.PFM");
+  const bool ordinary_note = has_marked_ordinary_points(s, case_index, block);
+  coefficients_head(file, 2 * n + 5 + (extra ? 2 : 0) + (ordinary_note ? 2 : 0), "JS_DTK1.PFM");
   for (int i = block.ground_top_layer; i < block.layer_count; ++i) {
     file.place(Placement::Code0, "JS_DTK2.PFM");
     seismic_coefficient_row(file, s, case_index, block, i);
   }
   close_table(file);
+  if (ordinary_note) {
+    file.place(Placement::Code0, "JS_DTKJO.PFM");
+    file.spacer();
+  }
   if (s.seismic_clay_method != 2 && band > 0) {
     if (s.seismic_clay_method == 1) {
       file.place(Placement::Code0, "JS_10MSG.PFM");

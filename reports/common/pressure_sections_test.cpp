@@ -187,6 +187,40 @@ TEST(ActivePressureSections, FirstFormulaOnlyShowsItsStrengthsAndNoConsolidation
                    "$0  JO_DTS3.PFM"}));
 }
 
+// The anchor plate's seismic table marks each cohesive point from 10 m below
+// the level of 0 on, whose strength a is the ordinary S + w - 2c, and says so
+// under the table; the front wall's table, whose method section explains the
+// depths, marks none.
+TEST(ActivePressureSections, ThePlatesSeismicTableMarksThePointsOfTheOrdinaryStrength) {
+  const struct {
+    const char* name;
+    bool marks;
+    double clay_top;
+    bool top_marked;
+    bool bottom_marked;
+  } cases[] = {
+      {"clay from -2.0 to -12.0", true, -2.0, false, true},
+      {"clay from -10.0 to -12.0", true, -10.0, true, true},
+      {"clay from -9.995 to -12.0", true, -9.995, false, true},
+      {"the front wall's table", false, -10.0, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    pressure_section_settings s;
+    s.seismic_clay_method = 2;
+    s.seismic_clay_formula = 1;
+    s.marks_ordinary_clay_points = c.marks;
+    formats::EarthPressureBlock b = two_layers();
+    b.level_top[2] = c.clay_top;
+    const Lines lines = section_lines([&](ChapterFile& f) { print_active_pressure_coefficients(f, s, 1, b); });
+    const auto clay_row = std::find(lines.rbegin(), lines.rend(), "$0  JS_DTK2.PFM").base();
+    const auto next_row = std::find(clay_row, lines.end(), "$0  1行.PFM");
+    EXPECT_EQ(std::find(clay_row, next_row, "98  ＊") != next_row, c.top_marked);
+    EXPECT_EQ(std::find(clay_row, next_row, "99  ＊") != next_row, c.bottom_marked);
+    EXPECT_EQ(std::find(lines.begin(), lines.end(), "$0  JS_DTKJO.PFM") != lines.end(), c.marks);
+  }
+}
+
 // The cohesive layer of two_layers() as a c-phi layer (phi 30, c 20 to 35)
 // whose modified Okabe parts are P1 11.0/12.0 and P2 13.0/14.0, lying in the
 // 10 m band below the sea bottom at -1.0.
