@@ -119,7 +119,7 @@ std::vector<Layer> random_profile(Picker& pick, bool band_clay) {
   }
   std::vector<Layer> layers = {random_layer(pick, 3.0, kSand)};
   for (double top : tops) {
-    const std::int16_t kind = pick.index(100) < 45 ? kSand : pick.chance(70) ? kClay : kCPhiSoil;
+    const std::int16_t kind = pick.chance(45) ? kSand : pick.chance(70) ? kClay : kCPhiSoil;
     layers.push_back(random_layer(pick, top, kind));
   }
   if (band_clay) {
@@ -200,9 +200,16 @@ void choose(app::SectionSelectionTable& table, std::initializer_list<std::int16_
   for (std::int16_t number : numbers) table.entries[static_cast<std::size_t>(table.count++)] = number;
 }
 
+// A user-added section carries no shape from which its corroded section
+// could be drawn: its section after corrosion is the given share of it.
+void take_reduction_rates(app::ProjectData& project) {
+  project.corrosion.corroded_section_method = kFromResidualSection;
+}
+
 void add_steel_section(Design& design, bool large) {
   design.added_steel.rows[0] = added_steel_row(large);
   design.added_steel.row_count = 1;
+  take_reduction_rates(design.project);
 }
 
 std::string front_wall(Picker& pick, Design& design) {
@@ -239,6 +246,7 @@ std::string front_wall(Picker& pick, Design& design) {
       choose(wall.front_added_pc_selection, {1});
       design.added_pc.rows[0] = added_pc_row();
       design.added_pc.row_count = 1;
+      take_reduction_rates(design.project);
       return "PC矢板(追加)";
   }
 }
@@ -252,6 +260,7 @@ std::string anchor_pile(Picker& pick, Design& design) {
   } else {
     anchorage.lateral_constant_method = kLateralConstantFromN;
     anchorage.lateral_mean_n = 10.0;
+    anchorage.lateral_n_increase = 1.0;
     text = anchorage.anchorage_embedment_method == kCTypeGround ? "控え矢板(港研C型)" : "控え矢板(港研S型)";
   }
   switch (pick.index(5)) {
@@ -288,7 +297,7 @@ std::string anchor_plate(Picker& pick, Design& design, bool low_tie) {
   plate.plate_tie_level = design.project.basic_conditions.tie_level;
   plate.plate_check_method = pick.one_of<std::int16_t>({0, 1});
   const bool checked = pick.chance(60);
-  design.answers = checked ? "0\nyes\n" : "0\nno\n";
+  design.plate_section_check = checked;
   return "控え版 " + fixed(plate.plate_top_level, 1) + "～" + fixed(plate.plate_bottom_level, 1) +
          (plate.plate_check_method == 0 ? " 許容応力度法" : " 限界状態設計法") +
          (checked ? " 断面照査あり" : " 断面照査なし");
@@ -336,14 +345,15 @@ std::string seismic_conditions(Picker& pick, app::ProjectData& project, bool ban
     seismic.regional_kh_factors = {pick.one_of({0.10, 0.15}), pick.one_of({1.0, 1.2}), pick.one_of({1.0, 1.2}), 0.0};
     text = "震度(係数から)";
   }
-  seismic.apparent_kh_method = static_cast<std::int16_t>(pick.index(4));
+  // River designs have no proposal of Arai and Yokoi.
+  seismic.apparent_kh_method = static_cast<std::int16_t>(pick.index(project.cal_mode == kRiverMode ? 3 : 4));
   if (seismic.apparent_kh_method == 0) seismic.apparent_kh = pick.one_of({0.20, 0.25, 0.28});
   seismic.kh_digits = pick.one_of<std::int16_t>({2, 3});
   seismic.clay_seismic_formula = static_cast<std::int16_t>(pick.index(3));
   seismic.clay_seismic_method = band_clay ? kBandInterpolatingMethods[static_cast<std::size_t>(pick.index(2))]
                                           : static_cast<std::int16_t>(pick.index(4));
   seismic.negative_root_method = static_cast<std::int16_t>(pick.index(4));
-  seismic.okabe_passive_angle = static_cast<std::int16_t>(pick.index(2));
+  seismic.okabe_passive_angle = pick.chance(30) ? 1 : 0;
   seismic.clay_compare_upper = static_cast<std::int16_t>(pick.index(2));
   seismic.clay_compare_deep = static_cast<std::int16_t>(pick.index(2));
   return text + " 見掛け震度" + std::to_string(seismic.apparent_kh_method) + " 粘性土式" +
@@ -389,6 +399,8 @@ Design make_design(const std::array<Base, 3>& bases, std::uint32_t seed, int num
   design.wales = bases[sample].wales;
   app::ProjectData& project = design.project;
   app::BasicConditions& basic = project.basic_conditions;
+  project.corrosion.front_reduction_rate = 80;
+  project.corrosion.anchorage_reduction_rate = 80;
 
   std::string mode = "港湾";
   const int mode_pick = pick.index(100);
@@ -459,10 +471,6 @@ app::FileResult write_design(Design& design, const fs::path& folder) {
   if (design.added_pc.row_count > 0) {
     if (app::FileResult r = app::WritePcyFile(folder / "DESIGN.PCY", design.added_pc); !r) return r;
   }
-  std::FILE* answers = std::fopen((folder / kAnswersFileName).c_str(), "w");
-  if (answers == nullptr) return {false, "answers"};
-  std::fputs(design.answers.c_str(), answers);
-  std::fclose(answers);
   return {};
 }
 

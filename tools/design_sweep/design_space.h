@@ -29,20 +29,17 @@ struct Design {
   // (written beside the project as its companion files).
   app::KouYaitaTable added_steel;
   app::PcYaitaTable added_pc;
-  // The answers file of the run (the anchor-plate section check is asked for
-  // or declined).
-  std::string answers;
+  // Whether the run goes on to the anchor plate's section check.
+  bool plate_section_check = false;
 };
 
 // `count` designs from `seed`, built from the sample projects and the section
 // catalogs of `program_folder`.
 std::vector<Design> generate_designs(const std::filesystem::path& program_folder, std::uint32_t seed, int count);
 
-// Writes the design into `folder` as DESIGN.zd2 with its companion files and
-// its answers file ANSWERS.txt; returns the project file.
+// Writes the design into `folder` as DESIGN.zd2 with its companion files.
 app::FileResult write_design(Design& design, const std::filesystem::path& folder);
 
 inline constexpr char kProjectFileName[] = "DESIGN.zd2";
-inline constexpr char kAnswersFileName[] = "ANSWERS.txt";
 
 }  // namespace sweep

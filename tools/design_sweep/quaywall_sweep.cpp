@@ -5,7 +5,9 @@
 // of its chapters and its verdicts. Prints each design with its findings and
 // a count of each check; ends 0 when no design has a finding.
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -83,14 +85,17 @@ std::string read_file(const fs::path& file) {
   return text ? *text : std::string();
 }
 
-// Runs quaywall-run on the design in its own program folder, output to
-// RUN.txt beside the project.
-Outcome run_design(const fs::path& run_tool, const fs::path& folder) {
+// Runs quaywall-run on the design in its own program folder, with the
+// answers file when one is given, output to RUN.txt beside the project.
+Outcome run_design(const fs::path& run_tool, const fs::path& folder, const fs::path& answers) {
   const fs::path log = folder / "RUN.txt";
   const std::string project = (folder / sweep::kProjectFileName).string();
-  const std::string answers = (folder / sweep::kAnswersFileName).string();
   const std::string program = (folder / "program").string();
-  std::vector<std::string> arguments = {run_tool.string(), project, "--program-folder", program, "--answers", answers};
+  std::vector<std::string> arguments = {run_tool.string(), project, "--program-folder", program};
+  if (!answers.empty()) {
+    arguments.push_back("--answers");
+    arguments.push_back(answers.string());
+  }
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
@@ -125,6 +130,35 @@ Outcome run_design(const fs::path& run_tool, const fs::path& folder) {
   return outcome;
 }
 
+// The question after the summary of an anchor plate.
+constexpr const char* kPlateQuestion = "引き続き、控え版の断面計算を行いますか？";
+
+// The answers that the boxes of a run took up to the plate question, then
+// yes for it: the same run again goes on to the plate's section check.
+// Empty when the run did not ask the plate question.
+std::string answers_up_to_plate_check(const std::string& output) {
+  const std::string question_cp932 = platform::utf8_to_cp932(kPlateQuestion);
+  std::string answers;
+  std::size_t start = 0;
+  while (start < output.size()) {
+    const std::size_t end = std::min(output.find('\n', start), output.size());
+    const std::string line = output.substr(start, end - start);
+    start = end + 1;
+    if (line.find(kPlateQuestion) != std::string::npos || line.find(question_cp932) != std::string::npos) {
+      return answers + "yes\n";
+    }
+    const std::size_t arrow = line.rfind(" -> ");
+    if (arrow == std::string::npos) continue;
+    std::string taken = line.substr(arrow + 4);
+    taken = taken.substr(0, taken.find(" ("));
+    if (taken.starts_with("/")) continue;  // a file dialog of the driver
+    if (taken == "(no angles)") taken = "cancel";
+    for (char& c : taken) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    answers += taken + "\n";
+  }
+  return {};
+}
+
 // The programs and the shipped data, without the files of an earlier run.
 // The programs are linked, not copied: a program file open for writing in
 // one thread while another starts a run would be inherited by that run and
@@ -151,6 +185,38 @@ struct Findings {
   std::vector<std::string> run_end, values, pressures, verdicts;
   bool any() const { return !run_end.empty() || !values.empty() || !pressures.empty() || !verdicts.empty(); }
 };
+
+// Whether the bytes are UTF-8 text (the driver's lines) rather than code page
+// 932 (the boxes of the batch programs).
+bool utf8_text(const std::string& text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    const std::size_t length = byte < 0x80 ? 1 : (byte >> 5) == 0x6 ? 2 : (byte >> 4) == 0xE ? 3 : (byte >> 3) == 0x1E ? 4 : 0;
+    if (length == 0 || i + length > text.size()) return false;
+    for (std::size_t k = 1; k < length; ++k) {
+      if ((static_cast<unsigned char>(text[i + k]) >> 6) != 0x2) return false;
+    }
+    i += length;
+  }
+  return true;
+}
+
+// Why a run stopped: the boxes of the run (each with the answer it took) and
+// the driver's last line.
+void print_stop(const std::string& output) {
+  std::size_t start = 0;
+  std::string last;
+  while (start < output.size()) {
+    const std::size_t end = std::min(output.find('\n', start), output.size());
+    const std::string line = utf8_text(output.substr(start, end - start))
+                                 ? output.substr(start, end - start)
+                                 : platform::cp932_to_utf8(output.substr(start, end - start));
+    start = end + 1;
+    if (line.find(" -> ") != std::string::npos) std::printf("    箱: %s\n", line.c_str());
+    if (!line.empty()) last = line;
+  }
+  std::printf("    停止: %s\n", last.c_str());
+}
 
 class Sweep {
 public:
@@ -186,7 +252,18 @@ private:
     if (!sweep::write_design(design, folder) || !copy_program_folder(call_.program_folder, folder / "program")) {
       findings.run_end.push_back("設計を書き込めませんでした");
     } else {
-      outcome = run_design(platform::executable_folder() / "quaywall-run", folder);
+      const fs::path run_tool = platform::executable_folder() / "quaywall-run";
+      outcome = run_design(run_tool, folder, {});
+      const std::string answers = design.plate_section_check ? answers_up_to_plate_check(outcome.output) : "";
+      if (!answers.empty()) {
+        const fs::path answers_file = folder / "ANSWERS.txt";
+        std::FILE* file = std::fopen(answers_file.c_str(), "w");
+        if (file != nullptr) {
+          std::fputs(answers.c_str(), file);
+          std::fclose(file);
+          outcome = run_design(run_tool, folder, answers_file);
+        }
+      }
       findings.run_end = sweep::check_run_end(outcome.exit_code, outcome.output);
       findings.values = sweep::check_result_values(folder / "program");
       findings.pressures = sweep::check_chapter_pressures(folder / "program");
@@ -211,12 +288,7 @@ private:
     with_findings += findings.any();
     std::printf("%s %s (終了コード %d)\n", findings.any() ? "NG" : "OK",
                 platform::cp932_to_utf8(design.summary).c_str(), outcome.exit_code);
-    if (outcome.exit_code != 0) {
-      const std::string& text = outcome.output;
-      const std::size_t last = text.find_last_not_of('\n');
-      const std::size_t begin = last == std::string::npos ? 0 : text.rfind('\n', last);
-      std::printf("    停止: %s\n", text.substr(begin == std::string::npos ? 0 : begin + 1).c_str());
-    }
+    if (outcome.exit_code != 0) print_stop(outcome.output);
     for (const auto* group : {&findings.run_end, &findings.values, &findings.pressures, &findings.verdicts}) {
       for (const std::string& finding : *group) std::printf("    × %s\n", platform::cp932_to_utf8(finding).c_str());
     }
