@@ -431,7 +431,10 @@ private:
     const double slack = s_slack + 2.0 * p.c->half_unit;
     if (p.a) check.expect(at + " a = Σγh+w-2c", *p.a, s - 2.0 * p.c->value, slack, 3);
     if (p.b) check.expect(at + " b = Kc(Σγh+w)", *p.b, context_.methods.kc * s, slack, 3);
-    if (p.a || p.b) check.expect(at + " 土圧強度", *p.pressure, acting(choose_strength(p.a, p.b)), 0.0, 3);
+    if (!p.a && !p.b) return;
+    const int method = context_.methods.ordinary_clay;
+    const double strength = method == 1 && p.a ? p.a->value : method == 2 && p.b ? p.b->value : choose_strength(p.a, p.b);
+    check.expect(at + " 土圧強度", *p.pressure, acting(strength), 0.0, 3);
   }
 
   // The seismic angle of clay by the chosen formula and, where its root is
@@ -590,6 +593,12 @@ private:
     }
     const auto mean = number(item, seismic ? 8 : 6);
     expect_angle(check, "平均", mean);
+    // A sandy layer of the ordinary case has one angle from top to bottom.
+    if (!seismic && mean && row.sandy()) {
+      const double phi = row.phi->value * kDegree;
+      const double angle = active_angles_ ? sand_angle_active(phi, delta, 0.0, beta) : sand_angle_passive(phi, delta, 0.0, beta);
+      check.expect("崩壊角", *mean, angle / kDegree, 0.05 + row.phi->half_unit, 1);
+    }
   }
 };
 
@@ -603,7 +612,6 @@ void read_printed_methods(const std::vector<std::string>& lines, PrintedMethods&
     const auto kc = number(item, 98);
     if (n == "JO_DTS2" || n == "JO_DTS3" || n == "JO_DTS4") {
       methods.ordinary_clay = n == "JO_DTS2" ? 0 : n == "JO_DTS3" ? 1 : 2;
-      methods.found = true;
     }
     if ((n == "JO_DTS2" || n == "JO_DTS4" || n == "JS_DTS6") && kc) methods.kc = kc->value;
     if (n == "JS_DTS2") methods.seismic_clay = 1;

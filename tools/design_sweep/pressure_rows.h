@@ -24,7 +24,6 @@ struct PrintedMethods {
   int seismic_clay = 1;   // 1 larger of a and b, 2 a only, 3 b only
   int negative_root = 0;  // 0 the given angle, 1 Okabe, 2 45 degrees, 3 45 degrees without c
   double given_seismic_angle = 0.0;
-  bool found = false;
 };
 
 // The methods printed in the chapter lines (code page 932); `methods` keeps
