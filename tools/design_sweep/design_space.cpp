@@ -1,6 +1,7 @@
 #include "tools/design_sweep/design_space.h"
 
 #include <algorithm>
+#include <iomanip>
 #include <array>
 #include <random>
 #include <set>
@@ -158,13 +159,14 @@ void set_soil(app::ProjectData& project, const std::vector<Layer>& layers, doubl
 }
 
 std::string profile_text(const std::vector<Layer>& layers) {
-  std::string text;
+  std::ostringstream text;
+  text.setf(std::ios::fixed);
   for (const Layer& layer : layers) {
-    text += " " + fixed(layer.top, 1) + kind_name(layer.kind);
-    if (layer.kind != kClay) text += "φ" + fixed(layer.phi, 0);
-    if (layer.kind != kSand) text += "c" + fixed(layer.c0, 0) + "+" + fixed(layer.gradient, 0) + "/m";
+    text << ' ' << std::setprecision(1) << layer.top << kind_name(layer.kind) << std::setprecision(0);
+    if (layer.kind != kClay) text << "φ" << layer.phi;
+    if (layer.kind != kSand) text << 'c' << layer.c0 << '+' << layer.gradient << "/m";
   }
-  return text;
+  return text.str();
 }
 
 app::KouYaitaRow added_steel_row(bool large) {

@@ -264,7 +264,8 @@ private:
           outcome = run_design(run_tool, folder, answers_file);
         }
       }
-      findings.run_end = sweep::check_run_end(outcome.exit_code, outcome.output);
+      findings.run_end = sweep::check_run_end(outcome.exit_code, outcome.output,
+                                             design.project.basic_conditions.clay_collapse_angle_seismic[0]);
       findings.values = sweep::check_result_values(folder / "program");
       findings.pressures = sweep::check_chapter_pressures(folder / "program");
       findings.verdicts = sweep::check_verdicts(folder / "program", outcome.output);

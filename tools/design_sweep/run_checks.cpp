@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <set>
@@ -50,6 +51,7 @@ std::optional<std::string> nonfinite_word(const std::string& line) {
 const std::string kLineOfFile = "行目";
 const std::string kLineOfFileUtf8 = platform::cp932_to_utf8(kLineOfFile);
 const std::string kResultFile = "結果ファイル(";
+const std::string kZeroAngle = "崩壊角既定値が0.0の可能性があります";
 
 }  // namespace
 
@@ -60,7 +62,7 @@ bool written_by_run(const fs::path& file) {
          name == "CANDPICK.DAT" || name == "HIKAEBAN.DAT";
 }
 
-std::vector<std::string> check_run_end(int exit_code, const std::string& output) {
+std::vector<std::string> check_run_end(int exit_code, const std::string& output, double given_seismic_angle) {
   std::vector<std::string> findings;
   if (exit_code != 0 && exit_code != 1) {
     findings.push_back("実行が終了コード " + std::to_string(exit_code) + " で終わりました");
@@ -79,6 +81,11 @@ std::vector<std::string> check_run_end(int exit_code, const std::string& output)
       findings.push_back("ファイルの読み込みが拒まれました: " + platform::utf8_to_cp932(line));
     } else if (line.find(stopped) != std::string::npos && line.find(normal_stop) == std::string::npos) {
       findings.push_back("計算プログラムが異常終了しました: " + platform::utf8_to_cp932(line));
+    } else if (given_seismic_angle > 0.0 && (line.find(kZeroAngle) != std::string::npos ||
+                                             line.find(platform::cp932_to_utf8(kZeroAngle)) != std::string::npos)) {
+      char angle[32];
+      std::snprintf(angle, sizeof angle, "%.1f", given_seismic_angle);
+      findings.push_back(std::string("崩壊角 ") + angle + " 度を与えた設計が、崩壊角既定値 0.0 として拒まれました");
     } else if (line.find("Sanitizer") != std::string::npos || line.find("runtime error:") != std::string::npos) {
       findings.push_back("サニタイザの報告: " + line);
     }
@@ -273,7 +280,7 @@ void check_summary_values(const fs::path& program_folder, std::vector<std::strin
     }
     plate_chapter.emplace_back(field(row, 3), field(row, 6));
   }
-  if (!plate_summary.empty() && plate_summary != plate_chapter) {
+  if (!plate_chapter.empty() && plate_summary != plate_chapter) {
     findings.push_back("控え版の安全率と判定が RQDX3030.PDT と RQDX0000.PDT で食い違います");
   }
 }

@@ -16,9 +16,11 @@ bool written_by_run(const std::filesystem::path& file);
 
 // A run that did not complete must have stopped with a message a design can
 // have: a program that refuses a file another program wrote (a message naming
-// a line of a file), a crash or a run that did not end are faults. `output`
-// is what the run printed, standard output and error together.
-std::vector<std::string> check_run_end(int exit_code, const std::string& output);
+// a line of a file), a crash, a run that did not end, and a refusal for a
+// given collapse angle of 0 when the design's given seismic angle of clay
+// (`given_seismic_angle`, degrees) is not 0 are faults. `output` is what the
+// run printed, standard output and error together.
+std::vector<std::string> check_run_end(int exit_code, const std::string& output, double given_seismic_angle);
 
 // Every value a result file of the program folder holds is finite and no
 // printed field carries the mark of a value that was not computed.
