@@ -1,0 +1,635 @@
+#include "tools/design_sweep/pressure_rows.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <optional>
+
+namespace sweep {
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kDegree = kPi / 180.0;
+
+// ---- The chapter as placed templates with their fields -------------------
+
+struct Item {
+  std::string name;     // the template placed ("JS_DTK2"), empty for other control lines
+  bool header = false;  // "$H  NAME", the repeat of a table head
+  std::map<int, std::string> fields;
+  std::string heading;  // the text of a "$M" heading
+};
+
+std::string template_name(const std::string& rest) {
+  std::string name = rest.substr(0, rest.find_first_of(" \t"));
+  if (const auto dot = name.find('.'); dot != std::string::npos) name.resize(dot);
+  return name;
+}
+
+std::vector<Item> read_items(const std::vector<std::string>& lines) {
+  std::vector<Item> items(1);
+  for (std::string line : lines) {
+    while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
+    if (line.starts_with("$")) {
+      Item item;
+      if ((line.starts_with("$0  ") || line.starts_with("$H  ")) && line.size() > 4) {
+        item.name = template_name(line.substr(4));
+        item.header = line[1] == 'H';
+      } else if (line.starts_with("$M")) {
+        item.heading = line.size() > 4 ? line.substr(4) : "";
+      }
+      items.push_back(std::move(item));
+    } else if (line.size() >= 4 && std::isdigit(static_cast<unsigned char>(line[0])) &&
+               std::isdigit(static_cast<unsigned char>(line[1])) && line.compare(2, 2, "  ") == 0) {
+      items.back().fields[std::stoi(line.substr(0, 2))] = line.substr(4);
+    }
+  }
+  return items;
+}
+
+// A printed number and the half of its last digit; nothing for a dashed or
+// missing cell or a text.
+struct Printed {
+  double value = 0.0;
+  double half_unit = 0.0;
+  std::string text;
+};
+
+std::optional<Printed> number(const Item& item, int field) {
+  const auto found = item.fields.find(field);
+  if (found == item.fields.end()) return std::nullopt;
+  const std::string& text = found->second;
+  const char* begin = text.c_str();
+  while (*begin == ' ') ++begin;
+  char* end = nullptr;
+  const double value = std::strtod(begin, &end);
+  if (end == begin) return std::nullopt;
+  for (const char* rest = end; *rest != '\0'; ++rest) {
+    if (*rest != ' ') return std::nullopt;
+  }
+  const char* dot = std::strchr(begin, '.');
+  const int decimals = dot == nullptr ? 0 : static_cast<int>(end - dot - 1);
+  return Printed{value, 0.5 * std::pow(10.0, -decimals), std::string(begin, static_cast<std::size_t>(end - begin))};
+}
+
+// ---- The tables ----------------------------------------------------------
+
+// The seismic coefficient of a point and its seismic angle in degrees, as
+// the soil-constant table prints them; neither for the ordinary case or a
+// point that has no coefficient of its own (its angle is 0).
+struct Seismic {
+  std::optional<Printed> k, angle;
+};
+
+struct ConstantRow {
+  Item item;
+  double top = 0.0, bottom = 0.0, thickness = 0.0;
+  std::optional<Printed> phi, c_top, c_bottom, gamma_h;
+  Seismic seismic_top, seismic_bottom;
+  bool sandy() const { return phi && !c_top; }
+  bool cohesive() const { return !phi && c_top; }
+  bool c_phi() const { return phi && c_top; }
+};
+
+struct ConstantTable {
+  bool seismic = false;
+  double beta = 0.0, delta = 0.0;
+  std::vector<ConstantRow> rows;
+};
+
+// ---- The formulas, as the chapters print them ----------------------------
+
+double sand_angle_active(double phi, double delta, double theta, double beta) {
+  const double r = std::sin(phi + delta) * std::cos(delta + theta) / (std::sin(phi - beta - theta) * std::cos(-beta));
+  if (r < 0.0) return 0.0;
+  const double a = phi + delta - beta;
+  return beta + std::atan(1.0 / (std::sqrt(r) / std::cos(a) - std::tan(a)));
+}
+
+double sand_angle_passive(double phi, double delta, double theta, double beta) {
+  const double r = std::sin(phi - delta) * std::cos(delta - theta) / (std::sin(phi + beta - theta) * std::cos(-beta));
+  if (r < 0.0) return 0.0;
+  const double b = phi - delta + beta;
+  return beta + std::atan(1.0 / (std::sqrt(r) / std::cos(b) + std::tan(b)));
+}
+
+double active_coefficient(double phi, double delta, double theta, double beta) {
+  const double r =
+      std::max(0.0, std::sin(phi + delta) * std::sin(phi - beta - theta) / (std::cos(-beta) * std::cos(delta + theta)));
+  const double k = std::pow(std::cos(phi - theta), 2) /
+                   (std::cos(delta + theta) * std::cos(theta) * std::pow(1.0 + std::sqrt(r), 2));
+  return k * std::cos(delta);
+}
+
+double passive_coefficient(double phi, double delta, double theta, double beta) {
+  const double r =
+      std::max(0.0, std::sin(phi - delta) * std::sin(phi + beta - theta) / (std::cos(-beta) * std::cos(delta - theta)));
+  const double k = std::pow(std::cos(phi - theta), 2) /
+                   (std::cos(delta - theta) * std::cos(theta) * std::pow(1.0 - std::sqrt(r), 2));
+  return k * std::cos(delta);
+}
+
+// The seismic collapse angle of clay by the standard formula; nothing when
+// its root is negative or the layer has no cohesion.
+std::optional<double> clay_angle_standard(double overburden, double w, double c, double theta) {
+  if (c < 0.00001) return std::nullopt;
+  const double r = 1.0 - std::tan(theta) * (overburden + 2.0 * w) / (2.0 * c);
+  if (r < 0.0) return std::nullopt;
+  return std::atan(std::sqrt(r));
+}
+
+std::optional<double> clay_angle_okabe(double overburden, double w, double c, double theta) {
+  if (c < 0.00001) return std::nullopt;
+  const double x = std::sin(theta) + 2.0 * c * std::cos(theta) / (overburden + w);
+  const double r = x * x - std::sin(theta) * std::sin(theta);
+  if (r < 0.0) return std::nullopt;
+  return (kPi / 2.0 - std::atan(std::sin(theta) / std::sqrt(r))) / 2.0;
+}
+
+double clay_seismic_strength(double s, double c, double zeta, double theta, double cohesion_factor) {
+  return s * std::sin(zeta + theta) / (std::cos(theta) * std::sin(zeta)) -
+         cohesion_factor * c / (std::cos(zeta) * std::sin(zeta));
+}
+
+double okabe_mu(double overburden, double w, double c, double phi, double delta, double theta) {
+  const double a = std::sin(delta + theta);
+  const double t =
+      std::fabs(overburden + w) >= 0.0001 ? 2.0 * c * std::cos(phi) * std::cos(theta) / (overburden / 2.0 + w) : 0.0;
+  const double x1 =
+      std::cos(theta) * std::sin(phi + delta) - std::cos(delta) * std::sin(-phi + theta) + t * std::cos(delta);
+  const double x2 =
+      std::sin(delta) * std::sin(-phi + theta) + std::sin(theta) * std::sin(phi + delta) - t * std::sin(delta);
+  const double r = x1 * x1 - a * a + x2 * x2;
+  if (r < 0.0) return -1.0;
+  const double angle =
+      std::fabs(x1 * x1 - a * a) < 0.0001 ? kPi / 2.0 : std::atan2(x1 * x2 + a * std::sqrt(r), x1 * x1 - a * a);
+  return (phi - angle + kPi / 2.0) / 2.0;
+}
+
+double okabe_p1(double overburden, double w, double zeta, double phi, double delta, double theta) {
+  return (overburden + w) * std::sin(zeta - phi + theta) * std::cos(-zeta) /
+         (std::cos(theta) * std::cos(-zeta + phi + delta) * std::sin(zeta));
+}
+
+double okabe_p2(double c, double zeta, double phi, double delta) {
+  return c * std::cos(phi) / (std::cos(-zeta + phi + delta) * std::sin(zeta));
+}
+
+// ---- Comparing a printed value with what its inputs give -----------------
+
+struct Range {
+  double low = 0.0, high = 0.0;
+};
+
+// The range of f over the seismic angles the printed values stand for: the
+// angle of the coefficient and the printed angle, each within the half of
+// its last digit.
+Range over_theta(const Seismic& seismic, const std::function<double(double)>& f) {
+  std::vector<double> thetas;
+  for (double step : {-1.0, 0.0, 1.0}) {
+    if (seismic.k) thetas.push_back(std::atan(seismic.k->value + step * seismic.k->half_unit));
+    if (seismic.angle) thetas.push_back((seismic.angle->value + step * seismic.angle->half_unit) * kDegree);
+  }
+  if (thetas.empty()) thetas.push_back(0.0);
+  Range range{1e300, -1e300};
+  for (double theta : thetas) {
+    const double value = f(theta);
+    range.low = std::min(range.low, value);
+    range.high = std::max(range.high, value);
+  }
+  return range;
+}
+
+std::string fixed(double value, int decimals) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  return text;
+}
+
+class RowChecker {
+public:
+  RowChecker(std::vector<std::string>& findings, std::string where) : findings_(findings), where_(std::move(where)) {}
+
+  // The printed value lies within the range its inputs give, widened by the
+  // rounding of the printed value and `slack`.
+  void expect(const std::string& what, const Printed& printed, Range range, double slack, int decimals) {
+    const double tolerance = printed.half_unit + slack + 1e-9;
+    if (printed.value >= range.low - tolerance && printed.value <= range.high + tolerance) return;
+    const double middle = (range.low + range.high) / 2.0;
+    findings_.push_back(where_ + " " + what + ": 印字 " + printed.text + "、入力から " + fixed(middle, decimals));
+  }
+  void expect(const std::string& what, const Printed& printed, double value, double slack, int decimals) {
+    expect(what, printed, Range{value, value}, slack, decimals);
+  }
+  void fail(const std::string& what) { findings_.push_back(where_ + " " + what); }
+
+private:
+  std::vector<std::string>& findings_;
+  std::string where_;
+};
+
+std::string row_name(const char* table, const Item& item) {
+  const auto top = number(item, 0);
+  const auto bottom = number(item, 1);
+  return std::string(table) + " " + (top ? top->text : "?") + "～" + (bottom ? bottom->text : "?");
+}
+
+// A collapse angle that was computed lies strictly between 0 and 90 degrees.
+void expect_angle(RowChecker& check, const std::string& what, const std::optional<Printed>& angle) {
+  if (angle && (angle->value <= 0.0 || angle->value >= 90.0))
+    check.fail(what + ": 崩壊角 " + angle->text + " は計算された角度ではありません");
+}
+
+struct Point {
+  const char* name;
+  std::optional<Printed> overburden, surcharge, angle, coefficient, a, b, pressure, c;
+  Seismic k;
+  double level = 0.0;
+};
+
+// A negative strength acts as no pressure (the chapters list where the
+// strength changes its sign).
+double acting(double strength) { return std::max(strength, 0.0); }
+
+double choose_strength(const std::optional<Printed>& a, const std::optional<Printed>& b) {
+  if (a && b) return std::max(a->value, b->value);
+  return a ? a->value : b ? b->value : 0.0;
+}
+
+class ChapterChecker {
+public:
+  ChapterChecker(const ChapterContext& context, std::vector<std::string>& findings)
+      : context_(context), findings_(findings) {}
+
+  void run(const std::vector<Item>& items) {
+    find_band_values(items);
+    for (std::size_t i = 0; i < items.size(); ++i) visit(items[i]);
+  }
+
+private:
+  const ChapterContext& context_;
+  std::vector<std::string>& findings_;
+  ConstantTable table_;
+  std::size_t next_row_ = 0;
+  double reference_ = 0.0;
+  std::vector<double> band_values_;
+  bool active_angles_ = true;
+
+  void find_band_values(const std::vector<Item>& items) {
+    reference_ = context_.reference_level;
+    bool passive_head = false;
+    for (const Item& item : items) {
+      if (item.name == "JS_TOK2" || item.name == "JS_TOK5") {
+        for (int field : {6, 13}) {
+          if (auto value = number(item, field)) band_values_.push_back(value->value);
+        }
+      }
+      if (!context_.reference_from_passive_table) continue;
+      if (item.heading.find("受働土圧の算定") != std::string::npos) passive_head = true;
+      if (passive_head && (item.name == "JO_DTT2" || item.name == "JS_DTT2")) {
+        if (auto top = number(item, 0)) reference_ = top->value;
+        passive_head = false;
+      }
+    }
+  }
+
+  void visit(const Item& item) {
+    if (!item.heading.empty()) {
+      if (item.heading.find("主働") != std::string::npos) active_angles_ = true;
+      if (item.heading.find("受働") != std::string::npos) active_angles_ = false;
+    }
+    if (item.header) return;
+    const std::string& n = item.name;
+    if (n == "JO_DTT1" || n == "JS_DTT1") {
+      table_ = ConstantTable{};
+      table_.seismic = n == "JS_DTT1";
+      table_.beta = number(item, 99) ? number(item, 99)->value : 0.0;
+      table_.delta = number(item, 98) ? number(item, 98)->value : 0.0;
+    } else if (n == "JO_DTT2" || n == "JS_DTT2") {
+      table_.rows.push_back(constant_row(item));
+    } else if (n == "JO_DTK1" || n == "JS_DTK1" || n == "JU_DTP1" || n == "JO_ZITA1" || n == "JS_ZITA1") {
+      next_row_ = 0;
+    } else if (n == "JO_DTK2" || n == "JS_DTK2") {
+      if (const ConstantRow* row = paired_row(item)) active_row(item, *row, n == "JS_DTK2");
+    } else if (n == "JU_DTP2") {
+      if (const ConstantRow* row = paired_row(item)) passive_row(item, *row);
+    } else if (n == "JO_ZITA2" || n == "JS_ZITA2") {
+      if (const ConstantRow* row = paired_row(item)) angle_row(item, *row, n == "JS_ZITA2");
+    }
+  }
+
+  ConstantRow constant_row(const Item& item) {
+    ConstantRow row;
+    row.item = item;
+    row.top = number(item, 0) ? number(item, 0)->value : 0.0;
+    row.bottom = number(item, 1) ? number(item, 1)->value : 0.0;
+    row.thickness = number(item, 2) ? number(item, 2)->value : 0.0;
+    row.phi = number(item, 3);
+    row.c_top = number(item, 4);
+    row.c_bottom = number(item, 5);
+    row.gamma_h = number(item, 7);
+    if (table_.seismic) {
+      row.seismic_top = {number(item, 8), number(item, 10)};
+      row.seismic_bottom = {number(item, 9), number(item, 11)};
+    }
+    return row;
+  }
+
+  // The soil-constant row of the same layer, the rows taken in order.
+  const ConstantRow* paired_row(const Item& item) {
+    const auto top = number(item, 0);
+    const auto bottom = number(item, 1);
+    if (!top || !bottom) return nullptr;
+    for (std::size_t i = next_row_; i < table_.rows.size(); ++i) {
+      const ConstantRow& row = table_.rows[i];
+      if (std::fabs(row.top - top->value) < 0.001 && std::fabs(row.bottom - bottom->value) < 0.001) {
+        next_row_ = i + 1;
+        return &row;
+      }
+    }
+    return nullptr;
+  }
+
+  Point point(const Item& item, const ConstantRow& row, bool bottom, bool seismic) {
+    Point p;
+    p.name = bottom ? "下端" : "上端";
+    const int k = bottom ? 1 : 0;
+    p.level = bottom ? row.bottom : row.top;
+    p.overburden = number(item, 2 + k);
+    p.surcharge = number(item, 4 + k);
+    p.c = bottom ? row.c_bottom : row.c_top;
+    if (seismic) p.k = bottom ? row.seismic_bottom : row.seismic_top;
+    if (seismic) {
+      p.angle = number(item, 6 + k);
+      p.coefficient = number(item, 8 + k);
+      p.a = number(item, 10 + k);
+      p.b = number(item, 12 + k);
+      p.pressure = number(item, 14 + k);
+    } else {
+      p.angle = number(item, 14 + k);
+      p.coefficient = number(item, 6 + k);
+      p.a = number(item, 8 + k);
+      p.b = number(item, 10 + k);
+      p.pressure = number(item, 12 + k);
+    }
+    return p;
+  }
+
+  void overburden_chain(RowChecker& check, const ConstantRow& row, const Point& top, const Point& bottom) {
+    if (!row.gamma_h || !top.overburden || !bottom.overburden) return;
+    check.expect("Σγh(下端) = Σγh(上端) + γh", *bottom.overburden, top.overburden->value + row.gamma_h->value,
+                 top.overburden->half_unit + row.gamma_h->half_unit + 0.0011, 3);
+  }
+
+  void active_row(const Item& item, const ConstantRow& row, bool seismic) {
+    RowChecker check(findings_, row_name(seismic ? "主働(地震時)" : "主働(常時)", item));
+    const double delta = table_.delta * kDegree;
+    const double beta = table_.beta * kDegree;
+    const Point top = point(item, row, false, seismic);
+    const Point bottom = point(item, row, true, seismic);
+    overburden_chain(check, row, top, bottom);
+    last_top_pressure_.reset();
+    for (const Point* point_at : {&top, &bottom}) {
+      const Point& p = *point_at;
+      const std::string at = p.name;
+      if (point_at == &bottom && top.pressure) last_top_pressure_ = top.pressure->value;
+      if (!p.overburden || !p.surcharge || !p.pressure) continue;
+      const double s = p.overburden->value + p.surcharge->value;
+      const double s_slack = p.overburden->half_unit + p.surcharge->half_unit;
+      if (row.sandy()) {
+        const double phi = row.phi->value * kDegree;
+        if (p.coefficient) {
+          check.expect(at + " 土圧係数K", *p.coefficient,
+                       over_theta(p.k, [&](double t) { return active_coefficient(phi, delta, t, beta); }), 0.0, 4);
+          check.expect(at + " 土圧強度 = K(Σγh+w)", *p.pressure, p.coefficient->value * s,
+                       p.coefficient->half_unit * s + p.coefficient->value * s_slack, 3);
+        }
+        if (p.angle) {
+          check.expect(at + " 崩壊角", *p.angle,
+                       over_theta(p.k, [&](double t) { return sand_angle_active(phi, delta, t, beta) / kDegree; }),
+                       0.05 + row.phi->half_unit, 1);
+        }
+      } else if (row.c_phi()) {
+        c_phi_point(check, at, p, row, delta, seismic);
+      } else if (row.cohesive() && p.c) {
+        if (seismic) {
+          seismic_clay_point(check, at, p);
+        } else {
+          ordinary_clay_point(check, at, p, s, s_slack);
+        }
+      }
+    }
+  }
+
+  void ordinary_clay_point(RowChecker& check, const std::string& at, const Point& p, double s, double s_slack) {
+    expect_angle(check, at, p.angle);
+    const double slack = s_slack + 2.0 * p.c->half_unit;
+    if (p.a) check.expect(at + " a = Σγh+w-2c", *p.a, s - 2.0 * p.c->value, slack, 3);
+    if (p.b) check.expect(at + " b = Kc(Σγh+w)", *p.b, context_.methods.kc * s, slack, 3);
+    if (!p.a && !p.b) return;
+    const int method = context_.methods.ordinary_clay;
+    const double strength = method == 1 && p.a ? p.a->value : method == 2 && p.b ? p.b->value : choose_strength(p.a, p.b);
+    check.expect(at + " 土圧強度", *p.pressure, acting(strength), 0.0, 3);
+  }
+
+  // The seismic angle of clay by the chosen formula and, where its root is
+  // negative, by the negative-root method; nothing where the method's angle
+  // is not printed.
+  std::optional<double> expected_clay_angle(double overburden, double w, double c, double theta) const {
+    if (auto angle = clay_angle_standard(overburden, w, c, theta)) return angle;
+    switch (context_.methods.negative_root) {
+      case 0:
+        return context_.methods.given_seismic_angle > 0.0
+                   ? std::optional(context_.methods.given_seismic_angle * kDegree)
+                   : std::nullopt;
+      case 1:
+        return clay_angle_okabe(overburden, w, c, theta);
+      default:
+        return kPi / 4.0;
+    }
+  }
+
+  bool negative_root(double overburden, double w, double c, double theta) const {
+    return !clay_angle_standard(overburden, w, c, theta).has_value();
+  }
+
+  void seismic_clay_point(RowChecker& check, const std::string& at, const Point& p) {
+    expect_angle(check, at, p.angle);
+    if (!p.a && !p.b) return;  // the strengths of this point are those of the band check
+    const double overburden = p.overburden->value;
+    const double w = std::round(p.surcharge->value * 100.0) / 100.0;
+    const double c = p.c->value;
+    const double s = overburden + p.surcharge->value;
+    const double depth = reference_ - p.level;
+    const bool deep = depth >= 10.0 - 0.001;
+    // Which way the angle went must not depend on the rounding of k.
+    const Range roots = over_theta(p.k, [&](double t) { return negative_root(overburden, w, c, t) ? 1.0 : 0.0; });
+    const bool sure = roots.low == roots.high;
+    const bool by_negative_root = roots.low > 0.5;
+    if (context_.methods.seismic_clay != 3 && sure && p.angle) {
+      const Range angle = over_theta(p.k, [&](double t) {
+        const auto zeta = expected_clay_angle(overburden, w, c, t);
+        return zeta ? *zeta / kDegree : std::nan("");
+      });
+      if (!std::isnan(angle.low)) check.expect(at + " 崩壊角ζ", *p.angle, angle, 0.05, 1);
+    }
+    if (p.a && p.angle && sure) {
+      const double zeta = p.angle->value * kDegree;
+      const int method = by_negative_root ? context_.methods.negative_root : 0;
+      const double factor = method == 3 ? 0.0 : 1.0;
+      const double ordinary = s - 2.0 * c;
+      const Range seismic =
+          method >= 2
+              ? Range{clay_seismic_strength(s, c, zeta, 0.0, factor), clay_seismic_strength(s, c, zeta, 0.0, factor)}
+              : over_theta(p.k, [&](double t) { return clay_seismic_strength(s, c, zeta, t, factor); });
+      const double slack = 0.002 + 0.002 * std::fabs(seismic.high);
+      const double tolerance = p.a->half_unit + slack;
+      const bool ordinary_fits = deep && std::fabs(p.a->value - ordinary) <= tolerance + 0.002;
+      if (!ordinary_fits) {
+        check.expect(
+            at + (deep ? " a (地震時式、または基準面-10m以深の常時式 " + fixed(ordinary, 3) + ")" : " a (地震時式)"),
+            *p.a, seismic, slack, 3);
+      }
+    }
+    if (p.b) check.expect(at + " b = Kc(Σγh+w)", *p.b, context_.methods.kc * s, 0.002, 3);
+    const double chosen = acting(choose_strength(p.a, p.b));
+    if (std::fabs(p.pressure->value - chosen) <= 0.0015) return;
+    // Raised by a comparison: to the layer's top or to a value of the band
+    // check.
+    bool raised = false;
+    if (p.pressure->value > chosen) {
+      for (double value : band_values_) raised = raised || std::fabs(value - p.pressure->value) <= 0.0015;
+      raised = raised || (last_top_pressure_ && std::fabs(*last_top_pressure_ - p.pressure->value) <= 0.0015);
+    }
+    if (!raised) check.expect(at + " 土圧強度", *p.pressure, chosen, 0.0, 3);
+  }
+
+  std::optional<double> last_top_pressure_;
+
+  void c_phi_point(RowChecker& check, const std::string& at, const Point& p, const ConstantRow& row, double delta,
+                   bool seismic) {
+    expect_angle(check, at, p.angle);
+    if (!p.a || !p.b || !p.angle || !p.c) return;
+    check.expect(at + " 土圧強度 = cosδ(P1-P2)", *p.pressure, std::cos(delta) * (p.a->value - p.b->value),
+                 0.0015 + p.a->half_unit + p.b->half_unit, 3);
+    const double phi = row.phi->value * kDegree;
+    const double zeta = p.angle->value * kDegree;
+    const double overburden = p.overburden->value;
+    const double w = p.surcharge->value;
+    const Seismic k = seismic ? p.k : Seismic{};
+    check.expect(at + " P1", *p.a,
+                 over_theta(k, [&](double t) { return okabe_p1(overburden, w, zeta, phi, delta, t); }),
+                 0.002 + 0.002 * std::fabs(p.a->value), 3);
+    check.expect(at + " P2", *p.b, okabe_p2(p.c->value, zeta, phi, delta), 0.002 + 0.002 * std::fabs(p.b->value), 3);
+    check.expect(at + " 崩壊角μ", *p.angle,
+                 over_theta(k, [&](double t) { return okabe_mu(overburden, w, p.c->value, phi, delta, t) / kDegree; }),
+                 0.05 + row.phi->half_unit, 1);
+  }
+
+  void passive_row(const Item& item, const ConstantRow& row) {
+    const bool seismic = table_.seismic;
+    RowChecker check(findings_, row_name(seismic ? "受働(地震時)" : "受働(常時)", item));
+    const double delta = table_.delta * kDegree;
+    // The passive table prints the slope with its sign reversed.
+    const double beta = -table_.beta * kDegree;
+    for (int k : {0, 1}) {
+      const std::string at = k == 0 ? "上端" : "下端";
+      const auto overburden = number(item, 2 + k);
+      const auto surcharge = number(item, 10 + k);
+      const auto angle = number(item, 8 + k);
+      const auto coefficient = number(item, 4 + k);
+      const auto pressure = number(item, 6 + k);
+      const auto c = k == 0 ? row.c_top : row.c_bottom;
+      const Seismic kh = seismic ? (k == 0 ? row.seismic_top : row.seismic_bottom) : Seismic{};
+      if (!overburden || !surcharge || !pressure) continue;
+      const double s = overburden->value + surcharge->value;
+      const double s_slack = overburden->half_unit + surcharge->half_unit;
+      expect_angle(check, at, angle);
+      if (row.sandy() && coefficient) {
+        const double phi = row.phi->value * kDegree;
+        check.expect(at + " 土圧係数Kp", *coefficient,
+                     over_theta(kh, [&](double t) { return passive_coefficient(phi, delta, t, beta); }), 0.0, 4);
+        check.expect(at + " 土圧強度 = Kp(Σγh+w)", *pressure, coefficient->value * s,
+                     coefficient->half_unit * s + coefficient->value * s_slack, 3);
+        if (angle) {
+          check.expect(at + " 崩壊角", *angle,
+                       over_theta(kh, [&](double t) { return sand_angle_passive(phi, delta, t, beta) / kDegree; }),
+                       0.05 + row.phi->half_unit, 1);
+        }
+      } else if (!row.sandy() && c) {
+        check.expect(at + " 土圧強度 = Σγh+w+2c", *pressure, s + 2.0 * c->value, s_slack + 2.0 * c->half_unit, 3);
+      }
+    }
+  }
+
+  void angle_row(const Item& item, const ConstantRow& row, bool seismic) {
+    RowChecker check(findings_, row_name(active_angles_ ? "主働崩壊角" : "受働崩壊角", item));
+    const double delta = table_.delta * kDegree;
+    const double beta = (active_angles_ ? table_.beta : -table_.beta) * kDegree;
+    for (int k : {0, 1}) {
+      const std::string at = k == 0 ? "上端" : "下端";
+      const auto angle = seismic ? number(item, 6 + k) : std::nullopt;
+      const auto overburden = number(item, 2 + k);
+      const auto surcharge = number(item, 4 + k);
+      const Seismic kh = seismic ? (k == 0 ? row.seismic_top : row.seismic_bottom) : Seismic{};
+      expect_angle(check, at, angle);
+      if (!angle || !overburden || !surcharge) continue;
+      if (row.sandy()) {
+        const double phi = row.phi->value * kDegree;
+        check.expect(at + " 崩壊角", *angle,
+                     over_theta(kh,
+                                [&](double t) {
+                                  return (active_angles_ ? sand_angle_active(phi, delta, t, beta)
+                                                         : sand_angle_passive(phi, delta, t, beta)) /
+                                         kDegree;
+                                }),
+                     0.05 + row.phi->half_unit, 1);
+      }
+    }
+    const auto mean = number(item, seismic ? 8 : 6);
+    expect_angle(check, "平均", mean);
+    // A sandy layer of the ordinary case has one angle from top to bottom.
+    if (!seismic && mean && row.sandy()) {
+      const double phi = row.phi->value * kDegree;
+      const double angle = active_angles_ ? sand_angle_active(phi, delta, 0.0, beta) : sand_angle_passive(phi, delta, 0.0, beta);
+      check.expect("崩壊角", *mean, angle / kDegree, 0.05 + row.phi->half_unit, 1);
+    }
+  }
+};
+
+}  // namespace
+
+void read_printed_methods(const std::vector<std::string>& lines, PrintedMethods& methods) {
+  const std::vector<Item> items = read_items(lines);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const Item& item = items[i];
+    const std::string& n = item.name;
+    const auto kc = number(item, 98);
+    if (n == "JO_DTS2" || n == "JO_DTS3" || n == "JO_DTS4") {
+      methods.ordinary_clay = n == "JO_DTS2" ? 0 : n == "JO_DTS3" ? 1 : 2;
+    }
+    if ((n == "JO_DTS2" || n == "JO_DTS4" || n == "JS_DTS6") && kc) methods.kc = kc->value;
+    if (n == "JS_DTS2") methods.seismic_clay = 1;
+    if (n == "JS_DTS3") methods.seismic_clay = 2;
+    if (n == "JS_DTS30") methods.seismic_clay = 3;
+    if (n == "JS_DTS10") {
+      methods.negative_root = 0;
+      if (const auto angle = number(item, 99)) methods.given_seismic_angle = angle->value;
+    }
+    if (n == "JS_DTS11") methods.negative_root = 1;
+    if (n == "JS_DTS12") methods.negative_root = item.fields.contains(99) ? 2 : 3;
+  }
+}
+
+std::vector<std::string> check_pressure_rows(const std::vector<std::string>& lines, const ChapterContext& context) {
+  std::vector<std::string> findings;
+  ChapterChecker(context, findings).run(read_items(lines));
+  return findings;
+}
+
+}  // namespace sweep

@@ -1,0 +1,47 @@
+#pragma once
+// The earth-pressure rows of the report chapters, each recomputed from the
+// values its own row and its table print, by the rule the chapter prints for
+// it: the soil constants (phi, cohesion, unit weight, seismic coefficient of
+// the layer) and the coefficients and strengths (overburden, surcharge,
+// collapse angle, coefficient, the strengths of clay, the pressure).
+//
+// These are independent of the engines on purpose: the formulas are written
+// out here again, from the printed numbers, so that a row the engines
+// computed wrong, or did not compute, does not agree with them.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace sweep {
+
+// The options a run's chapters print in the explanation of their methods,
+// shared by every chapter of the run (the anchorage chapters print no
+// explanation of their own).
+struct PrintedMethods {
+  int ordinary_clay = 0;  // 0 larger of a and b, 1 a only, 2 b only
+  double kc = 0.5;        // consolidation equilibrium coefficient
+  int seismic_clay = 1;   // 1 larger of a and b, 2 a only, 3 b only
+  int negative_root = 0;  // 0 the given angle, 1 Okabe, 2 45 degrees, 3 45 degrees without c
+  double given_seismic_angle = 0.0;
+};
+
+// The methods printed in the chapter lines (code page 932); `methods` keeps
+// what it held for what the lines do not print.
+void read_printed_methods(const std::vector<std::string>& lines, PrintedMethods& methods);
+
+// Where the pressure changes over from the seismic formula of clay to the
+// ordinary one: 10 m below `reference_level` (the design sea bottom of the
+// front wall; 0 for the anchorage).
+struct ChapterContext {
+  PrintedMethods methods;
+  double reference_level = 0.0;
+  bool reference_from_passive_table = true;  // the front wall: the top of its passive table
+};
+
+// Every row of the chapter lines that does not follow from its printed
+// inputs, one text (code page 932) per finding, naming the table, the row's
+// levels, the field, what is printed and what the inputs give.
+std::vector<std::string> check_pressure_rows(const std::vector<std::string>& lines, const ChapterContext& context);
+
+}  // namespace sweep

@@ -1,0 +1,149 @@
+#include "tools/design_sweep/pressure_rows.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/text.h"
+
+namespace sweep {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// The seismic active table of an anchor plate in clay from +0.50 to -10.00 m
+// (cohesion 29 rising to 50 kN/m2, apparent seismic coefficient 0.28,
+// surcharge 5 kN/m2, Kc 0.6), the strengths compared: the rows as the
+// chapter prints them, the bottom point given by the case.
+struct BottomPoint {
+  const char* angle;
+  const char* a;
+  const char* b;
+  const char* pressure;
+};
+
+Lines plate_table(const BottomPoint& bottom) {
+  return {"$M2 主働土圧の算定",
+          "$0  JS_DTT1.PFM",
+          "99    0.0",
+          "98   15.0",
+          "$0  JS_DTT2.PFM",
+          "00    0.50",
+          "01  -10.00",
+          "02   10.50",
+          "03  ───",
+          "04    29.000",
+          "05    50.000",
+          "06     7.511",
+          "07    78.870",
+          "08    0.28",
+          "10    15.6",
+          "09    0.28",
+          "11    15.6",
+          "$0  1行.PFM",
+          "$H",
+          "$F",
+          "$0  JS_DTK1.PFM",
+          "$H  JS_DTK1.PFM",
+          "$0  JS_DTK2.PFM",
+          "00    0.50",
+          "01  -10.00",
+          "02    45.000",
+          "03   123.870",
+          "04     5.000",
+          "05     5.000",
+          "06    40.6",
+          "08  ────",
+          "10     7.643",
+          "12    30.000",
+          std::string("07  ") + bottom.angle,
+          "09  ────",
+          std::string("11  ") + bottom.a,
+          std::string("13  ") + bottom.b,
+          "14    30.000",
+          std::string("15  ") + bottom.pressure,
+          "$0  1行.PFM"};
+}
+
+ChapterContext plate_context() {
+  ChapterContext context;
+  context.methods.kc = 0.6;
+  context.methods.seismic_clay = 1;
+  context.methods.negative_root = 0;
+  context.methods.given_seismic_angle = 44.0;
+  context.reference_from_passive_table = false;
+  return context;
+}
+
+// The findings one a line (code page 932, as the literals of this file).
+std::string joined(const Lines& findings) {
+  std::string text;
+  for (const std::string& finding : findings) text += finding + "\n";
+  return text;
+}
+
+TEST(PressureRowsTest, EachPointFollowsFromItsPrintedInputs) {
+  struct Case {
+    const char* name;
+    BottomPoint bottom;
+    std::vector<std::string> found;  // parts of the findings; none for a sound row
+  } cases[] = {
+      {"sound", {"  38.3", "   71.761", "   77.322", "   77.322"}, {}},
+      // The angle of -1 radian and the strengths of a point never computed.
+      {"not computed",
+       {" -57.3", "    5.000", "    3.000", "    5.000"},
+       {"下端: 崩壊角 -57.3 は計算された角度ではありません", "下端 崩壊角ζ: 印字 -57.3、入力から 38.3",
+        "下端 a (地震時式、または基準面-10m以深の常時式 28.870): 印字 5.000",
+        "下端 b = Kc(Σγh+w): 印字 3.000、入力から 77.322"}},
+      // The default angle where the formula gives one.
+      {"default angle", {"  44.0", "   66.175", "   77.322", "   77.322"}, {"下端 崩壊角ζ: 印字 44.0、入力から 38.3"}},
+      {"pressure not the larger strength",
+       {"  38.3", "   71.761", "   77.322", "   71.761"},
+       {"下端 土圧強度: 印字 71.761、入力から 77.322"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Lines findings = check_pressure_rows(plate_table(c.bottom), plate_context());
+    const std::string text = joined(findings);
+    if (c.found.empty()) {
+      EXPECT_EQ(platform::cp932_to_utf8(text), "");
+    }
+    for (const std::string& part : c.found) {
+      EXPECT_NE(text.find(part), std::string::npos) << platform::cp932_to_utf8(text);
+    }
+  }
+}
+
+// Sand on both sides: the coefficient, the collapse angle and the pressure
+// of each point from phi, the wall friction and the seismic coefficient.
+TEST(PressureRowsTest, SandRowsFollowTheCoefficientFormulas) {
+  const Lines chapter = {"$0  JO_DTT1.PFM", "99    0.0",    "98   15.0",       "$0  JO_DTT2.PFM", "00    3.00",
+                         "01    1.00",      "02    2.00",   "03    30.0",      "04  ────",        "05  ────",
+                         "06    18.000",    "07    36.000", "$0  JO_DTK1.PFM", "$0  JO_DTK2.PFM", "00    3.00",
+                         "01    1.00",      "02     0.000", "03    36.000",    "04    10.000",    "05    10.000",
+                         "14    56.9",      "15    56.9",   "06    0.2911",    "07    0.3100",    "08  ────",
+                         "09  ────",        "10  ────",     "11  ────",        "12     2.911",    "13    13.865"};
+  const std::string text = joined(check_pressure_rows(chapter, plate_context()));
+  // K = 0.2911 for phi 30 and delta 15, not 0.3100; and 13.865 is not
+  // 0.3100 x 46.
+  const std::string shown = platform::cp932_to_utf8(text);
+  EXPECT_EQ(text.find("上端"), std::string::npos) << shown;
+  EXPECT_NE(text.find("下端 土圧係数K: 印字 0.3100、入力から 0.2911"), std::string::npos) << shown;
+  EXPECT_NE(text.find("下端 土圧強度 = K(Σγh+w): 印字 13.865、入力から 14.260"), std::string::npos) << shown;
+}
+
+TEST(PressureRowsTest, MethodsComeFromTheExplanationOfTheChapter) {
+  PrintedMethods methods;
+  read_printed_methods(
+      {"$0  JO_DTS2.PFM", "98   0.6", "$0  JS_DTS3.PFM     JS_DTS3.PZK", "$0  JS_DTS10.PFM", "99   44.0"}, methods);
+  EXPECT_EQ(methods.ordinary_clay, 0);
+  EXPECT_DOUBLE_EQ(methods.kc, 0.6);
+  EXPECT_EQ(methods.seismic_clay, 2);
+  EXPECT_EQ(methods.negative_root, 0);
+  EXPECT_DOUBLE_EQ(methods.given_seismic_angle, 44.0);
+  read_printed_methods({"$0  JS_DTS12.PFM", "99  -２ｃ"}, methods);
+  EXPECT_EQ(methods.negative_root, 2);
+  read_printed_methods({"$0  JS_DTS12.PFM"}, methods);
+  EXPECT_EQ(methods.negative_root, 3);
+}
+
+}  // namespace
+}  // namespace sweep
