@@ -88,7 +88,7 @@ void print_resultant_side(ChapterFile& file, const formats::HorizontalForceSecti
   for (int i = 0; i < r.part_count; ++i) {
     file.place(Placement::Code0, "HBNPH2.PFM");
     file.fieldf(0, "%4d", i + 1);
-    if (r.part_shape[i] == kTriangularPart) file.field(1, " 1/2x");
+    if (r.part_shape[i] == kTriangularPart) file.field(1, " 1/2");
     file.field(2, "   x" + report::format_number("%9.3lf", r.part_pressure[i]));
     file.field(3, "   x" + report::format_number("%9.3lf", r.part_height[i]));
     file.number(4, "%9.3lf", r.part_force[i]);
