@@ -191,10 +191,27 @@ int style_amount(const chapter_context& ctx, const formats::BearingSection& r) {
   }
 }
 
-void section_block(ChapterFile& file, const formats::BearingSection& r) {
+// The submerged length Lw of the pile's weight: the engine measures the
+// residual water level from the front wall's tie level, so Lw is the pile's
+// length less the height of that tie level above the water, or the whole
+// length when the water stands at or above the tie level.
+void submerged_length_fields(ChapterFile& file, const formats::HikaeSikHeader& h, const formats::BearingSection& r) {
+  if (h.tie_level - h.residual_water_level > 0) {
+    file.number(24, "%7.3f", r.section_line[2]);
+    file.number(25, "%6.2f", h.tie_level);
+    file.number(26, "%6.2f", h.residual_water_level);
+  } else {
+    file.number(27, "%6.2f", h.residual_water_level);
+    file.number(28, "%6.2f", h.tie_level);
+  }
+}
+
+void section_block(const chapter_context& ctx, const formats::BearingSection& r) {
+  ChapterFile& file = ctx.file;
   file.place(Placement::Code0, r.second_section_flag == 0 ? "CW_SIJ50.PFM" : "CW_SIJ51.PFM");
   constexpr std::array<const char*, 6> kFormats{"%6.3f", "%6.3f", "%7.3f", "%6.3f", "%7.3f", "%7.3f"};
   for (int k = 0; k < 6; ++k) file.number(11 + k, kFormats[k], r.section_line[k]);
+  submerged_length_fields(file, ctx.h(), r);
   if (r.second_section_flag != 1) return;
   for (int k = 0; k < 6; ++k) file.number(17 + k, kFormats[k], r.second_section_line[k]);
   file.number(23, "%7.3f", r.pile_weight);
@@ -506,7 +523,7 @@ void print_bearing_pile(const chapter_context& ctx, const formats::BearingSectio
     case Style::InnerExcavation: excavation_formula(ctx, r); break;
     default: embedded_formula(file, r); break;
   }
-  section_block(file, r);
+  section_block(ctx, r);
   if (style == Style::Embedded) {
     embedded_tail(file, r, kEmbeddedTail);
     bearing_judgement(file, r, true);
@@ -543,7 +560,7 @@ void print_bearing_pile_cast(const chapter_context& ctx, const formats::BearingS
   } else {
     cast_other_formula(file, r);
   }
-  section_block(file, r);
+  section_block(ctx, r);
   if (port) {
     if (pulled(r)) pull_out_tail(file, r, "%5.1f", "%5.1f");
     bearing_judgement(file, r, pulled(r));
@@ -768,7 +785,7 @@ void negative_friction_judgement(const chapter_context& ctx, const formats::Nega
   file.number(2, "%6.1f", r.force_line[0]);
   file.number(3, "%7.1f", r.limit_line[0]);
   file.number(4, "%4.0f", r.check_line[0]);
-  file.number(5, "%4.0f", r.check_line[1]);
+  file.number(5, "%6.1f", r.check_line[1]);
   file.number(6, "%7.0f", r.check_line[2]);
   if (kind == formats::kHeaderGroupPipePiles || kind == kThirdPileKind) {
     file.number(7, "%6.3f", r.section_line[0]);

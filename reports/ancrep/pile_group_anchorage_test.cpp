@@ -324,6 +324,8 @@ struct GroupFixture {
     header.standard_code = 1;
     header.pile_bearing_method = 1;
     header.group_pile_kind = formats::kHeaderGroupPipePiles;
+    header.tie_level = 1.5;
+    header.residual_water_level = 0.5;
     group.group = report::allocate_record<formats::PileGroupSection>("test");
     formats::PileGroupSection& g = *group.group;
     g.case_count = 1;
@@ -850,6 +852,43 @@ TEST(BearingChapter, ANegativeAxialForceIsJudgedByItsMagnitude) {
                         {"$0  CW_SIJ10.PFM", "00   1000.0", "01  1000.500", "02  ＜ ", "03  ＯＵＴ"}));
 }
 
+// The pile's weight takes its submerged length Lw from the front wall's tie
+// level, which is not the group's: the line names that level and works Lw
+// out from both levels, or gives them where Lw is the whole length.
+TEST(BearingChapter, TheSubmergedLengthShowsTheLevelsItIsWorkedFrom) {
+  const struct {
+    const char* name;
+    double tie_level, water_level, submerged;
+    Lines fields;
+    const char* shown;  // a line of the page, where its runs stand apart from markup
+  } cases[] = {
+      {"water below the tie",
+       1.5,
+       1.0,
+       31.594,
+       {"16    0.000", "24   32.094", "25    1.50", "26    1.00"},
+       "＝ 32.094 －（  1.50 －  1.00 ）＝ 31.594 m"},
+      {"water at the tie", 1.5, 1.5, 32.094, {"16    0.000", "27    1.50", "28    1.50"}, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchFolder folder;
+    GroupFixture f;
+    f.header.tie_level = c.tie_level;
+    f.header.residual_water_level = c.water_level;
+    f.g().bearing_case_count = 1;
+    f.g().bearing_pile_count = 1;
+    formats::BearingSection& r = f.add_bearing(0);
+    r.section_line[2] = 32.094;
+    r.section_line[4] = c.submerged;
+    f.write();
+    EXPECT_TRUE(holds_run(read_crlf_lines(kBearingChapter), c.fields));
+    if (c.shown == nullptr) continue;
+    test_support::copy_viewer_data(std::filesystem::current_path());
+    EXPECT_TRUE(page_holds(viewer::lay_out_folder(std::filesystem::current_path()), c.shown));
+  }
+}
+
 // --- the negative-friction chapter ---------------------------------------------
 
 TEST(NegativeFrictionChapter, DrivenPipeLayoutWithItsJudgement) {
@@ -869,6 +908,18 @@ TEST(NegativeFrictionChapter, DrivenPipeLayoutWithItsJudgement) {
   EXPECT_TRUE(holds_run(lines, {"$0  CW_SYM24.PFM", "00   500.0", "01     0.0", "02     0.0", "03    500.0"}));
   EXPECT_TRUE(holds_run(lines, {"07   0.600", "08   0.000", "09    0.000", "10    450.0", "11  ≦ ", "12  OK ",
                                 "13  ＞ ", "14  OUT"}));
+}
+
+// 1.5σa is shown as it enters the check, in N/mm2 as in kN/m2.
+TEST(NegativeFrictionChapter, TheDoubledAllowableStressAgreesInItsTwoUnits) {
+  ScratchFolder folder;
+  GroupFixture f;
+  formats::NegativeFrictionSection& r = f.add_negative_friction();
+  r.check_line[0] = 185.0;
+  r.check_line[1] = 277.5;
+  r.check_line[2] = 277500.0;
+  f.write();
+  EXPECT_TRUE(holds_run(read_crlf_lines(kFrictionChapter), {"04   185", "05   277.5", "06   277500"}));
 }
 
 TEST(NegativeFrictionChapter, OtherPileKindsShowTheHPileValues) {

@@ -100,8 +100,10 @@ void print_resultant_side(ChapterFile& file, const formats::HorizontalForceSecti
   for (int i = 0; i < r.part_count; ++i) {
     file.place(Placement::Code0, "HBNPH2.PFM");
     file.fieldf(0, "%4d", i + 1);
-    if (r.part_shape[i] == kTriangularPart) file.field(1, " 1/2x");
-    file.field(2, "   x" + report::format_number("%9.3lf", r.part_pressure[i]));
+    // A sign between two factors only: the intensity is the first factor of a rectangle.
+    const bool triangle = r.part_shape[i] == kTriangularPart;
+    if (triangle) file.field(1, " 1/2");
+    file.field(2, (triangle ? "   x" : "    ") + report::format_number("%9.3lf", r.part_pressure[i]));
     file.field(3, "   x" + report::format_number("%9.3lf", r.part_height[i]));
     file.number(4, "%9.3lf", r.part_force[i]);
   }

@@ -248,11 +248,11 @@ TEST(PlateChapter, ResultantsMarkOnlyTheTriangularParts) {
   const Lines lines = f.write(header_with(1, 0));
   EXPECT_TRUE(holds_run(
       lines, {"$R  17", "$M2 土圧の水平成分合力の算定", "$0  1行.PFM", "$0  HBNPH1.PFM", "99  主働土圧", "98  Ｅ$Sa$Z",
-              "97  Ｐ$Sa$Z", "$0  HBNPH2.PFM", "00     1", "02     x   10.000", "03     x    2.000", "04     20.000",
+              "97  Ｐ$Sa$Z", "$0  HBNPH2.PFM", "00     1", "02         10.000", "03     x    2.000", "04     20.000",
               "$0  HBNPH3.PFM", "00     20.000", "$0  HBNPH1.PFM", "99  受働土圧"}));
-  EXPECT_TRUE(holds_run(lines, {"00     1", "01   1/2x", "02     x   30.000"}));
-  EXPECT_TRUE(holds_run(lines, {"00     2", "02     x    0.000"}));
-  EXPECT_EQ(std::count(lines.begin(), lines.end(), "01   1/2x"), 1);
+  EXPECT_TRUE(holds_run(lines, {"00     1", "01   1/2", "02     x   30.000"}));
+  EXPECT_TRUE(holds_run(lines, {"00     2", "02          0.000"}));
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "01   1/2"), 1);
 }
 
 // What the stability check calls Ep', with and without the reduction.

@@ -247,15 +247,22 @@ void coefficients_head(ChapterFile& file, int block_size, std::string_view name)
 }
 
 // One point (top or bottom) of a layer in the sea-bottom check: the level,
-// the surcharge and the four values G1/G2 .. G7/G8.
+// the surcharge and the four values G1/G2 .. G7/G8. The engine takes a band
+// layer's values at the ends of the band, the sea bottom of the seismic case
+// and 10 m below it, so the point stands at that end whatever the layer's own
+// top or bottom level.
 struct CheckPoint {
   double level, surcharge, g1, g3, g5, g7;
 };
 
-CheckPoint check_point(const formats::EarthPressureBlock& b, int i, bool bottom) {
+CheckPoint check_point(const pressure_section_settings& s, const formats::EarthPressureBlock& b, int i, bool bottom) {
   const int k = bottom ? 1 : 0;
-  return {bottom ? b.level_bottom[i] : b.level_top[i], bottom ? b.surcharge_bottom[i] : b.surcharge_top[i],
-          b.seabed_check[0 + k][i], b.seabed_check[2 + k][i], b.seabed_check[4 + k][i], b.seabed_check[6 + k][i]};
+  return {bottom ? s.seabed_level_minus10[kSeismicCase] : s.seabed_level[kSeismicCase],
+          bottom ? b.surcharge_bottom[i] : b.surcharge_top[i],
+          b.seabed_check[0 + k][i],
+          b.seabed_check[2 + k][i],
+          b.seabed_check[4 + k][i],
+          b.seabed_check[6 + k][i]};
 }
 
 void check_fields(ChapterFile& file, const pressure_section_settings& s, int first_field, const CheckPoint& p) {
@@ -473,7 +480,7 @@ void print_seabed_pressure_check(ChapterFile& file, const pressure_section_setti
     for (int i = block.ground_top_layer; i < block.layer_count; ++i) {
       if (!in_seismic_band(s, block, i, kSeismicCase)) continue;
       file.place(Placement::Code0, "JS_TOK2.PFM");
-      check_fields(file, s, 0, check_point(block, i, variant != 0));
+      check_fields(file, s, 0, check_point(s, block, i, variant != 0));
     }
     file.spacer();
     return;
@@ -484,8 +491,8 @@ void print_seabed_pressure_check(ChapterFile& file, const pressure_section_setti
   for (int i = block.ground_top_layer; i < block.layer_count; ++i) {
     if (!in_seismic_band(s, block, i, kSeismicCase)) continue;
     file.place(Placement::Code0, "JS_TOK5.PFM");
-    check_fields(file, s, 0, check_point(block, i, false));
-    check_fields(file, s, 7, check_point(block, i, true));
+    check_fields(file, s, 0, check_point(s, block, i, false));
+    check_fields(file, s, 7, check_point(s, block, i, true));
   }
   file.spacer();
 }

@@ -290,6 +290,37 @@ TEST(CPhiLayers, ThePassiveSideSaysTheyAreComputedAsCohesiveLayers) {
   EXPECT_EQ(std::find(without.begin(), without.end(), "$0  JU_DTCP.PFM"), without.end());
 }
 
+// A river design with the bed at -5.0: the clay layer from -2.0 to -12.0 of
+// two_layers() lies in the band, whose values the engine takes at the bed and
+// at -15.0. Each row of the check stands at the level of its values.
+TEST(SeaBottomCheck, EachRowStandsAtTheLevelOfItsValues) {
+  const struct {
+    int method;
+    Lines row;
+  } cases[] = {
+      {1, {"$0  JS_TOK2.PFM", "00  -15.00", "01     0.000"}},
+      {3, {"$0  JS_TOK2.PFM", "00   -5.00", "01     0.000"}},
+      {4,
+       {"$0  JS_TOK5.PFM", "00   -5.00", "01     0.000", "02     0.000", "03     0.000", "04    12.000", "05    14.000",
+        "06    14.000", "07  -15.00"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.method);
+    pressure_section_settings s;
+    s.cal_mode = 1;
+    s.seismic_clay_method = c.method;
+    s.seismic_clay_compare_upper = 1;
+    s.seismic_clay_formula = 1;
+    s.seabed_level[1] = -5.0;
+    s.seabed_level_minus10[1] = -15.0;
+    formats::EarthPressureBlock b = two_layers();
+    b.seabed_check[4][2] = b.seabed_check[5][2] = 12.0;
+    b.seabed_check[6][2] = b.seabed_check[7][2] = 14.0;
+    const Lines lines = section_lines([&](ChapterFile& f) { print_active_pressure_coefficients(f, s, 1, b); });
+    EXPECT_NE(std::search(lines.begin(), lines.end(), c.row.begin(), c.row.end()), lines.end());
+  }
+}
+
 TEST(CPhiLayers, GetNoInterpolationRowsBelowTheSeaBottom) {
   pressure_section_settings s;
   formats::ApparentSeismicTable t{};

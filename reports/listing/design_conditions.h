@@ -159,6 +159,9 @@ struct design_conditions {
   int install_method = 0, bored_tip_method = 0, cast_tip_layer = 0;
   double bored_embedment_ratio = 0, closure_efficiency = 0;
   double bearing_n[5][2] = {}, bearing_n2[5][2] = {}, bearing_qu[5][2] = {};
+  // Per layer of the land-side and of the replacement-soil table: the mean N
+  // value and the negative-friction flags of the two piles.
+  std::array<app::PileSoilRow, 16> pile_soil_land{}, pile_soil_replacement{};
 
   // Anchor-plate section.
   int plate_design_method = 0;

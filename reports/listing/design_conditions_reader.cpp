@@ -460,6 +460,8 @@ void copy_soil_and_loads(const app::ProjectData& p, design_conditions& dc) {
   dc.soil_land = soil.active_layers;
   dc.soil_sea = soil.passive_layers;
   dc.soil_replacement = soil.replacement_layers;
+  dc.pile_soil_land = soil.active_pile_soil;
+  dc.pile_soil_replacement = soil.replacement_pile_soil;
   dc.backfill_top_level = soil.backfill_top_level;
   dc.backfill_bottom_level = soil.backfill_bottom_level;
   dc.backfill_top_width = soil.backfill_top_width;

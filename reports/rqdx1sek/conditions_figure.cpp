@@ -45,6 +45,7 @@ constexpr double kArrowGap = kByteWidth;  // between the surcharge arrows and a 
 constexpr double kNoSurcharge = 0.001;
 constexpr double kFlatSlope = 0.0001;  // radians
 constexpr int kPort = 0;
+constexpr int kSandySoil = 0;
 constexpr int kCohesiveSoil = 1;
 constexpr double kPortBuoyancy = 10.0;
 constexpr double kRiverBuoyancy = 9.0;
@@ -162,16 +163,21 @@ void label_soil_layer(FigureFile& file, const design_conditions& dc, Side side, 
   const double saturated_unit_weight = r.unit_weight[1];
   const double submerged =
       dc.cal_mode == kPort ? saturated_unit_weight - kPortBuoyancy : wet_unit_weight - kRiverBuoyancy;
-  if (r.soil_kind == kCohesiveSoil) {
-    const double cohesion = r.strength[1];
-    const double cohesion_gradient = r.strength[2];
-    label(file, x, y - kTextHeight / 4.0, format("γ =%8.3lf,γ'=%8.3lf", wet_unit_weight, submerged));
-    label(file, x, y + 1.25 * kTextHeight, format("ｃ =%8.3lf・Ｚ+%8.3lf", cohesion_gradient, cohesion));
-  } else {
-    const double friction_angle = r.strength[0];
-    label(file, x, y + kTextHeight / 2.0,
-          format("γ =%8.3lf,γ'=%8.3lf,φ =%4.1lfﾟ", wet_unit_weight, submerged, friction_angle));
+  const double friction_angle = r.strength[0];
+  const std::string weights_and_friction =
+      format("γ =%8.3lf,γ'=%8.3lf,φ =%4.1lfﾟ", wet_unit_weight, submerged, friction_angle);
+  if (r.soil_kind == kSandySoil) {
+    label(file, x, y + kTextHeight / 2.0, weights_and_friction);
+    return;
   }
+  // A cohesive layer, and a c-phi layer with its friction angle as well: the
+  // cohesion on a second line.
+  const double cohesion = r.strength[1];
+  const double cohesion_gradient = r.strength[2];
+  const std::string first_line =
+      r.soil_kind == kCohesiveSoil ? format("γ =%8.3lf,γ'=%8.3lf", wet_unit_weight, submerged) : weights_and_friction;
+  label(file, x, y - kTextHeight / 4.0, first_line);
+  label(file, x, y + 1.25 * kTextHeight, format("ｃ =%8.3lf・Ｚ+%8.3lf", cohesion_gradient, cohesion));
 }
 
 void draw_land_layers(FigureFile& file, const design_conditions& dc, const ConditionsElements& e) {

@@ -101,6 +101,32 @@ TEST_F(ConditionsFigure, NormalCaseRecordsOfThreeLayers) {
   EXPECT_FALSE(holds(lines, {"L  662 2966  100 2966 0 2"}));  // no line under a flat sea bed's label
 }
 
+// Each kind of soil shows the constants it is computed with; a c-phi layer
+// both its friction angle and its cohesion.
+TEST_F(ConditionsFigure, EachLayerShowsTheConstantsOfItsKind) {
+  const struct {
+    const char* kind_name;
+    int kind;
+    Lines shown;
+  } cases[] = {
+      {"sandy", 0, {"K 2137 3210   70   75    0 2", "γ =  16.000,γ'=   7.000,φ =25.0ﾟ"}},
+      {"cohesive",
+       1,
+       {"K 2137 3157   70   75    0 2", "γ =  16.000,γ'=   7.000", "K 2137 3262   70   75    0 2",
+        "ｃ =   2.000・Ｚ+  20.000"}},
+      {"c-phi",
+       2,
+       {"K 2137 3157   70   75    0 2", "γ =  16.000,γ'=   7.000,φ =25.0ﾟ", "K 2137 3262   70   75    0 2",
+        "ｃ =   2.000・Ｚ+  20.000"}},
+  };
+  for (const auto& c : cases) {
+    design_conditions dc = three_layers();
+    dc.soil_land[1].soil_kind = static_cast<std::int16_t>(c.kind);
+    dc.soil_land[1].strength[0] = 25.0;
+    EXPECT_TRUE(holds(figure(dc, FigureCase::Normal), c.shown)) << c.kind_name;
+  }
+}
+
 TEST_F(ConditionsFigure, SeismicCaseTakesItsSeaBedAndSurcharges) {
   design_conditions dc = three_layers();
   dc.surcharge_passive_seismic = 4.0;

@@ -1,5 +1,6 @@
 // Chapters of an anchor plate and of an anchor pile group.
 #include "formats/anchorage_types.h"
+#include "reports/listing/derived_values.h"
 #include "reports/listing/line_layout.h"
 #include "reports/verilist/chapters.h"
 #include "reports/verilist/rising_point.h"
@@ -216,6 +217,31 @@ int list_pile_conditions(WorkFile& out, const design_conditions& dc) {
   return 0;
 }
 
+namespace {
+
+const char* negative_friction_word(int flag) { return word_for(flag, {"なし", "作用する", "支持層"}); }
+
+// The layers along the piles as the bearing and the negative-friction pages
+// take them: the replacement soil where there is one, else the land side; per
+// layer its level, its mean N value and what each pile meets there.
+void pile_soil_layers(WorkFile& out, const design_conditions& dc) {
+  const bool replacement = dc.replacement_soil == 1;
+  const std::array<app::SoilLayerRow, 16>& layers = replacement ? dc.soil_replacement : dc.soil_land;
+  const std::array<app::PileSoilRow, 16>& piles = replacement ? dc.pile_soil_replacement : dc.pile_soil_land;
+  out.text(replacement ? " ◎ 杭周面の土層[置換え土]\n" : " ◎ 杭周面の土層[陸側]\n");
+  out.text("                         負の周面摩擦\n");
+  out.text(" NO  標  高   平均N値   押込み杭  引抜き杭\n");
+  out.text("       (m)\n");
+  const int listed = listing::soil_rows_in_use(layers, listing::soil_row_listed);
+  for (int r = 0; r < listed; ++r) {
+    const app::PileSoilRow& row = piles[r];
+    out.printf(" %2d  %6.2lf  %8.1lf   %-8s  %s\n", r + 1, layers[r].top_level, row.mean_n,
+               negative_friction_word(row.negative_friction[0]), negative_friction_word(row.negative_friction[1]));
+  }
+}
+
+}  // namespace
+
 int list_bearing_conditions(WorkFile& out, const design_conditions& dc) {
   out.text("@-9B\n【支持力条件】\n\n");
   out.text(" ◎ 打設工法                  ");
@@ -244,6 +270,7 @@ int list_bearing_conditions(WorkFile& out, const design_conditions& dc) {
       }
       break;
   }
+  pile_soil_layers(out, dc);
   out.text("\n");
   return 0;
 }

@@ -237,7 +237,7 @@ int list_soil_land(WorkFile& out, const design_conditions& dc) {
 }
 
 int list_soil_sea(WorkFile& out, const design_conditions& dc) {
-  soil_table(out, "@-16\n【土質定数(海側)】\n\n", dc.soil_sea);
+  soil_table(out, dc.cal_mode == kPort ? "@-16\n【土質定数(海側)】\n\n" : "@-16\n【土質定数(水側)】\n\n", dc.soil_sea);
   out.printf(" ◎ 地盤反力係数(kN/m$U3$Z)       %16.1lf\n\n", dc.sea_subgrade_value);
   return 0;
 }

@@ -165,6 +165,51 @@ TEST_F(Chapters, AnchorGroupAndPlateWordsEndTheirLines) {
   EXPECT_TRUE(contains(lines, " ◎ 曲げひび割れの検討方法    2002年制定示方書"));
 }
 
+// The bearing pages rest on the layers along the piles: each with its mean N
+// value and what the push-in and the pull-out pile meet there, from the
+// replacement soil when there is one.
+TEST_F(Chapters, BearingConditionsListTheLayersAlongThePiles) {
+  design_conditions dc;
+  dc.install_method = 1;
+  dc.soil_land[0] = {2.0, {18.0, 19.0}, 0, {30.0}};
+  dc.soil_land[1] = {-7.5, {16.0, 16.0}, 1, {0, 40.0, 2.0}};
+  dc.soil_land[2] = {-16.0, {17.0, 18.0}, 0, {35.0}};
+  dc.pile_soil_land[0] = {4.0, {0, 0}};
+  dc.pile_soil_land[1] = {0.0, {1, 1}};
+  dc.pile_soil_land[2] = {30.5, {2, 0}};
+  dc.soil_replacement[0] = {-3.0, {19.0, 20.0}, 0, {35.0}};
+  dc.pile_soil_replacement[0] = {12.0, {0, 2}};
+  const struct {
+    int replacement_soil;
+    std::vector<std::string> listed;
+  } cases[] = {
+      {0,
+       {" ◎ 杭周面の土層[陸側]", "                         負の周面摩擦", " NO  標  高   平均N値   押込み杭  引抜き杭",
+        "       (m)", "  1    2.00       4.0   なし      なし", "  2   -7.50       0.0   作用する  作用する",
+        "  3  -16.00      30.5   支持層    なし", ""}},
+      {1,
+       {" ◎ 杭周面の土層[置換え土]", "                         負の周面摩擦",
+        " NO  標  高   平均N値   押込み杭  引抜き杭", "       (m)", "  1   -3.00      12.0   なし      支持層", ""}},
+  };
+  for (const auto& c : cases) {
+    dc.replacement_soil = c.replacement_soil;
+    const auto lines = written([&](auto& out) { verilist::list_bearing_conditions(out, dc); });
+    ASSERT_GE(lines.size(), c.listed.size());
+    EXPECT_EQ(std::vector<std::string>(lines.end() - static_cast<long>(c.listed.size()), lines.end()), c.listed)
+        << c.replacement_soil;
+  }
+}
+
+// The front side's soil is named by the water it faces.
+TEST_F(Chapters, TheFrontSoilTableIsNamedForTheSeaOrTheRiver) {
+  design_conditions dc;
+  for (const auto& [mode, title] : {std::pair{0, "【土質定数(海側)】"}, std::pair{1, "【土質定数(水側)】"}}) {
+    dc.cal_mode = mode;
+    const auto lines = written([&](auto& out) { verilist::list_soil_sea(out, dc); });
+    EXPECT_EQ(lines.at(1), title) << mode;
+  }
+}
+
 TEST_F(Chapters, ARiverDesignListsCorrosionAllowancesInsteadOfRates) {
   design_conditions dc;
   dc.cal_mode = 1;

@@ -7,6 +7,7 @@
 
 #include "outside/viewer_figure.h"
 #include "platform/text.h"
+#include "tests/support/figure_text_boxes.h"
 #include "tests/support/test_paths.h"
 #include "tools/figures/figure_source.h"
 
@@ -105,6 +106,15 @@ TEST(FigureSourceTest, ShippedFiguresFitTheirRoomAtTheirOwnSize) {
               viewer::kFigureFill * figure->width_cells * 2 * viewer::kFigureUnitsPerColumn);
     EXPECT_LE(extent->bottom - extent->top,
               viewer::kFigureFill * (figure->height_lines - 0.5) * viewer::kFigureUnitsPerLine);
+  }
+}
+
+// The shipped figures are held to the check of the drawn ones: no line runs
+// through a text.
+TEST(FigureSourceTest, ShippedFiguresDrawNoLineThroughAText) {
+  for (const auto& source : figures::figure_sources(kFigureFolder)) {
+    const fs::path figure = kFigureFolder / (source.stem().string() + ".PZK");
+    EXPECT_TRUE(test_support::no_line_runs_through_a_text(figure)) << figure.filename();
   }
 }
 
