@@ -2,12 +2,12 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <sstream>
 
 #include <strings.h>
 
 #include "formats/failang_dat.h"
+#include "formats/typed_number.h"
 #include "platform/dialog_program.h"
 #include "platform/script.h"
 #include "platform/text.h"
@@ -36,12 +36,11 @@ std::string angle_text(double angle) {
   return text;
 }
 
-// A collapse angle a soil can have, in degrees: a number between 0 and 90.
+// A collapse angle a soil can have, in degrees: a number between 0 and 90,
+// read as the main window reads a typed number.
 std::optional<double> angle_of(const std::string& word) {
-  char* end = nullptr;
-  const double angle = std::strtod(word.c_str(), &end);
-  if (end == word.c_str() || *end != '\0' || !std::isfinite(angle)) return std::nullopt;
-  if (angle <= 0 || angle >= 90) return std::nullopt;
+  const auto angle = formats::parse_number(word);
+  if (!angle || !std::isfinite(*angle) || *angle <= 0 || *angle >= 90) return std::nullopt;
   return angle;
 }
 
@@ -74,10 +73,13 @@ void log_answer(const CollapseAngleRequest& request, const std::string& outcome)
 // The angles from the script: an answer that gives none is refused and the
 // next one taken; "cancel" or the end of the script gives none.
 std::optional<std::pair<double, double>> scripted_angles(const CollapseAngleRequest& request) {
-  while (const auto answer = platform::script::next_answer()) {
-    if (is_cancel(*answer)) break;
-    if (const auto angles = parse_collapse_angle_answer(*answer)) return angles;
-    log_answer(request, platform::cp932_to_utf8(refusal(*answer)));
+  while (const auto line = platform::script::next_answer()) {
+    // The answers file is UTF-8 text, like every file a user writes for the
+    // system's tools; the answer is read as the dialog's CP932 answer is.
+    const std::string answer = platform::utf8_to_cp932(*line);
+    if (is_cancel(answer)) break;
+    if (const auto angles = parse_collapse_angle_answer(answer)) return angles;
+    log_answer(request, platform::cp932_to_utf8(refusal(answer)));
   }
   return std::nullopt;
 }
@@ -101,7 +103,7 @@ std::optional<std::pair<double, double>> entered_angles(const CollapseAngleReque
 }  // namespace
 
 std::optional<std::pair<double, double>> parse_collapse_angle_answer(const std::string& answer) {
-  std::string text = answer;
+  std::string text = formats::with_half_width_number_chars(answer);
   for (char& c : text) {
     if (c == ',') c = ' ';
   }

@@ -20,11 +20,23 @@ TEST(FailangStandin, AMissingOrBrokenRequestIsLeftAlone) {
 }
 
 TEST(CollapseAngleAnswer, OneOrTwoAnglesBetweenZeroAndNinetyDegrees) {
-  EXPECT_EQ(outside::parse_collapse_angle_answer("35"), std::make_pair(35.0, 35.0));
-  EXPECT_EQ(outside::parse_collapse_angle_answer(" 35 , 40.5 "), std::make_pair(35.0, 40.5));
-  EXPECT_EQ(outside::parse_collapse_angle_answer("0.5 89.9"), std::make_pair(0.5, 89.9));
-  for (const char* refused :
-       {"", "-1 30", "30 40 50", "cancel", "1e9 40", "35 90", "0 30", "nan 30", "inf", "35x", "35度"}) {
+  const struct {
+    const char* answer;
+    std::pair<double, double> angles;
+  } taken[] = {
+      {"35", {35.0, 35.0}},
+      {" 35 , 40.5 ", {35.0, 40.5}},
+      {"0.5 89.9", {0.5, 89.9}},
+      // The input method's full-width digits, point and blanks, as a field
+      // of the main window takes them.
+      {"３０　３５", {30.0, 35.0}},
+      {"　３２．５ 40", {32.5, 40.0}},
+  };
+  for (const auto& c : taken) {
+    EXPECT_EQ(outside::parse_collapse_angle_answer(c.answer), c.angles) << c.answer;
+  }
+  for (const char* refused : {"", "-1 30", "30 40 50", "cancel", "1e9 40", "35 90", "0 30", "nan 30", "inf", "35x",
+                              "35度", "－３０", "３０　３５　４０", "0x1E"}) {
     EXPECT_FALSE(outside::parse_collapse_angle_answer(refused)) << refused;
   }
 }

@@ -231,13 +231,16 @@ void ViewerWindow::print() {
   }
 }
 
-bool ViewerWindow::print_on(QPrinter& printer) const {
+bool ViewerWindow::print_on(QPrinter& printer) {
   const bool all = printer.fromPage() == 0;
   const int first = all ? 0 : printer.fromPage() - 1;
   const int last = all ? static_cast<int>(report_.pages.size()) - 1 : printer.toPage() - 1;
   if (!paint_pages(printer, report_, first, last)) return false;
   const bool to_file = printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
-  return !to_file || mend_pdf_text(printer.outputFileName());
+  if (!to_file) return true;
+  if (!mend_pdf_text(printer.outputFileName())) return false;
+  statusBar()->showMessage(QString::fromUtf8(kPdfWritten) + printer.outputFileName());
+  return true;
 }
 
 void ViewerWindow::save_pdf() {

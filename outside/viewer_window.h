@@ -45,8 +45,9 @@ public:
   bool write_pdf_to(const QString& path);
   // Prints the pages the printer's range names (all for none) on `printer`,
   // which the print dialog has set up; a PDF file it writes gets the same
-  // text layer as Save as PDF's. False when it cannot be printed.
-  bool print_on(QPrinter& printer) const;
+  // text layer as Save as PDF's, and the status bar says where it was
+  // written. False when it cannot be printed.
+  bool print_on(QPrinter& printer);
 
 protected:
   void resizeEvent(QResizeEvent* event) override;

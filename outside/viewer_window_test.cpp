@@ -10,15 +10,18 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyleOptionViewItem>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 #include <cstdlib>
 #include <filesystem>
@@ -215,7 +218,8 @@ TEST_F(ViewerWindowTest, TheChaptersOfAStoppedRunSayWhereItStopped) {
 }
 
 // Printing to a PDF file gives the text layer Save as PDF gives: the text
-// copied out of it is the report's, not radicals the font draws alike.
+// copied out of it is the report's, not radicals the font draws alike; the
+// status bar says where it was written, as after Save as PDF.
 TEST_F(ViewerWindowTest, PrintingToAFileWritesTheReportsText) {
   const fs::path folder = fs::temp_directory_path() / ("viewer_print_file_" + std::to_string(::getpid()));
   fs::create_directories(folder);
@@ -224,6 +228,8 @@ TEST_F(ViewerWindowTest, PrintingToAFileWritesTheReportsText) {
   printer.setPageSize(QPageSize(QPageSize::A4));
   printer.setOutputFileName(QString::fromStdString((folder / "printed.pdf").string()));
   ASSERT_TRUE(window.print_on(printer));
+  EXPECT_EQ(window.statusBar()->currentMessage(),
+            QString::fromUtf8("PDF を保存しました: ") + QString::fromStdString((folder / "printed.pdf").string()));
   const std::string command =
       "pdftotext '" + (folder / "printed.pdf").string() + "' '" + (folder / "printed.txt").string() + "'";
   ASSERT_EQ(std::system(command.c_str()), 0);
@@ -320,6 +326,18 @@ TEST(ViewerDialogs, SpeakJapaneseOnAnyLocaleAndProposeTheProjectsFile) {
         << size.data().toString().toStdString();
     const QStringList english = test_support::english_words(test_support::visible_texts(*dialog), names);
     EXPECT_TRUE(english.isEmpty()) << english.join(", ").toStdString();
+    // No column of the file list cuts the proposed file's size, type or date,
+    // whatever the font and the widths a user left in Qt's settings: each
+    // column follows its contents.
+    auto* list = dialog->findChild<QTreeView*>();
+    ASSERT_NE(list, nullptr);
+    QStyleOptionViewItem option;
+    option.initFrom(list);
+    for (int column = 1; column < 4; ++column) {
+      EXPECT_EQ(list->header()->sectionResizeMode(column), QHeaderView::ResizeToContents) << "column " << column;
+      const QModelIndex cell = dialog->proxyModel()->mapFromSource(files->index(proposal, column));
+      QTRY_VERIFY(list->header()->sectionSize(column) >= list->itemDelegate()->sizeHint(option, cell).width());
+    }
   };
 
   // The printer's properties: their tabs name what they hold in Japanese.

@@ -183,3 +183,15 @@ TEST_F(DesktopBoxes, ABoxThatCannotReachTheUserAtTheDisplayEndsTheProgram) {
     }
   }
 }
+
+// A program whose outside program could not ask ends on a box of its own
+// about that failure, which cannot be shown either: the question left for
+// the main program stays the first one, the one nobody saw.
+TEST_F(DesktopBoxes, TheFirstQuestionThatCouldNotBeShownIsTheOneLeft) {
+  fs::remove(folder_ / "PMVDLG");
+  EXPECT_EXIT(platform::dialogs::cannot_ask("the candidates\nrow 0"), ::testing::ExitedWithCode(1), "PMVDLG");
+  EXPECT_EXIT(platform::boxes::show(BoxKind::Notice, "error", "the choice is wrong"), ::testing::ExitedWithCode(1),
+              "PMVDLG");
+  EXPECT_EQ(platform::dialogs::take_unshown_question(folder_), "the candidates\nrow 0");
+  EXPECT_FALSE(platform::dialogs::take_unshown_question(folder_)) << "taken out of the folder";
+}

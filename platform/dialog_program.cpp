@@ -88,9 +88,13 @@ void cannot_ask(std::string_view what) {
     start = end + 1;
   }
   // Ending is what matters here; a question that cannot be left behind only
-  // leaves the main program's box without it.
+  // leaves the main program's box without it. A question already left there
+  // was the first that could not be shown: a program whose outside program
+  // could not ask comes here with its own box about that failure, which must
+  // not hide the question that nobody saw.
   std::error_code error;
   const fs::path folder = fs::current_path(error);
+  if (!error && fs::exists(unshown_question_file(folder), error)) std::exit(1);
   if (error || !write_lines(unshown_question_file(folder), lines, LineEnd::CrLf)) {
     std::fprintf(stderr, "%s\n", cp932_to_utf8(std::string(kUnshownQuestionFile) + " を書き込めません。").c_str());
   }

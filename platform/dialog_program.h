@@ -38,6 +38,8 @@ std::optional<std::string> ask(const std::vector<std::string>& arguments);
 // could not be shown to the user at the display; says so on standard error
 // and leaves the question in kUnshownQuestionFile of the current folder, so
 // that the main program can tell the user what happened: nobody saw a box.
+// A question that a program started earlier in the run left there stays: the
+// file holds the first question that could not be shown.
 [[noreturn]] void cannot_ask(std::string_view what);
 
 // The file of the program folder holding the question that a program could

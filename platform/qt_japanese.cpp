@@ -5,10 +5,12 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <QTreeView>
 
 namespace platform::qt {
 
@@ -73,18 +75,29 @@ private:
   static constexpr int kDateColumn = 3;
 };
 
-// The file dialogs that Qt's own dialogs open (the print dialog's choice of
-// its output file) get the dates of the application's locale as they are
-// shown; a dialog that has its own proxy model keeps it.
+// Every column of the dialog's detailed file list as wide as its widest
+// entry, so that no size, type or date is cut short; the list scrolls
+// sideways when the columns are wider than the dialog.
+void fit_columns_to_contents(QFileDialog& dialog) {
+  for (auto* list : dialog.findChildren<QTreeView*>()) {
+    list->header()->setStretchLastSection(false);
+    list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  }
+}
+
+// Every file dialog as it is shown: the dialogs that Qt's own dialogs open
+// (the print dialog's choice of its output file) get the dates of the
+// application's locale, a dialog that has its own proxy model keeps it; the
+// columns of every file list fit their contents.
 class FileDialogDates : public QObject {
 public:
   using QObject::QObject;
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Show) {
-      auto* dialog = qobject_cast<QFileDialog*>(watched);
-      if (dialog != nullptr && dialog->proxyModel() == nullptr) dialog->setProxyModel(file_dates_in_japanese(dialog));
-    }
+    auto* dialog = event->type() == QEvent::Show ? qobject_cast<QFileDialog*>(watched) : nullptr;
+    if (dialog == nullptr) return false;
+    if (dialog->proxyModel() == nullptr) dialog->setProxyModel(file_dates_in_japanese(dialog));
+    fit_columns_to_contents(*dialog);
     return false;
   }
 };

@@ -4,7 +4,8 @@
 // context menus) come from Qt's Japanese translation, and dates and sizes in
 // Qt's dialogs follow the Japanese locale, also in the file dialogs that
 // Qt's own dialogs open. Numbers stay those of the C locale, so every number
-// is written and read with "." as the system's files have it.
+// is written and read with "." as the system's files have it. The columns of
+// every file dialog's file list are as wide as their entries.
 
 #include <QCoreApplication>
 

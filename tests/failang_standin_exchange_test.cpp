@@ -70,6 +70,17 @@ TEST_F(FailangStandinTest, TheScriptedAnglesComeBackToTheEngine) {
   EXPECT_EQ(boxes_, 0);
 }
 
+// The answers file is UTF-8 text; the input method's full-width digits and
+// blanks are angles as in the main window's fields.
+TEST_F(FailangStandinTest, FullWidthScriptedAnglesAreTaken) {
+  script({platform::cp932_to_utf8("３０　３５．５")});
+  double top = -1, bottom = -1;
+  engine::exchange_collapse_angles(0, 1, -10, -13.5, top, bottom);
+  EXPECT_DOUBLE_EQ(top, 30);
+  EXPECT_DOUBLE_EQ(bottom, 35.5);
+  EXPECT_EQ(boxes_, 0);
+}
+
 TEST_F(FailangStandinTest, AnAngleTheEngineFoundIsKept) {
   script({"20"});
   double top = 33.25, bottom = -1;

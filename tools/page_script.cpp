@@ -132,7 +132,7 @@ void PageScript::run_lines(const ui::Form* until_closed) {
     std::string line = lines_[number - 1];
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (!run_line(line)) {
-      errors_ << "line " << number << ": not understood: " << line << "\n";
+      errors_ << number << utf8(" 行目: 解釈できない行です: ") << line << "\n";
       stopped_ = true;
     }
   }
@@ -298,7 +298,8 @@ bool PageScript::reachable(const ui::Form& form) const {
 }
 
 void PageScript::refused(const std::string& what) {
-  errors_ << "line " << next_ << ": refused (disabled, hidden or out of range): " << what << "\n";
+  errors_ << next_ << utf8(" 行目: この操作はできません (無効、非表示、範囲外、または操作できない画面): ") << what
+          << "\n";
 }
 
 std::string PageScript::line_text() const { return next_ > 0 ? lines_[next_ - 1] : std::string(); }

@@ -85,7 +85,8 @@ TEST_F(PageScriptTest, ADialogStaysOpenForQueriesUntilItsButtonIsClicked) {
   EXPECT_EQ(run({"menu help_ver", "show frmAbout.lblTitle(1)", "click frmAbout.cmdOK", "show frmAbout.cmdOK"}),
             kScriptStopped);
   EXPECT_EQ(out(), "frmAbout.lblTitle(1) text=\"\" value=0 enabled=1 visible=1 caption=\"控え工式矢板岸壁の設計\"\n");
-  EXPECT_NE(errors_.str().find("line 4"), std::string::npos) << "the closed dialog is gone";
+  EXPECT_NE(errors_.str().find("4 行目: 解釈できない行です: show frmAbout.cmdOK"), std::string::npos)
+      << "the closed dialog is gone";
 }
 
 TEST_F(PageScriptTest, BoxesArePrintedAndAnsweredFromTheQueue) {
@@ -158,7 +159,8 @@ TEST_F(PageScriptTest, NothingActsOnAWindowTheUserCannotReach) {
     session.desktop.enable_main_window(false);
     EXPECT_EQ(script.run(lines), kScriptDone) << errors_.str();
     for (std::size_t n = 1; n <= actions.size(); ++n) {
-      EXPECT_NE(errors_.str().find("line " + std::to_string(n) + ": refused"), std::string::npos) << actions[n - 1];
+      EXPECT_NE(errors_.str().find(std::to_string(n) + " 行目: この操作はできません"), std::string::npos)
+          << actions[n - 1];
     }
     EXPECT_EQ(out().rfind("txt_gm1(0) text=", 0), 0u) << "no box was shown: " << out();
     EXPECT_EQ(out().find("changed"), std::string::npos) << "nothing was typed";
@@ -171,8 +173,8 @@ TEST_F(PageScriptTest, NothingActsOnAWindowTheUserCannotReach) {
   EXPECT_EQ(run({"menu help_ver", "type txt_gm1(0) changed", "click frmAbout.cmdOK", "type txt_gm1(0) later",
                  "show txt_gm1(0)"}),
             kScriptDone);
-  EXPECT_NE(errors_.str().find("line 2: refused"), std::string::npos) << errors_.str();
-  EXPECT_EQ(errors_.str().find("line 4"), std::string::npos) << errors_.str();
+  EXPECT_NE(errors_.str().find("2 行目: この操作はできません"), std::string::npos) << errors_.str();
+  EXPECT_EQ(errors_.str().find("4 行目"), std::string::npos) << errors_.str();
   EXPECT_EQ(out().find("txt_gm1(0) text=\"later\""), 0u) << out();
 }
 
@@ -182,7 +184,7 @@ TEST_F(PageScriptTest, StopsAtWhatItDoesNotKnow) {
     out_.str("");
     errors_.str("");
     EXPECT_EQ(run({"show txt_gm1(1)", line, "show txt_gm1(1)"}), kScriptStopped) << line;
-    EXPECT_NE(errors_.str().find("line 2"), std::string::npos) << line;
+    EXPECT_NE(errors_.str().find("2 行目: 解釈できない行です: " + line), std::string::npos) << line;
     const std::string printed = out();
     EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << line;
   }

@@ -135,9 +135,23 @@ void print_result_window(ui::Form& window) {
   print_utf8(tools::verdict(window));
 }
 
+// What a program folder holds, for a user whose folder lacks a program.
+std::string folder_layout() {
+  std::string programs;
+  for (const run::ChainStep& step : run::kChain) programs += std::string(step.program) + "、";
+  return "プログラムフォルダには計算の 9 プログラム (" +
+         programs.substr(0, programs.size() - std::string("、").size()) +
+         ") と FAILANG、CANDPICK、VIEWQVE2、PMVDLG、計算用のデータファイル (data/ の断面表や帳票のテンプレートなど) "
+         "を並べて置きます "
+         "(./scripts/main-job.sh が作る build/program と同じ構成)。";
+}
+
 // Why the chain stopped, in UTF-8.
-std::string why_stopped(const run::ChainResult& chain) {
-  if (chain.failure == run::ChainFailure::Missing) return "プログラムがプログラムフォルダにありません (未ビルド)";
+std::string why_stopped(const run::ChainResult& chain, const fs::path& program_folder) {
+  if (chain.failure == run::ChainFailure::Missing) {
+    return chain.failed_program + " がプログラムフォルダ " + program_folder.string() + " にないか、起動できません。\n" +
+           folder_layout();
+  }
   if (chain.failure == run::ChainFailure::ExitCode && chain.exit_code == 1)
     return "終了コード 1 で終了しました (理由はそのプログラムのメッセージのとおり)";
   return platform::cp932_to_utf8(run::describe_failure(chain));
@@ -235,7 +249,7 @@ int run_project(const Call& call) {
   }
   const auto& chain = outcome.chain;
   std::printf("計算は %s (9 段階の %d 番目) で中止しました: %s\n", chain.failed_program.c_str(), chain.failed_step + 1,
-              why_stopped(chain).c_str());
+              why_stopped(chain, call.program_folder).c_str());
   return kNotCompleted;
 }
 

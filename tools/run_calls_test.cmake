@@ -83,6 +83,9 @@ file(REMOVE ${folder}/NEIRE)
 execute_process(COMMAND ${TOOL} ${WORK}/SAMPLE.zd2 --program-folder ${folder}
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code)
 string(FIND "${out}" "計算は NEIRE (9 段階の 5 番目) で中止しました" stopped)
-if(NOT code EQUAL 1 OR stopped EQUAL -1)
+# It says which program the folder lacks and how a program folder is laid out.
+string(FIND "${out}" "NEIRE がプログラムフォルダ ${folder} にないか、起動できません。" missing)
+string(FIND "${out}" "VERILIST、RQDX1SEK、EPRESS、PRESREP、NEIRE、EMBREP、HIKAE、ANCREP、RQDX1TRL) と FAILANG" layout)
+if(NOT code EQUAL 1 OR stopped EQUAL -1 OR missing EQUAL -1 OR layout EQUAL -1)
   message(SEND_ERROR "missing program: exit code ${code} (expected 1):\n${out}\n${err}")
 endif()

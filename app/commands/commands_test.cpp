@@ -206,19 +206,21 @@ TEST_F(Commands, TheOpenDialogStartsInTheFolderOfTheNewestRecentFile) {
   EXPECT_EQ(ui_.dialogs[0].file_name, commands::MainProgram::untitled().string());
 }
 
-// The dialogs never start in the program folder, where the template and the
-// samples lie: the home folder stands in for it and for no project at all.
-TEST_F(Commands, FileDialogsStartInTheLastProjectsFolderElseInTheHomeFolder) {
+// The dialogs start in the last project's folder. With none, Open starts in
+// the program folder, where a new user finds the samples; Save As never
+// starts there, where the template and the samples lie: the home folder
+// stands in for it and for no project at all.
+TEST_F(Commands, FileDialogsStartInTheLastProjectsFolderElseWhereTheyAreOfUse) {
   const fs::path home = folder_ / "work" / "home";
   const std::string saved_home = std::getenv("HOME") != nullptr ? std::getenv("HOME") : "";
   ::setenv("HOME", home.c_str(), 1);
   struct Case {
     const char* newest_recent_file;  // empty: none
-    fs::path dialog_folder;
+    fs::path open_folder;
+    fs::path save_as_folder;
   };
-  const Case cases[] = {{"", home},
-                        {"/d/work/quay.zd2", "/d/work/"},
-                        {"program-folder", home}};
+  const Case cases[] = {
+      {"", folder_, home}, {"/d/work/quay.zd2", "/d/work/", "/d/work/"}, {"program-folder", folder_ / "", home}};
   for (const Case& c : cases) {
     const std::string recent = std::string(c.newest_recent_file) == "program-folder"
                                    ? (folder_ / "SAMPLE.zd2").string()
@@ -231,8 +233,8 @@ TEST_F(Commands, FileDialogsStartInTheLastProjectsFolderElseInTheHomeFolder) {
     program.file_open();
     program.file_save_as();
     ASSERT_EQ(ui.dialogs.size(), 2U) << recent;
-    EXPECT_EQ(ui.dialogs[0].folder, c.dialog_folder) << "Open after " << recent;
-    EXPECT_EQ(ui.dialogs[1].folder, c.dialog_folder) << "Save As after " << recent;
+    EXPECT_EQ(ui.dialogs[0].folder, c.open_folder) << "Open after " << recent;
+    EXPECT_EQ(ui.dialogs[1].folder, c.save_as_folder) << "Save As after " << recent;
     program.unload();
   }
   ::setenv("HOME", saved_home.c_str(), 1);

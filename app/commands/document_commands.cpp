@@ -34,10 +34,13 @@ bool same_folder(const std::filesystem::path& a, const std::filesystem::path& b)
   return std::filesystem::equivalent(a, b, ignored);
 }
 
-// The folder the file dialogs start in: the folder of the last project, or
-// the user's home when there is none or it is the program folder, where the
-// dialog would offer the template and the samples for overwriting.
-std::filesystem::path dialog_folder(const app::ProjectData& data) {
+// The folder the file dialogs start in: the folder of the last project.
+// With none, Open starts in the program folder, where the samples are; Save
+// As starts in the user's home when there is none or it is the program
+// folder, where the dialog would offer the template and the samples for
+// overwriting.
+std::filesystem::path dialog_folder(FileDialog::Mode mode, const app::ProjectData& data) {
+  if (mode == FileDialog::Mode::Open) return data.file_dir.empty() ? data.app_path : data.file_dir;
   if (data.file_dir.empty() || same_folder(data.file_dir, data.app_path)) return home_folder();
   return data.file_dir;
 }
@@ -47,7 +50,7 @@ std::filesystem::path dialog_folder(const app::ProjectData& data) {
 FileDialog project_file_dialog(FileDialog::Mode mode, const char* filter, const app::ProjectData& data) {
   FileDialog dialog;
   dialog.mode = mode;
-  dialog.folder = dialog_folder(data);
+  dialog.folder = dialog_folder(mode, data);
   dialog.file_name = data.file_base.string();
   dialog.filter = filter;
   dialog.default_extension = kProjectExtension;

@@ -39,14 +39,18 @@ std::string tab_joined(const std::vector<std::string>& cells) {
 
 ui::GridModel::EditCheck pipe_wall_check(const ui::GridModel& grid, ui::Desktop& desktop, int diameter_col,
                                          int thickness_col) {
-  return [&grid, &desktop, diameter_col, thickness_col](int row, int col, const std::string& text) {
+  return [&grid, &desktop, diameter_col, thickness_col](int row, int col, const std::string& text,
+                                                        const std::string& typed) {
     if (col != diameter_col && col != thickness_col) return true;
+    const std::string caption = ui::cell_caption(grid, row, col);
     const double size = ui::val(text);
-    if (size != 0 && !ui::accept_within_domain(desktop, formats::kSectionDimensionDomain, text)) return false;
+    if (size != 0 && !ui::accept_within_domain(desktop, formats::kSectionDimensionDomain, size, caption, typed)) {
+      return false;
+    }
     const double other = ui::val(grid.cell_text(row, col == diameter_col ? thickness_col : diameter_col));
     const double diameter = col == diameter_col ? size : other;
     const double thickness = col == diameter_col ? other : size;
-    return diameter <= 0 || thickness <= 0 || ui::accept_pipe_wall(desktop, diameter, thickness);
+    return diameter <= 0 || thickness <= 0 || ui::accept_pipe_wall(desktop, diameter, thickness, caption, typed);
   };
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/pages/grid_setup.h"
 #include "app/pages/layout.h"
+#include "app/ui/field_format.h"
 #include "app/ui/format.h"
 #include "project/byte_text.h"
 #include "project/other_forces.h"
@@ -89,10 +90,10 @@ bool refuses_force(int col, const std::string& text) { return col == kForce && u
 OtherForcesPage::OtherForcesPage(ui::MainWindow& window, app::ProjectData& data) : Page(window, data) {
   build_controls(form_, page_controls());
   for (int grid = 0; grid < 2; ++grid) {
-    form_("qveflg_sonota_gairyoku", grid).grid().set_edit_check([this](int, int col, const std::string& text) {
+    ui::GridModel& model = form_("qveflg_sonota_gairyoku", grid).grid();
+    model.set_edit_check([this, &model](int row, int col, const std::string& text, const std::string& typed) {
       if (!refuses_force(col, text)) return true;
-      window_.desktop().show_box(
-          {app::negative_force_refusal(), app::other_forces_caption(), ui::Buttons::Ok, ui::Icon::Exclamation});
+      ui::tell_refusal(window_.desktop(), ui::cell_caption(model, row, col), typed, app::negative_force_refusal());
       return false;
     });
   }

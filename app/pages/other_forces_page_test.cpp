@@ -97,7 +97,10 @@ TEST(OtherForcesPage, ANegativeForceIsRefusedWhereItIsTyped) {
       }
       EXPECT_EQ(grid.cell_text(1, e.col), before);
       ASSERT_EQ(w.desktop.boxes_shown.size(), 1u);
-      EXPECT_NE(w.desktop.boxes_shown[0].text.find("計算では正の水平力だけを扱います"), std::string::npos);
+      // The box names the cell and the text typed.
+      const std::string& said = w.desktop.boxes_shown[0].text;
+      EXPECT_NE(said.find("計算では正の水平力だけを扱います"), std::string::npos);
+      EXPECT_NE(said.find("1行目」に入力された「" + std::string(e.text) + "」"), std::string::npos) << said;
       EXPECT_EQ(w.desktop.boxes_shown[0].icon, ui::Icon::Exclamation);
       w.window.run_put(kPage);
       const auto& rows = grid_index == 0 ? w.data.other_forces.normal_forces : w.data.other_forces.seismic_forces;

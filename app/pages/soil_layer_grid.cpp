@@ -204,11 +204,13 @@ int put_dosou_grid(ui::GridModel& grid, int count, SoilLayerTable& layers, PileS
   return taken;
 }
 
-ui::GridModel::EditCheck dosou_check(ui::Desktop& desktop) {
-  return [&desktop](int, int col, const std::string& text) {
-    if (col == kWet || col == kSaturated) return ui::accept_within_domain(desktop, formats::kUnitWeightDomain, text);
-    if (col == kPhi) return ui::accept_within_domain(desktop, formats::kFrictionAngleDomain, text);
-    return true;
+ui::GridModel::EditCheck dosou_check(const ui::GridModel& grid, ui::Desktop& desktop) {
+  return [&grid, &desktop](int row, int col, const std::string& text, const std::string& typed) {
+    const formats::ValueDomain* domain = col == kWet || col == kSaturated ? &formats::kUnitWeightDomain
+                                         : col == kPhi                    ? &formats::kFrictionAngleDomain
+                                                                          : nullptr;
+    return domain == nullptr ||
+           ui::accept_within_domain(desktop, *domain, ui::val(text), ui::cell_caption(grid, row, col), typed);
   };
 }
 

@@ -41,6 +41,6 @@ int put_dosou_grid(ui::GridModel& grid, int count, SoilLayerTable& layers, PileS
 
 // The edit check of a Dosou grid: a unit weight or a friction angle that no
 // soil has is refused, saying why in a box.
-ui::GridModel::EditCheck dosou_check(ui::Desktop& desktop);
+ui::GridModel::EditCheck dosou_check(const ui::GridModel& grid, ui::Desktop& desktop);
 
 }  // namespace pages

@@ -10,6 +10,7 @@
 #include "app/pages/page_test_window.h"
 #include "app/pages/pile_group_grids.h"
 #include "app/pages/pipe_pile_grid.h"
+#include "app/ui/field_format.h"
 #include "formats/anchorage_types.h"
 
 namespace pages {
@@ -23,6 +24,15 @@ constexpr int kSoilPage = 6;
 
 const std::string kKeptText = "入力前の値に戻します。";
 
+// The box that refuses `typed` in the field or cell named `caption`: it names
+// both, then says why.
+std::string refusal(const std::string& caption, const std::string& typed, const std::string& why) {
+  return "「" + caption + "」に入力された「" + typed + "」は" + why + kKeptText;
+}
+
+const std::string kUnitWeight = "範囲外です。単位体積重量の入力できる範囲は0以上100以下です。";
+const std::string kStress = "範囲外です。応力度の入力できる範囲は0以上2000以下です。";
+
 TEST(ValueDomainFields, AFieldRefusesAValueNoDesignHoldsAndKeepsItsText) {
   const struct {
     const char* name;
@@ -33,16 +43,18 @@ TEST(ValueDomainFields, AFieldRefusesAValueNoDesignHoldsAndKeepsItsText) {
     std::string box;    // "" for none
   } cases[] = {
       {"txt_gm1", 1, kBasicPage, "10.1", "10.10", ""},
-      {"txt_gm1", 1, kBasicPage, "-10.1", nullptr, "単位体積重量の入力できる範囲は0以上100以下です。" + kKeptText},
+      {"txt_gm1", 1, kBasicPage, "-10.1", nullptr, refusal("水の単位体積重量（kN/m3）", "-10.1", kUnitWeight)},
       {"txt_gm1", 8, kBasicPage, "-15", "-15.0", ""},
-      {"txt_gm1", 8, kBasicPage, "-90", nullptr, "壁面摩擦角の入力できる範囲は-90を超え90未満です。" + kKeptText},
+      {"txt_gm1", 8, kBasicPage, "-90", nullptr,
+       refusal("δ：壁面摩擦角(度) 前面矢板側 地震時 受働側", "-90", "範囲外です。壁面摩擦角の入力できる範囲は-90を超え90未満です。")},
       {"txt_gm1", 4, kBasicPage, "0", "0.0", ""},
       // Written back in its pattern the value would reach the bound.
-      {"txt_gm1", 4, kBasicPage, "89.96", nullptr, "崩壊角の入力できる範囲は0以上90未満です。" + kKeptText},
+      {"txt_gm1", 4, kBasicPage, "89.96", nullptr,
+       refusal("粘性土 崩壊角既定値(常時) 主働側", "89.96", "範囲外です。崩壊角の入力できる範囲は0以上90未満です。")},
       {"txt_gm1", 4, kBasicPage, "89.94", "89.9", ""},
       {"txt_gm4", 0, kFrontWallPage, "180", "180.0", ""},
-      {"txt_gm4", 0, kFrontWallPage, "1e4", nullptr, "応力度の入力できる範囲は0以上2000以下です。" + kKeptText},
-      {"txt_gm4", 1, kFrontWallPage, "-270", nullptr, "応力度の入力できる範囲は0以上2000以下です。" + kKeptText},
+      {"txt_gm4", 0, kFrontWallPage, "1e4", nullptr, refusal("矢板の許容応力度（N/mm2） 常時", "1e4", kStress)},
+      {"txt_gm4", 1, kFrontWallPage, "-270", nullptr, refusal("矢板の許容応力度（N/mm2） 地震時", "-270", kStress)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.name) + "(" + std::to_string(c.index) + ") " + c.typed);
@@ -79,6 +91,7 @@ TEST(ValueDomainFields, ACommandWhileTheFieldHasTheFocusIsRefusedToo) {
 
 TEST(ValueDomainFields, TheSoilGridRefusesWeightsAndAnglesNoSoilHas) {
   constexpr int kWet = 3, kSaturated = 4, kPhi = 5;
+  const std::string kPhiDomain = "範囲外です。内部摩擦角の入力できる範囲は0以上90未満です。";
   const struct {
     int col;
     const char* typed;
@@ -86,10 +99,10 @@ TEST(ValueDomainFields, TheSoilGridRefusesWeightsAndAnglesNoSoilHas) {
     std::string box;
   } cases[] = {
       {kPhi, "35", true, ""},
-      {kPhi, "95", false, "内部摩擦角の入力できる範囲は0以上90未満です。" + kKeptText},
-      {kPhi, "-30", false, "内部摩擦角の入力できる範囲は0以上90未満です。" + kKeptText},
-      {kWet, "-18", false, "単位体積重量の入力できる範囲は0以上100以下です。" + kKeptText},
-      {kSaturated, "2000", false, "単位体積重量の入力できる範囲は0以上100以下です。" + kKeptText},
+      {kPhi, "95", false, refusal("内部摩擦角(度) 1行目", "95", kPhiDomain)},
+      {kPhi, "-30", false, refusal("内部摩擦角(度) 1行目", "-30", kPhiDomain)},
+      {kWet, "-18", false, refusal("単位体積重量[湿潤](kN/m3) 1行目", "-18", kUnitWeight)},
+      {kSaturated, "2000", false, refusal("単位体積重量[飽和](kN/m3) 1行目", "2000", kUnitWeight)},
       {kSaturated, "", true, ""},
   };
   for (const auto& c : cases) {
@@ -127,8 +140,8 @@ TEST(ValueDomainFields, APipeGridRefusesAWallWithoutABore) {
       {"qveflg_kokan_kui", ui::kNoIndex, testing::sample_project(), kKokanKuiDiameterCol, kKokanKuiThicknessCol},
       {"qveflg_gm21", 0, group, kGroupPipeDiameterCol, kGroupPipeThicknessCol},
   };
-  const std::string no_bore = "鋼管の厚さは外径の半分より小さい値を入力してください。" + kKeptText;
-  const std::string below_zero = "断面寸法の入力できる範囲は0を超え1000000以下です。" + kKeptText;
+  const std::string no_bore = "鋼管の内側が残らない寸法です。鋼管の厚さは外径の半分より小さい値を入力してください。";
+  const std::string below_zero = "範囲外です。断面寸法の入力できる範囲は0を超え1000000以下です。";
   for (const auto& g : grids) {
     SCOPED_TRACE(g.grid);
     PageWindow w(g.project);
@@ -136,14 +149,17 @@ TEST(ValueDomainFields, APipeGridRefusesAWallWithoutABore) {
     ui::GridModel& grid = w(g.grid, g.index).grid();
     ASSERT_TRUE(grid.user_edit(1, g.diameter_col, "0"));
     ASSERT_TRUE(grid.user_edit(1, g.thickness_col, "400")) << "no diameter yet";
+    // Each box names the cell, by its column and row, and the text typed.
+    const std::string diameter = ui::cell_caption(grid, 1, g.diameter_col);
+    const std::string thickness = ui::cell_caption(grid, 1, g.thickness_col);
     EXPECT_FALSE(grid.user_edit(1, g.diameter_col, "700"));
-    EXPECT_EQ(w.desktop.boxes_shown.back().text, no_bore);
+    EXPECT_EQ(w.desktop.boxes_shown.back().text, refusal(diameter, "700", no_bore));
     ASSERT_TRUE(grid.user_edit(1, g.thickness_col, "12"));
     ASSERT_TRUE(grid.user_edit(1, g.diameter_col, "700"));
     EXPECT_FALSE(grid.user_edit(1, g.thickness_col, "350"));
-    EXPECT_EQ(w.desktop.boxes_shown.back().text, no_bore);
+    EXPECT_EQ(w.desktop.boxes_shown.back().text, refusal(thickness, "350", no_bore));
     EXPECT_FALSE(grid.user_edit(1, g.diameter_col, "-700"));
-    EXPECT_EQ(w.desktop.boxes_shown.back().text, below_zero);
+    EXPECT_EQ(w.desktop.boxes_shown.back().text, refusal(diameter, "-700", below_zero));
     EXPECT_EQ(grid.cell_text(1, g.diameter_col), "700.0");
     EXPECT_EQ(grid.cell_text(1, g.thickness_col), "12.0");
     EXPECT_EQ(w.desktop.boxes_shown.size(), 3u);

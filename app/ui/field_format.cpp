@@ -108,12 +108,15 @@ constexpr const char* kPlainNumberGroups[] = {"txt_gm19"};
 bool holds_number(const Control& field) { return !(field.name() == "txt_gm1" && field.index() == 0); }
 
 constexpr const char* kRefusalTitle = "入力エラー";
-constexpr const char* kNotANumberText = "は数値ではありません。数値を入力してください。入力前の値に戻します。";
-constexpr const char* kTooWideText = "は桁数が多く、欄に全体を表示できません。入力前の値に戻します。";
-// "内部摩擦角の入力できる範囲は0以上90未満です。..."
-constexpr const char* kOutsideDomainText = "の入力できる範囲は";
-constexpr const char* kOutsideDomainTail = "です。入力前の値に戻します。";
-constexpr const char* kNoBoreText = "鋼管の厚さは外径の半分より小さい値を入力してください。入力前の値に戻します。";
+constexpr const char* kKeptText = "入力前の値に戻します。";
+constexpr const char* kNotANumberText = "数値ではありません。数値を入力してください。";
+constexpr const char* kTooWideText = "桁数が多く、欄に全体を表示できません。";
+// "範囲外です。内部摩擦角の入力できる範囲は0以上90未満です。"
+constexpr const char* kOutsideDomainText = "範囲外です。";
+constexpr const char* kDomainText = "の入力できる範囲は";
+constexpr const char* kDomainTail = "です。";
+constexpr const char* kNoBoreText =
+    "鋼管の内側が残らない寸法です。鋼管の厚さは外径の半分より小さい値を入力してください。";
 
 // The text a number field held when it took the focus; it comes back when
 // the field is left holding a text that is not a number.
@@ -139,7 +142,8 @@ std::string text_as_stored(const Control& field) {
 // a box that it was refused when not.
 bool accepted_by_domain(const Control& field, Desktop& desktop) {
   const formats::ValueDomain* domain = field_domain(field.name(), field.index());
-  return domain == nullptr || accept_within_domain(desktop, *domain, text_as_stored(field));
+  return domain == nullptr ||
+         accept_within_domain(desktop, *domain, val(text_as_stored(field)), field_caption(field), field.text());
 }
 
 // Says so and brings the entered text back when the field holds a text that
@@ -241,12 +245,15 @@ std::optional<std::string> field_pattern(const Form& form, std::string_view grou
   return std::nullopt;
 }
 
-void tell_refusal(Desktop& desktop, Refusal why, std::string_view caption, std::string_view typed) {
+void tell_refusal(Desktop& desktop, std::string_view caption, std::string_view typed, std::string_view why) {
   std::string text;
   if (!caption.empty()) text += "「" + std::string(caption) + "」に";
-  text += "入力された「" + std::string(typed) + "」";
-  text += why == Refusal::TooWide ? kTooWideText : kNotANumberText;
+  text += "入力された「" + std::string(typed) + "」は" + std::string(why) + kKeptText;
   desktop.show_box({text, kRefusalTitle, Buttons::Ok, Icon::Exclamation});
+}
+
+void tell_refusal(Desktop& desktop, Refusal why, std::string_view caption, std::string_view typed) {
+  tell_refusal(desktop, caption, typed, why == Refusal::TooWide ? kTooWideText : kNotANumberText);
 }
 
 const formats::ValueDomain* field_domain(std::string_view group, int index) {
@@ -254,16 +261,19 @@ const formats::ValueDomain* field_domain(std::string_view group, int index) {
   return row ? &row->domain : nullptr;
 }
 
-bool accept_within_domain(Desktop& desktop, const formats::ValueDomain& domain, std::string_view text) {
-  if (formats::holds(domain, val(text))) return true;
-  desktop.show_box({std::string(domain.what) + kOutsideDomainText + formats::domain_text(domain) + kOutsideDomainTail,
-                    kRefusalTitle, Buttons::Ok, Icon::Exclamation});
+bool accept_within_domain(Desktop& desktop, const formats::ValueDomain& domain, double value, std::string_view caption,
+                          std::string_view typed) {
+  if (formats::holds(domain, value)) return true;
+  tell_refusal(
+      desktop, caption, typed,
+      std::string(kOutsideDomainText) + domain.what + kDomainText + formats::domain_text(domain) + kDomainTail);
   return false;
 }
 
-bool accept_pipe_wall(Desktop& desktop, double diameter, double thickness) {
+bool accept_pipe_wall(Desktop& desktop, double diameter, double thickness, std::string_view caption,
+                      std::string_view typed) {
   if (formats::leaves_bore(diameter, thickness)) return true;
-  desktop.show_box({kNoBoreText, kRefusalTitle, Buttons::Ok, Icon::Exclamation});
+  tell_refusal(desktop, caption, typed, kNoBoreText);
   return false;
 }
 

@@ -45,21 +45,28 @@ using HintSource = std::function<std::optional<std::string>(const Form& form, st
 // `desktop` shows the box that refuses a text that is not a number.
 void install_field_behaviour(Form& form, Control& status_bar, Desktop& desktop, HintSource hints);
 
-// Says in a box that the number field or cell named `caption` refused the
-// text `typed`, why, and that it keeps the value it held.
+// Says in a box that the field or cell named `caption` (empty when nothing
+// names it) refused the text `typed`, why (`why`, whole sentences), and that
+// it keeps the value it held. Every refusal of typed input is worded here.
+void tell_refusal(Desktop& desktop, std::string_view caption, std::string_view typed, std::string_view why);
+
+// The same for a text that is no number the field or cell can show.
 void tell_refusal(Desktop& desktop, Refusal why, std::string_view caption, std::string_view typed);
 
 // The domain of the quantity a field holds, as the engines' readers take it;
 // nullptr for a field whose values are not bounded by one.
 const formats::ValueDomain* field_domain(std::string_view group, int index);
 
-// Whether the number that `text` gives a field or a cell lies within
-// `domain`; says in a box that it was refused when not.
-bool accept_within_domain(Desktop& desktop, const formats::ValueDomain& domain, std::string_view text);
+// Whether `value`, which the text `typed` gives the field or cell named
+// `caption`, lies within `domain`; says in a box that it was refused when not.
+bool accept_within_domain(Desktop& desktop, const formats::ValueDomain& domain, double value, std::string_view caption,
+                          std::string_view typed);
 
 // Whether a steel pipe of `diameter` and wall `thickness` has a bore; says
-// in a box that the size typed was refused when not.
-bool accept_pipe_wall(Desktop& desktop, double diameter, double thickness);
+// in a box that the size `typed` into the cell named `caption` was refused
+// when not.
+bool accept_pipe_wall(Desktop& desktop, double diameter, double thickness, std::string_view caption,
+                      std::string_view typed);
 
 // Every grid of `form` tells the user through `desktop` when one of its
 // number columns refuses a cell text; called once the form's grids are built.

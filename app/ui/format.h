@@ -5,15 +5,15 @@
 // no digit grouping, at least one digit before the point, "." as the point
 // whatever the locale, exactly as many decimals as the pattern has zeros after
 // its point, the value rounded half away from zero on its decimal form.
-// Typed text is read back by the leading-number rule of `val`. Both readings
-// take the full-width digits, point, minus and blanks that the input method
-// types as their half-width forms.
+// Typed text is read back by the leading-number rule of `val`.
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "formats/typed_number.h"
 
 namespace ui {
 
@@ -37,19 +37,11 @@ std::string format_decimals(double value, int decimals);
 // writes the value with no decimals.
 std::string format_number(double value, std::string_view pattern);
 
-// The leading-number rule: blanks, tabs and line feeds anywhere are ignored; the
-// longest leading part that forms a number (sign, digits with at most one ".",
-// exponent "E" or "D" with an integer) is taken; "&H" and "&O" read the digits
-// that follow in base 16 and base 8. No leading number reads as 0.
-double val(std::string_view text);
-
-// The number that the whole text forms (surrounding blanks allowed), or
-// nullopt when the text is anything else.
-std::optional<double> parse_number(std::string_view text);
-
-// Whether a typed text holds no more than blanks (half-width or full-width):
-// an empty entry, which stands for 0.
-bool is_blank_entry(std::string_view text);
+// Typed text is read as every program of the system reads a typed number
+// (formats/typed_number.h).
+using formats::is_blank_entry;
+using formats::parse_number;
+using formats::val;
 
 // An Integer field: rounded to the nearest whole number, a half going to the
 // even neighbour, clamped to the range of a 16-bit integer (NaN gives 0).

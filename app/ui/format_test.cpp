@@ -35,31 +35,6 @@ TEST(FormatNumber, RecognisesNumberPatternsOnly) {
   EXPECT_FALSE(pattern_decimals("###"));
 }
 
-struct ValCase {
-  const char* text;
-  double expected;
-};
-
-TEST(Val, TakesTheLeadingNumber) {
-  const ValCase cases[] = {
-      {"", 0.0},        {"abc", 0.0},      {"1,234", 1.0},     {" 1 2.5 ", 12.5}, {"12.5m", 12.5},
-      {"-3.5", -3.5},   {"+2", 2.0},       {"1.2.3", 1.2},     {"1E3", 1000.0},   {"2e-2x", 0.02},
-      {"5E", 5.0},      {"&H1F", 31.0},    {"&O17", 15.0},     {"\t4\n2", 42.0},  {".5", 0.5},
-      {"-", 0.0},       {"1D2", 100.0},    {"12,5", 12.0},     {"1\r2", 1.0},
-      {"- 1.5", -1.5},
-  };
-  for (const auto& c : cases) EXPECT_DOUBLE_EQ(val(c.text), c.expected) << c.text;
-}
-
-TEST(ParseNumber, AcceptsOnlyAWholeNumber) {
-  EXPECT_EQ(parse_number(" 3 "), 3.0);
-  EXPECT_EQ(parse_number("-1.5e1"), -15.0);
-  EXPECT_FALSE(parse_number("abc"));
-  EXPECT_FALSE(parse_number(""));
-  EXPECT_FALSE(parse_number("3x"));
-  EXPECT_FALSE(parse_number("1 2"));
-}
-
 TEST(CInt, RoundsHalfToEvenAndClampsTo16Bits) {
   EXPECT_EQ(cint(2.5), 2);
   EXPECT_EQ(cint(3.5), 4);

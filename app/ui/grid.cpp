@@ -238,24 +238,39 @@ bool GridModel::choose(std::string_view choice) {
   return true;
 }
 
+bool GridModel::holds_data_besides(int row, int col) const {
+  for (int other = fixed_cols_; other < cols_; ++other) {
+    if (other == col || (number_col_enabled_ && other == number_col_)) continue;
+    if (!is_blank_text(cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(other)])) return true;
+  }
+  return false;
+}
+
 bool GridModel::end_edit() {
   if (!editing_) return true;
   editing_ = false;
-  std::string text = std::move(edit_text_);
-  const bool number_col = !is_choice_col(edit_col_) && pattern_decimals(col_format(edit_col_));
+  const std::string typed = std::move(edit_text_);
+  std::string text = typed;
+  const std::string& pattern = col_format(edit_col_);
+  const bool number_col = !is_choice_col(edit_col_) && pattern_decimals(pattern);
   // Only what the user typed is judged: a cell left as the program wrote it
   // is never refused.
-  const bool typed = text != cell_text(edit_row_, edit_col_);
+  const bool user_typed = text != cell_text(edit_row_, edit_col_);
   if (number_col) {
-    const auto refusal = typed ? number_refusal(text, col_format(edit_col_), col_width(edit_col_)) : std::nullopt;
+    const auto refusal = user_typed ? number_refusal(text, pattern, col_width(edit_col_)) : std::nullopt;
     if (refusal) {
       if (number_refusal_) number_refusal_(edit_row_, edit_col_, text, *refusal);
       changed();
       return false;
     }
-    if (const auto number = parse_number(text)) text = format_number(*number, col_format(edit_col_));
+    if (const auto number = parse_number(text)) {
+      text = format_number(*number, pattern);
+    } else if (user_typed && holds_data_besides(edit_row_, edit_col_)) {
+      // A cell emptied in a row in use stands for 0, and shows it.
+      text = format_number(0.0, pattern);
+    }
   }
-  const bool kept = !edit_check_ || edit_check_(edit_row_, edit_col_, text);
+  const bool kept = !edit_check_ || edit_check_(edit_row_, edit_col_, text, typed);
   if (kept) {
     cells_[static_cast<std::size_t>(edit_row_)][static_cast<std::size_t>(edit_col_)] = std::move(text);
     renumber();

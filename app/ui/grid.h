@@ -105,7 +105,9 @@ public:
   // Takes one of the column's choices; refused for anything else.
   bool choose(std::string_view choice);
   // Ends the edit in progress and keeps its text: a text that reads as a
-  // number as a whole is re-written in the column's number pattern. False
+  // number as a whole is re-written in the column's number pattern, and so is
+  // the 0 that an emptied number cell stands for while other cells of its row
+  // hold data (a row emptied cell by cell ends blank). False
   // when the text was refused, and the cell keeps what it held: a column with
   // a number pattern refuses a text that is not a number (an empty cell
   // stays allowed) or a number its width cannot show whole, and tells the
@@ -116,10 +118,11 @@ public:
   // when any step refused it.
   bool user_edit(int row, int col, std::string text);
 
-  // Judges the text of each edit as it ends (in the column's number
-  // pattern); false refuses it, and the check tells the user why. The page
-  // that owns the grid sets it once: `clear` keeps it.
-  using EditCheck = std::function<bool(int row, int col, const std::string& text)>;
+  // Judges the text of each edit as it ends (`text` in the column's number
+  // pattern, `typed` as the user typed it); false refuses it, and the check
+  // tells the user why. The page that owns the grid sets it once: `clear`
+  // keeps it.
+  using EditCheck = std::function<bool(int row, int col, const std::string& text, const std::string& typed)>;
   void set_edit_check(EditCheck check) { edit_check_ = std::move(check); }
 
   // Tells the user that a number column refused the text typed into a cell,
@@ -149,6 +152,9 @@ private:
   const Column* column(int col) const;
   void renumber();
   void changed();
+  // Whether a cell of `row` other than `col` (and the running number) holds
+  // data.
+  bool holds_data_besides(int row, int col) const;
 
   bool redraw_ = true;
   int rows_ = 0;

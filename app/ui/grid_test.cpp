@@ -86,10 +86,36 @@ TEST_F(GridTest, ANumberCellRefusesATextThatIsNotANumber) {
     EXPECT_FALSE(grid.editing());
   }
   EXPECT_EQ(told, 4);
-  EXPECT_TRUE(grid.user_edit(1, 1, "  "));
-  EXPECT_EQ(grid.cell_text(1, 1), "  ") << "an empty cell stays allowed";
+  EXPECT_TRUE(grid.user_edit(1, 1, "  ")) << "an empty cell stays allowed";
   EXPECT_TRUE(grid.user_edit(2, 3, "x")) << "a column without a number pattern keeps any text";
   EXPECT_EQ(told, 4);
+}
+
+// A number cell emptied in a row in use shows the 0 it stands for, in the
+// column's pattern; a row emptied cell by cell ends blank, and a cell left
+// as the program wrote it stays so.
+TEST_F(GridTest, AnEmptiedNumberCellShowsTheZeroItStandsFor) {
+  const struct {
+    const char* what;
+    int row;
+    const char* typed;  // nullptr: the edit is left without typing
+    const char* shown;
+  } cases[] = {
+      {"emptied beside a soil kind", 2, "", "0.00"},
+      {"blanks, half-width and full-width", 1, " 　", "0.00"},
+      {"the row's last value", 4, "", ""},
+  };
+  ASSERT_TRUE(grid.user_edit(4, 1, "5"));
+  for (const auto& c : cases) {
+    EXPECT_TRUE(grid.user_edit(c.row, 1, c.typed)) << c.what;
+    EXPECT_EQ(grid.cell_text(c.row, 1), c.shown) << c.what;
+  }
+  EXPECT_EQ(grid.last_data_row(), 2) << "the emptied row 4 holds no data";
+  grid.set_cell_text(3, 1, "");
+  grid.set_cell_text(3, 2, "砂質土");
+  ASSERT_TRUE(grid.begin_edit(3, 1));
+  EXPECT_TRUE(grid.end_edit());
+  EXPECT_EQ(grid.cell_text(3, 1), "") << "nothing was typed";
 }
 
 TEST_F(GridTest, CancelledEditKeepsTheOldText) {

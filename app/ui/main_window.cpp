@@ -374,6 +374,17 @@ void MainWindow::enable_current_frame(int page_number) {
   if (Control* frame = form_.find(layout.frames, page(page_number).current_tab())) frame->set_enabled(true);
 }
 
+void MainWindow::come_back_on_tab_in_use(int page_number) {
+  Control& tabs = page(page_number);
+  const auto in_use = [&tabs](int tab) { return tabs.tab_enabled(tab) && tabs.tab_visible(tab); };
+  if (in_use(tabs.current_tab())) return;
+  for (int tab = 0; tab < tabs.tab_count(); ++tab) {
+    if (!in_use(tab)) continue;
+    tabs.set_current_tab(tab);
+    return;
+  }
+}
+
 void MainWindow::navigate(int item) {
   Control& shown = page(tab_no_);
   if (shown.visible()) run_put(tab_no_);
@@ -385,6 +396,7 @@ void MainWindow::navigate(int item) {
   Control& entered = page(target);
   entered.set_enabled(true);
   run_set(target);
+  come_back_on_tab_in_use(target);
   enable_current_frame(target);
   entered.set_visible(true);
   tab_no_ = target;
@@ -416,6 +428,7 @@ void MainWindow::show_page(int page_number) {
   if (page_number < 0 || page_number >= kPageCount) return;
   disable_all_frames();
   page(page_number).set_enabled(true);
+  come_back_on_tab_in_use(page_number);
   enable_current_frame(page_number);
   page(page_number).set_visible(true);
   tab_no_ = page_number;

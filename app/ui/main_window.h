@@ -114,6 +114,10 @@ private:
   void start_up();
   void disable_all_frames();
   void enable_current_frame(int page);
+  // A page shown anew after a project was read that has no use for the
+  // sub-tab it was left on (disabled or hidden) comes back on its first
+  // sub-tab in use.
+  void come_back_on_tab_in_use(int page);
   int anchorage_type() const;
   // The anchor-plate check (menu item and toolbar button 6) can be chosen
   // only while the anchorage is an anchor plate.

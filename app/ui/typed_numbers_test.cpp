@@ -1,6 +1,6 @@
-// How typed numbers reach the number fields and grid cells: the readings
-// of the text, full-width characters of the input method, the refusal of a
-// number a field cannot show whole, and the box that names what was refused.
+// How typed numbers reach the number fields and grid cells: the refusal of a
+// number a field cannot show whole, full-width characters of the input method
+// in a cell, and the box that names what was refused.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,26 +16,6 @@ namespace {
 
 // Twips of a field or column that shows `chars` characters whole, and no more.
 constexpr int room_for(int chars) { return chars * kDigitTwips + kTextMarginTwips; }
-
-TEST(TypedNumber, FullWidthDigitsPointMinusAndBlanksReadAsTheirHalfWidthForms) {
-  const struct {
-    const char* typed;
-    double value;  // val
-    bool whole;    // parse_number takes the whole text
-  } cases[] = {
-      {"１２．５", 12.5, true}, {"－３", -3.0, true},   {"　１２　", 12.0, true}, {"-１.５", -1.5, true},
-      {"１２ａ", 12.0, false},  {"１，２", 1.0, false}, {"ー３", 0.0, false},     {"１２．５m", 12.5, false},
-  };
-  for (const auto& c : cases) {
-    EXPECT_DOUBLE_EQ(val(c.typed), c.value) << c.typed;
-    EXPECT_EQ(parse_number(c.typed).has_value(), c.whole) << c.typed;
-    if (c.whole) {
-      EXPECT_DOUBLE_EQ(*parse_number(c.typed), c.value) << c.typed;
-    }
-  }
-  EXPECT_TRUE(is_blank_entry("　 　"));
-  EXPECT_FALSE(is_blank_entry("　０"));
-}
 
 TEST(TypedNumber, ANumberThatItsFieldCannotShowWholeIsRefused) {
   const struct {

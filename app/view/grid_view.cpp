@@ -76,6 +76,14 @@ void GridTableModel::refresh() {
 
 int head_text_flags(Qt::Alignment alignment) { return static_cast<int>(alignment) | Qt::TextWordWrap; }
 
+QString head_text(const QString& text, const QFont& font, int width) {
+  const qsizetype unit = text.lastIndexOf(QLatin1Char('('));
+  if (unit <= 0 || !text.endsWith(QLatin1Char(')')) || QFontMetrics(font).horizontalAdvance(text) <= width) {
+    return text;
+  }
+  return text.left(unit) + QLatin1Char('\n') + text.mid(unit);
+}
+
 QFont head_font(const QFont& font, const QString& text, QSize room) {
   QFont smaller = font;
   const auto fits = [&](const QFont& f) {
@@ -101,11 +109,12 @@ void CellEditDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   QStyle* style = widget ? widget->style() : QApplication::style();
   style->drawControl(QStyle::CE_ItemViewItem, &head, painter, widget);
   const QRect room = head.rect.adjusted(kHeadMargin, 0, -kHeadMargin, 0);
+  const QString lines = head_text(text, head.font, room.width());
   painter->save();
-  painter->setFont(head_font(head.font, text, room.size()));
+  painter->setFont(head_font(head.font, lines, room.size()));
   painter->setPen(head.palette.color(head.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled,
                                      QPalette::Text));
-  painter->drawText(room, head_text_flags(head.displayAlignment), text);
+  painter->drawText(room, head_text_flags(head.displayAlignment), lines);
   painter->restore();
 }
 

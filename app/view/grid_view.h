@@ -47,6 +47,11 @@ inline constexpr int kHeadMargin = 2;  // pixels left and right of a head's text
 QFont head_font(const QFont& font, const QString& text, QSize room);
 // The flags a head cell's text is laid out with.
 int head_text_flags(Qt::Alignment alignment);
+// A head cell's text as it is laid out in `font` on lines `width` pixels
+// wide: as it stands when it fits on one line; else the unit in brackets at
+// its end ("(cm3/m)") begins a line of its own, so that wrapping never
+// splits the unit.
+QString head_text(const QString& text, const QFont& font, int width);
 
 class CellEditDelegate : public QStyledItemDelegate {
 public:

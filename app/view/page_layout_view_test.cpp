@@ -163,12 +163,22 @@ TEST_F(PageLayoutView, EveryGridHeadShowsItsWholeTextReadably) {
         if (text.isEmpty() || grid->isColumnHidden(col)) continue;
         ++heads;
         const QSize room(grid->columnWidth(col) - 2 * kHeadMargin - 1, grid->rowHeight(0) - 1);
-        const QFont font = head_font(grid->font(), text, room);
-        const QRect needed = QFontMetrics(font).boundingRect(QRect(QPoint(0, 0), room), head_text_flags(Qt::AlignCenter), text);
+        const QString lines = head_text(text, grid->font(), room.width());
+        const QFont font = head_font(grid->font(), lines, room);
+        const QRect needed =
+            QFontMetrics(font).boundingRect(QRect(QPoint(0, 0), room), head_text_flags(Qt::AlignCenter), lines);
         EXPECT_TRUE(needed.width() <= room.width() && needed.height() <= room.height())
             << where << ": \"" << text.toStdString() << "\" needs " << needed.width() << "x" << needed.height()
             << " in " << room.width() << "x" << room.height();
         EXPECT_GE(font.pointSize(), kLeastHeadPoints) << text.toStdString();
+        // A unit in brackets at the end stays on one line: "(cm3/m)", not
+        // "(cm3/" above "m)".
+        const qsizetype unit = lines.lastIndexOf(QLatin1Char('('));
+        if (unit > 0 && lines.endsWith(QLatin1Char(')'))) {
+          const QString unit_line = lines.mid(lines.lastIndexOf(QLatin1Char('\n'), unit) + 1);
+          EXPECT_LE(QFontMetrics(font).horizontalAdvance(unit_line), room.width())
+              << where << ": \"" << text.toStdString() << "\" wraps inside its unit";
+        }
       }
     }
   });
