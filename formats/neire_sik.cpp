@@ -19,8 +19,10 @@ using formats::ResultLine;
 
 // A plain line of the file is read in parts of at most this many bytes.
 constexpr int kFlagLineBytes = 80;
-// Rows after the strips of a load-strip section: the extra row or none.
-constexpr int kMaxExtraRows = 1;
+// Rows after the strips of a load-strip section: the engine writes the
+// extra row after every table, and the maximum-moment strips hold the point
+// of the maximum moment in it.
+constexpr int kExtraRows = 1;
 // The decided section's name line.
 constexpr std::size_t kSectionNameBytes = 67;
 // The deflection chapter prints the last two trial rows.
@@ -253,9 +255,11 @@ int read_dynamic_water_flag(ResultFile& file) {
     platform::fatal_error("(ERROR)-結果ファイル(" + file.name() + ")のデータが途中で終わっています.");
   }
   std::string text(line);
+  const bool whole_line = !formats::cuts_line(text, file.get());
   formats::strip_newlines(text);
   // The flag is 0 or 1 and stands alone on its line.
   ResultLine flag(text, file, start);
+  if (!whole_line) flag.refuse(formats::kLineTooLong);
   const int value = flag.integer();
   if (!formats::within(value, 0, 1) || !flag.exhausted()) flag.refuse("動水圧の作用の有無が正しくありません");
   return value;
@@ -269,7 +273,7 @@ int read_load_strips(ResultFile& file, LoadStripTable& t, double tie_level) {
   t.header[kLoadTopHeight] = head.real();
   ResultLine totals = file.line();
   for (double& total : t.totals) total = totals.real();
-  const int extra_rows = file.count(totals.integer(), kMaxExtraRows, "荷重分割の追加行");
+  const int extra_rows = file.within_range(totals.integer(), kExtraRows, kExtraRows, "荷重分割の追加行");
   file.count(t.count + extra_rows, kMaxStrips, "荷重分割数");
   for (int k = 0; k < t.count; ++k) read_strip(file, t, k, true, tie_level);
   if (extra_rows > 0) read_strip(file, t, t.count, false, tie_level);

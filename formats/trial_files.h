@@ -166,7 +166,7 @@ enum class TrialReading {
   // The trial-results report: keys match in any letter case; a missing file,
   // a CR inside a line, a file without its opening row (TRLSW, HKESW, TIZAI), a value missing,
   // not a number, an integer with a fraction or a value beyond
-  // formats::kLargestInputValue, a case row with no trial, more than
+  // formats::kLargestResultQuantity, a case limit below 0, a case row with no trial, more than
   // kMaxTrials trials of a member, a wale side other than 0 and 1, a case
   // count other than 1 and 2, more than two coupled piles, and a trial (or the
   // anchor plate) that lacks the row of a case it prints end the program with

@@ -1,13 +1,12 @@
 #include "outside/failang_standin.h"
 
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <sstream>
 
 #include <strings.h>
 
 #include "formats/failang_dat.h"
+#include "formats/readers.h"
 #include "platform/dialog_program.h"
 #include "platform/script.h"
 #include "platform/text.h"
@@ -36,12 +35,11 @@ std::string angle_text(double angle) {
   return text;
 }
 
-// A collapse angle a soil can have, in degrees: a number between 0 and 90.
+// A collapse angle a soil can have, in degrees: a decimal number between 0
+// and 90.
 std::optional<double> angle_of(const std::string& word) {
-  char* end = nullptr;
-  const double angle = std::strtod(word.c_str(), &end);
-  if (end == word.c_str() || *end != '\0' || !std::isfinite(angle)) return std::nullopt;
-  if (angle <= 0 || angle >= 90) return std::nullopt;
+  const std::optional<double> angle = formats::number_value(word);
+  if (!angle || *angle <= 0 || *angle >= 90) return std::nullopt;
   return angle;
 }
 

@@ -23,8 +23,8 @@ TEST(CollapseAngleAnswer, OneOrTwoAnglesBetweenZeroAndNinetyDegrees) {
   EXPECT_EQ(outside::parse_collapse_angle_answer("35"), std::make_pair(35.0, 35.0));
   EXPECT_EQ(outside::parse_collapse_angle_answer(" 35 , 40.5 "), std::make_pair(35.0, 40.5));
   EXPECT_EQ(outside::parse_collapse_angle_answer("0.5 89.9"), std::make_pair(0.5, 89.9));
-  for (const char* refused :
-       {"", "-1 30", "30 40 50", "cancel", "1e9 40", "35 90", "0 30", "nan 30", "inf", "35x", "35度"}) {
+  for (const char* refused : {"", "-1 30", "30 40 50", "cancel", "1e9 40", "35 90", "0 30", "nan 30", "inf", "35x",
+                              "35度", "0x23", "0x1.2p5 40", "-"}) {
     EXPECT_FALSE(outside::parse_collapse_angle_answer(refused)) << refused;
   }
 }
