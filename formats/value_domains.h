@@ -106,8 +106,8 @@ std::string loss_through_wall(double thickness, double loss);
 
 // The largest magnitude of a level, a length, a load, a pressure, a force, a
 // moment, a stress, a displacement, a coefficient or a ratio of the results
-// (m, mm, kN/m2, kN, kN.m, N/mm2, cm): those of a quay wall lie far within it. Only
-// section properties, moduli and ground constants go beyond it.
+// (m, mm, kN/m2, kN, kN.m, N/mm2, cm): those of a quay wall lie far within
+// it. Only section properties, moduli and ground constants go beyond it.
 inline constexpr double kLargestResultQuantity = 1e6;
 
 // An angle in degrees that an engine computes (a collapse angle, a seismic
