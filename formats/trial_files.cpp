@@ -279,7 +279,7 @@ private:
   // The limit of a case (an allowable stress, moment or tension) outside its
   // domain, which no engine writes: the case's judgement would turn on it.
   template <std::size_t N>
-  static std::optional<RowFault> negative_limit(const std::array<double, N>& values) {
+  static std::optional<RowFault> limit_outside_domain(const std::array<double, N>& values) {
     const double limit = values[trial_value::kLimit];
     if (formats::holds(formats::kAllowableValueDomain, limit)) return std::nullopt;
     return RowFault{": " + formats::outside_domain(formats::kAllowableValueDomain, limit) + "."};
@@ -307,9 +307,10 @@ private:
       const int k = case_of(key);
       auto& values = open_wall_->cases[static_cast<std::size_t>(k)];
       for (double& x : values) x = v.real();
+      std::optional<RowFault> fault = limit_outside_domain(values);
       open_wall_source_.cases_seen |= 1U << k;
       if (k + 1 >= std::max(r_.cases_computed, 1)) close_open_wall();
-      return negative_limit(values);
+      return fault;
     };
     const Rule wall_safety = storing([this](std::string_view key, RowValues& v) {
       SafetyFactorCheck& check = r_.wall_safety[static_cast<std::size_t>(case_of(key))];
@@ -373,7 +374,7 @@ private:
     auto& values = trials.back().cases[static_cast<std::size_t>(k)];
     for (double& x : values) x = v.real();
     sources.back().cases_seen |= 1U << k;
-    return negative_limit(values);
+    return limit_outside_domain(values);
   }
 
   // HIKAE.TRL.
