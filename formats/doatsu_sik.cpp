@@ -93,9 +93,9 @@ void read_doatsu_sik_header(ResultFile& file, DoatsuSikHeader& h) {
   file.within_range(h.seismic_clay_compare_lower, formats::kClayComparisonDomain);
   ResultLine values = file.line();
   for (double& angle : h.wall_friction_angles) angle = values.real(formats::kWallFrictionAngleDomain);
-  h.design_seismic_coefficient = values.real();
-  h.apparent_seismic_coefficient = values.real();
-  h.consolidation_coefficient = values.real();
+  h.design_seismic_coefficient = values.drawn();
+  h.apparent_seismic_coefficient = values.drawn();
+  h.consolidation_coefficient = values.drawn();
   h.seabed_slope_angle = values.real(formats::kSlopeAngleDomain);
   for (double* level :
        {&h.seabed_level[0], &h.seabed_level[1], &h.seabed_level_minus10[0], &h.seabed_level_minus10[1]}) {
@@ -107,20 +107,20 @@ void read_doatsu_sik_header(ResultFile& file, DoatsuSikHeader& h) {
        {&h.ground_top_level, &h.superstructure_top_level, &h.low_water_level, &h.residual_water_level}) {
     *level = levels.real(formats::kLevelDomain);
   }
-  h.residual_water_pressure = levels.real();
-  h.seismic_active_collapse_angle = levels.real();
+  h.residual_water_pressure = levels.drawn();
+  h.seismic_active_collapse_angle = levels.real(formats::kCollapseAngleDomain);
   h.seismic_digits = file.line().digits();
 }
 
 void read_dynamic_water(ResultFile& file, DynamicWaterTable& table) {
   ResultLine head = file.line();
   table.row_count = file.count(head.integer(), kMaxDynamicWaterRows, "動水圧の行数");
-  table.depth_step = head.real();
-  table.depth_range = head.real();
+  table.depth_step = head.drawn();
+  table.depth_range = head.drawn();
   for (int i = 0; i < table.row_count; ++i) {
     ResultLine row = file.line();
-    table.depth[i] = row.real();
-    table.pressure[i] = row.real();
+    table.depth[i] = row.drawn();
+    table.pressure[i] = row.drawn();
   }
 }
 
@@ -134,12 +134,12 @@ void read_load_diagram(ResultFile& file, LoadDiagramTable& table) {
     if (table.level_bottom[i] > table.level_top[i] || (i > 0 && table.level_top[i] > table.level_top[i - 1])) {
       row.refuse("荷重の標高の順序が正しくありません");
     }
-    table.earth_top[i] = row.real();
-    table.earth_bottom[i] = row.real();
-    table.water_top[i] = row.real();
-    table.water_bottom[i] = row.real();
-    table.dynamic_top[i] = row.real();
-    table.dynamic_bottom[i] = row.real();
+    table.earth_top[i] = row.drawn();
+    table.earth_bottom[i] = row.drawn();
+    table.water_top[i] = row.drawn();
+    table.water_bottom[i] = row.drawn();
+    table.dynamic_top[i] = row.drawn();
+    table.dynamic_bottom[i] = row.drawn();
   }
 }
 
@@ -159,32 +159,35 @@ void read_apparent_seismic_layer(ResultFile& file, ApparentSeismicRow& r, const 
   if (r.level[1] > r.level[0] || (above != nullptr && r.level[0] > above->level[0])) {
     l1.refuse("層の標高の順序が正しくありません");
   }
-  r.thickness = l1.real();
-  r.band_thickness = l1.real();
-  r.saturated_unit_weight = l1.real();
-  r.unit_weight = l1.real();
+  r.thickness = l1.drawn();
+  r.band_thickness = l1.drawn();
+  r.saturated_unit_weight = l1.real(formats::kUnitWeightDomain);
+  r.unit_weight = l1.real(formats::kEffectiveUnitWeightDomain);
   ResultLine l2 = file.line();
   for (double* field :
        {&r.overburden[0], &r.overburden[1], &r.band_overburden[0], &r.band_overburden[1], &r.surcharge[0],
         &r.surcharge[1], &r.water_depth[0], &r.water_depth[1], &r.band_water_depth[0], &r.band_water_depth[1]}) {
-    *field = l2.real();
+    *field = l2.drawn();
   }
   ResultLine l3 = file.line();
-  r.sum_a = l3.real();
-  r.sum_b = l3.real();
-  r.sum_c = l3.real();
+  r.sum_a = l3.drawn();
+  r.sum_b = l3.drawn();
+  r.sum_c = l3.drawn();
   ResultLine l4 = file.line();
-  r.k[0] = l4.real();
-  r.k[1] = l4.real();
+  r.k[0] = l4.drawn();
+  r.k[1] = l4.drawn();
   for (int& code : r.formula_code) {
     code = file.within_range(l4.integer(), kNoFormula, kApparentCoefficient, "震度の算定式");
   }
-  r.theta[0] = l4.real();
-  r.theta[1] = l4.real();
+  r.theta[0] = l4.real(formats::kComputedAngleDomain);
+  r.theta[1] = l4.real(formats::kComputedAngleDomain);
   ResultLine l5 = file.line();
-  for (double* field : {&r.band_k[0], &r.band_k[1], &r.band_theta[0], &r.band_theta[1], &r.band_sum_b, &r.band_sum_c}) {
-    *field = l5.real();
-  }
+  r.band_k[0] = l5.drawn();
+  r.band_k[1] = l5.drawn();
+  r.band_theta[0] = l5.real(formats::kComputedAngleDomain);
+  r.band_theta[1] = l5.real(formats::kComputedAngleDomain);
+  r.band_sum_b = l5.drawn();
+  r.band_sum_c = l5.drawn();
 }
 
 }  // namespace
@@ -201,8 +204,8 @@ void read_apparent_seismic(ResultFile& file, ApparentSeismicTable& t) {
   t.band_method = file.within_range(head.integer(), formats::kSeismicClayMethodDomain);
   t.top_switch = file.within_range(head.integer(), 0, 0, "天端位置の震度の計算SW");
   ResultLine values = file.line();
-  t.design_kh = values.real();
-  t.given_coefficient = values.real();
+  t.design_kh = values.drawn();
+  t.given_coefficient = values.drawn();
   t.apparent_switch = file.within_range(values.integer(), formats::kApparentSeismicDomain);
   t.rounding_method = file.within_range(values.integer(), formats::kCoefficientRoundingDomain);
   t.design_sea_bottom = values.drawn();

@@ -72,6 +72,12 @@ void read_values(ResultLine& line, double (&values)[N], const formats::ValueDoma
   for (double& value : values) value = line.real(domain);
 }
 
+// Levels, lengths, forces, moments, stresses and the like.
+template <std::size_t N>
+void read_quantities(ResultLine& line, double (&values)[N]) {
+  for (double& value : values) value = line.drawn();
+}
+
 template <std::size_t N, std::size_t M>
 void read_table(ResultLine& line, double (&values)[N][M]) {
   for (auto& row : values) read_values(line, row);
@@ -96,16 +102,16 @@ void read_group_pipe(ResultLine& pipe, int pile_kind, GroupPileValues& g) {
 
 void read_group_pile(ResultFile& file, int pile_kind, GroupPileValues& g) {
   g.pile_name.assign(file.line().text());
-  g.tip_depth = file.line().real();
+  g.tip_depth = file.line().drawn();
 
   ResultLine pipe = file.line();
   read_group_pipe(pipe, pile_kind, g);
 
   ResultLine h = file.line();
-  read_values(h, g.h_height);
-  read_values(h, g.h_width);
-  read_values(h, g.h_web);
-  read_values(h, g.h_flange);
+  read_quantities(h, g.h_height);
+  read_quantities(h, g.h_width);
+  read_quantities(h, g.h_web);
+  read_quantities(h, g.h_flange);
 
   ResultLine grade = file.line();
   g.steel_grade = file.within_range(grade.integer(), kGroupPileSteelDomain);
@@ -119,8 +125,8 @@ void read_group_pile(ResultFile& file, int pile_kind, GroupPileValues& g) {
   read_values(section, g.pile_ei);
 
   ResultLine stress = file.line();
-  read_values(stress, g.pile_stress);
-  read_values(stress, g.pile_allowable);
+  read_quantities(stress, g.pile_stress);
+  read_values(stress, g.pile_allowable, formats::kAllowableValueDomain);
 
   ResultLine widths = file.line();
   read_values(widths, g.effective_width, formats::kEffectiveWidthDomain);
@@ -138,8 +144,8 @@ void read_group_pile(ResultFile& file, int pile_kind, GroupPileValues& g) {
   read_values(springs, g.lateral_spring);
 
   ResultLine forces = file.line();
-  read_values(forces, g.axial_force);
-  read_values(forces, g.transverse_force);
+  read_quantities(forces, g.axial_force);
+  read_quantities(forces, g.transverse_force);
 
   g.pile_flag = file.within_range(file.line().integer(), kSupportingLayerDomain);
 }
@@ -149,7 +155,7 @@ void read_group_pile(ResultFile& file, int pile_kind, GroupPileValues& g) {
 // loss beside that index is damage that would drop the corroded section from
 // the report.
 double read_corrosion_total(ResultLine& line, int corrosion_index) {
-  const double total = line.real();
+  const double total = line.real(formats::kCorrosionLossDomain);
   if (corrosion_index < 0 && total != 0) {
     line.refuse("腐食しろの判定(" + std::to_string(corrosion_index) + ")が腐食しろの合計と合いません");
   }
@@ -220,11 +226,11 @@ void read_pile_values(ResultLine& loads, AnchorPileSection& r) {
 // section products.
 void read_section_lines(ResultFile& file, AnchorPileSection& r) {
   ResultLine loads = file.line();
-  r.corrosion_rate = loads.real();
+  r.corrosion_rate = loads.drawn();
   r.service_years = file.within_range(loads.integer(), kServiceYearsDomain);
   r.corrosion_total = read_corrosion_total(loads, r.corrosion_index);
   r.anchor_spacing = loads.real(formats::kTieSpacingDomain);
-  read_values(loads, r.tie_force);
+  read_quantities(loads, r.tie_force);
   read_pile_values(loads, r);
 
   r.section_name.assign(file.line().text());
@@ -250,17 +256,17 @@ void read_section_lines(ResultFile& file, AnchorPileSection& r) {
 // the PC limits. `kept` takes the three values before the modulus.
 void read_closing_lines(ResultFile& file, AnchorPileSection& r, double (&kept)[kCaseCount]) {
   ResultLine zero = file.line();
-  read_values(zero, r.first_zero_depth);
+  read_quantities(zero, r.first_zero_depth);
   ResultLine embedment = file.line();
-  read_values(embedment, r.embedment_length);
+  read_quantities(embedment, r.embedment_length);
   ResultLine required = file.line();
-  read_values(required, r.required_length);
-  r.decided_length = required.real();
+  read_quantities(required, r.required_length);
+  r.decided_length = required.drawn();
   ResultLine summary = file.line();
-  read_values(summary, r.embedment_summary);
+  read_quantities(summary, r.embedment_summary);
   ResultLine levels = file.line();
-  read_values(levels, r.embedment_levels);
-  read_values(levels, r.head_displacement);
+  read_quantities(levels, r.embedment_levels);
+  read_quantities(levels, r.head_displacement);
   ResultLine modulus = file.line();
   read_values(modulus, kept);
   r.young_modulus = modulus.real();
@@ -268,8 +274,8 @@ void read_closing_lines(ResultFile& file, AnchorPileSection& r, double (&kept)[k
   ResultLine widths = file.line();
   read_values(widths, r.ground_width, formats::kEffectiveWidthDomain);
   read_values(widths, r.anchor_width, formats::kEffectiveWidthDomain);
-  r.crack_moment = widths.real();
-  read_values(widths, r.design_resistance);
+  r.crack_moment = widths.drawn();
+  read_quantities(widths, r.design_resistance);
 }
 
 // Reads `count` values of one efficiency set into v[first + 2i + e].
@@ -358,17 +364,17 @@ void read_cases(const ResultFile& file, ResultLine& line, TieLoads& loads) {
 }
 
 void read_reactions(ResultLine& line, TieLoads& loads) {
-  read_values(line, loads.reaction);
-  loads.load_width = line.real();
+  read_quantities(line, loads.reaction);
+  loads.load_width = line.drawn();
 }
 
 void read_angles(ResultLine& line, TieLoads& loads) {
-  loads.angle_cross = line.real();
-  loads.angle_plan = line.real();
+  loads.angle_cross = line.real(formats::kComputedAngleDomain);
+  loads.angle_plan = line.real(formats::kComputedAngleDomain);
 }
 
 void read_towing(const ResultFile& file, ResultLine& line, TieLoads& loads) {
-  loads.towing_force = line.real();
+  loads.towing_force = line.drawn();
   loads.sharing_count = read_sharing_count(file, line, loads.towing_flag);
 }
 
@@ -417,8 +423,8 @@ void read_anchorage_report_header(ResultFile& file, HikaeSikHeader& h) {
 
   formats::ResultLine l3 = file.line();
   h.anchorage_method = file.within_range(l3.integer(), kFirstAnchorPileMethod, kLastAnchorPileMethod, "控え矢板計算SW");
-  h.ground_n_value = l3.real();
-  h.embedment_coefficient = l3.real();
+  h.ground_n_value = l3.drawn();
+  h.embedment_coefficient = l3.drawn();
 
   formats::ResultLine l4 = file.line();
   h.tie_level = l4.real(formats::kLevelDomain);
@@ -429,9 +435,9 @@ void read_anchorage_report_header(ResultFile& file, HikaeSikHeader& h) {
 
   formats::ResultLine l6 = file.line();
   h.residual_water_level = l6.real(formats::kLevelDomain);
-  h.design_seismic_coefficient = l6.real();
-  h.apparent_seismic_coefficient = l6.real();
-  h.consolidation_coefficient = l6.real();
+  h.design_seismic_coefficient = l6.drawn();
+  h.apparent_seismic_coefficient = l6.drawn();
+  h.consolidation_coefficient = l6.drawn();
   h.reserved_value = l6.real();
   for (double& level : h.seabed_level) level = l6.real(formats::kLevelDomain);
   for (double& level : h.seabed_level_minus10) level = l6.real(formats::kLevelDomain);
@@ -439,18 +445,18 @@ void read_anchorage_report_header(ResultFile& file, HikaeSikHeader& h) {
   formats::ResultLine l7 = file.line();
   h.allowable_displacement_switch =
       file.within_range(l7.integer(), formats::kCheckBoxDomain.low, formats::kCheckBoxDomain.high, "許容変位量SW");
-  for (double& value : h.allowable_displacement) value = l7.real();
+  for (double& value : h.allowable_displacement) value = l7.drawn();
 
   formats::ResultLine l8 = file.line();
-  h.superstructure_top_level = l8.real();
-  h.anchorage_top_length = l8.real();
+  h.superstructure_top_level = l8.drawn();
+  h.anchorage_top_length = l8.drawn();
   h.anchorage_position_flag = file.within_range(l8.integer(), 0, 1, "控え工位置設定フラグ");
-  h.anchor_tie_level = l8.real();
-  h.group_tie_level = l8.real();
+  h.anchor_tie_level = l8.drawn();
+  h.group_tie_level = l8.drawn();
 
   formats::ResultLine l9 = file.line();
-  h.equivalent_load_width = l9.real();
-  for (double& factor : h.alpha_factor) factor = l9.real();
+  h.equivalent_load_width = l9.drawn();
+  for (double& factor : h.alpha_factor) factor = l9.drawn();
 
   h.k_reduction_switch = file.within_range(file.line().integer(), formats::kCheckBoxDomain.low,
                                            formats::kCheckBoxDomain.high, "Ｋ値の低減SW");
@@ -466,18 +472,18 @@ void read_anchorage_report_header(ResultFile& file, HikaeSikHeader& h) {
   h.ground_below_tie_flag = file.within_range(file.line().integer(), 0, 1, "タイ材下の地盤のフラグ");
 
   formats::ResultLine l14 = file.line();
-  h.towing_force = l14.real();
+  h.towing_force = l14.drawn();
   h.sharing_count = read_sharing_count(file, l14, h.towing_flag);
 
   formats::ResultLine l15 = file.line();
-  h.joint_efficiency_embedment_i = l15.real();
-  h.joint_efficiency_section_i = l15.real();
-  h.joint_efficiency_section_z = l15.real();
+  h.joint_efficiency_embedment_i = l15.drawn();
+  h.joint_efficiency_section_i = l15.drawn();
+  h.joint_efficiency_section_z = l15.drawn();
 
   formats::ResultLine l16 = file.line();
-  h.tie_corrosion_allowance = l16.real();
-  for (double& allowance : h.wale_corrosion_allowance) allowance = l16.real();
-  h.anchor_pile_corrosion_allowance = l16.real();
+  h.tie_corrosion_allowance = l16.real(formats::kCorrosionLossDomain);
+  for (double& allowance : h.wale_corrosion_allowance) allowance = l16.real(formats::kCorrosionLossDomain);
+  h.anchor_pile_corrosion_allowance = l16.real(formats::kCorrosionLossDomain);
 
   h.virtual_projection_flag = file.within_range(file.line().integer(), 0, 1, "仮想突出長フラグ");
 }
@@ -501,8 +507,8 @@ void read_tie_rod_section(ResultFile& file, TieRodSection& r) {
   ResultLine l1 = file.line();
   read_cases(file, l1, r.loads);
   r.service_years = file.within_range(l1.integer(), kServiceYearsDomain);
-  r.corrosion_rate = l1.real();
-  r.corrosion_allowance = l1.real();
+  r.corrosion_rate = l1.drawn();
+  r.corrosion_allowance = l1.real(formats::kCorrosionLossDomain);
 
   ResultLine l2 = file.line();
   read_reactions(l2, r.loads);
@@ -512,14 +518,14 @@ void read_tie_rod_section(ResultFile& file, TieRodSection& r) {
   read_towing(file, l3, r.loads);
 
   ResultLine l4 = file.line();
-  read_values(l4, r.loads.tie_force);
-  read_values(l4, r.allowable_stress);
+  read_quantities(l4, r.loads.tie_force);
+  read_values(l4, r.allowable_stress, formats::kAllowableValueDomain);
 
   ResultLine l5 = file.line();
-  read_values(l5, r.required_diameter);
-  r.diameter = l5.real();
-  r.section_area = l5.real();
-  read_values(l5, r.stress);
+  read_quantities(l5, r.required_diameter);
+  r.diameter = l5.drawn();
+  r.section_area = l5.drawn();
+  read_quantities(l5, r.stress);
 }
 
 void read_tie_member_section(ResultFile& file, TieMemberSection& r) {
@@ -530,11 +536,11 @@ void read_tie_member_section(ResultFile& file, TieMemberSection& r) {
   ResultLine l2 = file.line();
   read_angles(l2, r.loads);
   read_towing(file, l2, r.loads);
-  read_values(l2, r.loads.tie_force);
+  read_quantities(l2, r.loads.tie_force);
 
   ResultLine l3 = file.line();
   r.reserved_value = l3.real();
-  read_values(l3, r.capacity);
+  read_values(l3, r.capacity, formats::kAllowableValueDomain);
   std::string rest = l3.text();
   r.member_name.assign(formats::next_token(rest));
 }
@@ -544,32 +550,32 @@ void read_wale_section(ResultFile& file, WaleSection& r) {
   read_cases(file, l1, r.loads);
   r.service_years = file.within_range(l1.integer(), kServiceYearsDomain);
   r.tie_spacing = l1.real(formats::kTieSpacingDomain);
-  r.corrosion_rate = l1.real();
-  r.corrosion_allowance = l1.real();
+  r.corrosion_rate = l1.drawn();
+  r.corrosion_allowance = l1.real(formats::kCorrosionLossDomain);
 
   ResultLine l2 = file.line();
   read_towing(file, l2, r.loads);
-  read_values(l2, r.loads.tie_force);
+  read_quantities(l2, r.loads.tie_force);
 
   ResultLine l3 = file.line();
-  read_values(l3, r.moment);
-  r.governing_moment = l3.real();
+  read_quantities(l3, r.moment);
+  r.governing_moment = l3.drawn();
 
   ResultLine l4 = file.line();
-  read_values(l4, r.allowable_stress);
-  r.governing_allowable = l4.real();
+  read_values(l4, r.allowable_stress, formats::kAllowableValueDomain);
+  r.governing_allowable = l4.real(formats::kAllowableValueDomain);
 
   ResultLine l5 = file.line();
-  r.height = l5.real();
-  r.width = l5.real();
-  r.web = l5.real();
-  r.flange = l5.real();
-  r.listed_modulus = l5.real();
-  r.section_modulus = l5.real();
-  read_values(l5, r.stress);
+  r.height = l5.drawn();
+  r.width = l5.drawn();
+  r.web = l5.drawn();
+  r.flange = l5.drawn();
+  r.listed_modulus = l5.drawn();
+  r.section_modulus = l5.drawn();
+  read_quantities(l5, r.stress);
 
   ResultLine l6 = file.line();
-  r.moment_denominator = l6.real();
+  r.moment_denominator = l6.drawn();
   r.check_flag = file.within_range(l6.integer(), kWalePresenceDomain);
 
   r.wale_kind = file.within_range(file.line().integer(), kUserAddedDomain);
@@ -584,17 +590,17 @@ void read_tie_length_section(ResultFile& file, TieLengthSection& r) {
   r.first_active_row = file.count(first_active, r.first_passive_row, "主働側の最初の行");
 
   ResultLine lengths = file.line();
-  r.active_length = lengths.real();
-  r.passive_length = lengths.real();
-  r.required_distance = lengths.real();
-  r.front_start_level = lengths.real();
-  r.anchor_start_length = lengths.real();
+  r.active_length = lengths.drawn();
+  r.passive_length = lengths.drawn();
+  r.required_distance = lengths.drawn();
+  r.front_start_level = lengths.drawn();
+  r.anchor_start_length = lengths.drawn();
 
   for (int k = 0; k < r.row_count; ++k) {
     ResultLine row = file.line();
     r.row_level[k] = row.drawn();
     r.row_thickness[k] = row.drawn();
-    r.row_angle[k] = row.drawn();
+    r.row_angle[k] = row.real(formats::kComputedAngleDomain);
     r.row_length[k] = row.drawn();
     // The active plane's segments climb from its lowest point, the passive
     // plane's run down from the top, each as high as it is thick.
@@ -607,17 +613,17 @@ void read_tie_length_section(ResultFile& file, TieLengthSection& r) {
 
   ResultLine zone = file.line();
   r.replacement_switch = file.within_range(zone.integer(), kBackfillKindDomain);
-  for (double& value : r.figure_values) value = zone.real();
+  read_quantities(zone, r.figure_values);
 
   ResultLine plate = file.line();
-  r.plate_top_level = plate.real();
-  r.plate_bottom_level = plate.real();
-  r.plate_tie_level = plate.real();
+  r.plate_top_level = plate.drawn();
+  r.plate_bottom_level = plate.drawn();
+  r.plate_tie_level = plate.drawn();
   r.plate_layout_flag = file.within_range(plate.integer(), kReductionFlagDomain);
-  r.plate_value_b = plate.real();
-  r.plate_value_a = plate.real();
+  r.plate_value_b = plate.drawn();
+  r.plate_value_a = plate.drawn();
 
-  r.group_length = file.line().real();
+  r.group_length = file.line().drawn();
 }
 
 void read_layer_seismic_section(ResultFile& file, LayerSeismicSection& r) {
@@ -626,8 +632,8 @@ void read_layer_seismic_section(ResultFile& file, LayerSeismicSection& r) {
   r.first_layer = file.count(counts.integer(), r.layer_count, "震度の最初の層");
   for (int i = 0; i < r.layer_count; ++i) {
     ResultLine a = file.line();
-    r.apparent_coef_top[i] = a.real();
-    r.apparent_coef_bottom[i] = a.real();
+    r.apparent_coef_top[i] = a.drawn();
+    r.apparent_coef_bottom[i] = a.drawn();
     r.level_top[i] = a.drawn();
     r.level_bottom[i] = a.drawn();
     // The layers run down from the top, each from its top to its bottom.
@@ -635,29 +641,29 @@ void read_layer_seismic_section(ResultFile& file, LayerSeismicSection& r) {
       a.refuse("層の標高の順序が正しくありません");
     }
     ResultLine b = file.line();
-    r.thickness[i] = b.real();
-    r.factor_d_top[i] = b.real();
-    r.factor_d_bottom[i] = b.real();
-    r.factor_e_top[i] = b.real();
-    r.factor_e_bottom[i] = b.real();
+    r.thickness[i] = b.drawn();
+    r.factor_d_top[i] = b.drawn();
+    r.factor_d_bottom[i] = b.drawn();
+    r.factor_e_top[i] = b.drawn();
+    r.factor_e_bottom[i] = b.drawn();
     ResultLine c = file.line();
-    r.factor_f_top[i] = c.real();
-    r.factor_f_bottom[i] = c.real();
-    r.value_g[i] = c.real();
-    r.value_h[i] = c.real();
+    r.factor_f_top[i] = c.drawn();
+    r.factor_f_bottom[i] = c.drawn();
+    r.value_g[i] = c.drawn();
+    r.value_h[i] = c.drawn();
     ResultLine d = file.line();
-    r.seismic_angle_top[i] = d.real();
-    r.seismic_angle_bottom[i] = d.real();
+    r.seismic_angle_top[i] = d.real(formats::kComputedAngleDomain);
+    r.seismic_angle_bottom[i] = d.real(formats::kComputedAngleDomain);
     ResultLine e = file.line();
-    r.value_j[i] = e.real();
-    r.value_k[i] = e.real();
-    r.value_l[i] = e.real();
+    r.value_j[i] = e.drawn();
+    r.value_k[i] = e.drawn();
+    r.value_l[i] = e.drawn();
   }
 }
 
 void read_decided_distances(ResultFile& file, DecidedDistances& d) {
   ResultLine line = file.line();
-  for (double& value : d.values) value = line.real();
+  read_quantities(line, d.values);
 }
 
 void read_horizontal_forces(ResultFile& file, HorizontalForceSection& r) {
@@ -665,44 +671,42 @@ void read_horizontal_forces(ResultFile& file, HorizontalForceSection& r) {
 
   ResultLine reduction = file.line();
   r.side_code = file.within_range(reduction.integer(), kTopLayerKindDomain);
-  r.reduction_coefficient = reduction.real();
-  r.reduction_unit_weight = reduction.real();
-  r.reduction_depth = reduction.real();
-  r.reduction_force = reduction.real();
+  r.reduction_coefficient = reduction.drawn();
+  r.reduction_unit_weight = reduction.drawn();
+  r.reduction_depth = reduction.drawn();
+  r.reduction_force = reduction.drawn();
   r.reduction_flag = file.within_range(reduction.integer(), kReductionFlagDomain);
 
   for (int i = 0; i < r.layer_count; ++i) {
     ResultLine layer = file.line();
-    r.layer_levels[i][0] = layer.real();
-    r.layer_levels[i][1] = layer.real();
-    r.layer_pressures[i][0] = layer.real();
-    r.layer_pressures[i][1] = layer.real();
+    read_quantities(layer, r.layer_levels[i]);
+    read_quantities(layer, r.layer_pressures[i]);
   }
 
   ResultLine parts = file.line();
   r.part_count = file.count(parts.integer(), kMaxForceParts, "水平力の分割数");
-  r.total_force = parts.real();
+  r.total_force = parts.drawn();
   for (int i = 0; i < r.part_count; ++i) {
     ResultLine part = file.line();
     r.part_shape[i] = file.within_range(part.integer(), kStripShapeDomain);
-    r.part_pressure[i] = part.real();
-    r.part_height[i] = part.real();
-    r.part_force[i] = part.real();
+    r.part_pressure[i] = part.drawn();
+    r.part_height[i] = part.drawn();
+    r.part_force[i] = part.drawn();
   }
 }
 
 void read_plate_safety_factors(ResultFile& file, PlateSafetySection& r) {
   ResultLine levels = file.line();
-  r.plate_top_level = levels.real();
-  r.plate_bottom_level = levels.real();
-  r.plate_tie_level = levels.real();
+  r.plate_top_level = levels.drawn();
+  r.plate_bottom_level = levels.drawn();
+  r.plate_tie_level = levels.drawn();
   for (int c = 0; c < kCaseCount; ++c) {
     ResultLine values = file.line();
-    r.active_resultant[c] = values.real();
-    r.passive_resultant[c] = values.real();
-    r.plate_tie_force[c] = values.real();
-    r.plate_safety_factor[c] = values.real();
-    r.required_safety_factor[c] = values.real();
+    r.active_resultant[c] = values.drawn();
+    r.passive_resultant[c] = values.drawn();
+    r.plate_tie_force[c] = values.drawn();
+    r.plate_safety_factor[c] = values.drawn();
+    r.required_safety_factor[c] = values.drawn();
   }
 }
 
@@ -719,9 +723,9 @@ void read_pile_width(ResultLine& line, ChangSection& r) {
 void read_chang_section(ResultFile& file, ChangSection& r) {
   read_identity(file, r);
   ResultLine levels = file.line();
-  r.top_level = levels.real();
-  r.tie_level = levels.real();
-  read_values(levels, r.projection_length);
+  r.top_level = levels.drawn();
+  r.tie_level = levels.drawn();
+  read_quantities(levels, r.projection_length);
   ResultLine kh = file.line();
   for (auto& row : r.kh) read_values(kh, row);
   ResultLine kh_used = file.line();
@@ -733,13 +737,13 @@ void read_chang_section(ResultFile& file, ChangSection& r) {
   read_pile_width(method, r);
   read_section_lines(file, r);
   ResultLine moments = file.line();
-  r.reduction_ratio = moments.real();
+  r.reduction_ratio = moments.drawn();
   for (auto& row : r.beta) read_values(moments, row);
-  read_values(moments, r.max_moment);
+  read_quantities(moments, r.max_moment);
   ResultLine stresses = file.line();
-  read_values(stresses, r.stress);
-  read_values(stresses, r.resisting);
-  r.corrosion_factor = stresses.real();
+  read_quantities(stresses, r.stress);
+  read_values(stresses, r.resisting, formats::kAllowableValueDomain);
+  r.corrosion_factor = stresses.drawn();
   ResultLine table = file.line();
   read_values(table, r.corrosion_table);
   read_closing_lines(file, r, r.head_rotation);
@@ -748,21 +752,21 @@ void read_chang_section(ResultFile& file, ChangSection& r) {
 void read_phri_section(ResultFile& file, PhriSection& r) {
   read_identity(file, r);
   ResultLine levels = file.line();
-  r.top_level = levels.real();
-  r.tie_level = levels.real();
-  read_values(levels, r.projection_length);
+  r.top_level = levels.drawn();
+  r.tie_level = levels.drawn();
+  read_quantities(levels, r.projection_length);
   r.k_value = levels.real();
   r.k_used = levels.real();
   read_section_lines(file, r);
   ResultLine moments = file.line();
-  r.reduction_ratio = moments.real();
+  r.reduction_ratio = moments.drawn();
   read_values(moments, r.bk);
-  read_values(moments, r.max_moment);
+  read_quantities(moments, r.max_moment);
   ResultLine stresses = file.line();
-  read_values(stresses, r.stress);
-  read_values(stresses, r.resisting);
+  read_quantities(stresses, r.stress);
+  read_values(stresses, r.resisting, formats::kAllowableValueDomain);
   ResultLine table = file.line();
-  r.corrosion_factor = table.real();
+  r.corrosion_factor = table.drawn();
   read_values(table, r.corrosion_table);
   ResultLine stiffness = file.line();
   for (auto& row : r.ei) read_values(stiffness, row);
@@ -818,7 +822,7 @@ void read_pile_group_section(ResultFile& file, PileGroupSection& r) {
   ResultLine l1 = file.line();
   r.case_count = l1.integer();
   r.towing_flag = file.within_range(l1.integer(), formats::kTowingFlagDomain);
-  r.towing_force = l1.real();
+  r.towing_force = l1.drawn();
   r.sharing_count = read_sharing_count(file, l1, r.towing_flag);
   r.lateral_flag = file.within_range(l1.integer(), formats::kGroupMethodDomain);
   r.spring_method = file.within_range(l1.integer(), formats::kHeadSpringDomain);
@@ -829,9 +833,9 @@ void read_pile_group_section(ResultFile& file, PileGroupSection& r) {
   read_values(conditions, r.group_conditions);
 
   ResultLine seismic = file.line();
-  r.seismic_coefficient = seismic.real();
-  r.concrete_unit_weight = seismic.real();
-  r.water_unit_weight = seismic.real();
+  r.seismic_coefficient = seismic.drawn();
+  r.concrete_unit_weight = seismic.real(formats::kUnitWeightDomain);
+  r.water_unit_weight = seismic.real(formats::kUnitWeightDomain);
 
   ResultLine cover = file.line();
   r.cover_count = file.count(cover.integer(), kMaxCoverRows, "土被りの層数");
@@ -869,18 +873,18 @@ void read_pile_group_section(ResultFile& file, PileGroupSection& r) {
 
   ResultLine corrosion = file.line();
   r.corrosion_index = file.within_range(corrosion.integer(), kCorrosionZonesDomain);
-  r.corrosion_rate = corrosion.real();
+  r.corrosion_rate = corrosion.drawn();
   r.service_years = file.within_range(corrosion.integer(), kServiceYearsDomain);
   r.corrosion_total = read_corrosion_total(corrosion, r.corrosion_index);
 
   ResultLine factors = file.line();
-  r.tie_spacing = factors.real();
-  r.tie_plan_angle = factors.real();
-  read_values(factors, r.horizontal_component);
+  r.tie_spacing = factors.drawn();
+  r.tie_plan_angle = factors.real(formats::kComputedAngleDomain);
+  read_quantities(factors, r.horizontal_component);
 
   ResultLine forces = file.line();
-  read_values(forces, r.horizontal_force);
-  read_values(forces, r.vertical_force);
+  read_quantities(forces, r.horizontal_force);
+  read_quantities(forces, r.vertical_force);
 
   ResultLine modulus = file.line();
   r.young_modulus = modulus.real();
@@ -890,11 +894,11 @@ void read_pile_group_section(ResultFile& file, PileGroupSection& r) {
   for (GroupPileValues& g : r.piles) read_group_pile(file, r.pile_kind, g);
 
   ResultLine axial = file.line();
-  read_values(axial, r.group_axial_value);
+  read_quantities(axial, r.group_axial_value);
   ResultLine vertical = file.line();
-  read_values(vertical, r.vertical_displacement);
+  read_quantities(vertical, r.vertical_displacement);
   ResultLine horizontal = file.line();
-  read_values(horizontal, r.horizontal_displacement);
+  read_quantities(horizontal, r.horizontal_displacement);
 
   ResultLine bearing = file.line();
   r.bearing_case_count = file.count(bearing.integer(), kCaseCount, "支持力のケース数");

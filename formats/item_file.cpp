@@ -51,6 +51,19 @@ void ItemReader::consume_line_end() {
   ++line_;
 }
 
+// A text in quotes may run over lines, CR LF or LF, as texts typed into a
+// box of several lines do; a CR on its own is refused as it is outside
+// quotes.
+void ItemReader::count_text_lines(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')) {
+      item_line_ = line_;
+      fail(std::string(formats::kStrayCarriageReturn) + "。", {});
+    }
+    if (text[i] == '\n') ++line_;
+  }
+}
+
 void ItemReader::fail(std::string_view what, std::string_view item) const {
   std::string message = std::to_string(item_line_) + " 行目: " + std::string(what);
   if (!item.empty()) message += "「" + std::string(item) + "」";
@@ -69,9 +82,7 @@ std::string_view ItemReader::next_item() {
     const std::size_t close = content_.find('"', pos_ + 1);
     if (close == std::string::npos) fail("引用符が閉じていません。", {});
     item = std::string_view(content_).substr(pos_ + 1, close - pos_ - 1);
-    for (char c : item) {
-      if (c == '\n') ++line_;
-    }
+    count_text_lines(item);
     pos_ = close + 1;
     skip_blanks();
   } else {

@@ -7,7 +7,8 @@
 // skipped, a quoted text is taken without its quotes and may hold commas, any
 // other item ends at the next comma or line end. Each item is converted to
 // the type of the field that receives it. Lines end with CR LF or LF, as files
-// of other systems have them; a CR not followed by LF is damage.
+// of other systems have them; a CR not followed by LF is damage, in a quoted
+// text as elsewhere.
 
 #include <cstdint>
 #include <filesystem>
@@ -52,6 +53,9 @@ public:
 private:
   void skip_blanks();
   void consume_line_end();
+  // Counts the lines a quoted text runs over; a CR in it that does not end a
+  // line is fatal.
+  void count_text_lines(std::string_view text);
   [[noreturn]] void fail(std::string_view what, std::string_view item) const;
   // The next item as a view into the content, without its quotes.
   std::string_view next_item();

@@ -155,7 +155,8 @@ TEST(ItemReader, RejectsDamagedTextsAndTheEndOfTheFile) {
 
 // Lines end with CR LF or LF, mixed as files moved between systems have them;
 // a CR on its own would end a line the writer never ended and move every
-// later item into another field, so it is refused naming its line.
+// later item into another field, so it is refused naming its line, in a
+// quoted text too.
 TEST(ItemReader, ACrOnItsOwnIsRefusedNamingTheLine) {
   struct Case {
     const char* content;
@@ -168,6 +169,10 @@ TEST(ItemReader, ACrOnItsOwnIsRefusedNamingTheLine) {
       {"\"a\",2\r\n3\r4\r\n", "2 行目: 行の途中に改行文字(CR)があります。"},
       {"1,2\r3\r\n4\r\n", "1 行目: 行の途中に改行文字(CR)があります。"},
       {"1,2\n3\n4\r", "3 行目: 行の途中に改行文字(CR)があります。"},
+      // In a quoted text as outside it.
+      {"\"a\r\nb\",2\r\n3\r\n4\r\n", "1 2 3 4"},
+      {"\"a\rb\",2\r\n3\r\n4\r\n", "1 行目: 行の途中に改行文字(CR)があります。"},
+      {"\"a\nb\r\",2\r\n3\r\n4\r\n", "2 行目: 行の途中に改行文字(CR)があります。"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.content);

@@ -19,8 +19,10 @@ using formats::ResultLine;
 
 // A plain line of the file is read in parts of at most this many bytes.
 constexpr int kFlagLineBytes = 80;
-// Rows after the strips of a load-strip section: the extra row or none.
-constexpr int kMaxExtraRows = 1;
+// Rows after the strips of a load-strip section: the engine writes the
+// extra row after every table, and the maximum-moment strips hold the point
+// of the maximum moment in it.
+constexpr int kExtraRows = 1;
 // The decided section's name line.
 constexpr std::size_t kSectionNameBytes = 67;
 // The deflection chapter prints the last two trial rows.
@@ -207,10 +209,10 @@ void read_neire_sik_header(ResultFile& file, NeireSikHeader& h) {
   h.case_count = l1.integer();
   h.embedment_method = l1.integer();
   h.safety_factor_switch = l1.integer();
-  h.fes_safety_factor[0] = l1.real();
-  h.fes_safety_factor[1] = l1.real();
-  h.deflection_safety_factor[0] = l1.real();
-  h.deflection_safety_factor[1] = l1.real();
+  h.fes_safety_factor[0] = l1.drawn();
+  h.fes_safety_factor[1] = l1.drawn();
+  h.deflection_safety_factor[0] = l1.drawn();
+  h.deflection_safety_factor[1] = l1.drawn();
   h.virtual_bottom_switch = l1.integer();
   h.corrosion_switch = l1.integer();
   h.virtual_bottom_method = l1.integer();
@@ -226,15 +228,15 @@ void read_neire_sik_header(ResultFile& file, NeireSikHeader& h) {
   }
 
   ResultLine l2 = file.line();
-  h.seabed_level[0] = l2.real();
-  h.seabed_level[1] = l2.real();
-  h.ground_top_level = l2.real();
-  h.tie_level = l2.real();
-  h.low_water_level = l2.real();
+  h.seabed_level[0] = l2.real(formats::kLevelDomain);
+  h.seabed_level[1] = l2.real(formats::kLevelDomain);
+  h.ground_top_level = l2.real(formats::kLevelDomain);
+  h.tie_level = l2.real(formats::kLevelDomain);
+  h.low_water_level = l2.real(formats::kLevelDomain);
 
   ResultLine l3 = file.line();
   h.cathodic_switch = l3.integer();
-  h.cathodic_rate = l3.real();
+  h.cathodic_rate = l3.drawn();
   h.cathodic_years = l3.integer();
   file.within_range(h.cathodic_switch, 0, 1, "電気防食SW");
   file.within_range(h.cathodic_years, 0, formats::kMostServiceYears, "電気防食耐用年数");
@@ -253,9 +255,11 @@ int read_dynamic_water_flag(ResultFile& file) {
     platform::fatal_error("(ERROR)-結果ファイル(" + file.name() + ")のデータが途中で終わっています.");
   }
   std::string text(line);
+  const bool whole_line = !formats::cuts_line(text, file.get());
   formats::strip_newlines(text);
   // The flag is 0 or 1 and stands alone on its line.
   ResultLine flag(text, file, start);
+  if (!whole_line) flag.refuse(formats::kLineTooLong);
   const int value = flag.integer();
   if (!formats::within(value, 0, 1) || !flag.exhausted()) flag.refuse("動水圧の作用の有無が正しくありません");
   return value;
@@ -264,12 +268,12 @@ int read_dynamic_water_flag(ResultFile& file) {
 int read_load_strips(ResultFile& file, LoadStripTable& t, double tie_level) {
   ResultLine head = file.line();
   t.count = file.count(head.integer(), kMaxStrips, "荷重分割数");
-  t.header[kTieReaction] = head.real();
-  t.header[kBottomReaction] = head.real();
-  t.header[kLoadTopHeight] = head.real();
+  t.header[kTieReaction] = head.drawn();
+  t.header[kBottomReaction] = head.drawn();
+  t.header[kLoadTopHeight] = head.drawn();
   ResultLine totals = file.line();
-  for (double& total : t.totals) total = totals.real();
-  const int extra_rows = file.count(totals.integer(), kMaxExtraRows, "荷重分割の追加行");
+  for (double& total : t.totals) total = totals.drawn();
+  const int extra_rows = file.within_range(totals.integer(), kExtraRows, kExtraRows, "荷重分割の追加行");
   file.count(t.count + extra_rows, kMaxStrips, "荷重分割数");
   for (int k = 0; k < t.count; ++k) read_strip(file, t, k, true, tie_level);
   if (extra_rows > 0) read_strip(file, t, t.count, false, tie_level);
@@ -280,43 +284,43 @@ void read_embedment_length(ResultFile& file, EmbedmentLengthRecord& r, double ti
   auto& a = r.side[0];
   auto& p = r.side[1];
   ResultLine l1 = file.line();
-  r.safety_factor = l1.real();
-  r.balance_depth = l1.real();
+  r.safety_factor = l1.drawn();
+  r.balance_depth = l1.drawn();
   for (int k = 0; k < 2; ++k) {
     ResultLine bracket = file.line();
-    r.bracket_depth[k] = depth(tie_level, bracket.real());
-    r.bracket_factored_active[k] = bracket.real();
-    r.bracket_passive[k] = bracket.real();
+    r.bracket_depth[k] = depth(tie_level, bracket.drawn());
+    r.bracket_factored_active[k] = bracket.drawn();
+    r.bracket_passive[k] = bracket.drawn();
   }
   ResultLine l4 = file.line();
-  a.p1 = l4.real();
-  a.q = l4.real();
-  p.p1 = l4.real();
-  p.q = l4.real();
+  a.p1 = l4.drawn();
+  a.q = l4.drawn();
+  p.p1 = l4.drawn();
+  p.q = l4.drawn();
   ResultLine l5 = file.line();
-  a.t = l5.real();
-  p.t = l5.real();
+  a.t = l5.drawn();
+  p.t = l5.drawn();
   ResultLine l6 = file.line();
-  a.u2 = l6.real();
-  a.u1 = l6.real();
-  p.u2 = l6.real();
-  p.u1 = l6.real();
+  a.u2 = l6.drawn();
+  a.u1 = l6.drawn();
+  p.u2 = l6.drawn();
+  p.u1 = l6.drawn();
   for (auto* side : {&a, &p}) {
     ResultLine terms = file.line();
-    side->p1 = terms.real();
-    side->p2 = terms.real();
-    side->h = terms.real();
-    side->s = terms.real();
-    side->q = terms.real();
+    side->p1 = terms.drawn();
+    side->p2 = terms.drawn();
+    side->h = terms.drawn();
+    side->s = terms.drawn();
+    side->q = terms.drawn();
   }
   ResultLine l9 = file.line();
-  a.t = l9.real();
-  p.t = l9.real();
+  a.t = l9.drawn();
+  p.t = l9.drawn();
   ResultLine l10 = file.line();
   for (auto* side : {&a, &p}) {
-    side->e3 = l10.real();
-    side->e2 = l10.real();
-    side->e1 = l10.real();
+    side->e3 = l10.drawn();
+    side->e2 = l10.drawn();
+    side->e1 = l10.drawn();
   }
   ResultLine l11 = file.line();
   for (auto* side : {&a, &p}) {
@@ -325,49 +329,49 @@ void read_embedment_length(ResultFile& file, EmbedmentLengthRecord& r, double ti
   ResultLine l12 = file.line();
   for (double& b : r.balance) b = l12.real();
   ResultLine l13 = file.line();
-  r.sea_bottom_level = l13.real();
-  r.strip_top_level = l13.real();
-  r.balance_depth = l13.real();
-  r.required_depth = l13.real();
+  r.sea_bottom_level = l13.drawn();
+  r.strip_top_level = l13.drawn();
+  r.balance_depth = l13.drawn();
+  r.required_depth = l13.drawn();
 }
 
 void read_virtual_bottom_section(ResultFile& file, VirtualBottomRecord& r, double tie_level) {
   ResultLine l1 = file.line();
   r.flag = file.within_range(l1.integer(), 0, 1, "仮想海底面の位置のフラグ");
-  r.depth = depth(tie_level, l1.real());
+  r.depth = depth(tie_level, l1.drawn());
   // The engine writes the active strengths before the passive ones.
   ResultLine l2 = file.line();
-  r.upper = depth(tie_level, l2.real());
-  r.lower = depth(tie_level, l2.real());
-  r.active_upper = l2.real();
-  r.active_lower = l2.real();
-  r.passive_upper = l2.real();
-  r.passive_lower = l2.real();
+  r.upper = depth(tie_level, l2.drawn());
+  r.lower = depth(tie_level, l2.drawn());
+  r.active_upper = l2.drawn();
+  r.active_lower = l2.drawn();
+  r.passive_upper = l2.drawn();
+  r.passive_lower = l2.drawn();
 }
 
 void read_shear_zero_section(ResultFile& file, ShearZeroRecord& r, double tie_level) {
   ResultLine head = file.line();
   r.row_count = file.count(head.integer(), kMaxShearRows, "せん断力０点の行数");
-  r.tie_reaction = head.real();
+  r.tie_reaction = head.drawn();
   for (int k = 0; k < r.row_count; ++k) {
     ResultLine row = file.line();
     auto& out = r.rows[k];
-    out.depth = depth(tie_level, row.real());
-    out.load = row.real();
-    out.cumulative = row.real();
-    out.shear = row.real();
+    out.depth = depth(tie_level, row.drawn());
+    out.load = row.drawn();
+    out.cumulative = row.drawn();
+    out.shear = row.drawn();
   }
   ResultLine top = file.line();
-  r.top_shear = top.real();
-  r.top_intensity = top.real();
-  top.real();  // the intensity once more
-  r.slope = top.real();
+  r.top_shear = top.drawn();
+  r.top_intensity = top.drawn();
+  top.drawn();  // the intensity once more
+  r.slope = top.drawn();
   ResultLine quadratic = file.line();
   for (double& term : r.quadratic) term = quadratic.real();
   ResultLine zero = file.line();
-  r.distance = zero.real();
-  r.depth = depth(tie_level, zero.real());
-  r.intensity = zero.real();
+  r.distance = zero.drawn();
+  r.depth = depth(tie_level, zero.drawn());
+  r.intensity = zero.drawn();
 }
 
 void read_deflection_embedment(ResultFile& file, DeflectionAngleTable& t, double tie_level) {
@@ -377,15 +381,15 @@ void read_deflection_embedment(ResultFile& file, DeflectionAngleTable& t, double
   for (int k = 0; k <= t.count; ++k) {
     ResultLine line = file.line();
     auto& row = t.rows[k];
-    row.depth = depth(tie_level, line.real());
+    row.depth = depth(tie_level, line.drawn());
     row.angle = line.real();
-    row.tie = line.real();
-    row.bottom = line.real();
+    row.tie = line.drawn();
+    row.bottom = line.drawn();
   }
   ResultLine result = file.line();
-  t.sea_bottom_level = result.real();
-  t.zero_angle_level = result.real();
-  t.required_depth = result.real();
+  t.sea_bottom_level = result.drawn();
+  t.zero_angle_level = result.drawn();
+  t.required_depth = result.drawn();
 }
 
 namespace {
@@ -418,30 +422,30 @@ void read_section_properties(ResultFile& file, SectionCheckRecord& r) {
   r.corrosion_result = file.within_range(l1.integer(), -1, 1, "腐食の判定");
   r.kind = file.within_range(l1.integer(), formats::kSectionKindDomain);
   r.user_added = file.within_range(l1.integer(), 0, 1, "追加断面のフラグ");
-  for (double& d : r.required_depth) d = l1.real();
+  for (double& d : r.required_depth) d = l1.drawn();
 
   ResultLine l2 = file.line();
   for (int c = 0; c < formats::kWallCaseCount; ++c) {
-    r.sea_bottom_level[c] = l2.real();
-    r.required_tip_level[c] = l2.real();
-    r.case_depth[c] = l2.real();
+    r.sea_bottom_level[c] = l2.drawn();
+    r.required_tip_level[c] = l2.drawn();
+    r.case_depth[c] = l2.drawn();
   }
   ResultLine l3 = file.line();
-  r.gov_pile_top_level = l3.real();
-  r.gov_sea_bottom_level = l3.real();
-  r.gov_depth = l3.real();
-  r.gov_length = l3.real();
-  r.gov_rounded_length = l3.real();
+  r.gov_pile_top_level = l3.drawn();
+  r.gov_sea_bottom_level = l3.drawn();
+  r.gov_depth = l3.drawn();
+  r.gov_length = l3.drawn();
+  r.gov_rounded_length = l3.drawn();
   ResultLine l4 = file.line();
-  r.pile_top_level = l4.real();
-  r.rounded_length = l4.real();
-  r.tip_level = l4.real();
-  r.max_moment[0] = l4.real();
-  r.max_moment[1] = l4.real();
+  r.pile_top_level = l4.drawn();
+  r.rounded_length = l4.drawn();
+  r.tip_level = l4.drawn();
+  r.max_moment[0] = l4.drawn();
+  r.max_moment[1] = l4.drawn();
 
   ResultLine l5 = file.line();
-  r.corrosion_rate[0] = l5.real();
-  r.corrosion_rate[1] = l5.real();
+  r.corrosion_rate[0] = l5.drawn();
+  r.corrosion_rate[1] = l5.drawn();
   r.service_life = file.within_range(l5.integer(), 0, formats::kMostServiceYears, "耐用年数");
   r.swapped[0] = file.within_range(l5.integer(), 0, 1, "腐食速度の入れ替え");
   r.swapped[1] = file.within_range(l5.integer(), 0, 1, "腐食速度の入れ替え");
@@ -458,10 +462,14 @@ void read_section_properties(ResultFile& file, SectionCheckRecord& r) {
   }
   if (!l8.exhausted()) read_pipe_dimensions(l8, r);
   ResultLine l9 = file.line();
-  for (double* pair : {r.z_ratio, r.stress, r.allowable, r.ratio}) {
-    pair[0] = l9.real();
-    pair[1] = l9.real();
+  for (double* pair : {r.z_ratio, r.stress}) {
+    pair[0] = l9.drawn();
+    pair[1] = l9.drawn();
   }
+  r.allowable[0] = l9.real(formats::kAllowableValueDomain);
+  r.allowable[1] = l9.real(formats::kAllowableValueDomain);
+  r.ratio[0] = l9.drawn();
+  r.ratio[1] = l9.drawn();
   ResultLine l10 = file.line();
   for (double& c : r.corrosion_coefficients) c = l10.real();
   ResultLine l11 = file.line();
@@ -470,10 +478,10 @@ void read_section_properties(ResultFile& file, SectionCheckRecord& r) {
   r.e_exponent = l11.real();
   for (int c = 0; c < formats::kWallCaseCount; ++c) {
     ResultLine tip = file.line();
-    r.tip_active_moment[c] = tip.real();
-    r.tip_passive_moment[c] = tip.real();
-    r.tip_level_case[c] = tip.real();
-    r.tip_safety_factor[c] = tip.real();
+    r.tip_active_moment[c] = tip.drawn();
+    r.tip_passive_moment[c] = tip.drawn();
+    r.tip_level_case[c] = tip.drawn();
+    r.tip_safety_factor[c] = tip.drawn();
   }
 }
 
@@ -483,8 +491,8 @@ void read_rowe_section(ResultFile& file, RoweRecord& r) {
   r.i[0] = l1.real();
   r.i[1] = l1.real();
   r.k = l1.real();
-  r.h[0] = l1.real();
-  r.h[1] = l1.real();
+  r.h[0] = l1.drawn();
+  r.h[1] = l1.drawn();
   ResultLine l2 = file.line();
   r.section_switch = file.within_range(l2.integer(), 0, 1, "修正断面選択SW");
   for (double* pair : {r.rho, r.omega}) {
@@ -493,18 +501,18 @@ void read_rowe_section(ResultFile& file, RoweRecord& r) {
   }
   ResultLine l3 = file.line();
   for (double* pair : {r.tie_factor, r.moment_factor}) {
-    pair[0] = l3.real();
-    pair[1] = l3.real();
+    pair[0] = l3.drawn();
+    pair[1] = l3.drawn();
   }
   ResultLine l4 = file.line();
   for (double* pair : {r.reduced_moment, r.reduced_tie}) {
-    pair[0] = l4.real();
-    pair[1] = l4.real();
+    pair[0] = l4.drawn();
+    pair[1] = l4.drawn();
   }
   ResultLine l5 = file.line();
   for (double* pair : {r.max_moment, r.tie_reaction}) {
-    pair[0] = l5.real();
-    pair[1] = l5.real();
+    pair[0] = l5.drawn();
+    pair[1] = l5.drawn();
   }
   ResultLine l6 = file.line();
   r.check[0] = file.within_range(l6.integer(), 0, 1, "根入れ長の判定");
@@ -515,13 +523,13 @@ void read_rowe_section(ResultFile& file, RoweRecord& r) {
   }
   ResultLine l7 = file.line();
   for (double* pair : {r.required_ratio, r.actual_ratio}) {
-    pair[0] = l7.real();
-    pair[1] = l7.real();
+    pair[0] = l7.drawn();
+    pair[1] = l7.drawn();
   }
   r.governing_case = file.within_range(l7.integer(), formats::kOrdinaryCase, formats::kSeismicCase, "決定ケース");
   for (double* pair : {r.fes_depth, r.adopted_depth}) {
-    pair[0] = l7.real();
-    pair[1] = l7.real();
+    pair[0] = l7.drawn();
+    pair[1] = l7.drawn();
   }
 }
 

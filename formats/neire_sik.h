@@ -245,8 +245,9 @@ void write_dynamic_water_flag(std::FILE* file, int flag);
 void read_neire_sik_header(formats::ResultFile& file, NeireSikHeader& header);
 // The flag line at the head of each case, read as a plain line.
 int read_dynamic_water_flag(formats::ResultFile& file);
-// Returns the number of rows after the strips: 0, or 1 for the extra row,
-// which stays at index `table.count`.
+// Returns the number of rows after the strips: 1, the extra row the engine
+// writes after every table, which stays at index `table.count`; any other
+// number is refused.
 int read_load_strips(formats::ResultFile& file, LoadStripTable& table, double tie_level);
 void read_embedment_length(formats::ResultFile& file, EmbedmentLengthRecord& record, double tie_level);
 void read_virtual_bottom_section(formats::ResultFile& file, VirtualBottomRecord& record, double tie_level);

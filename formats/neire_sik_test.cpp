@@ -203,10 +203,13 @@ void read_header(formats::ResultFile& f) {
 }
 
 const DamagedCase kDamaged[] = {
-    {"strips end early", "2 1 2 3\n1 2 3 4 5 0\n0 0 0\n1 2 3 4 5\n", read_strips, "途中で終わっています"},
+    {"strips end early", "2 1 2 3\n1 2 3 4 5 1\n0 0 0\n1 2 3 4 5\n", read_strips, "途中で終わっています"},
     {"strip count beyond the table", "51 1 2 3\n1 2 3 4 5 0\n", read_strips, "荷重分割数"},
     {"extra row beyond the table", "50 1 2 3\n1 2 3 4 5 1\n", read_strips, "荷重分割数"},
     {"two extra rows", "2 1 2 3\n1 2 3 4 5 2\n", read_strips, "追加行"},
+    // Every table the engine writes ends with its extra row; the maximum
+    // moment's point stands there.
+    {"no extra row", "2 1 2 3\n1 2 3 4 5 0\n", read_strips, "2行目の荷重分割の追加行(0)が範囲(1～1)を超えています"},
     {"shear rows beyond the table", "31 0\n",
      [](formats::ResultFile& f) {
        ShearZeroRecord r;
@@ -250,14 +253,14 @@ const DamagedCase kDamaged[] = {
      "3行目の電気防食SW(7)"},
     {"more given depths than the engine takes", "0 0 1 1 1 0 0 0 0 1 0 0\n0 0 0 0 0\n0 0 50\n0 0\n101\n", read_header,
      "5行目の任意位置曲げモーメント算出個数(101)"},
-    {"a strip kind out of its values", "1 1 2 3\n1 2 3 4 5 0\n3 0 0\n1 2 3 4 5\n0 2 3 4 5\n", read_strips,
+    {"a strip kind out of its values", "1 1 2 3\n1 2 3 4 5 1\n3 0 0\n1 2 3 4 5\n0 2 3 4 5\n", read_strips,
      "3行目の荷重分割の種類(3)"},
     // The load diagrams run down from the top: a strip whose bottom lies
     // above its top, or a strip above the one before it, is damaged.
-    {"a strip bottom above its top", "1 1 2 3\n1 2 3 4 5 0\n0 0 0\n-1 2 3 4 5\n0 2 3 4 5\n", read_strips,
+    {"a strip bottom above its top", "1 1 2 3\n1 2 3 4 5 1\n0 0 0\n-1 2 3 4 5\n0 2 3 4 5\n", read_strips,
      "5行目の荷重分割の標高の順序"},
     {"a strip above the one before",
-     "2 1 2 3\n1 2 3 4 5 0\n0 0 0\n1 2 3 4 5\n0 2 3 4 5\n0 0 0\n2 2 3 4 5\n"
+     "2 1 2 3\n1 2 3 4 5 1\n0 0 0\n1 2 3 4 5\n0 2 3 4 5\n0 0 0\n2 2 3 4 5\n"
      "-1 2 3 4 5\n",
      read_strips, "7行目の荷重分割の標高の順序"},
     {"a section kind out of its values", "0 5 0 0 0 0\n",

@@ -51,6 +51,14 @@ std::size_t line_end(std::string_view text) {
 
 }  // namespace
 
+bool cuts_line(std::string_view part, std::FILE* file) {
+  if (!part.empty() && part.back() == '\n') return false;
+  const int next = std::fgetc(file);
+  if (next == EOF) return false;
+  std::ungetc(next, file);
+  return true;
+}
+
 bool has_stray_carriage_return(std::string_view part, std::FILE* file) {
   const std::size_t cr = part.find('\r');
   if (cr == std::string_view::npos) return false;
@@ -241,11 +249,40 @@ std::string_view cut_token(std::string_view& rest) {
   return token;
 }
 
+namespace {
+
+// The decimal number at the head of `text` after its leading white space:
+// the longest head that has_number_shape() takes, as the C library's
+// conversion reads a number, but never a hexadecimal one, an infinity or a
+// NaN, which it takes too. "" when there is none.
+std::string_view decimal_head(std::string_view text) {
+  std::size_t start = 0;
+  while (start < text.size() && std::isspace(static_cast<unsigned char>(text[start]))) ++start;
+  std::string_view rest = text.substr(start);
+  for (std::size_t length = rest.size(); length > 0; --length) {
+    if (has_number_shape(rest.substr(0, length))) return rest.substr(0, length);
+  }
+  return {};
+}
+
+}  // namespace
+
 // Plain decimal text is read in place; the rest (leading blanks, a plus sign,
-// trailing text, a value beyond the range of double) takes the copy and atof.
+// trailing text, a value beyond the range of double) takes its decimal head
+// and strtod.
 double to_real(std::string_view text) {
   if (const std::optional<double> value = plain_decimal(text)) return *value;
-  return std::atof(std::string(text).c_str());
+  const std::string head(decimal_head(text));
+  return head.empty() ? 0.0 : std::strtod(head.c_str(), nullptr);
+}
+
+bool holds_other_than_decimal_number(std::string_view text) {
+  const std::string copy(text);
+  char* end = nullptr;
+  std::strtod(copy.c_str(), &end);
+  const std::string_view head = decimal_head(text);
+  const std::size_t decimal_end = head.empty() ? 0 : static_cast<std::size_t>(head.data() + head.size() - text.data());
+  return static_cast<std::size_t>(end - copy.c_str()) > decimal_end;
 }
 
 // As atoi, but a value beyond the range of int is held at the end of the
@@ -260,8 +297,9 @@ double next_real(std::string& line) { return to_real(next_token(line)); }
 int next_int(std::string& line) { return to_int(next_token(line)); }
 
 double finite_real(std::string_view token, std::string_view file_name) {
+  if (const std::optional<double> plain = plain_decimal(token)) return *plain;
   const double value = to_real(token);
-  if (!std::isfinite(value)) {
+  if (!std::isfinite(value) || holds_other_than_decimal_number(token)) {
     const std::string file = file_name.empty() ? "ファイル" : "ファイル(" + std::string(file_name) + ")";
     platform::fatal_error("(ERROR)-" + file + "の値(" + platform::cut_at_char_boundary(std::string(token), 32) +
                           ")が数値ではありません.");
@@ -327,6 +365,7 @@ bool ValueReader::next_value_part() {
     if (at_line_start_) ++line_number_;
     at_line_start_ = !part_.empty() && part_.back() == '\n';
     if (carriage_returns_.is_damage(part_, file_)) refuse(kStrayCarriageReturn);
+    if (cuts_line(part_, file_)) refuse(kLineTooLong);
     if (part_.empty() || part_[0] != '$') return true;
   }
   return false;
@@ -435,9 +474,12 @@ CsvRead read_csv_row(std::FILE* file, CsvRow& row) {
   if (!read_line_part(file, line)) return CsvRead::End;
   if (row.at_line_start) ++row.line_number;
   row.at_line_start = !line.empty() && line.back() == '\n';
-  if (has_stray_carriage_return(line, file)) {
+  const char* damage = has_stray_carriage_return(line, file) ? kStrayCarriageReturn
+                       : cuts_line(line, file)               ? kLineTooLong
+                                                             : nullptr;
+  if (damage != nullptr) {
     platform::fatal_error("(ERROR)-ファイル(" + row.file_name + ")の" + std::to_string(row.line_number) + "行目の" +
-                          kStrayCarriageReturn + ".");
+                          damage + ".");
   }
   return parse_csv_row(std::move(line), row);
 }

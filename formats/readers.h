@@ -15,7 +15,8 @@
 
 namespace formats {
 
-// A line is read in parts of at most this many bytes.
+// A line is read in parts of at most this many bytes. The readers that name
+// their files refuse a line that does not fit one part with its LF.
 inline constexpr std::size_t kLinePartBytes = 255;
 
 // Reads lines until one does not begin with '$' and leaves it (with its line
@@ -97,7 +98,9 @@ constexpr bool rows_fit(int used, int count, int capacity) {
 std::optional<double> plain_decimal(std::string_view text);
 
 // Conversions as the C library does them: leading blanks skipped, conversion
-// stops at the first character that does not fit, "" and "-" give 0.
+// stops at the first character that does not fit, "" and "-" give 0. A number
+// is decimal: a hexadecimal number, an infinity or a NaN reads as its decimal
+// head ("0x10" as 0, "inf" as 0).
 double to_real(std::string_view text);
 int to_int(std::string_view text);
 
@@ -105,9 +108,14 @@ int to_int(std::string_view text);
 double next_real(std::string& line);
 int next_int(std::string& line);
 
-// The value of `token`; one that is not a finite number ("inf", "nan",
-// "1e999") ends the program with the error box naming `file_name` (when
-// given).
+// True when the C library's conversion reads more of `text` as a number than
+// its decimal head: a hexadecimal number ("0x7fffffff"), an infinity or a NaN,
+// which no file of the system holds.
+bool holds_other_than_decimal_number(std::string_view text);
+
+// The value of `token`; one that is not a finite decimal number ("inf", "nan",
+// "1e999", "0x10") ends the program with the error box naming `file_name`
+// (when given).
 double finite_real(std::string_view token, std::string_view file_name);
 
 // `digits` (decimal places or significant digits) when it lies within
@@ -150,6 +158,15 @@ struct ValueText {
   std::string label;
 };
 
+// What a reader says of a line longer than a part (kLinePartBytes, its line
+// end included): no file of the system holds one, and read in parts it would
+// stand as two lines.
+inline constexpr char kLineTooLong[] = "行が長すぎます";
+
+// True when `part`, the part of a line just read from `file`, is not the
+// whole of its line: it holds no LF and the file goes on.
+bool cuts_line(std::string_view part, std::FILE* file);
+
 // What a reader says of a CR that does not end its line (CR LF), or of a CR LF
 // line in a file of LF lines.
 inline constexpr char kStrayCarriageReturn[] = "行の途中に改行文字(CR)があります";
@@ -190,10 +207,10 @@ std::string count_refusal(std::string_view what, int capacity);
 
 // Reads the values of a labelled data file in order: each value stands at the
 // head of its own value line. A file that ends before the values a reader
-// expects, a value that is not a number, or a CR inside a line (one that
-// does not end its line, CR LF), ends the program with the error box naming
-// the file and the line, instead of running on the values of the last line
-// read.
+// expects, a value that is not a number, a CR inside a line (one that does
+// not end its line, CR LF) or a line too long to read whole, ends the program
+// with the error box naming the file and the line, instead of running on the
+// values of the last line read.
 class ValueReader {
 public:
   ValueReader(std::FILE* file, std::string file_name) : file_(file), file_name_(std::move(file_name)) {}
@@ -328,8 +345,9 @@ enum class CsvRead { End = -1, Data = 0, Comment = 1 };
 // Reads one catalog row. Every cell is emptied at the start of a data row, so
 // a short row never shows the cells of the row before it. A value longer than
 // its cell, and fields beyond the row's cells, are cut off. A CR that does not
-// end its line (CR LF) would cut the row short without a word: it ends the
-// program with the error box naming the file and the line.
+// end its line (CR LF) would cut the row short without a word, and a line too
+// long to read whole would stand as two rows: either ends the program with the
+// error box naming the file and the line.
 CsvRead read_csv_row(std::FILE* file, CsvRow& row);
 
 // The same for a line already read (Comment or Data).

@@ -199,8 +199,9 @@ TEST(CsvRows, NumericAndTextCellsAreCountedApart) {
   EXPECT_EQ(read_csv_row(file.get(), row), CsvRead::End);
 }
 
-// A CR that does not end its line (CR LF) would cut the row short: the row
-// is refused naming the file and its line, a line read in parts counted once.
+// A CR that does not end its line (CR LF) would cut the row short, and a
+// line too long to read whole would stand as two rows: the row is refused
+// naming the file and its line.
 TEST(CsvRows, ACrInsideALineIsRefusedNamingTheFileAndLine) {
   const std::string long_comment = "#" + std::string(300, 'x');
   struct Case {
@@ -210,7 +211,9 @@ TEST(CsvRows, ACrInsideALineIsRefusedNamingTheFileAndLine) {
   const Case cases[] = {
       {"# c\r\n1,2\r\n3\n4", "1 3 4"},
       {"# c\r\n1,2\r3\r\n4\r\n", "(ERROR)-ファイル(X.CSV)の2行目の行の途中に改行文字(CR)があります."},
-      {long_comment + "\r\n1\r\n3\r4\r\n", "(ERROR)-ファイル(X.CSV)の3行目の行の途中に改行文字(CR)があります."},
+      {long_comment + "\r\n1\r\n3\r4\r\n", "(ERROR)-ファイル(X.CSV)の1行目の行が長すぎます."},
+      {"1\r\n2," + std::string(kLinePartBytes - 4, ' ') + "\r\n3\n", "1 2 3"},
+      {"1\r\n2," + std::string(kLinePartBytes - 3, ' ') + "\r\n3\n", "(ERROR)-ファイル(X.CSV)の2行目の行が長すぎます."},
       {"1\r\n3\r\n4\r", "(ERROR)-ファイル(X.CSV)の3行目の行の途中に改行文字(CR)があります."},
   };
   for (const Case& c : cases) {
@@ -266,23 +269,26 @@ TEST(NumberTokens, AcceptWhatTheWritersWriteAndNothingElse) {
   }
 }
 
-TEST(NumberTokens, RealsReadAsAtofReadsThem) {
-  const std::vector<const char*> tokens = {
-      // Plain decimals and exponents, as the files hold them.
-      "0", "-0", "12.5", "-0.000001", "0.1", "2.675", "999.99", "-9999.9", "1e-5", "3E+2", ".5", "5.",
-      "0.30000000000000004441", "123456789012345678901234567890.123456789",
-      // The ends of the range of double and beyond.
-      "4.9e-324", "1.7976931348623157e308", "1e400", "-1e400", "1e-400", "inf", "-nan",
-      // Text that only atof's own rules read.
-      "+3", " 4", "4 ", "0x10", "1.5abc", "-", "", "1e", "--1", "infinity", "-inf", "nan", "nan(1)", "\t5", "5\r\n"};
+// Decimal numbers read as atof reads them; the other forms atof takes
+// (hexadecimal numbers, infinities, NaNs) read as their decimal head.
+TEST(NumberTokens, RealsReadAsAtofReadsDecimalNumbers) {
+  const std::vector<const char*> tokens = {// Plain decimals and exponents, as the files hold them.
+                                           "0", "-0", "12.5", "-0.000001", "0.1", "2.675", "999.99", "-9999.9", "1e-5",
+                                           "3E+2", ".5", "5.", "0.30000000000000004441",
+                                           "123456789012345678901234567890.123456789",
+                                           // The ends of the range of double and beyond.
+                                           "4.9e-324", "1.7976931348623157e308", "1e400", "-1e400", "1e-400",
+                                           // Text that only atof's own rules read.
+                                           "+3", " 4", "4 ", "1.5abc", "-", "", "1e", "--1", "\t5", "5\r\n"};
   for (const char* token : tokens) {
-    const double expected = std::atof(token);
-    const double value = to_real(token);
-    if (std::isnan(expected)) {
-      EXPECT_TRUE(std::isnan(value)) << token;
-    } else {
-      EXPECT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(expected)) << token;
-    }
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(to_real(token)), std::bit_cast<std::uint64_t>(std::atof(token))) << token;
+  }
+  const std::pair<const char*, double> other_forms[] = {
+      {"0x7fffffff", 0.0}, {"0x10", 0.0},     {"-0x1p4", 0.0}, {"12x0", 12.0}, {"inf", 0.0},
+      {"-inf", 0.0},       {"infinity", 0.0}, {"nan", 0.0},    {"-nan", 0.0},  {"nan(1)", 0.0}};
+  for (const auto& [token, value] : other_forms) {
+    EXPECT_EQ(to_real(token), value) << token;
+    EXPECT_EQ(holds_other_than_decimal_number(token), std::string_view(token) != "12x0") << token;
   }
 }
 
@@ -476,8 +482,8 @@ TEST(ValueReaders, FirstValuesOfEveryShapeAreReadOrRefused) {
 
 // A file ends its lines as its first line ends: a CR LF line among LF lines
 // was not written with the file, and is refused naming its line; LF lines
-// among CR LF lines are read, as files moved between systems have them. A CR
-// LF cut between two parts of a long line counts as CR LF.
+// among CR LF lines are read, as files moved between systems have them. A
+// line too long to read whole is refused naming its line.
 TEST(ValueReaders, LinesEndAsTheFirstLineOfTheFileEnds) {
   const std::string long_label = "$" + std::string(kLinePartBytes - 2, 'x');  // its CR ends its first part
   struct Case {
@@ -490,8 +496,12 @@ TEST(ValueReaders, LinesEndAsTheFirstLineOfTheFileEnds) {
       {"1\r\n$a\n2\r\n3\n", "1 2 3"},
       {"1\n$a\n2\r\n3\n", "(ERROR)-入力データファイル(X.DAT)の3行目の行の途中に改行文字(CR)があります."},
       {"1\n$a\r\n2\n3\n", "(ERROR)-入力データファイル(X.DAT)の2行目の行の途中に改行文字(CR)があります."},
-      {"1\n" + long_label + "\r\n2\n3\n",
-       "(ERROR)-入力データファイル(X.DAT)の2行目の行の途中に改行文字(CR)があります."},
+      // A line of 254 bytes fits a part with its LF; a longer one would be
+      // read as two lines.
+      {"1\n2" + std::string(kLinePartBytes - 2, ' ') + "\n3\n4\n", "1 2 3"},
+      {"1\n2" + std::string(kLinePartBytes - 1, ' ') + "\n3\n4\n",
+       "(ERROR)-入力データファイル(X.DAT)の2行目の行が長すぎます."},
+      {"1\n" + long_label + "\r\n2\n3\n", "(ERROR)-入力データファイル(X.DAT)の2行目の行が長すぎます."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
@@ -574,6 +584,12 @@ TEST(ValueReaders, RefuseValuesThatAreNotFiniteAndDecimalsBeyondADouble) {
        "(ERROR)-入力データファイル(X.DAT)の1行目の有効桁数(16)が範囲(-15～15)を超えています."},
       {"1.5 inf\n", [](ValueReader&, std::string& line) { finite_real(next_token(line), "Y.SIK"); },
        "(ERROR)-ファイル(Y.SIK)の値(inf)が数値ではありません."},
+      {"", [](ValueReader&, std::string&) { finite_real("0x7fffffff", "Y.D01"); },
+       "(ERROR)-ファイル(Y.D01)の値(0x7fffffff)が数値ではありません."},
+      {"", [](ValueReader&, std::string&) { finite_real(" -0x1p4", "Y.D01"); },
+       "(ERROR)-ファイル(Y.D01)の値( -0x1p4)が数値ではありません."},
+      {"", [](ValueReader&, std::string&) { finite_real("nan", "Y.D01"); },
+       "(ERROR)-ファイル(Y.D01)の値(nan)が数値ではありません."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -56,15 +56,7 @@ int ResultLine::integer() {
   return *value;
 }
 
-double ResultLine::real() {
-  const std::string_view token = next_value();
-  const std::optional<double> value = number_value(token);
-  if (!value) refuse("値(" + shown(token) + ")が数値ではありません");
-  if (!(std::fabs(*value) <= kLargestResultValue)) {
-    refuse("値(" + shown(token) + ")が範囲(" + range_text(kLargestResultValue) + ")を超えています");
-  }
-  return *value;
-}
+double ResultLine::real() { return number_within(kLargestResultValue); }
 
 double ResultLine::real(const ValueDomain& domain) {
   const double value = real();
@@ -72,14 +64,14 @@ double ResultLine::real(const ValueDomain& domain) {
   return value;
 }
 
-double ResultLine::drawn() {
-  const double value = real();
-  if (!(std::fabs(value) <= kLargestDrawnValue)) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%g", value);
-    refuse("値(" + std::string(text) + ")が範囲(" + range_text(kLargestDrawnValue) + ")を超えています");
-  }
-  return value;
+double ResultLine::drawn() { return number_within(kLargestResultQuantity); }
+
+double ResultLine::number_within(double limit) {
+  const std::string_view token = next_value();
+  const std::optional<double> value = number_value(token);
+  if (!value) refuse("値(" + shown(token) + ")が数値ではありません");
+  if (!(std::fabs(*value) <= limit)) refuse("値(" + shown(token) + ")が範囲(" + range_text(limit) + ")を超えています");
+  return *value;
 }
 
 int ResultLine::digits() {
@@ -113,6 +105,10 @@ ResultLine ResultFile::line() {
     if (carriage_returns_.is_damage(part, file_)) {
       last_line_start_ = start;
       refuse(kStrayCarriageReturn);
+    }
+    if (cuts_line(part, file_)) {
+      last_line_start_ = start;
+      refuse(kLineTooLong);
     }
     if (part[0] == '$') continue;
     last_line_start_ = start;

@@ -6,7 +6,7 @@
 // program with the error box naming the file and the line (exit code 1): a
 // file that ends before a reader has its lines, a line short of its values,
 // a value that is not wholly a number, a CR inside a line (one that does not
-// end it, CR LF), a real beyond any value a wall can
+// end it, CR LF), a line too long to read whole, a real beyond any value a wall can
 // have, a count, switch or kind outside the values it can take, and a table
 // whose levels do not run as the engine writes them.
 
@@ -25,11 +25,6 @@ namespace formats {
 // values comes near the end of a double.
 inline constexpr double kLargestResultValue = 1e12;
 
-// The largest magnitude of a level, a pressure, a force or a moment of the
-// tables the reports draw (m, kN/m2, kN, kN.m): beyond it the value is
-// damaged, whatever the wall.
-inline constexpr double kLargestDrawnValue = 1e6;
-
 class ResultFile;
 
 // One data line of a result file, taken value by value from the front. A lone
@@ -45,7 +40,8 @@ public:
   double real();
   // A number within `domain`.
   double real(const ValueDomain& domain);
-  // A real within +-kLargestDrawnValue.
+  // A real within +-kLargestResultQuantity: a level, a length, a pressure, a
+  // force, a moment, a stress, a displacement or a coefficient.
   double drawn();
   // A number of decimal places or significant digits within
   // -kMostDigits..kMostDigits.
@@ -60,6 +56,8 @@ public:
 private:
   std::string_view rest() const { return {text_ + taken_, size_ - taken_}; }
   std::string_view next_value();
+  // A number within +-limit.
+  double number_within(double limit);
 
   // The line is held in place rather than on the heap: the readers take
   // thousands of lines, each for a few values.

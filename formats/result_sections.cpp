@@ -23,12 +23,15 @@ void write_heading(std::FILE* file, std::string_view heading) {
 constexpr int kFirstSoilKind = 0;
 constexpr int kLastSoilKind = 3;
 
-// Reads the eight lines of layer `i`.
+// Reads the eight lines of layer `i`. The unit weights are a soil's (the
+// one in use under water less the water's), the angles are computed ones,
+// and the other values levels, pressures and coefficients; the fillers and
+// the values no report reads are only numbers.
 void read_layer(ResultFile& file, formats::EarthPressureBlock& b, int i) {
   ResultLine a = file.line();
   b.soil_kind[i] = file.within_range(a.integer(), kFirstSoilKind, kLastSoilKind, "土質");
-  b.seismic_coef_top[i] = a.real();
-  b.seismic_coef_bottom[i] = a.real();
+  b.seismic_coef_top[i] = a.drawn();
+  b.seismic_coef_bottom[i] = a.drawn();
   b.level_top[i] = a.drawn();
   b.level_bottom[i] = a.drawn();
   // The layers run down from the top, each from its top to its bottom.
@@ -44,39 +47,39 @@ void read_layer(ResultFile& file, formats::EarthPressureBlock& b, int i) {
   ResultLine c = file.line();
   b.overburden_top[i] = c.drawn();
   b.overburden_bottom[i] = c.drawn();
-  b.saturated_unit_weight[i] = c.real();
+  b.saturated_unit_weight[i] = c.real(formats::kUnitWeightDomain);
   b.reserved_c4[i] = c.real();
   b.reserved_c5[i] = c.real();
-  b.unit_weight[i] = c.real();
+  b.unit_weight[i] = c.real(formats::kEffectiveUnitWeightDomain);
 
   ResultLine d = file.line();
-  b.friction_angle[i] = d.real();
-  b.wall_angle[i] = d.real();
+  b.friction_angle[i] = d.real(formats::kComputedAngleDomain);
+  b.wall_angle[i] = d.real(formats::kComputedAngleDomain);
   b.reserved_d3[i] = d.real();
   b.reserved_d4[i] = d.real();
-  b.cohesion_top[i] = d.real();
-  b.cohesion_bottom[i] = d.real();
+  b.cohesion_top[i] = d.drawn();
+  b.cohesion_bottom[i] = d.drawn();
 
   ResultLine e = file.line();
-  b.pressure_coef_top[i] = e.real();
-  b.pressure_coef_bottom[i] = e.real();
-  b.seismic_angle_top[i] = e.real();
-  b.seismic_angle_bottom[i] = e.real();
-  b.clay_strength_a_top[i] = e.real();
-  b.clay_strength_a_bottom[i] = e.real();
+  b.pressure_coef_top[i] = e.drawn();
+  b.pressure_coef_bottom[i] = e.drawn();
+  b.seismic_angle_top[i] = e.real(formats::kComputedAngleDomain);
+  b.seismic_angle_bottom[i] = e.real(formats::kComputedAngleDomain);
+  b.clay_strength_a_top[i] = e.drawn();
+  b.clay_strength_a_bottom[i] = e.drawn();
 
   ResultLine f = file.line();
-  b.clay_strength_b_top[i] = f.real();
-  b.clay_strength_b_bottom[i] = f.real();
+  b.clay_strength_b_top[i] = f.drawn();
+  b.clay_strength_b_bottom[i] = f.drawn();
   b.pressure_top[i] = f.drawn();
   b.pressure_bottom[i] = f.drawn();
   b.water_pressure_top[i] = f.drawn();
   b.water_pressure_bottom[i] = f.drawn();
-  b.collapse_angle_top[i] = f.real();
-  b.collapse_angle_bottom[i] = f.real();
+  b.collapse_angle_top[i] = f.real(formats::kComputedAngleDomain);
+  b.collapse_angle_bottom[i] = f.real(formats::kComputedAngleDomain);
 
   ResultLine g = file.line();
-  for (auto& values : b.seabed_check) values[i] = g.real();
+  for (auto& values : b.seabed_check) values[i] = g.drawn();
 
   ResultLine h = file.line();
   b.sign_change_flag[i] = h.integer();
@@ -144,8 +147,8 @@ void read_earth_pressure_block(ResultFile& file, formats::EarthPressureBlock& bl
   // printed); the superstructure-top index names a layer.
   block.ground_top_layer = file.count(header.integer(), block.layer_count, "地表面の層");
   block.superstructure_top_layer = file.count(header.integer(), std::max(0, block.layer_count - 1), "上部工天端の層");
-  block.wall_friction_angle = header.real();
-  block.surface_slope_angle = header.real();
+  block.wall_friction_angle = header.real(formats::kWallFrictionAngleDomain);
+  block.surface_slope_angle = header.real(formats::kSlopeAngleDomain);
   for (int i = 0; i < block.layer_count; ++i) read_layer(file, block, i);
 }
 
@@ -180,8 +183,8 @@ void read_other_loads(ResultFile& file, formats::OtherLoadsTable& table) {
   }
   if (table.load_count == 0) return;
   ResultLine totals = file.line();
-  table.moment_total = totals.real();
-  table.force_total = totals.real();
+  table.moment_total = totals.drawn();
+  table.force_total = totals.drawn();
 }
 
 void write_moment_section(std::FILE* file, const MomentTable& table, std::string_view heading) {

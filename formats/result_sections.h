@@ -95,7 +95,7 @@ struct OtherLoadsTable {
 
 // Each reader takes one section from the current position of `file` into a
 // record that the caller has allocated and zero-filled. Levels, pressures,
-// forces and moments are refused beyond formats::kLargestDrawnValue, and a
+// forces and moments are refused beyond formats::kLargestResultQuantity, and a
 // block whose layers do not run down from the top as the engine writes them
 // is refused as damaged.
 void read_earth_pressure_block(formats::ResultFile& file, EarthPressureBlock& block);

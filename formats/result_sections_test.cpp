@@ -28,10 +28,10 @@ File file_with(const std::string& bytes) {
   return File(file, &std::fclose);
 }
 
-// The eight lines of one layer, values numbered from `base` so that each
-// lands in a field of its own; the soil kind (2, cohesive), the levels (from
-// -base down to -base - 1) and the sign-change flag (1) are sound values of
-// their own kind.
+// The eight lines of one layer, values numbered from `base` / 100 in steps
+// of 0.01 so that each lands in a field of its own and within the domain of
+// its kind; the soil kind (2, cohesive), the levels (from -base down to -base
+// - 1) and the sign-change flag (1) are sound values of their own kind.
 std::string layer_lines(int base) {
   std::string text;
   const int counts[] = {5, 3, 6, 6, 6, 8, 8, 2};
@@ -39,8 +39,12 @@ std::string layer_lines(int base) {
   for (int count : counts) {
     for (int i = 0; i < count; ++i) {
       const int at = value++ - base;
-      const int written = at == 0 ? 2 : at == 3 ? -base : at == 4 ? -base - 1 : at == 42 ? 1 : value - 1;
-      text += std::to_string(written) + (i + 1 < count ? " " : "");
+      const std::string written = at == 0    ? "2"
+                                  : at == 3  ? std::to_string(-base)
+                                  : at == 4  ? std::to_string(-base - 1)
+                                  : at == 42 ? "1"
+                                             : std::to_string((base + at) / 100.0);
+      text += written + (i + 1 < count ? " " : "");
     }
     text += "\r\n";
   }
@@ -59,19 +63,19 @@ TEST(EarthPressureBlocks, HeaderValuesGoToTheFieldsOfTheirMeaning) {
   EXPECT_EQ(block->superstructure_top_layer, 1);
   EXPECT_DOUBLE_EQ(block->wall_friction_angle, 15.0);
   EXPECT_DOUBLE_EQ(block->surface_slope_angle, 0.0);
-  // Layer 11: lines A to H hold the values 1100 to 1143 in order.
+  // Layer 11: lines A to H hold the values 11.00 to 11.43 in order.
   EXPECT_EQ(block->soil_kind[11], 2);
   EXPECT_DOUBLE_EQ(block->level_bottom[11], -1101);
-  EXPECT_DOUBLE_EQ(block->surcharge_bottom[11], 1107);
-  EXPECT_DOUBLE_EQ(block->unit_weight[11], 1113);
-  EXPECT_DOUBLE_EQ(block->cohesion_bottom[11], 1119);
-  EXPECT_DOUBLE_EQ(block->clay_strength_a_bottom[11], 1125);
-  EXPECT_DOUBLE_EQ(block->pressure_top[11], 1128);
-  EXPECT_DOUBLE_EQ(block->collapse_angle_bottom[11], 1133);
-  EXPECT_DOUBLE_EQ(block->seabed_check[0][11], 1134);
-  EXPECT_DOUBLE_EQ(block->seabed_check[7][11], 1141);
+  EXPECT_DOUBLE_EQ(block->surcharge_bottom[11], 11.07);
+  EXPECT_DOUBLE_EQ(block->unit_weight[11], 11.13);
+  EXPECT_DOUBLE_EQ(block->cohesion_bottom[11], 11.19);
+  EXPECT_DOUBLE_EQ(block->clay_strength_a_bottom[11], 11.25);
+  EXPECT_DOUBLE_EQ(block->pressure_top[11], 11.28);
+  EXPECT_DOUBLE_EQ(block->collapse_angle_bottom[11], 11.33);
+  EXPECT_DOUBLE_EQ(block->seabed_check[0][11], 11.34);
+  EXPECT_DOUBLE_EQ(block->seabed_check[7][11], 11.41);
   EXPECT_EQ(block->sign_change_flag[11], 1);
-  EXPECT_DOUBLE_EQ(block->sign_change_level[11], 1143);
+  EXPECT_DOUBLE_EQ(block->sign_change_level[11], 11.43);
 }
 
 TEST(EarthPressureBlocks, ALoneMinusReadsAsZeroForTheRestOfItsLine) {
@@ -85,7 +89,7 @@ TEST(EarthPressureBlocks, ALoneMinusReadsAsZeroForTheRestOfItsLine) {
   EXPECT_DOUBLE_EQ(block->seismic_coef_bottom[0], 0.1);
   EXPECT_DOUBLE_EQ(block->level_top[0], 0.0);
   EXPECT_DOUBLE_EQ(block->level_bottom[0], 0.0);
-  EXPECT_DOUBLE_EQ(block->thickness[0], 6.0);  // the next line reads normally
+  EXPECT_DOUBLE_EQ(block->thickness[0], 0.06);  // the next line reads normally
 }
 
 TEST(ValueLines, EachValueReadsAsPrintfWritesIt) {
@@ -278,7 +282,7 @@ TEST(DamagedResultFiles, AreRefusedNamingTheFileAndTheLine) {
        moments, "4行目の値(-4"},
       {"a hexadecimal value", with_row("0x7fffffff 2 2"), moments, "4行目の値(0x7fffffff)が数値ではありません"},
       {"a level beyond any wall", with_row("-1e308 2 2"), moments, "4行目の値(-1e308)が範囲"},
-      {"a moment beyond any wall", with_row("-4.5 2 -2147483649"), moments, "4行目の値(-2.14748e+09)が範囲"},
+      {"a moment beyond any wall", with_row("-4.5 2 -2147483649"), moments, "4行目の値(-2147483649)が範囲"},
       {"a level above the row before", with_row("-3.5 2 2"), moments, "4行目のモーメント点の標高の順序"},
       {"a short moment row", with_row("-4.5 2"), moments, "4行目の値が足りません"},
       {"a short header", "$ heading\r\n3 3\r\n" + sound_rows, moments, "2行目の値が足りません"},
@@ -364,8 +368,13 @@ TEST(ResultLines, ValuesOfEveryShapeAreReadOrRefused) {
       {"1.5\r\n", two_reals, "値が足りません."},
       {"\r5\n", real, "行の途中に改行文字(CR)があります."},  // a CR inside a line would hide the 5
       {"1e13\n", real, "値(1e13)が範囲(±1000000000000)を超えています."},
-      {"2e6\n", drawn, "値(2e+06)が範囲(±1000000)を超えています."},
-      {std::string(300, '7') + "\n", real, "値(77777777777777777777777777777777)が範囲(±1000000000000)を超えています."},
+      {"2e6\n", drawn, "値(2e6)が範囲(±1000000)を超えています."},
+      {std::string(30, '7') + "\n", real, "値(777777777777777777777777777777)が範囲(±1000000000000)を超えています."},
+      // A line of 254 bytes fits a part with its LF; a longer one would be
+      // read as two lines.
+      {"7" + std::string(253, ' ') + "\n", real, "7.000000"},
+      {"7" + std::string(254, ' ') + "\n", real, "行が長すぎます."},
+      {std::string(300, '7') + "\n", real, "行が長すぎます."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -1,11 +1,12 @@
 #include "formats/trial_files.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <limits>
+#include <map>
 #include <optional>
-#include <set>
 #include <string_view>
 #include <utility>
 
@@ -18,6 +19,17 @@ namespace formats {
 namespace {
 
 constexpr int kSeismicCaseCount = 2;
+
+// The rows an engine writes once in its file: a second one comes from a file
+// put together from two runs, or written twice, whose trials would all be
+// listed twice.
+constexpr std::string_view kRowsWrittenOnce[] = {"TRLSW", "ZNEF1", "ZNEF2", "ZNEIR", "HKESW", "HTTRL",
+                                                 "HBNF1", "HBNF2", "HBNF3", "T_LEN", "HNEIR", "HSJSW",
+                                                 "HSIJ1", "HSIJ2", "HSIJ3", "HNEGA", "TIZAI"};
+
+bool written_once(std::string_view key) {
+  return std::find(std::begin(kRowsWrittenOnce), std::end(kRowsWrittenOnce), key) != std::end(kRowsWrittenOnce);
+}
 
 // One row split into its key, its unquoted values and its quoted texts.
 struct TrialRow {
@@ -86,10 +98,10 @@ public:
       damaged_ = true;
       return 0.0;
     }
-    if (!whole_number(*cell)) damaged_ = true;
+    if (!decimal_number(*cell)) damaged_ = true;
     const double value = formats::to_real(*cell);
     if (!std::isfinite(value)) not_a_number_ = true;
-    if (!(std::fabs(value) <= formats::kLargestInputValue)) beyond_range_ = true;
+    if (!(std::fabs(value) <= formats::kLargestResultQuantity)) beyond_range_ = true;
     return value;
   }
   int integer() {
@@ -120,18 +132,15 @@ public:
   bool damaged() const { return damaged_; }
   // A value such as "inf" or "nan", which no reading takes as a result.
   bool not_a_number() const { return not_a_number_; }
-  // A value beyond formats::kLargestInputValue, which no engine writes.
+  // A value beyond formats::kLargestResultQuantity, which no engine writes.
   bool beyond_range() const { return beyond_range_; }
 
 private:
-  static bool whole_number(const std::string& cell) {
-    const char* begin = cell.c_str();
-    while (*begin == ' ') ++begin;
-    char* end = nullptr;
-    const double value = std::strtod(begin, &end);
-    if (end == begin) return false;
-    while (*end == ' ') ++end;
-    return *end == '\0' && std::isfinite(value);
+  // A decimal number, blanks around it aside: never a hexadecimal one, an
+  // infinity or a NaN, which the engines never write.
+  static bool decimal_number(std::string_view cell) {
+    const std::string_view number = platform::trim_blanks(cell);
+    return number != "-" && formats::is_number_token(number);
   }
 
   const TrialRow& row_;
@@ -173,7 +182,10 @@ public:
     read_file(kTaiharaTrlFileName, tie_and_wale_rules());
     if (reading_ == TrialReading::Strict) check_opening_rows();
     if (r_.anchorage_kind == formats::kAnchorPlate) r_.anchor_trials.resize(1);
-    if (reading_ == TrialReading::Strict) check_complete();
+    if (reading_ == TrialReading::Strict) {
+      check_complete();
+      check_promised_rows();
+    }
   }
 
 private:
@@ -212,8 +224,9 @@ private:
       const TrialRow row = split_row(line);
       for (const KeyRule& rule : rules) {
         if (!same_key(row.key, rule.key, reading_)) continue;
+        if (reading_ == TrialReading::Strict) refuse_second(row.key, rule.key);
+        first_rows_.emplace(rule.key, row_number_);
         RowValues values(row, reading_);
-        keys_read_.insert(rule.key);
         const std::optional<RowFault> fault = rule.apply(rule.key, values);
         if (fault) {
           fail(row.key, fault->detail);
@@ -241,6 +254,13 @@ private:
     }
   }
 
+  // A second row of a key the engine writes once.
+  void refuse_second(const std::string& key, std::string_view rule_key) {
+    const auto first = first_rows_.find(rule_key);
+    if (first == first_rows_.end() || !written_once(rule_key)) return;
+    fail(key, ": " + std::to_string(first->second) + "行目と同じ行がもう一度あります.");
+  }
+
   void fail(const std::string& key, std::string_view detail) {
     if (reading_ == TrialReading::Strict) {
       platform::fatal_error(
@@ -254,6 +274,15 @@ private:
       return RowFault{": トライアル数が" + std::to_string(kMaxTrials) + "を超えています."};
     }
     return std::nullopt;
+  }
+
+  // The limit of a case (an allowable stress, moment or tension) outside its
+  // domain, which no engine writes: the case's judgement would turn on it.
+  template <std::size_t N>
+  static std::optional<RowFault> limit_outside_domain(const std::array<double, N>& values) {
+    const double limit = values[trial_value::kLimit];
+    if (formats::holds(formats::kAllowableValueDomain, limit)) return std::nullopt;
+    return RowFault{": " + formats::outside_domain(formats::kAllowableValueDomain, limit) + "."};
   }
 
   static RowFault no_trial(std::string_view opening_key) {
@@ -276,10 +305,12 @@ private:
     const Rule wall_case = [this](std::string_view key, RowValues& v) -> std::optional<RowFault> {
       if (!open_wall_) return no_trial("ZDNMN");
       const int k = case_of(key);
-      for (double& x : open_wall_->cases[static_cast<std::size_t>(k)]) x = v.real();
+      auto& values = open_wall_->cases[static_cast<std::size_t>(k)];
+      for (double& x : values) x = v.real();
+      std::optional<RowFault> fault = limit_outside_domain(values);
       open_wall_source_.cases_seen |= 1U << k;
       if (k + 1 >= std::max(r_.cases_computed, 1)) close_open_wall();
-      return std::nullopt;
+      return fault;
     };
     const Rule wall_safety = storing([this](std::string_view key, RowValues& v) {
       SafetyFactorCheck& check = r_.wall_safety[static_cast<std::size_t>(case_of(key))];
@@ -340,9 +371,10 @@ private:
                                    std::string_view opening_key, std::string_view key, RowValues& v) {
     if (trials.empty()) return no_trial(opening_key);
     const int k = case_of(key);
-    for (double& x : trials.back().cases[static_cast<std::size_t>(k)]) x = v.real();
+    auto& values = trials.back().cases[static_cast<std::size_t>(k)];
+    for (double& x : values) x = v.real();
     sources.back().cases_seen |= 1U << k;
-    return std::nullopt;
+    return limit_outside_domain(values);
   }
 
   // HIKAE.TRL.
@@ -470,10 +502,36 @@ private:
   void check_opening_rows() const {
     for (const auto& [file, key] : {std::pair{kNeireTrlFileName, "TRLSW"}, std::pair{kHikaeTrlFileName, "HKESW"},
                                     std::pair{kTaiharaTrlFileName, "TIZAI"}}) {
-      if (keys_read_.count(key) == 0) {
+      if (first_rows_.count(key) == 0) {
         platform::fatal_error(file_error(file, std::string("に") + key + "の行がありません."));
       }
     }
+  }
+
+  // The rows that the opening row of each file promises, and the safety
+  // factors of the front wall's cases, which come for every case or for none
+  // (the deflection-curve method checks none): without them the report would
+  // print 0.000 for the embedment levels and the tie lengths, or drop a
+  // case's check.
+  void check_promised_rows() const {
+    check_promised(kNeireTrlFileName, "TRLSW", "ZNEIR");
+    check_promised(kHikaeTrlFileName, "HKESW", "T_LEN");
+    if (r_.anchorage_kind != formats::kAnchorPlate) {
+      for (const char* key : {"HTTRL", "HNEIR"}) check_promised(kHikaeTrlFileName, "HKESW", key);
+    }
+    if (r_.anchorage_kind == formats::kAnchorPileGroup) check_promised(kHikaeTrlFileName, "HKESW", "HSJSW");
+    const auto factor = std::find_if(first_rows_.begin(), first_rows_.end(),
+                                     [](const auto& row) { return row.first.substr(0, 4) == "ZNEF"; });
+    if (factor == first_rows_.end()) return;
+    for (int k : wall_cases(r_)) {
+      check_promised(kNeireTrlFileName, factor->first, "ZNEF" + std::to_string(k + 1));
+    }
+  }
+
+  void check_promised(std::string_view file, std::string_view promising_key, const std::string& key) const {
+    if (first_rows_.count(key) != 0) return;
+    platform::fatal_error(file_error(file, "の" + std::to_string(first_rows_.at(promising_key)) + "行目(" +
+                                               std::string(promising_key) + ")に続く" + key + "の行がありません."));
   }
 
   // Every trial, and the anchor plate, must hold the row of each case it
@@ -524,7 +582,8 @@ private:
   std::vector<TrialSource> wall_sources_, tie_sources_, anchor_sources_;
   std::array<std::vector<TrialSource>, kWaleSides> wale_sources_;
   unsigned plate_cases_seen_ = 0;
-  std::set<std::string_view> keys_read_;  // of all three files
+  // The row of each key's first row, of all three files (their keys differ).
+  std::map<std::string_view, int, std::less<>> first_rows_;
 };
 
 }  // namespace

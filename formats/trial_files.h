@@ -164,13 +164,16 @@ enum class TrialReading {
   // nearest (a half to the even one).
   Tolerant,
   // The trial-results report: keys match in any letter case; a missing file,
-  // a CR inside a line, a file without its opening row (TRLSW, HKESW, TIZAI), a value missing,
-  // not a number, an integer with a fraction or a value beyond
-  // formats::kLargestInputValue, a case row with no trial, more than
-  // kMaxTrials trials of a member, a wale side other than 0 and 1, a case
-  // count other than 1 and 2, more than two coupled piles, and a trial (or the
-  // anchor plate) that lacks the row of a case it prints end the program with
-  // the error box naming the file (and the line of a row).
+  // a CR inside a line, a file without its opening row (TRLSW, HKESW, TIZAI)
+  // or without a row its opening row promises (ZNEIR; T_LEN; HTTRL and HNEIR
+  // but for an anchor plate; HSJSW of a pile group; the ZNEF row of every
+  // case once one is there), a row its engine writes once repeated, a value
+  // missing, not a decimal number, an integer with a fraction or a value
+  // beyond formats::kLargestResultQuantity, a case limit below 0, a case row
+  // with no trial, more than kMaxTrials trials of a member, a wale side other
+  // than 0 and 1, a case count other than 1 and 2, more than two coupled
+  // piles, and a trial (or the anchor plate) that lacks the row of a case it
+  // prints end the program with the error box naming the file and the line.
   Strict,
 };
 

@@ -157,7 +157,7 @@ TEST(StrictTrialReading, PlateAndCoupledPileRows) {
 TEST(StrictTrialReading, KeysInAnyCaseCommentsAndUnknownRows) {
   test_support::ScratchFolder folder;
   const TrialResults r =
-      read_strict("# written by hand\ntrlsw,1\nZdNmN,0,1340,\"SP-III\"\n\nXXXXX,9\nzsgm1,1.000,2.0,3.0\n",
+      read_strict("# written by hand\ntrlsw,1\nZdNmN,0,1340,\"SP-III\"\n\nXXXXX,9\nzsgm1,1.000,2.0,3.0\nzneir,1,2,3\n",
                   testing::kHikaeSheetPileOneCase, testing::kTaiharaRodOneCase);
   EXPECT_EQ(r.cases_computed, 1);
   ASSERT_EQ(r.wall_trials.size(), 1U);
@@ -169,7 +169,7 @@ TEST(StrictTrialReading, CrLfLinesAndALastRowWithoutLineEndAreRead) {
   const TrialResults r = read_strict(
       "TRLSW,2\r\nZDNMN,0,1340,\"SP-III\"\r\nZSGM1,180.500,160.2,155.0\r\nZSGM2,200.0,1.0,2.0\r\n"
       "ZNEIR,-1.0,-2.0,-3.0",
-      "HKESW,0\n", "TIZAI,1,1,0,\"SS400\"\n");
+      testing::kHikaePlateTwoCases, "TIZAI,1,1,0,\"SS400\"\n");
   ASSERT_EQ(r.wall_trials.size(), 1U);
   EXPECT_EQ(r.wall_trials[0].cases[1], (std::array<double, 3>{200.0, 1.0, 2.0}));
   EXPECT_DOUBLE_EQ(r.wall_depths[2], -3.0);
@@ -179,19 +179,25 @@ TEST(StrictTrialReading, NamesOf64BytesFitAndLongerOnesAreCutAtACharacterBoundar
   test_support::ScratchFolder folder;
   std::string name32;
   for (int i = 0; i < 32; ++i) name32 += "鋼";
-  const TrialResults r =
-      read_strict("TRLSW,1\nZDNMN,0,1,\"" + name32 + "\"\nZSGM1,1,1,1\nZDNMN,0,1,\"A" + name32 + "\"\nZSGM1,1,1,1\n",
-                  testing::kHikaeSheetPileOneCase, testing::kTaiharaRodOneCase);
+  const TrialResults r = read_strict("TRLSW,1\nZDNMN,0,1,\"" + name32 + "\"\nZSGM1,1,1,1\nZDNMN,0,1,\"A" + name32 +
+                                         "\"\nZSGM1,1,1,1\n"
+                                         "ZNEIR,1,2,3\n",
+                                     testing::kHikaeSheetPileOneCase, testing::kTaiharaRodOneCase);
   ASSERT_EQ(r.wall_trials.size(), 2U);
   EXPECT_EQ(r.wall_trials[0].name, name32);
   EXPECT_EQ(r.wall_trials[1].name, "A" + name32.substr(0, 62));
 }
 
-TEST(StrictTrialReading, ARepeatedKeyOverwritesAndTheLastHroksFlagOfASideHolds) {
+// The result summary window takes what it can of a damaged file; the strict
+// reading refuses a repeated row (see the report's broken files).
+TEST(TolerantTrialReading, ARepeatedKeyOverwritesAndTheLastHroksFlagOfASideHolds) {
   test_support::ScratchFolder folder;
-  const TrialResults r = read_strict("TRLSW,2\nTRLSW,1\nZNEIR,1,2,3\nZNEIR,4,5,6\n", testing::kHikaeSheetPileOneCase,
-                                     "TIZAI,1,1,0,\"SS400\"\nHROKS,1,1.0,\"A\",1\nRSGM1,1,1,1,1\n"
-                                     "HROKS,1,2.0,\"B\",0\nRSGM1,1,2,2,2\n");
+  testing::write_trial_files("TRLSW,2\nTRLSW,1\nZNEIR,1,2,3\nZNEIR,4,5,6\n", testing::kHikaeSheetPileOneCase,
+                             "TIZAI,1,1,0,\"SS400\"\nHROKS,1,1.0,\"A\",1\nRSGM1,1,1,1,1\n"
+                             "HROKS,1,2.0,\"B\",0\nRSGM1,1,2,2,2\n");
+  const TrialRead read = read_tolerant(folder);
+  EXPECT_TRUE(read.problems.empty());
+  const TrialResults& r = read.results;
   EXPECT_EQ(r.cases_computed, 1);
   EXPECT_DOUBLE_EQ(r.wall_depths[0], 4.0);
   EXPECT_EQ(r.wale_sides[1].wale_used, 0);
@@ -235,7 +241,7 @@ TEST(StrictTrialReading, CarriageReturnsOutOfTheFilesLineEndsAreRefused) {
 // case of keys, and what a row that breaks the file does.
 TEST(TrialReadings, AKeyInOtherLetterCaseIsReadOnlyByTheStrictReading) {
   test_support::ScratchFolder folder;
-  testing::write_trial_files("trlsw,2\n", "HKESW,0\n", "TIZAI,1,1,0,\"SS400\"\n");
+  testing::write_trial_files("trlsw,2\nZNEIR,1,2,3\n", testing::kHikaePlateTwoCases, "TIZAI,1,1,0,\"SS400\"\n");
   EXPECT_EQ(read_trial_results(".", TrialReading::Strict).results.cases_computed, 2);
   EXPECT_EQ(read_trial_results(".", TrialReading::Tolerant).results.cases_computed, 0);
 }

@@ -154,4 +154,23 @@ constexpr bool leaves_wall(double thickness, double loss) { return loss < thickn
 // "腐食しろ(50)が板厚(12)以上です"
 std::string loss_through_wall(double thickness, double loss);
 
+// The values the engines compute and hand on in their result files and
+// trial-result files. A result takes values no input does (moments, forces
+// and displacements of either sign), so these domains bound what any design
+// can give, far beyond it.
+
+// The largest magnitude of a level, a length, a load, a pressure, a force, a
+// moment, a stress, a displacement, a coefficient or a ratio of the results
+// (m, mm, kN/m2, kN, kN.m, N/mm2, cm): those of a quay wall lie far within
+// it. Only section properties, moduli and ground constants go beyond it.
+inline constexpr double kLargestResultQuantity = 1e6;
+
+// An angle in degrees that an engine computes (a collapse angle, a seismic
+// angle, the inclination of a plane): within a full turn either way.
+inline constexpr ValueDomain kComputedAngleDomain{-360, Bound::Closed, 360, Bound::Closed, "角度"};
+
+// An allowable stress, moment or tension as the engines use it, and a
+// bearing capacity: none or more.
+inline constexpr ValueDomain kAllowableValueDomain{0, Bound::Closed, kLargestResultQuantity, Bound::Closed, "許容値"};
+
 }  // namespace formats

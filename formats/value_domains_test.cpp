@@ -478,6 +478,82 @@ TEST(ResultValueDomains, NeireSikRefusesAPipeWallWithoutABore) {
             "(ERROR)-結果ファイル(NEIRE.SIK)の6行目の腐食しろ(-50)が範囲(0以上1000000以下)を超えています.");
 }
 
+// Computed values beyond any design, in the sections the reports print:
+// each would be printed as it stands, a negative allowable stress with its
+// judgement.
+TEST(ResultValueDomains, ComputedValuesBeyondAnyDesignAreRefused) {
+  EarthPressureBlock block{};
+  block.layer_count = 1;
+  block.wall_friction_angle = 15.0;
+  block.surface_slope_angle = 2.5;
+  block.soil_kind[0] = 1;
+  block.level_top[0] = 3.0;
+  block.level_bottom[0] = -10.0;
+  block.saturated_unit_weight[0] = 20.0;
+  block.unit_weight[0] = 18.5;
+  block.friction_angle[0] = 31.5;
+  block.pressure_top[0] = 55.5;
+  block.collapse_angle_top[0] = 57.25;
+  TieRodSection rod{};
+  rod.loads.case_count = 1;
+  rod.loads.tie_force[0] = 200.25;
+  rod.allowable_stress[0] = 120.5;
+  rod.diameter = 42.0;
+  WaleSection wale{};
+  wale.loads.case_count = 1;
+  wale.tie_spacing = 2.0;
+  wale.moment[0] = 44.125;
+  wale.allowable_stress[0] = 140.5;
+  wale.section_name.assign("W");
+  const std::string block_text =
+      test_support::written_by([&](std::FILE* f) { write_earth_pressure_block(f, block, "$ 土圧データ"); });
+  const std::string rod_text = test_support::written_by([&](std::FILE* f) { write_tie_rod_section(f, rod); });
+  const std::string wale_text =
+      test_support::written_by([&](std::FILE* f) { write_wale_section(f, wale, "$ 腹起こし"); });
+  const auto read_block = [](formats::ResultFile& f) {
+    EarthPressureBlock r{};
+    read_earth_pressure_block(f, r);
+  };
+  const auto read_rod = [](formats::ResultFile& f) {
+    TieRodSection r{};
+    read_tie_rod_section(f, r);
+  };
+  const auto read_wale = [](formats::ResultFile& f) {
+    WaleSection r{};
+    read_wale_section(f, r);
+  };
+  const struct {
+    const std::string& sound;
+    std::function<void(formats::ResultFile&)> read;
+    const char* from;
+    const char* to;
+    std::string refusal;
+  } cases[] = {
+      {block_text, read_block, "2.500000", "2147483648.0", "傾斜角(2147483648)が範囲(-90を超え90未満)を超えています"},
+      {block_text, read_block, "15.000000", "-100", "壁面摩擦角(-100)が範囲(-90を超え90未満)を超えています"},
+      {block_text, read_block, "31.500000", "1e11", "角度(100000000000)が範囲(-360以上360以下)を超えています"},
+      {block_text, read_block, "57.250000", "-2147483648", "角度(-2147483648)が範囲(-360以上360以下)を超えています"},
+      {block_text, read_block, "18.500000", "-1000", "有効単位体積重量(-1000)が範囲(-100以上100以下)を超えています"},
+      {block_text, read_block, "55.500000", "-1e11", "値(-1e11)が範囲(±1000000)を超えています"},
+      {rod_text, read_rod, "120.500000", "-100000000000.0",
+       "許容値(-100000000000)が範囲(0以上1000000以下)を超えています"},
+      {rod_text, read_rod, "200.250000", "2147483648.0", "値(2147483648.0)が範囲(±1000000)を超えています"},
+      {wale_text, read_wale, "140.500000", "-0.5", "許容値(-0.5)が範囲(0以上1000000以下)を超えています"},
+      {wale_text, read_wale, "44.125000", "1e11", "値(1e11)が範囲(±1000000)を超えています"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.to);
+    EXPECT_EQ(refusal_of_result(c.sound, kHikaeSikFileName, c.read), "");
+    std::string damaged = c.sound;
+    const std::size_t at = damaged.find(c.from);
+    ASSERT_NE(at, std::string::npos);
+    damaged.replace(at, std::string(c.from).size(), c.to);
+    const int line = 1 + static_cast<int>(std::count(damaged.begin(), damaged.begin() + at, '\n'));
+    EXPECT_EQ(refusal_of_result(damaged, kHikaeSikFileName, c.read),
+              "(ERROR)-結果ファイル(HIKAE.SIK)の" + std::to_string(line) + "行目の" + c.refusal + ".");
+  }
+}
+
 TEST(ResultValueDomains, DoatsuSikRefusesLevelsAnglesAndWeightsNoDesignHolds) {
   DoatsuSikHeader h{};
   h.case_count = 1;

@@ -1,6 +1,5 @@
 #include "outside/failang_standin.h"
 
-#include <cmath>
 #include <cstdio>
 #include <sstream>
 

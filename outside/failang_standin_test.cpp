@@ -36,7 +36,8 @@ TEST(CollapseAngleAnswer, OneOrTwoAnglesBetweenZeroAndNinetyDegrees) {
     EXPECT_EQ(outside::parse_collapse_angle_answer(c.answer), c.angles) << c.answer;
   }
   for (const char* refused : {"", "-1 30", "30 40 50", "cancel", "1e9 40", "35 90", "0 30", "nan 30", "inf", "35x",
-                              "35度", "－３０", "３０　３５　４０", "0x1E"}) {
+                              "35度", "－３０", "３０　３５　４０", "0x1E", "0x23",
+                              "0x1.2p5 40", "-"}) {
     EXPECT_FALSE(outside::parse_collapse_angle_answer(refused)) << refused;
   }
 }

@@ -439,11 +439,15 @@ TEST_F(FreeEarthMomentChapter, MaximumMomentCountsTheOtherLoadsAboveTheZeroShear
   EXPECT_NEAR(number_of(total, 1), sum, 0.0005);
 }
 
+// The maximum-moment strips without the row of the maximum's point are
+// refused where NEIRE.SIK is read, naming its line.
 TEST_F(FreeEarthMomentChapter, MaximumMomentNeedsThePointOfTheMaximum) {
   write_case({}, 0, false);
   BoxRecorder boxes;
   EXPECT_EQ(exit_code_of([&] { write_chapter({}, 0); }), 1);
-  EXPECT_EQ(boxes.last_text(), "(ERROR)-最大曲げモーメント用データに最大曲げモーメントの点がありません.");
+  EXPECT_EQ(boxes.last_text().rfind("(ERROR)-結果ファイル(NEIRE.SIK)の", 0), 0U) << boxes.last_text();
+  EXPECT_NE(boxes.last_text().find("行目の荷重分割の追加行(0)が範囲(1～1)を超えています."), std::string::npos)
+      << boxes.last_text();
   EXPECT_FALSE(fs::exists("RQDX1004.PDT"));
 }
 
