@@ -85,8 +85,30 @@ inline constexpr ValueDomain kSectionDimensionDomain{0, Bound::Open, kLargestLen
 inline constexpr ValueDomain kTieSpacingDomain{0, Bound::Open, kLargestLength, Bound::Closed, "タイ材負担幅"};
 inline constexpr ValueDomain kEffectiveWidthDomain{0, Bound::Open, kLargestLength, Bound::Closed, "有効幅"};
 
+// The widths that a design may give an anchorage in m: 0 leaves the engine
+// its default (the tie's width).
+inline constexpr ValueDomain kGivenWidthDomain{0, Bound::Closed, kLargestLength, Bound::Closed, "有効幅"};
+
+// The number of sheet piles whose width one tie serves: one or more.
+inline constexpr ValueDomain kTiePileCountDomain{0, Bound::Open, 32767, Bound::Closed, "タイ材負担幅矢板枚数"};
+
 // A corrosion loss or allowance (mm): none or more.
 inline constexpr ValueDomain kCorrosionLossDomain{0, Bound::Closed, kLargestLength, Bound::Closed, "腐食しろ"};
+// A corrosion rate (mm/year): none or more.
+inline constexpr ValueDomain kCorrosionRateDomain{0, Bound::Closed, kLargestLength, Bound::Closed, "腐食速度"};
+
+// The longest service life or protection life in years a file can hold: the
+// chapters print it in three columns, and no structure lasts longer.
+inline constexpr int kMostServiceYears = 999;
+inline constexpr ValueDomain kServiceLifeDomain{0, Bound::Closed, kMostServiceYears, Bound::Closed, "耐用年数"};
+
+// The share of the corrosion that cathodic protection stops, 0 to 1 (the
+// corrosion goes on at 1 - rate while it works).
+inline constexpr ValueDomain kProtectionRateDomain{0, Bound::Closed, 1, Bound::Closed, "電気防食率"};
+
+// The rate in % by which a user-added sheet pile's section is reduced by
+// corrosion: 100 leaves its section as it is listed.
+inline constexpr ValueDomain kReductionRateDomain{0, Bound::Closed, 100, Bound::Closed, "低減率"};
 
 // A steel pipe's wall leaves a bore: twice its thickness stays below its
 // outer diameter.
