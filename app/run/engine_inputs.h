@@ -55,8 +55,11 @@ std::vector<std::string> cal_hke_lines(const app::ProjectData& project, const ap
 // for an anchor plate or pile group a subgrade method outside 0 to 6; a
 // section list or moment-level count beyond its table (101 entries), an
 // earth-pressure table beyond 16 rows, a tie or wale catalog beyond 100 rows;
-// the name of an acting other force that begins with '$' (the engine would
-// skip its line as a label).
+// a corrosion loss of the front wall's or the anchorage's faces that leaves
+// one of its steel pipes no wall (the loss from the rate over the service
+// life in a port design, as given in a river design); the name of an acting
+// other force that begins with '$' (the engine would skip its line as a
+// label).
 std::optional<std::string> check_engine_inputs(const app::ProjectData& project,
                                                const app::TaiZaiTable& ties,
                                                const app::HroksTable& wales);
