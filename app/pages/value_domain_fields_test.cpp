@@ -158,6 +158,17 @@ TEST(ValueDomainFields, RunIsToldOfAValueHeldOutsideItsDomain) {
   }
 }
 
+TEST(ValueDomainFields, NoShippedProjectHoldsAValueOutsideItsDomain) {
+  const std::filesystem::path files[] = {"SAMPLE.zd2",      "SAMPLE_CHANG.zd2", "SAMPLE_GROUP.zd2",
+                                         "SAMPLE_PHRI.zd2", "SAMPLE_PLATE.zd2", u8"新規.zd2"};
+  for (const auto& file : files) {
+    SCOPED_TRACE(file.string());
+    PageWindow w(testing::shipped_project(file));
+    w.load();
+    EXPECT_EQ(w.window.value_outside_domain(), std::nullopt);
+  }
+}
+
 // A command of the menus takes the values while the field keeps the focus:
 // the field is judged as leaving it would judge it.
 TEST(ValueDomainFields, ACommandWhileTheFieldHasTheFocusIsRefusedToo) {

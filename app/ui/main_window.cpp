@@ -511,9 +511,9 @@ std::optional<std::string> MainWindow::value_outside_domain() const {
     const Control* control = form_.find(field.group, field.index);
     if (control == nullptr) continue;
     const Place place = place_of(*control);
-    if (!in_use(place) || formats::holds(field.domain, val(control->text()))) continue;
-    return refusal_to_run(page_name(form_, place) + "の「" + field_caption(*control) + "」", control->text(),
-                          field.domain);
+    const std::string& text = control->text();
+    if (!in_use(place) || is_blank_entry(text) || formats::holds(field.domain, val(text))) continue;
+    return refusal_to_run(page_name(form_, place) + "の「" + field_caption(*control) + "」", text, field.domain);
   }
   for (const Control* control : form_.controls()) {
     if (control->kind() != Kind::Grid) continue;
