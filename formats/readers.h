@@ -78,10 +78,6 @@ inline constexpr int kMostDigits = 15;
 // a double.
 inline constexpr double kLargestInputValue = 1e12;
 
-// The longest service life or protection life in years a file can hold: the
-// chapters print it in three columns, and no structure lasts longer.
-inline constexpr int kMostServiceYears = 999;
-
 // True when `value` lies within low..high.
 constexpr bool within(int value, int low, int high) { return value >= low && value <= high; }
 

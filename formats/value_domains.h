@@ -134,13 +134,26 @@ inline constexpr ValueDomain kTieTensionDomain{0, Bound::Open, 1e6, Bound::Close
 inline constexpr ValueDomain kTieSpacingDomain{0, Bound::Open, kLargestLength, Bound::Closed, "タイ材負担幅"};
 inline constexpr ValueDomain kEffectiveWidthDomain{0, Bound::Open, kLargestLength, Bound::Closed, "有効幅"};
 
+// The widths that a design may give an anchorage in m: 0 leaves the engine
+// its default (the tie's width).
+inline constexpr ValueDomain kGivenWidthDomain{0, Bound::Closed, kLargestLength, Bound::Closed, "有効幅"};
+
+// The number of sheet piles whose width one tie serves: one or more.
+inline constexpr ValueDomain kTiePileCountDomain{0, Bound::Open, 32767, Bound::Closed, "タイ材負担幅矢板枚数"};
+
 // A corrosion loss or allowance (mm): none or more.
 inline constexpr ValueDomain kCorrosionLossDomain{0, Bound::Closed, kLargestLength, Bound::Closed, "腐食しろ"};
 // A corrosion rate (mm a year): none or more, and no steel of a quay loses
 // more than a few tenths of a millimetre a year.
 inline constexpr ValueDomain kCorrosionRateDomain{0, Bound::Closed, 10, Bound::Closed, "腐食速度"};
-// The share of the corrosion that cathodic protection prevents while it
-// works: none to all.
+
+// The longest service life or protection life in years a file can hold: the
+// chapters print it in three columns, and no structure lasts longer.
+inline constexpr int kMostServiceYears = 999;
+inline constexpr ValueDomain kServiceLifeDomain{0, Bound::Closed, kMostServiceYears, Bound::Closed, "耐用年数"};
+
+// The share of the corrosion that cathodic protection stops, 0 to 1 (the
+// corrosion goes on at 1 - rate while it works).
 inline constexpr ValueDomain kProtectionRateDomain{0, Bound::Closed, 1, Bound::Closed, "電気防食率"};
 
 // A steel pipe's wall leaves a bore: twice its thickness stays below its

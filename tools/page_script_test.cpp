@@ -133,6 +133,25 @@ TEST_F(PageScriptTest, TheAnchorPlateCheckShowsItsResultWindowToQueries) {
   EXPECT_TRUE(fs::exists(root_ / "program" / "RQDX3031.PDT"));
 }
 
+// A project file can hold a value that the pages refuse as it is typed: Run
+// names it, with its page and its place, before any program starts or any
+// input file is written.
+TEST_F(PageScriptTest, RunRefusesAProjectHoldingAValueOutsideItsDomainBeforeAnyProgram) {
+  app::ProjectData project = app::sample_quay();
+  project.soil_layers.active_layers[1].strength[0] = 95.0;
+  app::TaiZaiTable ties;
+  app::HroksTable wales;
+  app::choose_every_tie_and_wale(ties, wales);
+  ASSERT_TRUE(app::savefile(root_ / "PHI95.zd2", project, ties, wales));
+
+  EXPECT_EQ(run({"open PHI95.zd2", "run"}), kScriptDone) << errors_.str();
+  EXPECT_EQ(out(),
+            "box 計算実行: 計算を実行できません。\r\n「土層」ページ「陸側」の「内部摩擦角(度) 2行目」の値「95.0」は、"
+            "内部摩擦角の入力できる範囲(0以上90未満)にありません。\n");
+  EXPECT_FALSE(fs::exists(root_ / "program" / "CAL_DAT.DAT"));
+  EXPECT_FALSE(fs::exists(root_ / "program" / "CAL_FILE.INF"));
+}
+
 // While Run has the main window disabled, or a window is shown over it, the
 // user can act only on that window: the script is refused line by line, and
 // its queries are still answered.

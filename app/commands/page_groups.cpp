@@ -3,6 +3,8 @@
 #include <array>
 #include <optional>
 
+#include "app/ui/main_window.h"
+
 namespace commands {
 
 namespace {
@@ -63,16 +65,6 @@ int page_of_procedure(PageProcedure page) {
   return -1;
 }
 
-int side_menu_entry_of_page(int page) {
-  switch (page) {
-    case 4:
-    case 9:
-    case 10: return 4;
-    case 11: return 7;
-    case 7: return 8;
-    case 8: return 9;
-    default: return page;
-  }
-}
+int side_menu_entry_of_page(int page) { return ui::item_of_page(page); }
 
 }  // namespace commands

@@ -104,6 +104,10 @@ public:
   virtual void fill_section_lists() = 0;
   // Fills the four tie-member lists from the project's tie tables.
   virtual void fill_tie_lists() = 0;
+  // The message (CP932) that refuses to run with a value that a page in use
+  // holds outside the domain of its quantity, naming the page, the field or
+  // the grid row, and the value; nullopt when there is none.
+  virtual std::optional<std::string> value_outside_domain() = 0;
 };
 
 // ---- The project's files ---------------------------------------------------

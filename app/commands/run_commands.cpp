@@ -46,6 +46,12 @@ RunOutcome MainProgram::run() {
     return outcome;
   }
   if (!offer_to_save(SaveQuestion::Update, false)) return outcome;  // Cancelled
+  // No engine starts on a value it cannot compute with.
+  if (const auto refused = pages_.value_outside_domain()) {
+    show_error(*refused, kRunCaption);
+    outcome.stage = RunOutcome::Stage::ValueRefused;
+    return outcome;
+  }
 
   outcome.stage = RunOutcome::Stage::WriteFailed;
   if (!report(write_snapshot(store_, folder, kCalculatedSnapshot, project_)) ||

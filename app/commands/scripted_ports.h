@@ -65,6 +65,8 @@ public:
   void mode_menu(int index) override;
   void fill_section_lists() override { calls.emplace_back("lists"); }
   void fill_tie_lists() override { calls.emplace_back("ties"); }
+  // The pages hold no controls whose values could lie outside a domain.
+  std::optional<std::string> value_outside_domain() override { return std::nullopt; }
 
 private:
   Project* project_;

@@ -21,6 +21,7 @@ void set_up_grid(ui::GridModel& grid, int rows, const std::vector<GridColumn>& c
   for (int col = 0; col < cols; ++col) grid.set_cell_text(0, col, columns[col].header);
   for (int col = 1; col < cols; ++col) {
     if (columns[col].pattern != nullptr) grid.set_col_format(col, columns[col].pattern);
+    grid.set_col_domain(col, columns[col].domain);
   }
   grid.set_header_align(kGridCentred);
   grid.set_col_align(0, kGridCentred);

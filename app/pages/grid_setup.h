@@ -9,6 +9,10 @@
 
 #include "app/ui/grid.h"
 
+namespace formats {
+struct ValueDomain;
+}
+
 namespace ui {
 class Desktop;
 }
@@ -22,6 +26,7 @@ struct GridColumn {
   const char* header;
   int width;            // twips
   const char* pattern;  // number pattern; nullptr for none, "" for an empty format
+  const formats::ValueDomain* domain = nullptr;  // of a number column's values; nullptr for none
 };
 
 // Redraw off, cleared, sized and laid out; the caller turns Redraw on after

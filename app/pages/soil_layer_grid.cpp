@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "app/pages/grid_setup.h"
-#include "app/ui/field_format.h"
 #include "app/ui/format.h"
 #include "formats/anchorage_types.h"
 #include "formats/value_domains.h"
@@ -39,9 +38,9 @@ std::vector<GridColumn> columns(bool pile_columns) {
       {"No", 500, nullptr},
       {"層上限の標高(m)", 900, "#0.00"},
       {"土質", 700, ""},
-      {"単位体積重量[湿潤](kN/m3)", 1200, "#0.000"},
-      {"単位体積重量[飽和](kN/m3)", 1200, "#0.000"},
-      {"内部摩擦角(度)", 800, "#0.0"},
+      {"単位体積重量[湿潤](kN/m3)", 1200, "#0.000", &formats::kUnitWeightDomain},
+      {"単位体積重量[飽和](kN/m3)", 1200, "#0.000", &formats::kUnitWeightDomain},
+      {"内部摩擦角(度)", 800, "#0.0", &formats::kFrictionAngleDomain},
       {"粘着基準面での粘着力 C0(kN/m2)", 1200, "#0.000"},
       {"粘着勾配　K", 1200, "#0.000"},
   };
@@ -202,16 +201,6 @@ int put_dosou_grid(ui::GridModel& grid, int count, SoilLayerTable& layers, PileS
     ++taken;
   }
   return taken;
-}
-
-ui::GridModel::EditCheck dosou_check(const ui::GridModel& grid, ui::Desktop& desktop) {
-  return [&grid, &desktop](int row, int col, const std::string& text, const std::string& typed) {
-    const formats::ValueDomain* domain = col == kWet || col == kSaturated ? &formats::kUnitWeightDomain
-                                         : col == kPhi                    ? &formats::kFrictionAngleDomain
-                                                                          : nullptr;
-    return domain == nullptr ||
-           ui::accept_within_domain(desktop, *domain, ui::val(text), ui::cell_caption(grid, row, col), typed);
-  };
 }
 
 }  // namespace pages

@@ -39,8 +39,4 @@ void set_dosou_grid(ui::GridModel& grid, SoilSide side, int anchorage_type, cons
 // be a pile group again instead of being cleared.
 int put_dosou_grid(ui::GridModel& grid, int count, SoilLayerTable& layers, PileSoilTable& pile_rows);
 
-// The edit check of a Dosou grid: a unit weight or a friction angle that no
-// soil has is refused, saying why in a box.
-ui::GridModel::EditCheck dosou_check(const ui::GridModel& grid, ui::Desktop& desktop);
-
 }  // namespace pages

@@ -92,10 +92,6 @@ SoilLayerPage::SoilLayerPage(ui::MainWindow& window, app::ProjectData& data) : P
   form_("img_gm18").set_scale(kPictureWidth, kPictureHeight);
   form_.on_paint("img_gm18", [](ui::Control&, ui::Canvas& canvas) { draw_backfill_picture(canvas); });
   form_.on(ui::Event::Click, "opt_gm15", [this](ui::Control& option) { option_clicked(option.index()); });
-  for (const char* grid : {"qveflg_gm15", "qveflg_gm19", "qveflg_gm16"}) {
-    ui::GridModel& model = form_(grid).grid();
-    model.set_edit_check(dosou_check(model, window_.desktop()));
-  }
 }
 
 void SoilLayerPage::set() {

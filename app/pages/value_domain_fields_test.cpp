@@ -4,6 +4,8 @@
 // or the cell keeps what it held, and a box says why.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "app/pages/anchor_pile_grids.h"
@@ -20,6 +22,9 @@ using testing::PageWindow;
 
 constexpr int kBasicPage = 0;
 constexpr int kFrontWallPage = 2;
+constexpr int kTiePage = 3;
+constexpr int kAnchoragePage = 4;
+constexpr int kCorrosionPage = 5;
 constexpr int kSoilPage = 6;
 
 const std::string kKeptText = "入力前の値に戻します。";
@@ -55,6 +60,17 @@ TEST(ValueDomainFields, AFieldRefusesAValueNoDesignHoldsAndKeepsItsText) {
       {"txt_gm4", 0, kFrontWallPage, "180", "180.0", ""},
       {"txt_gm4", 0, kFrontWallPage, "1e4", nullptr, refusal("矢板の許容応力度（N/mm2） 常時", "1e4", kStress)},
       {"txt_gm4", 1, kFrontWallPage, "-270", nullptr, refusal("矢板の許容応力度（N/mm2） 地震時", "-270", kStress)},
+      {"txt_gm8", 0, kTiePage, "-1.8", nullptr, refusal("?", "-1.8", "範囲外です。タイ材負担幅の入力できる範囲は0を超え1000000以下です。")},
+      {"txt_gm8", 0, kTiePage, "0", nullptr, refusal("?", "0", "範囲外です。タイ材負担幅の入力できる範囲は0を超え1000000以下です。")},
+      {"txt_gm8", 0, kTiePage, "1.8", "1.800", ""},
+      {"txt_gm9", 5, kAnchoragePage, "-1.0", nullptr, refusal("?", "-1.0", "範囲外です。有効幅の入力できる範囲は0以上1000000以下です。")},
+      {"txt_gm9", 5, kAnchoragePage, "0", "0.000", ""},
+      {"txt_gm14", 2, kCorrosionPage, "-0.03", nullptr, refusal("?", "-0.03", "範囲外です。腐食速度の入力できる範囲は0以上1000000以下です。")},
+      {"txt_gm14", 6, kCorrosionPage, "0", "0.000", ""},
+      {"txt_gm14", 4, kCorrosionPage, "1000", nullptr, refusal("?", "1000", "範囲外です。耐用年数の入力できる範囲は0以上999以下です。")},
+      // Stored as a whole number, 999.6 would be 1000 years.
+      {"txt_gm14", 13, kCorrosionPage, "999.6", nullptr, refusal("?", "999.6", "範囲外です。耐用年数の入力できる範囲は0以上999以下です。")},
+      {"txt_gm14", 13, kCorrosionPage, "999", "999", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.name) + "(" + std::to_string(c.index) + ") " + c.typed);
@@ -70,6 +86,98 @@ TEST(ValueDomainFields, AFieldRefusesAValueNoDesignHoldsAndKeepsItsText) {
       ASSERT_EQ(w.desktop.boxes_shown.size(), 1u);
       EXPECT_EQ(w.desktop.boxes_shown.back().text, c.box);
     }
+  }
+}
+
+TEST(ValueDomainFields, EveryFieldOfTheTableOfDomainsIsAControlOfThePages) {
+  PageWindow w;
+  for (const ui::DomainField& field : ui::domain_fields()) {
+    EXPECT_NE(w.form().find(field.group, field.index), nullptr) << field.group << "(" << field.index << ")";
+  }
+}
+
+// A project file may hold what the pages refuse as it is typed. Run is told
+// of the first such value of a page the design uses, in a field that takes
+// input there; a disabled field's value is not the design's.
+TEST(ValueDomainFields, RunIsToldOfAValueHeldOutsideItsDomain) {
+  const std::string refused = "計算を実行できません。\r\n";
+  const struct {
+    const char* what;
+    std::function<void(app::ProjectData&)> change;
+    std::optional<std::string> message;
+  } cases[] = {
+      {"the sample", [](app::ProjectData&) {}, std::nullopt},
+      {"a friction angle of 95 degrees", [](app::ProjectData& p) { p.soil_layers.active_layers[1].strength[0] = 95.0; },
+       refused + "「土層」ページ「陸側」の「内部摩擦角(度) "
+                 "2行目」の値「95.0」は、内部摩擦角の入力できる範囲(0以上90未満)にありません。"},
+      {"a friction angle below 0 on the sea side",
+       [](app::ProjectData& p) { p.soil_layers.passive_layers[0].strength[0] = -5.0; },
+       refused + "「土層」ページ「海側」の「内部摩擦角(度) "
+                 "1行目」の値「-5.0」は、内部摩擦角の入力できる範囲(0以上90未満)にありません。"},
+      {"a replacement layer that the design does not have",
+       [](app::ProjectData& p) {
+         p.soil_layers.replacement_soil = 0;
+         p.soil_layers.replacement_layers[0] = {1.0, {18.0, 20.0, 0.0}, 0, {95.0, 0.0, 0.0, 0.0}};
+         p.soil_layers.soil_layer_count[2] = 1;
+       },
+       std::nullopt},
+      {"a service life of 1000 years", [](app::ProjectData& p) { p.corrosion.front_service_life = 1000; },
+       refused + "「腐食」ページの「前面矢板 "
+                 "耐用年数（年）」の値「1000」は、耐用年数の入力できる範囲(0以上999以下)にありません。"},
+      {"a negative corrosion allowance in a river design",
+       [](app::ProjectData& p) {
+         p.cal_mode = 1;
+         p.corrosion.member_corrosion_allowance[0] = -20.0;
+       },
+       refused + "「腐食」ページの「タイ材 "
+                 "腐食しろ（mm）」の値「-20.0」は、腐食しろの入力できる範囲(0以上1000000以下)にありません。"},
+      // A port design corrodes at the rates; the page hides the allowances.
+      {"a negative corrosion allowance in a port design",
+       [](app::ProjectData& p) { p.corrosion.member_corrosion_allowance[0] = -20.0; }, std::nullopt},
+      {"a tie width of -1.8 m",
+       [](app::ProjectData& p) {
+         p.tie_and_wale.tie_load_width_mode = 0;
+         p.tie_and_wale.tie_load_width = -1.8;
+       },
+       refused + "「タイ材」ページ「タイ材」の「タイ材の負担幅 "
+                 "負担幅を指定」の値「-1.800」は、タイ材負担幅の入力できる範囲(0を超え1000000以下)にありません。"},
+      {"no tie width while the sheet piles give it",
+       [](app::ProjectData& p) {
+         p.tie_and_wale.tie_load_width_mode = 1;
+         p.tie_and_wale.tie_load_width = 0.0;
+         p.tie_and_wale.tie_load_width_piles = 2;
+       },
+       std::nullopt},
+      {"an anchorage width of -1 m", [](app::ProjectData& p) { p.anchorage.effective_width[1] = -1.0; },
+       refused + "「控え工」ページ「条件１」の「有効幅 Ｂ（m） "
+                 "控え工」の値「-1.000」は、有効幅の入力できる範囲(0以上1000000以下)にありません。"},
+      {"an anchor sheet pile's width in an anchor-plate design",
+       [](app::ProjectData& p) {
+         p.basic_conditions.anchorage_type = formats::kAnchorPlate;
+         p.anchorage.effective_width[1] = -1.0;
+       },
+       std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    app::ProjectData project = testing::sample_project();
+    c.change(project);
+    PageWindow w(project);
+    w.load();
+    // Opening a river design switches the pages to the river mode.
+    if (project.cal_mode == 1) w.click("mode_menu", 1);
+    EXPECT_EQ(w.window.value_outside_domain(), c.message);
+  }
+}
+
+TEST(ValueDomainFields, NoShippedProjectHoldsAValueOutsideItsDomain) {
+  const std::filesystem::path files[] = {"SAMPLE.zd2",      "SAMPLE_CHANG.zd2", "SAMPLE_GROUP.zd2",
+                                         "SAMPLE_PHRI.zd2", "SAMPLE_PLATE.zd2", u8"新規.zd2"};
+  for (const auto& file : files) {
+    SCOPED_TRACE(file.string());
+    PageWindow w(testing::shipped_project(file));
+    w.load();
+    EXPECT_EQ(w.window.value_outside_domain(), std::nullopt);
   }
 }
 

@@ -4,9 +4,13 @@
 #include "app/run/engine_inputs.h"
 
 #include <cstdio>
+#include <string>
+#include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "formats/anchorage_types.h"
+#include "formats/value_domains.h"
 #include "platform/text.h"
 
 namespace run {
@@ -102,6 +106,113 @@ std::optional<std::string> check_counts(const app::ProjectData& p, const app::Ta
   return check_count("腹おこし材の行数", wales.row_count, app::kCatalogRowsMax);
 }
 
+// The corrosion loss of one face of a member, and how the corrosion page
+// gives it.
+struct FaceLoss {
+  double loss;  // mm
+  std::string source;
+};
+
+std::string decimal(double value, int decimals) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  return text;
+}
+
+// A port design corrodes a face at its rate over the years of its service
+// life (for the front wall less the share that cathodic protection stops
+// while it works); a river design gives the loss of each face.
+FaceLoss rate_loss(double rate, double years, std::string_view rate_caption, int life) {
+  return {rate * years,
+          std::string(rate_caption) + " " + decimal(rate, 3) + " mm/年、耐用年数 " + std::to_string(life) + " 年"};
+}
+
+FaceLoss given_loss(double allowance, std::string_view caption) {
+  return {allowance, std::string(caption) + " " + decimal(allowance, 1) + " mm"};
+}
+
+std::vector<FaceLoss> front_wall_losses(const app::ProjectData& p) {
+  const app::Corrosion& c = p.corrosion;
+  if (p.cal_mode != 0) {
+    return {given_loss(c.front_corrosion_allowance[0], "前面矢板の腐食しろ(水側)"),
+            given_loss(c.front_corrosion_allowance[1], "前面矢板の腐食しろ(陸側)")};
+  }
+  double years = c.front_service_life;
+  if (c.cathodic_protection != 0) {
+    years = (c.front_service_life - c.cathodic_protection_years) +
+            (1.0 - c.cathodic_protection_rate) * c.cathodic_protection_years;
+  }
+  return {rate_loss(c.front_corrosion_speed[0], years, "前面矢板の腐食速度(海側)", c.front_service_life),
+          rate_loss(c.front_corrosion_speed[1], years, "前面矢板の腐食速度(陸側)", c.front_service_life)};
+}
+
+// The anchor piles and the piles of a group corrode as the anchorage.
+FaceLoss anchorage_loss(const app::ProjectData& p) {
+  const app::Corrosion& c = p.corrosion;
+  constexpr std::size_t kAnchorage = 1;
+  if (p.cal_mode != 0) return given_loss(c.member_corrosion_allowance[kAnchorage], "控え工の腐食しろ");
+  const int life = c.member_service_life[kAnchorage];
+  return rate_loss(c.member_corrosion_speed[kAnchorage], life, "控え工の腐食速度", life);
+}
+
+// A steel pipe of the design's input, named as its grid names it.
+struct Pipe {
+  double thickness;  // mm
+  std::string name;
+};
+
+std::string row_name(std::string_view grid, std::size_t row) {
+  return std::string(grid) + " " + std::to_string(row + 1) + "行目";
+}
+
+std::vector<Pipe> front_wall_pipes(const app::ProjectData& p) {
+  std::vector<Pipe> pipes;
+  if (p.front_sheet_pile.front_pile_designation + 1 == formats::kPipeSheetPiles) {
+    for (std::size_t r = 0; r < app::kPileRowsStored; ++r) {
+      const auto& row = p.front_sheet_pile.pipe_sheet_piles[r];
+      if (row.outer_diameter > 0.0 && row.thickness > 0.0)
+        pipes.push_back({row.thickness, row_name("前面矢板の鋼管矢板", r)});
+    }
+  }
+  return pipes;
+}
+
+std::vector<Pipe> anchorage_pipes(const app::ProjectData& p) {
+  std::vector<Pipe> pipes;
+  const int type = p.basic_conditions.anchorage_type;
+  if (type == formats::kAnchorPile && p.anchorage.anchorage_designation + 1 == formats::kPipePiles) {
+    for (std::size_t r = 0; r < app::kPileRowsStored; ++r) {
+      const auto& row = p.anchorage.anchor_pipe_piles[r];
+      if (row.outer_diameter > 0.0 || row.thickness > 0.0)
+        pipes.push_back({row.thickness, row_name("控え工の鋼管杭", r)});
+    }
+  }
+  const auto& group = p.anchor_pile_group;
+  if (type == formats::kAnchorPileGroup && group.group_pile_kind == formats::kGroupPipePiles) {
+    pipes.push_back({group.group_pipe_thickness[0], "控え組杭の押し込み杭"});
+    pipes.push_back({group.group_pipe_thickness[1], "控え組杭の引き抜き杭"});
+  }
+  return pipes;
+}
+
+std::optional<std::string> check_walls(const std::vector<FaceLoss>& losses, const std::vector<Pipe>& pipes) {
+  for (const FaceLoss& face : losses) {
+    for (const Pipe& pipe : pipes) {
+      // A pipe without a thickness is refused by the engine's reader itself.
+      if (!(pipe.thickness > 0.0) || formats::leaves_wall(pipe.thickness, face.loss)) continue;
+      return "計算を実行できません。\r\n「腐食」ページの" + face.source + " による腐食しろ " + decimal(face.loss, 2) +
+             " mm が、" + pipe.name + "の板厚 " + decimal(pipe.thickness, 1) + " mm 以上で、鋼管の肉厚が残りません。";
+    }
+  }
+  return std::nullopt;
+}
+
+// A corrosion loss that eats a steel pipe's whole wall.
+std::optional<std::string> check_corrosion_losses(const app::ProjectData& p) {
+  if (auto m = check_walls(front_wall_losses(p), front_wall_pipes(p))) return m;
+  return check_walls({anchorage_loss(p)}, anchorage_pipes(p));
+}
+
 // Removes a file written by this run; never a folder of that name.
 void remove_quietly(const std::filesystem::path& path) {
   std::error_code ignored;
@@ -113,7 +224,8 @@ void remove_quietly(const std::filesystem::path& path) {
 std::optional<std::string> check_engine_inputs(const app::ProjectData& project, const app::TaiZaiTable& ties,
                                                const app::HroksTable& wales) {
   if (auto m = check_codes(project)) return m;
-  return check_counts(project, ties, wales);
+  if (auto m = check_counts(project, ties, wales)) return m;
+  return check_corrosion_losses(project);
 }
 
 std::optional<std::string> write_engine_inputs(const std::filesystem::path& folder,

@@ -579,6 +579,16 @@ TEST_F(Writers, FilesGrowWithLayersForcesRowsAndLevels) {
 
 // ---------------------------------------------------------------- the check before writing
 
+// The front wall of steel pipe sheet piles, its first pipe of `diameter` and
+// `thickness`, in a port design that corrodes nothing until a case says so.
+void use_front_pipe(app::ProjectData& p, double diameter, double thickness) {
+  p.front_sheet_pile.front_pile_designation = formats::kPipeSheetPiles - 1;
+  p.front_sheet_pile.pipe_sheet_piles[0] = {diameter, thickness};
+  p.corrosion.cathodic_protection = 0;
+  p.corrosion.front_corrosion_speed = {};
+  p.corrosion.front_corrosion_allowance = {};
+}
+
 struct Refusal {
   const char* what;
   std::function<void(app::ProjectData&, app::TaiZaiTable&, app::HroksTable&)> change;
@@ -619,7 +629,86 @@ const Refusal kRefusals[] = {
      "任意土圧の土層数"},
     {"tie catalog rows 101", [](auto&, auto& ties, auto&) { ties.kinds[2].row_count = 101; }, "タイ材カタログの行数"},
     {"wale rows 101", [](auto&, auto&, auto& wales) { wales.row_count = 101; }, "腹おこし材の行数"},
+    {"front pipes eaten at the sea side's rate",
+     [](auto& p, auto&, auto&) {
+       use_front_pipe(p, 600.0, 12.0);
+       p.corrosion.front_corrosion_speed[0] = 0.3;
+       p.corrosion.front_service_life = 40;
+     },
+     "前面矢板の腐食速度(海側) 0.300 mm/年、耐用年数 40 年 による腐食しろ 12.00 mm が、前面矢板の鋼管矢板 1行目の板厚 "
+     "12.0 mm 以上"},
+    {"front pipes eaten by the land side's given allowance",
+     [](auto& p, auto&, auto&) {
+       p.cal_mode = 1;
+       use_front_pipe(p, 600.0, 12.0);
+       p.corrosion.front_corrosion_allowance[1] = 15.0;
+     },
+     "前面矢板の腐食しろ(陸側) 15.0 mm による腐食しろ 15.00 mm が、前面矢板の鋼管矢板 1行目の板厚 12.0 mm 以上"},
+    {"anchor pipe piles eaten at the anchorage's rate",
+     [](auto& p, auto&, auto&) {
+       p.anchorage.anchorage_designation = formats::kPipePiles - 1;
+       p.anchorage.anchor_pipe_piles[0] = {500.0, 20.0, 1.0, 1.0, 0.0};
+       p.anchorage.anchor_pipe_piles[1] = {500.0, 9.0, 1.0, 1.0, 0.0};
+       p.corrosion.member_corrosion_speed[1] = 0.1;
+       p.corrosion.member_service_life[1] = 100;
+     },
+     "控え工の鋼管杭 2行目の板厚 9.0 mm"},
+    {"the pull-out pile of a group eaten by the given allowance",
+     [](auto& p, auto&, auto&) {
+       p.cal_mode = 1;
+       p.basic_conditions.anchorage_type = formats::kAnchorPileGroup;
+       p.anchor_pile_group.group_pile_kind = formats::kGroupPipePiles;
+       p.anchor_pile_group.group_pipe_thickness = {12.0, 10.0, 0.0};
+       p.corrosion.member_corrosion_allowance[1] = 10.0;
+     },
+     "控え工の腐食しろ 10.0 mm による腐食しろ 10.00 mm が、控え組杭の引き抜き杭の板厚 10.0 mm 以上"},
 };
+
+// Losses that leave the pipes a wall, or pipes the design does not use.
+TEST(EngineInputs, ACorrosionLossThatLeavesAPipeAWallIsNotRefused) {
+  const std::function<void(app::ProjectData&)> designs[] = {
+      [](app::ProjectData& p) {
+        use_front_pipe(p, 600.0, 12.0);
+        p.corrosion.front_corrosion_speed[1] = 0.3;
+        p.corrosion.front_service_life = 39;
+      },
+      // Cathodic protection stops 90 % of the corrosion for 30 of the 40 years.
+      [](app::ProjectData& p) {
+        use_front_pipe(p, 600.0, 12.0);
+        p.corrosion.front_corrosion_speed[0] = 0.3;
+        p.corrosion.front_service_life = 40;
+        p.corrosion.cathodic_protection = 1;
+        p.corrosion.cathodic_protection_rate = 0.9;
+        p.corrosion.cathodic_protection_years = 30;
+      },
+      // A port design corrodes at the rates; the given allowances are not used.
+      [](app::ProjectData& p) {
+        use_front_pipe(p, 600.0, 12.0);
+        p.corrosion.front_corrosion_allowance[0] = 20.0;
+      },
+      // The front wall's pipes are not the design's wall.
+      [](app::ProjectData& p) {
+        p.front_sheet_pile.pipe_sheet_piles[0] = {600.0, 12.0};
+        p.corrosion.front_corrosion_speed[0] = 1.0;
+        p.corrosion.front_service_life = 50;
+      },
+      // The group's piles are H sections.
+      [](app::ProjectData& p) {
+        p.basic_conditions.anchorage_type = formats::kAnchorPileGroup;
+        p.anchor_pile_group.group_pile_kind = formats::kGroupHPiles;
+        p.anchor_pile_group.group_pipe_thickness = {1.0, 1.0, 0.0};
+        p.corrosion.member_corrosion_speed[1] = 1.0;
+        p.corrosion.member_service_life[1] = 50;
+      },
+  };
+  for (std::size_t d = 0; d < std::size(designs); ++d) {
+    SCOPED_TRACE(d);
+    auto p = sample_project();
+    auto s = sample_selections();
+    designs[d](p);
+    EXPECT_EQ(run::check_engine_inputs(p, s.ties, s.wales), std::nullopt);
+  }
+}
 
 class EngineInputFolder : public ::testing::Test {
 protected:

@@ -62,6 +62,7 @@ public:
   // from the project's tables when they are built.
   void fill_section_lists() override {}
   void fill_tie_lists() override {}
+  std::optional<std::string> value_outside_domain() override { return window_.value_outside_domain(); }
 
 private:
   ui::MainWindow& window_;

@@ -71,8 +71,10 @@ struct DomainRow {
   std::vector<int> indexes;
 };
 
-// Every field of a quantity whose values the engines' readers bound; 0, the
-// default of many of them, lies within each domain.
+// Every field of a quantity whose values the engines compute with only
+// within a domain; 0, the default of many of them, lies within each domain
+// but those of the tie's width and its count of sheet piles, whose boxes are
+// enabled only while the tie's width is given that way.
 const std::vector<DomainRow>& domain_rows() {
   static const std::vector<DomainRow> rows = {
       {"txt_gm1", formats::kUnitWeightDomain, {1}},
@@ -80,11 +82,17 @@ const std::vector<DomainRow>& domain_rows() {
       {"txt_gm1", formats::kWallFrictionAngleDomain, {8, 9, 10, 11, 13, 14, 15, 16}},
       {"txt_gm2", formats::kSlopeAngleDomain, {8, 19}},
       {"txt_gm4", formats::kStressDomain, {0, 1}},
-      {"txt_gm8", formats::kSlopeAngleDomain, {1, 12}},
+      {"txt_gm8", formats::kTieSpacingDomain, {0}},
+      {"txt_gm8", formats::kTiePileCountDomain, {11}},
+      {"txt_gm8", formats::kSlopeAngleDomain, {12}},
       {"txt_gm8", formats::kStressDomain, {4, 8, 5, 9, 13, 14, 7, 6, 15}},
       {"txt_gm9", formats::kStressDomain, {0, 1, 26}},
-      {"txt_gm9", formats::kUnitWeightDomain, {15, 16}},
-      {"txt_gm9", formats::kFrictionAngleDomain, {17}},
+      {"txt_gm9", formats::kGivenWidthDomain, {4, 5}},
+      {"txt_gm14", formats::kProtectionRateDomain, {0}},
+      {"txt_gm14", formats::kServiceLifeDomain, {1, 4, 8, 12, 13, 15}},
+      {"txt_gm14", formats::kCorrosionRateDomain, {2, 3, 7, 11, 14, 6}},
+      {"txt_gm14", formats::kReductionPercentDomain, {5, 9}},
+      {"txt_gm14", formats::kCorrosionLossDomain, {16, 17, 18, 19, 20, 21}},
       {"txt_gm21", formats::kUnitWeightDomain, {0}},
   };
   return rows;
@@ -252,6 +260,14 @@ void tell_refusal(Desktop& desktop, std::string_view caption, std::string_view t
   desktop.show_box({text, kRefusalTitle, Buttons::Ok, Icon::Exclamation});
 }
 
+std::vector<DomainField> domain_fields() {
+  std::vector<DomainField> fields;
+  for (const DomainRow& row : domain_rows()) {
+    for (int index : row.indexes) fields.push_back({row.group, index, row.domain});
+  }
+  return fields;
+}
+
 void tell_refusal(Desktop& desktop, Refusal why, std::string_view caption, std::string_view typed) {
   tell_refusal(desktop, caption, typed, why == Refusal::TooWide ? kTooWideText : kNotANumberText);
 }
@@ -261,12 +277,18 @@ const formats::ValueDomain* field_domain(std::string_view group, int index) {
   return row ? &row->domain : nullptr;
 }
 
+namespace {
+
+std::string outside_domain_text(const formats::ValueDomain& domain) {
+  return std::string(kOutsideDomainText) + domain.what + kDomainText + formats::domain_text(domain) + kDomainTail;
+}
+
+}  // namespace
+
 bool accept_within_domain(Desktop& desktop, const formats::ValueDomain& domain, double value, std::string_view caption,
                           std::string_view typed) {
   if (formats::holds(domain, value)) return true;
-  tell_refusal(
-      desktop, caption, typed,
-      std::string(kOutsideDomainText) + domain.what + kDomainText + formats::domain_text(domain) + kDomainTail);
+  tell_refusal(desktop, caption, typed, outside_domain_text(domain));
   return false;
 }
 
@@ -284,6 +306,10 @@ void tell_refused_cells(Form& form, Desktop& desktop) {
     grid.set_number_refusal([&desktop, &grid](int row, int col, const std::string& typed, Refusal why) {
       tell_refusal(desktop, why, cell_caption(grid, row, col), typed);
     });
+    grid.set_domain_refusal(
+        [&desktop, &grid](int row, int col, const std::string& typed, const formats::ValueDomain& domain) {
+          tell_refusal(desktop, cell_caption(grid, row, col), typed, outside_domain_text(domain));
+        });
   }
 }
 

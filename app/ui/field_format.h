@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/ui/format.h"
 
@@ -56,6 +57,15 @@ void tell_refusal(Desktop& desktop, Refusal why, std::string_view caption, std::
 // The domain of the quantity a field holds, as the engines' readers take it;
 // nullptr for a field whose values are not bounded by one.
 const formats::ValueDomain* field_domain(std::string_view group, int index);
+
+// A field of a quantity with a domain.
+struct DomainField {
+  const char* group;
+  int index;
+  const formats::ValueDomain& domain;
+};
+// Every field that field_domain bounds.
+std::vector<DomainField> domain_fields();
 
 // Whether `value`, which the text `typed` gives the field or cell named
 // `caption`, lies within `domain`; says in a box that it was refused when not.

@@ -4,6 +4,7 @@
 
 #include "app/ui/field_format.h"
 #include "app/ui/format.h"
+#include "formats/value_domains.h"
 
 namespace ui {
 
@@ -119,6 +120,15 @@ int GridModel::col_align(int col) const {
 void GridModel::set_header_align(int align) {
   header_align_ = align;
   changed();
+}
+
+void GridModel::set_col_domain(int col, const formats::ValueDomain* domain) {
+  if (Column* c = column(col)) c->domain = domain;
+}
+
+const formats::ValueDomain* GridModel::col_domain(int col) const {
+  const Column* c = column(col);
+  return c ? c->domain : nullptr;
 }
 
 void GridModel::set_col_kind(int col, int kind) {
@@ -268,6 +278,12 @@ bool GridModel::end_edit() {
     } else if (user_typed && holds_data_besides(edit_row_, edit_col_)) {
       // A cell emptied in a row in use stands for 0, and shows it.
       text = format_number(0.0, pattern);
+    }
+    const formats::ValueDomain* domain = col_domain(edit_col_);
+    if (user_typed && domain && !is_blank_entry(text) && !formats::holds(*domain, val(text))) {
+      if (domain_refusal_) domain_refusal_(edit_row_, edit_col_, typed, *domain);
+      changed();
+      return false;
     }
   }
   const bool kept = !edit_check_ || edit_check_(edit_row_, edit_col_, text, typed);

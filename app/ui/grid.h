@@ -15,6 +15,10 @@
 
 #include "app/ui/format.h"
 
+namespace formats {
+struct ValueDomain;
+}
+
 namespace ui {
 
 class GridModel {
@@ -61,6 +65,11 @@ public:
   // Choices joined by "|".
   void set_col_choices(int col, std::string_view joined);
   std::vector<std::string> col_choices(int col) const;
+
+  // The domain of the numbers of a number column (nullptr: none): a number
+  // typed outside it is refused as end_edit says.
+  void set_col_domain(int col, const formats::ValueDomain* domain);
+  const formats::ValueDomain* col_domain(int col) const;
 
   // The cell in column `col` cannot be edited in a row whose column `key_col`
   // shows `key_text`.
@@ -111,7 +120,8 @@ public:
   // when the text was refused, and the cell keeps what it held: a column with
   // a number pattern refuses a text that is not a number (an empty cell
   // stays allowed) or a number its width cannot show whole, and tells the
-  // number refusal; then the edit check judges.
+  // number refusal, or a typed number outside the column's domain, and tells
+  // the domain refusal; then the edit check judges.
   bool end_edit();
   void cancel_edit();
   // One whole edit as the view makes it: begin, type or choose, end; false
@@ -130,6 +140,11 @@ public:
   using NumberRefusalTeller = std::function<void(int row, int col, const std::string& typed, Refusal why)>;
   void set_number_refusal(NumberRefusalTeller tell) { number_refusal_ = std::move(tell); }
 
+  // Tells the user that a number typed into a cell lies outside its
+  // column's domain.
+  using DomainRefusalTeller = std::function<void(const formats::ValueDomain& domain)>;
+  void set_domain_refusal(DomainRefusalTeller tell) { domain_refusal_ = std::move(tell); }
+
   // Called after every change the view must show (while Redraw is True).
   void set_change_listener(std::function<void()> listener) { listener_ = std::move(listener); }
 
@@ -145,6 +160,7 @@ private:
     int align = 0;
     int kind = 0;
     std::vector<std::string> choices;
+    const formats::ValueDomain* domain = nullptr;
   };
 
   bool in_range(int row, int col) const;
@@ -179,6 +195,7 @@ private:
   std::function<void()> listener_;
   EditCheck edit_check_;
   NumberRefusalTeller number_refusal_;
+  DomainRefusalTeller domain_refusal_;
 };
 
 }  // namespace ui

@@ -4,6 +4,10 @@
 #include <vector>
 
 #include "app/ui/canvas.h"
+#include "app/ui/field_format.h"
+#include "app/ui/format.h"
+#include "app/ui/grid.h"
+#include "formats/value_domains.h"
 #include "platform/text.h"
 
 namespace ui {
@@ -101,6 +105,22 @@ int page_of_item(int item, int anchorage_type) {
     case 8: return 7;
     case 9: return 8;
     default: return item;
+  }
+}
+
+int item_of_page(int page) {
+  switch (page) {
+    case 9:
+    case 10:
+      return 4;
+    case 11:
+      return 7;
+    case 7:
+      return 8;
+    case 8:
+      return 9;
+    default:
+      return page;
   }
 }
 
@@ -442,6 +462,88 @@ void MainWindow::commit_shown_page() { run_put(tab_no_); }
 
 void MainWindow::set_all_pages() {
   for (int p : {0, 1, 2, 3, 4, 9, 10, 5, 6, 7, 11}) run_set(p);
+}
+
+namespace {
+
+// Where a control sits: its page, its sub-tab (-1 for a page without
+// sub-tabs) and whether the page shows it for input, whichever page is
+// shown now.
+struct Place {
+  int page = -1;
+  int tab = -1;
+  bool takes_input = true;
+};
+
+bool shown_enabled(const Control& control) { return control.enabled() && control.visible(); }
+
+Place place_of(const Control& control) {
+  Place place;
+  const Control* c = &control;
+  for (; c->parent() != nullptr && c->parent()->name() != "tab_gm"; c = c->parent()) {
+    place.takes_input = place.takes_input && shown_enabled(*c);
+  }
+  if (c->parent() == nullptr) return {};
+  place.page = c->parent()->index();
+  const char* frames = page_layouts()[static_cast<std::size_t>(place.page)].frames;
+  // A sub-tab frame is enabled only while its sub-tab is shown: the sub-tab
+  // itself says whether it takes input.
+  if (frames != nullptr && c->name() == frames) {
+    place.tab = c->tab_slot();
+    place.takes_input = place.takes_input && c->parent()->tab_enabled(place.tab);
+  } else {
+    place.takes_input = place.takes_input && shown_enabled(*c);
+  }
+  return place;
+}
+
+// 「土層」ページ「陸側」: the page as the Input menu names it.
+std::string page_name(const Form& form, const Place& place) {
+  std::string name = kInputMenuCaptions[static_cast<std::size_t>(item_of_page(place.page))];
+  name = name.substr(0, name.find('('));
+  std::string text = "「" + name + "」ページ";
+  const Control& page = form.get("tab_gm", place.page);
+  if (place.tab >= 0 && page.tab_count() > 1) text += "「" + page.tab_caption(place.tab) + "」";
+  return text;
+}
+
+std::string refusal_to_run(const std::string& where, const std::string& value, const formats::ValueDomain& domain) {
+  return "計算を実行できません。\r\n" + where + "の値「" + value + "」は、" + domain.what + "の入力できる範囲(" +
+         formats::domain_text(domain) + ")にありません。";
+}
+
+}  // namespace
+
+std::optional<std::string> MainWindow::value_outside_domain() const {
+  const int anchorage_page = page_of_item(4, anchorage_type());
+  const auto in_use = [anchorage_page](const Place& place) {
+    const bool anchorage = place.page == 4 || place.page == 9 || place.page == 10;
+    return place.page >= 0 && place.takes_input && (!anchorage || place.page == anchorage_page);
+  };
+  for (const DomainField& field : domain_fields()) {
+    const Control* control = form_.find(field.group, field.index);
+    if (control == nullptr) continue;
+    const Place place = place_of(*control);
+    const std::string& text = control->text();
+    if (!in_use(place) || is_blank_entry(text) || formats::holds(field.domain, val(text))) continue;
+    return refusal_to_run(page_name(form_, place) + "の「" + field_caption(*control) + "」", text, field.domain);
+  }
+  for (const Control* control : form_.controls()) {
+    if (control->kind() != Kind::Grid) continue;
+    const Place place = place_of(*control);
+    if (!in_use(place)) continue;
+    const GridModel& grid = control->grid();
+    for (int col = 0; col < grid.cols(); ++col) {
+      const formats::ValueDomain* domain = grid.col_domain(col);
+      if (domain == nullptr) continue;
+      for (int row = grid.fixed_rows(); row <= grid.last_data_row(); ++row) {
+        const std::string text = grid.cell_text(row, col);
+        if (is_blank_entry(text) || formats::holds(*domain, val(text))) continue;
+        return refusal_to_run(page_name(form_, place) + "の「" + cell_caption(grid, row, col) + "」", text, *domain);
+      }
+    }
+  }
+  return std::nullopt;
 }
 
 void MainWindow::open_help() {

@@ -35,6 +35,10 @@ constexpr int anchorage_option(int anchorage_type) { return kFirstAnchorageOptio
 
 // The page an item of the page menu leads to, by the anchorage type.
 int page_of_item(int item, int anchorage_type);
+// The item of the page menu that leads to a page: 4 for the anchorage pages
+// 4, 9 and 10, 7 for page 11, 8 for page 7, 9 for page 8, the page's own
+// number for pages 0 to 3, 5 and 6.
+int item_of_page(int page);
 
 struct MainWindowOptions {
   std::filesystem::path program_folder;  // empty: the folder of the executable
@@ -91,6 +95,15 @@ public:
   // without one.
   void run_put(int page);
   void run_set(int page);
+
+  // The first value that a page in use holds outside the domain of its
+  // quantity, in a field or grid that the page shows enabled (the others
+  // are not the design's: a port design's given corrosion allowances, the
+  // tie's width while the sheet piles give it; a blank one, which a page
+  // never set, holds nothing), as the message that
+  // refuses to run with it: the page, the field or the grid's column and
+  // row, the value and its domain. nullopt when every value lies within.
+  std::optional<std::string> value_outside_domain() const;
 
   // Start-up data.
   const std::filesystem::path& program_folder() const { return program_folder_; }
