@@ -1,5 +1,6 @@
 #include "outside/failang_standin.h"
 
+#include <cmath>
 #include <cstdio>
 #include <sstream>
 

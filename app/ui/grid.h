@@ -140,9 +140,10 @@ public:
   using NumberRefusalTeller = std::function<void(int row, int col, const std::string& typed, Refusal why)>;
   void set_number_refusal(NumberRefusalTeller tell) { number_refusal_ = std::move(tell); }
 
-  // Tells the user that a number typed into a cell lies outside its
+  // Tells the user that the number `typed` into a cell lies outside its
   // column's domain.
-  using DomainRefusalTeller = std::function<void(const formats::ValueDomain& domain)>;
+  using DomainRefusalTeller =
+      std::function<void(int row, int col, const std::string& typed, const formats::ValueDomain& domain)>;
   void set_domain_refusal(DomainRefusalTeller tell) { domain_refusal_ = std::move(tell); }
 
   // Called after every change the view must show (while Redraw is True).
