@@ -60,16 +60,16 @@ TEST(ValueDomainFields, AFieldRefusesAValueNoDesignHoldsAndKeepsItsText) {
       {"txt_gm4", 0, kFrontWallPage, "180", "180.0", ""},
       {"txt_gm4", 0, kFrontWallPage, "1e4", nullptr, refusal("矢板の許容応力度（N/mm2） 常時", "1e4", kStress)},
       {"txt_gm4", 1, kFrontWallPage, "-270", nullptr, refusal("矢板の許容応力度（N/mm2） 地震時", "-270", kStress)},
-      {"txt_gm8", 0, kTiePage, "-1.8", nullptr, refusal("?", "-1.8", "範囲外です。タイ材負担幅の入力できる範囲は0を超え1000000以下です。")},
-      {"txt_gm8", 0, kTiePage, "0", nullptr, refusal("?", "0", "範囲外です。タイ材負担幅の入力できる範囲は0を超え1000000以下です。")},
+      {"txt_gm8", 0, kTiePage, "-1.8", nullptr, refusal("タイ材の負担幅 負担幅を指定", "-1.8", "範囲外です。タイ材負担幅の入力できる範囲は0を超え1000000以下です。")},
+      {"txt_gm8", 0, kTiePage, "0", nullptr, refusal("タイ材の負担幅 負担幅を指定", "0", "範囲外です。タイ材負担幅の入力できる範囲は0を超え1000000以下です。")},
       {"txt_gm8", 0, kTiePage, "1.8", "1.800", ""},
-      {"txt_gm9", 5, kAnchoragePage, "-1.0", nullptr, refusal("?", "-1.0", "範囲外です。有効幅の入力できる範囲は0以上1000000以下です。")},
+      {"txt_gm9", 5, kAnchoragePage, "-1.0", nullptr, refusal("有効幅 Ｂ（m） 控え工", "-1.0", "範囲外です。有効幅の入力できる範囲は0以上1000000以下です。")},
       {"txt_gm9", 5, kAnchoragePage, "0", "0.000", ""},
-      {"txt_gm14", 2, kCorrosionPage, "-0.03", nullptr, refusal("?", "-0.03", "範囲外です。腐食速度の入力できる範囲は0以上1000000以下です。")},
+      {"txt_gm14", 2, kCorrosionPage, "-0.03", nullptr, refusal("前面矢板 腐食速度（mm/年） 海側", "-0.03", "範囲外です。腐食速度の入力できる範囲は0以上10以下です。")},
       {"txt_gm14", 6, kCorrosionPage, "0", "0.000", ""},
-      {"txt_gm14", 4, kCorrosionPage, "1000", nullptr, refusal("?", "1000", "範囲外です。耐用年数の入力できる範囲は0以上999以下です。")},
+      {"txt_gm14", 4, kCorrosionPage, "1000", nullptr, refusal("前面矢板 耐用年数（年）", "1000", "範囲外です。耐用年数の入力できる範囲は0以上999以下です。")},
       // Stored as a whole number, 999.6 would be 1000 years.
-      {"txt_gm14", 13, kCorrosionPage, "999.6", nullptr, refusal("?", "999.6", "範囲外です。耐用年数の入力できる範囲は0以上999以下です。")},
+      {"txt_gm14", 13, kCorrosionPage, "999.6", nullptr, refusal("タイ材 耐用年数（年）", "999.6", "範囲外です。耐用年数の入力できる範囲は0以上999以下です。")},
       {"txt_gm14", 13, kCorrosionPage, "999", "999", ""},
   };
   for (const auto& c : cases) {

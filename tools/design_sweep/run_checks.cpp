@@ -147,13 +147,28 @@ std::string trimmed(const std::string& text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// The verdicts of the summary chapter in the order it prints them: a field
-// that is OK or OUT, or a check written in one field ending with it.
+// Whether a placement line of the summary chapter names a template of the
+// anchor plate's section check, which the main program adds after the chain
+// and the driver prints in a table of its own.
+bool is_section_check_template(const std::string& line) {
+  if (line.size() < 4 || line[0] != '$') return false;
+  const std::string name = line.substr(4);
+  return name.starts_with("FKEKKA2") || name.starts_with("FKEKKA3") || name.starts_with("FKEKKANC");
+}
+
+// The verdicts of the summary chapter in the order it prints them, but those
+// of the anchor plate's section check: a field that is OK or OUT, or a check
+// written in one field ending with it.
 std::string summary_verdicts(const std::vector<std::string>& lines) {
   std::string verdicts;
+  bool section_check = false;
   for (std::string line : lines) {
     while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
-    if (line.size() < 4 || line[0] == '$') continue;
+    const bool placement = line.size() > 4 && line[0] == '$' && line[1] >= '0' && line[1] <= '2';
+    if (placement) {
+      section_check = is_section_check_template(line);
+    }
+    if (line.size() < 4 || line[0] == '$' || section_check) continue;
     const std::string value = trimmed(line.substr(4));
     const std::string last = value.substr(value.find_last_of(' ') == std::string::npos ? 0 : value.find_last_of(' ') + 1);
     if (is_verdict(value) || is_verdict(last)) verdicts += (value == "OUT" || last == "OUT") ? "x" : "o";
@@ -250,7 +265,9 @@ std::string field(const std::map<int, std::string>& row, int number) {
 void check_summary_values(const fs::path& program_folder, std::vector<std::string>& findings) {
   const auto summary = lines_of(program_folder / "RQDX0000.PDT");
   std::vector<std::pair<std::string, std::string>> plate_summary;
-  for (const char* prefix : {"YKEKKA", "TKEKKA", "HKEKKA", "FKEKKA"}) {
+  // FKEKKA1x: the anchor plate's stability (FKEKKA2x and 3x are its section
+  // check, whose fields mean otherwise).
+  for (const char* prefix : {"YKEKKA", "TKEKKA", "HKEKKA", "FKEKKA1"}) {
     for (const auto& row : rows_of(summary, prefix)) {
       for (int k = 0; k < 3; ++k) {
         // The value, its limit, the relation and the verdict of a check.
@@ -266,7 +283,7 @@ void check_summary_values(const fs::path& program_folder, std::vector<std::strin
           if ((larger_is_better ? v >= l : v <= l) != *relation_holds(relation)) {
             findings.push_back("RQDX0000.PDT " + value + " " + relation + " " + limit + " の関係が値と限度から導けません");
           }
-          if (std::string(prefix) == "FKEKKA" && first == 10 * k) plate_summary.emplace_back(value, verdict);
+          if (std::string(prefix) == "FKEKKA1" && first == 10 * k) plate_summary.emplace_back(value, verdict);
         }
       }
     }
