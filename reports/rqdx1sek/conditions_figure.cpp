@@ -109,7 +109,7 @@ void place_conditions_elements(const design_conditions& dc, const FigureScale& s
   e.cap_top_y = level_y(s, dc.cap_top_level);
   e.bottom_y = level_y(s, dc.calc_range_bottom);
   e.ground_y = level_y(s, dc.soil_land[0].top_level);
-  e.rwl_y = level_y(s, dc.residual_water_level);
+  e.rwl_y = level_y(s, listing::residual_water_level(dc));
   e.seabed_y = level_y(s, seabed_level(dc, figure_case));
   e.hwl_y = level_y(s, dc.hwl);
   e.lwl_y = level_y(s, dc.lwl);
@@ -214,7 +214,7 @@ void draw_sea_layers(FigureFile& file, const design_conditions& dc, const Condit
 
 void draw_rwl_mark(FigureFile& file, const design_conditions& dc, const ConditionsElements& e) {
   line(file, kWallX, e.rwl_y, kAreaRight, e.rwl_y);
-  const std::string text = format("R.W.L. %+1.2lf", dc.residual_water_level);
+  const std::string text = format("R.W.L. %+1.2lf", listing::residual_water_level(dc));
   const int x = right_aligned_x(kAreaRight, text);
   label(file, x, e.rwl_y, text);
   report::draw_water_level_mark(file, truncated(x - 1.5 * kTextWidth), e.rwl_y);
@@ -314,7 +314,7 @@ FigureScale scale_conditions_figure(const design_conditions& dc) {
   const int sea_rows = listing::soil_rows_in_use(dc.soil_sea, listing::soil_row_drawn);
   for (int i = 0; i < land_rows; ++i) widen(dc.soil_land[i].top_level, top, bottom);
   for (int i = 0; i < sea_rows; ++i) widen(dc.soil_sea[i].top_level, top, bottom);
-  for (const double level : {dc.calc_range_bottom, dc.residual_water_level, dc.hwl, dc.cap_top_level}) {
+  for (const double level : {dc.calc_range_bottom, listing::residual_water_level(dc), dc.hwl, dc.cap_top_level}) {
     widen(level, top, bottom);
   }
   const double span = top > bottom ? top - bottom : kEqualLevelsSpan;

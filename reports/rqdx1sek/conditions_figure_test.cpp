@@ -24,6 +24,7 @@ design_conditions three_layers() {
   dc.tie_level = 1.0;
   dc.hwl = 1.5;
   dc.lwl = 0.0;
+  dc.residual_water_rule = 2;  // the level as given
   dc.residual_water_level = 1.0;
   dc.seabed_level_normal = -10.0;
   dc.seabed_level_seismic = -11.0;

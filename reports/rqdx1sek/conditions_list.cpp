@@ -17,7 +17,7 @@ constexpr char kLineTemplate[] = "1行.PFM";  // ships beside the report viewer
 constexpr char kFigureIndent[] = "$1                  ";
 
 // The sections of the list, in the order of the list.
-void write_sections(listing::WorkFile& out, design_conditions& dc) {
+void write_sections(listing::WorkFile& out, const design_conditions& dc) {
   list_dimensions(out, dc);
   list_design_water_levels(out, dc);
   list_residual_water_level(out, dc);

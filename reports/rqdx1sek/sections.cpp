@@ -134,10 +134,9 @@ int list_design_water_levels(WorkFile& out, const design_conditions& dc) {
   return 0;
 }
 
-int list_residual_water_level(WorkFile& out, design_conditions& dc) {
-  dc.residual_water_level = listing::residual_water_level(dc);
+int list_residual_water_level(WorkFile& out, const design_conditions& dc) {
   out.text("@-4 残留水位\n");
-  out.printf("                 R.W.L.                              %+7.2lf m\n", dc.residual_water_level);
+  out.printf("                 R.W.L.                              %+7.2lf m\n", listing::residual_water_level(dc));
   out.text("\n");
   return 0;
 }

@@ -16,7 +16,7 @@ int list_dimensions(WorkFile& out, const design_conditions& dc);
 int list_design_water_levels(WorkFile& out, const design_conditions& dc);
 // Also stores the worked-out residual water level into `dc`, which the
 // figures draw.
-int list_residual_water_level(WorkFile& out, design_conditions& dc);
+int list_residual_water_level(WorkFile& out, const design_conditions& dc);
 int list_cohesion_reference(WorkFile& out, const design_conditions& dc);
 int list_surcharges(WorkFile& out, const design_conditions& dc);
 int list_water_unit_weight(WorkFile& out, const design_conditions& dc);

@@ -252,18 +252,17 @@ TEST_F(Sections, SeismicCoefficientFromFactorsOrAsGiven) {
   }
 }
 
-TEST_F(Sections, ResidualWaterLevelIsWorkedOutAndKept) {
+TEST_F(Sections, ResidualWaterLevelIsWorkedOutLeavingTheGivenLevel) {
   dc_.hwl = 2.0;
   dc_.lwl = 0.0;
-  for (const auto& [rule, line, kept] : {std::tuple{0, "+1.33", 1.33}, std::tuple{1, "+2.00", 2.0},
-                                         std::tuple{2, "+5.00", 5.0}}) {
+  dc_.residual_water_level = 5.0;
+  for (const auto& [rule, line] : {std::pair{0, "+1.33"}, std::pair{1, "+2.00"}, std::pair{2, "+5.00"}}) {
     SCOPED_TRACE(rule);
     dc_.residual_water_rule = rule;
-    dc_.residual_water_level = 5.0;
     EXPECT_EQ(lines_of([&](listing::WorkFile& out) { return rqdx1sek::list_residual_water_level(out, dc_); }),
               (Lines{"@-4 残留水位", std::string("                 R.W.L.                                ") + line + " m",
                      ""}));
-    EXPECT_DOUBLE_EQ(dc_.residual_water_level, kept);
+    EXPECT_DOUBLE_EQ(dc_.residual_water_level, 5.0);  // as the design holds it
   }
 }
 

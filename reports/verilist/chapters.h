@@ -16,8 +16,7 @@ using listing::WorkFile;
 
 // Design basis, levels, seismic conditions.
 int list_design_basis(WorkFile& out, const design_conditions& dc);
-// Also stores the worked-out residual water level into `dc`.
-int list_levels(WorkFile& out, design_conditions& dc);
+int list_levels(WorkFile& out, const design_conditions& dc);
 int list_levels_sheet_pile(WorkFile& out, const design_conditions& dc);
 int list_levels_plate(WorkFile& out, const design_conditions& dc);
 int list_levels_pile_group(WorkFile& out, const design_conditions& dc);
@@ -50,7 +49,6 @@ int list_soil_replacement(WorkFile& out, const design_conditions& dc);
 // `kind` 0 land side, 1 sea side, 2 replacement soil, 3 and 4 anchor plate.
 int list_arbitrary_pressure(WorkFile& out, std::string_view marker, std::string_view name,
                             const design_conditions& dc, listing::ArbitraryTable table, int kind);
-// Also negates in `dc` the force of every listed row flagged 1.
-int list_other_loads(WorkFile& out, design_conditions& dc);
+int list_other_loads(WorkFile& out, const design_conditions& dc);
 
 }  // namespace verilist

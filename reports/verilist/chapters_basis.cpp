@@ -106,7 +106,7 @@ int list_design_basis(WorkFile& out, const design_conditions& dc) {
   return 0;
 }
 
-int list_levels(WorkFile& out, design_conditions& dc) {
+int list_levels(WorkFile& out, const design_conditions& dc) {
   const bool port = dc.cal_mode == kPort;
   out.text("@-2\n【高さ条件1】\n\n");
   out.text(port ? " ◎ 設計潮位(m)\n" : " ◎ 設計水位(m)\n");
@@ -115,8 +115,7 @@ int list_levels(WorkFile& out, design_conditions& dc) {
   out.text(" ◎ 残留水位\n");
   out.printf("  ◇ 計算SW                   %s\n",
              word_for(dc.residual_water_rule, {"α=2/3で計算", "α=1で計算", "直接入力"}));
-  dc.residual_water_level = listing::residual_water_level(dc);
-  out.printf("  ◇ 残留水位(m)              %16.2lf\n", dc.residual_water_level);
+  out.printf("  ◇ 残留水位(m)              %16.2lf\n", listing::residual_water_level(dc));
   if (port) {
     out.printf(" ◎ [常  時]前面海底面高(m)   %16.2lf\n", dc.seabed_level_normal);
     out.printf(" ◎ [地震時]前面海底面高(m)   %16.2lf\n", dc.seabed_level_seismic);

@@ -118,15 +118,16 @@ int listed_loads(const std::array<app::OtherForceRow, 4>& rows) {
   return count;
 }
 
-void other_loads_of_case(WorkFile& out, const char* heading, std::array<app::OtherForceRow, 4>& rows, int count) {
+// A row flagged 1 lists its force with the opposite sign.
+void other_loads_of_case(WorkFile& out, const char* heading, const std::array<app::OtherForceRow, 4>& rows, int count) {
   if (count == 0) return;
   out.printf("%s\n\n", heading);
   out.text("  NO        外力名称        水平力   作用高さ\n");
   out.text("                            (kN/m)      (m)\n");
   for (int i = 0; i < count; ++i) {
-    app::OtherForceRow& row = rows[i];
-    if (row.row_flag == 1) row.horizontal_force = -row.horizontal_force;
-    out.printf("  %2d  %-20s  %7.3lf  %7.3lf\n", i + 1, row.force_name.c_str(), row.horizontal_force, row.acting_level);
+    const app::OtherForceRow& row = rows[i];
+    const double force = row.row_flag == 1 ? -row.horizontal_force : row.horizontal_force;
+    out.printf("  %2d  %-20s  %7.3lf  %7.3lf\n", i + 1, row.force_name.c_str(), force, row.acting_level);
   }
   out.text("\n");
 }
@@ -279,7 +280,7 @@ int list_arbitrary_pressure(WorkFile& out, std::string_view marker, std::string_
   return 0;
 }
 
-int list_other_loads(WorkFile& out, design_conditions& dc) {
+int list_other_loads(WorkFile& out, const design_conditions& dc) {
   const int normal = listed_loads(dc.other_loads_normal);
   const int seismic = listed_loads(dc.other_loads_seismic);
   if (normal == 0 && seismic == 0) return 0;

@@ -22,14 +22,14 @@ protected:
   }
 };
 
-TEST_F(Chapters, TheResidualWaterLevelIsWorkedOutPrintedAndStored) {
+TEST_F(Chapters, TheResidualWaterLevelIsWorkedOutAndPrintedLeavingTheGivenLevel) {
   design_conditions dc;
   dc.hwl = 1.90;
   dc.residual_water_rule = 0;
   dc.residual_water_level = 9.99;
   const auto lines = written([&](auto& out) { verilist::list_levels(out, dc); });
   EXPECT_TRUE(contains(lines, "  ◇ 残留水位(m)                          1.27"));
-  EXPECT_DOUBLE_EQ(dc.residual_water_level, 1.27);
+  EXPECT_DOUBLE_EQ(dc.residual_water_level, 9.99);
 }
 
 TEST_F(Chapters, ARiverDesignListsTheSeismicCoefficientAsGivenWhateverItsMethod) {
@@ -57,7 +57,7 @@ TEST_F(Chapters, OtherLoadsListTheLeadingRowsAndTurnFlaggedForces) {
                        "  NO        外力名称        水平力   作用高さ",
                        "                            (kN/m)      (m)",
                        "   1  係船柱                 -5.000    2.000", ""}));
-  EXPECT_DOUBLE_EQ(dc.other_loads_normal[0].horizontal_force, -5.0);
+  EXPECT_DOUBLE_EQ(dc.other_loads_normal[0].horizontal_force, 5.0);  // as the design holds it
 
   design_conditions none;
   EXPECT_TRUE(written([&](auto& out) { verilist::list_other_loads(out, none); }).empty());

@@ -43,7 +43,7 @@ void list_arbitrary_pressures(WorkFile& out, const design_conditions& dc) {
 }
 
 // Every chapter of the list, in the order of the list.
-void write_chapters(WorkFile& out, design_conditions& dc) {
+void write_chapters(WorkFile& out, const design_conditions& dc) {
   list_design_basis(out, dc);
   list_levels(out, dc);
   if (dc.anchorage_type == formats::kAnchorPile) {
