@@ -18,25 +18,29 @@ constexpr double kNoUnitWeight = 0.001;
 
 }  // namespace
 
-double residual_water_level(const design_conditions& dc) {
-  if (dc.residual_water_rule == kResidualTwoThirds) {
-    return engine::round_to_decimals(dc.lwl + (dc.hwl - dc.lwl) * (2.0 / 3.0), kLevelDecimals);
+double residual_water_level(const app::BasicConditions& basic) {
+  const double high = basic.design_water_level[0];
+  const double low = basic.design_water_level[1];
+  if (basic.residual_water_method == kResidualTwoThirds) {
+    return engine::round_to_decimals(low + (high - low) * (2.0 / 3.0), kLevelDecimals);
   }
-  if (dc.residual_water_rule == kResidualWhole) return dc.lwl + (dc.hwl - dc.lwl);
-  return dc.residual_water_level;
+  if (basic.residual_water_method == kResidualWhole) return low + (high - low);
+  return basic.design_water_level[2];
 }
 
-SeismicCoefficient design_seismic_coefficient(const design_conditions& dc) {
+SeismicCoefficient design_seismic_coefficient(const app::SeismicConditions& seismic) {
   SeismicCoefficient coefficient;
-  coefficient.k = dc.kh_regional * dc.kh_ground_factor * dc.kh_importance_factor;
-  coefficient.r = dc.kh_rounding == kRoundToDigits
-                      ? engine::round_to_decimals(coefficient.k, dc.kh_digits)
-                      : engine::round_to_decimals(2.0 * coefficient.k, dc.kh_digits - 1) * 0.5;
+  const app::Doubles<4>& factors = seismic.regional_kh_factors;
+  coefficient.k = factors[0] * factors[1] * factors[2];
+  coefficient.r = seismic.kh_rounding == kRoundToDigits
+                      ? engine::round_to_decimals(coefficient.k, seismic.kh_digits)
+                      : engine::round_to_decimals(2.0 * coefficient.k, seismic.kh_digits - 1) * 0.5;
   return coefficient;
 }
 
-bool kh_from_factors(const design_conditions& dc) {
-  return dc.cal_mode == kPort && dc.design_standard == kPortStandard && dc.kh_method != kKhGiven;
+bool kh_from_factors(const app::ProjectData& project) {
+  return project.cal_mode == kPort && project.basic_conditions.design_standard == kPortStandard &&
+         project.seismic_conditions.seismic_kh_method != kKhGiven;
 }
 
 bool soil_row_listed(const app::SoilLayerRow& row) {
@@ -53,9 +57,11 @@ int soil_rows_in_use(const std::array<app::SoilLayerRow, 16>& rows, bool (*in_us
   return count;
 }
 
-double sea_side_years(const design_conditions& dc) {
-  if (dc.cathodic_protection == 0) return dc.wall_service_life;
-  return (1.0 - dc.cathodic_rate) * dc.cathodic_years + (dc.wall_service_life - dc.cathodic_years);
+double sea_side_years(const app::Corrosion& corrosion) {
+  const int life = corrosion.front_service_life;
+  if (corrosion.cathodic_protection == 0) return life;
+  const int protected_years = corrosion.cathodic_protection_years;
+  return (1.0 - corrosion.cathodic_protection_rate) * protected_years + (life - protected_years);
 }
 
 double corrosion_allowance(double rate, double years) {

@@ -1,16 +1,16 @@
 #pragma once
-// Values the listings work out from the design conditions rather than print
+// Values the listings work out from the project's records rather than print
 // as read. Every rounding follows the design's rounding rule (the engine's
 // rounding_switch, which read_design_conditions sets).
 
-#include "reports/listing/design_conditions.h"
+#include "project/project_data.h"
 
 namespace listing {
 
 // The residual water level: rule 0 L.W.L. + 2/3 of (H.W.L. - L.W.L.) rounded
 // to 2 decimals, rule 1 L.W.L. + the whole difference, any other rule the
 // level as given.
-double residual_water_level(const design_conditions& dc);
+double residual_water_level(const app::BasicConditions& basic);
 
 // The design seismic coefficient from its factors: k = regional coefficient x
 // ground factor x importance factor, and r = k rounded to kh_digits decimals
@@ -19,10 +19,10 @@ struct SeismicCoefficient {
   double k = 0;
   double r = 0;
 };
-SeismicCoefficient design_seismic_coefficient(const design_conditions& dc);
+SeismicCoefficient design_seismic_coefficient(const app::SeismicConditions& seismic);
 // Whether the design seismic coefficient is worked out from its factors: a
 // port design under the port standard with the factors chosen.
-bool kh_from_factors(const design_conditions& dc);
+bool kh_from_factors(const app::ProjectData& project);
 
 // A soil row the lists print: both unit weights given. The first row that is
 // not ends the table.
@@ -37,7 +37,7 @@ int soil_rows_in_use(const std::array<app::SoilLayerRow, 16>& rows, bool (*in_us
 // Port mode: the years the front wall corrodes on its sea side (protected
 // years count by their unprotected fraction), and the allowance of a rate
 // over a number of years, rounded to 2 decimals.
-double sea_side_years(const design_conditions& dc);
+double sea_side_years(const app::Corrosion& corrosion);
 double corrosion_allowance(double rate, double years);
 // The allowance of a member that corrodes on both faces, from a rate (port
 // mode) or from the allowance of one face (river mode), rounded to 2 decimals.

@@ -17,7 +17,7 @@ protected:
 TEST_F(DerivedValues, ResidualWaterLevelByItsRule) {
   struct Case {
     double hwl, lwl;
-    int rule;
+    std::int16_t rule;
     int rounding;
     double given;
     double expected;
@@ -35,20 +35,18 @@ TEST_F(DerivedValues, ResidualWaterLevelByItsRule) {
     SCOPED_TRACE(c.hwl);
     SCOPED_TRACE(c.rule);
     engine::rounding_switch = c.rounding;
-    listing::design_conditions dc;
-    dc.hwl = c.hwl;
-    dc.lwl = c.lwl;
-    dc.residual_water_rule = c.rule;
-    dc.residual_water_level = c.given;
-    EXPECT_NEAR(listing::residual_water_level(dc), c.expected, 1e-12);
+    app::BasicConditions basic;
+    basic.design_water_level = {c.hwl, c.lwl, c.given};
+    basic.residual_water_method = c.rule;
+    EXPECT_NEAR(listing::residual_water_level(basic), c.expected, 1e-12);
   }
 }
 
 TEST_F(DerivedValues, DesignSeismicCoefficientByRoundingRuleAndStep) {
   struct Case {
     double regional, ground, importance;
-    int digits;
-    int kh_rounding;  // 0 to the last digit, else to half steps of it
+    std::int16_t digits;
+    std::int16_t kh_rounding;  // 0 to the last digit, else to half steps of it
     int rule;
     double k, r;
   };
@@ -65,28 +63,26 @@ TEST_F(DerivedValues, DesignSeismicCoefficientByRoundingRuleAndStep) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.regional);
     engine::rounding_switch = c.rule;
-    listing::design_conditions dc;
-    dc.kh_regional = c.regional;
-    dc.kh_ground_factor = c.ground;
-    dc.kh_importance_factor = c.importance;
-    dc.kh_digits = c.digits;
-    dc.kh_rounding = c.kh_rounding;
-    const auto coefficient = listing::design_seismic_coefficient(dc);
+    app::SeismicConditions seismic;
+    seismic.regional_kh_factors = {c.regional, c.ground, c.importance};
+    seismic.kh_digits = c.digits;
+    seismic.kh_rounding = c.kh_rounding;
+    const auto coefficient = listing::design_seismic_coefficient(seismic);
     EXPECT_NEAR(coefficient.k, c.k, 1e-12);
     EXPECT_NEAR(coefficient.r, c.r, 1e-12);
   }
 }
 
 TEST_F(DerivedValues, PortCorrosionAllowancesFromRatesAndYears) {
-  listing::design_conditions dc;
-  dc.wall_service_life = 50;
-  EXPECT_DOUBLE_EQ(listing::sea_side_years(dc), 50.0);
+  app::Corrosion corrosion;
+  corrosion.front_service_life = 50;
+  EXPECT_DOUBLE_EQ(listing::sea_side_years(corrosion), 50.0);
   // 20 protected years at 90 % count as 2 years.
-  dc.cathodic_protection = 1;
-  dc.cathodic_rate = 0.9;
-  dc.cathodic_years = 20;
-  EXPECT_NEAR(listing::sea_side_years(dc), 32.0, 1e-12);
-  EXPECT_DOUBLE_EQ(listing::corrosion_allowance(0.3, listing::sea_side_years(dc)), 9.6);
+  corrosion.cathodic_protection = 1;
+  corrosion.cathodic_protection_rate = 0.9;
+  corrosion.cathodic_protection_years = 20;
+  EXPECT_NEAR(listing::sea_side_years(corrosion), 32.0, 1e-12);
+  EXPECT_DOUBLE_EQ(listing::corrosion_allowance(0.3, listing::sea_side_years(corrosion)), 9.6);
   EXPECT_DOUBLE_EQ(listing::corrosion_allowance(0.02, 50), 1.0);
   // A tie rod, a wale or an anchorage corrodes on both faces.
   EXPECT_DOUBLE_EQ(listing::both_faces_allowance(0.02, 50), 2.0);
@@ -121,16 +117,16 @@ TEST_F(DerivedValues, SoilRowsInUseByTheListsAndByTheFigure) {
 
 TEST_F(DerivedValues, SeismicCoefficientFromFactorsOnlyForAPortDesignUnderThePortStandard) {
   struct Case {
-    int cal_mode, design_standard, kh_method;
+    std::int16_t cal_mode, design_standard, kh_method;
     bool expected;
   };
   const Case cases[] = {{0, 0, 1, true}, {0, 0, 0, false}, {0, 1, 1, false}, {1, 0, 1, false}};
   for (const Case& c : cases) {
-    listing::design_conditions dc;
-    dc.cal_mode = c.cal_mode;
-    dc.design_standard = c.design_standard;
-    dc.kh_method = c.kh_method;
-    EXPECT_EQ(listing::kh_from_factors(dc), c.expected) << c.cal_mode << c.design_standard << c.kh_method;
+    app::ProjectData project;
+    project.cal_mode = c.cal_mode;
+    project.basic_conditions.design_standard = c.design_standard;
+    project.seismic_conditions.seismic_kh_method = c.kh_method;
+    EXPECT_EQ(listing::kh_from_factors(project), c.expected) << c.cal_mode << c.design_standard << c.kh_method;
   }
 }
 

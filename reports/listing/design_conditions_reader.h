@@ -1,12 +1,10 @@
 #pragma once
-// Reads the calculation snapshot CAL_PMV.DAT into the listing programs'
-// record. The snapshot is a project file, so it is read through the project
-// file's own record layout (project/project_layout.h); only the counts
-// are taken as the listings need them: a negative count of an arbitrary table
-// lists no row, and a tie or wale selection of -1 means every row.
+// Reads the calculation snapshot CAL_PMV.DAT into the project's records. The
+// snapshot is a project file, so it is read through the project file's own
+// record layout (project/project_layout.h); only the counts are taken as the
+// listings need them: a negative count of an arbitrary table lists no row,
+// and a tie or wale selection of -1 chooses every row.
 
-#include "project/catalog_tables.h"
-#include "project/project_data.h"
 #include "project/project_file.h"
 #include "reports/listing/design_conditions.h"
 
@@ -18,12 +16,6 @@ inline constexpr const char* kSnapshotName = app::kCalculationSnapshotFile;
 // rounding_switch to the design's rounding rule. A snapshot that cannot be
 // opened, ends early, holds a non-number where a number belongs or a count
 // beyond its table shows the error box and ends the program with exit code 1.
-void read_design_conditions(design_conditions& dc);
-
-// The record of a project read into the main program's model. `ties` and
-// `wales` carry the selection flags (slot 0: every row).
-design_conditions conditions_of_project(const app::ProjectData& project,
-                                        const app::TaiZaiTable& ties,
-                                        const app::HroksTable& wales);
+void read_design_conditions(DesignConditions& dc);
 
 }  // namespace listing

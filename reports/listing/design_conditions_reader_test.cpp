@@ -163,7 +163,7 @@ TEST_F(ReadDesignConditions, EveryFieldComesFromItsOwnCellOfTheSnapshot) {
   const Snapshot file(*lines);
   ASSERT_EQ(static_cast<int>(file.line_count()), file.end_line());
 
-  listing::design_conditions dc;
+  listing::DesignConditions dc;
   engine::rounding_switch = 0;
   listing::read_design_conditions(dc);
 
@@ -171,62 +171,67 @@ TEST_F(ReadDesignConditions, EveryFieldComesFromItsOwnCellOfTheSnapshot) {
   auto at = [&](int record, int offset, int cell, double value, const char* field) {
     EXPECT_EQ(value, file.number(record, offset, cell)) << field;
   };
-  EXPECT_EQ(dc.job_title, file.text(2, 0, 0));
-  at(3, 0, 0, dc.cal_mode, "cal_mode");
+  EXPECT_EQ(dc.project.job_title, file.text(2, 0, 0));
+  at(3, 0, 0, dc.project.cal_mode, "cal_mode");
   // Record 4.
-  at(4, 0, 0, dc.design_standard, "design_standard");
-  at(4, 0, 1, dc.embedment_method, "embedment_method");
-  at(4, 0, 2, dc.anchor_pile_method, "anchor_pile_method");
-  at(4, 0, 3, dc.case_normal, "case_normal");
-  at(4, 0, 4, dc.case_seismic, "case_seismic");
-  at(4, 0, 5, dc.water_unit_weight, "water_unit_weight");
-  at(4, 0, 6, dc.surcharge_active_normal, "surcharge_active_normal");
-  at(4, 0, 7, dc.surcharge_active_seismic, "surcharge_active_seismic");
-  at(4, 0, 8, dc.clay_angle_active_normal, "clay_angle_active_normal");
-  at(4, 0, 9, dc.clay_angle_passive_normal, "clay_angle_passive_normal");
-  at(4, 0, 10, dc.clay_angle_active_seismic, "clay_angle_active_seismic");
-  at(4, 0, 11, dc.clay_angle_passive_seismic, "clay_angle_passive_seismic");
+  at(4, 0, 0, dc.project.basic_conditions.design_standard, "design_standard");
+  at(4, 0, 1, dc.project.basic_conditions.embedment_method, "embedment_method");
+  at(4, 0, 2, dc.project.anchorage.anchorage_embedment_method, "anchor_pile_method");
+  at(4, 0, 3, dc.project.basic_conditions.case_normal, "case_normal");
+  at(4, 0, 4, dc.project.basic_conditions.case_seismic, "case_seismic");
+  at(4, 0, 5, dc.project.basic_conditions.water_unit_weight, "water_unit_weight");
+  at(4, 0, 6, dc.project.basic_conditions.surcharge_active[0], "surcharge_active_normal");
+  at(4, 0, 7, dc.project.basic_conditions.surcharge_active[1], "surcharge_active_seismic");
+  at(4, 0, 8, dc.project.basic_conditions.clay_collapse_angle_normal[0], "clay_angle_active_normal");
+  at(4, 0, 9, dc.project.basic_conditions.clay_collapse_angle_normal[1], "clay_angle_passive_normal");
+  at(4, 0, 10, dc.project.basic_conditions.clay_collapse_angle_seismic[0], "clay_angle_active_seismic");
+  at(4, 0, 11, dc.project.basic_conditions.clay_collapse_angle_seismic[1], "clay_angle_passive_seismic");
   // Record 5.
-  at(5, 0, 0, dc.hwl, "hwl");
-  at(5, 0, 1, dc.lwl, "lwl");
-  at(5, 0, 2, dc.residual_water_level, "residual_water_level");
-  at(5, 0, 3, dc.residual_water_rule, "residual_water_rule");
-  at(5, 0, 4, dc.cap_top_level, "cap_top_level");
-  at(5, 0, 5, dc.pile_top_level, "pile_top_level");
-  at(5, 0, 6, dc.tie_level, "tie_level");
-  at(5, 0, 7, dc.anchor_to_tie_length, "anchor_to_tie_length");
-  at(5, 0, 8, dc.seabed_level_normal, "seabed_level_normal");
-  at(5, 0, 9, dc.seabed_level_seismic, "seabed_level_seismic");
-  at(5, 0, 10, dc.seabed_slope, "seabed_slope");
-  at(5, 0, 11, dc.cohesion_reference_level, "cohesion_reference_level");
-  at(5, 0, 12, dc.calc_range_bottom, "calc_range_bottom");
+  at(5, 0, 0, dc.project.basic_conditions.design_water_level[0], "hwl");
+  at(5, 0, 1, dc.project.basic_conditions.design_water_level[1], "lwl");
+  at(5, 0, 2, dc.project.basic_conditions.design_water_level[2], "residual_water_level");
+  at(5, 0, 3, dc.project.basic_conditions.residual_water_method, "residual_water_rule");
+  at(5, 0, 4, dc.project.basic_conditions.superstructure_top_level, "cap_top_level");
+  at(5, 0, 5, dc.project.basic_conditions.sheet_pile_top_level, "pile_top_level");
+  at(5, 0, 6, dc.project.basic_conditions.tie_level, "tie_level");
+  at(5, 0, 7, dc.project.basic_conditions.anchorage_top_offset, "anchor_to_tie_length");
+  at(5, 0, 8, dc.project.basic_conditions.design_seabed_level[0], "seabed_level_normal");
+  at(5, 0, 9, dc.project.basic_conditions.design_seabed_level[1], "seabed_level_seismic");
+  at(5, 0, 10, dc.project.basic_conditions.seabed_slope_angle, "seabed_slope");
+  at(5, 0, 11, dc.project.basic_conditions.cohesion_reference_level, "cohesion_reference_level");
+  at(5, 0, 12, dc.project.basic_conditions.last_layer_bottom_level, "calc_range_bottom");
   // Record 6.
-  at(6, 0, 0, dc.kh_method, "kh_method");
-  at(6, 0, 1, dc.kh_design, "kh_design");
-  at(6, 0, 2, dc.kh_regional, "kh_regional");
-  at(6, 0, 3, dc.kh_ground_factor, "kh_ground_factor");
-  at(6, 0, 4, dc.kh_importance_factor, "kh_importance_factor");
-  at(6, 0, 5, dc.apparent_kh_method, "apparent_kh_method");
-  at(6, 0, 6, dc.apparent_kh, "apparent_kh");
-  at(6, 0, 7, dc.apparent_kh_rounding, "apparent_kh_rounding");
-  at(6, 0, 8, dc.rwl_kh_rule, "rwl_kh_rule");
-  at(6, 0, 9, dc.lwl_kh_rule, "lwl_kh_rule");
-  at(6, 0, 10, dc.clay_seismic_formula, "clay_seismic_formula");
-  at(6, 0, 11, dc.pressure_interpolation, "pressure_interpolation");
+  at(6, 0, 0, dc.project.seismic_conditions.seismic_kh_method, "kh_method");
+  at(6, 0, 1, dc.project.seismic_conditions.design_kh, "kh_design");
+  at(6, 0, 2, dc.project.seismic_conditions.regional_kh_factors[0], "kh_regional");
+  at(6, 0, 3, dc.project.seismic_conditions.regional_kh_factors[1], "kh_ground_factor");
+  at(6, 0, 4, dc.project.seismic_conditions.regional_kh_factors[2], "kh_importance_factor");
+  at(6, 0, 5, dc.project.seismic_conditions.apparent_kh_method, "apparent_kh_method");
+  at(6, 0, 6, dc.project.seismic_conditions.apparent_kh, "apparent_kh");
+  at(6, 0, 7, dc.project.seismic_conditions.apparent_kh_rounding, "apparent_kh_rounding");
+  at(6, 0, 8, dc.project.seismic_conditions.kh_at_rwl, "rwl_kh_rule");
+  at(6, 0, 9, dc.project.seismic_conditions.kh_at_lwl, "lwl_kh_rule");
+  at(6, 0, 10, dc.project.seismic_conditions.clay_seismic_formula, "clay_seismic_formula");
+  at(6, 0, 11, dc.project.seismic_conditions.clay_seismic_method, "pressure_interpolation");
   // Record 7.
-  at(7, 0, 0, dc.wall_form, "wall_form");
-  at(7, 0, 1, dc.wall_u_type, "wall_u_type");
-  at(7, 0, 2, dc.wall_grade, "wall_grade");
-  at(7, 0, 3, dc.wall_young_modulus, "wall_young_modulus");
-  at(7, 0, 5, dc.wall_allowable_normal, "wall_allowable_normal");
-  at(7, 0, 6, dc.wall_allowable_seismic, "wall_allowable_seismic");
-  at(7, 0, 7, dc.fes_soil_kind, "fes_soil_kind");
-  at(7, 0, 8, dc.moment_range_bottom, "moment_range_bottom");
+  at(7, 0, 0, dc.project.front_sheet_pile.front_pile_designation, "wall_form");
+  at(7, 0, 1, dc.project.front_sheet_pile.front_u_pile_type, "wall_u_type");
+  at(7, 0, 2, dc.project.front_sheet_pile.front_material, "wall_grade");
+  at(7, 0, 3, dc.project.front_sheet_pile.front_young_modulus, "wall_young_modulus");
+  at(7, 0, 5, dc.project.front_sheet_pile.front_allowable_stress[0], "wall_allowable_normal");
+  at(7, 0, 6, dc.project.front_sheet_pile.front_allowable_stress[1], "wall_allowable_seismic");
+  at(7, 0, 7, dc.project.front_sheet_pile.front_safety_factor_switch, "fes_soil_kind");
+  at(7, 0, 8, dc.project.front_sheet_pile.moment_range_end, "moment_range_bottom");
   // The tables of chosen sections, ten entries to a line.
   const std::pair<int, const app::SectionSelectionTable*> tables[] = {
-      {8, &dc.wall_sections},           {9, &dc.wall_added_sections},      {11, &dc.wall_pc_sections},
-      {12, &dc.wall_pc_added_sections}, {16, &dc.anchor_sections},         {17, &dc.anchor_added_sections},
-      {19, &dc.anchor_pc_sections},     {20, &dc.anchor_pc_added_sections}};
+      {8, &dc.project.front_sheet_pile.front_steel_selection},
+      {9, &dc.project.front_sheet_pile.front_added_steel_selection},
+      {11, &dc.project.front_sheet_pile.front_pc_selection},
+      {12, &dc.project.front_sheet_pile.front_added_pc_selection},
+      {16, &dc.project.anchorage.anchorage_steel_selection},
+      {17, &dc.project.anchorage.anchorage_added_steel_selection},
+      {19, &dc.project.anchorage.anchorage_pc_selection},
+      {20, &dc.project.anchorage.anchorage_added_pc_selection}};
   for (const auto& [record, table] : tables) {
     for (int i = 0; i < 10; ++i) {
       for (int j = 0; j < 10; ++j) at(record, i, j, table->entries[10 * i + j], "section table");
@@ -234,44 +239,44 @@ TEST_F(ReadDesignConditions, EveryFieldComesFromItsOwnCellOfTheSnapshot) {
   }
   // Record 10: the steel-pipe sheet piles.
   for (int r = 0; r < 6; ++r) {
-    const auto& row = dc.wall_pipe_rows[r];
+    const auto& row = dc.project.front_sheet_pile.pipe_sheet_piles[r];
     const double values[] = {row.outer_diameter, row.thickness,     static_cast<double>(row.joint_code),
                              row.joint_spacing,  row.second_moment, row.section_modulus,
                              row.section_area};
     for (int c = 0; c < 7; ++c) at(10, r, c, values[c], "wall_pipe_rows");
   }
   // Record 13.
-  at(13, 0, 0, dc.tie_kind, "tie_kind");
-  at(13, 0, 1, dc.tie_rod_grade, "tie_rod_grade");
-  at(13, 0, 2, dc.tie_load_width, "tie_load_width");
-  at(13, 0, 3, dc.tie_angle_section, "tie_angle_section");
+  at(13, 0, 0, dc.project.tie_and_wale.tie_kind, "tie_kind");
+  at(13, 0, 1, dc.project.tie_and_wale.tie_material, "tie_rod_grade");
+  at(13, 0, 2, dc.project.tie_and_wale.tie_load_width, "tie_load_width");
+  at(13, 0, 3, dc.project.tie_and_wale.tie_angle_section, "tie_angle_section");
   // Record 14.
-  at(14, 0, 0, dc.anchor_form, "anchor_form");
-  at(14, 0, 1, dc.anchor_u_type, "anchor_u_type");
-  at(14, 0, 2, dc.anchor_grade, "anchor_grade");
-  at(14, 0, 3, dc.anchor_young_modulus, "anchor_young_modulus");
-  at(14, 0, 5, dc.anchor_allowable_normal, "anchor_allowable_normal");
-  at(14, 0, 6, dc.anchor_allowable_seismic, "anchor_allowable_seismic");
-  at(14, 0, 7, dc.anchor_allowable_towing, "anchor_allowable_towing");
-  at(14, 0, 8, dc.effective_width_ground, "effective_width_ground");
-  at(14, 0, 9, dc.effective_width_anchor, "effective_width_anchor");
-  at(14, 0, 11, dc.anchor_rise_position, "anchor_rise_position");
-  at(14, 0, 12, dc.anchor_subgrade_method, "anchor_subgrade_method");
+  at(14, 0, 0, dc.project.anchorage.anchorage_designation, "anchor_form");
+  at(14, 0, 1, dc.project.anchorage.anchorage_u_pile_type, "anchor_u_type");
+  at(14, 0, 2, dc.project.anchorage.anchorage_material, "anchor_grade");
+  at(14, 0, 3, dc.project.anchorage.anchorage_young_modulus, "anchor_young_modulus");
+  at(14, 0, 5, dc.project.anchorage.anchorage_allowable_stress[0], "anchor_allowable_normal");
+  at(14, 0, 6, dc.project.anchorage.anchorage_allowable_stress[1], "anchor_allowable_seismic");
+  at(14, 0, 7, dc.project.anchorage.anchorage_allowable_stress[2], "anchor_allowable_towing");
+  at(14, 0, 8, dc.project.anchorage.effective_width[0], "effective_width_ground");
+  at(14, 0, 9, dc.project.anchorage.effective_width[1], "effective_width_anchor");
+  at(14, 0, 11, dc.project.anchorage.anchorage_rise_position, "anchor_rise_position");
+  at(14, 0, 12, dc.project.anchorage.anchorage_kh_method, "anchor_subgrade_method");
   // Record 15.
-  at(15, 0, 0, dc.anchor_subgrade_value, "anchor_subgrade_value");
-  at(15, 0, 1, dc.anchor_n_yokoyama, "anchor_n_yokoyama");
-  at(15, 0, 2, dc.anchor_n_1500, "anchor_n_1500");
-  at(15, 0, 3, dc.lateral_constant_method, "lateral_constant_method");
-  at(15, 0, 4, dc.lateral_constant_value, "lateral_constant_value");
-  at(15, 0, 5, dc.lateral_mean_n, "lateral_mean_n");
-  at(15, 0, 6, dc.lateral_n_rate, "lateral_n_rate");
-  at(15, 0, 7, dc.replacement_soil, "replacement_soil");
+  at(15, 0, 0, dc.project.anchorage.kh_direct, "anchor_subgrade_value");
+  at(15, 0, 1, dc.project.anchorage.kh_n_yokoyama, "anchor_n_yokoyama");
+  at(15, 0, 2, dc.project.anchorage.kh_n_1500, "anchor_n_1500");
+  at(15, 0, 3, dc.project.anchorage.lateral_constant_method, "lateral_constant_method");
+  at(15, 0, 4, dc.project.anchorage.lateral_constant, "lateral_constant_value");
+  at(15, 0, 5, dc.project.anchorage.lateral_mean_n, "lateral_mean_n");
+  at(15, 0, 6, dc.project.anchorage.lateral_n_increase, "lateral_n_rate");
+  at(15, 0, 7, dc.project.soil_layers.replacement_soil, "replacement_soil");
   // Records 18 and 21: the given piles of the anchorage.
   for (int r = 0; r < 6; ++r) {
-    const auto& pipe = dc.anchor_pipe_rows[r];
+    const auto& pipe = dc.project.anchorage.anchor_pipe_piles[r];
     const double pipe_values[] = {pipe.outer_diameter, pipe.thickness, pipe.second_moment, pipe.section_modulus};
     for (int c = 0; c < 4; ++c) at(18, r, c, pipe_values[c], "anchor_pipe_rows");
-    const auto& h = dc.anchor_h_rows[r];
+    const auto& h = dc.project.anchorage.anchor_h_piles[r];
     const double h_values[] = {h.height,
                                h.width,
                                h.web_thickness,
@@ -281,22 +286,24 @@ TEST_F(ReadDesignConditions, EveryFieldComesFromItsOwnCellOfTheSnapshot) {
     for (int c = 0; c < 6; ++c) at(21, r, c, h_values[c], "anchor_h_rows");
   }
   // Record 22.
-  at(22, 0, 0, dc.cathodic_protection, "cathodic_protection");
-  at(22, 0, 1, dc.cathodic_rate, "cathodic_rate");
-  at(22, 0, 2, dc.cathodic_years, "cathodic_years");
-  at(22, 0, 3, dc.wall_corrosion_sea, "wall_corrosion_sea");
-  at(22, 0, 4, dc.wall_corrosion_land, "wall_corrosion_land");
-  at(22, 0, 5, dc.wall_service_life, "wall_service_life");
-  at(22, 0, 6, dc.wall_reduction_rate, "wall_reduction_rate");
-  at(22, 0, 7, dc.tie_corrosion_rate, "tie_corrosion_rate");
-  at(22, 0, 8, dc.anchor_corrosion_rate, "anchor_corrosion_rate");
-  at(22, 0, 9, dc.anchor_service_life, "anchor_service_life");
-  at(22, 0, 10, dc.anchor_reduction_rate, "anchor_reduction_rate");
-  at(22, 0, 11, dc.corroded_section_rule, "corroded_section_rule");
-  at(22, 0, 12, dc.steel_pile_digits, "steel_pile_digits");
+  at(22, 0, 0, dc.project.corrosion.cathodic_protection, "cathodic_protection");
+  at(22, 0, 1, dc.project.corrosion.cathodic_protection_rate, "cathodic_rate");
+  at(22, 0, 2, dc.project.corrosion.cathodic_protection_years, "cathodic_years");
+  at(22, 0, 3, dc.project.corrosion.front_corrosion_speed[0], "wall_corrosion_sea");
+  at(22, 0, 4, dc.project.corrosion.front_corrosion_speed[1], "wall_corrosion_land");
+  at(22, 0, 5, dc.project.corrosion.front_service_life, "wall_service_life");
+  at(22, 0, 6, dc.project.corrosion.front_reduction_rate, "wall_reduction_rate");
+  at(22, 0, 7, dc.project.corrosion.member_corrosion_speed[0], "tie_corrosion_rate");
+  at(22, 0, 8, dc.project.corrosion.member_corrosion_speed[1], "anchor_corrosion_rate");
+  at(22, 0, 9, dc.project.corrosion.member_service_life[1], "anchor_service_life");
+  at(22, 0, 10, dc.project.corrosion.anchorage_reduction_rate, "anchor_reduction_rate");
+  at(22, 0, 11, dc.project.corrosion.corroded_section_method, "corroded_section_rule");
+  at(22, 0, 12, dc.project.corrosion.significant_digits, "steel_pile_digits");
   // Records 23, 24 and 56: the soil tables.
   const std::pair<int, const std::array<app::SoilLayerRow, 16>*> soils[] = {
-      {23, &dc.soil_land}, {24, &dc.soil_sea}, {56, &dc.soil_replacement}};
+      {23, &dc.project.soil_layers.active_layers},
+      {24, &dc.project.soil_layers.passive_layers},
+      {56, &dc.project.soil_layers.replacement_layers}};
   for (const auto& [record, rows] : soils) {
     for (int r = 0; r < 15; ++r) {
       const auto& row = (*rows)[r];
@@ -307,8 +314,8 @@ TEST_F(ReadDesignConditions, EveryFieldComesFromItsOwnCellOfTheSnapshot) {
     }
   }
   // Records 25 and 26: the other loads.
-  const std::pair<int, const std::array<app::OtherForceRow, 4>*> loads[] = {{25, &dc.other_loads_normal},
-                                                                            {26, &dc.other_loads_seismic}};
+  const std::pair<int, const std::array<app::OtherForceRow, 4>*> loads[] = {
+      {25, &dc.project.other_forces.normal_forces}, {26, &dc.project.other_forces.seismic_forces}};
   for (const auto& [record, rows] : loads) {
     for (int r = 0; r < 3; ++r) {
       const auto& row = (*rows)[r];
@@ -319,181 +326,187 @@ TEST_F(ReadDesignConditions, EveryFieldComesFromItsOwnCellOfTheSnapshot) {
     }
   }
   // Records 27 to 32.
-  at(27, 0, 0, dc.anchor_wale_corrosion_rate, "anchor_wale_corrosion_rate");
-  at(27, 0, 1, dc.tie_service_life, "tie_service_life");
-  at(27, 0, 2, dc.anchor_wale_service_life, "anchor_wale_service_life");
-  at(28, 0, 0, dc.distance_rounding, "distance_rounding");
-  at(29, 0, 0, dc.front_wale_corrosion_rate, "front_wale_corrosion_rate");
-  at(29, 0, 1, dc.front_wale_service_life, "front_wale_service_life");
-  at(30, 0, 0, dc.anchor_embedment_factor, "anchor_embedment_factor");
-  at(31, 0, 0, dc.wall_embedment_rounding, "wall_embedment_rounding");
-  at(31, 0, 1, dc.anchor_embedment_rounding, "anchor_embedment_rounding");
-  at(31, 0, 2, dc.displacement_check, "displacement_check");
-  at(31, 0, 3, dc.anchor_displacement_normal, "anchor_displacement_normal");
-  at(31, 0, 4, dc.anchor_displacement_seismic, "anchor_displacement_seismic");
-  at(31, 0, 5, dc.anchor_displacement_towing, "anchor_displacement_towing");
-  at(32, 0, 0, dc.dynamic_water_pressure, "dynamic_water_pressure");
-  at(32, 0, 1, dc.rowe_subgrade, "rowe_subgrade");
-  at(32, 0, 2, dc.wall_depth_given, "wall_depth_given");
-  at(32, 0, 3, dc.wall_depth, "wall_depth");
-  at(32, 0, 4, dc.rowe_section, "rowe_section");
-  at(32, 0, 5, dc.kh_rounding, "kh_rounding");
+  at(27, 0, 0, dc.project.corrosion.member_corrosion_speed[2], "anchor_wale_corrosion_rate");
+  at(27, 0, 1, dc.project.corrosion.member_service_life[0], "tie_service_life");
+  at(27, 0, 2, dc.project.corrosion.member_service_life[2], "anchor_wale_service_life");
+  at(28, 0, 0, dc.project.tie_and_wale.pile_distance_rounding, "distance_rounding");
+  at(29, 0, 0, dc.project.corrosion.member_corrosion_speed[3], "front_wale_corrosion_rate");
+  at(29, 0, 1, dc.project.corrosion.member_service_life[3], "front_wale_service_life");
+  at(30, 0, 0, dc.project.anchorage.anchorage_embedment_factor, "anchor_embedment_factor");
+  at(31, 0, 0, dc.project.front_sheet_pile.front_embedment_rounding, "wall_embedment_rounding");
+  at(31, 0, 1, dc.project.anchorage.anchorage_embedment_rounding, "anchor_embedment_rounding");
+  at(31, 0, 2, dc.project.anchorage.displacement_check, "displacement_check");
+  at(31, 0, 3, dc.project.anchorage.allowable_displacement[0], "anchor_displacement_normal");
+  at(31, 0, 4, dc.project.anchorage.allowable_displacement[1], "anchor_displacement_seismic");
+  at(31, 0, 5, dc.project.anchorage.allowable_displacement[2], "anchor_displacement_towing");
+  at(32, 0, 0, dc.project.seismic_conditions.hydrodynamic_pressure, "dynamic_water_pressure");
+  at(32, 0, 1, dc.project.front_sheet_pile.rowe_subgrade_coefficient, "rowe_subgrade");
+  at(32, 0, 2, dc.project.front_sheet_pile.front_embedment_input, "wall_depth_given");
+  at(32, 0, 3, dc.project.front_sheet_pile.front_embedment_depth, "wall_depth");
+  at(32, 0, 4, dc.project.front_sheet_pile.correction_section_state, "rowe_section");
+  at(32, 0, 5, dc.project.seismic_conditions.kh_rounding, "kh_rounding");
   // Records 33 to 36: every row (-1), none, three rows, one row; three wales.
-  EXPECT_EQ(dc.tie_selection_count, (std::array<int, 4>{-1, 0, 3, 1}));
-  EXPECT_EQ((std::vector<int>(dc.tie_selection[2].begin(), dc.tie_selection[2].begin() + 3)),
-            (std::vector<int>{1, 4, 6}));
-  EXPECT_EQ(dc.tie_selection[3][0], 3);
-  EXPECT_EQ(dc.wale_selection_count, 3);
-  EXPECT_EQ((std::vector<int>(dc.wale_selection.begin(), dc.wale_selection.begin() + 3)),
-            (std::vector<int>{0, 2, 8}));
-  // Records 37 to 47.
-  at(37, 0, 0, dc.clay_active_formula, "clay_active_formula");
-  at(38, 0, 0, dc.negative_root_rule, "negative_root_rule");
-  at(38, 0, 1, dc.passive_angle_okabe, "passive_angle_okabe");
-  at(39, 0, 0, dc.distance_given, "distance_given");
-  at(39, 0, 1, dc.wall_anchor_distance, "wall_anchor_distance");
-  at(39, 0, 2, dc.anchor_depth_given, "anchor_depth_given");
-  at(39, 0, 3, dc.anchor_depth, "anchor_depth");
-  at(40, 0, 0, dc.moment_range_top, "moment_range_top");
-  at(41, 0, 0, dc.tie_allowable[0][0], "tie_allowable");
-  at(41, 0, 1, dc.tie_allowable[1][0], "tie_allowable");
-  at(41, 0, 2, dc.tie_allowable[2][0], "tie_allowable");
-  at(41, 0, 3, dc.tie_allowable[0][1], "tie_allowable");
-  at(41, 0, 4, dc.tie_allowable[1][1], "tie_allowable");
-  at(41, 0, 5, dc.tie_allowable[2][1], "tie_allowable");
-  at(42, 0, 0, dc.wale_allowable_normal, "wale_allowable_normal");
-  at(42, 0, 1, dc.wale_allowable_seismic, "wale_allowable_seismic");
-  at(42, 0, 2, dc.wale_allowable_towing, "wale_allowable_towing");
-  at(43, 0, 0, dc.tie_tension_rule_normal, "tie_tension_rule_normal");
-  at(43, 0, 1, dc.tie_tension_rule_seismic, "tie_tension_rule_seismic");
-  at(43, 0, 2, dc.tie_tension_rule_towing, "tie_tension_rule_towing");
-  at(44, 0, 0, dc.wall_friction_active_normal, "wall_friction_active_normal");
-  at(44, 0, 1, dc.wall_friction_passive_normal, "wall_friction_passive_normal");
-  at(44, 0, 2, dc.wall_friction_active_seismic, "wall_friction_active_seismic");
-  at(44, 0, 3, dc.wall_friction_passive_seismic, "wall_friction_passive_seismic");
-  at(45, 0, 0, dc.virtual_bottom_rule, "virtual_bottom_rule");
-  at(45, 0, 1, dc.virtual_bottom_normal, "virtual_bottom_normal");
-  at(45, 0, 2, dc.virtual_bottom_seismic, "virtual_bottom_seismic");
-  at(45, 0, 3, dc.consolidation_factor, "consolidation_factor");
-  at(46, 0, 0, dc.wale_moment_denominator, "wale_moment_denominator");
-  at(46, 0, 1, dc.k_three_quarters, "k_three_quarters");
-  at(46, 0, 2, dc.anchor_n_road_bridge, "anchor_n_road_bridge");
-  at(46, 0, 3, dc.anchor_c, "anchor_c");
-  at(46, 0, 4, dc.anchor_e0, "anchor_e0");
-  at(46, 0, 5, dc.tie_width_rule, "tie_width_rule");
-  at(46, 0, 6, dc.tie_pile_count, "tie_pile_count");
-  at(47, 0, 0, dc.anchorage_type, "anchorage_type");
-  // Records 48 to 58.
-  at(48, 0, 0, dc.plate_top_level, "plate_top_level");
-  at(48, 0, 1, dc.plate_bottom_level, "plate_bottom_level");
-  at(48, 0, 2, dc.plate_tie_level, "plate_tie_level");
-  at(48, 0, 3, dc.plate_safety_normal, "plate_safety_normal");
-  at(48, 0, 4, dc.plate_safety_seismic, "plate_safety_seismic");
-  at(48, 0, 5, dc.plate_safety_towing, "plate_safety_towing");
-  at(48, 0, 6, dc.plate_rise_position, "plate_rise_position");
-  at(49, 0, 0, dc.group_cap_top_level, "group_cap_top_level");
-  at(49, 0, 1, dc.group_cap_bottom_level, "group_cap_bottom_level");
-  at(49, 0, 2, dc.group_cap_width, "group_cap_width");
-  at(49, 0, 3, dc.group_tie_level, "group_tie_level");
-  at(49, 0, 4, dc.group_anchor_to_tie_length, "group_anchor_to_tie_length");
-  at(50, 0, 0, dc.group_method, "group_method");
-  at(50, 0, 1, dc.group_rise_position, "group_rise_position");
-  at(50, 0, 2, dc.concrete_unit_weight, "concrete_unit_weight");
-  at(50, 0, 3, dc.group_young_modulus, "group_young_modulus");
-  at(50, 0, 4, dc.group_crossing_position, "group_crossing_position");
-  at(50, 0, 6, dc.pile_head_spring, "pile_head_spring");
-  at(51, 0, 0, dc.group_subgrade_method, "group_subgrade_method");
-  at(51, 0, 1, dc.group_subgrade_value, "group_subgrade_value");
-  at(51, 0, 2, dc.group_n_yokoyama, "group_n_yokoyama");
-  at(51, 0, 3, dc.group_n_1500, "group_n_1500");
-  at(51, 0, 4, dc.group_n_road_bridge, "group_n_road_bridge");
-  at(51, 0, 5, dc.group_c, "group_c");
-  at(51, 0, 6, dc.group_e0, "group_e0");
-  for (int p = 0; p < 2; ++p) {
-    at(52 + p, 0, 0, dc.group_pipe_bottom[p], "group_pipe_bottom");
-    at(52 + p, 0, 1, dc.group_pipe_diameter[p], "group_pipe_diameter");
-    at(52 + p, 0, 2, dc.group_pipe_thickness[p], "group_pipe_thickness");
-    at(52 + p, 0, 3, dc.group_pipe_grade[p], "group_pipe_grade");
-    at(52 + p, 0, 4, dc.group_pipe_angle[p], "group_pipe_angle");
-    at(52 + p, 0, 5, dc.group_pipe_i[p], "group_pipe_i");
-    at(52 + p, 0, 6, dc.group_pipe_z[p], "group_pipe_z");
+  // The flags chosen, slot 0 for every row.
+  const auto flagged = [](auto flag_at) {
+    std::vector<int> slots;
+    for (int slot = 0; slot <= app::kCatalogRowsMax; ++slot) {
+      if (flag_at(slot) == 1) slots.push_back(slot);
+    }
+    return slots;
+  };
+  const std::vector<int> tie_slots[] = {{0}, {}, {2, 5, 7}, {4}};
+  for (int kind = 0; kind < app::kTieKindCount; ++kind) {
+    EXPECT_EQ(flagged([&](int slot) { return dc.ties.kinds[kind].selected[slot]; }), tie_slots[kind]) << kind;
   }
-  at(54, 0, 0, dc.clay_qu_denominator, "clay_qu_denominator");
-  at(55, 0, 0, dc.backfill_top_level, "backfill_top_level");
-  at(55, 0, 1, dc.backfill_bottom_level, "backfill_bottom_level");
-  at(55, 0, 2, dc.backfill_top_width, "backfill_top_width");
-  at(55, 0, 3, dc.backfill_slope, "backfill_slope");
-  at(57, 0, 0, dc.anchor_friction_active_normal, "anchor_friction_active_normal");
-  at(57, 0, 1, dc.anchor_friction_passive_normal, "anchor_friction_passive_normal");
-  at(57, 0, 2, dc.anchor_friction_active_seismic, "anchor_friction_active_seismic");
-  at(57, 0, 3, dc.anchor_friction_passive_seismic, "anchor_friction_passive_seismic");
-  at(58, 0, 0, dc.crossing_position, "crossing_position");
+  EXPECT_EQ(flagged([&](int slot) { return dc.wales.rows[slot].selected; }), (std::vector<int>{1, 3, 9}));
+  // Records 37 to 47.
+  at(37, 0, 0, dc.project.basic_conditions.clay_active_method_normal, "clay_active_formula");
+  at(38, 0, 0, dc.project.seismic_conditions.negative_root_method, "negative_root_rule");
+  at(38, 0, 1, dc.project.seismic_conditions.okabe_passive_angle, "passive_angle_okabe");
+  at(39, 0, 0, dc.project.tie_and_wale.pile_distance_input, "distance_given");
+  at(39, 0, 1, dc.project.tie_and_wale.pile_distance, "wall_anchor_distance");
+  at(39, 0, 2, dc.project.anchorage.anchorage_embedment_input, "anchor_depth_given");
+  at(39, 0, 3, dc.project.anchorage.anchorage_embedment_depth, "anchor_depth");
+  at(40, 0, 0, dc.project.front_sheet_pile.moment_range_start, "moment_range_top");
+  at(41, 0, 0, dc.project.tie_and_wale.tie_rod_allowable_stress[0][0], "tie_allowable");
+  at(41, 0, 1, dc.project.tie_and_wale.tie_rod_allowable_stress[1][0], "tie_allowable");
+  at(41, 0, 2, dc.project.tie_and_wale.tie_rod_allowable_stress[2][0], "tie_allowable");
+  at(41, 0, 3, dc.project.tie_and_wale.tie_rod_allowable_stress[0][1], "tie_allowable");
+  at(41, 0, 4, dc.project.tie_and_wale.tie_rod_allowable_stress[1][1], "tie_allowable");
+  at(41, 0, 5, dc.project.tie_and_wale.tie_rod_allowable_stress[2][1], "tie_allowable");
+  at(42, 0, 0, dc.project.tie_and_wale.wale_allowable_stress[0], "wale_allowable_normal");
+  at(42, 0, 1, dc.project.tie_and_wale.wale_allowable_stress[1], "wale_allowable_seismic");
+  at(42, 0, 2, dc.project.tie_and_wale.wale_allowable_stress[2], "wale_allowable_towing");
+  at(43, 0, 0, dc.project.tie_and_wale.tie_tension_handling[0], "tie_tension_rule_normal");
+  at(43, 0, 1, dc.project.tie_and_wale.tie_tension_handling[1], "tie_tension_rule_seismic");
+  at(43, 0, 2, dc.project.tie_and_wale.tie_tension_handling[2], "tie_tension_rule_towing");
+  at(44, 0, 0, dc.project.basic_conditions.wall_friction_normal[0], "wall_friction_active_normal");
+  at(44, 0, 1, dc.project.basic_conditions.wall_friction_normal[1], "wall_friction_passive_normal");
+  at(44, 0, 2, dc.project.basic_conditions.wall_friction_seismic[0], "wall_friction_active_seismic");
+  at(44, 0, 3, dc.project.basic_conditions.wall_friction_seismic[1], "wall_friction_passive_seismic");
+  at(45, 0, 0, dc.project.front_sheet_pile.virtual_seabed_method, "virtual_bottom_rule");
+  at(45, 0, 1, dc.project.front_sheet_pile.virtual_seabed_level[0], "virtual_bottom_normal");
+  at(45, 0, 2, dc.project.front_sheet_pile.virtual_seabed_level[1], "virtual_bottom_seismic");
+  at(45, 0, 3, dc.project.basic_conditions.consolidation_coefficient, "consolidation_factor");
+  at(46, 0, 0, dc.project.tie_and_wale.wale_moment_divisor, "wale_moment_denominator");
+  at(46, 0, 1, dc.project.anchorage.kh_reduction, "k_three_quarters");
+  at(46, 0, 2, dc.project.anchorage.kh_n_road_bridge, "anchor_n_road_bridge");
+  at(46, 0, 3, dc.project.anchorage.kh_cohesion, "anchor_c");
+  at(46, 0, 4, dc.project.anchorage.kh_e0, "anchor_e0");
+  at(46, 0, 5, dc.project.tie_and_wale.tie_load_width_mode, "tie_width_rule");
+  at(46, 0, 6, dc.project.tie_and_wale.tie_load_width_piles, "tie_pile_count");
+  at(47, 0, 0, dc.project.basic_conditions.anchorage_type, "anchorage_type");
+  // Records 48 to 58.
+  at(48, 0, 0, dc.project.anchor_plate.plate_top_level, "plate_top_level");
+  at(48, 0, 1, dc.project.anchor_plate.plate_bottom_level, "plate_bottom_level");
+  at(48, 0, 2, dc.project.anchor_plate.plate_tie_level, "plate_tie_level");
+  at(48, 0, 3, dc.project.anchor_plate.plate_safety_factor[0], "plate_safety_normal");
+  at(48, 0, 4, dc.project.anchor_plate.plate_safety_factor[1], "plate_safety_seismic");
+  at(48, 0, 5, dc.project.anchor_plate.plate_safety_factor[2], "plate_safety_towing");
+  at(48, 0, 6, dc.project.anchor_plate.plate_rise_position, "plate_rise_position");
+  at(49, 0, 0, dc.project.anchor_pile_group.cap_top_level, "group_cap_top_level");
+  at(49, 0, 1, dc.project.anchor_pile_group.cap_bottom_level, "group_cap_bottom_level");
+  at(49, 0, 2, dc.project.anchor_pile_group.cap_width, "group_cap_width");
+  at(49, 0, 3, dc.project.anchor_pile_group.group_tie_level, "group_tie_level");
+  at(49, 0, 4, dc.project.anchor_pile_group.cap_tie_offset, "group_anchor_to_tie_length");
+  at(50, 0, 0, dc.project.anchor_pile_group.group_method, "group_method");
+  at(50, 0, 1, dc.project.anchor_pile_group.group_rise_position, "group_rise_position");
+  at(50, 0, 2, dc.project.anchor_pile_group.concrete_unit_weight, "concrete_unit_weight");
+  at(50, 0, 3, dc.project.anchor_pile_group.group_young_modulus, "group_young_modulus");
+  at(50, 0, 4, dc.project.anchor_pile_group.group_failure_plane_crossing, "group_crossing_position");
+  at(50, 0, 6, dc.project.anchor_pile_group.pile_head_spring, "pile_head_spring");
+  at(51, 0, 0, dc.project.anchor_pile_group.group_kh_method, "group_subgrade_method");
+  at(51, 0, 1, dc.project.anchor_pile_group.group_kh_direct, "group_subgrade_value");
+  at(51, 0, 2, dc.project.anchor_pile_group.group_kh_n_yokoyama, "group_n_yokoyama");
+  at(51, 0, 3, dc.project.anchor_pile_group.group_kh_n_1500, "group_n_1500");
+  at(51, 0, 4, dc.project.anchor_pile_group.group_kh_n_road_bridge, "group_n_road_bridge");
+  at(51, 0, 5, dc.project.anchor_pile_group.group_kh_cohesion, "group_c");
+  at(51, 0, 6, dc.project.anchor_pile_group.group_kh_e0, "group_e0");
+  for (int p = 0; p < 2; ++p) {
+    at(52 + p, 0, 0, dc.project.anchor_pile_group.group_pipe_bottom_level[p], "group_pipe_bottom");
+    at(52 + p, 0, 1, dc.project.anchor_pile_group.group_pipe_diameter[p], "group_pipe_diameter");
+    at(52 + p, 0, 2, dc.project.anchor_pile_group.group_pipe_thickness[p], "group_pipe_thickness");
+    at(52 + p, 0, 3, dc.project.anchor_pile_group.group_pipe_material[p], "group_pipe_grade");
+    at(52 + p, 0, 4, dc.project.anchor_pile_group.group_pipe_batter[p], "group_pipe_angle");
+    at(52 + p, 0, 5, dc.project.anchor_pile_group.group_pipe_second_moment[p], "group_pipe_i");
+    at(52 + p, 0, 6, dc.project.anchor_pile_group.group_pipe_modulus[p], "group_pipe_z");
+  }
+  at(54, 0, 0, dc.project.anchor_pile_group.qu_divisor, "clay_qu_denominator");
+  at(55, 0, 0, dc.project.soil_layers.backfill_top_level, "backfill_top_level");
+  at(55, 0, 1, dc.project.soil_layers.backfill_bottom_level, "backfill_bottom_level");
+  at(55, 0, 2, dc.project.soil_layers.backfill_top_width, "backfill_top_width");
+  at(55, 0, 3, dc.project.soil_layers.backfill_slope, "backfill_slope");
+  at(57, 0, 0, dc.project.basic_conditions.anchorage_wall_friction_normal[0], "anchor_friction_active_normal");
+  at(57, 0, 1, dc.project.basic_conditions.anchorage_wall_friction_normal[1], "anchor_friction_passive_normal");
+  at(57, 0, 2, dc.project.basic_conditions.anchorage_wall_friction_seismic[0], "anchor_friction_active_seismic");
+  at(57, 0, 3, dc.project.basic_conditions.anchorage_wall_friction_seismic[1], "anchor_friction_passive_seismic");
+  at(58, 0, 0, dc.project.anchorage.failure_plane_crossing, "crossing_position");
   // Records 61 to 67: bearing capacity.
-  at(61, 0, 0, dc.install_method, "install_method");
-  at(61, 0, 1, dc.bored_tip_method, "bored_tip_method");
-  at(61, 0, 2, dc.cast_tip_layer, "cast_tip_layer");
-  at(61, 0, 3, dc.bored_embedment_ratio, "bored_embedment_ratio");
-  at(61, 0, 5, dc.closure_efficiency, "closure_efficiency");
+  at(61, 0, 0, dc.project.anchor_pile_group.driving_method, "install_method");
+  at(61, 0, 1, dc.project.anchor_pile_group.bored_tip_method, "bored_tip_method");
+  at(61, 0, 2, dc.project.anchor_pile_group.bearing_third_switch, "cast_tip_layer");
+  at(61, 0, 3, dc.project.anchor_pile_group.bored_ratio[0], "bored_embedment_ratio");
+  at(61, 0, 5, dc.project.anchor_pile_group.embedded_eta[0], "closure_efficiency");
   for (int k = 0; k < 5; ++k) {
-    at(62, 0, k, dc.bearing_n[k][0], "bearing_n");
-    at(63, 0, k, dc.bearing_n2[k][0], "bearing_n2");
-    at(64, 0, k, dc.bearing_n[k][1], "bearing_n");
-    at(65, 0, k, dc.bearing_n2[k][1], "bearing_n2");
-    at(66, 0, k, dc.bearing_qu[k][0], "bearing_qu");
-    at(67, 0, k, dc.bearing_qu[k][1], "bearing_qu");
+    at(62, 0, k, dc.project.anchor_pile_group.bearing_n_values[k][0], "bearing_n");
+    at(63, 0, k, dc.project.anchor_pile_group.bearing_n_values[5 + k][0], "bearing_n_values");
+    at(64, 0, k, dc.project.anchor_pile_group.bearing_n_values[k][1], "bearing_n");
+    at(65, 0, k, dc.project.anchor_pile_group.bearing_n_values[5 + k][1], "bearing_n_values");
+    at(66, 0, k, dc.project.anchor_pile_group.bearing_qu[k][0], "bearing_qu");
+    at(67, 0, k, dc.project.anchor_pile_group.bearing_qu[k][1], "bearing_qu");
   }
   // Records 68 to 78: the anchor-plate section.
-  at(68, 0, 0, dc.plate_design_method, "plate_design_method");
-  at(68, 0, 1, dc.plate_thickness, "plate_thickness");
-  at(69, 0, 0, dc.cover_horizontal, "cover_horizontal");
-  at(69, 0, 1, dc.cover_vertical, "cover_vertical");
-  at(69, 0, 2, dc.pitch_horizontal, "pitch_horizontal");
-  at(69, 0, 3, dc.pitch_vertical, "pitch_vertical");
-  at(70, 0, 0, dc.rebar_grade, "rebar_grade");
-  at(70, 0, 1, dc.rebar_yield_strength, "rebar_yield_strength");
-  at(70, 0, 2, dc.rebar_allowable_normal, "rebar_allowable_normal");
-  at(70, 0, 3, dc.rebar_allowable_seismic, "rebar_allowable_seismic");
-  at(70, 0, 4, dc.rebar_allowable_towing, "rebar_allowable_towing");
-  at(70, 0, 5, dc.rebar_size_horizontal, "rebar_size_horizontal");
-  at(70, 0, 6, dc.rebar_size_vertical, "rebar_size_vertical");
-  at(71, 0, 0, dc.concrete_strength, "concrete_strength");
-  at(71, 0, 1, dc.concrete_compression_normal, "concrete_compression_normal");
-  at(71, 0, 2, dc.concrete_compression_seismic, "concrete_compression_seismic");
-  at(71, 0, 3, dc.concrete_compression_towing, "concrete_compression_towing");
-  at(71, 0, 4, dc.concrete_shear_normal, "concrete_shear_normal");
-  at(71, 0, 5, dc.concrete_shear_seismic, "concrete_shear_seismic");
-  at(71, 0, 6, dc.concrete_shear_towing, "concrete_shear_towing");
-  at(71, 0, 7, dc.concrete_bond_normal, "concrete_bond_normal");
-  at(71, 0, 8, dc.concrete_bond_seismic, "concrete_bond_seismic");
-  at(71, 0, 9, dc.concrete_bond_towing, "concrete_bond_towing");
-  at(72, 0, 0, dc.concrete_young_modulus, "concrete_young_modulus");
-  at(72, 0, 1, dc.rebar_young_modulus, "rebar_young_modulus");
-  at(72, 0, 2, dc.crack_width_factor, "crack_width_factor");
-  at(73, 0, 0, dc.material_factor_concrete_ultimate, "material_factor_concrete_ultimate");
-  at(73, 0, 1, dc.material_factor_concrete_service, "material_factor_concrete_service");
-  at(73, 0, 2, dc.material_factor_rebar_ultimate, "material_factor_rebar_ultimate");
-  at(73, 0, 3, dc.material_factor_rebar_service, "material_factor_rebar_service");
-  at(74, 0, 0, dc.load_factor_normal, "load_factor_normal");
-  at(74, 0, 1, dc.load_factor_seismic, "load_factor_seismic");
-  at(74, 0, 2, dc.load_factor_service, "load_factor_service");
-  at(74, 0, 3, dc.towing_load_factor_normal, "towing_load_factor_normal");
-  at(74, 0, 5, dc.towing_load_factor_service, "towing_load_factor_service");
-  at(75, 0, 0, dc.member_factor_bending_normal, "member_factor_bending_normal");
-  at(75, 0, 1, dc.member_factor_bending_seismic, "member_factor_bending_seismic");
-  at(75, 0, 2, dc.member_factor_bending_service, "member_factor_bending_service");
-  at(76, 0, 0, dc.member_factor_shear_normal, "member_factor_shear_normal");
-  at(76, 0, 1, dc.member_factor_shear_seismic, "member_factor_shear_seismic");
-  at(76, 0, 2, dc.member_factor_shear_service, "member_factor_shear_service");
-  at(77, 0, 0, dc.structure_factor_normal, "structure_factor_normal");
-  at(77, 0, 1, dc.structure_factor_seismic, "structure_factor_seismic");
-  at(78, 0, 0, dc.tie_angle_plan, "tie_angle_plan");
+  at(68, 0, 0, dc.project.anchor_plate.plate_check_method, "plate_design_method");
+  at(68, 0, 1, dc.project.anchor_plate.plate_thickness, "plate_thickness");
+  at(69, 0, 0, dc.project.anchor_plate.bar_cover[0], "cover_horizontal");
+  at(69, 0, 1, dc.project.anchor_plate.bar_cover[1], "cover_vertical");
+  at(69, 0, 2, dc.project.anchor_plate.bar_pitch[0], "pitch_horizontal");
+  at(69, 0, 3, dc.project.anchor_plate.bar_pitch[1], "pitch_vertical");
+  at(70, 0, 0, dc.project.anchor_plate.bar_grade, "rebar_grade");
+  at(70, 0, 1, dc.project.anchor_plate.bar_yield_strength, "rebar_yield_strength");
+  at(70, 0, 2, dc.project.anchor_plate.bar_allowable_tension[0], "rebar_allowable_normal");
+  at(70, 0, 3, dc.project.anchor_plate.bar_allowable_tension[1], "rebar_allowable_seismic");
+  at(70, 0, 4, dc.project.anchor_plate.bar_allowable_tension[2], "rebar_allowable_towing");
+  at(70, 0, 5, dc.project.anchor_plate.bar_size[0], "rebar_size_horizontal");
+  at(70, 0, 6, dc.project.anchor_plate.bar_size[1], "rebar_size_vertical");
+  at(71, 0, 0, dc.project.anchor_plate.concrete_strength, "concrete_strength");
+  at(71, 0, 1, dc.project.anchor_plate.concrete_allowable_compression[0], "concrete_compression_normal");
+  at(71, 0, 2, dc.project.anchor_plate.concrete_allowable_compression[1], "concrete_compression_seismic");
+  at(71, 0, 3, dc.project.anchor_plate.concrete_allowable_compression[2], "concrete_compression_towing");
+  at(71, 0, 4, dc.project.anchor_plate.concrete_allowable_shear[0], "concrete_shear_normal");
+  at(71, 0, 5, dc.project.anchor_plate.concrete_allowable_shear[1], "concrete_shear_seismic");
+  at(71, 0, 6, dc.project.anchor_plate.concrete_allowable_shear[2], "concrete_shear_towing");
+  at(71, 0, 7, dc.project.anchor_plate.concrete_allowable_bond[0], "concrete_bond_normal");
+  at(71, 0, 8, dc.project.anchor_plate.concrete_allowable_bond[1], "concrete_bond_seismic");
+  at(71, 0, 9, dc.project.anchor_plate.concrete_allowable_bond[2], "concrete_bond_towing");
+  at(72, 0, 0, dc.project.anchor_plate.concrete_young_modulus, "concrete_young_modulus");
+  at(72, 0, 1, dc.project.anchor_plate.bar_young_modulus, "rebar_young_modulus");
+  at(72, 0, 2, dc.project.anchor_plate.crack_width_coefficient, "crack_width_factor");
+  at(73, 0, 0, dc.project.anchor_plate.gamma_c[0], "material_factor_concrete_ultimate");
+  at(73, 0, 1, dc.project.anchor_plate.gamma_c[1], "material_factor_concrete_service");
+  at(73, 0, 2, dc.project.anchor_plate.gamma_s[0], "material_factor_rebar_ultimate");
+  at(73, 0, 3, dc.project.anchor_plate.gamma_s[1], "material_factor_rebar_service");
+  at(74, 0, 0, dc.project.anchor_plate.gamma_f[0][0], "load_factor_normal");
+  at(74, 0, 1, dc.project.anchor_plate.gamma_f[0][1], "load_factor_seismic");
+  at(74, 0, 2, dc.project.anchor_plate.gamma_f[0][2], "load_factor_service");
+  at(74, 0, 3, dc.project.anchor_plate.gamma_f[1][0], "towing_load_factor_normal");
+  at(74, 0, 5, dc.project.anchor_plate.gamma_f[1][2], "towing_load_factor_service");
+  at(75, 0, 0, dc.project.anchor_plate.gamma_b_bending[0], "member_factor_bending_normal");
+  at(75, 0, 1, dc.project.anchor_plate.gamma_b_bending[1], "member_factor_bending_seismic");
+  at(75, 0, 2, dc.project.anchor_plate.gamma_b_bending[2], "member_factor_bending_service");
+  at(76, 0, 0, dc.project.anchor_plate.gamma_b_shear[0], "member_factor_shear_normal");
+  at(76, 0, 1, dc.project.anchor_plate.gamma_b_shear[1], "member_factor_shear_seismic");
+  at(76, 0, 2, dc.project.anchor_plate.gamma_b_shear[2], "member_factor_shear_service");
+  at(77, 0, 0, dc.project.anchor_plate.gamma_i[0], "structure_factor_normal");
+  at(77, 0, 1, dc.project.anchor_plate.gamma_i[1], "structure_factor_seismic");
+  at(78, 0, 0, dc.project.tie_and_wale.tie_angle_plan, "tie_angle_plan");
   // Records 79 to 100: passive surcharges and the arbitrary tables.
-  at(79, 0, 0, dc.surcharge_passive_normal, "surcharge_passive_normal");
-  at(79, 0, 1, dc.surcharge_passive_seismic, "surcharge_passive_seismic");
-  at(80, 0, 0, dc.arbitrary_pressure_flag, "arbitrary_pressure_flag");
+  at(79, 0, 0, dc.project.basic_conditions.surcharge_passive[0], "surcharge_passive_normal");
+  at(79, 0, 1, dc.project.basic_conditions.surcharge_passive[1], "surcharge_passive_seismic");
+  at(80, 0, 0, dc.project.basic_conditions.arbitrary_pressure_flag, "arbitrary_pressure_flag");
   for (int t = 0; t < 10; ++t) {
     SCOPED_TRACE(t);
-    const app::ArbitraryPressureTable& table = dc.arbitrary[t];
+    const app::ArbitraryPressureTable& table = dc.project.arbitrary_pressure.arbitrary_tables[t / 2][t % 2];
     EXPECT_EQ(table.row_count, kCounts[t]);
     at(81 + 2 * t, 0, 0, table.row_count, "count");
     for (int r = 0; r < table.row_count; ++r) {
@@ -503,66 +516,70 @@ TEST_F(ReadDesignConditions, EveryFieldComesFromItsOwnCellOfTheSnapshot) {
     }
   }
   // Records 101 to 127.
-  at(101, 0, 0, dc.group_pile_kind, "group_pile_kind");
+  at(101, 0, 0, dc.project.anchor_pile_group.group_pile_kind, "group_pile_kind");
   for (int p = 0; p < 2; ++p) {
-    for (int k = 0; k < 7; ++k) at(102, p, k, dc.group_h[k][p], "group_h");
-    at(102, p, 7, dc.group_h_grade[p], "group_h_grade");
-    at(102, p, 8, dc.group_h_angle[p], "group_h_angle");
+    const app::AnchorPileGroup& g = dc.project.anchor_pile_group;
+    const double h_values[] = {g.group_h_bottom_level[p], g.group_h_height[p], g.group_h_width[p],
+                               g.group_h_web[p],          g.group_h_flange[p], g.group_h_second_moment[p],
+                               g.group_h_modulus[p]};
+    for (int k = 0; k < 7; ++k) at(102, p, k, h_values[k], "group_h");
+    at(102, p, 7, dc.project.anchor_pile_group.group_h_material[p], "group_h_grade");
+    at(102, p, 8, dc.project.anchor_pile_group.group_h_batter[p], "group_h_angle");
   }
-  at(103, 0, 0, dc.front_wale, "front_wale");
-  at(103, 0, 1, dc.anchor_wale, "anchor_wale");
-  at(104, 0, 0, dc.fes_safety_normal, "fes_safety_normal");
-  at(104, 0, 1, dc.fes_safety_seismic, "fes_safety_seismic");
-  at(104, 0, 2, dc.deflection_safety_normal, "deflection_safety_normal");
-  at(104, 0, 3, dc.deflection_safety_seismic, "deflection_safety_seismic");
-  at(105, 0, 0, dc.converted_load_width, "converted_load_width");
-  at(106, 0, 0, dc.anchor_moment_zero_rule, "anchor_moment_zero_rule");
-  at(106, 0, 1, dc.plate_moment_zero_rule, "plate_moment_zero_rule");
-  at(106, 0, 2, dc.group_moment_zero_rule, "group_moment_zero_rule");
-  at(107, 0, 0, dc.skin_friction_rule, "skin_friction_rule");
-  at(108, 0, 0, dc.rounding_rule, "rounding_rule");
-  at(109, 0, 0, dc.compare_near_seabed, "compare_near_seabed");
-  at(109, 0, 1, dc.compare_below_seabed, "compare_below_seabed");
-  at(110, 0, 0, dc.crack_check_code, "crack_check_code");
-  at(111, 0, 0, dc.tie_fix_rule, "tie_fix_rule");
-  at(111, 0, 1, dc.anchor_tie_level, "anchor_tie_level");
-  at(112, 0, 0, dc.kh_digits, "kh_digits");
-  at(113, 0, 0, dc.pile_projection_normal, "pile_projection_normal");
-  at(113, 0, 1, dc.pile_projection_seismic, "pile_projection_seismic");
-  at(113, 0, 2, dc.pile_projection_towing, "pile_projection_towing");
-  at(115, 0, 0, dc.sea_subgrade_value, "sea_subgrade_value");
-  at(116, 0, 0, dc.case_towing, "case_towing");
-  at(116, 0, 1, dc.towing_force, "towing_force");
-  at(116, 0, 2, dc.towing_pile_count, "towing_pile_count");
-  at(121, 0, 0, dc.anchor_alpha_normal, "anchor_alpha_normal");
-  at(121, 0, 1, dc.anchor_alpha_seismic, "anchor_alpha_seismic");
-  at(121, 0, 2, dc.group_alpha_normal, "group_alpha_normal");
-  at(121, 0, 3, dc.group_alpha_seismic, "group_alpha_seismic");
-  at(122, 0, 0, dc.joint_efficiency_on, "joint_efficiency_on");
-  at(122, 0, 1, dc.joint_efficiency_embedment_i, "joint_efficiency_embedment_i");
-  at(122, 0, 2, dc.joint_efficiency_section_i, "joint_efficiency_section_i");
-  at(122, 0, 3, dc.joint_efficiency_section_z, "joint_efficiency_section_z");
-  at(123, 0, 0, dc.wall_allowance_water, "wall_allowance_water");
-  at(123, 0, 1, dc.wall_allowance_land, "wall_allowance_land");
-  at(124, 0, 0, dc.tie_allowance, "tie_allowance");
-  at(124, 0, 1, dc.anchor_allowance, "anchor_allowance");
-  at(124, 0, 2, dc.anchor_wale_allowance, "anchor_wale_allowance");
-  at(124, 0, 3, dc.front_wale_allowance, "front_wale_allowance");
-  at(125, 0, 0, dc.anchor_n_fukuoka, "anchor_n_fukuoka");
-  at(125, 0, 1, dc.group_n_fukuoka, "group_n_fukuoka");
-  at(126, 0, 0, dc.plate_surcharge_pressure_active, "plate_surcharge_pressure_active");
-  at(126, 0, 1, dc.plate_surcharge_pressure_passive, "plate_surcharge_pressure_passive");
-  at(126, 0, 2, dc.plate_surcharge_angle_active, "plate_surcharge_angle_active");
-  at(126, 0, 3, dc.plate_surcharge_angle_passive, "plate_surcharge_angle_passive");
-  at(127, 0, 0, dc.lm_reference, "lm_reference");
+  at(103, 0, 0, dc.project.tie_and_wale.wale_present[0], "front_wale");
+  at(103, 0, 1, dc.project.tie_and_wale.wale_present[1], "anchor_wale");
+  at(104, 0, 0, dc.project.front_sheet_pile.free_support_safety_factor[0], "fes_safety_normal");
+  at(104, 0, 1, dc.project.front_sheet_pile.free_support_safety_factor[1], "fes_safety_seismic");
+  at(104, 0, 2, dc.project.front_sheet_pile.deflection_safety_factor[0], "deflection_safety_normal");
+  at(104, 0, 3, dc.project.front_sheet_pile.deflection_safety_factor[1], "deflection_safety_seismic");
+  at(105, 0, 0, dc.project.anchorage.road_bridge_loading_width, "converted_load_width");
+  at(106, 0, 0, dc.project.anchorage.anchorage_rise_deeper, "anchor_moment_zero_rule");
+  at(106, 0, 1, dc.project.anchor_plate.plate_rise_deeper, "plate_moment_zero_rule");
+  at(106, 0, 2, dc.project.anchor_pile_group.group_rise_deeper, "group_moment_zero_rule");
+  at(107, 0, 0, dc.project.anchor_pile_group.skin_friction_code, "skin_friction_rule");
+  at(108, 0, 0, dc.project.basic_conditions.rounding_rule, "rounding_rule");
+  at(109, 0, 0, dc.project.seismic_conditions.clay_compare_upper, "compare_near_seabed");
+  at(109, 0, 1, dc.project.seismic_conditions.clay_compare_deep, "compare_below_seabed");
+  at(110, 0, 0, dc.project.anchor_plate.crack_check_code, "crack_check_code");
+  at(111, 0, 0, dc.project.basic_conditions.anchorage_position_mode, "tie_fix_rule");
+  at(111, 0, 1, dc.project.basic_conditions.anchorage_tie_level, "anchor_tie_level");
+  at(112, 0, 0, dc.project.seismic_conditions.kh_digits, "kh_digits");
+  at(113, 0, 0, dc.project.anchorage.virtual_projection[0], "pile_projection_normal");
+  at(113, 0, 1, dc.project.anchorage.virtual_projection[1], "pile_projection_seismic");
+  at(113, 0, 2, dc.project.anchorage.virtual_projection[2], "pile_projection_towing");
+  at(115, 0, 0, dc.project.soil_layers.slip_circle_kh, "sea_subgrade_value");
+  at(116, 0, 0, dc.project.basic_conditions.case_towing, "case_towing");
+  at(116, 0, 1, dc.project.basic_conditions.towing_force, "towing_force");
+  at(116, 0, 2, dc.project.basic_conditions.towing_tie_count, "towing_pile_count");
+  at(121, 0, 0, dc.project.anchorage.road_bridge_alpha[0], "anchor_alpha_normal");
+  at(121, 0, 1, dc.project.anchorage.road_bridge_alpha[1], "anchor_alpha_seismic");
+  at(121, 0, 2, dc.project.anchor_pile_group.group_alpha[0], "group_alpha_normal");
+  at(121, 0, 3, dc.project.anchor_pile_group.group_alpha[1], "group_alpha_seismic");
+  at(122, 0, 0, dc.project.anchorage.joint_efficiency_flag, "joint_efficiency_on");
+  at(122, 0, 1, dc.project.anchorage.joint_efficiency_embedment, "joint_efficiency_embedment_i");
+  at(122, 0, 2, dc.project.anchorage.joint_efficiency_section_i, "joint_efficiency_section_i");
+  at(122, 0, 3, dc.project.anchorage.joint_efficiency_section_z, "joint_efficiency_section_z");
+  at(123, 0, 0, dc.project.corrosion.front_corrosion_allowance[0], "wall_allowance_water");
+  at(123, 0, 1, dc.project.corrosion.front_corrosion_allowance[1], "wall_allowance_land");
+  at(124, 0, 0, dc.project.corrosion.member_corrosion_allowance[0], "tie_allowance");
+  at(124, 0, 1, dc.project.corrosion.member_corrosion_allowance[1], "anchor_allowance");
+  at(124, 0, 2, dc.project.corrosion.member_corrosion_allowance[2], "anchor_wale_allowance");
+  at(124, 0, 3, dc.project.corrosion.member_corrosion_allowance[3], "front_wale_allowance");
+  at(125, 0, 0, dc.project.anchorage.kh_n_fukuoka, "anchor_n_fukuoka");
+  at(125, 0, 1, dc.project.anchor_pile_group.group_kh_n_fukuoka, "group_n_fukuoka");
+  at(126, 0, 0, dc.project.anchor_plate.plate_surcharge_pressure[0], "plate_surcharge_pressure_active");
+  at(126, 0, 1, dc.project.anchor_plate.plate_surcharge_pressure[1], "plate_surcharge_pressure_passive");
+  at(126, 0, 2, dc.project.anchor_plate.plate_surcharge_angle[0], "plate_surcharge_angle_active");
+  at(126, 0, 3, dc.project.anchor_plate.plate_surcharge_angle[1], "plate_surcharge_angle_passive");
+  at(127, 0, 0, dc.project.anchorage.projection_reference, "lm_reference");
 
   // The reader takes the design's rounding rule for every later rounding.
-  EXPECT_EQ(engine::rounding_switch, dc.rounding_rule);
+  EXPECT_EQ(engine::rounding_switch, dc.project.basic_conditions.rounding_rule);
   engine::rounding_switch = 0;
 }
 
 TEST_F(ReadDesignConditions, AMissingSnapshotEndsTheProgramWithItsErrorBox) {
-  listing::design_conditions dc;
+  listing::DesignConditions dc;
   EXPECT_EQ(exit_code_of([&dc] { listing::read_design_conditions(dc); }), 1);
   EXPECT_EQ(boxes_.texts(), (std::vector<std::string>{"(ERROR)-設計条件ﾌｧｲﾙ(CAL_PMV.DAT)がｵｰﾌﾟﾝできません."}));
 }
@@ -571,18 +588,18 @@ TEST_F(ReadDesignConditions, AMissingSnapshotEndsTheProgramWithItsErrorBox) {
 // listings read the same snapshot alike, with every value in its place.
 TEST_F(ReadDesignConditions, ASnapshotWithoutItsLastLineEndReadsAsTheWholeOne) {
   write_snapshot(folder_ / "CAL_PMV.DAT");
-  listing::design_conditions whole;
+  listing::DesignConditions whole;
   listing::read_design_conditions(whole);
   std::string bytes = *platform::read_whole_file(folder_ / "CAL_PMV.DAT");
   ASSERT_TRUE(bytes.ends_with("\r\n"));
   bytes.resize(bytes.size() - 2);
   test_support::write_file(folder_ / "CAL_PMV.DAT", bytes);
-  listing::design_conditions cut;
+  listing::DesignConditions cut;
   EXPECT_EQ(exit_code_of([&cut] { listing::read_design_conditions(cut); }), 0);
   EXPECT_TRUE(boxes_.texts().empty());
-  EXPECT_EQ(cut.lm_reference, whole.lm_reference);
-  EXPECT_EQ(cut.front_wale_allowance, whole.front_wale_allowance);
-  EXPECT_EQ(cut.rounding_rule, whole.rounding_rule);
+  EXPECT_EQ(cut.project.anchorage.projection_reference, whole.project.anchorage.projection_reference);
+  EXPECT_EQ(cut.project.corrosion.member_corrosion_allowance[3], whole.project.corrosion.member_corrosion_allowance[3]);
+  EXPECT_EQ(cut.project.basic_conditions.rounding_rule, whole.project.basic_conditions.rounding_rule);
   engine::rounding_switch = 0;
 }
 
@@ -648,7 +665,7 @@ TEST_F(ReadDesignConditions, ADamagedSnapshotEndsTheProgramNamingTheLine) {
     c.damage(damaged);
     ASSERT_TRUE(platform::write_lines(folder_ / "CAL_PMV.DAT", damaged, platform::LineEnd::CrLf));
     boxes_.boxes.clear();
-    listing::design_conditions dc;
+    listing::DesignConditions dc;
     EXPECT_EQ(exit_code_of([&dc] { listing::read_design_conditions(dc); }), 1);
     ASSERT_EQ(boxes_.texts().size(), 1U);
     EXPECT_EQ(boxes_.texts()[0].rfind("(ERROR)-設計条件ﾌｧｲﾙ(CAL_PMV.DAT)が読み込めません.", 0), 0U) << boxes_.texts()[0];

@@ -78,7 +78,7 @@ CaseValues increased_defaults(double normal) {
 
 class StressRows {
 public:
-  StressRows(WorkFile& out, const design_conditions& dc) : out_(out), dc_(dc) {}
+  StressRows(WorkFile& out, const DesignConditions& dc) : out_(out), dc_(dc) {}
 
   // Rows with a 22-column label; `towing` says whether the member has a towing row.
   void narrow(const char* label, const CaseValues& values, bool towing = true) {
@@ -100,42 +100,47 @@ public:
 private:
   void rows(const char* const (&formats)[kCaseCount], const char* label, const CaseValues& values, bool towing) {
     out_.printf(formats[kOrdinaryCase], label, values[kOrdinaryCase]);
-    if (dc_.case_seismic == 1) out_.printf(formats[kSeismicCase], "", values[kSeismicCase]);
-    if (towing && dc_.case_towing == 1) out_.printf(formats[kTowingCase], "", values[kTowingCase]);
+    if (dc_.project.basic_conditions.case_seismic == 1) out_.printf(formats[kSeismicCase], "", values[kSeismicCase]);
+    if (towing && dc_.project.basic_conditions.case_towing == 1)
+      out_.printf(formats[kTowingCase], "", values[kTowingCase]);
   }
 
   WorkFile& out_;
-  const design_conditions& dc_;
+  const DesignConditions& dc_;
 };
 
-void front_wall(StressRows& rows, const design_conditions& dc) {
-  if (pc_form(dc.wall_form)) {
+void front_wall(StressRows& rows, const DesignConditions& dc) {
+  const app::FrontSheetPile& wall = dc.project.front_sheet_pile;
+  if (pc_form(wall.front_pile_designation)) {
     rows.narrow_label(kPcLabel);
     return;
   }
-  const Member& member = (dc.wall_form == 3 ? kWallPipe : kWallSheet)[grade_entry(dc.wall_grade)];
-  const CaseValues users{dc.wall_allowable_normal, dc.wall_allowable_seismic, 0};
+  const Member& member = (wall.front_pile_designation == 3 ? kWallPipe : kWallSheet)[grade_entry(wall.front_material)];
+  const CaseValues users{wall.front_allowable_stress[0], wall.front_allowable_stress[1], 0};
   rows.narrow(member.label, with_users(increased_defaults(member.normal), users), false);
 }
 
-void wale(StressRows& rows, const design_conditions& dc) {
-  const CaseValues users{dc.wale_allowable_normal, dc.wale_allowable_seismic, dc.wale_allowable_towing};
+void wale(StressRows& rows, const DesignConditions& dc) {
+  const app::TieAndWale& tie = dc.project.tie_and_wale;
+  const CaseValues users{tie.wale_allowable_stress[0], tie.wale_allowable_stress[1], tie.wale_allowable_stress[2]};
   rows.narrow(kWale.label, with_users(increased_defaults(kWale.normal), users));
 }
 
-void tie_member(StressRows& rows, const design_conditions& dc) {
-  if (dc.tie_kind >= 1 && dc.tie_kind <= 3) {
-    rows.wide_label(kTieLabels[dc.tie_kind - 1]);
+void tie_member(StressRows& rows, const DesignConditions& dc) {
+  const app::TieAndWale& tie = dc.project.tie_and_wale;
+  if (tie.tie_kind >= 1 && tie.tie_kind <= 3) {
+    rows.wide_label(kTieLabels[tie.tie_kind - 1]);
     return;
   }
   const int last = static_cast<int>(std::size(kTieRods)) - 1;
-  const TieRodGrade& grade = kTieRods[dc.tie_rod_grade >= 0 && dc.tie_rod_grade < last ? dc.tie_rod_grade : last];
+  const TieRodGrade& grade = kTieRods[tie.tie_material >= 0 && tie.tie_material < last ? tie.tie_material : last];
   for (int diameter_class = 0; diameter_class < 2; ++diameter_class) {
     const double normal = grade.normal[diameter_class];
     if (normal == kNoStress) break;
     const double increased = engine::round_to_decimals(kSeismicIncrease * normal, 0);
-    const CaseValues users{dc.tie_allowable[kOrdinaryCase][diameter_class], dc.tie_allowable[kSeismicCase][diameter_class],
-                           dc.tie_allowable[kTowingCase][diameter_class]};
+    const CaseValues users{tie.tie_rod_allowable_stress[kOrdinaryCase][diameter_class],
+                           tie.tie_rod_allowable_stress[kSeismicCase][diameter_class],
+                           tie.tie_rod_allowable_stress[kTowingCase][diameter_class]};
     rows.wide(diameter_class == 0 ? grade.label : kTieRodClass2Label,
               with_users({normal, increased, increased}, users));
   }
@@ -143,9 +148,10 @@ void tie_member(StressRows& rows, const design_conditions& dc) {
 
 // The anchorage of an anchor sheet pile or pile, by its form and grade. A
 // steel-pipe sheet pile takes the front wall's labels and defaults.
-const Member* anchor_member(const design_conditions& dc) {
-  const int entry = grade_entry(dc.anchor_grade);
-  switch (dc.anchor_form) {
+const Member* anchor_member(const DesignConditions& dc) {
+  const app::Anchorage& anchorage = dc.project.anchorage;
+  const int entry = grade_entry(anchorage.anchorage_material);
+  switch (anchorage.anchorage_designation) {
     case 3: return &kWallPipe[entry];
     case 7: return &kAnchorHPile[entry];
     case 8: return &kAnchorPipePile[entry];
@@ -153,20 +159,24 @@ const Member* anchor_member(const design_conditions& dc) {
   }
 }
 
-void anchorage(StressRows& rows, const design_conditions& dc) {
-  if (dc.anchorage_type == formats::kAnchorPile) {
-    if (pc_form(dc.anchor_form)) {
+void anchorage(StressRows& rows, const DesignConditions& dc) {
+  const app::BasicConditions& basic = dc.project.basic_conditions;
+  const app::AnchorPileGroup& group = dc.project.anchor_pile_group;
+  if (basic.anchorage_type == formats::kAnchorPile) {
+    if (pc_form(dc.project.anchorage.anchorage_designation)) {
       rows.narrow_label(kPcLabel);
       return;
     }
     const Member& member = *anchor_member(dc);
-    const CaseValues users{dc.anchor_allowable_normal, dc.anchor_allowable_seismic, dc.anchor_allowable_towing};
+    const CaseValues users{dc.project.anchorage.anchorage_allowable_stress[0],
+                           dc.project.anchorage.anchorage_allowable_stress[1],
+                           dc.project.anchorage.anchorage_allowable_stress[2]};
     rows.narrow(member.label, with_users(increased_defaults(member.normal), users));
-  } else if (dc.anchorage_type == formats::kAnchorPileGroup) {
+  } else if (basic.anchorage_type == formats::kAnchorPileGroup) {
     for (int pile = 0; pile < 2; ++pile) {
-      const bool pipes = dc.group_pile_kind == formats::kGroupPipePiles;
-      const Member& member = pipes ? kGroupPipe[pile][grade_entry(dc.group_pipe_grade[pile])]
-                                   : kGroupH[pile][grade_entry(dc.group_h_grade[pile])];
+      const bool pipes = group.group_pile_kind == formats::kGroupPipePiles;
+      const Member& member = pipes ? kGroupPipe[pile][grade_entry(group.group_pipe_material[pile])]
+                                   : kGroupH[pile][grade_entry(group.group_h_material[pile])];
       rows.narrow(member.label, increased_defaults(member.normal));
     }
   }
@@ -174,7 +184,7 @@ void anchorage(StressRows& rows, const design_conditions& dc) {
 
 }  // namespace
 
-int list_allowable_stresses(WorkFile& out, const design_conditions& dc) {
+int list_allowable_stresses(WorkFile& out, const DesignConditions& dc) {
   out.text("@-9 許容応力度\n");
   StressRows rows(out, dc);
   front_wall(rows, dc);

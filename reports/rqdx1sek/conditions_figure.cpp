@@ -73,11 +73,14 @@ int right_aligned_x(int end_x, const std::string& label) {
   return end_x - kLabelInset - (bytes(label) * kTextWidth) / 2;
 }
 
-double seabed_level(const design_conditions& dc, FigureCase figure_case) {
-  return figure_case == FigureCase::Normal ? dc.seabed_level_normal : dc.seabed_level_seismic;
+double seabed_level(const DesignConditions& dc, FigureCase figure_case) {
+  const app::BasicConditions& basic = dc.project.basic_conditions;
+  return figure_case == FigureCase::Normal ? basic.design_seabed_level[0] : basic.design_seabed_level[1];
 }
 
-double slope_radians(const design_conditions& dc) { return dc.seabed_slope * std::numbers::pi / 180.0; }
+double slope_radians(const DesignConditions& dc) {
+  return dc.project.basic_conditions.seabed_slope_angle * std::numbers::pi / 180.0;
+}
 
 void label(FigureFile& file, double x, double y, std::string_view text, int angle = 0) {
   file.text(truncated(x), truncated(y), kTextHeight, kTextWidth, angle, kPen, text);
@@ -104,27 +107,31 @@ void init_conditions_figure(report::figure_setup& setup) {
 // three decimals.
 int leader_x(const std::string& text) { return truncated(kWallX - (bytes(text) + 2) * kByteWidth); }
 
-void place_conditions_elements(const design_conditions& dc, const FigureScale& s, ConditionsElements& e,
+void place_conditions_elements(const DesignConditions& dc, const FigureScale& s, ConditionsElements& e,
                                FigureCase figure_case) {
-  e.cap_top_y = level_y(s, dc.cap_top_level);
-  e.bottom_y = level_y(s, dc.calc_range_bottom);
-  e.ground_y = level_y(s, dc.soil_land[0].top_level);
-  e.rwl_y = level_y(s, listing::residual_water_level(dc));
+  const app::BasicConditions& basic = dc.project.basic_conditions;
+  const app::SoilLayers& soil = dc.project.soil_layers;
+  e.cap_top_y = level_y(s, basic.superstructure_top_level);
+  e.bottom_y = level_y(s, basic.last_layer_bottom_level);
+  e.ground_y = level_y(s, soil.active_layers[0].top_level);
+  e.rwl_y = level_y(s, listing::residual_water_level(basic));
   e.seabed_y = level_y(s, seabed_level(dc, figure_case));
-  e.hwl_y = level_y(s, dc.hwl);
-  e.lwl_y = level_y(s, dc.lwl);
-  e.tie_y = level_y(s, dc.tie_level);
-  e.land_rows = listing::soil_rows_in_use(dc.soil_land, listing::soil_row_drawn);
-  e.sea_rows = listing::soil_rows_in_use(dc.soil_sea, listing::soil_row_drawn);
-  for (int i = 0; i < e.land_rows; ++i) e.land_y[i] = level_y(s, dc.soil_land[i].top_level);
-  for (int i = 0; i < e.sea_rows; ++i) e.sea_y[i] = level_y(s, dc.soil_sea[i].top_level);
-  e.cap_leader_x = leader_x(format("%+1.3lf", dc.cap_top_level));
-  e.tie_leader_x = leader_x(format("ﾀｲ材取付高 %+1.3lf", dc.tie_level));
+  e.hwl_y = level_y(s, basic.design_water_level[0]);
+  e.lwl_y = level_y(s, basic.design_water_level[1]);
+  e.tie_y = level_y(s, basic.tie_level);
+  e.land_rows = listing::soil_rows_in_use(soil.active_layers, listing::soil_row_drawn);
+  e.sea_rows = listing::soil_rows_in_use(soil.passive_layers, listing::soil_row_drawn);
+  for (int i = 0; i < e.land_rows; ++i) e.land_y[i] = level_y(s, soil.active_layers[i].top_level);
+  for (int i = 0; i < e.sea_rows; ++i) e.sea_y[i] = level_y(s, soil.passive_layers[i].top_level);
+  e.cap_leader_x = leader_x(format("%+1.3lf", basic.superstructure_top_level));
+  e.tie_leader_x = leader_x(format("ﾀｲ材取付高 %+1.3lf", basic.tie_level));
 }
 
-std::string ground_text(const design_conditions& dc) { return level_label(dc.soil_land[0].top_level); }
+std::string ground_text(const DesignConditions& dc) {
+  return level_label(dc.project.soil_layers.active_layers[0].top_level);
+}
 
-void draw_ground_surface(FigureFile& file, const design_conditions& dc, const ConditionsElements& e) {
+void draw_ground_surface(FigureFile& file, const DesignConditions& dc, const ConditionsElements& e) {
   line(file, kWallX, e.ground_y, kAreaRight, e.ground_y);
   report::draw_ground_hatch(file, kAreaRight - kLabelInset - kHatchLength, e.ground_y, 0);
   const std::string text = ground_text(dc);
@@ -132,15 +139,15 @@ void draw_ground_surface(FigureFile& file, const design_conditions& dc, const Co
 }
 
 // The sea bed's y at its outer end.
-double seabed_outer_y(const design_conditions& dc, const ConditionsElements& e) {
+double seabed_outer_y(const DesignConditions& dc, const ConditionsElements& e) {
   return e.seabed_y + std::tan(slope_radians(dc)) * (kWallX - kAreaLeft);
 }
 
-std::string seabed_text(const design_conditions& dc, FigureCase figure_case) {
+std::string seabed_text(const DesignConditions& dc, FigureCase figure_case) {
   return format("D.L. %+1.2lf", seabed_level(dc, figure_case));
 }
 
-void draw_seabed_line(FigureFile& file, const design_conditions& dc, const ConditionsElements& e,
+void draw_seabed_line(FigureFile& file, const DesignConditions& dc, const ConditionsElements& e,
                       FigureCase figure_case) {
   const double s = slope_radians(dc);
   const double outer_y = seabed_outer_y(dc, e);
@@ -154,15 +161,15 @@ void draw_seabed_line(FigureFile& file, const design_conditions& dc, const Condi
   }
 }
 
-void label_soil_layer(FigureFile& file, const design_conditions& dc, Side side, int row, int upper_y,
-                      int lower_y) {
-  const app::SoilLayerRow& r = (side == Side::Land ? dc.soil_land : dc.soil_sea)[row];
+void label_soil_layer(FigureFile& file, const DesignConditions& dc, Side side, int row, int upper_y, int lower_y) {
+  const app::SoilLayers& soil = dc.project.soil_layers;
+  const app::SoilLayerRow& r = (side == Side::Land ? soil.active_layers : soil.passive_layers)[row];
   const double x = side == Side::Land ? kWallX + 2.5 * kTextWidth : kAreaLeft + 5 * kTextWidth;
   const double y = (upper_y + lower_y) / 2.0;
   const double wet_unit_weight = r.unit_weight[0];
   const double saturated_unit_weight = r.unit_weight[1];
   const double submerged =
-      dc.cal_mode == kPort ? saturated_unit_weight - kPortBuoyancy : wet_unit_weight - kRiverBuoyancy;
+      dc.project.cal_mode == kPort ? saturated_unit_weight - kPortBuoyancy : wet_unit_weight - kRiverBuoyancy;
   const double friction_angle = r.strength[0];
   const std::string weights_and_friction =
       format("γ =%8.3lf,γ'=%8.3lf,φ =%4.1lfﾟ", wet_unit_weight, submerged, friction_angle);
@@ -180,41 +187,43 @@ void label_soil_layer(FigureFile& file, const design_conditions& dc, Side side, 
   label(file, x, y + 1.25 * kTextHeight, format("ｃ =%8.3lf・Ｚ+%8.3lf", cohesion_gradient, cohesion));
 }
 
-void draw_land_layers(FigureFile& file, const design_conditions& dc, const ConditionsElements& e) {
+void draw_land_layers(FigureFile& file, const DesignConditions& dc, const ConditionsElements& e) {
   for (int i = 1; i < e.land_rows; ++i) {
     line(file, kWallX, e.land_y[i], kAreaRight, e.land_y[i]);
-    const std::string text = level_label(dc.soil_land[i].top_level);
+    const std::string text = level_label(dc.project.soil_layers.active_layers[i].top_level);
     label(file, right_aligned_x(kAreaRight, text), e.land_y[i], text);
   }
   line(file, kWallX, e.bottom_y, kAreaRight, e.bottom_y);
-  const std::string bottom = level_label(dc.calc_range_bottom);
+  const std::string bottom = level_label(dc.project.basic_conditions.last_layer_bottom_level);
   label(file, right_aligned_x(kAreaRight, bottom), e.bottom_y, bottom);
   for (int i = 0; i < e.land_rows; ++i) {
     label_soil_layer(file, dc, Side::Land, i, e.land_y[i], i + 1 < e.land_rows ? e.land_y[i + 1] : e.bottom_y);
   }
 }
 
-void draw_sea_layers(FigureFile& file, const design_conditions& dc, const ConditionsElements& e,
+void draw_sea_layers(FigureFile& file, const DesignConditions& dc, const ConditionsElements& e,
                      FigureCase figure_case) {
+  const app::BasicConditions& basic = dc.project.basic_conditions;
+  const app::SoilLayers& soil = dc.project.soil_layers;
   const double seabed = seabed_level(dc, figure_case);
   for (int i = 1; i < e.sea_rows; ++i) {
-    if (dc.soil_sea[i].top_level >= seabed) continue;
+    if (soil.passive_layers[i].top_level >= seabed) continue;
     line(file, kWallX, e.sea_y[i], kAreaLeft, e.sea_y[i]);
-    label(file, kSeaLabelX, e.sea_y[i], level_label(dc.soil_sea[i].top_level));
+    label(file, kSeaLabelX, e.sea_y[i], level_label(soil.passive_layers[i].top_level));
   }
   line(file, kWallX, e.bottom_y, kAreaLeft, e.bottom_y);
-  label(file, kSeaLabelX, e.bottom_y, level_label(dc.calc_range_bottom));
+  label(file, kSeaLabelX, e.bottom_y, level_label(basic.last_layer_bottom_level));
   for (int i = 0; i < e.sea_rows && i < kLabelledSeaRows; ++i) {
     const bool last = i + 1 >= e.sea_rows;
-    const double next_level = last ? dc.calc_range_bottom : dc.soil_sea[i + 1].top_level;
-    if (dc.soil_sea[i].top_level > seabed && next_level >= seabed) continue;
+    const double next_level = last ? basic.last_layer_bottom_level : soil.passive_layers[i + 1].top_level;
+    if (soil.passive_layers[i].top_level > seabed && next_level >= seabed) continue;
     label_soil_layer(file, dc, Side::Sea, i, e.sea_y[i], last ? e.bottom_y : e.sea_y[i + 1]);
   }
 }
 
-void draw_rwl_mark(FigureFile& file, const design_conditions& dc, const ConditionsElements& e) {
+void draw_rwl_mark(FigureFile& file, const DesignConditions& dc, const ConditionsElements& e) {
   line(file, kWallX, e.rwl_y, kAreaRight, e.rwl_y);
-  const std::string text = format("R.W.L. %+1.2lf", listing::residual_water_level(dc));
+  const std::string text = format("R.W.L. %+1.2lf", listing::residual_water_level(dc.project.basic_conditions));
   const int x = right_aligned_x(kAreaRight, text);
   label(file, x, e.rwl_y, text);
   report::draw_water_level_mark(file, truncated(x - 1.5 * kTextWidth), e.rwl_y);
@@ -227,12 +236,12 @@ void draw_sea_water_level(FigureFile& file, int y, const char* format_text, doub
   label(file, kSeaLabelX + 1.5 * kTextWidth, y, format(format_text, level));
 }
 
-void draw_hwl_mark(FigureFile& file, const design_conditions& dc, const ConditionsElements& e) {
-  draw_sea_water_level(file, e.hwl_y, "H.W.L. %+1.2lf", dc.hwl);
+void draw_hwl_mark(FigureFile& file, const DesignConditions& dc, const ConditionsElements& e) {
+  draw_sea_water_level(file, e.hwl_y, "H.W.L. %+1.2lf", dc.project.basic_conditions.design_water_level[0]);
 }
 
-void draw_lwl_mark(FigureFile& file, const design_conditions& dc, const ConditionsElements& e) {
-  draw_sea_water_level(file, e.lwl_y, "L.W.L. %+1.2lf", dc.lwl);
+void draw_lwl_mark(FigureFile& file, const DesignConditions& dc, const ConditionsElements& e) {
+  draw_sea_water_level(file, e.lwl_y, "L.W.L. %+1.2lf", dc.project.basic_conditions.design_water_level[1]);
 }
 
 // A level at the wall with its leader and label.
@@ -241,23 +250,24 @@ void draw_wall_level(FigureFile& file, int y, int leader_left, const std::string
   label(file, leader_left + kByteWidth, y, text);
 }
 
-void draw_superstructure_top(FigureFile& file, const design_conditions& dc, const ConditionsElements& e) {
-  draw_wall_level(file, e.cap_top_y, e.cap_leader_x, level_label(dc.cap_top_level));
+void draw_superstructure_top(FigureFile& file, const DesignConditions& dc, const ConditionsElements& e) {
+  draw_wall_level(file, e.cap_top_y, e.cap_leader_x, level_label(dc.project.basic_conditions.superstructure_top_level));
 }
 
-void draw_tie_level(FigureFile& file, const design_conditions& dc, const ConditionsElements& e) {
-  draw_wall_level(file, e.tie_y, e.tie_leader_x, format("ﾀｲ材取付高 %+1.2lf", dc.tie_level));
+void draw_tie_level(FigureFile& file, const DesignConditions& dc, const ConditionsElements& e) {
+  draw_wall_level(file, e.tie_y, e.tie_leader_x, format("ﾀｲ材取付高 %+1.2lf", dc.project.basic_conditions.tie_level));
 }
 
 std::string surcharge_label(double load, FigureCase figure_case) {
   return format(figure_case == FigureCase::Normal ? "ｗ =%8.3lf kN/m\\U2" : "ｗ'=%8.3lf kN/m\\U2", load);
 }
 
-int draw_surcharge_arrows(FigureFile& file, const design_conditions& dc, const ConditionsElements& e,
+int draw_surcharge_arrows(FigureFile& file, const DesignConditions& dc, const ConditionsElements& e,
                           FigureCase figure_case) {
+  const app::BasicConditions& basic = dc.project.basic_conditions;
   const bool normal = figure_case == FigureCase::Normal;
-  const double active = normal ? dc.surcharge_active_normal : dc.surcharge_active_seismic;
-  const double passive = normal ? dc.surcharge_passive_normal : dc.surcharge_passive_seismic;
+  const double active = normal ? basic.surcharge_active[0] : basic.surcharge_active[1];
+  const double passive = normal ? basic.surcharge_passive[0] : basic.surcharge_passive[1];
   if (active < kNoSurcharge && passive < kNoSurcharge) return 1;
   if (active > 0) {
     const int top = e.ground_y - kArrowHeight;
@@ -287,7 +297,7 @@ int draw_surcharge_arrows(FigureFile& file, const design_conditions& dc, const C
       file.arrow(x, y - kArrowHeight, x, y, 1);
     }
     label(file, kAreaLeft, outer_y - kArrowHeight, surcharge_label(passive, figure_case),
-          static_cast<int>(dc.seabed_slope));
+          static_cast<int>(basic.seabed_slope_angle));
   }
   return 0;
 }
@@ -299,22 +309,26 @@ void widen(double level, double& top, double& bottom) {
 
 }  // namespace
 
-bool case_considered(const design_conditions& dc, FigureCase figure_case) {
-  return (figure_case == FigureCase::Normal ? dc.case_normal : dc.case_seismic) == 1;
+bool case_considered(const DesignConditions& dc, FigureCase figure_case) {
+  const app::BasicConditions& basic = dc.project.basic_conditions;
+  return (figure_case == FigureCase::Normal ? basic.case_normal : basic.case_seismic) == 1;
 }
 
 std::string conditions_figure_name(FigureCase figure_case) {
   return format("SJOKEN%d.PZK", static_cast<int>(figure_case));
 }
 
-FigureScale scale_conditions_figure(const design_conditions& dc) {
+FigureScale scale_conditions_figure(const DesignConditions& dc) {
+  const app::BasicConditions& basic = dc.project.basic_conditions;
+  const app::SoilLayers& soil = dc.project.soil_layers;
   double top = -999999.9;
   double bottom = 999999.9;
-  const int land_rows = listing::soil_rows_in_use(dc.soil_land, listing::soil_row_drawn);
-  const int sea_rows = listing::soil_rows_in_use(dc.soil_sea, listing::soil_row_drawn);
-  for (int i = 0; i < land_rows; ++i) widen(dc.soil_land[i].top_level, top, bottom);
-  for (int i = 0; i < sea_rows; ++i) widen(dc.soil_sea[i].top_level, top, bottom);
-  for (const double level : {dc.calc_range_bottom, listing::residual_water_level(dc), dc.hwl, dc.cap_top_level}) {
+  const int land_rows = listing::soil_rows_in_use(soil.active_layers, listing::soil_row_drawn);
+  const int sea_rows = listing::soil_rows_in_use(soil.passive_layers, listing::soil_row_drawn);
+  for (int i = 0; i < land_rows; ++i) widen(soil.active_layers[i].top_level, top, bottom);
+  for (int i = 0; i < sea_rows; ++i) widen(soil.passive_layers[i].top_level, top, bottom);
+  for (const double level : {basic.last_layer_bottom_level, listing::residual_water_level(basic),
+                             basic.design_water_level[0], basic.superstructure_top_level}) {
     widen(level, top, bottom);
   }
   const double span = top > bottom ? top - bottom : kEqualLevelsSpan;
@@ -328,7 +342,7 @@ int level_y(const FigureScale& scale, double level) {
   return truncated((scale.centre_level - level) * scale.scale + kCentreY);
 }
 
-void write_conditions_figure(const design_conditions& dc, FigureCase figure_case) {
+void write_conditions_figure(const DesignConditions& dc, FigureCase figure_case) {
   const auto scale = report::allocate_record<FigureScale>("(ERROR)-印字条件用のメモリーが確保できません.");
   const auto elements =
       report::allocate_record<ConditionsElements>("(ERROR)-印字座標用のメモリーが確保できません.");

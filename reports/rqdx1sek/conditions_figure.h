@@ -9,11 +9,11 @@
 
 namespace rqdx1sek {
 
-using listing::design_conditions;
+using listing::DesignConditions;
 
 enum class FigureCase { Normal = 0, Seismic = 1 };
 
-bool case_considered(const design_conditions& dc, FigureCase figure_case);
+bool case_considered(const DesignConditions& dc, FigureCase figure_case);
 std::string conditions_figure_name(FigureCase figure_case);
 
 // The vertical scale: the level at the figure's centre and the figure units
@@ -26,12 +26,12 @@ struct FigureScale {
 
 // Fits the levels of the design into the band y 800 to 5800. Levels that are
 // all equal take a span of 1 m.
-FigureScale scale_conditions_figure(const design_conditions& dc);
+FigureScale scale_conditions_figure(const DesignConditions& dc);
 // The y of a level.
 int level_y(const FigureScale& scale, double level);
 
 // Writes SJOKEN<case>.PZK; reads the residual water level as the list worked
 // it out.
-void write_conditions_figure(const design_conditions& dc, FigureCase figure_case);
+void write_conditions_figure(const DesignConditions& dc, FigureCase figure_case);
 
 }  // namespace rqdx1sek

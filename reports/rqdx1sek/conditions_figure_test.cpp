@@ -10,37 +10,37 @@
 
 namespace {
 
-using rqdx1sek::design_conditions;
+using rqdx1sek::DesignConditions;
 using rqdx1sek::FigureCase;
 using Lines = std::vector<std::string>;
 
 // Three land-side layers from +2.00 down to the bottom -27.00 below a
 // superstructure at +3.00; one sea-side layer below the sea bed at -10.00.
-design_conditions three_layers() {
-  design_conditions dc;
-  dc.case_normal = 1;
-  dc.case_seismic = 1;
-  dc.cap_top_level = 3.0;
-  dc.tie_level = 1.0;
-  dc.hwl = 1.5;
-  dc.lwl = 0.0;
-  dc.residual_water_rule = 2;  // the level as given
-  dc.residual_water_level = 1.0;
-  dc.seabed_level_normal = -10.0;
-  dc.seabed_level_seismic = -11.0;
-  dc.calc_range_bottom = -27.0;
-  dc.surcharge_active_normal = 10.0;
-  dc.surcharge_active_seismic = 5.0;
-  dc.soil_land[0] = {2.0, {18.0, 20.0}, 0, {30.0}};
-  dc.soil_land[1] = {-7.5, {16.0, 17.0}, 1, {0, 20.0, 2.0}};
-  dc.soil_land[2] = {-15.0, {18.0, 20.0}, 0, {35.0}};
-  dc.soil_sea[0] = {-10.0, {18.0, 20.0}, 0, {30.0}};
+DesignConditions three_layers() {
+  DesignConditions dc;
+  dc.project.basic_conditions.case_normal = 1;
+  dc.project.basic_conditions.case_seismic = 1;
+  dc.project.basic_conditions.superstructure_top_level = 3.0;
+  dc.project.basic_conditions.tie_level = 1.0;
+  dc.project.basic_conditions.design_water_level[0] = 1.5;
+  dc.project.basic_conditions.design_water_level[1] = 0.0;
+  dc.project.basic_conditions.residual_water_method = 2;  // the level as given
+  dc.project.basic_conditions.design_water_level[2] = 1.0;
+  dc.project.basic_conditions.design_seabed_level[0] = -10.0;
+  dc.project.basic_conditions.design_seabed_level[1] = -11.0;
+  dc.project.basic_conditions.last_layer_bottom_level = -27.0;
+  dc.project.basic_conditions.surcharge_active[0] = 10.0;
+  dc.project.basic_conditions.surcharge_active[1] = 5.0;
+  dc.project.soil_layers.active_layers[0] = {2.0, {18.0, 20.0}, 0, {30.0}};
+  dc.project.soil_layers.active_layers[1] = {-7.5, {16.0, 17.0}, 1, {0, 20.0, 2.0}};
+  dc.project.soil_layers.active_layers[2] = {-15.0, {18.0, 20.0}, 0, {35.0}};
+  dc.project.soil_layers.passive_layers[0] = {-10.0, {18.0, 20.0}, 0, {30.0}};
   return dc;
 }
 
 class ConditionsFigure : public listing::testing::ListingFolder {
 protected:
-  Lines figure(const design_conditions& dc, FigureCase figure_case) {
+  Lines figure(const DesignConditions& dc, FigureCase figure_case) {
     rqdx1sek::write_conditions_figure(dc, figure_case);
     return platform::read_lines(folder_ / rqdx1sek::conditions_figure_name(figure_case))
         .value_or(Lines{});
@@ -65,10 +65,10 @@ TEST_F(ConditionsFigure, ScaleFitsTheLevelsIntoTheBand) {
 }
 
 TEST_F(ConditionsFigure, EqualLevelsTakeAOneMetreSpan) {
-  const auto scale = rqdx1sek::scale_conditions_figure(design_conditions{});
+  const auto scale = rqdx1sek::scale_conditions_figure(DesignConditions{});
   EXPECT_DOUBLE_EQ(scale.scale, 5000.0);
   EXPECT_EQ(rqdx1sek::level_y(scale, 0.0), 3300);
-  EXPECT_FALSE(figure(design_conditions{}, FigureCase::Normal).empty());
+  EXPECT_FALSE(figure(DesignConditions{}, FigureCase::Normal).empty());
 }
 
 TEST_F(ConditionsFigure, NormalCaseRecordsOfThreeLayers) {
@@ -121,17 +121,17 @@ TEST_F(ConditionsFigure, EachLayerShowsTheConstantsOfItsKind) {
         "ｃ =   2.000・Ｚ+  20.000"}},
   };
   for (const auto& c : cases) {
-    design_conditions dc = three_layers();
-    dc.soil_land[1].soil_kind = static_cast<std::int16_t>(c.kind);
-    dc.soil_land[1].strength[0] = 25.0;
+    DesignConditions dc = three_layers();
+    dc.project.soil_layers.active_layers[1].soil_kind = static_cast<std::int16_t>(c.kind);
+    dc.project.soil_layers.active_layers[1].strength[0] = 25.0;
     EXPECT_TRUE(holds(figure(dc, FigureCase::Normal), c.shown)) << c.kind_name;
   }
 }
 
 TEST_F(ConditionsFigure, SeismicCaseTakesItsSeaBedAndSurcharges) {
-  design_conditions dc = three_layers();
-  dc.surcharge_passive_seismic = 4.0;
-  dc.seabed_slope = 30.0;
+  DesignConditions dc = three_layers();
+  dc.project.basic_conditions.surcharge_passive[1] = 4.0;
+  dc.project.basic_conditions.seabed_slope_angle = 30.0;
   const Lines lines = figure(dc, FigureCase::Seismic);
   ASSERT_GT(lines.size(), 6U);
   EXPECT_EQ(lines[0], "SJOKEN1.PZK  設計条件図[地震時]");
@@ -169,9 +169,9 @@ std::vector<TextBox> upright_texts(const Lines& lines) {
 // Both cases with a surcharge on either side and a flat sea bed: no arrow
 // runs through a label and no label prints over another.
 TEST_F(ConditionsFigure, LabelsNeverMeetEachOtherNorTheSurchargeArrows) {
-  design_conditions dc = three_layers();
-  dc.surcharge_passive_normal = 4.0;
-  dc.surcharge_passive_seismic = 4.0;
+  DesignConditions dc = three_layers();
+  dc.project.basic_conditions.surcharge_passive[0] = 4.0;
+  dc.project.basic_conditions.surcharge_passive[1] = 4.0;
   for (FigureCase figure_case : {FigureCase::Normal, FigureCase::Seismic}) {
     const Lines lines = figure(dc, figure_case);
     const std::vector<TextBox> boxes = upright_texts(lines);
@@ -194,10 +194,10 @@ TEST_F(ConditionsFigure, LabelsNeverMeetEachOtherNorTheSurchargeArrows) {
 }
 
 TEST_F(ConditionsFigure, SeaLayersAboveTheSeaBed) {
-  design_conditions dc = three_layers();
-  dc.soil_sea[0] = {-5.0, {15.0, 16.0}, 0, {25.0}};
-  dc.soil_sea[1] = {-8.0, {17.0, 19.0}, 0, {28.0}};
-  dc.soil_sea[2] = {-12.0, {19.0, 21.0}, 0, {36.0}};
+  DesignConditions dc = three_layers();
+  dc.project.soil_layers.passive_layers[0] = {-5.0, {15.0, 16.0}, 0, {25.0}};
+  dc.project.soil_layers.passive_layers[1] = {-8.0, {17.0, 19.0}, 0, {28.0}};
+  dc.project.soil_layers.passive_layers[2] = {-12.0, {19.0, 21.0}, 0, {36.0}};
   const auto scale = rqdx1sek::scale_conditions_figure(dc);
   const Lines lines = figure(dc, FigureCase::Normal);
   const auto y = [&](double level) { return rqdx1sek::level_y(scale, level); };
@@ -214,13 +214,13 @@ TEST_F(ConditionsFigure, SeaLayersAboveTheSeaBed) {
 }
 
 TEST_F(ConditionsFigure, ARowWithOneUnitWeightIsDrawnAndRiverModeTakesTheWetWeight) {
-  design_conditions dc = three_layers();
-  dc.cal_mode = 1;
-  dc.soil_land[2].unit_weight[1] = 0;  // listed by neither list, drawn here
+  DesignConditions dc = three_layers();
+  dc.project.cal_mode = 1;
+  dc.project.soil_layers.active_layers[2].unit_weight[1] = 0;  // listed by neither list, drawn here
   const Lines lines = figure(dc, FigureCase::Normal);
   EXPECT_TRUE(holds(lines, {"L 1950 3800 3800 3800 0 2"}));
   EXPECT_TRUE(holds(lines, {"γ =  18.000,γ'=   9.000,φ =35.0ﾟ"}));
-  dc.soil_land[2].unit_weight[0] = 0;
+  dc.project.soil_layers.active_layers[2].unit_weight[0] = 0;
   EXPECT_FALSE(holds(figure(dc, FigureCase::Normal), {"L 1950 3800 3800 3800 0 2"}));
 }
 

@@ -17,7 +17,7 @@ constexpr char kLineTemplate[] = "1行.PFM";  // ships beside the report viewer
 constexpr char kFigureIndent[] = "$1                  ";
 
 // The sections of the list, in the order of the list.
-void write_sections(listing::WorkFile& out, const design_conditions& dc) {
+void write_sections(listing::WorkFile& out, const DesignConditions& dc) {
   list_dimensions(out, dc);
   list_design_water_levels(out, dc);
   list_residual_water_level(out, dc);
@@ -26,13 +26,13 @@ void write_sections(listing::WorkFile& out, const design_conditions& dc) {
   list_water_unit_weight(out, dc);
   list_design_seismic_coefficient(out, dc);
   list_allowable_stresses(out, dc);
-  list_allowable_head_displacement(out, dc, dc.displacement_check);
+  list_allowable_head_displacement(out, dc, dc.project.anchorage.displacement_check);
   list_corrosion_allowances(out, dc);
   list_embedment_factor(out, dc);
 }
 
 void write_chapter(const formats::JobHeader& header, const std::vector<std::string>& titles,
-                   const std::vector<std::string>& templates, const design_conditions& dc) {
+                   const std::vector<std::string>& templates, const DesignConditions& dc) {
   std::vector<std::string> lines{kTitle, report::job_header_line(header),
                                  std::string("$M0 ") + kTitle, std::string("$0  ") + kLineTemplate};
   for (std::size_t j = 0; j < templates.size(); ++j) {
@@ -54,7 +54,7 @@ void design_conditions_list_main() {
   // Without CAL_FILE.INF the header line carries zeros and no name.
   if (formats::read_job_header(header) != 0) header = formats::JobHeader{};
 
-  design_conditions dc;
+  DesignConditions dc;
   listing::read_design_conditions(dc);
 
   listing::WorkFile out;

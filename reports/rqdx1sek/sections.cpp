@@ -19,22 +19,25 @@ constexpr double kGiven = 0.001;  // a value below this counts as not given
 constexpr int kFreeEarthSupport = 0;
 constexpr int kRoweMethod = 2;
 
-bool seismic(const design_conditions& dc) { return dc.case_seismic == 1; }
+bool seismic(const DesignConditions& dc) { return dc.project.basic_conditions.case_seismic == 1; }
 
 bool pc_form(int form) { return form == 4 || form == 5 || form == 6; }
 bool pile_form(int form) { return form == 7 || form == 8; }
 constexpr int kPipeSheetPile = 3;
 
 // Port mode: the front wall's sea and land side.
-void list_wall_corrosion_port(WorkFile& out, const design_conditions& dc) {
-  const double years = listing::sea_side_years(dc);
-  out.printf(dc.wall_form == kPipeSheetPile
+void list_wall_corrosion_port(WorkFile& out, const DesignConditions& dc) {
+  const app::Corrosion& corrosion = dc.project.corrosion;
+  const double years = listing::sea_side_years(corrosion);
+  out.printf(dc.project.front_sheet_pile.front_pile_designation == kPipeSheetPile
                  ? "     鋼管矢板   （海側）       %6.3lf mm/年 x%3.0lf 年 = %5.2lf  mm\n"
                  : "     鋼 矢 板   （海側）       %6.3lf mm/年 x%3.0lf 年 = %5.2lf  mm\n",
-             dc.wall_corrosion_sea, years, listing::corrosion_allowance(dc.wall_corrosion_sea, years));
-  const double life = dc.wall_service_life;
-  out.printf("                （陸側）       %6.3lf mm/年 x%3.0lf 年 = %5.2lf  mm\n", dc.wall_corrosion_land,
-             life, listing::corrosion_allowance(dc.wall_corrosion_land, life));
+             corrosion.front_corrosion_speed[0], years,
+             listing::corrosion_allowance(corrosion.front_corrosion_speed[0], years));
+  const double life = corrosion.front_service_life;
+  out.printf("                （陸側）       %6.3lf mm/年 x%3.0lf 年 = %5.2lf  mm\n",
+             corrosion.front_corrosion_speed[1], life,
+             listing::corrosion_allowance(corrosion.front_corrosion_speed[1], life));
 }
 
 // A member corroding on both faces, port mode.
@@ -57,44 +60,55 @@ constexpr char kAnchorSheetCaption[] = "控え矢板              ";
 
 // The caption of the anchorage's corrosion line, or null when the anchorage
 // has none: no line for an anchor plate, a PC anchorage or a rate not given.
-const char* anchorage_corrosion_caption(const design_conditions& dc, double rate) {
+const char* anchorage_corrosion_caption(const DesignConditions& dc, double rate) {
+  const app::BasicConditions& basic = dc.project.basic_conditions;
+  const app::Anchorage& anchorage = dc.project.anchorage;
   if (rate < kGiven) return nullptr;
-  if (dc.anchorage_type == formats::kAnchorPileGroup) return kAnchorPileCaption;
-  if (dc.anchorage_type != formats::kAnchorPile || pc_form(dc.anchor_form)) return nullptr;
-  return pile_form(dc.anchor_form) ? kAnchorPileCaption : kAnchorSheetCaption;
+  if (basic.anchorage_type == formats::kAnchorPileGroup) return kAnchorPileCaption;
+  if (basic.anchorage_type != formats::kAnchorPile || pc_form(anchorage.anchorage_designation)) return nullptr;
+  return pile_form(anchorage.anchorage_designation) ? kAnchorPileCaption : kAnchorSheetCaption;
 }
 
-void list_corrosion_port(WorkFile& out, const design_conditions& dc) {
-  if (!pc_form(dc.wall_form) && (dc.wall_corrosion_sea >= kGiven || dc.wall_corrosion_land >= kGiven)) {
+void list_corrosion_port(WorkFile& out, const DesignConditions& dc) {
+  const app::Corrosion& corrosion = dc.project.corrosion;
+  if (!pc_form(dc.project.front_sheet_pile.front_pile_designation) &&
+      (corrosion.front_corrosion_speed[0] >= kGiven || corrosion.front_corrosion_speed[1] >= kGiven)) {
     list_wall_corrosion_port(out, dc);
   }
-  if (dc.tie_kind == kTieRod && dc.tie_corrosion_rate > 0) {
-    both_faces_port(out, kTieCaption, dc.tie_corrosion_rate, dc.tie_service_life);
+  if (dc.project.tie_and_wale.tie_kind == kTieRod && corrosion.member_corrosion_speed[0] > 0) {
+    both_faces_port(out, kTieCaption, corrosion.member_corrosion_speed[0], corrosion.member_service_life[0]);
   }
-  if (dc.front_wale_corrosion_rate > 0) {
-    both_faces_port(out, kFrontWaleCaption, dc.front_wale_corrosion_rate, dc.front_wale_service_life);
+  if (corrosion.member_corrosion_speed[3] > 0) {
+    both_faces_port(out, kFrontWaleCaption, corrosion.member_corrosion_speed[3], corrosion.member_service_life[3]);
   }
-  if (dc.anchor_wale_corrosion_rate > 0) {
-    both_faces_port(out, kAnchorWaleCaption, dc.anchor_wale_corrosion_rate, dc.anchor_wale_service_life);
+  if (corrosion.member_corrosion_speed[2] > 0) {
+    both_faces_port(out, kAnchorWaleCaption, corrosion.member_corrosion_speed[2], corrosion.member_service_life[2]);
   }
-  if (const char* caption = anchorage_corrosion_caption(dc, dc.anchor_corrosion_rate)) {
-    both_faces_port(out, caption, dc.anchor_corrosion_rate, dc.anchor_service_life);
+  if (const char* caption = anchorage_corrosion_caption(dc, corrosion.member_corrosion_speed[1])) {
+    both_faces_port(out, caption, corrosion.member_corrosion_speed[1], corrosion.member_service_life[1]);
   }
 }
 
-void list_corrosion_river(WorkFile& out, const design_conditions& dc) {
-  if (!pc_form(dc.wall_form) && (dc.wall_allowance_water >= kGiven || dc.wall_allowance_land >= kGiven)) {
-    out.printf(dc.wall_form == kPipeSheetPile
+void list_corrosion_river(WorkFile& out, const DesignConditions& dc) {
+  const app::FrontSheetPile& wall = dc.project.front_sheet_pile;
+  const app::Corrosion& corrosion = dc.project.corrosion;
+  if (!pc_form(wall.front_pile_designation) &&
+      (corrosion.front_corrosion_allowance[0] >= kGiven || corrosion.front_corrosion_allowance[1] >= kGiven)) {
+    out.printf(wall.front_pile_designation == kPipeSheetPile
                    ? "     鋼管矢板   （水側）                              %5.2lf  mm\n"
                    : "     鋼 矢 板   （水側）                              %5.2lf  mm\n",
-               dc.wall_allowance_water);
-    out.printf("                （陸側）                              %5.2lf  mm\n", dc.wall_allowance_land);
+               corrosion.front_corrosion_allowance[0]);
+    out.printf("                （陸側）                              %5.2lf  mm\n",
+               corrosion.front_corrosion_allowance[1]);
   }
-  if (dc.tie_kind == kTieRod && dc.tie_allowance > 0) both_faces_river(out, kTieCaption, dc.tie_allowance);
-  if (dc.front_wale_allowance > 0) both_faces_river(out, kFrontWaleCaption, dc.front_wale_allowance);
-  if (dc.anchor_wale_allowance > 0) both_faces_river(out, kAnchorWaleCaption, dc.anchor_wale_allowance);
-  if (const char* caption = anchorage_corrosion_caption(dc, dc.anchor_allowance)) {
-    both_faces_river(out, caption, dc.anchor_allowance);
+  if (dc.project.tie_and_wale.tie_kind == kTieRod && corrosion.member_corrosion_allowance[0] > 0)
+    both_faces_river(out, kTieCaption, corrosion.member_corrosion_allowance[0]);
+  if (corrosion.member_corrosion_allowance[3] > 0)
+    both_faces_river(out, kFrontWaleCaption, corrosion.member_corrosion_allowance[3]);
+  if (corrosion.member_corrosion_allowance[2] > 0)
+    both_faces_river(out, kAnchorWaleCaption, corrosion.member_corrosion_allowance[2]);
+  if (const char* caption = anchorage_corrosion_caption(dc, corrosion.member_corrosion_allowance[1])) {
+    both_faces_river(out, caption, corrosion.member_corrosion_allowance[1]);
   }
 }
 
@@ -107,109 +121,121 @@ bool any_positive(std::initializer_list<double> values) {
 
 }  // namespace
 
-int list_dimensions(WorkFile& out, const design_conditions& dc) {
+int list_dimensions(WorkFile& out, const DesignConditions& dc) {
+  const app::BasicConditions& basic = dc.project.basic_conditions;
   out.text("@-2 形状寸法\n");
-  out.printf("    地表面の天端高                                   %7.2lf m\n", dc.soil_land[0].top_level);
-  out.printf("    上部工の天端高                                   %7.2lf m\n", dc.cap_top_level);
-  out.printf("    矢板の天端高                                     %7.2lf m\n", dc.pile_top_level);
-  out.printf("    タイ材の取り付け高                               %7.2lf m\n", dc.tie_level);
-  if (dc.cal_mode == kPort) {
-    out.printf("    矢板前面の海底面の高さ[常  時]                   %7.2lf m\n", dc.seabed_level_normal);
-    out.printf("    矢板前面の海底面の高さ[地震時]                   %7.2lf m\n", dc.seabed_level_seismic);
-    out.printf("    矢板前面の海底面の傾き                           %6.1lf  度\n", dc.seabed_slope);
+  out.printf("    地表面の天端高                                   %7.2lf m\n",
+             dc.project.soil_layers.active_layers[0].top_level);
+  out.printf("    上部工の天端高                                   %7.2lf m\n", basic.superstructure_top_level);
+  out.printf("    矢板の天端高                                     %7.2lf m\n", basic.sheet_pile_top_level);
+  out.printf("    タイ材の取り付け高                               %7.2lf m\n", basic.tie_level);
+  if (dc.project.cal_mode == kPort) {
+    out.printf("    矢板前面の海底面の高さ[常  時]                   %7.2lf m\n", basic.design_seabed_level[0]);
+    out.printf("    矢板前面の海底面の高さ[地震時]                   %7.2lf m\n", basic.design_seabed_level[1]);
+    out.printf("    矢板前面の海底面の傾き                           %6.1lf  度\n", basic.seabed_slope_angle);
   } else {
-    out.printf("    矢板前面の河床面の高さ[常  時]                   %7.2lf m\n", dc.seabed_level_normal);
-    out.printf("    矢板前面の河床面の高さ[地震時]                   %7.2lf m\n", dc.seabed_level_seismic);
-    out.printf("    矢板前面の河床面の傾き                           %6.1lf  度\n", dc.seabed_slope);
+    out.printf("    矢板前面の河床面の高さ[常  時]                   %7.2lf m\n", basic.design_seabed_level[0]);
+    out.printf("    矢板前面の河床面の高さ[地震時]                   %7.2lf m\n", basic.design_seabed_level[1]);
+    out.printf("    矢板前面の河床面の傾き                           %6.1lf  度\n", basic.seabed_slope_angle);
   }
   out.text("\n");
   return 0;
 }
 
-int list_design_water_levels(WorkFile& out, const design_conditions& dc) {
-  out.text(dc.cal_mode == kPort ? "@-3 設計潮位\n" : "@-3 設計水位\n");
-  out.printf("    H.W.L.                                           %+7.2lf m\n", dc.hwl);
-  out.printf("    L.W.L.                                           %+7.2lf m\n", dc.lwl);
+int list_design_water_levels(WorkFile& out, const DesignConditions& dc) {
+  const app::BasicConditions& basic = dc.project.basic_conditions;
+  out.text(dc.project.cal_mode == kPort ? "@-3 設計潮位\n" : "@-3 設計水位\n");
+  out.printf("    H.W.L.                                           %+7.2lf m\n", basic.design_water_level[0]);
+  out.printf("    L.W.L.                                           %+7.2lf m\n", basic.design_water_level[1]);
   out.text("\n");
   return 0;
 }
 
-int list_residual_water_level(WorkFile& out, const design_conditions& dc) {
+int list_residual_water_level(WorkFile& out, const DesignConditions& dc) {
   out.text("@-4 残留水位\n");
-  out.printf("                 R.W.L.                              %+7.2lf m\n", listing::residual_water_level(dc));
+  out.printf("                 R.W.L.                              %+7.2lf m\n",
+             listing::residual_water_level(dc.project.basic_conditions));
   out.text("\n");
   return 0;
 }
 
-int list_cohesion_reference(WorkFile& out, const design_conditions& dc) {
+int list_cohesion_reference(WorkFile& out, const DesignConditions& dc) {
   out.text("@-5 粘着基準線\n");
-  out.printf("                                                     %+7.2lf m\n", dc.cohesion_reference_level);
+  out.printf("                                                     %+7.2lf m\n",
+             dc.project.basic_conditions.cohesion_reference_level);
   out.text("\n");
   return 0;
 }
 
-int list_surcharges(WorkFile& out, const design_conditions& dc) {
+int list_surcharges(WorkFile& out, const DesignConditions& dc) {
+  const app::BasicConditions& basic = dc.project.basic_conditions;
   out.text("@-6 上載荷重\n");
-  out.printf("                                  (主働側)  常  時   %7.3lf kN/m$U2$Z\n",
-             dc.surcharge_active_normal);
+  out.printf("                                  (主働側)  常  時   %7.3lf kN/m$U2$Z\n", basic.surcharge_active[0]);
   if (seismic(dc)) {
-    out.printf("                                            地震時   %7.3lf kN/m$U2$Z\n",
-               dc.surcharge_active_seismic);
+    out.printf("                                            地震時   %7.3lf kN/m$U2$Z\n", basic.surcharge_active[1]);
   }
-  out.printf("                                  (受働側)  常  時   %7.3lf kN/m$U2$Z\n",
-             dc.surcharge_passive_normal);
+  out.printf("                                  (受働側)  常  時   %7.3lf kN/m$U2$Z\n", basic.surcharge_passive[0]);
   if (seismic(dc)) {
-    out.printf("                                            地震時   %7.3lf kN/m$U2$Z\n",
-               dc.surcharge_passive_seismic);
+    out.printf("                                            地震時   %7.3lf kN/m$U2$Z\n", basic.surcharge_passive[1]);
   }
   out.text("\n");
   return 0;
 }
 
-int list_water_unit_weight(WorkFile& out, const design_conditions& dc) {
+int list_water_unit_weight(WorkFile& out, const DesignConditions& dc) {
   out.text("@-7 水の単位体積重量\n");
-  out.printf("                                                     %7.2lf kN/m$U3$Z\n", dc.water_unit_weight);
+  out.printf("                                                     %7.2lf kN/m$U3$Z\n",
+             dc.project.basic_conditions.water_unit_weight);
   out.text("\n");
   return 0;
 }
 
-int list_design_seismic_coefficient(WorkFile& out, const design_conditions& dc) {
+int list_design_seismic_coefficient(WorkFile& out, const DesignConditions& dc) {
   if (!seismic(dc)) return 0;
   out.text("@-8 設計震度\n");
-  if (listing::kh_from_factors(dc)) {
-    const listing::SeismicCoefficient kh = listing::design_seismic_coefficient(dc);
-    if (dc.kh_digits == 2) {
-      out.printf("                     %5.2lf x %5.2lf x %5.2lf = %6.3lf = %5.2lf\n", dc.kh_regional,
-                 dc.kh_ground_factor, dc.kh_importance_factor, kh.k, kh.r);
+  if (listing::kh_from_factors(dc.project)) {
+    const listing::SeismicCoefficient kh = listing::design_seismic_coefficient(dc.project.seismic_conditions);
+    if (dc.project.seismic_conditions.kh_digits == 2) {
+      out.printf("                     %5.2lf x %5.2lf x %5.2lf = %6.3lf = %5.2lf\n",
+                 dc.project.seismic_conditions.regional_kh_factors[0],
+                 dc.project.seismic_conditions.regional_kh_factors[1],
+                 dc.project.seismic_conditions.regional_kh_factors[2], kh.k, kh.r);
     } else {
-      out.printf("                     %5.2lf x %5.2lf x %5.2lf = %6.3lf\n", dc.kh_regional,
-                 dc.kh_ground_factor, dc.kh_importance_factor, kh.r);
+      out.printf("                     %5.2lf x %5.2lf x %5.2lf = %6.3lf\n",
+                 dc.project.seismic_conditions.regional_kh_factors[0],
+                 dc.project.seismic_conditions.regional_kh_factors[1],
+                 dc.project.seismic_conditions.regional_kh_factors[2], kh.r);
     }
   } else {
-    out.printf("                                                       %5.*lf\n", dc.kh_digits, dc.kh_design);
+    out.printf("                                                       %5.*lf\n",
+               dc.project.seismic_conditions.kh_digits, dc.project.seismic_conditions.design_kh);
   }
   out.text("\n");
   return 0;
 }
 
-int list_allowable_head_displacement(WorkFile& out, const design_conditions& dc, int displacement_check) {
-  if (dc.anchorage_type != formats::kAnchorPile || displacement_check != 1) return 0;
+int list_allowable_head_displacement(WorkFile& out, const DesignConditions& dc, int displacement_check) {
+  const app::BasicConditions& basic = dc.project.basic_conditions;
+  const app::Anchorage& anchorage = dc.project.anchorage;
+  if (basic.anchorage_type != formats::kAnchorPile || displacement_check != 1) return 0;
   out.text("@-12 控え工天端許容変位量\n");
-  out.printf("%38s(常  時)        %6.2lf cm\n", "", dc.anchor_displacement_normal);
-  if (seismic(dc)) out.printf("%38s(地震時)        %6.2lf cm\n", "", dc.anchor_displacement_seismic);
-  if (dc.case_towing == 1) out.printf("%38s(けん引時)      %6.2lf cm\n", "", dc.anchor_displacement_towing);
+  out.printf("%38s(常  時)        %6.2lf cm\n", "", anchorage.allowable_displacement[0]);
+  if (seismic(dc)) out.printf("%38s(地震時)        %6.2lf cm\n", "", anchorage.allowable_displacement[1]);
+  if (basic.case_towing == 1) out.printf("%38s(けん引時)      %6.2lf cm\n", "", anchorage.allowable_displacement[2]);
   out.text("\n");
   return 0;
 }
 
-int list_corrosion_allowances(WorkFile& out, const design_conditions& dc) {
-  const bool port = dc.cal_mode == kPort;
-  const bool any = port ? any_positive({dc.wall_corrosion_sea, dc.wall_corrosion_land, dc.tie_corrosion_rate,
-                                        dc.anchor_corrosion_rate, dc.anchor_wale_corrosion_rate,
-                                        dc.front_wale_corrosion_rate})
-                        : any_positive({dc.wall_allowance_water, dc.wall_allowance_land, dc.tie_allowance,
-                                        dc.anchor_allowance, dc.anchor_wale_allowance,
-                                        dc.front_wale_allowance});
+int list_corrosion_allowances(WorkFile& out, const DesignConditions& dc) {
+  const app::Corrosion& corrosion = dc.project.corrosion;
+  const bool port = dc.project.cal_mode == kPort;
+  const bool any =
+      port ? any_positive({corrosion.front_corrosion_speed[0], corrosion.front_corrosion_speed[1],
+                           corrosion.member_corrosion_speed[0], corrosion.member_corrosion_speed[1],
+                           corrosion.member_corrosion_speed[2], corrosion.member_corrosion_speed[3]})
+           : any_positive({corrosion.front_corrosion_allowance[0], corrosion.front_corrosion_allowance[1],
+                           corrosion.member_corrosion_allowance[0], corrosion.member_corrosion_allowance[1],
+                           corrosion.member_corrosion_allowance[2], corrosion.member_corrosion_allowance[3]});
   if (!any) return 0;
   out.text("@-10 腐食しろ\n");
   if (port) {
@@ -221,24 +247,28 @@ int list_corrosion_allowances(WorkFile& out, const design_conditions& dc) {
   return 0;
 }
 
-int list_embedment_factor(WorkFile& out, const design_conditions& dc) {
-  if (dc.embedment_method == kFreeEarthSupport || dc.embedment_method == kRoweMethod) {
+int list_embedment_factor(WorkFile& out, const DesignConditions& dc) {
+  const app::BasicConditions& basic = dc.project.basic_conditions;
+  const app::FrontSheetPile& wall = dc.project.front_sheet_pile;
+  if (basic.embedment_method == kFreeEarthSupport || basic.embedment_method == kRoweMethod) {
     out.text("@-11 矢板の根入れ安全率\n");
-    const bool sandy = dc.fes_soil_kind == kSandySoil;
-    out.printf("                            （常　時）                %3.1lf倍\n",
-               formats::required_free_earth_safety_factor(dc.fes_safety_normal, sandy, formats::kOrdinaryCase));
+    const bool sandy = wall.front_safety_factor_switch == kSandySoil;
+    out.printf(
+        "                            （常　時）                %3.1lf倍\n",
+        formats::required_free_earth_safety_factor(wall.free_support_safety_factor[0], sandy, formats::kOrdinaryCase));
     if (seismic(dc)) {
-      out.printf("                            （地震時）                %3.1lf倍\n",
-                 formats::required_free_earth_safety_factor(dc.fes_safety_seismic, sandy, formats::kSeismicCase));
+      out.printf(
+          "                            （地震時）                %3.1lf倍\n",
+          formats::required_free_earth_safety_factor(wall.free_support_safety_factor[1], sandy, formats::kSeismicCase));
     }
     return 0;
   }
   out.text("@-11 矢板の根入れ長（たわみ曲線法）\n");
   out.printf("                            （常　時）  計算根入れ長の%3.1lf倍\n",
-             formats::required_deflection_safety_factor(dc.deflection_safety_normal));
+             formats::required_deflection_safety_factor(wall.deflection_safety_factor[0]));
   if (seismic(dc)) {
     out.printf("                            （地震時）  計算根入れ長の%3.1lf倍\n",
-               formats::required_deflection_safety_factor(dc.deflection_safety_seismic));
+               formats::required_deflection_safety_factor(wall.deflection_safety_factor[1]));
   }
   return 0;
 }

@@ -9,21 +9,21 @@
 
 namespace rqdx1sek {
 
-using listing::design_conditions;
+using listing::DesignConditions;
 using listing::WorkFile;
 
-int list_dimensions(WorkFile& out, const design_conditions& dc);
-int list_design_water_levels(WorkFile& out, const design_conditions& dc);
+int list_dimensions(WorkFile& out, const DesignConditions& dc);
+int list_design_water_levels(WorkFile& out, const DesignConditions& dc);
 // Also stores the worked-out residual water level into `dc`, which the
 // figures draw.
-int list_residual_water_level(WorkFile& out, const design_conditions& dc);
-int list_cohesion_reference(WorkFile& out, const design_conditions& dc);
-int list_surcharges(WorkFile& out, const design_conditions& dc);
-int list_water_unit_weight(WorkFile& out, const design_conditions& dc);
-int list_design_seismic_coefficient(WorkFile& out, const design_conditions& dc);
-int list_allowable_stresses(WorkFile& out, const design_conditions& dc);
-int list_allowable_head_displacement(WorkFile& out, const design_conditions& dc, int displacement_check);
-int list_corrosion_allowances(WorkFile& out, const design_conditions& dc);
-int list_embedment_factor(WorkFile& out, const design_conditions& dc);
+int list_residual_water_level(WorkFile& out, const DesignConditions& dc);
+int list_cohesion_reference(WorkFile& out, const DesignConditions& dc);
+int list_surcharges(WorkFile& out, const DesignConditions& dc);
+int list_water_unit_weight(WorkFile& out, const DesignConditions& dc);
+int list_design_seismic_coefficient(WorkFile& out, const DesignConditions& dc);
+int list_allowable_stresses(WorkFile& out, const DesignConditions& dc);
+int list_allowable_head_displacement(WorkFile& out, const DesignConditions& dc, int displacement_check);
+int list_corrosion_allowances(WorkFile& out, const DesignConditions& dc);
+int list_embedment_factor(WorkFile& out, const DesignConditions& dc);
 
 }  // namespace rqdx1sek

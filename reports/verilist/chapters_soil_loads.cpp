@@ -32,57 +32,63 @@ void reduction_rate(WorkFile& out, int rate) {
   out.printf(" ◎ 矢板の低減率(%%)           %16d\n", rate);
 }
 
-void port_corrosion(WorkFile& out, const design_conditions& dc) {
-  if (!pc_form(dc.wall_form)) {
+void port_corrosion(WorkFile& out, const DesignConditions& dc) {
+  const app::FrontSheetPile& wall = dc.project.front_sheet_pile;
+  const app::Anchorage& anchorage = dc.project.anchorage;
+  const app::Corrosion& corrosion = dc.project.corrosion;
+  if (!pc_form(wall.front_pile_designation)) {
     out.text(" ◎ 前面矢板\n");
-    out.printf("  ◇ 腐食速度(mm/年) [海側]   %16.3lf\n", dc.wall_corrosion_sea);
-    out.printf("  ◇ 腐食速度(mm/年) [陸側]   %16.3lf\n", dc.wall_corrosion_land);
-    out.printf("  ◇ 耐用年数(年)             %16d\n", dc.wall_service_life);
+    out.printf("  ◇ 腐食速度(mm/年) [海側]   %16.3lf\n", corrosion.front_corrosion_speed[0]);
+    out.printf("  ◇ 腐食速度(mm/年) [陸側]   %16.3lf\n", corrosion.front_corrosion_speed[1]);
+    out.printf("  ◇ 耐用年数(年)             %16d\n", corrosion.front_service_life);
     out.text("  ◇ 電気防食スイッチ         ");
-    if (dc.cathodic_protection == 0) {
+    if (corrosion.cathodic_protection == 0) {
       out.text("電気防食しない\n");
     } else {
       out.text("電気防食する\n");
-      out.printf("  ◇ 電気防食率               %16.2lf\n", dc.cathodic_rate);
-      out.printf("  ◇ 電気防食有効年数(年)     %16d\n", dc.cathodic_years);
+      out.printf("  ◇ 電気防食率               %16.2lf\n", corrosion.cathodic_protection_rate);
+      out.printf("  ◇ 電気防食有効年数(年)     %16d\n", corrosion.cathodic_protection_years);
     }
-    if (dc.wall_form == kPickedSteel) reduction_rate(out, dc.wall_reduction_rate);
+    if (wall.front_pile_designation == kPickedSteel) reduction_rate(out, corrosion.front_reduction_rate);
   }
-  if (dc.tie_kind == kTieRod) {
+  if (dc.project.tie_and_wale.tie_kind == kTieRod) {
     out.text(" ◎ タイロッド\n");
-    rate_and_life(out, dc.tie_corrosion_rate, dc.tie_service_life);
+    rate_and_life(out, corrosion.member_corrosion_speed[0], corrosion.member_service_life[0]);
   }
   out.text(" ◎ 腹おこし[前面矢板側]\n");
-  rate_and_life(out, dc.front_wale_corrosion_rate, dc.front_wale_service_life);
+  rate_and_life(out, corrosion.member_corrosion_speed[3], corrosion.member_service_life[3]);
   out.text(" ◎ 腹おこし[控え工側]\n");
-  rate_and_life(out, dc.anchor_wale_corrosion_rate, dc.anchor_wale_service_life);
-  if (!pc_form(dc.anchor_form)) {
+  rate_and_life(out, corrosion.member_corrosion_speed[2], corrosion.member_service_life[2]);
+  if (!pc_form(anchorage.anchorage_designation)) {
     out.text(" ◎ 控え工\n");
-    rate_and_life(out, dc.anchor_corrosion_rate, dc.anchor_service_life);
+    rate_and_life(out, corrosion.member_corrosion_speed[1], corrosion.member_service_life[1]);
   }
-  if (dc.anchor_form == kPickedSteel) reduction_rate(out, dc.anchor_reduction_rate);
+  if (anchorage.anchorage_designation == kPickedSteel) reduction_rate(out, corrosion.anchorage_reduction_rate);
 }
 
-void river_corrosion(WorkFile& out, const design_conditions& dc) {
-  if (!pc_form(dc.wall_form)) {
+void river_corrosion(WorkFile& out, const DesignConditions& dc) {
+  const app::FrontSheetPile& wall = dc.project.front_sheet_pile;
+  const app::Anchorage& anchorage = dc.project.anchorage;
+  const app::Corrosion& corrosion = dc.project.corrosion;
+  if (!pc_form(wall.front_pile_designation)) {
     out.text(" ◎ 前面矢板\n");
-    out.printf("  ◇ 腐食しろ(mm) [水側]      %16.1lf\n", dc.wall_allowance_water);
-    out.printf("  ◇ 腐食しろ(mm) [陸側]      %16.1lf\n", dc.wall_allowance_land);
-    if (dc.wall_form == kPickedSteel) reduction_rate(out, dc.wall_reduction_rate);
+    out.printf("  ◇ 腐食しろ(mm) [水側]      %16.1lf\n", corrosion.front_corrosion_allowance[0]);
+    out.printf("  ◇ 腐食しろ(mm) [陸側]      %16.1lf\n", corrosion.front_corrosion_allowance[1]);
+    if (wall.front_pile_designation == kPickedSteel) reduction_rate(out, corrosion.front_reduction_rate);
   }
-  if (dc.tie_kind == kTieRod) {
+  if (dc.project.tie_and_wale.tie_kind == kTieRod) {
     out.text(" ◎ タイロッド\n");
-    allowance(out, dc.tie_allowance);
+    allowance(out, corrosion.member_corrosion_allowance[0]);
   }
   out.text(" ◎ 腹おこし[前面矢板側]\n");
-  allowance(out, dc.front_wale_allowance);
+  allowance(out, corrosion.member_corrosion_allowance[3]);
   out.text(" ◎ 腹おこし[控え工側]\n");
-  allowance(out, dc.anchor_wale_allowance);
-  if (!pc_form(dc.anchor_form)) {
+  allowance(out, corrosion.member_corrosion_allowance[2]);
+  if (!pc_form(anchorage.anchorage_designation)) {
     out.text(" ◎ 控え工\n");
-    allowance(out, dc.anchor_allowance);
+    allowance(out, corrosion.member_corrosion_allowance[1]);
   }
-  if (dc.anchor_form == kPickedSteel) reduction_rate(out, dc.anchor_reduction_rate);
+  if (anchorage.anchorage_designation == kPickedSteel) reduction_rate(out, corrosion.anchorage_reduction_rate);
 }
 
 // A soil table: its heading, then the rows up to the first one without both
@@ -210,59 +216,65 @@ void pressures_side_by_side(WorkFile& out, const SideBySide& table) {
 
 }  // namespace
 
-int list_corrosion_conditions(WorkFile& out, const design_conditions& dc) {
-  const bool port = dc.cal_mode == kPort;
+int list_corrosion_conditions(WorkFile& out, const DesignConditions& dc) {
+  const app::Corrosion& corrosion = dc.project.corrosion;
+  const bool port = dc.project.cal_mode == kPort;
   out.text("@-14\n【腐食条件】\n\n");
   if (port) {
     port_corrosion(out, dc);
-    out.printf(" ◎ 鋼矢板腐食後断面性能SW    %s\n",
-               dc.corroded_section_rule == 0 ? "断面係数から断面二次ﾓｰﾒﾝﾄを算出"
-                                             : "残存断面性能から断面係数･断面二次ﾓｰﾒﾝﾄを算出");
+    out.printf(" ◎ 鋼矢板腐食後断面性能SW    %s\n", corrosion.corroded_section_method == 0
+                                                        ? "断面係数から断面二次ﾓｰﾒﾝﾄを算出"
+                                                        : "残存断面性能から断面係数･断面二次ﾓｰﾒﾝﾄを算出");
   } else {
     river_corrosion(out, dc);
   }
   out.text(" ◎ 鋼矢板の有効桁数          ");
-  if (dc.steel_pile_digits == 0) {
+  if (corrosion.significant_digits == 0) {
     out.text("小数点以下１桁目を四捨五入\n");
   } else {
-    out.printf("%d 桁\n", dc.steel_pile_digits);
+    out.printf("%d 桁\n", corrosion.significant_digits);
   }
   out.text("\n");
   return 0;
 }
 
-int list_soil_land(WorkFile& out, const design_conditions& dc) {
-  soil_table(out, "@-15\n【土質定数(陸側)】\n\n", dc.soil_land);
-  out.printf(" ◎ 置換え土                  %s\n\n", dc.replacement_soil == 0 ? "置換え土なし" : "置換え土あり");
+int list_soil_land(WorkFile& out, const DesignConditions& dc) {
+  const app::SoilLayers& soil = dc.project.soil_layers;
+  soil_table(out, "@-15\n【土質定数(陸側)】\n\n", soil.active_layers);
+  out.printf(" ◎ 置換え土                  %s\n\n", soil.replacement_soil == 0 ? "置換え土なし" : "置換え土あり");
   return 0;
 }
 
-int list_soil_sea(WorkFile& out, const design_conditions& dc) {
-  soil_table(out, dc.cal_mode == kPort ? "@-16\n【土質定数(海側)】\n\n" : "@-16\n【土質定数(水側)】\n\n", dc.soil_sea);
-  out.printf(" ◎ 地盤反力係数(kN/m$U3$Z)       %16.1lf\n\n", dc.sea_subgrade_value);
+int list_soil_sea(WorkFile& out, const DesignConditions& dc) {
+  const app::SoilLayers& soil = dc.project.soil_layers;
+  soil_table(out, dc.project.cal_mode == kPort ? "@-16\n【土質定数(海側)】\n\n" : "@-16\n【土質定数(水側)】\n\n",
+             soil.passive_layers);
+  out.printf(" ◎ 地盤反力係数(kN/m$U3$Z)       %16.1lf\n\n", soil.slip_circle_kh);
   return 0;
 }
 
-int list_backfill_shape(WorkFile& out, const design_conditions& dc) {
+int list_backfill_shape(WorkFile& out, const DesignConditions& dc) {
+  const app::SoilLayers& soil = dc.project.soil_layers;
   out.text("@-17\n【裏込形状】\n\n");
-  out.printf(" ◎ 裏込め天端高(m)            %16.2lf\n", dc.backfill_top_level);
-  out.printf(" ◎ 裏込め下端高(m)            %16.2lf\n", dc.backfill_bottom_level);
-  out.printf(" ◎ 裏込め天端幅(m)            %16.2lf\n", dc.backfill_top_width);
-  out.printf(" ◎ 裏込め勾配(m)          １：%16.2lf\n", dc.backfill_slope);
+  out.printf(" ◎ 裏込め天端高(m)            %16.2lf\n", soil.backfill_top_level);
+  out.printf(" ◎ 裏込め下端高(m)            %16.2lf\n", soil.backfill_bottom_level);
+  out.printf(" ◎ 裏込め天端幅(m)            %16.2lf\n", soil.backfill_top_width);
+  out.printf(" ◎ 裏込め勾配(m)          １：%16.2lf\n", soil.backfill_slope);
   out.text("\n");
   return 0;
 }
 
-int list_soil_replacement(WorkFile& out, const design_conditions& dc) {
-  soil_table(out, "@-18\n【土質定数(置換え土)】\n\n", dc.soil_replacement);
+int list_soil_replacement(WorkFile& out, const DesignConditions& dc) {
+  soil_table(out, "@-18\n【土質定数(置換え土)】\n\n", dc.project.soil_layers.replacement_layers);
   return 0;
 }
 
-int list_arbitrary_pressure(WorkFile& out, std::string_view marker, std::string_view name,
-                            const design_conditions& dc, listing::ArbitraryTable table, int kind) {
-  const app::ArbitraryPressureTable& normal = dc.arbitrary[table];
-  const app::ArbitraryPressureTable& seismic = dc.arbitrary[table + 1];
-  const bool with_seismic = dc.case_seismic != 0;
+int list_arbitrary_pressure(WorkFile& out, std::string_view marker, std::string_view name, const DesignConditions& dc,
+                            listing::ArbitraryTable table, int kind) {
+  const app::ArbitraryPressure& arbitrary = dc.project.arbitrary_pressure;
+  const app::ArbitraryPressureTable& normal = arbitrary.arbitrary_tables[table][0];
+  const app::ArbitraryPressureTable& seismic = arbitrary.arbitrary_tables[table][1];
+  const bool with_seismic = dc.project.basic_conditions.case_seismic != 0;
   out.printf("%.*s\n", static_cast<int>(marker.size()), marker.data());
   out.printf("【任意土圧(%.*s)】\n\n", static_cast<int>(name.size()), name.data());
   if (kind == 0) {
@@ -280,13 +292,14 @@ int list_arbitrary_pressure(WorkFile& out, std::string_view marker, std::string_
   return 0;
 }
 
-int list_other_loads(WorkFile& out, const design_conditions& dc) {
-  const int normal = listed_loads(dc.other_loads_normal);
-  const int seismic = listed_loads(dc.other_loads_seismic);
+int list_other_loads(WorkFile& out, const DesignConditions& dc) {
+  const app::OtherForces& forces = dc.project.other_forces;
+  const int normal = listed_loads(forces.normal_forces);
+  const int seismic = listed_loads(forces.seismic_forces);
   if (normal == 0 && seismic == 0) return 0;
   out.text("@-19\n【その他外力】\n\n");
-  other_loads_of_case(out, " ◎ 常　時", dc.other_loads_normal, normal);
-  other_loads_of_case(out, " ◎ 地震時", dc.other_loads_seismic, seismic);
+  other_loads_of_case(out, " ◎ 常　時", forces.normal_forces, normal);
+  other_loads_of_case(out, " ◎ 地震時", forces.seismic_forces, seismic);
   return 0;
 }
 

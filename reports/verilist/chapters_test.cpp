@@ -5,7 +5,7 @@
 
 namespace {
 
-using listing::design_conditions;
+using listing::DesignConditions;
 
 class Chapters : public verilist::testing::VerilistFolder {
 protected:
@@ -23,22 +23,22 @@ protected:
 };
 
 TEST_F(Chapters, TheResidualWaterLevelIsWorkedOutAndPrintedLeavingTheGivenLevel) {
-  design_conditions dc;
-  dc.hwl = 1.90;
-  dc.residual_water_rule = 0;
-  dc.residual_water_level = 9.99;
+  DesignConditions dc;
+  dc.project.basic_conditions.design_water_level[0] = 1.90;
+  dc.project.basic_conditions.residual_water_method = 0;
+  dc.project.basic_conditions.design_water_level[2] = 9.99;
   const auto lines = written([&](auto& out) { verilist::list_levels(out, dc); });
   EXPECT_TRUE(contains(lines, "  ◇ 残留水位(m)                          1.27"));
-  EXPECT_DOUBLE_EQ(dc.residual_water_level, 9.99);
+  EXPECT_DOUBLE_EQ(dc.project.basic_conditions.design_water_level[2], 9.99);
 }
 
 TEST_F(Chapters, ARiverDesignListsTheSeismicCoefficientAsGivenWhateverItsMethod) {
-  design_conditions dc;
-  dc.case_seismic = 1;
-  dc.cal_mode = 1;
-  dc.kh_method = 1;
-  dc.kh_digits = 3;
-  dc.kh_design = 0.1234;
+  DesignConditions dc;
+  dc.project.basic_conditions.case_seismic = 1;
+  dc.project.cal_mode = 1;
+  dc.project.seismic_conditions.seismic_kh_method = 1;
+  dc.project.seismic_conditions.kh_digits = 3;
+  dc.project.seismic_conditions.design_kh = 0.1234;
   const auto lines = written([&](auto& out) { verilist::list_seismic_conditions(out, dc); });
   EXPECT_TRUE(contains(lines, "  ◇ 計算SW                   直接入力"));
   EXPECT_TRUE(contains(lines, "  ◇ 設計震度                            0.123"));
@@ -46,20 +46,20 @@ TEST_F(Chapters, ARiverDesignListsTheSeismicCoefficientAsGivenWhateverItsMethod)
 }
 
 TEST_F(Chapters, OtherLoadsListTheLeadingRowsAndTurnFlaggedForces) {
-  design_conditions dc;
-  dc.other_loads_normal[0] = {"係船柱", 1, 5.0, 2.0};
-  dc.other_loads_normal[1] = {"", 0, 0.0, 0.0};
-  dc.other_loads_normal[2] = {"防舷材", 0, 3.0, 1.0};
-  dc.other_loads_seismic[0] = {"X", 0, -2.0, 1.0};  // a negative first force lists none
+  DesignConditions dc;
+  dc.project.other_forces.normal_forces[0] = {"係船柱", 1, 5.0, 2.0};
+  dc.project.other_forces.normal_forces[1] = {"", 0, 0.0, 0.0};
+  dc.project.other_forces.normal_forces[2] = {"防舷材", 0, 3.0, 1.0};
+  dc.project.other_forces.seismic_forces[0] = {"X", 0, -2.0, 1.0};  // a negative first force lists none
   const auto lines = written([&](auto& out) { verilist::list_other_loads(out, dc); });
   EXPECT_EQ(lines, (std::vector<std::string>{
                        "@-19", "【その他外力】", "", " ◎ 常　時", "",
                        "  NO        外力名称        水平力   作用高さ",
                        "                            (kN/m)      (m)",
                        "   1  係船柱                 -5.000    2.000", ""}));
-  EXPECT_DOUBLE_EQ(dc.other_loads_normal[0].horizontal_force, 5.0);  // as the design holds it
+  EXPECT_DOUBLE_EQ(dc.project.other_forces.normal_forces[0].horizontal_force, 5.0);  // as the design holds it
 
-  design_conditions none;
+  DesignConditions none;
   EXPECT_TRUE(written([&](auto& out) { verilist::list_other_loads(out, none); }).empty());
 }
 
@@ -73,10 +73,10 @@ void add_pressure_layer(app::ArbitraryPressureTable& table, double top, double b
 
 // The paired tables of one layer group list each case by its own row count.
 TEST_F(Chapters, ArbitraryPressuresListEachCaseByItsOwnRows) {
-  design_conditions dc;
-  dc.case_seismic = 1;
-  auto& sea = dc.arbitrary[listing::arb_sea];
-  auto& sea_seismic = dc.arbitrary[listing::arb_sea_seismic];
+  DesignConditions dc;
+  dc.project.basic_conditions.case_seismic = 1;
+  auto& sea = dc.project.arbitrary_pressure.arbitrary_tables[listing::arb_sea][0];
+  auto& sea_seismic = dc.project.arbitrary_pressure.arbitrary_tables[listing::arb_sea][1];
   add_pressure_layer(sea, -7.5, -12.0, 10.0, 20.0);
   add_pressure_layer(sea_seismic, -7.5, -12.0, 15.0, 25.0);
   add_pressure_layer(sea_seismic, -12.0, -20.0, 30.0, 40.0);
@@ -88,7 +88,7 @@ TEST_F(Chapters, ArbitraryPressuresListEachCaseByItsOwnRows) {
   EXPECT_EQ(lines[6], "  1     -7.50    -12.00    10.000    20.000    15.000    25.000");
   EXPECT_EQ(lines[7], "  2    -12.00    -20.00  ────  ────    30.000    40.000");
 
-  dc.case_seismic = 0;
+  dc.project.basic_conditions.case_seismic = 0;
   lines = written([&](auto& out) {
     verilist::list_arbitrary_pressure(out, "@-20B", "海側土層", dc, listing::arb_sea, 1);
   });
@@ -96,9 +96,8 @@ TEST_F(Chapters, ArbitraryPressuresListEachCaseByItsOwnRows) {
   EXPECT_EQ(lines[6], "  1     -7.50    -12.00    10.000    20.000  ────  ────");
 
   // The land side lists one table per case, each with its rows.
-  dc.case_seismic = 1;
-  dc.arbitrary[listing::arb_land] = sea;
-  dc.arbitrary[listing::arb_land_seismic] = sea_seismic;
+  dc.project.basic_conditions.case_seismic = 1;
+  dc.project.arbitrary_pressure.arbitrary_tables[listing::arb_land] = {sea, sea_seismic};
   lines = written([&](auto& out) {
     verilist::list_arbitrary_pressure(out, "@-20A", "陸側土層", dc, listing::arb_land, 0);
   });
@@ -108,11 +107,12 @@ TEST_F(Chapters, ArbitraryPressuresListEachCaseByItsOwnRows) {
 }
 
 TEST_F(Chapters, ASoilTableEndsAtTheFirstLayerWithoutUnitWeights) {
-  design_conditions dc;
-  dc.soil_sea[0] = {-7.5, {18.0, 19.0}, 0, {30.0}};
-  dc.soil_sea[1] = {-12.0, {16.0, 16.0}, 1, {0, 40.0, 2.0}};
-  dc.soil_sea[2] = {-16.0, {17.0, 18.0}, 2, {20.0, 10.0, 0.5}};  // c-phi: friction and cohesion
-  dc.soil_sea[4] = {-20.0, {18.0, 19.0}, 0, {35.0}};             // after an empty layer: not listed
+  DesignConditions dc;
+  dc.project.soil_layers.passive_layers[0] = {-7.5, {18.0, 19.0}, 0, {30.0}};
+  dc.project.soil_layers.passive_layers[1] = {-12.0, {16.0, 16.0}, 1, {0, 40.0, 2.0}};
+  dc.project.soil_layers.passive_layers[2] = {
+      -16.0, {17.0, 18.0}, 2, {20.0, 10.0, 0.5}};                               // c-phi: friction and cohesion
+  dc.project.soil_layers.passive_layers[4] = {-20.0, {18.0, 19.0}, 0, {35.0}};  // after an empty layer: not listed
   const auto lines = written([&](auto& out) { verilist::list_soil_sea(out, dc); });
   EXPECT_EQ(lines, (std::vector<std::string>{
                        "@-16", "【土質定数(海側)】", "",
@@ -129,16 +129,15 @@ TEST_F(Chapters, ChosenTieMembersAndWalesAreNamedFromTheCatalogs) {
   std::string long_name;
   for (int i = 0; i < 25; ++i) long_name += "腹";
   write("HROKS.APD", "\"<1.00>\"\r\n1\r\n1,\"" + long_name + "\",1234.5,67.8\r\n");
-  design_conditions dc;
-  dc.tie_kind = 0;
-  dc.tie_selection_count[0] = 3;
-  dc.tie_selection[0][0] = 0;
-  dc.tie_selection[0][1] = 2;
-  dc.tie_selection[0][2] = 99;  // beyond the catalog: not listed
-  dc.front_wale = 1;
-  dc.wale_selection_count = 2;
-  dc.wale_selection[0] = 0;
-  dc.wale_selection[1] = 14;  // the first row after the 14 catalog wales
+  DesignConditions dc;
+  dc.project.tie_and_wale.tie_kind = 0;
+  // The selection flags: slot i chooses catalog row i - 1.
+  dc.ties.kinds[0].selected[1] = 1;
+  dc.ties.kinds[0].selected[3] = 1;
+  dc.ties.kinds[0].selected[100] = 1;  // beyond the catalog: not listed
+  dc.project.tie_and_wale.wale_present[0] = 1;
+  dc.wales.rows[1].selected = 1;
+  dc.wales.rows[15].selected = 1;  // the first row after the 14 catalog wales
   const auto lines = written([&](auto& out) { verilist::list_tie_conditions(out, dc); });
   const auto heading = std::find(lines.begin(), lines.end(), " ◎ タイロッド選択              径");
   ASSERT_NE(heading, lines.end());
@@ -150,17 +149,17 @@ TEST_F(Chapters, ChosenTieMembersAndWalesAreNamedFromTheCatalogs) {
 }
 
 TEST_F(Chapters, AnchorGroupAndPlateWordsEndTheirLines) {
-  design_conditions dc;
-  dc.install_method = 2;
-  dc.bored_tip_method = 1;
+  DesignConditions dc;
+  dc.project.anchor_pile_group.driving_method = 2;
+  dc.project.anchor_pile_group.bored_tip_method = 1;
   auto lines = written([&](auto& out) { verilist::list_bearing_conditions(out, dc); });
   EXPECT_EQ(lines.at(3), " ◎ 打設工法                  中堀り杭[道路橋](最終打撃方式)");
-  dc.bored_tip_method = 9;  // no tip method to name
+  dc.project.anchor_pile_group.bored_tip_method = 9;  // no tip method to name
   lines = written([&](auto& out) { verilist::list_bearing_conditions(out, dc); });
   EXPECT_EQ(lines.at(3), " ◎ 打設工法                  中堀り杭[道路橋]");
   EXPECT_EQ(lines.at(4), " ◎ 杭周面に働くfiの推定      ");
 
-  dc.crack_check_code = 1;
+  dc.project.anchor_plate.crack_check_code = 1;
   lines = written([&](auto& out) { verilist::list_plate_safety_factors(out, dc); });
   EXPECT_TRUE(contains(lines, " ◎ 曲げひび割れの検討方法    2002年制定示方書"));
 }
@@ -169,18 +168,18 @@ TEST_F(Chapters, AnchorGroupAndPlateWordsEndTheirLines) {
 // value and what the push-in and the pull-out pile meet there, from the
 // replacement soil when there is one.
 TEST_F(Chapters, BearingConditionsListTheLayersAlongThePiles) {
-  design_conditions dc;
-  dc.install_method = 1;
-  dc.soil_land[0] = {2.0, {18.0, 19.0}, 0, {30.0}};
-  dc.soil_land[1] = {-7.5, {16.0, 16.0}, 1, {0, 40.0, 2.0}};
-  dc.soil_land[2] = {-16.0, {17.0, 18.0}, 0, {35.0}};
-  dc.pile_soil_land[0] = {4.0, {0, 0}};
-  dc.pile_soil_land[1] = {0.0, {1, 1}};
-  dc.pile_soil_land[2] = {30.5, {2, 0}};
-  dc.soil_replacement[0] = {-3.0, {19.0, 20.0}, 0, {35.0}};
-  dc.pile_soil_replacement[0] = {12.0, {0, 2}};
+  DesignConditions dc;
+  dc.project.anchor_pile_group.driving_method = 1;
+  dc.project.soil_layers.active_layers[0] = {2.0, {18.0, 19.0}, 0, {30.0}};
+  dc.project.soil_layers.active_layers[1] = {-7.5, {16.0, 16.0}, 1, {0, 40.0, 2.0}};
+  dc.project.soil_layers.active_layers[2] = {-16.0, {17.0, 18.0}, 0, {35.0}};
+  dc.project.soil_layers.active_pile_soil[0] = {4.0, {0, 0}};
+  dc.project.soil_layers.active_pile_soil[1] = {0.0, {1, 1}};
+  dc.project.soil_layers.active_pile_soil[2] = {30.5, {2, 0}};
+  dc.project.soil_layers.replacement_layers[0] = {-3.0, {19.0, 20.0}, 0, {35.0}};
+  dc.project.soil_layers.replacement_pile_soil[0] = {12.0, {0, 2}};
   const struct {
-    int replacement_soil;
+    std::int16_t replacement_soil;
     std::vector<std::string> listed;
   } cases[] = {
       {0,
@@ -192,7 +191,7 @@ TEST_F(Chapters, BearingConditionsListTheLayersAlongThePiles) {
         " NO  標  高   平均N値   押込み杭  引抜き杭", "       (m)", "  1   -3.00      12.0   なし      支持層", ""}},
   };
   for (const auto& c : cases) {
-    dc.replacement_soil = c.replacement_soil;
+    dc.project.soil_layers.replacement_soil = c.replacement_soil;
     const auto lines = written([&](auto& out) { verilist::list_bearing_conditions(out, dc); });
     ASSERT_GE(lines.size(), c.listed.size());
     EXPECT_EQ(std::vector<std::string>(lines.end() - static_cast<long>(c.listed.size()), lines.end()), c.listed)
@@ -202,20 +201,20 @@ TEST_F(Chapters, BearingConditionsListTheLayersAlongThePiles) {
 
 // The front side's soil is named by the water it faces.
 TEST_F(Chapters, TheFrontSoilTableIsNamedForTheSeaOrTheRiver) {
-  design_conditions dc;
+  DesignConditions dc;
   for (const auto& [mode, title] : {std::pair{0, "【土質定数(海側)】"}, std::pair{1, "【土質定数(水側)】"}}) {
-    dc.cal_mode = mode;
+    dc.project.cal_mode = static_cast<std::int16_t>(mode);
     const auto lines = written([&](auto& out) { verilist::list_soil_sea(out, dc); });
     EXPECT_EQ(lines.at(1), title) << mode;
   }
 }
 
 TEST_F(Chapters, ARiverDesignListsCorrosionAllowancesInsteadOfRates) {
-  design_conditions dc;
-  dc.cal_mode = 1;
-  dc.wall_allowance_water = 2.0;
-  dc.wall_allowance_land = 1.0;
-  dc.steel_pile_digits = 2;
+  DesignConditions dc;
+  dc.project.cal_mode = 1;
+  dc.project.corrosion.front_corrosion_allowance[0] = 2.0;
+  dc.project.corrosion.front_corrosion_allowance[1] = 1.0;
+  dc.project.corrosion.significant_digits = 2;
   const auto lines = written([&](auto& out) { verilist::list_corrosion_conditions(out, dc); });
   EXPECT_TRUE(contains(lines, "  ◇ 腐食しろ(mm) [水側]                   2.0"));
   EXPECT_TRUE(contains(lines, " ◎ 鋼矢板の有効桁数          2 桁"));
@@ -228,15 +227,15 @@ TEST_F(Chapters, ARiverDesignListsCorrosionAllowancesInsteadOfRates) {
 // Steel pipes whose I, Z and A are left to the programs say so instead of
 // listing zeros; given values are listed.
 TEST_F(Chapters, SteelPipesWhosePropertiesTheProgramsComputeSayComputed) {
-  design_conditions dc;
-  dc.wall_form = 3;
-  dc.wall_pipe_rows[0] = {800.0, 12.0, 1, 0, 0, 0, 0};
-  dc.wall_pipe_rows[1] = {900.0, 14.0, 1, 0, 250000.0, 5500.0, 210.5};
+  DesignConditions dc;
+  dc.project.front_sheet_pile.front_pile_designation = 3;
+  dc.project.front_sheet_pile.pipe_sheet_piles[0] = {800.0, 12.0, 1, 0, 0, 0, 0};
+  dc.project.front_sheet_pile.pipe_sheet_piles[1] = {900.0, 14.0, 1, 0, 250000.0, 5500.0, 210.5};
   const auto wall = written([&](auto& out) { verilist::list_chosen_wall_sections(out, dc); });
   EXPECT_TRUE(contains(wall, "  1       計算値       計算値       計算値"));
   EXPECT_TRUE(contains(wall, "  2       250000         5500        210.5"));
-  dc.anchor_form = 8;
-  dc.anchor_pipe_rows[0] = {600.0, 9.0, 0, 0};
+  dc.project.anchorage.anchorage_designation = 8;
+  dc.project.anchorage.anchor_pipe_piles[0] = {600.0, 9.0, 0, 0};
   const auto anchor = written([&](auto& out) { verilist::list_chosen_anchor_sections(out, dc); });
   EXPECT_TRUE(contains(anchor, "  1      600.0        9.0       計算値       計算値"));
 }
@@ -244,11 +243,11 @@ TEST_F(Chapters, SteelPipesWhosePropertiesTheProgramsComputeSayComputed) {
 // Given H piles list H, B, t1, t2, I and Z in their columns, up to the first
 // row with a dimension below 0.1 mm.
 TEST_F(Chapters, GivenHPilesListUpToTheFirstRowWithoutADimension) {
-  design_conditions dc;
-  dc.anchor_form = 7;
-  dc.anchor_h_rows[0] = {300.0, 200.0, 8.0, 12.0, 11300, 771};
-  dc.anchor_h_rows[1] = {400.0, 400.0, 13.0, 0.05, 66600, 3330};
-  dc.anchor_h_rows[2] = {350.0, 350.0, 12.0, 19.0, 40300, 2300};
+  DesignConditions dc;
+  dc.project.anchorage.anchorage_designation = 7;
+  dc.project.anchorage.anchor_h_piles[0] = {300.0, 200.0, 8.0, 12.0, 11300, 771};
+  dc.project.anchorage.anchor_h_piles[1] = {400.0, 400.0, 13.0, 0.05, 66600, 3330};
+  dc.project.anchorage.anchor_h_piles[2] = {350.0, 350.0, 12.0, 19.0, 40300, 2300};
   const auto lines = written([&](auto& out) { verilist::list_chosen_anchor_sections(out, dc); });
   EXPECT_EQ(lines, (std::vector<std::string>{
                        "@-11", "【Ｈ形鋼指定】", "",

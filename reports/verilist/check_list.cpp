@@ -14,14 +14,15 @@ constexpr char kTemplatePrefix[] = "VERLST";
 
 constexpr int kLimitStates = 1;
 
-void list_anchorage(WorkFile& out, const design_conditions& dc) {
-  if (dc.anchorage_type == formats::kAnchorPile) {
+void list_anchorage(WorkFile& out, const DesignConditions& dc) {
+  const app::BasicConditions& basic = dc.project.basic_conditions;
+  if (basic.anchorage_type == formats::kAnchorPile) {
     list_anchorage_conditions(out, dc);
     list_anchorage_conditions_2(out, dc);
     list_chosen_anchor_sections(out, dc);
-  } else if (dc.anchorage_type == formats::kAnchorPlate) {
+  } else if (basic.anchorage_type == formats::kAnchorPlate) {
     list_plate_conditions(out, dc);
-    if (dc.plate_design_method == kLimitStates) list_plate_safety_factors(out, dc);
+    if (dc.project.anchor_plate.plate_check_method == kLimitStates) list_plate_safety_factors(out, dc);
   } else {
     list_pile_group_conditions(out, dc);
     list_pile_conditions(out, dc);
@@ -29,26 +30,28 @@ void list_anchorage(WorkFile& out, const design_conditions& dc) {
   }
 }
 
-void list_arbitrary_pressures(WorkFile& out, const design_conditions& dc) {
-  if (dc.arbitrary_pressure_flag != 1) return;
+void list_arbitrary_pressures(WorkFile& out, const DesignConditions& dc) {
+  const app::BasicConditions& basic = dc.project.basic_conditions;
+  if (basic.arbitrary_pressure_flag != 1) return;
   list_arbitrary_pressure(out, "@-20A", "陸側土層", dc, listing::arb_land, 0);
   list_arbitrary_pressure(out, "@-20B", "海側土層", dc, listing::arb_sea, 1);
-  if (dc.replacement_soil == 1) {
+  if (dc.project.soil_layers.replacement_soil == 1) {
     list_arbitrary_pressure(out, "@-20C", "置換え土層", dc, listing::arb_replacement, 2);
   }
-  if (dc.anchorage_type == formats::kAnchorPlate) {
+  if (basic.anchorage_type == formats::kAnchorPlate) {
     list_arbitrary_pressure(out, "@-20D", "控え版-主働側", dc, listing::arb_plate_active, 3);
     list_arbitrary_pressure(out, "@-20E", "控え版-受働側", dc, listing::arb_plate_passive, 4);
   }
 }
 
 // Every chapter of the list, in the order of the list.
-void write_chapters(WorkFile& out, const design_conditions& dc) {
+void write_chapters(WorkFile& out, const DesignConditions& dc) {
+  const app::BasicConditions& basic = dc.project.basic_conditions;
   list_design_basis(out, dc);
   list_levels(out, dc);
-  if (dc.anchorage_type == formats::kAnchorPile) {
+  if (basic.anchorage_type == formats::kAnchorPile) {
     list_levels_sheet_pile(out, dc);
-  } else if (dc.anchorage_type == formats::kAnchorPlate) {
+  } else if (basic.anchorage_type == formats::kAnchorPlate) {
     list_levels_plate(out, dc);
   } else {
     list_levels_pile_group(out, dc);
@@ -61,7 +64,7 @@ void write_chapters(WorkFile& out, const design_conditions& dc) {
   list_corrosion_conditions(out, dc);
   list_soil_land(out, dc);
   list_soil_sea(out, dc);
-  if (dc.replacement_soil == 1) {
+  if (dc.project.soil_layers.replacement_soil == 1) {
     list_backfill_shape(out, dc);
     list_soil_replacement(out, dc);
   }
@@ -79,7 +82,7 @@ void check_list_main(const formats::LocalTime& now) {
   // carries the numbers as read.
   static_cast<void>(formats::stamp_job_header(header, now));
 
-  design_conditions dc;
+  DesignConditions dc;
   listing::read_design_conditions(dc);
 
   WorkFile out;

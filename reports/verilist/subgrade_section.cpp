@@ -4,7 +4,8 @@
 
 namespace verilist {
 
-void subgrade_reaction(listing::WorkFile& out, const listing::design_conditions& dc, const SubgradeInputs& in) {
+void subgrade_reaction(listing::WorkFile& out, const listing::DesignConditions& dc, const SubgradeInputs& in) {
+  const app::BasicConditions& basic = dc.project.basic_conditions;
   out.text(" ◎ 地盤反力係数\n");
   out.printf("  ◇ 計算SW                   %s\n",
              listing::word_for(in.method,
@@ -35,10 +36,10 @@ void subgrade_reaction(listing::WorkFile& out, const listing::design_conditions&
   }
   // Methods 3 to 5 estimate kh from a loading width and a factor alpha.
   if (in.loading_width) out.printf("  ◇ BH:矢板壁の場合の換算載荷幅(m) %10.1lf\n", *in.loading_width);
-  if (dc.case_normal == 1) {
+  if (basic.case_normal == 1) {
     out.printf("  ◇ α:khの推定に用いる係数[常  時]%10.0lf\n", in.alpha_normal);
   }
-  if (dc.case_seismic == 1) {
+  if (basic.case_seismic == 1) {
     out.printf("  ◇ α:khの推定に用いる係数[地震時]%10.0lf\n", in.alpha_seismic);
   }
 }

@@ -26,6 +26,6 @@ struct SubgradeInputs {
   std::optional<double> loading_width;  // methods 3 to 5, sheet-pile walls only
 };
 
-void subgrade_reaction(listing::WorkFile& out, const listing::design_conditions& dc, const SubgradeInputs& in);
+void subgrade_reaction(listing::WorkFile& out, const listing::DesignConditions& dc, const SubgradeInputs& in);
 
 }  // namespace verilist
