@@ -239,9 +239,14 @@ std::string row_name(const char* table, const Item& item) {
   return std::string(table) + " " + (top ? top->text : "?") + "～" + (bottom ? bottom->text : "?");
 }
 
-// A collapse angle that was computed lies strictly between 0 and 90 degrees.
-void expect_angle(RowChecker& check, const std::string& what, const std::optional<Printed>& angle) {
-  if (angle && (angle->value <= 0.0 || angle->value >= 90.0))
+// A collapse angle that was computed lies strictly between 0 and 90 degrees,
+// or, under a surface falling away from the wall (its slope `lowest` below
+// 0), from that slope (where the wedge closes, to the printed digit) to 90.
+void expect_angle(RowChecker& check, const std::string& what, const std::optional<Printed>& angle,
+                  double lowest = 0.0) {
+  if (!angle) return;
+  const bool below = lowest < 0.0 ? angle->value < lowest - angle->half_unit : angle->value <= 0.0;
+  if (below || angle->value >= 90.0)
     check.fail(what + ": 崩壊角 " + angle->text + " は計算された角度ではありません");
 }
 
@@ -538,7 +543,7 @@ private:
                    bool seismic) {
     expect_angle(check, at, p.angle);
     if (!p.a || !p.b || !p.angle || !p.c) return;
-    check.expect(at + " 土圧強度 = cosδ(P1-P2)", *p.pressure, std::cos(delta) * (p.a->value - p.b->value),
+    check.expect(at + " 土圧強度 = cosδ(P1-P2)", *p.pressure, acting(std::cos(delta) * (p.a->value - p.b->value)),
                  0.0015 + p.a->half_unit + p.b->half_unit, 3);
     const double phi = row.phi->value * kDegree;
     const double zeta = p.angle->value * kDegree;
@@ -573,7 +578,7 @@ private:
       if (!overburden || !surcharge || !pressure) continue;
       const double s = overburden->value + surcharge->value;
       const double s_slack = overburden->half_unit + surcharge->half_unit;
-      expect_angle(check, at, angle);
+      expect_angle(check, at, angle, table_.beta);
       if (row.sandy() && coefficient) {
         const double phi = row.phi->value * kDegree;
         check.expect(at + " 土圧係数Kp", *coefficient,

@@ -154,6 +154,22 @@ TEST(PressureRowsTest, AngleTablesPairWithTheConstantTablesInTheirOrder) {
   EXPECT_EQ(check_pressure_rows(chapter, plate_context()).size(), 1u);
 }
 
+// A c-phi layer near the surface: cos 15 (13.906 - 15.417) is below 0 at its
+// top, which acts as no pressure, as a clay's negative strength does.
+TEST(PressureRowsTest, ANegativeStrengthOfCPhiSoilActsAsNoPressure) {
+  const auto chapter = [](const char* top_pressure) {
+    return Lines{"$0  JO_DTT1.PFM", "99    0.0",    "98   15.0",    "$0  JO_DTT2.PFM", "00    0.50",    "01   -6.00",
+                 "02    6.50",      "03    30.0",   "04    15.000", "05    15.000",    "06     9.000",  "07    58.500",
+                 "$0  JO_DTK1.PFM", "$0  JO_DTK2.PFM", "00    0.50", "01   -6.00",      "02    37.000", "03    95.500",
+                 "04    10.000",    "05    10.000", "14    61.5",   "15    59.8",      "06  ────",      "07  ────",
+                 "08    13.906",    "09    31.563", "10    15.417", "11    15.546",    top_pressure,    "13    15.471"};
+  };
+  EXPECT_EQ(platform::cp932_to_utf8(joined(check_pressure_rows(chapter("12     0.000"), plate_context()))), "");
+  const std::string text = joined(check_pressure_rows(chapter("12     1.460"), plate_context()));
+  EXPECT_NE(text.find("上端 土圧強度 = cosδ(P1-P2): 印字 1.460、入力から 0.000"), std::string::npos)
+      << platform::cp932_to_utf8(text);
+}
+
 TEST(PressureRowsTest, MethodsComeFromTheExplanationOfTheChapter) {
   PrintedMethods methods;
   read_printed_methods(
