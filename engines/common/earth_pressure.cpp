@@ -138,6 +138,13 @@ double clay_seismic_collapse_angle(int show_notice_box, double level, double ove
   return r;
 }
 
+double clay_okabe_angle_or_default(int show_notice_box, double level, double overburden, double surcharge,
+                                   double cohesion, double theta, double default_angle_deg) {
+  const double angle = clay_seismic_collapse_angle(show_notice_box, level, overburden, surcharge, cohesion, theta,
+                                                   ClayAngleForm::Okabe, -1, default_angle_deg);
+  return angle >= 0 ? angle : default_angle_deg * kPi / 180.0;
+}
+
 bool clay_point_takes_ordinary_formula(double depth, LayerPoint point, int seismic_method) {
   const bool band_bottom =
       point == LayerPoint::Bottom && depth > kLevelTolerance && (seismic_method == 1 || seismic_method == 4);

@@ -48,6 +48,14 @@ double clay_seismic_collapse_angle(int show_notice_box, double level, double ove
                                    ClayAngleForm form, int formula_switch,
                                    double default_angle_deg);
 
+// Seismic collapse angle of a cohesive active point by the Okabe form, where
+// the standard form's root is negative. A point without cohesion has no angle
+// by this form either (its root closes only on a flat wedge, whose pressure
+// has no bound): it takes the default angle (degrees), as a point does
+// wherever no angle results. show_notice_box as above.
+double clay_okabe_angle_or_default(int show_notice_box, double level, double overburden, double surcharge,
+                                   double cohesion, double theta, double default_angle_deg);
+
 // Switches of the cohesive active intensity.
 struct ClayPressureSwitches {
   int ordinary_method = 0;               // 0 max(F, L), 1 F, other L

@@ -164,6 +164,10 @@ TEST_F(Formulas, ClaySeismicCollapseAngle) {
   EXPECT_DOUBLE_EQ(clay_seismic_collapse_angle(1, 0, 40, 10, 0, theta, ClayAngleForm::Standard, 3, 30), rad(30));
   EXPECT_EQ(clay_seismic_collapse_angle(1, 0, 40, 10, 0, theta, ClayAngleForm::Standard, 1, 30), -1.0);
   EXPECT_EQ(clay_seismic_collapse_angle(1, 0, 40, 10, 0, theta, ClayAngleForm::Okabe, 3, 30), -1.0);
+  // Okabe's form as the fall-back of a negative root: its angle, or the
+  // default angle where it has none.
+  EXPECT_DOUBLE_EQ(clay_okabe_angle_or_default(1, -5, 40, 10, 30, theta, 45), okabe);
+  EXPECT_DOUBLE_EQ(clay_okabe_angle_or_default(1, 0, 40, 10, 0, theta, 30), rad(30));
   EXPECT_TRUE(boxes_.shown.empty());
 }
 

@@ -62,9 +62,7 @@ ClayAngle clay_active_angle(const ActivePressureSettings& settings, int seismic_
       result.angle = radians(settings.default_seismic_angle_deg);
       break;
     case 1:
-      result.angle = clay_seismic_collapse_angle(1, at.level, at.overburden, at.surcharge,
-                                                 at.cohesion, at.theta, ClayAngleForm::Okabe,
-                                                 settings.seismic_formula,
+      result.angle = clay_okabe_angle_or_default(1, at.level, at.overburden, at.surcharge, at.cohesion, at.theta,
                                                  settings.default_seismic_angle_deg);
       break;
     case 2:

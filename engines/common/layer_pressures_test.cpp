@@ -143,6 +143,67 @@ TEST_F(LayerTables, CohesiveBottomInTheBandUsesTheBandValues) {
   EXPECT_NEAR(out[0].pressure[1], round_to_decimals(top + (80 - top) * 4 / 10, 3), 1e-9);
 }
 
+// Clay without cohesion in the seismic case: neither form of the collapse
+// angle gives one, so every point takes the angle of its negative-root method
+// (the default angle where Okabe's form has none either) and its seismic
+// strength from it, whatever the seismic method, on the front wall (its design
+// sea bottom inside the layers) as on the anchor plate.
+struct NoCohesionCase {
+  const char* side;
+  double reference_level;
+  int seismic_method;
+  int negative_root;
+};
+
+void PrintTo(const NoCohesionCase& c, std::ostream* os) {
+  *os << c.side << " seismic method " << c.seismic_method << ", negative root " << c.negative_root;
+}
+
+std::vector<NoCohesionCase> no_cohesion_cases() {
+  std::vector<NoCohesionCase> cases;
+  for (int negative_root = 0; negative_root <= 3; ++negative_root) {
+    for (int method = 1; method <= 4; ++method) cases.push_back({"front wall", -1.0, method, negative_root});
+    cases.push_back({"anchor plate", 0.0, kPointwiseSeismicClayMethod, negative_root});
+  }
+  return cases;
+}
+
+class ClayWithoutCohesion : public LayerTables, public ::testing::WithParamInterface<NoCohesionCase> {};
+
+TEST_P(ClayWithoutCohesion, TakesTheAngleOfItsNegativeRootMethod) {
+  const NoCohesionCase& c = GetParam();
+  std::vector<active_layer_row> rows = {active_row(0, 4, 1, 0), active_row(-4, 8, 1, 0), active_row(-12, 0, 0, 0)};
+  const double theta = std::atan(0.2);
+  for (int r = 0; r < 2; ++r) {
+    rows[r].overburden[0] = r * 24;
+    rows[r].overburden[1] = 24 + r * 48;
+    rows[r].band_overburden[0] = 20;
+    rows[r].band_overburden[1] = 60;
+    rows[r].surcharge[0] = rows[r].surcharge[1] = 10;
+    for (double& t : rows[r].theta) t = theta;
+  }
+  std::vector<active_strength_row> out(3);
+  ActivePressureSettings settings;
+  settings.reference_level = c.reference_level;
+  settings.default_seismic_angle_deg = 44;
+  settings.negative_root_method = c.negative_root;
+  settings.seismic_method = c.seismic_method;
+  settings.seismic_formula = 2;
+  EXPECT_EQ(exit_code_of([&] { compute_active_pressures(settings, 1, {rows, out, 0, 3}); }), 0);
+
+  const bool quarter = c.negative_root >= 2;
+  const double zeta = quarter ? kPi / 4 : rad(44);
+  for (int r = 0; r < 2; ++r) {
+    EXPECT_NEAR(rows[r].collapse_angle[0], zeta, 1e-12) << "row " << r;
+    EXPECT_NEAR(rows[r].collapse_angle[1], zeta, 1e-12) << "row " << r;
+  }
+  // The top of the ground: S = w alone, by the seismic formula.
+  const double t = quarter ? 0.0 : theta;
+  EXPECT_NEAR(out[0].first[0], round_to_decimals(10 * std::sin(zeta + t) / (std::cos(t) * std::sin(zeta)), 3), 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(SeismicAndNegativeRootMethods, ClayWithoutCohesion, ::testing::ValuesIn(no_cohesion_cases()));
+
 TEST_F(LayerTables, ModifiedOkabeWithoutCohesionIsRankine) {
   std::vector<active_layer_row> rows = {active_row(0, 3, 2, 30), active_row(-3, 0, 0, 0)};
   rows[0].overburden[1] = 54;

@@ -69,8 +69,9 @@ double active_clay_angle(const anchor_soil_table& t, int layer, bool top, const 
     case kNegativeRootDefault:
       return fallback;
     case kNegativeRootOkabe:
-      return clay_collapse_angle_deg(overburden, t.surcharge, cohesion, theta, kOkabeForm,
-                                     input.seismic_clay_formula, fallback);
+      return engine::round_to_decimals(degrees(engine::clay_okabe_angle_or_default(0, 0.0, overburden, t.surcharge,
+                                                                                   cohesion, radians(theta), fallback)),
+                                       1);
     default:
       return kFallbackCollapseAngle;
   }

@@ -283,24 +283,32 @@ TEST(CollapseAngles, OrdinaryCaseGivesClayItsDefaultAndSandNoSeismicAngle) {
 
 struct NegativeRootCase {
   int handling;
+  double cohesion;
   double expected;
 };
 
 class ActiveNegativeRoot : public ::testing::TestWithParam<NegativeRootCase> {};
 
+// The land side's anchor piles and the replacement soil take their active
+// angles through the same routine; an angle it leaves at 0 or below ends the
+// run.
 TEST_P(ActiveNegativeRoot, FollowsTheHandling) {
   anchor_soil_table t = sand_over_clay();
-  t.cohesion[1] = {5.0, 5.0};
+  t.cohesion[1] = {GetParam().cohesion, GetParam().cohesion};
   hikae_input input = seismic_input();
   input.negative_root_method = GetParam().handling;
-  anchor_active_collapse_angles(t, kSeismicCase, input);
+  EXPECT_EQ(exit_code_of([&] { anchor_active_collapse_angles(t, kSeismicCase, input); }), 0);
   EXPECT_DOUBLE_EQ(t.collapse_angle[1].top, GetParam().expected);
 }
 
-// With Okabe's form: u = cos 8.5 x 10 / 82 + sin 8.5, zeta = (90 - atan(sin 8.5 / root(u^2 - sin^2 8.5))) / 2.
+// With Okabe's form: u = cos 8.5 x 10 / 82 + sin 8.5, zeta = (90 - atan(sin 8.5 / root(u^2 - sin^2 8.5))) / 2
+// at the top. Without cohesion neither form gives an angle: Okabe's form
+// falls back on the default seismic angle, as the default handling does.
 INSTANTIATE_TEST_SUITE_P(Handlings, ActiveNegativeRoot,
-                         ::testing::Values(NegativeRootCase{0, 40.0}, NegativeRootCase{1, 28.3},
-                                           NegativeRootCase{2, 45.0}));
+                         ::testing::Values(NegativeRootCase{0, 5.0, 40.0}, NegativeRootCase{1, 5.0, 28.3},
+                                           NegativeRootCase{2, 5.0, 45.0}, NegativeRootCase{0, 0.0, 40.0},
+                                           NegativeRootCase{1, 0.0, 40.0}, NegativeRootCase{2, 0.0, 45.0},
+                                           NegativeRootCase{3, 0.0, 45.0}));
 
 // A FAILANG of the scratch folder that logs its request and answers with `angles`.
 void install_failang(const std::string& angles) {

@@ -302,10 +302,14 @@ bool tie_line_crossing(PlaneMode mode, const plane_settings& s, double projectio
 
 bool backfill_boundary_crossing(PlaneMode mode, int side, double limit, const tie_length_planes& r, double z0,
                                 double y0, double angle, double& zc, double& yc) {
-  if (r.backfill_kind != kBackfillZone || z0 > r.zone_bottom || z0 < r.zone_top) return false;
+  // A rising segment that starts under the zone can still meet its landward
+  // side above the zone's bottom, before it reaches the top of its layer.
+  const bool under_zone = z0 > r.zone_bottom;
+  if (r.backfill_kind != kBackfillZone || z0 < r.zone_top || (under_zone && side != 0)) return false;
   intersect_inclined_lines(r.zone_top, r.zone_top_width, radians(r.zone_angle), z0, y0, radians(angle + 90.0), zc,
                            yc);
   if (within(r.zone_bottom, zc, kDepthTolerance) || zc > r.zone_bottom) {
+    if (under_zone) return false;  // it meets the side's line below the zone
     zc = z0;
     yc = y0;
     return side == 0;

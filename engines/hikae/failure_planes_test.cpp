@@ -116,6 +116,26 @@ TEST(FailurePlanes, TheActivePlanePassesThroughTheZoneBoundaryIntoTheReplacement
   EXPECT_DOUBLE_EQ(r.distance, 12.278);
 }
 
+// A zone widening downward (1 : 1 from 5 m at its top to 10 m at its bottom,
+// 5 m down): the plane rising from 10.5 m starts under the zone, enters it
+// through its bottom and meets its landward side inside its lowest land
+// layer, where (10.5 - d) / tan 42.3 = 5 + d gives d = 3.116 m. It passes
+// into the replacement soil there, and no segment runs downward.
+TEST(FailurePlanes, APlaneFromUnderTheZoneMeetsItsSideInsideTheLayer) {
+  Planes p = one_sand_layer();
+  p.la = angles_table({0.0, 2.83}, 30.0, {48.6, 42.3});
+  p.ra = angles_table({0.0}, 30.0, {50.0});
+  tie_length_planes r;
+  set_backfill_zone(kBackfillZone, 0.0, 5.0, 5.0, 1.0, r);
+  failure_planes(PlaneMode::Final, tie_line_settings(), 0.0, p.tables(), 10.5, 3.0, r);
+  ASSERT_GE(r.active_count, 2);
+  EXPECT_DOUBLE_EQ(r.segments[0].lower_depth, 10.5);
+  EXPECT_NEAR(r.segments[0].lower_depth - r.segments[0].height, 3.116, 0.0011);
+  EXPECT_DOUBLE_EQ(r.segments[0].angle, 42.3);
+  EXPECT_DOUBLE_EQ(r.segments[1].angle, 50.0);
+  for (const auto& segment : r.segments) EXPECT_GT(segment.height, 0.0);
+}
+
 TEST(FailurePlanes, APileGroupByMethod0CountsTheActivePlaneOnly) {
   const Planes p = one_sand_layer();
   plane_settings s = tie_line_settings();

@@ -539,9 +539,15 @@ TEST_P(SeismicActiveMethod, FollowsTheFormulaAndTheNegativeRootMethod) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SeismicActiveMethod,
     ::testing::Values(
-        MethodCase{"DefaultAngle", 1, 0,
+        MethodCase{"DefaultAngle",
+                   1,
+                   0,
                    {"$M2 主働崩壊角", "$0  ZITA_TT3.PFM    ZITA_TT3.PZK", "$2  ZITA_TT5.PFM", "99   25.0"}},
-        MethodCase{"Figure", 2, 1, {"$M2 主働崩壊角", "$0  ZITA_TT3.PFM    ZITA_TT3.PZK", "$2  ZITA_TT6.PFM    ZITA_TT6.PZK"}},
+        MethodCase{
+            "Figure",
+            2,
+            1,
+            {"$M2 主働崩壊角", "$0  ZITA_TT3.PFM    ZITA_TT3.PZK", "$2  ZITA_TT6.PFM    ZITA_TT6.PZK", "99   25.0"}},
         MethodCase{"OtherRoot", 1, 2, {"$M2 主働崩壊角", "$0  ZITA_TT3.PFM    ZITA_TT3.PZK", "$2  ZITA_TT9.PFM"}},
         MethodCase{"OtherFormula", 3, 0, {"$M2 主働崩壊角", "$0  ZITA_TTA.PFM    ZITA_TTA.PZK", "99   25.0"}}),
     case_name<MethodCase>);

@@ -79,7 +79,10 @@ void seismic_active_method(ChapterFile& file, const formats::HikaeSikHeader& hea
       file.place(Placement::Code2, "ZITA_TT5.PFM");
       default_angle(file, header, kDefaultActive[kSeismicCase]);
       break;
-    case 1: file.place_with_figure(Placement::Code2, "ZITA_TT6.PFM", "ZITA_TT6.PZK"); break;
+    case 1:
+      file.place_with_figure(Placement::Code2, "ZITA_TT6.PFM", "ZITA_TT6.PZK");
+      default_angle(file, header, kDefaultActive[kSeismicCase]);
+      break;
     default: file.place(Placement::Code2, "ZITA_TT9.PFM"); break;
   }
 }

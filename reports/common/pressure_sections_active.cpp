@@ -312,6 +312,7 @@ void print_cohesive_active_method(ChapterFile& file, const pressure_section_sett
       file.fieldf(99, "%5.1lf", s.seismic_active_collapse_angle);
     } else if (s.negative_root_method == 1) {
       file.place_with_figure(Placement::Code0, "JS_DTS11.PFM", "JS_DTS11.PZK");
+      file.fieldf(99, "%5.1lf", s.seismic_active_collapse_angle);
     } else {
       file.place(Placement::Code0, "JS_DTS12.PFM");
       if (s.negative_root_method == 2) file.field(99, "-２ｃ");

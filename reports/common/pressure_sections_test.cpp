@@ -187,6 +187,36 @@ TEST(ActivePressureSections, FirstFormulaOnlyShowsItsStrengthsAndNoConsolidation
                    "$0  JO_DTS3.PFM"}));
 }
 
+// The seismic method section says what a point takes where the root of the
+// cohesive formula is negative; the given angle is printed wherever a point
+// can take it (under Okabe's form, a point without cohesion).
+struct NegativeRootLines {
+  int method;
+  Lines lines;
+};
+
+class SeismicNegativeRoot : public ::testing::TestWithParam<NegativeRootLines> {};
+
+TEST_P(SeismicNegativeRoot, SaysWhatAPointTakes) {
+  pressure_section_settings s;
+  s.seismic_clay_formula = 1;
+  s.negative_root_method = GetParam().method;
+  s.seismic_active_collapse_angle = 44.0;
+  const Lines method = section_lines([&](ChapterFile& f) { print_active_pressure_method(f, s, 1, two_layers()); });
+  const Lines& want = GetParam().lines;
+  const auto at = std::search(method.begin(), method.end(), want.begin(), want.end());
+  ASSERT_NE(at, method.end());
+  const auto next = at + static_cast<std::ptrdiff_t>(want.size());
+  ASSERT_NE(next, method.end());
+  EXPECT_EQ(next->front(), '$') << "a field more: " << *next;
+}
+
+INSTANTIATE_TEST_SUITE_P(Methods, SeismicNegativeRoot,
+                         ::testing::Values(NegativeRootLines{0, {"$0  JS_DTS10.PFM", "99   44.0"}},
+                                           NegativeRootLines{1, {"$0  JS_DTS11.PFM    JS_DTS11.PZK", "99   44.0"}},
+                                           NegativeRootLines{2, {"$0  JS_DTS12.PFM", "99  -２ｃ"}},
+                                           NegativeRootLines{3, {"$0  JS_DTS12.PFM"}}));
+
 // The anchor plate's seismic table marks each cohesive point from 10 m below
 // the level of 0 on, whose strength a is the ordinary S + w - 2c, and says so
 // under the table; the front wall's table, whose method section explains the

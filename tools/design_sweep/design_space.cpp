@@ -365,6 +365,112 @@ std::string seismic_conditions(Picker& pick, app::ProjectData& project, bool ban
          std::to_string(seismic.clay_compare_deep);
 }
 
+// The first clay layer's cohesion rises from none at its top: a clay point
+// without cohesion, where no formula gives a seismic collapse angle.
+std::string clay_without_cohesion_at_top(Picker& pick, app::ProjectData& project, std::vector<Layer>& layers,
+                                         double seabed) {
+  const auto clay = std::find_if(layers.begin(), layers.end(), [](const Layer& l) { return l.kind == kClay; });
+  if (clay == layers.end()) return "粘土なし";
+  clay->c0 = 0.0;
+  clay->gradient = pick.one_of({1.0, 3.0});
+  set_soil(project, layers, seabed);
+  return fixed(clay->top, 1) + "の粘土 c0=0";
+}
+
+// A replacement soil behind the wall: a sand from the ground down to the
+// bottom of the backfill, over the layers of the land side below it.
+std::string replacement_soil(Picker& pick, app::ProjectData& project, const std::vector<Layer>& layers) {
+  app::SoilLayers& soil = project.soil_layers;
+  soil.replacement_soil = 1;
+  soil.backfill_top_level = layers.front().top;
+  soil.backfill_bottom_level = pick.one_of({-2.0, -4.0, -6.0});
+  soil.backfill_top_width = pick.one_of({5.0, 10.0, 15.0});
+  soil.backfill_slope = pick.one_of({1.0, 1.5, 2.0});
+  const app::BasicConditions& basic = project.basic_conditions;
+  soil.replacement_surcharge = {basic.surcharge_active[0], basic.surcharge_active[1], 0.0};
+  std::vector<Layer> replaced = {random_layer(pick, layers.front().top, kSand)};
+  replaced.front().phi = pick.one_of({30.0, 35.0, 38.0});
+  for (std::size_t i = 0; i < layers.size(); ++i) {
+    const double bottom = i + 1 < layers.size() ? layers[i + 1].top : basic.last_layer_bottom_level;
+    if (bottom >= soil.backfill_bottom_level) continue;
+    replaced.push_back(layers[i]);
+    replaced.back().top = std::min(layers[i].top, soil.backfill_bottom_level);
+  }
+  soil.replacement_layers = {};
+  soil.replacement_pile_soil = {};
+  for (std::size_t i = 0; i < replaced.size(); ++i) {
+    soil.replacement_layers[i] = soil_row(replaced[i], replaced[i].top);
+    soil.replacement_pile_soil[i].mean_n = replaced[i].kind == kClay ? 4.0 : 15.0;
+  }
+  soil.replacement_pile_soil[replaced.size() - 1].negative_friction = {2, 2, 0};
+  app::recount_soil_layers(soil);
+  return "置換土" + fixed(soil.backfill_bottom_level, 1) + "まで 幅" + fixed(soil.backfill_top_width, 1) +
+         " 1:" + fixed(soil.backfill_slope, 1) + profile_text(replaced);
+}
+
+// The values of a user-given table, per case ([0] ordinary, [1] seismic):
+// pressures rising linearly from the table's top, and the collapse angles.
+struct GivenValues {
+  std::array<double, 2> pressure_at_top{}, pressure_gradient{}, active_angle{}, passive_angle{};
+};
+
+// A user-given table over the layers of a soil table, as the page's button
+// lays out its levels: a row a layer, the last down to the bottom of the soil.
+void given_table(std::array<app::ArbitraryPressureTable, 3>& pair, const std::array<app::SoilLayerRow, 16>& layers,
+                 int count, double bottom, const GivenValues& values) {
+  const double first_top = layers[0].top_level;
+  for (std::size_t c = 0; c < 2; ++c) {
+    app::ArbitraryPressureTable& table = pair[c];
+    table = {};
+    table.row_count = static_cast<std::int16_t>(count);
+    for (std::size_t r = 0; r < static_cast<std::size_t>(count); ++r) {
+      const double top = layers[r].top_level;
+      const double low = r + 1 < static_cast<std::size_t>(count) ? layers[r + 1].top_level : bottom;
+      table.levels[r] = {top, low, 0.0};
+      table.pressures[r] = {values.pressure_at_top[c] + values.pressure_gradient[c] * (first_top - top),
+                            values.pressure_at_top[c] + values.pressure_gradient[c] * (first_top - low), 0.0};
+      table.active_angles[r] = values.active_angle[c];
+      table.passive_angles[r] = values.passive_angle[c];
+    }
+  }
+}
+
+// Earth pressures and collapse angles given by the user instead of computed:
+// the tables the page offers for the design (the land side, the sea side, the
+// replacement soil, the anchor plate's two sides).
+std::string given_pressures(Picker& pick, app::ProjectData& project) {
+  project.basic_conditions.arbitrary_pressure_flag = 1;
+  const app::SoilLayers& soil = project.soil_layers;
+  auto& tables = project.arbitrary_pressure.arbitrary_tables;
+  const double bottom = project.basic_conditions.last_layer_bottom_level;
+  const double active = pick.one_of({4.0, 5.0, 6.0});
+  const double passive = pick.one_of({25.0, 35.0});
+  const GivenValues land{{3.0, 4.0}, {active, active * 1.3}, {55.0, 50.0}, {30.0, 25.0}};
+  const GivenValues sea{{0.0, 0.0}, {passive, passive * 0.8}, {}, {}};
+  given_table(tables[0], soil.active_layers, soil.soil_layer_count[0], bottom, land);
+  given_table(tables[1], soil.passive_layers, soil.soil_layer_count[1], bottom, sea);
+  const bool replaced = soil.replacement_soil != 0;
+  if (replaced) {
+    given_table(tables[2], soil.replacement_layers, soil.soil_layer_count[2], bottom,
+                {{}, {}, {57.0, 52.0}, {32.0, 27.0}});
+  }
+  if (project.basic_conditions.anchorage_type == formats::kAnchorPlate) {
+    const auto& behind = replaced ? soil.replacement_layers : soil.active_layers;
+    const int count = soil.soil_layer_count[replaced ? 2 : 0];
+    given_table(tables[3], behind, count, bottom, {land.pressure_at_top, land.pressure_gradient, {}, {}});
+    given_table(tables[4], behind, count, bottom, {{0.0, 0.0}, {passive, passive * 0.8}, {}, {}});
+  }
+  return "任意土圧 主働" + fixed(active, 1) + "/m 受働" + fixed(passive, 1) + "/m";
+}
+
+// The towing case, with the towing force shared by some of the ties.
+std::string towing(Picker& pick, app::BasicConditions& basic) {
+  basic.case_towing = 1;
+  basic.towing_force = pick.one_of({100.0, 250.0, 500.0});
+  basic.towing_tie_count = pick.one_of<std::int16_t>({1, 2, 4});
+  return "けん引" + fixed(basic.towing_force, 0) + "kN/" + std::to_string(basic.towing_tie_count) + "本";
+}
+
 struct Sample {
   const char* file;
   std::int16_t anchorage_type;
@@ -422,7 +528,7 @@ Design make_design(const std::array<Base, 3>& bases, std::uint32_t seed, int num
   basic.tie_level = low_tie ? 0.5 : 1.5;
   basic.anchorage_tie_level = basic.tie_level;
 
-  const std::vector<Layer> layers = random_profile(pick, band_clay);
+  std::vector<Layer> layers = random_profile(pick, band_clay);
   set_soil(project, layers, seabed);
 
   std::string front = front_wall(pick, design);
@@ -445,10 +551,24 @@ Design make_design(const std::array<Base, 3>& bases, std::uint32_t seed, int num
       anchorage = pile_group(pick, design, low_tie);
       break;
   }
+  // The options added last take their choices from a stream of their own,
+  // so that the designs of a seed keep the choices made before them.
+  Picker extra(~(seed * 1000003u + static_cast<std::uint32_t>(number)));
+  std::string more;
+  if (extra.chance(15)) more += " " + clay_without_cohesion_at_top(extra, project, layers, seabed);
+  if (extra.chance(25)) {
+    basic.seabed_slope_angle = extra.one_of({-5.0, 5.0, 10.0});
+    more += " 海底勾配" + fixed(basic.seabed_slope_angle, 1) + "度";
+  }
+  if (extra.chance(25)) more += " " + replacement_soil(extra, project, layers);
+  if (extra.chance(20)) more += " " + given_pressures(extra, project);
+  if (extra.chance(25)) more += " " + towing(extra, basic);
+
   project.job_title = app::fixed_text("掃引設計 " + std::to_string(number), app::kJobTitleChars);
   design.summary = "設計" + std::to_string(number) + ": " + mode + " 海底" + fixed(seabed, 1) + " LWL" + fixed(lwl, 1) +
                    " HWL" + fixed(basic.design_water_level[0], 1) + " タイ" + fixed(basic.tie_level, 1) + " | " +
-                   front + " | " + anchorage + " | " + seismic + " | 土層" + profile_text(layers);
+                   front + " | " + anchorage + " | " + seismic + " | 土層" + profile_text(layers) +
+                   (more.empty() ? "" : " |" + more);
   return design;
 }
 

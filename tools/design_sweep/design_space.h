@@ -5,8 +5,9 @@
 // rises with depth and c-phi soil; water levels; the ordinary and the seismic
 // case with each way of setting the seismic coefficient and every method of
 // the seismic pressure of clay; every anchorage type and method; the tie high
-// and low; an embedment given or computed. The same seed gives the same
-// designs on every machine.
+// and low; an embedment given or computed; a replacement soil behind the wall,
+// earth pressures given by the user, the towing case and a sloped sea bottom.
+// The same seed gives the same designs on every machine.
 
 #include <cstdint>
 #include <filesystem>

@@ -239,9 +239,14 @@ std::string row_name(const char* table, const Item& item) {
   return std::string(table) + " " + (top ? top->text : "?") + "～" + (bottom ? bottom->text : "?");
 }
 
-// A collapse angle that was computed lies strictly between 0 and 90 degrees.
-void expect_angle(RowChecker& check, const std::string& what, const std::optional<Printed>& angle) {
-  if (angle && (angle->value <= 0.0 || angle->value >= 90.0))
+// A collapse angle that was computed lies strictly between 0 and 90 degrees,
+// or, under a surface falling away from the wall (its slope `lowest` below
+// 0), from that slope (where the wedge closes, to the printed digit) to 90.
+void expect_angle(RowChecker& check, const std::string& what, const std::optional<Printed>& angle,
+                  double lowest = 0.0) {
+  if (!angle) return;
+  const bool below = lowest < 0.0 ? angle->value < lowest - angle->half_unit : angle->value <= 0.0;
+  if (below || angle->value >= 90.0)
     check.fail(what + ": 崩壊角 " + angle->text + " は計算された角度ではありません");
 }
 
@@ -276,6 +281,12 @@ private:
   std::vector<std::string>& findings_;
   ConstantTable table_;
   std::size_t next_row_ = 0;
+  // The soil-constant tables printed one after the other before their
+  // collapse-angle tables (the land side's, then the replacement soil's),
+  // each paired with the angle table of its place in that order.
+  std::vector<ConstantTable> angle_sources_;
+  std::size_t next_angle_source_ = 0;
+  bool table_paired_ = false;  // the current constants have a table of their own
   double reference_ = 0.0;
   std::vector<double> band_values_;
   bool active_angles_ = true;
@@ -306,13 +317,26 @@ private:
     if (item.header) return;
     const std::string& n = item.name;
     if (n == "JO_DTT1" || n == "JS_DTT1") {
+      if (next_angle_source_ > 0) {
+        angle_sources_.clear();
+        next_angle_source_ = 0;
+      }
+      if (!table_paired_ && !table_.rows.empty()) angle_sources_.push_back(table_);
       table_ = ConstantTable{};
+      table_paired_ = false;
       table_.seismic = n == "JS_DTT1";
       table_.beta = number(item, 99) ? number(item, 99)->value : 0.0;
       table_.delta = number(item, 98) ? number(item, 98)->value : 0.0;
     } else if (n == "JO_DTT2" || n == "JS_DTT2") {
       table_.rows.push_back(constant_row(item));
-    } else if (n == "JO_DTK1" || n == "JS_DTK1" || n == "JU_DTP1" || n == "JO_ZITA1" || n == "JS_ZITA1") {
+    } else if (n == "JO_DTK1" || n == "JS_DTK1" || n == "JU_DTP1") {
+      angle_sources_.clear();
+      table_paired_ = true;
+      next_row_ = 0;
+    } else if (n == "JO_ZITA1" || n == "JS_ZITA1") {
+      if (next_angle_source_ == 0 && !table_paired_) angle_sources_.push_back(table_);
+      table_paired_ = true;
+      if (!angle_sources_.empty()) table_ = angle_sources_[std::min(next_angle_source_++, angle_sources_.size() - 1)];
       next_row_ = 0;
     } else if (n == "JO_DTK2" || n == "JS_DTK2") {
       if (const ConstantRow* row = paired_row(item)) active_row(item, *row, n == "JS_DTK2");
@@ -438,17 +462,21 @@ private:
   }
 
   // The seismic angle of clay by the chosen formula and, where its root is
-  // negative, by the negative-root method; nothing where the method's angle
-  // is not printed.
+  // negative, by the negative-root method; the given angle where Okabe's
+  // formula has none either (no cohesion); nothing where the given angle is
+  // not printed.
   std::optional<double> expected_clay_angle(double overburden, double w, double c, double theta) const {
     if (auto angle = clay_angle_standard(overburden, w, c, theta)) return angle;
+    const std::optional<double> given = context_.methods.given_seismic_angle > 0.0
+                                            ? std::optional(context_.methods.given_seismic_angle * kDegree)
+                                            : std::nullopt;
     switch (context_.methods.negative_root) {
       case 0:
-        return context_.methods.given_seismic_angle > 0.0
-                   ? std::optional(context_.methods.given_seismic_angle * kDegree)
-                   : std::nullopt;
-      case 1:
-        return clay_angle_okabe(overburden, w, c, theta);
+        return given;
+      case 1: {
+        const auto okabe = clay_angle_okabe(overburden, w, c, theta);
+        return okabe ? okabe : given;
+      }
       default:
         return kPi / 4.0;
     }
@@ -515,7 +543,7 @@ private:
                    bool seismic) {
     expect_angle(check, at, p.angle);
     if (!p.a || !p.b || !p.angle || !p.c) return;
-    check.expect(at + " 土圧強度 = cosδ(P1-P2)", *p.pressure, std::cos(delta) * (p.a->value - p.b->value),
+    check.expect(at + " 土圧強度 = cosδ(P1-P2)", *p.pressure, acting(std::cos(delta) * (p.a->value - p.b->value)),
                  0.0015 + p.a->half_unit + p.b->half_unit, 3);
     const double phi = row.phi->value * kDegree;
     const double zeta = p.angle->value * kDegree;
@@ -535,8 +563,9 @@ private:
     const bool seismic = table_.seismic;
     RowChecker check(findings_, row_name(seismic ? "受働(地震時)" : "受働(常時)", item));
     const double delta = table_.delta * kDegree;
-    // The passive table prints the slope with its sign reversed.
-    const double beta = -table_.beta * kDegree;
+    // The passive table prints the slope of the sea bottom as the formula
+    // takes it, rising away from the wall.
+    const double beta = table_.beta * kDegree;
     for (int k : {0, 1}) {
       const std::string at = k == 0 ? "上端" : "下端";
       const auto overburden = number(item, 2 + k);
@@ -549,7 +578,7 @@ private:
       if (!overburden || !surcharge || !pressure) continue;
       const double s = overburden->value + surcharge->value;
       const double s_slack = overburden->half_unit + surcharge->half_unit;
-      expect_angle(check, at, angle);
+      expect_angle(check, at, angle, table_.beta);
       if (row.sandy() && coefficient) {
         const double phi = row.phi->value * kDegree;
         check.expect(at + " 土圧係数Kp", *coefficient,
@@ -617,11 +646,10 @@ void read_printed_methods(const std::vector<std::string>& lines, PrintedMethods&
     if (n == "JS_DTS2") methods.seismic_clay = 1;
     if (n == "JS_DTS3") methods.seismic_clay = 2;
     if (n == "JS_DTS30") methods.seismic_clay = 3;
-    if (n == "JS_DTS10") {
-      methods.negative_root = 0;
+    if (n == "JS_DTS10" || n == "JS_DTS11") {
+      methods.negative_root = n == "JS_DTS10" ? 0 : 1;
       if (const auto angle = number(item, 99)) methods.given_seismic_angle = angle->value;
     }
-    if (n == "JS_DTS11") methods.negative_root = 1;
     if (n == "JS_DTS12") methods.negative_root = item.fields.contains(99) ? 2 : 3;
   }
 }

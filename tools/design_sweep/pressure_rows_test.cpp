@@ -130,6 +130,46 @@ TEST(PressureRowsTest, SandRowsFollowTheCoefficientFormulas) {
   EXPECT_NE(text.find("下端 土圧強度 = K(Σγh+w): 印字 13.865、入力から 14.260"), std::string::npos) << shown;
 }
 
+// The anchorage's distance chapter prints the soil constants of the land
+// side and of the replacement soil one after the other, then their
+// collapse-angle tables in the same order: each angle follows from the
+// constants of its own table (55.5 for phi 28, 60.1 for phi 35, delta 15).
+TEST(PressureRowsTest, AngleTablesPairWithTheConstantTablesInTheirOrder) {
+  const auto constants = [](const char* phi_field) {
+    return Lines{"$0  JO_DTT1.PFM", "99    0.0", "98   15.0", "$0  JO_DTT2.PFM", "00    3.00",   "01    0.67",
+                 "02    2.33",      phi_field,   "04  ────",  "05  ────",        "06    19.000", "07    44.270"};
+  };
+  const auto angles = [](const char* angle_field) {
+    return Lines{"$0  JO_ZITA1.PFM", "$0  JO_ZITA2.PFM", "00    3.00",   "01    0.67", "02     0.000",
+                 "03    44.270",     "04    10.000",     "05    10.000", angle_field};
+  };
+  Lines chapter = {"$M2 主働崩壊角"};
+  for (const Lines& part :
+       {constants("03    28.0"), constants("03    35.0"), angles("06    55.5"), angles("06    60.1")}) {
+    chapter.insert(chapter.end(), part.begin(), part.end());
+  }
+  EXPECT_EQ(platform::cp932_to_utf8(joined(check_pressure_rows(chapter, plate_context()))), "");
+  // The angle of phi 28 in the replacement soil's table is found.
+  chapter.back() = "06    55.5";
+  EXPECT_EQ(check_pressure_rows(chapter, plate_context()).size(), 1u);
+}
+
+// A c-phi layer near the surface: cos 15 (13.906 - 15.417) is below 0 at its
+// top, which acts as no pressure, as a clay's negative strength does.
+TEST(PressureRowsTest, ANegativeStrengthOfCPhiSoilActsAsNoPressure) {
+  const auto chapter = [](const char* top_pressure) {
+    return Lines{"$0  JO_DTT1.PFM", "99    0.0",    "98   15.0",    "$0  JO_DTT2.PFM", "00    0.50",    "01   -6.00",
+                 "02    6.50",      "03    30.0",   "04    15.000", "05    15.000",    "06     9.000",  "07    58.500",
+                 "$0  JO_DTK1.PFM", "$0  JO_DTK2.PFM", "00    0.50", "01   -6.00",      "02    37.000", "03    95.500",
+                 "04    10.000",    "05    10.000", "14    61.5",   "15    59.8",      "06  ────",      "07  ────",
+                 "08    13.906",    "09    31.563", "10    15.417", "11    15.546",    top_pressure,    "13    15.471"};
+  };
+  EXPECT_EQ(platform::cp932_to_utf8(joined(check_pressure_rows(chapter("12     0.000"), plate_context()))), "");
+  const std::string text = joined(check_pressure_rows(chapter("12     1.460"), plate_context()));
+  EXPECT_NE(text.find("上端 土圧強度 = cosδ(P1-P2): 印字 1.460、入力から 0.000"), std::string::npos)
+      << platform::cp932_to_utf8(text);
+}
+
 TEST(PressureRowsTest, MethodsComeFromTheExplanationOfTheChapter) {
   PrintedMethods methods;
   read_printed_methods(
@@ -139,6 +179,10 @@ TEST(PressureRowsTest, MethodsComeFromTheExplanationOfTheChapter) {
   EXPECT_EQ(methods.seismic_clay, 2);
   EXPECT_EQ(methods.negative_root, 0);
   EXPECT_DOUBLE_EQ(methods.given_seismic_angle, 44.0);
+  // Okabe's formula, and the given angle where it has none.
+  read_printed_methods({"$0  JS_DTS11.PFM    JS_DTS11.PZK", "99   40.0"}, methods);
+  EXPECT_EQ(methods.negative_root, 1);
+  EXPECT_DOUBLE_EQ(methods.given_seismic_angle, 40.0);
   read_printed_methods({"$0  JS_DTS12.PFM", "99  -２ｃ"}, methods);
   EXPECT_EQ(methods.negative_root, 2);
   read_printed_methods({"$0  JS_DTS12.PFM"}, methods);
