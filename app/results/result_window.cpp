@@ -276,7 +276,7 @@ void build_bearing_tab(Form& form, Builder& b, Control& tabs) {
   // them, then the piles whose bearing capacity was not checked, and why.
   Control& legend = form.add(Kind::Label, "lblSijiLegend", ui::kNoIndex, &bearing);
   legend.set_geometry({t.left, Builder::row_top(t, 3), 7200, kRowHeight});
-  legend.set_caption("P+W：押込み杭の軸方向力と自重　P：引抜き杭の軸方向力の絶対値");
+  legend.set_caption("P+W：押込み杭の軸方向力と自重（埋込み杭はP）　P：引抜き杭の軸方向力の絶対値");
   Control& note = form.add(Kind::Label, kNotCheckedNote, ui::kNoIndex, &bearing);
   note.set_geometry({t.left, Builder::row_top(t, 4), 7200, kRowHeight});
   note.set_visible(false);

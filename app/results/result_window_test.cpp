@@ -284,7 +284,7 @@ TEST(ResultWindow, TheBearingPageUsesTheChaptersNamesSymbolsAndUnits) {
       {w.form->get("Frame4"), "負の周面摩擦力(kN/本)"},
       {w.form->get("lblTitle", 42), "照査(1) 支持層の支持力  Ra≦Ru'/1.2-Pnf"},
       {w.form->get("lblTitle", 43), "照査(2) 杭体の強度      Ra≦1.5･σa･A-Pnf"},
-      {w.form->get("lblSijiLegend"), "P+W：押込み杭の軸方向力と自重　P：引抜き杭の軸方向力の絶対値"},
+      {w.form->get("lblSijiLegend"), "P+W：押込み杭の軸方向力と自重（埋込み杭はP）　P：引抜き杭の軸方向力の絶対値"},
   };
   for (const auto& [control, caption] : captions) {
     EXPECT_EQ(control.caption(), caption) << control.name();

@@ -135,11 +135,15 @@ int entry_tension(const bearing_settings& s, const bearing_entry& e) {
   return s.installation_method == kDriven ? e.driven.tension : e.excavated.tension;
 }
 
+// An embedded pile's Ra already takes off its weight (Ru/Fs - W): its load
+// is N alone, as its bearing chapter judges it; counting W there as well
+// would take the weight twice.
 double entry_design_load(const bearing_settings& s, const bearing_entry& e) {
   const bool driven = s.installation_method == kDriven;
   const double n = driven ? e.driven.axial_force : e.excavated.axial_force;
   const double w = driven ? e.driven.weight : e.excavated.weight;
-  return round_to_decimals(entry_tension(s, e) == 1 ? std::fabs(n) : n + w, 3);
+  if (entry_tension(s, e) == 1) return round_to_decimals(std::fabs(n), 3);
+  return round_to_decimals(s.installation_method == kEmbedded ? n : n + w, 3);
 }
 
 double entry_allowable_capacity(const bearing_settings& s, const bearing_entry& e) {

@@ -48,8 +48,9 @@ void prepare_bearing_layers(std::vector<bearing_layer>& layers, const bearing_se
 void pile_group_bearing(pile_group_design& group, const bearing_settings& s, const std::vector<bearing_layer>& layers,
                         bearing_results& out);
 
-// The pile's design load of an entry (N + W pushed, |N| pulled, rounded to
-// 3 decimals), its allowable capacity Ra, and its tension flag.
+// The pile's design load of an entry (N + W pushed, N for a pushed embedded
+// pile, |N| pulled, rounded to 3 decimals), its allowable capacity Ra, and
+// its tension flag.
 double entry_design_load(const bearing_settings& s, const bearing_entry& e);
 double entry_allowable_capacity(const bearing_settings& s, const bearing_entry& e);
 int entry_tension(const bearing_settings& s, const bearing_entry& e);

@@ -68,6 +68,33 @@ TEST_F(GroupBearingFixture, BothPilesCheckedInTheOrdinaryCase) {
   EXPECT_EQ(text, expected);
 }
 
+// The push-in load the trial lines give is the one its bearing chapter sets
+// against Ra: N + W where Ra is Ru/Fs, N alone for an embedded pile, whose Ra
+// is Ru/Fs - W already.
+TEST_F(GroupBearingFixture, PushInLoadIsTheOneItsCapacityIsSetAgainst) {
+  struct Case {
+    int method;
+    int tip_treatment;
+    double first, second;
+    bool weight_in_load;
+  };
+  for (const Case& c :
+       {Case{kDriven, 0, 40, 38, true}, Case{kInnerExcavation, 2, 40, 0, true}, Case{kEmbedded, 0, 1.0, 40, false}}) {
+    SCOPED_TRACE(c.method);
+    s.installation_method = c.method;
+    s.tip_treatment = c.tip_treatment;
+    s.first[0] = s.first[1] = c.first;
+    s.second[0] = s.second[1] = c.second;
+    r = {};
+    pile_group_bearing(group, s, layers, r);
+    ASSERT_EQ(r.cases[0].size(), 2u);
+    const bearing_entry& push = r.cases[0][0];
+    const double weight = c.method == kDriven ? push.driven.weight : push.excavated.weight;
+    ASSERT_GT(weight, 1.0);
+    EXPECT_DOUBLE_EQ(entry_design_load(s, push), engine::round_to_decimals(500 + (c.weight_in_load ? weight : 0), 3));
+  }
+}
+
 TEST_F(GroupBearingFixture, OnlyThePullOutPileCheckedLeadsWithZeros) {
   layers[2].friction_flag[0] = 0;
   pile_group_bearing(group, s, layers, r);

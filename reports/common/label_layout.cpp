@@ -146,6 +146,9 @@ bool on_the_side_of(const FrameRect& frame, FigurePoint anchor, FigurePoint p) {
   return inside(frame, anchor) == inside(frame, p);
 }
 
+// True when `shift` takes a label away from where its writer put it.
+bool is_a_move(FigurePoint shift) { return shift.x != 0 || shift.y != 0; }
+
 TextBox shifted(const TextBox& box, FigurePoint shift) {
   TextBox moved = box;
   moved.origin.x += shift.x;
@@ -621,6 +624,7 @@ private:
       if (crossings >= limit) continue;
       if (keep_order && !keeps_column_order(label, shift)) continue;
       if (!free_of_texts_and_frames(label, shift, move.cost) || !own_lines_inside_frames(label, shift)) continue;
+      if (is_a_move(shift) && covers_another_point(index, shift)) continue;
       double cost = move.cost + kLineCost * height * crossings;
       if (!has_leader && cost < best) cost += kLeaderLineCost * height * drawn_lines_leader_crosses(index, shift);
       if (cost < best) {
@@ -717,6 +721,23 @@ private:
     return true;
   }
 
+  // True when a text of the label moved by `shift` covers the point another
+  // label names: that label's leader, should it get one, leaves from there.
+  // A label that stays where its writer put it is not asked.
+  bool covers_another_point(int index, FigurePoint shift) const {
+    const LayoutLabel& label = scene_.labels[static_cast<std::size_t>(index)];
+    for (const TextBox& own : label.boxes) {
+      const TextBox box = shifted(own, shift);
+      const Direction d = direction_of(box.angle);
+      for (std::size_t j = 0; j < scene_.labels.size(); ++j) {
+        if (static_cast<int>(j) == index || scene_.labels[j].boxes.empty()) continue;
+        const FigurePoint p = local(box, d, scene_.labels[j].anchor);
+        if (p.x > 0 && p.x < box.length && p.y > 0 && p.y < box.height) return true;
+      }
+    }
+    return false;
+  }
+
   // True when the label's texts moved by `shift` (a move of `move_cost`)
   // keep clear of the texts placed before, the frames and the marks. The
   // texts farther than their clearance() need no look.
@@ -770,7 +791,7 @@ private:
   // are looked at only as far as the move reaches (the close ones nearest
   // first; the far ones, looked at by few moves, as they were found).
   int lines_through(const LayoutLabel& label, FigurePoint shift, double move_cost, int limit) {
-    const bool moved = shift.x != 0 || shift.y != 0;
+    const bool moved = is_a_move(shift);
     int count = 0;
     for (std::size_t i = 0; i < label.boxes.size(); ++i) {
       const TextBox box = shifted(label.boxes[i], shift);
@@ -827,7 +848,7 @@ private:
     }
     // A label that stays where it was put keeps the outlines worked out for
     // its place.
-    const bool moved = place.shift.x != 0 || place.shift.y != 0;
+    const bool moved = is_a_move(place.shift);
     for (std::size_t i = 0; i < label.boxes.size(); ++i) {
       if (moved) {
         const TextBox box = shifted(label.boxes[i], place.shift);

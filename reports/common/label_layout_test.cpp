@@ -67,6 +67,20 @@ TEST(LabelLayout, ALabelOverAnEarlierOneMovesClearAndLeadsBackToItsPoint) {
   EXPECT_EQ(places[1].shift.x, 0);
 }
 
+TEST(LabelLayout, AMovedLabelKeepsOffThePointAnotherLabelNames) {
+  // The second label moves off the first; the nearest way, down, would cover
+  // the point the third label names (a value beside its point), from which
+  // its leader would leave.
+  LayoutScene scene = scene_of({{{level_box(100, 200, 300)}, {250, 170}},
+                                {{level_box(100, 210, 300)}, {250, 180}},
+                                {{level_box(1000, 1000, 60)}, {250, 250}}});
+  const auto places = lay_out_labels(scene);
+  const FigurePoint s = places[1].shift;
+  EXPECT_TRUE(places[1].leader);
+  EXPECT_FALSE(100 + s.x < 250 && 250 < 400 + s.x && 150 + s.y < 250 && 250 < 210 + s.y)
+      << "moved by (" << s.x << ", " << s.y << ")";
+}
+
 TEST(LabelLayout, ALabelMovesOffAnEarlierTextExactlyWhenItComesNearerThanTheGap) {
   // The gap between texts is 0.15 heights (9 here), and along the label's
   // line half a character (30): the label lengthened by 21 at both ends keeps

@@ -577,5 +577,21 @@ TEST(TrialResultsReport, TheSummaryTemplatesNameTipLevelsAsTheResultWindowDoes) 
   EXPECT_GT(named, 0);
 }
 
+// An embedded pile's allowable capacity has its weight taken off already, so
+// its push-in column holds P alone: the summary's caption says so beside
+// P + W, as the result window's legend does.
+TEST(TrialResultsReport, TheSummaryBearingTemplatesSayWhatThePushInColumnHolds) {
+  int captioned = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(test_support::source_folder() / "data" / "templates")) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::string text(std::istreambuf_iterator<char>(in), {});  // code page 932, as the literals
+    if (text.find("P+W ≦ 許容値") == std::string::npos) continue;
+    EXPECT_NE(text.find("P+W：押込み杭の軸方向力と自重（埋込み杭はP）"), std::string::npos)
+        << entry.path().filename().string();
+    ++captioned;
+  }
+  EXPECT_GT(captioned, 0);
+}
+
 }  // namespace
 }  // namespace rqdx1trl
