@@ -14,6 +14,7 @@
 #include "app/pages/pipe_pile_grid.h"
 #include "app/ui/field_format.h"
 #include "formats/anchorage_types.h"
+#include "formats/value_domains.h"
 
 namespace pages {
 namespace {
@@ -324,6 +325,10 @@ TEST(ValueDomainFields, ASoilRowWithANegativeUnitWeightIsShownAndKept) {
   w.load();
   const ui::GridModel& grid = w("qveflg_gm15").grid();
   EXPECT_EQ(grid.cell_text(2, kWet), "-18.000");
+  // The cell is marked; those of the other rows and columns are not.
+  EXPECT_EQ(grid.domain_missed(2, kWet), &formats::kUnitWeightDomain);
+  EXPECT_EQ(grid.domain_missed(1, kWet), nullptr);
+  EXPECT_EQ(grid.domain_missed(2, kWet + 1), nullptr);
   w.window.run_put(kSoilPage);
   EXPECT_EQ(w.data.soil_layers.active_layers, project.soil_layers.active_layers);
 }

@@ -303,11 +303,11 @@ const formats::ValueDomain* field_domain(std::string_view group, int index) {
   return row ? &row->domain : nullptr;
 }
 
-namespace {
-
 std::string outside_domain_text(const formats::ValueDomain& domain) {
   return std::string(kOutsideDomainText) + domain.what + kDomainText + formats::domain_text(domain) + kDomainTail;
 }
+
+namespace {
 
 void mark_if_outside_domain(Control& field) {
   const formats::ValueDomain* domain = field_domain(field.name(), field.index());

@@ -70,6 +70,10 @@ struct DomainField {
 // Every field that field_domain bounds.
 std::vector<DomainField> domain_fields();
 
+// What a field or cell holding a value outside `domain` says of it:
+// "範囲外です。内部摩擦角の入力できる範囲は0以上90未満です。"
+std::string outside_domain_text(const formats::ValueDomain& domain);
+
 // Marks each field of `form` that field_domain bounds and whose text lies
 // outside its domain, as a project file may hold it: its text in the colour
 // of a failed check, its tooltip saying what the field takes. Every other

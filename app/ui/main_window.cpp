@@ -536,12 +536,11 @@ std::optional<std::string> MainWindow::value_outside_domain() const {
     if (!in_use(place)) continue;
     const GridModel& grid = control->grid();
     for (int col = 0; col < grid.cols(); ++col) {
-      const formats::ValueDomain* domain = grid.col_domain(col);
-      if (domain == nullptr) continue;
       for (int row = grid.fixed_rows(); row <= grid.last_data_row(); ++row) {
-        const std::string text = grid.cell_text(row, col);
-        if (is_blank_entry(text) || formats::holds(*domain, val(text))) continue;
-        return refusal_to_run(page_name(form_, place) + "の「" + cell_caption(grid, row, col) + "」", text, *domain);
+        const formats::ValueDomain* domain = grid.domain_missed(row, col);
+        if (domain == nullptr) continue;
+        return refusal_to_run(page_name(form_, place) + "の「" + cell_caption(grid, row, col) + "」",
+                              grid.cell_text(row, col), *domain);
       }
     }
   }
