@@ -208,7 +208,7 @@ void read_anchor_pile(ValueReader& in, CalHkeValues& v) {
   v.anchor_corrosion_allowance = in.real(formats::kCorrosionLossDomain);
   v.reduction_rate = in.real(formats::kReductionPercentDomain);
   v.significant_digits = in.digits("有効桁数");
-  read_reals(in, v.projection, formats::kLengthDomain);
+  read_reals(in, v.projection, formats::kProjectionDomain);
   v.virtual_projection_flag = in.within_range(kVirtualProjectionDomain);
   v.anchorage_top_offset = in.real(formats::kLengthDomain);
   v.embedment_factor = in.real(formats::kFactorDomain);

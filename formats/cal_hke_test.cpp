@@ -117,7 +117,7 @@ void fill_anchor_pile(CalHkeValues& v) {
   v.anchor_corrosion_allowance = 2.5;
   v.reduction_rate = 80;
   v.significant_digits = 4;
-  v.projection = {1.5, 2.5, 3.5};
+  v.projection = {1.5, -2.5, 3.5};  // a negative length: the pile has no projection
   v.virtual_projection_flag = 1;
   v.anchorage_top_offset = 0.25;
   v.embedment_factor = 2.75;

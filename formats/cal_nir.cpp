@@ -107,7 +107,7 @@ void read_lists(formats::ValueReader& in, CalNir& s) {
     pipe.z = in.real(formats::kSectionPropertyDomain);
     pipe.a = in.real(formats::kSectionPropertyDomain);
   }
-  s.arc_kh = in.real(formats::kSeismicCoefficientDomain);
+  s.arc_kh = in.real(formats::kGroundConstantDomain);
   read_list_count(in, s.user_positions, kMaxUserPositions, "任意位置曲げモーメント算出個数");
   for (double& position : s.user_positions.entries) position = in.real(formats::kLevelDomain);
 }

@@ -73,7 +73,7 @@ CalNir distinct_file() {
   f.section_picks = {2, {11, 12}};
   f.added_picks = {1, {3}};
   f.pipes = {{800.0, 12.5, 3, 0.0, 250000, 6250, 300.5}, {1000.0, 14.0, 0, 1250.5, 0, 0, 0}};
-  f.arc_kh = 0.2;
+  f.arc_kh = 15000.0;  // a coefficient of subgrade reaction in kN/m3
   f.user_positions = {2, {1.5, -3.25}};
   return f;
 }

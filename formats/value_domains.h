@@ -59,8 +59,15 @@ inline constexpr ValueDomain kMomentDomain{-1e9, Bound::Closed, 1e9, Bound::Clos
 inline constexpr ValueDomain kLeverArmDomain{-1e4, Bound::Closed, 1e4, Bound::Closed, "腕の長さ"};
 
 // A length in m that is none or more: a distance, a width, a projection, a
-// given depth, a rounding unit (0 stands for the default on the pages).
+// given depth (0 stands for the default on the pages).
 inline constexpr ValueDomain kLengthDomain{0, Bound::Closed, kLargestLength, Bound::Closed, "長さ"};
+
+// A pile's virtual projection in m: 0 or less stands for none.
+inline constexpr ValueDomain kProjectionDomain{-kLargestLength, Bound::Closed, kLargestLength, Bound::Closed, "突出長"};
+
+// The unit in m that an embedment length or a distance between the walls is
+// rounded up to: more than 0, as there is no default.
+inline constexpr ValueDomain kRoundingUnitDomain{0, Bound::Open, kLargestLength, Bound::Closed, "丸め単位"};
 
 // A horizontal seismic coefficient: none or more, and no ground accelerates
 // a wall by more than gravity.
@@ -76,9 +83,12 @@ inline constexpr ValueDomain kCohesionGradientDomain{-1e6, Bound::Closed, 1e6, B
 inline constexpr ValueDomain kGroundConstantDomain{0, Bound::Closed, 1e9, Bound::Closed, "地盤定数"};
 
 // A factor without unit, none or more: a safety factor, a consolidation
-// coefficient, the divisors of the wale moment and of qu = N/X, the α of
+// coefficient, the divisor of qu = N/X, the α of
 // the road-bridge method, an embedment-length factor.
 inline constexpr ValueDomain kFactorDomain{0, Bound::Closed, 1e4, Bound::Closed, "係数"};
+// The divisor X of the wale's moment M = TL/X: more than 0, and as
+// bounded as any factor.
+inline constexpr ValueDomain kDivisorDomain{0, Bound::Open, kFactorDomain.high, Bound::Closed, "分母の値"};
 
 // A reduction in percent, and a reduction of a sheet pile's I or Z by its
 // joints as a ratio (1 where the option is off).

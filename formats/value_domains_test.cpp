@@ -217,7 +217,9 @@ TEST(InputValueDomains, CalNirRefusesStressesAndPipesNoSteelHas) {
                      "係数(-1.2)が範囲(0以上10000以下)を超えています"),
           value_line("$ヤング係数[実数部]", "-2.0", "ヤング係数(-2)が範囲(0以上1000000000以下)を超えています"),
           value_line("$根入れ深度(m)", "-1e5", "標高(-100000)が範囲(-10000以上10000以下)を超えています"),
-          value_line("$円弧データ作成用ｋｈ", "2.0", "震度(2)が範囲(0以上1以下)を超えています"),
+          // A coefficient of subgrade reaction in kN/m3, not a seismic coefficient.
+          value_line("$円弧データ作成用ｋｈ", "15000.0", ""),
+          value_line("$円弧データ作成用ｋｈ", "-2.0", "地盤定数(-2)が範囲(0以上1000000000以下)を超えています"),
       },
       [] {
         CalNir file;
@@ -252,6 +254,8 @@ TEST(InputValueDomains, CalHkeRefusesPipesStressesAndSoilsNoDesignHas) {
           value_line("$(道路橋)地震時のα", "-2147483648", "係数(-2147483648)が範囲(0以上10000以下)を超えています"),
           value_line("$けん引力", "1e9", "外力(1000000000)が範囲(-1000000以上1000000以下)を超えています"),
           value_line("$設計震度", "1.5", "震度(1.5)が範囲(0以上1以下)を超えています"),
+          // A projection of 0 or less is none.
+          value_line("$突出長(地震時)", "-1.500", ""),
           value_line("$タイ材腐食速度", "-0.020", "腐食速度(-0.02)が範囲(0以上10以下)を超えています"),
           value_line("$腹おこし腐食しろ[控え工側]", "-1.0", "腐食しろ(-1)が範囲(0以上1000000以下)を超えています"),
           value_line("$タイ材負担幅", "-1.800", "長さ(-1.8)が範囲(0以上1000000以下)を超えています"),

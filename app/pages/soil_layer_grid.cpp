@@ -80,6 +80,11 @@ std::int16_t push_in_code(const std::string& text) {
 
 bool is_layer(double wet, double saturated) { return wet >= kLeastUnitWeight && saturated >= kLeastUnitWeight; }
 
+// A row with a unit weight below 0 is no soil's, but a project file may hold
+// one: the grid shows and keeps it as it stands, so that the user sees it and
+// Run names its cell.
+bool is_kept_row(double wet, double saturated) { return is_layer(wet, saturated) || wet < 0 || saturated < 0; }
+
 std::string row_text(int number, const app::SoilLayerRow& layer, const app::PileSoilRow& pile, bool pile_columns) {
   std::vector<std::string> cells = {
       std::to_string(number),          cell(layer.top_level, kTop),        kind_text(layer.soil_kind),
@@ -158,7 +163,7 @@ void set_dosou_grid(ui::GridModel& grid, SoilSide side, int anchorage_type, cons
   int shown = 0;
   for (int r = 0; r < kLayerRows; ++r) {
     const app::SoilLayerRow& layer = layers[static_cast<std::size_t>(r)];
-    if (!is_layer(layer.unit_weight[0], layer.unit_weight[1])) continue;
+    if (!is_kept_row(layer.unit_weight[0], layer.unit_weight[1])) continue;
     grid.set_row_text(grid.fixed_rows() + shown,
                       row_text(shown + 1, layer, pile_rows[static_cast<std::size_t>(r)], pile_columns));
     grid.set_row_data(grid.fixed_rows() + shown, source_mark(r));
@@ -182,7 +187,7 @@ int put_dosou_grid(ui::GridModel& grid, int count, SoilLayerTable& layers, PileS
     if (r >= rows) continue;
     const double wet = ui::val(grid.cell_text(row, kWet));
     const double saturated = ui::val(grid.cell_text(row, kSaturated));
-    if (!is_layer(wet, saturated)) continue;
+    if (!is_kept_row(wet, saturated)) continue;
     app::SoilLayerRow& layer = layers[static_cast<std::size_t>(taken)];
     layer.top_level = ui::val(grid.cell_text(row, kTop));
     layer.soil_kind = kind_code(grid.cell_text(row, kKind));

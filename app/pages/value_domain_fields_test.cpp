@@ -14,6 +14,7 @@
 #include "app/pages/pipe_pile_grid.h"
 #include "app/ui/field_format.h"
 #include "formats/anchorage_types.h"
+#include "formats/value_domains.h"
 
 namespace pages {
 namespace {
@@ -21,6 +22,7 @@ namespace {
 using testing::PageWindow;
 
 constexpr int kBasicPage = 0;
+constexpr int kSeismicPage = 1;
 constexpr int kFrontWallPage = 2;
 constexpr int kTiePage = 3;
 constexpr int kAnchoragePage = 4;
@@ -37,6 +39,8 @@ std::string refusal(const std::string& caption, const std::string& typed, const 
 
 const std::string kUnitWeight = "範囲外です。単位体積重量の入力できる範囲は0以上100以下です。";
 const std::string kStress = "範囲外です。応力度の入力できる範囲は0以上2000以下です。";
+const std::string kRoundingUnit = "範囲外です。丸め単位の入力できる範囲は0を超え1000000以下です。";
+const std::string kSeismicCoefficient = "範囲外です。震度の入力できる範囲は0以上1以下です。";
 
 TEST(ValueDomainFields, AFieldRefusesAValueNoDesignHoldsAndKeepsItsText) {
   const struct {
@@ -46,12 +50,14 @@ TEST(ValueDomainFields, AFieldRefusesAValueNoDesignHoldsAndKeepsItsText) {
     const char* typed;
     const char* shown;  // the field's text after leaving it; nullptr: as before
     std::string box;    // "" for none
+    int sub_tab = 0;
   } cases[] = {
       {"txt_gm1", 1, kBasicPage, "10.1", "10.10", ""},
       {"txt_gm1", 1, kBasicPage, "-10.1", nullptr, refusal("水の単位体積重量（kN/m3）", "-10.1", kUnitWeight)},
       {"txt_gm1", 8, kBasicPage, "-15", "-15.0", ""},
       {"txt_gm1", 8, kBasicPage, "-90", nullptr,
-       refusal("δ：壁面摩擦角(度) 前面矢板側 地震時 受働側", "-90", "範囲外です。壁面摩擦角の入力できる範囲は-90を超え90未満です。")},
+       refusal("δ：壁面摩擦角(度) 前面矢板側 地震時 受働側", "-90",
+               "範囲外です。壁面摩擦角の入力できる範囲は-90を超え90未満です。")},
       {"txt_gm1", 4, kBasicPage, "0", "0.0", ""},
       // Written back in its pattern the value would reach the bound.
       {"txt_gm1", 4, kBasicPage, "89.96", nullptr,
@@ -60,23 +66,52 @@ TEST(ValueDomainFields, AFieldRefusesAValueNoDesignHoldsAndKeepsItsText) {
       {"txt_gm4", 0, kFrontWallPage, "180", "180.0", ""},
       {"txt_gm4", 0, kFrontWallPage, "1e4", nullptr, refusal("矢板の許容応力度（N/mm2） 常時", "1e4", kStress)},
       {"txt_gm4", 1, kFrontWallPage, "-270", nullptr, refusal("矢板の許容応力度（N/mm2） 地震時", "-270", kStress)},
-      {"txt_gm8", 0, kTiePage, "-1.8", nullptr, refusal("タイ材の負担幅 負担幅を指定", "-1.8", "範囲外です。タイ材負担幅の入力できる範囲は0を超え1000000以下です。")},
-      {"txt_gm8", 0, kTiePage, "0", nullptr, refusal("タイ材の負担幅 負担幅を指定", "0", "範囲外です。タイ材負担幅の入力できる範囲は0を超え1000000以下です。")},
+      {"txt_gm8", 0, kTiePage, "-1.8", nullptr,
+       refusal("タイ材の負担幅 負担幅を指定", "-1.8",
+               "範囲外です。タイ材負担幅の入力できる範囲は0を超え1000000以下です。")},
+      {"txt_gm8", 0, kTiePage, "0", nullptr,
+       refusal("タイ材の負担幅 負担幅を指定", "0",
+               "範囲外です。タイ材負担幅の入力できる範囲は0を超え1000000以下です。")},
       {"txt_gm8", 0, kTiePage, "1.8", "1.800", ""},
-      {"txt_gm9", 5, kAnchoragePage, "-1.0", nullptr, refusal("有効幅 Ｂ（m） 控え工", "-1.0", "範囲外です。有効幅の入力できる範囲は0以上1000000以下です。")},
+      {"txt_gm9", 5, kAnchoragePage, "-1.0", nullptr,
+       refusal("有効幅 Ｂ（m） 控え工", "-1.0", "範囲外です。有効幅の入力できる範囲は0以上1000000以下です。")},
       {"txt_gm9", 5, kAnchoragePage, "0", "0.000", ""},
-      {"txt_gm14", 2, kCorrosionPage, "-0.03", nullptr, refusal("前面矢板 腐食速度（mm/年） 海側", "-0.03", "範囲外です。腐食速度の入力できる範囲は0以上10以下です。")},
+      {"txt_gm14", 2, kCorrosionPage, "-0.03", nullptr,
+       refusal("前面矢板 腐食速度（mm/年） 海側", "-0.03", "範囲外です。腐食速度の入力できる範囲は0以上10以下です。")},
       {"txt_gm14", 6, kCorrosionPage, "0", "0.000", ""},
-      {"txt_gm14", 4, kCorrosionPage, "1000", nullptr, refusal("前面矢板 耐用年数（年）", "1000", "範囲外です。耐用年数の入力できる範囲は0以上999以下です。")},
+      {"txt_gm14", 4, kCorrosionPage, "1000", nullptr,
+       refusal("前面矢板 耐用年数（年）", "1000", "範囲外です。耐用年数の入力できる範囲は0以上999以下です。")},
       // Stored as a whole number, 999.6 would be 1000 years.
-      {"txt_gm14", 13, kCorrosionPage, "999.6", nullptr, refusal("タイ材 耐用年数（年）", "999.6", "範囲外です。耐用年数の入力できる範囲は0以上999以下です。")},
+      {"txt_gm14", 13, kCorrosionPage, "999.6", nullptr,
+       refusal("タイ材 耐用年数（年）", "999.6", "範囲外です。耐用年数の入力できる範囲は0以上999以下です。")},
       {"txt_gm14", 13, kCorrosionPage, "999", "999", ""},
+      // The engines round lengths up to these units, and divide by the divisor.
+      {"txt_gm4", 6, kFrontWallPage, "0", nullptr, refusal("根入れ長丸め単位（m）", "0", kRoundingUnit)},
+      {"txt_gm4", 6, kFrontWallPage, "0.04", nullptr, refusal("根入れ長丸め単位（m）", "0.04", kRoundingUnit)},
+      {"txt_gm4", 6, kFrontWallPage, "0.5", "0.5", ""},
+      {"txt_gm9", 19, kAnchoragePage, "-0.5", nullptr, refusal("根入れ長 根入れ長丸め単位(m)", "-0.5", kRoundingUnit),
+       1},
+      {"txt_gm9", 19, kAnchoragePage, "1", "1.0", "", 1},
+      {"txt_gm8", 2, kTiePage, "0", nullptr, refusal("前面矢板-控え工間距離丸め単位(ｍ)", "0", kRoundingUnit)},
+      {"txt_gm8", 10, kTiePage, "0", nullptr,
+       refusal("最大曲げﾓｰﾒﾝﾄ算出式(M=TL/X) 分母の値(X)", "0",
+               "範囲外です。分母の値の入力できる範囲は0を超え10000以下です。"),
+       1},
+      {"txt_gm8", 10, kTiePage, "8", "8.0", "", 1},
+      // No ground shakes a wall by more than gravity.
+      {"txt_gm3", 0, kSeismicPage, "1.5", nullptr, refusal("設計震度", "1.5", kSeismicCoefficient)},
+      {"txt_gm3", 0, kSeismicPage, "0.25", "0.25", ""},
+      // A coefficient of subgrade reaction is no seismic coefficient.
+      {"txt_gm16", 0, kSoilPage, "15000", "15000.0", "", 1},
+      {"txt_gm16", 0, kSoilPage, "-1", nullptr,
+       refusal("kh：地盤反力係数(kN/m3)", "-1", "範囲外です。地盤定数の入力できる範囲は0以上1000000000以下です。"), 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.name) + "(" + std::to_string(c.index) + ") " + c.typed);
     PageWindow w(testing::sample_project());
     w.load();
     w.page(c.page);
+    if (c.sub_tab != 0) w.sub_tab(c.page, c.sub_tab);
     const std::string before = w(c.name, c.index).text();
     w.type(c.name, c.index, c.typed);
     EXPECT_EQ(w(c.name, c.index).text(), c.shown != nullptr ? std::string(c.shown) : before);
@@ -151,6 +186,35 @@ TEST(ValueDomainFields, RunIsToldOfAValueHeldOutsideItsDomain) {
       {"an anchorage width of -1 m", [](app::ProjectData& p) { p.anchorage.effective_width[1] = -1.0; },
        refused + "「控え工」ページ「条件１」の「有効幅 Ｂ（m） "
                  "控え工」の値「-1.000」は、有効幅の入力できる範囲(0以上1000000以下)にありません。"},
+      {"an embedment rounding unit of 0",
+       [](app::ProjectData& p) { p.front_sheet_pile.front_embedment_rounding = 0.0; },
+       refused +
+           "「前面矢板」ページ「前面矢板」の「根入れ長丸め単位（m）」の値「0.0」は、丸め単位の入力できる範囲(0を超え"
+           "1000000以下)にありません。"},
+      // The engine divides by it whether a wale is fitted or not.
+      {"a wale divisor of 0 without a wale",
+       [](app::ProjectData& p) {
+         p.tie_and_wale.wale_present = {0, 0};
+         p.tie_and_wale.wale_moment_divisor = 0.0;
+       },
+       refused +
+           "「タイ材」ページ「腹おこし材」の「最大曲げﾓｰﾒﾝﾄ算出式(M=TL/X) 分母の値(X)」の値「0.0」は、分母の値の入力"
+           "できる範囲(0を超え10000以下)にありません。"},
+      // The engines read it however the apparent coefficient is found.
+      {"an apparent seismic coefficient of 1.5 found by a formula",
+       [](app::ProjectData& p) {
+         p.seismic_conditions.apparent_kh_method = 1;
+         p.seismic_conditions.apparent_kh = 1.5;
+       },
+       refused + "「地震時」ページ「地震時１」の「見かけの震度」の値「1.50」は、震度の入力できる範囲(0以上1以下)"
+                 "にありません。"},
+      {"a soil row with a negative unit weight",
+       [](app::ProjectData& p) { p.soil_layers.active_layers[1].unit_weight[0] = -18.0; },
+       refused +
+           "「土層」ページ「陸側」の「単位体積重量[湿潤](kN/m3) 2行目」の値「-18.000」は、単位体積重量の入力できる"
+           "範囲(0以上100以下)にありません。"},
+      {"a coefficient of subgrade reaction of 15000 kN/m3",
+       [](app::ProjectData& p) { p.soil_layers.slip_circle_kh = 15000.0; }, std::nullopt},
       {"an anchor sheet pile's width in an anchor-plate design",
        [](app::ProjectData& p) {
          p.basic_conditions.anchorage_type = formats::kAnchorPlate;
@@ -168,6 +232,24 @@ TEST(ValueDomainFields, RunIsToldOfAValueHeldOutsideItsDomain) {
     if (project.cal_mode == 1) w.click("mode_menu", 1);
     EXPECT_EQ(w.window.value_outside_domain(), c.message);
   }
+}
+
+// A value held outside its domain is marked where it is shown, until a value
+// the field takes replaces it.
+TEST(ValueDomainFields, AFieldHoldingAValueOutsideItsDomainIsMarked) {
+  app::ProjectData project = testing::sample_project();
+  project.front_sheet_pile.front_embedment_rounding = 0.0;
+  PageWindow w(project);
+  w.load();
+  w.page(kFrontWallPage);
+  const ui::Control& rounding = w("txt_gm4", 6);
+  EXPECT_TRUE(rounding.style().has_colour);
+  EXPECT_EQ(rounding.tooltip(), kRoundingUnit);
+  EXPECT_FALSE(w("txt_gm4", 0).style().has_colour);
+  EXPECT_EQ(w("txt_gm4", 0).tooltip(), "");
+  w.type("txt_gm4", 6, "0.5");
+  EXPECT_FALSE(rounding.style().has_colour);
+  EXPECT_EQ(rounding.tooltip(), "");
 }
 
 TEST(ValueDomainFields, NoShippedProjectHoldsAValueOutsideItsDomain) {
@@ -231,6 +313,24 @@ TEST(ValueDomainFields, TheSoilGridRefusesWeightsAndAnglesNoSoilHas) {
       EXPECT_EQ(w.desktop.boxes_shown.back().text, c.box);
     }
   }
+}
+
+// A row that no soil has stays what the file holds: shown in its place and
+// written back, for Run to name.
+TEST(ValueDomainFields, ASoilRowWithANegativeUnitWeightIsShownAndKept) {
+  constexpr int kWet = 3;
+  app::ProjectData project = testing::sample_project();
+  project.soil_layers.active_layers[1].unit_weight[0] = -18.0;
+  PageWindow w(project);
+  w.load();
+  const ui::GridModel& grid = w("qveflg_gm15").grid();
+  EXPECT_EQ(grid.cell_text(2, kWet), "-18.000");
+  // The cell is marked; those of the other rows and columns are not.
+  EXPECT_EQ(grid.domain_missed(2, kWet), &formats::kUnitWeightDomain);
+  EXPECT_EQ(grid.domain_missed(1, kWet), nullptr);
+  EXPECT_EQ(grid.domain_missed(2, kWet + 1), nullptr);
+  w.window.run_put(kSoilPage);
+  EXPECT_EQ(w.data.soil_layers.active_layers, project.soil_layers.active_layers);
 }
 
 // Every grid of steel pipes, front wall, anchor piles and pile group alike.

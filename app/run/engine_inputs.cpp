@@ -9,6 +9,7 @@
 #include <system_error>
 #include <vector>
 
+#include "app/run/engine_values.h"
 #include "formats/anchorage_types.h"
 #include "formats/value_domains.h"
 #include "platform/text.h"
@@ -213,6 +214,30 @@ std::optional<std::string> check_corrosion_losses(const app::ProjectData& p) {
   return check_walls({anchorage_loss(p)}, anchorage_pipes(p));
 }
 
+// Cathodic protection works for part of the front wall's service life at
+// most: the engine allows no longer protection.
+std::optional<std::string> check_protection_years(const app::ProjectData& p) {
+  const app::Corrosion& c = p.corrosion;
+  if (p.cal_mode != 0 || c.cathodic_protection == 0 || c.cathodic_protection_years <= c.front_service_life) {
+    return std::nullopt;
+  }
+  return "計算を実行できません。\r\n「腐食」ページの電気防食有効年数 " + std::to_string(c.cathodic_protection_years) +
+         " 年が、前面矢板の耐用年数 " + std::to_string(c.front_service_life) +
+         " 年より長くなっています。電気防食有効年数は耐用年数以内にしてください。";
+}
+
+// The design seismic coefficient found from its factors lies where a typed
+// one must.
+std::optional<std::string> check_seismic_coefficient(const app::ProjectData& p) {
+  const auto& seismic = p.seismic_conditions;
+  const double kh = design_seismic_coefficient(p);
+  if (seismic.seismic_kh_method != 1 || formats::holds(formats::kSeismicCoefficientDomain, kh)) return std::nullopt;
+  const auto& f = seismic.regional_kh_factors;
+  return "計算を実行できません。\r\n「地震時」ページの地域別震度 " + decimal(f[0], 2) + "、地盤種別係数 " +
+         decimal(f[1], 2) + "、重要度係数 " + decimal(f[2], 2) + " から求めた設計震度 " + decimal(kh, kh_decimals(p)) +
+         " は、震度の範囲(" + formats::domain_text(formats::kSeismicCoefficientDomain) + ")にありません。";
+}
+
 // Removes a file written by this run; never a folder of that name.
 void remove_quietly(const std::filesystem::path& path) {
   std::error_code ignored;
@@ -225,6 +250,8 @@ std::optional<std::string> check_engine_inputs(const app::ProjectData& project, 
                                                const app::HroksTable& wales) {
   if (auto m = check_codes(project)) return m;
   if (auto m = check_counts(project, ties, wales)) return m;
+  if (auto m = check_seismic_coefficient(project)) return m;
+  if (auto m = check_protection_years(project)) return m;
   return check_corrosion_losses(project);
 }
 

@@ -55,6 +55,8 @@ std::vector<std::string> cal_hke_lines(const app::ProjectData& project, const ap
 // for an anchor plate or pile group a subgrade method outside 0 to 6; a
 // section list or moment-level count beyond its table (101 entries), an
 // earth-pressure table beyond 16 rows, a tie or wale catalog beyond 100 rows;
+// a design seismic coefficient from its factors outside 0 to 1; a cathodic
+// protection longer than the front wall's service life in a port design;
 // a corrosion loss of the front wall's or the anchorage's faces that leaves
 // one of its steel pipes no wall (the loss from the rate over the service
 // life in a port design, as given in a river design).

@@ -629,6 +629,19 @@ const Refusal kRefusals[] = {
      "任意土圧の土層数"},
     {"tie catalog rows 101", [](auto&, auto& ties, auto&) { ties.kinds[2].row_count = 101; }, "タイ材カタログの行数"},
     {"wale rows 101", [](auto&, auto&, auto& wales) { wales.row_count = 101; }, "腹おこし材の行数"},
+    {"a design seismic coefficient above 1 from its factors",
+     [](auto& p, auto&, auto&) {
+       p.seismic_conditions.seismic_kh_method = 1;
+       p.seismic_conditions.regional_kh_factors = {0.15, 2.0, 4.0};
+     },
+     "「地震時」ページの地域別震度 0.15、地盤種別係数 2.00、重要度係数 4.00 から求めた設計震度 1.20 は"},
+    {"cathodic protection longer than the service life",
+     [](auto& p, auto&, auto&) {
+       p.corrosion.cathodic_protection = 1;
+       p.corrosion.cathodic_protection_years = 41;
+       p.corrosion.front_service_life = 40;
+     },
+     "「腐食」ページの電気防食有効年数 41 年が、前面矢板の耐用年数 40 年より長くなっています"},
     {"front pipes eaten at the sea side's rate",
      [](auto& p, auto&, auto&) {
        use_front_pipe(p, 600.0, 12.0);
@@ -680,6 +693,19 @@ TEST(EngineInputs, ACorrosionLossThatLeavesAPipeAWallIsNotRefused) {
         p.corrosion.cathodic_protection = 1;
         p.corrosion.cathodic_protection_rate = 0.9;
         p.corrosion.cathodic_protection_years = 30;
+      },
+      // Protection for the whole service life; a river design gives its
+      // allowances, and its protection years are not used.
+      [](app::ProjectData& p) {
+        p.corrosion.cathodic_protection = 1;
+        p.corrosion.cathodic_protection_years = 40;
+        p.corrosion.front_service_life = 40;
+      },
+      [](app::ProjectData& p) {
+        p.cal_mode = 1;
+        p.corrosion.cathodic_protection = 1;
+        p.corrosion.cathodic_protection_years = 41;
+        p.corrosion.front_service_life = 40;
       },
       // A port design corrodes at the rates; the given allowances are not used.
       [](app::ProjectData& p) {

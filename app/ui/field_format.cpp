@@ -9,6 +9,7 @@
 #include "app/ui/form.h"
 #include "app/ui/format.h"
 #include "app/ui/grid.h"
+#include "app/ui/marks.h"
 #include "formats/value_domains.h"
 #include "platform/text.h"
 
@@ -69,30 +70,50 @@ struct DomainRow {
   const char* group;
   const formats::ValueDomain& domain;
   std::vector<int> indexes;
+  bool read_when_disabled = false;
 };
 
 // Every field of a quantity whose values the engines compute with only
 // within a domain; 0, the default of many of them, lies within each domain
-// but those of the tie's width and its count of sheet piles, whose boxes are
-// enabled only while the tie's width is given that way.
+// but those of the rounding units and the wale's divisor, which have no
+// default, and of the tie's width and its count of sheet piles, whose boxes
+// are enabled only while the tie's width is given that way. The values
+// marked true reach the engines whatever the page enables: the wale's divisor
+// whether a wale is fitted, the apparent seismic coefficient however it is
+// found, the front wall's constants whichever checks are asked for.
 const std::vector<DomainRow>& domain_rows() {
   static const std::vector<DomainRow> rows = {
       {"txt_gm1", formats::kUnitWeightDomain, {1}},
       {"txt_gm1", formats::kCollapseAngleDomain, {4, 5, 6, 7}},
       {"txt_gm1", formats::kWallFrictionAngleDomain, {8, 9, 10, 11, 13, 14, 15, 16}},
       {"txt_gm2", formats::kSlopeAngleDomain, {8, 19}},
+      {"txt_gm3", formats::kSeismicCoefficientDomain, {0}},
+      {"txt_gm3", formats::kSeismicCoefficientDomain, {4}, true},
+      {"txt_gm3", formats::kFactorDomain, {1, 2, 3}},
       {"txt_gm4", formats::kStressDomain, {0, 1}},
+      {"txt_gm4", formats::kYoungMantissaDomain, {2}, true},
+      {"txt_gm4", formats::kGroundConstantDomain, {4}, true},
+      {"txt_gm4", formats::kRoundingUnitDomain, {6}},
+      {"txt_gm4", formats::kFactorDomain, {9, 10, 11, 12}, true},
       {"txt_gm8", formats::kTieSpacingDomain, {0}},
       {"txt_gm8", formats::kTiePileCountDomain, {11}},
       {"txt_gm8", formats::kSlopeAngleDomain, {12}},
       {"txt_gm8", formats::kStressDomain, {4, 8, 5, 9, 13, 14, 7, 6, 15}},
+      {"txt_gm8", formats::kRoundingUnitDomain, {2}},
+      {"txt_gm8", formats::kDivisorDomain, {10}, true},
       {"txt_gm9", formats::kStressDomain, {0, 1, 26}},
       {"txt_gm9", formats::kGivenWidthDomain, {4, 5}},
+      {"txt_gm9", formats::kYoungMantissaDomain, {2}},
+      {"txt_gm9", formats::kFactorDomain, {18}},
+      {"txt_gm9", formats::kRoundingUnitDomain, {19}},
+      {"txt_gm9", formats::kDisplacementDomain, {20, 21, 27}},
+      {"txt_gm9", formats::kLengthDomain, {22}},
       {"txt_gm14", formats::kProtectionRateDomain, {0}},
       {"txt_gm14", formats::kServiceLifeDomain, {1, 4, 8, 12, 13, 15}},
       {"txt_gm14", formats::kCorrosionRateDomain, {2, 3, 7, 11, 14, 6}},
       {"txt_gm14", formats::kReductionPercentDomain, {5, 9}},
       {"txt_gm14", formats::kCorrosionLossDomain, {16, 17, 18, 19, 20, 21}},
+      {"txt_gm16", formats::kGroundConstantDomain, {0}, true},
       {"txt_gm21", formats::kUnitWeightDomain, {0}},
   };
   return rows;
@@ -232,10 +253,15 @@ void rewrite_in_pattern(const GroupBehaviour& behaviour, Control& field) {
   }
 }
 
+void mark_if_outside_domain(Control& field);
+
 void leave_field(const GroupBehaviour& behaviour, Control& field, Control& status_bar, const EnteredText& entered,
                  Desktop& desktop) {
   // A refused text gives way to the entered text, which is shown as it was.
-  if (!refuse_unless_number(field, entered, desktop)) rewrite_in_pattern(behaviour, field);
+  if (!refuse_unless_number(field, entered, desktop)) {
+    rewrite_in_pattern(behaviour, field);
+    mark_if_outside_domain(field);
+  }
   if (behaviour.empties_on_leave) status_bar.set_panel_text(kHintPanel, std::string());
 }
 
@@ -263,7 +289,7 @@ void tell_refusal(Desktop& desktop, std::string_view caption, std::string_view t
 std::vector<DomainField> domain_fields() {
   std::vector<DomainField> fields;
   for (const DomainRow& row : domain_rows()) {
-    for (int index : row.indexes) fields.push_back({row.group, index, row.domain});
+    for (int index : row.indexes) fields.push_back({row.group, index, row.domain, row.read_when_disabled});
   }
   return fields;
 }
@@ -277,13 +303,30 @@ const formats::ValueDomain* field_domain(std::string_view group, int index) {
   return row ? &row->domain : nullptr;
 }
 
-namespace {
-
 std::string outside_domain_text(const formats::ValueDomain& domain) {
   return std::string(kOutsideDomainText) + domain.what + kDomainText + formats::domain_text(domain) + kDomainTail;
 }
 
+namespace {
+
+void mark_if_outside_domain(Control& field) {
+  const formats::ValueDomain* domain = field_domain(field.name(), field.index());
+  if (domain == nullptr) return;
+  const bool outside = !is_blank_entry(field.text()) && !formats::holds(*domain, val(field.text()));
+  Style style = field.style();
+  style.has_colour = outside;
+  style.colour = outside ? kFailColour : 0;
+  field.set_style(style);
+  field.set_tooltip(outside ? outside_domain_text(*domain) : std::string());
+}
+
 }  // namespace
+
+void mark_values_outside_domain(Form& form) {
+  for (const DomainField& field : domain_fields()) {
+    if (Control* control = form.find(field.group, field.index)) mark_if_outside_domain(*control);
+  }
+}
 
 bool accept_within_domain(Desktop& desktop, const formats::ValueDomain& domain, double value, std::string_view caption,
                           std::string_view typed) {

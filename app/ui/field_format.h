@@ -58,14 +58,27 @@ void tell_refusal(Desktop& desktop, Refusal why, std::string_view caption, std::
 // nullptr for a field whose values are not bounded by one.
 const formats::ValueDomain* field_domain(std::string_view group, int index);
 
-// A field of a quantity with a domain.
+// A field of a quantity with a domain. Most values reach the engines only
+// while their field takes input; a few the engines read whatever the page
+// shows (read_when_disabled).
 struct DomainField {
   const char* group;
   int index;
   const formats::ValueDomain& domain;
+  bool read_when_disabled;
 };
 // Every field that field_domain bounds.
 std::vector<DomainField> domain_fields();
+
+// What a field or cell holding a value outside `domain` says of it:
+// "範囲外です。内部摩擦角の入力できる範囲は0以上90未満です。"
+std::string outside_domain_text(const formats::ValueDomain& domain);
+
+// Marks each field of `form` that field_domain bounds and whose text lies
+// outside its domain, as a project file may hold it: its text in the colour
+// of a failed check, its tooltip saying what the field takes. Every other
+// such field is shown plainly.
+void mark_values_outside_domain(Form& form);
 
 // Whether `value`, which the text `typed` gives the field or cell named
 // `caption`, lies within `domain`; says in a box that it was refused when not.

@@ -131,6 +131,13 @@ const formats::ValueDomain* GridModel::col_domain(int col) const {
   return c ? c->domain : nullptr;
 }
 
+const formats::ValueDomain* GridModel::domain_missed(int row, int col) const {
+  const formats::ValueDomain* domain = col_domain(col);
+  if (domain == nullptr || is_fixed(row, col)) return nullptr;
+  const std::string text = cell_text(row, col);
+  return is_blank_entry(text) || formats::holds(*domain, val(text)) ? nullptr : domain;
+}
+
 void GridModel::set_col_kind(int col, int kind) {
   if (Column* c = column(col)) c->kind = kind;
 }

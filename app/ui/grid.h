@@ -70,6 +70,10 @@ public:
   // typed outside it is refused as end_edit says.
   void set_col_domain(int col, const formats::ValueDomain* domain);
   const formats::ValueDomain* col_domain(int col) const;
+  // The domain of the cell's column when the cell holds a number outside it,
+  // as a project file may; nullptr for a blank cell, a cell within its
+  // column's domain and a column without one.
+  const formats::ValueDomain* domain_missed(int row, int col) const;
 
   // The cell in column `col` cannot be edited in a row whose column `key_col`
   // shows `key_text`.

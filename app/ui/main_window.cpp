@@ -369,6 +369,7 @@ void MainWindow::run_put(int page_number) {
 void MainWindow::run_set(int page_number) {
   if (page_number < 0 || page_number > kLastInputPage) return;
   if (const auto& set = pages_[static_cast<std::size_t>(page_number)].set) set();
+  mark_values_outside_domain(form_);
   // The loaded anchorage type decides, also when its option was selected
   // already and raised no Click.
   if (page_number == kBasicConditionsPage) enable_anchor_plate_check(anchorage_type() == formats::kAnchorPlate);
@@ -524,8 +525,9 @@ std::optional<std::string> MainWindow::value_outside_domain() const {
     const Control* control = form_.find(field.group, field.index);
     if (control == nullptr) continue;
     const Place place = place_of(*control);
+    const bool read = field.read_when_disabled ? place.page >= 0 : in_use(place);
     const std::string& text = control->text();
-    if (!in_use(place) || is_blank_entry(text) || formats::holds(field.domain, val(text))) continue;
+    if (!read || is_blank_entry(text) || formats::holds(field.domain, val(text))) continue;
     return refusal_to_run(page_name(form_, place) + "の「" + field_caption(*control) + "」", text, field.domain);
   }
   for (const Control* control : form_.controls()) {
@@ -534,12 +536,11 @@ std::optional<std::string> MainWindow::value_outside_domain() const {
     if (!in_use(place)) continue;
     const GridModel& grid = control->grid();
     for (int col = 0; col < grid.cols(); ++col) {
-      const formats::ValueDomain* domain = grid.col_domain(col);
-      if (domain == nullptr) continue;
       for (int row = grid.fixed_rows(); row <= grid.last_data_row(); ++row) {
-        const std::string text = grid.cell_text(row, col);
-        if (is_blank_entry(text) || formats::holds(*domain, val(text))) continue;
-        return refusal_to_run(page_name(form_, place) + "の「" + cell_caption(grid, row, col) + "」", text, *domain);
+        const formats::ValueDomain* domain = grid.domain_missed(row, col);
+        if (domain == nullptr) continue;
+        return refusal_to_run(page_name(form_, place) + "の「" + cell_caption(grid, row, col) + "」",
+                              grid.cell_text(row, col), *domain);
       }
     }
   }

@@ -1,5 +1,6 @@
 #include "app/view/form_view.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -351,6 +352,13 @@ void FormView::push_state(ui::Control& control, QWidget* widget) {
   const QString caption = qt_text(control.caption());
 
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+    // A text box's colour and tooltip come and go with what it holds.
+    if (!style.has_colour) {
+      QPalette palette = edit->palette();
+      palette.setColor(QPalette::Text, QApplication::palette(edit).color(QPalette::Text));
+      edit->setPalette(palette);
+    }
+    edit->setToolTip(qt_text(control.tooltip()));
     const QString text = qt_text(control.text());
     if (edit->text() != text) {
       edit->setText(text);

@@ -9,7 +9,9 @@
 #include <QPalette>
 
 #include "app/ui/control.h"
+#include "app/ui/field_format.h"
 #include "app/ui/format.h"
+#include "app/ui/marks.h"
 #include "app/view/qt_text.h"
 
 namespace view {
@@ -46,6 +48,16 @@ QVariant GridTableModel::data(const QModelIndex& index, int role) const {
     case Qt::BackgroundRole:
       if (grid_.is_fixed(row, col)) return QPalette().button();
       if (!grid_.can_edit(row, col)) return QPalette().window();
+      return QVariant();
+    // A number outside its column's domain, as a project file may hold it,
+    // stands out in the failed-check red and says what the column takes.
+    case Qt::ForegroundRole:
+      if (grid_.domain_missed(row, col)) return QColor(QRgb(0xFF000000u | ui::kFailColour));
+      return QVariant();
+    case Qt::ToolTipRole:
+      if (const formats::ValueDomain* domain = grid_.domain_missed(row, col)) {
+        return qt_text(ui::outside_domain_text(*domain));
+      }
       return QVariant();
     default:
       return QVariant();
