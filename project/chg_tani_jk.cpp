@@ -18,11 +18,9 @@ constexpr double kGravityStandard = 9.80665;  // clay unit weights, cohesions, o
 // Hydrodynamic pressure code "does not act".
 constexpr std::int16_t kHydrodynamicPressureOff = 2;
 
-double rounded(double value, double digits) { return RoundToDecimals(value, digits); }
-
 // Young's modulus stored as mantissa x 10^exponent kgf/cm2, to kN/mm2. The
 // moduli of steel (2.1e6) and of concrete (3.5e5) take their standard SI values.
-void convert_young_modulus(double& mantissa, std::int16_t& exponent) {
+void convert_young_modulus(double& mantissa, std::int16_t& exponent, Rounding rounded) {
   if (mantissa == 2.1) {
     mantissa = 200.0;
   } else if (mantissa == 3.5) {
@@ -36,7 +34,7 @@ void convert_young_modulus(double& mantissa, std::int16_t& exponent) {
 // An allowable stress in kgf/cm2 to N/mm2: the common steel values map to the
 // standard SI values (each pair normal and seismic, the second 1.5 times the
 // first), any other value converts arithmetically.
-double convert_allowable_stress(double old_value) {
+double convert_allowable_stress(double old_value, Rounding rounded) {
   struct Mapping {
     double old_value;
     double new_value;
@@ -69,7 +67,7 @@ double convert_lateral_constant(double value, std::int16_t embedment_method) {
   }
 }
 
-void convert_soil_rows(std::array<SoilLayerRow, 16>& layers) {
+void convert_soil_rows(std::array<SoilLayerRow, 16>& layers, Rounding rounded) {
   for (int r = 0; r < kSoilRowsStored; ++r) {
     SoilLayerRow& row = layers[r];
     for (int i = 0; i < 2; ++i) {
@@ -94,6 +92,7 @@ bool needs_old_unit_conversion(std::int16_t data_version) {
 
 void chg_tani_jk(ProjectData& project, TaiZaiTable& ties, HroksTable& wales) {
   BasicConditions& basic = project.basic_conditions;
+  const Rounding rounded{basic.rounding_rule};
   basic.water_unit_weight = rounded(basic.water_unit_weight * kGravity, 1);
   for (int c = 0; c < 2; ++c) {
     basic.surcharge_active[c] = rounded(basic.surcharge_active[c] * kGravity, 2);
@@ -103,18 +102,18 @@ void chg_tani_jk(ProjectData& project, TaiZaiTable& ties, HroksTable& wales) {
   project.seismic_conditions.hydrodynamic_pressure = kHydrodynamicPressureOff;
 
   FrontSheetPile& front = project.front_sheet_pile;
-  convert_young_modulus(front.front_young_modulus, front.front_young_exponent);
+  convert_young_modulus(front.front_young_modulus, front.front_young_exponent, rounded);
   for (int c = 0; c < 2; ++c) {
-    front.front_allowable_stress[c] = convert_allowable_stress(front.front_allowable_stress[c]);
+    front.front_allowable_stress[c] = convert_allowable_stress(front.front_allowable_stress[c], rounded);
   }
   front.rowe_subgrade_coefficient = 0.0;
   front.correction_section_state = 1;
 
   Anchorage& anchorage = project.anchorage;
-  convert_young_modulus(anchorage.anchorage_young_modulus, anchorage.anchorage_young_exponent);
+  convert_young_modulus(anchorage.anchorage_young_modulus, anchorage.anchorage_young_exponent, rounded);
   for (int c = 0; c < 2; ++c) {
     anchorage.anchorage_allowable_stress[c] =
-        convert_allowable_stress(anchorage.anchorage_allowable_stress[c]);
+        convert_allowable_stress(anchorage.anchorage_allowable_stress[c], rounded);
   }
   anchorage.kh_direct = convert_subgrade_coefficient(anchorage.kh_direct);
   anchorage.lateral_constant =
@@ -128,8 +127,8 @@ void chg_tani_jk(ProjectData& project, TaiZaiTable& ties, HroksTable& wales) {
   for (int c = 0; c < 2; ++c) {
     soil.replacement_surcharge[c] = rounded(soil.replacement_surcharge[c] * kGravityFine, 3);
   }
-  convert_soil_rows(soil.active_layers);
-  convert_soil_rows(soil.passive_layers);
+  convert_soil_rows(soil.active_layers, rounded);
+  convert_soil_rows(soil.passive_layers, rounded);
 
   OtherForces& forces = project.other_forces;
   for (int r = 0; r < kForceRowsStored; ++r) {

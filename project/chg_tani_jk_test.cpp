@@ -9,9 +9,6 @@ namespace {
 
 class OldUnits : public ::testing::Test {
 protected:
-  void SetUp() override { rounding_switch = 0; }
-  void TearDown() override { rounding_switch = 0; }
-
   void convert() { chg_tani_jk(project_, ties_, wales_); }
 
   ProjectData project_;
@@ -86,11 +83,18 @@ TEST_F(OldUnits, WaterAndSurcharges) {
   EXPECT_EQ(project_.soil_layers.replacement_soil_properties[2], 30.0);
 }
 
-TEST_F(OldUnits, SurchargeHalfFollowsTheRoundingRuleOfTheFile) {
-  rounding_switch = 1;
-  project_.basic_conditions.surcharge_active = {0.5, 0, 0};
-  convert();
-  EXPECT_DOUBLE_EQ(project_.basic_conditions.surcharge_active[0], 4.91);
+TEST_F(OldUnits, SurchargeHalfFollowsTheRoundingRuleOfTheProject) {
+  // 0.5 tf/m2 is 4.905 kN/m2: a half of the last kept decimal.
+  struct Case {
+    std::int16_t rule;
+    double surcharge;
+  };
+  for (const Case c : {Case{0, 4.90}, Case{1, 4.91}}) {
+    project_.basic_conditions.rounding_rule = c.rule;
+    project_.basic_conditions.surcharge_active = {0.5, 0, 0};
+    convert();
+    EXPECT_DOUBLE_EQ(project_.basic_conditions.surcharge_active[0], c.surcharge) << c.rule;
+  }
 }
 
 TEST_F(OldUnits, SoilLayersBySoilKind) {

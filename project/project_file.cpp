@@ -7,7 +7,6 @@
 #include "platform/text.h"
 #include "project/byte_text.h"
 #include "project/project_layout.h"
-#include "project/rounding.h"
 
 namespace app {
 
@@ -250,7 +249,6 @@ FileResult openfile(const std::filesystem::path& path, ProjectData& project, Tai
   project = std::move(fresh);
   ties = fresh_ties;
   wales = fresh_wales;
-  rounding_switch = project.basic_conditions.rounding_rule;
   return {};
 }
 

@@ -43,11 +43,11 @@ std::optional<std::int16_t> data_version_of_tag(std::string_view tag);
 //
 // The file is read into a fresh copy; only when the whole read succeeds does
 // it replace `project` (every stored field, data_version, data_modified, the
-// recounted soil layers and selection counts), the selection flags and
-// rounding_switch. The fields that no file holds (app_path, file_path,
-// file_dir, file_base, sys_version, hkeban_from_run, cal_mode_default) keep
-// their values. A project read in river mode gets design_standard 0,
-// seismic_kh_method 0 and corroded_section_method 1.
+// recounted soil layers and selection counts) and the selection flags. The
+// fields that no file holds (app_path, file_path, file_dir, file_base,
+// sys_version, hkeban_from_run, cal_mode_default) keep their values. A
+// project read in river mode gets design_standard 0, seismic_kh_method 0 and
+// corroded_section_method 1.
 //
 // Fails, leaving everything unchanged, when the file cannot be read, holds an
 // item that is not a number where one is expected or that does not fit its

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "project/byte_text.h"
-#include "project/rounding.h"
 
 namespace app {
 namespace {
@@ -270,12 +269,8 @@ protected:
     ties_.kinds[2].row_count = 10;
     ties_.kinds[3].row_count = 3;
     wales_.row_count = 14;  // 12 catalog wales and 2 user-added ones
-    saved_switch_ = rounding_switch;
   }
-  void TearDown() override {
-    rounding_switch = saved_switch_;
-    fs::remove_all(folder_);
-  }
+  void TearDown() override { fs::remove_all(folder_); }
 
   fs::path write(const std::string& name, const std::string& content) {
     const fs::path path = folder_ / name;
@@ -301,7 +296,6 @@ protected:
   ProjectData project_;
   TaiZaiTable ties_;
   HroksTable wales_;
-  std::int16_t saved_switch_ = 0;
 };
 
 // ---------------------------------------------------------------------------
@@ -502,11 +496,11 @@ TEST_F(ProjectFileTest, WritesSelectionListsAsSelectAllCountAndRows) {
 TEST_F(ProjectFileTest, FileEndingAfterTheBaseRecordsTakesEveryDefault) {
   Fixture f(9);
   add_header_and_base(f);
-  rounding_switch = 1;
+  project_.basic_conditions.rounding_rule = 1;
   open(write("short.zd2", f));
   const ProjectData& p = project_;
   EXPECT_EQ(p.data_modified, 1);
-  EXPECT_EQ(rounding_switch, 0);
+  EXPECT_EQ(p.basic_conditions.rounding_rule, 0);
 
   const Corrosion& c = p.corrosion;
   EXPECT_EQ(c.member_service_life[0], c.member_service_life[1]);
@@ -601,7 +595,7 @@ TEST_F(ProjectFileTest, FileEndingAfterBlock12TakesTheLaterDefaults) {
   add_records_27_to_31(f);
   add_blocks_1_to_11(f);
   add_block_12(f);
-  rounding_switch = 1;
+  project_.basic_conditions.rounding_rule = 1;
   open(write("p.zd2", f));
   EXPECT_EQ(project_.data_modified, 1);
   EXPECT_EQ(project_.anchor_pile_group.qu_divisor, 50.0);
@@ -611,15 +605,13 @@ TEST_F(ProjectFileTest, FileEndingAfterBlock12TakesTheLaterDefaults) {
     EXPECT_EQ(pair[0].row_count, 0);
     EXPECT_EQ(pair[1].row_count, 0);
   }
-  EXPECT_EQ(rounding_switch, 0);
+  EXPECT_EQ(project_.basic_conditions.rounding_rule, 0);
   EXPECT_EQ(project_.seismic_conditions.kh_digits, 2);
 }
 
-TEST_F(ProjectFileTest, StoredRoundingRuleSetsTheSwitch) {
-  rounding_switch = 0;
+TEST_F(ProjectFileTest, StoredRoundingRuleIsRead) {
   open(write("p.zd2", full_file(9)));
   EXPECT_EQ(project_.basic_conditions.rounding_rule, 1);
-  EXPECT_EQ(rounding_switch, 1);
 }
 
 TEST_F(ProjectFileTest, RiverModeForcesItsThreeChoices) {
@@ -723,7 +715,6 @@ TEST_F(ProjectFileTest, DamagedFileLeavesTheProjectAsItWas) {
   const ProjectData before = project_;
   const TaiZaiTable ties_before = ties_;
   const HroksTable wales_before = wales_;
-  rounding_switch = 0;
   for (const DamagedCase& c : cases) {
     const fs::path path = write(c.name, c.content);
     const FileResult result = openfile(path, project_, ties_, wales_);
@@ -733,7 +724,6 @@ TEST_F(ProjectFileTest, DamagedFileLeavesTheProjectAsItWas) {
     EXPECT_TRUE(project_ == before) << c.name;
     EXPECT_TRUE(ties_ == ties_before) << c.name;
     EXPECT_TRUE(wales_ == wales_before) << c.name;
-    EXPECT_EQ(rounding_switch, 0) << c.name;
   }
 }
 

@@ -4,8 +4,6 @@
 
 namespace app {
 
-std::int16_t rounding_switch = 0;
-
 double Log10(double x) { return std::log(x) / std::log(10.0); }
 
 namespace {
@@ -42,10 +40,6 @@ double RoundToDecimals(double value, double digits, std::int16_t rule_switch) {
       rule_a && is_tie(scaled) ? round_tie_to_even(scaled) : round_half_up(scaled);
   const double result = rounded / scale;
   return value < 0.0 ? -result : result;
-}
-
-double RoundToDecimals(double value, double digits) {
-  return RoundToDecimals(value, digits, rounding_switch);
 }
 
 }  // namespace app

@@ -6,17 +6,16 @@
 
 namespace app {
 
-// 0 selects rule A (a half goes to the even neighbour), any other value rule
-// B (a half rounds away from zero). Mirrors rounding_rule of the project that
-// was read or committed last.
-extern std::int16_t rounding_switch;
-
 // `value` rounded to `digits` decimals (a whole number) by the rule that
-// rounding_switch selects.
-double RoundToDecimals(double value, double digits);
-
-// The same by an explicit rule switch.
+// rule_switch selects: 0 rule A (a half goes to the even neighbour), any other
+// value rule B (a half rounds away from zero).
 double RoundToDecimals(double value, double digits, std::int16_t rule_switch);
+
+// Rounding to decimals by a project's rounding rule (its rounding_rule).
+struct Rounding {
+  std::int16_t rule = 0;
+  double operator()(double value, int decimals) const { return RoundToDecimals(value, decimals, rule); }
+};
 
 // ln x / ln 10, for x > 0.
 double Log10(double x);

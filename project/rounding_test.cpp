@@ -43,15 +43,10 @@ TEST(RoundToDecimals, ZeroOfEitherSignIsZero) {
   }
 }
 
-TEST(RoundToDecimals, FollowsTheProgramWideSwitch) {
-  const std::int16_t saved = rounding_switch;
-  rounding_switch = 0;
-  EXPECT_DOUBLE_EQ(RoundToDecimals(0.125, 2), 0.12);
-  rounding_switch = 1;
-  EXPECT_DOUBLE_EQ(RoundToDecimals(0.125, 2), 0.13);
-  rounding_switch = 7;  // any value but 0 is rule B
-  EXPECT_DOUBLE_EQ(RoundToDecimals(0.125, 2), 0.13);
-  rounding_switch = saved;
+TEST(Rounding, FollowsTheRuleItCarries) {
+  EXPECT_DOUBLE_EQ((Rounding{0})(0.125, 2), 0.12);
+  EXPECT_DOUBLE_EQ((Rounding{1})(0.125, 2), 0.13);
+  EXPECT_DOUBLE_EQ((Rounding{7})(0.125, 2), 0.13);  // any value but 0 is rule B
 }
 
 TEST(RoundToDecimals, RuleATieBeyondAnyIntegerRangeGoesToEven) {

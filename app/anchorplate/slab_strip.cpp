@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "project/rounding.h"
-
 namespace anchorplate {
 
 BarRange bar_range(int bar_index) {
@@ -12,8 +10,6 @@ BarRange bar_range(int bar_index) {
   const int bar = std::min(bar_index, kBarCount - 1);
   return {bar, bar};
 }
-
-double Rounding::operator()(double value, int decimals) const { return app::RoundToDecimals(value, decimals, rule); }
 
 StripDimensions strip_dimensions(double BanAtsu, double Kaburi, double Tenba, double Katan) {
   return {2.0 * BanAtsu, BanAtsu * 100.0 - Kaburi, Tenba - Katan};

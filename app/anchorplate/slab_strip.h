@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 
+#include "project/rounding.h"
+
 namespace anchorplate {
 
 inline constexpr double kPi = 3.14159265358979;
@@ -58,11 +60,7 @@ int search_bars(int bar_index, PassesWith passes_with) {
   return tried;
 }
 
-// Rounding to decimals by the project's rounding rule.
-struct Rounding {
-  std::int16_t rule = 0;
-  double operator()(double value, int decimals) const;
-};
+using app::Rounding;
 
 // Be = 2 x thickness (m), effective depth d = thickness - cover (cm), plate
 // height h = top - bottom (m); none rounded.

@@ -14,7 +14,6 @@
 #include "app/run/test_projects.h"
 #include "platform/text.h"
 #include "project/byte_text.h"
-#include "project/rounding.h"
 #include "tests/support/test_paths.h"
 
 namespace fs = std::filesystem;
@@ -103,5 +102,4 @@ TEST_F(RealFiles, AProjectThatCannotBeOpenedLeavesTheRoundingRuleOfTheOpenOne) {
   program_.file_open();
   ASSERT_EQ(ui_.messages.size(), 1U);
   EXPECT_EQ(project_.data.basic_conditions.rounding_rule, open_rule);
-  EXPECT_EQ(app::rounding_switch, open_rule);
 }

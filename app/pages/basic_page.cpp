@@ -7,7 +7,6 @@
 #include "formats/anchorage_types.h"
 #include "platform/text.h"
 #include "project/byte_text.h"
-#include "project/rounding.h"
 
 namespace pages {
 
@@ -400,7 +399,6 @@ void BasicPage::put() {
   store(form_, kTiePositionMode, data_);
   store_all(form_, anchorage_numbers(), data_);
   data_.basic_conditions.case_normal = 1;
-  app::rounding_switch = data_.basic_conditions.rounding_rule;
 }
 
 void BasicPage::option_clicked(int index) {

@@ -4,7 +4,6 @@
 
 #include "app/pages/page_test_window.h"
 #include "project/byte_text.h"
-#include "project/rounding.h"
 
 namespace pages {
 namespace {
@@ -105,16 +104,15 @@ TEST(BasicPage, DisabledAndHiddenInputsAreStoredAsWell) {
   EXPECT_DOUBLE_EQ(w.data.anchor_pile_group.group_tie_level, 2.25);
 }
 
-TEST(BasicPage, PutSetsTheRoundingRuleOfTheProgram) {
+TEST(BasicPage, PutStoresTheRoundingRuleOfTheProject) {
   PageWindow w;
   w.load();
-  app::rounding_switch = 1;
   w.click("opt_gm1", 15);
   w.window.run_put(0);
-  EXPECT_EQ(app::rounding_switch, 0);
+  EXPECT_EQ(w.data.basic_conditions.rounding_rule, 0);
   w.click("opt_gm1", 6);
   w.window.run_put(0);
-  EXPECT_EQ(app::rounding_switch, 1);
+  EXPECT_EQ(w.data.basic_conditions.rounding_rule, 1);
 }
 
 // The seismic inputs of the page with the earth pressures given by the user.

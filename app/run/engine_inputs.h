@@ -31,7 +31,7 @@ formats::CalHke cal_hke_record(const app::ProjectData& project, const app::TaiZa
                                const app::HroksTable& wales);
 
 // The lines of each file, without line ends. The design seismic coefficient
-// and the residual water level are rounded by app::rounding_switch.
+// and the residual water level are rounded by the project's rounding rule.
 std::vector<std::string> cal_dat_lines(const app::ProjectData& project);
 std::vector<std::string> cal_nir_lines(const app::ProjectData& project);
 std::vector<std::string> cal_hke_lines(const app::ProjectData& project, const app::TaiZaiTable& ties,

@@ -10,7 +10,6 @@
 
 #include "app/run/engine_inputs.h"
 #include "app/run/test_projects.h"
-#include "project/rounding.h"
 
 namespace fs = std::filesystem;
 
@@ -549,7 +548,6 @@ protected:
               ("pmv_golden_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" + std::to_string(::getpid()));
     fs::remove_all(folder_);
     fs::create_directories(folder_);
-    app::rounding_switch = 0;
     const auto selections = run::testing::sample_selections();
     ASSERT_EQ(run::write_engine_inputs(folder_, run::testing::sample_project(), selections.ties,
                                        selections.wales),
@@ -574,7 +572,6 @@ TEST_F(SampleFiles, AnchorageInputMatchesByteForByte) {
 
 // Line by line, so that a difference names the line.
 TEST(SampleLines, EachLineAsExpected) {
-  app::rounding_switch = 0;
   const auto selections = run::testing::sample_selections();
   const auto project = run::testing::sample_project();
   const auto compare = [](const std::vector<std::string>& actual, const auto& expected) {

@@ -14,7 +14,6 @@
 #include "app/run/test_projects.h"
 #include "formats/anchorage_types.h"
 #include "project/project_file.h"
-#include "project/rounding.h"
 #include "project/section_catalogs.h"
 #include "tests/support/test_paths.h"
 
@@ -57,11 +56,7 @@ Lines hke(const app::ProjectData& p, const app::TaiZaiTable& ties, const app::Hr
   return run::cal_hke_lines(p, ties, wales);
 }
 
-class Writers : public ::testing::Test {
-protected:
-  void SetUp() override { app::rounding_switch = 0; }
-  void TearDown() override { app::rounding_switch = 0; }
-};
+class Writers : public ::testing::Test {};
 
 // ---------------------------------------------------------------- headers
 
@@ -117,7 +112,7 @@ TEST_F(Writers, ResidualWaterLevelByRule) {
     auto p = minimal_project();
     p.basic_conditions.residual_water_method = c.rule;
     p.basic_conditions.design_water_level = {c.high, c.low, c.given};
-    app::rounding_switch = c.rounding;
+    p.basic_conditions.rounding_rule = c.rounding;
     EXPECT_EQ(with(run::cal_dat_lines(p), "$残留水位"), c.text) << c.rule;
     EXPECT_EQ(with(hke(p), "$残留水位"), c.text) << c.rule;
   }
@@ -149,7 +144,7 @@ TEST_F(Writers, DesignSeismicCoefficientFromFactorsOrAsEntered) {
     s.regional_kh_factors = {c.factors[0], c.factors[1], c.factors[2]};
     s.design_kh = c.entered;
     s.apparent_kh = 0.2;
-    app::rounding_switch = c.rounding_rule;
+    p.basic_conditions.rounding_rule = c.rounding_rule;
     const std::string apparent = c.digits == 3 ? "0.200 $みかけの震度" : "0.20 $みかけの震度";
     for (const Lines& lines : {run::cal_dat_lines(p), hke(p)}) {
       EXPECT_EQ(with(lines, "$設計震度"), c.text) << c.text;

@@ -13,7 +13,7 @@ double residual_water_level(const app::ProjectData& project) {
   switch (basic.residual_water_method) {
     case 0: {
       const double two_thirds = 2.0 / 3.0;
-      return app::RoundToDecimals(two_thirds * (high - low) + low, 2);
+      return app::RoundToDecimals(two_thirds * (high - low) + low, 2, basic.rounding_rule);
     }
     case 1:
       return (high - low) + low;
@@ -50,9 +50,10 @@ double design_seismic_coefficient(const app::ProjectData& project) {
   const double k =
       seismic.regional_kh_factors[0] * seismic.regional_kh_factors[1] * seismic.regional_kh_factors[2];
   const int digits = kh_decimals(project);
-  if (seismic.kh_rounding == 0) return app::RoundToDecimals(k, digits);
+  const app::Rounding rounded{project.basic_conditions.rounding_rule};
+  if (seismic.kh_rounding == 0) return rounded(k, digits);
   // Half units of the last decimal: the last digit ends in 0 or 5.
-  return app::RoundToDecimals(k + k, digits - 1) * 0.5;
+  return rounded(k + k, digits - 1) * 0.5;
 }
 
 double effective_unit_weight(std::int16_t cal_mode, const app::SoilLayerRow& row) {

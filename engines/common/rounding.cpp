@@ -8,7 +8,6 @@
 namespace engine {
 
 int rounding_switch = 0;
-double reference_level = 0.0;
 
 double round_to_decimals(double value, int decimals) {
   if (value == 0.0) return 0.0;
@@ -63,9 +62,6 @@ int interpolate_linear(double x1, double y1, double x2, double y2, double x, dou
   result = y1 + (x - x1) * (y2 - y1) / (x2 - x1);
   return 0;
 }
-
-double level_from_depth(double depth) { return reference_level - depth; }
-double sik_level_from_depth(double depth) { return level_from_depth(depth); }
 
 double cross_product_2d(double x1, double y1, double x2, double y2, double x3, double y3,
                         double x4, double y4) {

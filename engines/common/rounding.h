@@ -9,9 +9,6 @@ inline constexpr double kPi = 3.141592653589793;
 // (a half rounds away from zero). Set from the engine input file.
 extern int rounding_switch;
 
-// The reference level of depths (the tie level in NEIRE and HIKAE), metres.
-extern double reference_level;
-
 // `value` rounded to `decimals` decimals (negative: to tens, hundreds, ...).
 double round_to_decimals(double value, int decimals);
 
@@ -26,9 +23,13 @@ double int_power(double base, int exponent);
 // error box, leaves result unchanged and the run goes on.
 int interpolate_linear(double x1, double y1, double x2, double y2, double x, double& result);
 
-// reference_level - depth.
-double level_from_depth(double depth);
-double sik_level_from_depth(double depth);
+// The level a run's depths are measured down from (the tie level in NEIRE and
+// HIKAE), metres, and the conversions between depths and levels.
+struct DepthDatum {
+  double reference_level = 0;
+  double level_of(double depth) const { return reference_level - depth; }
+  double depth_of(double level) const { return reference_level - level; }
+};
 
 // (x2 - x1)(y4 - y3) - (y2 - y1)(x4 - x3).
 double cross_product_2d(double x1, double y1, double x2, double y2, double x3, double y3,

@@ -101,11 +101,11 @@ TEST(InterpolateLinear, InterpolatesAndWarnsOnceOnAZeroInterval) {
   platform::boxes::set_handler({});
 }
 
-TEST(LevelFromDepth, CountsDownFromTheReferenceLevel) {
-  reference_level = 2.5;
-  EXPECT_DOUBLE_EQ(level_from_depth(4.0), -1.5);
-  EXPECT_DOUBLE_EQ(sik_level_from_depth(-1.0), 3.5);
-  reference_level = 0;
+TEST(DepthDatum, CountsDownFromTheReferenceLevel) {
+  const DepthDatum datum{2.5};
+  EXPECT_DOUBLE_EQ(datum.level_of(4.0), -1.5);
+  EXPECT_DOUBLE_EQ(datum.level_of(-1.0), 3.5);
+  EXPECT_DOUBLE_EQ(datum.depth_of(-1.5), 4.0);
 }
 
 TEST(IntersectSegments, TellsWhereTheLinesMeet) {

@@ -7,8 +7,6 @@
 
 namespace hikae {
 
-using engine::sik_level_from_depth;
-
 namespace {
 
 static_assert(kMomentRows <= formats::kMaxMomentRows, "a moment table fits its section");
@@ -143,15 +141,15 @@ formats::PhriProjectionSection phri_projection_section(const hikae_input& in,
   return s;
 }
 
-formats::PileGroupSection pile_group_section(const pile_group_design& r) {
+formats::PileGroupSection pile_group_section(const engine::DepthDatum& datum, const pile_group_design& r) {
   static_assert(kOverburdenLayers <= formats::kMaxCoverRows, "the overburden fits its section");
   formats::PileGroupSection s = r;
-  s.group_conditions[0] = sik_level_from_depth(r.cap_top);
-  s.group_conditions[1] = sik_level_from_depth(r.cap_bottom);
-  s.group_conditions[3] = sik_level_from_depth(r.tie_depth);
-  s.group_conditions[4] = sik_level_from_depth(r.water_depth);
+  s.group_conditions[0] = datum.level_of(r.cap_top);
+  s.group_conditions[1] = datum.level_of(r.cap_bottom);
+  s.group_conditions[3] = datum.level_of(r.tie_depth);
+  s.group_conditions[4] = datum.level_of(r.water_depth);
   for (int i = 0; i < r.cover_count; ++i) {
-    for (int j = 0; j < 2; ++j) s.cover_levels[i][j] = sik_level_from_depth(r.layer_depths[i][j]);
+    for (int j = 0; j < 2; ++j) s.cover_levels[i][j] = datum.level_of(r.layer_depths[i][j]);
   }
   return s;
 }

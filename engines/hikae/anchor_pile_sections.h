@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "engines/common/rounding.h"
 #include "engines/hikae/chang.h"
 #include "engines/hikae/group_bearing.h"
 #include "engines/hikae/phri.h"
@@ -35,8 +36,8 @@ formats::PhriProjectionSection phri_projection_section(const hikae_input& in,
 void write_chang_moment_tables(std::FILE* file, const chang_values& r, const pile_moment_table diagrams[kCaseCount],
                                const pile_moment_table at_depths[kCaseCount]);
 
-// The group's record with the working depths turned into levels.
-formats::PileGroupSection pile_group_section(const pile_group_design& r);
+// The group's record with the working depths turned into levels by `datum`.
+formats::PileGroupSection pile_group_section(const engine::DepthDatum& datum, const pile_group_design& r);
 
 // The bearing block: the sections of every checked pile and case, then the
 // negative skin friction of the decisive pile.

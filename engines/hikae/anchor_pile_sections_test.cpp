@@ -76,14 +76,14 @@ TEST(PhriProjectionSectionTest, OrdinaryOnlyHoldsOneCase) {
 }
 
 TEST(PileGroupSectionTest, LevelsAsElevationsAndTheDimensionsOfThePileKind) {
-  engine::reference_level = 2.0;
   pile_group_design r;
   r.cap_top = 0.5;
   r.pile_kind = formats::kGroupHPiles;
   r.piles[0].pile_name.assign("H-300");
   r.piles[0].h_height[0] = 300;
   r.piles[0].tip_depth = 20;
-  const auto lines = lines_of([&](std::FILE* f) { formats::write_pile_group_section(f, pile_group_section(r)); });
+  const auto lines = lines_of(
+      [&](std::FILE* f) { formats::write_pile_group_section(f, pile_group_section(engine::DepthDatum{2.0}, r)); });
   EXPECT_EQ(lines[2].substr(0, 9), "1.500000 ");
   // Pile 0: name, tip as held, zero pipe dimensions, H dimensions.
   const std::size_t name = 1 + 1 + 1 + 1 + 1 + 1 + 1 + 3 * 2 + 1 + 1 + 1 + 1 + 1;
@@ -92,11 +92,9 @@ TEST(PileGroupSectionTest, LevelsAsElevationsAndTheDimensionsOfThePileKind) {
   EXPECT_EQ(lines[name + 2], "0.000000 0.000000 0.000000 0.000000");
   EXPECT_EQ(lines[name + 3].substr(0, 11), "300.000000 ");
   EXPECT_EQ(lines.back(), "0 0");
-  engine::reference_level = 0.0;
 }
 
 TEST(PileGroupSectionTest, OverburdenDepthsBecomeLevelsAndTheTipStaysADepth) {
-  engine::reference_level = 2.0;
   pile_group_design r;
   r.cover_count = 1;
   r.layer_depths[0][0] = 0.25;
@@ -104,13 +102,12 @@ TEST(PileGroupSectionTest, OverburdenDepthsBecomeLevelsAndTheTipStaysADepth) {
   r.tie_depth = 1.0;
   r.water_depth = 3.0;
   r.piles[1].tip_depth = 20;
-  const formats::PileGroupSection s = pile_group_section(r);
+  const formats::PileGroupSection s = pile_group_section(engine::DepthDatum{2.0}, r);
   EXPECT_DOUBLE_EQ(s.cover_levels[0][0], 1.75);
   EXPECT_DOUBLE_EQ(s.cover_levels[0][1], 1.5);
   EXPECT_DOUBLE_EQ(s.group_conditions[3], 1.0);
   EXPECT_DOUBLE_EQ(s.group_conditions[4], -1.0);
   EXPECT_DOUBLE_EQ(s.piles[1].tip_depth, 20.0);
-  engine::reference_level = 0.0;
 }
 
 struct BearingBlockFixture : ::testing::Test {

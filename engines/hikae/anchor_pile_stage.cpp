@@ -102,7 +102,7 @@ namespace {
 
 template <typename Record>
 void set_levels(const hikae_input& in, double top_depth, Record& r) {
-  r.top_level = engine::sik_level_from_depth(top_depth);
+  r.top_level = in.tie_datum().level_of(top_depth);
   r.tie_level = r.top_level - in.anchorage_top_offset;
   const double tip =
       in.embedment_depth_input == 1 ? r.top_level - in.embedment_depth : r.top_level - r.pile_length_rounded;

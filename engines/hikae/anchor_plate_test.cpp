@@ -114,11 +114,10 @@ TEST(AnchorPlate, SectionsOfTheHorizontalForcesAndTheSafetyFactors) {
   plate.safety.plate_bottom = 3.0;
   plate.safety.plate_tie_level = 2.0;
   testing::ScratchFolder folder;
-  engine::reference_level = 1.5;
   formats::OutputFile sik("HIKAE.SIK");
   formats::write_horizontal_forces(sik.get(), horizontal_force_section(plate.passive[kOrdinaryCase]),
                                    formats::kPlatePassiveForceHeading);
-  formats::write_plate_safety_factors(sik.get(), plate_safety_section(plate.safety));
+  formats::write_plate_safety_factors(sik.get(), plate_safety_section(engine::DepthDatum{1.5}, plate.safety));
   sik.close();
   EXPECT_EQ(test_support::read_file("HIKAE.SIK"),
             "$ 控え版計算用受働側水平力データ\n"

@@ -10,6 +10,7 @@
 #include <array>
 #include <vector>
 
+#include "engines/common/rounding.h"
 #include "engines/common/sections.h"
 #include "engines/hikae/anchor_soil_table.h"
 #include "formats/anchorage_types.h"
@@ -99,6 +100,7 @@ inline constexpr int kGroupHPiles = 1;
 // elevation), and what the engine makes of the file's lists.
 struct hikae_input : formats::CalHkeValues {
   double tie_level_datum = 0;  // the tie level as read, elevation
+  engine::DepthDatum tie_datum() const { return {tie_level_datum}; }
 
   catalog_selection ties;   // "$選択タイ材数", "$タイ材指定番号"
   catalog_selection wales;  // "$選択腹おこし材数", "$腹おこし材指定番号"

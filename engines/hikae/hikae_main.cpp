@@ -62,27 +62,29 @@ void write_plate_output(formats::OutputFile& sik, const hikae_input& in, const p
   for (int k = 0; k < kCaseCount; ++k) {
     if (!case_computed(in, k)) continue;
     const std::size_t kk = static_cast<std::size_t>(k);
-    formats::write_earth_pressure_block(sik.get(), soil_layer_section(plate.active_layers[kk]),
+    formats::write_earth_pressure_block(sik.get(), soil_layer_section(in.tie_datum(), plate.active_layers[kk]),
                                         formats::kPlateActiveSoilHeading);
-    formats::write_earth_pressure_block(sik.get(), soil_layer_section(plate.passive_layers[kk]),
+    formats::write_earth_pressure_block(sik.get(), soil_layer_section(in.tie_datum(), plate.passive_layers[kk]),
                                         formats::kPlatePassiveSoilHeading);
     formats::write_horizontal_forces(sik.get(), horizontal_force_section(plate.active_strips[kk]),
                                      formats::kPlateActiveForceHeading);
     formats::write_horizontal_forces(sik.get(), horizontal_force_section(plate.passive_strips[kk]),
                                      formats::kPlatePassiveForceHeading);
   }
-  formats::write_layer_seismic_section(sik.get(), layer_seismic_section(plate.seismic[0]),
+  formats::write_layer_seismic_section(sik.get(), layer_seismic_section(in.tie_datum(), plate.seismic[0]),
                                        formats::kPlateActiveSeismicHeading);
-  formats::write_layer_seismic_section(sik.get(), layer_seismic_section(plate.seismic[1]),
+  formats::write_layer_seismic_section(sik.get(), layer_seismic_section(in.tie_datum(), plate.seismic[1]),
                                        formats::kPlatePassiveSeismicHeading);
-  formats::write_plate_safety_factors(sik.get(), plate_safety_section(plate.safety));
+  formats::write_plate_safety_factors(sik.get(), plate_safety_section(in.tie_datum(), plate.safety));
 }
 
-void write_group_output(formats::OutputFile& sik, formats::OutputFile& trials, const anchorage_state& state) {
-  formats::write_pile_group_section(sik.get(), pile_group_section(state.group));
+void write_group_output(formats::OutputFile& sik, formats::OutputFile& trials, const hikae_input& in,
+                        const anchorage_state& state) {
+  const engine::DepthDatum datum = in.tie_datum();
+  formats::write_pile_group_section(sik.get(), pile_group_section(datum, state.group));
   write_bearing_capacity_sections(sik.get(), state.bearing, state.bearings);
-  formats::write_hneir_group(trials.get(), engine::sik_level_from_depth(state.group.piles[kPushInPile].tip_depth),
-                             engine::sik_level_from_depth(state.group.piles[kPullOutPile].tip_depth));
+  formats::write_hneir_group(trials.get(), datum.level_of(state.group.piles[kPushInPile].tip_depth),
+                             datum.level_of(state.group.piles[kPullOutPile].tip_depth));
   write_bearing_trial_lines(trials.get(), state.bearing, state.bearings);
 }
 
@@ -113,7 +115,7 @@ void anchorage_and_tie_length(hikae_tables& tables, const neire_results& neire, 
 
   switch (in.anchorage_type) {
     case kAnchorPlate: write_plate_output(sik, in, state->plate); break;
-    case kAnchorPileGroup: write_group_output(sik, trials, *state); break;
+    case kAnchorPileGroup: write_group_output(sik, trials, in, *state); break;
     default:
       set_anchor_pile_levels(in, tie_length->tie_length, state->pile);
       write_anchor_pile_length_line(trials.get(), in, state->pile);

@@ -11,16 +11,6 @@ namespace hikae {
 
 namespace {
 
-// Levels of the file become depths below the tie level.
-class DepthConverter {
-public:
-  explicit DepthConverter(double datum) : datum_(datum) {}
-  double operator()(double elevation) const { return datum_ - elevation; }
-
-private:
-  double datum_;
-};
-
 std::string value_text(double value) {
   char text[64];
   std::snprintf(text, sizeof text, "%g", value);
@@ -61,17 +51,17 @@ void set_ground_constant(hikae_input& v) {
 // Every level of the single values becomes a depth below the tie level; the
 // tie level itself becomes 0 (its elevation is kept as the datum).
 void convert_levels(hikae_input& v) {
-  const DepthConverter depth(v.tie_level_datum);
+  const engine::DepthDatum tie = v.tie_datum();
   for (double* level : {&v.ground_top, &v.tie_level, &v.design_sea_bottom[0], &v.design_sea_bottom[1],
                         &v.cohesion_reference, &v.residual_water, &v.plate_top, &v.plate_bottom, &v.plate_tie_level,
                         &v.cap_top, &v.cap_bottom, &v.group_tie_level}) {
-    *level = depth(*level);
+    *level = tie.depth_of(*level);
   }
-  for (group_pipe_pile& pile : v.group_pipes) pile.tip = depth(pile.tip);
-  for (group_h_pile& pile : v.group_h_piles) pile.tip = depth(pile.tip);
-  v.anchor_tie_level = depth(v.anchor_tie_level);
-  v.backfill_top = depth(v.backfill_top);
-  v.backfill_bottom = depth(v.backfill_bottom);
+  for (group_pipe_pile& pile : v.group_pipes) pile.tip = tie.depth_of(pile.tip);
+  for (group_h_pile& pile : v.group_h_piles) pile.tip = tie.depth_of(pile.tip);
+  v.anchor_tie_level = tie.depth_of(v.anchor_tie_level);
+  v.backfill_top = tie.depth_of(v.backfill_top);
+  v.backfill_bottom = tie.depth_of(v.backfill_bottom);
 }
 
 void fill_lists(const formats::CalHke& file, hikae_input& v) {
@@ -101,13 +91,14 @@ void fill_lists(const formats::CalHke& file, hikae_input& v) {
   v.moment_levels = file.moment_levels.entries;
 }
 
-void fill_soil_table(const formats::CalHkeSoilTable& file, const DepthConverter& depth, anchor_soil_table& t,
+void fill_soil_table(const formats::CalHkeSoilTable& file, const engine::DepthDatum& tie, anchor_soil_table& t,
                      std::array<double, 4>& wall_friction) {
   t.count = static_cast<int>(file.layers.size());
   for (int k = 0; k < t.count; ++k) {
     const formats::CalHkeSoilLayer& layer = file.layers[static_cast<std::size_t>(k)];
-    t.depth[k].top = depth(layer.top);
-    t.depth[k].bottom = depth(k + 1 < t.count ? file.layers[static_cast<std::size_t>(k) + 1].top : file.last_bottom);
+    t.depth[k].top = tie.depth_of(layer.top);
+    t.depth[k].bottom =
+        tie.depth_of(k + 1 < t.count ? file.layers[static_cast<std::size_t>(k) + 1].top : file.last_bottom);
     t.thickness[k] = t.depth[k].bottom - t.depth[k].top;
     t.wet_unit_weight[k] = layer.wet_unit_weight;
     t.effective_unit_weight[k] = layer.effective_unit_weight;
@@ -142,12 +133,12 @@ struct ArbitraryTableCheck {
 };
 
 arbitrary_layer_table arbitrary_table(const formats::CalHkeList<formats::CalHkeUserRow>& file,
-                                      const DepthConverter& depth) {
+                                      const engine::DepthDatum& tie) {
   arbitrary_layer_table table;
   table.count = file.count;
   for (std::size_t r = 0; r < file.entries.size(); ++r) {
     const formats::CalHkeUserRow& row = file.entries[r];
-    table.rows[r] = {depth(row.top), depth(row.bottom), row.first, row.second};
+    table.rows[r] = {tie.depth_of(row.top), tie.depth_of(row.bottom), row.first, row.second};
   }
   return table;
 }
@@ -159,35 +150,35 @@ void check_table_start(const hikae_input& v, const arbitrary_layer_table& table,
   if (table.rows[0].top != v.ground_top) platform::fatal_error(check.message);
 }
 
-void fill_arbitrary_set(const formats::CalHkeUserSet& file, const DepthConverter& depth, const hikae_input& v,
+void fill_arbitrary_set(const formats::CalHkeUserSet& file, const engine::DepthDatum& tie, const hikae_input& v,
                         arbitrary_set& set, bool keep_count_as_read, std::array<ArbitraryTableCheck, 2> checks) {
-  const arbitrary_layer_table ordinary = arbitrary_table(file[kOrdinaryCase], depth);
+  const arbitrary_layer_table ordinary = arbitrary_table(file[kOrdinaryCase], tie);
   set.ordinary_as_read = ordinary;
   if (!keep_count_as_read) set.ordinary_as_read.count = 0;
   set.by_case[kOrdinaryCase] = ordinary;
   check_table_start(v, ordinary, checks[0]);
-  set.by_case[kSeismicCase] = arbitrary_table(file[kSeismicCase], depth);
+  set.by_case[kSeismicCase] = arbitrary_table(file[kSeismicCase], tie);
   check_table_start(v, set.by_case[kSeismicCase], checks[1]);
 }
 
-void fill_arbitrary_sets(const formats::CalHke& file, const DepthConverter& depth, hikae_tables& t) {
+void fill_arbitrary_sets(const formats::CalHke& file, const engine::DepthDatum& tie, hikae_tables& t) {
   const hikae_input& v = t.input;
   const bool seismic = v.case_switch == 2;
   const bool replacement = v.replacement_switch == 2;
   const bool plate = v.anchorage_type == kAnchorPlate;
-  fill_arbitrary_set(file.land_angles, depth, v, t.land_angles, true,
+  fill_arbitrary_set(file.land_angles, tie, v, t.land_angles, true,
                      {{{true, "(ERROR)-陸側任意土圧データの開始位置が地表面天端高さではありません."},
                        {seismic, "(ERROR)-陸側任意土圧データの開始位置が地表面天端高さではありません."}}});
   fill_arbitrary_set(
-      file.replacement_angles, depth, v, t.replacement_angles, true,
+      file.replacement_angles, tie, v, t.replacement_angles, true,
       {{{replacement, "(ERROR)-置換え土任意土圧データの開始位置が地表面天端高さではありません."},
         {replacement && seismic, "(ERROR)-置換え土任意土圧データの開始位置が地表面天端高さではありません."}}});
   fill_arbitrary_set(
-      file.plate_active, depth, v, t.plate_active, false,
+      file.plate_active, tie, v, t.plate_active, false,
       {{{plate, "(ERROR)-控え版-主働側任意土圧データの開始位置が地表面天端高さではありません."},
         {plate && seismic, "(ERROR)-控え版-主働側任意土圧データの開始位置が地表面天端高さではありません."}}});
   fill_arbitrary_set(
-      file.plate_passive, depth, v, t.plate_passive, false,
+      file.plate_passive, tie, v, t.plate_passive, false,
       {{{plate, "(ERROR)-控え版-受働側任意土圧データの開始位置が地表面天端高さではありません."},
         {plate && seismic, "(ERROR)-控え版-受働側任意土圧データの開始位置が地表面天端高さではありません."}}});
 }
@@ -219,10 +210,10 @@ void tables_from_file(const formats::CalHke& file, hikae_tables& t) {
     v.virtual_projection_flag = 0;
   }
   fill_bearing(v);
-  const DepthConverter depth(v.tie_level_datum);
-  fill_soil_table(file.land, depth, t.land, v.front_wall_friction);
-  fill_soil_table(file.replacement, depth, t.replacement, v.anchor_wall_friction);
-  fill_arbitrary_sets(file, depth, t);
+  const engine::DepthDatum tie = v.tie_datum();
+  fill_soil_table(file.land, tie, t.land, v.front_wall_friction);
+  fill_soil_table(file.replacement, tie, t.replacement, v.anchor_wall_friction);
+  fill_arbitrary_sets(file, tie, t);
 }
 
 void check_input_values(const hikae_input& v) {
@@ -246,7 +237,6 @@ void read_input(const std::filesystem::path& path, hikae_tables& tables) {
   check_pc_towing(tables.input);
   check_input_values(tables.input);
   engine::rounding_switch = tables.input.rounding_switch;
-  engine::reference_level = tables.input.tie_level_datum;
 }
 
 }  // namespace hikae

@@ -151,7 +151,7 @@ TEST(CalHkeInput, GoldenSampleReadsBackWithItsLevelsAsDepthsBelowTheTie) {
   EXPECT_TRUE(v.moment_levels.empty());
   // The run's rounding rule and depth reference.
   EXPECT_EQ(engine::rounding_switch, 0);
-  EXPECT_DOUBLE_EQ(engine::reference_level, 1.5);
+  EXPECT_DOUBLE_EQ(v.tie_datum().level_of(2.0), -0.5);
 }
 
 // The file's record as the run takes it: levels as depths below the tie,

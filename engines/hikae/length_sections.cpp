@@ -7,13 +7,11 @@ namespace hikae {
 
 namespace {
 
-double elevation(double depth) { return engine::sik_level_from_depth(depth); }
-
 constexpr const char* kTooManyPlaneRows = "(ERROR)-崩壊面の行数が結果ファイルの一節に収まりません.";
 
 }  // namespace
 
-formats::EarthPressureBlock soil_layer_section(const anchor_soil_table& t) {
+formats::EarthPressureBlock soil_layer_section(const engine::DepthDatum& datum, const anchor_soil_table& t) {
   static_assert(kSoilTableLayers <= formats::kMaxLayers, "a soil table fits its section");
   formats::EarthPressureBlock b{};
   b.layer_count = t.count;
@@ -25,8 +23,8 @@ formats::EarthPressureBlock soil_layer_section(const anchor_soil_table& t) {
     b.soil_kind[i] = t.soil_kind[i];
     b.seismic_coef_top[i] = t.seismic_coefficient[i].top;
     b.seismic_coef_bottom[i] = t.seismic_coefficient[i].bottom;
-    b.level_top[i] = elevation(t.depth[i].top);
-    b.level_bottom[i] = elevation(t.depth[i].bottom);
+    b.level_top[i] = datum.level_of(t.depth[i].top);
+    b.level_bottom[i] = datum.level_of(t.depth[i].bottom);
     b.thickness[i] = t.thickness[i];
     b.surcharge_top[i] = t.surcharge;
     b.surcharge_bottom[i] = t.surcharge;
@@ -59,7 +57,7 @@ formats::EarthPressureBlock soil_layer_section(const anchor_soil_table& t) {
   return b;
 }
 
-formats::LayerSeismicSection layer_seismic_section(const seismic_work_table& w) {
+formats::LayerSeismicSection layer_seismic_section(const engine::DepthDatum& datum, const seismic_work_table& w) {
   static_assert(kSoilTableLayers <= formats::kMaxPlaneRows, "a soil table fits its section");
   formats::LayerSeismicSection s{};
   s.layer_count = w.count;
@@ -67,8 +65,8 @@ formats::LayerSeismicSection layer_seismic_section(const seismic_work_table& w) 
   for (int i = 0; i < w.count; ++i) {
     s.apparent_coef_top[i] = w.seismic_coefficient[i].top;
     s.apparent_coef_bottom[i] = w.seismic_coefficient[i].bottom;
-    s.level_top[i] = elevation(w.depth[i].top);
-    s.level_bottom[i] = elevation(w.depth[i].bottom);
+    s.level_top[i] = datum.level_of(w.depth[i].top);
+    s.level_bottom[i] = datum.level_of(w.depth[i].bottom);
     s.thickness[i] = w.thickness[i];
     s.factor_d_top[i] = w.surcharge;
     s.factor_d_bottom[i] = w.surcharge;
@@ -87,7 +85,7 @@ formats::LayerSeismicSection layer_seismic_section(const seismic_work_table& w) 
   return s;
 }
 
-formats::TieLengthSection tie_length_section(const tie_length_planes& r) {
+formats::TieLengthSection tie_length_section(const engine::DepthDatum& datum, const tie_length_planes& r) {
   if (r.segments.size() > static_cast<std::size_t>(formats::kMaxPlaneRows)) platform::fatal_error(kTooManyPlaneRows);
   formats::TieLengthSection s{};
   s.row_count = static_cast<int>(r.segments.size());
@@ -96,24 +94,24 @@ formats::TieLengthSection tie_length_section(const tie_length_planes& r) {
   s.active_length = r.active_reach;
   s.passive_length = r.passive_reach;
   s.required_distance = r.distance;
-  s.front_start_level = elevation(r.rising_depth);
+  s.front_start_level = datum.level_of(r.rising_depth);
   s.anchor_start_length = r.offset;
   for (int k = 0; k < s.row_count; ++k) {
     const plane_segment& segment = r.segments[static_cast<std::size_t>(k)];
-    s.row_level[k] = elevation(segment.lower_depth);
+    s.row_level[k] = datum.level_of(segment.lower_depth);
     s.row_thickness[k] = segment.height;
     s.row_angle[k] = segment.angle;
     s.row_length[k] = segment.extent;
   }
   s.replacement_switch = r.backfill_kind;
-  s.figure_values[0] = elevation(r.zone_top);
+  s.figure_values[0] = datum.level_of(r.zone_top);
   s.figure_values[1] = r.zone_top_width;
-  s.figure_values[2] = elevation(r.zone_bottom);
+  s.figure_values[2] = datum.level_of(r.zone_bottom);
   s.figure_values[3] = r.zone_bottom_width;
   s.figure_values[4] = r.zone_angle;
-  s.plate_top_level = elevation(r.plate_top);
-  s.plate_bottom_level = elevation(r.plate_bottom);
-  s.plate_tie_level = elevation(r.anchorage_tie_depth);
+  s.plate_top_level = datum.level_of(r.plate_top);
+  s.plate_bottom_level = datum.level_of(r.plate_bottom);
+  s.plate_tie_level = datum.level_of(r.anchorage_tie_depth);
   s.plate_layout_flag = r.reduction_flag;
   s.plate_value_b = r.crossing_depth;
   s.plate_value_a = r.crossing_distance;

@@ -4,10 +4,11 @@
 // soil-layer sections (the earth-pressure blocks of the earth-pressure result
 // file, so one reader serves both), the seismic-coefficient sections and the
 // tie-length section. Levels are turned back from depths below the tie level
-// into elevations.
+// into elevations by the run's datum.
 
 #include <string_view>
 
+#include "engines/common/rounding.h"
 #include "engines/hikae/anchor_soil_table.h"
 #include "engines/hikae/failure_planes.h"
 #include "formats/hikae_sik.h"
@@ -15,10 +16,10 @@
 
 namespace hikae {
 
-formats::EarthPressureBlock soil_layer_section(const anchor_soil_table& table);
+formats::EarthPressureBlock soil_layer_section(const engine::DepthDatum& datum, const anchor_soil_table& table);
 
-formats::LayerSeismicSection layer_seismic_section(const seismic_work_table& table);
+formats::LayerSeismicSection layer_seismic_section(const engine::DepthDatum& datum, const seismic_work_table& table);
 // More plane rows than the section holds end the run with the error box.
-formats::TieLengthSection tie_length_section(const tie_length_planes& planes);
+formats::TieLengthSection tie_length_section(const engine::DepthDatum& datum, const tie_length_planes& planes);
 
 }  // namespace hikae

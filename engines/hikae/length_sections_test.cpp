@@ -11,9 +11,10 @@ namespace hikae {
 namespace {
 
 // The tie at +1.5 m.
+constexpr engine::DepthDatum kTie{1.5};
+
 std::string written(const std::function<void(formats::OutputFile&)>& write) {
   testing::ScratchFolder folder;
-  engine::reference_level = 1.5;
   {
     formats::OutputFile sik("HIKAE.SIK");
     write(sik);
@@ -43,7 +44,7 @@ TEST(LengthSections, SoilLayerSectionHasTheLayoutOfAnEarthPressureBlock) {
   t.design_intensity[0] = {3.0, 41.0};
   t.collapse_angle[0] = {56.9, 56.9};
   EXPECT_EQ(written([&](formats::OutputFile& sik) {
-              formats::write_earth_pressure_block(sik.get(), soil_layer_section(t),
+              formats::write_earth_pressure_block(sik.get(), soil_layer_section(kTie, t),
                                                   formats::kTieLengthActiveSoilHeading);
             }),
             "$ タイ材長さ用主働側土層データ\n"
@@ -60,9 +61,9 @@ TEST(LengthSections, SoilLayerSectionHasTheLayoutOfAnEarthPressureBlock) {
 
 TEST(LengthSections, AnEmptyTableWritesItsHeaderOnly) {
   EXPECT_EQ(written([&](formats::OutputFile& sik) {
-              formats::write_earth_pressure_block(sik.get(), soil_layer_section(anchor_soil_table{}),
+              formats::write_earth_pressure_block(sik.get(), soil_layer_section(kTie, anchor_soil_table{}),
                                                   formats::kReplacementActiveSoilHeading);
-              formats::write_layer_seismic_section(sik.get(), layer_seismic_section(seismic_work_table{}),
+              formats::write_layer_seismic_section(sik.get(), layer_seismic_section(kTie, seismic_work_table{}),
                                                    "$ タイ材長さ用主働側置換え土層震度データ");
             }),
             "$ タイ材長さ用主働側置換え土層データ\n0 0 0 0.000000 0.000000\n"
@@ -84,7 +85,7 @@ TEST(LengthSections, SeismicCoefficientSection) {
   w.seismic_angle[0] = {8.5, 11.9};
   w.sum_above_water[0] = 36.0;
   EXPECT_EQ(written([&](formats::OutputFile& sik) {
-              formats::write_layer_seismic_section(sik.get(), layer_seismic_section(w),
+              formats::write_layer_seismic_section(sik.get(), layer_seismic_section(kTie, w),
                                                    "$ タイ材長さ用主働側震度データ");
             }),
             "$ タイ材長さ用主働側震度データ\n"
@@ -112,16 +113,17 @@ TEST(LengthSections, TieLengthSectionWritesLevelsAsElevations) {
   r.crossing_depth = 0.8;
   r.crossing_distance = 4.25;
   set_backfill_zone(kBackfillZone, 0.0, 5.0, 2.0, 0.5, r);
-  EXPECT_EQ(
-      written([&](formats::OutputFile& sik) { formats::write_tie_length_section(sik.get(), tie_length_section(r)); }),
-      "$ タイ材長さ用データ\n"
-      "2 0 1\n"
-      "5.774000 5.196000 10.970000 -8.500000 3.000000\n"
-      "-8.500000 10.000000 60.000000 5.774000\n"
-      "-1.500000 3.000000 30.000000 5.196000\n"
-      "2 1.500000 2.000000 -3.500000 4.500000 26.565051\n"
-      "0.500000 -1.500000 -0.500000 1 0.800000 4.250000\n"
-      "0.000000\n");
+  EXPECT_EQ(written([&](formats::OutputFile& sik) {
+              formats::write_tie_length_section(sik.get(), tie_length_section(kTie, r));
+            }),
+            "$ タイ材長さ用データ\n"
+            "2 0 1\n"
+            "5.774000 5.196000 10.970000 -8.500000 3.000000\n"
+            "-8.500000 10.000000 60.000000 5.774000\n"
+            "-1.500000 3.000000 30.000000 5.196000\n"
+            "2 1.500000 2.000000 -3.500000 4.500000 26.565051\n"
+            "0.500000 -1.500000 -0.500000 1 0.800000 4.250000\n"
+            "0.000000\n");
 }
 
 }  // namespace

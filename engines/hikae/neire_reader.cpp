@@ -44,7 +44,7 @@ double rising_depth_free_earth(const hikae_input& input, int load_case, const fo
 double rising_depth_deflection(const hikae_input& input, int load_case, const formats::MomentTable& table) {
   const double sea_bottom = input.design_sea_bottom[load_case];
   if (input.rising_switch == kRiseAtSeaBottom) return sea_bottom;
-  const double zero_moment = engine::level_from_depth(table.position[table.second_row]);
+  const double zero_moment = input.tie_datum().level_of(table.position[table.second_row]);
   if (input.deflection_flag == 1 && zero_moment < sea_bottom) return sea_bottom;
   return zero_moment;
 }
@@ -53,7 +53,7 @@ void read_reactions_and_rising_depths(formats::ValueReader& in, const hikae_inpu
   formats::NeireDat& dat = results.file;
   dat.case_count = case_count_of(input);
   dat.free_earth_support = free_earth_support(input);
-  formats::read_neire_dat_sections(in, dat, input.program_mode == 1, engine::reference_level);
+  formats::read_neire_dat_sections(in, dat, input.program_mode == 1, input.tie_level_datum);
   if (input.program_mode == 1) return;
   for (int c = 0; c < dat.case_count; ++c) {
     results.rising_depth[c] = dat.free_earth_support ? rising_depth_free_earth(input, c, dat.virtual_bottoms[c])

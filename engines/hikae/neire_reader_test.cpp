@@ -85,7 +85,6 @@ struct NeireRun {
 
 void read_neire(const std::vector<std::string>& lines, NeireRun& run) {
   test_support::write_crlf_lines("NEIRE.DAT", lines);
-  engine::reference_level = run.input.tie_level_datum;
   const platform::File file = formats::open_neire_dat("NEIRE.DAT");
   formats::ValueReader in(file.get(), "NEIRE.DAT");
   read_wall_width(in, run.input, *run.results);
@@ -206,7 +205,6 @@ TEST_P(DeflectionRise, FollowsTheSwitchAndTheFlag) {
   input.deflection_flag = GetParam().deflection_flag;
   formats::MomentTable table{};
   table.second_row = 3;
-  engine::reference_level = kTieElevation;
   table.position[3] = kTieElevation - GetParam().zero_moment_depth;
   EXPECT_DOUBLE_EQ(rising_depth_deflection(input, kOrdinaryCase, table), GetParam().expected);
 }

@@ -52,11 +52,11 @@ formats::HorizontalForceSection horizontal_force_section(const pressure_strip_ta
   return s;
 }
 
-formats::PlateSafetySection plate_safety_section(const plate_safety_result& safety) {
+formats::PlateSafetySection plate_safety_section(const engine::DepthDatum& datum, const plate_safety_result& safety) {
   formats::PlateSafetySection s{};
-  s.plate_top_level = engine::sik_level_from_depth(safety.plate_top);
-  s.plate_bottom_level = engine::sik_level_from_depth(safety.plate_bottom);
-  s.plate_tie_level = engine::sik_level_from_depth(safety.plate_tie_level);
+  s.plate_top_level = datum.level_of(safety.plate_top);
+  s.plate_bottom_level = datum.level_of(safety.plate_bottom);
+  s.plate_tie_level = datum.level_of(safety.plate_tie_level);
   for (int c = 0; c < kCaseCount; ++c) {
     const plate_case_result& r = safety.cases[static_cast<std::size_t>(c)];
     s.active_resultant[c] = r.active;

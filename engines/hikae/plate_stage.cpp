@@ -36,19 +36,19 @@ anchor_soil_table profile_above(const anchor_soil_table& source, double rising_d
 }
 
 // The user's plate pressures of a case above the rising depth, as elevations.
-formats::CalDatPressureTable user_pressures(const arbitrary_layer_table& table, double rising_depth) {
+formats::CalDatPressureTable user_pressures(const engine::DepthDatum& datum, const arbitrary_layer_table& table,
+                                            double rising_depth) {
   formats::CalDatPressureTable given;
   for (int r = 0; r < table.count && table.rows[r].top < rising_depth - kCutTolerance; ++r) {
     const arbitrary_layer_row& row = table.rows[r];
-    given.entries[given.count++] = {engine::sik_level_from_depth(row.top), engine::sik_level_from_depth(row.bottom),
-                                    row.first, row.second};
+    given.entries[given.count++] = {datum.level_of(row.top), datum.level_of(row.bottom), row.first, row.second};
   }
   return given;
 }
 
 template <typename Row>
-void fill_common(const anchor_soil_table& t, int i, Row& row) {
-  row.top_level = engine::sik_level_from_depth(t.depth[i].top);
+void fill_common(const engine::DepthDatum& datum, const anchor_soil_table& t, int i, Row& row) {
+  row.top_level = datum.level_of(t.depth[i].top);
   row.thickness = t.thickness[i];
   row.unit_weight = t.unit_weight[i];
   row.saturated_unit_weight = t.saturated_unit_weight[i];
@@ -68,20 +68,21 @@ void fill_common(const anchor_soil_table& t, int i, Row& row) {
 
 // Rows of a table and the closing row that carries the last bottom.
 template <typename Row>
-std::vector<Row> layer_rows(const anchor_soil_table& t) {
+std::vector<Row> layer_rows(const engine::DepthDatum& datum, const anchor_soil_table& t) {
   std::vector<Row> rows(static_cast<std::size_t>(t.count) + 1);
-  for (int i = 0; i < t.count; ++i) fill_common(t, i, rows[static_cast<std::size_t>(i)]);
-  if (t.count > 0) rows.back().top_level = engine::sik_level_from_depth(t.depth[t.count - 1].bottom);
+  for (int i = 0; i < t.count; ++i) fill_common(datum, t, i, rows[static_cast<std::size_t>(i)]);
+  if (t.count > 0) rows.back().top_level = datum.level_of(t.depth[t.count - 1].bottom);
   return rows;
 }
 
 void active_pressures(const hikae_input& input, int load_case, const arbitrary_layer_table& user, double rising_depth,
                       anchor_soil_table& a) {
-  std::vector<engine::active_layer_row> rows = layer_rows<engine::active_layer_row>(a);
+  std::vector<engine::active_layer_row> rows = layer_rows<engine::active_layer_row>(input.tie_datum(), a);
   std::vector<engine::active_strength_row> strengths(rows.size());
   const int row_count = static_cast<int>(rows.size());
   if (input.arbitrary_flag == 1) {
-    engine::merge_arbitrary_active(0, row_count, rows, strengths, user_pressures(user, rising_depth));
+    engine::merge_arbitrary_active(0, row_count, rows, strengths,
+                                   user_pressures(input.tie_datum(), user, rising_depth));
   } else {
     engine::ActivePressureSettings settings;
     settings.default_ordinary_angle_deg = input.default_angle_normal[0];
@@ -110,11 +111,12 @@ void active_pressures(const hikae_input& input, int load_case, const arbitrary_l
 
 void passive_pressures(const hikae_input& input, int load_case, const arbitrary_layer_table& user,
                        double rising_depth, anchor_soil_table& p) {
-  std::vector<engine::passive_layer_row> rows = layer_rows<engine::passive_layer_row>(p);
+  std::vector<engine::passive_layer_row> rows = layer_rows<engine::passive_layer_row>(input.tie_datum(), p);
   std::vector<engine::passive_strength_row> strengths(rows.size());
   const int row_count = static_cast<int>(rows.size());
   if (input.arbitrary_flag == 1) {
-    engine::merge_arbitrary_passive(0, row_count, rows, strengths, user_pressures(user, rising_depth));
+    engine::merge_arbitrary_passive(0, row_count, rows, strengths,
+                                    user_pressures(input.tie_datum(), user, rising_depth));
   } else {
     engine::compute_passive_pressures(input.default_angle_normal[1], input.default_angle_seismic[1],
                                       input.seismic_passive_angle_method, load_case == kSeismicCase ? 1 : 0,

@@ -133,6 +133,7 @@ struct ClayProfile {
 std::unique_ptr<hikae_tables> plate_in_clay(const ClayProfile& profile, int seismic_method, int negative_root) {
   auto t = std::make_unique<hikae_tables>();
   hikae_input& v = t->input;
+  v.tie_level_datum = 2.0;
   v.case_switch = 2;
   v.residual_water = 1.0;
   v.plate_top = 0.0;
@@ -212,7 +213,6 @@ TEST(PlateStage, EverySeismicClayPointOfThePlateFollowsFromItsOwnValues) {
       {"clay reaching below -10 m", 1.5, 16.0, 29.0, 50.0, true},
       {"weak clay: negative roots", 1.5, 12.0, 5.0, 10.0, true},
   };
-  engine::reference_level = 2.0;
   for (const ClayProfile& profile : profiles) {
     for (int method = 1; method <= 4; ++method) {
       for (int negative_root = 0; negative_root <= 3; ++negative_root) {
@@ -251,7 +251,6 @@ TEST(PlateStage, EverySeismicClayPointOfThePlateFollowsFromItsOwnValues) {
       }
     }
   }
-  engine::reference_level = 0.0;
 }
 
 }  // namespace

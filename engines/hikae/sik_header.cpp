@@ -28,7 +28,7 @@ double computed_only(const hikae_input& in, const std::array<double, kCaseCount>
 }  // namespace
 
 formats::HikaeSikHeader hikae_sik_header(const hikae_input& in, int ground_below_tie) {
-  using engine::sik_level_from_depth;
+  const engine::DepthDatum datum = in.tie_datum();
   formats::HikaeSikHeader h{};
   h.cal_mode = in.calculation_mode;
   h.rounding_switch = in.rounding_switch;
@@ -57,7 +57,7 @@ formats::HikaeSikHeader hikae_sik_header(const hikae_input& in, int ground_below
   h.default_collapse_angles[1] = in.default_angle_normal[1];
   h.default_collapse_angles[2] = in.default_angle_seismic[0];
   h.default_collapse_angles[3] = in.default_angle_seismic[1];
-  h.residual_water_level = sik_level_from_depth(in.residual_water);
+  h.residual_water_level = datum.level_of(in.residual_water);
   h.design_seismic_coefficient = in.design_kh;
   h.apparent_seismic_coefficient = in.apparent_kh;
   h.consolidation_coefficient = in.consolidation_coefficient;
@@ -66,8 +66,8 @@ formats::HikaeSikHeader hikae_sik_header(const hikae_input& in, int ground_below
   h.superstructure_top_level = in.superstructure_top;
   h.anchorage_top_length = in.anchorage_top_offset;
   h.anchorage_position_flag = in.anchorage_position_flag;
-  h.anchor_tie_level = sik_level_from_depth(in.anchor_tie_level);
-  h.group_tie_level = sik_level_from_depth(in.group_tie_level);
+  h.anchor_tie_level = datum.level_of(in.anchor_tie_level);
+  h.group_tie_level = datum.level_of(in.group_tie_level);
   h.equivalent_load_width = in.road_loading_width;
   h.alpha_factor[0] = in.road_alpha[0];
   h.alpha_factor[1] = in.road_alpha[1];

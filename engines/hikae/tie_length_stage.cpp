@@ -418,30 +418,32 @@ void tie_length_stage(tie_length_context& ctx, tie_length_result& result) {
 
 void write_tie_length_output(formats::OutputFile& sik, const hikae_input& in, const tie_length_result& result) {
   std::FILE* file = sik.get();
+  const engine::DepthDatum datum = in.tie_datum();
   for (int k = 0; k < kCaseCount; ++k) {
     if (!case_computed(in, k)) continue;
     const tie_length_case& c = result.cases[static_cast<std::size_t>(k)];
     const bool seismic = k == kSeismicCase;
-    formats::write_earth_pressure_block(file, soil_layer_section(c.land_active), formats::kTieLengthActiveSoilHeading);
-    formats::write_earth_pressure_block(file, soil_layer_section(c.land_passive),
+    formats::write_earth_pressure_block(file, soil_layer_section(datum, c.land_active),
+                                        formats::kTieLengthActiveSoilHeading);
+    formats::write_earth_pressure_block(file, soil_layer_section(datum, c.land_passive),
                                         formats::kTieLengthPassiveSoilHeading);
     if (seismic) {
-      formats::write_layer_seismic_section(file, layer_seismic_section(c.seismic[0]),
+      formats::write_layer_seismic_section(file, layer_seismic_section(datum, c.seismic[0]),
                                            formats::kTieLengthActiveSeismicHeading);
-      formats::write_layer_seismic_section(file, layer_seismic_section(c.seismic[1]),
+      formats::write_layer_seismic_section(file, layer_seismic_section(datum, c.seismic[1]),
                                            formats::kTieLengthPassiveSeismicHeading);
     }
-    formats::write_earth_pressure_block(file, soil_layer_section(c.replacement_active),
+    formats::write_earth_pressure_block(file, soil_layer_section(datum, c.replacement_active),
                                         formats::kReplacementActiveSoilHeading);
-    formats::write_earth_pressure_block(file, soil_layer_section(c.replacement_passive),
+    formats::write_earth_pressure_block(file, soil_layer_section(datum, c.replacement_passive),
                                         formats::kReplacementPassiveSoilHeading);
     if (seismic) {
-      formats::write_layer_seismic_section(file, layer_seismic_section(c.seismic[2]),
+      formats::write_layer_seismic_section(file, layer_seismic_section(datum, c.seismic[2]),
                                            formats::kReplacementActiveSeismicHeading);
-      formats::write_layer_seismic_section(file, layer_seismic_section(c.seismic[3]),
+      formats::write_layer_seismic_section(file, layer_seismic_section(datum, c.seismic[3]),
                                            formats::kReplacementPassiveSeismicHeading);
     }
-    formats::write_tie_length_section(file, tie_length_section(c.record));
+    formats::write_tie_length_section(file, tie_length_section(datum, c.record));
   }
   formats::write_decided_distances(
       file, {{result.distance[0], result.distance[1], result.distance[2], result.decisive, result.tie_length}});

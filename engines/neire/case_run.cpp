@@ -19,31 +19,29 @@ WallLengthInputs wall_of(const formats::CalNir& s) { return {s.pile_top_level, s
 
 void run_free_earth_support(int c, const formats::CalNir& s, formats::GairyokReader& in, std::FILE* sik,
                             CaseResults& r) {
-  read_gairyok_reaction(in, r.reaction_active, r.reaction_passive, r.reaction, r.virtual_bottom);
+  const engine::DepthDatum tie{s.tie_level};
+  read_gairyok_reaction(tie, in, r.reaction_active, r.reaction_passive, r.reaction, r.virtual_bottom);
   tie_reaction_from_moments(true, r.reaction, r.virtual_bottom.depth);
-  formats::write_virtual_bottom(sik, r.virtual_bottom, formats::case_heading("仮想海底面データ", c),
-                                engine::reference_level);
-  formats::write_load_strips(sik, r.reaction, 1, formats::case_heading("矢板反力データ", c), engine::reference_level);
+  formats::write_virtual_bottom(sik, r.virtual_bottom, formats::case_heading("仮想海底面データ", c), s.tie_level);
+  formats::write_load_strips(sik, r.reaction, 1, formats::case_heading("矢板反力データ", c), s.tie_level);
 
-  build_shear_loads(r.reaction, r.others, r.shear_loads);
+  build_shear_loads(tie, r.reaction, r.others, r.shear_loads);
   r.max_moment = shear_zero_point(r.shear_loads, r.others, r.shear_zero, r.max_strips, r.zero_shear_others);
   formats::write_load_strips(sik, r.shear_loads, 1, formats::case_heading("せん断力０点計算用荷重データ", c),
-                             engine::reference_level);
-  formats::write_shear_zero_data(sik, r.shear_zero, formats::case_heading("せん断力０点用データ", c),
-                                 engine::reference_level);
-  formats::write_load_strips(sik, r.max_strips, 1, formats::case_heading("最大曲げモーメント用データ", c),
-                             engine::reference_level);
-  write_other_loads(sik, r.zero_shear_others, formats::case_heading("せん断力０点に関するその他の荷重データ", c));
+                             s.tie_level);
+  formats::write_shear_zero_data(sik, r.shear_zero, formats::case_heading("せん断力０点用データ", c), s.tie_level);
+  formats::write_load_strips(sik, r.max_strips, 1, formats::case_heading("最大曲げモーメント用データ", c), s.tie_level);
+  write_other_loads(tie, sik, r.zero_shear_others, formats::case_heading("せん断力０点に関するその他の荷重データ", c));
 
   fes_moment_diagram(r.shear_loads, r.diagram, r.shear_zero.depth, r.max_moment);
-  write_moment_table(sik, r.diagram, formats::case_heading("フリーアースサポート法曲げモーメントデータ", c));
+  write_moment_table(tie, sik, r.diagram, formats::case_heading("フリーアースサポート法曲げモーメントデータ", c));
 
   if (s.user_positions.entries.empty()) return;
   auto loads = std::make_unique<formats::LoadStripTable>();
   auto moments = std::make_unique<MomentDiagram>();
-  build_shear_loads(r.reaction, r.others, *loads);
+  build_shear_loads(tie, r.reaction, r.others, *loads);
   user_moments(s.user_positions.entries, *loads, *moments, true);
-  write_moment_table(sik, *moments, formats::case_heading("フリーアースサポート法任意曲げモーメントデータ", c));
+  write_moment_table(tie, sik, *moments, formats::case_heading("フリーアースサポート法任意曲げモーメントデータ", c));
 }
 
 // Each other load's force acts at the strip boundary made at its depth;
@@ -71,29 +69,28 @@ void ask_when_shorter_than_free_earth(const formats::DeflectionAngleTable& angle
 }
 
 void run_deflection_curve(int c, const formats::CalNir& s, formats::GairyokReader& in, std::FILE* sik, CaseResults& r) {
-  read_gairyok_deflection(in, r.deflection_loads, r.others);
+  const engine::DepthDatum tie{s.tie_level};
+  read_gairyok_deflection(tie, in, r.deflection_loads, r.others);
   attach_loads_at_boundaries(r.deflection_loads, r.others);
-  const double sea_bottom_depth = depth_of_level(s.design_sea_bottom[c]);
-  deflection_embedment(deflection_required_factor(s, c), r.deflection_loads, r.step, r.angles, sea_bottom_depth,
+  const double sea_bottom_depth = tie.depth_of(s.design_sea_bottom[c]);
+  deflection_embedment(tie, deflection_required_factor(s, c), r.deflection_loads, r.step, r.angles, sea_bottom_depth,
                        wall_of(s));
   ask_when_shorter_than_free_earth(r.angles, r.embedment);
-  formats::write_deflection_embedment(sik, r.angles, formats::case_heading("たわみ曲線法根入れデータ", c),
-                                      engine::reference_level);
-  formats::write_load_strips(sik, r.step, 1, formats::case_heading("モーメント図作図用荷重データ", c),
-                             engine::reference_level);
+  formats::write_deflection_embedment(sik, r.angles, formats::case_heading("たわみ曲線法根入れデータ", c), s.tie_level);
+  formats::write_load_strips(sik, r.step, 1, formats::case_heading("モーメント図作図用荷重データ", c), s.tie_level);
 
   auto step_copy = std::make_unique<formats::LoadStripTable>(r.step);
   MomentDiagram moments;
-  deflection_max_moment(c, r.step, moments);
+  deflection_max_moment(tie, c, r.step, moments);
   r.max_moment = moments.moment[moments.max_row];
   r.diagram = moments;
-  write_moment_table(sik, moments, formats::case_heading("たわみ曲線法最大曲げモーメントデータ", c));
+  write_moment_table(tie, sik, moments, formats::case_heading("たわみ曲線法最大曲げモーメントデータ", c));
 
   if (s.user_positions.entries.empty()) return;
   step_copy->header[formats::kLoadTopHeight] = r.step.header[formats::kLoadTopHeight];
   auto user = std::make_unique<MomentDiagram>();
   user_moments(s.user_positions.entries, *step_copy, *user, false);
-  write_moment_table(sik, *user, formats::case_heading("たわみ曲線法任意曲げモーメントデータ", c));
+  write_moment_table(tie, sik, *user, formats::case_heading("たわみ曲線法任意曲げモーメントデータ", c));
 }
 
 }  // namespace
@@ -116,17 +113,17 @@ double deflection_required_factor(const formats::CalNir& s, int c) {
 }
 
 void run_case(int c, const formats::CalNir& s, formats::GairyokReader& in, std::FILE* sik, CaseResults& r) {
-  r.dynamic_water = read_gairyok_loads(in, r.active, r.passive, r.others);
+  const engine::DepthDatum tie{s.tie_level};
+  r.dynamic_water = read_gairyok_loads(tie, in, r.active, r.passive, r.others);
   formats::write_dynamic_water_flag(sik, r.dynamic_water);
-  fes_embedment(c, fes_required_factor(s, c), r.active, r.passive, r.fes_active, r.fes_passive, r.others,
+  fes_embedment(tie, c, fes_required_factor(s, c), r.active, r.passive, r.fes_active, r.fes_passive, r.others,
                 r.embedment, s.design_sea_bottom[c], wall_of(s));
   formats::write_load_strips(sik, r.fes_active, 1, formats::case_heading("主働側根入れ計算用荷重データ", c),
-                             engine::reference_level);
+                             s.tie_level);
   formats::write_load_strips(sik, r.fes_passive, 1, formats::case_heading("受働側根入れ計算用荷重データ", c),
-                             engine::reference_level);
-  formats::write_embedment_length(sik, r.embedment, formats::case_heading("根入れ長データ", c),
-                                  engine::reference_level);
-  write_other_loads(sik, r.others, formats::case_heading("その他外力データ", c));
+                             s.tie_level);
+  formats::write_embedment_length(sik, r.embedment, formats::case_heading("根入れ長データ", c), s.tie_level);
+  write_other_loads(tie, sik, r.others, formats::case_heading("その他外力データ", c));
   if (s.method == formats::kFreeEarthSupport) {
     run_free_earth_support(c, s, in, sik, r);
   } else {

@@ -80,10 +80,11 @@ void decide_embedment(const formats::CalNir& s, const std::vector<std::unique_pt
   }
 
   if (s.method == formats::kFreeEarthSupport) {
-    const double tip_depth = depth_of_level(r.tip_level);
+    const engine::DepthDatum tie{s.tie_level};
+    const double tip_depth = tie.depth_of(r.tip_level);
     for (int c = 0; c < s.case_count; ++c) {
       const CaseResults& cr = *cases[c];
-      const TipMoments at_tip = fes_safety_factor(cr.active, cr.passive, cr.others, tip_depth);
+      const TipMoments at_tip = fes_safety_factor(tie, cr.active, cr.passive, cr.others, tip_depth);
       r.tip_active_moment[c] = at_tip.active;
       r.tip_passive_moment[c] = at_tip.passive;
       r.tip_level_case[c] = r.tip_level;

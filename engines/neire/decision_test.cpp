@@ -13,7 +13,7 @@ class Decision : public ::testing::Test {
 protected:
   void SetUp() override {
     engine::rounding_switch = 1;
-    engine::reference_level = 1.5;
+    settings_.tie_level = 1.5;
     settings_.method = 2;  // deflection curve: no balance to recompute at the tip
     settings_.case_count = 2;
     settings_.pile_top_level = 2.0;

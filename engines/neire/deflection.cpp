@@ -36,11 +36,11 @@ formats::DeflectionAngleTable::AngleRow trial_at(const formats::LoadStripTable& 
 }
 
 // The depth of the second trial: the next whole metre below the sea bottom.
-double second_trial_depth(double sea_bottom_depth) {
-  const double level = engine::level_from_depth(sea_bottom_depth);
+double second_trial_depth(const engine::DepthDatum& tie, double sea_bottom_depth) {
+  const double level = tie.level_of(sea_bottom_depth);
   double next = std::floor(level);
   if (std::fabs(level - next) < kSameDepth) next -= kTrialStep;
-  return engine::reference_level - next;
+  return tie.depth_of(next);
 }
 
 struct Moment {
@@ -99,8 +99,9 @@ double deflection_angle(const formats::LoadStripTable& loads) {
   return result;
 }
 
-void deflection_embedment(double safety_factor, const formats::LoadStripTable& loads, formats::LoadStripTable& step,
-                          formats::DeflectionAngleTable& table, double sea_bottom_depth, const WallLengthInputs& wall) {
+void deflection_embedment(const engine::DepthDatum& tie, double safety_factor, const formats::LoadStripTable& loads,
+                          formats::LoadStripTable& step, formats::DeflectionAngleTable& table, double sea_bottom_depth,
+                          const WallLengthInputs& wall) {
   if (!(sea_bottom_depth > 0)) {
     platform::fatal_error("(ERROR)-たわみ曲線法の設計海底面がタイ材取付高より下にありません.");
   }
@@ -120,7 +121,7 @@ void deflection_embedment(double safety_factor, const formats::LoadStripTable& l
     trials.push_back(trial_at(loads, z, step));
     const std::size_t k = trials.size() - 1;
     if (k > 0 && trials[k].angle * trials[k - 1].angle < 0) last_change = static_cast<int>(k);
-    z = k == 0 ? second_trial_depth(sea_bottom_depth) : z + kTrialStep;
+    z = k == 0 ? second_trial_depth(tie, sea_bottom_depth) : z + kTrialStep;
   }
   if (last_change < 0) platform::fatal_error("(ERROR)-たわみ曲線法たわみ角０点が検索出来ませんでした.");
   const int n = last_change + 1;
@@ -162,8 +163,8 @@ void deflection_embedment(double safety_factor, const formats::LoadStripTable& l
   step.header[formats::kBottomReaction] = zero.bottom;
   step.header[formats::kTieReaction] = zero.tie;
 
-  table.sea_bottom_level = engine::level_from_depth(sea_bottom_depth);
-  table.zero_angle_level = rd3(engine::level_from_depth(m));
+  table.sea_bottom_level = tie.level_of(sea_bottom_depth);
+  table.zero_angle_level = rd3(tie.level_of(m));
   table.required_depth = rd3((table.sea_bottom_level - table.zero_angle_level) * safety_factor);
   table.pile_top_level = wall.pile_top_level;
   table.length = wall.pile_top_level - (table.sea_bottom_level - table.required_depth);
@@ -222,7 +223,8 @@ Moment zero_moment_below(formats::LoadStripTable& work, const formats::LoadStrip
 
 }  // namespace
 
-void deflection_max_moment(int case_index, formats::LoadStripTable& step, MomentDiagram& table) {
+void deflection_max_moment(const engine::DepthDatum& tie, int case_index, formats::LoadStripTable& step,
+                           MomentDiagram& table) {
   step.header[formats::kLoadTopHeight] = step.count > 1 ? -step.top[1] : 0.0;
   moment_diagram_rows(step, table, false);
   formats::LoadStripTable work = step;
@@ -237,7 +239,7 @@ void deflection_max_moment(int case_index, formats::LoadStripTable& step, Moment
   if (candidates.empty()) platform::fatal_error("(ERROR)-たわみ曲線法最大曲げモーメント位置が検索出来ませんでした.");
 
   std::vector<formats::CandidateEntry> entries;
-  for (const MomentCandidate& c : candidates) entries.push_back({engine::level_from_depth(c.depth), c.moment});
+  for (const MomentCandidate& c : candidates) entries.push_back({tie.level_of(c.depth), c.moment});
   const MomentCandidate& chosen =
       candidates[engine::choose_candidate(case_index, formats::CandidateKind::MaximumMoment, entries)];
   const int max_row = table.count;

@@ -6,6 +6,7 @@
 
 #include <span>
 
+#include "engines/common/rounding.h"
 #include "engines/neire/free_earth.h"
 #include "engines/neire/neire_records.h"
 
@@ -22,11 +23,13 @@ double deflection_angle(const formats::LoadStripTable& loads);
 
 // The zero-angle depth by trial depths and bisection, the required depth and
 // the wall length. `step` is left holding the loads cut there, with T and R.
-void deflection_embedment(double safety_factor, const formats::LoadStripTable& loads, formats::LoadStripTable& step,
-                          formats::DeflectionAngleTable& table, double sea_bottom_depth, const WallLengthInputs& wall);
+void deflection_embedment(const engine::DepthDatum& tie, double safety_factor, const formats::LoadStripTable& loads,
+                          formats::LoadStripTable& step, formats::DeflectionAngleTable& table, double sea_bottom_depth,
+                          const WallLengthInputs& wall);
 
 // The moment diagram of the beam, the maximum moment (CANDPICK when several)
 // and the zero-moment point below it.
-void deflection_max_moment(int case_index, formats::LoadStripTable& step, MomentDiagram& table);
+void deflection_max_moment(const engine::DepthDatum& tie, int case_index, formats::LoadStripTable& step,
+                           MomentDiagram& table);
 
 }  // namespace neire

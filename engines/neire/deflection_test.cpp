@@ -22,13 +22,11 @@ using testing::strips;
 
 class Deflection : public ::testing::Test {
 protected:
-  void SetUp() override {
-    engine::rounding_switch = 1;
-    engine::reference_level = 0.0;
-  }
+  void SetUp() override { engine::rounding_switch = 1; }
+  static constexpr engine::DepthDatum kTieAtZero{0.0};
   // The net loads as EPRESS gives them: a zero-load strip from 999.9, then the rows.
   static formats::LoadStripTable loads(std::initializer_list<testing::Row> rows) {
-    formats::LoadStripTable t = strips({{top_sentinel_depth(), 0.0, 0.0, 0.0}});
+    formats::LoadStripTable t = strips({{top_sentinel_depth(kTieAtZero), 0.0, 0.0, 0.0}});
     for (const auto& r : rows) append_strip(t, r.top, r.bottom, r.p_top, r.p_bottom);
     return t;
   }
@@ -46,7 +44,7 @@ TEST_F(Deflection, ZeroAngleDepthAgreesWithTheClosedForm) {
   const formats::LoadStripTable net = loads({{0, 1, 10, 10}, {1, 5, -10, -10}});
   formats::LoadStripTable step;
   formats::DeflectionAngleTable table;
-  deflection_embedment(1.2, net, step, table, 1.0, {2.0, 0.5});
+  deflection_embedment(kTieAtZero, 1.2, net, step, table, 1.0, {2.0, 0.5});
   const double zero = std::sqrt(2.0 + std::sqrt(2.0));
   ASSERT_EQ(table.count, 2);  // trials at 1 m and 2 m
   EXPECT_DOUBLE_EQ(table.rows[0].depth, 1.0);
@@ -67,13 +65,15 @@ TEST_F(Deflection, TrialDepthsGoDownFromTheSeaBottomToWholeMetres) {
   };
   // A load that never balances, so that every trial is taken (and the run ends).
   for (const Case c : {Case{-10.3, -11.0}, Case{-10.0, -11.0}, Case{2.3, 2.0}, Case{-0.5, -1.0}}) {
-    engine::reference_level = 5.0;  // tie level
     const double sea_bottom_depth = 5.0 - c.sea_bottom_level;
     const formats::LoadStripTable net = loads({{0.0, 25.0, 10, 10}});
     formats::LoadStripTable step;
     formats::DeflectionAngleTable table;
     BoxRecorder boxes;
-    EXPECT_EQ(exit_code_of([&] { deflection_embedment(1.2, net, step, table, sea_bottom_depth, {6.0, 0.5}); }), 1);
+    EXPECT_EQ(exit_code_of([&] {
+                deflection_embedment(engine::DepthDatum{5.0}, 1.2, net, step, table, sea_bottom_depth, {6.0, 0.5});
+              }),
+              1);
     EXPECT_EQ(boxes.last_text(), "(ERROR)-たわみ曲線法たわみ角０点が検索出来ませんでした.");
     // The trial loop left the step loads cut at its last trial; look at the second by hand.
     build_step_loads(net, 5.0 - c.second_level, step);
@@ -103,7 +103,7 @@ TEST_F(Deflection, MaximumMomentOfAUniformBeamAtItsMiddle) {
   step.header[formats::kTieReaction] = 40.0;
   step.header[formats::kBottomReaction] = 40.0;
   MomentDiagram table;
-  deflection_max_moment(0, step, table);
+  deflection_max_moment(kTieAtZero, 0, step, table);
   EXPECT_NEAR(table.depth[table.max_row], 4.0, 1e-5);
   EXPECT_NEAR(table.moment[table.max_row], 80.0, 1e-6);
   // The moment comes back to 0 only at the end: the end row is the zero.
@@ -121,9 +121,9 @@ TEST_F(Deflection, ZeroMomentBelowTheMaximumBySignChange) {
   const formats::LoadStripTable net = loads({{0, 1, 10, 10}, {1, 5, -10, -10}});
   formats::LoadStripTable step;
   formats::DeflectionAngleTable angles;
-  deflection_embedment(1.2, net, step, angles, 1.0, {2.0, 0.5});
+  deflection_embedment(kTieAtZero, 1.2, net, step, angles, 1.0, {2.0, 0.5});
   MomentDiagram table;
-  deflection_max_moment(0, step, table);
+  deflection_max_moment(kTieAtZero, 0, step, table);
   const double zero_depth = table.depth[table.second_row];
   EXPECT_GT(zero_depth, table.depth[table.max_row]);
   EXPECT_LT(zero_depth, angles.rows[angles.count].depth);

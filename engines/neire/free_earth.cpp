@@ -24,9 +24,9 @@ constexpr const char* kNoBalanceText = "(ERROR)-ﾌﾘｰｱｰｽｻﾎﾟｰ�
 double rd3(double value) { return engine::round_to_decimals(value, 3); }
 
 // A zero-load strip from the level 999.9 down to `first_top`.
-void start_with_zero_strip(formats::LoadStripTable& table, double first_top) {
+void start_with_zero_strip(const engine::DepthDatum& tie, formats::LoadStripTable& table, double first_top) {
   table = formats::LoadStripTable{};
-  append_strip(table, top_sentinel_depth(), first_top, 0.0, 0.0);
+  append_strip(table, top_sentinel_depth(tie), first_top, 0.0, 0.0);
 }
 
 // Splits the leading zero-load strip at every other load that lies inside it.
@@ -110,17 +110,17 @@ BalanceCandidate solve_candidate(const BalanceWalk& walk, int lower_row, const f
 
 }  // namespace
 
-void build_balance_strips(const pressure_load_table& active, const pressure_load_table& passive,
-                          const OtherLoads& others, formats::LoadStripTable& active_strips,
-                          formats::LoadStripTable& passive_strips) {
+void build_balance_strips(const engine::DepthDatum& tie, const pressure_load_table& active,
+                          const pressure_load_table& passive, const OtherLoads& others,
+                          formats::LoadStripTable& active_strips, formats::LoadStripTable& passive_strips) {
   if (active.count == 0 || passive.count == 0) platform::fatal_error(kNoBalanceText);
-  start_with_zero_strip(active_strips, active.rows[0].top);
+  start_with_zero_strip(tie, active_strips, active.rows[0].top);
   split_zero_part_at_loads(active_strips, others);
   append_pressure_rows(active_strips, active);
   for (int k = 0; k < others.count; ++k) {
     attach_concentrated(active_strips, others.rows[k].depth, others.rows[k].force);
   }
-  start_with_zero_strip(passive_strips, passive.rows[0].top);
+  start_with_zero_strip(tie, passive_strips, passive.rows[0].top);
   append_pressure_rows(passive_strips, passive);
 }
 
@@ -145,11 +145,12 @@ void strip_moment_polynomial(const formats::LoadStripTable& table, int k, double
   s.c[3] = rd3(moment_at_top);
 }
 
-void fes_embedment(int case_index, double safety_factor, const pressure_load_table& active,
-                   const pressure_load_table& passive, formats::LoadStripTable& active_strips,
-                   formats::LoadStripTable& passive_strips, const OtherLoads& others,
-                   formats::EmbedmentLengthRecord& record, double sea_bottom_level, const WallLengthInputs& wall) {
-  build_balance_strips(active, passive, others, active_strips, passive_strips);
+void fes_embedment(const engine::DepthDatum& tie, int case_index, double safety_factor,
+                   const pressure_load_table& active, const pressure_load_table& passive,
+                   formats::LoadStripTable& active_strips, formats::LoadStripTable& passive_strips,
+                   const OtherLoads& others, formats::EmbedmentLengthRecord& record, double sea_bottom_level,
+                   const WallLengthInputs& wall) {
+  build_balance_strips(tie, active, passive, others, active_strips, passive_strips);
   strip_forces(true, active_strips);
   strip_forces(true, passive_strips);
   const BalanceWalk walk = walk_balance(active_strips, passive_strips, safety_factor, true);
@@ -172,7 +173,7 @@ void fes_embedment(int case_index, double safety_factor, const pressure_load_tab
   std::vector<double> levels;
   for (const BalanceCandidate& c : candidates) {
     const int f = walk.active_strip[c.upper_row + 1];
-    levels.push_back(engine::level_from_depth(active_strips.top[f]) - rd3(c.x));
+    levels.push_back(tie.level_of(active_strips.top[f]) - rd3(c.x));
   }
   const BalanceCandidate& chosen =
       candidates[engine::choose_candidate_level(case_index, formats::CandidateKind::BalanceLevel, levels)];
@@ -193,7 +194,7 @@ void fes_embedment(int case_index, double safety_factor, const pressure_load_tab
   for (int j = 0; j < 4; ++j) record.balance[j] = chosen.balance[j];
   record.balance_depth = rd3(chosen.x);
   record.sea_bottom_level = sea_bottom_level;
-  record.strip_top_level = engine::level_from_depth(active_strips.top[walk.active_strip[lower]]);
+  record.strip_top_level = tie.level_of(active_strips.top[walk.active_strip[lower]]);
   record.required_depth = sea_bottom_level - (record.strip_top_level - record.balance_depth);
   record.pile_top_level = wall.pile_top_level;
   record.length = wall.pile_top_level - (sea_bottom_level - record.required_depth);
@@ -213,10 +214,10 @@ void tie_reaction_from_moments(bool rounding, formats::LoadStripTable& strips, d
   strips.header[formats::kLoadTopHeight] = rd(strips.count > 0 ? -strips.top[0] : 0.0);
 }
 
-void build_shear_loads(const formats::LoadStripTable& reaction, const OtherLoads& others,
+void build_shear_loads(const engine::DepthDatum& tie, const formats::LoadStripTable& reaction, const OtherLoads& others,
                        formats::LoadStripTable& shear_loads) {
   if (reaction.count == 0) platform::fatal_error("(ERROR)-せん断力０点が検索できませんでした.");
-  start_with_zero_strip(shear_loads, reaction.top[0]);
+  start_with_zero_strip(tie, shear_loads, reaction.top[0]);
   split_zero_part_at_loads(shear_loads, others);
   for (int i = 0; i < reaction.count; ++i) {
     append_strip(shear_loads, reaction.top[i], reaction.bottom[i], reaction.intensity_top[i],
@@ -452,8 +453,8 @@ void extend_last_row(pressure_load_table& loads, double depth) {
 
 }  // namespace
 
-TipMoments fes_safety_factor(const pressure_load_table& active, const pressure_load_table& passive,
-                             const OtherLoads& others, double tip_depth) {
+TipMoments fes_safety_factor(const engine::DepthDatum& tie, const pressure_load_table& active,
+                             const pressure_load_table& passive, const OtherLoads& others, double tip_depth) {
   constexpr const char* kNoPairText = "(ERROR)-ﾌﾘｰｱｰｽｻﾎﾟｰﾄ法決定根入れ長の安全率が計算できませんでした.";
   pressure_load_table a = active;
   pressure_load_table p = passive;
@@ -461,7 +462,7 @@ TipMoments fes_safety_factor(const pressure_load_table& active, const pressure_l
   extend_last_row(p, tip_depth);
   auto a_strips = std::make_unique<formats::LoadStripTable>();
   auto p_strips = std::make_unique<formats::LoadStripTable>();
-  build_balance_strips(a, p, others, *a_strips, *p_strips);
+  build_balance_strips(tie, a, p, others, *a_strips, *p_strips);
   split_strip_at(*a_strips, tip_depth);
   split_strip_at(*p_strips, tip_depth);
   strip_forces(true, *a_strips);

@@ -6,6 +6,7 @@
 
 #include <span>
 
+#include "engines/common/rounding.h"
 #include "engines/neire/neire_records.h"
 
 namespace neire {
@@ -19,16 +20,17 @@ struct WallLengthInputs {
 // The strip tables of the balance: a zero-load strip from the level 999.9,
 // split at the other loads above the loads (active side), then the load rows;
 // the other loads' forces as concentrated forces (active side).
-void build_balance_strips(const pressure_load_table& active, const pressure_load_table& passive,
-                          const OtherLoads& others, formats::LoadStripTable& active_strips,
-                          formats::LoadStripTable& passive_strips);
+void build_balance_strips(const engine::DepthDatum& tie, const pressure_load_table& active,
+                          const pressure_load_table& passive, const OtherLoads& others,
+                          formats::LoadStripTable& active_strips, formats::LoadStripTable& passive_strips);
 
 // The balance depth of the case (with the CANDPICK choice when several strips
 // hold one) and the length of the wall it asks for.
-void fes_embedment(int case_index, double safety_factor, const pressure_load_table& active,
-                   const pressure_load_table& passive, formats::LoadStripTable& active_strips,
-                   formats::LoadStripTable& passive_strips, const OtherLoads& others,
-                   formats::EmbedmentLengthRecord& record, double sea_bottom_level, const WallLengthInputs& wall);
+void fes_embedment(const engine::DepthDatum& tie, int case_index, double safety_factor,
+                   const pressure_load_table& active, const pressure_load_table& passive,
+                   formats::LoadStripTable& active_strips, formats::LoadStripTable& passive_strips,
+                   const OtherLoads& others, formats::EmbedmentLengthRecord& record, double sea_bottom_level,
+                   const WallLengthInputs& wall);
 
 // Coefficients (c3, c2, c1, c0) of the moment about the tie of the loads of
 // strip k between its top and x below it, plus `moment_at_top`.
@@ -41,7 +43,7 @@ void tie_reaction_from_moments(bool rounding, formats::LoadStripTable& strips, d
 
 // The shear loads: a zero-load strip split at other loads above the loads,
 // the reaction strips, and the other loads as concentrated forces.
-void build_shear_loads(const formats::LoadStripTable& reaction, const OtherLoads& others,
+void build_shear_loads(const engine::DepthDatum& tie, const formats::LoadStripTable& reaction, const OtherLoads& others,
                        formats::LoadStripTable& shear_loads);
 
 // The zero-shear depth and the maximum moment. Returns the maximum moment,
@@ -66,8 +68,8 @@ struct TipMoments {
 
 // The safety factor Mp / Ma of the balance at the decided tip depth. A tip
 // below the last load row takes that row extended down to it.
-TipMoments fes_safety_factor(const pressure_load_table& active, const pressure_load_table& passive,
-                             const OtherLoads& others, double tip_depth);
+TipMoments fes_safety_factor(const engine::DepthDatum& tie, const pressure_load_table& active,
+                             const pressure_load_table& passive, const OtherLoads& others, double tip_depth);
 
 // The moment diagram's points, shared with the deflection-curve method: the
 // top of the loads, then every 0.5 m strip by strip (a last shorter step per

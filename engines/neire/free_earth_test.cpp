@@ -21,10 +21,8 @@ using testing::strips;
 
 class FreeEarth : public ::testing::Test {
 protected:
-  void SetUp() override {
-    engine::rounding_switch = 1;
-    engine::reference_level = 0.0;  // the tie at level 0
-  }
+  void SetUp() override { engine::rounding_switch = 1; }
+  static constexpr engine::DepthDatum kTieAtZero{0.0};
 };
 
 // The wall worked by hand: tie at level 0, active 10y kN/m2 from the tie,
@@ -34,7 +32,7 @@ TEST_F(FreeEarth, BalanceOfTheWallWorkedByHand) {
   const pressure_load_table passive = pressures({{6, 12, 0, 660}});
   formats::LoadStripTable a, p;
   formats::EmbedmentLengthRecord record;
-  fes_embedment(0, 1.5, active, passive, a, p, OtherLoads{}, record, -6.0, {2.0, 0.5});
+  fes_embedment(kTieAtZero, 0, 1.5, active, passive, a, p, OtherLoads{}, record, -6.0, {2.0, 0.5});
   // 19d^3 - 198d^2 + 2376 = 0 at d = 8.810 below the tie.
   EXPECT_NEAR(record.strip_top_level - record.balance_depth, -8.810, 0.0005);
   EXPECT_NEAR(record.required_depth, 2.810, 0.0005);
@@ -63,7 +61,7 @@ TEST_F(FreeEarth, TieReactionZeroShearAndMaximumMomentByHand) {
   EXPECT_DOUBLE_EQ(reaction.header[formats::kTieReaction], 72.0);
 
   formats::LoadStripTable shear_loads, max_strips;
-  build_shear_loads(reaction, OtherLoads{}, shear_loads);
+  build_shear_loads(kTieAtZero, reaction, OtherLoads{}, shear_loads);
   formats::ShearZeroRecord zero;
   OtherLoads zero_others;
   const double m_max = shear_zero_point(shear_loads, OtherLoads{}, zero, max_strips, zero_others);
@@ -93,7 +91,7 @@ TEST_F(FreeEarth, ZeroShearWhenTheLoadsStartAboveTheTie) {
   strip_forces(false, reaction);
   reaction.header[formats::kTieReaction] = 150.0;
   formats::LoadStripTable shear_loads, max_strips;
-  build_shear_loads(reaction, OtherLoads{}, shear_loads);
+  build_shear_loads(kTieAtZero, reaction, OtherLoads{}, shear_loads);
   formats::ShearZeroRecord zero;
   OtherLoads zero_others;
   shear_zero_point(shear_loads, OtherLoads{}, zero, max_strips, zero_others);
@@ -108,7 +106,7 @@ TEST_F(FreeEarth, OtherLoadsAtOneLevelAddUpAndCountInTheMaximumMoment) {
   testing::add_other_load(others, -1.0, 5.0);
   testing::add_other_load(others, -1.0, 7.0);
   formats::LoadStripTable shear_loads, max_strips;
-  build_shear_loads(reaction, others, shear_loads);
+  build_shear_loads(kTieAtZero, reaction, others, shear_loads);
   ASSERT_EQ(shear_loads.count, 4);  // the zero-load part split at the loads
   EXPECT_DOUBLE_EQ(shear_loads.concentrated_force[0], 12.0);
 
@@ -133,7 +131,7 @@ TEST_F(FreeEarth, ZeroShearAtAConcentratedForce) {
   OtherLoads others;
   testing::add_other_load(others, 2.0, 30.0);  // 40 - 20 - 30 < 0 at 2 m
   formats::LoadStripTable shear_loads, max_strips;
-  build_shear_loads(reaction, others, shear_loads);
+  build_shear_loads(kTieAtZero, reaction, others, shear_loads);
   formats::ShearZeroRecord zero;
   OtherLoads zero_others;
   shear_zero_point(shear_loads, others, zero, max_strips, zero_others);
@@ -167,7 +165,7 @@ TEST_F(FreeEarth, UserPositionsBelowTheLoadsHaveNoMomentAndANegativeOneEndsTheRu
   formats::LoadStripTable reaction = hand_reaction_strips();
   tie_reaction_from_moments(true, reaction, 6.6);
   formats::LoadStripTable shear_loads;
-  build_shear_loads(reaction, OtherLoads{}, shear_loads);
+  build_shear_loads(kTieAtZero, reaction, OtherLoads{}, shear_loads);
   const double positions[] = {0.0, 3.0, 7.0};
   MomentDiagram table;
   user_moments(positions, shear_loads, table, true);
@@ -187,14 +185,14 @@ TEST_F(FreeEarth, SafetyFactorAtTheDecidedTip) {
   const pressure_load_table active = pressures({{0, 6, 0, 60}, {6, 12, 60, 120}});
   const pressure_load_table passive = pressures({{6, 12, 0, 660}});
   // At 12 m: Ma = 10 * 12^3 / 3 = 5760, Mp = 19800.
-  const TipMoments at_bottom = fes_safety_factor(active, passive, OtherLoads{}, 12.0);
+  const TipMoments at_bottom = fes_safety_factor(kTieAtZero, active, passive, OtherLoads{}, 12.0);
   EXPECT_NEAR(at_bottom.active, 5760.0, 0.01);
   EXPECT_NEAR(at_bottom.passive, 19800.0, 0.01);
   EXPECT_DOUBLE_EQ(at_bottom.safety_factor, 3.44);
   // Inside a row: split there. At 8.810 the factor is the required 1.5.
-  EXPECT_NEAR(fes_safety_factor(active, passive, OtherLoads{}, 8.81).safety_factor, 1.5, 0.011);
+  EXPECT_NEAR(fes_safety_factor(kTieAtZero, active, passive, OtherLoads{}, 8.81).safety_factor, 1.5, 0.011);
   // Below the last row: both rows carried on down to 14 m.
-  const TipMoments below = fes_safety_factor(active, passive, OtherLoads{}, 14.0);
+  const TipMoments below = fes_safety_factor(kTieAtZero, active, passive, OtherLoads{}, 14.0);
   EXPECT_NEAR(below.active, 10 * 14.0 * 14 * 14 / 3, 2.0);  // levers kept to 3 decimals
   EXPECT_NEAR(below.passive, 110 * (14.0 * 14 * 14 / 3 - 3 * 14 * 14 + 36), 2.0);
 }
@@ -209,7 +207,7 @@ TEST_F(FreeEarth, SeveralBalanceStripsAreOfferedToTheChooser) {
   testing::install_chooser(1);
   formats::LoadStripTable a, p;
   formats::EmbedmentLengthRecord record;
-  fes_embedment(1, 1.5, active, passive, a, p, {}, record, -6.0, {2.0, 0.5});
+  fes_embedment(kTieAtZero, 1, 1.5, active, passive, a, p, {}, record, -6.0, {2.0, 0.5});
   const auto request = platform::read_lines("REQUEST.DAT").value_or(std::vector<std::string>{});
   ASSERT_EQ(request.size(), 5u);
   EXPECT_EQ(request[0], "1");
@@ -225,7 +223,10 @@ TEST_F(FreeEarth, NoBalanceEndsTheRun) {
   formats::LoadStripTable a, p;
   formats::EmbedmentLengthRecord record;
   BoxRecorder boxes;
-  EXPECT_EQ(exit_code_of([&] { fes_embedment(0, 1.5, active, weak, a, p, {}, record, -6.0, {2.0, 0.5}); }), 1);
+  EXPECT_EQ(exit_code_of([&] {
+              fes_embedment(kTieAtZero, 0, 1.5, active, weak, a, p, {}, record, -6.0, {2.0, 0.5});
+            }),
+            1);
   EXPECT_EQ(boxes.last_text(), "(ERROR)-ﾌﾘｰｱｰｽｻﾎﾟｰﾄ法つりあい深さが検索出来ませんでした.");
 }
 
@@ -235,7 +236,10 @@ TEST_F(FreeEarth, BoundariesThatNeverMeetEndTheRun) {
   formats::LoadStripTable a, p;
   formats::EmbedmentLengthRecord record;
   BoxRecorder boxes;
-  EXPECT_EQ(exit_code_of([&] { fes_embedment(0, 1.5, active, passive, a, p, {}, record, -6.0, {2.0, 0.5}); }), 1);
+  EXPECT_EQ(exit_code_of([&] {
+              fes_embedment(kTieAtZero, 0, 1.5, active, passive, a, p, {}, record, -6.0, {2.0, 0.5});
+            }),
+            1);
   EXPECT_EQ(boxes.last_text(), "(ERROR)-主働側と受働側の荷重データの境界が一致しません.");
 }
 

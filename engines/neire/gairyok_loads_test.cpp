@@ -46,7 +46,7 @@ struct File {
 
 class GairyokRead : public ::testing::Test {
 protected:
-  void SetUp() override { engine::reference_level = 2.0; }
+  static constexpr engine::DepthDatum kTie{2.0};
   ScratchFolder folder_;
   pressure_load_table active_, passive_;
   OtherLoads others_;
@@ -57,7 +57,7 @@ TEST_F(GairyokRead, DeflectionBlockWithItsLoadsMadeBoundaries) {
   File file(kDeflectionBlock);
   formats::GairyokReader in(file.handle);
   EXPECT_EQ(formats::read_gairyok_stage_flag(in), 0);
-  EXPECT_EQ(read_gairyok_loads(in, active_, passive_, others_), 1);
+  EXPECT_EQ(read_gairyok_loads(kTie, in, active_, passive_, others_), 1);
   ASSERT_EQ(others_.count, 2);
   EXPECT_DOUBLE_EQ(others_.rows[0].depth, 1.0);
   EXPECT_DOUBLE_EQ(others_.rows[0].force, 10.0);
@@ -68,7 +68,7 @@ TEST_F(GairyokRead, DeflectionBlockWithItsLoadsMadeBoundaries) {
   EXPECT_DOUBLE_EQ(active_.rows[0].bottom, 8.0);
   EXPECT_DOUBLE_EQ(passive_.rows[0].intensity[1], 500.0);
 
-  read_gairyok_deflection(in, loads_, others_);
+  read_gairyok_deflection(kTie, in, loads_, others_);
   // The load at 1 m splits the strip 0..4 m; the one at 5 m splits 4..8 m.
   ASSERT_EQ(loads_.count, 5);
   EXPECT_DOUBLE_EQ(loads_.top[0], 2.0 - 999.9);
@@ -88,8 +88,8 @@ TEST_F(GairyokRead, ALoadOnABoundaryOrBelowTheLoadsSplitsNothing) {
   File file(text);
   formats::GairyokReader in(file.handle);
   formats::read_gairyok_stage_flag(in);
-  read_gairyok_loads(in, active_, passive_, others_);
-  read_gairyok_deflection(in, loads_, others_);
+  read_gairyok_loads(kTie, in, active_, passive_, others_);
+  read_gairyok_deflection(kTie, in, loads_, others_);
   EXPECT_EQ(loads_.count, 3);
 }
 
@@ -108,10 +108,10 @@ TEST_F(GairyokRead, ReactionDataOfTheFreeEarthSupport) {
   File file(text);
   formats::GairyokReader in(file.handle);
   formats::read_gairyok_stage_flag(in);
-  read_gairyok_loads(in, active_, passive_, others_);
+  read_gairyok_loads(kTie, in, active_, passive_, others_);
   pressure_load_table ra, rp;
   formats::VirtualBottomRecord bottom;
-  read_gairyok_reaction(in, ra, rp, loads_, bottom);
+  read_gairyok_reaction(kTie, in, ra, rp, loads_, bottom);
   ASSERT_EQ(loads_.count, 2);
   EXPECT_EQ(loads_.kind[1], 1);
   EXPECT_DOUBLE_EQ(loads_.force_bottom[0], 320.0);

@@ -52,7 +52,7 @@ TrialVerdict try_sections(const formats::CalNir& s, int stage_flag, const Cases&
     r.max_moment[c] = cases[c]->max_moment;
     context.max_moment[c] = cases[c]->max_moment;
     context.tie_reaction[c] = cases[c]->reaction.header[formats::kTieReaction];
-    context.sea_bottom_depth[c] = depth_of_level(s.design_sea_bottom[c]);
+    context.sea_bottom_depth[c] = engine::DepthDatum{s.tie_level}.depth_of(s.design_sea_bottom[c]);
   }
   engine::AllowableStressSettings allowables{s.designation_method, s.allowable_switch,
                                              {s.allowable[0], s.allowable[1], s.allowable[2]}, stage_flag == 1};
@@ -113,7 +113,6 @@ void neire_main() {
   auto settings = std::make_unique<formats::CalNir>();
   formats::read_cal_nir(platform::find_file_ci(formats::kCalNirFileName), *settings);
   const formats::CalNir& s = *settings;
-  engine::reference_level = s.tie_level;
   engine::rounding_switch = s.rounding_switch;
 
   auto loads_file = open_loads();

@@ -33,26 +33,26 @@ formats::NeireSikHeader sik_header_of(const formats::CalNir& s) {
   return h;
 }
 
-formats::MomentTable moment_table_of(const MomentDiagram& diagram) {
+formats::MomentTable moment_table_of(const engine::DepthDatum& tie, const MomentDiagram& diagram) {
   formats::MomentTable table{};
   table.point_count = diagram.count;
   table.max_row = diagram.max_row;
   table.second_row = diagram.second_row;
   const int rows = std::min(diagram.count + formats::kClosingMomentRows, formats::kMaxMomentRows);
   for (int r = 0; r < rows; ++r) {
-    table.position[r] = engine::level_from_depth(diagram.depth[r]);
+    table.position[r] = tie.level_of(diagram.depth[r]);
     table.shear[r] = diagram.shear[r];
     table.moment[r] = diagram.moment[r];
   }
   return table;
 }
 
-formats::OtherLoadsTable other_loads_table_of(const OtherLoads& loads) {
+formats::OtherLoadsTable other_loads_table_of(const engine::DepthDatum& tie, const OtherLoads& loads) {
   formats::OtherLoadsTable table{};
   table.load_count = loads.count;
   for (int k = 0; k < loads.count; ++k) {
     const OtherLoad& load = loads.rows[k];
-    table.load_level[k] = engine::level_from_depth(load.depth);
+    table.load_level[k] = tie.level_of(load.depth);
     table.load_arm[k] = load.arm;
     table.load_force[k] = load.force;
     table.load_moment[k] = load.moment;
@@ -63,12 +63,14 @@ formats::OtherLoadsTable other_loads_table_of(const OtherLoads& loads) {
   return table;
 }
 
-void write_moment_table(std::FILE* file, const MomentDiagram& diagram, std::string_view heading) {
-  formats::write_moment_section(file, moment_table_of(diagram), heading);
+void write_moment_table(const engine::DepthDatum& tie, std::FILE* file, const MomentDiagram& diagram,
+                        std::string_view heading) {
+  formats::write_moment_section(file, moment_table_of(tie, diagram), heading);
 }
 
-void write_other_loads(std::FILE* file, const OtherLoads& loads, std::string_view heading) {
-  formats::write_other_loads(file, other_loads_table_of(loads), heading);
+void write_other_loads(const engine::DepthDatum& tie, std::FILE* file, const OtherLoads& loads,
+                       std::string_view heading) {
+  formats::write_other_loads(file, other_loads_table_of(tie, loads), heading);
 }
 
 }  // namespace neire

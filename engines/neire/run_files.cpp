@@ -15,8 +15,6 @@ namespace {
 
 constexpr double kPiOverThree = 1.0471975511965976;
 
-double level(double depth) { return engine::level_from_depth(depth); }
-
 }  // namespace
 
 void write_trial_verdict(std::FILE* trl, TrialVerdict verdict) { formats::write_zkeka(trl, static_cast<int>(verdict)); }
@@ -54,10 +52,10 @@ void write_neire_dat(std::FILE* file, const formats::CalNir& s, const std::vecto
       dat->virtual_bottoms[c] = results.virtual_bottom;
     } else {
       dat->reactions[c] = results.step;
-      dat->moments[c] = moment_table_of(results.diagram);
+      dat->moments[c] = moment_table_of(engine::DepthDatum{s.tie_level}, results.diagram);
     }
   }
-  formats::write_neire_dat(file, *dat, engine::reference_level);
+  formats::write_neire_dat(file, *dat, s.tie_level);
 }
 
 double arc_length_term(double kh, double ei) {
@@ -72,10 +70,11 @@ void write_exp_enk(std::FILE* file, const formats::CalNir& s, const CaseResults&
   std::fprintf(file, "%lf\n", r.tip_level);
   std::fprintf(file, "%lf\n", r.a_corroded);
   std::fprintf(file, "%lf\n", arc_length_term(s.arc_kh, r.ei_corroded));
+  const engine::DepthDatum tie{s.tie_level};
   for (int k = 0; k < cr.passive.count; ++k) {
     const pressure_load_row& row = cr.passive.rows[k];
-    std::fprintf(file, "%lf,%lf\n", level(row.top), row.intensity[0]);
-    std::fprintf(file, "%lf,%lf\n", level(row.bottom), row.intensity[1]);
+    std::fprintf(file, "%lf,%lf\n", tie.level_of(row.top), row.intensity[0]);
+    std::fprintf(file, "%lf,%lf\n", tie.level_of(row.bottom), row.intensity[1]);
   }
 }
 

@@ -32,9 +32,7 @@ void move_row(formats::LoadStripTable& t, int from, int to) {
 
 }  // namespace
 
-double depth_of_level(double level) { return engine::reference_level - level; }
-
-double top_sentinel_depth() { return depth_of_level(kTopSentinelLevel); }
+double top_sentinel_depth(const engine::DepthDatum& tie) { return tie.depth_of(kTopSentinelLevel); }
 
 void append_strip(formats::LoadStripTable& table, double top, double bottom, double intensity_top,
                   double intensity_bottom) {

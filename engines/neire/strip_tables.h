@@ -2,6 +2,7 @@
 // Building blocks of the strip tables: appending and splitting strips within
 // the table's capacity, and the load triangles of every strip.
 
+#include "engines/common/rounding.h"
 #include "engines/neire/neire_records.h"
 
 namespace neire {
@@ -9,11 +10,9 @@ namespace neire {
 // Depths this close are one boundary.
 inline constexpr double kBoundaryTolerance = 0.0001;
 
-// tie level - level: the depth of a level read from a file.
-double depth_of_level(double level);
-
-// The depth of the level 999.9, where every leading zero-load strip begins.
-double top_sentinel_depth();
+// The depth below the tie of the level 999.9, where every leading zero-load
+// strip begins.
+double top_sentinel_depth(const engine::DepthDatum& tie);
 
 // Appends a strip without a concentrated force; a full table is fatal.
 void append_strip(formats::LoadStripTable& table, double top, double bottom, double intensity_top,

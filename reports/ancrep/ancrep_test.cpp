@@ -182,7 +182,7 @@ TEST(EngineSections, TieLengthReadsBackWithItsRows) {
   written.group_head_offset = 3.25;
   {
     formats::OutputFile sik(kSik);
-    formats::write_tie_length_section(sik.get(), hikae::tie_length_section(written));
+    formats::write_tie_length_section(sik.get(), hikae::tie_length_section(engine::DepthDatum{}, written));
     sik.close();
   }
   const auto r = read_back<formats::TieLengthSection>(formats::read_tie_length_section);
@@ -210,8 +210,10 @@ TEST(EngineSections, SeismicCoefficientsOfTwoLayersStayInStep) {
   written.sum_in_use[1] = 77.0;
   {
     formats::OutputFile sik(kSik);
-    formats::write_layer_seismic_section(sik.get(), hikae::layer_seismic_section(written), "$ 震度データ");
-    formats::write_layer_seismic_section(sik.get(), hikae::layer_seismic_section(written), "$ 震度データ");
+    formats::write_layer_seismic_section(sik.get(), hikae::layer_seismic_section(engine::DepthDatum{}, written),
+                                         "$ 震度データ");
+    formats::write_layer_seismic_section(sik.get(), hikae::layer_seismic_section(engine::DepthDatum{}, written),
+                                         "$ 震度データ");
     sik.close();
   }
   platform::File file = platform::open_file(kSik, "rb");

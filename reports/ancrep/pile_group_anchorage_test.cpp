@@ -152,7 +152,7 @@ hikae::bearing_entry driven_entry(int tension, double axial_force) {
 
 void write_group_sections() {
   formats::OutputFile sik(kSik);
-  formats::write_pile_group_section(sik.get(), hikae::pile_group_section(engine_group()));
+  formats::write_pile_group_section(sik.get(), hikae::pile_group_section(engine::DepthDatum{}, engine_group()));
   hikae::bearing_settings s;
   s.installation_method = hikae::kDriven;
   s.first[0] = 20.0;
@@ -257,7 +257,7 @@ TEST(PileGroupSections, WithoutExaminedPilesOnlyTheFlagLineFollows) {
   g.bearing_pile_count = 0;
   {
     formats::OutputFile sik(kSik);
-    formats::write_pile_group_section(sik.get(), hikae::pile_group_section(g));
+    formats::write_pile_group_section(sik.get(), hikae::pile_group_section(engine::DepthDatum{}, g));
     sik.write("$ 負の周辺摩擦の検討\n0\n$ 次の見出し\n77\n");
     sik.close();
   }
@@ -783,7 +783,7 @@ TEST(BearingChapter, AnEmptyCaseOfTheEngineDoesNotShiftTheCaptions) {
   g.bearing_pile_count = 1;
   {
     formats::OutputFile sik(kSik);
-    formats::write_pile_group_section(sik.get(), hikae::pile_group_section(g));
+    formats::write_pile_group_section(sik.get(), hikae::pile_group_section(engine::DepthDatum{}, g));
     hikae::bearing_settings s;
     s.installation_method = hikae::kDriven;
     hikae::bearing_results r;

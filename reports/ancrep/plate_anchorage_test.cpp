@@ -77,21 +77,24 @@ void write_plate_sections(int cases) {
   soil.depth[0] = {0.0, 3.0};
   soil.collapse_angle[0] = {30.0, 31.0};
   hikae::seismic_work_table seismic;
+  const engine::DepthDatum tie_at_zero{0.0};
   for (int c = 0; c < cases; ++c) {
-    formats::write_earth_pressure_block(sik.get(), hikae::soil_layer_section(soil), formats::kPlateActiveSoilHeading);
-    formats::write_earth_pressure_block(sik.get(), hikae::soil_layer_section(soil), formats::kPlatePassiveSoilHeading);
+    formats::write_earth_pressure_block(sik.get(), hikae::soil_layer_section(tie_at_zero, soil),
+                                        formats::kPlateActiveSoilHeading);
+    formats::write_earth_pressure_block(sik.get(), hikae::soil_layer_section(tie_at_zero, soil),
+                                        formats::kPlatePassiveSoilHeading);
     formats::write_horizontal_forces(sik.get(), hikae::horizontal_force_section(hikae::pressure_strip_table{}),
                                      formats::kPlateActiveForceHeading);
     formats::write_horizontal_forces(sik.get(), hikae::horizontal_force_section(passive_strips(18.0 + c)),
                                      formats::kPlatePassiveForceHeading);
   }
-  formats::write_layer_seismic_section(sik.get(), hikae::layer_seismic_section(seismic),
+  formats::write_layer_seismic_section(sik.get(), hikae::layer_seismic_section(tie_at_zero, seismic),
                                        "$ 控え版計算用主働側震度データ");
-  formats::write_layer_seismic_section(sik.get(), hikae::layer_seismic_section(seismic),
+  formats::write_layer_seismic_section(sik.get(), hikae::layer_seismic_section(tie_at_zero, seismic),
                                        "$ 控え版計算用受働側震度データ");
   hikae::plate_safety_result safety;
   safety.cases[2] = {5.0, 30.0, 10.0, 2.0, 1.5};
-  formats::write_plate_safety_factors(sik.get(), hikae::plate_safety_section(safety));
+  formats::write_plate_safety_factors(sik.get(), hikae::plate_safety_section(tie_at_zero, safety));
   sik.write("$ 次の見出し\n77\n");
   sik.close();
 }

@@ -15,8 +15,9 @@ using report::Placement;
 
 // The four columns of a row of the deflection table: the level of the trial
 // depth and the angle terms there.
-void deflection_row(ChapterFile& file, const formats::DeflectionAngleTable::AngleRow& row) {
-  file.number(0, "%10.3lf", engine::level_from_depth(row.depth));
+void deflection_row(ChapterFile& file, const engine::DepthDatum& tie,
+                    const formats::DeflectionAngleTable::AngleRow& row) {
+  file.number(0, "%10.3lf", tie.level_of(row.depth));
   file.number(1, "%10.3lf", row.angle);
   file.number(2, "%10.3lf", row.tie);
   file.number(3, "%10.3lf", row.bottom);
@@ -73,6 +74,7 @@ void print_moment_candidates(ChapterFile& file, const formats::MomentTable& tabl
 void print_deflection_embedment(ChapterFile& file, const EmbrepRun& run, int case_index,
                                 const formats::DeflectionAngleTable& table) {
   const double factor = run.required_safety_factor[case_index];
+  const engine::DepthDatum tie{run.header.tie_level};
   file.heading(2, "根入れの計算");
   file.place(Placement::Code1, "TYM_NEIT.PFM");
   file.number(98, "%7.3lf", run.header.seabed_level[case_index]);
@@ -84,17 +86,17 @@ void print_deflection_embedment(ChapterFile& file, const EmbrepRun& run, int cas
   file.table_header("TYM_NEI1.PFM");
   for (int k = 0; k < table.count; ++k) {
     file.place(Placement::Code0, "TYM_NEI2.PFM");
-    deflection_row(file, table.rows[k]);
+    deflection_row(file, tie, table.rows[k]);
   }
   file.end_table();
 
   // The angle changes sign between the last two trial depths; the row after
   // them is the depth of zero angle.
   file.place(Placement::Code0, "TYM_NEI3.PFM");
-  file.number(99, "%7.3lf", engine::level_from_depth(table.rows[table.count - 2].depth));
-  file.number(98, "%7.3lf", engine::level_from_depth(table.rows[table.count - 1].depth));
+  file.number(99, "%7.3lf", tie.level_of(table.rows[table.count - 2].depth));
+  file.number(98, "%7.3lf", tie.level_of(table.rows[table.count - 1].depth));
   file.place(Placement::Code0, "TYM_NEI4.PFM");
-  deflection_row(file, table.rows[table.count]);
+  deflection_row(file, tie, table.rows[table.count]);
 
   file.place(Placement::Code0, "TYM_NEI5.PFM");
   file.number(99, "%3.1lf", factor);

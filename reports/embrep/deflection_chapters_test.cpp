@@ -36,9 +36,7 @@ protected:
     run_.header.seabed_level[1] = -8.0;
     run_.required_safety_factor[0] = 1.2;
     run_.required_safety_factor[1] = 1.1;
-    engine::reference_level = run_.header.tie_level;
   }
-  void TearDown() override { engine::reference_level = 0; }
 
   ScratchFolder folder_;
   EmbrepRun run_;

@@ -31,9 +31,9 @@ std::unique_ptr<T> new_record(std::string_view failure_text) {
   return record;
 }
 
-std::unique_ptr<strip_section> read_strips(ResultFile& file, std::string_view failure_text) {
+std::unique_ptr<strip_section> read_strips(ResultFile& file, double tie_level, std::string_view failure_text) {
   auto section = new_record<strip_section>(failure_text);
-  section->extra_rows = formats::read_load_strips(file, section->table, engine::reference_level);
+  section->extra_rows = formats::read_load_strips(file, section->table, tie_level);
   return section;
 }
 
@@ -57,13 +57,13 @@ std::unique_ptr<formats::MomentTable> read_given_depth_moments(ResultFile& file,
   return new_record<formats::MomentTable>(failure_text);
 }
 
-case_sections read_case_sections(ResultFile& file) {
+case_sections read_case_sections(ResultFile& file, double tie_level) {
   case_sections sections;
-  sections.active_loads = read_strips(file, kFreeEarthLoadsMemory);
-  sections.passive_loads = read_strips(file, kFreeEarthLoadsMemory);
+  sections.active_loads = read_strips(file, tie_level, kFreeEarthLoadsMemory);
+  sections.passive_loads = read_strips(file, tie_level, kFreeEarthLoadsMemory);
   sections.embedment_length =
       new_record<formats::EmbedmentLengthRecord>("(ERROR)-(ﾌﾘｰｱｰｽｻﾎﾟｰﾄ法)根入れ長用のメモリーが確保できません.");
-  formats::read_embedment_length(file, *sections.embedment_length, engine::reference_level);
+  formats::read_embedment_length(file, *sections.embedment_length, tie_level);
   sections.other_loads = read_other_loads(file);
   return sections;
 }
@@ -82,7 +82,8 @@ void report_free_earth_case(EmbrepRun& run, ResultFile& file, int case_index, ca
   const formats::LoadStripTable& passive = common.passive_loads->table;
   write_free_earth_embedment_chapter(run.job_header, settings, run.figure, chapter_case, active, passive,
                                      *common.embedment_length, *common.other_loads);
-  const free_earth_sections sections = read_free_earth_sections(file, run.header.given_depth_count);
+  const free_earth_sections sections =
+      read_free_earth_sections(file, run.header.tie_level, run.header.given_depth_count);
   const std::vector<double> levels = moment_diagram_levels(*common.other_loads, run.header.tie_level);
   write_free_earth_moment_chapter(run.job_header, settings, run.figure, chapter_case, active, passive,
                                   *common.other_loads, moment_records(sections), levels);
@@ -90,7 +91,8 @@ void report_free_earth_case(EmbrepRun& run, ResultFile& file, int case_index, ca
 
 deflection_sections read_deflection_tail(ResultFile& file, const formats::NeireSikHeader& h) {
   deflection_sections sections;
-  sections.diagram_loads = read_strips(file, "(ERROR)-(たわみ曲線法)モーメント図作図用のメモリーが確保できません.");
+  sections.diagram_loads =
+      read_strips(file, h.tie_level, "(ERROR)-(たわみ曲線法)モーメント図作図用のメモリーが確保できません.");
   sections.moments = read_moments(file, "(ERROR)-(たわみ曲線法)曲げモーメント用のメモリーが確保できません.");
   sections.given_depth_moments = read_given_depth_moments(
       file, h.given_depth_count, "(ERROR)-(たわみ曲線法)任意曲げモーメント用のメモリーが確保できません.");
@@ -103,7 +105,7 @@ void report_deflection_case(EmbrepRun& run, ResultFile& file, int case_index, ca
   common.passive_loads.reset();
   auto embedment =
       new_record<formats::DeflectionAngleTable>("(ERROR)-(たわみ曲線法)矢板の根入れ長さ用のメモリーが確保できません.");
-  formats::read_deflection_embedment(file, *embedment, engine::reference_level);
+  formats::read_deflection_embedment(file, *embedment, run.header.tie_level);
   run.required_safety_factor[case_index] = deflection_required_safety_factor(run.header, case_index);
   write_deflection_embedment(run, case_index, *embedment);
 
@@ -117,7 +119,7 @@ void report_case(EmbrepRun& run, ResultFile& file, int case_index) {
   const double free_earth_factor = free_earth_required_safety_factor(run.header, case_index);
   run.required_safety_factor[case_index] = free_earth_factor;
   run.fes_required_safety_factor[case_index] = free_earth_factor;
-  case_sections common = read_case_sections(file);
+  case_sections common = read_case_sections(file, run.header.tie_level);
   if (run.header.embedment_method == kFreeEarthSupport) {
     report_free_earth_case(run, file, case_index, common);
   } else {
@@ -136,17 +138,17 @@ void report_decision(EmbrepRun& run, ResultFile& file) {
 
 }  // namespace
 
-free_earth_sections read_free_earth_sections(ResultFile& file, int given_depth_count) {
+free_earth_sections read_free_earth_sections(ResultFile& file, double tie_level, int given_depth_count) {
   free_earth_sections sections;
   sections.virtual_bottom =
       new_record<formats::VirtualBottomRecord>("(ERROR)-(ﾌﾘｰｱｰｽｻﾎﾟｰﾄ法)仮想海底面用のメモリーが確保できません.");
-  formats::read_virtual_bottom_section(file, *sections.virtual_bottom, engine::reference_level);
-  sections.reaction_loads = read_strips(file, kFreeEarthLoadsMemory);
-  sections.zero_shear_loads = read_strips(file, kFreeEarthLoadsMemory);
+  formats::read_virtual_bottom_section(file, *sections.virtual_bottom, tie_level);
+  sections.reaction_loads = read_strips(file, tie_level, kFreeEarthLoadsMemory);
+  sections.zero_shear_loads = read_strips(file, tie_level, kFreeEarthLoadsMemory);
   sections.shear_zero =
       new_record<formats::ShearZeroRecord>("(ERROR)-(ﾌﾘｰｱｰｽｻﾎﾟｰﾄ法)せん断力０点用のメモリーが確保できません.");
-  formats::read_shear_zero_section(file, *sections.shear_zero, engine::reference_level);
-  sections.max_moment_loads = read_strips(file, kFreeEarthLoadsMemory);
+  formats::read_shear_zero_section(file, *sections.shear_zero, tie_level);
+  sections.max_moment_loads = read_strips(file, tie_level, kFreeEarthLoadsMemory);
   sections.zero_shear_other_loads = read_other_loads(file);
   sections.moments = read_moments(file, "(ERROR)-(フリーアースサポート法)曲げモーメント用のメモリーが確保できません.");
   sections.given_depth_moments = read_given_depth_moments(
@@ -172,9 +174,8 @@ void embedment_report_main() {
                           ")がオープンできません.");
   ResultFile file(stream.get(), formats::kNeireSikFileName);
   formats::read_neire_sik_header(file, run->header);
-  // Levels of the file are depths below the tie; values are rounded by the
-  // run's rule.
-  engine::reference_level = run->header.tie_level;
+  // Levels of the file are depths below the tie (run->header.tie_level);
+  // values are rounded by the run's rule.
   engine::rounding_switch = run->header.rounding_switch;
   for (int c = 0; c < run->header.case_count; ++c) report_case(*run, file, c);
   report_decision(*run, file);

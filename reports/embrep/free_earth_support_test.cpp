@@ -41,12 +41,12 @@ using testing::strips;
 
 constexpr double kTieLevel = 2.0;
 constexpr double kSeaBottomLevel = -8.0;  // 10 m below the tie
+constexpr engine::DepthDatum kTie{kTieLevel};
 
 class FreeEarthChapters : public ::testing::Test {
 protected:
   void SetUp() override {
     engine::rounding_switch = 0;
-    engine::reference_level = kTieLevel;
     settings_.tie_level = kTieLevel;
     settings_.seabed_level[0] = kSeaBottomLevel;
     settings_.low_water_level = 0.0;
@@ -105,8 +105,8 @@ TEST_F(FreeEarthChapters, PrintedBalanceOfMomentsMeetsThePrintedSafetyFactor) {
   neire::OtherLoads none{};
   formats::LoadStripTable active_strips{}, passive_strips{};
   formats::EmbedmentLengthRecord embedment{};
-  neire::fes_embedment(0, kFactor, active, passive, active_strips, passive_strips, none, embedment, kSeaBottomLevel,
-                       {kTieLevel, 0.5});
+  neire::fes_embedment(kTie, 0, kFactor, active, passive, active_strips, passive_strips, none, embedment,
+                       kSeaBottomLevel, {kTieLevel, 0.5});
 
   const formats::OtherLoadsTable no_loads{};
   write_free_earth_embedment_chapter(job_, settings_, figure_, {0, kFactor, 0}, active_strips, passive_strips,
@@ -258,7 +258,7 @@ TEST_F(FreeEarthChapters, OtherLoadsOffTheTieAreAllPrintedWhateverTheLastLoad) {
   engine_loads.rows[0] = {-1.5, -1.5, 10.0, -15.0, "係船柱"};
   formats::LoadStripTable a{}, p{};
   formats::EmbedmentLengthRecord embedment{};
-  neire::fes_embedment(0, 1.2, active, passive, a, p, engine_loads, embedment, kSeaBottomLevel, {kTieLevel, 0.5});
+  neire::fes_embedment(kTie, 0, 1.2, active, passive, a, p, engine_loads, embedment, kSeaBottomLevel, {kTieLevel, 0.5});
   loads.load_count = 2;
   write_free_earth_embedment_chapter(job_, settings_, figure_, {0, 1.2, 0}, a, p, embedment, loads);
   ASSERT_TRUE(follows_chapter_grammar("RQDX1003.PDT"));
@@ -296,31 +296,32 @@ protected:
     formats::ShearZeroRecord zero{};
     neire::OtherLoads zero_shear_others{};
     neire::MomentDiagram diagram{};
-    neire::build_shear_loads(reaction, others, shear_loads);
+    neire::build_shear_loads(kTie, reaction, others, shear_loads);
     const double max_moment = neire::shear_zero_point(shear_loads, others, zero, max_strips, zero_shear_others);
     formats::LoadStripTable diagram_loads = shear_loads;  // the diagram rewrites its triangles
     neire::fes_moment_diagram(diagram_loads, diagram, zero.depth, max_moment);
 
     std::FILE* sik = std::fopen("NEIRE.SIK", "wb");
     ASSERT_NE(sik, nullptr);
-    formats::write_virtual_bottom(sik, bottom, formats::case_heading("仮想海底面データ", 0), engine::reference_level);
-    formats::write_load_strips(sik, reaction, 1, formats::case_heading("矢板反力データ", 0), engine::reference_level);
+    formats::write_virtual_bottom(sik, bottom, formats::case_heading("仮想海底面データ", 0), kTieLevel);
+    formats::write_load_strips(sik, reaction, 1, formats::case_heading("矢板反力データ", 0), kTieLevel);
     formats::write_load_strips(sik, shear_loads, 1, formats::case_heading("せん断力０点計算用荷重データ", 0),
-                               engine::reference_level);
-    formats::write_shear_zero_data(sik, zero, formats::case_heading("せん断力０点用データ", 0),
-                                   engine::reference_level);
+                               kTieLevel);
+    formats::write_shear_zero_data(sik, zero, formats::case_heading("せん断力０点用データ", 0), kTieLevel);
     formats::write_load_strips(sik, max_strips, max_moment_extra_rows,
-                               formats::case_heading("最大曲げモーメント用データ", 0), engine::reference_level);
-    neire::write_other_loads(sik, zero_shear_others,
+                               formats::case_heading("最大曲げモーメント用データ", 0), kTieLevel);
+    neire::write_other_loads(kTie, sik, zero_shear_others,
                              formats::case_heading("せん断力０点に関するその他の荷重データ", 0));
-    neire::write_moment_table(sik, diagram, formats::case_heading("フリーアースサポート法曲げモーメントデータ", 0));
+    neire::write_moment_table(kTie, sik, diagram,
+                              formats::case_heading("フリーアースサポート法曲げモーメントデータ", 0));
     if (given_depths) {
       neire::MomentDiagram given{};
       const double positions[] = {3.0, 7.5, 40.0};  // the last lies below the virtual sea bottom
       formats::LoadStripTable loads{};
-      neire::build_shear_loads(reaction, others, loads);
+      neire::build_shear_loads(kTie, reaction, others, loads);
       neire::user_moments(positions, loads, given, true);
-      neire::write_moment_table(sik, given, formats::case_heading("フリーアースサポート法任意曲げモーメントデータ", 0));
+      neire::write_moment_table(kTie, sik, given,
+                                formats::case_heading("フリーアースサポート法任意曲げモーメントデータ", 0));
     }
     std::fclose(sik);
   }
@@ -330,7 +331,7 @@ protected:
     std::FILE* sik = std::fopen("NEIRE.SIK", "rb");
     ASSERT_NE(sik, nullptr);
     formats::ResultFile file(sik, "NEIRE.SIK");
-    const free_earth_sections sections = read_free_earth_sections(file, given_depth_count);
+    const free_earth_sections sections = read_free_earth_sections(file, kTieLevel, given_depth_count);
     std::fclose(sik);
     const double levels[] = {kTieLevel};
     write_free_earth_moment_chapter(job_, settings_, figure_, {0, 1.2, 0}, active_, passive_, others,

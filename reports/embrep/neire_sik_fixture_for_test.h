@@ -62,8 +62,8 @@ inline void write_sample_sik(const formats::CalNir& s, const char* name = "NEIRE
   using formats::case_heading;
   using formats::testing::sample_strips;
   std::FILE* file = std::fopen(name, "wb");
-  engine::reference_level = s.tie_level;
   const double tie = s.tie_level;
+  const engine::DepthDatum datum{tie};
   formats::write_neire_sik_header(file, neire::sik_header_of(s));
   const bool free_earth = s.method == formats::kFreeEarthSupport;
   for (int c = 0; c < s.case_count; ++c) {
@@ -71,7 +71,7 @@ inline void write_sample_sik(const formats::CalNir& s, const char* name = "NEIRE
     formats::write_load_strips(file, sample_strips(1.0), 1, case_heading("主働側根入れ計算用荷重データ", c), tie);
     formats::write_load_strips(file, sample_strips(2.0), 1, case_heading("受働側根入れ計算用荷重データ", c), tie);
     formats::write_embedment_length(file, formats::EmbedmentLengthRecord{}, case_heading("根入れ長データ", c), tie);
-    neire::write_other_loads(file, sample_other_loads(), case_heading("その他外力データ", c));
+    neire::write_other_loads(datum, file, sample_other_loads(), case_heading("その他外力データ", c));
     if (free_earth) {
       formats::write_virtual_bottom(file, formats::VirtualBottomRecord{}, case_heading("仮想海底面データ", c), tie);
       for (const char* title : {"矢板反力データ", "せん断力０点計算用荷重データ"}) {
@@ -79,10 +79,12 @@ inline void write_sample_sik(const formats::CalNir& s, const char* name = "NEIRE
       }
       formats::write_shear_zero_data(file, formats::ShearZeroRecord{}, case_heading("せん断力０点用データ", c), tie);
       formats::write_load_strips(file, sample_strips(1.0), 1, case_heading("最大曲げモーメント用データ", c), tie);
-      neire::write_other_loads(file, neire::OtherLoads{}, case_heading("せん断力０点に関するその他の荷重データ", c));
-      neire::write_moment_table(file, sample_moments(), case_heading("フリーアースサポート法曲げモーメントデータ", c));
+      neire::write_other_loads(datum, file, neire::OtherLoads{},
+                               case_heading("せん断力０点に関するその他の荷重データ", c));
+      neire::write_moment_table(datum, file, sample_moments(),
+                                case_heading("フリーアースサポート法曲げモーメントデータ", c));
       if (!s.user_positions.entries.empty()) {
-        neire::write_moment_table(file, sample_moments(),
+        neire::write_moment_table(datum, file, sample_moments(),
                                   case_heading("フリーアースサポート法任意曲げモーメントデータ", c));
       }
       continue;
@@ -90,9 +92,9 @@ inline void write_sample_sik(const formats::CalNir& s, const char* name = "NEIRE
     formats::write_deflection_embedment(file, formats::testing::sample_deflection(),
                                         case_heading("たわみ曲線法根入れデータ", c), tie);
     formats::write_load_strips(file, sample_strips(1.0), 1, case_heading("モーメント図作図用荷重データ", c), tie);
-    neire::write_moment_table(file, sample_moments(), case_heading("たわみ曲線法最大曲げモーメントデータ", c));
+    neire::write_moment_table(datum, file, sample_moments(), case_heading("たわみ曲線法最大曲げモーメントデータ", c));
     if (!s.user_positions.entries.empty()) {
-      neire::write_moment_table(file, sample_moments(), case_heading("たわみ曲線法任意曲げモーメントデータ", c));
+      neire::write_moment_table(datum, file, sample_moments(), case_heading("たわみ曲線法任意曲げモーメントデータ", c));
     }
   }
   formats::write_section_properties(file, formats::testing::sample_section(), "$ 矢板の断面性能データ");
