@@ -188,7 +188,7 @@ void check_plate_heights(const hikae_input& in) {
 void hikae_main() {
   formats::JobHeader header;
   // A missing CAL_FILE.INF is no error: the header stays blank (six zeros, no name).
-  if (formats::read_job_header(header) != 0) header = formats::JobHeader{};
+  formats::read_job_header(header);  // a missing header reads as empty
   auto tables = std::make_unique<hikae_tables>();
   read_input(platform::find_file_ci(kCalHkeFileName), *tables);
   hikae_input& in = tables->input;

@@ -167,7 +167,7 @@ void wale_part(ResultFile& file, const AncrepRun& run) {
 void anchorage_report_main() {
   const auto run = std::make_unique<AncrepRun>();
   // A missing CAL_FILE.INF is no error: the header stays blank (six zeros, no name).
-  if (formats::read_job_header(run->job_header) != 0) run->job_header = formats::JobHeader{};
+  formats::read_job_header(run->job_header);  // a missing header reads as empty
   const platform::File stream = engine::open_or_fail(
       formats::kHikaeSikFileName, "rb",
       std::string("(ERROR)-報告書データファイル(") + formats::kHikaeSikFileName + ")がオープンできません.");

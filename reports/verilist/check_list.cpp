@@ -74,7 +74,7 @@ void write_chapters(WorkFile& out, design_conditions& dc) {
 void check_list_main(const formats::LocalTime& now) {
   formats::JobHeader header;
   // Without CAL_FILE.INF the stamp creates it with an empty name and title.
-  if (formats::read_job_header(header) != 0) header = formats::JobHeader{};
+  formats::read_job_header(header);  // a missing header reads as empty
   // A header that cannot be rewritten is not reported: the chapter then
   // carries the numbers as read.
   static_cast<void>(formats::stamp_job_header(header, now));
