@@ -5,10 +5,22 @@
 
 namespace formats {
 
-// Anchorage types ("$控え工形式").
-inline constexpr int kAnchorPile = 0;  // an anchor sheet pile or a vertical pile
-inline constexpr int kAnchorPlate = 1;
-inline constexpr int kAnchorPileGroup = 2;  // coupled piles: a push-in and a pull-out pile
+// Anchorage types ("$控え工形式"), numbered as the files number them. Switches
+// on the type list every type and no default, so that the compiler names each
+// place a new type must be handled.
+enum class AnchorageType : int {
+  kAnchorPile = 0,  // an anchor sheet pile or a vertical pile
+  kAnchorPlate = 1,
+  kAnchorPileGroup = 2,  // coupled piles: a push-in and a pull-out pile
+};
+using enum AnchorageType;
+inline constexpr int kFirstAnchorageType = static_cast<int>(kAnchorPile);
+inline constexpr int kLastAnchorageType = static_cast<int>(kAnchorPileGroup);
+
+// The number a file carries for a type.
+constexpr int anchorage_code(AnchorageType type) { return static_cast<int>(type); }
+// The type of a number a reader has checked against the range above.
+constexpr AnchorageType anchorage_type_of(int code) { return static_cast<AnchorageType>(code); }
 
 // Member kinds ("$矢板の指定方法", "$控え矢板の指定方法"): how the candidate
 // sections of a front wall or an anchor sheet pile / pile are chosen.

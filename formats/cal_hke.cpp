@@ -26,7 +26,7 @@ inline constexpr int kMostStoredInteger = std::numeric_limits<std::int16_t>::max
 
 inline constexpr formats::SwitchDomain kProgramModeDomain{1, 2, "プログラムモード"};
 inline constexpr formats::SwitchDomain kDesignStandardDomain{1, 2, "設計基準"};
-inline constexpr formats::SwitchDomain kAnchorageTypeDomain{formats::kAnchorPile, formats::kAnchorPileGroup,
+inline constexpr formats::SwitchDomain kAnchorageTypeDomain{formats::kFirstAnchorageType, formats::kLastAnchorageType,
                                                             "控え工形式"};
 inline constexpr formats::SwitchDomain kDisplacementDomain{formats::kCheckBoxDomain.low, formats::kCheckBoxDomain.high,
                                                            "許容変位量SW"};
@@ -93,7 +93,7 @@ void read_switches(ValueReader& in, CalHkeValues& v) {
   v.towing_force = in.real(formats::kForceDomain);
   v.towing_tie_count = in.within_range(formats::kTowingTieCountDomain);
   v.arbitrary_flag = in.within_range(formats::kArbitraryPressureDomain);
-  v.anchorage_type = in.within_range(kAnchorageTypeDomain);
+  v.anchorage_type = formats::anchorage_type_of(in.within_range(kAnchorageTypeDomain));
   v.displacement_switch = in.within_range(kDisplacementDomain);
   v.corrosion_switch = in.within_range(kCorrosionDomain);
   v.embedment_method = in.within_range(kEmbedmentMethodDomain);
@@ -386,7 +386,7 @@ void write_design_switches(EngineLines& out, const CalHkeValues& v) {
   out.fixed(v.towing_force, 3, "$けん引力");
   out.integer(v.towing_tie_count, "$分担本数");
   out.integer(v.arbitrary_flag, "$任意土圧入力フラグ");
-  out.integer(v.anchorage_type, "$控え工形式");
+  out.integer(formats::anchorage_code(v.anchorage_type), "$控え工形式");
   out.integer(v.displacement_switch, "$許容変位量SW");
   out.integer(v.corrosion_switch, "$腐食SW");
   out.integer(v.embedment_method, "$矢板計算SW");

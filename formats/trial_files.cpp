@@ -399,8 +399,10 @@ private:
     return {
         {"HKESW",
          [this](std::string_view, RowValues& v) {
-           r_.anchorage_kind = v.integer();
-           return out_of_values(r_.anchorage_kind, formats::kAnchorPile, formats::kAnchorPileGroup, "控え工の種類");
+           const int code = v.integer();
+           auto fault = out_of_values(code, formats::kFirstAnchorageType, formats::kLastAnchorageType, "控え工の種類");
+           if (!fault) r_.anchorage_kind = formats::anchorage_type_of(code);
+           return fault;
          }},
         {"T_LEN", storing([this](std::string_view, RowValues& v) { v.reals(r_.tie_lengths); })},
         {"HDNMN",
@@ -623,7 +625,9 @@ int suffix(int load_case) { return load_case + 1; }
 
 }  // namespace
 
-void write_hkesw(std::FILE* trl, int anchorage_type) { std::fprintf(trl, "HKESW,%d\n", anchorage_type); }
+void write_hkesw(std::FILE* trl, AnchorageType anchorage_type) {
+  std::fprintf(trl, "HKESW,%d\n", anchorage_code(anchorage_type));
+}
 
 void write_httrl(std::FILE* trl, int value) { std::fprintf(trl, "HTTRL,%d\n", value); }
 

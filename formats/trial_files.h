@@ -144,7 +144,7 @@ struct TrialResults {
 
   std::array<WaleSide, kWaleSides> wale_sides{};
 
-  int anchorage_kind = 0;  // formats::kAnchorPile, kAnchorPlate, kAnchorPileGroup
+  formats::AnchorageType anchorage_kind = formats::kAnchorPile;
   int displacement_checked = 0;
   std::vector<AnchorTrial> anchor_trials;  // coupled piles: push-in pile, pull-out pile
   std::array<double, 4> anchor_depths{};
@@ -225,7 +225,7 @@ void write_zneir(std::FILE* trl, double ordinary, double seismic, double tip_lev
 
 // --- HIKAE.TRL ---
 
-void write_hkesw(std::FILE* trl, int anchorage_type);
+void write_hkesw(std::FILE* trl, AnchorageType anchorage_type);
 void write_httrl(std::FILE* trl, int value);
 // A tried anchor-pile section: section kind, corroded and reduced Z (cm3), name.
 void write_hdnmn_anchor_pile(std::FILE* trl, int section_kind, double section_modulus, std::string_view name);

@@ -68,7 +68,7 @@ class PageWindow {
 public:
   explicit PageWindow(app::ProjectData project = template_project()) : data(std::move(project)) {
     ui::install_field_behaviour(form(), window.status_bar(), window.desktop(), field_hint);
-    window.set_anchorage_type_source([this] { return int{data.basic_conditions.anchorage_type}; });
+    window.set_anchorage_type_source([this] { return app::anchorage_type_of(data.basic_conditions); });
   }
 
   // Loads every page and shows page 0, as New does.

@@ -153,7 +153,7 @@ TEST(ValueDomainFields, RunIsToldOfAValueHeldOutsideItsDomain) {
                  "控え工」の値「-1.000」は、有効幅の入力できる範囲(0以上1000000以下)にありません。"},
       {"an anchor sheet pile's width in an anchor-plate design",
        [](app::ProjectData& p) {
-         p.basic_conditions.anchorage_type = formats::kAnchorPlate;
+         p.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPlate);
          p.anchorage.effective_width[1] = -1.0;
        },
        std::nullopt},
@@ -236,7 +236,7 @@ TEST(ValueDomainFields, TheSoilGridRefusesWeightsAndAnglesNoSoilHas) {
 // Every grid of steel pipes, front wall, anchor piles and pile group alike.
 TEST(ValueDomainFields, APipeGridRefusesAWallWithoutABore) {
   app::ProjectData group = testing::sample_project();
-  group.basic_conditions.anchorage_type = formats::kAnchorPileGroup;
+  group.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPileGroup);
   const struct {
     const char* grid;
     int index;

@@ -33,6 +33,7 @@ constexpr int kPileGroupTab = 4;
 constexpr int kBearingTab = 5;
 
 using formats::kAnchorPile;
+using formats::kAnchorPileGroup;
 using formats::kAnchorPlate;
 using formats::kOrdinaryCase;
 using formats::kSeismicCase;
@@ -329,16 +330,22 @@ public:
     tie();
     wales();
     Control& tabs = form_("tabKekka");
-    const bool pile_group = s_.anchorage_kind != kAnchorPile && s_.anchorage_kind != kAnchorPlate;
+    const bool pile_group = s_.anchorage_kind == kAnchorPileGroup;
     tabs.set_tab_visible(kAnchorTab, !pile_group);
     tabs.set_tab_visible(kPileGroupTab, pile_group);
     tabs.set_tab_visible(kBearingTab, pile_group);
-    if (s_.anchorage_kind == kAnchorPile) anchor_pile();
-    if (s_.anchorage_kind == kAnchorPlate) anchor_plate();
-    if (pile_group) {
-      pile_group_piles();
-      bearing();
-      negative_friction();
+    switch (s_.anchorage_kind) {
+      case kAnchorPile:
+        anchor_pile();
+        break;
+      case kAnchorPlate:
+        anchor_plate();
+        break;
+      case kAnchorPileGroup:
+        pile_group_piles();
+        bearing();
+        negative_friction();
+        break;
     }
   }
 

@@ -26,7 +26,7 @@ void fill_design_switches(formats::CalHkeValues& v, const app::ProjectData& p) {
   v.towing_force = basic.towing_force;
   v.towing_tie_count = basic.towing_tie_count;
   v.arbitrary_flag = basic.arbitrary_pressure_flag;
-  v.anchorage_type = basic.anchorage_type;
+  v.anchorage_type = app::anchorage_type_of(basic);
   v.displacement_switch = p.anchorage.displacement_check;
   v.corrosion_switch = p.corrosion.corroded_section_method;
   // Rowe's method reaches the anchorage engine as free earth support.

@@ -48,7 +48,7 @@ inline app::ProjectData sample_project() {
 
   auto& b = p.basic_conditions;
   b.design_standard = 0;
-  b.anchorage_type = formats::kAnchorPile;
+  b.anchorage_type = formats::anchorage_code(formats::kAnchorPile);
   b.embedment_method = 0;
   b.case_normal = 1;
   b.case_seismic = 1;

@@ -94,6 +94,11 @@ void anchorage_and_tie_length(hikae_tables& tables, const neire_results& neire, 
   auto state = std::make_unique<anchorage_state>();
   tie_length_context context{tables, neire, ground_below_tie, trials};
   switch (in.anchorage_type) {
+    case kAnchorPile:
+      prepare_anchor_pile_stage(in, ground_below_tie, neire, state->pile);
+      run_anchor_pile_method(0, trials.get(), in, state->pile);
+      context.pile = &state->pile;
+      break;
     case kAnchorPlate:
       plate_anchorage(tables, neire, trials, state->plate);
       context.plate = &state->plate;
@@ -102,22 +107,21 @@ void anchorage_and_tie_length(hikae_tables& tables, const neire_results& neire, 
       group_anchorage(tables, neire, trials, *state);
       context.group = &state->group;
       break;
-    default:
-      prepare_anchor_pile_stage(in, ground_below_tie, neire, state->pile);
-      run_anchor_pile_method(0, trials.get(), in, state->pile);
-      context.pile = &state->pile;
-      break;
   }
   auto tie_length = std::make_unique<tie_length_result>();
   tie_length_stage(context, *tie_length);
 
   switch (in.anchorage_type) {
-    case kAnchorPlate: write_plate_output(sik, in, state->plate); break;
-    case kAnchorPileGroup: write_group_output(sik, trials, *state); break;
-    default:
+    case kAnchorPile:
       set_anchor_pile_levels(in, tie_length->tie_length, state->pile);
       write_anchor_pile_length_line(trials.get(), in, state->pile);
       write_anchor_pile_sections(sik.get(), in, state->pile);
+      break;
+    case kAnchorPlate:
+      write_plate_output(sik, in, state->plate);
+      break;
+    case kAnchorPileGroup:
+      write_group_output(sik, trials, *state);
       break;
   }
   trials.close();

@@ -73,7 +73,6 @@ void anchorage_part(ResultFile& file, AncrepRun& run) {
     case formats::kAnchorPileGroup:
       pile_group_anchorage_part(file, run);
       break;
-    default: break;
   }
 }
 
@@ -174,7 +173,6 @@ void anchorage_report_main() {
   ResultFile file(stream.get(), formats::kHikaeSikFileName);
   formats::read_anchorage_report_header(file, run->header);
   run->pressure = report::section_settings_from_header(run->header);
-  file.count(run->header.anchorage_type, formats::kAnchorPileGroup, "控え工の種類");
   engine::rounding_switch = run->header.rounding_switch;
 
   anchorage_part(file, *run);

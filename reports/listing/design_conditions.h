@@ -130,7 +130,7 @@ struct design_conditions {
   int k_three_quarters = 0;
   double anchor_n_road_bridge = 0, anchor_c = 0, anchor_e0 = 0;
   int tie_width_rule = 0, tie_pile_count = 0;
-  int anchorage_type = 0;  // formats::kAnchorPile, kAnchorPlate, kAnchorPileGroup
+  formats::AnchorageType anchorage_type = formats::kAnchorPile;
 
   // Anchor plate and pile group.
   double plate_top_level = 0, plate_bottom_level = 0, plate_tie_level = 0;

@@ -164,7 +164,7 @@ void copy_basic(const app::ProjectData& p, design_conditions& dc) {
   dc.consolidation_factor = b.consolidation_coefficient;
   dc.arbitrary_pressure_flag = b.arbitrary_pressure_flag;
   dc.rounding_rule = b.rounding_rule;
-  dc.anchorage_type = b.anchorage_type;
+  dc.anchorage_type = app::anchorage_type_of(b);
   dc.hwl = b.design_water_level[0];
   dc.lwl = b.design_water_level[1];
   dc.residual_water_level = b.design_water_level[2];

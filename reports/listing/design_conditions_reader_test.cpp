@@ -382,7 +382,7 @@ TEST_F(ReadDesignConditions, EveryFieldComesFromItsOwnCellOfTheSnapshot) {
   at(46, 0, 4, dc.anchor_e0, "anchor_e0");
   at(46, 0, 5, dc.tie_width_rule, "tie_width_rule");
   at(46, 0, 6, dc.tie_pile_count, "tie_pile_count");
-  at(47, 0, 0, dc.anchorage_type, "anchorage_type");
+  at(47, 0, 0, formats::anchorage_code(dc.anchorage_type), "anchorage_type");
   // Records 48 to 58.
   at(48, 0, 0, dc.plate_top_level, "plate_top_level");
   at(48, 0, 1, dc.plate_bottom_level, "plate_bottom_level");

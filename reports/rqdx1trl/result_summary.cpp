@@ -394,13 +394,17 @@ void write_summary(ChapterFile& chapter, const TrialResults& results, const std:
   front_wall(chapter, results);
   tie_member(chapter, results);
   wales(chapter, results);
-  if (results.anchorage_kind == kAnchorPile) {
-    anchor_pile(chapter, results);
-  } else if (results.anchorage_kind == kAnchorPlate) {
-    anchor_plate(chapter, results);
-    plate_section(chapter, plate);
-  } else {
-    coupled_piles(chapter, results);
+  switch (results.anchorage_kind) {
+    case kAnchorPile:
+      anchor_pile(chapter, results);
+      break;
+    case kAnchorPlate:
+      anchor_plate(chapter, results);
+      plate_section(chapter, plate);
+      break;
+    case kAnchorPileGroup:
+      coupled_piles(chapter, results);
+      break;
   }
 }
 

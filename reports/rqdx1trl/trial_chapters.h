@@ -16,6 +16,7 @@ namespace rqdx1trl {
 
 using formats::AnchorTrial;
 using formats::kAnchorPile;
+using formats::kAnchorPileGroup;
 using formats::kAnchorPlate;
 using formats::kCaseCount;
 using formats::kTieRod;

@@ -225,12 +225,16 @@ void coupled_piles(ChapterFile& chapter, const TrialResults& r) {
 
 void anchorage(ChapterFile& chapter, const TrialResults& r) {
   table_title(chapter, "＜控え工計算トライアル結果表＞");
-  if (r.anchorage_kind == kAnchorPile) {
-    anchor_piles(chapter, r);
-  } else if (r.anchorage_kind == kAnchorPlate) {
-    anchor_plate(chapter, r);
-  } else {
-    coupled_piles(chapter, r);
+  switch (r.anchorage_kind) {
+    case kAnchorPile:
+      anchor_piles(chapter, r);
+      break;
+    case kAnchorPlate:
+      anchor_plate(chapter, r);
+      break;
+    case kAnchorPileGroup:
+      coupled_piles(chapter, r);
+      break;
   }
 }
 

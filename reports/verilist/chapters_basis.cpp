@@ -78,7 +78,7 @@ int list_design_basis(WorkFile& out, const design_conditions& dc) {
   out.printf(" ◎ 前面矢板根入れ部の計算法  %s\n",
              word_for(dc.embedment_method, {"ﾌﾘｰｱｰｽｻﾎﾟｰﾄ法", "たわみ曲線法", "ﾛｳの方法"}));
   out.printf(" ◎ 控え工の形式              %s\n",
-             word_for(dc.anchorage_type, {"控え矢板・直杭", "控え版", "控え組杭"}));
+             word_for(formats::anchorage_code(dc.anchorage_type), {"控え矢板・直杭", "控え版", "控え組杭"}));
   out.printf(" ◎ 土圧強度の設定方法        %s\n",
              dc.arbitrary_pressure_flag == 0 ? "土圧計算により算定" : "入力値により設定");
   wall_frictions(out, " ◎ [前面矢板側]δ:壁面摩擦角(度)", dc,

@@ -15,17 +15,21 @@ constexpr char kTemplatePrefix[] = "VERLST";
 constexpr int kLimitStates = 1;
 
 void list_anchorage(WorkFile& out, const design_conditions& dc) {
-  if (dc.anchorage_type == formats::kAnchorPile) {
-    list_anchorage_conditions(out, dc);
-    list_anchorage_conditions_2(out, dc);
-    list_chosen_anchor_sections(out, dc);
-  } else if (dc.anchorage_type == formats::kAnchorPlate) {
-    list_plate_conditions(out, dc);
-    if (dc.plate_design_method == kLimitStates) list_plate_safety_factors(out, dc);
-  } else {
-    list_pile_group_conditions(out, dc);
-    list_pile_conditions(out, dc);
-    list_bearing_conditions(out, dc);
+  switch (dc.anchorage_type) {
+    case formats::kAnchorPile:
+      list_anchorage_conditions(out, dc);
+      list_anchorage_conditions_2(out, dc);
+      list_chosen_anchor_sections(out, dc);
+      break;
+    case formats::kAnchorPlate:
+      list_plate_conditions(out, dc);
+      if (dc.plate_design_method == kLimitStates) list_plate_safety_factors(out, dc);
+      break;
+    case formats::kAnchorPileGroup:
+      list_pile_group_conditions(out, dc);
+      list_pile_conditions(out, dc);
+      list_bearing_conditions(out, dc);
+      break;
   }
 }
 
@@ -46,12 +50,16 @@ void list_arbitrary_pressures(WorkFile& out, const design_conditions& dc) {
 void write_chapters(WorkFile& out, design_conditions& dc) {
   list_design_basis(out, dc);
   list_levels(out, dc);
-  if (dc.anchorage_type == formats::kAnchorPile) {
-    list_levels_sheet_pile(out, dc);
-  } else if (dc.anchorage_type == formats::kAnchorPlate) {
-    list_levels_plate(out, dc);
-  } else {
-    list_levels_pile_group(out, dc);
+  switch (dc.anchorage_type) {
+    case formats::kAnchorPile:
+      list_levels_sheet_pile(out, dc);
+      break;
+    case formats::kAnchorPlate:
+      list_levels_plate(out, dc);
+      break;
+    case formats::kAnchorPileGroup:
+      list_levels_pile_group(out, dc);
+      break;
   }
   list_seismic_conditions(out, dc);
   list_front_wall_conditions(out, dc);

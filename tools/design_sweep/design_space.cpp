@@ -367,7 +367,7 @@ std::string seismic_conditions(Picker& pick, app::ProjectData& project, bool ban
 
 struct Sample {
   const char* file;
-  std::int16_t anchorage_type;
+  formats::AnchorageType anchorage_type;
 };
 constexpr std::array<Sample, 3> kSamples = {{{"SAMPLE_CHANG.zd2", formats::kAnchorPile},
                                              {"SAMPLE_PLATE.zd2", formats::kAnchorPlate},
@@ -441,7 +441,7 @@ Design make_design(const std::array<Base, 3>& bases, std::uint32_t seed, int num
     case formats::kAnchorPlate:
       anchorage = anchor_plate(pick, design, low_tie);
       break;
-    default:
+    case formats::kAnchorPileGroup:
       anchorage = pile_group(pick, design, low_tie);
       break;
   }

@@ -53,7 +53,7 @@ void set_standard_choices(ProjectData& project) {
 
   BasicConditions& basic = project.basic_conditions;
   basic.design_standard = kPortStandard;
-  basic.anchorage_type = formats::kAnchorPile;
+  basic.anchorage_type = formats::anchorage_code(formats::kAnchorPile);
   basic.embedment_method = kFreeEarthSupport;
   basic.case_normal = 1;
   basic.case_seismic = 1;
@@ -261,7 +261,7 @@ ProjectData phri_sample() {
 // vertical, where the moment is the larger.
 ProjectData plate_sample() {
   ProjectData project = protected_pipe_wall();
-  project.basic_conditions.anchorage_type = formats::kAnchorPlate;
+  project.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPlate);
   AnchorPlate& plate = project.anchor_plate;
   plate.plate_top_level = 2.5;
   plate.plate_bottom_level = -3.5;
@@ -276,7 +276,7 @@ ProjectData plate_sample() {
 // 3 m wide, their tips at -29.0 m in the sand below -18.0 m, which bears both.
 ProjectData group_sample() {
   ProjectData project = protected_pipe_wall();
-  project.basic_conditions.anchorage_type = formats::kAnchorPileGroup;
+  project.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPileGroup);
   AnchorPileGroup& group = project.anchor_pile_group;
   group.cap_top_level = 3.0;
   group.cap_bottom_level = 1.0;
