@@ -41,6 +41,7 @@ using formats::kTowingCase;
 
 using formats::AnchorTrial;
 using formats::kTieRod;
+using namespace formats::trial_value;
 using formats::PileBearing;
 using formats::TieTrial;
 using formats::TrialResults;
@@ -388,10 +389,10 @@ private:
     if (!seismic()) none("lblZen", {4, 5, 6});
     for (int i = 0; i < (seismic() ? 2 : 1); ++i) {
       const auto& c = t->cases[static_cast<std::size_t>(i)];
-      const double v = moment ? c[0] : c[1];
+      const double v = moment ? c[kMoment] : c[kStress];
       set("lblZen", 3 * i + 1, number(v, moment ? "###0.000" : "#####0.0"));
       set("lblZen", 3 * i + 3, number(s_.wall_depths[static_cast<std::size_t>(i)], "###0.000"));
-      judge("lblZen", 3 * i + 2, v <= c[2]);
+      judge("lblZen", 3 * i + 2, v <= c[kLimit]);
     }
     set("lblZen", 7, number(s_.wall_depths[2], "###0.000"));
     wall_safety();
@@ -423,10 +424,10 @@ private:
     if (!towing()) none("lblTai", {7, 8, 9});
     for (int i : member_cases()) {
       const auto& c = t->cases[static_cast<std::size_t>(i)];
-      const double v = rod ? c[1] : c[0];
+      const double v = rod ? c[kStress] : c[kForce];
       set("lblTai", 3 * i + 1, number(v, rod ? "#####0.0" : "###0.000"));
       set("lblTai", 3 * i + 3, number(s_.tie_lengths[static_cast<std::size_t>(i)], "###0.000"));
-      judge("lblTai", 3 * i + 2, v <= c[2]);
+      judge("lblTai", 3 * i + 2, v <= c[kLimit]);
     }
     set("lblTai", 10, number(s_.tie_lengths[3], "###0.000"));
   }
@@ -445,8 +446,8 @@ private:
       if (!towing()) none("lblHra", {b + 5, b + 6});
       for (int i : member_cases()) {
         const auto& c = t->cases[static_cast<std::size_t>(i)];
-        set("lblHra", b + 2 * i + 1, number(c[1], "#####0.0"));
-        judge("lblHra", b + 2 * i + 2, c[1] <= c[2]);
+        set("lblHra", b + 2 * i + 1, number(c[kStress], "#####0.0"));
+        judge("lblHra", b + 2 * i + 2, c[kStress] <= c[kLimit]);
       }
     }
   }
@@ -461,12 +462,12 @@ private:
     if (!towing()) none_range("lblHke", 11, 15);
     for (int i : member_cases()) {
       const auto& c = t->cases[static_cast<std::size_t>(i)];
-      const double v = moment ? c[0] : c[1];
+      const double v = moment ? c[kMoment] : c[kStress];
       set("lblHke", 5 * i + 1, number(v, moment ? "###0.000" : "#####0.0"));
-      judge("lblHke", 5 * i + 2, v <= c[2]);
+      judge("lblHke", 5 * i + 2, v <= c[kLimit]);
       if (s_.displacement_checked == 1) {
-        set("lblHke", 5 * i + 3, number(c[3], "###0.000"));
-        judge("lblHke", 5 * i + 4, c[3] <= c[4]);
+        set("lblHke", 5 * i + 3, number(c[kDisplacement], "###0.000"));
+        judge("lblHke", 5 * i + 4, c[kDisplacement] <= c[kDisplacementLimit]);
       } else {
         none("lblHke", {5 * i + 3, 5 * i + 4});
       }
@@ -487,8 +488,8 @@ private:
     if (t == nullptr) return none({1, 2, 6, 7, 11, 12});
     for (int i : member_cases()) {
       const auto& c = t->cases[static_cast<std::size_t>(i)];
-      set("lblHke", 5 * i + 1, number(c[1], "####0.00"));
-      judge("lblHke", 5 * i + 2, c[1] >= c[2]);
+      set("lblHke", 5 * i + 1, number(c[kSafetyFactor], "####0.00"));
+      judge("lblHke", 5 * i + 2, c[kSafetyFactor] >= c[kRequiredFactor]);
     }
   }
 
@@ -511,11 +512,11 @@ private:
       set("lblHkm", b, t.name);
       for (int i : member_cases()) {
         const auto& c = t.cases[static_cast<std::size_t>(i)];
-        set("lblHkm", b + 4 * i + 1, number(c[1], "#####0.0"));
-        judge("lblHkm", b + 4 * i + 2, c[1] <= c[2]);
+        set("lblHkm", b + 4 * i + 1, number(c[kStress], "#####0.0"));
+        judge("lblHkm", b + 4 * i + 2, c[kStress] <= c[kLimit]);
         if (s_.displacement_checked == 1) {
-          set("lblHkm", b + 4 * i + 3, number(c[3], "###0.000"));
-          set("lblHkm", b + 4 * i + 4, number(c[4], "###0.000"));
+          set("lblHkm", b + 4 * i + 3, number(c[kDisplacement], "###0.000"));
+          set("lblHkm", b + 4 * i + 4, number(c[kDisplacementLimit], "###0.000"));
         } else {
           none("lblHkm", {b + 4 * i + 3, b + 4 * i + 4});
         }
