@@ -152,7 +152,7 @@ void read_tie_member(ValueReader& in, CalHke& file) {
   v.tie_angle_plan = in.real(formats::kSlopeAngleDomain);
   v.tie_kind = in.within_range(kTieKindDomain);
   v.tie_steel = in.within_range(formats::kTieSteelDomain);
-  v.tie_life = in.within_range(0, formats::kMostServiceYears, "タイ材耐用年数");
+  v.tie_life = in.within_range(formats::service_years_domain("タイ材耐用年数"));
   v.tie_corrosion_rate = in.real(formats::kCorrosionRateDomain);
   v.tie_corrosion_allowance = in.real(formats::kCorrosionLossDomain);
   for (int diameter_class = 0; diameter_class < 2; ++diameter_class) {
@@ -169,7 +169,7 @@ void read_wales(ValueReader& in, CalHke& file) {
   CalHkeValues& v = file.values;
   for (int& present : v.wale_present) present = in.within_range(kWalePresentDomain);
   for (int side = 0; side < 2; ++side) {
-    v.wale_life[side] = in.within_range(0, formats::kMostServiceYears, "腹おこし耐用年数");
+    v.wale_life[side] = in.within_range(formats::service_years_domain("腹おこし耐用年数"));
     v.wale_corrosion_rate[side] = in.real(formats::kCorrosionRateDomain);
     v.wale_corrosion_allowance[side] = in.real(formats::kCorrosionLossDomain);
   }
@@ -203,7 +203,7 @@ void read_anchor_pile(ValueReader& in, CalHkeValues& v) {
   v.ground_effective_width = in.real(formats::kLengthDomain);
   v.anchor_effective_width = in.real(formats::kLengthDomain);
   read_ground_constants(in, v);
-  v.anchor_life = in.within_range(0, formats::kMostServiceYears, "控え矢板耐用年数");
+  v.anchor_life = in.within_range(formats::service_years_domain("控え矢板耐用年数"));
   v.anchor_corrosion_rate = in.real(formats::kCorrosionRateDomain);
   v.anchor_corrosion_allowance = in.real(formats::kCorrosionLossDomain);
   v.reduction_rate = in.real(formats::kReductionPercentDomain);

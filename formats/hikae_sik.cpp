@@ -54,7 +54,7 @@ constexpr SwitchDomain kTipCodeDomain{0, 6, "先端処理方法"};
 constexpr SwitchDomain kSecondSectionDomain{0, 1, "第二断面フラグ"};
 constexpr SwitchDomain kEntryNumberDomain{1, kGroupPiles, "負の周面摩擦の杭番号"};
 constexpr SwitchDomain kNegativeFrictionSwitchDomain{0, 1, "負の周面摩擦の検討SW"};
-constexpr SwitchDomain kServiceYearsDomain{0, formats::kMostServiceYears, "耐用年数"};
+constexpr SwitchDomain kServiceYearsDomain = formats::service_years_domain("耐用年数");
 
 template <typename T, std::size_t N>
 void read_values(ResultLine& line, T (&values)[N]) {

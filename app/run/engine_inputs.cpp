@@ -139,8 +139,7 @@ std::vector<FaceLoss> front_wall_losses(const app::ProjectData& p) {
   }
   double years = c.front_service_life;
   if (c.cathodic_protection != 0) {
-    years = (c.front_service_life - c.cathodic_protection_years) +
-            (1.0 - c.cathodic_protection_rate) * c.cathodic_protection_years;
+    years = formats::corroding_years(c.front_service_life, c.cathodic_protection_years, c.cathodic_protection_rate);
   }
   return {rate_loss(c.front_corrosion_speed[0], years, "前面矢板の腐食速度(海側)", c.front_service_life),
           rate_loss(c.front_corrosion_speed[1], years, "前面矢板の腐食速度(陸側)", c.front_service_life)};
