@@ -36,6 +36,22 @@ enum MemberKind : int {
   kPipePiles = 9,       // steel pipe piles of the input (anchorage engine)
 };
 
+// Tie member kinds: tie rod, tie bar, tie cable, tie rope. The project and
+// the tie page hold a kind by its index among the page's options, counted from
+// 0; CAL_HKE.DAT ("$タイ材種類"), HIKAE.SIK, the trial files and the catalog
+// loader carry its code, counted from 1.
+inline constexpr int kTieRodIndex = 0;
+inline constexpr int kTieBarIndex = 1;
+inline constexpr int kTieCableIndex = 2;
+inline constexpr int kTieRopeIndex = 3;
+inline constexpr int kTieKindCount = 4;
+// The code of the kind at `index`.
+constexpr int tie_kind_code(int index) { return index + 1; }
+inline constexpr int kTieRodCode = tie_kind_code(kTieRodIndex);
+inline constexpr int kTieBarCode = tie_kind_code(kTieBarIndex);
+inline constexpr int kTieCableCode = tie_kind_code(kTieCableIndex);
+inline constexpr int kTieRopeCode = tie_kind_code(kTieRopeIndex);
+
 // Section kinds of a tried or decided section, of the front wall or of an
 // anchor sheet pile / pile: a steel sheet pile, a steel pipe (sheet pile or
 // pile), a PC sheet pile, any other member (an anchor pile's H-shaped steel),

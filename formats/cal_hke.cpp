@@ -3,6 +3,7 @@
 #include <limits>
 #include <string>
 
+#include "formats/anchorage_types.h"
 #include "formats/engine_input_text.h"
 #include "formats/readers.h"
 #include "formats/switch_domains.h"
@@ -35,7 +36,7 @@ inline constexpr formats::SwitchDomain kEmbedmentMethodDomain{1, 2, "矢板計�
 inline constexpr formats::SwitchDomain kTieSpacingFlagDomain{0, 1, "タイ材負担幅ﾌﾗｸﾞ"};
 inline constexpr formats::SwitchDomain kTieSpacingPilesDomain{kLeastStoredInteger, kMostStoredInteger,
                                                               "タイ材負担幅矢板枚数"};
-inline constexpr formats::SwitchDomain kTieKindDomain{1, 4, "タイ材種類"};
+inline constexpr formats::SwitchDomain kTieKindDomain{formats::kTieRodCode, formats::kTieRopeCode, "タイ材種類"};
 inline constexpr formats::SwitchDomain kTensionHandlingDomain{0, 1, "タイ材の引張り荷重の取り扱い"};
 inline constexpr formats::SwitchDomain kDistanceInputDomain{formats::kCheckBoxDomain.low, formats::kCheckBoxDomain.high,
                                                             "矢板間距離入力SW"};

@@ -400,7 +400,7 @@ void read_anchorage_report_header(ResultFile& file, HikaeSikHeader& h) {
   h.anchorage_type = formats::anchorage_type_of(
       file.within_range(type_code, formats::kFirstAnchorageType, formats::kLastAnchorageType, "控え工の種類"));
   file.within_range(h.corrosion_switch, 0, 1, "腐食SW");
-  file.within_range(h.tie_kind, kTieRod, kLastTieKind, "タイ材種類");
+  file.within_range(h.tie_kind, kTieRodCode, kTieRopeCode, "タイ材種類");
   file.within_range(h.tie_material, formats::kTieSteelDomain);
   file.within_range(h.apparent_seismic_method, formats::kApparentSeismicDomain);
 

@@ -455,14 +455,14 @@ private:
            r_.tie_steel_code = v.integer();
            r_.towing_computed = v.integer();
            r_.tie_steel_text = v.text();
-           if (auto fault = out_of_values(r_.tie_member_kind, kTieRod, kLastTieKind, "タイ材の種類")) return fault;
+           if (auto fault = out_of_values(r_.tie_member_kind, kTieRodCode, kTieRopeCode, "タイ材の種類")) return fault;
            return out_of_values(r_.towing_computed, 0, 1, "けん引時のフラグ");
          }},
         {"T_ELM",
          [this](std::string_view, RowValues& v) -> std::optional<RowFault> {
            if (auto fault = open_trial(r_.tie_trials, tie_sources_)) return fault;
            TieTrial& t = r_.tie_trials.back();
-           if (r_.tie_member_kind == kTieRod) {
+           if (r_.tie_member_kind == kTieRodCode) {
              t.diameter = v.real();
              t.area = v.real();
            } else {

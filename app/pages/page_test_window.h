@@ -14,6 +14,7 @@
 #include "app/ui/canvas.h"
 #include "app/ui/field_format.h"
 #include "app/ui/scripted_desktop.h"
+#include "formats/anchorage_types.h"
 #include "project/project_file.h"
 #include "project/section_catalogs.h"
 #include "tests/support/test_paths.h"
@@ -42,7 +43,7 @@ inline app::HroksTable shipped_wales() {
 
 inline app::TaiZaiTable shipped_ties() {
   app::TaiZaiTable table;
-  for (std::int16_t kind = app::kTieRod; kind <= app::kTieRope; ++kind) {
+  for (std::int16_t kind = formats::kTieRodCode; kind <= formats::kTieRopeCode; ++kind) {
     std::vector<std::string> lines;
     EXPECT_TRUE(app::LoadTaiZaiCatalog(kShippedData, kind, table, lines));
   }

@@ -40,7 +40,7 @@ using formats::kSeismicCase;
 using formats::kTowingCase;
 
 using formats::AnchorTrial;
-using formats::kTieRod;
+using formats::kTieRodCode;
 using namespace formats::trial_value;
 using formats::PileBearing;
 using formats::TieTrial;
@@ -415,7 +415,7 @@ private:
 
   void tie() {
     const TieTrial* t = last(s_.tie_trials);
-    const bool rod = s_.tie_member_kind == kTieRod;
+    const bool rod = s_.tie_member_kind == kTieRodCode;
     set("lblTitle", 7, rod ? "発生応力(N/mm2)" : "引張荷重(kN)");
     if (t == nullptr) return none_range("lblTai", 0, 10);
     const std::string steel{trimmed(s_.tie_steel_text)};

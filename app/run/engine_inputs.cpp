@@ -47,7 +47,9 @@ std::optional<std::string> check_count(std::string_view item, long long count, l
 std::optional<std::string> check_codes(const app::ProjectData& p) {
   if (auto m = check_code("震度の桁数", p.seismic_conditions.kh_digits, 2, 3, "2 または 3")) return m;
   if (auto m = check_code("残留水位の計算方法", p.basic_conditions.residual_water_method, 0, 2, "0 から 2")) return m;
-  if (auto m = check_code("タイ材種類", p.tie_and_wale.tie_kind, 0, app::kTieKindCount - 1, "0 から 3")) return m;
+  if (auto m =
+          check_code("タイ材種類", p.tie_and_wale.tie_kind, formats::kTieRodIndex, formats::kTieRopeIndex, "0 から 3"))
+    return m;
   if (app::anchorage_type_of(p.basic_conditions) == formats::kAnchorPile) {
     const auto& a = p.anchorage;
     if (auto m = check_code("控え矢板の計算方法", a.anchorage_embedment_method, 0, 2, "0 から 2")) return m;

@@ -813,7 +813,7 @@ TEST_F(ReadBackFolder, TheShippedSampleProjectIsReadBackWhole) {
   app::TaiZaiTable ties;
   app::HroksTable wales;
   std::vector<std::string> list;
-  for (std::int16_t kind = app::kTieRod; kind <= app::kTieRope; ++kind) {
+  for (std::int16_t kind = formats::kTieRodCode; kind <= formats::kTieRopeCode; ++kind) {
     ASSERT_TRUE(app::LoadTaiZaiCatalog(data, kind, ties, list));
   }
   ASSERT_TRUE(app::LoadHroksCatalog(data, wales));

@@ -120,7 +120,7 @@ inline app::ProjectData sample_project() {
   f.pipe_sheet_piles[2] = {1000.0, 14.0, 2, 99.0, 300000.0, 6000.0, 450.0};
 
   auto& t = p.tie_and_wale;
-  t.tie_kind = 0;
+  t.tie_kind = formats::kTieRodIndex;
   t.tie_material = 2;
   t.tie_load_width = 1.6;
   t.tie_load_width_piles = 4;

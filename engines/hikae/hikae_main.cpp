@@ -131,7 +131,7 @@ void anchorage_and_tie_length(hikae_tables& tables, const neire_results& neire, 
 void tie_members_and_wales(const hikae_input& in, const neire_results& neire, formats::OutputFile& sik) {
   formats::OutputFile trials(formats::kTaiharaTrlFileName, formats::MessageName::AsGiven);
   const TieLoads loads = tie_loads_of(in, neire.tie_reaction(kOrdinaryCase), neire.tie_reaction(kSeismicCase));
-  if (in.tie_kind == kTieRod) {
+  if (in.tie_kind == kTieRodCode) {
     tie_rod_design rod;
     rod.loads = loads;
     design_tie_rod(trials, rod, in);

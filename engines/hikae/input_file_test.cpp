@@ -89,7 +89,7 @@ TEST(CalHkeInput, GoldenSampleReadsBackWithItsLevelsAsDepthsBelowTheTie) {
   // Tie member and wales.
   EXPECT_DOUBLE_EQ(v.tie_spacing, 1.8);
   EXPECT_EQ(v.tie_spacing_piles, 3);
-  EXPECT_EQ(v.tie_kind, kTieRod);
+  EXPECT_EQ(v.tie_kind, kTieRodCode);
   EXPECT_EQ(v.tie_steel, 5);
   EXPECT_EQ(v.tie_life, 50);
   EXPECT_DOUBLE_EQ(v.tie_corrosion_rate, 0.02);

@@ -28,8 +28,6 @@ namespace {
 using formats::ResultFile;
 using report::allocate_record;
 
-constexpr int kTieRod = 1;
-
 void pile_anchorage_part(ResultFile& file, AncrepRun& run) {
   const pile_anchorage pile = read_pile_anchorage(file, run.header);
   write_pile_anchorage_chapters(run.job_header, run.header, pile, run.figure);
@@ -141,7 +139,7 @@ void distance_part(ResultFile& file, const AncrepRun& run) {
 
 void tie_member_part(ResultFile& file, const AncrepRun& run) {
   constexpr const char* kNoMemory = "(ERROR)-タイ材用のメモリーが確保できません.";
-  if (run.header.tie_kind == kTieRod) {
+  if (run.header.tie_kind == formats::kTieRodCode) {
     const auto rod = allocate_record<formats::TieRodSection>(kNoMemory);
     formats::read_tie_rod_section(file, *rod);
     write_tie_rod_chapter(run.job_header, run.header, *rod);

@@ -32,7 +32,7 @@ struct RunShape {
   int anchorage_method = 3;
   int case_count = 1;
   int towing_flag = 0;
-  int tie_kind = 1;
+  int tie_kind = formats::kTieRodCode;
 };
 
 template <std::size_t N>
@@ -245,7 +245,7 @@ inline std::string tie_member_section() {
 // The tie member and the two wales; only the anchorage-side wale is checked.
 inline Sections tie_and_wale_sections(const RunShape& s) {
   Sections sections;
-  if (s.tie_kind == 1) {
+  if (s.tie_kind == formats::kTieRodCode) {
     sections.push_back({"タイロッド", tie_rod_section()});
   } else {
     sections.push_back({"タイ材", tie_member_section()});

@@ -11,12 +11,12 @@
 #include <array>
 #include <string>
 
+#include "formats/anchorage_types.h"
 #include "project/project_data.h"
 
 namespace listing {
 
 inline constexpr int kArbitraryTables = 10;     // five pairs: normal case, seismic case
-inline constexpr int kTieKinds = 4;             // tie rod, tie bar, tie cable, tie rope
 inline constexpr int kSelectionListRows = 100;  // chosen tie members or wales
 
 // The indexes of the arbitrary earth-pressure tables; each normal-case table
@@ -108,8 +108,8 @@ struct design_conditions {
   int rowe_section = 0, kh_rounding = 0;
   // Chosen tie members of each kind and chosen wales: a count of -1 means
   // every row; otherwise that many catalog rows, counted from 0.
-  std::array<int, kTieKinds> tie_selection_count{};
-  std::array<std::array<int, kSelectionListRows>, kTieKinds> tie_selection{};
+  std::array<int, formats::kTieKindCount> tie_selection_count{};
+  std::array<std::array<int, kSelectionListRows>, formats::kTieKindCount> tie_selection{};
   int wale_selection_count = 0;
   std::array<int, kSelectionListRows> wale_selection{};
   int clay_active_formula = 0;

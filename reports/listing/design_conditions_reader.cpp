@@ -5,6 +5,7 @@
 
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
+#include "formats/anchorage_types.h"
 #include "formats/item_file.h"
 #include "formats/readers.h"
 #include "platform/text.h"
@@ -489,7 +490,7 @@ design_conditions conditions_of_project(const app::ProjectData& project,
   copy_pile_group(project.anchor_pile_group, dc);
   copy_corrosion(project.corrosion, dc);
   copy_soil_and_loads(project, dc);
-  for (int k = 0; k < kTieKinds; ++k) {
+  for (int k = 0; k < formats::kTieKindCount; ++k) {
     const app::TaiZaiKind& kind = ties.kinds[k];
     copy_selection_list([&kind](int i) { return kind.selected[i]; }, dc.tie_selection_count[k],
                         dc.tie_selection[k]);

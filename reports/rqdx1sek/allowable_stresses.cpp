@@ -124,8 +124,8 @@ void wale(StressRows& rows, const design_conditions& dc) {
 }
 
 void tie_member(StressRows& rows, const design_conditions& dc) {
-  if (dc.tie_kind >= 1 && dc.tie_kind <= 3) {
-    rows.wide_label(kTieLabels[dc.tie_kind - 1]);
+  if (dc.tie_kind >= formats::kTieBarIndex && dc.tie_kind <= formats::kTieRopeIndex) {
+    rows.wide_label(kTieLabels[dc.tie_kind - formats::kTieBarIndex]);
     return;
   }
   const int last = static_cast<int>(std::size(kTieRods)) - 1;

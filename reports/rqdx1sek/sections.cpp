@@ -13,7 +13,6 @@ namespace rqdx1sek {
 namespace {
 
 constexpr int kPort = 0;
-constexpr int kTieRod = 0;
 constexpr int kSandySoil = 0;
 constexpr double kGiven = 0.001;  // a value below this counts as not given
 constexpr int kFreeEarthSupport = 0;
@@ -68,7 +67,7 @@ void list_corrosion_port(WorkFile& out, const design_conditions& dc) {
   if (!pc_form(dc.wall_form) && (dc.wall_corrosion_sea >= kGiven || dc.wall_corrosion_land >= kGiven)) {
     list_wall_corrosion_port(out, dc);
   }
-  if (dc.tie_kind == kTieRod && dc.tie_corrosion_rate > 0) {
+  if (dc.tie_kind == formats::kTieRodIndex && dc.tie_corrosion_rate > 0) {
     both_faces_port(out, kTieCaption, dc.tie_corrosion_rate, dc.tie_service_life);
   }
   if (dc.front_wale_corrosion_rate > 0) {
@@ -90,7 +89,8 @@ void list_corrosion_river(WorkFile& out, const design_conditions& dc) {
                dc.wall_allowance_water);
     out.printf("                （陸側）                              %5.2lf  mm\n", dc.wall_allowance_land);
   }
-  if (dc.tie_kind == kTieRod && dc.tie_allowance > 0) both_faces_river(out, kTieCaption, dc.tie_allowance);
+  if (dc.tie_kind == formats::kTieRodIndex && dc.tie_allowance > 0)
+    both_faces_river(out, kTieCaption, dc.tie_allowance);
   if (dc.front_wale_allowance > 0) both_faces_river(out, kFrontWaleCaption, dc.front_wale_allowance);
   if (dc.anchor_wale_allowance > 0) both_faces_river(out, kAnchorWaleCaption, dc.anchor_wale_allowance);
   if (const char* caption = anchorage_corrosion_caption(dc, dc.anchor_allowance)) {

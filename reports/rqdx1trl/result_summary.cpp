@@ -146,7 +146,7 @@ void front_wall(ChapterFile& chapter, const TrialResults& r) {
 
 void tie_member(ChapterFile& chapter, const TrialResults& r) {
   const TieTrial* last = last_trial(r.tie_trials);
-  const bool rod = r.tie_member_kind == kTieRod;
+  const bool rod = r.tie_member_kind == kTieRodCode;
   const auto cases = member_cases(r);
   block_head(chapter, kResultBlock);
   const std::string& material = r.tie_steel_text;

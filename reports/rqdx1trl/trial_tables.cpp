@@ -112,7 +112,7 @@ double rod_limit(const TrialResults& r, const TieTrial& trial, int j) {
 }
 
 void tie_member(ChapterFile& chapter, const TrialResults& r) {
-  const bool rod = r.tie_member_kind == kTieRod;
+  const bool rod = r.tie_member_kind == kTieRodCode;
   table_title(chapter, "＜タイ材計算トライアル結果表＞");
   chapter.place(Placement::Code0, kTableLine);
   chapter.field(kTitleField, (rod ? "タイロッド:" : "") + r.tie_steel_text);

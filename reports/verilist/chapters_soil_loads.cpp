@@ -2,6 +2,7 @@
 // earth pressures and the other external loads.
 #include <algorithm>
 
+#include "formats/anchorage_types.h"
 #include "reports/listing/derived_values.h"
 #include "reports/verilist/chapters.h"
 
@@ -11,7 +12,6 @@ namespace {
 
 constexpr int kPort = 0;
 constexpr int kPickedSteel = 2;
-constexpr int kTieRod = 0;
 constexpr double kNoForce = 0.01;
 constexpr int kSandySoil = 0;
 constexpr int kCohesiveSoil = 1;
@@ -48,7 +48,7 @@ void port_corrosion(WorkFile& out, const design_conditions& dc) {
     }
     if (dc.wall_form == kPickedSteel) reduction_rate(out, dc.wall_reduction_rate);
   }
-  if (dc.tie_kind == kTieRod) {
+  if (dc.tie_kind == formats::kTieRodIndex) {
     out.text(" ◎ タイロッド\n");
     rate_and_life(out, dc.tie_corrosion_rate, dc.tie_service_life);
   }
@@ -70,7 +70,7 @@ void river_corrosion(WorkFile& out, const design_conditions& dc) {
     out.printf("  ◇ 腐食しろ(mm) [陸側]      %16.1lf\n", dc.wall_allowance_land);
     if (dc.wall_form == kPickedSteel) reduction_rate(out, dc.wall_reduction_rate);
   }
-  if (dc.tie_kind == kTieRod) {
+  if (dc.tie_kind == formats::kTieRodIndex) {
     out.text(" ◎ タイロッド\n");
     allowance(out, dc.tie_allowance);
   }

@@ -1,9 +1,10 @@
 // Chapters of the front wall, the sections chosen one by one, the tie members
 // and the wales.
+#include "formats/anchorage_types.h"
 #include "reports/listing/line_layout.h"
 #include "reports/verilist/chapters.h"
-#include "reports/verilist/section_tables.h"
 #include "reports/verilist/member_catalogs.h"
+#include "reports/verilist/section_tables.h"
 
 namespace verilist {
 
@@ -17,7 +18,6 @@ constexpr int kRowe = 2;
 constexpr int kPickedSteel = 2;
 constexpr int kPipeSheetPiles = 3;
 constexpr int kPickedPc = 6;
-constexpr int kTieRod = 0;
 
 // Steel front walls (forms 0 to 3) have a grade and allowable stresses.
 bool steel_wall(int form) { return form >= 0 && form <= kPipeSheetPiles; }
@@ -78,7 +78,7 @@ void pipe_sheet_piles(WorkFile& out, const design_conditions& dc) {
 }
 
 const char* tie_kind_word(const design_conditions& dc) {
-  if (dc.tie_kind == kTieRod) {
+  if (dc.tie_kind == formats::kTieRodIndex) {
     return word_for(dc.tie_rod_grade,
                     {"タイロッド(SS400)", "タイロッド(SS490)", "タイロッド(高張力鋼490)",
                      "タイロッド(高張力鋼590)", "タイロッド(高張力鋼690)", "タイロッド(高張力鋼740)"});
@@ -121,8 +121,9 @@ void tension_rules(WorkFile& out, const design_conditions& dc) {
 }
 
 void tie_selection(WorkFile& out, const design_conditions& dc) {
-  const int kind = dc.tie_kind >= 0 && dc.tie_kind < listing::kTieKinds ? dc.tie_kind
-                                                                          : listing::kTieKinds - 1;
+  const int kind = dc.tie_kind >= formats::kTieRodIndex && dc.tie_kind < formats::kTieKindCount
+                       ? dc.tie_kind
+                       : formats::kTieRopeIndex;
   const int count = dc.tie_selection_count[kind];
   if (count < 0) {
     out.text(" ◎ タイ材選択                全選択\n");
@@ -240,7 +241,7 @@ int list_chosen_wall_sections(WorkFile& out, const design_conditions& dc) {
 int list_tie_conditions(WorkFile& out, const design_conditions& dc) {
   out.text("@-8\n【タイ材条件】\n\n");
   out.printf(" ◎ タイ材の種類              %s\n", tie_kind_word(dc));
-  if (dc.tie_kind == kTieRod) {
+  if (dc.tie_kind == formats::kTieRodIndex) {
     tie_rod_stresses(out, dc);
   } else {
     tension_rules(out, dc);

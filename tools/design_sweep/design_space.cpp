@@ -381,7 +381,7 @@ struct Base {
 
 app::FileResult read_sample(const fs::path& program_folder, const char* file, Base& base) {
   std::vector<std::string> lines;
-  for (std::int16_t kind = app::kTieRod; kind <= app::kTieRope; ++kind) {
+  for (std::int16_t kind = formats::kTieRodCode; kind <= formats::kTieRopeCode; ++kind) {
     if (app::FileResult r = app::LoadTaiZaiCatalog(program_folder, kind, base.ties, lines); !r) return r;
   }
   if (app::FileResult r = app::LoadHroksCatalog(program_folder, base.wales); !r) return r;

@@ -20,7 +20,6 @@ constexpr std::int16_t kUTypeSheetPile = 0;
 constexpr std::int16_t kSteelFromLists = 2;
 constexpr std::int16_t kWideUType = 2;
 constexpr std::int16_t kAfterCorrosion = 1;
-constexpr std::int16_t kTieRodKind = 0;
 constexpr std::int16_t kHighTensile690 = 4;
 constexpr std::int16_t kWidthGiven = 0;
 constexpr std::int16_t kOrdinary = 0;
@@ -95,7 +94,7 @@ void set_standard_choices(ProjectData& project) {
   for (std::size_t r = 0; r + 1 < front.pipe_sheet_piles.size(); ++r) front.pipe_sheet_piles[r].joint_code = 1;
 
   TieAndWale& tie = project.tie_and_wale;
-  tie.tie_kind = kTieRodKind;
+  tie.tie_kind = formats::kTieRodIndex;
   tie.tie_material = kHighTensile690;
   tie.tie_load_width_mode = kWidthGiven;
   tie.tie_load_width = 1.8;
@@ -336,9 +335,9 @@ namespace {
 // from the catalogs in `folder`.
 FileResult choose_sample_members(const std::filesystem::path& folder, TaiZaiTable& ties, HroksTable& wales) {
   std::vector<std::string> unused_list;
-  if (FileResult result = LoadTaiZaiCatalog(folder, kTieRod, ties, unused_list); !result) return result;
+  if (FileResult result = LoadTaiZaiCatalog(folder, formats::kTieRodCode, ties, unused_list); !result) return result;
   if (FileResult result = LoadHroksCatalog(folder, wales); !result) return result;
-  TaiZaiKind& rods = ties.kinds[kTieRod - 1];
+  TaiZaiKind& rods = ties.kinds[formats::kTieRodIndex];
   for (int row = 1; row <= rods.row_count; ++row) {
     const std::string& name = rods.member_name[static_cast<std::size_t>(row)];
     if (name.find("φ48 ") != std::string::npos) rods.selected[static_cast<std::size_t>(row)] = 1;
