@@ -5,10 +5,22 @@
 
 namespace formats {
 
-// Anchorage types ("$控え工形式").
-inline constexpr int kAnchorPile = 0;  // an anchor sheet pile or a vertical pile
-inline constexpr int kAnchorPlate = 1;
-inline constexpr int kAnchorPileGroup = 2;  // coupled piles: a push-in and a pull-out pile
+// Anchorage types ("$控え工形式"), numbered as the files number them. Switches
+// on the type list every type and no default, so that the compiler names each
+// place a new type must be handled.
+enum class AnchorageType : int {
+  kAnchorPile = 0,  // an anchor sheet pile or a vertical pile
+  kAnchorPlate = 1,
+  kAnchorPileGroup = 2,  // coupled piles: a push-in and a pull-out pile
+};
+using enum AnchorageType;
+inline constexpr int kFirstAnchorageType = static_cast<int>(kAnchorPile);
+inline constexpr int kLastAnchorageType = static_cast<int>(kAnchorPileGroup);
+
+// The number a file carries for a type.
+constexpr int anchorage_code(AnchorageType type) { return static_cast<int>(type); }
+// The type of a number a reader has checked against the range above.
+constexpr AnchorageType anchorage_type_of(int code) { return static_cast<AnchorageType>(code); }
 
 // Member kinds ("$矢板の指定方法", "$控え矢板の指定方法"): how the candidate
 // sections of a front wall or an anchor sheet pile / pile are chosen.
@@ -23,6 +35,22 @@ enum MemberKind : int {
   kHPiles = 8,          // H piles of the input (anchorage engine)
   kPipePiles = 9,       // steel pipe piles of the input (anchorage engine)
 };
+
+// Tie member kinds: tie rod, tie bar, tie cable, tie rope. The project and
+// the tie page hold a kind by its index among the page's options, counted from
+// 0; CAL_HKE.DAT ("$タイ材種類"), HIKAE.SIK, the trial files and the catalog
+// loader carry its code, counted from 1.
+inline constexpr int kTieRodIndex = 0;
+inline constexpr int kTieBarIndex = 1;
+inline constexpr int kTieCableIndex = 2;
+inline constexpr int kTieRopeIndex = 3;
+inline constexpr int kTieKindCount = 4;
+// The code of the kind at `index`.
+constexpr int tie_kind_code(int index) { return index + 1; }
+inline constexpr int kTieRodCode = tie_kind_code(kTieRodIndex);
+inline constexpr int kTieBarCode = tie_kind_code(kTieBarIndex);
+inline constexpr int kTieCableCode = tie_kind_code(kTieCableIndex);
+inline constexpr int kTieRopeCode = tie_kind_code(kTieRopeIndex);
 
 // Section kinds of a tried or decided section, of the front wall or of an
 // anchor sheet pile / pile: a steel sheet pile, a steel pipe (sheet pile or

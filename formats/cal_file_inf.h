@@ -51,8 +51,9 @@ struct JobHeaderRead {
 
 // The same for a batch program: a damaged line ends the program with the
 // error box naming the file and the line. Returns 1 when the file cannot be
-// opened (the header is then empty and zero), else 0.
-[[nodiscard]] int read_job_header(JobHeader& header);
+// opened (the header is then empty and zero, which a program may go on with),
+// else 0.
+int read_job_header(JobHeader& header);
 
 // Writes CAL_FILE.INF in `folder` as the main program does before a run: the
 // name and the title, cut at a character boundary to what the header keeps,

@@ -3,6 +3,7 @@
 #include <limits>
 #include <string>
 
+#include "formats/anchorage_types.h"
 #include "formats/engine_input_text.h"
 #include "formats/readers.h"
 #include "formats/switch_domains.h"
@@ -26,7 +27,7 @@ inline constexpr int kMostStoredInteger = std::numeric_limits<std::int16_t>::max
 
 inline constexpr formats::SwitchDomain kProgramModeDomain{1, 2, "プログラムモード"};
 inline constexpr formats::SwitchDomain kDesignStandardDomain{1, 2, "設計基準"};
-inline constexpr formats::SwitchDomain kAnchorageTypeDomain{formats::kAnchorPile, formats::kAnchorPileGroup,
+inline constexpr formats::SwitchDomain kAnchorageTypeDomain{formats::kFirstAnchorageType, formats::kLastAnchorageType,
                                                             "控え工形式"};
 inline constexpr formats::SwitchDomain kDisplacementDomain{formats::kCheckBoxDomain.low, formats::kCheckBoxDomain.high,
                                                            "許容変位量SW"};
@@ -35,7 +36,7 @@ inline constexpr formats::SwitchDomain kEmbedmentMethodDomain{1, 2, "矢板計�
 inline constexpr formats::SwitchDomain kTieSpacingFlagDomain{0, 1, "タイ材負担幅ﾌﾗｸﾞ"};
 inline constexpr formats::SwitchDomain kTieSpacingPilesDomain{kLeastStoredInteger, kMostStoredInteger,
                                                               "タイ材負担幅矢板枚数"};
-inline constexpr formats::SwitchDomain kTieKindDomain{1, 4, "タイ材種類"};
+inline constexpr formats::SwitchDomain kTieKindDomain{formats::kTieRodCode, formats::kTieRopeCode, "タイ材種類"};
 inline constexpr formats::SwitchDomain kTensionHandlingDomain{0, 1, "タイ材の引張り荷重の取り扱い"};
 inline constexpr formats::SwitchDomain kDistanceInputDomain{formats::kCheckBoxDomain.low, formats::kCheckBoxDomain.high,
                                                             "矢板間距離入力SW"};
@@ -93,7 +94,7 @@ void read_switches(ValueReader& in, CalHkeValues& v) {
   v.towing_force = in.real(formats::kForceDomain);
   v.towing_tie_count = in.within_range(formats::kTowingTieCountDomain);
   v.arbitrary_flag = in.within_range(formats::kArbitraryPressureDomain);
-  v.anchorage_type = in.within_range(kAnchorageTypeDomain);
+  v.anchorage_type = formats::anchorage_type_of(in.within_range(kAnchorageTypeDomain));
   v.displacement_switch = in.within_range(kDisplacementDomain);
   v.corrosion_switch = in.within_range(kCorrosionDomain);
   v.embedment_method = in.within_range(kEmbedmentMethodDomain);
@@ -152,7 +153,7 @@ void read_tie_member(ValueReader& in, CalHke& file) {
   v.tie_angle_plan = in.real(formats::kSlopeAngleDomain);
   v.tie_kind = in.within_range(kTieKindDomain);
   v.tie_steel = in.within_range(formats::kTieSteelDomain);
-  v.tie_life = in.within_range(0, formats::kMostServiceYears, "タイ材耐用年数");
+  v.tie_life = in.within_range(formats::service_years_domain("タイ材耐用年数"));
   v.tie_corrosion_rate = in.real(formats::kCorrosionRateDomain);
   v.tie_corrosion_allowance = in.real(formats::kCorrosionLossDomain);
   for (int diameter_class = 0; diameter_class < 2; ++diameter_class) {
@@ -169,7 +170,7 @@ void read_wales(ValueReader& in, CalHke& file) {
   CalHkeValues& v = file.values;
   for (int& present : v.wale_present) present = in.within_range(kWalePresentDomain);
   for (int side = 0; side < 2; ++side) {
-    v.wale_life[side] = in.within_range(0, formats::kMostServiceYears, "腹おこし耐用年数");
+    v.wale_life[side] = in.within_range(formats::service_years_domain("腹おこし耐用年数"));
     v.wale_corrosion_rate[side] = in.real(formats::kCorrosionRateDomain);
     v.wale_corrosion_allowance[side] = in.real(formats::kCorrosionLossDomain);
   }
@@ -203,7 +204,7 @@ void read_anchor_pile(ValueReader& in, CalHkeValues& v) {
   v.ground_effective_width = in.real(formats::kLengthDomain);
   v.anchor_effective_width = in.real(formats::kLengthDomain);
   read_ground_constants(in, v);
-  v.anchor_life = in.within_range(0, formats::kMostServiceYears, "控え矢板耐用年数");
+  v.anchor_life = in.within_range(formats::service_years_domain("控え矢板耐用年数"));
   v.anchor_corrosion_rate = in.real(formats::kCorrosionRateDomain);
   v.anchor_corrosion_allowance = in.real(formats::kCorrosionLossDomain);
   v.reduction_rate = in.real(formats::kReductionPercentDomain);
@@ -386,7 +387,7 @@ void write_design_switches(EngineLines& out, const CalHkeValues& v) {
   out.fixed(v.towing_force, 3, "$けん引力");
   out.integer(v.towing_tie_count, "$分担本数");
   out.integer(v.arbitrary_flag, "$任意土圧入力フラグ");
-  out.integer(v.anchorage_type, "$控え工形式");
+  out.integer(formats::anchorage_code(v.anchorage_type), "$控え工形式");
   out.integer(v.displacement_switch, "$許容変位量SW");
   out.integer(v.corrosion_switch, "$腐食SW");
   out.integer(v.embedment_method, "$矢板計算SW");

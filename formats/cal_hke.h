@@ -110,7 +110,7 @@ struct CalHkeValues {
   double towing_force = 0;   // kN on one bollard
   int towing_tie_count = 0;  // tie members sharing the towing force
   int arbitrary_flag = 0;
-  int anchorage_type = 0;  // formats::kAnchorPile, kAnchorPlate, kAnchorPileGroup
+  formats::AnchorageType anchorage_type = formats::kAnchorPile;
   int displacement_switch = 0;
   int corrosion_switch = 0;
   int embedment_method = 0;  // 1 free earth support, 2 deflection curve

@@ -51,14 +51,14 @@ void read_levels_and_section(formats::ValueReader& in, CalNir& s) {
 }
 
 void read_corrosion_and_rowe(formats::ValueReader& in, CalNir& s) {
-  s.service_life = in.within_range(0, formats::kMostServiceYears, "前面矢板耐用年数");
+  s.service_life = in.within_range(formats::service_years_domain("前面矢板耐用年数"));
   for (double& rate : s.corrosion_rate) rate = in.real(formats::kCorrosionRateDomain);
   for (double& given : s.given_allowance) given = in.real(formats::kCorrosionLossDomain);
   s.protection_switch = in.within_range(0, 1, "電気防食SW");
   s.protection_rate = in.real();
   // The rate of a wall without protection is left as the page holds it.
   if (s.protection_switch == 1) in.check_domain(s.protection_rate, formats::kProtectionRateDomain);
-  s.protection_years = in.within_range(0, formats::kMostServiceYears, "電気防食耐用年数");
+  s.protection_years = in.within_range(formats::service_years_domain("電気防食耐用年数"));
   s.reduction_rate = in.real(formats::kReductionPercentDomain);
   s.significant_digits = in.digits("有効桁数");
   s.rowe_k = in.real(formats::kGroundConstantDomain);

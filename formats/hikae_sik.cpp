@@ -54,7 +54,7 @@ constexpr SwitchDomain kTipCodeDomain{0, 6, "先端処理方法"};
 constexpr SwitchDomain kSecondSectionDomain{0, 1, "第二断面フラグ"};
 constexpr SwitchDomain kEntryNumberDomain{1, kGroupPiles, "負の周面摩擦の杭番号"};
 constexpr SwitchDomain kNegativeFrictionSwitchDomain{0, 1, "負の周面摩擦の検討SW"};
-constexpr SwitchDomain kServiceYearsDomain{0, formats::kMostServiceYears, "耐用年数"};
+constexpr SwitchDomain kServiceYearsDomain = formats::service_years_domain("耐用年数");
 
 template <typename T, std::size_t N>
 void read_values(ResultLine& line, T (&values)[N]) {
@@ -387,7 +387,7 @@ void read_anchorage_report_header(ResultFile& file, HikaeSikHeader& h) {
   h.case_count = l1.integer();
   h.towing_flag = l1.integer();
   h.arbitrary_pressure_flag = l1.integer();
-  h.anchorage_type = l1.integer();
+  const int type_code = l1.integer();
   h.corrosion_switch = l1.integer();
   h.tie_kind = l1.integer();
   h.tie_material = l1.integer();
@@ -397,9 +397,10 @@ void read_anchorage_report_header(ResultFile& file, HikaeSikHeader& h) {
   file.within_range(h.case_count, formats::kAnchorageCaseDomain);
   file.within_range(h.towing_flag, formats::kTowingFlagDomain);
   file.within_range(h.arbitrary_pressure_flag, formats::kArbitraryPressureDomain);
-  file.within_range(h.anchorage_type, formats::kAnchorPile, formats::kAnchorPileGroup, "控え工の種類");
+  h.anchorage_type = formats::anchorage_type_of(
+      file.within_range(type_code, formats::kFirstAnchorageType, formats::kLastAnchorageType, "控え工の種類"));
   file.within_range(h.corrosion_switch, 0, 1, "腐食SW");
-  file.within_range(h.tie_kind, kTieRod, kLastTieKind, "タイ材種類");
+  file.within_range(h.tie_kind, kTieRodCode, kTieRopeCode, "タイ材種類");
   file.within_range(h.tie_material, formats::kTieSteelDomain);
   file.within_range(h.apparent_seismic_method, formats::kApparentSeismicDomain);
 
@@ -946,7 +947,8 @@ void read_negative_friction(ResultFile& file, NegativeFrictionSection& r) {
 
 void write_header(std::FILE* f, const HikaeSikHeader& h) {
   write_numbers(f, h.cal_mode, h.rounding_switch, h.case_count, h.towing_flag, h.arbitrary_pressure_flag,
-                h.anchorage_type, h.corrosion_switch, h.tie_kind, h.tie_material, h.apparent_seismic_method);
+                formats::anchorage_code(h.anchorage_type), h.corrosion_switch, h.tie_kind, h.tie_material,
+                h.apparent_seismic_method);
   write_numbers(f, h.seismic_clay_formula, h.seismic_clay_method, h.rwl_seismic_handling, h.clay_active_method,
                 h.negative_root_method, h.seismic_passive_angle_method, h.seismic_clay_compare_upper,
                 h.seismic_clay_compare_lower);

@@ -44,7 +44,7 @@ struct HikaeSikHeader {
   int case_count;
   int towing_flag;
   int arbitrary_pressure_flag;
-  int anchorage_type;
+  formats::AnchorageType anchorage_type;
   int corrosion_switch;
   int tie_kind;
   int tie_material;

@@ -239,7 +239,7 @@ void read_neire_sik_header(ResultFile& file, NeireSikHeader& h) {
   h.cathodic_rate = l3.drawn();
   h.cathodic_years = l3.integer();
   file.within_range(h.cathodic_switch, 0, 1, "電気防食SW");
-  file.within_range(h.cathodic_years, 0, formats::kMostServiceYears, "電気防食耐用年数");
+  file.within_range(h.cathodic_years, formats::service_years_domain("電気防食耐用年数"));
 
   ResultLine l4 = file.line();
   h.rowe_switch = file.within_range(l4.integer(), 0, 1, "ロウの方法で照査するSW");
@@ -446,7 +446,7 @@ void read_section_properties(ResultFile& file, SectionCheckRecord& r) {
   ResultLine l5 = file.line();
   r.corrosion_rate[0] = l5.drawn();
   r.corrosion_rate[1] = l5.drawn();
-  r.service_life = file.within_range(l5.integer(), 0, formats::kMostServiceYears, "耐用年数");
+  r.service_life = file.within_range(l5.integer(), formats::service_years_domain("耐用年数"));
   r.swapped[0] = file.within_range(l5.integer(), 0, 1, "腐食速度の入れ替え");
   r.swapped[1] = file.within_range(l5.integer(), 0, 1, "腐食速度の入れ替え");
   for (double& allowance : r.allowances) allowance = l5.real(formats::kCorrosionLossDomain);

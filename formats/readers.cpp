@@ -213,10 +213,6 @@ std::string_view name_of_line(std::string_view line) {
   return start == std::string_view::npos ? std::string_view() : line.substr(start);
 }
 
-bool token_is_prefix(std::string_view text, std::string_view other) {
-  return other.substr(0, text.size()) == text;
-}
-
 std::string next_token(std::string& line) {
   std::string_view rest = line;
   std::string token(cut_token(rest));

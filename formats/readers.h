@@ -63,9 +63,6 @@ private:
 std::string name_line(std::string_view name);
 std::string_view name_of_line(std::string_view line);
 
-// True when `text` is a prefix of (or equal to) `other`.
-bool token_is_prefix(std::string_view text, std::string_view other);
-
 // The most decimal places or significant digits a value read from a file may
 // ask for: a double holds no more, and a printf precision beyond it only
 // pads with zeros (or, from a damaged file, asks for gigabytes).

@@ -399,8 +399,10 @@ private:
     return {
         {"HKESW",
          [this](std::string_view, RowValues& v) {
-           r_.anchorage_kind = v.integer();
-           return out_of_values(r_.anchorage_kind, formats::kAnchorPile, formats::kAnchorPileGroup, "控え工の種類");
+           const int code = v.integer();
+           auto fault = out_of_values(code, formats::kFirstAnchorageType, formats::kLastAnchorageType, "控え工の種類");
+           if (!fault) r_.anchorage_kind = formats::anchorage_type_of(code);
+           return fault;
          }},
         {"T_LEN", storing([this](std::string_view, RowValues& v) { v.reals(r_.tie_lengths); })},
         {"HDNMN",
@@ -453,14 +455,14 @@ private:
            r_.tie_steel_code = v.integer();
            r_.towing_computed = v.integer();
            r_.tie_steel_text = v.text();
-           if (auto fault = out_of_values(r_.tie_member_kind, kTieRod, kLastTieKind, "タイ材の種類")) return fault;
+           if (auto fault = out_of_values(r_.tie_member_kind, kTieRodCode, kTieRopeCode, "タイ材の種類")) return fault;
            return out_of_values(r_.towing_computed, 0, 1, "けん引時のフラグ");
          }},
         {"T_ELM",
          [this](std::string_view, RowValues& v) -> std::optional<RowFault> {
            if (auto fault = open_trial(r_.tie_trials, tie_sources_)) return fault;
            TieTrial& t = r_.tie_trials.back();
-           if (r_.tie_member_kind == kTieRod) {
+           if (r_.tie_member_kind == kTieRodCode) {
              t.diameter = v.real();
              t.area = v.real();
            } else {
@@ -623,7 +625,9 @@ int suffix(int load_case) { return load_case + 1; }
 
 }  // namespace
 
-void write_hkesw(std::FILE* trl, int anchorage_type) { std::fprintf(trl, "HKESW,%d\n", anchorage_type); }
+void write_hkesw(std::FILE* trl, AnchorageType anchorage_type) {
+  std::fprintf(trl, "HKESW,%d\n", anchorage_code(anchorage_type));
+}
 
 void write_httrl(std::FILE* trl, int value) { std::fprintf(trl, "HTTRL,%d\n", value); }
 

@@ -42,8 +42,6 @@ inline constexpr int kMaxTrials = 30;  // of one member, as the trial-results re
 inline constexpr int kWaleSides = 2;   // 0 front-wall side, 1 anchorage side
 inline constexpr std::size_t kTrialTextBytes = 64;
 
-inline constexpr int kTieRod = 1;
-inline constexpr int kLastTieKind = 4;   // tie rod, tie bar, cable, rope
 inline constexpr int kCoupledPiles = 2;  // the piles of a pile group: push-in and pull-out pile
 
 // The values of one case of a trial, by their place in its case row.
@@ -136,7 +134,7 @@ struct TrialResults {
   std::array<double, 3> wall_depths{};  // embedment: ordinary, seismic, the value printed once
   std::array<SafetyFactorCheck, formats::kWallCaseCount> wall_safety{};  // per case
 
-  int tie_member_kind = 0;  // kTieRod, or a tie member named by its catalog
+  int tie_member_kind = 0;  // kTieRodCode, or a tie member named by its catalog
   int tie_steel_code = 0;   // 1 SS400, 2 SS490, higher codes the high-tensile steels
   std::string tie_steel_text;
   std::vector<TieTrial> tie_trials;
@@ -144,7 +142,7 @@ struct TrialResults {
 
   std::array<WaleSide, kWaleSides> wale_sides{};
 
-  int anchorage_kind = 0;  // formats::kAnchorPile, kAnchorPlate, kAnchorPileGroup
+  formats::AnchorageType anchorage_kind = formats::kAnchorPile;
   int displacement_checked = 0;
   std::vector<AnchorTrial> anchor_trials;  // coupled piles: push-in pile, pull-out pile
   std::array<double, 4> anchor_depths{};
@@ -225,7 +223,7 @@ void write_zneir(std::FILE* trl, double ordinary, double seismic, double tip_lev
 
 // --- HIKAE.TRL ---
 
-void write_hkesw(std::FILE* trl, int anchorage_type);
+void write_hkesw(std::FILE* trl, AnchorageType anchorage_type);
 void write_httrl(std::FILE* trl, int value);
 // A tried anchor-pile section: section kind, corroded and reduced Z (cm3), name.
 void write_hdnmn_anchor_pile(std::FILE* trl, int section_kind, double section_modulus, std::string_view name);

@@ -47,7 +47,7 @@ TEST(TrialLines, HikaeTrlLinesFollowTheirFormats) {
   ScratchFolder folder;
   {
     formats::OutputFile trl("HIKAE.TRL");
-    write_hkesw(trl.get(), 0);
+    write_hkesw(trl.get(), formats::kAnchorPile);
     write_httrl(trl.get(), 1);
     write_hdnmn_anchor_pile(trl.get(), 3, 1340.6, "SP-III");
     write_hsgm(trl.get(), kOrdinaryCase, {512.34567, 150.26, 180.0, 2.5, 5.0}, false);

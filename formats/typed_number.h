@@ -24,7 +24,8 @@ std::string with_half_width_number_chars(std::string_view text);
 double val(std::string_view text);
 
 // The number that the whole text forms (surrounding blanks allowed), or
-// nullopt when the text is anything else.
+// nullopt when the text is anything else. The number is finite: one too large
+// for a double reads as the largest double.
 std::optional<double> parse_number(std::string_view text);
 
 // Whether a typed text holds no more than blanks (half-width or full-width):

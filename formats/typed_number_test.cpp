@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 namespace formats {
 namespace {
 
@@ -29,6 +32,20 @@ TEST(ParseNumber, AcceptsOnlyAWholeNumber) {
   EXPECT_FALSE(parse_number(""));
   EXPECT_FALSE(parse_number("3x"));
   EXPECT_FALSE(parse_number("1 2"));
+}
+
+// A reader may compare what parse_number gives without a check of its own:
+// a number too large for a double reads as the largest one, and the words a
+// C library reads as infinity or NaN are no number.
+TEST(ParseNumber, GivesOnlyFiniteNumbers) {
+  const std::string many_digits(400, '9');
+  for (const std::string& typed : {std::string("1e999"), std::string("-1D999"), many_digits, std::string("1e-999")}) {
+    const auto number = parse_number(typed);
+    ASSERT_TRUE(number) << typed;
+    EXPECT_TRUE(std::isfinite(*number)) << typed;
+  }
+  for (const char* typed : {"inf", "-inf", "nan", "infinity", "1e", "0x1p3"})
+    EXPECT_FALSE(parse_number(typed)) << typed;
 }
 
 TEST(TypedNumber, FullWidthDigitsPointMinusAndBlanksReadAsTheirHalfWidthForms) {

@@ -11,6 +11,8 @@
 
 #include <string>
 
+#include "formats/switch_domains.h"
+
 namespace formats {
 
 // Whether a bound belongs to its domain.
@@ -161,10 +163,20 @@ inline constexpr ValueDomain kCorrosionRateDomain{0, Bound::Closed, 10, Bound::C
 // chapters print it in three columns, and no structure lasts longer.
 inline constexpr int kMostServiceYears = 999;
 inline constexpr ValueDomain kServiceLifeDomain{0, Bound::Closed, kMostServiceYears, Bound::Closed, "耐用年数"};
+// The same domain for a life a file carries in whole years, named `what`.
+constexpr SwitchDomain service_years_domain(const char* what) {
+  return {static_cast<int>(kServiceLifeDomain.low), static_cast<int>(kServiceLifeDomain.high), what};
+}
 
 // The share of the corrosion that cathodic protection stops, 0 to 1 (the
 // corrosion goes on at 1 - rate while it works).
 inline constexpr ValueDomain kProtectionRateDomain{0, Bound::Closed, 1, Bound::Closed, "電気防食率"};
+// The years of full-rate corrosion a face suffers over a service life of
+// `life` years of which cathodic protection works `protection_years`,
+// stopping `rate` of the corrosion while it works.
+constexpr double corroding_years(int life, int protection_years, double rate) {
+  return (life - protection_years) + (1.0 - rate) * protection_years;
+}
 
 // A steel pipe's wall leaves a bore: twice its thickness stays below its
 // outer diameter.

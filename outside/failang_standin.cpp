@@ -1,6 +1,5 @@
 #include "outside/failang_standin.h"
 
-#include <cmath>
 #include <cstdio>
 #include <sstream>
 
@@ -40,7 +39,7 @@ std::string angle_text(double angle) {
 // read as the main window reads a typed number.
 std::optional<double> angle_of(const std::string& word) {
   const auto angle = formats::parse_number(word);
-  if (!angle || !std::isfinite(*angle) || *angle <= 0 || *angle >= 90) return std::nullopt;
+  if (!angle || *angle <= 0 || *angle >= 90) return std::nullopt;
   return angle;
 }
 

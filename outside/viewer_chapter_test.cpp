@@ -7,7 +7,7 @@
 #include <ostream>
 
 #include "outside/viewer_chapter.h"
-#include "outside/viewer_markup.h"
+#include "formats/text_markup.h"
 #include "outside/viewer_template.h"
 #include "platform/text.h"
 
@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 using ::testing::Pair;
 using viewer::ElementKind;
-using viewer::Shift;
+using formats::Shift;
 
 TEST(ViewerChapterTest, ReadsTitleStampAndEveryKindOfLine) {
   const auto chapter = viewer::parse_chapter(
@@ -92,7 +92,7 @@ struct MarkupCase {
   const char* label;
   const char* text;
   bool figure;
-  std::vector<viewer::Segment> segments;
+  std::vector<formats::Segment> segments;
   int columns;
 };
 
@@ -103,13 +103,13 @@ class ViewerMarkupTest : public ::testing::TestWithParam<MarkupCase> {};
 
 TEST_P(ViewerMarkupTest, SplitsIntoScriptsThatTakeTheirVisibleColumns) {
   const auto& c = GetParam();
-  const auto segments = c.figure ? viewer::split_figure_markup(c.text) : viewer::split_chapter_markup(c.text);
+  const auto segments = c.figure ? formats::split_figure_markup(c.text) : formats::split_chapter_markup(c.text);
   ASSERT_EQ(segments.size(), c.segments.size()) << c.text;
   for (std::size_t i = 0; i < segments.size(); ++i) {
     EXPECT_EQ(segments[i].text, c.segments[i].text) << c.text;
     EXPECT_EQ(segments[i].shift, c.segments[i].shift) << c.text;
   }
-  EXPECT_EQ(viewer::display_columns(segments), c.columns) << c.text;
+  EXPECT_EQ(formats::display_columns(segments), c.columns) << c.text;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -6,7 +6,7 @@
 #include <numbers>
 #include <sstream>
 
-#include "outside/viewer_markup.h"
+#include "formats/text_markup.h"
 #include "platform/text.h"
 
 namespace viewer {
@@ -112,7 +112,7 @@ void include(Extent& extent, double x, double y, bool& first) {
 }
 
 void include_text(Extent& extent, const TextRecord& text, bool& first) {
-  const double length = display_columns(split_figure_markup(text.text)) * text.width / 2.0;
+  const double length = formats::display_columns(formats::split_figure_markup(text.text)) * text.width / 2.0;
   const double radians = text.angle * std::numbers::pi / 180.0;
   const double c = std::cos(radians);
   const double s = std::sin(radians);

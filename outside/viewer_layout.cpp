@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "outside/viewer_markup.h"
+#include "formats/text_markup.h"
 #include "platform/text.h"
 
 namespace viewer {
@@ -55,7 +55,7 @@ std::vector<GenericColumn> plan_generic_columns(const std::vector<const Element*
   std::map<int, int> widths;
   for (const Element* row : rows) {
     for (const auto& [field, value] : row->fields) {
-      widths[field] = std::max(widths[field], display_columns(value));
+      widths[field] = std::max(widths[field], formats::display_columns(value));
     }
   }
   std::vector<int> order;

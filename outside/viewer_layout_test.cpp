@@ -8,7 +8,7 @@
 #include <random>
 
 #include "outside/viewer_layout.h"
-#include "outside/viewer_markup.h"
+#include "formats/text_markup.h"
 #include "platform/text.h"
 #include "tests/support/laid_out_lines.h"
 #include "tests/support/test_paths.h"
@@ -438,7 +438,7 @@ TEST(ViewerShippedTemplatesTest, AreOurLayoutsAndFitThePage) {
     const std::string name = entry.path().filename().string();
     EXPECT_EQ(layout.kind, viewer::TemplateKind::Authored) << name;
     for (const auto& line : layout.lines) {
-      EXPECT_LE(viewer::display_columns(line.text), viewer::kColumns) << name;
+      EXPECT_LE(formats::display_columns(line.text), viewer::kColumns) << name;
       for (const auto& slot : line.field_slots) EXPECT_LE(slot.column + kNarrowestValue, viewer::kColumns) << name;
     }
     ++templates;

@@ -19,7 +19,7 @@
 #include <string>
 #include <variant>
 
-#include "outside/viewer_markup.h"
+#include "formats/text_markup.h"
 #include "outside/viewer_pdf_text.h"
 #include "outside/viewer_unfinished_run.h"
 #include "platform/text.h"
@@ -72,13 +72,13 @@ QFont sized_font(double pixels, bool bold) {
 // Draws `segments` from (x, baseline), every byte `cell` wide, so that texts
 // on the grid line up whatever the font's own widths are.
 void draw_segments(QPainter& painter, double x, double baseline, double cell, double size,
-                   const std::vector<Segment>& segments, bool bold) {
+                   const std::vector<formats::Segment>& segments, bool bold) {
   for (const auto& segment : segments) {
     const double width = cell * static_cast<double>(segment.text.size());
-    const bool script = segment.shift != Shift::None;
-    const QFont font = sized_font(script ? size * kScriptScale : size, bold);
-    const double shift = segment.shift == Shift::Super ? -kSuperRise * size
-                         : segment.shift == Shift::Sub ? kSubDrop * size
+    const bool script = segment.shift != formats::Shift::None;
+    const QFont font = sized_font(script ? size * formats::kScriptScale : size, bold);
+    const double shift = segment.shift == formats::Shift::Super ? -formats::kSuperRise * size
+                         : segment.shift == formats::Shift::Sub ? formats::kSubDrop * size
                                                       : 0.0;
     const QString text = qt_text(segment.text);
     const double natural = QFontMetricsF(font, painter.device()).horizontalAdvance(text);
@@ -114,7 +114,7 @@ void paint_text_item(QPainter& painter, const Grid& grid, int body_line, const I
     const bool failed = run.field && is_failed_verdict(run.text);
     painter.setPen(failed ? kVerdictColor : QColor(Qt::black));
     draw_segments(painter, grid.x(run.column), baseline, grid.column * scale, grid.font * scale,
-                  split_chapter_markup(run.text), heading || failed);
+                  formats::split_chapter_markup(run.text), heading || failed);
   }
   painter.setPen(Qt::black);
 }
@@ -194,7 +194,7 @@ public:
     painter_.translate(fit_.map(text.at));
     painter_.rotate(-text.angle);
     draw_segments(painter_, 0, 0, text.width / 2.0 * fit_.scale, text.height * fit_.scale,
-                  split_figure_markup(text.text), false);
+                  formats::split_figure_markup(text.text), false);
     painter_.restore();
   }
   void operator()(const LegendRecord&) {}  // drawn together in one corner
@@ -214,8 +214,8 @@ void paint_legends(QPainter& painter, const Grid& grid, const QRectF& drawing, c
   }
   double baseline = drawing.bottom() - grid.line * (static_cast<double>(legends.size()) - 1) - grid.line / 2;
   for (const auto* legend : legends) {
-    const auto segments = split_figure_markup(legend->text);
-    const double width = (display_columns(segments) + kSampleColumns + 1) * grid.column;
+    const auto segments = formats::split_figure_markup(legend->text);
+    const double width = (formats::display_columns(segments) + kSampleColumns + 1) * grid.column;
     const double left = drawing.right() - width - grid.column;
     painter.fillRect(QRectF(left, baseline - grid.font, width, grid.line), Qt::white);
     const double middle = baseline - grid.font / 3;
@@ -234,9 +234,9 @@ void paint_missing_figure(QPainter& painter, const Grid& grid, const QRectF& box
   painter.drawLine(box.topLeft(), box.bottomRight());
   painter.drawLine(box.topRight(), box.bottomLeft());
   const std::string message = platform::utf8_to_cp932("図 ") + name + platform::utf8_to_cp932(" を表示できません");
-  const auto segments = split_chapter_markup(message);
-  const double x = box.center().x() - display_columns(segments) * grid.column / 2;
-  painter.fillRect(QRectF(x, box.center().y() - grid.line / 2, display_columns(segments) * grid.column, grid.line), Qt::white);
+  const auto segments = formats::split_chapter_markup(message);
+  const double x = box.center().x() - formats::display_columns(segments) * grid.column / 2;
+  painter.fillRect(QRectF(x, box.center().y() - grid.line / 2, formats::display_columns(segments) * grid.column, grid.line), Qt::white);
   painter.setPen(Qt::black);
   draw_segments(painter, x, box.center().y() + grid.font / 3, grid.column, grid.font, segments, false);
 }
@@ -277,7 +277,7 @@ std::string stamp_text(const JobStamp& stamp) {
 void draw_chapter_title(QPainter& painter, const Grid& grid, double top, const std::string& title) {
   painter.setPen(Qt::black);
   draw_segments(painter, grid.x(0), top + kBaselineInLine * grid.line, grid.column, grid.font,
-                split_chapter_markup(title), true);
+                formats::split_chapter_markup(title), true);
   const double rule = top + grid.line * 3 / 2;
   painter.setPen(QPen(Qt::black, grid.column / 10));
   painter.drawLine(QPointF(grid.area.left(), rule), QPointF(grid.area.right(), rule));
@@ -287,12 +287,12 @@ void draw_chapter_title(QPainter& painter, const Grid& grid, double top, const s
 void paint_header(QPainter& painter, const Grid& grid, const Chapter& chapter, int page, int pages) {
   draw_chapter_title(painter, grid, grid.top(0), chapter.title);
   const std::string right = chapter.stamp.job_name + "  " + stamp_text(chapter.stamp);
-  const auto right_segments = split_chapter_markup(right);
-  draw_segments(painter, grid.x(kColumns - display_columns(right_segments)), grid.baseline(0), grid.column,
+  const auto right_segments = formats::split_chapter_markup(right);
+  draw_segments(painter, grid.x(kColumns - formats::display_columns(right_segments)), grid.baseline(0), grid.column,
                 grid.font, right_segments, false);
   const std::string number = std::to_string(page + 1) + " / " + std::to_string(pages);
   draw_segments(painter, grid.x((kColumns - static_cast<int>(number.size())) / 2), grid.baseline(kPageLines - 1),
-                grid.column, grid.font, {Segment{number, Shift::None}}, false);
+                grid.column, grid.font, {formats::Segment{number, formats::Shift::None}}, false);
 }
 
 // On every page of a run that did not complete, under the header's rule: a
@@ -300,7 +300,7 @@ void paint_header(QPainter& painter, const Grid& grid, const Chapter& chapter, i
 void paint_unfinished_run_notice(QPainter& painter, const Grid& grid, const formats::UnfinishedRun& run) {
   const std::string notice = platform::cut_at_char_boundary(unfinished_run_notice(run), kColumns);
   painter.setPen(kVerdictColor);
-  draw_segments(painter, grid.x(0), grid.baseline(kNoticeLine), grid.column, grid.font, {Segment{notice, Shift::None}},
+  draw_segments(painter, grid.x(0), grid.baseline(kNoticeLine), grid.column, grid.font, {formats::Segment{notice, formats::Shift::None}},
                 true);
   painter.setPen(Qt::black);
 }

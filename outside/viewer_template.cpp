@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "outside/viewer_markup.h"
+#include "formats/text_markup.h"
 #include "platform/text.h"
 
 namespace viewer {
@@ -30,7 +30,7 @@ int two_digits(const std::string& text, std::size_t pos) { return (text[pos] - '
 int next_text_column(const std::string& text, std::size_t from) {
   const auto next = text.find_first_not_of(' ', from);
   if (next == std::string::npos) return kUnboundedRoom;
-  return display_columns(std::string_view(text).substr(0, next));
+  return formats::display_columns(std::string_view(text).substr(0, next));
 }
 
 TemplateLine parse_layout_line(const std::string& text, int shown_with) {
@@ -42,7 +42,7 @@ TemplateLine parse_layout_line(const std::string& text, int shown_with) {
   while (pos < line.text.size()) {
     if (is_slot_at(line.text, pos)) {
       // Markup before the slot takes no column on the page.
-      const int column = display_columns(std::string_view(line.text).substr(0, pos));
+      const int column = formats::display_columns(std::string_view(line.text).substr(0, pos));
       line.field_slots.push_back({two_digits(line.text, pos + 1), column});
       line.text.replace(pos, kSlotWidth, kSlotWidth, ' ');
       pos += kSlotWidth;
@@ -94,7 +94,7 @@ std::vector<Run> fill_line(const TemplateLine& line, const FieldValues& fields) 
     const auto value = fields.find(slot.field);
     if (value == fields.end()) continue;
     const bool cut = slot.room != kUnboundedRoom && !is_number_value(value->second);
-    runs.push_back({slot.column, cut ? cut_to_columns(value->second, slot.room) : value->second, true});
+    runs.push_back({slot.column, cut ? formats::cut_to_columns(value->second, slot.room) : value->second, true});
   }
   return runs;
 }

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <cstdio>
 
-#include "outside/viewer_markup.h"
+#include "formats/text_markup.h"
 #include "platform/text.h"
 
 namespace viewer {
@@ -30,7 +30,7 @@ std::string utf8(const std::string& cp932) { return platform::cp932_to_utf8(cp93
 // The columns a filled line takes: the end of its farthest run.
 int line_width(const std::vector<Run>& runs) {
   int width = 0;
-  for (const auto& run : runs) width = std::max(width, run.column + display_columns(run.text));
+  for (const auto& run : runs) width = std::max(width, run.column + formats::display_columns(run.text));
   return width;
 }
 
@@ -50,7 +50,7 @@ std::string field_list(const std::set<int>& fields) {
 // a script skipped; empty past its end, a blank where a script begins (an
 // exponent or an index belongs to the value before it: "1.000$U2$Z").
 std::string character_at_column(const std::string& text, int column) {
-  const std::string head = cut_to_columns(text, column);
+  const std::string head = formats::cut_to_columns(text, column);
   const auto script_at = [&](std::size_t at) {
     return at + 1 < text.size() && text[at] == '$' && (text[at + 1] == 'U' || text[at + 1] == 'S');
   };
@@ -76,7 +76,7 @@ bool joins_a_value(const std::string& character) {
 // value and what follows it are kept apart by a blank.
 bool runs_into_text(const TemplateLine& line, const Slot& slot, const std::string& value) {
   if (!is_number_value(value) || value.empty() || value.back() == ' ') return false;
-  if (display_columns(value) != slot.room) return false;
+  if (formats::display_columns(value) != slot.room) return false;
   const std::string next = character_at_column(line.text, slot.column + slot.room);
   if (next.empty() || next == " ") return false;
   return joins_a_value(next);
@@ -125,7 +125,7 @@ void TemplateCheck::check_placement(const std::string& where, const Element& pla
     for (const auto& slot : layout.lines[l].field_slots) {
       const auto value = placement.fields.find(slot.field);
       if (value == placement.fields.end() || slot.room == kUnboundedRoom) continue;
-      const int width = display_columns(value->second);
+      const int width = formats::display_columns(value->second);
       if (runs_into_text(layout.lines[l], slot, value->second)) {
         fault(name + two_digits(slot.field) + "blank", name + ": field " + two_digits(slot.field) + " value \"" +
                                                            utf8(value->second) +

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "outside/viewer_markup.h"
+#include "formats/text_markup.h"
 #include "outside/viewer_template.h"
 #include "outside/viewer_template_check.h"
 #include "platform/text.h"
@@ -102,10 +102,10 @@ TEST(ViewerTemplateTest, NumbersAreTheValuesThatLookLikeOne) {
 }
 
 TEST(ViewerMarkupTest, CutToColumnsKeepsWholeCharactersAndMarkup) {
-  EXPECT_EQ(viewer::cut_to_columns("abc", 5), "abc");
-  EXPECT_EQ(viewer::cut_to_columns("矢板です", 5), "矢板");
-  EXPECT_EQ(viewer::cut_to_columns("Ｍ$Sa$Zです", 3), "Ｍ$Sa$Z");
-  EXPECT_EQ(viewer::cut_to_columns("abc", 0), "");
+  EXPECT_EQ(formats::cut_to_columns("abc", 5), "abc");
+  EXPECT_EQ(formats::cut_to_columns("矢板です", 5), "矢板");
+  EXPECT_EQ(formats::cut_to_columns("Ｍ$Sa$Zです", 3), "Ｍ$Sa$Z");
+  EXPECT_EQ(formats::cut_to_columns("abc", 0), "");
 }
 
 class TemplateCheckTest : public ::testing::Test {

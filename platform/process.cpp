@@ -126,17 +126,4 @@ Outcome run(const std::filesystem::path& program, const std::vector<std::string>
   return child.wait();
 }
 
-std::optional<std::filesystem::path> find_in_path(const std::string& name) {
-  const char* path = std::getenv("PATH");
-  if (path == nullptr) return std::nullopt;
-  std::stringstream folders(path);
-  std::string folder;
-  while (std::getline(folders, folder, ':')) {
-    if (folder.empty()) continue;
-    const auto candidate = std::filesystem::path(folder) / name;
-    if (::access(candidate.c_str(), X_OK) == 0) return candidate;
-  }
-  return std::nullopt;
-}
-
 }  // namespace platform::process

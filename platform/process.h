@@ -56,7 +56,4 @@ Child start(const std::filesystem::path& program, const std::vector<std::string>
 Outcome run(const std::filesystem::path& program, const std::vector<std::string>& args,
             const std::filesystem::path& working_folder);
 
-// Searches PATH for an executable of that name.
-std::optional<std::filesystem::path> find_in_path(const std::string& name);
-
 }  // namespace platform::process

@@ -21,7 +21,6 @@ namespace app {
 inline constexpr int kSheetPileRowsMax = 101;
 // Wales and every tie kind: rows 1 to 100; slot 0 carries the select-all flag.
 inline constexpr int kCatalogRowsMax = 100;
-inline constexpr int kTieKindCount = 4;  // tie rod, tie bar, tie cable, tie rope
 inline constexpr std::size_t kSectionNameChars = 32;
 inline constexpr std::size_t kTieNameChars = 32;
 
@@ -106,7 +105,7 @@ struct TaiZaiKind {
 // The four tie-member kinds in catalog order (kinds 1 to 4 are kinds[0] to
 // kinds[3]); the project's tie_kind k uses kinds[k].
 struct TaiZaiTable {
-  std::array<TaiZaiKind, kTieKindCount> kinds{};
+  std::array<TaiZaiKind, formats::kTieKindCount> kinds{};
 
   friend bool operator==(const TaiZaiTable&, const TaiZaiTable&) = default;
 };

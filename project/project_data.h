@@ -131,7 +131,7 @@ struct ArbitraryPressureTable {
 // Page 0.
 struct BasicConditions {
   std::int16_t design_standard = 0;   // 0 port, 1 fishing port
-  std::int16_t anchorage_type = formats::kAnchorPile;  // kAnchorPlate, kAnchorPileGroup
+  std::int16_t anchorage_type = formats::anchorage_code(formats::kAnchorPile);  // as the files number it
   std::int16_t embedment_method = 0;  // 0 free earth support, 1 deflection curve, 2 Rowe
   std::int16_t case_normal = 0;
   std::int16_t case_seismic = 0;
@@ -166,6 +166,12 @@ struct BasicConditions {
 
   friend bool operator==(const BasicConditions&, const BasicConditions&) = default;
 };
+
+// The anchorage type the code stands for: the project file reader and the
+// basic page keep the code within the types.
+inline formats::AnchorageType anchorage_type_of(const BasicConditions& b) {
+  return formats::anchorage_type_of(b.anchorage_type);
+}
 
 // Page 1.
 struct SeismicConditions {

@@ -484,7 +484,7 @@ void appended_blocks_1_to_12(Io& io, ProjectData& p, TaiZaiTable& ties, HroksTab
         }
       },
       [&] {
-        b.anchorage_type = formats::kAnchorPile;
+        b.anchorage_type = formats::anchorage_code(formats::kAnchorPile);
         pl.plate_top_level = pl.plate_bottom_level = pl.plate_tie_level = 0.0;
         pl.plate_safety_factor = {2.5, 2.0, 2.0, 0.0};
         pl.plate_rise_position = 0;

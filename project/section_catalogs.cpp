@@ -162,7 +162,7 @@ std::string tie_member_name(std::string_view name) {
 // The names of the rows of tie kind `kind`, as the lists show them.
 FileResult tie_member_names(const fs::path& folder, std::int16_t kind, std::vector<std::string>& names) {
   names.clear();
-  if (kind == kTieRod) {
+  if (kind == formats::kTieRodCode) {
     std::vector<formats::TieRodRow> rows;
     if (auto result = catalog_rows(formats::read_tie_rod_catalog(folder), rows); !result) return result;
     for (const auto& row : rows) names.push_back(fixed_text(std::string(kTieRodPrefix) + row.diameter, kTieNameChars));
@@ -229,7 +229,7 @@ FileResult LoadHroksCatalog(const std::filesystem::path& app_path, HroksTable& t
 
 FileResult LoadTaiZaiCatalog(const std::filesystem::path& app_path, std::int16_t kind,
                              TaiZaiTable& table, std::vector<std::string>& list_lines) {
-  if (kind < kTieRod || kind > kTieRope) return {};
+  if (kind < formats::kTieRodCode || kind > formats::kTieRopeCode) return {};
   std::vector<std::string> names;
   if (auto result = tie_member_names(app_path, kind, names); !result) return result;
 

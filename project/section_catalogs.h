@@ -54,14 +54,9 @@ FileResult LoadPcYaitaCatalog(const std::filesystem::path& folder, PcYaitaTable&
 // Replaces the rows of the wale table by the rows of HROKS.DAT in `app_path`.
 FileResult LoadHroksCatalog(const std::filesystem::path& app_path, HroksTable& table);
 
-// Tie-member kinds as the catalog loader numbers them.
-inline constexpr std::int16_t kTieRod = 1;    // TIRDD.DAT "タイロッド"
-inline constexpr std::int16_t kTieBar = 2;    // TIBL.DAT  "タイブル"
-inline constexpr std::int16_t kTieCable = 3;  // TIKBL.DAT "タイケーブル"
-inline constexpr std::int16_t kTieRope = 4;   // TIROP.DAT "タイロープ"
-
-// Reloads tie kind `kind` (1 to 4) from its catalog in `app_path` and replaces
-// `list_lines` by the kind's list. Any other kind changes nothing.
+// Reloads the tie kind of code `kind` (formats::kTieRodCode to kTieRopeCode)
+// from its catalog in `app_path` and replaces `list_lines` by the kind's
+// list. Any other kind changes nothing.
 FileResult LoadTaiZaiCatalog(const std::filesystem::path& app_path, std::int16_t kind,
                              TaiZaiTable& table, std::vector<std::string>& list_lines);
 

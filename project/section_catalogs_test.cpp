@@ -316,7 +316,7 @@ TEST_F(TieCatalog, TieRodsListTheirDiameter) {
   TaiZaiTable table;
   table.kinds[0].selected[2] = 1;
   std::vector<std::string> lines{"old"};
-  ASSERT_TRUE(LoadTaiZaiCatalog(folder_, kTieRod, table, lines));
+  ASSERT_TRUE(LoadTaiZaiCatalog(folder_, formats::kTieRodCode, table, lines));
   const TaiZaiKind& rods = table.kinds[0];
   EXPECT_EQ(rods.row_count, 2);
   const std::string expected = "    φ32" + std::string(32 - 7, ' ');
@@ -331,7 +331,7 @@ TEST_F(TieCatalog, StrandMembersListTheirWholeName) {
   write("TIBL.DAT", "$ label\r\n2\r\n$ label\r\nTB-32A  241.2  361.8\r\nTB-32A-H 251.2  371.8\r\n");
   TaiZaiTable table;
   std::vector<std::string> lines;
-  ASSERT_TRUE(LoadTaiZaiCatalog(folder_, kTieBar, table, lines));
+  ASSERT_TRUE(LoadTaiZaiCatalog(folder_, formats::kTieBarCode, table, lines));
   EXPECT_EQ(table.kinds[1].member_name[1], "    TB-32A" + std::string(32 - 10, ' '));
   EXPECT_EQ(table.kinds[1].member_name[2], "    TB-32A-H" + std::string(32 - 12, ' '));
   EXPECT_EQ(lines.size(), 3u);
@@ -344,7 +344,7 @@ TEST_F(TieCatalog, ADamagedRowKeepsTheKindAndItsList) {
   TaiZaiTable table;
   table.kinds[1].row_count = 2;
   std::vector<std::string> lines{"keep"};
-  const FileResult result = LoadTaiZaiCatalog(folder_, kTieBar, table, lines);
+  const FileResult result = LoadTaiZaiCatalog(folder_, formats::kTieBarCode, table, lines);
   EXPECT_FALSE(result);
   EXPECT_NE(result.message.find("TIBL.DAT」を読み込めません。\n4 行目: 名称が長すぎます（23 バイトまで）。"),
             std::string::npos);
@@ -367,7 +367,7 @@ TEST_F(TieCatalog, AMissingCatalogKeepsTheKindAndItsList) {
   TaiZaiTable table;
   table.kinds[3].row_count = 2;
   std::vector<std::string> lines{"keep"};
-  const FileResult result = LoadTaiZaiCatalog(folder_, kTieRope, table, lines);
+  const FileResult result = LoadTaiZaiCatalog(folder_, formats::kTieRopeCode, table, lines);
   EXPECT_FALSE(result);
   EXPECT_NE(result.message.find("TIROP.DAT"), std::string::npos);
   EXPECT_EQ(table.kinds[3].row_count, 2);

@@ -16,6 +16,7 @@
 
 #include "app/run/engine_inputs.h"
 #include "app/run/job_header_file.h"
+#include "formats/anchorage_types.h"
 #include "formats/cal_file_inf.h"
 #include "platform/text.h"
 #include "project/project_file.h"
@@ -87,7 +88,7 @@ protected:
     app::TaiZaiTable ties;
     app::HroksTable wales;
     std::vector<std::string> unused_list;
-    for (std::int16_t kind = app::kTieRod; kind <= app::kTieRope; ++kind) {
+    for (std::int16_t kind = formats::kTieRodCode; kind <= formats::kTieRopeCode; ++kind) {
       ASSERT_TRUE(app::LoadTaiZaiCatalog(data, kind, ties, unused_list));
     }
     ASSERT_TRUE(app::LoadHroksCatalog(data, wales));

@@ -420,7 +420,7 @@ TEST_F(SampleProjects, EverySampleReportFitsItsTemplates) {
     ASSERT_EQ(session.program.run().stage, commands::RunOutcome::Stage::Completed);
     // The anchor plate's section check writes a chapter of its own, started
     // as the user starts it from the menu after the run.
-    if (session.project.data.basic_conditions.anchorage_type == formats::kAnchorPlate) {
+    if (app::anchorage_type_of(session.project.data.basic_conditions) == formats::kAnchorPlate) {
       fs::remove(folder_ / kPlateChapter);
       session.program.anchor_plate_check();
       ASSERT_TRUE(fs::exists(folder_ / kPlateChapter)) << "the anchor plate's section check";

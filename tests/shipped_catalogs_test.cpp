@@ -201,7 +201,7 @@ TEST_P(ShippedTieCatalog, ReadsTheSameForEveryProgram) {
   ASSERT_EQ(lines.size(), static_cast<std::size_t>(record.row_count) + 1);
   const auto listed = [&record](int i) { return std::string(platform::trim_blanks(record.member_name[i])); };
   double previous = 0.0;
-  if (tie.kind == kTieRod) {
+  if (tie.kind == formats::kTieRodCode) {
     // The anchorage engine takes the diameter in mm; the check list names the
     // row "φ " and the diameter; the main list shows it after "φ".
     const auto rods = formats::read_tie_rod_catalog(kDataFolder);
@@ -232,10 +232,10 @@ TEST_P(ShippedTieCatalog, ReadsTheSameForEveryProgram) {
 void PrintTo(const TieKindCase& tie, std::ostream* out) { *out << tie.file.name; }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ShippedTieCatalog,
-                         ::testing::Values(TieKindCase{kTieRod, formats::kTieRodCatalog},
-                                           TieKindCase{kTieBar, formats::kTieBarCatalog},
-                                           TieKindCase{kTieCable, formats::kTieCableCatalog},
-                                           TieKindCase{kTieRope, formats::kTieRopeCatalog}));
+                         ::testing::Values(TieKindCase{formats::kTieRodCode, formats::kTieRodCatalog},
+                                           TieKindCase{formats::kTieBarCode, formats::kTieBarCatalog},
+                                           TieKindCase{formats::kTieCableCode, formats::kTieCableCatalog},
+                                           TieKindCase{formats::kTieRopeCode, formats::kTieRopeCatalog}));
 
 // The hand-over files KOUYAITA.APD, PCYAITA.APD and HROKS.APD as the writers
 // make them, read by the batch programs' readers.

@@ -74,7 +74,7 @@ void write_hikae_trl() {
 // Tie rods of SS400 and a wale on each side.
 void write_taihara_trl() {
   const platform::File trl = create("TAIHARA.TRL");
-  formats::write_tizai(trl.get(), formats::kTieRod, 1, 1, "SS400");
+  formats::write_tizai(trl.get(), formats::kTieRodCode, 1, 1, "SS400");
   formats::write_t_elm_rod(trl.get(), 38.0, 1134.11);
   for (int c = 0; c < formats::kCaseCount; ++c) {
     formats::write_t_ta_rod(trl.get(), c, 150.0 + c, 132.3, 120.0, 120.0, 108.3);
@@ -115,7 +115,7 @@ void expect_as_written(const TrialResults& r) {
   EXPECT_EQ(r.tie_lengths, (std::array<double, 4>{14.5, 16.2, 13.0, 16.5}));
   EXPECT_EQ(r.anchor_depths, (std::array<double, 4>{-3.21, -4.5, -2.5, -5.0}));
 
-  EXPECT_EQ(r.tie_member_kind, formats::kTieRod);
+  EXPECT_EQ(r.tie_member_kind, formats::kTieRodCode);
   EXPECT_EQ(r.tie_steel_code, 1);
   EXPECT_EQ(r.tie_steel_text, "SS400");
   ASSERT_EQ(r.tie_trials.size(), 1U);

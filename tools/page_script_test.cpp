@@ -101,7 +101,7 @@ TEST_F(PageScriptTest, BoxesArePrintedAndAnsweredFromTheQueue) {
 TEST_F(PageScriptTest, TheAnchorPlateCheckShowsItsResultWindowToQueries) {
   // An anchor-plate design and the loads its last run left.
   app::ProjectData project = app::sample_quay();
-  project.basic_conditions.anchorage_type = formats::kAnchorPlate;
+  project.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPlate);
   project.anchor_plate = anchorplate::fixture::plate(anchorplate::kAllowableStresses);
   app::TaiZaiTable ties;
   app::HroksTable wales;

@@ -231,7 +231,7 @@ int run_project(const Call& call) {
     case commands::RunOutcome::Stage::Completed:
       // As the result summary of the report says: the safety factors of an
       // anchor plate are not the check of its section.
-      if (project.basic_conditions.anchorage_type == formats::kAnchorPlate && !plate_checked)
+      if (app::anchorage_type_of(project.basic_conditions) == formats::kAnchorPlate && !plate_checked)
         std::printf("\n控え版の断面計算は行っていません。\n");
       std::printf("計算は完了しました (9 プログラム)。\n");
       return kCompleted;

@@ -2,6 +2,7 @@
 
 #include "app/run/engine_inputs.h"
 #include "app/run/job_header_file.h"
+#include "formats/anchorage_types.h"
 #include "formats/cal_file_inf.h"
 #include "platform/text.h"
 #include "project/added_section_tables.h"
@@ -55,7 +56,7 @@ app::FileResult ProjectFiles::load_sheet_piles(const std::filesystem::path& prog
 }
 
 app::FileResult ProjectFiles::load_ties(const std::filesystem::path& program_folder, Project& project) {
-  for (std::int16_t kind = app::kTieRod; kind <= app::kTieRope; ++kind) {
+  for (std::int16_t kind = formats::kTieRodCode; kind <= formats::kTieRopeCode; ++kind) {
     std::vector<std::string> unused_list;
     if (auto result = app::LoadTaiZaiCatalog(program_folder, kind, project.ties, unused_list); !result)
       return result;

@@ -76,7 +76,7 @@ RunOutcome MainProgram::run() {
 
   outcome.stage = RunOutcome::Stage::Completed;
   ui_.show_results();
-  if (project_.data.basic_conditions.anchorage_type == formats::kAnchorPlate) {
+  if (app::anchorage_type_of(project_.data.basic_conditions) == formats::kAnchorPlate) {
     MessageBox question;
     question.text = "引き続き、控え版の断面計算を行いますか？";
     question.title = kRunCaption;

@@ -50,7 +50,8 @@ void RecordingPages::show_visible_page() { calls.push_back("show:" + std::to_str
 void RecordingPages::select_side_menu(int entry) {
   calls.push_back("menu:" + std::to_string(entry));
   // Without a project the anchorage entry shows the anchor pile's page.
-  const int type = project_ ? project_->data.basic_conditions.anchorage_type : formats::kAnchorPile;
+  const formats::AnchorageType type =
+      project_ ? app::anchorage_type_of(project_->data.basic_conditions) : formats::kAnchorPile;
   tab_no_ = ui::page_of_item(entry, type);
 }
 

@@ -15,7 +15,7 @@ constexpr int kFactorsTab = 1;
 
 app::ProjectData plate_project(int embedment_method = 0, int seismic = 1, int towing = 0) {
   app::ProjectData data = testing::sample_project();
-  data.basic_conditions.anchorage_type = formats::kAnchorPlate;
+  data.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPlate);
   data.basic_conditions.embedment_method = static_cast<std::int16_t>(embedment_method);
   data.basic_conditions.case_seismic = static_cast<std::int16_t>(seismic);
   data.basic_conditions.case_towing = static_cast<std::int16_t>(towing);

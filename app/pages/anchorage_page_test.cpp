@@ -14,7 +14,7 @@ constexpr int kPage = 4;
 
 app::ProjectData anchorage_project() {
   app::ProjectData data = testing::sample_project();
-  data.basic_conditions.anchorage_type = formats::kAnchorPile;
+  data.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPile);
   data.basic_conditions.embedment_method = 0;
   data.basic_conditions.case_normal = 1;
   data.basic_conditions.case_seismic = 1;

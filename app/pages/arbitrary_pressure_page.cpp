@@ -46,7 +46,7 @@ void ArbitraryPressurePage::set() {
   }
   ui::Control& page = window_.page(kPage);
   page.set_tab_enabled(kReplacementTable, data_.soil_layers.replacement_soil == 1);
-  const bool plate = data_.basic_conditions.anchorage_type == formats::kAnchorPlate;
+  const bool plate = app::anchorage_type_of(data_.basic_conditions) == formats::kAnchorPlate;
   page.set_tab_enabled(kPlateActiveTable, plate);
   page.set_tab_enabled(kPlatePassiveTable, plate);
 }

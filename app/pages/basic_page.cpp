@@ -287,11 +287,11 @@ const OptionGroup kEmbedmentMethod{
     "opt_gm1", {{0, 2}, {1, 3}, {2, 9, false}}, kNoButton, 2,
     [](ProjectData& p) -> std::int16_t& { return p.basic_conditions.embedment_method; }};
 const OptionGroup kAnchorageType{"opt_gm1",
-                                 {{formats::kAnchorPile, kAnchorPileOption},
-                                  {formats::kAnchorPlate, kAnchorPlateOption},
-                                  {formats::kAnchorPileGroup, kPileGroupOption, false}},
+                                 {{formats::anchorage_code(formats::kAnchorPile), kAnchorPileOption},
+                                  {formats::anchorage_code(formats::kAnchorPlate), kAnchorPlateOption},
+                                  {formats::anchorage_code(formats::kAnchorPileGroup), kPileGroupOption, false}},
                                  kNoButton,
-                                 formats::kAnchorPileGroup,
+                                 formats::kLastAnchorageType,
                                  [](ProjectData& p) -> std::int16_t& { return p.basic_conditions.anchorage_type; }};
 const OptionGroup kPressureSource{
     "opt_gm1", {{0, kComputedPressures}, {1, kGivenPressures, false}}, kGivenPressures, 1,

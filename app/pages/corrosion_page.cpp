@@ -218,7 +218,7 @@ void CorrosionPage::enable_by_front_wall() {
 }
 
 void CorrosionPage::enable_by_anchorage() {
-  const int type = data_.basic_conditions.anchorage_type;
+  const formats::AnchorageType type = app::anchorage_type_of(data_.basic_conditions);
   set_enabled(form_, kAnchorageInputs, type != formats::kAnchorPlate);
   if (type == formats::kAnchorPlate) return;
   const bool steel_from_list = type == formats::kAnchorPile && data_.anchorage.anchorage_designation == kSteelFromList;

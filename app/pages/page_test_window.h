@@ -14,6 +14,7 @@
 #include "app/ui/canvas.h"
 #include "app/ui/field_format.h"
 #include "app/ui/scripted_desktop.h"
+#include "formats/anchorage_types.h"
 #include "project/project_file.h"
 #include "project/section_catalogs.h"
 #include "tests/support/test_paths.h"
@@ -42,7 +43,7 @@ inline app::HroksTable shipped_wales() {
 
 inline app::TaiZaiTable shipped_ties() {
   app::TaiZaiTable table;
-  for (std::int16_t kind = app::kTieRod; kind <= app::kTieRope; ++kind) {
+  for (std::int16_t kind = formats::kTieRodCode; kind <= formats::kTieRopeCode; ++kind) {
     std::vector<std::string> lines;
     EXPECT_TRUE(app::LoadTaiZaiCatalog(kShippedData, kind, table, lines));
   }
@@ -68,7 +69,7 @@ class PageWindow {
 public:
   explicit PageWindow(app::ProjectData project = template_project()) : data(std::move(project)) {
     ui::install_field_behaviour(form(), window.status_bar(), window.desktop(), field_hint);
-    window.set_anchorage_type_source([this] { return int{data.basic_conditions.anchorage_type}; });
+    window.set_anchorage_type_source([this] { return app::anchorage_type_of(data.basic_conditions); });
   }
 
   // Loads every page and shows page 0, as New does.

@@ -18,7 +18,7 @@ constexpr std::array<int, 7> kKhBoxes = {3, 4, 5, 6, 7, 8, 13};
 
 app::ProjectData group_project(int method = 1, int kh_method = 3, int crossing = 0, int seismic = 1) {
   app::ProjectData data = testing::sample_project();
-  data.basic_conditions.anchorage_type = formats::kAnchorPileGroup;
+  data.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPileGroup);
   data.basic_conditions.case_seismic = static_cast<std::int16_t>(seismic);
   auto& group = data.anchor_pile_group;
   group.group_method = static_cast<std::int16_t>(method);

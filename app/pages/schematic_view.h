@@ -31,8 +31,6 @@ public:
   const SchematicFigure& figure() const { return figure_; }
   const FigureView& view() const { return view_; }
   bool band_shown() const { return band_sw_ != 0; }
-  bool zoom_in() const { return zoom_in_sw_ != 0; }
-  bool zoom_out() const { return zoom_out_sw_ != 0; }
 
   // Lines, labels and, while it is shown, the band (exclusive-or).
   void paint(ui::Canvas& canvas) const;

@@ -136,14 +136,14 @@ app::PileSoilRow pile_row_of(const ui::GridModel& grid, int row, const PileSoilT
   return mark > 0 && mark <= kLayerRows ? before[static_cast<std::size_t>(mark - 1)] : app::PileSoilRow{};
 }
 
-bool has_pile_columns(SoilSide side, int anchorage_type) {
+bool has_pile_columns(SoilSide side, formats::AnchorageType anchorage_type) {
   return side != SoilSide::Sea && anchorage_type == formats::kAnchorPileGroup;
 }
 
 }  // namespace
 
-void set_dosou_grid(ui::GridModel& grid, SoilSide side, int anchorage_type, const SoilLayerTable& layers,
-                    const PileSoilTable& pile_rows) {
+void set_dosou_grid(ui::GridModel& grid, SoilSide side, formats::AnchorageType anchorage_type,
+                    const SoilLayerTable& layers, const PileSoilTable& pile_rows) {
   const bool pile_columns = has_pile_columns(side, anchorage_type);
   set_up_grid(grid, kGridRows, layout(pile_columns), kHeaderHeight, "Dosou");
   grid.set_col_align(kKind, kGridCentred);

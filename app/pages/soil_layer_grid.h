@@ -28,8 +28,8 @@ enum class SoilSide { Land = 0, Sea = 1, Replacement = 2 };
 
 // With the N-value and negative-friction columns for the land side and the
 // replacement soil of an anchor pile group.
-void set_dosou_grid(ui::GridModel& grid, SoilSide side, int anchorage_type, const SoilLayerTable& layers,
-                    const PileSoilTable& pile_rows);
+void set_dosou_grid(ui::GridModel& grid, SoilSide side, formats::AnchorageType anchorage_type,
+                    const SoilLayerTable& layers, const PileSoilTable& pile_rows);
 
 // Reads the first `count` data rows back and returns the number of layers
 // taken. The pile table is read when the grid has the pile columns (as it was

@@ -96,7 +96,7 @@ SoilLayerPage::SoilLayerPage(ui::MainWindow& window, app::ProjectData& data) : P
 
 void SoilLayerPage::set() {
   app::SoilLayers& s = soil(data_);
-  const int anchorage = data_.basic_conditions.anchorage_type;
+  const formats::AnchorageType anchorage = app::anchorage_type_of(data_.basic_conditions);
   set_dosou_grid(form_("qveflg_gm15").grid(), SoilSide::Land, anchorage, s.active_layers, s.active_pile_soil);
   show(form_, kReplacementSoil, data_);
   // The rules of the switch hold even when the selection did not change.

@@ -51,17 +51,20 @@ ui::GridModel& land_grid(PageWindow& w) { return w("qveflg_gm15").grid(); }
 TEST(SoilLayerGrid, PileColumnsBelongToTheLandAndReplacementSidesOfAPileGroup) {
   struct Case {
     SoilSide side;
-    int anchorage_type;
+    formats::AnchorageType anchorage_type;
     int cols;
   };
-  const Case cases[] = {{SoilSide::Land, 2, 11},        {SoilSide::Replacement, 2, 11}, {SoilSide::Sea, 2, 8},
-                        {SoilSide::Land, 0, 8},         {SoilSide::Replacement, 1, 8}};
+  const Case cases[] = {{SoilSide::Land, formats::kAnchorPileGroup, 11},
+                        {SoilSide::Replacement, formats::kAnchorPileGroup, 11},
+                        {SoilSide::Sea, formats::kAnchorPileGroup, 8},
+                        {SoilSide::Land, formats::kAnchorPile, 8},
+                        {SoilSide::Replacement, formats::kAnchorPlate, 8}};
   const SoilLayerTable layers{};
   const PileSoilTable piles{};
   for (const Case& c : cases) {
     ui::GridModel grid;
     set_dosou_grid(grid, c.side, c.anchorage_type, layers, piles);
-    EXPECT_EQ(grid.cols(), c.cols) << static_cast<int>(c.side) << "/" << c.anchorage_type;
+    EXPECT_EQ(grid.cols(), c.cols) << static_cast<int>(c.side) << "/" << formats::anchorage_code(c.anchorage_type);
     EXPECT_EQ(grid.rows(), 16);
     EXPECT_EQ(grid.grid_name(), "Dosou");
   }
@@ -149,7 +152,7 @@ TEST(SoilLayerGrid, ACommitWithoutPileColumnsKeepsTheNValues) {
   EXPECT_EQ(w.data.soil_layers.active_pile_soil, closed_up);
   // The anchorage turned into a pile group while the grid still has no pile
   // columns: the grid, not the anchorage, says what it holds.
-  w.data.basic_conditions.anchorage_type = formats::kAnchorPileGroup;
+  w.data.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPileGroup);
   w.window.run_put(kPage);
   EXPECT_EQ(w.data.soil_layers.active_pile_soil, closed_up);
 }

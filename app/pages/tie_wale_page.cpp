@@ -4,6 +4,7 @@
 
 #include "app/pages/binding.h"
 #include "app/pages/layout.h"
+#include "formats/anchorage_types.h"
 #include "project/section_catalogs.h"
 
 namespace pages {
@@ -18,7 +19,6 @@ constexpr int kWaleTab = 1;
 // Items of the kind combo cbo_gm8(0): the six tie-rod steels, then the
 // other kinds 1 to 3 as items 6 to 8.
 constexpr int kKindCombo = 0;
-constexpr int kTieRod = 0;
 constexpr int kLastSteelItem = 5;
 constexpr int kKindItemOffset = 5;  // item of kind k (k > 0): k + 5
 constexpr int kLastTwoColumnItem = 1;  // SS400 and SS490 have a value per diameter range
@@ -29,8 +29,8 @@ const std::array<const char*, 9> kKindItems = {
     "タイブル",                     "タイケーブル",                 "タイロープ",
 };
 // The caption of the list frame by kind.
-const std::array<const char*, app::kTieKindCount> kKindCaptions = {"タイロッド", "タイブル", "タイケーブル",
-                                                                    "タイロープ"};
+const std::array<const char*, formats::kTieKindCount> kKindCaptions = {"タイロッド", "タイブル", "タイケーブル",
+                                                                       "タイロープ"};
 constexpr const char* kDiameterHeading = " 径 ";
 constexpr const char* kModelHeading = "型番";
 const std::array<const char*, 2> kHandlingItems = {"常時扱い", "異常時扱い"};
@@ -90,7 +90,7 @@ const std::vector<ControlSpec>& tie_tab() {
       {Label, "lbl_gm8", 23, "fra_gm8", 4, 12, 69, 50, 18, "けん引時"},
       {ComboBox, "cbo_gm8", 3, "fra_gm8", 4, 70, 66, 110, 22},
 
-      {Frame, "fra_gm8", 2, "fra_sgm8", kTieTab, 356, 8, 405, 252, kKindCaptions[kTieRod]},
+      {Frame, "fra_gm8", 2, "fra_sgm8", kTieTab, 356, 8, 405, 252, kKindCaptions[formats::kTieRodIndex]},
       {Label, "lbl_gm8", 4, "fra_gm8", 2, 30, 24, 26, 18, "選択"},
       {Label, "lbl_gm8", 5, "fra_gm8", 2, 64, 24, 30, 18, kDiameterHeading},
       {ListBox, "lst_gm8", 0, "fra_gm8", 2, 30, 44, 360, 200},
@@ -235,7 +235,9 @@ std::array<std::int16_t, 3> case_flags(const ProjectData& p) {
 bool is_steel_item(int item) { return item >= 0 && item <= kLastSteelItem; }
 
 // The kind whose list an item shows: 1 to 3 for items 6 to 8, else the tie rod.
-int kind_of_item(int item) { return item > kLastSteelItem && item <= kLastKindItem ? item - kKindItemOffset : kTieRod; }
+int kind_of_item(int item) {
+  return item > kLastSteelItem && item <= kLastKindItem ? item - kKindItemOffset : formats::kTieRodIndex;
+}
 
 }  // namespace
 
@@ -258,9 +260,9 @@ TieWalePage::TieWalePage(ui::MainWindow& window, app::ProjectData& data, const S
 void TieWalePage::set() {
   app::TieAndWale& t = tie(data_);
   int item = -1;
-  if (t.tie_kind == kTieRod) {
+  if (t.tie_kind == formats::kTieRodIndex) {
     if (is_steel_item(t.tie_material)) item = t.tie_material;
-  } else if (t.tie_kind > kTieRod && t.tie_kind < app::kTieKindCount) {
+  } else if (t.tie_kind > formats::kTieRodIndex && t.tie_kind < formats::kTieKindCount) {
     item = t.tie_kind + kKindItemOffset;
   }
   form_("cbo_gm8", kKindCombo).set_list_index(item);
@@ -295,7 +297,7 @@ void TieWalePage::put() {
   if (item > kLastSteelItem) {
     t.tie_kind = static_cast<std::int16_t>(item - kKindItemOffset);
   } else {
-    t.tie_kind = kTieRod;
+    t.tie_kind = formats::kTieRodIndex;
     t.tie_material = static_cast<std::int16_t>(item);
   }
   store_all(form_, tie_rod_stresses(), data_);
@@ -336,8 +338,8 @@ void TieWalePage::kind_chosen(int index) {
 void TieWalePage::show_kind_list(int item) {
   const int shown = kind_of_item(item);
   form_("fra_gm8", 2).set_caption(kKindCaptions[static_cast<std::size_t>(shown)]);
-  form_("lbl_gm8", 5).set_caption(shown == kTieRod ? kDiameterHeading : kModelHeading);
-  for (int kind = 0; kind < app::kTieKindCount; ++kind) {
+  form_("lbl_gm8", 5).set_caption(shown == formats::kTieRodIndex ? kDiameterHeading : kModelHeading);
+  for (int kind = 0; kind < formats::kTieKindCount; ++kind) {
     ui::Control& list = form_("lst_gm8", kind);
     list.set_visible(kind == shown);
     list.set_enabled(kind == shown);

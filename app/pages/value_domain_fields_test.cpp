@@ -217,7 +217,7 @@ TEST(ValueDomainFields, RunIsToldOfAValueHeldOutsideItsDomain) {
        [](app::ProjectData& p) { p.soil_layers.slip_circle_kh = 15000.0; }, std::nullopt},
       {"an anchor sheet pile's width in an anchor-plate design",
        [](app::ProjectData& p) {
-         p.basic_conditions.anchorage_type = formats::kAnchorPlate;
+         p.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPlate);
          p.anchorage.effective_width[1] = -1.0;
        },
        std::nullopt},
@@ -336,7 +336,7 @@ TEST(ValueDomainFields, ASoilRowWithANegativeUnitWeightIsShownAndKept) {
 // Every grid of steel pipes, front wall, anchor piles and pile group alike.
 TEST(ValueDomainFields, APipeGridRefusesAWallWithoutABore) {
   app::ProjectData group = testing::sample_project();
-  group.basic_conditions.anchorage_type = formats::kAnchorPileGroup;
+  group.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPileGroup);
   const struct {
     const char* grid;
     int index;

@@ -33,13 +33,15 @@ constexpr int kPileGroupTab = 4;
 constexpr int kBearingTab = 5;
 
 using formats::kAnchorPile;
+using formats::kAnchorPileGroup;
 using formats::kAnchorPlate;
 using formats::kOrdinaryCase;
 using formats::kSeismicCase;
 using formats::kTowingCase;
 
 using formats::AnchorTrial;
-using formats::kTieRod;
+using formats::kTieRodCode;
+using namespace formats::trial_value;
 using formats::PileBearing;
 using formats::TieTrial;
 using formats::TrialResults;
@@ -329,16 +331,22 @@ public:
     tie();
     wales();
     Control& tabs = form_("tabKekka");
-    const bool pile_group = s_.anchorage_kind != kAnchorPile && s_.anchorage_kind != kAnchorPlate;
+    const bool pile_group = s_.anchorage_kind == kAnchorPileGroup;
     tabs.set_tab_visible(kAnchorTab, !pile_group);
     tabs.set_tab_visible(kPileGroupTab, pile_group);
     tabs.set_tab_visible(kBearingTab, pile_group);
-    if (s_.anchorage_kind == kAnchorPile) anchor_pile();
-    if (s_.anchorage_kind == kAnchorPlate) anchor_plate();
-    if (pile_group) {
-      pile_group_piles();
-      bearing();
-      negative_friction();
+    switch (s_.anchorage_kind) {
+      case kAnchorPile:
+        anchor_pile();
+        break;
+      case kAnchorPlate:
+        anchor_plate();
+        break;
+      case kAnchorPileGroup:
+        pile_group_piles();
+        bearing();
+        negative_friction();
+        break;
     }
   }
 
@@ -381,10 +389,10 @@ private:
     if (!seismic()) none("lblZen", {4, 5, 6});
     for (int i = 0; i < (seismic() ? 2 : 1); ++i) {
       const auto& c = t->cases[static_cast<std::size_t>(i)];
-      const double v = moment ? c[0] : c[1];
+      const double v = moment ? c[kMoment] : c[kStress];
       set("lblZen", 3 * i + 1, number(v, moment ? "###0.000" : "#####0.0"));
       set("lblZen", 3 * i + 3, number(s_.wall_depths[static_cast<std::size_t>(i)], "###0.000"));
-      judge("lblZen", 3 * i + 2, v <= c[2]);
+      judge("lblZen", 3 * i + 2, v <= c[kLimit]);
     }
     set("lblZen", 7, number(s_.wall_depths[2], "###0.000"));
     wall_safety();
@@ -407,7 +415,7 @@ private:
 
   void tie() {
     const TieTrial* t = last(s_.tie_trials);
-    const bool rod = s_.tie_member_kind == kTieRod;
+    const bool rod = s_.tie_member_kind == kTieRodCode;
     set("lblTitle", 7, rod ? "発生応力(N/mm2)" : "引張荷重(kN)");
     if (t == nullptr) return none_range("lblTai", 0, 10);
     const std::string steel{trimmed(s_.tie_steel_text)};
@@ -416,10 +424,10 @@ private:
     if (!towing()) none("lblTai", {7, 8, 9});
     for (int i : member_cases()) {
       const auto& c = t->cases[static_cast<std::size_t>(i)];
-      const double v = rod ? c[1] : c[0];
+      const double v = rod ? c[kStress] : c[kForce];
       set("lblTai", 3 * i + 1, number(v, rod ? "#####0.0" : "###0.000"));
       set("lblTai", 3 * i + 3, number(s_.tie_lengths[static_cast<std::size_t>(i)], "###0.000"));
-      judge("lblTai", 3 * i + 2, v <= c[2]);
+      judge("lblTai", 3 * i + 2, v <= c[kLimit]);
     }
     set("lblTai", 10, number(s_.tie_lengths[3], "###0.000"));
   }
@@ -438,8 +446,8 @@ private:
       if (!towing()) none("lblHra", {b + 5, b + 6});
       for (int i : member_cases()) {
         const auto& c = t->cases[static_cast<std::size_t>(i)];
-        set("lblHra", b + 2 * i + 1, number(c[1], "#####0.0"));
-        judge("lblHra", b + 2 * i + 2, c[1] <= c[2]);
+        set("lblHra", b + 2 * i + 1, number(c[kStress], "#####0.0"));
+        judge("lblHra", b + 2 * i + 2, c[kStress] <= c[kLimit]);
       }
     }
   }
@@ -454,12 +462,12 @@ private:
     if (!towing()) none_range("lblHke", 11, 15);
     for (int i : member_cases()) {
       const auto& c = t->cases[static_cast<std::size_t>(i)];
-      const double v = moment ? c[0] : c[1];
+      const double v = moment ? c[kMoment] : c[kStress];
       set("lblHke", 5 * i + 1, number(v, moment ? "###0.000" : "#####0.0"));
-      judge("lblHke", 5 * i + 2, v <= c[2]);
+      judge("lblHke", 5 * i + 2, v <= c[kLimit]);
       if (s_.displacement_checked == 1) {
-        set("lblHke", 5 * i + 3, number(c[3], "###0.000"));
-        judge("lblHke", 5 * i + 4, c[3] <= c[4]);
+        set("lblHke", 5 * i + 3, number(c[kDisplacement], "###0.000"));
+        judge("lblHke", 5 * i + 4, c[kDisplacement] <= c[kDisplacementLimit]);
       } else {
         none("lblHke", {5 * i + 3, 5 * i + 4});
       }
@@ -480,8 +488,8 @@ private:
     if (t == nullptr) return none({1, 2, 6, 7, 11, 12});
     for (int i : member_cases()) {
       const auto& c = t->cases[static_cast<std::size_t>(i)];
-      set("lblHke", 5 * i + 1, number(c[1], "####0.00"));
-      judge("lblHke", 5 * i + 2, c[1] >= c[2]);
+      set("lblHke", 5 * i + 1, number(c[kSafetyFactor], "####0.00"));
+      judge("lblHke", 5 * i + 2, c[kSafetyFactor] >= c[kRequiredFactor]);
     }
   }
 
@@ -504,11 +512,11 @@ private:
       set("lblHkm", b, t.name);
       for (int i : member_cases()) {
         const auto& c = t.cases[static_cast<std::size_t>(i)];
-        set("lblHkm", b + 4 * i + 1, number(c[1], "#####0.0"));
-        judge("lblHkm", b + 4 * i + 2, c[1] <= c[2]);
+        set("lblHkm", b + 4 * i + 1, number(c[kStress], "#####0.0"));
+        judge("lblHkm", b + 4 * i + 2, c[kStress] <= c[kLimit]);
         if (s_.displacement_checked == 1) {
-          set("lblHkm", b + 4 * i + 3, number(c[3], "###0.000"));
-          set("lblHkm", b + 4 * i + 4, number(c[4], "###0.000"));
+          set("lblHkm", b + 4 * i + 3, number(c[kDisplacement], "###0.000"));
+          set("lblHkm", b + 4 * i + 4, number(c[kDisplacementLimit], "###0.000"));
         } else {
           none("lblHkm", {b + 4 * i + 3, b + 4 * i + 4});
         }

@@ -158,19 +158,20 @@ TEST(ResultWindow, AnchorPilesShowDisplacementsOnlyWhenChecked) {
 
 TEST(ResultWindow, TheAnchorageKindChoosesThePages) {
   struct Case {
-    int kind;
+    formats::AnchorageType kind;
     bool anchor_tab;
     bool group_tabs;
   };
-  for (const Case& c : {Case{0, true, false}, Case{1, true, false}, Case{2, false, true}, Case{7, false, true}}) {
+  for (const Case& c : {Case{formats::kAnchorPile, true, false}, Case{formats::kAnchorPlate, true, false},
+                        Case{formats::kAnchorPileGroup, false, true}}) {
     TrialResults s = base(1, 0);
     s.anchorage_kind = c.kind;
     const Window w(s);
     const ui::Control& tabs = w.form->get("tabKekka");
     for (int tab = 0; tab < 3; ++tab) EXPECT_TRUE(tabs.tab_visible(tab));
-    EXPECT_EQ(tabs.tab_visible(3), c.anchor_tab) << c.kind;
-    EXPECT_EQ(tabs.tab_visible(4), c.group_tabs) << c.kind;
-    EXPECT_EQ(tabs.tab_visible(5), c.group_tabs) << c.kind;
+    EXPECT_EQ(tabs.tab_visible(3), c.anchor_tab) << formats::anchorage_code(c.kind);
+    EXPECT_EQ(tabs.tab_visible(4), c.group_tabs) << formats::anchorage_code(c.kind);
+    EXPECT_EQ(tabs.tab_visible(5), c.group_tabs) << formats::anchorage_code(c.kind);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "app/run/cal_hke_parts.h"
 #include "app/run/engine_inputs.h"
 #include "app/run/engine_values.h"
+#include "formats/anchorage_types.h"
 
 namespace run {
 
@@ -26,7 +27,7 @@ void fill_design_switches(formats::CalHkeValues& v, const app::ProjectData& p) {
   v.towing_force = basic.towing_force;
   v.towing_tie_count = basic.towing_tie_count;
   v.arbitrary_flag = basic.arbitrary_pressure_flag;
-  v.anchorage_type = basic.anchorage_type;
+  v.anchorage_type = app::anchorage_type_of(basic);
   v.displacement_switch = p.anchorage.displacement_check;
   v.corrosion_switch = p.corrosion.corroded_section_method;
   // Rowe's method reaches the anchorage engine as free earth support.
@@ -76,7 +77,7 @@ void fill_tie_member(formats::CalHkeValues& v, const app::ProjectData& p) {
   v.tie_spacing_piles = tie.tie_load_width_piles;
   v.tie_angle_section = tie.tie_angle_section;
   v.tie_angle_plan = tie.tie_angle_plan;
-  v.tie_kind = tie.tie_kind + 1;
+  v.tie_kind = formats::tie_kind_code(tie.tie_kind);
   v.tie_steel = tie.tie_material + 1;
   v.tie_life = corrosion.member_service_life[0];
   v.tie_corrosion_rate = corrosion.member_corrosion_speed[0];
@@ -110,7 +111,7 @@ formats::CalHkeList<int> tie_selection(const app::ProjectData& p, const app::Tai
   // A tie kind outside the four catalogs has no selection (the check refuses it).
   static const app::TaiZaiKind kNoKind{};
   const std::int16_t tie_kind = p.tie_and_wale.tie_kind;
-  const bool known_kind = tie_kind >= 0 && tie_kind < app::kTieKindCount;
+  const bool known_kind = tie_kind >= formats::kTieRodIndex && tie_kind < formats::kTieKindCount;
   const auto& kind = known_kind ? ties.kinds[static_cast<std::size_t>(tie_kind)] : kNoKind;
   return catalog_selection(kind.row_count, [&kind](int i) { return kind.selected[static_cast<std::size_t>(i)]; });
 }

@@ -14,17 +14,10 @@ namespace run {
 
 namespace {
 
-// The anchorage type whose values the file takes: any code other than the
-// anchor pile's and the anchor plate's takes the pile group's.
-int anchorage_type(const app::ProjectData& p) {
-  const int type = p.basic_conditions.anchorage_type;
-  return type == formats::kAnchorPile || type == formats::kAnchorPlate ? type : formats::kAnchorPileGroup;
-}
-
 constexpr int kChang = 2;                // anchorage_embedment_method
 constexpr int kPcChosenDesignation = 6;  // anchorage_designation: PC sheet piles chosen by the user
 
-void fill_failure_plane_options(formats::CalHkeValues& v, const app::ProjectData& p, int type) {
+void fill_failure_plane_options(formats::CalHkeValues& v, const app::ProjectData& p, formats::AnchorageType type) {
   const auto& anchorage = p.anchorage;
   const auto& plate = p.anchor_plate;
   const auto& group = p.anchor_pile_group;
@@ -32,12 +25,17 @@ void fill_failure_plane_options(formats::CalHkeValues& v, const app::ProjectData
 
   std::int16_t rise_position = anchorage.anchorage_rise_position;
   std::int16_t rise_deeper = anchorage.anchorage_rise_deeper;
-  if (type == formats::kAnchorPlate) {
-    rise_position = plate.plate_rise_position;
-    rise_deeper = plate.plate_rise_deeper;
-  } else if (type == formats::kAnchorPileGroup) {
-    rise_position = group.group_rise_position;
-    rise_deeper = group.group_rise_deeper;
+  switch (type) {
+    case formats::kAnchorPile:
+      break;
+    case formats::kAnchorPlate:
+      rise_position = plate.plate_rise_position;
+      rise_deeper = plate.plate_rise_deeper;
+      break;
+    case formats::kAnchorPileGroup:
+      rise_position = group.group_rise_position;
+      rise_deeper = group.group_rise_deeper;
+      break;
   }
   v.rising_switch = rise_position == 0 ? 1 : 2;
   v.deflection_flag = rise_deeper;
@@ -55,7 +53,7 @@ void fill_failure_plane_options(formats::CalHkeValues& v, const app::ProjectData
   if (type == formats::kAnchorPileGroup) v.crossing_switch = group.group_failure_plane_crossing;
 }
 
-void fill_anchor_section(formats::CalHkeValues& v, const app::ProjectData& p, int type) {
+void fill_anchor_section(formats::CalHkeValues& v, const app::ProjectData& p, formats::AnchorageType type) {
   const auto& anchorage = p.anchorage;
   v.anchor_designation = anchorage.anchorage_designation + 1;
   v.u_pile_designation = anchorage.anchorage_u_pile_type + 1;
@@ -113,7 +111,7 @@ void fill_port_institute_subgrade(formats::CalHkeValues& v, const app::Anchorage
   v.road_alpha = {0.0, 0.0};
 }
 
-void fill_subgrade_block(formats::CalHkeValues& v, const app::ProjectData& p, int type) {
+void fill_subgrade_block(formats::CalHkeValues& v, const app::ProjectData& p, formats::AnchorageType type) {
   const auto& a = p.anchorage;
   if (type != formats::kAnchorPile) {
     const auto& g = p.anchor_pile_group;
@@ -137,7 +135,7 @@ void fill_subgrade_block(formats::CalHkeValues& v, const app::ProjectData& p, in
   v.k_reduction = a.kh_reduction;
 }
 
-void fill_embedment(formats::CalHkeValues& v, const app::ProjectData& p, int type) {
+void fill_embedment(formats::CalHkeValues& v, const app::ProjectData& p, formats::AnchorageType type) {
   const auto& a = p.anchorage;
   const auto& corrosion = p.corrosion;
   v.anchor_life = corrosion.member_service_life[1];
@@ -239,7 +237,7 @@ void fill_group_piles(formats::CalHkeValues& v, const app::AnchorPileGroup& g) {
 }  // namespace
 
 void fill_hke_anchorage(formats::CalHke& file, const app::ProjectData& project) {
-  const int type = anchorage_type(project);
+  const formats::AnchorageType type = app::anchorage_type_of(project.basic_conditions);
   formats::CalHkeValues& v = file.values;
   fill_failure_plane_options(v, project, type);
   fill_anchor_section(v, project, type);

@@ -48,8 +48,10 @@ std::optional<std::string> check_count(std::string_view item, long long count, l
 std::optional<std::string> check_codes(const app::ProjectData& p) {
   if (auto m = check_code("震度の桁数", p.seismic_conditions.kh_digits, 2, 3, "2 または 3")) return m;
   if (auto m = check_code("残留水位の計算方法", p.basic_conditions.residual_water_method, 0, 2, "0 から 2")) return m;
-  if (auto m = check_code("タイ材種類", p.tie_and_wale.tie_kind, 0, app::kTieKindCount - 1, "0 から 3")) return m;
-  if (p.basic_conditions.anchorage_type == formats::kAnchorPile) {
+  if (auto m =
+          check_code("タイ材種類", p.tie_and_wale.tie_kind, formats::kTieRodIndex, formats::kTieRopeIndex, "0 から 3"))
+    return m;
+  if (app::anchorage_type_of(p.basic_conditions) == formats::kAnchorPile) {
     const auto& a = p.anchorage;
     if (auto m = check_code("控え矢板の計算方法", a.anchorage_embedment_method, 0, 2, "0 から 2")) return m;
     if (a.anchorage_embedment_method == 2) {
@@ -140,8 +142,7 @@ std::vector<FaceLoss> front_wall_losses(const app::ProjectData& p) {
   }
   double years = c.front_service_life;
   if (c.cathodic_protection != 0) {
-    years = (c.front_service_life - c.cathodic_protection_years) +
-            (1.0 - c.cathodic_protection_rate) * c.cathodic_protection_years;
+    years = formats::corroding_years(c.front_service_life, c.cathodic_protection_years, c.cathodic_protection_rate);
   }
   return {rate_loss(c.front_corrosion_speed[0], years, "前面矢板の腐食速度(海側)", c.front_service_life),
           rate_loss(c.front_corrosion_speed[1], years, "前面矢板の腐食速度(陸側)", c.front_service_life)};
@@ -180,7 +181,7 @@ std::vector<Pipe> front_wall_pipes(const app::ProjectData& p) {
 
 std::vector<Pipe> anchorage_pipes(const app::ProjectData& p) {
   std::vector<Pipe> pipes;
-  const int type = p.basic_conditions.anchorage_type;
+  const formats::AnchorageType type = app::anchorage_type_of(p.basic_conditions);
   if (type == formats::kAnchorPile && p.anchorage.anchorage_designation + 1 == formats::kPipePiles) {
     for (std::size_t r = 0; r < app::kPileRowsStored; ++r) {
       const auto& row = p.anchorage.anchor_pipe_piles[r];

@@ -330,7 +330,7 @@ TEST_F(Writers, AnchorageTypeChoosesWhoseValuesTheSharedLinesCarry) {
   p.anchor_pile_group.group_rise_position = 0;
   p.anchor_pile_group.group_rise_deeper = 0;
 
-  p.basic_conditions.anchorage_type = formats::kAnchorPlate;
+  p.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPlate);
   const Lines plate = hke(p);
   EXPECT_TRUE(has_run(plate, {" 1 $控え矢板計算SW", "2 $崩壊角立ち上げ位置SW", " 0 $たわみ曲線法の場合のフラグ",
                               " 1 $上載荷重考慮フラグ(主働土圧)", " 0 $上載荷重考慮フラグ(受働土圧)",
@@ -342,7 +342,7 @@ TEST_F(Writers, AnchorageTypeChoosesWhoseValuesTheSharedLinesCarry) {
                               " 0 $(道路橋)矢板壁の場合の換算載荷幅(ダミー)", "4 $(道路橋)常時のα",
                               "8 $(道路橋)地震時のα", " 0 $Ｋ値の低減SW"}));
 
-  p.basic_conditions.anchorage_type = formats::kAnchorPileGroup;
+  p.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPileGroup);
   p.anchor_pile_group.group_rise_position = 1;
   p.anchor_pile_group.group_failure_plane_crossing = 1;
   const Lines group = hke(p);
@@ -354,7 +354,7 @@ TEST_F(Writers, AnchorageTypeChoosesWhoseValuesTheSharedLinesCarry) {
   EXPECT_TRUE(has_run(group, {"0.100 $突出長(常時)", "0.200 $突出長(地震時)", "0.300 $突出長(けん引時)"}));
 
   // Every type writes the same number of lines.
-  p.basic_conditions.anchorage_type = formats::kAnchorPile;
+  p.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPile);
   EXPECT_EQ(hke(p).size(), plate.size());
   EXPECT_EQ(group.size(), plate.size());
 }
@@ -608,7 +608,7 @@ const Refusal kRefusals[] = {
      "控え矢板の kh 計算方法"},
     {"group kh method -1",
      [](auto& p, auto&, auto&) {
-       p.basic_conditions.anchorage_type = formats::kAnchorPlate;
+       p.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPlate);
        p.anchor_pile_group.group_kh_method = -1;
      },
      "控え組杭の kh 計算方法"},
@@ -664,7 +664,7 @@ const Refusal kRefusals[] = {
     {"the pull-out pile of a group eaten by the given allowance",
      [](auto& p, auto&, auto&) {
        p.cal_mode = 1;
-       p.basic_conditions.anchorage_type = formats::kAnchorPileGroup;
+       p.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPileGroup);
        p.anchor_pile_group.group_pile_kind = formats::kGroupPipePiles;
        p.anchor_pile_group.group_pipe_thickness = {12.0, 10.0, 0.0};
        p.corrosion.member_corrosion_allowance[1] = 10.0;
@@ -715,7 +715,7 @@ TEST(EngineInputs, ACorrosionLossThatLeavesAPipeAWallIsNotRefused) {
       },
       // The group's piles are H sections.
       [](app::ProjectData& p) {
-        p.basic_conditions.anchorage_type = formats::kAnchorPileGroup;
+        p.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPileGroup);
         p.anchor_pile_group.group_pile_kind = formats::kGroupHPiles;
         p.anchor_pile_group.group_pipe_thickness = {1.0, 1.0, 0.0};
         p.corrosion.member_corrosion_speed[1] = 1.0;
@@ -834,7 +834,7 @@ TEST_F(ReadBackFolder, TheShippedSampleProjectIsReadBackWhole) {
   app::TaiZaiTable ties;
   app::HroksTable wales;
   std::vector<std::string> list;
-  for (std::int16_t kind = app::kTieRod; kind <= app::kTieRope; ++kind) {
+  for (std::int16_t kind = formats::kTieRodCode; kind <= formats::kTieRopeCode; ++kind) {
     ASSERT_TRUE(app::LoadTaiZaiCatalog(data, kind, ties, list));
   }
   ASSERT_TRUE(app::LoadHroksCatalog(data, wales));
@@ -908,7 +908,7 @@ TEST_F(ReadBackFolder, AnchorageEngineFindsTheProjectsValues) {
     const auto s = sample_selections();
     const formats::CalHke hke = written_and_read(p, s.ties, s.wales).hke;
     const auto& v = hke.values;
-    EXPECT_EQ(v.anchorage_type, type);
+    EXPECT_EQ(formats::anchorage_code(v.anchorage_type), type);
     EXPECT_DOUBLE_EQ(v.tie_level, 2.0);
     EXPECT_DOUBLE_EQ(v.distance, 0.0);
     EXPECT_EQ(hke.ties.count, 2);

@@ -48,7 +48,7 @@ inline app::ProjectData sample_project() {
 
   auto& b = p.basic_conditions;
   b.design_standard = 0;
-  b.anchorage_type = formats::kAnchorPile;
+  b.anchorage_type = formats::anchorage_code(formats::kAnchorPile);
   b.embedment_method = 0;
   b.case_normal = 1;
   b.case_seismic = 1;
@@ -120,7 +120,7 @@ inline app::ProjectData sample_project() {
   f.pipe_sheet_piles[2] = {1000.0, 14.0, 2, 99.0, 300000.0, 6000.0, 450.0};
 
   auto& t = p.tie_and_wale;
-  t.tie_kind = 0;
+  t.tie_kind = formats::kTieRodIndex;
   t.tie_material = 2;
   t.tie_load_width = 1.6;
   t.tie_load_width_piles = 4;

@@ -17,7 +17,7 @@ WindowCommands::WindowCommands(ui::MainWindow& window, ui::Desktop& desktop,
       program_(project_, ui_, pages_, *store_, *settings_),
       section_tables_(window, {project_.steel_sheet_piles, project_.pc_sheet_piles, project_.wales, project_.ties}) {
   ui_.follow_recent_files(program_.recent_files());
-  window_.set_anchorage_type_source([this] { return int{project_.data.basic_conditions.anchorage_type}; });
+  window_.set_anchorage_type_source([this] { return app::anchorage_type_of(project_.data.basic_conditions); });
 }
 
 void WindowCommands::start_up() {

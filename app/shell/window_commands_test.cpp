@@ -262,7 +262,7 @@ TEST_F(WindowCommandsTest, TheAnchorPlateCheckIsOfferedOnlyForAnAnchorPlate) {
   EXPECT_FALSE(form().user_click(form()("Toolbar1", 6)));
 
   const fs::path plate_project = root_ / "work" / "plate.zd2";
-  commands_->project().data.basic_conditions.anchorage_type = formats::kAnchorPlate;
+  commands_->project().data.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPlate);
   desktop_.file_answers = {plate_project};
   click("file_add");
   click("file_new");

@@ -196,12 +196,6 @@ const std::string& Control::tab_caption(int tab) const {
   return tab >= 0 && tab < tab_count() ? tabs_[static_cast<std::size_t>(tab)].caption : kEmpty;
 }
 
-void Control::set_tab_caption(int tab, std::string caption) {
-  if (tab < 0 || tab >= tab_count()) return;
-  tabs_[static_cast<std::size_t>(tab)].caption = std::move(caption);
-  changed();
-}
-
 void Control::set_current_tab(int tab) {
   if (tab < 0 || tab >= tab_count() || tab == current_tab_) return;
   current_tab_ = tab;

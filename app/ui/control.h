@@ -159,7 +159,6 @@ public:
   void add_tab(std::string caption);
   int tab_count() const { return static_cast<int>(tabs_.size()); }
   const std::string& tab_caption(int tab) const;
-  void set_tab_caption(int tab, std::string caption);
   int current_tab() const { return current_tab_; }
   void set_current_tab(int tab);
   bool tab_enabled(int tab) const;
@@ -201,7 +200,6 @@ public:
   };
   const Scale& scale() const { return scale_; }
   int scale_width() const { return static_cast<int>(scale_.width); }
-  int scale_height() const { return static_cast<int>(scale_.height); }
   void set_scale(int width, int height);
   void set_scale(const Scale& scale);
 

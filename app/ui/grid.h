@@ -112,7 +112,6 @@ public:
   bool editing() const { return editing_; }
   int edit_row() const { return edit_row_; }
   int edit_col() const { return edit_col_; }
-  const std::string& edit_text() const { return edit_text_; }
   // The typed text of the edit; refused in a choice cell.
   bool type_text(std::string text);
   // Takes one of the column's choices; refused for anything else.

@@ -95,12 +95,25 @@ void add_menu_separator(Form& form, Control& menu, int& separator_count) {
   form.add(Kind::MenuItem, "mnuSep", separator_count++, &menu).set_separator(true);
 }
 
+// The page of the anchorage's input.
+int anchorage_page(formats::AnchorageType anchorage_type) {
+  switch (anchorage_type) {
+    case formats::kAnchorPile:
+      break;
+    case formats::kAnchorPlate:
+      return 9;
+    case formats::kAnchorPileGroup:
+      return 10;
+  }
+  return 4;
+}
+
 }  // namespace
 
-int page_of_item(int item, int anchorage_type) {
+int page_of_item(int item, formats::AnchorageType anchorage_type) {
   switch (item) {
     case 4:
-      return anchorage_type == formats::kAnchorPlate ? 9 : anchorage_type == formats::kAnchorPileGroup ? 10 : 4;
+      return anchorage_page(anchorage_type);
     case 7: return 11;
     case 8: return 7;
     case 9: return 8;
@@ -359,7 +372,9 @@ void MainWindow::bind_page(int page_number, std::function<void()> set, std::func
   pages_[static_cast<std::size_t>(page_number)] = {std::move(set), std::move(put)};
 }
 
-void MainWindow::set_anchorage_type_source(std::function<int()> source) { anchorage_type_ = std::move(source); }
+void MainWindow::set_anchorage_type_source(std::function<formats::AnchorageType()> source) {
+  anchorage_type_ = std::move(source);
+}
 
 void MainWindow::run_put(int page_number) {
   if (page_number < 0 || page_number > kLastInputPage) return;
@@ -375,7 +390,9 @@ void MainWindow::run_set(int page_number) {
   if (page_number == kBasicConditionsPage) enable_anchor_plate_check(anchorage_type() == formats::kAnchorPlate);
 }
 
-int MainWindow::anchorage_type() const { return anchorage_type_ ? anchorage_type_() : formats::kAnchorPile; }
+formats::AnchorageType MainWindow::anchorage_type() const {
+  return anchorage_type_ ? anchorage_type_() : formats::kAnchorPile;
+}
 
 void MainWindow::enable_anchor_plate_check(bool enabled) {
   form_.get("Toolbar1", kAnchorPlateButton).set_enabled(enabled);

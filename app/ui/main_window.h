@@ -31,10 +31,12 @@ inline constexpr int kSchematicPage = 8;
 // opt_gm1(12) to (14) of the basic-conditions page: the options of the
 // anchorage types, in the order of their codes.
 inline constexpr int kFirstAnchorageOption = 12;
-constexpr int anchorage_option(int anchorage_type) { return kFirstAnchorageOption + anchorage_type; }
+constexpr int anchorage_option(formats::AnchorageType type) {
+  return kFirstAnchorageOption + formats::anchorage_code(type);
+}
 
 // The page an item of the page menu leads to, by the anchorage type.
-int page_of_item(int item, int anchorage_type);
+int page_of_item(int item, formats::AnchorageType anchorage_type);
 // The item of the page menu that leads to a page: 4 for the anchorage pages
 // 4, 9 and 10, 7 for page 11, 8 for page 7, 9 for page 8, the page's own
 // number for pages 0 to 3, 5 and 6.
@@ -62,9 +64,9 @@ public:
   // The set and put procedures of page p (either may be empty; the schematic
   // page has no put).
   void bind_page(int page, std::function<void()> set, std::function<void()> put);
-  // Where the navigator reads the project's anchorage type (0 when unset);
+  // Where the navigator reads the project's anchorage type (an anchor pile when unset);
   // loading page 0 enables the anchor-plate check by it too.
-  void set_anchorage_type_source(std::function<int()> source);
+  void set_anchorage_type_source(std::function<formats::AnchorageType()> source);
 
   // The navigator (opt_menu Click with item k).
   void navigate(int item);
@@ -131,7 +133,7 @@ private:
   // sub-tab it was left on (disabled or hidden) comes back on its first
   // sub-tab in use.
   void come_back_on_tab_in_use(int page);
-  int anchorage_type() const;
+  formats::AnchorageType anchorage_type() const;
   // The anchor-plate check (menu item and toolbar button 6) can be chosen
   // only while the anchorage is an anchor plate.
   void enable_anchor_plate_check(bool enabled);
@@ -141,7 +143,7 @@ private:
   MainWindowOptions options_;
   Form form_;
   std::array<PageProcedures, kPageCount> pages_;
-  std::function<int()> anchorage_type_;
+  std::function<formats::AnchorageType()> anchorage_type_;
   int tab_no_ = 0;
   int tabs_ = 0;
   std::filesystem::path program_folder_;

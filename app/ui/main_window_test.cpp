@@ -99,7 +99,7 @@ protected:
   RecordingCommands commands;
   std::unique_ptr<MainWindow> window;
   std::vector<std::string> pages;
-  int anchorage_type = formats::kAnchorPile;
+  formats::AnchorageType anchorage_type = formats::kAnchorPile;
 };
 
 TEST_F(MainWindowTest, WindowCarriesItsMenusToolbarAndPages) {
@@ -377,9 +377,10 @@ TEST(ItemsAndPages, EachItemLeadsToItsPage) {
                                            {0, 1, 2, 3, 9, 5, 6, 11, 7, 8},
                                            {0, 1, 2, 3, 10, 5, 6, 11, 7, 8}};
   for (int type : {0, 1, 2}) {
-    for (int item = 0; item < kItemCount; ++item) EXPECT_EQ(page_of_item(item, type), page_by_type[type][item]);
+    for (int item = 0; item < kItemCount; ++item) {
+      EXPECT_EQ(page_of_item(item, formats::anchorage_type_of(type)), page_by_type[type][item]);
+    }
   }
-  EXPECT_EQ(page_of_item(4, 5), 4);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
 #include "formats/anchorage_types.h"
+#include "formats/value_domains.h"
 
 namespace engine {
 
@@ -46,8 +47,7 @@ void rate_allowances(corrosion_inputs& in) {
   if (in.mud_only == 1 && in.protected_zone == 1) {
     platform::fatal_error("(ERROR)-腐食後の検討が海底泥層中のみで電気防食が海中部のみに設定されています.");
   }
-  const double protected_years =
-      (in.life - in.protection_years) + (1.0 - in.efficiency) * in.protection_years;
+  const double protected_years = formats::corroding_years(in.life, in.protection_years, in.efficiency);
   const bool zone0 = in.mud_only != 1 && (in.protected_zone == 1 || in.protected_zone == 3);
   const bool zone1 = in.mud_only == 1 || in.protected_zone == 2 || in.protected_zone == 3;
   if (zone0) in.allowances[0] = protected_years * in.rates[0];

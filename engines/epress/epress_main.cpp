@@ -123,7 +123,7 @@ void epress_main() {
   reset_input_counts(*state);
   set_epress_defaults(*state);
   // A missing CAL_FILE.INF is no error: the header stays blank (six zeros, no name).
-  if (formats::read_job_header(state->job_header) != 0) state->job_header = formats::JobHeader{};
+  formats::read_job_header(state->job_header);  // a missing header reads as empty
   const auto input = std::make_unique<formats::CalDat>();
   if (formats::read_cal_dat(platform::find_file_ci(formats::kCalDatFileName), *input) != 0) {
     platform::fatal_error("(ERROR)-入力データファイル(" + std::string(formats::kCalDatFileName) +

@@ -1,5 +1,6 @@
 #pragma once
-// EPRESS writes its files through the engine base library's output file.
+// EPRESS writes its files through the output file of the formats' writing
+// kit, which puts each file in place whole.
 
 #include "formats/output_file.h"
 

@@ -148,7 +148,7 @@ template <typename Record, typename SetUp, typename Compute>
 int try_candidates(std::FILE* trials, const hikae_input& in, const anchor_candidate_settings& settings,
                    engine::SectionCandidates& candidates, no_passing_question& question, Record& r, SetUp set_up,
                    Compute compute) {
-  write_anchorage_trial_header(trials, 0, in.displacement_switch);
+  write_anchorage_trial_header(trials, kAnchorPile, in.displacement_switch);
   int corrosion_failed = 0;
   for (int i = 0; i < candidates.count; ++i) {
     prepared_candidate c;

@@ -12,7 +12,7 @@ constexpr double kCmPerM = 100.0;
 
 }  // namespace
 
-void write_anchorage_trial_header(std::FILE* file, int anchorage_type, int httrl) {
+void write_anchorage_trial_header(std::FILE* file, formats::AnchorageType anchorage_type, int httrl) {
   formats::write_hkesw(file, anchorage_type);
   formats::write_httrl(file, httrl);
 }

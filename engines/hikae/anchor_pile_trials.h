@@ -8,11 +8,12 @@
 
 #include "engines/hikae/chang.h"
 #include "engines/hikae/group_bearing.h"
+#include "formats/anchorage_types.h"
 
 namespace hikae {
 
 // "HKESW,%d" with the anchorage type, then "HTTRL,%d".
-void write_anchorage_trial_header(std::FILE* file, int anchorage_type, int httrl);
+void write_anchorage_trial_header(std::FILE* file, formats::AnchorageType anchorage_type, int httrl);
 
 // A tried anchor-pile section: its category, the design section modulus
 // (cm3) and its name, then per computed case Mmax, σ, the allowable value,

@@ -60,7 +60,7 @@ struct plane_settings {
   double crossing_reference_depth = 0;  // where the cut-off line leaves the wall
   int crossing_switch = 0;              // 0 the tie line, else the horizontal
   int ground_below_tie = 0;
-  int anchorage_type = 0;
+  formats::AnchorageType anchorage_type = formats::kAnchorPile;
   int group_method = 0;
   double fixed_tie_depth = 0;           // the anchorage's tie point, fixed-position iteration
 };

@@ -41,11 +41,11 @@ using formats::kAnchorPile;
 using formats::kAnchorPileGroup;
 using formats::kAnchorPlate;
 
-// Tie kinds.
-inline constexpr int kTieRod = 1;
-inline constexpr int kTieBar = 2;
-inline constexpr int kTieCable = 3;
-inline constexpr int kTieRope = 4;
+// Tie kinds, by their codes.
+using formats::kTieBarCode;
+using formats::kTieCableCode;
+using formats::kTieRodCode;
+using formats::kTieRopeCode;
 
 // A user-given table of one case: per row a top and a bottom depth and two
 // values (collapse angles active and passive, or pressures at the top and at

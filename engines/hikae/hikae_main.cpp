@@ -96,6 +96,11 @@ void anchorage_and_tie_length(hikae_tables& tables, const neire_results& neire, 
   auto state = std::make_unique<anchorage_state>();
   tie_length_context context{tables, neire, ground_below_tie, trials};
   switch (in.anchorage_type) {
+    case kAnchorPile:
+      prepare_anchor_pile_stage(in, ground_below_tie, neire, state->pile);
+      run_anchor_pile_method(0, trials.get(), in, state->pile);
+      context.pile = &state->pile;
+      break;
     case kAnchorPlate:
       plate_anchorage(tables, neire, trials, state->plate);
       context.plate = &state->plate;
@@ -104,22 +109,21 @@ void anchorage_and_tie_length(hikae_tables& tables, const neire_results& neire, 
       group_anchorage(tables, neire, trials, *state);
       context.group = &state->group;
       break;
-    default:
-      prepare_anchor_pile_stage(in, ground_below_tie, neire, state->pile);
-      run_anchor_pile_method(0, trials.get(), in, state->pile);
-      context.pile = &state->pile;
-      break;
   }
   auto tie_length = std::make_unique<tie_length_result>();
   tie_length_stage(context, *tie_length);
 
   switch (in.anchorage_type) {
-    case kAnchorPlate: write_plate_output(sik, in, state->plate); break;
-    case kAnchorPileGroup: write_group_output(sik, trials, in, *state); break;
-    default:
+    case kAnchorPile:
       set_anchor_pile_levels(in, tie_length->tie_length, state->pile);
       write_anchor_pile_length_line(trials.get(), in, state->pile);
       write_anchor_pile_sections(sik.get(), in, state->pile);
+      break;
+    case kAnchorPlate:
+      write_plate_output(sik, in, state->plate);
+      break;
+    case kAnchorPileGroup:
+      write_group_output(sik, trials, in, *state);
       break;
   }
   trials.close();
@@ -129,7 +133,7 @@ void anchorage_and_tie_length(hikae_tables& tables, const neire_results& neire, 
 void tie_members_and_wales(const hikae_input& in, const neire_results& neire, formats::OutputFile& sik) {
   formats::OutputFile trials(formats::kTaiharaTrlFileName, formats::MessageName::AsGiven);
   const TieLoads loads = tie_loads_of(in, neire.tie_reaction(kOrdinaryCase), neire.tie_reaction(kSeismicCase));
-  if (in.tie_kind == kTieRod) {
+  if (in.tie_kind == kTieRodCode) {
     tie_rod_design rod;
     rod.loads = loads;
     design_tie_rod(trials, rod, in);
@@ -190,7 +194,7 @@ void check_plate_heights(const hikae_input& in) {
 void hikae_main() {
   formats::JobHeader header;
   // A missing CAL_FILE.INF is no error: the header stays blank (six zeros, no name).
-  if (formats::read_job_header(header) != 0) header = formats::JobHeader{};
+  formats::read_job_header(header);  // a missing header reads as empty
   auto tables = std::make_unique<hikae_tables>();
   read_input(platform::find_file_ci(kCalHkeFileName), *tables);
   hikae_input& in = tables->input;

@@ -13,7 +13,7 @@ namespace {
 
 struct GroundCase {
   const char* what;
-  int anchorage_type;
+  formats::AnchorageType anchorage_type;
   int crossing_switch;
   double ground_top;  // depth below the tie level
   int exit_code;
@@ -54,7 +54,7 @@ TEST(CheckGroundTop, AGroundBelowTheTieOnlyForAnAnchorPileWithTheCrossingOnTheGr
 TEST(CheckPlateHeights, APlateWhoseTopIsNotAboveItsBottomIsRefusedBeforeAnyCalculation) {
   struct Case {
     const char* what;
-    int anchorage_type;
+    formats::AnchorageType anchorage_type;
     double top_depth, bottom_depth;
     bool refused;
   };

@@ -114,7 +114,7 @@ std::unique_ptr<Record> record() {
 }
 
 struct Run {
-  int type = kAnchorPile;
+  formats::AnchorageType type = kAnchorPile;
   bool chang = true;
   std::vector<int> cases;  // computed, in order
 };

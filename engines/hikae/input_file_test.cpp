@@ -35,8 +35,8 @@ public:
   }
   // The anchorage type of an anchor plate or a pile group, with the labels
   // the main program writes for it on the subgrade lines.
-  SampleLines& plate_or_group(int type) {
-    set(12, " " + std::to_string(type) + " $控え工形式");
+  SampleLines& plate_or_group(formats::AnchorageType type) {
+    set(12, " " + std::to_string(formats::anchorage_code(type)) + " $控え工形式");
     set(102, " 3 $kh計算SW");
     set(103, " 0 $地盤反力係数");
     set(104, "10.0 $Ｎ値");
@@ -89,7 +89,7 @@ TEST(CalHkeInput, GoldenSampleReadsBackWithItsLevelsAsDepthsBelowTheTie) {
   // Tie member and wales.
   EXPECT_DOUBLE_EQ(v.tie_spacing, 1.8);
   EXPECT_EQ(v.tie_spacing_piles, 3);
-  EXPECT_EQ(v.tie_kind, kTieRod);
+  EXPECT_EQ(v.tie_kind, kTieRodCode);
   EXPECT_EQ(v.tie_steel, 5);
   EXPECT_EQ(v.tie_life, 50);
   EXPECT_DOUBLE_EQ(v.tie_corrosion_rate, 0.02);

@@ -332,8 +332,11 @@ bool anchorage_tie_depth(const hikae_input& in, double& depth) {
       depth = in.anchor_tie_level;
       return in.anchorage_position_flag == 1;
     case kAnchorPlate: depth = in.plate_tie_level; return true;
-    default: depth = in.group_tie_level; return true;
+    case kAnchorPileGroup:
+      break;
   }
+  depth = in.group_tie_level;
+  return true;
 }
 
 // A given distance shorter than the required one that no adjustment met (the
@@ -360,11 +363,11 @@ double anchorage_offset(const tie_length_context& ctx, int k) {
       return l;
     }
     case kAnchorPlate: return in.plate_bottom - in.tie_level;
-    default: {
-      const double beta = group_beta(ctx, k);
-      return in.group_method == 1 && beta > 0 ? std::cos(group_batter(ctx)) / beta : 0.0;
-    }
+    case kAnchorPileGroup:
+      break;
   }
+  const double beta = group_beta(ctx, k);
+  return in.group_method == 1 && beta > 0 ? std::cos(group_batter(ctx)) / beta : 0.0;
 }
 
 double required_distance(PlaneMode mode, const tie_length_context& ctx, tie_length_case& c, int k, double p,

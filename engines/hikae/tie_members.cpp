@@ -51,11 +51,11 @@ const StrandKind* strand_kind(int tie_kind) {
   static const StrandKind kRope{formats::kTieRopeCatalog, "タイロープ",
                                 "(ERROR)-タイロープ寸法ファイル[TIROP.DAT]が開けません."};
   switch (tie_kind) {
-    case kTieBar:
+    case kTieBarCode:
       return &kBar;
-    case kTieCable:
+    case kTieCableCode:
       return &kCable;
-    case kTieRope:
+    case kTieRopeCode:
       return &kRope;
     default:
       return nullptr;

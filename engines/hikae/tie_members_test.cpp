@@ -38,7 +38,7 @@ public:
 hikae_input port_rod_input() {
   hikae_input input;
   input.case_switch = 2;
-  input.tie_kind = kTieRod;
+  input.tie_kind = kTieRodCode;
   input.tie_steel = 1;
   input.tie_life = 50;
   input.tie_corrosion_rate = 0.03;
@@ -176,7 +176,7 @@ TEST_P(TieDesignRefuses, WithAClearError) {
   BoxRecorder boxes;
   EXPECT_EQ(exit_code_of([&] {
               formats::OutputFile trl("TAIHARA.TRL");
-              if (p.kind == kTieRod) {
+              if (p.kind == kTieRodCode) {
                 tie_rod_design record;
                 design_tie_rod(trl, record, input);
               } else {
@@ -192,12 +192,24 @@ INSTANTIATE_TEST_SUITE_P(
     Inputs, TieDesignRefuses,
     ::testing::Values(
         RefusedTie{"UnknownKind", 5, 1, {}, nullptr, "(ERROR)-指定したタイ材の種類は、システムに定義されていません."},
-        RefusedTie{"UnknownSteel", kTieRod, 7, {}, nullptr, "(ERROR)-タイロッドの材質の指定が間違っています."},
-        RefusedTie{"NoRodCatalog", kTieRod, 1, {}, "TIRDD.DAT",
+        RefusedTie{"UnknownSteel", kTieRodCode, 7, {}, nullptr, "(ERROR)-タイロッドの材質の指定が間違っています."},
+        RefusedTie{"NoRodCatalog",
+                   kTieRodCode,
+                   1,
+                   {},
+                   "TIRDD.DAT",
                    "(ERROR)-タイロッド標準寸法ファイル(TIRDD.DAT)が見つかりません."},
-        RefusedTie{"NoCableCatalog", kTieCable, 1, {}, "TIKBL.DAT",
+        RefusedTie{"NoCableCatalog",
+                   kTieCableCode,
+                   1,
+                   {},
+                   "TIKBL.DAT",
                    "(ERROR)-タイケーブル寸法ファイル[TIKBL.DAT]が開けません."},
-        RefusedTie{"NothingFlagged", kTieRope, 1, {40}, nullptr,
+        RefusedTie{"NothingFlagged",
+                   kTieRopeCode,
+                   1,
+                   {40},
+                   nullptr,
                    "(ERROR)-選択されたタイ材がタイ材テーブル(TIROP.DAT)にありません."}),
     [](const auto& test) { return std::string(test.param.name); });
 
@@ -206,7 +218,7 @@ TEST(TieMember, TheFirstEntryStrongerInEveryCaseIsChosen) {
   // The catalog is found whatever the case of its name.
   std::filesystem::rename("TIBL.DAT", "tibl.dat");
   hikae_input input = port_rod_input();
-  input.tie_kind = kTieBar;
+  input.tie_kind = kTieBarCode;
   input.tie_spacing = 1.5;
   tie_member_design record;
   record.loads = tie_loads_of(input, 200.0, 250.0);
@@ -231,7 +243,7 @@ TEST(TieMember, TheFirstEntryStrongerInEveryCaseIsChosen) {
 TEST(TieMember, NoEntryStrongEnoughKeepsTheLastAfterYes) {
   TieFolder folder;
   hikae_input input = port_rod_input();
-  input.tie_kind = kTieRope;
+  input.tie_kind = kTieRopeCode;
   input.ties.all = false;
   input.ties.rows = {0, 2};
   tie_member_design record;

@@ -109,7 +109,7 @@ engine::SectionRequest section_request(const formats::CalNir& s) {
 void neire_main() {
   formats::JobHeader job;
   // A missing CAL_FILE.INF is no error: the header stays blank (six zeros, no name).
-  if (formats::read_job_header(job) != 0) job = formats::JobHeader{};
+  formats::read_job_header(job);  // a missing header reads as empty
   auto settings = std::make_unique<formats::CalNir>();
   formats::read_cal_nir(platform::find_file_ci(formats::kCalNirFileName), *settings);
   const formats::CalNir& s = *settings;

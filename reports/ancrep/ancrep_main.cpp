@@ -28,8 +28,6 @@ namespace {
 using formats::ResultFile;
 using report::allocate_record;
 
-constexpr int kTieRod = 1;
-
 void pile_anchorage_part(ResultFile& file, AncrepRun& run) {
   const pile_anchorage pile = read_pile_anchorage(file, run.header);
   write_pile_anchorage_chapters(run.job_header, run.header, pile, run.figure);
@@ -73,7 +71,6 @@ void anchorage_part(ResultFile& file, AncrepRun& run) {
     case formats::kAnchorPileGroup:
       pile_group_anchorage_part(file, run);
       break;
-    default: break;
   }
 }
 
@@ -142,7 +139,7 @@ void distance_part(ResultFile& file, const AncrepRun& run) {
 
 void tie_member_part(ResultFile& file, const AncrepRun& run) {
   constexpr const char* kNoMemory = "(ERROR)-タイ材用のメモリーが確保できません.";
-  if (run.header.tie_kind == kTieRod) {
+  if (run.header.tie_kind == formats::kTieRodCode) {
     const auto rod = allocate_record<formats::TieRodSection>(kNoMemory);
     formats::read_tie_rod_section(file, *rod);
     write_tie_rod_chapter(run.job_header, run.header, *rod);
@@ -167,14 +164,13 @@ void wale_part(ResultFile& file, const AncrepRun& run) {
 void anchorage_report_main() {
   const auto run = std::make_unique<AncrepRun>();
   // A missing CAL_FILE.INF is no error: the header stays blank (six zeros, no name).
-  if (formats::read_job_header(run->job_header) != 0) run->job_header = formats::JobHeader{};
+  formats::read_job_header(run->job_header);  // a missing header reads as empty
   const platform::File stream = engine::open_or_fail(
       formats::kHikaeSikFileName, "rb",
       std::string("(ERROR)-報告書データファイル(") + formats::kHikaeSikFileName + ")がオープンできません.");
   ResultFile file(stream.get(), formats::kHikaeSikFileName);
   formats::read_anchorage_report_header(file, run->header);
   run->pressure = report::section_settings_from_header(run->header);
-  file.count(run->header.anchorage_type, formats::kAnchorPileGroup, "控え工の種類");
   engine::rounding_switch = run->header.rounding_switch;
 
   anchorage_part(file, *run);

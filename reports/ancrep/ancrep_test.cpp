@@ -45,7 +45,7 @@ std::unique_ptr<Record> read_back(Reader reader) {
   return record;
 }
 
-formats::HikaeSikHeader header_with(int case_count, int towing_flag, int tie_kind = 1) {
+formats::HikaeSikHeader header_with(int case_count, int towing_flag, int tie_kind = formats::kTieRodCode) {
   formats::HikaeSikHeader header{};
   header.case_count = case_count;
   header.towing_flag = towing_flag;

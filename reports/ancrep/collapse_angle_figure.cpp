@@ -165,7 +165,6 @@ double figure_bottom_level(const figure_inputs& in) {
                             ? h.tie_level
                             : h.group_tie_level - r.anchor_start_length - kFigureMargin;
       break;
-    default: break;
   }
   return below_anchorage < below_wall ? below_anchorage : below_wall;
 }
@@ -304,7 +303,9 @@ void place_collapse_angle_elements(const figure_inputs& in, const figure_transfo
     case formats::kAnchorPlate:
       p.anchor = t.pair(distance, r.plate_top_level, distance, r.plate_bottom_level);
       break;
-    default: p.anchor = t.pair(distance, r.plate_tie_level, distance, bottom); break;
+    case formats::kAnchorPileGroup:
+      p.anchor = t.pair(distance, r.plate_tie_level, distance, bottom);
+      break;
   }
   collect_level_rows(in.active, p);
   if (r.replacement_switch == kReplacementSoil) split_at_replacement_layers(in.replacement, r, p);
@@ -537,7 +538,6 @@ void draw_anchorage_dimensions(FigureFile& file, const figure_inputs& in, const 
     case formats::kAnchorPileGroup:
       if (in.settings.group_lateral_flag == 1) draw_group_dimensions(file, in, p, k);
       break;
-    default: break;
   }
 }
 

@@ -69,7 +69,7 @@ int level_labels(const Lines& lines) {
   }));
 }
 
-constexpr int kPlate = 1;
+constexpr formats::AnchorageType kPlate = formats::kAnchorPlate;
 
 // One layer from the tie level down to -1.0 m; the wall top at 3.0 m, the
 // distance 10 m; the active plane leaves the wall at 0.0 m and the passive
@@ -84,7 +84,7 @@ struct FigureCase {
   std::unique_ptr<formats::EarthPressureBlock> replacement = report::allocate_record<formats::EarthPressureBlock>("t");
   std::unique_ptr<formats::TieLengthSection> r = report::allocate_record<formats::TieLengthSection>("t");
 
-  explicit FigureCase(int anchorage_type) {
+  explicit FigureCase(formats::AnchorageType anchorage_type) {
     header.anchorage_type = anchorage_type;
     header.superstructure_top_level = 3.0;
     header.tie_level = 2.0;
@@ -316,7 +316,7 @@ TEST(CollapseAngleFigure, MeanAngleOfTheLayerFollowsTheRoundingSwitch) {
 
 TEST(CollapseAngleFigure, SheetPileShowsItsLengthBelowTheTie) {
   ScratchFolder folder;
-  FigureCase f(0);
+  FigureCase f(formats::kAnchorPile);
   f.r->row_angle[0] = 30.0;
   const Lines lines = f.write();
   // Figure bottom 2.0 - 2.5 - 1 = -1.5 m as for the plate.
@@ -331,7 +331,7 @@ TEST(CollapseAngleFigure, SheetPileShowsItsLengthBelowTheTie) {
 
 TEST(CollapseAngleFigure, ProjectionOverAGroundBelowTheTieIsMeasuredNotDrawn) {
   ScratchFolder folder;
-  FigureCase f(0);
+  FigureCase f(formats::kAnchorPile);
   f.settings.projection_length[0] = 1.0;  // the bottom becomes -2.5 m
   f.header.ground_below_tie_flag = 1;
   Lines lines = f.write();
@@ -345,7 +345,7 @@ TEST(CollapseAngleFigure, ProjectionOverAGroundBelowTheTieIsMeasuredNotDrawn) {
 
 TEST(CollapseAngleFigure, CoupledPilesWithoutLateralCheckShowTheActivePlaneOnly) {
   ScratchFolder folder;
-  FigureCase f(2);
+  FigureCase f(formats::kAnchorPileGroup);
   f.batter = {{10.0, 20.0}};
   const Lines lines = f.write();
   EXPECT_EQ(count_prefix(lines, "Y "), 1);  // the distance only
@@ -360,7 +360,7 @@ TEST(CollapseAngleFigure, CoupledPilesWithoutLateralCheckShowTheActivePlaneOnly)
 
 TEST(CollapseAngleFigure, CoupledPilesLeanApartFromTheirHead) {
   ScratchFolder folder;
-  FigureCase f(2);
+  FigureCase f(formats::kAnchorPileGroup);
   f.batter = {{30.0, 30.0}};
   f.write();
   const auto figure = viewer::read_figure("TAI_ZIT0.PZK");

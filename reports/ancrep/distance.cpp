@@ -254,8 +254,6 @@ void print_distance_conditions(ChapterFile& file, const formats::HikaeSikHeader&
       file.number(0, "%7.3lf", r.front_start_level);
       file.number(2, "%7.3lf", header.tie_level);
       break;
-    default:
-      break;
   }
 }
 

@@ -24,8 +24,7 @@ constexpr std::array<const char*, kCaseCount> kTitles{"[常  時]前面矢板-�
 // The anchorage has a passive failure plane of its own: always but for
 // coupled piles that are not checked for lateral forces.
 bool passive_side_applies(const AncrepRun& run) {
-  const int type = run.header.anchorage_type;
-  return type == formats::kAnchorPile || type == formats::kAnchorPlate || run.distance.group_lateral_flag == 1;
+  return run.header.anchorage_type != formats::kAnchorPileGroup || run.distance.group_lateral_flag == 1;
 }
 
 void seismic_tables(ChapterFile& file, const AncrepRun& run, const DistanceSeismicRecords& seismic,

@@ -28,11 +28,11 @@ using Sections = std::vector<Section>;
 
 // The settings of a run that decide which sections the file holds.
 struct RunShape {
-  int anchorage_type = formats::kAnchorPile;
+  int anchorage_type = formats::anchorage_code(formats::kAnchorPile);
   int anchorage_method = 3;
   int case_count = 1;
   int towing_flag = 0;
-  int tie_kind = 1;
+  int tie_kind = formats::kTieRodCode;
 };
 
 template <std::size_t N>
@@ -53,7 +53,7 @@ inline formats::HikaeSikHeader header(const RunShape& s) {
   h.case_count = s.case_count;
   h.towing_flag = s.towing_flag;
   h.sharing_count = 1;
-  h.anchorage_type = s.anchorage_type;
+  h.anchorage_type = formats::anchorage_type_of(s.anchorage_type);
   h.tie_kind = s.tie_kind;
   h.tie_material = 1;
   h.apparent_seismic_method = 1;
@@ -245,7 +245,7 @@ inline std::string tie_member_section() {
 // The tie member and the two wales; only the anchorage-side wale is checked.
 inline Sections tie_and_wale_sections(const RunShape& s) {
   Sections sections;
-  if (s.tie_kind == 1) {
+  if (s.tie_kind == formats::kTieRodCode) {
     sections.push_back({"タイロッド", tie_rod_section()});
   } else {
     sections.push_back({"タイ材", tie_member_section()});

@@ -35,7 +35,7 @@ struct pile_anchorage {
 bool uses_phri_method(const formats::HikaeSikHeader& header);
 
 // Reads the pile-anchorage sections that follow the header of HIKAE.SIK (the
-// run's anchorage_type is 0), in file order.
+// run's anchorage_type is formats::kAnchorPile), in file order.
 pile_anchorage read_pile_anchorage(formats::ResultFile& file, const formats::HikaeSikHeader& header);
 
 // Writes RQDX3030.PDT, RQDX3031..3033.PDT for the computed cases and

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "formats/anchorage_types.h"
 #include "formats/readers.h"
 
 namespace ancrep {
@@ -15,8 +16,6 @@ using report::Limit;
 using report::Placement;
 
 constexpr std::array<const char*, 5> kMemberWords{"", "タイロッド", "タイブル", "タイケーブル", "タイロープ"};
-constexpr int kRopeKind = 4;
-constexpr int kTieRodKind = 1;
 constexpr std::array<const char*, 7> kRodSteels{"",           "SS400",      "SS490",     "高張力鋼490",
                                                 "高張力鋼590", "高張力鋼690", "高張力鋼740"};
 constexpr std::array<const char*, kCaseCount> kCaseRows{"(常  時)", "(地震時)", "(けん引力作用時)"};
@@ -82,7 +81,8 @@ void print_corrosion(ChapterFile& file, const formats::HikaeSikHeader& header, c
 }  // namespace
 
 const char* member_word(int tie_kind) {
-  return tie_kind >= kTieRodKind && tie_kind <= kRopeKind ? kMemberWords[tie_kind] : kMemberWords[kRopeKind];
+  return tie_kind >= formats::kTieRodCode && tie_kind <= formats::kTieRopeCode ? kMemberWords[tie_kind]
+                                                                               : kMemberWords[formats::kTieRopeCode];
 }
 
 void print_tie_heading(ChapterFile& file, const formats::HikaeSikHeader& header) {

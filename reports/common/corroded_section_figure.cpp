@@ -10,7 +10,7 @@
 #include "engines/common/shell.h"
 #include "formats/anchorage_types.h"
 #include "formats/readers.h"
-#include "outside/viewer_markup.h"
+#include "formats/text_markup.h"
 #include "platform/text.h"
 #include "reports/common/figure_file.h"
 #include "reports/common/figure_primitives.h"
@@ -217,7 +217,7 @@ void name_line(FigureFile& figure, FigurePoint start, FigurePoint end, const std
   const double length = label_width(text) * kLabelSize / 2.0;
   const double from_end = bytes(text) * kLabelSize / 2.0;
   const double turn = std::abs(degrees + theta * 180.0 / std::numbers::pi) * std::numbers::pi / 180.0;
-  const double lift = viewer::kSubDrop * kLabelSize + kLineNameClearance + turn * length;
+  const double lift = formats::kSubDrop * kLabelSize + kLineNameClearance + turn * length;
   label(figure, end.x - from_end * std::cos(theta) + lift * std::sin(theta),
         end.y - from_end * std::sin(theta) - lift * std::cos(theta), kLabelSize, text, static_cast<int>(degrees));
 }

@@ -11,7 +11,7 @@
 
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
-#include "outside/viewer_markup.h"
+#include "formats/text_markup.h"
 #include "reports/common/figure_primitives.h"
 #include "reports/common/number_text.h"
 
@@ -236,7 +236,7 @@ TextBox FigureFile::drawn_box(const Record& text, FigurePoint shift) {
               static_cast<double>(text.height),
               static_cast<double>(text.angle)};
   if (text.text.find("\\D") == std::string::npos) return box;
-  const double drop = viewer::kSubDrop * box.height;
+  const double drop = formats::kSubDrop * box.height;
   const double radians = box.angle * std::numbers::pi / 180.0;
   box.origin.x += drop * std::sin(radians);
   box.origin.y += drop * std::cos(radians);

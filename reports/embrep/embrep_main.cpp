@@ -165,7 +165,7 @@ free_earth_moment_records moment_records(const free_earth_sections& s) {
 void embedment_report_main() {
   const auto run = std::make_unique<EmbrepRun>();
   // A missing CAL_FILE.INF is no error: the header stays blank (six zeros, no name).
-  if (formats::read_job_header(run->job_header) != 0) run->job_header = formats::JobHeader{};
+  formats::read_job_header(run->job_header);  // a missing header reads as empty
   run->item_counters = formats::read_item_counters();
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(
       std::fopen(platform::find_file_ci(formats::kNeireSikFileName).c_str(), "rb"), &std::fclose);

@@ -81,7 +81,7 @@ void remove_seismic_outputs() {
 void earth_pressure_report_main() {
   const auto run = std::make_unique<PresrepRun>();
   // A missing CAL_FILE.INF is no error: the header stays blank (six zeros, no name).
-  if (formats::read_job_header(run->job_header) != 0) run->job_header = formats::JobHeader{};
+  formats::read_job_header(run->job_header);  // a missing header reads as empty
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(
       std::fopen(platform::find_file_ci(formats::kDoatsuSikFileName).c_str(), "rb"), &std::fclose);
   if (!stream)

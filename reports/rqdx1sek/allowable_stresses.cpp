@@ -128,8 +128,8 @@ void wale(StressRows& rows, const DesignConditions& dc) {
 
 void tie_member(StressRows& rows, const DesignConditions& dc) {
   const app::TieAndWale& tie = dc.project.tie_and_wale;
-  if (tie.tie_kind >= 1 && tie.tie_kind <= 3) {
-    rows.wide_label(kTieLabels[tie.tie_kind - 1]);
+  if (tie.tie_kind >= formats::kTieBarIndex && tie.tie_kind <= formats::kTieRopeIndex) {
+    rows.wide_label(kTieLabels[tie.tie_kind - formats::kTieBarIndex]);
     return;
   }
   const int last = static_cast<int>(std::size(kTieRods)) - 1;
@@ -162,7 +162,7 @@ const Member* anchor_member(const DesignConditions& dc) {
 void anchorage(StressRows& rows, const DesignConditions& dc) {
   const app::BasicConditions& basic = dc.project.basic_conditions;
   const app::AnchorPileGroup& group = dc.project.anchor_pile_group;
-  if (basic.anchorage_type == formats::kAnchorPile) {
+  if (app::anchorage_type_of(basic) == formats::kAnchorPile) {
     if (pc_form(dc.project.anchorage.anchorage_designation)) {
       rows.narrow_label(kPcLabel);
       return;
@@ -172,7 +172,7 @@ void anchorage(StressRows& rows, const DesignConditions& dc) {
                            dc.project.anchorage.anchorage_allowable_stress[1],
                            dc.project.anchorage.anchorage_allowable_stress[2]};
     rows.narrow(member.label, with_users(increased_defaults(member.normal), users));
-  } else if (basic.anchorage_type == formats::kAnchorPileGroup) {
+  } else if (app::anchorage_type_of(basic) == formats::kAnchorPileGroup) {
     for (int pile = 0; pile < 2; ++pile) {
       const bool pipes = group.group_pile_kind == formats::kGroupPipePiles;
       const Member& member = pipes ? kGroupPipe[pile][grade_entry(group.group_pipe_material[pile])]

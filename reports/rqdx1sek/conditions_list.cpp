@@ -52,7 +52,7 @@ void write_chapter(const formats::JobHeader& header, const std::vector<std::stri
 void design_conditions_list_main() {
   formats::JobHeader header;
   // Without CAL_FILE.INF the header line carries zeros and no name.
-  if (formats::read_job_header(header) != 0) header = formats::JobHeader{};
+  formats::read_job_header(header);  // a missing header reads as empty
 
   DesignConditions dc;
   listing::read_design_conditions(dc);

@@ -13,7 +13,6 @@ namespace rqdx1sek {
 namespace {
 
 constexpr int kPort = 0;
-constexpr int kTieRod = 0;
 constexpr int kSandySoil = 0;
 constexpr double kGiven = 0.001;  // a value below this counts as not given
 constexpr int kFreeEarthSupport = 0;
@@ -64,8 +63,8 @@ const char* anchorage_corrosion_caption(const DesignConditions& dc, double rate)
   const app::BasicConditions& basic = dc.project.basic_conditions;
   const app::Anchorage& anchorage = dc.project.anchorage;
   if (rate < kGiven) return nullptr;
-  if (basic.anchorage_type == formats::kAnchorPileGroup) return kAnchorPileCaption;
-  if (basic.anchorage_type != formats::kAnchorPile || pc_form(anchorage.anchorage_designation)) return nullptr;
+  if (app::anchorage_type_of(basic) == formats::kAnchorPileGroup) return kAnchorPileCaption;
+  if (app::anchorage_type_of(basic) != formats::kAnchorPile || pc_form(anchorage.anchorage_designation)) return nullptr;
   return pile_form(anchorage.anchorage_designation) ? kAnchorPileCaption : kAnchorSheetCaption;
 }
 
@@ -75,7 +74,7 @@ void list_corrosion_port(WorkFile& out, const DesignConditions& dc) {
       (corrosion.front_corrosion_speed[0] >= kGiven || corrosion.front_corrosion_speed[1] >= kGiven)) {
     list_wall_corrosion_port(out, dc);
   }
-  if (dc.project.tie_and_wale.tie_kind == kTieRod && corrosion.member_corrosion_speed[0] > 0) {
+  if (dc.project.tie_and_wale.tie_kind == formats::kTieRodIndex && corrosion.member_corrosion_speed[0] > 0) {
     both_faces_port(out, kTieCaption, corrosion.member_corrosion_speed[0], corrosion.member_service_life[0]);
   }
   if (corrosion.member_corrosion_speed[3] > 0) {
@@ -101,7 +100,7 @@ void list_corrosion_river(WorkFile& out, const DesignConditions& dc) {
     out.printf("                （陸側）                              %5.2lf  mm\n",
                corrosion.front_corrosion_allowance[1]);
   }
-  if (dc.project.tie_and_wale.tie_kind == kTieRod && corrosion.member_corrosion_allowance[0] > 0)
+  if (dc.project.tie_and_wale.tie_kind == formats::kTieRodIndex && corrosion.member_corrosion_allowance[0] > 0)
     both_faces_river(out, kTieCaption, corrosion.member_corrosion_allowance[0]);
   if (corrosion.member_corrosion_allowance[3] > 0)
     both_faces_river(out, kFrontWaleCaption, corrosion.member_corrosion_allowance[3]);
@@ -217,7 +216,7 @@ int list_design_seismic_coefficient(WorkFile& out, const DesignConditions& dc) {
 int list_allowable_head_displacement(WorkFile& out, const DesignConditions& dc, int displacement_check) {
   const app::BasicConditions& basic = dc.project.basic_conditions;
   const app::Anchorage& anchorage = dc.project.anchorage;
-  if (basic.anchorage_type != formats::kAnchorPile || displacement_check != 1) return 0;
+  if (app::anchorage_type_of(basic) != formats::kAnchorPile || displacement_check != 1) return 0;
   out.text("@-12 控え工天端許容変位量\n");
   out.printf("%38s(常  時)        %6.2lf cm\n", "", anchorage.allowable_displacement[0]);
   if (seismic(dc)) out.printf("%38s(地震時)        %6.2lf cm\n", "", anchorage.allowable_displacement[1]);

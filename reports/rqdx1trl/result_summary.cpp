@@ -146,7 +146,7 @@ void front_wall(ChapterFile& chapter, const TrialResults& r) {
 
 void tie_member(ChapterFile& chapter, const TrialResults& r) {
   const TieTrial* last = last_trial(r.tie_trials);
-  const bool rod = r.tie_member_kind == kTieRod;
+  const bool rod = r.tie_member_kind == kTieRodCode;
   const auto cases = member_cases(r);
   block_head(chapter, kResultBlock);
   const std::string& material = r.tie_steel_text;
@@ -394,13 +394,17 @@ void write_summary(ChapterFile& chapter, const TrialResults& results, const std:
   front_wall(chapter, results);
   tie_member(chapter, results);
   wales(chapter, results);
-  if (results.anchorage_kind == kAnchorPile) {
-    anchor_pile(chapter, results);
-  } else if (results.anchorage_kind == kAnchorPlate) {
-    anchor_plate(chapter, results);
-    plate_section(chapter, plate);
-  } else {
-    coupled_piles(chapter, results);
+  switch (results.anchorage_kind) {
+    case kAnchorPile:
+      anchor_pile(chapter, results);
+      break;
+    case kAnchorPlate:
+      anchor_plate(chapter, results);
+      plate_section(chapter, plate);
+      break;
+    case kAnchorPileGroup:
+      coupled_piles(chapter, results);
+      break;
   }
 }
 

@@ -9,7 +9,7 @@ namespace rqdx1trl {
 void trial_results_report_main() {
   formats::JobHeader header;
   // A missing CAL_FILE.INF is no error: the header stays blank (six zeros, no name).
-  if (formats::read_job_header(header) != 0) header = formats::JobHeader{};
+  formats::read_job_header(header);  // a missing header reads as empty
   const TrialResults results = formats::read_trial_results(".", formats::TrialReading::Strict).results;
   write_trial_tables(results, header);
   write_result_summary(results, header);

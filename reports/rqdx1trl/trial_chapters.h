@@ -16,9 +16,10 @@ namespace rqdx1trl {
 
 using formats::AnchorTrial;
 using formats::kAnchorPile;
+using formats::kAnchorPileGroup;
 using formats::kAnchorPlate;
 using formats::kCaseCount;
-using formats::kTieRod;
+using formats::kTieRodCode;
 using formats::kWaleSides;
 using formats::member_cases;
 using formats::TieTrial;

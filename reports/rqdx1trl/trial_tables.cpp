@@ -112,7 +112,7 @@ double rod_limit(const TrialResults& r, const TieTrial& trial, int j) {
 }
 
 void tie_member(ChapterFile& chapter, const TrialResults& r) {
-  const bool rod = r.tie_member_kind == kTieRod;
+  const bool rod = r.tie_member_kind == kTieRodCode;
   table_title(chapter, "＜タイ材計算トライアル結果表＞");
   chapter.place(Placement::Code0, kTableLine);
   chapter.field(kTitleField, (rod ? "タイロッド:" : "") + r.tie_steel_text);
@@ -225,12 +225,16 @@ void coupled_piles(ChapterFile& chapter, const TrialResults& r) {
 
 void anchorage(ChapterFile& chapter, const TrialResults& r) {
   table_title(chapter, "＜控え工計算トライアル結果表＞");
-  if (r.anchorage_kind == kAnchorPile) {
-    anchor_piles(chapter, r);
-  } else if (r.anchorage_kind == kAnchorPlate) {
-    anchor_plate(chapter, r);
-  } else {
-    coupled_piles(chapter, r);
+  switch (r.anchorage_kind) {
+    case kAnchorPile:
+      anchor_piles(chapter, r);
+      break;
+    case kAnchorPlate:
+      anchor_plate(chapter, r);
+      break;
+    case kAnchorPileGroup:
+      coupled_piles(chapter, r);
+      break;
   }
 }
 

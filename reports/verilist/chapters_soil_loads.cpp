@@ -2,6 +2,7 @@
 // earth pressures and the other external loads.
 #include <algorithm>
 
+#include "formats/anchorage_types.h"
 #include "reports/listing/derived_values.h"
 #include "reports/verilist/chapters.h"
 
@@ -11,7 +12,6 @@ namespace {
 
 constexpr int kPort = 0;
 constexpr int kPickedSteel = 2;
-constexpr int kTieRod = 0;
 constexpr double kNoForce = 0.01;
 constexpr int kSandySoil = 0;
 constexpr int kCohesiveSoil = 1;
@@ -51,7 +51,7 @@ void port_corrosion(WorkFile& out, const DesignConditions& dc) {
     }
     if (wall.front_pile_designation == kPickedSteel) reduction_rate(out, corrosion.front_reduction_rate);
   }
-  if (dc.project.tie_and_wale.tie_kind == kTieRod) {
+  if (dc.project.tie_and_wale.tie_kind == formats::kTieRodIndex) {
     out.text(" ◎ タイロッド\n");
     rate_and_life(out, corrosion.member_corrosion_speed[0], corrosion.member_service_life[0]);
   }
@@ -76,7 +76,7 @@ void river_corrosion(WorkFile& out, const DesignConditions& dc) {
     out.printf("  ◇ 腐食しろ(mm) [陸側]      %16.1lf\n", corrosion.front_corrosion_allowance[1]);
     if (wall.front_pile_designation == kPickedSteel) reduction_rate(out, corrosion.front_reduction_rate);
   }
-  if (dc.project.tie_and_wale.tie_kind == kTieRod) {
+  if (dc.project.tie_and_wale.tie_kind == formats::kTieRodIndex) {
     out.text(" ◎ タイロッド\n");
     allowance(out, corrosion.member_corrosion_allowance[0]);
   }

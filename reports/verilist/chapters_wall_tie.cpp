@@ -1,9 +1,10 @@
 // Chapters of the front wall, the sections chosen one by one, the tie members
 // and the wales.
+#include "formats/anchorage_types.h"
 #include "reports/listing/line_layout.h"
 #include "reports/verilist/chapters.h"
-#include "reports/verilist/section_tables.h"
 #include "reports/verilist/member_catalogs.h"
+#include "reports/verilist/section_tables.h"
 
 namespace verilist {
 
@@ -17,7 +18,6 @@ constexpr int kRowe = 2;
 constexpr int kPickedSteel = 2;
 constexpr int kPipeSheetPiles = 3;
 constexpr int kPickedPc = 6;
-constexpr int kTieRod = 0;
 
 // Steel front walls (forms 0 to 3) have a grade and allowable stresses.
 bool steel_wall(int form) { return form >= 0 && form <= kPipeSheetPiles; }
@@ -84,7 +84,7 @@ void pipe_sheet_piles(WorkFile& out, const DesignConditions& dc) {
 
 const char* tie_kind_word(const DesignConditions& dc) {
   const app::TieAndWale& tie = dc.project.tie_and_wale;
-  if (tie.tie_kind == kTieRod) {
+  if (tie.tie_kind == formats::kTieRodIndex) {
     return word_for(tie.tie_material,
                     {"タイロッド(SS400)", "タイロッド(SS490)", "タイロッド(高張力鋼490)", "タイロッド(高張力鋼590)",
                      "タイロッド(高張力鋼690)", "タイロッド(高張力鋼740)"});
@@ -143,7 +143,7 @@ std::vector<int> chosen_rows(FlagAt flag_at) {
 
 void tie_selection(WorkFile& out, const DesignConditions& dc) {
   const int tie_kind = dc.project.tie_and_wale.tie_kind;
-  const int kind = tie_kind >= 0 && tie_kind < app::kTieKindCount ? tie_kind : app::kTieKindCount - 1;
+  const int kind = tie_kind >= 0 && tie_kind < formats::kTieKindCount ? tie_kind : formats::kTieRopeIndex;
   const app::TaiZaiKind& chosen = dc.ties.kinds[kind];
   if (chosen.selected[0] == 1) {
     out.text(" ◎ タイ材選択                全選択\n");
@@ -262,7 +262,7 @@ int list_tie_conditions(WorkFile& out, const DesignConditions& dc) {
   const app::TieAndWale& tie = dc.project.tie_and_wale;
   out.text("@-8\n【タイ材条件】\n\n");
   out.printf(" ◎ タイ材の種類              %s\n", tie_kind_word(dc));
-  if (tie.tie_kind == kTieRod) {
+  if (tie.tie_kind == formats::kTieRodIndex) {
     tie_rod_stresses(out, dc);
   } else {
     tension_rules(out, dc);

@@ -15,18 +15,21 @@ constexpr char kTemplatePrefix[] = "VERLST";
 constexpr int kLimitStates = 1;
 
 void list_anchorage(WorkFile& out, const DesignConditions& dc) {
-  const app::BasicConditions& basic = dc.project.basic_conditions;
-  if (basic.anchorage_type == formats::kAnchorPile) {
-    list_anchorage_conditions(out, dc);
-    list_anchorage_conditions_2(out, dc);
-    list_chosen_anchor_sections(out, dc);
-  } else if (basic.anchorage_type == formats::kAnchorPlate) {
-    list_plate_conditions(out, dc);
-    if (dc.project.anchor_plate.plate_check_method == kLimitStates) list_plate_safety_factors(out, dc);
-  } else {
-    list_pile_group_conditions(out, dc);
-    list_pile_conditions(out, dc);
-    list_bearing_conditions(out, dc);
+  switch (app::anchorage_type_of(dc.project.basic_conditions)) {
+    case formats::kAnchorPile:
+      list_anchorage_conditions(out, dc);
+      list_anchorage_conditions_2(out, dc);
+      list_chosen_anchor_sections(out, dc);
+      break;
+    case formats::kAnchorPlate:
+      list_plate_conditions(out, dc);
+      if (dc.project.anchor_plate.plate_check_method == kLimitStates) list_plate_safety_factors(out, dc);
+      break;
+    case formats::kAnchorPileGroup:
+      list_pile_group_conditions(out, dc);
+      list_pile_conditions(out, dc);
+      list_bearing_conditions(out, dc);
+      break;
   }
 }
 
@@ -38,7 +41,7 @@ void list_arbitrary_pressures(WorkFile& out, const DesignConditions& dc) {
   if (dc.project.soil_layers.replacement_soil == 1) {
     list_arbitrary_pressure(out, "@-20C", "置換え土層", dc, listing::arb_replacement, 2);
   }
-  if (basic.anchorage_type == formats::kAnchorPlate) {
+  if (app::anchorage_type_of(basic) == formats::kAnchorPlate) {
     list_arbitrary_pressure(out, "@-20D", "控え版-主働側", dc, listing::arb_plate_active, 3);
     list_arbitrary_pressure(out, "@-20E", "控え版-受働側", dc, listing::arb_plate_passive, 4);
   }
@@ -49,12 +52,16 @@ void write_chapters(WorkFile& out, const DesignConditions& dc) {
   const app::BasicConditions& basic = dc.project.basic_conditions;
   list_design_basis(out, dc);
   list_levels(out, dc);
-  if (basic.anchorage_type == formats::kAnchorPile) {
-    list_levels_sheet_pile(out, dc);
-  } else if (basic.anchorage_type == formats::kAnchorPlate) {
-    list_levels_plate(out, dc);
-  } else {
-    list_levels_pile_group(out, dc);
+  switch (app::anchorage_type_of(basic)) {
+    case formats::kAnchorPile:
+      list_levels_sheet_pile(out, dc);
+      break;
+    case formats::kAnchorPlate:
+      list_levels_plate(out, dc);
+      break;
+    case formats::kAnchorPileGroup:
+      list_levels_pile_group(out, dc);
+      break;
   }
   list_seismic_conditions(out, dc);
   list_front_wall_conditions(out, dc);
@@ -77,7 +84,7 @@ void write_chapters(WorkFile& out, const DesignConditions& dc) {
 void check_list_main(const formats::LocalTime& now) {
   formats::JobHeader header;
   // Without CAL_FILE.INF the stamp creates it with an empty name and title.
-  if (formats::read_job_header(header) != 0) header = formats::JobHeader{};
+  formats::read_job_header(header);  // a missing header reads as empty
   // A header that cannot be rewritten is not reported: the chapter then
   // carries the numbers as read.
   static_cast<void>(formats::stamp_job_header(header, now));

@@ -54,7 +54,7 @@ TEST_F(CheckList, ChaptersFollowTheAnchorageAndTheOptionsInWorkFileOrder) {
        {"@-1", "@-2", "@-2A", "@-4", "@-5", "@-8", "@-9", "@-9A", "@-11", "@-14", "@-15", "@-16"}},
       {"anchor plate by limit states, given pressures, replacement soil, other loads",
        [&] {
-         basic.anchorage_type = formats::kAnchorPlate;
+         basic.anchorage_type = formats::anchorage_code(formats::kAnchorPlate);
          project_.anchor_plate.plate_check_method = 1;
          basic.arbitrary_pressure_flag = 1;
          project_.soil_layers.replacement_soil = 1;
@@ -64,7 +64,7 @@ TEST_F(CheckList, ChaptersFollowTheAnchorageAndTheOptionsInWorkFileOrder) {
         "@-15", "@-16", "@-17", "@-18", "@-20A", "@-20B", "@-20C", "@-20D", "@-20E", "@-19"}},
       {"anchor pile group, front wall of steel-pipe sheet piles",
        [&] {
-         basic.anchorage_type = formats::kAnchorPileGroup;
+         basic.anchorage_type = formats::anchorage_code(formats::kAnchorPileGroup);
          project_.front_sheet_pile.front_pile_designation = 3;
        },
        {"@-1", "@-2", "@-2C", "@-3", "@-4", "@-5", "@-8", "@-9", "@-9A", "@-9B", "@-14", "@-15", "@-16"}},

@@ -5,6 +5,7 @@
 #include "engines/common/member_catalogs.h"
 #include "engines/common/shell.h"
 #include "formats/added_section_files.h"
+#include "formats/anchorage_types.h"
 #include "platform/text.h"
 #include "project/added_section_tables.h"
 #include "reports/listing/pipeline.h"
@@ -13,7 +14,6 @@ namespace verilist {
 
 namespace {
 
-constexpr int kTieRod = 0;
 constexpr std::size_t kMaxPicks = 50;
 constexpr std::size_t kWaleNameBytes = 40;
 
@@ -56,7 +56,7 @@ std::vector<std::string> tie_member_names(int tie_kind) {
   const engine::MemberCatalogWords words{kMissingTieCatalog[kind], "タイ材データ", "タイ材の名称"};
   std::vector<std::string> names;
   // A tie rod is named by its diameter, any other member by its model number.
-  if (tie_kind == kTieRod) {
+  if (tie_kind == formats::kTieRodIndex) {
     for (const formats::TieRodRow& rod : catalog_rows(formats::read_tie_rod_catalog("."), catalog, words)) {
       names.push_back("φ " + rod.diameter);
     }

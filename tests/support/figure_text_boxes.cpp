@@ -11,7 +11,7 @@
 
 #include "outside/viewer_figure.h"
 #include "outside/viewer_layout.h"
-#include "outside/viewer_markup.h"
+#include "formats/text_markup.h"
 #include "platform/text.h"
 #include "reports/common/label_layout.h"
 
@@ -37,21 +37,21 @@ struct MeasuredText {
 };
 
 MeasuredText measure(const viewer::TextRecord& text) {
-  const auto segments = viewer::split_figure_markup(text.text);
+  const auto segments = formats::split_figure_markup(text.text);
   const double cell = text.width / 2.0;
   const report::TextBox box{{double(text.at.x), double(text.at.y)},
-                            viewer::display_columns(segments) * cell,
+                            formats::display_columns(segments) * cell,
                             double(text.height),
                             double(text.angle)};
   std::vector<report::TextBox> lowered;
   double column = 0;
   for (const auto& segment : segments) {
     const double length = static_cast<double>(segment.text.size()) * cell;
-    if (segment.shift == viewer::Shift::Sub) {
+    if (segment.shift == formats::Shift::Sub) {
       // Its base line starts `column` along the text's and the drop below
       // it: the far corner of a box that long and that high downward.
-      const report::TextBox to_it{box.origin, column, -viewer::kSubDrop * box.height, box.angle};
-      lowered.push_back({report::box_corners(to_it)[2], length, viewer::kScriptScale * box.height, box.angle});
+      const report::TextBox to_it{box.origin, column, -formats::kSubDrop * box.height, box.angle};
+      lowered.push_back({report::box_corners(to_it)[2], length, formats::kScriptScale * box.height, box.angle});
     }
     column += length;
   }

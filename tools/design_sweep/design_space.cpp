@@ -473,7 +473,7 @@ std::string towing(Picker& pick, app::BasicConditions& basic) {
 
 struct Sample {
   const char* file;
-  std::int16_t anchorage_type;
+  formats::AnchorageType anchorage_type;
 };
 constexpr std::array<Sample, 3> kSamples = {{{"SAMPLE_CHANG.zd2", formats::kAnchorPile},
                                              {"SAMPLE_PLATE.zd2", formats::kAnchorPlate},
@@ -487,7 +487,7 @@ struct Base {
 
 app::FileResult read_sample(const fs::path& program_folder, const char* file, Base& base) {
   std::vector<std::string> lines;
-  for (std::int16_t kind = app::kTieRod; kind <= app::kTieRope; ++kind) {
+  for (std::int16_t kind = formats::kTieRodCode; kind <= formats::kTieRopeCode; ++kind) {
     if (app::FileResult r = app::LoadTaiZaiCatalog(program_folder, kind, base.ties, lines); !r) return r;
   }
   if (app::FileResult r = app::LoadHroksCatalog(program_folder, base.wales); !r) return r;
@@ -547,7 +547,7 @@ Design make_design(const std::array<Base, 3>& bases, std::uint32_t seed, int num
     case formats::kAnchorPlate:
       anchorage = anchor_plate(pick, design, low_tie);
       break;
-    default:
+    case formats::kAnchorPileGroup:
       anchorage = pile_group(pick, design, low_tie);
       break;
   }

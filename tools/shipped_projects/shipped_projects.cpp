@@ -20,7 +20,6 @@ constexpr std::int16_t kUTypeSheetPile = 0;
 constexpr std::int16_t kSteelFromLists = 2;
 constexpr std::int16_t kWideUType = 2;
 constexpr std::int16_t kAfterCorrosion = 1;
-constexpr std::int16_t kTieRodKind = 0;
 constexpr std::int16_t kHighTensile690 = 4;
 constexpr std::int16_t kWidthGiven = 0;
 constexpr std::int16_t kOrdinary = 0;
@@ -53,7 +52,7 @@ void set_standard_choices(ProjectData& project) {
 
   BasicConditions& basic = project.basic_conditions;
   basic.design_standard = kPortStandard;
-  basic.anchorage_type = formats::kAnchorPile;
+  basic.anchorage_type = formats::anchorage_code(formats::kAnchorPile);
   basic.embedment_method = kFreeEarthSupport;
   basic.case_normal = 1;
   basic.case_seismic = 1;
@@ -95,7 +94,7 @@ void set_standard_choices(ProjectData& project) {
   for (std::size_t r = 0; r + 1 < front.pipe_sheet_piles.size(); ++r) front.pipe_sheet_piles[r].joint_code = 1;
 
   TieAndWale& tie = project.tie_and_wale;
-  tie.tie_kind = kTieRodKind;
+  tie.tie_kind = formats::kTieRodIndex;
   tie.tie_material = kHighTensile690;
   tie.tie_load_width_mode = kWidthGiven;
   tie.tie_load_width = 1.8;
@@ -261,7 +260,7 @@ ProjectData phri_sample() {
 // vertical, where the moment is the larger.
 ProjectData plate_sample() {
   ProjectData project = protected_pipe_wall();
-  project.basic_conditions.anchorage_type = formats::kAnchorPlate;
+  project.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPlate);
   AnchorPlate& plate = project.anchor_plate;
   plate.plate_top_level = 2.5;
   plate.plate_bottom_level = -3.5;
@@ -276,7 +275,7 @@ ProjectData plate_sample() {
 // 3 m wide, their tips at -29.0 m in the sand below -18.0 m, which bears both.
 ProjectData group_sample() {
   ProjectData project = protected_pipe_wall();
-  project.basic_conditions.anchorage_type = formats::kAnchorPileGroup;
+  project.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPileGroup);
   AnchorPileGroup& group = project.anchor_pile_group;
   group.cap_top_level = 3.0;
   group.cap_bottom_level = 1.0;
@@ -336,9 +335,9 @@ namespace {
 // from the catalogs in `folder`.
 FileResult choose_sample_members(const std::filesystem::path& folder, TaiZaiTable& ties, HroksTable& wales) {
   std::vector<std::string> unused_list;
-  if (FileResult result = LoadTaiZaiCatalog(folder, kTieRod, ties, unused_list); !result) return result;
+  if (FileResult result = LoadTaiZaiCatalog(folder, formats::kTieRodCode, ties, unused_list); !result) return result;
   if (FileResult result = LoadHroksCatalog(folder, wales); !result) return result;
-  TaiZaiKind& rods = ties.kinds[kTieRod - 1];
+  TaiZaiKind& rods = ties.kinds[formats::kTieRodIndex];
   for (int row = 1; row <= rods.row_count; ++row) {
     const std::string& name = rods.member_name[static_cast<std::size_t>(row)];
     if (name.find("φ48 ") != std::string::npos) rods.selected[static_cast<std::size_t>(row)] = 1;

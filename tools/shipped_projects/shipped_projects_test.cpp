@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "formats/anchorage_types.h"
 #include "platform/text.h"
 #include "project/section_catalogs.h"
 #include "tests/support/section_folder.h"
@@ -36,7 +37,7 @@ protected:
   // loaded first, so that the selection lists meet their tables.
   void open_shipped(const fs::path& name, ProjectData& project) {
     std::vector<std::string> lines;
-    for (std::int16_t kind = kTieRod; kind <= kTieRope; ++kind) {
+    for (std::int16_t kind = formats::kTieRodCode; kind <= formats::kTieRopeCode; ++kind) {
       ASSERT_TRUE(LoadTaiZaiCatalog(kDataFolder, kind, ties_, lines));
     }
     ASSERT_TRUE(LoadHroksCatalog(kDataFolder, wales_));

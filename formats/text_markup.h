@@ -1,6 +1,8 @@
 #pragma once
-// The two kinds of sub- and superscript markup the viewer sets as real
-// scripts, split into plain segments.
+// The two kinds of sub- and superscript markup that the report programs write
+// into chapters and figures and the viewer sets as real scripts, split into
+// plain segments; with how far the viewer sets a script off its line, which
+// the figure writers keep clear of other ink.
 //
 // Chapter text: "$S" starts a subscript, "$U" a superscript and "$Z" ends
 // either ("kN/m$U2$Z"). Figure text: "\U" raises and "\D" lowers the one
@@ -11,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-namespace viewer {
+namespace formats {
 
 enum class Shift { None, Sub, Super };
 
@@ -38,4 +40,4 @@ int display_columns(std::string_view chapter_text);
 // kept.
 std::string cut_to_columns(std::string_view chapter_text, int columns);
 
-}  // namespace viewer
+}  // namespace formats

@@ -1,8 +1,8 @@
-#include "outside/viewer_markup.h"
+#include "formats/text_markup.h"
 
 #include "platform/text.h"
 
-namespace viewer {
+namespace formats {
 
 namespace {
 
@@ -98,4 +98,4 @@ std::string cut_to_columns(std::string_view chapter_text, int columns) {
   return std::string(chapter_text.substr(0, pos));
 }
 
-}  // namespace viewer
+}  // namespace formats
