@@ -355,7 +355,7 @@ TEST_F(ReadDesignConditions, EveryFieldComesFromItsOwnCellOfTheSnapshot) {
     return slots;
   };
   const std::vector<int> tie_slots[] = {{0}, {}, {2, 5, 7}, {4}};
-  for (int kind = 0; kind < app::kTieKindCount; ++kind) {
+  for (int kind = 0; kind < formats::kTieKindCount; ++kind) {
     EXPECT_EQ(flagged([&](int slot) { return dc.ties.kinds[kind].selected[slot]; }), tie_slots[kind]) << kind;
   }
   EXPECT_EQ(flagged([&](int slot) { return dc.wales.rows[slot].selected; }), (std::vector<int>{1, 3, 9}));

@@ -69,7 +69,7 @@ TEST_F(Sections, AllowableStressesPerMemberKind) {
        [](DesignConditions& dc) {
          dc.project.front_sheet_pile.front_pile_designation = 5;
          dc.project.tie_and_wale.tie_kind = 2;
-         dc.project.basic_conditions.anchorage_type = formats::kAnchorPlate;
+         dc.project.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPlate);
        },
        {"@-9 許容応力度", "     PC 矢 板             ",
         "     一般鋼材 (SS400)                      [常    時]  140.0 N/mm$U2$Z",
@@ -97,7 +97,7 @@ TEST_F(Sections, AllowableStressesPerMemberKind) {
       {"pile group of H piles: compression pile grade 0, tension pile grade 1",
        [](DesignConditions& dc) {
          dc.project.tie_and_wale.tie_kind = 1;
-         dc.project.basic_conditions.anchorage_type = formats::kAnchorPileGroup;
+         dc.project.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPileGroup);
          dc.project.anchor_pile_group.group_pile_kind = formats::kGroupHPiles;
          dc.project.anchor_pile_group.group_h_material[1] = 1;
          dc.project.basic_conditions.case_towing = 1;
@@ -176,7 +176,7 @@ TEST_F(Sections, CorrosionAllowancesOfPortAndRiver) {
        {}},
       {"anchor plate: no anchorage line",
        [](DesignConditions& dc) {
-         dc.project.basic_conditions.anchorage_type = formats::kAnchorPlate;
+         dc.project.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPlate);
          dc.project.corrosion.member_corrosion_speed[1] = 0.02;
        },
        {"@-10 腐食しろ", ""}},
