@@ -454,7 +454,7 @@ std::string given_pressures(Picker& pick, app::ProjectData& project) {
     given_table(tables[2], soil.replacement_layers, soil.soil_layer_count[2], bottom,
                 {{}, {}, {57.0, 52.0}, {32.0, 27.0}});
   }
-  if (project.basic_conditions.anchorage_type == formats::kAnchorPlate) {
+  if (app::anchorage_type_of(project.basic_conditions) == formats::kAnchorPlate) {
     const auto& behind = replaced ? soil.replacement_layers : soil.active_layers;
     const int count = soil.soil_layer_count[replaced ? 2 : 0];
     given_table(tables[3], behind, count, bottom, {land.pressure_at_top, land.pressure_gradient, {}, {}});
