@@ -312,7 +312,7 @@ namespace {
 void mark_if_outside_domain(Control& field) {
   const formats::ValueDomain* domain = field_domain(field.name(), field.index());
   if (domain == nullptr) return;
-  const bool outside = !is_blank_entry(field.text()) && !formats::holds(*domain, val(field.text()));
+  const bool outside = outside_domain(*domain, field.text());
   Style style = field.style();
   style.has_colour = outside;
   style.colour = outside ? kFailColour : 0;

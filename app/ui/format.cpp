@@ -37,4 +37,8 @@ std::int16_t cint(double value) {
   return static_cast<std::int16_t>(std::clamp(rounded, -32768.0, 32767.0));
 }
 
+bool outside_domain(const formats::ValueDomain& domain, std::string_view text) {
+  return !is_blank_entry(text) && !formats::holds(domain, val(text));
+}
+
 }  // namespace ui

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "formats/typed_number.h"
+#include "formats/value_domains.h"
 
 namespace ui {
 
@@ -42,6 +43,9 @@ std::string format_number(double value, std::string_view pattern);
 using formats::is_blank_entry;
 using formats::parse_number;
 using formats::val;
+
+// Whether the typed `text` is a number outside `domain`; a blank entry is not.
+bool outside_domain(const formats::ValueDomain& domain, std::string_view text);
 
 // An Integer field: rounded to the nearest whole number, a half going to the
 // even neighbour, clamped to the range of a 16-bit integer (NaN gives 0).

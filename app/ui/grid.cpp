@@ -135,7 +135,7 @@ const formats::ValueDomain* GridModel::domain_missed(int row, int col) const {
   const formats::ValueDomain* domain = col_domain(col);
   if (domain == nullptr || is_fixed(row, col)) return nullptr;
   const std::string text = cell_text(row, col);
-  return is_blank_entry(text) || formats::holds(*domain, val(text)) ? nullptr : domain;
+  return outside_domain(*domain, text) ? domain : nullptr;
 }
 
 void GridModel::set_col_kind(int col, int kind) {
@@ -287,7 +287,7 @@ bool GridModel::end_edit() {
       text = format_number(0.0, pattern);
     }
     const formats::ValueDomain* domain = col_domain(edit_col_);
-    if (user_typed && domain && !is_blank_entry(text) && !formats::holds(*domain, val(text))) {
+    if (user_typed && domain && outside_domain(*domain, text)) {
       if (domain_refusal_) domain_refusal_(edit_row_, edit_col_, typed, *domain);
       changed();
       return false;

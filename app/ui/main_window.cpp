@@ -544,7 +544,7 @@ std::optional<std::string> MainWindow::value_outside_domain() const {
     const Place place = place_of(*control);
     const bool read = field.read_when_disabled ? place.page >= 0 : in_use(place);
     const std::string& text = control->text();
-    if (!read || is_blank_entry(text) || formats::holds(field.domain, val(text))) continue;
+    if (!read || !outside_domain(field.domain, text)) continue;
     return refusal_to_run(page_name(form_, place) + "の「" + field_caption(*control) + "」", text, field.domain);
   }
   for (const Control* control : form_.controls()) {
