@@ -100,6 +100,7 @@ void print_deflection_embedment(ChapterFile& file, const EmbrepRun& run, int cas
 
   file.place(Placement::Code0, "TYM_NEI5.PFM");
   file.number(99, "%3.1lf", factor);
+  terrain_word(file, run.header, 77);
   file.field(76, subtracted_level_term("θ ＝ 0 の点の標高", {table.zero_angle_level}) + "）");
   file.number(0, "%7.3lf", table.sea_bottom_level);
   reversed_sign_line(file, 3, table.zero_angle_level);

@@ -80,6 +80,7 @@ TEST_F(DeflectionChapters, EmbedmentPrintsTheTrialRowsTheZeroAngleRowAndTheResul
                           "03    -183.000",
                           "$0  TYM_NEI5.PFM",
                           "99  1.2",
+                          "77  海底面",
                           "76  ＋ |θ ＝ 0 の点の標高|）",
                           "00   -7.500",
                           "03   +",
@@ -108,6 +109,10 @@ TEST_F(DeflectionChapters, SeismicEmbedmentInRiverModeTakesItsOwnWordsAndValues)
   ASSERT_NE(sign, lines.end());
   EXPECT_EQ(*(sign + 1), "01    0.500");
   EXPECT_NE(std::find(lines.begin(), lines.end(), "04  地震時"), lines.end());
+  // The required depth names the river bed too.
+  const auto required = std::find(lines.begin(), lines.end(), "$0  TYM_NEI5.PFM");
+  ASSERT_GE(lines.end() - required, 3);
+  EXPECT_EQ(*(required + 2), "77  河床面");
 }
 
 formats::MomentTable small_moments() {

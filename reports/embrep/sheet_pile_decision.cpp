@@ -339,6 +339,7 @@ void print_embedment_comparison(ChapterFile& file, const formats::NeireSikHeader
 void print_embedment_result(ChapterFile& file, const formats::NeireSikHeader& header,
                             const formats::SectionCheckRecord& s) {
   file.place(Placement::Code0, "YIT_NEI3.PFM");
+  terrain_word(file, header, 77);
   const double governing[] = {s.gov_pile_top_level, s.gov_sea_bottom_level, s.gov_depth, s.gov_length,
                               s.gov_rounded_length};
   for (int k = 0; k < 5; ++k) file.number(k, "%7.3lf", governing[k]);

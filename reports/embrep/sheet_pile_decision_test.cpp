@@ -93,7 +93,7 @@ TEST_F(SheetPileDecision, DeflectionCurveTwoCasesSteelSheetPileWithCorrosion) {
       "$0                  FYAITA.PZK",
       "$R  14", "$M2 矢板の根入れ長", "$0  1行.PFM", "$0  YIT_NET1.PFM", "77  海底面", "02    3.125", "06    4.250",
       "$0  YIT_NEI2.PFM", "77  海底面", "00    3.125", "01    4.250", "02   ＜ ", "03    4.250",
-      "$0  YIT_NEI3.PFM", "00    2.000", "01   -7.500", "02    4.250", "03   13.750", "04   14.000",
+      "$0  YIT_NEI3.PFM", "77  海底面", "00    2.000", "01   -7.500", "02    4.250", "03   13.750", "04   14.000",
       "$0  YIT_NEI4.PFM", "00    2.000", "01   14.000", "02  -12.000",
       "$R  14", "$M2 矢板の応力度", "$0  1行.PFM",
       "$0  Y_ORYK2.PFM", "99  常  時", "00     151.234", "01         938", "02    161.2", "03   180.0", "04   ≦ ",
@@ -113,9 +113,9 @@ TEST_F(SheetPileDecision, AGivenEmbedmentDepthReplacesTheComputedLength) {
   section_.tip_level = -13.5;
   const Lines lines = decision();
   EXPECT_TRUE(
-      holds_block(lines, {"$0  YIT_NEI3.PFM", "00    2.000", "01   -7.500", "02    4.250", "03   13.750", "04   14.000",
-                          "$0  YIT_NEI5.PFM", "77  河床面", "00    2.000", "01   -7.500", "02    6.000", "03   15.500",
-                          "$0  YIT_NEI4.PFM", "00    2.000", "01   15.500", "02  -13.500"}));
+      holds_block(lines, {"$0  YIT_NEI3.PFM", "77  河床面", "00    2.000", "01   -7.500", "02    4.250", "03   13.750",
+                          "04   14.000", "$0  YIT_NEI5.PFM", "77  河床面", "00    2.000", "01   -7.500", "02    6.000",
+                          "03   15.500", "$0  YIT_NEI4.PFM", "00    2.000", "01   15.500", "02  -13.500"}));
   run_.header.embedment_depth_switch = 0;
   EXPECT_FALSE(holds_line(decision(), "$0  YIT_NEI5.PFM"));
 }
