@@ -31,8 +31,7 @@ using report::allocate_record;
 void pile_anchorage_part(ResultFile& file, AncrepRun& run) {
   const pile_anchorage pile = read_pile_anchorage(file, run.header);
   write_pile_anchorage_chapters(run.job_header, run.header, pile, run.figure);
-  const std::array<double, kCaseCount> lengths = projection_lengths(run.header, pile);
-  std::copy(lengths.begin(), lengths.end(), run.distance.projection_length);
+  take_distance_values(run.header, pile, run.distance);
 }
 
 void plate_anchorage_part(ResultFile& file, const AncrepRun& run) {

@@ -228,6 +228,7 @@ void print_distance_conditions(ChapterFile& file, const formats::HikaeSikHeader&
       const double projection = header.virtual_projection_flag != 0 ? settings.projection_length[case_index] : 0.0;
       file.number(1, "%7.3lf", r.anchor_start_length + projection);
       file.number(2, "%7.3lf", header.tie_level);
+      file.number(4, "%7.3lf", settings.first_zero_depth[case_index]);
       if (header.anchorage_position_flag == 0) {
         file.field(98, "タイ材取付角        ");
         file.field(3, report::format_number("%7.1lf", header.tie_angle) + " ゜");

@@ -16,6 +16,7 @@ namespace ancrep {
 // besides the header.
 struct distance_settings {
   double projection_length[kCaseCount];  // of the anchor pile, per case
+  double first_zero_depth[kCaseCount];   // lm1 of the anchor pile's moment, per case
   int group_lateral_flag;                // coupled piles checked for lateral forces
 };
 

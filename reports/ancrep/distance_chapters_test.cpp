@@ -218,12 +218,15 @@ TEST(DistanceChapter, OrdinaryCaseWithoutReplacementHasItsChapterHeading) {
   CaseRecords c;
   c.tie_length->replacement_switch = 0;
   c.tie_length->anchor_start_length = 2.0;
+  run.distance.first_zero_depth[kOrdinaryCase] = 9.75;
   write_distance_chapter_normal(run, c.records());
   const Lines lines = read_crlf_lines("RQDX3040.PDT");
   EXPECT_EQ(lines.front(), "[常  時]前面矢板-控え工間距離の検討");
   EXPECT_EQ((Lines{lines.begin() + 2, lines.begin() + 6}),
             (Lines{"$M0 前面矢板-控え工間距離の検討", "$0  1行.PFM", "$M1 常  時", "$0  1行.PFM"}));
-  EXPECT_TRUE(in_order(lines, {"$0  TAILNJKN.PFM", "01    3.250"}));  // the anchorage length and the projection
+  // The anchorage length and the projection: a third of the first zero of
+  // the anchor pile's moment, which the line prints beside it.
+  EXPECT_TRUE(in_order(lines, {"$0  TAILNJKN.PFM", "01    3.250", "04    9.750"}));
   EXPECT_EQ(count_of(lines, "$0  JO_DTT1.PFM"), 2);
   EXPECT_EQ(count_of(lines, "$0  JO_ZITA1.PFM"), 2);
   EXPECT_EQ(count_of(lines, "$M2 各層毎の震度及び、地震合成角"), 0);

@@ -146,6 +146,7 @@ void write_chang_case_chapter(const formats::JobHeader& job, const formats::Hika
     print_anchor_moments_at_depths(file, r, *a.depth_tables[c]);
     print_chang_head_displacement(file, header, r, c);
   }
+  print_chang_first_zero_point(file, r, c);
   print_chang_embedment(file, header, r, c);
   report::write_moment_diagram_chang(file, c, *a.diagram_tables[c], force_basis_of(r).moment);
   file.close();
@@ -252,15 +253,15 @@ void write_pile_anchorage_chapters(const formats::JobHeader& job, const formats:
   }
 }
 
-std::array<double, kCaseCount> projection_lengths(const formats::HikaeSikHeader& header,
-                                                  const pile_anchorage& anchorage) {
-  std::array<double, kCaseCount> lengths{};
+void take_distance_values(const formats::HikaeSikHeader& header, const pile_anchorage& anchorage,
+                          distance_settings& settings) {
+  const formats::AnchorPileSection* r =
+      anchorage.phri ? static_cast<const formats::AnchorPileSection*>(anchorage.phri.get()) : anchorage.chang.get();
   for (int c = 0; c < kCaseCount; ++c) {
-    if (!formats::case_computed(header, c)) continue;
-    if (anchorage.phri) lengths[c] = anchorage.phri->projection_length[c];
-    if (anchorage.chang) lengths[c] = anchorage.chang->projection_length[c];
+    const bool taken = r != nullptr && formats::case_computed(header, c);
+    settings.projection_length[c] = taken ? r->projection_length[c] : 0.0;
+    settings.first_zero_depth[c] = taken ? r->first_zero_depth[c] : 0.0;
   }
-  return lengths;
 }
 
 }  // namespace ancrep

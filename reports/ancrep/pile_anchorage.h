@@ -12,6 +12,7 @@
 #include "formats/cal_file_inf.h"
 #include "formats/hikae_sik.h"
 #include "formats/result_sections.h"
+#include "reports/ancrep/distance.h"
 #include "reports/ancrep/load_cases.h"
 #include "reports/common/figure_file.h"
 
@@ -43,9 +44,10 @@ pile_anchorage read_pile_anchorage(formats::ResultFile& file, const formats::Hik
 void write_pile_anchorage_chapters(const formats::JobHeader& job, const formats::HikaeSikHeader& header,
                                    const pile_anchorage& anchorage, report::figure_setup& setup);
 
-// The projection length of the anchor pile per case, as the distance chapters
-// take it: the record's value for a computed case, 0 for the others.
-std::array<double, kCaseCount> projection_lengths(const formats::HikaeSikHeader& header,
-                                                  const pile_anchorage& anchorage);
+// The anchor pile's values per case that the distance chapters take (its
+// projection length and the depth lm1 of the first zero of its moment): the
+// record's values for a computed case, 0 for the others.
+void take_distance_values(const formats::HikaeSikHeader& header, const pile_anchorage& anchorage,
+                          distance_settings& settings);
 
 }  // namespace ancrep

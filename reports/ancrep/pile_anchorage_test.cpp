@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -421,6 +422,7 @@ TEST_P(ChangProjection, ChoosesTheProjectedFormsFromOneTenThousandthOfAMetre) {
   EXPECT_EQ(count_of(lines, "$0  CYANY03.PFM"), p ? 1 : 0);
   EXPECT_EQ(count_of(lines, "$0  CYANY01.PFM"), p ? 0 : 1);
   EXPECT_EQ(count_of(lines, "$0  YTHLEN.PFM"), p ? 1 : 0);
+  EXPECT_TRUE(holds_run(lines, {"$M2 曲げモーメント第一零点の算出", p ? "$0  CYANLM2.PFM" : "$0  CYANLM1.PFM"}));
   EXPECT_TRUE(holds_run(lines, {p ? "$R  18" : "$R  14", "$M2 根入れ長の算出"}));
   EXPECT_EQ(lines.back(), "$1                  ZM_CMT00.PZK");
   EXPECT_TRUE(follows_chapter_grammar("RQDX3031.PDT"));
@@ -774,6 +776,34 @@ TEST(ChangProjectedMoment, PrintsUAndNamesT) {
       section_lines([&](report::ChapterFile& file) { print_chang_max_moment_projected(file, *r, kOrdinaryCase); });
   EXPECT_TRUE(holds_run(lines, {"01   0.605", "02   0.300", "03   1.363"}));
   EXPECT_TRUE(holds_run(lines, {"94  壁体1mあたりのタイ材取付点反力 Ｒ (kN/m)", "96  kN/m"}));
+}
+
+// The depth lm1 of the first zero of the moment, a third of which starts the
+// anchorage's passive plane in the distance chapters, is printed with the β
+// before corrosion it comes from (π／β), and with the projection h where the
+// pile projects.
+TEST(ChangFirstZeroPoint, PrintsLm1WithTheValuesItComesFrom) {
+  struct Case {
+    double projection;
+    double lm1;
+    Lines expected;
+  };
+  // π／0.616 = 5.100; {π + tan⁻¹(-0.616 × 0.3／(0.616 × 0.3 + 1))}／0.616 = 4.849.
+  const Case cases[] = {
+      {0.0, 5.1, {"$M2 曲げモーメント第一零点の算出", "$0  CYANLM1.PFM", "00   0.616", "02    5.100"}},
+      {0.3, 4.849, {"$M2 曲げモーメント第一零点の算出", "$0  CYANLM2.PFM", "00   0.616", "01    0.300", "02    4.849"}},
+  };
+  for (const Case& k : cases) {
+    ScratchFolder folder;
+    auto r = chang_sheet_pile();
+    r->beta[0][kSeismicCase] = 0.616;
+    r->beta[1][kSeismicCase] = 0.653;  // after corrosion: not the β of lm1
+    r->projection_length[kSeismicCase] = k.projection;
+    r->first_zero_depth[kSeismicCase] = k.lm1;
+    const Lines lines =
+        section_lines([&](report::ChapterFile& file) { print_chang_first_zero_point(file, *r, kSeismicCase); });
+    EXPECT_EQ(lines, k.expected) << "projection " << k.projection;
+  }
 }
 
 TEST(ChangCaseHeading, LimitStatesKindNamesItsLimitStates) {
@@ -1174,13 +1204,21 @@ TEST(EndToEnd, PhriMethodOnCTypeGround) {
   EXPECT_TRUE(holds_run(body_of("RQDX3032.PDT"), {"$M2 最大曲げモーメントの算出"}));
 }
 
-TEST(ProjectionLengths, OnlyTheComputedCasesHandTheirsOn) {
+TEST(DistanceValues, OnlyTheComputedCasesHandTheirsOn) {
   auto record = chang_sheet_pile();
   record->projection_length[kOrdinaryCase] = 0.5;
   record->projection_length[kSeismicCase] = 0.75;
   record->projection_length[kTowingCase] = 1.0;
+  record->first_zero_depth[kOrdinaryCase] = 5.1;
+  record->first_zero_depth[kSeismicCase] = 5.4;
+  record->first_zero_depth[kTowingCase] = 5.7;
   const pile_anchorage a = chang_anchorage(std::move(record));
-  EXPECT_EQ(projection_lengths(header_with(1, 1, 3), a), (std::array<double, kCaseCount>{0.5, 0.0, 1.0}));
+  distance_settings settings{};
+  settings.projection_length[kSeismicCase] = 9.0;  // of an earlier run: cleared
+  take_distance_values(header_with(1, 1, 3), a, settings);
+  using Values = std::array<double, kCaseCount>;
+  EXPECT_EQ(std::to_array(settings.projection_length), (Values{0.5, 0.0, 1.0}));
+  EXPECT_EQ(std::to_array(settings.first_zero_depth), (Values{5.1, 0.0, 5.7}));
 }
 
 }  // namespace

@@ -651,6 +651,15 @@ void print_anchor_moments_at_depths(ChapterFile& file, const formats::AnchorPile
   }
 }
 
+void print_chang_first_zero_point(ChapterFile& file, const formats::ChangSection& r, int c) {
+  const bool projected = has_projection(r.projection_length[c]);
+  file.heading(2, "曲げモーメント第一零点の算出");
+  file.place(Placement::Code0, projected ? "CYANLM2.PFM" : "CYANLM1.PFM");
+  file.number(0, "%6.3lf", r.beta[0][c]);
+  if (projected) file.number(1, "%7.3lf", r.projection_length[c]);
+  file.number(2, "%7.3lf", r.first_zero_depth[c]);
+}
+
 void print_chang_embedment(ChapterFile& file, const formats::HikaeSikHeader& header, const formats::ChangSection& r,
                            int c) {
   const bool projected = has_projection(r.projection_length[c]);

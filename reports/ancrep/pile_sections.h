@@ -72,6 +72,9 @@ void print_chang_max_moment(report::ChapterFile& file, const formats::ChangSecti
 void print_chang_max_moment_projected(report::ChapterFile& file, const formats::ChangSection& record, int case_index);
 void print_anchor_moments_at_depths(report::ChapterFile& file, const formats::AnchorPileSection& record,
                                     const formats::MomentTable& table);
+// The depth lm1 of the first zero of the moment, from which the distance
+// chapters start the anchorage's passive plane (lm1／3 below the tie point).
+void print_chang_first_zero_point(report::ChapterFile& file, const formats::ChangSection& record, int case_index);
 void print_chang_embedment(report::ChapterFile& file, const formats::HikaeSikHeader& header,
                            const formats::ChangSection& record, int case_index);
 void print_chang_head_displacement(report::ChapterFile& file, const formats::HikaeSikHeader& header,
