@@ -1,6 +1,7 @@
 #include "tools/result_table.h"
 
 #include "app/results/result_window.h"
+#include "platform/text.h"
 
 #include <algorithm>
 #include <map>
@@ -29,6 +30,26 @@ std::string trimmed(const std::string& text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+// A caption on one line: a run of ideographic blanks that pushes the rest of
+// a label onto its second line ("曲げﾓｰﾒﾝﾄの設計用値　　…(kN･m/m)") is left
+// out, so that the caption does not push its row's values off their columns.
+std::string on_one_line(std::string_view text) {
+  constexpr std::string_view kBlank = "\x81\x40";
+  std::string line;
+  for (std::size_t i = 0; i < text.size();) {
+    std::size_t after_blanks = i;
+    while (text.substr(after_blanks, kBlank.size()) == kBlank) after_blanks += kBlank.size();
+    if (after_blanks - i >= 2 * kBlank.size()) {
+      i = after_blanks;
+      continue;
+    }
+    const std::size_t width = platform::is_cp932_lead_byte(static_cast<unsigned char>(text[i])) ? 2 : 1;
+    line += text.substr(i, width);
+    i += width;
+  }
+  return line;
+}
+
 // The control's rectangle in the coordinates of its form.
 ui::Rect in_form(const ui::Control& control) {
   ui::Rect where = control.geometry();
@@ -45,7 +66,7 @@ std::map<int, std::vector<Cell>> visible_cells(const ui::Form& window) {
   for (const ui::Control* control : window.controls()) {
     const bool label = control->kind() == ui::Kind::Label;
     if ((!label && control->kind() != ui::Kind::Frame) || !control->effective_visible()) continue;
-    std::string text = trimmed(control->caption());
+    std::string text = on_one_line(trimmed(control->caption()));
     if (text.empty()) continue;
     const ui::Rect where = in_form(*control);
     Cell cell{where.left, where.left + where.width, label ? control->style().align : ui::Align::Left,

@@ -68,6 +68,24 @@ TEST_F(ResultTableTest, AValueWiderThanItsCellIsPrintedWholeAndPushesTheNextCell
   EXPECT_EQ(lines.back(), "  押込み杭                 1234567890123.5 ○");
 }
 
+// A caption whose ideographic blanks push its unit onto the second line of
+// its label is printed on one line, and its row's values stay in their
+// columns; a single blank is part of the caption.
+TEST_F(ResultTableTest, ACaptionWrappedByItsBlanksIsPrintedOnOneLine) {
+  struct Case {
+    const char* caption;
+    const char* row;
+  };
+  const Case cases[] = {
+      {"押込み杭　　　　　　　　　　　　(kN)", "  押込み杭(kN)                  2030.5 ○"},
+      {"押込み杭　(kN)", "  押込み杭　(kN)                2030.5 ○"},
+  };
+  for (const Case& c : cases) {
+    window_.get("lblRow").set_caption(c.caption);
+    EXPECT_EQ(tools::result_table(window_).back(), c.row) << c.caption;
+  }
+}
+
 TEST_F(ResultTableTest, TheVerdictNamesFailedMarksAndChecksNotMade) {
   struct Case {
     const char* mark;
