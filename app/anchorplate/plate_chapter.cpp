@@ -22,6 +22,8 @@ constexpr double kModularRatio = 15.0;
 // The strain term of the crack-width formula: shrinkage and creep.
 constexpr double kShrinkageStrain = 0.00015;
 constexpr int kNewCrackFormula = 1;
+// The field of the relation of a limit-state check to its limit.
+constexpr int kLimitRelationField = 15;
 
 // The field lines of one chapter: numbers in their patterns and widths,
 // texts as they stand, and the two lines of a stress check.
@@ -33,12 +35,15 @@ public:
     chapter_.field(field, field_text(value, pattern, width));
   }
   void text(int field, std::string_view text) { chapter_.field(field, text); }
-  void verdict(int field, bool ok) { chapter_.field(field, ok ? "OK" : "OUT"); }
-  // " ≦ " or " ＞ ", then "OK" or "OUT": a value equal to its limit passes.
-  void stress_check(int relation_field, double value, double limit) {
+  // " ≦ " or " ＞ " in the relation's field and "OK" or "OUT" in the verdict's:
+  // a value equal to its limit passes.
+  void judgement(int relation_field, int verdict_field, double value, double limit) {
     const bool ok = value <= limit;
     chapter_.field(relation_field, ok ? " ≦ " : " ＞ ");
-    verdict(relation_field + 1, ok);
+    chapter_.field(verdict_field, ok ? "OK" : "OUT");
+  }
+  void stress_check(int relation_field, double value, double limit) {
+    judgement(relation_field, relation_field + 1, value, limit);
   }
 
 private:
@@ -201,7 +206,7 @@ void write_ultimate_bending(Fields& out, const PlateFigures& f, const CCalBanGan
   out.number(11, r.Mud, "####0.000", 9);
   out.number(12, g.Gnmi[kUltimate], "#####0.00", 9);
   out.number(13, r.ans[0], "#####0.00", 9);
-  out.verdict(14, r.ans[0] <= 1.0);
+  out.judgement(kLimitRelationField, 14, r.ans[0], 1.0);
 }
 
 // The shear capacity of one limit state: the ultimate one carries the
@@ -226,7 +231,7 @@ void write_shear(Fields& out, const PlateFigures& f, const CCalBanGanma& g, int 
   out.number(11, ultimate ? r.Vyd : r.Vcd, "####0.000", 9);
   if (ultimate) out.number(12, g.Gnmi[kUltimate], "#####0.00", 9);
   out.number(13, ratio, "#####0.00", 9);
-  out.verdict(14, ratio <= 1.0);
+  out.judgement(kLimitRelationField, 14, ratio, 1.0);
 }
 
 void write_crack_width(Fields& out, const PlateFigures& f, const CCalBanGanma& g, bool new_crack) {
@@ -247,7 +252,7 @@ void write_crack_width(Fields& out, const PlateFigures& f, const CCalBanGanma& g
   out.number(8, m.Es, "######0.0", 9);
   out.number(9, kShrinkageStrain, "##0.00000", 9);
   out.number(10, r.ans[2], "#0.000000", 9);
-  out.verdict(11, r.ans[2] <= r.Wlim);
+  out.judgement(kLimitRelationField, 11, r.ans[2], r.Wlim);
 }
 
 constexpr std::array<const char*, kDirectionCount> kUltimateTemplates = {"BANGNM6.PFM", "BANGNM7.PFM"};

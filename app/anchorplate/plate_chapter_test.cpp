@@ -130,9 +130,11 @@ Lines gamma_skeleton(int case_count, bool towing, bool new_crack) {
       if (with_towing) add_fields(out, {96, 95});
       add_range(out, 0, 4);
       out.push_back("$0  BANGNM8.PFM");
-      add_range(out, 0, 14);
+      add_range(out, 0, 13);
+      add_fields(out, {15, 14});
       out.insert(out.end(), {"$0  1行.PFM", "$R  16", "$0  BANGNM9.PFM"});
-      add_range(out, 0, 14);
+      add_range(out, 0, 13);
+      add_fields(out, {15, 14});
       out.push_back("$0  1行.PFM");
     }
     out.insert(out.end(), {new_crack ? "$R  33" : "$R  31", "$1  ETCMDS.PFM", "99"});
@@ -145,10 +147,11 @@ Lines gamma_skeleton(int case_count, bool towing, bool new_crack) {
     out.push_back(new_crack ? "$0  BANGNM14.PFM" : "$0  BANGNM10.PFM");
     add_range(out, 0, 3);
     if (new_crack) add_fields(out, {12, 13});
-    add_range(out, 4, 11);
+    add_range(out, 4, 10);
+    add_fields(out, {15, 11});
     out.insert(out.end(), {"$0  1行.PFM", "$R  15", "$0  BANGNM11.PFM"});
     add_range(out, 0, 11);
-    add_fields(out, {13, 14});
+    add_fields(out, {13, 15, 14});
     out.push_back("$0  1行.PFM");
   }
   return out;
@@ -289,13 +292,40 @@ TEST_F(Chapter, LimitStateFieldsCarryTheCheckObjects) {
   const auto bending = std::find(lines.begin(), lines.end(), "$0  BANGNM8.PFM");
   ASSERT_NE(bending, lines.end());
   EXPECT_EQ(bending[14], "13  " + field_text(r.ans[0], "#####0.00", 9));
-  EXPECT_EQ(bending[15], r.ans[0] <= 1.0 ? "14  OK" : "14  OUT");
+  EXPECT_EQ(bending[16], r.ans[0] <= 1.0 ? "14  OK" : "14  OUT");
   const auto crack = std::find(lines.begin(), lines.end(), "$0  BANGNM14.PFM");
   ASSERT_NE(crack, lines.end());
   EXPECT_EQ(crack[1], "00     0.0050");
   EXPECT_EQ(crack[9], "06  " + field_text(r.TekD, "######.00", 9));
   EXPECT_EQ(crack[12], "09    0.00015");
-  EXPECT_EQ(crack[14], r.ans[2] <= r.Wlim ? "11  OK" : "11  OUT");
+  EXPECT_EQ(crack[15], r.ans[2] <= r.Wlim ? "11  OK" : "11  OUT");
+}
+
+// Each limit-state check prints its ratio or crack width with its relation to
+// the limit beside its verdict: ≦ where it holds, ＞ where it fails.
+TEST_F(Chapter, LimitStateChecksStateTheRelationOfTheirVerdicts) {
+  struct Case {
+    double tie_force;
+    bool some_fail;
+  };
+  for (const Case& c : {Case{20.0, false}, Case{2000.0, true}}) {
+    PlateLoads loads = fixture::loads(1, 0);
+    loads.tie_force[0] = c.tie_force;
+    const Lines lines = write(loads, fixture::plate(kLimitStates));
+    int checks = 0;
+    int failed = 0;
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+      if (!lines[i].starts_with("15  ")) continue;
+      ++checks;
+      const bool out = lines[i + 1].ends_with("  OUT");
+      failed += out ? 1 : 0;
+      EXPECT_EQ(lines[i], out ? "15   ＞ " : "15   ≦ ") << c.tie_force << ": " << lines[i + 1];
+    }
+    // Both directions: the bending and shear capacities, the crack width and
+    // the shear crack.
+    EXPECT_EQ(checks, 8) << c.tie_force;
+    EXPECT_EQ(failed > 0, c.some_fail) << c.tie_force;
+  }
 }
 
 }  // namespace
