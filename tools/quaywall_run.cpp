@@ -137,10 +137,7 @@ void print_result_window(ui::Form& window) {
 
 // What a program folder holds, for a user whose folder lacks a program.
 std::string folder_layout() {
-  std::string programs;
-  for (const run::ChainStep& step : run::kChain) programs += std::string(step.program) + "、";
-  return "プログラムフォルダには計算の 9 プログラム (" +
-         programs.substr(0, programs.size() - std::string("、").size()) +
+  return "プログラムフォルダには計算の 9 プログラム (" + run::chain_programs("、") +
          ") と FAILANG、CANDPICK、VIEWQVE2、PMVDLG、計算用のデータファイル (data/ の断面表や帳票のテンプレートなど) "
          "を並べて置きます "
          "(./scripts/main-job.sh が作る build/program と同じ構成)。";

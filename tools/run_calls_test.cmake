@@ -89,3 +89,11 @@ string(FIND "${out}" "VERILIST、RQDX1SEK、EPRESS、PRESREP、NEIRE、EMBREP、
 if(NOT code EQUAL 1 OR stopped EQUAL -1 OR missing EQUAL -1 OR layout EQUAL -1)
   message(SEND_ERROR "missing program: exit code ${code} (expected 1):\n${out}\n${err}")
 endif()
+# The stop box and the mark of the stopped run name the step in the system's
+# code page 932, as the main window writes them: "根入れ長の計算 (NEIRE)".
+string(FIND "${err}" "[計算実行] 根入れ長の計算 (NEIRE) のプログラムが見つかりません。" box)
+file(READ ${folder}/CAL_STOP.INF mark HEX)
+string(FIND "${mark}" "8daa93fc82ea92b782cc8c768e5a20284e4549524529" step)
+if(box EQUAL -1 OR step EQUAL -1)
+  message(SEND_ERROR "missing program: the stop box or CAL_STOP.INF (${mark}) does not name the step:\n${err}")
+endif()

@@ -26,6 +26,15 @@ std::string step_name(const ChainStep& step) {
   return std::string(step.caption) + " (" + std::string(step.program) + ")";
 }
 
+std::string chain_programs(std::string_view separator) {
+  std::string programs;
+  for (const ChainStep& step : kChain) {
+    if (!programs.empty()) programs += separator;
+    programs += step.program;
+  }
+  return programs;
+}
+
 ChainResult run_chain(const std::filesystem::path& program_folder,
                       const std::function<void()>& pump_events,
                       const std::function<void(std::size_t)>& step_started) {

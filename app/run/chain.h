@@ -33,6 +33,12 @@ inline constexpr std::array<ChainStep, 9> kChain = {{
 // The step as the user reads it: "根入れ長の計算 (NEIRE)" (CP932).
 std::string step_name(const ChainStep& step);
 
+// The programs of the chain in their order, joined by `separator`. A source
+// whose literals stay UTF-8 (the command-line tools, the Qt view) asks this
+// rather than reading kChain: its own copy of kChain would hold the captions
+// in UTF-8, and the program's one copy may be that one.
+std::string chain_programs(std::string_view separator);
+
 enum class ChainFailure {
   None,
   Missing,      // the program is not in the program folder or cannot be started
