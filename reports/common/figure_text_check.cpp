@@ -13,11 +13,6 @@ namespace {
 // A line within this part of a text's height from its edge only touches it.
 constexpr double kOuterPart = 0.1;
 
-// How far the ink of a line of `pen` reaches either side of it, in figure
-// units, at the least: a figure drawn smaller has its lines no thinner on the
-// page.
-double ink_reach(int pen) { return viewer::pen_width_mm(pen) * viewer::kLeastFigureUnitsPerMm / 2; }
-
 FigurePoint corner_of(const viewer::Point& p) { return {double(p.x), double(p.y)}; }
 
 // A lowered character's foot stands on its own base line, the lower edge of
@@ -32,7 +27,8 @@ TextBox with_foot_bared(const TextBox& lowered) {
 
 bool runs_through(const DrawnSegment& segment, const SetText& text) {
   const auto crosses = [&](const TextBox& box) {
-    return segment_crosses_box(segment.from, segment.to, box, kOuterPart * box.height - ink_reach(segment.pen));
+    return segment_crosses_box(segment.from, segment.to, box,
+                               kOuterPart * box.height - viewer::least_ink_reach(segment.pen));
   };
   const auto crosses_foot = [&](const TextBox& lowered) { return crosses(with_foot_bared(lowered)); };
   return crosses(text.box) || std::any_of(text.lowered.begin(), text.lowered.end(), crosses_foot);

@@ -779,9 +779,11 @@ private:
     return crossings;
   }
 
-  bool line_crosses(std::size_t i, const TextBox& box, const Bounds& reach, double inset) const {
+  // A line may touch the outer part of a text that stays with its ink no
+  // farther; a moved text keeps clear of the ink by its room from the line.
+  bool line_crosses(std::size_t i, const TextBox& box, const Bounds& reach, double inset, bool stays) const {
     const LayoutLine& line = scene_.lines[i];
-    return crosses(line.from, line.to, line_bounds_[i], box, reach, inset);
+    return crosses(line.from, line.to, line_bounds_[i], box, reach, stays ? inset - line.ink : inset);
   }
 
   // The drawn lines through the label's texts moved by `shift`, counted up to
@@ -800,11 +802,11 @@ private:
       const double farthest = move_cost + std::numbers::sqrt2 * std::max(0.0, -inset) + 3 * kBoundsSlack;
       for (const auto& [gap, k] : near_.lines) {
         if (farthest < gap) break;
-        if (line_crosses(k, box, reach, inset) && ++count >= limit) return count;
+        if (line_crosses(k, box, reach, inset, !moved) && ++count >= limit) return count;
       }
       if (farthest < near_.close) continue;
       for (const auto& [gap, k] : far_lines()) {
-        if (!(farthest < gap) && line_crosses(k, box, reach, inset) && ++count >= limit) return count;
+        if (!(farthest < gap) && line_crosses(k, box, reach, inset, !moved) && ++count >= limit) return count;
       }
     }
     return count;
@@ -828,7 +830,7 @@ private:
     if (!has_leader && left_its_place(label, place.shift)) {
       place.leader = true;
       place.leader_to = nearest_point(label, place.shift);
-      scene_.lines.push_back({label.anchor, place.leader_to, index, LayoutLine::Motion::Stays});
+      scene_.lines.push_back({label.anchor, place.leader_to, index, LayoutLine::Motion::Stays, scene_.leader_ink});
       line_bounds_.push_back(bounds_of_line(scene_.lines.back()));
     }
     // Its own leaders have moved their ends with it already.
@@ -979,8 +981,9 @@ private:
     return best;
   }
 
+  // As far as its ink reaches.
   static Bounds bounds_of_line(const LayoutLine& line) {
-    return bounds_of_points(std::array<FigurePoint, 2>{line.from, line.to});
+    return bounds_of_points(std::array<FigurePoint, 2>{line.from, line.to}).grown(line.ink);
   }
 
   LayoutScene& scene_;

@@ -173,6 +173,22 @@ TEST(LabelLayout, ALabelSteersOffALineAndOffAFilledMark) {
   EXPECT_FALSE(triangle_meets_box(scene.marks[0], moved));
 }
 
+// The text 100..220 across, 140..200 down: a line 4 below its top lies in
+// the outer tenth (6) a text may be touched in, but the ink of a line 3 wide
+// either side reaches past it.
+TEST(LabelLayout, ALabelStaysOnALineOnlyWhereTheLinesInkKeepsInItsOuterTenth) {
+  struct Case {
+    double ink;
+    bool stays;
+  };
+  for (const Case& c : {Case{0, true}, Case{1.5, true}, Case{3, false}}) {
+    LayoutScene scene = scene_of({{{level_box(100, 200, 120)}, {160, 170}}});
+    scene.lines.push_back({{0, 144}, {1000, 144}, -1, LayoutLine::Motion::Stays, c.ink});
+    const auto places = lay_out_labels(scene);
+    EXPECT_EQ(places[0].shift.x == 0 && places[0].shift.y == 0, c.stays) << c.ink;
+  }
+}
+
 TEST(LabelLayout, ALabelAmongLinesItCannotClearTakesTheShortestMoveOffOneOfThem) {
   // Upright lines 200 apart, far longer than any move: the text, 300 long,
   // always meets one of them, and where it stands it meets two. A crossing
