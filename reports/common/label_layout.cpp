@@ -895,13 +895,20 @@ private:
     return leaders;
   }
 
-  // The texts placed before and the leaders of the labels placed before that
-  // the leaders of a label moved by `shift` would run through, counted up to
-  // `limit`.
+  // The texts placed before, the leaders of the labels placed before and the
+  // label's own texts that the leaders of a label moved by `shift` would run
+  // through, counted up to `limit`. A leader may touch the outer tenth of
+  // its own text, as a line may touch a text that stays, where it ends on
+  // the text's underline.
   int leader_crossings(int index, FigurePoint shift, bool has_leader, int limit) const {
+    const LayoutLabel& label = scene_.labels[static_cast<std::size_t>(index)];
     int count = 0;
     for (const auto& [from, to] : leaders_at(index, shift, has_leader)) {
       const Bounds bounds = bounds_of_points(std::array<FigurePoint, 2>{from, to});
+      for (const TextBox& own : label.boxes) {
+        const double inset = kLineInset * own.height - scene_.leader_ink;
+        if (segment_crosses_box(from, to, shifted(own, shift), inset) && ++count >= limit) return count;
+      }
       for (const auto& placed : near_.texts) {
         const PlacedText& text = placed_[placed.second];
         if (text.bounds.meets(bounds) && segment_crosses_box(from, to, text.text.box, 0) && ++count >= limit) {

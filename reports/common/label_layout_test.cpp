@@ -202,6 +202,21 @@ TEST(LabelLayout, ALabelAmongLinesItCannotClearTakesTheShortestMoveOffOneOfThem)
   EXPECT_FALSE(places[0].leader);
 }
 
+TEST(LabelLayout, ALabelsOwnLeaderKeepsOutOfItsText) {
+  // The text 100..400 across, 140..200 down, its leader from (405, 100) down
+  // to the right end of its underline; an upright line at 110 runs through
+  // it. A short move to the right would clear the line but bring the
+  // leader, which keeps its point, down through the text's right end.
+  LayoutScene scene = scene_of({{{level_box(100, 200, 300)}, {405, 100}}});
+  scene.lines.push_back({{100, 200}, {400, 200}, 0, LayoutLine::Motion::Moves});
+  scene.lines.push_back({{405, 100}, {400, 200}, 0, LayoutLine::Motion::EndMoves});
+  scene.lines.push_back({{110, -5000}, {110, 5000}});
+  const auto places = lay_out_labels(scene);
+  const TextBox moved = {{100 + places[0].shift.x, 200 + places[0].shift.y}, 300, 60, 0};
+  EXPECT_FALSE(segment_crosses_box(scene.lines[1].from, scene.lines[1].to, moved, 6));
+  EXPECT_FALSE(segment_crosses_box({110, -5000}, {110, 5000}, moved, 6));
+}
+
 TEST(LabelLayout, ALabelsOwnLinesMoveWithItAndItsLeaderKeepsItsPoint) {
   LayoutScene scene = scene_of({{{level_box(100, 200, 300)}, {250, 170}}, {{level_box(100, 200, 300)}, {0, 200}}});
   scene.lines.push_back({{100, 200}, {400, 200}, 1, LayoutLine::Motion::Moves});
