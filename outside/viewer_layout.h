@@ -62,6 +62,10 @@ inline constexpr double kSideMarginMm = 20.0;
 // Figure units to a millimetre of the page where a figure is drawn at its
 // largest, kFigureUnitsPerColumn to a column; a figure drawn smaller has more.
 inline constexpr double kLeastFigureUnitsPerMm = kFigureUnitsPerColumn * kColumns / (kA4WidthMm - 2 * kSideMarginMm);
+// How far the ink of a line of `pen` reaches either side of it, in figure
+// units, at the least: a figure drawn smaller has its lines no thinner on the
+// page.
+constexpr double least_ink_reach(int pen) { return pen_width_mm(pen) * kLeastFigureUnitsPerMm / 2; }
 // A full-page figure leaves room for a heading and a spacer above it.
 inline constexpr int kMaxFigureLines = kBodyLines - 2;
 

@@ -16,6 +16,7 @@
 #include "tests/support/box_recorder.h"
 #include "tests/support/chapter_grammar.h"
 #include "tests/support/exit_code.h"
+#include "tests/support/figure_text_boxes.h"
 #include "tests/support/files.h"
 #include "tests/support/scratch_folder.h"
 
@@ -323,9 +324,13 @@ TEST(CollapseAngleFigure, SheetPileShowsItsLengthBelowTheTie) {
   EXPECT_TRUE(holds(lines, "L 3600 1548 3600 2808 0 2"));  // from 2.5 m down to the bottom
   EXPECT_TRUE(holds_run(lines, {"Y 3720 1706 3720 2493 30 20 2", "L 3620 1706 3740 1706 0 1",
                                 "L 3620 2493 3740 2493 0 1", "K 3700 2189   60   60   90 2", "2.500m"}));
-  // ζa=30.0° is 10 bytes: its leader of 1.5 * 60 = 90 runs on as its
-  // underline of 10 * 30 = 300.
-  EXPECT_TRUE(holds_run(lines, {"ζa=30.0°", "L  450 2336  540 2336 0 2", "L  540 2336  840 2336 0 2"}));
+  // ζa=30.0° is 10 bytes: its leader runs on as its underline of 10 * 30 =
+  // 300. Written 1.5 * 60 = 90 along from the pile, its text would stand on
+  // the failure plane drawn from there at 30° (pen 1, whose ink reaches
+  // past the outer tenth of the text's height): it moves off it, down and
+  // along.
+  EXPECT_TRUE(holds_run(lines, {"ζa=30.0°", "L  450 2336  555 2351 0 2", "L  555 2351  855 2351 0 2"}));
+  EXPECT_TRUE(test_support::no_line_runs_through_a_text("TAI_ZIT0.PZK"));
   EXPECT_EQ(count_prefix(lines, "Y "), 2);
 }
 

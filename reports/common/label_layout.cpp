@@ -779,9 +779,11 @@ private:
     return crossings;
   }
 
-  bool line_crosses(std::size_t i, const TextBox& box, const Bounds& reach, double inset) const {
+  // A line may touch the outer part of a text that stays with its ink no
+  // farther; a moved text keeps clear of the ink by its room from the line.
+  bool line_crosses(std::size_t i, const TextBox& box, const Bounds& reach, double inset, bool stays) const {
     const LayoutLine& line = scene_.lines[i];
-    return crosses(line.from, line.to, line_bounds_[i], box, reach, inset);
+    return crosses(line.from, line.to, line_bounds_[i], box, reach, stays ? inset - line.ink : inset);
   }
 
   // The drawn lines through the label's texts moved by `shift`, counted up to
@@ -800,11 +802,11 @@ private:
       const double farthest = move_cost + std::numbers::sqrt2 * std::max(0.0, -inset) + 3 * kBoundsSlack;
       for (const auto& [gap, k] : near_.lines) {
         if (farthest < gap) break;
-        if (line_crosses(k, box, reach, inset) && ++count >= limit) return count;
+        if (line_crosses(k, box, reach, inset, !moved) && ++count >= limit) return count;
       }
       if (farthest < near_.close) continue;
       for (const auto& [gap, k] : far_lines()) {
-        if (!(farthest < gap) && line_crosses(k, box, reach, inset) && ++count >= limit) return count;
+        if (!(farthest < gap) && line_crosses(k, box, reach, inset, !moved) && ++count >= limit) return count;
       }
     }
     return count;
@@ -828,7 +830,7 @@ private:
     if (!has_leader && left_its_place(label, place.shift)) {
       place.leader = true;
       place.leader_to = nearest_point(label, place.shift);
-      scene_.lines.push_back({label.anchor, place.leader_to, index, LayoutLine::Motion::Stays});
+      scene_.lines.push_back({label.anchor, place.leader_to, index, LayoutLine::Motion::Stays, scene_.leader_ink});
       line_bounds_.push_back(bounds_of_line(scene_.lines.back()));
     }
     // Its own leaders have moved their ends with it already.
@@ -893,13 +895,20 @@ private:
     return leaders;
   }
 
-  // The texts placed before and the leaders of the labels placed before that
-  // the leaders of a label moved by `shift` would run through, counted up to
-  // `limit`.
+  // The texts placed before, the leaders of the labels placed before and the
+  // label's own texts that the leaders of a label moved by `shift` would run
+  // through, counted up to `limit`. A leader may touch the outer tenth of
+  // its own text, as a line may touch a text that stays, where it ends on
+  // the text's underline.
   int leader_crossings(int index, FigurePoint shift, bool has_leader, int limit) const {
+    const LayoutLabel& label = scene_.labels[static_cast<std::size_t>(index)];
     int count = 0;
     for (const auto& [from, to] : leaders_at(index, shift, has_leader)) {
       const Bounds bounds = bounds_of_points(std::array<FigurePoint, 2>{from, to});
+      for (const TextBox& own : label.boxes) {
+        const double inset = kLineInset * own.height - scene_.leader_ink;
+        if (segment_crosses_box(from, to, shifted(own, shift), inset) && ++count >= limit) return count;
+      }
       for (const auto& placed : near_.texts) {
         const PlacedText& text = placed_[placed.second];
         if (text.bounds.meets(bounds) && segment_crosses_box(from, to, text.text.box, 0) && ++count >= limit) {
@@ -979,8 +988,9 @@ private:
     return best;
   }
 
+  // As far as its ink reaches.
   static Bounds bounds_of_line(const LayoutLine& line) {
-    return bounds_of_points(std::array<FigurePoint, 2>{line.from, line.to});
+    return bounds_of_points(std::array<FigurePoint, 2>{line.from, line.to}).grown(line.ink);
   }
 
   LayoutScene& scene_;

@@ -61,6 +61,7 @@ struct LayoutLine {
   FigurePoint from, to;
   int owner = -1;  // the label it belongs to, -1 for none
   Motion motion = Motion::Stays;
+  double ink = 0;  // how far its ink reaches either side of it
 };
 
 // Which way a label would rather slide: along its base line or across it.
@@ -88,6 +89,7 @@ struct LayoutScene {
   std::vector<std::array<FigurePoint, 2>> edges;  // frame lines no text crosses
   std::vector<FrameRect> frames;
   std::vector<std::array<FigurePoint, 3>> marks;  // filled triangles no text covers
+  double leader_ink = 0;                          // how far the ink of the leader a moved label gets reaches
 };
 
 struct LabelPlace {

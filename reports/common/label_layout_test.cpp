@@ -173,6 +173,22 @@ TEST(LabelLayout, ALabelSteersOffALineAndOffAFilledMark) {
   EXPECT_FALSE(triangle_meets_box(scene.marks[0], moved));
 }
 
+// The text 100..220 across, 140..200 down: a line 4 below its top lies in
+// the outer tenth (6) a text may be touched in, but the ink of a line 3 wide
+// either side reaches past it.
+TEST(LabelLayout, ALabelStaysOnALineOnlyWhereTheLinesInkKeepsInItsOuterTenth) {
+  struct Case {
+    double ink;
+    bool stays;
+  };
+  for (const Case& c : {Case{0, true}, Case{1.5, true}, Case{3, false}}) {
+    LayoutScene scene = scene_of({{{level_box(100, 200, 120)}, {160, 170}}});
+    scene.lines.push_back({{0, 144}, {1000, 144}, -1, LayoutLine::Motion::Stays, c.ink});
+    const auto places = lay_out_labels(scene);
+    EXPECT_EQ(places[0].shift.x == 0 && places[0].shift.y == 0, c.stays) << c.ink;
+  }
+}
+
 TEST(LabelLayout, ALabelAmongLinesItCannotClearTakesTheShortestMoveOffOneOfThem) {
   // Upright lines 200 apart, far longer than any move: the text, 300 long,
   // always meets one of them, and where it stands it meets two. A crossing
@@ -184,6 +200,21 @@ TEST(LabelLayout, ALabelAmongLinesItCannotClearTakesTheShortestMoveOffOneOfThem)
   EXPECT_EQ(places[0].shift.x, -60);
   EXPECT_EQ(places[0].shift.y, 0);
   EXPECT_FALSE(places[0].leader);
+}
+
+TEST(LabelLayout, ALabelsOwnLeaderKeepsOutOfItsText) {
+  // The text 100..400 across, 140..200 down, its leader from (405, 100) down
+  // to the right end of its underline; an upright line at 110 runs through
+  // it. A short move to the right would clear the line but bring the
+  // leader, which keeps its point, down through the text's right end.
+  LayoutScene scene = scene_of({{{level_box(100, 200, 300)}, {405, 100}}});
+  scene.lines.push_back({{100, 200}, {400, 200}, 0, LayoutLine::Motion::Moves});
+  scene.lines.push_back({{405, 100}, {400, 200}, 0, LayoutLine::Motion::EndMoves});
+  scene.lines.push_back({{110, -5000}, {110, 5000}});
+  const auto places = lay_out_labels(scene);
+  const TextBox moved = {{100 + places[0].shift.x, 200 + places[0].shift.y}, 300, 60, 0};
+  EXPECT_FALSE(segment_crosses_box(scene.lines[1].from, scene.lines[1].to, moved, 6));
+  EXPECT_FALSE(segment_crosses_box({110, -5000}, {110, 5000}, moved, 6));
 }
 
 TEST(LabelLayout, ALabelsOwnLinesMoveWithItAndItsLeaderKeepsItsPoint) {

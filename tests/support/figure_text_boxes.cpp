@@ -10,10 +10,8 @@
 #include <vector>
 
 #include "outside/viewer_figure.h"
-#include "outside/viewer_layout.h"
-#include "formats/text_markup.h"
 #include "platform/text.h"
-#include "reports/common/label_layout.h"
+#include "reports/common/figure_text_check.h"
 
 namespace test_support {
 
@@ -21,45 +19,21 @@ namespace {
 
 // Texts this near each other (in character heights) read as one.
 constexpr double kLeastGap = 0.1;
-// A line within this part of a text's height from its edge only touches it.
-constexpr double kOuterPart = 0.1;
 
 using Corner = report::FigurePoint;
 using Quad = std::array<Corner, 4>;
 
 struct MeasuredText {
-  report::TextBox box;
-  Quad corners;
+  report::SetText set;
   std::string shown;  // UTF-8, with its place
-  // The lowered characters, which reach below the base line: each as the
-  // viewer sets it, smaller and dropped.
-  std::vector<report::TextBox> lowered;
 };
 
-MeasuredText measure(const viewer::TextRecord& text) {
-  const auto segments = formats::split_figure_markup(text.text);
-  const double cell = text.width / 2.0;
-  const report::TextBox box{{double(text.at.x), double(text.at.y)},
-                            formats::display_columns(segments) * cell,
-                            double(text.height),
-                            double(text.angle)};
-  std::vector<report::TextBox> lowered;
-  double column = 0;
-  for (const auto& segment : segments) {
-    const double length = static_cast<double>(segment.text.size()) * cell;
-    if (segment.shift == formats::Shift::Sub) {
-      // Its base line starts `column` along the text's and the drop below
-      // it: the far corner of a box that long and that high downward.
-      const report::TextBox to_it{box.origin, column, -formats::kSubDrop * box.height, box.angle};
-      lowered.push_back({report::box_corners(to_it)[2], length, formats::kScriptScale * box.height, box.angle});
-    }
-    column += length;
-  }
-  return {box, report::box_corners(box),
-          "\"" + platform::cp932_to_utf8(text.text) + "\" at (" + std::to_string(text.at.x) + ", " +
-              std::to_string(text.at.y) + ")",
-          std::move(lowered)};
+std::string shown(const viewer::TextRecord& text) {
+  return "\"" + platform::cp932_to_utf8(text.text) + "\" at (" + std::to_string(text.at.x) + ", " +
+         std::to_string(text.at.y) + ")";
 }
+
+MeasuredText measure(const viewer::TextRecord& text) { return {report::set_text(text), shown(text)}; }
 
 // Separating axes: the two quadrilaterals come nearer than `gap` on every
 // axis of their edges.
@@ -141,8 +115,8 @@ std::vector<std::string> figure_text_problems(const std::filesystem::path& path)
   std::vector<std::string> problems;
   for (std::size_t i = 0; i < texts.size(); ++i) {
     for (std::size_t j = i + 1; j < texts.size(); ++j) {
-      const double gap = kLeastGap * std::min(texts[i].box.height, texts[j].box.height);
-      if (quads_meet(texts[i].corners, texts[j].corners, gap)) {
+      const double gap = kLeastGap * std::min(texts[i].set.box.height, texts[j].set.box.height);
+      if (quads_meet(texts[i].set.corners, texts[j].set.corners, gap)) {
         problems.push_back(texts[i].shown + " and " + texts[j].shown + " cover each other");
       }
     }
@@ -150,8 +124,8 @@ std::vector<std::string> figure_text_problems(const std::filesystem::path& path)
   for (const Frame& frame : frames) {
     const bool outer = std::all_of(drawn.begin(), drawn.end(), [&](const Corner& p) { return frame.holds(p); });
     for (const MeasuredText& text : texts) {
-      const auto inside =
-          std::count_if(text.corners.begin(), text.corners.end(), [&](const Corner& p) { return frame.holds(p); });
+      const auto inside = std::count_if(text.set.corners.begin(), text.set.corners.end(),
+                                        [&](const Corner& p) { return frame.holds(p); });
       if ((inside != 0 && inside != 4) || (outer && inside != 4)) {
         problems.push_back(text.shown + " is cut by the frame " + std::to_string(int(frame.left)) + " " +
                            std::to_string(int(frame.top)) + " " + std::to_string(int(frame.right)) + " " +
@@ -171,54 +145,23 @@ namespace {
   return failure;
 }
 
-// A segment as the viewer strokes it, with the pen it is drawn with.
-struct DrawnSegment {
-  Corner from, to;
-  const char* kind;
-  int pen;
-};
-
-// How far the ink of a line of `pen` reaches either side of it, in figure
-// units, at the least: a figure drawn smaller has its lines no thinner on the
-// page.
-double ink_reach(int pen) { return viewer::pen_width_mm(pen) * viewer::kLeastFigureUnitsPerMm / 2; }
-
-Corner corner_of(const viewer::Point& p) { return {double(p.x), double(p.y)}; }
-
-// The segments of the figure as the viewer strokes them (an arrow's head lies
-// within half its width of the shaft and is left to the shaft).
-std::vector<DrawnSegment> drawn_segments(const std::vector<viewer::FigureRecord>& records) {
-  std::vector<DrawnSegment> segments;
-  for (const auto& record : records) {
-    if (const auto* line = std::get_if<viewer::LineRecord>(&record)) {
-      segments.push_back({corner_of(line->from), corner_of(line->to), "line", line->pen});
-    } else if (const auto* arrow = std::get_if<viewer::ArrowRecord>(&record)) {
-      segments.push_back({corner_of(arrow->from), corner_of(arrow->to), "arrow", viewer::kArrowPen});
-    } else if (const auto* triangle = std::get_if<viewer::TriangleRecord>(&record)) {
-      for (std::size_t k = 0; k < 3; ++k) {
-        segments.push_back({corner_of(triangle->corners[k]), corner_of(triangle->corners[(k + 1) % 3]), "triangle edge",
-                            viewer::kTrianglePen});
-      }
-    }
+const char* kind_name(report::DrawnSegment::Kind kind) {
+  switch (kind) {
+    case report::DrawnSegment::Kind::Line:
+      return "line";
+    case report::DrawnSegment::Kind::Arrow:
+      return "arrow";
+    case report::DrawnSegment::Kind::TriangleEdge:
+      return "triangle edge";
   }
-  return segments;
+  return "";
 }
 
-std::string described(const DrawnSegment& segment) {
+std::string described(const report::DrawnSegment& segment) {
   const auto at = [](const Corner& p) {
     return "(" + std::to_string(int(p.x)) + ", " + std::to_string(int(p.y)) + ")";
   };
-  return std::string(segment.kind) + " " + at(segment.from) + "-" + at(segment.to);
-}
-
-// A lowered character's foot stands on its own base line, the lower edge of
-// its box, with no room under it as a text has on its underline: the box
-// grown downward by the part a line may touch, so that ink reaching the foot
-// runs through it.
-report::TextBox with_foot_bared(const report::TextBox& lowered) {
-  const double bare = kOuterPart * lowered.height;
-  const report::TextBox to_foot{lowered.origin, 0, -bare, lowered.angle};
-  return {report::box_corners(to_foot)[3], lowered.length, lowered.height + bare, lowered.angle};
+  return std::string(kind_name(segment.kind)) + " " + at(segment.from) + "-" + at(segment.to);
 }
 
 }  // namespace
@@ -230,22 +173,9 @@ report::TextBox with_foot_bared(const report::TextBox& lowered) {
 std::vector<std::string> lines_through_texts(const std::filesystem::path& path) {
   const auto figure = viewer::read_figure(path);
   if (!figure) return {"the figure cannot be read"};
-  std::vector<MeasuredText> texts;
-  for (const auto& record : figure->records) {
-    if (const auto* text = std::get_if<viewer::TextRecord>(&record)) texts.push_back(measure(*text));
-  }
   std::vector<std::string> crossings;
-  for (const DrawnSegment& segment : drawn_segments(figure->records)) {
-    for (const MeasuredText& text : texts) {
-      const auto crosses = [&](const report::TextBox& box) {
-        return report::segment_crosses_box(segment.from, segment.to, box,
-                                           kOuterPart * box.height - ink_reach(segment.pen));
-      };
-      const auto crosses_foot = [&](const report::TextBox& lowered) { return crosses(with_foot_bared(lowered)); };
-      if (crosses(text.box) || std::any_of(text.lowered.begin(), text.lowered.end(), crosses_foot)) {
-        crossings.push_back(described(segment) + " runs through " + text.shown);
-      }
-    }
+  for (const auto& crossing : report::lines_through_texts(*figure)) {
+    crossings.push_back(described(crossing.line) + " runs through " + shown(*crossing.text));
   }
   return crossings;
 }

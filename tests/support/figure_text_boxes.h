@@ -24,14 +24,8 @@ std::vector<std::string> figure_text_problems(const std::filesystem::path& figur
 // For EXPECT_TRUE / ASSERT_TRUE: success, or the problems as the message.
 ::testing::AssertionResult texts_stand_apart_inside_their_frames(const std::filesystem::path& figure);
 
-// Every drawn line that runs through a text: a line, the shaft of an arrow,
-// an edge of a filled triangle (a leader is a line), with the width of its
-// pen on the page. A line whose ink touches only the outer tenth of a text's
-// height or length does not count: a text stands on its underline or on a
-// dimension line that way. A lowered character ("t\D1") reaches below the
-// base line: a line there runs through it, and so does one whose ink reaches
-// the foot of the character, which stands on the lower edge of its box.
-// Empty for a sound figure.
+// Every drawn line that runs through a text (report::lines_through_texts),
+// each naming the line and the text in UTF-8. Empty for a sound figure.
 std::vector<std::string> lines_through_texts(const std::filesystem::path& figure);
 
 // For EXPECT_TRUE / ASSERT_TRUE: success, or the crossings as the message.

@@ -182,8 +182,10 @@ bool copy_program_folder(const fs::path& from, const fs::path& to) {
 }
 
 struct Findings {
-  std::vector<std::string> run_end, values, pressures, verdicts;
-  bool any() const { return !run_end.empty() || !values.empty() || !pressures.empty() || !verdicts.empty(); }
+  std::vector<std::string> run_end, values, pressures, verdicts, figures;
+  bool any() const {
+    return !run_end.empty() || !values.empty() || !pressures.empty() || !verdicts.empty() || !figures.empty();
+  }
 };
 
 // Whether the bytes are UTF-8 text (the driver's lines) rather than code page
@@ -230,7 +232,7 @@ public:
   }
 
   int completed = 0, stopped = 0;
-  int with_run_end = 0, with_values = 0, with_pressures = 0, with_verdicts = 0, with_findings = 0;
+  int with_run_end = 0, with_values = 0, with_pressures = 0, with_verdicts = 0, with_figures = 0, with_findings = 0;
 
 private:
   const Call& call_;
@@ -269,6 +271,7 @@ private:
       findings.values = sweep::check_result_values(folder / "program");
       findings.pressures = sweep::check_chapter_pressures(folder / "program");
       findings.verdicts = sweep::check_verdicts(folder / "program", outcome.output);
+      findings.figures = sweep::check_figure_lines(folder / "program");
     }
     report(design, outcome, findings);
     if (findings.any() && !call_.keep.empty()) {
@@ -286,11 +289,13 @@ private:
     with_values += !findings.values.empty();
     with_pressures += !findings.pressures.empty();
     with_verdicts += !findings.verdicts.empty();
+    with_figures += !findings.figures.empty();
     with_findings += findings.any();
     std::printf("%s %s (終了コード %d)\n", findings.any() ? "NG" : "OK",
                 platform::cp932_to_utf8(design.summary).c_str(), outcome.exit_code);
     if (outcome.exit_code != 0) print_stop(outcome.output);
-    for (const auto* group : {&findings.run_end, &findings.values, &findings.pressures, &findings.verdicts}) {
+    for (const auto* group :
+         {&findings.run_end, &findings.values, &findings.pressures, &findings.verdicts, &findings.figures}) {
       for (const std::string& finding : *group) std::printf("    × %s\n", platform::cp932_to_utf8(finding).c_str());
     }
     std::fflush(stdout);
@@ -332,5 +337,6 @@ int main(int argc, char** argv) {
   std::printf("  結果ファイルに有限でない値・計算されなかった値のある設計: %d\n", sweep.with_values);
   std::printf("  印字された入力から導けない土圧の行のある設計: %d\n", sweep.with_pressures);
   std::printf("  判定の食い違う設計: %d\n", sweep.with_verdicts);
+  std::printf("  図の線が文字を通る設計: %d\n", sweep.with_figures);
   return sweep.with_findings == 0 ? 0 : 1;
 }

@@ -7,7 +7,9 @@
 #include <optional>
 #include <set>
 
+#include "outside/viewer_figure.h"
 #include "platform/text.h"
+#include "reports/common/figure_text_check.h"
 #include "tools/design_sweep/pressure_rows.h"
 
 namespace sweep {
@@ -336,6 +338,48 @@ std::vector<std::string> check_verdicts(const fs::path& program_folder, const st
         findings.push_back(entry.path().filename().string() + " の " + std::to_string(number) + kLineOfFile +
                            ": 関係 " + relation + " に判定 " + value + " が付いています");
       }
+    }
+  }
+  return findings;
+}
+
+namespace {
+
+std::string kind_name(report::DrawnSegment::Kind kind) {
+  switch (kind) {
+    case report::DrawnSegment::Kind::Line:
+      return "線";
+    case report::DrawnSegment::Kind::Arrow:
+      return "矢印";
+    case report::DrawnSegment::Kind::TriangleEdge:
+      return "塗り三角形の辺";
+  }
+  return "";
+}
+
+std::string point(double x, double y) {
+  return "(" + std::to_string(static_cast<int>(x)) + ", " + std::to_string(static_cast<int>(y)) + ")";
+}
+
+}  // namespace
+
+std::vector<std::string> check_figure_lines(const fs::path& program_folder) {
+  std::vector<std::string> findings;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(program_folder, error)) {
+    if (!entry.is_regular_file() || upper(entry.path().extension().string()) != ".PZK") continue;
+    const std::string name = entry.path().filename().string();
+    const auto figure = viewer::read_figure(entry.path());
+    if (!figure) {
+      findings.push_back(name + " の図を読めません");
+      continue;
+    }
+    for (const auto& crossing : report::lines_through_texts(*figure)) {
+      const auto& line = crossing.line;
+      const auto& text = *crossing.text;
+      findings.push_back(name + " の" + kind_name(line.kind) + " " + point(line.from.x, line.from.y) + "-" +
+                         point(line.to.x, line.to.y) + " が文字「" + text.text + "」" + point(text.at.x, text.at.y) +
+                         " を通ります");
     }
   }
   return findings;

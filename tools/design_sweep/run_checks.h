@@ -1,6 +1,6 @@
 #pragma once
 // The checks on one finished run of a design: how it ended, the values its
-// result files hold, its earth-pressure rows and its verdicts. Each returns
+// result files hold, its earth-pressure rows, its verdicts and its figures. Each returns
 // its findings as texts (code page 932), empty when the run is sound.
 
 #include <filesystem>
@@ -34,5 +34,9 @@ std::vector<std::string> check_chapter_pressures(const std::filesystem::path& pr
 // same in the summary chapter and by the result windows the run printed
 // (`output`, UTF-8).
 std::vector<std::string> check_verdicts(const std::filesystem::path& program_folder, const std::string& output);
+
+// No drawn line of a figure of the program folder (*.PZK) runs through one
+// of its texts; each crossing names the figure file, the line and the text.
+std::vector<std::string> check_figure_lines(const std::filesystem::path& program_folder);
 
 }  // namespace sweep

@@ -1,5 +1,6 @@
 #include "tools/design_sweep/run_checks.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -92,6 +93,21 @@ TEST(RunChecksTest, TheVerdictsOfTheChaptersTheSummaryAndTheDriverAgree) {
     std::ofstream(folder.path() / "RQDX0000.PDT") << c.summary;
     EXPECT_EQ(check_verdicts(folder.path(), c.driver).empty(), c.sound);
   }
+}
+
+TEST(RunChecksTest, NoLineOfAFigureRunsThroughAText) {
+  // "12.5" set from (1000, 1000): 1000..1120 across, 940..1000 down.
+  const std::string text = "FIG.PZK  figure\r\n46 30\r\nK 1000 1000 60 60 0 2\r\n12.5\r\n";
+  test_support::ScratchFolder folder;
+  std::ofstream(folder.path() / "FRE_NMZ1.PZK") << text << "L  900  970 1200  970 0 2\r\n";
+  std::ofstream(folder.path() / "FRE_NMZ2.PZK") << text << "L 1000 1000 1120 1000 0 2\r\n";
+  std::ofstream(folder.path() / "ZM_CMT00.PZK") << "ZM_CMT00.PZK  figure\r\n";
+  std::ofstream(folder.path() / "RQDX1003.PDT") << "L  900  970 1200  970 0 2\r\n";
+  auto findings = check_figure_lines(folder.path());
+  std::sort(findings.begin(), findings.end());
+  EXPECT_EQ(findings,
+            (std::vector<std::string>{"FRE_NMZ1.PZK の線 (900, 970)-(1200, 970) が文字「12.5」(1000, 1000) を通ります",
+                                      "ZM_CMT00.PZK の図を読めません"}));
 }
 
 }  // namespace
