@@ -20,6 +20,8 @@
 #include <variant>
 #include <vector>
 
+#include "formats/figure_pens.h"
+
 namespace viewer {
 
 // The scale of a figure on the page: it fills the room its size line
@@ -28,17 +30,13 @@ namespace viewer {
 // figure (a formula) keeps the text size it was written with. On the A4 page
 // grid a line is about kFigureUnitsPerLine units at that size.
 inline constexpr double kFigureFill = 0.98;
-inline constexpr double kFigureUnitsPerColumn = 40;
+using formats::kFigureUnitsPerColumn;
 inline constexpr double kFigureUnitsPerLine = 87;
 
-// The width a line of `pen` is drawn with on the page: pens 1 to 3, any
-// other as pen 0.
-inline constexpr double kPenWidthMm[] = {0.2, 0.1, 0.2, 0.4};
-constexpr double pen_width_mm(int pen) { return kPenWidthMm[pen >= 1 && pen <= 3 ? pen : 0]; }
-// The pens of the records that have none of their own: an arrow's, and the
-// outline of a filled triangle.
-inline constexpr int kArrowPen = 2;
-inline constexpr int kTrianglePen = 1;
+// The pens' widths on the page and the pens of arrows and triangles.
+using formats::kArrowPen;
+using formats::kTrianglePen;
+using formats::pen_width_mm;
 
 struct Point {
   int x = 0;

@@ -54,18 +54,11 @@
 
 namespace viewer {
 
-inline constexpr int kColumns = 92;
+inline constexpr int kColumns = formats::kPageColumns;
 inline constexpr int kBodyLines = 64;
 // The A4 page and its side margins, between which the columns stand.
-inline constexpr double kA4WidthMm = 210.0;
-inline constexpr double kSideMarginMm = 20.0;
-// Figure units to a millimetre of the page where a figure is drawn at its
-// largest, kFigureUnitsPerColumn to a column; a figure drawn smaller has more.
-inline constexpr double kLeastFigureUnitsPerMm = kFigureUnitsPerColumn * kColumns / (kA4WidthMm - 2 * kSideMarginMm);
-// How far the ink of a line of `pen` reaches either side of it, in figure
-// units, at the least: a figure drawn smaller has its lines no thinner on the
-// page.
-constexpr double least_ink_reach(int pen) { return pen_width_mm(pen) * kLeastFigureUnitsPerMm / 2; }
+using formats::kA4WidthMm;
+using formats::kSideMarginMm;
 // A full-page figure leaves room for a heading and a spacer above it.
 inline constexpr int kMaxFigureLines = kBodyLines - 2;
 

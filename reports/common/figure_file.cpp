@@ -12,7 +12,7 @@
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
 #include "formats/text_markup.h"
-#include "outside/viewer_layout.h"
+#include "formats/figure_pens.h"
 #include "reports/common/figure_primitives.h"
 #include "reports/common/number_text.h"
 
@@ -247,7 +247,7 @@ TextBox FigureFile::drawn_box(const Record& text, FigurePoint shift) {
 
 void FigureFile::write_laid_out_records() {
   LayoutScene scene;
-  scene.leader_ink = viewer::least_ink_reach(kLeaderPen);
+  scene.leader_ink = formats::least_ink_reach(kLeaderPen);
   for (const Label& label : labels_) scene.labels.push_back({{}, label.anchor, label.slide});
   scene.frames = frames_;
   for (const Record& r : records_) {
@@ -260,11 +260,11 @@ void FigureFile::write_laid_out_records() {
         break;
       case Record::Kind::Line:
         scene.lines.push_back(
-            {point_at(r.at, 0), point_at(r.at, 1), r.label, r.motion, viewer::least_ink_reach(r.pen)});
+            {point_at(r.at, 0), point_at(r.at, 1), r.label, r.motion, formats::least_ink_reach(r.pen)});
         break;
       case Record::Kind::Arrow:
         scene.lines.push_back({point_at(r.at, 0), point_at(r.at, 1), -1, LayoutLine::Motion::Stays,
-                               viewer::least_ink_reach(viewer::kArrowPen)});
+                               formats::least_ink_reach(formats::kArrowPen)});
         break;
       case Record::Kind::FrameLine:
         scene.edges.push_back({point_at(r.at, 0), point_at(r.at, 1)});

@@ -11,7 +11,7 @@
 
 #include "outside/viewer_figure.h"
 #include "platform/text.h"
-#include "reports/common/figure_text_check.h"
+#include "tools/figures/figure_text_check.h"
 
 namespace test_support {
 
@@ -24,7 +24,7 @@ using Corner = report::FigurePoint;
 using Quad = std::array<Corner, 4>;
 
 struct MeasuredText {
-  report::SetText set;
+  figures::SetText set;
   std::string shown;  // UTF-8, with its place
 };
 
@@ -33,7 +33,7 @@ std::string shown(const viewer::TextRecord& text) {
          std::to_string(text.at.y) + ")";
 }
 
-MeasuredText measure(const viewer::TextRecord& text) { return {report::set_text(text), shown(text)}; }
+MeasuredText measure(const viewer::TextRecord& text) { return {figures::set_text(text), shown(text)}; }
 
 // Separating axes: the two quadrilaterals come nearer than `gap` on every
 // axis of their edges.
@@ -145,19 +145,19 @@ namespace {
   return failure;
 }
 
-const char* kind_name(report::DrawnSegment::Kind kind) {
+const char* kind_name(figures::DrawnSegment::Kind kind) {
   switch (kind) {
-    case report::DrawnSegment::Kind::Line:
+    case figures::DrawnSegment::Kind::Line:
       return "line";
-    case report::DrawnSegment::Kind::Arrow:
+    case figures::DrawnSegment::Kind::Arrow:
       return "arrow";
-    case report::DrawnSegment::Kind::TriangleEdge:
+    case figures::DrawnSegment::Kind::TriangleEdge:
       return "triangle edge";
   }
   return "";
 }
 
-std::string described(const report::DrawnSegment& segment) {
+std::string described(const figures::DrawnSegment& segment) {
   const auto at = [](const Corner& p) {
     return "(" + std::to_string(int(p.x)) + ", " + std::to_string(int(p.y)) + ")";
   };
@@ -174,7 +174,7 @@ std::vector<std::string> lines_through_texts(const std::filesystem::path& path) 
   const auto figure = viewer::read_figure(path);
   if (!figure) return {"the figure cannot be read"};
   std::vector<std::string> crossings;
-  for (const auto& crossing : report::lines_through_texts(*figure)) {
+  for (const auto& crossing : figures::lines_through_texts(*figure)) {
     crossings.push_back(described(crossing.line) + " runs through " + shown(*crossing.text));
   }
   return crossings;

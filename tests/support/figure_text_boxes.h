@@ -24,7 +24,7 @@ std::vector<std::string> figure_text_problems(const std::filesystem::path& figur
 // For EXPECT_TRUE / ASSERT_TRUE: success, or the problems as the message.
 ::testing::AssertionResult texts_stand_apart_inside_their_frames(const std::filesystem::path& figure);
 
-// Every drawn line that runs through a text (report::lines_through_texts),
+// Every drawn line that runs through a text (figures::lines_through_texts),
 // each naming the line and the text in UTF-8. Empty for a sound figure.
 std::vector<std::string> lines_through_texts(const std::filesystem::path& figure);
 

@@ -9,7 +9,7 @@
 
 #include "outside/viewer_figure.h"
 #include "platform/text.h"
-#include "reports/common/figure_text_check.h"
+#include "tools/figures/figure_text_check.h"
 #include "tools/design_sweep/pressure_rows.h"
 
 namespace sweep {
@@ -345,13 +345,13 @@ std::vector<std::string> check_verdicts(const fs::path& program_folder, const st
 
 namespace {
 
-std::string kind_name(report::DrawnSegment::Kind kind) {
+std::string kind_name(figures::DrawnSegment::Kind kind) {
   switch (kind) {
-    case report::DrawnSegment::Kind::Line:
+    case figures::DrawnSegment::Kind::Line:
       return "線";
-    case report::DrawnSegment::Kind::Arrow:
+    case figures::DrawnSegment::Kind::Arrow:
       return "矢印";
-    case report::DrawnSegment::Kind::TriangleEdge:
+    case figures::DrawnSegment::Kind::TriangleEdge:
       return "塗り三角形の辺";
   }
   return "";
@@ -374,7 +374,7 @@ std::vector<std::string> check_figure_lines(const fs::path& program_folder) {
       findings.push_back(name + " の図を読めません");
       continue;
     }
-    for (const auto& crossing : report::lines_through_texts(*figure)) {
+    for (const auto& crossing : figures::lines_through_texts(*figure)) {
       const auto& line = crossing.line;
       const auto& text = *crossing.text;
       findings.push_back(name + " の" + kind_name(line.kind) + " " + point(line.from.x, line.from.y) + "-" +

@@ -11,23 +11,23 @@
 #include "outside/viewer_figure.h"
 #include "reports/common/label_layout.h"
 
-namespace report {
+namespace figures {
 
 // A text of a figure as the viewer sets it.
 struct SetText {
   const viewer::TextRecord* record = nullptr;
-  TextBox box;
-  std::array<FigurePoint, 4> corners;
+  report::TextBox box;
+  std::array<report::FigurePoint, 4> corners;
   // The lowered characters, which reach below the base line: each as the
   // viewer sets it, smaller and dropped.
-  std::vector<TextBox> lowered;
+  std::vector<report::TextBox> lowered;
 };
 SetText set_text(const viewer::TextRecord& text);
 
 // A segment as the viewer strokes it, with the pen it is drawn with.
 struct DrawnSegment {
   enum class Kind { Line, Arrow, TriangleEdge };
-  FigurePoint from, to;
+  report::FigurePoint from, to;
   Kind kind;
   int pen;
 };
@@ -49,4 +49,4 @@ struct LineThroughText {
 // lower edge of its box. Empty for a sound figure.
 std::vector<LineThroughText> lines_through_texts(const viewer::Figure& figure);
 
-}  // namespace report
+}  // namespace figures

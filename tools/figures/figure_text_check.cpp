@@ -1,36 +1,36 @@
-#include "reports/common/figure_text_check.h"
+#include "tools/figures/figure_text_check.h"
 
 #include <algorithm>
 #include <variant>
 
 #include "formats/text_markup.h"
-#include "outside/viewer_layout.h"
+#include "formats/figure_pens.h"
 
-namespace report {
+namespace figures {
 
 namespace {
 
 // A line within this part of a text's height from its edge only touches it.
 constexpr double kOuterPart = 0.1;
 
-FigurePoint corner_of(const viewer::Point& p) { return {double(p.x), double(p.y)}; }
+report::FigurePoint corner_of(const viewer::Point& p) { return {double(p.x), double(p.y)}; }
 
 // A lowered character's foot stands on its own base line, the lower edge of
 // its box, with no room under it as a text has on its underline: the box
 // grown downward by the part a line may touch, so that ink reaching the foot
 // runs through it.
-TextBox with_foot_bared(const TextBox& lowered) {
+report::TextBox with_foot_bared(const report::TextBox& lowered) {
   const double bare = kOuterPart * lowered.height;
-  const TextBox to_foot{lowered.origin, 0, -bare, lowered.angle};
-  return {box_corners(to_foot)[3], lowered.length, lowered.height + bare, lowered.angle};
+  const report::TextBox to_foot{lowered.origin, 0, -bare, lowered.angle};
+  return {report::box_corners(to_foot)[3], lowered.length, lowered.height + bare, lowered.angle};
 }
 
 bool runs_through(const DrawnSegment& segment, const SetText& text) {
-  const auto crosses = [&](const TextBox& box) {
-    return segment_crosses_box(segment.from, segment.to, box,
-                               kOuterPart * box.height - viewer::least_ink_reach(segment.pen));
+  const auto crosses = [&](const report::TextBox& box) {
+    return report::segment_crosses_box(segment.from, segment.to, box,
+                               kOuterPart * box.height - formats::least_ink_reach(segment.pen));
   };
-  const auto crosses_foot = [&](const TextBox& lowered) { return crosses(with_foot_bared(lowered)); };
+  const auto crosses_foot = [&](const report::TextBox& lowered) { return crosses(with_foot_bared(lowered)); };
   return crosses(text.box) || std::any_of(text.lowered.begin(), text.lowered.end(), crosses_foot);
 }
 
@@ -39,21 +39,21 @@ bool runs_through(const DrawnSegment& segment, const SetText& text) {
 SetText set_text(const viewer::TextRecord& text) {
   const auto segments = formats::split_figure_markup(text.text);
   const double cell = text.width / 2.0;
-  const TextBox box{corner_of(text.at), formats::display_columns(segments) * cell, double(text.height),
+  const report::TextBox box{corner_of(text.at), formats::display_columns(segments) * cell, double(text.height),
                     double(text.angle)};
-  std::vector<TextBox> lowered;
+  std::vector<report::TextBox> lowered;
   double column = 0;
   for (const auto& segment : segments) {
     const double length = static_cast<double>(segment.text.size()) * cell;
     if (segment.shift == formats::Shift::Sub) {
       // Its base line starts `column` along the text's and the drop below
       // it: the far corner of a box that long and that high downward.
-      const TextBox to_it{box.origin, column, -formats::kSubDrop * box.height, box.angle};
-      lowered.push_back({box_corners(to_it)[2], length, formats::kScriptScale * box.height, box.angle});
+      const report::TextBox to_it{box.origin, column, -formats::kSubDrop * box.height, box.angle};
+      lowered.push_back({report::box_corners(to_it)[2], length, formats::kScriptScale * box.height, box.angle});
     }
     column += length;
   }
-  return {&text, box, box_corners(box), std::move(lowered)};
+  return {&text, box, report::box_corners(box), std::move(lowered)};
 }
 
 std::vector<DrawnSegment> drawn_segments(const std::vector<viewer::FigureRecord>& records) {
@@ -62,11 +62,11 @@ std::vector<DrawnSegment> drawn_segments(const std::vector<viewer::FigureRecord>
     if (const auto* line = std::get_if<viewer::LineRecord>(&record)) {
       segments.push_back({corner_of(line->from), corner_of(line->to), DrawnSegment::Kind::Line, line->pen});
     } else if (const auto* arrow = std::get_if<viewer::ArrowRecord>(&record)) {
-      segments.push_back({corner_of(arrow->from), corner_of(arrow->to), DrawnSegment::Kind::Arrow, viewer::kArrowPen});
+      segments.push_back({corner_of(arrow->from), corner_of(arrow->to), DrawnSegment::Kind::Arrow, formats::kArrowPen});
     } else if (const auto* triangle = std::get_if<viewer::TriangleRecord>(&record)) {
       for (std::size_t k = 0; k < 3; ++k) {
         segments.push_back({corner_of(triangle->corners[k]), corner_of(triangle->corners[(k + 1) % 3]),
-                            DrawnSegment::Kind::TriangleEdge, viewer::kTrianglePen});
+                            DrawnSegment::Kind::TriangleEdge, formats::kTrianglePen});
       }
     }
   }
@@ -87,4 +87,4 @@ std::vector<LineThroughText> lines_through_texts(const viewer::Figure& figure) {
   return crossings;
 }
 
-}  // namespace report
+}  // namespace figures
