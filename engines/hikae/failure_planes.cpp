@@ -316,6 +316,11 @@ bool backfill_boundary_crossing(PlaneMode mode, int side, double limit, const ti
   }
   zc = rounded(mode, zc, 3);
   yc = rounded(mode, yc, 3);
+  // A segment that draws away from the side's line met it behind its start
+  // (below a rising segment, above a descending one): it does not reach the
+  // side at all.
+  const bool behind = !within(zc, z0, kDepthTolerance) && (side == 0 ? zc > z0 : zc < z0);
+  if (behind) return false;
   const bool at_or_below_limit = within(limit, zc, kDepthTolerance) || zc > limit;
   return side == 0 ? at_or_below_limit : !at_or_below_limit;
 }
