@@ -142,8 +142,8 @@ TEST(FailurePlanes, APlaneFromUnderTheZoneMeetsItsSideInsideTheLayer) {
 // wall and leans landward by `slope` m per m of depth. A side that leans
 // less than the plane (cot 30 = 1.732) is met on the way down, and the plane
 // goes on in the replacement soil (25 degrees) from there; a side that leans
-// more draws away from the plane, which then stays in the land-side soil to
-// its rising point 3 m down.
+// more draws away from the plane, and one that leans as much never meets it:
+// the plane then stays in the land-side soil to its rising point 3 m down.
 TEST(FailurePlanes, ThePassivePlaneMeetsTheZoneSideOnlyOnItsWayDown) {
   struct Case {
     const char* name;
@@ -154,6 +154,7 @@ TEST(FailurePlanes, ThePassivePlaneMeetsTheZoneSideOnlyOnItsWayDown) {
       // 5.774 + 1.732 z = 7 + z at z = 1.675.
       {"side met", 7.0, 1.0, {60.0, 30.0, 25.0}, {10.0, 1.675, 3.0}},
       {"side drawing away", 15.0, 2.0, {60.0, 30.0}, {10.0, 3.0}},
+      {"side parallel to the plane", 15.0, std::sqrt(3.0), {60.0, 30.0}, {10.0, 3.0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,5 +1,6 @@
 #include "engines/hikae/plate_wedge.h"
 
+#include <cmath>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -71,7 +72,8 @@ TEST(PlateWedge, OutsideTheZoneThePlaneRisesThroughTheReplacementSoil) {
 // wall and leans landward by `slope` m per m of depth. A side leaning less
 // than the plane (cot 40 = 1.192) is met on the way up, and the plane rises
 // on in the land-side soil (30 degrees); a side leaning more draws away from
-// it, and the plane rises through the replacement soil to the surface.
+// it, and one leaning as much never meets it: the plane then rises through
+// the replacement soil to the surface.
 TEST(PlateWedge, ThePlaneMeetsTheZoneSideOnlyOnItsWayUp) {
   struct Case {
     const char* name;
@@ -82,6 +84,7 @@ TEST(PlateWedge, ThePlaneMeetsTheZoneSideOnlyOnItsWayUp) {
       // 8 - 1.192 (3 - z) = 5 + 0.5 z at z = 0.832.
       {"side met", 5.0, 0.5, {30.0, 40.0}, {0.832, 3.0}},
       {"side drawing away", 1.0, 2.0, {40.0}, {3.0}},
+      {"side parallel to the plane", 1.0, std::tan(50.0 * 3.141592653589793 / 180.0), {40.0}, {3.0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
