@@ -72,16 +72,46 @@ constexpr int kHighestTipTreatment = 6;
 
 // --- reading ---
 
-template <std::size_t N>
-void read_reals(ValueReader& in, std::array<double, N>& values, const formats::ValueDomain& domain) {
+template <typename Reader, std::size_t N>
+void read_reals(Reader& in, std::array<double, N>& values, const formats::ValueDomain& domain) {
   for (double& value : values) value = in.real(domain);
 }
 
+// The values of one anchorage type. The file carries the values of all three
+// types whatever the type in use, and only those of the type in use reach a
+// calculation: only they must lie within their domains, and the values of
+// another type, which its page may hold while the design does not show it,
+// are taken as the numbers they are.
+class TypeValues {
+public:
+  TypeValues(ValueReader& in, bool in_use) : in_(in), in_use_(in_use) {}
+
+  double real(const formats::ValueDomain& domain) { return in_use_ ? in_.real(domain) : in_.real(); }
+  double real() { return in_.real(); }
+  void check_domain(double value, const formats::ValueDomain& domain) const {
+    if (in_use_) in_.check_domain(value, domain);
+  }
+  // A steel pipe's outer diameter and wall thickness leave a bore.
+  void check_bore(double diameter, double thickness) const {
+    if (in_use_ && !formats::leaves_bore(diameter, thickness)) {
+      in_.refuse(formats::wall_without_bore(diameter, thickness));
+    }
+  }
+
+private:
+  ValueReader& in_;
+  bool in_use_;
+};
+
+TypeValues values_of(ValueReader& in, const CalHkeValues& v, formats::AnchorageType type) {
+  return TypeValues(in, v.anchorage_type == type);
+}
+
 // A steel pipe's outer diameter and wall thickness, which must leave a bore.
-void read_pipe_dimensions(ValueReader& in, double& diameter, double& thickness) {
+void read_pipe_dimensions(TypeValues& in, double& diameter, double& thickness) {
   diameter = in.real(formats::kSectionDimensionDomain);
   thickness = in.real(formats::kSectionDimensionDomain);
-  if (!formats::leaves_bore(diameter, thickness)) in.refuse(formats::wall_without_bore(diameter, thickness));
+  in.check_bore(diameter, thickness);
 }
 
 void read_switches(ValueReader& in, CalHkeValues& v) {
@@ -189,6 +219,7 @@ void read_ground_constants(ValueReader& in, CalHkeValues& v) {
 }
 
 void read_anchor_pile(ValueReader& in, CalHkeValues& v) {
+  TypeValues pile = values_of(in, v, formats::kAnchorPile);
   v.anchor_pile_method = in.within_range(kAnchorPileMethodDomain);
   v.rising_switch = in.within_range(kRisingDomain);
   v.deflection_flag = in.within_range(kDeflectionFlagDomain);
@@ -197,12 +228,12 @@ void read_anchor_pile(ValueReader& in, CalHkeValues& v) {
   v.anchor_designation = in.within_range(kDesignationDomain);
   v.u_pile_designation = in.within_range(kUTypeDomain);
   v.allowable_switch = in.within_range(kAllowableSwitchDomain);
-  read_reals(in, v.anchor_allowable, formats::kStressDomain);
-  read_reals(in, v.allowable_displacement, formats::kDisplacementDomain);
+  read_reals(pile, v.anchor_allowable, formats::kStressDomain);
+  read_reals(pile, v.allowable_displacement, formats::kDisplacementDomain);
   v.young_mantissa = in.real(formats::kYoungMantissaDomain);
   v.young_exponent = in.real(formats::kYoungExponentDomain);
-  v.ground_effective_width = in.real(formats::kLengthDomain);
-  v.anchor_effective_width = in.real(formats::kLengthDomain);
+  v.ground_effective_width = pile.real(formats::kLengthDomain);
+  v.anchor_effective_width = pile.real(formats::kLengthDomain);
   read_ground_constants(in, v);
   v.anchor_life = in.within_range(formats::service_years_domain("控え矢板耐用年数"));
   v.anchor_corrosion_rate = in.real(formats::kCorrosionRateDomain);
@@ -212,11 +243,11 @@ void read_anchor_pile(ValueReader& in, CalHkeValues& v) {
   read_reals(in, v.projection, formats::kProjectionDomain);
   v.virtual_projection_flag = in.within_range(kVirtualProjectionDomain);
   v.anchorage_top_offset = in.real(formats::kLengthDomain);
-  v.embedment_factor = in.real(formats::kFactorDomain);
-  v.pile_length_rounding = in.real(formats::kLengthDomain);
+  v.embedment_factor = pile.real(formats::kFactorDomain);
+  v.pile_length_rounding = pile.real(formats::kLengthDomain);
   v.embedment_depth_input = in.within_range(kDepthInputDomain);
-  v.embedment_depth = in.real(formats::kLengthDomain);
-  read_reals(in, v.joint_reduction, formats::kReductionRatioDomain);
+  v.embedment_depth = pile.real(formats::kLengthDomain);
+  read_reals(pile, v.joint_reduction, formats::kReductionRatioDomain);
   v.anchorage_position_flag = in.within_range(kPositionFlagDomain);
   v.anchor_tie_level = in.real(formats::kLevelDomain);
 }
@@ -239,62 +270,63 @@ CalHkeList<int> read_section_list(ValueReader& in, std::string_view what) {
 void read_anchor_sections(ValueReader& in, CalHke& file) {
   file.anchor_sections = read_section_list(in, "任意矢板指定数");
   file.anchor_added_sections = read_section_list(in, "任意追加矢板指定数");
+  TypeValues pile = values_of(in, file.values, formats::kAnchorPile);
   file.pipe_piles.resize(static_cast<std::size_t>(formats::read_row_count(in, kMaxHkePileRows, "鋼管杭数")));
   for (CalHkePipe& pipe : file.pipe_piles) {
-    read_pipe_dimensions(in, pipe.diameter, pipe.thickness);
-    pipe.i = in.real(formats::kSectionPropertyDomain);
-    pipe.z = in.real(formats::kSectionPropertyDomain);
-    pipe.joint = in.real(formats::kFactorDomain);
+    read_pipe_dimensions(pile, pipe.diameter, pipe.thickness);
+    pipe.i = pile.real(formats::kSectionPropertyDomain);
+    pipe.z = pile.real(formats::kSectionPropertyDomain);
+    pipe.joint = pile.real(formats::kFactorDomain);
   }
   file.h_piles.resize(static_cast<std::size_t>(formats::read_row_count(in, kMaxHkePileRows, "Ｈ形鋼数")));
   for (CalHkeHPile& h : file.h_piles) {
-    for (double* size : {&h.h, &h.b, &h.web, &h.flange}) *size = in.real(formats::kSectionDimensionDomain);
-    h.i = in.real(formats::kSectionPropertyDomain);
-    h.z = in.real(formats::kSectionPropertyDomain);
+    for (double* size : {&h.h, &h.b, &h.web, &h.flange}) *size = pile.real(formats::kSectionDimensionDomain);
+    h.i = pile.real(formats::kSectionPropertyDomain);
+    h.z = pile.real(formats::kSectionPropertyDomain);
   }
 }
 
 void read_plate_and_group(ValueReader& in, CalHkeValues& v) {
-  v.plate_top = in.real(formats::kLevelDomain);
-  v.plate_bottom = in.real(formats::kLevelDomain);
-  v.plate_tie_level = in.real(formats::kLevelDomain);
-  read_reals(in, v.plate_safety_factor, formats::kFactorDomain);
-  v.cap_top = in.real(formats::kLevelDomain);
-  v.cap_bottom = in.real(formats::kLevelDomain);
-  v.cap_width = in.real(formats::kLengthDomain);
-  v.group_tie_level = in.real(formats::kLevelDomain);
-  v.cap_tie_offset = in.real(formats::kLengthDomain);
+  TypeValues plate = values_of(in, v, formats::kAnchorPlate);
+  v.plate_top = plate.real(formats::kLevelDomain);
+  v.plate_bottom = plate.real(formats::kLevelDomain);
+  v.plate_tie_level = plate.real(formats::kLevelDomain);
+  read_reals(plate, v.plate_safety_factor, formats::kFactorDomain);
+  TypeValues group = values_of(in, v, formats::kAnchorPileGroup);
+  v.cap_top = group.real(formats::kLevelDomain);
+  v.cap_bottom = group.real(formats::kLevelDomain);
+  v.cap_width = group.real(formats::kLengthDomain);
+  v.group_tie_level = group.real(formats::kLevelDomain);
+  v.cap_tie_offset = group.real(formats::kLengthDomain);
   v.group_method = in.within_range(formats::kGroupMethodDomain);
-  v.concrete_unit_weight = in.real(formats::kUnitWeightDomain);
+  v.concrete_unit_weight = group.real(formats::kUnitWeightDomain);
   v.pile_head_spring = in.within_range(formats::kHeadSpringDomain);
   v.group_pile_kind = in.within_range(formats::kGroupPileKindDomain);
   for (CalHkeGroupPipe& pile : v.group_pipes) {
-    pile.tip = in.real(formats::kLevelDomain);
-    pile.diameter = in.real();
-    pile.thickness = in.real();
+    pile.tip = group.real(formats::kLevelDomain);
+    pile.diameter = group.real();
+    pile.thickness = group.real();
     // A size not given is 0, as are both of a pile not chosen.
     for (const double size : {pile.diameter, pile.thickness}) {
-      if (size != 0) in.check_domain(size, formats::kSectionDimensionDomain);
+      if (size != 0) group.check_domain(size, formats::kSectionDimensionDomain);
     }
-    if (pile.diameter > 0 && pile.thickness > 0 && !formats::leaves_bore(pile.diameter, pile.thickness)) {
-      in.refuse(formats::wall_without_bore(pile.diameter, pile.thickness));
-    }
-    pile.i = in.real(formats::kSectionPropertyDomain);
-    pile.z = in.real(formats::kSectionPropertyDomain);
+    if (pile.diameter > 0 && pile.thickness > 0) group.check_bore(pile.diameter, pile.thickness);
+    pile.i = group.real(formats::kSectionPropertyDomain);
+    pile.z = group.real(formats::kSectionPropertyDomain);
     pile.material = in.count(kLastGroupPileGrade, "鋼管杭材質");
-    pile.batter = in.real(formats::kSlopeAngleDomain);
+    pile.batter = group.real(formats::kSlopeAngleDomain);
   }
   for (CalHkeGroupHPile& pile : v.group_h_piles) {
-    pile.tip = in.real(formats::kLevelDomain);
+    pile.tip = group.real(formats::kLevelDomain);
     // A size not given is 0, as are all of a pile not chosen.
     for (double* size : {&pile.h, &pile.b, &pile.web, &pile.flange}) {
-      *size = in.real();
-      if (*size != 0) in.check_domain(*size, formats::kSectionDimensionDomain);
+      *size = group.real();
+      if (*size != 0) group.check_domain(*size, formats::kSectionDimensionDomain);
     }
-    pile.i = in.real(formats::kSectionPropertyDomain);
-    pile.z = in.real(formats::kSectionPropertyDomain);
+    pile.i = group.real(formats::kSectionPropertyDomain);
+    pile.z = group.real(formats::kSectionPropertyDomain);
     pile.material = in.count(kLastGroupPileGrade, "鋼管杭材質");
-    pile.batter = in.real(formats::kSlopeAngleDomain);
+    pile.batter = group.real(formats::kSlopeAngleDomain);
   }
   v.qu_divisor = in.real(formats::kFactorDomain);
 }

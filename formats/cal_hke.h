@@ -294,7 +294,8 @@ struct CalHke {
 // Reads the file into `file`. Fatal (error box, exit code 1): a file that
 // cannot be opened, that ends before its last value, holds a text where a
 // number belongs or a value beyond the range of numbers, a value outside the
-// domain of its quantity (formats/value_domains.h), a switch or a kind
+// domain of its quantity (formats/value_domains.h; of the values that belong
+// to one anchorage type, only those of the type in use), a switch or a kind
 // outside the values it can take, a count beyond its table, no tie member or
 // wale chosen, an unknown installation or tip-treatment method, a value line
 // whose label is not the one the writer puts there for the anchorage type and

@@ -387,6 +387,52 @@ TEST(CalHke, DamagedFilesEndTheRunNamingTheFileAndLine) {
   }
 }
 
+// The file carries the values of all three anchorage types. A value outside
+// its domain ends the run only when it belongs to the type in use; another
+// type's value, which its page may hold while the design does not show it,
+// is read as it stands.
+TEST(CalHke, OnlyTheAnchorageTypeInUseHasItsValuesCheckedAgainstTheirDomains) {
+  const struct {
+    const char* what;
+    AnchorageType owner;
+    std::function<void(CalHke&)> change;
+  } cases[] = {
+      {"an anchor pile's effective width", kAnchorPile, [](CalHke& f) { f.values.anchor_effective_width = -1.0; }},
+      {"an anchor pile's allowable stress", kAnchorPile, [](CalHke& f) { f.values.anchor_allowable[1] = -1.0; }},
+      {"an anchor pile's allowable displacement", kAnchorPile,
+       [](CalHke& f) { f.values.allowable_displacement[2] = -1.0; }},
+      {"an anchor pile's embedment factor", kAnchorPile, [](CalHke& f) { f.values.embedment_factor = 2e4; }},
+      {"an anchor pile's length rounding unit", kAnchorPile, [](CalHke& f) { f.values.pile_length_rounding = -0.5; }},
+      {"an anchor pile's given embedment", kAnchorPile, [](CalHke& f) { f.values.embedment_depth = -2.0; }},
+      {"an anchor pile's joint reduction", kAnchorPile, [](CalHke& f) { f.values.joint_reduction[0] = 2.0; }},
+      {"a steel pipe pile without a bore", kAnchorPile, [](CalHke& f) { f.pipe_piles[1].thickness = 600.0; }},
+      {"an H pile's negative I", kAnchorPile, [](CalHke& f) { f.h_piles[0].i = -1.0; }},
+      {"the plate's top", kAnchorPlate, [](CalHke& f) { f.values.plate_top = 2e4; }},
+      {"the plate's safety factor", kAnchorPlate, [](CalHke& f) { f.values.plate_safety_factor[1] = -1.0; }},
+      {"the pile cap's width", kAnchorPileGroup, [](CalHke& f) { f.values.cap_width = -1.0; }},
+      {"the cap's concrete", kAnchorPileGroup, [](CalHke& f) { f.values.concrete_unit_weight = -1.0; }},
+      {"a group pipe pile without a bore", kAnchorPileGroup,
+       [](CalHke& f) { f.values.group_pipes[0] = {-20.0, 500.0, 250.0, 1.0, 1.0, 0, 10.0}; }},
+      {"a group H pile's batter", kAnchorPileGroup, [](CalHke& f) { f.values.group_h_piles[1].batter = 95.0; }},
+  };
+  for (const auto& c : cases) {
+    for (const AnchorageType type : {kAnchorPile, kAnchorPlate, kAnchorPileGroup}) {
+      SCOPED_TRACE(std::string(c.what) + ", type " + std::to_string(anchorage_code(type)));
+      ScratchFolder folder;
+      CalHke file = distinct_file();
+      file.values.anchorage_type = type;
+      c.change(file);
+      ASSERT_TRUE(write_cal_hke("CAL_HKE.DAT", file));
+      BoxRecorder boxes;
+      CalHke read;
+      EXPECT_EQ(exit_code_of([&] { read_cal_hke("CAL_HKE.DAT", read); }), type == c.owner ? 1 : 0) << boxes.last_text();
+      if (type != c.owner) {
+        EXPECT_EQ(cal_hke_lines(read), cal_hke_lines(file));
+      }
+    }
+  }
+}
+
 // The bearing line of an inner-excavation pile: its tip treatment and skin
 // friction option within their values.
 TEST(CalHke, DamagedBearingLinesEndTheRun) {

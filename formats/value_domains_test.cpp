@@ -73,7 +73,13 @@ struct DamagedInput {
   int refused_offset;  // the refused line among them, from 0
   std::string refusal;  // "" for a value that is read
   int replaced = 1;  // how many lines the replacement takes the place of
+  // CAL_HKE.DAT: the anchorage type of the design, whose values alone are
+  // checked against their domains.
+  AnchorageType anchorage_type = kAnchorPile;
 };
+
+// The line of the anchorage type of the design.
+constexpr const char* kAnchorageTypeLabel = "$控え工形式";
 
 // The sample `file_name` with the line of `c.label` replaced, written to the
 // current folder; the number of the line the reader must name.
@@ -90,6 +96,10 @@ int write_damaged_sample(const char* file_name, const DamagedInput& c) {
   std::string text;
   bool replaced = false;
   for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (c.anchorage_type != kAnchorPile && lines[i].ends_with(kAnchorageTypeLabel)) {
+      text += " " + std::to_string(anchorage_code(c.anchorage_type)) + " " + kAnchorageTypeLabel + "\r\n";
+      continue;
+    }
     if (!replaced && lines[i].ends_with(c.label)) {
       replaced = true;
       number = static_cast<int>(i) + 1 + c.refused_offset;
@@ -114,6 +124,13 @@ int write_damaged_sample(const char* file_name, const DamagedInput& c) {
 // The line of `label` holding `value` in its place, refused with `refusal`.
 DamagedInput value_line(const char* label, const std::string& value, std::string refusal) {
   return {label, value + " " + label, 0, std::move(refusal)};
+}
+
+// The same in a design of the anchorage type `type`.
+DamagedInput value_line(AnchorageType type, const char* label, const std::string& value, std::string refusal) {
+  DamagedInput c = value_line(label, value, std::move(refusal));
+  c.anchorage_type = type;
+  return c;
 }
 
 void expect_refusals(const char* file_name, const std::vector<DamagedInput>& cases, const std::function<void()>& read) {
@@ -238,15 +255,17 @@ TEST(InputValueDomains, CalHkeRefusesPipesStressesAndSoilsNoDesignHas) {
            "鋼管の板厚(250)が外径(500)の半分以上です"},
           // The pile group's pipe: zeros stand for a size not given, a
           // size below 0 and a wall without a bore are refused.
-          {"$鋼管杭外形", "500.0 $鋼管杭外形\n300.0 $鋼管杭厚さ", 1, "鋼管の板厚(300)が外径(500)の半分以上です", 2},
-          value_line("$鋼管杭厚さ", "-12.0", "断面寸法(-12)が範囲(0を超え1000000以下)を超えています"),
+          {"$鋼管杭外形", "500.0 $鋼管杭外形\n300.0 $鋼管杭厚さ", 1, "鋼管の板厚(300)が外径(500)の半分以上です", 2,
+           kAnchorPileGroup},
+          value_line(kAnchorPileGroup, "$鋼管杭厚さ", "-12.0", "断面寸法(-12)が範囲(0を超え1000000以下)を超えています"),
           {"$タイロッドの許容応力[常時]SS400,490はφ≦40mm", "1e9 $タイロッドの許容応力", 0,
            "応力度(1000000000)が範囲(0以上2000以下)を超えています"},
           value_line("$腹おこし材の許容応力[地震時]", "-1", "応力度(-1)が範囲(0以上2000以下)を超えています"),
           value_line("$許容応力[常時]", "5000", "応力度(5000)が範囲(0以上2000以下)を超えています"),
           value_line("$土の内部摩擦角", "95.0", "内部摩擦角(95)が範囲(0以上90未満)を超えています"),
           value_line("$ヤング係数[指数部]", "-31", "ヤング係数の指数部(-31)が範囲(-30以上30以下)を超えています"),
-          value_line("$コンクリートの単重", "-24.5", "単位体積重量(-24.5)が範囲(0以上100以下)を超えています"),
+          value_line(kAnchorPileGroup, "$コンクリートの単重", "-24.5",
+                     "単位体積重量(-24.5)が範囲(0以上100以下)を超えています"),
           value_line("$許容変位量(常時)", "-2147483649",
                      "許容変位量(-2147483649)が範囲(0以上1000000以下)を超えています"),
           value_line("$低減率", "999999999999", "低減率(999999999999)が範囲(0以上100以下)を超えています"),
@@ -260,9 +279,9 @@ TEST(InputValueDomains, CalHkeRefusesPipesStressesAndSoilsNoDesignHas) {
           value_line("$腹おこし腐食しろ[控え工側]", "-1.0", "腐食しろ(-1)が範囲(0以上1000000以下)を超えています"),
           value_line("$タイ材負担幅", "-1.800", "長さ(-1.8)が範囲(0以上1000000以下)を超えています"),
           value_line("$基準粘着力", "2147483647", "粘着力(2147483647)が範囲(0以上1000000以下)を超えています"),
-          value_line("$控え版天端高", "-1e5", "標高(-100000)が範囲(-10000以上10000以下)を超えています"),
+          value_line(kAnchorPlate, "$控え版天端高", "-1e5", "標高(-100000)が範囲(-10000以上10000以下)を超えています"),
           value_line("$Ｎ値･Ｎ値増加率", "-10.0", "地盤定数(-10)が範囲(0以上1000000000以下)を超えています"),
-          value_line("$傾斜角", "95.0", "傾斜角(95)が範囲(-90を超え90未満)を超えています"),
+          value_line(kAnchorPileGroup, "$傾斜角", "95.0", "傾斜角(95)が範囲(-90を超え90未満)を超えています"),
           value_line("$qu=N/X 計算時の分母の値（Ｘ）　通常 40.0～80.0", "-80.0",
                      "係数(-80)が範囲(0以上10000以下)を超えています"),
           {"$任意位置曲げモーメント算出個数", " 1 $任意位置曲げモーメント算出個数\n-2147483648 $標高", 1,

@@ -861,6 +861,34 @@ TEST_F(ReadBackFolder, EveryBranchIsReadBackWhole) {
   }
 }
 
+// Run's check passes a value of an anchorage type the design does not use
+// (its page is not the design's), and the file, which carries every type's
+// values, is read back by the anchorage engine as it stands.
+TEST_F(ReadBackFolder, ValuesOfAnAnchorageTypeNotInUseAreReadBackAsTheyStand) {
+  const struct {
+    const char* what;
+    formats::AnchorageType type;
+    std::function<void(app::ProjectData&)> change;
+  } cases[] = {
+      {"an anchor sheet pile's width in an anchor-plate design", formats::kAnchorPlate,
+       [](app::ProjectData& p) { p.anchorage.effective_width[1] = -1.0; }},
+      {"the pile cap's concrete in an anchor-pile design", formats::kAnchorPile,
+       [](app::ProjectData& p) { p.anchor_pile_group.concrete_unit_weight = -24.0; }},
+      {"an anchor pipe pile without a bore in a pile-group design", formats::kAnchorPileGroup,
+       [](app::ProjectData& p) {
+         p.anchorage.anchor_pipe_piles[0] = {500.0, 300.0, 1.0, 1.0, 0.0};
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto p = sample_project();
+    p.basic_conditions.anchorage_type = static_cast<std::int16_t>(formats::anchorage_code(c.type));
+    c.change(p);
+    const auto s = sample_selections();
+    expect_read_back_whole(p, s.ties, s.wales);
+  }
+}
+
 TEST_F(ReadBackFolder, EarthPressureEngineFindsTheProjectsValues) {
   const formats::CalDat dat =
       written_and_read(sample_project(), sample_selections().ties, sample_selections().wales).dat;

@@ -1,5 +1,6 @@
 #include "engines/epress/layer_tables.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -228,6 +229,13 @@ double overburden_at_sea_bottom(const EpressState& state, int layers) {
   return 0.0;
 }
 
+// A band end may lie beyond the layer, where its strength line is carried on
+// past the cohesions typed for the layer; cohesion is never below zero, so
+// where the line falls below zero the soil there is taken as having none.
+double band_cohesion_at(const layer_work_row& layer, double reference_level, double level) {
+  return std::max(0.0, cohesion_at(layer, reference_level, level));
+}
+
 // Overburden and cohesion of a cohesive layer whose top lies in the band.
 void set_band_values(EpressState& state, int i, double overburden_at_dsb) {
   const formats::CalDatSettings& s = state.settings;
@@ -242,17 +250,14 @@ void set_band_values(EpressState& state, int i, double overburden_at_dsb) {
     row.band_overburden[0] = row.overburden[0];
     row.band_overburden[1] = row.overburden[0] + r3((row.top_level - band_bottom) * row.unit_weight);
     row.band_cohesion[0] = row.cohesion[0];
-    row.band_cohesion[1] = cohesion_at(layer, reference, band_bottom);
+    row.band_cohesion[1] = band_cohesion_at(layer, reference, band_bottom);
   } else {
     row.band_overburden[0] = overburden_at_dsb;
     row.band_overburden[1] = overburden_at_dsb + r3(kBandDepth * row.unit_weight);
     if (method == 4 || (method == 3 && s.seismic_clay_comparison_upper != 0)) {
-      row.band_cohesion[0] = cohesion_at(layer, reference, dsb);
-      row.band_cohesion[1] = cohesion_at(layer, reference, band_bottom);
+      row.band_cohesion[0] = band_cohesion_at(layer, reference, dsb);
+      row.band_cohesion[1] = band_cohesion_at(layer, reference, band_bottom);
     }
-  }
-  if (row.band_cohesion[0] < 0 || row.band_cohesion[1] < 0) {
-    platform::fatal_error("(ERROR)-粘着力Ｃが－値になりました.");
   }
 }
 

@@ -1,5 +1,8 @@
 #include "engines/epress/layer_tables.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "engines/epress/test_fixtures.h"
@@ -139,6 +142,57 @@ TEST(LayerTables, BandValuesOfCohesiveLayersUnderTheSeaBottom) {
   EXPECT_NEAR(clay4.band_overburden[1], 206.0, 1e-9);  // + 10 m x 6
   EXPECT_NEAR(clay4.band_cohesion[0], 30.0, 1e-12);
   EXPECT_NEAR(clay4.band_cohesion[1], 50.0, 1e-12);
+}
+
+// The band cohesions of a cohesive layer whose top lies in the band (-20, -10]
+// below the sea bottom -10, for a clay layer from `clay_top` (down to
+// `clay_bottom`, sand below it, or to the last bottom -25) whose cohesion is
+// c0 at its top and changes by `gradient` per m of depth. Where the layer's
+// strength line carried beyond the layer falls below zero at a band end, the
+// band takes no cohesion there, and the run goes on.
+TEST(LayerTables, BandCohesionsBeyondTheLayerAreNeverNegative) {
+  struct Case {
+    const char* name;
+    int method, comparison;
+    double clay_top, clay_bottom, c0, gradient;
+    double row_top;  // the work row in the band
+    double band_top, band_bottom;
+  };
+  const Case cases[] = {
+      // -12 + 10 = -2 m above the top: 0 + 3 x (-2) < 0 at the sea bottom.
+      {"method 3 compared, top below the sea bottom", 3, 1, -12.0, -25.0, 0.0, 3.0, -12.0, 0.0, 24.0},
+      {"method 4, top below the sea bottom", 4, 0, -12.0, -25.0, 0.0, 3.0, -12.0, 0.0, 24.0},
+      {"method 4, line positive at the sea bottom", 4, 0, -12.0, -25.0, 10.0, 3.0, -12.0, 4.0, 34.0},
+      {"method 3 not compared: no band cohesion", 3, 0, -12.0, -25.0, 0.0, 3.0, -12.0, 0.0, 0.0},
+      {"method 1, its own top", 1, 0, -12.0, -25.0, 0.0, 3.0, -12.0, 0.0, 24.0},
+      // 10 - 3 x 8 < 0 at -20, six metres below the layer's bottom -14.
+      {"method 1, falling line below the layer", 1, 0, -12.0, -14.0, 10.0, -3.0, -12.0, 10.0, 0.0},
+      {"method 4, falling line below the layer", 4, 0, -12.0, -14.0, 10.0, -3.0, -12.0, 16.0, 0.0},
+      // The layer from -8 is split at the sea bottom; the band row is its part below.
+      {"method 4, top above the sea bottom", 4, 0, -8.0, -25.0, 0.0, 3.0, -10.0, 6.0, 36.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    formats::CalDat f = testing::port_fixture();
+    f.settings.seismic_clay_method = c.method;
+    f.settings.seismic_clay_comparison_upper = c.comparison;
+    f.settings.cohesion_reference_level = c.clay_top;
+    f.land.count = 1;
+    testing::add_layer(f.land, testing::clay_layer(c.clay_top, 16.0, 16.0, c.c0, c.gradient));
+    if (c.clay_bottom > f.settings.last_layer_bottom) {
+      testing::add_layer(f.land, testing::sand_layer(c.clay_bottom, 18.0, 20.0, 30.0));
+    }
+    BoxRecorder boxes;
+    std::unique_ptr<EpressState> state;
+    ASSERT_EQ(exit_code_of([&] { state = built(f, kSeismicCase); }), 0) << boxes.last_text();
+    const auto& rows = state->active_rows;
+    const auto row = std::find_if(rows.begin(), rows.begin() + state->active_row_count,
+                                  [&](const engine::active_layer_row& r) { return r.top_level == c.row_top; });
+    ASSERT_NE(row, rows.begin() + state->active_row_count);
+    EXPECT_EQ(row->band_cohesion[0], c.band_top);
+    EXPECT_EQ(row->band_cohesion[1], c.band_bottom);
+    EXPECT_FALSE(std::signbit(row->band_cohesion[0]) || std::signbit(row->band_cohesion[1]));
+  }
 }
 
 TEST(LayerTables, InsertionRule) {

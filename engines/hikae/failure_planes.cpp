@@ -175,6 +175,27 @@ double rising_distance(const PassiveContext& c, const Descent& d, const Candidat
   return k.first ? x1 * ratio(l, e1) : (l - h) * ratio(x1, e1 - h);
 }
 
+// The crossing of two lines as intersect_inclined_lines finds it; false for
+// parallel lines, which never meet.
+bool inclined_lines_meet(double x1, double y1, double theta1, double x2, double y2, double theta2, double& x,
+                         double& y) {
+  struct Line {
+    double a, b, c;
+  };
+  auto line_of = [](double xk, double yk, double theta) {
+    if (std::fabs(std::cos(theta)) > kSteepCosine) return Line{-std::tan(theta), 1.0, xk * std::tan(theta) - yk};
+    const double cot = 1.0 / std::tan(theta);
+    return Line{-1.0, cot, xk - yk * cot};
+  };
+  const Line l1 = line_of(x1, y1, theta1);
+  const Line l2 = line_of(x2, y2, theta2);
+  const double det = l1.a * l2.b - l2.a * l1.b;
+  if (std::fabs(det) < kDegenerate) return false;
+  x = (l1.b * l2.c - l2.b * l1.c) / det;
+  y = (l2.a * l1.c - l1.a * l2.c) / det;
+  return true;
+}
+
 enum class DescentEnd { Risen, IntoReplacement };
 
 // Descends through one table (with zone tests in the land-side table) until
@@ -264,20 +285,9 @@ plane_settings plane_settings_of(const hikae_input& input, int ground_below_tie)
 
 void intersect_inclined_lines(double x1, double y1, double theta1, double x2, double y2, double theta2, double& x,
                               double& y) {
-  struct Line {
-    double a, b, c;
-  };
-  auto line_of = [](double xk, double yk, double theta) {
-    if (std::fabs(std::cos(theta)) > kSteepCosine) return Line{-std::tan(theta), 1.0, xk * std::tan(theta) - yk};
-    const double cot = 1.0 / std::tan(theta);
-    return Line{-1.0, cot, xk - yk * cot};
-  };
-  const Line l1 = line_of(x1, y1, theta1);
-  const Line l2 = line_of(x2, y2, theta2);
-  const double det = l1.a * l2.b - l2.a * l1.b;
-  if (std::fabs(det) < kDegenerate) platform::fatal_error("(ERROR)-崩壊面が平行なため交点が計算できません.");
-  x = (l1.b * l2.c - l2.b * l1.c) / det;
-  y = (l2.a * l1.c - l1.a * l2.c) / det;
+  if (!inclined_lines_meet(x1, y1, theta1, x2, y2, theta2, x, y)) {
+    platform::fatal_error("(ERROR)-崩壊面が平行なため交点が計算できません.");
+  }
 }
 
 void set_backfill_zone(int backfill_switch, double t, double b, double wt, double slope, tie_length_planes& r) {
@@ -306,8 +316,11 @@ bool backfill_boundary_crossing(PlaneMode mode, int side, double limit, const ti
   // side above the zone's bottom, before it reaches the top of its layer.
   const bool under_zone = z0 > r.zone_bottom;
   if (r.backfill_kind != kBackfillZone || z0 < r.zone_top || (under_zone && side != 0)) return false;
-  intersect_inclined_lines(r.zone_top, r.zone_top_width, radians(r.zone_angle), z0, y0, radians(angle + 90.0), zc,
-                           yc);
+  // A segment parallel to the side never meets it.
+  if (!inclined_lines_meet(r.zone_top, r.zone_top_width, radians(r.zone_angle), z0, y0, radians(angle + 90.0), zc,
+                           yc)) {
+    return false;
+  }
   if (within(r.zone_bottom, zc, kDepthTolerance) || zc > r.zone_bottom) {
     if (under_zone) return false;  // it meets the side's line below the zone
     zc = z0;
@@ -316,6 +329,11 @@ bool backfill_boundary_crossing(PlaneMode mode, int side, double limit, const ti
   }
   zc = rounded(mode, zc, 3);
   yc = rounded(mode, yc, 3);
+  // A segment that draws away from the side's line met it behind its start
+  // (below a rising segment, above a descending one): it does not reach the
+  // side at all.
+  const bool behind = !within(zc, z0, kDepthTolerance) && (side == 0 ? zc > z0 : zc < z0);
+  if (behind) return false;
   const bool at_or_below_limit = within(limit, zc, kDepthTolerance) || zc > limit;
   return side == 0 ? at_or_below_limit : !at_or_below_limit;
 }

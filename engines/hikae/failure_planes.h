@@ -94,8 +94,9 @@ bool tie_line_crossing(PlaneMode mode, const plane_settings& settings, double pr
                        double y0, double zeta, double& zc, double& yc);
 
 // Crossing of a segment from (z0, y0) at direction angle + 90 degrees with the
-// zone's landward side; side 0 for the rising active plane (found at or below
-// `limit`), 1 for the descending passive plane (found above `limit`).
+// zone's landward side; side 0 for a rising segment (found at or below
+// `limit`), 1 for the descending passive plane (found above `limit`); never
+// found behind the segment's start.
 bool backfill_boundary_crossing(PlaneMode mode, int side, double limit, const tie_length_planes& record, double z0,
                                 double y0, double angle, double& zc, double& yc);
 

@@ -136,6 +136,45 @@ TEST(FailurePlanes, APlaneFromUnderTheZoneMeetsItsSideInsideTheLayer) {
   for (const auto& segment : r.segments) EXPECT_GT(segment.height, 0.0);
 }
 
+// The anchorage's passive plane descends at 30 degrees from the crossing at
+// the tie level, 5.774 m from the wall (one_sand_layer), inside a zone from
+// the tie level down to 10 m whose landward side starts `top_width` from the
+// wall and leans landward by `slope` m per m of depth. A side that leans
+// less than the plane (cot 30 = 1.732) is met on the way down, and the plane
+// goes on in the replacement soil (25 degrees) from there; a side that leans
+// more draws away from the plane, and one that leans as much never meets it:
+// the plane then stays in the land-side soil to its rising point 3 m down.
+TEST(FailurePlanes, ThePassivePlaneMeetsTheZoneSideOnlyOnItsWayDown) {
+  struct Case {
+    const char* name;
+    double top_width, slope;
+    std::vector<double> angles, lower_depths;
+  };
+  const Case cases[] = {
+      // 5.774 + 1.732 z = 7 + z at z = 1.675.
+      {"side met", 7.0, 1.0, {60.0, 30.0, 25.0}, {10.0, 1.675, 3.0}},
+      {"side drawing away", 15.0, 2.0, {60.0, 30.0}, {10.0, 3.0}},
+      {"side parallel to the plane", 15.0, std::sqrt(3.0), {60.0, 30.0}, {10.0, 3.0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Planes p = one_sand_layer();
+    p.rp = angles_table({0.0}, 30.0, {25.0});
+    tie_length_planes r;
+    set_backfill_zone(kBackfillZone, 0.0, 10.0, c.top_width, c.slope, r);
+    BoxRecorder boxes;
+    ASSERT_EQ(
+        exit_code_of([&] { failure_planes(PlaneMode::Final, tie_line_settings(), 0.0, p.tables(), 10.0, 3.0, r); }), 0)
+        << boxes.last_text();
+    ASSERT_EQ(r.segments.size(), c.angles.size());
+    for (std::size_t i = 0; i < r.segments.size(); ++i) {
+      EXPECT_DOUBLE_EQ(r.segments[i].angle, c.angles[i]);
+      EXPECT_DOUBLE_EQ(r.segments[i].lower_depth, c.lower_depths[i]);
+      EXPECT_GT(r.segments[i].height, 0.0);
+    }
+  }
+}
+
 TEST(FailurePlanes, APileGroupByMethod0CountsTheActivePlaneOnly) {
   const Planes p = one_sand_layer();
   plane_settings s = tie_line_settings();

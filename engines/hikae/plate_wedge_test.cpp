@@ -1,5 +1,8 @@
 #include "engines/hikae/plate_wedge.h"
 
+#include <cmath>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engines/hikae/anchor_plate.h"
@@ -61,6 +64,42 @@ TEST(PlateWedge, OutsideTheZoneThePlaneRisesThroughTheReplacementSoil) {
   plate_passive_wedge(kOutsidePolygon, 8.0, p.passive, steeper, 3.0, p.input, p.record);
   EXPECT_DOUBLE_EQ(p.record.segments[1].angle, 40.0);
   EXPECT_DOUBLE_EQ(p.record.passive_reach, 3.575);  // 3 / tan 40
+}
+
+// The plate's bottom 3 m deep and 8 m from the wall, outside a zone from the
+// tie level down to 10 m: its plane rises at 40 degrees in the replacement
+// soil toward the zone's landward side, which starts `top_width` from the
+// wall and leans landward by `slope` m per m of depth. A side leaning less
+// than the plane (cot 40 = 1.192) is met on the way up, and the plane rises
+// on in the land-side soil (30 degrees); a side leaning more draws away from
+// it, and one leaning as much never meets it: the plane then rises through
+// the replacement soil to the surface.
+TEST(PlateWedge, ThePlaneMeetsTheZoneSideOnlyOnItsWayUp) {
+  struct Case {
+    const char* name;
+    double top_width, slope;
+    std::vector<double> angles, lower_depths;  // from the surface down
+  };
+  const Case cases[] = {
+      // 8 - 1.192 (3 - z) = 5 + 0.5 z at z = 0.832.
+      {"side met", 5.0, 0.5, {30.0, 40.0}, {0.832, 3.0}},
+      {"side drawing away", 1.0, 2.0, {40.0}, {3.0}},
+      {"side parallel to the plane", 1.0, std::tan(50.0 * 3.141592653589793 / 180.0), {40.0}, {3.0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClosePlate p;
+    set_backfill_zone(kBackfillZone, 0.0, 10.0, c.top_width, c.slope, p.record);
+    plate_passive_wedge(kOutsidePolygon, 8.0, p.passive, one_layer(40.0), 3.0, p.input, p.record);
+    const std::size_t first = static_cast<std::size_t>(p.record.active_count);
+    ASSERT_EQ(p.record.segments.size() - first, c.angles.size());
+    for (std::size_t i = 0; i < c.angles.size(); ++i) {
+      const plane_segment& s = p.record.segments[first + i];
+      EXPECT_DOUBLE_EQ(s.angle, c.angles[i]);
+      EXPECT_NEAR(s.lower_depth, c.lower_depths[i], 1e-9);
+      EXPECT_GT(s.height, 0.0);
+    }
+  }
 }
 
 struct WedgeFailure {
