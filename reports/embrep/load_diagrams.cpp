@@ -405,7 +405,9 @@ bool fits_its_triangle(const figure_setup& f, const TriangleNumber& n) {
 // kLiftStep up to kLargestLift text heights. Its lower leaders
 // then rise to their numbers: each lower number stands as deep as makes its
 // leader pass the near column halfway between its row's upper number and
-// the next row's.
+// the next row's. Where not all rows of a block stand clear, those from its
+// first strip on that do stand centred on their own strips, and the strips
+// after them begin rows of their own below these.
 constexpr double kRowPitch = 1.6;
 constexpr double kUpperRise = 0.3;  // the upper number's middle above the row's, in text heights
 constexpr double kLowerDrop = 0.5;  // the lower number's middle (and its leader) below the row's
@@ -583,26 +585,43 @@ bool outside_the_room(const figure_setup& f, const std::vector<RowNumber>& rows,
   return false;
 }
 
+// The middle of the first row of `count` strips from `first` standing one
+// pitch apart, centred on their middles, and no higher than `highest`.
+double centred_top(const std::vector<double>& middles, std::size_t first, std::size_t count, double pitch,
+                   double highest) {
+  double sum = 0;
+  for (std::size_t k = 0; k < count; ++k) sum += middles[first + k] - pitch * static_cast<double>(k);
+  return std::max(sum / static_cast<double>(count), highest);
+}
+
+// The rows of some strips and the highest middle the rows after them may take.
+struct PlacedRows {
+  std::vector<RowNumber> rows;
+  std::size_t strips = 0;
+  double next_top = 0;
+};
+
 // The rows of the block's strips from its first on, as many as stand clear
-// at some gap from the axis (the nearest), lifted as little as lets them;
-// nothing where not even the first one does. The strips left out are left
-// to the figure's layout.
-std::optional<std::vector<RowNumber>> rows_beside(const RowScene& scene,
-                                                  const std::vector<std::vector<const TriangleNumber*>>& by_strip,
-                                                  RowBlock block) {
+// at some gap from the axis (the nearest), centred on their own strips and
+// lifted as little as lets them, no row higher than `highest`; nothing where
+// not even the first one does.
+std::optional<PlacedRows> rows_beside(const RowScene& scene,
+                                      const std::vector<std::vector<const TriangleNumber*>>& by_strip,
+                                      const std::vector<double>& middles, RowBlock block, double highest) {
   const double h = scene.f.text_height;
+  const double pitch = kRowPitch * h;
   const double other_top = load_top(scene.other, scene.axis);
-  const double unlifted_top = block.top_middle;
   for (; block.count > 0; --block.count) {
+    const double unlifted_top = centred_top(middles, block.first, block.count, pitch, highest);
     const double last_centroid = by_strip[block.first + block.count - 1].front()->centroid.y;
     const double bottom =
         last_centroid < other_top ? floor_above(other_top, h) : std::numeric_limits<double>::infinity();
-    for (double lift = 0; lift <= kLargestLift; lift += kLiftStep) {
+    for (double lift = 0; lift <= kLargestLift && unlifted_top - lift * h >= highest; lift += kLiftStep) {
       block.top_middle = unlifted_top - lift * h;
       for (double gap = kColumnGap * h; gap <= kFarthestColumn * h; gap += 0.5 * h) {
         std::vector<RowNumber> rows = place_rows(scene, by_strip, block, gap, lift > 0);
         if (!outside_the_room(scene.f, rows, bottom) && !leaders_tangle(rows) && !polygon_meets(scene, rows)) {
-          return rows;
+          return PlacedRows{std::move(rows), block.count, block.top_middle + pitch * static_cast<double>(block.count)};
         }
       }
     }
@@ -635,10 +654,23 @@ std::vector<std::optional<RowNumber>> row_places(const figure_setup& f, const st
   if (by_strip.empty()) return places;
   const double pitch = kRowPitch * f.text_height;
   const RowScene scene{f, axis, by_strip.front().front()->centroid.x > axis ? -1.0 : 1.0, other};
+  // The strips a block leaves out stand in rows of their own below the
+  // block's, or where none stand clear, the next one tries.
+  double highest = -std::numeric_limits<double>::infinity();
   for (const RowBlock& block : row_blocks(middles, pitch)) {
-    const auto rows = rows_beside(scene, by_strip, block);
-    if (!rows) continue;
-    for (const RowNumber& entry : *rows) places[static_cast<std::size_t>(entry.number - numbers.data())] = entry;
+    const std::size_t end = block.first + block.count;
+    for (std::size_t first = block.first; first < end;) {
+      const auto placed = rows_beside(scene, by_strip, middles, {first, end - first, 0}, highest);
+      if (!placed) {
+        ++first;
+        continue;
+      }
+      for (const RowNumber& entry : placed->rows) {
+        places[static_cast<std::size_t>(entry.number - numbers.data())] = entry;
+      }
+      first += placed->strips;
+      highest = placed->next_top;
+    }
   }
   return places;
 }

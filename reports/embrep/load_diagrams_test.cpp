@@ -444,6 +444,44 @@ TEST_P(ThinRunDiagram, NumbersStandInStripOrderClearOfEveryLine) {
 INSTANTIATE_TEST_SUITE_P(Runs, ThinRunDiagram, ::testing::ValuesIn(kThinRuns),
                          [](const ::testing::TestParamInfo<ThinRun>& run) { return std::string(run.param.name); });
 
+// Ten strips of half a metre down to the sea bottom, more than their rows
+// can stand beside in one block above the passive load. The rows that stand
+// clear there stand at their own strips and the others below them: no line
+// runs through a number and no leader crosses another.
+TEST_F(LoadDiagrams, RowsOfARunTooLongForItsRoomStandAtTheirOwnStrips) {
+  const std::vector<testing::strip_spec> active{
+      {-5, 0, 0, 0},    {0, 1.2, 2, 11},     {1.2, 2.5, 11, 33},     {2.5, 3, 42, 46},
+      {3, 3.5, 34, 37}, {3.5, 4, 42, 45},    {4, 4.5, 51, 54},       {4.5, 5, 59, 65},
+      {5, 5.5, 67, 70}, {5.5, 6, 73, 80},    {6, 6.5, 67, 70},       {6.5, 7, 91, 108},
+      {7, 8, 80, 132},  {8, 10.5, 120, 155}, {10.5, 22.5, 132, 155}, {22.5, 30.5, 120, 155}};
+  const std::vector<testing::strip_spec> passive{
+      {-5, 8, 0, 0}, {8, 10.5, 14.5, 36.5}, {10.5, 22.5, 109, 554}, {22.5, 30.5, 670, 1068}};
+  with_chapter([&](report::ChapterFile& file) {
+    write_embedment_load_diagram(file, figure_, settings_, {1, 1.2, 1}, strip_table(active), strip_table(passive));
+  });
+  ASSERT_TRUE(figure_is_sound("FRE_NMZ1.PZK"));
+  EXPECT_TRUE(test_support::texts_stand_apart_inside_their_frames("FRE_NMZ1.PZK"));
+  const drawn_numbers drawn = numbers_of("FRE_NMZ1.PZK");
+  ASSERT_EQ(drawn.numbers.size(), 30u + 6u);
+  for (const drawn_number& n : drawn.numbers) {
+    for (const auto& line : drawn.lines) {
+      EXPECT_FALSE(report::segment_crosses_box(line[0], line[1], n.box, 0))
+          << n.number << " crossed by the line from " << line[0].x << "," << line[0].y;
+    }
+  }
+  std::vector<const drawn_number*> led;
+  for (const drawn_number& n : drawn.numbers) {
+    if (n.leader) led.push_back(&n);
+  }
+  for (std::size_t a = 0; a < led.size(); ++a) {
+    for (std::size_t b = a + 1; b < led.size(); ++b) {
+      EXPECT_FALSE(
+          report::segments_meet((*led[a]->leader)[0], (*led[a]->leader)[1], (*led[b]->leader)[0], (*led[b]->leader)[1]))
+          << "the leaders of " << led[a]->number << " and " << led[b]->number << " cross";
+    }
+  }
+}
+
 // The first strip of the seismic bending-moment diagrams, a metre and a half
 // from almost no load at the top: its upper triangle is a sliver along the
 // axis, too narrow for its number, which stands beside it clear of the axis
