@@ -21,8 +21,11 @@
 #include "platform/text.h"
 #include "project/added_section_tables.h"
 #include "project/section_catalogs.h"
+#include "tests/support/rounding_rules.h"
 #include "tests/support/section_folder.h"
 #include "tests/support/test_paths.h"
+
+using test_support::kHalfToEven;
 
 namespace app {
 namespace {
@@ -113,13 +116,13 @@ TEST(ShippedCatalogs, SteelSheetPilesReadTheSameByTheMainProgramAndTheEngines) {
     whole.member_kind = formats::kSteelCatalog;
     whole.u_type = u_type;
     engine::SectionCandidates candidates;
-    engine::build_section_candidates(200.0, whole, candidates);
+    engine::build_section_candidates(kHalfToEven, 200.0, whole, candidates);
     EXPECT_GT(candidates.count, 0) << u_type;
   }
   engine::SectionRequest z_type;
   z_type.member_kind = formats::kZTypeCatalog;
   engine::SectionCandidates candidates;
-  engine::build_section_candidates(200.0, z_type, candidates);
+  engine::build_section_candidates(kHalfToEven, 200.0, z_type, candidates);
   EXPECT_GT(candidates.count, 0);
 }
 
@@ -150,7 +153,7 @@ TEST(ShippedCatalogs, PcSheetPilesReadTheSameByTheMainProgramAndTheEngines) {
     engine::SectionRequest whole;
     whole.member_kind = kind;
     engine::SectionCandidates candidates;
-    engine::build_section_candidates(35.0, whole, candidates);
+    engine::build_section_candidates(kHalfToEven, 35.0, whole, candidates);
     EXPECT_GT(candidates.count, 0) << kind;
   }
 }

@@ -27,8 +27,8 @@ double truncate_to_digits(double x, int digits) {
   return std::floor(x / unit) * unit;
 }
 
-double truncated_whole(double x, int digits) {
-  return round_to_decimals(truncate_to_digits(x, digits), 0);
+double truncated_whole(Rounding rounding, double x, int digits) {
+  return rounding.round_to_decimals(truncate_to_digits(x, digits), 0);
 }
 
 bool is_steel_sheet_pile(int member_kind) {
@@ -71,38 +71,36 @@ void zone_values(section_entry& entry, int zone, double z, double z_unrounded, d
 
 // The area of a pipe member computed from its dimensions without corrosion
 // (per metre of wall or per pile), whatever area the candidate holds by now.
-double computed_pipe_area(int per_pile, const pipe_member& pipe) {
+double computed_pipe_area(Rounding rounding, int per_pile, const pipe_member& pipe) {
   double z = 0, i = 0, ei = 0, pitch = 0, ratio = 0, a = 0;
-  corroded_pipe_section(per_pile, 0, 1, pipe.diameter, pipe.thickness, 0, 0, pipe.joint, z, i, ei,
-                        pitch, ratio, a);
+  corroded_pipe_section(rounding, per_pile, 0, 1, pipe.diameter, pipe.thickness, 0, 0, pipe.joint, z, i, ei, pitch,
+                        ratio, a);
   return a;
 }
 
-int corrode_pipe(SectionCandidates& candidates, int index, int per_pile, double e_modulus,
+int corrode_pipe(Rounding rounding, SectionCandidates& candidates, int index, int per_pile, double e_modulus,
                  const double t1[2], const double t2[2], double ratio_out[2]) {
   section_entry& entry = candidates.rows[index];
   const pipe_member& pipe = candidates.extras[index].pipe;
-  const double computed_a = computed_pipe_area(per_pile, pipe);
+  const double computed_a = computed_pipe_area(rounding, per_pile, pipe);
   int exhausted = 0;
   for (int zone = 0; zone < 2; ++zone) {
     double z = entry.z, i = entry.i, ei = 0, pitch = 0, a = 0;
-    exhausted |= corroded_pipe_section(per_pile, e_modulus, 1, pipe.diameter, pipe.thickness,
-                                       t1[zone], t2[zone], pipe.joint, z, i, ei, pitch,
-                                       ratio_out[zone], a);
-    if (pipe.a > 0.001 && computed_a != 0) a = round_to_decimals(pipe.a * a / computed_a, 1);
+    exhausted |= corroded_pipe_section(rounding, per_pile, e_modulus, 1, pipe.diameter, pipe.thickness, t1[zone],
+                                       t2[zone], pipe.joint, z, i, ei, pitch, ratio_out[zone], a);
+    if (pipe.a > 0.001 && computed_a != 0) a = rounding.round_to_decimals(pipe.a * a / computed_a, 1);
     zone_values(entry, zone, z, z, i, ei, 1.0, a);
   }
   if (pipe.a > 0.001) entry.a = pipe.a;
   return exhausted;
 }
 
-int corrode_h_pile(SectionCandidates& candidates, int index, double e_modulus, const double t1[2],
+int corrode_h_pile(Rounding rounding, SectionCandidates& candidates, int index, double e_modulus, const double t1[2],
                    double ratio_out[2]) {
   section_entry& entry = candidates.rows[index];
   const h_member& h = candidates.extras[index].h_pile;
   double z = h.z, i = h.i, ei = 0, ratio = 0, a = h.a;
-  const int exhausted = corroded_h_section(e_modulus, h.h, h.b, h.web, h.flange, t1[0], z, i, ei,
-                                           ratio, a);
+  const int exhausted = corroded_h_section(rounding, e_modulus, h.h, h.b, h.web, h.flange, t1[0], z, i, ei, ratio, a);
   for (int zone = 0; zone < 2; ++zone) {
     zone_values(entry, zone, z, z, i, ei, 1.0, a);
     ratio_out[zone] = ratio;
@@ -110,9 +108,9 @@ int corrode_h_pile(SectionCandidates& candidates, int index, double e_modulus, c
   return exhausted;
 }
 
-int corrode_sheet_pile(SectionCandidates& candidates, int index,
-                       const SectionCorrosionSettings& settings, double e_modulus,
-                       const double t1[2], const double t2[2], double ratio_out[2]) {
+int corrode_sheet_pile(Rounding rounding, SectionCandidates& candidates, int index,
+                       const SectionCorrosionSettings& settings, double e_modulus, const double t1[2],
+                       const double t2[2], double ratio_out[2]) {
   section_entry& entry = candidates.rows[index];
   const section_extra& extra = candidates.extras[index];
   const double depth = sheet_pile_corrosion_depth(entry, extra);
@@ -120,8 +118,8 @@ int corrode_sheet_pile(SectionCandidates& candidates, int index,
   for (int zone = 0; zone < 2; ++zone) {
     SheetPileCorrosion out;
     double a = entry.a;
-    exhausted |= corroded_sheet_pile_section(e_modulus, entry.user_added, entry.z, entry.i,
-                                             t1[zone], t2[zone], extra.corrosion_coefficients, depth,
+    exhausted |= corroded_sheet_pile_section(rounding, e_modulus, entry.user_added, entry.z, entry.i, t1[zone],
+                                             t2[zone], extra.corrosion_coefficients, depth,
                                              settings.reduction_rates[zone], settings, out, a);
     zone_values(entry, zone, out.z_out, out.z_unrounded_out, out.i_out, out.ei_out, out.z_ratio_out, a);
     ratio_out[zone] = out.ratio_out;
@@ -131,8 +129,8 @@ int corrode_sheet_pile(SectionCandidates& candidates, int index,
 
 }  // namespace
 
-double allowance_ratio(double t1, double t2) {
-  const double ratio = t1 == 0 ? 0.0 : round_to_decimals(t2 / t1, 2);
+double allowance_ratio(Rounding rounding, double t1, double t2) {
+  const double ratio = t1 == 0 ? 0.0 : rounding.round_to_decimals(t2 / t1, 2);
   if (ratio > 1.0) platform::fatal_error("(ERROR)-t2/t1が 1.0 よりも大きくなりました.");
   return ratio;
 }
@@ -155,7 +153,7 @@ double corrosion_coefficient_at(const double coefficients[5], double ratio) {
          (ratio - lower_ratio) * (coefficients[upper] - coefficients[upper - 1]) / 0.25;
 }
 
-int corrosion_allowances(corrosion_inputs& in) {
+int corrosion_allowances(Rounding rounding, corrosion_inputs& in) {
   zero_allowances(in);
   if (in.corrosion_switch == 1) {
     in.result = -1;
@@ -177,7 +175,7 @@ int corrosion_allowances(corrosion_inputs& in) {
     in.allowances[0] = in.allowances[1] = in.given[0];
     in.allowances[2] = in.allowances[3] = in.given[1];
   }
-  for (double& allowance : in.allowances) allowance = round_to_decimals(allowance, 2);
+  for (double& allowance : in.allowances) allowance = rounding.round_to_decimals(allowance, 2);
   for (int zone = 0; zone < 2; ++zone) {
     double& t1 = in.allowances[zone];
     double& t2 = in.allowances[zone + 2];
@@ -203,17 +201,17 @@ int corrosion_allowances(corrosion_inputs& in) {
   return 0;
 }
 
-int apply_corrosion_to_section(SectionCandidates& candidates, int index,
-                               const SectionCorrosionSettings& settings, double e_modulus,
-                               const double t1[2], const double t2[2], double ratio_out[2]) {
+int apply_corrosion_to_section(Rounding rounding, SectionCandidates& candidates, int index,
+                               const SectionCorrosionSettings& settings, double e_modulus, const double t1[2],
+                               const double t2[2], double ratio_out[2]) {
   section_entry& entry = candidates.rows[index];
   switch (settings.member_kind) {
     case formats::kHPiles:
-      return corrode_h_pile(candidates, index, e_modulus, t1, ratio_out);
+      return corrode_h_pile(rounding, candidates, index, e_modulus, t1, ratio_out);
     case formats::kPipeSheetPiles:
-      return corrode_pipe(candidates, index, 0, e_modulus, t1, t2, ratio_out);
+      return corrode_pipe(rounding, candidates, index, 0, e_modulus, t1, t2, ratio_out);
     case formats::kPipePiles:
-      return corrode_pipe(candidates, index, 1, e_modulus, t1, t2, ratio_out);
+      return corrode_pipe(rounding, candidates, index, 1, e_modulus, t1, t2, ratio_out);
     default:
       break;
   }
@@ -224,7 +222,7 @@ int apply_corrosion_to_section(SectionCandidates& candidates, int index,
     }
     return 0;
   }
-  return corrode_sheet_pile(candidates, index, settings, e_modulus, t1, t2, ratio_out);
+  return corrode_sheet_pile(rounding, candidates, index, settings, e_modulus, t1, t2, ratio_out);
 }
 
 double pipe_joint_spacing(double diameter, double joint) {
@@ -253,10 +251,10 @@ CorrodedPipeRing corroded_pipe_ring(double diameter, double thickness, double t1
   return r;
 }
 
-int corroded_pipe_section(int per_pile, double e_modulus, int corroded, double diameter,
-                          double thickness, double t1, double t2, double joint, double& z,
-                          double& i, double& ei, double& pitch, double& ratio, double& a) {
-  ratio = allowance_ratio(t1, t2);
+int corroded_pipe_section(Rounding rounding, int per_pile, double e_modulus, int corroded, double diameter,
+                          double thickness, double t1, double t2, double joint, double& z, double& i, double& ei,
+                          double& pitch, double& ratio, double& a) {
+  ratio = allowance_ratio(rounding, t1, t2);
   const double d = diameter / 10.0;
   const double spacing = pipe_joint_spacing(diameter, joint);
   const CorrodedPipeRing corroded_ring = corroded_pipe_ring(diameter, thickness, t1, t2);
@@ -265,36 +263,33 @@ int corroded_pipe_section(int per_pile, double e_modulus, int corroded, double d
   const double c = corroded_ring.c;
   const double ring = corroded_ring.area;
   const double shift = corroded_ring.shift;
-  pitch = round_to_decimals(d + spacing / 10.0, 3);
+  pitch = rounding.round_to_decimals(d + spacing / 10.0, 3);
   const double n = per_pile == 1 ? 1.0 : 100.0 / pitch;
-  const double plain_i = round_to_decimals(kPi / 64 * (std::pow(d, 4) - std::pow(c, 4)), 0);
+  const double plain_i = rounding.round_to_decimals(kPi / 64 * (std::pow(d, 4) - std::pow(c, 4)), 0);
 
   if (corroded == 0) {
     i = plain_i;
-    z = round_to_decimals(2 * i / d, 0);
-    a = round_to_decimals(ring, 1);
+    z = rounding.round_to_decimals(2 * i / d, 0);
+    a = rounding.round_to_decimals(ring, 1);
     return 0;
   }
   if (t1 != 0 || t2 != 0) {
-    i = round_to_decimals(
-        n * (kPi / 128 * (std::pow(u, 4) + std::pow(w, 4)) - kPi / 64 * std::pow(c, 4) -
-             ring * shift * shift),
-        0);
+    i = rounding.round_to_decimals(
+        n * (kPi / 128 * (std::pow(u, 4) + std::pow(w, 4)) - kPi / 64 * std::pow(c, 4) - ring * shift * shift), 0);
     ei = flexural_rigidity(e_modulus, i);
-    z = round_to_decimals(i / corroded_ring.extreme_fibre, 0);
-    a = round_to_decimals(n * ring, 1);
+    z = rounding.round_to_decimals(i / corroded_ring.extreme_fibre, 0);
+    a = rounding.round_to_decimals(n * ring, 1);
     return z < kNoStrength ? 1 : 0;
   }
-  if (i < 0.001) i = round_to_decimals(n * plain_i, 0);
+  if (i < 0.001) i = rounding.round_to_decimals(n * plain_i, 0);
   ei = flexural_rigidity(e_modulus, i);
-  if (z < 0.001) z = round_to_decimals(2 * i / d, 0);
-  a = round_to_decimals(n * ring, 1);
+  if (z < 0.001) z = rounding.round_to_decimals(2 * i / d, 0);
+  a = rounding.round_to_decimals(n * ring, 1);
   return 0;
 }
 
-int corroded_h_section(double e_modulus, double h, double b, double web, double flange,
-                       double allowance, double& z, double& i, double& ei, double& ratio,
-                       double& a) {
+int corroded_h_section(Rounding rounding, double e_modulus, double h, double b, double web, double flange,
+                       double allowance, double& z, double& i, double& ei, double& ratio, double& a) {
   const double m = 0.2 * allowance;
   ratio = allowance != 0 ? 1.0 : 0.0;
   const double tf = flange / 10 - m;
@@ -308,17 +303,16 @@ int corroded_h_section(double e_modulus, double h, double b, double web, double 
   const double computed_a = tw * web_height + 2 * tf * width;
 
   const bool corroded = allowance > 0.001;
-  if (corroded || i < 0.001) i = round_to_decimals(computed_i, 0);
-  if (corroded || z < 0.001) z = round_to_decimals(i / (height / 2), 0);
-  if (corroded || a < 0.001) a = round_to_decimals(computed_a, 1);
+  if (corroded || i < 0.001) i = rounding.round_to_decimals(computed_i, 0);
+  if (corroded || z < 0.001) z = rounding.round_to_decimals(i / (height / 2), 0);
+  if (corroded || a < 0.001) a = rounding.round_to_decimals(computed_a, 1);
   ei = flexural_rigidity(e_modulus, i);
   return z < kNoStrength ? 1 : 0;
 }
 
-int corroded_sheet_pile_section(double e_modulus, int user_added, double z, double i, double t1,
-                                double t2, const double coefficients[5], double depth_value,
-                                double reduction_rate, const SectionCorrosionSettings& settings,
-                                SheetPileCorrosion& out, double& a) {
+int corroded_sheet_pile_section(Rounding rounding, double e_modulus, int user_added, double z, double i, double t1,
+                                double t2, const double coefficients[5], double depth_value, double reduction_rate,
+                                const SectionCorrosionSettings& settings, SheetPileCorrosion& out, double& a) {
   const int digits = settings.significant_digits;
   if (user_added == 1) {
     const double ratio = reduction_rate * 0.01;
@@ -327,20 +321,20 @@ int corroded_sheet_pile_section(double e_modulus, int user_added, double z, doub
     const double corroded_z = z * ratio;
     out.z_unrounded_out = corroded_z;
     if (corroded_z < kNoStrength) return 1;
-    out.z_out = truncated_whole(corroded_z, digits);
-    out.i_out = truncated_whole(i * ratio, digits);
-    a = round_to_decimals(a * ratio, 1);
+    out.z_out = truncated_whole(rounding, corroded_z, digits);
+    out.i_out = truncated_whole(rounding, i * ratio, digits);
+    a = rounding.round_to_decimals(a * ratio, 1);
     out.ei_out = flexural_rigidity(e_modulus, out.i_out);
     return 0;
   }
 
-  const double ratio = allowance_ratio(t1, t2);
+  const double ratio = allowance_ratio(rounding, t1, t2);
   out.ratio_out = ratio;
   const double alpha = corrosion_coefficient_at(coefficients, ratio);
   out.z_unrounded_out = z - alpha * t1;
-  double corroded_z = round_to_decimals(out.z_unrounded_out, 0);
+  double corroded_z = rounding.round_to_decimals(out.z_unrounded_out, 0);
   if (corroded_z < kNoStrength) return 1;
-  const double z_ratio = round_to_decimals(corroded_z / z, 2);
+  const double z_ratio = rounding.round_to_decimals(corroded_z / z, 2);
 
   double corroded_i = 0;
   if (settings.corrosion_switch == 0) {
@@ -351,9 +345,9 @@ int corroded_sheet_pile_section(double e_modulus, int user_added, double z, doub
     corroded_i = i * z_ratio;
     out.z_ratio_out = z_ratio;
   }
-  out.z_out = truncated_whole(corroded_z, digits);
-  out.i_out = truncated_whole(corroded_i, digits);
-  a = round_to_decimals(a * z_ratio, 1);
+  out.z_out = truncated_whole(rounding, corroded_z, digits);
+  out.i_out = truncated_whole(rounding, corroded_i, digits);
+  a = rounding.round_to_decimals(a * z_ratio, 1);
   out.ei_out = flexural_rigidity(e_modulus, out.i_out);
   return 0;
 }

@@ -39,13 +39,13 @@ struct SectionCorrosionSettings {
 };
 
 // Fills the swapped flags, the four allowances and the result. Returns 0.
-int corrosion_allowances(corrosion_inputs& inputs);
+int corrosion_allowances(Rounding rounding, corrosion_inputs& inputs);
 
 // Corroded values of candidate `index` in both zones; ratio_out receives t2/t1
 // of each zone. Returns 1 when a zone's corroded Z falls below 0.0001.
-int apply_corrosion_to_section(SectionCandidates& candidates, int index,
-                               const SectionCorrosionSettings& settings, double e_modulus,
-                               const double t1[2], const double t2[2], double ratio_out[2]);
+int apply_corrosion_to_section(Rounding rounding, SectionCandidates& candidates, int index,
+                               const SectionCorrosionSettings& settings, double e_modulus, const double t1[2],
+                               const double t2[2], double ratio_out[2]);
 
 // A steel pipe: per_pile 0 a sheet pile per metre of wall, 1 one pile;
 // corroded 0 the plain section of one pile, 1 with the allowances (or the
@@ -62,18 +62,17 @@ struct CorrodedPipeRing {
 };
 CorrodedPipeRing corroded_pipe_ring(double diameter, double thickness, double t1, double t2);
 
-int corroded_pipe_section(int per_pile, double e_modulus, int corroded, double diameter,
-                          double thickness, double t1, double t2, double joint, double& z,
-                          double& i, double& ei, double& pitch, double& ratio, double& a);
+int corroded_pipe_section(Rounding rounding, int per_pile, double e_modulus, int corroded, double diameter,
+                          double thickness, double t1, double t2, double joint, double& z, double& i, double& ei,
+                          double& pitch, double& ratio, double& a);
 
 // The joint spacing (mm) of a steel-pipe sheet pile of outer diameter D (mm).
 double pipe_joint_spacing(double diameter, double joint);
 
 // An H section (mm) with the allowance on all faces. Returns 1 when Z falls
 // below 0.0001.
-int corroded_h_section(double e_modulus, double h, double b, double web, double flange,
-                       double allowance, double& z, double& i, double& ei, double& ratio,
-                       double& a);
+int corroded_h_section(Rounding rounding, double e_modulus, double h, double b, double web, double flange,
+                       double allowance, double& z, double& i, double& ei, double& ratio, double& a);
 
 // The corroded values of one steel sheet pile in one zone.
 struct SheetPileCorrosion {
@@ -90,7 +89,7 @@ double corrosion_coefficient_at(const double coefficients[5], double ratio);
 
 // t2/t1 to 2 decimals (0 when t1 is 0), as the corrosion chart is read;
 // above 1.0 is fatal.
-double allowance_ratio(double t1, double t2);
+double allowance_ratio(Rounding rounding, double t1, double t2);
 
 // The depth value h (mm) a catalog steel sheet pile's corroded I' is worked
 // from: its catalog row's, halved for the rows 11 to 14.
@@ -105,10 +104,9 @@ double corroded_sheet_pile_inertia(double depth_value, double t1, double t2, dou
 // A steel sheet pile: a catalog section by its corrosion coefficients and
 // depth value, a user-added one by its reduction rate (%); a (cm2) in, the
 // corroded A out. Returns 1 when the corroded Z falls below 0.0001.
-int corroded_sheet_pile_section(double e_modulus, int user_added, double z, double i, double t1,
-                                double t2, const double coefficients[5], double depth_value,
-                                double reduction_rate, const SectionCorrosionSettings& settings,
-                                SheetPileCorrosion& out, double& a);
+int corroded_sheet_pile_section(Rounding rounding, double e_modulus, int user_added, double z, double i, double t1,
+                                double t2, const double coefficients[5], double depth_value, double reduction_rate,
+                                const SectionCorrosionSettings& settings, SheetPileCorrosion& out, double& a);
 
 // Asks whether to go on when t1 or the corroded Z lies outside the catalog's
 // corrosion table (kinds 1 to 3, catalog sections, result 0 or more). No ends

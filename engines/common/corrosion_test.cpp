@@ -11,6 +11,9 @@
 #include "engines/common/shell.h"
 #include "platform/boxes.h"
 #include "tests/support/exit_code.h"
+#include "tests/support/rounding_rules.h"
+
+using test_support::kHalfAwayFromZero;
 
 using namespace engine;
 using platform::boxes::Answer;
@@ -22,16 +25,12 @@ using test_support::exit_code_of;
 class Corrosion : public ::testing::Test {
 protected:
   void SetUp() override {
-    rounding_switch = 1;
     platform::boxes::set_handler([this](const platform::boxes::Box& box) {
       boxes_.push_back(box);
       return box.kind == platform::boxes::BoxKind::Question ? answer_ : Answer::Ok;
     });
   }
-  void TearDown() override {
-    platform::boxes::set_handler({});
-    rounding_switch = 0;
-  }
+  void TearDown() override { platform::boxes::set_handler({}); }
   std::string last_box() const { return boxes_.empty() ? "" : boxes_.back().text; }
 
   std::vector<platform::boxes::Box> boxes_;
@@ -65,7 +64,7 @@ SectionCandidates one_sheet_pile(int number, double z, double i, double a, doubl
 
 TEST_F(Corrosion, AllowancesFromLifeRatesAndProtection) {
   corrosion_inputs in = by_rates(50, 0.1);
-  corrosion_allowances(in);
+  corrosion_allowances(kHalfAwayFromZero, in);
   for (double t : in.allowances) EXPECT_DOUBLE_EQ(t, 5.0);
   EXPECT_EQ(in.result, 1);
 
@@ -74,7 +73,7 @@ TEST_F(Corrosion, AllowancesFromLifeRatesAndProtection) {
   in.protected_zone = 2;
   in.protection_years = 30;
   in.efficiency = 0.9;
-  corrosion_allowances(in);
+  corrosion_allowances(kHalfAwayFromZero, in);
   EXPECT_DOUBLE_EQ(in.allowances[1], 2.30);  // ((50 - 30) + 0.1 x 30) x 0.1
   EXPECT_DOUBLE_EQ(in.allowances[0], 5.0);
   EXPECT_DOUBLE_EQ(in.allowances[3], 1.0);
@@ -88,7 +87,7 @@ TEST_F(Corrosion, AllowancesFromLifeRatesAndProtection) {
   in.protected_zone = 3;
   in.protection_years = 30;
   in.efficiency = 0.9;
-  corrosion_allowances(in);
+  corrosion_allowances(kHalfAwayFromZero, in);
   EXPECT_DOUBLE_EQ(in.allowances[0], 2.30);
   EXPECT_DOUBLE_EQ(in.allowances[1], 2.30);
   EXPECT_DOUBLE_EQ(in.allowances[2], 1.0);
@@ -99,11 +98,11 @@ TEST_F(Corrosion, ProtectionErrors) {
   corrosion_inputs in = by_rates(50, 0.1);
   in.protected_zone = 1;
   in.mud_only = 1;
-  EXPECT_EQ(exit_code_of([&] { corrosion_allowances(in); }), 1);
+  EXPECT_EQ(exit_code_of([&] { corrosion_allowances(kHalfAwayFromZero, in); }), 1);
   EXPECT_EQ(last_box(), "(ERROR)-腐食後の検討が海底泥層中のみで電気防食が海中部のみに設定されています.");
   in.mud_only = 0;
   in.protection_years = 51;
-  EXPECT_EQ(exit_code_of([&] { corrosion_allowances(in); }), 1);
+  EXPECT_EQ(exit_code_of([&] { corrosion_allowances(kHalfAwayFromZero, in); }), 1);
   EXPECT_EQ(last_box(),
             "(ERROR)-実際の耐用年数よりも電気防食年数の方が長くなっています.\n\n電気防食年数は耐用年数以内にして下さい.");
 }
@@ -113,7 +112,7 @@ TEST_F(Corrosion, GivenAllowancesSwapAndResults) {
   in.mode = 3;
   in.given[0] = 1.0;
   in.given[1] = 2.0;
-  corrosion_allowances(in);
+  corrosion_allowances(kHalfAwayFromZero, in);
   EXPECT_DOUBLE_EQ(in.allowances[0], 2.0);
   EXPECT_DOUBLE_EQ(in.allowances[1], 2.0);
   EXPECT_DOUBLE_EQ(in.allowances[2], 1.0);
@@ -123,31 +122,31 @@ TEST_F(Corrosion, GivenAllowancesSwapAndResults) {
   EXPECT_EQ(in.result, 1);
 
   in.given[0] = in.given[1] = 0;
-  corrosion_allowances(in);
+  corrosion_allowances(kHalfAwayFromZero, in);
   EXPECT_EQ(in.result, -1);
   in.given[0] = 1;
   in.skip = 1;
-  corrosion_allowances(in);
+  corrosion_allowances(kHalfAwayFromZero, in);
   EXPECT_EQ(in.result, -1);
 
   corrosion_inputs off;
   off.corrosion_switch = 1;
   off.mode = 3;
   off.given[0] = 3;
-  corrosion_allowances(off);
+  corrosion_allowances(kHalfAwayFromZero, off);
   EXPECT_EQ(off.result, -1);
   EXPECT_DOUBLE_EQ(off.allowances[0], 0);
 
   corrosion_inputs added;
   added.user_added = 1;
   added.reduction_rates[0] = added.reduction_rates[1] = 90;
-  corrosion_allowances(added);
+  corrosion_allowances(kHalfAwayFromZero, added);
   EXPECT_EQ(added.result, 1);
   added.reduction_rates[1] = 80;
-  corrosion_allowances(added);
+  corrosion_allowances(kHalfAwayFromZero, added);
   EXPECT_EQ(added.result, 0);
   added.reduction_rates[0] = added.reduction_rates[1] = 100;
-  corrosion_allowances(added);
+  corrosion_allowances(kHalfAwayFromZero, added);
   EXPECT_EQ(added.result, -1);
 }
 
@@ -158,7 +157,7 @@ TEST_F(Corrosion, CatalogSheetPileCoefficientByAllowanceRatio) {
   // r = 0.5 takes alpha 120 directly; r = 0.6 is 0.4 of the way to 130.
   const double t1[2] = {2, 2.5}, t2[2] = {1, 1.5};
   double ratio[2] = {};
-  EXPECT_EQ(apply_corrosion_to_section(table, 0, settings, 200, t1, t2, ratio), 0);
+  EXPECT_EQ(apply_corrosion_to_section(kHalfAwayFromZero, table, 0, settings, 200, t1, t2, ratio), 0);
   const section_entry& e = table.rows[0];
   EXPECT_DOUBLE_EQ(ratio[0], 0.5);
   EXPECT_DOUBLE_EQ(ratio[1], 0.6);
@@ -168,12 +167,12 @@ TEST_F(Corrosion, CatalogSheetPileCoefficientByAllowanceRatio) {
   EXPECT_DOUBLE_EQ(e.z_corroded[1], 564);
   EXPECT_DOUBLE_EQ(e.i_corroded[0], std::round((100 - 1.5) * 634 / 10.0));
   EXPECT_DOUBLE_EQ(e.ei_corroded[0], 200 * 1e6 * e.i_corroded[0] * 1e-8);
-  EXPECT_DOUBLE_EQ(e.a_corroded[0], round_to_decimals(153 * 0.73, 1));
+  EXPECT_DOUBLE_EQ(e.a_corroded[0], kHalfAwayFromZero.round_to_decimals(153 * 0.73, 1));
   EXPECT_DOUBLE_EQ(e.z_ratio_corroded[0], 1.0);
 
   // The other corrosion switch scales Z, I and A by the Z ratio, which it keeps.
   settings.corrosion_switch = 1;
-  apply_corrosion_to_section(table, 0, settings, 200, t1, t2, ratio);
+  apply_corrosion_to_section(kHalfAwayFromZero, table, 0, settings, 200, t1, t2, ratio);
   EXPECT_DOUBLE_EQ(e.z_ratio_corroded[0], 0.73);
   EXPECT_DOUBLE_EQ(e.z_corroded[0], std::round(874 * 0.73));
   EXPECT_DOUBLE_EQ(e.i_corroded[0], std::round(8740 * 0.73));
@@ -181,7 +180,7 @@ TEST_F(Corrosion, CatalogSheetPileCoefficientByAllowanceRatio) {
   // Significant digits truncate Z and I.
   settings.corrosion_switch = 0;
   settings.significant_digits = 2;
-  apply_corrosion_to_section(table, 0, settings, 200, t1, t2, ratio);
+  apply_corrosion_to_section(kHalfAwayFromZero, table, 0, settings, 200, t1, t2, ratio);
   EXPECT_DOUBLE_EQ(e.z_corroded[0], 630);
   EXPECT_DOUBLE_EQ(e.i_corroded[0], 6200);
 }
@@ -193,7 +192,7 @@ TEST_F(Corrosion, HatSectionsUseHalfTheirDepthValue) {
   double ratio[2] = {};
   for (int number : {10, 11, 14, 15}) {
     auto table = one_sheet_pile(number, 1610, 24400, 160.4, 300);
-    apply_corrosion_to_section(table, 0, settings, 200, t1, t2, ratio);
+    apply_corrosion_to_section(kHalfAwayFromZero, table, 0, settings, 200, t1, t2, ratio);
     const double depth = (number >= 11 && number <= 14) ? 150 : 300;
     EXPECT_DOUBLE_EQ(table.rows[0].i_corroded[1], std::round((depth - 2) * (1610 - 280) / 10.0)) << number;
   }
@@ -205,9 +204,11 @@ TEST_F(Corrosion, SheetPileFailures) {
   auto table = one_sheet_pile(2, 874, 8740, 153, 100);
   double ratio[2] = {};
   const double big[2] = {7, 7}, t2[2] = {7, 7};
-  EXPECT_EQ(apply_corrosion_to_section(table, 0, settings, 200, big, t2, ratio), 1);
+  EXPECT_EQ(apply_corrosion_to_section(kHalfAwayFromZero, table, 0, settings, 200, big, t2, ratio), 1);
   const double t1[2] = {1, 1}, larger[2] = {2, 2};
-  EXPECT_EQ(exit_code_of([&] { apply_corrosion_to_section(table, 0, settings, 200, t1, larger, ratio); }), 1);
+  EXPECT_EQ(
+      exit_code_of([&] { apply_corrosion_to_section(kHalfAwayFromZero, table, 0, settings, 200, t1, larger, ratio); }),
+      1);
   EXPECT_EQ(last_box(), "(ERROR)-t2/t1が 1.0 よりも大きくなりました.");
 }
 
@@ -220,7 +221,7 @@ TEST_F(Corrosion, UserAddedSheetPileByReductionRate) {
   table.rows[0].user_added = 1;
   const double t[2] = {0, 0};
   double ratio[2] = {};
-  EXPECT_EQ(apply_corrosion_to_section(table, 0, settings, 200, t, t, ratio), 1);  // zone 1 at 0 %
+  EXPECT_EQ(apply_corrosion_to_section(kHalfAwayFromZero, table, 0, settings, 200, t, t, ratio), 1);  // zone 1 at 0 %
   const section_entry& e = table.rows[0];
   EXPECT_DOUBLE_EQ(e.z_corroded[0], 800);
   EXPECT_DOUBLE_EQ(e.i_corroded[0], 9876);
@@ -237,20 +238,23 @@ TEST_F(Corrosion, SteelPipes) {
   EXPECT_DOUBLE_EQ(pipe_joint_spacing(800, 120), 120);
 
   double z = 0, i = 0, ei = -1, pitch = 0, ratio = 0, a = 0;
-  corroded_pipe_section(0, 200, 0, 800, 12, 0, 0, 9, z, i, ei, pitch, ratio, a);
+  corroded_pipe_section(kHalfAwayFromZero, 0, 200, 0, 800, 12, 0, 0, 9, z, i, ei, pitch, ratio, a);
   EXPECT_DOUBLE_EQ(i, std::round(kPi / 64 * (std::pow(80, 4) - std::pow(77.6, 4))));
   EXPECT_DOUBLE_EQ(z, std::round(2 * i / 80));
-  EXPECT_DOUBLE_EQ(a, round_to_decimals(kPi / 4 * (80 * 80 - 77.6 * 77.6), 1));
+  EXPECT_DOUBLE_EQ(a, kHalfAwayFromZero.round_to_decimals(kPi / 4 * (80 * 80 - 77.6 * 77.6), 1));
   EXPECT_EQ(ei, -1);  // not written for the plain section
 
   // Equal allowances on both faces: a thinner concentric ring.
-  corroded_pipe_section(1, 200, 1, 800, 12, 1, 1, 9, z, i, ei, pitch, ratio, a);
+  corroded_pipe_section(kHalfAwayFromZero, 1, 200, 1, 800, 12, 1, 1, 9, z, i, ei, pitch, ratio, a);
   EXPECT_DOUBLE_EQ(ratio, 1.0);
   EXPECT_DOUBLE_EQ(i, std::round(kPi / 64 * (std::pow(79.8, 4) - std::pow(77.6, 4))));
   EXPECT_DOUBLE_EQ(z, std::round(i / 39.9));
-  EXPECT_EQ(exit_code_of([&] { corroded_pipe_section(1, 200, 1, 800, 12, 1, 2, 9, z, i, ei, pitch, ratio, a); }), 1);
+  EXPECT_EQ(exit_code_of([&] {
+              corroded_pipe_section(kHalfAwayFromZero, 1, 200, 1, 800, 12, 1, 2, 9, z, i, ei, pitch, ratio, a);
+            }),
+            1);
   // Corroded through: no strength left.
-  EXPECT_EQ(corroded_pipe_section(1, 200, 1, 800, 12, 60, 60, 9, z, i, ei, pitch, ratio, a), 1);
+  EXPECT_EQ(corroded_pipe_section(kHalfAwayFromZero, 1, 200, 1, 800, 12, 60, 60, 9, z, i, ei, pitch, ratio, a), 1);
 }
 
 // Unequal allowances: the more corroded half (t1 = 3 mm, u = 79.4 cm) and the
@@ -268,7 +272,7 @@ TEST_F(Corrosion, UnequallyCorrodedPipeShiftsItsNeutralAxis) {
   EXPECT_NEAR(r.extreme_fibre, 79.4 / 2 - r.shift, 1e-12);
 
   double z = 0, i = 0, ei = 0, pitch = 0, ratio = 0, a = 0;
-  corroded_pipe_section(1, 200, 1, 800, 12, 3, 1, 9, z, i, ei, pitch, ratio, a);
+  corroded_pipe_section(kHalfAwayFromZero, 1, 200, 1, 800, 12, 3, 1, 9, z, i, ei, pitch, ratio, a);
   const double by_hand =
       kPi / 128 * (std::pow(79.4, 4) + std::pow(79.8, 4)) - kPi / 64 * std::pow(77.6, 4) - area * r.shift * r.shift;
   EXPECT_DOUBLE_EQ(i, std::round(by_hand));
@@ -283,42 +287,42 @@ TEST_F(Corrosion, PipeSheetPileZonesScaleTheGivenArea) {
   table.extras[0].pipe = {800, 12, 2, 0, 0, 300.0};
   section_entry& e = table.rows[0];
   double unused = 0;
-  corroded_pipe_section(0, 200, 1, 800, 12, 0, 0, 2, e.z, e.i, e.ei, e.pitch, unused, e.a);
+  corroded_pipe_section(kHalfAwayFromZero, 0, 200, 1, 800, 12, 0, 0, 2, e.z, e.i, e.ei, e.pitch, unused, e.a);
   const double computed_a = e.a;
   SectionCorrosionSettings settings;
   settings.member_kind = formats::kPipeSheetPiles;
   const double t1[2] = {2, 1}, t2[2] = {1, 1};
   double ratio[2] = {};
-  EXPECT_EQ(apply_corrosion_to_section(table, 0, settings, 200, t1, t2, ratio), 0);
+  EXPECT_EQ(apply_corrosion_to_section(kHalfAwayFromZero, table, 0, settings, 200, t1, t2, ratio), 0);
   double z = 0, i = 0, ei = 0, pitch = 0, r = 0, a0 = 0;
-  corroded_pipe_section(0, 200, 1, 800, 12, 2, 1, 2, z, i, ei, pitch, r, a0);
+  corroded_pipe_section(kHalfAwayFromZero, 0, 200, 1, 800, 12, 2, 1, 2, z, i, ei, pitch, r, a0);
   EXPECT_DOUBLE_EQ(e.z_corroded[0], z);
-  EXPECT_DOUBLE_EQ(e.a_corroded[0], round_to_decimals(300.0 * a0 / computed_a, 1));
+  EXPECT_DOUBLE_EQ(e.a_corroded[0], kHalfAwayFromZero.round_to_decimals(300.0 * a0 / computed_a, 1));
   EXPECT_DOUBLE_EQ(e.a, 300.0);
   EXPECT_DOUBLE_EQ(ratio[0], 0.5);
   EXPECT_DOUBLE_EQ(e.z_ratio_corroded[1], 1.0);
   // Corroding the same candidate again (the next case) still scales from the
   // computed area, not from the given one it now holds.
   const double scaled = e.a_corroded[0];
-  EXPECT_EQ(apply_corrosion_to_section(table, 0, settings, 200, t1, t2, ratio), 0);
+  EXPECT_EQ(apply_corrosion_to_section(kHalfAwayFromZero, table, 0, settings, 200, t1, t2, ratio), 0);
   EXPECT_DOUBLE_EQ(e.a_corroded[0], scaled);
   EXPECT_DOUBLE_EQ(e.a, 300.0);
 }
 
 TEST_F(Corrosion, HSections) {
   double z = 0, i = 0, ei = 0, ratio = -1, a = 0;
-  EXPECT_EQ(corroded_h_section(200, 300, 300, 10, 15, 0, z, i, ei, ratio, a), 0);
+  EXPECT_EQ(corroded_h_section(kHalfAwayFromZero, 200, 300, 300, 10, 15, 0, z, i, ei, ratio, a), 0);
   EXPECT_DOUBLE_EQ(i, 19933);
   EXPECT_DOUBLE_EQ(z, 1329);
   EXPECT_DOUBLE_EQ(a, 117.0);
   EXPECT_DOUBLE_EQ(ratio, 0);
   // 1 mm on every face: 2 mm off each dimension.
-  corroded_h_section(200, 300, 300, 10, 15, 1, z, i, ei, ratio, a);
+  corroded_h_section(kHalfAwayFromZero, 200, 300, 300, 10, 15, 1, z, i, ei, ratio, a);
   const double tf = 1.3, h = 29.8, b = 29.8, tw = 0.8, hw = h - 2 * tf;
   const double expected_i = 2 * (b * std::pow(tf, 3) / 12 + tf * b * std::pow(h / 2 - tf / 2, 2)) + tw * std::pow(hw, 3) / 12;
   EXPECT_DOUBLE_EQ(i, std::round(expected_i));
   EXPECT_DOUBLE_EQ(z, std::round(i / (h / 2)));
-  EXPECT_DOUBLE_EQ(a, round_to_decimals(tw * hw + 2 * tf * b, 1));
+  EXPECT_DOUBLE_EQ(a, kHalfAwayFromZero.round_to_decimals(tw * hw + 2 * tf * b, 1));
   EXPECT_DOUBLE_EQ(ratio, 1);
   EXPECT_DOUBLE_EQ(ei, 200 * 1e6 * i * 1e-8);
 }
@@ -330,7 +334,7 @@ TEST_F(Corrosion, PcSectionsDoNotCorrode) {
   settings.member_kind = formats::kPcCatalog2;
   const double t[2] = {2, 2};
   double ratio[2] = {};
-  EXPECT_EQ(apply_corrosion_to_section(table, 0, settings, 35, t, t, ratio), 0);
+  EXPECT_EQ(apply_corrosion_to_section(kHalfAwayFromZero, table, 0, settings, 35, t, t, ratio), 0);
   EXPECT_DOUBLE_EQ(table.rows[0].z_corroded[1], 6830);
   EXPECT_DOUBLE_EQ(table.rows[0].ei_corroded[0], table.rows[0].ei);
   EXPECT_DOUBLE_EQ(table.rows[0].z_ratio_corroded[0], 1.0);

@@ -83,8 +83,7 @@ double sand_collapse_angle(double beta, double phi, double delta, double psi, do
   return beta + std::atan(1.0 / (std::sqrt(r) / std::cos(b) + std::tan(b)));
 }
 
-double active_pressure_coefficient(double beta, double phi, double delta, double psi,
-                                   double theta) {
+double active_pressure_coefficient(Rounding rounding, double beta, double phi, double delta, double psi, double theta) {
   double r = std::sin(phi + delta) * std::sin(phi - beta - theta) /
              (std::cos(psi - beta) * std::cos(delta + psi + theta));
   if (r < 0) {
@@ -94,10 +93,10 @@ double active_pressure_coefficient(double beta, double phi, double delta, double
   const double ka = square(std::cos(phi - psi - theta)) /
                     (std::cos(delta + psi + theta) * square(std::cos(psi)) * std::cos(theta) *
                      square(1 + std::sqrt(r)));
-  return round_to_decimals(ka * std::cos(delta + psi), 4);
+  return rounding.round_to_decimals(ka * std::cos(delta + psi), 4);
 }
 
-double passive_pressure_coefficient(double beta, double phi, double delta, double psi,
+double passive_pressure_coefficient(Rounding rounding, double beta, double phi, double delta, double psi,
                                     double theta) {
   double r = std::sin(phi - delta) * std::sin(phi + beta - theta) /
              (std::cos(psi - beta) * std::cos(delta + psi - theta));
@@ -108,12 +107,12 @@ double passive_pressure_coefficient(double beta, double phi, double delta, doubl
   const double kp = square(std::cos(phi + psi - theta)) /
                     (std::cos(delta + psi - theta) * square(std::cos(psi)) * std::cos(theta) *
                      square(1 - std::sqrt(r)));
-  return round_to_decimals(kp * std::cos(delta + psi), 4);
+  return rounding.round_to_decimals(kp * std::cos(delta + psi), 4);
 }
 
-double sand_pressure_intensity(double k, double overburden, double surcharge, double /*delta*/,
+double sand_pressure_intensity(Rounding rounding, double k, double overburden, double surcharge, double /*delta*/,
                                double psi, double beta) {
-  return round_to_decimals(k * (overburden + surcharge * std::cos(psi) / std::cos(psi - beta)), 3);
+  return rounding.round_to_decimals(k * (overburden + surcharge * std::cos(psi) / std::cos(psi - beta)), 3);
 }
 
 double clay_seismic_collapse_angle(int show_notice_box, double level, double overburden,
@@ -151,11 +150,10 @@ bool clay_point_takes_ordinary_formula(double depth, LayerPoint point, int seism
   return depth >= kBandDepth || band_bottom;
 }
 
-double clay_pressure_intensity(int seismic_switch, double depth, double overburden,
-                               double surcharge, double cohesion, double collapse_angle,
-                               double theta, LayerPoint point,
-                               const ClayPressureSwitches& switches, double cohesion_factor,
-                               double& formula_value, double& lower_bound) {
+double clay_pressure_intensity(Rounding rounding, int seismic_switch, double depth, double overburden, double surcharge,
+                               double cohesion, double collapse_angle, double theta, LayerPoint point,
+                               const ClayPressureSwitches& switches, double cohesion_factor, double& formula_value,
+                               double& lower_bound) {
   const double load = overburden + surcharge;
   lower_bound = switches.consolidation_coefficient * load;
   double result = 0;
@@ -179,15 +177,14 @@ double clay_pressure_intensity(int seismic_switch, double depth, double overburd
     }
     result = choose_candidate(seismic_choice(switches.seismic_formula), formula_value, lower_bound);
   }
-  formula_value = round_to_decimals(formula_value, 3);
-  lower_bound = round_to_decimals(lower_bound, 3);
-  return round_to_decimals(result, 3);
+  formula_value = rounding.round_to_decimals(formula_value, 3);
+  lower_bound = rounding.round_to_decimals(lower_bound, 3);
+  return rounding.round_to_decimals(result, 3);
 }
 
-void blend_pressure_near_level(int seismic_switch, double top_level, double thickness,
-                               double& pressure_top, double& pressure_bottom,
-                               double reference_pressure, double datum_level,
-                               int seismic_method, int upper_comparison, int lower_comparison) {
+void blend_pressure_near_level(Rounding rounding, int seismic_switch, double top_level, double thickness,
+                               double& pressure_top, double& pressure_bottom, double reference_pressure,
+                               double datum_level, int seismic_method, int upper_comparison, int lower_comparison) {
   if (seismic_switch == 0) return;
   const double bottom_level = top_level - thickness;
   const double band_end = datum_level - kBandDepth;
@@ -204,7 +201,7 @@ void blend_pressure_near_level(int seismic_switch, double top_level, double thic
   };
   switch (seismic_method) {
     case 1:
-      pressure_bottom = round_to_decimals(
+      pressure_bottom = rounding.round_to_decimals(
           pressure_top + (pressure_bottom - pressure_top) * thickness / (top_level - band_end), 3);
       if (upper_comparison == 1 && pressure_bottom < pressure_top) pressure_bottom = pressure_top;
       break;
@@ -221,10 +218,9 @@ void blend_pressure_near_level(int seismic_switch, double top_level, double thic
       break;
     case 4: {
       const double rise = pressure_bottom - pressure_top;
-      const double at_top =
-          round_to_decimals(pressure_top + rise * (datum_level - top_level) / kBandDepth, 3);
+      const double at_top = rounding.round_to_decimals(pressure_top + rise * (datum_level - top_level) / kBandDepth, 3);
       const double at_bottom =
-          round_to_decimals(pressure_top + rise * (datum_level - bottom_level) / kBandDepth, 3);
+          rounding.round_to_decimals(pressure_top + rise * (datum_level - bottom_level) / kBandDepth, 3);
       pressure_top = at_top;
       pressure_bottom = at_bottom;
       if (upper_comparison == 1) {
@@ -238,8 +234,8 @@ void blend_pressure_near_level(int seismic_switch, double top_level, double thic
   }
 }
 
-double clay_passive_pressure(double overburden, double surcharge, double cohesion) {
-  return round_to_decimals(overburden + surcharge + 2.0 * cohesion, 3);
+double clay_passive_pressure(Rounding rounding, double overburden, double surcharge, double cohesion) {
+  return rounding.round_to_decimals(overburden + surcharge + 2.0 * cohesion, 3);
 }
 
 }  // namespace engine

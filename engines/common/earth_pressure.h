@@ -9,6 +9,8 @@
 // The questions these routines ask end the program (ProgramExit, code 1) when
 // answered No.
 
+#include "engines/common/rounding.h"
+
 namespace engine {
 
 // Side of the wall a collapse angle belongs to.
@@ -30,13 +32,11 @@ double sand_collapse_angle(double beta, double phi, double delta, double psi, do
                            WallSide side);
 
 // Horizontal Mononobe-Okabe coefficients, rounded to 4 decimals.
-double active_pressure_coefficient(double beta, double phi, double delta, double psi,
-                                   double theta);
-double passive_pressure_coefficient(double beta, double phi, double delta, double psi,
-                                    double theta);
+double active_pressure_coefficient(Rounding rounding, double beta, double phi, double delta, double psi, double theta);
+double passive_pressure_coefficient(Rounding rounding, double beta, double phi, double delta, double psi, double theta);
 
 // K (overburden + w cos psi / cos(psi - beta)), rounded to 3 decimals.
-double sand_pressure_intensity(double k, double overburden, double surcharge, double delta,
+double sand_pressure_intensity(Rounding rounding, double k, double overburden, double surcharge, double delta,
                                double psi, double beta);
 
 // Seismic collapse angle of a cohesive layer, or a negative value when none
@@ -76,22 +76,20 @@ bool clay_point_takes_ordinary_formula(double depth, LayerPoint point, int seism
 // reference level; cohesion_factor 1 keeps the cohesion term, 0 drops it. A
 // seismic point that needs the formula with a collapse angle below 0.0001 is
 // fatal.
-double clay_pressure_intensity(int seismic_switch, double depth, double overburden,
-                               double surcharge, double cohesion, double collapse_angle,
-                               double theta, LayerPoint point,
-                               const ClayPressureSwitches& switches, double cohesion_factor,
-                               double& formula_value, double& lower_bound);
+double clay_pressure_intensity(Rounding rounding, int seismic_switch, double depth, double overburden, double surcharge,
+                               double cohesion, double collapse_angle, double theta, LayerPoint point,
+                               const ClayPressureSwitches& switches, double cohesion_factor, double& formula_value,
+                               double& lower_bound);
 
 // Adjusts the top and bottom intensities of a cohesive layer in the seismic
 // case near and below the reference level datum_level (the design sea bottom
 // in the earth-pressure engine); reference_pressure is the upper comparison
 // value. Nothing happens in the ordinary case.
-void blend_pressure_near_level(int seismic_switch, double top_level, double thickness,
-                               double& pressure_top, double& pressure_bottom,
-                               double reference_pressure, double datum_level,
-                               int seismic_method, int upper_comparison, int lower_comparison);
+void blend_pressure_near_level(Rounding rounding, int seismic_switch, double top_level, double thickness,
+                               double& pressure_top, double& pressure_bottom, double reference_pressure,
+                               double datum_level, int seismic_method, int upper_comparison, int lower_comparison);
 
 // Passive intensity of a cohesive point: overburden + w + 2c, 3 decimals.
-double clay_passive_pressure(double overburden, double surcharge, double cohesion);
+double clay_passive_pressure(Rounding rounding, double overburden, double surcharge, double cohesion);
 
 }  // namespace engine

@@ -13,6 +13,9 @@
 #include "platform/boxes.h"
 #include "tests/support/box_recorder.h"
 #include "tests/support/exit_code.h"
+#include "tests/support/rounding_rules.h"
+
+using test_support::kHalfAwayFromZero;
 
 using namespace engine;
 using platform::boxes::Answer;
@@ -27,8 +30,6 @@ double deg(double radians) { return radians * 180.0 / kPi; }
 // Answers boxes in order (OK / No once the queue is empty) and keeps them.
 class Formulas : public ::testing::Test {
 protected:
-  void SetUp() override { rounding_switch = 1; }
-  void TearDown() override { rounding_switch = 0; }
   // Exit code of a routine run as a program (0 when it returns).
 
   test_support::QueuedAnswers boxes_;
@@ -75,8 +76,8 @@ double wedge_passive_horizontal(double phi, double delta, double kh) {
 }  // namespace
 
 TEST_F(Formulas, RankineValuesWithAllOtherAnglesZero) {
-  EXPECT_DOUBLE_EQ(active_pressure_coefficient(0, rad(30), 0, 0, 0), 0.3333);
-  EXPECT_DOUBLE_EQ(passive_pressure_coefficient(0, rad(30), 0, 0, 0), 3.0);
+  EXPECT_DOUBLE_EQ(active_pressure_coefficient(kHalfAwayFromZero, 0, rad(30), 0, 0, 0), 0.3333);
+  EXPECT_DOUBLE_EQ(passive_pressure_coefficient(kHalfAwayFromZero, 0, rad(30), 0, 0, 0), 3.0);
   EXPECT_NEAR(deg(sand_collapse_angle(0, rad(30), 0, 0, 0, WallSide::Active)), 60.0, 1e-9);
   EXPECT_NEAR(deg(sand_collapse_angle(0, rad(30), 0, 0, 0, WallSide::Passive)), 30.0, 1e-9);
   EXPECT_TRUE(boxes_.shown.empty());
@@ -96,10 +97,10 @@ TEST_P(MononobeOkabe, CoefficientsAgreeWithTheTrialWedge) {
   const SeismicCase c = GetParam();
   const double theta = std::atan(c.kh);
   const double phi = rad(c.phi_deg), delta = rad(c.delta_deg);
-  EXPECT_NEAR(active_pressure_coefficient(0, phi, delta, 0, theta),
+  EXPECT_NEAR(active_pressure_coefficient(kHalfAwayFromZero, 0, phi, delta, 0, theta),
               wedge_active_horizontal(phi, delta, c.kh), 0.00005 + 1e-9);
   // The passive wall friction is entered with its sign reversed.
-  EXPECT_NEAR(passive_pressure_coefficient(0, phi, -delta, 0, theta),
+  EXPECT_NEAR(passive_pressure_coefficient(kHalfAwayFromZero, 0, phi, -delta, 0, theta),
               wedge_passive_horizontal(phi, delta, c.kh), 0.00005 + 1e-9);
 }
 
@@ -123,9 +124,9 @@ TEST_F(Formulas, ActiveCollapseAngleMaximisesTheTrialWedge) {
 }
 
 TEST_F(Formulas, SandyIntensity) {
-  EXPECT_DOUBLE_EQ(sand_pressure_intensity(0.3333, 18, 10, 0.2, 0, 0), 9.332);
+  EXPECT_DOUBLE_EQ(sand_pressure_intensity(kHalfAwayFromZero, 0.3333, 18, 10, 0.2, 0, 0), 9.332);
   // A sloping surface spreads the surcharge: w cos(psi) / cos(psi - beta).
-  EXPECT_DOUBLE_EQ(sand_pressure_intensity(0.5, 0, 10, 0, 0, rad(60)), 10.0);
+  EXPECT_DOUBLE_EQ(sand_pressure_intensity(kHalfAwayFromZero, 0.5, 0, 10, 0, 0, rad(60)), 10.0);
 }
 
 TEST_F(Formulas, NegativeRootsAskAndGoOnWithZeroOrEnd) {
@@ -134,8 +135,9 @@ TEST_F(Formulas, NegativeRootsAskAndGoOnWithZeroOrEnd) {
   boxes_.answers = {Answer::Yes, Answer::Yes, Answer::Yes};
   EXPECT_EQ(sand_collapse_angle(0, phi, 0, 0, theta, WallSide::Active), 0.0);
   // With the root taken as 0: cos^2(phi - theta) / cos^2(theta).
-  EXPECT_DOUBLE_EQ(active_pressure_coefficient(0, phi, 0, 0, theta),
-                   round_to_decimals(std::pow(std::cos(phi - theta), 2) / std::pow(std::cos(theta), 2), 4));
+  EXPECT_DOUBLE_EQ(
+      active_pressure_coefficient(kHalfAwayFromZero, 0, phi, 0, 0, theta),
+      kHalfAwayFromZero.round_to_decimals(std::pow(std::cos(phi - theta), 2) / std::pow(std::cos(theta), 2), 4));
   EXPECT_EQ(sand_collapse_angle(0, phi, 0, 0, theta, WallSide::Passive), 0.0);
   ASSERT_EQ(boxes_.shown.size(), 3U);
   EXPECT_EQ(boxes_.shown[0].caption, "waring");
@@ -146,7 +148,7 @@ TEST_F(Formulas, NegativeRootsAskAndGoOnWithZeroOrEnd) {
   EXPECT_EQ(boxes_.shown[2].text,
             "砂質土受働崩壊角計算式の√内が負の値になりました．\n\n        受働崩壊角を0.0として計算を続行しますか？");
 
-  EXPECT_EQ(exit_code_of([&] { passive_pressure_coefficient(0, phi, 0, 0, theta); }), 1);
+  EXPECT_EQ(exit_code_of([&] { passive_pressure_coefficient(kHalfAwayFromZero, 0, phi, 0, 0, theta); }), 1);
   EXPECT_EQ(boxes_.shown.back().text,
             "受働土圧係数計算式の√内が負の値になりました．\n\n      0.0として計算を続行しますか？");
 }
@@ -191,14 +193,15 @@ TEST_F(Formulas, OrdinaryClayIntensityBySwitch) {
   ClayPressureSwitches s;
   s.consolidation_coefficient = 0.5;
   s.ordinary_method = 0;
-  EXPECT_DOUBLE_EQ(clay_pressure_intensity(0, 5, 20, 10, 20, 0, 0, LayerPoint::Top, s, 1, f, l), 15);
+  EXPECT_DOUBLE_EQ(clay_pressure_intensity(kHalfAwayFromZero, 0, 5, 20, 10, 20, 0, 0, LayerPoint::Top, s, 1, f, l), 15);
   EXPECT_DOUBLE_EQ(f, -10);
   EXPECT_DOUBLE_EQ(l, 15);
   s.ordinary_method = 1;
-  EXPECT_DOUBLE_EQ(clay_pressure_intensity(0, 5, 20, 10, 20, 0, 0, LayerPoint::Top, s, 1, f, l), -10);
+  EXPECT_DOUBLE_EQ(clay_pressure_intensity(kHalfAwayFromZero, 0, 5, 20, 10, 20, 0, 0, LayerPoint::Top, s, 1, f, l),
+                   -10);
   EXPECT_DOUBLE_EQ(l, kNoCandidate);
   s.ordinary_method = 2;
-  EXPECT_DOUBLE_EQ(clay_pressure_intensity(0, 5, 20, 10, 20, 0, 0, LayerPoint::Top, s, 1, f, l), 15);
+  EXPECT_DOUBLE_EQ(clay_pressure_intensity(kHalfAwayFromZero, 0, 5, 20, 10, 20, 0, 0, LayerPoint::Top, s, 1, f, l), 15);
   EXPECT_DOUBLE_EQ(f, kNoCandidate);
 }
 
@@ -209,27 +212,35 @@ TEST_F(Formulas, SeismicClayIntensity) {
   s.seismic_formula = 2;
   s.seismic_method = 2;
   // pi/4 and theta 0 without the cohesion term give S.
-  EXPECT_DOUBLE_EQ(clay_pressure_intensity(1, 2, 37.5, 10, 20, kPi / 4, 0, LayerPoint::Top, s, 0, f, l), 47.5);
+  EXPECT_DOUBLE_EQ(
+      clay_pressure_intensity(kHalfAwayFromZero, 1, 2, 37.5, 10, 20, kPi / 4, 0, LayerPoint::Top, s, 0, f, l), 47.5);
   EXPECT_DOUBLE_EQ(l, kNoCandidate);
   // The formula with the seismic angle.
   const double zeta = rad(40), theta = std::atan(0.15);
-  const double expected = round_to_decimals(
+  const double expected = kHalfAwayFromZero.round_to_decimals(
       47.5 * std::sin(zeta + theta) / (std::cos(theta) * std::sin(zeta)) - 20 / (std::cos(zeta) * std::sin(zeta)), 3);
-  EXPECT_DOUBLE_EQ(clay_pressure_intensity(1, 2, 37.5, 10, 20, zeta, theta, LayerPoint::Top, s, 1, f, l), expected);
+  EXPECT_DOUBLE_EQ(
+      clay_pressure_intensity(kHalfAwayFromZero, 1, 2, 37.5, 10, 20, zeta, theta, LayerPoint::Top, s, 1, f, l),
+      expected);
   // 10 m below the reference level, and at a layer bottom under methods 1 and 4,
   // the ordinary formula S - 2c takes over; seismic-formula 1 takes the larger.
   s.seismic_formula = 1;
-  EXPECT_DOUBLE_EQ(clay_pressure_intensity(1, 10, 60, 10, 20, 0, theta, LayerPoint::Top, s, 1, f, l), 35);
+  EXPECT_DOUBLE_EQ(clay_pressure_intensity(kHalfAwayFromZero, 1, 10, 60, 10, 20, 0, theta, LayerPoint::Top, s, 1, f, l),
+                   35);
   EXPECT_DOUBLE_EQ(f, 30);
   s.seismic_method = 4;
-  EXPECT_DOUBLE_EQ(clay_pressure_intensity(1, 3, 80, 0, 10, 0, theta, LayerPoint::Bottom, s, 1, f, l), 60);
+  EXPECT_DOUBLE_EQ(
+      clay_pressure_intensity(kHalfAwayFromZero, 1, 3, 80, 0, 10, 0, theta, LayerPoint::Bottom, s, 1, f, l), 60);
   EXPECT_DOUBLE_EQ(l, 40);
 }
 
 TEST_F(Formulas, SeismicClayWithoutCollapseAngleEndsTheRun) {
   ClayPressureSwitches s;
   double f = 0, l = 0;
-  EXPECT_EQ(exit_code_of([&] { clay_pressure_intensity(1, 2, 40, 0, 20, 0, 0.1, LayerPoint::Top, s, 1, f, l); }), 1);
+  EXPECT_EQ(exit_code_of([&] {
+              clay_pressure_intensity(kHalfAwayFromZero, 1, 2, 40, 0, 20, 0, 0.1, LayerPoint::Top, s, 1, f, l);
+            }),
+            1);
   ASSERT_EQ(boxes_.shown.size(), 1U);
   EXPECT_EQ(boxes_.shown[0].caption, "error");
   EXPECT_EQ(boxes_.shown[0].text,
@@ -251,7 +262,7 @@ class Blend : public Formulas, public ::testing::WithParamInterface<BlendCase> {
 TEST_P(Blend, AdjustsTheBandBelowTheReferenceLevel) {
   const BlendCase c = GetParam();
   double top = c.p_top, bottom = c.p_bottom;
-  blend_pressure_near_level(c.seismic_switch, c.top, c.thickness, top, bottom, c.p_reference, -10.0,
+  blend_pressure_near_level(kHalfAwayFromZero, c.seismic_switch, c.top, c.thickness, top, bottom, c.p_reference, -10.0,
                             c.method, c.upper, c.lower);
   EXPECT_DOUBLE_EQ(top, c.expect_top) << c.what;
   EXPECT_DOUBLE_EQ(bottom, c.expect_bottom) << c.what;
@@ -273,4 +284,4 @@ INSTANTIATE_TEST_SUITE_P(
         BlendCase{"below the band, lower comparison", 1, -19, 3, 50, 30, 0, 1, 1, 1, 50, 50},
         BlendCase{"below the band, no comparison", 1, -19, 3, 50, 30, 0, 1, 1, 0, 50, 30}));
 
-TEST_F(Formulas, ClayPassivePressure) { EXPECT_DOUBLE_EQ(clay_passive_pressure(18, 10, 20), 68); }
+TEST_F(Formulas, ClayPassivePressure) { EXPECT_DOUBLE_EQ(clay_passive_pressure(kHalfAwayFromZero, 18, 10, 20), 68); }

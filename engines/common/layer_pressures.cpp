@@ -84,18 +84,18 @@ struct ClayResult {
   double pressure = 0;
 };
 
-ClayResult clay_active_point(const ActivePressureSettings& settings, int seismic_switch,
+ClayResult clay_active_point(Rounding rounding, const ActivePressureSettings& settings, int seismic_switch,
                              const ClayPoint& at) {
   const ClayAngle found = clay_active_angle(settings, seismic_switch, at);
   ClayResult result;
-  result.angle = round_angle(found.angle, 1);
+  result.angle = rounding.round_angle(found.angle, 1);
   const ClayPressureSwitches switches{settings.ordinary_method, settings.consolidation_coefficient,
                                       settings.seismic_formula, settings.seismic_method};
   // Levels are kept to the millimetre: a point printed 10 m below the
   // reference level is 10 m below it, whatever the last bits of its level.
-  const double depth = round_to_decimals(settings.reference_level - at.level, 3);
+  const double depth = rounding.round_to_decimals(settings.reference_level - at.level, 3);
   result.pressure =
-      clay_pressure_intensity(seismic_switch, depth, at.overburden, at.surcharge, at.cohesion, result.angle,
+      clay_pressure_intensity(rounding, seismic_switch, depth, at.overburden, at.surcharge, at.cohesion, result.angle,
                               found.theta, at.point, switches, found.cohesion_factor, result.first, result.second);
   return result;
 }
@@ -108,29 +108,28 @@ void store_clay_point(const ClayResult& result, int p, active_layer_row& row,
   strength.pressure[p] = result.pressure;
 }
 
-void sand_active_layer(int seismic_switch, active_layer_row& row, active_strength_row& strength,
+void sand_active_layer(Rounding rounding, int seismic_switch, active_layer_row& row, active_strength_row& strength,
                        const double surcharge[2]) {
   const double delta = wall_friction(row, seismic_switch);
   for (int p = 0; p < 2; ++p) {
-    row.collapse_angle[p] = round_angle(
-        sand_collapse_angle(row.beta, row.phi, delta, row.psi, row.theta[p], WallSide::Active), 1);
-    strength.k[p] = active_pressure_coefficient(row.beta, row.phi, delta, row.psi, row.theta[p]);
-    strength.pressure[p] = sand_pressure_intensity(strength.k[p], row.overburden[p], surcharge[p],
-                                                   delta, row.psi, row.beta);
+    row.collapse_angle[p] =
+        rounding.round_angle(sand_collapse_angle(row.beta, row.phi, delta, row.psi, row.theta[p], WallSide::Active), 1);
+    strength.k[p] = active_pressure_coefficient(rounding, row.beta, row.phi, delta, row.psi, row.theta[p]);
+    strength.pressure[p] =
+        sand_pressure_intensity(rounding, strength.k[p], row.overburden[p], surcharge[p], delta, row.psi, row.beta);
     strength.first[p] = 0;
     strength.second[p] = 0;
   }
 }
 
-void clay_active_layer(const ActivePressureSettings& settings, int seismic_switch,
-                       active_layer_row& row, active_strength_row& strength,
-                       const double surcharge[2]) {
+void clay_active_layer(Rounding rounding, const ActivePressureSettings& settings, int seismic_switch,
+                       active_layer_row& row, active_strength_row& strength, const double surcharge[2]) {
   const double d = settings.reference_level;
   const double band_end = d - kBandDepth;
   const int method = settings.seismic_method;
   const bool seismic = seismic_switch != 0;
   const double top = row.top_level;
-  const double bottom = round_to_decimals(top - row.thickness, 3);
+  const double bottom = rounding.round_to_decimals(top - row.thickness, 3);
   const bool top_in_band = band_end < top && top <= d;
 
   ClayPoint at_top{top, row.overburden[0], surcharge[0], row.cohesion[0], row.theta[0],
@@ -148,30 +147,29 @@ void clay_active_layer(const ActivePressureSettings& settings, int seismic_switc
   }
 
   strength.k[0] = strength.k[1] = 0;
-  store_clay_point(clay_active_point(settings, seismic_switch, at_top), 0, row, strength);
+  store_clay_point(clay_active_point(rounding, settings, seismic_switch, at_top), 0, row, strength);
 
   const bool comparison_wanted =
       (method == 3 || method == 4) && !(method == 3 && settings.upper_comparison == 0);
   if (seismic && comparison_wanted && top_in_band) {
     const ClayPoint reference{top, row.band_overburden[0], surcharge[0], row.band_cohesion[0],
                               row.theta[2], LayerPoint::Top};
-    const ClayResult upper = clay_active_point(settings, seismic_switch, reference);
+    const ClayResult upper = clay_active_point(rounding, settings, seismic_switch, reference);
     strength.band_first = upper.first;
     strength.band_second = upper.second;
     strength.band_pressure = upper.pressure;
   }
 
-  store_clay_point(clay_active_point(settings, seismic_switch, at_bottom), 1, row, strength);
-  blend_pressure_near_level(seismic_switch, top, row.thickness, strength.pressure[0],
-                            strength.pressure[1], strength.band_pressure, d, method,
-                            settings.upper_comparison, settings.lower_comparison);
+  store_clay_point(clay_active_point(rounding, settings, seismic_switch, at_bottom), 1, row, strength);
+  blend_pressure_near_level(rounding, seismic_switch, top, row.thickness, strength.pressure[0], strength.pressure[1],
+                            strength.band_pressure, d, method, settings.upper_comparison, settings.lower_comparison);
 }
 
-void okabe_active_layer(int seismic_switch, active_layer_row& row, active_strength_row& strength) {
+void okabe_active_layer(Rounding rounding, int seismic_switch, active_layer_row& row, active_strength_row& strength) {
   strength.k[0] = strength.k[1] = 0;
   for (LayerPoint point : {LayerPoint::Top, LayerPoint::Bottom}) {
-    row.collapse_angle[index_of(point)] = round_angle(modified_okabe_mu(row, seismic_switch, point), 1);
-    modified_okabe_pressure(row, strength, seismic_switch, point);
+    row.collapse_angle[index_of(point)] = rounding.round_angle(modified_okabe_mu(row, seismic_switch, point), 1);
+    modified_okabe_pressure(rounding, row, strength, seismic_switch, point);
   }
 }
 
@@ -213,8 +211,8 @@ void passive_clay_angles(double default_ordinary_deg, double default_seismic_deg
 // looked for within 0.001 m among the following rows, and every row boundary
 // it spans gets the intensity interpolated at that level.
 template <typename LayerRow, typename StrengthRow>
-void merge_arbitrary(int start_row, int row_count, std::span<const LayerRow> rows, std::span<StrengthRow> strengths,
-                     const formats::CalDatPressureTable& given) {
+void merge_arbitrary(Rounding rounding, int start_row, int row_count, std::span<const LayerRow> rows,
+                     std::span<StrengthRow> strengths, const formats::CalDatPressureTable& given) {
   int r = start_row;
   const int entries = std::min(given.count, formats::CalDatPressureTable::kMaxEntries);
   for (int e = 0; e < entries; ++e) {
@@ -237,7 +235,7 @@ void merge_arbitrary(int start_row, int row_count, std::span<const LayerRow> row
       double pressure = entry.pressure_top;
       interpolate_linear(0.0, entry.pressure_top, entry.top_level - entry.bottom_level,
                          entry.pressure_bottom, entry.top_level - level, pressure);
-      pressure = round_to_decimals(pressure, 3);
+      pressure = rounding.round_to_decimals(pressure, 3);
       strengths[k - 1].pressure[1] = pressure;
       strengths[k].pressure[0] = pressure;
     }
@@ -246,40 +244,38 @@ void merge_arbitrary(int start_row, int row_count, std::span<const LayerRow> row
 
 }  // namespace
 
-int compute_active_pressures(const ActivePressureSettings& settings, int seismic_switch,
+int compute_active_pressures(Rounding rounding, const ActivePressureSettings& settings, int seismic_switch,
                              const ActiveLayerTable& table) {
   for (int i = table.first_row; i < table.row_count - 1; ++i) {
     active_layer_row& row = table.rows[i];
     active_strength_row& strength = table.strengths[i];
     row.band_marker = 0;
-    const double surcharge[2] = {round_to_decimals(row.surcharge[0], 2),
-                                 round_to_decimals(row.surcharge[1], 2)};
+    const double surcharge[2] = {rounding.round_to_decimals(row.surcharge[0], 2),
+                                 rounding.round_to_decimals(row.surcharge[1], 2)};
     if (row.soil_kind == 0) {
-      sand_active_layer(seismic_switch, row, strength, surcharge);
+      sand_active_layer(rounding, seismic_switch, row, strength, surcharge);
     } else if (row.soil_kind == 1) {
-      clay_active_layer(settings, seismic_switch, row, strength, surcharge);
+      clay_active_layer(rounding, settings, seismic_switch, row, strength, surcharge);
     } else {
-      okabe_active_layer(seismic_switch, row, strength);
+      okabe_active_layer(rounding, seismic_switch, row, strength);
     }
   }
   return 0;
 }
 
-int compute_passive_pressures(double default_ordinary_angle_deg, double default_seismic_angle_deg,
-                              int passive_angle_method, int seismic_switch,
-                              const PassiveLayerTable& table) {
+int compute_passive_pressures(Rounding rounding, double default_ordinary_angle_deg, double default_seismic_angle_deg,
+                              int passive_angle_method, int seismic_switch, const PassiveLayerTable& table) {
   for (int i = table.first_row; i < table.row_count - 1; ++i) {
     passive_layer_row& row = table.rows[i];
     passive_strength_row& strength = table.strengths[i];
     if (row.soil_kind == 0) {
       const double delta = wall_friction(row, seismic_switch);
       for (int p = 0; p < 2; ++p) {
-        row.collapse_angle[p] = round_angle(
-            sand_collapse_angle(row.beta, row.phi, delta, row.psi, row.theta[p], WallSide::Passive),
-            1);
-        strength.kp[p] = passive_pressure_coefficient(row.beta, row.phi, delta, row.psi, row.theta[p]);
-        strength.pressure[p] = sand_pressure_intensity(strength.kp[p], row.overburden[p],
-                                                       row.surcharge[p], delta, row.psi, row.beta);
+        row.collapse_angle[p] = rounding.round_angle(
+            sand_collapse_angle(row.beta, row.phi, delta, row.psi, row.theta[p], WallSide::Passive), 1);
+        strength.kp[p] = passive_pressure_coefficient(rounding, row.beta, row.phi, delta, row.psi, row.theta[p]);
+        strength.pressure[p] = sand_pressure_intensity(rounding, strength.kp[p], row.overburden[p], row.surcharge[p],
+                                                       delta, row.psi, row.beta);
       }
       continue;
     }
@@ -287,8 +283,8 @@ int compute_passive_pressures(double default_ordinary_angle_deg, double default_
     passive_clay_angles(default_ordinary_angle_deg, default_seismic_angle_deg, passive_angle_method,
                         seismic_switch, row, angle);
     for (int p = 0; p < 2; ++p) {
-      row.collapse_angle[p] = round_angle(angle[p], 1);
-      strength.pressure[p] = clay_passive_pressure(row.overburden[p], row.surcharge[p], row.cohesion[p]);
+      row.collapse_angle[p] = rounding.round_angle(angle[p], 1);
+      strength.pressure[p] = clay_passive_pressure(rounding, row.overburden[p], row.surcharge[p], row.cohesion[p]);
     }
   }
   return 0;
@@ -318,7 +314,7 @@ double modified_okabe_mu(const active_layer_row& row, int seismic_switch, LayerP
   return (psi + phi - angle + kPi / 2.0) / 2.0;
 }
 
-int modified_okabe_pressure(const active_layer_row& row, active_strength_row& strength,
+int modified_okabe_pressure(Rounding rounding, const active_layer_row& row, active_strength_row& strength,
                             int seismic_switch, LayerPoint point) {
   const int p = index_of(point);
   strength.first[p] = strength.second[p] = strength.pressure[p] = 0;
@@ -328,35 +324,35 @@ int modified_okabe_pressure(const active_layer_row& row, active_strength_row& st
   const double delta = wall_friction(row, seismic_switch);
   const double beta = row.beta, phi = row.phi, psi = row.psi, theta = row.theta[p];
   const double wedge = std::cos(psi - zeta + phi + delta) * std::sin(zeta - beta);
-  const double p1 = round_to_decimals(
-      (row.overburden[p] * std::cos(psi - beta) / std::cos(psi) + row.surcharge[p]) *
-          std::sin(zeta - phi + theta) * std::cos(psi - zeta) / (std::cos(theta) * wedge),
-      3);
-  const double p2 =
-      round_to_decimals(row.cohesion[p] * std::cos(psi - beta) * std::cos(phi) / wedge, 3);
+  const double p1 =
+      rounding.round_to_decimals((row.overburden[p] * std::cos(psi - beta) / std::cos(psi) + row.surcharge[p]) *
+                                     std::sin(zeta - phi + theta) * std::cos(psi - zeta) / (std::cos(theta) * wedge),
+                                 3);
+  const double p2 = rounding.round_to_decimals(row.cohesion[p] * std::cos(psi - beta) * std::cos(phi) / wedge, 3);
   strength.first[p] = p1;
   strength.second[p] = p2;
-  strength.pressure[p] = round_to_decimals(std::cos(delta + psi) * (p1 - p2), 3);
+  strength.pressure[p] = rounding.round_to_decimals(std::cos(delta + psi) * (p1 - p2), 3);
   return 0;
 }
 
-int merge_arbitrary_active(int first_row, int row_count, std::span<const active_layer_row> rows,
+int merge_arbitrary_active(Rounding rounding, int first_row, int row_count, std::span<const active_layer_row> rows,
                            std::span<active_strength_row> strengths, const formats::CalDatPressureTable& given) {
-  merge_arbitrary(first_row, row_count, rows, strengths, given);
+  merge_arbitrary(rounding, first_row, row_count, rows, strengths, given);
   return 0;
 }
 
-int merge_arbitrary_passive(int /*first_row*/, int row_count, std::span<const passive_layer_row> rows,
-                            std::span<passive_strength_row> strengths, const formats::CalDatPressureTable& given) {
+int merge_arbitrary_passive(Rounding rounding, int /*first_row*/, int row_count,
+                            std::span<const passive_layer_row> rows, std::span<passive_strength_row> strengths,
+                            const formats::CalDatPressureTable& given) {
   // The passive side always starts at its first row; its search runs through
   // the closing row as on the active side, so an entry that reaches the bottom
   // of the deepest layer sets that layer's bottom intensity.
-  merge_arbitrary(0, row_count, rows, strengths, given);
+  merge_arbitrary(rounding, 0, row_count, rows, strengths, given);
   return 0;
 }
 
-double strip_force(int shape, double width, double height) {
-  return round_to_decimals(width * height * (shape == 1 ? 1.0 : 0.5), 3);
+double strip_force(Rounding rounding, int shape, double width, double height) {
+  return rounding.round_to_decimals(width * height * (shape == 1 ? 1.0 : 0.5), 3);
 }
 
 }  // namespace engine

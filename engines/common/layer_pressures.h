@@ -126,34 +126,33 @@ struct ActivePressureSettings {
 
 // Collapse angles, coefficients and intensities of every computed active row.
 // seismic_switch: 0 ordinary (the towing case too), 1 seismic. Returns 0.
-int compute_active_pressures(const ActivePressureSettings& settings, int seismic_switch,
+int compute_active_pressures(Rounding rounding, const ActivePressureSettings& settings, int seismic_switch,
                              const ActiveLayerTable& table);
 
 // The same for the passive side. passive_angle_method
 // ("$地震時受働崩壊角計算方法"): 0 takes the default seismic passive angle, other values the Okabe
 // form and, where that fails, the user through FAILANG. Returns 0.
-int compute_passive_pressures(double default_ordinary_angle_deg, double default_seismic_angle_deg,
-                              int passive_angle_method, int seismic_switch,
-                              const PassiveLayerTable& table);
+int compute_passive_pressures(Rounding rounding, double default_ordinary_angle_deg, double default_seismic_angle_deg,
+                              int passive_angle_method, int seismic_switch, const PassiveLayerTable& table);
 
 // Collapse angle mu of the modified Okabe formula at a point of a c-phi layer.
 double modified_okabe_mu(const active_layer_row& row, int seismic_switch, LayerPoint point);
 
 // F, L and p of a point of a c-phi layer from its stored collapse angle.
-int modified_okabe_pressure(const active_layer_row& row, active_strength_row& strength,
+int modified_okabe_pressure(Rounding rounding, const active_layer_row& row, active_strength_row& strength,
                             int seismic_switch, LayerPoint point);
 
 // Replace the intensities of the rows by the user-given earth pressures of
 // one case and side. The active merge starts at first_row; the passive merge
 // starts at the table's first row. A level that matches no row is fatal. Both
 // return 0.
-int merge_arbitrary_active(int first_row, int row_count, std::span<const active_layer_row> rows,
+int merge_arbitrary_active(Rounding rounding, int first_row, int row_count, std::span<const active_layer_row> rows,
                            std::span<active_strength_row> strengths, const formats::CalDatPressureTable& given);
-int merge_arbitrary_passive(int first_row, int row_count, std::span<const passive_layer_row> rows,
+int merge_arbitrary_passive(Rounding rounding, int first_row, int row_count, std::span<const passive_layer_row> rows,
                             std::span<passive_strength_row> strengths, const formats::CalDatPressureTable& given);
 
 // width * height for a rectangle (shape 1), half of it for a triangle,
 // rounded to 3 decimals.
-double strip_force(int shape, double width, double height);
+double strip_force(Rounding rounding, int shape, double width, double height);
 
 }  // namespace engine

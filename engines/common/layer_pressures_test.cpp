@@ -17,7 +17,10 @@
 #include "tests/support/box_recorder.h"
 #include "tests/support/exit_code.h"
 #include "tests/support/files.h"
+#include "tests/support/rounding_rules.h"
 #include "tests/support/scratch_folder.h"
+
+using test_support::kHalfAwayFromZero;
 
 using namespace engine;
 using platform::boxes::Answer;
@@ -36,9 +39,6 @@ double deg(double radians) { return radians * 180.0 / kPi; }
 // boxes from a queue (the safe answer once it is empty).
 class LayerTables : public ::testing::Test {
 protected:
-  void SetUp() override { rounding_switch = 1; }
-  void TearDown() override { rounding_switch = 0; }
-
   // A stand-in FAILANG: a shell script that keeps what it was given in
   // FAILANG.LOG and then runs `body`.
   void install_failang(const std::string& body) {
@@ -70,7 +70,7 @@ TEST_F(LayerTables, SandyActiveLayerInTheOrdinaryCase) {
   rows[0].surcharge[0] = rows[0].surcharge[1] = 10.004;  // used rounded to 2 decimals
   std::vector<active_strength_row> out(2);
   out[0].first[0] = out[0].second[1] = 99;
-  compute_active_pressures({}, 0, {rows, out, 0, 2});
+  compute_active_pressures(kHalfAwayFromZero, {}, 0, {rows, out, 0, 2});
   for (int p = 0; p < 2; ++p) {
     EXPECT_NEAR(deg(rows[0].collapse_angle[p]), 60.0, 1e-9);
     EXPECT_DOUBLE_EQ(out[0].k[p], 0.3333);
@@ -78,7 +78,7 @@ TEST_F(LayerTables, SandyActiveLayerInTheOrdinaryCase) {
     EXPECT_EQ(out[0].second[p], 0);
   }
   EXPECT_DOUBLE_EQ(out[0].pressure[0], 3.333);
-  EXPECT_DOUBLE_EQ(out[0].pressure[1], round_to_decimals(0.3333 * 82, 3));
+  EXPECT_DOUBLE_EQ(out[0].pressure[1], kHalfAwayFromZero.round_to_decimals(0.3333 * 82, 3));
   EXPECT_EQ(out[1].pressure[0], 0);  // the closing row is not computed
 }
 
@@ -90,7 +90,7 @@ TEST_F(LayerTables, CohesiveActiveLayerTakesTheDefaultOrdinaryAngle) {
   ActivePressureSettings settings;
   settings.default_ordinary_angle_deg = 47.26;
   settings.consolidation_coefficient = 0.5;
-  compute_active_pressures(settings, 0, {rows, out, 0, 2});
+  compute_active_pressures(kHalfAwayFromZero, settings, 0, {rows, out, 0, 2});
   EXPECT_DOUBLE_EQ(rows[0].collapse_angle[0], rad(47.3));
   EXPECT_DOUBLE_EQ(rows[0].collapse_angle[1], rad(47.3));
   EXPECT_DOUBLE_EQ(out[0].pressure[0], 0);  // max(-60, 0)
@@ -112,7 +112,7 @@ TEST_F(LayerTables, SeismicNegativeRootWithoutCohesionTermGivesTheVerticalLoad) 
   settings.negative_root_method = 3;
   settings.seismic_formula = 2;
   settings.seismic_method = 2;
-  compute_active_pressures(settings, 1, {rows, out, 0, 2});
+  compute_active_pressures(kHalfAwayFromZero, settings, 1, {rows, out, 0, 2});
   EXPECT_DOUBLE_EQ(rows[0].collapse_angle[0], kPi / 4);
   EXPECT_DOUBLE_EQ(out[0].pressure[0], 50);
   EXPECT_DOUBLE_EQ(out[0].pressure[1], 70);
@@ -134,13 +134,13 @@ TEST_F(LayerTables, CohesiveBottomInTheBandUsesTheBandValues) {
   settings.seismic_formula = 2;
   settings.default_seismic_angle_deg = 45;
   settings.negative_root_method = 0;
-  compute_active_pressures(settings, 1, {rows, out, 0, 2});
+  compute_active_pressures(kHalfAwayFromZero, settings, 1, {rows, out, 0, 2});
   EXPECT_EQ(rows[0].band_marker, 1);
   // Top: S - 2c... the seismic formula at depth 0 with theta 0 and 45 degrees.
-  const double top = round_to_decimals(20 - 10 / (std::cos(kPi / 4) * std::sin(kPi / 4)), 3);
+  const double top = kHalfAwayFromZero.round_to_decimals(20 - 10 / (std::cos(kPi / 4) * std::sin(kPi / 4)), 3);
   EXPECT_NEAR(out[0].pressure[0], top, 1e-9);
   // Bottom at D - 10: S - 2c = 80; then linear to the layer bottom.
-  EXPECT_NEAR(out[0].pressure[1], round_to_decimals(top + (80 - top) * 4 / 10, 3), 1e-9);
+  EXPECT_NEAR(out[0].pressure[1], kHalfAwayFromZero.round_to_decimals(top + (80 - top) * 4 / 10, 3), 1e-9);
 }
 
 // Clay without cohesion in the seismic case: neither form of the collapse
@@ -189,7 +189,7 @@ TEST_P(ClayWithoutCohesion, TakesTheAngleOfItsNegativeRootMethod) {
   settings.negative_root_method = c.negative_root;
   settings.seismic_method = c.seismic_method;
   settings.seismic_formula = 2;
-  EXPECT_EQ(exit_code_of([&] { compute_active_pressures(settings, 1, {rows, out, 0, 3}); }), 0);
+  EXPECT_EQ(exit_code_of([&] { compute_active_pressures(kHalfAwayFromZero, settings, 1, {rows, out, 0, 3}); }), 0);
 
   const bool quarter = c.negative_root >= 2;
   const double zeta = quarter ? kPi / 4 : rad(44);
@@ -199,7 +199,8 @@ TEST_P(ClayWithoutCohesion, TakesTheAngleOfItsNegativeRootMethod) {
   }
   // The top of the ground: S = w alone, by the seismic formula.
   const double t = quarter ? 0.0 : theta;
-  EXPECT_NEAR(out[0].first[0], round_to_decimals(10 * std::sin(zeta + t) / (std::cos(t) * std::sin(zeta)), 3), 1e-9);
+  EXPECT_NEAR(out[0].first[0],
+              kHalfAwayFromZero.round_to_decimals(10 * std::sin(zeta + t) / (std::cos(t) * std::sin(zeta)), 3), 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(SeismicAndNegativeRootMethods, ClayWithoutCohesion, ::testing::ValuesIn(no_cohesion_cases()));
@@ -208,7 +209,7 @@ TEST_F(LayerTables, ModifiedOkabeWithoutCohesionIsRankine) {
   std::vector<active_layer_row> rows = {active_row(0, 3, 2, 30), active_row(-3, 0, 0, 0)};
   rows[0].overburden[1] = 54;
   std::vector<active_strength_row> out(2);
-  compute_active_pressures({}, 0, {rows, out, 0, 2});
+  compute_active_pressures(kHalfAwayFromZero, {}, 0, {rows, out, 0, 2});
   EXPECT_NEAR(deg(rows[0].collapse_angle[0]), 60.0, 1e-9);
   EXPECT_DOUBLE_EQ(out[0].pressure[0], 0);
   EXPECT_DOUBLE_EQ(out[0].pressure[1], 18);
@@ -225,7 +226,7 @@ TEST_F(LayerTables, ModifiedOkabeCohesionLowersThePressureAndSteepensTheWedge) {
   EXPECT_NEAR(deg(mu), 55.0, 1e-9);
   row.collapse_angle[0] = mu;
   active_strength_row out;
-  modified_okabe_pressure(row, out, 0, LayerPoint::Top);
+  modified_okabe_pressure(kHalfAwayFromZero, row, out, 0, LayerPoint::Top);
   const double ka = std::pow(std::tan(rad(35)), 2);
   EXPECT_NEAR(out.pressure[0], 60 * ka - 2 * 10 * std::sqrt(ka), 0.002);
 }
@@ -246,7 +247,7 @@ TEST_F(LayerTables, PassiveSandyAndClayLayers) {
   rows[2].top_level = -15;
   std::vector<passive_strength_row> out(3);
   out[1].kp[0] = 7;  // left as it was for a cohesive layer
-  compute_passive_pressures(40.04, 35, 1, 0, {rows, out, 0, 3});
+  compute_passive_pressures(kHalfAwayFromZero, 40.04, 35, 1, 0, {rows, out, 0, 3});
   EXPECT_DOUBLE_EQ(out[0].kp[0], 3.0);
   EXPECT_DOUBLE_EQ(out[0].pressure[1], 60);
   EXPECT_NEAR(deg(rows[0].collapse_angle[0]), 30.0, 1e-9);
@@ -264,7 +265,7 @@ TEST_F(LayerTables, SeismicPassiveClayWithoutCohesionAsksFailang) {
   rows[0].soil_kind = 1;
   rows[1].top_level = -13;
   std::vector<passive_strength_row> out(2);
-  compute_passive_pressures(40, 35, 1, 1, {rows, out, 0, 2});
+  compute_passive_pressures(kHalfAwayFromZero, 40, 35, 1, 1, {rows, out, 0, 2});
   EXPECT_DOUBLE_EQ(rows[0].collapse_angle[0], rad(41.3));
   EXPECT_DOUBLE_EQ(rows[0].collapse_angle[1], rad(38.0));
   EXPECT_EQ(read_file(folder_.path() / "FAILANG.LOG"), "0 1 1 1\n-10.000000 -13.000000 -1.000000 -1.000000\n");
@@ -350,7 +351,7 @@ TEST_F(LayerTables, ArbitraryEntrySpanningThreeRows) {
   given.count = 2;
   given.entries[0] = {3, -4, 10, 45};
   given.entries[1] = {-4, -8, 50, 60};
-  merge_arbitrary_active(1, static_cast<int>(rows.size()), rows, out, given);
+  merge_arbitrary_active(kHalfAwayFromZero, 1, static_cast<int>(rows.size()), rows, out, given);
   EXPECT_DOUBLE_EQ(out[1].pressure[0], 10);
   EXPECT_DOUBLE_EQ(out[1].pressure[1], 20);
   EXPECT_DOUBLE_EQ(out[2].pressure[0], 20);
@@ -368,7 +369,7 @@ TEST_F(LayerTables, ArbitraryLevelOffARowEndsTheRun) {
   formats::CalDatPressureTable given;
   given.count = 1;
   given.entries[0] = {3.0001, -5, 10, 20};
-  EXPECT_EQ(exit_code_of([&] { merge_arbitrary_active(0, 3, rows, out, given); }), 1);
+  EXPECT_EQ(exit_code_of([&] { merge_arbitrary_active(kHalfAwayFromZero, 0, 3, rows, out, given); }), 1);
   ASSERT_EQ(boxes_.shown.size(), 1U);
   EXPECT_EQ(boxes_.shown[0].text,
             "(ERROR)-任意土圧土層が、通常の土層データに存在しません.\n\n"
@@ -377,7 +378,7 @@ TEST_F(LayerTables, ArbitraryLevelOffARowEndsTheRun) {
   given.count = 2;
   given.entries[0] = {3, -5, 10, 20};
   given.entries[1] = {-5, -9, 10, 20};
-  EXPECT_EQ(exit_code_of([&] { merge_arbitrary_active(0, 3, rows, out, given); }), 1);
+  EXPECT_EQ(exit_code_of([&] { merge_arbitrary_active(kHalfAwayFromZero, 0, 3, rows, out, given); }), 1);
 }
 
 TEST_F(LayerTables, PassiveMergeStartsAtTheFirstRowAndReachesTheDeepestBottom) {
@@ -390,7 +391,7 @@ TEST_F(LayerTables, PassiveMergeStartsAtTheFirstRowAndReachesTheDeepestBottom) {
   given.count = 2;
   given.entries[0] = {-8, -10, 0, 10};
   given.entries[1] = {-10, -16, 10, 70};
-  merge_arbitrary_passive(2, 4, rows, out, given);
+  merge_arbitrary_passive(kHalfAwayFromZero, 2, 4, rows, out, given);
   EXPECT_DOUBLE_EQ(out[0].pressure[1], 10);
   EXPECT_DOUBLE_EQ(out[1].pressure[1], 30);
   EXPECT_DOUBLE_EQ(out[2].pressure[0], 30);
@@ -398,7 +399,7 @@ TEST_F(LayerTables, PassiveMergeStartsAtTheFirstRowAndReachesTheDeepestBottom) {
 }
 
 TEST_F(LayerTables, StripForce) {
-  EXPECT_DOUBLE_EQ(strip_force(1, 2.5, 4.0), 10.0);
-  EXPECT_DOUBLE_EQ(strip_force(0, 2.5, 4.0), 5.0);
-  EXPECT_DOUBLE_EQ(strip_force(2, 1.0, 0.0015), 0.001);
+  EXPECT_DOUBLE_EQ(strip_force(kHalfAwayFromZero, 1, 2.5, 4.0), 10.0);
+  EXPECT_DOUBLE_EQ(strip_force(kHalfAwayFromZero, 0, 2.5, 4.0), 5.0);
+  EXPECT_DOUBLE_EQ(strip_force(kHalfAwayFromZero, 2, 1.0, 0.0015), 0.001);
 }

@@ -16,11 +16,11 @@ constexpr int kDecimals = 3;
 
 class Rounder {
 public:
-  explicit Rounder(bool on) : on_(on) {}
-  double operator()(double value) const { return on_ ? engine::round_to_decimals(value, kDecimals) : value; }
+  explicit Rounder(std::optional<Rounding> rounding) : rounding_(rounding) {}
+  double operator()(double value) const { return rounding_ ? rounding_->round_to_decimals(value, kDecimals) : value; }
 
 private:
-  bool on_;
+  std::optional<Rounding> rounding_;
 };
 
 std::size_t capacity_of(const LoadColumns& c) {

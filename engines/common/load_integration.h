@@ -7,7 +7,10 @@
 // Depths are metres below the tie, positive downward; loads push toward the
 // wall and enter as negative forces, the tie reaction is positive.
 
+#include <optional>
 #include <span>
+
+#include "engines/common/rounding.h"
 
 namespace engine {
 
@@ -33,7 +36,8 @@ enum class IntegrationMode {
 struct IntegrationOptions {
   IntegrationMode mode = IntegrationMode::LoadsOnly;
   bool cut = false;       // cut the table at the depth (see below)
-  bool rounding = false;  // round every intermediate value to 3 decimals
+  // Rounds every intermediate value to 3 decimals by this rule; none: unrounded.
+  std::optional<Rounding> rounding;
 };
 
 struct IntegrationResult {

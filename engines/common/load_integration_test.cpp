@@ -78,7 +78,7 @@ TEST(LoadIntegration, ADepthWithinTheToleranceOfABottomTakesTheWholeStripAndStop
   t.add(4.0, 6.0, 20.0, 20.0, 7.0);
   const double untouched = -123.0;
   t.f_top[1] = untouched;
-  const IntegrationResult r = t.at(4.0 + 0.000005, 0.0, {IntegrationMode::WithOtherForces, false, false});
+  const IntegrationResult r = t.at(4.0 + 0.000005, 0.0, {IntegrationMode::WithOtherForces, false, std::nullopt});
   EXPECT_NEAR(r.force, -60.0, 1e-9);
   EXPECT_EQ(t.f_top[1], untouched) << "the next strip is not touched";
 }
@@ -89,7 +89,7 @@ TEST(LoadIntegration, OtherForcesCountInModeOneOnlyAndNotBelowTheDepth) {
   t.add(2.0, 6.0, 0.0, 0.0, 9.0);  // its force acts at 6 m, below the depth
   const IntegrationResult loads_only = t.at(5.0, 0.0);
   EXPECT_EQ(loads_only.force, 0.0);
-  const IntegrationResult with_others = t.at(5.0, 0.0, {IntegrationMode::WithOtherForces, false, false});
+  const IntegrationResult with_others = t.at(5.0, 0.0, {IntegrationMode::WithOtherForces, false, std::nullopt});
   EXPECT_NEAR(with_others.force, -5.0, 1e-12);
   EXPECT_NEAR(with_others.moment, -5.0 * 3.0, 1e-12);
 }
@@ -97,7 +97,7 @@ TEST(LoadIntegration, OtherForcesCountInModeOneOnlyAndNotBelowTheDepth) {
 TEST(LoadIntegration, CutEndsTheTableAtTheDepthAndStoresTheTieRow) {
   Table t = trapezoid();
   t.add(4.0, 6.0, 20.0, 20.0);
-  const IntegrationResult r = t.at(2.0, 50.0, {IntegrationMode::LoadsOnly, true, false});
+  const IntegrationResult r = t.at(2.0, 50.0, {IntegrationMode::LoadsOnly, true, std::nullopt});
   EXPECT_EQ(t.count, 1);
   EXPECT_EQ(t.bottom[0], 2.0);
   EXPECT_EQ(t.p_bottom[0], 15.0);
@@ -114,9 +114,8 @@ TEST(LoadIntegration, CutEndsTheTableAtTheDepthAndStoresTheTieRow) {
 }
 
 TEST(LoadIntegration, RoundingTakesEveryTermToThreeDecimals) {
-  engine::rounding_switch = 1;
   Table t = trapezoid();
-  const IntegrationResult r = t.at(2.0, 50.0, {IntegrationMode::LoadsOnly, false, true});
+  const IntegrationResult r = t.at(2.0, 50.0, {IntegrationMode::LoadsOnly, false, Rounding::half_away_from_zero()});
   // -10 at 1.333 and -15 at 0.667.
   EXPECT_NEAR(r.load_moment, -13.33 - 10.005, 1e-9);
   EXPECT_NEAR(r.moment, r.load_moment + 100.0, 1e-9);
@@ -125,7 +124,7 @@ TEST(LoadIntegration, RoundingTakesEveryTermToThreeDecimals) {
 TEST(LoadIntegration, AFullTableHasNoRowForTheTie) {
   Table t;
   for (int i = 0; i < kRows; ++i) t.add(i, i + 1.0, 10.0, 10.0);
-  const IntegrationResult r = t.at(10.0, 5.0, {IntegrationMode::LoadsOnly, true, false});
+  const IntegrationResult r = t.at(10.0, 5.0, {IntegrationMode::LoadsOnly, true, std::nullopt});
   EXPECT_EQ(t.count, kRows);
   EXPECT_NEAR(r.force, -40.0 + 5.0, 1e-12);
 }
@@ -134,7 +133,7 @@ TEST(LoadIntegration, AStripBelowTheDepthIsNotKeptByTheCut) {
   Table t;
   t.add(0.0, 1.0, 10.0, 10.0);
   t.add(3.0, 4.0, 10.0, 10.0);  // a gap: the depth 2 lies between the strips
-  t.at(2.0, 0.0, {IntegrationMode::LoadsOnly, true, false});
+  t.at(2.0, 0.0, {IntegrationMode::LoadsOnly, true, std::nullopt});
   EXPECT_EQ(t.count, 1);
 }
 

@@ -8,8 +8,11 @@
 namespace engine {
 
 int rounding_switch = 0;
+Rounding current_rounding() { return Rounding::from_switch(rounding_switch); }
+double round_to_decimals(double value, int decimals) { return current_rounding().round_to_decimals(value, decimals); }
+double round_angle(double radians, int decimals) { return current_rounding().round_angle(radians, decimals); }
 
-double round_to_decimals(double value, int decimals) {
+double Rounding::round_to_decimals(double value, int decimals) const {
   if (value == 0.0) return 0.0;
   // A value that is not finite has no decimals to round (and no logarithm to
   // take); it is passed on as it is.
@@ -25,7 +28,7 @@ double round_to_decimals(double value, int decimals) {
   const int k = static_cast<int>(std::trunc(std::log10(v)));
   const double e = 1.0 / int_power(10.0, 14 - k);
   double rounded = std::floor((v + 0.5) + e);
-  if (rounding_switch == 0) {
+  if (half_to_even_) {
     const double t = std::floor(v + e);
     const double f = v - t;
     if (f > 0.4999 && f < 0.5001) {
@@ -37,7 +40,7 @@ double round_to_decimals(double value, int decimals) {
   return value < 0.0 ? -result : result;
 }
 
-double round_angle(double radians, int decimals) {
+double Rounding::round_angle(double radians, int decimals) const {
   const double scale = decimals == 0 ? 3600.0 : 1.0;
   return round_to_decimals(radians * 180.0 / kPi * scale, decimals) / scale * kPi / 180.0;
 }

@@ -5,15 +5,30 @@ namespace engine {
 
 inline constexpr double kPi = 3.141592653589793;
 
-// 0 selects rule A (a half goes to the even neighbour), anything else rule B
-// (a half rounds away from zero). Set from the engine input file.
+// The rule a run rounds by, named by the input file's rounding switch: 0 rule
+// A (a half goes to the even neighbour), anything else rule B (a half rounds
+// away from zero). Every calculation is given the rule of its run.
+class Rounding {
+public:
+  static constexpr Rounding from_switch(int code) { return Rounding(code == 0); }
+  static constexpr Rounding half_to_even() { return Rounding(true); }
+  static constexpr Rounding half_away_from_zero() { return Rounding(false); }
+
+  // `value` rounded to `decimals` decimals (negative: to tens, hundreds, ...).
+  double round_to_decimals(double value, int decimals) const;
+
+  // An angle in radians rounded on the degree scale: decimals 0 to whole
+  // seconds of arc, otherwise to that many decimals of a degree.
+  double round_angle(double radians, int decimals) const;
+
+private:
+  explicit constexpr Rounding(bool half_to_even) : half_to_even_(half_to_even) {}
+  bool half_to_even_;
+};
+
 extern int rounding_switch;
-
-// `value` rounded to `decimals` decimals (negative: to tens, hundreds, ...).
+Rounding current_rounding();
 double round_to_decimals(double value, int decimals);
-
-// An angle in radians rounded on the degree scale: decimals 0 to whole
-// seconds of arc, otherwise to that many decimals of a degree.
 double round_angle(double radians, int decimals);
 
 // base to a whole-number power (negative: the reciprocal).

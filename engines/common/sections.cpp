@@ -220,7 +220,7 @@ void picked_sections(bool pc, double e_modulus, const SectionRequest& request,
   }
 }
 
-void pipe_sections(bool per_pile, double e_modulus, const SectionRequest& request,
+void pipe_sections(Rounding rounding, bool per_pile, double e_modulus, const SectionRequest& request,
                    SectionCandidates& out) {
   const int count = static_cast<int>(request.pipes.size());
   if (count == 0) {
@@ -235,13 +235,12 @@ void pipe_sections(bool per_pile, double e_modulus, const SectionRequest& reques
     entry.number = -1;
     entry.name = pipe_section_name(pipe);
     double unused_ei = 0, pitch = 0, ratio = 0;
-    corroded_pipe_section(per_pile ? 1 : 0, e_modulus, 0, pipe.diameter, pipe.thickness, 0, 0,
-                          pipe.joint, entry.pile_z, entry.pile_i, unused_ei, pitch, ratio,
-                          entry.pile_a);
+    corroded_pipe_section(rounding, per_pile ? 1 : 0, e_modulus, 0, pipe.diameter, pipe.thickness, 0, 0, pipe.joint,
+                          entry.pile_z, entry.pile_i, unused_ei, pitch, ratio, entry.pile_a);
     entry.i = pipe.i;
     entry.z = pipe.z;
-    corroded_pipe_section(per_pile ? 1 : 0, e_modulus, 1, pipe.diameter, pipe.thickness, 0, 0,
-                          pipe.joint, entry.z, entry.i, entry.ei, entry.pitch, ratio, entry.a);
+    corroded_pipe_section(rounding, per_pile ? 1 : 0, e_modulus, 1, pipe.diameter, pipe.thickness, 0, 0, pipe.joint,
+                          entry.z, entry.i, entry.ei, entry.pitch, ratio, entry.a);
     entry.z_ratio = 1.0;
     if (per_pile) {
       if (pipe.i > 0.0001) entry.pile_i = pipe.i;
@@ -254,7 +253,7 @@ void pipe_sections(bool per_pile, double e_modulus, const SectionRequest& reques
   }
 }
 
-void h_sections(double e_modulus, const SectionRequest& request, SectionCandidates& out) {
+void h_sections(Rounding rounding, double e_modulus, const SectionRequest& request, SectionCandidates& out) {
   const int count = static_cast<int>(request.h_piles.size());
   if (count == 0) platform::fatal_error("Ｈ形鋼杭指定－Ｈ形鋼杭が登録されていません.");
   out = alloc_section_table(count);
@@ -270,8 +269,7 @@ void h_sections(double e_modulus, const SectionRequest& request, SectionCandidat
     entry.i = h.i;
     entry.a = h.a;
     double ratio = 0;
-    corroded_h_section(e_modulus, h.h, h.b, h.web, h.flange, 0, entry.z, entry.i, entry.ei, ratio,
-                       entry.a);
+    corroded_h_section(rounding, e_modulus, h.h, h.b, h.web, h.flange, 0, entry.z, entry.i, entry.ei, ratio, entry.a);
     entry.z_ratio = 1.0;
     entry.pile_i = entry.i;
     entry.pile_z = entry.z;
@@ -392,7 +390,7 @@ std::string pipe_section_name(const pipe_member& pipe) {
   return name;
 }
 
-int build_section_candidates(double e_modulus, const SectionRequest& request,
+int build_section_candidates(Rounding rounding, double e_modulus, const SectionRequest& request,
                              SectionCandidates& out) {
   switch (request.member_kind) {
     case formats::kSteelCatalog:
@@ -405,7 +403,7 @@ int build_section_candidates(double e_modulus, const SectionRequest& request,
       picked_sections(false, e_modulus, request, out);
       break;
     case formats::kPipeSheetPiles:
-      pipe_sections(false, e_modulus, request, out);
+      pipe_sections(rounding, false, e_modulus, request, out);
       break;
     case formats::kPcCatalog1:
       whole_catalog(formats::kPcSheetPileCatalogs[0], SheetPileMaterial::Pc, e_modulus, out);
@@ -417,10 +415,10 @@ int build_section_candidates(double e_modulus, const SectionRequest& request,
       picked_sections(true, e_modulus, request, out);
       break;
     case formats::kHPiles:
-      h_sections(e_modulus, request, out);
+      h_sections(rounding, e_modulus, request, out);
       break;
     case formats::kPipePiles:
-      pipe_sections(true, e_modulus, request, out);
+      pipe_sections(rounding, true, e_modulus, request, out);
       break;
     default:
       platform::fatal_error("指定した番号に該当する矢板・杭データはありません.");

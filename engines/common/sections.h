@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/common/rounding.h"
 #include "formats/anchorage_types.h"
 #include "formats/switch_domains.h"
 
@@ -105,7 +106,7 @@ inline constexpr std::size_t kSectionEntryBytes = 312;
 
 // Fills `out` with the candidates of the request, in the order they are to be
 // tried. Every failure is fatal. Returns 0.
-int build_section_candidates(double e_modulus, const SectionRequest& request,
+int build_section_candidates(Rounding rounding, double e_modulus, const SectionRequest& request,
                              SectionCandidates& out);
 
 // count + 1 zero rows, within the table limit.

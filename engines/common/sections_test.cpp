@@ -21,7 +21,10 @@
 #include "platform/boxes.h"
 #include "platform/text.h"
 #include "tests/support/exit_code.h"
+#include "tests/support/rounding_rules.h"
 #include "tests/support/test_paths.h"
+
+using test_support::kHalfAwayFromZero;
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -78,7 +81,6 @@ SectionRequest request_of(int member_kind, int u_type = 0) {
 class Sections : public ::testing::Test {
 protected:
   void SetUp() override {
-    rounding_switch = 1;
     folder_ = fs::temp_directory_path() /
               ("pmv_sections_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
                "_" + std::to_string(::getpid()));
@@ -97,7 +99,6 @@ protected:
     platform::boxes::set_handler({});
     fs::current_path(old_);
     fs::remove_all(folder_);
-    rounding_switch = 0;
   }
   static fs::path shipped(const char* name) { return test_support::source_folder() / "data" / name; }
   void copy_shipped(const char* name) { fs::copy_file(shipped(name), folder_ / name); }
@@ -108,7 +109,7 @@ protected:
 
   SectionCandidates build(const SectionRequest& request) {
     SectionCandidates out;
-    build_section_candidates(200, request, out);
+    build_section_candidates(kHalfAwayFromZero, 200, request, out);
     return out;
   }
 
@@ -227,7 +228,7 @@ TEST_F(Sections, EveryShippedSteelSectionCorrodesByItsTable) {
       const int number = std::atoi(cells[0].c_str());
       if (number >= 11 && number <= 14) depth /= 2;
       double ratio[2] = {};
-      ASSERT_EQ(apply_corrosion_to_section(table, r, settings, 200, t1, t2, ratio), 0);
+      ASSERT_EQ(apply_corrosion_to_section(kHalfAwayFromZero, table, r, settings, 200, t1, t2, ratio), 0);
       const double alpha[2] = {std::atof(cells[5].c_str()), std::atof(cells[7].c_str())};  // 0.5, 1.0
       for (int zone = 0; zone < 2; ++zone) {
         const double zc = std::round(z - alpha[zone] * t1[zone]);
@@ -235,7 +236,8 @@ TEST_F(Sections, EveryShippedSteelSectionCorrodesByItsTable) {
         EXPECT_DOUBLE_EQ(e.z_corroded[zone], zc) << cells[1];
         EXPECT_DOUBLE_EQ(e.i_corroded[zone], std::round((depth - (t1[zone] + t2[zone]) / 2) * zc / 10))
             << cells[1];
-        EXPECT_DOUBLE_EQ(e.a_corroded[zone], round_to_decimals(a * round_to_decimals(zc / z, 2), 1));
+        EXPECT_DOUBLE_EQ(e.a_corroded[zone],
+                         kHalfAwayFromZero.round_to_decimals(a * kHalfAwayFromZero.round_to_decimals(zc / z, 2), 1));
         EXPECT_DOUBLE_EQ(e.z_ratio_corroded[zone], 1.0);
         // The corroded section stays within about 2 % of I = Z' x depth.
         EXPECT_NEAR(e.i_corroded[zone] / (zc * depth / 10), 1.0, 0.02);

@@ -436,19 +436,17 @@ void compute_case_earth_pressures(EpressState& state) {
     active.seismic_formula = s.seismic_clay_formula;
     active.upper_comparison = s.seismic_clay_comparison_upper;
     active.lower_comparison = s.seismic_clay_comparison_lower;
-    engine::compute_active_pressures(active, c, state.active_table(state.rows.land_ground_top));
-    engine::compute_passive_pressures(s.passive_clay_collapse_angle[kOrdinaryCase],
-                                      s.passive_clay_collapse_angle[kSeismicCase],
-                                      s.seismic_passive_angle_method, c,
+    engine::compute_active_pressures(engine::current_rounding(), active, c,
+                                     state.active_table(state.rows.land_ground_top));
+    engine::compute_passive_pressures(engine::current_rounding(), s.passive_clay_collapse_angle[kOrdinaryCase],
+                                      s.passive_clay_collapse_angle[kSeismicCase], s.seismic_passive_angle_method, c,
                                       state.passive_table(state.rows.sea_sea_bottom));
     return;
   }
-  engine::merge_arbitrary_active(state.rows.land_ground_top, state.active_row_count,
-                                 state.active_rows, state.active_strengths,
-                                 s.arbitrary_active[c]);
-  engine::merge_arbitrary_passive(state.rows.sea_sea_bottom, state.passive_row_count,
-                                  state.passive_rows, state.passive_strengths,
-                                  s.arbitrary_passive[c]);
+  engine::merge_arbitrary_active(engine::current_rounding(), state.rows.land_ground_top, state.active_row_count,
+                                 state.active_rows, state.active_strengths, s.arbitrary_active[c]);
+  engine::merge_arbitrary_passive(engine::current_rounding(), state.rows.sea_sea_bottom, state.passive_row_count,
+                                  state.passive_rows, state.passive_strengths, s.arbitrary_passive[c]);
 }
 
 }  // namespace epress

@@ -17,7 +17,10 @@
 #include "engines/hikae/anchor_pile_sections.h"
 #include "engines/hikae/test_support.h"
 #include "formats/anchorage_types.h"
+#include "tests/support/rounding_rules.h"
 #include "tests/support/test_paths.h"
+
+using test_support::kHalfAwayFromZero;
 
 namespace hikae {
 namespace {
@@ -44,7 +47,7 @@ struct CandidateLoopFixture : ::testing::Test {
     engine::SectionRequest request;
     request.member_kind = formats::kPipePiles;
     request.pipes = {{318.5, 6.9, 0, 0, 0, 0}, {1000.0, 12.0, 0, 0, 0, 0}};
-    engine::build_section_candidates(settings.e_modulus, request, candidates);
+    engine::build_section_candidates(kHalfAwayFromZero, settings.e_modulus, request, candidates);
     trials = std::tmpfile();
   }
   void TearDown() override { std::fclose(trials); }

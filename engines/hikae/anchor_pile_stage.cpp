@@ -77,7 +77,7 @@ void prepare_anchor_pile_stage(hikae_input& in, int ground_below_tie, const neir
   int exponent = static_cast<int>(in.young_exponent);
   engine::young_modulus(pc, mantissa, exponent, s.e_modulus);
   stage.modulus = {s.e_modulus, mantissa, exponent};
-  engine::build_section_candidates(s.e_modulus, anchor_sections(in), stage.candidates);
+  engine::build_section_candidates(engine::current_rounding(), s.e_modulus, anchor_sections(in), stage.candidates);
 
   const std::array<double, kCaseCount> forces = anchor_forces(in, reactions);
   for (int k = 0; k < kCaseCount; ++k) {

@@ -15,7 +15,7 @@ constexpr double kWindingTolerance = 0.001;
 constexpr double kNoLowestVertex = 999999.9;
 
 void add_strip(pressure_strip_table& table, int kind, double width, double height) {
-  const double force = engine::strip_force(kind, width, height);
+  const double force = engine::strip_force(engine::current_rounding(), kind, width, height);
   table.strips.push_back({kind, width, height, force});
   table.total += force;
 }

@@ -86,7 +86,7 @@ void pile_section(const anchor_candidate_settings& settings, const hikae_input& 
                   engine::SectionCandidates& candidates, pile_group_design& r, int p) {
   const engine::section_entry& entry = candidates.rows[static_cast<std::size_t>(p)];
   engine::corrosion_inputs c = anchor_corrosion_inputs(settings, entry);
-  engine::corrosion_allowances(c);
+  engine::corrosion_allowances(engine::current_rounding(), c);
   const int zone = kAnchorCorrosionZone;
   r.corrosion_index = c.result;
   r.corrosion_rate = settings.corrosion_rate;
@@ -105,7 +105,8 @@ void pile_section(const anchor_candidate_settings& settings, const hikae_input& 
   const double t1[2] = {c.allowances[0], c.allowances[1]};
   const double t2[2] = {c.allowances[2], c.allowances[3]};
   double ratio[2] = {};
-  if (engine::apply_corrosion_to_section(candidates, p, settings.corrosion, r.young_modulus, t1, t2, ratio) != 0)
+  if (engine::apply_corrosion_to_section(engine::current_rounding(), candidates, p, settings.corrosion, r.young_modulus,
+                                         t1, t2, ratio) != 0)
     platform::fatal_error("(ERROR)-腐食が大きすぎて腐食後の矢板の断面性能が計算できません.");
   r.pile_names[p] = entry.name;
   g.pile_name.assign(entry.name);
@@ -224,7 +225,7 @@ void pile_group_stage(std::FILE* trials, const hikae_input& in, const anchor_can
   r.modulus_mantissa = mantissa;
   r.modulus_exponent = static_cast<double>(exponent);
   engine::SectionCandidates candidates;
-  engine::build_section_candidates(r.young_modulus, request, candidates);
+  engine::build_section_candidates(engine::current_rounding(), r.young_modulus, request, candidates);
 
   for (int p = 0; p < kGroupPiles; ++p) {
     pile_settings.allowables.allowable_switch = r.piles[p].steel_grade;

@@ -81,7 +81,7 @@ void active_pressures(const hikae_input& input, int load_case, const arbitrary_l
   std::vector<engine::active_strength_row> strengths(rows.size());
   const int row_count = static_cast<int>(rows.size());
   if (input.arbitrary_flag == 1) {
-    engine::merge_arbitrary_active(0, row_count, rows, strengths,
+    engine::merge_arbitrary_active(engine::current_rounding(), 0, row_count, rows, strengths,
                                    user_pressures(input.tie_datum(), user, rising_depth));
   } else {
     engine::ActivePressureSettings settings;
@@ -96,7 +96,8 @@ void active_pressures(const hikae_input& input, int load_case, const arbitrary_l
     settings.seismic_formula = input.seismic_clay_formula;
     settings.upper_comparison = input.clay_comparison_upper;
     settings.lower_comparison = input.clay_comparison_lower;
-    engine::compute_active_pressures(settings, load_case == kSeismicCase ? 1 : 0, {rows, strengths, 0, row_count});
+    engine::compute_active_pressures(engine::current_rounding(), settings, load_case == kSeismicCase ? 1 : 0,
+                                     {rows, strengths, 0, row_count});
   }
   for (int i = 0; i < a.count; ++i) {
     const auto& s = strengths[static_cast<std::size_t>(i)];
@@ -115,12 +116,12 @@ void passive_pressures(const hikae_input& input, int load_case, const arbitrary_
   std::vector<engine::passive_strength_row> strengths(rows.size());
   const int row_count = static_cast<int>(rows.size());
   if (input.arbitrary_flag == 1) {
-    engine::merge_arbitrary_passive(0, row_count, rows, strengths,
+    engine::merge_arbitrary_passive(engine::current_rounding(), 0, row_count, rows, strengths,
                                     user_pressures(input.tie_datum(), user, rising_depth));
   } else {
-    engine::compute_passive_pressures(input.default_angle_normal[1], input.default_angle_seismic[1],
-                                      input.seismic_passive_angle_method, load_case == kSeismicCase ? 1 : 0,
-                                      {rows, strengths, 0, row_count});
+    engine::compute_passive_pressures(engine::current_rounding(), input.default_angle_normal[1],
+                                      input.default_angle_seismic[1], input.seismic_passive_angle_method,
+                                      load_case == kSeismicCase ? 1 : 0, {rows, strengths, 0, row_count});
   }
   for (int i = 0; i < p.count; ++i) {
     const auto& s = strengths[static_cast<std::size_t>(i)];

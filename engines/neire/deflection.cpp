@@ -49,7 +49,7 @@ struct Moment {
 
 Moment moment_at(formats::LoadStripTable& work, const formats::LoadStripTable& step, double z) {
   const engine::IntegrationResult r = engine::integrate_load_to_depth(
-      {engine::IntegrationMode::WithOtherForces, false, false}, work.count, neire::strip_columns(work),
+      {engine::IntegrationMode::WithOtherForces, false, std::nullopt}, work.count, neire::strip_columns(work),
       step.header[formats::kTieReaction], step.header[formats::kLoadTopHeight], z);
   return {r.moment, r.force};
 }

@@ -129,7 +129,7 @@ TEST_F(Deflection, ZeroMomentBelowTheMaximumBySignChange) {
   EXPECT_LT(zero_depth, angles.rows[angles.count].depth);
   formats::LoadStripTable work = step;
   const engine::IntegrationResult at =
-      engine::integrate_load_to_depth({engine::IntegrationMode::WithOtherForces, false, false}, work.count,
+      engine::integrate_load_to_depth({engine::IntegrationMode::WithOtherForces, false, std::nullopt}, work.count,
                                       neire::strip_columns(work), step.header[formats::kTieReaction], 0.0, zero_depth);
   EXPECT_NEAR(at.moment, 0.0, 1e-4);
 

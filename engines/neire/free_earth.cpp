@@ -332,8 +332,8 @@ double shear_zero_point(const formats::LoadStripTable& shear_loads, const OtherL
 
   const double z = record.depth;
   const engine::IntegrationResult at_zero = engine::integrate_load_to_depth(
-      {engine::IntegrationMode::LoadsOnly, true, true}, max_strips.count, neire::strip_columns(max_strips), tie,
-      max_strips.header[formats::kLoadTopHeight], z);
+      {engine::IntegrationMode::LoadsOnly, true, engine::current_rounding()}, max_strips.count,
+      neire::strip_columns(max_strips), tie, max_strips.header[formats::kLoadTopHeight], z);
   const int extra = max_strips.count;
   max_strips.top[extra] = z;
   max_strips.moment_top[extra] = at_zero.moment;
@@ -382,7 +382,8 @@ void moment_diagram_rows(formats::LoadStripTable& loads, MomentDiagram& table, b
     if (thickness - kDiagramStep * steps > kPointTolerance) points.push_back(loads.bottom[k]);
   }
   const double end = loads.bottom[loads.count - 1];
-  const engine::IntegrationOptions options{engine::IntegrationMode::WithOtherForces, false, rounding};
+  const engine::IntegrationOptions options{engine::IntegrationMode::WithOtherForces, false,
+                                           rounding ? std::optional(engine::current_rounding()) : std::nullopt};
   formats::LoadStripTable work = loads;
   for (double z : points) {
     if (table.count >= formats::kMaxMomentRows - 2) too_many_points();
@@ -421,7 +422,8 @@ void user_moments(std::span<const double> positions, const formats::LoadStripTab
   const double top = loads.bottom[0];
   const double reach = loads.bottom[loads.count - 1] - top;
   formats::LoadStripTable work = loads;
-  const engine::IntegrationOptions options{engine::IntegrationMode::WithOtherForces, false, rounding};
+  const engine::IntegrationOptions options{engine::IntegrationMode::WithOtherForces, false,
+                                           rounding ? std::optional(engine::current_rounding()) : std::nullopt};
   for (double g : positions) {
     if (g < 0) {
       platform::fatal_error("(ERROR)-任意位置の曲げモーメントの算出で指定した位置が範囲を越えています.");

@@ -61,7 +61,7 @@ TrialVerdict try_sections(const formats::CalNir& s, int stage_flag, const Cases&
   set_young_modulus(s, pc, r);
   context.e = r.e;
   engine::SectionCandidates candidates;
-  engine::build_section_candidates(r.e, section_request(s), candidates);
+  engine::build_section_candidates(engine::current_rounding(), r.e, section_request(s), candidates);
   return run_section_trial(context, candidates, r, rowe, trl);
 }
 

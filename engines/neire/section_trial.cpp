@@ -129,7 +129,7 @@ TrialVerdict run_section_trial(const TrialContext& ctx, engine::SectionCandidate
   bool last_corroded = false;
   for (int i = 0; i < candidates.count; ++i) {
     engine::corrosion_inputs in = corrosion_inputs_of(ctx, candidates.rows[i].user_added);
-    engine::corrosion_allowances(in);
+    engine::corrosion_allowances(engine::current_rounding(), in);
     for (int k = 0; k < 4; ++k) r.allowances[k] = in.allowances[k];
     r.corrosion_result = in.result;
     r.swapped[0] = in.swapped[0];
@@ -140,7 +140,8 @@ TrialVerdict run_section_trial(const TrialContext& ctx, engine::SectionCandidate
     }
     const double t1[2] = {r.allowances[0], r.allowances[1]};
     const double t2[2] = {r.allowances[2], r.allowances[3]};
-    last_corroded = engine::apply_corrosion_to_section(candidates, i, corrosion, ctx.e, t1, t2, r.ratio) != 0;
+    last_corroded = engine::apply_corrosion_to_section(engine::current_rounding(), candidates, i, corrosion, ctx.e, t1,
+                                                       t2, r.ratio) != 0;
     if (last_corroded) continue;
     fill_section_check(candidates, i, s, r);
     if (with_rowe) {

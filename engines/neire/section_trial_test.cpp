@@ -13,6 +13,9 @@
 #include "engines/neire/run_files.h"
 #include "tests/support/box_recorder.h"
 #include "tests/support/exit_code.h"
+#include "tests/support/rounding_rules.h"
+
+using test_support::kHalfAwayFromZero;
 
 namespace neire {
 namespace {
@@ -145,7 +148,7 @@ protected:
   }
   TrialVerdict run(double moment) {
     const engine::SectionRequest request = section_request(settings_);
-    engine::build_section_candidates(200.0, request, candidates_);
+    engine::build_section_candidates(kHalfAwayFromZero, 200.0, request, candidates_);
     TrialContext context{settings_, 0, false, 200.0, {moment, 0}, {}, {10, 10}};
     engine::AllowableStressSettings allowables{formats::kPipeSheetPiles, 1, {0, 0, 0}, false};
     double second[3];

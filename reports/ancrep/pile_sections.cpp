@@ -145,7 +145,7 @@ bool corrosion_chart_reading(ChapterFile& file, const formats::AnchorPileSection
   }
   const double t1 = r.sheet_pile_t1;
   const double t2 = r.sheet_pile_t2;
-  const double ratio = engine::allowance_ratio(t1, t2);
+  const double ratio = engine::allowance_ratio(engine::current_rounding(), t1, t2);
   file.number(12, "%6.0lf", r.z[0]);
   file.number(13, "%7.2lf", engine::corrosion_coefficient_at(r.corrosion_table, ratio));
   file.number(14, "%5.2lf", t1);

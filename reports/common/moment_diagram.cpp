@@ -206,7 +206,7 @@ Stretch recompute(const formats::MomentTable& table, int first, int last, const 
   const double step = std::fabs(table.position[first] - table.position[last]) / 4.0;
   double depth = loads.reference_level - table.position[first];
   int strip_count = loads.strip_count;
-  const engine::IntegrationOptions options{engine::IntegrationMode::WithOtherForces, false, false};
+  const engine::IntegrationOptions options{engine::IntegrationMode::WithOtherForces, false, std::nullopt};
   for (int b = 1; b <= 4; ++b) {
     depth += step;
     const engine::IntegrationResult result = engine::integrate_load_to_depth(
