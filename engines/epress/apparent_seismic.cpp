@@ -16,7 +16,7 @@ constexpr double kRatioWaterWeight = 10.0;
 // An overburden below this counts as none.
 constexpr double kNoOverburden = 0.00001;
 
-double r3(double value) { return engine::round_to_decimals(value, 3); }
+double r3(engine::Rounding rounding, double value) { return rounding.round_to_decimals(value, 3); }
 
 bool near(double a, double b, double tolerance) { return std::fabs(a - b) < tolerance; }
 
@@ -54,7 +54,8 @@ void copy_layers(formats::ApparentSeismicTable& t, const layer_work_table& layer
 }
 
 // Unit weights, overburdens, water depths and the sums A, B and C.
-void first_pass(formats::ApparentSeismicTable& t, const layer_work_table& layers, const apparent_seismic_inputs& in) {
+void first_pass(engine::Rounding rounding, formats::ApparentSeismicTable& t, const layer_work_table& layers,
+                const apparent_seismic_inputs& in) {
   const double origin = water_depth_origin(t, in);
   const int submerged_from = std::max(t.surface_layer, t.water_layer);
   double overburden = 0;
@@ -64,18 +65,18 @@ void first_pass(formats::ApparentSeismicTable& t, const layer_work_table& layers
     r.unit_weight = i < t.water_layer ? layer.wet_unit_weight : layer.effective_unit_weight;
     if (i >= t.surface_layer) {
       r.overburden[0] = overburden;
-      overburden += r3(r.thickness * r.unit_weight);
+      overburden += r3(rounding, r.thickness * r.unit_weight);
       r.overburden[1] = overburden;
     }
     if (i < t.surface_layer || i < t.water_layer) continue;
     r.water_depth[0] = origin - r.level[0];
     r.water_depth[1] = origin - r.level[1];
     for (int j = std::max(t.surface_layer, 0); j < t.water_layer; ++j) {
-      r.sum_a += r3(t.rows[j].thickness * t.rows[j].unit_weight);
+      r.sum_a += r3(rounding, t.rows[j].thickness * t.rows[j].unit_weight);
     }
     for (int j = std::max(submerged_from, 0); j < i; ++j) {
-      r.sum_b += r3(t.rows[j].thickness * t.rows[j].saturated_unit_weight);
-      r.sum_c += r3(t.rows[j].thickness * t.rows[j].unit_weight);
+      r.sum_b += r3(rounding, t.rows[j].thickness * t.rows[j].saturated_unit_weight);
+      r.sum_c += r3(rounding, t.rows[j].thickness * t.rows[j].unit_weight);
     }
   }
 }
@@ -86,7 +87,7 @@ struct ValuesAtSeaBottom {
   double sum_c = 0;
 };
 
-ValuesAtSeaBottom values_at_sea_bottom(const formats::ApparentSeismicTable& t) {
+ValuesAtSeaBottom values_at_sea_bottom(engine::Rounding rounding, const formats::ApparentSeismicTable& t) {
   const double dsb = t.design_sea_bottom;
   int f = 0;
   for (int i = 0; i < t.layer_count; ++i) {
@@ -97,16 +98,16 @@ ValuesAtSeaBottom values_at_sea_bottom(const formats::ApparentSeismicTable& t) {
   }
   const formats::ApparentSeismicRow& r = t.rows[f];
   const double height = r.level[0] - dsb;
-  return {r.overburden[0] + r3(height * r.unit_weight),
-          r.sum_b + r3(height * r.saturated_unit_weight), r.sum_c + r3(height * r.unit_weight)};
+  return {r.overburden[0] + r3(rounding, height * r.unit_weight),
+          r.sum_b + r3(rounding, height * r.saturated_unit_weight), r.sum_c + r3(rounding, height * r.unit_weight)};
 }
 
 // Band thickness, sums, overburdens and water depths of the layers in the band.
-void second_pass(formats::ApparentSeismicTable& t, const apparent_seismic_inputs& in) {
+void second_pass(engine::Rounding rounding, formats::ApparentSeismicTable& t, const apparent_seismic_inputs& in) {
   const double dsb = t.design_sea_bottom;
   const double band_bottom = dsb - kBandDepth;
   const double origin = water_depth_origin(t, in);
-  const ValuesAtSeaBottom at_dsb = values_at_sea_bottom(t);
+  const ValuesAtSeaBottom at_dsb = values_at_sea_bottom(rounding, t);
   for (int i = 0; i < t.layer_count; ++i) {
     formats::ApparentSeismicRow& r = t.rows[i];
     const double top = r.level[0];
@@ -123,28 +124,29 @@ void second_pass(formats::ApparentSeismicTable& t, const apparent_seismic_inputs
     r.band_sum_b = top > dsb ? r.sum_b : at_dsb.sum_b;
     r.band_sum_c = top > dsb ? r.sum_c : at_dsb.sum_c;
     r.band_overburden[0] = at_dsb.overburden;
-    r.band_overburden[1] = at_dsb.overburden + r3(r.band_thickness * r.unit_weight);
+    r.band_overburden[1] = at_dsb.overburden + r3(rounding, r.band_thickness * r.unit_weight);
     r.band_water_depth[0] = origin - dsb;
     r.band_water_depth[1] = origin - band_bottom;
   }
 }
 
 // The coefficient of the band's upper end under band method 4.
-double band_top_coefficient(const formats::ApparentSeismicTable& t, const formats::ApparentSeismicRow& r) {
+double band_top_coefficient(engine::Rounding rounding, const formats::ApparentSeismicTable& t,
+                            const formats::ApparentSeismicRow& r) {
   switch (t.apparent_switch) {
     case 0:
       return t.given_coefficient;
     case 1:
-      return round_seismic_k(t, k_saturated_ratio(r.saturated_unit_weight, t.design_kh));
+      return round_seismic_k(rounding, t, k_saturated_ratio(r.saturated_unit_weight, t.design_kh));
     case 2:
       return round_seismic_k(
-          t, k_overburden_ratio(r.band_overburden[0], r.band_water_depth[0], r.surcharge[0],
-                                r.saturated_unit_weight, t.side, t.top_switch, t.design_kh,
-                                t.water_unit_weight));
+          rounding, t,
+          k_overburden_ratio(r.band_overburden[0], r.band_water_depth[0], r.surcharge[0], r.saturated_unit_weight,
+                             t.side, t.top_switch, t.design_kh, t.water_unit_weight));
     case 3:
-      return round_seismic_k(t, k_arai_yokoi(r.sum_a, r.band_sum_b, r.band_sum_c, r.surcharge[1],
-                                             r.band_thickness, r.saturated_unit_weight,
-                                             r.unit_weight, t.design_kh));
+      return round_seismic_k(rounding, t,
+                             k_arai_yokoi(r.sum_a, r.band_sum_b, r.band_sum_c, r.surcharge[1], r.band_thickness,
+                                          r.saturated_unit_weight, r.unit_weight, t.design_kh));
     default:
       return 0.0;
   }
@@ -188,14 +190,14 @@ apparent_seismic_inputs apparent_inputs_for_side(const formats::CalDatSettings& 
   return in;
 }
 
-void fill_apparent_seismic_table(formats::ApparentSeismicTable& t, const layer_work_table& layers,
-                                 const apparent_seismic_inputs& in) {
+void fill_apparent_seismic_table(engine::Rounding rounding, formats::ApparentSeismicTable& t,
+                                 const layer_work_table& layers, const apparent_seismic_inputs& in) {
   copy_settings(t, in);
   copy_layers(t, layers);
   t.surface_layer = find_table_level(t, in.surface_level);
   t.water_layer = find_table_level(t, in.water_level);
-  first_pass(t, layers, in);
-  second_pass(t, in);
+  first_pass(rounding, t, layers, in);
+  second_pass(rounding, t, in);
 }
 
 int find_table_level(const formats::ApparentSeismicTable& t, double level) {
@@ -228,17 +230,17 @@ double k_arai_yokoi(double a, double b, double c, double surcharge, double thick
          (2.0 * (a + c + surcharge) + unit_weight * thickness);
 }
 
-double round_seismic_k(const formats::ApparentSeismicTable& t, double v) {
-  if (t.rounding_method == 0) return engine::round_to_decimals(v, t.digits);
-  return engine::round_to_decimals(2.0 * v, t.digits - 1) / 2.0;
+double round_seismic_k(engine::Rounding rounding, const formats::ApparentSeismicTable& t, double v) {
+  if (t.rounding_method == 0) return rounding.round_to_decimals(v, t.digits);
+  return rounding.round_to_decimals(2.0 * v, t.digits - 1) / 2.0;
 }
 
-double seismic_angle(double k) {
-  const double degrees = engine::round_to_decimals(std::atan(k) * 180.0 / engine::kPi, 1);
+double seismic_angle(engine::Rounding rounding, double k) {
+  const double degrees = rounding.round_to_decimals(std::atan(k) * 180.0 / engine::kPi, 1);
   return degrees * engine::kPi / 180.0;
 }
 
-void clay_band_coefficients(formats::ApparentSeismicTable& t, int index) {
+void clay_band_coefficients(engine::Rounding rounding, formats::ApparentSeismicTable& t, int index) {
   formats::ApparentSeismicRow& r = t.rows[index];
   const double dsb = t.design_sea_bottom;
   const double band_bottom = dsb - kBandDepth;
@@ -261,14 +263,13 @@ void clay_band_coefficients(formats::ApparentSeismicTable& t, int index) {
     r.band_k[0] = r.k[0];
     r.band_k[1] = 0.0;
     if (top < dsb) {
-      r.k[0] = engine::round_to_decimals((top - band_bottom) * r.band_k[0] / kBandDepth, t.digits);
+      r.k[0] = rounding.round_to_decimals((top - band_bottom) * r.band_k[0] / kBandDepth, t.digits);
     }
     r.k[1] = bottom > band_bottom
-                 ? engine::round_to_decimals((bottom - band_bottom) * r.band_k[0] / kBandDepth,
-                                             t.digits)
+                 ? rounding.round_to_decimals((bottom - band_bottom) * r.band_k[0] / kBandDepth, t.digits)
                  : 0.0;
   } else if (t.band_method == 4) {
-    r.band_k[0] = band_top_coefficient(t, r);
+    r.band_k[0] = band_top_coefficient(rounding, t, r);
     r.band_k[1] = 0.0;
     r.k[0] = r.band_k[0];
     r.k[1] = 0.0;
@@ -281,7 +282,7 @@ void uses_design_k_at_water_row(formats::ApparentSeismicTable& t, int index) {
   t.rows[index].formula_code[0] = formats::kDesignCoefficient;
 }
 
-void layer_seismic_coefficients(formats::ApparentSeismicTable& t, int index) {
+void layer_seismic_coefficients(engine::Rounding rounding, formats::ApparentSeismicTable& t, int index) {
   formats::ApparentSeismicRow& r = t.rows[index];
   r.band_k[0] = r.band_k[1] = 0.0;
   if (index < t.water_layer) {
@@ -296,41 +297,42 @@ void layer_seismic_coefficients(formats::ApparentSeismicTable& t, int index) {
         r.k[0] = r.k[1] = t.given_coefficient;
         break;
       case 1:
-        r.k[0] = r.k[1] = round_seismic_k(t, k_saturated_ratio(gsat, kh));
+        r.k[0] = r.k[1] = round_seismic_k(rounding, t, k_saturated_ratio(gsat, kh));
         break;
       case 2:
         for (int end = 0; end < 2; ++end) {
-          r.k[end] = round_seismic_k(
-              t, k_overburden_ratio(r.overburden[end], r.water_depth[end], r.surcharge[end], gsat,
-                                    t.side, t.top_switch, kh, t.water_unit_weight));
+          r.k[end] = round_seismic_k(rounding, t,
+                                     k_overburden_ratio(r.overburden[end], r.water_depth[end], r.surcharge[end], gsat,
+                                                        t.side, t.top_switch, kh, t.water_unit_weight));
         }
         break;
       case 3:
-        r.k[1] = round_seismic_k(t, k_arai_yokoi(r.sum_a, r.sum_b, r.sum_c, r.surcharge[1],
-                                                 r.thickness, gsat, r.unit_weight, kh));
+        r.k[1] = round_seismic_k(
+            rounding, t, k_arai_yokoi(r.sum_a, r.sum_b, r.sum_c, r.surcharge[1], r.thickness, gsat, r.unit_weight, kh));
         r.k[0] = r.k[1];
         break;
       default:
         r.k[0] = r.k[1] = 0.0;
         break;
     }
-    clay_band_coefficients(t, index);
+    clay_band_coefficients(rounding, t, index);
     uses_design_k_at_water_row(t, index);
   }
   for (int end = 0; end < 2; ++end) {
-    r.theta[end] = seismic_angle(r.k[end]);
-    r.band_theta[end] = seismic_angle(r.band_k[end]);
+    r.theta[end] = seismic_angle(rounding, r.k[end]);
+    r.band_theta[end] = seismic_angle(rounding, r.band_k[end]);
   }
 }
 
-apparent_seismic_result apparent_seismic_layer(double top, double bottom, formats::ApparentSeismicTable& t,
-                                               double surcharge_top, double surcharge_bottom) {
+apparent_seismic_result apparent_seismic_layer(engine::Rounding rounding, double top, double bottom,
+                                               formats::ApparentSeismicTable& t, double surcharge_top,
+                                               double surcharge_bottom) {
   const int index = layer_holding(t, top);
   if (index < 0) platform::fatal_error("見かけの震度構造体に該当する土層がありません。");
   formats::ApparentSeismicRow& r = t.rows[index];
   r.surcharge[0] = surcharge_top;
   r.surcharge[1] = surcharge_bottom;
-  layer_seismic_coefficients(t, index);
+  layer_seismic_coefficients(rounding, t, index);
 
   const double dsb = t.design_sea_bottom;
   const bool arai_yokoi_band = t.apparent_switch == 3 && t.band_method != 2;

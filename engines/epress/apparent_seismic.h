@@ -38,8 +38,8 @@ apparent_seismic_inputs apparent_inputs_for_side(const formats::CalDatSettings& 
 // Fills `table` from the side's layer table. The caller has set table.side and
 // table.layer_count (layers without the closing row); `layers` holds the
 // closing row after them.
-void fill_apparent_seismic_table(formats::ApparentSeismicTable& table, const layer_work_table& layers,
-                                 const apparent_seismic_inputs& inputs);
+void fill_apparent_seismic_table(engine::Rounding rounding, formats::ApparentSeismicTable& table,
+                                 const layer_work_table& layers, const apparent_seismic_inputs& inputs);
 
 // What one work row receives. Index 0 is the row's top, 1 its bottom.
 struct apparent_seismic_result {
@@ -53,8 +53,9 @@ struct apparent_seismic_result {
 // The coefficients of the work row from `top` to `bottom`: the table layer that
 // holds the row's top, with the row's surcharges stored in it. No such layer
 // is fatal ("見かけの震度構造体に該当する土層がありません。").
-apparent_seismic_result apparent_seismic_layer(double top, double bottom, formats::ApparentSeismicTable& table,
-                                               double surcharge_top, double surcharge_bottom);
+apparent_seismic_result apparent_seismic_layer(engine::Rounding rounding, double top, double bottom,
+                                               formats::ApparentSeismicTable& table, double surcharge_top,
+                                               double surcharge_bottom);
 
 // --- the pieces, exposed for the tests and the report ---
 
@@ -63,19 +64,19 @@ int find_table_level(const formats::ApparentSeismicTable& table, double level);
 
 // Coefficients, codes and angles of table layer `index` from its stored
 // surcharges.
-void layer_seismic_coefficients(formats::ApparentSeismicTable& table, int index);
+void layer_seismic_coefficients(engine::Rounding rounding, formats::ApparentSeismicTable& table, int index);
 
 // The 10 m band rules of a cohesive land layer below the design sea bottom.
-void clay_band_coefficients(formats::ApparentSeismicTable& table, int index);
+void clay_band_coefficients(engine::Rounding rounding, formats::ApparentSeismicTable& table, int index);
 
 // The water layer with handling 2 takes the design coefficient at its top.
 void uses_design_k_at_water_row(formats::ApparentSeismicTable& table, int index);
 
 // atan(k) rounded to 0.1 degree, in radians.
-double seismic_angle(double k);
+double seismic_angle(engine::Rounding rounding, double k);
 
 // v rounded to the table's digits, or to halves of its last digit.
-double round_seismic_k(const formats::ApparentSeismicTable& table, double v);
+double round_seismic_k(engine::Rounding rounding, const formats::ApparentSeismicTable& table, double v);
 
 // k gsat / (gsat - 10); gsat <= 10 is fatal.
 double k_saturated_ratio(double saturated_unit_weight, double k);

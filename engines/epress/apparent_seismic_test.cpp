@@ -11,6 +11,9 @@
 #include "engines/common/rounding.h"
 #include "engines/epress/layer_tables.h"
 #include "engines/epress/test_fixtures.h"
+#include "tests/support/rounding_rules.h"
+
+using test_support::kHalfToEven;
 
 namespace epress {
 namespace {
@@ -20,10 +23,7 @@ using testing::exit_code_of;
 
 constexpr double kDegree = 3.141592653589793 / 180.0;
 
-class ApparentSeismic : public ::testing::Test {
- protected:
-  void SetUp() override { engine::rounding_switch = 0; }
-};
+class ApparentSeismic : public ::testing::Test {};
 
 // --- the three formulas, against the textbook forms worked by hand ---
 
@@ -60,19 +60,19 @@ TEST_F(ApparentSeismic, RoundingToDigitsOrHalvesOfTheLastDigit) {
   formats::ApparentSeismicTable t;
   t.digits = 2;
   t.rounding_method = 1;
-  EXPECT_NEAR(round_seismic_k(t, 0.237), 0.25, 1e-12);
-  EXPECT_NEAR(round_seismic_k(t, 0.212), 0.20, 1e-12);
+  EXPECT_NEAR(round_seismic_k(kHalfToEven, t, 0.237), 0.25, 1e-12);
+  EXPECT_NEAR(round_seismic_k(kHalfToEven, t, 0.212), 0.20, 1e-12);
   t.rounding_method = 0;
-  EXPECT_NEAR(round_seismic_k(t, 0.237), 0.24, 1e-12);
+  EXPECT_NEAR(round_seismic_k(kHalfToEven, t, 0.237), 0.24, 1e-12);
   t.digits = 3;
-  EXPECT_NEAR(round_seismic_k(t, 0.19734375), 0.197, 1e-12);
+  EXPECT_NEAR(round_seismic_k(kHalfToEven, t, 0.19734375), 0.197, 1e-12);
 }
 
 TEST_F(ApparentSeismic, SeismicAngleIsKeptToATenthOfADegree) {
   // atan 0.3 = 16.699 degrees; atan 0.15 = 8.531 degrees
-  EXPECT_NEAR(seismic_angle(0.3), 16.7 * kDegree, 1e-12);
-  EXPECT_NEAR(seismic_angle(0.15), 8.5 * kDegree, 1e-12);
-  EXPECT_EQ(seismic_angle(0.0), 0.0);
+  EXPECT_NEAR(seismic_angle(kHalfToEven, 0.3), 16.7 * kDegree, 1e-12);
+  EXPECT_NEAR(seismic_angle(kHalfToEven, 0.15), 8.5 * kDegree, 1e-12);
+  EXPECT_EQ(seismic_angle(kHalfToEven, 0.0), 0.0);
 }
 
 // --- tables filled through the layer build of a seismic case ---
@@ -94,13 +94,13 @@ struct Expected {
 void expect_rows(formats::ApparentSeismicTable& table, const std::vector<Expected>& rows, double w) {
   for (const Expected& e : rows) {
     SCOPED_TRACE(e.top);
-    const apparent_seismic_result r = apparent_seismic_layer(e.top, e.bottom, table, w, w);
+    const apparent_seismic_result r = apparent_seismic_layer(kHalfToEven, e.top, e.bottom, table, w, w);
     EXPECT_EQ(r.formula_code[0], e.code_top);
     EXPECT_EQ(r.formula_code[1], e.code_bottom);
     EXPECT_NEAR(r.k[0], e.k_top, 1e-9);
     EXPECT_NEAR(r.k[1], e.k_bottom, 1e-9);
-    EXPECT_NEAR(r.theta[0], seismic_angle(e.k_top), 1e-12);
-    EXPECT_NEAR(r.theta[1], seismic_angle(e.k_bottom), 1e-12);
+    EXPECT_NEAR(r.theta[0], seismic_angle(kHalfToEven, e.k_top), 1e-12);
+    EXPECT_NEAR(r.theta[1], seismic_angle(kHalfToEven, e.k_bottom), 1e-12);
   }
 }
 
@@ -214,7 +214,7 @@ TEST_F(ApparentSeismic, WaterLayerWithHandlingTwoTakesTheDesignCoefficientAtItsT
 TEST_F(ApparentSeismic, RowOutsideTheTableEndsTheRun) {
   auto state = seismic_state(testing::port_fixture());
   BoxRecorder boxes;
-  EXPECT_EQ(exit_code_of([&] { apparent_seismic_layer(-30.0, -31.0, *state->sea_seismic, 0, 0); }), 1);
+  EXPECT_EQ(exit_code_of([&] { apparent_seismic_layer(kHalfToEven, -30.0, -31.0, *state->sea_seismic, 0, 0); }), 1);
   EXPECT_EQ(boxes.last_text(), "見かけの震度構造体に該当する土層がありません。");
 }
 
@@ -241,20 +241,20 @@ formats::ApparentSeismicTable clay_table(double top, double bottom, int band_met
   formats::ApparentSeismicTable t;
   t.side = formats::kLandSide;
   t.layer_count = 2;
-  fill_apparent_seismic_table(t, layers, in);
+  fill_apparent_seismic_table(kHalfToEven, t, layers, in);
   return t;
 }
 
 TEST_F(ApparentSeismic, BandMethodThreeScalesTheCoefficientDownTheBand) {
   // Top 4 m below the sea bottom: 6/10 of 0.4 = 0.24; bottom below DSB - 10 m: 0.
   formats::ApparentSeismicTable t = clay_table(-14.0, -22.0, 3);
-  const apparent_seismic_result r = apparent_seismic_layer(-14.0, -22.0, t, 0, 0);
+  const apparent_seismic_result r = apparent_seismic_layer(kHalfToEven, -14.0, -22.0, t, 0, 0);
   EXPECT_NEAR(r.k[0], 0.24, 1e-12);
   EXPECT_NEAR(r.k[1], 0.0, 1e-12);
   EXPECT_NEAR(r.band_k[0], 0.4, 1e-12);
   // A layer ending inside the band: 0.4 x (-16 + 20) / 10 = 0.16 at its bottom.
   formats::ApparentSeismicTable u = clay_table(-14.0, -16.0, 3);
-  const apparent_seismic_result s = apparent_seismic_layer(-14.0, -16.0, u, 0, 0);
+  const apparent_seismic_result s = apparent_seismic_layer(kHalfToEven, -14.0, -16.0, u, 0, 0);
   EXPECT_NEAR(s.k[0], 0.24, 1e-12);
   EXPECT_NEAR(s.k[1], 0.16, 1e-12);
 }
@@ -263,17 +263,17 @@ TEST_F(ApparentSeismic, BandMethodsOneAndFourKeepTheTopValueOnly) {
   for (int method : {1, 4}) {
     SCOPED_TRACE(method);
     formats::ApparentSeismicTable t = clay_table(-12.0, -18.0, method);
-    const apparent_seismic_result r = apparent_seismic_layer(-12.0, -18.0, t, 0, 0);
+    const apparent_seismic_result r = apparent_seismic_layer(kHalfToEven, -12.0, -18.0, t, 0, 0);
     EXPECT_NEAR(r.k[0], 0.4, 1e-12);
     EXPECT_NEAR(r.k[1], 0.0, 1e-12);
     EXPECT_NEAR(r.band_k[0], 0.4, 1e-12);
-    EXPECT_NEAR(r.band_theta[0], seismic_angle(0.4), 1e-12);
+    EXPECT_NEAR(r.band_theta[0], seismic_angle(kHalfToEven, 0.4), 1e-12);
   }
 }
 
 TEST_F(ApparentSeismic, CohesiveLayerWhollyBelowTheBandHasNoCoefficient) {
   formats::ApparentSeismicTable t = clay_table(-20.0, -24.0, 3);
-  const apparent_seismic_result r = apparent_seismic_layer(-20.0, -24.0, t, 0, 0);
+  const apparent_seismic_result r = apparent_seismic_layer(kHalfToEven, -20.0, -24.0, t, 0, 0);
   EXPECT_EQ(r.k[0], 0.0);
   EXPECT_EQ(r.k[1], 0.0);
   EXPECT_EQ(r.formula_code[0], formats::kApparentCoefficient);
@@ -302,7 +302,7 @@ std::unique_ptr<EpressState> queried_state() {
   build_layer_tables(*state, kSeismicCase);
   formats::ApparentSeismicTable& land = *state->land_seismic;
   for (int i = 0; i < land.layer_count; ++i) {
-    apparent_seismic_layer(land.rows[i].level[0], land.rows[i].level[1], land, 5.0, 5.0);
+    apparent_seismic_layer(kHalfToEven, land.rows[i].level[0], land.rows[i].level[1], land, 5.0, 5.0);
   }
   return state;
 }

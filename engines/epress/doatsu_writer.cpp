@@ -19,16 +19,19 @@ namespace {
 using formats::kUnusedValue;
 
 // Degrees of an angle in radians, 1 decimal.
-double degrees_1(double radians) {
-  return engine::round_to_decimals(radians * 180.0 / engine::kPi, 1);
+double degrees_1(engine::Rounding rounding, double radians) {
+  return rounding.round_to_decimals(radians * 180.0 / engine::kPi, 1);
 }
 
 // The seismic angle of a seismic coefficient, degrees, 1 decimal.
-double seismic_angle_degrees(double coefficient) { return degrees_1(std::atan(coefficient)); }
+double seismic_angle_degrees(engine::Rounding rounding, double coefficient) {
+  return degrees_1(rounding, std::atan(coefficient));
+}
 
 // The values every layer of a block carries, whichever side.
 template <typename LayerRow>
-void fill_layer_soil(formats::EarthPressureBlock& b, int i, const LayerRow& r, double next_top_level) {
+void fill_layer_soil(engine::Rounding rounding, formats::EarthPressureBlock& b, int i, const LayerRow& r,
+                     double next_top_level) {
   b.soil_kind[i] = r.soil_kind + 1;
   b.seismic_coef_top[i] = r.seismic_coefficient[0];
   b.seismic_coef_bottom[i] = r.seismic_coefficient[1];
@@ -43,22 +46,23 @@ void fill_layer_soil(formats::EarthPressureBlock& b, int i, const LayerRow& r, d
   b.reserved_c4[i] = kUnusedValue;
   b.reserved_c5[i] = kUnusedValue;
   b.unit_weight[i] = r.unit_weight;
-  b.friction_angle[i] = degrees_1(r.phi);
-  b.wall_angle[i] = degrees_1(r.psi);
+  b.friction_angle[i] = degrees_1(rounding, r.phi);
+  b.wall_angle[i] = degrees_1(rounding, r.psi);
   b.reserved_d3[i] = kUnusedValue;
   b.reserved_d4[i] = kUnusedValue;
   b.cohesion_top[i] = r.cohesion[0];
   b.cohesion_bottom[i] = r.cohesion[1];
-  b.seismic_angle_top[i] = seismic_angle_degrees(r.seismic_coefficient[0]);
-  b.seismic_angle_bottom[i] = seismic_angle_degrees(r.seismic_coefficient[1]);
-  b.collapse_angle_top[i] = degrees_1(r.collapse_angle[0]);
-  b.collapse_angle_bottom[i] = degrees_1(r.collapse_angle[1]);
+  b.seismic_angle_top[i] = seismic_angle_degrees(rounding, r.seismic_coefficient[0]);
+  b.seismic_angle_bottom[i] = seismic_angle_degrees(rounding, r.seismic_coefficient[1]);
+  b.collapse_angle_top[i] = degrees_1(rounding, r.collapse_angle[0]);
+  b.collapse_angle_bottom[i] = degrees_1(rounding, r.collapse_angle[1]);
 }
 
 void fill_active_layer(formats::EarthPressureBlock& b, int i, const EpressState& state, const CaseLoads& loads) {
+  const engine::Rounding rounding = state.rounding();
   const engine::active_layer_row& r = state.active_rows[i];
   const engine::active_strength_row& s = state.active_strengths[i];
-  fill_layer_soil(b, i, r, state.active_rows[i + 1].top_level);
+  fill_layer_soil(rounding, b, i, r, state.active_rows[i + 1].top_level);
   b.pressure_coef_top[i] = s.k[0];
   b.pressure_coef_bottom[i] = s.k[1];
   b.clay_strength_a_top[i] = s.first[0];
@@ -78,9 +82,10 @@ void fill_active_layer(formats::EarthPressureBlock& b, int i, const EpressState&
 }
 
 void fill_passive_layer(formats::EarthPressureBlock& b, int j, const EpressState& state) {
+  const engine::Rounding rounding = state.rounding();
   const engine::passive_layer_row& r = state.passive_rows[j];
   const engine::passive_strength_row& s = state.passive_strengths[j];
-  fill_layer_soil(b, j, r, state.passive_rows[j + 1].top_level);
+  fill_layer_soil(rounding, b, j, r, state.passive_rows[j + 1].top_level);
   b.pressure_coef_top[j] = s.kp[0];
   b.pressure_coef_bottom[j] = s.kp[1];
   b.clay_strength_a_top[j] = kUnusedValue;

@@ -132,7 +132,6 @@ void epress_main() {
   state->settings = input->settings;
   *state->land_input = input->land;
   *state->sea_input = input->sea;
-  engine::rounding_switch = state->settings.rounding_switch;
   check_run_settings(state->settings);
 
   int first = 0;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engines/common/layer_pressures.h"
+#include "engines/common/rounding.h"
 #include "engines/epress/run_settings.h"
 #include "formats/cal_file_inf.h"
 #include "formats/doatsu_sik.h"
@@ -63,6 +64,8 @@ struct EpressState {
   // --- the run: read once, kept until the program ends ---
   formats::JobHeader job_header;
   formats::CalDatSettings settings;
+  // The rule the run rounds by, named by the file's rounding switch.
+  engine::Rounding rounding() const { return engine::Rounding::from_switch(settings.rounding_switch); }
   std::unique_ptr<formats::CalDatLayerTable> land_input;  // active side
   std::unique_ptr<formats::CalDatLayerTable> sea_input;   // passive side
   // The apparent seismic coefficients of each side, worked out in DOATSU.SIK's

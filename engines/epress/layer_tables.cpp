@@ -15,7 +15,7 @@ namespace {
 // A default clay collapse angle below this many degrees is doubtful.
 constexpr double kSmallestClayAngle = 0.01;
 
-double r3(double value) { return engine::round_to_decimals(value, 3); }
+double r3(engine::Rounding rounding, double value) { return rounding.round_to_decimals(value, 3); }
 double radians(double degrees) { return degrees * engine::kPi / 180.0; }
 bool near(double a, double b, double tolerance) { return std::fabs(a - b) < tolerance; }
 
@@ -108,12 +108,12 @@ void append_closing_row(layer_work_table& table, double level, const char* full)
   ++table.count;
 }
 
-void set_cohesion(layer_work_table& table, double reference_level) {
+void set_cohesion(engine::Rounding rounding, layer_work_table& table, double reference_level) {
   for (int i = 0; i + 1 < table.count; ++i) {
     layer_work_row& row = table.rows[i];
     if (row.soil_kind == 0) continue;
-    row.cohesion_top = cohesion_at(row, reference_level, row.top_level);
-    row.cohesion_bottom = cohesion_at(row, reference_level, table.rows[i + 1].top_level);
+    row.cohesion_top = cohesion_at(rounding, row, reference_level, row.top_level);
+    row.cohesion_bottom = cohesion_at(rounding, row, reference_level, table.rows[i + 1].top_level);
     if (row.cohesion_top < 0 || row.cohesion_bottom < 0) {
       platform::fatal_error("(ERROR)-粘着力Ｃが－値になりました.");
     }
@@ -128,7 +128,7 @@ int layer_holding(const layer_work_table& table, double level) {
   return -1;
 }
 
-void split_layer(layer_work_table& table, int i, double level, double reference_level,
+void split_layer(engine::Rounding rounding, layer_work_table& table, int i, double level, double reference_level,
                  const char* full) {
   check_room(table, full);
   for (int j = table.count; j > i + 1; --j) table.rows[j] = table.rows[j - 1];
@@ -136,7 +136,7 @@ void split_layer(layer_work_table& table, int i, double level, double reference_
   table.rows[i + 1].top_level = level;
   ++table.count;
   if (table.rows[i].soil_kind != 0) {
-    const double cohesion = cohesion_at(table.rows[i], reference_level, level);
+    const double cohesion = cohesion_at(rounding, table.rows[i], reference_level, level);
     table.rows[i].cohesion_bottom = cohesion;
     table.rows[i + 1].cohesion_top = cohesion;
   }
@@ -163,9 +163,10 @@ int find_level(const layer_work_table& table, double level) {
 
 void fill_seismic_table(formats::ApparentSeismicTable& table, int side, const layer_work_table& layers,
                         const EpressState& state) {
+  const engine::Rounding rounding = state.rounding();
   table.side = side;
   table.layer_count = layers.count - 1;
-  fill_apparent_seismic_table(table, layers, apparent_inputs_for_side(state.settings, side, state.dsb));
+  fill_apparent_seismic_table(rounding, table, layers, apparent_inputs_for_side(state.settings, side, state.dsb));
 }
 
 void insert_key_levels(EpressState& state) {
@@ -206,11 +207,11 @@ void find_key_rows(EpressState& state) {
 
 // Running overburden from `first` down; rows above keep 0.
 template <typename Row>
-void sum_overburden(std::vector<Row>& rows, int count, int first) {
+void sum_overburden(engine::Rounding rounding, std::vector<Row>& rows, int count, int first) {
   double sum = 0;
   for (int i = first < 0 ? count : first; i < count; ++i) {
     rows[i].overburden[0] = sum;
-    sum += r3(rows[i].thickness * rows[i].unit_weight);
+    sum += r3(rounding, rows[i].thickness * rows[i].unit_weight);
     rows[i].overburden[1] = sum;
   }
 }
@@ -218,12 +219,13 @@ void sum_overburden(std::vector<Row>& rows, int count, int first) {
 // The overburden at the design sea bottom, from the first layer at or below
 // the ground top that reaches it.
 double overburden_at_sea_bottom(const EpressState& state, int layers) {
+  const engine::Rounding rounding = state.rounding();
   const double dsb = state.dsb;
   for (int i = state.rows.land_ground_top < 0 ? 0 : state.rows.land_ground_top; i < layers; ++i) {
     const engine::active_layer_row& row = state.active_rows[i];
     const double bottom = state.land.rows[i + 1].top_level;
     if (near(row.top_level, dsb, kBandTolerance) || bottom < dsb) {
-      return row.overburden[0] + r3((row.top_level - dsb) * row.unit_weight);
+      return row.overburden[0] + r3(rounding, (row.top_level - dsb) * row.unit_weight);
     }
   }
   return 0.0;
@@ -232,12 +234,13 @@ double overburden_at_sea_bottom(const EpressState& state, int layers) {
 // A band end may lie beyond the layer, where its strength line is carried on
 // past the cohesions typed for the layer; cohesion is never below zero, so
 // where the line falls below zero the soil there is taken as having none.
-double band_cohesion_at(const layer_work_row& layer, double reference_level, double level) {
-  return std::max(0.0, cohesion_at(layer, reference_level, level));
+double band_cohesion_at(engine::Rounding rounding, const layer_work_row& layer, double reference_level, double level) {
+  return std::max(0.0, cohesion_at(rounding, layer, reference_level, level));
 }
 
 // Overburden and cohesion of a cohesive layer whose top lies in the band.
 void set_band_values(EpressState& state, int i, double overburden_at_dsb) {
+  const engine::Rounding rounding = state.rounding();
   const formats::CalDatSettings& s = state.settings;
   const layer_work_row& layer = state.land.rows[i];
   engine::active_layer_row& row = state.active_rows[i];
@@ -248,20 +251,21 @@ void set_band_values(EpressState& state, int i, double overburden_at_dsb) {
   const int method = s.seismic_clay_method;
   if (method == 1) {
     row.band_overburden[0] = row.overburden[0];
-    row.band_overburden[1] = row.overburden[0] + r3((row.top_level - band_bottom) * row.unit_weight);
+    row.band_overburden[1] = row.overburden[0] + r3(rounding, (row.top_level - band_bottom) * row.unit_weight);
     row.band_cohesion[0] = row.cohesion[0];
-    row.band_cohesion[1] = band_cohesion_at(layer, reference, band_bottom);
+    row.band_cohesion[1] = band_cohesion_at(rounding, layer, reference, band_bottom);
   } else {
     row.band_overburden[0] = overburden_at_dsb;
-    row.band_overburden[1] = overburden_at_dsb + r3(kBandDepth * row.unit_weight);
+    row.band_overburden[1] = overburden_at_dsb + r3(rounding, kBandDepth * row.unit_weight);
     if (method == 4 || (method == 3 && s.seismic_clay_comparison_upper != 0)) {
-      row.band_cohesion[0] = band_cohesion_at(layer, reference, dsb);
-      row.band_cohesion[1] = band_cohesion_at(layer, reference, band_bottom);
+      row.band_cohesion[0] = band_cohesion_at(rounding, layer, reference, dsb);
+      row.band_cohesion[1] = band_cohesion_at(rounding, layer, reference, band_bottom);
     }
   }
 }
 
 void prepare_active_rows(EpressState& state) {
+  const engine::Rounding rounding = state.rounding();
   const formats::CalDatSettings& s = state.settings;
   const int layers = state.land.count - 1;
   for (int i = 0; i < layers; ++i) {
@@ -269,7 +273,7 @@ void prepare_active_rows(EpressState& state) {
     engine::active_layer_row& row = state.active_rows[i];
     row = engine::active_layer_row{};
     row.top_level = layer.top_level;
-    row.thickness = r3(layer.top_level - state.land.rows[i + 1].top_level);
+    row.thickness = r3(rounding, layer.top_level - state.land.rows[i + 1].top_level);
     row.unit_weight = i < state.rows.land_rwl ? layer.wet_unit_weight : layer.effective_unit_weight;
     row.saturated_unit_weight = layer.saturated_unit_weight;
     row.beta = radians(s.ground_slope);
@@ -282,7 +286,7 @@ void prepare_active_rows(EpressState& state) {
     row.cohesion[0] = layer.cohesion_top;
     row.cohesion[1] = layer.cohesion_bottom;
   }
-  sum_overburden(state.active_rows, layers, state.rows.land_ground_top);
+  sum_overburden(rounding, state.active_rows, layers, state.rows.land_ground_top);
   const double overburden_at_dsb = overburden_at_sea_bottom(state, layers);
   for (int i = 0; i < layers; ++i) set_band_values(state, i, overburden_at_dsb);
   state.active_rows[layers].top_level = state.land.rows[layers].top_level;
@@ -290,6 +294,7 @@ void prepare_active_rows(EpressState& state) {
 }
 
 void prepare_passive_rows(EpressState& state) {
+  const engine::Rounding rounding = state.rounding();
   const formats::CalDatSettings& s = state.settings;
   const int layers = state.sea.count - 1;
   for (int j = 0; j < layers; ++j) {
@@ -297,7 +302,7 @@ void prepare_passive_rows(EpressState& state) {
     engine::passive_layer_row& row = state.passive_rows[j];
     row = engine::passive_layer_row{};
     row.top_level = layer.top_level;
-    row.thickness = r3(layer.top_level - state.sea.rows[j + 1].top_level);
+    row.thickness = r3(rounding, layer.top_level - state.sea.rows[j + 1].top_level);
     row.unit_weight = j < state.rows.sea_lwl ? layer.wet_unit_weight : layer.effective_unit_weight;
     row.saturated_unit_weight = layer.saturated_unit_weight;
     row.beta = -radians(s.sea_bottom_slope);
@@ -312,7 +317,7 @@ void prepare_passive_rows(EpressState& state) {
     row.n_value = layer.n_value;
     row.k_value = layer.k_value;
   }
-  sum_overburden(state.passive_rows, layers, state.rows.sea_sea_bottom);
+  sum_overburden(rounding, state.passive_rows, layers, state.rows.sea_sea_bottom);
   state.passive_rows[layers].top_level = state.sea.rows[layers].top_level;
   state.passive_row_count = state.sea.count;
 }
@@ -327,8 +332,8 @@ void copy_layer_input(const formats::CalDatLayerTable& input, layer_work_table& 
   work.count = input.count;
 }
 
-double cohesion_at(const formats::CalDatLayer& layer, double reference_level, double level) {
-  return r3(layer.cohesion_c0 + layer.cohesion_gradient * (reference_level - level));
+double cohesion_at(engine::Rounding rounding, const formats::CalDatLayer& layer, double reference_level, double level) {
+  return r3(rounding, layer.cohesion_c0 + layer.cohesion_gradient * (reference_level - level));
 }
 
 void check_case_switches(EpressState& state, int case_number) {
@@ -365,8 +370,9 @@ void close_layer_tables(EpressState& state) {
 }
 
 void compute_layer_cohesion(EpressState& state) {
-  set_cohesion(state.land, state.settings.cohesion_reference_level);
-  set_cohesion(state.sea, state.settings.cohesion_reference_level);
+  const engine::Rounding rounding = state.rounding();
+  set_cohesion(rounding, state.land, state.settings.cohesion_reference_level);
+  set_cohesion(rounding, state.sea, state.settings.cohesion_reference_level);
 }
 
 void open_land_top(EpressState& state) {
@@ -374,6 +380,7 @@ void open_land_top(EpressState& state) {
 }
 
 int insert_land_level(EpressState& state, double level, int kind) {
+  const engine::Rounding rounding = state.rounding();
   layer_work_table& land = state.land;
   const int i = layer_holding(land, level);
   if (i < 0) {
@@ -383,11 +390,12 @@ int insert_land_level(EpressState& state, double level, int kind) {
   }
   if (near(land.rows[i].top_level, level, kLevelTolerance)) return 0;
   if (kind == kLevelBandBottom && land.rows[i].soil_kind != 1) return 0;
-  split_layer(land, i, level, state.settings.cohesion_reference_level, kLandFull);
+  split_layer(rounding, land, i, level, state.settings.cohesion_reference_level, kLandFull);
   return 0;
 }
 
 int insert_sea_level(EpressState& state, double level, int kind) {
+  const engine::Rounding rounding = state.rounding();
   layer_work_table& sea = state.sea;
   const int j = layer_holding(sea, level);
   if (j < 0) {
@@ -395,7 +403,7 @@ int insert_sea_level(EpressState& state, double level, int kind) {
     return -1;
   }
   if (near(sea.rows[j].top_level, level, kLevelTolerance)) return 0;
-  split_layer(sea, j, level, state.settings.cohesion_reference_level, kSeaFull);
+  split_layer(rounding, sea, j, level, state.settings.cohesion_reference_level, kSeaFull);
   return 0;
 }
 
@@ -422,6 +430,7 @@ void prepare_pressure_rows(EpressState& state) {
 }
 
 void compute_case_earth_pressures(EpressState& state) {
+  const engine::Rounding rounding = state.rounding();
   const formats::CalDatSettings& s = state.settings;
   const int c = state.case_number;
   if (!uses_arbitrary_pressures(s)) {
@@ -436,17 +445,16 @@ void compute_case_earth_pressures(EpressState& state) {
     active.seismic_formula = s.seismic_clay_formula;
     active.upper_comparison = s.seismic_clay_comparison_upper;
     active.lower_comparison = s.seismic_clay_comparison_lower;
-    engine::compute_active_pressures(engine::current_rounding(), active, c,
-                                     state.active_table(state.rows.land_ground_top));
-    engine::compute_passive_pressures(engine::current_rounding(), s.passive_clay_collapse_angle[kOrdinaryCase],
+    engine::compute_active_pressures(rounding, active, c, state.active_table(state.rows.land_ground_top));
+    engine::compute_passive_pressures(rounding, s.passive_clay_collapse_angle[kOrdinaryCase],
                                       s.passive_clay_collapse_angle[kSeismicCase], s.seismic_passive_angle_method, c,
                                       state.passive_table(state.rows.sea_sea_bottom));
     return;
   }
-  engine::merge_arbitrary_active(engine::current_rounding(), state.rows.land_ground_top, state.active_row_count,
-                                 state.active_rows, state.active_strengths, s.arbitrary_active[c]);
-  engine::merge_arbitrary_passive(engine::current_rounding(), state.rows.sea_sea_bottom, state.passive_row_count,
-                                  state.passive_rows, state.passive_strengths, s.arbitrary_passive[c]);
+  engine::merge_arbitrary_active(rounding, state.rows.land_ground_top, state.active_row_count, state.active_rows,
+                                 state.active_strengths, s.arbitrary_active[c]);
+  engine::merge_arbitrary_passive(rounding, state.rows.sea_sea_bottom, state.passive_row_count, state.passive_rows,
+                                  state.passive_strengths, s.arbitrary_passive[c]);
 }
 
 }  // namespace epress

@@ -41,7 +41,7 @@ void compute_layer_cohesion(EpressState& state);
 void open_land_top(EpressState& state);
 
 // Cohesion of a layer at `level`, rounded to 3 decimals.
-double cohesion_at(const formats::CalDatLayer& layer, double reference_level, double level);
+double cohesion_at(engine::Rounding rounding, const formats::CalDatLayer& layer, double reference_level, double level);
 
 // Inserts `level` as a boundary of the land or sea table. 0 after inserting or
 // when a row already lies at the level; -1 when the level lies outside the

@@ -24,23 +24,25 @@ bool takes_design_sea_bottom(const formats::CalDatSettings& s) {
 }
 
 void choose_case_virtual_bottom(const EpressState& state, CaseLoads& loads) {
+  const engine::Rounding rounding = state.rounding();
   const formats::CalDatSettings& s = state.settings;
   loads.candidates.count = 0;
   int user_index = 0;
   if (takes_design_sea_bottom(s)) {
     fixed_virtual_bottom(loads, state.dsb);
   } else {
-    find_virtual_bottom(loads, s.virtual_bottom_method);
+    find_virtual_bottom(rounding, loads, s.virtual_bottom_method);
     if (s.virtual_bottom_method == kUserGivenLevel) {
-      user_index = user_virtual_bottom(loads, s.virtual_bottom_level[state.case_number]);
+      user_index = user_virtual_bottom(rounding, loads, s.virtual_bottom_level[state.case_number]);
     }
   }
   choose_virtual_bottom(loads, state.case_number, s.virtual_bottom_method, user_index);
 }
 
 void compute_resultants(const EpressState& state, CaseLoads& loads) {
-  other_load_resultant(state.settings.other_loads[state.case_number], loads);
-  load_strip_resultant(loads);
+  const engine::Rounding rounding = state.rounding();
+  other_load_resultant(rounding, state.settings.other_loads[state.case_number], loads);
+  load_strip_resultant(rounding, loads);
 }
 
 }  // namespace

@@ -13,8 +13,8 @@ namespace {
 
 constexpr const char* kDiagramFull = "(ERROR)-荷重図の行数が上限を超えました.";
 
-double r2(double value) { return engine::round_to_decimals(value, 2); }
-double r3(double value) { return engine::round_to_decimals(value, 3); }
+double r2(engine::Rounding rounding, double value) { return rounding.round_to_decimals(value, 2); }
+double r3(engine::Rounding rounding, double value) { return rounding.round_to_decimals(value, 3); }
 
 bool same_level(double a, double b) { return std::fabs(a - b) < kLevelTolerance; }
 
@@ -46,9 +46,9 @@ int open_break_row(Diagram& diagram, double level) {
 }
 
 // Splits the pair `values` of strip i at the new row i + 1.
-void split_values(double (&upper)[2], double (&lower)[2], double top, double bottom,
+void split_values(engine::Rounding rounding, double (&upper)[2], double (&lower)[2], double top, double bottom,
                   double level) {
-  const double at_level = value_at_level(top, bottom, upper[0], upper[1], level);
+  const double at_level = value_at_level(rounding, top, bottom, upper[0], upper[1], level);
   lower[0] = at_level;
   lower[1] = upper[1];
   upper[1] = at_level;
@@ -104,6 +104,7 @@ int append_upper_part(const EpressState& state, active_pressure_diagram& diagram
 // Lower part: both sides strip by strip, each cut where the other one ends,
 // so that both diagrams share their levels below the design sea bottom.
 void append_lower_part(const EpressState& state, int first_active, CaseLoads& loads) {
+  const engine::Rounding rounding = state.rounding();
   const int last_active = state.active_row_count - 1;
   const int last_passive = state.passive_row_count - 1;
   int i = first_active;
@@ -117,7 +118,7 @@ void append_lower_part(const EpressState& state, int first_active, CaseLoads& lo
   double active_end = active.bottom;
   double passive_end = passive.bottom;
   for (;;) {
-    const int code = cut_longer_segment(active, passive);
+    const int code = cut_longer_segment(rounding, active, passive);
     append_active(loads.active_diagram, active.top, active.value_top, active.value_bottom);
     append_passive(loads.passive_diagram, passive.top, passive.value_top, passive.value_bottom);
     active_end = active.bottom;
@@ -141,41 +142,43 @@ void append_lower_part(const EpressState& state, int first_active, CaseLoads& lo
 }
 
 void insert_zero_levels(const EpressState& state, CaseLoads& loads) {
+  const engine::Rounding rounding = state.rounding();
   for (int i = std::max(state.rows.land_superstructure_top, 0); i + 1 < state.active_row_count;
        ++i) {
     if (loads.zero_flag[i] != 1) continue;
     const double level = loads.zero_level[i];
-    const int active = insert_active_break(loads.active_diagram, level);
+    const int active = insert_active_break(rounding, loads.active_diagram, level);
     if (active >= 0) {
       double& inserted = loads.active_diagram.rows[active + 1].level;
-      inserted = r2(inserted);
+      inserted = r2(rounding, inserted);
     }
-    const int passive = insert_passive_break(loads.passive_diagram, level);
+    const int passive = insert_passive_break(rounding, loads.passive_diagram, level);
     if (passive >= 0) {
       double& inserted = loads.passive_diagram.rows[passive + 1].level;
-      inserted = r2(inserted);
+      inserted = r2(rounding, inserted);
     }
-    loads.zero_level[i] = r2(level);
+    loads.zero_level[i] = r2(rounding, level);
   }
 }
 
 void insert_break_levels(const EpressState& state, CaseLoads& loads) {
+  const engine::Rounding rounding = state.rounding();
   const formats::CalDatSettings& s = state.settings;
-  insert_active_break(loads.active_diagram, s.lwl);
-  insert_passive_break(loads.passive_diagram, s.lwl);
+  insert_active_break(rounding, loads.active_diagram, s.lwl);
+  insert_passive_break(rounding, loads.passive_diagram, s.lwl);
   insert_zero_levels(state, loads);
-  insert_active_break(loads.active_diagram, state.dsb);
+  insert_active_break(rounding, loads.active_diagram, state.dsb);
   if (s.program_number == 2) {
     const formats::CalDatOtherLoads& others = s.other_loads[state.case_number];
     for (int k = 0; k < others.count; ++k) {
-      insert_active_break(loads.active_diagram, others.rows[k].acting_level);
-      insert_passive_break(loads.passive_diagram, others.rows[k].acting_level);
+      insert_active_break(rounding, loads.active_diagram, others.rows[k].acting_level);
+      insert_passive_break(rounding, loads.passive_diagram, others.rows[k].acting_level);
     }
   }
   if (state.case_number == kSeismicCase) {
     const dynamic_water_table& water = loads.dynamic_water;
     for (int k = 0; k < water.count; ++k) {
-      insert_active_break(loads.active_diagram, s.lwl - water.depth[k]);
+      insert_active_break(rounding, loads.active_diagram, s.lwl - water.depth[k]);
     }
   }
 }
@@ -189,42 +192,41 @@ int row_at_level(const active_pressure_diagram& diagram, double level) {
 
 }  // namespace
 
-double value_at_level(double top, double bottom, double value_top, double value_bottom,
+double value_at_level(engine::Rounding rounding, double top, double bottom, double value_top, double value_bottom,
                       double level) {
-  if (top == bottom) return r3(value_top);
-  return r3(value_top + (value_bottom - value_top) * (top - level) / (top - bottom));
+  if (top == bottom) return r3(rounding, value_top);
+  return r3(rounding, value_top + (value_bottom - value_top) * (top - level) / (top - bottom));
 }
 
-int cut_longer_segment(diagram_segment& active, diagram_segment& passive) {
+int cut_longer_segment(engine::Rounding rounding, diagram_segment& active, diagram_segment& passive) {
   if (same_level(active.bottom, passive.bottom)) return -1;
   diagram_segment& longer = active.bottom > passive.bottom ? passive : active;
   const double cut = active.bottom > passive.bottom ? active.bottom : passive.bottom;
-  longer.value_bottom = value_at_level(longer.top, longer.bottom, longer.value_top,
-                                       longer.value_bottom, cut);
+  longer.value_bottom = value_at_level(rounding, longer.top, longer.bottom, longer.value_top, longer.value_bottom, cut);
   longer.bottom = cut;
   return &longer == &passive ? 0 : 1;
 }
 
-int insert_active_break(active_pressure_diagram& diagram, double level) {
+int insert_active_break(engine::Rounding rounding, active_pressure_diagram& diagram, double level) {
   const int i = open_break_row(diagram, level);
   if (i < 0) return -1;
   auto& upper = diagram.rows[i];
   auto& lower = diagram.rows[i + 1];
-  split_values(upper.earth, lower.earth, upper.level, diagram.rows[i + 2].level, level);
+  split_values(rounding, upper.earth, lower.earth, upper.level, diagram.rows[i + 2].level, level);
   return i;
 }
 
-int insert_passive_break(passive_pressure_diagram& diagram, double level) {
+int insert_passive_break(engine::Rounding rounding, passive_pressure_diagram& diagram, double level) {
   const int i = open_break_row(diagram, level);
   if (i < 0) return -1;
   auto& upper = diagram.rows[i];
   auto& lower = diagram.rows[i + 1];
-  split_values(upper.passive, lower.passive, upper.level, diagram.rows[i + 2].level, level);
+  split_values(rounding, upper.passive, lower.passive, upper.level, diagram.rows[i + 2].level, level);
   return i;
 }
 
-void fill_residual_water(active_pressure_diagram& diagram, double residual_pressure, double rwl,
-                         double lwl) {
+void fill_residual_water(engine::Rounding rounding, active_pressure_diagram& diagram, double residual_pressure,
+                         double rwl, double lwl) {
   const int strips = diagram.count - 1;
   for (int i = 0; i < strips; ++i) {
     active_diagram_row& row = diagram.rows[i];
@@ -232,7 +234,7 @@ void fill_residual_water(active_pressure_diagram& diagram, double residual_press
       row.residual[0] = row.residual[1] = 0.0;
       continue;
     }
-    const double value = r3(residual_water_at(row.level, residual_pressure, rwl, lwl));
+    const double value = r3(rounding, residual_water_at(row.level, residual_pressure, rwl, lwl));
     row.residual[0] = value;
     if (i > 0) diagram.rows[i - 1].residual[1] = value;
   }
@@ -242,7 +244,7 @@ void fill_residual_water(active_pressure_diagram& diagram, double residual_press
   }
 }
 
-void fill_dynamic_water(active_pressure_diagram& diagram, const dynamic_water_table& table,
+void fill_dynamic_water(engine::Rounding rounding, active_pressure_diagram& diagram, const dynamic_water_table& table,
                         const formats::CalDatSettings& settings, double design_sea_bottom) {
   for (int i = 0; i < diagram.count; ++i) {
     diagram.rows[i].dynamic[0] = diagram.rows[i].dynamic[1] = 0.0;
@@ -252,8 +254,8 @@ void fill_dynamic_water(active_pressure_diagram& diagram, const dynamic_water_ta
     // A strip top left within the break tolerance above the L.W.L. counts as
     // at the water surface.
     const double depth = std::max(settings.lwl - level, 0.0);
-    return r3(dynamic_water_pressure(settings.design_kh, settings.water_unit_weight,
-                                     table.water_depth, depth));
+    return r3(rounding,
+              dynamic_water_pressure(settings.design_kh, settings.water_unit_weight, table.water_depth, depth));
   };
   for (int i = 0; i + 1 < diagram.count; ++i) {
     const double top = diagram.rows[i].level;
@@ -265,15 +267,16 @@ void fill_dynamic_water(active_pressure_diagram& diagram, const dynamic_water_ta
 }
 
 void build_pressure_diagrams(const EpressState& state, CaseLoads& loads) {
+  const engine::Rounding rounding = state.rounding();
   loads.active_diagram = {};
   loads.passive_diagram = {};
   const int first_below = append_upper_part(state, loads.active_diagram);
   append_lower_part(state, first_below, loads);
   insert_break_levels(state, loads);
   loads.active_diagram.dsb_row = row_at_level(loads.active_diagram, state.dsb);
-  fill_residual_water(loads.active_diagram, loads.residual_water_pressure, state.settings.rwl,
+  fill_residual_water(rounding, loads.active_diagram, loads.residual_water_pressure, state.settings.rwl,
                       state.settings.lwl);
-  fill_dynamic_water(loads.active_diagram, loads.dynamic_water, state.settings, state.dsb);
+  fill_dynamic_water(rounding, loads.active_diagram, loads.dynamic_water, state.settings, state.dsb);
 }
 
 }  // namespace epress

@@ -24,30 +24,30 @@ struct diagram_segment {
 
 // Value of a linear strip from (top, value_top) to (bottom, value_bottom) at
 // `level`, 3 decimals.
-double value_at_level(double top, double bottom, double value_top, double value_bottom,
+double value_at_level(engine::Rounding rounding, double top, double bottom, double value_top, double value_bottom,
                       double level);
 
 // Cuts the segment that reaches deeper at the other's bottom, which becomes
 // its bottom with the value there. 0: the passive segment was cut, 1: the
 // active one, -1: both end together (within 0.0001 m).
-int cut_longer_segment(diagram_segment& active, diagram_segment& passive);
+int cut_longer_segment(engine::Rounding rounding, diagram_segment& active, diagram_segment& passive);
 
 // Inserts `level` as a break into the diagram: the strip that holds it is
 // split, the value at the level (earth pressure on the active side) ends the
 // upper part and starts the lower. Returns the split strip's index, or -1 when
 // no strip holds the level or it lies within kBreakTolerance of the strip's
 // top or bottom.
-int insert_active_break(active_pressure_diagram& diagram, double level);
-int insert_passive_break(passive_pressure_diagram& diagram, double level);
+int insert_active_break(engine::Rounding rounding, active_pressure_diagram& diagram, double level);
+int insert_passive_break(engine::Rounding rounding, passive_pressure_diagram& diagram, double level);
 
 // Residual water pressure at every strip of the active diagram.
-void fill_residual_water(active_pressure_diagram& diagram, double residual_pressure, double rwl,
-                         double lwl);
+void fill_residual_water(engine::Rounding rounding, active_pressure_diagram& diagram, double residual_pressure,
+                         double rwl, double lwl);
 
 // Dynamic water pressure at every strip of the active diagram between the top
 // of the dynamic-water zone and the design sea bottom; 0 elsewhere and when
 // the table has no points.
-void fill_dynamic_water(active_pressure_diagram& diagram, const dynamic_water_table& table,
+void fill_dynamic_water(engine::Rounding rounding, active_pressure_diagram& diagram, const dynamic_water_table& table,
                         const formats::CalDatSettings& settings, double design_sea_bottom);
 
 // Builds both diagrams of the case from the active and passive rows, the zero

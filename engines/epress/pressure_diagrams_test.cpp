@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engines/epress/load_test_support.h"
+#include "tests/support/rounding_rules.h"
+
+using test_support::kHalfToEven;
 
 namespace epress {
 namespace {
@@ -24,7 +27,7 @@ active_pressure_diagram two_strips() {
 
 TEST(InsertBreak, SplitsTheStripThatHoldsTheLevel) {
   active_pressure_diagram d = two_strips();
-  EXPECT_EQ(insert_active_break(d, 1.5), 0);
+  EXPECT_EQ(insert_active_break(kHalfToEven, d, 1.5), 0);
   ASSERT_EQ(d.count, 4);
   EXPECT_DOUBLE_EQ(d.rows[1].level, 1.5);
   EXPECT_DOUBLE_EQ(d.rows[0].earth[1], 12.5);
@@ -43,7 +46,7 @@ TEST(InsertBreak, LevelsWithinACentimetreOfARowAreNotInserted) {
                         {2.5, -1},         {-2.5, -1}};
   for (const auto& c : cases) {
     active_pressure_diagram d = two_strips();
-    EXPECT_EQ(insert_active_break(d, c.level), c.strip) << c.level;
+    EXPECT_EQ(insert_active_break(kHalfToEven, d, c.level), c.strip) << c.level;
     EXPECT_EQ(d.count, c.strip < 0 ? 3 : 4) << c.level;
   }
 }
@@ -53,7 +56,7 @@ TEST(InsertBreak, AFallingStripIsInterpolatedDownward) {
   d.count = 2;
   d.rows[0] = {-10.0, {10.0, 4.0}};
   d.rows[1].level = -12.0;
-  EXPECT_EQ(insert_passive_break(d, -11.0), 0);
+  EXPECT_EQ(insert_passive_break(kHalfToEven, d, -11.0), 0);
   EXPECT_DOUBLE_EQ(d.rows[0].passive[1], 7.0);
   EXPECT_DOUBLE_EQ(d.rows[1].passive[0], 7.0);
   EXPECT_DOUBLE_EQ(d.rows[1].passive[1], 4.0);
@@ -64,26 +67,26 @@ TEST(InsertBreak, AFullDiagramEndsTheRun) {
   active_pressure_diagram d;
   d.count = kMaxDiagramRows;
   for (int i = 0; i < d.count; ++i) d.rows[i].level = -i;
-  EXPECT_EQ(testing::exit_code_of([&] { insert_active_break(d, -0.5); }), 1);
+  EXPECT_EQ(testing::exit_code_of([&] { insert_active_break(kHalfToEven, d, -0.5); }), 1);
   EXPECT_EQ(boxes.texts().size(), 1u);
 }
 
 TEST(CutLongerSegment, TheDeeperSegmentIsCutAtTheOthersBottom) {
   diagram_segment active{-5.0, -20.0, 10.0, 40.0};
   diagram_segment passive{-8.0, -12.0, 0.0, 40.0};
-  EXPECT_EQ(cut_longer_segment(active, passive), 1);
+  EXPECT_EQ(cut_longer_segment(kHalfToEven, active, passive), 1);
   EXPECT_DOUBLE_EQ(active.bottom, -12.0);
   EXPECT_DOUBLE_EQ(active.value_bottom, 24.0);
 
   diagram_segment a2{-12.0, -15.0, 24.0, 30.0};
   diagram_segment p2{-12.0, -20.0, 40.0, 120.0};
-  EXPECT_EQ(cut_longer_segment(a2, p2), 0);
+  EXPECT_EQ(cut_longer_segment(kHalfToEven, a2, p2), 0);
   EXPECT_DOUBLE_EQ(p2.bottom, -15.0);
   EXPECT_DOUBLE_EQ(p2.value_bottom, 70.0);
 
   diagram_segment a3{-15.0, -20.0, 1.0, 2.0};
   diagram_segment p3{-15.0, -20.00005, 1.0, 2.0};
-  EXPECT_EQ(cut_longer_segment(a3, p3), -1);
+  EXPECT_EQ(cut_longer_segment(kHalfToEven, a3, p3), -1);
 }
 
 TEST(FillResidualWater, ZeroAboveTheResidualLevelThenLinearThenFull) {
@@ -91,7 +94,7 @@ TEST(FillResidualWater, ZeroAboveTheResidualLevelThenLinearThenFull) {
   const double levels[] = {3.0, 1.0, 0.5, 0.0, -10.0, -20.0};
   d.count = 6;
   for (int i = 0; i < d.count; ++i) d.rows[i].level = levels[i];
-  fill_residual_water(d, 10.1, 1.0, 0.0);
+  fill_residual_water(kHalfToEven, d, 10.1, 1.0, 0.0);
   EXPECT_DOUBLE_EQ(d.rows[0].residual[0], 0.0);
   EXPECT_DOUBLE_EQ(d.rows[0].residual[1], 0.0);
   EXPECT_DOUBLE_EQ(d.rows[1].residual[0], 0.0);
@@ -119,7 +122,7 @@ TEST(FillDynamicWater, OnlyBetweenTheZoneTopAndTheSeaBottom) {
   settings.lwl = 0.0;
   settings.design_kh = 0.15;
   settings.water_unit_weight = 10.1;
-  fill_dynamic_water(d, table, settings, -10.0);
+  fill_dynamic_water(kHalfToEven, d, table, settings, -10.0);
   EXPECT_DOUBLE_EQ(d.rows[0].dynamic[0], 0.0);
   EXPECT_DOUBLE_EQ(d.rows[0].dynamic[1], 0.0);
   EXPECT_DOUBLE_EQ(d.rows[1].dynamic[0], 0.0);
@@ -130,7 +133,7 @@ TEST(FillDynamicWater, OnlyBetweenTheZoneTopAndTheSeaBottom) {
   EXPECT_DOUBLE_EQ(d.rows[3].dynamic[1], 0.0);
 
   table.count = 0;
-  fill_dynamic_water(d, table, settings, -10.0);
+  fill_dynamic_water(kHalfToEven, d, table, settings, -10.0);
   EXPECT_DOUBLE_EQ(d.rows[2].dynamic[1], 0.0);
 }
 

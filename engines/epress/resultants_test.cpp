@@ -6,6 +6,9 @@
 
 #include "engines/common/rounding.h"
 #include "engines/epress/strip_heights.h"
+#include "tests/support/rounding_rules.h"
+
+using test_support::kHalfToEven;
 
 namespace epress {
 namespace {
@@ -21,7 +24,7 @@ CaseLoads net_loads(std::initializer_list<load_row> rows, double virtual_bottom,
 
 TEST(LoadStripResultant, AnEvenStripGivesTwoEqualTrianglesAtItsThirds) {
   CaseLoads loads = net_loads({{0.0, {12.0, 12.0}}, {-3.0, {0.0, 0.0}}}, -3.0, 1.0);
-  load_strip_resultant(loads);
+  load_strip_resultant(kHalfToEven, loads);
   ASSERT_EQ(loads.triangles.count, 2);
   const load_triangle& top = loads.triangles.entries[0];
   const load_triangle& bottom = loads.triangles.entries[1];
@@ -43,7 +46,7 @@ TEST(LoadStripResultant, AnEvenStripGivesTwoEqualTrianglesAtItsThirds) {
 TEST(LoadStripResultant, AStripCutByTheVirtualBottomKeepsItsTopTriangle) {
   CaseLoads loads =
       net_loads({{0.0, {10.0, 20.0}}, {-4.0, {20.0, 30.0}}, {-6.0, {0.0, 0.0}}}, -2.0, 0.0);
-  load_strip_resultant(loads);
+  load_strip_resultant(kHalfToEven, loads);
   ASSERT_EQ(loads.triangles.count, 1);
   const load_triangle& t = loads.triangles.entries[0];
   EXPECT_DOUBLE_EQ(t.height, 2.0);
@@ -56,11 +59,11 @@ TEST(LoadStripResultant, AVirtualBottomRoundedOntoARowLevelCutsNoStrip) {
   // DSB - 10 computed from -14.99 is not the double nearest to -24.99, which
   // is what the virtual bottom rounded to 3 decimals becomes.
   const double row_level = -14.99 - 10.0;
-  const double virtual_bottom = engine::round_to_decimals(row_level, 3);
+  const double virtual_bottom = kHalfToEven.round_to_decimals(row_level, 3);
   ASSERT_GT(virtual_bottom, row_level);
   CaseLoads loads = net_loads({{-22.99, {10.0, 20.0}}, {row_level, {0.0, 0.0}}, {-30.0, {}}},
                               virtual_bottom, 0.0);
-  load_strip_resultant(loads);
+  load_strip_resultant(kHalfToEven, loads);
   ASSERT_EQ(loads.triangles.count, 2);
   EXPECT_EQ(loads.triangles.entries[1].slot, 1);
   EXPECT_DOUBLE_EQ(loads.triangles.entries[1].force, 20.0);
@@ -69,7 +72,7 @@ TEST(LoadStripResultant, AVirtualBottomRoundedOntoARowLevelCutsNoStrip) {
 
 TEST(LoadStripResultant, ValuesThatRoundToZeroGiveNoTriangle) {
   CaseLoads loads = net_loads({{0.0, {0.0004, -0.0003}}, {-2.0, {0.0, 12.5}}, {-4.0, {}}}, -4.0, 0.0);
-  load_strip_resultant(loads);
+  load_strip_resultant(kHalfToEven, loads);
   ASSERT_EQ(loads.triangles.count, 1);
   EXPECT_EQ(loads.triangles.entries[0].strip, 1);
   EXPECT_EQ(loads.triangles.entries[0].slot, 1);
@@ -81,8 +84,8 @@ TEST(LoadStripResultant, NoTotalForceLeavesNoLeverArm) {
   others.rows[0] = {"A", 5.0, 0.0};
   others.rows[1] = {"B", -5.0, -1.0};
   CaseLoads loads = net_loads({{0.0, {0.0, 0.0}}, {-2.0, {}}}, -2.0, 1.0);
-  other_load_resultant(others, loads);
-  load_strip_resultant(loads);
+  other_load_resultant(kHalfToEven, others, loads);
+  load_strip_resultant(kHalfToEven, loads);
   EXPECT_DOUBLE_EQ(loads.sums.total_force, 0.0);
   EXPECT_DOUBLE_EQ(loads.sums.total_moment, -5.0);
   EXPECT_DOUBLE_EQ(loads.sums.lever_arm, 0.0);
@@ -95,7 +98,7 @@ TEST(OtherLoadResultant, ArmsFromTheReferenceLevel) {
   others.rows[0] = {"Bollard", 20.0, -2.0};
   CaseLoads loads;
   loads.reference_level = 1.5;
-  other_load_resultant(others, loads);
+  other_load_resultant(kHalfToEven, others, loads);
   EXPECT_DOUBLE_EQ(loads.other_results[0].arm, 3.5);
   EXPECT_DOUBLE_EQ(loads.other_results[0].moment, 70.0);
   EXPECT_DOUBLE_EQ(loads.sums.other_force, 20.0);
@@ -105,7 +108,7 @@ TEST(OtherLoadResultant, ArmsFromTheReferenceLevel) {
 TEST(StripActingHeights, MeansOfTheCornersToThreeDecimals) {
   double x = 0;
   double y = 0;
-  strip_acting_heights({0.0, 10.0, 0.0}, {0.0, 0.0, -2.0}, x, y);
+  strip_acting_heights(kHalfToEven, {0.0, 10.0, 0.0}, {0.0, 0.0, -2.0}, x, y);
   EXPECT_DOUBLE_EQ(x, 3.333);
   EXPECT_DOUBLE_EQ(y, -0.667);
 }

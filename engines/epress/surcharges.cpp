@@ -12,11 +12,11 @@ namespace {
 constexpr double kQuarterPi = engine::kPi / 4.0;
 
 double radians(double degrees) { return degrees * engine::kPi / 180.0; }
-double r2(double value) { return engine::round_to_decimals(value, 2); }
+double r2(engine::Rounding rounding, double value) { return rounding.round_to_decimals(value, 2); }
 
 // Whole seconds of arc, and tenths of a degree.
-double to_seconds(double angle) { return engine::round_angle(angle, 0); }
-double to_tenths(double angle) { return engine::round_angle(angle, 1); }
+double to_seconds(engine::Rounding rounding, double angle) { return rounding.round_angle(angle, 0); }
+double to_tenths(engine::Rounding rounding, double angle) { return rounding.round_angle(angle, 1); }
 
 // The active rows that carry a surcharge: from the ground top to the last layer.
 int first_active_row(const EpressState& state) { return state.rows.land_ground_top; }
@@ -55,17 +55,18 @@ double clay_end_angle(const EpressState& state, double level, double overburden,
   }
 }
 
-void sand_angles(engine::active_layer_row& row) {
+void sand_angles(engine::Rounding rounding, engine::active_layer_row& row) {
   const double top = engine::sand_collapse_angle(row.beta, row.phi, row.delta_seismic, row.psi,
                                                  row.theta[0], engine::WallSide::Active);
-  row.collapse_angle[0] = to_tenths(top);
+  row.collapse_angle[0] = to_tenths(rounding, top);
   const double bottom = engine::sand_collapse_angle(row.beta, row.phi, row.delta_seismic, row.psi,
                                                     row.theta[1], engine::WallSide::Active);
-  row.collapse_angle[1] = to_tenths(bottom);
-  row.collapse_angle_used = to_seconds(bottom);
+  row.collapse_angle[1] = to_tenths(rounding, bottom);
+  row.collapse_angle_used = to_seconds(rounding, bottom);
 }
 
 void clay_angles(const EpressState& state, engine::active_layer_row& row) {
+  const engine::Rounding rounding = state.rounding();
   const formats::CalDatSettings& s = state.settings;
   const int method = s.seismic_clay_method;
   const double band_top = state.dsb - kBandDepth;
@@ -74,15 +75,14 @@ void clay_angles(const EpressState& state, engine::active_layer_row& row) {
 
   const bool top_in_band = method == 4 && band_top < top && top < state.dsb;
   row.collapse_angle[0] = to_seconds(
-      clay_end_angle(state, top, top_in_band ? row.band_overburden[0] : row.overburden[0],
-                     row.surcharge[0], top_in_band ? row.band_cohesion[0] : row.cohesion[0],
-                     row.theta[0]));
+      rounding, clay_end_angle(state, top, top_in_band ? row.band_overburden[0] : row.overburden[0], row.surcharge[0],
+                               top_in_band ? row.band_cohesion[0] : row.cohesion[0], row.theta[0]));
 
   const bool bottom_in_band = (method == 1 || method == 4) && band_top < bottom && bottom < state.dsb;
-  row.collapse_angle[1] = to_seconds(
-      clay_end_angle(state, bottom, bottom_in_band ? row.band_overburden[1] : row.overburden[1],
-                     row.surcharge[1], bottom_in_band ? row.band_cohesion[1] : row.cohesion[1],
-                     row.theta[1]));
+  row.collapse_angle[1] =
+      to_seconds(rounding, clay_end_angle(state, bottom, bottom_in_band ? row.band_overburden[1] : row.overburden[1],
+                                          row.surcharge[1], bottom_in_band ? row.band_cohesion[1] : row.cohesion[1],
+                                          row.theta[1]));
 
   row.collapse_angle_used = average_clay_angles(row.collapse_angle[0], row.collapse_angle[1],
                                                 s.active_clay_collapse_angle[kSeismicCase],
@@ -116,13 +116,14 @@ void set_seismic_surcharges(EpressState& state) {
 
 void set_seismic_layer_angles(EpressState& state, formats::ApparentSeismicTable& land,
                               formats::ApparentSeismicTable& sea) {
+  const engine::Rounding rounding = state.rounding();
   if (state.case_number != kSeismicCase) return;
   set_seismic_surcharges(state);
   for (int i = first_active_row(state); i >= 0 && i < state.active_row_count - 1; ++i) {
     engine::active_layer_row& row = state.active_rows[i];
     const apparent_seismic_result result =
-        apparent_seismic_layer(row.top_level, state.active_rows[i + 1].top_level, land,
-                               r2(row.surcharge[0]), r2(row.surcharge[1]));
+        apparent_seismic_layer(rounding, row.top_level, state.active_rows[i + 1].top_level, land,
+                               r2(rounding, row.surcharge[0]), r2(rounding, row.surcharge[1]));
     store_apparent_result(row, result);
     seismic_collapse_angles(state, i);
   }
@@ -131,7 +132,7 @@ void set_seismic_layer_angles(EpressState& state, formats::ApparentSeismicTable&
     engine::passive_layer_row& row = state.passive_rows[j];
     row.surcharge[0] = row.surcharge[1] = surcharge;
     const apparent_seismic_result result = apparent_seismic_layer(
-        row.top_level, state.passive_rows[j + 1].top_level, sea, row.surcharge[0], row.surcharge[1]);
+        rounding, row.top_level, state.passive_rows[j + 1].top_level, sea, row.surcharge[0], row.surcharge[1]);
     for (int end = 0; end < 2; ++end) {
       row.seismic_coefficient[end] = result.k[end];
       row.theta[end] = result.theta[end];
@@ -140,9 +141,10 @@ void set_seismic_layer_angles(EpressState& state, formats::ApparentSeismicTable&
 }
 
 void seismic_collapse_angles(EpressState& state, int i) {
+  const engine::Rounding rounding = state.rounding();
   engine::active_layer_row& row = state.active_rows[i];
   if (row.soil_kind == 0) {
-    sand_angles(row);
+    sand_angles(rounding, row);
   } else if (row.soil_kind == 1) {
     clay_angles(state, row);
   }

@@ -7,6 +7,9 @@
 #include "engines/epress/apparent_seismic.h"
 #include "engines/epress/layer_tables.h"
 #include "engines/epress/test_fixtures.h"
+#include "tests/support/rounding_rules.h"
+
+using test_support::kHalfToEven;
 
 namespace epress {
 namespace {
@@ -70,16 +73,16 @@ TEST(Surcharges, SeismicCaseTakesCoefficientsAndAnglesPerRow) {
     EXPECT_EQ(a[r.index].formula_code[0], r.code);
     EXPECT_NEAR(a[r.index].seismic_coefficient[0], r.k_top, 1e-12);
     EXPECT_NEAR(a[r.index].seismic_coefficient[1], r.k_bottom, 1e-12);
-    EXPECT_NEAR(a[r.index].theta[0], seismic_angle(r.k_top), 1e-12);
-    EXPECT_NEAR(a[r.index].theta[1], seismic_angle(r.k_bottom), 1e-12);
+    EXPECT_NEAR(a[r.index].theta[0], seismic_angle(kHalfToEven, r.k_top), 1e-12);
+    EXPECT_NEAR(a[r.index].theta[1], seismic_angle(kHalfToEven, r.k_bottom), 1e-12);
   }
   EXPECT_NEAR(a[4].seismic_coefficient[2], 0.4, 1e-12);  // band coefficient at the top
-  EXPECT_NEAR(a[4].theta[2], seismic_angle(0.4), 1e-12);
+  EXPECT_NEAR(a[4].theta[2], seismic_angle(kHalfToEven, 0.4), 1e-12);
 
   const auto& p = state->passive_rows[0];
   EXPECT_EQ(p.surcharge[0], 1.5);
   EXPECT_NEAR(p.seismic_coefficient[0], 0.3, 1e-12);
-  EXPECT_NEAR(p.theta[1], seismic_angle(0.3), 1e-12);
+  EXPECT_NEAR(p.theta[1], seismic_angle(kHalfToEven, 0.3), 1e-12);
 }
 
 TEST(Surcharges, SandCollapseAnglesAreKeptToTenthsAndTheUsedOneToSeconds) {

@@ -49,7 +49,6 @@ inline std::unique_ptr<EpressState> state_from(const formats::CalDat& f) {
   state->settings = f.settings;
   *state->land_input = f.land;
   *state->sea_input = f.sea;
-  engine::rounding_switch = f.settings.rounding_switch;
   return state;
 }
 

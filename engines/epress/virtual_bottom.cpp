@@ -22,7 +22,7 @@ constexpr const char* kUserLevelNotFound =
 constexpr const char* kCandidatesFull = "(ERROR)-仮想海底面の候補数が上限を超えました.";
 constexpr const char* kLoadTableFull = "(ERROR)-地盤反力・荷重強度表の行数が上限を超えました.";
 
-double r3(double value) { return engine::round_to_decimals(value, 3); }
+double r3(engine::Rounding rounding, double value) { return rounding.round_to_decimals(value, 3); }
 
 bool same_level(double a, double b) { return std::fabs(a - b) < kLevelTolerance; }
 
@@ -150,7 +150,7 @@ int drop_rows_above(Table& table, double tie_level) {
 
 }  // namespace
 
-int crossing_in_interval(double top_level, double height, double a0, double a1, double p0,
+int crossing_in_interval(engine::Rounding rounding, double top_level, double height, double a0, double a1, double p0,
                          double p1, virtual_bottom_candidate& found) {
   if ((p0 < a0 && p1 < a1) || (p0 > a0 && p1 > a1)) return -1;
   double level = top_level;
@@ -162,18 +162,18 @@ int crossing_in_interval(double top_level, double height, double a0, double a1, 
     active = a0 + (a1 - a0) * (top_level - level) / height;
     passive = p0 + (p1 - p0) * (top_level - level) / height;
   }
-  found = {r3(level), r3(active), r3(passive)};
+  found = {r3(rounding, level), r3(rounding, active), r3(rounding, passive)};
   return 0;
 }
 
-void find_virtual_bottom(CaseLoads& loads, int method) {
+void find_virtual_bottom(engine::Rounding rounding, CaseLoads& loads, int method) {
   const DiagramView a = active_view(loads.active_diagram);
   const DiagramView p = passive_view(loads.passive_diagram);
   virtual_bottom_candidates& list = loads.candidates;
   list.count = 0;
   const auto compare = [&](double x, double h, double a0, double a1, double p0, double p1) {
     virtual_bottom_candidate found;
-    if (crossing_in_interval(x, h, a0, a1, p0, p1, found) == 0) add_candidate(list, list.count, found);
+    if (crossing_in_interval(rounding, x, h, a0, a1, p0, p1, found) == 0) add_candidate(list, list.count, found);
   };
 
   // From the step at the sea bottom down, strip and step in turn; the step at
@@ -202,7 +202,7 @@ void fixed_virtual_bottom(CaseLoads& loads, double design_sea_bottom) {
   loads.candidates.entries[0] = {design_sea_bottom, 0.0, 0.0};
 }
 
-int user_virtual_bottom(CaseLoads& loads, double level) {
+int user_virtual_bottom(engine::Rounding rounding, CaseLoads& loads, double level) {
   const double active = value_at_user_level(active_view(loads.active_diagram), level);
   const double passive = value_at_user_level(passive_view(loads.passive_diagram), level);
   virtual_bottom_candidates& list = loads.candidates;
@@ -214,7 +214,7 @@ int user_virtual_bottom(CaseLoads& loads, double level) {
       break;
     }
   }
-  add_candidate(list, at, {level, r3(active), r3(passive)});
+  add_candidate(list, at, {level, r3(rounding, active), r3(rounding, passive)});
   return at;
 }
 

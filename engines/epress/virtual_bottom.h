@@ -19,12 +19,12 @@ inline constexpr int kUserGivenLevel = 1;
 // at one level). 0 and the meeting point in `found` (level, active and passive
 // value, 3 decimals) when they meet, -1 when not. Lines that coincide over the
 // whole interval meet at its top.
-int crossing_in_interval(double top_level, double height, double a0, double a1, double p0,
+int crossing_in_interval(engine::Rounding rounding, double top_level, double height, double a0, double a1, double p0,
                          double p1, virtual_bottom_candidate& found);
 
 // Walks both diagrams from the design sea bottom down and lists every meeting.
 // With the balance-of-strengths method, none is fatal.
-void find_virtual_bottom(CaseLoads& loads, int method);
+void find_virtual_bottom(engine::Rounding rounding, CaseLoads& loads, int method);
 
 // The single candidate of the methods that take the design sea bottom itself
 // (values 0).
@@ -33,7 +33,7 @@ void fixed_virtual_bottom(CaseLoads& loads, double design_sea_bottom);
 // Adds the user's level among the candidates, in level order (a candidate
 // within 0.0001 m of it is taken as it is), and returns its index. A level
 // above the diagrams or below all their rows is fatal.
-int user_virtual_bottom(CaseLoads& loads, double level);
+int user_virtual_bottom(engine::Rounding rounding, CaseLoads& loads, double level);
 
 // Picks the candidate (the only one, the user's, or through CANDPICK) and
 // adopts it.

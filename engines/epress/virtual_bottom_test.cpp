@@ -8,6 +8,9 @@
 #include <fstream>
 
 #include "engines/epress/load_test_support.h"
+#include "tests/support/rounding_rules.h"
+
+using test_support::kHalfToEven;
 
 namespace epress {
 namespace {
@@ -19,7 +22,7 @@ TEST(CrossingInInterval, TwoLinesMeetWhereTheHandCalculationPutsThem) {
   // Active 10 + 2z, passive 8z over 5 m below level -10: 8z = 10 + 2z at
   // z = 10/6 = 1.6667 m, value 13.333.
   virtual_bottom_candidate found;
-  ASSERT_EQ(crossing_in_interval(-10.0, 5.0, 10.0, 20.0, 0.0, 40.0, found), 0);
+  ASSERT_EQ(crossing_in_interval(kHalfToEven, -10.0, 5.0, 10.0, 20.0, 0.0, 40.0, found), 0);
   EXPECT_DOUBLE_EQ(found.level, -11.667);
   EXPECT_DOUBLE_EQ(found.active, 13.333);
   EXPECT_DOUBLE_EQ(found.passive, 13.333);
@@ -27,13 +30,13 @@ TEST(CrossingInInterval, TwoLinesMeetWhereTheHandCalculationPutsThem) {
 
 TEST(CrossingInInterval, LinesThatStayApartDoNotMeet) {
   virtual_bottom_candidate found;
-  EXPECT_EQ(crossing_in_interval(-10.0, 5.0, 10.0, 20.0, 0.0, 19.0, found), -1);
-  EXPECT_EQ(crossing_in_interval(-10.0, 5.0, 10.0, 20.0, 11.0, 21.0, found), -1);
+  EXPECT_EQ(crossing_in_interval(kHalfToEven, -10.0, 5.0, 10.0, 20.0, 0.0, 19.0, found), -1);
+  EXPECT_EQ(crossing_in_interval(kHalfToEven, -10.0, 5.0, 10.0, 20.0, 11.0, 21.0, found), -1);
 }
 
 TEST(CrossingInInterval, AStepMeetsAtItsLevelWithTheLargerValues) {
   virtual_bottom_candidate found;
-  ASSERT_EQ(crossing_in_interval(-10.0, 0.0, 30.0, 31.0, 0.0, 45.0, found), 0);
+  ASSERT_EQ(crossing_in_interval(kHalfToEven, -10.0, 0.0, 30.0, 31.0, 0.0, 45.0, found), 0);
   EXPECT_DOUBLE_EQ(found.level, -10.0);
   EXPECT_DOUBLE_EQ(found.active, 31.0);
   EXPECT_DOUBLE_EQ(found.passive, 45.0);
@@ -41,7 +44,7 @@ TEST(CrossingInInterval, AStepMeetsAtItsLevelWithTheLargerValues) {
 
 TEST(CrossingInInterval, CoincidentLinesMeetAtTheTopWithoutDividingByZero) {
   virtual_bottom_candidate found;
-  ASSERT_EQ(crossing_in_interval(-10.0, 5.0, 10.0, 20.0, 10.0, 20.0, found), 0);
+  ASSERT_EQ(crossing_in_interval(kHalfToEven, -10.0, 5.0, 10.0, 20.0, 10.0, 20.0, found), 0);
   EXPECT_DOUBLE_EQ(found.level, -10.0);
   EXPECT_DOUBLE_EQ(found.active, 10.0);
   EXPECT_DOUBLE_EQ(found.passive, 10.0);
@@ -68,7 +71,7 @@ CaseLoads loads_with(double active_below, double passive_slope) {
 
 TEST(FindVirtualBottom, TheCrossingBelowTheSeaBottomIsTheCandidate) {
   CaseLoads loads = loads_with(25.0, 12.0);
-  find_virtual_bottom(loads, kBalanceOfStrengths);
+  find_virtual_bottom(kHalfToEven, loads, kBalanceOfStrengths);
   // 30 + 2z = 12z: z = 3.
   ASSERT_EQ(loads.candidates.count, 1);
   EXPECT_DOUBLE_EQ(loads.candidates.entries[0].level, -13.0);
@@ -79,7 +82,7 @@ TEST(FindVirtualBottom, TheCrossingBelowTheSeaBottomIsTheCandidate) {
 TEST(FindVirtualBottom, PassiveAboveActiveRightBelowTheSeaBottomGivesTheSeaBottom) {
   CaseLoads loads = loads_with(25.0, 12.0);
   loads.passive_diagram.rows[0].passive[0] = 31.0;  // ahead of the active 30 at once
-  find_virtual_bottom(loads, kBalanceOfStrengths);
+  find_virtual_bottom(kHalfToEven, loads, kBalanceOfStrengths);
   ASSERT_EQ(loads.candidates.count, 1);
   EXPECT_DOUBLE_EQ(loads.candidates.entries[0].level, -10.0);
   EXPECT_DOUBLE_EQ(loads.candidates.entries[0].active, 30.0);
@@ -89,26 +92,26 @@ TEST(FindVirtualBottom, PassiveAboveActiveRightBelowTheSeaBottomGivesTheSeaBotto
 TEST(FindVirtualBottom, NoCrossingEndsTheRunOnlyForTheBalanceMethod) {
   testing::BoxRecorder boxes;
   CaseLoads loads = loads_with(25.0, 1.0);
-  find_virtual_bottom(loads, kUserGivenLevel);
+  find_virtual_bottom(kHalfToEven, loads, kUserGivenLevel);
   EXPECT_EQ(loads.candidates.count, 0);
   EXPECT_TRUE(boxes.texts().empty());
-  EXPECT_EQ(testing::exit_code_of([&] { find_virtual_bottom(loads, kBalanceOfStrengths); }), 1);
+  EXPECT_EQ(testing::exit_code_of([&] { find_virtual_bottom(kHalfToEven, loads, kBalanceOfStrengths); }), 1);
   ASSERT_EQ(boxes.texts().size(), 1u);
   EXPECT_THAT(boxes.texts()[0], HasSubstr("仮想海底面が検出できませんでした"));
 }
 
 TEST(UserVirtualBottom, AUserLevelIsPlacedAmongTheCandidatesInLevelOrder) {
   CaseLoads loads = loads_with(25.0, 12.0);
-  find_virtual_bottom(loads, kBalanceOfStrengths);  // -13.0
-  EXPECT_EQ(user_virtual_bottom(loads, -13.00005), 0);
+  find_virtual_bottom(kHalfToEven, loads, kBalanceOfStrengths);  // -13.0
+  EXPECT_EQ(user_virtual_bottom(kHalfToEven, loads, -13.00005), 0);
   EXPECT_EQ(loads.candidates.count, 1);
 
-  EXPECT_EQ(user_virtual_bottom(loads, -16.0), 1);
+  EXPECT_EQ(user_virtual_bottom(kHalfToEven, loads, -16.0), 1);
   ASSERT_EQ(loads.candidates.count, 2);
   EXPECT_DOUBLE_EQ(loads.candidates.entries[1].active, 42.0);   // 35 + (45 - 35) x 1 / 5 + 5
   EXPECT_DOUBLE_EQ(loads.candidates.entries[1].passive, 72.0);
 
-  EXPECT_EQ(user_virtual_bottom(loads, -11.0), 0);
+  EXPECT_EQ(user_virtual_bottom(kHalfToEven, loads, -11.0), 0);
   ASSERT_EQ(loads.candidates.count, 3);
   EXPECT_DOUBLE_EQ(loads.candidates.entries[1].level, -13.0);
   EXPECT_DOUBLE_EQ(loads.candidates.entries[2].level, -16.0);
@@ -117,9 +120,10 @@ TEST(UserVirtualBottom, AUserLevelIsPlacedAmongTheCandidatesInLevelOrder) {
 TEST(UserVirtualBottom, ALevelOutsideTheDiagramsEndsTheRun) {
   testing::BoxRecorder boxes;
   CaseLoads loads = loads_with(25.0, 12.0);
-  EXPECT_EQ(testing::exit_code_of([&] { user_virtual_bottom(loads, 1.0); }), 1);
-  EXPECT_EQ(testing::exit_code_of([&] { user_virtual_bottom(loads, -5.0); }), 1);  // above the passive side
-  EXPECT_EQ(testing::exit_code_of([&] { user_virtual_bottom(loads, -21.0); }), 1);
+  EXPECT_EQ(testing::exit_code_of([&] { user_virtual_bottom(kHalfToEven, loads, 1.0); }), 1);
+  EXPECT_EQ(testing::exit_code_of([&] { user_virtual_bottom(kHalfToEven, loads, -5.0); }),
+            1);  // above the passive side
+  EXPECT_EQ(testing::exit_code_of([&] { user_virtual_bottom(kHalfToEven, loads, -21.0); }), 1);
   ASSERT_EQ(boxes.texts().size(), 3u);
   EXPECT_THAT(boxes.texts()[0], HasSubstr("最大の土層位置よりも高く"));
   EXPECT_THAT(boxes.texts()[1], HasSubstr("最大の土層位置よりも高く"));
@@ -128,7 +132,7 @@ TEST(UserVirtualBottom, ALevelOutsideTheDiagramsEndsTheRun) {
 
 TEST(SetVirtualBottom, TheDiagramValuesAroundTheAdoptedLevel) {
   CaseLoads loads = loads_with(25.0, 12.0);
-  find_virtual_bottom(loads, kBalanceOfStrengths);
+  find_virtual_bottom(kHalfToEven, loads, kBalanceOfStrengths);
   set_virtual_bottom(loads, 0);
   const auto& vb = loads.virtual_bottom;
   EXPECT_DOUBLE_EQ(vb.level, -13.0);
@@ -139,7 +143,7 @@ TEST(SetVirtualBottom, TheDiagramValuesAroundTheAdoptedLevel) {
   EXPECT_DOUBLE_EQ(vb.passive_upper, 0.0);
   EXPECT_DOUBLE_EQ(vb.passive_lower, 60.0);
 
-  user_virtual_bottom(loads, -15.0);
+  user_virtual_bottom(kHalfToEven, loads, -15.0);
   set_virtual_bottom(loads, 1);
   EXPECT_DOUBLE_EQ(vb.upper_level, -15.0);
   EXPECT_DOUBLE_EQ(vb.lower_level, -15.0);
@@ -152,7 +156,7 @@ TEST(SetVirtualBottom, TheDiagramValuesAroundTheAdoptedLevel) {
 TEST(ReactionTables, CandidatesInsideAStripBecomeRowsOnBothSides) {
   CaseLoads loads = loads_with(25.0, 12.0);
   loads.active_diagram.rows[0].dynamic[1] = 3.0;  // counts in the active reaction
-  find_virtual_bottom(loads, kBalanceOfStrengths);
+  find_virtual_bottom(kHalfToEven, loads, kBalanceOfStrengths);
   loads.candidates.entries[1] = loads.candidates.entries[0];  // the same level twice
   loads.candidates.count = 2;
   build_reaction_tables(loads);
@@ -176,7 +180,7 @@ TEST(ReactionTables, CandidatesInsideAStripBecomeRowsOnBothSides) {
 
 TEST(NetLoadTable, FreeEarthSupportNeverGoesNegativeTheDeflectionCurveDoes) {
   CaseLoads loads = loads_with(25.0, 12.0);
-  find_virtual_bottom(loads, kBalanceOfStrengths);
+  find_virtual_bottom(kHalfToEven, loads, kBalanceOfStrengths);
   build_reaction_tables(loads);
 
   build_net_load_table(loads, false, loads.active_diagram.dsb_row);
@@ -203,7 +207,7 @@ TEST(CutLoadsAboveTie, TablesStartWithTheStripThatHoldsTheTie) {
   a.rows[1].level = 1.5;
   a.count += 2;
   a.dsb_row = 3;
-  find_virtual_bottom(loads, kBalanceOfStrengths);
+  find_virtual_bottom(kHalfToEven, loads, kBalanceOfStrengths);
   build_reaction_tables(loads);
   build_net_load_table(loads, false, a.dsb_row);
   const int passive_rows = loads.passive_reaction.count;

@@ -9,7 +9,7 @@ namespace epress {
 
 namespace {
 
-double r3(double value) { return engine::round_to_decimals(value, 3); }
+double r3(engine::Rounding rounding, double value) { return rounding.round_to_decimals(value, 3); }
 
 }  // namespace
 
@@ -20,16 +20,17 @@ double residual_water_at(double level, double full, double rwl, double lwl) {
 }
 
 double residual_water_pressure(EpressState& state) {
+  const engine::Rounding rounding = state.rounding();
   const formats::CalDatSettings& s = state.settings;
-  const double rwp = r3((s.rwl - s.lwl) * s.water_unit_weight);
+  const double rwp = r3(rounding, (s.rwl - s.lwl) * s.water_unit_weight);
   const int first = state.rows.land_rwl;
   if (first < 0) return rwp;
   for (int i = first; i + 1 < state.active_row_count; ++i) {
     const double top = state.active_rows[i].top_level;
     const double bottom = state.active_rows[i + 1].top_level;
     double* water = state.active_strengths[i].residual_water_pressure;
-    water[0] = r3(residual_water_at(top, rwp, s.rwl, s.lwl));
-    water[1] = r3(residual_water_at(bottom, rwp, s.rwl, s.lwl));
+    water[0] = r3(rounding, residual_water_at(top, rwp, s.rwl, s.lwl));
+    water[1] = r3(rounding, residual_water_at(bottom, rwp, s.rwl, s.lwl));
   }
   return rwp;
 }
@@ -41,6 +42,7 @@ double dynamic_water_pressure(double kh, double water_unit_weight, double water_
 
 void dynamic_water_points(const EpressState& state, double superstructure_top,
                           dynamic_water_table& table) {
+  const engine::Rounding rounding = state.rounding();
   const formats::CalDatSettings& s = state.settings;
   table.count = 0;
   if (state.case_number != kSeismicCase || s.dynamic_water_switch != 1 || s.lwl <= state.dsb) {
@@ -61,7 +63,7 @@ void dynamic_water_points(const EpressState& state, double superstructure_top,
     ensure_room(table.count, kMaxDynamicWaterPoints,
                 "(ERROR)-動水圧の計算点数が上限を超えました.");
     table.depth[k] = depth;
-    table.pressure[k] = r3(dynamic_water_pressure(s.design_kh, s.water_unit_weight, water_depth, depth));
+    table.pressure[k] = r3(rounding, dynamic_water_pressure(s.design_kh, s.water_unit_weight, water_depth, depth));
     ++table.count;
     depth = std::min(depth + kDynamicWaterStep, water_depth);
   }

@@ -341,7 +341,7 @@ std::vector<TriangleNumber> triangle_numbers(int first, int end, double axis, co
   auto add = [&](const double(&x)[3], const double(&y)[3], int strip, bool lower) {
     double cx = 0.0;
     double cy = 0.0;
-    epress::strip_acting_heights(x, y, cx, cy);
+    epress::strip_acting_heights(engine::current_rounding(), x, y, cx, cy);
     numbers.push_back({std::to_string(numbers.size() + 1),
                        {FigurePoint{x[0], y[0]}, FigurePoint{x[1], y[1]}, FigurePoint{x[2], y[2]}},
                        {std::trunc(cx), std::trunc(cy)},
