@@ -19,14 +19,15 @@ WallLengthInputs wall_of(const formats::CalNir& s) { return {s.pile_top_level, s
 
 void run_free_earth_support(int c, const formats::CalNir& s, formats::GairyokReader& in, std::FILE* sik,
                             CaseResults& r) {
+  const engine::Rounding rounding = engine::Rounding::from_switch(s.rounding_switch);
   const engine::DepthDatum tie{s.tie_level};
   read_gairyok_reaction(tie, in, r.reaction_active, r.reaction_passive, r.reaction, r.virtual_bottom);
-  tie_reaction_from_moments(true, r.reaction, r.virtual_bottom.depth);
+  tie_reaction_from_moments(rounding, r.reaction, r.virtual_bottom.depth);
   formats::write_virtual_bottom(sik, r.virtual_bottom, formats::case_heading("仮想海底面データ", c), s.tie_level);
   formats::write_load_strips(sik, r.reaction, 1, formats::case_heading("矢板反力データ", c), s.tie_level);
 
   build_shear_loads(tie, r.reaction, r.others, r.shear_loads);
-  r.max_moment = shear_zero_point(r.shear_loads, r.others, r.shear_zero, r.max_strips, r.zero_shear_others);
+  r.max_moment = shear_zero_point(rounding, r.shear_loads, r.others, r.shear_zero, r.max_strips, r.zero_shear_others);
   formats::write_load_strips(sik, r.shear_loads, 1, formats::case_heading("せん断力０点計算用荷重データ", c),
                              s.tie_level);
   formats::write_shear_zero_data(sik, r.shear_zero, formats::case_heading("せん断力０点用データ", c), s.tie_level);
@@ -40,7 +41,7 @@ void run_free_earth_support(int c, const formats::CalNir& s, formats::GairyokRea
   auto loads = std::make_unique<formats::LoadStripTable>();
   auto moments = std::make_unique<MomentDiagram>();
   build_shear_loads(tie, r.reaction, r.others, *loads);
-  user_moments(s.user_positions.entries, *loads, *moments, true);
+  user_moments(s.user_positions.entries, *loads, *moments, rounding);
   write_moment_table(tie, sik, *moments, formats::case_heading("フリーアースサポート法任意曲げモーメントデータ", c));
 }
 
@@ -69,12 +70,13 @@ void ask_when_shorter_than_free_earth(const formats::DeflectionAngleTable& angle
 }
 
 void run_deflection_curve(int c, const formats::CalNir& s, formats::GairyokReader& in, std::FILE* sik, CaseResults& r) {
+  const engine::Rounding rounding = engine::Rounding::from_switch(s.rounding_switch);
   const engine::DepthDatum tie{s.tie_level};
   read_gairyok_deflection(tie, in, r.deflection_loads, r.others);
   attach_loads_at_boundaries(r.deflection_loads, r.others);
   const double sea_bottom_depth = tie.depth_of(s.design_sea_bottom[c]);
-  deflection_embedment(tie, deflection_required_factor(s, c), r.deflection_loads, r.step, r.angles, sea_bottom_depth,
-                       wall_of(s));
+  deflection_embedment(rounding, tie, deflection_required_factor(s, c), r.deflection_loads, r.step, r.angles,
+                       sea_bottom_depth, wall_of(s));
   ask_when_shorter_than_free_earth(r.angles, r.embedment);
   formats::write_deflection_embedment(sik, r.angles, formats::case_heading("たわみ曲線法根入れデータ", c), s.tie_level);
   formats::write_load_strips(sik, r.step, 1, formats::case_heading("モーメント図作図用荷重データ", c), s.tie_level);
@@ -89,7 +91,7 @@ void run_deflection_curve(int c, const formats::CalNir& s, formats::GairyokReade
   if (s.user_positions.entries.empty()) return;
   step_copy->header[formats::kLoadTopHeight] = r.step.header[formats::kLoadTopHeight];
   auto user = std::make_unique<MomentDiagram>();
-  user_moments(s.user_positions.entries, *step_copy, *user, false);
+  user_moments(s.user_positions.entries, *step_copy, *user, std::nullopt);
   write_moment_table(tie, sik, *user, formats::case_heading("たわみ曲線法任意曲げモーメントデータ", c));
 }
 
@@ -113,10 +115,11 @@ double deflection_required_factor(const formats::CalNir& s, int c) {
 }
 
 void run_case(int c, const formats::CalNir& s, formats::GairyokReader& in, std::FILE* sik, CaseResults& r) {
+  const engine::Rounding rounding = engine::Rounding::from_switch(s.rounding_switch);
   const engine::DepthDatum tie{s.tie_level};
   r.dynamic_water = read_gairyok_loads(tie, in, r.active, r.passive, r.others);
   formats::write_dynamic_water_flag(sik, r.dynamic_water);
-  fes_embedment(tie, c, fes_required_factor(s, c), r.active, r.passive, r.fes_active, r.fes_passive, r.others,
+  fes_embedment(rounding, tie, c, fes_required_factor(s, c), r.active, r.passive, r.fes_active, r.fes_passive, r.others,
                 r.embedment, s.design_sea_bottom[c], wall_of(s));
   formats::write_load_strips(sik, r.fes_active, 1, formats::case_heading("主働側根入れ計算用荷重データ", c),
                              s.tie_level);

@@ -48,7 +48,6 @@ protected:
     const auto outcome = platform::process::run(folder_.path() / "EPRESS", {}, folder_.path());
     ASSERT_TRUE(outcome.succeeded());
     formats::read_cal_nir("CAL_NIR.DAT", settings_);
-    engine::rounding_switch = settings_.rounding_switch;
   }
   void TearDown() override { ::unsetenv("PMV_SCRIPT"); }
 

@@ -27,9 +27,10 @@ CaseDepth case_depth(const formats::CalNir& s, const CaseResults& r) {
 
 // The length down to `depth` below the sea bottom, rounded up to the unit.
 void length_from_depth(const formats::CalNir& s, double sea_bottom_level, double depth, CaseDepth& out) {
+  const engine::Rounding rounding = engine::Rounding::from_switch(s.rounding_switch);
   out.depth = depth;
   out.length = s.pile_top_level - (sea_bottom_level - depth);
-  out.rounded_length = round_up_to_unit(out.length, s.rounding_unit);
+  out.rounded_length = round_up_to_unit(rounding, out.length, s.rounding_unit);
   out.decided_tip_level = s.pile_top_level - out.rounded_length;
 }
 
@@ -37,6 +38,7 @@ void length_from_depth(const formats::CalNir& s, double sea_bottom_level, double
 
 void decide_embedment(const formats::CalNir& s, const std::vector<std::unique_ptr<CaseResults>>& cases,
                       formats::SectionCheckRecord& r, formats::RoweRecord& rowe, bool section_passed) {
+  const engine::Rounding rounding = engine::Rounding::from_switch(s.rounding_switch);
   const bool with_rowe = s.method == formats::kFreeEarthSupport && s.rowe_switch == 1;
   CaseDepth depth[kWallCaseCount];
   for (int c = 0; c < s.case_count; ++c) {
@@ -46,7 +48,7 @@ void decide_embedment(const formats::CalNir& s, const std::vector<std::unique_pt
     r.case_depth[c] = depth[c].depth;
     r.required_depth[c] = depth[c].depth;
     if (with_rowe) {
-      rowe_check_embedment(c, rowe, depth[c].depth);
+      rowe_check_embedment(rounding, c, rowe, depth[c].depth);
       if (rowe.check[c] == 0) length_from_depth(s, depth[c].sea_bottom_level, rowe.adopted_depth[c], depth[c]);
     }
   }
@@ -84,7 +86,7 @@ void decide_embedment(const formats::CalNir& s, const std::vector<std::unique_pt
     const double tip_depth = tie.depth_of(r.tip_level);
     for (int c = 0; c < s.case_count; ++c) {
       const CaseResults& cr = *cases[c];
-      const TipMoments at_tip = fes_safety_factor(tie, cr.active, cr.passive, cr.others, tip_depth);
+      const TipMoments at_tip = fes_safety_factor(rounding, tie, cr.active, cr.passive, cr.others, tip_depth);
       r.tip_active_moment[c] = at_tip.active;
       r.tip_passive_moment[c] = at_tip.passive;
       r.tip_level_case[c] = r.tip_level;

@@ -12,7 +12,7 @@ namespace {
 class Decision : public ::testing::Test {
 protected:
   void SetUp() override {
-    engine::rounding_switch = 1;
+    settings_.rounding_switch = 1;
     settings_.tie_level = 1.5;
     settings_.method = 2;  // deflection curve: no balance to recompute at the tip
     settings_.case_count = 2;

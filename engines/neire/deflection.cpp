@@ -23,14 +23,14 @@ constexpr double kSameDepth = 0.001;
 // Trial depths are 1 m apart: this many reach far below any wall.
 constexpr std::size_t kMaxTrials = 1000;
 
-double rd3(double value) { return engine::round_to_decimals(value, 3); }
+double rd3(engine::Rounding rounding, double value) { return rounding.round_to_decimals(value, 3); }
 
 // One trial row: the loads cut at z, the angle and both reactions.
-formats::DeflectionAngleTable::AngleRow trial_at(const formats::LoadStripTable& loads, double z,
-                                                 formats::LoadStripTable& step) {
+formats::DeflectionAngleTable::AngleRow trial_at(engine::Rounding rounding, const formats::LoadStripTable& loads,
+                                                 double z, formats::LoadStripTable& step) {
   build_step_loads(loads, z, step);
   const double angle = deflection_angle(step);
-  const StripSums sums = strip_forces(true, step);
+  const StripSums sums = strip_forces(rounding, step);
   const double bottom = sums.moment / z;
   return {z, angle, sums.force - bottom, bottom};
 }
@@ -99,9 +99,9 @@ double deflection_angle(const formats::LoadStripTable& loads) {
   return result;
 }
 
-void deflection_embedment(const engine::DepthDatum& tie, double safety_factor, const formats::LoadStripTable& loads,
-                          formats::LoadStripTable& step, formats::DeflectionAngleTable& table, double sea_bottom_depth,
-                          const WallLengthInputs& wall) {
+void deflection_embedment(engine::Rounding rounding, const engine::DepthDatum& tie, double safety_factor,
+                          const formats::LoadStripTable& loads, formats::LoadStripTable& step,
+                          formats::DeflectionAngleTable& table, double sea_bottom_depth, const WallLengthInputs& wall) {
   if (!(sea_bottom_depth > 0)) {
     platform::fatal_error("(ERROR)-たわみ曲線法の設計海底面がタイ材取付高より下にありません.");
   }
@@ -118,7 +118,7 @@ void deflection_embedment(const engine::DepthDatum& tie, double safety_factor, c
     if (trials.size() >= kMaxTrials) {
       platform::fatal_error("(ERROR)-たわみ曲線法最終土層下端が深すぎるため領域が確保できません.");
     }
-    trials.push_back(trial_at(loads, z, step));
+    trials.push_back(trial_at(rounding, loads, z, step));
     const std::size_t k = trials.size() - 1;
     if (k > 0 && trials[k].angle * trials[k - 1].angle < 0) last_change = static_cast<int>(k);
     z = k == 0 ? second_trial_depth(tie, sea_bottom_depth) : z + kTrialStep;
@@ -154,21 +154,21 @@ void deflection_embedment(const engine::DepthDatum& tie, double safety_factor, c
   table.count = n;
   for (int k = 0; k < n; ++k) table.rows[k] = trials[k];
   build_step_loads(loads, m, step);
-  const StripSums sums = strip_forces(true, step);
+  const StripSums sums = strip_forces(rounding, step);
   auto& zero = table.rows[n];
-  zero.depth = rd3(m);
-  zero.angle = rd3(angle_m);
-  zero.bottom = rd3(sums.moment / m);
+  zero.depth = rd3(rounding, m);
+  zero.angle = rd3(rounding, angle_m);
+  zero.bottom = rd3(rounding, sums.moment / m);
   zero.tie = sums.force - zero.bottom;
   step.header[formats::kBottomReaction] = zero.bottom;
   step.header[formats::kTieReaction] = zero.tie;
 
   table.sea_bottom_level = tie.level_of(sea_bottom_depth);
-  table.zero_angle_level = rd3(tie.level_of(m));
-  table.required_depth = rd3((table.sea_bottom_level - table.zero_angle_level) * safety_factor);
+  table.zero_angle_level = rd3(rounding, tie.level_of(m));
+  table.required_depth = rd3(rounding, (table.sea_bottom_level - table.zero_angle_level) * safety_factor);
   table.pile_top_level = wall.pile_top_level;
   table.length = wall.pile_top_level - (table.sea_bottom_level - table.required_depth);
-  table.rounded_length = round_up_to_unit(table.length, wall.rounding_unit);
+  table.rounded_length = round_up_to_unit(rounding, table.length, wall.rounding_unit);
   table.tip_level = wall.pile_top_level - table.rounded_length;
 }
 
@@ -226,7 +226,7 @@ Moment zero_moment_below(formats::LoadStripTable& work, const formats::LoadStrip
 void deflection_max_moment(const engine::DepthDatum& tie, int case_index, formats::LoadStripTable& step,
                            MomentDiagram& table) {
   step.header[formats::kLoadTopHeight] = step.count > 1 ? -step.top[1] : 0.0;
-  moment_diagram_rows(step, table, false);
+  moment_diagram_rows(step, table, std::nullopt);
   formats::LoadStripTable work = step;
 
   std::vector<MomentCandidate> candidates;

@@ -23,9 +23,9 @@ double deflection_angle(const formats::LoadStripTable& loads);
 
 // The zero-angle depth by trial depths and bisection, the required depth and
 // the wall length. `step` is left holding the loads cut there, with T and R.
-void deflection_embedment(const engine::DepthDatum& tie, double safety_factor, const formats::LoadStripTable& loads,
-                          formats::LoadStripTable& step, formats::DeflectionAngleTable& table, double sea_bottom_depth,
-                          const WallLengthInputs& wall);
+void deflection_embedment(engine::Rounding rounding, const engine::DepthDatum& tie, double safety_factor,
+                          const formats::LoadStripTable& loads, formats::LoadStripTable& step,
+                          formats::DeflectionAngleTable& table, double sea_bottom_depth, const WallLengthInputs& wall);
 
 // The moment diagram of the beam, the maximum moment (CANDPICK when several)
 // and the zero-moment point below it.

@@ -10,7 +10,10 @@
 #include "platform/text.h"
 #include "tests/support/box_recorder.h"
 #include "tests/support/exit_code.h"
+#include "tests/support/rounding_rules.h"
 #include "tests/support/scratch_folder.h"
+
+using test_support::kHalfAwayFromZero;
 
 namespace neire {
 namespace {
@@ -22,7 +25,6 @@ using testing::strips;
 
 class Deflection : public ::testing::Test {
 protected:
-  void SetUp() override { engine::rounding_switch = 1; }
   static constexpr engine::DepthDatum kTieAtZero{0.0};
   // The net loads as EPRESS gives them: a zero-load strip from 999.9, then the rows.
   static formats::LoadStripTable loads(std::initializer_list<testing::Row> rows) {
@@ -44,7 +46,7 @@ TEST_F(Deflection, ZeroAngleDepthAgreesWithTheClosedForm) {
   const formats::LoadStripTable net = loads({{0, 1, 10, 10}, {1, 5, -10, -10}});
   formats::LoadStripTable step;
   formats::DeflectionAngleTable table;
-  deflection_embedment(kTieAtZero, 1.2, net, step, table, 1.0, {2.0, 0.5});
+  deflection_embedment(kHalfAwayFromZero, kTieAtZero, 1.2, net, step, table, 1.0, {2.0, 0.5});
   const double zero = std::sqrt(2.0 + std::sqrt(2.0));
   ASSERT_EQ(table.count, 2);  // trials at 1 m and 2 m
   EXPECT_DOUBLE_EQ(table.rows[0].depth, 1.0);
@@ -52,7 +54,7 @@ TEST_F(Deflection, ZeroAngleDepthAgreesWithTheClosedForm) {
   EXPECT_NEAR(table.rows[2].depth, zero, 0.001);
   EXPECT_NEAR(table.zero_angle_level, -zero, 0.001);
   EXPECT_NEAR(table.required_depth, (zero - 1.0) * 1.2, 0.002);
-  EXPECT_DOUBLE_EQ(table.tip_level, 2.0 - round_up_to_unit(table.length, 0.5));
+  EXPECT_DOUBLE_EQ(table.tip_level, 2.0 - round_up_to_unit(kHalfAwayFromZero, table.length, 0.5));
   // The beam at the zero: its reactions balance the loads.
   EXPECT_NEAR(step.bottom[step.count - 1], table.rows[2].depth, 0.0005);
   EXPECT_DOUBLE_EQ(step.header[formats::kBottomReaction], table.rows[2].bottom);
@@ -71,7 +73,8 @@ TEST_F(Deflection, TrialDepthsGoDownFromTheSeaBottomToWholeMetres) {
     formats::DeflectionAngleTable table;
     BoxRecorder boxes;
     EXPECT_EQ(exit_code_of([&] {
-                deflection_embedment(engine::DepthDatum{5.0}, 1.2, net, step, table, sea_bottom_depth, {6.0, 0.5});
+                deflection_embedment(kHalfAwayFromZero, engine::DepthDatum{5.0}, 1.2, net, step, table,
+                                     sea_bottom_depth, {6.0, 0.5});
               }),
               1);
     EXPECT_EQ(boxes.last_text(), "(ERROR)-たわみ曲線法たわみ角０点が検索出来ませんでした.");
@@ -121,7 +124,7 @@ TEST_F(Deflection, ZeroMomentBelowTheMaximumBySignChange) {
   const formats::LoadStripTable net = loads({{0, 1, 10, 10}, {1, 5, -10, -10}});
   formats::LoadStripTable step;
   formats::DeflectionAngleTable angles;
-  deflection_embedment(kTieAtZero, 1.2, net, step, angles, 1.0, {2.0, 0.5});
+  deflection_embedment(kHalfAwayFromZero, kTieAtZero, 1.2, net, step, angles, 1.0, {2.0, 0.5});
   MomentDiagram table;
   deflection_max_moment(kTieAtZero, 0, step, table);
   const double zero_depth = table.depth[table.second_row];

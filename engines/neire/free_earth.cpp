@@ -21,7 +21,7 @@ constexpr double kTipTolerance = 0.001;
 
 constexpr const char* kNoBalanceText = "(ERROR)-ﾌﾘｰｱｰｽｻﾎﾟｰﾄ法つりあい深さが検索出来ませんでした.";
 
-double rd3(double value) { return engine::round_to_decimals(value, 3); }
+double rd3(engine::Rounding rounding, double value) { return rounding.round_to_decimals(value, 3); }
 
 // A zero-load strip from the level 999.9 down to `first_top`.
 void start_with_zero_strip(const engine::DepthDatum& tie, formats::LoadStripTable& table, double first_top) {
@@ -54,14 +54,14 @@ struct BalanceWalk {
   std::vector<int> passive_strip;
 };
 
-BalanceWalk walk_balance(const formats::LoadStripTable& a, const formats::LoadStripTable& p, double factor,
-                         bool round_factored) {
+BalanceWalk walk_balance(engine::Rounding rounding, const formats::LoadStripTable& a, const formats::LoadStripTable& p,
+                         double factor, bool round_factored) {
   if (p.count < 2) platform::fatal_error(kNoBalanceText);
   const double meet = p.top[1];
   double ma = 0;
   double fma = 0;
   int i = 0;
-  auto add_factored = [&](double m) { fma = round_factored ? rd3(fma + factor * m) : fma + factor * m; };
+  auto add_factored = [&](double m) { fma = round_factored ? rd3(rounding, fma + factor * m) : fma + factor * m; };
   for (; i < a.count && std::fabs(a.top[i] - meet) > kTopsMeet; ++i) {
     const double m = strip_moment(a, i);
     ma += m;
@@ -94,15 +94,15 @@ struct BalanceCandidate {
   double x = 0;  // below the strip top
 };
 
-BalanceCandidate solve_candidate(const BalanceWalk& walk, int lower_row, const formats::LoadStripTable& a,
-                                 const formats::LoadStripTable& p, double factor) {
+BalanceCandidate solve_candidate(engine::Rounding rounding, const BalanceWalk& walk, int lower_row,
+                                 const formats::LoadStripTable& a, const formats::LoadStripTable& p, double factor) {
   BalanceCandidate c;
   c.upper_row = lower_row - 1;
   const auto& upper = walk.rows[c.upper_row];
   const int f = walk.active_strip[lower_row];
   const int k = walk.passive_strip[lower_row];
-  strip_moment_polynomial(a, f, upper.active, c.side[0]);
-  strip_moment_polynomial(p, k, upper.passive, c.side[1]);
+  strip_moment_polynomial(rounding, a, f, upper.active, c.side[0]);
+  strip_moment_polynomial(rounding, p, k, upper.passive, c.side[1]);
   for (int j = 0; j < 4; ++j) c.balance[j] = c.side[1].c[j] - factor * c.side[0].c[j];
   c.x = smallest_root_in(c.balance, 0.0, a.bottom[f] - a.top[f]);
   return c;
@@ -124,36 +124,36 @@ void build_balance_strips(const engine::DepthDatum& tie, const pressure_load_tab
   append_pressure_rows(passive_strips, passive);
 }
 
-void strip_moment_polynomial(const formats::LoadStripTable& table, int k, double moment_at_top,
-                             formats::EmbedmentLengthRecord::SideTerms& terms) {
+void strip_moment_polynomial(engine::Rounding rounding, const formats::LoadStripTable& table, int k,
+                             double moment_at_top, formats::EmbedmentLengthRecord::SideTerms& terms) {
   auto& s = terms;
   s = {};
   s.t = table.top[k];
   s.h = table.bottom[k] - table.top[k];
   s.p1 = table.intensity_top[k];
   s.p2 = table.intensity_bottom[k];
-  s.q = rd3(s.p1 * 0.5);
-  s.s = s.h > 0 ? rd3(((s.p2 - s.p1) / s.h) * 0.5) : 0.0;
-  s.u2 = rd3(s.q / 3.0);
-  s.u1 = rd3(s.q * s.t);
-  s.e3 = rd3(2.0 * s.s / 3.0);
-  s.e2 = rd3(2.0 * s.q / 3.0 + s.s * s.t);
-  s.e1 = rd3(s.q * s.t);
+  s.q = rd3(rounding, s.p1 * 0.5);
+  s.s = s.h > 0 ? rd3(rounding, ((s.p2 - s.p1) / s.h) * 0.5) : 0.0;
+  s.u2 = rd3(rounding, s.q / 3.0);
+  s.u1 = rd3(rounding, s.q * s.t);
+  s.e3 = rd3(rounding, 2.0 * s.s / 3.0);
+  s.e2 = rd3(rounding, 2.0 * s.q / 3.0 + s.s * s.t);
+  s.e1 = rd3(rounding, s.q * s.t);
   s.c[0] = s.e3;
-  s.c[1] = rd3(s.u2 + s.e2);
-  s.c[2] = rd3(s.u1 + s.e1);
-  s.c[3] = rd3(moment_at_top);
+  s.c[1] = rd3(rounding, s.u2 + s.e2);
+  s.c[2] = rd3(rounding, s.u1 + s.e1);
+  s.c[3] = rd3(rounding, moment_at_top);
 }
 
-void fes_embedment(const engine::DepthDatum& tie, int case_index, double safety_factor,
+void fes_embedment(engine::Rounding rounding, const engine::DepthDatum& tie, int case_index, double safety_factor,
                    const pressure_load_table& active, const pressure_load_table& passive,
                    formats::LoadStripTable& active_strips, formats::LoadStripTable& passive_strips,
                    const OtherLoads& others, formats::EmbedmentLengthRecord& record, double sea_bottom_level,
                    const WallLengthInputs& wall) {
   build_balance_strips(tie, active, passive, others, active_strips, passive_strips);
-  strip_forces(true, active_strips);
-  strip_forces(true, passive_strips);
-  const BalanceWalk walk = walk_balance(active_strips, passive_strips, safety_factor, true);
+  strip_forces(rounding, active_strips);
+  strip_forces(rounding, passive_strips);
+  const BalanceWalk walk = walk_balance(rounding, active_strips, passive_strips, safety_factor, true);
   if (static_cast<int>(walk.rows.size()) > formats::kMaxBalanceRows) {
     platform::fatal_error("(ERROR)-ﾌﾘｰｱｰｽｻﾎﾟｰﾄ法根入れ計算の荷重データの分割数が" +
                           std::to_string(formats::kMaxBalanceRows - 1) + "を越えました.");
@@ -164,7 +164,8 @@ void fes_embedment(const engine::DepthDatum& tie, int case_index, double safety_
   for (std::size_t r = 1; r < walk.rows.size(); ++r) {
     const double difference = walk.rows[r].factored_active - walk.rows[r].passive;
     if (previous * difference < 0) {
-      candidates.push_back(solve_candidate(walk, static_cast<int>(r), active_strips, passive_strips, safety_factor));
+      candidates.push_back(
+          solve_candidate(rounding, walk, static_cast<int>(r), active_strips, passive_strips, safety_factor));
     }
     previous = difference;
   }
@@ -173,7 +174,7 @@ void fes_embedment(const engine::DepthDatum& tie, int case_index, double safety_
   std::vector<double> levels;
   for (const BalanceCandidate& c : candidates) {
     const int f = walk.active_strip[c.upper_row + 1];
-    levels.push_back(tie.level_of(active_strips.top[f]) - rd3(c.x));
+    levels.push_back(tie.level_of(active_strips.top[f]) - rd3(rounding, c.x));
   }
   const BalanceCandidate& chosen =
       candidates[engine::choose_candidate_level(case_index, formats::CandidateKind::BalanceLevel, levels)];
@@ -192,21 +193,22 @@ void fes_embedment(const engine::DepthDatum& tie, int case_index, double safety_
   record.side[0] = chosen.side[0];
   record.side[1] = chosen.side[1];
   for (int j = 0; j < 4; ++j) record.balance[j] = chosen.balance[j];
-  record.balance_depth = rd3(chosen.x);
+  record.balance_depth = rd3(rounding, chosen.x);
   record.sea_bottom_level = sea_bottom_level;
   record.strip_top_level = tie.level_of(active_strips.top[walk.active_strip[lower]]);
   record.required_depth = sea_bottom_level - (record.strip_top_level - record.balance_depth);
   record.pile_top_level = wall.pile_top_level;
   record.length = wall.pile_top_level - (sea_bottom_level - record.required_depth);
-  record.rounded_length = round_up_to_unit(record.length, wall.rounding_unit);
+  record.rounded_length = round_up_to_unit(rounding, record.length, wall.rounding_unit);
   record.tip_level = wall.pile_top_level - record.rounded_length;
 }
 
-void tie_reaction_from_moments(bool rounding, formats::LoadStripTable& strips, double virtual_bottom_depth) {
+void tie_reaction_from_moments(std::optional<engine::Rounding> rounding, formats::LoadStripTable& strips,
+                               double virtual_bottom_depth) {
   if (!(virtual_bottom_depth > 0)) {
     platform::fatal_error("(ERROR)-仮想海底面がタイ材取付高より下にありません.");
   }
-  auto rd = [rounding](double v) { return rounding ? rd3(v) : v; };
+  auto rd = [rounding](double v) { return rounding ? rd3(*rounding, v) : v; };
   strips.totals[formats::kLeverLength] = virtual_bottom_depth;
   const double bottom = rd(strips.totals[formats::kTotalMoment] / virtual_bottom_depth);
   strips.header[formats::kBottomReaction] = bottom;
@@ -294,7 +296,7 @@ ShearWalk walk_shear(const formats::LoadStripTable& loads, formats::ShearZeroRec
 
 }  // namespace
 
-double shear_zero_point(const formats::LoadStripTable& shear_loads, const OtherLoads& others,
+double shear_zero_point(engine::Rounding rounding, const formats::LoadStripTable& shear_loads, const OtherLoads& others,
                         formats::ShearZeroRecord& record, formats::LoadStripTable& max_strips,
                         OtherLoads& zero_shear_others) {
   record = formats::ShearZeroRecord{};
@@ -316,8 +318,8 @@ double shear_zero_point(const formats::LoadStripTable& shear_loads, const OtherL
   } else {
     const double p1 = shear_loads.intensity_top[i];
     const double h = shear_loads.bottom[i] - top;
-    const double slope = rd3((shear_loads.intensity_bottom[i] - p1) / h);
-    const double square = rd3(-slope / 2.0);
+    const double slope = rd3(rounding, (shear_loads.intensity_bottom[i] - p1) / h);
+    const double square = rd3(rounding, -slope / 2.0);
     record.top_shear = walk.top_shear;
     record.top_intensity = p1;
     record.slope = slope;
@@ -325,15 +327,15 @@ double shear_zero_point(const formats::LoadStripTable& shear_loads, const OtherL
     record.quadratic[1] = -p1;
     record.quadratic[2] = square;
     const double shear_polynomial[4] = {0.0, square, -p1, walk.top_shear};
-    record.distance = rd3(smallest_root_in(shear_polynomial, 0.0, h));
+    record.distance = rd3(rounding, smallest_root_in(shear_polynomial, 0.0, h));
     record.depth = top + record.distance;
-    record.intensity = rd3(slope * record.distance + p1);
+    record.intensity = rd3(rounding, slope * record.distance + p1);
   }
 
   const double z = record.depth;
   const engine::IntegrationResult at_zero = engine::integrate_load_to_depth(
-      {engine::IntegrationMode::LoadsOnly, true, engine::current_rounding()}, max_strips.count,
-      neire::strip_columns(max_strips), tie, max_strips.header[formats::kLoadTopHeight], z);
+      {engine::IntegrationMode::LoadsOnly, true, rounding}, max_strips.count, neire::strip_columns(max_strips), tie,
+      max_strips.header[formats::kLoadTopHeight], z);
   const int extra = max_strips.count;
   max_strips.top[extra] = z;
   max_strips.moment_top[extra] = at_zero.moment;
@@ -349,7 +351,7 @@ double shear_zero_point(const formats::LoadStripTable& shear_loads, const OtherL
     copy.name = load.name;
     copy.arm = z - load.depth;
     copy.force = -load.force;
-    copy.moment = rd3(copy.force * copy.arm);
+    copy.moment = rd3(rounding, copy.force * copy.arm);
     zero_shear_others.moment_total += copy.moment;
     zero_shear_others.force_total += copy.force;
   }
@@ -369,7 +371,8 @@ namespace {
 
 }  // namespace
 
-void moment_diagram_rows(formats::LoadStripTable& loads, MomentDiagram& table, bool rounding) {
+void moment_diagram_rows(formats::LoadStripTable& loads, MomentDiagram& table,
+                         std::optional<engine::Rounding> rounding) {
   table = MomentDiagram{};
   if (loads.count < 2) platform::fatal_error("(ERROR)-曲げモーメントを算出する荷重データがありません.");
   std::vector<double> points{loads.bottom[0]};
@@ -382,8 +385,7 @@ void moment_diagram_rows(formats::LoadStripTable& loads, MomentDiagram& table, b
     if (thickness - kDiagramStep * steps > kPointTolerance) points.push_back(loads.bottom[k]);
   }
   const double end = loads.bottom[loads.count - 1];
-  const engine::IntegrationOptions options{engine::IntegrationMode::WithOtherForces, false,
-                                           rounding ? std::optional(engine::current_rounding()) : std::nullopt};
+  const engine::IntegrationOptions options{engine::IntegrationMode::WithOtherForces, false, rounding};
   formats::LoadStripTable work = loads;
   for (double z : points) {
     if (table.count >= formats::kMaxMomentRows - 2) too_many_points();
@@ -406,7 +408,7 @@ void moment_diagram_rows(formats::LoadStripTable& loads, MomentDiagram& table, b
 void fes_moment_diagram(formats::LoadStripTable& shear_loads, MomentDiagram& table, double zero_shear_depth,
                         double max_moment) {
   shear_loads.header[formats::kLoadTopHeight] = shear_loads.count > 1 ? -shear_loads.top[1] : 0.0;
-  moment_diagram_rows(shear_loads, table, false);
+  moment_diagram_rows(shear_loads, table, std::nullopt);
   const int r = table.count;
   table.depth[r] = zero_shear_depth;
   table.shear[r] = 0;
@@ -416,14 +418,13 @@ void fes_moment_diagram(formats::LoadStripTable& shear_loads, MomentDiagram& tab
 }
 
 void user_moments(std::span<const double> positions, const formats::LoadStripTable& loads, MomentDiagram& table,
-                  bool rounding) {
+                  std::optional<engine::Rounding> rounding) {
   table = MomentDiagram{};
   if (loads.count == 0) return;
   const double top = loads.bottom[0];
   const double reach = loads.bottom[loads.count - 1] - top;
   formats::LoadStripTable work = loads;
-  const engine::IntegrationOptions options{engine::IntegrationMode::WithOtherForces, false,
-                                           rounding ? std::optional(engine::current_rounding()) : std::nullopt};
+  const engine::IntegrationOptions options{engine::IntegrationMode::WithOtherForces, false, rounding};
   for (double g : positions) {
     if (g < 0) {
       platform::fatal_error("(ERROR)-任意位置の曲げモーメントの算出で指定した位置が範囲を越えています.");
@@ -455,8 +456,9 @@ void extend_last_row(pressure_load_table& loads, double depth) {
 
 }  // namespace
 
-TipMoments fes_safety_factor(const engine::DepthDatum& tie, const pressure_load_table& active,
-                             const pressure_load_table& passive, const OtherLoads& others, double tip_depth) {
+TipMoments fes_safety_factor(engine::Rounding rounding, const engine::DepthDatum& tie,
+                             const pressure_load_table& active, const pressure_load_table& passive,
+                             const OtherLoads& others, double tip_depth) {
   constexpr const char* kNoPairText = "(ERROR)-ﾌﾘｰｱｰｽｻﾎﾟｰﾄ法決定根入れ長の安全率が計算できませんでした.";
   pressure_load_table a = active;
   pressure_load_table p = passive;
@@ -467,14 +469,14 @@ TipMoments fes_safety_factor(const engine::DepthDatum& tie, const pressure_load_
   build_balance_strips(tie, a, p, others, *a_strips, *p_strips);
   split_strip_at(*a_strips, tip_depth);
   split_strip_at(*p_strips, tip_depth);
-  strip_forces(true, *a_strips);
-  strip_forces(true, *p_strips);
-  const BalanceWalk walk = walk_balance(*a_strips, *p_strips, 1.0, false);
+  strip_forces(rounding, *a_strips);
+  strip_forces(rounding, *p_strips);
+  const BalanceWalk walk = walk_balance(rounding, *a_strips, *p_strips, 1.0, false);
   for (std::size_t r = 1; r < walk.rows.size(); ++r) {
     const auto& row = walk.rows[r];
     if (std::fabs(row.depth - tip_depth) >= kTipTolerance) continue;
     if (row.active == 0) platform::fatal_error(kNoPairText);
-    return {row.active, row.passive, engine::round_to_decimals(row.passive / row.active, 2)};
+    return {row.active, row.passive, rounding.round_to_decimals(row.passive / row.active, 2)};
   }
   platform::fatal_error(kNoPairText);
 }

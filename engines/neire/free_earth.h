@@ -4,6 +4,7 @@
 // moment, the moment diagram, the moments at the user's positions and the
 // safety factor of the decided length. Depths are metres below the tie.
 
+#include <optional>
 #include <span>
 
 #include "engines/common/rounding.h"
@@ -26,7 +27,7 @@ void build_balance_strips(const engine::DepthDatum& tie, const pressure_load_tab
 
 // The balance depth of the case (with the CANDPICK choice when several strips
 // hold one) and the length of the wall it asks for.
-void fes_embedment(const engine::DepthDatum& tie, int case_index, double safety_factor,
+void fes_embedment(engine::Rounding rounding, const engine::DepthDatum& tie, int case_index, double safety_factor,
                    const pressure_load_table& active, const pressure_load_table& passive,
                    formats::LoadStripTable& active_strips, formats::LoadStripTable& passive_strips,
                    const OtherLoads& others, formats::EmbedmentLengthRecord& record, double sea_bottom_level,
@@ -34,12 +35,13 @@ void fes_embedment(const engine::DepthDatum& tie, int case_index, double safety_
 
 // Coefficients (c3, c2, c1, c0) of the moment about the tie of the loads of
 // strip k between its top and x below it, plus `moment_at_top`.
-void strip_moment_polynomial(const formats::LoadStripTable& table, int k, double moment_at_top,
-                             formats::EmbedmentLengthRecord::SideTerms& terms);
+void strip_moment_polynomial(engine::Rounding rounding, const formats::LoadStripTable& table, int k,
+                             double moment_at_top, formats::EmbedmentLengthRecord::SideTerms& terms);
 
 // The bottom reaction at the virtual sea bottom and the tie reaction, from the
 // reaction strips' totals; stored as the table's header values.
-void tie_reaction_from_moments(bool rounding, formats::LoadStripTable& strips, double virtual_bottom_depth);
+void tie_reaction_from_moments(std::optional<engine::Rounding> rounding, formats::LoadStripTable& strips,
+                               double virtual_bottom_depth);
 
 // The shear loads: a zero-load strip split at other loads above the loads,
 // the reaction strips, and the other loads as concentrated forces.
@@ -48,7 +50,7 @@ void build_shear_loads(const engine::DepthDatum& tie, const formats::LoadStripTa
 
 // The zero-shear depth and the maximum moment. Returns the maximum moment,
 // the other loads above the zero-shear depth included.
-double shear_zero_point(const formats::LoadStripTable& shear_loads, const OtherLoads& others,
+double shear_zero_point(engine::Rounding rounding, const formats::LoadStripTable& shear_loads, const OtherLoads& others,
                         formats::ShearZeroRecord& record, formats::LoadStripTable& max_strips,
                         OtherLoads& zero_shear_others);
 
@@ -58,9 +60,10 @@ void fes_moment_diagram(formats::LoadStripTable& shear_loads, MomentDiagram& tab
                         double max_moment);
 
 // Moments at the user's positions (metres below the top of the loads).
-// `rounding` as the method asks (free earth support: on).
+// Rounded by `rounding` as the method asks (free earth support: by the run's
+// rule; none: unrounded).
 void user_moments(std::span<const double> positions, const formats::LoadStripTable& loads, MomentDiagram& table,
-                  bool rounding);
+                  std::optional<engine::Rounding> rounding);
 
 struct TipMoments {
   double active = 0, passive = 0, safety_factor = 0;
@@ -68,13 +71,15 @@ struct TipMoments {
 
 // The safety factor Mp / Ma of the balance at the decided tip depth. A tip
 // below the last load row takes that row extended down to it.
-TipMoments fes_safety_factor(const engine::DepthDatum& tie, const pressure_load_table& active,
-                             const pressure_load_table& passive, const OtherLoads& others, double tip_depth);
+TipMoments fes_safety_factor(engine::Rounding rounding, const engine::DepthDatum& tie,
+                             const pressure_load_table& active, const pressure_load_table& passive,
+                             const OtherLoads& others, double tip_depth);
 
 // The moment diagram's points, shared with the deflection-curve method: the
 // top of the loads, then every 0.5 m strip by strip (a last shorter step per
 // strip), ending with the end row (moment 0, shear -R). Integration with the
 // concentrated forces, no cut.
-void moment_diagram_rows(formats::LoadStripTable& loads, MomentDiagram& table, bool rounding);
+void moment_diagram_rows(formats::LoadStripTable& loads, MomentDiagram& table,
+                         std::optional<engine::Rounding> rounding);
 
 }  // namespace neire

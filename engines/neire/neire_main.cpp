@@ -46,6 +46,7 @@ void set_young_modulus(const formats::CalNir& s, bool pc, formats::SectionCheckR
 
 TrialVerdict try_sections(const formats::CalNir& s, int stage_flag, const Cases& cases,
                           formats::SectionCheckRecord& r, formats::RoweRecord& rowe, std::FILE* trl) {
+  const engine::Rounding rounding = engine::Rounding::from_switch(s.rounding_switch);
   const bool pc = !(s.designation_method >= formats::kSteelCatalog && s.designation_method <= formats::kPipeSheetPiles);
   TrialContext context{s, stage_flag, pc, 0.0, {}, {}, {}};
   for (int c = 0; c < s.case_count; ++c) {
@@ -61,7 +62,7 @@ TrialVerdict try_sections(const formats::CalNir& s, int stage_flag, const Cases&
   set_young_modulus(s, pc, r);
   context.e = r.e;
   engine::SectionCandidates candidates;
-  engine::build_section_candidates(engine::current_rounding(), r.e, section_request(s), candidates);
+  engine::build_section_candidates(rounding, r.e, section_request(s), candidates);
   return run_section_trial(context, candidates, r, rowe, trl);
 }
 
@@ -113,7 +114,6 @@ void neire_main() {
   auto settings = std::make_unique<formats::CalNir>();
   formats::read_cal_nir(platform::find_file_ci(formats::kCalNirFileName), *settings);
   const formats::CalNir& s = *settings;
-  engine::rounding_switch = s.rounding_switch;
 
   auto loads_file = open_loads();
   formats::GairyokReader loads(loads_file.get());

@@ -22,8 +22,8 @@ constexpr double kSmallestOmega = 500.0;
 constexpr double kLargestOmega = 15000.0;
 
 // H^4 / (E I) with E in MN/m2 and I in m4.
-double flexibility(double h, double e, double i) {
-  return engine::round_to_decimals(std::pow(h, 4) / e / 1000.0 / i / 1e-8, 3);
+double flexibility(engine::Rounding rounding, double h, double e, double i) {
+  return rounding.round_to_decimals(std::pow(h, 4) / e / 1000.0 / i / 1e-8, 3);
 }
 
 double curve(double omega, double a) { return a * std::pow(omega, kExponent); }
@@ -32,7 +32,7 @@ bool outside_range(double omega) { return omega < kSmallestOmega || omega > kLar
 
 }  // namespace
 
-double rowe_reduction(int c, formats::RoweRecord& r, const RoweInputs& in) {
+double rowe_reduction(engine::Rounding rounding, int c, formats::RoweRecord& r, const RoweInputs& in) {
   if (!(in.k > 0 && in.e > 0 && in.i_before > 0 && in.i_after > 0 && in.h > 0)) {
     platform::fatal_error("(ERROR)-ロウの方法の計算に必要な値(k,E,I,H)が0以下です.");
   }
@@ -45,29 +45,28 @@ double rowe_reduction(int c, formats::RoweRecord& r, const RoweInputs& in) {
   r.max_moment[c] = in.max_moment;
   r.tie_reaction[c] = in.tie_reaction;
 
-  r.rho[c] = flexibility(in.h, in.e, in.section_switch == 0 ? in.i_before : in.i_after);
-  r.omega[c] = engine::round_to_decimals(in.k * r.rho[c], 3);
-  r.rho_before[c] = flexibility(in.h, in.e, in.i_before);
-  r.omega_before[c] = engine::round_to_decimals(in.k * r.rho_before[c], 3);
+  r.rho[c] = flexibility(rounding, in.h, in.e, in.section_switch == 0 ? in.i_before : in.i_after);
+  r.omega[c] = rounding.round_to_decimals(in.k * r.rho[c], 3);
+  r.rho_before[c] = flexibility(rounding, in.h, in.e, in.i_before);
+  r.omega_before[c] = rounding.round_to_decimals(in.k * r.rho_before[c], 3);
   if (!(r.omega[c] > 0 && r.omega_before[c] > 0)) {
     platform::fatal_error("(ERROR)-ロウの方法のシミラリティナンバー(ω)が0になりました.");
   }
 
-  r.tie_factor[c] = engine::round_to_decimals(curve(r.omega[c], kTieFactor[c].a) + kTieFactor[c].b, 4);
-  r.reduced_tie[c] = engine::round_to_decimals(in.tie_reaction * r.tie_factor[c], 3);
-  r.moment_factor[c] = engine::round_to_decimals(curve(r.omega[c], kMomentFactor[c].a) + kMomentFactor[c].b, 4);
-  r.reduced_moment[c] = engine::round_to_decimals(in.max_moment * r.moment_factor[c], 3);
-  r.required_ratio[c] =
-      engine::round_to_decimals(curve(r.omega_before[c], kDepthRatio[c].a) - kDepthRatio[c].b, 4);
+  r.tie_factor[c] = rounding.round_to_decimals(curve(r.omega[c], kTieFactor[c].a) + kTieFactor[c].b, 4);
+  r.reduced_tie[c] = rounding.round_to_decimals(in.tie_reaction * r.tie_factor[c], 3);
+  r.moment_factor[c] = rounding.round_to_decimals(curve(r.omega[c], kMomentFactor[c].a) + kMomentFactor[c].b, 4);
+  r.reduced_moment[c] = rounding.round_to_decimals(in.max_moment * r.moment_factor[c], 3);
+  r.required_ratio[c] = rounding.round_to_decimals(curve(r.omega_before[c], kDepthRatio[c].a) - kDepthRatio[c].b, 4);
   return r.reduced_moment[c];
 }
 
-void rowe_check_embedment(int c, formats::RoweRecord& r, double required_depth) {
+void rowe_check_embedment(engine::Rounding rounding, int c, formats::RoweRecord& r, double required_depth) {
   r.fes_depth[c] = required_depth;
   r.adopted_depth[c] = required_depth;
-  r.actual_ratio[c] = r.h[c] > 0 ? engine::round_to_decimals(required_depth / r.h[c], 4) : 0.0;
+  r.actual_ratio[c] = r.h[c] > 0 ? rounding.round_to_decimals(required_depth / r.h[c], 4) : 0.0;
   r.check[c] = r.required_ratio[c] <= r.actual_ratio[c] ? 1 : 0;
-  if (r.check[c] == 0) r.adopted_depth[c] = engine::round_to_decimals(r.h[c] * r.required_ratio[c], 3);
+  if (r.check[c] == 0) r.adopted_depth[c] = rounding.round_to_decimals(r.h[c] * r.required_ratio[c], 3);
 }
 
 void check_similarity_number(const formats::RoweRecord& r, int case_count) {

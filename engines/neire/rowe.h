@@ -20,11 +20,11 @@ struct RoweInputs {
 
 // Fills case `c` of the record and returns the reduced moment. k, E, I or H
 // not above 0 end the run with the error box.
-double rowe_reduction(int c, formats::RoweRecord& record, const RoweInputs& in);
+double rowe_reduction(engine::Rounding rounding, int c, formats::RoweRecord& record, const RoweInputs& in);
 
 // The actual depth ratio of the case's required depth against the required
 // ratio; a failed check adopts the depth the ratio asks for.
-void rowe_check_embedment(int c, formats::RoweRecord& record, double required_depth);
+void rowe_check_embedment(engine::Rounding rounding, int c, formats::RoweRecord& record, double required_depth);
 
 // Asks whether to go on when a similarity number lies outside 500..15000.
 void check_similarity_number(const formats::RoweRecord& record, int case_count);

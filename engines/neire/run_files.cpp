@@ -58,18 +58,19 @@ void write_neire_dat(std::FILE* file, const formats::CalNir& s, const std::vecto
   formats::write_neire_dat(file, *dat, s.tie_level);
 }
 
-double arc_length_term(double kh, double ei) {
+double arc_length_term(engine::Rounding rounding, double kh, double ei) {
   if (!(ei > 0) || !(kh > 0)) return 0.0;
-  const double beta = engine::round_to_decimals(std::sqrt(std::sqrt(kh * 1.0 / 4.0 / ei)), 3);
+  const double beta = rounding.round_to_decimals(std::sqrt(std::sqrt(kh * 1.0 / 4.0 / ei)), 3);
   return beta > 0 && std::isfinite(beta) ? kPiOverThree / beta : 0.0;
 }
 
 void write_exp_enk(std::FILE* file, const formats::CalNir& s, const CaseResults& cr,
                    const formats::SectionCheckRecord& r) {
+  const engine::Rounding rounding = engine::Rounding::from_switch(s.rounding_switch);
   std::fprintf(file, "%lf\n", r.gov_pile_top_level);
   std::fprintf(file, "%lf\n", r.tip_level);
   std::fprintf(file, "%lf\n", r.a_corroded);
-  std::fprintf(file, "%lf\n", arc_length_term(s.arc_kh, r.ei_corroded));
+  std::fprintf(file, "%lf\n", arc_length_term(rounding, s.arc_kh, r.ei_corroded));
   const engine::DepthDatum tie{s.tie_level};
   for (int k = 0; k < cr.passive.count; ++k) {
     const pressure_load_row& row = cr.passive.rows[k];

@@ -38,7 +38,7 @@ void write_neire_dat(std::FILE* file, const formats::CalNir& settings,
 
 // (pi/3)/beta with beta = (kh / 4 / EI)^(1/4) to 3 decimals; 0 when beta is
 // not a positive number (kh or EI not above 0).
-double arc_length_term(double kh, double ei);
+double arc_length_term(engine::Rounding rounding, double kh, double ei);
 
 // EXP_ENK<c>.DAT of one case.
 void write_exp_enk(std::FILE* file, const formats::CalNir& settings, const CaseResults& results,

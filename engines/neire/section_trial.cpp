@@ -94,14 +94,15 @@ void fill_section_check(const engine::SectionCandidates& candidates, int index, 
   r.service_life = s.service_life;
 }
 
-int check_section_stress(formats::SectionCheckRecord& r, int case_count, bool rowe, bool pc) {
+int check_section_stress(engine::Rounding rounding, formats::SectionCheckRecord& r, int case_count, bool rowe,
+                         bool pc) {
   double value[kWallCaseCount] = {};
   for (int c = 0; c < case_count; ++c) {
     const double moment = std::fabs(checked_moment(r, c, rowe));
     if (pc) {
       value[c] = moment;
     } else if (r.z_corroded > 0) {
-      value[c] = engine::round_to_decimals(moment * 1000000.0 / r.z_corroded / 1000.0, 1);
+      value[c] = rounding.round_to_decimals(moment * 1000000.0 / r.z_corroded / 1000.0, 1);
       r.stress[c] = value[c];
     } else {
       return 1;
@@ -120,6 +121,7 @@ void write_trial_lines(std::FILE* trl, const formats::SectionCheckRecord& r, int
 
 TrialVerdict run_section_trial(const TrialContext& ctx, engine::SectionCandidates& candidates,
                                formats::SectionCheckRecord& r, formats::RoweRecord& rowe, std::FILE* trl) {
+  const engine::Rounding rounding = engine::Rounding::from_switch(ctx.settings.rounding_switch);
   const formats::CalNir& s = ctx.settings;
   const bool with_rowe = s.rowe_switch == 1;
   const engine::SectionCorrosionSettings corrosion{s.designation_method, s.corrosion_switch, s.significant_digits,
@@ -129,7 +131,7 @@ TrialVerdict run_section_trial(const TrialContext& ctx, engine::SectionCandidate
   bool last_corroded = false;
   for (int i = 0; i < candidates.count; ++i) {
     engine::corrosion_inputs in = corrosion_inputs_of(ctx, candidates.rows[i].user_added);
-    engine::corrosion_allowances(engine::current_rounding(), in);
+    engine::corrosion_allowances(rounding, in);
     for (int k = 0; k < 4; ++k) r.allowances[k] = in.allowances[k];
     r.corrosion_result = in.result;
     r.swapped[0] = in.swapped[0];
@@ -140,8 +142,7 @@ TrialVerdict run_section_trial(const TrialContext& ctx, engine::SectionCandidate
     }
     const double t1[2] = {r.allowances[0], r.allowances[1]};
     const double t2[2] = {r.allowances[2], r.allowances[3]};
-    last_corroded = engine::apply_corrosion_to_section(engine::current_rounding(), candidates, i, corrosion, ctx.e, t1,
-                                                       t2, r.ratio) != 0;
+    last_corroded = engine::apply_corrosion_to_section(rounding, candidates, i, corrosion, ctx.e, t1, t2, r.ratio) != 0;
     if (last_corroded) continue;
     fill_section_check(candidates, i, s, r);
     if (with_rowe) {
@@ -149,10 +150,10 @@ TrialVerdict run_section_trial(const TrialContext& ctx, engine::SectionCandidate
         const RoweInputs rowe_in{s.rowe_section_switch, s.rowe_k,        ctx.e,
                                  r.i,                   r.i_corroded,    ctx.sea_bottom_depth[c],
                                  ctx.max_moment[c],     ctx.tie_reaction[c]};
-        r.reduced_moment[c] = rowe_reduction(c, rowe, rowe_in);
+        r.reduced_moment[c] = rowe_reduction(rounding, c, rowe, rowe_in);
       }
     }
-    const bool passed = check_section_stress(r, s.case_count, with_rowe, ctx.pc) == 0;
+    const bool passed = check_section_stress(rounding, r, s.case_count, with_rowe, ctx.pc) == 0;
     write_trial_lines(trl, r, s.case_count, with_rowe);
     if (passed) {
       const engine::section_entry& e = candidates.rows[i];

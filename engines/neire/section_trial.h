@@ -37,7 +37,8 @@ void fill_section_check(const engine::SectionCandidates& candidates, int index, 
 // 0 when the section passes, 1 when it fails. Steel sections are checked by
 // the stress of the moment's magnitude, PC sheet piles by the magnitude of the
 // moment itself; an equal value passes.
-int check_section_stress(formats::SectionCheckRecord& record, int case_count, bool rowe, bool pc);
+int check_section_stress(engine::Rounding rounding, formats::SectionCheckRecord& record, int case_count, bool rowe,
+                         bool pc);
 
 // The lines ZDNMN, ZSGM1 and, with two cases, ZSGM2 of the checked record.
 void write_trial_lines(std::FILE* trl, const formats::SectionCheckRecord& record, int case_count, bool rowe);

@@ -16,6 +16,7 @@
 #include "tests/support/rounding_rules.h"
 
 using test_support::kHalfAwayFromZero;
+using test_support::kHalfToEven;
 
 namespace neire {
 namespace {
@@ -26,7 +27,7 @@ using test_support::exit_code_of;
 TEST(Rowe, ReductionWorkedByHand) {
   formats::RoweRecord r;
   // H = 10 m, E = 200 kN/mm2, I = 10000 cm4/m, k = 1.
-  const double reduced = rowe_reduction(0, r, {0, 1.0, 200.0, 10000.0, 8000.0, 10.0, 100.0, 50.0});
+  const double reduced = rowe_reduction(kHalfToEven, 0, r, {0, 1.0, 200.0, 10000.0, 8000.0, 10.0, 100.0, 50.0});
   EXPECT_DOUBLE_EQ(r.rho[0], 500.0);
   EXPECT_DOUBLE_EQ(r.omega[0], 500.0);
   EXPECT_DOUBLE_EQ(r.tie_factor[0], 1.15);
@@ -35,7 +36,7 @@ TEST(Rowe, ReductionWorkedByHand) {
   EXPECT_DOUBLE_EQ(reduced, 134.0);  // factors above 1 are used as they are
   EXPECT_DOUBLE_EQ(r.reduced_tie[0], 57.5);
   // After corrosion (section switch 1) the flexibility grows, the depth ratio does not.
-  rowe_reduction(0, r, {1, 1.0, 200.0, 10000.0, 8000.0, 10.0, 100.0, 50.0});
+  rowe_reduction(kHalfToEven, 0, r, {1, 1.0, 200.0, 10000.0, 8000.0, 10.0, 100.0, 50.0});
   EXPECT_DOUBLE_EQ(r.rho[0], 625.0);
   EXPECT_DOUBLE_EQ(r.rho_before[0], 500.0);
   EXPECT_DOUBLE_EQ(r.required_ratio[0], 1.18);
@@ -43,11 +44,11 @@ TEST(Rowe, ReductionWorkedByHand) {
 
 TEST(Rowe, DepthCheckAdoptsTheDepthTheRatioAsks) {
   formats::RoweRecord r;
-  rowe_reduction(0, r, {0, 1.0, 200.0, 10000.0, 10000.0, 10.0, 100.0, 50.0});
-  rowe_check_embedment(0, r, 11.8);  // equal ratios pass
+  rowe_reduction(kHalfToEven, 0, r, {0, 1.0, 200.0, 10000.0, 10000.0, 10.0, 100.0, 50.0});
+  rowe_check_embedment(kHalfToEven, 0, r, 11.8);  // equal ratios pass
   EXPECT_EQ(r.check[0], 1);
   EXPECT_DOUBLE_EQ(r.adopted_depth[0], 11.8);
-  rowe_check_embedment(0, r, 11.0);
+  rowe_check_embedment(kHalfToEven, 0, r, 11.0);
   EXPECT_EQ(r.check[0], 0);
   EXPECT_DOUBLE_EQ(r.adopted_depth[0], 11.8);
 }
@@ -57,7 +58,7 @@ TEST(Rowe, ValuesThatGiveNoFlexibilityEndTheRun) {
                               RoweInputs{0, 1.0, 200, 0.0, 1e4, 10, 1, 1}, RoweInputs{1, 1.0, 200, 1e4, -1, 10, 1, 1}}) {
     formats::RoweRecord r;
     BoxRecorder boxes;
-    EXPECT_EQ(exit_code_of([&] { rowe_reduction(0, r, in); }), 1);
+    EXPECT_EQ(exit_code_of([&] { rowe_reduction(kHalfToEven, 0, r, in); }), 1);
     EXPECT_TRUE(std::isfinite(r.rho[0]));
   }
 }
@@ -91,22 +92,22 @@ TEST(SectionStress, TheStressAtTheAllowablePasses) {
   r.z_corroded = 350.0;
   r.max_moment[0] = 52.5;
   r.allowable[0] = 150.0;
-  EXPECT_EQ(check_section_stress(r, 1, false, false), 0);
+  EXPECT_EQ(check_section_stress(kHalfToEven, r, 1, false, false), 0);
   EXPECT_DOUBLE_EQ(r.stress[0], 150.0);
   r.allowable[0] = 149.9;
-  EXPECT_EQ(check_section_stress(r, 1, false, false), 1);
+  EXPECT_EQ(check_section_stress(kHalfToEven, r, 1, false, false), 1);
   // A negative moment counts by its magnitude, for steel and for PC sheet piles.
   r.max_moment[0] = -52.5;
-  EXPECT_EQ(check_section_stress(r, 1, false, false), 1);
+  EXPECT_EQ(check_section_stress(kHalfToEven, r, 1, false, false), 1);
   r.allowable[0] = 50.0;
-  EXPECT_EQ(check_section_stress(r, 1, false, true), 1);
+  EXPECT_EQ(check_section_stress(kHalfToEven, r, 1, false, true), 1);
   r.allowable[0] = 52.5;
-  EXPECT_EQ(check_section_stress(r, 1, false, true), 0);
+  EXPECT_EQ(check_section_stress(kHalfToEven, r, 1, false, true), 0);
   // The seismic case with Rowe's reduced moment.
   r.allowable[1] = 10.0;
   r.reduced_moment[0] = 1.0;
   r.reduced_moment[1] = 11.0;
-  EXPECT_EQ(check_section_stress(r, 2, true, true), 1);
+  EXPECT_EQ(check_section_stress(kHalfToEven, r, 2, true, true), 1);
 }
 
 TEST(SectionKind, CodesOfTheDesignationMethods) {
@@ -120,16 +121,16 @@ TEST(SectionKind, CodesOfTheDesignationMethods) {
 
 TEST(ArcData, BetaOfTheCorrodedSection) {
   // kh / 4 / EI = 1/4 / 0.25... beta = (1 / 4 / 0.0625)^(1/4) = 2^(1/2).
-  EXPECT_NEAR(arc_length_term(1.0, 0.0625), 1.0471975511965976 / 1.414, 1e-12);
-  EXPECT_EQ(arc_length_term(0.0, 1000.0), 0.0);
-  EXPECT_EQ(arc_length_term(0.2, 0.0), 0.0);
+  EXPECT_NEAR(arc_length_term(kHalfToEven, 1.0, 0.0625), 1.0471975511965976 / 1.414, 1e-12);
+  EXPECT_EQ(arc_length_term(kHalfToEven, 0.0, 1000.0), 0.0);
+  EXPECT_EQ(arc_length_term(kHalfToEven, 0.2, 0.0), 0.0);
 }
 
 // Steel-pipe sheet piles of the input, tried with the corrosion of the input.
 class PipeTrial : public ::testing::Test {
 protected:
   void SetUp() override {
-    engine::rounding_switch = 1;
+    settings_.rounding_switch = 1;
     settings_.case_count = 1;
     settings_.designation_method = formats::kPipeSheetPiles;
     settings_.design_standard = 1;

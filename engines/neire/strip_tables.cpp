@@ -76,8 +76,8 @@ bool attach_concentrated(formats::LoadStripTable& table, double depth, double fo
   return false;
 }
 
-StripSums strip_forces(bool rounding, formats::LoadStripTable& t) {
-  auto rd = [rounding](double v) { return rounding ? engine::round_to_decimals(v, 3) : v; };
+StripSums strip_forces(std::optional<engine::Rounding> rounding, formats::LoadStripTable& t) {
+  auto rd = [rounding](double v) { return rounding ? rounding->round_to_decimals(v, 3) : v; };
   StripSums sums;
   for (int i = 0; i < t.count; ++i) {
     const double h = t.bottom[i] - t.top[i];
@@ -98,9 +98,9 @@ double strip_moment(const formats::LoadStripTable& t, int i) {
   return t.moment_top[i] + t.moment_bottom[i] + t.concentrated_moment[i];
 }
 
-double round_up_to_unit(double length, double unit) {
+double round_up_to_unit(engine::Rounding rounding, double length, double unit) {
   constexpr double kSlack = 1e-9;  // quotients a hair above a whole number
-  const double whole = std::ceil(engine::round_to_decimals(length, 3) / unit - kSlack);
+  const double whole = std::ceil(rounding.round_to_decimals(length, 3) / unit - kSlack);
   return whole * unit;
 }
 

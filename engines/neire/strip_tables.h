@@ -36,13 +36,13 @@ struct StripSums {
 
 // The two load triangles of every strip and the moment of its concentrated
 // force, about the tie; with `rounding` each value is rounded to 3 decimals.
-StripSums strip_forces(bool rounding, formats::LoadStripTable& table);
+StripSums strip_forces(std::optional<engine::Rounding> rounding, formats::LoadStripTable& table);
 
 // Moment of strip i's triangles and concentrated force as strip_forces() left them.
 double strip_moment(const formats::LoadStripTable& table, int i);
 
 // `length` rounded up to a whole multiple of `unit`, judged on its value to 3
 // decimals (12.5000000001 with the unit 0.5 gives 12.5).
-double round_up_to_unit(double length, double unit);
+double round_up_to_unit(engine::Rounding rounding, double length, double unit);
 
 }  // namespace neire

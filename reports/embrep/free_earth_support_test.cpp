@@ -22,7 +22,10 @@
 #include "tests/support/box_recorder.h"
 #include "tests/support/chapter_grammar.h"
 #include "tests/support/exit_code.h"
+#include "tests/support/rounding_rules.h"
 #include "tests/support/scratch_folder.h"
+
+using test_support::kHalfToEven;
 
 namespace embrep {
 namespace {
@@ -105,7 +108,7 @@ TEST_F(FreeEarthChapters, PrintedBalanceOfMomentsMeetsThePrintedSafetyFactor) {
   neire::OtherLoads none{};
   formats::LoadStripTable active_strips{}, passive_strips{};
   formats::EmbedmentLengthRecord embedment{};
-  neire::fes_embedment(kTie, 0, kFactor, active, passive, active_strips, passive_strips, none, embedment,
+  neire::fes_embedment(kHalfToEven, kTie, 0, kFactor, active, passive, active_strips, passive_strips, none, embedment,
                        kSeaBottomLevel, {kTieLevel, 0.5});
 
   const formats::OtherLoadsTable no_loads{};
@@ -258,7 +261,8 @@ TEST_F(FreeEarthChapters, OtherLoadsOffTheTieAreAllPrintedWhateverTheLastLoad) {
   engine_loads.rows[0] = {-1.5, -1.5, 10.0, -15.0, "係船柱"};
   formats::LoadStripTable a{}, p{};
   formats::EmbedmentLengthRecord embedment{};
-  neire::fes_embedment(kTie, 0, 1.2, active, passive, a, p, engine_loads, embedment, kSeaBottomLevel, {kTieLevel, 0.5});
+  neire::fes_embedment(kHalfToEven, kTie, 0, 1.2, active, passive, a, p, engine_loads, embedment, kSeaBottomLevel,
+                       {kTieLevel, 0.5});
   loads.load_count = 2;
   write_free_earth_embedment_chapter(job_, settings_, figure_, {0, 1.2, 0}, a, p, embedment, loads);
   ASSERT_TRUE(follows_chapter_grammar("RQDX1003.PDT"));
@@ -289,7 +293,7 @@ protected:
     }
     reaction.totals[formats::kTotalForce] = reaction.totals[formats::kTotalDistributedForce];
     reaction.totals[formats::kTotalMoment] = reaction.totals[formats::kTotalDistributedMoment];
-    neire::tie_reaction_from_moments(true, reaction, 15.0);
+    neire::tie_reaction_from_moments(kHalfToEven, reaction, 15.0);
     formats::VirtualBottomRecord bottom{0, 14.0, 16.0, 120.0, 20.0, 40.0, 60.0, 15.0};
 
     formats::LoadStripTable shear_loads{}, max_strips{};
@@ -297,7 +301,8 @@ protected:
     neire::OtherLoads zero_shear_others{};
     neire::MomentDiagram diagram{};
     neire::build_shear_loads(kTie, reaction, others, shear_loads);
-    const double max_moment = neire::shear_zero_point(shear_loads, others, zero, max_strips, zero_shear_others);
+    const double max_moment =
+        neire::shear_zero_point(kHalfToEven, shear_loads, others, zero, max_strips, zero_shear_others);
     formats::LoadStripTable diagram_loads = shear_loads;  // the diagram rewrites its triangles
     neire::fes_moment_diagram(diagram_loads, diagram, zero.depth, max_moment);
 
@@ -319,7 +324,7 @@ protected:
       const double positions[] = {3.0, 7.5, 40.0};  // the last lies below the virtual sea bottom
       formats::LoadStripTable loads{};
       neire::build_shear_loads(kTie, reaction, others, loads);
-      neire::user_moments(positions, loads, given, true);
+      neire::user_moments(positions, loads, given, kHalfToEven);
       neire::write_moment_table(kTie, sik, given,
                                 formats::case_heading("フリーアースサポート法任意曲げモーメントデータ", 0));
     }

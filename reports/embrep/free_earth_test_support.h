@@ -17,6 +17,7 @@
 #include "engines/neire/strip_tables.h"
 #include "tests/support/chapter_fields.h"
 #include "tests/support/files.h"
+#include "tests/support/rounding_rules.h"
 
 namespace embrep::testing {
 
@@ -29,7 +30,7 @@ struct strip_spec {
 inline formats::LoadStripTable strips(std::initializer_list<strip_spec> specs) {
   formats::LoadStripTable table{};
   for (const strip_spec& s : specs) neire::append_strip(table, s.top, s.bottom, s.intensity_top, s.intensity_bottom);
-  neire::strip_forces(true, table);
+  neire::strip_forces(test_support::kHalfToEven, table);
   return table;
 }
 

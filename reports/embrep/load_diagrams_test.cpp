@@ -19,7 +19,10 @@
 #include "tests/support/box_recorder.h"
 #include "tests/support/exit_code.h"
 #include "tests/support/figure_text_boxes.h"
+#include "tests/support/rounding_rules.h"
 #include "tests/support/scratch_folder.h"
+
+using test_support::kHalfToEven;
 
 namespace embrep {
 namespace {
@@ -210,7 +213,7 @@ TEST_F(LoadDiagrams, ReactionDiagramStartsAtStripZeroMomentDiagramAtStripOne) {
 formats::LoadStripTable strip_table(const std::vector<testing::strip_spec>& specs) {
   formats::LoadStripTable table{};
   for (const auto& s : specs) neire::append_strip(table, s.top, s.bottom, s.intensity_top, s.intensity_bottom);
-  neire::strip_forces(true, table);
+  neire::strip_forces(kHalfToEven, table);
   return table;
 }
 
