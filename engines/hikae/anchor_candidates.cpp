@@ -48,10 +48,11 @@ engine::corrosion_inputs anchor_corrosion_inputs(const anchor_candidate_settings
 
 bool prepare_anchor_candidate(const hikae_input& in, const anchor_candidate_settings& settings,
                               engine::SectionCandidates& candidates, int index, prepared_candidate& out) {
+  const engine::Rounding rounding = in.rounding();
   const engine::section_entry& entry = candidates.rows[index];
   const engine::section_extra& extra = candidates.extras[index];
   engine::corrosion_inputs c = anchor_corrosion_inputs(settings, entry);
-  engine::corrosion_allowances(engine::current_rounding(), c);
+  engine::corrosion_allowances(rounding, c);
   out.catalog_flag = entry.user_added;
   out.same_both_sides = c.result;
   out.corrosion_rate = settings.corrosion_rate;
@@ -74,8 +75,8 @@ bool prepare_anchor_candidate(const hikae_input& in, const anchor_candidate_sett
   const double t1[2] = {c.allowances[0], c.allowances[1]};
   const double t2[2] = {c.allowances[2], c.allowances[3]};
   double ratio[2] = {};
-  if (engine::apply_corrosion_to_section(engine::current_rounding(), candidates, index, settings.corrosion,
-                                         settings.e_modulus, t1, t2, ratio) != 0)
+  if (engine::apply_corrosion_to_section(rounding, candidates, index, settings.corrosion, settings.e_modulus, t1, t2,
+                                         ratio) != 0)
     return false;
 
   anchor_section_values& s = out.section;

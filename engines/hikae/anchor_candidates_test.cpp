@@ -30,7 +30,6 @@ using test_support::read_back;
 // Two steel pipe piles of the input, light first, by Chang's method.
 struct CandidateLoopFixture : ::testing::Test {
   void SetUp() override {
-    engine::rounding_switch = 1;
     in.kh_switch = 1;
     in.subgrade_coefficient = 20000;
     in.pile_length_rounding = 0.5;
@@ -107,7 +106,6 @@ TEST_F(CandidateLoopFixture, TheAdoptedPipeCarriesWhatItsCorrodedSectionIsWorked
 // took them: Z' = Z0 - alpha t1, I' = (h - (t1 + t2)/2) Z'/10 cut to 3
 // digits.
 TEST(SheetPileCandidate, CarriesWhatItsCorrodedSectionIsWorkedFrom) {
-  engine::rounding_switch = 1;
   engine::SectionCandidates candidates;
   candidates.rows.resize(1);
   candidates.extras.resize(1);
@@ -203,7 +201,6 @@ TEST_F(CandidateLoopFixture, TheFigureValueIsTheCorrodedSectionModulus) {
 // so that the reports judge a JIS pile by its allowable moments and only a
 // port-type pile by limit states.
 TEST(AnchorCandidateCategory, AUserAddedPcSheetPileKeepsTheKindTheUserGaveIt) {
-  engine::rounding_switch = 1;
   anchor_candidate_settings settings;
   settings.member_kind = formats::kPickedPc;
   settings.design_standard = 1;

@@ -192,13 +192,14 @@ void set_weight_line(const Record& r, formats::BearingSection& s) {
 }
 
 // The driven-pile section of one entry.
-formats::BearingSection driven_section(const driven_bearing_record& d, double n1, double n2) {
+formats::BearingSection driven_section(engine::Rounding rounding, const driven_bearing_record& d, double n1,
+                                       double n2) {
   formats::BearingSection s{};
   s.pile_direction = d.tension;
   s.support_code = d.cohesive_tip;
   copy_segments(d.segments, s);
   set_values(s.totals_line, {d.sand_sum, d.clay_sum});
-  const double check_value = d.cohesive_tip == 1 ? d.c_tip : engine::round_to_decimals((n1 + n2) / 2, 1);
+  const double check_value = d.cohesive_tip == 1 ? d.c_tip : rounding.round_to_decimals((n1 + n2) / 2, 1);
   set_values(s.tip_line, {n1, n2, d.tip_area, check_value, d.c_tip});
   set_weight_line(d, s);
   const bool pipe = d.pile_kind == formats::kGroupPipePiles;
@@ -300,7 +301,8 @@ formats::NegativeFrictionSection excavated_negative_section(const bearing_settin
 
 }  // namespace
 
-void write_bearing_capacity_sections(std::FILE* file, const bearing_settings& s, const bearing_results& r) {
+void write_bearing_capacity_sections(engine::Rounding rounding, std::FILE* file, const bearing_settings& s,
+                                     const bearing_results& r) {
   formats::write_bearing_heading(file);
   const bool driven = s.installation_method == kDriven;
   for (int k = 0; k < kCaseCount; ++k) {
@@ -309,7 +311,7 @@ void write_bearing_capacity_sections(std::FILE* file, const bearing_settings& s,
     for (const bearing_entry& e : r.cases[k]) {
       if (driven) {
         const int pile = e.driven.tension == 1 ? kPullOutPile : kPushInPile;
-        formats::write_bearing_section(file, driven_section(e.driven, s.first[pile], s.second[pile]),
+        formats::write_bearing_section(file, driven_section(rounding, e.driven, s.first[pile], s.second[pile]),
                                        s.installation_method);
       } else {
         formats::write_bearing_section(file, excavated_section(s, e.excavated), s.installation_method);

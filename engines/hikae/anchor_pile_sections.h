@@ -41,6 +41,7 @@ formats::PileGroupSection pile_group_section(const engine::DepthDatum& datum, co
 
 // The bearing block: the sections of every checked pile and case, then the
 // negative skin friction of the decisive pile.
-void write_bearing_capacity_sections(std::FILE* file, const bearing_settings& s, const bearing_results& r);
+void write_bearing_capacity_sections(engine::Rounding rounding, std::FILE* file, const bearing_settings& s,
+                                     const bearing_results& r);
 
 }  // namespace hikae

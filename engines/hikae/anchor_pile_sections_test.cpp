@@ -11,6 +11,9 @@
 #include "engines/common/rounding.h"
 #include "engines/hikae/test_support.h"
 #include "formats/anchorage_types.h"
+#include "tests/support/rounding_rules.h"
+
+using test_support::kHalfToEven;
 
 namespace hikae {
 namespace {
@@ -127,7 +130,7 @@ struct BearingBlockFixture : ::testing::Test {
 };
 
 TEST_F(BearingBlockFixture, HeadingsKeepTheirBlanksAndSwitchZeroEndsTheBlock) {
-  const auto lines = lines_of([&](std::FILE* f) { write_bearing_capacity_sections(f, s, r); });
+  const auto lines = lines_of([&](std::FILE* f) { write_bearing_capacity_sections(kHalfToEven, f, s, r); });
   EXPECT_EQ(lines[0], "$  支持力に対する検討");
   EXPECT_EQ(lines[1], "$ケース1");
   EXPECT_EQ(lines[2], "$ 打ち込み鋼管杭 ");
@@ -142,7 +145,7 @@ TEST_F(BearingBlockFixture, HeadingsKeepTheirBlanksAndSwitchZeroEndsTheBlock) {
 TEST_F(BearingBlockFixture, NegativeFrictionListsTheFirstEntryWhenNoCapacityIsLeft) {
   r.negative_switch = 1;
   r.negative_flag[0] = 1;
-  const auto lines = lines_of([&](std::FILE* f) { write_bearing_capacity_sections(f, s, r); });
+  const auto lines = lines_of([&](std::FILE* f) { write_bearing_capacity_sections(kHalfToEven, f, s, r); });
   EXPECT_EQ(lines[10], "1");
   EXPECT_EQ(lines[11], "$ 打ち込み鋼管杭 ");
   EXPECT_EQ(lines[12], "1 0 0 0");
@@ -157,7 +160,7 @@ TEST_F(BearingBlockFixture, NegativeFrictionSwitchIsZeroWhenTheDecisiveCaseHasNo
   r.cases[0].clear();
   r.bearing_flag[1] = 1;
   r.negative_switch = 1;
-  const auto lines = lines_of([&](std::FILE* f) { write_bearing_capacity_sections(f, s, r); });
+  const auto lines = lines_of([&](std::FILE* f) { write_bearing_capacity_sections(kHalfToEven, f, s, r); });
   EXPECT_EQ(lines[1], "$ケース2");
   EXPECT_EQ(lines[lines.size() - 2], "$ 負の周辺摩擦の検討");
   EXPECT_EQ(lines.back(), "0");
@@ -173,7 +176,7 @@ TEST_F(BearingBlockFixture, PulledExcavatedPileShowsItsSteelAreaAndNoTipResistan
   x.qd = 7500;
   x.first = 50;
   x.segments.count = 1;
-  const auto lines = lines_of([&](std::FILE* f) { write_bearing_capacity_sections(f, s, r); });
+  const auto lines = lines_of([&](std::FILE* f) { write_bearing_capacity_sections(kHalfToEven, f, s, r); });
   EXPECT_EQ(lines[2], "$   中堀杭");
   EXPECT_EQ(lines[3], "1 2 1 0");
   EXPECT_EQ(lines[6], "0.022000 0.000000 50.000000");

@@ -32,6 +32,7 @@ int width_flag_of(const hikae_input& in) {
 
 // The anchor force of each case from the tie reactions per metre of wall.
 std::array<double, kCaseCount> anchor_forces(const hikae_input& in, const neire_results& reactions) {
+  const engine::Rounding rounding = in.rounding();
   const double r0 = reactions.tie_reaction(kOrdinaryCase);
   const double r1 = reactions.tie_reaction(kSeismicCase);
   const double l = in.tie_spacing;
@@ -46,7 +47,7 @@ std::array<double, kCaseCount> anchor_forces(const hikae_input& in, const neire_
   } else {
     t = {l * r0, l * r1, towing ? l * r0 + per_tie : 0.0};
   }
-  for (double& force : t) force = round_to_decimals(force, 3);
+  for (double& force : t) force = rounding.round_to_decimals(force, 3);
   return t;
 }
 
@@ -63,8 +64,8 @@ engine::SectionRequest anchor_sections(const hikae_input& in) {
 
 }  // namespace
 
-void prepare_anchor_pile_stage(hikae_input& in, int ground_below_tie, const neire_results& reactions,
-                               anchor_pile_stage& stage) {
+void prepare_anchor_pile_stage(engine::Rounding rounding, hikae_input& in, int ground_below_tie,
+                               const neire_results& reactions, anchor_pile_stage& stage) {
   in.width_flag = width_flag_of(in);
   const double raised = in.ground_top - in.anchor_tie_level;
   if (ground_below_tie == 1 && in.anchorage_position_flag == 1 && raised > 0) in.projection = {raised, raised, raised};
@@ -77,7 +78,7 @@ void prepare_anchor_pile_stage(hikae_input& in, int ground_below_tie, const neir
   int exponent = static_cast<int>(in.young_exponent);
   engine::young_modulus(pc, mantissa, exponent, s.e_modulus);
   stage.modulus = {s.e_modulus, mantissa, exponent};
-  engine::build_section_candidates(engine::current_rounding(), s.e_modulus, anchor_sections(in), stage.candidates);
+  engine::build_section_candidates(rounding, s.e_modulus, anchor_sections(in), stage.candidates);
 
   const std::array<double, kCaseCount> forces = anchor_forces(in, reactions);
   for (int k = 0; k < kCaseCount; ++k) {

@@ -42,8 +42,8 @@ struct anchor_pile_stage {
 // constant. Sets the projections to the anchorage's tie depth where the
 // ground lies below the front wall's tie point and the anchorage position is
 // given.
-void prepare_anchor_pile_stage(hikae_input& input, int ground_below_tie, const neire_results& reactions,
-                               anchor_pile_stage& stage);
+void prepare_anchor_pile_stage(engine::Rounding rounding, hikae_input& input, int ground_below_tie,
+                               const neire_results& reactions, anchor_pile_stage& stage);
 
 // Runs the method over the candidates and writes their trial lines; a
 // candidate skipped for its corrosion as the last one tried is fatal.

@@ -45,7 +45,8 @@ void write_group_pile_trial(std::FILE* file, const hikae_input& in, double corro
   }
 }
 
-void write_bearing_trial_lines(std::FILE* file, const bearing_settings& s, const bearing_results& r) {
+void write_bearing_trial_lines(engine::Rounding rounding, std::FILE* file, const bearing_settings& s,
+                               const bearing_results& r) {
   const bool push = r.checked[kPushInPile] == 1;
   const bool pull = r.checked[kPullOutPile] == 1;
   formats::write_hsjsw(file, push ? 1 : 0, pull ? 1 : 0, r.negative_switch);
@@ -55,12 +56,16 @@ void write_bearing_trial_lines(std::FILE* file, const bearing_settings& s, const
     const bearing_entry& first = entries.front();
     formats::BearingCaseLine line;
     if (push && pull && entries.size() > 1) {
-      line = {true, true, entry_design_load(s, first), entry_allowable_capacity(s, first),
-              entry_design_load(s, entries[1]), entry_allowable_capacity(s, entries[1])};
+      line = {true,
+              true,
+              entry_design_load(rounding, s, first),
+              entry_allowable_capacity(s, first),
+              entry_design_load(rounding, s, entries[1]),
+              entry_allowable_capacity(s, entries[1])};
     } else if (push) {
-      line = {true, false, entry_design_load(s, first), entry_allowable_capacity(s, first), 0, 0};
+      line = {true, false, entry_design_load(rounding, s, first), entry_allowable_capacity(s, first), 0, 0};
     } else if (pull) {
-      line = {false, true, 0, 0, entry_design_load(s, first), entry_allowable_capacity(s, first)};
+      line = {false, true, 0, 0, entry_design_load(rounding, s, first), entry_allowable_capacity(s, first)};
     }
     formats::write_hsij(file, k + 1, line);
   }
@@ -69,8 +74,8 @@ void write_bearing_trial_lines(std::FILE* file, const bearing_settings& s, const
   if (r.cases[at.bearing_case].empty()) return;
   const negative_friction_values& nf = r.cases[at.bearing_case][static_cast<std::size_t>(at.index)].negative;
   using engine::round_to_decimals;
-  formats::write_hnega(file, round_to_decimals(nf.ra, 1), round_to_decimals(nf.bearing_left, 1),
-                       round_to_decimals(nf.ra, 1), round_to_decimals(nf.body_left, 1));
+  formats::write_hnega(file, rounding.round_to_decimals(nf.ra, 1), rounding.round_to_decimals(nf.bearing_left, 1),
+                       rounding.round_to_decimals(nf.ra, 1), rounding.round_to_decimals(nf.body_left, 1));
 }
 
 }  // namespace hikae

@@ -36,6 +36,7 @@ void write_group_pile_trial(std::FILE* file, const hikae_input& in, double corro
 // The bearing lines of the pile group: HSJSW with the checks made, one HSIJ
 // line per bearing case with the design loads and allowable capacities of
 // the checked piles, and HNEGA with the decisive negative skin friction.
-void write_bearing_trial_lines(std::FILE* file, const bearing_settings& s, const bearing_results& r);
+void write_bearing_trial_lines(engine::Rounding rounding, std::FILE* file, const bearing_settings& s,
+                               const bearing_results& r);
 
 }  // namespace hikae

@@ -14,8 +14,8 @@ namespace {
 constexpr double kWindingTolerance = 0.001;
 constexpr double kNoLowestVertex = 999999.9;
 
-void add_strip(pressure_strip_table& table, int kind, double width, double height) {
-  const double force = engine::strip_force(engine::current_rounding(), kind, width, height);
+void add_strip(engine::Rounding rounding, pressure_strip_table& table, int kind, double width, double height) {
+  const double force = engine::strip_force(rounding, kind, width, height);
   table.strips.push_back({kind, width, height, force});
   table.total += force;
 }
@@ -34,42 +34,44 @@ bool on_segment(double px, double py, double ax, double ay, double bx, double by
 
 }  // namespace
 
-void split_pressure_strip(pressure_strip_table& table, const std::array<double, 4>& x,
+void split_pressure_strip(engine::Rounding rounding, pressure_strip_table& table, const std::array<double, 4>& x,
                           const std::array<double, 4>& y) {
-  const double a = engine::round_to_decimals(x[1] - x[0], 3);
-  const double b = engine::round_to_decimals(x[3] - x[2], 3);
+  const double a = rounding.round_to_decimals(x[1] - x[0], 3);
+  const double b = rounding.round_to_decimals(x[3] - x[2], 3);
   if (a == 0.0 && b == 0.0) return;
   if (a == b) {
-    add_strip(table, kRectangleStrip, x[3] - x[2], y[2] - y[0]);
+    add_strip(rounding, table, kRectangleStrip, x[3] - x[2], y[2] - y[0]);
     return;
   }
-  if (a != 0.0) add_strip(table, kTriangleStrip, x[1] - x[0], y[2] - y[0]);
-  if (b != 0.0) add_strip(table, kTriangleStrip, x[3] - x[2], y[3] - y[1]);
+  if (a != 0.0) add_strip(rounding, table, kTriangleStrip, x[1] - x[0], y[2] - y[0]);
+  if (b != 0.0) add_strip(rounding, table, kTriangleStrip, x[3] - x[2], y[3] - y[1]);
 }
 
-void pressure_diagram_resultants(pressure_strip_table& table) {
+void pressure_diagram_resultants(engine::Rounding rounding, pressure_strip_table& table) {
   table.strips.clear();
   table.total = 0;
   for (const pressure_slice& s : table.slices) {
-    split_pressure_strip(table, {0.0, s.intensity_top, 0.0, s.intensity_bottom}, {s.top, s.top, s.bottom, s.bottom});
+    split_pressure_strip(rounding, table, {0.0, s.intensity_top, 0.0, s.intensity_bottom},
+                         {s.top, s.top, s.bottom, s.bottom});
   }
 }
 
 void plate_safety_factors(const hikae_input& input, std::array<pressure_strip_table, kCaseCount>& active,
                           std::array<pressure_strip_table, kCaseCount>& passive, double ordinary_reaction,
                           double seismic_reaction, plate_safety_result& safety) {
+  const engine::Rounding rounding = input.rounding();
   const std::array<double, kCaseCount> reaction = {ordinary_reaction, seismic_reaction, ordinary_reaction};
   for (int c = 0; c < kCaseCount; ++c) {
     plate_case_result& result = safety.cases[c];
     result = {};
     if (!case_computed(input, c)) continue;
-    pressure_diagram_resultants(active[c]);
-    pressure_diagram_resultants(passive[c]);
+    pressure_diagram_resultants(rounding, active[c]);
+    pressure_diagram_resultants(rounding, passive[c]);
     result.active = active[c].total;
     result.net_passive = passive[c].total - passive[c].reduction_force;
     result.tie_force = reaction[c];
     if (c == kTowingCase) {
-      result.tie_force = engine::round_to_decimals(
+      result.tie_force = rounding.round_to_decimals(
           input.towing_force / input.towing_tie_count / input.tie_spacing + ordinary_reaction, 3);
     }
     result.required = input.plate_safety_factor[c];
@@ -77,7 +79,7 @@ void plate_safety_factors(const hikae_input& input, std::array<pressure_strip_ta
     if (load == 0.0) {
       platform::fatal_error("(ERROR)-控え版に作用する力(タイ材張力+主働土圧合力)が0.0のため安全率が計算できません.");
     }
-    result.safety_factor = engine::round_to_decimals(result.net_passive / load, 2);
+    result.safety_factor = rounding.round_to_decimals(result.net_passive / load, 2);
   }
 }
 

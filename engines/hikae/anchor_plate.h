@@ -62,11 +62,11 @@ struct plate_safety_result {
 // at the depths y (top, top, bottom, bottom): nothing for a slice without
 // pressure, one rectangle for a constant one, else a triangle on each edge
 // that carries pressure.
-void split_pressure_strip(pressure_strip_table& table, const std::array<double, 4>& x,
+void split_pressure_strip(engine::Rounding rounding, pressure_strip_table& table, const std::array<double, 4>& x,
                           const std::array<double, 4>& y);
 
 // The strips and the total force of every slice of the table.
-void pressure_diagram_resultants(pressure_strip_table& table);
+void pressure_diagram_resultants(engine::Rounding rounding, pressure_strip_table& table);
 
 // The safety factors of every computed case from the plate's strip tables
 // (indexed by case) and the tie reactions per metre. A case with neither a

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "engines/hikae/plate_sections.h"
 #include "engines/common/rounding.h"
+#include "engines/hikae/plate_sections.h"
 #include "engines/hikae/test_support.h"
+#include "tests/support/rounding_rules.h"
+
+using test_support::kHalfToEven;
 
 namespace hikae {
 namespace {
@@ -26,7 +29,7 @@ TEST_P(PressureStrips, SplitASliceIntoRectanglesAndTriangles) {
   const StripCase& c = GetParam();
   pressure_strip_table t;
   t.slices = {{1.0, 1.0 + c.height, c.top, c.bottom}};
-  pressure_diagram_resultants(t);
+  pressure_diagram_resultants(kHalfToEven, t);
   ASSERT_EQ(t.strips.size(), c.forces.size());
   double total = 0;
   for (std::size_t i = 0; i < t.strips.size(); ++i) {

@@ -48,8 +48,9 @@ void check_room(int rows) {
 // The apparent coefficient rounded to the digits of the run, or to steps of
 // five in the last digit.
 double round_apparent(double k, const hikae_input& input) {
-  if (input.apparent_kh_rounding == 0) return engine::round_to_decimals(k, input.seismic_digits);
-  return engine::round_to_decimals(2.0 * k, input.seismic_digits - 1) * 0.5;
+  const engine::Rounding rounding = input.rounding();
+  if (input.apparent_kh_rounding == 0) return rounding.round_to_decimals(k, input.seismic_digits);
+  return rounding.round_to_decimals(2.0 * k, input.seismic_digits - 1) * 0.5;
 }
 
 double seismic_theta(const anchor_soil_table& t, int layer, bool top, int load_case) {
@@ -58,38 +59,41 @@ double seismic_theta(const anchor_soil_table& t, int layer, bool top, int load_c
 }
 
 double active_clay_angle(const anchor_soil_table& t, int layer, bool top, const hikae_input& input) {
+  const engine::Rounding rounding = input.rounding();
   const double overburden = top ? t.overburden[layer].top : t.overburden[layer].bottom;
   const double cohesion = top ? t.cohesion[layer].top : t.cohesion[layer].bottom;
   const double theta = top ? t.seismic_angle[layer].top : t.seismic_angle[layer].bottom;
   const double fallback = input.default_angle_seismic[0];
-  const double angle = clay_collapse_angle_deg(overburden, t.surcharge, cohesion, theta, kStandardForm,
+  const double angle = clay_collapse_angle_deg(rounding, overburden, t.surcharge, cohesion, theta, kStandardForm,
                                                input.seismic_clay_formula, fallback);
   if (angle >= 0) return angle;
   switch (input.negative_root_method) {
     case kNegativeRootDefault:
       return fallback;
     case kNegativeRootOkabe:
-      return engine::round_to_decimals(degrees(engine::clay_okabe_angle_or_default(0, 0.0, overburden, t.surcharge,
-                                                                                   cohesion, radians(theta), fallback)),
-                                       1);
+      return rounding.round_to_decimals(degrees(engine::clay_okabe_angle_or_default(
+                                            0, 0.0, overburden, t.surcharge, cohesion, radians(theta), fallback)),
+                                        1);
     default:
       return kFallbackCollapseAngle;
   }
 }
 
 double passive_clay_angle(const anchor_soil_table& t, int layer, bool top, const hikae_input& input) {
+  const engine::Rounding rounding = input.rounding();
   const double fallback = input.default_angle_seismic[1];
   if (input.seismic_passive_angle_method == 0) return fallback;
   const double overburden = top ? t.overburden[layer].top : t.overburden[layer].bottom;
   const double cohesion = top ? t.cohesion[layer].top : t.cohesion[layer].bottom;
   const double theta = top ? t.seismic_angle[layer].top : t.seismic_angle[layer].bottom;
-  return clay_collapse_angle_deg(overburden, t.surcharge, cohesion, -theta, kOkabeForm, -1, fallback);
+  return clay_collapse_angle_deg(rounding, overburden, t.surcharge, cohesion, -theta, kOkabeForm, -1, fallback);
 }
 
 double boundary_angle(const anchor_soil_table& t, int layer, bool top, int load_case, WedgeSide side,
                       const hikae_input& input) {
+  const engine::Rounding rounding = input.rounding();
   if (t.soil_kind[layer] == kSandySoil) {
-    return sand_collapse_angle_deg(t.ground_slope, t.phi[layer], t.wall_friction, t.wall_angle[layer],
+    return sand_collapse_angle_deg(rounding, t.ground_slope, t.phi[layer], t.wall_friction, t.wall_angle[layer],
                                    seismic_theta(t, layer, top, load_case), side);
   }
   if (load_case != kSeismicCase) return input.default_angle_normal[static_cast<int>(side)];
@@ -169,23 +173,24 @@ int split_layers_at_level(int mode, const anchor_soil_table& s, anchor_soil_tabl
   return result;
 }
 
-void apply_cohesion_by_depth(anchor_soil_table& t, double cohesion_reference) {
+void apply_cohesion_by_depth(engine::Rounding rounding, anchor_soil_table& t, double cohesion_reference) {
   for (int i = 0; i < t.count; ++i) {
     if (t.soil_kind[i] == kSandySoil) continue;
     const double top = (t.depth[i].top - cohesion_reference) * t.cohesion_gradient[i] + t.cohesion_c0[i];
     const double bottom = (t.depth[i].bottom - cohesion_reference) * t.cohesion_gradient[i] + t.cohesion_c0[i];
     if (top < 0 || bottom < 0) platform::fatal_error("(ERROR)-粘着力Ｃが－値になりました.");
-    t.cohesion[i] = {engine::round_to_decimals(top, 3), engine::round_to_decimals(bottom, 3)};
+    t.cohesion[i] = {rounding.round_to_decimals(top, 3), rounding.round_to_decimals(bottom, 3)};
   }
   double sum = 0;
   for (int i = 0; i < t.count; ++i) {
     t.overburden[i].top = sum;
-    sum += engine::round_to_decimals(t.thickness[i] * t.unit_weight[i], 3);
+    sum += rounding.round_to_decimals(t.thickness[i] * t.unit_weight[i], 3);
     t.overburden[i].bottom = sum;
   }
 }
 
 void prepare_anchor_layers(const anchor_soil_table& soil, seismic_work_table& work, const hikae_input& input) {
+  const engine::Rounding rounding = input.rounding();
   work.count = soil.count;
   work.layer_index = soil.indices[1];
   work.surcharge = soil.surcharge;
@@ -196,8 +201,7 @@ void prepare_anchor_layers(const anchor_soil_table& soil, seismic_work_table& wo
   double above_water = 0;
   int first_submerged = 0;
   for (; first_submerged < soil.count && soil.depth[first_submerged].top < water; ++first_submerged) {
-    above_water +=
-        engine::round_to_decimals(soil.thickness[first_submerged] * soil.unit_weight[first_submerged], 3);
+    above_water += rounding.round_to_decimals(soil.thickness[first_submerged] * soil.unit_weight[first_submerged], 3);
   }
   double saturated_sum = 0;
   double in_use_sum = 0;
@@ -211,17 +215,18 @@ void prepare_anchor_layers(const anchor_soil_table& soil, seismic_work_table& wo
     work.sum_above_water[i] = work.sum_saturated[i] = work.sum_in_use[i] = 0;
     if (soil.depth[i].top < water) continue;
     work.water_term[i] = {
-        engine::round_to_decimals((soil.depth[i].top - water_surface) * input.water_unit_weight, 3),
-        engine::round_to_decimals((soil.depth[i].bottom - water_surface) * input.water_unit_weight, 3)};
+        rounding.round_to_decimals((soil.depth[i].top - water_surface) * input.water_unit_weight, 3),
+        rounding.round_to_decimals((soil.depth[i].bottom - water_surface) * input.water_unit_weight, 3)};
     work.sum_above_water[i] = above_water;
     work.sum_saturated[i] = saturated_sum;
     work.sum_in_use[i] = in_use_sum;
-    saturated_sum += engine::round_to_decimals(soil.thickness[i] * soil.saturated_unit_weight[i], 3);
-    in_use_sum += engine::round_to_decimals(soil.thickness[i] * soil.unit_weight[i], 3);
+    saturated_sum += rounding.round_to_decimals(soil.thickness[i] * soil.saturated_unit_weight[i], 3);
+    in_use_sum += rounding.round_to_decimals(soil.thickness[i] * soil.unit_weight[i], 3);
   }
 }
 
 void apparent_seismic_coefficients(seismic_work_table& w, const hikae_input& input) {
+  const engine::Rounding rounding = input.rounding();
   const double k = input.design_kh;
   for (int i = 0; i < w.count; ++i) {
     layer_pair& coefficient = w.seismic_coefficient[i];
@@ -259,11 +264,14 @@ void apparent_seismic_coefficients(seismic_work_table& w, const hikae_input& inp
       }
       if (is_at_water_level(w.depth[i].top, input)) coefficient.top = k;
     }
-    w.seismic_angle[i] = {seismic_angle_degrees(coefficient.top), seismic_angle_degrees(coefficient.bottom)};
+    w.seismic_angle[i] = {seismic_angle_degrees(rounding, coefficient.top),
+                          seismic_angle_degrees(rounding, coefficient.bottom)};
   }
 }
 
-double seismic_angle_degrees(double k) { return engine::round_to_decimals(degrees(std::atan(k)), 1); }
+double seismic_angle_degrees(engine::Rounding rounding, double k) {
+  return rounding.round_to_decimals(degrees(std::atan(k)), 1);
+}
 
 bool is_at_water_level(double depth, const hikae_input& input) {
   return std::fabs(depth - input.residual_water) < kWaterLevelTolerance &&
@@ -293,21 +301,22 @@ void copy_seismic_back(const seismic_work_table& work, anchor_soil_table& soil) 
   }
 }
 
-double sand_collapse_angle_deg(double beta, double phi, double delta, double psi, double theta, WedgeSide side) {
+double sand_collapse_angle_deg(engine::Rounding rounding, double beta, double phi, double delta, double psi,
+                               double theta, WedgeSide side) {
   const double angle = engine::sand_collapse_angle(
       radians(beta), radians(phi), radians(delta), radians(psi), radians(theta),
       side == WedgeSide::Active ? engine::WallSide::Active : engine::WallSide::Passive);
-  return engine::round_to_decimals(degrees(angle), 1);
+  return rounding.round_to_decimals(degrees(angle), 1);
 }
 
-double clay_collapse_angle_deg(double overburden, double surcharge, double cohesion, double theta_deg, int form,
-                               int formula_switch, double default_angle_deg) {
+double clay_collapse_angle_deg(engine::Rounding rounding, double overburden, double surcharge, double cohesion,
+                               double theta_deg, int form, int formula_switch, double default_angle_deg) {
   const double angle = engine::clay_seismic_collapse_angle(
       0, 0.0, overburden, surcharge, cohesion, radians(theta_deg),
       form == kOkabeForm ? engine::ClayAngleForm::Okabe : engine::ClayAngleForm::Standard, formula_switch,
       default_angle_deg);
   if (angle < 0) return angle;
-  return engine::round_to_decimals(degrees(angle), 1);
+  return rounding.round_to_decimals(degrees(angle), 1);
 }
 
 void anchor_active_collapse_angles(anchor_soil_table& t, int load_case, const hikae_input& input) {

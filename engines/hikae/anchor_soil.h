@@ -42,7 +42,7 @@ int split_layers_at_level(int mode, const anchor_soil_table& source, anchor_soil
 // The cohesion pair of every layer that is not sandy (c0 plus the gradient
 // times the depth below `cohesion_reference`; a negative cohesion is fatal)
 // and the overburden pair of every layer.
-void apply_cohesion_by_depth(anchor_soil_table& table, double cohesion_reference);
+void apply_cohesion_by_depth(engine::Rounding rounding, anchor_soil_table& table, double cohesion_reference);
 
 // Fills the work table of one side from its soil table.
 void prepare_anchor_layers(const anchor_soil_table& soil, seismic_work_table& work, const hikae_input& input);
@@ -51,7 +51,7 @@ void prepare_anchor_layers(const anchor_soil_table& soil, seismic_work_table& wo
 void apparent_seismic_coefficients(seismic_work_table& work, const hikae_input& input);
 
 // atan(k) in degrees, rounded to 1 decimal.
-double seismic_angle_degrees(double k);
+double seismic_angle_degrees(engine::Rounding rounding, double k);
 
 // True when `depth` lies at the residual water level and the coefficient
 // there is the design one (handling 2).
@@ -75,12 +75,13 @@ void anchor_passive_collapse_angles(anchor_soil_table& table, int load_case, con
 
 // Collapse angle of a sandy layer (angles in degrees, result rounded to 1
 // decimal).
-double sand_collapse_angle_deg(double beta, double phi, double delta, double psi, double theta, WedgeSide side);
+double sand_collapse_angle_deg(engine::Rounding rounding, double beta, double phi, double delta, double psi,
+                               double theta, WedgeSide side);
 
 // Seismic collapse angle of a cohesive layer in degrees, rounded to 1 decimal,
 // or a negative number when none exists. form 0 standard, 1 Okabe.
-double clay_collapse_angle_deg(double overburden, double surcharge, double cohesion, double theta_deg, int form,
-                               int formula_switch, double default_angle_deg);
+double clay_collapse_angle_deg(engine::Rounding rounding, double overburden, double surcharge, double cohesion,
+                               double theta_deg, int form, int formula_switch, double default_angle_deg);
 
 // The user's collapse angles of one case, from the table's second layer index
 // on: each user row must start at a layer top. Afterwards every layer from

@@ -6,7 +6,10 @@
 
 #include "engines/common/rounding.h"
 #include "engines/hikae/test_support.h"
+#include "tests/support/rounding_rules.h"
 #include "tests/support/test_paths.h"
+
+using test_support::kHalfToEven;
 
 namespace hikae {
 namespace {
@@ -134,7 +137,7 @@ TEST(Cohesion, GrowsWithDepthBelowTheReferenceAndOverburdenSumsTheLayers) {
   anchor_soil_table t = table_of({{0.0, 4.0, kSandySoil, 18, 10, 20, 30, 0, 0},
                                   {4.0, 10.0, kCohesiveSoil, 16, 6, 16, 0, 40.0, 2.0}});
   t.cohesion[0] = {7.0, 7.0};
-  apply_cohesion_by_depth(t, 6.0);
+  apply_cohesion_by_depth(kHalfToEven, t, 6.0);
   EXPECT_DOUBLE_EQ(t.cohesion[0].top, 7.0);  // sand keeps its pair
   EXPECT_DOUBLE_EQ(t.cohesion[1].top, 36.0);
   EXPECT_DOUBLE_EQ(t.cohesion[1].bottom, 48.0);
@@ -143,7 +146,7 @@ TEST(Cohesion, GrowsWithDepthBelowTheReferenceAndOverburdenSumsTheLayers) {
   EXPECT_DOUBLE_EQ(t.overburden[1].bottom, 72.0 + 96.0);
 
   BoxRecorder boxes;
-  EXPECT_EQ(exit_code_of([&] { apply_cohesion_by_depth(t, 30.0); }), 1);
+  EXPECT_EQ(exit_code_of([&] { apply_cohesion_by_depth(kHalfToEven, t, 30.0); }), 1);
   EXPECT_EQ(boxes.last_text(), "(ERROR)-粘着力Ｃが－値になりました.");
 }
 
@@ -158,7 +161,7 @@ SeismicTables seismic_tables(const hikae_input& input) {
   int above = 0;
   split_layers_at_level(kSetUnitWeights, two_sands(), t.soil, input.residual_water, above);
   t.soil.surcharge = 10.0;
-  apply_cohesion_by_depth(t.soil, 0.0);
+  apply_cohesion_by_depth(kHalfToEven, t.soil, 0.0);
   prepare_anchor_layers(t.soil, t.work, input);
   apparent_seismic_coefficients(t.work, input);
   return t;
@@ -247,16 +250,16 @@ TEST(ApparentSeismic, ASaturatedWeightOf10IsRefused) {
 }
 
 TEST(CollapseAngles, SandUsesTheWedgeFormulasInDegrees) {
-  EXPECT_DOUBLE_EQ(sand_collapse_angle_deg(0, 30, 15, 0, 0, WedgeSide::Active), 56.9);
-  EXPECT_DOUBLE_EQ(sand_collapse_angle_deg(0, 30, -15, 0, 0, WedgeSide::Passive), 20.7);
-  EXPECT_DOUBLE_EQ(sand_collapse_angle_deg(0, 30, 15, 0, 8.5, WedgeSide::Active), 48.6);
+  EXPECT_DOUBLE_EQ(sand_collapse_angle_deg(kHalfToEven, 0, 30, 15, 0, 0, WedgeSide::Active), 56.9);
+  EXPECT_DOUBLE_EQ(sand_collapse_angle_deg(kHalfToEven, 0, 30, -15, 0, 0, WedgeSide::Passive), 20.7);
+  EXPECT_DOUBLE_EQ(sand_collapse_angle_deg(kHalfToEven, 0, 30, 15, 0, 8.5, WedgeSide::Active), 48.6);
 }
 
 TEST(CollapseAngles, ClayInDegreesOrNegativeWhenNoneExists) {
-  EXPECT_DOUBLE_EQ(clay_collapse_angle_deg(50, 10, 30, 8.5, 0, 1, 40), 42.3);
-  EXPECT_DOUBLE_EQ(clay_collapse_angle_deg(50, 10, 30, 8.5, 0, 3, 40), 40.0);
-  EXPECT_DOUBLE_EQ(clay_collapse_angle_deg(50, 10, 0, 8.5, 0, 1, 40), -1.0);
-  EXPECT_LT(clay_collapse_angle_deg(500, 10, 5, 8.5, 0, 1, 40), 0.0);
+  EXPECT_DOUBLE_EQ(clay_collapse_angle_deg(kHalfToEven, 50, 10, 30, 8.5, 0, 1, 40), 42.3);
+  EXPECT_DOUBLE_EQ(clay_collapse_angle_deg(kHalfToEven, 50, 10, 30, 8.5, 0, 3, 40), 40.0);
+  EXPECT_DOUBLE_EQ(clay_collapse_angle_deg(kHalfToEven, 50, 10, 0, 8.5, 0, 1, 40), -1.0);
+  EXPECT_LT(clay_collapse_angle_deg(kHalfToEven, 500, 10, 5, 8.5, 0, 1, 40), 0.0);
 }
 
 anchor_soil_table sand_over_clay() {
@@ -264,7 +267,7 @@ anchor_soil_table sand_over_clay() {
                                   {4.0, 10.0, kCohesiveSoil, 16, 6, 16, 0, 30.0, 0.0}});
   t.wall_friction = 15.0;
   t.surcharge = 10.0;
-  apply_cohesion_by_depth(t, 0.0);
+  apply_cohesion_by_depth(kHalfToEven, t, 0.0);
   t.seismic_angle[0] = {8.5, 8.5};
   t.seismic_angle[1] = {8.5, 8.5};
   return t;

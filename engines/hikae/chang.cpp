@@ -65,7 +65,9 @@ double chang_moment_below_ground(double t, double beta, double h0, double x) {
 
 }  // namespace
 
-double pile_beta(double kh, double width, double ei) { return round_to_decimals(fourth_root(kh * width / (4 * ei)), 3); }
+double pile_beta(engine::Rounding rounding, double kh, double width, double ei) {
+  return rounding.round_to_decimals(fourth_root(kh * width / (4 * ei)), 3);
+}
 
 int member_kind_category(int member_kind, int pc_kind) {
   switch (member_kind) {
@@ -86,19 +88,20 @@ int member_kind_category(int member_kind, int pc_kind) {
 
 bool category_is_pc(int category) { return category == formats::kPcKind || category == formats::kPortPcKind; }
 
-double stress_or_moment(int category, double max_moment, double design_z, double& stress) {
+double stress_or_moment(engine::Rounding rounding, int category, double max_moment, double design_z, double& stress) {
   if (category_is_pc(category)) return max_moment;
-  stress = round_to_decimals(max_moment * 1e6 / design_z / 1000, 1);
+  stress = rounding.round_to_decimals(max_moment * 1e6 / design_z / 1000, 1);
   return stress;
 }
 
 anchor_widths effective_widths(const hikae_input& in, int category, double pile_diameter,
                                double corrosion_loss) {
+  const engine::Rounding rounding = in.rounding();
   anchor_widths w;
   if (category == formats::kPipeKind || category == formats::kOtherKind) {
     w.anchorage[0] = w.anchorage[1] = 1.0;
-    w.ground[0] = w.pile[0] = round_to_decimals(pile_diameter / 1000, 4);
-    w.ground[1] = w.pile[1] = round_to_decimals((pile_diameter - corrosion_loss) / 1000, 4);
+    w.ground[0] = w.pile[0] = rounding.round_to_decimals(pile_diameter / 1000, 4);
+    w.ground[1] = w.pile[1] = rounding.round_to_decimals((pile_diameter - corrosion_loss) / 1000, 4);
     return w;
   }
   const auto or_spacing = [&in](double width) { return width < kWidthTolerance ? in.tie_spacing : width; };
@@ -110,9 +113,9 @@ anchor_widths effective_widths(const hikae_input& in, int category, double pile_
   return w;
 }
 
-double lateral_resistance_constants(int curve_type, double n_value) {
+double lateral_resistance_constants(engine::Rounding rounding, int curve_type, double n_value) {
   if (n_value < 0.0001) return 0.0;
-  if (curve_type == 4) return round_to_decimals(0.691 * std::pow(n_value, 0.406) * 10000, 1);
+  if (curve_type == 4) return rounding.round_to_decimals(0.691 * std::pow(n_value, 0.406) * 10000, 1);
   struct Line {
     double n1, k1, n2, k2;
   };
@@ -122,18 +125,19 @@ double lateral_resistance_constants(int curve_type, double n_value) {
   const double log_k = std::log10(l.k1) + (std::log10(l.k2) - std::log10(l.k1)) *
                                               (std::log10(n_value) - std::log10(l.n1)) /
                                               (std::log10(l.n2) - std::log10(l.n1));
-  return round_to_decimals(std::pow(10.0, log_k), 1);
+  return rounding.round_to_decimals(std::pow(10.0, log_k), 1);
 }
 
-double subgrade_reaction_kh(int member_kind, int form, int source, double value, double width, double ei,
-                            double previous, double loading_width, double alpha, double& e0_out) {
+double subgrade_reaction_kh(engine::Rounding rounding, int member_kind, int form, int source, double value,
+                            double width, double ei, double previous, double loading_width, double alpha,
+                            double& e0_out) {
   const bool given_alpha = alpha > 0;
   double start = 0;
   if (source == 1) {
-    e0_out = round_to_decimals(2800 * value, 1);
+    e0_out = rounding.round_to_decimals(2800 * value, 1);
     start = 560 * value * std::pow(width, -0.75);
   } else if (source == 2) {
-    e0_out = round_to_decimals(210 * value / (given_alpha ? alpha : 4.0 * (form + 1)), 1);
+    e0_out = rounding.round_to_decimals(210 * value / (given_alpha ? alpha : 4.0 * (form + 1)), 1);
     start = 700 * value;
   } else {
     e0_out = value;
@@ -155,11 +159,12 @@ double subgrade_reaction_kh(int member_kind, int form, int source, double value,
     k = next;
     if (settled) break;
   }
-  return round_to_decimals(k, 1);
+  return rounding.round_to_decimals(k, 1);
 }
 
 subgrade_values subgrade_coefficients(const hikae_input& in, int member_kind, const double pile_width[2],
                                       double ei, double ei_corroded) {
+  const engine::Rounding rounding = in.rounding();
   subgrade_values v;
   const auto all = [&v](double value) {
     for (double& k : v.kh) k = value;
@@ -170,8 +175,12 @@ subgrade_values subgrade_coefficients(const hikae_input& in, int member_kind, co
       all(in.subgrade_coefficient);
       v.ground_value = 0.0;
       break;
-    case 2: all(lateral_resistance_constants(1, in.kh_n_value)); break;
-    case 3: all(round_to_decimals(1500 * in.kh_n_value, 2)); break;
+    case 2:
+      all(lateral_resistance_constants(rounding, 1, in.kh_n_value));
+      break;
+    case 3:
+      all(rounding.round_to_decimals(1500 * in.kh_n_value, 2));
+      break;
     case 4:
     case 5:
     case 6: {
@@ -179,19 +188,22 @@ subgrade_values subgrade_coefficients(const hikae_input& in, int member_kind, co
       const double value = source == 1 ? in.kh_n_value : source == 2 ? in.kh_cohesion : in.kh_e0;
       const double bh = in.road_loading_width;
       double unused = 0;
-      v.kh[0] = subgrade_reaction_kh(member_kind, 0, source, value, pile_width[0], ei, 0.0, bh, in.road_alpha[0], v.e0[0]);
-      v.kh[1] = subgrade_reaction_kh(member_kind, 0, source, value, pile_width[1], ei_corroded, 0.0, bh, in.road_alpha[0],
-                                     unused);
-      v.kh[2] = subgrade_reaction_kh(member_kind, 1, source, value, pile_width[0], ei, v.kh[0], bh, in.road_alpha[1],
-                                     v.e0[1]);
-      v.kh[3] = subgrade_reaction_kh(member_kind, 1, source, value, pile_width[1], ei_corroded, v.kh[1], bh,
+      v.kh[0] = subgrade_reaction_kh(rounding, member_kind, 0, source, value, pile_width[0], ei, 0.0, bh,
+                                     in.road_alpha[0], v.e0[0]);
+      v.kh[1] = subgrade_reaction_kh(rounding, member_kind, 0, source, value, pile_width[1], ei_corroded, 0.0, bh,
+                                     in.road_alpha[0], unused);
+      v.kh[2] = subgrade_reaction_kh(rounding, member_kind, 1, source, value, pile_width[0], ei, v.kh[0], bh,
+                                     in.road_alpha[1], v.e0[1]);
+      v.kh[3] = subgrade_reaction_kh(rounding, member_kind, 1, source, value, pile_width[1], ei_corroded, v.kh[1], bh,
                                      in.road_alpha[1], unused);
       v.kh[4] = v.kh[0];
       v.kh[5] = v.kh[1];
       v.ground_value = value;
       break;
     }
-    case 7: all(lateral_resistance_constants(4, in.kh_n_value)); break;
+    case 7:
+      all(lateral_resistance_constants(rounding, 4, in.kh_n_value));
+      break;
     default:
       platform::fatal_error("(ERROR)-指定されたスイッチでは、横方向地盤反力係数(Kh)が計算できません.");
   }
@@ -200,6 +212,7 @@ subgrade_values subgrade_coefficients(const hikae_input& in, int member_kind, co
 
 void chang_subgrade_coefficients(const hikae_input& in, int member_kind, const anchor_section_values& s,
                                  chang_values& r) {
+  const engine::Rounding rounding = in.rounding();
   const subgrade_values v = subgrade_coefficients(in, member_kind, r.widths.pile, s.ei, s.ei_corroded);
   r.e0[0] = v.e0[0];
   r.e0[1] = v.e0[1];
@@ -209,7 +222,7 @@ void chang_subgrade_coefficients(const hikae_input& in, int member_kind, const a
     for (int state = 0; state < formats::kCorrosionStates; ++state) {
       const double kh = v.kh[2 * k + state];
       r.kh[k][state] = kh;
-      r.kh_used[k][state] = in.k_reduction == 1 ? round_to_decimals(0.75 * kh, 1) : kh;
+      r.kh_used[k][state] = in.k_reduction == 1 ? rounding.round_to_decimals(0.75 * kh, 1) : kh;
     }
   }
   // A zero coefficient has no β: the pile would be endless.
@@ -223,6 +236,7 @@ void chang_subgrade_coefficients(const hikae_input& in, int member_kind, const a
 
 anchor_section_products section_products(const hikae_input& in, const anchor_section_values& s,
                                          const anchor_widths& widths) {
+  const engine::Rounding rounding = in.rounding();
   const double ba = widths.anchorage[0];
   const double ba_corroded = widths.anchorage[1];
   anchor_section_products p;
@@ -230,10 +244,10 @@ anchor_section_products section_products(const hikae_input& in, const anchor_sec
   p.i = s.i;
   p.zc = s.z_corroded;
   p.ic = s.i_corroded;
-  p.zb = round_to_decimals(s.z * ba, 0);
-  p.ib = round_to_decimals(s.i * ba, 0);
-  p.zcb = round_to_decimals(s.z_corroded * ba_corroded, 0);
-  p.icb = round_to_decimals(s.i_corroded * ba_corroded, 0);
+  p.zb = rounding.round_to_decimals(s.z * ba, 0);
+  p.ib = rounding.round_to_decimals(s.i * ba, 0);
+  p.zcb = rounding.round_to_decimals(s.z_corroded * ba_corroded, 0);
+  p.icb = rounding.round_to_decimals(s.i_corroded * ba_corroded, 0);
   p.reduced[0] = in.joint_reduction[2] * p.zb;
   p.reduced[1] = in.joint_reduction[1] * p.ib;
   p.reduced[2] = in.joint_reduction[0] * p.ib;
@@ -259,61 +273,63 @@ void chang_section_setup(const hikae_input& in, const anchor_section_values& s, 
   for (int j = 0; j < 4; ++j) r.candidate_allowables[j] = s.candidate_allowables[j];
 }
 
-void chang_case_values(int k, int rounding_flag, chang_values& r, pile_moment_table& table, double& check,
-                       double& displacement) {
+void chang_case_values(engine::Rounding rounding, int k, int rounding_flag, chang_values& r, pile_moment_table& table,
+                       double& check, double& displacement) {
   const double t = r.tie_force[k];
   const double h0 = r.projection_length[k];
   const double n = r.embedment_factor_used;
-  const double beta1 = pile_beta(r.kh_used[k][0], r.widths.ground[0], r.ei1);
-  const double beta2 = pile_beta(r.kh_used[k][1], r.widths.ground[1], r.ei2);
+  const double beta1 = pile_beta(rounding, r.kh_used[k][0], r.widths.ground[0], r.ei1);
+  const double beta2 = pile_beta(rounding, r.kh_used[k][1], r.widths.ground[1], r.ei2);
   r.beta[0][k] = beta1;
   r.beta[1][k] = beta2;
-  const auto zero_depth = [rounding_flag](double l1) { return rounding_flag == 1 ? l1 : round_to_decimals(l1, 3); };
-  const double le = round_to_decimals(n / beta1, 3);
+  const auto zero_depth = [rounding_flag, rounding](double l1) {
+    return rounding_flag == 1 ? l1 : rounding.round_to_decimals(l1, 3);
+  };
+  const double le = rounding.round_to_decimals(n / beta1, 3);
   const double beta2_cm = beta2 / 100;  // 1/cm
   table.count = 0;
 
   if (h0 < kNoProjection) {
-    r.max_moment[k] = round_to_decimals(0.3224 * t / beta2, 3);
+    r.max_moment[k] = rounding.round_to_decimals(0.3224 * t / beta2, 3);
     r.max_moment_depth[k] = kPi / (4 * beta2);
     r.first_zero_depth[k] = zero_depth(kPi / beta1);
     r.required_length[k] = le;
     const double head_term = t / 2 / r.ei2 / 10000;
-    r.head_displacement[k] = round_to_decimals(head_term / (beta2_cm * beta2_cm * beta2_cm), 3);
+    r.head_displacement[k] = rounding.round_to_decimals(head_term / (beta2_cm * beta2_cm * beta2_cm), 3);
     r.head_rotation[k] = head_term / (beta2_cm * beta2_cm);
     const double step = diagram_step(0.0, le);
     const int rows = step_count(le, step);
     for (int j = 0; j <= rows; ++j) {
       const double x = step_position(j, le, step);
-      add_row(table, x, round_to_decimals(-(t / beta2) * std::exp(-beta2 * x) * std::sin(beta2 * x), 3));
+      add_row(table, x, rounding.round_to_decimals(-(t / beta2) * std::exp(-beta2 * x) * std::sin(beta2 * x), 3));
     }
   } else {
     const double u = 1 + 2 * beta2 * h0;
     const double arc = std::atan(1 / u);
-    r.max_moment[k] = round_to_decimals(std::exp(-arc) * t * h0 * std::sqrt(u * u + 1) / (2 * beta2 * h0), 3);
+    r.max_moment[k] = rounding.round_to_decimals(std::exp(-arc) * t * h0 * std::sqrt(u * u + 1) / (2 * beta2 * h0), 3);
     r.max_moment_depth[k] = arc / beta2;
     r.first_zero_depth[k] = zero_depth((std::atan(-beta1 * h0 / (beta1 * h0 + 1)) + kPi) / beta1);
     r.required_length[k] = h0 + le;
     const double bh = 1 + beta2 * h0;
     r.head_displacement[k] =
-        round_to_decimals((bh * bh * bh + 0.5) * t / 3 / r.ei2 / 10000 / (beta2_cm * beta2_cm * beta2_cm), 3);
+        rounding.round_to_decimals((bh * bh * bh + 0.5) * t / 3 / r.ei2 / 10000 / (beta2_cm * beta2_cm * beta2_cm), 3);
     r.head_rotation[k] = bh * bh * t / 2 / r.ei2 / 10000 / (beta2_cm * beta2_cm);
     const double step = diagram_step(h0, le);
     const int above = step_count(h0, step);
     for (int j = 0; j <= above; ++j) {
       const double x = -h0 + step_position(j, h0, step);
-      add_row(table, x, round_to_decimals(-t * (x + h0), 3));
+      add_row(table, x, rounding.round_to_decimals(-t * (x + h0), 3));
     }
     const int below = step_count(le, step);
     for (int j = 1; j <= below; ++j) {
       const double x = step_position(j, le, step);
-      add_row(table, x, round_to_decimals(chang_moment_below_ground(t, beta2, h0, x), 3));
+      add_row(table, x, rounding.round_to_decimals(chang_moment_below_ground(t, beta2, h0, x), 3));
     }
   }
   r.embedment_length[k] = le;
   finish_diagram(table, r.max_moment_depth[k], r.max_moment[k]);
 
-  check = stress_or_moment(r.pile_kind, r.max_moment[k], r.section.design_z, r.stress[k]);
+  check = stress_or_moment(rounding, r.pile_kind, r.max_moment[k], r.section.design_z, r.stress[k]);
   displacement = r.head_displacement[k];
 }
 
@@ -339,11 +355,12 @@ case_check_result anchor_pile_checks(const hikae_input& in, const double check[k
 
 case_check_result chang_cases_and_checks(const hikae_input& in, int rounding_flag, chang_values& r,
                                          pile_moment_table tables[kCaseCount]) {
+  const engine::Rounding rounding = in.rounding();
   double check[kCaseCount] = {};
   double displacement[kCaseCount] = {};
   r.embedment_factor_used = in.embedment_factor;
   for (int k = 0; k < kCaseCount; ++k) {
-    if (case_computed(in, k)) chang_case_values(k, rounding_flag, r, tables[k], check[k], displacement[k]);
+    if (case_computed(in, k)) chang_case_values(rounding, k, rounding_flag, r, tables[k], check[k], displacement[k]);
   }
   r.top_to_tie = in.anchorage_top_offset;
   anchor_pile_length(in, r.required_length, r.decided_length, r.pile_length, r.pile_length_rounded);
@@ -352,6 +369,7 @@ case_check_result chang_cases_and_checks(const hikae_input& in, int rounding_fla
 
 void moment_at_depth_chang(const hikae_input& in, int k, int count, const double depths[], const chang_values& r,
                            pile_moment_table& table) {
+  const engine::Rounding rounding = in.rounding();
   if (!case_computed(in, k)) return;
   const double t = r.tie_force[k];
   const double h0 = r.projection_length[k];
@@ -369,7 +387,7 @@ void moment_at_depth_chang(const hikae_input& in, int k, int count, const double
       m = chang_moment_below_ground(t, beta, h0, x);
     else
       m = -t * (h0 + x);
-    add_row(table, x, round_to_decimals(m, 3));
+    add_row(table, x, rounding.round_to_decimals(m, 3));
   }
 }
 

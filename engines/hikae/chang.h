@@ -23,7 +23,7 @@ inline constexpr int kMomentRows = 150;
 inline constexpr double kNoProjection = 0.0001;
 
 // β = ⁴√(kh·B/(4·EI)), rounded to 3 decimals (1/m).
-double pile_beta(double kh, double width, double ei);
+double pile_beta(engine::Rounding rounding, double kh, double width, double ei);
 
 // Member category of a candidate, an formats::SectionKind: kSteelKind for the
 // steel sheet piles, kPipeKind for steel pipe piles, kPcKind for PC sheet
@@ -37,7 +37,7 @@ bool category_is_pc(int category);
 // The value a case is judged by: a PC section by its maximum moment (kN·m),
 // any other by its bending stress Mmax·10^6/Z/1000 (N/mm2, 1 decimal), which
 // `stress` receives; Z is the design section modulus (cm3).
-double stress_or_moment(int category, double max_moment, double design_z, double& stress);
+double stress_or_moment(engine::Rounding rounding, int category, double max_moment, double design_z, double& stress);
 
 // The values of one candidate section that the methods take (per metre of
 // wall for sheet piles, per pile for piles): Z cm3, I cm4, EI kN·m2, before
@@ -88,12 +88,13 @@ anchor_widths effective_widths(const hikae_input& in, int category, double pile_
 // curve 1 Yokoyama's chart (kh), 2 Ks of S-type ground, 3 Kc of C-type
 // ground, 4 the Fukuoka-Uto chart. Rounded to 1 decimal; 0 for N < 0.0001 or
 // another curve.
-double lateral_resistance_constants(int curve_type, double n_value);
+double lateral_resistance_constants(engine::Rounding rounding, int curve_type, double n_value);
 
 // Coefficient of subgrade reaction by the road-bridge formula. form 0
 // ordinary, 1 seismic; source 1 N, 2 cohesion, 3 E0. e0_out receives E0.
-double subgrade_reaction_kh(int member_kind, int form, int source, double value, double width, double ei,
-                            double previous, double loading_width, double alpha, double& e0_out);
+double subgrade_reaction_kh(engine::Rounding rounding, int member_kind, int form, int source, double value,
+                            double width, double ei, double previous, double loading_width, double alpha,
+                            double& e0_out);
 
 // The six subgrade coefficients (ordinary A, B, seismic A, B, towing A, B;
 // A uncorroded, B corroded) by the ground-constant switch, with the E0 of
@@ -172,8 +173,8 @@ void chang_section_setup(const hikae_input& in, const anchor_section_values& s, 
 
 // One case: β, Mmax, l1, Le, y, slope and the moment diagram. rounding_flag 1
 // leaves l1 unrounded. check receives the stress (steel) or Mmax (PC).
-void chang_case_values(int k, int rounding_flag, chang_values& r, pile_moment_table& table, double& check,
-                       double& displacement);
+void chang_case_values(engine::Rounding rounding, int k, int rounding_flag, chang_values& r, pile_moment_table& table,
+                       double& check, double& displacement);
 
 struct case_check_result {
   bool stress_failed = false;

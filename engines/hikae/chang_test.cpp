@@ -8,6 +8,9 @@
 #include "engines/common/shell.h"
 #include "engines/hikae/test_support.h"
 #include "formats/anchorage_types.h"
+#include "tests/support/rounding_rules.h"
+
+using test_support::kHalfAwayFromZero;
 
 namespace hikae {
 namespace {
@@ -16,7 +19,6 @@ namespace {
 // coefficient given, one case.
 struct ChangFixture : ::testing::Test {
   void SetUp() override {
-    engine::rounding_switch = 1;
     in.kh_switch = 1;
     in.subgrade_coefficient = 20000;
     in.width_flag = 1;
@@ -164,28 +166,27 @@ TEST_F(ChangFixture, MomentsAtTheUsersDepthsBelowTheTiePoint) {
 }
 
 TEST(LateralResistanceConstantsTest, ChartsThroughTheirTwoPoints) {
-  engine::rounding_switch = 1;
   struct Case {
     int curve;
     double n, k;
   };
   const Case cases[] = {{1, 50, 100000.0}, {1, 1, 2000.0}, {3, 100, 8400.0}, {2, 0.5, 550.0},
                         {2, 100, 13000.0}, {1, 0, 0.0},      {5, 10, 0.0},     {4, 1, 6910.0}};
-  for (const Case& c : cases) EXPECT_NEAR(lateral_resistance_constants(c.curve, c.n), c.k, 0.05) << c.curve << " " << c.n;
+  for (const Case& c : cases)
+    EXPECT_NEAR(lateral_resistance_constants(kHalfAwayFromZero, c.curve, c.n), c.k, 0.05) << c.curve << " " << c.n;
   // Beyond the two points the line goes on.
-  EXPECT_GT(lateral_resistance_constants(1, 100), 100000.0);
+  EXPECT_GT(lateral_resistance_constants(kHalfAwayFromZero, 1, 100), 100000.0);
 }
 
 TEST(SubgradeReactionTest, RoadBridgeFormula) {
-  engine::rounding_switch = 1;
   double e0 = 0;
   // Cohesion 50 with α not given, seismic form: α = 8, E0 = 210·50/8.
-  const double k = subgrade_reaction_kh(1, 1, 2, 50, 0.0, 1.0, 0.0, 10.0, 0.0, e0);
+  const double k = subgrade_reaction_kh(kHalfAwayFromZero, 1, 1, 2, 50, 0.0, 1.0, 0.0, 10.0, 0.0, e0);
   EXPECT_DOUBLE_EQ(e0, 1312.5);
   // A sheet pile takes the given loading width: kH0·(BH/0.3)^(-3/4).
   EXPECT_NEAR(k, 8 / 0.3 * 1312.5 * std::pow(10.0 / 0.3, -0.75), 0.05);
   // A pile iterates its loading width from its own β.
-  const double kp = subgrade_reaction_kh(9, 0, 1, 10, 0.5, 50000, 0.0, 0.0, 0.0, e0);
+  const double kp = subgrade_reaction_kh(kHalfAwayFromZero, 9, 0, 1, 10, 0.5, 50000, 0.0, 0.0, 0.0, e0);
   EXPECT_DOUBLE_EQ(e0, 28000.0);
   const double beta = std::pow(kp * 0.5 / (4 * 50000), 0.25);
   EXPECT_NEAR(kp, 1 / 0.3 * 28000 * std::pow(std::sqrt(0.5 / beta) / 0.3, -0.75), 1.0);
@@ -203,7 +204,6 @@ TEST(MemberKindCategoryTest, KindsAndPortTypePc) {
 }
 
 TEST(EffectiveWidthsTest, PilesTakeTheirDiameterSheetPilesTheirWidths) {
-  engine::rounding_switch = 1;
   hikae_input in = testing::anchor_pile_input();
   in.tie_spacing = 2.0;
   in.anchor_effective_width = 1.5;

@@ -20,15 +20,14 @@ constexpr double kDegenerate = 1e-12;
 
 constexpr const char* kNoRisingPoint = "(ERROR)-控え工崩壊面立ち上げ位置(lm1/3.0)が計算できません.";
 
-
-double rounded(PlaneMode mode, double value, int decimals) {
-  return mode == PlaneMode::Final ? engine::round_to_decimals(value, decimals) : value;
+double rounded(engine::Rounding rounding, PlaneMode mode, double value, int decimals) {
+  return mode == PlaneMode::Final ? rounding.round_to_decimals(value, decimals) : value;
 }
 
-
 // A segment of the plane, stored with its extent; returns the extent.
-double add_segment(PlaneMode mode, tie_length_planes& r, double lower_depth, double height, double angle) {
-  const double extent = horizontal_extent(mode, height, angle);
+double add_segment(engine::Rounding rounding, PlaneMode mode, tie_length_planes& r, double lower_depth, double height,
+                   double angle) {
+  const double extent = horizontal_extent(rounding, mode, height, angle);
   r.segments.push_back({lower_depth, height, angle, extent});
   return extent;
 }
@@ -57,28 +56,28 @@ struct Crossing {
 // The active plane of the front wall in LA from (z, 0); returns where it meets
 // the cut-off line, or the zone boundary through which it passes into the
 // replacement soil.
-Crossing rise_in_land(PlaneMode mode, const plane_settings& s, double projection, const anchor_soil_table& la, double z,
-                      tie_length_planes& r) {
+Crossing rise_in_land(engine::Rounding rounding, PlaneMode mode, const plane_settings& s, double projection,
+                      const anchor_soil_table& la, double z, tie_length_planes& r) {
   if (la.count <= 0) platform::fatal_error("(ERROR)-主働側崩壊角の立ち上げ位置が検索できません.");
   double current = z;
   double y = 0;
   for (int i = rising_start_layer(la, z, 0.0); i >= 0; --i) {
-    const double angle = layer_collapse_angle(mode, la, i);
+    const double angle = layer_collapse_angle(rounding, mode, la, i);
     const double top = la.depth[i].top;
     double zb = 0, yb = 0, zc = 0, yc = 0;
-    const bool boundary = backfill_boundary_crossing(mode, 0, top, r, current, y, angle, zb, yb);
-    const bool cutoff = tie_line_crossing(mode, s, projection, top, current, y, angle, zc, yc);
+    const bool boundary = backfill_boundary_crossing(rounding, mode, 0, top, r, current, y, angle, zb, yb);
+    const bool cutoff = tie_line_crossing(rounding, mode, s, projection, top, current, y, angle, zc, yc);
     if (boundary || cutoff) {
       Crossing crossing = boundary && (!cutoff || zb > zc) ? Crossing{zb, yb, true} : Crossing{zc, yc, false};
       if (!within(current, crossing.depth, kDepthTolerance)) {
         const bool first = r.segments.empty();
         const double lower = first ? z : la.depth[i].bottom;
-        r.active_reach += add_segment(mode, r, lower, lower - crossing.depth, angle);
+        r.active_reach += add_segment(rounding, mode, r, lower, lower - crossing.depth, angle);
       }
       return crossing;
     }
     const double lower = r.segments.empty() ? z : la.depth[i].bottom;
-    const double extent = add_segment(mode, r, lower, lower - top, angle);
+    const double extent = add_segment(rounding, mode, r, lower, lower - top, angle);
     r.active_reach += extent;
     y += extent;
     current = top;
@@ -87,22 +86,23 @@ Crossing rise_in_land(PlaneMode mode, const plane_settings& s, double projection
 }
 
 // The active plane continued in RA from the zone boundary (zb, yb).
-Crossing rise_in_replacement(PlaneMode mode, const plane_settings& s, double projection, const anchor_soil_table& ra,
-                             const Crossing& from, tie_length_planes& r) {
+Crossing rise_in_replacement(engine::Rounding rounding, PlaneMode mode, const plane_settings& s, double projection,
+                             const anchor_soil_table& ra, const Crossing& from, tie_length_planes& r) {
   if (ra.count <= 0) platform::fatal_error("(ERROR)-置換え土層主働側崩壊角の立ち上げ位置が検索できません.");
   double current = from.depth;
   double y = r.active_reach;
   bool first = true;
   for (int i = rising_start_layer(ra, from.depth, kDepthTolerance); i >= 0; --i) {
-    const double angle = layer_collapse_angle(mode, ra, i);
+    const double angle = layer_collapse_angle(rounding, mode, ra, i);
     const double top = ra.depth[i].top;
     const double lower = first ? from.depth : ra.depth[i].bottom;
     double zc = 0, yc = 0;
-    if (tie_line_crossing(mode, s, projection, top, current, y, angle, zc, yc)) {
-      if (!within(current, zc, kDepthTolerance)) r.active_reach += add_segment(mode, r, lower, lower - zc, angle);
+    if (tie_line_crossing(rounding, mode, s, projection, top, current, y, angle, zc, yc)) {
+      if (!within(current, zc, kDepthTolerance))
+        r.active_reach += add_segment(rounding, mode, r, lower, lower - zc, angle);
       return {zc, yc, false};
     }
-    const double extent = add_segment(mode, r, lower, lower - top, angle);
+    const double extent = add_segment(rounding, mode, r, lower, lower - top, angle);
     r.active_reach += extent;
     y += extent;
     current = top;
@@ -201,19 +201,19 @@ enum class DescentEnd { Risen, IntoReplacement };
 // Descends through one table (with zone tests in the land-side table) until
 // the gap below the tie line exceeds l, or the plane crosses into the zone's
 // outside.
-DescentEnd descend(const PassiveContext& c, const anchor_soil_table& table, bool zone_tests, const char* no_layer,
-                   Descent& d, tie_length_planes& r) {
+DescentEnd descend(engine::Rounding rounding, const PassiveContext& c, const anchor_soil_table& table, bool zone_tests,
+                   const char* no_layer, Descent& d, tie_length_planes& r) {
   const int start = layer_holding_depth(table, d.depth);
   if (start < 0) platform::fatal_error(no_layer);
   bool stored_in_table = false;
   for (int i = start; i < table.count; ++i) {
-    const double angle = layer_collapse_angle(c.mode, table, i);
+    const double angle = layer_collapse_angle(rounding, c.mode, table, i);
     double end = table.depth[i].bottom;
     double end_distance = 0;
     bool crossed = false;
     if (zone_tests) {
       double zb = 0, yb = 0;
-      crossed = backfill_boundary_crossing(c.mode, 1, end, r, d.depth, d.distance, -angle, zb, yb);
+      crossed = backfill_boundary_crossing(rounding, c.mode, 1, end, r, d.depth, d.distance, -angle, zb, yb);
       if (crossed) {
         end = zb;
         end_distance = yb;
@@ -227,15 +227,15 @@ DescentEnd descend(const PassiveContext& c, const anchor_soil_table& table, bool
     k.gap_end = gap_at_end(c, d, k);
     if (c.offset < k.gap_end) {
       const double x = rising_distance(c, d, k);
-      const double zr = d.depth + rounded(c.mode, std::tan(radians(angle)) * x, 3);
+      const double zr = d.depth + rounded(rounding, c.mode, std::tan(radians(angle)) * x, 3);
       const double candidate_top = crossed ? d.depth : table.depth[i].top;
       if (!within(zr, candidate_top, 0.0001)) {
         const double from = stored_in_table ? candidate_top : d.depth;
-        r.passive_reach += add_segment(c.mode, r, zr, zr - from, angle);
+        r.passive_reach += add_segment(rounding, c.mode, r, zr, zr - from, angle);
       }
       return DescentEnd::Risen;
     }
-    r.passive_reach += add_segment(c.mode, r, end, k.height, angle);
+    r.passive_reach += add_segment(rounding, c.mode, r, end, k.height, angle);
     stored_in_table = true;
     d.gap = k.gap_end;
     d.drop += k.drop;
@@ -246,20 +246,20 @@ DescentEnd descend(const PassiveContext& c, const anchor_soil_table& table, bool
   platform::fatal_error(kNoRisingPoint);
 }
 
-double sum_of_extents(PlaneMode mode, const tie_length_planes& r) {
+double sum_of_extents(engine::Rounding rounding, PlaneMode mode, const tie_length_planes& r) {
   double sum = 0;
-  for (const plane_segment& s : r.segments) sum += horizontal_extent(mode, s.height, s.angle);
-  return rounded(mode, sum, 3);
+  for (const plane_segment& s : r.segments) sum += horizontal_extent(rounding, mode, s.height, s.angle);
+  return rounded(rounding, mode, sum, 3);
 }
 
 }  // namespace
 
-double layer_collapse_angle(PlaneMode mode, const anchor_soil_table& t, int i) {
-  return rounded(mode, (t.collapse_angle[i].top + t.collapse_angle[i].bottom) / 2.0, 1);
+double layer_collapse_angle(engine::Rounding rounding, PlaneMode mode, const anchor_soil_table& t, int i) {
+  return rounded(rounding, mode, (t.collapse_angle[i].top + t.collapse_angle[i].bottom) / 2.0, 1);
 }
 
-double horizontal_extent(PlaneMode mode, double height, double angle) {
-  return rounded(mode, height / std::tan(radians(angle)), 3);
+double horizontal_extent(engine::Rounding rounding, PlaneMode mode, double height, double angle) {
+  return rounded(rounding, mode, height / std::tan(radians(angle)), 3);
 }
 
 int layer_holding_depth(const anchor_soil_table& t, double z) {
@@ -299,19 +299,20 @@ void set_backfill_zone(int backfill_switch, double t, double b, double wt, doubl
   r.zone_angle = degrees(std::atan2(r.zone_bottom_width - wt, b - t));
 }
 
-bool tie_line_crossing(PlaneMode mode, const plane_settings& s, double projection, double top, double z0, double y0,
-                       double zeta, double& zc, double& yc) {
+bool tie_line_crossing(engine::Rounding rounding, PlaneMode mode, const plane_settings& s, double projection,
+                       double top, double z0, double y0, double zeta, double& zc, double& yc) {
   double c = s.crossing_reference_depth;
   if (projection >= kProjectionTolerance && s.ground_below_tie != 1) c += projection;
   const double cutoff_angle = s.crossing_switch == 0 ? 90.0 - s.tie_angle : 90.0;
   intersect_inclined_lines(c, 0.0, radians(cutoff_angle), z0, y0, radians(zeta + 90.0), zc, yc);
-  zc = rounded(mode, zc, 3);
-  yc = rounded(mode, yc, 3);
+  zc = rounded(rounding, mode, zc, 3);
+  yc = rounded(rounding, mode, yc, 3);
   return within(top, zc, kDepthTolerance) || zc > top;
 }
 
-bool backfill_boundary_crossing(PlaneMode mode, int side, double limit, const tie_length_planes& r, double z0,
-                                double y0, double angle, double& zc, double& yc) {
+bool backfill_boundary_crossing(engine::Rounding rounding, PlaneMode mode, int side, double limit,
+                                const tie_length_planes& r, double z0, double y0, double angle, double& zc,
+                                double& yc) {
   // A rising segment that starts under the zone can still meet its landward
   // side above the zone's bottom, before it reaches the top of its layer.
   const bool under_zone = z0 > r.zone_bottom;
@@ -327,8 +328,8 @@ bool backfill_boundary_crossing(PlaneMode mode, int side, double limit, const ti
     yc = y0;
     return side == 0;
   }
-  zc = rounded(mode, zc, 3);
-  yc = rounded(mode, yc, 3);
+  zc = rounded(rounding, mode, zc, 3);
+  yc = rounded(rounding, mode, yc, 3);
   // A segment that draws away from the side's line met it behind its start
   // (below a rising segment, above a descending one): it does not reach the
   // side at all.
@@ -338,8 +339,8 @@ bool backfill_boundary_crossing(PlaneMode mode, int side, double limit, const ti
   return side == 0 ? at_or_below_limit : !at_or_below_limit;
 }
 
-void failure_planes(PlaneMode mode, const plane_settings& s, double projection, const plane_tables& tables, double z,
-                    double l, tie_length_planes& r) {
+void failure_planes(engine::Rounding rounding, PlaneMode mode, const plane_settings& s, double projection,
+                    const plane_tables& tables, double z, double l, tie_length_planes& r) {
   r.segments.clear();
   r.rising_depth = z;
   r.offset = l;
@@ -347,13 +348,14 @@ void failure_planes(PlaneMode mode, const plane_settings& s, double projection, 
   r.active_reach = 0;
   r.passive_reach = 0;
 
-  Crossing crossing = rise_in_land(mode, s, projection, tables.land_active, z, r);
+  Crossing crossing = rise_in_land(rounding, mode, s, projection, tables.land_active, z, r);
   const bool active_in_replacement = crossing.into_replacement;
-  if (active_in_replacement) crossing = rise_in_replacement(mode, s, projection, tables.replacement_active, crossing, r);
+  if (active_in_replacement)
+    crossing = rise_in_replacement(rounding, mode, s, projection, tables.replacement_active, crossing, r);
   r.active_count = static_cast<int>(r.segments.size());
 
   if (s.anchorage_type == kAnchorPileGroup && s.group_method == 0) {
-    r.distance = sum_of_extents(mode, r);
+    r.distance = sum_of_extents(rounding, mode, r);
     return;
   }
 
@@ -366,20 +368,20 @@ void failure_planes(PlaneMode mode, const plane_settings& s, double projection, 
   d.gap = -((s.tie_depth - s.crossing_reference_depth) + d.drop);
   bool in_replacement = active_in_replacement;
   if (!in_replacement) {
-    in_replacement = descend(context, tables.land_passive, true, "(ERROR)-受働側崩壊面交点位置が検索できません.", d,
-                             r) == DescentEnd::IntoReplacement;
+    in_replacement = descend(rounding, context, tables.land_passive, true,
+                             "(ERROR)-受働側崩壊面交点位置が検索できません.", d, r) == DescentEnd::IntoReplacement;
   }
   if (in_replacement) {
-    descend(context, tables.replacement_passive, false, "(ERROR)-置換え土層受働側崩壊面交点位置が検索できません.", d,
-            r);
+    descend(rounding, context, tables.replacement_passive, false,
+            "(ERROR)-置換え土層受働側崩壊面交点位置が検索できません.", d, r);
   }
-  r.distance = sum_of_extents(mode, r);
+  r.distance = sum_of_extents(rounding, mode, r);
 }
 
-void fixed_tie_position_distance(PlaneMode mode, plane_settings& s, double projection, const plane_tables& tables,
-                                 double z, double l, tie_length_planes& r) {
+void fixed_tie_position_distance(engine::Rounding rounding, PlaneMode mode, plane_settings& s, double projection,
+                                 const plane_tables& tables, double z, double l, tie_length_planes& r) {
   auto tie_line_depth = [&] {
-    failure_planes(mode, s, projection, tables, z, l, r);
+    failure_planes(rounding, mode, s, projection, tables, z, l, r);
     return std::tan(radians(s.tie_angle)) * r.distance + s.tie_depth;
   };
   s.tie_angle = 0.0;
@@ -404,8 +406,8 @@ void fixed_tie_position_distance(PlaneMode mode, plane_settings& s, double proje
   platform::fatal_error("(ERROR)-[タイ材取付位置固定] 収束計算で前面矢板-控え工間距離が計算できません.");
 }
 
-double round_up_to_unit(double distance, double unit) {
-  return std::ceil(engine::round_to_decimals(distance, 3) / unit) * unit;
+double round_up_to_unit(engine::Rounding rounding, double distance, double unit) {
+  return std::ceil(rounding.round_to_decimals(distance, 3) / unit) * unit;
 }
 
 }  // namespace hikae

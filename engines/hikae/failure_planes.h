@@ -90,32 +90,33 @@ void set_backfill_zone(int backfill_switch, double t, double b, double wt, doubl
 
 // Crossing of a rising active segment from (z0, y0) at angle zeta with the
 // cut-off line; true when it lies at or below `top`.
-bool tie_line_crossing(PlaneMode mode, const plane_settings& settings, double projection, double top, double z0,
-                       double y0, double zeta, double& zc, double& yc);
+bool tie_line_crossing(engine::Rounding rounding, PlaneMode mode, const plane_settings& settings, double projection,
+                       double top, double z0, double y0, double zeta, double& zc, double& yc);
 
 // Crossing of a segment from (z0, y0) at direction angle + 90 degrees with the
 // zone's landward side; side 0 for a rising segment (found at or below
 // `limit`), 1 for the descending passive plane (found above `limit`); never
 // found behind the segment's start.
-bool backfill_boundary_crossing(PlaneMode mode, int side, double limit, const tie_length_planes& record, double z0,
-                                double y0, double angle, double& zc, double& yc);
+bool backfill_boundary_crossing(engine::Rounding rounding, PlaneMode mode, int side, double limit,
+                                const tie_length_planes& record, double z0, double y0, double angle, double& zc,
+                                double& yc);
 
 // Traces both planes of a case from the rising depth z with the anchorage
 // offset l and fills the record's plane fields.
-void failure_planes(PlaneMode mode, const plane_settings& settings, double projection, const plane_tables& tables,
-                    double z, double l, tie_length_planes& record);
+void failure_planes(engine::Rounding rounding, PlaneMode mode, const plane_settings& settings, double projection,
+                    const plane_tables& tables, double z, double l, tie_length_planes& record);
 
 // Finds the vertical tie angle at which the tie line reaches the anchorage's
 // fixed tie depth at the required distance; the angle stays in `settings`.
-void fixed_tie_position_distance(PlaneMode mode, plane_settings& settings, double projection,
+void fixed_tie_position_distance(engine::Rounding rounding, PlaneMode mode, plane_settings& settings, double projection,
                                  const plane_tables& tables, double z, double l, tie_length_planes& record);
 
 // The collapse angle of layer i: the mean of its two angles (rounded to a
 // tenth of a degree in the final mode).
-double layer_collapse_angle(PlaneMode mode, const anchor_soil_table& table, int i);
+double layer_collapse_angle(engine::Rounding rounding, PlaneMode mode, const anchor_soil_table& table, int i);
 
 // height / tan(angle), rounded to millimetres in the final mode.
-double horizontal_extent(PlaneMode mode, double height, double angle);
+double horizontal_extent(engine::Rounding rounding, PlaneMode mode, double height, double angle);
 
 // The first layer from the top whose top lies at or above depth z (within a
 // millimetre) and whose bottom lies below it; -1 when none.
@@ -124,6 +125,6 @@ int layer_holding_depth(const anchor_soil_table& table, double z);
 // A distance rounded up to a multiple of `unit`; the distance is first
 // rounded to millimetres, so that a sum of millimetre terms that lands on a
 // multiple stays there.
-double round_up_to_unit(double distance, double unit);
+double round_up_to_unit(engine::Rounding rounding, double distance, double unit);
 
 }  // namespace hikae

@@ -6,6 +6,9 @@
 
 #include "engines/hikae/anchor_soil.h"
 #include "engines/hikae/test_support.h"
+#include "tests/support/rounding_rules.h"
+
+using test_support::kHalfToEven;
 
 namespace hikae {
 namespace {
@@ -40,8 +43,8 @@ struct Planes {
 // One sand layer of phi 30 degrees without wall friction from the tie level
 // down to 30 m.
 Planes one_sand_layer() {
-  const double active = sand_collapse_angle_deg(0, 30, 0, 0, 0, WedgeSide::Active);
-  const double passive = sand_collapse_angle_deg(0, 30, 0, 0, 0, WedgeSide::Passive);
+  const double active = sand_collapse_angle_deg(kHalfToEven, 0, 30, 0, 0, 0, WedgeSide::Active);
+  const double passive = sand_collapse_angle_deg(kHalfToEven, 0, 30, 0, 0, 0, WedgeSide::Passive);
   Planes p;
   p.la = p.ra = angles_table({0.0}, 30.0, {active});
   p.lp = p.rp = angles_table({0.0}, 30.0, {passive});
@@ -51,7 +54,7 @@ Planes one_sand_layer() {
 TEST(FailurePlanes, OneSandLayerByHand) {
   const Planes p = one_sand_layer();
   tie_length_planes r;
-  failure_planes(PlaneMode::Final, tie_line_settings(), 0.0, p.tables(), 10.0, 3.0, r);
+  failure_planes(kHalfToEven, PlaneMode::Final, tie_line_settings(), 0.0, p.tables(), 10.0, 3.0, r);
   // 10 / tan 60 + 3 / tan 30.
   EXPECT_DOUBLE_EQ(r.distance, 10.970);
   EXPECT_DOUBLE_EQ(r.active_reach, 5.774);
@@ -68,7 +71,7 @@ TEST(FailurePlanes, OneSandLayerByHand) {
   EXPECT_DOUBLE_EQ(r.offset, 3.0);
   // Without rounding only the last digits move.
   tie_length_planes trial;
-  failure_planes(PlaneMode::Trial, tie_line_settings(), 0.0, p.tables(), 10.0, 3.0, trial);
+  failure_planes(kHalfToEven, PlaneMode::Trial, tie_line_settings(), 0.0, p.tables(), 10.0, 3.0, trial);
   EXPECT_NEAR(trial.distance, 10.970, 0.001);
 }
 
@@ -79,7 +82,7 @@ TEST(FailurePlanes, WithTheGroundLineTheActivePlaneRisesToTheSurface) {
   s.crossing_switch = 1;
   s.crossing_reference_depth = -2.0;
   tie_length_planes r;
-  failure_planes(PlaneMode::Final, s, 0.0, p.tables(), 10.0, 3.0, r);
+  failure_planes(kHalfToEven, PlaneMode::Final, s, 0.0, p.tables(), 10.0, 3.0, r);
   // 12 / tan 60 up to the surface, then 5 / tan 30 down to 3 m below the tie.
   EXPECT_DOUBLE_EQ(r.active_reach, 6.928);
   EXPECT_DOUBLE_EQ(r.passive_reach, 8.660);
@@ -91,7 +94,7 @@ TEST(FailurePlanes, ACrossingAtALayerTopBelongsToThatLayer) {
   Planes p = one_sand_layer();
   p.la = angles_table({0.0, 4.0}, 30.0, {60.0, 60.0});
   tie_length_planes r;
-  failure_planes(PlaneMode::Final, tie_line_settings(), 0.0, p.tables(), 4.0, 3.0, r);
+  failure_planes(kHalfToEven, PlaneMode::Final, tie_line_settings(), 0.0, p.tables(), 4.0, 3.0, r);
   // The plane starts on the boundary: no segment in the lower layer.
   EXPECT_EQ(r.active_count, 1);
   EXPECT_DOUBLE_EQ(r.segments[0].height, 4.0);
@@ -105,7 +108,7 @@ TEST(FailurePlanes, TheActivePlanePassesThroughTheZoneBoundaryIntoTheReplacement
   set_backfill_zone(kBackfillZone, 0.0, 5.0, 2.0, 0.0, r);
   EXPECT_DOUBLE_EQ(r.zone_bottom_width, 2.0);
   EXPECT_DOUBLE_EQ(r.zone_angle, 0.0);
-  failure_planes(PlaneMode::Final, tie_line_settings(), 0.0, p.tables(), 10.0, 3.0, r);
+  failure_planes(kHalfToEven, PlaneMode::Final, tie_line_settings(), 0.0, p.tables(), 10.0, 3.0, r);
   // 5 / tan 60 in the land-side soil, which reaches the zone's bottom beyond
   // its landward side, then 5 / tan 50 in the replacement soil.
   ASSERT_EQ(r.active_count, 2);
@@ -127,7 +130,7 @@ TEST(FailurePlanes, APlaneFromUnderTheZoneMeetsItsSideInsideTheLayer) {
   p.ra = angles_table({0.0}, 30.0, {50.0});
   tie_length_planes r;
   set_backfill_zone(kBackfillZone, 0.0, 5.0, 5.0, 1.0, r);
-  failure_planes(PlaneMode::Final, tie_line_settings(), 0.0, p.tables(), 10.5, 3.0, r);
+  failure_planes(kHalfToEven, PlaneMode::Final, tie_line_settings(), 0.0, p.tables(), 10.5, 3.0, r);
   ASSERT_GE(r.active_count, 2);
   EXPECT_DOUBLE_EQ(r.segments[0].lower_depth, 10.5);
   EXPECT_NEAR(r.segments[0].lower_depth - r.segments[0].height, 3.116, 0.0011);
@@ -180,7 +183,7 @@ TEST(FailurePlanes, APileGroupByMethod0CountsTheActivePlaneOnly) {
   plane_settings s = tie_line_settings();
   s.anchorage_type = kAnchorPileGroup;
   tie_length_planes r;
-  failure_planes(PlaneMode::Final, s, 0.0, p.tables(), 10.0, 3.0, r);
+  failure_planes(kHalfToEven, PlaneMode::Final, s, 0.0, p.tables(), 10.0, 3.0, r);
   EXPECT_DOUBLE_EQ(r.distance, 5.774);
   EXPECT_EQ(r.segments.size(), 1u);
 }
@@ -188,11 +191,11 @@ TEST(FailurePlanes, APileGroupByMethod0CountsTheActivePlaneOnly) {
 TEST(FailurePlanes, AProjectionShiftsTheCutOffLineUnlessTheGroundLiesBelowTheTie) {
   const Planes p = one_sand_layer();
   tie_length_planes r;
-  failure_planes(PlaneMode::Final, tie_line_settings(), 2.0, p.tables(), 10.0, 3.0, r);
+  failure_planes(kHalfToEven, PlaneMode::Final, tie_line_settings(), 2.0, p.tables(), 10.0, 3.0, r);
   EXPECT_DOUBLE_EQ(r.active_reach, 4.619);  // 8 / tan 60
   plane_settings s = tie_line_settings();
   s.ground_below_tie = 1;
-  failure_planes(PlaneMode::Final, s, 2.0, p.tables(), 10.0, 3.0, r);
+  failure_planes(kHalfToEven, PlaneMode::Final, s, 2.0, p.tables(), 10.0, 3.0, r);
   EXPECT_DOUBLE_EQ(r.active_reach, 5.774);
 }
 
@@ -212,7 +215,9 @@ TEST_P(FailurePlanesRefuse, WithTheirMessages) {
   if (GetParam().active_layers == 0) p.la.count = 0;
   tie_length_planes r;
   BoxRecorder boxes;
-  EXPECT_EQ(exit_code_of([&] { failure_planes(PlaneMode::Final, tie_line_settings(), 0.0, p.tables(), 10.0, 3.0, r); }),
+  EXPECT_EQ(exit_code_of([&] {
+              failure_planes(kHalfToEven, PlaneMode::Final, tie_line_settings(), 0.0, p.tables(), 10.0, 3.0, r);
+            }),
             1);
   EXPECT_EQ(boxes.last_text(), GetParam().message);
 }
@@ -231,7 +236,7 @@ TEST(FailurePlanes, FixedTiePositionSetsTheTieAngle) {
   plane_settings s = tie_line_settings();
   s.fixed_tie_depth = 1.5;
   tie_length_planes r;
-  fixed_tie_position_distance(PlaneMode::Final, s, 0.0, p.tables(), 10.0, 3.0, r);
+  fixed_tie_position_distance(kHalfToEven, PlaneMode::Final, s, 0.0, p.tables(), 10.0, 3.0, r);
   EXPECT_GT(s.tie_angle, 0.0);
   EXPECT_NEAR(std::tan(s.tie_angle * 3.141592653589793 / 180.0) * r.distance, 1.5, 0.05);
 }
@@ -246,8 +251,8 @@ TEST(InclinedLines, AHorizontalLineAndTheSteepForm) {
 }
 
 TEST(TieLength, DistancesOfMillimetreTermsRoundUpFromTheirRoundedSum) {
-  EXPECT_DOUBLE_EQ(round_up_to_unit(8.659 + 8.651 + 5.19, 0.5), 22.5);
-  EXPECT_DOUBLE_EQ(round_up_to_unit(7.312, 0.5), 7.5);
+  EXPECT_DOUBLE_EQ(round_up_to_unit(kHalfToEven, 8.659 + 8.651 + 5.19, 0.5), 22.5);
+  EXPECT_DOUBLE_EQ(round_up_to_unit(kHalfToEven, 7.312, 0.5), 7.5);
 }
 
 }  // namespace

@@ -53,8 +53,8 @@ void check_pile(const pile_group_design& group, int p, bool supported, bool nega
   if (supported && (tip < top || tip > bottom)) platform::fatal_error("(ERROR)-杭の先端が支持層内に存在しません.");
 }
 
-bearing_entry bearing_of(int k, int p, const pile_group_design& group, const bearing_settings& s,
-                         const pile_soil_rows& rows) {
+bearing_entry bearing_of(engine::Rounding rounding, int k, int p, const pile_group_design& group,
+                         const bearing_settings& s, const pile_soil_rows& rows) {
   const formats::GroupPileValues& g = group.piles[p];
   bearing_entry e;
   e.pile = p;
@@ -70,20 +70,20 @@ bearing_entry bearing_of(int k, int p, const pile_group_design& group, const bea
     d.b = g.h_width[0] / 1000;
     d.t1 = g.h_web[0] / 1000;
     d.t2 = g.h_flange[0] / 1000;
-    skin_friction_segments(s, placement, rows, d.segments);
-    driven_pile_bearing(k, p, s, g.pile_allowable[k], g.axial_force[k], g.spring_length, d, e.negative);
+    skin_friction_segments(rounding, s, placement, rows, d.segments);
+    driven_pile_bearing(rounding, k, p, s, g.pile_allowable[k], g.axial_force[k], g.spring_length, d, e.negative);
   } else {
-    skin_friction_segments(s, placement, rows, e.excavated.segments);
-    stnkbrra(k, p, s, g.pipe_diameter[0] / 1000, g.pipe_thickness[0] / 1000, g.pile_allowable[k], g.axial_force[k],
-             g.spring_length, e.excavated, e.negative);
+    skin_friction_segments(rounding, s, placement, rows, e.excavated.segments);
+    stnkbrra(rounding, k, p, s, g.pipe_diameter[0] / 1000, g.pipe_thickness[0] / 1000, g.pile_allowable[k],
+             g.axial_force[k], g.spring_length, e.excavated, e.negative);
   }
   return e;
 }
 
 }  // namespace
 
-void prepare_bearing_layers(std::vector<bearing_layer>& layers, const bearing_settings& s, bool replacement_soil,
-                            int supporting[2]) {
+void prepare_bearing_layers(engine::Rounding rounding, std::vector<bearing_layer>& layers, const bearing_settings& s,
+                            bool replacement_soil, int supporting[2]) {
   supporting[0] = supporting[1] = 0;
   bool sand_without_n = false;
   for (bearing_layer& l : layers) {
@@ -93,7 +93,8 @@ void prepare_bearing_layers(std::vector<bearing_layer>& layers, const bearing_se
     if (l.kind == kSandy && l.n < kNoN) sand_without_n = true;
     if (l.kind == kCohesive && l.n < kNoN) {
       const double mid = (l.top + l.bottom) / 2;
-      l.n = round_to_decimals(n_value_from_cohesion(cohesion_at_depth(l.c0, l.gradient, mid, s.cohesion_reference), s.qu_divisor), 3);
+      l.n = rounding.round_to_decimals(
+          n_value_from_cohesion(cohesion_at_depth(l.c0, l.gradient, mid, s.cohesion_reference), s.qu_divisor), 3);
     }
   }
   if ((supporting[0] == 1 || supporting[1] == 1) && sand_without_n) {
@@ -102,8 +103,8 @@ void prepare_bearing_layers(std::vector<bearing_layer>& layers, const bearing_se
   }
 }
 
-void pile_group_bearing(pile_group_design& group, const bearing_settings& s, const std::vector<bearing_layer>& layers,
-                        bearing_results& out) {
+void pile_group_bearing(engine::Rounding rounding, pile_group_design& group, const bearing_settings& s,
+                        const std::vector<bearing_layer>& layers, bearing_results& out) {
   group.bearing_case_count = 0;
   for (int k = 0; k < kCaseCount; ++k) {
     if (!group_case_active(group, k)) continue;
@@ -119,7 +120,7 @@ void pile_group_bearing(pile_group_design& group, const bearing_settings& s, con
       out.checked[p] = supported ? 1 : 0;
       if (!supported) continue;
       if (negative) out.negative_switch = 1;
-      out.cases[k].push_back(bearing_of(k, p, group, s, rows));
+      out.cases[k].push_back(bearing_of(rounding, k, p, group, s, rows));
     }
     group.bearing_pile_count = static_cast<int>(out.cases[k].size());
   }
@@ -138,12 +139,12 @@ int entry_tension(const bearing_settings& s, const bearing_entry& e) {
 // An embedded pile's Ra already takes off its weight (Ru/Fs - W): its load
 // is N alone, as its bearing chapter judges it; counting W there as well
 // would take the weight twice.
-double entry_design_load(const bearing_settings& s, const bearing_entry& e) {
+double entry_design_load(engine::Rounding rounding, const bearing_settings& s, const bearing_entry& e) {
   const bool driven = s.installation_method == kDriven;
   const double n = driven ? e.driven.axial_force : e.excavated.axial_force;
   const double w = driven ? e.driven.weight : e.excavated.weight;
-  if (entry_tension(s, e) == 1) return round_to_decimals(std::fabs(n), 3);
-  return round_to_decimals(s.installation_method == kEmbedded ? n : n + w, 3);
+  if (entry_tension(s, e) == 1) return rounding.round_to_decimals(std::fabs(n), 3);
+  return rounding.round_to_decimals(s.installation_method == kEmbedded ? n : n + w, 3);
 }
 
 double entry_allowable_capacity(const bearing_settings& s, const bearing_entry& e) {

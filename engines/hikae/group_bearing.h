@@ -40,18 +40,18 @@ struct bearing_results {
 // Before the split: N of a cohesive layer without N from its cohesion at
 // mid-depth; which piles have a supporting layer. A sandy layer without N
 // is fatal when a supporting layer is set.
-void prepare_bearing_layers(std::vector<bearing_layer>& layers, const bearing_settings& s, bool replacement_soil,
-                            int supporting[2]);
+void prepare_bearing_layers(engine::Rounding rounding, std::vector<bearing_layer>& layers, const bearing_settings& s,
+                            bool replacement_soil, int supporting[2]);
 
 // Every active case and pile (after the axial forces). Also sets the report
 // switches and the group's bearing counts.
-void pile_group_bearing(pile_group_design& group, const bearing_settings& s, const std::vector<bearing_layer>& layers,
-                        bearing_results& out);
+void pile_group_bearing(engine::Rounding rounding, pile_group_design& group, const bearing_settings& s,
+                        const std::vector<bearing_layer>& layers, bearing_results& out);
 
 // The pile's design load of an entry (N + W pushed, N for a pushed embedded
 // pile, |N| pulled, rounded to 3 decimals), its allowable capacity Ra, and
 // its tension flag.
-double entry_design_load(const bearing_settings& s, const bearing_entry& e);
+double entry_design_load(engine::Rounding rounding, const bearing_settings& s, const bearing_entry& e);
 double entry_allowable_capacity(const bearing_settings& s, const bearing_entry& e);
 int entry_tension(const bearing_settings& s, const bearing_entry& e);
 

@@ -10,19 +10,21 @@
 #include "engines/common/shell.h"
 #include "engines/hikae/anchor_pile_trials.h"
 #include "tests/support/files.h"
+#include "tests/support/rounding_rules.h"
+
+using test_support::kHalfAwayFromZero;
 
 namespace hikae {
 namespace {
 
 std::string trial_lines(const bearing_settings& s, const bearing_results& r) {
-  return test_support::written_by([&](std::FILE* file) { write_bearing_trial_lines(file, s, r); });
+  return test_support::written_by([&](std::FILE* file) { write_bearing_trial_lines(kHalfAwayFromZero, file, s, r); });
 }
 
 // Two driven steel pipe piles at 10 degrees from the group's tie depth 2.0
 // to 14.0, in sand, clay and a bearing sand from 10.0.
 struct GroupBearingFixture : ::testing::Test {
   void SetUp() override {
-    engine::rounding_switch = 1;
     s.installation_method = kDriven;
     s.first[0] = s.first[1] = 40;
     s.second[0] = s.second[1] = 38;
@@ -36,7 +38,7 @@ struct GroupBearingFixture : ::testing::Test {
       g.pipe_thickness[0] = 12;
       g.inclination = 10;
       g.tip_depth = 14.0;
-      g.spring_length = group_pile_length(group, p);
+      g.spring_length = group_pile_length(kHalfAwayFromZero, group, p);
       g.pile_allowable[0] = 140;
     }
     group.piles[0].axial_force[0] = 500;
@@ -51,7 +53,7 @@ struct GroupBearingFixture : ::testing::Test {
 };
 
 TEST_F(GroupBearingFixture, BothPilesCheckedInTheOrdinaryCase) {
-  pile_group_bearing(group, s, layers, r);
+  pile_group_bearing(kHalfAwayFromZero, group, s, layers, r);
   ASSERT_EQ(r.cases[0].size(), 2u);
   EXPECT_EQ(r.cases[0][0].pile, kPushInPile);
   EXPECT_EQ(r.cases[0][1].driven.tension, 1);
@@ -64,7 +66,8 @@ TEST_F(GroupBearingFixture, BothPilesCheckedInTheOrdinaryCase) {
   // The push-in pile's design load is N + W, the pull-out pile's |N|.
   char expected[256];
   std::snprintf(expected, sizeof expected, "HSJSW,1,1,0\nHSIJ1,%f,%f,300.000000,%f\n",
-                engine::round_to_decimals(500 + push.driven.weight, 3), push.driven.ra, r.cases[0][1].driven.ra);
+                kHalfAwayFromZero.round_to_decimals(500 + push.driven.weight, 3), push.driven.ra,
+                r.cases[0][1].driven.ra);
   EXPECT_EQ(text, expected);
 }
 
@@ -86,18 +89,19 @@ TEST_F(GroupBearingFixture, PushInLoadIsTheOneItsCapacityIsSetAgainst) {
     s.first[0] = s.first[1] = c.first;
     s.second[0] = s.second[1] = c.second;
     r = {};
-    pile_group_bearing(group, s, layers, r);
+    pile_group_bearing(kHalfAwayFromZero, group, s, layers, r);
     ASSERT_EQ(r.cases[0].size(), 2u);
     const bearing_entry& push = r.cases[0][0];
     const double weight = c.method == kDriven ? push.driven.weight : push.excavated.weight;
     ASSERT_GT(weight, 1.0);
-    EXPECT_DOUBLE_EQ(entry_design_load(s, push), engine::round_to_decimals(500 + (c.weight_in_load ? weight : 0), 3));
+    EXPECT_DOUBLE_EQ(entry_design_load(kHalfAwayFromZero, s, push),
+                     kHalfAwayFromZero.round_to_decimals(500 + (c.weight_in_load ? weight : 0), 3));
   }
 }
 
 TEST_F(GroupBearingFixture, OnlyThePullOutPileCheckedLeadsWithZeros) {
   layers[2].friction_flag[0] = 0;
-  pile_group_bearing(group, s, layers, r);
+  pile_group_bearing(kHalfAwayFromZero, group, s, layers, r);
   ASSERT_EQ(r.cases[0].size(), 1u);
   const std::string text = trial_lines(s, r);
   EXPECT_EQ(text.rfind("HSJSW,0,1,0\nHSIJ1,0.0,0.0,300.000000,", 0), 0u) << text;
@@ -106,17 +110,17 @@ TEST_F(GroupBearingFixture, OnlyThePullOutPileCheckedLeadsWithZeros) {
 TEST_F(GroupBearingFixture, NegativeFrictionWithoutSupportIsRefused) {
   layers[2].friction_flag[0] = 0;
   layers[0].friction_flag[0] = 1;
-  EXPECT_THROW(pile_group_bearing(group, s, layers, r), platform::ProgramExit);
+  EXPECT_THROW(pile_group_bearing(kHalfAwayFromZero, group, s, layers, r), platform::ProgramExit);
 }
 
 TEST_F(GroupBearingFixture, TipOutsideTheSupportingLayerIsRefused) {
   group.piles[1].tip_depth = 9.0;
-  EXPECT_THROW(pile_group_bearing(group, s, layers, r), platform::ProgramExit);
+  EXPECT_THROW(pile_group_bearing(kHalfAwayFromZero, group, s, layers, r), platform::ProgramExit);
 }
 
 TEST_F(GroupBearingFixture, NegativeFrictionGivesTheDecisiveEntry) {
   layers[0].friction_flag[0] = layers[0].friction_flag[1] = 1;
-  pile_group_bearing(group, s, layers, r);
+  pile_group_bearing(kHalfAwayFromZero, group, s, layers, r);
   EXPECT_EQ(r.negative_switch, 1);
   EXPECT_EQ(r.negative_flag[0], 1);
   const entry_position at = decisive_negative_friction_entry(r);
@@ -129,7 +133,7 @@ TEST_F(GroupBearingFixture, NegativeFrictionGivesTheDecisiveEntry) {
 
 TEST_F(GroupBearingFixture, NoSupportingLayerMakesNoRecords) {
   layers[2].friction_flag[0] = layers[2].friction_flag[1] = 0;
-  pile_group_bearing(group, s, layers, r);
+  pile_group_bearing(kHalfAwayFromZero, group, s, layers, r);
   EXPECT_TRUE(r.cases[0].empty());
   EXPECT_EQ(trial_lines(s, r), "HSJSW,0,0,0\n");
 }
@@ -138,14 +142,14 @@ TEST_F(GroupBearingFixture, LayerNValues) {
   // Cohesive without N: from c at mid-depth, c = 30 + 2·(8 − 6) = 34, X = 60.
   layers[1].n = 0;
   int supporting[2] = {};
-  prepare_bearing_layers(layers, s, false, supporting);
+  prepare_bearing_layers(kHalfAwayFromZero, layers, s, false, supporting);
   EXPECT_DOUBLE_EQ(layers[1].n, 4.08);
   EXPECT_EQ(supporting[0], 1);
   // A sand without N stops the run only when a supporting layer is set.
   layers[0].n = 0;
-  EXPECT_THROW(prepare_bearing_layers(layers, s, true, supporting), platform::ProgramExit);
+  EXPECT_THROW(prepare_bearing_layers(kHalfAwayFromZero, layers, s, true, supporting), platform::ProgramExit);
   layers[2].friction_flag[0] = layers[2].friction_flag[1] = 0;
-  EXPECT_NO_THROW(prepare_bearing_layers(layers, s, true, supporting));
+  EXPECT_NO_THROW(prepare_bearing_layers(kHalfAwayFromZero, layers, s, true, supporting));
 }
 
 }  // namespace

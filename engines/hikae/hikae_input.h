@@ -101,6 +101,8 @@ inline constexpr int kGroupHPiles = 1;
 struct hikae_input : formats::CalHkeValues {
   double tie_level_datum = 0;  // the tie level as read, elevation
   engine::DepthDatum tie_datum() const { return {tie_level_datum}; }
+  // The rule the run rounds by, named by the file's rounding switch.
+  engine::Rounding rounding() const { return engine::Rounding::from_switch(rounding_switch); }
 
   catalog_selection ties;   // "$選択タイ材数", "$タイ材指定番号"
   catalog_selection wales;  // "$選択腹おこし材数", "$腹おこし材指定番号"

@@ -47,6 +47,7 @@ void plate_anchorage(const hikae_tables& tables, const neire_results& neire, for
 
 void group_anchorage(const hikae_tables& tables, const neire_results& neire, formats::OutputFile& trials,
                      anchorage_state& state) {
+  const engine::Rounding rounding = tables.input.rounding();
   const hikae_input& in = tables.input;
   pile_group_stage(trials.get(), in, anchor_candidate_settings_of(in), overburden_of(tables),
                    neire.tie_reaction(kOrdinaryCase), neire.tie_reaction(kSeismicCase), state.group);
@@ -55,7 +56,7 @@ void group_anchorage(const hikae_tables& tables, const neire_results& neire, for
   int supporting[2] = {};
   const std::vector<bearing_layer> layers = bearing_layers_of(tables, state.bearing, supporting);
   check_bearing_input(state.bearing, supporting[0] == 1 || supporting[1] == 1);
-  pile_group_bearing(state.group, state.bearing, layers, state.bearings);
+  pile_group_bearing(rounding, state.group, state.bearing, layers, state.bearings);
 }
 
 void write_plate_output(formats::OutputFile& sik, const hikae_input& in, const plate_stage_result& plate) {
@@ -80,24 +81,26 @@ void write_plate_output(formats::OutputFile& sik, const hikae_input& in, const p
 
 void write_group_output(formats::OutputFile& sik, formats::OutputFile& trials, const hikae_input& in,
                         const anchorage_state& state) {
+  const engine::Rounding rounding = in.rounding();
   const engine::DepthDatum datum = in.tie_datum();
   formats::write_pile_group_section(sik.get(), pile_group_section(datum, state.group));
-  write_bearing_capacity_sections(sik.get(), state.bearing, state.bearings);
+  write_bearing_capacity_sections(rounding, sik.get(), state.bearing, state.bearings);
   formats::write_hneir_group(trials.get(), datum.level_of(state.group.piles[kPushInPile].tip_depth),
                              datum.level_of(state.group.piles[kPullOutPile].tip_depth));
-  write_bearing_trial_lines(trials.get(), state.bearing, state.bearings);
+  write_bearing_trial_lines(rounding, trials.get(), state.bearing, state.bearings);
 }
 
 // The anchorage of the input's type, the tie length, and their output.
 void anchorage_and_tie_length(hikae_tables& tables, const neire_results& neire, int ground_below_tie,
                               formats::OutputFile& sik) {
+  const engine::Rounding rounding = tables.input.rounding();
   hikae_input& in = tables.input;
   formats::OutputFile trials(formats::kHikaeTrlFileName, formats::MessageName::AsGiven);
   auto state = std::make_unique<anchorage_state>();
   tie_length_context context{tables, neire, ground_below_tie, trials};
   switch (in.anchorage_type) {
     case kAnchorPile:
-      prepare_anchor_pile_stage(in, ground_below_tie, neire, state->pile);
+      prepare_anchor_pile_stage(rounding, in, ground_below_tie, neire, state->pile);
       run_anchor_pile_method(0, trials.get(), in, state->pile);
       context.pile = &state->pile;
       break;
@@ -111,7 +114,7 @@ void anchorage_and_tie_length(hikae_tables& tables, const neire_results& neire, 
       break;
   }
   auto tie_length = std::make_unique<tie_length_result>();
-  tie_length_stage(context, *tie_length);
+  tie_length_stage(rounding, context, *tie_length);
 
   switch (in.anchorage_type) {
     case kAnchorPile:

@@ -236,7 +236,6 @@ void read_input(const std::filesystem::path& path, hikae_tables& tables) {
   tables_from_file(file, tables);
   check_pc_towing(tables.input);
   check_input_values(tables.input);
-  engine::rounding_switch = tables.input.rounding_switch;
 }
 
 }  // namespace hikae

@@ -13,8 +13,7 @@ namespace hikae {
 
 using formats::kCalHkeFileName;
 
-// Reads the file at `path` into `tables` (zero-initialised by the caller) and
-// sets the run's rounding switch (engine::rounding_switch).
+// Reads the file at `path` into `tables` (zero-initialised by the caller).
 //
 // Fatal (error box, exit code 1): what formats::read_cal_hke refuses, a
 // user-given table that does not start at the ground surface, towing with a

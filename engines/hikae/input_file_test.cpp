@@ -150,7 +150,7 @@ TEST(CalHkeInput, GoldenSampleReadsBackWithItsLevelsAsDepthsBelowTheTie) {
   EXPECT_EQ(t->plate_passive.by_case[1].count, 0);
   EXPECT_TRUE(v.moment_levels.empty());
   // The run's rounding rule and depth reference.
-  EXPECT_EQ(engine::rounding_switch, 0);
+  EXPECT_DOUBLE_EQ(v.rounding().round_to_decimals(2.5, 0), 2.0);
   EXPECT_DOUBLE_EQ(v.tie_datum().level_of(2.0), -0.5);
 }
 

@@ -26,10 +26,11 @@ void check_reaction_sections(const std::filesystem::path& path, const hikae_inpu
 }
 
 void read_wall_width(formats::ValueReader& in, hikae_input& input, neire_results& results) {
+  const engine::Rounding rounding = input.rounding();
   results.file.wall_width = formats::read_neire_dat_width(in);
   if (input.tie_spacing_flag != 1) return;
   input.tie_spacing =
-      engine::round_to_decimals(input.tie_spacing_piles * results.wall_width() / kMillimetresPerMetre, 3);
+      rounding.round_to_decimals(input.tie_spacing_piles * results.wall_width() / kMillimetresPerMetre, 3);
   if (!(input.tie_spacing > 0.0)) {
     platform::fatal_error(std::string("(ERROR)-根入れデータファイル(") + formats::kNeireDatFileName + ")の決定矢板幅(" +
                           std::to_string(results.wall_width()) + ")からタイ材負担幅が計算できません.");

@@ -47,77 +47,79 @@ HeightPowers height_powers(int method) {
   return {7, 8, 9, 10};
 }
 
-double stiffness(double e_modulus, double product) {
-  return round_to_decimals(e_modulus * 1e6 * product * 1e-8 / 1e4, 3) * 1e4;
+double stiffness(engine::Rounding rounding, double e_modulus, double product) {
+  return rounding.round_to_decimals(e_modulus * 1e6 * product * 1e-8 / 1e4, 3) * 1e4;
 }
 
-double zero_depth_value(int rounding_flag, double value) {
-  return rounding_flag == 1 ? value : round_to_decimals(value, 3);
+double zero_depth_value(engine::Rounding rounding, int rounding_flag, double value) {
+  return rounding_flag == 1 ? value : rounding.round_to_decimals(value, 3);
 }
 
-void case_without_projection(int k, int rounding_flag, phri_values& r) {
+void case_without_projection(engine::Rounding rounding, int k, int rounding_flag, phri_values& r) {
   const GroundForms& f = ground_forms(r.method);
   const double log_t = std::log10(r.tie_force[k]);
   const double log_kb = std::log10(r.bk[0]);
   const double log_kb2 = std::log10(r.bk[1]);
   const double log_eim = std::log10(r.ei[1][0]);
-  r.max_moment[k] = round_to_decimals(std::pow(10.0, f.moment(log_t, log_eim, log_kb2)), 3);
+  r.max_moment[k] = rounding.round_to_decimals(std::pow(10.0, f.moment(log_t, log_eim, log_kb2)), 3);
   r.first_zero_depth[k] =
-      zero_depth_value(rounding_flag, std::pow(10.0, f.zero(log_t, std::log10(r.ei[0][1]), log_kb)));
-  r.head_displacement[k] = round_to_decimals(std::pow(10.0, f.displacement(log_t, log_eim, log_kb2)), 5) * 100;
+      zero_depth_value(rounding, rounding_flag, std::pow(10.0, f.zero(log_t, std::log10(r.ei[0][1]), log_kb)));
+  r.head_displacement[k] = rounding.round_to_decimals(std::pow(10.0, f.displacement(log_t, log_eim, log_kb2)), 5) * 100;
   r.kept_values[k] = std::pow(10.0, f.slope(log_t, log_eim, log_kb2));
 }
 
 }  // namespace
 
 void phri_lateral_constant(const hikae_input& in, int method, phri_values& r) {
+  const engine::Rounding rounding = in.rounding();
   r.method = method;
   if (in.kh_switch == 1)
     r.k_value = in.subgrade_coefficient;
   else if (in.kh_switch == 2)
-    r.k_value = lateral_resistance_constants(method == 1 ? 3 : 2, in.kh_n_value);
+    r.k_value = lateral_resistance_constants(rounding, method == 1 ? 3 : 2, in.kh_n_value);
   else
     platform::fatal_error("(ERROR)-横抵抗定数(Kc,Ks)が計算できません.");
   if (r.k_value < 0.0001) platform::fatal_error("(ERROR)-横抵抗定数(Kc,Ks)が0.0となっています.");
-  r.k_used = in.k_reduction == 1 ? round_to_decimals(3 * r.k_value / 4, 1) : r.k_value;
+  r.k_used = in.k_reduction == 1 ? rounding.round_to_decimals(3 * r.k_value / 4, 1) : r.k_value;
 }
 
 void phri_section_setup(const hikae_input& in, const anchor_section_values& s, phri_values& r) {
+  const engine::Rounding rounding = in.rounding();
   r.section_number = s.number;
   r.candidate_name = s.name;
   r.section = section_products(in, s, r.widths);
   // E·P of the reduced products: EIrI (rI·IB), EIL (rL·IB), EIm (rI·I'B),
   // EIrL' (rL·I'B).
-  r.ei[0][0] = stiffness(r.young_modulus, r.section.reduced[1]);
-  r.ei[0][1] = stiffness(r.young_modulus, r.section.reduced[2]);
-  r.ei[1][0] = stiffness(r.young_modulus, r.section.reduced[4]);
-  r.ei[1][1] = stiffness(r.young_modulus, r.section.reduced[5]);
+  r.ei[0][0] = stiffness(rounding, r.young_modulus, r.section.reduced[1]);
+  r.ei[0][1] = stiffness(rounding, r.young_modulus, r.section.reduced[2]);
+  r.ei[1][0] = stiffness(rounding, r.young_modulus, r.section.reduced[4]);
+  r.ei[1][1] = stiffness(rounding, r.young_modulus, r.section.reduced[5]);
   for (int j = 0; j < 5; ++j) r.corrosion_table[j] = s.corrosion_columns[j];
   for (int j = 0; j < 4; ++j) r.candidate_allowables[j] = s.candidate_allowables[j];
 }
 
-int phri_curve_values(int rounding_flag, int k, phri_values& r, phri_bracket_record& bracket, phri_curve_results& c,
-                      const std::string& folder) {
+int phri_curve_values(engine::Rounding rounding, int rounding_flag, int k, phri_values& r, phri_bracket_record& bracket,
+                      phri_curve_results& c, const std::string& folder) {
   const HeightPowers a = height_powers(r.method);
   const double stiffnesses[kCombinations] = {r.ei[0][0], r.ei[0][1], r.ei[1][0], r.ei[1][1]};
   const double log_t = std::log10(r.tie_force[k]);
-  c.h = round_to_decimals(r.projection_length[k] / 1.0, 3);
-  c.log_h = round_to_decimals(std::log10(c.h), 3);
+  c.h = rounding.round_to_decimals(r.projection_length[k] / 1.0, 3);
+  c.log_h = rounding.round_to_decimals(std::log10(c.h), 3);
   for (int i = 0; i < 2; ++i) {
-    r.bk[i] = round_to_decimals(r.k_used * r.widths.ground[i], 3);
-    c.kbr[i] = round_to_decimals(r.bk[i] / 1000, 3);
-    c.log_kbr[i] = round_to_decimals(std::log10(c.kbr[i]), 3);
+    r.bk[i] = rounding.round_to_decimals(r.k_used * r.widths.ground[i], 3);
+    c.kbr[i] = rounding.round_to_decimals(r.bk[i] / 1000, 3);
+    c.log_kbr[i] = rounding.round_to_decimals(std::log10(c.kbr[i]), 3);
   }
   const std::string file = folder + formats::standard_curve_file_name(formats::curve_ground_of(r.method));
   for (int n = 0; n < kCombinations; ++n) {
     const double log_kbr = c.log_kbr[n / 2];
-    c.eir[n] = round_to_decimals(stiffnesses[n] * 0.0001, 3);
-    c.log_eir[n] = round_to_decimals(std::log10(c.eir[n]), 3);
-    c.u1[n] = phri_log_term(a.a1 * c.log_h, c.log_eir[n], log_kbr);
-    c.u2[n] = phri_log_term(a.a2 * c.log_h, c.log_eir[n], log_kbr);
-    c.u3[n] = phri_log_term(a.a3 * c.log_h, 2 * c.log_eir[n], log_kbr);
-    c.u4[n] = phri_log_term(a.a4 * c.log_h, 2 * c.log_eir[n], log_kbr);
-    const double log_ts = round_to_decimals(log_t - c.u1[n], 3);
+    c.eir[n] = rounding.round_to_decimals(stiffnesses[n] * 0.0001, 3);
+    c.log_eir[n] = rounding.round_to_decimals(std::log10(c.eir[n]), 3);
+    c.u1[n] = phri_log_term(rounding, a.a1 * c.log_h, c.log_eir[n], log_kbr);
+    c.u2[n] = phri_log_term(rounding, a.a2 * c.log_h, c.log_eir[n], log_kbr);
+    c.u3[n] = phri_log_term(rounding, a.a3 * c.log_h, 2 * c.log_eir[n], log_kbr);
+    c.u4[n] = phri_log_term(rounding, a.a4 * c.log_h, 2 * c.log_eir[n], log_kbr);
+    const double log_ts = rounding.round_to_decimals(log_t - c.u1[n], 3);
     bracket.log_ts[n] = log_ts;
     formats::CurveBracket& rows = bracket.rows[n];
     if (formats::read_standard_curve_bracket(file, log_ts, rows) != 0) return 1;
@@ -125,39 +127,39 @@ int phri_curve_values(int rounding_flag, int k, phri_values& r, phri_bracket_rec
     const double* upper = rows.upper.column;
     for (int col = 1; col < formats::kCurveColumns; ++col) {
       c.column[col][n] =
-          phri_interpolate(lower[col], log_ts, lower[0], upper[col] - lower[col], upper[0] - lower[0]);
+          phri_interpolate(rounding, lower[col], log_ts, lower[0], upper[col] - lower[col], upper[0] - lower[0]);
     }
     c.log_moment[n] = c.column[2][n] + c.u2[n];
     c.log_zero[n] = c.column[3][n] + c.log_h;
     c.log_y5[n] = c.column[4][n] + c.u4[n];
     c.log_slope[n] = c.column[6][n] + c.u3[n];
     c.log_y2[n] = c.column[1][n] + c.u4[n];
-    c.moment[n] = round_to_decimals(std::pow(10.0, c.log_moment[n]), 3);
-    c.zero_depth[n] = zero_depth_value(rounding_flag, std::pow(10.0, c.log_zero[n]));
-    c.y5[n] = round_to_decimals(std::pow(10.0, c.log_y5[n]) * 100, 3);
-    c.slope[n] = round_to_decimals(std::pow(10.0, c.log_slope[n]) * 1000, 3) / 1000;
-    c.y2[n] = round_to_decimals(std::pow(10.0, c.log_y2[n]) * 100, 3);
+    c.moment[n] = rounding.round_to_decimals(std::pow(10.0, c.log_moment[n]), 3);
+    c.zero_depth[n] = zero_depth_value(rounding, rounding_flag, std::pow(10.0, c.log_zero[n]));
+    c.y5[n] = rounding.round_to_decimals(std::pow(10.0, c.log_y5[n]) * 100, 3);
+    c.slope[n] = rounding.round_to_decimals(std::pow(10.0, c.log_slope[n]) * 1000, 3) / 1000;
+    c.y2[n] = rounding.round_to_decimals(std::pow(10.0, c.log_y2[n]) * 100, 3);
   }
   return 0;
 }
 
-int phri_case_values(int k, int rounding_flag, phri_values& r, phri_bracket_record& bracket,
+int phri_case_values(engine::Rounding rounding, int k, int rounding_flag, phri_values& r, phri_bracket_record& bracket,
                      phri_curve_results& results, double& check, double& displacement, const std::string& folder) {
   const double h0 = r.projection_length[k];
   if (h0 < kNoProjection) {
-    r.bk[0] = round_to_decimals(r.k_used * r.widths.ground[0], 3);
-    r.bk[1] = round_to_decimals(r.k_used * r.widths.ground[1], 3);
-    case_without_projection(k, rounding_flag, r);
+    r.bk[0] = rounding.round_to_decimals(r.k_used * r.widths.ground[0], 3);
+    r.bk[1] = rounding.round_to_decimals(r.k_used * r.widths.ground[1], 3);
+    case_without_projection(rounding, k, rounding_flag, r);
   } else {
-    if (phri_curve_values(rounding_flag, k, r, bracket, results, folder) != 0) return 1;
+    if (phri_curve_values(rounding, rounding_flag, k, r, bracket, results, folder) != 0) return 1;
     r.max_moment[k] = results.moment[2];
     r.first_zero_depth[k] = results.zero_depth[1];
     r.head_displacement[k] = results.y2[2];
     r.kept_values[k] = 0.0;
   }
-  r.embedment_length[k] = round_to_decimals(kEmbedmentOverZero * r.first_zero_depth[k], 3);
+  r.embedment_length[k] = rounding.round_to_decimals(kEmbedmentOverZero * r.first_zero_depth[k], 3);
   r.required_length[k] = (h0 < kNoProjection ? 0.0 : h0) + r.embedment_length[k];
-  check = stress_or_moment(r.pile_kind, r.max_moment[k], r.section.design_z, r.stress[k]);
+  check = stress_or_moment(rounding, r.pile_kind, r.max_moment[k], r.section.design_z, r.stress[k]);
   displacement = r.head_displacement[k];
   return 0;
 }
@@ -166,12 +168,14 @@ case_check_result phri_cases_and_checks(const hikae_input& in, int rounding_flag
                                         phri_bracket_record brackets[kCaseCount],
                                         phri_curve_results results[kCaseCount], int& uncovered_case,
                                         const std::string& folder) {
+  const engine::Rounding rounding = in.rounding();
   double check[kCaseCount] = {};
   double displacement[kCaseCount] = {};
   uncovered_case = 0;
   for (int k = 0; k < kCaseCount; ++k) {
     if (!case_computed(in, k)) continue;
-    if (phri_case_values(k, rounding_flag, r, brackets[k], results[k], check[k], displacement[k], folder) != 0) {
+    if (phri_case_values(rounding, k, rounding_flag, r, brackets[k], results[k], check[k], displacement[k], folder) !=
+        0) {
       uncovered_case = k + 1;
       return {};
     }

@@ -61,11 +61,11 @@ void phri_lateral_constant(const hikae_input& in, int method, phri_values& r);
 void phri_section_setup(const hikae_input& in, const anchor_section_values& s, phri_values& r);
 
 // The curve values of case k; 1 when the curves do not cover log Ts.
-int phri_curve_values(int rounding_flag, int k, phri_values& r, phri_bracket_record& bracket,
+int phri_curve_values(engine::Rounding rounding, int rounding_flag, int k, phri_values& r, phri_bracket_record& bracket,
                       phri_curve_results& results, const std::string& folder = "");
 
 // One case; 1 when the curves do not cover log Ts.
-int phri_case_values(int k, int rounding_flag, phri_values& r, phri_bracket_record& bracket,
+int phri_case_values(engine::Rounding rounding, int k, int rounding_flag, phri_values& r, phri_bracket_record& bracket,
                      phri_curve_results& results, double& check, double& displacement, const std::string& folder = "");
 
 // Every active case, the pile length and the checks; `uncovered_case`

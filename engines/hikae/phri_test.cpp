@@ -12,7 +12,10 @@
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
 #include "engines/hikae/test_support.h"
+#include "tests/support/rounding_rules.h"
 #include "tests/support/test_paths.h"
+
+using test_support::kHalfAwayFromZero;
 
 namespace hikae {
 namespace {
@@ -22,7 +25,6 @@ const std::string kCurves = test_support::source_folder().string() + "/data/";
 
 struct PhriFixture : ::testing::Test {
   void SetUp() override {
-    engine::rounding_switch = 1;
     in.kh_switch = 1;
     in.subgrade_coefficient = 1000;
     in.width_flag = 1;
@@ -73,12 +75,12 @@ TEST_F(PhriFixture, ClosedFormsCarryTheMethodsConstants) {
     r.tie_force[0] = 1.0;
     r.section.design_z = 1000;
     double check = 0, y = 0;
-    ASSERT_EQ(phri_case_values(0, 1, r, brackets[0], results[0], check, y), 0);
-    EXPECT_DOUBLE_EQ(r.max_moment[0], engine::round_to_decimals(std::pow(10.0, c.log_moment), 3));
+    ASSERT_EQ(phri_case_values(kHalfAwayFromZero, 0, 1, r, brackets[0], results[0], check, y), 0);
+    EXPECT_DOUBLE_EQ(r.max_moment[0], kHalfAwayFromZero.round_to_decimals(std::pow(10.0, c.log_moment), 3));
     EXPECT_NEAR(r.first_zero_depth[0], std::pow(10.0, c.log_zero), 1e-12);  // unrounded under flag 1
-    EXPECT_DOUBLE_EQ(r.head_displacement[0], engine::round_to_decimals(std::pow(10.0, c.log_y), 5) * 100);
+    EXPECT_DOUBLE_EQ(r.head_displacement[0], kHalfAwayFromZero.round_to_decimals(std::pow(10.0, c.log_y), 5) * 100);
     EXPECT_NEAR(r.kept_values[0], std::pow(10.0, c.log_slope), 1e-12);
-    EXPECT_DOUBLE_EQ(r.embedment_length[0], engine::round_to_decimals(1.5 * r.first_zero_depth[0], 3));
+    EXPECT_DOUBLE_EQ(r.embedment_length[0], kHalfAwayFromZero.round_to_decimals(1.5 * r.first_zero_depth[0], 3));
   }
 }
 
@@ -87,12 +89,12 @@ TEST_F(PhriFixture, ProjectionBelowATenthOfAMillimetreUsesTheClosedForms) {
   r.tie_force[0] = 200;
   r.projection_length[0] = 0.00009;
   double check = 0, y = 0;
-  ASSERT_EQ(phri_case_values(0, 0, r, brackets[0], results[0], check, y, kCurves), 0);
+  ASSERT_EQ(phri_case_values(kHalfAwayFromZero, 0, 0, r, brackets[0], results[0], check, y, kCurves), 0);
   EXPECT_DOUBLE_EQ(r.required_length[0], r.embedment_length[0]);
   EXPECT_GT(r.kept_values[0], 0.0);
 
   r.projection_length[0] = 0.0001;  // curves: log Ts is far above the table
-  EXPECT_EQ(phri_case_values(0, 0, r, brackets[0], results[0], check, y, kCurves), 1);
+  EXPECT_EQ(phri_case_values(kHalfAwayFromZero, 0, 0, r, brackets[0], results[0], check, y, kCurves), 1);
 }
 
 TEST_F(PhriFixture, ProjectionReadsTheCurvesOfItsGroundType) {
@@ -101,7 +103,7 @@ TEST_F(PhriFixture, ProjectionReadsTheCurvesOfItsGroundType) {
     r.tie_force[0] = 200;
     r.projection_length[0] = 2.0;
     double check = 0, y = 0;
-    ASSERT_EQ(phri_case_values(0, 0, r, brackets[0], results[0], check, y, kCurves), 0);
+    ASSERT_EQ(phri_case_values(kHalfAwayFromZero, 0, 0, r, brackets[0], results[0], check, y, kCurves), 0);
     // Mmax from (1, 0), lm1 from (0, 1), y from y2 of (1, 0); no slope.
     EXPECT_DOUBLE_EQ(r.max_moment[0], results[0].moment[2]);
     EXPECT_DOUBLE_EQ(r.first_zero_depth[0], results[0].zero_depth[1]);
@@ -119,7 +121,8 @@ TEST_F(PhriFixture, UnknownGroundTypeIsFatal) {
   r.method = 3;
   r.tie_force[0] = 200;
   double check = 0, y = 0;
-  EXPECT_THROW(phri_case_values(0, 0, r, brackets[0], results[0], check, y, kCurves), platform::ProgramExit);
+  EXPECT_THROW(phri_case_values(kHalfAwayFromZero, 0, 0, r, brackets[0], results[0], check, y, kCurves),
+               platform::ProgramExit);
 }
 
 TEST_F(PhriFixture, LateralConstantIsRefusedWhenZeroOrNotComputable) {

@@ -37,30 +37,32 @@ struct PileWeight {
 };
 
 // The pile's own weight, buoyant below the residual water level.
-PileWeight pile_weight(const bearing_settings& s, double length, double area) {
+PileWeight pile_weight(engine::Rounding rounding, const bearing_settings& s, double length, double area) {
   PileWeight w;
   w.water_depth_used = s.water_depth > 0 ? s.water_depth : 0.0;
   w.submerged_length = std::clamp(length - w.water_depth_used, 0.0, length);
-  w.weight = round_to_decimals((length * kSteelUnitWeight - s.water_weight * w.submerged_length) * area, 3);
+  w.weight = rounding.round_to_decimals((length * kSteelUnitWeight - s.water_weight * w.submerged_length) * area, 3);
   return w;
 }
 
-void fill_negative_friction(double allowable, double ra, double ru_support, double pnf, double part0, double part1,
-                            double steel_area, negative_friction_values& nf) {
+void fill_negative_friction(engine::Rounding rounding, double allowable, double ra, double ru_support, double pnf,
+                            double part0, double part1, double steel_area, negative_friction_values& nf) {
   nf.ra = ra;
   nf.ru_support = ru_support;
   nf.pnf = pnf;
-  nf.bearing_left = round_to_decimals(ru_support / 1.2 - pnf, 1);
+  nf.bearing_left = rounding.round_to_decimals(ru_support / 1.2 - pnf, 1);
   nf.allowable = allowable;
   nf.allowable_15 = 1.5 * allowable;
   nf.allowable_15_kn = 1500 * allowable;
   nf.part[0] = part0;
   nf.part[1] = part1;
   nf.steel_area = steel_area;
-  nf.body_left = round_to_decimals(nf.allowable_15_kn * steel_area - pnf, 1);
+  nf.body_left = rounding.round_to_decimals(nf.allowable_15_kn * steel_area - pnf, 1);
 }
 
-double pipe_steel_area(double d, double t) { return round_to_decimals(kPi / 4 * (d * d - (d - 2 * t) * (d - 2 * t)), 3); }
+double pipe_steel_area(engine::Rounding rounding, double d, double t) {
+  return rounding.round_to_decimals(kPi / 4 * (d * d - (d - 2 * t) * (d - 2 * t)), 3);
+}
 
 }  // namespace
 
@@ -75,14 +77,14 @@ void check_bearing_input(const bearing_settings& s, bool any_supporting_layer) {
   }
 }
 
-double batter_correction(double angle, double value) {
+double batter_correction(engine::Rounding rounding, double angle, double value) {
   const double a = std::fabs(angle);
   if (a > kMaxBatter) platform::fatal_error("(ERROR)-杭の傾斜角が０から３０度の範囲にありません.");
-  return round_to_decimals(value * batter_band_of(angle).factor(angle), 1);
+  return rounding.round_to_decimals(value * batter_band_of(angle).factor(angle), 1);
 }
 
-void skin_friction_segments(const bearing_settings& s, const pile_placement& pile, const pile_soil_rows& rows,
-                            friction_segments& out) {
+void skin_friction_segments(engine::Rounding rounding, const bearing_settings& s, const pile_placement& pile,
+                            const pile_soil_rows& rows, friction_segments& out) {
   const double c = std::cos(pile.batter_angle * kPi / 180.0);
   // Depths of the pile axis are measured from the top of the first row.
   const double head = rows.top[0];
@@ -93,7 +95,7 @@ void skin_friction_segments(const bearing_settings& s, const pile_placement& pil
   const auto cohesive_value = [&](int j, double from, double to) {
     const double m = mean_cohesion(j, from, to);
     if (s.installation_method != kEmbedded) return m;
-    return rows.n[j] != 0 ? rows.n[j] : round_to_decimals(n_value_from_cohesion(m, s.qu_divisor), 3);
+    return rows.n[j] != 0 ? rows.n[j] : rounding.round_to_decimals(n_value_from_cohesion(m, s.qu_divisor), 3);
   };
 
   double t = 0;
@@ -128,42 +130,42 @@ double bearing_safety_factor(int k, double axial_force) {
   return axial_force >= 0 ? 1.5 : 2.5;
 }
 
-void driven_pile_bearing(int k, int p, const bearing_settings& s, double allowable, double axial_force, double length,
-                         driven_bearing_record& rec, negative_friction_values& nf) {
+void driven_pile_bearing(engine::Rounding rounding, int k, int p, const bearing_settings& s, double allowable,
+                         double axial_force, double length, driven_bearing_record& rec, negative_friction_values& nf) {
   rec.length = length;
   rec.tension = axial_force < 0 ? 1 : 0;
   friction_segments& g = rec.segments;
   double nf_sand = 0, nf_clay = 0, sand_sum = 0, clay_sum = 0;
   for (int i = 0; i < g.count; ++i) {
-    g.length[i] = round_to_decimals(g.length[i], 3);
+    g.length[i] = rounding.round_to_decimals(g.length[i], 3);
     g.soil_copy[i] = g.soil[i];
     const double l = g.length[i];
     if (g.flag[i] == 2) {
       rec.support_length = l;
       if (g.n[i] == 0) {
         rec.cohesive_tip = 1;
-        rec.c_tip = round_to_decimals(g.soil[i], 3);
+        rec.c_tip = rounding.round_to_decimals(g.soil[i], 3);
         g.soil[i] = cap_cohesion(g.soil[i]);
-        rec.support_value = round_to_decimals(g.soil[i], 3);
+        rec.support_value = rounding.round_to_decimals(g.soil[i], 3);
       } else {
         rec.cohesive_tip = 0;
         rec.c_tip = 0.0;
-        rec.support_value = round_to_decimals(g.n[i], 3);
+        rec.support_value = rounding.round_to_decimals(g.n[i], 3);
       }
     }
     if (g.flag[i] == 1) {
-      g.sand_negative[i] = round_to_decimals(2 * round_to_decimals(g.n[i], 3) * l, 1);
-      g.clay_negative[i] = round_to_decimals(round_to_decimals(g.soil_copy[i], 3) * l, 1);
-      nf_sand += round_to_decimals(g.sand_negative[i], 3);
-      nf_clay += round_to_decimals(g.clay_negative[i], 3);
+      g.sand_negative[i] = rounding.round_to_decimals(2 * rounding.round_to_decimals(g.n[i], 3) * l, 1);
+      g.clay_negative[i] = rounding.round_to_decimals(rounding.round_to_decimals(g.soil_copy[i], 3) * l, 1);
+      nf_sand += rounding.round_to_decimals(g.sand_negative[i], 3);
+      nf_clay += rounding.round_to_decimals(g.clay_negative[i], 3);
     }
     if (g.soil[i] != 0) {
       g.soil[i] = cap_cohesion(g.soil[i]);
       g.n[i] = 0;
       g.sand[i] = 0;
-      g.clay[i] = round_to_decimals(l * g.soil[i], 1);
+      g.clay[i] = rounding.round_to_decimals(l * g.soil[i], 1);
     } else {
-      g.sand[i] = round_to_decimals(2 * g.n[i] * l, 1);
+      g.sand[i] = rounding.round_to_decimals(2 * g.n[i] * l, 1);
       g.clay[i] = 0;
     }
     sand_sum += g.sand[i];
@@ -175,55 +177,57 @@ void driven_pile_bearing(int k, int p, const bearing_settings& s, double allowab
   rec.clay_sum = clay_sum;
 
   if (rec.pile_kind == formats::kGroupPipePiles) {
-    rec.perimeter = round_to_decimals(kPi * rec.d, 3);
-    rec.area = pipe_steel_area(rec.d, rec.t);
-    rec.tip_area = round_to_decimals(kPi * rec.d * rec.d / 4, 3);
+    rec.perimeter = rounding.round_to_decimals(kPi * rec.d, 3);
+    rec.area = pipe_steel_area(rounding, rec.d, rec.t);
+    rec.tip_area = rounding.round_to_decimals(kPi * rec.d * rec.d / 4, 3);
     rec.inner_diameter = rec.d - 2 * rec.t;
   } else {
-    rec.perimeter = round_to_decimals(2 * (rec.h + rec.b), 3);
-    rec.area = round_to_decimals(2 * rec.b * rec.t2 + (rec.h - 2 * rec.t2) * rec.t1, 3);
-    rec.tip_area = round_to_decimals(rec.h * rec.b, 3);
+    rec.perimeter = rounding.round_to_decimals(2 * (rec.h + rec.b), 3);
+    rec.area = rounding.round_to_decimals(2 * rec.b * rec.t2 + (rec.h - 2 * rec.t2) * rec.t1, 3);
+    rec.tip_area = rounding.round_to_decimals(rec.h * rec.b, 3);
   }
   rec.fs = bearing_safety_factor(k, axial_force);
   rec.buoyant_steel = kSteelUnitWeight - s.water_weight;
-  const PileWeight w = pile_weight(s, length, rec.area);
+  const PileWeight w = pile_weight(rounding, s, length, rec.area);
   rec.water_depth_used = w.water_depth_used;
   rec.submerged_length = w.submerged_length;
   rec.weight = w.weight;
 
   const double friction = (sand_sum + clay_sum) * rec.perimeter;
-  const double mean_n = round_to_decimals((s.first[p] + s.second[p]) / 2, 1);
+  const double mean_n = rounding.round_to_decimals((s.first[p] + s.second[p]) / 2, 1);
   if (axial_force >= 0) {
     if (rec.cohesive_tip == 0) {
       rec.n1 = s.first[p];
       rec.n2 = s.second[p];
       rec.tip_coefficient = 300.0;
-      rec.qd = round_to_decimals(300 * mean_n, 3);
+      rec.qd = rounding.round_to_decimals(300 * mean_n, 3);
     } else {
       rec.n1 = rec.n2 = 0.0;
       rec.tip_coefficient = 8.0;
-      rec.qd = round_to_decimals(8 * rec.c_tip, 3);
+      rec.qd = rounding.round_to_decimals(8 * rec.c_tip, 3);
     }
-    rec.ru = round_to_decimals(rec.qd * rec.tip_area + friction, 1);
+    rec.ru = rounding.round_to_decimals(rec.qd * rec.tip_area + friction, 1);
     rec.ra = rec.ru / rec.fs;
   } else {
     rec.n1 = rec.n2 = rec.tip_coefficient = 0.0;
     rec.ru = friction;
-    rec.ra = round_to_decimals(friction / rec.fs + rec.weight, 1);
+    rec.ra = rounding.round_to_decimals(friction / rec.fs + rec.weight, 1);
   }
   rec.axial_force = axial_force;
   const double support_friction = rec.support_length * rec.perimeter;
-  rec.ru_support = rec.cohesive_tip == 0
-                       ? round_to_decimals(300 * mean_n * rec.tip_area + 2 * rec.support_value * support_friction, 1)
-                       : round_to_decimals(8 * rec.c_tip * rec.tip_area + rec.support_value * support_friction, 1);
-  rec.pnf = round_to_decimals((nf_sand + nf_clay) * rec.perimeter, 1);
+  rec.ru_support =
+      rec.cohesive_tip == 0
+          ? rounding.round_to_decimals(300 * mean_n * rec.tip_area + 2 * rec.support_value * support_friction, 1)
+          : rounding.round_to_decimals(8 * rec.c_tip * rec.tip_area + rec.support_value * support_friction, 1);
+  rec.pnf = rounding.round_to_decimals((nf_sand + nf_clay) * rec.perimeter, 1);
 
   if (rec.pile_kind == formats::kGroupPipePiles)
-    fill_negative_friction(allowable, rec.ra, rec.ru_support, rec.pnf, rec.d, rec.d - 2 * rec.t, rec.area, nf);
+    fill_negative_friction(rounding, allowable, rec.ra, rec.ru_support, rec.pnf, rec.d, rec.d - 2 * rec.t, rec.area,
+                           nf);
   else
-    fill_negative_friction(allowable, rec.ra, rec.ru_support, rec.pnf, 2 * rec.b * rec.t2,
+    fill_negative_friction(rounding, allowable, rec.ra, rec.ru_support, rec.pnf, 2 * rec.b * rec.t2,
                            (rec.h - 2 * rec.t2) * rec.t1,
-                           round_to_decimals(2 * rec.b * rec.t2 + (rec.h - 2 * rec.t2) * rec.t1, 3), nf);
+                           rounding.round_to_decimals(2 * rec.b * rec.t2 + (rec.h - 2 * rec.t2) * rec.t1, 3), nf);
 }
 
 namespace {
@@ -235,31 +239,31 @@ struct TipResistance {
   double formula_value = 0;
 };
 
-TipResistance tip_resistance(const bearing_settings& s, double first, double second) {
+TipResistance tip_resistance(engine::Rounding rounding, const bearing_settings& s, double first, double second) {
   TipResistance r;
   r.first = first;
   if (s.installation_method == kEmbedded) {
-    r.first = round_to_decimals(first, 3);
-    r.qd = round_to_decimals(200 * first * second, 3);
+    r.first = rounding.round_to_decimals(first, 3);
+    r.qd = rounding.round_to_decimals(200 * first * second, 3);
     return r;
   }
   switch (s.tip_treatment) {
     case 1:
       r.first = std::min(first, 5.0);
-      r.qd = round_to_decimals(300 * r.first / 5 * second, 3);
+      r.qd = rounding.round_to_decimals(300 * r.first / 5 * second, 3);
       r.from_n = 1;
       r.formula_value = second;
       break;
     case 2:
     case 3:
       r.first = std::min(first, 50.0);
-      r.qd = round_to_decimals((s.tip_treatment == 2 ? 150 : 200) * r.first, 3);
+      r.qd = rounding.round_to_decimals((s.tip_treatment == 2 ? 150 : 200) * r.first, 3);
       r.from_n = 1;
       r.formula_value = r.first;
       break;
     case 4: r.qd = r.formula_value = 3000.0; break;
     case 5:
-      r.qd = round_to_decimals(3 * first, 3);
+      r.qd = rounding.round_to_decimals(3 * first, 3);
       r.formula_value = first;
       break;
     case 6: r.qd = r.formula_value = 5000.0; break;
@@ -275,8 +279,8 @@ TipResistance tip_resistance(const bearing_settings& s, double first, double sec
 
 }  // namespace
 
-void stnkbrra(int k, int p, const bearing_settings& s, double d, double t, double allowable, double axial_force,
-              double length, excavation_bearing_record& rec, negative_friction_values& nf) {
+void stnkbrra(engine::Rounding rounding, int k, int p, const bearing_settings& s, double d, double t, double allowable,
+              double axial_force, double length, excavation_bearing_record& rec, negative_friction_values& nf) {
   const bool embedded = s.installation_method == kEmbedded;
   const double ks = embedded ? 2 : (s.friction_option == 1 ? 2 : 1);
   const double kc = embedded ? 10 : (s.friction_option == 1 ? 0.8 : 0.5);
@@ -286,21 +290,21 @@ void stnkbrra(int k, int p, const bearing_settings& s, double d, double t, doubl
   friction_segments& g = rec.segments;
   double nf_sand = 0, nf_clay = 0, sand_sum = 0, clay_sum = 0;
   for (int i = 0; i < g.count; ++i) {
-    g.length[i] = round_to_decimals(g.length[i], 3);
+    g.length[i] = rounding.round_to_decimals(g.length[i], 3);
     const double l = g.length[i];
     if (!embedded) g.soil[i] = cap_cohesion(g.soil[i]);
     g.soil_copy[i] = g.soil[i];
     if (g.soil[i] == 0) {
-      g.sand[i] = round_to_decimals(ks * round_to_decimals(g.n[i], 3) * l, 1);
+      g.sand[i] = rounding.round_to_decimals(ks * rounding.round_to_decimals(g.n[i], 3) * l, 1);
     } else {
       g.n[i] = 0;
       g.sand[i] = 0;
-      if (!embedded) g.soil[i] = round_to_decimals(g.soil[i], 3);
-      g.clay[i] = round_to_decimals(kc * l * g.soil[i], 1);
+      if (!embedded) g.soil[i] = rounding.round_to_decimals(g.soil[i], 3);
+      g.clay[i] = rounding.round_to_decimals(kc * l * g.soil[i], 1);
     }
     if (g.flag[i] == 1) {
       g.sand_negative[i] = g.sand[i];
-      g.clay_negative[i] = round_to_decimals(kc * l * g.soil_copy[i], 1);
+      g.clay_negative[i] = rounding.round_to_decimals(kc * l * g.soil_copy[i], 1);
       nf_sand += g.sand[i];
       nf_clay += g.clay[i];
     }
@@ -309,10 +313,10 @@ void stnkbrra(int k, int p, const bearing_settings& s, double d, double t, doubl
   }
   if (g.count > 0) {
     const int last = g.count - 1;
-    rec.tip_sand_term = round_to_decimals(ks * g.length[last] * g.n[last], 2);
-    rec.tip_clay_term = round_to_decimals(kc * g.length[last] * g.soil[last], 2);
+    rec.tip_sand_term = rounding.round_to_decimals(ks * g.length[last] * g.n[last], 2);
+    rec.tip_clay_term = rounding.round_to_decimals(kc * g.length[last] * g.soil[last], 2);
   }
-  const TipResistance tip = tip_resistance(s, s.first[p], s.second[p]);
+  const TipResistance tip = tip_resistance(rounding, s, s.first[p], s.second[p]);
   rec.first = tip.first;
   rec.second = s.second[p];
   rec.qd_from_n = tip.from_n;
@@ -325,11 +329,11 @@ void stnkbrra(int k, int p, const bearing_settings& s, double d, double t, doubl
   rec.nf_clay_sum = nf_clay;
   rec.d = d;
   rec.fs = bearing_safety_factor(k, axial_force);
-  rec.perimeter = round_to_decimals(kPi * d, 3);
-  rec.area = rec.area_field = pipe_steel_area(d, t);
+  rec.perimeter = rounding.round_to_decimals(kPi * d, 3);
+  rec.area = rec.area_field = pipe_steel_area(rounding, d, t);
   rec.inner_diameter = d - 2 * t;
   rec.buoyant_steel = kSteelUnitWeight - s.water_weight;
-  const PileWeight w = pile_weight(s, length, rec.area);
+  const PileWeight w = pile_weight(rounding, s, length, rec.area);
   rec.water_depth_used = w.water_depth_used;
   rec.submerged_length = w.submerged_length;
   rec.weight = w.weight;
@@ -341,12 +345,13 @@ void stnkbrra(int k, int p, const bearing_settings& s, double d, double t, doubl
       std::snprintf(text, sizeof text, "杭の極限支持力 Ru が不正です Ru=%f (stnkbrra)", rec.qd);
       platform::fatal_error(text);
     }
-    rec.area_field = round_to_decimals(kPi * d * d / 4, 3);
-    rec.ru = round_to_decimals(rec.qd * rec.area_field + friction, 1);
-    rec.ra = embedded ? round_to_decimals(rec.ru / rec.fs - rec.weight, 1) : round_to_decimals(rec.ru / rec.fs, 1);
+    rec.area_field = rounding.round_to_decimals(kPi * d * d / 4, 3);
+    rec.ru = rounding.round_to_decimals(rec.qd * rec.area_field + friction, 1);
+    rec.ra = embedded ? rounding.round_to_decimals(rec.ru / rec.fs - rec.weight, 1)
+                      : rounding.round_to_decimals(rec.ru / rec.fs, 1);
   } else {
-    rec.ru = round_to_decimals(friction, 1);
-    rec.ra = round_to_decimals(rec.ru / rec.fs + rec.weight, 1);
+    rec.ru = rounding.round_to_decimals(friction, 1);
+    rec.ra = rounding.round_to_decimals(rec.ru / rec.fs + rec.weight, 1);
   }
   if (std::fabs(rec.ru) > kLargestCapacity) {
     char text[256];
@@ -356,12 +361,13 @@ void stnkbrra(int k, int p, const bearing_settings& s, double d, double t, doubl
     platform::fatal_error(text);
   }
   rec.axial_force = axial_force;
-  rec.tip_area = round_to_decimals(kPi / 4 * d * d, 3);
-  rec.ru_support = round_to_decimals(round_to_decimals(rec.qd * rec.tip_area, 3) +
-                                         round_to_decimals(rec.tip_sand_term + rec.tip_clay_term, 3) * rec.perimeter,
-                                     3);
-  rec.pnf = round_to_decimals((nf_sand + nf_clay) * rec.perimeter, 3);
-  fill_negative_friction(allowable, rec.ra, rec.ru_support, rec.pnf, d, d - 2 * t, rec.area, nf);
+  rec.tip_area = rounding.round_to_decimals(kPi / 4 * d * d, 3);
+  rec.ru_support = rounding.round_to_decimals(
+      rounding.round_to_decimals(rec.qd * rec.tip_area, 3) +
+          rounding.round_to_decimals(rec.tip_sand_term + rec.tip_clay_term, 3) * rec.perimeter,
+      3);
+  rec.pnf = rounding.round_to_decimals((nf_sand + nf_clay) * rec.perimeter, 3);
+  fill_negative_friction(rounding, allowable, rec.ra, rec.ru_support, rec.pnf, d, d - 2 * t, rec.area, nf);
 }
 
 }  // namespace hikae

@@ -35,7 +35,7 @@ void check_bearing_input(const bearing_settings& s, bool any_supporting_layer);
 
 // A pile's subgrade coefficient corrected for its batter: angle ≥ 0 the
 // pushed pile, < 0 the pulled pile; |angle| above 30 degrees is fatal.
-double batter_correction(double angle, double value);
+double batter_correction(engine::Rounding rounding, double angle, double value);
 
 // The soil profile of one pile from the group's tie depth down.
 struct pile_soil_rows {
@@ -69,8 +69,8 @@ struct friction_segments {
 };
 
 // The soil rows cut along the pile axis down to its tip.
-void skin_friction_segments(const bearing_settings& s, const pile_placement& pile, const pile_soil_rows& rows,
-                            friction_segments& out);
+void skin_friction_segments(engine::Rounding rounding, const bearing_settings& s, const pile_placement& pile,
+                            const pile_soil_rows& rows, friction_segments& out);
 
 struct negative_friction_values {
   double ra = 0, ru_support = 0, pnf = 0, bearing_left = 0;
@@ -115,11 +115,11 @@ double bearing_safety_factor(int k, double axial_force);
 
 // Driven pile p of kind 0 (pipe: d, t) or 1 (H: h, b, t1, t2), dimensions in
 // m already in `rec`, the segments already filled; σa N/mm2.
-void driven_pile_bearing(int k, int p, const bearing_settings& s, double allowable, double axial_force, double length,
-                         driven_bearing_record& rec, negative_friction_values& nf);
+void driven_pile_bearing(engine::Rounding rounding, int k, int p, const bearing_settings& s, double allowable,
+                         double axial_force, double length, driven_bearing_record& rec, negative_friction_values& nf);
 
 // The other installation methods, steel pipe piles (d, t in m).
-void stnkbrra(int k, int p, const bearing_settings& s, double d, double t, double allowable, double axial_force,
-              double length, excavation_bearing_record& rec, negative_friction_values& nf);
+void stnkbrra(engine::Rounding rounding, int k, int p, const bearing_settings& s, double d, double t, double allowable,
+              double axial_force, double length, excavation_bearing_record& rec, negative_friction_values& nf);
 
 }  // namespace hikae

@@ -4,19 +4,22 @@
 
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
+#include "tests/support/rounding_rules.h"
+
+using test_support::kHalfAwayFromZero;
 
 namespace hikae {
 namespace {
 
 TEST(BatterCorrectionTest, PushedAndPulledPiles) {
-  engine::rounding_switch = 1;
   struct Case {
     double angle, expected;
   };
   const Case cases[] = {{15, 620.0}, {-15, 1535.0}, {30, 330.0}, {-30, 2240.0}, {0, 1000.0}, {10, 740.0}, {-20, 1730.0}};
-  for (const Case& c : cases) EXPECT_DOUBLE_EQ(batter_correction(c.angle, 1000.0), c.expected) << c.angle;
-  EXPECT_THROW(batter_correction(30.5, 1000.0), platform::ProgramExit);
-  EXPECT_THROW(batter_correction(-30.5, 1000.0), platform::ProgramExit);
+  for (const Case& c : cases)
+    EXPECT_DOUBLE_EQ(batter_correction(kHalfAwayFromZero, c.angle, 1000.0), c.expected) << c.angle;
+  EXPECT_THROW(batter_correction(kHalfAwayFromZero, 30.5, 1000.0), platform::ProgramExit);
+  EXPECT_THROW(batter_correction(kHalfAwayFromZero, -30.5, 1000.0), platform::ProgramExit);
 }
 
 // A driven steel pipe pile D = 0.6 m, t = 12 mm, 12 m long, vertical, from
@@ -24,7 +27,6 @@ TEST(BatterCorrectionTest, PushedAndPulledPiles) {
 // the reference depth 6.0 (6-10 m), bearing sand N = 40 (from 10 m).
 struct DrivenPileFixture : ::testing::Test {
   void SetUp() override {
-    engine::rounding_switch = 1;
     s.installation_method = kDriven;
     s.first[0] = s.first[1] = 40;   // N1
     s.second[0] = s.second[1] = 38; // N2
@@ -47,8 +49,8 @@ struct DrivenPileFixture : ::testing::Test {
   }
 
   void compute(int k, double axial_force) {
-    skin_friction_segments(s, pile, rows, rec.segments);
-    driven_pile_bearing(k, 0, s, 140.0, axial_force, pile.length, rec, nf);
+    skin_friction_segments(kHalfAwayFromZero, s, pile, rows, rec.segments);
+    driven_pile_bearing(kHalfAwayFromZero, k, 0, s, 140.0, axial_force, pile.length, rec, nf);
   }
 
   bearing_settings s;
@@ -75,7 +77,7 @@ TEST_F(DrivenPileFixture, PushedPileByHand) {
   EXPECT_DOUBLE_EQ(rec.weight, 18.348);                    // (12·77 − 10·9)·0.022
   EXPECT_DOUBLE_EQ(rec.ru_support, 3914.3);                // 300·39·0.283 + 2·40·4·1.885
   EXPECT_DOUBLE_EQ(rec.pnf, 0.0);
-  EXPECT_DOUBLE_EQ(nf.bearing_left, engine::round_to_decimals(3914.3 / 1.2, 1));
+  EXPECT_DOUBLE_EQ(nf.bearing_left, kHalfAwayFromZero.round_to_decimals(3914.3 / 1.2, 1));
 }
 
 TEST_F(DrivenPileFixture, PulledPileHasNoTipAndItsWeightResists) {
@@ -83,7 +85,7 @@ TEST_F(DrivenPileFixture, PulledPileHasNoTipAndItsWeightResists) {
   EXPECT_EQ(rec.tension, 1);
   EXPECT_DOUBLE_EQ(rec.qd, 0.0);
   EXPECT_DOUBLE_EQ(rec.fs, 2.5);
-  EXPECT_DOUBLE_EQ(rec.ra, engine::round_to_decimals(536 * 1.885 / 2.5 + 18.348, 1));
+  EXPECT_DOUBLE_EQ(rec.ra, kHalfAwayFromZero.round_to_decimals(536 * 1.885 / 2.5 + 18.348, 1));
 }
 
 TEST_F(DrivenPileFixture, NegativeSkinFrictionOfTheUpperSand) {
@@ -91,8 +93,8 @@ TEST_F(DrivenPileFixture, NegativeSkinFrictionOfTheUpperSand) {
   compute(0, 500.0);
   EXPECT_DOUBLE_EQ(rec.nf_sand_sum, 80.0);
   EXPECT_DOUBLE_EQ(rec.pnf, 150.8);  // 80·1.885
-  EXPECT_DOUBLE_EQ(nf.bearing_left, engine::round_to_decimals(3914.3 / 1.2 - 150.8, 1));
-  EXPECT_DOUBLE_EQ(nf.body_left, engine::round_to_decimals(1500 * 140.0 * 0.022 - 150.8, 1));
+  EXPECT_DOUBLE_EQ(nf.bearing_left, kHalfAwayFromZero.round_to_decimals(3914.3 / 1.2 - 150.8, 1));
+  EXPECT_DOUBLE_EQ(nf.body_left, kHalfAwayFromZero.round_to_decimals(1500 * 140.0 * 0.022 - 150.8, 1));
 }
 
 TEST_F(DrivenPileFixture, CohesionIsMeasuredFromTheReferenceLevelAlongAnInclinedPile) {
@@ -107,7 +109,7 @@ TEST_F(DrivenPileFixture, SubmergedLengthIsNeverNegative) {
   s.water_depth = 20.0;  // below the pile's length
   compute(0, 500.0);
   EXPECT_DOUBLE_EQ(rec.submerged_length, 0.0);
-  EXPECT_DOUBLE_EQ(rec.weight, engine::round_to_decimals(12 * 77.0 * 0.022, 3));
+  EXPECT_DOUBLE_EQ(rec.weight, kHalfAwayFromZero.round_to_decimals(12 * 77.0 * 0.022, 3));
 }
 
 struct ExcavatedPileFixture : DrivenPileFixture {
@@ -116,8 +118,8 @@ struct ExcavatedPileFixture : DrivenPileFixture {
     s.installation_method = kInnerExcavation;
   }
   void compute_excavated(double axial_force) {
-    skin_friction_segments(s, pile, rows, ex.segments);
-    stnkbrra(0, 0, s, 0.6, 0.012, 140.0, axial_force, pile.length, ex, nf);
+    skin_friction_segments(kHalfAwayFromZero, s, pile, rows, ex.segments);
+    stnkbrra(kHalfAwayFromZero, 0, 0, s, 0.6, 0.012, 140.0, axial_force, pile.length, ex, nf);
   }
   excavation_bearing_record ex;
 };
@@ -148,7 +150,8 @@ TEST_F(ExcavatedPileFixture, ZeroTipResistanceOfAPushedPileIsFatal) {
   EXPECT_THROW(compute_excavated(500.0), platform::ProgramExit);
   // A pulled pile has no tip resistance to check; Fs 3.0 in the ordinary case.
   EXPECT_NO_THROW(compute_excavated(-500.0));
-  EXPECT_DOUBLE_EQ(ex.ra, engine::round_to_decimals(engine::round_to_decimals((40 + 68 + 160) * 1.885, 1) / 3.0 + ex.weight, 1));
+  EXPECT_DOUBLE_EQ(ex.ra, kHalfAwayFromZero.round_to_decimals(
+                              kHalfAwayFromZero.round_to_decimals((40 + 68 + 160) * 1.885, 1) / 3.0 + ex.weight, 1));
 }
 
 TEST(BearingInputTest, UnservedInputsAreRefusedBeforeTheCalculation) {

@@ -43,30 +43,30 @@ struct pile_group_design : formats::PileGroupSection {
 bool group_case_active(const pile_group_design& r, int k);
 
 // The overburden weights, the cap's weight and V per case.
-void pile_group_vertical_loads(pile_group_design& r);
+void pile_group_vertical_loads(engine::Rounding rounding, pile_group_design& r);
 
 // H per case: the tie force, in the seismic case with the inertia of the cap
 // and the overburden.
-void pile_group_horizontal_loads(pile_group_design& r, double r0, double r1);
+void pile_group_horizontal_loads(engine::Rounding rounding, pile_group_design& r, double r0, double r1);
 
 // The pile's length along its axis from the group's tie depth to its tip. A
 // tip not below the tie depth is fatal.
-double group_pile_length(const pile_group_design& r, int p);
+double group_pile_length(engine::Rounding rounding, const pile_group_design& r, int p);
 
 // The corroded dimensions and the areas A, A' of pile p (c the two faces'
 // allowances together, c1 the first face's, mm).
-void group_pile_section(pile_group_design& r, int p, double c, double c1);
+void group_pile_section(engine::Rounding rounding, pile_group_design& r, int p, double c, double c1);
 
 // The subgrade-reaction values of pile p by the ground-constant switch,
 // corrected for its batter (pushed pile +angle, pulled pile −angle).
 void group_pile_subgrade_values(const hikae_input& in, pile_group_design& r, int p);
 
 // β, Kv and KH of pile p (method 1).
-void pile_group_springs(pile_group_design& r, int p);
+void pile_group_springs(engine::Rounding rounding, pile_group_design& r, int p);
 
 // N, S, σ of pile p and the cap's displacements of every active case. Two
 // vertical piles and a vanishing determinant are fatal.
-void pile_group_axial_forces(pile_group_design& r, int p);
+void pile_group_axial_forces(engine::Rounding rounding, pile_group_design& r, int p);
 
 // Asks whether to go on when a pile's axial stress exceeds its allowable.
 void ask_on_group_stress(const pile_group_design& r);

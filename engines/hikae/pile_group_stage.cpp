@@ -84,15 +84,16 @@ engine::SectionRequest pile_sections(const hikae_input& in) {
 // Corrosion, the corroded section and the section values of pile p.
 void pile_section(const anchor_candidate_settings& settings, const hikae_input& in,
                   engine::SectionCandidates& candidates, pile_group_design& r, int p) {
+  const engine::Rounding rounding = in.rounding();
   const engine::section_entry& entry = candidates.rows[static_cast<std::size_t>(p)];
   engine::corrosion_inputs c = anchor_corrosion_inputs(settings, entry);
-  engine::corrosion_allowances(engine::current_rounding(), c);
+  engine::corrosion_allowances(rounding, c);
   const int zone = kAnchorCorrosionZone;
   r.corrosion_index = c.result;
   r.corrosion_rate = settings.corrosion_rate;
   r.service_years = settings.service_life;
   r.corrosion_total = c.allowances[zone] + c.allowances[2 + zone];
-  group_pile_section(r, p, r.corrosion_total, c.allowances[zone]);
+  group_pile_section(rounding, r, p, r.corrosion_total, c.allowances[zone]);
 
   formats::GroupPileValues& g = r.piles[p];
   const int category = r.pile_kind == formats::kGroupPipePiles ? formats::kPipeKind : formats::kOtherKind;
@@ -105,8 +106,8 @@ void pile_section(const anchor_candidate_settings& settings, const hikae_input& 
   const double t1[2] = {c.allowances[0], c.allowances[1]};
   const double t2[2] = {c.allowances[2], c.allowances[3]};
   double ratio[2] = {};
-  if (engine::apply_corrosion_to_section(engine::current_rounding(), candidates, p, settings.corrosion, r.young_modulus,
-                                         t1, t2, ratio) != 0)
+  if (engine::apply_corrosion_to_section(rounding, candidates, p, settings.corrosion, r.young_modulus, t1, t2, ratio) !=
+      0)
     platform::fatal_error("(ERROR)-腐食が大きすぎて腐食後の矢板の断面性能が計算できません.");
   r.pile_names[p] = entry.name;
   g.pile_name.assign(entry.name);
@@ -199,19 +200,21 @@ std::vector<bearing_layer> bearing_rows(const anchor_soil_table& t) {
 
 std::vector<bearing_layer> bearing_layers_of(const hikae_tables& tables, const bearing_settings& s,
                                              int supporting[2]) {
+  const engine::Rounding rounding = tables.input.rounding();
   anchor_soil_table base = group_soil(tables);
   std::vector<bearing_layer> layers = bearing_rows(base);
-  prepare_bearing_layers(layers, s, tables.input.replacement_switch == 2, supporting);
+  prepare_bearing_layers(rounding, layers, s, tables.input.replacement_switch == 2, supporting);
   for (int i = 0; i < base.count; ++i) base.mean_n[i] = layers[static_cast<std::size_t>(i)].n;
   return bearing_rows(split_twice(base, tables.input.residual_water, tables.input.group_tie_level));
 }
 
 void pile_group_stage(std::FILE* trials, const hikae_input& in, const anchor_candidate_settings& settings,
                       const std::vector<overburden_layer>& overburden, double r0, double r1, pile_group_design& r) {
+  const engine::Rounding rounding = in.rounding();
   write_anchorage_trial_header(trials, kAnchorPileGroup, in.group_method == 1 ? 1 : 0);
   fill_record(in, overburden, r);
-  pile_group_vertical_loads(r);
-  pile_group_horizontal_loads(r, r0, r1);
+  pile_group_vertical_loads(rounding, r);
+  pile_group_horizontal_loads(rounding, r, r0, r1);
 
   const engine::SectionRequest request = pile_sections(in);
   anchor_candidate_settings pile_settings = settings;
@@ -225,7 +228,7 @@ void pile_group_stage(std::FILE* trials, const hikae_input& in, const anchor_can
   r.modulus_mantissa = mantissa;
   r.modulus_exponent = static_cast<double>(exponent);
   engine::SectionCandidates candidates;
-  engine::build_section_candidates(engine::current_rounding(), r.young_modulus, request, candidates);
+  engine::build_section_candidates(rounding, r.young_modulus, request, candidates);
 
   for (int p = 0; p < kGroupPiles; ++p) {
     pile_settings.allowables.allowable_switch = r.piles[p].steel_grade;
@@ -237,11 +240,11 @@ void pile_group_stage(std::FILE* trials, const hikae_input& in, const anchor_can
     pile_section(pile_settings, in, candidates, r, p);
     if (r.lateral_flag == 1) {
       group_pile_subgrade_values(in, r, p);
-      pile_group_springs(r, p);
+      pile_group_springs(rounding, r, p);
     }
   }
   for (int p = 0; p < 2; ++p) {
-    pile_group_axial_forces(r, p);
+    pile_group_axial_forces(rounding, r, p);
     const formats::GroupPileValues& g = r.piles[p];
     write_group_pile_trial(trials, in, g.pile_area[1], r.pile_names[p], g.axial_force, g.pile_stress, g.pile_allowable,
                            r.vertical_displacement, r.horizontal_displacement);

@@ -9,6 +9,9 @@
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
 #include "engines/hikae/test_support.h"
+#include "tests/support/rounding_rules.h"
+
+using test_support::kHalfAwayFromZero;
 
 namespace hikae {
 namespace {
@@ -19,7 +22,6 @@ using test_support::read_back;
 // wide, ties every 2 m, no corrosion.
 struct PileGroupStageFixture : ::testing::Test {
   void SetUp() override {
-    engine::rounding_switch = 1;
     in.tie_spacing = 2.0;
     in.kh_switch = 1;
     in.subgrade_coefficient = 20000;
@@ -57,7 +59,7 @@ TEST_F(PileGroupStageFixture, ForcePolygonAndTheTrialLinesOfBothPiles) {
   const double a = 15 * engine::kPi / 180;
   EXPECT_NEAR(r.piles[0].axial_force[0], (384 * std::sin(a) + 100 * std::cos(a)) / s, 1e-3);
   EXPECT_NEAR(r.piles[1].axial_force[0], (384 * std::sin(a) - 100 * std::cos(a)) / s, 1e-3);
-  EXPECT_DOUBLE_EQ(r.piles[0].spring_length, engine::round_to_decimals(20 / std::cos(a), 3));
+  EXPECT_DOUBLE_EQ(r.piles[0].spring_length, kHalfAwayFromZero.round_to_decimals(20 / std::cos(a), 3));
   EXPECT_DOUBLE_EQ(r.piles[0].pile_allowable[0], 140.0);  // material 0 + 1: the first allowable switch
   // The record's widths: the effective widths are the pile widths, the ground widths one.
   for (const formats::GroupPileValues& g : r.piles) {
@@ -84,8 +86,8 @@ TEST_F(PileGroupStageFixture, SpringMethodGivesTheCapsDisplacements) {
   EXPECT_GT(r.piles[0].axial_spring, 0.0);
   EXPECT_GT(r.piles[0].lateral_spring[0], 0.0);
   // The batter correction: the pushed pile's coefficient is reduced, the pulled pile's raised.
-  EXPECT_DOUBLE_EQ(r.piles[0].kh_used[0][0], batter_correction(15, 20000));
-  EXPECT_DOUBLE_EQ(r.piles[1].kh_used[0][0], batter_correction(-15, 20000));
+  EXPECT_DOUBLE_EQ(r.piles[0].kh_used[0][0], batter_correction(kHalfAwayFromZero, 15, 20000));
+  EXPECT_DOUBLE_EQ(r.piles[1].kh_used[0][0], batter_correction(kHalfAwayFromZero, -15, 20000));
   EXPECT_NE(r.group_axial_value[0], 0.0);
   EXPECT_GT(r.horizontal_displacement[0], 0.0);
   const std::string text = read_back(trials);

@@ -77,11 +77,12 @@ std::vector<Row> layer_rows(const engine::DepthDatum& datum, const anchor_soil_t
 
 void active_pressures(const hikae_input& input, int load_case, const arbitrary_layer_table& user, double rising_depth,
                       anchor_soil_table& a) {
+  const engine::Rounding rounding = input.rounding();
   std::vector<engine::active_layer_row> rows = layer_rows<engine::active_layer_row>(input.tie_datum(), a);
   std::vector<engine::active_strength_row> strengths(rows.size());
   const int row_count = static_cast<int>(rows.size());
   if (input.arbitrary_flag == 1) {
-    engine::merge_arbitrary_active(engine::current_rounding(), 0, row_count, rows, strengths,
+    engine::merge_arbitrary_active(rounding, 0, row_count, rows, strengths,
                                    user_pressures(input.tie_datum(), user, rising_depth));
   } else {
     engine::ActivePressureSettings settings;
@@ -96,7 +97,7 @@ void active_pressures(const hikae_input& input, int load_case, const arbitrary_l
     settings.seismic_formula = input.seismic_clay_formula;
     settings.upper_comparison = input.clay_comparison_upper;
     settings.lower_comparison = input.clay_comparison_lower;
-    engine::compute_active_pressures(engine::current_rounding(), settings, load_case == kSeismicCase ? 1 : 0,
+    engine::compute_active_pressures(rounding, settings, load_case == kSeismicCase ? 1 : 0,
                                      {rows, strengths, 0, row_count});
   }
   for (int i = 0; i < a.count; ++i) {
@@ -112,16 +113,17 @@ void active_pressures(const hikae_input& input, int load_case, const arbitrary_l
 
 void passive_pressures(const hikae_input& input, int load_case, const arbitrary_layer_table& user,
                        double rising_depth, anchor_soil_table& p) {
+  const engine::Rounding rounding = input.rounding();
   std::vector<engine::passive_layer_row> rows = layer_rows<engine::passive_layer_row>(input.tie_datum(), p);
   std::vector<engine::passive_strength_row> strengths(rows.size());
   const int row_count = static_cast<int>(rows.size());
   if (input.arbitrary_flag == 1) {
-    engine::merge_arbitrary_passive(engine::current_rounding(), 0, row_count, rows, strengths,
+    engine::merge_arbitrary_passive(rounding, 0, row_count, rows, strengths,
                                     user_pressures(input.tie_datum(), user, rising_depth));
   } else {
-    engine::compute_passive_pressures(engine::current_rounding(), input.default_angle_normal[1],
-                                      input.default_angle_seismic[1], input.seismic_passive_angle_method,
-                                      load_case == kSeismicCase ? 1 : 0, {rows, strengths, 0, row_count});
+    engine::compute_passive_pressures(rounding, input.default_angle_normal[1], input.default_angle_seismic[1],
+                                      input.seismic_passive_angle_method, load_case == kSeismicCase ? 1 : 0,
+                                      {rows, strengths, 0, row_count});
   }
   for (int i = 0; i < p.count; ++i) {
     const auto& s = strengths[static_cast<std::size_t>(i)];
@@ -154,6 +156,7 @@ std::vector<pressure_slice> plate_slices(const anchor_soil_table& side, const hi
 // One side of the plate in one case: the profile split at the residual water
 // level, its surcharge and wall friction, cohesion and overburden.
 anchor_soil_table side_table(const anchor_soil_table& base, const hikae_input& input, int load_case, WedgeSide side) {
+  const engine::Rounding rounding = input.rounding();
   anchor_soil_table t;
   int above = 0;
   split_layers_at_level(kSetUnitWeights, base, t, input.residual_water, above);
@@ -161,7 +164,7 @@ anchor_soil_table side_table(const anchor_soil_table& base, const hikae_input& i
   const bool with_surcharge = input.surcharge_flags[static_cast<std::size_t>(s)] == 1;
   t.surcharge = with_surcharge ? input.surcharge[static_cast<std::size_t>(table_case(load_case))] : 0.0;
   t.wall_friction = input.anchor_wall_friction[static_cast<std::size_t>(2 * table_case(load_case) + s)];
-  apply_cohesion_by_depth(t, input.cohesion_reference);
+  apply_cohesion_by_depth(rounding, t, input.cohesion_reference);
   return t;
 }
 
@@ -211,6 +214,7 @@ void plate_pressures(const hikae_tables& tables, const std::array<double, kCaseC
 void reduce_passive_resistance(const hikae_input& input, const anchor_soil_table& land_passive,
                                const anchor_soil_table& replacement_passive, tie_length_planes& record,
                                pressure_strip_table& passive) {
+  const engine::Rounding rounding = input.rounding();
   passive.reduced = 1;
   record.reduction_flag = 1;
   const double l = input.plate_bottom - input.tie_level;
@@ -235,7 +239,7 @@ void reduce_passive_resistance(const hikae_input& input, const anchor_soil_table
         "(ERROR)-裏込め土内で主働・受働崩壊面の交点が発生します."
         "現在の設定では控え版の安定に用いる土圧は置き換え土です.");
   }
-  passive.reduction_force = engine::round_to_decimals(passive.top_kp * passive.top_unit_weight * h * h / 2.0, 3);
+  passive.reduction_force = rounding.round_to_decimals(passive.top_kp * passive.top_unit_weight * h * h / 2.0, 3);
 }
 
 }  // namespace hikae

@@ -9,6 +9,9 @@
 
 #include "engines/common/rounding.h"
 #include "engines/hikae/test_support.h"
+#include "tests/support/rounding_rules.h"
+
+using test_support::kHalfToEven;
 
 namespace hikae {
 namespace {
@@ -83,7 +86,8 @@ struct Reduction {
     active.depth[0] = passive.depth[0] = {0.0, 30.0};
     active.collapse_angle[0] = {60.0, 60.0};
     passive.collapse_angle[0] = {30.0, 30.0};
-    failure_planes(PlaneMode::Final, plane_settings{}, 0.0, {active, passive, active, passive}, 10.0, 3.0, record);
+    failure_planes(kHalfToEven, PlaneMode::Final, plane_settings{}, 0.0, {active, passive, active, passive}, 10.0, 3.0,
+                   record);
     strips.top_kind = kSandySoil;
     strips.top_kp = 3.0;
     strips.top_unit_weight = 18.0;
@@ -98,7 +102,7 @@ TEST(PlateStage, APlateCloserThanRequiredLosesPassiveResistanceAboveTheCrossing)
   EXPECT_EQ(r.strips.reduced, 1);
   EXPECT_EQ(r.record.reduction_flag, 1);
   EXPECT_DOUBLE_EQ(r.strips.reduction_depth, 1.286);
-  EXPECT_DOUBLE_EQ(r.strips.reduction_force, engine::round_to_decimals(3.0 * 18.0 * 1.286 * 1.286 / 2.0, 3));
+  EXPECT_DOUBLE_EQ(r.strips.reduction_force, kHalfToEven.round_to_decimals(3.0 * 18.0 * 1.286 * 1.286 / 2.0, 3));
 }
 
 TEST(PlateStage, TheReductionNeedsSandDeepEnoughUnderTheSurface) {
@@ -187,7 +191,7 @@ struct ExpectedAngle {
 
 ExpectedAngle expected_angle(double s, double w, double c, double theta, int negative_root) {
   const double r = 1.0 - std::tan(theta) * (s + 2.0 * w) / (2.0 * c);
-  if (r >= 0) return {engine::round_to_decimals(degrees_of(std::atan(std::sqrt(r))), 1), theta, 1};
+  if (r >= 0) return {kHalfToEven.round_to_decimals(degrees_of(std::atan(std::sqrt(r))), 1), theta, 1};
   switch (negative_root) {
     case 0:
       return {44.0, theta, 1};
@@ -195,7 +199,7 @@ ExpectedAngle expected_angle(double s, double w, double c, double theta, int neg
       const double x = std::sin(theta) + 2.0 * c * std::cos(theta) / (s + w);
       const double okabe =
           (engine::kPi / 2.0 - std::atan2(std::sin(theta), std::sqrt(x * x - std::pow(std::sin(theta), 2)))) / 2.0;
-      return {engine::round_to_decimals(degrees_of(okabe), 1), theta, 1};
+      return {kHalfToEven.round_to_decimals(degrees_of(okabe), 1), theta, 1};
     }
     case 2:
       return {45.0, 0.0, 1};

@@ -20,8 +20,9 @@ struct Point {
 };
 
 // A traced segment of the plate's plane, from its lower end up.
-void trace(std::vector<plane_segment>& traced, Point& at, double lower, double upper, double angle) {
-  const double extent = horizontal_extent(PlaneMode::Final, lower - upper, angle);
+void trace(engine::Rounding rounding, std::vector<plane_segment>& traced, Point& at, double lower, double upper,
+           double angle) {
+  const double extent = horizontal_extent(rounding, PlaneMode::Final, lower - upper, angle);
   traced.push_back({lower, lower - upper, angle, extent});
   at.depth = upper;
   at.distance -= extent;
@@ -29,32 +30,33 @@ void trace(std::vector<plane_segment>& traced, Point& at, double lower, double u
 
 // Rises through the replacement soil; true when the plane leaves it through
 // the zone boundary (the point is then on the boundary).
-bool rise_in_replacement(const anchor_soil_table& rp, const tie_length_planes& record,
+bool rise_in_replacement(engine::Rounding rounding, const anchor_soil_table& rp, const tie_length_planes& record,
                          std::vector<plane_segment>& traced, Point& at) {
   const int start = layer_holding_depth(rp, at.depth);
   if (start < 0) platform::fatal_error("(ERROR)-置換え土層受働側崩壊面交点位置が検索できません.");
   for (int i = start; i >= 0; --i) {
-    const double angle = layer_collapse_angle(PlaneMode::Final, rp, i);
+    const double angle = layer_collapse_angle(rounding, PlaneMode::Final, rp, i);
     const double lower = traced.empty() ? at.depth : rp.depth[i].bottom;
     double zc = 0, yc = 0;
-    const bool crossed = backfill_boundary_crossing(PlaneMode::Final, 0, rp.depth[i].top, record, at.depth,
+    const bool crossed = backfill_boundary_crossing(rounding, PlaneMode::Final, 0, rp.depth[i].top, record, at.depth,
                                                     at.distance, 180.0 - angle, zc, yc);
     if (crossed && (std::fabs(zc - at.depth) > kSamePoint || std::fabs(yc - at.distance) > kSamePoint)) {
-      trace(traced, at, lower, zc, angle);
+      trace(rounding, traced, at, lower, zc, angle);
       at = {zc, yc};
       return true;
     }
-    trace(traced, at, lower, rp.depth[i].top, angle);
+    trace(rounding, traced, at, lower, rp.depth[i].top, angle);
   }
   return false;
 }
 
-void rise_in_land(const anchor_soil_table& lp, std::vector<plane_segment>& traced, Point& at) {
+void rise_in_land(engine::Rounding rounding, const anchor_soil_table& lp, std::vector<plane_segment>& traced,
+                  Point& at) {
   const int start = layer_holding_depth(lp, at.depth);
   if (start < 0) platform::fatal_error("(ERROR)-裏込め土層受働側崩壊面交点位置が検索できません.");
   for (int i = start; i >= 0; --i) {
     const double lower = i == start ? at.depth : lp.depth[i].bottom;
-    trace(traced, at, lower, lp.depth[i].top, layer_collapse_angle(PlaneMode::Final, lp, i));
+    trace(rounding, traced, at, lower, lp.depth[i].top, layer_collapse_angle(rounding, PlaneMode::Final, lp, i));
   }
 }
 
@@ -90,13 +92,15 @@ bool find_crossing(const tie_length_planes& r, double distance, double& xc, doub
 double plate_passive_wedge(int zone_test, double distance, const anchor_soil_table& land_passive,
                            const anchor_soil_table& replacement_passive, double l, const hikae_input& input,
                            tie_length_planes& r) {
+  const engine::Rounding rounding = input.rounding();
   if (zone_test == kOnPolygon) {
     platform::fatal_error("(ERROR)-控え版の下端が置換え土の境界線上にあるため受働崩壊面が求められません.");
   }
   std::vector<plane_segment> traced;
   Point at{l, distance};
-  const bool through_land = zone_test == kInsidePolygon || rise_in_replacement(replacement_passive, r, traced, at);
-  if (through_land) rise_in_land(land_passive, traced, at);
+  const bool through_land =
+      zone_test == kInsidePolygon || rise_in_replacement(rounding, replacement_passive, r, traced, at);
+  if (through_land) rise_in_land(rounding, land_passive, traced, at);
 
   r.segments.resize(static_cast<std::size_t>(r.active_count));
   r.passive_reach = 0;
@@ -112,8 +116,8 @@ double plate_passive_wedge(int zone_test, double distance, const anchor_soil_tab
   if (zc > input.residual_water) {
     platform::fatal_error("(ERROR)-交点位置が残留水位よりも下です.港湾基準では､RWLよりも上となっています.");
   }
-  r.crossing_depth = engine::round_to_decimals(zc, 3) - input.ground_top;
-  r.crossing_distance = engine::round_to_decimals(xc, 3);
+  r.crossing_depth = rounding.round_to_decimals(zc, 3) - input.ground_top;
+  r.crossing_distance = rounding.round_to_decimals(xc, 3);
   r.distance = distance;
   return r.crossing_depth;
 }

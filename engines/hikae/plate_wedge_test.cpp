@@ -7,6 +7,9 @@
 
 #include "engines/hikae/anchor_plate.h"
 #include "engines/hikae/test_support.h"
+#include "tests/support/rounding_rules.h"
+
+using test_support::kHalfToEven;
 
 namespace hikae {
 namespace {
@@ -34,7 +37,7 @@ struct ClosePlate {
   ClosePlate() {
     input.residual_water = 5.0;
     plane_settings s;
-    failure_planes(PlaneMode::Final, s, 0.0, {active, passive, active, passive}, 10.0, 3.0, record);
+    failure_planes(kHalfToEven, PlaneMode::Final, s, 0.0, {active, passive, active, passive}, 10.0, 3.0, record);
   }
 };
 

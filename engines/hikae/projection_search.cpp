@@ -37,7 +37,7 @@ struct case_search {
       l -= p;
       if (l < 0) platform::fatal_error("(ERROR)-計算した突出長がlm1/3を超えました.");
     }
-    return required_distance(PlaneMode::Trial, ctx, tables, k, p, l);
+    return required_distance(input().rounding(), PlaneMode::Trial, ctx, tables, k, p, l);
   }
 
   double distance_at(double p) {

@@ -6,9 +6,9 @@
 namespace hikae {
 
 // round(x - y + 2z, 3): the logarithmic scale terms of the curves.
-double phri_log_term(double x, double y, double z);
+double phri_log_term(engine::Rounding rounding, double x, double y, double z);
 
 // round((x - xB)·(yA - yB)/(xA - xB) + yB, 3).
-double phri_interpolate(double y_lower, double x, double x_lower, double dy, double dx);
+double phri_interpolate(engine::Rounding rounding, double y_lower, double x, double x_lower, double dy, double dx);
 
 }  // namespace hikae

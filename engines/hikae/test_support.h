@@ -22,6 +22,7 @@ using test_support::write_crlf_lines;
 // case only.
 inline hikae_input anchor_pile_input() {
   hikae_input in;
+  in.rounding_switch = 1;  // rule B: a half rounds away from zero
   in.case_switch = 1;
   in.embedment_factor = 3.0;
   in.joint_reduction = {1.0, 1.0, 1.0};

@@ -87,7 +87,7 @@ void collapse_angles(const tie_length_context& ctx, int k, tie_length_case& c) {
 }
 
 // The four tables of case k, ready for the failure planes.
-void prepare_case_tables(const tie_length_context& ctx, int k, tie_length_case& c) {
+void prepare_case_tables(engine::Rounding rounding, const tie_length_context& ctx, int k, tie_length_case& c) {
   const hikae_input& in = input_of(ctx);
   const int tc = table_case(k);
   const double sea_bottom = in.design_sea_bottom[static_cast<std::size_t>(tc)];
@@ -111,7 +111,7 @@ void prepare_case_tables(const tie_length_context& ctx, int k, tie_length_case& 
     c.replacement_passive = c.land_passive;
   }
   for (anchor_soil_table* t : {&c.land_active, &c.land_passive, &c.replacement_active, &c.replacement_passive}) {
-    apply_cohesion_by_depth(*t, in.cohesion_reference);
+    apply_cohesion_by_depth(rounding, *t, in.cohesion_reference);
   }
   bool marked = false;
   if (k == kSeismicCase) {
@@ -125,7 +125,7 @@ void prepare_case_tables(const tie_length_context& ctx, int k, tie_length_case& 
   }
   if (marked || in.seismic_clay_method != kSeismicClayByLayers) {
     split_at(c.land_active, sea_bottom);
-    apply_cohesion_by_depth(c.land_active, in.cohesion_reference);
+    apply_cohesion_by_depth(rounding, c.land_active, in.cohesion_reference);
   }
   collapse_angles(ctx, k, c);
   set_backfill_zone(in.replacement_switch, in.backfill_top, in.backfill_bottom, in.backfill_top_width,
@@ -144,24 +144,24 @@ double group_beta(const tie_length_context& ctx, int k) { return ctx.group->pile
 // tie depth at the required distance plus the head's offset. The passive
 // plane starts 1/beta along the push-in pile below its head (cos/beta below
 // it, sin/beta toward the wall); the record keeps that length along the pile.
-void group_fixed_tie_distance(const tie_length_context& ctx, tie_length_case& c, int k) {
+void group_fixed_tie_distance(engine::Rounding rounding, const tie_length_context& ctx, tie_length_case& c, int k) {
   const hikae_input& in = input_of(ctx);
   plane_settings settings = settings_of(ctx);
   settings.tie_angle = 0.0;
   const double beta = group_beta(ctx, k);
   const double a = std::sin(group_batter(ctx)) / beta;
   const double rise = std::cos(group_batter(ctx)) / beta;
-  c.record.group_head_offset = round_to_decimals(a, 3);
+  c.record.group_head_offset = rounding.round_to_decimals(a, 3);
   double l = rise;
   const double z = ctx.neire.rising_depth[static_cast<std::size_t>(k)];
   for (int i = 0; i < kFixedTieIterations; ++i) {
-    failure_planes(PlaneMode::Final, settings, in.projection[static_cast<std::size_t>(k)], c.planes(), z, l,
+    failure_planes(rounding, PlaneMode::Final, settings, in.projection[static_cast<std::size_t>(k)], c.planes(), z, l,
                    c.record);
     const double d = a + c.record.distance;
     if (std::fabs(d * std::tan(radians(settings.tie_angle)) + in.tie_level - in.group_tie_level) <=
         kFixedTieTolerance) {
       c.record.distance = d;
-      c.record.offset = round_to_decimals(1.0 / beta, 3);
+      c.record.offset = rounding.round_to_decimals(1.0 / beta, 3);
       return;
     }
     settings.tie_angle = degrees(std::atan2(in.group_tie_level - in.tie_level, d));
@@ -170,13 +170,13 @@ void group_fixed_tie_distance(const tie_length_context& ctx, tie_length_case& c,
   platform::fatal_error("(ERROR)-[タイ材取付位置固定] 収束計算で前面矢板-控え工間距離が計算できません.");
 }
 
-void first_distance(const tie_length_context& ctx, tie_length_case& c, int k) {
+void first_distance(engine::Rounding rounding, const tie_length_context& ctx, tie_length_case& c, int k) {
   const hikae_input& in = input_of(ctx);
   c.record.group_head_offset = 0.0;
   if (in.anchorage_type == kAnchorPileGroup && in.group_method == 1) {
-    group_fixed_tie_distance(ctx, c, k);
+    group_fixed_tie_distance(rounding, ctx, c, k);
   } else {
-    required_distance(PlaneMode::Final, ctx, c, k, in.projection[static_cast<std::size_t>(k)],
+    required_distance(rounding, PlaneMode::Final, ctx, c, k, in.projection[static_cast<std::size_t>(k)],
                       anchorage_offset(ctx, k));
   }
   c.record.reduction_flag = 0;
@@ -195,11 +195,12 @@ void anchorage_levels(const hikae_input& in, tie_length_planes& r) {
 }
 
 void recompute_distances(const tie_length_context& ctx, tie_length_result& result) {
+  const engine::Rounding rounding = input_of(ctx).rounding();
   for (int k = 0; k < kCaseCount; ++k) {
     if (!case_computed(input_of(ctx), k)) continue;
     tie_length_case& c = result.cases[static_cast<std::size_t>(k)];
     result.distance[static_cast<std::size_t>(k)] =
-        required_distance(PlaneMode::Final, ctx, c, k, input_of(ctx).projection[static_cast<std::size_t>(k)],
+        required_distance(rounding, PlaneMode::Final, ctx, c, k, input_of(ctx).projection[static_cast<std::size_t>(k)],
                           anchorage_offset(ctx, k));
   }
 }
@@ -228,7 +229,7 @@ double actual_projection(const hikae_input& in, double distance) {
 
 // Adjustment to a ground below the front wall's tie point: the anchor pile
 // projects above the ground by what the tie line leaves there.
-void projection_above_ground(tie_length_context& ctx, tie_length_result& result) {
+void projection_above_ground(engine::Rounding rounding, tie_length_context& ctx, tie_length_result& result) {
   hikae_input& in = ctx.tables.input;
   const plane_settings settings = settings_of(ctx);
   for (int k = 0; k < kCaseCount; ++k) {
@@ -240,7 +241,7 @@ void projection_above_ground(tie_length_context& ctx, tie_length_result& result)
     bool settled = false;
     for (int i = 0; i < kProjectionIterations && !settled; ++i) {
       run_anchor_pile_method(1, ctx.trials.get(), in, *ctx.pile);
-      failure_planes(PlaneMode::Trial, settings, p, c.planes(), z, ctx.pile->zero_depth(k) / 3, c.record);
+      failure_planes(rounding, PlaneMode::Trial, settings, p, c.planes(), z, ctx.pile->zero_depth(k) / 3, c.record);
       const double next = actual_projection(in, c.record.distance);
       settled = std::fabs(p - next) < kProjectionTolerance;
       if (!settled) p = next;
@@ -283,6 +284,7 @@ enum class Adjustment { None, ProjectionSearch, ProjectionAboveGround, PlateRedu
 // The first adjustment that applies.
 Adjustment adjust_anchorage(tie_length_context& ctx, tie_length_result& result) {
   const hikae_input& in = input_of(ctx);
+  const engine::Rounding rounding = in.rounding();
   const bool given = in.distance_input == kGivenDistance && in.distance > 0.0;
   if (in.anchorage_type == kAnchorPile && in.crossing_switch == 0 && no_given_projection(in) && given) {
     search_projection(ctx, result);
@@ -290,7 +292,7 @@ Adjustment adjust_anchorage(tie_length_context& ctx, tie_length_result& result) 
     return Adjustment::ProjectionSearch;
   }
   if (ctx.ground_below_tie == 1 && in.anchorage_position_flag == 0) {
-    projection_above_ground(ctx, result);
+    projection_above_ground(rounding, ctx, result);
     return Adjustment::ProjectionAboveGround;
   }
   if (in.anchorage_type == kAnchorPlate && in.distance_input == kGivenDistance) {
@@ -370,20 +372,20 @@ double anchorage_offset(const tie_length_context& ctx, int k) {
   return in.group_method == 1 && beta > 0 ? std::cos(group_batter(ctx)) / beta : 0.0;
 }
 
-double required_distance(PlaneMode mode, const tie_length_context& ctx, tie_length_case& c, int k, double p,
-                         double l) {
+double required_distance(engine::Rounding rounding, PlaneMode mode, const tie_length_context& ctx, tie_length_case& c,
+                         int k, double p, double l) {
   const hikae_input& in = input_of(ctx);
   plane_settings settings = settings_of(ctx);
   const double z = ctx.neire.rising_depth[static_cast<std::size_t>(k)];
   if (in.anchorage_type == kAnchorPile && in.anchorage_position_flag == 1) {
-    fixed_tie_position_distance(mode, settings, p, c.planes(), z, l, c.record);
+    fixed_tie_position_distance(rounding, mode, settings, p, c.planes(), z, l, c.record);
   } else {
-    failure_planes(mode, settings, p, c.planes(), z, l, c.record);
+    failure_planes(rounding, mode, settings, p, c.planes(), z, l, c.record);
   }
   return c.record.distance;
 }
 
-void tie_length_stage(tie_length_context& ctx, tie_length_result& result) {
+void tie_length_stage(engine::Rounding rounding, tie_length_context& ctx, tie_length_result& result) {
   hikae_input& in = ctx.tables.input;
   result.distance = {};
   result.decisive = result.tie_length = 0.0;
@@ -394,8 +396,8 @@ void tie_length_stage(tie_length_context& ctx, tie_length_result& result) {
     if (in.anchorage_type == kAnchorPile && in.virtual_projection_flag == 1 && anchorage_offset(ctx, k) < 0) {
       platform::fatal_error("(ERROR)-指定した突出長がlm1/3を超えました.");
     }
-    prepare_case_tables(ctx, k, c);
-    first_distance(ctx, c, k);
+    prepare_case_tables(rounding, ctx, k, c);
+    first_distance(rounding, ctx, c, k);
     result.distance[static_cast<std::size_t>(k)] = c.record.distance;
   }
   const Adjustment adjustment = adjust_anchorage(ctx, result);
@@ -411,7 +413,8 @@ void tie_length_stage(tie_length_context& ctx, tie_length_result& result) {
   }
   double tie_depth = 0.0;
   if (anchorage_tie_depth(in, tie_depth)) {
-    in.tie_angle_section = round_to_decimals(degrees(std::atan2(tie_depth - in.tie_level, result.decisive)), 3);
+    in.tie_angle_section =
+        rounding.round_to_decimals(degrees(std::atan2(tie_depth - in.tie_level, result.decisive)), 3);
   }
   result.tie_length = in.distance_input == kGivenDistance
                           ? in.distance

@@ -48,15 +48,15 @@ struct tie_length_result {
   double tie_length = 0;                       // Lt
 };
 
-void tie_length_stage(tie_length_context& context, tie_length_result& result);
+void tie_length_stage(engine::Rounding rounding, tie_length_context& context, tie_length_result& result);
 
 // The anchorage offset l of case k: where the anchorage's passive plane starts.
 double anchorage_offset(const tie_length_context& context, int k);
 
 // The required distance of case k for the projection p: the fixed-tie-position
 // distance where the anchorage position is given, else the failure planes.
-double required_distance(PlaneMode mode, const tie_length_context& context, tie_length_case& c, int k, double p,
-                         double l);
+double required_distance(engine::Rounding rounding, PlaneMode mode, const tie_length_context& context,
+                         tie_length_case& c, int k, double p, double l);
 
 // The tie-length sections of every computed case and the decided distances.
 void write_tie_length_output(formats::OutputFile& sik, const hikae_input& input, const tie_length_result& result);

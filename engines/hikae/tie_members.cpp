@@ -115,6 +115,7 @@ void flag_rows(std::vector<TieCandidate>& rows, const catalog_selection& selecti
 // The width, the angles and the force along one tie, which the tie member
 // carries.
 void set_tie_forces(TieLoads& loads, const hikae_input& input) {
+  const engine::Rounding rounding = input.rounding();
   loads.load_width = input.tie_spacing;
   loads.angle_cross = input.tie_angle_section;
   loads.angle_plan = input.tie_angle_plan;
@@ -122,35 +123,35 @@ void set_tie_forces(TieLoads& loads, const hikae_input& input) {
   const double cosines =
       std::cos(loads.angle_cross * engine::kPi / 180.0) * std::cos(loads.angle_plan * engine::kPi / 180.0);
   double* t = loads.tie_force;
-  t[kOrdinaryCase] = engine::round_to_decimals(spacing * loads.reaction[kOrdinaryCase] / cosines, 3);
-  t[kSeismicCase] = engine::round_to_decimals(spacing * loads.reaction[kSeismicCase] / cosines, 3);
+  t[kOrdinaryCase] = rounding.round_to_decimals(spacing * loads.reaction[kOrdinaryCase] / cosines, 3);
+  t[kSeismicCase] = rounding.round_to_decimals(spacing * loads.reaction[kSeismicCase] / cosines, 3);
   t[kTowingCase] = 0.0;
   if (loads.towing_flag == 1) {
     const double per_tie = loads.towing_force / loads.sharing_count + spacing * loads.reaction[kTowingCase];
-    t[kTowingCase] = engine::round_to_decimals(per_tie / cosines, 3);
+    t[kTowingCase] = rounding.round_to_decimals(per_tie / cosines, 3);
   }
 }
 
 // --- tie rods ---
 
-double corroded_area(double diameter, double loss) {
+double corroded_area(engine::Rounding rounding, double diameter, double loss) {
   const double d = diameter - loss;
-  return engine::round_to_decimals(engine::kPi / 4.0 * d * d, 2);
+  return rounding.round_to_decimals(engine::kPi / 4.0 * d * d, 2);
 }
 
-void set_rod_stresses(tie_rod_design& r) {
-  r.section_area = corroded_area(r.diameter, r.corrosion_allowance);
+void set_rod_stresses(engine::Rounding rounding, tie_rod_design& r) {
+  r.section_area = corroded_area(rounding, r.diameter, r.corrosion_allowance);
   for (int c = 0; c < kCaseCount; ++c)
-    r.stress[c] = engine::round_to_decimals(1000.0 * r.loads.tie_force[c] / r.section_area, 1);
+    r.stress[c] = rounding.round_to_decimals(1000.0 * r.loads.tie_force[c] / r.section_area, 1);
 }
 
 // The required diameters per case and the governing one.
-void required_diameters(tie_rod_design& r) {
+void required_diameters(engine::Rounding rounding, tie_rod_design& r) {
   for (int c = 0; c < kCaseCount; ++c) {
     r.required_diameter[c] = 0.0;
     if (!case_computed(r.loads.case_count, r.loads.towing_flag, c)) continue;
     const double d = 2.0 * std::sqrt(1000.0 * std::fabs(r.loads.tie_force[c]) / (engine::kPi * r.allowable_stress[c]));
-    r.required_diameter[c] = engine::round_to_decimals(d + r.corrosion_allowance, 2);
+    r.required_diameter[c] = rounding.round_to_decimals(d + r.corrosion_allowance, 2);
   }
   const auto& d = r.required_diameter;
   r.diameter = d[kOrdinaryCase] <= d[kSeismicCase] ? d[kSeismicCase] : d[kOrdinaryCase];
@@ -164,14 +165,15 @@ void write_rod_header(formats::OutputFile& trl, const tie_rod_design& r, const h
 // Tries the flagged rows in catalog order; returns the chosen diameter (the
 // first one above the governing requirement), or after a Yes to the question
 // the last row tried.
-double try_rods(formats::OutputFile& trl, tie_rod_design& r, const std::vector<TieCandidate>& rows) {
+double try_rods(engine::Rounding rounding, formats::OutputFile& trl, tie_rod_design& r,
+                const std::vector<TieCandidate>& rows) {
   const double required = r.diameter;
   double last_tried = 0;
   for (const TieCandidate& row : rows) {
     // A rod no thicker than its corrosion loss has no section left.
     if (!row.flagged || row.diameter <= r.corrosion_allowance) continue;
     r.diameter = row.diameter;
-    set_rod_stresses(r);
+    set_rod_stresses(rounding, r);
     formats::write_t_elm_rod(trl.get(), r.diameter, r.section_area);
     for (int c = 0; c < kCaseCount; ++c) {
       if (case_computed(r.loads.case_count, r.loads.towing_flag, c)) {
@@ -218,6 +220,7 @@ std::string_view tie_rod_steel_name(int steel) {
 }
 
 void design_tie_rod(formats::OutputFile& trl, tie_rod_design& r, const hikae_input& input) {
+  const engine::Rounding rounding = input.rounding();
   std::vector<TieCandidate> rows = read_rod_catalog();
   flag_rows(rows, input.ties, formats::kTieRodCatalog.name);
   if (input.tie_steel < 1 || input.tie_steel > static_cast<int>(kSteelGrades.size())) {
@@ -240,8 +243,8 @@ void design_tie_rod(formats::OutputFile& trl, tie_rod_design& r, const hikae_inp
   set_tie_forces(r.loads, input);
 
   write_rod_header(trl, r, input);
-  required_diameters(r);
-  r.diameter = try_rods(trl, r, rows);
+  required_diameters(rounding, r);
+  r.diameter = try_rods(rounding, trl, r, rows);
   if (steel.has_large_set && r.diameter > kLargeRodDiameter) {
     // Rods over 40 mm of these steels are tried again with their own
     // allowables; only this trial stays in the file.
@@ -249,10 +252,10 @@ void design_tie_rod(formats::OutputFile& trl, tie_rod_design& r, const hikae_inp
     use_allowables(r, r.allowable_over_40, steel.over_40, input, 1);
     trl.recreate();
     write_rod_header(trl, r, input);
-    required_diameters(r);
-    r.diameter = try_rods(trl, r, rows);
+    required_diameters(rounding, r);
+    r.diameter = try_rods(rounding, trl, r, rows);
   }
-  set_rod_stresses(r);
+  set_rod_stresses(rounding, r);
 }
 
 void design_tie_member(formats::OutputFile& trl, tie_member_design& r, const hikae_input& input) {

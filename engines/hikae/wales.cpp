@@ -110,17 +110,17 @@ bool keeps_web_and_flanges(const WaleCandidate& row, double loss) {
 
 // The corroded section modulus of one channel (cm3), rounded to 1 decimal;
 // `loss` is the allowance on every face in cm.
-double corroded_channel_modulus(const WaleCandidate& row, double loss) {
+double corroded_channel_modulus(engine::Rounding rounding, const WaleCandidate& row, double loss) {
   const double h = row.h / 10.0 - loss;
   const double b = row.b / 10.0 - loss;
   const double t1 = row.t1 / 10.0 - loss;
   const double t2 = row.t2 / 10.0 - loss;
   const double inner = h - 2.0 * t2;
-  return engine::round_to_decimals((h * h * h * b - inner * inner * inner * (b - t1)) / 6.0 / h, 1);
+  return rounding.round_to_decimals((h * h * h * b - inner * inner * inner * (b - t1)) / 6.0 / h, 1);
 }
 
-double bending_stress(double moment, double modulus, bool pair) {
-  return engine::round_to_decimals(moment * 1.0e6 / modulus / 1000.0 / (pair ? 2.0 : 1.0), 1);
+double bending_stress(engine::Rounding rounding, double moment, double modulus, bool pair) {
+  return rounding.round_to_decimals(moment * 1.0e6 / modulus / 1000.0 / (pair ? 2.0 : 1.0), 1);
 }
 
 std::string channel_pair_name(const WaleCandidate& row) {
@@ -132,10 +132,11 @@ std::string channel_pair_name(const WaleCandidate& row) {
 // Moments and allowables per case, and the governing pair: the case that
 // needs the largest section modulus.
 void governing_case(wale_design& r, const hikae_input& input) {
+  const engine::Rounding rounding = input.rounding();
   std::array<double, kCaseCount> required{};
   for (int c = 0; c < kCaseCount; ++c) {
     r.allowable_stress[c] = input.wale_allowable[c] > 0.0 ? input.wale_allowable[c] : kDefaultAllowable[c];
-    r.moment[c] = engine::round_to_decimals(r.tie_spacing * r.loads.tie_force[c] / r.moment_denominator, 3);
+    r.moment[c] = rounding.round_to_decimals(r.tie_spacing * r.loads.tie_force[c] / r.moment_denominator, 3);
     required[c] = r.moment[c] * 100000.0 / 2.0 / r.allowable_stress[c] / 100.0;
   }
   int governing = required[kOrdinaryCase] <= required[kSeismicCase] ? kSeismicCase : kOrdinaryCase;
@@ -144,7 +145,7 @@ void governing_case(wale_design& r, const hikae_input& input) {
   r.governing_allowable = r.allowable_stress[governing];
 }
 
-void take_row(wale_design& r, const WaleCandidate& row, double corroded_modulus) {
+void take_row(engine::Rounding rounding, wale_design& r, const WaleCandidate& row, double corroded_modulus) {
   r.height = row.h;
   r.width = row.b;
   r.web = row.t1;
@@ -154,28 +155,31 @@ void take_row(wale_design& r, const WaleCandidate& row, double corroded_modulus)
   r.wale_kind = row.user_added ? 1 : 0;
   r.name = row.user_added ? row.name : channel_pair_name(row);
   r.section_name.assign(r.name);
-  for (int c = 0; c < kCaseCount; ++c) r.stress[c] = bending_stress(r.moment[c], corroded_modulus, !row.user_added);
+  for (int c = 0; c < kCaseCount; ++c)
+    r.stress[c] = bending_stress(rounding, r.moment[c], corroded_modulus, !row.user_added);
 }
 
 }  // namespace
 
 wale_design wale_design_of(const hikae_input& input, const TieLoads& loads, int side) {
+  const engine::Rounding rounding = input.rounding();
   wale_design r;
   r.loads = loads;
   r.check_flag = input.wale_present[static_cast<std::size_t>(side)];
   const double spacing = input.tie_spacing;
   double* t = r.loads.tie_force;
-  t[kOrdinaryCase] = engine::round_to_decimals(spacing * loads.reaction[kOrdinaryCase], 3);
-  t[kSeismicCase] = engine::round_to_decimals(spacing * loads.reaction[kSeismicCase], 3);
+  t[kOrdinaryCase] = rounding.round_to_decimals(spacing * loads.reaction[kOrdinaryCase], 3);
+  t[kSeismicCase] = rounding.round_to_decimals(spacing * loads.reaction[kSeismicCase], 3);
   t[kTowingCase] = 0.0;
   if (loads.towing_flag == 1) {
     t[kTowingCase] =
-        engine::round_to_decimals(spacing * loads.reaction[kTowingCase] + loads.towing_force / loads.sharing_count, 3);
+        rounding.round_to_decimals(spacing * loads.reaction[kTowingCase] + loads.towing_force / loads.sharing_count, 3);
   }
   return r;
 }
 
 void select_wale(formats::OutputFile& trl, wale_design& r, int side, const hikae_input& input) {
+  const engine::Rounding rounding = input.rounding();
   const std::size_t s = static_cast<std::size_t>(side);
   if (input.calculation_mode == kRiverMode) {
     r.service_years = 0;
@@ -204,18 +208,18 @@ void select_wale(formats::OutputFile& trl, wale_design& r, int side, const hikae
       formats::write_hrnos(trl.get(), side, channel_pair_name(row));
       continue;
     }
-    const double modulus = corroded ? corroded_channel_modulus(row, loss_cm) : row.z;
+    const double modulus = corroded ? corroded_channel_modulus(rounding, row, loss_cm) : row.z;
     // A section corroded away, or listed without a modulus, has no stress to
     // check.
     if (!(modulus > 0.0)) continue;
-    take_row(r, row, modulus);
+    take_row(rounding, r, row, modulus);
     r.chosen = static_cast<int>(position) + 1;
     formats::write_hroks(trl.get(), side, modulus, r.name, r.check_flag);
     for (int c = 0; c < kCaseCount; ++c) {
       if (case_computed(r.loads.case_count, r.loads.towing_flag, c))
         formats::write_rsgm(trl.get(), c, side, r.moment[c], r.stress[c], r.allowable_stress[c]);
     }
-    if (bending_stress(r.governing_moment, modulus, !row.user_added) < r.governing_allowable) return;
+    if (bending_stress(rounding, r.governing_moment, modulus, !row.user_added) < r.governing_allowable) return;
   }
   if (r.check_flag != 1) return;
   if (r.chosen == 0) platform::fatal_error("(ERROR)-選択された腹おこし材に断面性能のあるものがありません.");

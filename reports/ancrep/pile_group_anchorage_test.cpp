@@ -23,8 +23,11 @@
 #include "tests/support/exit_code.h"
 #include "tests/support/files.h"
 #include "tests/support/laid_out_lines.h"
+#include "tests/support/rounding_rules.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/shipped_data.h"
+
+using test_support::kHalfToEven;
 
 namespace ancrep {
 namespace {
@@ -162,7 +165,7 @@ void write_group_sections() {
   r.negative_flag[0] = 1;
   r.negative_switch = 1;
   r.cases[0] = {driven_entry(0, 400.0), driven_entry(1, -420.0)};
-  hikae::write_bearing_capacity_sections(sik.get(), s, r);
+  hikae::write_bearing_capacity_sections(kHalfToEven, sik.get(), s, r);
   sik.write("$ 次の見出し\n77\n");
   sik.close();
 }
@@ -311,7 +314,6 @@ INSTANTIATE_TEST_SUITE_P(
     case_name<BadCount>);
 
 // --- the chapters -------------------------------------------------------------
-
 
 // A group of steel pipe piles with the ordinary case only, built in memory.
 struct GroupFixture {
@@ -790,7 +792,7 @@ TEST(BearingChapter, AnEmptyCaseOfTheEngineDoesNotShiftTheCaptions) {
     r.bearing_flag[0] = r.bearing_flag[1] = r.bearing_flag[2] = 1;
     r.cases[0] = {driven_entry(0, 400.0)};
     r.cases[2] = {driven_entry(0, 450.0)};
-    hikae::write_bearing_capacity_sections(sik.get(), s, r);
+    hikae::write_bearing_capacity_sections(kHalfToEven, sik.get(), s, r);
     sik.close();
   }
   platform::File file = platform::open_file(kSik, "rb");

@@ -6,8 +6,11 @@
 
 #include "engines/common/rounding.h"
 #include "engines/hikae/phri.h"
-#include "tools/phri_curves/pile_solver.h"
+#include "tests/support/rounding_rules.h"
 #include "tests/support/test_paths.h"
+#include "tools/phri_curves/pile_solver.h"
+
+using test_support::kHalfAwayFromZero;
 
 namespace phri_curves {
 namespace {
@@ -21,7 +24,6 @@ class EngineAgreementTest : public ::testing::TestWithParam<Pile> {};
 
 TEST_P(EngineAgreementTest, CurvesGiveTheSolutionOfThePile) {
   const Pile p = GetParam();
-  engine::rounding_switch = 1;
   hikae::phri_values r;
   r.method = p.ground == Ground::C ? 1 : 2;
   r.k_used = p.k;
@@ -33,7 +35,9 @@ TEST_P(EngineAgreementTest, CurvesGiveTheSolutionOfThePile) {
   hikae::phri_bracket_record bracket;
   hikae::phri_curve_results curves;
   double check = 0, y = 0;
-  ASSERT_EQ(hikae::phri_case_values(0, 0, r, bracket, curves, check, y, test_support::source_folder().string() + "/data/"), 0);
+  ASSERT_EQ(hikae::phri_case_values(kHalfAwayFromZero, 0, 0, r, bracket, curves, check, y,
+                                    test_support::source_folder().string() + "/data/"),
+            0);
 
   const PileResponse direct = solve_pile(p.ground, p.t, p.ei, p.k * p.b, p.h);
   // The engine rounds its logarithms to three decimals: about 0.25 % each.
