@@ -8,6 +8,7 @@
 
 #include <string_view>
 
+#include "engines/common/rounding.h"
 #include "engines/common/sections.h"
 
 namespace engine {

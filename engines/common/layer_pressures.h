@@ -12,6 +12,7 @@
 #include <span>
 
 #include "engines/common/earth_pressure.h"
+#include "engines/common/rounding.h"
 #include "formats/cal_dat.h"
 
 namespace engine {

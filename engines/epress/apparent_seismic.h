@@ -8,6 +8,7 @@
 //   overburden ratio        k (S + gw hw + w) / (S + w)
 //   Arai-Yokoi              k (2 (A + B + w) + gsat h) / (2 (A + C + w) + g h)
 
+#include "engines/common/rounding.h"
 #include "engines/epress/epress_state.h"
 #include "formats/doatsu_sik.h"
 

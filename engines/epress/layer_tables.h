@@ -4,6 +4,7 @@
 // layer boundaries, the work rows of the earth-pressure routines, and the
 // earth-pressure step itself.
 
+#include "engines/common/rounding.h"
 #include "engines/epress/epress_state.h"
 
 namespace epress {

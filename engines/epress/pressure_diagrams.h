@@ -6,6 +6,7 @@
 // acting levels of other loads and the points of the dynamic water pressure),
 // with the residual and dynamic water pressures filled in on the active side.
 
+#include "engines/common/rounding.h"
 #include "engines/epress/epress_state.h"
 #include "engines/epress/load_tables.h"
 

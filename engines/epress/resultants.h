@@ -3,6 +3,7 @@
 // above the virtual sea bottom: the other external loads and the load
 // triangles of the net load strips.
 
+#include "engines/common/rounding.h"
 #include "engines/epress/load_tables.h"
 #include "engines/epress/run_settings.h"
 

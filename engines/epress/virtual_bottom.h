@@ -6,6 +6,7 @@
 // tables built from it for the embedment engine: the active and passive
 // reaction tables, the net load table and their cut at the tie level.
 
+#include "engines/common/rounding.h"
 #include "engines/epress/load_tables.h"
 
 namespace epress {

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engines/common/rounding.h"
 #include "engines/hikae/anchor_candidates.h"
 #include "engines/hikae/anchor_pile_sections.h"
 #include "engines/hikae/chang.h"

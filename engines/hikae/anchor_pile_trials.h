@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engines/common/rounding.h"
 #include "engines/hikae/chang.h"
 #include "engines/hikae/group_bearing.h"
 #include "formats/anchorage_types.h"

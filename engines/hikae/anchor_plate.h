@@ -11,6 +11,7 @@
 #include <array>
 #include <vector>
 
+#include "engines/common/rounding.h"
 #include "engines/hikae/hikae_input.h"
 
 namespace hikae {

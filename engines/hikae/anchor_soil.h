@@ -11,6 +11,7 @@
 // apparent_seismic_coefficients and copy_seismic_back; then the collapse
 // angles, or merge_arbitrary_pressure when the user gives them.
 
+#include "engines/common/rounding.h"
 #include "engines/hikae/anchor_soil_table.h"
 #include "engines/hikae/hikae_input.h"
 

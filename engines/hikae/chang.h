@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "engines/common/rounding.h"
 #include "engines/hikae/hikae_input.h"
 #include "formats/hikae_sik.h"
 

@@ -13,6 +13,7 @@
 
 #include <vector>
 
+#include "engines/common/rounding.h"
 #include "engines/hikae/anchor_soil_table.h"
 #include "engines/hikae/hikae_input.h"
 

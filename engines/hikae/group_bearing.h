@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "engines/common/rounding.h"
 #include "engines/hikae/pile_bearing.h"
 #include "engines/hikae/pile_group.h"
 

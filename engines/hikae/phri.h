@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "engines/common/rounding.h"
 #include "engines/hikae/chang.h"
 #include "engines/hikae/standard_curves.h"
 #include "formats/standard_curves.h"

@@ -7,6 +7,8 @@
 //
 // Depths below the front wall's tie level; m, kN, kN/m2.
 
+#include "engines/common/rounding.h"
+
 namespace hikae {
 
 inline constexpr int kSoilRows = 19;

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "engines/common/rounding.h"
 #include "engines/hikae/chang.h"
 #include "formats/hikae_sik.h"
 

@@ -3,6 +3,8 @@
 // curves (formats/standard_curves.h): the logarithmic scale terms and the
 // interpolation between the two rows that bracket log Ts.
 
+#include "engines/common/rounding.h"
+
 namespace hikae {
 
 // round(x - y + 2z, 3): the logarithmic scale terms of the curves.

@@ -9,6 +9,7 @@
 
 #include <array>
 
+#include "engines/common/rounding.h"
 #include "engines/hikae/anchor_pile_stage.h"
 #include "engines/hikae/failure_planes.h"
 #include "engines/hikae/neire_reader.h"

@@ -3,6 +3,7 @@
 // free-earth-support method reduced by factors of the wall's flexibility, and
 // the embedment checked against a depth ratio of the flexibility.
 
+#include "engines/common/rounding.h"
 #include "engines/neire/neire_records.h"
 
 namespace neire {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "engines/common/rounding.h"
 #include "engines/neire/case_run.h"
 #include "engines/neire/neire_records.h"
 #include "engines/neire/section_trial.h"

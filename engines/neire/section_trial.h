@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "engines/common/rounding.h"
 #include "engines/common/sections.h"
 #include "engines/neire/neire_records.h"
 #include "formats/cal_nir.h"
