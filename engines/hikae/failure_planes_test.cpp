@@ -166,8 +166,10 @@ TEST(FailurePlanes, ThePassivePlaneMeetsTheZoneSideOnlyOnItsWayDown) {
     tie_length_planes r;
     set_backfill_zone(kBackfillZone, 0.0, 10.0, c.top_width, c.slope, r);
     BoxRecorder boxes;
-    ASSERT_EQ(
-        exit_code_of([&] { failure_planes(PlaneMode::Final, tie_line_settings(), 0.0, p.tables(), 10.0, 3.0, r); }), 0)
+    ASSERT_EQ(exit_code_of([&] {
+                failure_planes(kHalfToEven, PlaneMode::Final, tie_line_settings(), 0.0, p.tables(), 10.0, 3.0, r);
+              }),
+              0)
         << boxes.last_text();
     ASSERT_EQ(r.segments.size(), c.angles.size());
     for (std::size_t i = 0; i < r.segments.size(); ++i) {
