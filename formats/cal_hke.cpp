@@ -328,7 +328,7 @@ void read_plate_and_group(ValueReader& in, CalHkeValues& v) {
     pile.material = in.count(kLastGroupPileGrade, "鋼管杭材質");
     pile.batter = group.real(formats::kSlopeAngleDomain);
   }
-  v.qu_divisor = in.real(formats::kFactorDomain);
+  v.qu_divisor = group.real(formats::kFactorDomain);
 }
 
 void read_soil_table(ValueReader& in, CalHkeSoilTable& t, std::string_view what) {

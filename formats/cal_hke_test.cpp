@@ -414,6 +414,7 @@ TEST(CalHke, OnlyTheAnchorageTypeInUseHasItsValuesCheckedAgainstTheirDomains) {
       {"a group pipe pile without a bore", kAnchorPileGroup,
        [](CalHke& f) { f.values.group_pipes[0] = {-20.0, 500.0, 250.0, 1.0, 1.0, 0, 10.0}; }},
       {"a group H pile's batter", kAnchorPileGroup, [](CalHke& f) { f.values.group_h_piles[1].batter = 95.0; }},
+      {"the divisor of qu = N/X", kAnchorPileGroup, [](CalHke& f) { f.values.qu_divisor = -1.0; }},
   };
   for (const auto& c : cases) {
     for (const AnchorageType type : {kAnchorPile, kAnchorPlate, kAnchorPileGroup}) {

@@ -4,6 +4,7 @@
 // or the cell keeps what it held, and a box says why.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -41,6 +42,9 @@ const std::string kUnitWeight = "範囲外です。単位体積重量の入力�
 const std::string kStress = "範囲外です。応力度の入力できる範囲は0以上2000以下です。";
 const std::string kRoundingUnit = "範囲外です。丸め単位の入力できる範囲は0を超え1000000以下です。";
 const std::string kSeismicCoefficient = "範囲外です。震度の入力できる範囲は0以上1以下です。";
+const std::string kFactor = "範囲外です。係数の入力できる範囲は0以上10000以下です。";
+const std::string kLevel = "範囲外です。標高の入力できる範囲は-10000以上10000以下です。";
+const std::string kLength = "範囲外です。長さの入力できる範囲は0以上1000000以下です。";
 
 TEST(ValueDomainFields, AFieldRefusesAValueNoDesignHoldsAndKeepsItsText) {
   const struct {
@@ -51,6 +55,7 @@ TEST(ValueDomainFields, AFieldRefusesAValueNoDesignHoldsAndKeepsItsText) {
     const char* shown;  // the field's text after leaving it; nullptr: as before
     std::string box;    // "" for none
     int sub_tab = 0;
+    formats::AnchorageType anchorage = formats::kAnchorPile;
   } cases[] = {
       {"txt_gm1", 1, kBasicPage, "10.1", "10.10", ""},
       {"txt_gm1", 1, kBasicPage, "-10.1", nullptr, refusal("水の単位体積重量（kN/m3）", "-10.1", kUnitWeight)},
@@ -105,10 +110,28 @@ TEST(ValueDomainFields, AFieldRefusesAValueNoDesignHoldsAndKeepsItsText) {
       {"txt_gm16", 0, kSoilPage, "15000", "15000.0", "", 1},
       {"txt_gm16", 0, kSoilPage, "-1", nullptr,
        refusal("kh：地盤反力係数(kN/m3)", "-1", "範囲外です。地盤定数の入力できる範囲は0以上1000000000以下です。"), 1},
+      // The anchor plate's and the pile group's values on their pages and on
+      // the basic page's sub-tab of the anchorage.
+      {"txt_gm20", 0, kAnchoragePage, "-1", nullptr, refusal("控え版安全率 常時", "-1", kFactor), 0,
+       formats::kAnchorPlate},
+      {"txt_gm20", 0, kAnchoragePage, "2.5", "2.5", "", 0, formats::kAnchorPlate},
+      {"txt_gm2", 12, kBasicPage, "-2e4", nullptr, refusal("控え工 e：控え版下端高(m)", "-2e4", kLevel), 2,
+       formats::kAnchorPlate},
+      {"txt_gm2", 12, kBasicPage, "-3", "-3.00", "", 2, formats::kAnchorPlate},
+      {"txt_gm2", 16, kBasicPage, "1e5", nullptr, refusal("控え工 d：上部工天端高(m)", "1e5", kLevel), 2,
+       formats::kAnchorPileGroup},
+      {"txt_gm2", 14, kBasicPage, "-4.5", nullptr, refusal("控え工 f：上部工幅(m)", "-4.5", kLength), 2,
+       formats::kAnchorPileGroup},
+      {"txt_gm2", 14, kBasicPage, "4.5", "4.50", "", 2, formats::kAnchorPileGroup},
+      {"txt_gm21", 9, kAnchoragePage, "-1", nullptr,
+       refusal("粘性土 C->N値計算時に使用する式 [ qu(N/mm2)=N/X ] の分母の値(X)", "-1", kFactor), 0,
+       formats::kAnchorPileGroup},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.name) + "(" + std::to_string(c.index) + ") " + c.typed);
-    PageWindow w(testing::sample_project());
+    app::ProjectData project = testing::sample_project();
+    project.basic_conditions.anchorage_type = static_cast<std::int16_t>(formats::anchorage_code(c.anchorage));
+    PageWindow w(project);
     w.load();
     w.page(c.page);
     if (c.sub_tab != 0) w.sub_tab(c.page, c.sub_tab);
@@ -215,6 +238,41 @@ TEST(ValueDomainFields, RunIsToldOfAValueHeldOutsideItsDomain) {
            "範囲(0以上100以下)にありません。"},
       {"a coefficient of subgrade reaction of 15000 kN/m3",
        [](app::ProjectData& p) { p.soil_layers.slip_circle_kh = 15000.0; }, std::nullopt},
+      // The engine reads the plate's three factors whichever cases are
+      // computed, and only in a plate design.
+      {"a plate's safety factor of -1",
+       [](app::ProjectData& p) {
+         p.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPlate);
+         p.anchor_plate.plate_safety_factor[0] = -1.0;
+       },
+       refused + "「控え工」ページ「条件」の「控え版安全率 "
+                 "常時」の値「-1.0」は、係数の入力できる範囲(0以上10000以下)にありません。"},
+      {"a plate's towing safety factor of -1 without the towing case",
+       [](app::ProjectData& p) {
+         p.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPlate);
+         p.basic_conditions.case_towing = 0;
+         p.anchor_plate.plate_safety_factor[2] = -1.0;
+       },
+       refused + "「控え工」ページ「条件」の「控え版安全率 "
+                 "けん引時」の値「-1.0」は、係数の入力できる範囲(0以上10000以下)にありません。"},
+      {"a plate's safety factor in an anchor-pile design",
+       [](app::ProjectData& p) { p.anchor_plate.plate_safety_factor[0] = -1.0; }, std::nullopt},
+      {"a plate's top at 20000 m",
+       [](app::ProjectData& p) {
+         p.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPlate);
+         p.anchor_plate.plate_top_level = 2e4;
+       },
+       refused + "「基本条件」ページ「高さ条件2」の「控え工 "
+                 "ｄ：控え版天端高(m)」の値「20000.00」は、標高の入力できる範囲(-10000以上10000以下)にありません。"},
+      {"a divisor of qu = N/X of -1 in a pile-group design",
+       [](app::ProjectData& p) {
+         p.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPileGroup);
+         p.anchor_pile_group.qu_divisor = -1.0;
+       },
+       refused + "「控え工」ページ「条件」の「粘性土 C->N値計算時に使用する式 [ qu(N/mm2)=N/X ] "
+                 "の分母の値(X)」の値「-1.0」は、係数の入力できる範囲(0以上10000以下)にありません。"},
+      {"a divisor of qu = N/X in an anchor-pile design",
+       [](app::ProjectData& p) { p.anchor_pile_group.qu_divisor = -1.0; }, std::nullopt},
       {"an anchor sheet pile's width in an anchor-plate design",
        [](app::ProjectData& p) {
          p.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPlate);

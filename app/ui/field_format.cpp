@@ -80,13 +80,16 @@ struct DomainRow {
 // are enabled only while the tie's width is given that way. The values
 // marked true reach the engines whatever the page enables: the wale's divisor
 // whether a wale is fitted, the apparent seismic coefficient however it is
-// found, the front wall's constants whichever checks are asked for.
+// found, the front wall's constants whichever checks are asked for, the
+// plate's safety factors whichever cases are computed.
 const std::vector<DomainRow>& domain_rows() {
   static const std::vector<DomainRow> rows = {
       {"txt_gm1", formats::kUnitWeightDomain, {1}},
       {"txt_gm1", formats::kCollapseAngleDomain, {4, 5, 6, 7}},
       {"txt_gm1", formats::kWallFrictionAngleDomain, {8, 9, 10, 11, 13, 14, 15, 16}},
       {"txt_gm2", formats::kSlopeAngleDomain, {8, 19}},
+      {"txt_gm2", formats::kLevelDomain, {11, 12, 13, 16, 15, 17}},
+      {"txt_gm2", formats::kLengthDomain, {14, 18}},
       {"txt_gm3", formats::kSeismicCoefficientDomain, {0}},
       {"txt_gm3", formats::kSeismicCoefficientDomain, {4}, true},
       {"txt_gm3", formats::kFactorDomain, {1, 2, 3}},
@@ -114,7 +117,9 @@ const std::vector<DomainRow>& domain_rows() {
       {"txt_gm14", formats::kReductionPercentDomain, {5, 9}},
       {"txt_gm14", formats::kCorrosionLossDomain, {16, 17, 18, 19, 20, 21}},
       {"txt_gm16", formats::kGroundConstantDomain, {0}, true},
+      {"txt_gm20", formats::kFactorDomain, {0, 1, 36}, true},
       {"txt_gm21", formats::kUnitWeightDomain, {0}},
+      {"txt_gm21", formats::kFactorDomain, {9}},
   };
   return rows;
 }

@@ -534,15 +534,17 @@ std::string refusal_to_run(const std::string& where, const std::string& value, c
 
 std::optional<std::string> MainWindow::value_outside_domain() const {
   const int anchorage_page = page_of_item(4, anchorage_type());
-  const auto in_use = [anchorage_page](const Place& place) {
+  // Of the anchorage pages, only that of the design's type is the design's.
+  const auto designs_page = [anchorage_page](const Place& place) {
     const bool anchorage = place.page == 4 || place.page == 9 || place.page == 10;
-    return place.page >= 0 && place.takes_input && (!anchorage || place.page == anchorage_page);
+    return place.page >= 0 && (!anchorage || place.page == anchorage_page);
   };
+  const auto in_use = [&designs_page](const Place& place) { return designs_page(place) && place.takes_input; };
   for (const DomainField& field : domain_fields()) {
     const Control* control = form_.find(field.group, field.index);
     if (control == nullptr) continue;
     const Place place = place_of(*control);
-    const bool read = field.read_when_disabled ? place.page >= 0 : in_use(place);
+    const bool read = field.read_when_disabled ? designs_page(place) : in_use(place);
     const std::string& text = control->text();
     if (!read || !outside_domain(field.domain, text)) continue;
     return refusal_to_run(page_name(form_, place) + "の「" + field_caption(*control) + "」", text, field.domain);

@@ -102,7 +102,8 @@ public:
   // quantity, in a field or grid that the page shows enabled (the others
   // are not the design's: a port design's given corrosion allowances, the
   // tie's width while the sheet piles give it; a blank one, which a page
-  // never set, holds nothing), as the message that
+  // never set, holds nothing) or, for a value the engines read whatever the
+  // page enables, in any field of the page, as the message that
   // refuses to run with it: the page, the field or the grid's column and
   // row, the value and its domain. nullopt when every value lies within.
   std::optional<std::string> value_outside_domain() const;
