@@ -242,7 +242,7 @@ void read_anchor_pile(ValueReader& in, CalHkeValues& v) {
   v.significant_digits = in.digits("有効桁数");
   read_reals(in, v.projection, formats::kProjectionDomain);
   v.virtual_projection_flag = in.within_range(kVirtualProjectionDomain);
-  v.anchorage_top_offset = in.real(formats::kLengthDomain);
+  v.anchorage_top_offset = pile.real(formats::kLengthDomain);
   v.embedment_factor = pile.real(formats::kFactorDomain);
   v.pile_length_rounding = pile.real(formats::kLengthDomain);
   v.embedment_depth_input = in.within_range(kDepthInputDomain);

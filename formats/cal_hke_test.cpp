@@ -403,6 +403,7 @@ TEST(CalHke, OnlyTheAnchorageTypeInUseHasItsValuesCheckedAgainstTheirDomains) {
        [](CalHke& f) { f.values.allowable_displacement[2] = -1.0; }},
       {"an anchor pile's embedment factor", kAnchorPile, [](CalHke& f) { f.values.embedment_factor = 2e4; }},
       {"an anchor pile's length rounding unit", kAnchorPile, [](CalHke& f) { f.values.pile_length_rounding = -0.5; }},
+      {"the anchor pile's top above the tie", kAnchorPile, [](CalHke& f) { f.values.anchorage_top_offset = -1.0; }},
       {"an anchor pile's given embedment", kAnchorPile, [](CalHke& f) { f.values.embedment_depth = -2.0; }},
       {"an anchor pile's joint reduction", kAnchorPile, [](CalHke& f) { f.values.joint_reduction[0] = 2.0; }},
       {"a steel pipe pile without a bore", kAnchorPile, [](CalHke& f) { f.pipe_piles[1].thickness = 600.0; }},

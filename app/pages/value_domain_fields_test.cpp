@@ -123,6 +123,8 @@ TEST(ValueDomainFields, AFieldRefusesAValueNoDesignHoldsAndKeepsItsText) {
       {"txt_gm2", 14, kBasicPage, "-4.5", nullptr, refusal("控え工 f：上部工幅(m)", "-4.5", kLength), 2,
        formats::kAnchorPileGroup},
       {"txt_gm2", 14, kBasicPage, "4.5", "4.50", "", 2, formats::kAnchorPileGroup},
+      {"txt_gm2", 6, kBasicPage, "-1", nullptr, refusal("控え工 ｄ：控え工の天端からタイ材までの長さ(m)", "-1", kLength), 2},
+      {"txt_gm2", 6, kBasicPage, "1.5", "1.50", "", 2},
       {"txt_gm21", 9, kAnchoragePage, "-1", nullptr,
        refusal("粘性土 C->N値計算時に使用する式 [ qu(N/mm2)=N/X ] の分母の値(X)", "-1", kFactor), 0,
        formats::kAnchorPileGroup},
