@@ -7,11 +7,6 @@
 
 namespace engine {
 
-int rounding_switch = 0;
-Rounding current_rounding() { return Rounding::from_switch(rounding_switch); }
-double round_to_decimals(double value, int decimals) { return current_rounding().round_to_decimals(value, decimals); }
-double round_angle(double radians, int decimals) { return current_rounding().round_angle(radians, decimals); }
-
 double Rounding::round_to_decimals(double value, int decimals) const {
   if (value == 0.0) return 0.0;
   // A value that is not finite has no decimals to round (and no logarithm to

@@ -26,11 +26,6 @@ private:
   bool half_to_even_;
 };
 
-extern int rounding_switch;
-Rounding current_rounding();
-double round_to_decimals(double value, int decimals);
-double round_angle(double radians, int decimals);
-
 // base to a whole-number power (negative: the reciprocal).
 double int_power(double base, int exponent);
 

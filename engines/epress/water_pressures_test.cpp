@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "engines/common/rounding.h"
 #include "engines/epress/load_test_support.h"
+#include "tests/support/rounding_rules.h"
 
 namespace epress {
 namespace {
@@ -25,7 +25,7 @@ TEST(DynamicWaterPressure, WestergaardSevenEighthsFormula) {
       {0.20, 10.0, 12.0, 0.0, 0.0},
   };
   for (const auto& c : cases) {
-    EXPECT_DOUBLE_EQ(engine::round_to_decimals(dynamic_water_pressure(c.kh, c.gw, c.h, c.y), 3),
+    EXPECT_DOUBLE_EQ(test_support::kHalfToEven.round_to_decimals(dynamic_water_pressure(c.kh, c.gw, c.h, c.y), 3),
                      c.expected)
         << c.h << " " << c.y;
   }

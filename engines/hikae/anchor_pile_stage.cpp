@@ -11,8 +11,6 @@
 
 namespace hikae {
 
-using engine::round_to_decimals;
-
 namespace {
 
 constexpr double kWidthTolerance = 0.0001;

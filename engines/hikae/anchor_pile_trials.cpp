@@ -73,7 +73,6 @@ void write_bearing_trial_lines(engine::Rounding rounding, std::FILE* file, const
   const entry_position at = decisive_negative_friction_entry(r);
   if (r.cases[at.bearing_case].empty()) return;
   const negative_friction_values& nf = r.cases[at.bearing_case][static_cast<std::size_t>(at.index)].negative;
-  using engine::round_to_decimals;
   formats::write_hnega(file, rounding.round_to_decimals(nf.ra, 1), rounding.round_to_decimals(nf.bearing_left, 1),
                        rounding.round_to_decimals(nf.ra, 1), rounding.round_to_decimals(nf.body_left, 1));
 }

@@ -8,8 +8,6 @@
 
 namespace hikae {
 
-using engine::round_to_decimals;
-
 namespace {
 
 constexpr int kSandy = 1;

@@ -12,7 +12,6 @@
 namespace hikae {
 
 using engine::kPi;
-using engine::round_to_decimals;
 
 namespace {
 

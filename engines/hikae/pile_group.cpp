@@ -9,7 +9,6 @@
 namespace hikae {
 
 using engine::kPi;
-using engine::round_to_decimals;
 
 namespace {
 

@@ -16,8 +16,6 @@
 
 namespace hikae {
 
-using engine::round_to_decimals;
-
 namespace {
 
 constexpr double kCutTolerance = 0.0001;

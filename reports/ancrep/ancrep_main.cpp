@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <memory>
 
-#include "engines/common/rounding.h"
 #include "engines/common/shell.h"
 #include "formats/anchorage_types.h"
 #include "formats/hikae_sik.h"
@@ -170,7 +169,6 @@ void anchorage_report_main() {
   ResultFile file(stream.get(), formats::kHikaeSikFileName);
   formats::read_anchorage_report_header(file, run->header);
   run->pressure = report::section_settings_from_header(run->header);
-  engine::rounding_switch = run->header.rounding_switch;
 
   anchorage_part(file, *run);
   distance_part(file, *run);

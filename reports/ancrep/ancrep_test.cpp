@@ -19,6 +19,7 @@
 #include "tests/support/chapter_grammar.h"
 #include "tests/support/exit_code.h"
 #include "tests/support/files.h"
+#include "tests/support/rounding_rules.h"
 #include "tests/support/scratch_folder.h"
 
 namespace ancrep {
@@ -513,7 +514,9 @@ TEST(CollapseAngles, OrdinaryTableOfOnePrintedLayer) {
   block->overburden_bottom[1] = 90.0;
   block->collapse_angle_top[1] = 56.0;
   block->collapse_angle_bottom[1] = 57.1;
-  EXPECT_EQ(section_lines([&](report::ChapterFile& file) { print_collapse_angle_table(file, *block, kOrdinaryCase, 0); }),
+  EXPECT_EQ(section_lines([&](report::ChapterFile& file) {
+              print_collapse_angle_table(file, test_support::kHalfToEven, *block, kOrdinaryCase, 0);
+            }),
             (Lines{"$R  8", "$0  JJ_ZITAT.PFM", "$0  JO_ZITA1.PFM", "$H  JO_ZITA1.PFM", "$0  JO_ZITA2.PFM",
                    "00    2.00", "01   -3.00", "02     0.000", "03    90.000", "04     0.000", "05     0.000",
                    "06    56.6", "$0  1行.PFM", "$H", "$F"}));

@@ -304,15 +304,13 @@ TEST(CollapseAngleFigure, MeanAngleOfTheLayerFollowsTheRoundingSwitch) {
   f.active->collapse_angle_top[0] = 45.0;
   f.active->collapse_angle_bottom[0] = 45.5;
   for (const auto& [rule, mean] : {std::pair{0, "06    45.2"}, std::pair{1, "06    45.3"}}) {
-    engine::rounding_switch = rule;
     {
       report::ChapterFile chapter("RQDX3040.PDT", "t", formats::JobHeader{});
-      print_collapse_angle_table(chapter, *f.active, kOrdinaryCase, 0);
+      print_collapse_angle_table(chapter, engine::Rounding::from_switch(rule), *f.active, kOrdinaryCase, 0);
       chapter.close();
     }
     EXPECT_TRUE(holds(read_crlf_lines("RQDX3040.PDT"), mean)) << rule;
   }
-  engine::rounding_switch = 0;
 }
 
 TEST(CollapseAngleFigure, SheetPileShowsItsLengthBelowTheTie) {

@@ -98,23 +98,24 @@ void seismic_passive_method(ChapterFile& file, const formats::HikaeSikHeader& he
 }
 
 // The layer's collapse angle: the mean of top and bottom, to one decimal.
-double mean_angle(const formats::EarthPressureBlock& b, int i) {
-  return engine::round_to_decimals((b.collapse_angle_top[i] + b.collapse_angle_bottom[i]) / 2.0, 1);
+double mean_angle(engine::Rounding rounding, const formats::EarthPressureBlock& b, int i) {
+  return rounding.round_to_decimals((b.collapse_angle_top[i] + b.collapse_angle_bottom[i]) / 2.0, 1);
 }
 
 int collapse_table_height(const formats::EarthPressureBlock& b, int part) {
   return 3 * (b.layer_count - b.ground_top_layer) + (part == kMainSoilPart ? 5 : 3);
 }
 
-void collapse_row(ChapterFile& file, const formats::EarthPressureBlock& b, int i, bool seismic) {
+void collapse_row(ChapterFile& file, engine::Rounding rounding, const formats::EarthPressureBlock& b, int i,
+                  bool seismic) {
   file.place(Placement::Code0, seismic ? "JS_ZITA2.PFM" : "JO_ZITA2.PFM");
   report::layer_load_fields(file, b, i);
   if (seismic) {
     file.number(6, "%6.1lf", b.collapse_angle_top[i]);
     file.number(7, "%6.1lf", b.collapse_angle_bottom[i]);
-    file.number(8, "%6.1lf", mean_angle(b, i));
+    file.number(8, "%6.1lf", mean_angle(rounding, b, i));
   } else {
-    file.number(6, "%6.1lf", mean_angle(b, i));
+    file.number(6, "%6.1lf", mean_angle(rounding, b, i));
   }
 }
 
@@ -184,18 +185,20 @@ void print_collapse_angle_method(ChapterFile& file, const formats::HikaeSikHeade
   }
 }
 
-void print_collapse_angle_table(ChapterFile& file, const formats::EarthPressureBlock& b, int case_index, int part) {
+void print_collapse_angle_table(ChapterFile& file, engine::Rounding rounding, const formats::EarthPressureBlock& b,
+                                int case_index, int part) {
   file.block_size(collapse_table_height(b, part));
   if (part == kMainSoilPart) file.place(Placement::Code0, "JJ_ZITAT.PFM");
   const bool seismic = case_index == kSeismicCase;
   const char* head = seismic ? "JS_ZITA1.PFM" : "JO_ZITA1.PFM";
   file.place(Placement::Code0, head);
   file.table_header(head);
-  for (int i = b.ground_top_layer; i < b.layer_count; ++i) collapse_row(file, b, i, seismic);
+  for (int i = b.ground_top_layer; i < b.layer_count; ++i) collapse_row(file, rounding, b, i, seismic);
   table_end(file);
 }
 
-void print_given_collapse_angle_table(ChapterFile& file, const formats::EarthPressureBlock& b, int part, int side) {
+void print_given_collapse_angle_table(ChapterFile& file, engine::Rounding rounding,
+                                      const formats::EarthPressureBlock& b, int part, int side) {
   file.block_size(collapse_table_height(b, part));
   if (part == kMainSoilPart) {
     file.heading(2, side == kActiveSide ? "主働崩壊角" : "受働崩壊角");
@@ -211,7 +214,7 @@ void print_given_collapse_angle_table(ChapterFile& file, const formats::EarthPre
     file.number(0, "%6.2lf", b.level_top[i]);
     file.number(1, "%6.2lf", b.level_bottom[i]);
     file.number(2, "%6.2lf", b.thickness[i]);
-    file.number(3, "%8.1lf", mean_angle(b, i));
+    file.number(3, "%8.1lf", mean_angle(rounding, b, i));
   }
   table_end(file);
 }

@@ -4,6 +4,7 @@
 // distances), the sections of the distance chapters and the decision chapter
 // RQDX3070.PDT.
 
+#include "engines/common/rounding.h"
 #include "formats/cal_file_inf.h"
 #include "formats/hikae_sik.h"
 #include "formats/result_sections.h"
@@ -34,10 +35,11 @@ inline constexpr int kPlateChapterPart = 2;  // the seismic table of the anchor-
 // 1 the replacement soil.
 void print_collapse_angle_method(report::ChapterFile& file, const formats::HikaeSikHeader& header, int case_index,
                                  int side);
-void print_collapse_angle_table(report::ChapterFile& file, const formats::EarthPressureBlock& block, int case_index,
-                                int part);
-void print_given_collapse_angle_table(report::ChapterFile& file, const formats::EarthPressureBlock& block, int part,
-                                      int side);
+// The tables print each layer's mean angle rounded by `rounding`, the run's rule.
+void print_collapse_angle_table(report::ChapterFile& file, engine::Rounding rounding,
+                                const formats::EarthPressureBlock& block, int case_index, int part);
+void print_given_collapse_angle_table(report::ChapterFile& file, engine::Rounding rounding,
+                                      const formats::EarthPressureBlock& block, int part, int side);
 void print_distance_computation(report::ChapterFile& file, const formats::HikaeSikHeader& header,
                                 const distance_settings& settings, const formats::TieLengthSection& record);
 

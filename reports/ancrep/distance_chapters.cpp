@@ -59,25 +59,28 @@ void computed_collapse_angles(ChapterFile& file, const AncrepRun& run, int c, co
   if (replacement) {
     print_active_pressure_table(file, s, c, r.replacement_active, kAllCoefficients, TableLayout::Following);
   }
-  print_collapse_angle_table(file, r.active, c, kMainSoilPart);
-  if (replacement) print_collapse_angle_table(file, r.replacement_active, c, kReplacementSoilPart);
+  print_collapse_angle_table(file, s.rounding(), r.active, c, kMainSoilPart);
+  if (replacement) print_collapse_angle_table(file, s.rounding(), r.replacement_active, c, kReplacementSoilPart);
   if (!passive_side_applies(run)) return;
   print_collapse_angle_method(file, run.header, c, kPassiveSide);
   c_phi_as_cohesive_note(file, r.passive, r.replacement_passive, replacement);
   print_passive_pressure_table(file, s, c, r.passive, TableLayout::Preface);
   if (replacement) print_passive_pressure_table(file, s, c, r.replacement_passive, TableLayout::Following);
-  print_collapse_angle_table(file, r.passive, c, kMainSoilPart);
-  if (replacement) print_collapse_angle_table(file, r.replacement_passive, c, kReplacementSoilPart);
+  print_collapse_angle_table(file, s.rounding(), r.passive, c, kMainSoilPart);
+  if (replacement) print_collapse_angle_table(file, s.rounding(), r.replacement_passive, c, kReplacementSoilPart);
 }
 
 // The collapse angles of user-given earth pressures.
 void given_collapse_angles(ChapterFile& file, const AncrepRun& run, const DistanceCaseRecords& r,
                            bool replacement) {
-  print_given_collapse_angle_table(file, r.active, kMainSoilPart, kActiveSide);
-  if (replacement) print_given_collapse_angle_table(file, r.replacement_active, kReplacementSoilPart, kActiveSide);
+  const engine::Rounding rounding = run.pressure.rounding();
+  print_given_collapse_angle_table(file, rounding, r.active, kMainSoilPart, kActiveSide);
+  if (replacement)
+    print_given_collapse_angle_table(file, rounding, r.replacement_active, kReplacementSoilPart, kActiveSide);
   if (!passive_side_applies(run)) return;
-  print_given_collapse_angle_table(file, r.passive, kMainSoilPart, kPassiveSide);
-  if (replacement) print_given_collapse_angle_table(file, r.replacement_passive, kReplacementSoilPart, kPassiveSide);
+  print_given_collapse_angle_table(file, rounding, r.passive, kMainSoilPart, kPassiveSide);
+  if (replacement)
+    print_given_collapse_angle_table(file, rounding, r.replacement_passive, kReplacementSoilPart, kPassiveSide);
 }
 
 void write_distance_chapter(const AncrepRun& run, int c, const DistanceCaseRecords& r,

@@ -80,7 +80,9 @@ const ground_texts& texts_of(int ground_kind) {
 
 // The stiffness EI in units of 10^4, as the comparison and the
 // pile data print it.
-double rounded_stiffness(double ei) { return engine::round_to_decimals(ei / kStiffnessUnit, kStiffnessDecimals); }
+double rounded_stiffness(const formats::HikaeSikHeader& header, double ei) {
+  return rounding_of(header).round_to_decimals(ei / kStiffnessUnit, kStiffnessDecimals);
+}
 
 int corrosion_states(const formats::PhriSection& r) { return r.corrosion_index >= 0 ? formats::kCorrosionStates : 1; }
 
@@ -158,7 +160,7 @@ void print_phri_pile_data(ChapterFile& file, const formats::HikaeSikHeader& head
       file.number(98, "%6.1lf", r.young_modulus);
       file.field(97, "10$U6$Z");
       file.number(0, "%10.0lf", e == 0 ? r.i_reduced_section[s] : r.i_reduced_embedment[s]);
-      file.number(1, "%8.3lf", rounded_stiffness(r.ei[s][e]));
+      file.number(1, "%8.3lf", rounded_stiffness(header, r.ei[s][e]));
       file.field(99, texts.symbol);
       file.field(94, texts.exponent);
       file.number(96, "%10.3lf", r.ground_width[s]);
@@ -265,9 +267,9 @@ void print_phri_pile_comparison(ChapterFile& file, const formats::HikaeSikHeader
   fixed_fields(file, texts_of(ground_kind).comparison);
   file.number(0, "%12.1lf", kStandardPileConstant);
   file.number(1, "%12.3lf", r.projection_length[c]);
-  file.number(2, "%8.3lf", rounded_stiffness(r.ei[s][0]));
+  file.number(2, "%8.3lf", rounded_stiffness(header, r.ei[s][0]));
   if (sets_differ) {
-    file.fieldf(10, "%8.3lfx10$U4$Z", rounded_stiffness(r.ei[s][1]));
+    file.fieldf(10, "%8.3lfx10$U4$Z", rounded_stiffness(header, r.ei[s][1]));
   } else {
     file.field(10, "           $U $Z");
   }

@@ -132,39 +132,44 @@ void significant_digits_note(ChapterFile& file, const formats::AnchorPileSection
 
 // Z' = Z0 - alpha t1 as a whole number, from which the engine works I' or
 // the reduction ratio.
-double whole_corroded_z(const formats::AnchorPileSection& r) { return engine::round_to_decimals(r.figure_value[0], 0); }
+double whole_corroded_z(const formats::HikaeSikHeader& header, const formats::AnchorPileSection& r) {
+  return rounding_of(header).round_to_decimals(r.figure_value[0], 0);
+}
 
 // Z0 - alpha t1 of a catalog steel sheet pile with its values, alpha read
 // between the chart's lines of t2/t1, and its whole number (fields 12 to 17
 // and 20); or field 30 saying why they are not shown when the result file
 // does not give t1, t2, h and the digits. Returns whether they are shown.
-bool corrosion_chart_reading(ChapterFile& file, const formats::AnchorPileSection& r) {
+bool corrosion_chart_reading(ChapterFile& file, const formats::HikaeSikHeader& header,
+                             const formats::AnchorPileSection& r) {
   if (!r.sheet_pile_step_given) {
     file.field(30, "（計算結果に t1、t2、h、有効桁数がないため、Ｚ'、Ｉ' の算出過程は示さない）");
     return false;
   }
   const double t1 = r.sheet_pile_t1;
   const double t2 = r.sheet_pile_t2;
-  const double ratio = engine::allowance_ratio(engine::current_rounding(), t1, t2);
+  const double ratio = engine::allowance_ratio(rounding_of(header), t1, t2);
   file.number(12, "%6.0lf", r.z[0]);
   file.number(13, "%7.2lf", engine::corrosion_coefficient_at(r.corrosion_table, ratio));
   file.number(14, "%5.2lf", t1);
   file.number(15, "%8.1lf", r.figure_value[0]);
   file.number(16, "%5.2lf", t2);
   file.number(17, "%4.2lf", ratio);
-  file.number(20, "%5.0lf", whole_corroded_z(r));
+  file.number(20, "%5.0lf", whole_corroded_z(header, r));
   return true;
 }
 
 // The chart's Z' and I' = (h - (t1 + t2)/2) Z'/10 of a catalog steel sheet
 // pile with their values (fields 12 to 23, or 30).
-void corroded_sheet_pile_step(ChapterFile& file, const formats::AnchorPileSection& r) {
-  if (!corrosion_chart_reading(file, r)) return;
+void corroded_sheet_pile_step(ChapterFile& file, const formats::HikaeSikHeader& header,
+                              const formats::AnchorPileSection& r) {
+  if (!corrosion_chart_reading(file, header, r)) return;
   const double t1 = r.sheet_pile_t1;
   const double t2 = r.sheet_pile_t2;
   file.number(18, "%5.1lf", r.sheet_pile_depth);
   file.number(19, "%4.2lf", (t1 + t2) / 2);
-  file.number(21, "%8.1lf", engine::corroded_sheet_pile_inertia(r.sheet_pile_depth, t1, t2, whole_corroded_z(r)));
+  file.number(21, "%8.1lf",
+              engine::corroded_sheet_pile_inertia(r.sheet_pile_depth, t1, t2, whole_corroded_z(header, r)));
   if (engine::sheet_pile_depth_halved(r.section_number)) {
     file.fieldf(22, "h：断面性能表の深さ %.1lf mm の 1/2", 2 * r.sheet_pile_depth);
   } else {
@@ -175,9 +180,10 @@ void corroded_sheet_pile_step(ChapterFile& file, const formats::AnchorPileSectio
 
 // The reduction ratio Z'/Z0 the chart gives a catalog steel sheet pile
 // (fields 12 to 17, 20, 21 and 23, or 30).
-void chart_reduction_ratio_step(ChapterFile& file, const formats::AnchorPileSection& r) {
-  if (!corrosion_chart_reading(file, r)) return;
-  file.number(21, "%6.4lf", whole_corroded_z(r) / r.z[0]);
+void chart_reduction_ratio_step(ChapterFile& file, const formats::HikaeSikHeader& header,
+                                const formats::AnchorPileSection& r) {
+  if (!corrosion_chart_reading(file, header, r)) return;
+  file.number(21, "%6.4lf", whole_corroded_z(header, r) / r.z[0]);
   significant_digits_note(file, r);
 }
 
@@ -204,11 +210,11 @@ void corrosion(ChapterFile& file, const formats::HikaeSikHeader& header, const f
   if (r.pile_kind == formats::kSteelKind && header.corrosion_switch == 1) {
     file.place(code, port ? "HKE_FZ.PFM" : "HKE_KZ.PFM");
     ratio_and_section();
-    chart_reduction_ratio_step(file, r);
+    chart_reduction_ratio_step(file, header, r);
   } else {
     file.place(code, port ? "HKE_FS.PFM" : "HKE_KS.PFM");
     if (per_metre_kind(r.pile_kind)) file.field(99, "/m");
-    if (r.pile_kind == formats::kSteelKind) corroded_sheet_pile_step(file, r);
+    if (r.pile_kind == formats::kSteelKind) corroded_sheet_pile_step(file, header, r);
   }
   if (port) {
     file.fieldf(0, "%3d", r.service_years);

@@ -7,6 +7,7 @@
 //
 // A shared section prints the part both methods' records have in common.
 
+#include "engines/common/rounding.h"
 #include "formats/hikae_sik.h"
 #include "formats/result_sections.h"
 #include "reports/ancrep/load_cases.h"
@@ -14,6 +15,11 @@
 #include "reports/common/chapter_file.h"
 
 namespace ancrep {
+
+// The rule the anchorage chapters round derived values by: the run's.
+inline engine::Rounding rounding_of(const formats::HikaeSikHeader& header) {
+  return engine::Rounding::from_switch(header.rounding_switch);
+}
 
 // What the effective-width section reports to the reduction rates after it.
 inline constexpr int kWidthTableOmitted = 3;

@@ -11,6 +11,7 @@
 // settings come in a pressure_section_settings filled from the calling
 // program's own report header by section_settings_from_header.
 
+#include "engines/common/rounding.h"
 #include "formats/doatsu_sik.h"
 #include "formats/result_sections.h"
 #include "reports/common/chapter_file.h"
@@ -20,6 +21,7 @@ namespace report {
 // The settings the sections read, by their names in the report headers.
 struct pressure_section_settings {
   int cal_mode = 0;                   // 0 port mode, otherwise river mode
+  int rounding_switch = 0;            // the run's rounding rule, by its switch
   int clay_active_method = 0;         // ordinary cohesive active pressure: 0 compare, 1 first formula, 2 Kc
   double consolidation_coefficient = 0;
   int seismic_clay_formula = 0;       // 1 compare, 2 (式－1) only, 3 (式－2) only
@@ -45,6 +47,9 @@ struct pressure_section_settings {
   // so under the table: for a table whose pages do not explain the methods.
   bool marks_ordinary_clay_points = false;
 
+  // The rule the sections round derived values by: the run's.
+  engine::Rounding rounding() const { return engine::Rounding::from_switch(rounding_switch); }
+
   bool operator==(const pressure_section_settings&) const = default;
 };
 
@@ -54,6 +59,7 @@ template <typename Header>
 pressure_section_settings section_settings_from_header(const Header& h) {
   pressure_section_settings s;
   s.cal_mode = h.cal_mode;
+  s.rounding_switch = h.rounding_switch;
   s.clay_active_method = h.clay_active_method;
   s.consolidation_coefficient = h.consolidation_coefficient;
   s.seismic_clay_formula = h.seismic_clay_formula;

@@ -68,7 +68,8 @@ void table_head(ChapterFile& file, std::string_view name, double field99, double
 }
 
 // Fields 00 to 07 of a soil-constant row, the same on both sides.
-void soil_constants(ChapterFile& file, const formats::EarthPressureBlock& b, int i) {
+void soil_constants(ChapterFile& file, const pressure_section_settings& s, const formats::EarthPressureBlock& b,
+                    int i) {
   file.number(0, "%6.2lf", b.level_top[i]);
   file.number(1, "%6.2lf", b.level_bottom[i]);
   file.number(2, "%6.2lf", b.thickness[i]);
@@ -79,7 +80,7 @@ void soil_constants(ChapterFile& file, const formats::EarthPressureBlock& b, int
   file.number(4, "%8.3lf", cohesion ? std::optional<double>(b.cohesion_top[i]) : std::nullopt);
   file.number(5, "%8.3lf", cohesion ? std::optional<double>(b.cohesion_bottom[i]) : std::nullopt);
   file.number(6, "%8.3lf", b.unit_weight[i]);
-  file.number(7, "%8.3lf", engine::round_to_decimals(b.unit_weight[i] * b.thickness[i], 3));
+  file.number(7, "%8.3lf", s.rounding().round_to_decimals(b.unit_weight[i] * b.thickness[i], 3));
 }
 
 // Whether the active table dashes the seismic bottom values of layer i, and
@@ -136,7 +137,7 @@ bool marked_ordinary_point(const pressure_section_settings& s, int case_index, c
                            int i, engine::LayerPoint point) {
   if (!s.marks_ordinary_clay_points || soil_kind_of(b, i) != SoilKind::Cohesive) return false;
   const double level = point == engine::LayerPoint::Top ? b.level_top[i] : b.level_bottom[i];
-  const double depth = engine::round_to_decimals(s.seabed_level[case_slot(case_index)] - level, 3);
+  const double depth = s.rounding().round_to_decimals(s.seabed_level[case_slot(case_index)] - level, 3);
   return engine::clay_point_takes_ordinary_formula(depth, point, s.seismic_clay_method);
 }
 
@@ -409,7 +410,7 @@ void print_active_pressure_table(ChapterFile& file, const pressure_section_setti
   table_head(file, seismic_form ? "JS_DTT1.PFM" : "JO_DTT1.PFM", block.surface_slope_angle, block.wall_friction_angle);
   for (int i = block.ground_top_layer; i < block.layer_count; ++i) {
     file.place(Placement::Code0, seismic_form ? "JS_DTT2.PFM" : "JO_DTT2.PFM");
-    soil_constants(file, block, i);
+    soil_constants(file, s, block, i);
     if (!seismic_form) continue;
     const bool top_without_k = no_seismic_coefficient(s, block.seismic_coef_top[i]);
     seismic_point(file, s, 8, 10, block.seismic_coef_top[i], block.seismic_angle_top[i], top_without_k);

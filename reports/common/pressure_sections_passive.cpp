@@ -255,7 +255,7 @@ void print_passive_pressure_table(ChapterFile& file, const pressure_section_sett
     file.number(4, "%8.3lf", shown(sandy, block.cohesion_top[i]));
     file.number(5, "%8.3lf", shown(sandy, block.cohesion_bottom[i]));
     file.number(6, "%8.3lf", block.unit_weight[i]);
-    file.number(7, "%8.3lf", engine::round_to_decimals(block.unit_weight[i] * block.thickness[i], 3));
+    file.number(7, "%8.3lf", s.rounding().round_to_decimals(block.unit_weight[i] * block.thickness[i], 3));
     if (!seismic_form) continue;
     file.fieldf(8, "%6.*lf", s.seismic_digits, block.seismic_coef_top[i]);
     file.fieldf(9, "%6.*lf", s.seismic_digits, block.seismic_coef_bottom[i]);

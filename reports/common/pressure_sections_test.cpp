@@ -67,7 +67,7 @@ formats::EarthPressureBlock two_layers() {
 
 // The settings every report header carries, each with a value of its own.
 struct SharedHeaderSettings {
-  int cal_mode = 1, clay_active_method = 2, seismic_clay_formula = 3, negative_root_method = 4;
+  int cal_mode = 1, rounding_switch = 1, clay_active_method = 2, seismic_clay_formula = 3, negative_root_method = 4;
   int seismic_clay_method = 5, seismic_clay_compare_upper = 6, seismic_clay_compare_lower = 7;
   int seismic_digits = 8, seismic_passive_angle_method = 9, apparent_seismic_method = 10;
   double consolidation_coefficient = 0.25, residual_water_level = 1.5;
@@ -87,6 +87,7 @@ struct HeaderWithTowing : SharedHeaderSettings {
 pressure_section_settings shared_settings_expected() {
   pressure_section_settings s;
   s.cal_mode = 1;
+  s.rounding_switch = 1;
   s.clay_active_method = 2;
   s.seismic_clay_formula = 3;
   s.negative_root_method = 4;

@@ -69,8 +69,13 @@ case_sections read_case_sections(ResultFile& file, double tie_level) {
 }
 
 free_earth_settings chapter_settings(const formats::NeireSikHeader& h) {
-  return {h.cal_mode, h.virtual_bottom_switch, h.virtual_bottom_method, {h.seabed_level[0], h.seabed_level[1]},
-          h.tie_level, h.low_water_level};
+  return {.cal_mode = h.cal_mode,
+          .virtual_bottom_switch = h.virtual_bottom_switch,
+          .virtual_bottom_method = h.virtual_bottom_method,
+          .seabed_level = {h.seabed_level[0], h.seabed_level[1]},
+          .tie_level = h.tie_level,
+          .low_water_level = h.low_water_level,
+          .rounding_switch = h.rounding_switch};
 }
 
 // The embedment chapter is written before the rest of the case is read.
@@ -174,9 +179,7 @@ void embedment_report_main() {
                           ")がオープンできません.");
   ResultFile file(stream.get(), formats::kNeireSikFileName);
   formats::read_neire_sik_header(file, run->header);
-  // Levels of the file are depths below the tie (run->header.tie_level);
-  // values are rounded by the run's rule.
-  engine::rounding_switch = run->header.rounding_switch;
+  // Levels of the file are depths below the tie (run->header.tie_level).
   for (int c = 0; c < run->header.case_count; ++c) report_case(*run, file, c);
   report_decision(*run, file);
 }

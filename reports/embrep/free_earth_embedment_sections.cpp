@@ -20,7 +20,7 @@ constexpr int kBottomTriangleBase = 9;
 constexpr int kRunningTotalField = 17;
 constexpr int kEmbeddingValues = 52;
 
-double rd3(double value) { return engine::round_to_decimals(value, 3); }
+double rd3(const free_earth_settings& s, double value) { return s.rounding().round_to_decimals(value, 3); }
 
 void numbered_caption(ChapterFile& file, int number, std::string_view text) {
   file.place(Placement::Code0, "ETCMDS.PFM");
@@ -79,7 +79,7 @@ void print_tie_point_rows(ChapterFile& file, const free_earth_settings& s, const
     print_triangle(file, kTopTriangleBase, top, height, next_row);
     print_triangle(file, kBottomTriangleBase, bottom, height, next_row);
     if (factor == nullptr) continue;
-    total = rd3(total + *factor * top.moment + *factor * bottom.moment);
+    total = rd3(s, total + *factor * top.moment + *factor * bottom.moment);
     file.number(kRunningTotalField, "%12.3lf", total);
   }
 }
@@ -153,7 +153,7 @@ void print_tie_point_moment_summary(ChapterFile& file, const free_earth_settings
       // Only an other load acts in the first strip (above the pressures).
       file.number(1, "%6.2lf", level_of(settings, active.bottom[0]));
       file.number(6, "%8.3lf", active.concentrated_moment[0]);
-      active_total = rd3(factor * active.concentrated_moment[0]) + active_total;
+      active_total = rd3(settings, factor * active.concentrated_moment[0]) + active_total;
       file.number(7, "%12.3lf", active_total);
       continue;
     }
@@ -168,7 +168,7 @@ void print_tie_point_moment_summary(ChapterFile& file, const free_earth_settings
       file.number(6, "%8.3lf", active.concentrated_moment[i]);
       active_total += factor * active.concentrated_moment[i];
     }
-    active_total = rd3(active_total);
+    active_total = rd3(settings, active_total);
     file.number(7, "%12.3lf", active_total);
 
     // The passive strip that ends where this active strip ends, if any is left.

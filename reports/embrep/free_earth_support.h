@@ -16,6 +16,7 @@
 
 #include <span>
 
+#include "engines/common/rounding.h"
 #include "engines/neire/neire_records.h"
 #include "formats/cal_file_inf.h"
 #include "formats/result_sections.h"
@@ -32,6 +33,10 @@ struct free_earth_settings {
   double seabed_level[2] = {};    // design sea-bottom level per case
   double tie_level = 0;           // the level of depth 0
   double low_water_level = 0;
+  int rounding_switch = 0;  // the run's rounding rule, by its switch
+
+  // The rule the chapters round derived values by: the run's.
+  engine::Rounding rounding() const { return engine::Rounding::from_switch(rounding_switch); }
 };
 
 // The level of a depth below the tie.

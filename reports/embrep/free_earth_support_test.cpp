@@ -49,7 +49,7 @@ constexpr engine::DepthDatum kTie{kTieLevel};
 class FreeEarthChapters : public ::testing::Test {
 protected:
   void SetUp() override {
-    engine::rounding_switch = 0;
+    settings_.rounding_switch = 0;  // rule A: a half goes to the even neighbour
     settings_.tie_level = kTieLevel;
     settings_.seabed_level[0] = kSeaBottomLevel;
     settings_.low_water_level = 0.0;

@@ -199,7 +199,7 @@ struct cut_level {
 cut_level cut_of(const free_earth_settings& s, const formats::LoadStripTable& active,
                  const formats::LoadStripTable& passive, const formats::LoadStripTable& loads) {
   const double z = bottom_level(s, loads, last_strip(loads));
-  return {z, value_at_level(active, z, s.tie_level), value_at_level(passive, z, s.tie_level)};
+  return {z, value_at_level(s, active, z), value_at_level(s, passive, z)};
 }
 
 // The strips of one side from strip 1 down to the cut; `visit` gets each
@@ -336,12 +336,12 @@ struct TriangleNumber {
 // The loaded triangles of strips first to end - 1, numbered from 1 as the
 // load tables number them: each strip's upper triangle, then its lower one;
 // a triangle whose base lies on the axis has no load and no number.
-std::vector<TriangleNumber> triangle_numbers(int first, int end, double axis, corners c) {
+std::vector<TriangleNumber> triangle_numbers(engine::Rounding rounding, int first, int end, double axis, corners c) {
   std::vector<TriangleNumber> numbers;
   auto add = [&](const double(&x)[3], const double(&y)[3], int strip, bool lower) {
     double cx = 0.0;
     double cy = 0.0;
-    epress::strip_acting_heights(engine::current_rounding(), x, y, cx, cy);
+    epress::strip_acting_heights(rounding, x, y, cx, cy);
     numbers.push_back({std::to_string(numbers.size() + 1),
                        {FigurePoint{x[0], y[0]}, FigurePoint{x[1], y[1]}, FigurePoint{x[2], y[2]}},
                        {std::trunc(cx), std::trunc(cy)},
@@ -731,10 +731,10 @@ std::optional<report::FrameRect> rows_area(const std::vector<std::optional<RowNu
 // its triangle stands on its centroid, unless a leader of the rows would run
 // through it or its strip's other number stands in them; the others stand in
 // the rows beyond the axis. Returns the rectangle the rows take.
-std::optional<report::FrameRect> label_load_centroids(FigureFile& file, int first, int end, double axis, corners c,
-                                                      OtherPolygon other) {
+std::optional<report::FrameRect> label_load_centroids(FigureFile& file, engine::Rounding rounding, int first, int end,
+                                                      double axis, corners c, OtherPolygon other) {
   const figure_setup& f = file.setup();
-  const std::vector<TriangleNumber> numbers = triangle_numbers(first, end, axis, c);
+  const std::vector<TriangleNumber> numbers = triangle_numbers(rounding, first, end, axis, c);
   std::vector<bool> in_rows(numbers.size());
   for (std::size_t k = 0; k < numbers.size(); ++k) in_rows[k] = !fits_its_triangle(f, numbers[k]);
   std::vector<std::optional<RowNumber>> places;
@@ -843,7 +843,7 @@ void write_cut_load_diagram(ChapterFile& chapter, figure_setup& figure, const fr
   report::draw_active_pressure_polygon(file, 0, kept.active, p, kDashedMode, c.dynamic_water_flag);
   report::draw_passive_pressure_polygon(file, 0, kept.passive, p, kDashedMode);
   draw_load_strips(file, first_strip, loads.count, p.axis_x[0], {p.load_x, p.load_y}, true);
-  label_load_centroids(file, first_strip, loads.count, p.axis_x[0], {p.load_x, p.load_y},
+  label_load_centroids(file, s.rounding(), first_strip, loads.count, p.axis_x[0], {p.load_x, p.load_y},
                        {{p.passive_x, p.passive_y}, 0, kept.passive});
   draw_load_level_labels(file, first_strip, loads.count, s, loads, p);
   label_load_values(file, first_strip, loads.count, loads, p);
@@ -853,17 +853,17 @@ void write_cut_load_diagram(ChapterFile& chapter, figure_setup& figure, const fr
 
 }  // namespace
 
-double value_at_level(const formats::LoadStripTable& t, double z, double tie_level) {
+double value_at_level(const free_earth_settings& s, const formats::LoadStripTable& t, double z) {
   for (int i = 0; i < t.count; ++i) {
-    const double top = tie_level - t.top[i];
-    const double bottom = tie_level - t.bottom[i];
+    const double top = level_of(s, t.top[i]);
+    const double bottom = level_of(s, t.bottom[i]);
     if (!(bottom <= z && z <= top)) continue;
     // At the top of the first strip there is no value above it: its own.
     if (std::fabs(z - top) < kSameLevel) return i > 0 ? t.intensity_bottom[i - 1] : t.intensity_top[i];
     if (std::fabs(z - bottom) < kSameLevel) return t.intensity_bottom[i];
     const double a = t.intensity_top[i];
     const double b = t.intensity_bottom[i];
-    return engine::round_to_decimals(a + (b - a) * (top - z) / (top - bottom), 3);
+    return s.rounding().round_to_decimals(a + (b - a) * (top - z) / (top - bottom), 3);
   }
   return 0.0;
 }
@@ -883,10 +883,11 @@ void write_embedment_load_diagram(ChapterFile& chapter, figure_setup& figure, co
   report::draw_title_box(file, case_title(c), report::TitleStrip::Vertical);
   report::draw_line_segment(file, {p.axis_x[0], p.axis_x[1]}, {p.axis_y[0], p.axis_y[1]});
   draw_active_load_polygon(file, 1, active.count, p, c.dynamic_water_flag);
-  const std::optional<report::FrameRect> active_rows = label_load_centroids(
-      file, 1, active.count, p.axis_x[0], {p.active_x, p.active_y}, {{p.passive_x, p.passive_y}, 1, passive.count});
+  const std::optional<report::FrameRect> active_rows =
+      label_load_centroids(file, s.rounding(), 1, active.count, p.axis_x[0], {p.active_x, p.active_y},
+                           {{p.passive_x, p.passive_y}, 1, passive.count});
   draw_passive_load_polygon(file, 1, passive.count, p);
-  label_load_centroids(file, 1, passive.count, p.axis_x[0], {p.passive_x, p.passive_y},
+  label_load_centroids(file, s.rounding(), 1, passive.count, p.axis_x[0], {p.passive_x, p.passive_y},
                        {{p.active_x, p.active_y}, 1, active.count});
   report::draw_pressure_level_labels(file, 0, 0, level_pairs(s, active), level_pairs(s, passive), s.low_water_level,
                                      {scale.level_mid, scale.level_scale, figure.area_centre_y});

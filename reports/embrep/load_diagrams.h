@@ -36,6 +36,6 @@ void write_moment_load_diagram(report::ChapterFile& chapter, report::figure_setu
 // The intensity of `table` at `level`: at a strip boundary the value just
 // above it, inside a strip the interpolation rounded to 3 decimals, outside
 // the table 0.
-double value_at_level(const formats::LoadStripTable& table, double level, double tie_level);
+double value_at_level(const free_earth_settings& s, const formats::LoadStripTable& table, double level);
 
 }  // namespace embrep

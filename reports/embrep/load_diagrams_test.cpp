@@ -41,7 +41,7 @@ constexpr double kTieLevel = 2.0;
 class LoadDiagrams : public ::testing::Test {
 protected:
   void SetUp() override {
-    engine::rounding_switch = 0;
+    settings_.rounding_switch = 0;  // rule A: a half goes to the even neighbour
     settings_.tie_level = kTieLevel;
     settings_.low_water_level = 0.5;
     // The balance tables: a zero-load strip above the loads, the active load
@@ -91,7 +91,7 @@ TEST_F(LoadDiagrams, IntensityAtALevelTakesTheValueJustAboveABoundary) {
       {-20.0, 0.0},       // below the table
       {5.0, 0.0},         // above it
   };
-  for (const auto& c : cases) EXPECT_DOUBLE_EQ(value_at_level(table, c.level, kTieLevel), c.expected) << c.level;
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(value_at_level(settings_, table, c.level), c.expected) << c.level;
 }
 
 TEST_F(LoadDiagrams, EmbedmentDiagramNumbersEveryLoadedTriangle) {

@@ -1,7 +1,5 @@
 #include "reports/listing/derived_values.h"
 
-#include "engines/common/rounding.h"
-
 namespace listing {
 
 namespace {
@@ -18,23 +16,27 @@ constexpr double kNoUnitWeight = 0.001;
 
 }  // namespace
 
+engine::Rounding rounding_of(const app::BasicConditions& basic) {
+  return engine::Rounding::from_switch(basic.rounding_rule);
+}
+
 double residual_water_level(const app::BasicConditions& basic) {
   const double high = basic.design_water_level[0];
   const double low = basic.design_water_level[1];
   if (basic.residual_water_method == kResidualTwoThirds) {
-    return engine::round_to_decimals(low + (high - low) * (2.0 / 3.0), kLevelDecimals);
+    return rounding_of(basic).round_to_decimals(low + (high - low) * (2.0 / 3.0), kLevelDecimals);
   }
   if (basic.residual_water_method == kResidualWhole) return low + (high - low);
   return basic.design_water_level[2];
 }
 
-SeismicCoefficient design_seismic_coefficient(const app::SeismicConditions& seismic) {
+SeismicCoefficient design_seismic_coefficient(engine::Rounding rounding, const app::SeismicConditions& seismic) {
   SeismicCoefficient coefficient;
   const app::Doubles<4>& factors = seismic.regional_kh_factors;
   coefficient.k = factors[0] * factors[1] * factors[2];
   coefficient.r = seismic.kh_rounding == kRoundToDigits
-                      ? engine::round_to_decimals(coefficient.k, seismic.kh_digits)
-                      : engine::round_to_decimals(2.0 * coefficient.k, seismic.kh_digits - 1) * 0.5;
+                      ? rounding.round_to_decimals(coefficient.k, seismic.kh_digits)
+                      : rounding.round_to_decimals(2.0 * coefficient.k, seismic.kh_digits - 1) * 0.5;
   return coefficient;
 }
 
@@ -64,16 +66,16 @@ double sea_side_years(const app::Corrosion& corrosion) {
   return (1.0 - corrosion.cathodic_protection_rate) * protected_years + (life - protected_years);
 }
 
-double corrosion_allowance(double rate, double years) {
-  return engine::round_to_decimals(rate * years, kAllowanceDecimals);
+double corrosion_allowance(engine::Rounding rounding, double rate, double years) {
+  return rounding.round_to_decimals(rate * years, kAllowanceDecimals);
 }
 
-double both_faces_allowance(double rate, double years) {
-  return engine::round_to_decimals(2.0 * rate * years, kAllowanceDecimals);
+double both_faces_allowance(engine::Rounding rounding, double rate, double years) {
+  return rounding.round_to_decimals(2.0 * rate * years, kAllowanceDecimals);
 }
 
-double both_faces_allowance(double one_face) {
-  return engine::round_to_decimals(2.0 * one_face, kAllowanceDecimals);
+double both_faces_allowance(engine::Rounding rounding, double one_face) {
+  return rounding.round_to_decimals(2.0 * one_face, kAllowanceDecimals);
 }
 
 }  // namespace listing

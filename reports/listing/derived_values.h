@@ -1,11 +1,14 @@
 #pragma once
 // Values the listings work out from the project's records rather than print
-// as read. Every rounding follows the design's rounding rule (the engine's
-// rounding_switch, which read_design_conditions sets).
+// as read. Every rounding follows the design's rounding rule.
 
+#include "engines/common/rounding.h"
 #include "project/project_data.h"
 
 namespace listing {
+
+// The rule the listings round by: the design's rounding rule.
+engine::Rounding rounding_of(const app::BasicConditions& basic);
 
 // The residual water level: rule 0 L.W.L. + 2/3 of (H.W.L. - L.W.L.) rounded
 // to 2 decimals, rule 1 L.W.L. + the whole difference, any other rule the
@@ -19,7 +22,7 @@ struct SeismicCoefficient {
   double k = 0;
   double r = 0;
 };
-SeismicCoefficient design_seismic_coefficient(const app::SeismicConditions& seismic);
+SeismicCoefficient design_seismic_coefficient(engine::Rounding rounding, const app::SeismicConditions& seismic);
 // Whether the design seismic coefficient is worked out from its factors: a
 // port design under the port standard with the factors chosen.
 bool kh_from_factors(const app::ProjectData& project);
@@ -38,10 +41,10 @@ int soil_rows_in_use(const std::array<app::SoilLayerRow, 16>& rows, bool (*in_us
 // years count by their unprotected fraction), and the allowance of a rate
 // over a number of years, rounded to 2 decimals.
 double sea_side_years(const app::Corrosion& corrosion);
-double corrosion_allowance(double rate, double years);
+double corrosion_allowance(engine::Rounding rounding, double rate, double years);
 // The allowance of a member that corrodes on both faces, from a rate (port
 // mode) or from the allowance of one face (river mode), rounded to 2 decimals.
-double both_faces_allowance(double rate, double years);
-double both_faces_allowance(double one_face);
+double both_faces_allowance(engine::Rounding rounding, double rate, double years);
+double both_faces_allowance(engine::Rounding rounding, double one_face);
 
 }  // namespace listing

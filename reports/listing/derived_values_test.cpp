@@ -2,17 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include "engines/common/rounding.h"
+#include "tests/support/rounding_rules.h"
 
 namespace {
 
 constexpr int kRuleA = 0;
 constexpr int kRuleB = 1;
 
-class DerivedValues : public ::testing::Test {
-protected:
-  void TearDown() override { engine::rounding_switch = 0; }
-};
+using test_support::kHalfAwayFromZero;
+using test_support::kHalfToEven;
+
+class DerivedValues : public ::testing::Test {};
 
 TEST_F(DerivedValues, ResidualWaterLevelByItsRule) {
   struct Case {
@@ -34,8 +34,8 @@ TEST_F(DerivedValues, ResidualWaterLevelByItsRule) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.hwl);
     SCOPED_TRACE(c.rule);
-    engine::rounding_switch = c.rounding;
     app::BasicConditions basic;
+    basic.rounding_rule = static_cast<std::int16_t>(c.rounding);
     basic.design_water_level = {c.hwl, c.lwl, c.given};
     basic.residual_water_method = c.rule;
     EXPECT_NEAR(listing::residual_water_level(basic), c.expected, 1e-12);
@@ -62,12 +62,11 @@ TEST_F(DerivedValues, DesignSeismicCoefficientByRoundingRuleAndStep) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.regional);
-    engine::rounding_switch = c.rule;
     app::SeismicConditions seismic;
     seismic.regional_kh_factors = {c.regional, c.ground, c.importance};
     seismic.kh_digits = c.digits;
     seismic.kh_rounding = c.kh_rounding;
-    const auto coefficient = listing::design_seismic_coefficient(seismic);
+    const auto coefficient = listing::design_seismic_coefficient(engine::Rounding::from_switch(c.rule), seismic);
     EXPECT_NEAR(coefficient.k, c.k, 1e-12);
     EXPECT_NEAR(coefficient.r, c.r, 1e-12);
   }
@@ -82,20 +81,18 @@ TEST_F(DerivedValues, PortCorrosionAllowancesFromRatesAndYears) {
   corrosion.cathodic_protection_rate = 0.9;
   corrosion.cathodic_protection_years = 20;
   EXPECT_NEAR(listing::sea_side_years(corrosion), 32.0, 1e-12);
-  EXPECT_DOUBLE_EQ(listing::corrosion_allowance(0.3, listing::sea_side_years(corrosion)), 9.6);
-  EXPECT_DOUBLE_EQ(listing::corrosion_allowance(0.02, 50), 1.0);
+  EXPECT_DOUBLE_EQ(listing::corrosion_allowance(kHalfToEven, 0.3, listing::sea_side_years(corrosion)), 9.6);
+  EXPECT_DOUBLE_EQ(listing::corrosion_allowance(kHalfToEven, 0.02, 50), 1.0);
   // A tie rod, a wale or an anchorage corrodes on both faces.
-  EXPECT_DOUBLE_EQ(listing::both_faces_allowance(0.02, 50), 2.0);
-  EXPECT_DOUBLE_EQ(listing::both_faces_allowance(0.033, 15), 0.99);
+  EXPECT_DOUBLE_EQ(listing::both_faces_allowance(kHalfToEven, 0.02, 50), 2.0);
+  EXPECT_DOUBLE_EQ(listing::both_faces_allowance(kHalfToEven, 0.033, 15), 0.99);
 }
 
 TEST_F(DerivedValues, RiverCorrosionAllowancesDoubleTheAllowanceOfOneFace) {
-  EXPECT_DOUBLE_EQ(listing::both_faces_allowance(1.5), 3.0);
-  EXPECT_DOUBLE_EQ(listing::both_faces_allowance(0.0), 0.0);
-  engine::rounding_switch = kRuleB;
-  EXPECT_DOUBLE_EQ(listing::both_faces_allowance(0.5025), 1.01);  // 1.005 rounds up
-  engine::rounding_switch = kRuleA;
-  EXPECT_DOUBLE_EQ(listing::both_faces_allowance(0.5025), 1.0);   // and to the even neighbour
+  EXPECT_DOUBLE_EQ(listing::both_faces_allowance(kHalfToEven, 1.5), 3.0);
+  EXPECT_DOUBLE_EQ(listing::both_faces_allowance(kHalfToEven, 0.0), 0.0);
+  EXPECT_DOUBLE_EQ(listing::both_faces_allowance(kHalfAwayFromZero, 0.5025), 1.01);  // 1.005 rounds up
+  EXPECT_DOUBLE_EQ(listing::both_faces_allowance(kHalfToEven, 0.5025), 1.0);         // and to the even neighbour
 }
 
 TEST_F(DerivedValues, SoilRowsInUseByTheListsAndByTheFigure) {

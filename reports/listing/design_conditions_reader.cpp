@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "engines/common/rounding.h"
 #include "engines/common/shell.h"
 #include "formats/item_file.h"
 #include "platform/text.h"
@@ -136,7 +135,6 @@ void read_design_conditions(DesignConditions& dc) {
   } catch (const formats::ItemError& error) {
     fatal_snapshot_error(error.what());
   }
-  engine::rounding_switch = dc.project.basic_conditions.rounding_rule;
 }
 
 }  // namespace listing

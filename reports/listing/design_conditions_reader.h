@@ -12,8 +12,7 @@ namespace listing {
 
 inline constexpr const char* kSnapshotName = app::kCalculationSnapshotFile;
 
-// Fills `dc` from CAL_PMV.DAT in the current folder and sets the engine's
-// rounding_switch to the design's rounding rule. A snapshot that cannot be
+// Fills `dc` from CAL_PMV.DAT in the current folder. A snapshot that cannot be
 // opened, ends early, holds a non-number where a number belongs or a count
 // beyond its table shows the error box and ends the program with exit code 1.
 void read_design_conditions(DesignConditions& dc);

@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "engines/common/rounding.h"
 #include "platform/text.h"
 #include "project/project_file.h"
 #include "project/project_layout.h"
@@ -164,7 +163,6 @@ TEST_F(ReadDesignConditions, EveryFieldComesFromItsOwnCellOfTheSnapshot) {
   ASSERT_EQ(static_cast<int>(file.line_count()), file.end_line());
 
   listing::DesignConditions dc;
-  engine::rounding_switch = 0;
   listing::read_design_conditions(dc);
 
   // `record`, line `offset` of the record, numeric cell `cell`.
@@ -572,10 +570,6 @@ TEST_F(ReadDesignConditions, EveryFieldComesFromItsOwnCellOfTheSnapshot) {
   at(126, 0, 2, dc.project.anchor_plate.plate_surcharge_angle[0], "plate_surcharge_angle_active");
   at(126, 0, 3, dc.project.anchor_plate.plate_surcharge_angle[1], "plate_surcharge_angle_passive");
   at(127, 0, 0, dc.project.anchorage.projection_reference, "lm_reference");
-
-  // The reader takes the design's rounding rule for every later rounding.
-  EXPECT_EQ(engine::rounding_switch, dc.project.basic_conditions.rounding_rule);
-  engine::rounding_switch = 0;
 }
 
 TEST_F(ReadDesignConditions, AMissingSnapshotEndsTheProgramWithItsErrorBox) {
@@ -600,7 +594,6 @@ TEST_F(ReadDesignConditions, ASnapshotWithoutItsLastLineEndReadsAsTheWholeOne) {
   EXPECT_EQ(cut.project.anchorage.projection_reference, whole.project.anchorage.projection_reference);
   EXPECT_EQ(cut.project.corrosion.member_corrosion_allowance[3], whole.project.corrosion.member_corrosion_allowance[3]);
   EXPECT_EQ(cut.project.basic_conditions.rounding_rule, whole.project.basic_conditions.rounding_rule);
-  engine::rounding_switch = 0;
 }
 
 // A damaged snapshot never lets a count run past its table or the file.

@@ -3,7 +3,6 @@
 #include <memory>
 #include <system_error>
 
-#include "engines/common/rounding.h"
 #include "engines/common/shell.h"
 #include "formats/doatsu_sik.h"
 #include "formats/load_cases.h"
@@ -89,7 +88,6 @@ void earth_pressure_report_main() {
                           ")がオープンできません.");
   ResultFile file(stream.get(), formats::kDoatsuSikFileName);
   formats::read_doatsu_sik_header(file, run->header);
-  engine::rounding_switch = run->header.rounding_switch;
   run->settings = report::section_settings_from_header(run->header);
   run->counters.normal_item_counter = 1;
   const bool two_cases = run->header.case_count == kWallCaseCount;

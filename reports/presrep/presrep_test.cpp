@@ -4,7 +4,6 @@
 
 #include <filesystem>
 
-#include "engines/common/rounding.h"
 #include "reports/common/zero_fill.h"
 #include "tests/support/box_recorder.h"
 #include "tests/support/chapter_grammar.h"
@@ -139,15 +138,13 @@ TEST(LoadSummary, APassiveTableLongerThanTheActiveOneLosesNoRows) {
 }
 
 // The passive weight of a layer 0.25 m thick at 18.002 kN/m3 is 4.5005: the
-// rounding rule of the result file's header decides its third decimal, not
-// whatever rule the program ran with before.
+// rounding rule of the result file's header decides its third decimal.
 TEST(Presrep, TheRoundingRuleComesFromTheResultFileHeader) {
   struct Case {
     int rule;
-    int rule_before;
     const char* weight;
   };
-  const Case cases[] = {{0, 1, "07     4.500"}, {1, 0, "07     4.501"}};
+  const Case cases[] = {{0, "07     4.500"}, {1, "07     4.501"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rule);
     std::string doatsu = doatsu_one_case();
@@ -158,9 +155,7 @@ TEST(Presrep, TheRoundingRuleComesFromTheResultFileHeader) {
     doatsu.replace(doatsu.find(passive), passive.size(), thin);
     ScratchFolder folder;
     write_inputs(doatsu);
-    engine::rounding_switch = c.rule_before;
     ASSERT_EQ(exit_code_of(earth_pressure_report_main), 0);
-    engine::rounding_switch = 0;
     const Lines pressures = read_crlf_lines("RQDX1001.PDT");
     std::string weights;
     for (const std::string& line : pressures) {

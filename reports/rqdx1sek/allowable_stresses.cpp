@@ -4,9 +4,9 @@
 // than 0 takes the place of the default of its own case.
 #include <array>
 
-#include "engines/common/rounding.h"
 #include "formats/anchorage_types.h"
 #include "formats/load_cases.h"
+#include "reports/listing/derived_values.h"
 #include "reports/rqdx1sek/sections.h"
 
 namespace rqdx1sek {
@@ -137,7 +137,8 @@ void tie_member(StressRows& rows, const DesignConditions& dc) {
   for (int diameter_class = 0; diameter_class < 2; ++diameter_class) {
     const double normal = grade.normal[diameter_class];
     if (normal == kNoStress) break;
-    const double increased = engine::round_to_decimals(kSeismicIncrease * normal, 0);
+    const double increased =
+        listing::rounding_of(dc.project.basic_conditions).round_to_decimals(kSeismicIncrease * normal, 0);
     const CaseValues users{tie.tie_rod_allowable_stress[kOrdinaryCase][diameter_class],
                            tie.tie_rod_allowable_stress[kSeismicCase][diameter_class],
                            tie.tie_rod_allowable_stress[kTowingCase][diameter_class]};

@@ -27,28 +27,29 @@ constexpr int kPipeSheetPile = 3;
 // Port mode: the front wall's sea and land side.
 void list_wall_corrosion_port(WorkFile& out, const DesignConditions& dc) {
   const app::Corrosion& corrosion = dc.project.corrosion;
+  const engine::Rounding rounding = listing::rounding_of(dc.project.basic_conditions);
   const double years = listing::sea_side_years(corrosion);
   out.printf(dc.project.front_sheet_pile.front_pile_designation == kPipeSheetPile
                  ? "     鋼管矢板   （海側）       %6.3lf mm/年 x%3.0lf 年 = %5.2lf  mm\n"
                  : "     鋼 矢 板   （海側）       %6.3lf mm/年 x%3.0lf 年 = %5.2lf  mm\n",
              corrosion.front_corrosion_speed[0], years,
-             listing::corrosion_allowance(corrosion.front_corrosion_speed[0], years));
+             listing::corrosion_allowance(rounding, corrosion.front_corrosion_speed[0], years));
   const double life = corrosion.front_service_life;
   out.printf("                （陸側）       %6.3lf mm/年 x%3.0lf 年 = %5.2lf  mm\n",
              corrosion.front_corrosion_speed[1], life,
-             listing::corrosion_allowance(corrosion.front_corrosion_speed[1], life));
+             listing::corrosion_allowance(rounding, corrosion.front_corrosion_speed[1], life));
 }
 
 // A member corroding on both faces, port mode.
-void both_faces_port(WorkFile& out, const char* caption, double rate, int years) {
+void both_faces_port(WorkFile& out, engine::Rounding rounding, const char* caption, double rate, int years) {
   out.printf("     %s2 x %6.3lf mm/年 x%3d 年 = %5.2lf  mm\n", caption, rate, years,
-             listing::both_faces_allowance(rate, years));
+             listing::both_faces_allowance(rounding, rate, years));
 }
 
 // A member corroding on both faces, river mode.
-void both_faces_river(WorkFile& out, const char* caption, double one_face) {
+void both_faces_river(WorkFile& out, engine::Rounding rounding, const char* caption, double one_face) {
   out.printf("     %s2 x %6.1lf mm            = %5.2lf  mm\n", caption, one_face,
-             listing::both_faces_allowance(one_face));
+             listing::both_faces_allowance(rounding, one_face));
 }
 
 constexpr char kTieCaption[] = "タイロッド            ";
@@ -70,27 +71,31 @@ const char* anchorage_corrosion_caption(const DesignConditions& dc, double rate)
 
 void list_corrosion_port(WorkFile& out, const DesignConditions& dc) {
   const app::Corrosion& corrosion = dc.project.corrosion;
+  const engine::Rounding rounding = listing::rounding_of(dc.project.basic_conditions);
   if (!pc_form(dc.project.front_sheet_pile.front_pile_designation) &&
       (corrosion.front_corrosion_speed[0] >= kGiven || corrosion.front_corrosion_speed[1] >= kGiven)) {
     list_wall_corrosion_port(out, dc);
   }
   if (dc.project.tie_and_wale.tie_kind == formats::kTieRodIndex && corrosion.member_corrosion_speed[0] > 0) {
-    both_faces_port(out, kTieCaption, corrosion.member_corrosion_speed[0], corrosion.member_service_life[0]);
+    both_faces_port(out, rounding, kTieCaption, corrosion.member_corrosion_speed[0], corrosion.member_service_life[0]);
   }
   if (corrosion.member_corrosion_speed[3] > 0) {
-    both_faces_port(out, kFrontWaleCaption, corrosion.member_corrosion_speed[3], corrosion.member_service_life[3]);
+    both_faces_port(out, rounding, kFrontWaleCaption, corrosion.member_corrosion_speed[3],
+                    corrosion.member_service_life[3]);
   }
   if (corrosion.member_corrosion_speed[2] > 0) {
-    both_faces_port(out, kAnchorWaleCaption, corrosion.member_corrosion_speed[2], corrosion.member_service_life[2]);
+    both_faces_port(out, rounding, kAnchorWaleCaption, corrosion.member_corrosion_speed[2],
+                    corrosion.member_service_life[2]);
   }
   if (const char* caption = anchorage_corrosion_caption(dc, corrosion.member_corrosion_speed[1])) {
-    both_faces_port(out, caption, corrosion.member_corrosion_speed[1], corrosion.member_service_life[1]);
+    both_faces_port(out, rounding, caption, corrosion.member_corrosion_speed[1], corrosion.member_service_life[1]);
   }
 }
 
 void list_corrosion_river(WorkFile& out, const DesignConditions& dc) {
   const app::FrontSheetPile& wall = dc.project.front_sheet_pile;
   const app::Corrosion& corrosion = dc.project.corrosion;
+  const engine::Rounding rounding = listing::rounding_of(dc.project.basic_conditions);
   if (!pc_form(wall.front_pile_designation) &&
       (corrosion.front_corrosion_allowance[0] >= kGiven || corrosion.front_corrosion_allowance[1] >= kGiven)) {
     out.printf(wall.front_pile_designation == kPipeSheetPile
@@ -101,13 +106,13 @@ void list_corrosion_river(WorkFile& out, const DesignConditions& dc) {
                corrosion.front_corrosion_allowance[1]);
   }
   if (dc.project.tie_and_wale.tie_kind == formats::kTieRodIndex && corrosion.member_corrosion_allowance[0] > 0)
-    both_faces_river(out, kTieCaption, corrosion.member_corrosion_allowance[0]);
+    both_faces_river(out, rounding, kTieCaption, corrosion.member_corrosion_allowance[0]);
   if (corrosion.member_corrosion_allowance[3] > 0)
-    both_faces_river(out, kFrontWaleCaption, corrosion.member_corrosion_allowance[3]);
+    both_faces_river(out, rounding, kFrontWaleCaption, corrosion.member_corrosion_allowance[3]);
   if (corrosion.member_corrosion_allowance[2] > 0)
-    both_faces_river(out, kAnchorWaleCaption, corrosion.member_corrosion_allowance[2]);
+    both_faces_river(out, rounding, kAnchorWaleCaption, corrosion.member_corrosion_allowance[2]);
   if (const char* caption = anchorage_corrosion_caption(dc, corrosion.member_corrosion_allowance[1])) {
-    both_faces_river(out, caption, corrosion.member_corrosion_allowance[1]);
+    both_faces_river(out, rounding, caption, corrosion.member_corrosion_allowance[1]);
   }
 }
 
@@ -193,7 +198,8 @@ int list_design_seismic_coefficient(WorkFile& out, const DesignConditions& dc) {
   if (!seismic(dc)) return 0;
   out.text("@-8 設計震度\n");
   if (listing::kh_from_factors(dc.project)) {
-    const listing::SeismicCoefficient kh = listing::design_seismic_coefficient(dc.project.seismic_conditions);
+    const listing::SeismicCoefficient kh = listing::design_seismic_coefficient(
+        listing::rounding_of(dc.project.basic_conditions), dc.project.seismic_conditions);
     if (dc.project.seismic_conditions.kh_digits == 2) {
       out.printf("                     %5.2lf x %5.2lf x %5.2lf = %6.3lf = %5.2lf\n",
                  dc.project.seismic_conditions.regional_kh_factors[0],
