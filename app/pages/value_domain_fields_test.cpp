@@ -123,6 +123,10 @@ TEST(ValueDomainFields, AFieldRefusesAValueNoDesignHoldsAndKeepsItsText) {
       {"txt_gm2", 14, kBasicPage, "-4.5", nullptr, refusal("控え工 f：上部工幅(m)", "-4.5", kLength), 2,
        formats::kAnchorPileGroup},
       {"txt_gm2", 14, kBasicPage, "4.5", "4.50", "", 2, formats::kAnchorPileGroup},
+      // The wall's own levels on the basic page.
+      {"txt_gm2", 7, kBasicPage, "-2e4", nullptr, refusal("各種高さ条件（m） 前面海底面高[常  時]", "-2e4", kLevel), 1},
+      {"txt_gm2", 7, kBasicPage, "-12", "-12.00", "", 1},
+      {"txt_gm2", 5, kBasicPage, "2e4", nullptr, refusal("前面矢板 ｃ：タイ材取り付け高(m)", "2e4", kLevel), 2},
       {"txt_gm2", 6, kBasicPage, "-1", nullptr, refusal("控え工 ｄ：控え工の天端からタイ材までの長さ(m)", "-1", kLength), 2},
       {"txt_gm2", 6, kBasicPage, "1.5", "1.50", "", 2},
       {"txt_gm21", 9, kAnchoragePage, "-1", nullptr,

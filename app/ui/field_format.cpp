@@ -88,7 +88,7 @@ const std::vector<DomainRow>& domain_rows() {
       {"txt_gm1", formats::kCollapseAngleDomain, {4, 5, 6, 7}},
       {"txt_gm1", formats::kWallFrictionAngleDomain, {8, 9, 10, 11, 13, 14, 15, 16}},
       {"txt_gm2", formats::kSlopeAngleDomain, {8, 19}},
-      {"txt_gm2", formats::kLevelDomain, {11, 12, 13, 16, 15, 17}},
+      {"txt_gm2", formats::kLevelDomain, {0, 1, 2, 7, 21, 9, 10, 3, 4, 5, 20, 11, 12, 13, 16, 15, 17}},
       {"txt_gm2", formats::kLengthDomain, {6, 14, 18}},
       {"txt_gm3", formats::kSeismicCoefficientDomain, {0}},
       {"txt_gm3", formats::kSeismicCoefficientDomain, {4}, true},
