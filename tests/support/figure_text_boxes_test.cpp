@@ -15,12 +15,15 @@ namespace {
 // line and 60 up, the box 1000..1120 across and 940..1000 down; the same
 // turned upright, from (2000, 1000): 1940..2000 across, 880..1000 down; and
 // "t\D2=0.5" from (3000, 1000), whose lowered "2" (3030..3060 across) the
-// viewer sets from 12 units below the base line, 39 high.
+// viewer sets from 12 units below the base line, 39 high; and "  7.5 " from
+// (4000, 1000), padded to its column: its printed "7.5" stands 4060..4150
+// across, 940..1000 down.
 std::vector<std::string> crossings_with(const std::string& record) {
   ScratchFolder folder;
   write_file("FIG.PZK",
              "FIG.PZK  figure\r\n46 30\r\nK 1000 1000 60 60 0 2\r\n12.5\r\n"
-             "K 2000 1000 60 60 90 2\r\n12.5\r\nK 3000 1000 60 60 0 2\r\nt\\D2=0.5\r\n" +
+             "K 2000 1000 60 60 90 2\r\n12.5\r\nK 3000 1000 60 60 0 2\r\nt\\D2=0.5\r\n"
+             "K 4000 1000 60 60 0 2\r\n  7.5 \r\n" +
                  record + "\r\n");
   return lines_through_texts("FIG.PZK");
 }
@@ -56,6 +59,10 @@ TEST(LinesThroughTexts, ALineCountsWhereItRunsThroughTheTextsInnerPart) {
       {"a thin line whose ink touches the lowered character's foot", "L 2900 1013 3300 1013 0 2", true},
       {"a thick line whose ink reaches the lowered character's foot", "L 2900 1014 3300 1014 0 3", true},
       {"along the base line past the lowered character", "L 3070 1000 3300 1000 0 2", false},
+      {"down through the blanks before a padded number", "L 4030  800 4030 1100 0 2", false},
+      {"down through the blank after a padded number", "L 4165  800 4165 1100 0 2", false},
+      {"down through a padded number's first printed character", "L 4070  800 4070 1100 0 2", true},
+      {"down through a padded number's last printed character", "L 4140  800 4140 1100 0 2", true},
   };
   for (const Case& c : cases) {
     const auto crossings = crossings_with(c.record);

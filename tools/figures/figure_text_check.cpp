@@ -1,6 +1,8 @@
 #include "tools/figures/figure_text_check.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 #include <variant>
 
 #include "formats/text_markup.h"
@@ -31,7 +33,22 @@ bool runs_through(const DrawnSegment& segment, const SetText& text) {
                                kOuterPart * box.height - formats::least_ink_reach(segment.pen));
   };
   const auto crosses_foot = [&](const report::TextBox& lowered) { return crosses(with_foot_bared(lowered)); };
-  return crosses(text.box) || std::any_of(text.lowered.begin(), text.lowered.end(), crosses_foot);
+  return crosses(text.printed) || std::any_of(text.lowered.begin(), text.lowered.end(), crosses_foot);
+}
+
+// The blanks at the start and at the end of the text, in columns.
+std::pair<std::size_t, std::size_t> blank_ends(const std::vector<formats::Segment>& segments) {
+  std::string plain;
+  for (const auto& segment : segments) plain += segment.text;
+  const std::size_t first = plain.find_first_not_of(' ');
+  if (first == std::string::npos) return {plain.size(), 0};
+  return {first, plain.size() - 1 - plain.find_last_not_of(' ')};
+}
+
+// The box along its base line from `from` columns to `to` columns short of its end.
+report::TextBox columns_of(const report::TextBox& box, double cell, std::size_t from, std::size_t to) {
+  const report::TextBox to_start{box.origin, double(from) * cell, 0, box.angle};
+  return {report::box_corners(to_start)[1], box.length - double(from + to) * cell, box.height, box.angle};
 }
 
 }  // namespace
@@ -53,7 +70,8 @@ SetText set_text(const viewer::TextRecord& text) {
     }
     column += length;
   }
-  return {&text, box, report::box_corners(box), std::move(lowered)};
+  const auto [leading, trailing] = blank_ends(segments);
+  return {&text, box, columns_of(box, cell, leading, trailing), report::box_corners(box), std::move(lowered)};
 }
 
 std::vector<DrawnSegment> drawn_segments(const std::vector<viewer::FigureRecord>& records) {

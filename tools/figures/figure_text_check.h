@@ -17,6 +17,9 @@ namespace figures {
 struct SetText {
   const viewer::TextRecord* record = nullptr;
   report::TextBox box;
+  // The part of the box from its first printed character to its last: the
+  // blanks that pad a number to its column at either end leave no ink.
+  report::TextBox printed;
   std::array<report::FigurePoint, 4> corners;
   // The lowered characters, which reach below the base line: each as the
   // viewer sets it, smaller and dropped.
@@ -41,7 +44,8 @@ struct LineThroughText {
   const viewer::TextRecord* text;  // points into the figure checked
 };
 
-// Every drawn line that runs through a text. A line whose ink touches only
+// Every drawn line that runs through a text's printed characters (a line
+// through the blanks at either end of it runs through no ink). A line whose ink touches only
 // the outer tenth of a text's height or length does not count: a text stands
 // on its underline or on a dimension line that way. A lowered character
 // ("t\D1") reaches below the base line: a line there runs through it, and so
