@@ -21,6 +21,10 @@ constexpr double kTextGap = 0.15;
 // not count as running through it (a text standing on a dimension line); a
 // text that has to move keeps that much room from every line.
 constexpr double kLineInset = 0.1;
+// The figure file writes every point in whole figure units: a text and a
+// line that may touch it each move by up to half a unit, so a line keeps a
+// unit more from a text's inner part than its ink needs.
+constexpr double kWrittenRounding = 1.0;
 // A line through a text costs as much as moving the text this many character
 // heights away from it.
 constexpr double kLineCost = 6.0;
@@ -780,10 +784,12 @@ private:
   }
 
   // A line may touch the outer part of a text that stays with its ink no
-  // farther; a moved text keeps clear of the ink by its room from the line.
+  // farther, once both are written in whole units; a moved text keeps clear
+  // of the ink by its room from the line.
   bool line_crosses(std::size_t i, const TextBox& box, const Bounds& reach, double inset, bool stays) const {
     const LayoutLine& line = scene_.lines[i];
-    return crosses(line.from, line.to, line_bounds_[i], box, reach, stays ? inset - line.ink : inset);
+    return crosses(line.from, line.to, line_bounds_[i], box, reach,
+                   stays ? inset - line.ink - kWrittenRounding : inset);
   }
 
   // The drawn lines through the label's texts moved by `shift`, counted up to
@@ -1084,10 +1090,30 @@ bool segments_meet(FigurePoint a, FigurePoint b, FigurePoint c, FigurePoint d) {
          (d4 == 0 && within_span(a, b, d));
 }
 
+// The lines of the laid-out scene, its leaders among them, that run through
+// the labels' texts where they were placed, past the outer tenth that a line
+// may touch with its ink.
+int lines_through_placed_texts(const LayoutScene& scene, const std::vector<LabelPlace>& places) {
+  int count = 0;
+  for (std::size_t i = 0; i < scene.labels.size(); ++i) {
+    for (const TextBox& placed : scene.labels[i].boxes) {
+      const TextBox box = shifted(placed, places[i].shift);
+      const Bounds reach = bounds_of(box).grown(2 * kBoundsSlack);
+      for (const LayoutLine& line : scene.lines) {
+        const Bounds line_bounds = bounds_of_points(std::array<FigurePoint, 2>{line.from, line.to}).grown(line.ink);
+        if (crosses(line.from, line.to, line_bounds, box, reach, kLineInset * box.height - line.ink)) ++count;
+      }
+    }
+  }
+  return count;
+}
+
 // The labels are placed in the order written. A text of its own can stand
 // anywhere near its place, while a leader cannot leave its point: when the
 // leader of a label placed later runs through such a text, the text is
-// placed after the others instead, and keeps off the leaders then drawn.
+// placed after the others instead, and keeps off the leaders then drawn;
+// unless that leaves more lines through texts than the first try (a text
+// placed late finds no free place).
 std::vector<LabelPlace> lay_out_labels(LayoutScene& scene) {
   LayoutScene first_try = scene;
   Layout layout(first_try);
@@ -1097,7 +1123,14 @@ std::vector<LabelPlace> lay_out_labels(LayoutScene& scene) {
     scene = std::move(first_try);
     return places;
   }
-  return Layout(scene).run(order_with_late_ones(scene.labels.size(), late));
+  LayoutScene late_try = scene;
+  std::vector<LabelPlace> late_places = Layout(late_try).run(order_with_late_ones(scene.labels.size(), late));
+  if (lines_through_placed_texts(late_try, late_places) > lines_through_placed_texts(first_try, places)) {
+    scene = std::move(first_try);
+    return places;
+  }
+  scene = std::move(late_try);
+  return late_places;
 }
 
 }  // namespace report

@@ -175,13 +175,15 @@ TEST(LabelLayout, ALabelSteersOffALineAndOffAFilledMark) {
 
 // The text 100..220 across, 140..200 down: a line 4 below its top lies in
 // the outer tenth (6) a text may be touched in, but the ink of a line 3 wide
-// either side reaches past it.
+// either side reaches past it; so does the ink of a line 1.5 wide once the
+// figure file writes the text and the line in whole units, each half a unit
+// off at worst.
 TEST(LabelLayout, ALabelStaysOnALineOnlyWhereTheLinesInkKeepsInItsOuterTenth) {
   struct Case {
     double ink;
     bool stays;
   };
-  for (const Case& c : {Case{0, true}, Case{1.5, true}, Case{3, false}}) {
+  for (const Case& c : {Case{0, true}, Case{0.5, true}, Case{1.5, false}, Case{3, false}}) {
     LayoutScene scene = scene_of({{{level_box(100, 200, 120)}, {160, 170}}});
     scene.lines.push_back({{0, 144}, {1000, 144}, -1, LayoutLine::Motion::Stays, c.ink});
     const auto places = lay_out_labels(scene);

@@ -365,6 +365,24 @@ TEST_F(LoadDiagrams, TheValueAtTheSeaBottomMakesWayForTheRowsAboveIt) {
   EXPECT_TRUE(test_support::no_line_runs_through_a_text("FRE_NMZ1.PZK"));
 }
 
+// A seismic diagram whose strips above the sea bottom shrink to a centimetre
+// at the still water level. Placing the numbers that leaders ran through
+// after the others leaves number 16 on a line; the first places leave no
+// line through a text, and the diagram keeps them.
+TEST_F(LoadDiagrams, NumbersPlacedOutOfTheWayOfLeadersKeepTheirFirstPlacesWhereThoseAreClearer) {
+  const std::vector<testing::strip_spec> active{
+      {-5, -1.5, 0, 0},           {-1.5, 0, 2.182, 13.968},    {0, 0.17, 13.968, 15.304},  {0.17, 1, 15.304, 28.285},
+      {1, 1.49, 8.134, 12.936},   {1.49, 1.5, 12.936, 13.173}, {1.5, 2.5, 13.173, 26.69},  {2.5, 3.5, 26.69, 37.746},
+      {3.5, 4.5, 37.746, 48.396}, {4.5, 5.5, 48.396, 58.838},  {5.5, 6.5, 69.171, 77.171}, {6.5, 7.5, 77.171, 85.076},
+      {7.5, 31.5, 60.577, 181.89}};
+  const std::vector<testing::strip_spec> passive{{-5, 7.5, 0, 0}, {7.5, 31.5, 0, 784.858}};
+  with_chapter([&](report::ChapterFile& file) {
+    write_embedment_load_diagram(file, figure_, settings_, {1, 1.2, 1}, strip_table(active), strip_table(passive));
+  });
+  ASSERT_TRUE(figure_is_sound("FRE_NMZ1.PZK"));
+  EXPECT_TRUE(test_support::no_line_runs_through_a_text("FRE_NMZ1.PZK"));
+}
+
 // A seismic embedment diagram with a run of strips of a metre and less above
 // the sea bottom: their numbers cannot stand inside their triangles.
 struct ThinRun {
