@@ -27,7 +27,13 @@ constexpr double kLineInset = 0.1;
 constexpr double kWrittenRounding = 1.0;
 // A line through a text costs as much as moving the text this many character
 // heights away from it.
-constexpr double kLineCost = 6.0;
+constexpr double kLineCost = 8.0;
+// The leader a text gets when it moves, crossing the leader of a label placed
+// before, costs as much as moving the text this many character heights: the
+// two still read, as a line through a text does not. A label's own leader (a
+// value beside its point, a number in the rows) that crosses another costs
+// as much as a line through a text: the point each names would no longer read.
+constexpr double kLeaderCrossingCost = 1.0;
 // A drawn line across the leader a text gets when it moves costs as much as
 // moving it this many character heights farther: of two places alike, the
 // text takes the one whose leader reads clear of the drawing, but it keeps
@@ -626,10 +632,12 @@ private:
       int crossings = lines_through(label, shift, move.cost, limit);
       if (crossings < limit) crossings += leader_crossings(index, shift, has_leader, limit - crossings);
       if (crossings >= limit) continue;
+      const int leaders_met = crossed_leaders(index, shift, has_leader);
       if (keep_order && !keeps_column_order(label, shift)) continue;
       if (!free_of_texts_and_frames(label, shift, move.cost) || !own_lines_inside_frames(label, shift)) continue;
       if (is_a_move(shift) && covers_another_point(index, shift)) continue;
-      double cost = move.cost + kLineCost * height * crossings;
+      double cost = move.cost + kLineCost * height * crossings +
+                    (has_leader ? kLineCost : kLeaderCrossingCost) * height * leaders_met;
       if (!has_leader && cost < best) cost += kLeaderLineCost * height * drawn_lines_leader_crosses(index, shift);
       if (cost < best) {
         best = cost;
@@ -901,11 +909,10 @@ private:
     return leaders;
   }
 
-  // The texts placed before, the leaders of the labels placed before and the
-  // label's own texts that the leaders of a label moved by `shift` would run
-  // through, counted up to `limit`. A leader may touch the outer tenth of
-  // its own text, as a line may touch a text that stays, where it ends on
-  // the text's underline.
+  // The texts placed before and the label's own texts that the leaders of a
+  // label moved by `shift` would run through, counted up to `limit`. A
+  // leader may touch the outer tenth of its own text, as a line may touch a
+  // text that stays, where it ends on the text's underline.
   int leader_crossings(int index, FigurePoint shift, bool has_leader, int limit) const {
     const LayoutLabel& label = scene_.labels[static_cast<std::size_t>(index)];
     int count = 0;
@@ -921,8 +928,17 @@ private:
           return count;
         }
       }
-      count += leaders_crossed(from, to, bounds, limit - count);
-      if (count >= limit) return count;
+    }
+    return count;
+  }
+
+  // The leaders of the labels placed before that the leaders of a label
+  // moved by `shift` would cross.
+  int crossed_leaders(int index, FigurePoint shift, bool has_leader) const {
+    int count = 0;
+    for (const auto& [from, to] : leaders_at(index, shift, has_leader)) {
+      count += leaders_crossed(from, to, bounds_of_points(std::array<FigurePoint, 2>{from, to}),
+                               std::numeric_limits<int>::max());
     }
     return count;
   }

@@ -383,6 +383,40 @@ TEST_F(LoadDiagrams, NumbersPlacedOutOfTheWayOfLeadersKeepTheirFirstPlacesWhereT
   EXPECT_TRUE(test_support::no_line_runs_through_a_text("FRE_NMZ1.PZK"));
 }
 
+// A seismic diagram whose strips above the sea bottom run from a third of a
+// metre to two metres. The numbers of two thin strips find no place clear of
+// every line without their leaders crossing the leaders of the rows: they
+// take such a place rather than stand on their strips' diagonals.
+TEST_F(LoadDiagrams, ANumberTakesAPlaceWhoseLeaderCrossesOthersRatherThanStandOnALine) {
+  const std::vector<testing::strip_spec> active{{-5, -1.5, 0, 0},
+                                                {-1.5, 0, 1.908, 11.636},
+                                                {0, 0.33, 11.636, 13.776},
+                                                {0.33, 1, 17.849, 27.265},
+                                                {1, 2, 27.265, 33.473},
+                                                {2, 2.5, 33.473, 35.957},
+                                                {2.5, 3, 36.262, 38.438},
+                                                {3, 4, 38.438, 42.655},
+                                                {4, 4.5, 42.655, 44.717},
+                                                {4.5, 5, 44.717, 46.758},
+                                                {5, 6, 46.758, 50.79},
+                                                {6, 7, 50.79, 54.771},
+                                                {7, 7.5, 54.771, 56.746},
+                                                {7.5, 9.5, 51.002, 58.002},
+                                                {9.5, 11.5, 40.48, 47.06},
+                                                {11.5, 15.5, 58.389, 77.452},
+                                                {15.5, 31.5, 64.799, 123.391}};
+  const std::vector<testing::strip_spec> passive{{-5, 7.5, 0, 0},
+                                                 {7.5, 9.5, 50, 68},
+                                                 {9.5, 11.5, 90.989, 220.973},
+                                                 {11.5, 15.5, 54, 90},
+                                                 {15.5, 31.5, 376.348, 1236.57}};
+  with_chapter([&](report::ChapterFile& file) {
+    write_embedment_load_diagram(file, figure_, settings_, {1, 1.2, 1}, strip_table(active), strip_table(passive));
+  });
+  ASSERT_TRUE(figure_is_sound("FRE_NMZ1.PZK"));
+  EXPECT_TRUE(test_support::no_line_runs_through_a_text("FRE_NMZ1.PZK"));
+}
+
 // A seismic embedment diagram with a run of strips of a metre and less above
 // the sea bottom: their numbers cannot stand inside their triangles.
 struct ThinRun {
