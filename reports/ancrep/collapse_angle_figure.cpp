@@ -486,7 +486,8 @@ void draw_collapse_angle_marks(FigureFile& file, const plane_segment* segments, 
     const figure_pair& l = segments[i].line;
     file.line(l.x[0], l.y[0], l.x[1], l.y[1], kContinuous, kThinPen);
     if (std::abs(l.y[0] - l.y[1]) > kMarkRadius) draw_angle_wedge(file, l.x[0], l.y[0], segments[i].angle * kDegree, side);
-    label_collapse_angles(file, l.x[0], l.y[0], labels[static_cast<std::size_t>(i)], bases[static_cast<std::size_t>(i)]);
+    label_collapse_angles(file, l.x[0], l.y[0], labels[static_cast<std::size_t>(i)],
+                          bases[static_cast<std::size_t>(i)]);
   }
 }
 
