@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <numeric>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -357,6 +358,19 @@ struct level_mark {
   FigurePoint at;
 };
 
+// A level line from x1 to x2 at y. Where the replacement zone reaches past
+// the anchorage the line runs on beyond it, across the anchorage's
+// dimensions: there it gives way to their texts.
+void level_line(FigureFile& file, int x1, int x2, int y, int style, int anchorage_x) {
+  if (x2 <= anchorage_x || x2 <= x1) {
+    file.line(x1, y, x2, y, style, kLinePen);
+    return;
+  }
+  const int through = std::max(x1, anchorage_x);
+  if (through > x1) file.line(x1, y, through, y, style, kLinePen);
+  file.grid_line(through, y, x2, y, style, kLinePen);
+}
+
 // The lines of the drawn rows, then the labels of their levels and of the tie
 // level (when no row carries it) as one series from the top down: a label
 // that has to make room for the one above it goes below it, in the order of
@@ -371,13 +385,13 @@ void draw_level_lines(FigureFile& file, int wall_x, int end_x, const figure_poin
     if (p.rows[row].from_zone_boundary != 0 && zone.y[1] != zone.y[0]) {
       start_x = zone.x[0] + (zone.x[1] - zone.x[0]) * (y - zone.y[0]) / (zone.y[1] - zone.y[0]);
     }
-    file.line(start_x, y, end_x, y, row == 0 ? kContinuous : kDashed, kLinePen);
+    level_line(file, start_x, end_x, y, row == 0 ? kContinuous : kDashed, p.anchor.x[0]);
     marks.push_back({p.rows[row].top, {static_cast<double>(wall_x), static_cast<double>(y)}});
   }
   if (p.drawn_count > 0) {
     const int last = p.drawn_count - 1;
     const int y = p.level_y[last].y[1];
-    file.line(wall_x, y, end_x, y, kDashed, kLinePen);
+    level_line(file, wall_x, end_x, y, kDashed, p.anchor.x[0]);
     marks.push_back({p.rows[last].bottom, {static_cast<double>(wall_x), static_cast<double>(y)}});
   }
   if (tie) marks.push_back(*tie);
@@ -406,38 +420,74 @@ bool boxes_meet(const label_box& a, const label_box& b) {
   return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-// The angle beside the plane's point, on a line from the point. A label that
-// would print over one placed before it goes down a line at a time, its
-// leader then running down to it from the point.
-void label_collapse_angles(FigureFile& file, int x, int y, double degrees, int side, std::vector<label_box>& placed) {
+// An angle label: its text beside the plane's point, to the right of it on
+// the active plane and to the left on the passive one, its leader along the
+// base line from the point to the text's far end.
+struct angle_label {
+  std::string text;
+  double text_x, near_end, far_end;
+
+  label_box box_on(double base) const {
+    return {std::min(near_end, far_end), std::max(near_end, far_end), base - kTextSize, base};
+  }
+};
+
+angle_label angle_label_of(int x, double degrees, int side) {
   const std::string text = format_text(side == kActivePlane ? "ζa=%4.1lf°" : "ζp=%4.1lf°", degrees);
   const double width = text_bytes(text) * kTextSize / 2.0;
-  const double text_x = side == kActivePlane ? x + kMarkRadius : x - kMarkRadius - width;
-  const double near_end = side == kActivePlane ? text_x : text_x + width;
-  const double far_end = side == kActivePlane ? text_x + width : text_x;
-  const auto box_on = [&](double base) { return label_box{text_x, text_x + width, base - kTextSize, base}; };
+  if (side == kActivePlane) return {text, x + kMarkRadius, x + kMarkRadius, x + kMarkRadius + width};
+  const double text_x = x - kMarkRadius - width;
+  return {text, text_x, text_x + width, text_x};
+}
+
+// The base line of a label whose point lies at y: on the point's level, or,
+// where it would print over a label placed before it, as many lines lower as
+// it takes.
+double free_base(const angle_label& label, int y, const std::vector<label_box>& placed) {
   const auto meets_a_placed_label = [&](double base) {
-    return std::any_of(placed.begin(), placed.end(), [&](const label_box& b) { return boxes_meet(box_on(base), b); });
+    return std::any_of(placed.begin(), placed.end(),
+                       [&](const label_box& b) { return boxes_meet(label.box_on(base), b); });
   };
   double base = y;
   while (meets_a_placed_label(base)) base += kLabelLine;
-  file.begin_label({static_cast<double>(x), static_cast<double>(y)});
-  file.text(text_x, base, kTextSize, kTextSize, figure_coordinate(file.setup().figure_angle), kLinePen, text);
-  // The leader keeps its first end on the point when the label has to move
-  // further; the underline moves with the text.
-  file.leader(x, y, near_end, base, kContinuous, base == y ? kLinePen : kThinPen);
-  file.line(near_end, base, far_end, base, kContinuous, kLinePen);
-  file.end_label();
-  placed.push_back(box_on(base));
+  return base;
 }
 
+void label_collapse_angles(FigureFile& file, int x, int y, const angle_label& label, double base) {
+  file.begin_label({static_cast<double>(x), static_cast<double>(y)});
+  file.text(label.text_x, base, kTextSize, kTextSize, figure_coordinate(file.setup().figure_angle), kLinePen,
+            label.text);
+  // The leader keeps its first end on the point when the label has to move
+  // further; the underline moves with the text.
+  file.leader(x, y, label.near_end, base, kContinuous, base == y ? kLinePen : kThinPen);
+  file.line(label.near_end, base, label.far_end, base, kContinuous, kLinePen);
+  file.end_label();
+}
+
+// Each segment, its wedge and its angle label. The labels find their places
+// from the highest point down, so that one that has to make way for another
+// goes below the labels of the higher points and above those of the lower
+// ones, as the points stand.
 void draw_collapse_angle_marks(FigureFile& file, const plane_segment* segments, int count, int side,
                                std::vector<label_box>& placed) {
+  std::vector<int> top_down(static_cast<std::size_t>(count));
+  std::iota(top_down.begin(), top_down.end(), 0);
+  std::stable_sort(top_down.begin(), top_down.end(),
+                   [&](int a, int b) { return segments[a].line.y[0] < segments[b].line.y[0]; });
+  std::vector<angle_label> labels;
+  for (int i = 0; i < count; ++i) labels.push_back(angle_label_of(segments[i].line.x[0], segments[i].angle, side));
+  std::vector<double> bases(static_cast<std::size_t>(count));
+  for (const int i : top_down) {
+    const auto k = static_cast<std::size_t>(i);
+    bases[k] = free_base(labels[k], segments[i].line.y[0], placed);
+    placed.push_back(labels[k].box_on(bases[k]));
+  }
   for (int i = 0; i < count; ++i) {
     const figure_pair& l = segments[i].line;
     file.line(l.x[0], l.y[0], l.x[1], l.y[1], kContinuous, kThinPen);
     if (std::abs(l.y[0] - l.y[1]) > kMarkRadius) draw_angle_wedge(file, l.x[0], l.y[0], segments[i].angle * kDegree, side);
-    label_collapse_angles(file, l.x[0], l.y[0], segments[i].angle, side, placed);
+    label_collapse_angles(file, l.x[0], l.y[0], labels[static_cast<std::size_t>(i)],
+                          bases[static_cast<std::size_t>(i)]);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -271,6 +272,87 @@ TEST(CollapseAngleFigure, ATieLevelCloseToALayerTopKeepsItsPlaceAmongTheLevels) 
   ASSERT_TRUE(holds(labels, "  +1.850 "));
   EXPECT_LT(at("  +2.000 "), at("  +1.850 "));
   EXPECT_LT(at("  +1.850 "), at("  +1.600 "));
+}
+
+// Layers from the ground at +3.0 m down to -5.0 m, with a thin one from
+// +0.67 m to +0.50 m; a replacement zone from the ground 15 m out to -4.0 m
+// 25.5 m out, so one metre is 123.5 units. The anchor plate 17 m from the wall
+// reaches from +2.0 m down to -3.0 m.
+FigureCase zoned_layers() {
+  FigureCase f(kPlate);
+  const std::pair<double, double> layers[] = {{3.0, 0.67}, {0.67, 0.5}, {0.5, -4.0}, {-4.0, -5.0}};
+  f.active->layer_count = 4;
+  for (int i = 0; i < 4; ++i) std::tie(f.active->level_top[i], f.active->level_bottom[i]) = layers[i];
+  f.header.tie_level = 1.5;
+  f.r->required_distance = 17.0;
+  f.r->front_start_level = -5.0;
+  f.r->plate_top_level = 2.0;
+  f.r->plate_bottom_level = -3.0;
+  f.r->plate_tie_level = 1.5;
+  f.r->replacement_switch = 2;
+  f.r->figure_values[0] = 3.0;
+  f.r->figure_values[1] = 15.0;
+  f.r->figure_values[2] = -4.0;
+  f.r->figure_values[3] = 25.5;
+  // The active plane rises from the wall at -5.0 m through the layers to the
+  // ground, steeper through the upper ones.
+  const double active_rows[][3] = {{-5.0, 61.9, 0.526}, {-4.0, 45.0, 4.5}, {0.5, 58.2, 0.105}, {0.67, 58.2, 1.449}};
+  f.r->row_count = 4;
+  f.r->first_passive_row = 4;
+  for (int e = 0; e < 4; ++e) {
+    std::tie(f.r->row_level[e], f.r->row_angle[e], f.r->row_length[e]) =
+        std::tuple(active_rows[e][0], active_rows[e][1], active_rows[e][2]);
+  }
+  return f;
+}
+
+// The passive plane rises from the plate's foot at 45° to +0.50 m, then at
+// 19.9° through the thin layer, whose segment is half a metre long, and on to
+// the ground: the labels of the two shallow segments stand where the plane
+// and the layer lines leave no room, and one has to make way for the other.
+TEST(CollapseAngleFigure, AngleLabelsOfPointsCloseTogetherKeepClearOfEachOthersLeaders) {
+  ScratchFolder folder;
+  FigureCase f = zoned_layers();
+  const double passive_rows[][3] = {{0.67, 19.9, 6.44}, {0.5, 19.9, 0.47}, {-3.0, 45.0, 3.5}};
+  f.r->row_count = 7;
+  for (int e = 4; e < 7; ++e) {
+    std::tie(f.r->row_level[e], f.r->row_angle[e], f.r->row_length[e]) =
+        std::tuple(passive_rows[e - 4][0], passive_rows[e - 4][1], passive_rows[e - 4][2]);
+  }
+  const Lines lines = f.write();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "ζp=19.9°"), 2);
+  EXPECT_TRUE(test_support::no_line_runs_through_a_text("TAI_ZIT0.PZK"));
+  EXPECT_TRUE(test_support::texts_stand_apart_inside_their_frames("TAI_ZIT0.PZK"));
+}
+
+// The replacement zone reaches past the plate: the layer lines run on beyond
+// it, across the plate's dimension, whose text is longer than the layers
+// beside it are thick. The lines give way to the text.
+TEST(CollapseAngleFigure, LevelLinesBeyondTheAnchorageGiveWayToItsDimension) {
+  ScratchFolder folder;
+  FigureCase f = zoned_layers();
+  const double levels[] = {3.0, 1.5, 0.5, -1.0, -3.0, -5.0};
+  f.active->layer_count = 5;
+  for (int i = 0; i < 5; ++i) {
+    f.active->level_top[i] = levels[i];
+    f.active->level_bottom[i] = levels[i + 1];
+  }
+  f.r->plate_top_level = 2.5;
+  f.r->plate_bottom_level = -2.5;
+  f.r->required_distance = 21.0;
+  const double passive_rows[][3] = {{1.5, 16.1, 5.2}, {0.5, 15.9, 3.5}, {-1.0, 45.0, 1.5}, {-2.5, 45.0, 1.5}};
+  f.r->row_count = 8;
+  for (int e = 4; e < 8; ++e) {
+    std::tie(f.r->row_level[e], f.r->row_angle[e], f.r->row_length[e]) =
+        std::tuple(passive_rows[e - 4][0], passive_rows[e - 4][1], passive_rows[e - 4][2]);
+  }
+  const Lines lines = f.write();
+  EXPECT_TRUE(holds(lines, "5.000m"));
+  EXPECT_TRUE(test_support::no_line_runs_through_a_text("TAI_ZIT0.PZK"));
+  // The line at +0.50 m stops short of the text and goes on past it.
+  EXPECT_TRUE(holds(lines, "L  450 1852 3044 1852 2 2"));
+  EXPECT_TRUE(holds(lines, "L 3044 1852 3075 1852 2 2"));
+  EXPECT_TRUE(holds(lines, "L 3153 1852 3600 1852 2 2"));
 }
 
 TEST(CollapseAngleFigure, AReplacementBoundaryInsideTheZoneSplitsItsLayer) {

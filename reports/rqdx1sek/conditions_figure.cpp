@@ -1,9 +1,13 @@
 #include "reports/rqdx1sek/conditions_figure.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <numbers>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "reports/common/figure_file.h"
 #include "reports/common/figure_primitives.h"
@@ -42,6 +46,11 @@ constexpr int kSolid = 0;
 constexpr int kSeaLabelX = kAreaLeft + kLabelInset;
 constexpr double kSeabedLabelX = kAreaLeft + kByteWidth;
 constexpr double kArrowGap = kByteWidth;  // between the surcharge arrows and a level label on their ground
+constexpr int kMarkDepth = 30;            // the water-level mark's lowest bar below its line
+constexpr double kBandGap = kTextHeight / 4.0;
+// A level label this near the residual water level's line stands beside its
+// label, or does once it is moved off that line.
+constexpr int kNearLevels = 2 * kTextHeight;
 constexpr double kNoSurcharge = 0.001;
 constexpr double kFlatSlope = 0.0001;  // radians
 constexpr int kPort = 0;
@@ -161,11 +170,43 @@ void draw_seabed_line(FigureFile& file, const DesignConditions& dc, const Condit
   }
 }
 
-void label_soil_layer(FigureFile& file, const DesignConditions& dc, Side side, int row, int upper_y, int lower_y) {
+// The part of the land side the residual water level takes: its label above
+// the line and its mark below it, with room either side.
+struct Band {
+  double top, bottom;
+};
+
+Band rwl_band(const ConditionsElements& e) {
+  return {e.rwl_y - kTextHeight - kBandGap, e.rwl_y + kMarkDepth + kBandGap};
+}
+
+// Half the height of a layer's constants: one line for a sandy layer, two
+// (the cohesion below) for the others.
+double constants_half_height(const app::SoilLayerRow& row) {
+  return row.soil_kind == kSandySoil ? kTextHeight / 2.0 : 1.25 * kTextHeight;
+}
+
+// The middle of a land layer's constants: the middle of the layer, or, where
+// the residual water level would run through them there, the middle of the
+// larger part of the layer beside its band, when that part holds them.
+double land_constants_middle(int upper_y, int lower_y, double half_height, Band band) {
+  const double middle = (upper_y + lower_y) / 2.0;
+  if (middle + half_height <= band.top || middle - half_height >= band.bottom) return middle;
+  const double above = band.top - upper_y;
+  const double below = lower_y - band.bottom;
+  if (std::max(above, below) < 2 * (half_height + kBandGap)) return middle;
+  return above >= below ? (upper_y + band.top) / 2.0 : (band.bottom + lower_y) / 2.0;
+}
+
+const app::SoilLayerRow& soil_row(const DesignConditions& dc, Side side, int row) {
   const app::SoilLayers& soil = dc.project.soil_layers;
-  const app::SoilLayerRow& r = (side == Side::Land ? soil.active_layers : soil.passive_layers)[row];
+  return (side == Side::Land ? soil.active_layers : soil.passive_layers)[row];
+}
+
+// The constants of a layer, their lines around the y `y`.
+void label_soil_layer(FigureFile& file, const DesignConditions& dc, Side side, int row, double y) {
+  const app::SoilLayerRow& r = soil_row(dc, side, row);
   const double x = side == Side::Land ? kWallX + 2.5 * kTextWidth : kAreaLeft + 5 * kTextWidth;
-  const double y = (upper_y + lower_y) / 2.0;
   const double wet_unit_weight = r.unit_weight[0];
   const double saturated_unit_weight = r.unit_weight[1];
   const double submerged =
@@ -197,7 +238,9 @@ void draw_land_layers(FigureFile& file, const DesignConditions& dc, const Condit
   const std::string bottom = level_label(dc.project.basic_conditions.last_layer_bottom_level);
   label(file, right_aligned_x(kAreaRight, bottom), e.bottom_y, bottom);
   for (int i = 0; i < e.land_rows; ++i) {
-    label_soil_layer(file, dc, Side::Land, i, e.land_y[i], i + 1 < e.land_rows ? e.land_y[i + 1] : e.bottom_y);
+    const int lower_y = i + 1 < e.land_rows ? e.land_y[i + 1] : e.bottom_y;
+    const double half_height = constants_half_height(soil_row(dc, Side::Land, i));
+    label_soil_layer(file, dc, Side::Land, i, land_constants_middle(e.land_y[i], lower_y, half_height, rwl_band(e)));
   }
 }
 
@@ -217,14 +260,35 @@ void draw_sea_layers(FigureFile& file, const DesignConditions& dc, const Conditi
     const bool last = i + 1 >= e.sea_rows;
     const double next_level = last ? basic.last_layer_bottom_level : soil.passive_layers[i + 1].top_level;
     if (soil.passive_layers[i].top_level > seabed && next_level >= seabed) continue;
-    label_soil_layer(file, dc, Side::Sea, i, e.sea_y[i], last ? e.bottom_y : e.sea_y[i + 1]);
+    label_soil_layer(file, dc, Side::Sea, i, (e.sea_y[i] + (last ? e.bottom_y : e.sea_y[i + 1])) / 2.0);
   }
+}
+
+// The level labels at the right of the land side, each with its y.
+std::vector<std::pair<int, std::string>> land_level_labels(const DesignConditions& dc, const ConditionsElements& e) {
+  std::vector<std::pair<int, std::string>> labels{{e.ground_y, ground_text(dc)}};
+  for (int i = 1; i < e.land_rows; ++i) {
+    labels.emplace_back(e.land_y[i], level_label(dc.project.soil_layers.active_layers[i].top_level));
+  }
+  labels.emplace_back(e.bottom_y, level_label(dc.project.basic_conditions.last_layer_bottom_level));
+  return labels;
+}
+
+// The right end of the R.W.L. label: with the level labels, or, below the
+// ground, left of a level label that stands near its line.
+int rwl_label_right(const DesignConditions& dc, const ConditionsElements& e) {
+  int right = kAreaRight - kLabelInset;
+  if (e.rwl_y - kTextHeight <= e.ground_y) return right;
+  for (const auto& [y, text] : land_level_labels(dc, e)) {
+    if (std::abs(y - e.rwl_y) < kNearLevels) right = std::min(right, right_aligned_x(kAreaRight, text) - kTextWidth);
+  }
+  return right;
 }
 
 void draw_rwl_mark(FigureFile& file, const DesignConditions& dc, const ConditionsElements& e) {
   line(file, kWallX, e.rwl_y, kAreaRight, e.rwl_y);
   const std::string text = format("R.W.L. %+1.2lf", listing::residual_water_level(dc.project.basic_conditions));
-  const int x = right_aligned_x(kAreaRight, text);
+  const int x = rwl_label_right(dc, e) - (bytes(text) * kTextWidth) / 2;
   label(file, x, e.rwl_y, text);
   report::draw_water_level_mark(file, truncated(x - 1.5 * kTextWidth), e.rwl_y);
 }

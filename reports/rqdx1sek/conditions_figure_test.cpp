@@ -5,8 +5,9 @@
 
 #include "platform/text.h"
 #include "reports/common/figure_primitives.h"
-#include "reports/listing/pipeline.h"
 #include "reports/listing/listing_test_folder.h"
+#include "reports/listing/pipeline.h"
+#include "tests/support/figure_text_boxes.h"
 
 namespace {
 
@@ -222,6 +223,40 @@ TEST_F(ConditionsFigure, ARowWithOneUnitWeightIsDrawnAndRiverModeTakesTheWetWeig
   EXPECT_TRUE(holds(lines, {"γ =  18.000,γ'=   9.000,φ =35.0ﾟ"}));
   dc.project.soil_layers.active_layers[2].unit_weight[0] = 0;
   EXPECT_FALSE(holds(figure(dc, FigureCase::Normal), {"L 1950 3800 3800 3800 0 2"}));
+}
+
+// The residual water level in the top land layer, from the ground at +3.00
+// down to a boundary at +0.50: its mark and label sit on the right beside the
+// boundary's level label and across the middle of the layer, where the
+// layer's constants stand. Neither the leader of a label moved out of the way
+// nor any other line runs through a text, and the layer keeps its constants.
+TEST_F(ConditionsFigure, TheResidualWaterLevelKeepsClearOfTheTopLayersTexts) {
+  const struct {
+    const char* where;
+    double level;
+  } cases[] = {
+      {"a third of a metre above the boundary", 0.83},
+      {"across the middle of the layer", 1.17},
+      {"at the middle of the layer", 1.75},
+      {"just below the ground", 2.80},
+  };
+  for (const auto& c : cases) {
+    DesignConditions dc = three_layers();
+    dc.project.basic_conditions.design_water_level[2] = c.level;
+    dc.project.soil_layers.active_layers[0].top_level = 3.0;
+    dc.project.soil_layers.active_layers[1] = {0.5, {18.0, 19.0}, 0, {30.0}};
+    dc.project.soil_layers.active_layers[2].top_level = -1.0;
+    dc.project.soil_layers.active_layers[0].unit_weight[1] = 21.0;
+    dc.project.soil_layers.active_layers[0].strength[0] = 28.0;
+    dc.project.basic_conditions.last_layer_bottom_level = -30.0;
+    for (FigureCase figure_case : {FigureCase::Normal, FigureCase::Seismic}) {
+      const Lines lines = figure(dc, figure_case);
+      EXPECT_TRUE(holds(lines, {"γ =  18.000,γ'=  11.000,φ =28.0ﾟ"})) << c.where;
+      const std::string name = rqdx1sek::conditions_figure_name(figure_case);
+      EXPECT_TRUE(test_support::no_line_runs_through_a_text(folder_ / name)) << c.where;
+      EXPECT_TRUE(test_support::texts_stand_apart_inside_their_frames(folder_ / name)) << c.where;
+    }
+  }
 }
 
 }  // namespace
