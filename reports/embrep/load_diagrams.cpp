@@ -124,6 +124,8 @@ public:
       platform::fatal_error("(ERROR)-スケールの計算中にＹ方向の座標値が 0.0 になりました.");
     }
   }
+  // The share of the range below zero: where the axis stands across the area.
+  double share_below_zero() const { return -smallest_ / (largest_ - smallest_); }
   void set_scale(const figure_setup& f, double top, double bottom, figure_scale& scale) const {
     check(top, bottom);
     scale.value_scale = (f.area_x2 - f.area_x1) / std::fabs(largest_ - smallest_);
@@ -220,9 +222,20 @@ int walk_to_cut(const free_earth_settings& s, const formats::LoadStripTable& t, 
   return kept;
 }
 
-void scale_moment_load_figure(const figure_setup& f, const free_earth_settings& s,
-                              const formats::LoadStripTable& active, const formats::LoadStripTable& passive,
-                              const cut_level& cut, figure_scale& scale) {
+// The level texts stand left of the wall, and the passive caption is
+// centred below the passive diagram, which reaches the area's left edge at
+// the farthest: however narrow that diagram, the wall stands no nearer the
+// frame's left edge than this, and the area begins nearer the wall.
+constexpr double kRoomLeftOfWall = 800;
+
+void keep_room_left_of_wall(figure_setup& f, double share_below_zero) {
+  if (f.area_x1 + share_below_zero * (f.area_x2 - f.area_x1) >= kRoomLeftOfWall) return;
+  f.area_x1 = (kRoomLeftOfWall - share_below_zero * f.area_x2) / (1.0 - share_below_zero);
+  f.area_centre_x = f.area_x1 + (f.area_x2 - f.area_x1) * 0.5;
+}
+
+void scale_moment_load_figure(figure_setup& f, const free_earth_settings& s, const formats::LoadStripTable& active,
+                              const formats::LoadStripTable& passive, const cut_level& cut, figure_scale& scale) {
   value_range range;
   auto take_with = [&](double sign) {
     return [&range, sign](int, double top_value, double, double bottom_value, double) {
@@ -234,6 +247,8 @@ void scale_moment_load_figure(const figure_setup& f, const free_earth_settings& 
   range.take(-cut.passive);
   walk_to_cut(s, active, cut, cut.active, take_with(1.0));
   range.take(cut.active);
+  range.check(top_level(s, active, 1), cut.level);
+  keep_room_left_of_wall(f, range.share_below_zero());
   range.set_scale(f, top_level(s, active, 1), cut.level, scale);
 }
 

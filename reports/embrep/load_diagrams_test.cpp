@@ -217,6 +217,36 @@ formats::LoadStripTable strip_table(const std::vector<testing::strip_spec>& spec
   return table;
 }
 
+// Cut a little below the sea bottom, where the passive load has barely
+// begun: however narrow the passive diagram, the wall keeps room on its left
+// for the level texts and the passive caption, and no line runs through them.
+TEST_F(LoadDiagrams, ANarrowPassiveDiagramLeavesRoomLeftOfTheWall) {
+  std::vector<testing::strip_spec> active{{-5, 0, 0, 0}};
+  std::vector<testing::strip_spec> loads;
+  for (int i = 0; i < 10; ++i) {
+    active.push_back({1.0 * i, 1.0 * (i + 1), 10.0 * i, 10.0 * (i + 1)});
+    loads.push_back(active.back());
+  }
+  active.push_back({10, 20, 100, 200});
+  for (const double cut : {10.02, 10.1}) {
+    std::vector<testing::strip_spec> to_the_cut = loads;
+    to_the_cut.push_back({10, cut, 100, 100 + 10 * (cut - 10) - 40 * (cut - 10)});
+    std::vector<testing::strip_spec> below_a_zero_strip{{-5, 0, 0, 0}};
+    below_a_zero_strip.insert(below_a_zero_strip.end(), to_the_cut.begin(), to_the_cut.end());
+    with_chapter([&](report::ChapterFile& file) {
+      write_reaction_load_diagram(file, figure_, settings_, {1, 1.2, 1}, strip_table(active), passive_,
+                                  strip_table(to_the_cut));
+      write_moment_load_diagram(file, figure_, settings_, {1, 1.2, 1}, strip_table(active), passive_,
+                                strip_table(below_a_zero_strip));
+    });
+    for (const char* name : {"FRE_HNR1.PZK", "FRE_MO1.PZK"}) {
+      ASSERT_TRUE(figure_is_sound(name)) << name << " cut at " << cut;
+      EXPECT_TRUE(test_support::texts_stand_apart_inside_their_frames(name)) << name << " cut at " << cut;
+      EXPECT_TRUE(test_support::no_line_runs_through_a_text(name)) << name << " cut at " << cut;
+    }
+  }
+}
+
 // Twenty strips of 10 cm at the top of the active side and at the top of the
 // passive side: their numbers cannot stand inside them and take places beside
 // them, apart from each other, from the levels and values and from the frame.
