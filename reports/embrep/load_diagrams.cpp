@@ -228,10 +228,14 @@ int walk_to_cut(const free_earth_settings& s, const formats::LoadStripTable& t, 
 // frame's left edge than this, and the area begins nearer the wall.
 constexpr double kRoomLeftOfWall = 800;
 
+void begin_area_at(figure_setup& f, double x1) {
+  f.area_x1 = x1;
+  f.area_centre_x = f.area_x1 + (f.area_x2 - f.area_x1) * 0.5;
+}
+
 void keep_room_left_of_wall(figure_setup& f, double share_below_zero) {
   if (f.area_x1 + share_below_zero * (f.area_x2 - f.area_x1) >= kRoomLeftOfWall) return;
-  f.area_x1 = (kRoomLeftOfWall - share_below_zero * f.area_x2) / (1.0 - share_below_zero);
-  f.area_centre_x = f.area_x1 + (f.area_x2 - f.area_x1) * 0.5;
+  begin_area_at(f, (kRoomLeftOfWall - share_below_zero * f.area_x2) / (1.0 - share_below_zero));
 }
 
 void scale_moment_load_figure(figure_setup& f, const free_earth_settings& s, const formats::LoadStripTable& active,
@@ -784,20 +788,62 @@ std::string intensity_text(double value) {
   return text;
 }
 
-// The levels of the load table's strips first to end - 1, left of the axis.
+// Where a level text written left of `right_of` begins.
+double level_text_left(const figure_setup& f, const std::string& text, double right_of) {
+  return right_of - std::trunc(1.5 * f.text_height) -
+         std::trunc(static_cast<double>(text.size()) * f.text_height * 0.5);
+}
+
+// The box of a level text written left of `right_of` on the level line at `y`.
+report::TextBox level_text_box(const figure_setup& f, const std::string& text, double right_of, double y) {
+  return {{level_text_left(f, text, right_of), y - 0.25 * f.text_height},
+          static_cast<double>(text.size()) * f.text_height * 0.5,
+          static_cast<double>(f.text_height),
+          0.0};
+}
+
+// The levels of the load table's strips first to end - 1, left of the axis;
+// the text of the last level (the cut) left of `cut_right_of`, its leader
+// along the level line from the axis.
 void draw_load_level_labels(FigureFile& file, int first, int end, const free_earth_settings& s,
-                            const formats::LoadStripTable& t, const load_figure_points& p) {
+                            const formats::LoadStripTable& t, const load_figure_points& p, double cut_right_of) {
   figure_setup& f = file.setup();
   report::reset_label_box(f);
-  auto label = [&](double level, FigurePoint anchor) {
+  auto label = [&](double level, FigurePoint anchor, double right_of) {
     const std::string text = level_text(level);
-    const int n = static_cast<int>(text.size());
-    const FigurePoint box{anchor.x - std::trunc(1.5 * f.text_height) - std::trunc(n * f.text_height * 0.5), anchor.y};
-    report::place_value_label(file, text, text, anchor, box, n, report::LabelSide::Left);
+    const FigurePoint box{level_text_left(f, text, right_of), anchor.y};
+    report::place_value_label(file, text, text, anchor, box, static_cast<int>(text.size()), report::LabelSide::Left);
   };
   if (first >= end) return;
-  for (int i = first; i < end; ++i) label(top_level(s, t, i), point_of(p.axis_x[0], p.load_y[i][0]));
-  label(bottom_level(s, t, end - 1), point_of(p.axis_x[1], p.load_y[end - 1][1]));
+  for (int i = first; i < end; ++i) {
+    label(top_level(s, t, i), point_of(p.axis_x[0], p.load_y[i][0]), p.axis_x[0]);
+  }
+  label(bottom_level(s, t, end - 1), point_of(p.axis_x[1], p.load_y[end - 1][1]), cut_right_of);
+}
+
+// The leftmost corner of the passive polygon's kept strips 0 to end - 1.
+double passive_left(const load_figure_points& p, int end) {
+  double left = p.axis_x[1];
+  for (int n = 0; n < end; ++n) {
+    left = std::min({left, static_cast<double>(p.passive_x[n][0]), static_cast<double>(p.passive_x[n][1])});
+  }
+  return left;
+}
+
+// True when an edge of the passive polygon (kept strips 0 to end - 1) runs
+// through or near the cut's level text written beside the axis: where the
+// passive diagram ends only a little below the sea bottom, its slanting edge
+// reaches the cut's level left of the wall.
+bool passive_edge_meets_cut_text(const figure_setup& f, const load_figure_points& p, int end, const std::string& text) {
+  const report::TextBox box = level_text_box(f, text, p.axis_x[1], p.axis_y[1]);
+  for (int n = 0; n < end; ++n) {
+    if (report::segment_crosses_box(point_of(p.passive_x[n][0], p.passive_y[n][0]),
+                                    point_of(p.passive_x[n][1], p.passive_y[n][1]), box,
+                                    -kColumnClearance * box.height)) {
+      return true;
+    }
+  }
+  return false;
 }
 
 // The intensities of the load table at its strip boundaries, at the right of
@@ -848,8 +894,20 @@ void write_cut_load_diagram(ChapterFile& chapter, figure_setup& figure, const fr
   load_figure_points& p = *records.points;
   const cut_level cut = cut_of(s, active, passive, loads);
   init_moment_load_figure(figure, cut.passive);
-  scale_moment_load_figure(figure, s, active, passive, cut, scale);
-  const kept_counts kept = moment_loads_to_figure(figure, s, active, passive, loads, cut, scale, p);
+  auto to_scale = [&] {
+    scale_moment_load_figure(figure, s, active, passive, cut, scale);
+    return moment_loads_to_figure(figure, s, active, passive, loads, cut, scale, p);
+  };
+  kept_counts kept = to_scale();
+  // Where the passive diagram's edge would run through the cut's level text,
+  // the text stands left of the passive diagram, and the area begins the
+  // text's room farther right.
+  const std::string cut_text = level_text(cut.level);
+  const bool cut_text_beyond_passive = passive_edge_meets_cut_text(figure, p, kept.passive, cut_text);
+  if (cut_text_beyond_passive) {
+    begin_area_at(figure, figure.area_x1 + p.axis_x[1] - level_text_left(figure, cut_text, p.axis_x[1]));
+    kept = to_scale();
+  }
 
   const std::string name = figure_name(stem, c);
   FigureFile file(name, 2, std::string("荷重図[") + case_name(c) + "]", kSizeLine, figure);
@@ -860,7 +918,8 @@ void write_cut_load_diagram(ChapterFile& chapter, figure_setup& figure, const fr
   draw_load_strips(file, first_strip, loads.count, p.axis_x[0], {p.load_x, p.load_y}, true);
   label_load_centroids(file, s.rounding(), first_strip, loads.count, p.axis_x[0], {p.load_x, p.load_y},
                        {{p.passive_x, p.passive_y}, 0, kept.passive});
-  draw_load_level_labels(file, first_strip, loads.count, s, loads, p);
+  draw_load_level_labels(file, first_strip, loads.count, s, loads, p,
+                         cut_text_beyond_passive ? passive_left(p, kept.passive) : p.axis_x[1]);
   label_load_values(file, first_strip, loads.count, loads, p);
   file.close();
   chapter.place_figure(report::Placement::Code1, name);

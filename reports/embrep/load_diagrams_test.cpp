@@ -217,10 +217,11 @@ formats::LoadStripTable strip_table(const std::vector<testing::strip_spec>& spec
   return table;
 }
 
-// Cut a little below the sea bottom, where the passive load has barely
-// begun: however narrow the passive diagram, the wall keeps room on its left
-// for the level texts and the passive caption, and no line runs through them.
-TEST_F(LoadDiagrams, ANarrowPassiveDiagramLeavesRoomLeftOfTheWall) {
+// Cut a little below the sea bottom: the passive diagram is as narrow as
+// nothing, or as short as a text and wide, its edge slanting across the
+// cut's level beside the wall. The wall keeps room on its left for the level
+// texts and the passive caption, and no line runs through a text.
+TEST_F(LoadDiagrams, APassiveDiagramJustBelowTheSeaBottomRunsThroughNoText) {
   std::vector<testing::strip_spec> active{{-5, 0, 0, 0}};
   std::vector<testing::strip_spec> loads;
   for (int i = 0; i < 10; ++i) {
@@ -228,21 +229,27 @@ TEST_F(LoadDiagrams, ANarrowPassiveDiagramLeavesRoomLeftOfTheWall) {
     loads.push_back(active.back());
   }
   active.push_back({10, 20, 100, 200});
-  for (const double cut : {10.02, 10.1}) {
+  const struct {
+    double cut;
+    double passive_at_20;  // the passive load grows from nothing at the sea bottom (10) to this at 20
+  } cases[] = {{10.02, 400}, {10.1, 400}, {10.34, 440}, {10.34, 800}};
+  for (const auto& c : cases) {
+    const formats::LoadStripTable passive = strips({{-5, 10, 0, 0}, {10, 20, 0, c.passive_at_20}});
+    const double passive_at_cut = c.passive_at_20 * (c.cut - 10) / 10;
     std::vector<testing::strip_spec> to_the_cut = loads;
-    to_the_cut.push_back({10, cut, 100, 100 + 10 * (cut - 10) - 40 * (cut - 10)});
+    to_the_cut.push_back({10, c.cut, 100, 100 + 10 * (c.cut - 10) - passive_at_cut});
     std::vector<testing::strip_spec> below_a_zero_strip{{-5, 0, 0, 0}};
     below_a_zero_strip.insert(below_a_zero_strip.end(), to_the_cut.begin(), to_the_cut.end());
     with_chapter([&](report::ChapterFile& file) {
-      write_reaction_load_diagram(file, figure_, settings_, {1, 1.2, 1}, strip_table(active), passive_,
+      write_reaction_load_diagram(file, figure_, settings_, {1, 1.2, 1}, strip_table(active), passive,
                                   strip_table(to_the_cut));
-      write_moment_load_diagram(file, figure_, settings_, {1, 1.2, 1}, strip_table(active), passive_,
+      write_moment_load_diagram(file, figure_, settings_, {1, 1.2, 1}, strip_table(active), passive,
                                 strip_table(below_a_zero_strip));
     });
     for (const char* name : {"FRE_HNR1.PZK", "FRE_MO1.PZK"}) {
-      ASSERT_TRUE(figure_is_sound(name)) << name << " cut at " << cut;
-      EXPECT_TRUE(test_support::texts_stand_apart_inside_their_frames(name)) << name << " cut at " << cut;
-      EXPECT_TRUE(test_support::no_line_runs_through_a_text(name)) << name << " cut at " << cut;
+      ASSERT_TRUE(figure_is_sound(name)) << name << " cut at " << c.cut;
+      EXPECT_TRUE(test_support::texts_stand_apart_inside_their_frames(name)) << name << " cut at " << c.cut;
+      EXPECT_TRUE(test_support::no_line_runs_through_a_text(name)) << name << " cut at " << c.cut;
     }
   }
 }
