@@ -802,25 +802,6 @@ report::TextBox level_text_box(const figure_setup& f, const std::string& text, d
           0.0};
 }
 
-// The levels of the load table's strips first to end - 1, left of the axis;
-// the text of the last level (the cut) left of `cut_right_of`, its leader
-// along the level line from the axis.
-void draw_load_level_labels(FigureFile& file, int first, int end, const free_earth_settings& s,
-                            const formats::LoadStripTable& t, const load_figure_points& p, double cut_right_of) {
-  figure_setup& f = file.setup();
-  report::reset_label_box(f);
-  auto label = [&](double level, FigurePoint anchor, double right_of) {
-    const std::string text = level_text(level);
-    const FigurePoint box{level_text_left(f, text, right_of), anchor.y};
-    report::place_value_label(file, text, text, anchor, box, static_cast<int>(text.size()), report::LabelSide::Left);
-  };
-  if (first >= end) return;
-  for (int i = first; i < end; ++i) {
-    label(top_level(s, t, i), point_of(p.axis_x[0], p.load_y[i][0]), p.axis_x[0]);
-  }
-  label(bottom_level(s, t, end - 1), point_of(p.axis_x[1], p.load_y[end - 1][1]), cut_right_of);
-}
-
 // The leftmost corner of the passive polygon's kept strips 0 to end - 1.
 double passive_left(const load_figure_points& p, int end) {
   double left = p.axis_x[1];
@@ -831,11 +812,8 @@ double passive_left(const load_figure_points& p, int end) {
 }
 
 // True when an edge of the passive polygon (kept strips 0 to end - 1) runs
-// through or near the cut's level text written beside the axis: where the
-// passive diagram ends only a little below the sea bottom, its slanting edge
-// reaches the cut's level left of the wall.
-bool passive_edge_meets_cut_text(const figure_setup& f, const load_figure_points& p, int end, const std::string& text) {
-  const report::TextBox box = level_text_box(f, text, p.axis_x[1], p.axis_y[1]);
+// through or near the box.
+bool passive_edge_meets(const load_figure_points& p, int end, const report::TextBox& box) {
   for (int n = 0; n < end; ++n) {
     if (report::segment_crosses_box(point_of(p.passive_x[n][0], p.passive_y[n][0]),
                                     point_of(p.passive_x[n][1], p.passive_y[n][1]), box,
@@ -844,6 +822,52 @@ bool passive_edge_meets_cut_text(const figure_setup& f, const load_figure_points
     }
   }
   return false;
+}
+
+// What the level texts of a cut diagram stand clear of: the passive polygon
+// (its kept strips) and the numbers in the rows left of the wall.
+struct level_text_room {
+  int passive_end = 0;
+  bool cut_beyond_passive = false;  // the cut's text stands left of the passive diagram
+  std::optional<report::FrameRect> rows;
+};
+
+bool box_meets_rect(const report::TextBox& box, const report::FrameRect& r) {
+  return box.origin.x < r.right && box.origin.x + box.length > r.left && box.origin.y - box.height < r.bottom &&
+         box.origin.y > r.top;
+}
+
+// Where a level text written left of `right_of` on the level line at `y`
+// begins: one that would stand among the numbers in the rows stands beyond
+// them along its level, where the area and the passive polygon leave it room.
+double level_text_place(const figure_setup& f, const load_figure_points& p, const level_text_room& room,
+                        const std::string& text, double right_of, double y) {
+  const report::TextBox at = level_text_box(f, text, right_of, y);
+  if (!room.rows || !box_meets_rect(at, *room.rows)) return at.origin.x;
+  report::TextBox beyond = at;
+  beyond.origin.x = room.rows->left - report::kWordGap * f.text_height - at.length;
+  const bool fits = beyond.origin.x >= f.area_x1 && !passive_edge_meets(p, room.passive_end, beyond);
+  return fits ? beyond.origin.x : at.origin.x;
+}
+
+// The levels of the load table's strips first to end - 1, left of the axis,
+// each text's leader along its level line from the axis.
+void draw_load_level_labels(FigureFile& file, int first, int end, const free_earth_settings& s,
+                            const formats::LoadStripTable& t, const load_figure_points& p,
+                            const level_text_room& room) {
+  figure_setup& f = file.setup();
+  report::reset_label_box(f);
+  auto label = [&](double level, FigurePoint anchor, double right_of) {
+    const std::string text = level_text(level);
+    const FigurePoint box{level_text_place(f, p, room, text, right_of, anchor.y), anchor.y};
+    report::place_value_label(file, text, text, anchor, box, static_cast<int>(text.size()), report::LabelSide::Left);
+  };
+  if (first >= end) return;
+  for (int i = first; i < end; ++i) {
+    label(top_level(s, t, i), point_of(p.axis_x[0], p.load_y[i][0]), p.axis_x[0]);
+  }
+  label(bottom_level(s, t, end - 1), point_of(p.axis_x[1], p.load_y[end - 1][1]),
+        room.cut_beyond_passive ? passive_left(p, room.passive_end) : p.axis_x[1]);
 }
 
 // The intensities of the load table at its strip boundaries, at the right of
@@ -903,7 +927,8 @@ void write_cut_load_diagram(ChapterFile& chapter, figure_setup& figure, const fr
   // the text stands left of the passive diagram, and the area begins the
   // text's room farther right.
   const std::string cut_text = level_text(cut.level);
-  const bool cut_text_beyond_passive = passive_edge_meets_cut_text(figure, p, kept.passive, cut_text);
+  const bool cut_text_beyond_passive =
+      passive_edge_meets(p, kept.passive, level_text_box(figure, cut_text, p.axis_x[1], p.axis_y[1]));
   if (cut_text_beyond_passive) {
     begin_area_at(figure, figure.area_x1 + p.axis_x[1] - level_text_left(figure, cut_text, p.axis_x[1]));
     kept = to_scale();
@@ -916,10 +941,10 @@ void write_cut_load_diagram(ChapterFile& chapter, figure_setup& figure, const fr
   report::draw_active_pressure_polygon(file, 0, kept.active, p, kDashedMode, c.dynamic_water_flag);
   report::draw_passive_pressure_polygon(file, 0, kept.passive, p, kDashedMode);
   draw_load_strips(file, first_strip, loads.count, p.axis_x[0], {p.load_x, p.load_y}, true);
-  label_load_centroids(file, s.rounding(), first_strip, loads.count, p.axis_x[0], {p.load_x, p.load_y},
-                       {{p.passive_x, p.passive_y}, 0, kept.passive});
-  draw_load_level_labels(file, first_strip, loads.count, s, loads, p,
-                         cut_text_beyond_passive ? passive_left(p, kept.passive) : p.axis_x[1]);
+  const std::optional<report::FrameRect> rows =
+      label_load_centroids(file, s.rounding(), first_strip, loads.count, p.axis_x[0], {p.load_x, p.load_y},
+                           {{p.passive_x, p.passive_y}, 0, kept.passive});
+  draw_load_level_labels(file, first_strip, loads.count, s, loads, p, {kept.passive, cut_text_beyond_passive, rows});
   label_load_values(file, first_strip, loads.count, loads, p);
   file.close();
   chapter.place_figure(report::Placement::Code1, name);
