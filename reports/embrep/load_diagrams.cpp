@@ -124,6 +124,8 @@ public:
       platform::fatal_error("(ERROR)-スケールの計算中にＹ方向の座標値が 0.0 になりました.");
     }
   }
+  // The share of the range below zero: where the axis stands across the area.
+  double share_below_zero() const { return -smallest_ / (largest_ - smallest_); }
   void set_scale(const figure_setup& f, double top, double bottom, figure_scale& scale) const {
     check(top, bottom);
     scale.value_scale = (f.area_x2 - f.area_x1) / std::fabs(largest_ - smallest_);
@@ -220,9 +222,24 @@ int walk_to_cut(const free_earth_settings& s, const formats::LoadStripTable& t, 
   return kept;
 }
 
-void scale_moment_load_figure(const figure_setup& f, const free_earth_settings& s,
-                              const formats::LoadStripTable& active, const formats::LoadStripTable& passive,
-                              const cut_level& cut, figure_scale& scale) {
+// The level texts stand left of the wall, and the passive caption is
+// centred below the passive diagram, which reaches the area's left edge at
+// the farthest: however narrow that diagram, the wall stands no nearer the
+// frame's left edge than this, and the area begins nearer the wall.
+constexpr double kRoomLeftOfWall = 800;
+
+void begin_area_at(figure_setup& f, double x1) {
+  f.area_x1 = x1;
+  f.area_centre_x = f.area_x1 + (f.area_x2 - f.area_x1) * 0.5;
+}
+
+void keep_room_left_of_wall(figure_setup& f, double share_below_zero) {
+  if (f.area_x1 + share_below_zero * (f.area_x2 - f.area_x1) >= kRoomLeftOfWall) return;
+  begin_area_at(f, (kRoomLeftOfWall - share_below_zero * f.area_x2) / (1.0 - share_below_zero));
+}
+
+void scale_moment_load_figure(figure_setup& f, const free_earth_settings& s, const formats::LoadStripTable& active,
+                              const formats::LoadStripTable& passive, const cut_level& cut, figure_scale& scale) {
   value_range range;
   auto take_with = [&](double sign) {
     return [&range, sign](int, double top_value, double, double bottom_value, double) {
@@ -234,6 +251,8 @@ void scale_moment_load_figure(const figure_setup& f, const free_earth_settings& 
   range.take(-cut.passive);
   walk_to_cut(s, active, cut, cut.active, take_with(1.0));
   range.take(cut.active);
+  range.check(top_level(s, active, 1), cut.level);
+  keep_room_left_of_wall(f, range.share_below_zero());
   range.set_scale(f, top_level(s, active, 1), cut.level, scale);
 }
 
@@ -769,20 +788,86 @@ std::string intensity_text(double value) {
   return text;
 }
 
-// The levels of the load table's strips first to end - 1, left of the axis.
+// Where a level text written left of `right_of` begins.
+double level_text_left(const figure_setup& f, const std::string& text, double right_of) {
+  return right_of - std::trunc(1.5 * f.text_height) -
+         std::trunc(static_cast<double>(text.size()) * f.text_height * 0.5);
+}
+
+// The box of a level text written left of `right_of` on the level line at `y`.
+report::TextBox level_text_box(const figure_setup& f, const std::string& text, double right_of, double y) {
+  return {{level_text_left(f, text, right_of), y - 0.25 * f.text_height},
+          static_cast<double>(text.size()) * f.text_height * 0.5,
+          static_cast<double>(f.text_height),
+          0.0};
+}
+
+// The leftmost corner of the passive polygon's kept strips 0 to end - 1.
+double passive_left(const load_figure_points& p, int end) {
+  double left = p.axis_x[1];
+  for (int n = 0; n < end; ++n) {
+    left = std::min({left, static_cast<double>(p.passive_x[n][0]), static_cast<double>(p.passive_x[n][1])});
+  }
+  return left;
+}
+
+// True when an edge of the passive polygon (kept strips 0 to end - 1) runs
+// through or near the box.
+bool passive_edge_meets(const load_figure_points& p, int end, const report::TextBox& box) {
+  for (int n = 0; n < end; ++n) {
+    if (report::segment_crosses_box(point_of(p.passive_x[n][0], p.passive_y[n][0]),
+                                    point_of(p.passive_x[n][1], p.passive_y[n][1]), box,
+                                    -kColumnClearance * box.height)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// What the level texts of a cut diagram stand clear of: the passive polygon
+// (its kept strips) and the numbers in the rows left of the wall.
+struct level_text_room {
+  int passive_end = 0;
+  bool cut_beyond_passive = false;  // the cut's text stands left of the passive diagram
+  std::optional<report::FrameRect> rows;
+};
+
+bool box_meets_rect(const report::TextBox& box, const report::FrameRect& r) {
+  return box.origin.x < r.right && box.origin.x + box.length > r.left && box.origin.y - box.height < r.bottom &&
+         box.origin.y > r.top;
+}
+
+// Where a level text written left of `right_of` on the level line at `y`
+// begins: one that would stand among the numbers in the rows stands beyond
+// them along its level, where the area and the passive polygon leave it room.
+double level_text_place(const figure_setup& f, const load_figure_points& p, const level_text_room& room,
+                        const std::string& text, double right_of, double y) {
+  const report::TextBox at = level_text_box(f, text, right_of, y);
+  if (!room.rows || !box_meets_rect(at, *room.rows)) return at.origin.x;
+  report::TextBox beyond = at;
+  beyond.origin.x = room.rows->left - report::kWordGap * f.text_height - at.length;
+  const bool fits = beyond.origin.x >= f.area_x1 && !passive_edge_meets(p, room.passive_end, beyond);
+  return fits ? beyond.origin.x : at.origin.x;
+}
+
+// The levels of the load table's strips first to end - 1, left of the axis,
+// each text's leader along its level line from the axis.
 void draw_load_level_labels(FigureFile& file, int first, int end, const free_earth_settings& s,
-                            const formats::LoadStripTable& t, const load_figure_points& p) {
+                            const formats::LoadStripTable& t, const load_figure_points& p,
+                            const level_text_room& room) {
   figure_setup& f = file.setup();
   report::reset_label_box(f);
-  auto label = [&](double level, FigurePoint anchor) {
+  auto label = [&](double level, FigurePoint anchor, double right_of) {
     const std::string text = level_text(level);
-    const int n = static_cast<int>(text.size());
-    const FigurePoint box{anchor.x - std::trunc(1.5 * f.text_height) - std::trunc(n * f.text_height * 0.5), anchor.y};
-    report::place_value_label(file, text, text, anchor, box, n, report::LabelSide::Left);
+    const FigurePoint box{level_text_place(f, p, room, text, right_of, anchor.y), anchor.y};
+    report::place_value_label(file, text, text, anchor, box, static_cast<int>(text.size()), report::LabelSide::Left);
   };
   if (first >= end) return;
-  for (int i = first; i < end; ++i) label(top_level(s, t, i), point_of(p.axis_x[0], p.load_y[i][0]));
-  label(bottom_level(s, t, end - 1), point_of(p.axis_x[1], p.load_y[end - 1][1]));
+  for (int i = first; i < end; ++i) {
+    label(top_level(s, t, i), point_of(p.axis_x[0], p.load_y[i][0]), p.axis_x[0]);
+  }
+  label(bottom_level(s, t, end - 1), point_of(p.axis_x[1], p.load_y[end - 1][1]),
+        room.cut_beyond_passive ? passive_left(p, room.passive_end) : p.axis_x[1]);
 }
 
 // The intensities of the load table at its strip boundaries, at the right of
@@ -833,8 +918,21 @@ void write_cut_load_diagram(ChapterFile& chapter, figure_setup& figure, const fr
   load_figure_points& p = *records.points;
   const cut_level cut = cut_of(s, active, passive, loads);
   init_moment_load_figure(figure, cut.passive);
-  scale_moment_load_figure(figure, s, active, passive, cut, scale);
-  const kept_counts kept = moment_loads_to_figure(figure, s, active, passive, loads, cut, scale, p);
+  auto to_scale = [&] {
+    scale_moment_load_figure(figure, s, active, passive, cut, scale);
+    return moment_loads_to_figure(figure, s, active, passive, loads, cut, scale, p);
+  };
+  kept_counts kept = to_scale();
+  // Where the passive diagram's edge would run through the cut's level text,
+  // the text stands left of the passive diagram, and the area begins the
+  // text's room farther right.
+  const std::string cut_text = level_text(cut.level);
+  const bool cut_text_beyond_passive =
+      passive_edge_meets(p, kept.passive, level_text_box(figure, cut_text, p.axis_x[1], p.axis_y[1]));
+  if (cut_text_beyond_passive) {
+    begin_area_at(figure, figure.area_x1 + p.axis_x[1] - level_text_left(figure, cut_text, p.axis_x[1]));
+    kept = to_scale();
+  }
 
   const std::string name = figure_name(stem, c);
   FigureFile file(name, 2, std::string("荷重図[") + case_name(c) + "]", kSizeLine, figure);
@@ -843,9 +941,10 @@ void write_cut_load_diagram(ChapterFile& chapter, figure_setup& figure, const fr
   report::draw_active_pressure_polygon(file, 0, kept.active, p, kDashedMode, c.dynamic_water_flag);
   report::draw_passive_pressure_polygon(file, 0, kept.passive, p, kDashedMode);
   draw_load_strips(file, first_strip, loads.count, p.axis_x[0], {p.load_x, p.load_y}, true);
-  label_load_centroids(file, s.rounding(), first_strip, loads.count, p.axis_x[0], {p.load_x, p.load_y},
-                       {{p.passive_x, p.passive_y}, 0, kept.passive});
-  draw_load_level_labels(file, first_strip, loads.count, s, loads, p);
+  const std::optional<report::FrameRect> rows =
+      label_load_centroids(file, s.rounding(), first_strip, loads.count, p.axis_x[0], {p.load_x, p.load_y},
+                           {{p.passive_x, p.passive_y}, 0, kept.passive});
+  draw_load_level_labels(file, first_strip, loads.count, s, loads, p, {kept.passive, cut_text_beyond_passive, rows});
   label_load_values(file, first_strip, loads.count, loads, p);
   file.close();
   chapter.place_figure(report::Placement::Code1, name);

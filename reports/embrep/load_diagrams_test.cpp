@@ -217,6 +217,71 @@ formats::LoadStripTable strip_table(const std::vector<testing::strip_spec>& spec
   return table;
 }
 
+// Cut a little below the sea bottom: the passive diagram is as narrow as
+// nothing, or as short as a text and wide, its edge slanting across the
+// cut's level beside the wall. The wall keeps room on its left for the level
+// texts and the passive caption, and no line runs through a text.
+TEST_F(LoadDiagrams, APassiveDiagramJustBelowTheSeaBottomRunsThroughNoText) {
+  std::vector<testing::strip_spec> active{{-5, 0, 0, 0}};
+  std::vector<testing::strip_spec> loads;
+  for (int i = 0; i < 10; ++i) {
+    active.push_back({1.0 * i, 1.0 * (i + 1), 10.0 * i, 10.0 * (i + 1)});
+    loads.push_back(active.back());
+  }
+  active.push_back({10, 20, 100, 200});
+  const struct {
+    double cut;
+    double passive_at_20;  // the passive load grows from nothing at the sea bottom (10) to this at 20
+  } cases[] = {{10.02, 400}, {10.1, 400}, {10.34, 440}, {10.34, 800}};
+  for (const auto& c : cases) {
+    const formats::LoadStripTable passive = strips({{-5, 10, 0, 0}, {10, 20, 0, c.passive_at_20}});
+    const double passive_at_cut = c.passive_at_20 * (c.cut - 10) / 10;
+    std::vector<testing::strip_spec> to_the_cut = loads;
+    to_the_cut.push_back({10, c.cut, 100, 100 + 10 * (c.cut - 10) - passive_at_cut});
+    std::vector<testing::strip_spec> below_a_zero_strip{{-5, 0, 0, 0}};
+    below_a_zero_strip.insert(below_a_zero_strip.end(), to_the_cut.begin(), to_the_cut.end());
+    with_chapter([&](report::ChapterFile& file) {
+      write_reaction_load_diagram(file, figure_, settings_, {1, 1.2, 1}, strip_table(active), passive,
+                                  strip_table(to_the_cut));
+      write_moment_load_diagram(file, figure_, settings_, {1, 1.2, 1}, strip_table(active), passive,
+                                strip_table(below_a_zero_strip));
+    });
+    for (const char* name : {"FRE_HNR1.PZK", "FRE_MO1.PZK"}) {
+      ASSERT_TRUE(figure_is_sound(name)) << name << " cut at " << c.cut;
+      EXPECT_TRUE(test_support::texts_stand_apart_inside_their_frames(name)) << name << " cut at " << c.cut;
+      EXPECT_TRUE(test_support::no_line_runs_through_a_text(name)) << name << " cut at " << c.cut;
+    }
+  }
+}
+
+// The seismic reaction of a wall tied at +0.5: thin strips about the tie
+// level, from +0.67 down to 0.0, whose numbers stand in rows left of the
+// wall, where the level texts of those strips would stand as well. Those
+// texts stand beyond the rows along their levels: no leader of the rows
+// runs through a level text, nor any other line through a text.
+TEST_F(LoadDiagrams, LevelTextsOfThinStripsStandClearOfTheRowsLeaders) {
+  settings_.tie_level = 0.5;
+  const formats::LoadStripTable active = strips({{-5, -2.5, 0, 0}, {-2.5, 6.5, 0, 0}, {6.5, 12.5, 57.6, 96.9}});
+  const formats::LoadStripTable passive = strips({{-5, 6.5, 0, 0}, {6.5, 12.5, 0, 67.9}});
+  const formats::LoadStripTable reaction = strip_table({{-2.5, -0.17, 1.831, 16.336},
+                                                        {-0.17, 0, 16.336, 18.689},
+                                                        {0, 0.4, 1.666, 5.586},
+                                                        {0.4, 0.5, 5.586, 7.663},
+                                                        {0.5, 1.5, 7.663, 22.064},
+                                                        {1.5, 2.5, 22.064, 34.618},
+                                                        {2.5, 3.5, 34.618, 46.869},
+                                                        {3.5, 4.5, 44.615, 51.626},
+                                                        {4.5, 5.5, 51.626, 58.537},
+                                                        {5.5, 6.5, 58.537, 65.378},
+                                                        {6.5, 12.5, 37.660, 28.953}});
+  with_chapter([&](report::ChapterFile& file) {
+    write_reaction_load_diagram(file, figure_, settings_, {1, 1.2, 1}, active, passive, reaction);
+  });
+  ASSERT_TRUE(figure_is_sound("FRE_HNR1.PZK"));
+  EXPECT_TRUE(test_support::texts_stand_apart_inside_their_frames("FRE_HNR1.PZK"));
+  EXPECT_TRUE(test_support::no_line_runs_through_a_text("FRE_HNR1.PZK"));
+}
+
 // Twenty strips of 10 cm at the top of the active side and at the top of the
 // passive side: their numbers cannot stand inside them and take places beside
 // them, apart from each other, from the levels and values and from the frame.
