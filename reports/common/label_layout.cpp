@@ -206,6 +206,11 @@ Bounds bounds_of_points(const Points& points) {
   return bounds;
 }
 
+// The bounding rectangle of a line as far as its ink reaches.
+Bounds bounds_of_line(const LayoutLine& line) {
+  return bounds_of_points(std::array<FigurePoint, 2>{line.from, line.to}).grown(line.ink);
+}
+
 // One trial move, in the frame of the label's first text: along its base line
 // and across it (downward on the page for a level text), with its cost.
 struct Move {
@@ -632,12 +637,11 @@ private:
       int crossings = lines_through(label, shift, move.cost, limit);
       if (crossings < limit) crossings += leader_crossings(index, shift, has_leader, limit - crossings);
       if (crossings >= limit) continue;
-      const int leaders_met = crossed_leaders(index, shift, has_leader);
       if (keep_order && !keeps_column_order(label, shift)) continue;
       if (!free_of_texts_and_frames(label, shift, move.cost) || !own_lines_inside_frames(label, shift)) continue;
       if (is_a_move(shift) && covers_another_point(index, shift)) continue;
       double cost = move.cost + kLineCost * height * crossings +
-                    (has_leader ? kLineCost : kLeaderCrossingCost) * height * leaders_met;
+                    (has_leader ? kLineCost : kLeaderCrossingCost) * height * crossed_leaders(index, shift, has_leader);
       if (!has_leader && cost < best) cost += kLeaderLineCost * height * drawn_lines_leader_crosses(index, shift);
       if (cost < best) {
         best = cost;
@@ -933,25 +937,17 @@ private:
   }
 
   // The leaders of the labels placed before that the leaders of a label
-  // moved by `shift` would cross.
+  // moved by `shift` would cross; two leaders from the same point meet there
+  // alone.
   int crossed_leaders(int index, FigurePoint shift, bool has_leader) const {
     int count = 0;
     for (const auto& [from, to] : leaders_at(index, shift, has_leader)) {
-      count += leaders_crossed(from, to, bounds_of_points(std::array<FigurePoint, 2>{from, to}),
-                               std::numeric_limits<int>::max());
-    }
-    return count;
-  }
-
-  // The leaders of the labels placed before that the segment from the point
-  // `from` crosses, counted up to `limit`; those from the same point meet it
-  // there alone.
-  int leaders_crossed(FigurePoint from, FigurePoint to, const Bounds& bounds, int limit) const {
-    int count = 0;
-    for (std::size_t k : near_.leaders) {
-      const PlacedLeader& other = leaders_[k];
-      if (from_one_point(from, other.ends[0]) || !other.bounds.meets(bounds)) continue;
-      if (segments_meet(from, to, other.ends[0], other.ends[1]) && ++count >= limit) break;
+      const Bounds bounds = bounds_of_points(std::array<FigurePoint, 2>{from, to});
+      for (std::size_t k : near_.leaders) {
+        const PlacedLeader& other = leaders_[k];
+        if (from_one_point(from, other.ends[0]) || !other.bounds.meets(bounds)) continue;
+        if (segments_meet(from, to, other.ends[0], other.ends[1])) ++count;
+      }
     }
     return count;
   }
@@ -1008,11 +1004,6 @@ private:
       }
     }
     return best;
-  }
-
-  // As far as its ink reaches.
-  static Bounds bounds_of_line(const LayoutLine& line) {
-    return bounds_of_points(std::array<FigurePoint, 2>{line.from, line.to}).grown(line.ink);
   }
 
   LayoutScene& scene_;
@@ -1116,8 +1107,7 @@ int lines_through_placed_texts(const LayoutScene& scene, const std::vector<Label
       const TextBox box = shifted(placed, places[i].shift);
       const Bounds reach = bounds_of(box).grown(2 * kBoundsSlack);
       for (const LayoutLine& line : scene.lines) {
-        const Bounds line_bounds = bounds_of_points(std::array<FigurePoint, 2>{line.from, line.to}).grown(line.ink);
-        if (crosses(line.from, line.to, line_bounds, box, reach, kLineInset * box.height - line.ink)) ++count;
+        if (crosses(line.from, line.to, bounds_of_line(line), box, reach, kLineInset * box.height - line.ink)) ++count;
       }
     }
   }

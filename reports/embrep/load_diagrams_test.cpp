@@ -363,6 +363,34 @@ drawn_numbers numbers_of(const std::string& name) {
   return drawn;
 }
 
+void expect_no_line_through_a_number(const drawn_numbers& drawn) {
+  for (const drawn_number& n : drawn.numbers) {
+    for (const auto& line : drawn.lines) {
+      EXPECT_FALSE(report::segment_crosses_box(line[0], line[1], n.box, 0))
+          << n.number << " crossed by the line from " << line[0].x << "," << line[0].y;
+    }
+  }
+}
+
+// The numbers that stand away from their points, at the end of a leader.
+std::vector<const drawn_number*> led_numbers(const drawn_numbers& drawn) {
+  std::vector<const drawn_number*> led;
+  for (const drawn_number& n : drawn.numbers) {
+    if (n.leader) led.push_back(&n);
+  }
+  return led;
+}
+
+void expect_no_two_leaders_cross(const std::vector<const drawn_number*>& led) {
+  for (std::size_t a = 0; a < led.size(); ++a) {
+    for (std::size_t b = a + 1; b < led.size(); ++b) {
+      EXPECT_FALSE(
+          report::segments_meet((*led[a]->leader)[0], (*led[a]->leader)[1], (*led[b]->leader)[0], (*led[b]->leader)[1]))
+          << "the leaders of " << led[a]->number << " and " << led[b]->number << " cross";
+    }
+  }
+}
+
 // The seismic tables of a design whose thin strips run down to the sea
 // bottom: eleven strips from the top, the last one half a metre, and the
 // passive load from the sea bottom on.
@@ -430,56 +458,73 @@ TEST_F(LoadDiagrams, TheValueAtTheSeaBottomMakesWayForTheRowsAboveIt) {
   EXPECT_TRUE(test_support::no_line_runs_through_a_text("FRE_NMZ1.PZK"));
 }
 
-// A seismic diagram whose strips above the sea bottom shrink to a centimetre
-// at the still water level. Placing the numbers that leaders ran through
-// after the others leaves number 16 on a line; the first places leave no
-// line through a text, and the diagram keeps them.
-TEST_F(LoadDiagrams, NumbersPlacedOutOfTheWayOfLeadersKeepTheirFirstPlacesWhereThoseAreClearer) {
-  const std::vector<testing::strip_spec> active{
-      {-5, -1.5, 0, 0},           {-1.5, 0, 2.182, 13.968},    {0, 0.17, 13.968, 15.304},  {0.17, 1, 15.304, 28.285},
-      {1, 1.49, 8.134, 12.936},   {1.49, 1.5, 12.936, 13.173}, {1.5, 2.5, 13.173, 26.69},  {2.5, 3.5, 26.69, 37.746},
-      {3.5, 4.5, 37.746, 48.396}, {4.5, 5.5, 48.396, 58.838},  {5.5, 6.5, 69.171, 77.171}, {6.5, 7.5, 77.171, 85.076},
-      {7.5, 31.5, 60.577, 181.89}};
-  const std::vector<testing::strip_spec> passive{{-5, 7.5, 0, 0}, {7.5, 31.5, 0, 784.858}};
-  with_chapter([&](report::ChapterFile& file) {
-    write_embedment_load_diagram(file, figure_, settings_, {1, 1.2, 1}, strip_table(active), strip_table(passive));
-  });
-  ASSERT_TRUE(figure_is_sound("FRE_NMZ1.PZK"));
-  EXPECT_TRUE(test_support::no_line_runs_through_a_text("FRE_NMZ1.PZK"));
-}
+// Seismic diagrams of thin strips above the sea bottom, where a text of the
+// layout finds no place clear of every line the way it was placed before.
+struct CrowdedSeismicDiagram {
+  const char* what;
+  std::vector<testing::strip_spec> active;
+  std::vector<testing::strip_spec> passive;
+};
 
-// A seismic diagram whose strips above the sea bottom run from a third of a
-// metre to two metres. The numbers of two thin strips find no place clear of
-// every line without their leaders crossing the leaders of the rows: they
-// take such a place rather than stand on their strips' diagonals.
-TEST_F(LoadDiagrams, ANumberTakesAPlaceWhoseLeaderCrossesOthersRatherThanStandOnALine) {
-  const std::vector<testing::strip_spec> active{{-5, -1.5, 0, 0},
-                                                {-1.5, 0, 1.908, 11.636},
-                                                {0, 0.33, 11.636, 13.776},
-                                                {0.33, 1, 17.849, 27.265},
-                                                {1, 2, 27.265, 33.473},
-                                                {2, 2.5, 33.473, 35.957},
-                                                {2.5, 3, 36.262, 38.438},
-                                                {3, 4, 38.438, 42.655},
-                                                {4, 4.5, 42.655, 44.717},
-                                                {4.5, 5, 44.717, 46.758},
-                                                {5, 6, 46.758, 50.79},
-                                                {6, 7, 50.79, 54.771},
-                                                {7, 7.5, 54.771, 56.746},
-                                                {7.5, 9.5, 51.002, 58.002},
-                                                {9.5, 11.5, 40.48, 47.06},
-                                                {11.5, 15.5, 58.389, 77.452},
-                                                {15.5, 31.5, 64.799, 123.391}};
-  const std::vector<testing::strip_spec> passive{{-5, 7.5, 0, 0},
-                                                 {7.5, 9.5, 50, 68},
-                                                 {9.5, 11.5, 90.989, 220.973},
-                                                 {11.5, 15.5, 54, 90},
-                                                 {15.5, 31.5, 376.348, 1236.57}};
-  with_chapter([&](report::ChapterFile& file) {
-    write_embedment_load_diagram(file, figure_, settings_, {1, 1.2, 1}, strip_table(active), strip_table(passive));
-  });
-  ASSERT_TRUE(figure_is_sound("FRE_NMZ1.PZK"));
-  EXPECT_TRUE(test_support::no_line_runs_through_a_text("FRE_NMZ1.PZK"));
+const CrowdedSeismicDiagram kCrowdedSeismicDiagrams[] = {
+    // Strips shrink to a centimetre at the still water level. Placing the
+    // numbers that leaders ran through after the others leaves number 16 on
+    // a line; the first places leave no line through a text, and the
+    // diagram keeps them.
+    {"numbers placed out of the way of leaders keep their first places where those are clearer",
+     {{-5, -1.5, 0, 0},
+      {-1.5, 0, 2.182, 13.968},
+      {0, 0.17, 13.968, 15.304},
+      {0.17, 1, 15.304, 28.285},
+      {1, 1.49, 8.134, 12.936},
+      {1.49, 1.5, 12.936, 13.173},
+      {1.5, 2.5, 13.173, 26.69},
+      {2.5, 3.5, 26.69, 37.746},
+      {3.5, 4.5, 37.746, 48.396},
+      {4.5, 5.5, 48.396, 58.838},
+      {5.5, 6.5, 69.171, 77.171},
+      {6.5, 7.5, 77.171, 85.076},
+      {7.5, 31.5, 60.577, 181.89}},
+     {{-5, 7.5, 0, 0}, {7.5, 31.5, 0, 784.858}}},
+    // Strips of a third of a metre to two metres. The numbers of two thin
+    // strips find no place clear of every line without their leaders crossing
+    // the leaders of the rows: they take such a place rather than stand on
+    // their strips' diagonals.
+    {"a number takes a place whose leader crosses others rather than stand on a line",
+     {{-5, -1.5, 0, 0},
+      {-1.5, 0, 1.908, 11.636},
+      {0, 0.33, 11.636, 13.776},
+      {0.33, 1, 17.849, 27.265},
+      {1, 2, 27.265, 33.473},
+      {2, 2.5, 33.473, 35.957},
+      {2.5, 3, 36.262, 38.438},
+      {3, 4, 38.438, 42.655},
+      {4, 4.5, 42.655, 44.717},
+      {4.5, 5, 44.717, 46.758},
+      {5, 6, 46.758, 50.79},
+      {6, 7, 50.79, 54.771},
+      {7, 7.5, 54.771, 56.746},
+      {7.5, 9.5, 51.002, 58.002},
+      {9.5, 11.5, 40.48, 47.06},
+      {11.5, 15.5, 58.389, 77.452},
+      {15.5, 31.5, 64.799, 123.391}},
+     {{-5, 7.5, 0, 0},
+      {7.5, 9.5, 50, 68},
+      {9.5, 11.5, 90.989, 220.973},
+      {11.5, 15.5, 54, 90},
+      {15.5, 31.5, 376.348, 1236.57}}},
+};
+
+TEST_F(LoadDiagrams, CrowdedSeismicDiagramsDrawNoLineThroughAText) {
+  for (const CrowdedSeismicDiagram& diagram : kCrowdedSeismicDiagrams) {
+    SCOPED_TRACE(diagram.what);
+    with_chapter([&](report::ChapterFile& file) {
+      write_embedment_load_diagram(file, figure_, settings_, {1, 1.2, 1}, strip_table(diagram.active),
+                                   strip_table(diagram.passive));
+    });
+    ASSERT_TRUE(figure_is_sound("FRE_NMZ1.PZK"));
+    EXPECT_TRUE(test_support::no_line_runs_through_a_text("FRE_NMZ1.PZK"));
+  }
 }
 
 // A seismic embedment diagram with a run of strips of a metre and less above
@@ -528,24 +573,10 @@ TEST_P(ThinRunDiagram, NumbersStandInStripOrderClearOfEveryLine) {
   EXPECT_TRUE(test_support::texts_stand_apart_inside_their_frames("FRE_NMZ1.PZK"));
   const drawn_numbers drawn = numbers_of("FRE_NMZ1.PZK");
   ASSERT_EQ(drawn.numbers.size(), GetParam().numbers);
-  for (const drawn_number& n : drawn.numbers) {
-    for (const auto& line : drawn.lines) {
-      EXPECT_FALSE(report::segment_crosses_box(line[0], line[1], n.box, 0))
-          << n.number << " crossed by the line from " << line[0].x << "," << line[0].y;
-    }
-  }
-  std::vector<const drawn_number*> led;
-  for (const drawn_number& n : drawn.numbers) {
-    if (n.leader) led.push_back(&n);
-  }
+  expect_no_line_through_a_number(drawn);
+  const std::vector<const drawn_number*> led = led_numbers(drawn);
   EXPECT_GE(led.size(), 10u);
-  for (std::size_t a = 0; a < led.size(); ++a) {
-    for (std::size_t b = a + 1; b < led.size(); ++b) {
-      EXPECT_FALSE(
-          report::segments_meet((*led[a]->leader)[0], (*led[a]->leader)[1], (*led[b]->leader)[0], (*led[b]->leader)[1]))
-          << "the leaders of " << led[a]->number << " and " << led[b]->number << " cross";
-    }
-  }
+  expect_no_two_leaders_cross(led);
   // The diagram lies on its side: depth runs along the page's x. The active
   // numbers name points above the axis.
   const double axis_y = drawn.lines[1][0].y;
@@ -583,23 +614,8 @@ TEST_F(LoadDiagrams, RowsOfARunTooLongForItsRoomStandAtTheirOwnStrips) {
   EXPECT_TRUE(test_support::texts_stand_apart_inside_their_frames("FRE_NMZ1.PZK"));
   const drawn_numbers drawn = numbers_of("FRE_NMZ1.PZK");
   ASSERT_EQ(drawn.numbers.size(), 30u + 6u);
-  for (const drawn_number& n : drawn.numbers) {
-    for (const auto& line : drawn.lines) {
-      EXPECT_FALSE(report::segment_crosses_box(line[0], line[1], n.box, 0))
-          << n.number << " crossed by the line from " << line[0].x << "," << line[0].y;
-    }
-  }
-  std::vector<const drawn_number*> led;
-  for (const drawn_number& n : drawn.numbers) {
-    if (n.leader) led.push_back(&n);
-  }
-  for (std::size_t a = 0; a < led.size(); ++a) {
-    for (std::size_t b = a + 1; b < led.size(); ++b) {
-      EXPECT_FALSE(
-          report::segments_meet((*led[a]->leader)[0], (*led[a]->leader)[1], (*led[b]->leader)[0], (*led[b]->leader)[1]))
-          << "the leaders of " << led[a]->number << " and " << led[b]->number << " cross";
-    }
-  }
+  expect_no_line_through_a_number(drawn);
+  expect_no_two_leaders_cross(led_numbers(drawn));
 }
 
 // The first strip of the seismic bending-moment diagrams, a metre and a half

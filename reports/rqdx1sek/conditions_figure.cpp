@@ -228,15 +228,24 @@ void label_soil_layer(FigureFile& file, const DesignConditions& dc, Side side, i
   label(file, x, y + 1.25 * kTextHeight, format("ｃ =%8.3lf・Ｚ+%8.3lf", cohesion_gradient, cohesion));
 }
 
-void draw_land_layers(FigureFile& file, const DesignConditions& dc, const ConditionsElements& e) {
+// The level labels at the right of the land side, each with its y.
+std::vector<std::pair<int, std::string>> land_level_labels(const DesignConditions& dc, const ConditionsElements& e) {
+  std::vector<std::pair<int, std::string>> labels{{e.ground_y, ground_text(dc)}};
   for (int i = 1; i < e.land_rows; ++i) {
-    line(file, kWallX, e.land_y[i], kAreaRight, e.land_y[i]);
-    const std::string text = level_label(dc.project.soil_layers.active_layers[i].top_level);
-    label(file, right_aligned_x(kAreaRight, text), e.land_y[i], text);
+    labels.emplace_back(e.land_y[i], level_label(dc.project.soil_layers.active_layers[i].top_level));
   }
-  line(file, kWallX, e.bottom_y, kAreaRight, e.bottom_y);
-  const std::string bottom = level_label(dc.project.basic_conditions.last_layer_bottom_level);
-  label(file, right_aligned_x(kAreaRight, bottom), e.bottom_y, bottom);
+  labels.emplace_back(e.bottom_y, level_label(dc.project.basic_conditions.last_layer_bottom_level));
+  return labels;
+}
+
+void draw_land_layers(FigureFile& file, const DesignConditions& dc, const ConditionsElements& e) {
+  const auto levels = land_level_labels(dc, e);
+  // The ground's line and label are the ground's own.
+  for (auto level = levels.begin() + 1; level != levels.end(); ++level) {
+    const auto& [y, text] = *level;
+    line(file, kWallX, y, kAreaRight, y);
+    label(file, right_aligned_x(kAreaRight, text), y, text);
+  }
   for (int i = 0; i < e.land_rows; ++i) {
     const int lower_y = i + 1 < e.land_rows ? e.land_y[i + 1] : e.bottom_y;
     const double half_height = constants_half_height(soil_row(dc, Side::Land, i));
@@ -262,16 +271,6 @@ void draw_sea_layers(FigureFile& file, const DesignConditions& dc, const Conditi
     if (soil.passive_layers[i].top_level > seabed && next_level >= seabed) continue;
     label_soil_layer(file, dc, Side::Sea, i, (e.sea_y[i] + (last ? e.bottom_y : e.sea_y[i + 1])) / 2.0);
   }
-}
-
-// The level labels at the right of the land side, each with its y.
-std::vector<std::pair<int, std::string>> land_level_labels(const DesignConditions& dc, const ConditionsElements& e) {
-  std::vector<std::pair<int, std::string>> labels{{e.ground_y, ground_text(dc)}};
-  for (int i = 1; i < e.land_rows; ++i) {
-    labels.emplace_back(e.land_y[i], level_label(dc.project.soil_layers.active_layers[i].top_level));
-  }
-  labels.emplace_back(e.bottom_y, level_label(dc.project.basic_conditions.last_layer_bottom_level));
-  return labels;
 }
 
 // The right end of the R.W.L. label: with the level labels, or, below the
