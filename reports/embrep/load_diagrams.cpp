@@ -386,8 +386,13 @@ report::TextBox number_box(const figure_setup& f, const std::string& text, Figur
   return {origin, number_width(f, text), static_cast<double>(f.text_height), 0.0};
 }
 
+// Where the number's base line begins when it is centred on `centre`.
+FigurePoint origin_centred_on(const figure_setup& f, const TriangleNumber& n, FigurePoint centre) {
+  return {centre.x - number_width(f, n.text) * 0.5, centre.y + f.text_height * 0.5};
+}
+
 FigurePoint origin_at_centroid(const figure_setup& f, const TriangleNumber& n) {
-  return {n.centroid.x - number_width(f, n.text) * 0.5, n.centroid.y + f.text_height * 0.5};
+  return origin_centred_on(f, n, n.centroid);
 }
 
 // A side of the triangle that runs through the top or bottom tenth of the
@@ -397,10 +402,17 @@ FigurePoint origin_at_centroid(const figure_setup& f, const TriangleNumber& n) {
 // along the axis would otherwise stand on the axis.
 constexpr double kSideTouch = 0.1;
 
-// True when the number centred on its centroid reads inside its triangle,
-// clear of the triangle's sides.
-bool fits_its_triangle(const figure_setup& f, const TriangleNumber& n) {
-  const report::TextBox box = number_box(f, n.text, origin_at_centroid(f, n));
+// True when the point lies inside the triangle or on its sides.
+bool inside_triangle(const std::array<FigurePoint, 3>& t, FigurePoint p) {
+  auto side = [&](FigurePoint a, FigurePoint b) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); };
+  const double d1 = side(t[0], t[1]), d2 = side(t[1], t[2]), d3 = side(t[2], t[0]);
+  return !((d1 < 0 || d2 < 0 || d3 < 0) && (d1 > 0 || d2 > 0 || d3 > 0));
+}
+
+// True when the number centred on `centre` (a point inside its triangle)
+// reads inside the triangle, clear of its sides.
+bool fits_its_triangle_at(const figure_setup& f, const TriangleNumber& n, FigurePoint centre) {
+  const report::TextBox box = number_box(f, n.text, origin_centred_on(f, n, centre));
   const double touch = kSideTouch * box.height;
   const report::TextBox kept_clear{
       {box.origin.x - touch, box.origin.y - touch}, box.length + 2 * touch, box.height - 2 * touch, box.angle};
@@ -408,6 +420,10 @@ bool fits_its_triangle(const figure_setup& f, const TriangleNumber& n) {
     if (report::segment_crosses_box(n.triangle[i], n.triangle[(i + 1) % 3], kept_clear, 0)) return false;
   }
   return true;
+}
+
+bool fits_its_triangle(const figure_setup& f, const TriangleNumber& n) {
+  return fits_its_triangle_at(f, n, n.centroid);
 }
 
 // The numbers of a strip too thin for them stand beyond the axis, on the
@@ -694,8 +710,60 @@ std::vector<std::optional<RowNumber>> row_places(const figure_setup& f, const st
   return places;
 }
 
-void write_at_centroid(FigureFile& file, const TriangleNumber& n) {
-  page_text(file, origin_at_centroid(file.setup(), n), file.setup().text_height, n.text);
+// A number of the rows as it stands on the figure: its box and its leader.
+struct RowMark {
+  report::TextBox box;
+  FigurePoint leader_from, leader_to;
+};
+
+std::vector<RowMark> row_marks(const std::vector<std::optional<RowNumber>>& places) {
+  std::vector<RowMark> marks;
+  for (const std::optional<RowNumber>& place : places) {
+    if (place) marks.push_back({place->box, place->number->centroid, place->leader_end});
+  }
+  return marks;
+}
+
+// True when the box keeps a word's gap from the numbers of the rows (so that
+// no two read as one) and some room from their leaders.
+bool clear_of_rows(const report::TextBox& box, const std::vector<RowMark>& marks) {
+  return std::none_of(marks.begin(), marks.end(), [&](const RowMark& mark) {
+    return report::boxes_meet(box, mark.box, report::kWordGap * box.height) ||
+           report::segment_crosses_box(mark.leader_from, mark.leader_to, box, -kColumnClearance * box.height);
+  });
+}
+
+// Tries the places of a number inside its triangle this far apart, in text
+// heights.
+constexpr double kInsideStep = 0.25;
+
+// Where a number that fits its triangle stands: on its centroid, or where
+// the rows (of either side) cover that, at the nearest point inside the
+// triangle where it still fits clear of them. It then names its triangle by
+// standing in it; a leader to the centroid would start under the rows'
+// number. Where no such point is, it stays on the centroid for the figure's
+// layout to move.
+FigurePoint origin_in_triangle(const figure_setup& f, const TriangleNumber& n, const std::vector<RowMark>& marks) {
+  const FigurePoint at_centroid = origin_at_centroid(f, n);
+  if (clear_of_rows(number_box(f, n.text, at_centroid), marks)) return at_centroid;
+  const auto [left, right] = std::minmax({n.triangle[0].x, n.triangle[1].x, n.triangle[2].x});
+  const auto [top, bottom] = std::minmax({n.triangle[0].y, n.triangle[1].y, n.triangle[2].y});
+  const double step = kInsideStep * f.text_height;
+  std::optional<FigurePoint> nearest;
+  double nearest_distance = std::numeric_limits<double>::infinity();
+  for (double y = top; y <= bottom; y += step) {
+    for (double x = left; x <= right; x += step) {
+      const FigurePoint centre{std::trunc(x), std::trunc(y)};
+      const double distance = std::hypot(centre.x - n.centroid.x, centre.y - n.centroid.y);
+      if (distance >= nearest_distance || !inside_triangle(n.triangle, centre) || !fits_its_triangle_at(f, n, centre))
+        continue;
+      const FigurePoint origin = origin_centred_on(f, n, centre);
+      if (!clear_of_rows(number_box(f, n.text, origin), marks)) continue;
+      nearest = origin;
+      nearest_distance = distance;
+    }
+  }
+  return nearest.value_or(at_centroid);
 }
 
 void write_in_row(FigureFile& file, const RowNumber& entry) {
@@ -733,11 +801,10 @@ bool crossed_by_a_leader(const figure_setup& f, const TriangleNumber& number,
 }
 
 // The rectangle the numbers in the rows take; nothing where none stands there.
-std::optional<report::FrameRect> rows_area(const std::vector<std::optional<RowNumber>>& places) {
+std::optional<report::FrameRect> rows_area(const std::vector<RowMark>& marks) {
   std::optional<report::FrameRect> area;
-  for (const std::optional<RowNumber>& place : places) {
-    if (!place) continue;
-    const report::TextBox& box = place->box;
+  for (const RowMark& mark : marks) {
+    const report::TextBox& box = mark.box;
     const report::FrameRect r{box.origin.x, box.origin.y - box.height, box.origin.x + box.length, box.origin.y};
     area = !area ? r
                  : report::FrameRect{std::min(area->left, r.left), std::min(area->top, r.top),
@@ -747,11 +814,13 @@ std::optional<report::FrameRect> rows_area(const std::vector<std::optional<RowNu
 }
 
 // Numbers the load triangles of strips first to end - 1. A number that fits
-// its triangle stands on its centroid, unless a leader of the rows would run
-// through it or its strip's other number stands in them; the others stand in
-// the rows beyond the axis. Returns the rectangle the rows take.
-std::optional<report::FrameRect> label_load_centroids(FigureFile& file, engine::Rounding rounding, int first, int end,
-                                                      double axis, corners c, OtherPolygon other) {
+// its triangle stands in it (see origin_in_triangle, which keeps clear of
+// `other_rows`, the rows of the other polygon's numbers), unless a leader of
+// the rows would run through it or its strip's other number stands in them;
+// the others stand in the rows beyond the axis. Returns the numbers in the
+// rows.
+std::vector<RowMark> label_load_centroids(FigureFile& file, engine::Rounding rounding, int first, int end, double axis,
+                                          corners c, OtherPolygon other, const std::vector<RowMark>& other_rows) {
   const figure_setup& f = file.setup();
   const std::vector<TriangleNumber> numbers = triangle_numbers(rounding, first, end, axis, c);
   std::vector<bool> in_rows(numbers.size());
@@ -766,14 +835,17 @@ std::optional<report::FrameRect> label_load_centroids(FigureFile& file, engine::
       grew = grew || in_rows[k];
     }
   }
+  std::vector<RowMark> rows = row_marks(places);
+  std::vector<RowMark> all_rows = other_rows;
+  all_rows.insert(all_rows.end(), rows.begin(), rows.end());
   for (std::size_t k = 0; k < numbers.size(); ++k) {
     if (places[k]) {
       write_in_row(file, *places[k]);
     } else {
-      write_at_centroid(file, numbers[k]);
+      page_text(file, origin_in_triangle(f, numbers[k], all_rows), f.text_height, numbers[k].text);
     }
   }
-  return rows_area(places);
+  return rows;
 }
 
 std::string level_text(double level) {
@@ -942,8 +1014,8 @@ void write_cut_load_diagram(ChapterFile& chapter, figure_setup& figure, const fr
   report::draw_passive_pressure_polygon(file, 0, kept.passive, p, kDashedMode);
   draw_load_strips(file, first_strip, loads.count, p.axis_x[0], {p.load_x, p.load_y}, true);
   const std::optional<report::FrameRect> rows =
-      label_load_centroids(file, s.rounding(), first_strip, loads.count, p.axis_x[0], {p.load_x, p.load_y},
-                           {{p.passive_x, p.passive_y}, 0, kept.passive});
+      rows_area(label_load_centroids(file, s.rounding(), first_strip, loads.count, p.axis_x[0], {p.load_x, p.load_y},
+                                     {{p.passive_x, p.passive_y}, 0, kept.passive}, {}));
   draw_load_level_labels(file, first_strip, loads.count, s, loads, p, {kept.passive, cut_text_beyond_passive, rows});
   label_load_values(file, first_strip, loads.count, loads, p);
   file.close();
@@ -982,17 +1054,17 @@ void write_embedment_load_diagram(ChapterFile& chapter, figure_setup& figure, co
   report::draw_title_box(file, case_title(c), report::TitleStrip::Vertical);
   report::draw_line_segment(file, {p.axis_x[0], p.axis_x[1]}, {p.axis_y[0], p.axis_y[1]});
   draw_active_load_polygon(file, 1, active.count, p, c.dynamic_water_flag);
-  const std::optional<report::FrameRect> active_rows =
+  const std::vector<RowMark> active_rows =
       label_load_centroids(file, s.rounding(), 1, active.count, p.axis_x[0], {p.active_x, p.active_y},
-                           {{p.passive_x, p.passive_y}, 1, passive.count});
+                           {{p.passive_x, p.passive_y}, 1, passive.count}, {});
   draw_passive_load_polygon(file, 1, passive.count, p);
   label_load_centroids(file, s.rounding(), 1, passive.count, p.axis_x[0], {p.passive_x, p.passive_y},
-                       {{p.active_x, p.active_y}, 1, active.count});
+                       {{p.active_x, p.active_y}, 1, active.count}, active_rows);
   report::draw_pressure_level_labels(file, 0, 0, level_pairs(s, active), level_pairs(s, passive), s.low_water_level,
                                      {scale.level_mid, scale.level_scale, figure.area_centre_y});
   report::label_active_values(file, 1, active.count, active.intensity_top, active.intensity_bottom, p, kDashedMode);
   report::label_passive_values(file, 1, passive.count, passive.intensity_top, passive.intensity_bottom, p, kDashedMode,
-                               active_rows);
+                               rows_area(active_rows));
   file.close();
   chapter.place_figure(report::Placement::Code1, name);
 }

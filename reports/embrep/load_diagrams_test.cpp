@@ -460,18 +460,20 @@ TEST_F(LoadDiagrams, TheValueAtTheSeaBottomMakesWayForTheRowsAboveIt) {
 
 // Seismic diagrams of thin strips above the sea bottom, where a text of the
 // layout finds no place clear of every line the way it was placed before.
-struct CrowdedSeismicDiagram {
+struct CrowdedDiagram {
   const char* what;
+  int case_index;  // 0 normal, 1 seismic
   std::vector<testing::strip_spec> active;
   std::vector<testing::strip_spec> passive;
 };
 
-const CrowdedSeismicDiagram kCrowdedSeismicDiagrams[] = {
+const CrowdedDiagram kCrowdedDiagrams[] = {
     // Strips shrink to a centimetre at the still water level. Placing the
     // numbers that leaders ran through after the others leaves number 16 on
     // a line; the first places leave no line through a text, and the
     // diagram keeps them.
     {"numbers placed out of the way of leaders keep their first places where those are clearer",
+     1,
      {{-5, -1.5, 0, 0},
       {-1.5, 0, 2.182, 13.968},
       {0, 0.17, 13.968, 15.304},
@@ -491,6 +493,7 @@ const CrowdedSeismicDiagram kCrowdedSeismicDiagrams[] = {
     // the leaders of the rows: they take such a place rather than stand on
     // their strips' diagonals.
     {"a number takes a place whose leader crosses others rather than stand on a line",
+     1,
      {{-5, -1.5, 0, 0},
       {-1.5, 0, 1.908, 11.636},
       {0, 0.33, 11.636, 13.776},
@@ -513,17 +516,48 @@ const CrowdedSeismicDiagram kCrowdedSeismicDiagrams[] = {
       {9.5, 11.5, 90.989, 220.973},
       {11.5, 15.5, 54, 90},
       {15.5, 31.5, 376.348, 1236.57}}},
+    // The numbers of a thin active strip stand in rows beyond the axis, one
+    // of them on the centroid of the passive triangle below: that triangle's
+    // number, which fits it, stands elsewhere in it rather than be led out
+    // from under the row's number.
+    {"a number under the other side's rows stands elsewhere in its triangle",
+     0,
+     {{-5, -2.5, 0, 0},
+      {-2.5, -0.83, 3.14, 13.103},
+      {-0.83, 0, 13.103, 24.092},
+      {0, 0.5, 20.355, 26.482},
+      {0.5, 5.5, 26.482, 37.251},
+      {5.5, 8.5, 37.251, 43.712},
+      {8.5, 14.5, 99.963, 123.963},
+      {14.5, 22.5, 52.326, 69.556},
+      {22.5, 30.5, 69.556, 86.786}},
+     {{-5, 5.5, 0, 0}, {5.5, 8.5, 0, 223.595}, {8.5, 14.5, 67, 115}, {14.5, 22.5, 521.722, 1117.98},
+      {22.5, 30.5, 1117.98, 1714.23}}},
+    {"the same with the passive load beginning a metre deeper",
+     0,
+     {{-5, -1.5, 0, 0},
+      {-1.5, 0, 2.115, 7.826},
+      {0, 0.83, 7.826, 10.985},
+      {0.83, 1.5, 10.985, 18.826},
+      {1.5, 4.5, 18.826, 24.537},
+      {4.5, 5.5, 51.536, 52.551},
+      {5.5, 6.5, 31.361, 34.057},
+      {6.5, 9.5, 34.057, 42.145},
+      {9.5, 31.5, 38.146, 80.263}},
+     {{-5, 6.5, 0, 0}, {6.5, 9.5, 0, 160.563}, {9.5, 31.5, 189.942, 1304.27}}},
 };
 
-TEST_F(LoadDiagrams, CrowdedSeismicDiagramsDrawNoLineThroughAText) {
-  for (const CrowdedSeismicDiagram& diagram : kCrowdedSeismicDiagrams) {
+TEST_F(LoadDiagrams, CrowdedDiagramsDrawNoLineThroughAText) {
+  for (const CrowdedDiagram& diagram : kCrowdedDiagrams) {
     SCOPED_TRACE(diagram.what);
+    const free_earth_case c{diagram.case_index, 1.2, diagram.case_index};
     with_chapter([&](report::ChapterFile& file) {
-      write_embedment_load_diagram(file, figure_, settings_, {1, 1.2, 1}, strip_table(diagram.active),
+      write_embedment_load_diagram(file, figure_, settings_, c, strip_table(diagram.active),
                                    strip_table(diagram.passive));
     });
-    ASSERT_TRUE(figure_is_sound("FRE_NMZ1.PZK"));
-    EXPECT_TRUE(test_support::no_line_runs_through_a_text("FRE_NMZ1.PZK"));
+    const std::string name = "FRE_NMZ" + std::to_string(diagram.case_index) + ".PZK";
+    ASSERT_TRUE(figure_is_sound(name));
+    EXPECT_TRUE(test_support::no_line_runs_through_a_text(name));
   }
 }
 
