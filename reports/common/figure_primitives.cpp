@@ -99,14 +99,45 @@ FigurePoint label_beside(const figure_setup& setup, FigurePoint point, int width
           point.y};
 }
 
+namespace {
+
+// A label moved down below the last one and set beyond the outline keeps
+// this many character widths from it: its number is padded to its column,
+// so its printed part stands farther.
+constexpr double kOutlineRoom = 0.5;
+
+// The box of a label moved down to `box` from `position`: where the outline
+// reaches there into the label, the label stands beyond it. The last label's
+// box records where it stands.
+FigurePoint beyond_outline(figure_setup& setup, FigurePoint position, FigurePoint box, int width, bool two_lines,
+                           LabelSide side, const OutlineReach& outline) {
+  if (!outline || box.y <= position.y) return box;
+  const double height = setup.text_height;
+  const double box_width = width * setup.text_width / 2.0;
+  const double room = kOutlineRoom * setup.text_width;
+  const std::optional<double> reach = outline(box.y - 1.5 * height, two_lines ? box.y + 1.5 * height : box.y);
+  if (!reach) return box;
+  if (side == LabelSide::Right) {
+    box.x = std::max(box.x, *reach + room);
+  } else {
+    box.x = std::min(box.x, *reach - room - box_width);
+  }
+  setup.label_box[kLeft] = box.x;
+  setup.label_box[kRight] = box.x + box_width;
+  return box;
+}
+
+}  // namespace
+
 void place_value_label(FigureFile& file, std::string_view text1, std::string_view text2, FigurePoint point,
-                       FigurePoint label_position, int width, LabelSide side) {
+                       FigurePoint label_position, int width, LabelSide side, const OutlineReach& outline) {
   const figure_setup& s = file.setup();
   const double height = s.text_height;
   const bool beside = label_position.x == point.x && label_position.y == point.y;
   const FigurePoint position = beside ? label_beside(s, point, width, side) : label_position;
   const bool two_lines = text1 != text2;
-  const FigurePoint box = fit_label_box(file.setup(), position, width, two_lines);
+  const FigurePoint box = beyond_outline(file.setup(), position, fit_label_box(file.setup(), position, width, two_lines),
+                                         width, two_lines, side, outline);
   file.begin_label(page_point(s, point), Slide::Across);
   label_text(file, {box.x, box.y - height * 0.25}, text1);
   draw_label_leader(file, point, box, width, side);

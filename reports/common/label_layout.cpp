@@ -34,6 +34,11 @@ constexpr double kLineCost = 8.0;
 // value beside its point, a number in the rows) that crosses another costs
 // as much as a line through a text: the point each names would no longer read.
 constexpr double kLeaderCrossingCost = 1.0;
+// Crossing the leader another moved text got costs twice that: two texts led
+// across each other read as each other's. Where the dearer weighing leaves a
+// text on a line and the cheaper one finds it a clear place, the clear place
+// is taken.
+constexpr double kMovedLeaderCrossingCost = 2.0;
 // A drawn line across the leader a text gets when it moves costs as much as
 // moving it this many character heights farther: of two places alike, the
 // text takes the one whose leader reads clear of the drawing, but it keeps
@@ -502,6 +507,7 @@ struct PlacedLeader {
   std::array<FigurePoint, 2> ends;
   Bounds bounds;
   int label = -1;  // whose it is
+  bool moved = false;  // the leader a text got when it moved
 };
 
 // True when two leaders leave from one point: they meet there and nowhere
@@ -605,25 +611,41 @@ private:
     const double height = label.boxes.front().height;
     gather_neighbourhood(index, kFarthest * height * 1.5 + height);
     const bool has_leader = has_own_leader(index);
-    // A label with a leader of its own keeps the order of its column; where
-    // no free place does (the labels around it leave it no room), standing
-    // clear of them comes first.
-    std::optional<FigurePoint> shift = best_shift(index, has_leader, has_leader);
-    if (!shift && has_leader) shift = best_shift(index, has_leader, false);
-    result.shift = shift.value_or(FigurePoint{});
+    std::optional<Found> found = best_shift(index, has_leader, kMovedLeaderCrossingCost);
+    if (found && found->lines_through > 0) {
+      const std::optional<Found> crossing = best_shift(index, has_leader, kLeaderCrossingCost);
+      if (crossing && crossing->lines_through == 0) found = crossing;
+    }
+    result.shift = found ? found->shift : FigurePoint{};
     settle(index, result);
     return result;
   }
 
-  // The cheapest free place of the label, as a shift; none when every move
-  // up to the farthest is taken.
-  std::optional<FigurePoint> best_shift(int index, bool has_leader, bool keep_order) {
+  // A place found for a label, and the lines that run through its texts there.
+  struct Found {
+    FigurePoint shift;
+    int lines_through = 0;
+  };
+
+  // The cheapest free place of the label, its leader crossing the leader of
+  // another moved text at `moved_cost`. A label with a leader of its own
+  // keeps the order of its column; where no free place does (the labels
+  // around it leave it no room), standing clear of them comes first.
+  std::optional<Found> best_shift(int index, bool has_leader, double moved_cost) {
+    std::optional<Found> found = best_shift(index, has_leader, has_leader, moved_cost);
+    if (!found && has_leader) found = best_shift(index, has_leader, false, moved_cost);
+    return found;
+  }
+
+  // The cheapest free place keeping the column's order or not; none when
+  // every move up to the farthest is taken.
+  std::optional<Found> best_shift(int index, bool has_leader, bool keep_order, double moved_cost) {
     const LayoutLabel& label = scene_.labels[static_cast<std::size_t>(index)];
     const TextBox& first = label.boxes.front();
     const double height = first.height;
     const Direction d = direction_of(first.angle);
     double best = std::numeric_limits<double>::max();
-    std::optional<FigurePoint> found;
+    std::optional<Found> found;
     MoveOrder& order = moves(height, label.slide);
     for (std::size_t rank = 0; const Move* next = order.at(rank); ++rank) {
       const Move& move = *next;
@@ -641,11 +663,11 @@ private:
       if (!free_of_texts_and_frames(label, shift, move.cost) || !own_lines_inside_frames(label, shift)) continue;
       if (is_a_move(shift) && covers_another_point(index, shift)) continue;
       double cost = move.cost + kLineCost * height * crossings +
-                    (has_leader ? kLineCost : kLeaderCrossingCost) * height * crossed_leaders(index, shift, has_leader);
+                    height * leader_crossings_cost(index, shift, has_leader, moved_cost);
       if (!has_leader && cost < best) cost += kLeaderLineCost * height * drawn_lines_leader_crosses(index, shift);
       if (cost < best) {
         best = cost;
-        found = shift;
+        found = Found{shift, crossings};
       }
     }
     return found;
@@ -854,7 +876,7 @@ private:
     // Its own leaders have moved their ends with it already.
     const auto leaders = place.leader ? std::vector<std::array<FigurePoint, 2>>{{label.anchor, place.leader_to}}
                                       : leaders_at(index, {}, has_leader);
-    for (const auto& leader : leaders) leaders_.push_back({leader, bounds_of_points(leader), index});
+    for (const auto& leader : leaders) leaders_.push_back({leader, bounds_of_points(leader), index, place.leader});
     if (has_leader) {
       const Direction d = direction_of(label.boxes.front().angle);
       ColumnLabel column{
@@ -936,20 +958,23 @@ private:
     return count;
   }
 
-  // The leaders of the labels placed before that the leaders of a label
-  // moved by `shift` would cross; two leaders from the same point meet there
-  // alone.
-  int crossed_leaders(int index, FigurePoint shift, bool has_leader) const {
-    int count = 0;
+  // What the leaders of a label moved by `shift` crossing the leaders of the
+  // labels placed before cost, in character heights: a label's own leader
+  // as a line through a text, the leader it gets when it moves as
+  // kLeaderCrossingCost, or `moved_cost` across the leader of another moved
+  // text. Two leaders from the same point meet there alone.
+  double leader_crossings_cost(int index, FigurePoint shift, bool has_leader, double moved_cost) const {
+    double cost = 0;
     for (const auto& [from, to] : leaders_at(index, shift, has_leader)) {
       const Bounds bounds = bounds_of_points(std::array<FigurePoint, 2>{from, to});
       for (std::size_t k : near_.leaders) {
         const PlacedLeader& other = leaders_[k];
         if (from_one_point(from, other.ends[0]) || !other.bounds.meets(bounds)) continue;
-        if (segments_meet(from, to, other.ends[0], other.ends[1])) ++count;
+        if (!segments_meet(from, to, other.ends[0], other.ends[1])) continue;
+        cost += has_leader ? kLineCost : other.moved ? moved_cost : kLeaderCrossingCost;
       }
     }
-    return count;
+    return cost;
   }
 
   // The drawn lines near the label that the leader it gets when moved by

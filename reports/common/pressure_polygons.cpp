@@ -1,7 +1,9 @@
 #include "reports/common/pressure_polygons.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "reports/common/number_text.h"
@@ -81,6 +83,25 @@ FigurePoint label_place(const figure_setup& f, FigurePoint at, int width, bool t
   return {side == LabelSide::Right ? taken->right + room : taken->left - room - box_width, at.y};
 }
 
+// How far the outline of layers first to end - 1 reaches from the axis
+// (its largest x, or its smallest) between the depths upper and lower.
+std::optional<double> outline_reach(Corners corners, int first, int end, bool largest, double upper, double lower) {
+  std::optional<double> reach;
+  for (int i = first; i < end; ++i) {
+    const FigurePoint a = point_of(corners.x[i][0], corners.y[i][0]);
+    const FigurePoint b = point_of(corners.x[i][1], corners.y[i][1]);
+    const double top = std::max(upper, std::min(a.y, b.y));
+    const double bottom = std::min(lower, std::max(a.y, b.y));
+    if (top > bottom) continue;
+    for (const double y : {top, bottom}) {
+      const double x = a.y == b.y ? (largest ? std::max(a.x, b.x) : std::min(a.x, b.x))
+                                  : a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y);
+      reach = !reach ? x : largest ? std::max(*reach, x) : std::min(*reach, x);
+    }
+  }
+  return reach;
+}
+
 // One label per layer boundary, from the top of the first layer down.
 void label_pressures(FigureFile& file, int first, int end, std::span<const double> top, std::span<const double> bottom,
                      Corners corners, int mode, bool active, const std::optional<FrameRect>& taken = std::nullopt) {
@@ -92,7 +113,9 @@ void label_pressures(FigureFile& file, int first, int end, std::span<const doubl
   auto label = [&](const std::string& text1, const std::string& text2, FigurePoint at) {
     const int width = static_cast<int>(text1.size()) - 2;
     const FigurePoint place = label_place(file.setup(), at, width, text1 != text2, side, taken);
-    place_value_label(file, text1, text2, at, place, width, side);
+    place_value_label(file, text1, text2, at, place, width, side, [&](double upper, double lower) {
+      return outline_reach(corners, first, end, active, upper, lower);
+    });
   };
   double previous = top[first];
   FigurePoint previous_corner = point_of(corners.x[first][0], corners.y[first][0]);

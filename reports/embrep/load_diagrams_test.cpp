@@ -516,6 +516,25 @@ const CrowdedDiagram kCrowdedDiagrams[] = {
       {9.5, 11.5, 90.989, 220.973},
       {11.5, 15.5, 54, 90},
       {15.5, 31.5, 376.348, 1236.57}}},
+    // A column of value labels stacked below their corners down to the sea
+    // bottom, where the active load widens: the label of 25.210 kN/m2, moved
+    // below the one before, stood inside the polygon, its outline and the
+    // later labels' leaders through it. It stands beyond the outline there.
+    {"a value label moved below the one before stands beyond the outline there",
+     1,
+     {{-5, -1.5, 0, 0},
+      {-1.5, 0, 2.035, 13.024},
+      {0, 0.83, 13.024, 19.105},
+      {0.83, 1, 19.25, 21.664},
+      {1, 1.5, 1.717, 6.767},
+      {1.5, 2.29, 6.767, 10.28},
+      {2.29, 2.5, 10.28, 11.821},
+      {2.5, 3.5, 11.821, 18.706},
+      {3.5, 4.5, 18.706, 25.21},
+      {4.5, 5.5, 25.21, 31.518},
+      {5.5, 6.5, 52.931, 58.638},
+      {6.5, 31.5, 49.8, 169.15}},
+     {{-5, 6.5, 0, 0}, {6.5, 31.5, 0, 958.475}}},
     // The numbers of a thin active strip stand in rows beyond the axis, one
     // of them on the centroid of the passive triangle below: that triangle's
     // number, which fits it, stands elsewhere in it rather than be led out
