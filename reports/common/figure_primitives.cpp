@@ -101,48 +101,93 @@ FigurePoint label_beside(const figure_setup& setup, FigurePoint point, int width
 
 namespace {
 
-// A label moved down below the last one and set beyond the outline keeps
-// this many character widths from it: its number is padded to its column,
-// so its printed part stands farther.
+// Where a label stands before it is stacked below the last one.
+FigurePoint start_position(const figure_setup& setup, FigurePoint point, FigurePoint label_position, int width,
+                           LabelSide side) {
+  const bool beside = label_position.x == point.x && label_position.y == point.y;
+  return beside ? label_beside(setup, point, width, side) : label_position;
+}
+
+// The label at `box`, its leader from `point`.
+void write_value_label(FigureFile& file, std::string_view text1, std::string_view text2, FigurePoint point,
+                       FigurePoint box, int width, LabelSide side) {
+  const figure_setup& s = file.setup();
+  const double height = s.text_height;
+  file.begin_label(page_point(s, point), Slide::Across);
+  label_text(file, {box.x, box.y - height * 0.25}, text1);
+  draw_label_leader(file, point, box, width, side);
+  if (text1 != text2) label_text(file, {box.x, box.y + height * 0.25 + height}, text2);
+  file.end_label();
+}
+
+// A label beyond the outline keeps this many character widths from it: its
+// number is padded to its column, so its printed part stands farther.
 constexpr double kOutlineRoom = 0.5;
 
-// The box of a label moved down to `box` from `position`: where the outline
-// reaches there into the label, the label stands beyond it. The last label's
-// box records where it stands.
-FigurePoint beyond_outline(figure_setup& setup, FigurePoint position, FigurePoint box, int width, bool two_lines,
-                           LabelSide side, const OutlineReach& outline) {
-  if (!outline || box.y <= position.y) return box;
+// The left end of a label box at `box` moved beyond the outline where the
+// outline reaches into it.
+double beyond_outline(const figure_setup& setup, const ValueLabel& label, FigurePoint box, LabelSide side,
+                      const OutlineReach& outline) {
   const double height = setup.text_height;
-  const double box_width = width * setup.text_width / 2.0;
+  const double box_width = label.width * setup.text_width / 2.0;
   const double room = kOutlineRoom * setup.text_width;
+  const bool two_lines = label.text1 != label.text2;
   const std::optional<double> reach = outline(box.y - 1.5 * height, two_lines ? box.y + 1.5 * height : box.y);
-  if (!reach) return box;
-  if (side == LabelSide::Right) {
-    box.x = std::max(box.x, *reach + room);
-  } else {
-    box.x = std::min(box.x, *reach - room - box_width);
+  if (!reach) return box.x;
+  return side == LabelSide::Right ? std::max(box.x, *reach + room) : std::min(box.x, *reach - room - box_width);
+}
+
+// The column of each label that stands in one (see place_value_labels): the
+// labels are stacked as they will be, on a copy of the set-up.
+std::vector<std::optional<double>> label_columns(const figure_setup& setup, const std::vector<ValueLabel>& labels,
+                                                 LabelSide side, const OutlineReach& outline) {
+  figure_setup trial = setup;
+  std::vector<std::optional<double>> columns(labels.size());
+  std::size_t run = 0;  // the first label of the run the last one ends
+  double column = 0;
+  bool reached = false;
+  auto end_run = [&](std::size_t end) {
+    for (std::size_t k = run; reached && k < end; ++k) columns[k] = column;
+  };
+  for (std::size_t k = 0; k < labels.size(); ++k) {
+    const ValueLabel& label = labels[k];
+    const FigurePoint position = start_position(trial, label.point, label.label_position, label.width, side);
+    const FigurePoint box = fit_label_box(trial, position, label.width, label.text1 != label.text2);
+    const bool moved_down = box.y > position.y;
+    if (!moved_down) {
+      end_run(k);
+      run = k;
+      column = box.x;
+      reached = false;
+      continue;
+    }
+    const double beyond = beyond_outline(trial, label, box, side, outline);
+    reached = reached || beyond != box.x;
+    column = side == LabelSide::Right ? std::max(column, beyond) : std::min(column, beyond);
   }
-  setup.label_box[kLeft] = box.x;
-  setup.label_box[kRight] = box.x + box_width;
-  return box;
+  end_run(labels.size());
+  return columns;
 }
 
 }  // namespace
 
 void place_value_label(FigureFile& file, std::string_view text1, std::string_view text2, FigurePoint point,
-                       FigurePoint label_position, int width, LabelSide side, const OutlineReach& outline) {
-  const figure_setup& s = file.setup();
-  const double height = s.text_height;
-  const bool beside = label_position.x == point.x && label_position.y == point.y;
-  const FigurePoint position = beside ? label_beside(s, point, width, side) : label_position;
-  const bool two_lines = text1 != text2;
-  const FigurePoint box = beyond_outline(file.setup(), position, fit_label_box(file.setup(), position, width, two_lines),
-                                         width, two_lines, side, outline);
-  file.begin_label(page_point(s, point), Slide::Across);
-  label_text(file, {box.x, box.y - height * 0.25}, text1);
-  draw_label_leader(file, point, box, width, side);
-  if (two_lines) label_text(file, {box.x, box.y + height * 0.25 + height}, text2);
-  file.end_label();
+                       FigurePoint label_position, int width, LabelSide side) {
+  const FigurePoint position = start_position(file.setup(), point, label_position, width, side);
+  const FigurePoint box = fit_label_box(file.setup(), position, width, text1 != text2);
+  write_value_label(file, text1, text2, point, box, width, side);
+}
+
+void place_value_labels(FigureFile& file, const std::vector<ValueLabel>& labels, LabelSide side,
+                        const OutlineReach& outline) {
+  const std::vector<std::optional<double>> columns = label_columns(file.setup(), labels, side, outline);
+  for (std::size_t k = 0; k < labels.size(); ++k) {
+    const ValueLabel& label = labels[k];
+    const FigurePoint position = start_position(file.setup(), label.point, label.label_position, label.width, side);
+    FigurePoint box = fit_label_box(file.setup(), position, label.width, label.text1 != label.text2);
+    if (columns[k]) box.x = *columns[k];
+    write_value_label(file, label.text1, label.text2, label.point, box, label.width, side);
+  }
 }
 
 FigurePoint fit_label_box(figure_setup& setup, FigurePoint position, int width, bool two_lines) {

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "reports/common/figure_file.h"
 
@@ -43,18 +44,31 @@ int label_width(std::string_view text);
 // writer gives no place: 1.5 character widths to the side.
 FigurePoint label_beside(const figure_setup& setup, FigurePoint point, int width, LabelSide side);
 
+// One value label beside `point`: text 1 alone when both texts are equal,
+// otherwise text 1 above the underline and text 2 below it. A label position
+// equal to the point places the label beside it (label_beside).
+void place_value_label(FigureFile& file, std::string_view text1, std::string_view text2, FigurePoint point,
+                       FigurePoint label_position, int width, LabelSide side);
+
 // How far the outline the labels stand beside reaches toward the labels'
 // side between two depths (figure y, upper < lower); nothing where it has no
 // part there.
 using OutlineReach = std::function<std::optional<double>(double upper, double lower)>;
 
-// One value label beside `point`: text 1 alone when both texts are equal,
-// otherwise text 1 above the underline and text 2 below it. A label position
-// equal to the point places the label beside it (label_beside). A label
-// moved down below the last one stands beyond `outline` at its new depth,
-// where the outline reaches farther there than beside its point.
-void place_value_label(FigureFile& file, std::string_view text1, std::string_view text2, FigurePoint point,
-                       FigurePoint label_position, int width, LabelSide side, const OutlineReach& outline = {});
+// A value label of a series, as place_value_label takes it.
+struct ValueLabel {
+  std::string text1, text2;
+  FigurePoint point, label_position;
+  int width = 0;
+};
+
+// A series of value labels down the outline they stand beside, each moved
+// down below the last one where the two would overlap. Where the outline
+// reaches into a label so moved, the labels moved one below the other with
+// it stand in one column beyond the outline over all their depths: the
+// leader of each then keeps clear of the labels above it.
+void place_value_labels(FigureFile& file, const std::vector<ValueLabel>& labels, LabelSide side,
+                        const OutlineReach& outline);
 
 // The position of a label box at `position`: moved down below the last label
 // when the two would overlap. Records the new box as the last one.

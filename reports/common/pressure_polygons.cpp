@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "reports/common/number_text.h"
 
@@ -110,12 +111,10 @@ void label_pressures(FigureFile& file, int first, int end, std::span<const doubl
   const char* format = mode != kSolidMode ? " %8.3lfkN/m\\U2 " : active ? " pa=%8.3lfkN/m\\U2 " : " pp=%8.3lfkN/m\\U2 ";
   const LabelSide side = active ? LabelSide::Right : LabelSide::Left;
   auto text_of = [&](double value) { return format_number(format, value); };
+  std::vector<ValueLabel> labels;
   auto label = [&](const std::string& text1, const std::string& text2, FigurePoint at) {
     const int width = static_cast<int>(text1.size()) - 2;
-    const FigurePoint place = label_place(file.setup(), at, width, text1 != text2, side, taken);
-    place_value_label(file, text1, text2, at, place, width, side, [&](double upper, double lower) {
-      return outline_reach(corners, first, end, active, upper, lower);
-    });
+    labels.push_back({text1, text2, at, label_place(file.setup(), at, width, text1 != text2, side, taken), width});
   };
   double previous = top[first];
   FigurePoint previous_corner = point_of(corners.x[first][0], corners.y[first][0]);
@@ -127,6 +126,9 @@ void label_pressures(FigureFile& file, int first, int end, std::span<const doubl
     previous_corner = point_of(corners.x[i][1], corners.y[i][1]);
   }
   label(text_of(previous), text_of(previous), previous_corner);
+  place_value_labels(file, labels, side, [&](double upper, double lower) {
+    return outline_reach(corners, first, end, active, upper, lower);
+  });
 }
 
 // The top of the first pair, then the bottom of every pair from the first.

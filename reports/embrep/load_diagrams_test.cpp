@@ -535,6 +535,28 @@ const CrowdedDiagram kCrowdedDiagrams[] = {
       {5.5, 6.5, 52.931, 58.638},
       {6.5, 31.5, 49.8, 169.15}},
      {{-5, 6.5, 0, 0}, {6.5, 31.5, 0, 958.475}}},
+    // A load that jumps to more than twice as much below a run of metre-thick
+    // strips: the labels of the run, moved one below the other past the
+    // jump, stood beyond the outline each at its own depth, and the leaders
+    // of the later ones ran through the earlier ones. They stand in one
+    // column beyond the outline over all their depths.
+    {"value labels moved one below the other stand in one column beyond the outline",
+     1,
+     {{-5, -2.5, 0, 0},
+      {-2.5, -0.83, 1.965, 13.779},
+      {-0.83, 0, 19.052, 31.945},
+      {0, 0.5, 27.561, 35.044},
+      {0.5, 1.5, 35.044, 43.886},
+      {1.5, 2.5, 43.886, 50.399},
+      {2.5, 3.5, 50.399, 56.528},
+      {3.5, 4.5, 59.631, 65.771},
+      {4.5, 5.5, 144.424, 148.873},
+      {5.5, 6.5, 148.873, 153.231},
+      {6.5, 7.5, 153.231, 157.521},
+      {7.5, 8.5, 157.521, 161.757},
+      {8.5, 9.5, 76.988, 82.225},
+      {9.5, 30.5, 70.294, 165.928}},
+     {{-5, 9.5, 0, 0}, {9.5, 30.5, 0, 1023.12}}},
     // The numbers of a thin active strip stand in rows beyond the axis, one
     // of them on the centroid of the passive triangle below: that triangle's
     // number, which fits it, stands elsewhere in it rather than be led out
