@@ -219,13 +219,17 @@ void label_soil_layer(FigureFile& file, const DesignConditions& dc, Side side, i
     return;
   }
   // A cohesive layer, and a c-phi layer with its friction angle as well: the
-  // cohesion on a second line.
+  // cohesion on a second line. The two lines are one label: where one has to
+  // make way, both do, and neither is led across the other.
   const double cohesion = r.strength[1];
   const double cohesion_gradient = r.strength[2];
   const std::string first_line =
       r.soil_kind == kCohesiveSoil ? format("γ =%8.3lf,γ'=%8.3lf", wet_unit_weight, submerged) : weights_and_friction;
+  const std::string second_line = format("ｃ =%8.3lf・Ｚ+%8.3lf", cohesion_gradient, cohesion);
+  file.begin_label({x + std::max(bytes(first_line), bytes(second_line)) * kTextWidth / 4.0, y + kTextHeight / 2.0});
   label(file, x, y - kTextHeight / 4.0, first_line);
-  label(file, x, y + 1.25 * kTextHeight, format("ｃ =%8.3lf・Ｚ+%8.3lf", cohesion_gradient, cohesion));
+  label(file, x, y + 1.25 * kTextHeight, second_line);
+  file.end_label();
 }
 
 // The level labels at the right of the land side, each with its y.

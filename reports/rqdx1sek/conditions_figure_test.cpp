@@ -259,4 +259,44 @@ TEST_F(ConditionsFigure, TheResidualWaterLevelKeepsClearOfTheTopLayersTexts) {
   }
 }
 
+// A sea bed at -7.50 sloping up at 10 degrees, a clay layer from -4.00 down
+// to -8.00 (half a metre of it below the sea bed) over a clay layer down to
+// -10.00. The thin layer's constants do not fit it and make way, and the
+// layer below makes way for them: the two lines of a layer's constants move
+// as one, the cohesion right below the unit weights, and no line runs
+// through either.
+TEST_F(ConditionsFigure, TheTwoLinesOfALayersConstantsMakeWayTogether) {
+  DesignConditions dc = three_layers();
+  dc.project.basic_conditions.design_seabed_level[0] = -7.5;
+  dc.project.basic_conditions.design_seabed_level[1] = -7.5;
+  dc.project.basic_conditions.seabed_slope_angle = 10.0;
+  dc.project.basic_conditions.last_layer_bottom_level = -30.0;
+  dc.project.soil_layers.passive_layers[0] = {3.0, {19.0, 20.0}, 0, {38.0}};
+  dc.project.soil_layers.passive_layers[1] = {-4.0, {16.0, 16.0}, 1, {0, 29.0, 0}};
+  dc.project.soil_layers.passive_layers[2] = {-8.0, {16.0, 16.0}, 1, {0, 35.0, 1.0}};
+  dc.project.soil_layers.passive_layers[3] = {-10.0, {19.0, 21.0}, 0, {35.0}};
+  for (FigureCase figure_case : {FigureCase::Normal, FigureCase::Seismic}) {
+    const Lines lines = figure(dc, figure_case);
+    // Each cohesion line stands a line and a half below the unit weights
+    // written just before it, at the same x.
+    int cohesion_lines = 0;
+    std::string weights_record;
+    for (std::size_t k = 0; k + 1 < lines.size(); ++k) {
+      if (lines[k].rfind("K ", 0) != 0) continue;
+      if (lines[k + 1].rfind("γ =", 0) == 0) weights_record = lines[k];
+      if (lines[k + 1].rfind("ｃ =", 0) != 0) continue;
+      ++cohesion_lines;
+      int wx = 0, wy = 0, cx = 0, cy = 0;
+      ASSERT_EQ(std::sscanf(weights_record.c_str(), "K %d %d", &wx, &wy), 2);
+      ASSERT_EQ(std::sscanf(lines[k].c_str(), "K %d %d", &cx, &cy), 2);
+      EXPECT_EQ(cx, wx) << "cohesion line " << cohesion_lines;
+      EXPECT_EQ(cy - wy, 105) << "cohesion line " << cohesion_lines;
+    }
+    EXPECT_EQ(cohesion_lines, 3);
+    const std::string name = rqdx1sek::conditions_figure_name(figure_case);
+    EXPECT_TRUE(test_support::no_line_runs_through_a_text(folder_ / name));
+    EXPECT_TRUE(test_support::texts_stand_apart_inside_their_frames(folder_ / name));
+  }
+}
+
 }  // namespace
