@@ -50,6 +50,9 @@ constexpr double kFarthest = 16.0;
 // Lines this many character heights from a label's place are looked at by
 // every move; the farther ones only by the moves that could reach them.
 constexpr double kCloseLines = 1.5;
+// How many times the texts in the way of later leaders are placed late, each
+// time with those the leaders then run through.
+constexpr int kLateRounds = 3;
 
 struct Direction {
   double c, s;
@@ -1144,24 +1147,37 @@ int lines_through_placed_texts(const LayoutScene& scene, const std::vector<Label
 // leader of a label placed later runs through such a text, the text is
 // placed after the others instead, and keeps off the leaders then drawn;
 // unless that leaves more lines through texts than the first try (a text
-// placed late finds no free place).
+// placed late finds no free place). Placed late, the texts move, and the
+// leaders may then run through others: while lines still run through texts,
+// those are placed late too, kept when fewer lines run through texts.
 std::vector<LabelPlace> lay_out_labels(LayoutScene& scene) {
-  LayoutScene first_try = scene;
-  Layout layout(first_try);
-  std::vector<LabelPlace> places = layout.run(order_with_late_ones(scene.labels.size(), {}));
-  const std::vector<int> late = layout.texts_in_the_way_of_leaders();
-  if (late.empty()) {
-    scene = std::move(first_try);
-    return places;
+  const std::size_t count = scene.labels.size();
+  LayoutScene kept = scene;
+  Layout first(kept);
+  std::vector<LabelPlace> kept_places = first.run(order_with_late_ones(count, {}));
+  int kept_through = lines_through_placed_texts(kept, kept_places);
+  std::vector<int> late = first.texts_in_the_way_of_leaders();
+  for (int round = 0; round < kLateRounds && !late.empty(); ++round) {
+    LayoutScene tried = scene;
+    Layout layout(tried);
+    std::vector<LabelPlace> places = layout.run(order_with_late_ones(count, late));
+    const int through = lines_through_placed_texts(tried, places);
+    const std::vector<int> in_the_way = layout.texts_in_the_way_of_leaders();
+    // The first late try is kept unless it is worse; later ones only when better.
+    if (round == 0 ? through <= kept_through : through < kept_through) {
+      kept = std::move(tried);
+      kept_places = std::move(places);
+      kept_through = through;
+    }
+    if (kept_through == 0) break;
+    const std::size_t known = late.size();
+    for (const int text : in_the_way) {
+      if (std::find(late.begin(), late.end(), text) == late.end()) late.push_back(text);
+    }
+    if (late.size() == known) break;
   }
-  LayoutScene late_try = scene;
-  std::vector<LabelPlace> late_places = Layout(late_try).run(order_with_late_ones(scene.labels.size(), late));
-  if (lines_through_placed_texts(late_try, late_places) > lines_through_placed_texts(first_try, places)) {
-    scene = std::move(first_try);
-    return places;
-  }
-  scene = std::move(late_try);
-  return late_places;
+  scene = std::move(kept);
+  return kept_places;
 }
 
 }  // namespace report

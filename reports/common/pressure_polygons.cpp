@@ -67,21 +67,20 @@ double draw_polygon(FigureFile& file, int first, int end, const load_figure_poin
   return extreme;
 }
 
-// Where a value label at `at` stands: at its own place, or beyond `taken`
-// along its level where its own place would meet that rectangle.
+// Where a value label at `at` stands: at its own place, or beyond the texts
+// of `taken` along its level where its own place would meet those texts or
+// come within a word's gap of their leaders.
 FigurePoint label_place(const figure_setup& f, FigurePoint at, int width, bool two_lines, LabelSide side,
-                        const std::optional<FrameRect>& taken) {
+                        const std::optional<HeldArea>& taken) {
   if (!taken) return at;
   const double h = f.text_height;
   const double box_width = width * f.text_width / 2.0;
   const double left = label_beside(f, at, width, side).x;
   const double upper = at.y - 1.5 * h;
   const double lower = two_lines ? at.y + 1.5 * h : at.y;
-  const bool meets =
-      left < taken->right && left + box_width > taken->left && upper < taken->bottom && lower > taken->top;
-  if (!meets) return at;
   const double room = kWordGap * h;
-  return {side == LabelSide::Right ? taken->right + room : taken->left - room - box_width, at.y};
+  if (!meets_held_area({{left, lower}, box_width, lower - upper, 0}, *taken, room)) return at;
+  return {side == LabelSide::Right ? taken->texts.right + room : taken->texts.left - room - box_width, at.y};
 }
 
 // How far the outline of layers first to end - 1 reaches from the axis
@@ -105,7 +104,7 @@ std::optional<double> outline_reach(Corners corners, int first, int end, bool la
 
 // One label per layer boundary, from the top of the first layer down.
 void label_pressures(FigureFile& file, int first, int end, std::span<const double> top, std::span<const double> bottom,
-                     Corners corners, int mode, bool active, const std::optional<FrameRect>& taken = std::nullopt) {
+                     Corners corners, int mode, bool active, const std::optional<HeldArea>& taken = std::nullopt) {
   reset_label_box(file.setup());
   if (first >= end) return;
   const char* format = mode != kSolidMode ? " %8.3lfkN/m\\U2 " : active ? " pa=%8.3lfkN/m\\U2 " : " pp=%8.3lfkN/m\\U2 ";
@@ -151,6 +150,15 @@ void draw_active_polygon(FigureFile& file, int first, int end, const load_figure
 
 }  // namespace
 
+bool meets_held_area(const TextBox& box, const HeldArea& held, double room) {
+  const FrameRect& texts = held.texts;
+  const bool among_texts = box.origin.x < texts.right && box.origin.x + box.length > texts.left &&
+                           box.origin.y - box.height < texts.bottom && box.origin.y > texts.top;
+  return among_texts || std::any_of(held.leaders.begin(), held.leaders.end(), [&](const auto& leader) {
+           return segment_crosses_box(leader[0], leader[1], box, -room);
+         });
+}
+
 void draw_active_pressure_polygon_plain(FigureFile& file, int first, int end, const load_figure_points& points,
                                         int mode) {
   draw_active_polygon(file, first, end, points, mode, "（主働土圧＋残留水圧図）");
@@ -189,7 +197,7 @@ void label_active_values(FigureFile& file, int first, int end, std::span<const d
 
 void label_passive_values(FigureFile& file, int first, int end, std::span<const double> top,
                           std::span<const double> bottom, const load_figure_points& points, int mode,
-                          const std::optional<FrameRect>& taken) {
+                          const std::optional<HeldArea>& taken) {
   label_pressures(file, first, end, top, bottom, {points.passive_x, points.passive_y}, mode, false, taken);
 }
 

@@ -4,6 +4,7 @@
 // labels along the depth axis and the residual water polygon. They draw from
 // integer figure points that the figure writer computed beforehand.
 
+#include <array>
 #include <optional>
 #include <span>
 #include <vector>
@@ -54,15 +55,26 @@ void label_active_pressures(FigureFile& file, int first, int end, const formats:
                             const load_figure_points& points, int mode);
 void label_passive_pressures(FigureFile& file, int first, int end, const formats::EarthPressureBlock& block,
                              const load_figure_points& points, int mode);
+// A part of a diagram that other texts hold: the rectangle of those texts and
+// the leaders that run to them.
+struct HeldArea {
+  FrameRect texts;
+  std::vector<std::array<FigurePoint, 2>> leaders;
+};
+
+// True when a text of the box (at angle 0) would stand among the texts of
+// the area or come within `room` of one of its leaders.
+bool meets_held_area(const TextBox& box, const HeldArea& held, double room);
+
 // The same labels of any (top, bottom) values per layer or strip. A passive
-// label whose place would meet `taken`, a rectangle of the diagram that other
-// texts hold, stands beyond it along its level, its underline running out to
-// it from the corner it names.
+// label whose place would meet `taken` (its texts, or one of its leaders)
+// stands beyond its texts along its level, its underline running out to it
+// from the corner it names.
 void label_active_values(FigureFile& file, int first, int end, std::span<const double> top,
                          std::span<const double> bottom, const load_figure_points& points, int mode);
 void label_passive_values(FigureFile& file, int first, int end, std::span<const double> top,
                           std::span<const double> bottom, const load_figure_points& points, int mode,
-                          const std::optional<FrameRect>& taken = std::nullopt);
+                          const std::optional<HeldArea>& taken = std::nullopt);
 
 // A level pair (top, bottom) of the level labels.
 struct LevelPair {

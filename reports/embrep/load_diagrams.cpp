@@ -800,17 +800,23 @@ bool crossed_by_a_leader(const figure_setup& f, const TriangleNumber& number,
   });
 }
 
-// The rectangle the numbers in the rows take; nothing where none stands there.
-std::optional<report::FrameRect> rows_area(const std::vector<RowMark>& marks) {
-  std::optional<report::FrameRect> area;
+// The part of the diagram the numbers in the rows hold: the rectangle they
+// take and their leaders; nothing where none stands there.
+std::optional<report::HeldArea> rows_held(const std::vector<RowMark>& marks) {
+  std::optional<report::HeldArea> held;
   for (const RowMark& mark : marks) {
     const report::TextBox& box = mark.box;
     const report::FrameRect r{box.origin.x, box.origin.y - box.height, box.origin.x + box.length, box.origin.y};
-    area = !area ? r
-                 : report::FrameRect{std::min(area->left, r.left), std::min(area->top, r.top),
-                                     std::max(area->right, r.right), std::max(area->bottom, r.bottom)};
+    if (!held) {
+      held = report::HeldArea{r, {}};
+    } else {
+      report::FrameRect& area = held->texts;
+      area = {std::min(area.left, r.left), std::min(area.top, r.top), std::max(area.right, r.right),
+              std::max(area.bottom, r.bottom)};
+    }
+    held->leaders.push_back({mark.leader_from, mark.leader_to});
   }
-  return area;
+  return held;
 }
 
 // Numbers the load triangles of strips first to end - 1. A number that fits
@@ -904,20 +910,16 @@ struct level_text_room {
   std::optional<report::FrameRect> rows;
 };
 
-bool box_meets_rect(const report::TextBox& box, const report::FrameRect& r) {
-  return box.origin.x < r.right && box.origin.x + box.length > r.left && box.origin.y - box.height < r.bottom &&
-         box.origin.y > r.top;
-}
-
 // Where a level text written left of `right_of` on the level line at `y`
 // begins: one that would stand among the numbers in the rows stands beyond
 // them along its level, where the area and the passive polygon leave it room.
 double level_text_place(const figure_setup& f, const load_figure_points& p, const level_text_room& room,
                         const std::string& text, double right_of, double y) {
   const report::TextBox at = level_text_box(f, text, right_of, y);
-  if (!room.rows || !box_meets_rect(at, *room.rows)) return at.origin.x;
+  const double gap = report::kWordGap * f.text_height;
+  if (!room.rows || !report::meets_held_area(at, {*room.rows, {}}, gap)) return at.origin.x;
   report::TextBox beyond = at;
-  beyond.origin.x = room.rows->left - report::kWordGap * f.text_height - at.length;
+  beyond.origin.x = room.rows->left - gap - at.length;
   const bool fits = beyond.origin.x >= f.area_x1 && !passive_edge_meets(p, room.passive_end, beyond);
   return fits ? beyond.origin.x : at.origin.x;
 }
@@ -1013,10 +1015,11 @@ void write_cut_load_diagram(ChapterFile& chapter, figure_setup& figure, const fr
   report::draw_active_pressure_polygon(file, 0, kept.active, p, kDashedMode, c.dynamic_water_flag);
   report::draw_passive_pressure_polygon(file, 0, kept.passive, p, kDashedMode);
   draw_load_strips(file, first_strip, loads.count, p.axis_x[0], {p.load_x, p.load_y}, true);
-  const std::optional<report::FrameRect> rows =
-      rows_area(label_load_centroids(file, s.rounding(), first_strip, loads.count, p.axis_x[0], {p.load_x, p.load_y},
+  const std::optional<report::HeldArea> rows =
+      rows_held(label_load_centroids(file, s.rounding(), first_strip, loads.count, p.axis_x[0], {p.load_x, p.load_y},
                                      {{p.passive_x, p.passive_y}, 0, kept.passive}, {}));
-  draw_load_level_labels(file, first_strip, loads.count, s, loads, p, {kept.passive, cut_text_beyond_passive, rows});
+  draw_load_level_labels(file, first_strip, loads.count, s, loads, p,
+                         {kept.passive, cut_text_beyond_passive, rows ? std::optional(rows->texts) : std::nullopt});
   label_load_values(file, first_strip, loads.count, loads, p);
   file.close();
   chapter.place_figure(report::Placement::Code1, name);
@@ -1064,7 +1067,7 @@ void write_embedment_load_diagram(ChapterFile& chapter, figure_setup& figure, co
                                      {scale.level_mid, scale.level_scale, figure.area_centre_y});
   report::label_active_values(file, 1, active.count, active.intensity_top, active.intensity_bottom, p, kDashedMode);
   report::label_passive_values(file, 1, passive.count, passive.intensity_top, passive.intensity_bottom, p, kDashedMode,
-                               rows_area(active_rows));
+                               rows_held(active_rows));
   file.close();
   chapter.place_figure(report::Placement::Code1, name);
 }

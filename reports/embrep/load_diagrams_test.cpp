@@ -586,6 +586,49 @@ const CrowdedDiagram kCrowdedDiagrams[] = {
       {6.5, 9.5, 34.057, 42.145},
       {9.5, 31.5, 38.146, 80.263}},
      {{-5, 6.5, 0, 0}, {6.5, 9.5, 0, 160.563}, {9.5, 31.5, 189.942, 1304.27}}},
+    // Thin strips crowd the sea bottom. The numbers the value labels' leaders
+    // ran through were placed after the others; so placed, number 19 moved
+    // into the way of two other leaders. It is placed late as well.
+    {"a number that moves into a leader's way when others make way for it is placed late as well",
+     1,
+     {{-5, -1.5, 0, 0},
+      {-1.5, 0, 1.908, 11.636},
+      {0, 1, 14.274, 27.818},
+      {1, 2, 27.818, 33.573},
+      {2, 2.5, 33.573, 35.897},
+      {2.5, 3, 30.756, 32.785},
+      {3, 4, 32.785, 36.72},
+      {4, 5, 36.72, 40.554},
+      {5, 5.5, 40.554, 42.446},
+      {5.5, 6, 52.816, 54.797},
+      {6, 6.5, 54.797, 56.766},
+      {6.5, 7.5, 52.05, 55.55},
+      {7.5, 9.5, 50.653, 58.961},
+      {9.5, 31.5, 49.166, 121.674}},
+     {{-5, 6.5, 0, 0}, {6.5, 7.5, 60, 69}, {7.5, 9.5, 17, 33}, {9.5, 31.5, 123.657, 1188.18}}},
+    // The active strips' numbers stand in rows beyond the axis, their leaders
+    // running across the sea bottom's level, where the passive load's first
+    // value label (0.000) stood on one of them. It stands beyond the rows.
+    {"a passive value label stands beyond the leaders of the active numbers' rows",
+     1,
+     {{-5, -1.5, 0, 0},
+      {-1.5, 0, 1.542, 9.869},
+      {0, 0.33, 9.869, 11.701},
+      {0.33, 1, 15.461, 24.484},
+      {1, 2, 24.484, 31.323},
+      {2, 3, 31.323, 36.304},
+      {3, 4, 36.304, 40.979},
+      {4, 5, 40.979, 45.497},
+      {5, 6, 45.497, 49.913},
+      {6, 7, 49.913, 54.258},
+      {7, 8, 54.258, 58.547},
+      {8, 9, 58.547, 62.795},
+      {9, 10, 62.795, 67.006},
+      {10, 10.5, 67.006, 69.101},
+      {10.5, 11.5, 59.325, 62.993},
+      {11.5, 15.5, 145.036, 149.036},
+      {15.5, 31.5, 67.611, 126.283}},
+     {{-5, 10.5, 0, 0}, {10.5, 11.5, 0, 62.098}, {11.5, 15.5, 9, 61}, {15.5, 31.5, 316.232, 1683.72}}},
 };
 
 TEST_F(LoadDiagrams, CrowdedDiagramsDrawNoLineThroughAText) {
