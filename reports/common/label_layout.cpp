@@ -32,12 +32,13 @@ constexpr double kLineCost = 8.0;
 // before, costs as much as moving the text this many character heights: the
 // two still read, as a line through a text does not. A label's own leader (a
 // value beside its point, a number in the rows) that crosses another costs
-// as much as a line through a text: the point each names would no longer read.
+// as much as a line through a text at first: the point each names would read
+// less well.
 constexpr double kLeaderCrossingCost = 1.0;
 // Crossing the leader another moved text got costs twice that: two texts led
 // across each other read as each other's. Where the dearer weighing leaves a
-// text on a line and the cheaper one finds it a clear place, the clear place
-// is taken.
+// text on a line and the cheaper one, in which every crossing of two leaders
+// costs kLeaderCrossingCost, finds it a clear place, the clear place is taken.
 constexpr double kMovedLeaderCrossingCost = 2.0;
 // A drawn line across the leader a text gets when it moves costs as much as
 // moving it this many character heights farther: of two places alike, the
@@ -614,9 +615,10 @@ private:
     const double height = label.boxes.front().height;
     gather_neighbourhood(index, kFarthest * height * 1.5 + height);
     const bool has_leader = has_own_leader(index);
-    std::optional<Found> found = best_shift(index, has_leader, kMovedLeaderCrossingCost);
+    std::optional<Found> found = best_shift(index, has_leader, {kLineCost, kMovedLeaderCrossingCost});
     if (found && found->lines_through > 0) {
-      const std::optional<Found> crossing = best_shift(index, has_leader, kLeaderCrossingCost);
+      const std::optional<Found> crossing =
+          best_shift(index, has_leader, {kLeaderCrossingCost, kLeaderCrossingCost});
       if (crossing && crossing->lines_through == 0) found = crossing;
     }
     result.shift = found ? found->shift : FigurePoint{};
@@ -624,25 +626,33 @@ private:
     return result;
   }
 
+  // What a crossing of two leaders costs, in character heights: where the
+  // label's own leader crosses another, and where the leader it gets when it
+  // moves crosses the leader of another moved text.
+  struct Weighing {
+    double own_leader;
+    double moved_leader;
+  };
+
   // A place found for a label, and the lines that run through its texts there.
   struct Found {
     FigurePoint shift;
     int lines_through = 0;
   };
 
-  // The cheapest free place of the label, its leader crossing the leader of
-  // another moved text at `moved_cost`. A label with a leader of its own
-  // keeps the order of its column; where no free place does (the labels
-  // around it leave it no room), standing clear of them comes first.
-  std::optional<Found> best_shift(int index, bool has_leader, double moved_cost) {
-    std::optional<Found> found = best_shift(index, has_leader, has_leader, moved_cost);
-    if (!found && has_leader) found = best_shift(index, has_leader, false, moved_cost);
+  // The cheapest free place of the label, its leaders crossing others at the
+  // costs `weighing` gives. A label with a leader of its own keeps the order
+  // of its column; where no free place does (the labels around it leave it
+  // no room), standing clear of them comes first.
+  std::optional<Found> best_shift(int index, bool has_leader, Weighing weighing) {
+    std::optional<Found> found = best_shift(index, has_leader, has_leader, weighing);
+    if (!found && has_leader) found = best_shift(index, has_leader, false, weighing);
     return found;
   }
 
   // The cheapest free place keeping the column's order or not; none when
   // every move up to the farthest is taken.
-  std::optional<Found> best_shift(int index, bool has_leader, bool keep_order, double moved_cost) {
+  std::optional<Found> best_shift(int index, bool has_leader, bool keep_order, Weighing weighing) {
     const LayoutLabel& label = scene_.labels[static_cast<std::size_t>(index)];
     const TextBox& first = label.boxes.front();
     const double height = first.height;
@@ -666,7 +676,7 @@ private:
       if (!free_of_texts_and_frames(label, shift, move.cost) || !own_lines_inside_frames(label, shift)) continue;
       if (is_a_move(shift) && covers_another_point(index, shift)) continue;
       double cost = move.cost + kLineCost * height * crossings +
-                    height * leader_crossings_cost(index, shift, has_leader, moved_cost);
+                    height * leader_crossings_cost(index, shift, has_leader, weighing);
       if (!has_leader && cost < best) cost += kLeaderLineCost * height * drawn_lines_leader_crosses(index, shift);
       if (cost < best) {
         best = cost;
@@ -963,10 +973,10 @@ private:
 
   // What the leaders of a label moved by `shift` crossing the leaders of the
   // labels placed before cost, in character heights: a label's own leader
-  // as a line through a text, the leader it gets when it moves as
-  // kLeaderCrossingCost, or `moved_cost` across the leader of another moved
-  // text. Two leaders from the same point meet there alone.
-  double leader_crossings_cost(int index, FigurePoint shift, bool has_leader, double moved_cost) const {
+  // as `weighing` says, the leader it gets when it moves as
+  // kLeaderCrossingCost, or as `weighing` says across the leader of another
+  // moved text. Two leaders from the same point meet there alone.
+  double leader_crossings_cost(int index, FigurePoint shift, bool has_leader, Weighing weighing) const {
     double cost = 0;
     for (const auto& [from, to] : leaders_at(index, shift, has_leader)) {
       const Bounds bounds = bounds_of_points(std::array<FigurePoint, 2>{from, to});
@@ -974,7 +984,7 @@ private:
         const PlacedLeader& other = leaders_[k];
         if (from_one_point(from, other.ends[0]) || !other.bounds.meets(bounds)) continue;
         if (!segments_meet(from, to, other.ends[0], other.ends[1])) continue;
-        cost += has_leader ? kLineCost : other.moved ? moved_cost : kLeaderCrossingCost;
+        cost += has_leader ? weighing.own_leader : other.moved ? weighing.moved_leader : kLeaderCrossingCost;
       }
     }
     return cost;

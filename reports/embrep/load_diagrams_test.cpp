@@ -629,6 +629,27 @@ const CrowdedDiagram kCrowdedDiagrams[] = {
       {11.5, 15.5, 145.036, 149.036},
       {15.5, 31.5, 67.611, 126.283}},
      {{-5, 10.5, 0, 0}, {10.5, 11.5, 0, 62.098}, {11.5, 15.5, 9, 61}, {15.5, 31.5, 316.232, 1683.72}}},
+    // Number 18 finds no place clear of its strip's lines whose leader
+    // crosses no other: it takes one whose leader crosses another rather
+    // than stand on the diagonal.
+    {"a number takes a place whose own leader crosses another rather than stand on a line",
+     1,
+     {{-5, -1.5, 0, 0},
+      {-1.5, 0, 1.776, 11.899},
+      {0, 1, 11.899, 18.648},
+      {1, 2, 22.48, 37.291},
+      {2, 2.5, 37.291, 40.972},
+      {2.5, 3, 61.33, 64.427},
+      {3, 4, 64.427, 70.299},
+      {4, 5, 70.299, 75.991},
+      {5, 6, 75.991, 81.589},
+      {6, 6.5, 81.589, 84.365},
+      {6.5, 7.5, 80.388, 81.709},
+      {7.5, 9.5, 50.338, 56.528},
+      {9.5, 19.5, 50.528, 80.849},
+      {19.5, 31.5, 87.002, 130.946}},
+     {{-5, 6.5, 0, 0}, {6.5, 7.5, 56, 67}, {7.5, 9.5, 36.749, 120.748}, {9.5, 19.5, 148.111, 727.675},
+      {19.5, 31.5, 607.533, 1252.7}}},
 };
 
 TEST_F(LoadDiagrams, CrowdedDiagramsDrawNoLineThroughAText) {
