@@ -890,13 +890,15 @@ double passive_left(const load_figure_points& p, int end) {
 }
 
 // True when an edge of the passive polygon (kept strips 0 to end - 1) runs
-// through or near the box.
+// through or near the box, or the level line closing a strip above or below
+// runs through it (a strip thinner than a text leaves it no room between).
 bool passive_edge_meets(const load_figure_points& p, int end, const report::TextBox& box) {
   for (int n = 0; n < end; ++n) {
-    if (report::segment_crosses_box(point_of(p.passive_x[n][0], p.passive_y[n][0]),
-                                    point_of(p.passive_x[n][1], p.passive_y[n][1]), box,
-                                    -kColumnClearance * box.height)) {
-      return true;
+    const FigurePoint top = point_of(p.passive_x[n][0], p.passive_y[n][0]);
+    const FigurePoint bottom = point_of(p.passive_x[n][1], p.passive_y[n][1]);
+    if (report::segment_crosses_box(top, bottom, box, -kColumnClearance * box.height)) return true;
+    for (const FigurePoint& corner : {top, bottom}) {
+      if (report::segment_crosses_box({static_cast<double>(p.axis_x[1]), corner.y}, corner, box, 0)) return true;
     }
   }
   return false;

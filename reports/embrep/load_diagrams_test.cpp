@@ -254,6 +254,29 @@ TEST_F(LoadDiagrams, APassiveDiagramJustBelowTheSeaBottomRunsThroughNoText) {
   }
 }
 
+// The moment diagram cut a tenth of a metre below the sea bottom, where a
+// passive load of clay starts at once: the passive strip is thinner than a
+// text. The cut's level text stood between its two level lines, one through
+// it; it stands beyond the passive diagram.
+TEST_F(LoadDiagrams, TheCutTextOfAPassiveStripThinnerThanATextStandsBeyondIt) {
+  const std::vector<testing::strip_spec> above_the_sea_bottom{{-5, -1.5, 0, 0},         {-1.5, 0, 1.32, 8.847},
+                                                              {0, 0.5, 8.847, 11.356},   {0.5, 1.5, 11.356, 24.73},
+                                                              {1.5, 2.5, 24.73, 29.98},  {2.5, 3.5, 29.98, 34.073},
+                                                              {3.5, 4.5, 34.073, 37.975}, {4.5, 5.5, 46.102, 52.193},
+                                                              {5.5, 6.5, 52.193, 58.222}};
+  std::vector<testing::strip_spec> active = above_the_sea_bottom;
+  active.insert(active.end(), {{6.5, 19.5, 53.803, 126.267}, {19.5, 31.5, 96.478, 140.74}});
+  std::vector<testing::strip_spec> max_moment = above_the_sea_bottom;
+  max_moment.push_back({6.5, 6.597, 43.803, 43.277});
+  const formats::LoadStripTable passive = strips({{-5, 6.5, 0, 0}, {6.5, 19.5, 10, 153}, {19.5, 31.5, 773.93, 1418.7}});
+  with_chapter([&](report::ChapterFile& file) {
+    write_moment_load_diagram(file, figure_, settings_, {1, 1.2, 1}, strip_table(active), passive,
+                              strip_table(max_moment));
+  });
+  ASSERT_TRUE(figure_is_sound("FRE_MO1.PZK"));
+  EXPECT_TRUE(test_support::no_line_runs_through_a_text("FRE_MO1.PZK"));
+}
+
 // The seismic reaction of a wall tied at +0.5: thin strips about the tie
 // level, from +0.67 down to 0.0, whose numbers stand in rows left of the
 // wall, where the level texts of those strips would stand as well. Those
