@@ -617,8 +617,7 @@ private:
     const bool has_leader = has_own_leader(index);
     std::optional<Found> found = best_shift(index, has_leader, {kLineCost, kMovedLeaderCrossingCost});
     if (found && found->lines_through > 0) {
-      const std::optional<Found> crossing =
-          best_shift(index, has_leader, {kLeaderCrossingCost, kLeaderCrossingCost});
+      const std::optional<Found> crossing = best_shift(index, has_leader, {kLeaderCrossingCost, kLeaderCrossingCost});
       if (crossing && crossing->lines_through == 0) found = crossing;
     }
     result.shift = found ? found->shift : FigurePoint{};
@@ -949,24 +948,38 @@ private:
   }
 
   // The texts placed before and the label's own texts that the leaders of a
-  // label moved by `shift` would run through, counted up to `limit`. A
-  // leader may touch the outer tenth of its own text, as a line may touch a
-  // text that stays, where it ends on the text's underline.
+  // label moved by `shift` would run through, and the texts placed before
+  // that its lines moving with it (an underline) would run through past the
+  // outer part a line may touch, counted up to `limit`. A leader may touch
+  // the outer tenth of its own text, as a line may touch a text that stays,
+  // where it ends on the text's underline.
   int leader_crossings(int index, FigurePoint shift, bool has_leader, int limit) const {
     const LayoutLabel& label = scene_.labels[static_cast<std::size_t>(index)];
     int count = 0;
-    for (const auto& [from, to] : leaders_at(index, shift, has_leader)) {
+    // True once the count reaches the limit.
+    const auto through_placed_texts = [&](FigurePoint from, FigurePoint to, std::optional<double> ink) {
       const Bounds bounds = bounds_of_points(std::array<FigurePoint, 2>{from, to});
+      for (const auto& placed : near_.texts) {
+        const PlacedText& text = placed_[placed.second];
+        const double inset = ink ? kLineInset * text.text.box.height - *ink - kWrittenRounding : 0;
+        if (text.bounds.meets(bounds) && segment_crosses_box(from, to, text.text.box, inset) && ++count >= limit) {
+          return true;
+        }
+      }
+      return false;
+    };
+    for (const auto& [from, to] : leaders_at(index, shift, has_leader)) {
       for (const TextBox& own : label.boxes) {
         const double inset = kLineInset * own.height - scene_.leader_ink;
         if (segment_crosses_box(from, to, shifted(own, shift), inset) && ++count >= limit) return count;
       }
-      for (const auto& placed : near_.texts) {
-        const PlacedText& text = placed_[placed.second];
-        if (text.bounds.meets(bounds) && segment_crosses_box(from, to, text.text.box, 0) && ++count >= limit) {
-          return count;
-        }
-      }
+      if (through_placed_texts(from, to, std::nullopt)) return count;
+    }
+    for (std::size_t i : near_.own_lines) {
+      const LayoutLine& line = scene_.lines[i];
+      const FigurePoint from{line.from.x + shift.x, line.from.y + shift.y};
+      const FigurePoint to{line.to.x + shift.x, line.to.y + shift.y};
+      if (through_placed_texts(from, to, line.ink)) return count;
     }
     return count;
   }

@@ -219,6 +219,22 @@ TEST(LabelLayout, ALabelsOwnLeaderKeepsOutOfItsText) {
   EXPECT_FALSE(segment_crosses_box({110, -5000}, {110, 5000}, moved, 6));
 }
 
+TEST(LabelLayout, ALabelsUnderlineKeepsOutOfATextPlacedBefore) {
+  // A number 450..510 across, 230..290 down, and a text 100..400 across,
+  // 140..200 down; then a value on that text, whose underline runs on at its
+  // base line to 480. Moved down off the text, the underline would run
+  // through the number.
+  LayoutScene scene = scene_of({{{level_box(450, 290, 60)}, {480, 260}},
+                                {{level_box(100, 200, 300)}, {250, 170}},
+                                {{level_box(100, 200, 300)}, {0, 200}}});
+  scene.lines.push_back({{100, 200}, {480, 200}, 2, LayoutLine::Motion::Moves});
+  scene.lines.push_back({{0, 200}, {100, 200}, 2, LayoutLine::Motion::EndMoves});
+  const auto places = lay_out_labels(scene);
+  EXPECT_EQ(places[0].shift.x, 0);
+  EXPECT_EQ(places[0].shift.y, 0);
+  EXPECT_FALSE(segment_crosses_box(scene.lines[0].from, scene.lines[0].to, level_box(450, 290, 60), 0));
+}
+
 TEST(LabelLayout, ALabelsOwnLinesMoveWithItAndItsLeaderKeepsItsPoint) {
   LayoutScene scene = scene_of({{{level_box(100, 200, 300)}, {250, 170}}, {{level_box(100, 200, 300)}, {0, 200}}});
   scene.lines.push_back({{100, 200}, {400, 200}, 1, LayoutLine::Motion::Moves});

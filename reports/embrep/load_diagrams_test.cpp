@@ -259,11 +259,10 @@ TEST_F(LoadDiagrams, APassiveDiagramJustBelowTheSeaBottomRunsThroughNoText) {
 // text. The cut's level text stood between its two level lines, one through
 // it; it stands beyond the passive diagram.
 TEST_F(LoadDiagrams, TheCutTextOfAPassiveStripThinnerThanATextStandsBeyondIt) {
-  const std::vector<testing::strip_spec> above_the_sea_bottom{{-5, -1.5, 0, 0},         {-1.5, 0, 1.32, 8.847},
-                                                              {0, 0.5, 8.847, 11.356},   {0.5, 1.5, 11.356, 24.73},
-                                                              {1.5, 2.5, 24.73, 29.98},  {2.5, 3.5, 29.98, 34.073},
-                                                              {3.5, 4.5, 34.073, 37.975}, {4.5, 5.5, 46.102, 52.193},
-                                                              {5.5, 6.5, 52.193, 58.222}};
+  const std::vector<testing::strip_spec> above_the_sea_bottom{
+      {-5, -1.5, 0, 0},           {-1.5, 0, 1.32, 8.847},     {0, 0.5, 8.847, 11.356},
+      {0.5, 1.5, 11.356, 24.73},  {1.5, 2.5, 24.73, 29.98},   {2.5, 3.5, 29.98, 34.073},
+      {3.5, 4.5, 34.073, 37.975}, {4.5, 5.5, 46.102, 52.193}, {5.5, 6.5, 52.193, 58.222}};
   std::vector<testing::strip_spec> active = above_the_sea_bottom;
   active.insert(active.end(), {{6.5, 19.5, 53.803, 126.267}, {19.5, 31.5, 96.478, 140.74}});
   std::vector<testing::strip_spec> max_moment = above_the_sea_bottom;
@@ -595,7 +594,10 @@ const CrowdedDiagram kCrowdedDiagrams[] = {
       {8.5, 14.5, 99.963, 123.963},
       {14.5, 22.5, 52.326, 69.556},
       {22.5, 30.5, 69.556, 86.786}},
-     {{-5, 5.5, 0, 0}, {5.5, 8.5, 0, 223.595}, {8.5, 14.5, 67, 115}, {14.5, 22.5, 521.722, 1117.98},
+     {{-5, 5.5, 0, 0},
+      {5.5, 8.5, 0, 223.595},
+      {8.5, 14.5, 67, 115},
+      {14.5, 22.5, 521.722, 1117.98},
       {22.5, 30.5, 1117.98, 1714.23}}},
     {"the same with the passive load beginning a metre deeper",
      0,
@@ -671,7 +673,10 @@ const CrowdedDiagram kCrowdedDiagrams[] = {
       {7.5, 9.5, 50.338, 56.528},
       {9.5, 19.5, 50.528, 80.849},
       {19.5, 31.5, 87.002, 130.946}},
-     {{-5, 6.5, 0, 0}, {6.5, 7.5, 56, 67}, {7.5, 9.5, 36.749, 120.748}, {9.5, 19.5, 148.111, 727.675},
+     {{-5, 6.5, 0, 0},
+      {6.5, 7.5, 56, 67},
+      {7.5, 9.5, 36.749, 120.748},
+      {9.5, 19.5, 148.111, 727.675},
       {19.5, 31.5, 607.533, 1252.7}}},
 };
 
