@@ -166,6 +166,12 @@ bool on_the_side_of(const FrameRect& frame, FigurePoint anchor, FigurePoint p) {
 }
 
 // True when `shift` takes a label away from where its writer put it.
+// True when the point lies inside the box.
+bool holds_point(const TextBox& box, FigurePoint p) {
+  const FigurePoint q = local(box, direction_of(box.angle), p);
+  return q.x > 0 && q.x < box.length && q.y > 0 && q.y < box.height;
+}
+
 bool is_a_move(FigurePoint shift) { return shift.x != 0 || shift.y != 0; }
 
 TextBox shifted(const TextBox& box, FigurePoint shift) {
@@ -586,7 +592,8 @@ public:
   }
 
   // The texts of their own (labels with no leader of their own) that a
-  // label placed after them runs its own leader through, after run().
+  // label placed after them runs a leader through, its own or the one it got
+  // when it moved, after run().
   std::vector<int> texts_in_the_way_of_leaders() const {
     std::vector<int> placed_at(scene_.labels.size(), 0);
     for (std::size_t k = 0; k < rank_.size(); ++k) placed_at[static_cast<std::size_t>(rank_[k])] = static_cast<int>(k);
@@ -596,11 +603,14 @@ public:
           std::find(in_the_way.begin(), in_the_way.end(), text.label) != in_the_way.end()) {
         continue;
       }
+      // The leader a label got when it moved off a text covering its point
+      // runs through that text wherever the label goes: that text is not in
+      // its way.
       const bool crossed = std::any_of(leaders_.begin(), leaders_.end(), [&](const PlacedLeader& leader) {
-        return has_own_leader(leader.label) &&
-               placed_at[static_cast<std::size_t>(leader.label)] > placed_at[static_cast<std::size_t>(text.label)] &&
+        return placed_at[static_cast<std::size_t>(leader.label)] > placed_at[static_cast<std::size_t>(text.label)] &&
                leader.bounds.meets(text.bounds) &&
-               segment_crosses_box(leader.ends[0], leader.ends[1], text.text.box, 0);
+               segment_crosses_box(leader.ends[0], leader.ends[1], text.text.box, 0) &&
+               (has_own_leader(leader.label) || !holds_point(text.text.box, leader.ends[0]));
       });
       if (crossed) in_the_way.push_back(text.label);
     }
@@ -778,11 +788,9 @@ private:
     const LayoutLabel& label = scene_.labels[static_cast<std::size_t>(index)];
     for (const TextBox& own : label.boxes) {
       const TextBox box = shifted(own, shift);
-      const Direction d = direction_of(box.angle);
       for (std::size_t j = 0; j < scene_.labels.size(); ++j) {
         if (static_cast<int>(j) == index || scene_.labels[j].boxes.empty()) continue;
-        const FigurePoint p = local(box, d, scene_.labels[j].anchor);
-        if (p.x > 0 && p.x < box.length && p.y > 0 && p.y < box.height) return true;
+        if (holds_point(box, scene_.labels[j].anchor)) return true;
       }
     }
     return false;
@@ -1166,7 +1174,7 @@ int lines_through_placed_texts(const LayoutScene& scene, const std::vector<Label
 }
 
 // The labels are placed in the order written. A text of its own can stand
-// anywhere near its place, while a leader cannot leave its point: when the
+// anywhere near its place, while a leader cannot leave its point: when a
 // leader of a label placed later runs through such a text, the text is
 // placed after the others instead, and keeps off the leaders then drawn;
 // unless that leaves more lines through texts than the first try (a text

@@ -82,8 +82,9 @@ struct FrameRect {
 
 struct LayoutScene {
   // In the order they were written: earlier ones keep their place, except a
-  // text with no leader of its own that a later label's own leader would run
-  // through, which makes way for that leader.
+  // text with no leader of its own that a later label's leader (its own, or
+  // the one it gets when it moves) would run through, which makes way for
+  // that leader.
   std::vector<LayoutLabel> labels;
   std::vector<LayoutLine> lines;            // drawn lines texts keep off where they can
   std::vector<std::array<FigurePoint, 2>> edges;  // frame lines no text crosses

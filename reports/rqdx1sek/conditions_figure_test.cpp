@@ -299,4 +299,40 @@ TEST_F(ConditionsFigure, TheTwoLinesOfALayersConstantsMakeWayTogether) {
   }
 }
 
+// A sea bed at -7.50 sloping down towards the wall, a c-phi layer from it
+// down to -8.00 over a sand layer down to -10.00. The thin layer's constants
+// do not fit it; moved down between the sand's point and its place, they
+// took that place, and the sand's constants went below -10.00 with a leader
+// through the cohesion line. They stand above the sea bed instead, and the
+// sand's constants in its layer.
+TEST_F(ConditionsFigure, AThinLayersConstantsDoNotPushTheNextLayersOutOfIt) {
+  DesignConditions dc = three_layers();
+  app::BasicConditions& basic = dc.project.basic_conditions;
+  basic.tie_level = 0.5;
+  basic.design_water_level[1] = -0.5;
+  basic.residual_water_method = 0;
+  basic.design_seabed_level[0] = -7.5;
+  basic.design_seabed_level[1] = -7.5;
+  basic.seabed_slope_angle = -5.0;
+  basic.cohesion_reference_level = 0.5;
+  basic.last_layer_bottom_level = -30.0;
+  const std::array<app::SoilLayerRow, 6> active{{{3.0, {17.0, 19.0}, 0, {32.0}},
+                                                 {0.5, {17.0, 17.0}, 1, {0, 45.0, 2.0}},
+                                                 {-1.0, {17.0, 17.0}, 1, {0, 45.0, 1.0}},
+                                                 {-3.0, {19.0, 20.0}, 2, {30.0, 15.0, 0}},
+                                                 {-8.0, {17.0, 19.0}, 0, {38.0}},
+                                                 {-10.0, {18.0, 20.0}, 0, {35.0}}}};
+  std::copy(active.begin(), active.end(), dc.project.soil_layers.active_layers.begin());
+  dc.project.soil_layers.passive_layers[0] = active[3];
+  dc.project.soil_layers.passive_layers[0].top_level = -7.5;
+  dc.project.soil_layers.passive_layers[1] = active[4];
+  dc.project.soil_layers.passive_layers[2] = active[5];
+  for (FigureCase figure_case : {FigureCase::Normal, FigureCase::Seismic}) {
+    figure(dc, figure_case);
+    const std::string name = rqdx1sek::conditions_figure_name(figure_case);
+    EXPECT_TRUE(test_support::no_line_runs_through_a_text(folder_ / name));
+    EXPECT_TRUE(test_support::texts_stand_apart_inside_their_frames(folder_ / name));
+  }
+}
+
 }  // namespace
