@@ -137,22 +137,23 @@ double beyond_outline(const figure_setup& setup, const ValueLabel& label, Figure
   return side == LabelSide::Right ? std::max(box.x, *reach + room) : std::min(box.x, *reach - room - box_width);
 }
 
-// The column of each label that stands in one (see place_value_labels): the
-// labels are stacked as they will be, on a copy of the set-up.
-std::vector<std::optional<double>> label_columns(const figure_setup& setup, const std::vector<ValueLabel>& labels,
-                                                 LabelSide side, const OutlineReach& outline) {
-  figure_setup trial = setup;
-  std::vector<std::optional<double>> columns(labels.size());
+// The boxes of the labels stacked down the outline on `setup`, each below
+// the last one where the two would overlap, those of a run moved beyond the
+// outline standing in its column (see place_value_labels).
+std::vector<FigurePoint> stacked_boxes(figure_setup& setup, const std::vector<ValueLabel>& labels, LabelSide side,
+                                       const OutlineReach& outline) {
+  std::vector<FigurePoint> boxes;
   std::size_t run = 0;  // the first label of the run the last one ends
   double column = 0;
   bool reached = false;
   auto end_run = [&](std::size_t end) {
-    for (std::size_t k = run; reached && k < end; ++k) columns[k] = column;
+    for (std::size_t k = run; reached && k < end; ++k) boxes[k].x = column;
   };
   for (std::size_t k = 0; k < labels.size(); ++k) {
     const ValueLabel& label = labels[k];
-    const FigurePoint position = start_position(trial, label.point, label.label_position, label.width, side);
-    const FigurePoint box = fit_label_box(trial, position, label.width, label.text1 != label.text2);
+    const FigurePoint position = start_position(setup, label.point, label.label_position, label.width, side);
+    const FigurePoint box = fit_label_box(setup, position, label.width, label.text1 != label.text2);
+    boxes.push_back(box);
     const bool moved_down = box.y > position.y;
     if (!moved_down) {
       end_run(k);
@@ -161,12 +162,12 @@ std::vector<std::optional<double>> label_columns(const figure_setup& setup, cons
       reached = false;
       continue;
     }
-    const double beyond = beyond_outline(trial, label, box, side, outline);
+    const double beyond = beyond_outline(setup, label, box, side, outline);
     reached = reached || beyond != box.x;
     column = side == LabelSide::Right ? std::max(column, beyond) : std::min(column, beyond);
   }
   end_run(labels.size());
-  return columns;
+  return boxes;
 }
 
 }  // namespace
@@ -180,13 +181,10 @@ void place_value_label(FigureFile& file, std::string_view text1, std::string_vie
 
 void place_value_labels(FigureFile& file, const std::vector<ValueLabel>& labels, LabelSide side,
                         const OutlineReach& outline) {
-  const std::vector<std::optional<double>> columns = label_columns(file.setup(), labels, side, outline);
+  const std::vector<FigurePoint> boxes = stacked_boxes(file.setup(), labels, side, outline);
   for (std::size_t k = 0; k < labels.size(); ++k) {
     const ValueLabel& label = labels[k];
-    const FigurePoint position = start_position(file.setup(), label.point, label.label_position, label.width, side);
-    FigurePoint box = fit_label_box(file.setup(), position, label.width, label.text1 != label.text2);
-    if (columns[k]) box.x = *columns[k];
-    write_value_label(file, label.text1, label.text2, label.point, box, label.width, side);
+    write_value_label(file, label.text1, label.text2, label.point, boxes[k], label.width, side);
   }
 }
 

@@ -165,13 +165,13 @@ bool on_the_side_of(const FrameRect& frame, FigurePoint anchor, FigurePoint p) {
   return inside(frame, anchor) == inside(frame, p);
 }
 
-// True when `shift` takes a label away from where its writer put it.
 // True when the point lies inside the box.
 bool holds_point(const TextBox& box, FigurePoint p) {
   const FigurePoint q = local(box, direction_of(box.angle), p);
   return q.x > 0 && q.x < box.length && q.y > 0 && q.y < box.height;
 }
 
+// True when `shift` takes a label away from where its writer put it.
 bool is_a_move(FigurePoint shift) { return shift.x != 0 || shift.y != 0; }
 
 TextBox shifted(const TextBox& box, FigurePoint shift) {

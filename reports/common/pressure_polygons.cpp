@@ -150,13 +150,15 @@ void draw_active_polygon(FigureFile& file, int first, int end, const load_figure
 
 }  // namespace
 
+bool box_meets_rect(const TextBox& box, const FrameRect& r) {
+  return box.origin.x < r.right && box.origin.x + box.length > r.left && box.origin.y - box.height < r.bottom &&
+         box.origin.y > r.top;
+}
+
 bool meets_held_area(const TextBox& box, const HeldArea& held, double room) {
-  const FrameRect& texts = held.texts;
-  const bool among_texts = box.origin.x < texts.right && box.origin.x + box.length > texts.left &&
-                           box.origin.y - box.height < texts.bottom && box.origin.y > texts.top;
-  return among_texts || std::any_of(held.leaders.begin(), held.leaders.end(), [&](const auto& leader) {
-           return segment_crosses_box(leader[0], leader[1], box, -room);
-         });
+  return box_meets_rect(box, held.texts) ||
+         std::any_of(held.leaders.begin(), held.leaders.end(),
+                     [&](const auto& leader) { return segment_crosses_box(leader[0], leader[1], box, -room); });
 }
 
 void draw_active_pressure_polygon_plain(FigureFile& file, int first, int end, const load_figure_points& points,

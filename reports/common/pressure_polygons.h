@@ -62,6 +62,9 @@ struct HeldArea {
   std::vector<std::array<FigurePoint, 2>> leaders;
 };
 
+// True when the box of a text at angle 0 overlaps the rectangle.
+bool box_meets_rect(const TextBox& box, const FrameRect& r);
+
 // True when a text of the box (at angle 0) would stand among the texts of
 // the area or come within `room` of one of its leaders.
 bool meets_held_area(const TextBox& box, const HeldArea& held, double room);

@@ -909,7 +909,7 @@ bool passive_edge_meets(const load_figure_points& p, int end, const report::Text
 struct level_text_room {
   int passive_end = 0;
   bool cut_beyond_passive = false;  // the cut's text stands left of the passive diagram
-  std::optional<report::FrameRect> rows;
+  std::optional<report::HeldArea> rows;  // the level texts keep to its texts alone
 };
 
 // Where a level text written left of `right_of` on the level line at `y`
@@ -918,10 +918,9 @@ struct level_text_room {
 double level_text_place(const figure_setup& f, const load_figure_points& p, const level_text_room& room,
                         const std::string& text, double right_of, double y) {
   const report::TextBox at = level_text_box(f, text, right_of, y);
-  const double gap = report::kWordGap * f.text_height;
-  if (!room.rows || !report::meets_held_area(at, {*room.rows, {}}, gap)) return at.origin.x;
+  if (!room.rows || !report::box_meets_rect(at, room.rows->texts)) return at.origin.x;
   report::TextBox beyond = at;
-  beyond.origin.x = room.rows->left - gap - at.length;
+  beyond.origin.x = room.rows->texts.left - report::kWordGap * f.text_height - at.length;
   const bool fits = beyond.origin.x >= f.area_x1 && !passive_edge_meets(p, room.passive_end, beyond);
   return fits ? beyond.origin.x : at.origin.x;
 }
@@ -1020,8 +1019,7 @@ void write_cut_load_diagram(ChapterFile& chapter, figure_setup& figure, const fr
   const std::optional<report::HeldArea> rows =
       rows_held(label_load_centroids(file, s.rounding(), first_strip, loads.count, p.axis_x[0], {p.load_x, p.load_y},
                                      {{p.passive_x, p.passive_y}, 0, kept.passive}, {}));
-  draw_load_level_labels(file, first_strip, loads.count, s, loads, p,
-                         {kept.passive, cut_text_beyond_passive, rows ? std::optional(rows->texts) : std::nullopt});
+  draw_load_level_labels(file, first_strip, loads.count, s, loads, p, {kept.passive, cut_text_beyond_passive, rows});
   label_load_values(file, first_strip, loads.count, loads, p);
   file.close();
   chapter.place_figure(report::Placement::Code1, name);

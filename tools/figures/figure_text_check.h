@@ -47,11 +47,10 @@ struct LineThroughText {
 // Every drawn line that runs through a text's printed characters (a line
 // through the blanks at either end of it runs through no ink). A line whose
 // ink touches only the outer tenth of a text's height or length does not
-// count: a text stands
-// on its underline or on a dimension line that way. A lowered character
-// ("t\D1") reaches below the base line: a line there runs through it, and so
-// does one whose ink reaches the foot of the character, which stands on the
-// lower edge of its box. Empty for a sound figure.
+// count: a text stands on its underline or on a dimension line that way. A
+// lowered character ("t\D1") reaches below the base line: a line there runs
+// through it, and so does one whose ink reaches the foot of the character,
+// which stands on the lower edge of its box. Empty for a sound figure.
 std::vector<LineThroughText> lines_through_texts(const viewer::Figure& figure);
 
 }  // namespace figures
