@@ -501,7 +501,9 @@ Span span_of(const std::vector<TextBox>& boxes, FigurePoint shift, Direction d) 
 
 // A label placed with a leader of its own (a value beside its point): the
 // labels after it that stand in one column with it keep the order of their
-// points across the base line, so that no two leaders cross.
+// points across the base line, so that no two leaders cross. A label whose
+// column leaves it no place clear of the lines (the labels before it stand
+// past its point) stands out of that order.
 struct ColumnLabel {
   double angle = 0;
   double anchor_across = 0;  // the point, across the base line
@@ -625,10 +627,19 @@ private:
     const double height = label.boxes.front().height;
     gather_neighbourhood(index, kFarthest * height * 1.5 + height);
     const bool has_leader = has_own_leader(index);
-    std::optional<Found> found = best_shift(index, has_leader, {kLineCost, kMovedLeaderCrossingCost});
-    if (found && found->lines_through > 0) {
-      const std::optional<Found> crossing = best_shift(index, has_leader, {kLeaderCrossingCost, kLeaderCrossingCost});
-      if (crossing && crossing->lines_through == 0) found = crossing;
+    std::optional<Found> found = best_shift(index, has_leader, has_leader, kDearWeighing);
+    // Where a line still runs through the label's texts, a clear place found
+    // with cheaper crossings of leaders, or else out of its column's order,
+    // is taken instead.
+    const auto take_if_clear = [&](bool keep_order, Weighing weighing) {
+      if (!found || found->lines_through == 0) return;
+      const std::optional<Found> other = best_shift(index, has_leader, keep_order, weighing);
+      if (other && other->lines_through == 0) found = other;
+    };
+    take_if_clear(has_leader, kCheapWeighing);
+    if (has_leader) {
+      take_if_clear(false, kDearWeighing);
+      take_if_clear(false, kCheapWeighing);
     }
     result.shift = found ? found->shift : FigurePoint{};
     settle(index, result);
@@ -642,6 +653,12 @@ private:
     double own_leader;
     double moved_leader;
   };
+  // At first a label's own leader crossing another costs as much as a line
+  // through a text, and a moved text's leader crossing another moved text's
+  // costs twice the crossing of a leader; then each crossing of two leaders
+  // costs that.
+  static constexpr Weighing kDearWeighing{kLineCost, kMovedLeaderCrossingCost};
+  static constexpr Weighing kCheapWeighing{kLeaderCrossingCost, kLeaderCrossingCost};
 
   // A place found for a label, and the lines that run through its texts there.
   struct Found {
@@ -650,18 +667,18 @@ private:
   };
 
   // The cheapest free place of the label, its leaders crossing others at the
-  // costs `weighing` gives. A label with a leader of its own keeps the order
-  // of its column; where no free place does (the labels around it leave it
-  // no room), standing clear of them comes first.
-  std::optional<Found> best_shift(int index, bool has_leader, Weighing weighing) {
-    std::optional<Found> found = best_shift(index, has_leader, has_leader, weighing);
-    if (!found && has_leader) found = best_shift(index, has_leader, false, weighing);
+  // costs `weighing` gives, keeping the order of its column when asked;
+  // where no free place does (the labels around it leave it no room),
+  // standing clear of them comes first.
+  std::optional<Found> best_shift(int index, bool has_leader, bool keep_order, Weighing weighing) {
+    std::optional<Found> found = cheapest_place(index, has_leader, keep_order, weighing);
+    if (!found && keep_order) found = cheapest_place(index, has_leader, false, weighing);
     return found;
   }
 
   // The cheapest free place keeping the column's order or not; none when
   // every move up to the farthest is taken.
-  std::optional<Found> best_shift(int index, bool has_leader, bool keep_order, Weighing weighing) {
+  std::optional<Found> cheapest_place(int index, bool has_leader, bool keep_order, Weighing weighing) {
     const LayoutLabel& label = scene_.labels[static_cast<std::size_t>(index)];
     const TextBox& first = label.boxes.front();
     const double height = first.height;

@@ -678,6 +678,28 @@ const CrowdedDiagram kCrowdedDiagrams[] = {
       {7.5, 9.5, 36.749, 120.748},
       {9.5, 19.5, 148.111, 727.675},
       {19.5, 31.5, 607.533, 1252.7}}},
+    // The labels of the thin strips above a clay layer, stacked down the
+    // column beyond the outline, reach past the point of the layer's top
+    // (12.725 and 66.583): in the column's order its label found no place a
+    // line kept out of. It stands above them there, its leader clear.
+    {"a value label whose column reaches past its point stands out of the column's order",
+     1,
+     {{-5, -1.5, 0, 0},
+      {-1.5, 0, 1.831, 11.718},
+      {0, 1, 16.192, 31.352},
+      {1, 2, 31.352, 39.521},
+      {2, 2.5, 39.521, 42.75},
+      {2.5, 3, 13.908, 14.497},
+      {3, 4, 14.497, 15.485},
+      {4, 4.5, 15.485, 15.916},
+      {4.5, 5, 15.916, 16.318},
+      {5, 5.84, 16.318, 16.94},
+      {5.84, 6, 16.94, 17.688},
+      {6, 6.5, 17.688, 20.016},
+      {6.5, 13.5, 12.725, 12.725},
+      {13.5, 23.5, 66.583, 105.094},
+      {23.5, 31.5, 109.711, 138.428}},
+     {{-5, 6.5, 0, 0}, {6.5, 13.5, 114, 205}, {13.5, 23.5, 285.915, 811.065}, {23.5, 31.5, 794.163, 1159.82}}},
 };
 
 TEST_F(LoadDiagrams, CrowdedDiagramsDrawNoLineThroughAText) {
