@@ -54,6 +54,9 @@ constexpr double kCloseLines = 1.5;
 // How many times the texts in the way of later leaders are placed late, each
 // time with those the leaders then run through.
 constexpr int kLateRounds = 3;
+// How many times the labels that found no place clear of the lines are
+// placed first, each time with those that then found none.
+constexpr int kEarlyRounds = 2;
 
 struct Direction {
   double c, s;
@@ -619,6 +622,12 @@ public:
     return in_the_way;
   }
 
+  // The labels that found no place clear of the lines, after run(): a drawn
+  // line runs through their texts, or a leader of their own through a text.
+  // (A label that moves off a text covering its point leads through that
+  // text wherever it goes.)
+  const std::vector<int>& labels_without_clear_place() const { return without_clear_place_; }
+
 private:
   LabelPlace place(int index) {
     const LayoutLabel& label = scene_.labels[static_cast<std::size_t>(index)];
@@ -642,6 +651,9 @@ private:
       take_if_clear(false, kCheapWeighing);
     }
     result.shift = found ? found->shift : FigurePoint{};
+    if (found && found->lines_through > 0 && (has_leader || on_a_line(label, result.shift))) {
+      without_clear_place_.push_back(index);
+    }
     settle(index, result);
     return result;
   }
@@ -889,6 +901,12 @@ private:
     return count;
   }
 
+  // True when a drawn line runs through the label's texts moved by `shift`,
+  // however far from their place.
+  bool on_a_line(const LayoutLabel& label, FigurePoint shift) {
+    return lines_through(label, shift, std::numeric_limits<double>::infinity(), 1) > 0;
+  }
+
   // Moves the label's own lines, gives it a leader when it left its place
   // without one, and makes its texts obstacles for the labels after it.
   void settle(int index, LabelPlace& place) {
@@ -1102,19 +1120,33 @@ private:
   std::vector<PlacedLeader> leaders_;
   Neighbourhood near_;
   std::vector<int> rank_;  // the labels in the order they were placed
+  std::vector<int> without_clear_place_;
 };
 
-// Every label once: those not in `late` in the order written, then those in
-// `late`.
-std::vector<int> order_with_late_ones(std::size_t count, const std::vector<int>& late) {
-  std::vector<int> order;
+// Every label once: those in `early`, then those not in `late` in the order
+// written, then those in `late`; each group in the order written.
+std::vector<int> order_with(std::size_t count, const std::vector<int>& early, const std::vector<int>& late) {
+  const auto in = [](const std::vector<int>& group, int label) {
+    return std::find(group.begin(), group.end(), label) != group.end();
+  };
+  std::vector<int> order = early;
+  std::sort(order.begin(), order.end());
   for (int i = 0; i < static_cast<int>(count); ++i) {
-    if (std::find(late.begin(), late.end(), i) == late.end()) order.push_back(i);
+    if (!in(early, i) && !in(late, i)) order.push_back(i);
   }
-  std::vector<int> sorted_late = late;
-  std::sort(sorted_late.begin(), sorted_late.end());
-  order.insert(order.end(), sorted_late.begin(), sorted_late.end());
+  for (int i = 0; i < static_cast<int>(count); ++i) {
+    if (!in(early, i) && in(late, i)) order.push_back(i);
+  }
   return order;
+}
+
+// Adds to `group` the labels of `more` not in it yet; true when any was.
+bool add_new(std::vector<int>& group, const std::vector<int>& more) {
+  const std::size_t known = group.size();
+  for (const int label : more) {
+    if (std::find(group.begin(), group.end(), label) == group.end()) group.push_back(label);
+  }
+  return group.size() > known;
 }
 
 }  // namespace
@@ -1190,6 +1222,27 @@ int lines_through_placed_texts(const LayoutScene& scene, const std::vector<Label
   return count;
 }
 
+// The scene laid out with some labels placed first and some last, and what
+// came of it.
+struct LaidOut {
+  std::vector<int> early, late;
+  LayoutScene scene;
+  std::vector<LabelPlace> places;
+  int lines_through = 0;  // lines through the placed texts
+  std::vector<int> in_the_way;
+  std::vector<int> without_clear_place;
+};
+
+LaidOut lay_out_in_order(const LayoutScene& scene, const std::vector<int>& early, const std::vector<int>& late) {
+  LaidOut laid_out{early, late, scene, {}, 0, {}, {}};
+  Layout layout(laid_out.scene);
+  laid_out.places = layout.run(order_with(scene.labels.size(), early, late));
+  laid_out.lines_through = lines_through_placed_texts(laid_out.scene, laid_out.places);
+  laid_out.in_the_way = layout.texts_in_the_way_of_leaders();
+  laid_out.without_clear_place = layout.labels_without_clear_place();
+  return laid_out;
+}
+
 // The labels are placed in the order written. A text of its own can stand
 // anywhere near its place, while a leader cannot leave its point: when a
 // leader of a label placed later runs through such a text, the text is
@@ -1198,34 +1251,29 @@ int lines_through_placed_texts(const LayoutScene& scene, const std::vector<Label
 // placed late finds no free place). Placed late, the texts move, and the
 // leaders may then run through others: while lines still run through texts,
 // those are placed late too, kept when fewer lines run through texts.
+// Where lines still run through texts, the labels that found no place clear
+// of them are placed first (the others then make way for them), kept when
+// fewer lines run through texts.
 std::vector<LabelPlace> lay_out_labels(LayoutScene& scene) {
-  const std::size_t count = scene.labels.size();
-  LayoutScene kept = scene;
-  Layout first(kept);
-  std::vector<LabelPlace> kept_places = first.run(order_with_late_ones(count, {}));
-  int kept_through = lines_through_placed_texts(kept, kept_places);
-  std::vector<int> late = first.texts_in_the_way_of_leaders();
+  LaidOut kept = lay_out_in_order(scene, {}, {});
+  std::vector<int> late = kept.in_the_way;
   for (int round = 0; round < kLateRounds && !late.empty(); ++round) {
-    LayoutScene tried = scene;
-    Layout layout(tried);
-    std::vector<LabelPlace> places = layout.run(order_with_late_ones(count, late));
-    const int through = lines_through_placed_texts(tried, places);
-    const std::vector<int> in_the_way = layout.texts_in_the_way_of_leaders();
+    LaidOut tried = lay_out_in_order(scene, {}, late);
+    const std::vector<int> in_the_way = tried.in_the_way;
     // The first late try is kept unless it is worse; later ones only when better.
-    if (round == 0 ? through <= kept_through : through < kept_through) {
+    if (round == 0 ? tried.lines_through <= kept.lines_through : tried.lines_through < kept.lines_through) {
       kept = std::move(tried);
-      kept_places = std::move(places);
-      kept_through = through;
     }
-    if (kept_through == 0) break;
-    const std::size_t known = late.size();
-    for (const int text : in_the_way) {
-      if (std::find(late.begin(), late.end(), text) == late.end()) late.push_back(text);
-    }
-    if (late.size() == known) break;
+    if (kept.lines_through == 0 || !add_new(late, in_the_way)) break;
   }
-  scene = std::move(kept);
-  return kept_places;
+  for (int round = 0; round < kEarlyRounds && kept.lines_through > 0; ++round) {
+    std::vector<int> early = kept.early;
+    if (!add_new(early, kept.without_clear_place)) break;
+    LaidOut tried = lay_out_in_order(scene, early, kept.late);
+    if (tried.lines_through < kept.lines_through) kept = std::move(tried);
+  }
+  scene = std::move(kept.scene);
+  return kept.places;
 }
 
 }  // namespace report
