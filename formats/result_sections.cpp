@@ -75,8 +75,8 @@ void read_layer(ResultFile& file, formats::EarthPressureBlock& b, int i) {
   b.pressure_bottom[i] = f.drawn();
   b.water_pressure_top[i] = f.drawn();
   b.water_pressure_bottom[i] = f.drawn();
-  b.collapse_angle_top[i] = f.real(formats::kComputedAngleDomain);
-  b.collapse_angle_bottom[i] = f.real(formats::kComputedAngleDomain);
+  b.collapse_angle_top[i] = f.real(formats::kLayerCollapseAngleDomain);
+  b.collapse_angle_bottom[i] = f.real(formats::kLayerCollapseAngleDomain);
 
   ResultLine g = file.line();
   for (auto& values : b.seabed_check) values[i] = g.drawn();

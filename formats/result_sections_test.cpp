@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <string>
 
 #include "tests/support/box_recorder.h"
 #include "tests/support/exit_code.h"
@@ -90,6 +91,46 @@ TEST(EarthPressureBlocks, ALoneMinusReadsAsZeroForTheRestOfItsLine) {
   EXPECT_DOUBLE_EQ(block->level_top[0], 0.0);
   EXPECT_DOUBLE_EQ(block->level_bottom[0], 0.0);
   EXPECT_DOUBLE_EQ(block->thickness[0], 0.06);  // the next line reads normally
+}
+
+// Where the seismic formula of a cohesive layer has no root at one of its
+// ends, the earth-pressure engine writes the negative value under the root
+// (in degrees, of any size) for that end's collapse angle: it reads as
+// written. An angle past a full turn is refused.
+TEST(EarthPressureBlocks, ACollapseAngleWithoutARootReadsAsWritten) {
+  struct Case {
+    const char* top;
+    const char* bottom;
+    bool read;
+  };
+  const Case cases[] = {{"-57.300000", "-772.800000", true},
+                        {"30.000000", "-155000.000000", true},
+                        {"30.000000", "400.000000", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.top) + " " + c.bottom);
+    std::string layer = layer_lines(0);
+    // Line F, the sixth of the layer, ends with the two collapse angles.
+    std::size_t line_f_end = 0;
+    for (int line = 0; line < 6; ++line) line_f_end = layer.find("\r\n", line_f_end) + 2;
+    line_f_end -= 2;
+    const std::size_t bottom_at = layer.rfind(' ', line_f_end - 1);
+    const std::size_t top_at = layer.rfind(' ', bottom_at - 1);
+    layer.replace(top_at + 1, line_f_end - top_at - 1, std::string(c.top) + " " + c.bottom);
+    BoxRecorder boxes;
+    auto file = file_with("1 0 0 15.0 0.0\r\n" + layer);
+    ResultFile result(file.get(), "DOATSU.SIK");
+    auto block = std::make_unique<EarthPressureBlock>();
+    if (!c.read) {
+      EXPECT_EQ(exit_code_of([&] { read_earth_pressure_block(result, *block); }), 1);
+      ASSERT_EQ(boxes.boxes.size(), 1U);
+      EXPECT_NE(boxes.boxes[0].text.find("7行目の崩壊角(400)が範囲(360以下)を超えています"), std::string::npos) << boxes.boxes[0].text;
+      continue;
+    }
+    read_earth_pressure_block(result, *block);
+    EXPECT_DOUBLE_EQ(block->collapse_angle_top[0], std::stod(c.top));
+    EXPECT_DOUBLE_EQ(block->collapse_angle_bottom[0], std::stod(c.bottom));
+    EXPECT_TRUE(boxes.boxes.empty());
+  }
 }
 
 TEST(ValueLines, EachValueReadsAsPrintfWritesIt) {
