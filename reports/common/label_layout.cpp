@@ -174,6 +174,11 @@ bool holds_point(const TextBox& box, FigurePoint p) {
   return q.x > 0 && q.x < box.length && q.y > 0 && q.y < box.height;
 }
 
+// True when the labels of `group` (by their place in the scene) hold `label`.
+bool contains(const std::vector<int>& group, int label) {
+  return std::find(group.begin(), group.end(), label) != group.end();
+}
+
 // True when `shift` takes a label away from where its writer put it.
 bool is_a_move(FigurePoint shift) { return shift.x != 0 || shift.y != 0; }
 
@@ -604,10 +609,7 @@ public:
     for (std::size_t k = 0; k < rank_.size(); ++k) placed_at[static_cast<std::size_t>(rank_[k])] = static_cast<int>(k);
     std::vector<int> in_the_way;
     for (const PlacedText& text : placed_) {
-      if (has_own_leader(text.label) ||
-          std::find(in_the_way.begin(), in_the_way.end(), text.label) != in_the_way.end()) {
-        continue;
-      }
+      if (has_own_leader(text.label) || contains(in_the_way, text.label)) continue;
       // The leader a label got when it moved off a text covering its point
       // runs through that text wherever the label goes: that text is not in
       // its way.
@@ -1126,16 +1128,13 @@ private:
 // Every label once: those in `early`, then those not in `late` in the order
 // written, then those in `late`; each group in the order written.
 std::vector<int> order_with(std::size_t count, const std::vector<int>& early, const std::vector<int>& late) {
-  const auto in = [](const std::vector<int>& group, int label) {
-    return std::find(group.begin(), group.end(), label) != group.end();
-  };
   std::vector<int> order = early;
   std::sort(order.begin(), order.end());
   for (int i = 0; i < static_cast<int>(count); ++i) {
-    if (!in(early, i) && !in(late, i)) order.push_back(i);
+    if (!contains(early, i) && !contains(late, i)) order.push_back(i);
   }
   for (int i = 0; i < static_cast<int>(count); ++i) {
-    if (!in(early, i) && in(late, i)) order.push_back(i);
+    if (!contains(early, i) && contains(late, i)) order.push_back(i);
   }
   return order;
 }
@@ -1144,7 +1143,7 @@ std::vector<int> order_with(std::size_t count, const std::vector<int>& early, co
 bool add_new(std::vector<int>& group, const std::vector<int>& more) {
   const std::size_t known = group.size();
   for (const int label : more) {
-    if (std::find(group.begin(), group.end(), label) == group.end()) group.push_back(label);
+    if (!contains(group, label)) group.push_back(label);
   }
   return group.size() > known;
 }
@@ -1259,12 +1258,12 @@ std::vector<LabelPlace> lay_out_labels(LayoutScene& scene) {
   std::vector<int> late = kept.in_the_way;
   for (int round = 0; round < kLateRounds && !late.empty(); ++round) {
     LaidOut tried = lay_out_in_order(scene, {}, late);
-    const std::vector<int> in_the_way = tried.in_the_way;
+    const bool more_late = add_new(late, tried.in_the_way);
     // The first late try is kept unless it is worse; later ones only when better.
     if (round == 0 ? tried.lines_through <= kept.lines_through : tried.lines_through < kept.lines_through) {
       kept = std::move(tried);
     }
-    if (kept.lines_through == 0 || !add_new(late, in_the_way)) break;
+    if (kept.lines_through == 0 || !more_late) break;
   }
   for (int round = 0; round < kEarlyRounds && kept.lines_through > 0; ++round) {
     std::vector<int> early = kept.early;
