@@ -895,7 +895,7 @@ void read_pile_group_section(ResultFile& file, PileGroupSection& r) {
   for (GroupPileValues& g : r.piles) read_group_pile(file, r.pile_kind, g);
 
   ResultLine axial = file.line();
-  read_quantities(axial, r.group_axial_value);
+  for (double& determinant : r.group_axial_value) determinant = axial.finite();
   ResultLine vertical = file.line();
   read_quantities(vertical, r.vertical_displacement);
   ResultLine horizontal = file.line();

@@ -685,8 +685,22 @@ PileGroupSection pipe_pile_group() {
   return group;
 }
 
+// A group computed by the lateral method: the springs of real piles (Kv about
+// 4e5, KH about 4e4 kN/m) give a determinant of the order of 1e10 to 1e11.
+PileGroupSection lateral_method_group() {
+  PileGroupSection group = pipe_pile_group();
+  group.lateral_flag = 1;
+  for (GroupPileValues& g : group.piles) {
+    g.axial_spring = 412345.678;
+    for (double& spring : g.lateral_spring) spring = 41234.567;
+  }
+  group.group_axial_value[0] = 75854933472.741;
+  group.group_axial_value[1] = 123456789012345.5;
+  return group;
+}
+
 TEST(HikaeSikRoundTrip, PileGroup) {
-  for (const PileGroupSection& group : {pile_group(), pipe_pile_group()}) {
+  for (const PileGroupSection& group : {pile_group(), pipe_pile_group(), lateral_method_group()}) {
     EXPECT_EQ(round_trip<PileGroupSection>([&](std::FILE* f) { write_pile_group_section(f, group); },
                                            read_pile_group_section),
               group);

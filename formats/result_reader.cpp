@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <optional>
 
 #include "formats/readers.h"
@@ -65,6 +66,8 @@ double ResultLine::real(const ValueDomain& domain) {
 }
 
 double ResultLine::drawn() { return number_within(kLargestResultQuantity); }
+
+double ResultLine::finite() { return number_within(std::numeric_limits<double>::infinity()); }
 
 double ResultLine::number_within(double limit) {
   const std::string_view token = next_value();

@@ -43,6 +43,9 @@ public:
   // A real within +-kLargestResultQuantity: a level, a length, a pressure, a
   // force, a moment, a stress, a displacement or a coefficient.
   double drawn();
+  // Any finite number: a quantity no wall bounds, such as the determinant of
+  // a pile group's spring constants (a product of two stiffnesses).
+  double finite();
   // A number of decimal places or significant digits within
   // -kMostDigits..kMostDigits.
   int digits();
