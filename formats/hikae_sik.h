@@ -567,7 +567,7 @@ struct PileGroupSection {
   double modulus_mantissa, modulus_exponent;  // of the input, not printed
   int pile_kind;                              // formats::kGroupPipePiles or kGroupHPiles
   GroupPileValues piles[kGroupPiles];
-  double group_axial_value[kCaseCount];       // the determinant of the spring constants (lateral method)
+  double group_axial_value[kCaseCount];  // the determinant of the spring constants (lateral method)
   double vertical_displacement[kCaseCount];
   double horizontal_displacement[kCaseCount];
   int bearing_case_count;
