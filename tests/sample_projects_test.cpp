@@ -285,6 +285,7 @@ constexpr std::int16_t kEmbedded = 3;
 constexpr std::int16_t kFinalBlow = 1;
 // 杭の軸方向と横抵抗: the axial forces from the piles' axial and lateral springs.
 constexpr std::int16_t kLateralMethod = 1;
+constexpr std::int16_t kKhGivenDirectly = 0;
 constexpr std::int16_t kCementMilkOnSand = 2;
 constexpr std::int16_t kConcreteOnHardClay = 5;
 
@@ -396,7 +397,11 @@ const DesignVariant kDesignVariants[] = {
     {"a river anchor plate in clay whose cohesion rises with depth", "SAMPLE_PLATE.zd2",
      [](app::ProjectData& p) { plate_in_rising_clay(p, 0.5); }},
     {"coupled driven piles by the lateral method", "SAMPLE_GROUP.zd2",
-     [](app::ProjectData& p) { p.anchor_pile_group.group_method = kLateralMethod; }},
+     [](app::ProjectData& p) {
+       p.anchor_pile_group.group_method = kLateralMethod;
+       p.anchor_pile_group.group_kh_method = kKhGivenDirectly;
+       p.anchor_pile_group.group_kh_direct = 30000.0;
+     }},
     {"coupled embedded piles", "SAMPLE_GROUP.zd2", [](app::ProjectData& p) { embed(p); }},
     {"coupled embedded piles, negative skin friction", "SAMPLE_GROUP.zd2",
      [](app::ProjectData& p) {
