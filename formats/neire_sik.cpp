@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 #include "formats/cal_nir.h"
 #include "formats/number_line.h"
 #include "formats/readers.h"
 #include "formats/result_sections.h"
+#include "formats/value_domains.h"
 #include "platform/program_exit.h"
 
 namespace formats {
@@ -43,13 +45,13 @@ void read_strip(ResultFile& file, LoadStripTable& t, int k, bool with_bottom, do
   ResultLine strip = file.line();
   t.kind[k] = file.within_range(strip.integer(), kFirstStripKind, kLastStripKind, "荷重分割の種類");
   t.concentrated_force[k] = strip.drawn();
-  t.concentrated_moment[k] = strip.drawn();
+  t.concentrated_moment[k] = strip.real(formats::kMomentDomain);
   ResultLine top = file.line();
   t.top[k] = depth(tie_level, top.drawn());
   t.intensity_top[k] = top.drawn();
   t.force_top[k] = top.drawn();
   t.lever_top[k] = top.drawn();
-  t.moment_top[k] = top.drawn();
+  t.moment_top[k] = top.real(formats::kMomentDomain);
   if (!with_bottom) return;  // the extra row, at a level of its own
   // The strips run down from the top of the loads, each from its top to its
   // bottom, as the engine writes them.
@@ -59,7 +61,7 @@ void read_strip(ResultFile& file, LoadStripTable& t, int k, bool with_bottom, do
   t.intensity_bottom[k] = bottom.drawn();
   t.force_bottom[k] = bottom.drawn();
   t.lever_bottom[k] = bottom.drawn();
-  t.moment_bottom[k] = bottom.drawn();
+  t.moment_bottom[k] = bottom.real(formats::kMomentDomain);
   if (t.bottom[k] < t.top[k]) bottom.refuse("荷重分割の標高の順序が正しくありません");
 }
 
@@ -272,7 +274,12 @@ int read_load_strips(ResultFile& file, LoadStripTable& t, double tie_level) {
   t.header[kBottomReaction] = head.drawn();
   t.header[kLoadTopHeight] = head.drawn();
   ResultLine totals = file.line();
-  for (double& total : t.totals) total = totals.drawn();
+  // The moments about the tie of the passive strips of a deep wall reach
+  // several hundred thousand kN·m/m: they take the domain of a moment.
+  for (int i = 0; i < static_cast<int>(std::size(t.totals)); ++i) {
+    const bool moment = i == kTotalDistributedMoment || i == kTotalMoment;
+    t.totals[i] = moment ? totals.real(formats::kMomentDomain) : totals.drawn();
+  }
   const int extra_rows = file.within_range(totals.integer(), kExtraRows, kExtraRows, "荷重分割の追加行");
   file.count(t.count + extra_rows, kMaxStrips, "荷重分割数");
   for (int k = 0; k < t.count; ++k) read_strip(file, t, k, true, tie_level);

@@ -80,6 +80,22 @@ TEST_F(NeireSikRecords, LoadStripsComeBackAsDepthsWithTheirExtraRow) {
   EXPECT_TRUE(*read == expected);
 }
 
+// The passive strips of a deep wall: their moments about the tie reach
+// several hundred thousand kN·m/m (806,328 in a generated design), beyond
+// the bound of a force.
+TEST_F(NeireSikRecords, LoadStripsOfADeepWallReadBackWithTheirLargeMoments) {
+  LoadStripTable expected = testing::sample_strips(2.0);
+  expected.moment_top[0] = 806328.125;
+  expected.moment_bottom[0] = 2500000.5;
+  expected.concentrated_moment[0] = 1250000.25;
+  expected.totals[kTotalDistributedMoment] = 3306328.625;
+  expected.totals[kTotalMoment] = 4556328.875;
+  auto& file = written([&](std::FILE* f) { write_load_strips(f, expected, 1, "$ 受働", 1.0); });
+  auto read = std::make_unique<LoadStripTable>();
+  EXPECT_EQ(read_load_strips(file, *read, 1.0), 1);
+  EXPECT_TRUE(*read == expected);
+}
+
 TEST_F(NeireSikRecords, VirtualBottomTakesTheActiveStrengthsBeforeThePassiveOnes) {
   VirtualBottomRecord expected;
   expected.flag = 1;
