@@ -296,8 +296,8 @@ void read_embedment_length(ResultFile& file, EmbedmentLengthRecord& r, double ti
   for (int k = 0; k < 2; ++k) {
     ResultLine bracket = file.line();
     r.bracket_depth[k] = depth(tie_level, bracket.drawn());
-    r.bracket_factored_active[k] = bracket.drawn();
-    r.bracket_passive[k] = bracket.drawn();
+    r.bracket_factored_active[k] = bracket.real(formats::kMomentDomain);
+    r.bracket_passive[k] = bracket.real(formats::kMomentDomain);
   }
   ResultLine l4 = file.line();
   a.p1 = l4.drawn();
@@ -485,8 +485,8 @@ void read_section_properties(ResultFile& file, SectionCheckRecord& r) {
   r.e_exponent = l11.real();
   for (int c = 0; c < formats::kWallCaseCount; ++c) {
     ResultLine tip = file.line();
-    r.tip_active_moment[c] = tip.drawn();
-    r.tip_passive_moment[c] = tip.drawn();
+    r.tip_active_moment[c] = tip.real(formats::kMomentDomain);
+    r.tip_passive_moment[c] = tip.real(formats::kMomentDomain);
     r.tip_level_case[c] = tip.drawn();
     r.tip_safety_factor[c] = tip.drawn();
   }

@@ -150,6 +150,28 @@ TEST_F(NeireSikRecords, EmbedmentLengthAndShearZeroReadBackAsWritten) {
   EXPECT_TRUE(read_z == z);
 }
 
+// The moments about the tie of a deep wall's loads down to its tip, in the
+// balance strip and at the tip of each case, reach several hundred thousand
+// kN·m/m (217,904 and 126,788 in generated designs).
+TEST_F(NeireSikRecords, MomentsOfADeepWallAboutTheTieReadBackAsWritten) {
+  EmbedmentLengthRecord e;
+  e.bracket_factored_active[0] = 47309.874;
+  e.bracket_passive[1] = 2179037.015;
+  SectionCheckRecord section = testing::sample_section();
+  section.tip_active_moment[0] = 1265253.028;
+  section.tip_passive_moment[1] = 3126787.5;
+  auto& file = written([&](std::FILE* f) {
+    write_embedment_length(f, e, "$ 根入れ長", 1.0);
+    write_section_properties(f, section, "$ 断面");
+  });
+  EmbedmentLengthRecord read_e;
+  read_embedment_length(file, read_e, 1.0);
+  EXPECT_TRUE(read_e == e);
+  SectionCheckRecord read_section;
+  read_section_properties(file, read_section);
+  EXPECT_TRUE(read_section == section);
+}
+
 TEST_F(NeireSikRecords, DeflectionSectionRoweAndSectionPropertiesReadBackAsWritten) {
   const DeflectionAngleTable deflection = testing::sample_deflection();
   const RoweRecord rowe = testing::sample_rowe();
