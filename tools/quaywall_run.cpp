@@ -138,9 +138,8 @@ void print_result_window(ui::Form& window) {
 // What a program folder holds, for a user whose folder lacks a program.
 std::string folder_layout() {
   return "プログラムフォルダには計算の 9 プログラム (" + run::chain_programs("、") +
-         ") と FAILANG、CANDPICK、VIEWQVE2、PMVDLG、計算用のデータファイル (data/ の断面表や帳票のテンプレートなど) "
-         "を並べて置きます "
-         "(./scripts/main-job.sh が作る build/program と同じ構成)。";
+         ") と FAILANG、CANDPICK、VIEWQVE2、PMVDLG、計算用のデータファイル (矢板・腹起し・タイ材の断面性能表、"
+         "帳票のテンプレートと図など) を並べて置きます。";
 }
 
 // Why the chain stopped, in UTF-8.
