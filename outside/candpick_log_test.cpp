@@ -31,14 +31,14 @@ TEST(CandpickLog, EachChoiceIsLoggedAndARefusedAnswerIsNamedRefused) {
   ::setenv("PMV_SCRIPT", (folder / "SCRIPT.TXT").c_str(), 1);
   const formats::CandidateRequest request{
       1, formats::CandidateKind::VirtualBottom, {{-12.5, 0}, {-14.25, 0}, {-15.0, 0}}};
-  const std::string question = "[CANDPICK] case 1 kind 0, 3 candidates -> ";
+  const std::string question = platform::cp932_to_utf8("[CANDPICK] 【地震時】仮想海底面の候補 3 件 -> ");
   const ScriptedChoice cases[] = {
       {{"2"}, 2, "2\n"},
       {{"abc", "3", "1"},
        1,
        "「abc」は候補の番号 (0 から 2) ではないため断りました\n"
-       "[CANDPICK] case 1 kind 0, 3 candidates -> 「3」は候補の番号 (0 から 2) ではないため断りました\n"
-       "[CANDPICK] case 1 kind 0, 3 candidates -> 1\n"},
+       "[CANDPICK] 【地震時】仮想海底面の候補 3 件 -> 「3」は候補の番号 (0 から 2) ではないため断りました\n"
+       "[CANDPICK] 【地震時】仮想海底面の候補 3 件 -> 1\n"},
       {{"cancel"}, formats::kCandidateChoiceCancelled, "cancel\n"},
       {{}, 0, "0\n"},
   };

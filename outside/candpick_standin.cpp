@@ -48,9 +48,15 @@ std::string candidate_cells(CandidateKind kind, const formats::CandidateEntry& e
 
 bool is_cancel(const std::string& answer) { return ::strcasecmp(answer.c_str(), "cancel") == 0; }
 
+// The case of the candidates: "常時" or "地震時".
+const char* case_name(const CandidateRequest& request) { return request.case_number == 1 ? "地震時" : "常時"; }
+
+// One line on standard error (UTF-8): what the candidates are for, in which
+// case and how many, and what came of it (`outcome`, code page 932).
 void log_answer(const CandidateRequest& request, const std::string& outcome) {
-  std::fprintf(stderr, "[CANDPICK] case %d kind %d, %zu candidates -> %s\n", request.case_number,
-               static_cast<int>(request.kind), request.candidates.size(), outcome.c_str());
+  const std::string line = std::string("[CANDPICK] 【") + case_name(request) + "】" + kind_text(request.kind).subject +
+                           "の候補 " + std::to_string(request.candidates.size()) + " 件 -> " + outcome;
+  std::fprintf(stderr, "%s\n", platform::cp932_to_utf8(line).c_str());
 }
 
 // Why `answer` picks no candidate.
@@ -72,7 +78,7 @@ std::optional<int> scripted_choice(const CandidateRequest& request) {
   while (const auto answer = platform::script::next_answer()) {
     if (is_cancel(*answer)) return formats::kCandidateChoiceCancelled;
     if (const auto index = candidate_index(*answer, request)) return index;
-    log_answer(request, platform::cp932_to_utf8(refusal(*answer, request.candidates.size())));
+    log_answer(request, refusal(platform::utf8_to_cp932(*answer), request.candidates.size()));
   }
   return std::nullopt;
 }
@@ -103,11 +109,10 @@ std::string logged(int answer) {
 
 std::vector<std::string> candidate_list_arguments(const CandidateRequest& request) {
   const CandidateKindText text = kind_text(request.kind);
-  const std::string case_name = request.case_number == 1 ? "地震時" : "常時";
-  std::vector<std::string> arguments = {
-      "list", "候補の選択",
-      "【" + case_name + "】" + text.subject + "の候補が複数あります。\n採用する候補を選んでください。",
-      text.headings};
+  std::vector<std::string> arguments = {"list", "候補の選択",
+                                        std::string("【") + case_name(request) + "】" + text.subject +
+                                            "の候補が複数あります。\n採用する候補を選んでください。",
+                                        text.headings};
   for (std::size_t i = 0; i < request.candidates.size(); ++i) {
     arguments.push_back(std::to_string(i + 1) + "\t" + candidate_cells(request.kind, request.candidates[i]));
   }

@@ -276,6 +276,11 @@ TEST(ViewerDialogs, SpeakJapaneseOnAnyLocaleAndProposeTheProjectsFile) {
   static char* argv[] = {name, nullptr};
   QApplication application(argc, argv);
   platform::qt::speak_japanese(application);
+  // Sizes in whole KB, rounded up, as a Japanese file dialog writes them.
+  const std::pair<qint64, const char*> sizes[] = {
+      {0, "0 KB"}, {7, "1 KB"}, {1024, "1 KB"}, {1025, "2 KB"}, {1234567, "1,206 KB"}};
+  for (const auto& [bytes, text] : sizes)
+    EXPECT_EQ(platform::qt::file_size_text(bytes), QString::fromUtf8(text)) << bytes;
   const fs::path folder = fs::temp_directory_path() / ("viewer_dialogs_" + std::to_string(::getpid()));
   fs::create_directories(folder);
   std::ofstream(folder / "SAMPLE.pdf") << "earlier";
@@ -321,8 +326,8 @@ TEST(ViewerDialogs, SpeakJapaneseOnAnyLocaleAndProposeTheProjectsFile) {
     EXPECT_EQ(date.data().toString(),
               QLocale(QLocale::Japanese).toString(files->lastModified(files->index(proposal)), QLocale::ShortFormat));
     const QModelIndex size = dialog->proxyModel()->mapFromSource(files->index(proposal, 1));
-    EXPECT_EQ(size.data().toString(), QLocale(QLocale::Japanese).formattedDataSize(7)) << "\"earlier\"";
-    EXPECT_TRUE(test_support::english_words({size.data().toString()}).isEmpty())
+    EXPECT_EQ(size.data().toString(), QStringLiteral("1 KB")) << "\"earlier\", 7 bytes";
+    EXPECT_TRUE(test_support::english_words({size.data().toString()}, {"KB"}).isEmpty())
         << size.data().toString().toStdString();
     const QStringList english = test_support::english_words(test_support::visible_texts(*dialog), names);
     EXPECT_TRUE(english.isEmpty()) << english.join(", ").toStdString();

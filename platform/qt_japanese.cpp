@@ -55,7 +55,7 @@ private:
 };
 
 // Writes the size and date columns of a file system model in the
-// application's locale.
+// application's locale, the sizes as a Japanese file dialog does.
 class ApplicationLocaleDates : public QIdentityProxyModel {
 public:
   using QIdentityProxyModel::QIdentityProxyModel;
@@ -64,7 +64,7 @@ public:
     const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
     if (role == Qt::DisplayRole && files != nullptr) {
       const QModelIndex file = mapToSource(index);
-      if (index.column() == kSizeColumn && !files->isDir(file)) return QLocale().formattedDataSize(files->size(file));
+      if (index.column() == kSizeColumn && !files->isDir(file)) return file_size_text(files->size(file));
       if (index.column() == kDateColumn) return QLocale().toString(files->lastModified(file), QLocale::ShortFormat);
     }
     return QIdentityProxyModel::data(index, role);
@@ -105,6 +105,12 @@ public:
 }  // namespace
 
 QAbstractProxyModel* file_dates_in_japanese(QObject* owner) { return new ApplicationLocaleDates(owner); }
+
+QString file_size_text(qint64 bytes) {
+  constexpr qint64 kBytesPerKb = 1024;
+  const qint64 kb = (bytes + kBytesPerKb - 1) / kBytesPerKb;
+  return QLocale().toString(kb) + QStringLiteral(" KB");
+}
 
 bool speak_japanese(QCoreApplication& application) {
   // QCoreApplication sets the user's locale on start; numbers go back to C.

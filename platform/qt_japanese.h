@@ -8,6 +8,7 @@
 // every file dialog's file list are as wide as their entries.
 
 #include <QCoreApplication>
+#include <QString>
 
 class QAbstractProxyModel;
 
@@ -21,7 +22,13 @@ bool speak_japanese(QCoreApplication& application);
 // The file list of Qt's file dialogs writes the files' dates in the machine's
 // locale ("15 Dec 2026" under C.UTF-8), not in the application's. Given to a
 // dialog as its proxy model (QFileDialog::setProxyModel), this model writes
-// them in the application's Japanese: 2026/12/15. `owner` owns it.
+// them in the application's Japanese: 2026/12/15, and the sizes as
+// file_size_text does. `owner` owns it.
 QAbstractProxyModel* file_dates_in_japanese(QObject* owner);
+
+// A file's size as a Japanese file dialog writes it: whole KB, rounded up
+// (1 KB = 1024 bytes), the digits grouped: "0 KB", "1 KB", "1,206 KB". Qt's
+// own column writes "7 バイト" and "1.18 KiB".
+QString file_size_text(qint64 bytes);
 
 }  // namespace platform::qt

@@ -161,7 +161,8 @@ TEST_F(FailangStandinTest, OnADesktopAnAnswerThatIsNoAngleIsAskedAgain) {
   EXPECT_FALSE(fs::exists(folder_ / "ARGS3"));
   std::string asked_again;
   for (const auto& line : *second) asked_again += platform::utf8_to_cp932(line) + "\n";
-  for (const char* part : {"「1e9 40」は崩壊角として使えません", "0 度より大きく 90 度より小さい", "【地震時】"}) {
+  for (const char* part :
+       {"「1e9 40」の「1e9」は崩壊角として使えません", "0 度より大きく 90 度より小さい", "【地震時】"}) {
     EXPECT_NE(asked_again.find(part), std::string::npos) << platform::cp932_to_utf8(asked_again);
   }
   EXPECT_EQ(second->back(), "1e9 40");

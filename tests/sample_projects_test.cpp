@@ -4,6 +4,7 @@
 // check.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -92,25 +94,42 @@ TEST_F(SampleProjects, EverySampleRunsThroughTheCalculationChain) {
   }
 }
 
-// The lines quaywall-run prints for `project`, run in `folder` as its program
-// folder, in code page 932 as this test's texts.
-std::vector<std::string> quaywall_run_lines(const fs::path& folder, const fs::path& project) {
-  const fs::path tool = test_support::program_folder().parent_path() / "tools" / "quaywall-run";
-  const std::string command =
-      "'" + tool.string() + "' '" + project.string() + "' --program-folder '" + folder.string() + "'";
+// What quaywall-run writes for `project`, run in `folder` as its program
+// folder with `answers` (none when empty): its lines (UTF-8) and its exit code.
+struct RunOutput {
   std::vector<std::string> lines;
-  std::FILE* output = ::popen(command.c_str(), "r");
-  if (output == nullptr) return lines;
+  int exit_code = -1;
+};
+RunOutput quaywall_run_output(const fs::path& folder, const fs::path& project, const fs::path& answers,
+                              bool with_errors) {
+  const fs::path tool = test_support::program_folder().parent_path() / "tools" / "quaywall-run";
+  std::string command = "'" + tool.string() + "' '" + project.string() + "' --program-folder '" + folder.string() + "'";
+  if (!answers.empty()) command += " --answers '" + answers.string() + "'";
+  if (with_errors) command += " 2>&1";
+  RunOutput output;
+  std::FILE* pipe = ::popen(command.c_str(), "r");
+  if (pipe == nullptr) return output;
   std::string line;
-  for (int c = std::fgetc(output); c != EOF; c = std::fgetc(output)) {
+  for (int c = std::fgetc(pipe); c != EOF; c = std::fgetc(pipe)) {
     if (c != '\n') {
       line += static_cast<char>(c);
       continue;
     }
-    lines.push_back(platform::utf8_to_cp932(line));
+    output.lines.push_back(line);
     line.clear();
   }
-  EXPECT_EQ(::pclose(output), 0) << command;
+  const int status = ::pclose(pipe);
+  output.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return output;
+}
+
+// The lines quaywall-run prints for `project`, run in `folder` as its program
+// folder, in code page 932 as this test's texts.
+std::vector<std::string> quaywall_run_lines(const fs::path& folder, const fs::path& project) {
+  const RunOutput output = quaywall_run_output(folder, project, {}, false);
+  EXPECT_EQ(output.exit_code, 0) << project;
+  std::vector<std::string> lines;
+  for (const std::string& line : output.lines) lines.push_back(platform::utf8_to_cp932(line));
   return lines;
 }
 
@@ -461,6 +480,83 @@ TEST_F(SampleProjects, EverySampleReportFitsItsTemplates) {
   }
   for (const auto& fault : check.faults()) ADD_FAILURE() << fault;
   std::cout << check.unfinished();
+}
+
+// Words of two or more Latin letters with a small letter in `line` (UTF-8),
+// but for the units and marks of the values and, after a question's "->", the answer
+// words of the answers file (Yes, No, Cancel). Program and file names and
+// steel grades are capitals; section names hold their letters against digits.
+std::vector<std::string> english_words(const std::string& line) {
+  static const std::regex word("[A-Za-z]{2,}");
+  // "ctc" stands between a bar and its pitch in the plate's result window.
+  static const std::vector<std::string> units = {"kN", "mm", "cm", "ctc"};
+  static const std::vector<std::string> answer_words = {"Yes", "No", "Cancel"};
+  const std::size_t arrow = line.rfind(" -> ");
+  std::vector<std::string> found;
+  for (auto match = std::sregex_iterator(line.begin(), line.end(), word); match != std::sregex_iterator(); ++match) {
+    const std::string w = match->str();
+    if (std::none_of(w.begin(), w.end(), [](char c) { return c >= 'a' && c <= 'z'; })) continue;
+    // Letters against a digit are part of a designation or a unit: "φ165.2xt9.0", "cm2".
+    const auto start = static_cast<std::size_t>(match->position());
+    const auto is_digit = [&line](std::size_t at) { return at < line.size() && line[at] >= '0' && line[at] <= '9'; };
+    if ((start > 0 && is_digit(start - 1)) || is_digit(start + w.size())) continue;
+    if (std::find(units.begin(), units.end(), w) != units.end()) continue;
+    const bool answer = arrow != std::string::npos && start == arrow + 4;
+    if (answer && std::find(answer_words.begin(), answer_words.end(), w) != answer_words.end()) continue;
+    found.push_back(w);
+  }
+  return found;
+}
+
+// A run whose EPRESS asks CANDPICK for the virtual sea bottom and FAILANG for
+// the seismic collapse angles of a passive clay layer without cohesion, and
+// HIKAE asks FAILANG for the anchor plate's: every line that quaywall-run and
+// the programs it runs write, on standard output and standard error, through
+// the plate's section check, is in Japanese, and the answers the stand-ins
+// took are named in the system's words. The collapse angles are typed with a
+// full-width comma and an ideographic comma, as a Japanese user types them;
+// a semicolon is refused for what it is.
+TEST_F(SampleProjects, EveryLineOfARunThatAsksCandpickAndFailangIsInJapanese) {
+  lay_out_programs();
+  const fs::path project = folder_ / "NO_COHESION.zd2";
+  {
+    commands::ConsoleSession session;
+    ASSERT_TRUE(session.open(folder_, folder_ / "SAMPLE_PLATE.zd2"));
+    app::SoilLayerRow& clay = session.project.data.soil_layers.passive_layers[1];
+    ASSERT_EQ(clay.soil_kind, 1) << "the sample's passive clay layer";
+    clay.strength[1] = 0.0;
+    clay.strength[2] = 0.0;
+    // The seismic passive angles by the Okabe form, which has no root there.
+    session.project.data.seismic_conditions.okabe_passive_angle = 1;
+    ASSERT_TRUE(app::savefile(project, session.project.data, session.project.ties, session.project.wales));
+  }
+  const fs::path answers = folder_ / "answers.txt";
+  ASSERT_TRUE(platform::write_lines(
+      answers, {"0", "30;35", platform::cp932_to_utf8("３０，３５"), "0", platform::cp932_to_utf8("30、35"), "yes"},
+      platform::LineEnd::Lf));
+  const RunOutput output = quaywall_run_output(folder_, project, answers, true);
+  std::string all;
+  for (const std::string& line : output.lines) all += line + "\n";
+  SCOPED_TRACE(all);
+  EXPECT_EQ(output.exit_code, 0);
+
+  const std::vector<std::string> asked = {
+      platform::cp932_to_utf8("[CANDPICK] 【常時】仮想海底面の候補 3 件 -> 0\n"),
+      platform::cp932_to_utf8("[FAILANG] 【地震時】矢板前面の受働側 土層 標高 -12.000 m ～ -18.000 m -> 「30;35」の「;」は"
+                              "区切りに使えません。"),
+      platform::cp932_to_utf8("[FAILANG] 【地震時】矢板前面の受働側 土層 標高 -12.000 m ～ -18.000 m -> 30 35\n"),
+      platform::cp932_to_utf8("[CANDPICK] 【地震時】仮想海底面の候補 3 件 -> 0\n"),
+      platform::cp932_to_utf8("[FAILANG] 【地震時】控え工の受働側 土層 深さ 13.500 m ～ 19.500 m -> 30 35\n"),
+      platform::cp932_to_utf8("控え版断面計算結果"),
+  };
+  for (const std::string& question : asked) EXPECT_NE(all.find(question), std::string::npos) << question;
+  for (std::string line : output.lines) {
+    for (const fs::path& path : {project, folder_}) {
+      for (std::size_t at; (at = line.find(path.string())) != std::string::npos;) line.erase(at, path.string().size());
+    }
+    const std::vector<std::string> english = english_words(line);
+    EXPECT_TRUE(english.empty()) << english.front() << " in: " << line;
+  }
 }
 
 }  // namespace

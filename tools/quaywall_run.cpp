@@ -56,7 +56,9 @@ void print_help() {
       "答えのファイル:\n"
       "  1 行に 1 つの答えを、確認の出る順に書きます (主画面の確認も計算プログラムの確認も同じ順で取ります)。\n"
       "    確認のメッセージ          yes、no、ok、cancel\n"
-      "    FAILANG (崩壊角の入力)    35 または 35 40 (層の上端と下端の角度、度)、cancel\n"
+      "    FAILANG (崩壊角の入力)    35 または 35 40 "
+      "(層の上端と下端の角度、度。空白、「,」または「、」で区切ります)、\n"
+      "                              cancel\n"
       "    CANDPICK (候補の選択)     候補の番号 (0 から)、cancel\n"
       "  答えが残っていない確認は安全に止まる答えを取ります: 確認には No、崩壊角は入力なし、候補は 0 番目。\n"
       "  FAILANG と CANDPICK は使えない答えを断って次の行を取り、確認のメッセージは使えない答えを断って\n"
@@ -138,9 +140,8 @@ void print_result_window(ui::Form& window) {
 // What a program folder holds, for a user whose folder lacks a program.
 std::string folder_layout() {
   return "プログラムフォルダには計算の 9 プログラム (" + run::chain_programs("、") +
-         ") と FAILANG、CANDPICK、VIEWQVE2、PMVDLG、計算用のデータファイル (data/ の断面表や帳票のテンプレートなど) "
-         "を並べて置きます "
-         "(./scripts/main-job.sh が作る build/program と同じ構成)。";
+         ") と FAILANG、CANDPICK、VIEWQVE2、PMVDLG、計算用のデータファイル (矢板・腹起し・タイ材の断面性能表、"
+         "帳票のテンプレートと図など) を並べて置きます。";
 }
 
 // Why the chain stopped, in UTF-8.

@@ -86,9 +86,19 @@ string(FIND "${out}" "計算は NEIRE (9 段階の 5 番目) で中止しまし�
 # It says which program the folder lacks and how a program folder is laid out.
 string(FIND "${out}" "NEIRE がプログラムフォルダ ${folder} にないか、起動できません。" missing)
 string(FIND "${out}" "VERILIST、RQDX1SEK、EPRESS、PRESREP、NEIRE、EMBREP、HIKAE、ANCREP、RQDX1TRL) と FAILANG" layout)
-if(NOT code EQUAL 1 OR stopped EQUAL -1 OR missing EQUAL -1 OR layout EQUAL -1)
+# The data files in the words of a user of an installed program folder, who
+# has no source tree and no build.
+string(FIND "${out}" "計算用のデータファイル (矢板・腹起し・タイ材の断面性能表、帳票のテンプレートと図など) を並べて置きます。"
+       data_files)
+if(NOT code EQUAL 1 OR stopped EQUAL -1 OR missing EQUAL -1 OR layout EQUAL -1 OR data_files EQUAL -1)
   message(SEND_ERROR "missing program: exit code ${code} (expected 1):\n${out}\n${err}")
 endif()
+foreach(build_word IN ITEMS "main-job.sh" "data/ の" "同じ構成")
+  string(FIND "${out}" "${build_word}" at)
+  if(NOT at EQUAL -1)
+    message(SEND_ERROR "missing program: the message speaks of the build (${build_word}):\n${out}")
+  endif()
+endforeach()
 # The stop box and the mark of the stopped run name the step in the system's
 # code page 932, as the main window writes them: "根入れ長の計算 (NEIRE)".
 string(FIND "${err}" "[計算実行] 根入れ長の計算 (NEIRE) のプログラムが見つかりません。" box)

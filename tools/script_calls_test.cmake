@@ -1,6 +1,7 @@
 # quaywall-script as a user calls it: the help on standard output with exit
 # code 0, and in Japanese on standard error with exit code 2 a wrong call, a
-# script that cannot be read and a line it does not understand.
+# script that cannot be read, a program folder that is not there and a line it
+# does not understand.
 #   cmake -DTOOL=quaywall-script -DPROGRAM=dir -DWORK=dir -P script_calls_test.cmake
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${WORK})
@@ -16,6 +17,7 @@ set(calls
     "option without its value|${WORK}/unknown.qws,--program-folder|2|err|--program-folder の後に"
     "two scripts|${WORK}/unknown.qws,${WORK}/unknown.qws|2|err|1 つだけ"
     "script missing|${WORK}/none.qws,--program-folder,${PROGRAM}|2|err|スクリプト ${WORK}/none.qws を読めません"
+    "program folder missing|${WORK}/unknown.qws,--program-folder,${WORK}/none|2|out|プログラムのフォルダがないため、起動できません"
     "line not understood|${WORK}/unknown.qws,--program-folder,${PROGRAM}|2|err|3 行目: 解釈できない行です: jump 3")
 foreach(call IN LISTS calls)
   string(REPLACE "|" ";" fields "${call}")

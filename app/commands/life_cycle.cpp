@@ -37,6 +37,21 @@ std::int16_t stored_mode(const platform::SettingsStore& settings) {
   return settings.get(kSettingsSection, kCalModeValue, "0") == "1" ? 1 : 0;
 }
 
+// Why the main program cannot start in `program_folder`.
+std::string refused_claim_text(InstanceClaim claim, const std::filesystem::path& program_folder) {
+  const std::string folder = platform::utf8_to_cp932(program_folder.string());
+  switch (claim) {
+    case InstanceClaim::HeldElsewhere:
+      return "このアプリケーションは既に起動しています。";
+    case InstanceClaim::FolderMissing:
+      return "プログラムのフォルダがないため、起動できません。\r\n" + folder;
+    case InstanceClaim::FolderNotWritable:
+    case InstanceClaim::Acquired:
+      break;
+  }
+  return "プログラムのフォルダに書き込めないため、起動できません。\r\n" + folder;
+}
+
 }  // namespace
 
 std::filesystem::path Companions::file(std::string_view extension) const {
@@ -64,10 +79,7 @@ bool MainProgram::claim_instance(const std::filesystem::path& program_folder) {
   claim_ = instance_.acquire(program_folder);
   if (claim_ == InstanceClaim::Acquired) return true;
   MessageBox message;
-  message.text = *claim_ == InstanceClaim::HeldElsewhere
-                     ? std::string("このアプリケーションは既に起動しています。")
-                     : "プログラムのフォルダに書き込めないため、起動できません。\r\n" +
-                           platform::utf8_to_cp932(program_folder.string());
+  message.text = refused_claim_text(*claim_, program_folder);
   message.title = "ロードエラー";
   message.icon = Icon::Critical;
   ui_.show_message(message);

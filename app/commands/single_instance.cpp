@@ -12,6 +12,8 @@ SingleInstance::~SingleInstance() {
 
 InstanceClaim SingleInstance::acquire(const std::filesystem::path& folder) {
   if (fd_ >= 0) return InstanceClaim::Acquired;
+  std::error_code error;
+  if (!std::filesystem::is_directory(folder, error)) return InstanceClaim::FolderMissing;
   // A lock file left by an earlier session opens even in a folder that has
   // since become read-only; the program's work files could not be written.
   if (::access(folder.c_str(), W_OK | X_OK) != 0) return InstanceClaim::FolderNotWritable;

@@ -12,6 +12,7 @@ inline constexpr const char* kInstanceLockName = "XQW_WIN.LCK";
 enum class InstanceClaim {
   Acquired,
   HeldElsewhere,      // another instance runs in the folder
+  FolderMissing,      // there is no such folder
   FolderNotWritable,  // nothing can be written in the folder (not even the lock)
 };
 

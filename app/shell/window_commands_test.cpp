@@ -216,36 +216,41 @@ TEST_F(WindowCommandsTest, ASecondInstanceIsToldAndEndsWithoutTouchingAnything) 
   EXPECT_TRUE(settings_->all("Settings").empty());
 }
 
-// A folder the program cannot write in is no second instance: the user is
-// told what is wrong, and nothing is touched.
-TEST_F(WindowCommandsTest, AProgramFolderThatCannotBeWrittenIsSaidSo) {
+// A folder the program cannot write in, or that is not there, is no second
+// instance: the user is told what is wrong, and nothing is touched.
+TEST_F(WindowCommandsTest, AProgramFolderThatCannotBeWrittenOrIsMissingIsSaidSo) {
   struct Case {
     const char* what;
     std::function<void(const fs::path&)> spoil;
     bool needs_permissions;  // root writes in a read-only folder all the same
+    const char* said;
   };
+  const char* const not_writable = "プログラムのフォルダに書き込めないため、起動できません。\r\n";
   const std::vector<Case> cases = {
-      {"a lock file that cannot be opened", [](const fs::path& folder) { fs::create_directory(folder / "XQW_WIN.LCK"); },
-       false},
+      {"a lock file that cannot be opened",
+       [](const fs::path& folder) { fs::create_directory(folder / "XQW_WIN.LCK"); }, false, not_writable},
       {"a read-only folder with a lock file of an earlier session",
        [](const fs::path& folder) {
          std::ofstream(folder / "XQW_WIN.LCK").close();
          fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
        },
-       true},
+       true, not_writable},
+      {"a folder that does not exist", [](const fs::path& folder) { fs::remove_all(folder); }, false,
+       "プログラムのフォルダがないため、起動できません。\r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     if (c.needs_permissions && ::geteuid() == 0) continue;
     TearDown();
     SetUp();
+    desktop_.boxes_shown.clear();
     c.spoil(program_folder());
     form().load();
-    fs::permissions(program_folder(), fs::perms::owner_all);
+    std::error_code no_folder;
+    fs::permissions(program_folder(), fs::perms::owner_all, no_folder);
     EXPECT_TRUE(form().closed());
     ASSERT_EQ(desktop_.boxes_shown.size(), 1U);
-    EXPECT_EQ(desktop_.boxes_shown[0].text,
-              "プログラムのフォルダに書き込めないため、起動できません。\r\n" + cp932(program_folder()));
+    EXPECT_EQ(desktop_.boxes_shown[0].text, c.said + cp932(program_folder()));
     EXPECT_EQ(desktop_.boxes_shown[0].title, "ロードエラー");
     EXPECT_EQ(desktop_.boxes_shown[0].icon, ui::Icon::Critical);
     EXPECT_FALSE(fs::exists(program_folder() / "ORG_PMV.DAT"));

@@ -468,6 +468,10 @@ TEST_F(ViewTest, OpenDialogListsBothFormatsAndFindsABareName) {
             QLocale(QLocale::Japanese)
                 .toString(files->lastModified(files->index(QString::fromStdString((folder / "plan.zd2").string()))),
                           QLocale::ShortFormat));
+  // And sizes as a Japanese file dialog does: "existing" is 8 bytes.
+  const QModelIndex size =
+      dialog->proxyModel()->mapFromSource(files->index(QString::fromStdString((folder / "plan.zd2").string()), 1));
+  EXPECT_EQ(size.data().toString(), QStringLiteral("1 KB"));
   accept(*dialog);
   EXPECT_EQ(dialog->result(), QDialog::Accepted);
   EXPECT_EQ(dialog->selectedFiles(), QStringList{QString::fromStdString((folder / "plan.zd2").string())});

@@ -25,6 +25,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "outside/failang_standin.h"
 #include "platform/text.h"
 #include "tools/design_sweep/design_space.h"
 #include "tools/design_sweep/run_checks.h"
@@ -152,7 +153,7 @@ std::string answers_up_to_plate_check(const std::string& output) {
     std::string taken = line.substr(arrow + 4);
     taken = taken.substr(0, taken.find(" ("));
     if (taken.starts_with("/")) continue;  // a file dialog of the driver
-    if (taken == "(no angles)") taken = "cancel";
+    if (taken == platform::cp932_to_utf8(outside::kNoAnglesLogged)) taken = "cancel";
     for (char& c : taken) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     answers += taken + "\n";
   }
