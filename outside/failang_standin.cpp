@@ -122,7 +122,7 @@ std::string case_and_side(const CollapseAngleRequest& request) {
 std::string question(const CollapseAngleRequest& request) {
   return case_and_side(request) + "の崩壊角が計算できませんでした。\n" + layer_text(request) + "\n崩壊角 (度): 上端 " +
          angle_text(request.angle_top) + "、下端 " + angle_text(request.angle_bottom) +
-         "\n\n上端と下端の崩壊角 (度) を空白で区切って入力してください。";
+         "\n\n上端と下端の崩壊角 (度) を空白、「,」または「、」で区切って入力してください。";
 }
 
 bool is_cancel(const std::string& answer) { return ::strcasecmp(answer.c_str(), "cancel") == 0; }
