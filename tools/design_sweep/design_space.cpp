@@ -263,7 +263,8 @@ std::string front_wall(Picker& pick, Design& design) {
       return "鋼矢板(追加)";
     case 3:
       wall.front_pile_designation = kPipeSheetPiles;
-      wall.pipe_sheet_piles[0] = {1000.0, 14.0, kPipeJointPT, 0.0, 0.0, 0.0, 0.0};
+      // Thick enough for the samples' corrosion over 50 years unprotected.
+      wall.pipe_sheet_piles[0] = {1000.0, 16.0, kPipeJointPT, 0.0, 0.0, 0.0, 0.0};
       wall.pipe_sheet_piles[1] = {1200.0, 19.0, kPipeJointPT, 0.0, 0.0, 0.0, 0.0};
       return "鋼管矢板";
     case 4:
@@ -662,7 +663,7 @@ constexpr std::array<const char*, 5> kSamples = {"SAMPLE.zd2", "SAMPLE_PHRI.zd2"
 constexpr std::size_t kPlateSample = 3;
 // Every so many designs the questions of the run take the answers that stop
 // safely; the others go on as a user would.
-constexpr int kSafeAnswersEvery = 12;
+constexpr int kSafeAnswersEvery = 20;
 
 struct Base {
   app::ProjectData project;
