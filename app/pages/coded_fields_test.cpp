@@ -40,6 +40,9 @@ TEST(CodedFields, EveryChoiceIsACodeThePagesKeepUnderSomeEmbedmentMethod) {
       for (std::int16_t method : {0, 1, 2}) {
         app::ProjectData project = sample_for(field);
         project.basic_conditions.embedment_method = method;
+        // A steel-pipe row the grid shows, for its joint.
+        project.front_sheet_pile.pipe_sheet_piles[0].outer_diameter = 1000.0;
+        project.front_sheet_pile.pipe_sheet_piles[0].thickness = 14.0;
         kept = kept || pages_keep(field, choice.code, project);
       }
       EXPECT_TRUE(kept) << field.caption << " " << choice.words << " (" << choice.code << ")";

@@ -401,6 +401,9 @@ std::vector<CodedField> front_sheet_pile_page_fields() {
   fields.push_back(list_field((range + "(始点)").c_str(), kRangeStartItems, kRangeStart.field));
   const std::array<const char*, 2> range_end_items = {kVirtualBottom, kDesignBottom};
   fields.push_back(list_field((range + "(終点)").c_str(), range_end_items, kRangeEnd.field));
+  CodedField joint = first_pipe_joint_field();
+  joint.caption = control_caption(specs, "opt_gm4", 3) + " " + joint.caption;
+  fields.push_back(joint);
   return fields;
 }
 

@@ -45,6 +45,7 @@ constexpr std::int16_t kPcFromList = 6;
 constexpr std::int16_t kHPile = 7;
 constexpr std::int16_t kPipePile = 8;
 constexpr std::int16_t kPipeJointPT = 2;
+constexpr std::int16_t kGivenJointSpacing = 0;
 
 // The seismic pressure of clay in the 10 m band: codes 0 and 3 interpolate
 // the strengths.
@@ -537,8 +538,12 @@ std::vector<const std::int16_t*> fields_of_the_make_up(const app::ProjectData& p
 }
 
 // Whether the pages of the design show the field: the anchorage pages only
-// for their own anchorage type.
-bool field_in_use(const pages::CodedField& field, const app::ProjectData& project) {
+// for their own anchorage type, the joints of the steel-pipe sheet piles only
+// for a wall of them.
+bool field_in_use(const pages::CodedField& field, app::ProjectData& project) {
+  if (&field.field(project) == &project.front_sheet_pile.pipe_sheet_piles[0].joint_code) {
+    return project.front_sheet_pile.front_pile_designation == kPipeSheetPiles;
+  }
   return !field.anchorage || *field.anchorage == app::anchorage_type_of(project.basic_conditions);
 }
 
@@ -559,6 +564,9 @@ void fill_companion_inputs(Picker& pick, Design& design) {
   for (double& factor : front.deflection_safety_factor) {
     if (factor <= 0.0) factor = 1.2;
   }
+
+  app::PipeSheetPileRow& first_pipe = front.pipe_sheet_piles[0];
+  if (first_pipe.joint_code == kGivenJointSpacing) first_pipe.joint_spacing = 200.0;
 
   app::TieAndWale& tie = project.tie_and_wale;
   tie.tie_load_width_piles = pick.one_of<std::int16_t>({1, 2});
@@ -631,6 +639,15 @@ std::string draw_coded_fields(Picker& pick, Design& design, const app::ProjectDa
     text += " " + field.caption + ":" + pages::words_of(field, value);
   }
   return text;
+}
+
+// The joint efficiencies of anchor sheet piles (for the embedment and for
+// the section's I and Z).
+std::string joint_efficiencies(Picker& pick, app::Anchorage& anchorage) {
+  const double alpha = pick.one_of({0.6, 0.8, 1.0});
+  anchorage.joint_efficiency_embedment = anchorage.joint_efficiency_section_i = alpha;
+  anchorage.joint_efficiency_section_z = alpha;
+  return "継手効率" + fixed(alpha, 2);
 }
 
 // Forces other than earth and water pressure on the wall, by case.
@@ -757,6 +774,9 @@ Design make_design(const std::array<Base, kSamples.size()>& bases, std::uint32_t
   Picker coded(seed * 7919u + static_cast<std::uint32_t>(number) * 104729u + 1u);
   if (coded.chance(20)) more += " " + other_forces(coded, project);
   if (coded.chance(30)) more += " " + service_lives(coded, project.corrosion);
+  if (app::anchorage_type_of(basic) == formats::kAnchorPile && coded.chance(40)) {
+    more += " " + joint_efficiencies(coded, project.anchorage);
+  }
   more += draw_coded_fields(coded, design, bases[sample].project);
   design.safe_answers = number % kSafeAnswersEvery == kSafeAnswersEvery - 1;
   if (design.safe_answers) more += " 安全側の回答";

@@ -6,7 +6,9 @@
 // case with each way of setting the seismic coefficient and every method of
 // the seismic pressure of clay; every anchorage type and method; the tie high
 // and low; an embedment given or computed; a replacement soil behind the wall,
-// earth pressures given by the user, the towing case and a sloped sea bottom.
+// earth pressures given by the user, other forces, the towing case, service
+// lives and a sloped sea bottom. Every other coded field of the pages takes
+// one of the choices the pages list for it, with the inputs it needs.
 // The same seed gives the same designs on every machine.
 
 #include <cstdint>

@@ -149,6 +149,8 @@ constexpr const char* kSaveQuestion = "保存しますか";
 // The collapse angle (degrees) a user going on gives FAILANG for a layer
 // where the formula gives none.
 constexpr const char* kGivenCollapseAngle = "30";
+// What the run prints for FAILANG left without an angle.
+constexpr const char* kNoAngles = "(no angles)";
 // A run is answered again at most this often, each time one box further.
 constexpr int kAnswerRounds = 8;
 
@@ -194,7 +196,7 @@ std::string answer_of(const sweep::Design& design, const Box& box) {
   if (mentions(box.line, kPlateQuestion)) return design.plate_section_check ? "yes" : "no";
   if (mentions(box.line, kSaveQuestion)) return "no";
   if (design.safe_answers) return box.taken;
-  if (box.line.starts_with("[FAILANG]")) return box.taken == "(no angles)" ? kGivenCollapseAngle : box.taken;
+  if (box.line.starts_with("[FAILANG]")) return box.taken == kNoAngles ? kGivenCollapseAngle : box.taken;
   if (box.taken == "no") return "yes";
   return box.taken;
 }
@@ -211,7 +213,11 @@ std::vector<std::string> next_answers(const sweep::Design& design, const std::st
     if (answer == boxes[i].taken) continue;
     if (i < given.size()) return {};
     std::vector<std::string> answers(given.begin(), given.end());
-    for (std::size_t k = answers.size(); k < i; ++k) answers.push_back(answer_of(design, boxes[k]));
+    // FAILANG's answer for no angle is written as its dialog's Cancel.
+    for (std::size_t k = answers.size(); k < i; ++k) {
+      const std::string taken = answer_of(design, boxes[k]);
+      answers.push_back(taken == kNoAngles ? "cancel" : taken);
+    }
     answers.push_back(answer);
     return answers;
   }
