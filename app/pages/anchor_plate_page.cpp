@@ -1,6 +1,10 @@
 #include "app/pages/anchor_plate_page.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "app/pages/binding.h"
+#include "app/pages/coded_fields.h"
 #include "app/pages/failure_plane_rise.h"
 #include "app/pages/layout.h"
 
@@ -390,6 +394,40 @@ void AnchorPlatePage::option_clicked(int index) {
     }
   }
   window_.page(kPage).set_tab_enabled(kFactorsTab, form_("opt_gm20", kLimitState).value() == 1);
+}
+
+std::vector<CodedField> anchor_plate_page_fields() {
+  const std::vector<ControlSpec> conditions = conditions_tab();
+  const std::vector<ControlSpec> factors = factors_tab();
+  const std::vector<ControlSpec>* const specs[] = {&conditions, &factors};
+  std::vector<CodedField> fields;
+  const OptionGroup rise{"opt_gm20",
+                         {{kRiseDesignBottom, kRise.design_bottom},
+                          {kRiseVirtualBottom, kRise.virtual_bottom},
+                          {kRiseFirstZero, kRise.first_zero}},
+                         kNoButton,
+                         kKeepField,
+                         [](ProjectData& p) -> std::int16_t& { return plate(p).plate_rise_position; }};
+  for (const OptionGroup* group : {&kDesignMethod, &kCrackCheckEdition, &rise}) {
+    fields.push_back(option_field(*group, specs));
+  }
+  for (const CheckField& check : surcharge_checks()) {
+    // The surcharge always counts in the active collapse angle: its box is never shown.
+    const auto hidden = [&check](const ControlRef& ref) {
+      return std::string_view(ref.name) == check.name && ref.index == check.index;
+    };
+    if (std::ranges::any_of(kHiddenInputs, hidden)) continue;
+    CodedField field = check_field(check, specs);
+    field.caption = control_caption(specs, "fra_gm20", 4) + " " + field.caption;
+    fields.push_back(field);
+  }
+  const std::vector<ListField>& lists = bar_lists();
+  const std::string bar = control_caption(specs, "fra_gm20", 3);
+  const std::string size = control_caption(specs, "fra_gm20", 18);
+  fields.push_back(list_field(bar.c_str(), kBarGrades, lists[0].field));
+  fields.push_back(list_field((size + "(1)").c_str(), kBarSizes, lists[1].field));
+  fields.push_back(list_field((size + "(2)").c_str(), kBarSizes, lists[2].field));
+  return fields;
 }
 
 }  // namespace pages

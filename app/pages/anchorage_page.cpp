@@ -6,6 +6,7 @@
 
 #include "app/pages/anchor_pile_grids.h"
 #include "app/pages/binding.h"
+#include "app/pages/coded_fields.h"
 #include "app/pages/depth_grid.h"
 #include "app/pages/grid_setup.h"
 #include "app/pages/layout.h"
@@ -711,6 +712,25 @@ void AnchoragePage::enable_section_tabs() {
   page.set_tab_enabled(kPipePileTab, selected(kPipePileOption));
   page.set_tab_enabled(kPcListTab, selected(kPcListOption));
   page.set_tab_enabled(kHPileTab, selected(kHPileOption));
+}
+
+std::vector<CodedField> anchorage_page_fields() {
+  const std::vector<ControlSpec>* const specs[] = {&first_tab(), &second_tab()};
+  std::vector<CodedField> fields;
+  const OptionGroup rise{
+      "opt_gm9",
+      {{kRiseDesignBottom, kDesignBottom}, {kRiseVirtualBottom, kVirtualBottom}, {kRiseZeroPoint, kZeroPoint}},
+      kNoButton,
+      kKeepField,
+      [](ProjectData& p) -> std::int16_t& { return anchorage(p).anchorage_rise_position; }};
+  for (const OptionGroup* group : {&kMethod, &kDesignation, &kUPileType, &kMaterial, &kCrossing, &kProjectionReference,
+                                   &kKhMethod, &kLateralMethod, &rise}) {
+    fields.push_back(option_field(*group, specs));
+  }
+  for (const CheckField* check : {&kDisplacementCheck, &kDepthGiven, &kKhReduction}) {
+    fields.push_back(check_field(*check, specs));
+  }
+  return fields;
 }
 
 }  // namespace pages

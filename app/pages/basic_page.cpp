@@ -1,6 +1,7 @@
 #include "app/pages/basic_page.h"
 
 #include "app/pages/binding.h"
+#include "app/pages/coded_fields.h"
 #include "app/pages/layout.h"
 #include "app/pages/sketches.h"
 #include "app/ui/main_window.h"
@@ -470,6 +471,17 @@ void BasicPage::water_or_tie_clicked() {
   if (!angle_fixed && !level_fixed) return;
   set_enabled(form_, kTieAngleInput, angle_fixed);
   set_enabled(form_, kTieLevelInput, !angle_fixed);
+}
+
+std::vector<CodedField> basic_page_fields() {
+  const std::vector<ControlSpec>* const specs[] = {&design_tab(), &levels_tab(), &anchorage_levels_tab()};
+  std::vector<CodedField> fields;
+  for (const OptionGroup* group : {&kDesignStandard, &kEmbedmentMethod, &kAnchorageType, &kPressureSource,
+                                   &kClayActiveMethod, &kRoundingRule, &kResidualWaterMethod, &kTiePositionMode}) {
+    fields.push_back(option_field(*group, specs));
+  }
+  for (const CheckField* check : {&kSeismicCase, &kTowingCase}) fields.push_back(check_field(*check, specs));
+  return fields;
 }
 
 }  // namespace pages

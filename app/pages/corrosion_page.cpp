@@ -1,6 +1,7 @@
 #include "app/pages/corrosion_page.h"
 
 #include "app/pages/binding.h"
+#include "app/pages/coded_fields.h"
 #include "app/pages/layout.h"
 #include "formats/anchorage_types.h"
 
@@ -237,6 +238,11 @@ void CorrosionPage::put() {
 void CorrosionPage::option_clicked(int index) {
   if (index == kNoProtection) set_enabled(form_, kProtectionInputs, false);
   if (index == kProtection) set_enabled(form_, kProtectionInputs, true);
+}
+
+std::vector<CodedField> corrosion_page_fields() {
+  const std::vector<ControlSpec>* const specs[] = {&page_controls()};
+  return {option_field(kCathodicProtection, specs), option_field(kSectionMethod, specs)};
 }
 
 }  // namespace pages

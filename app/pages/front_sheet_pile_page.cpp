@@ -1,6 +1,7 @@
 #include "app/pages/front_sheet_pile_page.h"
 
 #include "app/pages/binding.h"
+#include "app/pages/coded_fields.h"
 #include "app/pages/depth_grid.h"
 #include "app/pages/grid_setup.h"
 #include "app/pages/layout.h"
@@ -387,6 +388,23 @@ void FrontSheetPilePage::show_range_end_items() {
 
 void FrontSheetPilePage::show_depth_reference(int range_start) {
   form_("lbl_gm4", 15).set_caption(range_start == 0 ? kFromSuperstructureTop : kFromTieLevel);
+}
+
+std::vector<CodedField> front_sheet_pile_page_fields() {
+  const std::vector<ControlSpec>* const specs[] = {&wall_tab()};
+  std::vector<CodedField> fields;
+  for (const OptionGroup* group :
+       {&kDesignation, &kUPileType, &kMaterial, &kFreeSupportSoil, &kRoweSection, &kVirtualBottomMethod}) {
+    fields.push_back(option_field(*group, specs));
+  }
+  const std::string range = control_caption(specs, "fra_gm4", 6);
+  fields.push_back(list_field((range + "(始点)").c_str(), kRangeStartItems, kRangeStart.field));
+  const std::array<const char*, 2> range_end_items = {kVirtualBottom, kDesignBottom};
+  fields.push_back(list_field((range + "(終点)").c_str(), range_end_items, kRangeEnd.field));
+  CodedField joint = first_pipe_joint_field();
+  joint.caption = control_caption(specs, "opt_gm4", 3) + " " + joint.caption;
+  fields.push_back(joint);
+  return fields;
 }
 
 }  // namespace pages

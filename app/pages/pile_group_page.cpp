@@ -1,8 +1,10 @@
 #include "app/pages/pile_group_page.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "app/pages/binding.h"
+#include "app/pages/coded_fields.h"
 #include "app/pages/failure_plane_rise.h"
 #include "app/pages/grid_setup.h"
 #include "app/pages/layout.h"
@@ -598,6 +600,37 @@ void PileGroupPage::install_method_clicked(int index) {
 void PileGroupPage::tip_method_clicked(int index) {
   set_enabled(form_, bearing_rows({4, 5, 6, 7, 8}), false);
   set_enabled(form_, tip_rows_of(index), true);
+}
+
+std::vector<CodedField> pile_group_page_fields() {
+  const std::vector<ControlSpec> conditions = conditions_tab();
+  const std::vector<ControlSpec> bearing = bearing_tab();
+  const std::vector<ControlSpec>* const specs[] = {&conditions, &piles_tab(), &bearing};
+  std::vector<CodedField> fields;
+  const OptionGroup rise{"opt_gm21",
+                         {{kRiseDesignBottom, kRise.design_bottom},
+                          {kRiseVirtualBottom, kRise.virtual_bottom},
+                          {kRiseFirstZero, kRise.first_zero}},
+                         kNoButton,
+                         kKeepField,
+                         [](ProjectData& p) -> std::int16_t& { return group(p).group_rise_position; }};
+  // The page never shows the cast-in-place piles nor the reduction of kh:
+  // no user chooses them.
+  const std::vector<ControlRef> hidden = never_shown();
+  const auto shown = [&hidden](const char* name, int index) {
+    return std::ranges::none_of(
+        hidden, [&](const ControlRef& ref) { return std::string_view(ref.name) == name && ref.index == index; });
+  };
+  for (const OptionGroup* options : {&kPileKind, &kMethod, &kCrossing, &kKhMethod, &kHeadSpring, &kInstallMethod,
+                                     &kTipMethod, &kSkinFriction, &rise}) {
+    CodedField field = option_field(*options, specs);
+    std::erase_if(field.choices, [&](const CodedChoice& choice) {
+      return !shown(options->name, button_of_code(*options, choice.code));
+    });
+    fields.push_back(field);
+  }
+  if (shown(kKhReduction.name, kKhReduction.index)) fields.push_back(check_field(kKhReduction, specs));
+  return fields;
 }
 
 }  // namespace pages

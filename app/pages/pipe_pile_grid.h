@@ -9,6 +9,7 @@
 
 #include <array>
 
+#include "app/pages/coded_fields.h"
 #include "app/ui/grid.h"
 #include "project/project_data.h"
 
@@ -22,6 +23,10 @@ inline constexpr int kKokanYaitaDiameterCol = 1;
 inline constexpr int kKokanYaitaThicknessCol = 2;
 
 void set_kokanyaita_grid(ui::GridModel& grid, const PipeSheetPileRows& rows);
+
+// The joint of the first row as a coded field: the column's head, and the
+// joints the drop-down lists in its order, each under its code.
+CodedField first_pipe_joint_field();
 void put_kokanyaita_grid(ui::GridModel& grid, PipeSheetPileRows& rows);
 
 }  // namespace pages

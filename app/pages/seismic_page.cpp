@@ -1,6 +1,7 @@
 #include "app/pages/seismic_page.h"
 
 #include "app/pages/binding.h"
+#include "app/pages/coded_fields.h"
 #include "app/pages/layout.h"
 #include "app/pages/sketches.h"
 #include "app/ui/format.h"
@@ -312,6 +313,27 @@ void SeismicPage::frame_entered(int index) {
   picture_ = shown;
   form_("img_gm3").set_visible(true);
   form_("img_gm3").invalidate();
+}
+
+std::vector<CodedField> seismic_page_fields() {
+  const std::vector<ControlSpec>* const specs[] = {&coefficients_tab(), &handling_tab()};
+  std::vector<CodedField> fields;
+  for (const OptionGroup* group : {&kDesignKhMethod, &kApparentKhMethod, &kHydrodynamicPressure, &kKhAtResidualWater,
+                                   &kKhAtLowWater, &kClayFormula, &kClayShallowMethod}) {
+    fields.push_back(option_field(*group, specs));
+  }
+  fields.push_back(list_field(control_caption(specs, "lbl_gm3", 4).c_str(), kRoundingItems, kDesignKhRounding.field));
+  fields.push_back(list_field(control_caption(specs, "lbl_gm3", 3).c_str(), kRoundingItems, kApparentKhRounding.field));
+  fields.push_back(list_field(control_caption(specs, "lbl_gm3", 5).c_str(), kNegativeRootItems, kNegativeRoot.field));
+  CodedField digits = list_field(control_caption(specs, "lbl_gm3", 6).c_str(), kDigitItems,
+                                 [](ProjectData& p) -> std::int16_t& { return p.seismic_conditions.kh_digits; });
+  digits.choices[0].code = kDigitsTwo;
+  digits.choices[1].code = kDigitsThree;
+  fields.push_back(digits);
+  for (const CheckField* check : {&kOkabePassiveAngle, &kClayCompareUpper, &kClayCompareDeep}) {
+    fields.push_back(check_field(*check, specs));
+  }
+  return fields;
 }
 
 }  // namespace pages

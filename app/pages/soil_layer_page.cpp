@@ -1,6 +1,7 @@
 #include "app/pages/soil_layer_page.h"
 
 #include "app/pages/binding.h"
+#include "app/pages/coded_fields.h"
 #include "app/pages/layout.h"
 #include "app/pages/sketches.h"
 #include "app/pages/soil_layer_grid.h"
@@ -137,6 +138,11 @@ void SoilLayerPage::option_clicked(int index) {
   ui::Control& page = window_.page(kPage);
   page.set_tab_enabled(kBackfillTab, replaced);
   page.set_tab_enabled(kReplacementTab, replaced);
+}
+
+std::vector<CodedField> soil_layer_page_fields() {
+  const std::vector<ControlSpec>* const specs[] = {&page_controls()};
+  return {option_field(kReplacementSoil, specs)};
 }
 
 }  // namespace pages

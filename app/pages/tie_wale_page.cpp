@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/pages/binding.h"
+#include "app/pages/coded_fields.h"
 #include "app/pages/layout.h"
 #include "formats/anchorage_types.h"
 #include "project/section_catalogs.h"
@@ -433,6 +434,23 @@ void TieWalePage::show_wale_list() {
     every_row = every_row && chosen;
   }
   if (!every_row) list.set_item_selected(0, false);
+}
+
+std::vector<CodedField> tie_wale_page_fields() {
+  const std::vector<ControlSpec>* const specs[] = {&tie_tab(), &wale_tab()};
+  std::vector<CodedField> fields;
+  fields.push_back(list_field(control_caption(specs, "fra_gm8", 0).c_str(), kKindCaptions,
+                              [](ProjectData& p) -> std::int16_t& { return tie(p).tie_kind; }));
+  fields.push_back(list_field(kKindCaptions[formats::kTieRodIndex],
+                              std::span(kKindItems).first(static_cast<std::size_t>(kLastSteelItem) + 1),
+                              [](ProjectData& p) -> std::int16_t& { return tie(p).tie_material; }));
+  fields.push_back(option_field(kLoadWidthMode, specs));
+  const std::string handling = control_caption(specs, "fra_gm8", 4);
+  for (std::size_t c = 0; c < tension_handling().size(); ++c) {
+    const std::string caption = handling + "(" + control_caption(specs, "lbl_gm8", 21 + static_cast<int>(c)) + ")";
+    fields.push_back(list_field(caption.c_str(), kHandlingItems, tension_handling()[c].field));
+  }
+  return fields;
 }
 
 }  // namespace pages

@@ -7,6 +7,8 @@
 #include <set>
 #include <sstream>
 
+#include "app/pages/coded_fields.h"
+#include "app/pages/failure_plane_rise.h"
 #include "formats/anchorage_types.h"
 #include "project/added_section_tables.h"
 #include "project/byte_text.h"
@@ -27,21 +29,31 @@ constexpr std::int16_t kRiverMode = 1;
 constexpr std::int16_t kFishingPortStandard = 1;
 constexpr std::int16_t kCTypeGround = 0;
 constexpr std::int16_t kChangsMethod = 2;
-constexpr std::int16_t kLateralConstantFromN = 1;
 constexpr std::int16_t kFromResidualSection = 1;
+// A given embedment short of what the walls of the sweep need: the embedment
+// check fails.
+constexpr double kShortEmbedment = 4.0;
 
 // Front-wall and anchor-pile members (designation codes).
 constexpr std::int16_t kUType = 0;
+constexpr std::int16_t kZType = 1;
+constexpr std::int16_t kPcJisSaltResistant = 4;
+constexpr std::int16_t kPcJis = 5;
 constexpr std::int16_t kSteelFromList = 2;
 constexpr std::int16_t kPipeSheetPiles = 3;
 constexpr std::int16_t kPcFromList = 6;
 constexpr std::int16_t kHPile = 7;
 constexpr std::int16_t kPipePile = 8;
 constexpr std::int16_t kPipeJointPT = 2;
+constexpr std::int16_t kGivenJointSpacing = 0;
 
 // The seismic pressure of clay in the 10 m band: codes 0 and 3 interpolate
 // the strengths.
 constexpr std::array<std::int16_t, 2> kBandInterpolatingMethods = {0, 3};
+
+// Every eighth design is of the family whose clay ends within 10 m below
+// the plate's reference level.
+bool of_band_clay_family(int number) { return number % 8 == 0; }
 
 class Picker {
 public:
@@ -83,6 +95,15 @@ std::string fixed(double value, int decimals) {
   text.precision(decimals);
   text << value;
   return text.str();
+}
+
+// The caption of the coded field that `member` is and its choice, in the
+// pages' words.
+std::string page_words(app::ProjectData& project, const std::int16_t& member) {
+  for (const pages::CodedField& field : pages::coded_fields()) {
+    if (&field.field(project) == &member) return field.caption + ":" + pages::words_of(field, member);
+  }
+  return std::to_string(member);
 }
 
 const char* kind_name(std::int16_t kind) { return kind == kSand ? "砂" : kind == kClay ? "粘土" : "c-φ"; }
@@ -216,7 +237,16 @@ void add_steel_section(Design& design, bool large) {
 
 std::string front_wall(Picker& pick, Design& design) {
   app::FrontSheetPile& wall = design.project.front_sheet_pile;
-  switch (pick.index(6)) {
+  switch (pick.index(9)) {
+    case 6:
+      wall.front_pile_designation = kZType;
+      return "Z形";
+    case 7:
+      wall.front_pile_designation = kPcJisSaltResistant;
+      return "PC矢板(JIS準拠品)";
+    case 8:
+      wall.front_pile_designation = kPcJis;
+      return "PC矢板(JIS)";
     case 0:
       wall.front_pile_designation = kUType;
       wall.front_u_pile_type = pick.one_of<std::int16_t>({0, 2});
@@ -234,7 +264,8 @@ std::string front_wall(Picker& pick, Design& design) {
       return "鋼矢板(追加)";
     case 3:
       wall.front_pile_designation = kPipeSheetPiles;
-      wall.pipe_sheet_piles[0] = {1000.0, 14.0, kPipeJointPT, 0.0, 0.0, 0.0, 0.0};
+      // Thick enough for the samples' corrosion over 50 years unprotected.
+      wall.pipe_sheet_piles[0] = {1000.0, 16.0, kPipeJointPT, 0.0, 0.0, 0.0, 0.0};
       wall.pipe_sheet_piles[1] = {1200.0, 19.0, kPipeJointPT, 0.0, 0.0, 0.0, 0.0};
       return "鋼管矢板";
     case 4:
@@ -257,15 +288,22 @@ std::string anchor_pile(Picker& pick, Design& design) {
   app::Anchorage& anchorage = design.project.anchorage;
   std::string text;
   anchorage.anchorage_embedment_method = pick.one_of<std::int16_t>({kCTypeGround, 1, kChangsMethod});
-  if (anchorage.anchorage_embedment_method == kChangsMethod) {
-    text = "控え矢板(チャン)";
-  } else {
-    anchorage.lateral_constant_method = kLateralConstantFromN;
-    anchorage.lateral_mean_n = 10.0;
-    anchorage.lateral_n_increase = 1.0;
-    text = anchorage.anchorage_embedment_method == kCTypeGround ? "控え矢板(港研C型)" : "控え矢板(港研S型)";
-  }
-  switch (pick.index(5)) {
+  text = "控え矢板 " + page_words(design.project, anchorage.anchorage_embedment_method);
+  switch (pick.index(9)) {
+    case 5:
+      anchorage.anchorage_designation = kZType;
+      return text + " Z形";
+    case 6:
+      anchorage.anchorage_designation = kPcJisSaltResistant;
+      return text + " PC矢板(JIS準拠品)";
+    case 7:
+      anchorage.anchorage_designation = kPcJis;
+      return text + " PC矢板(JIS)";
+    case 8:
+      anchorage.anchorage_designation = kPcFromList;
+      choose(anchorage.anchorage_pc_selection, {3, 4, 9, 10});
+      choose(anchorage.anchorage_added_pc_selection, {});
+      return text + " PC矢板(一覧)";
     case 0:
       anchorage.anchorage_designation = kUType;
       return text + " U形";
@@ -358,11 +396,13 @@ std::string seismic_conditions(Picker& pick, app::ProjectData& project, bool ban
   seismic.okabe_passive_angle = pick.chance(30) ? 1 : 0;
   seismic.clay_compare_upper = static_cast<std::int16_t>(pick.index(2));
   seismic.clay_compare_deep = static_cast<std::int16_t>(pick.index(2));
-  return text + " 見掛け震度" + std::to_string(seismic.apparent_kh_method) + " 粘性土式" +
-         std::to_string(seismic.clay_seismic_formula) + " 方法" + std::to_string(seismic.clay_seismic_method) +
-         " 負根" + std::to_string(seismic.negative_root_method) + " 岡部" +
-         std::to_string(seismic.okabe_passive_angle) + " 比較" + std::to_string(seismic.clay_compare_upper) +
-         std::to_string(seismic.clay_compare_deep);
+  for (const std::int16_t* member :
+       {&seismic.apparent_kh_method, &seismic.clay_seismic_formula, &seismic.clay_seismic_method,
+        &seismic.negative_root_method, &seismic.okabe_passive_angle, &seismic.clay_compare_upper,
+        &seismic.clay_compare_deep}) {
+    text += " " + page_words(project, *member);
+  }
+  return text;
 }
 
 // The first clay layer's cohesion rises from none at its top: a clay point
@@ -471,13 +511,176 @@ std::string towing(Picker& pick, app::BasicConditions& basic) {
   return "けん引" + fixed(basic.towing_force, 0) + "kN/" + std::to_string(basic.towing_tie_count) + "本";
 }
 
-struct Sample {
-  const char* file;
-  formats::AnchorageType anchorage_type;
-};
-constexpr std::array<Sample, 3> kSamples = {{{"SAMPLE_CHANG.zd2", formats::kAnchorPile},
-                                             {"SAMPLE_PLATE.zd2", formats::kAnchorPlate},
-                                             {"SAMPLE_GROUP.zd2", formats::kAnchorPileGroup}}};
+// The coded fields whose choices follow from the design's make-up (its
+// sample, mode, members, cases and seismic methods), drawn with it above.
+std::vector<const std::int16_t*> fields_of_the_make_up(const app::ProjectData& p) {
+  return {&p.basic_conditions.anchorage_type,
+          &p.basic_conditions.design_standard,
+          &p.basic_conditions.arbitrary_pressure_flag,
+          &p.basic_conditions.case_seismic,
+          &p.basic_conditions.case_towing,
+          &p.soil_layers.replacement_soil,
+          &p.front_sheet_pile.front_pile_designation,
+          &p.anchorage.anchorage_designation,
+          &p.anchorage.anchorage_embedment_method,
+          &p.anchor_pile_group.group_pile_kind,
+          &p.seismic_conditions.seismic_kh_method,
+          &p.seismic_conditions.apparent_kh_method,
+          &p.seismic_conditions.clay_seismic_formula,
+          &p.seismic_conditions.clay_seismic_method,
+          &p.seismic_conditions.negative_root_method,
+          &p.seismic_conditions.okabe_passive_angle,
+          &p.seismic_conditions.clay_compare_upper,
+          &p.seismic_conditions.clay_compare_deep,
+          &p.seismic_conditions.kh_digits,
+          &p.anchor_plate.plate_check_method,
+          &p.corrosion.corroded_section_method};
+}
+
+// Whether the pages of the design show the field: the anchorage pages only
+// for their own anchorage type, the joints of the steel-pipe sheet piles only
+// for a wall of them.
+bool field_in_use(const pages::CodedField& field, app::ProjectData& project) {
+  if (&field.field(project) == &project.front_sheet_pile.pipe_sheet_piles[0].joint_code) {
+    return project.front_sheet_pile.front_pile_designation == kPipeSheetPiles;
+  }
+  return !field.anchorage || *field.anchorage == app::anchorage_type_of(project.basic_conditions);
+}
+
+// The inputs the chosen codes need, as a user choosing them fills them in.
+void fill_companion_inputs(Picker& pick, Design& design) {
+  app::ProjectData& project = design.project;
+  app::BasicConditions& basic = project.basic_conditions;
+  const double hwl = basic.design_water_level[0];
+  const double lwl = basic.design_water_level[1];
+  basic.design_water_level[2] = lwl + pick.one_of({0.5, 0.8}) * (hwl - lwl);
+  basic.anchorage_tie_level = basic.tie_level;
+  project.tie_and_wale.tie_angle_section = 0.0;
+  if (basic.consolidation_coefficient <= 0.0) basic.consolidation_coefficient = 0.3;
+
+  app::FrontSheetPile& front = project.front_sheet_pile;
+  front.virtual_seabed_level = {basic.design_seabed_level[0] - 1.0, basic.design_seabed_level[1] - 1.0, 0.0};
+  if (front.rowe_subgrade_coefficient <= 0.0) front.rowe_subgrade_coefficient = pick.one_of({20.0, 50.0});
+  for (double& factor : front.deflection_safety_factor) {
+    if (factor <= 0.0) factor = 1.2;
+  }
+
+  app::PipeSheetPileRow& first_pipe = front.pipe_sheet_piles[0];
+  if (first_pipe.joint_code == kGivenJointSpacing) first_pipe.joint_spacing = 200.0;
+
+  app::TieAndWale& tie = project.tie_and_wale;
+  tie.tie_load_width_piles = pick.one_of<std::int16_t>({1, 2});
+  app::TaiZaiKind& members = design.ties.kinds[static_cast<std::size_t>(tie.tie_kind)];
+  if (std::ranges::find(members.selected, std::int16_t{1}) == members.selected.end()) members.selected[0] = 1;
+
+  app::Anchorage& anchorage = project.anchorage;
+  anchorage.kh_direct = 30000.0;
+  anchorage.kh_n_yokoyama = anchorage.kh_n_1500 = anchorage.kh_n_road_bridge = anchorage.kh_n_fukuoka = 10.0;
+  anchorage.kh_cohesion = 50.0;
+  anchorage.kh_e0 = 28000.0;
+  anchorage.lateral_constant = 3000.0;
+  anchorage.lateral_mean_n = 10.0;
+  anchorage.lateral_n_increase = 1.0;
+  anchorage.allowable_displacement = {5.0, 5.0, 5.0, 0.0};
+  anchorage.anchorage_embedment_depth = pick.one_of({8.0, 10.0, 12.0});
+  if (anchorage.road_bridge_loading_width <= 0.0) anchorage.road_bridge_loading_width = 1.0;
+  anchorage.road_bridge_alpha = {1.0, 2.0, 0.0};
+
+  app::AnchorPileGroup& group = project.anchor_pile_group;
+  group.group_kh_direct = 30000.0;
+  group.group_kh_n_yokoyama = group.group_kh_n_1500 = group.group_kh_n_road_bridge = group.group_kh_n_fukuoka = 10.0;
+  group.group_kh_cohesion = 50.0;
+  group.group_kh_e0 = 28000.0;
+  group.group_alpha = {1.0, 2.0, 0.0};
+  // The bearing of the pile tips, by pile (push-in, pull-out).
+  for (std::size_t pile = 0; pile < 2; ++pile) {
+    for (auto& n_values : group.bearing_n_values) {
+      if (n_values[pile] <= 0.0) n_values[pile] = 30.0;
+    }
+    if (group.bearing_qu[0][pile] <= 0.0) group.bearing_qu[0][pile] = 400.0;
+    if (group.embedded_eta[pile] <= 0.0) group.embedded_eta[pile] = 1.0;
+    if (group.bored_ratio[pile] <= 0.0) group.bored_ratio[pile] = 2.0;
+  }
+
+  app::Corrosion& corrosion = project.corrosion;
+  corrosion.cathodic_protection_rate = pick.one_of({0.8, 0.9});
+  // The thin Z-type sections lose all their section in the samples' life
+  // without cathodic protection.
+  if (front.front_pile_designation == kZType) corrosion.cathodic_protection = 1;
+  corrosion.cathodic_protection_years = pick.one_of<std::int16_t>({20, 30});
+
+  // The rise of the active failure plane as the embedment method allows it.
+  const int method = basic.embedment_method;
+  for (std::int16_t* rise :
+       {&anchorage.anchorage_rise_position, &project.anchor_plate.plate_rise_position, &group.group_rise_position}) {
+    *rise = pages::fitted_rise_position(*rise, method);
+  }
+}
+
+// Every other coded field of the pages the design fills takes one of its
+// choices. The line names, in the pages' words, the choices that differ from
+// the sample's.
+std::string draw_coded_fields(Picker& pick, Design& design, const app::ProjectData& sample) {
+  app::ProjectData& project = design.project;
+  const std::vector<const std::int16_t*> make_up = fields_of_the_make_up(project);
+  for (const pages::CodedField& field : pages::coded_fields()) {
+    std::int16_t& value = field.field(project);
+    if (!field_in_use(field, project) || std::ranges::find(make_up, &value) != make_up.end()) continue;
+    value = static_cast<std::int16_t>(
+        field.choices[static_cast<std::size_t>(pick.index(static_cast<int>(field.choices.size())))].code);
+  }
+  fill_companion_inputs(pick, design);
+  app::ProjectData base = sample;
+  std::string text;
+  for (const pages::CodedField& field : pages::coded_fields()) {
+    const std::int16_t value = field.field(project);
+    if (!field_in_use(field, project) || value == field.field(base)) continue;
+    if (std::ranges::find(make_up, &field.field(project)) != make_up.end()) continue;
+    text += " " + field.caption + ":" + pages::words_of(field, value);
+  }
+  return text;
+}
+
+// The joint efficiencies of anchor sheet piles (for the embedment and for
+// the section's I and Z).
+std::string joint_efficiencies(Picker& pick, app::Anchorage& anchorage) {
+  const double alpha = pick.one_of({0.6, 0.8, 1.0});
+  anchorage.joint_efficiency_embedment = anchorage.joint_efficiency_section_i = alpha;
+  anchorage.joint_efficiency_section_z = alpha;
+  return "継手効率" + fixed(alpha, 2);
+}
+
+// Forces other than earth and water pressure on the wall, by case.
+std::string other_forces(Picker& pick, app::ProjectData& project) {
+  const double force = pick.one_of({5.0, 10.0, 20.0});
+  const double level = pick.one_of({2.0, 0.0});
+  app::OtherForces& forces = project.other_forces;
+  forces = {};
+  for (auto* rows : {&forces.normal_forces, &forces.seismic_forces}) {
+    (*rows)[0].force_name = app::fixed_text("係船力", app::kForceNameChars);
+    (*rows)[0].horizontal_force = force;
+    (*rows)[0].acting_level = level;
+  }
+  return "その他の外力" + fixed(force, 1) + "kN/m@" + fixed(level, 1);
+}
+
+// The service lives of the members and the wall, and the significant digits
+// of the corroded sections.
+std::string service_lives(Picker& pick, app::Corrosion& corrosion) {
+  // The pipe sheet piles of 14 mm would corrode through in 50 years.
+  const std::int16_t years = pick.one_of<std::int16_t>({30, 40});
+  corrosion.front_service_life = years;
+  for (std::int16_t& life : corrosion.member_service_life) life = years;
+  corrosion.significant_digits = pick.one_of<std::int16_t>({0, 2, 3});
+  return "耐用年数" + std::to_string(years) + "年 有効桁数" + std::to_string(corrosion.significant_digits);
+}
+
+constexpr std::array<const char*, 5> kSamples = {"SAMPLE.zd2", "SAMPLE_PHRI.zd2", "SAMPLE_CHANG.zd2",
+                                                 "SAMPLE_PLATE.zd2", "SAMPLE_GROUP.zd2"};
+constexpr std::size_t kPlateSample = 3;
+// Every so many designs the questions of the run take the answers that stop
+// safely; the others go on as a user would.
+constexpr int kSafeAnswersEvery = 20;
 
 struct Base {
   app::ProjectData project;
@@ -494,12 +697,11 @@ app::FileResult read_sample(const fs::path& program_folder, const char* file, Ba
   return app::openfile(program_folder / file, base.project, base.ties, base.wales);
 }
 
-Design make_design(const std::array<Base, 3>& bases, std::uint32_t seed, int number) {
+Design make_design(const std::array<Base, kSamples.size()>& bases, std::uint32_t seed, int number) {
   Picker pick(seed * 1000003u + static_cast<std::uint32_t>(number));
-  // Every eighth design is of the family whose clay ends within 10 m below
-  // the plate's reference level.
-  const bool band_clay = number % 8 == 0;
-  const std::size_t sample = band_clay ? 1 : static_cast<std::size_t>(pick.index(3));
+  const bool band_clay = of_band_clay_family(number);
+  const std::size_t sample =
+      band_clay ? kPlateSample : static_cast<std::size_t>(pick.index(static_cast<int>(kSamples.size())));
   Design design;
   design.number = number;
   design.project = bases[sample].project;
@@ -534,13 +736,13 @@ Design make_design(const std::array<Base, 3>& bases, std::uint32_t seed, int num
   std::string front = front_wall(pick, design);
   if (pick.chance(20)) {
     project.front_sheet_pile.front_embedment_input = 1;
-    project.front_sheet_pile.front_embedment_depth = pick.one_of({8.0, 10.0, 12.0});
+    project.front_sheet_pile.front_embedment_depth = pick.one_of({kShortEmbedment, 8.0, 10.0, 12.0});
     front += " 根入れ" + fixed(project.front_sheet_pile.front_embedment_depth, 1) + "m指定";
   }
   const std::string seismic = seismic_conditions(pick, project, band_clay);
 
   std::string anchorage;
-  switch (kSamples[sample].anchorage_type) {
+  switch (app::anchorage_type_of(basic)) {
     case formats::kAnchorPile:
       anchorage = anchor_pile(pick, design);
       break;
@@ -562,7 +764,22 @@ Design make_design(const std::array<Base, 3>& bases, std::uint32_t seed, int num
   }
   if (extra.chance(25)) more += " " + replacement_soil(extra, project, layers);
   if (extra.chance(20)) more += " " + given_pressures(extra, project);
-  if (extra.chance(25)) more += " " + towing(extra, basic);
+  // The towing case does not go with PC sheet piles of an anchorage.
+  const bool pc_anchorage = app::anchorage_type_of(basic) == formats::kAnchorPile &&
+                            project.anchorage.anchorage_designation >= kPcJisSaltResistant &&
+                            project.anchorage.anchorage_designation <= kPcFromList;
+  if (extra.chance(25) && !pc_anchorage) more += " " + towing(extra, basic);
+  // The choices of every other coded field of the pages, from a stream of
+  // their own again.
+  Picker coded(seed * 7919u + static_cast<std::uint32_t>(number) * 104729u + 1u);
+  if (coded.chance(20)) more += " " + other_forces(coded, project);
+  if (coded.chance(30)) more += " " + service_lives(coded, project.corrosion);
+  if (app::anchorage_type_of(basic) == formats::kAnchorPile && coded.chance(40)) {
+    more += " " + joint_efficiencies(coded, project.anchorage);
+  }
+  more += draw_coded_fields(coded, design, bases[sample].project);
+  design.safe_answers = number % kSafeAnswersEvery == kSafeAnswersEvery - 1;
+  if (design.safe_answers) more += " 安全側の回答";
 
   project.job_title = app::fixed_text("掃引設計 " + std::to_string(number), app::kJobTitleChars);
   design.summary = "設計" + std::to_string(number) + ": " + mode + " 海底" + fixed(seabed, 1) + " LWL" + fixed(lwl, 1) +
@@ -575,9 +792,9 @@ Design make_design(const std::array<Base, 3>& bases, std::uint32_t seed, int num
 }  // namespace
 
 std::vector<Design> generate_designs(const fs::path& program_folder, std::uint32_t seed, int count) {
-  std::array<Base, 3> bases;
+  std::array<Base, kSamples.size()> bases;
   for (std::size_t i = 0; i < kSamples.size(); ++i) {
-    if (!read_sample(program_folder, kSamples[i].file, bases[i])) return {};
+    if (!read_sample(program_folder, kSamples[i], bases[i])) return {};
   }
   std::vector<Design> designs;
   for (int number = 0; number < count; ++number) designs.push_back(make_design(bases, seed, number));
@@ -594,6 +811,86 @@ app::FileResult write_design(Design& design, const fs::path& folder) {
     if (app::FileResult r = app::WritePcyFile(folder / "DESIGN.PCY", design.added_pc); !r) return r;
   }
   return {};
+}
+
+std::vector<ChoiceCount> count_choices(std::vector<Design>& designs, const std::vector<bool>& reached) {
+  const auto& fields = pages::coded_fields();
+  const auto type_field = std::ranges::find_if(fields, [](const pages::CodedField& field) {
+    app::ProjectData probe;
+    return &field.field(probe) == &probe.basic_conditions.anchorage_type;
+  });
+  std::vector<ChoiceCount> counts;
+  for (std::size_t f = 0; f < fields.size(); ++f) {
+    const pages::CodedField& field = fields[f];
+    // The fields of an anchorage page are named with their anchorage type.
+    const std::string name =
+        field.anchorage && type_field != fields.end()
+            ? pages::words_of(*type_field, formats::anchorage_code(*field.anchorage)) + " " + field.caption
+            : field.caption;
+    for (const pages::CodedChoice& choice : field.choices) {
+      ChoiceCount count{f, name, choice.words};
+      for (std::size_t i = 0; i < designs.size(); ++i) {
+        app::ProjectData& project = designs[i].project;
+        if (!field_in_use(field, project) || field.field(project) != choice.code) continue;
+        ++count.drawn;
+        count.reached += i < reached.size() && reached[i];
+      }
+      counts.push_back(count);
+    }
+  }
+  return counts;
+}
+
+namespace {
+
+// What a design adds to the slice: its anchorage type and the type's
+// method, its embedment method, the plate's band-clay family, a short given
+// embedment.
+std::set<std::string> slice_features(Design& design) {
+  app::ProjectData& p = design.project;
+  std::set<std::string> features;
+  const formats::AnchorageType type = app::anchorage_type_of(p.basic_conditions);
+  features.insert("type" + std::to_string(p.basic_conditions.anchorage_type));
+  features.insert("embedment" + std::to_string(p.basic_conditions.embedment_method));
+  if (type == formats::kAnchorPile) features.insert("pile" + std::to_string(p.anchorage.anchorage_embedment_method));
+  if (type == formats::kAnchorPlate && design.plate_section_check) {
+    features.insert("plate" + std::to_string(p.anchor_plate.plate_check_method));
+  }
+  if (type == formats::kAnchorPileGroup) features.insert("group" + std::to_string(p.anchor_pile_group.group_method));
+  if (type == formats::kAnchorPlate && of_band_clay_family(design.number)) features.insert("band clay");
+  if (p.front_sheet_pile.front_embedment_input != 0 && p.front_sheet_pile.front_embedment_depth == kShortEmbedment) {
+    features.insert("short embedment");
+  }
+  return features;
+}
+
+}  // namespace
+
+std::vector<Design> slice_of(std::vector<Design> designs, int count) {
+  std::vector<std::set<std::string>> features;
+  for (Design& design : designs) features.push_back(slice_features(design));
+  std::set<std::string> covered;
+  std::vector<std::size_t> chosen;
+  while (static_cast<int>(chosen.size()) < count) {
+    std::size_t best = designs.size();
+    std::size_t best_gain = 0;
+    for (std::size_t i = 0; i < designs.size(); ++i) {
+      if (designs[i].safe_answers) continue;
+      const auto adds = [&](const std::string& feature) { return !covered.contains(feature); };
+      const auto gain = static_cast<std::size_t>(std::ranges::count_if(features[i], adds));
+      if (gain > best_gain) {
+        best = i;
+        best_gain = gain;
+      }
+    }
+    if (best == designs.size()) break;
+    covered.insert(features[best].begin(), features[best].end());
+    chosen.push_back(best);
+  }
+  std::ranges::sort(chosen);
+  std::vector<Design> slice;
+  for (std::size_t i : chosen) slice.push_back(std::move(designs[i]));
+  return slice;
 }
 
 }  // namespace sweep

@@ -6,7 +6,9 @@
 // case with each way of setting the seismic coefficient and every method of
 // the seismic pressure of clay; every anchorage type and method; the tie high
 // and low; an embedment given or computed; a replacement soil behind the wall,
-// earth pressures given by the user, the towing case and a sloped sea bottom.
+// earth pressures given by the user, other forces, the towing case, service
+// lives and a sloped sea bottom. Every other coded field of the pages takes
+// one of the choices the pages list for it, with the inputs it needs.
 // The same seed gives the same designs on every machine.
 
 #include <cstdint>
@@ -32,7 +34,14 @@ struct Design {
   app::PcYaitaTable added_pc;
   // Whether the run goes on to the anchor plate's section check.
   bool plate_section_check = false;
+  // Whether the questions of the run take the answers that stop safely
+  // (No, no angle) rather than those that go on.
+  bool safe_answers = false;
 };
+
+// The whole sweep: this many designs from this seed.
+inline constexpr int kSweepDesigns = 300;
+inline constexpr std::uint32_t kSweepSeed = 20261216;
 
 // `count` designs from `seed`, built from the sample projects and the section
 // catalogs of `program_folder`.
@@ -42,5 +51,27 @@ std::vector<Design> generate_designs(const std::filesystem::path& program_folder
 app::FileResult write_design(Design& design, const std::filesystem::path& folder);
 
 inline constexpr char kProjectFileName[] = "DESIGN.zd2";
+
+// One choice of a coded field of the pages (code page 932 texts): how many
+// designs hold it (of those whose pages show the field), and how many of
+// them reached the summary chapter.
+struct ChoiceCount {
+  std::size_t field_number = 0;  // in the pages' order
+  std::string field;
+  std::string choice;
+  int drawn = 0;
+  int reached = 0;
+};
+
+// Each choice of each coded field over the designs; `reached[i]` says
+// whether design i reached the summary chapter.
+std::vector<ChoiceCount> count_choices(std::vector<Design>& designs, const std::vector<bool>& reached);
+
+// At most `count` of the designs that together hold every anchorage type
+// and each type's method (the anchor plate's with its section check), every
+// embedment method of the front wall, the plate family of clay within 10 m
+// below the sea bottom and a given embedment too short to hold, taken one at
+// a time by the most they add; designs that answer safely are left out.
+std::vector<Design> slice_of(std::vector<Design> designs, int count);
 
 }  // namespace sweep

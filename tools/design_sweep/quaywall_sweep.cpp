@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cctype>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -37,18 +38,27 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kUsage =
-    "使い方: quaywall-sweep [--designs N] [--first N] [--seed S] [--jobs J] [--program-folder DIR] [--keep DIR]\n";
+    "使い方: quaywall-sweep [--designs N] [--first N] [--seed S] [--jobs J] [--program-folder DIR] [--keep DIR]\n"
+    "                       [--slice N]\n"
+    "  --slice N  全設計のうち、控え工の形式と方法、根入れの計算方法などを合わせて網羅する N 件以下だけを実行\n";
+
+// What the result summary of a run says when a check fails.
+constexpr const char* kFailingVerdict = "判定: 満足しない照査があります (×)。";
+
+// The summary chapter, the last the chain writes.
+constexpr const char* kSummaryChapter = "RQDX0000.PDT";
 
 // A run that has not ended after this long is stopped and reported.
 constexpr auto kRunLimit = std::chrono::minutes(10);
 
 struct Call {
-  int designs = 300;
+  int designs = sweep::kSweepDesigns;
   int first = 0;
-  std::uint32_t seed = 20261216;
+  std::uint32_t seed = sweep::kSweepSeed;
   int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   fs::path program_folder = platform::executable_folder().parent_path() / "program";
   fs::path keep;
+  int slice = 0;  // 0: every design
 };
 
 std::optional<Call> read_call(int argc, char** argv) {
@@ -69,6 +79,8 @@ std::optional<Call> read_call(int argc, char** argv) {
       call.program_folder = fs::absolute(value);
     } else if (option == "--keep") {
       call.keep = fs::absolute(value);
+    } else if (option == "--slice") {
+      call.slice = std::max(1, std::atoi(value.c_str()));
     } else {
       return std::nullopt;
     }
@@ -131,33 +143,106 @@ Outcome run_design(const fs::path& run_tool, const fs::path& folder, const fs::p
   return outcome;
 }
 
-// The question after the summary of an anchor plate.
+// The question after the summary of an anchor plate, and the question that
+// saves a changed project before the run.
 constexpr const char* kPlateQuestion = "引き続き、控え版の断面計算を行いますか？";
+constexpr const char* kSaveQuestion = "保存しますか";
+// The collapse angle (degrees) a user going on gives FAILANG for a layer
+// where the formula gives none.
+constexpr const char* kGivenCollapseAngle = "30";
 
-// The answers that the boxes of a run took up to the plate question, then
-// yes for it: the same run again goes on to the plate's section check.
-// Empty when the run did not ask the plate question.
-std::string answers_up_to_plate_check(const std::string& output) {
-  const std::string question_cp932 = platform::utf8_to_cp932(kPlateQuestion);
-  std::string answers;
+// A run is answered again at most this often, each time one box further.
+constexpr int kAnswerRounds = 8;
+
+std::string lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// What FAILANG's log line says when the run took no angle (UTF-8).
+std::string no_angles() { return platform::cp932_to_utf8(outside::kNoAnglesLogged); }
+
+bool mentions(const std::string& line, const char* text) {
+  return line.find(text) != std::string::npos || line.find(platform::utf8_to_cp932(text)) != std::string::npos;
+}
+
+// A box of a run: its line and the answer it took.
+struct Box {
+  std::string line;
+  std::string taken;  // lower case, without the note in brackets
+};
+
+// The boxes of a run's output in the order they came, the driver's file
+// dialogs left out.
+std::vector<Box> boxes_of(const std::string& output) {
+  std::vector<Box> boxes;
   std::size_t start = 0;
   while (start < output.size()) {
     const std::size_t end = std::min(output.find('\n', start), output.size());
     const std::string line = output.substr(start, end - start);
     start = end + 1;
-    if (line.find(kPlateQuestion) != std::string::npos || line.find(question_cp932) != std::string::npos) {
-      return answers + "yes\n";
-    }
     const std::size_t arrow = line.rfind(" -> ");
     if (arrow == std::string::npos) continue;
     std::string taken = line.substr(arrow + 4);
-    taken = taken.substr(0, taken.find(" ("));
     if (taken.starts_with("/")) continue;  // a file dialog of the driver
-    if (taken == platform::cp932_to_utf8(outside::kNoAnglesLogged)) taken = "cancel";
-    for (char& c : taken) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    answers += taken + "\n";
+    if (!taken.starts_with("(")) taken = taken.substr(0, taken.find(" ("));
+    boxes.push_back({line, lower(taken)});
+  }
+  return boxes;
+}
+
+// The answer the design gives a box: the plate question as the design asks,
+// No to saving the project; a design going on says yes to the other
+// questions and gives FAILANG an angle, a safe one takes what the run took
+// (No, no angle).
+std::string answer_of(const sweep::Design& design, const Box& box) {
+  if (mentions(box.line, kPlateQuestion)) return design.plate_section_check ? "yes" : "no";
+  if (mentions(box.line, kSaveQuestion)) return "no";
+  if (design.safe_answers) return box.taken;
+  if (box.line.starts_with("[FAILANG]")) return box.taken == no_angles() ? kGivenCollapseAngle : box.taken;
+  if (box.taken == "no") return "yes";
+  return box.taken;
+}
+
+// The answers of the next round: those of the boxes up to the first box that
+// took another answer than the design gives, and that one; empty when every
+// box took the design's answer, or when that box is one the design already
+// answered (the run refused the answer).
+std::vector<std::string> next_answers(const sweep::Design& design, const std::string& output,
+                                      const std::vector<std::string>& given) {
+  const std::vector<Box> boxes = boxes_of(output);
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    const std::string answer = answer_of(design, boxes[i]);
+    if (answer == boxes[i].taken) continue;
+    if (i < given.size()) return {};
+    std::vector<std::string> answers(given.begin(), given.end());
+    // FAILANG's answer for no angle is written as its dialog's Cancel.
+    for (std::size_t k = answers.size(); k < i; ++k) {
+      const std::string taken = answer_of(design, boxes[k]);
+      answers.push_back(taken == no_angles() ? "cancel" : taken);
+    }
+    answers.push_back(answer);
+    return answers;
   }
   return {};
+}
+
+// Runs the design, then again with the answers its boxes call for, one box
+// further each round, until every box took the design's answer.
+Outcome run_answering(const fs::path& run_tool, const fs::path& folder, const sweep::Design& design) {
+  Outcome outcome = run_design(run_tool, folder, {});
+  std::vector<std::string> given;
+  for (int round = 0; round < kAnswerRounds; ++round) {
+    given = next_answers(design, outcome.output, given);
+    if (given.empty()) break;
+    const fs::path answers_file = folder / "ANSWERS.txt";
+    std::FILE* file = std::fopen(answers_file.c_str(), "w");
+    if (file == nullptr) break;
+    for (const std::string& answer : given) std::fprintf(file, "%s\n", answer.c_str());
+    std::fclose(file);
+    outcome = run_design(run_tool, folder, answers_file);
+  }
+  return outcome;
 }
 
 // The programs and the shipped data, without the files of an earlier run.
@@ -224,7 +309,7 @@ void print_stop(const std::string& output) {
 class Sweep {
 public:
   Sweep(const Call& call, std::vector<sweep::Design> designs, fs::path work)
-      : call_(call), designs_(std::move(designs)), work_(std::move(work)) {}
+      : call_(call), designs_(std::move(designs)), reached_(designs_.size(), false), work_(std::move(work)) {}
 
   void run() {
     std::vector<std::thread> workers;
@@ -232,21 +317,45 @@ public:
     for (std::thread& worker : workers) worker.join();
   }
 
-  int completed = 0, stopped = 0;
+  // Each choice of each coded field: the designs that hold it and those of
+  // them that reached the summary chapter; and the share of all designs
+  // that reached it.
+  void print_coverage() {
+    std::printf("\n選択肢ごとの設計数 (抽出 / 総括まで到達)\n");
+    std::size_t field = SIZE_MAX;
+    for (const sweep::ChoiceCount& count : sweep::count_choices(designs_, reached_)) {
+      if (count.field_number != field) {
+        field = count.field_number;
+        std::printf("  %s\n", platform::cp932_to_utf8(count.field).c_str());
+      }
+      std::printf("    %4d / %4d  %s%s\n", count.drawn, count.reached, platform::cp932_to_utf8(count.choice).c_str(),
+                  count.drawn == 0 ? "  ← 抽出なし" : "");
+    }
+    const auto reached = std::ranges::count(reached_, true);
+    std::printf("総括の章まで到達した設計: %lld / %zu\n", static_cast<long long>(reached), reached_.size());
+  }
+
+  int completed = 0, stopped = 0, failing = 0;
   int with_run_end = 0, with_values = 0, with_pressures = 0, with_verdicts = 0, with_figures = 0, with_findings = 0;
 
 private:
   const Call& call_;
   std::vector<sweep::Design> designs_;
+  std::vector<bool> reached_;  // by design: the run wrote the summary chapter
   fs::path work_;
   std::atomic<std::size_t> next_{0};
   std::mutex mutex_;
 
   void work() {
-    for (std::size_t i = next_++; i < designs_.size(); i = next_++) one(designs_[i]);
+    for (std::size_t i = next_++; i < designs_.size(); i = next_++) {
+      const bool reached = one(designs_[i]);
+      std::lock_guard lock(mutex_);
+      reached_[i] = reached;
+    }
   }
 
-  void one(sweep::Design& design) {
+  // Runs and checks the design; whether its run reached the summary chapter.
+  bool one(sweep::Design& design) {
     const fs::path folder = work_ / std::to_string(design.number);
     Findings findings;
     Outcome outcome;
@@ -256,17 +365,7 @@ private:
       findings.run_end.push_back("設計を書き込めませんでした");
     } else {
       const fs::path run_tool = platform::executable_folder() / "quaywall-run";
-      outcome = run_design(run_tool, folder, {});
-      const std::string answers = design.plate_section_check ? answers_up_to_plate_check(outcome.output) : "";
-      if (!answers.empty()) {
-        const fs::path answers_file = folder / "ANSWERS.txt";
-        std::FILE* file = std::fopen(answers_file.c_str(), "w");
-        if (file != nullptr) {
-          std::fputs(answers.c_str(), file);
-          std::fclose(file);
-          outcome = run_design(run_tool, folder, answers_file);
-        }
-      }
+      outcome = run_answering(run_tool, folder, design);
       findings.run_end = sweep::check_run_end(outcome.exit_code, outcome.output,
                                              design.project.basic_conditions.clay_collapse_angle_seismic[0]);
       findings.values = sweep::check_result_values(folder / "program");
@@ -274,6 +373,7 @@ private:
       findings.verdicts = sweep::check_verdicts(folder / "program", outcome.output);
       findings.figures = sweep::check_figure_lines(folder / "program");
     }
+    const bool reached = fs::exists(folder / "program" / kSummaryChapter, error);
     report(design, outcome, findings);
     if (findings.any() && !call_.keep.empty()) {
       fs::create_directories(call_.keep, error);
@@ -281,6 +381,7 @@ private:
       fs::copy(folder, call_.keep / std::to_string(design.number), fs::copy_options::recursive, error);
     }
     fs::remove_all(folder, error);
+    return reached;
   }
 
   void report(const sweep::Design& design, const Outcome& outcome, const Findings& findings) {
@@ -294,6 +395,10 @@ private:
     with_findings += findings.any();
     std::printf("%s %s (終了コード %d)\n", findings.any() ? "NG" : "OK",
                 platform::cp932_to_utf8(design.summary).c_str(), outcome.exit_code);
+    if (outcome.output.find(kFailingVerdict) != std::string::npos) {
+      ++failing;
+      std::printf("    %s\n", kFailingVerdict);
+    }
     if (outcome.exit_code != 0) print_stop(outcome.output);
     for (const auto* group :
          {&findings.run_end, &findings.values, &findings.pressures, &findings.verdicts, &findings.figures}) {
@@ -320,6 +425,7 @@ int main(int argc, char** argv) {
   }
   std::vector<sweep::Design> designs(std::make_move_iterator(all.begin() + call->first),
                                      std::make_move_iterator(all.end()));
+  if (call->slice > 0) designs = sweep::slice_of(std::move(designs), call->slice);
   char pattern[] = "/tmp/quaywall-sweep-XXXXXX";
   const char* work = ::mkdtemp(pattern);
   if (work == nullptr) {
@@ -334,10 +440,12 @@ int main(int argc, char** argv) {
       std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count();
   std::printf("\n設計 %d 件 (完了 %d、中止 %d)、%d 並列、%lld 秒\n", sweep.completed + sweep.stopped, sweep.completed,
               sweep.stopped, call->jobs, static_cast<long long>(seconds));
+  std::printf("  満足しない照査のある設計: %d\n", sweep.failing);
   std::printf("  実行の終わり方に問題のある設計: %d\n", sweep.with_run_end);
   std::printf("  結果ファイルに有限でない値・計算されなかった値のある設計: %d\n", sweep.with_values);
   std::printf("  印字された入力から導けない土圧の行のある設計: %d\n", sweep.with_pressures);
   std::printf("  判定の食い違う設計: %d\n", sweep.with_verdicts);
   std::printf("  図の線が文字を通る設計: %d\n", sweep.with_figures);
+  sweep.print_coverage();
   return sweep.with_findings == 0 ? 0 : 1;
 }
