@@ -208,7 +208,7 @@ int list_front_wall_conditions(WorkFile& out, const DesignConditions& dc) {
       out.printf("  ◇ 地震時                   %16.1lf\n", wall.front_allowable_stress[1]);
     }
   }
-  out.printf(" ◎ ヤング係数(kN/mm$U2$Z)        %16.1lf\n", wall.front_young_modulus);
+  young_modulus_line(out, wall.front_young_modulus, !steel_wall(wall.front_pile_designation));
   out.text(" ◎ ﾌﾘｰｱｰｽｻﾎﾟｰﾄ法根入れ安全率 \n");
   out.text(wall.front_safety_factor_switch == 0 ? "  ◇                          砂質土 F=1.5\n"
                                                 : "  ◇                          粘性土 F=1.2\n");
