@@ -307,18 +307,22 @@ TEST_F(Chapter, LimitStateFieldsCarryTheCheckObjects) {
 }
 
 // The allowable crack width as the page shows it: k times the cover c, whose
-// value the line prints, so that the product can be followed.
+// value the line prints between k and the product, so that the product can
+// be followed (k 0.0050, c 8.0 cm, wa 0.040000 cm).
 TEST_F(Chapter, TheAllowableCrackWidthPrintsTheCoverItIsWorkedFrom) {
+  test_support::copy_viewer_data(folder_.path());
   for (std::int16_t crack_code : {0, 1}) {
     app::AnchorPlate plate = fixture::plate(kLimitStates);
     plate.crack_check_code = crack_code;
     write(fixture::loads(1, 0), plate);
-    test_support::copy_viewer_data(folder_.path());
     const Lines page = test_support::laid_out_lines(viewer::lay_out_folder(folder_.path()));
-    const auto limit = std::find_if(page.begin(), page.end(),
-                                    [](const std::string& line) { return line.find("ｋ･ｃ ＝") != std::string::npos; });
+    const auto limit = std::find_if(page.begin(), page.end(), [](const std::string& line) {
+      return line.find("0.0050") != std::string::npos && line.find("0.040000") != std::string::npos;
+    });
     ASSERT_NE(limit, page.end()) << crack_code;
-    EXPECT_NE(limit->find("×      8.0 ＝"), std::string::npos) << crack_code;
+    const std::size_t k = limit->find("0.0050");
+    const std::string between = limit->substr(k, limit->find("0.040000") - k);
+    EXPECT_NE(between.find(" 8.0 "), std::string::npos) << crack_code << ": " << between;
   }
 }
 

@@ -443,7 +443,7 @@ TEST(PileGroupChapter, TheConditionsNameTheInstallationMethod) {
     GroupFixture f;
     f.g().installation_method = method;
     f.write();
-    EXPECT_TRUE(holds_run(read_crlf_lines(kGroupChapter), {"$0  HKMJKN1.PFM", named})) << method;
+    EXPECT_TRUE(holds_run(read_crlf_lines(kGroupChapter), {"$0  HKMJKN2.PFM", named})) << method;
   }
 }
 
@@ -958,6 +958,17 @@ TEST(NegativeFrictionChapter, EmbeddedPilesShowHowTheClayNWasFound) {
   EXPECT_TRUE(
       holds_run(lines, {"$0  CW_SYM0E.PFM", "00   40.0", "$0  CW_SYM0F.PFM", "00  番号  1", "01   40.0", "02    92.000",
                         "03    7.360", "$0  CW_SYM0G.PFM", "00  番号  2", "01    2.000", "$0  CW_SYM12.PFM"}));
+  // The friction of a cohesive layer points to how its N was found, which
+  // is not always from its cohesion.
+  test_support::copy_viewer_data(std::filesystem::current_path());
+  const viewer::Report page = viewer::lay_out_folder(std::filesystem::current_path());
+  EXPECT_TRUE(page_holds(page, "（Ｎは表の下に示す）"));
+  EXPECT_FALSE(page_holds(page, "粘着力から求める）"));
+  const Lines page_lines = test_support::laid_out_lines(page);
+  EXPECT_TRUE(std::any_of(page_lines.begin(), page_lines.end(), [](const std::string& line) {
+    return line.find("× 0.001 × 2") != std::string::npos && line.find("40.0") != std::string::npos &&
+           line.find("92.000") != std::string::npos && line.find("7.360") != std::string::npos;
+  }));
   // Other installations keep their table alone.
   f.header.pile_bearing_method = 1;
   f.write();

@@ -181,10 +181,10 @@ TEST_F(Chapters, ValuesLeftOutAreListedAsTheDefaultsTheRunTakes) {
 
   lines = written([&](auto& out) { verilist::list_front_wall_conditions(out, dc); });
   EXPECT_TRUE(contains(lines, " ◎ ヤング係数(kN/mm$U2$Z)                   200.0（未入力：既定値）"));
-  EXPECT_TRUE(contains(lines, "  ◇ 常  時                               1.5（未入力：既定値）"));
+  EXPECT_TRUE(contains(lines, "  ◇ 常  時                                1.5（未入力：既定値）"));
   dc.project.front_sheet_pile.free_support_safety_factor[0] = 1.3;
   lines = written([&](auto& out) { verilist::list_front_wall_conditions(out, dc); });
-  EXPECT_TRUE(contains(lines, "  ◇ 常  時                               1.3"));
+  EXPECT_TRUE(contains(lines, "  ◇ 常  時                                1.3"));
 }
 
 TEST_F(Chapters, AnchorGroupAndPlateWordsEndTheirLines) {
