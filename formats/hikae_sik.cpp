@@ -709,6 +709,7 @@ void read_plate_safety_factors(ResultFile& file, PlateSafetySection& r) {
     r.plate_safety_factor[c] = values.drawn();
     r.required_safety_factor[c] = values.drawn();
   }
+  r.tie_spacing = file.line().drawn();
 }
 
 // The width a steel pipe or an H pile meets the ground with; the engine
@@ -943,6 +944,10 @@ void read_negative_friction(ResultFile& file, NegativeFrictionSection& r) {
   read_line_values(file, r.check_line);
   read_line_values(file, r.limit_line);
   read_line_values(file, r.h_pile_line);
+  ResultLine cohesion = file.line();
+  r.qu_divisor = cohesion.drawn();
+  for (int i = 0; i < r.layer_count; ++i) r.layer_cohesion[i] = cohesion.drawn();
+  r.layer_cohesion[kTipRow] = cohesion.drawn();
 }
 
 void write_header(std::FILE* f, const HikaeSikHeader& h) {
@@ -1074,6 +1079,7 @@ void write_plate_safety_factors(std::FILE* f, const PlateSafetySection& r) {
     reals(f, {r.active_resultant[c], r.passive_resultant[c], r.plate_tie_force[c], r.plate_safety_factor[c],
               r.required_safety_factor[c]});
   }
+  reals(f, {r.tie_spacing});
 }
 
 namespace {
@@ -1308,6 +1314,10 @@ void write_negative_friction(std::FILE* f, const NegativeFrictionSection& r, int
   } else {
     std::fputs("0.0 0.0 0.0 0.0\n", f);
   }
+  NumberLine cohesion(f);
+  cohesion.real(r.qu_divisor);
+  for (int i = 0; i < r.layer_count; ++i) cohesion.real(r.layer_cohesion[i]);
+  cohesion.real(r.layer_cohesion[kTipRow]).end();
 }
 
 void write_pile_group_section(std::FILE* f, const PileGroupSection& r) {

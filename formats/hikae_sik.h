@@ -341,6 +341,7 @@ struct PlateSafetySection {
   double plate_tie_force[kCaseCount];
   double plate_safety_factor[kCaseCount];
   double required_safety_factor[kCaseCount];
+  double tie_spacing;  // l of the towing case's tie force T = P/(n·l) + R (m)
 
   bool operator==(const PlateSafetySection&) const = default;
 };
@@ -634,6 +635,11 @@ struct NegativeFrictionSection {
   double check_line[4];
   double limit_line[2];
   double h_pile_line[4];
+  // Embedded piles: the divisor X of qu = N/X and, per layer row (the tip
+  // row last), the mean cohesion (kN/m2) its N was worked out from, 0 where
+  // the layer gives its N or is sandy. 0 for the other installations.
+  double qu_divisor;
+  double layer_cohesion[kMaxBearingLayers + 1];
 
   bool operator==(const NegativeFrictionSection&) const = default;
 };

@@ -392,6 +392,7 @@ TEST(HikaeSikRoundTrip, AnchorPlate) {
   fill(safety.plate_tie_force, v);
   fill(safety.plate_safety_factor, v);
   fill(safety.required_safety_factor, v);
+  safety.tie_spacing = v();
   EXPECT_EQ(round_trip<PlateSafetySection>([&](std::FILE* f) { write_plate_safety_factors(f, safety); },
                                            read_plate_safety_factors),
             safety);
@@ -816,6 +817,9 @@ TEST(HikaeSikRoundTrip, BearingAndNegativeFriction) {
     fill(negative.check_line, v);
     fill(negative.limit_line, v);
     if (form.installation_method == kDrivenPiles) fill(negative.h_pile_line, v);
+    negative.qu_divisor = 40.0;
+    negative.layer_cohesion[0] = 91.987654;
+    negative.layer_cohesion[kTipRow] = 12.5;
     EXPECT_EQ(round_trip<NegativeFrictionSection>(
                   [&](std::FILE* f) { write_negative_friction(f, negative, form.installation_method); },
                   read_negative_friction),

@@ -200,6 +200,7 @@ void write_rowe_data(std::FILE* file, const RoweRecord& r, std::string_view head
   write_numbers(file, r.check[0], r.check[1], r.rho_before[0], r.rho_before[1], r.omega_before[0], r.omega_before[1]);
   write_numbers(file, r.required_ratio[0], r.required_ratio[1], r.actual_ratio[0], r.actual_ratio[1], r.governing_case,
                 r.fes_depth[0], r.fes_depth[1], r.adopted_depth[0], r.adopted_depth[1]);
+  write_numbers(file, r.tip_depth[0], r.tip_depth[1], r.tip_ratio[0], r.tip_ratio[1], r.tip_check[0], r.tip_check[1]);
 }
 
 void write_dynamic_water_flag(std::FILE* file, int flag) { write_numbers(file, flag); }
@@ -538,6 +539,13 @@ void read_rowe_section(ResultFile& file, RoweRecord& r) {
     pair[0] = l7.drawn();
     pair[1] = l7.drawn();
   }
+  ResultLine l8 = file.line();
+  for (double* pair : {r.tip_depth, r.tip_ratio}) {
+    pair[0] = l8.drawn();
+    pair[1] = l8.drawn();
+  }
+  r.tip_check[0] = file.within_range(l8.integer(), 0, 1, "決定根入れ長の判定");
+  r.tip_check[1] = file.within_range(l8.integer(), 0, 1, "決定根入れ長の判定");
 }
 
 }  // namespace formats

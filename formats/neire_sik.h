@@ -177,6 +177,11 @@ struct RoweRecord {
   int check[2] = {};
   int governing_case = 0;
   double fes_depth[2] = {}, adopted_depth[2] = {};
+  // The depth of the decided tip below each case's design sea bottom (a given
+  // embedment depth included), its ratio to H and whether it reaches the
+  // required ratio.
+  double tip_depth[2] = {}, tip_ratio[2] = {};
+  int tip_check[2] = {};
 
   bool operator==(const RoweRecord&) const = default;
 };

@@ -161,6 +161,12 @@ inline RoweRecord sample_rowe() {
   r.fes_depth[1] = 4.25;
   r.adopted_depth[0] = 3.125;
   r.adopted_depth[1] = 4.493;
+  r.tip_depth[0] = 4.5;
+  r.tip_depth[1] = 4.5;
+  r.tip_ratio[0] = 0.36;
+  r.tip_ratio[1] = 0.3462;
+  r.tip_check[0] = 1;
+  r.tip_check[1] = 1;
   return r;
 }
 

@@ -23,8 +23,8 @@ constexpr int kSeismicCaseCount = 2;
 // The rows an engine writes once in its file: a second one comes from a file
 // put together from two runs, or written twice, whose trials would all be
 // listed twice.
-constexpr std::string_view kRowsWrittenOnce[] = {"TRLSW", "ZNEF1", "ZNEF2", "ZNEIR", "HKESW", "HTTRL",
-                                                 "HBNF1", "HBNF2", "HBNF3", "T_LEN", "HNEIR", "HSJSW",
+constexpr std::string_view kRowsWrittenOnce[] = {"TRLSW", "ZNEF1", "ZNEF2", "ZROW1", "ZROW2", "ZNEIR", "HKESW",
+                                                 "HTTRL", "HBNF1", "HBNF2", "HBNF3", "T_LEN", "HNEIR", "HSJSW",
                                                  "HSIJ1", "HSIJ2", "HSIJ3", "HNEGA", "TIZAI"};
 
 bool written_once(std::string_view key) {
@@ -318,6 +318,12 @@ private:
       check.factor = v.real();
       check.required = v.real();
     });
+    const Rule wall_rowe = storing([this](std::string_view key, RowValues& v) {
+      DepthRatioCheck& check = r_.wall_rowe[static_cast<std::size_t>(case_of(key))];
+      check.checked = true;
+      check.ratio = v.real();
+      check.required = v.real();
+    });
     return {
         {"TRLSW",
          [this](std::string_view, RowValues& v) -> std::optional<RowFault> {
@@ -346,6 +352,8 @@ private:
         {"ZNEIR", storing([this](std::string_view, RowValues& v) { v.reals(r_.wall_depths); })},
         {"ZNEF1", wall_safety},
         {"ZNEF2", wall_safety},
+        {"ZROW1", wall_rowe},
+        {"ZROW2", wall_rowe},
     };
   }
 
@@ -522,11 +530,13 @@ private:
       for (const char* key : {"HTTRL", "HNEIR"}) check_promised(kHikaeTrlFileName, "HKESW", key);
     }
     if (r_.anchorage_kind == formats::kAnchorPileGroup) check_promised(kHikaeTrlFileName, "HKESW", "HSJSW");
-    const auto factor = std::find_if(first_rows_.begin(), first_rows_.end(),
-                                     [](const auto& row) { return row.first.substr(0, 4) == "ZNEF"; });
-    if (factor == first_rows_.end()) return;
-    for (int k : wall_cases(r_)) {
-      check_promised(kNeireTrlFileName, factor->first, "ZNEF" + std::to_string(k + 1));
+    for (const std::string_view prefix : {"ZNEF", "ZROW"}) {
+      const auto first = std::find_if(first_rows_.begin(), first_rows_.end(),
+                                      [prefix](const auto& row) { return row.first.substr(0, 4) == prefix; });
+      if (first == first_rows_.end()) continue;
+      for (int k : wall_cases(r_)) {
+        check_promised(kNeireTrlFileName, first->first, std::string(prefix) + std::to_string(k + 1));
+      }
     }
   }
 
@@ -660,6 +670,10 @@ void write_zkeka(std::FILE* trl, int verdict) { std::fprintf(trl, "ZKEKA,%d\n", 
 
 void write_znef(std::FILE* trl, int load_case, double safety_factor, double required) {
   std::fprintf(trl, "ZNEF%d,%1.2lf,%1.2lf\n", suffix(load_case), safety_factor, required);
+}
+
+void write_zrow(std::FILE* trl, int load_case, double ratio, double required) {
+  std::fprintf(trl, "ZROW%d,%1.4lf,%1.4lf\n", suffix(load_case), ratio, required);
 }
 
 void write_zneir(std::FILE* trl, double ordinary, double seismic, double tip_level) {

@@ -111,6 +111,17 @@ struct SafetyFactorCheck {
   bool operator==(const SafetyFactorCheck&) const = default;
 };
 
+// The embedment ratio D/H of the decided tip by Rowe's method against the
+// ratio his flexibility curve requires; a given embedment depth can fall
+// short of it. Checked only with Rowe's method.
+struct DepthRatioCheck {
+  bool checked = false;
+  double ratio = 0.0;
+  double required = 0.0;
+
+  bool operator==(const DepthRatioCheck&) const = default;
+};
+
 struct WaleSide {
   int wale_used = 0;  // 1 when the side's wale is checked and reported
   std::vector<WaleTrial> trials;
@@ -133,6 +144,7 @@ struct TrialResults {
   std::vector<WallTrial> wall_trials;
   std::array<double, 3> wall_depths{};  // embedment: ordinary, seismic, the value printed once
   std::array<SafetyFactorCheck, formats::kWallCaseCount> wall_safety{};  // per case
+  std::array<DepthRatioCheck, formats::kWallCaseCount> wall_rowe{};      // per case
 
   int tie_member_kind = 0;  // kTieRodCode, or a tie member named by its catalog
   int tie_steel_code = 0;   // 1 SS400, 2 SS490, higher codes the high-tensile steels
@@ -164,8 +176,8 @@ enum class TrialReading {
   // The trial-results report: keys match in any letter case; a missing file,
   // a CR inside a line, a file without its opening row (TRLSW, HKESW, TIZAI)
   // or without a row its opening row promises (ZNEIR; T_LEN; HTTRL and HNEIR
-  // but for an anchor plate; HSJSW of a pile group; the ZNEF row of every
-  // case once one is there), a row its engine writes once repeated, a value
+  // but for an anchor plate; HSJSW of a pile group; the ZNEF and the ZROW
+  // row of every case once one of them is there), a row its engine writes once repeated, a value
   // missing, not a decimal number, an integer with a fraction or a value
   // beyond formats::kLargestResultQuantity, a case limit below 0, a case row
   // with no trial, more than kMaxTrials trials of a member, a wale side other
@@ -218,6 +230,8 @@ void write_zkeka(std::FILE* trl, int verdict);
 // The safety factor of the free-earth-support balance at the decided tip and
 // the required one, per case.
 void write_znef(std::FILE* trl, int load_case, double safety_factor, double required);
+// Rowe's embedment ratio of the decided tip and the required one, per case.
+void write_zrow(std::FILE* trl, int load_case, double ratio, double required);
 // Both cases' required levels and the decided tip level.
 void write_zneir(std::FILE* trl, double ordinary, double seismic, double tip_level);
 

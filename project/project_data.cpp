@@ -2,6 +2,14 @@
 
 namespace app {
 
+namespace {
+constexpr double kDefaultEmbedmentFactor = 3.0;
+}  // namespace
+
+double embedment_factor_used(const Anchorage& anchorage) {
+  return anchorage.anchorage_embedment_factor > 0.0 ? anchorage.anchorage_embedment_factor : kDefaultEmbedmentFactor;
+}
+
 bool soil_row_used(const SoilLayerRow& row) {
   return row.unit_weight[0] > 0.0 && row.unit_weight[1] > 0.0;
 }

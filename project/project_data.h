@@ -305,6 +305,9 @@ struct Anchorage {
   friend bool operator==(const Anchorage&, const Anchorage&) = default;
 };
 
+// Chang's embedment-length factor the run takes: the given one, else 3.0.
+double embedment_factor_used(const Anchorage& anchorage);
+
 // Page 9 (anchorage type 1).
 struct AnchorPlate {
   double plate_top_level = 0.0;

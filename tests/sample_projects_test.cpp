@@ -175,6 +175,50 @@ TEST_F(SampleProjects, AGivenEmbedmentShortOfTheBalanceFailsInEveryVerdict) {
               std::find(safety, summary.end(), "45  OUT") != summary.end());
 }
 
+// Rowe's method on the sample quay (k 10 MN/m3: his curve asks for D/H 1.139
+// in the ordinary case, 1.168 in the seismic case, H 9.0 m) with an embedment
+// given 10.0 m below the design sea bottom, short of that ratio, and 11.0 m,
+// beyond it: the decision chapter, the result summary chapter, the result
+// window and quaywall-run's verdict judge the ratio of the given tip alike.
+TEST_F(SampleProjects, AGivenEmbedmentIsJudgedByRowesRatioInEveryVerdict) {
+  lay_out_programs();
+  struct Case {
+    double depth;
+    bool holds;
+  };
+  for (const Case& c : {Case{10.0, false}, Case{11.0, true}}) {
+    SCOPED_TRACE(c.depth);
+    const fs::path project = folder_ / "ROWE_GIVEN.zd2";
+    {
+      commands::ConsoleSession session;
+      ASSERT_TRUE(session.open(folder_, folder_ / "SAMPLE.zd2"));
+      app::ProjectData& design = session.project.data;
+      design.basic_conditions.embedment_method = 2;
+      design.front_sheet_pile.rowe_subgrade_coefficient = 10.0;
+      design.front_sheet_pile.front_embedment_input = 1;
+      design.front_sheet_pile.front_embedment_depth = c.depth;
+      ASSERT_TRUE(app::savefile(project, design, session.project.ties, session.project.wales));
+    }
+    const std::string verdict = c.holds ? "OK" : "OUT";
+    const std::vector<std::string> printed = quaywall_run_lines(folder_, project);
+    ASSERT_FALSE(printed.empty());
+    EXPECT_TRUE(holds_line_with(printed, "ロウの方法の根入れ比 D/H", c.holds ? "○" : "×"));
+    EXPECT_FALSE(holds_line_with(printed, "ロウの方法の根入れ比 D/H", c.holds ? "×" : "○"));
+
+    const auto chapter = [this](const char* name) { return test_support::read_crlf_lines(folder_ / name); };
+    const std::vector<std::string> decision = chapter("RQDX3000.PDT");
+    const auto tip = std::find(decision.begin(), decision.end(), "$0  ROW_NE5.PFM");
+    ASSERT_NE(tip, decision.end());
+    EXPECT_EQ(std::count(tip, decision.end(), "07  " + verdict), 2);
+    const std::vector<std::string> summary = chapter("RQDX0000.PDT");
+    const auto ratio = std::find(summary.begin(), summary.end(), "$0  YKEKKARW.PFM");
+    ASSERT_NE(ratio, summary.end());
+    const std::string summary_verdict = c.holds ? "OK " : "OUT";
+    EXPECT_NE(std::find(ratio, summary.end(), "35  " + summary_verdict), summary.end());
+    EXPECT_NE(std::find(ratio, summary.end(), "45  " + summary_verdict), summary.end());
+  }
+}
+
 // Every name a user may give an other force runs through the chain, three
 // forces of each case at a time, and the load chapters print it; a name of
 // 20 double-byte characters too, as far as the files keep it.

@@ -55,6 +55,13 @@ void write_neire_trl() {
   pc.tip_safety_factor[0] = 1.523;
   pc.tip_safety_factor[1] = 1.08;
   neire::write_trial_safety_factors(trl.get(), settings, pc);
+  settings.rowe_switch = 1;
+  formats::RoweRecord rowe;
+  rowe.tip_ratio[0] = 1.27777;
+  rowe.tip_ratio[1] = 1.2778;
+  rowe.required_ratio[0] = 1.3452;
+  rowe.required_ratio[1] = 1.2;
+  neire::write_trial_rowe_ratios(trl.get(), settings, rowe);
   std::fprintf(trl.get(), "ZNEIR,%1.3lf,%1.3lf,%1.3lf\n", -12.345, -13.5, -15.0);
 }
 
@@ -106,6 +113,9 @@ void expect_as_written(const TrialResults& r) {
   EXPECT_DOUBLE_EQ(r.wall_safety[0].required, 1.5);
   EXPECT_DOUBLE_EQ(r.wall_safety[1].factor, 1.08);
   EXPECT_DOUBLE_EQ(r.wall_safety[1].required, 1.2);
+  // Rowe's ratios at the decided tip to four decimals.
+  EXPECT_EQ(r.wall_rowe[0], (formats::DepthRatioCheck{true, 1.2778, 1.3452}));
+  EXPECT_EQ(r.wall_rowe[1], (formats::DepthRatioCheck{true, 1.2778, 1.2}));
 
   EXPECT_EQ(r.anchorage_kind, formats::kAnchorPile);
   EXPECT_EQ(r.displacement_checked, 1);

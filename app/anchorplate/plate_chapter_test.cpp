@@ -4,10 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/anchorplate/plate_fixture.h"
+#include "outside/viewer_layout.h"
 #include "tests/support/chapter_grammar.h"
 #include "tests/support/files.h"
+#include "tests/support/laid_out_lines.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/shipped_data.h"
 
 namespace anchorplate {
 namespace {
@@ -299,6 +304,26 @@ TEST_F(Chapter, LimitStateFieldsCarryTheCheckObjects) {
   EXPECT_EQ(crack[9], "06  " + field_text(r.TekD, "######.00", 9));
   EXPECT_EQ(crack[12], "09    0.00015");
   EXPECT_EQ(crack[15], r.ans[2] <= r.Wlim ? "11  OK" : "11  OUT");
+}
+
+// The allowable crack width as the page shows it: k times the cover c, whose
+// value the line prints between k and the product, so that the product can
+// be followed (k 0.0050, c 8.0 cm, wa 0.040000 cm).
+TEST_F(Chapter, TheAllowableCrackWidthPrintsTheCoverItIsWorkedFrom) {
+  test_support::copy_viewer_data(folder_.path());
+  for (std::int16_t crack_code : {0, 1}) {
+    app::AnchorPlate plate = fixture::plate(kLimitStates);
+    plate.crack_check_code = crack_code;
+    write(fixture::loads(1, 0), plate);
+    const Lines page = test_support::laid_out_lines(viewer::lay_out_folder(folder_.path()));
+    const auto limit = std::find_if(page.begin(), page.end(), [](const std::string& line) {
+      return line.find("0.0050") != std::string::npos && line.find("0.040000") != std::string::npos;
+    });
+    ASSERT_NE(limit, page.end()) << crack_code;
+    const std::size_t k = limit->find("0.0050");
+    const std::string between = limit->substr(k, limit->find("0.040000") - k);
+    EXPECT_NE(between.find(" 8.0 "), std::string::npos) << crack_code << ": " << between;
+  }
 }
 
 // Each limit-state check prints its ratio or crack width with its relation to

@@ -78,6 +78,11 @@ constexpr int kFrictionCaptionWidth = 4200;
 // per case its value and mark cells (case c at kWallSafetyCell + 2c).
 constexpr int kWallSafetyTitle = 49;
 constexpr int kWallSafetyCell = 8;
+// With Rowe's method, the embedment ratio D/H at the decided tip: its row
+// caption and per case its value and mark cells (case c at kWallRoweCell +
+// 2c); the row is hidden under the other methods.
+constexpr int kWallRoweTitle = 56;
+constexpr int kWallRoweCell = 12;
 
 std::string number(double value, const char* pattern) { return ui::format_number(value, pattern); }
 
@@ -157,10 +162,12 @@ void build_wall_tab(Builder& b, Control& tabs) {
   b.row_caption(t, 1, 3, "所要根入れ下端高(m)");
   b.row_caption(t, 2, 4, "施工根入れ下端高(m)");
   b.row_caption(t, 3, kWallSafetyTitle, "根入れ安全率");
+  b.row_caption(t, 4, kWallRoweTitle, "ロウの方法の根入れ比 D/H");
   for (int c = 0; c < 2; ++c) {
     b.value_and_mark(t, 0, c, "lblZen", 3 * c + 1, 3 * c + 2);
     b.value_across(t, 1, c, 1, "lblZen", 3 * c + 3);
     b.value_and_mark(t, 3, c, "lblZen", kWallSafetyCell + 2 * c, kWallSafetyCell + 2 * c + 1);
+    b.value_and_mark(t, 4, c, "lblZen", kWallRoweCell + 2 * c, kWallRoweCell + 2 * c + 1);
   }
   b.value_across(t, 2, 0, 2, "lblZen", 7);
 }
@@ -384,6 +391,7 @@ private:
     const WallTrial* t = last(s_.wall_trials);
     const bool moment = t != nullptr && judged_by_moment(t->kind);
     set("lblTitle", 2, moment ? "最大曲げモーメント(kN･m/m)" : "発生応力(N/mm2)");
+    wall_rowe();
     if (t == nullptr) return none_range("lblZen", 0, kWallSafetyCell + 3);
     set("lblZen", 0, t->name);
     if (!seismic()) none("lblZen", {4, 5, 6});
@@ -410,6 +418,25 @@ private:
       }
       set("lblZen", cell, number(check.factor, "####0.00"));
       judge("lblZen", cell + 1, check.factor >= check.required);
+    }
+  }
+
+  // A ratio below the required one fails; the row shows only with Rowe's
+  // method, "─" in a case not computed.
+  void wall_rowe() {
+    const bool checked = s_.wall_rowe[0].checked;
+    form_("lblTitle", kWallRoweTitle).set_visible(checked);
+    for (int i = 0; i < 2; ++i) {
+      const formats::DepthRatioCheck& check = s_.wall_rowe[static_cast<std::size_t>(i)];
+      const int cell = kWallRoweCell + 2 * i;
+      form_("lblZen", cell).set_visible(checked);
+      form_("lblZen", cell + 1).set_visible(checked);
+      if (!check.checked || (i == 1 && !seismic())) {
+        none("lblZen", {cell, cell + 1});
+        continue;
+      }
+      set("lblZen", cell, number(check.ratio, "##0.0000"));
+      judge("lblZen", cell + 1, check.ratio >= check.required);
     }
   }
 

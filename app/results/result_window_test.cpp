@@ -141,6 +141,37 @@ TEST(ResultWindow, TheEmbedmentSafetyFactorAtTheDecidedTipIsJudged) {
   }
 }
 
+// With Rowe's method a row shows the depth ratio D/H at the decided tip
+// against the required one; under the other methods the row is hidden.
+TEST(ResultWindow, RowesDepthRatioAtTheDecidedTipIsJudgedOnlyWithRowesMethod) {
+  struct Case {
+    int cases;
+    std::array<formats::DepthRatioCheck, 2> rowe;
+    bool shown;
+    std::vector<std::pair<int, const char*>> cells;  // lblZen
+  };
+  const Case cases[] = {
+      // A given embedment depth short of Rowe's ratio.
+      {2,
+       {{{true, 1.2778, 1.3452}, {true, 1.3889, 1.3799}}},
+       true,
+       {{12, "1.2778"}, {13, "×"}, {14, "1.3889"}, {15, "○"}}},
+      {2, {{{true, 1.3452, 1.3452}, {true, 1.3799, 1.3799}}}, true, {{13, "○"}, {15, "○"}}},
+      {1, {{{true, 0.9, 1.0}, {}}}, true, {{12, "0.9000"}, {13, "×"}, {14, "─"}, {15, "─"}}},
+      {2, {}, false, {}},
+  };
+  for (const Case& c : cases) {
+    TrialResults s = base(c.cases, 0);
+    s.wall_trials.back() = wall("SP-IV", 0, {1, 100.0, 180.0}, {1, 100.0, 270.0});
+    s.wall_rowe = c.rowe;
+    const Window w(s);
+    EXPECT_EQ(w.form->get("lblTitle", 56).visible(), c.shown);
+    EXPECT_EQ(w("lblTitle", 56), "ロウの方法の根入れ比 D/H");
+    for (int cell = 12; cell < 16; ++cell) EXPECT_EQ(w.form->get("lblZen", cell).visible(), c.shown);
+    for (const auto& [i, text] : c.cells) EXPECT_EQ(w("lblZen", i), text) << "lblZen " << i;
+  }
+}
+
 TEST(ResultWindow, AnchorPilesShowDisplacementsOnlyWhenChecked) {
   for (int checked : {0, 1}) {
     TrialResults s = base(2, 0);

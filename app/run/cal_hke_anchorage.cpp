@@ -148,8 +148,7 @@ void fill_embedment(formats::CalHkeValues& v, const app::ProjectData& p, formats
   v.projection = {projection[0], projection[1], projection[2]};
   v.virtual_projection_flag = a.projection_reference;
   v.anchorage_top_offset = p.basic_conditions.anchorage_top_offset;
-  // 3.00 when no factor is set.
-  v.embedment_factor = a.anchorage_embedment_factor > 0.0 ? a.anchorage_embedment_factor : 3.0;
+  v.embedment_factor = app::embedment_factor_used(a);
   v.pile_length_rounding = a.anchorage_embedment_rounding;
   v.embedment_depth_input = a.anchorage_embedment_input;
   v.embedment_depth = a.anchorage_embedment_depth;

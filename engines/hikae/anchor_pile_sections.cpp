@@ -286,6 +286,9 @@ formats::NegativeFrictionSection excavated_negative_section(const bearing_settin
   set_values(s.section_line, {x.d, x.inner_diameter, x.perimeter, x.tip_area});
   if (settings.installation_method == kEmbedded) {
     set_values(s.tip_line, {x.first, x.second});
+    s.qu_divisor = settings.qu_divisor;
+    for (int i = 0; i < last; ++i) s.layer_cohesion[i] = g.flag[i] == 1 ? g.cohesion[i] : 0.0;
+    if (last >= 0) s.layer_cohesion[formats::kTipRow] = g.cohesion[last];
     return s;
   }
   switch (x.tip_treatment) {

@@ -149,7 +149,8 @@ TEST_F(BearingBlockFixture, NegativeFrictionListsTheFirstEntryWhenNoCapacityIsLe
   EXPECT_EQ(lines[10], "1");
   EXPECT_EQ(lines[11], "$ 打ち込み鋼管杭 ");
   EXPECT_EQ(lines[12], "1 0 0 0");
-  EXPECT_EQ(lines.back(), "0.000000 0.000000 0.000000 0.000000");  // H, B, t1, t2 of a pipe
+  EXPECT_EQ(lines[lines.size() - 2], "0.000000 0.000000 0.000000 0.000000");  // H, B, t1, t2 of a pipe
+  EXPECT_EQ(lines.back(), "0.000000 0.000000");  // no X, and no cohesion for a driven pile's N
 }
 
 TEST_F(BearingBlockFixture, NegativeFrictionSwitchIsZeroWhenTheDecisiveCaseHasNoEntry) {

@@ -61,6 +61,7 @@ void plate_safety_factors(const hikae_input& input, std::array<pressure_strip_ta
                           double seismic_reaction, plate_safety_result& safety) {
   const engine::Rounding rounding = input.rounding();
   const std::array<double, kCaseCount> reaction = {ordinary_reaction, seismic_reaction, ordinary_reaction};
+  safety.tie_spacing = input.tie_spacing;
   for (int c = 0; c < kCaseCount; ++c) {
     plate_case_result& result = safety.cases[c];
     result = {};

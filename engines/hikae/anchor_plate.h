@@ -57,6 +57,7 @@ struct plate_case_result {
 struct plate_safety_result {
   double plate_top = 0, plate_bottom = 0, plate_tie_level = 0;
   std::array<plate_case_result, kCaseCount> cases{};
+  double tie_spacing = 0;  // l of the towing case's tie force (m)
 };
 
 // Adds the strips of one slice with corner intensities x (0, top, 0, bottom)

@@ -134,7 +134,8 @@ TEST(AnchorPlate, SectionsOfTheHorizontalForcesAndTheSafetyFactors) {
             "0.500000 -1.500000 -0.500000\n"
             "24.000000 216.000000 50.000000 2.920000 2.500000\n"
             "0.000000 0.000000 0.000000 0.000000 0.000000\n"
-            "24.000000 216.000000 75.000000 2.180000 2.000000\n");
+            "24.000000 216.000000 75.000000 2.180000 2.000000\n"
+            "2.000000\n");  // the tie spacing l of the towing case's tie force
 }
 
 // The outline of a backfill zone 2 m wide from 1 m to 5 m below the tie, in

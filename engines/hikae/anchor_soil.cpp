@@ -127,6 +127,7 @@ void copy_layer_row(const anchor_soil_table& s, int i, anchor_soil_table& d, int
   d.push_in_friction[j] = s.push_in_friction[i];
   d.pull_out_friction[j] = s.pull_out_friction[i];
   d.mean_n[j] = s.mean_n[i];
+  d.n_cohesion[j] = s.n_cohesion[i];
 }
 
 int split_layers_at_level(int mode, const anchor_soil_table& s, anchor_soil_table& d, double x, int& layers_above) {

@@ -61,6 +61,7 @@ struct anchor_soil_table {
   Ints push_in_friction{};       // negative skin friction flags
   Ints pull_out_friction{};
   Reals mean_n{};
+  Reals n_cohesion{};  // the cohesion a cohesive layer's mean N is worked out from; 0 for a given N
 };
 
 // The work record of one side for the apparent seismic coefficients.

@@ -31,6 +31,7 @@ pile_soil_rows soil_rows_of(const pile_group_design& group, int p, const std::ve
     rows.gradient[j] = l.gradient;
     rows.friction_flag[j] = l.friction_flag[p];
     rows.n[j] = l.n;
+    rows.n_cohesion[j] = l.n_cohesion;
     if (l.friction_flag[p] == kSupportingLayer && rows.supporting_row < 0) {
       rows.supporting_row = j;
       support_top = l.top;
@@ -91,8 +92,8 @@ void prepare_bearing_layers(engine::Rounding rounding, std::vector<bearing_layer
     if (l.kind == kSandy && l.n < kNoN) sand_without_n = true;
     if (l.kind == kCohesive && l.n < kNoN) {
       const double mid = (l.top + l.bottom) / 2;
-      l.n = rounding.round_to_decimals(
-          n_value_from_cohesion(cohesion_at_depth(l.c0, l.gradient, mid, s.cohesion_reference), s.qu_divisor), 3);
+      l.n_cohesion = cohesion_at_depth(l.c0, l.gradient, mid, s.cohesion_reference);
+      l.n = rounding.round_to_decimals(n_value_from_cohesion(l.n_cohesion, s.qu_divisor), 3);
     }
   }
   if ((supporting[0] == 1 || supporting[1] == 1) && sand_without_n) {

@@ -20,6 +20,7 @@ struct bearing_layer {
   double c0 = 0, gradient = 0;
   int friction_flag[2] = {};  // per pile: 0 none, 1 negative skin friction, 2 supporting layer
   double n = 0;
+  double n_cohesion = 0;  // the cohesion a cohesive layer's N is worked out from; 0 for a given N
 };
 
 // One pile of a case with its records.

@@ -144,6 +144,7 @@ TEST_F(GroupBearingFixture, LayerNValues) {
   int supporting[2] = {};
   prepare_bearing_layers(kHalfAwayFromZero, layers, s, false, supporting);
   EXPECT_DOUBLE_EQ(layers[1].n, 4.08);
+  EXPECT_DOUBLE_EQ(layers[1].n_cohesion, 34.0);  // kept so that the pages can show how N was found
   EXPECT_EQ(supporting[0], 1);
   // A sand without N stops the run only when a supporting layer is set.
   layers[0].n = 0;

@@ -94,7 +94,12 @@ void skin_friction_segments(engine::Rounding rounding, const bearing_settings& s
   const auto cohesive_value = [&](int j, double from, double to) {
     const double m = mean_cohesion(j, from, to);
     if (s.installation_method != kEmbedded) return m;
-    return rows.n[j] != 0 ? rows.n[j] : rounding.round_to_decimals(n_value_from_cohesion(m, s.qu_divisor), 3);
+    if (rows.n[j] != 0) {
+      out.cohesion[j] = rows.n_cohesion[j];
+      return rows.n[j];
+    }
+    out.cohesion[j] = m;
+    return rounding.round_to_decimals(n_value_from_cohesion(m, s.qu_divisor), 3);
   };
 
   double t = 0;
@@ -103,6 +108,7 @@ void skin_friction_segments(engine::Rounding rounding, const bearing_settings& s
     double length = segment_row_thickness(rows, j) / c;
     double b = t + length;
     out.flag[j] = rows.friction_flag[j];
+    out.cohesion[j] = 0;
     const bool tip_here = b > pile.length;
     if (tip_here) {
       length = pile.length - t;

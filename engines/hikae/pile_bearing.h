@@ -48,6 +48,7 @@ struct pile_soil_rows {
   double gradient[kSoilRows] = {};
   int friction_flag[kSoilRows] = {};  // 0 none, 1 negative skin friction, 2 supporting layer
   double n[kSoilRows] = {};
+  double n_cohesion[kSoilRows] = {};  // the cohesion a row's N was worked out from; 0 for a given N
   int supporting_row = -1;
 };
 
@@ -68,6 +69,9 @@ struct friction_segments {
   double clay[kSegments] = {};
   double clay_negative[kSegments] = {};
   int flag[kSegments] = {};
+  // The cohesion (kN/m2) an embedded pile's cohesive segment has its N
+  // worked out from, where its layer gives no N; 0 otherwise.
+  double cohesion[kSegments] = {};
 };
 
 // The soil rows cut along the pile axis down to its tip.

@@ -124,6 +124,20 @@ struct ExcavatedPileFixture : DrivenPileFixture {
   excavation_bearing_record ex;
 };
 
+// An embedded pile's cohesive segment keeps the cohesion its layer's N was
+// worked out from; a given N keeps none.
+TEST_F(ExcavatedPileFixture, AnEmbeddedPileKeepsTheCohesionOfAClayN) {
+  s.installation_method = kEmbedded;
+  rows.n[1] = 4.08;
+  rows.n_cohesion[1] = 34.0;
+  skin_friction_segments(kHalfAwayFromZero, s, pile, rows, ex.segments);
+  EXPECT_DOUBLE_EQ(ex.segments.soil[1], 4.08);
+  EXPECT_DOUBLE_EQ(ex.segments.cohesion[1], 34.0);
+  rows.n_cohesion[1] = 0.0;
+  skin_friction_segments(kHalfAwayFromZero, s, pile, rows, ex.segments);
+  EXPECT_DOUBLE_EQ(ex.segments.cohesion[1], 0.0);
+}
+
 TEST_F(ExcavatedPileFixture, TipTreatmentsWithTheirCaps) {
   struct Case {
     int treatment;

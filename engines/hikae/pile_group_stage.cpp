@@ -191,6 +191,7 @@ std::vector<bearing_layer> bearing_rows(const anchor_soil_table& t) {
     l.friction_flag[kPushInPile] = t.push_in_friction[i];
     l.friction_flag[kPullOutPile] = t.pull_out_friction[i];
     l.n = t.mean_n[i];
+    l.n_cohesion = t.n_cohesion[i];
     layers.push_back(l);
   }
   return layers;
@@ -204,7 +205,10 @@ std::vector<bearing_layer> bearing_layers_of(const hikae_tables& tables, const b
   anchor_soil_table base = group_soil(tables);
   std::vector<bearing_layer> layers = bearing_rows(base);
   prepare_bearing_layers(rounding, layers, s, tables.input.replacement_switch == 2, supporting);
-  for (int i = 0; i < base.count; ++i) base.mean_n[i] = layers[static_cast<std::size_t>(i)].n;
+  for (int i = 0; i < base.count; ++i) {
+    base.mean_n[i] = layers[static_cast<std::size_t>(i)].n;
+    base.n_cohesion[i] = layers[static_cast<std::size_t>(i)].n_cohesion;
+  }
   return bearing_rows(split_twice(base, tables.input.residual_water, tables.input.group_tie_level));
 }
 

@@ -65,6 +65,7 @@ formats::PlateSafetySection plate_safety_section(const engine::DepthDatum& datum
     s.plate_safety_factor[c] = r.safety_factor;
     s.required_safety_factor[c] = r.required;
   }
+  s.tie_spacing = safety.tie_spacing;
   return s;
 }
 

@@ -94,7 +94,10 @@ void decide_embedment(const formats::CalNir& s, const std::vector<std::unique_pt
     }
   }
   if (with_rowe) {
-    for (int c = 0; c < s.case_count; ++c) r.max_moment[c] = r.reduced_moment[c];
+    for (int c = 0; c < s.case_count; ++c) {
+      rowe_check_decided_tip(rounding, c, rowe, depth[c].sea_bottom_level - r.tip_level);
+      r.max_moment[c] = r.reduced_moment[c];
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engines/common/rounding.h"
+#include "engines/neire/rowe.h"
 
 namespace neire {
 namespace {
@@ -73,6 +74,26 @@ TEST_F(Decision, WithoutASeismicCaseItsFieldsHoldTheSentinel) {
   EXPECT_DOUBLE_EQ(record_.required_tip_level[1], 999.9);
   EXPECT_DOUBLE_EQ(record_.case_depth[1], 999.9);
   EXPECT_DOUBLE_EQ(record_.required_depth[1], 0.0);
+}
+
+// The decided tip against Rowe's required ratio (H 9.0 m, ratio 1.3452): a
+// ratio equal to the required one passes, a shorter given depth fails.
+TEST(RoweDecidedTip, TheRatioOfTheDecidedTipIsJudgedAgainstTheRequiredOne) {
+  struct Case {
+    double tip_depth;
+    double ratio;
+    int check;
+  };
+  const Case cases[] = {{11.5, 1.2778, 0}, {12.1068, 1.3452, 1}, {12.5, 1.3889, 1}};
+  for (const Case& c : cases) {
+    formats::RoweRecord rowe;
+    rowe.h[kSeismicCase] = 9.0;
+    rowe.required_ratio[kSeismicCase] = 1.3452;
+    rowe_check_decided_tip(engine::Rounding::from_switch(1), kSeismicCase, rowe, c.tip_depth);
+    EXPECT_DOUBLE_EQ(rowe.tip_ratio[kSeismicCase], c.ratio) << c.tip_depth;
+    EXPECT_EQ(rowe.tip_check[kSeismicCase], c.check) << c.tip_depth;
+    EXPECT_EQ(rowe.tip_check[kOrdinaryCase], 0) << "the other case is left alone";
+  }
 }
 
 }  // namespace

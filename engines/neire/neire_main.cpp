@@ -137,6 +137,7 @@ void neire_main() {
   formats::write_section_properties(sik.get(), *record, "$ 矢板の断面性能データ");
   formats::write_rowe_data(sik.get(), *rowe, "$ ロウの方法データ");
   write_trial_safety_factors(trl.get(), s, *record);
+  write_trial_rowe_ratios(trl.get(), s, *rowe);
   write_trial_verdict(trl.get(), verdict);
   write_trial_embedment(trl.get(), s, *record);
   trl.close();

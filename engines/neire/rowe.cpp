@@ -69,6 +69,12 @@ void rowe_check_embedment(engine::Rounding rounding, int c, formats::RoweRecord&
   if (r.check[c] == 0) r.adopted_depth[c] = rounding.round_to_decimals(r.h[c] * r.required_ratio[c], 3);
 }
 
+void rowe_check_decided_tip(engine::Rounding rounding, int c, formats::RoweRecord& r, double tip_depth) {
+  r.tip_depth[c] = rounding.round_to_decimals(tip_depth, 3);
+  r.tip_ratio[c] = r.h[c] > 0 ? rounding.round_to_decimals(r.tip_depth[c] / r.h[c], 4) : 0.0;
+  r.tip_check[c] = r.required_ratio[c] <= r.tip_ratio[c] ? 1 : 0;
+}
+
 void check_similarity_number(const formats::RoweRecord& r, int case_count) {
   std::string lines;
   if (outside_range(r.omega[kOrdinaryCase])) lines += "ﾀｲ材･Mmax用[常  時]\n";

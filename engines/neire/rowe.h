@@ -27,6 +27,10 @@ double rowe_reduction(engine::Rounding rounding, int c, formats::RoweRecord& rec
 // ratio; a failed check adopts the depth the ratio asks for.
 void rowe_check_embedment(engine::Rounding rounding, int c, formats::RoweRecord& record, double required_depth);
 
+// The decided tip, `tip_depth` below the case's design sea bottom (a given
+// embedment depth included), against the case's required ratio.
+void rowe_check_decided_tip(engine::Rounding rounding, int c, formats::RoweRecord& record, double tip_depth);
+
 // Asks whether to go on when a similarity number lies outside 500..15000.
 void check_similarity_number(const formats::RoweRecord& record, int case_count);
 

@@ -26,6 +26,11 @@ void write_trial_safety_factors(std::FILE* trl, const formats::CalNir& s, const 
   }
 }
 
+void write_trial_rowe_ratios(std::FILE* trl, const formats::CalNir& s, const formats::RoweRecord& rowe) {
+  if (s.method != formats::kFreeEarthSupport || s.rowe_switch != 1) return;
+  for (int c = 0; c < s.case_count; ++c) formats::write_zrow(trl, c, rowe.tip_ratio[c], rowe.required_ratio[c]);
+}
+
 void write_trial_embedment(std::FILE* trl, const formats::CalNir& s, const formats::SectionCheckRecord& r) {
   // A missing case: free earth support has no balance point (999.9); the
   // deflection curve's sea bottom and depth are both 999.9, so 0.

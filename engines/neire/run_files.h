@@ -25,6 +25,10 @@ void write_trial_verdict(std::FILE* trl, TrialVerdict verdict);
 void write_trial_safety_factors(std::FILE* trl, const formats::CalNir& settings,
                                 const formats::SectionCheckRecord& record);
 
+// "ZROW1" and, with the seismic case, "ZROW2": with Rowe's method, the
+// embedment ratio D/H of the decided tip and the ratio Rowe's curve requires.
+void write_trial_rowe_ratios(std::FILE* trl, const formats::CalNir& settings, const formats::RoweRecord& rowe);
+
 // "ZNEIR": both cases' required levels and the decided tip level. Without a
 // seismic case its value is 999.9 by free earth support, 0 by the deflection
 // curve.

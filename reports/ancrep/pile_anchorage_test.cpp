@@ -435,6 +435,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, ChangProjection,
                                            ProjectionCase{"HalfAMetre", 0.5, true}),
                          case_name<ProjectionCase>);
 
+// The conditions print the top and the tie level to the millimetre the
+// pile's length is worked from, so that a checker gets the page's tip.
+TEST(ChangAnchorageChapter, TheConditionsPrintTheLevelsTheLengthUses) {
+  ScratchFolder folder;
+  auto record = chang_sheet_pile();
+  record->user_added_section = 1;
+  record->top_level = 1.585;
+  record->tie_level = 1.085;
+  report::figure_setup setup;
+  write_pile_anchorage_chapters(formats::JobHeader{}, header_with(1, 0, 3), chang_anchorage(std::move(record)), setup);
+  EXPECT_TRUE(holds_run(body_of("RQDX3030.PDT"), {"$0  HKEJKN.PFM", "00    1.585", "01    1.085"}));
+}
+
 TEST(ChangAnchorageChapter, CorrodedSteelSheetPileWithItsWidthTable) {
   ScratchFolder folder;
   auto record = chang_sheet_pile();

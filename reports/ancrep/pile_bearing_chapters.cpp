@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "formats/anchorage_types.h"
 #include "reports/common/chapter_file.h"
@@ -660,6 +661,32 @@ void negative_friction_driven(const chapter_context& ctx, const formats::Negativ
   }
 }
 
+// Embedded piles: the N of each cohesive row of the table above, the given
+// mean N or the N worked out from the row's cohesion.
+void cohesive_n_values(ChapterFile& file, const formats::NegativeFrictionSection& r) {
+  std::vector<int> rows;
+  for (int i = 0; i < r.layer_count; ++i) rows.push_back(i);
+  rows.push_back(formats::kTipRow);
+  const auto cohesive = [&r](int i) { return r.layer_clay_strength[i] >= kPresence; };
+  if (std::none_of(rows.begin(), rows.end(), cohesive)) return;
+  file.place(Placement::Code0, "CW_SYM0E.PFM");
+  file.number(0, "%5.1f", r.qu_divisor);
+  for (int i : rows) {
+    if (!cohesive(i)) continue;
+    const int number = i == formats::kTipRow ? r.layer_count + 1 : i + 1;
+    const bool from_cohesion = r.layer_cohesion[i] >= kPresence;
+    file.place(Placement::Code0, from_cohesion ? "CW_SYM0F.PFM" : "CW_SYM0G.PFM");
+    file.fieldf(0, "番号%3d", number);
+    if (from_cohesion) {
+      file.number(1, "%5.1f", r.qu_divisor);
+      file.number(2, "%8.3f", r.layer_cohesion[i]);
+      file.number(3, "%7.3f", r.layer_clay_strength[i]);
+    } else {
+      file.number(1, "%7.3f", r.layer_clay_strength[i]);
+    }
+  }
+}
+
 void negative_friction_excavated(const chapter_context& ctx, const formats::NegativeFrictionSection& r) {
   ChapterFile& file = ctx.file;
   const bool inner = ctx.style() == Style::InnerExcavation;
@@ -675,6 +702,7 @@ void negative_friction_excavated(const chapter_context& ctx, const formats::Nega
   file.field(0, "押込み杭");
   file.place(Placement::Code0, inner ? (o ? "CW_SYM6A.PFM" : "CW_SYM0C.PFM") : "CW_SYM0D.PFM");
   negative_layers(ctx, r, inner ? (o ? "CW_SYM6B.PFM" : "CW_SYM1A.PFM") : "CW_SYM1B.PFM");
+  if (!inner) cohesive_n_values(file, r);
 
   file.place(Placement::Code0, inner ? (o ? "CW_SYM62.PFM" : "CW_SYM11.PFM") : "CW_SYM12.PFM");
   file.number(6, "%6.3f", r.section_line[0]);

@@ -57,11 +57,25 @@ bool prints_case(const formats::PileGroupSection& r, int c) {
 
 bool corroded(const formats::PileGroupSection& r) { return r.corrosion_index >= 0; }
 
+// The installation method as the bearing chapters and the check list name it.
+std::string_view installation_name(int method) {
+  switch (method) {
+    case formats::kDrivenPiles:
+      return "打込";
+    case formats::kInnerExcavatedPiles:
+      return "中堀";
+    case formats::kEmbeddedPiles:
+      return "埋込み";
+    default:
+      return "場所打ち";
+  }
+}
+
 void print_pile_group_conditions(ChapterFile& file, const formats::HikaeSikHeader& header,
                                  const formats::PileGroupSection& r) {
   file.heading(2, "条 件");
   file.place(Placement::Code0, r.case_count == kSeismicCases ? "HKMJKN1.PFM" : "HKMJKN2.PFM");
-  file.field(0, r.installation_method == kDrivenPiles ? "打込" : "中堀");
+  file.field(0, installation_name(r.installation_method));
   for (int k = 0; k < 4; ++k) file.number(1 + k, "%7.2lf", r.group_conditions[k]);
   file.number(5, "%7.3lf", r.tie_spacing);
   file.number(6, "%7.1lf", r.young_modulus);

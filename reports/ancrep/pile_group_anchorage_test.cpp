@@ -433,6 +433,20 @@ TEST(PileGroupChapter, PilesWithoutASupportingLayerAreNamedAsNotCheckedForBearin
   }
 }
 
+// The conditions name the installation method as the check list and the
+// bearing chapters do: an embedded pile is not an inner-excavated one.
+TEST(PileGroupChapter, TheConditionsNameTheInstallationMethod) {
+  const std::pair<int, const char*> cases[] = {
+      {1, "00  打込"}, {2, "00  中堀"}, {3, "00  埋込み"}, {4, "00  場所打ち"}};
+  for (const auto& [method, named] : cases) {
+    ScratchFolder folder;
+    GroupFixture f;
+    f.g().installation_method = method;
+    f.write();
+    EXPECT_TRUE(holds_run(read_crlf_lines(kGroupChapter), {"$0  HKMJKN2.PFM", named})) << method;
+  }
+}
+
 TEST(PileGroupChapter, HPilesShowTheirDimensionsAndGrade) {
   ScratchFolder folder;
   GroupFixture f;
@@ -922,6 +936,43 @@ TEST(NegativeFrictionChapter, TheDoubledAllowableStressAgreesInItsTwoUnits) {
   r.check_line[2] = 277500.0;
   f.write();
   EXPECT_TRUE(holds_run(read_crlf_lines(kFrictionChapter), {"04   185", "05   277.5", "06   277500"}));
+}
+
+// Embedded piles: the N of each cohesive row comes with how it was found,
+// the given mean N, or 0.001·X·2c with c and X printed.
+TEST(NegativeFrictionChapter, EmbeddedPilesShowHowTheClayNWasFound) {
+  ScratchFolder folder;
+  GroupFixture f;
+  f.header.pile_bearing_method = 3;
+  formats::NegativeFrictionSection& r = f.add_negative_friction();
+  r.layer_count = 2;
+  r.layer_clay_strength[0] = 7.36;  // from c = 92.0 with X = 40
+  r.layer_clay_strength[1] = 2.0;   // the given mean N
+  r.layer_length[1] = 3.0;
+  r.qu_divisor = 40.0;
+  r.layer_cohesion[0] = 92.0;
+  f.write();
+  const Lines lines = read_crlf_lines(kFrictionChapter);
+  EXPECT_TRUE(holds(lines, "$1  CW_SYM07.PFM"));
+  EXPECT_TRUE(holds_run(lines, {"$0  CW_SYM1B.PFM"}));
+  EXPECT_TRUE(
+      holds_run(lines, {"$0  CW_SYM0E.PFM", "00   40.0", "$0  CW_SYM0F.PFM", "00  番号  1", "01   40.0", "02    92.000",
+                        "03    7.360", "$0  CW_SYM0G.PFM", "00  番号  2", "01    2.000", "$0  CW_SYM12.PFM"}));
+  // The friction of a cohesive layer points to how its N was found, which
+  // is not always from its cohesion.
+  test_support::copy_viewer_data(std::filesystem::current_path());
+  const viewer::Report page = viewer::lay_out_folder(std::filesystem::current_path());
+  EXPECT_TRUE(page_holds(page, "（Ｎは表の下に示す）"));
+  EXPECT_FALSE(page_holds(page, "粘着力から求める）"));
+  const Lines page_lines = test_support::laid_out_lines(page);
+  EXPECT_TRUE(std::any_of(page_lines.begin(), page_lines.end(), [](const std::string& line) {
+    return line.find("× 0.001 × 2") != std::string::npos && line.find("40.0") != std::string::npos &&
+           line.find("92.000") != std::string::npos && line.find("7.360") != std::string::npos;
+  }));
+  // Other installations keep their table alone.
+  f.header.pile_bearing_method = 1;
+  f.write();
+  EXPECT_FALSE(holds(read_crlf_lines(kFrictionChapter), "$0  CW_SYM0E.PFM"));
 }
 
 TEST(NegativeFrictionChapter, OtherPileKindsShowTheHPileValues) {

@@ -70,8 +70,8 @@ double alpha_of(const formats::HikaeSikHeader& header, int kh_method, int case_i
 void conditions(ChapterFile& file, const formats::AnchorPileSection& r, int case_count, int towing_flag) {
   file.heading(2, "条 件");
   file.place(Placement::Code0, "HKEJKN.PFM");
-  file.number(0, "%7.2lf", r.top_level);
-  file.number(1, "%7.2lf", r.tie_level);
+  file.number(0, "%7.3lf", r.top_level);
+  file.number(1, "%7.3lf", r.tie_level);
   file.fieldf(2, "突出長[常  時]         h = %7.3lf m", r.projection_length[kOrdinaryCase]);
   if (case_count == 2) file.fieldf(3, "突出長[地震時]         h = %7.3lf m", r.projection_length[kSeismicCase]);
   if (towing_flag == 1) {

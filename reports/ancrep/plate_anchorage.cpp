@@ -142,10 +142,22 @@ bool passive_reduced(const formats::HikaeSikHeader& header, const plate_anchorag
   return false;
 }
 
+// The towing case's T with the values it is worked from.
+void print_towing_tie_force(ChapterFile& file, const formats::HikaeSikHeader& header,
+                            const formats::PlateSafetySection& r) {
+  file.place(Placement::Code0, "HBNF3.PFM");
+  file.number(0, "%8.3lf", header.towing_force);
+  file.fieldf(1, "%3d", header.sharing_count);
+  file.number(2, "%6.3lf", r.tie_spacing);
+  file.number(3, "%8.3lf", r.plate_tie_force[kOrdinaryCase]);
+  file.number(4, "%8.3lf", r.plate_tie_force[kTowingCase]);
+}
+
 void print_plate_stability(ChapterFile& file, const formats::HikaeSikHeader& header, const plate_anchorage& plate) {
   const formats::PlateSafetySection& r = *plate.safety;
   file.heading(1, "安定検討");
   file.place(Placement::Code0, "HBNF1.PFM");
+  if (formats::case_computed(header, kTowingCase)) file.field(98, "  （けん引力作用時は表の下の式による）");
   file.field(99, passive_reduced(header, plate)
                      ? "Ｅ$Sp$Z'：受働土圧の水平成分合力(低減後)(kN/m)"
                      : "Ｅ$Sp$Z'：受働土圧の水平成分合力(kN/m)（受働土圧は低減しない：Ｅ$Sp$Z' ＝ Ｅ$Sp$Z）");
@@ -162,6 +174,7 @@ void print_plate_stability(ChapterFile& file, const formats::HikaeSikHeader& hea
     file.field(5, ok ? " ≧ " : " ＜ ");
     file.field(6, ok ? "OK" : "OUT");
   }
+  if (formats::case_computed(header, kTowingCase)) print_towing_tie_force(file, header, r);
 }
 
 // The earth pressures, resultants and reduction of one case.

@@ -290,13 +290,22 @@ TEST(PlateChapter, StabilityListsTheTowingCaseWithItsVerdict) {
   s.passive_resultant[kTowingCase] = 30.0;
   s.plate_safety_factor[kTowingCase] = 1.2;
   s.required_safety_factor[kTowingCase] = 1.5;
-  const Lines lines = f.write(header_with(1, 1));
-  EXPECT_TRUE(holds_run(
-      lines, {"$M1 安定検討", "$0  HBNF1.PFM", std::string("99  ") + kNotReducedEp, "$2  HBNF2.PFM", "99  (常  時)",
-              "00     0.000", "01     0.000", "02     0.000", "03   1.50", "04   1.50", "05   ≧ ", "06  OK"}));
-  EXPECT_TRUE(holds_run(lines, {"$2  HBNF2.PFM", "99  (けん引力作用時)", "00    30.000", "01     0.000",
-                                "02     0.000", "03   1.20", "04   1.50", "05   ＜ ", "06  OUT"}));
+  s.tie_spacing = 2.0;
+  s.plate_tie_force[kTowingCase] = 25.0;  // 100 / (2 × 2.0) + 0
+  formats::HikaeSikHeader header = header_with(1, 1);
+  header.towing_force = 100.0;
+  header.sharing_count = 2;
+  const Lines lines = f.write(header);
+  EXPECT_TRUE(holds_run(lines, {"$M1 安定検討", "$0  HBNF1.PFM", "98    （けん引力作用時は表の下の式による）",
+                                std::string("99  ") + kNotReducedEp, "$2  HBNF2.PFM", "99  (常  時)", "00     0.000",
+                                "01     0.000", "02     0.000", "03   1.50", "04   1.50", "05   ≧ ", "06  OK"}));
+  EXPECT_TRUE(holds_run(lines, {"$2  HBNF2.PFM", "99  (けん引力作用時)", "00    30.000", "01    25.000", "02     0.000",
+                                "03   1.20", "04   1.50", "05   ＜ ", "06  OUT"}));
   EXPECT_FALSE(holds(lines, "99  (地震時)"));
+  // Its T = P/(n·l) + R with the values it is worked from, under the rows.
+  EXPECT_TRUE(holds_run(
+      lines, {"06  OUT", "$0  HBNF3.PFM", "00   100.000", "01    2", "02   2.000", "03     0.000", "04    25.000"}));
+  EXPECT_FALSE(holds(f.write(header_with(1, 0)), "$0  HBNF3.PFM"));
   // The towing case has no earth pressures of its own.
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "$M2 土圧の水平成分合力の算定"), 1);
 }

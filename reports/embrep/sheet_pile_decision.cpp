@@ -416,6 +416,28 @@ void print_rowe_flexibility(ChapterFile& file, const formats::NeireSikHeader& he
   if (header.case_count == kWallCaseCount) print_embedment_comparison(file, header, r.adopted_depth[0], r.adopted_depth[1]);
 }
 
+void print_rowe_decided_tip(ChapterFile& file, const formats::NeireSikHeader& header,
+                            const formats::SectionCheckRecord& s, const formats::RoweRecord& r) {
+  constexpr int kHeadLines = 4;
+  constexpr int kCaseLines = 2;
+  file.block_size(kHeadLines + kCaseLines * header.case_count);
+  file.place(Placement::Code0, "ROW_NE4.PFM");
+  terrain_word(file, header, 78);
+  for (int c = 0; c < header.case_count; ++c) {
+    file.place(Placement::Code0, "ROW_NE5.PFM");
+    rowe_case_caption(file, header, c);
+    terrain_word(file, header, 78);
+    file.field(76, subtracted_level_term("矢板下端の標高", {s.tip_level}));
+    file.number(0, "%7.3lf", s.sea_bottom_level[c]);
+    tip_offset(file, 1, 3, s.tip_level);
+    file.number(2, "%7.3lf", r.tip_depth[c]);
+    file.number(4, "%7.3lf", r.h[c]);
+    file.number(5, "%8.4lf", r.tip_ratio[c]);
+    verdict(file, 6, r.tip_check[c] == 1, " ≧ ", " ＜ ", "OK");
+    file.number(8, "%8.4lf", r.required_ratio[c]);
+  }
+}
+
 void print_rowe_moment_reduction(ChapterFile& file, const formats::NeireSikHeader& header,
                                  const formats::RoweRecord& r) {
   print_rowe_reduction(file, header, r,
@@ -505,6 +527,7 @@ void write_sheet_pile_decision(EmbrepRun& run, const formats::SectionCheckRecord
   print_sheet_pile_embedment(file, header, s);
   if (rowe_checked) print_rowe_flexibility(file, header, rowe);
   print_embedment_result(file, header, s);
+  if (rowe_checked) print_rowe_decided_tip(file, header, s, rowe);
   if (free_earth) print_embedment_safety_factor(file, header, s, run.fes_required_safety_factor);
   if (rowe_checked) {
     print_rowe_moment_reduction(file, header, rowe);

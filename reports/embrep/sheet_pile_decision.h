@@ -34,6 +34,10 @@ void print_embedment_safety_factor(report::ChapterFile& file, const formats::Nei
 // moment and of the tie force.
 void print_rowe_flexibility(report::ChapterFile& file, const formats::NeireSikHeader& header,
                             const formats::RoweRecord& rowe);
+// The decided tip (a given embedment depth included) against Rowe's
+// required depth ratio, per case.
+void print_rowe_decided_tip(report::ChapterFile& file, const formats::NeireSikHeader& header,
+                            const formats::SectionCheckRecord& section, const formats::RoweRecord& rowe);
 void print_rowe_moment_reduction(report::ChapterFile& file, const formats::NeireSikHeader& header,
                                  const formats::RoweRecord& rowe);
 void print_rowe_tie_force_reduction(report::ChapterFile& file, const formats::NeireSikHeader& header,

@@ -156,6 +156,24 @@ TEST_F(SheetPileDecision, FreeEarthSupportOneCaseWithRowe) {
   EXPECT_FALSE(holds_line(lines, "$0  YIT_NEI2.PFM"));
 }
 
+// The decided tip (here of a given depth) is judged against Rowe's required
+// ratio in each case, after the length used.
+TEST_F(SheetPileDecision, RowesRatioOfTheDecidedTipIsJudged) {
+  run_.header.embedment_method = kFreeEarthSupport;
+  run_.header.rowe_switch = 1;
+  run_.header.embedment_depth_switch = 1;
+  rowe_.tip_ratio[1] = 0.3385;
+  rowe_.tip_check[1] = 0;
+  const Lines lines = decision();
+  EXPECT_TRUE(holds_block(
+      lines, {"02  -12.000", "$R  8", "$0  ROW_NE4.PFM", "78  海底面", "$0  ROW_NE5.PFM", "97  (常  時)", "78  海底面",
+              "76  ＋ |矢板下端の標高|", "00   -7.500", "01   12.000", "03   +", "02    4.500", "04   12.500",
+              "05    0.3600", "06   ≧ ", "07  OK", "08    0.2345", "$0  ROW_NE5.PFM", "97  (地震時)"}));
+  EXPECT_TRUE(holds_block(lines, {"04   13.000", "05    0.3385", "06   ＜ ", "07  OUT", "08    0.3456"}));
+  run_.header.rowe_switch = 0;
+  EXPECT_FALSE(holds_line(decision(), "$0  ROW_NE4.PFM"));
+}
+
 TEST_F(SheetPileDecision, FreeEarthSupportTwoCasesWithRoweComparesRowesLengths) {
   run_.header.embedment_method = kFreeEarthSupport;
   run_.header.rowe_switch = 1;

@@ -1,5 +1,7 @@
 #include "reports/listing/derived_values.h"
 
+#include "engines/common/corrosion.h"
+
 namespace listing {
 
 namespace {
@@ -76,6 +78,14 @@ double both_faces_allowance(engine::Rounding rounding, double rate, double years
 
 double both_faces_allowance(engine::Rounding rounding, double one_face) {
   return rounding.round_to_decimals(2.0 * one_face, kAllowanceDecimals);
+}
+
+double young_modulus_used(double given, bool concrete) {
+  double mantissa = given;
+  int exponent = 0;
+  double modulus = 0;
+  engine::young_modulus(concrete, mantissa, exponent, modulus);
+  return mantissa;
 }
 
 }  // namespace listing

@@ -47,4 +47,8 @@ double corrosion_allowance(engine::Rounding rounding, double rate, double years)
 double both_faces_allowance(engine::Rounding rounding, double rate, double years);
 double both_faces_allowance(engine::Rounding rounding, double one_face);
 
+// Young's modulus (kN/mm2) as the engines take it: the given one, else the
+// default of the member (a concrete sheet pile or a steel one).
+double young_modulus_used(double given, bool concrete);
+
 }  // namespace listing

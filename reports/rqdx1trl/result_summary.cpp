@@ -118,12 +118,34 @@ void front_wall_safety_factors(ChapterFile& chapter, const TrialResults& r) {
   }
 }
 
+bool wall_rowe_checked(const TrialResults& r) {
+  return std::any_of(r.wall_rowe.begin(), r.wall_rowe.end(),
+                     [](const formats::DepthRatioCheck& check) { return check.checked; });
+}
+
+// With Rowe's method, the embedment ratio D/H at the decided tip against the
+// ratio his curve requires, per case: a given embedment depth can fall short
+// of it.
+void front_wall_rowe_ratios(ChapterFile& chapter, const TrialResults& r) {
+  if (!wall_rowe_checked(r)) return;
+  chapter.place(Placement::Code0, "YKEKKARW.PFM");
+  for (int j : wall_cases(r)) {
+    const formats::DepthRatioCheck& check = r.wall_rowe[static_cast<std::size_t>(j)];
+    caption(chapter, j, j);
+    const CheckedPair pair{"%8.4lf", check.checked ? std::optional(check.ratio) : std::nullopt, "%8.4lf",
+                           check.checked ? std::optional(check.required) : std::nullopt, Limit::AtLeast};
+    checked_pair(chapter, case_field(j, 5), case_field(j, 34), pair);
+  }
+}
+
 void front_wall(ChapterFile& chapter, const TrialResults& r) {
   const WallTrial* last = last_trial(r.wall_trials);
   const int kind = last != nullptr ? last->kind : 0;
   const bool by_moment = judged_by_moment(kind);
-  const int safety_lines = wall_safety_checked(r) ? 2 + static_cast<int>(wall_cases(r).size()) : 0;
-  block_head(chapter, kResultBlock + safety_lines);
+  const int case_lines = 2 + static_cast<int>(wall_cases(r).size());
+  const int safety_lines = wall_safety_checked(r) ? case_lines : 0;
+  const int rowe_lines = wall_rowe_checked(r) ? case_lines : 0;
+  block_head(chapter, kResultBlock + safety_lines + rowe_lines);
   chapter.field(kNameField, with_name("前面矢板：", last));
   if (r.cases_computed == 2) {
     chapter.place(Placement::Code0, by_moment ? "YKEKKA21.PFM" : "YKEKKA11.PFM");
@@ -141,6 +163,7 @@ void front_wall(ChapterFile& chapter, const TrialResults& r) {
   }
   chapter.number(kDecidedField, "%8.3lf", r.wall_depths[2]);
   front_wall_safety_factors(chapter, r);
+  front_wall_rowe_ratios(chapter, r);
   chapter.spacer();
 }
 

@@ -455,6 +455,32 @@ TEST(TrialResultsReport, TheEmbedmentSafetyFactorAtTheDecidedTipIsJudged) {
                          "81  地 震 時", "15      1.08", "16    1.20", "44   ＜ ", "45  OUT", "$0  1行.PFM"}));
 }
 
+// With Rowe's method a given embedment depth can fall short of the depth
+// ratio his curve requires: the summary judges the ratio at the decided tip
+// under the safety factors, in each case.
+TEST(TrialResultsReport, RowesDepthRatioAtTheDecidedTipIsJudged) {
+  ScratchFolder folder;
+  run_report(
+      "TRLSW,2\nZDNMN,1,2270,\"SP-IV\"\nZSGM1,180.500,79.5,180.0\nZSGM2,200.000,88.1,270.0\n"
+      "ZNEF1,1.95,1.50\nZNEF2,1.40,1.20\nZROW1,1.3889,1.3452\nZROW2,1.2778,1.3799\nZKEKA,0\n"
+      "ZNEIR,-12.000,-13.500,-14.000\n",
+      fixtures::kHikaePlateTwoCases, fixtures::kTaiharaRodTwoCases);
+  EXPECT_TRUE(
+      holds_run(read_crlf_lines("RQDX0000.PDT"), {"$R  16", "$0  1行.PFM", "99  前面矢板：SP-IV", "$0  YKEKKA11.PFM"}));
+  EXPECT_TRUE(
+      holds_run(read_crlf_lines("RQDX0000.PDT"),
+                {"45  OK ", "$0  YKEKKARW.PFM", "80  常    時", "05    1.3889", "06    1.3452", "34   ≧ ", "35  OK ",
+                 "81  地 震 時", "15    1.2778", "16    1.3799", "44   ＜ ", "45  OUT", "$0  1行.PFM"}));
+}
+
+// Without Rowe's method the summary has no ratio.
+TEST(TrialResultsReport, NoRoweRatioWithoutRowesMethod) {
+  ScratchFolder folder;
+  run_report(fixtures::kNeireTwoCases, fixtures::kHikaePlateTwoCases, fixtures::kTaiharaRodTwoCases);
+  const Lines summary = read_crlf_lines("RQDX0000.PDT");
+  EXPECT_EQ(std::count(summary.begin(), summary.end(), "$0  YKEKKARW.PFM"), 0);
+}
+
 TEST(TrialResultsReport, AMemberWithoutTrialsPrintsADashBlock) {
   ScratchFolder folder;
   run_report("TRLSW,1\nZNEIR,-12.345,999.900,-15.000\n", fixtures::kHikaeSheetPileOneCase,

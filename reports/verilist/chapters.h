@@ -14,6 +14,10 @@ namespace verilist {
 using listing::DesignConditions;
 using listing::WorkFile;
 
+// The line of a member's Young's modulus as the engines take it: the given
+// one, else the default of a concrete or a steel member, marked as such.
+void young_modulus_line(WorkFile& out, double given, bool concrete);
+
 // Design basis, levels, seismic conditions.
 int list_design_basis(WorkFile& out, const DesignConditions& dc);
 int list_levels(WorkFile& out, const DesignConditions& dc);

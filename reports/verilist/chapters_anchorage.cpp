@@ -36,6 +36,26 @@ const char* anchor_grade_word(const DesignConditions& dc) {
   }
 }
 
+// Piles and steel-pipe sheet piles take their widths from their own
+// diameter or width, not from the effective widths of the input.
+bool width_from_pile(int form) { return form == kPipeSheetPiles || form == kHPiles || form == kPipePiles; }
+
+// An effective width as the run takes it: the given one; where none is given
+// the pile's own width, the wall per metre when neither is given, else the
+// tie spacing.
+void effective_width_line(WorkFile& out, const char* caption, double width, const app::Anchorage& anchorage) {
+  constexpr double kNoWidth = 0.0001;
+  if (width >= kNoWidth) {
+    out.printf("%s%16.1lf\n", caption, width);
+  } else if (width_from_pile(anchorage.anchorage_designation)) {
+    out.printf("%s未入力（杭の径・幅による）\n", caption);
+  } else if (anchorage.effective_width[0] < kNoWidth && anchorage.effective_width[1] < kNoWidth) {
+    out.printf("%s未入力（壁 1 m 当たりで計算）\n", caption);
+  } else {
+    out.printf("%s未入力（タイ材の取付間隔による）\n", caption);
+  }
+}
+
 // One value per case: normal always, seismic and towing when considered.
 void case_values(WorkFile& out, const DesignConditions& dc, const char* format, double normal, double seismic,
                  double towing) {
@@ -145,10 +165,10 @@ int list_anchorage_conditions(WorkFile& out, const DesignConditions& dc) {
     case_values(out, dc, "%16.2lf\n", anchorage.allowable_displacement[0], anchorage.allowable_displacement[1],
                 anchorage.allowable_displacement[2]);
   }
-  out.printf(" ◎ ヤング係数(kN/mm$U2$Z)        %16.1lf\n", anchorage.anchorage_young_modulus);
+  young_modulus_line(out, anchorage.anchorage_young_modulus, !steel_anchorage(anchorage.anchorage_designation));
   out.text(" ◎ 有効幅 Ｂ(m)\n");
-  out.printf("  ◇ 地盤                     %16.1lf\n", anchorage.effective_width[0]);
-  out.printf("  ◇ 控え工                   %16.1lf\n", anchorage.effective_width[1]);
+  effective_width_line(out, "  ◇ 地盤                     ", anchorage.effective_width[0], anchorage);
+  effective_width_line(out, "  ◇ 控え工                   ", anchorage.effective_width[1], anchorage);
   out.text(" ◎ 杭の突出長\n");
   case_values(out, dc, "%16.3lf\n", anchorage.virtual_projection[0], anchorage.virtual_projection[1],
               anchorage.virtual_projection[2]);
@@ -166,7 +186,9 @@ int list_anchorage_conditions_2(WorkFile& out, const DesignConditions& dc) {
       rising_point_word(dc.project.cal_mode, anchorage.anchorage_rise_position, anchorage.anchorage_rise_deeper));
   out.printf(" ◎ 崩壊面の交差位置          %s\n", anchorage.failure_plane_crossing == 0 ? "ﾀｲ材位置" : "地表面位置");
   if (anchorage.anchorage_embedment_method == kChang) {
-    out.printf(" ◎ 根入れ長係数              %16.3lf\n", anchorage.anchorage_embedment_factor);
+    const double factor = app::embedment_factor_used(anchorage);
+    out.printf(" ◎ 根入れ長係数              %16.3lf%s\n", factor,
+               factor == anchorage.anchorage_embedment_factor ? "" : "（未入力：既定値）");
   }
   out.printf(" ◎ 根入れ長丸め単位(m)       %1.1lfm 単位で丸める\n", anchorage.anchorage_embedment_rounding);
   out.printf(" ◎ 根入れ深度                %s\n",

@@ -5,6 +5,11 @@
 
 namespace verilist {
 
+void young_modulus_line(WorkFile& out, double given, bool concrete) {
+  const double used = listing::young_modulus_used(given, concrete);
+  out.printf(" ◎ ヤング係数(kN/mm$U2$Z)        %16.1lf%s\n", used, used == given ? "" : "（未入力：既定値）");
+}
+
 namespace {
 
 using listing::word_for;

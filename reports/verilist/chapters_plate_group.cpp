@@ -181,7 +181,7 @@ int list_pile_group_conditions(WorkFile& out, const DesignConditions& dc) {
   out.printf(" ◎ 主働崩壊面の立ち上げ位置  %s\n",
              rising_point_word(dc.project.cal_mode, group.group_rise_position, group.group_rise_deeper));
   out.printf(" ◎ ｺﾝｸﾘｰﾄ単位体積重量(kN/m$U3$Z) %16.1lf\n", group.concrete_unit_weight);
-  out.printf(" ◎ ヤング係数(kN/mm$U2$Z)        %16.1lf\n", group.group_young_modulus);
+  young_modulus_line(out, group.group_young_modulus, false);
   out.printf(" ◎ 崩壊面の交差位置          %s\n", group.group_failure_plane_crossing == 0 ? "ﾀｲ材位置" : "地表面位置");
   subgrade_reaction(out, dc,
                     {group.group_kh_method, group.group_kh_direct, group.group_kh_n_yokoyama, group.group_kh_n_1500,

@@ -148,6 +148,45 @@ TEST_F(Chapters, ChosenTieMembersAndWalesAreNamedFromTheCatalogs) {
   EXPECT_TRUE(contains(lines, "                  " + long_name.substr(0, 40) + "    1234.5       67.8"));
 }
 
+// A value left at 0 is listed as the run takes it, the default that the
+// chapters use, marked as not given; a given value as it is.
+TEST_F(Chapters, ValuesLeftOutAreListedAsTheDefaultsTheRunTakes) {
+  DesignConditions dc;
+  app::Anchorage& anchorage = dc.project.anchorage;
+  anchorage.anchorage_embedment_method = 2;  // Chang's method
+  auto lines = written([&](auto& out) { verilist::list_anchorage_conditions(out, dc); });
+  EXPECT_TRUE(contains(lines, " ◎ ヤング係数(kN/mm$U2$Z)                   200.0（未入力：既定値）"));
+  EXPECT_TRUE(contains(lines, "  ◇ 地盤                     未入力（壁 1 m 当たりで計算）"));
+  EXPECT_TRUE(contains(lines, "  ◇ 控え工                   未入力（壁 1 m 当たりで計算）"));
+  lines = written([&](auto& out) { verilist::list_anchorage_conditions_2(out, dc); });
+  EXPECT_TRUE(contains(lines, " ◎ 根入れ長係数                         3.000（未入力：既定値）"));
+
+  anchorage.anchorage_young_modulus = 205.0;
+  anchorage.effective_width[0] = 1.5;
+  anchorage.anchorage_embedment_factor = 2.5;
+  lines = written([&](auto& out) { verilist::list_anchorage_conditions(out, dc); });
+  EXPECT_TRUE(contains(lines, " ◎ ヤング係数(kN/mm$U2$Z)                   205.0"));
+  EXPECT_TRUE(contains(lines, "  ◇ 地盤                                  1.5"));
+  EXPECT_TRUE(contains(lines, "  ◇ 控え工                   未入力（タイ材の取付間隔による）"));
+  lines = written([&](auto& out) { verilist::list_anchorage_conditions_2(out, dc); });
+  EXPECT_TRUE(contains(lines, " ◎ 根入れ長係数                         2.500"));
+
+  anchorage.anchorage_designation = 5;  // PC sheet piles
+  anchorage.anchorage_young_modulus = 0.0;
+  lines = written([&](auto& out) { verilist::list_anchorage_conditions(out, dc); });
+  EXPECT_TRUE(contains(lines, " ◎ ヤング係数(kN/mm$U2$Z)                    35.0（未入力：既定値）"));
+  anchorage.anchorage_designation = 8;  // steel pipe piles
+  lines = written([&](auto& out) { verilist::list_anchorage_conditions(out, dc); });
+  EXPECT_TRUE(contains(lines, "  ◇ 控え工                   未入力（杭の径・幅による）"));
+
+  lines = written([&](auto& out) { verilist::list_front_wall_conditions(out, dc); });
+  EXPECT_TRUE(contains(lines, " ◎ ヤング係数(kN/mm$U2$Z)                   200.0（未入力：既定値）"));
+  EXPECT_TRUE(contains(lines, "  ◇ 常  時                                1.5（未入力：既定値）"));
+  dc.project.front_sheet_pile.free_support_safety_factor[0] = 1.3;
+  lines = written([&](auto& out) { verilist::list_front_wall_conditions(out, dc); });
+  EXPECT_TRUE(contains(lines, "  ◇ 常  時                                1.3"));
+}
+
 TEST_F(Chapters, AnchorGroupAndPlateWordsEndTheirLines) {
   DesignConditions dc;
   dc.project.anchor_pile_group.driving_method = 2;

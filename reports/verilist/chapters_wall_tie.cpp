@@ -1,6 +1,8 @@
 // Chapters of the front wall, the sections chosen one by one, the tie members
 // and the wales.
 #include "formats/anchorage_types.h"
+#include "formats/cal_nir.h"
+#include "formats/load_cases.h"
 #include "reports/listing/line_layout.h"
 #include "reports/verilist/chapters.h"
 #include "reports/verilist/member_catalogs.h"
@@ -21,6 +23,12 @@ constexpr int kPickedPc = 6;
 
 // Steel front walls (forms 0 to 3) have a grade and allowable stresses.
 bool steel_wall(int form) { return form >= 0 && form <= kPipeSheetPiles; }
+
+// A safety factor as the run takes it, marked when it is the default of a
+// factor left out.
+void factor_line(WorkFile& out, const char* caption, double used, double given) {
+  out.printf("%s%16.1lf%s\n", caption, used, used == given ? "" : "（未入力：既定値）");
+}
 
 const char* wall_grade_word(const DesignConditions& dc) {
   const app::FrontSheetPile& wall = dc.project.front_sheet_pile;
@@ -208,17 +216,29 @@ int list_front_wall_conditions(WorkFile& out, const DesignConditions& dc) {
       out.printf("  ◇ 地震時                   %16.1lf\n", wall.front_allowable_stress[1]);
     }
   }
-  out.printf(" ◎ ヤング係数(kN/mm$U2$Z)        %16.1lf\n", wall.front_young_modulus);
+  young_modulus_line(out, wall.front_young_modulus, !steel_wall(wall.front_pile_designation));
   out.text(" ◎ ﾌﾘｰｱｰｽｻﾎﾟｰﾄ法根入れ安全率 \n");
   out.text(wall.front_safety_factor_switch == 0 ? "  ◇                          砂質土 F=1.5\n"
                                                 : "  ◇                          粘性土 F=1.2\n");
-  out.printf("  ◇ 常  時                   %16.1lf\n", wall.free_support_safety_factor[0]);
-  if (basic.case_seismic == 1) out.printf("  ◇ 地震時                   %16.1lf\n", wall.free_support_safety_factor[1]);
+  const bool sandy = wall.front_safety_factor_switch == 0;
+  const auto free_earth_factor = [&](int c) {
+    return formats::required_free_earth_safety_factor(wall.free_support_safety_factor[c], sandy, c);
+  };
+  factor_line(out, "  ◇ 常  時                   ", free_earth_factor(formats::kOrdinaryCase),
+              wall.free_support_safety_factor[0]);
+  if (basic.case_seismic == 1) {
+    factor_line(out, "  ◇ 地震時                   ", free_earth_factor(formats::kSeismicCase),
+                wall.free_support_safety_factor[1]);
+  }
   if (basic.embedment_method == kDeflectionCurve) {
     out.text(" ◎ たわみ曲線法根入れ安全率  \n");
-    out.printf("  ◇ 常  時                   %16.1lf\n", wall.deflection_safety_factor[0]);
+    factor_line(out, "  ◇ 常  時                   ",
+                formats::required_deflection_safety_factor(wall.deflection_safety_factor[0]),
+                wall.deflection_safety_factor[0]);
     if (basic.case_seismic == 1) {
-      out.printf("  ◇ 地震時                   %16.1lf\n", wall.deflection_safety_factor[1]);
+      factor_line(out, "  ◇ 地震時                   ",
+                  formats::required_deflection_safety_factor(wall.deflection_safety_factor[1]),
+                  wall.deflection_safety_factor[1]);
     }
   }
   out.printf(" ◎ ﾓｰﾒﾝﾄを計算する範囲       %s%s\n", wall.moment_range_start == 0 ? "上部工天端～" : "タイ材取付点～",
