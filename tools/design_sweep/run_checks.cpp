@@ -158,23 +158,51 @@ bool is_section_check_template(const std::string& line) {
   return name.starts_with("FKEKKA2") || name.starts_with("FKEKKA3") || name.starts_with("FKEKKANC");
 }
 
-// The verdicts of the summary chapter in the order it prints them, but those
-// of the anchor plate's section check: a field that is OK or OUT, or a check
-// written in one field ending with it.
+// A verdict of the summary chapter and the field that holds it.
+struct FieldVerdict {
+  int field = 0;
+  char verdict = 'o';
+};
+
+// A result table of the summary chapter has a row per case, the checks of
+// case k side by side (verdicts in fields 10k + 31, 10k + 33, ...); the result
+// window has a row per check with a column per case. The verdicts of one
+// table are taken check by check, each over its cases, as the window lays
+// them out. Checks written in fields below 30 (the bearing and negative
+// friction rows) already stand in the window's order.
+void append_as_window_rows(std::vector<FieldVerdict>& table, std::string& verdicts) {
+  constexpr int kFirstCaseCheckField = 30;
+  const auto check_of = [](const FieldVerdict& v) { return v.field < kFirstCaseCheckField ? v.field : v.field % 10; };
+  std::stable_sort(table.begin(), table.end(),
+                   [&](const FieldVerdict& a, const FieldVerdict& b) { return check_of(a) < check_of(b); });
+  for (const FieldVerdict& v : table) verdicts += v.verdict;
+  table.clear();
+}
+
+// The verdicts of the summary chapter in the order the result window shows
+// them, but those of the anchor plate's section check: a field that is OK or
+// OUT, or a check written in one field ending with it.
 std::string summary_verdicts(const std::vector<std::string>& lines) {
   std::string verdicts;
+  std::vector<FieldVerdict> table;
   bool section_check = false;
   for (std::string line : lines) {
     while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
     const bool placement = line.size() > 4 && line[0] == '$' && line[1] >= '0' && line[1] <= '2';
     if (placement) {
+      append_as_window_rows(table, verdicts);
       section_check = is_section_check_template(line);
     }
     if (line.size() < 4 || line[0] == '$' || section_check) continue;
+    if (!std::isdigit(static_cast<unsigned char>(line[0])) || !std::isdigit(static_cast<unsigned char>(line[1])))
+      continue;
     const std::string value = trimmed(line.substr(4));
     const std::string last = value.substr(value.find_last_of(' ') == std::string::npos ? 0 : value.find_last_of(' ') + 1);
-    if (is_verdict(value) || is_verdict(last)) verdicts += (value == "OUT" || last == "OUT") ? "x" : "o";
+    if (is_verdict(value) || is_verdict(last)) {
+      table.push_back({std::stoi(line.substr(0, 2)), (value == "OUT" || last == "OUT") ? 'x' : 'o'});
+    }
   }
+  append_as_window_rows(table, verdicts);
   return verdicts;
 }
 

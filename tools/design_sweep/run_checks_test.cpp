@@ -73,6 +73,29 @@ std::string driver_summary(const char* normal, const char* mark, const char* jud
                                  normal + " " + mark + "      2.42 ○         ─ ─\n判定: " + judgement + "\n");
 }
 
+// The summary chapter of an anchor sheet pile checked for its displacement:
+// one row per case, the stress and its check, then the displacement and its
+// check.
+std::string anchor_pile_summary(const char* seismic_stress_verdict) {
+  const bool holds = std::string(seismic_stress_verdict) == "OK";
+  return std::string("計算結果\r\n$N0 計算結果\r\n$0  YKEKKA31.PFM\r\n") +
+         "80  常    時\r\n00     169.2\r\n01   180.0\r\n02    -2.872\r\n30   ≦ \r\n31  OK \r\n" +
+         "03     1.305\r\n04     5.000\r\n32   ≦ \r\n33  OK \r\n" + "81  地 震 時\r\n10     " +
+         (holds ? "254.2" : "304.2") + "\r\n11   270.0\r\n12    -3.321\r\n40   " + (holds ? "≦ " : "＞ ") + "\r\n41  " +
+         seismic_stress_verdict + "\r\n13     2.852\r\n14     5.000\r\n42   ≦ \r\n43  OK \r\n60   -10.000\r\n";
+}
+
+// The driver's page of the same anchor sheet pile: one row per check, a
+// column per case.
+std::string anchor_pile_driver(const char* seismic_stress, const char* stress_mark, const char* displacement_mark) {
+  const bool all_hold = std::string(stress_mark) == "○" && std::string(displacement_mark) == "○";
+  return platform::cp932_to_utf8(
+      std::string("\n計算結果\n== 控え工\n    追加Ⅱ型\n") + "         発生応力(N/mm2)          169.2 ○     " +
+      seismic_stress + " " + stress_mark + "         ─ ─\n" + "           変位量(cm)             1.305 ○     2.852 " +
+      displacement_mark +
+      "         ─ ─\n判定: " + (all_hold ? "すべての照査を満足しています。" : "満足しない照査があります (×)。") + "\n");
+}
+
 TEST(RunChecksTest, TheVerdictsOfTheChaptersTheSummaryAndTheDriverAgree) {
   struct Case {
     const char* name;
@@ -86,6 +109,12 @@ TEST(RunChecksTest, TheVerdictsOfTheChaptersTheSummaryAndTheDriverAgree) {
       {"verdict against value and limit", plate_summary("2.41", "OK"), driver_summary("2.41", "○", "すべての照査を満足しています。"),
        false},
       {"closing judgement", plate_summary("2.41", "OUT"), driver_summary("2.41", "×", "すべての照査を満足しています。"), false},
+      // The chapter prints a case's checks in its row, the driver a check's
+      // cases in its row: the same verdicts in another order.
+      {"anchor pile, stress fails", anchor_pile_summary("OUT"), anchor_pile_driver("304.2", "×", "○"), true},
+      {"anchor pile, all hold", anchor_pile_summary("OK"), anchor_pile_driver("254.2", "○", "○"), true},
+      {"anchor pile, the driver fails the displacement", anchor_pile_summary("OUT"),
+       anchor_pile_driver("304.2", "○", "×"), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
