@@ -110,7 +110,7 @@ TypeValues values_of(ValueReader& in, const CalHkeValues& v, formats::AnchorageT
 
 // A steel pipe's outer diameter and wall thickness, which must leave a bore.
 void read_pipe_dimensions(TypeValues& in, double& diameter, double& thickness) {
-  diameter = in.real(formats::kSectionDimensionDomain);
+  diameter = in.real(formats::kPipeDiameterDomain);
   thickness = in.real(formats::kSectionDimensionDomain);
   in.check_bore(diameter, thickness);
 }
@@ -247,8 +247,8 @@ void read_anchor_pile(ValueReader& in, CalHkeValues& v) {
   read_reals(pile, v.allowable_displacement, formats::kDisplacementDomain);
   v.young_mantissa = in.real(formats::kYoungMantissaDomain);
   v.young_exponent = in.real(formats::kYoungExponentDomain);
-  v.ground_effective_width = pile.real(formats::kLengthDomain);
-  v.anchor_effective_width = pile.real(formats::kLengthDomain);
+  v.ground_effective_width = pile.real(formats::kGivenAnchorWidthDomain);
+  v.anchor_effective_width = pile.real(formats::kGivenAnchorWidthDomain);
   read_ground_constants(in, v);
   v.anchor_life = in.within_range(formats::service_years_domain("控え矢板耐用年数"));
   v.anchor_corrosion_rate = in.real(formats::kCorrosionRateDomain);
@@ -320,12 +320,11 @@ void read_plate_and_group(ValueReader& in, CalHkeValues& v) {
   v.group_pile_kind = in.within_range(formats::kGroupPileKindDomain);
   for (CalHkeGroupPipe& pile : v.group_pipes) {
     pile.tip = group.real(formats::kLevelDomain);
-    pile.diameter = group.real();
-    pile.thickness = group.real();
     // A size not given is 0, as are both of a pile not chosen.
-    for (const double size : {pile.diameter, pile.thickness}) {
-      if (size != 0) group.check_domain(size, formats::kSectionDimensionDomain);
-    }
+    pile.diameter = group.real();
+    if (pile.diameter != 0) group.check_domain(pile.diameter, formats::kPipeDiameterDomain);
+    pile.thickness = group.real();
+    if (pile.thickness != 0) group.check_domain(pile.thickness, formats::kSectionDimensionDomain);
     if (pile.diameter > 0 && pile.thickness > 0) group.check_bore(pile.diameter, pile.thickness);
     pile.i = group.real(formats::kSectionPropertyDomain);
     pile.z = group.real(formats::kSectionPropertyDomain);

@@ -437,6 +437,62 @@ TEST(CalHke, ValuesTheRunDividesByAreRefusedNamingTheirLine) {
   }
 }
 
+// Sizes no anchorage has, each beyond its own quantity's bound, are refused
+// naming their line where the type in use reads them; at the bound they are
+// read.
+TEST(CalHke, SizesNoAnchorageHasAreRefusedNamingTheirLine) {
+  const struct {
+    const char* what;
+    std::function<void(CalHke&)> change;
+    const char* label;    // of the line named
+    int occurrence;       // among the lines with that label, from 0
+    const char* refusal;  // "" when the file is read
+  } cases[] = {
+      {"an anchorage width of 10001 m", [](CalHke& f) { f.values.anchor_effective_width = 10001; }, "$控え工の有効幅",
+       0, "有効幅(10001)が範囲(0以上20以下)を超えています."},
+      {"a ground width of 20.001 m", [](CalHke& f) { f.values.ground_effective_width = 20.001; }, "$地盤の有効幅", 0,
+       "有効幅(20.001)が範囲(0以上20以下)を超えています."},
+      {"widths of 20 m", [](CalHke& f) { f.values.ground_effective_width = f.values.anchor_effective_width = 20; }, "",
+       0, ""},
+      {"an anchorage width of 10001 m for a plate",
+       [](CalHke& f) { f.values.anchorage_type = formats::kAnchorPlate, f.values.anchor_effective_width = 10001; }, "",
+       0, ""},
+      {"an anchor pipe of 999999 mm", [](CalHke& f) { f.pipe_piles[1].diameter = 999999; }, "$鋼管杭外形", 1,
+       "鋼管の外径(999999)が範囲(0を超え3000以下)を超えています."},
+      {"a group pipe of 999999 mm",
+       [](CalHke& f) {
+         f.values.anchorage_type = formats::kAnchorPileGroup;
+         f.values.group_pipes[0].diameter = 999999;
+       },
+       "$鋼管杭外形", 2, "鋼管の外径(999999)が範囲(0を超え3000以下)を超えています."},
+      {"a group pipe of 3000 mm",
+       [](CalHke& f) {
+         f.values.anchorage_type = formats::kAnchorPileGroup;
+         f.values.group_pipes[0].diameter = 3000;
+       },
+       "", 0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchFolder folder;
+    CalHke file = distinct_file();
+    c.change(file);
+    ASSERT_TRUE(write_cal_hke("CAL_HKE.DAT", file));
+    const std::vector<std::string> lines = cal_hke_lines(file);
+    BoxRecorder boxes;
+    CalHke read;
+    EXPECT_EQ(exit_code_of([&] { read_cal_hke("CAL_HKE.DAT", read); }), *c.refusal == 0 ? 0 : 1);
+    if (*c.refusal == 0) continue;
+    int seen = 0;
+    const auto line = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) {
+      return l.ends_with(c.label) && seen++ == c.occurrence;
+    });
+    ASSERT_NE(line, lines.end());
+    EXPECT_EQ(boxes.last_text(), "(ERROR)-入力データファイル(CAL_HKE.DAT)の" +
+                                     std::to_string(line - lines.begin() + 1) + "行目の" + c.refusal);
+  }
+}
+
 // The file carries the values of all three anchorage types. A value outside
 // its domain ends the run only when it belongs to the type in use; another
 // type's value, which its page may hold while the design does not show it,

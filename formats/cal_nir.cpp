@@ -94,7 +94,7 @@ void read_lists(formats::ValueReader& in, CalNir& s) {
   for (int& pick : s.added_picks.entries) pick = in.integer();
   s.pipes.resize(static_cast<std::size_t>(in.count(kMaxPipes, "鋼管矢板数")));
   for (CalNirPipe& pipe : s.pipes) {
-    pipe.diameter = in.real(formats::kSectionDimensionDomain);
+    pipe.diameter = in.real(formats::kPipeDiameterDomain);
     pipe.thickness = in.real(formats::kSectionDimensionDomain);
     if (!formats::leaves_bore(pipe.diameter, pipe.thickness)) {
       in.refuse(formats::wall_without_bore(pipe.diameter, pipe.thickness));
