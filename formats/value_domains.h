@@ -229,6 +229,12 @@ inline constexpr ValueDomain kComputedAngleDomain{-360, Bound::Closed, 360, Boun
 // size), and the layer takes the default angle.
 inline constexpr ValueDomain kLayerCollapseAngleDomain{kNoLowerBound, Bound::Closed, 360, Bound::Closed, "崩壊角"};
 
+// A section property as the embedment engine hands it on (the pitch, I and
+// Z of a pile and per metre of wall, corroded or not, the corrosion
+// coefficients of Z): none or more, and within the ten digits the chapters
+// print it in.
+inline constexpr ValueDomain kResultSectionPropertyDomain{0, Bound::Closed, 1e10, Bound::Open, "断面性能"};
+
 // An allowable stress, moment or tension as the engines use it, and a
 // bearing capacity: none or more.
 inline constexpr ValueDomain kAllowableValueDomain{0, Bound::Closed, kLargestResultQuantity, Bound::Closed, "許容値"};
