@@ -381,9 +381,8 @@ void ValueReader::refuse_moved_label(const std::vector<std::string>& written, in
     if (read.line_number > last_line) return;
     const std::string_view label = value_line_label(line);
     if (read.label != label) {
-      platform::fatal_error("(ERROR)-入力データファイル(" + file_name_ + ")の" + std::to_string(read.line_number) +
-                            "行目の見出し(" + platform::cut_at_char_boundary(read.label, kLabelBytesShown) +
-                            ")が正しくありません(" + std::string(label) + "の行です).");
+      fatal_at(read.line_number, "見出し(" + platform::cut_at_char_boundary(read.label, kLabelBytesShown) +
+                                     ")が正しくありません(" + std::string(label) + "の行です)");
     }
   }
 }
@@ -412,8 +411,7 @@ ValueReader::FirstValue ValueReader::first_value(std::string_view value_line) co
   if (!value) {
     // The label of a line without a number in its place is no label.
     refuse_moved_label_through(line_number_ - 1);
-    platform::fatal_error("(ERROR)-入力データファイル(" + file_name_ + ")の" + std::to_string(line_number_) +
-                          "行目の値(" + platform::cut_at_char_boundary(token, 32) + ")が数値ではありません.");
+    fatal_at(line_number_, "値(" + platform::cut_at_char_boundary(token, 32) + ")が数値ではありません");
   }
   return {token, *value, rest};
 }
@@ -447,6 +445,10 @@ void ValueReader::refuse(std::string_view what) const { refuse_at(line_number_, 
 
 void ValueReader::refuse_at(int line_number, std::string_view what) const {
   refuse_moved_label_through(line_number);
+  fatal_at(line_number, what);
+}
+
+void ValueReader::fatal_at(int line_number, std::string_view what) const {
   platform::fatal_error("(ERROR)-入力データファイル(" + file_name_ + ")の" + std::to_string(line_number) + "行目の" +
                         std::string(what) + ".");
 }

@@ -248,14 +248,14 @@ public:
   int digits(std::string_view what);
 
   // From here on, keeps the label of every value line read (its text from
-  // the first '$' after its first value), for check_layout(). With
+  // the first '$' after its first value), for check_layout(). Every refusal
+  // first holds the labels read up to the refused line against
   // `written_so_far`, the lines the file's writer writes for the record as
-  // read so far, every refusal first holds the labels of the value lines
-  // read up to the refused one against them: a line dropped, commented out
-  // or added above shifts the values, and the first line whose label does
-  // not match is named instead of the value that the shift put in a wrong
-  // field.
-  void keep_labels(std::function<std::vector<std::string>()> written_so_far = {});
+  // read so far (its lists sized before their rows are read): a line
+  // dropped, commented out or added above shifts the values, and the first
+  // line whose label does not match is named instead of the value that the
+  // shift put in a wrong field.
+  void keep_labels(std::function<std::vector<std::string>()> written_so_far);
   // Holds the value lines read since keep_labels() against `written`, the
   // lines the file's writer writes for the record read: each value line read
   // must carry the label the writer puts on its line (blanks around it aside),
@@ -287,6 +287,9 @@ private:
   FirstValue first_value(std::string_view value_line) const;
   [[noreturn]] void ran_out() const;
   [[noreturn]] void refuse_at(int line_number, std::string_view what) const;
+  // The error box naming the file, line `line_number` and `what`, then exit
+  // code 1.
+  [[noreturn]] void fatal_at(int line_number, std::string_view what) const;
   // The first value line read up to line `last_line` whose label is not the
   // one `written` puts there, refused naming it.
   void refuse_moved_label(const std::vector<std::string>& written, int last_line) const;
